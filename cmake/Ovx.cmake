@@ -1,0 +1,69 @@
+# Build helpers shared by every folder.
+
+# ovx_add_layer(<name> DIRS <folders...> LIBS <libs...>)
+# One static library from every .cpp of the given source folders. A layer
+# without sources yet is left out; nothing may link it until it has one.
+function(ovx_add_layer name)
+  cmake_parse_arguments(A "" "" "DIRS;LIBS" ${ARGN})
+  set(sources)
+  foreach(dir ${A_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  foreach(lib ${A_LIBS})
+    if(TARGET ${lib} OR NOT lib MATCHES "^ovx_")
+      target_link_libraries(${name} PUBLIC ${lib})
+    endif()
+  endforeach()
+endfunction()
+
+# ovx_add_test_folder(<folder> LABEL <label> LIBS <libs...>)
+# One GoogleTest program from every .cpp of tests/<folder>/, each test
+# registered with ctest under the label.
+function(ovx_add_test_folder folder)
+  cmake_parse_arguments(A "" "LABEL" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(exe test_${folder})
+  add_executable(${exe} ${sources})
+  set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_definitions(${exe} PRIVATE
+    OVX_RUN_DIR="${OVX_RUN_DIR}" OVX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set(libs)
+  foreach(lib ${A_LIBS})
+    if(TARGET ${lib} OR NOT lib MATCHES "^ovx_")
+      list(APPEND libs ${lib})
+    endif()
+  endforeach()
+  target_link_libraries(${exe} PRIVATE ${libs} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(TARGET ovx_content)
+    add_dependencies(${exe} ovx_content)
+  endif()
+  if(NOT A_LABEL)
+    set(A_LABEL ${folder})
+  endif()
+  gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    PROPERTIES LABELS ${A_LABEL})
+endfunction()
+
+# ovx_add_content(<folder>)
+# Copies the content tree into the run folder whenever a file of it changes.
+function(ovx_add_content folder)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*)
+  set(stamp ${CMAKE_BINARY_DIR}/content.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/${folder} ${OVX_RUN_DIR}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${files}
+    COMMENT "Copying the content tree into the run folder")
+  add_custom_target(ovx_content ALL DEPENDS ${stamp})
+endfunction()

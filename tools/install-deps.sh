@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the game and the tests need.
+# Safe to run again: it only calls apt when something is missing.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkg-config
+  ccache                       # faster rebuilds; its cache lives outside the work tree
+  zlib1g-dev libjpeg62-turbo-dev
+  libsdl2-dev libepoxy-dev libgl1-mesa-dri libegl-mesa0
+  libfreetype-dev
+  libfltk1.3-dev
+  libsndfile1-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth
+  clang libclang-rt-14-dev     # libFuzzer targets for the file and network readers
+  pigz                         # reference figure for the compressor benchmark
+  fonts-dejavu-core fonts-liberation2   # free fonts shipped in the run folder
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs each fuzz target briefly over its seed corpus, then runs every test
+# (window tests under a virtual X server).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+jobs=$(nproc)
+build=build-test
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOVX_SANITIZE=ON >/dev/null
+cmake --build "$build" -j "$jobs"
+
+fuzz=build-fuzz
+if ls tests/fuzz/fuzz_*.cpp >/dev/null 2>&1; then
+  CC=clang CXX=clang++ cmake -S . -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DOVX_FUZZ=ON -DOVX_BENCH=OFF >/dev/null
+  cmake --build "$fuzz" -j "$jobs"
+  for target in "$fuzz"/fuzz/fuzz_*; do
+    name=$(basename "$target")
+    corpus=tests/fuzz/corpus/${name#fuzz_}
+    work=$(mktemp -d)
+    [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
+    echo "Fuzzing $name"
+    "$target" -max_total_time="${OVX_FUZZ_SECONDS:-20}" -rss_limit_mb=2048 "$work" 2>"$work.log" \
+      || { tail -50 "$work.log"; exit 1; }
+    rm -rf "$work" "$work.log"
+  done
+  echo "fuzz targets passed"
+fi
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+  ctest --test-dir "$build" --output-on-failure -j "$jobs"
