@@ -11,6 +11,9 @@ void THost::Show_Message(const std::string& title, const std::string& text) {
   std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
 }
 
+void THost::Show_Message_With_Callback(const std::string&, const std::string&, int,
+                                       std::function<void(int, int)>) {}
+
 namespace {
 std::unique_ptr<THost>& Installed_Host() {
   static std::unique_ptr<THost> host = std::make_unique<THost>();

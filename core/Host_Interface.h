@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,11 @@ public:
   virtual void Show_List(const std::string& title, const std::vector<std::string>& lines);
   // A plain message with a title.
   virtual void Show_Message(const std::string& title, const std::string& text);
+  // A message whose answer goes to the callback with the value; the null host
+  // shows nothing and never calls back.
+  virtual void Show_Message_With_Callback(const std::string& title, const std::string& text,
+                                          int value,
+                                          std::function<void(int answer, int value)> callback);
 };
 
 // The installed host; the null host until another is installed.

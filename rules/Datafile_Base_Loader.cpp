@@ -1,0 +1,117 @@
+#include "rules/Datafile_Base_Loader.h"
+
+#include <exception>
+#include <memory>
+
+#include "core/GameStringUtilities.h"
+#include "rules/Datafile_Main_Strings.h"
+
+namespace {
+
+// Wording used while the string table itself is not loaded yet.
+constexpr char Builtin_Missing_First[] = "Could not find field \"";
+constexpr char Builtin_Missing_Named[] = "\" in record \"";
+constexpr char Builtin_Missing_Unnamed[] = "\" in record";
+constexpr char Builtin_Load_Failure[] = "Could not load the data file \"";
+
+std::string Loader_Text(int entry) {
+  return Main_Strings ? Main_Strings->Get_Text(Sec::Datafile_Base_Loader, entry) : std::string();
+}
+
+}  // namespace
+
+TData_File_Loader::TData_File_Loader(std::string file_name) : m_file_name(std::move(file_name)) {}
+
+TData_File_Loader::~TData_File_Loader() = default;
+
+void TData_File_Loader::Load() {
+  m_error_list.clear();
+  std::unique_ptr<TData_File_Parser> parser;
+  try {
+    parser = std::make_unique<TData_File_Parser>(m_file_name, m_error_list);
+    Begin_Load();
+    m_record_number = 0;
+    for (;;) {
+      ++m_record_number;
+      const bool found = parser->Read_Record(m_key_list, m_value_list);
+      if (found) Read_Record(m_record_number);
+      if (parser->End_Reached() || !found) break;
+    }
+    End_Load();
+  } catch (...) {
+    parser.reset();
+    std::string first = Loader_Text(1);
+    if (first.empty()) first = Builtin_Load_Failure;
+    m_error_list.push_back(first + m_file_name + "\".");
+  }
+}
+
+void TData_File_Loader::Set_Record_Name(const std::string& name) {
+  m_record_name = name;
+}
+
+std::string TData_File_Loader::m_Record_Label() const {
+  return m_record_name.empty() ? Int_To_Text(m_record_number) : m_record_name;
+}
+
+bool TData_File_Loader::Get_Field(const std::string& key, std::string& value, bool report) {
+  const int position = m_key_list.Find(key);
+  if (position >= 0) {
+    value = m_value_list[static_cast<std::size_t>(position)];
+    return true;
+  }
+  value.clear();
+  if (!report) return false;
+  std::string first = Loader_Text(2);
+  std::string second;
+  if (first.empty()) {
+    first = Builtin_Missing_First;
+    second = m_record_name.empty() ? Builtin_Missing_Unnamed : Builtin_Missing_Named;
+  } else {
+    second = Loader_Text(m_record_name.empty() ? 4 : 3);
+  }
+  if (m_record_name.empty()) {
+    m_error_list.push_back(first + key + second + " " + Int_To_Text(m_record_number) + ".");
+  } else {
+    m_error_list.push_back(first + key + second + m_record_name + "\".");
+  }
+  return false;
+}
+
+bool TData_File_Loader::Get_Field(int section, int entry, std::string& value, bool report) {
+  const std::string key = Main_Strings ? Main_Strings->Get_Text(section, entry) : std::string();
+  return Get_Field(key, value, report);
+}
+
+void TData_File_Loader::Add_Invalid_Value_Error(const std::string& value, const std::string& key) {
+  m_error_list.push_back(Loader_Text(5) + value + Loader_Text(6) + " " + key + " " +
+                         Loader_Text(7) + m_Record_Label() + "\".");
+}
+
+void TData_File_Loader::Add_Error_Line(const std::string& text) {
+  m_error_list.push_back(text);
+}
+
+void TData_File_Loader::Add_Invalid_Value_Error_With_Detail(const std::string& value,
+                                                            const std::string& key,
+                                                            const std::string& detail) {
+  m_error_list.push_back(Loader_Text(8) + value + Loader_Text(6) + " " + key + " " +
+                         Loader_Text(7) + m_Record_Label() + "\".");
+  m_error_list.push_back(detail);
+}
+
+TField_Callbacks TData_File_Loader::Get_Field_Callbacks() {
+  TField_Callbacks callbacks;
+  callbacks.Get_Field = [this](const std::string& key, std::string& value, bool report) {
+    return Get_Field(key, value, report);
+  };
+  callbacks.Add_Invalid_Value_Error = [this](const std::string& value, const std::string& key) {
+    Add_Invalid_Value_Error(value, key);
+  };
+  callbacks.Add_Error_Line = [this](const std::string& text) { Add_Error_Line(text); };
+  callbacks.Add_Invalid_Value_Error_With_Detail =
+      [this](const std::string& value, const std::string& key, const std::string& detail) {
+        Add_Invalid_Value_Error_With_Detail(value, key, detail);
+      };
+  return callbacks;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "rules/Datafile_Base_Parser.h"
+
+// The four operations of a running loader that the shared field-group
+// readers (formulas, requirements, costs, abilities) use, bound to it.
+struct TField_Callbacks {
+  // (key, out value, report missing) -> found
+  std::function<bool(const std::string&, std::string&, bool)> Get_Field;
+  // (value, key)
+  std::function<void(const std::string&, const std::string&)> Add_Invalid_Value_Error;
+  // (text)
+  std::function<void(const std::string&)> Add_Error_Line;
+  // (value, key, detail)
+  std::function<void(const std::string&, const std::string&, const std::string&)>
+      Add_Invalid_Value_Error_With_Detail;
+};
+
+// Base of every data-file loader. Load() drives the parser over the file and
+// calls Read_Record once per record; every problem becomes a line of the
+// error list and Load() itself never raises.
+class TData_File_Loader {
+ public:
+  explicit TData_File_Loader(std::string file_name);
+  virtual ~TData_File_Loader();
+  TData_File_Loader(const TData_File_Loader&) = delete;
+  TData_File_Loader& operator=(const TData_File_Loader&) = delete;
+
+  void Load();
+  const std::vector<std::string>& Get_Error_List() const { return m_error_list; }
+  const std::string& Get_File_Name() const { return m_file_name; }
+  int Get_Record_Number() const { return m_record_number; }
+
+  void Set_Record_Name(const std::string& name);
+  // Looks the key up in the current record (letter case ignored). When it is
+  // absent the value is empty and, with report set, the missing-field line
+  // is added.
+  bool Get_Field(const std::string& key, std::string& value, bool report);
+  // The same with the key taken from the string table.
+  bool Get_Field(int section, int entry, std::string& value, bool report = true);
+  void Add_Invalid_Value_Error(const std::string& value, const std::string& key);
+  void Add_Error_Line(const std::string& text);
+  void Add_Invalid_Value_Error_With_Detail(const std::string& value, const std::string& key,
+                                           const std::string& detail);
+  TField_Callbacks Get_Field_Callbacks();
+
+  const TData_File_Key_List& Get_Key_List() const { return m_key_list; }
+  const std::vector<std::string>& Get_Value_List() const { return m_value_list; }
+
+ protected:
+  virtual void Begin_Load() {}
+  virtual void Read_Record(int record_number) = 0;
+  virtual void End_Load() {}
+
+ private:
+  std::string m_Record_Label() const;
+
+  std::string m_file_name;
+  int m_record_number = 0;
+  std::vector<std::string> m_error_list;
+  TData_File_Key_List m_key_list;
+  std::vector<std::string> m_value_list;
+  std::string m_record_name;
+};

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Game_Exceptions.h"
+
+class TWordList;
+
+// Raised when a data file cannot be opened or read, or holds nothing at all.
+class EData_File_Read_Error : public EGame_Error {
+ public:
+  using EGame_Error::EGame_Error;
+};
+
+// The keys of one data-file record, kept sorted without regard to letter
+// case. Each key carries the 0-based position of its value in the record's
+// value list. A key added twice is kept once, with the text it was first
+// added with and the position of its later value.
+class TData_File_Key_List {
+ public:
+  struct TEntry {
+    std::string Key;
+    int Position = 0;
+  };
+
+  void Clear();
+  void Reserve(std::size_t count);
+  void Add(std::string key, int position);
+  // The value position of the key, or -1 when the list does not hold it.
+  int Find(const std::string& key) const;
+  int Count() const;
+  // Entries in sorted order.
+  std::vector<TEntry>::const_iterator begin() const;
+  std::vector<TEntry>::const_iterator end() const;
+
+ private:
+  void m_Normalise() const;
+
+  mutable std::vector<TEntry> m_entries;
+  mutable bool m_sorted = true;
+};
+
+// Reads one data file into memory and hands out its records one at a time.
+// Data starts after the first line holding "*BEGIN*" and the two lines after
+// it; it ends at a line holding "*END*" or at the second-to-last line.
+class TData_File_Parser {
+ public:
+  // Reads the whole file. Raises EData_File_Read_Error when the file cannot
+  // be read or is empty; a missing "*BEGIN*" goes to the error list instead.
+  TData_File_Parser(const std::string& file_name, std::vector<std::string>& error_list);
+
+  // Reads the next record; true when it held at least one key.
+  bool Read_Record(TData_File_Key_List& keys, std::vector<std::string>& values);
+  bool End_Reached() const { return m_end_reached; }
+
+ private:
+  void Find_Begin();
+  void Read_Line();
+  bool Line_Has_Begin() const;
+  bool At_End() const;
+  void m_Take_Next_Line();
+
+  std::string m_file_name;
+  bool m_end_reached = false;
+  std::string_view m_current_line;
+  std::string m_current_key;
+  std::string m_current_value;
+  int m_next_line = 1;
+  std::string m_contents;
+  std::vector<std::string_view> m_lines;
+  std::vector<std::string>& m_error_list;
+};
+
+// Value converters: each takes a value text as the parser gives it and never
+// raises; a text it cannot read gives the substitute of its kind.
+std::string Value_To_String(const std::string& value);
+bool Value_To_Boolean(const std::string& value);
+std::int32_t Value_To_Integer(const std::string& value);
+std::uint16_t Value_To_Word(const std::string& value);
+std::uint8_t Value_To_Byte(const std::string& value);
+double Value_To_Real(const std::string& value);
+float Value_To_Single(const std::string& value);
+// "r,g,b": red in the low byte.
+std::uint32_t Value_To_Color(const std::string& value);
+// "r,g,b": 0x00RRGGBB.
+std::uint32_t Value_To_DX_Color(const std::string& value);
+// False (outputs untouched) without the random keyword; otherwise true with
+// the bracketed pair, or 0 and 0 when it cannot be read.
+bool Value_To_Random_Range(const std::string& value, float& low, float& high);
+// Numbers 1..65535 separated by commas; false when a part is 0 or unreadable.
+bool Value_To_Word_List(const std::string& value, TWordList& list);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Game_Exceptions.h"
+#include "rules/Main_Strings_Sections.h"
+
+// Raised for a section number outside 0..310 (always a fault of the caller).
+class EMain_Strings_Range_Error : public EGame_Error {
+ public:
+  using EGame_Error::EGame_Error;
+};
+
+// The string table: every text the game shows and every data-file key, by
+// section and entry, plus the key-binding names and the event-log texts.
+// Entry n of a list stays at place n; an entry missing from the file is empty.
+class TDatafile_Main_Strings {
+ public:
+  static constexpr int Key_Group_Count = 8;
+  static constexpr int Key_Name_Count = 271;
+  static constexpr int Log_Word_Count = 73;
+  static constexpr int Log_Message_Count = 278;
+
+  TDatafile_Main_Strings();
+
+  void Clear();
+
+  // Empty for section 0 and for an entry outside the section's list.
+  std::string Get_Text(int section, int entry) const;
+  std::string Get_Key_Group(int n) const;
+  std::string Get_Key_Name(int n) const;
+  std::string Get_Log_Message_Title(int n) const;
+  std::string Get_Log_Message_Text(int n) const;
+  std::string Get_Log_Word(int n) const;
+  int Get_Key_Group_Count() const { return static_cast<int>(m_key_groups.size()); }
+  int Get_Key_Name_Count() const { return static_cast<int>(m_key_names.size()); }
+  int Get_Section_Entry_Count(int section) const;
+
+  void Set_Log_Message(int n, const std::string& title, const std::string& text);
+  void Set_Log_Word(int n, const std::string& text);
+  // Store the text as entry n of its list (the list grows with empty entries).
+  void Add_Section_Text(int section, int entry, const std::string& text);
+  void Add_Key_Group(int n, const std::string& text);
+  void Add_Key_Name(int n, const std::string& text);
+
+ private:
+  std::vector<std::string> m_key_groups;
+  std::vector<std::string> m_key_names;
+  std::array<std::string, Log_Message_Count + 1> m_log_message_titles;
+  std::array<std::string, Log_Message_Count + 1> m_log_message_texts;
+  std::array<std::string, Log_Word_Count + 1> m_log_words;
+  std::array<std::vector<std::string>, Main_Strings_Section_Count + 1> m_sections;
+};
+
+extern std::unique_ptr<TDatafile_Main_Strings> Main_Strings;
+
+// Loads "MainStrings.txt" of the data folder into the global table (created
+// when it does not exist yet); on errors shows them and answers false.
+bool Load_Main_Strings();
+// The same for a given file.
+bool Load_Main_Strings_File(const std::string& path);
