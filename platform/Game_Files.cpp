@@ -1,0 +1,385 @@
+#include "platform/Game_Files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/Text_Encoding.h"
+
+namespace Game_Files {
+namespace {
+
+enum class Kind : uint8_t { Missing, File, Folder };
+
+bool Is_Separator(char c) {
+  return c == '\\' || c == '/';
+}
+
+// One entry of a folder on disk.
+struct Entry {
+  std::string Game_Name;  // Windows-1252
+  std::string Real_Name;  // as on disk
+  Kind Kind_Of = Kind::File;
+};
+
+// The entries of one folder, sorted without regard to case.
+struct Listing {
+  std::vector<Entry> Entries;
+  std::unordered_map<std::string, size_t> Exact;   // game name -> index
+  std::unordered_map<std::string, size_t> Folded;  // folded name -> first index
+  int Watch = -1;                                  // -1: validated by its time
+  timespec Modified{};
+
+  const Entry* Find(const std::string& game_name) const {
+    if (auto it = Exact.find(game_name); it != Exact.end()) return &Entries[it->second];
+    if (auto it = Folded.find(Fold_Case(game_name)); it != Folded.end())
+      return &Entries[it->second];
+    return nullptr;
+  }
+};
+
+struct Resolved {
+  std::string Real;
+  Kind Kind_Of = Kind::Missing;
+};
+
+Kind Kind_Of_Stat(const struct stat& st) {
+  return S_ISDIR(st.st_mode) ? Kind::Folder : Kind::File;
+}
+
+bool Same_Time(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+void Append_Component(std::string& real, const std::string& name) {
+  if (!real.empty() && real.back() != '/') real += '/';
+  real += name;
+}
+
+// Cached folder listings, kept fresh by change notices, and a memo of whole
+// paths resolved through watched folders only.
+class Folder_Cache {
+ public:
+  Folder_Cache() { m_Notify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC); }
+  ~Folder_Cache() {
+    if (m_Notify >= 0) close(m_Notify);
+  }
+  Folder_Cache(const Folder_Cache&) = delete;
+  Folder_Cache& operator=(const Folder_Cache&) = delete;
+
+  std::mutex Lock;
+
+  Resolved Resolve(const std::string& game_path) {
+    m_Drain();
+    if (auto it = m_Memo.find(game_path); it != m_Memo.end()) return it->second;
+    bool all_watched = true;
+    Resolved result = m_Walk(game_path, all_watched);
+    if (all_watched) {
+      if (m_Memo.size() >= Memo_Limit) m_Memo.clear();
+      m_Memo.emplace(game_path, result);
+    }
+    return result;
+  }
+
+  // The listing of a real folder, loaded when needed; null when it cannot
+  // be read.
+  const Listing* Listing_Of(const std::string& real_folder) {
+    const std::string key = real_folder.empty() ? "." : real_folder;
+    auto it = m_Listings.find(key);
+    if (it != m_Listings.end() && it->second.Watch < 0) {
+      struct stat st {};
+      if (stat(key.c_str(), &st) != 0 || !Same_Time(st.st_mtim, it->second.Modified)) {
+        m_Listings.erase(it);
+        it = m_Listings.end();
+      }
+    }
+    if (it == m_Listings.end()) {
+      Listing listing;
+      if (!m_Load(key, listing)) return nullptr;
+      if (listing.Watch >= 0) {
+        std::vector<std::string>& paths = m_Watched[listing.Watch];
+        if (std::find(paths.begin(), paths.end(), key) == paths.end()) paths.push_back(key);
+      }
+      it = m_Listings.emplace(key, std::move(listing)).first;
+    }
+    return &it->second;
+  }
+
+  void Forget() {
+    m_Listings.clear();
+    m_Memo.clear();
+    m_Watched.clear();
+  }
+
+ private:
+  static constexpr size_t Memo_Limit = 1 << 18;
+  static constexpr uint32_t Watch_Mask = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO |
+                                         IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+
+  int m_Notify = -1;
+  std::unordered_map<std::string, Listing> m_Listings;
+  std::unordered_map<int, std::vector<std::string>> m_Watched;
+  std::unordered_map<std::string, Resolved> m_Memo;
+
+  Resolved m_Walk(const std::string& game_path, bool& all_watched) {
+    Resolved r;
+    r.Kind_Of = Kind::Folder;
+    if (!game_path.empty() && Is_Separator(game_path[0])) r.Real = "/";
+    size_t i = 0;
+    while (i < game_path.size()) {
+      size_t j = i;
+      while (j < game_path.size() && !Is_Separator(game_path[j])) ++j;
+      if (j > i) m_Step(r, game_path.substr(i, j - i), all_watched);
+      i = j + 1;
+    }
+    if (!game_path.empty() && Is_Separator(game_path.back()) && !r.Real.empty() &&
+        r.Real.back() != '/')
+      r.Real += '/';
+    if (r.Real.empty()) r.Real = ".";
+    return r;
+  }
+
+  void m_Step(Resolved& r, const std::string& component, bool& all_watched) {
+    if (r.Kind_Of != Kind::Folder) {
+      Append_Component(r.Real, Windows_1252_To_Utf8(component));
+      r.Kind_Of = Kind::Missing;
+      return;
+    }
+    if (component == "." || component == "..") {
+      Append_Component(r.Real, component);
+      return;
+    }
+    const Listing* listing = Listing_Of(r.Real);
+    if (listing == nullptr || listing->Watch < 0) all_watched = false;
+    if (listing == nullptr) {  // a folder we may pass but not read
+      Append_Component(r.Real, Windows_1252_To_Utf8(component));
+      struct stat st {};
+      r.Kind_Of = stat(r.Real.c_str(), &st) == 0 ? Kind_Of_Stat(st) : Kind::Missing;
+      return;
+    }
+    if (const Entry* e = listing->Find(component)) {
+      Append_Component(r.Real, e->Real_Name);
+      r.Kind_Of = e->Kind_Of;
+    } else {
+      Append_Component(r.Real, Windows_1252_To_Utf8(component));
+      r.Kind_Of = Kind::Missing;
+    }
+  }
+
+  bool m_Load(const std::string& folder, Listing& listing) {
+    // Watch first, then read, so that no change between the two is lost.
+    if (m_Notify >= 0) listing.Watch = inotify_add_watch(m_Notify, folder.c_str(), Watch_Mask);
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr) return false;
+    struct stat st {};
+    if (fstat(dirfd(dir), &st) == 0) listing.Modified = st.st_mtim;
+    while (const dirent* d = readdir(dir)) {
+      const std::string name = d->d_name;
+      if (name == "." || name == "..") continue;
+      Entry e{Utf8_To_Windows_1252(name), name, Kind::File};
+      if (d->d_type == DT_DIR) {
+        e.Kind_Of = Kind::Folder;
+      } else if (d->d_type == DT_LNK || d->d_type == DT_UNKNOWN) {
+        struct stat target {};
+        if (fstatat(dirfd(dir), d->d_name, &target, 0) == 0) e.Kind_Of = Kind_Of_Stat(target);
+      }
+      listing.Entries.push_back(std::move(e));
+    }
+    closedir(dir);
+    std::sort(listing.Entries.begin(), listing.Entries.end(), [](const Entry& a, const Entry& b) {
+      const std::string fa = Fold_Case(a.Game_Name), fb = Fold_Case(b.Game_Name);
+      return fa != fb ? fa < fb : a.Real_Name < b.Real_Name;
+    });
+    for (size_t k = 0; k < listing.Entries.size(); ++k) {
+      listing.Exact.emplace(listing.Entries[k].Game_Name, k);
+      listing.Folded.emplace(Fold_Case(listing.Entries[k].Game_Name), k);
+    }
+    return true;
+  }
+
+  void m_Drop_Tree(const std::string& folder) {
+    m_Listings.erase(folder);
+    const std::string prefix = folder + "/";
+    std::erase_if(m_Listings, [&](const auto& kv) { return kv.first.starts_with(prefix); });
+  }
+
+  void m_Drain() {
+    if (m_Notify < 0) return;
+    alignas(inotify_event) char buffer[16384];
+    for (;;) {
+      const ssize_t n = read(m_Notify, buffer, sizeof buffer);
+      if (n <= 0) return;
+      m_Memo.clear();
+      for (ssize_t at = 0; at < n;) {
+        const auto* ev = reinterpret_cast<const inotify_event*>(buffer + at);
+        m_Changed(*ev);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + ev->len);
+      }
+    }
+  }
+
+  void m_Changed(const inotify_event& ev) {
+    auto it = m_Watched.find(ev.wd);
+    if (it == m_Watched.end()) return;
+    const std::vector<std::string> folders = std::move(it->second);
+    m_Watched.erase(it);
+    for (const std::string& folder : folders) {
+      if (ev.len > 0) m_Drop_Tree(folder + "/" + ev.name);
+      m_Drop_Tree(folder);
+    }
+  }
+};
+
+Folder_Cache& Cache() {
+  static Folder_Cache cache;
+  return cache;
+}
+
+Resolved Resolve(const std::string& game_path) {
+  std::lock_guard guard(Cache().Lock);
+  return Cache().Resolve(game_path);
+}
+
+bool Mask_Matches_At(const std::string& mask, size_t m, const std::string& name, size_t n) {
+  while (m < mask.size()) {
+    if (mask[m] == '*') {
+      for (size_t k = n; k <= name.size(); ++k)
+        if (Mask_Matches_At(mask, m + 1, name, k)) return true;
+      return false;
+    }
+    if (n >= name.size()) return false;
+    if (mask[m] != '?' && mask[m] != name[n]) return false;
+    ++m;
+    ++n;
+  }
+  return n == name.size();
+}
+
+bool Kind_Fits(Kind kind, Entry_Kind wanted) {
+  switch (wanted) {
+    case Entry_Kind::Files:
+      return kind == Kind::File;
+    case Entry_Kind::Folders:
+      return kind == Kind::Folder;
+    case Entry_Kind::Any:
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string Real_Path(const std::string& game_path) {
+  return Resolve(game_path).Real;
+}
+
+bool File_Exists(const std::string& game_path) {
+  return Resolve(game_path).Kind_Of == Kind::File;
+}
+
+bool Folder_Exists(const std::string& game_path) {
+  return Resolve(game_path).Kind_Of == Kind::Folder;
+}
+
+int64_t File_Size(const std::string& game_path) {
+  const Resolved r = Resolve(game_path);
+  struct stat st {};
+  if (r.Kind_Of != Kind::File || stat(r.Real.c_str(), &st) != 0) return -1;
+  return st.st_size;
+}
+
+bool Copy_File(const std::string& from, const std::string& to, bool overwrite) {
+  const Resolved source = Resolve(from);
+  const Resolved target = Resolve(to);
+  if (source.Kind_Of != Kind::File || target.Kind_Of == Kind::Folder) return false;
+  if (target.Kind_Of == Kind::File && !overwrite) return false;
+  std::error_code ec;
+  std::filesystem::copy_file(source.Real, target.Real,
+                             std::filesystem::copy_options::overwrite_existing, ec);
+  return !ec;
+}
+
+bool Delete_File(const std::string& game_path) {
+  const Resolved r = Resolve(game_path);
+  return r.Kind_Of == Kind::File && unlink(r.Real.c_str()) == 0;
+}
+
+bool Rename_File(const std::string& from, const std::string& to) {
+  const Resolved source = Resolve(from);
+  const Resolved target = Resolve(to);
+  return source.Kind_Of != Kind::Missing && rename(source.Real.c_str(), target.Real.c_str()) == 0;
+}
+
+bool Create_Folder(const std::string& game_path) {
+  const Resolved r = Resolve(game_path);
+  if (r.Kind_Of != Kind::Missing) return r.Kind_Of == Kind::Folder;
+  std::error_code ec;
+  std::filesystem::create_directories(r.Real, ec);
+  return Folder_Exists(game_path);
+}
+
+std::string Unique_File_Name(const std::string& folder, const std::string& prefix,
+                             const std::string& extension) {
+  for (uint64_t n = 1;; ++n) {
+    std::string candidate = folder + prefix + std::to_string(n) + extension;
+    if (Resolve(candidate).Kind_Of == Kind::Missing) return candidate;
+  }
+}
+
+bool Mask_Matches(const std::string& mask, const std::string& name) {
+  if (mask == "*.*") return true;
+  return Mask_Matches_At(Fold_Case(mask), 0, Fold_Case(name), 0);
+}
+
+std::vector<std::string> List_Folder(const std::string& folder, const std::string& mask,
+                                     Entry_Kind kind, int max_entries) {
+  std::vector<std::string> names;
+  std::lock_guard guard(Cache().Lock);
+  const Resolved r = Cache().Resolve(folder);
+  if (r.Kind_Of != Kind::Folder) return names;
+  const Listing* listing = Cache().Listing_Of(r.Real);
+  if (listing == nullptr) return names;
+  int budget = max_entries;
+  for (const char* dots : {".", ".."})
+    if (Mask_Matches(mask, dots)) --budget;
+  for (const Entry& e : listing->Entries) {
+    if (budget <= 0) break;
+    if (!Mask_Matches(mask, e.Game_Name)) continue;
+    --budget;
+    if (Kind_Fits(e.Kind_Of, kind)) names.push_back(e.Game_Name);
+  }
+  return names;
+}
+
+Path_Refusal Check_Relative_Path(const std::string& path) {
+  if (path.empty()) return Path_Refusal::Empty;
+  if (Is_Separator(path[0])) return Path_Refusal::Absolute;
+  if (path.find(':') != std::string::npos) return Path_Refusal::Drive;
+  size_t i = 0;
+  while (i < path.size()) {
+    size_t j = i;
+    while (j < path.size() && !Is_Separator(path[j])) ++j;
+    const std::string component = path.substr(i, j - i);
+    if (component.empty()) return Path_Refusal::Empty_Component;
+    if (component.find_first_not_of('.') == std::string::npos) return Path_Refusal::Parent_Step;
+    for (unsigned char c : component)
+      if (c < 0x20 || c == 0x7F) return Path_Refusal::Bad_Character;
+    i = j + 1;
+  }
+  return Path_Refusal::None;
+}
+
+void Forget_Cached_Folders() {
+  std::lock_guard guard(Cache().Lock);
+  Cache().Forget();
+}
+
+}  // namespace Game_Files

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The file layer. The game names files the Windows way: "\" between folders
+// (a "/" is accepted too) and any letter case. Each component of such a game
+// path is matched against the names on disk without regard to letter case;
+// components that do not exist yet keep the case they are given, so names we
+// create are written as we spell them. Game texts are Windows-1252; names on
+// disk are UTF-8, converted here in both directions.
+//
+// Folder listings are cached and kept fresh through file-system change
+// notices (or the folder's modification time where notices are not
+// available), so a file added or removed by anyone is seen at the next call.
+namespace Game_Files {
+
+// ---- Resolving ----
+
+// The real path on disk of a game path: every existing component in its
+// case on disk, the missing rest as given. "." and ".." are passed on as
+// they stand (trusted roots may contain them).
+std::string Real_Path(const std::string& game_path);
+
+bool File_Exists(const std::string& game_path);    // an entry that is not a folder
+bool Folder_Exists(const std::string& game_path);  // a folder
+// Size in bytes of the file; -1 when there is no such file.
+int64_t File_Size(const std::string& game_path);
+
+// ---- Changing ----
+
+// Copies a file; with overwrite false an existing target makes it fail.
+bool Copy_File(const std::string& from, const std::string& to, bool overwrite);
+bool Delete_File(const std::string& game_path);  // files only
+bool Rename_File(const std::string& from, const std::string& to);
+// Creates the folder and any missing parents; true when it exists afterwards.
+bool Create_Folder(const std::string& game_path);
+// The first folder + prefix + n + extension (n = 1, 2, ...) that does not
+// exist; the file is not created.
+std::string Unique_File_Name(const std::string& folder, const std::string& prefix,
+                             const std::string& extension);
+
+// ---- Listing ----
+
+enum class Entry_Kind { Files, Folders, Any };
+
+// Names (Windows-1252, letter case as on disk) of the entries of a folder
+// that match a mask ("*" and "?" wildcards, letter case ignored; "*.*"
+// matches every name) and are of the kind asked, sorted without regard to
+// case. At most max_entries entries are looked at; as in a Windows folder
+// scan the count starts with the two entries "." and "..", which are never
+// answered. A missing folder answers no names.
+std::vector<std::string> List_Folder(const std::string& folder, const std::string& mask,
+                                     Entry_Kind kind, int max_entries);
+
+// Whether a name matches a mask as List_Folder matches it.
+bool Mask_Matches(const std::string& mask, const std::string& name);
+
+// ---- Safe relative paths ----
+
+// Why a path from outside (a file, a player, the command line) was refused.
+enum class Path_Refusal {
+  None,             // accepted
+  Empty,            // no name at all
+  Absolute,         // begins with a folder separator
+  Drive,            // names a drive or a stream (contains ":")
+  Parent_Step,      // has a "." or ".." component (or only dots)
+  Empty_Component,  // two separators in a row
+  Bad_Character     // a control character
+};
+
+// Accepts only plain components joined by "\" (or "/"), optionally ending in
+// a separator: such a path stays below whatever root it is joined to.
+Path_Refusal Check_Relative_Path(const std::string& path);
+inline bool Is_Safe_Relative_Path(const std::string& path) {
+  return Check_Relative_Path(path) == Path_Refusal::None;
+}
+
+// ---- Cache ----
+
+// Drops every cached listing (tests; never needed for correctness).
+void Forget_Cached_Folders();
+
+}  // namespace Game_Files
