@@ -1,0 +1,302 @@
+#include "core/Saved_File_Layer.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "core/Global_Random.h"
+#include "core/Path_Settings.h"
+#include "core/Saved_File_Layer_Constants.h"
+#include "platform/Game_Files.h"
+
+bool Scrambling_On = false;
+std::int32_t Cipher_Selector = 0;
+std::int32_t Cipher_Position = 0;
+std::string Cipher_Key_Text;
+
+namespace {
+
+namespace K = Saved_File_Constants;
+
+constexpr std::size_t File_Chunk = 256 * 1024;
+
+void Start_Sequence(std::int32_t selector) {
+  Cipher_Selector = selector;
+  Cipher_Position = 0;
+  Cipher_Key_Text = Build_Key_Text(selector);
+}
+
+std::string Key_Piece_For(std::int32_t walk_position) {
+  if (walk_position == 0) return {};
+  if (walk_position >= 1 && walk_position <= 10)
+    return TPath_Settings::Get_Cipher_Key_Piece(K::Piece_Permutation[walk_position - 1]);
+  return K::Fallback_Piece;
+}
+
+// A file descriptor closed when it goes out of scope.
+class TFile_Handle {
+ public:
+  explicit TFile_Handle(int fd) : m_fd(fd) {}
+  ~TFile_Handle() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  TFile_Handle(const TFile_Handle&) = delete;
+  TFile_Handle& operator=(const TFile_Handle&) = delete;
+  int Get() const { return m_fd; }
+  bool Close() { return ::close(std::exchange(m_fd, -1)) == 0; }
+
+ private:
+  int m_fd;
+};
+
+bool Write_All(int fd, const std::uint8_t* data, std::size_t count) {
+  while (count > 0) {
+    const ssize_t written = ::write(fd, data, count);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    data += written;
+    count -= std::size_t(written);
+  }
+  return true;
+}
+
+bool Deflate_To(int fd, const std::uint8_t* data, std::size_t size) {
+  z_stream z{};
+  if (deflateInit(&z, Z_DEFAULT_COMPRESSION) != Z_OK) return false;
+  std::vector<std::uint8_t> out(File_Chunk);
+  bool ok = true;
+  int result = Z_OK;
+  std::size_t fed = 0;
+  while (ok && result != Z_STREAM_END) {
+    if (z.avail_in == 0 && fed < size) {
+      const std::size_t piece = std::min<std::size_t>(size - fed, 1u << 30);
+      z.next_in = const_cast<Bytef*>(data + fed);
+      z.avail_in = uInt(piece);
+      fed += piece;
+    }
+    z.next_out = out.data();
+    z.avail_out = uInt(out.size());
+    result = deflate(&z, fed == size ? Z_FINISH : Z_NO_FLUSH);
+    ok = (result == Z_OK || result == Z_STREAM_END || result == Z_BUF_ERROR) &&
+         Write_All(fd, out.data(), out.size() - z.avail_out);
+  }
+  deflateEnd(&z);
+  return ok;
+}
+
+// Writes the bytes (deflated or as they are) to a new file beside the target
+// and renames it over the target once it is complete and on disk. Answers
+// false when writing fails; raises when the file cannot be created.
+bool Save_Atomically(const std::string& file_name, const std::uint8_t* data, std::size_t size,
+                     bool deflated) {
+  const std::string target = Game_Files::Real_Path(file_name);
+  std::string temporary = target + ".XXXXXX";
+  TFile_Handle file(::mkstemp(temporary.data()));
+  if (file.Get() < 0) throw EStream_File_Error("Cannot create file " + file_name);
+  ::fchmod(file.Get(), 0644);
+  bool ok = deflated ? Deflate_To(file.Get(), data, size) : Write_All(file.Get(), data, size);
+  ok = ok && ::fsync(file.Get()) == 0;
+  ok = file.Close() && ok;
+  ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
+  if (!ok) ::unlink(temporary.c_str());
+  return ok;
+}
+
+std::vector<std::uint8_t> Load_Whole_File(const std::string& file_name) {
+  TFile_Handle file(::open(Game_Files::Real_Path(file_name).c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat info {};
+  if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+    throw EStream_File_Error("Cannot open file " + file_name);
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(std::size_t(info.st_size));
+  std::vector<std::uint8_t> chunk(File_Chunk);
+  for (;;) {
+    const ssize_t got = ::read(file.Get(), chunk.data(), chunk.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) throw EStream_File_Error("Cannot read file " + file_name);
+    if (got == 0) break;
+    bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + got);
+  }
+  return bytes;
+}
+
+// Inflates one whole zlib stream into the memory stream; false when the data
+// is damaged, ends early or would pass the inflate limit.
+bool Inflate_Into(const std::vector<std::uint8_t>& packed, TMemoryStream& stream) {
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) return false;
+  z.next_in = const_cast<Bytef*>(packed.data());
+  z.avail_in = uInt(std::min<std::size_t>(packed.size(), 1u << 30));
+  std::size_t fed = z.avail_in;
+  std::size_t capacity = std::size_t(std::clamp<std::uint64_t>(
+      std::uint64_t(packed.size()) * 8, std::uint64_t(1) << 20, Inflate_Limit));
+  stream.Set_Size(capacity);
+  bool ok = false;
+  for (;;) {
+    if (z.total_out == capacity) {
+      if (capacity >= Inflate_Limit) break;
+      capacity = std::size_t(std::min<std::uint64_t>(std::uint64_t(capacity) * 2, Inflate_Limit));
+      stream.Set_Size(capacity);
+    }
+    if (z.avail_in == 0 && fed < packed.size()) {
+      const std::size_t piece = std::min<std::size_t>(packed.size() - fed, 1u << 30);
+      z.next_in = const_cast<Bytef*>(packed.data() + fed);
+      z.avail_in = uInt(piece);
+      fed += piece;
+    }
+    z.next_out = stream.Memory() + z.total_out;
+    z.avail_out = uInt(std::min<std::size_t>(capacity - z.total_out, 1u << 30));
+    const int result = inflate(&z, Z_NO_FLUSH);
+    if (result == Z_STREAM_END) {
+      ok = true;
+      break;
+    }
+    if (result != Z_OK && result != Z_BUF_ERROR) break;
+    const bool starved = z.avail_in == 0 && fed == packed.size();
+    if (z.avail_out > 0 && (result == Z_BUF_ERROR || starved)) break;  // damaged or ended early
+  }
+  const std::size_t produced = z.total_out;
+  inflateEnd(&z);
+  stream.Set_Size(ok ? produced : 0);
+  return ok;
+}
+
+}  // namespace
+
+void Begin_Encrypted_Write(TWriter& writer, bool on) {
+  Scrambling_On = on;
+  if (!on) return;
+  Start_Sequence(1 + Random_Integer(0, 9));
+  writer.Write_Integer(Cipher_Selector);
+}
+
+void Begin_Encrypted_Read(TReader& reader, bool on) {
+  Scrambling_On = false;
+  if (!on) return;
+  const std::int32_t selector = reader.Read_Integer();
+  if (selector < 0 || selector >= K::Selector_Count)
+    throw EStream_Read_Error("Stored cipher selector is damaged");
+  Start_Sequence(selector);
+  Scrambling_On = true;
+}
+
+std::uint32_t Next_Cipher_Number() {
+  if (Cipher_Selector < 0 || Cipher_Selector >= K::Selector_Count)
+    throw EStream_Read_Error("Cipher selector out of range");
+  const std::uint32_t number =
+      K::Cipher_Numbers[std::size_t(Cipher_Selector)][std::uint32_t(Cipher_Position) % 10];
+  Cipher_Position = std::int32_t(std::uint32_t(Cipher_Position) + 1);
+  return number;
+}
+
+bool Scramble_Boolean(bool value) {
+  return (Next_Cipher_Number() % 2 == 0) ? !value : value;
+}
+
+std::uint8_t Scramble_Byte(std::uint8_t value) {
+  return std::uint8_t(value ^ (Next_Cipher_Number() & 0xFF));
+}
+
+std::uint16_t Scramble_Word(std::uint16_t value) {
+  return std::uint16_t(value ^ (Next_Cipher_Number() & 0xFFFF));
+}
+
+std::int16_t Scramble_Smallint(std::int16_t value) {
+  return std::int16_t(std::uint16_t(value) ^ (Next_Cipher_Number() & 0xFFFF));
+}
+
+std::int32_t Scramble_Integer(std::int32_t value) {
+  return std::int32_t(std::uint32_t(value) ^ Next_Cipher_Number());
+}
+
+std::int32_t Scramble_Longint(std::int32_t value) {
+  return Scramble_Integer(value);
+}
+
+std::uint32_t Scramble_Cardinal(std::uint32_t value) {
+  return value ^ Next_Cipher_Number();
+}
+
+void Scramble_Text(char* bytes, std::size_t length) {
+  const auto key_length = std::int64_t(Cipher_Key_Text.size());
+  std::int64_t position = Cipher_Position;
+  if (position > key_length || position < 0) position = 1;
+  for (std::size_t i = 0; i < length; ++i) {
+    if (position > 0 && position <= key_length)
+      bytes[i] ^= Cipher_Key_Text[std::size_t(position - 1)];
+    ++position;
+    if (position > key_length) position = 1;
+  }
+  Cipher_Position = std::int32_t(position);
+}
+
+void Scramble_Text(std::string& text) {
+  Scramble_Text(text.data(), text.size());
+}
+
+std::string Build_Key_Text(std::int32_t selector) {
+  const bool known = selector >= 0 && selector < K::Selector_Count;
+  const std::int32_t step = known ? K::Selector_Steps[std::size_t(selector)] : 0;
+  std::int64_t walk = selector;
+  std::string key;
+  for (int i = 0; i < 10; ++i) {
+    walk += step;
+    while (walk > 10) walk -= 10;
+    key += Key_Piece_For(std::int32_t(walk));
+  }
+  return key;
+}
+
+bool Write_Stream_To_File(const std::string& file_name, TMemoryStream& stream, TWriter& writer,
+                          bool compressed) {
+  writer.Flush_Buffer();
+  stream.Set_Position(0);
+  const bool ok =
+      Save_Atomically(file_name, stream.Memory(), std::size_t(stream.Get_Size()), compressed);
+  if (!ok && !compressed) throw EStream_File_Error("Cannot write file " + file_name);
+  return ok;
+}
+
+bool Read_Stream_From_File(const std::string& file_name, TMemoryStream& stream, TReader& reader,
+                           bool compressed) {
+  std::vector<std::uint8_t> bytes = Load_Whole_File(file_name);
+  bool ok = true;
+  if (compressed) {
+    ok = Inflate_Into(bytes, stream);
+  } else {
+    stream.Set_Size(bytes.size());
+    if (!bytes.empty()) std::memcpy(stream.Memory(), bytes.data(), bytes.size());
+  }
+  stream.Set_Position(0);
+  reader.Reset_Buffer();
+  return ok;
+}
+
+// TPrivate_Cipher_State
+
+void TPrivate_Cipher_State::Take() {
+  m_selector = Cipher_Selector;
+  m_position = Cipher_Position;
+  m_key_text = Cipher_Key_Text;
+}
+
+void TPrivate_Cipher_State::Swap_In() {
+  m_saved_selector = std::exchange(Cipher_Selector, m_selector);
+  m_saved_position = std::exchange(Cipher_Position, m_position);
+  m_saved_key_text.swap(Cipher_Key_Text);
+  Cipher_Key_Text.swap(m_key_text);
+}
+
+void TPrivate_Cipher_State::Swap_Out() {
+  m_selector = std::exchange(Cipher_Selector, m_saved_selector);
+  m_position = std::exchange(Cipher_Position, m_saved_position);
+  m_key_text.swap(Cipher_Key_Text);
+  Cipher_Key_Text.swap(m_saved_key_text);
+}

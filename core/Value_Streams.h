@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Lists_BitList.h"
+#include "core/Lists_ByteList.h"
+#include "core/Lists_LongIntList.h"
+#include "core/Lists_SingleList.h"
+#include "core/Lists_WordList.h"
+#include "core/Value_Streams_Base.h"
+
+// Typed values of the saved files. A reader must call the same operations in
+// the same order as the writer did. While Scrambling_On (core/Saved_File_Layer.h)
+// is set, integers, Booleans and texts pass through the cipher; reals never do.
+//
+// Errors: EStream_Read_Error for a tag that does not fit, a read past the end
+// or a stored count or length beyond the bytes left; EStream_Range_Error for a
+// value outside its type (checked while scrambling is off); a list that cannot
+// hold the stored count raises its own list error.
+
+// The string list of the value streams.
+using TStream_String_List = std::vector<std::string>;
+
+void Stream_Write_Boolean(TWriter& writer, bool value);
+bool Stream_Read_Boolean(TReader& reader);
+void Stream_Write_Byte(TWriter& writer, std::uint8_t value);
+std::uint8_t Stream_Read_Byte(TReader& reader);
+void Stream_Write_Word(TWriter& writer, std::uint16_t value);
+std::uint16_t Stream_Read_Word(TReader& reader);
+void Stream_Write_Integer(TWriter& writer, std::int32_t value);
+std::int32_t Stream_Read_Integer(TReader& reader);
+void Stream_Write_Longint(TWriter& writer, std::int32_t value);
+std::int32_t Stream_Read_Longint(TReader& reader);
+// Plain: the integer form, so the value must be below 2^31. Scrambled: 4 raw bytes.
+void Stream_Write_Cardinal(TWriter& writer, std::uint32_t value);
+std::uint32_t Stream_Read_Cardinal(TReader& reader);
+void Stream_Write_Double(TWriter& writer, double value);
+double Stream_Read_Double(TReader& reader);
+void Stream_Write_Single(TWriter& writer, float value);
+float Stream_Read_Single(TReader& reader);
+void Stream_Write_Vector(TWriter& writer, float x, float y, float z);
+void Stream_Read_Vector(TReader& reader, float& x, float& y, float& z);
+void Stream_Write_Text(TWriter& writer, std::string_view text);
+std::string Stream_Read_Text(TReader& reader);
+// Never scrambled and no key position used, whatever the switch says.
+void Stream_Write_Plain_Text(TWriter& writer, std::string_view text);
+std::string Stream_Read_Plain_Text(TReader& reader);
+
+// Lists: the count as a word, then the elements. Each answers true; each
+// reader empties its list first. A list of more than 65,535 elements cannot
+// be stored and raises EStream_Range_Error before anything is written.
+bool Stream_Write_Longint_List(TWriter& writer, const TLongintList& list);
+bool Stream_Read_Longint_List(TReader& reader, TLongintList& list);
+bool Stream_Write_Word_List(TWriter& writer, const TWordList& list);
+bool Stream_Read_Word_List(TReader& reader, TWordList& list);
+bool Stream_Write_Byte_List(TWriter& writer, const TbyteList& list);
+bool Stream_Read_Byte_List(TReader& reader, TbyteList& list);
+// Elements in the real form.
+bool Stream_Write_Single_List(TWriter& writer, const TSingleList& list);
+bool Stream_Read_Single_List(TReader& reader, TSingleList& list);
+bool Stream_Write_String_List(TWriter& writer, const TStream_String_List& list);
+bool Stream_Read_String_List(TReader& reader, TStream_String_List& list);
+// The size in bits as a word, then (size above 0) each storage word as an integer.
+bool Stream_Write_Bit_List(TWriter& writer, const TBitList& list);
+bool Stream_Read_Bit_List(TReader& reader, TBitList& list);
+
+// Raw values: exactly the value's bytes, no tag (fixed-size log records).
+void Stream_Write_Raw_Byte(TWriter& writer, std::uint8_t value);
+std::uint8_t Stream_Read_Raw_Byte(TReader& reader);
+void Stream_Write_Raw_Word(TWriter& writer, std::uint16_t value);
+std::uint16_t Stream_Read_Raw_Word(TReader& reader);
+void Stream_Write_Raw_Smallint(TWriter& writer, std::int16_t value);
+std::int16_t Stream_Read_Raw_Smallint(TReader& reader);
+void Stream_Write_Raw_Longint(TWriter& writer, std::int32_t value);
+std::int32_t Stream_Read_Raw_Longint(TReader& reader);
+void Stream_Write_Raw_Cardinal(TWriter& writer, std::uint32_t value);
+std::uint32_t Stream_Read_Raw_Cardinal(TReader& reader);
+void Stream_Write_Raw_Single(TWriter& writer, float value);
+float Stream_Read_Raw_Single(TReader& reader);
+
+// Copies; each answers true. A missing source empties the target.
+bool Copy_Longint_List(TLongintList& target, const TLongintList* source);
+bool Copy_Single_List(TSingleList& target, const TSingleList* source);
+bool Copy_Word_List(TWordList& target, const TWordList& source);
+bool Copy_Byte_List(TbyteList& target, const TbyteList& source);
+bool Copy_String_List(TStream_String_List& target, const TStream_String_List& source);
