@@ -1,8 +1,12 @@
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
+#include <string>
+
+#include <unistd.h>
 
 // GoogleTest comes before the X headers, whose macros clash with its names.
 #include <gtest/gtest.h>
@@ -57,10 +61,23 @@ TEST(Squashbox_Window, ShowsAtItsFixedSizeAndQuits) {
   EXPECT_EQ(Form.x(), (Fl::w() - 476) / 2);
   EXPECT_EQ(Form.y(), (Fl::h() - 215) / 2);
 
+  // A finished job repaints the status line and the full progress bar.
+  const std::filesystem::path Source =
+      std::filesystem::temp_directory_path() / ("squashbox-window-" + std::to_string(::getpid()));
+  std::ofstream(Source) << "a few bytes";
+  Form.edt_from.value(Source.c_str());
+  Form.edt_to.value((Source.string() + ".zz").c_str());
+  Form.btn_compress.do_callback();
+  std::filesystem::remove(Source);
+  std::filesystem::remove(Source.string() + ".zz");
+  EXPECT_STREQ(Form.lbl_status.label(), "Complete.");
+
   // Reads the window's pixels until the first paint has arrived.
   std::unique_ptr<unsigned char[]> Pixels;
   std::set<int> Colours;
   Wait_For([&] {
+    Fl::flush();
+    XSync(fl_display, False);
     Form.make_current();
     Pixels.reset(fl_read_image(nullptr, 0, 0, 476, 215));
     Colours.clear();
