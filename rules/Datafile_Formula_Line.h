@@ -1,0 +1,380 @@
+#pragma once
+
+// The formula language of the data files: values, variables, object
+// bindings, the seven word kinds, blocks and the compiled line.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+class TRequirements;
+
+// Value types of a formula value.
+inline constexpr std::uint8_t Formula_Type_None = 0;
+inline constexpr std::uint8_t Formula_Type_Text = 1;
+inline constexpr std::uint8_t Formula_Type_Real = 2;
+inline constexpr std::uint8_t Formula_Type_Long = 3;
+inline constexpr std::uint8_t Formula_Type_Boolean = 4;
+
+// What every word evaluates into. Producers clear the fields they do not use.
+struct TFormula_Value {
+  std::uint8_t Value_Type = Formula_Type_None;
+  double Real_Value = 0;
+  std::string Text_Value;
+  std::int32_t Long_Value = 0;
+
+  void Set_Long(std::int32_t value);
+  void Set_Real(double value);
+  void Set_Boolean(bool value);
+  void Set_Text(const std::string& value);
+  // The given type with all fields zero.
+  void Set_Empty(std::uint8_t type);
+  // A long as it is, a real as it is, any other type 0.
+  double As_Real() const;
+};
+
+// The value's text for log lines: a text itself, a long its digits, a
+// Boolean the true or false keyword, a real the general real format.
+std::string Formula_Value_Text(const TFormula_Value& value);
+
+// An object bound to a formula slot: any game object, kept with its type so
+// that a reader asking for another type gets nothing.
+class TFormula_Object_Ref {
+ public:
+  TFormula_Object_Ref() = default;
+  template <class T>
+  TFormula_Object_Ref(const T* object) : m_object(object), m_type(object ? &typeid(T) : nullptr) {}
+
+  template <class T>
+  const T* Get() const {
+    return m_type && *m_type == typeid(T) ? static_cast<const T*>(m_object) : nullptr;
+  }
+  bool Is_Empty() const { return m_object == nullptr; }
+
+ private:
+  const void* m_object = nullptr;
+  const std::type_info* m_type = nullptr;
+};
+
+// Slot numbers that callers bind (the others exist and stay empty unless
+// a caller binds them).
+namespace Formula_Slot {
+inline constexpr int Ship_Component = 1;
+inline constexpr int Component_Enhancement = 2;
+inline constexpr int Facility = 3;
+inline constexpr int Tech_Area = 4;
+inline constexpr int Cultural_Achievement = 5;
+inline constexpr int Damage_Type = 6;
+inline constexpr int Government_Type = 8;
+inline constexpr int Racial_Trait = 9;
+inline constexpr int Society_Type = 10;
+inline constexpr int Vehicle_Size = 11;
+inline constexpr int Vehicle_Design = 12;
+inline constexpr int Victory_Condition = 13;
+inline constexpr int Star_System = 14;
+inline constexpr int Space_Object = 19;
+inline constexpr int Empire = 21;
+inline constexpr int Race = 22;
+inline constexpr int Unit_Cargo_Item = 34;
+inline constexpr int Intelligence_Achievement = 40;
+}  // namespace Formula_Slot
+
+// The 41 binding slots of one evaluation, plus the requirement list being
+// evaluated and its integer.
+class TFormula_Object_Pointers {
+ public:
+  static constexpr int Slot_Count = 41;
+
+  // A slot outside 1..41 is a caller error and is ignored.
+  void Set(int slot, TFormula_Object_Ref object, std::int32_t value);
+  TFormula_Object_Ref Get(int slot) const;
+  template <class T>
+  const T* Get_Object(int slot) const {
+    return Get(slot).template Get<T>();
+  }
+  std::int32_t Get_Value(int slot) const;
+
+  void Set_Requirements(const TRequirements* requirements, std::int32_t value);
+  const TRequirements* Get_Requirements() const { return m_requirements; }
+  std::int32_t Get_Requirements_Value() const { return m_requirements_value; }
+
+  // Empties every slot and the extra pair.
+  void Clear();
+
+ private:
+  struct TSlot {
+    TFormula_Object_Ref Object;
+    std::int32_t Value = 0;
+  };
+  std::array<TSlot, Slot_Count> m_slots{};
+  std::uint64_t m_used = 0;  // bit n-1 set while slot n holds something
+  const TRequirements* m_requirements = nullptr;
+  std::int32_t m_requirements_value = 0;
+};
+
+// The variables of one evaluation: names (lower case, brackets included)
+// and values, 1-based. Adding never replaces an earlier entry.
+class TFormula_Variable_List {
+ public:
+  int Count() const { return m_count; }
+  void Add(const std::string& name, const TFormula_Value& value);
+  const std::string& Get_Name(int index) const { return m_names[index - 1]; }
+  const TFormula_Value& Get_Value(int index) const { return m_values[index - 1]; }
+  // The value of the last entry of that (lower-case) name; nullptr when none.
+  const TFormula_Value* Find(const std::string& name) const;
+  void Clear() { m_count = 0; }
+
+ private:
+  // Entries beyond the count keep their storage for reuse.
+  std::vector<std::string> m_names;
+  std::vector<TFormula_Value> m_values;
+  int m_count = 0;
+};
+
+// What a word needs while it evaluates.
+struct TFormula_Context {
+  const TFormula_Variable_List& Variables;
+  const TFormula_Object_Pointers& Objects;
+  bool Logging;
+};
+
+// Operator codes.
+namespace Formula_Op {
+inline constexpr int Add = 1, Subtract = 2, Divide = 3, Multiply = 4, Power = 5;
+inline constexpr int And = 6, Or = 7, Xor = 8, Not = 9;
+inline constexpr int Equal = 10, Not_Equal = 11, Greater = 12, Greater_Equal = 13;
+inline constexpr int Less = 14, Less_Equal = 15;
+}  // namespace Formula_Op
+
+// Precedence rank of an operator code (lower binds more tightly; 0 unknown).
+int Formula_Operator_Rank(int code);
+// The written form of an operator code.
+std::string Formula_Operator_Text(int code);
+// Applies an operator to a left and a right value; the outcome goes to left.
+void Apply_Formula_Operator(int code, TFormula_Value& left, const TFormula_Value& right);
+
+enum class TFormula_Word_Kind : std::uint8_t {
+  Operator,
+  Constant_Real,
+  Constant_Long,
+  Constant_Boolean,
+  Constant_String,
+  Variable,
+  Function,
+  Block
+};
+
+class TFormula_Word {
+ public:
+  explicit TFormula_Word(TFormula_Word_Kind kind) : m_kind(kind) {}
+  virtual ~TFormula_Word() = default;
+  TFormula_Word_Kind Kind() const { return m_kind; }
+
+  virtual std::string Get_Text() const = 0;
+  virtual void Write_Debug_Lines(std::vector<std::string>& lines,
+                                 const std::string& indent) const = 0;
+  virtual void Evaluate(const TFormula_Context& context, TFormula_Value& value) const = 0;
+  // How many blocks deep the word nests (0 for a plain word).
+  virtual int Depth() const { return 0; }
+
+ private:
+  TFormula_Word_Kind m_kind;
+};
+
+class TFormula_Block {
+ public:
+  int Count() const { return static_cast<int>(m_words.size()); }
+  // 1-based; nullptr outside 1..count.
+  const TFormula_Word* Get_Word(int index) const;
+  void Add(std::unique_ptr<TFormula_Word> word);
+  std::string Get_Text() const;
+  void Write_Debug_Lines(std::vector<std::string>& lines, const std::string& indent) const;
+  void Evaluate(const TFormula_Context& context, TFormula_Value& value) const;
+  // Folds the three words around position `position` (1-based) into one
+  // block word; false when they are not all there.
+  bool Fold(int position);
+  // Replaces word `index` by another word.
+  void Replace_Word(int index, std::unique_ptr<TFormula_Word> word);
+  // The deepest nesting of its words.
+  int Depth() const;
+
+ private:
+  std::vector<std::unique_ptr<TFormula_Word>> m_words;
+};
+
+class TFormula_Word_Operator : public TFormula_Word {
+ public:
+  explicit TFormula_Word_Operator(int code)
+      : TFormula_Word(TFormula_Word_Kind::Operator), m_code(code) {}
+  int Code() const { return m_code; }
+  std::string Get_Text() const override;
+  void Write_Debug_Lines(std::vector<std::string>& lines, const std::string& indent) const override;
+  void Evaluate(const TFormula_Context& context, TFormula_Value& value) const override;
+
+ private:
+  int m_code;
+};
+
+class TFormula_Word_Constant_Real : public TFormula_Word {
+ public:
+  explicit TFormula_Word_Constant_Real(double value)
+      : TFormula_Word(TFormula_Word_Kind::Constant_Real), m_value(value) {}
+  double Value() const { return m_value; }
+  std::string Get_Text() const override;
+  void Write_Debug_Lines(std::vector<std::string>& lines, const std::string& indent) const override;
+  void Evaluate(const TFormula_Context& context, TFormula_Value& value) const override;
+
+ private:
+  double m_value;
+};
+
+class TFormula_Word_Constant_Long : public TFormula_Word {
+ public:
+  explicit TFormula_Word_Constant_Long(std::int32_t value)
+      : TFormula_Word(TFormula_Word_Kind::Constant_Long), m_value(value) {}
+  std::int32_t Value() const { return m_value; }
+  std::string Get_Text() const override;
+  void Write_Debug_Lines(std::vector<std::string>& lines, const std::string& indent) const override;
+  void Evaluate(const TFormula_Context& context, TFormula_Value& value) const override;
+
+ private:
+  std::int32_t m_value;
+};
+
+class TFormula_Word_Constant_Boolean : public TFormula_Word {
+ public:
+  explicit TFormula_Word_Constant_Boolean(bool value)
+      : TFormula_Word(TFormula_Word_Kind::Constant_Boolean), m_value(value) {}
+  bool Value() const { return m_value; }
+  std::string Get_Text() const override;
+  void Write_Debug_Lines(std::vector<std::string>& lines, const std::string& indent) const override;
+  void Evaluate(const TFormula_Context& context, TFormula_Value& value) const override;
+
+ private:
+  bool m_value;
+};
+
+class TFormula_Word_Constant_String : public TFormula_Word {
+ public:
+  explicit TFormula_Word_Constant_String(std::string value)
+      : TFormula_Word(TFormula_Word_Kind::Constant_String), m_value(std::move(value)) {}
+  const std::string& Value() const { return m_value; }
+  std::string Get_Text() const override;
+  void Write_Debug_Lines(std::vector<std::string>& lines, const std::string& indent) const override;
+  void Evaluate(const TFormula_Context& context, TFormula_Value& value) const override;
+
+ private:
+  std::string m_value;
+};
+
+class TFormula_Word_Variable : public TFormula_Word {
+ public:
+  explicit TFormula_Word_Variable(std::string name)
+      : TFormula_Word(TFormula_Word_Kind::Variable), m_name(std::move(name)) {}
+  const std::string& Name() const { return m_name; }
+  std::string Get_Text() const override;
+  void Write_Debug_Lines(std::vector<std::string>& lines, const std::string& indent) const override;
+  void Evaluate(const TFormula_Context& context, TFormula_Value& value) const override;
+
+ private:
+  std::string m_name;
+};
+
+class TFormula_Word_Function : public TFormula_Word {
+ public:
+  TFormula_Word_Function(std::string name, int number)
+      : TFormula_Word(TFormula_Word_Kind::Function), m_name(std::move(name)), m_number(number) {}
+  const std::string& Name() const { return m_name; }
+  int Number() const { return m_number; }
+  int Argument_Count() const { return static_cast<int>(m_arguments.size()); }
+  // 1-based.
+  const TFormula_Block& Argument(int index) const { return *m_arguments[index - 1]; }
+  TFormula_Block& Add_Argument();
+  int Depth() const override;
+  std::string Get_Text() const override;
+  void Write_Debug_Lines(std::vector<std::string>& lines, const std::string& indent) const override;
+  void Evaluate(const TFormula_Context& context, TFormula_Value& value) const override;
+
+ private:
+  std::string m_name;
+  int m_number;
+  std::vector<std::unique_ptr<TFormula_Block>> m_arguments;
+};
+
+class TFormula_Word_Block : public TFormula_Word {
+ public:
+  explicit TFormula_Word_Block(std::unique_ptr<TFormula_Block> block)
+      : TFormula_Word(TFormula_Word_Kind::Block),
+        m_block(std::move(block)),
+        m_depth(m_block ? m_block->Depth() + 1 : 1) {}
+  const TFormula_Block* Block() const { return m_block.get(); }
+  int Depth() const override { return m_depth; }
+  std::string Get_Text() const override;
+  void Write_Debug_Lines(std::vector<std::string>& lines, const std::string& indent) const override;
+  void Evaluate(const TFormula_Context& context, TFormula_Value& value) const override;
+
+ private:
+  std::unique_ptr<TFormula_Block> m_block;
+  int m_depth;
+};
+
+// Constant kinds of the summary a successful parse fills.
+inline constexpr std::uint8_t Formula_Constant_None = 0;
+inline constexpr std::uint8_t Formula_Constant_Boolean_Or_Empty = 1;
+inline constexpr std::uint8_t Formula_Constant_Long = 2;
+inline constexpr std::uint8_t Formula_Constant_Real = 3;
+inline constexpr std::uint8_t Formula_Constant_Text = 4;
+
+// One compiled formula.
+class TFormula_Line {
+ public:
+  // Compiles the text. On failure the error text holds the message and the
+  // partial tree stays in the line, but the line is not evaluated (it
+  // answers 0, an empty text or false) until a parse succeeds.
+  bool Parse(const std::string& text, std::string& error_text);
+  void Get_Text(std::string& text) const;
+  std::string Get_Text() const;
+  bool Parsed() const { return m_parsed; }
+
+  void Set_Real_Variable(const std::string& name, double value);
+  void Set_Integer_Variable(const std::string& name, std::int32_t value);
+  void Set_String_Variable(const std::string& name, const std::string& value);
+  void Clear_Variables() { m_variables.Clear(); }
+  const TFormula_Variable_List& Get_Variables() const { return m_variables; }
+
+  void Set_Object_Binding(int slot, TFormula_Object_Ref object, std::int32_t value);
+  void Set_Requirements_Binding(const TRequirements* requirements, std::int32_t value);
+  void Clear_Object_Bindings() { m_objects.Clear(); }
+  const TFormula_Object_Pointers& Get_Object_Bindings() const { return m_objects; }
+
+  // Each evaluates the root block, then frees the variables and bindings.
+  double Evaluate_Real();
+  void Evaluate_String(std::string& text);
+  std::string Evaluate_String();
+  bool Evaluate_Boolean();
+
+  void Get_String_Constant(std::string& text) const;
+  void Set_Long_Constant(std::int32_t value);
+
+  std::uint8_t Get_Constant_Kind() const { return m_constant_kind; }
+  std::int32_t Get_Constant_Long() const { return m_constant_long; }
+  double Get_Constant_Real() const { return m_constant_real; }
+  const TFormula_Block* Get_Root_Block() const { return m_root.get(); }
+  // The description lines of the whole tree.
+  std::vector<std::string> Get_Debug_Lines() const;
+
+ private:
+  void m_evaluate(TFormula_Value& value);
+  void m_fill_constant_summary();
+
+  std::unique_ptr<TFormula_Block> m_root;
+  TFormula_Variable_List m_variables;
+  TFormula_Object_Pointers m_objects;
+  std::uint8_t m_constant_kind = Formula_Constant_None;
+  std::int32_t m_constant_long = 0;
+  double m_constant_real = 0;
+  bool m_parsed = false;
+};

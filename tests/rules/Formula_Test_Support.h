@@ -1,0 +1,90 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "rules/Datafile_Base_Loader.h"
+#include "rules/Datafile_Formula_Line.h"
+#include "rules/Datafile_Formula_List.h"
+#include "rules/Datafile_Main_Strings.h"
+
+// The shipped string table (keywords, function names, messages and keys of
+// the formula language) and a fresh formula list for every test.
+class TFormula_Test : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(
+        Load_Main_Strings_File(std::string(OVX_SOURCE_DIR) + "/content/data/MainStrings.txt"));
+  }
+  static void TearDownTestSuite() { Main_Strings.reset(); }
+  void SetUp() override { Formula_List = std::make_unique<TFormula_List>(); }
+  void TearDown() override { Free_Formulas(); }
+
+  static std::string Line_Text(int entry) {
+    return Main_Strings->Get_Text(Sec::Datafile_Formula_Line, entry);
+  }
+};
+
+// The grouping of a parsed block, bracketed: "2 + (3 * 4)".
+inline std::string Grouping(const TFormula_Block& block) {
+  std::string text;
+  for (int i = 1; i <= block.Count(); ++i) {
+    const TFormula_Word* word = block.Get_Word(i);
+    if (i > 1) text += " ";
+    if (word->Kind() == TFormula_Word_Kind::Block)
+      text += "(" + Grouping(*static_cast<const TFormula_Word_Block*>(word)->Block()) + ")";
+    else if (word->Kind() == TFormula_Word_Kind::Function) {
+      const auto* function = static_cast<const TFormula_Word_Function*>(word);
+      text += function->Name() + "(";
+      for (int n = 1; n <= function->Argument_Count(); ++n)
+        text += (n > 1 ? "," : "") + Grouping(function->Argument(n));
+      text += ")";
+    } else if (word->Kind() == TFormula_Word_Kind::Constant_Boolean)
+      text += static_cast<const TFormula_Word_Constant_Boolean*>(word)->Value() ? "true" : "false";
+    else
+      text += word->Get_Text();
+  }
+  return text;
+}
+
+// A record of a data file as the field callbacks of a running loader see it.
+struct TTest_Record {
+  std::map<std::string, std::string> Fields;
+  std::vector<std::string> Errors;
+
+  TField_Callbacks Callbacks() {
+    TField_Callbacks callbacks;
+    callbacks.Get_Field = [this](const std::string& key, std::string& value, bool report) {
+      value.clear();
+      for (const auto& [k, v] : Fields)
+        if (Compare_Key(k, key)) {
+          value = v;
+          return true;
+        }
+      if (report) Errors.push_back("missing " + key);
+      return false;
+    };
+    callbacks.Add_Invalid_Value_Error = [this](const std::string& value, const std::string& key) {
+      Errors.push_back("invalid " + key + " " + value);
+    };
+    callbacks.Add_Error_Line = [this](const std::string& text) { Errors.push_back(text); };
+    callbacks.Add_Invalid_Value_Error_With_Detail =
+        [this](const std::string& value, const std::string& key, const std::string& detail) {
+          Errors.push_back("invalid " + key + " " + value);
+          Errors.push_back(detail);
+        };
+    return callbacks;
+  }
+
+  static bool Compare_Key(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (std::tolower(static_cast<unsigned char>(a[i])) !=
+          std::tolower(static_cast<unsigned char>(b[i])))
+        return false;
+    return true;
+  }
+};
