@@ -15,6 +15,8 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/Game_Files.h"
+
 namespace fs = std::filesystem;
 
 extern char** environ;
@@ -197,11 +199,8 @@ std::string Fixed_Precision_Form(double value, int32_t precision, int32_t digits
   return text;
 }
 
-// The game's paths use "\" between folders.
 fs::path Disk_Path(const std::string& path) {
-  std::string result = path;
-  std::replace(result.begin(), result.end(), '\\', '/');
-  return fs::path(result);
+  return fs::path(Game_Files::Real_Path(path));
 }
 
 std::vector<std::string>& Font_Files() {
@@ -401,28 +400,19 @@ std::string Real_To_Whole_Text(double value) {
 // ---- Files and the shell ----
 
 bool File_Exists(const std::string& path) {
-  std::error_code error;
-  const fs::file_status status = fs::status(Disk_Path(path), error);
-  return fs::exists(status) && !fs::is_directory(status);
+  return Game_Files::File_Exists(path);
 }
 
 bool Folder_Exists(const std::string& path) {
-  std::error_code error;
-  return fs::is_directory(Disk_Path(path), error);
+  return Game_Files::Folder_Exists(path);
 }
 
 bool Copy_File(const std::string& source, const std::string& target, bool fail_if_exists) {
-  if (!File_Exists(source)) return false;
-  std::error_code error;
-  const auto options =
-      fail_if_exists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
-  return fs::copy_file(Disk_Path(source), Disk_Path(target), options, error) && !error;
+  return Game_Files::Copy_File(source, target, !fail_if_exists);
 }
 
 bool Delete_File(const std::string& path) {
-  if (!File_Exists(path)) return false;
-  std::error_code error;
-  return fs::remove(Disk_Path(path), error);
+  return Game_Files::Delete_File(path);
 }
 
 std::string Extract_File_Name(const std::string& path) {

@@ -75,14 +75,17 @@ class TValue_List {
   }
   void Set_Capacity(int32_t n) {
     if (n < m_Count || n > Largest) Raise_Error();
-    if (n == Capacity()) return;
-    std::vector<TElement> storage(n);
-    std::copy(m_Items.begin(), m_Items.begin() + m_Count, storage.begin());
-    m_Items.swap(storage);
+    if (n > Capacity()) {
+      m_Items.resize(n);  // the block below grows geometrically, so adding stays cheap
+    } else if (n < Capacity()) {
+      std::vector<TElement> storage(m_Items.begin(), m_Items.begin() + n);
+      m_Items.swap(storage);
+    }
   }
   // Makes this list an element-by-element copy of other; a missing or empty
-  // other leaves this list empty with no storage.
+  // other leaves this list empty with no storage; the list itself is kept.
   void Assign(const TValue_List* other) {
+    if (other == this) return;
     Clear();
     if (other == nullptr || other->m_Count == 0) return;
     Set_Capacity(std::min(other->m_Count + Assign_Spare, Largest));
