@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "core/Global.h"
 #include "rules/Datafile_Base_Loader.h"
 #include "rules/Datafile_Formula_Line.h"
 #include "rules/Datafile_Formula_List.h"
