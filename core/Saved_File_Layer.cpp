@@ -129,20 +129,21 @@ std::vector<std::uint8_t> Load_Whole_File(const std::string& file_name) {
 
 // Inflates one whole zlib stream into the memory stream; false when the data
 // is damaged, ends early or would pass the inflate limit.
-bool Inflate_Into(const std::vector<std::uint8_t>& packed, TMemoryStream& stream) {
+bool Inflate_Into(const std::vector<std::uint8_t>& packed, TMemoryStream& stream,
+                  std::uint64_t limit) {
   z_stream z{};
   if (inflateInit(&z) != Z_OK) return false;
   z.next_in = const_cast<Bytef*>(packed.data());
   z.avail_in = uInt(std::min<std::size_t>(packed.size(), 1u << 30));
   std::size_t fed = z.avail_in;
-  std::size_t capacity = std::size_t(std::clamp<std::uint64_t>(
-      std::uint64_t(packed.size()) * 8, std::uint64_t(1) << 20, Inflate_Limit));
+  std::size_t capacity = std::size_t(
+      std::min(std::max<std::uint64_t>(std::uint64_t(packed.size()) * 8, 1 << 20), limit));
   stream.Set_Size(capacity);
   bool ok = false;
   for (;;) {
     if (z.total_out == capacity) {
-      if (capacity >= Inflate_Limit) break;
-      capacity = std::size_t(std::min<std::uint64_t>(std::uint64_t(capacity) * 2, Inflate_Limit));
+      if (capacity >= limit) break;
+      capacity = std::size_t(std::min<std::uint64_t>(std::uint64_t(capacity) * 2, limit));
       stream.Set_Size(capacity);
     }
     if (z.avail_in == 0 && fed < packed.size()) {
@@ -265,11 +266,11 @@ bool Write_Stream_To_File(const std::string& file_name, TMemoryStream& stream, T
 }
 
 bool Read_Stream_From_File(const std::string& file_name, TMemoryStream& stream, TReader& reader,
-                           bool compressed) {
+                           bool compressed, std::uint64_t inflate_limit) {
   std::vector<std::uint8_t> bytes = Load_Whole_File(file_name);
   bool ok = true;
   if (compressed) {
-    ok = Inflate_Into(bytes, stream);
+    ok = Inflate_Into(bytes, stream, inflate_limit);
   } else {
     stream.Set_Size(bytes.size());
     if (!bytes.empty()) std::memcpy(stream.Memory(), bytes.data(), bytes.size());

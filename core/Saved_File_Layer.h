@@ -65,15 +65,15 @@ std::string Build_Key_Text(std::int32_t selector);
 bool Write_Stream_To_File(const std::string& file_name, TMemoryStream& stream, TWriter& writer,
                           bool compressed);
 
-// Fills the memory stream with the file, inflated or as it is, rewinds it and
-// resets the reader's buffer. Compressed: answers false when the file is not
-// one whole zlib stream or inflates past Inflate_Limit. A missing or
-// unreadable file raises EStream_File_Error.
-bool Read_Stream_From_File(const std::string& file_name, TMemoryStream& stream, TReader& reader,
-                           bool compressed);
-
 // The most bytes a compressed file may inflate to.
 inline constexpr std::uint64_t Inflate_Limit = std::uint64_t(1) << 30;
+
+// Fills the memory stream with the file, inflated or as it is, rewinds it and
+// resets the reader's buffer. Compressed: answers false when the file is not
+// one whole zlib stream or inflates past the limit. A missing or unreadable
+// file raises EStream_File_Error.
+bool Read_Stream_From_File(const std::string& file_name, TMemoryStream& stream, TReader& reader,
+                           bool compressed, std::uint64_t inflate_limit = Inflate_Limit);
 
 // The private cipher sequence of a log written or read in steps between which
 // other files may be saved or loaded. Take it right after the log's own begin;
