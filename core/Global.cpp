@@ -5,6 +5,8 @@
 #include <limits>
 #include <numbers>
 
+#include "platform/Game_Files.h"
+
 int32_t Current_System_Number = 1;
 int16_t Current_Empire_Number = 1;
 int32_t Random_Seed_Value = 0;
@@ -279,6 +281,20 @@ int32_t Text_Checksum(const std::string& text) {
   uint32_t sum = 0;
   for (const char c : text) sum += static_cast<unsigned char>(c);
   return static_cast<int32_t>(sum);
+}
+
+int64_t File_Size(const std::string& file_name) {
+  std::string path = file_name;
+  const size_t split = file_name.find_last_of("\\/");
+  const std::string name = split == std::string::npos ? file_name : file_name.substr(split + 1);
+  if (name.find_first_of("*?") != std::string::npos) {
+    const std::string folder = split == std::string::npos ? "" : file_name.substr(0, split + 1);
+    const auto matches = Game_Files::List_Folder(folder, name, Game_Files::Entry_Kind::Files,
+                                                 std::numeric_limits<int>::max());
+    if (matches.empty()) return 0;
+    path = folder + matches.front();
+  }
+  return std::max<int64_t>(Game_Files::File_Size(path), 0);
 }
 
 int32_t Key_Command_Group(int32_t command) {
