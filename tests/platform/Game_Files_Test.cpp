@@ -1,0 +1,184 @@
+#include "platform/Game_Files.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Text_Encoding.h"
+
+namespace fs = std::filesystem;
+using namespace Game_Files;
+
+namespace {
+
+// A small tree on disk whose names use mixed letter case.
+class Game_Files_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/ovx-files-XXXXXX";
+    root_ = mkdtemp(pattern);
+    Make("Data/settings.txt", "12345");
+    Make("Data/Formulas.TXT", "");
+    Make("Pictures/UI/Dlg_List.BMP", "");
+    Make("empires/Alpha/alpha_flag_set.bmp", "");
+    Make("empires/readme.txt", "");
+    fs::create_directories(root_ + "/empires/beta");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  void Make(const std::string& relative, const std::string& content) {
+    fs::create_directories(fs::path(root_ + "/" + relative).parent_path());
+    std::ofstream(root_ + "/" + relative) << content;
+  }
+  // A game path below the tree.
+  std::string Game(const std::string& relative) const { return root_ + "\\" + relative; }
+
+  std::string root_;
+};
+
+TEST_F(Game_Files_Test, ResolvesEveryComponentWhateverTheLetterCase) {
+  const struct {
+    const char* asked;
+    const char* real;
+  } cases[] = {
+      {"data\\settings.txt", "/Data/settings.txt"},
+      {"DATA\\SETTINGS.TXT", "/Data/settings.txt"},
+      {"dAtA/Settings.Txt", "/Data/settings.txt"},
+      {"pictures\\ui\\dlg_list.bmp", "/Pictures/UI/Dlg_List.BMP"},
+      {"PICTURES\\Ui\\", "/Pictures/UI/"},
+      {"data\\NewFolder\\Made.txt", "/Data/NewFolder/Made.txt"},
+      {"data\\..\\EMPIRES\\ALPHA", "/Data/../empires/Alpha"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Real_Path(Game(c.asked)), root_ + c.real) << c.asked;
+}
+
+TEST_F(Game_Files_Test, ExistsAndSizeTellFilesFromFolders) {
+  EXPECT_TRUE(File_Exists(Game("DATA\\SETTINGS.TXT")));
+  EXPECT_FALSE(Folder_Exists(Game("DATA\\SETTINGS.TXT")));
+  EXPECT_TRUE(Folder_Exists(Game("data\\")));
+  EXPECT_FALSE(File_Exists(Game("data")));
+  EXPECT_FALSE(File_Exists(Game("data\\settings.txt\\x")));
+  EXPECT_FALSE(File_Exists(Game("nothing\\settings.txt")));
+  EXPECT_EQ(File_Size(Game("Data\\Settings.txt")), 5);
+  EXPECT_EQ(File_Size(Game("data\\missing.txt")), -1);
+  EXPECT_EQ(File_Size(Game("data")), -1);
+}
+
+TEST_F(Game_Files_Test, ChangesAreSeenAtTheNextCallWhoeverMakesThem) {
+  EXPECT_FALSE(File_Exists(Game("data\\later.txt")));
+  Make("Data/Later.txt", "");  // behind the layer's back
+  EXPECT_TRUE(File_Exists(Game("data\\later.txt")));
+  fs::remove(root_ + "/Data/Later.txt");
+  EXPECT_FALSE(File_Exists(Game("data\\later.txt")));
+  fs::remove_all(root_ + "/Pictures");
+  EXPECT_FALSE(File_Exists(Game("pictures\\ui\\dlg_list.bmp")));
+  Make("pictures/ui/dlg_list.bmp", "");
+  EXPECT_EQ(Real_Path(Game("Pictures\\UI\\Dlg_List.bmp")), root_ + "/pictures/ui/dlg_list.bmp");
+}
+
+TEST_F(Game_Files_Test, NamesWeCreateKeepTheirCase) {
+  ASSERT_TRUE(Create_Folder(Game("SAVEGAME\\Sub")));
+  EXPECT_TRUE(fs::is_directory(root_ + "/SAVEGAME/Sub"));
+  EXPECT_TRUE(Create_Folder(Game("savegame\\sub")));  // exists already
+  ASSERT_TRUE(Copy_File(Game("data\\SETTINGS.txt"), Game("savegame\\Copy.DAT"), false));
+  EXPECT_TRUE(fs::exists(root_ + "/SAVEGAME/Copy.DAT"));
+  EXPECT_FALSE(Copy_File(Game("data\\settings.txt"), Game("savegame\\copy.dat"), false));
+  EXPECT_TRUE(Copy_File(Game("data\\settings.txt"), Game("savegame\\copy.dat"), true));
+  EXPECT_FALSE(Copy_File(Game("data\\none.txt"), Game("savegame\\x.dat"), true));
+  ASSERT_TRUE(Rename_File(Game("savegame\\copy.dat"), Game("savegame\\Moved.dat")));
+  EXPECT_TRUE(fs::exists(root_ + "/SAVEGAME/Moved.dat"));
+  EXPECT_FALSE(Delete_File(Game("savegame\\sub")));  // files only
+  EXPECT_TRUE(Delete_File(Game("SaveGame\\MOVED.DAT")));
+  EXPECT_FALSE(File_Exists(Game("savegame\\moved.dat")));
+}
+
+TEST_F(Game_Files_Test, WindowsTextsBecomeUtf8NamesOnDisk) {
+  const std::string name = "Caf\xE9 \x80.txt";  // Windows-1252
+  ASSERT_TRUE(Copy_File(Game("data\\settings.txt"), Game("data\\" + name), false));
+  EXPECT_TRUE(fs::exists(root_ + "/Data/Caf\xC3\xA9 \xE2\x82\xAC.txt"));
+  EXPECT_TRUE(File_Exists(Game("data\\CAF\xC9 \x80.TXT")));
+  const auto names = List_Folder(Game("data\\"), "caf*", Entry_Kind::Files, 5000);
+  EXPECT_EQ(names, std::vector<std::string>{name});
+}
+
+TEST_F(Game_Files_Test, ListsByMaskKindAndCap) {
+  const auto list = [&](const char* folder, const char* mask, Entry_Kind kind, int cap) {
+    return List_Folder(Game(folder), mask, kind, cap);
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(list("data", "*.txt", Entry_Kind::Files, 5000), (V{"Formulas.TXT", "settings.txt"}));
+  EXPECT_EQ(list("DATA\\", "S*.TXT", Entry_Kind::Any, 5000), V{"settings.txt"});
+  EXPECT_EQ(list("empires", "*.*", Entry_Kind::Any, 5000), (V{"Alpha", "beta", "readme.txt"}));
+  EXPECT_EQ(list("empires", "*.*", Entry_Kind::Folders, 5000), (V{"Alpha", "beta"}));
+  EXPECT_EQ(list("empires", "*.*", Entry_Kind::Files, 5000), V{"readme.txt"});
+  // "." and ".." count against the cap when the mask matches them.
+  EXPECT_EQ(list("empires", "*.*", Entry_Kind::Any, 3), V{"Alpha"});
+  EXPECT_EQ(list("empires", "*.txt", Entry_Kind::Any, 1), V{"readme.txt"});
+  // Entries of the wrong kind still count.
+  EXPECT_EQ(list("empires", "*.*", Entry_Kind::Files, 4), V{});
+  EXPECT_EQ(list("missing", "*.*", Entry_Kind::Any, 5000), V{});
+}
+
+TEST(Game_Files_Masks, MatchAsAWindowsFolderScan) {
+  const struct {
+    const char* mask;
+    const char* name;
+    bool matches;
+  } cases[] = {
+      {"*.*", "noextension", true},
+      {"*.txt", "A.TXT", true},
+      {"*.txt", "a.txt.bak", false},
+      {"*.bmp", "x_flag_set.bmp", true},
+      {"?.dat", "1.dat", true},
+      {"?.dat", "12.dat", false},
+      {"temp_*", "TEMP_3.dat", true},
+      {"*", "", true},
+      {"a*b", "ab", true},
+      {"a*b", "ac", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Mask_Matches(c.mask, c.name), c.matches) << c.mask;
+}
+
+TEST(Game_Files_Safe, PathsFromOutsideMustStayBelowTheirRoot) {
+  const struct {
+    const char* path;
+    Path_Refusal why;
+  } cases[] = {
+      {"Mod1", Path_Refusal::None},
+      {"savegame\\My Game.gam", Path_Refusal::None},
+      {"pictures\\ui\\", Path_Refusal::None},
+      {"a..b.txt", Path_Refusal::None},
+      {"", Path_Refusal::Empty},
+      {"..\\..\\etc", Path_Refusal::Parent_Step},
+      {"mods\\..\\..\\x", Path_Refusal::Parent_Step},
+      {"..", Path_Refusal::Parent_Step},
+      {".\\x", Path_Refusal::Parent_Step},
+      {"...", Path_Refusal::Parent_Step},
+      {"../x", Path_Refusal::Parent_Step},
+      {"/etc/passwd", Path_Refusal::Absolute},
+      {"\\etc", Path_Refusal::Absolute},
+      {"C:\\x", Path_Refusal::Drive},
+      {"file.txt:stream", Path_Refusal::Drive},
+      {"a\\\\b", Path_Refusal::Empty_Component},
+      {"a\nb", Path_Refusal::Bad_Character},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Check_Relative_Path(c.path), c.why) << c.path;
+}
+
+TEST_F(Game_Files_Test, UniqueNamesSkipWhatExists) {
+  Make("temp/temp_1.dat", "");
+  Make("temp/TEMP_2.DAT", "");
+  EXPECT_EQ(Unique_File_Name(Game("temp\\"), "temp_", ".dat"), Game("temp\\temp_3.dat"));
+}
+
+TEST(Text_Encoding, RoundTripsEveryWindowsByte) {
+  std::string all;
+  for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
+  EXPECT_EQ(Utf8_To_Windows_1252(Windows_1252_To_Utf8(all)), all);
+  EXPECT_EQ(Utf8_To_Windows_1252("\xE4\xB8\x80"), "?");  // no Windows-1252 byte
+  EXPECT_EQ(Fold_Case("ABC\xC0\xD7\xDE\x8A\x9F"), "abc\xE0\xD7\xFE\x9A\xFF");
+}
+
+}  // namespace
