@@ -7,6 +7,7 @@
 
 #include "core/GameStringUtilities.h"
 #include "core/Lists_WordList.h"
+#include "platform/Game_Files.h"
 #include "rules/Datafile_Main_Strings.h"
 
 namespace {
@@ -29,8 +30,8 @@ std::string_view Trim_View(std::string_view text) {
 }
 
 std::string Read_Whole_File(const std::string& file_name) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(file_name.c_str(), "rb"),
-                                                       &std::fclose);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+      std::fopen(Game_Files::Real_Path(file_name).c_str(), "rb"), &std::fclose);
   if (!file) throw EData_File_Read_Error("cannot open " + file_name);
   std::string contents;
   char buffer[1 << 16];

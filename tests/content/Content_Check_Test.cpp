@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "rules/Datafile_Main_Strings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read_Bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Every data file of the content tree, in a fixed order.
+std::vector<fs::path> Data_Files() {
+  std::vector<fs::path> files;
+  for (const auto& entry :
+       fs::recursive_directory_iterator(fs::path(OVX_SOURCE_DIR) / "content" / "data")) {
+    if (entry.is_regular_file() && entry.path().extension() == ".txt") {
+      files.push_back(entry.path());
+    }
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// The problems of one data file with the format every content file keeps.
+std::vector<std::string> Format_Problems(const std::string& bytes) {
+  std::vector<std::string> problems;
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  bool bare_line_end = false;
+  while (start < bytes.size()) {
+    const std::size_t end = bytes.find_first_of("\r\n", start);
+    if (end == std::string::npos) {
+      problems.push_back("the last line has no CR LF");
+      lines.push_back(bytes.substr(start));
+      break;
+    }
+    if (bytes[end] == '\n' || end + 1 >= bytes.size() || bytes[end + 1] != '\n') {
+      bare_line_end = true;
+    }
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  if (bare_line_end) problems.push_back("a line ends without CR LF");
+  if (bytes.find('\t') != std::string::npos) problems.push_back("a tab");
+  for (unsigned char undefined : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
+    if (bytes.find(static_cast<char>(undefined)) != std::string::npos) {
+      problems.push_back("a byte that is no Windows-1252 character");
+    }
+  }
+  if (lines.empty() || lines[0].rfind("//", 0) != 0) {
+    problems.push_back("the first line is not a comment");
+  }
+  const auto begin = std::find(lines.begin(), lines.end(), "*BEGIN*");
+  if (begin == lines.end()) problems.push_back("no *BEGIN* line");
+  if (lines.size() < 2 || lines[lines.size() - 2] != "*END*") {
+    problems.push_back("the second-to-last line is not *END*");
+  }
+  if (begin != lines.end() && lines.end() - begin < 5) {
+    problems.push_back("*BEGIN* is not followed by two skipped lines before *END*");
+  }
+  return problems;
+}
+
+TEST(Content, ShippedMainStringsLoadsWithZeroErrors) {
+  testing::internal::CaptureStderr();
+  const bool loaded = Load_Main_Strings_File(std::string(OVX_RUN_DIR) + "/data/MainStrings.txt");
+  const std::string report = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(loaded) << report.substr(0, 2000);
+  EXPECT_TRUE(report.empty());
+  Main_Strings.reset();
+}
+
+TEST(Content, MainStringsPlaceholdersLeft) {
+  const std::string bytes =
+      Read_Bytes(fs::path(OVX_SOURCE_DIR) / "content" / "data" / "MainStrings.txt");
+  const std::regex placeholder(R"(:= \[[^\[\]\r\n]+ \d+\]\r\n)");
+  const auto left = std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), placeholder),
+                                  std::sregex_iterator());
+  // Not a failure: entries are written section by section as the game grows.
+  std::printf(
+      "string table entries still holding a placeholder: %ld "
+      "(tools/strings-placeholders.py lists them by section)\n",
+      static_cast<long>(left));
+}
+
+TEST(Content, DataFilesKeepTheFormat) {
+  const std::vector<fs::path> files = Data_Files();
+  EXPECT_FALSE(files.empty());
+  for (const fs::path& file : files) {
+    EXPECT_EQ(Format_Problems(Read_Bytes(file)), std::vector<std::string>{}) << file;
+  }
+}
+
+TEST(Content, FormatCheckFindsEachFault) {
+  const std::string good = "// c\r\n*BEGIN*\r\n\r\n\r\nA := 1\r\n*END*\r\n\r\n";
+  EXPECT_TRUE(Format_Problems(good).empty());
+  const std::pair<std::string, std::string> faults[] = {
+      {"// c\n*BEGIN*\r\n\r\n\r\nA := 1\r\n*END*\r\n\r\n", "a line ends without CR LF"},
+      {"// c\r\n*BEGIN*\r\n\r\n\r\nA :=\t1\r\n*END*\r\n\r\n", "a tab"},
+      {"c\r\n*BEGIN*\r\n\r\n\r\nA := 1\r\n*END*\r\n\r\n", "the first line is not a comment"},
+      {"// c\r\n\r\n\r\n\r\nA := 1\r\n*END*\r\n\r\n", "no *BEGIN* line"},
+      {"// c\r\n*BEGIN*\r\n\r\n\r\nA := 1\r\n*END*\r\n", "the second-to-last line is not *END*"},
+      {"// c\r\n*BEGIN*\r\n\r\n\r\nA := 1\r\n*END*\r\n\r\nx", "the last line has no CR LF"},
+  };
+  for (const auto& [bytes, problem] : faults) {
+    const std::vector<std::string> found = Format_Problems(bytes);
+    EXPECT_NE(std::find(found.begin(), found.end(), problem), found.end()) << problem;
+  }
+}
+
+}  // namespace

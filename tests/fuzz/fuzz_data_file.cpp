@@ -1,0 +1,89 @@
+// Runs the data-file parser, the loader base and every value converter over
+// arbitrary bytes written to a file.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "core/Host_Interface.h"
+#include "core/Lists_WordList.h"
+#include "rules/Datafile_Base_Loader.h"
+#include "rules/Datafile_Main_Strings.h"
+
+namespace {
+
+class TFuzz_Loader : public TData_File_Loader {
+ public:
+  using TData_File_Loader::TData_File_Loader;
+
+ protected:
+  void Read_Record(int) override {
+    std::string value;
+    if (Get_Field("Name", value, true)) Set_Record_Name(value);
+    Get_Field("Absent", value, false);
+    const TField_Callbacks callbacks = Get_Field_Callbacks();
+    for (const auto& entry : Get_Key_List()) {
+      callbacks.Get_Field(entry.Key, value, true);
+      Convert(value);
+      callbacks.Add_Invalid_Value_Error_With_Detail(value, entry.Key, "detail");
+    }
+  }
+
+ private:
+  static void Convert(const std::string& value) {
+    Value_To_Boolean(value);
+    Value_To_Integer(value);
+    Value_To_Word(value);
+    Value_To_Byte(value);
+    Value_To_Real(value);
+    Value_To_Single(value);
+    Value_To_Color(value);
+    Value_To_DX_Color(value);
+    float low = 0;
+    float high = 0;
+    Value_To_Random_Range(value, low, high);
+    TWordList list;
+    Value_To_Word_List(value, list);
+  }
+};
+
+// Load-error reports of the string table are not what is tested here.
+class TSilent_Host : public THost {
+ public:
+  void Show_List(const std::string&, const std::vector<std::string>&) override {}
+};
+
+void Make_Table() {
+  Main_Strings = std::make_unique<TDatafile_Main_Strings>();
+  for (int n = 1; n <= 8; ++n) {
+    Main_Strings->Add_Section_Text(Sec::Datafile_Base_Loader, n, "L" + std::to_string(n));
+  }
+  Main_Strings->Add_Section_Text(Sec::Datafile_Base_Parser, 4, "True");
+  Main_Strings->Add_Section_Text(Sec::Datafile_Base_Parser, 5, "Yes");
+  Main_Strings->Add_Section_Text(Sec::Datafile_Base_Parser, 6, "random");
+  Main_Strings->Add_Section_Text(Sec::Script_Parse, 1, "(");
+  Main_Strings->Add_Section_Text(Sec::Script_Parse, 2, ")");
+  Main_Strings->Add_Section_Text(Sec::Script_Parse, 108, ",");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const std::string path = "/tmp/fuzz_data_file_" + std::to_string(getpid()) + ".txt";
+  if (!Main_Strings) {
+    Install_Host(std::make_unique<TSilent_Host>());
+    Make_Table();
+  }
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return 0;
+  std::fwrite(data, 1, size, file);
+  std::fclose(file);
+  TFuzz_Loader loader(path);
+  loader.Load();
+  // The string table's own loader over the same bytes.
+  Load_Main_Strings_File(path);
+  Make_Table();
+  return 0;
+}
