@@ -1,9 +1,7 @@
 #include "rules/Datafile_Main_Strings.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "core/GameStringUtilities.h"
+#include "core/Path_Settings.h"
 #include "rules/Datafile_Base_Loader.h"
 #include "rules/GeneralReports.h"
 
@@ -63,15 +61,6 @@ class TDatafile_Main_Strings_Data_File_Loader : public TData_File_Loader {
     }
   }
 };
-
-// Where "MainStrings.txt" lies: the data folder beside the program.
-std::string Main_Strings_Path() {
-  std::error_code error;
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-  const std::filesystem::path folder =
-      error ? std::filesystem::current_path(error) : program.parent_path();
-  return (folder / "data" / "MainStrings.txt").string();
-}
 
 }  // namespace
 
@@ -149,7 +138,9 @@ void TDatafile_Main_Strings::Add_Key_Name(int n, const std::string& text) {
 }
 
 bool Load_Main_Strings() {
-  return Load_Main_Strings_File(Main_Strings_Path());
+  // The start-up creates the path settings before the string table.
+  return Load_Main_Strings_File(Path_Settings ? Path_Settings->Get_Main_Strings_File()
+                                              : std::string());
 }
 
 bool Load_Main_Strings_File(const std::string& path) {

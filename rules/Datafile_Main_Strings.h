@@ -57,8 +57,9 @@ class TDatafile_Main_Strings {
 
 extern std::unique_ptr<TDatafile_Main_Strings> Main_Strings;
 
-// Loads "MainStrings.txt" of the data folder into the global table (created
-// when it does not exist yet); on errors shows them and answers false.
+// Loads "MainStrings.txt" of the data folder, as the path settings name it,
+// into the global table (created when it does not exist yet); on errors shows
+// them and answers false.
 bool Load_Main_Strings();
 // The same for a given file.
 bool Load_Main_Strings_File(const std::string& path);

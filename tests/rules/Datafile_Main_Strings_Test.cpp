@@ -5,7 +5,9 @@
 #include <sstream>
 
 #include "Data_File_Test_Support.h"
+#include "core/Global.h"
 #include "core/Host_Interface.h"
+#include "core/Path_Settings.h"
 
 namespace {
 
@@ -65,6 +67,17 @@ TEST_F(Datafile_Main_Strings, ShippedMainStringsLoadsWithoutErrors) {
   EXPECT_FALSE(Main_Strings->Get_Log_Word(73).empty());
   EXPECT_FALSE(Main_Strings->Get_Log_Message_Text(278).empty());
   EXPECT_EQ(Main_Strings->Get_Text(Sec::Datafile_Base_Parser, 6), "random");
+}
+
+TEST_F(Datafile_Main_Strings, MainStringsFoundThroughThePathSettings) {
+  const std::string saved_root = Game_Root_Folder;
+  Game_Root_Folder = std::string(OVX_RUN_DIR) + "\\";
+  Path_Settings = std::make_unique<TPath_Settings>();
+  EXPECT_TRUE(Load_Main_Strings());
+  EXPECT_TRUE(Shown.empty());
+  EXPECT_EQ(Main_Strings->Get_Text(Sec::Script_Parse, 108), ",");
+  Path_Settings.reset();
+  Game_Root_Folder = saved_root;
 }
 
 TEST_F(Datafile_Main_Strings, MainStringsMissingKeyFailsAndKeepsEntriesInPlace) {
