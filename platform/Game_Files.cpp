@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/Text_Encoding.h"
 
@@ -30,19 +31,60 @@ struct Entry {
   Kind Kind_Of = Kind::File;
 };
 
-// The entries of one folder, sorted without regard to case.
+// The entries of one folder, updated in place as change notices arrive.
 struct Listing {
-  std::vector<Entry> Entries;
-  std::unordered_map<std::string, size_t> Exact;   // game name -> index
-  std::unordered_map<std::string, size_t> Folded;  // folded name -> first index
-  int Watch = -1;                                  // -1: validated by its time
+  std::unordered_map<std::string, Entry> By_Real;       // real name -> entry
+  std::unordered_map<std::string, std::string> Exact;   // game name -> real name
+  std::unordered_map<std::string, std::string> Folded;  // folded name -> least real name
+  int Watch = -1;                                       // -1: validated by its time
   timespec Modified{};
 
+  void Add(Entry e) {
+    Exact[e.Game_Name] = e.Real_Name;
+    auto [it, added] = Folded.emplace(Fold_Case(e.Game_Name), e.Real_Name);
+    if (!added && e.Real_Name < it->second) it->second = e.Real_Name;
+    const std::string real = e.Real_Name;
+    By_Real[real] = std::move(e);
+  }
+
+  void Remove(const std::string& real_name) {
+    const auto it = By_Real.find(real_name);
+    if (it == By_Real.end()) return;
+    const std::string game = it->second.Game_Name;
+    By_Real.erase(it);
+    if (auto exact = Exact.find(game); exact != Exact.end() && exact->second == real_name)
+      Exact.erase(exact);
+    const std::string folded = Fold_Case(game);
+    if (auto f = Folded.find(folded); f != Folded.end() && f->second == real_name) {
+      Folded.erase(f);
+      for (const auto& [real, e] : By_Real)  // another name of the same letters
+        if (Fold_Case(e.Game_Name) == folded) {
+          auto [g, added] = Folded.emplace(folded, real);
+          if (!added && real < g->second) g->second = real;
+        }
+    }
+  }
+
   const Entry* Find(const std::string& game_name) const {
-    if (auto it = Exact.find(game_name); it != Exact.end()) return &Entries[it->second];
-    if (auto it = Folded.find(Fold_Case(game_name)); it != Folded.end())
-      return &Entries[it->second];
-    return nullptr;
+    auto real = Exact.find(game_name);
+    if (real == Exact.end()) {
+      real = Folded.find(Fold_Case(game_name));
+      if (real == Folded.end()) return nullptr;
+    }
+    return &By_Real.at(real->second);
+  }
+
+  // The entries sorted without regard to case.
+  std::vector<const Entry*> Sorted() const {
+    std::vector<std::pair<std::string, const Entry*>> keyed;
+    keyed.reserve(By_Real.size());
+    for (const auto& [real, e] : By_Real) keyed.emplace_back(Fold_Case(e.Game_Name), &e);
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+      return a.first != b.first ? a.first < b.first : a.second->Real_Name < b.second->Real_Name;
+    });
+    std::vector<const Entry*> sorted;
+    for (const auto& k : keyed) sorted.push_back(k.second);
+    return sorted;
   }
 };
 
@@ -80,10 +122,11 @@ class Folder_Cache {
   Resolved Resolve(const std::string& game_path) {
     m_Drain();
     if (auto it = m_Memo.find(game_path); it != m_Memo.end()) return it->second;
-    bool all_watched = true;
-    Resolved result = m_Walk(game_path, all_watched);
+    const bool absolute = !game_path.empty() && Is_Separator(game_path[0]);
+    bool all_watched = absolute;  // a relative path depends on the current folder
+    Resolved result = m_Walk(game_path, absolute, all_watched);
     if (all_watched) {
-      if (m_Memo.size() >= Memo_Limit) m_Memo.clear();
+      if (m_Memo.size() >= Memo_Limit) m_Forget_Memo();
       m_Memo.emplace(game_path, result);
     }
     return result;
@@ -115,8 +158,7 @@ class Folder_Cache {
 
   void Forget() {
     m_Listings.clear();
-    m_Memo.clear();
-    m_Watched.clear();
+    m_Forget_Memo();
   }
 
  private:
@@ -128,11 +170,24 @@ class Folder_Cache {
   std::unordered_map<std::string, Listing> m_Listings;
   std::unordered_map<int, std::vector<std::string>> m_Watched;
   std::unordered_map<std::string, Resolved> m_Memo;
+  // Per folder, the folded names that memo entries looked up in it: a change
+  // of any other name there leaves the memo valid.
+  std::unordered_map<std::string, std::unordered_set<std::string>> m_Consulted;
 
-  Resolved m_Walk(const std::string& game_path, bool& all_watched) {
+  void m_Forget_Memo() {
+    m_Memo.clear();
+    m_Consulted.clear();
+  }
+
+  Resolved m_Walk(const std::string& game_path, bool absolute, bool& all_watched) {
     Resolved r;
     r.Kind_Of = Kind::Folder;
-    if (!game_path.empty() && Is_Separator(game_path[0])) r.Real = "/";
+    if (absolute) {
+      r.Real = "/";
+    } else if (char* cwd = getcwd(nullptr, 0)) {
+      r.Real = cwd;
+      free(cwd);
+    }
     size_t i = 0;
     while (i < game_path.size()) {
       size_t j = i;
@@ -143,7 +198,6 @@ class Folder_Cache {
     if (!game_path.empty() && Is_Separator(game_path.back()) && !r.Real.empty() &&
         r.Real.back() != '/')
       r.Real += '/';
-    if (r.Real.empty()) r.Real = ".";
     return r;
   }
 
@@ -159,6 +213,7 @@ class Folder_Cache {
     }
     const Listing* listing = Listing_Of(r.Real);
     if (listing == nullptr || listing->Watch < 0) all_watched = false;
+    if (all_watched) m_Consulted[r.Real].insert(Fold_Case(component));
     if (listing == nullptr) {  // a folder we may pass but not read
       Append_Component(r.Real, Windows_1252_To_Utf8(component));
       struct stat st {};
@@ -191,17 +246,9 @@ class Folder_Cache {
         struct stat target {};
         if (fstatat(dirfd(dir), d->d_name, &target, 0) == 0) e.Kind_Of = Kind_Of_Stat(target);
       }
-      listing.Entries.push_back(std::move(e));
+      listing.Add(std::move(e));
     }
     closedir(dir);
-    std::sort(listing.Entries.begin(), listing.Entries.end(), [](const Entry& a, const Entry& b) {
-      const std::string fa = Fold_Case(a.Game_Name), fb = Fold_Case(b.Game_Name);
-      return fa != fb ? fa < fb : a.Real_Name < b.Real_Name;
-    });
-    for (size_t k = 0; k < listing.Entries.size(); ++k) {
-      listing.Exact.emplace(listing.Entries[k].Game_Name, k);
-      listing.Folded.emplace(Fold_Case(listing.Entries[k].Game_Name), k);
-    }
     return true;
   }
 
@@ -217,7 +264,6 @@ class Folder_Cache {
     for (;;) {
       const ssize_t n = read(m_Notify, buffer, sizeof buffer);
       if (n <= 0) return;
-      m_Memo.clear();
       for (ssize_t at = 0; at < n;) {
         const auto* ev = reinterpret_cast<const inotify_event*>(buffer + at);
         m_Changed(*ev);
@@ -226,14 +272,44 @@ class Folder_Cache {
     }
   }
 
+  // Applies one change of a name to a cached listing (applying it twice does
+  // no harm, as a listing read after its watch began may already show it).
+  void m_Update(const std::string& folder, const std::string& name, uint32_t mask) {
+    const auto it = m_Listings.find(folder);
+    if (it == m_Listings.end()) return;
+    it->second.Remove(name);
+    if (!(mask & (IN_CREATE | IN_MOVED_TO))) return;
+    Entry e{Utf8_To_Windows_1252(name), name, Kind::Folder};
+    if (!(mask & IN_ISDIR)) {
+      struct stat st {};
+      if (stat((folder + "/" + name).c_str(), &st) != 0) return;  // gone again
+      e.Kind_Of = Kind_Of_Stat(st);
+    }
+    it->second.Add(std::move(e));
+  }
+
   void m_Changed(const inotify_event& ev) {
+    if (ev.mask & IN_Q_OVERFLOW) {
+      Forget();
+      return;
+    }
     auto it = m_Watched.find(ev.wd);
     if (it == m_Watched.end()) return;
-    const std::vector<std::string> folders = std::move(it->second);
-    m_Watched.erase(it);
+    const std::vector<std::string> folders = it->second;
+    if (ev.mask & IN_IGNORED) m_Watched.erase(it);
+    const std::string name = ev.len > 0 ? std::string(ev.name) : std::string();
     for (const std::string& folder : folders) {
-      if (ev.len > 0) m_Drop_Tree(folder + "/" + ev.name);
-      m_Drop_Tree(folder);
+      if (name.empty()) {  // the folder itself went away
+        m_Drop_Tree(folder);
+        m_Forget_Memo();
+        continue;
+      }
+      m_Update(folder, name, ev.mask);
+      m_Drop_Tree(folder + "/" + name);
+      const auto consulted = m_Consulted.find(folder);
+      if (consulted != m_Consulted.end() &&
+          consulted->second.contains(Fold_Case(Utf8_To_Windows_1252(name))))
+        m_Forget_Memo();
     }
   }
 };
@@ -350,11 +426,11 @@ std::vector<std::string> List_Folder(const std::string& folder, const std::strin
   int budget = max_entries;
   for (const char* dots : {".", ".."})
     if (Mask_Matches(mask, dots)) --budget;
-  for (const Entry& e : listing->Entries) {
+  for (const Entry* e : listing->Sorted()) {
     if (budget <= 0) break;
-    if (!Mask_Matches(mask, e.Game_Name)) continue;
+    if (!Mask_Matches(mask, e->Game_Name)) continue;
     --budget;
-    if (Kind_Fits(e.Kind_Of, kind)) names.push_back(e.Game_Name);
+    if (Kind_Fits(e->Kind_Of, kind)) names.push_back(e->Game_Name);
   }
   return names;
 }
