@@ -41,6 +41,9 @@ class TPath_Settings {
   const std::vector<std::string>& Get_Refused_Paths() const { return m_Refused_Paths; }
 
   // ---- Lookup ----
+  // The sub-folder and name are the program's own; a name from outside goes
+  // through a named-file getter below, which checks it, or is checked first
+  // with Game_Files::Is_Safe_Relative_Path.
   std::string Get_Game_File(const std::string& sub_folder, const std::string& name) const;
   std::string Get_Game_Folder(const std::string& sub_folder) const;
   std::string Get_User_File(const std::string& sub_folder, const std::string& name) const;
