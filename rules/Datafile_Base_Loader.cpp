@@ -57,7 +57,7 @@ std::string TData_File_Loader::m_Record_Label() const {
 bool TData_File_Loader::Get_Field(const std::string& key, std::string& value, bool report) {
   const int position = m_key_list.Find(key);
   if (position >= 0) {
-    value = m_value_list[static_cast<std::size_t>(position)];
+    value.assign(m_value_list[static_cast<std::size_t>(position)]);
     return true;
   }
   value.clear();

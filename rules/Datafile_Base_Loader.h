@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/Datafile_Base_Parser.h"
@@ -48,8 +49,10 @@ class TData_File_Loader {
                                            const std::string& detail);
   TField_Callbacks Get_Field_Callbacks();
 
+  // The current record; both view the file's text and are valid during
+  // Read_Record only.
   const TData_File_Key_List& Get_Key_List() const { return m_key_list; }
-  const std::vector<std::string>& Get_Value_List() const { return m_value_list; }
+  const std::vector<std::string_view>& Get_Value_List() const { return m_value_list; }
 
  protected:
   virtual void Begin_Load() {}
@@ -63,6 +66,6 @@ class TData_File_Loader {
   int m_record_number = 0;
   std::vector<std::string> m_error_list;
   TData_File_Key_List m_key_list;
-  std::vector<std::string> m_value_list;
+  std::vector<std::string_view> m_value_list;
   std::string m_record_name;
 };

@@ -1,7 +1,10 @@
 #include "rules/Datafile_Base_Parser.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -20,6 +23,41 @@ constexpr char Cannot_Find_Begin[] = "Cannot find *BEGIN*";
 constexpr std::size_t Line_Room = 10000;
 constexpr std::size_t Record_Room = 1000;
 
+constexpr std::size_t Smallest_Slot_Count = 16;
+
+// Keys are compared with "a".."z" taken as "A".."Z", as every text comparison
+// of the game that ignores letter case; these work on views of the file.
+char Fold(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c;
+}
+
+bool Equal_No_Case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (Fold(a[i]) != Fold(b[i])) return false;
+  }
+  return true;
+}
+
+bool Less_No_Case(std::string_view a, std::string_view b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const unsigned char ca = static_cast<unsigned char>(Fold(a[i]));
+    const unsigned char cb = static_cast<unsigned char>(Fold(b[i]));
+    if (ca != cb) return ca < cb;
+  }
+  return a.size() < b.size();
+}
+
+std::size_t Folded_Hash(std::string_view key) {
+  std::size_t hash = 14695981039346656037ull;
+  for (char c : key) hash = (hash ^ static_cast<unsigned char>(Fold(c))) * 1099511628211ull;
+  // The slots are taken from the low bits: mix the high bits into them.
+  hash ^= hash >> 31;
+  hash *= 0x9E3779B97F4A7C15ull;
+  return hash ^ (hash >> 29);
+}
+
 // Blanks and control characters off both ends, without copying the line.
 std::string_view Trim_View(std::string_view text) {
   std::size_t first = 0;
@@ -34,6 +72,12 @@ std::string Read_Whole_File(const std::string& file_name) {
       std::fopen(Game_Files::Real_Path(file_name).c_str(), "rb"), &std::fclose);
   if (!file) throw EData_File_Read_Error("cannot open " + file_name);
   std::string contents;
+  struct stat status {};
+  if (fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode)) {
+    contents.resize(static_cast<std::size_t>(status.st_size));
+    contents.resize(std::fread(contents.data(), 1, contents.size(), file.get()));
+  }
+  // Whatever the size said, read on to the real end.
   char buffer[1 << 16];
   std::size_t got;
   while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) contents.append(buffer, got);
@@ -43,16 +87,22 @@ std::string Read_Whole_File(const std::string& file_name) {
 
 // Lines end at CR LF, LF or CR; a line end at the very end adds no line.
 void Split_Lines(std::string_view contents, std::vector<std::string_view>& lines) {
-  std::size_t start = 0;
+  const char* const text = contents.data();
   const std::size_t size = contents.size();
+  // The next LF and CR at or after start (size when there is none).
+  auto next = [&](char c, std::size_t from) {
+    const void* found = std::memchr(text + from, c, size - from);
+    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text) : size;
+  };
+  std::size_t start = 0;
+  std::size_t lf = next('\n', 0);
+  std::size_t cr = next('\r', 0);
   while (start < size) {
-    std::size_t end = contents.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) {
-      lines.push_back(contents.substr(start));
-      return;
-    }
-    lines.push_back(contents.substr(start, end - start));
-    start = end + ((contents[end] == '\r' && end + 1 < size && contents[end + 1] == '\n') ? 2 : 1);
+    if (lf < start) lf = next('\n', start);
+    if (cr < start) cr = next('\r', start);
+    const std::size_t end = std::min(lf, cr);
+    lines.emplace_back(text + start, end - start);
+    start = (end == cr && cr + 1 == lf) ? lf + 1 : end + 1;
   }
 }
 
@@ -119,61 +169,63 @@ TColor_Parts Color_Parts(const std::string& value) {
 
 void TData_File_Key_List::Clear() {
   m_entries.clear();
-  m_sorted = true;
+  m_hashes.clear();
+  m_slots.assign(Smallest_Slot_Count, -1);
+  m_sorted_valid = false;
 }
 
-void TData_File_Key_List::Reserve(std::size_t count) {
-  m_entries.reserve(count);
-}
-
-void TData_File_Key_List::Add(std::string key, int position) {
-  m_entries.push_back(TEntry{std::move(key), position});
-  m_sorted = false;
-}
-
-void TData_File_Key_List::m_Normalise() const {
-  if (m_sorted) return;
-  std::stable_sort(m_entries.begin(), m_entries.end(), [](const TEntry& a, const TEntry& b) {
-    return Compare_Text_No_Case(a.Key, b.Key) < 0;
-  });
-  // Equal keys now sit together in the order they were added: keep the
-  // first text with the last position.
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < m_entries.size(); ++i) {
-    if (kept > 0 && Compare_Text_No_Case(m_entries[kept - 1].Key, m_entries[i].Key) == 0) {
-      m_entries[kept - 1].Position = m_entries[i].Position;
-    } else {
-      if (kept != i) m_entries[kept] = std::move(m_entries[i]);
-      ++kept;
-    }
+std::size_t TData_File_Key_List::m_Slot_Of(std::string_view key, std::size_t hash) const {
+  const std::size_t mask = m_slots.size() - 1;
+  for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    const int index = m_slots[slot];
+    if (index < 0) return slot;
+    const std::size_t i = static_cast<std::size_t>(index);
+    if (m_hashes[i] == hash && Equal_No_Case(m_entries[i].Key, key)) return slot;
   }
-  m_entries.resize(kept);
-  m_sorted = true;
 }
 
-int TData_File_Key_List::Find(const std::string& key) const {
-  m_Normalise();
-  auto it = std::lower_bound(m_entries.begin(), m_entries.end(), key,
-                             [](const TEntry& entry, const std::string& wanted) {
-                               return Compare_Text_No_Case(entry.Key, wanted) < 0;
-                             });
-  if (it == m_entries.end() || Compare_Text_No_Case(it->Key, key) != 0) return -1;
-  return it->Position;
+void TData_File_Key_List::m_Grow_Slots() {
+  m_slots.assign(std::max(Smallest_Slot_Count, m_slots.size() * 2), -1);
+  const std::size_t mask = m_slots.size() - 1;
+  for (std::size_t i = 0; i < m_entries.size(); ++i) {
+    std::size_t slot = m_hashes[i] & mask;
+    while (m_slots[slot] >= 0) slot = (slot + 1) & mask;
+    m_slots[slot] = static_cast<int>(i);
+  }
 }
 
-int TData_File_Key_List::Count() const {
-  m_Normalise();
-  return static_cast<int>(m_entries.size());
+void TData_File_Key_List::Add(std::string_view key, int position) {
+  if ((m_entries.size() + 1) * 2 > m_slots.size()) m_Grow_Slots();
+  const std::size_t hash = Folded_Hash(key);
+  const std::size_t slot = m_Slot_Of(key, hash);
+  if (m_slots[slot] >= 0) {
+    m_entries[static_cast<std::size_t>(m_slots[slot])].Position = position;
+  } else {
+    m_slots[slot] = static_cast<int>(m_entries.size());
+    m_entries.push_back(TEntry{key, position});
+    m_hashes.push_back(hash);
+  }
+  m_sorted_valid = false;
+}
+
+int TData_File_Key_List::Find(std::string_view key) const {
+  if (m_slots.empty()) return -1;
+  const int index = m_slots[m_Slot_Of(key, Folded_Hash(key))];
+  return index < 0 ? -1 : m_entries[static_cast<std::size_t>(index)].Position;
 }
 
 std::vector<TData_File_Key_List::TEntry>::const_iterator TData_File_Key_List::begin() const {
-  m_Normalise();
-  return m_entries.cbegin();
+  if (!m_sorted_valid) {
+    m_sorted = m_entries;
+    std::sort(m_sorted.begin(), m_sorted.end(),
+              [](const TEntry& a, const TEntry& b) { return Less_No_Case(a.Key, b.Key); });
+    m_sorted_valid = true;
+  }
+  return m_sorted.cbegin();
 }
 
 std::vector<TData_File_Key_List::TEntry>::const_iterator TData_File_Key_List::end() const {
-  m_Normalise();
-  return m_entries.cend();
+  return begin() + static_cast<std::ptrdiff_t>(m_sorted.size());
 }
 
 // ---- TData_File_Parser ----
@@ -235,25 +287,25 @@ void TData_File_Parser::Read_Line() {
   }
   const std::size_t split = m_current_line.find(Key_Separator);
   if (split != std::string_view::npos) {
-    m_current_key.assign(Trim_View(m_current_line.substr(0, split)));
-    m_current_value.assign(Trim_View(m_current_line.substr(split + Key_Separator.size())));
+    m_current_key = Trim_View(m_current_line.substr(0, split));
+    m_current_value = Trim_View(m_current_line.substr(split + Key_Separator.size()));
   } else if (m_current_line.find(Comment_Marker) != std::string_view::npos) {
-    m_current_key.assign(Comment_Marker);
-    m_current_value.clear();
+    m_current_key = Comment_Marker;
+    m_current_value = {};
   } else {
-    m_current_key.clear();
-    m_current_value.clear();
+    m_current_key = {};
+    m_current_value = {};
   }
 }
 
-bool TData_File_Parser::Read_Record(TData_File_Key_List& keys, std::vector<std::string>& values) {
+bool TData_File_Parser::Read_Record(TData_File_Key_List& keys,
+                                    std::vector<std::string_view>& values) {
   keys.Clear();
   values.clear();
-  keys.Reserve(Record_Room);
   values.reserve(Record_Room);
   bool stored = false;
   for (;;) {
-    m_current_key.clear();
+    m_current_key = {};
     if (!m_end_reached) {
       Read_Line();
       if (!m_current_key.empty() && m_current_key != Comment_Marker) {

@@ -15,32 +15,37 @@ class EData_File_Read_Error : public EGame_Error {
   using EGame_Error::EGame_Error;
 };
 
-// The keys of one data-file record, kept sorted without regard to letter
-// case. Each key carries the 0-based position of its value in the record's
-// value list. A key added twice is kept once, with the text it was first
-// added with and the position of its later value.
+// The keys of one data-file record, found without regard to letter case.
+// Each key carries the 0-based position of its value in the record's value
+// list. A key added twice is kept once, with the text it was first added with
+// and the position of its later value. Keys view the file's text: they are
+// valid while the record is being read.
 class TData_File_Key_List {
  public:
   struct TEntry {
-    std::string Key;
+    std::string_view Key;
     int Position = 0;
   };
 
   void Clear();
-  void Reserve(std::size_t count);
-  void Add(std::string key, int position);
+  void Add(std::string_view key, int position);
   // The value position of the key, or -1 when the list does not hold it.
-  int Find(const std::string& key) const;
-  int Count() const;
-  // Entries in sorted order.
+  int Find(std::string_view key) const;
+  int Count() const { return static_cast<int>(m_entries.size()); }
+  // Entries sorted by key, letter case ignored.
   std::vector<TEntry>::const_iterator begin() const;
   std::vector<TEntry>::const_iterator end() const;
 
  private:
-  void m_Normalise() const;
+  void m_Grow_Slots();
+  // The slot holding the key, or the empty slot where it belongs.
+  std::size_t m_Slot_Of(std::string_view key, std::size_t hash) const;
 
-  mutable std::vector<TEntry> m_entries;
-  mutable bool m_sorted = true;
+  std::vector<TEntry> m_entries;      // in the order first added
+  std::vector<std::size_t> m_hashes;  // of each entry's key
+  std::vector<int> m_slots;           // open addressing: entry index or -1
+  mutable std::vector<TEntry> m_sorted;
+  mutable bool m_sorted_valid = false;
 };
 
 // Reads one data file into memory and hands out its records one at a time.
@@ -52,8 +57,9 @@ class TData_File_Parser {
   // be read or is empty; a missing "*BEGIN*" goes to the error list instead.
   TData_File_Parser(const std::string& file_name, std::vector<std::string>& error_list);
 
-  // Reads the next record; true when it held at least one key.
-  bool Read_Record(TData_File_Key_List& keys, std::vector<std::string>& values);
+  // Reads the next record; true when it held at least one key. Keys and
+  // values view the parser's copy of the file.
+  bool Read_Record(TData_File_Key_List& keys, std::vector<std::string_view>& values);
   bool End_Reached() const { return m_end_reached; }
 
  private:
@@ -66,8 +72,8 @@ class TData_File_Parser {
   std::string m_file_name;
   bool m_end_reached = false;
   std::string_view m_current_line;
-  std::string m_current_key;
-  std::string m_current_value;
+  std::string_view m_current_key;
+  std::string_view m_current_value;
   int m_next_line = 1;
   std::string m_contents;
   std::vector<std::string_view> m_lines;

@@ -34,32 +34,44 @@ class TDatafile_Main_Strings_Data_File_Loader : public TData_File_Loader {
   void Read_Record(int) override {
     TDatafile_Main_Strings& table = *Main_Strings;
     Set_Record_Name(Main_Record_Name);
-    std::string value;
     for (int n = 1; n <= TDatafile_Main_Strings::Key_Group_Count; ++n) {
-      if (Get_Field("Key Group " + Int_To_Text(n), value, true)) table.Add_Key_Group(n, value);
+      if (m_Get("Key Group ", n)) table.Add_Key_Group(n, m_value);
     }
     for (int n = 1; n <= TDatafile_Main_Strings::Key_Name_Count; ++n) {
-      if (Get_Field("Key Name " + Int_To_Text(n), value, true)) table.Add_Key_Name(n, value);
+      if (m_Get("Key Name ", n)) table.Add_Key_Name(n, m_value);
     }
     for (int n = 1; n <= TDatafile_Main_Strings::Log_Word_Count; ++n) {
-      table.Set_Log_Word(n, "");
-      if (Get_Field("Log Words " + Int_To_Text(n), value, true)) table.Set_Log_Word(n, value);
+      table.Set_Log_Word(n, m_Get("Log Words ", n) ? m_value : std::string());
     }
-    std::string text;
     for (int n = 1; n <= TDatafile_Main_Strings::Log_Message_Count; ++n) {
-      table.Set_Log_Message(n, "", "");
-      Get_Field("Log Message Title " + Int_To_Text(n), value, true);
-      Get_Field("Log Message Text " + Int_To_Text(n), text, true);
-      if (!value.empty() || !text.empty()) table.Set_Log_Message(n, value, text);
+      m_Get("Log Message Title ", n);
+      const std::string title = m_value;
+      m_Get("Log Message Text ", n);
+      if (title.empty() && m_value.empty()) {
+        table.Set_Log_Message(n, "", "");
+      } else {
+        table.Set_Log_Message(n, title, m_value);
+      }
     }
     for (int s = 1; s <= Main_Strings_Section_Count; ++s) {
       const TMain_Strings_Section& section = Main_Strings_Sections[s];
       const std::string prefix = std::string(section.Name) + " ";
       for (int n = 1; n <= section.Count; ++n) {
-        if (Get_Field(prefix + Int_To_Text(n), value, true)) table.Add_Section_Text(s, n, value);
+        if (m_Get(prefix, n)) table.Add_Section_Text(s, n, m_value);
       }
     }
   }
+
+ private:
+  // Looks up prefix + n (reporting it when missing) into m_value.
+  bool m_Get(const std::string& prefix, int n) {
+    m_key.assign(prefix);
+    m_key += Int_To_Text(n);
+    return Get_Field(m_key, m_value, true);
+  }
+
+  std::string m_key;
+  std::string m_value;
 };
 
 }  // namespace

@@ -25,9 +25,10 @@ class TFuzz_Loader : public TData_File_Loader {
     Get_Field("Absent", value, false);
     const TField_Callbacks callbacks = Get_Field_Callbacks();
     for (const auto& entry : Get_Key_List()) {
-      callbacks.Get_Field(entry.Key, value, true);
+      const std::string key(entry.Key);
+      callbacks.Get_Field(key, value, true);
       Convert(value);
-      callbacks.Add_Invalid_Value_Error_With_Detail(value, entry.Key, "detail");
+      callbacks.Add_Invalid_Value_Error_With_Detail(value, key, "detail");
     }
   }
 

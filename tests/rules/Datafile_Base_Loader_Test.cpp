@@ -152,15 +152,21 @@ TEST_F(Datafile_Base_Loader, KeysFromTheStringTable) {
    public:
     using TData_File_Loader::TData_File_Loader;
     std::string Value;
+    int Keys = 0;
+    std::vector<std::string> Values;
 
    protected:
-    void Read_Record(int) override { Get_Field(Sec::Datafile_GameSettings, 3, Value); }
+    void Read_Record(int) override {
+      Get_Field(Sec::Datafile_GameSettings, 3, Value);
+      Keys = Get_Key_List().Count();
+      Values.assign(Get_Value_List().begin(), Get_Value_List().end());
+    }
   } loader(Write_File(Lines({"*BEGIN*", "", "", "TONNAGE SPACE := 40", "*END*", ""})));
   loader.Load();
   EXPECT_TRUE(loader.Get_Error_List().empty());
   EXPECT_EQ(loader.Value, "40");
-  EXPECT_EQ(loader.Get_Key_List().Count(), 1);
-  EXPECT_EQ(loader.Get_Value_List(), std::vector<std::string>{"40"});
+  EXPECT_EQ(loader.Keys, 1);
+  EXPECT_EQ(loader.Values, std::vector<std::string>{"40"});
 }
 
 TEST_F(Datafile_Base_Loader, BrokenFilesGiveErrorLinesAndNeverCrash) {

@@ -22,12 +22,12 @@ class Datafile_Base_Parser : public TData_File_Test {
     TParsed parsed;
     TData_File_Parser parser(Write_File(bytes), parsed.Errors);
     TData_File_Key_List keys;
-    std::vector<std::string> values;
+    std::vector<std::string_view> values;
     for (int guard = 0; guard < 1000; ++guard) {
       const bool found = parser.Read_Record(keys, values);
       if (found) {
         TRecord record;
-        for (const auto& entry : keys) record[entry.Key] = values.at(entry.Position);
+        for (const auto& entry : keys) record[std::string(entry.Key)] = values.at(entry.Position);
         parsed.Records.push_back(record);
       }
       if (parser.End_Reached() || !found) break;
@@ -105,6 +105,13 @@ TEST_F(Datafile_Base_Parser, KeysAreFoundWithoutRegardToCase) {
   EXPECT_EQ(keys.Find("Nam"), -1);
   EXPECT_EQ(keys.Count(), 2);
   EXPECT_EQ(keys.begin()->Key, "name");  // the first spelling stays
+  EXPECT_EQ((keys.begin() + 1)->Key, "Tonnage Space");
+  std::vector<std::string> texts;  // the list views its keys
+  for (int i = 0; i < 100; ++i) texts.push_back("Key " + std::to_string(i));
+  for (int i = 0; i < 100; ++i) keys.Add(texts[i], 10 + i);
+  EXPECT_EQ(keys.Count(), 102);
+  EXPECT_EQ(keys.Find("KEY 77"), 87);
+  EXPECT_EQ(keys.Find("key 100"), -1);
 }
 
 TEST_F(Datafile_Base_Parser, MissingBeginIsReported) {
