@@ -459,6 +459,27 @@ void TFormula_Block::Write_Debug_Lines(std::vector<std::string>& lines,
 }
 
 void TFormula_Block::Evaluate(const TFormula_Context& context, TFormula_Value& value) const {
+  if (context.Logging) {
+    m_evaluate_logged(context, value);
+    return;
+  }
+  value.Set_Long(0);
+  const TFormula_Word_Operator* marker = nullptr;
+  TFormula_Value right;
+  for (const auto& word : m_words) {
+    if (word->Kind() == TFormula_Word_Kind::Operator) {
+      marker = static_cast<const TFormula_Word_Operator*>(word.get());
+    } else if (!marker) {
+      word->Evaluate(context, value);
+    } else {
+      word->Evaluate(context, right);
+      Apply_Formula_Operator(marker->Code(), value, right);
+    }
+  }
+}
+
+void TFormula_Block::m_evaluate_logged(const TFormula_Context& context,
+                                       TFormula_Value& value) const {
   value.Set_Long(0);
   const TFormula_Word_Operator* marker = nullptr;
   TFormula_Value right;
@@ -466,20 +487,17 @@ void TFormula_Block::Evaluate(const TFormula_Context& context, TFormula_Value& v
   for (const auto& word : m_words) {
     if (word->Kind() == TFormula_Word_Kind::Operator) {
       marker = static_cast<const TFormula_Word_Operator*>(word.get());
-      continue;
-    }
-    if (!marker) {
+    } else if (!marker) {
       word->Evaluate(context, value);
-      if (context.Logging) log += Formula_Value_Text(value) + " ";
-      continue;
-    }
-    word->Evaluate(context, right);
-    Apply_Formula_Operator(marker->Code(), value, right);
-    if (context.Logging)
+      log += Formula_Value_Text(value) + " ";
+    } else {
+      word->Evaluate(context, right);
+      Apply_Formula_Operator(marker->Code(), value, right);
       log +=
           marker->Get_Text() + " " + Formula_Value_Text(right) + " = " + Formula_Value_Text(value);
+    }
   }
-  if (context.Logging) Log_Line("  " + log);
+  Log_Line("  " + log);
 }
 
 // ---- Lines ----

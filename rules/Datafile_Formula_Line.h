@@ -202,6 +202,8 @@ class TFormula_Block {
   int Depth() const;
 
  private:
+  void m_evaluate_logged(const TFormula_Context& context, TFormula_Value& value) const;
+
   std::vector<std::unique_ptr<TFormula_Word>> m_words;
 };
 

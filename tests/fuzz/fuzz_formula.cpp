@@ -1,0 +1,38 @@
+// Random formula texts through the parser, the text form, the description
+// lines and all three evaluations.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "rules/Datafile_Formula_Line.h"
+#include "rules/Datafile_Main_Strings.h"
+
+namespace {
+
+// The shipped string table, found from this file's place in the source tree.
+bool Load_Table() {
+  std::string root = __FILE__;
+  root = root.substr(0, root.rfind("/tests/fuzz/"));
+  return Load_Main_Strings_File(root + "/content/data/MainStrings.txt");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool loaded = Load_Table();
+  if (!loaded) return 0;
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  TFormula_Line line;
+  std::string error;
+  line.Parse(text, error);
+  line.Get_Text();
+  line.Get_Debug_Lines();
+  line.Set_Integer_Variable("[%level%]", 3);
+  line.Set_String_Variable("[a]", "text");
+  line.Evaluate_Real();
+  line.Set_Real_Variable("[%level%]", 2.5);
+  line.Evaluate_Boolean();
+  line.Evaluate_String();
+  return 0;
+}
