@@ -65,10 +65,11 @@ struct Listing {
     }
   }
 
-  const Entry* Find(const std::string& game_name) const {
+  // The entry of the name, else of the same letters in another case.
+  const Entry* Find(const std::string& game_name, const std::string& folded) const {
     auto real = Exact.find(game_name);
     if (real == Exact.end()) {
-      real = Folded.find(Fold_Case(game_name));
+      real = Folded.find(folded);
       if (real == Folded.end()) return nullptr;
     }
     return &By_Real.at(real->second);
@@ -110,7 +111,10 @@ void Append_Component(std::string& real, const std::string& name) {
 // paths resolved through watched folders only.
 class Folder_Cache {
  public:
-  Folder_Cache() { m_Notify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC); }
+  Folder_Cache() {
+    m_Notify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    m_Memo.reserve(Memo_Limit / 4);
+  }
   ~Folder_Cache() {
     if (m_Notify >= 0) close(m_Notify);
   }
@@ -135,7 +139,7 @@ class Folder_Cache {
   // The listing of a real folder, loaded when needed; null when it cannot
   // be read.
   const Listing* Listing_Of(const std::string& real_folder) {
-    const std::string key = real_folder.empty() ? "." : real_folder;
+    const std::string& key = real_folder;
     auto it = m_Listings.find(key);
     if (it != m_Listings.end() && it->second.Watch < 0) {
       struct stat st {};
@@ -213,14 +217,15 @@ class Folder_Cache {
     }
     const Listing* listing = Listing_Of(r.Real);
     if (listing == nullptr || listing->Watch < 0) all_watched = false;
-    if (all_watched) m_Consulted[r.Real].insert(Fold_Case(component));
+    const std::string folded = Fold_Case(component);
+    if (all_watched) m_Consulted[r.Real].insert(folded);
     if (listing == nullptr) {  // a folder we may pass but not read
       Append_Component(r.Real, Windows_1252_To_Utf8(component));
       struct stat st {};
       r.Kind_Of = stat(r.Real.c_str(), &st) == 0 ? Kind_Of_Stat(st) : Kind::Missing;
       return;
     }
-    if (const Entry* e = listing->Find(component)) {
+    if (const Entry* e = listing->Find(component, folded)) {
       Append_Component(r.Real, e->Real_Name);
       r.Kind_Of = e->Kind_Of;
     } else {
