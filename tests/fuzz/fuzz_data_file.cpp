@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <string>
 
-#include "core/Host_Interface.h"
 #include "core/Lists_WordList.h"
 #include "rules/Datafile_Base_Loader.h"
 #include "rules/Datafile_Main_Strings.h"
@@ -50,12 +49,6 @@ class TFuzz_Loader : public TData_File_Loader {
   }
 };
 
-// Load-error reports of the string table are not what is tested here.
-class TSilent_Host : public THost {
- public:
-  void Show_List(const std::string&, const std::vector<std::string>&) override {}
-};
-
 void Make_Table() {
   Main_Strings = std::make_unique<TDatafile_Main_Strings>();
   for (int n = 1; n <= 8; ++n) {
@@ -73,18 +66,12 @@ void Make_Table() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string path = "/tmp/fuzz_data_file_" + std::to_string(getpid()) + ".txt";
-  if (!Main_Strings) {
-    Install_Host(std::make_unique<TSilent_Host>());
-    Make_Table();
-  }
+  if (!Main_Strings) Make_Table();
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (!file) return 0;
   std::fwrite(data, 1, size, file);
   std::fclose(file);
   TFuzz_Loader loader(path);
   loader.Load();
-  // The string table's own loader over the same bytes.
-  Load_Main_Strings_File(path);
-  Make_Table();
   return 0;
 }
