@@ -109,48 +109,61 @@ bool Save_Atomically(const std::string& file_name, const std::uint8_t* data, std
   return ok;
 }
 
-std::vector<std::uint8_t> Load_Whole_File(const std::string& file_name) {
-  TFile_Handle file(::open(Game_Files::Real_Path(file_name).c_str(), O_RDONLY | O_CLOEXEC));
+// Opens a regular file for reading; raises when there is none.
+int Open_For_Reading(const std::string& file_name, std::uint64_t& size) {
+  const int fd = ::open(Game_Files::Real_Path(file_name).c_str(), O_RDONLY | O_CLOEXEC);
   struct stat info {};
-  if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+  if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (fd >= 0) ::close(fd);
     throw EStream_File_Error("Cannot open file " + file_name);
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(std::size_t(info.st_size));
-  std::vector<std::uint8_t> chunk(File_Chunk);
-  for (;;) {
-    const ssize_t got = ::read(file.Get(), chunk.data(), chunk.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throw EStream_File_Error("Cannot read file " + file_name);
-    if (got == 0) break;
-    bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + got);
   }
-  return bytes;
+  size = std::uint64_t(info.st_size);
+  return fd;
 }
 
-// Inflates one whole zlib stream into the memory stream; false when the data
-// is damaged, ends early or would pass the inflate limit.
-bool Inflate_Into(const std::vector<std::uint8_t>& packed, TMemoryStream& stream,
-                  std::uint64_t limit) {
+// Reads up to count bytes; answers how many, 0 at the end; raises on failure.
+std::size_t Read_Some(int fd, std::uint8_t* data, std::size_t count, const std::string& file_name) {
+  for (;;) {
+    const ssize_t got = ::read(fd, data, count);
+    if (got >= 0) return std::size_t(got);
+    if (errno != EINTR) throw EStream_File_Error("Cannot read file " + file_name);
+  }
+}
+
+void Load_Plain(int fd, const std::string& file_name, std::uint64_t size, TMemoryStream& stream) {
+  stream.Set_Size(std::size_t(size));
+  std::size_t loaded = 0;
+  while (loaded < size) {
+    const std::size_t got =
+        Read_Some(fd, stream.Memory() + loaded, std::size_t(size) - loaded, file_name);
+    if (got == 0) break;  // the file shrank meanwhile
+    loaded += got;
+  }
+  stream.Set_Size(loaded);
+}
+
+// Inflates the file, read in chunks, as one whole zlib stream into the memory
+// stream; false when the data is damaged, ends early or would pass the limit.
+bool Inflate_File(int fd, const std::string& file_name, std::uint64_t packed_size,
+                  TMemoryStream& stream, std::uint64_t limit) {
   z_stream z{};
   if (inflateInit(&z) != Z_OK) return false;
-  z.next_in = const_cast<Bytef*>(packed.data());
-  z.avail_in = uInt(std::min<std::size_t>(packed.size(), 1u << 30));
-  std::size_t fed = z.avail_in;
-  std::size_t capacity = std::size_t(
-      std::min(std::max<std::uint64_t>(std::uint64_t(packed.size()) * 8, 1 << 20), limit));
+  std::vector<std::uint8_t> chunk(File_Chunk);
+  std::size_t capacity =
+      std::size_t(std::min(std::max<std::uint64_t>(packed_size * 4, 1 << 16), limit));
   stream.Set_Size(capacity);
   bool ok = false;
+  bool input_ended = false;
   for (;;) {
     if (z.total_out == capacity) {
       if (capacity >= limit) break;
       capacity = std::size_t(std::min<std::uint64_t>(std::uint64_t(capacity) * 2, limit));
       stream.Set_Size(capacity);
     }
-    if (z.avail_in == 0 && fed < packed.size()) {
-      const std::size_t piece = std::min<std::size_t>(packed.size() - fed, 1u << 30);
-      z.next_in = const_cast<Bytef*>(packed.data() + fed);
-      z.avail_in = uInt(piece);
-      fed += piece;
+    if (z.avail_in == 0 && !input_ended) {
+      z.next_in = chunk.data();
+      z.avail_in = uInt(Read_Some(fd, chunk.data(), chunk.size(), file_name));
+      input_ended = z.avail_in == 0;
     }
     z.next_out = stream.Memory() + z.total_out;
     z.avail_out = uInt(std::min<std::size_t>(capacity - z.total_out, 1u << 30));
@@ -160,7 +173,7 @@ bool Inflate_Into(const std::vector<std::uint8_t>& packed, TMemoryStream& stream
       break;
     }
     if (result != Z_OK && result != Z_BUF_ERROR) break;
-    const bool starved = z.avail_in == 0 && fed == packed.size();
+    const bool starved = z.avail_in == 0 && input_ended;
     if (z.avail_out > 0 && (result == Z_BUF_ERROR || starved)) break;  // damaged or ended early
   }
   const std::size_t produced = z.total_out;
@@ -188,13 +201,8 @@ void Begin_Encrypted_Read(TReader& reader, bool on) {
   Scrambling_On = true;
 }
 
-std::uint32_t Next_Cipher_Number() {
-  if (Cipher_Selector < 0 || Cipher_Selector >= K::Selector_Count)
-    throw EStream_Read_Error("Cipher selector out of range");
-  const std::uint32_t number =
-      K::Cipher_Numbers[std::size_t(Cipher_Selector)][std::uint32_t(Cipher_Position) % 10];
-  Cipher_Position = std::int32_t(std::uint32_t(Cipher_Position) + 1);
-  return number;
+void Raise_Bad_Cipher_Selector() {
+  throw EStream_Read_Error("Cipher selector out of range");
 }
 
 bool Scramble_Boolean(bool value) {
@@ -267,14 +275,13 @@ bool Write_Stream_To_File(const std::string& file_name, TMemoryStream& stream, T
 
 bool Read_Stream_From_File(const std::string& file_name, TMemoryStream& stream, TReader& reader,
                            bool compressed, std::uint64_t inflate_limit) {
-  std::vector<std::uint8_t> bytes = Load_Whole_File(file_name);
+  std::uint64_t size = 0;
+  TFile_Handle file(Open_For_Reading(file_name, size));
   bool ok = true;
-  if (compressed) {
-    ok = Inflate_Into(bytes, stream, inflate_limit);
-  } else {
-    stream.Set_Size(bytes.size());
-    if (!bytes.empty()) std::memcpy(stream.Memory(), bytes.data(), bytes.size());
-  }
+  if (compressed)
+    ok = Inflate_File(file.Get(), file_name, size, stream, inflate_limit);
+  else
+    Load_Plain(file.Get(), file_name, size, stream);
   stream.Set_Position(0);
   reader.Reset_Buffer();
   return ok;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Saved_File_Layer_Constants.h"
 #include "core/Value_Streams_Base.h"
 
 // The saved-file layer: a light cipher that scrambles integers, Booleans and
@@ -25,6 +26,8 @@ extern std::int32_t Cipher_Position;
 // The key text built for the selector.
 extern std::string Cipher_Key_Text;
 
+[[noreturn]] void Raise_Bad_Cipher_Selector();
+
 // Sets the switch. When on, draws the selector 1..10 (one draw of the game's
 // generator), resets the position, builds the key text and writes the
 // selector as a plain integer.
@@ -35,8 +38,16 @@ void Begin_Encrypted_Write(TWriter& writer, bool on);
 void Begin_Encrypted_Read(TReader& reader, bool on);
 
 // Row Cipher_Selector of the cipher table at column Cipher_Position mod 10;
-// then Cipher_Position rises by 1.
-std::uint32_t Next_Cipher_Number();
+// then Cipher_Position rises by 1. A selector outside the table raises
+// EStream_Read_Error.
+inline std::uint32_t Next_Cipher_Number() {
+  namespace K = Saved_File_Constants;
+  if (Cipher_Selector < 0 || Cipher_Selector >= K::Selector_Count) Raise_Bad_Cipher_Selector();
+  const std::uint32_t number =
+      K::Cipher_Numbers[std::size_t(Cipher_Selector)][std::uint32_t(Cipher_Position) % 10];
+  Cipher_Position = std::int32_t(std::uint32_t(Cipher_Position) + 1);
+  return number;
+}
 
 // The value rules; each takes one cipher number and is its own inverse.
 bool Scramble_Boolean(bool value);  // inverted when the number is even

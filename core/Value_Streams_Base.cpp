@@ -1,7 +1,11 @@
 #include "core/Value_Streams_Base.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
+#include <new>
 
 #include "core/Value_Streams_Extended.h"
 #include "platform/Game_Files.h"
@@ -10,7 +14,7 @@
 
 std::size_t TMemoryStream::Read(void* buffer, std::size_t count) {
   const std::size_t available = std::min(count, m_size - m_position);
-  if (available > 0) std::memcpy(buffer, m_data.get() + m_position, available);
+  if (available > 0) std::memcpy(buffer, m_data + m_position, available);
   m_position += available;
   return available;
 }
@@ -21,7 +25,7 @@ void TMemoryStream::Write(const void* buffer, std::size_t count) {
     throw EStream_File_Error("Memory stream too large");
   const std::size_t end = m_position + count;
   if (end > m_size) Set_Size(end);
-  std::memcpy(m_data.get() + m_position, buffer, count);
+  std::memcpy(m_data + m_position, buffer, count);
   m_position = end;
 }
 
@@ -31,22 +35,45 @@ void TMemoryStream::Set_Position(std::uint64_t position) {
 }
 
 void TMemoryStream::Clear() {
-  m_data.reset();
+  if (m_mapped)
+    ::munmap(m_data, m_capacity);
+  else
+    std::free(m_data);
+  m_data = nullptr;
+  m_mapped = false;
   m_size = m_capacity = m_position = 0;
 }
 
 void TMemoryStream::Set_Size(std::size_t size) {
-  if (size > m_capacity) m_Reserve(std::max(size, m_capacity + m_capacity / 2));
+  if (size > m_capacity) m_Reserve(std::max(size, m_capacity * 2));
   m_size = size;
   m_position = std::min(m_position, m_size);
 }
 
 void TMemoryStream::m_Reserve(std::size_t capacity) {
+  constexpr std::size_t Mapped_From = std::size_t(1) << 20;
   capacity = std::max<std::size_t>(capacity, 256);
-  auto data = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
-  if (m_size > 0) std::memcpy(data.get(), m_data.get(), m_size);
-  m_data = std::move(data);
+  if (capacity < Mapped_From) {
+    void* data = std::realloc(m_data, capacity);
+    if (!data) throw std::bad_alloc();
+    m_data = static_cast<std::uint8_t*>(data);
+    m_capacity = capacity;
+    return;
+  }
+  capacity = (capacity + 4095) & ~std::size_t(4095);
+  void* data = m_mapped ? ::mremap(m_data, m_capacity, capacity, MREMAP_MAYMOVE)
+                        : ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE,
+                                 MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (data == MAP_FAILED) throw std::bad_alloc();
+  if (!m_mapped) {
+    if (m_size > 0) std::memcpy(data, m_data, m_size);
+    std::free(m_data);
+  }
+  m_data = static_cast<std::uint8_t*>(data);
+  m_mapped = true;
   m_capacity = capacity;
+  // The whole mapping, so that it stays one mapping that mremap can grow.
+  ::madvise(data, capacity, MADV_HUGEPAGE);
 }
 
 // TFileStream
@@ -220,10 +247,6 @@ std::int32_t TReader::m_Read_Integer_Body(std::uint8_t tag) {
     default:
       Raise_Bad_Tag("an integer");
   }
-}
-
-std::int32_t TReader::Read_Integer() {
-  return m_Read_Integer_Body(Read_Tag());
 }
 
 double TReader::Read_Float() {

@@ -72,13 +72,21 @@ class TMemoryStream : public TStream {
   // Sets the size; bytes beyond the old size are unspecified until written.
   // The position is kept, or moved back to the new size.
   void Set_Size(std::size_t size);
-  std::uint8_t* Memory() { return m_data.get(); }
-  const std::uint8_t* Memory() const { return m_data.get(); }
+  std::uint8_t* Memory() { return m_data; }
+  const std::uint8_t* Memory() const { return m_data; }
+
+  ~TMemoryStream() override { Clear(); }
+  TMemoryStream() = default;
+  TMemoryStream(const TMemoryStream&) = delete;
+  TMemoryStream& operator=(const TMemoryStream&) = delete;
 
  private:
   void m_Reserve(std::size_t capacity);
 
-  std::unique_ptr<std::uint8_t[]> m_data;
+  // Small storage comes from the heap, large storage is mapped pages that grow
+  // by remapping (no copy) and may use huge pages.
+  std::uint8_t* m_data = nullptr;
+  bool m_mapped = false;
   std::size_t m_size = 0;
   std::size_t m_capacity = 0;
   std::size_t m_position = 0;
@@ -174,7 +182,26 @@ class TReader {
     return tag;
   }
   // Any of the three integer forms.
-  std::int32_t Read_Integer();
+  std::int32_t Read_Integer() {
+    if (m_end - m_next >= 5) {  // the common case: all bytes are buffered
+      const std::uint8_t* p = m_buffer.get() + m_next;
+      switch (p[0]) {
+        case Value_Tag::Int8:
+          m_next += 2;
+          return std::int8_t(p[1]);
+        case Value_Tag::Int16:
+          m_next += 3;
+          return std::int16_t(p[1] | (p[2] << 8));
+        case Value_Tag::Int32:
+          m_next += 5;
+          return std::int32_t(std::uint32_t(p[1]) | (std::uint32_t(p[2]) << 8) |
+                              (std::uint32_t(p[3]) << 16) | (std::uint32_t(p[4]) << 24));
+        default:
+          break;
+      }
+    }
+    return m_Read_Integer_Body(Read_Tag());
+  }
   // One byte: 9 is true, every other byte false.
   bool Read_Boolean() { return Read_Tag() == Value_Tag::True; }
   // The real form, or an integer form converted.

@@ -327,3 +327,51 @@ TEST_F(Value_Streams, BufferSizeDoesNotChangeTheBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Byte_Streams, MemoryStreamKeepsItsBytesWhileGrowingLarge) {
+  TMemoryStream stream;
+  std::vector<std::uint8_t> piece(70000);
+  for (std::uint32_t round = 0; round < 100; ++round) {  // 7 MB, past the mapped size
+    for (std::size_t i = 0; i < piece.size(); ++i) piece[i] = std::uint8_t(i * 31 + round);
+    stream.Write(piece.data(), piece.size());
+  }
+  ASSERT_EQ(stream.Get_Size(), 7000000u);
+  stream.Set_Position(0);
+  bool same = true;
+  for (std::uint32_t round = 0; round < 100; ++round) {
+    ASSERT_EQ(stream.Read(piece.data(), piece.size()), piece.size());
+    for (std::size_t i = 0; i < piece.size(); ++i) same &= piece[i] == std::uint8_t(i * 31 + round);
+  }
+  EXPECT_TRUE(same);
+  EXPECT_EQ(stream.Read(piece.data(), 1), 0u);
+  EXPECT_THROW(stream.Set_Position(7000001), EStream_Read_Error);
+  stream.Set_Size(10);
+  EXPECT_EQ(stream.Get_Position(), 10u);
+  stream.Clear();
+  EXPECT_EQ(stream.Get_Size(), 0u);
+  EXPECT_EQ(stream.Memory(), nullptr);
+}
+
+TEST(Byte_Streams, FileStreamCarriesValuesLikeAMemoryStream) {
+  const std::string name = ::testing::TempDir() + "ovx_file_stream_values.bin";
+  {
+    TFileStream file(name, TFile_Mode::Create);
+    TWriter writer(file, 255);
+    Stream_Write_Text(writer, "log entry");
+    Stream_Write_Integer(writer, -5);
+  }
+  {
+    TFileStream file(name, TFile_Mode::Open_Read);
+    TReader reader(file, 255);
+    EXPECT_EQ(reader.Bytes_Left(), 13u);
+    EXPECT_EQ(Stream_Read_Text(reader), "log entry");
+    EXPECT_EQ(Stream_Read_Integer(reader), -5);
+    EXPECT_THROW(Stream_Read_Integer(reader), EStream_Read_Error);
+  }
+  std::remove(name.c_str());
+  EXPECT_THROW(TFileStream(name, TFile_Mode::Open_Read), EStream_File_Error);
+}
+
+}  // namespace
