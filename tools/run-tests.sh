@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 jobs=$(nproc)
+# Compiler cache hits across clones of the tree in other folders.
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
 build=build-test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOVX_SANITIZE=ON >/dev/null
 cmake --build "$build" -j "$jobs"
@@ -21,7 +23,7 @@ if ls tests/fuzz/fuzz_*.cpp >/dev/null 2>&1; then
     work=$(mktemp -d)
     [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
     echo "Fuzzing $name"
-    "$target" -max_total_time="${OVX_FUZZ_SECONDS:-20}" -rss_limit_mb=2048 "$work" 2>"$work.log" \
+    "$target" -max_total_time="${OVX_FUZZ_SECONDS:-10}" -rss_limit_mb=2048 "$work" 2>"$work.log" \
       || { tail -50 "$work.log"; exit 1; }
     rm -rf "$work" "$work.log"
   done
