@@ -67,3 +67,34 @@ function(ovx_add_content folder)
     COMMENT "Copying the content tree into the run folder")
   add_custom_target(ovx_content ALL DEPENDS ${stamp})
 endfunction()
+
+# ovx_add_fonts()
+# Copies the free fonts the game ships (Debian's fonts-dejavu-core and
+# fonts-liberation2) into the run folder's fonts folder; the content copy
+# waits for them, so everything that needs the content has its fonts too.
+function(ovx_add_fonts)
+  set(dejavu /usr/share/fonts/truetype/dejavu)
+  set(liberation /usr/share/fonts/truetype/liberation2)
+  set(fonts
+    ${dejavu}/DejaVuSans.ttf ${dejavu}/DejaVuSans-Bold.ttf
+    ${dejavu}/DejaVuSansMono.ttf ${dejavu}/DejaVuSansMono-Bold.ttf
+    ${dejavu}/DejaVuSerif.ttf ${dejavu}/DejaVuSerif-Bold.ttf
+    ${liberation}/LiberationSans-Regular.ttf ${liberation}/LiberationSans-Bold.ttf
+    ${liberation}/LiberationSans-Italic.ttf ${liberation}/LiberationSans-BoldItalic.ttf
+    ${liberation}/LiberationSerif-Regular.ttf ${liberation}/LiberationSerif-Bold.ttf
+    ${liberation}/LiberationMono-Regular.ttf ${liberation}/LiberationMono-Bold.ttf)
+  set(copied)
+  foreach(font ${fonts})
+    if(NOT EXISTS ${font})
+      message(FATAL_ERROR "Missing font ${font}: run tools/install-deps.sh")
+    endif()
+    get_filename_component(name ${font} NAME)
+    add_custom_command(OUTPUT ${OVX_RUN_DIR}/fonts/${name}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${OVX_RUN_DIR}/fonts
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${font} ${OVX_RUN_DIR}/fonts/${name}
+      DEPENDS ${font})
+    list(APPEND copied ${OVX_RUN_DIR}/fonts/${name})
+  endforeach()
+  add_custom_target(ovx_fonts ALL DEPENDS ${copied})
+  add_dependencies(ovx_content ovx_fonts)
+endfunction()

@@ -22,6 +22,14 @@ public:
   virtual void Show_Message_With_Callback(const std::string& title, const std::string& text,
                                           int value,
                                           std::function<void(int answer, int value)> callback);
+
+  // The texture cache: the slot of the image file of that kind, loaded on
+  // first use; 0 when there is no cache or the file cannot be loaded.
+  virtual int Load_Texture(const std::string& /*path*/, int /*kind*/, bool /*flag*/) { return 0; }
+  // Opens the tutorial window on the given page of the running scenario.
+  virtual void Show_Tutorial_Window(int /*page*/) {}
+  // Closes the tutorial window; false when it was not open.
+  virtual bool Close_Tutorial_Window() { return false; }
 };
 
 // The installed host; the null host until another is installed.

@@ -1,0 +1,163 @@
+#include "gamedata/Datafile_HelpText.h"
+
+#include "core/GameStringUtilities.h"
+#include "core/Global.h"
+#include "core/Path_Settings.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "rules/GeneralReports.h"
+
+std::unique_ptr<TDatafile_Help_Text> Help_Texts;
+
+namespace {
+
+std::string Text(int entry) {
+  return Main_Strings->Get_Text(Sec::Datafile_HelpText, entry);
+}
+
+bool In_Topics(int n) {
+  return n >= 1 && n <= TDatafile_Help_Text::Topic_Count;
+}
+
+bool In_Groups(int g) {
+  return g >= 1 && g <= TDatafile_Help_Text::Group_Count;
+}
+
+std::string Item(const std::vector<std::string>& list, int k) {
+  return k >= 1 && k <= static_cast<int>(list.size()) ? list[static_cast<std::size_t>(k - 1)]
+                                                      : std::string();
+}
+
+// Groups whose items are read, with their item counts.
+struct TGroup_Items {
+  int Group;
+  int Count;
+};
+constexpr TGroup_Items Groups_With_Items[] = {{1, 8},  {4, 8},    {44, 8},   {86, 8},
+                                              {97, 8}, {104, 26}, {110, 239}};
+
+constexpr int Item_Placeholder_Entry = 349;
+
+}  // namespace
+
+void TDatafile_Help_Text::Clear() {
+  Topic_Titles.fill({});
+  Topic_Texts.fill({});
+  for (auto& list : Group_Titles) list.clear();
+  for (auto& list : Group_Texts) list.clear();
+}
+
+std::string TDatafile_Help_Text::Get_Topic_Title(int n) const {
+  return In_Topics(n) ? Topic_Titles[n] : std::string();
+}
+
+std::string TDatafile_Help_Text::Get_Topic_Text(int n) const {
+  return In_Topics(n) ? Topic_Texts[n] : std::string();
+}
+
+void TDatafile_Help_Text::Set_Topic_Title(int n, const std::string& text) {
+  if (In_Topics(n)) Topic_Titles[n] = text;
+}
+
+void TDatafile_Help_Text::Set_Topic_Text(int n, const std::string& text) {
+  if (In_Topics(n)) Topic_Texts[n] = text;
+}
+
+std::string TDatafile_Help_Text::Get_Group_Title(int g, int k) const {
+  return In_Groups(g) ? Item(Group_Titles[g], k) : std::string();
+}
+
+std::string TDatafile_Help_Text::Get_Group_Text(int g, int k) const {
+  return In_Groups(g) ? Item(Group_Texts[g], k) : std::string();
+}
+
+void TDatafile_Help_Text::Add_Group_Title(int g, const std::string& text) {
+  if (In_Groups(g)) Group_Titles[g].push_back(text);
+}
+
+void TDatafile_Help_Text::Add_Group_Text(int g, const std::string& text) {
+  if (In_Groups(g)) Group_Texts[g].push_back(text);
+}
+
+int Help_Topic_Title_Entry(int n) {
+  if (n >= 1 && n <= 15) return 2 * n;
+  if (n >= 16 && n <= 56) return 2 * n + 2;
+  if (n >= 60 && n <= 87) return 2 * n - 4;
+  if (n == 88) return 32;
+  if (n >= 89 && n <= 91) return 172 + 2 * (n - 89);
+  if (n >= 92 && n <= 119) return 2 * n - 4;
+  if (n >= 120 && n <= 132) return 2 * n - 2;
+  if (n >= 133 && n <= 170) return 2 * n + 6;
+  if (n == 171) return 236;
+  if (n == 172) return 178;
+  if (n >= 173 && n <= 176) return 264 + 2 * (n - 173);
+  if (n == 177 || n == 178) return 580 + 2 * (n - 177);
+  return 0;
+}
+
+int Help_Group_Item_Count(int g) {
+  for (const TGroup_Items& items : Groups_With_Items)
+    if (items.Group == g) return items.Count;
+  return 0;
+}
+
+int Help_Group_Title_Entry(int g) {
+  if (g >= 1 && g <= 5) return 349 + g;
+  if (g >= 6 && g <= 112) return 350 + g;
+  if (g == 113) return 355;
+  if (g == 114) return 576;
+  if (g == 115) return 578;
+  return 0;
+}
+
+int Help_Group_Text_Entry(int g) {
+  if (g >= 1 && g <= 5) return 462 + g;
+  if (g >= 6 && g <= 112) return 463 + g;
+  if (g == 113) return 468;
+  if (g == 114) return 577;
+  if (g == 115) return 579;
+  return 0;
+}
+
+TDatafile_Help_Text_Data_File_Loader::TDatafile_Help_Text_Data_File_Loader(
+    std::string file_name, TDatafile_Help_Text& texts)
+    : TData_File_Loader(std::move(file_name)), f_texts(texts) {}
+
+void TDatafile_Help_Text_Data_File_Loader::Read_Record(int) {
+  std::string value;
+  for (int n = 1; n <= TDatafile_Help_Text::Topic_Count; ++n) {
+    const int entry = Help_Topic_Title_Entry(n);
+    if (entry == 0) continue;
+    if (Get_Field(Sec::Datafile_HelpText, entry, value)) f_texts.Set_Topic_Title(n, value);
+    if (Get_Field(Sec::Datafile_HelpText, entry + 1, value)) f_texts.Set_Topic_Text(n, value);
+  }
+  const std::string placeholder = Text(Item_Placeholder_Entry);
+  for (const TGroup_Items& items : Groups_With_Items) {
+    const std::string title_template = Text(Help_Group_Title_Entry(items.Group));
+    const std::string text_template = Text(Help_Group_Text_Entry(items.Group));
+    for (int k = 1; k <= items.Count; ++k) {
+      const std::string number = Int_To_Text(k);
+      if (Get_Field(Replace_Placeholder(title_template, placeholder, number), value, true))
+        f_texts.Add_Group_Title(items.Group, value);
+      if (Get_Field(Replace_Placeholder(text_template, placeholder, number), value, true))
+        f_texts.Add_Group_Text(items.Group, value);
+    }
+  }
+}
+
+bool Load_Help_Texts_File(const std::string& path) {
+  if (!Help_Texts) Help_Texts = std::make_unique<TDatafile_Help_Text>();
+  Help_Texts->Clear();
+  TDatafile_Help_Text_Data_File_Loader loader(path, *Help_Texts);
+  loader.Load();
+  if (loader.Get_Error_List().empty()) return true;
+  Show_Data_File_Errors(loader.Get_Error_List(), Text(1), path);
+  return false;
+}
+
+bool Load_Help_Texts() {
+  return Load_Help_Texts_File(Path_Settings->Get_Help_Text_File());
+}
+
+void Free_Help_Texts() {
+  Help_Texts.reset();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rules/Datafile_Base_Loader.h"
+
+// The texts of the pop-up help from "HelpText.txt": numbered topics, each a
+// title and a description, and numbered groups of numbered items.
+class TDatafile_Help_Text {
+ public:
+  static constexpr int Topic_Count = 178;
+  static constexpr int Group_Count = 115;
+
+  void Clear();
+  // Empty outside 1..Topic_Count.
+  std::string Get_Topic_Title(int n) const;
+  std::string Get_Topic_Text(int n) const;
+  void Set_Topic_Title(int n, const std::string& text);
+  void Set_Topic_Text(int n, const std::string& text);
+  // Item k of group g; empty when g is outside 1..Group_Count or k outside the list.
+  std::string Get_Group_Title(int g, int k) const;
+  std::string Get_Group_Text(int g, int k) const;
+  // Appends to group g (ignored outside 1..Group_Count).
+  void Add_Group_Title(int g, const std::string& text);
+  void Add_Group_Text(int g, const std::string& text);
+
+ private:
+  std::array<std::string, Topic_Count + 1> Topic_Titles;
+  std::array<std::string, Topic_Count + 1> Topic_Texts;
+  std::array<std::vector<std::string>, Group_Count + 1> Group_Titles;
+  std::array<std::vector<std::string>, Group_Count + 1> Group_Texts;
+};
+
+extern std::unique_ptr<TDatafile_Help_Text> Help_Texts;
+
+// The string-table entry of topic n's title key (its description key is the
+// next entry); 0 for a topic without keys.
+int Help_Topic_Title_Entry(int n);
+// The number of items read for group g (0 for groups that have none).
+int Help_Group_Item_Count(int g);
+// The entries of the title and description key templates of group g.
+int Help_Group_Title_Entry(int g);
+int Help_Group_Text_Entry(int g);
+
+// Empties the help texts (creating them when needed) and reads the file;
+// errors are shown under the file's title and make the answer false.
+bool Load_Help_Texts();
+bool Load_Help_Texts_File(const std::string& path);
+void Free_Help_Texts();
+
+class TDatafile_Help_Text_Data_File_Loader : public TData_File_Loader {
+ public:
+  TDatafile_Help_Text_Data_File_Loader(std::string file_name, TDatafile_Help_Text& texts);
+
+ protected:
+  void Read_Record(int record_number) override;
+
+ private:
+  TDatafile_Help_Text& f_texts;
+};

@@ -1,0 +1,142 @@
+#include "gamedata/Main_Font_Resources.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_SFNT_NAMES_H
+
+#include <algorithm>
+
+#include "core/GameStringUtilities.h"
+#include "core/Path_Settings.h"
+#include "gamedata/Datafile_MainFonts.h"
+#include "platform/Game_Files.h"
+#include "platform/Text_Encoding.h"
+
+namespace {
+
+std::vector<TRegistered_Font_Face>& Faces() {
+  static std::vector<TRegistered_Font_Face> faces;
+  return faces;
+}
+
+// Windows platform, Unicode BMP encoding, US English, family name.
+constexpr FT_UShort Platform_Windows = 3;
+constexpr FT_UShort Encoding_Unicode_BMP = 1;
+constexpr FT_UShort Language_US_English = 0x409;
+constexpr FT_UShort Name_Family = 1;
+
+std::string Utf16_Be_To_Windows_1252(const FT_Byte* bytes, FT_UInt length) {
+  std::string utf8;
+  for (FT_UInt i = 0; i + 1 < length; i += 2) {
+    const unsigned code = (static_cast<unsigned>(bytes[i]) << 8) | bytes[i + 1];
+    if (code < 0x80) {
+      utf8 += static_cast<char>(code);
+    } else if (code < 0x800) {
+      utf8 += static_cast<char>(0xC0 | (code >> 6));
+      utf8 += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      utf8 += static_cast<char>(0xE0 | (code >> 12));
+      utf8 += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      utf8 += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+  return Utf8_To_Windows_1252(utf8);
+}
+
+std::string Face_Name_Of(FT_Face face) {
+  const FT_UInt count = FT_Get_Sfnt_Name_Count(face);
+  for (FT_UInt i = 0; i < count; ++i) {
+    FT_SfntName name;
+    if (FT_Get_Sfnt_Name(face, i, &name) != 0) continue;
+    if (name.platform_id == Platform_Windows && name.encoding_id == Encoding_Unicode_BMP &&
+        name.language_id == Language_US_English && name.name_id == Name_Family)
+      return Utf16_Be_To_Windows_1252(name.string, name.string_len);
+  }
+  return face->family_name ? Utf8_To_Windows_1252(face->family_name) : std::string();
+}
+
+// The faces of one file; none when FreeType cannot read it.
+std::vector<TRegistered_Font_Face> Read_Faces(const std::string& real_path) {
+  std::vector<TRegistered_Font_Face> faces;
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) != 0) return faces;
+  FT_Long face_count = 1;
+  for (FT_Long index = 0; index < face_count; ++index) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(library, real_path.c_str(), index, &face) != 0) break;
+    face_count = face->num_faces;
+    const std::string name = Face_Name_Of(face);
+    if (!name.empty())
+      faces.push_back({name, (face->style_flags & FT_STYLE_FLAG_BOLD) != 0,
+                       (face->style_flags & FT_STYLE_FLAG_ITALIC) != 0, real_path});
+    FT_Done_Face(face);
+  }
+  FT_Done_FreeType(library);
+  return faces;
+}
+
+std::string Real_Font_Path(const std::string& path) {
+  return Game_Files::Real_Path(path);
+}
+
+std::vector<std::string> Table_Font_Files() {
+  std::vector<std::string> names;
+  if (Main_Fonts) Main_Fonts->Get_Font_Files(names);
+  return names;
+}
+
+}  // namespace
+
+int32_t Register_Font_File(const std::string& path) {
+  if (!File_Exists(path)) return 0;
+  Unregister_Font_File(path);
+  Add_Font_Resource(path);
+  const std::string real = Real_Font_Path(path);
+  std::vector<TRegistered_Font_Face> faces = Read_Faces(real);
+  Faces().insert(Faces().end(), faces.begin(), faces.end());
+  return static_cast<int32_t>(faces.size());
+}
+
+bool Unregister_Font_File(const std::string& path) {
+  const std::string real = Real_Font_Path(path);
+  bool removed = false;
+  while (Remove_Font_Resource(path)) removed = true;
+  std::erase_if(Faces(), [&](const TRegistered_Font_Face& f) { return f.File == real; });
+  return removed;
+}
+
+bool Fonts_Add_Font_Resources() {
+  for (const std::string& name : Table_Font_Files()) {
+    std::string path = Path_Settings->Get_Font_File(name);
+    if (path.empty()) continue;
+    Path_Settings->Resolve_Existing_File(path);
+    Register_Font_File(path);
+  }
+  return true;
+}
+
+bool Fonts_Remove_Font_Resources() {
+  for (const std::string& name : Table_Font_Files()) {
+    const std::string path = Path_Settings->Get_Font_File(name);
+    if (!path.empty()) Unregister_Font_File(path);
+  }
+  return true;
+}
+
+std::vector<TRegistered_Font_Face> Registered_Font_Faces() {
+  return Faces();
+}
+
+std::string Find_Font_Face_File(const std::string& face_name, bool bold, bool italic) {
+  const TRegistered_Font_Face* best = nullptr;
+  int best_score = -1;
+  for (const TRegistered_Font_Face& f : Faces()) {
+    if (Compare_Text_No_Case(f.Face_Name, face_name) != 0) continue;
+    const int score = (f.Bold == bold ? 2 : 0) + (f.Italic == italic ? 1 : 0);
+    if (score > best_score) {
+      best = &f;
+      best_score = score;
+    }
+  }
+  return best ? best->File : std::string();
+}
