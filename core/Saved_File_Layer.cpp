@@ -25,7 +25,7 @@ namespace {
 
 namespace K = Saved_File_Constants;
 
-constexpr std::size_t File_Chunk = 256 * 1024;
+constexpr std::size_t File_Chunk = 64 * 1024;
 
 void Start_Sequence(std::int32_t selector) {
   Cipher_Selector = selector;
@@ -70,7 +70,7 @@ bool Write_All(int fd, const std::uint8_t* data, std::size_t count) {
 bool Deflate_To(int fd, const std::uint8_t* data, std::size_t size) {
   z_stream z{};
   if (deflateInit(&z, Z_DEFAULT_COMPRESSION) != Z_OK) return false;
-  std::vector<std::uint8_t> out(File_Chunk);
+  const auto out = std::make_unique_for_overwrite<std::uint8_t[]>(File_Chunk);
   bool ok = true;
   int result = Z_OK;
   std::size_t fed = 0;
@@ -81,11 +81,11 @@ bool Deflate_To(int fd, const std::uint8_t* data, std::size_t size) {
       z.avail_in = uInt(piece);
       fed += piece;
     }
-    z.next_out = out.data();
-    z.avail_out = uInt(out.size());
+    z.next_out = out.get();
+    z.avail_out = uInt(File_Chunk);
     result = deflate(&z, fed == size ? Z_FINISH : Z_NO_FLUSH);
     ok = (result == Z_OK || result == Z_STREAM_END || result == Z_BUF_ERROR) &&
-         Write_All(fd, out.data(), out.size() - z.avail_out);
+         Write_All(fd, out.get(), File_Chunk - z.avail_out);
   }
   deflateEnd(&z);
   return ok;
@@ -148,7 +148,7 @@ bool Inflate_File(int fd, const std::string& file_name, std::uint64_t packed_siz
                   TMemoryStream& stream, std::uint64_t limit) {
   z_stream z{};
   if (inflateInit(&z) != Z_OK) return false;
-  std::vector<std::uint8_t> chunk(File_Chunk);
+  const auto chunk = std::make_unique_for_overwrite<std::uint8_t[]>(File_Chunk);
   std::size_t capacity =
       std::size_t(std::min(std::max<std::uint64_t>(packed_size * 4, 1 << 16), limit));
   stream.Set_Size(capacity);
@@ -161,8 +161,8 @@ bool Inflate_File(int fd, const std::string& file_name, std::uint64_t packed_siz
       stream.Set_Size(capacity);
     }
     if (z.avail_in == 0 && !input_ended) {
-      z.next_in = chunk.data();
-      z.avail_in = uInt(Read_Some(fd, chunk.data(), chunk.size(), file_name));
+      z.next_in = chunk.get();
+      z.avail_in = uInt(Read_Some(fd, chunk.get(), File_Chunk, file_name));
       input_ended = z.avail_in == 0;
     }
     z.next_out = stream.Memory() + z.total_out;

@@ -268,8 +268,8 @@ int main(int argc, char** argv) {
                 Figures.stream_bytes / 1048576.0, Figures.packed_bytes / 1048576.0);
     auto line = [](const char* what, double ours, double zlib, double zlib_warm) {
       std::printf(
-          "%s values %.0f ms | zlib alone %.0f ms (fresh buffer): +%.0f%% | %.0f ms (warm buffer): "
-          "+%.0f%%\n",
+          "%s values %.0f ms | zlib alone %.0f ms (fresh buffer): %+.0f%% | %.0f ms (warm buffer): "
+          "%+.0f%%\n",
           what, ours * 1e3, zlib * 1e3, (ours / zlib - 1) * 100, zlib_warm * 1e3,
           (ours / zlib_warm - 1) * 100);
     };
