@@ -85,11 +85,15 @@ void Read_Single_Values(TReader& reader, std::uint8_t choice) {
 }
 
 void Read_Compressed_File(const std::uint8_t* data, std::size_t size) {
-  // A folder of its own keeps the file layer's folder listing small.
-  static const std::string folder = "/tmp/fuzz_value_stream_" + std::to_string(::getpid());
-  static const bool made = ::mkdir(folder.c_str(), 0700) == 0;
-  static const std::string name = folder + "/input.gam";
-  (void)made;
+  // A folder of its own keeps the file layer's folder listing small; it goes
+  // when the fuzzer ends.
+  struct TFolder {
+    std::string name = "/tmp/fuzz_value_stream_" + std::to_string(::getpid());
+    TFolder() { ::mkdir(name.c_str(), 0700); }
+    ~TFolder() { ::rmdir(name.c_str()); }
+  };
+  static const TFolder folder;
+  static const std::string name = folder.name + "/input.gam";
   if (std::FILE* file = std::fopen(name.c_str(), "wb")) {
     std::fwrite(data, 1, size, file);
     std::fclose(file);
