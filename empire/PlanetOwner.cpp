@@ -1,0 +1,20 @@
+#include "empire/PlanetOwner.h"
+
+#include "galaxy/SpaceObject_Planet.h"
+
+TPlanet_Owner::TPlanet_Owner(TPlanet& planet, std::uint16_t empire)
+    : Empire_Id(empire), m_planet(planet), m_abilities(*this) {}
+
+std::int32_t TPlanet_Owner::Get_Planet_Id() const {
+  return m_planet.Id;
+}
+
+void TPlanet_Owner_Abilities::Collect_Abilities(const TAbility_Query& query) {
+  TPlanet& planet = m_colony.Get_Planet();
+  TAbility_Query own = query;
+  own.Empire = planet.Get_Owner_Empire();
+  own.System = planet.System;
+  own.Location = planet.Sector;
+  planet.Get_Inherent_Abilities().Collect_Abilities(own);
+  planet.Get_Second_Abilities().Collect_Abilities(own);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+// The colony record of a planet: who owns the colony and the holder through
+// which the colonised planet's abilities are gathered.
+
+#include <cstdint>
+#include <string>
+
+#include "rules/Abilities_Base.h"
+
+class TPlanet;
+class TPlanet_Owner;
+
+// A colony's abilities: for the planet's owner at the planet's place, the
+// planet's own stored list, then (once colonies carry cargo) the cargo's
+// abilities, then the planet's second stored list.
+class TPlanet_Owner_Abilities : public TAbilities_Base {
+ public:
+  explicit TPlanet_Owner_Abilities(TPlanet_Owner& colony)
+      : TAbilities_Base(Ability_Owner::Colony), m_colony(colony) {}
+  void Collect_Abilities(const TAbility_Query& query) override;
+
+ private:
+  TPlanet_Owner& m_colony;
+};
+
+class TPlanet_Owner {
+ public:
+  TPlanet_Owner(TPlanet& planet, std::uint16_t empire);
+  TPlanet_Owner(const TPlanet_Owner&) = delete;
+  TPlanet_Owner& operator=(const TPlanet_Owner&) = delete;
+
+  TPlanet& Get_Planet() const { return m_planet; }
+  std::int32_t Get_Planet_Id() const;
+  TPlanet_Owner_Abilities& Get_Abilities() { return m_abilities; }
+
+  std::uint16_t Empire_Id = 0;
+  std::string Name;
+
+ private:
+  TPlanet& m_planet;
+  TPlanet_Owner_Abilities m_abilities;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+// The base of every object on the galaxy map. Objects are owned by the
+// space-object registry and referred to by id everywhere else; an object
+// names its owning empire by number (0 none) and its system by id.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "rules/Abilities_Inherent.h"
+
+class TEmpire;
+
+// Kind codes of Get_Kind.
+namespace Space_Object_Kind {
+inline constexpr std::uint8_t Star = 1;
+inline constexpr std::uint8_t Warp_Point = 2;
+inline constexpr std::uint8_t Storm = 3;
+inline constexpr std::uint8_t Planet = 4;
+inline constexpr std::uint8_t Ship = 5;
+inline constexpr std::uint8_t Comet = 6;
+inline constexpr std::uint8_t Unit_Group = 7;
+inline constexpr std::uint8_t Asteroids = 8;
+}  // namespace Space_Object_Kind
+
+struct TVector3 {
+  float X = 0, Y = 0, Z = 0;
+};
+
+class TSpace_Object {
+ public:
+  TSpace_Object();
+  virtual ~TSpace_Object() = default;
+  TSpace_Object(const TSpace_Object&) = delete;
+  TSpace_Object& operator=(const TSpace_Object&) = delete;
+
+  virtual std::uint8_t Get_Kind() const = 0;
+  virtual std::string Get_Name() const { return {}; }
+  virtual std::uint16_t Get_Owner_Empire() const { return 0; }
+  // The abilities holder in force for the object; the own list by default.
+  virtual TAbilities_Base& Get_Abilities() { return m_inherent_abilities; }
+  virtual bool Is_Out_Of_Play() const { return false; }
+  // Counts down the timed entries of every stored list the object has.
+  virtual void Count_Down_Abilities(std::uint8_t tag, std::int32_t amount);
+
+  TAbilities_Inherent& Get_Inherent_Abilities() { return m_inherent_abilities; }
+  const TAbilities_Inherent& Get_Inherent_Abilities() const { return m_inherent_abilities; }
+  // nullptr when the owner is 0 or not in the list of empires.
+  TEmpire* Get_Owner_Empire_Object() const;
+  // Once a turn with (1, 1): timed abilities of that time kind run down.
+  void Pass_Time(std::uint8_t time_kind, std::int32_t amount) {
+    Count_Down_Abilities(time_kind, amount);
+  }
+
+  std::int32_t Id = 0;      // issued by the registry; 0 not registered
+  std::int32_t System = 0;  // id of its star system; 0 or less none
+  std::int32_t Sector = 0;  // location number inside the system
+  std::int32_t Arrival_Warp_Point = 0;
+  float Heading = 0;
+  TVector3 Position;
+  bool Has_Combat_Position = false;
+  TVector3 Combat_Position;
+  float Combat_Facing = 0;
+  std::uint8_t Arrived = 0;
+  std::uint8_t Changed = 0;
+
+ private:
+  TAbilities_Inherent m_inherent_abilities{Ability_Owner::Space_Object};
+};

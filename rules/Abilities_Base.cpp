@@ -1,0 +1,341 @@
+#include "rules/Abilities_Base.h"
+
+#include <cmath>
+#include <map>
+
+#include "core/GameStringUtilities.h"
+
+namespace {
+
+std::int32_t Holder_Counter = 0;
+
+float Amount_Of(const TAbility_Result_Record& r, int amount) {
+  return amount == 2 ? r.Amount_2 : r.Amount_1;
+}
+const std::string& Text_Of(const TAbility_Result_Record& r, int amount) {
+  return amount == 2 ? r.Amount_2_Text : r.Amount_1_Text;
+}
+std::int32_t Truncated(float value) {
+  return static_cast<std::int32_t>(std::trunc(value));
+}
+
+// The records of the running query, 1..count.
+template <class F>
+void For_Each_Record(F f) {
+  const TAbilities_Result_List_Rec& list = Ability_Results();
+  for (std::int32_t i = 1; i <= list.Count; ++i) f(list.Records[i]);
+}
+
+template <class P>
+bool Any_Record(P p) {
+  const TAbilities_Result_List_Rec& list = Ability_Results();
+  for (std::int32_t i = 1; i <= list.Count; ++i)
+    if (p(list.Records[i])) return true;
+  return false;
+}
+
+}  // namespace
+
+void Reset_Ability_Holder_Counter() {
+  Holder_Counter = 0;
+}
+
+TAbilities_Base::TAbilities_Base(std::uint8_t owner_kind)
+    : m_holder_number(++Holder_Counter), m_owner_kind(owner_kind) {}
+
+void TAbilities_Base::Collect_Source_Abilities(const TAbility_Query&) {}
+
+TAbility_Query TAbilities_Base::m_query(std::uint16_t empire, bool amounts, std::int32_t context) {
+  TAbility_Query query;
+  query.Evaluate_Amounts = amounts;
+  query.Empire = empire;
+  query.Context_Value = context;
+  return query;
+}
+
+void TAbilities_Base::m_collect(TAbility_Query query) {
+  Collect_Abilities(query);
+}
+
+bool TAbilities_Base::Has_Ability_Of_Type(std::uint16_t empire, std::uint16_t type) {
+  TAbility_Query_Level level;
+  m_collect(m_query(empire, false, 0));
+  return Any_Record([&](const TAbility_Result_Record& r) { return r.Type == type; });
+}
+
+bool TAbilities_Base::Has_Any_Ability_Of_Types(std::uint16_t empire, std::uint16_t t1,
+                                               std::uint16_t t2, std::uint16_t t3, std::uint16_t t4,
+                                               std::uint16_t t5) {
+  TAbility_Query_Level level;
+  m_collect(m_query(empire, false, 0));
+  const std::uint16_t types[] = {t1, t2, t3, t4, t5};
+  return Any_Record([&](const TAbility_Result_Record& r) {
+    if (r.Type == 0) return false;
+    for (std::uint16_t t : types)
+      if (t != 0 && r.Type == t) return true;
+    return false;
+  });
+}
+
+bool TAbilities_Base::Has_Ability_With_Scope(std::uint16_t empire, std::uint16_t type,
+                                             std::uint8_t& scope) {
+  TAbility_Query_Level level;
+  m_collect(m_query(empire, false, 0));
+  scope = 0;
+  return Any_Record([&](const TAbility_Result_Record& r) {
+    if (r.Type != type) return false;
+    scope = r.Scope;
+    return true;
+  });
+}
+
+std::int32_t TAbilities_Base::Count_Abilities_Of_Type(std::uint16_t empire, std::uint16_t type) {
+  TAbility_Query_Level level;
+  m_collect(m_query(empire, false, 0));
+  std::int32_t count = 0;
+  For_Each_Record([&](const TAbility_Result_Record& r) { count += r.Type == type; });
+  return count;
+}
+
+float TAbilities_Base::Get_Ability_Total(std::uint16_t empire, std::uint16_t type, int amount,
+                                         std::int32_t context) {
+  TAbility_Query_Level level;
+  m_collect(m_query(empire, true, context));
+  float total = 0;
+  For_Each_Record([&](const TAbility_Result_Record& r) {
+    if (r.Type == type) total += Amount_Of(r, amount);
+  });
+  return total;
+}
+
+void TAbilities_Base::Get_Ability_Totals(std::uint16_t empire,
+                                         std::span<TAbility_Amount_Request> requests,
+                                         std::int32_t context) {
+  TAbility_Query_Level level;
+  m_collect(m_query(empire, true, context));
+  for (TAbility_Amount_Request& request : requests) request.Result = 0;
+  For_Each_Record([&](const TAbility_Result_Record& r) {
+    if (r.Type == 0) return;
+    for (TAbility_Amount_Request& request : requests)
+      if (request.Type == r.Type) request.Result += Amount_Of(r, request.Amount);
+  });
+}
+
+float TAbilities_Base::Get_Ability_Total_Where_Text(std::uint16_t empire, std::uint16_t type,
+                                                    int summed_amount, int text_amount,
+                                                    const std::string& text, std::int32_t context) {
+  TAbility_Query_Level level;
+  TAbility_Query query = m_query(empire, true, context);
+  query.Amount_1_As_Text = text_amount == 1;
+  query.Amount_2_As_Text = text_amount == 2;
+  m_collect(query);
+  float total = 0;
+  For_Each_Record([&](const TAbility_Result_Record& r) {
+    if (r.Type == type && Text_Of(r, text_amount) == text) total += Amount_Of(r, summed_amount);
+  });
+  return total;
+}
+
+float TAbilities_Base::Get_Ability_Total_Where_Amount(std::uint16_t empire, std::uint16_t type,
+                                                      int summed_amount, int compared_amount,
+                                                      float value, std::int32_t context) {
+  TAbility_Query_Level level;
+  m_collect(m_query(empire, true, context));
+  float total = 0;
+  For_Each_Record([&](const TAbility_Result_Record& r) {
+    if (r.Type == type && Amount_Of(r, compared_amount) == value)
+      total += Amount_Of(r, summed_amount);
+  });
+  return total;
+}
+
+float TAbilities_Base::Get_Ability_Total_By_Key(std::uint16_t empire, std::uint16_t type,
+                                                int value_amount, int key_amount,
+                                                std::int32_t context) {
+  TAbility_Query_Level level;
+  m_collect(m_query(empire, true, context));
+  std::map<std::int32_t, float> kept;  // key -> highest value
+  For_Each_Record([&](const TAbility_Result_Record& r) {
+    if (r.Type != type) return;
+    const std::int32_t key = Truncated(Amount_Of(r, key_amount));
+    if (key <= 0 || key > 65535) return;  // key 0 is left out; others do not fit a key
+    const float value = Amount_Of(r, value_amount);
+    auto [it, inserted] = kept.try_emplace(key, value);
+    if (!inserted && value > it->second) it->second = value;
+  });
+  float total = 0;
+  for (const auto& [key, value] : kept) total += value;
+  return total;
+}
+
+float TAbilities_Base::Get_Ability_Highest(std::uint16_t empire, std::uint16_t type, int amount,
+                                           std::int32_t context) {
+  TAbility_Amount_Request request{type, amount, 0};
+  Get_Ability_Highests(empire, std::span(&request, 1), context);
+  return request.Result;
+}
+
+void TAbilities_Base::Get_Ability_Highests(std::uint16_t empire,
+                                           std::span<TAbility_Amount_Request> requests,
+                                           std::int32_t context) {
+  TAbility_Query_Level level;
+  m_collect(m_query(empire, true, context));
+  for (TAbility_Amount_Request& request : requests) request.Result = 0;
+  For_Each_Record([&](const TAbility_Result_Record& r) {
+    if (r.Type == 0) return;
+    for (TAbility_Amount_Request& request : requests)
+      if (request.Type == r.Type && Amount_Of(r, request.Amount) > request.Result)
+        request.Result = Amount_Of(r, request.Amount);
+  });
+}
+
+float TAbilities_Base::Get_Ability_Lowest(std::uint16_t empire, std::uint16_t type, int amount,
+                                          std::int32_t context) {
+  TAbility_Query_Level level;
+  m_collect(m_query(empire, true, context));
+  float lowest = 1e11f;
+  bool counted = false;
+  For_Each_Record([&](const TAbility_Result_Record& r) {
+    if (r.Type == type && Amount_Of(r, amount) < lowest) {
+      lowest = Amount_Of(r, amount);
+      counted = true;
+    }
+  });
+  return counted ? lowest : 0;
+}
+
+bool TAbilities_Base::Has_Ability_With_Amount(std::uint16_t empire, std::uint16_t type, int amount,
+                                              float value, std::int32_t context) {
+  TAbility_Query_Level level;
+  m_collect(m_query(empire, true, context));
+  return Any_Record([&](const TAbility_Result_Record& r) {
+    return r.Type == type && Amount_Of(r, amount) == value;
+  });
+}
+
+bool TAbilities_Base::Has_Ability_With_Amount_1(std::uint16_t empire, std::uint16_t type,
+                                                std::int32_t value, std::int32_t context) {
+  return Has_Ability_With_Amount(empire, type, 1, static_cast<float>(value), context);
+}
+
+bool TAbilities_Base::Has_Ability_With_Text(std::uint16_t empire, std::uint16_t type, int amount,
+                                            const std::string& text, std::int32_t context) {
+  TAbility_Query_Level level;
+  TAbility_Query query = m_query(empire, true, context);
+  query.Amount_1_As_Text = query.Amount_2_As_Text = true;
+  m_collect(query);
+  const std::string wanted = Lower_Case_Text(text);
+  return Any_Record([&](const TAbility_Result_Record& r) {
+    return r.Type == type && Lower_Case_Text(Text_Of(r, amount)) == wanted;
+  });
+}
+
+bool TAbilities_Base::Has_Ability_With_Amount_1_Text(std::uint16_t empire, std::uint16_t type,
+                                                     const std::string& text,
+                                                     std::int32_t context) {
+  return Has_Ability_With_Text(empire, type, 1, text, context);
+}
+
+std::int32_t TAbilities_Base::Get_Ability_Descriptions(std::uint16_t empire, std::int32_t system,
+                                                       std::int32_t location,
+                                                       std::vector<std::string>& texts,
+                                                       TbyteList& scopes, std::int32_t context) {
+  TAbility_Query_Level level;
+  TAbility_Query query = m_query(empire, true, context);
+  query.Want_Description = true;
+  query.Raw_Description = false;
+  query.System = system;
+  query.Location = location;
+  m_collect(query);
+  std::int32_t added = 0;
+  For_Each_Record([&](const TAbility_Result_Record& r) {
+    if (r.Type == 0) return;
+    texts.push_back(r.Description);
+    scopes.Add(r.Scope);
+    ++added;
+  });
+  return added;
+}
+
+namespace {
+
+void Append_Tagged(std::int32_t source_object, TAbilities_Result_List_Rec& target) {
+  const TAbilities_Result_List_Rec& list = Ability_Results();
+  for (std::int32_t i = 1; i <= list.Count; ++i) {
+    const std::int32_t at = target.Reserve(1);
+    target.Records[at] = list.Records[i];
+    target.Records[at].Source_Object = source_object;
+  }
+}
+
+}  // namespace
+
+void TAbilities_Base::Collect_Area_Abilities(std::int32_t source_object, std::uint16_t empire,
+                                             std::int32_t system, std::int32_t location,
+                                             bool raw_description,
+                                             TAbilities_Result_List_Rec& target) {
+  TAbility_Query_Level level;
+  TAbility_Query query = m_query(empire, true, 0);
+  query.Scope_Filter = 4;
+  query.Want_Description = true;
+  query.Raw_Description = raw_description;
+  query.System = system;
+  query.Location = location;
+  m_collect(query);
+  Append_Tagged(source_object, target);
+}
+
+void TAbilities_Base::Collect_Galaxy_Abilities(std::int32_t source_object, std::uint16_t empire,
+                                               std::int32_t system, std::int32_t location,
+                                               TAbilities_Result_List_Rec& target) {
+  TAbility_Query_Level level;
+  TAbility_Query query = m_query(empire, true, 0);
+  query.Scope_Filter = 5;
+  query.Want_Description = true;
+  query.Raw_Description = false;
+  query.System = system;
+  query.Location = location;
+  m_collect(query);
+  Append_Tagged(source_object, target);
+}
+
+std::int32_t TAbilities_Base::Get_Ability_Type_Total_Integer(std::uint16_t empire,
+                                                             std::uint16_t type,
+                                                             std::int32_t context) {
+  return Truncated(Get_Ability_Total(empire, type, 1, context));
+}
+
+std::int32_t TAbilities_Base::Get_Ability_73_Lowest(std::uint16_t empire, std::int32_t context) {
+  return Truncated(Get_Ability_Lowest(empire, 73, 1, context));
+}
+
+std::int32_t TAbilities_Base::Get_Ability_71_Total_By_Key(std::uint16_t empire,
+                                                          std::int32_t context) {
+  return Truncated(Get_Ability_Total_By_Key(empire, 71, 1, 2, context));
+}
+
+std::int32_t TAbilities_Base::Get_Ability_43_Highest(std::uint16_t empire, std::int32_t context) {
+  return Truncated(Get_Ability_Highest(empire, 43, 1, context));
+}
+
+std::int32_t TAbilities_Base::Get_Ability_150_Highest(std::uint16_t empire, std::int32_t context) {
+  return Truncated(Get_Ability_Highest(empire, 150, 1, context));
+}
+
+std::int32_t TAbilities_Base::Get_Ability_16_Highest(std::uint16_t empire) {
+  const std::int32_t highest = Truncated(Get_Ability_Highest(empire, 16, 1, 0));
+  return highest > 65535 ? 65535 : highest;
+}
+
+bool TAbilities_Base::Has_Any_Ability_50_51_226(std::uint16_t empire) {
+  return Has_Any_Ability_Of_Types(empire, 50, 51, 226, 0, 0);
+}
+
+bool TAbilities_Base::Has_Colonize_Ability(std::uint16_t empire) {
+  return Has_Any_Ability_Of_Types(empire, 85, 86, 87, 88, 89);
+}
+
+bool TAbilities_Base::Has_Colonize_Ability_For_Type(std::uint16_t empire, int physical_type) {
+  if (physical_type < 1 || physical_type > 5) return false;
+  return Has_Ability_Of_Type(empire, static_cast<std::uint16_t>(84 + physical_type));
+}

@@ -1,0 +1,196 @@
+#pragma once
+
+// The question side of every ability holder. A query empties the running
+// result list, asks the holder to gather every ability that applies
+// (Collect_Abilities) and scans what it gathered.
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/Lists_ByteList.h"
+#include "rules/Abilities_Results.h"
+
+// What a collect is asked for. Collects copy it before changing a field.
+struct TAbility_Query {
+  std::int32_t Multiplicity = 1;
+  bool Want_Description = false;
+  bool Raw_Description = true;
+  bool Evaluate_Amounts = true;
+  bool Amount_1_As_Text = false;
+  bool Amount_2_As_Text = false;
+  std::int32_t Context_Value = 0;
+  std::uint16_t Empire = 0;
+  std::int32_t System = 0;
+  std::int32_t Location = 0;
+  std::uint8_t Scope_Filter = 0;
+  std::uint8_t Scope_Override = 0;
+  bool Carried_Units_Only = false;
+  bool No_Combining = false;
+  bool Include_Damaged_Components = false;
+};
+
+// One output of the multi-type totals and highests: the type, the amount
+// number (1 or 2) and the answer.
+struct TAbility_Amount_Request {
+  std::uint16_t Type = 0;
+  int Amount = 1;
+  float Result = 0;
+};
+
+// Owner kinds: who holds a list of abilities (also the source kinds of the
+// galaxy-wide questions).
+namespace Ability_Owner {
+inline constexpr std::uint8_t Component = 1;
+inline constexpr std::uint8_t Enhancement = 2;
+inline constexpr std::uint8_t Facility = 3;
+inline constexpr std::uint8_t Cultural_Achievement = 5;
+inline constexpr std::uint8_t Damage_Type = 6;
+inline constexpr std::uint8_t Government_Type = 8;
+inline constexpr std::uint8_t Racial_Trait = 9;
+inline constexpr std::uint8_t Society_Type = 10;
+inline constexpr std::uint8_t Vehicle_Size = 11;
+inline constexpr std::uint8_t Vehicle_Design = 12;
+inline constexpr std::uint8_t Star_System = 14;
+inline constexpr std::uint8_t System_Type = 15;
+inline constexpr std::uint8_t Stellar_Ability_Type = 16;
+inline constexpr std::uint8_t Unit_Group = 17;
+inline constexpr std::uint8_t Ship = 18;
+inline constexpr std::uint8_t Space_Object = 19;
+inline constexpr std::uint8_t Colony = 20;
+inline constexpr std::uint8_t Empire = 21;
+inline constexpr std::uint8_t Race = 22;
+inline constexpr std::uint8_t Cargo_List = 23;
+inline constexpr std::uint8_t Experience_Level = 24;
+inline constexpr std::uint8_t Cargo_Unit = 34;
+inline constexpr std::uint8_t Galaxy = 37;
+inline constexpr std::uint8_t Intelligence_Achievement = 40;
+}  // namespace Ability_Owner
+
+class TAbilities_Base {
+ public:
+  explicit TAbilities_Base(std::uint8_t owner_kind);
+  virtual ~TAbilities_Base() = default;
+  TAbilities_Base(const TAbilities_Base&) = delete;
+  TAbilities_Base& operator=(const TAbilities_Base&) = delete;
+
+  std::int32_t Get_Holder_Number() const { return m_holder_number; }
+  std::uint8_t Get_Owner_Kind() const { return m_owner_kind; }
+
+  virtual void Collect_Source_Abilities(const TAbility_Query& query);
+  // Appends to the running result list one record per ability the holder
+  // carries that the query admits.
+  virtual void Collect_Abilities(const TAbility_Query& query) = 0;
+  virtual std::int32_t Get_Ability_Count() const { return 0; }
+
+  // ---- Queries ----
+  bool Has_Ability_Of_Type(std::uint16_t empire, std::uint16_t type);
+  bool Has_Ability(std::uint16_t empire, std::uint16_t type) {
+    return Has_Ability_Of_Type(empire, type);
+  }
+  bool Has_Any_Ability_Of_Types(std::uint16_t empire, std::uint16_t t1, std::uint16_t t2,
+                                std::uint16_t t3, std::uint16_t t4, std::uint16_t t5);
+  bool Has_Ability_With_Scope(std::uint16_t empire, std::uint16_t type, std::uint8_t& scope);
+  std::int32_t Count_Abilities_Of_Type(std::uint16_t empire, std::uint16_t type);
+  float Get_Ability_Total(std::uint16_t empire, std::uint16_t type, int amount,
+                          std::int32_t context);
+  // Every request from one collect; a record adds to each request of its type.
+  void Get_Ability_Totals(std::uint16_t empire, std::span<TAbility_Amount_Request> requests,
+                          std::int32_t context);
+  float Get_Ability_Total_Where_Text(std::uint16_t empire, std::uint16_t type, int summed_amount,
+                                     int text_amount, const std::string& text,
+                                     std::int32_t context);
+  float Get_Ability_Total_Where_Amount(std::uint16_t empire, std::uint16_t type, int summed_amount,
+                                       int compared_amount, float value, std::int32_t context);
+  float Get_Ability_Total_By_Key(std::uint16_t empire, std::uint16_t type, int value_amount,
+                                 int key_amount, std::int32_t context);
+  float Get_Ability_Highest(std::uint16_t empire, std::uint16_t type, int amount,
+                            std::int32_t context);
+  void Get_Ability_Highests(std::uint16_t empire, std::span<TAbility_Amount_Request> requests,
+                            std::int32_t context);
+  float Get_Ability_Lowest(std::uint16_t empire, std::uint16_t type, int amount,
+                           std::int32_t context);
+  bool Has_Ability_With_Amount(std::uint16_t empire, std::uint16_t type, int amount, float value,
+                               std::int32_t context);
+  bool Has_Ability_With_Amount_1(std::uint16_t empire, std::uint16_t type, std::int32_t value,
+                                 std::int32_t context);
+  bool Has_Ability_With_Text(std::uint16_t empire, std::uint16_t type, int amount,
+                             const std::string& text, std::int32_t context);
+  bool Has_Ability_With_Amount_1_Text(std::uint16_t empire, std::uint16_t type,
+                                      const std::string& text, std::int32_t context);
+  std::int32_t Get_Ability_Descriptions(std::uint16_t empire, std::int32_t system,
+                                        std::int32_t location, std::vector<std::string>& texts,
+                                        TbyteList& scopes, std::int32_t context);
+  // Gather the area (scopes 3..14) or galaxy-wide (15..18) abilities and
+  // append them, tagged with the source object, to a cache list.
+  void Collect_Area_Abilities(std::int32_t source_object, std::uint16_t empire, std::int32_t system,
+                              std::int32_t location, bool raw_description,
+                              TAbilities_Result_List_Rec& target);
+  void Collect_Galaxy_Abilities(std::int32_t source_object, std::uint16_t empire,
+                                std::int32_t system, std::int32_t location,
+                                TAbilities_Result_List_Rec& target);
+
+  // ---- Fixed-type shortcuts ----
+  float Get_Ability_Total_Real(std::uint16_t empire, std::uint16_t type, int amount,
+                               std::int32_t context) {
+    return Get_Ability_Total(empire, type, amount, context);
+  }
+  float Get_Ability_Type_Total(std::uint16_t empire, std::uint16_t type, std::int32_t context) {
+    return Get_Ability_Total(empire, type, 1, context);
+  }
+  std::int32_t Get_Ability_Type_Total_Integer(std::uint16_t empire, std::uint16_t type,
+                                              std::int32_t context);
+#define OVX_ABILITY_TOTAL(N)                                       \
+  float Get_Ability_##N##_Total(std::uint16_t e, std::int32_t c) { \
+    return Get_Ability_Type_Total(e, N, c);                        \
+  }
+#define OVX_ABILITY_TOTAL_INT(N)                                          \
+  std::int32_t Get_Ability_##N##_Total(std::uint16_t e, std::int32_t c) { \
+    return Get_Ability_Type_Total_Integer(e, N, c);                       \
+  }
+#define OVX_ABILITY_HAS(N)                \
+  bool Has_Ability_##N(std::uint16_t e) { \
+    return Has_Ability_Of_Type(e, N);     \
+  }
+  OVX_ABILITY_TOTAL(18)
+  OVX_ABILITY_TOTAL(19) OVX_ABILITY_TOTAL(20) OVX_ABILITY_TOTAL(21) OVX_ABILITY_TOTAL(22)
+      OVX_ABILITY_TOTAL(23) OVX_ABILITY_TOTAL(24) OVX_ABILITY_TOTAL(25) OVX_ABILITY_TOTAL(26)
+          OVX_ABILITY_TOTAL(27) OVX_ABILITY_TOTAL(28) OVX_ABILITY_TOTAL(29) OVX_ABILITY_TOTAL(30)
+              OVX_ABILITY_TOTAL(31) OVX_ABILITY_TOTAL(32) OVX_ABILITY_TOTAL(33)
+                  OVX_ABILITY_TOTAL(50) OVX_ABILITY_TOTAL(51) OVX_ABILITY_TOTAL(57)
+                      OVX_ABILITY_TOTAL(118) OVX_ABILITY_TOTAL(119) OVX_ABILITY_TOTAL(122)
+                          OVX_ABILITY_TOTAL(226) OVX_ABILITY_TOTAL(230) OVX_ABILITY_TOTAL(231)
+                              OVX_ABILITY_TOTAL(238) OVX_ABILITY_TOTAL(239)
+                                  OVX_ABILITY_TOTAL_INT(47) OVX_ABILITY_TOTAL_INT(72)
+                                      OVX_ABILITY_TOTAL_INT(75) OVX_ABILITY_TOTAL_INT(120)
+                                          OVX_ABILITY_TOTAL_INT(123) OVX_ABILITY_HAS(54)
+                                              OVX_ABILITY_HAS(114) OVX_ABILITY_HAS(116)
+                                                  OVX_ABILITY_HAS(117) OVX_ABILITY_HAS(156)
+                                                      OVX_ABILITY_HAS(172)
+#undef OVX_ABILITY_TOTAL
+#undef OVX_ABILITY_TOTAL_INT
+#undef OVX_ABILITY_HAS
+                                                          std::int32_t
+      Get_Ability_73_Lowest(std::uint16_t empire, std::int32_t context);
+  std::int32_t Get_Ability_71_Total_By_Key(std::uint16_t empire, std::int32_t context);
+  std::int32_t Get_Ability_43_Highest(std::uint16_t empire, std::int32_t context);
+  std::int32_t Get_Ability_150_Highest(std::uint16_t empire, std::int32_t context);
+  std::int32_t Get_Ability_16_Highest(std::uint16_t empire);
+  bool Has_Any_Ability_50_51_226(std::uint16_t empire);
+  bool Has_Colonize_Ability(std::uint16_t empire);
+  bool Has_Colonize_Ability_For_Type(std::uint16_t empire, int physical_type);
+
+ protected:
+  // Opens a query level, fills the standard query and collects; the records
+  // are then in Ability_Results() until the level closes.
+  void m_collect(TAbility_Query query);
+  static TAbility_Query m_query(std::uint16_t empire, bool amounts, std::int32_t context);
+
+ private:
+  std::int32_t m_holder_number;
+  std::uint8_t m_owner_kind;
+};
+
+// Holder numbers start again from 1 (the saved-game reader calls it).
+void Reset_Ability_Holder_Counter();

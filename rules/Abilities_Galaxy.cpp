@@ -1,0 +1,576 @@
+#include "rules/Abilities_Galaxy.h"
+
+#include <cmath>
+#include <map>
+
+#include "empire/Empire.h"
+#include "empire/PlanetOwner.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SpaceObj.h"
+#include "rules/Abilities_Const.h"
+#include "rules/Abilities_Inherent.h"
+
+namespace {
+
+std::int32_t Truncated(float value) {
+  return static_cast<std::int32_t>(std::trunc(value));
+}
+
+template <class F>
+void For_Each_Record(F f) {
+  const TAbilities_Result_List_Rec& list = Ability_Results();
+  for (std::int32_t i = 1; i <= list.Count; ++i)
+    if (list.Records[i].Type != 0) f(list.Records[i]);
+}
+
+// Sums per key (amount 2 truncated, 1..65535) of the highest amount 1.
+class TKey_Sum {
+ public:
+  void Add(const TAbility_Result_Record& r) {
+    const std::int32_t key = Truncated(r.Amount_2);
+    if (key <= 0 || key > 65535) return;
+    auto [it, inserted] = m_kept.try_emplace(key, r.Amount_1);
+    if (!inserted && r.Amount_1 > it->second) it->second = r.Amount_1;
+  }
+  std::int32_t Sum() const {
+    float total = 0;
+    for (const auto& [key, value] : m_kept) total += value;
+    return Truncated(total);
+  }
+
+ private:
+  std::map<std::int32_t, float> m_kept;
+};
+
+void Keep_Lowest(std::int32_t& lowest, float amount) {
+  const std::int32_t value = Truncated(amount);
+  if (value < lowest) lowest = value;
+}
+
+bool Is_Stored_List_Kind(std::uint8_t kind) {
+  switch (kind) {
+    case Ability_Owner::Component:
+    case Ability_Owner::Enhancement:
+    case Ability_Owner::Facility:
+    case Ability_Owner::Cultural_Achievement:
+    case Ability_Owner::Damage_Type:
+    case Ability_Owner::Government_Type:
+    case Ability_Owner::Racial_Trait:
+    case Ability_Owner::Society_Type:
+    case Ability_Owner::Vehicle_Size:
+    case Ability_Owner::System_Type:
+    case Ability_Owner::Stellar_Ability_Type:
+    case Ability_Owner::Experience_Level:
+    case Ability_Owner::Intelligence_Achievement:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void Remove_System_Galaxy_Results(TAbilities_Result_List_Rec& list, std::int32_t system_id) {
+  for (std::int32_t i = 1; i <= list.Count; ++i)
+    if (list.Records[i].System <= 0 || list.Records[i].System == system_id)
+      list.Records[i].Type = 0;
+  list.Compact();
+}
+
+TGalaxy_Abilities::TGalaxy_Abilities(TSystem_Lookup systems,
+                                     const TAbilities_Result_List_Rec& galaxy_results)
+    : TAbilities_Base(Ability_Owner::Galaxy),
+      m_systems(std::move(systems)),
+      m_galaxy_results(galaxy_results) {}
+
+void TGalaxy_Abilities::Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
+                                   std::uint8_t source_kind) {
+  m_empire = empire;
+  m_system = system;
+  m_location = location;
+  m_source_kind = source_kind;
+  m_source = {};
+}
+
+void TGalaxy_Abilities::Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
+                                   std::uint8_t source_kind, TSpace_Object* object) {
+  Set_Source(empire, system, location, source_kind);
+  m_source.Object = object;
+}
+
+void TGalaxy_Abilities::Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
+                                   std::uint8_t source_kind, TSystem* system_object) {
+  Set_Source(empire, system, location, source_kind);
+  m_source.System = system_object;
+}
+
+void TGalaxy_Abilities::Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
+                                   std::uint8_t source_kind, TPlanet_Owner* colony) {
+  Set_Source(empire, system, location, source_kind);
+  m_source.Colony = colony;
+}
+
+void TGalaxy_Abilities::Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
+                                   std::uint8_t source_kind, TEmpire* empire_object) {
+  Set_Source(empire, system, location, source_kind);
+  m_source.Empire = empire_object;
+}
+
+void TGalaxy_Abilities::Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
+                                   std::uint8_t source_kind, TAbilities_Inherent* stored_list) {
+  Set_Source(empire, system, location, source_kind);
+  m_source.Stored_List = stored_list;
+}
+
+void TGalaxy_Abilities::Collect_Source_Abilities(const TAbility_Query& query) {
+  if (Is_Stored_List_Kind(m_source_kind)) {
+    if (m_source.Stored_List) m_source.Stored_List->Collect_Abilities(query);
+    return;
+  }
+  switch (m_source_kind) {
+    case Ability_Owner::Star_System:
+      if (m_source.System) m_source.System->Get_Inherent_Abilities().Collect_Abilities(query);
+      break;
+    case Ability_Owner::Unit_Group:
+    case Ability_Owner::Ship:
+    case Ability_Owner::Space_Object:
+      if (m_source.Object) m_source.Object->Get_Abilities().Collect_Abilities(query);
+      break;
+    case Ability_Owner::Colony:
+      if (m_source.Colony) m_source.Colony->Get_Abilities().Collect_Abilities(query);
+      break;
+    case Ability_Owner::Empire:
+      if (m_source.Empire) m_source.Empire->Get_Abilities().Collect_Abilities(query);
+      break;
+    default:
+      break;
+  }
+}
+
+void TGalaxy_Abilities::Collect_Abilities(const TAbility_Query& query) {
+  TAbility_Query own = query;
+  own.Scope_Filter = 1;
+  Collect_Source_Abilities(own);
+  if (m_system > 0 && m_systems)
+    if (const TSystem* system = m_systems(m_system))
+      Merge_Cached_Abilities(system->Get_Ability_Cache_2(), m_location, m_empire);
+  Merge_Cached_Abilities(m_galaxy_results, 0, m_empire);
+  Remove_Non_Stacking_Abilities(Ability_Results());
+  if (!query.No_Combining) Combine_Ability_Results(Ability_Results());
+}
+
+std::int32_t TGalaxy_Abilities::Get_Ability_Descriptions(std::vector<std::string>& texts,
+                                                         TbyteList& scopes, bool own_only,
+                                                         std::int32_t context) {
+  TAbility_Query_Level level;
+  TAbility_Query query = m_query(m_empire, true, context);
+  query.Want_Description = true;
+  query.System = m_system;
+  query.Location = m_location;
+  if (own_only)
+    Collect_Source_Abilities(query);
+  else
+    Collect_Abilities(query);
+  Combine_Ability_Results(Ability_Results());
+  std::int32_t added = 0;
+  For_Each_Record([&](const TAbility_Result_Record& r) {
+    texts.push_back(Describe_Ability_Result(r.Description, r));
+    scopes.Add(r.Scope);
+    ++added;
+  });
+  return added;
+}
+
+std::int32_t TGalaxy_Abilities::Get_Ability_Descriptions_Of_Class(std::vector<std::string>& texts,
+                                                                  TbyteList& scopes,
+                                                                  int scope_class,
+                                                                  std::int32_t context) {
+  std::vector<std::string> all_texts;
+  TbyteList all_scopes;
+  const std::int32_t count = Get_Ability_Descriptions(all_texts, all_scopes, false, context);
+  const int low = scope_class == 2 ? 3 : 11, high = scope_class == 2 ? 10 : 18;
+  std::int32_t added = 0;
+  for (std::int32_t i = 0; i < count; ++i) {
+    const int scope = all_scopes.Get_Item(i + 1);
+    if ((scope_class != 2 && scope_class != 3) || scope < low || scope > high) continue;
+    texts.push_back(all_texts[i]);
+    scopes.Add(static_cast<std::uint8_t>(scope));
+    ++added;
+  }
+  return added;
+}
+
+std::int32_t TGalaxy_Abilities::Total_Integer(std::uint16_t empire, std::uint16_t type, int amount,
+                                              std::int32_t context) {
+  return Truncated(Get_Ability_Total(empire, type, amount, context));
+}
+
+std::int32_t TGalaxy_Abilities::Highest_Integer(std::uint16_t empire, std::uint16_t type,
+                                                int amount, std::int32_t context) {
+  return Truncated(Get_Ability_Highest(empire, type, amount, context));
+}
+
+std::int32_t TGalaxy_Abilities::Key_Sum(std::uint16_t empire, std::uint16_t type,
+                                        std::int32_t context) {
+  return Truncated(Get_Ability_Total_By_Key(empire, type, 1, 2, context));
+}
+
+std::int32_t TGalaxy_Abilities::Get_Ability_145_Lowest(std::uint16_t e, std::int32_t c) {
+  return Truncated(Get_Ability_Lowest(e, 145, 1, c));
+}
+
+bool TGalaxy_Abilities::Has_Ability_45_Or_236(std::uint16_t empire) {
+  return Has(empire, 45) || Has(empire, 236);
+}
+
+bool TGalaxy_Abilities::Has_Ability_124_125_Or_126(std::uint16_t empire) {
+  return Has_Any_Ability_Of_Types(empire, 124, 125, 126, 0, 0);
+}
+
+bool TGalaxy_Abilities::Has_Ability_176_177_Or_178(std::uint16_t empire) {
+  return Has_Any_Ability_Of_Types(empire, 176, 177, 178, 0, 0);
+}
+
+bool TGalaxy_Abilities::Has_Any_Manipulation_Ability(std::uint16_t empire) {
+  for (std::uint16_t type : {189, 188, 92, 93, 158, 159, 169, 170, 77, 78, 6, 5, 43})
+    if (Has(empire, type)) return true;
+  return false;
+}
+
+namespace {
+
+template <std::size_t N>
+std::array<float, N> Totals_Of(TGalaxy_Abilities& g, std::uint16_t empire,
+                               const std::array<std::uint16_t, N>& types, std::int32_t context) {
+  std::array<TAbility_Amount_Request, N> requests;
+  for (std::size_t i = 0; i < N; ++i) requests[i] = {types[i], 1, 0};
+  g.Get_Ability_Totals(empire, requests, context);
+  std::array<float, N> totals;
+  for (std::size_t i = 0; i < N; ++i) totals[i] = requests[i].Result;
+  return totals;
+}
+
+}  // namespace
+
+std::array<float, 2> TGalaxy_Abilities::Get_Ability_174_And_81_Totals(std::uint16_t e,
+                                                                      std::int32_t c) {
+  return Totals_Of<2>(*this, e, {174, 81}, c);
+}
+
+std::array<float, 3> TGalaxy_Abilities::Get_Ability_68_To_70_Totals(std::uint16_t e,
+                                                                    std::int32_t c) {
+  return Totals_Of<3>(*this, e, {68, 69, 70}, c);
+}
+
+std::array<float, 3> TGalaxy_Abilities::Get_Ability_151_To_153_Totals(std::uint16_t e,
+                                                                      std::int32_t c) {
+  return Totals_Of<3>(*this, e, {151, 152, 153}, c);
+}
+
+std::array<float, 3> TGalaxy_Abilities::Get_Ability_124_To_126_Totals(std::uint16_t e,
+                                                                      std::int32_t c) {
+  return Totals_Of<3>(*this, e, {124, 125, 126}, c);
+}
+
+std::array<float, 5> TGalaxy_Abilities::Get_Ability_128_130_108_109_Totals(std::uint16_t e,
+                                                                           std::int32_t c) {
+  return Totals_Of<5>(*this, e, {128, 129, 130, 108, 109}, c);
+}
+
+TAbility_131_133_111_112_Totals TGalaxy_Abilities::Get_Ability_131_133_111_112_Totals(
+    std::uint16_t e, std::int32_t c) {
+  const std::array<float, 5> t = Totals_Of<5>(*this, e, {131, 132, 133, 111, 112}, c);
+  return {Truncated(t[0]), Truncated(t[1]), Truncated(t[2]), Truncated(t[3]), Truncated(t[4])};
+}
+
+float TGalaxy_Abilities::Get_Ability_104_To_106_Total(std::uint16_t e, int level, std::int32_t c) {
+  return level >= 1 && level <= 3 ? Total(e, static_cast<std::uint16_t>(103 + level), 1, c) : 0;
+}
+
+float TGalaxy_Abilities::Get_Ability_134_To_136_Total(std::uint16_t e, int level, std::int32_t c) {
+  return level >= 1 && level <= 3 ? Total(e, static_cast<std::uint16_t>(133 + level), 1, c) : 0;
+}
+
+float TGalaxy_Abilities::Get_Ability_32_Total_Plus_233_Highest(std::uint16_t e, std::int32_t c) {
+  const float total = Total(e, 32, 1, c);
+  return total + Get_Ability_Highest(e, 233, 1, c);
+}
+
+std::int32_t TGalaxy_Abilities::Get_Ability_237_Total_For_Text(std::uint16_t e,
+                                                               const std::string& text,
+                                                               std::int32_t c) {
+  return Truncated(Get_Ability_Total_Where_Text(e, 237, 1, 2, text, c));
+}
+
+float TGalaxy_Abilities::Get_Ability_234_Total_For_Text(std::uint16_t e, const std::string& text,
+                                                        std::int32_t c) {
+  return Get_Ability_Total_Where_Text(e, 234, 1, 2, text, c);
+}
+
+std::array<std::int32_t, 3> TGalaxy_Abilities::Get_Ability_156_Totals_By_Level(std::uint16_t e,
+                                                                               std::int32_t c) {
+  std::array<std::int32_t, 3> totals{};
+  for (int level = 1; level <= 3; ++level)
+    totals[level - 1] = Truncated(Get_Ability_Total_Where_Amount(e, 156, 2, 1, float(level), c));
+  return totals;
+}
+
+bool TGalaxy_Abilities::Get_Ability_44_Values(std::uint16_t e, TLongintList& first, std::int32_t c,
+                                              TLongintList& second) {
+  if (!Has(e, 44)) return false;
+  TAbility_Query_Level level;
+  m_collect(m_query(e, true, c));
+  For_Each_Record([&](const TAbility_Result_Record& r) {
+    if (r.Type != 44) return;
+    first.Add(Truncated(r.Amount_1));
+    second.Add(Truncated(r.Amount_2));
+  });
+  return true;
+}
+
+std::array<std::int32_t, 3> TGalaxy_Abilities::Get_Ability_143_9_142_Highest(std::uint16_t e,
+                                                                             std::int32_t c) {
+  TAbility_Query_Level level;
+  m_collect(m_query(e, true, c));
+  std::array<std::int32_t, 3> highest{};
+  const std::uint16_t types[] = {143, 9, 142};
+  For_Each_Record([&](const TAbility_Result_Record& r) {
+    for (int i = 0; i < 3; ++i)
+      if (r.Type == types[i] && Truncated(r.Amount_1) > highest[i])
+        highest[i] = Truncated(r.Amount_1);
+  });
+  return highest;
+}
+
+TAbility_71_To_73_And_155_Values TGalaxy_Abilities::Get_Ability_71_To_73_And_155_Values(
+    std::uint16_t e, std::int32_t c) {
+  TAbility_Query_Level level;
+  m_collect(m_query(e, true, c));
+  TAbility_71_To_73_And_155_Values v;
+  TKey_Sum key_71;
+  std::int32_t lowest_73 = 999999999;
+  For_Each_Record([&](const TAbility_Result_Record& r) {
+    switch (r.Type) {
+      case 71:
+        key_71.Add(r);
+        break;
+      case 72:
+        v.Total_72 += Truncated(r.Amount_1);
+        break;
+      case 73:
+        Keep_Lowest(lowest_73, r.Amount_1);
+        break;
+      case 155:
+        v.Total_155 += Truncated(r.Amount_1);
+        break;
+      default:
+        break;
+    }
+  });
+  v.Key_Sum_71 = key_71.Sum();
+  v.Lowest_73 = lowest_73 == 999999999 ? 0 : lowest_73;
+  return v;
+}
+
+std::array<std::int32_t, 2> TGalaxy_Abilities::Get_Ability_223_And_224_Values(std::uint16_t e,
+                                                                              std::int32_t c) {
+  TAbility_Query_Level level;
+  m_collect(m_query(e, true, c));
+  std::int32_t total = 0, lowest = 999999999;
+  For_Each_Record([&](const TAbility_Result_Record& r) {
+    if (r.Type == 223) total += Truncated(r.Amount_1);
+    if (r.Type == 224) Keep_Lowest(lowest, r.Amount_1);
+  });
+  return {total, lowest == 999999999 ? 0 : lowest};
+}
+
+void TGalaxy_Abilities::Get_Unit_Types_With_Ability_184(std::uint16_t e, std::vector<bool>& flags,
+                                                        std::int32_t c) {
+  std::fill(flags.begin(), flags.end(), false);
+  TAbility_Query_Level level;
+  m_collect(m_query(e, true, c));
+  For_Each_Record([&](const TAbility_Result_Record& r) {
+    const std::int32_t j = Truncated(r.Amount_1);
+    if (r.Type == 184 && j >= 1 && j < static_cast<std::int32_t>(flags.size()) &&
+        r.Amount_1 == float(j))
+      flags[j] = true;
+  });
+}
+
+void TGalaxy_Abilities::Get_Unit_Type_Ability_184_Counts(std::uint16_t e, std::vector<bool>& flags,
+                                                         std::int32_t c,
+                                                         std::vector<std::int32_t>& counts,
+                                                         std::vector<std::int32_t>& values) {
+  std::fill(flags.begin(), flags.end(), false);
+  std::fill(counts.begin(), counts.end(), 0);
+  std::fill(values.begin(), values.end(), 0);
+  TAbility_Query_Level level;
+  TAbility_Query query = m_query(e, true, c);
+  query.No_Combining = true;
+  m_collect(query);
+  const std::int32_t size =
+      static_cast<std::int32_t>(std::min({flags.size(), counts.size(), values.size()}));
+  For_Each_Record([&](const TAbility_Result_Record& r) {
+    const std::int32_t j = Truncated(r.Amount_1);
+    if (r.Type != 184 || j < 1 || j >= size || r.Amount_1 != float(j)) return;
+    flags[j] = true;
+    ++counts[j];
+    values[j] = Truncated(r.Amount_2);
+  });
+}
+
+TAbility_175_To_182_Values TGalaxy_Abilities::Get_Ability_175_To_182_Values(std::uint16_t e,
+                                                                            std::int32_t c) {
+  TAbility_Query_Level level;
+  m_collect(m_query(e, true, c));
+  std::map<std::uint16_t, float> total, highest;
+  For_Each_Record([&](const TAbility_Result_Record& r) {
+    total[r.Type] += r.Amount_1;
+    if (r.Amount_1 > highest[r.Type]) highest[r.Type] = r.Amount_1;
+  });
+  auto t = [&](std::uint16_t type) { return Truncated(total[type]); };
+  auto h = [&](std::uint16_t type) { return Truncated(highest[type]); };
+  TAbility_175_To_182_Values v{t(176), t(177) + t(175), t(178) + t(175)};
+  if (h(180) != 0) v.A = v.A * (h(180) + 100) / 100;
+  if (h(181) != 0 || h(179) != 0) v.B = v.B * (h(181) + h(179) + 100) / 100;
+  if (h(182) != 0 || h(179) != 0) v.C = v.C * (h(182) + h(179) + 100) / 100;
+  for (std::int32_t* x : {&v.A, &v.B, &v.C})
+    if (*x < 0) *x = 0;
+  return v;
+}
+
+TCargo_Unit_Ability_Summary TGalaxy_Abilities::Get_Cargo_Unit_Ability_Summary(std::uint16_t e,
+                                                                              std::int32_t c) {
+  TAbility_Query_Level level;
+  m_collect(m_query(e, true, c));
+  TCargo_Unit_Ability_Summary s;
+  TKey_Sum k15, k14, k12;
+  std::int32_t lowest_145 = 65536;
+  For_Each_Record([&](const TAbility_Result_Record& r) {
+    switch (r.Type) {
+      case 15:
+        k15.Add(r);
+        break;
+      case 14:
+        k14.Add(r);
+        break;
+      case 12:
+        k12.Add(r);
+        break;
+      case 18:
+        s.Total_18 += r.Amount_1;
+        break;
+      case 146:
+        s.Total_146 += r.Amount_1;
+        break;
+      case 148:
+        s.Amount_2_Total_148 += r.Amount_2;
+        break;
+      case 145:
+        s.Amount_2_Total_145 += Truncated(r.Amount_2);
+        Keep_Lowest(lowest_145, r.Amount_1);
+        break;
+      default:
+        break;
+    }
+  });
+  s.Key_Sum_15 = k15.Sum();
+  s.Key_Sum_14 = k14.Sum();
+  s.Key_Sum_12 = k12.Sum();
+  s.Lowest_145 = lowest_145 >= 0 && lowest_145 <= 65535 ? lowest_145 : 0;
+  return s;
+}
+
+TUnit_Group_Ability_Summary TGalaxy_Abilities::Get_Unit_Group_Ability_Summary(std::uint16_t e,
+                                                                              std::int32_t c) {
+  TAbility_Query_Level level;
+  m_collect(m_query(e, true, c));
+  TUnit_Group_Ability_Summary s;
+  TKey_Sum k12_15, k14;
+  std::int32_t lowest_145 = 65536;
+  auto high = [](float& kept, float amount) {
+    if (amount > kept) kept = amount;
+  };
+  auto high_int = [](std::int32_t& kept, float amount) {
+    if (Truncated(amount) > kept) kept = Truncated(amount);
+  };
+  For_Each_Record([&](const TAbility_Result_Record& r) {
+    switch (r.Type) {
+      case 7:
+        s.Total_7 += r.Amount_1;
+        break;
+      case 8:
+        s.Total_8 += r.Amount_1;
+        break;
+      case 79:
+        s.Total_79 += r.Amount_1;
+        break;
+      case 81:
+        s.Total_81 += r.Amount_1;
+        break;
+      case 172:
+        s.Total_172 += r.Amount_1;
+        break;
+      case 174:
+        s.Total_174 += r.Amount_1;
+        break;
+      case 238:
+        s.Total_238 += r.Amount_1;
+        break;
+      case 239:
+        s.Total_239 += r.Amount_1;
+        break;
+      case 52:
+        high(s.Highest_52, r.Amount_1);
+        break;
+      case 53:
+        high(s.Highest_53, r.Amount_1);
+        break;
+      case 80:
+        high(s.Highest_80, r.Amount_1);
+        break;
+      case 173:
+        high(s.Highest_173, r.Amount_1);
+        break;
+      case 9:
+        high_int(s.Highest_9, r.Amount_1);
+        break;
+      case 142:
+        high_int(s.Highest_142, r.Amount_1);
+        break;
+      case 143:
+        high_int(s.Highest_143, r.Amount_1);
+        break;
+      case 124:
+      case 125:
+      case 126:
+        s.Has_124_125_Or_126 = true;
+        break;
+      case 156:
+        s.Has_156 = true;
+        break;
+      case 176:
+      case 177:
+      case 178:
+        s.Has_176_177_Or_178 = true;
+        break;
+      case 145:
+        s.Amount_2_Total_145 += Truncated(r.Amount_2);
+        Keep_Lowest(lowest_145, r.Amount_1);
+        break;
+      case 12:
+      case 15:
+        k12_15.Add(r);
+        break;
+      case 14:
+        k14.Add(r);
+        break;
+      default:
+        break;
+    }
+  });
+  s.Key_Sum_12_And_15 = k12_15.Sum();
+  s.Key_Sum_14 = k14.Sum();
+  s.Lowest_145 = lowest_145 >= 0 && lowest_145 <= 65535 ? lowest_145 : 0;
+  return s;
+}

@@ -1,0 +1,332 @@
+#include "rules/Abilities_Inherent.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/GameStringUtilities.h"
+#include "core/Global.h"
+#include "core/Global_Formats.h"
+#include "core/Value_Streams.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "empire/Race.h"
+#include "rules/Abilities_Const.h"
+#include "rules/Datafile_Base_Parser.h"
+#include "rules/Datafile_Formula_List.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "rules/Main_Strings_Sections.h"
+
+namespace {
+
+std::string Inherent_Text(int entry) {
+  return Main_Strings ? Main_Strings->Get_Text(Sec::Abilities_Inherent, entry) : std::string();
+}
+
+// The key of a field (entry of mode 0) for ability n of the group.
+struct TAbility_Keys {
+  int Key_Mode;
+  std::int32_t Group;
+
+  std::string Key(int mode_0_entry, std::int32_t n) const {
+    // Mode 1 entries follow the mode 0 ones: count 1 -> 15, fields 3..8 -> 16..21.
+    const int entry = Key_Mode == 0 ? mode_0_entry : (mode_0_entry == 1 ? 15 : mode_0_entry + 13);
+    std::string key = Inherent_Text(entry);
+    if (Key_Mode == 1) key = Replace_Placeholder(key, Inherent_Text(22), Int_To_Text(Group));
+    if (n > 0) key = Replace_Placeholder(key, Inherent_Text(2), Int_To_Text(n));
+    return key;
+  }
+};
+
+// Type names 1..239 or scope names 1..18: the last that equals the value.
+template <class Name_Of>
+int Last_Matching_Name(const std::string& value, int highest, Name_Of name_of) {
+  int found = 0;
+  for (int n = 1; n <= highest; ++n) {
+    const std::string name = name_of(n);
+    if (!name.empty() && Compare_Text_No_Case(name, value) == 0) found = n;
+  }
+  return found;
+}
+
+// A number from a formula: general formulas are evaluated, long and real
+// constants read, anything else gives 0.
+double Formula_Number(std::int32_t number, std::uint16_t empire, std::int32_t context) {
+  TFormula_Line* line = Get_Formula_Line(number);
+  if (!line) return 0;
+  switch (line->Get_Constant_Kind()) {
+    case Formula_Constant_None:
+      Prepare_Ability_Formula(*line, empire, context);
+      return line->Evaluate_Real();
+    case Formula_Constant_Long:
+      return line->Get_Constant_Long();
+    case Formula_Constant_Real:
+      return line->Get_Constant_Real();
+    default:
+      return 0;
+  }
+}
+
+std::string Formula_Text_Value(std::int32_t number, std::uint16_t empire, std::int32_t context) {
+  TFormula_Line* line = Get_Formula_Line(number);
+  if (!line) return {};
+  line->Clear_Variables();
+  Prepare_Ability_Formula(*line, empire, context);
+  return line->Evaluate_String();
+}
+
+std::int32_t Truncate_To_Long(double value) {
+  if (!std::isfinite(value)) return 0;
+  return static_cast<std::int32_t>(std::clamp(std::trunc(value), -2147483648.0, 2147483647.0));
+}
+
+}  // namespace
+
+void Prepare_Ability_Formula(TFormula_Line& formula, std::uint16_t empire, std::int32_t context) {
+  formula.Clear_Object_Bindings();
+  if (empire != 0 && Empire_List)
+    if (const TEmpire* owner = Empire_List->Get_Empire(empire)) {
+      formula.Set_Object_Binding(Formula_Slot::Empire, owner, owner->Id);
+      if (const TRace* race = owner->Get_Race())
+        formula.Set_Object_Binding(Formula_Slot::Race, race, race->Id);
+    }
+  formula.Set_Integer_Variable(Inherent_Text(9), context);
+}
+
+void TAbilities_Inherent::Set_Count(std::int32_t n) {
+  if (n <= 0) {
+    m_entries.clear();
+    m_tags.clear();
+    return;
+  }
+  m_entries.resize(static_cast<std::size_t>(n));
+  m_tags.resize(static_cast<std::size_t>(n));
+}
+
+TAbility_Record TAbilities_Inherent::Get_Ability(std::int32_t n) const {
+  return n >= 1 && n <= Count() ? m_entries[n - 1] : TAbility_Record{};
+}
+
+TAbility_Tag TAbilities_Inherent::Get_Tag(std::int32_t n) const {
+  return n >= 1 && n <= Count() ? m_tags[n - 1] : TAbility_Tag{};
+}
+
+void TAbilities_Inherent::Set_Tag(std::int32_t n, TAbility_Tag tag) {
+  if (n >= 1 && n <= Count()) m_tags[n - 1] = tag;
+}
+
+void TAbilities_Inherent::Add_Ability(const TAbility_Record& record) {
+  m_entries.push_back(record);
+  m_tags.push_back({});
+}
+
+void TAbilities_Inherent::Assign(const TAbilities_Inherent& other) {
+  m_entries = other.m_entries;
+  m_tags = other.m_tags;
+}
+
+void TAbilities_Inherent::Remove_Abilities_Of_Type(std::uint16_t type) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < m_entries.size(); ++i)
+    if (m_entries[i].Type != type) {
+      m_entries[kept] = std::move(m_entries[i]);
+      m_tags[kept++] = m_tags[i];
+    }
+  Set_Count(static_cast<std::int32_t>(kept));
+}
+
+void TAbilities_Inherent::Count_Down(std::uint8_t tag, std::int32_t amount) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < m_entries.size(); ++i) {
+    TAbility_Tag t = m_tags[i];
+    if (t.Tag == tag) t.Counter -= amount;
+    if (t.Tag == tag && t.Counter == 0) continue;
+    m_entries[kept] = std::move(m_entries[i]);
+    m_tags[kept++] = t;
+  }
+  Set_Count(static_cast<std::int32_t>(kept));
+}
+
+std::int32_t TAbilities_Inherent::Get_Checksum() const {
+  auto formula_sum = [](std::int32_t n) {
+    return Formula_List && n != 0 ? Formula_List->Get_Checksum(n) : 0;
+  };
+  std::uint32_t sum = static_cast<std::uint32_t>(Count());
+  for (std::size_t i = 0; i < m_entries.size(); ++i) {
+    const TAbility_Record& e = m_entries[i];
+    sum += e.Type + static_cast<std::uint32_t>(Text_Checksum(e.Description)) + e.Scope;
+    sum += static_cast<std::uint32_t>(formula_sum(e.Range_Formula)) +
+           static_cast<std::uint32_t>(formula_sum(e.Amount_1_Formula)) +
+           static_cast<std::uint32_t>(formula_sum(e.Amount_2_Formula));
+    sum += m_tags[i].Tag + static_cast<std::uint32_t>(m_tags[i].Counter);
+  }
+  return static_cast<std::int32_t>(sum);
+}
+
+std::string TAbilities_Inherent::Get_Abilities_Text(std::int32_t n) const {
+  auto formula_text = [](std::int32_t f) {
+    return Formula_List && f != 0 ? Formula_List->Get_Text(f) : std::string();
+  };
+  std::string text;
+  for (std::int32_t i = 1; i <= n; ++i) {
+    if (i > Count()) {
+      text += ";;;;;";
+      continue;
+    }
+    const TAbility_Record& e = m_entries[i - 1];
+    text += Get_Ability_Type_Name(e.Type) + ";" + e.Description + ";" +
+            Get_Ability_Scope_Name(e.Scope) + ";" + formula_text(e.Amount_1_Formula) + ";" +
+            formula_text(e.Amount_2_Formula) + ";";
+  }
+  return text;
+}
+
+bool TAbilities_Inherent::Read_From_Record(int key_mode, std::int32_t group, bool report_missing,
+                                           const TField_Callbacks& callbacks) {
+  Clear();
+  const TAbility_Keys keys{key_mode, group};
+  const std::string count_key = keys.Key(1, 0);
+  std::string value;
+  std::int32_t count = 0;
+  if (callbacks.Get_Field(count_key, value, report_missing)) count = Value_To_Word(value);
+  if (count > Ability_List_Saved_Maximum) {
+    if (callbacks.Add_Invalid_Value_Error_With_Detail)
+      callbacks.Add_Invalid_Value_Error_With_Detail(value, count_key, Inherent_Text(23));
+    else if (callbacks.Add_Invalid_Value_Error)
+      callbacks.Add_Invalid_Value_Error(value, count_key);
+    return false;
+  }
+  Set_Count(count);
+  for (std::int32_t n = 1; n <= count; ++n)
+    m_read_entry(key_mode, group, n, report_missing, callbacks);
+  return true;
+}
+
+void TAbilities_Inherent::m_read_entry(int key_mode, std::int32_t group, std::int32_t n,
+                                       bool report_missing, const TField_Callbacks& callbacks) {
+  const TAbility_Keys keys{key_mode, group};
+  TAbility_Record& entry = m_entries[n - 1];
+  entry = {};
+  m_tags[n - 1] = {};
+  std::string value;
+  const std::string type_key = keys.Key(3, n);
+  if (callbacks.Get_Field(type_key, value, report_missing)) {
+    const std::string name = Value_To_String(value);
+    entry.Type = static_cast<std::uint16_t>(Last_Matching_Name(
+        name, Ability_Type_Highest, [](int t) { return Get_Ability_Type_Name(t); }));
+    if (entry.Type == 0) callbacks.Add_Invalid_Value_Error(value, type_key);
+  }
+  if (entry.Type == 0) return;
+  if (callbacks.Get_Field(keys.Key(4, n), value, report_missing)) entry.Description = value;
+  const std::string scope_key = keys.Key(5, n);
+  if (callbacks.Get_Field(scope_key, value, report_missing)) {
+    entry.Scope = static_cast<std::uint8_t>(
+        Last_Matching_Name(Value_To_String(value), Ability_Scope_Count,
+                           [](int s) { return Get_Ability_Scope_Name(s); }));
+    if (entry.Scope == 0) callbacks.Add_Invalid_Value_Error(value, scope_key);
+  }
+  if (!Formula_List) return;
+  entry.Range_Formula = Formula_List->Read_Formula_Field(keys.Key(6, n), callbacks, true);
+  const std::string amount_1_key = keys.Key(7, n);
+  entry.Amount_1_Formula = Formula_List->Read_Formula_Field(amount_1_key, callbacks, true);
+  entry.Amount_2_Formula = Formula_List->Read_Formula_Field(keys.Key(8, n), callbacks, true);
+  TFormula_Line* amount_1 = Get_Formula_Line(entry.Amount_1_Formula);
+  if (!Ability_Has_Named_Amount(entry.Type) || !amount_1 ||
+      amount_1->Get_Constant_Kind() != Formula_Constant_Text)
+    return;
+  std::string text;
+  amount_1->Get_String_Constant(text);
+  const TAbility_Named_Amount named = Resolve_Ability_Named_Amount(entry.Type, 1, text);
+  if (named.Found)
+    amount_1->Set_Long_Constant(named.Number);
+  else if (named.Invalid)
+    callbacks.Add_Invalid_Value_Error(text, amount_1_key);
+}
+
+bool TAbilities_Inherent::Save_To_Stream(TWriter& writer) const {
+  // A byte counts the entries: a longer list (refused when data files are
+  // read) keeps its first 255 and the save reports the loss.
+  Stream_Write_Byte(writer,
+                    static_cast<std::uint8_t>(std::min(Count(), Ability_List_Saved_Maximum)));
+  for (std::int32_t i = 0; i < std::min(Count(), Ability_List_Saved_Maximum); ++i) {
+    const TAbility_Record& e = m_entries[i];
+    Stream_Write_Word(writer, e.Type);
+    Stream_Write_Text(writer, e.Description);
+    Stream_Write_Byte(writer, e.Scope);
+    Formula_List->Save_Reference(writer, e.Range_Formula);
+    Stream_Write_Byte(writer, 2);
+    Formula_List->Save_Reference(writer, e.Amount_1_Formula);
+    Formula_List->Save_Reference(writer, e.Amount_2_Formula);
+    Stream_Write_Byte(writer, m_tags[i].Tag);
+    Stream_Write_Longint(writer, m_tags[i].Counter);
+  }
+  return Count() <= Ability_List_Saved_Maximum;
+}
+
+bool TAbilities_Inherent::Load_From_Stream(TReader& reader) {
+  Clear();
+  const std::int32_t count = Stream_Read_Byte(reader);
+  Set_Count(count);
+  bool loaded = true;
+  for (std::int32_t i = 0; i < count; ++i) {
+    TAbility_Record& e = m_entries[i];
+    e.Type = Stream_Read_Word(reader);
+    e.Description = Stream_Read_Text(reader);
+    e.Scope = Stream_Read_Byte(reader);
+    loaded = Formula_List->Load_Reference(reader, e.Range_Formula) && loaded;
+    const int formula_count = Loaded_File_Version < "0.82" ? 2 : Stream_Read_Byte(reader);
+    std::int32_t* amounts[] = {&e.Amount_1_Formula, &e.Amount_2_Formula};
+    for (int f = 0; f < formula_count; ++f) {
+      std::int32_t number = 0;
+      loaded = Formula_List->Load_Reference(reader, number) && loaded;
+      if (f < 2) *amounts[f] = number;
+    }
+    m_tags[i].Tag = Stream_Read_Byte(reader);
+    m_tags[i].Counter = Stream_Read_Longint(reader);
+  }
+  return loaded;
+}
+
+void TAbilities_Inherent::m_fill_result(std::int32_t n, const TAbility_Query& query,
+                                        TAbility_Result_Record& record) const {
+  const TAbility_Record& entry = m_entries[n - 1];
+  record.Type = entry.Type;
+  record.Holder_Number = Get_Holder_Number();
+  record.Ability_Index = n;
+  record.Empire = query.Empire;
+  record.System = query.System;
+  record.Location = query.Location;
+  record.Scope = query.Scope_Override ? query.Scope_Override : entry.Scope;
+  if (query.Evaluate_Amounts) {
+    if (entry.Range_Formula)
+      record.Range =
+          Truncate_To_Long(Formula_Number(entry.Range_Formula, query.Empire, query.Context_Value));
+    if (query.Amount_1_As_Text)
+      record.Amount_1_Text =
+          Formula_Text_Value(entry.Amount_1_Formula, query.Empire, query.Context_Value);
+    else
+      record.Amount_1 = static_cast<float>(
+          Formula_Number(entry.Amount_1_Formula, query.Empire, query.Context_Value));
+    if (query.Amount_2_As_Text)
+      record.Amount_2_Text =
+          Formula_Text_Value(entry.Amount_2_Formula, query.Empire, query.Context_Value);
+    else
+      record.Amount_2 = static_cast<float>(
+          Formula_Number(entry.Amount_2_Formula, query.Empire, query.Context_Value));
+  }
+  if (query.Want_Description)
+    record.Description = query.Raw_Description ? entry.Description
+                                               : Describe_Ability_Result(entry.Description, record);
+}
+
+void TAbilities_Inherent::Collect_Abilities(const TAbility_Query& query) {
+  for (std::int32_t n = 1; n <= Count(); ++n) {
+    if (!Ability_Scope_In_Filter(m_entries[n - 1].Scope, query.Scope_Filter)) continue;
+    // Formulas run before the slots are taken: a formula may ask abilities
+    // itself, on a list level of its own.
+    TAbility_Result_Record record;
+    m_fill_result(n, query, record);
+    TAbilities_Result_List_Rec& results = Ability_Results();
+    const std::int32_t first = results.Reserve(query.Multiplicity);
+    for (std::int32_t k = 0; k < query.Multiplicity; ++k) results.Records[first + k] = record;
+  }
+}

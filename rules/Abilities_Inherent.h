@@ -1,0 +1,75 @@
+#pragma once
+
+// A stored list of abilities: read from a data-file record, saved with the
+// game, changed in play, and turned into result records when asked.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rules/Abilities_Base.h"
+#include "rules/Datafile_Base_Loader.h"
+
+class TWriter;
+class TReader;
+class TFormula_Line;
+
+struct TAbility_Record {
+  std::uint16_t Type = 0;
+  std::string Description;
+  std::uint8_t Scope = 0;
+  std::int32_t Range_Formula = 0;  // formula numbers of the formula list, 0 none
+  std::int32_t Amount_1_Formula = 0;
+  std::int32_t Amount_2_Formula = 0;
+};
+
+// Timed abilities: entries with a tag count down and vanish at 0.
+struct TAbility_Tag {
+  std::uint8_t Tag = 0;
+  std::int32_t Counter = 0;
+};
+
+// A saved list counts its entries in one byte.
+inline constexpr int Ability_List_Saved_Maximum = 255;
+
+class TAbilities_Inherent : public TAbilities_Base {
+ public:
+  explicit TAbilities_Inherent(std::uint8_t owner_kind = 0) : TAbilities_Base(owner_kind) {}
+
+  std::int32_t Count() const { return static_cast<std::int32_t>(m_entries.size()); }
+  void Set_Count(std::int32_t n);
+  void Clear() { Set_Count(0); }
+  // Copies of entry n (1-based); empty records outside the list.
+  TAbility_Record Get_Ability(std::int32_t n) const;
+  TAbility_Tag Get_Tag(std::int32_t n) const;
+  void Set_Tag(std::int32_t n, TAbility_Tag tag);
+  void Add_Ability(const TAbility_Record& record);
+  void Assign(const TAbilities_Inherent& other);
+  void Remove_Abilities_Of_Type(std::uint16_t type);
+  void Count_Down(std::uint8_t tag, std::int32_t amount);
+  std::int32_t Get_Checksum() const;
+  std::string Get_Abilities_Text(std::int32_t n) const;
+
+  // Key mode 0: the plain keys; mode 1: the keys of one numbered group.
+  // Answers false when the record holds more abilities than a saved game
+  // can count; the list is then left empty and the error reported.
+  bool Read_From_Record(int key_mode, std::int32_t group, bool report_missing,
+                        const TField_Callbacks& callbacks);
+  bool Save_To_Stream(TWriter& writer) const;
+  bool Load_From_Stream(TReader& reader);
+
+  void Collect_Abilities(const TAbility_Query& query) override;
+
+ private:
+  void m_read_entry(int key_mode, std::int32_t group, std::int32_t n, bool report_missing,
+                    const TField_Callbacks& callbacks);
+  void m_fill_result(std::int32_t n, const TAbility_Query& query,
+                     TAbility_Result_Record& record) const;
+
+  std::vector<TAbility_Record> m_entries;
+  std::vector<TAbility_Tag> m_tags;
+};
+
+// Readies a formula for one evaluation of an ability query: bindings of the
+// query's empire and race, and the context value variable.
+void Prepare_Ability_Formula(TFormula_Line& formula, std::uint16_t empire, std::int32_t context);

@@ -1,0 +1,90 @@
+#pragma once
+
+// The result records of ability questions: the list shape shared by every
+// query and by the per-system and galaxy-wide caches of area abilities, the
+// operations on such lists, and the result lists the queries fill.
+//
+// Every query works on its own level of a stack of result lists: a query
+// started while another one gathers (a formula asking abilities during an
+// outer collect) gets the next level, so the outer records stay intact.
+// Levels are reused, so a query allocates nothing once the program warmed up.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TAbility_Result_Record {
+  std::uint16_t Type = 0;  // 0 marks a removed record
+  std::string Description;
+  std::int32_t Source_Object = 0;
+  std::int32_t Holder_Number = 0;
+  std::int32_t Ability_Index = 0;
+  std::uint16_t Empire = 0;
+  std::int32_t System = 0;
+  std::int32_t Location = 0;
+  std::uint8_t Scope = 0;
+  std::int32_t Range = 0;
+  float Amount_1 = 0;
+  float Amount_2 = 0;
+  std::string Amount_1_Text;
+  std::string Amount_2_Text;
+};
+
+// Records 1..Count are in use; Records has Capacity + 1 slots, slot 0 unused.
+struct TAbilities_Result_List_Rec {
+  std::int32_t Count = 0;
+  std::int32_t Capacity = 0;
+  std::vector<TAbility_Result_Record> Records;
+
+  // Makes room for n more records and answers the first of them (count + 1
+  // before the call); the capacity grows to count + 1000 when exceeded.
+  std::int32_t Reserve(std::int32_t n);
+  // Appends a copy of the record.
+  void Append(const TAbility_Result_Record& record);
+  // Drops the records of type 0, keeping the order.
+  void Compact();
+  void Clear() { Count = 0; }
+};
+
+void Init_Ability_Results();
+void Free_Ability_Results();
+// The list of the query now running (the outermost one when none runs).
+TAbilities_Result_List_Rec& Ability_Results();
+// Empties the running query's list and its merge index.
+void Reset_Ability_Results();
+// Adds n to the count of the running query's list (see Reserve) and answers
+// the first reserved position.
+std::int32_t Reserve_Ability_Results(std::int32_t n);
+
+// One query's claim on a level of result lists: the constructor opens the
+// next level and empties it, the destructor gives it back.
+class TAbility_Query_Level {
+ public:
+  TAbility_Query_Level();
+  ~TAbility_Query_Level();
+  TAbility_Query_Level(const TAbility_Query_Level&) = delete;
+  TAbility_Query_Level& operator=(const TAbility_Query_Level&) = delete;
+};
+// Levels open right now (0 outside any query).
+int Ability_Query_Depth();
+
+// The merge index of the running query: which cached records (source object,
+// holder number, ability index) it took already.
+void Note_Merged_Ability(std::int32_t source_object, std::int32_t holder_number,
+                         std::int32_t ability_index);
+bool Was_Merged_Ability(std::int32_t source_object, std::int32_t holder_number,
+                        std::int32_t ability_index);
+
+// Whether an area ability (scopes 3..18) held at the holder's place by the
+// holder's empire reaches the affected object.
+bool Ability_Scope_Applies(std::int32_t affected_location, std::uint16_t affected_empire,
+                           std::uint8_t scope, std::uint16_t holder_empire,
+                           std::int32_t holder_location, std::int32_t range);
+// Appends to the running query's list every cached record that reaches the
+// affected object and was not merged in this query before.
+void Merge_Cached_Abilities(const TAbilities_Result_List_Rec& cache, std::int32_t affected_location,
+                            std::uint16_t affected_empire);
+void Remove_Non_Stacking_Abilities(TAbilities_Result_List_Rec& list);
+void Combine_Ability_Results(TAbilities_Result_List_Rec& list);
+std::string Describe_Ability_Result(const std::string& description,
+                                    const TAbility_Result_Record& record);
