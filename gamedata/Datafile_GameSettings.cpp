@@ -518,10 +518,12 @@ std::string TGame_Settings::Get_Setting_Key(const TGame_Setting_Field& field) {
   return Settings_Text(field.Entry);
 }
 
-std::int32_t TGame_Settings::Get_Checksum() {
+std::int32_t TGame_Settings::Get_Checksum() const {
   std::uint32_t sum = 0;
   const auto add = [&sum](std::int64_t n) { sum += static_cast<std::uint32_t>(n); };
-  for (const TGame_Setting_Field& f : Get_Setting_Fields()) add(Field_Checksum(f));
+  // The table binds writable fields; here they are only read.
+  for (const TGame_Setting_Field& f : const_cast<TGame_Settings*>(this)->Get_Setting_Fields())
+    add(Field_Checksum(f));
   for (std::size_t n = 1; n < Named_Entry_Texts.size(); ++n)
     add(std::int64_t{Text_Checksum(Named_Entry_Texts[n])} + Named_Entry_Values_1[n] +
         Named_Entry_Values_2[n]);

@@ -296,7 +296,7 @@ class TGame_Settings {
   std::vector<TGame_Setting_Field> Get_Setting_Fields();
   // The key text of a row (its family number put in).
   static std::string Get_Setting_Key(const TGame_Setting_Field& field);
-  std::int32_t Get_Checksum();
+  std::int32_t Get_Checksum() const;
 
   // ---- The sector grid ----
   static std::int32_t Make_Location(std::int32_t x, std::int32_t y);

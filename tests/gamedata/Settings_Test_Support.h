@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Global.h"
+#include "core/Path_Settings.h"
+#include "rules/Datafile_Formula_List.h"
+#include "rules/Datafile_Main_Strings.h"
+
+// The shipped string table, path settings over the run folder and an empty
+// formula list, for one test.
+class TShipped_Data_Test : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(Load_Main_Strings_File(Run_File("MainStrings.txt"))); }
+  static void TearDownTestSuite() { Main_Strings.reset(); }
+
+  void SetUp() override {
+    m_saved_root = Game_Root_Folder;
+    Game_Root_Folder = std::string(OVX_RUN_DIR) + "\\";
+    Path_Settings = std::make_unique<TPath_Settings>();
+    Formula_List = std::make_unique<TFormula_List>();
+  }
+  void TearDown() override {
+    Formula_List.reset();
+    Path_Settings.reset();
+    Game_Root_Folder = m_saved_root;
+  }
+
+  static std::string Run_File(const std::string& name) {
+    return std::string(OVX_RUN_DIR) + "/data/" + name;
+  }
+  static std::string Read_File(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // Writes the bytes to a file of the test's own and answers its path.
+  std::string Write_File(const std::string& bytes) {
+    const std::string path = testing::TempDir() + "ovx_gamedata_" + std::to_string(::getpid()) +
+                             "_" + std::to_string(m_files++) + ".txt";
+    std::ofstream(path, std::ios::binary) << bytes;
+    m_paths.push_back(path);
+    return path;
+  }
+  // A data file holding the lines as records.
+  std::string Write_Data_File(const std::vector<std::string>& lines) {
+    std::string text = "// test\r\n*BEGIN*\r\n\r\n\r\n";
+    for (const std::string& line : lines) text += line + "\r\n";
+    return Write_File(text + "\r\n*END*\r\n\r\n");
+  }
+  static std::string Key(int section, int entry) { return Main_Strings->Get_Text(section, entry); }
+
+ private:
+  std::string m_saved_root;
+  int m_files = 0;
+  std::vector<std::string> m_paths;
+};
