@@ -94,6 +94,8 @@ class TGame_Settings {
   TGame_Settings(const TGame_Settings&) = delete;
   TGame_Settings& operator=(const TGame_Settings&) = delete;
 
+  // Fields of the file in reading order. Their defaults are those of the
+  // settings table (Get_Setting_Fields), which the constructor applies.
   bool Music_On = true;
   bool Sound_Effects_On = true;
   bool Multithreaded_3D = false;
