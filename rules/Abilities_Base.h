@@ -154,24 +154,24 @@ class TAbilities_Base {
     return Has_Ability_Of_Type(e, N);     \
   }
   OVX_ABILITY_TOTAL(18)
-  OVX_ABILITY_TOTAL(19) OVX_ABILITY_TOTAL(20) OVX_ABILITY_TOTAL(21) OVX_ABILITY_TOTAL(22)
-      OVX_ABILITY_TOTAL(23) OVX_ABILITY_TOTAL(24) OVX_ABILITY_TOTAL(25) OVX_ABILITY_TOTAL(26)
-          OVX_ABILITY_TOTAL(27) OVX_ABILITY_TOTAL(28) OVX_ABILITY_TOTAL(29) OVX_ABILITY_TOTAL(30)
-              OVX_ABILITY_TOTAL(31) OVX_ABILITY_TOTAL(32) OVX_ABILITY_TOTAL(33)
-                  OVX_ABILITY_TOTAL(50) OVX_ABILITY_TOTAL(51) OVX_ABILITY_TOTAL(57)
-                      OVX_ABILITY_TOTAL(118) OVX_ABILITY_TOTAL(119) OVX_ABILITY_TOTAL(122)
-                          OVX_ABILITY_TOTAL(226) OVX_ABILITY_TOTAL(230) OVX_ABILITY_TOTAL(231)
-                              OVX_ABILITY_TOTAL(238) OVX_ABILITY_TOTAL(239)
-                                  OVX_ABILITY_TOTAL_INT(47) OVX_ABILITY_TOTAL_INT(72)
-                                      OVX_ABILITY_TOTAL_INT(75) OVX_ABILITY_TOTAL_INT(120)
-                                          OVX_ABILITY_TOTAL_INT(123) OVX_ABILITY_HAS(54)
-                                              OVX_ABILITY_HAS(114) OVX_ABILITY_HAS(116)
-                                                  OVX_ABILITY_HAS(117) OVX_ABILITY_HAS(156)
-                                                      OVX_ABILITY_HAS(172)
+  OVX_ABILITY_TOTAL(19)
+  OVX_ABILITY_TOTAL(20) OVX_ABILITY_TOTAL(21) OVX_ABILITY_TOTAL(22) OVX_ABILITY_TOTAL(23)
+      OVX_ABILITY_TOTAL(24) OVX_ABILITY_TOTAL(25) OVX_ABILITY_TOTAL(26) OVX_ABILITY_TOTAL(27)
+          OVX_ABILITY_TOTAL(28) OVX_ABILITY_TOTAL(29) OVX_ABILITY_TOTAL(30) OVX_ABILITY_TOTAL(31)
+              OVX_ABILITY_TOTAL(32) OVX_ABILITY_TOTAL(33) OVX_ABILITY_TOTAL(50)
+                  OVX_ABILITY_TOTAL(51) OVX_ABILITY_TOTAL(57) OVX_ABILITY_TOTAL(118)
+                      OVX_ABILITY_TOTAL(119) OVX_ABILITY_TOTAL(122) OVX_ABILITY_TOTAL(226)
+                          OVX_ABILITY_TOTAL(230) OVX_ABILITY_TOTAL(231) OVX_ABILITY_TOTAL(238)
+                              OVX_ABILITY_TOTAL(239) OVX_ABILITY_TOTAL_INT(47)
+                                  OVX_ABILITY_TOTAL_INT(72) OVX_ABILITY_TOTAL_INT(75)
+                                      OVX_ABILITY_TOTAL_INT(120) OVX_ABILITY_TOTAL_INT(123)
+                                          OVX_ABILITY_HAS(54) OVX_ABILITY_HAS(114)
+                                              OVX_ABILITY_HAS(116) OVX_ABILITY_HAS(117)
+                                                  OVX_ABILITY_HAS(156) OVX_ABILITY_HAS(172)
 #undef OVX_ABILITY_TOTAL
 #undef OVX_ABILITY_TOTAL_INT
 #undef OVX_ABILITY_HAS
-                                                          std::int32_t
+                                                      std::int32_t
       Get_Ability_73_Lowest(std::uint16_t empire, std::int32_t context);
   std::int32_t Get_Ability_71_Total_By_Key(std::uint16_t empire, std::int32_t context);
   std::int32_t Get_Ability_43_Highest(std::uint16_t empire, std::int32_t context);

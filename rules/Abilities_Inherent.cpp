@@ -266,24 +266,25 @@ bool TAbilities_Inherent::Load_From_Stream(TReader& reader) {
   Clear();
   const std::int32_t count = Stream_Read_Byte(reader);
   Set_Count(count);
-  bool loaded = true;
   for (std::int32_t i = 0; i < count; ++i) {
     TAbility_Record& e = m_entries[i];
     e.Type = Stream_Read_Word(reader);
     e.Description = Stream_Read_Text(reader);
     e.Scope = Stream_Read_Byte(reader);
-    loaded = Formula_List->Load_Reference(reader, e.Range_Formula) && loaded;
+    // An absent formula or one that no longer parses reads as no formula;
+    // the formula list reports its own errors.
+    Formula_List->Load_Reference(reader, e.Range_Formula);
     const int formula_count = Loaded_File_Version < "0.82" ? 2 : Stream_Read_Byte(reader);
     std::int32_t* amounts[] = {&e.Amount_1_Formula, &e.Amount_2_Formula};
     for (int f = 0; f < formula_count; ++f) {
       std::int32_t number = 0;
-      loaded = Formula_List->Load_Reference(reader, number) && loaded;
+      Formula_List->Load_Reference(reader, number);
       if (f < 2) *amounts[f] = number;
     }
     m_tags[i].Tag = Stream_Read_Byte(reader);
     m_tags[i].Counter = Stream_Read_Longint(reader);
   }
-  return loaded;
+  return true;
 }
 
 void TAbilities_Inherent::m_fill_result(std::int32_t n, const TAbility_Query& query,

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "empire/PlanetOwner.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SpaceObject_Planet.h"
+#include "galaxy/SpaceObject_Ship.h"
+#include "rules/Abilities_Galaxy.h"
+#include "rules/Datafile_Formula_List.h"
+#include "rules/Datafile_Main_Strings.h"
+
+namespace {
+
+constexpr std::int32_t Sector_A = 100100, Sector_B = 100101;  // neighbouring sectors
+
+// Two systems; ships 1 and 2 of empire 2 and ship 3 of empire 3 in system 1,
+// a colony of empire 2 in system 1 and one of empire 3 in system 2.
+class TGalaxy_Test : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(
+        Load_Main_Strings_File(std::string(OVX_SOURCE_DIR) + "/content/data/MainStrings.txt"));
+  }
+  static void TearDownTestSuite() { Main_Strings.reset(); }
+
+  void SetUp() override {
+    Formula_List = std::make_unique<TFormula_List>();
+    Init_Ability_Results();
+    Empire_List = std::make_unique<TEmpire_List>();
+    Empire_List->Create_Empire(2);
+    Empire_List->Create_Empire(3);
+    for (int id : {1, 2}) {
+      Systems.push_back(std::make_unique<TSystem>());
+      Systems.back()->Set_Map_Position(id, 0, 0);
+    }
+    Galaxy_Results.Records.resize(1);
+    Galaxy = std::make_unique<TGalaxy_Abilities>(
+        [this](std::int32_t id) { return id >= 1 && id <= 2 ? Systems[id - 1].get() : nullptr; },
+        Galaxy_Results);
+    const std::uint16_t ship_owners[] = {2, 2, 3};
+    for (int i = 0; i < 3; ++i) {
+      Ships[i].Id = i + 1;
+      Ships[i].Owner = ship_owners[i];
+      Ships[i].System = 1;
+      Ships[i].Sector = i == 1 ? Sector_B : Sector_A;
+    }
+    Planets[0].Id = 4;
+    Planets[0].System = 1;
+    Planets[0].Sector = Sector_B;
+    Planets[0].Colonize(2);
+    Planets[1].Id = 5;
+    Planets[1].System = 2;
+    Planets[1].Sector = Sector_A;
+    Planets[1].Colonize(3);
+  }
+  void TearDown() override {
+    Galaxy.reset();
+    Empire_List.reset();
+    Free_Ability_Results();
+    Free_Formulas();
+  }
+
+  static TAbility_Record Ability(std::uint16_t type, std::uint8_t scope,
+                                 const std::string& amount_1,
+                                 const std::string& description = "Same words") {
+    return {type,
+            description,
+            scope,
+            Formula_List->Add_Unnamed("1"),
+            Formula_List->Add_Unnamed(amount_1),
+            Formula_List->Add_Unnamed("0")};
+  }
+  void Update() {
+    Galaxy_Results.Clear();
+    Systems[0]->Update_Contents_With({&Ships[0], &Ships[1], &Ships[2], &Planets[0]}, false,
+                                     &Galaxy_Results);
+    Systems[1]->Update_Contents_With({&Planets[1]}, false, &Galaxy_Results);
+  }
+  TGalaxy_Abilities& At(TShip& ship) {
+    Galaxy->Set_Source(ship.Owner, ship.System, ship.Sector, Ability_Owner::Space_Object,
+                       static_cast<TSpace_Object*>(&ship));
+    return *Galaxy;
+  }
+  TGalaxy_Abilities& At(TPlanet& planet) {
+    Galaxy->Set_Source(planet.Get_Owner_Empire(), planet.System, planet.Sector,
+                       Ability_Owner::Colony, planet.Get_Planet_Owner());
+    return *Galaxy;
+  }
+
+  std::vector<std::unique_ptr<TSystem>> Systems;
+  TAbilities_Result_List_Rec Galaxy_Results;
+  std::unique_ptr<TGalaxy_Abilities> Galaxy;
+  TShip Ships[3];
+  TPlanet Planets[2];
+};
+
+TEST_F(TGalaxy_Test, A_Place_Without_Object_Gets_Only_Galaxy_Abilities_For_Its_Empire) {
+  Ships[0].Get_Inherent_Abilities().Add_Ability(Ability(7, 16, "5"));
+  Ships[0].Get_Inherent_Abilities().Add_Ability(Ability(8, 11, "5"));
+  Update();
+  Galaxy->Set_Source(2, 0, 0, 0);
+  EXPECT_EQ(Galaxy->Get_Ability_7_Total(2, 0), 5);
+  EXPECT_EQ(Galaxy->Get_Ability_8_Total(2, 0), 0);
+  Galaxy->Set_Source(3, 0, 0, 0);
+  EXPECT_EQ(Galaxy->Get_Ability_7_Total(3, 0), 0);
+}
+
+TEST_F(TGalaxy_Test, Own_System_Ability_Reaches_The_Holder_Once) {
+  Ships[0].Get_Inherent_Abilities().Add_Ability(Ability(18, 12, "4"));
+  Update();
+  EXPECT_EQ(At(Ships[0]).Get_Ability_18_Total(2, 0), 4);
+  EXPECT_EQ(At(Ships[0]).Count_Abilities_Of_Type(2, 18), 1);
+}
+
+TEST_F(TGalaxy_Test, Equal_System_Abilities_Join_By_Empire) {
+  const struct {
+    std::uint8_t scope;
+    float colony_of_2, ship_of_3, ship_of_2;
+  } cases[] = {{12, 7, 0, 7}, {13, 0, 7, 0}};
+  for (const auto& c : cases) {
+    for (int i : {0, 1}) {
+      Ships[i].Get_Inherent_Abilities().Clear();
+      Ships[i].Get_Inherent_Abilities().Add_Ability(Ability(18, c.scope, i == 0 ? "3" : "4"));
+    }
+    Update();
+    EXPECT_EQ(At(Planets[0]).Get_Ability_18_Total(2, 0), c.colony_of_2) << int(c.scope);
+    EXPECT_EQ(At(Ships[2]).Get_Ability_18_Total(3, 0), c.ship_of_3) << int(c.scope);
+    EXPECT_EQ(At(Ships[0]).Get_Ability_18_Total(2, 0), c.ship_of_2) << int(c.scope);
+    EXPECT_LE(At(Planets[0]).Count_Abilities_Of_Type(2, 18), 1);
+  }
+}
+
+TEST_F(TGalaxy_Test, Sector_And_Range_Scopes) {
+  Ships[0].Get_Inherent_Abilities().Add_Ability(Ability(20, 3, "2"));  // same sector
+  Ships[0].Get_Inherent_Abilities().Add_Ability(Ability(21, 7, "3"));  // within range 1
+  Ships[0].Get_Inherent_Abilities().Add_Ability(Ability(22, 6, "5"));  // same sector enemies
+  Update();
+  EXPECT_EQ(At(Ships[2]).Get_Ability_20_Total(3, 0), 2);
+  EXPECT_EQ(At(Planets[0]).Get_Ability_20_Total(2, 0), 0);
+  EXPECT_EQ(At(Planets[0]).Get_Ability_21_Total(2, 0), 3);
+  EXPECT_EQ(At(Ships[2]).Get_Ability_22_Total(3, 0), 5);
+  Empire_List->Get_Empire(3)->Get_Political_Status().Set_Treaty(2, true);
+  EXPECT_EQ(At(Ships[2]).Get_Ability_22_Total(3, 0), 0);
+}
+
+TEST_F(TGalaxy_Test, A_Galaxy_Ability_Counts_Once_Per_Stored_List) {
+  TAbilities_Inherent component(Ability_Owner::Component), other(Ability_Owner::Component);
+  component.Add_Ability(Ability(7, 16, "6"));
+  other.Add_Ability(Ability(7, 16, "6"));
+  Update();
+  // Two ships carrying the same component give it once; another component
+  // with the same ability adds again and the two records join.
+  for (TShip* ship : {&Ships[0], &Ships[1]})
+    component.Collect_Galaxy_Abilities(0, 2, ship->System, 0, Galaxy_Results);
+  EXPECT_EQ(At(Planets[1]).Get_Ability_7_Total(3, 0), 0);
+  Galaxy->Set_Source(2, 2, Sector_A, 0);
+  EXPECT_EQ(Galaxy->Get_Ability_7_Total(2, 0), 6);
+  other.Collect_Galaxy_Abilities(0, 2, 1, 0, Galaxy_Results);
+  EXPECT_EQ(Galaxy->Get_Ability_7_Total(2, 0), 12);
+  EXPECT_EQ(Galaxy->Count_Abilities_Of_Type(2, 7), 1);
+  std::vector<bool> flags(4);
+  std::vector<std::int32_t> counts(4), values(4);
+  EXPECT_EQ(Galaxy->Get_Ability_104_To_106_Total(2, 4, 0), 0);
+}
+
+TEST_F(TGalaxy_Test, Supply_Values_And_Out_Of_Play) {
+  TAbilities_Inherent& own = Ships[0].Get_Inherent_Abilities();
+  for (auto [type, amount] : {std::pair{176, "10"}, {177, "20"}, {178, "30"}, {180, "50"}})
+    own.Add_Ability(Ability(type, 1, amount, std::to_string(type)));
+  auto values = [&] { return At(Ships[0]).Get_Ability_175_To_182_Values(2, 0); };
+  EXPECT_EQ(values().A, 15);
+  EXPECT_EQ(values().B, 20);
+  EXPECT_EQ(values().C, 30);
+  own.Add_Ability(Ability(179, 1, "10"));
+  EXPECT_EQ(values().B, 22);
+  EXPECT_EQ(values().C, 33);
+  own.Add_Ability(Ability(181, 1, "-150"));
+  EXPECT_EQ(values().B, 22);
+  Ships[0].State = 2;
+  EXPECT_FALSE(At(Ships[0]).Has_Ability_176_177_Or_178(2));
+}
+
+TEST_F(TGalaxy_Test, Non_Stacking_Shield_And_Descriptions) {
+  for (TShip* ship : {&Ships[0], &Ships[1]})
+    ship->Get_Inherent_Abilities().Add_Ability(Ability(114, 12, "1", "Shielded by [Empire]"));
+  Empire_List->Get_Empire(2)->Empire_Name = "Vel";
+  Empire_List->Get_Empire(2)->Empire_Type = "Concord";
+  Update();
+  EXPECT_EQ(Systems[0]->Get_Ability_Cache_2().Count, 1);
+  EXPECT_TRUE(At(Planets[0]).Has_Ability_114(2));
+  std::vector<std::string> texts;
+  TbyteList scopes;
+  EXPECT_EQ(At(Planets[0]).Get_Ability_Descriptions(texts, scopes, false, 0), 1);
+  EXPECT_EQ(texts[0], "Shielded by Vel Concord");
+  EXPECT_EQ(scopes.Get_Item(1), 12);
+}
+
+}  // namespace

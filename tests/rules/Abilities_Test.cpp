@@ -1,0 +1,330 @@
+#include <gtest/gtest.h>
+
+#include "../core/Stream_Test_Support.h"
+#include "Formula_Test_Support.h"
+#include "core/GameStringUtilities.h"
+#include "core/Global.h"
+#include "rules/Abilities_Const.h"
+#include "rules/Abilities_Inherent.h"
+#include "rules/Abilities_Results.h"
+
+namespace {
+
+class TAbilities_Test : public TFormula_Test {
+ protected:
+  void SetUp() override {
+    TFormula_Test::SetUp();
+    Init_Ability_Results();
+  }
+  void TearDown() override {
+    Free_Ability_Results();
+    TFormula_Test::TearDown();
+  }
+  static int Formula(const std::string& text) { return Formula_List->Add_Unnamed(text); }
+  static TAbility_Record Ability(std::uint16_t type, const std::string& amount_1,
+                                 const std::string& amount_2 = "0", std::uint8_t scope = 1) {
+    return {type, "Gives [Amount]", scope, Formula("1"), Formula(amount_1), Formula(amount_2)};
+  }
+  static TAbility_Result_Record Result(std::uint16_t type, std::uint16_t empire, std::uint8_t scope,
+                                       float amount_1 = 0, float amount_2 = 0) {
+    TAbility_Result_Record r;
+    r.Type = type;
+    r.Empire = empire;
+    r.Scope = scope;
+    r.Amount_1 = amount_1;
+    r.Amount_2 = amount_2;
+    return r;
+  }
+  static TAbilities_Result_List_Rec List_Of(std::initializer_list<TAbility_Result_Record> records) {
+    TAbilities_Result_List_Rec list;
+    list.Records.resize(1);
+    for (const auto& r : records) list.Append(r);
+    return list;
+  }
+};
+
+TEST_F(TAbilities_Test, Constants) {
+  EXPECT_EQ(Find_Ability_Type(Get_Ability_Type_Name(0)), 0);
+  EXPECT_EQ(Find_Ability_Type("no such ability"), 0);
+  EXPECT_EQ(Find_Ability_Type(Upper_Case_Text(Get_Ability_Type_Name(114))), 114);
+  for (int type : {42, 84, 102, 139, 240, -1}) EXPECT_EQ(Get_Ability_Type_Name(type), "") << type;
+  // Every named type has a name of its own.
+  for (int type = 1; type <= Ability_Type_Highest; ++type)
+    if (Get_Ability_Type_Entry(type))
+      EXPECT_EQ(Find_Ability_Type(Get_Ability_Type_Name(type)), type);
+  const struct {
+    int scope, filter;
+    bool in;
+  } filters[] = {{2, 2, false}, {7, 2, true},  {7, 6, false},  {0, 0, true},
+                 {18, 0, true}, {14, 4, true}, {15, 4, false}, {15, 5, true}};
+  for (const auto& f : filters)
+    EXPECT_EQ(Ability_Scope_In_Filter(f.scope, f.filter), f.in) << f.scope << " " << f.filter;
+  EXPECT_EQ(Get_Ability_Scope_Class(19), 0);
+  EXPECT_EQ(Get_Ability_Scope_Class(10), 3);
+  EXPECT_EQ(Get_Ability_Scope_Class_Name(2), Main_Strings->Get_Text(Sec::Abilities_Const, 247));
+  EXPECT_EQ(Get_Ability_Value_Kinds(145).Amount_2, Ability_Value_Sum);
+  EXPECT_EQ(Get_Ability_Value_Kinds(73).Amount_1, Ability_Value_Lowest);
+  EXPECT_EQ(Get_Ability_Value_Kinds(240).Amount_1, 0);
+  const TAbility_Named_Amount second = Resolve_Ability_Named_Amount(184, 2, "Fighter");
+  EXPECT_FALSE(second.Found || second.Invalid);
+  Set_Ability_Amount_Names(Ability_Name_List_Unit_Types, {"Fighter", "Drone", "fighter"});
+  EXPECT_EQ(Resolve_Ability_Named_Amount(184, 1, "FIGHTER").Number, 3);
+  EXPECT_TRUE(Resolve_Ability_Named_Amount(185, 1, "Tank").Invalid);
+  Set_Ability_Amount_Names(Ability_Name_List_Unit_Types, {});
+}
+
+TEST_F(TAbilities_Test, Queries_Over_A_Stored_List) {
+  TAbilities_Inherent list(Ability_Owner::Facility);
+  EXPECT_FALSE(list.Has_Ability(1, 7));
+  EXPECT_EQ(Ability_Results().Count, 0);
+  EXPECT_EQ(Ability_Results().Capacity, 1000);
+  for (auto [key, value] : {std::pair{2, 5}, {2, 7}, {3, 1}, {0, 9}})
+    list.Add_Ability(Ability(71, std::to_string(value), std::to_string(key)));
+  list.Add_Ability(Ability(52, "-3"));
+  list.Add_Ability(Ability(73, "100000000000"));
+  list.Add_Ability({50, "", 4, 0, Formula("2"), 0});
+  list.Add_Ability({50, "", 7, 0, Formula("3"), 0});
+  EXPECT_EQ(list.Get_Ability_71_Total_By_Key(1, 0), 8);
+  EXPECT_EQ(list.Get_Ability_Highest(1, 52, 1, 0), 0);
+  EXPECT_EQ(list.Get_Ability_73_Lowest(1, 0), 0);
+  EXPECT_TRUE(list.Has_Any_Ability_Of_Types(1, 226, 0, 0, 0, 50));
+  EXPECT_FALSE(list.Has_Any_Ability_Of_Types(1, 0, 0, 0, 226, 51));
+  EXPECT_FALSE(list.Has_Colonize_Ability_For_Type(1, 6));
+  std::uint8_t scope = 0;
+  EXPECT_TRUE(list.Has_Ability_With_Scope(1, 50, scope));
+  EXPECT_EQ(scope, 4);
+  TAbility_Amount_Request requests[] = {{50, 1, 0}, {71, 1, 0}, {50, 1, 0}};
+  list.Get_Ability_Totals(1, requests, 0);
+  EXPECT_EQ(requests[0].Result, 5);
+  EXPECT_EQ(requests[1].Result, 22);
+  EXPECT_EQ(requests[2].Result, 5);
+  EXPECT_EQ(list.Count_Abilities_Of_Type(1, 71), 4);
+}
+
+TEST_F(TAbilities_Test, Amounts_See_Empire_Context_And_Text) {
+  TAbilities_Inherent list(Ability_Owner::Facility);
+  list.Add_Ability(Ability(237, "[%Level%] * 2", "\"Ore\""));
+  EXPECT_EQ(list.Get_Ability_Total(1, 237, 1, 21), 42);
+  EXPECT_EQ(list.Get_Ability_Total_Where_Text(1, 237, 1, 2, "Ore", 1), 2);
+  EXPECT_EQ(list.Get_Ability_Total_Where_Text(1, 237, 1, 2, "ore", 1), 0);
+  EXPECT_TRUE(list.Has_Ability_With_Text(1, 237, 2, "ORE", 0));
+}
+
+TEST_F(TAbilities_Test, Result_List_Growth_And_Merge_Index) {
+  TAbilities_Result_List_Rec& list = Ability_Results();
+  Reserve_Ability_Results(1000);
+  Reserve_Ability_Results(1);
+  EXPECT_EQ(list.Capacity, 2001);
+  EXPECT_EQ(list.Records.size(), 2002u);
+  // A cached record counts once per source object and stored ability, also
+  // when the holders of one source fall and rise again between repeats.
+  auto cached = [](std::int32_t source, std::int32_t holder, std::int32_t index) {
+    TAbility_Result_Record r = Result(7, 2, 11, 1);
+    r.Source_Object = source;
+    r.Holder_Number = holder;
+    r.Ability_Index = index;
+    return r;
+  };
+  TAbilities_Result_List_Rec cache = List_Of(
+      {cached(1, 5, 1), cached(1, 5, 1), cached(1, 3, 1), cached(1, 5, 1), cached(2, 5, 1)});
+  TAbility_Query_Level level;
+  Merge_Cached_Abilities(cache, 0, 2);
+  EXPECT_EQ(Ability_Results().Count, 3);
+}
+
+TEST_F(TAbilities_Test, Non_Stacking_And_Combining) {
+  TAbilities_Result_List_Rec list = List_Of(
+      {Result(114, 2, 12, 1), Result(114, 2, 12, 2), Result(114, 3, 12, 3), Result(114, 2, 12, 4)});
+  Remove_Non_Stacking_Abilities(list);
+  ASSERT_EQ(list.Count, 2);
+  EXPECT_EQ(list.Records[1].Amount_1, 1);
+  EXPECT_EQ(list.Records[2].Empire, 3);
+
+  const struct {
+    std::uint16_t type;
+    float a1, b1;
+    int count;
+    float amount_1, amount_2;
+  } cases[] = {
+      {145, 1, 2, 2, 1, 10},  // kinds (1, 2): amount 1 differs, both stay
+      {145, 2, 2, 1, 2, 30},  // equal amount 1: one record, amount 2 summed
+      {18, 4, 6, 1, 10, 10},  // (2, 0): sum, keep first
+      {3, 4, 6, 1, 6, 10},    // (3, 0): highest
+      {73, 4, 6, 1, 4, 10},   // (4, 0): lowest
+  };
+  for (const auto& c : cases) {
+    TAbilities_Result_List_Rec pair =
+        List_Of({Result(c.type, 2, 11, c.a1, 10), Result(c.type, 2, 11, c.b1, 20)});
+    Combine_Ability_Results(pair);
+    ASSERT_EQ(pair.Count, c.count) << c.type;
+    EXPECT_EQ(pair.Records[1].Amount_1, c.amount_1) << c.type;
+    EXPECT_EQ(pair.Records[1].Amount_2, c.amount_2) << c.type;
+  }
+  TAbility_Result_Record other = Result(18, 2, 11, 1);
+  other.Description = "elsewhere";
+  TAbilities_Result_List_Rec described = List_Of({Result(18, 2, 11, 1), other});
+  Combine_Ability_Results(described);
+  EXPECT_EQ(described.Count, 2);
+}
+
+TEST_F(TAbilities_Test, Descriptions) {
+  const TAbility_Result_Record r = Result(18, 0, 1, 1234.5f, 3);
+  EXPECT_EQ(Describe_Ability_Result("Plain words", r), "Plain words");
+  EXPECT_EQ(Describe_Ability_Result("Adds [amount] and [Value]", r), "Adds 1,234.5 and 3");
+}
+
+// A holder that, while it gathers, asks another holder a question, as an
+// ability formula asking abilities does.
+class TNesting_Holder : public TAbilities_Base {
+ public:
+  TNesting_Holder(TAbilities_Inherent& own, TAbilities_Inherent& inner)
+      : TAbilities_Base(Ability_Owner::Facility), m_own(own), m_inner(inner) {}
+  void Collect_Abilities(const TAbility_Query& query) override {
+    m_own.Collect_Abilities(query);
+    Inner_Total = m_inner.Get_Ability_Total(query.Empire, 18, 1, 0);
+    m_own.Collect_Abilities(query);
+  }
+  float Inner_Total = 0;
+
+ private:
+  TAbilities_Inherent& m_own;
+  TAbilities_Inherent& m_inner;
+};
+
+TEST_F(TAbilities_Test, Nested_Query_Leaves_Outer_Results) {
+  TAbilities_Inherent own(Ability_Owner::Facility), inner(Ability_Owner::Facility);
+  own.Add_Ability(Ability(18, "5"));
+  inner.Add_Ability(Ability(18, "100"));
+  inner.Add_Ability(Ability(18, "1"));
+  TNesting_Holder holder(own, inner);
+  EXPECT_EQ(holder.Get_Ability_Total(1, 18, 1, 0), 10);
+  EXPECT_EQ(holder.Inner_Total, 101);
+  EXPECT_EQ(Ability_Query_Depth(), 0);
+}
+
+TEST_F(TAbilities_Test, Stored_List_Changes) {
+  TAbilities_Inherent list(Ability_Owner::Space_Object);
+  for (int counter : {3, 4, 7}) {
+    list.Add_Ability(Ability(18, std::to_string(counter)));
+    list.Set_Tag(list.Count(), {static_cast<std::uint8_t>(counter == 7 ? 0 : 5), counter});
+  }
+  list.Count_Down(5, 3);
+  ASSERT_EQ(list.Count(), 2);
+  EXPECT_EQ(list.Get_Tag(1).Counter, 1);
+  EXPECT_EQ(list.Get_Tag(2).Counter, 7);
+  list.Remove_Abilities_Of_Type(18);
+  EXPECT_EQ(list.Count(), 0);
+  list.Add_Ability(Ability(18, "1"));
+  const std::string text = list.Get_Abilities_Text(3);
+  EXPECT_EQ(text.substr(text.size() - 10), ";;;;;;;;;;");
+  EXPECT_EQ(text.substr(0, Get_Ability_Type_Name(18).size()), Get_Ability_Type_Name(18));
+}
+
+std::string Key(int entry, int n, int group = 0) {
+  std::string key = Main_Strings->Get_Text(Sec::Abilities_Inherent, entry);
+  key = Replace_Text(key, "[Level]", std::to_string(group), Replace_All);
+  return Replace_Text(key, "[Number]", std::to_string(n), Replace_All);
+}
+
+TEST_F(TAbilities_Test, Reading_From_A_Record) {
+  TTest_Record missing;
+  TAbilities_Inherent list(Ability_Owner::Facility);
+  EXPECT_TRUE(list.Read_From_Record(0, 0, true, missing.Callbacks()));
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(missing.Errors.size(), 1u);
+
+  for (int mode : {0, 1}) {
+    const int base = mode == 0 ? 0 : 13;
+    TTest_Record record;
+    record.Fields[Key(mode == 0 ? 1 : 15, 0, 4)] = "2";
+    record.Fields[Key(3 + base, 1, 4)] = Upper_Case_Text(Get_Ability_Type_Name(18));
+    record.Fields[Key(4 + base, 1, 4)] = "Holds [Amount]";
+    record.Fields[Key(5 + base, 1, 4)] = Get_Ability_Scope_Name(12);
+    record.Fields[Key(6 + base, 1, 4)] = "0";
+    record.Fields[Key(7 + base, 1, 4)] = "25";
+    record.Fields[Key(8 + base, 1, 4)] = "0";
+    record.Fields[Key(3 + base, 2, 4)] = "Nothing Known";
+    ASSERT_TRUE(list.Read_From_Record(mode, 4, true, record.Callbacks()));
+    ASSERT_EQ(list.Count(), 2) << mode;
+    EXPECT_EQ(list.Get_Ability(1).Type, 18);
+    EXPECT_EQ(list.Get_Ability(1).Scope, 12);
+    EXPECT_EQ(list.Get_Ability(2).Type, 0);
+    ASSERT_EQ(record.Errors.size(), 1u) << record.Errors.front();
+    EXPECT_NE(record.Errors[0].find("Nothing Known"), std::string::npos);
+  }
+
+  // A name given to two types takes the higher type.
+  const std::string old_name = Get_Ability_Type_Name(20);
+  Main_Strings->Add_Section_Text(Sec::Abilities_Const, Get_Ability_Type_Entry(20),
+                                 Get_Ability_Type_Name(19));
+  TTest_Record twice;
+  twice.Fields[Key(1, 0)] = "1";
+  twice.Fields[Key(3, 1)] = Get_Ability_Type_Name(19);
+  list.Read_From_Record(0, 0, true, twice.Callbacks());
+  Main_Strings->Add_Section_Text(Sec::Abilities_Const, Get_Ability_Type_Entry(20), old_name);
+  EXPECT_EQ(list.Get_Ability(1).Type, 20);
+
+  TTest_Record too_many;
+  too_many.Fields[Key(1, 0)] = "256";
+  EXPECT_FALSE(list.Read_From_Record(0, 0, true, too_many.Callbacks()));
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(too_many.Errors.back(), Main_Strings->Get_Text(Sec::Abilities_Inherent, 23));
+}
+
+TEST_F(TAbilities_Test, Save_And_Load_Round_Trip) {
+  using namespace Stream_Test;
+  Reset_Scrambling();
+  const std::string version = Loaded_File_Version;
+  Loaded_File_Version = "1.30";
+  TAbilities_Inherent list(Ability_Owner::Space_Object);
+  list.Add_Ability({18, "Holds [Amount]", 12, Formula("[%Level%] + 2"), Formula("7"), 0});
+  list.Add_Ability({114, "", 16, 0, Formula("1.5"), Formula("\"Shield\"")});
+  list.Set_Tag(2, {3, -9});
+  const TBytes saved = Written([&](TWriter& w) { EXPECT_TRUE(list.Save_To_Stream(w)); });
+  // A new game type numbers its formulas otherwise.
+  Formula_List = std::make_unique<TFormula_List>();
+  Formula("99");
+  Formula("98");
+  TMemoryStream stream;
+  Fill(stream, saved);
+  TAbilities_Inherent loaded(Ability_Owner::Space_Object);
+  {
+    TReader reader(stream, 4096);
+    EXPECT_TRUE(loaded.Load_From_Stream(reader));
+  }
+  EXPECT_EQ(Formula_List->Get_Text(loaded.Get_Ability(1).Range_Formula), "[%Level%] + 2");
+  EXPECT_EQ(loaded.Get_Tag(2).Counter, -9);
+  EXPECT_EQ(Written([&](TWriter& w) { loaded.Save_To_Stream(w); }), saved);
+  Loaded_File_Version = version;
+}
+
+TEST_F(TAbilities_Test, Old_Lists_Have_No_Formula_Count) {
+  using namespace Stream_Test;
+  Reset_Scrambling();
+  const int amount = Formula("4");
+  const TBytes old_form = Written([&](TWriter& w) {
+    Stream_Write_Byte(w, 1);
+    Stream_Write_Word(w, 18);
+    Stream_Write_Text(w, "Old");
+    Stream_Write_Byte(w, 11);
+    Formula_List->Save_Reference(w, 0);
+    Formula_List->Save_Reference(w, amount);
+    Formula_List->Save_Reference(w, 0);
+    Stream_Write_Byte(w, 0);
+    Stream_Write_Longint(w, 0);
+  });
+  TMemoryStream stream;
+  Fill(stream, old_form);
+  const std::string version = Loaded_File_Version;
+  Loaded_File_Version = "0.81";
+  TAbilities_Inherent loaded(Ability_Owner::Space_Object);
+  {
+    TReader reader(stream, 4096);
+    EXPECT_TRUE(loaded.Load_From_Stream(reader));
+  }
+  Loaded_File_Version = version;
+  EXPECT_EQ(loaded.Get_Ability(1).Amount_1_Formula, amount);
+  EXPECT_EQ(loaded.Get_Ability(1).Scope, 11);
+}
+
+}  // namespace
