@@ -1,0 +1,3 @@
+#include "empire/GalacticNews.h"
+
+std::unique_ptr<TGalactic_News> Galactic_News;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "empire/VehicleDesign.h"
+
+// The game-wide list of vehicle designs of every empire, in ascending id
+// order; emptied when a new game is set up.
+class TVehicle_Design_List {
+ public:
+  int Count() const { return static_cast<int>(m_designs.size()); }
+  // The design at a 1-based position; nullptr outside 1..count.
+  TVehicle_Design* Get_Design(int index) const;
+  std::int32_t Get_Id_Counter() const { return m_id_counter; }
+  // Frees every design; the id counter stays.
+  void Clear() { m_designs.clear(); }
+
+ private:
+  std::vector<std::unique_ptr<TVehicle_Design>> m_designs;  // position n at n - 1
+  std::int32_t m_id_counter = 0;                            // the last id given
+};
+
+extern std::unique_ptr<TVehicle_Design_List> Vehicle_Design_List;

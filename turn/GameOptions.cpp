@@ -1,0 +1,3 @@
+#include "turn/GameOptions.h"
+
+std::unique_ptr<TGame_Options> Game_Options;

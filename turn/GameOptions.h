@@ -1,0 +1,10 @@
+#pragma once
+
+#include <memory>
+
+// The options of the current game: what the players chose when it was set up,
+// the network set-up, the counters kept while it runs, the end-of-game state
+// and the checksums of the rules files it was created with.
+class TGame_Options {};
+
+extern std::unique_ptr<TGame_Options> Game_Options;

@@ -1,0 +1,3 @@
+#include "turn/Master_StateMachine.h"
+
+std::unique_ptr<TMaster_State_Machine> Master_State_Machine;

@@ -1,0 +1,13 @@
+#include "turn/TempFolder.h"
+
+#include "core/Path_Settings.h"
+#include "platform/Game_Files.h"
+
+void Empty_Temp_Folder() {
+  if (!Path_Settings) return;
+  const std::string folder = Path_Settings->Get_Temp_Folder();
+  for (const std::string& name :
+       Game_Files::List_Folder(folder, "*.*", Game_Files::Entry_Kind::Files, 5000)) {
+    Game_Files::Delete_File(folder + name);
+  }
+}
