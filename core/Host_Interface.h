@@ -10,7 +10,7 @@
 // start; tests and the command-line turn processing run with the null host,
 // which writes reports to standard error.
 class THost {
-public:
+ public:
   virtual ~THost() = default;
 
   // A report of several lines under a title (load-error reports).
@@ -30,6 +30,15 @@ public:
   virtual void Show_Tutorial_Window(int /*page*/) {}
   // Closes the tutorial window; false when it was not open.
   virtual bool Close_Tutorial_Window() { return false; }
+
+  // The display managers (drawing helper, texture cache, model-class list,
+  // model cache, draw-object list) and the sound system, which exist only
+  // while the display runs. Restore brings textures and surfaces back after
+  // the device was lost and answers whether that succeeded (true when there
+  // is nothing to restore).
+  virtual void Create_Display_Managers() {}
+  virtual bool Restore_Display_Managers() { return true; }
+  virtual void Free_Display_Managers() {}
 };
 
 // The installed host; the null host until another is installed.
