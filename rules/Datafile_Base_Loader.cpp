@@ -18,17 +18,43 @@ std::string Loader_Text(int entry) {
   return Main_Strings ? Main_Strings->Get_Text(Sec::Datafile_Base_Loader, entry) : std::string();
 }
 
+// The record lists of the last load on this thread, emptied, with their room
+// kept for the next load: the string table's one record holds some ten
+// thousand keys, and fresh memory for that many costs more than the reading.
+struct TRecord_Lists {
+  TData_File_Key_List Keys;
+  std::vector<std::string_view> Values;
+};
+thread_local TRecord_Lists Spare_Lists;
+
 }  // namespace
 
-TData_File_Loader::TData_File_Loader(std::string file_name) : m_file_name(std::move(file_name)) {}
+TData_File_Loader::TData_File_Loader(std::string file_name)
+    : m_file_name(std::move(file_name)),
+      m_key_list(std::move(Spare_Lists.Keys)),
+      m_value_list(std::move(Spare_Lists.Values)) {}
 
-TData_File_Loader::~TData_File_Loader() = default;
+TData_File_Loader::~TData_File_Loader() {
+  m_key_list.Clear();
+  m_value_list.clear();
+  Spare_Lists.Keys = std::move(m_key_list);
+  Spare_Lists.Values = std::move(m_value_list);
+}
 
 void TData_File_Loader::Load() {
+  m_Load(nullptr);
+}
+
+void TData_File_Loader::Load_Text(std::string_view text) {
+  m_Load(&text);
+}
+
+void TData_File_Loader::m_Load(const std::string_view* text) {
   m_error_list.clear();
   std::unique_ptr<TData_File_Parser> parser;
   try {
-    parser = std::make_unique<TData_File_Parser>(m_file_name, m_error_list);
+    parser = text ? std::make_unique<TData_File_Parser>(m_file_name, *text, m_error_list)
+                  : std::make_unique<TData_File_Parser>(m_file_name, m_error_list);
     Begin_Load();
     m_record_number = 0;
     for (;;) {
@@ -55,13 +81,25 @@ std::string TData_File_Loader::m_Record_Label() const {
 }
 
 bool TData_File_Loader::Get_Field(const std::string& key, std::string& value, bool report) {
-  const int position = m_key_list.Find(key);
+  return m_Answer_Field(m_key_list.Find(key), key, value, report);
+}
+
+bool TData_File_Loader::Get_Field(const TData_File_Key& key, std::string& value, bool report) {
+  return m_Answer_Field(m_key_list.Find(key), key.Text(), value, report);
+}
+
+bool TData_File_Loader::m_Answer_Field(int position, const std::string& key, std::string& value,
+                                       bool report) {
   if (position >= 0) {
     value.assign(m_value_list[static_cast<std::size_t>(position)]);
     return true;
   }
   value.clear();
-  if (!report) return false;
+  if (report) m_Add_Missing_Field(key);
+  return false;
+}
+
+void TData_File_Loader::m_Add_Missing_Field(const std::string& key) {
   std::string first = Loader_Text(2);
   std::string second;
   if (first.empty()) {
@@ -75,7 +113,6 @@ bool TData_File_Loader::Get_Field(const std::string& key, std::string& value, bo
   } else {
     m_error_list.push_back(first + key + second + m_record_name + "\".");
   }
-  return false;
 }
 
 bool TData_File_Loader::Get_Field(int section, int entry, std::string& value, bool report) {

@@ -32,6 +32,9 @@ class TData_File_Loader {
   TData_File_Loader& operator=(const TData_File_Loader&) = delete;
 
   void Load();
+  // The same for the file's text already in memory (the file name then only
+  // names it in messages).
+  void Load_Text(std::string_view text);
   const std::vector<std::string>& Get_Error_List() const { return m_error_list; }
   const std::string& Get_File_Name() const { return m_file_name; }
   int Get_Record_Number() const { return m_record_number; }
@@ -41,6 +44,7 @@ class TData_File_Loader {
   // absent the value is empty and, with report set, the missing-field line
   // is added.
   bool Get_Field(const std::string& key, std::string& value, bool report);
+  bool Get_Field(const TData_File_Key& key, std::string& value, bool report);
   // The same with the key taken from the string table.
   bool Get_Field(int section, int entry, std::string& value, bool report = true);
   void Add_Invalid_Value_Error(const std::string& value, const std::string& key);
@@ -60,6 +64,11 @@ class TData_File_Loader {
   virtual void End_Load() {}
 
  private:
+  // Runs the load over the file, or over the text when one is given.
+  void m_Load(const std::string_view* text);
+  // Answers the look-up of a value position (-1: the key is absent).
+  bool m_Answer_Field(int position, const std::string& key, std::string& value, bool report);
+  void m_Add_Missing_Field(const std::string& key);
   std::string m_Record_Label() const;
 
   std::string m_file_name;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -20,21 +21,50 @@ constexpr std::string_view End_Marker = "*END*";
 constexpr std::string_view Key_Separator = ":=";
 constexpr std::string_view Comment_Marker = "//";
 constexpr char Cannot_Find_Begin[] = "Cannot find *BEGIN*";
-constexpr std::size_t Line_Room = 10000;
 constexpr std::size_t Record_Room = 1000;
 
 constexpr std::size_t Smallest_Slot_Count = 16;
+constexpr std::size_t Unknown_Size_Room = 1 << 16;
 
 // Keys are compared with "a".."z" taken as "A".."Z", as every text comparison
-// of the game that ignores letter case; these work on views of the file.
+// of the game that ignores letter case; these work on views of the file,
+// eight characters at a time.
 char Fold(char c) {
   return (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c;
 }
 
+// Every byte "a".."z" of the word taken as "A".."Z".
+std::uint64_t Fold_Word(std::uint64_t word) {
+  constexpr std::uint64_t ones = 0x0101010101010101ull;
+  const std::uint64_t low = word & (0x7F * ones);
+  const std::uint64_t from_a = low + (0x80 - 'a') * ones;
+  const std::uint64_t past_z = low + (0x80 - 'z' - 1) * ones;
+  const std::uint64_t lower = from_a & ~past_z & ~word & (0x80 * ones);
+  return word - (lower >> 2);
+}
+
+// The eight characters at position i of the text as one folded word; fewer
+// at the text's end, zero-padded.
+std::uint64_t Folded_Word_At(std::string_view text, std::size_t i) {
+  std::uint64_t word = 0;
+  const std::size_t count = text.size() - i;
+  if (count >= 8) {
+    std::memcpy(&word, text.data() + i, 8);
+  } else if (text.size() >= 8) {
+    // The last eight characters, shifted down to the ones not read yet.
+    std::memcpy(&word, text.data() + text.size() - 8, 8);
+    word >>= 8 * (8 - count);
+  } else {
+    for (std::size_t k = 0; k < count; ++k)
+      word |= std::uint64_t{static_cast<unsigned char>(text[i + k])} << (8 * k);
+  }
+  return Fold_Word(word);
+}
+
 bool Equal_No_Case(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Fold(a[i]) != Fold(b[i])) return false;
+  for (std::size_t i = 0; i < a.size(); i += 8) {
+    if (Folded_Word_At(a, i) != Folded_Word_At(b, i)) return false;
   }
   return true;
 }
@@ -50,11 +80,13 @@ bool Less_No_Case(std::string_view a, std::string_view b) {
 }
 
 std::size_t Folded_Hash(std::string_view key) {
-  std::size_t hash = 14695981039346656037ull;
-  for (char c : key) hash = (hash ^ static_cast<unsigned char>(Fold(c))) * 1099511628211ull;
+  std::uint64_t hash = key.size() * 0x9E3779B97F4A7C15ull;
+  for (std::size_t i = 0; i < key.size(); i += 8) {
+    hash = (hash ^ Folded_Word_At(key, i)) * 0xBF58476D1CE4E5B9ull;
+    hash ^= hash >> 31;
+  }
   // The slots are taken from the low bits: mix the high bits into them.
-  hash ^= hash >> 31;
-  hash *= 0x9E3779B97F4A7C15ull;
+  hash *= 0x94D049BB133111EBull;
   return hash ^ (hash >> 29);
 }
 
@@ -67,43 +99,80 @@ std::string_view Trim_View(std::string_view text) {
   return text.substr(first, last - first);
 }
 
-std::string Read_Whole_File(const std::string& file_name) {
+struct TFile_Text {
+  std::unique_ptr<char[]> Data;
+  std::size_t Size = 0;
+  std::size_t Room = 0;
+};
+
+void Grow(TFile_Text& text) {
+  text.Room *= 2;
+  std::unique_ptr<char[]> data = std::make_unique_for_overwrite<char[]>(text.Room);
+  std::memcpy(data.get(), text.Data.get(), text.Size);
+  text.Data = std::move(data);
+}
+
+// The whole file; the room is one more than its size, so that a single read
+// meets the end.
+TFile_Text Read_Whole_File(const std::string& file_name) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
       std::fopen(Game_Files::Real_Path(file_name).c_str(), "rb"), &std::fclose);
   if (!file) throw EData_File_Read_Error("cannot open " + file_name);
-  std::string contents;
+  TFile_Text text;
+  text.Room = Unknown_Size_Room;
   struct stat status {};
   if (fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode)) {
-    contents.resize(static_cast<std::size_t>(status.st_size));
-    contents.resize(std::fread(contents.data(), 1, contents.size(), file.get()));
+    text.Room = static_cast<std::size_t>(status.st_size) + 1;
   }
-  // Whatever the size said, read on to the real end.
-  char buffer[1 << 16];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) contents.append(buffer, got);
+  text.Data = std::make_unique_for_overwrite<char[]>(text.Room);
+  for (;;) {
+    text.Size += std::fread(text.Data.get() + text.Size, 1, text.Room - text.Size, file.get());
+    if (text.Size < text.Room) break;
+    Grow(text);
+  }
   if (std::ferror(file.get())) throw EData_File_Read_Error("cannot read " + file_name);
-  return contents;
+  return text;
+}
+
+// Where the line starting at `from` ends: the first CR or LF at or after it,
+// or the text's size. Eight characters are tested at a time.
+std::size_t Find_Line_End(std::string_view text, std::size_t from) {
+  constexpr std::uint64_t ones = 0x0101010101010101ull;
+  constexpr std::uint64_t highs = 0x80 * ones;
+  std::size_t i = from;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    const std::uint64_t lf = word ^ ('\n' * ones);
+    const std::uint64_t cr = word ^ ('\r' * ones);
+    // The lowest byte marked is the first that was zero in lf or cr.
+    const std::uint64_t marked = (((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs;
+    if (marked != 0) return i + static_cast<std::size_t>(std::countr_zero(marked) / 8);
+  }
+  while (i < text.size() && text[i] != '\n' && text[i] != '\r') ++i;
+  return i;
 }
 
 // Lines end at CR LF, LF or CR; a line end at the very end adds no line.
-void Split_Lines(std::string_view contents, std::vector<std::string_view>& lines) {
-  const char* const text = contents.data();
-  const std::size_t size = contents.size();
-  // The next LF and CR at or after start (size when there is none).
-  auto next = [&](char c, std::size_t from) {
-    const void* found = std::memchr(text + from, c, size - from);
-    return found ? static_cast<std::size_t>(static_cast<const char*>(found) - text) : size;
-  };
-  std::size_t start = 0;
-  std::size_t lf = next('\n', 0);
-  std::size_t cr = next('\r', 0);
-  while (start < size) {
-    if (lf < start) lf = next('\n', start);
-    if (cr < start) cr = next('\r', start);
-    const std::size_t end = std::min(lf, cr);
-    lines.emplace_back(text + start, end - start);
-    start = (end == cr && cr + 1 == lf) ? lf + 1 : end + 1;
-  }
+// Where the line closed by the line end just before `end` ends (`end` itself
+// when no line end is there).
+std::size_t Before_Line_End(std::string_view text, std::size_t end) {
+  if (end == 0) return 0;
+  if (text[end - 1] == '\r') return end - 1;
+  if (text[end - 1] != '\n') return end;
+  return (end >= 2 && text[end - 2] == '\r') ? end - 2 : end - 1;
+}
+
+// Where the line that ends at `end` starts.
+std::size_t Line_Start(std::string_view text, std::size_t end) {
+  while (end > 0 && text[end - 1] != '\n' && text[end - 1] != '\r') --end;
+  return end;
+}
+
+// Where the line before the last one starts (0 for a text of one line).
+std::size_t Start_Of_Line_Before_Last(std::string_view text) {
+  const std::size_t last = Line_Start(text, Before_Line_End(text, text.size()));
+  return last == 0 ? 0 : Line_Start(text, Before_Line_End(text, last));
 }
 
 std::string Table_Text(int section, int entry) {
@@ -116,10 +185,10 @@ char Table_Character(int section, int entry) {
   return text.empty() ? '\0' : text[0];
 }
 
+// A text that is not a number gives 0, as a number out of 0..high does.
 std::int32_t Bounded(const std::string& value, std::int32_t high) {
-  const std::optional<std::int32_t> result = Try_Text_To_Int(value);
-  if (!result || *result < 0 || *result > high) return 0;
-  return *result;
+  const std::int32_t result = Value_To_Integer(value);
+  return result < 0 || result > high ? 0 : result;
 }
 
 struct TColor_Parts {
@@ -167,51 +236,81 @@ TColor_Parts Color_Parts(const std::string& value) {
 
 // ---- TData_File_Key_List ----
 
-void TData_File_Key_List::Clear() {
-  m_entries.clear();
-  m_hashes.clear();
-  m_slots.assign(Smallest_Slot_Count, -1);
-  m_sorted_valid = false;
+TData_File_Key::TData_File_Key(std::string text)
+    : m_text(std::move(text)), m_hash(Folded_Hash(m_text)) {}
+
+// Room for the count of keys and one more, the table at most half full.
+std::size_t Slot_Count_For(std::size_t keys) {
+  std::size_t count = Smallest_Slot_Count;
+  while (count < (keys + 1) * 2) count *= 2;
+  return count;
 }
 
-std::size_t TData_File_Key_List::m_Slot_Of(std::string_view key, std::size_t hash) const {
+void TData_File_Key_List::Clear() {
+  m_sorted_valid = false;
+  if (m_entries.empty() && !m_slots.empty()) return;  // every slot is empty already
+  // The records of one file are much alike: make room for as many keys as
+  // the record just cleared held.
+  m_slots.assign(Slot_Count_For(m_entries.size()), TSlot{});
+  m_entries.clear();
+  m_guess = 0;
+}
+
+std::size_t TData_File_Key_List::m_Slot_Of(std::string_view key, std::uint32_t hash) const {
   const std::size_t mask = m_slots.size() - 1;
   for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-    const int index = m_slots[slot];
-    if (index < 0) return slot;
-    const std::size_t i = static_cast<std::size_t>(index);
-    if (m_hashes[i] == hash && Equal_No_Case(m_entries[i].Key, key)) return slot;
+    const TSlot& at = m_slots[slot];
+    if (at.Index < 0) return slot;
+    if (at.Hash == hash && Equal_No_Case(m_entries[static_cast<std::size_t>(at.Index)].Key, key))
+      return slot;
   }
 }
 
 void TData_File_Key_List::m_Grow_Slots() {
-  m_slots.assign(std::max(Smallest_Slot_Count, m_slots.size() * 2), -1);
+  std::vector<TSlot> old(Slot_Count_For(m_entries.size()), TSlot{});
+  old.swap(m_slots);
   const std::size_t mask = m_slots.size() - 1;
-  for (std::size_t i = 0; i < m_entries.size(); ++i) {
-    std::size_t slot = m_hashes[i] & mask;
-    while (m_slots[slot] >= 0) slot = (slot + 1) & mask;
-    m_slots[slot] = static_cast<int>(i);
+  for (const TSlot& moved : old) {
+    if (moved.Index < 0) continue;
+    std::size_t slot = moved.Hash & mask;
+    while (m_slots[slot].Index >= 0) slot = (slot + 1) & mask;
+    m_slots[slot] = moved;
   }
 }
 
 void TData_File_Key_List::Add(std::string_view key, int position) {
   if ((m_entries.size() + 1) * 2 > m_slots.size()) m_Grow_Slots();
-  const std::size_t hash = Folded_Hash(key);
-  const std::size_t slot = m_Slot_Of(key, hash);
-  if (m_slots[slot] >= 0) {
-    m_entries[static_cast<std::size_t>(m_slots[slot])].Position = position;
+  const std::uint32_t hash = static_cast<std::uint32_t>(Folded_Hash(key));
+  TSlot& slot = m_slots[m_Slot_Of(key, hash)];
+  if (slot.Index >= 0) {
+    m_entries[static_cast<std::size_t>(slot.Index)].Position = position;
   } else {
-    m_slots[slot] = static_cast<int>(m_entries.size());
+    slot = TSlot{hash, static_cast<int>(m_entries.size())};
     m_entries.push_back(TEntry{key, position});
-    m_hashes.push_back(hash);
   }
   m_sorted_valid = false;
 }
 
-int TData_File_Key_List::Find(std::string_view key) const {
+int TData_File_Key_List::m_Find(std::string_view key, std::uint32_t hash) const {
   if (m_slots.empty()) return -1;
-  const int index = m_slots[m_Slot_Of(key, Folded_Hash(key))];
-  return index < 0 ? -1 : m_entries[static_cast<std::size_t>(index)].Position;
+  const int index = m_slots[m_Slot_Of(key, hash)].Index;
+  if (index < 0) return -1;
+  m_guess = static_cast<std::size_t>(index) + 1;
+  return m_entries[static_cast<std::size_t>(index)].Position;
+}
+
+bool TData_File_Key_List::m_Guess_Is(std::string_view key) const {
+  return m_guess < m_entries.size() && Equal_No_Case(m_entries[m_guess].Key, key);
+}
+
+int TData_File_Key_List::Find(std::string_view key) const {
+  if (m_Guess_Is(key)) return m_entries[m_guess++].Position;
+  return m_Find(key, static_cast<std::uint32_t>(Folded_Hash(key)));
+}
+
+int TData_File_Key_List::Find(const TData_File_Key& key) const {
+  if (m_Guess_Is(key.Text())) return m_entries[m_guess++].Position;
+  return m_Find(key.Text(), static_cast<std::uint32_t>(key.Hash()));
 }
 
 std::vector<TData_File_Key_List::TEntry>::const_iterator TData_File_Key_List::begin() const {
@@ -233,25 +332,45 @@ std::vector<TData_File_Key_List::TEntry>::const_iterator TData_File_Key_List::en
 TData_File_Parser::TData_File_Parser(const std::string& file_name,
                                      std::vector<std::string>& error_list)
     : m_file_name(file_name), m_error_list(error_list) {
-  m_contents = Read_Whole_File(file_name);
-  m_lines.reserve(Line_Room);
-  Split_Lines(m_contents, m_lines);
-  if (m_lines.empty()) throw EData_File_Read_Error("empty file " + file_name);
+  TFile_Text text = Read_Whole_File(file_name);
+  m_file_text = std::move(text.Data);
+  m_Start(std::string_view(m_file_text.get(), text.Size));
+}
+
+TData_File_Parser::TData_File_Parser(const std::string& file_name, std::string_view text,
+                                     std::vector<std::string>& error_list)
+    : m_file_name(file_name), m_error_list(error_list) {
+  m_Start(text);
+}
+
+void TData_File_Parser::m_Start(std::string_view text) {
+  if (text.empty()) throw EData_File_Read_Error("empty file " + m_file_name);
+  m_text = text;
+  m_end_start = Start_Of_Line_Before_Last(text);
+  m_next_end_marker = text.find(End_Marker);
   Find_Begin();
 }
 
 void TData_File_Parser::m_Take_Next_Line() {
-  m_current_line = m_lines[static_cast<std::size_t>(m_next_line) - 1];
-  ++m_next_line;
+  const std::size_t start = m_next_start;
+  const std::size_t end = Find_Line_End(m_text, start);
+  m_current_line = m_text.substr(start, end - start);
+  m_current_start = start;
+  // "*END*" holds no line end: the line holds it when the next one starts
+  // inside the line.
+  if (m_next_end_marker < start) m_next_end_marker = m_text.find(End_Marker, start);
+  m_line_has_end_marker = m_next_end_marker < end;
+  const bool cr_lf = end + 1 < m_text.size() && m_text[end] == '\r' && m_text[end + 1] == '\n';
+  m_next_start = end + (cr_lf ? 2 : 1);
 }
 
 bool TData_File_Parser::Line_Has_Begin() const {
   return m_current_line.find(Begin_Marker) != std::string_view::npos;
 }
 
+// True for the last two lines of the text and for a line holding "*END*".
 bool TData_File_Parser::At_End() const {
-  return static_cast<int>(m_lines.size()) <= m_next_line ||
-         m_current_line.find(End_Marker) != std::string_view::npos;
+  return m_current_start >= m_end_start || m_line_has_end_marker;
 }
 
 void TData_File_Parser::Find_Begin() {
@@ -268,7 +387,8 @@ void TData_File_Parser::Find_Begin() {
     }
   }
   if (found) {
-    m_next_line += 2;
+    // The two lines after "*BEGIN*" are skipped unread.
+    for (int skipped = 0; skipped < 2 && m_Has_Next_Line(); ++skipped) m_Take_Next_Line();
   } else {
     m_error_list.emplace_back(Cannot_Find_Begin);
   }
@@ -276,7 +396,7 @@ void TData_File_Parser::Find_Begin() {
 
 void TData_File_Parser::Read_Line() {
   // A file may end right after the two skipped lines.
-  if (m_next_line > static_cast<int>(m_lines.size())) {
+  if (!m_Has_Next_Line()) {
     m_end_reached = true;
     return;
   }
@@ -334,6 +454,8 @@ bool Value_To_Boolean(const std::string& value) {
 }
 
 std::int32_t Value_To_Integer(const std::string& value) {
+  // Without a "," there is nothing to drop and no copy to make.
+  if (value.find(',') == std::string::npos) return Text_To_Int_Default(value, 0);
   return Try_Text_To_Int(value).value_or(0);
 }
 

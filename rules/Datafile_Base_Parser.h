@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,19 @@ class TWordList;
 class EData_File_Read_Error : public EGame_Error {
  public:
   using EGame_Error::EGame_Error;
+};
+
+// A key that a loader looks up in many records, with its hash (letter case
+// ignored) worked out once.
+class TData_File_Key {
+ public:
+  explicit TData_File_Key(std::string text);
+  const std::string& Text() const { return m_text; }
+  std::size_t Hash() const { return m_hash; }
+
+ private:
+  std::string m_text;
+  std::size_t m_hash;
 };
 
 // The keys of one data-file record, found without regard to letter case.
@@ -31,19 +45,29 @@ class TData_File_Key_List {
   void Add(std::string_view key, int position);
   // The value position of the key, or -1 when the list does not hold it.
   int Find(std::string_view key) const;
+  int Find(const TData_File_Key& key) const;
   int Count() const { return static_cast<int>(m_entries.size()); }
   // Entries sorted by key, letter case ignored.
   std::vector<TEntry>::const_iterator begin() const;
   std::vector<TEntry>::const_iterator end() const;
 
  private:
-  void m_Grow_Slots();
-  // The slot holding the key, or the empty slot where it belongs.
-  std::size_t m_Slot_Of(std::string_view key, std::size_t hash) const;
+  struct TSlot {
+    std::uint32_t Hash = 0;  // of the key, letter case ignored
+    int Index = -1;          // of the entry; -1 for an empty slot
+  };
 
-  std::vector<TEntry> m_entries;      // in the order first added
-  std::vector<std::size_t> m_hashes;  // of each entry's key
-  std::vector<int> m_slots;           // open addressing: entry index or -1
+  void m_Grow_Slots();
+  int m_Find(std::string_view key, std::uint32_t hash) const;
+  bool m_Guess_Is(std::string_view key) const;
+  // The slot holding the key, or the empty slot where it belongs.
+  std::size_t m_Slot_Of(std::string_view key, std::uint32_t hash) const;
+
+  std::vector<TEntry> m_entries;  // in the order first added
+  std::vector<TSlot> m_slots;     // open addressing, at most half full
+  // Readers mostly ask for the keys in the file's order: the entry after
+  // the one found last is tried first.
+  mutable std::size_t m_guess = 0;
   mutable std::vector<TEntry> m_sorted;
   mutable bool m_sorted_valid = false;
 };
@@ -56,6 +80,10 @@ class TData_File_Parser {
   // Reads the whole file. Raises EData_File_Read_Error when the file cannot
   // be read or is empty; a missing "*BEGIN*" goes to the error list instead.
   TData_File_Parser(const std::string& file_name, std::vector<std::string>& error_list);
+  // The same for a file's text already in memory, which the caller keeps
+  // while the parser lives; the file name is only kept.
+  TData_File_Parser(const std::string& file_name, std::string_view text,
+                    std::vector<std::string>& error_list);
 
   // Reads the next record; true when it held at least one key. Keys and
   // values view the parser's copy of the file.
@@ -67,6 +95,8 @@ class TData_File_Parser {
   void Read_Line();
   bool Line_Has_Begin() const;
   bool At_End() const;
+  void m_Start(std::string_view text);
+  bool m_Has_Next_Line() const { return m_next_start < m_text.size(); }
   void m_Take_Next_Line();
 
   std::string m_file_name;
@@ -74,9 +104,18 @@ class TData_File_Parser {
   std::string_view m_current_line;
   std::string_view m_current_key;
   std::string_view m_current_value;
-  int m_next_line = 1;
-  std::string m_contents;
-  std::vector<std::string_view> m_lines;
+  // Lines are taken from the text one at a time: where the current and the
+  // next line start, and where the line before the last one starts (the end
+  // test).
+  std::size_t m_current_start = 0;
+  std::size_t m_next_start = 0;
+  std::size_t m_end_start = 0;
+  // Where the next "*END*" starts (npos for none), and whether the current
+  // line holds it.
+  std::size_t m_next_end_marker = 0;
+  bool m_line_has_end_marker = false;
+  std::unique_ptr<char[]> m_file_text;
+  std::string_view m_text;
   std::vector<std::string>& m_error_list;
 };
 

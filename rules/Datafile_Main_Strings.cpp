@@ -1,5 +1,7 @@
 #include "rules/Datafile_Main_Strings.h"
 
+#include <algorithm>
+
 #include "core/GameStringUtilities.h"
 #include "core/Path_Settings.h"
 #include "rules/Datafile_Base_Loader.h"
@@ -12,16 +14,44 @@ namespace {
 constexpr char Main_Strings_Title[] = "Main Strings Data File";
 constexpr char Main_Record_Name[] = "Main Record";
 
-const std::string& Entry_Or_Empty(const std::vector<std::string>& list, int n) {
-  static const std::string empty;
-  if (n < 1 || n > static_cast<int>(list.size())) return empty;
-  return list[static_cast<std::size_t>(n) - 1];
+// Every key the table reads, built once: "Key Group " + n and the like, and
+// each section's name + " " + n.
+struct TMain_Strings_Keys {
+  std::vector<TData_File_Key> Key_Groups;
+  std::vector<TData_File_Key> Key_Names;
+  std::vector<TData_File_Key> Log_Words;
+  std::vector<TData_File_Key> Log_Message_Titles;
+  std::vector<TData_File_Key> Log_Message_Texts;
+  std::array<std::vector<TData_File_Key>, Main_Strings_Section_Count + 1> Sections;
+};
+
+std::vector<TData_File_Key> Numbered_Keys(const std::string& prefix, int count) {
+  std::vector<TData_File_Key> keys;
+  keys.reserve(static_cast<std::size_t>(count));
+  for (int n = 1; n <= count; ++n) keys.emplace_back(prefix + Int_To_Text(n));
+  return keys;
 }
 
-void Store_At(std::vector<std::string>& list, int n, const std::string& text) {
-  if (n < 1) return;
-  if (static_cast<int>(list.size()) < n) list.resize(static_cast<std::size_t>(n));
-  list[static_cast<std::size_t>(n) - 1] = text;
+TMain_Strings_Keys Make_Main_Strings_Keys() {
+  TMain_Strings_Keys keys;
+  keys.Key_Groups = Numbered_Keys("Key Group ", TDatafile_Main_Strings::Key_Group_Count);
+  keys.Key_Names = Numbered_Keys("Key Name ", TDatafile_Main_Strings::Key_Name_Count);
+  keys.Log_Words = Numbered_Keys("Log Words ", TDatafile_Main_Strings::Log_Word_Count);
+  keys.Log_Message_Titles =
+      Numbered_Keys("Log Message Title ", TDatafile_Main_Strings::Log_Message_Count);
+  keys.Log_Message_Texts =
+      Numbered_Keys("Log Message Text ", TDatafile_Main_Strings::Log_Message_Count);
+  for (int s = 1; s <= Main_Strings_Section_Count; ++s) {
+    const TMain_Strings_Section& section = Main_Strings_Sections[s];
+    keys.Sections[static_cast<std::size_t>(s)] =
+        Numbered_Keys(std::string(section.Name) + " ", section.Count);
+  }
+  return keys;
+}
+
+const TMain_Strings_Keys& Main_Strings_Keys() {
+  static const TMain_Strings_Keys keys = Make_Main_Strings_Keys();
+  return keys;
 }
 
 // Reads the one record of the string table into the global table. A key that
@@ -32,21 +62,22 @@ class TDatafile_Main_Strings_Data_File_Loader : public TData_File_Loader {
 
  protected:
   void Read_Record(int) override {
+    const TMain_Strings_Keys& keys = Main_Strings_Keys();
     TDatafile_Main_Strings& table = *Main_Strings;
     Set_Record_Name(Main_Record_Name);
     for (int n = 1; n <= TDatafile_Main_Strings::Key_Group_Count; ++n) {
-      if (m_Get("Key Group ", n)) table.Add_Key_Group(n, m_value);
+      if (m_Get(keys.Key_Groups, n)) table.Add_Key_Group(n, m_value);
     }
     for (int n = 1; n <= TDatafile_Main_Strings::Key_Name_Count; ++n) {
-      if (m_Get("Key Name ", n)) table.Add_Key_Name(n, m_value);
+      if (m_Get(keys.Key_Names, n)) table.Add_Key_Name(n, m_value);
     }
     for (int n = 1; n <= TDatafile_Main_Strings::Log_Word_Count; ++n) {
-      table.Set_Log_Word(n, m_Get("Log Words ", n) ? m_value : std::string());
+      table.Set_Log_Word(n, m_Get(keys.Log_Words, n) ? m_value : std::string());
     }
     for (int n = 1; n <= TDatafile_Main_Strings::Log_Message_Count; ++n) {
-      m_Get("Log Message Title ", n);
+      m_Get(keys.Log_Message_Titles, n);
       const std::string title = m_value;
-      m_Get("Log Message Text ", n);
+      m_Get(keys.Log_Message_Texts, n);
       if (title.empty() && m_value.empty()) {
         table.Set_Log_Message(n, "", "");
       } else {
@@ -54,36 +85,50 @@ class TDatafile_Main_Strings_Data_File_Loader : public TData_File_Loader {
       }
     }
     for (int s = 1; s <= Main_Strings_Section_Count; ++s) {
-      const TMain_Strings_Section& section = Main_Strings_Sections[s];
-      const std::string prefix = std::string(section.Name) + " ";
-      for (int n = 1; n <= section.Count; ++n) {
-        if (m_Get(prefix, n)) table.Add_Section_Text(s, n, m_value);
+      const std::vector<TData_File_Key>& section = keys.Sections[static_cast<std::size_t>(s)];
+      for (int n = 1; n <= static_cast<int>(section.size()); ++n) {
+        if (m_Get(section, n)) table.Add_Section_Text(s, n, m_value);
       }
     }
   }
 
  private:
-  // Looks up prefix + n (reporting it when missing) into m_value.
-  bool m_Get(const std::string& prefix, int n) {
-    m_key.assign(prefix);
-    m_key += Int_To_Text(n);
-    return Get_Field(m_key, m_value, true);
+  // Looks up key n of the list (reporting it when missing) into m_value.
+  bool m_Get(const std::vector<TData_File_Key>& keys, int n) {
+    return Get_Field(keys[static_cast<std::size_t>(n) - 1], m_value, true);
   }
 
-  std::string m_key;
   std::string m_value;
 };
 
 }  // namespace
+
+const std::string& TDatafile_Main_Strings::TText_List::Get(int n) const {
+  static const std::string empty;
+  if (n < 1 || n > m_count) return empty;
+  return m_texts[static_cast<std::size_t>(n) - 1];
+}
+
+void TDatafile_Main_Strings::TText_List::Store(int n, const std::string& text) {
+  if (n < 1) return;
+  if (static_cast<int>(m_texts.size()) < n) m_texts.resize(static_cast<std::size_t>(n));
+  m_texts[static_cast<std::size_t>(n) - 1] = text;
+  m_count = std::max(m_count, n);
+}
+
+void TDatafile_Main_Strings::TText_List::Clear() {
+  for (int n = 0; n < m_count; ++n) m_texts[static_cast<std::size_t>(n)].clear();
+  m_count = 0;
+}
 
 TDatafile_Main_Strings::TDatafile_Main_Strings() {
   Clear();
 }
 
 void TDatafile_Main_Strings::Clear() {
-  m_key_groups.clear();
-  m_key_names.clear();
-  for (std::vector<std::string>& section : m_sections) section.clear();
+  m_key_groups.Clear();
+  m_key_names.Clear();
+  for (TText_List& section : m_sections) section.Clear();
   for (std::string& title : m_log_message_titles) title.clear();
   for (std::string& text : m_log_message_texts) text.clear();
   for (std::string& word : m_log_words) word.clear();
@@ -94,20 +139,20 @@ std::string TDatafile_Main_Strings::Get_Text(int section, int entry) const {
     throw EMain_Strings_Range_Error("string table section " + Int_To_Text(section) +
                                     " out of range");
   }
-  return Entry_Or_Empty(m_sections[static_cast<std::size_t>(section)], entry);
+  return m_sections[static_cast<std::size_t>(section)].Get(entry);
 }
 
 int TDatafile_Main_Strings::Get_Section_Entry_Count(int section) const {
   if (section < 0 || section > Main_Strings_Section_Count) return 0;
-  return static_cast<int>(m_sections[static_cast<std::size_t>(section)].size());
+  return m_sections[static_cast<std::size_t>(section)].Count();
 }
 
 std::string TDatafile_Main_Strings::Get_Key_Group(int n) const {
-  return Entry_Or_Empty(m_key_groups, n);
+  return m_key_groups.Get(n);
 }
 
 std::string TDatafile_Main_Strings::Get_Key_Name(int n) const {
-  return Entry_Or_Empty(m_key_names, n);
+  return m_key_names.Get(n);
 }
 
 std::string TDatafile_Main_Strings::Get_Log_Message_Title(int n) const {
@@ -138,15 +183,15 @@ void TDatafile_Main_Strings::Set_Log_Word(int n, const std::string& text) {
 
 void TDatafile_Main_Strings::Add_Section_Text(int section, int entry, const std::string& text) {
   if (section < 1 || section > Main_Strings_Section_Count) return;
-  Store_At(m_sections[static_cast<std::size_t>(section)], entry, text);
+  m_sections[static_cast<std::size_t>(section)].Store(entry, text);
 }
 
 void TDatafile_Main_Strings::Add_Key_Group(int n, const std::string& text) {
-  Store_At(m_key_groups, n, text);
+  m_key_groups.Store(n, text);
 }
 
 void TDatafile_Main_Strings::Add_Key_Name(int n, const std::string& text) {
-  Store_At(m_key_names, n, text);
+  m_key_names.Store(n, text);
 }
 
 bool Load_Main_Strings() {

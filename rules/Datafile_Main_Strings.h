@@ -35,8 +35,8 @@ class TDatafile_Main_Strings {
   std::string Get_Log_Message_Title(int n) const;
   std::string Get_Log_Message_Text(int n) const;
   std::string Get_Log_Word(int n) const;
-  int Get_Key_Group_Count() const { return static_cast<int>(m_key_groups.size()); }
-  int Get_Key_Name_Count() const { return static_cast<int>(m_key_names.size()); }
+  int Get_Key_Group_Count() const { return m_key_groups.Count(); }
+  int Get_Key_Name_Count() const { return m_key_names.Count(); }
   int Get_Section_Entry_Count(int section) const;
 
   void Set_Log_Message(int n, const std::string& title, const std::string& text);
@@ -47,12 +47,29 @@ class TDatafile_Main_Strings {
   void Add_Key_Name(int n, const std::string& text);
 
  private:
-  std::vector<std::string> m_key_groups;
-  std::vector<std::string> m_key_names;
+  // A 1-based list of texts that keeps its texts' room when it is emptied,
+  // so that a reload does not free and allocate every text again. Every
+  // entry beyond the count is empty.
+  class TText_List {
+   public:
+    int Count() const { return m_count; }
+    // Empty outside 1..count.
+    const std::string& Get(int n) const;
+    // Entry n becomes the text (the list grows with empty entries).
+    void Store(int n, const std::string& text);
+    void Clear();
+
+   private:
+    std::vector<std::string> m_texts;
+    int m_count = 0;
+  };
+
+  TText_List m_key_groups;
+  TText_List m_key_names;
   std::array<std::string, Log_Message_Count + 1> m_log_message_titles;
   std::array<std::string, Log_Message_Count + 1> m_log_message_texts;
   std::array<std::string, Log_Word_Count + 1> m_log_words;
-  std::array<std::vector<std::string>, Main_Strings_Section_Count + 1> m_sections;
+  std::array<TText_List, Main_Strings_Section_Count + 1> m_sections;
 };
 
 extern std::unique_ptr<TDatafile_Main_Strings> Main_Strings;

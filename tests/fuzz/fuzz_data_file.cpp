@@ -1,11 +1,9 @@
 // Runs the data-file parser, the loader base and every value converter over
-// arbitrary bytes written to a file.
-#include <unistd.h>
-
+// arbitrary bytes, held in memory as a file's text.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "core/Lists_WordList.h"
 #include "rules/Datafile_Base_Loader.h"
@@ -65,13 +63,8 @@ void Make_Table() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string path = "/tmp/fuzz_data_file_" + std::to_string(getpid()) + ".txt";
   if (!Main_Strings) Make_Table();
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return 0;
-  std::fwrite(data, 1, size, file);
-  std::fclose(file);
-  TFuzz_Loader loader(path);
-  loader.Load();
+  TFuzz_Loader loader("fuzz.txt");
+  loader.Load_Text(std::string_view(reinterpret_cast<const char*>(data), size));
   return 0;
 }
