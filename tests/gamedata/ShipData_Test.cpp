@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "combat_model/Combat_Draw_Object.h"
+#include "core/Global.h"
+#include "core/Global_Formats.h"
+#include "core/Global_Names.h"
+#include "core/Host_Interface.h"
+#include "core/Path_Settings.h"
+#include "gamedata/Datafile_DamageTypes.h"
+#include "gamedata/Datafile_Facility.h"
+#include "gamedata/Datafile_Inventory_Layout.h"
+#include "gamedata/Datafile_ShieldAndArmorLevels.h"
+#include "gamedata/Datafile_ShipCompEnhancement.h"
+#include "gamedata/Datafile_ShipComponent.h"
+#include "gamedata/Datafile_ShipExperienceLevels.h"
+#include "gamedata/Datafile_VehicleSize.h"
+#include "gamedata/Datafile_VehicleUnitTypes.h"
+#include "rules/Datafile_Formula_List.h"
+#include "rules/Datafile_Main_Strings.h"
+
+namespace {
+
+class TSilent_Host : public THost {
+ public:
+  void Show_List(const std::string&, const std::vector<std::string>&) override {}
+};
+
+// The shipped string table, formulas and ship data of the run folder.
+class ShipData : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(Load_Main_Strings_File(std::string(OVX_RUN_DIR) + "/data/MainStrings.txt"));
+  }
+  static void TearDownTestSuite() { Main_Strings.reset(); }
+
+  void SetUp() override {
+    Saved_Root = Game_Root_Folder;
+    Game_Root_Folder = std::string(OVX_RUN_DIR) + "\\";
+    Path_Settings = std::make_unique<TPath_Settings>();
+    Install_Host(std::make_unique<TSilent_Host>());
+    Load_Formulas();
+    Folder = std::filesystem::path(testing::TempDir()) /
+             ("ovx_shipdata_" + std::to_string(::getpid()) + "_" +
+              testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(Folder);
+  }
+  void TearDown() override {
+    Free_Components();
+    Free_Facilities();
+    Free_Vehicle_Sizes();
+    Free_Damage_Types();
+    Free_Component_Enhancements();
+    Free_Inventory_Layouts();
+    Free_Ship_Experience();
+    Free_Shield_And_Armor_Levels();
+    Free_Vehicle_Unit_Types();
+    Free_Formulas();
+    Install_Host(nullptr);
+    Path_Settings.reset();
+    Game_Root_Folder = Saved_Root;
+    std::filesystem::remove_all(Folder);
+  }
+
+  static std::string Key(int section, int entry) { return Main_Strings->Get_Text(section, entry); }
+
+  std::string Write_File(const std::vector<std::vector<std::string>>& records) {
+    std::string text = "// test\r\n*BEGIN*\r\n\r\n\r\n";
+    for (const auto& record : records) {
+      for (const auto& line : record) text += line + "\r\n";
+      text += "\r\n";
+    }
+    text += "*END*\r\n\r\n";
+    const std::string path = (Folder / "file.txt").string();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+
+  std::filesystem::path Folder;
+  std::string Saved_Root;
+};
+
+template <class T>
+std::int32_t Sum_Of(const std::vector<std::unique_ptr<T>>& records, int count) {
+  std::uint32_t sum = 0;
+  for (int n = 1; n <= count; ++n) sum += static_cast<std::uint32_t>(records[n]->Get_Checksum());
+  return static_cast<std::int32_t>(sum);
+}
+
+TEST_F(ShipData, ShippedFilesLoadWithoutErrorsInLoadTableOrder) {
+  struct TStep {
+    const char* Name;
+    bool (*Load)(const std::string&, std::vector<std::string>*);
+    std::string (TPath_Settings::*File)() const;
+  };
+  const TStep steps[] = {
+      {"shield and armour levels", Load_Shield_And_Armor_Levels_File,
+       &TPath_Settings::Get_Shield_And_Armor_Levels_File},
+      {"unit types", Load_Vehicle_Unit_Types_File, &TPath_Settings::Get_Vehicle_Unit_Types_File},
+      {"damage types", Load_Damage_Types_File, &TPath_Settings::Get_Damage_Types_File},
+      {"enhancements", Load_Component_Enhancements_File,
+       &TPath_Settings::Get_Component_Enhancements_File},
+      {"components", Load_Components_File, &TPath_Settings::Get_Components_File},
+      {"facilities", Load_Facilities_File, &TPath_Settings::Get_Facilities_File},
+      {"vehicle sizes", Load_Vehicle_Sizes_File, &TPath_Settings::Get_Vehicle_Sizes_File},
+      {"experience", Load_Ship_Experience_File, &TPath_Settings::Get_Ship_Experience_File},
+  };
+  for (const TStep& step : steps) {
+    std::vector<std::string> errors;
+    EXPECT_TRUE(step.Load((Path_Settings.get()->*step.File)(), &errors)) << step.Name;
+    EXPECT_EQ(errors, std::vector<std::string>{}) << step.Name;
+  }
+  std::vector<std::string> errors;
+  EXPECT_TRUE(Load_Inventory_Layouts(
+      Path_Settings->Get_Empire_Folder_File("Default\\Default_Inventory_Layouts.txt"), &errors));
+  EXPECT_EQ(errors, std::vector<std::string>{});
+
+  EXPECT_GE(Component_Count, 60);
+  EXPECT_GE(Facility_Count, 25);
+  EXPECT_EQ(Vehicle_Unit_Types->Count(), 5);
+  EXPECT_EQ(Shield_And_Armor_Levels->Get_Shield_Level_Count(), 4);
+  for (int type = 1; type <= 4; ++type) {
+    bool found = false;
+    for (int n = 1; n <= Component_Count; ++n)
+      found = found || (Components[n]->Weapon && Components[n]->Weapon->Weapon_Type == type);
+    EXPECT_TRUE(found) << "weapon type " << type;
+  }
+  for (int n = 1; n <= Vehicle_Size_Count; ++n)
+    EXPECT_GT(Vehicle_Sizes[n]->Get_Inventory_Layout_Index("Default"), 0) << Vehicle_Sizes[n]->Name;
+
+  // Golden checksums of the shipped files: a change here changes every
+  // saved game's data comparison, so it has to be deliberate.
+  EXPECT_EQ(Sum_Of(Components, Component_Count), 115160338);
+  EXPECT_EQ(Sum_Of(Facilities, Facility_Count), 432814);
+  EXPECT_EQ(Sum_Of(Vehicle_Sizes, Vehicle_Size_Count), 621221);
+  EXPECT_EQ(Sum_Of(Component_Enhancements, Component_Enhancement_Count), 83213);
+  EXPECT_EQ(Ship_Experience->Get_Checksum(), 82336);
+}
+
+TEST_F(ShipData, MissingShieldNameKeepsItsNumberAndIsReported) {
+  const std::string path =
+      Write_File({{Key(Sec::Datafile_ShieldAndArmorLevels, 3) + " := 3",
+                   "Shield Level 1 Name := Low", "Shield Level 3 Name := High"},
+                  {Key(Sec::Datafile_ShieldAndArmorLevels, 7) + " := 0"},
+                  {"Anything := 1"}});
+  std::vector<std::string> errors;
+  EXPECT_FALSE(Load_Shield_And_Armor_Levels_File(path, &errors));
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_EQ(Shield_And_Armor_Levels->Get_Shield_Level_Count(), 3);
+  EXPECT_EQ(Shield_And_Armor_Levels->Get_Shield_Level_Name(2), "");
+  EXPECT_EQ(Shield_And_Armor_Levels->Get_Shield_Level_Name(3), "High");
+  EXPECT_EQ(Shield_And_Armor_Levels->Get_Armor_Level_Count(), 0);
+}
+
+TEST_F(ShipData, CrewLevelIsTheLastReachedInFileOrder) {
+  auto crew = [](const char* name, int threshold) {
+    auto level = std::make_unique<TCrew_Level>();
+    level->Name = name;
+    level->Threshold = threshold;
+    return level;
+  };
+  TShip_Experience_Levels levels;
+  auto type = std::make_unique<TShip_Experience_Level>();
+  type->Name = "Drill";
+  type->Gain_Factors[2] = 1.5;
+  type->Crew_Level_Count = 3;
+  type->Crew_Levels.push_back(crew("A", 0));
+  type->Crew_Levels.push_back(crew("B", 100));
+  type->Crew_Levels.push_back(crew("C", 50));
+  levels.Add_Level(std::move(type));
+  auto twin = std::make_unique<TShip_Experience_Level>();
+  twin->Name = "DRILL";
+  levels.Add_Level(std::move(twin));
+  const struct {
+    double Experience;
+    const char* Name;
+  } cases[] = {{-1, ""}, {0, "A"}, {75, "C"}, {120, "C"}};
+  for (const auto& c : cases) {
+    std::string name;
+    levels.Get_Crew_Level_Name(1, c.Experience, name);
+    EXPECT_EQ(name, c.Name) << c.Experience;
+    EXPECT_EQ(levels.Get_Crew_Level_Abilities(1, c.Experience) != nullptr, *c.Name != 0);
+  }
+  EXPECT_EQ(levels.Find_Level("drill"), 2);
+  EXPECT_DOUBLE_EQ(levels.Get_Gain(1, 2, 10), 15);
+  EXPECT_EQ(levels.Get_Gain(1, 14, 10), 0);
+  EXPECT_EQ(levels.Get_Gain(3, 2, 10), 0);
+}
+
+TEST_F(ShipData, DamageEffectsOnCombatPieces) {
+  TDamage_Type type;
+  TCombat_Draw_Object ship(Combat_Piece_Kind::Ship);
+  ship.Weapons.resize(2);
+  ship.Weapons[1].Next_Firing_Time = 2400;
+  ship.Set_Shield_Points(40);
+  TDamage_Type::Set_Effect_Source_Position({0, 0, 0});
+  ship.Move_To({100, 0, 0});
+  float amount = 10;
+  EXPECT_FALSE(type.Apply_Effects(Damage_Target::Combat_Piece, nullptr, &ship, amount));
+
+  // A push and a shield strip: the strip ends with false and changes the amount.
+  type.Effects = {{3, 0}, {11, 50}};
+  amount = 200;
+  EXPECT_FALSE(type.Apply_Effects(Damage_Target::Combat_Piece, nullptr, &ship, amount));
+  EXPECT_FLOAT_EQ(ship.Velocity.X, 2);
+  EXPECT_FLOAT_EQ(ship.Get_Shield_Points(), 0);
+  EXPECT_FLOAT_EQ(amount, 40 * 200 / 100.0f);
+
+  // Pull is limited to a fifth of the distance, and the caller sees it.
+  type.Effects = {{4, 0}};
+  amount = 50;
+  EXPECT_TRUE(type.Apply_Effects(Damage_Target::Combat_Piece, nullptr, &ship, amount));
+  EXPECT_FLOAT_EQ(amount, 20);
+
+  // Caps: delays 2500, timers 20000, the counter 70.
+  type.Effects = {{6, 3000}, {7, 3000}, {10, 30}, {13, 100}};
+  amount = 3000;
+  EXPECT_TRUE(type.Apply_Effects(Damage_Target::Combat_Piece, nullptr, &ship, amount));
+  EXPECT_EQ(ship.Weapon_Delay, 2500);
+  EXPECT_EQ(ship.Weapons[1].Next_Firing_Time, 2500);
+  EXPECT_EQ(ship.Effect_Timer_1, 20000);
+  EXPECT_EQ(ship.Effect_Counter_3, 70);
+
+  // A cargo item has no object: a shield strip counts as an effect.
+  type.Effects = {{11, 50}};
+  amount = 5;
+  EXPECT_TRUE(type.Apply_Effects(Damage_Target::Cargo_Item, nullptr, nullptr, amount));
+  EXPECT_FLOAT_EQ(amount, 5);
+  EXPECT_FALSE(type.Apply_Effects(20, nullptr, &ship, amount));
+}
+
+TEST_F(ShipData, CanAffectAndLevelLookups) {
+  TDamage_Type type;
+  TCombat_Draw_Object planet(Combat_Piece_Kind::Planet);
+  EXPECT_FLOAT_EQ(type.Get_Vehicle_Type_Percent(3), 100);
+  EXPECT_TRUE(type.Can_Affect(planet, 1));
+  type.Structure_Percent = 0;
+  type.Planet_Value = 0;
+  EXPECT_FALSE(type.Can_Affect(planet, 1));
+  type.Shield_Entries = {{2, 0, 0}, {2, 30, 80}};
+  float damage = 0, bypass = 0;
+  type.Get_Shield_Values(2, damage, bypass);
+  EXPECT_FLOAT_EQ(damage, 0);
+  type.Get_Shield_Values(1, damage, bypass);
+  EXPECT_FLOAT_EQ(damage, 100);
+  EXPECT_FLOAT_EQ(bypass, 0);
+  TCombat_Draw_Object ship(Combat_Piece_Kind::Ship);
+  ship.Set_Shield_Points(5);
+  ship.Shield_Level = 2;
+  EXPECT_FALSE(type.Can_Affect(ship, 1));
+  type.Effects = {{6, 1}};
+  ship.Shield_Level = 1;
+  EXPECT_FALSE(type.Can_Affect(ship, 1));  // no weapons to delay
+}
+
+TEST_F(ShipData, ComponentRecordEdgeCases) {
+  const int K = Sec::Datafile_ShipComponent;
+  auto key = [&](int n, const std::string& value) { return Key(K, n) + " := " + value; };
+  const std::string path =
+      Write_File({{key(14, "Gun"), key(22, "Ship,  Base"), key(23, "armour, EXTERNAL"),
+                   key(27, "weapon"), key(38, Weapon_Type_Name(2)), key(40, Key(K, 67) + " Flash"),
+                   key(31, "1  2.5 3"), key(35, "[%Range%] * 1000")},
+                  {key(14, "Plate"), key(27, "Nothing")}});
+  Weapon_Family_Names = std::make_unique<std::set<std::string>>();
+  std::vector<std::string> errors;
+  EXPECT_FALSE(Load_Components_File(path, &errors));
+  ASSERT_EQ(Component_Count, 2);
+  const TShip_Component& gun = *Components[1];
+  EXPECT_EQ(gun.Vehicle_Types, (std::vector<std::string>{"Ship", "Base"}));
+  EXPECT_TRUE(gun.Allows_Vehicle_Type(1));
+  EXPECT_EQ(gun.Slot_Types_Short_Text, Slot_Type_Short_Name(2) + ", " + Slot_Type_Short_Name(1));
+  ASSERT_TRUE(gun.Weapon);
+  EXPECT_EQ(gun.Weapon->Weapon_Type, 2);
+  EXPECT_EQ(gun.Weapon->Beam_Duration, 1200);
+  EXPECT_TRUE(gun.Weapon->Impact_Effect_Flag);
+  EXPECT_EQ(gun.Weapon->Impact_Effect, "Flash");
+  EXPECT_EQ(gun.Weapon->Mode1_Lists[0].Count, 3);
+  EXPECT_FLOAT_EQ(gun.Weapon->Mode1_Lists[0].Values[2], 2.5f);
+  EXPECT_TRUE(gun.Has_Combat_Mode(1));
+  EXPECT_FALSE(gun.Has_Combat_Mode(2));
+  TDesign_Component c;
+  c.Component_Number = 1;
+  EXPECT_EQ(gun.Weapon->Evaluate_Maximum_Damage(1, c, 500), 100000);
+  EXPECT_EQ(gun.Weapon->Evaluate_Maximum_Damage(1, c, -5), 0);
+  EXPECT_FALSE(Components[2]->Is_Weapon());
+  EXPECT_FALSE(Components[2]->Has_Combat_Mode(1));
+  EXPECT_EQ(Weapon_Family_Names->size(), 1u);
+}
+
+TEST_F(ShipData, InventoryLayoutSlots) {
+  const int L = Sec::Datafile_Inventory_Layout;
+  auto slot = [&](int entry, int n, const std::string& value) {
+    return Replace_Placeholder(Key(L, entry), Key(L, 4), std::to_string(n)) + " := " + value;
+  };
+  const std::string type = Slot_Type_Long_Name(1);
+  const std::string path =
+      Write_File({{Key(L, 2) + " := Hull", Key(L, 3) + " := 3", slot(5, 1, "10, 20"),
+                   slot(6, 1, "Bow"), slot(7, 1, type), slot(5, 2, "30 40"), slot(6, 2, "Mid"),
+                   slot(7, 2, type), slot(5, 3, "5,6"), slot(6, 3, "Aft"), slot(7, 3, "Nowhere")}});
+  std::vector<std::string> errors;
+  EXPECT_FALSE(Load_Inventory_Layouts(path, &errors));
+  EXPECT_EQ(errors.size(), 2u);
+  EXPECT_EQ(Inventory_Layout_File, "");
+  ASSERT_EQ(Inventory_Layout_Count, 1);
+  const TInventory_Layout& layout = *Inventory_Layouts[1];
+  EXPECT_EQ(layout.Slot_Count, 1);
+  EXPECT_EQ(layout.Get_Slot(1).Y, 20);
+  EXPECT_EQ(layout.Get_Slot(2).Slot_Type, 0);
+}
+
+}  // namespace

@@ -1,0 +1,495 @@
+#!/usr/bin/env python3
+"""Writes the ship and facility data files of content/data/ from the tables below.
+
+Usage: tools/gen-shipdata.py
+
+Keys and enumeration names are taken from content/data/MainStrings.txt, so the
+files always use the string table's wording; run it again after that wording
+changes. The output is deterministic: the same tables give the same bytes.
+"""
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+DATA = os.path.join(ROOT, "content", "data")
+ROMAN = ["", "I", "II", "III", "IV", "V", "VI"]
+
+
+def load_strings():
+    table = {}
+    with open(os.path.join(DATA, "MainStrings.txt"), encoding="cp1252") as f:
+        for line in f:
+            if ":=" in line:
+                key, value = line.split(":=", 1)
+                table[key.strip()] = value.strip()
+    return table
+
+
+S = load_strings()
+
+
+def t(section, n):
+    return S[f"{section} {n}"]
+
+
+def numbered(section, template, placeholder, n):
+    return t(section, template).replace(t(section, placeholder), str(n))
+
+
+# Ability type -> string-table entry of Abilities_Const.
+RUNS = [(0, 41, 19), (43, 59, 62), (60, 65, 81), (66, 83, 89), (85, 101, 108), (103, 138, 125),
+        (140, 186, 165), (187, 212, 216), (213, 214, 87), (215, 218, 161), (219, 222, 212),
+        (223, 224, 79), (225, 227, 242), (228, 239, 251)]
+
+
+def ability_name(kind):
+    for first, last, entry in RUNS:
+        if first <= kind <= last:
+            return t("Abilities_Const", entry + kind - first)
+    raise KeyError(kind)
+
+
+SCOPE_OWN = t("Abilities_Const", 1)
+SCOPE_SYSTEM_OWN = t("Abilities_Const", 12)
+
+
+def abilities(lines, entries, group=None):
+    """entries: (type, description, scope, amount 1, amount 2)."""
+    def key(entry, n=None):
+        if group is not None:
+            entry = 15 if entry == 1 else entry + 13
+        text = t("Abilities_Inherent", entry)
+        if group is not None:
+            text = text.replace(t("Abilities_Inherent", 22), str(group))
+        if n is not None:
+            text = text.replace(t("Abilities_Inherent", 2), str(n))
+        return text
+    lines.append((key(1), str(len(entries))))
+    for n, (kind, description, scope, amount1, amount2) in enumerate(entries, 1):
+        lines += [(key(3, n), ability_name(kind)), (key(4, n), description), (key(5, n), scope),
+                  (key(6, n), "0"), (key(7, n), str(amount1)), (key(8, n), str(amount2))]
+
+
+def no_requirements(lines):
+    lines.append((t("Datafile_Requirements", 1), "0"))
+
+
+def cost(lines, r1, r2, r3):
+    lines += [(t("Datafile_ResourceCost", 1), r1), (t("Datafile_ResourceCost", 2), r2),
+              (t("Datafile_ResourceCost", 3), r3)]
+
+
+def write(name, comment, records):
+    out = [f"// {comment}", "*BEGIN*", "// Keys as the string table words them; one record per block.", ""]
+    for record in records:
+        out += [f"{key} := {value}" for key, value in record]
+        out.append("")
+    out += ["*END*", "", ""]
+    text = "\r\n".join(out)
+    assert "\t" not in text
+    with open(os.path.join(DATA, name), "wb") as f:
+        f.write(text.encode("cp1252"))
+
+
+# ---- Shield and armour levels ----
+SHIELD_LEVELS = ["Light Shielding", "Standard Shielding", "Heavy Shielding", "Phased Shielding"]
+ARMOR_LEVELS = ["Plate Armour", "Composite Armour", "Ablative Armour", "Crystal Armour"]
+
+
+def shield_and_armor_levels():
+    sec = "Datafile_ShieldAndArmorLevels"
+    records = []
+    for count_key, template, names in ((3, 4, SHIELD_LEVELS), (7, 8, ARMOR_LEVELS)):
+        r = [(t(sec, count_key), str(len(names)))]
+        r += [(numbered(sec, template, 5, n), name) for n, name in enumerate(names, 1)]
+        records.append(r)
+    write("ShieldAndArmorLevels.txt", "Orvandel shield and armour levels: record 1 shields, record 2 armour.", records)
+
+
+# ---- Ship experience ----
+def ship_experience():
+    sec = "Datafile_ShipExperienceLevels"
+    types = [
+        ("Standard Training", "Crews learn at the usual pace.", 1.0,
+         [("Green", 0), ("Trained", 100), ("Seasoned", 300), ("Veteran", 700), ("Elite", 1500)]),
+        ("Academy Drill", "Crews drilled hard before launch learn faster in battle.", 1.25,
+         [("Cadet", 0), ("Drilled", 80), ("Hardened", 250), ("Veteran", 600), ("Elite", 1300)]),
+    ]
+    records = []
+    for name, description, factor, ladder in types:
+        r = [(t(sec, 2), name), (t(sec, 3), description)]
+        for k in range(1, 14):
+            r.append((t(sec, 7 + k), f"{factor * (1 + (k % 4) * 0.25):.2f}"))
+        r.append((t(sec, 4), str(len(ladder))))
+        for i, (level, threshold) in enumerate(ladder, 1):
+            r += [(numbered(sec, 6, 5, i), level), (numbered(sec, 7, 5, i), str(threshold))]
+            bonus = [(7, f"{level} crews aim better.", SCOPE_OWN, (i - 1) * 5, 0)] if i > 1 else []
+            abilities(r, bonus, group=i)
+        records.append(r)
+    write("ShipExperience.txt", "Orvandel experience types and crew ladders.", records)
+
+
+# ---- Vehicle unit types ----
+UNIT_TYPES = [  # name, launch limit, capabilities (Global entries 202..229)
+    ("Fighter", 40, [202, 225, 226]),
+    ("Troop", 20, [202, 219, 229]),
+    ("Mine", 60, [213]),
+    ("Satellite", 10, [216, 225]),
+    ("Drone", 30, [202, 216, 227]),
+]
+
+
+def vehicle_unit_types():
+    sec = "Datafile_VehicleUnitTypes"
+    records = []
+    for n, (name, limit, capabilities) in enumerate(UNIT_TYPES):
+        r = [(t(sec, 2), name)]
+        left = n * 0.2
+        r += [(t(sec, 3), "0"), (t(sec, 4), f"{left:.1f}"), (t(sec, 5), "0.2"), (t(sec, 6), f"{left + 0.2:.1f}")]
+        r += [(t(sec, 7), str(limit)), (t(sec, 8), str(len(capabilities)))]
+        r += [(numbered(sec, 10, 9, i), t("Global", c)) for i, c in enumerate(capabilities, 1)]
+        records.append(r)
+    write("VehicleUnitTypes.txt", "Orvandel unit types: the small craft that ships and planets carry.", records)
+
+
+# ---- Vehicle sizes ----
+SIZES = [  # name, label, vehicle type, capacity, cost scale, description
+    ("Scout Hull", "Scout", "Ship", 100, 1, "A light, fast hull for exploring and watching."),
+    ("Escort Hull", "Escort", "Ship", 180, 2, "A small warship that guards convoys."),
+    ("Frigate Hull", "Frigate", "Ship", 260, 3, "The workhorse of small fleets."),
+    ("Destroyer Hull", "Destroyer", "Ship", 360, 4, "A fast hull with room for heavy weapons."),
+    ("Cruiser Hull", "Cruiser", "Ship", 500, 6, "A long-range hull that fights alone."),
+    ("Battleship Hull", "Battleship", "Ship", 700, 9, "A heavy line ship."),
+    ("Dreadnought Hull", "Dreadnought", "Ship", 1000, 13, "The largest hull a shipyard can lay down."),
+    ("Outpost Base", "Outpost", "Base", 400, 4, "A small station that holds a position."),
+    ("Station Base", "Station", "Base", 900, 8, "A defence station for a colony."),
+    ("Citadel Base", "Citadel", "Base", 1800, 14, "A huge fortress in orbit."),
+    ("Light Fighter Frame", "Fighter", "Fighter", 20, 0.2, "A one-seat fighter."),
+    ("Heavy Fighter Frame", "Heavy Fighter", "Fighter", 35, 0.4, "A fighter with room for heavier guns."),
+    ("Troop Pod", "Troops", "Troop", 30, 0.3, "A drop pod that lands troops."),
+    ("Mine Casing", "Mine", "Mine", 15, 0.1, "A casing that waits for passing ships."),
+    ("Satellite Frame", "Satellite", "Satellite", 50, 0.5, "An orbital platform that guards a planet."),
+    ("Drone Frame", "Drone", "Drone", 40, 0.4, "A crewless craft that flies on its own."),
+]
+
+
+def vehicle_sizes():
+    sec = "Datafile_VehicleSize"
+    records = []
+    for n, (name, label, vtype, capacity, scale, description) in enumerate(SIZES, 1):
+        slug = label.replace(" ", "")
+        r = [(t(sec, 4), name), (t(sec, 5), label), (t(sec, 6), description), (t(sec, 7), ""),
+             (t(sec, 8), vtype), (t(sec, 9), "10"),
+             (t(sec, 10), f"{capacity} / 10"), (t(sec, 11), f"{capacity} + [%Level%] * {max(capacity // 10, 1)}"),
+             (t(sec, 12), "1"), (t(sec, 13), f"{scale}"), (t(sec, 14), str(n - 1))]
+        ship_set = t(sec, 35)
+        names = [f"{ship_set}_{slug}_Portrait.bmp", f"Default_{slug}_Portrait.bmp", "",
+                 f"{ship_set}_{slug}.bmp", f"Default_{slug}.bmp", "",
+                 f"{ship_set}_{slug}_Ship_Portrait.bmp", f"Default_{slug}_Ship_Portrait.bmp", "",
+                 f"{ship_set} {name}", name, "",
+                 f"{ship_set} {label}", label, ""]
+        r += [(t(sec, 15 + i), value) for i, value in enumerate(names)]
+        column, row = (n - 1) % 8, (n - 1) // 8
+        r += [(t(sec, 30), f"{row * 0.125:.3f}"), (t(sec, 31), f"{column * 0.125:.3f}"),
+              (t(sec, 32), f"{(row + 1) * 0.125:.3f}"), (t(sec, 33), f"{(column + 1) * 0.125:.3f}")]
+        # Bigger hulls turn and accelerate more slowly: steeper losses per kT.
+        for base, per_point, first in ((36, 0.001, (0.0008, 0.0002, 0.0004)), (43, 0.002, (0.0022, 0.0002, 0.0004))):
+            mins = 50 if base == 36 else 53
+            r.append((t(sec, base), f"{per_point}"))
+            for i, b in enumerate(first):
+                r += [(t(sec, base + 1 + 2 * i), f"{b}"), (t(sec, base + 2 + 2 * i), f"{b / 2000:.2e}"),
+                      (t(sec, mins + i), f"{b / 2}")]
+        r += [(t(sec, 56), "True"), (t(sec, 57), "True" if vtype != "Base" else "False")]
+        cost(r, f"{int(60 * scale)} + [%Level%] * {int(20 * scale) or 1}", f"{int(30 * scale)} + [%Level%] * {int(10 * scale) or 1}", "0")
+        no_requirements(r)
+        abilities(r, [])
+        records.append(r)
+    write("VehicleSizes.txt", "Orvandel hulls of ships, bases and units, from small to huge.", records)
+    layouts()
+
+
+def layouts():
+    sec = "Datafile_Inventory_Layout"
+    records = []
+    for name, label, vtype, capacity, *_ in SIZES:
+        slots = max(2, min(12, capacity // 80))
+        r = [(t(sec, 2), name), (t(sec, 3), str(slots))]
+        for i in range(1, slots + 1):
+            kind = 1 if i % 3 == 1 else 2 if i % 3 == 2 else 3
+            r += [(numbered(sec, 5, 4, i), f"{20 + ((i - 1) % 4) * 64}, {20 + ((i - 1) // 4) * 64}"),
+                  (numbered(sec, 6, 4, i), f"{t('Global', 86 + kind)} {i}"),
+                  (numbered(sec, 7, 4, i), t("Global", 86 + kind))]
+        records.append(r)
+    path = os.path.join(ROOT, "content", "empires", "Default")
+    os.makedirs(path, exist_ok=True)
+    global DATA
+    saved, DATA = DATA, path
+    write("Default_Inventory_Layouts.txt", "Orvandel inventory layouts of the default ship set.", records)
+    DATA = saved
+
+
+# ---- Damage types ----
+VT = ["Ship", "Base", "Fighter", "Troop", "Mine", "Satellite", "Drone"]
+EFFECT = {k: t("Datafile_DamageTypes", 23 + k) for k in range(1, 15)}
+DAMAGE_TYPES = [
+    # name, description, shields stop, armour stops, vehicle percents, shield entries,
+    # armour entries, structure, cargo, planet, factor, restricted, effects
+    ("Kinetic", "Plain damage that shields and armour absorb.", False, False, [], [], [],
+     100, 100, 0.25, 0, False, []),
+    ("Shield Piercing", "Part of the hit slips past shields untouched.", False, False, [],
+     [(1, 50, 100), (2, 40, 100), (3, 25, 100), (4, 10, 100)], [], 100, 100, 0.25, 0, False, []),
+    ("Armour Piercing", "Punches through armour plating.", False, False, [], [],
+     [(1, 60, 100), (2, 45, 100), (3, 30, 100), (4, 15, 100)], 100, 100, 0.25, 0, False, []),
+    ("Ion", "Overloads shields but leaves hulls whole.", False, True, [],
+     [(1, 0, 200), (2, 0, 175), (3, 0, 150), (4, 0, 125)], [], 0, 0, 0, 0, False, []),
+    ("Flak", "Bursts that shred small craft and barely scratch large hulls.", False, False,
+     [("Ship", 25), ("Base", 10), ("Fighter", 200), ("Drone", 175), ("Mine", 150)], [], [],
+     100, 50, 0, 0, False, []),
+    ("Repulsor", "Pushes the target away from the firing ship.", True, False, [], [], [],
+     0, 0, 0, 0, False, [(3, 1)]),
+    ("Tractor", "Pulls the target towards the firing ship.", True, False, [], [], [],
+     0, 0, 0, 0, False, [(4, 1)]),
+    ("Scatter", "Throws the target to a random point nearby.", True, False, [], [], [],
+     0, 0, 0, 0, False, [(5, 1)]),
+    ("Shield Sapping", "Drains the target's shields into the firing ship's own.", False, False, [],
+     [], [], 0, 0, 0, 0, False, [(12, 1)]),
+    ("Disruptor", "Jams the target's weapons for a short while.", True, False, [], [], [],
+     0, 0, 0, 0, False, [(6, 400), (7, 200)]),
+    ("Boarding", "Sends boarding parties to take the target over.", True, False,
+     [("Ship", 100), ("Base", 100)], [], [], 0, 0, 0, 0, True, [(8, 1)]),
+    ("Shield Stripping", "Tears the shields off in one blow.", False, False, [], [], [],
+     0, 0, 0, 0, False, [(11, 100)]),
+]
+
+
+def damage_types():
+    sec = "Datafile_DamageTypes"
+    records = []
+    for n, (name, description, stop_s, stop_a, vts, shields, armours, structure, cargo, planet,
+            factor, restricted, effects) in enumerate(DAMAGE_TYPES, 1):
+        r = [(t(sec, 2), name), (t(sec, 3), description), (t(sec, 4), str(n)),
+             (t(sec, 17), str(stop_s)), (t(sec, 18), str(stop_a)), (t(sec, 5), str(len(vts)))]
+        for i, (vt, pct) in enumerate(vts, 1):
+            r += [(numbered(sec, 7, 6, i), vt), (numbered(sec, 8, 6, i), str(pct))]
+        r.append((t(sec, 9), str(len(shields))))
+        for i, (level, bypass, pct) in enumerate(shields, 1):
+            r += [(numbered(sec, 10, 6, i), SHIELD_LEVELS[level - 1]), (numbered(sec, 11, 6, i), str(bypass)),
+                  (numbered(sec, 38, 6, i), str(pct))]
+        r.append((t(sec, 12), str(len(armours))))
+        for i, (level, bypass, pct) in enumerate(armours, 1):
+            r += [(numbered(sec, 39, 6, i), ARMOR_LEVELS[level - 1]), (numbered(sec, 41, 6, i), str(bypass)),
+                  (numbered(sec, 40, 6, i), str(pct))]
+        r += [(t(sec, 14), str(structure)), (t(sec, 15), str(cargo)), (t(sec, 16), str(planet)),
+              (t(sec, 19), str(factor)), (t(sec, 42), str(restricted)), (t(sec, 20), str(len(effects)))]
+        for i, (kind, amount) in enumerate(effects, 1):
+            r += [(numbered(sec, 22, 21, i), EFFECT[kind]), (numbered(sec, 23, 21, i), str(amount))]
+        no_requirements(r)
+        abilities(r, [])
+        records.append(r)
+    write("DamageTypes.txt", "Orvandel damage types: what a hit does to shields, armour and hull.", records)
+
+
+# ---- Component enhancements ----
+ENHANCEMENTS = [  # name, label, vehicle types, abilities (type, amount)
+    ("Reinforced Mount", "R", "Ship, Base", [(24, 25), (20, 10)], "Structure of the component rises by a quarter."),
+    ("Compact Mount", "C", "Ship, Base, Satellite", [(22, -20), (20, 15)], "The component takes a fifth less space."),
+    ("Long Range Mount", "L", "Ship, Base", [(31, -20), (20, 20)], "Weapons reach further."),
+    ("Heavy Mount", "H", "Base", [(32, 30), (22, 25)], "Weapons hit harder but take more room."),
+    ("Targeting Mount", "T", "Ship, Base, Fighter", [(30, 10), (20, 10)], "Weapons aim better."),
+    ("Economy Mount", "E", "Ship, Base, Fighter, Drone", [(20, -25), (24, -10)], "Cheaper, a little weaker."),
+]
+
+
+def component_enhancements():
+    sec = "Datafile_ShipCompEnhancement"
+    records = []
+    for n, (name, label, vtypes, modifiers, summary) in enumerate(ENHANCEMENTS, 1):
+        r = [(t(sec, 2), name), (t(sec, 3), summary), (t(sec, 4), ""), (t(sec, 5), str(n)),
+             (t(sec, 6), label), (t(sec, 7), "5"), (t(sec, 8), vtypes)]
+        abilities(r, [(kind, summary, SCOPE_OWN, f"{amount} * [%Level%]", 0) for kind, amount in modifiers])
+        no_requirements(r)
+        records.append(r)
+    write("ComponentEnhancements.txt", "Orvandel component enhancements (mounts).", records)
+
+
+# ---- Components ----
+SLOT = {k: t("Global", 86 + k) for k in (1, 2, 3)}
+KIND_NONE, KIND_WEAPON = t("Global", 98), t("Global", 99)
+WEAPON_TYPE = {k: t("Global", 103 + k) for k in (1, 2, 3, 4)}  # 1 bolt, 2 beam, 3 torpedo, 4 guided
+SHIPS = "Ship, Base"
+ALL_HULLS = "Ship, Base, Satellite, Drone, Fighter"
+
+# Non-weapon families: name, levels, type name, group, slots, hulls, size, structure,
+# value formula, cost (alloys), description, abilities (type, amount formula)
+EQUIPMENT = [
+    ("Plate Armour", 5, "Armour", 1, SLOT[2], ALL_HULLS, "10", "40 + [%Level%] * 20", "0",
+     "15 + [%Level%] * 8", "Layers of hardened alloy that soak up damage.", [(33, "[%Level%] * 30")]),
+    ("Deflector Shield", 5, "Shield", 2, SLOT[3], SHIPS, "20", "10", "30 + [%Level%] * 15",
+     "40 + [%Level%] * 15", "Projects a field that turns aside incoming fire.", [(32, "[%Level%] * 20")]),
+    ("Ion Drive", 5, "Engine", 3, SLOT[3], "Ship, Fighter, Drone", "10", "10", "1",
+     "25 + [%Level%] * 10", "Pushes the ship through space; more drives mean more speed.", [(1, "[%Level%]")]),
+    ("Sensor Array", 4, "Sensor", 4, SLOT[1], ALL_HULLS, "10", "10", "0",
+     "30 + [%Level%] * 15", "Finds ships and planets at a distance.", [(3, "[%Level%] + 1")]),
+    ("Supply Tank", 3, "Supply", 5, SLOT[3], SHIPS, "20", "10", "0",
+     "10 + [%Level%] * 5", "Stores the fuel and stores a ship needs far from home.", [(37, "500 * [%Level%]")]),
+    ("Cargo Hold", 3, "Cargo", 6, SLOT[3], SHIPS, "30", "10", "0",
+     "15 + [%Level%] * 5", "Carries goods, units and population.", [(18, "50 * [%Level%]")]),
+    ("Crew Quarters", 1, "Crew", 7, SLOT[3], SHIPS, "10", "10", "0",
+     "10", "Room and air for the crew.", [(35, "20")]),
+    ("Command Bridge", 1, "Bridge", 8, SLOT[3], SHIPS, "10", "10", "0",
+     "20", "Where the captain commands the ship.", [(192, "1")]),
+]
+COLONY_MODULES = [("Rocky World Colony Module", "Rock", 85), ("Ice World Colony Module", "Ice", 86),
+                  ("Gas Giant Colony Module", "Gas", 87)]
+
+# Weapons: name, levels, weapon type, damage type, targets, max damage formula (trades range
+# against damage), reload, description, extra keys by weapon type.
+WEAPONS = [
+    ("Mass Driver", 5, 1, "Kinetic", "Ship, Base, Satellite",
+     "Max(0, 14 + [%Level%] * 4 - [%Range%] * 0.08)", "10", "Fires dense slugs at high speed; good at any range."),
+    ("Laser Beam", 5, 2, "Kinetic", "Ship, Base, Satellite",
+     "Max(0, 26 + [%Level%] * 6 - [%Range%] * 0.3)", "12", "A short-range beam that hits hard up close."),
+    ("Plasma Torpedo", 4, 3, "Armour Piercing", "Ship, Base",
+     "Max(0, 40 + [%Level%] * 10 - [%Range%] * 0.1)", "30", "A slow bolt of plasma that burns through armour."),
+    ("Seeker Missile", 4, 4, "Kinetic", "Ship, Base, Satellite, Drone",
+     "Max(0, 20 + [%Level%] * 5 - [%Range%] * 0.02)", "20", "A guided missile that chases its target over long ranges."),
+    ("Ion Cannon", 3, 1, "Ion", "Ship, Base, Satellite",
+     "Max(0, 30 + [%Level%] * 8 - [%Range%] * 0.15)", "15", "Overloads shields without harming the hull."),
+    ("Point Defence Cannon", 3, 1, "Flak", "Fighter, Drone, Mine",
+     "Max(0, 12 + [%Level%] * 3 - [%Range%] * 0.2)", "5", "A rapid-fire gun that clears away small craft."),
+    ("Tractor Beam", 2, 2, "Tractor", "Ship, Satellite, Drone",
+     "Max(0, 10 + [%Level%] * 5 - [%Range%] * 0.05)", "20", "Draws the target closer."),
+    ("Repulsor Beam", 2, 2, "Repulsor", "Ship, Satellite, Drone",
+     "Max(0, 10 + [%Level%] * 5 - [%Range%] * 0.05)", "20", "Drives the target away."),
+    ("Shield Sapper", 2, 2, "Shield Sapping", "Ship, Base",
+     "Max(0, 10 + [%Level%] * 4 - [%Range%] * 0.1)", "25", "Drains the target's shields into your own."),
+    ("Boarding Tube", 1, 1, "Boarding", "Ship, Base",
+     "Max(0, 5 - [%Range%] * 0.2)", "40", "Sends marines across at point-blank range."),
+]
+
+
+def component_common(r, name, description, picture, levels, size, structure, value, resource1,
+                     hulls, slots, tags, type_name, group, ability_list):
+    sec = "Datafile_ShipComponent"
+    r += [(t(sec, 14), name), (t(sec, 15), description), (t(sec, 16), str(picture)),
+          (t(sec, 17), str(levels)), (t(sec, 18), structure), (t(sec, 19), size),
+          (t(sec, 20), value), (t(sec, 21), "0")]
+    cost(r, resource1, f"Round(({resource1}) / 4)", "0")
+    r += [(t(sec, 22), hulls), (t(sec, 23), slots), (t(sec, 24), tags), (t(sec, 25), type_name),
+          (t(sec, 26), str(group))]
+    no_requirements(r)
+    abilities(r, [(kind, f"{name} ability", SCOPE_OWN, amount, 0) for kind, amount in ability_list])
+
+
+def components():
+    sec = "Datafile_ShipComponent"
+    records = []
+    picture = 0
+    for (family, levels, type_name, group, slots, hulls, size, structure, value, resource1,
+         description, ability_list) in EQUIPMENT:
+        for level in range(1, levels + 1):
+            picture += 1
+            name = family if levels == 1 else f"{family} {ROMAN[level]}"
+            lvl = lambda text: text.replace("[%Level%]", str(level))
+            r = []
+            component_common(r, name, description, picture, 0, size, lvl(structure), lvl(value),
+                             lvl(resource1), hulls, slots, type_name, type_name, group,
+                             [(k, lvl(a)) for k, a in ability_list])
+            r.append((t(sec, 27), KIND_NONE))
+            records.append(r)
+    for name, kind, colonise in COLONY_MODULES:
+        picture += 1
+        r = []
+        component_common(r, name, f"Carries settlers to found a colony on a {kind.lower()} world.",
+                         picture, 1, "100", "20", "0", "200", "Ship", SLOT[3], f"Colony, {kind}",
+                         "Colony Module", 9, [(colonise, "1")])
+        r.append((t(sec, 27), KIND_NONE))
+        records.append(r)
+    for n, (family, levels, wtype, damage, targets, maximum, reload, description) in enumerate(WEAPONS):
+        for level in range(1, levels + 1):
+            picture += 1
+            name = family if levels == 1 else f"{family} {ROMAN[level]}"
+            r = []
+            component_common(r, name, description, picture, 0, "20" if wtype < 3 else "30",
+                             f"{20 + level * 5}", "0", f"{30 + level * 15 + n * 5}", SHIPS,
+                             f"{SLOT[1]}, {SLOT[3]}", "Weapon", family, 20 + n, [])
+            lvl = lambda text: text.replace("[%Level%]", str(level))
+            r += [(t(sec, 27), KIND_WEAPON), (t(sec, 66), family), (t(sec, 28), targets),
+                  (t(sec, 29), f'"{damage}"'),
+                  (t(sec, 34), f"Round(({lvl(maximum)}) / 2)"), (t(sec, 35), lvl(maximum)),
+                  (t(sec, 36), f"{level * 5} - [%Range%] * 0.05"),
+                  (t(sec, 37), f"Max({reload} - {level}, 2)"), (t(sec, 38), WEAPON_TYPE[wtype]),
+                  (t(sec, 39), f"{family} Shot"), (t(sec, 56), f"{family} Ground Shot"),
+                  (t(sec, 40), f"{t(sec, 67)} Explosion"), (t(sec, 41), f"{family}.wav")]
+            if wtype == 1:
+                r.append((t(sec, 42), f"{0.05 + level * 0.01:.2f}"))
+            elif wtype == 2:
+                r += [(t(sec, 43), f"{200 - n * 10},{60 + n * 20},{255 - n * 15}"),
+                      (t(sec, 44), "1000"), (t(sec, 45), "0.05")]
+            else:
+                r.append((t(sec, 46), f"0.02 + {level} * 0.004"))
+                if wtype == 4:
+                    r.append((t(sec, 49), "0.002"))
+                r += [(t(sec, 47), f"{5 + level * 3}"), (t(sec, 48), f"{level * 5}")]
+            records.append(r)
+    write("Components.txt", "Orvandel ship components: armour, shields, engines, sensors, supply, cargo, colony modules and weapons.", records)
+
+
+# ---- Facilities ----
+FACILITIES = [  # name, group, description, model, cost base, abilities (type, amount formula)
+    ("Mineral Extractor I", "Resource Extraction", "Digs minerals from the planet's crust.", 124, "Facility Cost Basic"),
+    ("Organics Farm I", "Resource Extraction", "Grows food and organic matter.", 125, "Facility Cost Basic"),
+    ("Isotope Refinery", "Resource Extraction", "Refines isotopes from the planet's rocks.", 126, "Facility Cost Basic"),
+    ("Deep Core Mine", "Resource Extraction", "Reaches the riches far below the surface.", 68, "Facility Cost Advanced"),
+    ("Orbital Skimmer", "Resource Extraction", "Skims gases from the upper atmosphere.", 70, "Facility Cost Advanced"),
+    ("Research Centre I", "Research", "Scientists at work on new technologies.", 97, "Facility Cost Basic"),
+    ("Research Institute", "Research", "A great centre of learning.", 111, "Facility Cost Advanced"),
+    ("Observatory", "Research", "Studies the stars and what lies between them.", 48, "Facility Cost Basic"),
+    ("Intelligence Bureau", "Intelligence", "Trains agents and gathers secrets.", 49, "Facility Cost Basic"),
+    ("Counter Intelligence Office", "Intelligence", "Hunts the agents of other empires.", 231, "Facility Cost Basic"),
+    ("Listening Post", "Intelligence", "Overhears what passes through the system.", 199, "Facility Cost Basic"),
+    ("Shipyard I", "Construction", "Builds ships and bases.", 171, "Facility Cost Advanced"),
+    ("Orbital Shipyard", "Construction", "Builds the largest hulls in orbit.", 202, "Facility Cost Advanced"),
+    ("Unit Factory", "Construction", "Builds fighters, troops, mines and drones.", 75, "Facility Cost Basic"),
+    ("Space Port", "Trade", "Moves the planet's goods to the rest of the empire.", 58, "Facility Cost Basic"),
+    ("Trade Exchange", "Trade", "Where merchants meet and deals are made.", 110, "Facility Cost Basic"),
+    ("Planetary Shield I", "Defence", "Shields the planet from bombardment.", 82, "Facility Cost Advanced"),
+    ("Weapon Battery", "Defence", "Guns that fire on ships in orbit.", 83, "Facility Cost Basic"),
+    ("Fighter Base", "Defence", "Launches fighters to defend the planet.", 79, "Facility Cost Basic"),
+    ("Barracks", "Defence", "Houses the planet's garrison.", 174, "Facility Cost Basic"),
+    ("Colony Hub I", "Population", "The heart of a new colony.", 90, "Facility Cost Basic"),
+    ("Habitat Dome", "Population", "Room for more people to live.", 141, "Facility Cost Basic"),
+    ("Arcology", "Population", "A city in one building.", 34, "Facility Cost Advanced"),
+    ("Medical Centre", "Population", "Keeps the population healthy and growing.", 172, "Facility Cost Basic"),
+    ("Amphitheatre", "Happiness", "Entertains the people.", 55, "Facility Cost Basic"),
+    ("Public Gardens", "Happiness", "A calm place for the people to rest.", 98, "Facility Cost Basic"),
+    ("Monument", "Happiness", "Reminds the people of the empire's greatness.", 99, "Facility Cost Basic"),
+    ("Supply Depot", "Logistics", "Resupplies ships in the system.", 59, "Facility Cost Basic"),
+    ("Repair Dock", "Logistics", "Repairs damaged ships.", 193, "Facility Cost Advanced"),
+]
+
+
+def facilities():
+    sec = "Datafile_Facility"
+    records = []
+    for n, (name, group, description, ability, cost_formula) in enumerate(FACILITIES, 1):
+        r = [(t(sec, 4), name), (t(sec, 5), description), (t(sec, 6), group),
+             (t(sec, 7), f"Facility {group}"), (t(sec, 8), str(n)), (t(sec, 9), "0"),
+             (t(sec, 10), "500 + [%Level%] * 250"), (t(sec, 11), "10")]
+        second = "[%Level%] * 50 + 80" if cost_formula.endswith("Basic") else "[%Level%] * 130 + 200"
+        cost(r, cost_formula, second, "0")
+        no_requirements(r)
+        abilities(r, [(ability, f"{name} ability", SCOPE_SYSTEM_OWN if group == "Logistics" else SCOPE_OWN,
+                       "10 * [%Level%]", 0)])
+        records.append(r)
+    write("Facilities.txt", "Orvandel facilities that colonies build.", records)
+
+
+if __name__ == "__main__":
+    shield_and_armor_levels()
+    ship_experience()
+    vehicle_unit_types()
+    vehicle_sizes()
+    damage_types()
+    component_enhancements()
+    components()
+    facilities()
