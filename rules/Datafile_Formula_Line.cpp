@@ -550,7 +550,16 @@ void TFormula_Line::m_evaluate(TFormula_Value& value) {
   m_objects.Clear();
 }
 
-double TFormula_Line::Evaluate_Real() {
+bool TFormula_Line::m_evaluate_number(TFormula_Number& number) {
+  if (!m_program.Ready() || Logging_On() || !m_program.Run(m_variables, number)) return false;
+  m_variables.Clear();
+  m_objects.Clear();
+  return true;
+}
+
+// The tree's evaluations stay out of the callers below, which keep the
+// compiled path free of the tree's value and its text.
+double TFormula_Line::m_tree_real() {
   TFormula_Value value;
   m_evaluate(value);
   const double result = value.Value_Type == Formula_Type_Long ? value.Long_Value : value.Real_Value;
@@ -558,11 +567,32 @@ double TFormula_Line::Evaluate_Real() {
   return result;
 }
 
-void TFormula_Line::Evaluate_String(std::string& text) {
+void TFormula_Line::m_tree_string(std::string& text) {
   TFormula_Value value;
   m_evaluate(value);
   if (Logging_On()) Log_Line("  Result = " + Formula_Value_Text(value));
   text = std::move(value.Text_Value);
+}
+
+bool TFormula_Line::m_tree_boolean() {
+  TFormula_Value value;
+  m_evaluate(value);
+  const bool result = value.Long_Value != 0;
+  if (Logging_On()) Log_Line("  Result = " + Boolean_To_True_False_Text(result));
+  return result;
+}
+
+double TFormula_Line::Evaluate_Real() {
+  TFormula_Number number;
+  return m_evaluate_number(number) ? number.As_Real() : m_tree_real();
+}
+
+void TFormula_Line::Evaluate_String(std::string& text) {
+  TFormula_Number number;
+  if (m_evaluate_number(number))
+    text.clear();
+  else
+    m_tree_string(text);
 }
 
 std::string TFormula_Line::Evaluate_String() {
@@ -572,11 +602,8 @@ std::string TFormula_Line::Evaluate_String() {
 }
 
 bool TFormula_Line::Evaluate_Boolean() {
-  TFormula_Value value;
-  m_evaluate(value);
-  const bool result = value.Long_Value != 0;
-  if (Logging_On()) Log_Line("  Result = " + Boolean_To_True_False_Text(result));
-  return result;
+  TFormula_Number number;
+  return m_evaluate_number(number) ? number.Long_Field() != 0 : m_tree_boolean();
 }
 
 void TFormula_Line::Get_String_Constant(std::string& text) const {
@@ -592,6 +619,7 @@ void TFormula_Line::Set_Long_Constant(std::int32_t value) {
     m_root->Replace_Word(1, std::make_unique<TFormula_Word_Constant_Long>(value));
   m_constant_kind = Formula_Constant_Long;
   m_constant_long = value;
+  if (m_parsed) m_program.Compile(*m_root);
 }
 
 void TFormula_Line::m_fill_constant_summary() {

@@ -323,6 +323,59 @@ class TFormula_Word_Block : public TFormula_Word {
   int m_depth;
 };
 
+// A parsed formula made of numbers, variables, operators and brackets only,
+// compiled into a flat list of steps over a small stack of numbers. It gives
+// the same results as the word tree and lets an evaluation skip the tree's
+// virtual calls and text fields; formulas with texts or function calls keep
+// to the tree (Datafile_Formula_Line_Program.cpp).
+
+// A formula value that is a long, a real or a Boolean: the long (exact in a
+// double), the real, or 1 or 0.
+// Left uninitialised when declared, so that a stack of them costs nothing.
+struct TFormula_Number {
+  double Value;
+  std::uint8_t Type;
+
+  // The value's long field: 0 for a real.
+  std::int32_t Long_Field() const {
+    return Type == Formula_Type_Real ? 0 : static_cast<std::int32_t>(Value);
+  }
+  // A long or real as it is, a Boolean 0.
+  double As_Real() const { return Type == Formula_Type_Boolean ? 0 : Value; }
+};
+
+class TFormula_Program {
+ public:
+  // Compiles the root block; false (and no program) when it holds a word
+  // that only the tree evaluates.
+  bool Compile(const TFormula_Block& root);
+  void Clear() { m_steps.clear(); }
+  bool Ready() const { return !m_steps.empty(); }
+  // Runs the steps; false when a variable holds a text, which only the tree
+  // evaluates.
+  bool Run(const TFormula_Variable_List& variables, TFormula_Number& result) const;
+
+ private:
+  enum class TStep_Kind : std::uint8_t { Push_Number, Push_Variable, Drop, Apply, Apply_Number };
+  struct TStep {
+    explicit TStep(TStep_Kind kind, int code = 0)
+        : Kind(kind), Operator(static_cast<std::uint8_t>(code)), Number{0, Formula_Type_Long} {}
+    TStep_Kind Kind;
+    std::uint8_t Operator;   // Apply and Apply_Number
+    TFormula_Number Number;  // Push_Number and Apply_Number (the long 0 unless set)
+    std::string Variable;    // Push_Variable
+  };
+
+  bool m_compile_block(const TFormula_Block& block);
+  bool m_compile_operand(const TFormula_Word& word);
+  void m_add(TStep step, int stack_change);
+  void m_add_apply(int code);
+
+  std::vector<TStep> m_steps;
+  int m_depth = 0;
+  int m_max_depth = 0;
+};
+
 // Constant kinds of the summary a successful parse fills.
 inline constexpr std::uint8_t Formula_Constant_None = 0;
 inline constexpr std::uint8_t Formula_Constant_Boolean_Or_Empty = 1;
@@ -370,9 +423,16 @@ class TFormula_Line {
 
  private:
   void m_evaluate(TFormula_Value& value);
+  // Evaluates through the compiled steps when they serve (no logging, no
+  // text variable); false leaves the evaluation to the tree.
+  bool m_evaluate_number(TFormula_Number& number);
+  double m_tree_real();
+  void m_tree_string(std::string& text);
+  bool m_tree_boolean();
   void m_fill_constant_summary();
 
   std::unique_ptr<TFormula_Block> m_root;
+  TFormula_Program m_program;
   TFormula_Variable_List m_variables;
   TFormula_Object_Pointers m_objects;
   std::uint8_t m_constant_kind = Formula_Constant_None;

@@ -239,6 +239,7 @@ bool TFormula_Parser::m_group(TFormula_Block& block, int level) {
 
 bool TFormula_Line::Parse(const std::string& text, std::string& error_text) {
   m_root = std::make_unique<TFormula_Block>();
+  m_program.Clear();
   m_variables.Clear();
   m_objects.Clear();
   m_constant_kind = Formula_Constant_None;
@@ -253,5 +254,6 @@ bool TFormula_Line::Parse(const std::string& text, std::string& error_text) {
   }
   m_parsed = true;
   m_fill_constant_summary();
+  m_program.Compile(*m_root);
   return true;
 }

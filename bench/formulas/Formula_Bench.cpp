@@ -3,6 +3,7 @@
 // evaluating. Simple arithmetic is timed beside the same arithmetic compiled
 // in C++ in the same run; the ratio is printed.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,19 @@ volatile bool Sink_Bool = false;
 
 constexpr int Parse_Count = 10000;
 constexpr int Evaluation_Count = 10000000;
+constexpr int Simple_Count = 2000000;
+constexpr int Simple_Runs = 7;
+
+template <class Work>
+double Best_Seconds(const Work& work) {
+  double best = 1e30;
+  for (int run = 0; run < Simple_Runs; ++run) {
+    const auto start = Clock::now();
+    work();
+    best = std::min(best, Seconds_Since(start));
+  }
+  return best;
+}
 
 std::string Generated_Formula(int n) {
   const int a = n % 97 + 1, b = n % 13 + 2, c = n % 7 + 1;
@@ -112,26 +126,27 @@ int main() {
       "mixed: %d evaluations in %.2f s (%.1f ns each, variables set included), %zu allocations\n",
       Evaluation_Count, mixed_seconds, mixed_seconds * 1e9 / Evaluation_Count, Allocations);
 
-  // Simple arithmetic: the parsed formula beside the compiled expression.
+  // Simple arithmetic: the parsed formula beside the compiled expression, the
+  // best of several runs each (the machine may be shared).
   TFormula_Line* simple = lines[0];
   Allocations = 0;
-  start = Clock::now();
-  double sum = 0;
-  for (int i = 0; i < Evaluation_Count; ++i) sum += simple->Evaluate_Real();
-  const double formula_seconds = Seconds_Since(start);
-  Sink_Real = sum;
+  const double formula_seconds = Best_Seconds([&] {
+    double sum = 0;
+    for (int i = 0; i < Simple_Count; ++i) sum += simple->Evaluate_Real();
+    Sink_Real = sum;
+  });
   const std::size_t simple_allocations = Allocations;
   volatile int a = 2, b = 3, c = 4, d = 1;
-  start = Clock::now();
-  int compiled_sum = 0;
-  for (int i = 0; i < Evaluation_Count; ++i) compiled_sum += a + b * c - d;
-  const double compiled_seconds = Seconds_Since(start);
-  Sink_Int = compiled_sum;
+  const double compiled_seconds = Best_Seconds([&] {
+    int compiled_sum = 0;
+    for (int i = 0; i < Simple_Count; ++i) compiled_sum += a + b * c - d;
+    Sink_Int = compiled_sum;
+  });
   std::printf(
       "simple arithmetic \"2 + 3 * 4 - 1\": formula %.2f ns, compiled C++ %.2f ns, ratio %.1fx "
       "(target <= 20x), "
       "%zu allocations\n",
-      formula_seconds * 1e9 / Evaluation_Count, compiled_seconds * 1e9 / Evaluation_Count,
+      formula_seconds * 1e9 / Simple_Count, compiled_seconds * 1e9 / Simple_Count,
       formula_seconds / compiled_seconds, simple_allocations);
   Free_Formulas();
   return 0;

@@ -1,0 +1,112 @@
+// Formulas of numbers, variables and operators evaluate through compiled
+// steps: every result must be the one the word tree gives.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Formula_Test_Support.h"
+
+namespace {
+
+struct TVariable {
+  const char* Name;
+  TFormula_Value Value;
+};
+
+TFormula_Value Long_Value(std::int32_t n) {
+  TFormula_Value value;
+  value.Set_Long(n);
+  return value;
+}
+
+TFormula_Value Real_Value(double x) {
+  TFormula_Value value;
+  value.Set_Real(x);
+  return value;
+}
+
+TFormula_Value Text_Value(const std::string& text) {
+  TFormula_Value value;
+  value.Set_Text(text);
+  return value;
+}
+
+void Set_Variables(TFormula_Line& line, const std::vector<TVariable>& variables) {
+  for (const TVariable& v : variables) {
+    if (v.Value.Value_Type == Formula_Type_Real)
+      line.Set_Real_Variable(v.Name, v.Value.Real_Value);
+    else if (v.Value.Value_Type == Formula_Type_Long)
+      line.Set_Integer_Variable(v.Name, v.Value.Long_Value);
+    else
+      line.Set_String_Variable(v.Name, v.Value.Text_Value);
+  }
+}
+
+// The tree's value of the parsed line with these variables.
+TFormula_Value Tree_Value(const TFormula_Line& line, const std::vector<TVariable>& variables) {
+  TFormula_Variable_List list;
+  for (const TVariable& v : variables) list.Add(v.Name, v.Value);
+  const TFormula_Object_Pointers objects;
+  TFormula_Value value;
+  line.Get_Root_Block()->Evaluate(TFormula_Context{list, objects, false}, value);
+  return value;
+}
+
+void Expect_Same_As_Tree(const std::string& text, const std::vector<TVariable>& variables = {}) {
+  SCOPED_TRACE(text);
+  TFormula_Line line;
+  std::string error;
+  ASSERT_TRUE(line.Parse(text, error)) << error;
+  const TFormula_Value tree = Tree_Value(line, variables);
+  const double real = tree.Value_Type == Formula_Type_Long ? tree.Long_Value : tree.Real_Value;
+  Set_Variables(line, variables);
+  const double answer = line.Evaluate_Real();
+  EXPECT_EQ(answer, real);
+  EXPECT_EQ(std::signbit(answer), std::signbit(real));
+  Set_Variables(line, variables);
+  EXPECT_EQ(line.Evaluate_Boolean(), tree.Long_Value != 0);
+  Set_Variables(line, variables);
+  EXPECT_EQ(line.Evaluate_String(), tree.Text_Value);
+  EXPECT_EQ(line.Get_Variables().Count(), 0);
+}
+
+class Formula_Program : public TFormula_Test, public testing::WithParamInterface<const char*> {};
+
+TEST_P(Formula_Program, Numbers_Give_What_The_Tree_Gives) {
+  Expect_Same_As_Tree(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Formula_Program,
+    testing::Values("2 + 3 * 4 - 1", "10 - 2 * 3 + 1", "1 + 2 * 3 * 4", "2 + 3 4", "5 3", "- 5",
+                    "+ 2", "", "()", "(5 3) + 1", "((2)) * (3 + (4 - 1))", "7 / 2", "7 / 0",
+                    "7.5 / 0", "2 ^ 3", "2 ^ -1", "-2 ^ -1", "0 * -5", "0 * -5 / 1.0", "-0.0 + 0",
+                    "2.0 ^ 0.5", "1 + 2.5", "6 * -2", "2147483647 + 1", "-2147483647 - 2",
+                    "65536 * 65536", "46341 * 46341 - 1", "2 ^ 40", "2 ^ 31 - 1", "TRUE",
+                    "true = true", "3 > 2.5", "3 >= 3", "2 <> 2", "2 <= 1", "1 = true", "true + 1",
+                    "true / 2", "true * 2.5", "not true", "not 0", "1 xor 1", "1 xor 0",
+                    "2 and 0.5", "0 or 3", "1 = 1 and not 2 = 3", "2.5 < true", "(1 < 2) + 1",
+                    "(1 < 2) - 1", "[unset] + 1", "[unset] and true"));
+
+TEST_F(TFormula_Test, Compiled_Formulas_Read_Their_Variables_As_The_Tree_Does) {
+  const std::vector<TVariable> variables = {{"[Level]", Long_Value(3)},
+                                            {"[rate]", Real_Value(0.25)},
+                                            {"[level]", Long_Value(7)},
+                                            {"[big]", Long_Value(2147483647)},
+                                            {"[name]", Text_Value("x")}};
+  for (const char* text :
+       {"[level] * 40 + 60", "-[LEVEL] ^ 2 + 1,000", "[rate] * [level]", "[big] + [level]",
+        "[level] >= 2 and [level] < 10", "[name] + 1", "1 + [name]", "[name] = \"x\""})
+    Expect_Same_As_Tree(text, variables);
+}
+
+TEST_F(TFormula_Test, Deeply_Bracketed_Formulas_Give_What_The_Tree_Gives) {
+  std::string text = "1";
+  for (int n = 0; n < 60; ++n) text = "2 + (" + text + ")";
+  Expect_Same_As_Tree(text);
+}
+
+}  // namespace
