@@ -39,12 +39,6 @@ std::string Component_Text(int entry) {
   return Main_Strings ? Main_Strings->Get_Text(Sec::Datafile_ShipComponent, entry) : std::string();
 }
 
-std::uint32_t Formula_Checksum(std::int32_t number) {
-  return Formula_List && number != 0
-             ? static_cast<std::uint32_t>(Formula_List->Get_Checksum(number))
-             : 0;
-}
-
 std::uint32_t Thousandths(float value) {
   return static_cast<std::uint32_t>(Single_To_Thousandths(value));
 }
@@ -198,7 +192,7 @@ const TWeapon_Number_List& TWeapon_Properties::Get_Number_List(int list, int mod
 std::int32_t TWeapon_Properties::Get_Checksum() const {
   std::uint32_t sum = static_cast<std::uint32_t>(Text_Checksum(Family_Name));
   sum += static_cast<std::uint32_t>(Text_Checksum(Target_Types_Text));
-  sum += Formula_Checksum(Damage_Type_Formula);
+  sum += Formula_Record_Checksum(Damage_Type_Formula);
   auto add_mode = [&sum](float value, const std::array<TWeapon_Number_List, 3>& lists,
                          std::int32_t minimum, std::int32_t maximum, std::int32_t to_hit) {
     sum += Thousandths(value);
@@ -206,13 +200,14 @@ std::int32_t TWeapon_Properties::Get_Checksum() const {
       sum += list.Count;
       for (int i = 1; i <= list.Count; ++i) sum += Thousandths(list.Values[i]);
     }
-    sum += Formula_Checksum(minimum) + Formula_Checksum(maximum) + Formula_Checksum(to_hit);
+    sum += Formula_Record_Checksum(minimum) + Formula_Record_Checksum(maximum) +
+           Formula_Record_Checksum(to_hit);
   };
   add_mode(Mode1_Value, Mode1_Lists, Mode1_Minimum_Damage_Formula, Mode1_Maximum_Damage_Formula,
            Mode1_To_Hit_Formula);
   add_mode(Mode2_Value, Mode2_Lists, Mode2_Minimum_Damage_Formula, Mode2_Maximum_Damage_Formula,
            Mode2_To_Hit_Formula);
-  sum += Formula_Checksum(Reload_Formula);
+  sum += Formula_Record_Checksum(Reload_Formula);
   sum += Weapon_Type;
   for (const std::string* text : {&Space_Shot_Effect, &Ground_Shot_Effect, &Impact_Effect})
     sum += static_cast<std::uint32_t>(Text_Checksum(*text));
@@ -222,9 +217,10 @@ std::int32_t TWeapon_Properties::Get_Checksum() const {
   sum += Beam_Colour;
   sum += static_cast<std::uint32_t>(Beam_Duration);
   sum += Thousandths(Beam_Speed);
-  sum += Formula_Checksum(Torpedo_Speed_Formula);
+  sum += Formula_Record_Checksum(Torpedo_Speed_Formula);
   sum += Thousandths(Torpedo_Turn_Rate);
-  sum += Formula_Checksum(Torpedo_Structure_Formula) + Formula_Checksum(Torpedo_Defense_Formula);
+  sum += Formula_Record_Checksum(Torpedo_Structure_Formula) +
+         Formula_Record_Checksum(Torpedo_Defense_Formula);
   return static_cast<std::int32_t>(sum);
 }
 
@@ -322,9 +318,9 @@ std::int32_t TShip_Component::Get_Checksum() const {
   sum += static_cast<std::uint32_t>(Picture_Number);
   sum += static_cast<std::uint32_t>(static_cast<std::int32_t>(Maximum_Level));
   sum += static_cast<std::uint32_t>(Cost.Get_Checksum());
-  sum +=
-      Formula_Checksum(Tonnage_Space_Taken_Formula) + Formula_Checksum(Tonnage_Structure_Formula);
-  sum += Formula_Checksum(Third_Formula) + Formula_Checksum(Fourth_Formula);
+  sum += Formula_Record_Checksum(Tonnage_Space_Taken_Formula) +
+         Formula_Record_Checksum(Tonnage_Structure_Formula);
+  sum += Formula_Record_Checksum(Third_Formula) + Formula_Record_Checksum(Fourth_Formula);
   for (const std::string* text :
        {&Vehicle_Types_Text, &Slot_Types_Text, &Slot_Types_Short_Text, &Tags_Text, &Type_Name})
     sum += static_cast<std::uint32_t>(Text_Checksum(*text));

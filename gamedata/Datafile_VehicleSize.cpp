@@ -25,12 +25,6 @@ std::string Size_Text(int entry) {
   return Main_Strings ? Main_Strings->Get_Text(Sec::Datafile_VehicleSize, entry) : std::string();
 }
 
-std::uint32_t Formula_Checksum(std::int32_t number) {
-  return Formula_List && number != 0
-             ? static_cast<std::uint32_t>(Formula_List->Get_Checksum(number))
-             : 0;
-}
-
 std::uint32_t Thousandths(float value) {
   return static_cast<std::uint32_t>(Single_To_Thousandths(value));
 }
@@ -70,7 +64,7 @@ std::int32_t TVehicle_Size::Get_Checksum() const {
     sum += static_cast<std::uint32_t>(Text_Checksum(*text));
   sum += Vehicle_Type;
   sum += static_cast<std::uint32_t>(static_cast<std::int32_t>(Maximum_Level));
-  sum += Formula_Checksum(Second_Formula) + Formula_Checksum(Capacity_Formula);
+  sum += Formula_Record_Checksum(Second_Formula) + Formula_Record_Checksum(Capacity_Formula);
   sum += Thousandths(Divisor) + Thousandths(Real_Value);
   sum += Picture_Number;
   for (const auto* names :

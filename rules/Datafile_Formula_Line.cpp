@@ -99,36 +99,18 @@ void Apply_Arithmetic(int code, TFormula_Value& left, const TFormula_Value& righ
   }
 }
 
-template <class T>
-bool Compare(int code, const T& l, const T& r) {
-  switch (code) {
-    case Formula_Op::Equal:
-      return l == r;
-    case Formula_Op::Not_Equal:
-      return l != r;
-    case Formula_Op::Greater:
-      return l > r;
-    case Formula_Op::Greater_Equal:
-      return l >= r;
-    case Formula_Op::Less:
-      return l < r;
-    default:
-      return l <= r;
-  }
-}
-
 bool Apply_Comparison(int code, const TFormula_Value& left, const TFormula_Value& right) {
   switch (left.Value_Type) {
     case Formula_Type_Text: {
       static const std::string empty;
       const std::string& r = right.Value_Type == Formula_Type_Text ? right.Text_Value : empty;
-      return Compare(code, left.Text_Value.compare(r), 0);
+      return Formula_Compare(code, left.Text_Value.compare(r), 0);
     }
     case Formula_Type_Long:
     case Formula_Type_Real:
       if (left.Value_Type == Formula_Type_Long && right.Value_Type == Formula_Type_Long)
-        return Compare(code, left.Long_Value, right.Long_Value);
-      return Compare(code, left.As_Real(), right.As_Real());
+        return Formula_Compare(code, left.Long_Value, right.Long_Value);
+      return Formula_Compare(code, left.As_Real(), right.As_Real());
     default:
       return false;
   }

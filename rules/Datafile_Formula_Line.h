@@ -149,6 +149,25 @@ inline constexpr int Equal = 10, Not_Equal = 11, Greater = 12, Greater_Equal = 1
 inline constexpr int Less = 14, Less_Equal = 15;
 }  // namespace Formula_Op
 
+// The comparison operators of the language over two ordered values.
+template <class T>
+bool Formula_Compare(int code, const T& l, const T& r) {
+  switch (code) {
+    case Formula_Op::Equal:
+      return l == r;
+    case Formula_Op::Not_Equal:
+      return l != r;
+    case Formula_Op::Greater:
+      return l > r;
+    case Formula_Op::Greater_Equal:
+      return l >= r;
+    case Formula_Op::Less:
+      return l < r;
+    default:
+      return l <= r;
+  }
+}
+
 // Precedence rank of an operator code (lower binds more tightly; 0 unknown).
 int Formula_Operator_Rank(int code);
 // The written form of an operator code.

@@ -73,23 +73,6 @@ TFormula_Number Long_Arithmetic(int code, const TFormula_Number& l, const TFormu
   }
 }
 
-bool Compare(int code, double l, double r) {
-  switch (code) {
-    case Formula_Op::Equal:
-      return l == r;
-    case Formula_Op::Not_Equal:
-      return l != r;
-    case Formula_Op::Greater:
-      return l > r;
-    case Formula_Op::Greater_Equal:
-      return l >= r;
-    case Formula_Op::Less:
-      return l < r;
-    default:
-      return l <= r;
-  }
-}
-
 bool Logic(int code, bool l, bool r) {
   switch (code) {
     case Formula_Op::And:
@@ -114,7 +97,8 @@ bool Logic(int code, bool l, bool r) {
   if (code >= Formula_Op::And && code <= Formula_Op::Not)
     return Boolean(Logic(code, l.Long_Field() != 0, r.Long_Field() != 0));
   if (code >= Formula_Op::Equal && code <= Formula_Op::Less_Equal)
-    return Boolean(l.Type != Formula_Type_Boolean && Compare(code, l.As_Real(), r.As_Real()));
+    return Boolean(l.Type != Formula_Type_Boolean &&
+                   Formula_Compare(code, l.As_Real(), r.As_Real()));
   return {0, l.Type};
 }
 

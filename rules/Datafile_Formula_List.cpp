@@ -162,3 +162,9 @@ void Free_Formulas() {
 TFormula_Line* Get_Formula_Line(int number) {
   return Formula_List ? Formula_List->Get_Formula(number) : nullptr;
 }
+
+std::uint32_t Formula_Record_Checksum(std::int32_t number) {
+  return Formula_List && number != 0
+             ? static_cast<std::uint32_t>(Formula_List->Get_Checksum(number))
+             : 0;
+}

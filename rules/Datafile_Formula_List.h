@@ -65,6 +65,10 @@ bool Load_Formulas();
 bool Load_Formulas_File(const std::string& path);
 void Free_Formulas();
 
+// What a data record adds to its checksum for a formula number: 0 for no
+// formula or when no formula list is loaded.
+std::uint32_t Formula_Record_Checksum(std::int32_t number);
+
 // The formula of that number in the global list; nullptr for 0, outside the
 // list or before the list exists.
 TFormula_Line* Get_Formula_Line(int number);
