@@ -117,18 +117,7 @@ bool Apply_Comparison(int code, const TFormula_Value& left, const TFormula_Value
 }
 
 bool Apply_Logic(int code, const TFormula_Value& left, const TFormula_Value& right) {
-  const bool l = left.Long_Value != 0;
-  const bool r = right.Long_Value != 0;
-  switch (code) {
-    case Formula_Op::And:
-      return l && r;
-    case Formula_Op::Or:
-      return l || r;
-    case Formula_Op::Xor:
-      return l != r;
-    default:
-      return !r;
-  }
+  return Formula_Logic(code, left.Long_Value != 0, right.Long_Value != 0);
 }
 
 }  // namespace

@@ -149,6 +149,20 @@ inline constexpr int Equal = 10, Not_Equal = 11, Greater = 12, Greater_Equal = 1
 inline constexpr int Less = 14, Less_Equal = 15;
 }  // namespace Formula_Op
 
+// The logical operators of the language ("not" takes only its right side).
+inline bool Formula_Logic(int code, bool l, bool r) {
+  switch (code) {
+    case Formula_Op::And:
+      return l && r;
+    case Formula_Op::Or:
+      return l || r;
+    case Formula_Op::Xor:
+      return l != r;
+    default:
+      return !r;
+  }
+}
+
 // The comparison operators of the language over two ordered values.
 template <class T>
 bool Formula_Compare(int code, const T& l, const T& r) {

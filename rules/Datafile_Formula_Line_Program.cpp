@@ -73,19 +73,6 @@ TFormula_Number Long_Arithmetic(int code, const TFormula_Number& l, const TFormu
   }
 }
 
-bool Logic(int code, bool l, bool r) {
-  switch (code) {
-    case Formula_Op::And:
-      return l && r;
-    case Formula_Op::Or:
-      return l || r;
-    case Formula_Op::Xor:
-      return l != r;
-    default:
-      return !r;
-  }
-}
-
 // The operators of the tree (Apply_Formula_Operator) for values without text.
 [[gnu::always_inline]] inline TFormula_Number Apply(int code, const TFormula_Number& l,
                                                     const TFormula_Number& r) {
@@ -95,7 +82,7 @@ bool Logic(int code, bool l, bool r) {
     return Long_Arithmetic(code, l, r);
   }
   if (code >= Formula_Op::And && code <= Formula_Op::Not)
-    return Boolean(Logic(code, l.Long_Field() != 0, r.Long_Field() != 0));
+    return Boolean(Formula_Logic(code, l.Long_Field() != 0, r.Long_Field() != 0));
   if (code >= Formula_Op::Equal && code <= Formula_Op::Less_Equal)
     return Boolean(l.Type != Formula_Type_Boolean &&
                    Formula_Compare(code, l.As_Real(), r.As_Real()));

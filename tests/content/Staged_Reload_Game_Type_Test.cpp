@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Report_Host.h"
 #include "core/Host_Interface.h"
 #include "core/Path_Settings.h"
 #include "core/Struct.h"
@@ -21,22 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class TReport_Host : public THost {
- public:
-  explicit TReport_Host(std::vector<std::string>& reports) : f_reports(reports) {}
-  void Show_List(const std::string& title, const std::vector<std::string>& lines) override {
-    std::string report = title;
-    for (const std::string& line : lines) report += "\n  " + line;
-    f_reports.push_back(report);
-  }
-  void Show_Message(const std::string& title, const std::string& text) override {
-    f_reports.push_back(title + ": " + text);
-  }
-
- private:
-  std::vector<std::string>& f_reports;
-};
 
 // The values of the overridden and one untouched file, as loaded.
 struct TLoaded_Values {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/Report_Host.h"
 #include "core/Global.h"
 #include "core/Host_Interface.h"
 #include "core/Struct.h"
@@ -19,22 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class TReport_Host : public THost {
- public:
-  explicit TReport_Host(std::vector<std::string>& reports) : f_reports(reports) {}
-  void Show_List(const std::string& title, const std::vector<std::string>& lines) override {
-    std::string report = title;
-    for (const std::string& line : lines) report += "\n  " + line;
-    f_reports.push_back(report);
-  }
-  void Show_Message(const std::string& title, const std::string& text) override {
-    f_reports.push_back(title + ": " + text);
-  }
-
- private:
-  std::vector<std::string>& f_reports;
-};
 
 class Staged_Reload : public ::testing::Test {
  protected:
