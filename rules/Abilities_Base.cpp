@@ -274,25 +274,24 @@ void TAbilities_Base::Collect_Area_Abilities(std::int32_t source_object, std::ui
                                              std::int32_t system, std::int32_t location,
                                              bool raw_description,
                                              TAbilities_Result_List_Rec& target) {
-  TAbility_Query_Level level;
-  TAbility_Query query = m_query(empire, true, 0);
-  query.Scope_Filter = 4;
-  query.Want_Description = true;
-  query.Raw_Description = raw_description;
-  query.System = system;
-  query.Location = location;
-  m_collect(query);
-  Append_Tagged(source_object, target);
+  m_collect_place_tagged(4, source_object, empire, system, location, raw_description, target);
 }
 
 void TAbilities_Base::Collect_Galaxy_Abilities(std::int32_t source_object, std::uint16_t empire,
                                                std::int32_t system, std::int32_t location,
                                                TAbilities_Result_List_Rec& target) {
+  m_collect_place_tagged(5, source_object, empire, system, location, false, target);
+}
+
+void TAbilities_Base::m_collect_place_tagged(int scope_filter, std::int32_t source_object,
+                                             std::uint16_t empire, std::int32_t system,
+                                             std::int32_t location, bool raw_description,
+                                             TAbilities_Result_List_Rec& target) {
   TAbility_Query_Level level;
   TAbility_Query query = m_query(empire, true, 0);
-  query.Scope_Filter = 5;
+  query.Scope_Filter = scope_filter;
   query.Want_Description = true;
-  query.Raw_Description = false;
+  query.Raw_Description = raw_description;
   query.System = system;
   query.Location = location;
   m_collect(query);

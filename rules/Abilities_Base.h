@@ -185,6 +185,11 @@ class TAbilities_Base {
   // Opens a query level, fills the standard query and collects; the records
   // are then in Ability_Results() until the level closes.
   void m_collect(TAbility_Query query);
+  // Collects the area (filter 4) or galaxy (filter 5) records of one place with
+  // descriptions and appends them to the target tagged with the source object.
+  void m_collect_place_tagged(int scope_filter, std::int32_t source_object, std::uint16_t empire,
+                              std::int32_t system, std::int32_t location, bool raw_description,
+                              TAbilities_Result_List_Rec& target);
   static TAbility_Query m_query(std::uint16_t empire, bool amounts, std::int32_t context);
 
  private:
