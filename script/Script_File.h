@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "script/Script_File_Code.h"
+
+// One loaded compiled script (".csf"): its functions with their code trees,
+// globals, function headers, the string table of source names and the slot
+// table of a run. The file is one plain value stream: program name, function
+// definitions, global declarations, function headers (each followed by the
+// number of the definition it stands for), string table, slot table.
+//
+// Reading trusts no count: every list is checked against the bytes left and
+// nesting is limited, so a damaged file fails to load instead of exhausting
+// memory or the stack. Indexes between the lists are not checked here; the
+// run checks them where it uses them.
+class TScript_File {
+ public:
+  struct THeader_Entry {
+    std::unique_ptr<TScript_FunctionHeaderDef> Header;
+    std::uint16_t Target_Function = 0;  // 0: none
+  };
+
+  std::string Program_Name;
+  std::vector<std::unique_ptr<TScript_FunctionDef>> Functions;
+  TScript_Declaration_List Globals;
+  std::vector<THeader_Entry> Headers;
+  std::vector<std::string> Strings;
+  TScript_Variable_Value_List Slots;
+  std::vector<std::string> Debug_Lines;
+  std::uint8_t Debug_Level = 0;
+  TScript_Declaration_List Predefined;
+
+  TScript_File() = default;
+  TScript_File(const TScript_File&) = delete;
+  TScript_File& operator=(const TScript_File&) = delete;
+
+  // Empties everything read and every list of a run.
+  void Clear();
+  // Reads the file at the path (a game path). False when it is missing or
+  // cannot be read as a program; the message then names the path.
+  bool Load_From_File(const std::string& path, std::string& message);
+  // Reads a program after Clear; raises EGame_Error (stream, list or script
+  // file errors) when the stream cannot be read as one.
+  bool Load_From_Stream(TReader& reader);
+  // Writes exactly what Load_From_Stream reads.
+  bool Save_To_Stream(TWriter& writer) const;
+
+  int Function_Count() const { return int(Functions.size()); }
+  int Global_Count() const { return int(Globals.size()); }
+  int Header_Count() const { return int(Headers.size()); }
+  int String_Count() const { return int(Strings.size()); }
+  // String-table text; empty for 0 or beyond the count.
+  std::string Get_String(int index) const;
+  void Add_Predefined_Declaration(const TScript_VarDeclaration& declaration);
+  // The last function definition whose header name equals the name,
+  // ignoring letter case; 0 when none.
+  int Find_Function_Definition(const std::string& name) const;
+  // Kind 1: the header of definition function_index; kind 2: header
+  // function_index; either only when its name equals the expected name
+  // ignoring letter case. Kinds 3 and 4 look in the definition lists that
+  // tools attach, which a loaded file does not have. nullptr when none.
+  const TScript_FunctionHeaderDef* Find_Callable(const std::string& expected_name,
+                                                 std::uint8_t call_kind,
+                                                 std::uint16_t function_index) const;
+  // Value type of the found header's result; 0 when none.
+  std::uint8_t Get_Callable_Result_Type(const std::string& expected_name, std::uint8_t call_kind,
+                                        std::uint16_t function_index) const;
+};

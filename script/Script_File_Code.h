@@ -1,0 +1,175 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "script/Script_File_Expressions.h"
+
+// Declarations, function headers and definitions, code blocks and the
+// statements of a compiled script.
+
+// Globals, locals, parameters and results.
+class TScript_VarDeclaration {
+ public:
+  std::string Name;
+  std::uint8_t Value_Type = 0;  // 1..9
+  std::uint8_t Scope_Tag = 0;
+  std::uint8_t By_Reference = 0;
+  std::unique_ptr<TScript_Constant> Initial_Value;
+  std::uint16_t Slot = 0;  // set when declared during a run
+  std::uint16_t Source_Index = 0;
+  std::int32_t Source_Line = 0;
+
+  void Save_To_Stream(TWriter& writer) const;
+  void Load_From_Stream(TReader& reader);
+};
+
+using TScript_Declaration_List = std::vector<std::unique_ptr<TScript_VarDeclaration>>;
+
+// A count and that many declaration records.
+void Save_Declarations(TWriter& writer, const TScript_Declaration_List& list);
+void Load_Declarations(TReader& reader, TScript_Declaration_List& list);
+
+class TScript_FunctionHeaderDef {
+ public:
+  std::string Name;
+  std::uint16_t Unused_Word = 0;
+  std::unique_ptr<TScript_VarDeclaration> Result;  // nullptr: no result
+  TScript_Declaration_List Parameters;
+  std::uint16_t Source_Index = 0;
+  std::int32_t Source_Line = 0;
+
+  void Save_To_Stream(TWriter& writer) const;
+  void Load_From_Stream(TReader& reader);
+};
+
+class TScript_Condition {
+ public:
+  std::unique_ptr<TScript_Formula_Block> Expression;
+};
+
+class TScript_CodeLine;
+
+// A statement count and that many statements, 1..Line_Count().
+class TScript_CodeBlock {
+ public:
+  TScript_FunctionDef* Function = nullptr;
+  std::vector<std::unique_ptr<TScript_CodeLine>> Lines;
+
+  int Line_Count() const { return int(Lines.size()); }
+  void Save_To_Stream(TWriter& writer) const;
+  void Load_From_Stream(TScript_Load_Context& context);
+};
+
+// Statement kinds.
+namespace Script_Statement {
+inline constexpr std::uint8_t Set = 1;
+inline constexpr std::uint8_t Call = 2;
+inline constexpr std::uint8_t Return = 3;
+inline constexpr std::uint8_t If = 4;
+inline constexpr std::uint8_t Loop = 5;
+inline constexpr std::uint8_t Exit_When = 6;
+inline constexpr std::uint8_t For = 7;
+inline constexpr std::uint8_t Case = 8;
+}  // namespace Script_Statement
+
+// One statement: its kind, source line and the statement object of the kind
+// (none for a kind outside 1..8, which carries nothing more).
+class TScript_CodeLine {
+ public:
+  TScript_FunctionDef* Function = nullptr;
+  std::uint8_t Kind = 0;
+  std::int32_t Source_Line = 0;
+  std::unique_ptr<TScript_Statement> Statement;
+
+  void Save_To_Stream(TWriter& writer) const;
+  void Load_From_Stream(TScript_Load_Context& context);
+};
+
+class TScript_CodeSet : public TScript_Statement {
+ public:
+  TScript_Variable Target;
+  std::unique_ptr<TScript_Formula_Block> Value;
+
+  void Save_To_Stream(TWriter& writer) const override;
+  void Load_From_Stream(TScript_Load_Context& context) override;
+};
+
+class TScript_CodeReturn : public TScript_Statement {
+ public:
+  std::unique_ptr<TScript_Formula_Block> Expression;  // nullptr: none
+
+  void Save_To_Stream(TWriter& writer) const override;
+  void Load_From_Stream(TScript_Load_Context& context) override;
+};
+
+class TScript_CodeIf : public TScript_Statement {
+ public:
+  std::array<std::int32_t, 3> Longs{};  // the debug line's source line, two unused
+  std::unique_ptr<TScript_Condition> Condition;
+  std::unique_ptr<TScript_CodeBlock> Then_Block;
+  std::unique_ptr<TScript_CodeBlock> Else_Block;
+
+  void Save_To_Stream(TWriter& writer) const override;
+  void Load_From_Stream(TScript_Load_Context& context) override;
+};
+
+class TScript_CodeLoop : public TScript_Statement {
+ public:
+  std::array<std::int32_t, 2> Longs{};  // the debug line's source line, one unused
+  TScript_CodeBlock Block;
+
+  void Save_To_Stream(TWriter& writer) const override;
+  void Load_From_Stream(TScript_Load_Context& context) override;
+};
+
+class TScript_CodeExitWhen : public TScript_Statement {
+ public:
+  std::unique_ptr<TScript_Condition> Condition;
+
+  void Save_To_Stream(TWriter& writer) const override;
+  void Load_From_Stream(TScript_Load_Context& context) override;
+};
+
+class TScript_CodeFor : public TScript_Statement {
+ public:
+  std::array<std::int32_t, 2> Longs{};
+  TScript_Variable Counter;
+  std::unique_ptr<TScript_Formula_Block> Start;
+  std::unique_ptr<TScript_Formula_Block> End;
+  TScript_CodeBlock Body;
+
+  void Save_To_Stream(TWriter& writer) const override;
+  void Load_From_Stream(TScript_Load_Context& context) override;
+};
+
+class TScript_CodeCase : public TScript_Statement {
+ public:
+  struct TCase {
+    std::unique_ptr<TScript_Formula_Block> Value;
+    std::unique_ptr<TScript_CodeBlock> Block;
+    std::int32_t Source_Line = 0;
+  };
+  std::array<std::int32_t, 2> Longs{};
+  std::unique_ptr<TScript_Formula_Block> Selector;
+  std::vector<TCase> Cases;
+
+  int Case_Count() const { return int(Cases.size()); }
+  void Save_To_Stream(TWriter& writer) const override;
+  void Load_From_Stream(TScript_Load_Context& context) override;
+};
+
+class TScript_FunctionDef {
+ public:
+  TScript_FunctionHeaderDef Header;
+  TScript_Declaration_List Locals;
+  TScript_CodeBlock Body;
+  std::uint16_t Source_Index = 0;
+  std::int32_t Source_Line = 0;
+
+  void Save_To_Stream(TWriter& writer) const;
+  void Load_From_Stream(TScript_Load_Context& context);
+};

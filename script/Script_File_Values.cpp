@@ -1,0 +1,261 @@
+#include "script/Script_File_Values.h"
+
+#include "core/Value_Streams.h"
+#include "script/Script_File_Expressions.h"
+
+// TScript_Constant
+
+void TScript_Constant::Clear() {
+  m_type = Script_Type::None;
+  m_boolean = false;
+  m_real = 0.0;
+  m_long = 0;
+  m_string.clear();
+  m_string_list.reset();
+  m_long_list.reset();
+  m_single_list.reset();
+  m_three_reals = {};
+}
+
+void TScript_Constant::Set_Boolean(bool value) {
+  Clear();
+  m_type = Script_Type::Boolean;
+  m_boolean = value;
+}
+
+void TScript_Constant::Set_Long(std::int32_t value) {
+  Clear();
+  m_type = Script_Type::Long;
+  m_long = value;
+}
+
+void TScript_Constant::Set_Real(double value) {
+  Clear();
+  m_type = Script_Type::Real;
+  m_real = value;
+}
+
+void TScript_Constant::Set_String(const std::string& value) {
+  Clear();
+  m_type = Script_Type::String;
+  m_string = value;
+}
+
+void TScript_Constant::Set_Long_List(const TLongintList* list, const std::string& caption) {
+  Clear();
+  m_type = Script_Type::Long_List;
+  m_caption = caption;
+  m_long_list = std::make_unique<TLongintList>();
+  if (list) m_long_list->Assign(*list);
+}
+
+void TScript_Constant::Set_String_List(const std::vector<std::string>* list,
+                                       const std::string& caption) {
+  Clear();
+  m_type = Script_Type::String_List;
+  m_caption = caption;
+  m_string_list = std::make_unique<std::vector<std::string>>();
+  if (list) *m_string_list = *list;
+}
+
+void TScript_Constant::Set_Single_List(const TSingleList* list, const std::string& caption) {
+  Clear();
+  m_type = Script_Type::Single_List;
+  m_caption = caption;
+  m_single_list = std::make_unique<TSingleList>();
+  if (list) m_single_list->Assign(*list);
+}
+
+void TScript_Constant::Set_Three_Reals(double first, double second, double third) {
+  Clear();
+  m_type = Script_Type::Three_Reals;
+  m_three_reals = {first, second, third};
+}
+
+void TScript_Constant::Set_Default(std::uint8_t type) {
+  switch (type) {
+    case Script_Type::None:
+      Clear();
+      break;
+    case Script_Type::Boolean:
+      Set_Boolean(false);
+      break;
+    case Script_Type::String:
+      Set_String({});
+      break;
+    case Script_Type::Long:
+      Set_Long(0);
+      break;
+    case Script_Type::Real:
+      Set_Real(0.0);
+      break;
+    case Script_Type::Long_List:
+      Set_Long_List(nullptr, {});
+      break;
+    case Script_Type::String_List:
+      Set_String_List(nullptr, {});
+      break;
+    case Script_Type::Three_Reals:
+      Set_Three_Reals(0.0, 0.0, 0.0);
+      break;
+    case Script_Type::Single_List:
+      Set_Single_List(nullptr, {});
+      break;
+    default:
+      break;
+  }
+}
+
+void TScript_Constant::Assign(const TScript_Constant& other) {
+  Clear();
+  m_type = other.m_type;
+  m_boolean = other.m_boolean;
+  m_string = other.m_string;
+  m_long = other.m_long;
+  m_real = other.m_real;
+  m_three_reals = other.m_three_reals;
+  if (other.m_long_list) {
+    m_long_list = std::make_unique<TLongintList>();
+    m_long_list->Assign(*other.m_long_list);
+  }
+  if (other.m_string_list)
+    m_string_list = std::make_unique<std::vector<std::string>>(*other.m_string_list);
+  if (other.m_single_list) {
+    m_single_list = std::make_unique<TSingleList>();
+    m_single_list->Assign(*other.m_single_list);
+  }
+}
+
+bool TScript_Constant::Save_To_Stream(TWriter& writer) const {
+  Stream_Write_Byte(writer, m_type);
+  switch (m_type) {
+    case Script_Type::Boolean:
+      Stream_Write_Boolean(writer, m_boolean);
+      break;
+    case Script_Type::String:
+      Stream_Write_Text(writer, m_string);
+      break;
+    case Script_Type::Long:
+      Stream_Write_Longint(writer, m_long);
+      break;
+    case Script_Type::Real:
+      Stream_Write_Double(writer, m_real);
+      break;
+    case Script_Type::Long_List: {
+      const std::int32_t count = m_long_list ? m_long_list->Count() : 0;
+      Write_Script_Count(writer, std::size_t(count));
+      for (std::int32_t i = 1; i <= count; ++i)
+        Stream_Write_Longint(writer, m_long_list->Get_Item(i));
+      break;
+    }
+    case Script_Type::String_List: {
+      const std::size_t count = m_string_list ? m_string_list->size() : 0;
+      Write_Script_Count(writer, count);
+      for (std::size_t i = 0; i < count; ++i) Stream_Write_Text(writer, (*m_string_list)[i]);
+      break;
+    }
+    case Script_Type::Three_Reals:
+      for (double value : m_three_reals) Stream_Write_Double(writer, value);
+      break;
+    case Script_Type::Single_List: {
+      const std::int32_t count = m_single_list ? m_single_list->Count() : 0;
+      Write_Script_Count(writer, std::size_t(count));
+      for (std::int32_t i = 1; i <= count; ++i)
+        Stream_Write_Double(writer, m_single_list->Get_Item(i));
+      break;
+    }
+    default:
+      break;
+  }
+  return true;
+}
+
+bool TScript_Constant::Load_From_Stream(TReader& reader) {
+  Clear();
+  const std::uint8_t type = Stream_Read_Byte(reader);
+  switch (type) {
+    case Script_Type::Boolean:
+      Set_Boolean(Stream_Read_Boolean(reader));
+      break;
+    case Script_Type::String:
+      Set_String(Stream_Read_Text(reader));
+      break;
+    case Script_Type::Long:
+      Set_Long(Stream_Read_Longint(reader));
+      break;
+    case Script_Type::Real:
+      Set_Real(Stream_Read_Double(reader));
+      break;
+    case Script_Type::Long_List: {
+      Set_Long_List(nullptr, {});
+      const int count = Read_Script_Count(reader);
+      for (int i = 0; i < count; ++i) m_long_list->Add(Stream_Read_Longint(reader));
+      break;
+    }
+    case Script_Type::String_List: {
+      Set_String_List(nullptr, {});
+      const int count = Read_Script_Count(reader);
+      m_string_list->reserve(std::size_t(count));
+      for (int i = 0; i < count; ++i) m_string_list->push_back(Stream_Read_Text(reader));
+      break;
+    }
+    case Script_Type::Three_Reals: {
+      const double first = Stream_Read_Double(reader);
+      const double second = Stream_Read_Double(reader);
+      Set_Three_Reals(first, second, Stream_Read_Double(reader));
+      break;
+    }
+    case Script_Type::Single_List: {
+      Set_Single_List(nullptr, {});
+      const int count = Read_Script_Count(reader);
+      for (int i = 0; i < count; ++i) m_single_list->Add(float(Stream_Read_Double(reader)));
+      break;
+    }
+    default:
+      // Unset, none and types the engine does not know carry no value.
+      m_type = type;
+      break;
+  }
+  return true;
+}
+
+// TScript_Variable_Value_List
+
+const TScript_Variable_Value_List::TSlot* TScript_Variable_Value_List::Get_Slot(int slot) const {
+  if (slot < 1 || slot > Count()) return nullptr;
+  return &m_slots[std::size_t(slot - 1)];
+}
+
+void TScript_Variable_Value_List::Add_Slot(const std::string& name, std::uint8_t scope_tag,
+                                           std::unique_ptr<TScript_Constant> cell) {
+  if (m_slots.size() >= 65535) throw EScript_File_Error("Too many script slots");
+  m_slots.push_back({name, scope_tag, std::move(cell)});
+}
+
+bool TScript_Variable_Value_List::Save_To_Stream(TWriter& writer) const {
+  Write_Script_Count(writer, m_slots.size());
+  for (const TSlot& slot : m_slots) {
+    Stream_Write_Text(writer, slot.Name);
+    Stream_Write_Byte(writer, slot.Scope_Tag);
+    if (slot.Cell) {
+      slot.Cell->Save_To_Stream(writer);
+    } else {
+      TScript_Constant().Save_To_Stream(writer);
+    }
+  }
+  return true;
+}
+
+bool TScript_Variable_Value_List::Load_From_Stream(TReader& reader) {
+  Clear();
+  const int count = Read_Script_Count(reader);
+  m_slots.reserve(std::size_t(count));
+  for (int i = 0; i < count; ++i) {
+    std::string name = Stream_Read_Text(reader);
+    const std::uint8_t tag = Stream_Read_Byte(reader);
+    auto cell = std::make_unique<TScript_Constant>();
+    cell->Load_From_Stream(reader);
+    Add_Slot(name, tag, std::move(cell));
+  }
+  return true;
+}
