@@ -1,12 +1,23 @@
 #include "empire/PlanetOwner.h"
 
 #include "galaxy/SpaceObject_Planet.h"
+#include "gamedata/Datafile_GameSettings.h"
 
 TPlanet_Owner::TPlanet_Owner(TPlanet& planet, std::uint16_t empire)
-    : Empire_Id(empire), m_planet(planet), m_abilities(*this) {}
+    : Empire_Id(empire), m_planet(planet), m_abilities(*this) {
+  if (Game_Settings) Sensor_Range = Game_Settings->Colony_Start_Word;
+}
 
 std::int32_t TPlanet_Owner::Get_Planet_Id() const {
   return m_planet.Id;
+}
+
+void TPlanet_Owner::Assign(const TPlanet_Owner& other) {
+  Empire_Id = other.Empire_Id;
+  Name = other.Name;
+  Shields = other.Shields;
+  Maximum_Shields = other.Maximum_Shields;
+  Sensor_Range = other.Sensor_Range;
 }
 
 void TPlanet_Owner_Abilities::Collect_Abilities(const TAbility_Query& query) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// The colony record of a planet: who owns the colony and the holder through
-// which the colonised planet's abilities are gathered.
+// The colony record of a planet: who owns the colony, its shields and sensor
+// range, and the holder through which the colonised planet's abilities are
+// gathered.
 
 #include <cstdint>
 #include <string>
@@ -33,9 +34,19 @@ class TPlanet_Owner {
   TPlanet& Get_Planet() const { return m_planet; }
   std::int32_t Get_Planet_Id() const;
   TPlanet_Owner_Abilities& Get_Abilities() { return m_abilities; }
+  // Copies owner, name, shields, maximum shields and sensor range.
+  void Assign(const TPlanet_Owner& other);
+
+  // Shields truncated to whole points; the setter stores whole points.
+  std::int32_t Get_Shield_Points() const { return static_cast<std::int32_t>(Shields); }
+  void Set_Shield_Points(std::int32_t points) { Shields = static_cast<float>(points); }
 
   std::uint16_t Empire_Id = 0;
   std::string Name;
+  float Shields = 0;
+  std::int32_t Maximum_Shields = 0;
+  // Starts at the game settings' colony starting value (0 without settings).
+  std::uint16_t Sensor_Range = 0;
 
  private:
   TPlanet& m_planet;

@@ -11,6 +11,7 @@
 #include "rules/Abilities_Inherent.h"
 
 class TEmpire;
+class TPlanet_Owner;
 
 // Kind codes of Get_Kind.
 namespace Space_Object_Kind {
@@ -36,6 +37,13 @@ class TSpace_Object {
   TSpace_Object& operator=(const TSpace_Object&) = delete;
 
   virtual std::uint8_t Get_Kind() const = 0;
+  // A new empty object of the same class.
+  virtual std::unique_ptr<TSpace_Object> New_Instance() const = 0;
+  // Makes this object a copy of `source` (same class) under `new_id`; the
+  // changed flag is not copied. Kinds copy the base first, then their own.
+  virtual void Copy_From(const TSpace_Object& source, std::int32_t new_id);
+  // Rebuilds the derived values; nothing in the base.
+  virtual void Recalculate_Values() {}
   virtual std::string Get_Name() const { return {}; }
   virtual std::uint16_t Get_Owner_Empire() const { return 0; }
   // The abilities holder in force for the object; the own list by default.
@@ -43,6 +51,19 @@ class TSpace_Object {
   virtual bool Is_Out_Of_Play() const { return false; }
   // Counts down the timed entries of every stored list the object has.
   virtual void Count_Down_Abilities(std::uint8_t tag, std::int32_t amount);
+  // The colony record of a colonised planet; nullptr for everything else.
+  virtual TPlanet_Owner* Get_Planet_Owner() const { return nullptr; }
+  // Sensor range in sectors.
+  virtual std::uint16_t Get_Sensor_Range() const { return 3; }
+  // Living conditions of a planet (0..1.5); 0 and no change elsewhere.
+  virtual float Get_Conditions() const { return 0; }
+  virtual void Set_Conditions(bool notify, float value);
+  virtual void Add_Conditions(bool notify, float amount);
+  // Current shields (whole points), their setter and the maximum; objects
+  // without shields answer 0 and ignore the setter.
+  virtual std::int32_t Get_Shield_Points() const { return 0; }
+  virtual void Set_Shield_Points(std::int32_t points);
+  virtual std::int32_t Get_Maximum_Shield_Points() const { return 0; }
 
   TAbilities_Inherent& Get_Inherent_Abilities() { return m_inherent_abilities; }
   const TAbilities_Inherent& Get_Inherent_Abilities() const { return m_inherent_abilities; }

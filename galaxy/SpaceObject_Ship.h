@@ -4,6 +4,8 @@
 // ship gathers its abilities through its own holder.
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "galaxy/SpaceObj.h"
 
@@ -35,10 +37,23 @@ class TShip : public TShipBase {
  public:
   TShip() : m_abilities(*this) {}
   std::uint8_t Get_Kind() const override { return Space_Object_Kind::Ship; }
+  std::unique_ptr<TSpace_Object> New_Instance() const override;
+  void Copy_From(const TSpace_Object& source, std::int32_t new_id) override;
   std::string Get_Name() const override { return Name; }
   TAbilities_Base& Get_Abilities() override { return m_abilities; }
 
+  // Shield points truncated; the setter stores whole points.
+  std::int32_t Get_Shield_Points() const override {
+    return static_cast<std::int32_t>(Shield_Points);
+  }
+  void Set_Shield_Points(std::int32_t points) override {
+    Shield_Points = static_cast<float>(points);
+  }
+  std::int32_t Get_Maximum_Shield_Points() const override { return Maximum_Shield_Points; }
+
   std::string Name;
+  float Shield_Points = 0;                 // kept with the ship
+  std::int32_t Maximum_Shield_Points = 0;  // derived by the recalculation
 
  private:
   TShip_Abilities m_abilities;

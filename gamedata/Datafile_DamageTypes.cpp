@@ -8,8 +8,8 @@
 #include "core/Global.h"
 #include "core/Path_Settings.h"
 #include "core/Struct.h"
+#include "empire/PlanetOwner.h"
 #include "galaxy/SpaceLst.h"
-#include "galaxy/SpaceObject_Planet.h"
 #include "gamedata/Datafile_ShieldAndArmorLevels.h"
 #include "gamedata/Datafile_ShipComponent.h"
 #include "rules/Abilities_Galaxy.h"
@@ -40,12 +40,24 @@ std::int32_t Raised(std::int32_t value, float amount, std::int32_t cap) {
 }
 
 TSpace_Object* Find_Space_Object(std::int32_t id) {
-  if (!Space_Object_List || id == 0) return nullptr;
-  for (int n = 1; n <= Space_Object_List->Get_Count(); ++n) {
-    TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
-    if (object && object->Id == id) return object;
-  }
-  return nullptr;
+  return Space_Object_List ? Space_Object_List->Get_Object_By_ID(id) : nullptr;
+}
+
+// The colony value an effect raises takes the entry's amount within 0..65535.
+std::uint16_t Colony_Value_Of(float amount) {
+  return static_cast<std::uint16_t>(std::clamp(amount, 0.0f, 65535.0f));
+}
+
+// Moves the piece's shield points to the attacker, as far as the attacker's
+// shields have room below their maximum.
+void Drain_Shields(TCombat_Draw_Object& piece, TSpace_Object& attacker) {
+  const float room = static_cast<float>(attacker.Get_Maximum_Shield_Points()) -
+                     static_cast<float>(attacker.Get_Shield_Points());
+  const float moved = std::min(piece.Get_Shield_Points(), room);
+  if (!(moved > 0)) return;
+  attacker.Set_Shield_Points(
+      static_cast<std::int32_t>(static_cast<float>(attacker.Get_Shield_Points()) + moved));
+  piece.Set_Shield_Points(piece.Get_Shield_Points() - moved);
 }
 
 // Adds to the piece's velocity the horizontal direction (dx, dy) scaled to
@@ -176,13 +188,15 @@ bool TDamage_Type::m_Apply_Effect(const TDamage_Effect_Entry& effect, TSpace_Obj
   TCombat_Draw_Object* const p = piece;
   switch (effect.Kind) {
     case 1:
-      // The colony keeps the raised value once colonies carry it.
-      if (auto* planet = dynamic_cast<TPlanet*>(s); planet && planet->Get_Planet_Owner())
+      if (TPlanet_Owner* colony = s ? s->Get_Planet_Owner() : nullptr) {
+        colony->Sensor_Range = std::max(colony->Sensor_Range, Colony_Value_Of(effect.Amount));
         return true;
+      }
       return result;
     case 2:
-      if (s && s->Get_Kind() == Space_Object_Kind::Planet) return true;
-      return result;
+      if (!s || s->Get_Kind() != Space_Object_Kind::Planet) return result;
+      s->Add_Conditions(true, -amount / 1000);
+      return true;
     case 3:
       if (!p) return result;
       if (p->Is_Movable())
@@ -256,9 +270,12 @@ bool TDamage_Type::m_Apply_Effect(const TDamage_Effect_Entry& effect, TSpace_Obj
       }
       return true;
     case 12:
-      // The drained points go to the attacker once space objects carry shields.
       if (!p) return result;
-      return Find_Space_Object(Effect_Source_Object) ? true : result;
+      if (TSpace_Object* attacker = Find_Space_Object(Effect_Source_Object)) {
+        Drain_Shields(*p, *attacker);
+        return true;
+      }
+      return result;
     case 13:
       if (!p) return result;
       p->Effect_Counter_3 = Raised(p->Effect_Counter_3, amount, Effect_Counter_Cap);

@@ -13,6 +13,10 @@
 #include "core/Global_Names.h"
 #include "core/Host_Interface.h"
 #include "core/Path_Settings.h"
+#include "empire/PlanetOwner.h"
+#include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObject_Planet.h"
+#include "galaxy/SpaceObject_Ship.h"
 #include "gamedata/Datafile_DamageTypes.h"
 #include "gamedata/Datafile_Facility.h"
 #include "gamedata/Datafile_Inventory_Layout.h"
@@ -233,6 +237,100 @@ TEST_F(ShipData, DamageEffectsOnCombatPieces) {
   EXPECT_TRUE(type.Apply_Effects(Damage_Target::Cargo_Item, nullptr, nullptr, amount));
   EXPECT_FLOAT_EQ(amount, 5);
   EXPECT_FALSE(type.Apply_Effects(20, nullptr, &ship, amount));
+}
+
+TEST_F(ShipData, ColonyEffectRaisesTheSensorRangeToTheEntryAmount) {
+  TDamage_Type type;
+  TPlanet planet;
+  TPlanet_Owner& colony = planet.Colonize(2);
+  struct Case {
+    float entry;
+    std::uint16_t before, after;
+  };
+  for (const Case c : {Case{7.9f, 5, 7}, Case{3, 5, 5}, Case{70000, 5, 65535}, Case{-4, 5, 5}}) {
+    type.Effects = {{1, c.entry}};
+    colony.Sensor_Range = c.before;
+    float amount = 40;
+    EXPECT_TRUE(type.Apply_Effects(Damage_Target::Space_Object, &planet, nullptr, amount));
+    EXPECT_EQ(planet.Get_Sensor_Range(), c.after) << c.entry;
+    EXPECT_FLOAT_EQ(amount, 40);
+  }
+  // No colony, no planet, or a combat piece target: nothing to raise.
+  float amount = 40;
+  TShip ship;
+  EXPECT_FALSE(type.Apply_Effects(Damage_Target::Space_Object, &ship, nullptr, amount));
+  EXPECT_FALSE(type.Apply_Effects(Damage_Target::Combat_Piece, &planet, nullptr, amount));
+  planet.Remove_Colony();
+  EXPECT_FALSE(type.Apply_Effects(Damage_Target::Space_Object, &planet, nullptr, amount));
+}
+
+TEST_F(ShipData, ErosionEffectLowersPlanetConditionsByAThousandthOfTheHit) {
+  TDamage_Type type;
+  type.Effects = {{2, 0}};
+  struct Case {
+    float amount, before, after;
+  };
+  // Added conditions never go below 0.1 nor above 1.5.
+  for (const Case c : {Case{200, 1.0f, 0.8f}, Case{100, 0.15f, 0.1f}, Case{-1000, 1.0f, 1.5f}}) {
+    TPlanet planet;
+    planet.Conditions = c.before;
+    float amount = c.amount;
+    EXPECT_TRUE(type.Apply_Effects(Damage_Target::Space_Object, &planet, nullptr, amount));
+    EXPECT_FLOAT_EQ(planet.Get_Conditions(), c.after) << c.amount;
+  }
+  TShip ship;
+  float amount = 200;
+  EXPECT_FALSE(type.Apply_Effects(Damage_Target::Space_Object, &ship, nullptr, amount));
+  EXPECT_FALSE(type.Apply_Effects(Damage_Target::Space_Object, nullptr, nullptr, amount));
+}
+
+TEST_F(ShipData, ShieldDrainMovesPiecePointsToTheAttackerUpToItsMaximum) {
+  Space_Object_List = std::make_unique<TSpace_Object_List>();
+  TShip ship;
+  const std::int32_t ship_id = Space_Object_List->Add_Object(ship, true);
+  TPlanet planet;
+  planet.Colonize(3).Maximum_Shields = 40;
+  const std::int32_t planet_id = Space_Object_List->Add_Object(planet, true);
+  TShip& attacker = dynamic_cast<TShip&>(*Space_Object_List->Get_Object_By_ID(ship_id));
+  attacker.Maximum_Shield_Points = 25;
+  TDamage_Type type;
+  type.Effects = {{12, 0}};
+  struct Case {
+    std::int32_t attacker_id;
+    float piece_before, attacker_before;
+    bool result;
+    float piece_after, attacker_after;
+  };
+  for (const Case c : {
+           Case{ship_id, 30, 10, true, 15, 25}, Case{ship_id, 5, 10, true, 0, 15},
+           Case{ship_id, 30, 25, true, 30, 25},
+           Case{ship_id, 30, 30, true, 30, 30},  // above its maximum: nothing moves back
+           Case{ship_id, 0, 10, true, 0, 10},
+           Case{planet_id, 50, 0, true, 10, 40},  // a colony's shields take it
+           Case{0, 30, 10, false, 30, 10},        // no attacker
+           Case{999, 30, 10, false, 30, 10},      // attacker not in the registry
+       }) {
+    TSpace_Object& holder =
+        *Space_Object_List->Get_Object_By_ID(c.attacker_id == planet_id ? planet_id : ship_id);
+    holder.Set_Shield_Points(static_cast<std::int32_t>(c.attacker_before));
+    TCombat_Draw_Object piece(Combat_Piece_Kind::Ship);
+    piece.Set_Shield_Points(c.piece_before);
+    TDamage_Type::Set_Effect_Source_Object(c.attacker_id);
+    float amount = 10;
+    EXPECT_EQ(type.Apply_Effects(Damage_Target::Combat_Piece, nullptr, &piece, amount), c.result)
+        << c.attacker_id << " " << c.piece_before;
+    EXPECT_FLOAT_EQ(piece.Get_Shield_Points(), c.piece_after);
+    EXPECT_EQ(holder.Get_Shield_Points(), c.attacker_after);
+  }
+  // A space-object target has no piece to drain.
+  TCombat_Draw_Object piece(Combat_Piece_Kind::Ship);
+  piece.Set_Shield_Points(30);
+  TDamage_Type::Set_Effect_Source_Object(ship_id);
+  float amount = 10;
+  EXPECT_FALSE(type.Apply_Effects(Damage_Target::Space_Object, &attacker, &piece, amount));
+  EXPECT_FLOAT_EQ(piece.Get_Shield_Points(), 30);
+  TDamage_Type::Set_Effect_Source_Object(0);
+  Space_Object_List.reset();
 }
 
 TEST_F(ShipData, CanAffectAndLevelLookups) {
