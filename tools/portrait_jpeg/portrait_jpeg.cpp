@@ -1,0 +1,332 @@
+// Draws the large race portraits of the stock empire folders and writes them
+// as JPEG files; also checks that JPEG files decode.
+//
+// Usage: portrait_jpeg CONTENT_FOLDER            writes
+// empires/<race>/<race>_race_largeportrait.jpg
+//        portrait_jpeg --verify CONTENT_FOLDER   decodes every .jpg under empires/
+//
+// Each portrait is a lit bust of the race in its two colours (the colours of
+// tools/make_empire_pictures.py) before a starry backdrop. Everything is
+// computed from fixed numbers, so the same run always gives the same bytes.
+
+// jpeglib.h needs size_t and FILE declared before it.
+#include <cstddef>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <csetjmp>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Width = 256;
+constexpr int Height = 320;
+constexpr int Samples = 3;  // supersampling per axis
+constexpr int Quality = 90;
+
+struct TColour {
+  double R, G, B;
+};
+
+TColour operator*(TColour c, double k) {
+  return {c.R * k, c.G * k, c.B * k};
+}
+TColour operator+(TColour a, TColour b) {
+  return {a.R + b.R, a.G + b.G, a.B + b.B};
+}
+TColour Mix(TColour a, TColour b, double t) {
+  return a * (1 - t) + b * t;
+}
+
+enum class TFeature { Crest, Dome, Horns, Antennae };
+
+struct TRace {
+  const char* Folder;
+  TColour Main;
+  TColour Second;
+  double Head_Width, Head_Height, Head_Y;
+  int Eye_Count;
+  double Eye_Spread, Eye_Y;
+  TFeature Feature;
+};
+
+TColour Rgb(int r, int g, int b) {
+  return {r / 255.0, g / 255.0, b / 255.0};
+}
+
+const std::array<TRace, 4> Races = {{
+    {"kessavar", Rgb(150, 30, 40), Rgb(230, 200, 90), 0.46, 0.56, -0.15, 2, 0.19, -0.12,
+     TFeature::Crest},
+    {"tulmeric", Rgb(30, 90, 160), Rgb(220, 220, 230), 0.52, 0.50, -0.10, 3, 0.22, -0.08,
+     TFeature::Dome},
+    {"vorrant", Rgb(40, 120, 60), Rgb(20, 30, 20), 0.58, 0.46, -0.02, 4, 0.30, -0.04,
+     TFeature::Horns},
+    {"silquen", Rgb(120, 60, 150), Rgb(200, 180, 240), 0.38, 0.62, -0.18, 1, 0.0, -0.14,
+     TFeature::Antennae},
+}};
+
+// Light from the upper left, towards the viewer.
+double Lit(double nx, double ny) {
+  const double nz = std::sqrt(std::max(0.0, 1 - nx * nx - ny * ny));
+  const double lx = -0.45, ly = -0.55, lz = 0.70;
+  const double diffuse = std::max(0.0, nx * lx + ny * ly + nz * lz);
+  const double shine = std::pow(std::max(0.0, nz * 0.9 + diffuse * 0.1), 30);
+  return 0.22 + 0.78 * diffuse + 0.25 * shine;
+}
+
+// Inside the ellipse: sets the surface normal and answers true.
+bool Ellipse(double u, double v, double cx, double cy, double rx, double ry, double& nx,
+             double& ny) {
+  const double dx = (u - cx) / rx, dy = (v - cy) / ry;
+  if (dx * dx + dy * dy >= 1) return false;
+  nx = dx;
+  ny = dy;
+  return true;
+}
+
+double Hash(int x, int y) {
+  std::uint32_t h = std::uint32_t(x) * 374761393u + std::uint32_t(y) * 668265263u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return double(h ^ (h >> 16)) / 4294967296.0;
+}
+
+TColour Backdrop(const TRace& race, double u, double v, int px, int py) {
+  const double glow = std::exp(-((u * u) + (v + 0.1) * (v + 0.1)) * 1.6);
+  TColour c = Mix(Rgb(6, 6, 14), race.Main * 0.55, glow * 0.8);
+  if (Hash(px / Samples, py / Samples) > 0.994) c = Mix(c, Rgb(235, 235, 255), 0.8);
+  return c;
+}
+
+// The race's own feature; answers true and the colour when the point is on it.
+bool Feature(const TRace& race, double u, double v, TColour& c) {
+  const double top = race.Head_Y - race.Head_Height;
+  double nx = 0, ny = 0;
+  switch (race.Feature) {
+    case TFeature::Crest: {
+      // Three fins rising from the crown, the middle one tallest.
+      for (int i = -1; i <= 1; ++i) {
+        const double base = i * 0.13, height = i == 0 ? 0.34 : 0.22;
+        const double along = (top + 0.10 - v) / height;
+        if (along > 0 && along < 1 && std::fabs(u - base) < 0.07 * (1 - along)) {
+          c = race.Second * (0.55 + 0.45 * (1 - along));
+          return true;
+        }
+      }
+      return false;
+    }
+    case TFeature::Dome:
+      // A clear helmet: a pale rim and a faint sheen over the head.
+      if (Ellipse(u, v, 0, race.Head_Y - 0.03, race.Head_Width + 0.14, race.Head_Height + 0.14, nx,
+                  ny)) {
+        const double r = std::sqrt(nx * nx + ny * ny);
+        if (r > 0.93) {
+          c = race.Second * 0.85;
+          return true;
+        }
+      }
+      return false;
+    case TFeature::Horns:
+      // Two horns curving out and up from the temples.
+      for (int side : {-1, 1}) {
+        const double t = (race.Head_Y - 0.05 - v) / 0.55;
+        if (t < 0 || t > 1) continue;
+        const double centre = side * (race.Head_Width - 0.05 + 0.28 * std::sin(t * 1.6));
+        if (std::fabs(u - centre) < 0.09 * (1 - t) + 0.01) {
+          c = Mix(Rgb(225, 215, 190), Rgb(120, 105, 80), t) * (0.7 + 0.3 * (1 - t));
+          return true;
+        }
+      }
+      return false;
+    case TFeature::Antennae:
+      // Two thin stalks ending in glowing bulbs.
+      for (int side : {-1, 1}) {
+        const double tip_x = side * 0.34, tip_y = top - 0.32;
+        if (Ellipse(u, v, tip_x, tip_y, 0.07, 0.07, nx, ny)) {
+          c = race.Second * Lit(nx, ny) + Rgb(40, 40, 40);
+          return true;
+        }
+        const double t = (top + 0.08 - v) / (top + 0.08 - tip_y);
+        if (t > 0 && t < 1 && std::fabs(u - side * (0.08 + 0.26 * t)) < 0.018) {
+          c = race.Main * 0.8;
+          return true;
+        }
+      }
+      return false;
+  }
+  return false;
+}
+
+bool Eye(const TRace& race, double u, double v, TColour& c) {
+  for (int i = 0; i < race.Eye_Count; ++i) {
+    const double offset =
+        race.Eye_Count == 1 ? 0 : race.Eye_Spread * (2.0 * i / (race.Eye_Count - 1) - 1);
+    const double drop = race.Eye_Count > 2 ? 0.05 * std::fabs(offset) / race.Eye_Spread : 0;
+    double nx, ny;
+    if (Ellipse(u, v, offset, race.Eye_Y + drop, 0.075, 0.045, nx, ny)) {
+      const double r = std::sqrt(nx * nx + ny * ny);
+      c = r < 0.35 ? Rgb(10, 10, 10) : race.Second * (1.2 - 0.5 * r);
+      if (std::hypot(nx + 0.35, ny + 0.4) < 0.22) c = Rgb(255, 255, 255);
+      return true;
+    }
+  }
+  return false;
+}
+
+TColour Shade(const TRace& race, double u, double v, int px, int py) {
+  TColour c;
+  double nx, ny;
+  if (race.Feature != TFeature::Dome && Feature(race, u, v, c)) return c;
+  if (Eye(race, u, v, c)) return c;
+  if (Ellipse(u, v, 0, race.Head_Y, race.Head_Width, race.Head_Height, nx, ny)) {
+    const double mouth = std::fabs(v - (race.Head_Y + race.Head_Height * 0.55));
+    const TColour skin = race.Main * Lit(nx, ny);
+    if (mouth < 0.012 && std::fabs(u) < race.Head_Width * 0.35) return skin * 0.4;
+    if (race.Feature == TFeature::Dome && Feature(race, u, v, c)) return Mix(skin, c, 0.5);
+    return skin;
+  }
+  if (race.Feature == TFeature::Dome && Feature(race, u, v, c)) return c;
+  if (Ellipse(u, v, 0, race.Head_Y + race.Head_Height + 0.1, 0.2, 0.3, nx, ny))
+    return race.Main * (0.6 * Lit(nx, ny));
+  if (Ellipse(u, v, 0, 1.32, 0.95, 0.62, nx, ny)) {
+    const TColour cloth = Mix(race.Second, race.Main, 0.35);
+    const bool trim = std::fabs(u) < 0.05 || std::fabs(ny + 0.75) < 0.05;
+    return (trim ? race.Second : cloth) * Lit(nx, ny);
+  }
+  return Backdrop(race, u, v, px, py);
+}
+
+std::vector<std::uint8_t> Draw(const TRace& race) {
+  std::vector<std::uint8_t> pixels(std::size_t(Width) * Height * 3);
+  for (int y = 0; y < Height; ++y) {
+    for (int x = 0; x < Width; ++x) {
+      TColour sum{0, 0, 0};
+      for (int sy = 0; sy < Samples; ++sy) {
+        for (int sx = 0; sx < Samples; ++sx) {
+          const int px = x * Samples + sx, py = y * Samples + sy;
+          const double u = (px + 0.5) / (Width * Samples) * 2 - 1;
+          const double v = ((py + 0.5) / (Height * Samples) * 2 - 1) * Height / Width;
+          sum = sum + Shade(race, u, v, px, py);
+        }
+      }
+      const TColour c = sum * (1.0 / (Samples * Samples));
+      std::uint8_t* p = &pixels[(std::size_t(y) * Width + x) * 3];
+      p[0] = std::uint8_t(std::clamp(c.R, 0.0, 1.0) * 255 + 0.5);
+      p[1] = std::uint8_t(std::clamp(c.G, 0.0, 1.0) * 255 + 0.5);
+      p[2] = std::uint8_t(std::clamp(c.B, 0.0, 1.0) * 255 + 0.5);
+    }
+  }
+  return pixels;
+}
+
+// libjpeg reports fatal errors through a jump back to the caller.
+struct TError_Manager {
+  jpeg_error_mgr Public;
+  std::jmp_buf Jump;
+};
+
+void On_Error(j_common_ptr info) {
+  std::longjmp(reinterpret_cast<TError_Manager*>(info->err)->Jump, 1);
+}
+
+bool Write_Jpeg(const std::string& path, const std::vector<std::uint8_t>& pixels) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return false;
+  jpeg_compress_struct info{};
+  TError_Manager error{};
+  info.err = jpeg_std_error(&error.Public);
+  error.Public.error_exit = On_Error;
+  if (setjmp(error.Jump)) {
+    jpeg_destroy_compress(&info);
+    std::fclose(file);
+    return false;
+  }
+  jpeg_create_compress(&info);
+  jpeg_stdio_dest(&info, file);
+  info.image_width = Width;
+  info.image_height = Height;
+  info.input_components = 3;
+  info.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, Quality, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW row = const_cast<JSAMPROW>(&pixels[std::size_t(info.next_scanline) * Width * 3]);
+    jpeg_write_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_compress(&info);
+  jpeg_destroy_compress(&info);
+  return std::fclose(file) == 0;
+}
+
+// Decodes the whole file; answers its size, or 0 by 0 when it does not decode.
+std::pair<unsigned, unsigned> Decode_Jpeg(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return {0, 0};
+  jpeg_decompress_struct info{};
+  TError_Manager error{};
+  std::vector<std::uint8_t> row;
+  info.err = jpeg_std_error(&error.Public);
+  error.Public.error_exit = On_Error;
+  if (setjmp(error.Jump)) {
+    jpeg_destroy_decompress(&info);
+    std::fclose(file);
+    return {0, 0};
+  }
+  jpeg_create_decompress(&info);
+  jpeg_stdio_src(&info, file);
+  jpeg_read_header(&info, TRUE);
+  jpeg_start_decompress(&info);
+  row.resize(std::size_t(info.output_width) * info.output_components);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_read_scanlines(&info, rows, 1);
+  }
+  const std::pair<unsigned, unsigned> size{info.output_width, info.output_height};
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  std::fclose(file);
+  return size;
+}
+
+int Verify(const std::filesystem::path& content) {
+  int checked = 0, failed = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(content / "empires")) {
+    if (entry.path().extension() != ".jpg") continue;
+    const auto [width, height] = Decode_Jpeg(entry.path().string());
+    ++checked;
+    if (width < 64 || height < 64 || width > 2048 || height > 2048) {
+      std::fprintf(stderr, "%s: does not decode to a portrait\n", entry.path().c_str());
+      ++failed;
+    }
+  }
+  std::printf("%d JPEG files checked, %d failed\n", checked, failed);
+  return checked > 0 && failed == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--verify") return Verify(argv[2]);
+  if (argc != 2) {
+    std::fprintf(stderr, "Usage: %s [--verify] CONTENT_FOLDER\n", argv[0]);
+    return 2;
+  }
+  for (const TRace& race : Races) {
+    const std::filesystem::path folder = std::filesystem::path(argv[1]) / "empires" / race.Folder;
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / (std::string(race.Folder) + "_race_largeportrait.jpg"));
+    if (!Write_Jpeg(path, Draw(race))) {
+      std::fprintf(stderr, "Cannot write %s\n", path.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
