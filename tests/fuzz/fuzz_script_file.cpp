@@ -1,0 +1,50 @@
+// Compiled script files over arbitrary bytes: a damaged file must fail to
+// load with an error, never crash, hang or allocate beyond what its size can
+// justify. A file that loads must write back to bytes that load to the same
+// program again.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/Saved_File_Layer.h"
+#include "script/Script_File.h"
+
+namespace {
+
+bool Load(const std::uint8_t* data, std::size_t size, TScript_File& file) {
+  TMemoryStream stream;
+  stream.Write(data, size);
+  stream.Set_Position(0);
+  TReader reader(stream, 4096);
+  Begin_Encrypted_Read(reader, false);
+  try {
+    return file.Load_From_Stream(reader);
+  } catch (const EGame_Error&) {
+    return false;
+  }
+}
+
+void Save(const TScript_File& file, TMemoryStream& stream) {
+  TWriter writer(stream, 4096);
+  file.Save_To_Stream(writer);
+  writer.Flush_Buffer();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  TScript_File file;
+  if (!Load(data, size, file)) return 0;
+  TMemoryStream first;
+  Save(file, first);
+  TScript_File again;
+  if (!Load(first.Memory(), std::size_t(first.Get_Size()), again)) std::abort();
+  TMemoryStream second;
+  Save(again, second);
+  if (first.Get_Size() != second.Get_Size() ||
+      std::memcmp(first.Memory(), second.Memory(), std::size_t(first.Get_Size())) != 0)
+    std::abort();
+  return 0;
+}
