@@ -294,15 +294,17 @@ def compile_file(description_path, output_path):
 
 def main():
     if sys.argv[1:] == ["--all"]:
-        for description, target in SHIPPED.items():
-            compile_file(os.path.join(HERE, description), os.path.join(ROOT, "content", target))
-        return
-    if len(sys.argv) != 3:
+        jobs = [(os.path.join(HERE, description), os.path.join(ROOT, "content", target))
+                for description, target in SHIPPED.items()]
+    elif len(sys.argv) == 3:
+        jobs = [(sys.argv[1], sys.argv[2])]
+    else:
         sys.exit(__doc__)
-    try:
-        compile_file(sys.argv[1], sys.argv[2])
-    except DescriptionError as error:
-        sys.exit(f"{sys.argv[1]}: {error}")
+    for description, target in jobs:
+        try:
+            compile_file(description, target)
+        except DescriptionError as error:
+            sys.exit(f"{description}: {error}")
 
 
 if __name__ == "__main__":
