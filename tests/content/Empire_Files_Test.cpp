@@ -104,6 +104,14 @@ class Empire_Files : public testing::Test {
     TScript_File script;
     std::string message;
     ASSERT_TRUE(script.Load_From_File(path, message)) << message;
+    // Our script writer and the program's own write the same layout.
+    TMemoryStream stream;
+    {
+      TWriter writer(stream, 4096);
+      script.Save_To_Stream(writer);
+    }
+    EXPECT_EQ(std::vector<std::uint8_t>(stream.Memory(), stream.Memory() + stream.Get_Size()),
+              Read_Bytes(path));
     const int entry =
         script.Find_Function_Definition(Main_Strings->Get_Text(Sec::Script_File_Execution, 1));
     ASSERT_GT(entry, 0);
