@@ -14,9 +14,18 @@
 
 namespace {
 
-std::vector<TRegistered_Font_Face>& Faces() {
-  static std::vector<TRegistered_Font_Face> faces;
-  return faces;
+// A registered font file. Its faces are read when someone first asks for
+// faces, so that registering the table's files (at every reload of the data)
+// opens none of them.
+struct TFont_File {
+  std::string Real_Path;
+  bool Faces_Read = false;
+  std::vector<TRegistered_Font_Face> Faces;
+};
+
+std::vector<TFont_File>& Files() {
+  static std::vector<TFont_File> files;
+  return files;
 }
 
 // Windows platform, Unicode BMP encoding, US English, family name.
@@ -79,6 +88,34 @@ std::string Real_Font_Path(const std::string& path) {
   return Game_Files::Real_Path(path);
 }
 
+const std::vector<TRegistered_Font_Face>& Faces_Of(TFont_File& file) {
+  if (!file.Faces_Read) {
+    file.Faces = Read_Faces(file.Real_Path);
+    file.Faces_Read = true;
+  }
+  return file.Faces;
+}
+
+// Every face registered now, in the order of registration.
+std::vector<TRegistered_Font_Face> All_Faces() {
+  std::vector<TRegistered_Font_Face> faces;
+  for (TFont_File& file : Files()) {
+    const std::vector<TRegistered_Font_Face>& more = Faces_Of(file);
+    faces.insert(faces.end(), more.begin(), more.end());
+  }
+  return faces;
+}
+
+// Registers the file; the new entry of the registry, or null when the file
+// is missing.
+TFont_File* Add_File(const std::string& path) {
+  if (!File_Exists(path)) return nullptr;
+  Unregister_Font_File(path);
+  Add_Font_Resource(path);
+  Files().push_back(TFont_File{Real_Font_Path(path), false, {}});
+  return &Files().back();
+}
+
 std::vector<std::string> Table_Font_Files() {
   std::vector<std::string> names;
   if (Main_Fonts) Main_Fonts->Get_Font_Files(names);
@@ -88,20 +125,15 @@ std::vector<std::string> Table_Font_Files() {
 }  // namespace
 
 int32_t Register_Font_File(const std::string& path) {
-  if (!File_Exists(path)) return 0;
-  Unregister_Font_File(path);
-  Add_Font_Resource(path);
-  const std::string real = Real_Font_Path(path);
-  std::vector<TRegistered_Font_Face> faces = Read_Faces(real);
-  Faces().insert(Faces().end(), faces.begin(), faces.end());
-  return static_cast<int32_t>(faces.size());
+  TFont_File* file = Add_File(path);
+  return file ? static_cast<int32_t>(Faces_Of(*file).size()) : 0;
 }
 
 bool Unregister_Font_File(const std::string& path) {
   const std::string real = Real_Font_Path(path);
   bool removed = false;
   while (Remove_Font_Resource(path)) removed = true;
-  std::erase_if(Faces(), [&](const TRegistered_Font_Face& f) { return f.File == real; });
+  std::erase_if(Files(), [&](const TFont_File& f) { return f.Real_Path == real; });
   return removed;
 }
 
@@ -110,7 +142,7 @@ bool Fonts_Add_Font_Resources() {
     std::string path = Path_Settings->Get_Font_File(name);
     if (path.empty()) continue;
     Path_Settings->Resolve_Existing_File(path);
-    Register_Font_File(path);
+    Add_File(path);
   }
   return true;
 }
@@ -124,18 +156,20 @@ bool Fonts_Remove_Font_Resources() {
 }
 
 std::vector<TRegistered_Font_Face> Registered_Font_Faces() {
-  return Faces();
+  return All_Faces();
 }
 
 std::string Find_Font_Face_File(const std::string& face_name, bool bold, bool italic) {
   const TRegistered_Font_Face* best = nullptr;
   int best_score = -1;
-  for (const TRegistered_Font_Face& f : Faces()) {
-    if (Compare_Text_No_Case(f.Face_Name, face_name) != 0) continue;
-    const int score = (f.Bold == bold ? 2 : 0) + (f.Italic == italic ? 1 : 0);
-    if (score > best_score) {
-      best = &f;
-      best_score = score;
+  for (TFont_File& file : Files()) {
+    for (const TRegistered_Font_Face& f : Faces_Of(file)) {
+      if (Compare_Text_No_Case(f.Face_Name, face_name) != 0) continue;
+      const int score = (f.Bold == bold ? 2 : 0) + (f.Italic == italic ? 1 : 0);
+      if (score > best_score) {
+        best = &f;
+        best_score = score;
+      }
     }
   }
   return best ? best->File : std::string();

@@ -88,6 +88,17 @@ bool TData_File_Loader::Get_Field(const TData_File_Key& key, std::string& value,
   return m_Answer_Field(m_key_list.Find(key), key.Text(), value, report);
 }
 
+bool TData_File_Loader::Get_Field(const TData_File_Key& key, std::string_view& value, bool report) {
+  const int position = m_key_list.Find(key);
+  if (position >= 0) {
+    value = m_value_list[static_cast<std::size_t>(position)];
+    return true;
+  }
+  value = {};
+  if (report) m_Add_Missing_Field(key.Text());
+  return false;
+}
+
 bool TData_File_Loader::m_Answer_Field(int position, const std::string& key, std::string& value,
                                        bool report) {
   if (position >= 0) {

@@ -45,6 +45,9 @@ class TData_File_Loader {
   // is added.
   bool Get_Field(const std::string& key, std::string& value, bool report);
   bool Get_Field(const TData_File_Key& key, std::string& value, bool report);
+  // The same with the value as a view of the file's text, valid during
+  // Read_Record only.
+  bool Get_Field(const TData_File_Key& key, std::string_view& value, bool report);
   // The same with the key taken from the string table.
   bool Get_Field(int section, int entry, std::string& value, bool report = true);
   void Add_Invalid_Value_Error(const std::string& value, const std::string& key);

@@ -1,10 +1,16 @@
 #include "rules/Datafile_Base_Parser.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <bit>
-#include <cstdio>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -24,6 +30,9 @@ constexpr char Cannot_Find_Begin[] = "Cannot find *BEGIN*";
 constexpr std::size_t Record_Room = 1000;
 
 constexpr std::size_t Smallest_Slot_Count = 16;
+// A guess on the low side of the bytes a key line takes, to size the key
+// table for the first record from the rest of the text.
+constexpr std::size_t Bytes_Per_Key = 32;
 constexpr std::size_t Unknown_Size_Room = 1 << 16;
 
 // Keys are compared with "a".."z" taken as "A".."Z", as every text comparison
@@ -43,9 +52,9 @@ std::uint64_t Fold_Word(std::uint64_t word) {
   return word - (lower >> 2);
 }
 
-// The eight characters at position i of the text as one folded word; fewer
-// at the text's end, zero-padded.
-std::uint64_t Folded_Word_At(std::string_view text, std::size_t i) {
+// The eight characters at position i of the text as one word; fewer at the
+// text's end, zero-padded.
+std::uint64_t Word_At(std::string_view text, std::size_t i) {
   std::uint64_t word = 0;
   const std::size_t count = text.size() - i;
   if (count >= 8) {
@@ -58,11 +67,17 @@ std::uint64_t Folded_Word_At(std::string_view text, std::size_t i) {
     for (std::size_t k = 0; k < count; ++k)
       word |= std::uint64_t{static_cast<unsigned char>(text[i + k])} << (8 * k);
   }
-  return Fold_Word(word);
+  return word;
+}
+
+std::uint64_t Folded_Word_At(std::string_view text, std::size_t i) {
+  return Fold_Word(Word_At(text, i));
 }
 
 bool Equal_No_Case(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
+  // Keys are mostly asked for as the file writes them.
+  if (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0) return true;
   for (std::size_t i = 0; i < a.size(); i += 8) {
     if (Folded_Word_At(a, i) != Folded_Word_At(b, i)) return false;
   }
@@ -79,10 +94,13 @@ bool Less_No_Case(std::string_view a, std::string_view b) {
   return a.size() < b.size();
 }
 
+// Setting bit 5 of every byte makes "A".."Z" and "a".."z" alike (and some
+// other pairs, which only cost a comparison more).
 std::size_t Folded_Hash(std::string_view key) {
+  constexpr std::uint64_t case_bits = 0x2020202020202020ull;
   std::uint64_t hash = key.size() * 0x9E3779B97F4A7C15ull;
   for (std::size_t i = 0; i < key.size(); i += 8) {
-    hash = (hash ^ Folded_Word_At(key, i)) * 0xBF58476D1CE4E5B9ull;
+    hash = (hash ^ (Word_At(key, i) | case_bits)) * 0xBF58476D1CE4E5B9ull;
     hash ^= hash >> 31;
   }
   // The slots are taken from the low bits: mix the high bits into them.
@@ -99,40 +117,27 @@ std::string_view Trim_View(std::string_view text) {
   return text.substr(first, last - first);
 }
 
-struct TFile_Text {
+// The buffer of the last file text on this thread, kept for the next one.
+struct TSpare_Buffer {
   std::unique_ptr<char[]> Data;
-  std::size_t Size = 0;
   std::size_t Room = 0;
 };
+thread_local TSpare_Buffer Spare_Buffer;
 
-void Grow(TFile_Text& text) {
-  text.Room *= 2;
-  std::unique_ptr<char[]> data = std::make_unique_for_overwrite<char[]>(text.Room);
-  std::memcpy(data.get(), text.Data.get(), text.Size);
-  text.Data = std::move(data);
-}
+class TFile_Descriptor {
+ public:
+  explicit TFile_Descriptor(const std::string& real_path)
+      : m_fd(::open(real_path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ~TFile_Descriptor() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  TFile_Descriptor(const TFile_Descriptor&) = delete;
+  TFile_Descriptor& operator=(const TFile_Descriptor&) = delete;
+  int Get() const { return m_fd; }
 
-// The whole file; the room is one more than its size, so that a single read
-// meets the end.
-TFile_Text Read_Whole_File(const std::string& file_name) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
-      std::fopen(Game_Files::Real_Path(file_name).c_str(), "rb"), &std::fclose);
-  if (!file) throw EData_File_Read_Error("cannot open " + file_name);
-  TFile_Text text;
-  text.Room = Unknown_Size_Room;
-  struct stat status {};
-  if (fstat(fileno(file.get()), &status) == 0 && S_ISREG(status.st_mode)) {
-    text.Room = static_cast<std::size_t>(status.st_size) + 1;
-  }
-  text.Data = std::make_unique_for_overwrite<char[]>(text.Room);
-  for (;;) {
-    text.Size += std::fread(text.Data.get() + text.Size, 1, text.Room - text.Size, file.get());
-    if (text.Size < text.Room) break;
-    Grow(text);
-  }
-  if (std::ferror(file.get())) throw EData_File_Read_Error("cannot read " + file_name);
-  return text;
-}
+ private:
+  int m_fd;
+};
 
 // Where the line starting at `from` ends: the first CR or LF at or after it,
 // or the text's size. Eight characters are tested at a time.
@@ -140,6 +145,17 @@ std::size_t Find_Line_End(std::string_view text, std::size_t from) {
   constexpr std::uint64_t ones = 0x0101010101010101ull;
   constexpr std::uint64_t highs = 0x80 * ones;
   std::size_t i = from;
+#if defined(__SSE2__)
+  // Sixteen at a time where the processor can.
+  const __m128i lf16 = _mm_set1_epi8('\n');
+  const __m128i cr16 = _mm_set1_epi8('\r');
+  for (; i + 16 <= text.size(); i += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+    const int marked =
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, lf16), _mm_cmpeq_epi8(chunk, cr16)));
+    if (marked != 0) return i + static_cast<std::size_t>(std::countr_zero(unsigned(marked)));
+  }
+#endif
   for (; i + 8 <= text.size(); i += 8) {
     std::uint64_t word;
     std::memcpy(&word, text.data() + i, 8);
@@ -251,9 +267,20 @@ void TData_File_Key_List::Clear() {
   if (m_entries.empty() && !m_slots.empty()) return;  // every slot is empty already
   // The records of one file are much alike: make room for as many keys as
   // the record just cleared held.
-  m_slots.assign(Slot_Count_For(m_entries.size()), TSlot{});
+  m_Reset_Slots(m_entries.size());
   m_entries.clear();
   m_guess = 0;
+}
+
+void TData_File_Key_List::Reserve(std::size_t keys) {
+  if (m_entries.empty() && Slot_Count_For(keys) > m_slots.size()) m_Reset_Slots(keys);
+}
+
+void TData_File_Key_List::m_Reset_Slots(std::size_t keys) {
+  for (const std::uint32_t slot : m_used) m_slots[slot] = TSlot{};
+  m_used.clear();
+  // Slots added by the resize are made empty; the ones kept were emptied above.
+  m_slots.resize(Slot_Count_For(keys));
 }
 
 std::size_t TData_File_Key_List::m_Slot_Of(std::string_view key, std::uint32_t hash) const {
@@ -267,25 +294,28 @@ std::size_t TData_File_Key_List::m_Slot_Of(std::string_view key, std::uint32_t h
 }
 
 void TData_File_Key_List::m_Grow_Slots() {
-  std::vector<TSlot> old(Slot_Count_For(m_entries.size()), TSlot{});
-  old.swap(m_slots);
-  const std::size_t mask = m_slots.size() - 1;
-  for (const TSlot& moved : old) {
-    if (moved.Index < 0) continue;
+  m_spare_slots.assign(Slot_Count_For(m_entries.size()), TSlot{});
+  const std::size_t mask = m_spare_slots.size() - 1;
+  for (std::uint32_t& used : m_used) {
+    const TSlot moved = m_slots[used];
     std::size_t slot = moved.Hash & mask;
-    while (m_slots[slot].Index >= 0) slot = (slot + 1) & mask;
-    m_slots[slot] = moved;
+    while (m_spare_slots[slot].Index >= 0) slot = (slot + 1) & mask;
+    m_spare_slots[slot] = moved;
+    used = static_cast<std::uint32_t>(slot);
   }
+  m_slots.swap(m_spare_slots);
 }
 
 void TData_File_Key_List::Add(std::string_view key, int position) {
   if ((m_entries.size() + 1) * 2 > m_slots.size()) m_Grow_Slots();
   const std::uint32_t hash = static_cast<std::uint32_t>(Folded_Hash(key));
-  TSlot& slot = m_slots[m_Slot_Of(key, hash)];
+  const std::size_t at = m_Slot_Of(key, hash);
+  TSlot& slot = m_slots[at];
   if (slot.Index >= 0) {
     m_entries[static_cast<std::size_t>(slot.Index)].Position = position;
   } else {
     slot = TSlot{hash, static_cast<int>(m_entries.size())};
+    m_used.push_back(static_cast<std::uint32_t>(at));
     m_entries.push_back(TEntry{key, position});
   }
   m_sorted_valid = false;
@@ -327,14 +357,58 @@ std::vector<TData_File_Key_List::TEntry>::const_iterator TData_File_Key_List::en
   return begin() + static_cast<std::ptrdiff_t>(m_sorted.size());
 }
 
+// ---- TData_File_Text ----
+
+// The room is one more than the file's size, so that the read that meets
+// the end needs no larger buffer.
+TData_File_Text::TData_File_Text(const std::string& file_name)
+    : m_real_path(Game_Files::Real_Path(file_name)) {
+  const TFile_Descriptor file(m_real_path);
+  if (file.Get() < 0) throw EData_File_Read_Error("cannot open " + file_name);
+  std::size_t room = Unknown_Size_Room;
+  struct stat status {};
+  if (fstat(file.Get(), &status) == 0 && S_ISREG(status.st_mode))
+    room = static_cast<std::size_t>(status.st_size) + 1;
+  if (Spare_Buffer.Room >= room) {
+    m_data = std::move(Spare_Buffer.Data);
+    m_room = Spare_Buffer.Room;
+    Spare_Buffer.Room = 0;
+  } else {
+    m_data = std::make_unique_for_overwrite<char[]>(room);
+    m_room = room;
+  }
+  for (;;) {
+    if (m_size == m_room) m_Grow();
+    const ssize_t got = ::read(file.Get(), m_data.get() + m_size, m_room - m_size);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw EData_File_Read_Error("cannot read " + file_name);
+    }
+    m_size += static_cast<std::size_t>(got);
+  }
+}
+
+TData_File_Text::~TData_File_Text() {
+  if (!m_data || m_room <= Spare_Buffer.Room) return;
+  Spare_Buffer.Data = std::move(m_data);
+  Spare_Buffer.Room = m_room;
+}
+
+void TData_File_Text::m_Grow() {
+  m_room *= 2;
+  std::unique_ptr<char[]> data = std::make_unique_for_overwrite<char[]>(m_room);
+  std::memcpy(data.get(), m_data.get(), m_size);
+  m_data = std::move(data);
+}
+
 // ---- TData_File_Parser ----
 
 TData_File_Parser::TData_File_Parser(const std::string& file_name,
                                      std::vector<std::string>& error_list)
     : m_file_name(file_name), m_error_list(error_list) {
-  TFile_Text text = Read_Whole_File(file_name);
-  m_file_text = std::move(text.Data);
-  m_Start(std::string_view(m_file_text.get(), text.Size));
+  m_file_text.emplace(file_name);
+  m_Start(m_file_text->View());
 }
 
 TData_File_Parser::TData_File_Parser(const std::string& file_name, std::string_view text,
@@ -421,6 +495,12 @@ void TData_File_Parser::Read_Line() {
 bool TData_File_Parser::Read_Record(TData_File_Key_List& keys,
                                     std::vector<std::string_view>& values) {
   keys.Clear();
+  if (!m_keys_sized) {
+    // The first record may be the whole file, as in the string table: size
+    // the table once rather than letting it grow key by key.
+    if (m_Has_Next_Line()) keys.Reserve((m_text.size() - m_next_start) / Bytes_Per_Key);
+    m_keys_sized = true;
+  }
   values.clear();
   values.reserve(Record_Room);
   bool stored = false;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,8 @@ class TData_File_Key_List {
   };
 
   void Clear();
+  // Room for the count of keys without growing; for an empty list.
+  void Reserve(std::size_t keys);
   void Add(std::string_view key, int position);
   // The value position of the key, or -1 when the list does not hold it.
   int Find(std::string_view key) const;
@@ -58,6 +61,9 @@ class TData_File_Key_List {
   };
 
   void m_Grow_Slots();
+  // Empties the used slots and makes room for the given count of keys, within
+  // the room the slot buffers already have where it suffices.
+  void m_Reset_Slots(std::size_t keys);
   int m_Find(std::string_view key, std::uint32_t hash) const;
   bool m_Guess_Is(std::string_view key) const;
   // The slot holding the key, or the empty slot where it belongs.
@@ -65,11 +71,39 @@ class TData_File_Key_List {
 
   std::vector<TEntry> m_entries;  // in the order first added
   std::vector<TSlot> m_slots;     // open addressing, at most half full
+  // Where the entries sit in m_slots, so that emptying the table touches
+  // only those; and the buffer the table moves to when it grows. Both keep
+  // their room, so that a large record read again costs no fresh memory.
+  std::vector<std::uint32_t> m_used;
+  std::vector<TSlot> m_spare_slots;
   // Readers mostly ask for the keys in the file's order: the entry after
   // the one found last is tried first.
   mutable std::size_t m_guess = 0;
   mutable std::vector<TEntry> m_sorted;
   mutable bool m_sorted_valid = false;
+};
+
+// The whole of a file's bytes. The buffer is handed on to the next file read
+// on this thread, so that reading the large files again needs no fresh memory.
+class TData_File_Text {
+ public:
+  // Raises EData_File_Read_Error when the file cannot be opened or read.
+  explicit TData_File_Text(const std::string& file_name);
+  ~TData_File_Text();
+  TData_File_Text(const TData_File_Text&) = delete;
+  TData_File_Text& operator=(const TData_File_Text&) = delete;
+
+  std::string_view View() const { return std::string_view(m_data.get(), m_size); }
+  // The file's path on disk.
+  const std::string& Real_Path() const { return m_real_path; }
+
+ private:
+  void m_Grow();
+
+  std::string m_real_path;
+  std::unique_ptr<char[]> m_data;
+  std::size_t m_size = 0;
+  std::size_t m_room = 0;
 };
 
 // Reads one data file into memory and hands out its records one at a time.
@@ -101,6 +135,7 @@ class TData_File_Parser {
 
   std::string m_file_name;
   bool m_end_reached = false;
+  bool m_keys_sized = false;
   std::string_view m_current_line;
   std::string_view m_current_key;
   std::string_view m_current_value;
@@ -114,7 +149,7 @@ class TData_File_Parser {
   // line holds it.
   std::size_t m_next_end_marker = 0;
   bool m_line_has_end_marker = false;
-  std::unique_ptr<char[]> m_file_text;
+  std::optional<TData_File_Text> m_file_text;  // when the parser read the file
   std::string_view m_text;
   std::vector<std::string>& m_error_list;
 };

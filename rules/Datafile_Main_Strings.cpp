@@ -1,9 +1,14 @@
 #include "rules/Datafile_Main_Strings.h"
 
+#include <sys/stat.h>
+#include <time.h>
+
 #include <algorithm>
+#include <optional>
 
 #include "core/GameStringUtilities.h"
 #include "core/Path_Settings.h"
+#include "platform/Game_Files.h"
 #include "rules/Datafile_Base_Loader.h"
 #include "rules/GeneralReports.h"
 
@@ -72,17 +77,13 @@ class TDatafile_Main_Strings_Data_File_Loader : public TData_File_Loader {
       if (m_Get(keys.Key_Names, n)) table.Add_Key_Name(n, m_value);
     }
     for (int n = 1; n <= TDatafile_Main_Strings::Log_Word_Count; ++n) {
-      table.Set_Log_Word(n, m_Get(keys.Log_Words, n) ? m_value : std::string());
+      table.Set_Log_Word(n, m_Get(keys.Log_Words, n) ? m_value : std::string_view());
     }
     for (int n = 1; n <= TDatafile_Main_Strings::Log_Message_Count; ++n) {
       m_Get(keys.Log_Message_Titles, n);
-      const std::string title = m_value;
+      const std::string_view title = m_value;
       m_Get(keys.Log_Message_Texts, n);
-      if (title.empty() && m_value.empty()) {
-        table.Set_Log_Message(n, "", "");
-      } else {
-        table.Set_Log_Message(n, title, m_value);
-      }
+      table.Set_Log_Message(n, title, m_value);
     }
     for (int s = 1; s <= Main_Strings_Section_Count; ++s) {
       const std::vector<TData_File_Key>& section = keys.Sections[static_cast<std::size_t>(s)];
@@ -93,12 +94,13 @@ class TDatafile_Main_Strings_Data_File_Loader : public TData_File_Loader {
   }
 
  private:
-  // Looks up key n of the list (reporting it when missing) into m_value.
+  // Looks up key n of the list (reporting it when missing) into m_value, a
+  // view of the file's text.
   bool m_Get(const std::vector<TData_File_Key>& keys, int n) {
     return Get_Field(keys[static_cast<std::size_t>(n) - 1], m_value, true);
   }
 
-  std::string m_value;
+  std::string_view m_value;
 };
 
 }  // namespace
@@ -109,10 +111,10 @@ const std::string& TDatafile_Main_Strings::TText_List::Get(int n) const {
   return m_texts[static_cast<std::size_t>(n) - 1];
 }
 
-void TDatafile_Main_Strings::TText_List::Store(int n, const std::string& text) {
+void TDatafile_Main_Strings::TText_List::Store(int n, std::string_view text) {
   if (n < 1) return;
   if (static_cast<int>(m_texts.size()) < n) m_texts.resize(static_cast<std::size_t>(n));
-  m_texts[static_cast<std::size_t>(n) - 1] = text;
+  m_texts[static_cast<std::size_t>(n) - 1].assign(text);
   m_count = std::max(m_count, n);
 }
 
@@ -126,6 +128,7 @@ TDatafile_Main_Strings::TDatafile_Main_Strings() {
 }
 
 void TDatafile_Main_Strings::Clear() {
+  m_loaded_valid = false;
   m_key_groups.Clear();
   m_key_names.Clear();
   for (TText_List& section : m_sections) section.Clear();
@@ -134,7 +137,7 @@ void TDatafile_Main_Strings::Clear() {
   for (std::string& word : m_log_words) word.clear();
 }
 
-std::string TDatafile_Main_Strings::Get_Text(int section, int entry) const {
+const std::string& TDatafile_Main_Strings::Get_Text(int section, int entry) const {
   if (section < 0 || section > Main_Strings_Section_Count) {
     throw EMain_Strings_Range_Error("string table section " + Int_To_Text(section) +
                                     " out of range");
@@ -169,28 +172,32 @@ std::string TDatafile_Main_Strings::Get_Log_Word(int n) const {
   return (n >= 1 && n <= Log_Word_Count) ? m_log_words[static_cast<std::size_t>(n)] : std::string();
 }
 
-void TDatafile_Main_Strings::Set_Log_Message(int n, const std::string& title,
-                                             const std::string& text) {
+void TDatafile_Main_Strings::Set_Log_Message(int n, std::string_view title, std::string_view text) {
+  m_loaded_valid = false;
   if (n < 1 || n > Log_Message_Count) return;
-  m_log_message_titles[static_cast<std::size_t>(n)] = title;
-  m_log_message_texts[static_cast<std::size_t>(n)] = text;
+  m_log_message_titles[static_cast<std::size_t>(n)].assign(title);
+  m_log_message_texts[static_cast<std::size_t>(n)].assign(text);
 }
 
-void TDatafile_Main_Strings::Set_Log_Word(int n, const std::string& text) {
+void TDatafile_Main_Strings::Set_Log_Word(int n, std::string_view text) {
+  m_loaded_valid = false;
   if (n < 1 || n > Log_Word_Count) return;
-  m_log_words[static_cast<std::size_t>(n)] = text;
+  m_log_words[static_cast<std::size_t>(n)].assign(text);
 }
 
-void TDatafile_Main_Strings::Add_Section_Text(int section, int entry, const std::string& text) {
+void TDatafile_Main_Strings::Add_Section_Text(int section, int entry, std::string_view text) {
+  m_loaded_valid = false;
   if (section < 1 || section > Main_Strings_Section_Count) return;
   m_sections[static_cast<std::size_t>(section)].Store(entry, text);
 }
 
-void TDatafile_Main_Strings::Add_Key_Group(int n, const std::string& text) {
+void TDatafile_Main_Strings::Add_Key_Group(int n, std::string_view text) {
+  m_loaded_valid = false;
   m_key_groups.Store(n, text);
 }
 
-void TDatafile_Main_Strings::Add_Key_Name(int n, const std::string& text) {
+void TDatafile_Main_Strings::Add_Key_Name(int n, std::string_view text) {
+  m_loaded_valid = false;
   m_key_names.Store(n, text);
 }
 
@@ -200,12 +207,73 @@ bool Load_Main_Strings() {
                                               : std::string());
 }
 
+TFile_Stamp File_Stamp_Of(const std::string& real_path) {
+  // A file changed less than this before the stamp is read back as bytes.
+  constexpr std::int64_t Settle_Ns = 2'000'000'000;
+  TFile_Stamp stamp;
+  struct stat status {};
+  if (::stat(real_path.c_str(), &status) != 0) return stamp;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  const auto ns = [](const timespec& t) {
+    return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
+  };
+  stamp.Device = status.st_dev;
+  stamp.Inode = status.st_ino;
+  stamp.Size = status.st_size;
+  stamp.Modified_Ns = ns(status.st_mtim);
+  stamp.Changed_Ns = ns(status.st_ctim);
+  stamp.Trusted = S_ISREG(status.st_mode) && stamp.Changed_Ns < ns(now) - Settle_Ns &&
+                  stamp.Modified_Ns < ns(now) - Settle_Ns;
+  return stamp;
+}
+
+void TDatafile_Main_Strings::Set_Loaded_From(const std::string& real_path, const TFile_Stamp& stamp,
+                                             std::string_view bytes) {
+  m_loaded_path = real_path;
+  m_loaded_stamp = stamp;
+  m_loaded_bytes.assign(bytes);
+  m_loaded_valid = true;
+}
+
+bool TDatafile_Main_Strings::Holds_Unchanged_File(const std::string& real_path,
+                                                  const TFile_Stamp& stamp) const {
+  return m_loaded_valid && stamp.Trusted && m_loaded_stamp == stamp && m_loaded_path == real_path;
+}
+
+bool TDatafile_Main_Strings::Holds_Loaded_File(const std::string& real_path,
+                                               std::string_view bytes) const {
+  return m_loaded_valid && m_loaded_path == real_path && m_loaded_bytes == bytes;
+}
+
 bool Load_Main_Strings_File(const std::string& path) {
   if (!Main_Strings) Main_Strings = std::make_unique<TDatafile_Main_Strings>();
+  // The stamp is taken before the file is read: a change while it is read
+  // then shows as a different stamp next time.
+  const std::string real_path = Game_Files::Real_Path(path);
+  const TFile_Stamp stamp = File_Stamp_Of(real_path);
+  if (Main_Strings->Holds_Unchanged_File(real_path, stamp)) return true;
+  std::optional<TData_File_Text> text;
+  try {
+    text.emplace(path);
+  } catch (const EData_File_Read_Error&) {
+    // The loader reports the file it cannot read.
+  }
+  if (text && Main_Strings->Holds_Loaded_File(text->Real_Path(), text->View())) {
+    Main_Strings->Renew_Stamp(stamp);
+    return true;
+  }
   Main_Strings->Clear();
   TDatafile_Main_Strings_Data_File_Loader loader(path);
-  loader.Load();
-  if (loader.Get_Error_List().empty()) return true;
+  if (text) {
+    loader.Load_Text(text->View());
+  } else {
+    loader.Load();
+  }
+  if (loader.Get_Error_List().empty()) {
+    if (text) Main_Strings->Set_Loaded_From(text->Real_Path(), stamp, text->View());
+    return true;
+  }
   Show_Data_File_Errors(loader.Get_Error_List(), Main_Strings_Title, path);
   return false;
 }
