@@ -4,14 +4,16 @@
 #include <memory>
 #include <string>
 
+#include "empire/Empire_Research.h"
 #include "empire/Politics_PoliticalStatus.h"
 #include "rules/Abilities_Inherent.h"
 
 class TEmpire;
 class TRace;
 
-// An empire's abilities: its own stored list first (the government and the
-// achievements join once their tables exist), all for the empire itself.
+// An empire's abilities, all for the empire itself: its own stored list,
+// then those of the cultural and of the intelligence achievements it has
+// reached (each at its level), then those of its government.
 class TEmpire_Abilities : public TAbilities_Base {
  public:
   explicit TEmpire_Abilities(TEmpire& empire)
@@ -50,11 +52,14 @@ class TEmpire {
   TAbilities_Inherent& Get_Inherent_Abilities() { return m_inherent_abilities; }
   const TAbilities_Inherent& Get_Inherent_Abilities() const { return m_inherent_abilities; }
   TEmpire_Abilities& Get_Abilities() { return m_abilities; }
+  TEmpire_Research& Get_Research() { return m_research; }
+  const TEmpire_Research& Get_Research() const { return m_research; }
   TPolitical_Status& Get_Political_Status() { return m_political_status; }
   const TPolitical_Status& Get_Political_Status() const { return m_political_status; }
 
  private:
   TAbilities_Inherent m_inherent_abilities{Ability_Owner::Empire};
   TEmpire_Abilities m_abilities;
+  TEmpire_Research m_research;
   TPolitical_Status m_political_status;
 };

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
-#include "rules/Abilities_Galaxy.h"
 
 TSystem::TSystem() {
   m_ability_cache_1.Records.resize(1);
@@ -46,26 +46,26 @@ void TSystem::Update_Contents(bool object_list_only) {
       if (TSpace_Object* object = Space_Object_List->Get_Object_By_Index(i);
           object && object->System == ID)
         objects.push_back(object);
-  Update_Contents_With(objects, object_list_only, nullptr);
+  Update_Contents_With(objects, object_list_only);
 }
 
 void TSystem::Update_Contents_With(const std::vector<TSpace_Object*>& objects,
-                                   bool object_list_only,
-                                   TAbilities_Result_List_Rec* galaxy_results) {
+                                   bool object_list_only) {
   m_objects = objects;
   m_ability_cache_1.Clear();
   m_ability_cache_2.Clear();
   if (object_list_only) return;
-  m_rebuild_ability_caches(galaxy_results);
+  m_rebuild_ability_caches();
 }
 
-void TSystem::m_rebuild_ability_caches(TAbilities_Result_List_Rec* galaxy_results) {
-  if (galaxy_results) Remove_System_Galaxy_Results(*galaxy_results, ID);
+void TSystem::m_rebuild_ability_caches() {
+  TSystem_List* list = System_List.get();
+  if (list) list->Remove_System_Ability_Results(ID);
   auto add = [&](TAbilities_Base& holder, std::int32_t source, std::uint16_t empire,
                  std::int32_t location) {
     holder.Collect_Area_Abilities(source, empire, ID, location, false, m_ability_cache_1);
     holder.Collect_Area_Abilities(source, empire, ID, location, true, m_ability_cache_2);
-    if (galaxy_results) holder.Collect_Galaxy_Abilities(0, empire, ID, 0, *galaxy_results);
+    if (list) list->Add_Ability_Results(holder, empire, ID);
   };
   add(m_inherent_abilities, 0, 0, 0);
   for (TSpace_Object* object : m_objects)

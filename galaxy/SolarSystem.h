@@ -37,13 +37,13 @@ class TSystem {
   void Remove_Object(std::int32_t object_id);
 
   // Refills the object array from the space-object registry and rebuilds
-  // the ability caches (only empties them with object_list_only).
+  // the ability caches (only empties them with object_list_only). The
+  // rebuild also replaces this system's records in the system list's
+  // galaxy-wide results when there is a system list.
   void Update_Contents(bool object_list_only);
   // The same over a given object array (the objects of this system in
-  // registry order). When a galaxy-wide result list is given, this system's
-  // records in it are replaced by its current galaxy-wide abilities.
-  void Update_Contents_With(const std::vector<TSpace_Object*>& objects, bool object_list_only,
-                            TAbilities_Result_List_Rec* galaxy_results);
+  // registry order).
+  void Update_Contents_With(const std::vector<TSpace_Object*>& objects, bool object_list_only);
 
   // Cache 1: descriptions expanded; cache 2: descriptions as written.
   const TAbilities_Result_List_Rec& Get_Ability_Cache_1() const { return m_ability_cache_1; }
@@ -51,7 +51,7 @@ class TSystem {
   std::int32_t Get_Ability_Cache_1_Count() const { return m_ability_cache_1.Count; }
 
  private:
-  void m_rebuild_ability_caches(TAbilities_Result_List_Rec* galaxy_results);
+  void m_rebuild_ability_caches();
 
   TAbilities_Inherent m_inherent_abilities{Ability_Owner::Star_System};
   TBitList m_explored;

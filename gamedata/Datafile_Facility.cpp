@@ -64,7 +64,9 @@ class TChecksum_Log {
 
 TFacility::TFacility()
     : f_cost(TFormula_Object_Ref(this), Formula_Slot::Facility),
-      f_requirements(TFormula_Object_Ref(this), Formula_Slot::Facility) {}
+      f_requirements(TFormula_Object_Ref(this), Formula_Slot::Facility) {
+  f_abilities.Set_Formula_Owner(Formula_Slot::Facility, TFormula_Object_Ref(this));
+}
 
 std::int32_t TFacility::Get_Checksum() const {
   TChecksum_Log log(Debug_Flags[Checksum_Log_Switch]);

@@ -8,6 +8,7 @@
 #include "empire/EmpireList.h"
 #include "empire/Race.h"
 #include "empire/VehicleDesign.h"
+#include "galaxy/SolarSystemList.h"
 #include "gamedata/Datafile_DamageTypes.h"
 #include "gamedata/Datafile_ShipCompEnhancement.h"
 #include "rules/Abilities_Galaxy.h"
@@ -81,6 +82,14 @@ float Galaxy_Highest(const TDesign_Component& c, std::uint16_t type, std::int32_
   return galaxy->Get_Ability_Highest(c.Empire_Id, type, 1, level);
 }
 
+// The sum of the first amounts of an ability of the component's empire's
+// race; 0 without an empire or race.
+float Race_Sum(const TDesign_Component& c, std::uint16_t type, std::int32_t level) {
+  const TEmpire* empire = Empire_List ? Empire_List->Get_Empire(c.Empire_Id) : nullptr;
+  TRace* race = empire ? empire->Get_Race() : nullptr;
+  return race ? race->Get_Abilities().Get_Ability_Total(c.Empire_Id, type, 1, level) : 0;
+}
+
 float Enhancement_Sum(const TDesign_Component& c, std::uint16_t type) {
   const TComponent_Enhancement* enhancement = Enhancement_Of(c);
   if (!enhancement) return 0;
@@ -136,8 +145,7 @@ double Evaluate_Value(std::int32_t number, const TShip_Component* component,
 }  // namespace
 
 TGalaxy_Abilities* Get_Galaxy_Ability_Query() {
-  // The system list does not hold the galaxy-wide holder yet.
-  return nullptr;
+  return System_List ? &System_List->Get_Abilities() : nullptr;
 }
 
 // ---- TWeapon_Properties ----
@@ -229,7 +237,9 @@ std::int32_t TWeapon_Properties::m_Evaluate_Damage(std::int32_t number, int mode
   const std::int32_t lc = c.Component_Level;
   double percent = Galaxy_Sum(c, Ability::Damage_Percent, lc) +
                    Galaxy_Highest(c, Ability::Damage_Percent_Highest, lc);
-  if (mode == 2) percent += Galaxy_Sum(c, Ability::Ground_Damage_Percent, lc);
+  if (mode == 2)
+    percent += Galaxy_Sum(c, Ability::Ground_Damage_Percent, lc) +
+               Race_Sum(c, Ability::Ground_Damage_Percent, lc);
   double flat = Galaxy_Sum(c, Ability::Damage_Flat, lc);
   double offset = Galaxy_Sum(c, Ability::Range_Offset, c.Enhancement_Level);
   if (Enhancement_Of(c)) {
@@ -309,7 +319,9 @@ std::int32_t TWeapon_Properties::Evaluate_Torpedo_Defense(const TDesign_Componen
 
 TShip_Component::TShip_Component()
     : Cost(TFormula_Object_Ref(this), Formula_Slot::Ship_Component),
-      Requirements(TFormula_Object_Ref(this), Formula_Slot::Tech_Area) {}
+      Requirements(TFormula_Object_Ref(this), Formula_Slot::Tech_Area) {
+  Abilities.Set_Formula_Owner(Formula_Slot::Ship_Component, TFormula_Object_Ref(this));
+}
 
 std::int32_t TShip_Component::Get_Checksum() const {
   std::uint32_t sum = static_cast<std::uint32_t>(Index);

@@ -5,6 +5,8 @@
 
 #include "empire/Empire.h"
 #include "empire/PlanetOwner.h"
+#include "empire/Race.h"
+#include "empire/VehicleDesign.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SpaceObj.h"
 #include "rules/Abilities_Const.h"
@@ -122,6 +124,18 @@ void TGalaxy_Abilities::Set_Source(std::uint16_t empire, std::int32_t system, st
   m_source.Stored_List = stored_list;
 }
 
+void TGalaxy_Abilities::Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
+                                   std::uint8_t source_kind, TRace* race) {
+  Set_Source(empire, system, location, source_kind);
+  m_source.Race = race;
+}
+
+void TGalaxy_Abilities::Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
+                                   std::uint8_t source_kind, TVehicle_Design* design) {
+  Set_Source(empire, system, location, source_kind);
+  m_source.Design = design;
+}
+
 void TGalaxy_Abilities::Collect_Source_Abilities(const TAbility_Query& query) {
   if (Is_Stored_List_Kind(m_source_kind)) {
     if (m_source.Stored_List) m_source.Stored_List->Collect_Abilities(query);
@@ -141,6 +155,12 @@ void TGalaxy_Abilities::Collect_Source_Abilities(const TAbility_Query& query) {
       break;
     case Ability_Owner::Empire:
       if (m_source.Empire) m_source.Empire->Get_Abilities().Collect_Abilities(query);
+      break;
+    case Ability_Owner::Race:
+      if (m_source.Race) m_source.Race->Get_Abilities().Collect_Abilities(query);
+      break;
+    case Ability_Owner::Vehicle_Design:
+      if (m_source.Design) m_source.Design->Get_Abilities().Collect_Abilities(query);
       break;
     default:
       break;

@@ -18,6 +18,8 @@ class TSystem;
 class TSpace_Object;
 class TPlanet_Owner;
 class TEmpire;
+class TRace;
+class TVehicle_Design;
 class TAbilities_Inherent;
 
 struct TAbility_131_133_111_112_Totals {
@@ -57,8 +59,9 @@ class TGalaxy_Abilities : public TAbilities_Base {
   TGalaxy_Abilities(TSystem_Lookup systems, const TAbilities_Result_List_Rec& galaxy_results);
 
   // Names the object asked about; the object is only referred to. Space
-  // objects go with kinds 17..19, systems 14, colonies 20, empires 21, and
-  // the stored list of a data record with that record's owner kind.
+  // objects go with kinds 17..19, systems 14, colonies 20, empires 21, races
+  // 22, designs 12, and the stored list of a data record with that record's
+  // owner kind.
   void Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
                   std::uint8_t source_kind);
   void Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
@@ -71,6 +74,10 @@ class TGalaxy_Abilities : public TAbilities_Base {
                   std::uint8_t source_kind, TEmpire* empire_object);
   void Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
                   std::uint8_t source_kind, TAbilities_Inherent* stored_list);
+  void Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
+                  std::uint8_t source_kind, TRace* race);
+  void Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
+                  std::uint8_t source_kind, TVehicle_Design* design);
 
   void Collect_Source_Abilities(const TAbility_Query& query) override;
   void Collect_Abilities(const TAbility_Query& query) override;
@@ -119,50 +126,34 @@ class TGalaxy_Abilities : public TAbilities_Base {
   std::int32_t Get_Ability_##N##_Total_By_Key(std::uint16_t e, std::int32_t c) { \
     return Key_Sum(e, N, c);                                                     \
   }
-  OVX_GA_HAS(5)
-  OVX_GA_HAS(6)
-  OVX_GA_HAS(63) OVX_GA_HAS(66) OVX_GA_HAS(77) OVX_GA_HAS(78) OVX_GA_HAS(114) OVX_GA_HAS(
-      138) OVX_GA_HAS(140) OVX_GA_HAS(156) OVX_GA_HAS(158) OVX_GA_HAS(159) OVX_GA_HAS(161)
-      OVX_GA_HAS(162) OVX_GA_HAS(163) OVX_GA_HAS(164) OVX_GA_HAS(165) OVX_GA_HAS(166) OVX_GA_HAS(
-          169) OVX_GA_HAS(170) OVX_GA_HAS(184) OVX_GA_HAS(188) OVX_GA_HAS(230) OVX_GA_HAS(231)
-          OVX_GA_TOTAL(7) OVX_GA_TOTAL(8) OVX_GA_TOTAL(18) OVX_GA_TOTAL(20) OVX_GA_TOTAL(
-              21) OVX_GA_TOTAL(22) OVX_GA_TOTAL(23) OVX_GA_TOTAL(24) OVX_GA_TOTAL(25) OVX_GA_TOTAL(26)
-              OVX_GA_TOTAL(27) OVX_GA_TOTAL(28) OVX_GA_TOTAL(29) OVX_GA_TOTAL(33) OVX_GA_TOTAL(
-                  57) OVX_GA_TOTAL(64) OVX_GA_TOTAL(65) OVX_GA_TOTAL(79) OVX_GA_TOTAL(81)
-                  OVX_GA_TOTAL(91) OVX_GA_TOTAL(97) OVX_GA_TOTAL(154) OVX_GA_TOTAL(157) OVX_GA_TOTAL(
-                      172) OVX_GA_TOTAL(174) OVX_GA_TOTAL(213) OVX_GA_TOTAL(214) OVX_GA_TOTAL(215)
-                      OVX_GA_TOTAL(216) OVX_GA_TOTAL(217) OVX_GA_TOTAL(218) OVX_GA_TOTAL(
-                          219) OVX_GA_TOTAL(220) OVX_GA_TOTAL(221) OVX_GA_TOTAL(222) OVX_GA_TOTAL(238)
-                          OVX_GA_TOTAL(239) OVX_GA_TOTAL_INT(46) OVX_GA_TOTAL_INT(49) OVX_GA_TOTAL_INT(
-                              60) OVX_GA_TOTAL_INT(61) OVX_GA_TOTAL_INT(62) OVX_GA_TOTAL_INT(74)
-                              OVX_GA_TOTAL_INT(75) OVX_GA_TOTAL_INT(90) OVX_GA_TOTAL_INT(
-                                  141) OVX_GA_TOTAL_INT(144) OVX_GA_TOTAL_INT(146) OVX_GA_TOTAL_INT(167)
-                                  OVX_GA_TOTAL_INT(168) OVX_GA_TOTAL_INT(191) OVX_GA_TOTAL_INT(
-                                      228) OVX_GA_TOTAL_INT(229) OVX_GA_HIGH_INT(3) OVX_GA_HIGH_INT(4)
-                                      OVX_GA_HIGH_INT(11) OVX_GA_HIGH_INT(13) OVX_GA_HIGH_INT(
-                                          43) OVX_GA_HIGH_INT(48) OVX_GA_HIGH_INT(52)
-                                          OVX_GA_HIGH_INT(53) OVX_GA_HIGH_INT(63) OVX_GA_HIGH_INT(
-                                              67) OVX_GA_HIGH_INT(76) OVX_GA_HIGH_INT(80)
-                                              OVX_GA_HIGH_INT(82) OVX_GA_HIGH_INT(83) OVX_GA_HIGH_INT(
-                                                  91) OVX_GA_HIGH_INT(92) OVX_GA_HIGH_INT(93)
-                                                  OVX_GA_HIGH_INT(95) OVX_GA_HIGH_INT(
-                                                      96) OVX_GA_HIGH_INT(97) OVX_GA_HIGH_INT(98)
-                                                      OVX_GA_HIGH_INT(99) OVX_GA_HIGH_INT(
-                                                          100) OVX_GA_HIGH_INT(101) OVX_GA_HIGH_INT(103)
-                                                          OVX_GA_HIGH_INT(127) OVX_GA_HIGH_INT(
-                                                              140) OVX_GA_HIGH_INT(147)
-                                                              OVX_GA_HIGH_INT(150) OVX_GA_HIGH_INT(
-                                                                  173) OVX_GA_HIGH_INT(189)
-                                                                  OVX_GA_HIGH_INT(235) OVX_GA_HIGH(
-                                                                      55) OVX_GA_HIGH(149)
-                                                                      OVX_GA_HIGH(183) OVX_GA_HIGH(
-                                                                          227) OVX_GA_HIGH(232)
-                                                                          OVX_GA_HIGH_2(6) OVX_GA_HIGH_2(
-                                                                              43) OVX_GA_HIGH_2(77)
-                                                                              OVX_GA_HIGH_2(
-                                                                                  159) OVX_GA_KEY(12)
-                                                                                  OVX_GA_KEY(
-                                                                                      14) OVX_GA_KEY(15)
+  // clang-format off
+  OVX_GA_HAS(5) OVX_GA_HAS(6) OVX_GA_HAS(63) OVX_GA_HAS(66) OVX_GA_HAS(77) OVX_GA_HAS(78)
+  OVX_GA_HAS(114) OVX_GA_HAS(138) OVX_GA_HAS(140) OVX_GA_HAS(156) OVX_GA_HAS(158) OVX_GA_HAS(159)
+  OVX_GA_HAS(161) OVX_GA_HAS(162) OVX_GA_HAS(163) OVX_GA_HAS(164) OVX_GA_HAS(165) OVX_GA_HAS(166)
+  OVX_GA_HAS(169) OVX_GA_HAS(170) OVX_GA_HAS(184) OVX_GA_HAS(188) OVX_GA_HAS(230) OVX_GA_HAS(231)
+  OVX_GA_TOTAL(7) OVX_GA_TOTAL(8) OVX_GA_TOTAL(18) OVX_GA_TOTAL(20) OVX_GA_TOTAL(21)
+  OVX_GA_TOTAL(22) OVX_GA_TOTAL(23) OVX_GA_TOTAL(24) OVX_GA_TOTAL(25) OVX_GA_TOTAL(26)
+  OVX_GA_TOTAL(27) OVX_GA_TOTAL(28) OVX_GA_TOTAL(29) OVX_GA_TOTAL(33) OVX_GA_TOTAL(57)
+  OVX_GA_TOTAL(64) OVX_GA_TOTAL(65) OVX_GA_TOTAL(79) OVX_GA_TOTAL(81) OVX_GA_TOTAL(91)
+  OVX_GA_TOTAL(97) OVX_GA_TOTAL(154) OVX_GA_TOTAL(157) OVX_GA_TOTAL(172) OVX_GA_TOTAL(174)
+  OVX_GA_TOTAL(213) OVX_GA_TOTAL(214) OVX_GA_TOTAL(215) OVX_GA_TOTAL(216) OVX_GA_TOTAL(217)
+  OVX_GA_TOTAL(218) OVX_GA_TOTAL(219) OVX_GA_TOTAL(220) OVX_GA_TOTAL(221) OVX_GA_TOTAL(222)
+  OVX_GA_TOTAL(238) OVX_GA_TOTAL(239)
+  OVX_GA_TOTAL_INT(46) OVX_GA_TOTAL_INT(49) OVX_GA_TOTAL_INT(60) OVX_GA_TOTAL_INT(61)
+  OVX_GA_TOTAL_INT(62) OVX_GA_TOTAL_INT(74) OVX_GA_TOTAL_INT(75) OVX_GA_TOTAL_INT(90)
+  OVX_GA_TOTAL_INT(141) OVX_GA_TOTAL_INT(144) OVX_GA_TOTAL_INT(146) OVX_GA_TOTAL_INT(167)
+  OVX_GA_TOTAL_INT(168) OVX_GA_TOTAL_INT(191) OVX_GA_TOTAL_INT(228) OVX_GA_TOTAL_INT(229)
+  OVX_GA_HIGH_INT(3) OVX_GA_HIGH_INT(4) OVX_GA_HIGH_INT(11) OVX_GA_HIGH_INT(13) OVX_GA_HIGH_INT(43)
+  OVX_GA_HIGH_INT(48) OVX_GA_HIGH_INT(52) OVX_GA_HIGH_INT(53) OVX_GA_HIGH_INT(63)
+  OVX_GA_HIGH_INT(67) OVX_GA_HIGH_INT(76) OVX_GA_HIGH_INT(80) OVX_GA_HIGH_INT(82)
+  OVX_GA_HIGH_INT(83) OVX_GA_HIGH_INT(91) OVX_GA_HIGH_INT(92) OVX_GA_HIGH_INT(93)
+  OVX_GA_HIGH_INT(95) OVX_GA_HIGH_INT(96) OVX_GA_HIGH_INT(97) OVX_GA_HIGH_INT(98)
+  OVX_GA_HIGH_INT(99) OVX_GA_HIGH_INT(100) OVX_GA_HIGH_INT(101) OVX_GA_HIGH_INT(103)
+  OVX_GA_HIGH_INT(127) OVX_GA_HIGH_INT(140) OVX_GA_HIGH_INT(147) OVX_GA_HIGH_INT(150)
+  OVX_GA_HIGH_INT(173) OVX_GA_HIGH_INT(189) OVX_GA_HIGH_INT(235)
+  OVX_GA_HIGH(55) OVX_GA_HIGH(149) OVX_GA_HIGH(183) OVX_GA_HIGH(227) OVX_GA_HIGH(232)
+  OVX_GA_HIGH_2(6) OVX_GA_HIGH_2(43) OVX_GA_HIGH_2(77) OVX_GA_HIGH_2(159)
+  OVX_GA_KEY(12) OVX_GA_KEY(14) OVX_GA_KEY(15)
 #undef OVX_GA_HAS
 #undef OVX_GA_TOTAL
 #undef OVX_GA_TOTAL_INT
@@ -170,14 +161,8 @@ class TGalaxy_Abilities : public TAbilities_Base {
 #undef OVX_GA_HIGH
 #undef OVX_GA_HIGH_2
 #undef OVX_GA_KEY
-                                                                                      bool Has_Ability_184_With_Amount(
-                                                                                          std::
-                                                                                              uint16_t
-                                                                                                  e,
-                                                                                          float
-                                                                                              value,
-                                                                                          std::int32_t
-                                                                                              c) {
+      // clang-format on
+      bool Has_Ability_184_With_Amount(std::uint16_t e, float value, std::int32_t c) {
     return Has_Ability_With_Amount(e, 184, 1, value, c);
   }
   bool Has_Ability_185_With_Amount(std::uint16_t e, float value, std::int32_t c) {
@@ -260,6 +245,8 @@ class TGalaxy_Abilities : public TAbilities_Base {
     TPlanet_Owner* Colony = nullptr;
     TEmpire* Empire = nullptr;
     TAbilities_Inherent* Stored_List = nullptr;
+    TRace* Race = nullptr;
+    TVehicle_Design* Design = nullptr;
   } m_source;
 };
 

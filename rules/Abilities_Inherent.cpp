@@ -50,12 +50,19 @@ int Last_Matching_Name(const std::string& value, int highest, Name_Of name_of) {
 
 // A number from a formula: general formulas are evaluated, long and real
 // constants read, anything else gives 0.
-double Formula_Number(std::int32_t number, std::uint16_t empire, std::int32_t context) {
+// The owner record a list binds to its formulas.
+struct TOwner_Binding {
+  int Slot = 0;
+  TFormula_Object_Ref Owner;
+};
+
+double Formula_Number(std::int32_t number, std::uint16_t empire, std::int32_t context,
+                      const TOwner_Binding& owner) {
   TFormula_Line* line = Get_Formula_Line(number);
   if (!line) return 0;
   switch (line->Get_Constant_Kind()) {
     case Formula_Constant_None:
-      Prepare_Ability_Formula(*line, empire, context);
+      Prepare_Ability_Formula(*line, empire, context, owner.Slot, owner.Owner);
       return line->Evaluate_Real();
     case Formula_Constant_Long:
       return line->Get_Constant_Long();
@@ -66,11 +73,12 @@ double Formula_Number(std::int32_t number, std::uint16_t empire, std::int32_t co
   }
 }
 
-std::string Formula_Text_Value(std::int32_t number, std::uint16_t empire, std::int32_t context) {
+std::string Formula_Text_Value(std::int32_t number, std::uint16_t empire, std::int32_t context,
+                               const TOwner_Binding& owner) {
   TFormula_Line* line = Get_Formula_Line(number);
   if (!line) return {};
   line->Clear_Variables();
-  Prepare_Ability_Formula(*line, empire, context);
+  Prepare_Ability_Formula(*line, empire, context, owner.Slot, owner.Owner);
   return line->Evaluate_String();
 }
 
@@ -81,7 +89,8 @@ std::int32_t Truncate_To_Long(double value) {
 
 }  // namespace
 
-void Prepare_Ability_Formula(TFormula_Line& formula, std::uint16_t empire, std::int32_t context) {
+void Prepare_Ability_Formula(TFormula_Line& formula, std::uint16_t empire, std::int32_t context,
+                             int owner_slot, TFormula_Object_Ref owner_record) {
   formula.Clear_Object_Bindings();
   if (empire != 0 && Empire_List)
     if (const TEmpire* owner = Empire_List->Get_Empire(empire)) {
@@ -89,6 +98,7 @@ void Prepare_Ability_Formula(TFormula_Line& formula, std::uint16_t empire, std::
       if (const TRace* race = owner->Get_Race())
         formula.Set_Object_Binding(Formula_Slot::Race, race, race->Id);
     }
+  if (owner_slot != 0) formula.Set_Object_Binding(owner_slot, owner_record, 0);
   formula.Set_Integer_Variable(Inherent_Text(9), context);
 }
 
@@ -287,8 +297,8 @@ bool TAbilities_Inherent::Load_From_Stream(TReader& reader) {
   return true;
 }
 
-void TAbilities_Inherent::m_fill_result(std::int32_t n, const TAbility_Query& query,
-                                        TAbility_Result_Record& record) const {
+void TAbilities_Inherent::m_fill_identity(std::int32_t n, const TAbility_Query& query,
+                                          TAbility_Result_Record& record) const {
   const TAbility_Record& entry = m_entries[n - 1];
   record.Type = entry.Type;
   record.Holder_Number = Get_Holder_Number();
@@ -296,27 +306,47 @@ void TAbilities_Inherent::m_fill_result(std::int32_t n, const TAbility_Query& qu
   record.Empire = query.Empire;
   record.System = query.System;
   record.Location = query.Location;
-  record.Scope = query.Scope_Override ? query.Scope_Override : entry.Scope;
+  record.Scope = entry.Scope;
+}
+
+void TAbilities_Inherent::m_fill_description(std::int32_t n, const TAbility_Query& query,
+                                             TAbility_Result_Record& record) const {
+  if (!query.Want_Description) return;
+  const std::string& description = m_entries[n - 1].Description;
+  record.Description =
+      query.Raw_Description ? description : Describe_Ability_Result(description, record);
+}
+
+void TAbilities_Inherent::m_fill_result(std::int32_t n, const TAbility_Query& query,
+                                        TAbility_Result_Record& record) const {
+  const TAbility_Record& entry = m_entries[n - 1];
+  m_fill_identity(n, query, record);
+  if (query.Scope_Override) record.Scope = query.Scope_Override;
   if (query.Evaluate_Amounts) {
     if (entry.Range_Formula)
-      record.Range =
-          Truncate_To_Long(Formula_Number(entry.Range_Formula, query.Empire, query.Context_Value));
+      record.Range = Truncate_To_Long(Formula_Number(entry.Range_Formula, query.Empire,
+                                                     query.Context_Value, {m_owner_slot, m_owner}));
     if (query.Amount_1_As_Text)
-      record.Amount_1_Text =
-          Formula_Text_Value(entry.Amount_1_Formula, query.Empire, query.Context_Value);
+      record.Amount_1_Text = Formula_Text_Value(entry.Amount_1_Formula, query.Empire,
+                                                query.Context_Value, {m_owner_slot, m_owner});
     else
-      record.Amount_1 = static_cast<float>(
-          Formula_Number(entry.Amount_1_Formula, query.Empire, query.Context_Value));
+      record.Amount_1 = static_cast<float>(Formula_Number(
+          entry.Amount_1_Formula, query.Empire, query.Context_Value, {m_owner_slot, m_owner}));
     if (query.Amount_2_As_Text)
-      record.Amount_2_Text =
-          Formula_Text_Value(entry.Amount_2_Formula, query.Empire, query.Context_Value);
+      record.Amount_2_Text = Formula_Text_Value(entry.Amount_2_Formula, query.Empire,
+                                                query.Context_Value, {m_owner_slot, m_owner});
     else
-      record.Amount_2 = static_cast<float>(
-          Formula_Number(entry.Amount_2_Formula, query.Empire, query.Context_Value));
+      record.Amount_2 = static_cast<float>(Formula_Number(
+          entry.Amount_2_Formula, query.Empire, query.Context_Value, {m_owner_slot, m_owner}));
   }
-  if (query.Want_Description)
-    record.Description = query.Raw_Description ? entry.Description
-                                               : Describe_Ability_Result(entry.Description, record);
+  m_fill_description(n, query, record);
+}
+
+void TAbilities_Inherent::m_append(const TAbility_Query& query,
+                                   const TAbility_Result_Record& record) const {
+  TAbilities_Result_List_Rec& results = Ability_Results();
+  const std::int32_t first = results.Reserve(query.Multiplicity);
+  for (std::int32_t k = 0; k < query.Multiplicity; ++k) results.Records[first + k] = record;
 }
 
 void TAbilities_Inherent::Collect_Abilities(const TAbility_Query& query) {
@@ -326,8 +356,48 @@ void TAbilities_Inherent::Collect_Abilities(const TAbility_Query& query) {
     // itself, on a list level of its own.
     TAbility_Result_Record record;
     m_fill_result(n, query, record);
-    TAbilities_Result_List_Rec& results = Ability_Results();
-    const std::int32_t first = results.Reserve(query.Multiplicity);
-    for (std::int32_t k = 0; k < query.Multiplicity; ++k) results.Records[first + k] = record;
+    m_append(query, record);
+  }
+}
+
+std::vector<TCalculated_Ability_Record> TAbilities_Inherent::Calculate_Abilities(
+    std::uint16_t empire, std::int32_t level) const {
+  std::vector<TCalculated_Ability_Record> values(m_entries.size());
+  auto amount = [&](std::int32_t formula, float& number, std::string& text) {
+    if (!Get_Formula_Line(formula)) return;
+    text = Formula_Text_Value(formula, empire, level, {m_owner_slot, m_owner});
+    number = static_cast<float>(Formula_Number(formula, empire, level, {m_owner_slot, m_owner}));
+  };
+  for (std::size_t i = 0; i < m_entries.size(); ++i) {
+    const TAbility_Record& entry = m_entries[i];
+    values[i].Value = Truncate_To_Long(
+        Formula_Number(entry.Range_Formula, empire, level, {m_owner_slot, m_owner}));
+    amount(entry.Amount_1_Formula, values[i].Amount_1, values[i].Text_1);
+    amount(entry.Amount_2_Formula, values[i].Amount_2, values[i].Text_2);
+  }
+  return values;
+}
+
+void TAbilities_Inherent::Collect_Calculated_Abilities(
+    const TAbility_Query& query, const std::vector<TCalculated_Ability_Record>& values) const {
+  const std::int32_t count = std::min(Count(), static_cast<std::int32_t>(values.size()));
+  for (std::int32_t n = 1; n <= count; ++n) {
+    if (!Ability_Scope_In_Filter(m_entries[n - 1].Scope, query.Scope_Filter)) continue;
+    TAbility_Result_Record record;
+    m_fill_identity(n, query, record);
+    if (query.Evaluate_Amounts) {
+      const TCalculated_Ability_Record& value = values[n - 1];
+      record.Range = value.Value;
+      if (query.Amount_1_As_Text)
+        record.Amount_1_Text = value.Text_1;
+      else
+        record.Amount_1 = value.Amount_1;
+      if (query.Amount_2_As_Text)
+        record.Amount_2_Text = value.Text_2;
+      else
+        record.Amount_2 = value.Amount_2;
+    }
+    m_fill_description(n, query, record);
+    m_append(query, record);
   }
 }

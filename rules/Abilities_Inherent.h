@@ -9,6 +9,7 @@
 
 #include "rules/Abilities_Base.h"
 #include "rules/Datafile_Base_Loader.h"
+#include "rules/Datafile_Formula_Line.h"
 
 class TWriter;
 class TReader;
@@ -27,6 +28,15 @@ struct TAbility_Record {
 struct TAbility_Tag {
   std::uint8_t Tag = 0;
   std::int32_t Counter = 0;
+};
+
+// The values of one stored ability computed once for an owner at a level
+// (a component placed on a design keeps them): the range formula's value and
+// each amount as a number and as a text.
+struct TCalculated_Ability_Record {
+  std::int32_t Value = 0;
+  float Amount_1 = 0, Amount_2 = 0;
+  std::string Text_1, Text_2;
 };
 
 // A saved list counts its entries in one byte.
@@ -60,16 +70,42 @@ class TAbilities_Inherent : public TAbilities_Base {
 
   void Collect_Abilities(const TAbility_Query& query) override;
 
+  // The data record that owns the list, bound at its own slot to every
+  // formula of the list (a component at slot 1, a facility at slot 3), so
+  // that a formula can ask about the record it belongs to.
+  void Set_Formula_Owner(int slot, TFormula_Object_Ref owner) {
+    m_owner_slot = slot;
+    m_owner = owner;
+  }
+
+  // Every entry's values for the empire at the level.
+  std::vector<TCalculated_Ability_Record> Calculate_Abilities(std::uint16_t empire,
+                                                              std::int32_t level) const;
+  // Collects like Collect_Abilities but takes range, amounts and texts from
+  // values calculated before (entry n from values[n - 1]; entries beyond the
+  // values are left out).
+  void Collect_Calculated_Abilities(const TAbility_Query& query,
+                                    const std::vector<TCalculated_Ability_Record>& values) const;
+
  private:
   void m_read_entry(int key_mode, std::int32_t group, std::int32_t n, bool report_missing,
                     const TField_Callbacks& callbacks);
   void m_fill_result(std::int32_t n, const TAbility_Query& query,
                      TAbility_Result_Record& record) const;
+  void m_fill_identity(std::int32_t n, const TAbility_Query& query,
+                       TAbility_Result_Record& record) const;
+  void m_fill_description(std::int32_t n, const TAbility_Query& query,
+                          TAbility_Result_Record& record) const;
+  void m_append(const TAbility_Query& query, const TAbility_Result_Record& record) const;
 
   std::vector<TAbility_Record> m_entries;
   std::vector<TAbility_Tag> m_tags;
+  int m_owner_slot = 0;
+  TFormula_Object_Ref m_owner;
 };
 
 // Readies a formula for one evaluation of an ability query: bindings of the
-// query's empire and race, and the context value variable.
-void Prepare_Ability_Formula(TFormula_Line& formula, std::uint16_t empire, std::int32_t context);
+// query's empire and race (and of the list's owner record when it has one),
+// and the context value variable.
+void Prepare_Ability_Formula(TFormula_Line& formula, std::uint16_t empire, std::int32_t context,
+                             int owner_slot = 0, TFormula_Object_Ref owner_record = {});

@@ -5,6 +5,12 @@
 
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
+#include "empire/Empire.h"
+#include "empire/VehicleDesign.h"
+#include "gamedata/Datafile_Facility.h"
+#include "gamedata/Datafile_ShipComponent.h"
+#include "rules/Abilities_Const.h"
+#include "rules/Abilities_Results.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Datafile_Requirements.h"
 
@@ -18,6 +24,15 @@ constexpr int Argument_Counts[Formula_Function_Count + 1] = {
 // nesting deeper than this answers false instead of running out of stack.
 constexpr int Max_Requirement_Nesting = 16;
 int Requirement_Nesting = 0;
+
+// An ability formula may call a function that asks abilities whose formulas
+// call that function again; nesting deeper than this answers the neutral
+// result instead of running out of stack.
+constexpr int Max_Ability_Nesting = 16;
+
+bool May_Ask_Abilities() {
+  return Ability_Query_Depth() < Max_Ability_Nesting;
+}
 
 bool Fits_Long(double x) {
   return std::isfinite(x) && x >= std::numeric_limits<std::int32_t>::min() &&
@@ -67,9 +82,100 @@ void Random_Between(const TFormula_Value* a, TFormula_Value& result) {
     result.Set_Real(Random_Real(a[0].As_Real(), a[1].As_Real()));
 }
 
-// The functions that need nothing but their arguments, the clock and the
-// requirement binding. The rows that look at game objects answer their
-// neutral result (the long 0) here.
+// ---- Rows that ask the objects bound to the formula ----
+// Objects are bound read-only; asking a holder only fills the running
+// query's result list, so the holders are asked through these.
+
+TAbilities_Base* Ability_Holder(const TAbilities_Inherent& list) {
+  return const_cast<TAbilities_Inherent*>(&list);
+}
+
+TVehicle_Design* Bound_Design(const TFormula_Context& context) {
+  return const_cast<TVehicle_Design*>(
+      context.Objects.Get_Object<TVehicle_Design>(Formula_Slot::Vehicle_Design));
+}
+
+std::uint16_t Bound_Empire_Number(const TFormula_Context& context) {
+  const TEmpire* empire = context.Objects.Get_Object<TEmpire>(Formula_Slot::Empire);
+  return empire ? empire->Id : 0;
+}
+
+const TAbilities_Inherent* Bound_Component_Abilities(const TFormula_Context& context) {
+  const auto* component = context.Objects.Get_Object<TShip_Component>(Formula_Slot::Ship_Component);
+  return component ? &component->Abilities : nullptr;
+}
+
+const TAbilities_Inherent* Bound_Facility_Abilities(const TFormula_Context& context) {
+  const TFacility* facility = context.Objects.Get_Object<TFacility>(Formula_Slot::Facility);
+  return facility ? &facility->f_abilities : nullptr;
+}
+
+// Functions 37 and 39: whether a stored list has the named ability for the
+// bound empire.
+void Has_Named_Ability(const TAbilities_Inherent* list, const TFormula_Value& name,
+                       const TFormula_Context& context, TFormula_Value& result) {
+  result.Set_Boolean(false);
+  const std::uint16_t type = Find_Ability_Type(name.Text_Value);
+  if (list && type != 0 && May_Ask_Abilities())
+    result.Set_Boolean(Ability_Holder(*list)->Has_Ability(Bound_Empire_Number(context), type));
+}
+
+// Functions 24 and 25: the design's own abilities of a named type.
+void Design_Ability_Total(const TFormula_Value* a, const TFormula_Context& context,
+                          TFormula_Value& result) {
+  TVehicle_Design* design = Bound_Design(context);
+  const std::uint16_t type = Find_Ability_Type(a[0].Text_Value);
+  const std::int32_t amount = a[1].Long_Value;
+  if (!design || type == 0 || (amount != 1 && amount != 2) || !May_Ask_Abilities()) return;
+  result.Set_Real(design->Get_Abilities().Get_Ability_Total(design->Empire_Id, type, amount, 0));
+}
+
+void Design_Ability_Count(const TFormula_Value& name, const TFormula_Context& context,
+                          TFormula_Value& result) {
+  TVehicle_Design* design = Bound_Design(context);
+  const std::uint16_t type = Find_Ability_Type(name.Text_Value);
+  if (design && type != 0 && May_Ask_Abilities())
+    result.Set_Long(design->Get_Abilities().Count_Abilities_Of_Type(design->Empire_Id, type));
+}
+
+// Function 26: the share of the design's space taken by components with
+// the named ability of a given first amount. The amount may be a level or
+// unit type name, a text, or a whole number.
+void Design_Space_Share(const TFormula_Value* a, const TFormula_Context& context,
+                        TFormula_Value& result) {
+  const TVehicle_Design* design = Bound_Design(context);
+  const std::uint16_t type = Find_Ability_Type(a[0].Text_Value);
+  if (!design || type == 0 || design->Total_Tonnage_Space == 0 || !May_Ask_Abilities()) return;
+  std::string text = a[1].Text_Value;
+  std::int32_t number = a[1].Value_Type == Formula_Type_Long ? a[1].Long_Value : 0;
+  if (!text.empty())
+    if (const TAbility_Named_Amount named = Resolve_Ability_Named_Amount(type, 1, text);
+        named.Found) {
+      number = named.Number;
+      text.clear();
+    }
+  const double size = design->Get_Components().Get_Size_With_Ability(type, text, number);
+  const double share = std::trunc(size / design->Total_Tonnage_Space * 100);
+  if (Fits_Long(share)) result.Set_Long(static_cast<std::int32_t>(share));
+}
+
+void Design_Has_Tag(const TFormula_Value& tag, const TFormula_Context& context,
+                    TFormula_Value& result) {
+  result.Set_Boolean(false);
+  const TVehicle_Design* design = Bound_Design(context);
+  const std::string lowered = Lower_Case_Text(tag.Text_Value);
+  if (design && !lowered.empty())
+    result.Set_Boolean(design->Get_Components().Has_Component_With_Tag(lowered));
+}
+
+void Design_Components_Named(const TFormula_Value& name, const TFormula_Context& context,
+                             TFormula_Value& result) {
+  if (const TVehicle_Design* design = Bound_Design(context))
+    result.Set_Long(design->Get_Components().Count_Components_Named(name.Text_Value));
+}
+
+// The rows that look at objects not modelled yet answer their neutral
+// result (the long 0, or false) here.
 void Run_Function(int number, const TFormula_Value* a, const TFormula_Context& context,
                   TFormula_Value& result) {
   switch (number) {
@@ -123,6 +229,27 @@ void Run_Function(int number, const TFormula_Value* a, const TFormula_Context& c
       break;
     case 22:
       Requirement_Holds(a[0], context, result);
+      break;
+    case 23:
+      Design_Has_Tag(a[0], context, result);
+      break;
+    case 24:
+      Design_Ability_Total(a, context, result);
+      break;
+    case 25:
+      Design_Ability_Count(a[0], context, result);
+      break;
+    case 26:
+      Design_Space_Share(a, context, result);
+      break;
+    case 27:
+      Design_Components_Named(a[0], context, result);
+      break;
+    case 37:
+      Has_Named_Ability(Bound_Component_Abilities(context), a[0], context, result);
+      break;
+    case 39:
+      Has_Named_Ability(Bound_Facility_Abilities(context), a[0], context, result);
       break;
     case 40:
       Random_Between(a, result);

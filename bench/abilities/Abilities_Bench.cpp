@@ -5,6 +5,7 @@
 
 #include "empire/EmpireList.h"
 #include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceObject_Ship.h"
 #include "rules/Abilities_Galaxy.h"
 #include "rules/Datafile_Formula_List.h"
@@ -17,18 +18,13 @@ constexpr int System_Count = 1000, Empire_Count = 20;
 // Every ship carries a personal ability, a sector ability, a system ability
 // and an empire-wide galaxy ability shared by its empire's ships.
 struct TBench_Galaxy {
-  std::vector<std::unique_ptr<TSystem>> Systems;
   std::vector<std::unique_ptr<TShip>> Ships;
-  TAbilities_Result_List_Rec Galaxy_Results;
-  std::unique_ptr<TGalaxy_Abilities> Galaxy;
+  TGalaxy_Abilities* Galaxy = nullptr;
 
   explicit TBench_Galaxy(int object_count) {
-    Galaxy_Results.Records.resize(1);
-    Galaxy = std::make_unique<TGalaxy_Abilities>(
-        [this](std::int32_t id) {
-          return id >= 1 && id <= System_Count ? Systems[id - 1].get() : nullptr;
-        },
-        Galaxy_Results);
+    System_List = std::make_unique<TSystem_List>();
+    System_List->Set_Count(System_Count);
+    Galaxy = &System_List->Get_Abilities();
     const int amount = Formula_List->Add_Unnamed("2"), range = Formula_List->Add_Unnamed("1");
     std::vector<std::vector<TSpace_Object*>> members(System_Count);
     for (int i = 0; i < object_count; ++i) {
@@ -45,12 +41,10 @@ struct TBench_Galaxy {
       Ships.push_back(std::move(ship));
     }
     for (int id = 1; id <= System_Count; ++id) {
-      Systems.push_back(std::make_unique<TSystem>());
-      Systems.back()->Set_Map_Position(id, 0, 0);
-      Systems.back()->Get_Inherent_Abilities().Add_Ability({7, "Beacon", 15, range, amount, 0});
+      TSystem& system = *System_List->Get_System(id);
+      system.Get_Inherent_Abilities().Add_Ability({7, "Beacon", 15, range, amount, 0});
+      system.Update_Contents_With(members[id - 1], false);
     }
-    for (int id = 1; id <= System_Count; ++id)
-      Systems[id - 1]->Update_Contents_With(members[id - 1], false, &Galaxy_Results);
   }
 };
 
@@ -74,7 +68,7 @@ void Galaxy_Query(benchmark::State& state) {
                               static_cast<TSpace_Object*>(&ship));
     benchmark::DoNotOptimize(galaxy.Galaxy->Get_Ability_65_Total(ship.Owner, 0));
   }
-  state.counters["objects_in_system"] = galaxy.Systems[ship.System - 1]->Get_Object_Count();
+  state.counters["objects_in_system"] = System_List->Get_System(ship.System)->Get_Object_Count();
 }
 
 // Reference: the same total from the ship's own list, no surroundings.

@@ -7,8 +7,12 @@
 #include "empire/EmpireList.h"
 #include "empire/PlanetOwner.h"
 #include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceObject_Planet.h"
 #include "galaxy/SpaceObject_Ship.h"
+#include "gamedata/Datafile_Facility.h"
+#include "gamedata/Datafile_ShipComponent.h"
+#include "rules/Abilities_Const.h"
 #include "rules/Abilities_Galaxy.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
@@ -33,14 +37,9 @@ class TGalaxy_Test : public testing::Test {
     Empire_List = std::make_unique<TEmpire_List>();
     Empire_List->Create_Empire(2);
     Empire_List->Create_Empire(3);
-    for (int id : {1, 2}) {
-      Systems.push_back(std::make_unique<TSystem>());
-      Systems.back()->Set_Map_Position(id, 0, 0);
-    }
-    Galaxy_Results.Records.resize(1);
-    Galaxy = std::make_unique<TGalaxy_Abilities>(
-        [this](std::int32_t id) { return id >= 1 && id <= 2 ? Systems[id - 1].get() : nullptr; },
-        Galaxy_Results);
+    System_List = std::make_unique<TSystem_List>();
+    System_List->Set_Count(2);
+    Galaxy = &System_List->Get_Abilities();
     const std::uint16_t ship_owners[] = {2, 2, 3};
     for (int i = 0; i < 3; ++i) {
       Ships[i].Id = i + 1;
@@ -58,7 +57,7 @@ class TGalaxy_Test : public testing::Test {
     Planets[1].Colonize(3);
   }
   void TearDown() override {
-    Galaxy.reset();
+    System_List.reset();
     Empire_List.reset();
     Free_Ability_Results();
     Free_Formulas();
@@ -74,11 +73,10 @@ class TGalaxy_Test : public testing::Test {
             Formula_List->Add_Unnamed(amount_1),
             Formula_List->Add_Unnamed("0")};
   }
+  static TSystem& System(int id) { return *System_List->Get_System(id); }
   void Update() {
-    Galaxy_Results.Clear();
-    Systems[0]->Update_Contents_With({&Ships[0], &Ships[1], &Ships[2], &Planets[0]}, false,
-                                     &Galaxy_Results);
-    Systems[1]->Update_Contents_With({&Planets[1]}, false, &Galaxy_Results);
+    System(1).Update_Contents_With({&Ships[0], &Ships[1], &Ships[2], &Planets[0]}, false);
+    System(2).Update_Contents_With({&Planets[1]}, false);
   }
   TGalaxy_Abilities& At(TShip& ship) {
     Galaxy->Set_Source(ship.Owner, ship.System, ship.Sector, Ability_Owner::Space_Object,
@@ -91,9 +89,7 @@ class TGalaxy_Test : public testing::Test {
     return *Galaxy;
   }
 
-  std::vector<std::unique_ptr<TSystem>> Systems;
-  TAbilities_Result_List_Rec Galaxy_Results;
-  std::unique_ptr<TGalaxy_Abilities> Galaxy;
+  TGalaxy_Abilities* Galaxy = nullptr;
   TShip Ships[3];
   TPlanet Planets[2];
 };
@@ -155,11 +151,11 @@ TEST_F(TGalaxy_Test, A_Galaxy_Ability_Counts_Once_Per_Stored_List) {
   // Two ships carrying the same component give it once; another component
   // with the same ability adds again and the two records join.
   for (TShip* ship : {&Ships[0], &Ships[1]})
-    component.Collect_Galaxy_Abilities(0, 2, ship->System, 0, Galaxy_Results);
+    System_List->Add_Ability_Results(component, 2, ship->System);
   EXPECT_EQ(At(Planets[1]).Get_Ability_7_Total(3, 0), 0);
   Galaxy->Set_Source(2, 2, Sector_A, 0);
   EXPECT_EQ(Galaxy->Get_Ability_7_Total(2, 0), 6);
-  other.Collect_Galaxy_Abilities(0, 2, 1, 0, Galaxy_Results);
+  System_List->Add_Ability_Results(other, 2, 1);
   EXPECT_EQ(Galaxy->Get_Ability_7_Total(2, 0), 12);
   EXPECT_EQ(Galaxy->Count_Abilities_Of_Type(2, 7), 1);
   std::vector<bool> flags(4);
@@ -190,13 +186,48 @@ TEST_F(TGalaxy_Test, Non_Stacking_Shield_And_Descriptions) {
   Empire_List->Get_Empire(2)->Empire_Name = "Vel";
   Empire_List->Get_Empire(2)->Empire_Type = "Concord";
   Update();
-  EXPECT_EQ(Systems[0]->Get_Ability_Cache_2().Count, 1);
+  EXPECT_EQ(System(1).Get_Ability_Cache_2().Count, 1);
   EXPECT_TRUE(At(Planets[0]).Has_Ability_114(2));
   std::vector<std::string> texts;
   TbyteList scopes;
   EXPECT_EQ(At(Planets[0]).Get_Ability_Descriptions(texts, scopes, false, 0), 1);
   EXPECT_EQ(texts[0], "Shielded by Vel Concord");
   EXPECT_EQ(scopes.Get_Item(1), 12);
+}
+
+// A stored list asked galaxy-wide whose second ability's amount asks, through
+// a formula function, whether the list's own record has a marker ability:
+// that inner question runs while the outer one has gathered records already.
+TEST_F(TGalaxy_Test, A_Formula_Asking_Abilities_Leaves_The_Outer_Results) {
+  Ships[0].Get_Inherent_Abilities().Add_Ability(Ability(18, 12, "3"));
+  Ships[1].Get_Inherent_Abilities().Add_Ability(Ability(18, 12, "4"));
+  Ships[1].Get_Inherent_Abilities().Add_Ability(Ability(18, 16, "6", "Far"));
+  Update();
+  TShip_Component component;
+  TFacility facility;
+  const struct {
+    int function;  // asks about the record bound at the list's own slot
+    TAbilities_Inherent& list;
+    std::uint8_t kind;
+  } cases[] = {{37, component.Abilities, Ability_Owner::Component},
+               {39, facility.f_abilities, Ability_Owner::Facility}};
+  for (const auto& c : cases) {
+    const std::string asks = Main_Strings->Get_Text(Sec::Datafile_Formula_Functions, 13) + "(" +
+                             Main_Strings->Get_Text(Sec::Datafile_Formula_Functions, c.function) +
+                             "(\"" + Get_Ability_Type_Name(20) + "\"), 100, 1)";
+    for (bool marked : {true, false}) {
+      c.list.Clear();
+      c.list.Add_Ability(Ability(18, 1, "5", "Own"));
+      c.list.Add_Ability(Ability(18, 1, asks, "Asks"));
+      if (marked) c.list.Add_Ability(Ability(20, 1, "1", "Marker"));
+      Galaxy->Set_Source(2, 1, Sector_A, c.kind, &c.list);
+      // Own 5, the asking one, the two system records joined (7), far 6.
+      EXPECT_EQ(Galaxy->Get_Ability_18_Total(2, 0), marked ? 118 : 19) << c.function;
+      // Without descriptions the two own records join as well.
+      EXPECT_EQ(Galaxy->Count_Abilities_Of_Type(2, 18), 3) << c.function;
+      EXPECT_EQ(Ability_Query_Depth(), 0);
+    }
+  }
 }
 
 }  // namespace

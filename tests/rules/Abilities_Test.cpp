@@ -49,9 +49,10 @@ TEST_F(TAbilities_Test, Constants) {
   EXPECT_EQ(Find_Ability_Type(Upper_Case_Text(Get_Ability_Type_Name(114))), 114);
   for (int type : {42, 84, 102, 139, 240, -1}) EXPECT_EQ(Get_Ability_Type_Name(type), "") << type;
   // Every named type has a name of its own.
-  for (int type = 1; type <= Ability_Type_Highest; ++type)
+  for (int type = 1; type <= Ability_Type_Highest; ++type) {
     if (Get_Ability_Type_Entry(type))
       EXPECT_EQ(Find_Ability_Type(Get_Ability_Type_Name(type)), type);
+  }
   const struct {
     int scope, filter;
     bool in;

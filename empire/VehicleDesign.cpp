@@ -1,0 +1,36 @@
+#include "empire/VehicleDesign.h"
+
+#include "gamedata/Datafile_VehicleSize.h"
+
+TVehicle_Design::TVehicle_Design() = default;
+
+void TVehicle_Design::Set_Vehicle_Size(std::uint16_t size_id, std::uint16_t level) {
+  Vehicle_Size_Id = size_id;
+  Vehicle_Size_Level = level;
+  const TVehicle_Size* size = Get_Vehicle_Size(size_id);
+  Total_Tonnage_Space = size ? size->Evaluate_Design_Formula(Empire_Id, level) : 0;
+}
+
+TVehicle_Comp_Rec* TVehicle_Design::Get_Component(std::int32_t index) {
+  TVehicle_Comp_Rec* record = m_components.Get_Component(index);
+  if (record) {
+    record->Set_Empire_Id(Empire_Id);
+    record->Set_Design(this);
+  }
+  return record;
+}
+
+void TDesign_Abilities::Collect_Abilities(const TAbility_Query& query) {
+  TAbility_Query own = query;
+  if (TVehicle_Size* size = Get_Vehicle_Size(m_design.Vehicle_Size_Id)) {
+    own.Context_Value = m_design.Vehicle_Size_Level;
+    size->Abilities.Collect_Abilities(own);
+    own.Context_Value = query.Context_Value;
+  }
+  m_design.Get_Inherent_Abilities().Collect_Abilities(own);
+  for (std::int32_t n = 1; n <= m_design.Get_Components().Count(); ++n)
+    if (const TVehicle_Comp_Rec* record = m_design.Get_Component(n)) {
+      own.Context_Value = record->Component_Level;
+      record->Collect_Abilities(own);
+    }
+}
