@@ -27,6 +27,38 @@ std::string Item(const std::vector<std::string>& list, int k) {
                                                       : std::string();
 }
 
+// A key with a placeholder, split once where the placeholder stands (letter
+// case ignored, every place, as Replace_Placeholder finds them), so that
+// filling in each item number costs no search.
+class TKey_Template {
+ public:
+  TKey_Template(const std::string& text, const std::string& placeholder) {
+    if (placeholder.empty()) {
+      m_pieces.push_back(text);
+      return;
+    }
+    const std::string upper_text = Upper_Case_Text(text);
+    const std::string upper_placeholder = Upper_Case_Text(placeholder);
+    std::size_t rest = 0;
+    for (;;) {
+      const std::size_t found = upper_text.find(upper_placeholder, rest);
+      if (found == std::string::npos) break;
+      m_pieces.push_back(text.substr(rest, found - rest));
+      rest = found + placeholder.size();
+    }
+    m_pieces.push_back(text.substr(rest));
+  }
+
+  // The key with the value in the placeholder's places.
+  void Fill(const std::string& value, std::string& key) const {
+    key = m_pieces.front();
+    for (std::size_t i = 1; i < m_pieces.size(); ++i) key.append(value).append(m_pieces[i]);
+  }
+
+ private:
+  std::vector<std::string> m_pieces;  // the text around the placeholders
+};
+
 // Groups whose items are read, with their item counts.
 struct TGroup_Items {
   int Group;
@@ -131,15 +163,16 @@ void TDatafile_Help_Text_Data_File_Loader::Read_Record(int) {
     if (Get_Field(Sec::Datafile_HelpText, entry + 1, value)) f_texts.Set_Topic_Text(n, value);
   }
   const std::string placeholder = Text(Item_Placeholder_Entry);
+  std::string key;
   for (const TGroup_Items& items : Groups_With_Items) {
-    const std::string title_template = Text(Help_Group_Title_Entry(items.Group));
-    const std::string text_template = Text(Help_Group_Text_Entry(items.Group));
+    const TKey_Template title_template(Text(Help_Group_Title_Entry(items.Group)), placeholder);
+    const TKey_Template text_template(Text(Help_Group_Text_Entry(items.Group)), placeholder);
     for (int k = 1; k <= items.Count; ++k) {
       const std::string number = Int_To_Text(k);
-      if (Get_Field(Replace_Placeholder(title_template, placeholder, number), value, true))
-        f_texts.Add_Group_Title(items.Group, value);
-      if (Get_Field(Replace_Placeholder(text_template, placeholder, number), value, true))
-        f_texts.Add_Group_Text(items.Group, value);
+      title_template.Fill(number, key);
+      if (Get_Field(key, value, true)) f_texts.Add_Group_Title(items.Group, value);
+      text_template.Fill(number, key);
+      if (Get_Field(key, value, true)) f_texts.Add_Group_Text(items.Group, value);
     }
   }
 }

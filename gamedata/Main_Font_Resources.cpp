@@ -142,7 +142,12 @@ bool Fonts_Add_Font_Resources() {
     std::string path = Path_Settings->Get_Font_File(name);
     if (path.empty()) continue;
     Path_Settings->Resolve_Existing_File(path);
-    Add_File(path);
+    // A file registered already (an earlier reload) keeps its place and
+    // the faces read from it.
+    const std::string real = Real_Font_Path(path);
+    const bool registered = std::any_of(Files().begin(), Files().end(),
+                                        [&](const TFont_File& f) { return f.Real_Path == real; });
+    if (!registered) Add_File(path);
   }
   return true;
 }
