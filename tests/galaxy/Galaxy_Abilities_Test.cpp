@@ -6,12 +6,18 @@
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/PlanetOwner.h"
+#include "empire/Race.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceObject_Planet.h"
 #include "galaxy/SpaceObject_Ship.h"
+#include "gamedata/Datafile_CulturalAchievements.h"
 #include "gamedata/Datafile_Facility.h"
+#include "gamedata/Datafile_GovernmentTypes.h"
+#include "gamedata/Datafile_IntelligenceAchievements.h"
+#include "gamedata/Datafile_RacialTraits.h"
 #include "gamedata/Datafile_ShipComponent.h"
+#include "gamedata/Datafile_Societies.h"
 #include "rules/Abilities_Const.h"
 #include "rules/Abilities_Galaxy.h"
 #include "rules/Datafile_Formula_List.h"
@@ -228,6 +234,109 @@ TEST_F(TGalaxy_Test, A_Formula_Asking_Abilities_Leaves_The_Outer_Results) {
       EXPECT_EQ(Ability_Query_Depth(), 0);
     }
   }
+}
+
+// The data records whose lists races and empires draw on: a society, two
+// racial traits, a cultural and an intelligence achievement and two
+// governments, each giving ability 60 (the achievements and the second
+// government by the level they are asked at).
+class TOwner_Test : public TGalaxy_Test {
+ protected:
+  void SetUp() override {
+    TGalaxy_Test::SetUp();
+    Add(Society_Types, Society_Type_Count, "2");
+    Add(Racial_Traits, Racial_Trait_Count, "3");
+    Add(Racial_Traits, Racial_Trait_Count, "5");
+    Add(Cultural_Achievements, Cultural_Achievement_Count, "[%Level%]");
+    Add(Intelligence_Achievements, Intelligence_Achievement_Count, "[%Level%] * 10");
+    Add(Government_Types, Government_Type_Count, "[%Level%] * 100");
+    Add(Government_Types, Government_Type_Count, "7");
+    Race_List = std::make_unique<TRace_List>();
+  }
+  void TearDown() override {
+    Race_List.reset();
+    Free_Society_Types();
+    Free_Racial_Traits();
+    Free_Cultural_Achievements();
+    Free_Intelligence_Achievements();
+    Free_Government_Types();
+    TGalaxy_Test::TearDown();
+  }
+  template <class T, class N>
+  static void Add(std::vector<std::unique_ptr<T>>& table, N& count, const std::string& amount) {
+    table.push_back(std::make_unique<T>());
+    table.back()->Abilities.Add_Ability(Ability(60, 1, amount, amount));
+    ++count;
+  }
+};
+
+TEST_F(TOwner_Test, A_Race_Has_Its_Society_And_Its_Chosen_Traits) {
+  TRace race;
+  EXPECT_EQ(race.Trait_Count(), 2);
+  race.Set_Trait(2, 1);
+  race.Set_Trait(3, 1);  // beyond the traits: ignored
+  EXPECT_EQ(race.Get_Trait(3), 0);
+  EXPECT_EQ(race.Get_Abilities().Get_Ability_Total(0, 60, 1, 0), 5);
+  race.Set_Society_Type(1);
+  EXPECT_EQ(race.Get_Abilities().Get_Ability_Total(0, 60, 1, 0), 7);
+  EXPECT_EQ(race.Get_Abilities().Get_Ability_Count(), 2);
+  const int id = Race_List->Add_Race_Copy(race);
+  TRace& copy = *Race_List->Get_Race(id);
+  EXPECT_EQ(copy.Get_Trait(2), 1);
+  EXPECT_EQ(copy.Get_Abilities().Get_Ability_Total(0, 60, 1, 0), 7);
+  Galaxy->Set_Source(0, 0, 0, Ability_Owner::Race, &copy);
+  EXPECT_TRUE(Galaxy->Has(0, 60));
+  Galaxy->Set_Source(0, 0, 0, Ability_Owner::Race, static_cast<TRace*>(nullptr));
+  EXPECT_FALSE(Galaxy->Has(0, 60));
+}
+
+TEST_F(TOwner_Test, An_Empire_Has_Its_Achievements_At_Their_Levels_And_Its_Government) {
+  TEmpire& empire = *Empire_List->Get_Empire(2);
+  empire.Get_Inherent_Abilities().Add_Ability(Ability(60, 1, "1000"));
+  empire.Get_Research().Set_Cultural_Achievement_Level(1, 2);
+  empire.Get_Research().Set_Intelligence_Achievement_Level(1, 3);
+  empire.Government_Type = 1;
+  // Own 1000, cultural at 2, intelligence at 3, the government still at 3.
+  EXPECT_EQ(empire.Get_Abilities().Get_Ability_Total(2, 60, 1, 0), 1000 + 2 + 30 + 300);
+  EXPECT_EQ(empire.Get_Abilities().Get_Ability_Count(), 4);
+  empire.Get_Research().Set_Cultural_Achievement_Level(1, 0);
+  empire.Government_Type = 0;
+  EXPECT_EQ(empire.Get_Abilities().Get_Ability_Total(2, 60, 1, 0), 1000 + 30);
+  EXPECT_EQ(empire.Get_Abilities().Get_Ability_Count(), 2);
+}
+
+TEST_F(TOwner_Test, Empire_And_Race_Records_Follow_The_Systems_And_Refresh_Each_Update) {
+  TRace race;
+  race.Set_Society_Type(1);
+  TEmpire& empire = *Empire_List->Get_Empire(2);
+  empire.Set_Race_Id(static_cast<std::uint16_t>(Race_List->Add_Race_Copy(race)));
+  Society_Types[1]->Abilities.Add_Ability(Ability(7, 16, "1", "Race"));
+  Government_Types[2]->Abilities.Add_Ability(Ability(7, 16, "7", "Government"));
+  Ships[0].Get_Inherent_Abilities().Add_Ability(Ability(7, 16, "10", "Ship"));
+  Planets[1].Get_Inherent_Abilities().Add_Ability(Ability(7, 17, "100", "Planet"));
+  empire.Government_Type = 2;
+  Update();
+  auto systems = [] {
+    std::vector<std::int32_t> list;
+    const TAbilities_Result_List_Rec& results = System_List->Get_Galaxy_Ability_Results();
+    for (std::int32_t i = 1; i <= results.Count; ++i) list.push_back(results.Records[i].System);
+    return list;
+  };
+  // System 2, updated last, follows the government's and the race's records.
+  EXPECT_EQ(systems(), (std::vector<std::int32_t>{1, 0, 0, 2}));
+  // The planet of empire 3 gives to other empires only.
+  Galaxy->Set_Source(2, 0, 0, 0);
+  EXPECT_EQ(Galaxy->Get_Ability_7_Total(2, 0), 1 + 7 + 10 + 100);
+  Galaxy->Set_Source(3, 0, 0, 0);
+  EXPECT_EQ(Galaxy->Get_Ability_7_Total(3, 0), 0);
+  // Another government with as many abilities: the next full update sees it.
+  empire.Government_Type = 1;
+  Government_Types[1]->Abilities.Clear();
+  Government_Types[1]->Abilities.Add_Ability(Ability(7, 16, "70", "Government"));
+  System_List->Update_All();
+  Update();  // the objects here are not in the registry the full update reads
+  Galaxy->Set_Source(2, 0, 0, 0);
+  EXPECT_EQ(Galaxy->Get_Ability_7_Total(2, 0), 1 + 70 + 10 + 100);
 }
 
 }  // namespace
