@@ -12,8 +12,6 @@
 
 namespace {
 
-inline constexpr int Formula_Log_Switch = 6;
-
 std::string Line_Text(int entry) {
   return Main_Strings->Get_Text(Sec::Datafile_Formula_Line, entry);
 }
@@ -23,7 +21,7 @@ void Log_Line(const std::string& text) {
 }
 
 bool Logging_On() {
-  return Debug_Flags[Formula_Log_Switch];
+  return Debug_Flags[TFormula_Line::Log_Switch];
 }
 
 // A long result, or the exact real when it leaves the 32-bit range.
@@ -124,38 +122,10 @@ bool Apply_Logic(int code, const TFormula_Value& left, const TFormula_Value& rig
 
 // ---- Values ----
 
-void TFormula_Value::Set_Long(std::int32_t value) {
-  Value_Type = Formula_Type_Long;
-  Real_Value = 0;
-  Text_Value.clear();
-  Long_Value = value;
-}
-
-void TFormula_Value::Set_Real(double value) {
-  Value_Type = Formula_Type_Real;
-  Real_Value = value;
-  Text_Value.clear();
-  Long_Value = 0;
-}
-
-void TFormula_Value::Set_Boolean(bool value) {
-  Value_Type = Formula_Type_Boolean;
-  Real_Value = 0;
-  Text_Value.clear();
-  Long_Value = value ? 1 : 0;
-}
-
 void TFormula_Value::Set_Text(const std::string& value) {
   Value_Type = Formula_Type_Text;
   Real_Value = 0;
   Text_Value = value;
-  Long_Value = 0;
-}
-
-void TFormula_Value::Set_Empty(std::uint8_t type) {
-  Value_Type = type;
-  Real_Value = 0;
-  Text_Value.clear();
   Long_Value = 0;
 }
 
@@ -202,30 +172,98 @@ void TFormula_Object_Pointers::Set_Requirements(const TRequirements* requirement
   m_requirements_value = value;
 }
 
-void TFormula_Object_Pointers::Clear() {
+void TFormula_Object_Pointers::m_clear_slots() {
   for (int i = 0; m_used != 0; ++i, m_used >>= 1)
     if (m_used & 1) m_slots[i] = TSlot{};
-  m_requirements = nullptr;
-  m_requirements_value = 0;
 }
 
-void TFormula_Variable_List::Add(const std::string& name, const TFormula_Value& value) {
-  if (m_count == static_cast<int>(m_names.size())) {
-    m_names.emplace_back();
-    m_values.emplace_back();
+namespace {
+
+// Whether a name given in any case is the lower-case name `lower`.
+bool Same_Lower_Name(const std::string& lower, const std::string& name) {
+  if (lower.size() != name.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lower[i]) return false;
   }
+  return true;
+}
+
+}  // namespace
+
+const std::string& TFormula_Variable_List::Get_Name(int index) const {
+  const int known = m_entries[index - 1].Known;
+  return known >= 0 ? m_known[known] : m_names[index - 1];
+}
+
+const TFormula_Value& TFormula_Variable_List::Get_Value(int index) const {
+  const TFormula_Number& number = m_entries[index - 1].Number;
+  TFormula_Value& value = m_values[index - 1];
+  value.Set_Empty(number.Type);
+  if (number.Type == Formula_Type_Real)
+    value.Real_Value = number.Value;
+  else if (number.Type == Formula_Type_Text)
+    value.Text_Value = m_texts[index - 1];
+  else
+    value.Long_Value = static_cast<std::int32_t>(number.Value);
+  return value;
+}
+
+void TFormula_Variable_List::m_grow() {
+  m_entries.emplace_back();
+  m_names.emplace_back();
+  m_texts.emplace_back();
+  m_values.emplace_back();
+  ++m_room;
+}
+
+int TFormula_Variable_List::m_append(const std::string& name, TFormula_Number number) {
+  const int known = Find_Known(name);
+  if (known >= 0) {
+    Add_Known(known, number);
+    return m_count - 1;
+  }
+  if (m_count == m_room) m_grow();
+  m_entries[m_count] = TEntry{number, -1};
   std::string& stored = m_names[m_count];
   stored.assign(name);
   for (char& c : stored)
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  m_values[m_count] = value;
-  ++m_count;
+  return m_count++;
+}
+
+// A long or a Boolean keeps its long field, a real its real field, a text
+// its text; every other field of a value is zero.
+void TFormula_Variable_List::Add(const std::string& name, const TFormula_Value& value) {
+  switch (value.Value_Type) {
+    case Formula_Type_Real:
+      m_append(name, {value.Real_Value, Formula_Type_Real});
+      break;
+    case Formula_Type_Text:
+      m_texts[m_append(name, {0, Formula_Type_Text})] = value.Text_Value;
+      break;
+    default:
+      m_append(name, {static_cast<double>(value.Long_Value), value.Value_Type});
+      break;
+  }
 }
 
 const TFormula_Value* TFormula_Variable_List::Find(const std::string& name) const {
-  for (int i = m_count - 1; i >= 0; --i)
-    if (m_names[i] == name) return &m_values[i];
+  for (int i = m_count; i >= 1; --i)
+    if (Get_Name(i) == name) return &Get_Value(i);
   return nullptr;
+}
+
+void TFormula_Variable_List::Set_Known_Names(std::vector<std::string> names) {
+  m_known = std::move(names);
+  m_latest.assign(m_known.size(), -1);
+  m_count = 0;
+}
+
+int TFormula_Variable_List::Find_Known(const std::string& name) const {
+  for (std::size_t k = 0; k < m_known.size(); ++k)
+    if (Same_Lower_Name(m_known[k], name)) return static_cast<int>(k);
+  return -1;
 }
 
 // ---- Operators ----
@@ -482,15 +520,15 @@ std::string TFormula_Line::Get_Text() const {
 }
 
 void TFormula_Line::Set_Real_Variable(const std::string& name, double value) {
-  TFormula_Value v;
-  v.Set_Real(value);
-  m_variables.Add(name, v);
+  m_variables.Add_Real(name, value);
 }
 
 void TFormula_Line::Set_Integer_Variable(const std::string& name, std::int32_t value) {
-  TFormula_Value v;
-  v.Set_Long(value);
-  m_variables.Add(name, v);
+  m_variables.Add_Long(name, value);
+}
+
+int TFormula_Line::Find_Variable(const std::string& name) const {
+  return m_variables.Find_Known(name) + 1;
 }
 
 void TFormula_Line::Set_String_Variable(const std::string& name, const std::string& value) {
@@ -521,13 +559,6 @@ void TFormula_Line::m_evaluate(TFormula_Value& value) {
   m_objects.Clear();
 }
 
-bool TFormula_Line::m_evaluate_number(TFormula_Number& number) {
-  if (!m_program.Ready() || Logging_On() || !m_program.Run(m_variables, number)) return false;
-  m_variables.Clear();
-  m_objects.Clear();
-  return true;
-}
-
 // The tree's evaluations stay out of the callers below, which keep the
 // compiled path free of the tree's value and its text.
 double TFormula_Line::m_tree_real() {
@@ -553,30 +584,6 @@ bool TFormula_Line::m_tree_boolean() {
   return result;
 }
 
-double TFormula_Line::Evaluate_Real() {
-  TFormula_Number number;
-  return m_evaluate_number(number) ? number.As_Real() : m_tree_real();
-}
-
-void TFormula_Line::Evaluate_String(std::string& text) {
-  TFormula_Number number;
-  if (m_evaluate_number(number))
-    text.clear();
-  else
-    m_tree_string(text);
-}
-
-std::string TFormula_Line::Evaluate_String() {
-  std::string text;
-  Evaluate_String(text);
-  return text;
-}
-
-bool TFormula_Line::Evaluate_Boolean() {
-  TFormula_Number number;
-  return m_evaluate_number(number) ? number.Long_Field() != 0 : m_tree_boolean();
-}
-
 void TFormula_Line::Get_String_Constant(std::string& text) const {
   text.clear();
   if (m_root && m_root->Count() == 1 &&
@@ -590,7 +597,9 @@ void TFormula_Line::Set_Long_Constant(std::int32_t value) {
     m_root->Replace_Word(1, std::make_unique<TFormula_Word_Constant_Long>(value));
   m_constant_kind = Formula_Constant_Long;
   m_constant_long = value;
-  if (m_parsed) m_program.Compile(*m_root);
+  if (!m_parsed) return;
+  std::vector<std::string> names = m_variables.Known_Names();
+  m_program.Compile(*m_root, names);
 }
 
 void TFormula_Line::m_fill_constant_summary() {

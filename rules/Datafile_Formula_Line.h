@@ -26,12 +26,26 @@ struct TFormula_Value {
   std::string Text_Value;
   std::int32_t Long_Value = 0;
 
-  void Set_Long(std::int32_t value);
-  void Set_Real(double value);
-  void Set_Boolean(bool value);
+  void Set_Long(std::int32_t value) {
+    Set_Empty(Formula_Type_Long);
+    Long_Value = value;
+  }
+  void Set_Real(double value) {
+    Set_Empty(Formula_Type_Real);
+    Real_Value = value;
+  }
+  void Set_Boolean(bool value) {
+    Set_Empty(Formula_Type_Boolean);
+    Long_Value = value ? 1 : 0;
+  }
   void Set_Text(const std::string& value);
   // The given type with all fields zero.
-  void Set_Empty(std::uint8_t type);
+  void Set_Empty(std::uint8_t type) {
+    Value_Type = type;
+    Real_Value = 0;
+    Text_Value.clear();
+    Long_Value = 0;
+  }
   // A long as it is, a real as it is, any other type 0.
   double As_Real() const;
 };
@@ -102,9 +116,15 @@ class TFormula_Object_Pointers {
   std::int32_t Get_Requirements_Value() const { return m_requirements_value; }
 
   // Empties every slot and the extra pair.
-  void Clear();
+  void Clear() {
+    if (m_used != 0) m_clear_slots();
+    m_requirements = nullptr;
+    m_requirements_value = 0;
+  }
 
  private:
+  void m_clear_slots();
+
   struct TSlot {
     TFormula_Object_Ref Object;
     std::int32_t Value = 0;
@@ -115,22 +135,87 @@ class TFormula_Object_Pointers {
   std::int32_t m_requirements_value = 0;
 };
 
+// A formula value that is a long, a real or a Boolean: the long (exact in a
+// double), the real, or 1 or 0.
+// Left uninitialised when declared, so that a stack of them costs nothing.
+struct TFormula_Number {
+  double Value;
+  std::uint8_t Type;
+
+  // The value's long field: 0 for a real.
+  std::int32_t Long_Field() const {
+    return Type == Formula_Type_Real ? 0 : static_cast<std::int32_t>(Value);
+  }
+  // A long or real as it is, a Boolean 0.
+  double As_Real() const { return Type == Formula_Type_Boolean ? 0 : Value; }
+};
+
 // The variables of one evaluation: names (lower case, brackets included)
 // and values, 1-based. Adding never replaces an earlier entry.
+// A formula's own variable names can be made known in advance: an entry
+// naming one of them keeps only the name's index, and the latest entry of a
+// known name is found by index, without comparing texts. Entries keep their
+// numbers compactly; the full value of an entry is written out when asked
+// for.
 class TFormula_Variable_List {
  public:
   int Count() const { return m_count; }
   void Add(const std::string& name, const TFormula_Value& value);
-  const std::string& Get_Name(int index) const { return m_names[index - 1]; }
-  const TFormula_Value& Get_Value(int index) const { return m_values[index - 1]; }
+  void Add_Long(const std::string& name, std::int32_t value) {
+    m_append(name, {static_cast<double>(value), Formula_Type_Long});
+  }
+  void Add_Real(const std::string& name, double value) {
+    m_append(name, {value, Formula_Type_Real});
+  }
+  const std::string& Get_Name(int index) const;
+  const TFormula_Value& Get_Value(int index) const;
   // The value of the last entry of that (lower-case) name; nullptr when none.
   const TFormula_Value* Find(const std::string& name) const;
   void Clear() { m_count = 0; }
 
+  // Replaces the known names (lower case, 0-based) and empties the list.
+  void Set_Known_Names(std::vector<std::string> names);
+  int Known_Count() const { return static_cast<int>(m_latest.size()); }
+  const std::vector<std::string>& Known_Names() const { return m_known; }
+  // The index of a known name given in any case; -1 when it is not known.
+  int Find_Known(const std::string& name) const;
+  // The latest value of known name `known` (0-based) as a number: a real 0
+  // when there is none, the type alone (none or text) when it is no number.
+  // A name's latest entry counts only while it is still in the list and
+  // still that name's, so that emptying the list needs no more than the count.
+  TFormula_Number Known_Number(int known) const {
+    const auto entry = static_cast<unsigned>(m_latest[known]);
+    if (entry < static_cast<unsigned>(m_count) && m_entries[entry].Known == known)
+      return m_entries[entry].Number;
+    return {0, Formula_Type_Real};
+  }
+  // Adds an entry for known name `known` (0-based, in range).
+  void Add_Known(int known, TFormula_Number number) {
+    if (m_count == m_room) m_grow();
+    m_entries[m_count] = TEntry{number, known};
+    m_latest[known] = m_count++;
+  }
+
  private:
+  // One entry: its number (a text's type with the number 0; the text is in
+  // m_texts) and its known name's index, or -1 with its name in m_names.
+  struct TEntry {
+    TFormula_Number Number;
+    std::int32_t Known;
+  };
+
+  // The entry for a name in any case, known or not; the entry's index.
+  int m_append(const std::string& name, TFormula_Number number);
+  void m_grow();
+
   // Entries beyond the count keep their storage for reuse.
+  std::vector<TEntry> m_entries;
   std::vector<std::string> m_names;
-  std::vector<TFormula_Value> m_values;
+  std::vector<std::string> m_texts;
+  mutable std::vector<TFormula_Value> m_values;  // entries' values as last asked for
+  int m_room = 0;                                // entries with storage
+  std::vector<std::string> m_known;
+  std::vector<int> m_latest;  // per known name: its latest entry (0-based)
   int m_count = 0;
 };
 
@@ -360,51 +445,60 @@ class TFormula_Word_Block : public TFormula_Word {
 // compiled into a flat list of steps over a small stack of numbers. It gives
 // the same results as the word tree and lets an evaluation skip the tree's
 // virtual calls and text fields; formulas with texts or function calls keep
-// to the tree (Datafile_Formula_Line_Program.cpp).
+// to the tree (Datafile_Formula_Line_Program.cpp). Constant parts are worked
+// out once while compiling, with the very operators evaluation applies, and
+// variables are read through their index among the known names.
 
-// A formula value that is a long, a real or a Boolean: the long (exact in a
-// double), the real, or 1 or 0.
-// Left uninitialised when declared, so that a stack of them costs nothing.
-struct TFormula_Number {
-  double Value;
-  std::uint8_t Type;
-
-  // The value's long field: 0 for a real.
-  std::int32_t Long_Field() const {
-    return Type == Formula_Type_Real ? 0 : static_cast<std::int32_t>(Value);
-  }
-  // A long or real as it is, a Boolean 0.
-  double As_Real() const { return Type == Formula_Type_Boolean ? 0 : Value; }
-};
+// Adds the variable names the words of a block read (lower case, as the
+// words hold them) to `names`, each once.
+void Collect_Formula_Variables(const TFormula_Block& block, std::vector<std::string>& names);
 
 class TFormula_Program {
  public:
   // Compiles the root block; false (and no program) when it holds a word
-  // that only the tree evaluates.
-  bool Compile(const TFormula_Block& root);
+  // that only the tree evaluates. Each variable step reads the index of its
+  // name in `names` (lower case), where a name not there yet is added.
+  bool Compile(const TFormula_Block& root, std::vector<std::string>& names);
   void Clear() { m_steps.clear(); }
   bool Ready() const { return !m_steps.empty(); }
-  // Runs the steps; false when a variable holds a text, which only the tree
-  // evaluates.
+  // How many steps the compiled program has (constant parts count none).
+  int Step_Count() const { return static_cast<int>(m_steps.size()); }
+  // Runs the steps with the variables known by the names Compile gave;
+  // false when a variable holds a text, which only the tree evaluates.
   bool Run(const TFormula_Variable_List& variables, TFormula_Number& result) const;
+  // Whether every step adds, subtracts or multiplies longs, as long as the
+  // variables hold longs: Run_Longs then serves.
+  bool Longs_Only() const { return m_longs_only; }
+  // Runs such steps in whole numbers; false when a variable holds no long
+  // or a result leaves the 32-bit range, where Run gives the answer.
+  bool Run_Longs(const TFormula_Variable_List& variables, std::int32_t& result) const;
 
  private:
-  enum class TStep_Kind : std::uint8_t { Push_Number, Push_Variable, Drop, Apply, Apply_Number };
+  // What a compiled block or word gives: a number known while compiling, or
+  // one its steps leave on the stack (Variable: the last step alone pushes
+  // a variable, which an operator after it may read by itself).
+  struct TOperand {
+    bool Constant;
+    TFormula_Number Number;
+    bool Variable = false;
+  };
   struct TStep {
-    explicit TStep(TStep_Kind kind, int code = 0)
-        : Kind(kind), Operator(static_cast<std::uint8_t>(code)), Number{0, Formula_Type_Long} {}
-    TStep_Kind Kind;
-    std::uint8_t Operator;   // Apply and Apply_Number
-    TFormula_Number Number;  // Push_Number and Apply_Number (the long 0 unless set)
-    std::string Variable;    // Push_Variable
+    std::uint8_t Code;       // a step kind, or a kind of applying plus the operator
+    std::int32_t Known = 0;  // the variable's index among the known names
+    TFormula_Number Number{0, Formula_Type_Long};
   };
 
-  bool m_compile_block(const TFormula_Block& block);
-  bool m_compile_operand(const TFormula_Word& word);
+  bool m_compile_block(const TFormula_Block& block, TOperand& result);
+  bool m_compile_operand(const TFormula_Word& word, TOperand& result);
+  void m_apply(int code, TOperand& left, const TOperand& right);
+  void m_push(const TOperand& operand);
   void m_add(TStep step, int stack_change);
-  void m_add_apply(int code);
+  bool m_all_longs() const;
 
   std::vector<TStep> m_steps;
+  bool m_longs_only = false;
+  std::vector<std::string>* m_names = nullptr;  // while compiling
+  int m_known_count = 0;                        // names the steps may read
   int m_depth = 0;
   int m_max_depth = 0;
 };
@@ -419,6 +513,9 @@ inline constexpr std::uint8_t Formula_Constant_Text = 4;
 // One compiled formula.
 class TFormula_Line {
  public:
+  // The debug switch that logs every evaluation.
+  static constexpr int Log_Switch = 6;
+
   // Compiles the text. On failure the error text holds the message and the
   // partial tree stays in the line, but the line is not evaluated (it
   // answers 0, an empty text or false) until a parse succeeds.
@@ -429,6 +526,19 @@ class TFormula_Line {
 
   void Set_Real_Variable(const std::string& name, double value);
   void Set_Integer_Variable(const std::string& name, std::int32_t value);
+  // The formula's own variables can be set by number, which saves looking
+  // the name up on every evaluation: Find_Variable gives the number of a
+  // variable the formula reads (any case), 0 when it reads none of that
+  // name. Setting number 0 does nothing.
+  int Find_Variable(const std::string& name) const;
+  void Set_Integer_Variable(int variable, std::int32_t value) {
+    if (static_cast<unsigned>(variable - 1) < static_cast<unsigned>(m_variables.Known_Count()))
+      m_variables.Add_Known(variable - 1, {static_cast<double>(value), Formula_Type_Long});
+  }
+  void Set_Real_Variable(int variable, double value) {
+    if (static_cast<unsigned>(variable - 1) < static_cast<unsigned>(m_variables.Known_Count()))
+      m_variables.Add_Known(variable - 1, {value, Formula_Type_Real});
+  }
   void Set_String_Variable(const std::string& name, const std::string& value);
   void Clear_Variables() { m_variables.Clear(); }
   const TFormula_Variable_List& Get_Variables() const { return m_variables; }

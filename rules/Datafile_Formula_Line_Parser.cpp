@@ -2,6 +2,8 @@
 // function words with their arguments, and the grouping by precedence.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/GameStringUtilities.h"
 #include "rules/Datafile_Formula_Functions.h"
@@ -240,7 +242,7 @@ bool TFormula_Parser::m_group(TFormula_Block& block, int level) {
 bool TFormula_Line::Parse(const std::string& text, std::string& error_text) {
   m_root = std::make_unique<TFormula_Block>();
   m_program.Clear();
-  m_variables.Clear();
+  m_variables.Set_Known_Names({});
   m_objects.Clear();
   m_constant_kind = Formula_Constant_None;
   m_constant_long = 0;
@@ -254,6 +256,9 @@ bool TFormula_Line::Parse(const std::string& text, std::string& error_text) {
   }
   m_parsed = true;
   m_fill_constant_summary();
-  m_program.Compile(*m_root);
+  std::vector<std::string> names;
+  Collect_Formula_Variables(*m_root, names);
+  m_program.Compile(*m_root, names);
+  m_variables.Set_Known_Names(std::move(names));
   return true;
 }

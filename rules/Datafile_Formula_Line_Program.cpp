@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/Global.h"
+
 namespace {
 
 // Deeper formulas keep to the tree: the stack lives on the machine's stack.
@@ -89,133 +91,353 @@ TFormula_Number Long_Arithmetic(int code, const TFormula_Number& l, const TFormu
   return {0, l.Type};
 }
 
-// The variable's value as the tree's variable word gives it; false for a
-// text.
-bool Variable_Number(const TFormula_Variable_List& variables, const std::string& name,
-                     TFormula_Number& number) {
-  const TFormula_Value* value = variables.Find(name);
-  if (!value) {
-    number = Real(0);
-    return true;
-  }
-  switch (value->Value_Type) {
-    case Formula_Type_Real:
-      number = Real(value->Real_Value);
-      return true;
-    case Formula_Type_Long:
-    case Formula_Type_Boolean:
-      number = {static_cast<double>(value->Long_Value), value->Value_Type};
-      return true;
-    default:
-      return false;
-  }
+// Step codes: the three plain kinds, then one code per operator for each
+// way of applying it (both values on the stack, the right value in the
+// step, the right value a long in the step, the left value in the step,
+// the right value a variable).
+constexpr std::uint8_t Push_Number = 0, Push_Variable = 1, Drop = 2;
+constexpr std::uint8_t Apply_Stack = 16, Apply_Number = 32, Apply_Long = 48;
+constexpr std::uint8_t Apply_To_Number = 64, Apply_Variable = 80;
+
+int Find_Or_Add(std::vector<std::string>& names, const std::string& name) {
+  const auto found = std::find(names.begin(), names.end(), name);
+  if (found != names.end()) return static_cast<int>(found - names.begin());
+  names.push_back(name);
+  return static_cast<int>(names.size()) - 1;
 }
 
 }  // namespace
 
-bool TFormula_Program::Compile(const TFormula_Block& root) {
+void Collect_Formula_Variables(const TFormula_Block& block, std::vector<std::string>& names) {
+  for (int i = 1; i <= block.Count(); ++i) {
+    const TFormula_Word& word = *block.Get_Word(i);
+    if (word.Kind() == TFormula_Word_Kind::Variable) {
+      Find_Or_Add(names, static_cast<const TFormula_Word_Variable&>(word).Name());
+    } else if (word.Kind() == TFormula_Word_Kind::Block) {
+      if (const TFormula_Block* inner = static_cast<const TFormula_Word_Block&>(word).Block())
+        Collect_Formula_Variables(*inner, names);
+    } else if (word.Kind() == TFormula_Word_Kind::Function) {
+      const auto& function = static_cast<const TFormula_Word_Function&>(word);
+      for (int n = 1; n <= function.Argument_Count(); ++n)
+        Collect_Formula_Variables(function.Argument(n), names);
+    }
+  }
+}
+
+bool TFormula_Program::Compile(const TFormula_Block& root, std::vector<std::string>& names) {
   m_steps.clear();
+  m_names = &names;
   m_depth = 0;
   m_max_depth = 0;
-  if (!m_compile_block(root) || m_max_depth > Max_Stack) m_steps.clear();
+  TOperand result{true, Long(0)};
+  const bool compiled = m_compile_block(root, result);
+  if (compiled && result.Constant) m_push(result);
+  if (!compiled || m_max_depth > Max_Stack) m_steps.clear();
+  m_longs_only = Ready() && m_all_longs();
+  m_names = nullptr;
+  m_known_count = static_cast<int>(names.size());
   return Ready();
 }
 
 void TFormula_Program::m_add(TStep step, int stack_change) {
-  m_steps.push_back(std::move(step));
+  m_steps.push_back(step);
   m_depth += stack_change;
   m_max_depth = std::max(m_max_depth, m_depth);
 }
 
-// An operator whose right value is a number pushed just before takes the
-// number into its own step.
-void TFormula_Program::m_add_apply(int code) {
-  TStep& last = m_steps.back();
-  if (last.Kind == TStep_Kind::Push_Number) {
-    last.Kind = TStep_Kind::Apply_Number;
-    last.Operator = static_cast<std::uint8_t>(code);
-    --m_depth;
-  } else {
-    m_add(TStep(TStep_Kind::Apply, code), -1);
-  }
+void TFormula_Program::m_push(const TOperand& operand) {
+  m_add(TStep{Push_Number, 0, operand.Number}, 1);
 }
 
-// The block's value is left on the stack. Its words are taken from left to
-// right as the tree takes them: the first value starts the result, an
-// operator only marks itself, and each later value is applied to the result
-// with the operator marked last (the long 0 stands in when an operator
-// comes first; without one, a later value replaces the result).
-bool TFormula_Program::m_compile_block(const TFormula_Block& block) {
+// Applies an operator at once when both values are known, else adds the
+// step that applies it to what the stack holds.
+void TFormula_Program::m_apply(int code, TOperand& left, const TOperand& right) {
+  const auto op = static_cast<std::uint8_t>(code);
+  if (left.Constant && right.Constant)
+    left.Number = Apply(code, left.Number, right.Number);
+  else if (!left.Constant && right.Variable)
+    m_steps.back().Code = static_cast<std::uint8_t>(Apply_Variable + op), --m_depth;
+  else if (!left.Constant && !right.Constant)
+    m_add(TStep{static_cast<std::uint8_t>(Apply_Stack + op)}, -1);
+  else if (!left.Constant)
+    m_add(TStep{static_cast<std::uint8_t>(
+                    (right.Number.Type == Formula_Type_Long ? Apply_Long : Apply_Number) + op),
+                0, right.Number},
+          0);
+  else
+    m_add(TStep{static_cast<std::uint8_t>(Apply_To_Number + op), 0, left.Number}, 0);
+  left.Constant = left.Constant && right.Constant;
+  left.Variable = false;
+}
+
+// The block's words are taken from left to right as the tree takes them:
+// the first value starts the result (the long 0 stands in when an operator
+// comes first), an operator only marks itself, and each later value is
+// applied to the result with the operator marked last; without one, a later
+// value replaces the result. A result not known while compiling is left on
+// the stack.
+bool TFormula_Program::m_compile_block(const TFormula_Block& block, TOperand& result) {
   int marker = 0;
   bool have_result = false;
+  result = TOperand{true, Long(0)};
   for (int i = 1; i <= block.Count(); ++i) {
     const TFormula_Word& word = *block.Get_Word(i);
     if (word.Kind() == TFormula_Word_Kind::Operator) {
       marker = static_cast<const TFormula_Word_Operator&>(word).Code();
+      if (marker < Formula_Op::Add || marker > Formula_Op::Less_Equal) return false;
       continue;
     }
-    if (marker != 0 && !have_result) m_add(TStep(TStep_Kind::Push_Number), 1);
-    if (marker == 0 && have_result) m_add(TStep(TStep_Kind::Drop), -1);
-    if (!m_compile_operand(word)) return false;
-    if (marker != 0) m_add_apply(marker);
+    if (marker == 0 && have_result && !result.Constant) m_add(TStep{Drop}, -1);
+    TOperand right{true, Long(0)};
+    if (!m_compile_operand(word, right)) return false;
+    if (marker == 0)
+      result = right;
+    else
+      m_apply(marker, result, right);
     have_result = true;
   }
-  if (!have_result) m_add(TStep(TStep_Kind::Push_Number), 1);
   return true;
 }
 
-bool TFormula_Program::m_compile_operand(const TFormula_Word& word) {
-  TStep step(TStep_Kind::Push_Number);
+bool TFormula_Program::m_compile_operand(const TFormula_Word& word, TOperand& result) {
   switch (word.Kind()) {
     case TFormula_Word_Kind::Constant_Real:
-      step.Number = Real(static_cast<const TFormula_Word_Constant_Real&>(word).Value());
-      break;
+      result = {true, Real(static_cast<const TFormula_Word_Constant_Real&>(word).Value())};
+      return true;
     case TFormula_Word_Kind::Constant_Long:
-      step.Number.Value = static_cast<const TFormula_Word_Constant_Long&>(word).Value();
-      break;
+      result = {true, Long(static_cast<const TFormula_Word_Constant_Long&>(word).Value())};
+      return true;
     case TFormula_Word_Kind::Constant_Boolean:
-      step.Number = Boolean(static_cast<const TFormula_Word_Constant_Boolean&>(word).Value());
-      break;
-    case TFormula_Word_Kind::Variable:
-      step.Kind = TStep_Kind::Push_Variable;
-      step.Variable = static_cast<const TFormula_Word_Variable&>(word).Name();
-      break;
+      result = {true, Boolean(static_cast<const TFormula_Word_Constant_Boolean&>(word).Value())};
+      return true;
+    case TFormula_Word_Kind::Variable: {
+      const std::string& name = static_cast<const TFormula_Word_Variable&>(word).Name();
+      m_add(TStep{Push_Variable, Find_Or_Add(*m_names, name)}, 1);
+      result = {false, Real(0), true};
+      return true;
+    }
     case TFormula_Word_Kind::Block: {
       const TFormula_Block* block = static_cast<const TFormula_Word_Block&>(word).Block();
-      if (block) return m_compile_block(*block);
-      step.Number = Real(0);
-      break;
+      if (block) return m_compile_block(*block, result);
+      result = {true, Real(0)};
+      return true;
     }
     default:
       return false;
   }
-  m_add(std::move(step), 1);
+}
+
+// One case per operator and way of applying it, so that each applies its
+// own operator without asking which it is.
+#define OVX_FORMULA_APPLY_CASES(op)                                   \
+  case Apply_Stack + op:                                              \
+    --below;                                                          \
+    top = Apply(op, {values[below], types[below]}, top);              \
+    break;                                                            \
+  case Apply_Number + op:                                             \
+    top = Apply(op, top, step.Number);                                \
+    break;                                                            \
+  case Apply_Long + op:                                               \
+    top = Apply(op, top, {step.Number.Value, Formula_Type_Long});     \
+    break;                                                            \
+  case Apply_To_Number + op:                                          \
+    top = Apply(op, step.Number, top);                                \
+    break;                                                            \
+  case Apply_Variable + op: {                                         \
+    const TFormula_Number right = variables.Known_Number(step.Known); \
+    if (right.Type < Formula_Type_Real) return false;                 \
+    top = Apply(op, top, right);                                      \
+    break;                                                            \
+  }
+
+// The value on top of the stack is kept apart from those below it (whose
+// numbers and types are kept in two arrays), so that most steps work on it
+// alone. The first step always pushes onto the empty stack; a value that
+// only stands below the first one lets a block's first value be dropped.
+bool TFormula_Program::Run(const TFormula_Variable_List& variables, TFormula_Number& result) const {
+  if (m_steps.empty() || variables.Known_Count() < m_known_count) return false;
+  double values[Max_Stack + 1];
+  std::uint8_t types[Max_Stack + 1];
+  values[0] = 0;
+  types[0] = Formula_Type_Long;
+  int below = 1;
+  TFormula_Number top = m_steps.front().Number;
+  if (m_steps.front().Code == Push_Variable) {
+    top = variables.Known_Number(m_steps.front().Known);
+    if (top.Type < Formula_Type_Real) return false;
+  }
+  const TStep* const end = m_steps.data() + m_steps.size();
+  for (const TStep* next = m_steps.data() + 1; next != end; ++next) {
+    const TStep& step = *next;
+    switch (step.Code) {
+      case Push_Number:
+        values[below] = top.Value;
+        types[below++] = top.Type;
+        top = step.Number;
+        break;
+      case Push_Variable:
+        values[below] = top.Value;
+        types[below++] = top.Type;
+        top = variables.Known_Number(step.Known);
+        if (top.Type < Formula_Type_Real) return false;
+        break;
+      case Drop:
+        --below;
+        top = {values[below], types[below]};
+        break;
+        OVX_FORMULA_APPLY_CASES(1)
+        OVX_FORMULA_APPLY_CASES(2)
+        OVX_FORMULA_APPLY_CASES(3)
+        OVX_FORMULA_APPLY_CASES(4)
+        OVX_FORMULA_APPLY_CASES(5)
+        OVX_FORMULA_APPLY_CASES(6)
+        OVX_FORMULA_APPLY_CASES(7)
+        OVX_FORMULA_APPLY_CASES(8)
+        OVX_FORMULA_APPLY_CASES(9)
+        OVX_FORMULA_APPLY_CASES(10)
+        OVX_FORMULA_APPLY_CASES(11)
+        OVX_FORMULA_APPLY_CASES(12)
+        OVX_FORMULA_APPLY_CASES(13)
+        OVX_FORMULA_APPLY_CASES(14)
+        OVX_FORMULA_APPLY_CASES(15)
+      default:
+        __builtin_unreachable();
+    }
+  }
+  result = top;
   return true;
 }
 
-bool TFormula_Program::Run(const TFormula_Variable_List& variables, TFormula_Number& result) const {
-  TFormula_Number stack[Max_Stack];
-  int top = -1;
+#undef OVX_FORMULA_APPLY_CASES
+
+// Every number in the steps is a long and every operator adds, subtracts or
+// multiplies.
+bool TFormula_Program::m_all_longs() const {
   for (const TStep& step : m_steps) {
-    switch (step.Kind) {
-      case TStep_Kind::Push_Number:
-        stack[++top] = step.Number;
-        break;
-      case TStep_Kind::Push_Variable:
-        if (!Variable_Number(variables, step.Variable, stack[++top])) return false;
-        break;
-      case TStep_Kind::Drop:
-        --top;
-        break;
-      case TStep_Kind::Apply:
-        stack[top - 1] = Apply(step.Operator, stack[top - 1], stack[top]);
-        --top;
-        break;
-      case TStep_Kind::Apply_Number:
-        stack[top] = Apply(step.Operator, stack[top], step.Number);
-        break;
+    if (step.Code == Push_Variable || step.Code == Drop) continue;
+    if (step.Code == Push_Number) {
+      if (step.Number.Type != Formula_Type_Long) return false;
+      continue;
     }
+    const int op = step.Code & 15;
+    const int way = step.Code - op;
+    if (op != Formula_Op::Add && op != Formula_Op::Subtract && op != Formula_Op::Multiply)
+      return false;
+    if (way == Apply_Number || (way == Apply_To_Number && step.Number.Type != Formula_Type_Long))
+      return false;
   }
-  result = stack[0];
   return true;
+}
+
+namespace {
+
+// A known variable's long; false when it holds anything else.
+[[gnu::always_inline]] inline bool Read_Long(const TFormula_Variable_List& variables, int known,
+                                             std::int64_t& value) {
+  const TFormula_Number number = variables.Known_Number(known);
+  value = static_cast<std::int64_t>(number.Value);
+  return number.Type == Formula_Type_Long;
+}
+
+[[gnu::always_inline]] inline std::int64_t Long_Operation(int code, std::int64_t l,
+                                                          std::int64_t r) {
+  return code == Formula_Op::Add ? l + r : code == Formula_Op::Subtract ? l - r : l * r;
+}
+
+}  // namespace
+
+#define OVX_FORMULA_LONG_CASES(op)                                               \
+  case Apply_Stack + op:                                                         \
+    top = Long_Operation(op, values[--below], top);                              \
+    break;                                                                       \
+  case Apply_Long + op:                                                          \
+    top = Long_Operation(op, top, static_cast<std::int64_t>(step.Number.Value)); \
+    break;                                                                       \
+  case Apply_To_Number + op:                                                     \
+    top = Long_Operation(op, static_cast<std::int64_t>(step.Number.Value), top); \
+    break;                                                                       \
+  case Apply_Variable + op: {                                                    \
+    std::int64_t right;                                                          \
+    if (!Read_Long(variables, step.Known, right)) return false;                  \
+    top = Long_Operation(op, top, right);                                        \
+    break;                                                                       \
+  }
+
+// Longs of 32 bits added, subtracted or multiplied stay exact in 64 bits;
+// each result is checked against the 32-bit range at once.
+bool TFormula_Program::Run_Longs(const TFormula_Variable_List& variables,
+                                 std::int32_t& result) const {
+  if (!m_longs_only || variables.Known_Count() < m_known_count) return false;
+  std::int64_t values[Max_Stack + 1];
+  values[0] = 0;
+  int below = 1;
+  std::int64_t top = static_cast<std::int64_t>(m_steps.front().Number.Value);
+  if (m_steps.front().Code == Push_Variable && !Read_Long(variables, m_steps.front().Known, top))
+    return false;
+  const TStep* const end = m_steps.data() + m_steps.size();
+  for (const TStep* next = m_steps.data() + 1; next != end; ++next) {
+    const TStep& step = *next;
+    switch (step.Code) {
+      case Push_Number:
+        values[below++] = top;
+        top = static_cast<std::int64_t>(step.Number.Value);
+        break;
+      case Push_Variable:
+        values[below++] = top;
+        if (!Read_Long(variables, step.Known, top)) return false;
+        break;
+      case Drop:
+        top = values[--below];
+        break;
+        OVX_FORMULA_LONG_CASES(1)
+        OVX_FORMULA_LONG_CASES(2)
+        OVX_FORMULA_LONG_CASES(4)
+      default:
+        __builtin_unreachable();
+    }
+    if (top != static_cast<std::int32_t>(top)) return false;
+  }
+  result = static_cast<std::int32_t>(top);
+  return true;
+}
+
+#undef OVX_FORMULA_LONG_CASES
+
+// ---- The compiled path of a line ----
+
+bool TFormula_Line::m_evaluate_number(TFormula_Number& number) {
+  if (Debug_Flags[Log_Switch]) return false;
+  std::int32_t whole;
+  if (m_program.Longs_Only() && m_program.Run_Longs(m_variables, whole))
+    number = {static_cast<double>(whole), Formula_Type_Long};
+  else if (!m_program.Run(m_variables, number))
+    return false;
+  m_variables.Clear();
+  m_objects.Clear();
+  return true;
+}
+
+// The two callers that hot loops use take the steps in with them.
+[[gnu::flatten]] double TFormula_Line::Evaluate_Real() {
+  TFormula_Number number;
+  return m_evaluate_number(number) ? number.As_Real() : m_tree_real();
+}
+
+[[gnu::flatten]] bool TFormula_Line::Evaluate_Boolean() {
+  TFormula_Number number;
+  return m_evaluate_number(number) ? number.Long_Field() != 0 : m_tree_boolean();
+}
+
+void TFormula_Line::Evaluate_String(std::string& text) {
+  TFormula_Number number;
+  if (m_evaluate_number(number))
+    text.clear();
+  else
+    m_tree_string(text);
+}
+
+std::string TFormula_Line::Evaluate_String() {
+  std::string text;
+  Evaluate_String(text);
+  return text;
 }

@@ -89,7 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "true = true", "3 > 2.5", "3 >= 3", "2 <> 2", "2 <= 1", "1 = true", "true + 1",
                     "true / 2", "true * 2.5", "not true", "not 0", "1 xor 1", "1 xor 0",
                     "2 and 0.5", "0 or 3", "1 = 1 and not 2 = 3", "2.5 < true", "(1 < 2) + 1",
-                    "(1 < 2) - 1", "[unset] + 1", "[unset] and true"));
+                    "(1 < 2) - 1", "[unset] + 1", "[unset] and true",
+                    // Constant parts worked out while compiling keep the typing.
+                    "2147483647 + 1 - 1", "(0 * -5) ^ -1", "(0 * -5) * 1.5", "7 / 0 + 1",
+                    "1 / 2 * 4", "2 * 3 + [unset]", "[unset] + 2 * 3", "(1 + 2) * [unset] - 4 / 2",
+                    "1 2 [unset]", "[unset] 1 2", "true and 1 + 1", "- 2 ^ 31 * 1"));
 
 TEST_F(TFormula_Test, Compiled_Formulas_Read_Their_Variables_As_The_Tree_Does) {
   const std::vector<TVariable> variables = {{"[Level]", Long_Value(3)},
@@ -99,8 +103,40 @@ TEST_F(TFormula_Test, Compiled_Formulas_Read_Their_Variables_As_The_Tree_Does) {
                                             {"[name]", Text_Value("x")}};
   for (const char* text :
        {"[level] * 40 + 60", "-[LEVEL] ^ 2 + 1,000", "[rate] * [level]", "[big] + [level]",
-        "[level] >= 2 and [level] < 10", "[name] + 1", "1 + [name]", "[name] = \"x\""})
+        "[level] >= 2 and [level] < 10", "[name] + 1", "1 + [name]", "[name] = \"x\"",
+        // Whole-number steps, with a result leaving the 32-bit range on the way.
+        "[big] + [level] - [level]", "[level] * [level] - 49", "2 * 3 + [level]",
+        "[level] - 2 * 3 ^ 2", "(1 + 2) * [level] - 4 / 2", "[big] * -1 - 1", "0 - [big] - 2",
+        "[level] * 0 * -1 ^ -1", "[level] [big] * 2", "[level] + [rate]", "[big] * [big]",
+        "[unset] * 2 + [level]", "[level] [name]"})
     Expect_Same_As_Tree(text, variables);
+}
+
+TEST_F(TFormula_Test, Variables_Set_By_Number_Are_The_Formulas_Own) {
+  TFormula_Line line;
+  std::string error;
+  ASSERT_TRUE(line.Parse("[a] * 10 + [B]", error));
+  const int a = line.Find_Variable("[A]"), b = line.Find_Variable("[b]");
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 2);
+  EXPECT_EQ(line.Find_Variable("[c]"), 0);
+  line.Set_Integer_Variable(a, 4);
+  line.Set_Real_Variable(b, 0.5);
+  line.Set_Integer_Variable(0, 99);
+  line.Set_Integer_Variable(3, 99);
+  line.Set_String_Variable("[C]", "x");
+  ASSERT_EQ(line.Get_Variables().Count(), 3);
+  EXPECT_EQ(line.Get_Variables().Get_Name(1), "[a]");
+  EXPECT_EQ(line.Get_Variables().Get_Value(2).Real_Value, 0.5);
+  EXPECT_EQ(line.Get_Variables().Get_Name(3), "[c]");
+  EXPECT_EQ(line.Get_Variables().Get_Value(3).Text_Value, "x");
+  EXPECT_EQ(line.Evaluate_Real(), 40.5);
+  line.Set_Integer_Variable(a, 2);
+  line.Set_Integer_Variable("[A]", 3);
+  EXPECT_EQ(line.Evaluate_Real(), 30) << "the last value set wins, by number or by name";
+  EXPECT_EQ(line.Evaluate_Real(), 0) << "an evaluation frees the variables";
+  ASSERT_TRUE(line.Parse("[c] + 1", error));
+  EXPECT_EQ(line.Find_Variable("[a]"), 0) << "a new parse knows its own variables only";
 }
 
 TEST_F(TFormula_Test, Deeply_Bracketed_Formulas_Give_What_The_Tree_Gives) {
