@@ -74,10 +74,17 @@ std::uint64_t Folded_Word_At(std::string_view text, std::size_t i) {
   return Fold_Word(Word_At(text, i));
 }
 
+bool Equal_Words(std::string_view a, std::string_view b) {
+  for (std::size_t i = 0; i < a.size(); i += 8) {
+    if (Word_At(a, i) != Word_At(b, i)) return false;
+  }
+  return true;
+}
+
 bool Equal_No_Case(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   // Keys are mostly asked for as the file writes them.
-  if (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0) return true;
+  if (Equal_Words(a, b)) return true;
   for (std::size_t i = 0; i < a.size(); i += 8) {
     if (Folded_Word_At(a, i) != Folded_Word_At(b, i)) return false;
   }
@@ -106,6 +113,24 @@ std::size_t Folded_Hash(std::string_view key) {
   // The slots are taken from the low bits: mix the high bits into them.
   hash *= 0x94D049BB133111EBull;
   return hash ^ (hash >> 29);
+}
+
+// Where the two characters first stand together in the text, or npos.
+std::size_t Find_Pair(std::string_view text, char first, char second) {
+  const char* const begin = text.data();
+  const char* const last = begin + text.size() - (text.empty() ? 0 : 1);
+  for (const char* at = begin; at < last;) {
+    const char* hit =
+        static_cast<const char*>(std::memchr(at, first, static_cast<std::size_t>(last - at)));
+    if (hit == nullptr) break;
+    if (hit[1] == second) return static_cast<std::size_t>(hit - begin);
+    at = hit + 1;
+  }
+  return std::string_view::npos;
+}
+
+bool Is_Comment_Key(std::string_view key) {
+  return key.size() == 2 && key[0] == Comment_Marker[0] && key[1] == Comment_Marker[1];
 }
 
 // Blanks and control characters off both ends, without copying the line.
@@ -479,11 +504,12 @@ void TData_File_Parser::Read_Line() {
     m_end_reached = true;
     return;
   }
-  const std::size_t split = m_current_line.find(Key_Separator);
+  const std::size_t split = Find_Pair(m_current_line, Key_Separator[0], Key_Separator[1]);
   if (split != std::string_view::npos) {
     m_current_key = Trim_View(m_current_line.substr(0, split));
     m_current_value = Trim_View(m_current_line.substr(split + Key_Separator.size()));
-  } else if (m_current_line.find(Comment_Marker) != std::string_view::npos) {
+  } else if (Find_Pair(m_current_line, Comment_Marker[0], Comment_Marker[1]) !=
+             std::string_view::npos) {
     m_current_key = Comment_Marker;
     m_current_value = {};
   } else {
@@ -508,7 +534,7 @@ bool TData_File_Parser::Read_Record(TData_File_Key_List& keys,
     m_current_key = {};
     if (!m_end_reached) {
       Read_Line();
-      if (!m_current_key.empty() && m_current_key != Comment_Marker) {
+      if (!m_current_key.empty() && !Is_Comment_Key(m_current_key)) {
         values.push_back(m_current_value);
         keys.Add(m_current_key, static_cast<int>(values.size()) - 1);
         stored = true;

@@ -113,13 +113,17 @@ const std::string& TDatafile_Main_Strings::TText_List::Get(int n) const {
 
 void TDatafile_Main_Strings::TText_List::Store(int n, std::string_view text) {
   if (n < 1) return;
-  if (static_cast<int>(m_texts.size()) < n) m_texts.resize(static_cast<std::size_t>(n));
-  m_texts[static_cast<std::size_t>(n) - 1].assign(text);
+  const std::size_t place = static_cast<std::size_t>(n) - 1;
+  if (m_texts.size() <= place) m_texts.resize(place + 1);
+  // Entries passed over on the way to n become empty: what they held
+  // before the list was emptied must not show again.
+  for (std::size_t skipped = static_cast<std::size_t>(m_count); skipped < place; ++skipped)
+    m_texts[skipped].clear();
+  m_texts[place].assign(text);
   m_count = std::max(m_count, n);
 }
 
 void TDatafile_Main_Strings::TText_List::Clear() {
-  for (int n = 0; n < m_count; ++n) m_texts[static_cast<std::size_t>(n)].clear();
   m_count = 0;
 }
 

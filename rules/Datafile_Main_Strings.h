@@ -78,8 +78,10 @@ class TDatafile_Main_Strings {
 
  private:
   // A 1-based list of texts that keeps its texts' room when it is emptied,
-  // so that a reload does not free and allocate every text again. Every
-  // entry beyond the count is empty.
+  // so that a reload does not free and allocate every text again. Entries
+  // beyond the count are not shown; they keep their old text until Store
+  // passes over them (emptying them) or replaces them, so that a reload
+  // touches each text once.
   class TText_List {
    public:
     int Count() const { return m_count; }
