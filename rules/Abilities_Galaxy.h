@@ -161,10 +161,10 @@ class TGalaxy_Abilities : public TAbilities_Base {
 #undef OVX_GA_HIGH
 #undef OVX_GA_HIGH_2
 #undef OVX_GA_KEY
-      // clang-format on
-      bool Has_Ability_184_With_Amount(std::uint16_t e, float value, std::int32_t c) {
+  bool Has_Ability_184_With_Amount(std::uint16_t e, float value, std::int32_t c) {
     return Has_Ability_With_Amount(e, 184, 1, value, c);
   }
+  // clang-format on
   bool Has_Ability_185_With_Amount(std::uint16_t e, float value, std::int32_t c) {
     return Has_Ability_With_Amount(e, 185, 1, value, c);
   }
