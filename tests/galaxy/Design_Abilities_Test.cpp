@@ -137,4 +137,38 @@ TEST_F(TDesign_Test, Formula_Functions_Over_The_Bound_Design) {
   EXPECT_EQ(Call(26, Quoted(Hold) + ", 0", &Design), 0);
 }
 
+// Ability 7 of scope 16 on the laser, and later on the plate: designs
+// carrying the same component definition give it once galaxy-wide, another
+// definition adds its own.
+TEST_F(TDesign_Test, A_Galaxy_Ability_Counts_Once_Per_Component_Definition) {
+  TAbility_Record far = Ability(7, "6");
+  far.Scope = 16;
+  Components[1]->Abilities.Add_Ability(far);
+  System_List = std::make_unique<TSystem_List>();
+  System_List->Set_Count(1);
+  TVehicle_Design other;
+  other.Empire_Id = 2;
+  auto place = [](TVehicle_Design& design, int component) {
+    TVehicle_Comp_Rec record;
+    record.Setup(component, 1, &design, 2, 0, 0);
+    design.Get_Components().Add_Component_Copy(record);
+  };
+  place(other, 1);
+  Design.Get_Components().Clear();
+  place(Design, 1);
+  auto total = [&] {
+    System_List->Remove_System_Ability_Results(1);
+    System_List->Add_Ability_Results(Design.Get_Abilities(), 2, 1);
+    System_List->Add_Ability_Results(other.Get_Abilities(), 2, 1);
+    TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
+    galaxy.Set_Source(2, 0, 0, 0);
+    return galaxy.Get_Ability_Total(2, 7, 1, 0);
+  };
+  EXPECT_EQ(total(), 6);
+  Components[2]->Abilities.Add_Ability(far);
+  place(other, 2);
+  EXPECT_EQ(total(), 12);
+  System_List.reset();
+}
+
 }  // namespace
