@@ -391,9 +391,16 @@ TData_File_Text::TData_File_Text(const std::string& file_name)
   const TFile_Descriptor file(m_real_path);
   if (file.Get() < 0) throw EData_File_Read_Error("cannot open " + file_name);
   std::size_t room = Unknown_Size_Room;
+  // For a regular file, the size it had when opened: once that much is read
+  // no read is spent on meeting the end.
+  std::size_t known_size = 0;
+  bool size_known = false;
   struct stat status {};
-  if (fstat(file.Get(), &status) == 0 && S_ISREG(status.st_mode))
-    room = static_cast<std::size_t>(status.st_size) + 1;
+  if (fstat(file.Get(), &status) == 0 && S_ISREG(status.st_mode)) {
+    known_size = static_cast<std::size_t>(status.st_size);
+    size_known = true;
+    room = known_size + 1;
+  }
   if (Spare_Buffer.Room >= room) {
     m_data = std::move(Spare_Buffer.Data);
     m_room = Spare_Buffer.Room;
@@ -411,6 +418,7 @@ TData_File_Text::TData_File_Text(const std::string& file_name)
       throw EData_File_Read_Error("cannot read " + file_name);
     }
     m_size += static_cast<std::size_t>(got);
+    if (size_known && m_size == known_size) break;
   }
 }
 
