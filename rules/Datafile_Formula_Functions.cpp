@@ -5,7 +5,10 @@
 
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
+#include "core/Global_Names.h"
 #include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "empire/Race.h"
 #include "empire/VehicleDesign.h"
 #include "gamedata/Datafile_Facility.h"
 #include "gamedata/Datafile_ShipComponent.h"
@@ -100,6 +103,10 @@ std::uint16_t Bound_Empire_Number(const TFormula_Context& context) {
   return empire ? empire->Id : 0;
 }
 
+const TShip_Component* Bound_Component(const TFormula_Context& context) {
+  return context.Objects.Get_Object<TShip_Component>(Formula_Slot::Ship_Component);
+}
+
 const TAbilities_Inherent* Bound_Component_Abilities(const TFormula_Context& context) {
   const auto* component = context.Objects.Get_Object<TShip_Component>(Formula_Slot::Ship_Component);
   return component ? &component->Abilities : nullptr;
@@ -174,6 +181,28 @@ void Design_Components_Named(const TFormula_Value& name, const TFormula_Context&
     result.Set_Long(design->Get_Components().Count_Components_Named(name.Text_Value));
 }
 
+// Function 15: the kind name of the bound component; empty without one.
+void Component_Kind_Text(const TFormula_Context& context, TFormula_Value& result) {
+  const TShip_Component* component = Bound_Component(context);
+  result.Set_Text(component ? Component_Kind_Name(component->Kind) : std::string());
+}
+
+void Race_Has_Trait(const TFormula_Value& name, const TFormula_Context& context,
+                    TFormula_Value& result) {
+  const TRace* race = context.Objects.Get_Object<TRace>(Formula_Slot::Race);
+  result.Set_Boolean(race && race->Has_Trait_Named(name.Text_Value));
+}
+
+void Empire_Played_By_A_Person(const TFormula_Value& number, TFormula_Value& result) {
+  const TEmpire* empire = Empire_List ? Empire_List->Get_Empire(number.Long_Value) : nullptr;
+  result.Set_Boolean(empire && !empire->Is_Computer_Controlled());
+}
+
+void Component_Is_Weapon(const TFormula_Context& context, TFormula_Value& result) {
+  const TShip_Component* component = Bound_Component(context);
+  result.Set_Boolean(component && component->Kind != 0);
+}
+
 // The rows that look at objects not modelled yet answer their neutral
 // result (the long 0, or false) here.
 void Run_Function(int number, const TFormula_Value* a, const TFormula_Context& context,
@@ -221,11 +250,17 @@ void Run_Function(int number, const TFormula_Value* a, const TFormula_Context& c
     case 14:
       result.Set_Boolean(Compare_Text_No_Case(a[0].Text_Value, a[1].Text_Value) == 0);
       break;
+    case 15:
+      Component_Kind_Text(context, result);
+      break;
     case 17:
       result.Set_Text("");
       break;
     case 19:
       result.Set_Long(Current_Game_Date);
+      break;
+    case 20:
+      Race_Has_Trait(a[0], context, result);
       break;
     case 22:
       Requirement_Holds(a[0], context, result);
@@ -245,8 +280,14 @@ void Run_Function(int number, const TFormula_Value* a, const TFormula_Context& c
     case 27:
       Design_Components_Named(a[0], context, result);
       break;
+    case 30:
+      Empire_Played_By_A_Person(a[0], result);
+      break;
     case 37:
       Has_Named_Ability(Bound_Component_Abilities(context), a[0], context, result);
+      break;
+    case 38:
+      Component_Is_Weapon(context, result);
       break;
     case 39:
       Has_Named_Ability(Bound_Facility_Abilities(context), a[0], context, result);
