@@ -101,9 +101,16 @@ int main() {
   Install_Host(std::make_unique<TSilent_Host>());
   const std::string table = std::string(OVX_SOURCE_DIR) + "/content/data/MainStrings.txt";
   bool clean = true;
-  const double table_load = Best_Seconds([&] { clean = Load_Main_Strings_File(table) && clean; });
+  // Emptied first, the table reads the file in full each time; held
+  // unchanged, it only makes sure the file is the same.
+  const double table_load = Best_Seconds([&] {
+    if (Main_Strings) Main_Strings->Clear();
+    clean = Load_Main_Strings_File(table) && clean;
+  });
+  const double table_again = Best_Seconds([&] { clean = Load_Main_Strings_File(table) && clean; });
   const double table_read = Best_Seconds([&] { Getline_Pass(table); });
   Report("MainStrings.txt", table_load, table_read);
+  Report("  again, unchanged", table_again, table_read);
   if (!clean) std::printf("  (the string table reported errors)\n");
 
   const std::string synthetic = Write_Synthetic_File(10u << 20);
