@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "core/Debug_Log.h"
@@ -170,23 +171,53 @@ void TFormula_Object_Pointers::Set_Requirements(const TRequirements* requirement
                                                 std::int32_t value) {
   m_requirements = requirements;
   m_requirements_value = value;
+  m_used |= m_requirements_bit;
 }
 
-void TFormula_Object_Pointers::m_clear_slots() {
-  for (int i = 0; m_used != 0; ++i, m_used >>= 1)
-    if (m_used & 1) m_slots[i] = TSlot{};
+void TFormula_Object_Pointers::m_clear_all() {
+  std::uint64_t slots = m_used & ~m_requirements_bit;
+  for (int i = 0; slots != 0; ++i, slots >>= 1)
+    if (slots & 1) m_slots[i] = TSlot{};
+  m_used = 0;
+  m_requirements = nullptr;
+  m_requirements_value = 0;
 }
 
 namespace {
 
-// Whether a name given in any case is the lower-case name `lower`.
+char Lower_Letter(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::uint64_t Load_Eight(const char* p) {
+  std::uint64_t bytes;
+  std::memcpy(&bytes, p, sizeof bytes);
+  return bytes;
+}
+
+// Eight characters at once with A..Z made lower case: a byte below 0x80 is
+// at least 'A' when adding 0x3F to it sets its top bit, and above 'Z' when
+// adding 0x25 does; no addition carries into the next byte.
+std::uint64_t Lower_Eight(std::uint64_t bytes) {
+  constexpr std::uint64_t tops = 0x8080808080808080, ones = 0x0101010101010101;
+  const std::uint64_t low = bytes & ~tops;
+  const std::uint64_t capitals = (low + 0x3F * ones) & ~(low + 0x25 * ones) & ~bytes & tops;
+  return bytes | (capitals >> 2);
+}
+
+// Whether a name given in any case is the lower-case name `lower`. Names
+// are compared eight characters at a time, the last eight overlapping.
 bool Same_Lower_Name(const std::string& lower, const std::string& name) {
-  if (lower.size() != name.size()) return false;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const char c = name[i];
-    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lower[i]) return false;
+  const std::size_t size = name.size();
+  if (lower.size() != size) return false;
+  if (size < 8) {
+    for (std::size_t i = 0; i < size; ++i)
+      if (Lower_Letter(name[i]) != lower[i]) return false;
+    return true;
   }
-  return true;
+  for (std::size_t i = 0; i + 8 < size; i += 8)
+    if (Lower_Eight(Load_Eight(name.data() + i)) != Load_Eight(lower.data() + i)) return false;
+  return Lower_Eight(Load_Eight(name.data() + size - 8)) == Load_Eight(lower.data() + size - 8);
 }
 
 }  // namespace
@@ -197,15 +228,15 @@ const std::string& TFormula_Variable_List::Get_Name(int index) const {
 }
 
 const TFormula_Value& TFormula_Variable_List::Get_Value(int index) const {
-  const TFormula_Number& number = m_entries[index - 1].Number;
+  const TEntry& entry = m_entries[index - 1];
   TFormula_Value& value = m_values[index - 1];
-  value.Set_Empty(number.Type);
-  if (number.Type == Formula_Type_Real)
-    value.Real_Value = number.Value;
-  else if (number.Type == Formula_Type_Text)
+  value.Set_Empty(entry.Type);
+  if (entry.Type == Formula_Type_Real)
+    value.Real_Value = entry.Value;
+  else if (entry.Type == Formula_Type_Text)
     value.Text_Value = m_texts[index - 1];
   else
-    value.Long_Value = static_cast<std::int32_t>(number.Value);
+    value.Long_Value = static_cast<std::int32_t>(entry.Value);
   return value;
 }
 
@@ -224,11 +255,10 @@ int TFormula_Variable_List::m_append(const std::string& name, TFormula_Number nu
     return m_count - 1;
   }
   if (m_count == m_room) m_grow();
-  m_entries[m_count] = TEntry{number, -1};
+  m_entries[m_count] = TEntry{number.Value, number.Type, -1};
   std::string& stored = m_names[m_count];
   stored.assign(name);
-  for (char& c : stored)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (char& c : stored) c = Lower_Letter(c);
   return m_count++;
 }
 
@@ -257,6 +287,7 @@ const TFormula_Value* TFormula_Variable_List::Find(const std::string& name) cons
 void TFormula_Variable_List::Set_Known_Names(std::vector<std::string> names) {
   m_known = std::move(names);
   m_latest.assign(m_known.size(), -1);
+  m_known_count = static_cast<int>(m_known.size());
   m_count = 0;
 }
 

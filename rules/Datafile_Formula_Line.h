@@ -117,13 +117,13 @@ class TFormula_Object_Pointers {
 
   // Empties every slot and the extra pair.
   void Clear() {
-    if (m_used != 0) m_clear_slots();
-    m_requirements = nullptr;
-    m_requirements_value = 0;
+    if (m_used != 0) m_clear_all();
   }
 
  private:
-  void m_clear_slots();
+  void m_clear_all();
+  // The bit of m_used that stands for the requirement list and its integer.
+  static constexpr std::uint64_t m_requirements_bit = std::uint64_t{1} << 63;
 
   struct TSlot {
     TFormula_Object_Ref Object;
@@ -175,7 +175,7 @@ class TFormula_Variable_List {
 
   // Replaces the known names (lower case, 0-based) and empties the list.
   void Set_Known_Names(std::vector<std::string> names);
-  int Known_Count() const { return static_cast<int>(m_latest.size()); }
+  int Known_Count() const { return m_known_count; }
   const std::vector<std::string>& Known_Names() const { return m_known; }
   // The index of a known name given in any case; -1 when it is not known.
   int Find_Known(const std::string& name) const;
@@ -186,21 +186,23 @@ class TFormula_Variable_List {
   TFormula_Number Known_Number(int known) const {
     const auto entry = static_cast<unsigned>(m_latest[known]);
     if (entry < static_cast<unsigned>(m_count) && m_entries[entry].Known == known)
-      return m_entries[entry].Number;
+      return {m_entries[entry].Value, m_entries[entry].Type};
     return {0, Formula_Type_Real};
   }
   // Adds an entry for known name `known` (0-based, in range).
   void Add_Known(int known, TFormula_Number number) {
     if (m_count == m_room) m_grow();
-    m_entries[m_count] = TEntry{number, known};
+    m_entries[m_count] = TEntry{number.Value, number.Type, known};
     m_latest[known] = m_count++;
   }
 
  private:
-  // One entry: its number (a text's type with the number 0; the text is in
-  // m_texts) and its known name's index, or -1 with its name in m_names.
+  // One entry: its number and type (a text's type with the number 0; the
+  // text is in m_texts) and its known name's index, or -1 with its name in
+  // m_names.
   struct TEntry {
-    TFormula_Number Number;
+    double Value;
+    std::uint8_t Type;
     std::int32_t Known;
   };
 
@@ -216,6 +218,7 @@ class TFormula_Variable_List {
   int m_room = 0;                                // entries with storage
   std::vector<std::string> m_known;
   std::vector<int> m_latest;  // per known name: its latest entry (0-based)
+  int m_known_count = 0;
   int m_count = 0;
 };
 
@@ -461,8 +464,6 @@ class TFormula_Program {
   bool Compile(const TFormula_Block& root, std::vector<std::string>& names);
   void Clear() { m_steps.clear(); }
   bool Ready() const { return !m_steps.empty(); }
-  // How many steps the compiled program has (constant parts count none).
-  int Step_Count() const { return static_cast<int>(m_steps.size()); }
   // Runs the steps with the variables known by the names Compile gave;
   // false when a variable holds a text, which only the tree evaluates.
   bool Run(const TFormula_Variable_List& variables, TFormula_Number& result) const;
@@ -483,8 +484,9 @@ class TFormula_Program {
     bool Variable = false;
   };
   struct TStep {
-    std::uint8_t Code;       // a step kind, or a kind of applying plus the operator
-    std::int32_t Known = 0;  // the variable's index among the known names
+    std::uint8_t Code;             // a step kind, or a kind of applying plus the operator
+    std::uint8_t Long_Target = 0;  // the step's place among the whole-number steps
+    std::int32_t Known = 0;        // the variable's index among the known names
     TFormula_Number Number{0, Formula_Type_Long};
   };
 
@@ -493,7 +495,7 @@ class TFormula_Program {
   void m_apply(int code, TOperand& left, const TOperand& right);
   void m_push(const TOperand& operand);
   void m_add(TStep step, int stack_change);
-  bool m_all_longs() const;
+  bool m_all_longs();
 
   std::vector<TStep> m_steps;
   bool m_longs_only = false;

@@ -91,11 +91,11 @@ TFormula_Number Long_Arithmetic(int code, const TFormula_Number& l, const TFormu
   return {0, l.Type};
 }
 
-// Step codes: the three plain kinds, then one code per operator for each
+// Step codes: the plain kinds (End closes every program), then one code per operator for each
 // way of applying it (both values on the stack, the right value in the
 // step, the right value a long in the step, the left value in the step,
 // the right value a variable).
-constexpr std::uint8_t Push_Number = 0, Push_Variable = 1, Drop = 2;
+constexpr std::uint8_t Push_Number = 0, Push_Variable = 1, Drop = 2, End = 3;
 constexpr std::uint8_t Apply_Stack = 16, Apply_Number = 32, Apply_Long = 48;
 constexpr std::uint8_t Apply_To_Number = 64, Apply_Variable = 80;
 
@@ -133,6 +133,7 @@ bool TFormula_Program::Compile(const TFormula_Block& root, std::vector<std::stri
   const bool compiled = m_compile_block(root, result);
   if (compiled && result.Constant) m_push(result);
   if (!compiled || m_max_depth > Max_Stack) m_steps.clear();
+  if (Ready()) m_steps.push_back(TStep{.Code = End});
   m_longs_only = Ready() && m_all_longs();
   m_names = nullptr;
   m_known_count = static_cast<int>(names.size());
@@ -146,7 +147,7 @@ void TFormula_Program::m_add(TStep step, int stack_change) {
 }
 
 void TFormula_Program::m_push(const TOperand& operand) {
-  m_add(TStep{Push_Number, 0, operand.Number}, 1);
+  m_add(TStep{.Code = Push_Number, .Number = operand.Number}, 1);
 }
 
 // Applies an operator at once when both values are known, else adds the
@@ -158,14 +159,14 @@ void TFormula_Program::m_apply(int code, TOperand& left, const TOperand& right) 
   else if (!left.Constant && right.Variable)
     m_steps.back().Code = static_cast<std::uint8_t>(Apply_Variable + op), --m_depth;
   else if (!left.Constant && !right.Constant)
-    m_add(TStep{static_cast<std::uint8_t>(Apply_Stack + op)}, -1);
+    m_add(TStep{.Code = static_cast<std::uint8_t>(Apply_Stack + op)}, -1);
   else if (!left.Constant)
-    m_add(TStep{static_cast<std::uint8_t>(
+    m_add(TStep{.Code = static_cast<std::uint8_t>(
                     (right.Number.Type == Formula_Type_Long ? Apply_Long : Apply_Number) + op),
-                0, right.Number},
+                .Number = right.Number},
           0);
   else
-    m_add(TStep{static_cast<std::uint8_t>(Apply_To_Number + op), 0, left.Number}, 0);
+    m_add(TStep{.Code = static_cast<std::uint8_t>(Apply_To_Number + op), .Number = left.Number}, 0);
   left.Constant = left.Constant && right.Constant;
   left.Variable = false;
 }
@@ -187,7 +188,7 @@ bool TFormula_Program::m_compile_block(const TFormula_Block& block, TOperand& re
       if (marker < Formula_Op::Add || marker > Formula_Op::Less_Equal) return false;
       continue;
     }
-    if (marker == 0 && have_result && !result.Constant) m_add(TStep{Drop}, -1);
+    if (marker == 0 && have_result && !result.Constant) m_add(TStep{.Code = Drop}, -1);
     TOperand right{true, Long(0)};
     if (!m_compile_operand(word, right)) return false;
     if (marker == 0)
@@ -212,7 +213,7 @@ bool TFormula_Program::m_compile_operand(const TFormula_Word& word, TOperand& re
       return true;
     case TFormula_Word_Kind::Variable: {
       const std::string& name = static_cast<const TFormula_Word_Variable&>(word).Name();
-      m_add(TStep{Push_Variable, Find_Or_Add(*m_names, name)}, 1);
+      m_add(TStep{.Code = Push_Variable, .Known = Find_Or_Add(*m_names, name)}, 1);
       result = {false, Real(0), true};
       return true;
     }
@@ -254,7 +255,8 @@ bool TFormula_Program::m_compile_operand(const TFormula_Word& word, TOperand& re
 // numbers and types are kept in two arrays), so that most steps work on it
 // alone. The first step always pushes onto the empty stack; a value that
 // only stands below the first one lets a block's first value be dropped.
-bool TFormula_Program::Run(const TFormula_Variable_List& variables, TFormula_Number& result) const {
+[[gnu::noinline]] bool TFormula_Program::Run(const TFormula_Variable_List& variables,
+                                             TFormula_Number& result) const {
   if (m_steps.empty() || variables.Known_Count() < m_known_count) return false;
   double values[Max_Stack + 1];
   std::uint8_t types[Max_Stack + 1];
@@ -266,7 +268,7 @@ bool TFormula_Program::Run(const TFormula_Variable_List& variables, TFormula_Num
     top = variables.Known_Number(m_steps.front().Known);
     if (top.Type < Formula_Type_Real) return false;
   }
-  const TStep* const end = m_steps.data() + m_steps.size();
+  const TStep* const end = m_steps.data() + m_steps.size() - 1;
   for (const TStep* next = m_steps.data() + 1; next != end; ++next) {
     const TStep& step = *next;
     switch (step.Code) {
@@ -312,19 +314,29 @@ bool TFormula_Program::Run(const TFormula_Variable_List& variables, TFormula_Num
 
 // Every number in the steps is a long and every operator adds, subtracts or
 // multiplies.
-bool TFormula_Program::m_all_longs() const {
-  for (const TStep& step : m_steps) {
-    if (step.Code == Push_Variable || step.Code == Drop) continue;
-    if (step.Code == Push_Number) {
-      if (step.Number.Type != Formula_Type_Long) return false;
+// Every number in the steps is a long and every operator adds, subtracts or
+// multiplies. Each step is given its place among the whole-number steps.
+bool TFormula_Program::m_all_longs() {
+  for (TStep& step : m_steps) {
+    if (step.Code < Apply_Stack) {
+      if (step.Code == Push_Number && step.Number.Type != Formula_Type_Long) return false;
+      step.Long_Target = step.Code == End ? 0 : step.Code + 1;
       continue;
     }
     const int op = step.Code & 15;
     const int way = step.Code - op;
-    if (op != Formula_Op::Add && op != Formula_Op::Subtract && op != Formula_Op::Multiply)
+    const int op_place = op == Formula_Op::Add        ? 0
+                         : op == Formula_Op::Subtract ? 1
+                         : op == Formula_Op::Multiply ? 2
+                                                      : -1;
+    if (op_place < 0 || way == Apply_Number ||
+        (way == Apply_To_Number && step.Number.Type != Formula_Type_Long))
       return false;
-    if (way == Apply_Number || (way == Apply_To_Number && step.Number.Type != Formula_Type_Long))
-      return false;
+    const int way_place = way == Apply_Stack       ? 0
+                          : way == Apply_Long      ? 1
+                          : way == Apply_To_Number ? 2
+                                                   : 3;
+    step.Long_Target = static_cast<std::uint8_t>(4 + op_place * 4 + way_place);
   }
   return true;
 }
@@ -346,59 +358,61 @@ namespace {
 
 }  // namespace
 
-#define OVX_FORMULA_LONG_CASES(op)                                               \
-  case Apply_Stack + op:                                                         \
-    top = Long_Operation(op, values[--below], top);                              \
-    break;                                                                       \
-  case Apply_Long + op:                                                          \
-    top = Long_Operation(op, top, static_cast<std::int64_t>(step.Number.Value)); \
-    break;                                                                       \
-  case Apply_To_Number + op:                                                     \
-    top = Long_Operation(op, static_cast<std::int64_t>(step.Number.Value), top); \
-    break;                                                                       \
-  case Apply_Variable + op: {                                                    \
-    std::int64_t right;                                                          \
-    if (!Read_Long(variables, step.Known, right)) return false;                  \
-    top = Long_Operation(op, top, right);                                        \
-    break;                                                                       \
-  }
-
 // Longs of 32 bits added, subtracted or multiplied stay exact in 64 bits;
 // each result is checked against the 32-bit range at once.
+#define OVX_FORMULA_LONG_CASES(place, op)                                         \
+  case 4 + place * 4:                                                             \
+    top = Long_Operation(op, values[--below], top);                               \
+    break;                                                                        \
+  case 5 + place * 4:                                                             \
+    top = Long_Operation(op, top, static_cast<std::int64_t>(step->Number.Value)); \
+    break;                                                                        \
+  case 6 + place * 4:                                                             \
+    top = Long_Operation(op, static_cast<std::int64_t>(step->Number.Value), top); \
+    break;                                                                        \
+  case 7 + place * 4: {                                                           \
+    std::int64_t right;                                                           \
+    if (!Read_Long(variables, step->Known, right)) return false;                  \
+    top = Long_Operation(op, top, right);                                         \
+    break;                                                                        \
+  }
+
+// The steps are taken by their place among the whole-number steps
+// (Long_Target: End, the three plain kinds, then four ways of applying each
+// of the three operators); End stops.
 bool TFormula_Program::Run_Longs(const TFormula_Variable_List& variables,
                                  std::int32_t& result) const {
   if (!m_longs_only || variables.Known_Count() < m_known_count) return false;
   std::int64_t values[Max_Stack + 1];
   values[0] = 0;
   int below = 1;
-  std::int64_t top = static_cast<std::int64_t>(m_steps.front().Number.Value);
-  if (m_steps.front().Code == Push_Variable && !Read_Long(variables, m_steps.front().Known, top))
-    return false;
-  const TStep* const end = m_steps.data() + m_steps.size();
-  for (const TStep* next = m_steps.data() + 1; next != end; ++next) {
-    const TStep& step = *next;
-    switch (step.Code) {
-      case Push_Number:
+  const TStep* step = m_steps.data();
+  std::int64_t top = static_cast<std::int64_t>(step->Number.Value);
+  if (step->Code == Push_Variable && !Read_Long(variables, step->Known, top)) return false;
+  for (;;) {
+    switch ((++step)->Long_Target) {
+      case 0:
+        result = static_cast<std::int32_t>(top);
+        return true;
+      case 1:
         values[below++] = top;
-        top = static_cast<std::int64_t>(step.Number.Value);
+        top = static_cast<std::int64_t>(step->Number.Value);
         break;
-      case Push_Variable:
+      case 2:
         values[below++] = top;
-        if (!Read_Long(variables, step.Known, top)) return false;
+        if (!Read_Long(variables, step->Known, top)) return false;
         break;
-      case Drop:
+      case 3:
         top = values[--below];
         break;
-        OVX_FORMULA_LONG_CASES(1)
-        OVX_FORMULA_LONG_CASES(2)
-        OVX_FORMULA_LONG_CASES(4)
+        OVX_FORMULA_LONG_CASES(0, Formula_Op::Add)
+        OVX_FORMULA_LONG_CASES(1, Formula_Op::Subtract)
+        OVX_FORMULA_LONG_CASES(2, Formula_Op::Multiply)
       default:
         __builtin_unreachable();
     }
     if (top != static_cast<std::int32_t>(top)) return false;
   }
-  result = static_cast<std::int32_t>(top);
-  return true;
 }
 
 #undef OVX_FORMULA_LONG_CASES
