@@ -29,6 +29,19 @@ char Upper_Char(char c) {
 char Lower_Char(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
+// The first place at or after from where search stands in the text, letters
+// "a".."z" and "A".."Z" taken as equal; npos when none.
+size_t Find_No_Case(const std::string& text, const std::string& search, size_t from) {
+  if (search.size() > text.size()) return std::string::npos;
+  const char first = Upper_Char(search[0]);
+  for (size_t at = from; at + search.size() <= text.size(); ++at) {
+    if (Upper_Char(text[at]) != first) continue;
+    size_t i = 1;
+    while (i < search.size() && Upper_Char(text[at + i]) == Upper_Char(search[i])) ++i;
+    if (i == search.size()) return at;
+  }
+  return std::string::npos;
+}
 bool Is_Trimmed(char c) {
   return static_cast<unsigned char>(c) <= 32;
 }
@@ -297,12 +310,10 @@ std::string Replace_Text(const std::string& text, const std::string& search,
                          const std::string& replacement, int32_t flags) {
   if (search.empty()) return text;
   const bool ignore_case = (flags & Replace_Ignore_Case) != 0;
-  const std::string work_text = ignore_case ? Upper_Case_Text(text) : text;
-  const std::string work_search = ignore_case ? Upper_Case_Text(search) : search;
   std::string result;
   size_t rest = 0;
   while (rest < text.size()) {
-    const size_t found = work_text.find(work_search, rest);
+    const size_t found = ignore_case ? Find_No_Case(text, search, rest) : text.find(search, rest);
     if (found == std::string::npos) break;
     result.append(text, rest, found - rest).append(replacement);
     rest = found + search.size();

@@ -96,6 +96,10 @@ TEST(GameStringUtilities, ReplaceText) {
       {"", "a", "x", 3, ""},
       {"%Name% and %NAME%", "%name%", "Vela", 3, "Vela and Vela"},
       {"Keep Case HERE", "case", "x", 2, "Keep x HERE"},
+      {"ab", "abc", "x", 3, "ab"},
+      {"xyAB", "ab", "-", 2, "xy-"},
+      {"aAb", "ab", "-", 2, "a-"},
+      {"\xE9t\xE9", "\xC9T", "x", 3, "\xE9t\xE9"},  // only "a".."z" fold
   };
   for (const Case& c : cases)
     EXPECT_EQ(Replace_Text(c.text, c.search, c.replacement, c.flags), c.expected)
