@@ -1,9 +1,13 @@
 #include "rules/Abilities_Const.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
+#include <unordered_map>
 #include <utility>
 
 #include "core/GameStringUtilities.h"
+#include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
 
@@ -80,7 +84,78 @@ std::string Const_Text(int entry) {
   return Main_Strings ? Main_Strings->Get_Text(Sec::Abilities_Const, entry) : std::string();
 }
 
+// Equal after folding "a".."z" to "A".."Z"; texts of different lengths never are.
+bool Equal_No_Case(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const char ca = a[i] >= 'a' && a[i] <= 'z' ? static_cast<char>(a[i] - 'a' + 'A') : a[i];
+    const char cb = b[i] >= 'a' && b[i] <= 'z' ? static_cast<char>(b[i] - 'a' + 'A') : b[i];
+    if (ca != cb) return false;
+  }
+  return true;
+}
+
+void Fold_Name(std::string_view name, std::string& folded) {
+  folded.assign(name);
+  for (char& c : folded)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+}
+
+// The types by their folded names, taken from the string table while it
+// holds, unchanged, the file the path settings name. A table changed since
+// it was loaded cannot vouch for its names: it is then searched name by name.
+class TType_Name_Index {
+ public:
+  // Answers whether the index holds the table's current names.
+  bool Current() {
+    if (m_table && m_table->Holds()) return true;
+    m_table = Vouched_String_Table();
+    if (!m_table) return false;
+    m_types.clear();
+    for (const TName_Run& run : Name_Runs)
+      for (int type = std::max(run.First, 1); type <= run.Last; ++type) {
+        Fold_Name(Main_Strings->Get_Text(Sec::Abilities_Const, run.Entry + (type - run.First)),
+                  m_key);
+        if (!m_key.empty()) m_types[m_key] = static_cast<std::uint16_t>(type);
+      }
+    return true;
+  }
+
+  // The highest type of that name; 0 none. Only while Current.
+  std::uint16_t Find(std::string_view name) {
+    Fold_Name(name, m_key);
+    const auto found = m_types.find(m_key);
+    return found == m_types.end() ? 0 : found->second;
+  }
+
+ private:
+  std::optional<TString_Table_Identity> m_table;  // the table the names were taken from
+  std::unordered_map<std::string, std::uint16_t> m_types;
+  std::string m_key;  // reused room for a folded name
+};
+
+TType_Name_Index Type_Name_Index;
+
 }  // namespace
+
+std::uint16_t Find_Last_Ability_Type(std::string_view name) {
+  if (!Main_Strings || name.empty()) return 0;
+  if (Type_Name_Index.Current()) return Type_Name_Index.Find(name);
+  for (auto run = std::rbegin(Name_Runs); run != std::rend(Name_Runs); ++run)
+    for (int type = run->Last; type >= std::max(run->First, 1); --type)
+      if (Equal_No_Case(
+              Main_Strings->Get_Text(Sec::Abilities_Const, run->Entry + (type - run->First)), name))
+        return static_cast<std::uint16_t>(type);
+  return 0;
+}
+
+std::uint8_t Find_Last_Ability_Scope(std::string_view name) {
+  if (!Main_Strings || name.empty()) return 0;
+  for (int scope = Ability_Scope_Count; scope >= 1; --scope)
+    if (Equal_No_Case(Main_Strings->Get_Text(Sec::Abilities_Const, scope), name))
+      return static_cast<std::uint8_t>(scope);
+  return 0;
+}
 
 std::string Get_Ability_Scope_Name(int scope) {
   return scope >= 1 && scope <= Ability_Scope_Count ? Const_Text(scope) : std::string();

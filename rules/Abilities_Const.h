@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline constexpr int Ability_Type_Highest = 239;
@@ -45,6 +46,10 @@ std::string Get_Ability_Type_Name(int type);
 // Types 1..239 in ascending order, the first whose name equals the text
 // ignoring letter case; 0 when none.
 std::uint16_t Find_Ability_Type(const std::string& name);
+// The highest type (1..239) or scope whose name equals the text ignoring
+// letter case; 0 when none. Reads the names where the string table keeps them.
+std::uint16_t Find_Last_Ability_Type(std::string_view name);
+std::uint8_t Find_Last_Ability_Scope(std::string_view name);
 bool Ability_Scope_In_Filter(int scope, int filter);
 TAbility_Value_Kinds Get_Ability_Value_Kinds(int type);
 bool Is_Non_Stacking_Ability(int type);

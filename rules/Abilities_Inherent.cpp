@@ -1,6 +1,7 @@
 #include "rules/Abilities_Inherent.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/GameStringUtilities.h"
@@ -22,31 +23,36 @@ std::string Inherent_Text(int entry) {
   return Main_Strings ? Main_Strings->Get_Text(Sec::Abilities_Inherent, entry) : std::string();
 }
 
-// The key of a field (entry of mode 0) for ability n of the group.
-struct TAbility_Keys {
-  int Key_Mode;
-  std::int32_t Group;
+}  // namespace
 
-  std::string Key(int mode_0_entry, std::int32_t n) const {
-    // Mode 1 entries follow the mode 0 ones: count 1 -> 15, fields 3..8 -> 16..21.
-    const int entry = Key_Mode == 0 ? mode_0_entry : (mode_0_entry == 1 ? 15 : mode_0_entry + 13);
-    std::string key = Inherent_Text(entry);
-    if (Key_Mode == 1) key = Replace_Placeholder(key, Inherent_Text(22), Int_To_Text(Group));
-    if (n > 0) key = Replace_Placeholder(key, Inherent_Text(2), Int_To_Text(n));
-    return key;
+// The keys of the fields of a list's abilities: each field's key text is
+// looked up, and the group put in, once per list; the ability's number goes
+// in per ability.
+class TAbilities_Inherent::TKeys {
+ public:
+  TKeys(int key_mode, std::int32_t group) : m_placeholder(Inherent_Text(2)) {
+    for (int field = 1; field <= Field_Count; ++field) {
+      // Mode 1 entries follow the mode 0 ones: count 1 -> 15, fields 3..8 -> 16..21.
+      const int entry = key_mode == 0 ? field : (field == 1 ? 15 : field + 13);
+      std::string& key = m_templates[static_cast<std::size_t>(field)];
+      key = Inherent_Text(entry);
+      if (key_mode == 1) key = Replace_Placeholder(key, Inherent_Text(22), Int_To_Text(group));
+    }
   }
+
+  // The key of the field (entry of mode 0) for ability n; the bare key for n 0.
+  std::string Key(int field, std::int32_t n) const {
+    const std::string& key = m_templates[static_cast<std::size_t>(field)];
+    return n > 0 ? Replace_Placeholder(key, m_placeholder, Int_To_Text(n)) : key;
+  }
+
+ private:
+  static constexpr int Field_Count = 8;
+  std::string m_placeholder;
+  std::array<std::string, Field_Count + 1> m_templates;
 };
 
-// Type names 1..239 or scope names 1..18: the last that equals the value.
-template <class Name_Of>
-int Last_Matching_Name(const std::string& value, int highest, Name_Of name_of) {
-  int found = 0;
-  for (int n = 1; n <= highest; ++n) {
-    const std::string name = name_of(n);
-    if (!name.empty() && Compare_Text_No_Case(name, value) == 0) found = n;
-  }
-  return found;
-}
+namespace {
 
 // A number from a formula: general formulas are evaluated, long and real
 // constants read, anything else gives 0.
@@ -193,7 +199,7 @@ std::string TAbilities_Inherent::Get_Abilities_Text(std::int32_t n) const {
 bool TAbilities_Inherent::Read_From_Record(int key_mode, std::int32_t group, bool report_missing,
                                            const TField_Callbacks& callbacks) {
   Clear();
-  const TAbility_Keys keys{key_mode, group};
+  const TKeys keys(key_mode, group);
   const std::string count_key = keys.Key(1, 0);
   std::string value;
   std::int32_t count = 0;
@@ -206,32 +212,26 @@ bool TAbilities_Inherent::Read_From_Record(int key_mode, std::int32_t group, boo
     return false;
   }
   Set_Count(count);
-  for (std::int32_t n = 1; n <= count; ++n)
-    m_read_entry(key_mode, group, n, report_missing, callbacks);
+  for (std::int32_t n = 1; n <= count; ++n) m_read_entry(keys, n, report_missing, callbacks);
   return true;
 }
 
-void TAbilities_Inherent::m_read_entry(int key_mode, std::int32_t group, std::int32_t n,
-                                       bool report_missing, const TField_Callbacks& callbacks) {
-  const TAbility_Keys keys{key_mode, group};
+void TAbilities_Inherent::m_read_entry(const TKeys& keys, std::int32_t n, bool report_missing,
+                                       const TField_Callbacks& callbacks) {
   TAbility_Record& entry = m_entries[n - 1];
   entry = {};
   m_tags[n - 1] = {};
   std::string value;
   const std::string type_key = keys.Key(3, n);
   if (callbacks.Get_Field(type_key, value, report_missing)) {
-    const std::string name = Value_To_String(value);
-    entry.Type = static_cast<std::uint16_t>(Last_Matching_Name(
-        name, Ability_Type_Highest, [](int t) { return Get_Ability_Type_Name(t); }));
+    entry.Type = Find_Last_Ability_Type(Value_To_String(value));
     if (entry.Type == 0) callbacks.Add_Invalid_Value_Error(value, type_key);
   }
   if (entry.Type == 0) return;
   if (callbacks.Get_Field(keys.Key(4, n), value, report_missing)) entry.Description = value;
   const std::string scope_key = keys.Key(5, n);
   if (callbacks.Get_Field(scope_key, value, report_missing)) {
-    entry.Scope = static_cast<std::uint8_t>(
-        Last_Matching_Name(Value_To_String(value), Ability_Scope_Count,
-                           [](int s) { return Get_Ability_Scope_Name(s); }));
+    entry.Scope = Find_Last_Ability_Scope(Value_To_String(value));
     if (entry.Scope == 0) callbacks.Add_Invalid_Value_Error(value, scope_key);
   }
   if (!Formula_List) return;
@@ -247,7 +247,7 @@ void TAbilities_Inherent::m_read_entry(int key_mode, std::int32_t group, std::in
   amount_1->Get_String_Constant(text);
   const TAbility_Named_Amount named = Resolve_Ability_Named_Amount(entry.Type, 1, text);
   if (named.Found)
-    amount_1->Set_Long_Constant(named.Number);
+    Formula_List->Set_Long_Constant(entry.Amount_1_Formula, named.Number);
   else if (named.Invalid)
     callbacks.Add_Invalid_Value_Error(text, amount_1_key);
 }

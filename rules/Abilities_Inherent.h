@@ -88,7 +88,8 @@ class TAbilities_Inherent : public TAbilities_Base {
                                     const std::vector<TCalculated_Ability_Record>& values) const;
 
  private:
-  void m_read_entry(int key_mode, std::int32_t group, std::int32_t n, bool report_missing,
+  class TKeys;
+  void m_read_entry(const TKeys& keys, std::int32_t n, bool report_missing,
                     const TField_Callbacks& callbacks);
   void m_fill_result(std::int32_t n, const TAbility_Query& query,
                      TAbility_Result_Record& record) const;

@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/Path_Settings.h"
 #include "core/Value_Streams.h"
+#include "platform/Game_Files.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/GeneralReports.h"
 
@@ -15,11 +16,11 @@ std::string List_Text(int entry) {
   return Main_Strings->Get_Text(Sec::Datafile_Formula_List, entry);
 }
 
-// The text with letters outside double-quoted texts lower-cased: two formula
-// texts that differ only in the case of their words are one formula, but
-// different text constants stay different formulas.
-std::string Match_Key(const std::string& text) {
-  std::string key = text;
+// The text with letters outside double-quoted texts lower-cased, into key:
+// two formula texts that differ only in the case of their words are one
+// formula, but different text constants stay different formulas.
+void Fold_Match_Key(const std::string& text, std::string& key) {
+  key.assign(text);
   bool quoted = false;
   for (char& c : key) {
     if (c == '"')
@@ -27,7 +28,6 @@ std::string Match_Key(const std::string& text) {
     else if (!quoted && c >= 'A' && c <= 'Z')
       c = static_cast<char>(c - 'A' + 'a');
   }
-  return key;
 }
 
 class TFormula_List_Loader : public TData_File_Loader {
@@ -54,29 +54,74 @@ class TFormula_List_Loader : public TData_File_Loader {
 
 }  // namespace
 
+int TFormula_List::m_find_text(const std::string& text) {
+  Fold_Match_Key(text, m_key);
+  const auto found = m_by_text.find(m_key);
+  return found == m_by_text.end() ? 0 : found->second;
+}
+
+bool TFormula_List::m_found_entry(int found, std::string& error_text, int& number) const {
+  const TEntry& entry = m_entries[found - 1];
+  if (!entry.Line->Parsed()) {
+    error_text = entry.Error;
+    return false;
+  }
+  number = found;
+  return true;
+}
+
+std::optional<TString_Table_Identity> Vouched_String_Table() {
+  if (!Main_Strings || !Path_Settings) return std::nullopt;
+  TString_Table_Identity table;
+  table.Real_Path = Game_Files::Real_Path(Path_Settings->Get_Main_Strings_File());
+  table.Stamp = File_Stamp_Of(table.Real_Path);
+  if (!table.Holds()) return std::nullopt;
+  return table;
+}
+
+void TFormula_List::Take_Over_Parsed_Lines(TFormula_List* old) {
+  m_taken_over.clear();
+  m_table = Vouched_String_Table();
+  if (!m_table || !old || old->m_table != m_table) return;
+  for (TEntry& entry : old->m_entries)
+    if (entry.Line && entry.Line->Parsed() && !entry.Altered)
+      m_taken_over.try_emplace(entry.Text, std::move(entry.Line));
+}
+
+std::unique_ptr<TFormula_Line> TFormula_List::m_parsed_line(const std::string& text,
+                                                            std::string& error, bool& parsed) {
+  if (m_table && !m_table->Holds()) {
+    m_table.reset();
+    m_taken_over.clear();
+  }
+  if (const auto found = m_taken_over.find(text); found != m_taken_over.end()) {
+    std::unique_ptr<TFormula_Line> line = std::move(found->second);
+    m_taken_over.erase(found);
+    line->Clear_Variables();
+    line->Clear_Object_Bindings();
+    error.clear();
+    parsed = true;
+    return line;
+  }
+  auto line = std::make_unique<TFormula_Line>();
+  parsed = line->Parse(text, error);
+  return line;
+}
+
 bool TFormula_List::Add(const std::string& name, const std::string& text, std::string& error_text,
                         int& number) {
   number = 0;
   error_text.clear();
-  std::string key = Match_Key(text);
-  if (const auto found = m_by_text.find(key); found != m_by_text.end()) {
-    const TEntry& entry = m_entries[found->second - 1];
-    if (!entry.Line->Parsed()) {
-      error_text = entry.Error;
-      return false;
-    }
-    number = found->second;
-    return true;
-  }
+  if (const int found = m_find_text(text)) return m_found_entry(found, error_text, number);
   TEntry entry;
-  entry.Line = std::make_unique<TFormula_Line>();
+  bool parsed = false;
+  entry.Line = m_parsed_line(text, entry.Error, parsed);
   entry.Text = text;
   entry.Name = name;
   entry.Checksum = Text_Checksum(text);
-  const bool parsed = entry.Line->Parse(text, entry.Error);
   error_text = entry.Error;
   m_entries.push_back(std::move(entry));
-  m_by_text.emplace(std::move(key), Count());
+  m_by_text.emplace(m_key, Count());
   m_by_name.emplace(name, Count());
   if (parsed) number = Count();
   return parsed;
@@ -97,9 +142,20 @@ int TFormula_List::Read_Formula_Field(const std::string& key, const TField_Callb
   if (const int named = Find_By_Name(value)) return named;
   std::string error;
   int number = 0;
-  if (Add(List_Text(4) + " " + Int_To_Text(Count() + 1), value, error, number)) return number;
+  // A text the list holds already needs no automatic name.
+  const int found = m_find_text(value);
+  if (found ? m_found_entry(found, error, number)
+            : Add(List_Text(4) + " " + Int_To_Text(Count() + 1), value, error, number))
+    return number;
   callbacks.Add_Invalid_Value_Error_With_Detail(value, key, error);
   return 0;
+}
+
+void TFormula_List::Set_Long_Constant(int number, std::int32_t value) {
+  if (number < 1 || number > Count()) return;
+  TEntry& entry = m_entries[number - 1];
+  entry.Line->Set_Long_Constant(value);
+  entry.Altered = true;
 }
 
 int TFormula_List::Find_By_Name(const std::string& name) const {
@@ -143,7 +199,9 @@ bool TFormula_List::Load_Reference(TReader& reader, int& number) {
 }
 
 bool Load_Formulas_File(const std::string& path) {
-  Formula_List = std::make_unique<TFormula_List>();
+  auto list = std::make_unique<TFormula_List>();
+  list->Take_Over_Parsed_Lines(Formula_List.get());
+  Formula_List = std::move(list);
   TFormula_List_Loader loader(path, *Formula_List);
   loader.Load();
   if (loader.Get_Error_List().empty()) return true;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,8 +13,25 @@
 #include "rules/Datafile_Base_Loader.h"
 #include "rules/Datafile_Formula_Line.h"
 
+#include "rules/Datafile_Main_Strings.h"
+
 class TWriter;
 class TReader;
+
+// The string table's file as the path settings name it, with its stamp, while
+// the table holds just what it loaded from that file: as long as the table
+// still holds that file (Holds), its texts are the same.
+struct TString_Table_Identity {
+  std::string Real_Path;
+  TFile_Stamp Stamp;
+  bool operator==(const TString_Table_Identity&) const = default;
+  bool Holds() const {
+    return Main_Strings && Main_Strings->Holds_Unchanged_File(Real_Path, Stamp);
+  }
+};
+// Empty when the table cannot vouch for its texts (changed since it was
+// loaded, a file too recently written, no path settings).
+std::optional<TString_Table_Identity> Vouched_String_Table();
 
 class TFormula_List {
  public:
@@ -39,6 +57,16 @@ class TFormula_List {
   std::string Get_Name(int number) const;
   std::int32_t Get_Checksum(int number) const;
 
+  // Amount texts naming an entry of a list become that entry's number.
+  void Set_Long_Constant(int number, std::int32_t value);
+
+  // Readies a new list to replace the old one (null for none): while the
+  // string table holds, unchanged, the file it loaded, a text the old list
+  // parsed under that same table is not parsed again, its parsed line is
+  // taken over (a parse gives the same line for the same text and table).
+  // The old list is left for freeing.
+  void Take_Over_Parsed_Lines(TFormula_List* old);
+
   // A formula by text, so that a saved game does not depend on numbers.
   void Save_Reference(TWriter& writer, int number) const;
   bool Load_Reference(TReader& reader, int& number);
@@ -49,9 +77,24 @@ class TFormula_List {
     std::string Text;
     std::string Name;
     std::int32_t Checksum = 0;
-    std::string Error;  // the parser's message when the text did not parse
+    std::string Error;     // the parser's message when the text did not parse
+    bool Altered = false;  // changed after its parse
   };
+  // The line of the text: one taken over, else a new parse.
+  std::unique_ptr<TFormula_Line> m_parsed_line(const std::string& text, std::string& error,
+                                               bool& parsed);
+  // Folds the text into m_key (see Add) and answers the number of the entry
+  // holding that text; 0 when none.
+  int m_find_text(const std::string& text);
+  // The answer of Add for an entry found by its text.
+  bool m_found_entry(int found, std::string& error_text, int& number) const;
+
   std::vector<TEntry> m_entries;
+  std::string m_key;  // reused room for folded texts
+  // The table every parse of this list was made under; empty when not one
+  // vouched for.
+  std::optional<TString_Table_Identity> m_table;
+  std::unordered_map<std::string, std::unique_ptr<TFormula_Line>> m_taken_over;  // by exact text
   std::unordered_map<std::string, int> m_by_text;  // folded text -> first number
   std::unordered_map<std::string, int> m_by_name;  // name -> lowest number
 };
