@@ -4,7 +4,7 @@
 #include "gamedata/Datafile_GameSettings.h"
 
 TPlanet_Owner::TPlanet_Owner(TPlanet& planet, std::uint16_t empire)
-    : Empire_Id(empire), m_planet(planet), m_abilities(*this) {
+    : Empire_Id(empire), Cargo(planet), m_planet(planet), m_abilities(*this) {
   if (Game_Settings) Sensor_Range = Game_Settings->Colony_Start_Word;
 }
 
@@ -18,6 +18,7 @@ void TPlanet_Owner::Assign(const TPlanet_Owner& other) {
   Shields = other.Shields;
   Maximum_Shields = other.Maximum_Shields;
   Sensor_Range = other.Sensor_Range;
+  Cargo.Copy_From(other.Cargo);
 }
 
 void TPlanet_Owner_Abilities::Collect_Abilities(const TAbility_Query& query) {
@@ -27,5 +28,8 @@ void TPlanet_Owner_Abilities::Collect_Abilities(const TAbility_Query& query) {
   own.System = planet.System;
   own.Location = planet.Sector;
   planet.Get_Inherent_Abilities().Collect_Abilities(own);
+  TAbility_Query carried = own;
+  carried.Carried_Units_Only = true;
+  m_colony.Cargo.Get_Abilities().Collect_Abilities(carried);
   planet.Get_Second_Abilities().Collect_Abilities(own);
 }

@@ -7,14 +7,16 @@
 #include <cstdint>
 #include <string>
 
+#include "empire/CargoItemList.h"
 #include "rules/Abilities_Base.h"
 
 class TPlanet;
 class TPlanet_Owner;
 
 // A colony's abilities: for the planet's owner at the planet's place, the
-// planet's own stored list, then (once colonies carry cargo) the cargo's
-// abilities, then the planet's second stored list.
+// planet's own stored list, then the abilities of the colony's cargo (units
+// only when they share their abilities while carried), then the planet's
+// second stored list.
 class TPlanet_Owner_Abilities : public TAbilities_Base {
  public:
   explicit TPlanet_Owner_Abilities(TPlanet_Owner& colony)
@@ -34,7 +36,7 @@ class TPlanet_Owner {
   TPlanet& Get_Planet() const { return m_planet; }
   std::int32_t Get_Planet_Id() const;
   TPlanet_Owner_Abilities& Get_Abilities() { return m_abilities; }
-  // Copies owner, name, shields, maximum shields and sensor range.
+  // Copies owner, name, shields, maximum shields, sensor range and cargo.
   void Assign(const TPlanet_Owner& other);
 
   // Shields truncated to whole points; the setter stores whole points.
@@ -47,6 +49,8 @@ class TPlanet_Owner {
   std::int32_t Maximum_Shields = 0;
   // Starts at the game settings' colony starting value (0 without settings).
   std::uint16_t Sensor_Range = 0;
+  // Population groups, facilities and units; carried by the planet.
+  TCargo_Item_List Cargo;
 
  private:
   TPlanet& m_planet;

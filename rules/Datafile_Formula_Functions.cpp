@@ -8,8 +8,11 @@
 #include "core/Global_Names.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "empire/PlanetOwner.h"
 #include "empire/Race.h"
 #include "empire/VehicleDesign.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SpaceObject_UnitGroup.h"
 #include "gamedata/Datafile_Facility.h"
 #include "gamedata/Datafile_ShipComponent.h"
 #include "rules/Abilities_Const.h"
@@ -198,6 +201,44 @@ void Empire_Played_By_A_Person(const TFormula_Value& number, TFormula_Value& res
   result.Set_Boolean(empire && !empire->Is_Computer_Controlled());
 }
 
+// The cargo an object carries: a colony's or a unit group's; nullptr for
+// objects without cargo.
+const TCargo_Item_List* Cargo_Of(const TSpace_Object& object) {
+  if (const TPlanet_Owner* colony = object.Get_Planet_Owner()) return &colony->Cargo;
+  if (const auto* group = dynamic_cast<const TUnit_Group*>(&object)) return &group->Get_Cargo();
+  return nullptr;
+}
+
+// Function 42: the facility items in the bound object's cargo whose facility
+// has the named ability for the bound empire.
+void Object_Cargo_Facilities_With_Ability(const TFormula_Value& name,
+                                          const TFormula_Context& context, TFormula_Value& result) {
+  const auto* object = context.Objects.Get_Object<TSpace_Object>(Formula_Slot::Space_Object);
+  const TCargo_Item_List* cargo = object ? Cargo_Of(*object) : nullptr;
+  const std::uint16_t empire = Bound_Empire_Number(context);
+  const std::uint16_t type = Find_Ability_Type(name.Text_Value);
+  if (cargo && empire != 0 && type != 0 && May_Ask_Abilities())
+    result.Set_Long(cargo->Count_Facilities_With_Ability(empire, type));
+}
+
+// Function 44: the same summed over the bound empire's objects in the bound
+// star system.
+void System_Cargo_Facilities_With_Ability(const TFormula_Value& name,
+                                          const TFormula_Context& context, TFormula_Value& result) {
+  const TSystem* system = context.Objects.Get_Object<TSystem>(Formula_Slot::Star_System);
+  const std::uint16_t empire = Bound_Empire_Number(context);
+  const std::uint16_t type = Find_Ability_Type(name.Text_Value);
+  if (!system || empire == 0 || type == 0 || !May_Ask_Abilities()) return;
+  std::int32_t count = 0;
+  for (std::int32_t n = 1; n <= system->Get_Object_Count(); ++n) {
+    const TSpace_Object* object = system->Get_Object(n);
+    if (!object || object->Get_Owner_Empire() != empire) continue;
+    if (const TCargo_Item_List* cargo = Cargo_Of(*object))
+      count += cargo->Count_Facilities_With_Ability(empire, type);
+  }
+  result.Set_Long(count);
+}
+
 void Component_Is_Weapon(const TFormula_Context& context, TFormula_Value& result) {
   const TShip_Component* component = Bound_Component(context);
   result.Set_Boolean(component && component->Kind != 0);
@@ -294,6 +335,12 @@ void Run_Function(int number, const TFormula_Value* a, const TFormula_Context& c
       break;
     case 40:
       Random_Between(a, result);
+      break;
+    case 42:
+      Object_Cargo_Facilities_With_Ability(a[0], context, result);
+      break;
+    case 44:
+      System_Cargo_Facilities_With_Ability(a[0], context, result);
       break;
     default:
       break;

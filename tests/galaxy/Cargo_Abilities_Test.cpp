@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "empire/CargoItemList.h"
+#include "empire/EmpireList.h"
+#include "empire/PlanetOwner.h"
+#include "empire/Race.h"
+#include "empire/VehicleDesignList.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
+#include "galaxy/SpaceObject_Planet.h"
+#include "galaxy/SpaceObject_UnitGroup.h"
+#include "gamedata/Datafile_Facility.h"
+#include "gamedata/Datafile_ShipComponent.h"
+#include "gamedata/Datafile_Societies.h"
+#include "gamedata/Datafile_VehicleSize.h"
+#include "gamedata/Datafile_VehicleUnitTypes.h"
+#include "rules/Abilities_Const.h"
+#include "rules/Abilities_Galaxy.h"
+#include "rules/Datafile_Formula_Line.h"
+#include "rules/Datafile_Formula_List.h"
+#include "rules/Datafile_Main_Strings.h"
+
+namespace {
+
+constexpr std::uint16_t Gift = 18;  // the ability type every source gives
+constexpr std::uint16_t Far = 7;    // given galaxy-wide by the facility
+
+// A colony of empire 2 on planet 1 in system 1. Race 1 (its society gives
+// 2000) lives in empire 3. Facility 1 gives its level and, galaxy-wide, 9.
+// Unit designs: "Drone" units share their abilities while carried,
+// "Trooper" units do not; each design gives 1 from its size, 10 of its own
+// and 100 from its one component (structure 40).
+class TCargo_Test : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(
+        Load_Main_Strings_File(std::string(OVX_SOURCE_DIR) + "/content/data/MainStrings.txt"));
+  }
+  static void TearDownTestSuite() { Main_Strings.reset(); }
+
+  void SetUp() override {
+    Formula_List = std::make_unique<TFormula_List>();
+    Init_Ability_Results();
+    Empire_List = std::make_unique<TEmpire_List>();
+    Empire_List->Create_Empire(2);
+    Empire_List->Create_Empire(3);
+    System_List = std::make_unique<TSystem_List>();
+    System_List->Set_Count(1);
+    Society_Types.push_back(std::make_unique<TSociety_Type>());
+    Society_Types.back()->Abilities.Add_Ability(Ability(Gift, "2000"));
+    ++Society_Type_Count;
+    Race_List = std::make_unique<TRace_List>();
+    TRace race;
+    race.Set_Society_Type(1);
+    Race_List->Add_Race_Copy(race);
+    auto facility = std::make_unique<TFacility>();
+    facility->f_name = "Relay";
+    facility->f_abilities.Add_Ability(Ability(Gift, "[%Level%]"));
+    TAbility_Record far = Ability(Far, "9");
+    far.Scope = 16;
+    facility->f_abilities.Add_Ability(far);
+    Facilities.push_back(std::move(facility));
+    Facility_Count = 1;
+    Vehicle_Unit_Types = std::make_unique<TVehicle_Unit_Types>();
+    Vehicle_Unit_Types->Add_Type("Drone");
+    Vehicle_Unit_Types->Set_Capability("Drone", 29);
+    Vehicle_Unit_Types->Add_Type("Trooper");
+    auto component = std::make_unique<TShip_Component>();
+    component->Tonnage_Structure_Formula = Formula_List->Add_Unnamed("40");
+    component->Abilities.Add_Ability(Ability(Gift, "100"));
+    Components.push_back(std::move(component));
+    Component_Count = 1;
+    Vehicle_Design_List = std::make_unique<TVehicle_Design_List>();
+    Planet.Id = 1;
+    Planet.System = 1;
+    Planet.Sector = 5;
+    Colony = &Planet.Colonize(2);
+  }
+  void TearDown() override {
+    Planet.Remove_Colony();
+    Vehicle_Design_List.reset();
+    Free_Components();
+    Free_Vehicle_Sizes();
+    Free_Vehicle_Unit_Types();
+    Free_Facilities();
+    Race_List.reset();
+    Free_Society_Types();
+    System_List.reset();
+    Empire_List.reset();
+    Free_Ability_Results();
+    Free_Formulas();
+  }
+
+  static TAbility_Record Ability(std::uint16_t type, const std::string& amount) {
+    return {type, "", 1, 0, Formula_List->Add_Unnamed(amount), Formula_List->Add_Unnamed("0")};
+  }
+  float Colony_Total() { return Colony->Get_Abilities().Get_Ability_Total(2, Gift, 1, 0); }
+
+  TPlanet Planet;
+  TPlanet_Owner* Colony = nullptr;
+};
+
+TEST_F(TCargo_Test, Only_Foreign_Living_Population_Of_A_Known_Race_Gives_Its_Race) {
+  const struct {
+    std::uint16_t race, empire;
+    std::int32_t amount;
+    float total;
+  } cases[] = {
+      {1, 3, 5, 2000},  // foreign population
+      {1, 2, 5, 0},     // the colony's own empire
+      {1, 3, 0, 0},     // nobody left
+      {7, 3, 5, 0},     // no such race
+  };
+  for (const auto& c : cases) {
+    Colony->Cargo.Clear();
+    Colony->Cargo.Add_Item_Copy(TCargo_Item::Make_Population(c.race, c.empire, c.amount));
+    EXPECT_EQ(Colony_Total(), c.total) << c.race << " " << c.empire << " " << c.amount;
+  }
+  // The race's abilities count for the population's empire at planet scope.
+  std::uint8_t scope = 0;
+  Colony->Cargo.Add_Item_Copy(TCargo_Item::Make_Population(1, 3, 5));
+  EXPECT_TRUE(Colony->Get_Abilities().Has_Ability_With_Scope(2, Gift, scope));
+  EXPECT_EQ(scope, 2);
+}
+
+TEST_F(TCargo_Test, A_Facility_Counts_At_Its_Level_Until_Damaged_Past_The_Share) {
+  const struct {
+    std::int32_t damage;
+    float total;
+  } cases[] = {{0, 4}, {50, 4}, {51, 0}};  // structure 100, half may be damaged
+  for (const auto& c : cases) {
+    TCargo_Item facility = TCargo_Item::Make_Facility(2, 1, 4, 100);
+    facility.Damage = c.damage;
+    Colony->Cargo.Clear();
+    Colony->Cargo.Add_Item_Copy(facility);
+    EXPECT_EQ(Colony_Total(), c.total) << c.damage;
+  }
+  // A facility number outside the table gives nothing.
+  Colony->Cargo.Clear();
+  Colony->Cargo.Add_Item_Copy(TCargo_Item::Make_Facility(2, 2, 4, 100));
+  EXPECT_EQ(Colony_Total(), 0);
+}
+
+TEST_F(TCargo_Test, The_Galaxy_Sees_The_Abilities_Of_A_Colonys_Cargo) {
+  Colony->Cargo.Add_Item_Copy(TCargo_Item::Make_Facility(2, 1, 1, 100));
+  System_List->Get_System(1)->Update_Contents_With({&Planet}, false);
+  TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
+  galaxy.Set_Source(2, 0, 0, 0);
+  EXPECT_EQ(galaxy.Get_Ability_Total(2, Far, 1, 0), 9);
+  galaxy.Set_Source(3, 0, 0, 0);
+  EXPECT_EQ(galaxy.Get_Ability_Total(3, Far, 1, 0), 0);
+  EXPECT_EQ(Colony->Cargo.Count_Facilities_With_Ability(2, Far), 1);
+  EXPECT_EQ(Colony->Cargo.Count_Facilities_Named("RELAY"), 1);
+}
+
+// Functions 42 (the bound object's cargo) and 44 (the bound empire's objects
+// in the bound system) count facility items with a named ability.
+TEST_F(TCargo_Test, Formula_Functions_Count_Cargo_Facilities_With_An_Ability) {
+  TUnit_Group group;
+  group.Owner = 2;
+  TPlanet foreign;
+  foreign.Colonize(3);
+  for (TCargo_Item_List* cargo :
+       {&Colony->Cargo, &group.Get_Cargo(), &foreign.Get_Planet_Owner()->Cargo}) {
+    cargo->Add_Item_Copy(TCargo_Item::Make_Facility(2, 1, 1, 100));
+    cargo->Add_Item_Copy(TCargo_Item::Make_Population(1, 2, 5));
+  }
+  Colony->Cargo.Add_Item_Copy(TCargo_Item::Make_Facility(2, 1, 1, 100));
+  TSystem& system = *System_List->Get_System(1);
+  system.Update_Contents_With({&Planet, &group, &foreign}, true);
+  const TEmpire* empire = Empire_List->Get_Empire(2);
+  auto call = [&](int function, std::uint16_t type, const TSpace_Object* object,
+                  const TEmpire* bound_empire) {
+    TFormula_Line line;
+    std::string error;
+    EXPECT_TRUE(line.Parse(Main_Strings->Get_Text(Sec::Datafile_Formula_Functions, function) +
+                               "(\"" + Get_Ability_Type_Name(type) + "\")",
+                           error))
+        << error;
+    line.Set_Object_Binding(Formula_Slot::Space_Object, object, 0);
+    line.Set_Object_Binding(Formula_Slot::Star_System, &system, 0);
+    line.Set_Object_Binding(Formula_Slot::Empire, bound_empire, 0);
+    return line.Evaluate_Real();
+  };
+  const TSpace_Object* planet = &Planet;
+  const TSpace_Object* unit_group = &group;
+  EXPECT_EQ(call(42, Far, planet, empire), 2);
+  EXPECT_EQ(call(42, Far, unit_group, empire), 1);
+  EXPECT_EQ(call(42, 60, planet, empire), 0);
+  EXPECT_EQ(call(42, Far, planet, nullptr), 0);
+  EXPECT_EQ(call(44, Far, nullptr, empire), 3);  // the foreign colony left out
+  EXPECT_EQ(call(44, Far, nullptr, nullptr), 0);
+}
+
+}  // namespace
