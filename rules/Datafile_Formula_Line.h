@@ -531,7 +531,7 @@ class TFormula_Line {
   // The formula's own variables can be set by number, which saves looking
   // the name up on every evaluation: Find_Variable gives the number of a
   // variable the formula reads (any case), 0 when it reads none of that
-  // name. Setting number 0 does nothing.
+  // name. Setting a number that is none of the formula's does nothing.
   int Find_Variable(const std::string& name) const;
   void Set_Integer_Variable(int variable, std::int32_t value) {
     if (static_cast<unsigned>(variable - 1) < static_cast<unsigned>(m_variables.Known_Count()))
