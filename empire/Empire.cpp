@@ -4,8 +4,15 @@
 #include "gamedata/Datafile_CulturalAchievements.h"
 #include "gamedata/Datafile_GovernmentTypes.h"
 #include "gamedata/Datafile_IntelligenceAchievements.h"
+#include "gamedata/Datafile_ShipExperienceLevels.h"
 
 TEmpire::TEmpire() : m_abilities(*this) {}
+
+void TEmpire::Set_Ship_Experience_Table(const std::string& name) {
+  Ship_Experience_Table = name;
+  Ship_Experience_Index =
+      Ship_Experience ? static_cast<std::uint16_t>(Ship_Experience->Find_Level(name)) : 0;
+}
 
 TRace* TEmpire::Get_Race() const {
   return Race_List ? Race_List->Get_Race(Race_Id) : nullptr;

@@ -40,6 +40,10 @@ class TEmpire {
   bool Eliminated = false;
   std::int32_t Home_System_Id = 0;
   std::int32_t Home_Location = 0;
+  // The experience table its ships use: the name and its number in the
+  // ship experience levels (0 when the name is not there).
+  std::string Ship_Experience_Table;
+  std::uint16_t Ship_Experience_Index = 0;
 
   void Set_Id(std::uint16_t id) { Id = id; }
   void Set_Race_Id(std::uint16_t id) { Race_Id = id; }
@@ -48,6 +52,8 @@ class TEmpire {
   // The empire name and the empire type joined by one blank.
   std::string Get_Empire_Full_Name() const { return Empire_Name + " " + Empire_Type; }
   bool Is_Computer_Controlled() const { return Computer_Controlled; }
+  // Stores the name and looks its number up in the ship experience levels.
+  void Set_Ship_Experience_Table(const std::string& name);
 
   TAbilities_Inherent& Get_Inherent_Abilities() { return m_inherent_abilities; }
   const TAbilities_Inherent& Get_Inherent_Abilities() const { return m_inherent_abilities; }

@@ -20,14 +20,18 @@ TVehicle_Comp_Rec* TVehicle_Design::Get_Component(std::int32_t index) {
   return record;
 }
 
-void TDesign_Abilities::Collect_Abilities(const TAbility_Query& query) {
-  TAbility_Query own = query;
-  if (TVehicle_Size* size = Get_Vehicle_Size(m_design.Vehicle_Size_Id)) {
-    own.Context_Value = m_design.Vehicle_Size_Level;
-    size->Abilities.Collect_Abilities(own);
-    own.Context_Value = query.Context_Value;
+void TVehicle_Design::Collect_Hull_Abilities(const TAbility_Query& query) {
+  if (TVehicle_Size* size = Get_Vehicle_Size(Vehicle_Size_Id)) {
+    TAbility_Query sized = query;
+    sized.Context_Value = Vehicle_Size_Level;
+    size->Abilities.Collect_Abilities(sized);
   }
-  m_design.Get_Inherent_Abilities().Collect_Abilities(own);
+  m_inherent_abilities.Collect_Abilities(query);
+}
+
+void TDesign_Abilities::Collect_Abilities(const TAbility_Query& query) {
+  m_design.Collect_Hull_Abilities(query);
+  TAbility_Query own = query;
   for (std::int32_t n = 1; n <= m_design.Get_Components().Count(); ++n)
     if (const TVehicle_Comp_Rec* record = m_design.Get_Component(n)) {
       own.Context_Value = record->Component_Level;

@@ -45,6 +45,9 @@ class TVehicle_Design {
   TVehicle_Design_Component_List& Get_Components() { return m_components; }
   const TVehicle_Design_Component_List& Get_Components() const { return m_components; }
 
+  // The sources every vehicle of the design shares: its vehicle size's list
+  // (context value := the size level, restored after), then its own list.
+  void Collect_Hull_Abilities(const TAbility_Query& query);
   // Stores the size and its level and takes the size's space for the owner.
   void Set_Vehicle_Size(std::uint16_t size_id, std::uint16_t level);
   // The component record at 1..count stamped with the design and its owner;

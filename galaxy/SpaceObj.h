@@ -12,6 +12,8 @@
 
 class TEmpire;
 class TPlanet_Owner;
+class TVehicle_Comp_Rec;
+class TVehicle_Design;
 
 // Kind codes of Get_Kind.
 namespace Space_Object_Kind {
@@ -64,6 +66,22 @@ class TSpace_Object {
   virtual std::int32_t Get_Shield_Points() const { return 0; }
   virtual void Set_Shield_Points(std::int32_t points);
   virtual std::int32_t Get_Maximum_Shield_Points() const { return 0; }
+  // A vehicle's design: its id (0 none), the design from the design list
+  // (nullptr when none), its component count and its component records
+  // stamped with the vehicle's damage and owner (nullptr for a bad index).
+  virtual std::int32_t Get_Design_Id() const { return 0; }
+  virtual TVehicle_Design* Get_Vehicle_Design() const { return nullptr; }
+  virtual std::int32_t Get_Component_Count() const { return 0; }
+  virtual TVehicle_Comp_Rec* Get_Component(std::int32_t) const { return nullptr; }
+  virtual TVehicle_Comp_Rec* Get_Design_Component(std::int32_t, TVehicle_Design*) const {
+    return nullptr;
+  }
+  // Experience points as they count (0 for objects without a crew).
+  virtual double Get_Experience() const { return 0; }
+  // While set, the experience levels' abilities count for the object.
+  virtual std::uint8_t Get_Ship_Byte() const { return 0; }
+  virtual void Set_Ship_Byte(std::uint8_t) {}
+  bool Earns_Experience() const { return Get_Ship_Byte() != 0; }
 
   TAbilities_Inherent& Get_Inherent_Abilities() { return m_inherent_abilities; }
   const TAbilities_Inherent& Get_Inherent_Abilities() const { return m_inherent_abilities; }

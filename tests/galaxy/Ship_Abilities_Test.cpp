@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "empire/EmpireList.h"
+#include "empire/VehicleDesignList.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
+#include "galaxy/SpaceObject_Ship.h"
+#include "gamedata/Datafile_ShipComponent.h"
+#include "gamedata/Datafile_ShipExperienceLevels.h"
+#include "gamedata/Datafile_VehicleSize.h"
+#include "rules/Abilities_Galaxy.h"
+#include "rules/Abilities_Results.h"
+#include "rules/Datafile_Formula_List.h"
+#include "rules/Datafile_Main_Strings.h"
+
+namespace {
+
+constexpr std::uint16_t Hold = 18, Plating = 20, Far_Reach = 7, Crew_Drill = 21;
+
+// A ship of empire 2 in system 1 built on a design (vehicle size 1 at level
+// 2, its own list) with a laser (structure 10, level 3) and a plate
+// (structure 20, level 1). The size, the design and the laser give Hold at
+// 20, 100 and 3; the plate gives Plating. Every component starts intact.
+class TShip_Test : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(
+        Load_Main_Strings_File(std::string(OVX_SOURCE_DIR) + "/content/data/MainStrings.txt"));
+  }
+  static void TearDownTestSuite() { Main_Strings.reset(); }
+
+  void SetUp() override {
+    Formula_List = std::make_unique<TFormula_List>();
+    Init_Ability_Results();
+    Empire_List = std::make_unique<TEmpire_List>();
+    Empire_List->Create_Empire(2);
+    Vehicle_Design_List = std::make_unique<TVehicle_Design_List>();
+    auto size = std::make_unique<TVehicle_Size>();
+    size->Abilities.Add_Ability(Ability(Hold, "[%Level%] * 10"));
+    Vehicle_Sizes.push_back(std::move(size));
+    Vehicle_Size_Count = 1;
+    Add_Component("10", Ability(Hold, "[%Level%]"));
+    Add_Component("20", Ability(Plating, "4"));
+    auto design = std::make_unique<TVehicle_Design>();
+    design->Empire_Id = 2;
+    design->Vehicle_Size_Id = 1;
+    design->Vehicle_Size_Level = 2;
+    design->Get_Inherent_Abilities().Add_Ability(Ability(Hold, "100"));
+    for (auto [component, level] : {std::pair{1, 3}, {2, 1}}) {
+      TVehicle_Comp_Rec record;
+      record.Setup(component, level, design.get(), 2, 0, 0);
+      design->Get_Components().Add_Component_Copy(record);
+    }
+    Design = design.get();
+    Vehicle_Design_List->Add_Design(std::make_unique<TVehicle_Design>());  // another design first
+    Ship.Owner = 2;
+    Ship.System = 1;
+    Ship.Sector = 100100;
+    Ship.Set_Design(Vehicle_Design_List->Add_Design(std::move(design)), true);
+    Ship.Set_Component_Damage(1, 0);
+    Ship.Set_Component_Damage(2, 0);
+  }
+  void TearDown() override {
+    System_List.reset();
+    Ship_Experience.reset();
+    Vehicle_Design_List.reset();
+    Free_Components();
+    Free_Vehicle_Sizes();
+    Empire_List.reset();
+    Free_Ability_Results();
+    Free_Formulas();
+  }
+
+  static TAbility_Record Ability(std::uint16_t type, const std::string& amount,
+                                 std::uint8_t scope = 1) {
+    return {type, "", scope, 0, Formula_List->Add_Unnamed(amount), Formula_List->Add_Unnamed("0")};
+  }
+  static void Add_Component(const std::string& structure, const TAbility_Record& ability) {
+    auto component = std::make_unique<TShip_Component>();
+    component->Tonnage_Structure_Formula = Formula_List->Add_Unnamed(structure);
+    component->Abilities.Add_Ability(ability);
+    Components.push_back(std::move(component));
+    ++Component_Count;
+  }
+  // The types the ship's holder gathers for its owner, with or without the
+  // components damaged beyond the share.
+  std::multiset<std::uint16_t> Gathered(bool include_damaged) {
+    TAbility_Query_Level level;
+    TAbility_Query query;
+    query.Empire = 2;
+    query.Include_Damaged_Components = include_damaged;
+    Ship.Get_Abilities().Collect_Abilities(query);
+    std::multiset<std::uint16_t> types;
+    const TAbilities_Result_List_Rec& results = Ability_Results();
+    for (std::int32_t n = 1; n <= results.Count; ++n) types.insert(results.Records[n].Type);
+    return types;
+  }
+
+  TVehicle_Design* Design = nullptr;
+  TShip Ship;
+};
+
+TEST_F(TShip_Test, Design_Sources_At_Their_Levels) {
+  EXPECT_EQ(Ship.Get_Vehicle_Design(), Design);
+  EXPECT_EQ(Ship.Get_Component_Count(), 2);
+  EXPECT_EQ(Ship.Get_Abilities().Get_Ability_18_Total(2, 0), 20 + 100 + 3);
+  EXPECT_TRUE(Ship.Get_Abilities().Has_Ability(2, Plating));
+  // A design stamps nothing of a ship: the record shows this ship's damage.
+  Ship.Set_Component_Damage(2, 7);
+  EXPECT_EQ(Ship.Get_Component(2)->Damage, 7);
+  EXPECT_EQ(Ship.Get_Component(3), nullptr);
+}
+
+// The plate's structure is 20 and the share 0.5: up to 10 points of damage
+// it still counts, beyond only for a query that includes damaged components.
+TEST_F(TShip_Test, Damaged_Components_Count_Only_Within_The_Share_Or_When_Included) {
+  const struct {
+    std::int32_t damage;
+    bool include_damaged;
+    std::size_t plates;
+  } cases[] = {{10, false, 1}, {11, false, 0}, {11, true, 1}, {20, true, 1}};
+  for (const auto& c : cases) {
+    Ship.Set_Component_Damage(2, c.damage);
+    const auto types = Gathered(c.include_damaged);
+    EXPECT_EQ(types.count(Plating), c.plates) << c.damage << " " << c.include_damaged;
+    EXPECT_EQ(types.count(Hold), 3u) << c.damage << " " << c.include_damaged;
+  }
+  // A design newly set starts with every component at full damage.
+  Ship.Set_Design(Ship.Design_Id, true);
+  EXPECT_EQ(Ship.Get_Component_Damage(2), 20);
+  EXPECT_EQ(Gathered(false).count(Hold), 2u);
+  EXPECT_EQ(Gathered(true).count(Hold), 3u);
+}
+
+TEST_F(TShip_Test, An_Out_Of_Play_Ship_Answers_Nothing) {
+  Ship.Get_Inherent_Abilities().Add_Ability(Ability(Hold, "1"));
+  Ship.State = 2;
+  EXPECT_TRUE(Gathered(true).empty());
+  EXPECT_FALSE(Ship.Get_Abilities().Has_Ability(2, Hold));
+}
+
+// Crew levels listed at thresholds 10, 100, 50 with Crew_Drill 1, 2, 3: the
+// last level in file order whose threshold the experience (times the
+// experience factor) reaches counts, while the ship earns experience.
+TEST_F(TShip_Test, The_Crew_Level_Reached_In_The_Owners_Table) {
+  Ship_Experience = std::make_unique<TShip_Experience_Levels>();
+  auto ladder = std::make_unique<TShip_Experience_Level>();
+  ladder->Name = "Line crews";
+  for (auto [threshold, amount] : {std::pair{10, "1"}, {100, "2"}, {50, "3"}}) {
+    auto crew = std::make_unique<TCrew_Level>();
+    crew->Threshold = threshold;
+    crew->Abilities.Add_Ability(Ability(Crew_Drill, amount));
+    ladder->Crew_Levels.push_back(std::move(crew));
+    ++ladder->Crew_Level_Count;
+  }
+  Ship_Experience->Add_Level(std::make_unique<TShip_Experience_Level>());
+  Ship_Experience->Add_Level(std::move(ladder));
+  Empire_List->Get_Empire(2)->Set_Ship_Experience_Table("LINE CREWS");
+  ASSERT_EQ(Empire_List->Get_Empire(2)->Ship_Experience_Index, 2);
+  const struct {
+    double experience;
+    float factor;
+    std::uint8_t ship_byte;
+    float drill;
+  } cases[] = {
+      {5, 1, 1, 0},   {10, 1, 1, 1},   {60, 1, 1, 3},
+      {120, 1, 1, 3}, {40, 1.5, 1, 3},  // 60 points as they count
+      {60, 1, 0, 0},                    // not earning experience
+  };
+  for (const auto& c : cases) {
+    Ship.Experience = c.experience;
+    Ship.Experience_Factor = c.factor;
+    Ship.Set_Ship_Byte(c.ship_byte);
+    EXPECT_EQ(Ship.Get_Abilities().Get_Ability_21_Total(2, 0), c.drill) << c.experience;
+  }
+  Empire_List->Get_Empire(2)->Set_Ship_Experience_Table("no such table");
+  Ship.Experience = 60;
+  EXPECT_EQ(Ship.Get_Abilities().Get_Ability_21_Total(2, 0), 0);
+}
+
+// Through the system list: the design's galaxy-wide ability reaches the
+// owner anywhere, its intact laser's system ability reaches the system, the
+// damaged plate's does not.
+TEST_F(TShip_Test, Galaxy_Wide_Queries_See_The_Ships_Design) {
+  Design->Get_Inherent_Abilities().Add_Ability(Ability(Far_Reach, "6", 16));
+  Components[1]->Abilities.Add_Ability(Ability(Crew_Drill, "2", 12));
+  Components[2]->Abilities.Add_Ability(Ability(Crew_Drill, "5", 12));
+  for (std::int32_t n : {1, 2}) {  // values computed at set-up take the new entries
+    TVehicle_Comp_Rec* record = Design->Get_Component(n);
+    record->Setup(record->Component_Number, record->Component_Level, Design, 2, 0, 0);
+  }
+  Ship.Set_Component_Damage(2, 11);
+  System_List = std::make_unique<TSystem_List>();
+  System_List->Set_Count(2);
+  System_List->Get_System(1)->Update_Contents_With({&Ship}, false);
+  TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
+  galaxy.Set_Source(2, 1, 100101, 0);
+  EXPECT_EQ(galaxy.Get_Ability_21_Total(2, 0), 2);
+  EXPECT_EQ(galaxy.Get_Ability_7_Total(2, 0), 6);
+  galaxy.Set_Source(2, 2, 100100, 0);
+  EXPECT_EQ(galaxy.Get_Ability_21_Total(2, 0), 0);
+  EXPECT_EQ(galaxy.Get_Ability_7_Total(2, 0), 6);
+}
+
+TEST(TVehicle_Design_List_Test, Designs_Found_By_The_Ids_They_Were_Given) {
+  TVehicle_Design_List list;
+  for (int n = 0; n < 3; ++n)
+    EXPECT_EQ(list.Add_Design(std::make_unique<TVehicle_Design>()), n + 1);
+  EXPECT_EQ(list.Count(), 3);
+  for (std::int32_t id : {1, 2, 3}) EXPECT_EQ(list.Get_Design_By_Id(id), list.Get_Design(id));
+  EXPECT_EQ(list.Get_Design_By_Id(0), nullptr);
+  EXPECT_EQ(list.Get_Design_By_Id(4), nullptr);
+  list.Get_Design(3)->Id = 0;  // order broken: the search scans
+  EXPECT_EQ(list.Get_Design_By_Id(2), list.Get_Design(2));
+  EXPECT_EQ(list.Get_Design_By_Id(0), list.Get_Design(3));
+}
+
+}  // namespace
