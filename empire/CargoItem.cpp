@@ -79,10 +79,7 @@ void TCargo_Item::Get_Facility_Details(std::int32_t& facility, std::int32_t& lev
 
 TVehicle_Design* TCargo_Item::Get_Unit_Design() const {
   if (Kind != Cargo_Kind::Unit || !Vehicle_Design_List) return nullptr;
-  for (int n = 1; n <= Vehicle_Design_List->Count(); ++n)
-    if (TVehicle_Design* design = Vehicle_Design_List->Get_Design(n); design->Id == Design_Id)
-      return design;
-  return nullptr;
+  return Vehicle_Design_List->Get_Design_By_Id(Design_Id);
 }
 
 bool TCargo_Item::Unit_Has_Capability(int capability) const {
@@ -110,12 +107,7 @@ void TCargo_Item_Unit_Abilities::Collect_Abilities(const TAbility_Query& query) 
     return;
   TAbility_Query own = query;
   own.Empire = m_item.Empire_Id;
-  if (TVehicle_Size* size = Get_Vehicle_Size(design->Vehicle_Size_Id)) {
-    TAbility_Query sized = own;
-    sized.Context_Value = design->Vehicle_Size_Level;
-    size->Abilities.Collect_Abilities(sized);
-  }
-  design->Get_Inherent_Abilities().Collect_Abilities(own);
+  design->Collect_Hull_Abilities(own);
   TCargo_Item_Unit_Component_Abilities(m_item, *design).Collect_Abilities(own);
 }
 

@@ -74,6 +74,8 @@ class TCargo_Test : public testing::Test {
     Components.push_back(std::move(component));
     Component_Count = 1;
     Vehicle_Design_List = std::make_unique<TVehicle_Design_List>();
+    Drone = Add_Unit_Design(8);
+    Trooper = Add_Unit_Design(9);
     Planet.Id = 1;
     Planet.System = 1;
     Planet.Sector = 5;
@@ -97,10 +99,31 @@ class TCargo_Test : public testing::Test {
   static TAbility_Record Ability(std::uint16_t type, const std::string& amount) {
     return {type, "", 1, 0, Formula_List->Add_Unnamed(amount), Formula_List->Add_Unnamed("0")};
   }
+  // A vehicle size of the vehicle type and a design of empire 2 on it.
+  static std::int32_t Add_Unit_Design(std::uint8_t vehicle_type) {
+    auto size = std::make_unique<TVehicle_Size>();
+    size->Vehicle_Type = vehicle_type;
+    size->Abilities.Add_Ability(Ability(Gift, "1"));
+    Vehicle_Sizes.push_back(std::move(size));
+    auto design = std::make_unique<TVehicle_Design>();
+    design->Empire_Id = 2;
+    design->Vehicle_Size_Id = static_cast<std::uint16_t>(++Vehicle_Size_Count);
+    design->Get_Inherent_Abilities().Add_Ability(Ability(Gift, "10"));
+    TVehicle_Comp_Rec record;
+    record.Setup(1, 1, design.get(), 2, 0, 0);
+    design->Get_Components().Add_Component_Copy(record);
+    return Vehicle_Design_List->Add_Design(std::move(design));
+  }
+  static TCargo_Item Unit(std::int32_t design, std::int32_t damage) {
+    TCargo_Item item = TCargo_Item::Make_Unit(2, design);
+    item.Set_Unit_Component_Damage(1, damage);
+    return item;
+  }
   float Colony_Total() { return Colony->Get_Abilities().Get_Ability_Total(2, Gift, 1, 0); }
 
   TPlanet Planet;
   TPlanet_Owner* Colony = nullptr;
+  std::int32_t Drone = 0, Trooper = 0;
 };
 
 TEST_F(TCargo_Test, Only_Foreign_Living_Population_Of_A_Known_Race_Gives_Its_Race) {
@@ -142,6 +165,41 @@ TEST_F(TCargo_Test, A_Facility_Counts_At_Its_Level_Until_Damaged_Past_The_Share)
   Colony->Cargo.Clear();
   Colony->Cargo.Add_Item_Copy(TCargo_Item::Make_Facility(2, 2, 4, 100));
   EXPECT_EQ(Colony_Total(), 0);
+}
+
+TEST_F(TCargo_Test, A_Carried_Unit_Counts_Only_When_It_Shares_And_Without_Damaged_Components) {
+  const struct {
+    std::int32_t design;
+    std::int32_t damage;
+    float total;
+  } cases[] = {
+      {Drone, 0, 111}, {Drone, 20, 111},  // half of the component's structure
+      {Drone, 21, 11},                    // the component no longer counts
+      {Trooper, 0, 0},                    // does not share while carried
+      {99, 0, 0},                         // no such design
+  };
+  for (const auto& c : cases) {
+    Colony->Cargo.Clear();
+    Colony->Cargo.Add_Item_Copy(Unit(c.design, c.damage));
+    EXPECT_EQ(Colony_Total(), c.total) << c.design << " " << c.damage;
+  }
+  EXPECT_TRUE(TCargo_Item::Make_Unit(2, Drone).Unit_Has_Capability(29));
+  EXPECT_FALSE(TCargo_Item::Make_Unit(2, Trooper).Unit_Has_Capability(29));
+}
+
+TEST_F(TCargo_Test, A_Unit_Group_Has_Its_Own_List_And_Every_Unit) {
+  TUnit_Group group;
+  group.Owner = 2;
+  group.Get_Inherent_Abilities().Add_Ability(Ability(Gift, "5000"));
+  group.Get_Cargo().Add_Item_Copy(Unit(Drone, 0));
+  group.Get_Cargo().Add_Item_Copy(Unit(Trooper, 40));
+  EXPECT_EQ(group.Get_Kind(), Space_Object_Kind::Unit_Group);
+  TAbilities_Base& abilities = group.Get_Abilities();
+  EXPECT_EQ(abilities.Get_Ability_Total(2, Gift, 1, 0), 5000 + 111 + 11);
+  std::unique_ptr<TSpace_Object> copy = group.New_Instance();
+  copy->Copy_From(group, 9);
+  EXPECT_EQ(copy->Get_Abilities().Get_Ability_Total(2, Gift, 1, 0), 5000 + 111 + 11);
+  EXPECT_EQ(dynamic_cast<TUnit_Group&>(*copy).Get_Cargo().Count_Units(), 2);
 }
 
 TEST_F(TCargo_Test, The_Galaxy_Sees_The_Abilities_Of_A_Colonys_Cargo) {
