@@ -22,6 +22,7 @@
 #include "rules/Datafile_Formula_Line.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "tests/galaxy/Ability_Test_Fixture.h"
 
 namespace {
 
@@ -33,20 +34,10 @@ constexpr std::uint16_t Far = 7;    // given galaxy-wide by the facility
 // Unit designs: "Drone" units share their abilities while carried,
 // "Trooper" units do not; each design gives 1 from its size, 10 of its own
 // and 100 from its one component (structure 40).
-class TCargo_Test : public testing::Test {
+class TCargo_Test : public TAbility_Test {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(
-        Load_Main_Strings_File(std::string(OVX_SOURCE_DIR) + "/content/data/MainStrings.txt"));
-  }
-  static void TearDownTestSuite() { Main_Strings.reset(); }
-
   void SetUp() override {
-    Formula_List = std::make_unique<TFormula_List>();
-    Init_Ability_Results();
-    Empire_List = std::make_unique<TEmpire_List>();
-    Empire_List->Create_Empire(2);
-    Empire_List->Create_Empire(3);
+    Start_Abilities({2, 3});
     System_List = std::make_unique<TSystem_List>();
     System_List->Set_Count(1);
     Society_Types.push_back(std::make_unique<TSociety_Type>());
@@ -91,9 +82,7 @@ class TCargo_Test : public testing::Test {
     Race_List.reset();
     Free_Society_Types();
     System_List.reset();
-    Empire_List.reset();
-    Free_Ability_Results();
-    Free_Formulas();
+    End_Abilities();
   }
 
   static TAbility_Record Ability(std::uint16_t type, const std::string& amount) {

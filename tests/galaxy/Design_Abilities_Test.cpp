@@ -12,6 +12,7 @@
 #include "rules/Abilities_Galaxy.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "tests/galaxy/Ability_Test_Fixture.h"
 
 namespace {
 
@@ -21,19 +22,10 @@ constexpr std::uint16_t Hold = 18, Plating = 20;
 // space: a laser (component 1, 20 t, tag "beam") at levels 3 and 5 and a
 // plate (component 2, 30 t, ability 20 of amount "Heavy") at level 1. The size, the design's own
 // list and the laser give ability 18 with amounts following their level.
-class TDesign_Test : public testing::Test {
+class TDesign_Test : public TAbility_Test {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(
-        Load_Main_Strings_File(std::string(OVX_SOURCE_DIR) + "/content/data/MainStrings.txt"));
-  }
-  static void TearDownTestSuite() { Main_Strings.reset(); }
-
   void SetUp() override {
-    Formula_List = std::make_unique<TFormula_List>();
-    Init_Ability_Results();
-    Empire_List = std::make_unique<TEmpire_List>();
-    Empire_List->Create_Empire(2);
+    Start_Abilities({2});
     auto size = std::make_unique<TVehicle_Size>();
     size->Abilities.Add_Ability(Ability(Hold, "[%Level%] * 10"));
     Vehicle_Sizes.push_back(std::move(size));
@@ -55,9 +47,7 @@ class TDesign_Test : public testing::Test {
   void TearDown() override {
     Free_Components();
     Free_Vehicle_Sizes();
-    Empire_List.reset();
-    Free_Ability_Results();
-    Free_Formulas();
+    End_Abilities();
   }
 
   static TAbility_Record Ability(std::uint16_t type, const std::string& amount) {

@@ -22,6 +22,7 @@
 #include "rules/Abilities_Galaxy.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "tests/galaxy/Ability_Test_Fixture.h"
 
 namespace {
 
@@ -29,20 +30,10 @@ constexpr std::int32_t Sector_A = 100100, Sector_B = 100101;  // neighbouring se
 
 // Two systems; ships 1 and 2 of empire 2 and ship 3 of empire 3 in system 1,
 // a colony of empire 2 in system 1 and one of empire 3 in system 2.
-class TGalaxy_Test : public testing::Test {
+class TGalaxy_Test : public TAbility_Test {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(
-        Load_Main_Strings_File(std::string(OVX_SOURCE_DIR) + "/content/data/MainStrings.txt"));
-  }
-  static void TearDownTestSuite() { Main_Strings.reset(); }
-
   void SetUp() override {
-    Formula_List = std::make_unique<TFormula_List>();
-    Init_Ability_Results();
-    Empire_List = std::make_unique<TEmpire_List>();
-    Empire_List->Create_Empire(2);
-    Empire_List->Create_Empire(3);
+    Start_Abilities({2, 3});
     System_List = std::make_unique<TSystem_List>();
     System_List->Set_Count(2);
     Galaxy = &System_List->Get_Abilities();
@@ -64,9 +55,7 @@ class TGalaxy_Test : public testing::Test {
   }
   void TearDown() override {
     System_List.reset();
-    Empire_List.reset();
-    Free_Ability_Results();
-    Free_Formulas();
+    End_Abilities();
   }
 
   static TAbility_Record Ability(std::uint16_t type, std::uint8_t scope,

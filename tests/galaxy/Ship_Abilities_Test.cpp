@@ -16,6 +16,7 @@
 #include "rules/Abilities_Results.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "tests/galaxy/Ability_Test_Fixture.h"
 
 namespace {
 
@@ -25,19 +26,10 @@ constexpr std::uint16_t Hold = 18, Plating = 20, Far_Reach = 7, Crew_Drill = 21;
 // 2, its own list) with a laser (structure 10, level 3) and a plate
 // (structure 20, level 1). The size, the design and the laser give Hold at
 // 20, 100 and 3; the plate gives Plating. Every component starts intact.
-class TShip_Test : public testing::Test {
+class TShip_Test : public TAbility_Test {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(
-        Load_Main_Strings_File(std::string(OVX_SOURCE_DIR) + "/content/data/MainStrings.txt"));
-  }
-  static void TearDownTestSuite() { Main_Strings.reset(); }
-
   void SetUp() override {
-    Formula_List = std::make_unique<TFormula_List>();
-    Init_Ability_Results();
-    Empire_List = std::make_unique<TEmpire_List>();
-    Empire_List->Create_Empire(2);
+    Start_Abilities({2});
     Vehicle_Design_List = std::make_unique<TVehicle_Design_List>();
     auto size = std::make_unique<TVehicle_Size>();
     size->Abilities.Add_Ability(Ability(Hold, "[%Level%] * 10"));
@@ -70,9 +62,7 @@ class TShip_Test : public testing::Test {
     Vehicle_Design_List.reset();
     Free_Components();
     Free_Vehicle_Sizes();
-    Empire_List.reset();
-    Free_Ability_Results();
-    Free_Formulas();
+    End_Abilities();
   }
 
   static TAbility_Record Ability(std::uint16_t type, const std::string& amount,

@@ -10,6 +10,7 @@
 #include "gamedata/Datafile_Societies.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "tests/galaxy/Ability_Test_Fixture.h"
 
 namespace {
 
@@ -17,23 +18,15 @@ namespace {
 // damage 100 in both modes) of empire 2, whose race has a society type.
 // Empire abilities of scope 16 reach the empire galaxy-wide; society
 // abilities are the race's own.
-class TComponent_Abilities_Test : public testing::Test {
+class TComponent_Abilities_Test : public TAbility_Test {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(
-        Load_Main_Strings_File(std::string(OVX_SOURCE_DIR) + "/content/data/MainStrings.txt"));
-  }
-  static void TearDownTestSuite() { Main_Strings.reset(); }
-
   void SetUp() override {
-    Formula_List = std::make_unique<TFormula_List>();
-    Init_Ability_Results();
+    Start_Abilities({});
     Society_Types.push_back(std::make_unique<TSociety_Type>());
     Society_Type_Count = 1;
     Race_List = std::make_unique<TRace_List>();
     TRace race;
     race.Set_Society_Type(1);
-    Empire_List = std::make_unique<TEmpire_List>();
     Empire_List->Create_Empire(2)->Set_Race_Id(
         static_cast<std::uint16_t>(Race_List->Add_Race_Copy(race)));
     System_List = std::make_unique<TSystem_List>();
@@ -55,11 +48,9 @@ class TComponent_Abilities_Test : public testing::Test {
   void TearDown() override {
     Free_Components();
     System_List.reset();
-    Empire_List.reset();
     Race_List.reset();
     Free_Society_Types();
-    Free_Ability_Results();
-    Free_Formulas();
+    End_Abilities();
   }
 
   static int Formula(const std::string& text) { return Formula_List->Add_Unnamed(text); }
