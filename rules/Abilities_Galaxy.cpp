@@ -3,6 +3,8 @@
 #include <cmath>
 #include <map>
 
+#include "empire/CargoItem.h"
+#include "empire/CargoItemList.h"
 #include "empire/Empire.h"
 #include "empire/PlanetOwner.h"
 #include "empire/Race.h"
@@ -136,6 +138,18 @@ void TGalaxy_Abilities::Set_Source(std::uint16_t empire, std::int32_t system, st
   m_source.Design = design;
 }
 
+void TGalaxy_Abilities::Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
+                                   std::uint8_t source_kind, TCargo_Item_List* cargo) {
+  Set_Source(empire, system, location, source_kind);
+  m_source.Cargo = cargo;
+}
+
+void TGalaxy_Abilities::Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
+                                   std::uint8_t source_kind, const TCargo_Item* cargo_unit) {
+  Set_Source(empire, system, location, source_kind);
+  m_source.Cargo_Unit = cargo_unit;
+}
+
 void TGalaxy_Abilities::Collect_Source_Abilities(const TAbility_Query& query) {
   if (Is_Stored_List_Kind(m_source_kind)) {
     if (m_source.Stored_List) m_source.Stored_List->Collect_Abilities(query);
@@ -161,6 +175,13 @@ void TGalaxy_Abilities::Collect_Source_Abilities(const TAbility_Query& query) {
       break;
     case Ability_Owner::Vehicle_Design:
       if (m_source.Design) m_source.Design->Get_Abilities().Collect_Abilities(query);
+      break;
+    case Ability_Owner::Cargo_List:
+      if (m_source.Cargo) m_source.Cargo->Get_Abilities().Collect_Abilities(query);
+      break;
+    case Ability_Owner::Cargo_Unit:
+      if (m_source.Cargo_Unit)
+        TCargo_Item_Unit_Abilities(*m_source.Cargo_Unit).Collect_Abilities(query);
       break;
     default:
       break;

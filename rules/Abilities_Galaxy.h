@@ -21,6 +21,8 @@ class TEmpire;
 class TRace;
 class TVehicle_Design;
 class TAbilities_Inherent;
+class TCargo_Item_List;
+class TCargo_Item;
 
 struct TAbility_131_133_111_112_Totals {
   std::int32_t Total_131 = 0, Total_132 = 0, Total_133 = 0, Total_111 = 0, Total_112 = 0;
@@ -60,8 +62,8 @@ class TGalaxy_Abilities : public TAbilities_Base {
 
   // Names the object asked about; the object is only referred to. Space
   // objects go with kinds 17..19, systems 14, colonies 20, empires 21, races
-  // 22, designs 12, and the stored list of a data record with that record's
-  // owner kind.
+  // 22, designs 12, cargo lists 23, carried units 34, and the stored list of
+  // a data record with that record's owner kind.
   void Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
                   std::uint8_t source_kind);
   void Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
@@ -78,6 +80,10 @@ class TGalaxy_Abilities : public TAbilities_Base {
                   std::uint8_t source_kind, TRace* race);
   void Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
                   std::uint8_t source_kind, TVehicle_Design* design);
+  void Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
+                  std::uint8_t source_kind, TCargo_Item_List* cargo);
+  void Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
+                  std::uint8_t source_kind, const TCargo_Item* cargo_unit);
 
   void Collect_Source_Abilities(const TAbility_Query& query) override;
   void Collect_Abilities(const TAbility_Query& query) override;
@@ -247,6 +253,8 @@ class TGalaxy_Abilities : public TAbilities_Base {
     TAbilities_Inherent* Stored_List = nullptr;
     TRace* Race = nullptr;
     TVehicle_Design* Design = nullptr;
+    TCargo_Item_List* Cargo = nullptr;
+    const TCargo_Item* Cargo_Unit = nullptr;
   } m_source;
 };
 

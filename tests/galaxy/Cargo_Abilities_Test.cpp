@@ -203,6 +203,19 @@ TEST_F(TCargo_Test, The_Galaxy_Sees_The_Abilities_Of_A_Colonys_Cargo) {
   EXPECT_EQ(Colony->Cargo.Count_Facilities_Named("RELAY"), 1);
 }
 
+TEST_F(TCargo_Test, The_Galaxy_Asks_A_Cargo_List_Or_A_Carried_Unit_Named_As_Source) {
+  Colony->Cargo.Add_Item_Copy(Unit(Drone, 0));
+  Colony->Cargo.Add_Item_Copy(Unit(Trooper, 0));
+  TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
+  galaxy.Set_Source(2, 1, 5, Ability_Owner::Cargo_List, &Colony->Cargo);
+  EXPECT_EQ(galaxy.Get_Ability_Total(2, Gift, 1, 0), 111);  // the trooper does not share
+  galaxy.Set_Source(2, 1, 5, Ability_Owner::Cargo_Unit,
+                    static_cast<const TCargo_Item*>(Colony->Cargo.Get_Item(2)));
+  EXPECT_EQ(galaxy.Get_Ability_Total(2, Gift, 1, 0), 111);  // asked about itself, it counts
+  galaxy.Set_Source(2, 1, 5, Ability_Owner::Cargo_List, static_cast<TCargo_Item_List*>(nullptr));
+  EXPECT_EQ(galaxy.Get_Ability_Total(2, Gift, 1, 0), 0);
+}
+
 // Functions 42 (the bound object's cargo) and 44 (the bound empire's objects
 // in the bound system) count facility items with a named ability.
 TEST_F(TCargo_Test, Formula_Functions_Count_Cargo_Facilities_With_An_Ability) {
