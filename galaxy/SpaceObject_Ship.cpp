@@ -50,12 +50,17 @@ std::unique_ptr<TSpace_Object> TShip::New_Instance() const {
   return std::make_unique<TShip>();
 }
 
-void TShip::Copy_From(const TSpace_Object& source, std::int32_t new_id) {
+void TShipBase::Copy_From(const TSpace_Object& source, std::int32_t new_id) {
   TSpace_Object::Copy_From(source, new_id);
-  const auto& other = dynamic_cast<const TShip&>(source);
+  const auto& other = dynamic_cast<const TShipBase&>(source);
   Owner = other.Owner;
   State = other.State;
   Fleet_Id = other.Fleet_Id;
+}
+
+void TShip::Copy_From(const TSpace_Object& source, std::int32_t new_id) {
+  TShipBase::Copy_From(source, new_id);
+  const auto& other = dynamic_cast<const TShip&>(source);
   Name = other.Name;
   Design_Id = other.Design_Id;
   Experience = other.Experience;

@@ -17,6 +17,8 @@ class TShipBase : public TSpace_Object {
   std::uint16_t Get_Owner_Empire() const override { return Owner; }
   // State 2 is out of play (inactive): no movement, no abilities.
   bool Is_Out_Of_Play() const override { return State == 2; }
+  // Copies the place, owner, state and fleet of another ship or unit group.
+  void Copy_From(const TSpace_Object& source, std::int32_t new_id) override;
 
   std::uint16_t Owner = 0;
   std::uint8_t State = 0;

@@ -15,11 +15,8 @@ std::unique_ptr<TSpace_Object> TUnit_Group::New_Instance() const {
 }
 
 void TUnit_Group::Copy_From(const TSpace_Object& source, std::int32_t new_id) {
-  TSpace_Object::Copy_From(source, new_id);
+  TShipBase::Copy_From(source, new_id);
   const auto& other = dynamic_cast<const TUnit_Group&>(source);
-  Owner = other.Owner;
-  State = other.State;
-  Fleet_Id = other.Fleet_Id;
   Unit_Type = other.Unit_Type;
   Name = other.Name;
   Shield_Points = other.Shield_Points;
