@@ -56,16 +56,16 @@ void TShipBase::Copy_From(const TSpace_Object& source, std::int32_t new_id) {
   Owner = other.Owner;
   State = other.State;
   Fleet_Id = other.Fleet_Id;
+  Name = other.Name;
+  Shield_Points = other.Shield_Points;
+  Maximum_Shield_Points = other.Maximum_Shield_Points;
 }
 
 void TShip::Copy_From(const TSpace_Object& source, std::int32_t new_id) {
   TShipBase::Copy_From(source, new_id);
   const auto& other = dynamic_cast<const TShip&>(source);
-  Name = other.Name;
   Design_Id = other.Design_Id;
   Experience = other.Experience;
-  Shield_Points = other.Shield_Points;
-  Maximum_Shield_Points = other.Maximum_Shield_Points;
   m_component_damage = other.m_component_damage;
 }
 

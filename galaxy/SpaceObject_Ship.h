@@ -17,12 +17,26 @@ class TShipBase : public TSpace_Object {
   std::uint16_t Get_Owner_Empire() const override { return Owner; }
   // State 2 is out of play (inactive): no movement, no abilities.
   bool Is_Out_Of_Play() const override { return State == 2; }
-  // Copies the place, owner, state and fleet of another ship or unit group.
+  // Copies the place, owner, state, fleet, name and shields of another ship
+  // or unit group.
   void Copy_From(const TSpace_Object& source, std::int32_t new_id) override;
+  std::string Get_Name() const override { return Name; }
+
+  // Shield points truncated; the setter stores whole points.
+  std::int32_t Get_Shield_Points() const override {
+    return static_cast<std::int32_t>(Shield_Points);
+  }
+  void Set_Shield_Points(std::int32_t points) override {
+    Shield_Points = static_cast<float>(points);
+  }
+  std::int32_t Get_Maximum_Shield_Points() const override { return Maximum_Shield_Points; }
 
   std::uint16_t Owner = 0;
   std::uint8_t State = 0;
   std::uint16_t Fleet_Id = 0;
+  std::string Name;
+  float Shield_Points = 0;                 // kept with the object
+  std::int32_t Maximum_Shield_Points = 0;  // derived by the recalculation
 };
 
 // A ship's abilities, for its owner at its place: nothing while it is out
@@ -57,17 +71,7 @@ class TShip : public TShipBase {
   std::uint8_t Get_Kind() const override { return Space_Object_Kind::Ship; }
   std::unique_ptr<TSpace_Object> New_Instance() const override;
   void Copy_From(const TSpace_Object& source, std::int32_t new_id) override;
-  std::string Get_Name() const override { return Name; }
   TAbilities_Base& Get_Abilities() override { return m_abilities; }
-
-  // Shield points truncated; the setter stores whole points.
-  std::int32_t Get_Shield_Points() const override {
-    return static_cast<std::int32_t>(Shield_Points);
-  }
-  void Set_Shield_Points(std::int32_t points) override {
-    Shield_Points = static_cast<float>(points);
-  }
-  std::int32_t Get_Maximum_Shield_Points() const override { return Maximum_Shield_Points; }
 
   std::int32_t Get_Design_Id() const override { return Design_Id; }
   TVehicle_Design* Get_Vehicle_Design() const override;
@@ -93,13 +97,10 @@ class TShip : public TShipBase {
     return static_cast<std::int32_t>(m_component_damage.size());
   }
 
-  std::string Name;
   std::int32_t Design_Id = 0;  // 0 none
   double Experience = 0;
   float Experience_Factor = 1.0f;  // derived by the recalculation
   std::uint8_t Ship_Byte = 1;
-  float Shield_Points = 0;                 // kept with the ship
-  std::int32_t Maximum_Shield_Points = 0;  // derived by the recalculation
 
  private:
   std::vector<std::int32_t> m_component_damage;  // component n at n - 1

@@ -18,8 +18,5 @@ void TUnit_Group::Copy_From(const TSpace_Object& source, std::int32_t new_id) {
   TShipBase::Copy_From(source, new_id);
   const auto& other = dynamic_cast<const TUnit_Group&>(source);
   Unit_Type = other.Unit_Type;
-  Name = other.Name;
-  Shield_Points = other.Shield_Points;
-  Maximum_Shield_Points = other.Maximum_Shield_Points;
   m_cargo.Copy_From(other.m_cargo);
 }

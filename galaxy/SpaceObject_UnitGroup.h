@@ -30,24 +30,12 @@ class TUnit_Group : public TShipBase {
   std::uint8_t Get_Kind() const override { return Space_Object_Kind::Unit_Group; }
   std::unique_ptr<TSpace_Object> New_Instance() const override;
   void Copy_From(const TSpace_Object& source, std::int32_t new_id) override;
-  std::string Get_Name() const override { return Name; }
   TAbilities_Base& Get_Abilities() override { return m_abilities; }
-
-  std::int32_t Get_Shield_Points() const override {
-    return static_cast<std::int32_t>(Shield_Points);
-  }
-  void Set_Shield_Points(std::int32_t points) override {
-    Shield_Points = static_cast<float>(points);
-  }
-  std::int32_t Get_Maximum_Shield_Points() const override { return Maximum_Shield_Points; }
 
   TCargo_Item_List& Get_Cargo() { return m_cargo; }
   const TCargo_Item_List& Get_Cargo() const { return m_cargo; }
 
   std::uint16_t Unit_Type = 0;  // vehicle unit type of the group's units
-  std::string Name;
-  float Shield_Points = 0;
-  std::int32_t Maximum_Shield_Points = 0;  // derived by the recalculation
 
  private:
   TCargo_Item_List m_cargo{*this};
