@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "content/Report_Host.h"
+#include "content/Game_Model_Test.h"
 #include "core/GameStringUtilities.h"
 #include "core/Host_Interface.h"
 #include "core/Struct.h"
@@ -22,19 +22,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Reload_Reuse : public ::testing::Test {
+class Reload_Reuse : public TGame_Model_Test {
  protected:
   void SetUp() override {
-    Settings = fs::temp_directory_path() / ("ovx_reload_reuse_" + std::to_string(::getpid()));
-    ::setenv("XDG_CONFIG_HOME", (Settings / "config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (Settings / "share").c_str(), 1);
-    Install_Host(std::make_unique<TReport_Host>(Reports));
+    TGame_Model_Test::SetUp();
     ASSERT_TRUE(Initialize_Game_Model(OVX_RUN_DIR));
-  }
-  void TearDown() override {
-    Free_Game_Model();
-    Install_Host(nullptr);
-    fs::remove_all(Settings);
   }
 
   // The highest type whose name equals the text ignoring letter case.
@@ -49,9 +41,6 @@ class Reload_Reuse : public ::testing::Test {
   static void Set_Name(int type, const std::string& name) {
     Main_Strings->Add_Section_Text(Sec::Abilities_Const, Get_Ability_Type_Entry(type), name);
   }
-
-  fs::path Settings;
-  std::vector<std::string> Reports;
 };
 
 TEST_F(Reload_Reuse, Every_Ability_Name_Finds_Its_Highest_Type) {

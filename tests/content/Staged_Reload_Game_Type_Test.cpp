@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "content/Report_Host.h"
+#include "content/Game_Model_Test.h"
 #include "core/Host_Interface.h"
 #include "core/Path_Settings.h"
 #include "core/Struct.h"
@@ -48,28 +48,13 @@ TLoaded_Values Loaded_Values() {
   return values;
 }
 
-class Staged_Reload_Game_Type : public ::testing::Test {
+class Staged_Reload_Game_Type : public TGame_Model_Test {
  protected:
-  void SetUp() override {
-    Settings = fs::temp_directory_path() / ("ovx_reload_type_" + std::to_string(::getpid()));
-    ::setenv("XDG_CONFIG_HOME", (Settings / "config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (Settings / "share").c_str(), 1);
-    Install_Host(std::make_unique<TReport_Host>(Reports));
-  }
-  void TearDown() override {
-    Free_Game_Model();
-    Install_Host(nullptr);
-    fs::remove_all(Settings);
-  }
-
   std::string Joined() const {
     std::string text;
     for (const std::string& report : Reports) text += report + "\n";
     return text;
   }
-
-  fs::path Settings;
-  std::vector<std::string> Reports;
 };
 
 TEST_F(Staged_Reload_Game_Type, StagedReloadOfTheSkirmishGameTypeUsesItsOverrides) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "content/Report_Host.h"
+#include "content/Game_Model_Test.h"
 #include "core/Global.h"
 #include "core/Host_Interface.h"
 #include "core/Struct.h"
@@ -21,23 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Staged_Reload : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Settings = fs::temp_directory_path() / ("ovx_reload_" + std::to_string(::getpid()));
-    ::setenv("XDG_CONFIG_HOME", (Settings / "config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (Settings / "share").c_str(), 1);
-    Install_Host(std::make_unique<TReport_Host>(Reports));
-  }
-  void TearDown() override {
-    Free_Game_Model();
-    Install_Host(nullptr);
-    fs::remove_all(Settings);
-  }
-
-  fs::path Settings;
-  std::vector<std::string> Reports;
-};
+class Staged_Reload : public TGame_Model_Test {};
 
 std::string Joined(const std::vector<std::string>& reports) {
   std::string text;
