@@ -72,6 +72,7 @@ constexpr int Item_Placeholder_Entry = 349;
 }  // namespace
 
 void TDatafile_Help_Text::Clear() {
+  m_loaded_file.Forget();
   Topic_Titles.fill({});
   Topic_Texts.fill({});
   for (auto& list : Group_Titles) list.clear();
@@ -87,10 +88,12 @@ std::string TDatafile_Help_Text::Get_Topic_Text(int n) const {
 }
 
 void TDatafile_Help_Text::Set_Topic_Title(int n, const std::string& text) {
+  m_loaded_file.Forget();
   if (In_Topics(n)) Topic_Titles[n] = text;
 }
 
 void TDatafile_Help_Text::Set_Topic_Text(int n, const std::string& text) {
+  m_loaded_file.Forget();
   if (In_Topics(n)) Topic_Texts[n] = text;
 }
 
@@ -103,10 +106,12 @@ std::string TDatafile_Help_Text::Get_Group_Text(int g, int k) const {
 }
 
 void TDatafile_Help_Text::Add_Group_Title(int g, const std::string& text) {
+  m_loaded_file.Forget();
   if (In_Groups(g)) Group_Titles[g].push_back(text);
 }
 
 void TDatafile_Help_Text::Add_Group_Text(int g, const std::string& text) {
+  m_loaded_file.Forget();
   if (In_Groups(g)) Group_Texts[g].push_back(text);
 }
 
@@ -179,10 +184,17 @@ void TDatafile_Help_Text_Data_File_Loader::Read_Record(int) {
 
 bool Load_Help_Texts_File(const std::string& path) {
   if (!Help_Texts) Help_Texts = std::make_unique<TDatafile_Help_Text>();
+  // The start-up reads the file before the rules data and again after it:
+  // unchanged, and read with the same keys, it is not parsed twice.
+  TData_File_Read file(path, Help_Texts->Loaded_File(), Main_Strings_Change_Count());
+  if (file.Unchanged()) return true;
   Help_Texts->Clear();
   TDatafile_Help_Text_Data_File_Loader loader(path, *Help_Texts);
-  loader.Load();
-  if (loader.Get_Error_List().empty()) return true;
+  file.Load(loader);
+  if (loader.Get_Error_List().empty()) {
+    file.Remember();
+    return true;
+  }
   Show_Data_File_Errors(loader.Get_Error_List(), Text(1), path);
   return false;
 }

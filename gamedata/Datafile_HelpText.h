@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rules/Datafile_Base_Loader.h"
+#include "rules/Datafile_Unchanged_File.h"
 
 // The texts of the pop-up help from "HelpText.txt": numbered topics, each a
 // title and a description, and numbered groups of numbered items.
@@ -26,12 +27,15 @@ class TDatafile_Help_Text {
   // Appends to group g (ignored outside 1..Group_Count).
   void Add_Group_Title(int g, const std::string& text);
   void Add_Group_Text(int g, const std::string& text);
+  // What the texts were last loaded from without errors; any change forgets it.
+  TLoaded_File_Memory& Loaded_File() { return m_loaded_file; }
 
  private:
   std::array<std::string, Topic_Count + 1> Topic_Titles;
   std::array<std::string, Topic_Count + 1> Topic_Texts;
   std::array<std::vector<std::string>, Group_Count + 1> Group_Titles;
   std::array<std::vector<std::string>, Group_Count + 1> Group_Texts;
+  TLoaded_File_Memory m_loaded_file;
 };
 
 extern std::unique_ptr<TDatafile_Help_Text> Help_Texts;
@@ -46,7 +50,9 @@ int Help_Group_Title_Entry(int g);
 int Help_Group_Text_Entry(int g);
 
 // Empties the help texts (creating them when needed) and reads the file;
-// errors are shown under the file's title and make the answer false.
+// errors are shown under the file's title and make the answer false. The
+// texts loaded without errors from the same file, unchanged since and read
+// with the same string table, are kept as they are.
 bool Load_Help_Texts();
 bool Load_Help_Texts_File(const std::string& path);
 void Free_Help_Texts();

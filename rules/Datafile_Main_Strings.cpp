@@ -1,14 +1,9 @@
 #include "rules/Datafile_Main_Strings.h"
 
-#include <sys/stat.h>
-#include <time.h>
-
 #include <algorithm>
-#include <optional>
 
 #include "core/GameStringUtilities.h"
 #include "core/Path_Settings.h"
-#include "platform/Game_Files.h"
 #include "rules/Datafile_Base_Loader.h"
 #include "rules/GeneralReports.h"
 
@@ -132,7 +127,7 @@ TDatafile_Main_Strings::TDatafile_Main_Strings() {
 }
 
 void TDatafile_Main_Strings::Clear() {
-  m_loaded_valid = false;
+  m_Changed();
   m_key_groups.Clear();
   m_key_names.Clear();
   for (TText_List& section : m_sections) section.Clear();
@@ -177,31 +172,31 @@ std::string TDatafile_Main_Strings::Get_Log_Word(int n) const {
 }
 
 void TDatafile_Main_Strings::Set_Log_Message(int n, std::string_view title, std::string_view text) {
-  m_loaded_valid = false;
+  m_Changed();
   if (n < 1 || n > Log_Message_Count) return;
   m_log_message_titles[static_cast<std::size_t>(n)].assign(title);
   m_log_message_texts[static_cast<std::size_t>(n)].assign(text);
 }
 
 void TDatafile_Main_Strings::Set_Log_Word(int n, std::string_view text) {
-  m_loaded_valid = false;
+  m_Changed();
   if (n < 1 || n > Log_Word_Count) return;
   m_log_words[static_cast<std::size_t>(n)].assign(text);
 }
 
 void TDatafile_Main_Strings::Add_Section_Text(int section, int entry, std::string_view text) {
-  m_loaded_valid = false;
+  m_Changed();
   if (section < 1 || section > Main_Strings_Section_Count) return;
   m_sections[static_cast<std::size_t>(section)].Store(entry, text);
 }
 
 void TDatafile_Main_Strings::Add_Key_Group(int n, std::string_view text) {
-  m_loaded_valid = false;
+  m_Changed();
   m_key_groups.Store(n, text);
 }
 
 void TDatafile_Main_Strings::Add_Key_Name(int n, std::string_view text) {
-  m_loaded_valid = false;
+  m_Changed();
   m_key_names.Store(n, text);
 }
 
@@ -211,71 +206,30 @@ bool Load_Main_Strings() {
                                               : std::string());
 }
 
-TFile_Stamp File_Stamp_Of(const std::string& real_path) {
-  // A file changed less than this before the stamp is read back as bytes.
-  constexpr std::int64_t Settle_Ns = 2'000'000'000;
-  TFile_Stamp stamp;
-  struct stat status {};
-  if (::stat(real_path.c_str(), &status) != 0) return stamp;
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  const auto ns = [](const timespec& t) {
-    return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
-  };
-  stamp.Device = status.st_dev;
-  stamp.Inode = status.st_ino;
-  stamp.Size = status.st_size;
-  stamp.Modified_Ns = ns(status.st_mtim);
-  stamp.Changed_Ns = ns(status.st_ctim);
-  stamp.Trusted = S_ISREG(status.st_mode) && stamp.Changed_Ns < ns(now) - Settle_Ns &&
-                  stamp.Modified_Ns < ns(now) - Settle_Ns;
-  return stamp;
-}
-
-void TDatafile_Main_Strings::Set_Loaded_From(const std::string& real_path, const TFile_Stamp& stamp,
-                                             std::string_view bytes) {
-  m_loaded_path = real_path;
-  m_loaded_stamp = stamp;
-  m_loaded_bytes.assign(bytes);
-  m_loaded_valid = true;
+void TDatafile_Main_Strings::m_Changed() {
+  static std::uint64_t changes = 0;
+  m_change_count = ++changes;
+  m_loaded_file.Forget();
 }
 
 bool TDatafile_Main_Strings::Holds_Unchanged_File(const std::string& real_path,
                                                   const TFile_Stamp& stamp) const {
-  return m_loaded_valid && stamp.Trusted && m_loaded_stamp == stamp && m_loaded_path == real_path;
+  return m_loaded_file.Holds_Unchanged(real_path, stamp, 0);
 }
 
-bool TDatafile_Main_Strings::Holds_Loaded_File(const std::string& real_path,
-                                               std::string_view bytes) const {
-  return m_loaded_valid && m_loaded_path == real_path && m_loaded_bytes == bytes;
+std::uint64_t Main_Strings_Change_Count() {
+  return Main_Strings ? Main_Strings->Get_Change_Count() : 0;
 }
 
 bool Load_Main_Strings_File(const std::string& path) {
   if (!Main_Strings) Main_Strings = std::make_unique<TDatafile_Main_Strings>();
-  // The stamp is taken before the file is read: a change while it is read
-  // then shows as a different stamp next time.
-  const std::string real_path = Game_Files::Real_Path(path);
-  const TFile_Stamp stamp = File_Stamp_Of(real_path);
-  if (Main_Strings->Holds_Unchanged_File(real_path, stamp)) return true;
-  std::optional<TData_File_Text> text;
-  try {
-    text.emplace(path);
-  } catch (const EData_File_Read_Error&) {
-    // The loader reports the file it cannot read.
-  }
-  if (text && Main_Strings->Holds_Loaded_File(text->Real_Path(), text->View())) {
-    Main_Strings->Renew_Stamp(stamp);
-    return true;
-  }
+  TData_File_Read file(path, Main_Strings->Loaded_File(), 0);
+  if (file.Unchanged()) return true;
   Main_Strings->Clear();
   TDatafile_Main_Strings_Data_File_Loader loader(path);
-  if (text) {
-    loader.Load_Text(text->View());
-  } else {
-    loader.Load();
-  }
+  file.Load(loader);
   if (loader.Get_Error_List().empty()) {
-    if (text) Main_Strings->Set_Loaded_From(text->Real_Path(), stamp, text->View());
+    file.Remember();
     return true;
   }
   Show_Data_File_Errors(loader.Get_Error_List(), Main_Strings_Title, path);

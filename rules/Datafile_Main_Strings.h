@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Game_Exceptions.h"
+#include "rules/Datafile_Unchanged_File.h"
 #include "rules/Main_Strings_Sections.h"
 
 // Raised for a section number outside 0..310 (always a fault of the caller).
@@ -15,21 +16,6 @@ class EMain_Strings_Range_Error : public EGame_Error {
  public:
   using EGame_Error::EGame_Error;
 };
-
-// What a file's status says of it: the same file with the same stamp has not
-// been written since, provided its last change was well before the stamp was
-// taken (a change within the same tick of the file times would not show).
-struct TFile_Stamp {
-  std::uint64_t Device = 0;
-  std::uint64_t Inode = 0;
-  std::int64_t Size = -1;
-  std::int64_t Modified_Ns = 0;
-  std::int64_t Changed_Ns = 0;
-  bool Trusted = false;  // the file exists and its last change is old enough
-  bool operator==(const TFile_Stamp&) const = default;
-};
-// The stamp of a file on disk, taken now.
-TFile_Stamp File_Stamp_Of(const std::string& real_path);
 
 // The string table: every text the game shows and every data-file key, by
 // section and entry, plus the key-binding names and the event-log texts.
@@ -64,17 +50,15 @@ class TDatafile_Main_Strings {
   void Add_Key_Group(int n, std::string_view text);
   void Add_Key_Name(int n, std::string_view text);
 
-  // The file the table was last loaded from without errors: its real path,
-  // its stamp taken before it was read, and its bytes. Any change of the
+  // Counts every change of the table, across all tables: data read with the
+  // table's keys stays valid while the count stays the same.
+  std::uint64_t Get_Change_Count() const { return m_change_count; }
+  // What the table was last loaded from without errors; any change of the
   // table forgets it.
-  void Set_Loaded_From(const std::string& real_path, const TFile_Stamp& stamp,
-                       std::string_view bytes);
+  TLoaded_File_Memory& Loaded_File() { return m_loaded_file; }
   // Whether the table still holds just what it loaded from that file, and
-  // the file is the same as then: by a trusted stamp equal to the one kept,
-  // or else by the bytes (the stamp is then taken as the file's new one).
+  // the file is the same as then by a trusted stamp equal to the one kept.
   bool Holds_Unchanged_File(const std::string& real_path, const TFile_Stamp& stamp) const;
-  bool Holds_Loaded_File(const std::string& real_path, std::string_view bytes) const;
-  void Renew_Stamp(const TFile_Stamp& stamp) { m_loaded_stamp = stamp; }
 
  private:
   // A 1-based list of texts that keeps its texts' room when it is emptied,
@@ -102,11 +86,14 @@ class TDatafile_Main_Strings {
   std::array<std::string, Log_Message_Count + 1> m_log_message_texts;
   std::array<std::string, Log_Word_Count + 1> m_log_words;
   std::array<TText_List, Main_Strings_Section_Count + 1> m_sections;
-  std::string m_loaded_path;
-  TFile_Stamp m_loaded_stamp;
-  std::string m_loaded_bytes;
-  bool m_loaded_valid = false;
+  TLoaded_File_Memory m_loaded_file;
+  std::uint64_t m_change_count = 0;
+
+  void m_Changed();
 };
+
+// The change count of the global table (0 when there is none).
+std::uint64_t Main_Strings_Change_Count();
 
 extern std::unique_ptr<TDatafile_Main_Strings> Main_Strings;
 

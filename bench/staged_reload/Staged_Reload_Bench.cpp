@@ -105,17 +105,23 @@ std::string Step_Name(int step) {
 // The best time of each step over the runs (index 0 unused).
 using TStep_Times = std::array<double, Step_Count + 1>;
 
-bool Staged_Reload(TStep_Times& best) {
+bool Staged_Reload(TStep_Times* best) {
   // The string table skips a file it holds unchanged; emptied first, it is
   // read in full at core step 1, as after a change of game type, and skipped
   // at load-table entry 21.
   Main_Strings->Clear();
   bool ok = true;
   for (int step = 1; step <= Step_Count; ++step) {
+    // The thread's processor clock is a system call: read it per step only
+    // when the steps are asked for, so that it does not weigh on the whole.
+    if (best == nullptr) {
+      ok = Run_Step(step) && ok;
+      continue;
+    }
     const TMoment start = Now();
     ok = Run_Step(step) && ok;
-    best[static_cast<std::size_t>(step)] =
-        std::min(best[static_cast<std::size_t>(step)], Since(start).Processor);
+    double& step_best = (*best)[static_cast<std::size_t>(step)];
+    step_best = std::min(step_best, Since(start).Processor);
   }
   return ok;
 }
@@ -160,7 +166,8 @@ int main(int argc, char** argv) {
     bool reload_ok = true;
     TStep_Times steps;
     steps.fill(1e30);
-    const TMoment reload = Best_Seconds([&] { reload_ok = Staged_Reload(steps) && reload_ok; });
+    const TMoment reload = Best_Seconds(
+        [&] { reload_ok = Staged_Reload(show_steps ? &steps : nullptr) && reload_ok; });
     const std::vector<std::string> files = Data_Files(run_folder);
     std::size_t bytes = 0;
     const TMoment getline = Best_Seconds([&] { bytes = Getline_Pass(files); });

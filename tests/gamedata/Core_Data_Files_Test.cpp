@@ -44,6 +44,27 @@ TEST_F(Core_Data_Files_Test, HelpTopicsAndGroupsOutsideTheirRangesAreEmpty) {
   EXPECT_EQ(Help_Texts->Get_Group_Text(116, 1), "");
 }
 
+// A second load keeps the texts only while neither they nor the keys they
+// were read with changed.
+TEST_F(Core_Data_Files_Test, HelpTextsAreReadAgainAfterTheyOrTheirKeysChange) {
+  ASSERT_TRUE(Load_Help_Texts());
+  const std::string title = Help_Texts->Get_Topic_Title(88);
+  ASSERT_NE(title, "");
+  Help_Texts->Set_Topic_Title(88, "changed");
+  ASSERT_TRUE(Load_Help_Texts());
+  EXPECT_EQ(Help_Texts->Get_Topic_Title(88), title);
+
+  const int entry = Help_Topic_Title_Entry(88);
+  const std::string key = Key(Sec::Datafile_HelpText, entry);
+  Main_Strings->Add_Section_Text(Sec::Datafile_HelpText, entry, "Help Topic Nowhere");
+  EXPECT_FALSE(Load_Help_Texts());
+  EXPECT_EQ(Help_Texts->Get_Topic_Title(88), "");
+  Main_Strings->Add_Section_Text(Sec::Datafile_HelpText, entry, key);
+  EXPECT_TRUE(Load_Help_Texts());
+  EXPECT_EQ(Help_Texts->Get_Topic_Title(88), title);
+  EXPECT_EQ(Reports.size(), 1u);
+}
+
 TEST_F(Core_Data_Files_Test, EveryHelpKeyHasItsOwnEntry) {
   std::vector<int> uses(584, 0);
   for (int n = 1; n <= 178; ++n) {

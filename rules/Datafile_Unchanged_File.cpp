@@ -1,0 +1,81 @@
+#include "rules/Datafile_Unchanged_File.h"
+
+#include <sys/stat.h>
+#include <time.h>
+
+#include "platform/Game_Files.h"
+
+TFile_Stamp File_Stamp_Of(const std::string& real_path) {
+  // A file changed less than this before the stamp is read back as bytes.
+  constexpr std::int64_t Settle_Ns = 2'000'000'000;
+  TFile_Stamp stamp;
+  struct stat status {};
+  if (::stat(real_path.c_str(), &status) != 0) return stamp;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  const auto ns = [](const timespec& t) {
+    return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec;
+  };
+  stamp.Device = status.st_dev;
+  stamp.Inode = status.st_ino;
+  stamp.Size = status.st_size;
+  stamp.Modified_Ns = ns(status.st_mtim);
+  stamp.Changed_Ns = ns(status.st_ctim);
+  stamp.Trusted = S_ISREG(status.st_mode) && stamp.Changed_Ns < ns(now) - Settle_Ns &&
+                  stamp.Modified_Ns < ns(now) - Settle_Ns;
+  return stamp;
+}
+
+void TLoaded_File_Memory::Remember(const std::string& real_path, const TFile_Stamp& stamp,
+                                   std::string_view bytes, std::uint64_t context) {
+  m_real_path = real_path;
+  m_stamp = stamp;
+  m_bytes.assign(bytes);
+  m_context = context;
+  m_valid = true;
+}
+
+bool TLoaded_File_Memory::Holds_Unchanged(const std::string& real_path, const TFile_Stamp& stamp,
+                                          std::uint64_t context) const {
+  return m_valid && stamp.Trusted && m_stamp == stamp && m_context == context &&
+         m_real_path == real_path;
+}
+
+bool TLoaded_File_Memory::Holds_Bytes(const std::string& real_path, std::string_view bytes,
+                                      std::uint64_t context) const {
+  return m_valid && m_context == context && m_real_path == real_path && m_bytes == bytes;
+}
+
+TData_File_Read::TData_File_Read(const std::string& path, TLoaded_File_Memory& memory,
+                                 std::uint64_t context)
+    : m_memory(memory), m_context(context) {
+  // The stamp is taken before the file is read: a change while it is read
+  // then shows as a different stamp next time.
+  const std::string real_path = Game_Files::Real_Path(path);
+  m_stamp = File_Stamp_Of(real_path);
+  if (m_memory.Holds_Unchanged(real_path, m_stamp, m_context)) {
+    m_unchanged = true;
+    return;
+  }
+  try {
+    m_text.emplace(path);
+  } catch (const EData_File_Read_Error&) {
+    return;  // the loader reports the file it cannot read
+  }
+  if (m_memory.Holds_Bytes(m_text->Real_Path(), m_text->View(), m_context)) {
+    m_memory.Renew_Stamp(m_stamp);
+    m_unchanged = true;
+  }
+}
+
+void TData_File_Read::Load(TData_File_Loader& loader) const {
+  if (m_text) {
+    loader.Load_Text(m_text->View());
+  } else {
+    loader.Load();
+  }
+}
+
+void TData_File_Read::Remember() {
+  if (m_text) m_memory.Remember(m_text->Real_Path(), m_stamp, m_text->View(), m_context);
+}
