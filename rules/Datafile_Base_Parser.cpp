@@ -30,9 +30,6 @@ constexpr char Cannot_Find_Begin[] = "Cannot find *BEGIN*";
 constexpr std::size_t Record_Room = 1000;
 
 constexpr std::size_t Smallest_Slot_Count = 16;
-// A guess on the low side of the bytes a key line takes, to size the key
-// table for the first record from the rest of the text.
-constexpr std::size_t Bytes_Per_Key = 32;
 constexpr std::size_t Unknown_Size_Room = 1 << 16;
 
 // Keys are compared with "a".."z" taken as "A".."Z", as every text comparison
@@ -52,43 +49,42 @@ std::uint64_t Fold_Word(std::uint64_t word) {
   return word - (lower >> 2);
 }
 
-// The eight characters at position i of the text as one word; fewer at the
-// text's end, zero-padded.
-std::uint64_t Word_At(std::string_view text, std::size_t i) {
-  std::uint64_t word = 0;
-  const std::size_t count = text.size() - i;
-  if (count >= 8) {
-    std::memcpy(&word, text.data() + i, 8);
-  } else if (text.size() >= 8) {
-    // The last eight characters, shifted down to the ones not read yet.
-    std::memcpy(&word, text.data() + text.size() - 8, 8);
-    word >>= 8 * (8 - count);
-  } else {
-    for (std::size_t k = 0; k < count; ++k)
-      word |= std::uint64_t{static_cast<unsigned char>(text[i + k])} << (8 * k);
-  }
+std::uint64_t Load_8(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, 8);
   return word;
 }
 
-std::uint64_t Folded_Word_At(std::string_view text, std::size_t i) {
-  return Fold_Word(Word_At(text, i));
+std::uint64_t Load_4(const char* at) {
+  std::uint32_t word;
+  std::memcpy(&word, at, 4);
+  return word;
 }
 
-bool Equal_Words(std::string_view a, std::string_view b) {
-  for (std::size_t i = 0; i < a.size(); i += 8) {
-    if (Word_At(a, i) != Word_At(b, i)) return false;
-  }
-  return true;
+// A text is taken as words of eight characters; the last word ends at the
+// text's end and so may overlap the one before. A text shorter than eight
+// characters is one word made of its start and its end. Texts of the same
+// size are cut alike, so equal texts give equal words.
+std::uint64_t Short_Word(std::string_view text) {
+  const std::size_t n = text.size();
+  if (n >= 4) return Load_4(text.data()) | (Load_4(text.data() + n - 4) << 32);
+  if (n == 0) return 0;
+  const auto at = [&](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(text[i])}; };
+  return at(0) | (at(n / 2) << 8) | (at(n - 1) << 16);
+}
+
+bool Same_Word(std::uint64_t a, std::uint64_t b) {
+  // Keys are mostly asked for as the file writes them: fold only words that differ.
+  return a == b || Fold_Word(a) == Fold_Word(b);
 }
 
 bool Equal_No_Case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  // Keys are mostly asked for as the file writes them.
-  if (Equal_Words(a, b)) return true;
-  for (std::size_t i = 0; i < a.size(); i += 8) {
-    if (Folded_Word_At(a, i) != Folded_Word_At(b, i)) return false;
-  }
-  return true;
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n < 8) return Same_Word(Short_Word(a), Short_Word(b));
+  for (std::size_t i = 0; i + 8 < n; i += 8)
+    if (!Same_Word(Load_8(a.data() + i), Load_8(b.data() + i))) return false;
+  return Same_Word(Load_8(a.data() + n - 8), Load_8(b.data() + n - 8));
 }
 
 bool Less_No_Case(std::string_view a, std::string_view b) {
@@ -105,10 +101,17 @@ bool Less_No_Case(std::string_view a, std::string_view b) {
 // other pairs, which only cost a comparison more).
 std::size_t Folded_Hash(std::string_view key) {
   constexpr std::uint64_t case_bits = 0x2020202020202020ull;
-  std::uint64_t hash = key.size() * 0x9E3779B97F4A7C15ull;
-  for (std::size_t i = 0; i < key.size(); i += 8) {
-    hash = (hash ^ (Word_At(key, i) | case_bits)) * 0xBF58476D1CE4E5B9ull;
+  const std::size_t n = key.size();
+  std::uint64_t hash = n * 0x9E3779B97F4A7C15ull;
+  const auto mix = [&](std::uint64_t word) {
+    hash = (hash ^ (word | case_bits)) * 0xBF58476D1CE4E5B9ull;
     hash ^= hash >> 31;
+  };
+  if (n < 8) {
+    mix(Short_Word(key));
+  } else {
+    for (std::size_t i = 0; i + 8 < n; i += 8) mix(Load_8(key.data() + i));
+    mix(Load_8(key.data() + n - 8));
   }
   // The slots are taken from the low bits: mix the high bits into them.
   hash *= 0x94D049BB133111EBull;
@@ -164,34 +167,49 @@ class TFile_Descriptor {
   int m_fd;
 };
 
-// Where the line starting at `from` ends: the first CR or LF at or after it,
-// or the text's size. Eight characters are tested at a time.
-std::size_t Find_Line_End(std::string_view text, std::size_t from) {
-  constexpr std::uint64_t ones = 0x0101010101010101ull;
-  constexpr std::uint64_t highs = 0x80 * ones;
+// One line of the text: where it ends (the first CR or LF at or after its
+// start, or the text's size) and where its first ":=" stands (npos for none).
+struct TLine_Scan {
+  std::size_t End;
+  std::size_t Split;
+};
+
+bool Split_At(std::string_view text, std::size_t at) {
+  return text[at] == Key_Separator[0] && at + 1 < text.size() && text[at + 1] == Key_Separator[1];
+}
+
+// The line starting at `from`, its end and its key separator found in one
+// pass, sixteen characters at a time where the processor can.
+TLine_Scan Scan_Line(std::string_view text, std::size_t from) {
+  std::size_t split = std::string_view::npos;
   std::size_t i = from;
 #if defined(__SSE2__)
-  // Sixteen at a time where the processor can.
   const __m128i lf16 = _mm_set1_epi8('\n');
   const __m128i cr16 = _mm_set1_epi8('\r');
+  const __m128i colon16 = _mm_set1_epi8(Key_Separator[0]);
   for (; i + 16 <= text.size(); i += 16) {
     const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
-    const int marked =
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, lf16), _mm_cmpeq_epi8(chunk, cr16)));
-    if (marked != 0) return i + static_cast<std::size_t>(std::countr_zero(unsigned(marked)));
+    const unsigned ends = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(chunk, lf16), _mm_cmpeq_epi8(chunk, cr16))));
+    if (split == std::string_view::npos) {
+      unsigned colons = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, colon16)));
+      if (ends != 0) colons &= (ends & (0u - ends)) - 1;  // only those before the line end
+      for (; colons != 0; colons &= colons - 1) {
+        const std::size_t at = i + static_cast<std::size_t>(std::countr_zero(colons));
+        if (Split_At(text, at)) {
+          split = at;
+          break;
+        }
+      }
+    }
+    if (ends != 0) return TLine_Scan{i + static_cast<std::size_t>(std::countr_zero(ends)), split};
   }
 #endif
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + i, 8);
-    const std::uint64_t lf = word ^ ('\n' * ones);
-    const std::uint64_t cr = word ^ ('\r' * ones);
-    // The lowest byte marked is the first that was zero in lf or cr.
-    const std::uint64_t marked = (((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs;
-    if (marked != 0) return i + static_cast<std::size_t>(std::countr_zero(marked) / 8);
+  for (; i < text.size(); ++i) {
+    if (text[i] == '\n' || text[i] == '\r') break;
+    if (split == std::string_view::npos && Split_At(text, i)) split = i;
   }
-  while (i < text.size() && text[i] != '\n' && text[i] != '\r') ++i;
-  return i;
+  return TLine_Scan{i, split};
 }
 
 // Lines end at CR LF, LF or CR; a line end at the very end adds no line.
@@ -280,6 +298,10 @@ TColor_Parts Color_Parts(const std::string& value) {
 TData_File_Key::TData_File_Key(std::string text)
     : m_text(std::move(text)), m_hash(Folded_Hash(m_text)) {}
 
+bool TData_File_Key::Matches(std::string_view text) const {
+  return Equal_No_Case(m_text, text);
+}
+
 // Room for the count of keys and one more, the table at most half full.
 std::size_t Slot_Count_For(std::size_t keys) {
   std::size_t count = Smallest_Slot_Count;
@@ -289,23 +311,29 @@ std::size_t Slot_Count_For(std::size_t keys) {
 
 void TData_File_Key_List::Clear() {
   m_sorted_valid = false;
-  if (m_entries.empty() && !m_slots.empty()) return;  // every slot is empty already
-  // The records of one file are much alike: make room for as many keys as
-  // the record just cleared held.
-  m_Reset_Slots(m_entries.size());
-  m_entries.clear();
   m_guess = 0;
+  // The records of one file are much alike: an indexed list makes room for
+  // as many keys as the record just cleared held.
+  if (m_indexed) m_Reset_Slots(m_entries.size());
+  m_indexed = false;
+  m_entries.clear();
 }
 
-void TData_File_Key_List::Reserve(std::size_t keys) {
-  if (m_entries.empty() && Slot_Count_For(keys) > m_slots.size()) m_Reset_Slots(keys);
-}
-
-void TData_File_Key_List::m_Reset_Slots(std::size_t keys) {
+void TData_File_Key_List::m_Reset_Slots(std::size_t keys) const {
   for (const std::uint32_t slot : m_used) m_slots[slot] = TSlot{};
   m_used.clear();
   // Slots added by the resize are made empty; the ones kept were emptied above.
   m_slots.resize(Slot_Count_For(keys));
+}
+
+void TData_File_Key_List::m_Index() const {
+  if (m_indexed) return;
+  m_indexed = true;
+  m_added.swap(m_entries);
+  m_entries.clear();
+  m_Reset_Slots(m_added.size());
+  for (const TEntry& entry : m_added) m_Insert(entry.Key, entry.Position);
+  m_added.clear();
 }
 
 std::size_t TData_File_Key_List::m_Slot_Of(std::string_view key, std::uint32_t hash) const {
@@ -318,7 +346,7 @@ std::size_t TData_File_Key_List::m_Slot_Of(std::string_view key, std::uint32_t h
   }
 }
 
-void TData_File_Key_List::m_Grow_Slots() {
+void TData_File_Key_List::m_Grow_Slots() const {
   m_spare_slots.assign(Slot_Count_For(m_entries.size()), TSlot{});
   const std::size_t mask = m_spare_slots.size() - 1;
   for (std::uint32_t& used : m_used) {
@@ -332,6 +360,15 @@ void TData_File_Key_List::m_Grow_Slots() {
 }
 
 void TData_File_Key_List::Add(std::string_view key, int position) {
+  if (m_indexed) {
+    m_Insert(key, position);
+  } else {
+    m_entries.push_back(TEntry{key, position});
+  }
+  m_sorted_valid = false;
+}
+
+void TData_File_Key_List::m_Insert(std::string_view key, int position) const {
   if ((m_entries.size() + 1) * 2 > m_slots.size()) m_Grow_Slots();
   const std::uint32_t hash = static_cast<std::uint32_t>(Folded_Hash(key));
   const std::size_t at = m_Slot_Of(key, hash);
@@ -343,7 +380,11 @@ void TData_File_Key_List::Add(std::string_view key, int position) {
     m_used.push_back(static_cast<std::uint32_t>(at));
     m_entries.push_back(TEntry{key, position});
   }
-  m_sorted_valid = false;
+}
+
+int TData_File_Key_List::Count() const {
+  m_Index();
+  return static_cast<int>(m_entries.size());
 }
 
 int TData_File_Key_List::m_Find(std::string_view key, std::uint32_t hash) const {
@@ -359,17 +400,20 @@ bool TData_File_Key_List::m_Guess_Is(std::string_view key) const {
 }
 
 int TData_File_Key_List::Find(std::string_view key) const {
+  m_Index();
   if (m_Guess_Is(key)) return m_entries[m_guess++].Position;
   return m_Find(key, static_cast<std::uint32_t>(Folded_Hash(key)));
 }
 
 int TData_File_Key_List::Find(const TData_File_Key& key) const {
+  m_Index();
   if (m_Guess_Is(key.Text())) return m_entries[m_guess++].Position;
   return m_Find(key.Text(), static_cast<std::uint32_t>(key.Hash()));
 }
 
 std::vector<TData_File_Key_List::TEntry>::const_iterator TData_File_Key_List::begin() const {
   if (!m_sorted_valid) {
+    m_Index();
     m_sorted = m_entries;
     std::sort(m_sorted.begin(), m_sorted.end(),
               [](const TEntry& a, const TEntry& b) { return Less_No_Case(a.Key, b.Key); });
@@ -460,8 +504,10 @@ void TData_File_Parser::m_Start(std::string_view text) {
 
 void TData_File_Parser::m_Take_Next_Line() {
   const std::size_t start = m_next_start;
-  const std::size_t end = Find_Line_End(m_text, start);
+  const TLine_Scan scan = Scan_Line(m_text, start);
+  const std::size_t end = scan.End;
   m_current_line = m_text.substr(start, end - start);
+  m_current_split = scan.Split == std::string_view::npos ? scan.Split : scan.Split - start;
   m_current_start = start;
   // "*END*" holds no line end: the line holds it when the next one starts
   // inside the line.
@@ -512,7 +558,7 @@ void TData_File_Parser::Read_Line() {
     m_end_reached = true;
     return;
   }
-  const std::size_t split = Find_Pair(m_current_line, Key_Separator[0], Key_Separator[1]);
+  const std::size_t split = m_current_split;
   if (split != std::string_view::npos) {
     m_current_key = Trim_View(m_current_line.substr(0, split));
     m_current_value = Trim_View(m_current_line.substr(split + Key_Separator.size()));
@@ -529,12 +575,6 @@ void TData_File_Parser::Read_Line() {
 bool TData_File_Parser::Read_Record(TData_File_Key_List& keys,
                                     std::vector<std::string_view>& values) {
   keys.Clear();
-  if (!m_keys_sized) {
-    // The first record may be the whole file, as in the string table: size
-    // the table once rather than letting it grow key by key.
-    if (m_Has_Next_Line()) keys.Reserve((m_text.size() - m_next_start) / Bytes_Per_Key);
-    m_keys_sized = true;
-  }
   values.clear();
   values.reserve(Record_Room);
   bool stored = false;
@@ -550,7 +590,7 @@ bool TData_File_Parser::Read_Record(TData_File_Key_List& keys,
     }
     if (m_end_reached || (stored && m_current_key.empty())) break;
   }
-  return keys.Count() > 0;
+  return !keys.Empty();
 }
 
 // ---- Value converters ----

@@ -24,6 +24,8 @@ class TData_File_Key {
   explicit TData_File_Key(std::string text);
   const std::string& Text() const { return m_text; }
   std::size_t Hash() const { return m_hash; }
+  // Whether the text is this key, letter case ignored.
+  bool Matches(std::string_view text) const;
 
  private:
   std::string m_text;
@@ -34,7 +36,9 @@ class TData_File_Key {
 // Each key carries the 0-based position of its value in the record's value
 // list. A key added twice is kept once, with the text it was first added with
 // and the position of its later value. Keys view the file's text: they are
-// valid while the record is being read.
+// valid while the record is being read. The keys are indexed when first
+// searched, so that a reader that takes them in the file's order pays for no
+// index.
 class TData_File_Key_List {
  public:
   struct TEntry {
@@ -43,13 +47,15 @@ class TData_File_Key_List {
   };
 
   void Clear();
-  // Room for the count of keys without growing; for an empty list.
-  void Reserve(std::size_t keys);
   void Add(std::string_view key, int position);
+  bool Empty() const { return m_entries.empty(); }
   // The value position of the key, or -1 when the list does not hold it.
   int Find(std::string_view key) const;
   int Find(const TData_File_Key& key) const;
-  int Count() const { return static_cast<int>(m_entries.size()); }
+  int Count() const;
+  // The keys in the order first added. Until the list is first searched
+  // (Find, Count, begin) a key added twice shows at each place it was added.
+  const std::vector<TEntry>& Entries_In_Order() const { return m_entries; }
   // Entries sorted by key, letter case ignored.
   std::vector<TEntry>::const_iterator begin() const;
   std::vector<TEntry>::const_iterator end() const;
@@ -60,22 +66,30 @@ class TData_File_Key_List {
     int Index = -1;          // of the entry; -1 for an empty slot
   };
 
-  void m_Grow_Slots();
+  // Builds the index over the keys added so far; later keys go straight in.
+  void m_Index() const;
+  void m_Insert(std::string_view key, int position) const;
+  void m_Grow_Slots() const;
   // Empties the used slots and makes room for the given count of keys, within
   // the room the slot buffers already have where it suffices.
-  void m_Reset_Slots(std::size_t keys);
+  void m_Reset_Slots(std::size_t keys) const;
   int m_Find(std::string_view key, std::uint32_t hash) const;
   bool m_Guess_Is(std::string_view key) const;
   // The slot holding the key, or the empty slot where it belongs.
   std::size_t m_Slot_Of(std::string_view key, std::uint32_t hash) const;
 
-  std::vector<TEntry> m_entries;  // in the order first added
-  std::vector<TSlot> m_slots;     // open addressing, at most half full
+  // The index is a cache over the keys: searching builds it, so it and the
+  // entries it orders change under const.
+  mutable std::vector<TEntry> m_entries;  // in the order first added
+  mutable bool m_indexed = false;
+  mutable std::vector<TSlot> m_slots;  // open addressing, at most half full
   // Where the entries sit in m_slots, so that emptying the table touches
-  // only those; and the buffer the table moves to when it grows. Both keep
-  // their room, so that a large record read again costs no fresh memory.
-  std::vector<std::uint32_t> m_used;
-  std::vector<TSlot> m_spare_slots;
+  // only those; the buffer the table moves to when it grows; and the keys
+  // as added while they are indexed. All keep their room, so that a large
+  // record read again costs no fresh memory.
+  mutable std::vector<std::uint32_t> m_used;
+  mutable std::vector<TSlot> m_spare_slots;
+  mutable std::vector<TEntry> m_added;
   // Readers mostly ask for the keys in the file's order: the entry after
   // the one found last is tried first.
   mutable std::size_t m_guess = 0;
@@ -135,8 +149,9 @@ class TData_File_Parser {
 
   std::string m_file_name;
   bool m_end_reached = false;
-  bool m_keys_sized = false;
   std::string_view m_current_line;
+  // Where the current line's first ":=" stands in it (npos for none).
+  std::size_t m_current_split = std::string_view::npos;
   std::string_view m_current_key;
   std::string_view m_current_value;
   // Lines are taken from the text one at a time: where the current and the

@@ -62,40 +62,61 @@ class TDatafile_Main_Strings_Data_File_Loader : public TData_File_Loader {
 
  protected:
   void Read_Record(int) override {
-    const TMain_Strings_Keys& keys = Main_Strings_Keys();
-    TDatafile_Main_Strings& table = *Main_Strings;
     Set_Record_Name(Main_Record_Name);
-    for (int n = 1; n <= TDatafile_Main_Strings::Key_Group_Count; ++n) {
-      if (m_Get(keys.Key_Groups, n)) table.Add_Key_Group(n, m_value);
-    }
-    for (int n = 1; n <= TDatafile_Main_Strings::Key_Name_Count; ++n) {
-      if (m_Get(keys.Key_Names, n)) table.Add_Key_Name(n, m_value);
-    }
-    for (int n = 1; n <= TDatafile_Main_Strings::Log_Word_Count; ++n) {
-      table.Set_Log_Word(n, m_Get(keys.Log_Words, n) ? m_value : std::string_view());
-    }
-    for (int n = 1; n <= TDatafile_Main_Strings::Log_Message_Count; ++n) {
-      m_Get(keys.Log_Message_Titles, n);
-      const std::string_view title = m_value;
-      m_Get(keys.Log_Message_Texts, n);
-      table.Set_Log_Message(n, title, m_value);
-    }
-    for (int s = 1; s <= Main_Strings_Section_Count; ++s) {
-      const std::vector<TData_File_Key>& section = keys.Sections[static_cast<std::size_t>(s)];
-      for (int n = 1; n <= static_cast<int>(section.size()); ++n) {
-        if (m_Get(section, n)) table.Add_Section_Text(s, n, m_value);
-      }
-    }
+    // A file holding every key once, in the order read here, needs no
+    // look-up by key; any other is read again key by key.
+    if (m_Read_In_File_Order()) return;
+    Main_Strings->Clear();
+    m_Read_All([this](const TData_File_Key& key, std::string_view& value) {
+      return Get_Field(key, value, true);
+    });
   }
 
  private:
-  // Looks up key n of the list (reporting it when missing) into m_value, a
-  // view of the file's text.
-  bool m_Get(const std::vector<TData_File_Key>& keys, int n) {
-    return Get_Field(keys[static_cast<std::size_t>(n) - 1], m_value, true);
+  // Reads every key through get(key, value) -> found, in a fixed order.
+  template <class TGet>
+  static void m_Read_All(TGet&& get) {
+    const TMain_Strings_Keys& keys = Main_Strings_Keys();
+    TDatafile_Main_Strings& table = *Main_Strings;
+    std::string_view value;
+    std::string_view title;
+    for (int n = 1; n <= TDatafile_Main_Strings::Key_Group_Count; ++n)
+      if (get(m_Key(keys.Key_Groups, n), value)) table.Add_Key_Group(n, value);
+    for (int n = 1; n <= TDatafile_Main_Strings::Key_Name_Count; ++n)
+      if (get(m_Key(keys.Key_Names, n), value)) table.Add_Key_Name(n, value);
+    for (int n = 1; n <= TDatafile_Main_Strings::Log_Word_Count; ++n)
+      table.Set_Log_Word(n, get(m_Key(keys.Log_Words, n), value) ? value : std::string_view());
+    for (int n = 1; n <= TDatafile_Main_Strings::Log_Message_Count; ++n) {
+      get(m_Key(keys.Log_Message_Titles, n), title);
+      get(m_Key(keys.Log_Message_Texts, n), value);
+      table.Set_Log_Message(n, title, value);
+    }
+    for (int s = 1; s <= Main_Strings_Section_Count; ++s) {
+      const std::vector<TData_File_Key>& section = keys.Sections[static_cast<std::size_t>(s)];
+      for (int n = 1; n <= static_cast<int>(section.size()); ++n)
+        if (get(m_Key(section, n), value)) table.Add_Section_Text(s, n, value);
+    }
   }
 
-  std::string_view m_value;
+  static const TData_File_Key& m_Key(const std::vector<TData_File_Key>& keys, int n) {
+    return keys[static_cast<std::size_t>(n) - 1];
+  }
+
+  // True when the record's keys are exactly the keys read, in their order;
+  // a key missing, added twice, out of place or unknown makes it false.
+  bool m_Read_In_File_Order() {
+    const std::vector<TData_File_Key_List::TEntry>& entries = Get_Key_List().Entries_In_Order();
+    const std::vector<std::string_view>& values = Get_Value_List();
+    std::size_t next = 0;
+    bool in_order = true;
+    m_Read_All([&](const TData_File_Key& key, std::string_view& value) {
+      in_order = in_order && next < entries.size() && key.Matches(entries[next].Key);
+      value = in_order ? values[static_cast<std::size_t>(entries[next++].Position)]
+                       : std::string_view();
+      return in_order;
+    });
+    return in_order && next == entries.size();
+  }
 };
 
 }  // namespace

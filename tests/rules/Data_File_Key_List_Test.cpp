@@ -17,12 +17,14 @@ std::string Upper(std::string text) {
 TEST(Data_File_Key_List, RecordsOfVeryDifferentSizesFindTheirOwnKeys) {
   std::vector<std::string> names;
   for (int n = 0; n < 5000; ++n) names.push_back("Ability " + std::to_string(n) + " Amount");
+  // Keys view their text, which must outlive the record.
+  const std::string twice = Upper(names[7]);
   TData_File_Key_List keys;
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
     keys.Clear();
     for (int n = 0; n < 5000; ++n) keys.Add(names[n], n);
-    keys.Add(Upper(names[7]), 9999);
+    keys.Add(twice, 9999);
     ASSERT_EQ(keys.Count(), 5000);
     for (int n = 0; n < 5000; n += 7)
       ASSERT_EQ(keys.Find(Upper(names[n])), n == 7 ? 9999 : n) << names[n];

@@ -107,6 +107,44 @@ TEST_F(Datafile_Main_Strings, MainStringsMissingKeysOfEveryList) {
   EXPECT_EQ(Shown[4], "Could not find field \"Language Version 1\" in record \"Main Record\".");
 }
 
+// A complete table whose keys are not just once each in the order they are
+// read is read key by key: a later line of a key still wins.
+TEST_F(Datafile_Main_Strings, CompleteTablesOutOfOrderOrWithRepeatedKeys) {
+  const std::string shipped = Read_Bytes(Shipped_Table);
+  const std::string keyword = "\r\nDatafile_Base_Parser 6 := random";
+  const std::string group = "\r\nKey Group 1 := Game and Windows";
+  // Right after the last key line, in the same record.
+  const std::size_t end = shipped.find("\r\n", shipped.rfind(" := "));
+  ASSERT_NE(shipped.find(keyword), std::string::npos);
+  ASSERT_NE(shipped.find(group), std::string::npos);
+  ASSERT_NE(end, std::string::npos);
+  struct TCase {
+    const char* Name;
+    std::string Bytes;
+    const char* Keyword;
+  };
+  std::string moved = shipped;
+  moved.erase(moved.find(keyword), keyword.size());
+  moved.insert(moved.find(group), keyword);
+  const std::vector<TCase> cases = {
+      {"a key repeated last",
+       std::string(shipped).insert(end, "\r\nDATAFILE_Base_Parser 6 := chance"), "chance"},
+      {"a key moved to the front", moved, "random"},
+      {"an unknown key at the end", std::string(shipped).insert(end, "\r\nNo Such Key 1 := x"),
+       "random"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Shown.clear();
+    EXPECT_TRUE(Load_Main_Strings_File(Write_File(c.Bytes)));
+    EXPECT_TRUE(Shown.empty());
+    EXPECT_EQ(Main_Strings->Get_Text(Sec::Datafile_Base_Parser, 6), c.Keyword);
+    EXPECT_EQ(Main_Strings->Get_Key_Group(1), "Game and Windows");
+    EXPECT_EQ(Main_Strings->Get_Section_Entry_Count(Sec::Datafile_Base_Parser),
+              Main_Strings_Sections[Sec::Datafile_Base_Parser].Count);
+  }
+}
+
 TEST_F(Datafile_Main_Strings, MissingMainStringsFileFails) {
   EXPECT_FALSE(Load_Main_Strings_File(testing::TempDir() + "no_MainStrings.txt"));
   ASSERT_EQ(Shown.size(), 5u);
