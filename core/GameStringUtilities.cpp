@@ -363,6 +363,8 @@ int32_t Text_To_Int_Default(const std::string& text, int32_t default_value) {
 }
 
 std::optional<double> Try_Text_To_Real(const std::string& text) {
+  // Without a "," there is nothing to drop and no copy to make.
+  if (text.find(',') == std::string::npos) return Read_Real_Number(text);
   return Read_Real_Number(Without_Commas(text));
 }
 

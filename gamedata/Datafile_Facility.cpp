@@ -137,30 +137,37 @@ int TFacility::Get_Requirement_Descriptions(std::vector<std::string>& list) cons
   return f_requirements.Get_Descriptions(list);
 }
 
+namespace {
+
+thread_local TTable_Keys Facility_Keys = TTable_Keys::Of_Section(Sec::Datafile_Facility);
+
+}  // namespace
+
 void TFacility_Data_File_Loader::Read_Record(int n) {
   if (static_cast<int>(Facilities.size()) <= n) Facilities.resize(static_cast<std::size_t>(n) + 1);
   Facilities[n] = std::make_unique<TFacility>();
   Facility_Count = n;
   TFacility& facility = *Facilities[n];
-  std::string value;
-  if (Get_Field(Sec::Datafile_Facility, 4, value)) facility.f_name = value;
+  std::string_view value;
+  auto field = [&](int entry) { return Get_Field(Facility_Keys.Get(entry), value, true); };
+  if (field(4)) facility.f_name = value;
   Set_Record_Name(facility.f_name);
-  if (Get_Field(Sec::Datafile_Facility, 5, value)) facility.f_description = value;
-  if (Get_Field(Sec::Datafile_Facility, 6, value)) facility.f_group_str = value;
-  if (Get_Field(Sec::Datafile_Facility, 7, value)) facility.f_xfile_class_name = value;
-  if (Get_Field(Sec::Datafile_Facility, 8, value)) facility.f_pic_num = Value_To_Word(value);
-  if (Get_Field(Sec::Datafile_Facility, 9, value))
-    facility.f_maximum_level = static_cast<std::int16_t>(Value_To_Integer(value));
-  const TField_Callbacks callbacks = Get_Field_Callbacks();
+  if (field(5)) facility.f_description = value;
+  if (field(6)) facility.f_group_str = value;
+  if (field(7)) facility.f_xfile_class_name = value;
+  if (field(8)) facility.f_pic_num = Value_To_Word(std::string(value));
+  if (field(9))
+    facility.f_maximum_level = static_cast<std::int16_t>(Value_To_Integer(std::string(value)));
+  TRecord_Fields fields(*this);
   if (Formula_List) {
     facility.f_tonnage_structure_formula_id =
-        Formula_List->Read_Formula_Field(Facility_Text(10), callbacks, true);
+        Formula_List->Read_Formula_Field(Facility_Keys.Get(10), fields, true);
     facility.f_tonnage_space_taken_formula_id =
-        Formula_List->Read_Formula_Field(Facility_Text(11), callbacks, true);
+        Formula_List->Read_Formula_Field(Facility_Keys.Get(11), fields, true);
   }
-  facility.f_cost.Read_From_Record(callbacks);
-  facility.f_requirements.Read_From_Record(callbacks, true);
-  facility.f_abilities.Read_From_Record(0, 0, true, callbacks);
+  facility.f_cost.Read_From_Record(fields);
+  facility.f_requirements.Read_From_Record(fields, true);
+  facility.f_abilities.Read_From_Record(0, 0, true, fields);
 }
 
 bool Load_Facilities_File(const std::string& path, std::vector<std::string>* errors) {

@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/Path_Settings.h"
 #include "core/Struct.h"
+#include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/GeneralReports.h"
 
@@ -56,26 +57,32 @@ bool TComponent_Enhancement::Allows_Vehicle_Type(std::uint8_t vehicle_type) cons
                             Lower_Case_Text(Vehicle_Types_Text)) > 0;
 }
 
+namespace {
+
+thread_local TTable_Keys Enhancement_Keys =
+    TTable_Keys::Of_Section(Sec::Datafile_ShipCompEnhancement);
+
+}  // namespace
+
 void TComponent_Enhancements_File_Loader::Read_Record(int n) {
   if (static_cast<int>(Component_Enhancements.size()) <= n)
     Component_Enhancements.resize(static_cast<std::size_t>(n) + 1);
   Component_Enhancements[n] = std::make_unique<TComponent_Enhancement>();
   Component_Enhancement_Count = n;
   TComponent_Enhancement& record = *Component_Enhancements[n];
-  std::string value;
-  if (Get_Field(Sec::Datafile_ShipCompEnhancement, 2, value)) record.Name = value;
+  std::string_view value;
+  auto field = [&](int entry) { return Get_Field(Enhancement_Keys.Get(entry), value, true); };
+  if (field(2)) record.Name = value;
   Set_Record_Name(record.Name);
-  if (Get_Field(Sec::Datafile_ShipCompEnhancement, 3, value)) record.First_Text = value;
-  if (Get_Field(Sec::Datafile_ShipCompEnhancement, 4, value)) record.Second_Text = value;
-  if (Get_Field(Sec::Datafile_ShipCompEnhancement, 5, value))
-    record.Picture_Number = Value_To_Word(value);
-  if (Get_Field(Sec::Datafile_ShipCompEnhancement, 6, value)) record.Short_Label = value;
-  if (Get_Field(Sec::Datafile_ShipCompEnhancement, 7, value))
-    record.Maximum_Level = Value_To_Word(value);
-  if (Get_Field(Sec::Datafile_ShipCompEnhancement, 8, value)) record.Vehicle_Types_Text = value;
-  const TField_Callbacks callbacks = Get_Field_Callbacks();
-  record.Abilities.Read_From_Record(0, 0, true, callbacks);
-  record.Requirements.Read_From_Record(callbacks, true);
+  if (field(3)) record.First_Text = value;
+  if (field(4)) record.Second_Text = value;
+  if (field(5)) record.Picture_Number = Value_To_Word(std::string(value));
+  if (field(6)) record.Short_Label = value;
+  if (field(7)) record.Maximum_Level = Value_To_Word(std::string(value));
+  if (field(8)) record.Vehicle_Types_Text = value;
+  TRecord_Fields fields(*this);
+  record.Abilities.Read_From_Record(0, 0, true, fields);
+  record.Requirements.Read_From_Record(fields, true);
 }
 
 bool Load_Component_Enhancements_File(const std::string& path, std::vector<std::string>* errors) {

@@ -434,10 +434,20 @@ double TShip_Component::Evaluate_Fourth_Formula(const TDesign_Component& c) cons
 
 // ---- Loading ----
 
+namespace {
+
+thread_local TTable_Keys Component_Keys = TTable_Keys::Of_Section(Sec::Datafile_ShipComponent);
+
+}  // namespace
+
+bool TComponent_Data_File_Loader::m_Field(int entry, std::string_view& value, bool report) {
+  return Get_Field(Component_Keys.Get(entry), value, report);
+}
+
 std::int32_t TComponent_Data_File_Loader::m_Formula(int entry, bool report) {
-  return Formula_List ? Formula_List->Read_Formula_Field(Component_Text(entry),
-                                                         Get_Field_Callbacks(), report)
-                      : 0;
+  if (!Formula_List) return 0;
+  TRecord_Fields fields(*this);
+  return Formula_List->Read_Formula_Field(Component_Keys.Get(entry), fields, report);
 }
 
 void TComponent_Data_File_Loader::Read_Record(int n) {
@@ -446,39 +456,38 @@ void TComponent_Data_File_Loader::Read_Record(int n) {
   TShip_Component& component = *Components[n];
   component.Index = n;
   Component_Count = n;
-  std::string value;
-  if (Get_Field(Sec::Datafile_ShipComponent, 14, value)) component.Name = value;
+  std::string_view value;
+  if (m_Field(14, value)) component.Name = value;
   Set_Record_Name(component.Name);
-  if (Get_Field(Sec::Datafile_ShipComponent, 15, value)) component.Description = value;
-  if (Get_Field(Sec::Datafile_ShipComponent, 16, value))
-    component.Picture_Number = Value_To_Integer(value);
-  if (Get_Field(Sec::Datafile_ShipComponent, 17, value))
-    component.Maximum_Level = static_cast<std::int16_t>(Value_To_Integer(value));
+  if (m_Field(15, value)) component.Description = value;
+  if (m_Field(16, value)) component.Picture_Number = Value_To_Integer(std::string(value));
+  if (m_Field(17, value))
+    component.Maximum_Level = static_cast<std::int16_t>(Value_To_Integer(std::string(value)));
   component.Tonnage_Structure_Formula = m_Formula(18, true);
   component.Tonnage_Space_Taken_Formula = m_Formula(19, true);
   component.Third_Formula = m_Formula(20, true);
   component.Fourth_Formula = m_Formula(21, true);
-  const TField_Callbacks callbacks = Get_Field_Callbacks();
-  component.Cost.Read_From_Record(callbacks);
-  if (Get_Field(Sec::Datafile_ShipComponent, 22, value)) component.Set_Vehicle_Types(value);
-  if (Get_Field(Sec::Datafile_ShipComponent, 23, value)) {
+  TRecord_Fields fields(*this);
+  component.Cost.Read_From_Record(fields);
+  if (m_Field(22, value)) component.Set_Vehicle_Types(std::string(value));
+  if (m_Field(23, value)) {
     component.Slot_Types_Text = value;
-    std::string short_text = value;
+    std::string short_text(value);
     for (int s = 1; s <= 3; ++s)
       short_text = Replace_Text(short_text, Slot_Type_Long_Name(s), Slot_Type_Short_Name(s),
                                 Replace_All | Replace_Ignore_Case);
     component.Slot_Types_Short_Text = short_text;
   }
-  if (Get_Field(Sec::Datafile_ShipComponent, 24, value)) component.Set_Tags(value);
-  if (Get_Field(Sec::Datafile_ShipComponent, 25, value)) component.Type_Name = value;
-  if (Get_Field(Sec::Datafile_ShipComponent, 26, value))
-    component.Group_Number = Text_To_Int(value);
-  component.Requirements.Read_From_Record(callbacks, true);
-  component.Abilities.Read_From_Record(0, 0, true, callbacks);
-  if (Get_Field(Sec::Datafile_ShipComponent, 27, value)) {
-    const int kind = Enumeration_Value_Of(value, 0, 5, Component_Kind_Name, -1);
+  if (m_Field(24, value)) component.Set_Tags(std::string(value));
+  if (m_Field(25, value)) component.Type_Name = value;
+  if (m_Field(26, value)) component.Group_Number = Text_To_Int(std::string(value));
+  component.Requirements.Read_From_Record(fields, true);
+  component.Abilities.Read_From_Record(0, 0, true, fields);
+  if (m_Field(27, value)) {
+    const std::string text(value);
+    const int kind = Enumeration_Value_Of(text, 0, 5, Component_Kind_Name, -1);
     if (kind < 0)
-      Add_Invalid_Value_Error(value, Component_Text(27));
+      Add_Invalid_Value_Error(text, Component_Keys.Get(27).Text());
     else
       component.Kind = static_cast<std::uint8_t>(kind);
   }
@@ -492,18 +501,17 @@ void TComponent_Data_File_Loader::Read_Record(int n) {
 }
 
 void TComponent_Data_File_Loader::m_Read_Weapon(TWeapon_Properties& weapon) {
-  std::string value;
-  if (Get_Field(Sec::Datafile_ShipComponent, 66, value, false)) weapon.Family_Name = value;
-  if (Get_Field(Sec::Datafile_ShipComponent, 28, value)) weapon.Set_Target_Types(value);
+  std::string_view value;
+  if (m_Field(66, value, false)) weapon.Family_Name = value;
+  if (m_Field(28, value)) weapon.Set_Target_Types(std::string(value));
   weapon.Damage_Type_Formula = m_Formula(29, false);
   for (int mode = 1; mode <= 2; ++mode) {
     const int first = mode == 1 ? 30 : 59;
     float& mode_value = mode == 1 ? weapon.Mode1_Value : weapon.Mode2_Value;
-    if (Get_Field(Sec::Datafile_ShipComponent, first, value, false))
-      mode_value = Value_To_Single(value);
+    if (m_Field(first, value, false)) mode_value = Value_To_Single(std::string(value));
     for (int list = 1; list <= 3; ++list)
-      if (Get_Field(Sec::Datafile_ShipComponent, first + list, value, false))
-        weapon.Read_Number_List(list, mode, value);
+      if (m_Field(first + list, value, false))
+        weapon.Read_Number_List(list, mode, std::string(value));
     (mode == 1 ? weapon.Mode1_Minimum_Damage_Formula : weapon.Mode2_Minimum_Damage_Formula) =
         m_Formula(first + 4, false);
     (mode == 1 ? weapon.Mode1_Maximum_Damage_Formula : weapon.Mode2_Maximum_Damage_Formula) =
@@ -512,19 +520,20 @@ void TComponent_Data_File_Loader::m_Read_Weapon(TWeapon_Properties& weapon) {
         m_Formula(first + 6, false);
   }
   weapon.Reload_Formula = m_Formula(37, true);
-  if (Get_Field(Sec::Datafile_ShipComponent, 38, value)) {
+  if (m_Field(38, value)) {
+    const std::string text(value);
     const int type = Enumeration_Value_Of(
-        Lower_Case_Text(value), 0, 4, [](int32_t t) { return Weapon_Type_Name(t); }, -1);
+        text, 0, 4, [](int32_t t) { return Weapon_Type_Name(t); }, -1);
     if (type < 0)
-      Add_Invalid_Value_Error(value, Component_Text(38));
+      Add_Invalid_Value_Error(text, Component_Keys.Get(38).Text());
     else
       weapon.Weapon_Type = static_cast<std::uint8_t>(type);
   }
-  if (Get_Field(Sec::Datafile_ShipComponent, 39, value)) weapon.Space_Shot_Effect = value;
-  if (Get_Field(Sec::Datafile_ShipComponent, 56, value)) weapon.Ground_Shot_Effect = value;
+  if (m_Field(39, value)) weapon.Space_Shot_Effect = value;
+  if (m_Field(56, value)) weapon.Ground_Shot_Effect = value;
   weapon.Impact_Effect_Flag = false;
-  if (Get_Field(Sec::Datafile_ShipComponent, 40, value)) {
-    std::string impact = Trim_Text(value);
+  if (m_Field(40, value)) {
+    std::string impact = Trim_Text(std::string(value));
     const std::string marker = Lower_Case_Text(Component_Text(67));
     if (!marker.empty() && Find_Text_Position(marker, Lower_Case_Text(impact)) > 0) {
       weapon.Impact_Effect_Flag = true;
@@ -532,24 +541,23 @@ void TComponent_Data_File_Loader::m_Read_Weapon(TWeapon_Properties& weapon) {
     }
     weapon.Impact_Effect = impact;
   }
-  if (Get_Field(Sec::Datafile_ShipComponent, 41, value)) weapon.Fire_Sound = value;
+  if (m_Field(41, value)) weapon.Fire_Sound = value;
   m_Read_Shot_Kind_Values(weapon);
 }
 
 void TComponent_Data_File_Loader::m_Read_Shot_Kind_Values(TWeapon_Properties& weapon) {
-  std::string value;
+  std::string_view value;
+  auto single = [&](int entry, float& target) {
+    if (m_Field(entry, value, false)) target = Value_To_Single(std::string(value));
+  };
   switch (weapon.Weapon_Type) {
     case 1:
-      if (Get_Field(Sec::Datafile_ShipComponent, 42, value, false))
-        weapon.Bolt_Speed = Value_To_Single(value);
+      single(42, weapon.Bolt_Speed);
       break;
     case 2:
-      if (Get_Field(Sec::Datafile_ShipComponent, 43, value, false))
-        weapon.Beam_Colour = Value_To_DX_Color(value);
-      if (Get_Field(Sec::Datafile_ShipComponent, 44, value, false))
-        weapon.Beam_Duration = Value_To_Integer(value);
-      if (Get_Field(Sec::Datafile_ShipComponent, 45, value, false))
-        weapon.Beam_Speed = Value_To_Single(value);
+      if (m_Field(43, value, false)) weapon.Beam_Colour = Value_To_DX_Color(std::string(value));
+      if (m_Field(44, value, false)) weapon.Beam_Duration = Value_To_Integer(std::string(value));
+      single(45, weapon.Beam_Speed);
       break;
     case 3:
       weapon.Torpedo_Speed_Formula = m_Formula(46, true);
@@ -558,8 +566,7 @@ void TComponent_Data_File_Loader::m_Read_Shot_Kind_Values(TWeapon_Properties& we
       break;
     case 4:
       weapon.Torpedo_Speed_Formula = m_Formula(46, true);
-      if (Get_Field(Sec::Datafile_ShipComponent, 49, value, false))
-        weapon.Torpedo_Turn_Rate = Value_To_Single(value);
+      single(49, weapon.Torpedo_Turn_Rate);
       weapon.Torpedo_Structure_Formula = m_Formula(47, true);
       weapon.Torpedo_Defense_Formula = m_Formula(48, true);
       break;

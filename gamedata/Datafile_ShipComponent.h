@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Global.h"
@@ -175,6 +176,8 @@ class TComponent_Data_File_Loader : public TData_File_Loader {
   void Read_Record(int record_number) override;
 
  private:
+  // The field of the key of that entry of the section.
+  bool m_Field(int entry, std::string_view& value, bool report = true);
   std::int32_t m_Formula(int entry, bool report);
   void m_Read_Weapon(TWeapon_Properties& weapon);
   void m_Read_Shot_Kind_Values(TWeapon_Properties& weapon);

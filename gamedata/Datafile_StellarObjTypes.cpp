@@ -209,17 +209,29 @@ std::string TStellar_Object_Type::Get_Second_Picture_File(int form) const {
 
 // ---- Loading ----
 
+namespace {
+
+thread_local TTable_Keys Type_Keys = TTable_Keys::Of_Section(Sec::Datafile_StellarObjTypes);
+
+}  // namespace
+
+bool TStellar_Object_Type_Data_File_Loader::m_Field(int entry, std::string_view& value,
+                                                    bool report) {
+  return Get_Field(Type_Keys.Get(entry), value, report);
+}
+
 std::uint8_t TStellar_Object_Type_Data_File_Loader::m_Read_Size_Class(int entry) {
-  std::string value;
-  Get_Field(Sec::Datafile_StellarObjTypes, entry, value);
-  return Size_Class_From_Name(value);
+  std::string_view value;
+  m_Field(entry, value);
+  return Size_Class_From_Name(std::string(value));
 }
 
 std::uint8_t TStellar_Object_Type_Data_File_Loader::m_Read_Star_Property(int property, int entry) {
-  std::string value;
-  if (!Get_Field(Sec::Datafile_StellarObjTypes, entry, value)) return 0;
-  const std::uint8_t found = Star_Property_From_Name(property, value);
-  if (found == 0) Add_Invalid_Value_Error(value, Type_Text(entry));
+  std::string_view value;
+  if (!m_Field(entry, value)) return 0;
+  const std::string text(value);
+  const std::uint8_t found = Star_Property_From_Name(property, text);
+  if (found == 0) Add_Invalid_Value_Error(text, Type_Keys.Get(entry).Text());
   return found;
 }
 
@@ -229,22 +241,22 @@ void TStellar_Object_Type_Data_File_Loader::Read_Record(int n) {
   Stellar_Object_Types[n] = std::make_unique<TStellar_Object_Type>();
   Stellar_Object_Type_Count = n;
   TStellar_Object_Type& type = *Stellar_Object_Types[n];
-  const int section = Sec::Datafile_StellarObjTypes;
-  std::string value;
-  Get_Field(section, 2, value);
+  std::string_view value;
+  m_Field(2, value);
   type.Name = value;
-  Set_Record_Name(value);
-  if (Get_Field(section, 3, value)) type.Second_Text = value;
-  if (Get_Field(section, 4, value)) type.Size = Value_To_Single(value);
-  if (Get_Field(section, 35, value, false)) type.Sector_Radius = Value_To_Integer(value);
-  if (Get_Field(section, 34, value, false)) type.Area_Radius = Value_To_Integer(value);
-  if (Get_Field(section, 5, value)) type.Picture_Number = Value_To_Word(value);
-  if (Get_Field(section, 6, value)) type.First_Picture = value;
-  if (Get_Field(section, 7, value)) type.Second_Picture = value;
-  if (Get_Field(section, 8, value)) type.Type_Name = value;
-  if (Get_Field(section, 9, value)) {
-    type.Kind = Stellar_Kind_From_Name(value);
-    if (type.Kind == 0) Add_Invalid_Value_Error(value, Type_Text(9));
+  Set_Record_Name(type.Name);
+  if (m_Field(3, value)) type.Second_Text = value;
+  if (m_Field(4, value)) type.Size = Value_To_Single(std::string(value));
+  if (m_Field(35, value, false)) type.Sector_Radius = Value_To_Integer(std::string(value));
+  if (m_Field(34, value, false)) type.Area_Radius = Value_To_Integer(std::string(value));
+  if (m_Field(5, value)) type.Picture_Number = Value_To_Word(std::string(value));
+  if (m_Field(6, value)) type.First_Picture = value;
+  if (m_Field(7, value)) type.Second_Picture = value;
+  if (m_Field(8, value)) type.Type_Name = value;
+  if (m_Field(9, value)) {
+    const std::string text(value);
+    type.Kind = Stellar_Kind_From_Name(text);
+    if (type.Kind == 0) Add_Invalid_Value_Error(text, Type_Keys.Get(9).Text());
   }
   switch (type.Kind) {
     case Stellar_Kind::Planet:
@@ -252,7 +264,8 @@ void TStellar_Object_Type_Data_File_Loader::Read_Record(int n) {
     case Stellar_Kind::Asteroid_Field:
       type.Asteroids_Details = std::make_unique<TStellar_Object_Type_Asteroids_Details>();
       type.Asteroids_Details->Size_Class = m_Read_Size_Class(16);
-      Get_Field(section, 17, type.Asteroids_Details->Text);
+      m_Field(17, value);
+      type.Asteroids_Details->Text = value;
       return;
     case Stellar_Kind::Star:
     case Stellar_Kind::Second_Star:
@@ -260,8 +273,10 @@ void TStellar_Object_Type_Data_File_Loader::Read_Record(int n) {
     case Stellar_Kind::Warp_Point:
       type.Warp_Point_Details = std::make_unique<TStellar_Object_Type_Warp_Point_Details>();
       type.Warp_Point_Details->Size_Class = m_Read_Size_Class(22);
-      if (Get_Field(section, 23, value)) type.Warp_Point_Details->Flag_1 = Value_To_Boolean(value);
-      if (Get_Field(section, 24, value)) type.Warp_Point_Details->Flag_2 = Value_To_Boolean(value);
+      if (m_Field(23, value))
+        type.Warp_Point_Details->Flag_1 = Value_To_Boolean(std::string(value));
+      if (m_Field(24, value))
+        type.Warp_Point_Details->Flag_2 = Value_To_Boolean(std::string(value));
       return;
     case Stellar_Kind::Storm:
       type.Storm_Details = std::make_unique<TStellar_Object_Type_Storm_Details>();
@@ -279,29 +294,33 @@ void TStellar_Object_Type_Data_File_Loader::Read_Record(int n) {
 void TStellar_Object_Type_Data_File_Loader::m_Read_Planet_Details(TStellar_Object_Type& type) {
   type.Planet_Details = std::make_unique<TStellar_Object_Type_Planet_Details>();
   TStellar_Object_Type_Planet_Details& d = *type.Planet_Details;
-  const int section = Sec::Datafile_StellarObjTypes;
-  std::string value;
-  if (Get_Field(section, 10, value)) {
-    d.Planet_Size = static_cast<std::uint8_t>(Find_Planet_Size(value, type.Kind));
-    if (d.Planet_Size == 0) Add_Invalid_Value_Error(value, Type_Text(10));
+  std::string_view value;
+  if (m_Field(10, value)) {
+    const std::string text(value);
+    d.Planet_Size = static_cast<std::uint8_t>(Find_Planet_Size(text, type.Kind));
+    if (d.Planet_Size == 0) Add_Invalid_Value_Error(text, Type_Keys.Get(10).Text());
   }
-  if (Get_Field(section, 11, value)) {
+  if (m_Field(11, value)) {
+    const std::string text(value);
     d.Physical_Type = static_cast<std::uint8_t>(
-        Planet_Physical_Types ? Planet_Physical_Types->Find_By_Name(value) : 0);
-    if (d.Physical_Type == 0) Add_Invalid_Value_Error(value, Type_Text(11));
+        Planet_Physical_Types ? Planet_Physical_Types->Find_By_Name(text) : 0);
+    if (d.Physical_Type == 0) Add_Invalid_Value_Error(text, Type_Keys.Get(11).Text());
   }
-  if (Get_Field(section, 12, value)) {
+  if (m_Field(12, value)) {
+    const std::string text(value);
     d.Atmosphere =
-        static_cast<std::uint8_t>(Atmosphere_Types ? Atmosphere_Types->Find_By_Name(value) : 0);
-    if (d.Atmosphere == 0) Add_Invalid_Value_Error(value, Type_Text(12));
+        static_cast<std::uint8_t>(Atmosphere_Types ? Atmosphere_Types->Find_By_Name(text) : 0);
+    if (d.Atmosphere == 0) Add_Invalid_Value_Error(text, Type_Keys.Get(12).Text());
   }
-  Get_Field(section, 13, d.Planet_Text_1);
-  Get_Field(section, 14, d.Planet_Text_2);
+  m_Field(13, value);
+  d.Planet_Text_1 = value;
+  m_Field(14, value);
+  d.Planet_Text_2 = value;
   if (!Formula_List) return;
-  const TField_Callbacks callbacks = Get_Field_Callbacks();
-  d.Planet_Formula_1 = Formula_List->Read_Formula_Field(Type_Text(27), callbacks, true);
-  d.Planet_Formula_2 = Formula_List->Read_Formula_Field(Type_Text(28), callbacks, true);
-  d.Planet_Formula_3 = Formula_List->Read_Formula_Field(Type_Text(29), callbacks, true);
+  TRecord_Fields fields(*this);
+  d.Planet_Formula_1 = Formula_List->Read_Formula_Field(Type_Keys.Get(27), fields, true);
+  d.Planet_Formula_2 = Formula_List->Read_Formula_Field(Type_Keys.Get(28), fields, true);
+  d.Planet_Formula_3 = Formula_List->Read_Formula_Field(Type_Keys.Get(29), fields, true);
 }
 
 void TStellar_Object_Type_Data_File_Loader::m_Read_Star_Details(TStellar_Object_Type& type) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/Datafile_Base_Loader.h"
@@ -136,6 +137,8 @@ class TStellar_Object_Type_Data_File_Loader : public TData_File_Loader {
   void Read_Record(int record_number) override;
 
  private:
+  // The field of the key of that entry of the section.
+  bool m_Field(int entry, std::string_view& value, bool report = true);
   void m_Read_Planet_Details(TStellar_Object_Type& type);
   void m_Read_Star_Details(TStellar_Object_Type& type);
   std::uint8_t m_Read_Size_Class(int entry);

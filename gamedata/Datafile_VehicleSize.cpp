@@ -183,9 +183,19 @@ void TVehicle_Size::Get_XFile_Class_Name(const std::string& ship_set,
   }
 }
 
+namespace {
+
+thread_local TTable_Keys Size_Keys = TTable_Keys::Of_Section(Sec::Datafile_VehicleSize);
+
+}  // namespace
+
+bool TVehicle_Size_Data_File_Loader::m_Field(int entry, std::string_view& value) {
+  return Get_Field(Size_Keys.Get(entry), value, true);
+}
+
 float TVehicle_Size_Data_File_Loader::m_Single(int entry, float value) {
-  std::string text;
-  return Get_Field(Sec::Datafile_VehicleSize, entry, text) ? Value_To_Single(text) : value;
+  std::string_view text;
+  return m_Field(entry, text) ? Value_To_Single(std::string(text)) : value;
 }
 
 void TVehicle_Size_Data_File_Loader::m_Read_Movement_Set(TMovement_Set& set, int per_point,
@@ -198,8 +208,8 @@ void TVehicle_Size_Data_File_Loader::m_Read_Movement_Set(TMovement_Set& set, int
     triple.Reduction = m_Single(first_base + 2 * t + 1, triple.Reduction);
     triple.Minimum = m_Single(first_minimum + t, triple.Minimum);
   }
-  std::string value;
-  if (Get_Field(Sec::Datafile_VehicleSize, flag, value)) set.Flag = Value_To_Boolean(value);
+  std::string_view value;
+  if (m_Field(flag, value)) set.Flag = Value_To_Boolean(std::string(value));
 }
 
 void TVehicle_Size_Data_File_Loader::Read_Record(int n) {
@@ -210,38 +220,39 @@ void TVehicle_Size_Data_File_Loader::Read_Record(int n) {
   Vehicle_Size_Count = n;
   TVehicle_Size& size = *Vehicle_Sizes[n];
   size.Index = static_cast<std::uint16_t>(n);
-  std::string value;
-  if (Get_Field(Sec::Datafile_VehicleSize, 4, value)) size.Name = value;
+  std::string_view value;
+  if (m_Field(4, value)) size.Name = value;
   Set_Record_Name(size.Name);
-  if (Get_Field(Sec::Datafile_VehicleSize, 5, value)) size.Label = value;
-  if (Get_Field(Sec::Datafile_VehicleSize, 6, value)) size.Description = value;
-  if (Get_Field(Sec::Datafile_VehicleSize, 7, value)) size.Extra_Text = value;
-  if (Get_Field(Sec::Datafile_VehicleSize, 8, value)) {
+  if (m_Field(5, value)) size.Label = value;
+  if (m_Field(6, value)) size.Description = value;
+  if (m_Field(7, value)) size.Extra_Text = value;
+  if (m_Field(8, value)) {
+    const std::string text(value);
     size.Vehicle_Type = static_cast<std::uint8_t>(Enumeration_Value_Of(
-        value, 1, Vehicle_Type_Count(), [](int32_t t) { return Vehicle_Type_Name(t); }));
-    if (size.Vehicle_Type == 0) Add_Invalid_Value_Error(value, Size_Text(8));
+        text, 1, Vehicle_Type_Count(), [](int32_t t) { return Vehicle_Type_Name(t); }));
+    if (size.Vehicle_Type == 0) Add_Invalid_Value_Error(text, Size_Keys.Get(8).Text());
   }
-  if (Get_Field(Sec::Datafile_VehicleSize, 9, value))
-    size.Maximum_Level = static_cast<std::int16_t>(Value_To_Integer(value));
-  const TField_Callbacks callbacks = Get_Field_Callbacks();
+  if (m_Field(9, value))
+    size.Maximum_Level = static_cast<std::int16_t>(Value_To_Integer(std::string(value)));
+  TRecord_Fields fields(*this);
   if (Formula_List) {
-    size.Second_Formula = Formula_List->Read_Formula_Field(Size_Text(10), callbacks, true);
-    size.Capacity_Formula = Formula_List->Read_Formula_Field(Size_Text(11), callbacks, true);
+    size.Second_Formula = Formula_List->Read_Formula_Field(Size_Keys.Get(10), fields, true);
+    size.Capacity_Formula = Formula_List->Read_Formula_Field(Size_Keys.Get(11), fields, true);
   }
   size.Divisor = m_Single(12, size.Divisor);
   size.Real_Value = m_Single(13, size.Real_Value);
-  if (Get_Field(Sec::Datafile_VehicleSize, 14, value)) size.Picture_Number = Value_To_Byte(value);
+  if (m_Field(14, value)) size.Picture_Number = Value_To_Byte(std::string(value));
   int entry = 15;
   for (auto* names : {&size.Portrait_Names, &size.Picture_Names, &size.Ship_Portrait_Names,
                       &size.Layout_Names, &size.Model_Class_Names})
     for (std::string& name : *names)
-      if (Get_Field(Sec::Datafile_VehicleSize, entry++, value)) name = value;
+      if (m_Field(entry++, value)) name = value;
   for (int i = 0; i < 4; ++i) size.Icon_Rectangle[i] = m_Single(30 + i, 0);
   m_Read_Movement_Set(size.Movement_Set_1, 36, 37, 50, 56);
   m_Read_Movement_Set(size.Movement_Set_2, 43, 44, 53, 57);
-  size.Cost.Read_From_Record(callbacks);
-  size.Requirements.Read_From_Record(callbacks, true);
-  size.Abilities.Read_From_Record(0, 0, true, callbacks);
+  size.Cost.Read_From_Record(fields);
+  size.Requirements.Read_From_Record(fields, true);
+  size.Abilities.Read_From_Record(0, 0, true, fields);
 }
 
 bool Load_Vehicle_Sizes_File(const std::string& path, std::vector<std::string>* errors) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gamedata/Datafile_VehicleUnitTypes.h"
@@ -112,5 +113,7 @@ class TVehicle_Size_Data_File_Loader : public TData_File_Loader {
  private:
   void m_Read_Movement_Set(TMovement_Set& set, int per_point, int first_base, int first_minimum,
                            int flag);
+  // The field of the key of that entry of the section.
+  bool m_Field(int entry, std::string_view& value);
   float m_Single(int entry, float value);
 };

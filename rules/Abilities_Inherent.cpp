@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <optional>
+#include <utility>
 
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
@@ -25,32 +28,43 @@ std::string Inherent_Text(int entry) {
 
 }  // namespace
 
-// The keys of the fields of a list's abilities: each field's key text is
-// looked up, and the group put in, once per list; the ability's number goes
-// in per ability.
+// The keys of the fields of a list's abilities for one key mode and group,
+// each made once: field 1 (the count) bare, fields 3..8 per ability number.
 class TAbilities_Inherent::TKeys {
  public:
-  TKeys(int key_mode, std::int32_t group) : m_placeholder(Inherent_Text(2)) {
-    for (int field = 1; field <= Field_Count; ++field) {
-      // Mode 1 entries follow the mode 0 ones: count 1 -> 15, fields 3..8 -> 16..21.
-      const int entry = key_mode == 0 ? field : (field == 1 ? 15 : field + 13);
-      std::string& key = m_templates[static_cast<std::size_t>(field)];
-      key = Inherent_Text(entry);
-      if (key_mode == 1) key = Replace_Placeholder(key, Inherent_Text(22), Int_To_Text(group));
-    }
+  TKeys(int key_mode, std::int32_t group) {
+    for (int field = 1; field <= Field_Count; ++field)
+      m_fields[static_cast<std::size_t>(field)].emplace([key_mode, group, field](int n) {
+        // Mode 1 entries follow the mode 0 ones: count 1 -> 15, fields 3..8 -> 16..21.
+        const int entry = key_mode == 0 ? field : (field == 1 ? 15 : field + 13);
+        std::string key = Inherent_Text(entry);
+        if (key_mode == 1) key = Replace_Placeholder(key, Inherent_Text(22), Int_To_Text(group));
+        return n > 0 ? Replace_Placeholder(key, Inherent_Text(2), Int_To_Text(n)) : key;
+      });
   }
 
+  // The keys of the mode and group.
+  static TKeys& Of(int key_mode, std::int32_t group);
+
   // The key of the field (entry of mode 0) for ability n; the bare key for n 0.
-  std::string Key(int field, std::int32_t n) const {
-    const std::string& key = m_templates[static_cast<std::size_t>(field)];
-    return n > 0 ? Replace_Placeholder(key, m_placeholder, Int_To_Text(n)) : key;
+  const TData_File_Key& Key(int field, std::int32_t n) {
+    return m_fields[static_cast<std::size_t>(field)]->Get(n);
   }
 
  private:
   static constexpr int Field_Count = 8;
-  std::string m_placeholder;
-  std::array<std::string, Field_Count + 1> m_templates;
+  std::array<std::optional<TTable_Keys>, Field_Count + 1> m_fields;
 };
+
+TAbilities_Inherent::TKeys& TAbilities_Inherent::TKeys::Of(int key_mode, std::int32_t group) {
+  // Modes other than 0 and 1 take the mode 1 entries without a group.
+  const int mode = key_mode == 0 || key_mode == 1 ? key_mode : 2;
+  const std::int32_t key_group = mode == 1 ? group : 0;
+  thread_local std::map<std::pair<int, std::int32_t>, TKeys> made;
+  const auto found = made.find({mode, key_group});
+  if (found != made.end()) return found->second;
+  return made.try_emplace({mode, key_group}, mode, key_group).first->second;
+}
 
 namespace {
 
@@ -198,47 +212,50 @@ std::string TAbilities_Inherent::Get_Abilities_Text(std::int32_t n) const {
 
 bool TAbilities_Inherent::Read_From_Record(int key_mode, std::int32_t group, bool report_missing,
                                            const TField_Callbacks& callbacks) {
+  TRecord_Fields fields(callbacks);
+  return Read_From_Record(key_mode, group, report_missing, fields);
+}
+
+bool TAbilities_Inherent::Read_From_Record(int key_mode, std::int32_t group, bool report_missing,
+                                           TRecord_Fields& fields) {
   Clear();
-  const TKeys keys(key_mode, group);
-  const std::string count_key = keys.Key(1, 0);
-  std::string value;
+  TKeys& keys = TKeys::Of(key_mode, group);
+  const TData_File_Key& count_key = keys.Key(1, 0);
+  std::string_view value;
   std::int32_t count = 0;
-  if (callbacks.Get_Field(count_key, value, report_missing)) count = Value_To_Word(value);
+  if (fields.Get_Field(count_key, value, report_missing)) count = Value_To_Word(std::string(value));
   if (count > Ability_List_Saved_Maximum) {
-    if (callbacks.Add_Invalid_Value_Error_With_Detail)
-      callbacks.Add_Invalid_Value_Error_With_Detail(value, count_key, Inherent_Text(23));
-    else if (callbacks.Add_Invalid_Value_Error)
-      callbacks.Add_Invalid_Value_Error(value, count_key);
+    fields.Add_Invalid_Value_Error_With_Detail(value, count_key.Text(), Inherent_Text(23));
     return false;
   }
   Set_Count(count);
-  for (std::int32_t n = 1; n <= count; ++n) m_read_entry(keys, n, report_missing, callbacks);
+  for (std::int32_t n = 1; n <= count; ++n) m_read_entry(keys, n, report_missing, fields);
   return true;
 }
 
-void TAbilities_Inherent::m_read_entry(const TKeys& keys, std::int32_t n, bool report_missing,
-                                       const TField_Callbacks& callbacks) {
+void TAbilities_Inherent::m_read_entry(TKeys& keys, std::int32_t n, bool report_missing,
+                                       TRecord_Fields& fields) {
   TAbility_Record& entry = m_entries[n - 1];
   entry = {};
   m_tags[n - 1] = {};
-  std::string value;
-  const std::string type_key = keys.Key(3, n);
-  if (callbacks.Get_Field(type_key, value, report_missing)) {
-    entry.Type = Find_Last_Ability_Type(Value_To_String(value));
-    if (entry.Type == 0) callbacks.Add_Invalid_Value_Error(value, type_key);
+  std::string_view value;
+  const TData_File_Key& type_key = keys.Key(3, n);
+  if (fields.Get_Field(type_key, value, report_missing)) {
+    entry.Type = Find_Last_Ability_Type(value);
+    if (entry.Type == 0) fields.Add_Invalid_Value_Error(value, type_key.Text());
   }
   if (entry.Type == 0) return;
-  if (callbacks.Get_Field(keys.Key(4, n), value, report_missing)) entry.Description = value;
-  const std::string scope_key = keys.Key(5, n);
-  if (callbacks.Get_Field(scope_key, value, report_missing)) {
-    entry.Scope = Find_Last_Ability_Scope(Value_To_String(value));
-    if (entry.Scope == 0) callbacks.Add_Invalid_Value_Error(value, scope_key);
+  if (fields.Get_Field(keys.Key(4, n), value, report_missing)) entry.Description = value;
+  const TData_File_Key& scope_key = keys.Key(5, n);
+  if (fields.Get_Field(scope_key, value, report_missing)) {
+    entry.Scope = Find_Last_Ability_Scope(value);
+    if (entry.Scope == 0) fields.Add_Invalid_Value_Error(value, scope_key.Text());
   }
   if (!Formula_List) return;
-  entry.Range_Formula = Formula_List->Read_Formula_Field(keys.Key(6, n), callbacks, true);
-  const std::string amount_1_key = keys.Key(7, n);
-  entry.Amount_1_Formula = Formula_List->Read_Formula_Field(amount_1_key, callbacks, true);
-  entry.Amount_2_Formula = Formula_List->Read_Formula_Field(keys.Key(8, n), callbacks, true);
+  entry.Range_Formula = Formula_List->Read_Formula_Field(keys.Key(6, n), fields, true);
+  const TData_File_Key& amount_1_key = keys.Key(7, n);
+  entry.Amount_1_Formula = Formula_List->Read_Formula_Field(amount_1_key, fields, true);
+  entry.Amount_2_Formula = Formula_List->Read_Formula_Field(keys.Key(8, n), fields, true);
   TFormula_Line* amount_1 = Get_Formula_Line(entry.Amount_1_Formula);
   if (!Ability_Has_Named_Amount(entry.Type) || !amount_1 ||
       amount_1->Get_Constant_Kind() != Formula_Constant_Text)
@@ -249,7 +266,7 @@ void TAbilities_Inherent::m_read_entry(const TKeys& keys, std::int32_t n, bool r
   if (named.Found)
     Formula_List->Set_Long_Constant(entry.Amount_1_Formula, named.Number);
   else if (named.Invalid)
-    callbacks.Add_Invalid_Value_Error(text, amount_1_key);
+    fields.Add_Invalid_Value_Error(text, amount_1_key.Text());
 }
 
 bool TAbilities_Inherent::Save_To_Stream(TWriter& writer) const {

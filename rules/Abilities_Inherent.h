@@ -14,6 +14,7 @@
 class TWriter;
 class TReader;
 class TFormula_Line;
+class TRecord_Fields;
 
 struct TAbility_Record {
   std::uint16_t Type = 0;
@@ -65,6 +66,8 @@ class TAbilities_Inherent : public TAbilities_Base {
   // can count; the list is then left empty and the error reported.
   bool Read_From_Record(int key_mode, std::int32_t group, bool report_missing,
                         const TField_Callbacks& callbacks);
+  bool Read_From_Record(int key_mode, std::int32_t group, bool report_missing,
+                        TRecord_Fields& fields);
   bool Save_To_Stream(TWriter& writer) const;
   bool Load_From_Stream(TReader& reader);
 
@@ -89,8 +92,7 @@ class TAbilities_Inherent : public TAbilities_Base {
 
  private:
   class TKeys;
-  void m_read_entry(const TKeys& keys, std::int32_t n, bool report_missing,
-                    const TField_Callbacks& callbacks);
+  void m_read_entry(TKeys& keys, std::int32_t n, bool report_missing, TRecord_Fields& fields);
   void m_fill_result(std::int32_t n, const TAbility_Query& query,
                      TAbility_Result_Record& record) const;
   void m_fill_identity(std::int32_t n, const TAbility_Query& query,

@@ -1,5 +1,9 @@
 #include "rules/Datafile_Formula_List.h"
 
+#include <algorithm>
+#include <charconv>
+#include <functional>
+
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Path_Settings.h"
@@ -12,14 +16,18 @@ std::unique_ptr<TFormula_List> Formula_List;
 
 namespace {
 
-std::string List_Text(int entry) {
+const std::string& List_Text(int entry) {
   return Main_Strings->Get_Text(Sec::Datafile_Formula_List, entry);
+}
+
+std::size_t Text_Hash(std::string_view text) {
+  return std::hash<std::string_view>{}(text);
 }
 
 // The text with letters outside double-quoted texts lower-cased, into key:
 // two formula texts that differ only in the case of their words are one
 // formula, but different text constants stay different formulas.
-void Fold_Match_Key(const std::string& text, std::string& key) {
+void Fold_Match_Key(std::string_view text, std::string& key) {
   key.assign(text);
   bool quoted = false;
   for (char& c : key) {
@@ -54,10 +62,96 @@ class TFormula_List_Loader : public TData_File_Loader {
 
 }  // namespace
 
-int TFormula_List::m_find_text(const std::string& text) {
+bool TRecord_Fields::Get_Field(const TData_File_Key& key, std::string_view& value, bool report) {
+  if (m_loader) return m_loader->Get_Field(key, value, report);
+  const bool found = m_callbacks->Get_Field(key.Text(), m_value, report);
+  value = m_value;
+  return found;
+}
+
+void TRecord_Fields::Add_Invalid_Value_Error(std::string_view value, const std::string& key) {
+  if (m_loader)
+    m_loader->Add_Invalid_Value_Error(std::string(value), key);
+  else
+    m_callbacks->Add_Invalid_Value_Error(std::string(value), key);
+}
+
+void TRecord_Fields::Add_Invalid_Value_Error_With_Detail(std::string_view value,
+                                                         const std::string& key,
+                                                         const std::string& detail) {
+  if (m_loader)
+    m_loader->Add_Invalid_Value_Error_With_Detail(std::string(value), key, detail);
+  else if (m_callbacks->Add_Invalid_Value_Error_With_Detail)
+    m_callbacks->Add_Invalid_Value_Error_With_Detail(std::string(value), key, detail);
+  else if (m_callbacks->Add_Invalid_Value_Error)
+    m_callbacks->Add_Invalid_Value_Error(std::string(value), key);
+}
+
+TTable_Keys TTable_Keys::Of_Section(int section) {
+  return TTable_Keys([section](int entry) {
+    return Main_Strings ? Main_Strings->Get_Text(section, entry) : std::string();
+  });
+}
+
+const TData_File_Key& TTable_Keys::Get(int number) {
+  const std::uint64_t change_count = Main_Strings_Change_Count();
+  if (change_count != m_change_count) {
+    m_keys.clear();
+    m_change_count = change_count;
+  }
+  const std::size_t place = static_cast<std::size_t>(number);
+  if (m_keys.size() <= place) m_keys.resize(place + 1);
+  std::optional<TData_File_Key>& key = m_keys[place];
+  if (!key) key.emplace(m_make(number));
+  return *key;
+}
+
+void TFormula_List::TText_Index::Clear() {
+  m_slots.clear();
+  m_count = 0;
+}
+
+template <class TText_Of>
+int TFormula_List::TText_Index::Find(std::string_view text, std::size_t hash,
+                                     const TText_Of& text_of) const {
+  if (m_slots.empty()) return 0;
+  const std::uint32_t short_hash = static_cast<std::uint32_t>(hash);
+  const std::size_t mask = m_slots.size() - 1;
+  for (std::size_t at = short_hash & mask;; at = (at + 1) & mask) {
+    const TSlot& slot = m_slots[at];
+    if (slot.Number == 0) return 0;
+    if (slot.Hash == short_hash && text_of(slot.Number) == text) return slot.Number;
+  }
+}
+
+void TFormula_List::TText_Index::Add(std::size_t hash, int number) {
+  if (2 * (m_count + 1) > m_slots.size()) m_Grow();
+  const std::uint32_t short_hash = static_cast<std::uint32_t>(hash);
+  const std::size_t mask = m_slots.size() - 1;
+  std::size_t at = short_hash & mask;
+  while (m_slots[at].Number != 0) at = (at + 1) & mask;
+  m_slots[at] = TSlot{short_hash, number};
+  ++m_count;
+}
+
+void TFormula_List::TText_Index::m_Grow() {
+  std::vector<TSlot> old = std::move(m_slots);
+  m_slots.assign(std::max<std::size_t>(64, 2 * old.size()), TSlot{});
+  m_count = 0;
+  for (const TSlot& slot : old)
+    if (slot.Number != 0) Add(slot.Hash, slot.Number);
+}
+
+int TFormula_List::m_find_name(std::string_view name) const {
+  return m_by_name.Find(name, Text_Hash(name),
+                        [this](int n) -> const std::string& { return m_entries[n - 1].Name; });
+}
+
+int TFormula_List::m_find_text(std::string_view text) {
   Fold_Match_Key(text, m_key);
-  const auto found = m_by_text.find(m_key);
-  return found == m_by_text.end() ? 0 : found->second;
+  m_key_hash = Text_Hash(m_key);
+  return m_by_text.Find(m_key, m_key_hash,
+                        [this](int n) -> const std::string& { return m_entries[n - 1].Folded; });
 }
 
 bool TFormula_List::m_found_entry(int found, std::string& error_text, int& number) const {
@@ -80,32 +174,64 @@ std::optional<TString_Table_Identity> Vouched_String_Table() {
 }
 
 void TFormula_List::Take_Over_Parsed_Lines(TFormula_List* old) {
-  m_taken_over.clear();
+  m_old.clear();
+  m_old_next = 0;
+  m_old_by_text.Clear();
+  m_old_indexed = false;
   m_table = Vouched_String_Table();
   if (!m_table || !old || old->m_table != m_table) return;
-  for (TEntry& entry : old->m_entries)
-    if (entry.Line && entry.Line->Parsed() && !entry.Altered)
-      m_taken_over.try_emplace(entry.Text, std::move(entry.Line));
+  m_old = std::move(old->m_entries);
+  old->m_entries.clear();
+  // Only lines parsed as their text stands can stand for a new parse.
+  for (TEntry& entry : m_old)
+    if (entry.Line && (!entry.Line->Parsed() || entry.Altered)) entry.Line.reset();
+  m_entries.reserve(m_old.size());
 }
 
-std::unique_ptr<TFormula_Line> TFormula_List::m_parsed_line(const std::string& text,
-                                                            std::string& error, bool& parsed) {
+bool TFormula_List::m_take_over(std::string_view text, TEntry& entry) {
+  if (m_old.empty()) return false;
   if (m_table && !m_table->Holds()) {
     m_table.reset();
-    m_taken_over.clear();
+    m_old.clear();
+    return false;
   }
-  if (const auto found = m_taken_over.find(text); found != m_taken_over.end()) {
-    std::unique_ptr<TFormula_Line> line = std::move(found->second);
-    m_taken_over.erase(found);
-    line->Clear_Variables();
-    line->Clear_Object_Bindings();
-    error.clear();
-    parsed = true;
-    return line;
+  std::size_t found = m_old_next;
+  if (found >= m_old.size() || !m_old[found].Line || m_old[found].Text != text) {
+    if (!m_old_indexed) {
+      for (std::size_t i = 0; i < m_old.size(); ++i)
+        if (m_old[i].Line) m_old_by_text.Add(Text_Hash(m_old[i].Text), static_cast<int>(i) + 1);
+      m_old_indexed = true;
+    }
+    const int number = m_old_by_text.Find(
+        text, Text_Hash(text), [this](int n) -> const std::string& { return m_old[n - 1].Text; });
+    if (number == 0 || !m_old[number - 1].Line) return false;
+    found = static_cast<std::size_t>(number) - 1;
   }
-  auto line = std::make_unique<TFormula_Line>();
-  parsed = line->Parse(text, error);
-  return line;
+  entry = std::move(m_old[found]);
+  m_old_next = found + 1;
+  entry.Line->Clear_Variables();
+  entry.Line->Clear_Object_Bindings();
+  return true;
+}
+
+bool TFormula_List::m_add_new(std::string_view name, std::string_view text, std::string& error_text,
+                              int& number) {
+  TEntry& entry = m_entries.emplace_back();
+  if (!m_take_over(text, entry)) {
+    entry.Text.assign(text);
+    entry.Folded.assign(m_key);
+    entry.Checksum = Text_Checksum(entry.Text);
+    entry.Line = std::make_unique<TFormula_Line>();
+    entry.Line->Parse(entry.Text, entry.Error);
+  }
+  entry.Name.assign(name);
+  error_text = entry.Error;
+  const int added = Count();
+  m_by_text.Add(m_key_hash, added);
+  if (m_find_name(name) == 0) m_by_name.Add(Text_Hash(name), added);
+  if (!entry.Line->Parsed()) return false;
+  number = added;
+  return true;
 }
 
 bool TFormula_List::Add(const std::string& name, const std::string& text, std::string& error_text,
@@ -113,41 +239,61 @@ bool TFormula_List::Add(const std::string& name, const std::string& text, std::s
   number = 0;
   error_text.clear();
   if (const int found = m_find_text(text)) return m_found_entry(found, error_text, number);
-  TEntry entry;
-  bool parsed = false;
-  entry.Line = m_parsed_line(text, entry.Error, parsed);
-  entry.Text = text;
-  entry.Name = name;
-  entry.Checksum = Text_Checksum(text);
-  error_text = entry.Error;
-  m_entries.push_back(std::move(entry));
-  m_by_text.emplace(m_key, Count());
-  m_by_name.emplace(name, Count());
-  if (parsed) number = Count();
-  return parsed;
+  return m_add_new(name, text, error_text, number);
+}
+
+void TFormula_List::m_next_automatic_name() {
+  m_name.assign(List_Text(4));
+  m_name += ' ';
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, Count() + 1).ptr;
+  m_name.append(digits, end);
 }
 
 int TFormula_List::Add_Unnamed(const std::string& text) {
-  if (const int named = Find_By_Name(text)) return named;
+  if (const int named = m_find_name(text)) return named;
   std::string error;
   int number = 0;
-  Add(List_Text(4) + " " + Int_To_Text(Count() + 1), text, error, number);
+  if (const int found = m_find_text(text)) {
+    m_found_entry(found, error, number);
+    return number;
+  }
+  m_next_automatic_name();
+  m_add_new(m_name, text, error, number);
   return number;
+}
+
+bool TFormula_List::m_read_value(std::string_view value, std::string& error_text, int& number) {
+  number = 0;
+  if (const int named = m_find_name(value)) {
+    number = named;
+    return true;
+  }
+  // A text the list holds already needs no automatic name.
+  if (const int found = m_find_text(value)) return m_found_entry(found, error_text, number);
+  m_next_automatic_name();
+  return m_add_new(m_name, value, error_text, number);
 }
 
 int TFormula_List::Read_Formula_Field(const std::string& key, const TField_Callbacks& callbacks,
                                       bool report_missing) {
   std::string value;
   if (!callbacks.Get_Field(key, value, report_missing)) return 0;
-  if (const int named = Find_By_Name(value)) return named;
   std::string error;
   int number = 0;
-  // A text the list holds already needs no automatic name.
-  const int found = m_find_text(value);
-  if (found ? m_found_entry(found, error, number)
-            : Add(List_Text(4) + " " + Int_To_Text(Count() + 1), value, error, number))
-    return number;
+  if (m_read_value(value, error, number)) return number;
   callbacks.Add_Invalid_Value_Error_With_Detail(value, key, error);
+  return 0;
+}
+
+int TFormula_List::Read_Formula_Field(const TData_File_Key& key, TRecord_Fields& fields,
+                                      bool report_missing) {
+  std::string_view value;
+  if (!fields.Get_Field(key, value, report_missing)) return 0;
+  std::string error;
+  int number = 0;
+  if (m_read_value(value, error, number)) return number;
+  fields.Add_Invalid_Value_Error_With_Detail(value, key.Text(), error);
   return 0;
 }
 
@@ -159,8 +305,7 @@ void TFormula_List::Set_Long_Constant(int number, std::int32_t value) {
 }
 
 int TFormula_List::Find_By_Name(const std::string& name) const {
-  const auto found = m_by_name.find(name);
-  return found == m_by_name.end() ? 0 : found->second;
+  return m_find_name(name);
 }
 
 TFormula_Line* TFormula_List::Get_Formula(int number) const {

@@ -4,10 +4,12 @@
 // to a formula by its number here (0 meaning no formula).
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "rules/Datafile_Base_Loader.h"
@@ -33,6 +35,48 @@ struct TString_Table_Identity {
 // loaded, a file too recently written, no path settings).
 std::optional<TString_Table_Identity> Vouched_String_Table();
 
+// The current record of a running load as the shared readers of field
+// groups (formulas, costs, requirements, abilities) see it: straight from the
+// loader, with values viewed in the file's text, or through its callbacks.
+class TRecord_Fields {
+ public:
+  explicit TRecord_Fields(TData_File_Loader& loader) : m_loader(&loader) {}
+  explicit TRecord_Fields(const TField_Callbacks& callbacks) : m_callbacks(&callbacks) {}
+
+  // As the loader's Get_Field; the value stays valid until the next call.
+  bool Get_Field(const TData_File_Key& key, std::string_view& value, bool report);
+  void Add_Invalid_Value_Error(std::string_view value, const std::string& key);
+  // The invalid-value line and the detail; callbacks without the detail
+  // form give the invalid-value line alone.
+  void Add_Invalid_Value_Error_With_Detail(std::string_view value, const std::string& key,
+                                           const std::string& detail);
+
+ private:
+  TData_File_Loader* m_loader = nullptr;
+  const TField_Callbacks* m_callbacks = nullptr;
+  std::string m_value;  // the last value the callbacks gave
+};
+
+// Data-file keys made from string-table texts, numbered 0, 1, 2, ...: each
+// is made when first asked for and made again after any change of the table.
+// A key stays in place while the table is unchanged.
+class TTable_Keys {
+ public:
+  // The key text of a number.
+  using TMaker = std::function<std::string(int)>;
+  explicit TTable_Keys(TMaker make) : m_make(std::move(make)) {}
+  // The keys of a section's entries, by entry number.
+  static TTable_Keys Of_Section(int section);
+
+  // For a number of 0 or more.
+  const TData_File_Key& Get(int number);
+
+ private:
+  TMaker m_make;
+  std::uint64_t m_change_count = 0;
+  std::deque<std::optional<TData_File_Key>> m_keys;  // by number
+};
+
 class TFormula_List {
  public:
   int Count() const { return static_cast<int>(m_entries.size()); }
@@ -48,6 +92,7 @@ class TFormula_List {
   // Reads a formula value of the current record of any data file.
   int Read_Formula_Field(const std::string& key, const TField_Callbacks& callbacks,
                          bool report_missing);
+  int Read_Formula_Field(const TData_File_Key& key, TRecord_Fields& fields, bool report_missing);
 
   // The lowest number with exactly that name (letter case counts); 0 none.
   int Find_By_Name(const std::string& name) const;
@@ -64,7 +109,7 @@ class TFormula_List {
   // string table holds, unchanged, the file it loaded, a text the old list
   // parsed under that same table is not parsed again, its parsed line is
   // taken over (a parse gives the same line for the same text and table).
-  // The old list is left for freeing.
+  // The old list is left emptied for freeing.
   void Take_Over_Parsed_Lines(TFormula_List* old);
 
   // A formula by text, so that a saved game does not depend on numbers.
@@ -75,28 +120,67 @@ class TFormula_List {
   struct TEntry {
     std::unique_ptr<TFormula_Line> Line;
     std::string Text;
+    std::string Folded;  // the text as it is matched (see Add)
     std::string Name;
     std::int32_t Checksum = 0;
     std::string Error;     // the parser's message when the text did not parse
     bool Altered = false;  // changed after its parse
   };
-  // The line of the text: one taken over, else a new parse.
-  std::unique_ptr<TFormula_Line> m_parsed_line(const std::string& text, std::string& error,
-                                               bool& parsed);
+  // Entry numbers by a text of their entries, without room taken per entry:
+  // open addressing over the texts' hashes, at most half full.
+  class TText_Index {
+   public:
+    void Clear();
+    // The number of the entry whose text (as text_of gives it) equals the
+    // text; 0 when none.
+    template <class TText_Of>
+    int Find(std::string_view text, std::size_t hash, const TText_Of& text_of) const;
+    // For a text not held yet.
+    void Add(std::size_t hash, int number);
+
+   private:
+    struct TSlot {
+      std::uint32_t Hash = 0;
+      int Number = 0;  // 0: an empty slot
+    };
+    void m_Grow();
+    std::vector<TSlot> m_slots;
+    std::size_t m_count = 0;
+  };
+
+  // The number of the entry named exactly so; 0 none.
+  int m_find_name(std::string_view name) const;
   // Folds the text into m_key (see Add) and answers the number of the entry
   // holding that text; 0 when none.
-  int m_find_text(const std::string& text);
+  int m_find_text(std::string_view text);
   // The answer of Add for an entry found by its text.
   bool m_found_entry(int found, std::string& error_text, int& number) const;
+  // The answer of Add for a text m_find_text just did not find.
+  bool m_add_new(std::string_view name, std::string_view text, std::string& error_text,
+                 int& number);
+  // The answer of a formula field's value; false with the error text.
+  bool m_read_value(std::string_view value, std::string& error_text, int& number);
+  // Fills the entry from the old list's entry of the text when there is one.
+  bool m_take_over(std::string_view text, TEntry& entry);
+  // The automatic name of the next entry, into m_name.
+  void m_next_automatic_name();
 
   std::vector<TEntry> m_entries;
   std::string m_key;  // reused room for folded texts
+  std::size_t m_key_hash = 0;
+  std::string m_name;     // reused room for automatic names
+  TText_Index m_by_text;  // folded text -> first number
+  TText_Index m_by_name;  // name -> lowest number
   // The table every parse of this list was made under; empty when not one
   // vouched for.
   std::optional<TString_Table_Identity> m_table;
-  std::unordered_map<std::string, std::unique_ptr<TFormula_Line>> m_taken_over;  // by exact text
-  std::unordered_map<std::string, int> m_by_text;  // folded text -> first number
-  std::unordered_map<std::string, int> m_by_name;  // name -> lowest number
+  // The old list's entries whose parsed lines may be taken over, looked for
+  // first where the last one taken was followed (lists mostly load in the
+  // same order), else by their exact text.
+  std::vector<TEntry> m_old;
+  std::size_t m_old_next = 0;
+  TText_Index m_old_by_text;
+  bool m_old_indexed = false;
 };
 
 extern std::unique_ptr<TFormula_List> Formula_List;

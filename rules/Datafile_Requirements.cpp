@@ -13,13 +13,21 @@ namespace {
 
 inline constexpr int Formula_Log_Switch = 6;
 
-std::string Requirements_Text(int entry) {
+const std::string& Requirements_Text(int entry) {
   return Main_Strings->Get_Text(Sec::Datafile_Requirements, entry);
 }
 
-std::string Numbered_Key(int entry, int n) {
-  return Replace_Placeholder(Requirements_Text(entry), Requirements_Text(9), Int_To_Text(n));
+// Keys by entry: the count and the three combinations.
+thread_local TTable_Keys Plain_Keys = TTable_Keys::Of_Section(Sec::Datafile_Requirements);
+
+// The key of the entry with its placeholder replaced by requirement n.
+TTable_Keys Numbered_Keys(int entry) {
+  return TTable_Keys([entry](int n) {
+    return Replace_Placeholder(Requirements_Text(entry), Requirements_Text(9), Int_To_Text(n));
+  });
 }
+thread_local TTable_Keys Description_Keys = Numbered_Keys(10);
+thread_local TTable_Keys Formula_Keys = Numbered_Keys(11);
 
 }  // namespace
 
@@ -27,32 +35,38 @@ TRequirements::TRequirements(TFormula_Object_Ref owner, int owner_slot)
     : m_owner(owner), m_owner_slot(owner_slot) {}
 
 void TRequirements::Read_From_Record(const TField_Callbacks& callbacks, bool report_missing) {
+  TRecord_Fields fields(callbacks);
+  Read_From_Record(fields, report_missing);
+}
+
+void TRequirements::Read_From_Record(TRecord_Fields& fields, bool report_missing) {
   m_requirements.clear();
-  std::string value;
-  callbacks.Get_Field(Requirements_Text(1), value, report_missing);
-  const int count = Value_To_Word(value);
+  std::string_view value;
+  fields.Get_Field(Plain_Keys.Get(1), value, report_missing);
+  const int count = Value_To_Word(std::string(value));
   m_requirements.resize(count);
   if (count == 0) return;
   static constexpr int combination_keys[3] = {2, 7, 8};
   for (int c = 0; c < 3; ++c) {
-    if (!callbacks.Get_Field(Requirements_Text(combination_keys[c]), value, false)) continue;
+    if (!fields.Get_Field(Plain_Keys.Get(combination_keys[c]), value, false)) continue;
+    const std::string text(value);
     TCombination& combination = m_combinations[c];
     combination.Numbers.Clear();
     combination.Kind = Requirements_Listed;
     for (int kind = Requirements_Always_True; kind <= Requirements_Any; ++kind)
-      if (Compare_Text_No_Case(value, Requirements_Text(kind + 2)) == 0) {
+      if (Compare_Text_No_Case(text, Requirements_Text(kind + 2)) == 0) {
         combination.Kind = static_cast<std::uint8_t>(kind);
         break;
       }
-    if (combination.Kind == Requirements_Listed && !Value_To_Word_List(value, combination.Numbers))
+    if (combination.Kind == Requirements_Listed && !Value_To_Word_List(text, combination.Numbers))
       combination.Numbers.Clear();
   }
   for (int n = 1; n <= count; ++n) {
-    std::string description;
-    callbacks.Get_Field(Numbered_Key(10, n), description, report_missing);
+    fields.Get_Field(Description_Keys.Get(n), value, report_missing);
+    std::string description(value);
     const int formula =
-        Formula_List ? Formula_List->Read_Formula_Field(Numbered_Key(11, n), callbacks, true) : 0;
-    if (formula > 0) m_requirements[n - 1] = TRequirement_Record{description, formula};
+        Formula_List ? Formula_List->Read_Formula_Field(Formula_Keys.Get(n), fields, true) : 0;
+    if (formula > 0) m_requirements[n - 1] = TRequirement_Record{std::move(description), formula};
   }
 }
 

@@ -14,6 +14,7 @@
 
 class TEmpire;
 class TRace;
+class TRecord_Fields;
 
 // Combination kinds.
 inline constexpr std::uint8_t Requirements_Always_True = 1;
@@ -32,6 +33,7 @@ class TRequirements {
   TRequirements(TFormula_Object_Ref owner, int owner_slot);
 
   void Read_From_Record(const TField_Callbacks& callbacks, bool report_missing);
+  void Read_From_Record(TRecord_Fields& fields, bool report_missing);
 
   // Extra binding and variable for the next evaluation only.
   void Add_Object_Binding(int slot, TFormula_Object_Ref object, std::int32_t value);

@@ -25,12 +25,20 @@ std::int32_t Truncate_Amount(double x) {
   return static_cast<std::int32_t>(std::trunc(x));
 }
 
+// Keys 1..3: the resources' formulas.
+thread_local TTable_Keys Cost_Keys = TTable_Keys::Of_Section(Sec::Datafile_ResourceCost);
+
 }  // namespace
 
 void TResource_Cost::Read_From_Record(const TField_Callbacks& callbacks) {
+  TRecord_Fields fields(callbacks);
+  Read_From_Record(fields);
+}
+
+void TResource_Cost::Read_From_Record(TRecord_Fields& fields) {
   for (int resource = 1; resource <= 3; ++resource)
     m_formulas[resource - 1] =
-        Formula_List ? Formula_List->Read_Formula_Field(Cost_Text(resource), callbacks, true) : 0;
+        Formula_List ? Formula_List->Read_Formula_Field(Cost_Keys.Get(resource), fields, true) : 0;
 }
 
 void TResource_Cost::Evaluate(int empire_number, int level, TResource_Amounts& amounts) const {

@@ -11,6 +11,8 @@
 #include "rules/Datafile_Base_Loader.h"
 #include "rules/Datafile_Formula_Line.h"
 
+class TRecord_Fields;
+
 class TResource_Cost {
  public:
   TResource_Cost(TFormula_Object_Ref owner, int owner_slot)
@@ -19,6 +21,7 @@ class TResource_Cost {
   // Reads the three formula keys; a missing key or a formula that does not
   // parse leaves that resource's formula 0 with the loader's error lines.
   void Read_From_Record(const TField_Callbacks& callbacks);
+  void Read_From_Record(TRecord_Fields& fields);
   // The three amounts for the empire with that number (0 none) and a level.
   void Evaluate(int empire_number, int level, TResource_Amounts& amounts) const;
   std::int32_t Get_Checksum() const;

@@ -26,6 +26,7 @@
 #include "gamedata/Datafile_ShipExperienceLevels.h"
 #include "gamedata/Datafile_VehicleSize.h"
 #include "gamedata/Datafile_VehicleUnitTypes.h"
+#include "rules/Abilities_Const.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
 
@@ -389,6 +390,56 @@ TEST_F(ShipData, ComponentRecordEdgeCases) {
   EXPECT_FALSE(Components[2]->Is_Weapon());
   EXPECT_FALSE(Components[2]->Has_Combat_Mode(1));
   EXPECT_EQ(Weapon_Family_Names->size(), 1u);
+}
+
+// The loaders take their keys from the string table once and keep them: a
+// key whose text changes in the table must be read under its new text, for
+// the record's own fields and for its cost, requirements and abilities.
+TEST_F(ShipData, ComponentKeysFollowAChangedStringTable) {
+  const int C = Sec::Datafile_ShipComponent, R = Sec::Datafile_ResourceCost,
+            Q = Sec::Datafile_Requirements, A = Sec::Abilities_Inherent;
+  auto numbered = [&](int section, int entry, int placeholder) {
+    return Replace_Placeholder(Key(section, entry), Key(section, placeholder), "1");
+  };
+  auto load = [&] {
+    const std::string path = Write_File({{
+        Key(C, 14) + " := Gun",
+        Key(R, 1) + " := 7",
+        Key(Q, 1) + " := 1",
+        numbered(Q, 10, 9) + " := Needs nothing",
+        numbered(Q, 11, 9) + " := 1 = 1",
+        Key(A, 1) + " := 1",
+        numbered(A, 3, 2) + " := " + Get_Ability_Type_Name(20),
+        numbered(A, 4, 2) + " := Cheaper",
+        numbered(A, 5, 2) + " := " + Get_Ability_Scope_Name(1),
+    }});
+    Load_Components_File(path);
+    ASSERT_EQ(Component_Count, 1);
+    const TShip_Component& gun = *Components[1];
+    EXPECT_EQ(gun.Name, "Gun");
+    EXPECT_EQ(Formula_List->Get_Text(gun.Cost.Get_Formula(1)), "7");
+    ASSERT_EQ(gun.Requirements.Count(), 1);
+    EXPECT_EQ(gun.Requirements.Get_Description(1), "Needs nothing");
+    ASSERT_EQ(gun.Abilities.Count(), 1);
+    EXPECT_EQ(gun.Abilities.Get_Ability(1).Type, 20);
+    EXPECT_EQ(gun.Abilities.Get_Ability(1).Description, "Cheaper");
+  };
+  load();
+  const struct {
+    int Section, Entry;
+    std::string Text;
+  } changes[] = {{C, 14, "Label"},
+                 {R, 1, "First Price"},
+                 {Q, 10, "Need " + Key(Q, 9) + " Told"},
+                 {A, 3, "Power " + Key(A, 2) + " Kind"}};
+  std::vector<std::string> kept;
+  for (const auto& change : changes) {
+    kept.push_back(Key(change.Section, change.Entry));
+    Main_Strings->Add_Section_Text(change.Section, change.Entry, change.Text);
+  }
+  load();
+  for (std::size_t i = 0; i < kept.size(); ++i)
+    Main_Strings->Add_Section_Text(changes[i].Section, changes[i].Entry, kept[i]);
 }
 
 TEST_F(ShipData, InventoryLayoutSlots) {
