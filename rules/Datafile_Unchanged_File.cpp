@@ -30,7 +30,14 @@ void TLoaded_File_Memory::Remember(const std::string& real_path, const TFile_Sta
                                    std::string_view bytes, std::uint64_t context) {
   m_real_path = real_path;
   m_stamp = stamp;
-  m_bytes.assign(bytes);
+  // A trusted stamp tells alone that the file did not change; the bytes are
+  // kept only for a file too recently written for its stamp to tell.
+  if (stamp.Trusted) {
+    m_bytes.clear();
+  } else {
+    m_bytes.assign(bytes);
+  }
+  m_has_bytes = !stamp.Trusted;
   m_context = context;
   m_valid = true;
 }
@@ -43,7 +50,8 @@ bool TLoaded_File_Memory::Holds_Unchanged(const std::string& real_path, const TF
 
 bool TLoaded_File_Memory::Holds_Bytes(const std::string& real_path, std::string_view bytes,
                                       std::uint64_t context) const {
-  return m_valid && m_context == context && m_real_path == real_path && m_bytes == bytes;
+  return m_valid && m_has_bytes && m_context == context && m_real_path == real_path &&
+         m_bytes == bytes;
 }
 
 TData_File_Read::TData_File_Read(const std::string& path, TLoaded_File_Memory& memory,

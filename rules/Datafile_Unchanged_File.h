@@ -34,7 +34,8 @@ class TLoaded_File_Memory {
   // The same file, unchanged by a trusted stamp equal to the one kept.
   bool Holds_Unchanged(const std::string& real_path, const TFile_Stamp& stamp,
                        std::uint64_t context) const;
-  // The same file holding the same bytes.
+  // The same file holding the same bytes (known only for a file whose stamp
+  // was not trusted when it was loaded).
   bool Holds_Bytes(const std::string& real_path, std::string_view bytes,
                    std::uint64_t context) const;
   void Renew_Stamp(const TFile_Stamp& stamp) { m_stamp = stamp; }
@@ -43,6 +44,7 @@ class TLoaded_File_Memory {
   std::string m_real_path;
   TFile_Stamp m_stamp;
   std::string m_bytes;
+  bool m_has_bytes = false;
   std::uint64_t m_context = 0;
   bool m_valid = false;
 };
