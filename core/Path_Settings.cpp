@@ -210,16 +210,15 @@ void TPath_Settings::Set_Game_Type(const std::string& folder_name, const std::st
 
 bool TPath_Settings::Resolve_Existing_File(std::string& path) const {
   path = Lower_Case_Text(path);
-  if (!Game_Files::File_Exists(path) && Game_Type_Active) {
-    const std::string type_folder = Lower_Case_Text(Get_Game_Type_Folder());
-    const size_t p = path.find(type_folder);
-    if (p != std::string::npos) {
-      std::string candidate =
-          Lower_Case_Text(Game_Root_Folder + path.substr(p + type_folder.size()));
-      if (candidate != path && Game_Files::File_Exists(candidate)) path = candidate;
-    }
-  }
-  return Game_Files::File_Exists(path);
+  if (Game_Files::File_Exists(path)) return true;
+  if (!Game_Type_Active) return false;
+  const std::string type_folder = Lower_Case_Text(Get_Game_Type_Folder());
+  const size_t p = path.find(type_folder);
+  if (p == std::string::npos) return false;
+  std::string candidate = Lower_Case_Text(Game_Root_Folder + path.substr(p + type_folder.size()));
+  if (candidate == path || !Game_Files::File_Exists(candidate)) return false;
+  path = std::move(candidate);
+  return true;
 }
 
 std::string TPath_Settings::Prefer_Game_Type_File(const std::string& path) const {

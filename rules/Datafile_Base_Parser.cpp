@@ -431,7 +431,10 @@ std::vector<TData_File_Key_List::TEntry>::const_iterator TData_File_Key_List::en
 // The room is one more than the file's size, so that the read that meets
 // the end needs no larger buffer.
 TData_File_Text::TData_File_Text(const std::string& file_name)
-    : m_real_path(Game_Files::Real_Path(file_name)) {
+    : TData_File_Text(file_name, Game_Files::Real_Path(file_name)) {}
+
+TData_File_Text::TData_File_Text(const std::string& file_name, std::string real_path)
+    : m_real_path(std::move(real_path)) {
   const TFile_Descriptor file(m_real_path);
   if (file.Get() < 0) throw EData_File_Read_Error("cannot open " + file_name);
   std::size_t room = Unknown_Size_Room;

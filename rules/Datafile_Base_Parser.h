@@ -103,6 +103,8 @@ class TData_File_Text {
  public:
   // Raises EData_File_Read_Error when the file cannot be opened or read.
   explicit TData_File_Text(const std::string& file_name);
+  // The same for the file's path on disk found already.
+  TData_File_Text(const std::string& file_name, std::string real_path);
   ~TData_File_Text();
   TData_File_Text(const TData_File_Text&) = delete;
   TData_File_Text& operator=(const TData_File_Text&) = delete;

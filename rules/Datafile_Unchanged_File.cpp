@@ -66,7 +66,7 @@ TData_File_Read::TData_File_Read(const std::string& path, TLoaded_File_Memory& m
     return;
   }
   try {
-    m_text.emplace(path);
+    m_text.emplace(path, real_path);
   } catch (const EData_File_Read_Error&) {
     return;  // the loader reports the file it cannot read
   }
