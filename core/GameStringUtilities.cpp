@@ -31,7 +31,7 @@ char Lower_Char(char c) {
 }
 // The first place at or after from where search stands in the text, letters
 // "a".."z" and "A".."Z" taken as equal; npos when none.
-size_t Find_No_Case(const std::string& text, const std::string& search, size_t from) {
+size_t Find_No_Case(std::string_view text, std::string_view search, size_t from) {
   if (search.size() > text.size()) return std::string::npos;
   const char first = Upper_Char(search[0]);
   for (size_t at = from; at + search.size() <= text.size(); ++at) {
@@ -262,6 +262,10 @@ int32_t Find_Text_Position(const std::string& sub_text, const std::string& text)
   return position == std::string::npos ? 0 : static_cast<int32_t>(position) + 1;
 }
 
+bool Contains_Text_No_Case(std::string_view text, std::string_view sub_text) {
+  return !sub_text.empty() && Find_No_Case(text, sub_text, 0) != std::string::npos;
+}
+
 int32_t Compare_Text_No_Case(const std::string& a, const std::string& b) {
   const size_t common = std::min(a.size(), b.size());
   for (size_t i = 0; i < common; ++i) {
@@ -286,6 +290,14 @@ std::string Upper_Case_Text(const std::string& text) {
 
 std::string Trim_Text(const std::string& text) {
   return Trim_Text_Left(Trim_Text_Right(text));
+}
+
+std::string_view Trim_Text_View(std::string_view text) {
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  while (first < last && Is_Trimmed(text[first])) ++first;
+  while (last > first && Is_Trimmed(text[last - 1])) --last;
+  return text.substr(first, last - first);
 }
 
 std::string Trim_Text_Left(const std::string& text) {

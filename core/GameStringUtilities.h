@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Game_Exceptions.h"
@@ -39,6 +40,9 @@ void Delete_Text_Part(std::string& text, int32_t start, int32_t count);
 // 1-based position of sub_text in text (letter case counts); 0 when absent or
 // when either is empty. Note the order: the sub-text comes first.
 int32_t Find_Text_Position(const std::string& sub_text, const std::string& text);
+// Whether sub_text stands in text, letters "a".."z" and "A".."Z" taken as
+// equal; false when either is empty.
+bool Contains_Text_No_Case(std::string_view text, std::string_view sub_text);
 // Difference of the first differing characters after folding "a".."z" to
 // "A".."Z", else length(a) - length(b); 0 means equal.
 int32_t Compare_Text_No_Case(const std::string& a, const std::string& b);
@@ -46,6 +50,8 @@ std::string Lower_Case_Text(const std::string& text);
 std::string Upper_Case_Text(const std::string& text);
 // Trimming removes every character with a code of 32 or less.
 std::string Trim_Text(const std::string& text);
+// The same as a view of the text, without a copy.
+std::string_view Trim_Text_View(std::string_view text);
 std::string Trim_Text_Left(const std::string& text);
 std::string Trim_Text_Right(const std::string& text);
 // Blanks in front until the text has at least length characters; never cuts.

@@ -48,17 +48,17 @@ std::int32_t Apply_Percent(std::int32_t value, double percent) {
   return static_cast<std::int32_t>(value * (percent + 100) / 100);
 }
 
-// The text split at "," with each item trimmed; empty items are kept.
-std::vector<std::string> Comma_List(const std::string& text) {
+// The text split at "," with each item trimmed; empty items are kept but
+// for one after a last ",".
+std::vector<std::string> Comma_List(std::string_view text) {
   std::vector<std::string> items;
-  std::string rest = Trim_Text(text);
-  int comma = Find_Text_Position(",", rest);
-  while (!rest.empty() && comma > 0) {
-    items.push_back(Trim_Text(Copy_Text(rest, 1, comma - 1)));
-    rest = Trim_Text(Copy_Text(rest, comma + 1, Text_Length(rest)));
-    comma = Find_Text_Position(",", rest);
+  std::string_view rest = Trim_Text_View(text);
+  for (std::size_t comma = rest.find(','); !rest.empty() && comma != rest.npos;
+       comma = rest.find(',')) {
+    items.emplace_back(Trim_Text_View(rest.substr(0, comma)));
+    rest = Trim_Text_View(rest.substr(comma + 1));
   }
-  if (!rest.empty()) items.push_back(rest);
+  if (!rest.empty()) items.emplace_back(rest);
   return items;
 }
 
@@ -156,9 +156,8 @@ void TWeapon_Properties::Set_Target_Types(const std::string& text) {
   if (text.empty()) return;
   const int count = Vehicle_Type_Count();
   Target_Types.assign(static_cast<std::size_t>(count) + 1, 0);
-  const std::string lower = Lower_Case_Text(text);
   for (int t = 1; t <= count; ++t)
-    if (Find_Text_Position(Lower_Case_Text(Vehicle_Type_Name(t)), lower) > 0) Target_Types[t] = 1;
+    if (Contains_Text_No_Case(text, Vehicle_Type_Name(t))) Target_Types[t] = 1;
 }
 
 bool TWeapon_Properties::Can_Target_Type(int vehicle_type) const {
@@ -345,12 +344,12 @@ std::int32_t TShip_Component::Get_Checksum() const {
 }
 
 void TShip_Component::Set_Vehicle_Types(const std::string& text) {
-  Vehicle_Types_Text = Trim_Text(text);
+  Vehicle_Types_Text = Trim_Text_View(text);
   Vehicle_Types = Comma_List(Vehicle_Types_Text);
 }
 
 void TShip_Component::Set_Tags(const std::string& text) {
-  Tags_Text = Trim_Text(text);
+  Tags_Text = Trim_Text_View(text);
   Tags = Comma_List(Tags_Text);
 }
 

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <unordered_map>
 #include <utility>
 
 #include "core/GameStringUtilities.h"
-#include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
 
@@ -101,16 +99,33 @@ void Fold_Name(std::string_view name, std::string& folded) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
 }
 
-// The types by their folded names, taken from the string table while it
-// holds, unchanged, the file the path settings name. A table changed since
-// it was loaded cannot vouch for its names: it is then searched name by name.
-class TType_Name_Index {
+// The types by their folded names and the scope names, taken from the string
+// table once per change of it.
+class TAbility_Name_Index {
  public:
-  // Answers whether the index holds the table's current names.
-  bool Current() {
-    if (m_table && m_table->Holds()) return true;
-    m_table = Vouched_String_Table();
-    if (!m_table) return false;
+  // The highest type of that name; 0 none.
+  std::uint16_t Find_Type(std::string_view name) {
+    m_Refresh();
+    Fold_Name(name, m_key);
+    const auto found = m_types.find(m_key);
+    return found == m_types.end() ? 0 : found->second;
+  }
+
+  // The highest scope of that name; 0 none.
+  std::uint8_t Find_Scope(std::string_view name) {
+    m_Refresh();
+    for (int scope = Ability_Scope_Count; scope >= 1; --scope)
+      if (Equal_No_Case(m_scopes[static_cast<std::size_t>(scope)], name))
+        return static_cast<std::uint8_t>(scope);
+    return 0;
+  }
+
+ private:
+  void m_Refresh() {
+    const std::uint64_t change_count = Main_Strings_Change_Count();
+    if (m_built && change_count == m_change_count) return;
+    m_built = true;
+    m_change_count = change_count;
     m_types.clear();
     for (const TName_Run& run : Name_Runs)
       for (int type = std::max(run.First, 1); type <= run.Last; ++type) {
@@ -118,43 +133,30 @@ class TType_Name_Index {
                   m_key);
         if (!m_key.empty()) m_types[m_key] = static_cast<std::uint16_t>(type);
       }
-    return true;
+    for (int scope = 1; scope <= Ability_Scope_Count; ++scope)
+      m_scopes[static_cast<std::size_t>(scope)] =
+          Main_Strings->Get_Text(Sec::Abilities_Const, scope);
   }
 
-  // The highest type of that name; 0 none. Only while Current.
-  std::uint16_t Find(std::string_view name) {
-    Fold_Name(name, m_key);
-    const auto found = m_types.find(m_key);
-    return found == m_types.end() ? 0 : found->second;
-  }
-
- private:
-  std::optional<TString_Table_Identity> m_table;  // the table the names were taken from
+  bool m_built = false;
+  std::uint64_t m_change_count = 0;
   std::unordered_map<std::string, std::uint16_t> m_types;
+  std::array<std::string, Ability_Scope_Count + 1> m_scopes;
   std::string m_key;  // reused room for a folded name
 };
 
-TType_Name_Index Type_Name_Index;
+thread_local TAbility_Name_Index Name_Index;
 
 }  // namespace
 
 std::uint16_t Find_Last_Ability_Type(std::string_view name) {
   if (!Main_Strings || name.empty()) return 0;
-  if (Type_Name_Index.Current()) return Type_Name_Index.Find(name);
-  for (auto run = std::rbegin(Name_Runs); run != std::rend(Name_Runs); ++run)
-    for (int type = run->Last; type >= std::max(run->First, 1); --type)
-      if (Equal_No_Case(
-              Main_Strings->Get_Text(Sec::Abilities_Const, run->Entry + (type - run->First)), name))
-        return static_cast<std::uint16_t>(type);
-  return 0;
+  return Name_Index.Find_Type(name);
 }
 
 std::uint8_t Find_Last_Ability_Scope(std::string_view name) {
   if (!Main_Strings || name.empty()) return 0;
-  for (int scope = Ability_Scope_Count; scope >= 1; --scope)
-    if (Equal_No_Case(Main_Strings->Get_Text(Sec::Abilities_Const, scope), name))
-      return static_cast<std::uint8_t>(scope);
-  return 0;
+  return Name_Index.Find_Scope(name);
 }
 
 std::string Get_Ability_Scope_Name(int scope) {

@@ -24,18 +24,29 @@ std::size_t Text_Hash(std::string_view text) {
   return std::hash<std::string_view>{}(text);
 }
 
-// The text with letters outside double-quoted texts lower-cased, into key:
-// two formula texts that differ only in the case of their words are one
-// formula, but different text constants stay different formulas.
-void Fold_Match_Key(std::string_view text, std::string& key) {
-  key.assign(text);
+// The text with letters outside double-quoted texts lower-cased: two formula
+// texts that differ only in the case of their words are one formula, but
+// different text constants stay different formulas. The view is the text
+// itself when that changes nothing, else the key's room holding the result.
+std::string_view Fold_Match_Key(std::string_view text, std::string& key) {
   bool quoted = false;
-  for (char& c : key) {
+  std::size_t i = 0;
+  for (; i < text.size(); ++i) {
+    if (text[i] == '"')
+      quoted = !quoted;
+    else if (!quoted && text[i] >= 'A' && text[i] <= 'Z')
+      break;
+  }
+  if (i == text.size()) return text;
+  key.assign(text);
+  for (; i < key.size(); ++i) {
+    char& c = key[i];
     if (c == '"')
       quoted = !quoted;
     else if (!quoted && c >= 'A' && c <= 'Z')
       c = static_cast<char>(c - 'A' + 'a');
   }
+  return key;
 }
 
 class TFormula_List_Loader : public TData_File_Loader {
@@ -101,8 +112,8 @@ const TData_File_Key& TTable_Keys::Get(int number) {
   }
   const std::size_t place = static_cast<std::size_t>(number);
   if (m_keys.size() <= place) m_keys.resize(place + 1);
-  std::optional<TData_File_Key>& key = m_keys[place];
-  if (!key) key.emplace(m_make(number));
+  std::unique_ptr<TData_File_Key>& key = m_keys[place];
+  if (!key) key = std::make_unique<TData_File_Key>(m_make(number));
   return *key;
 }
 
@@ -134,12 +145,19 @@ void TFormula_List::TText_Index::Add(std::size_t hash, int number) {
   ++m_count;
 }
 
-void TFormula_List::TText_Index::m_Grow() {
+void TFormula_List::TText_Index::Reserve(std::size_t count) {
+  std::size_t slots = 64;
+  while (slots < 2 * count) slots *= 2;
+  if (slots <= m_slots.size()) return;
   std::vector<TSlot> old = std::move(m_slots);
-  m_slots.assign(std::max<std::size_t>(64, 2 * old.size()), TSlot{});
+  m_slots.assign(slots, TSlot{});
   m_count = 0;
   for (const TSlot& slot : old)
     if (slot.Number != 0) Add(slot.Hash, slot.Number);
+}
+
+void TFormula_List::TText_Index::m_Grow() {
+  Reserve(m_slots.size() + 1);
 }
 
 int TFormula_List::m_find_name(std::string_view name) const {
@@ -148,9 +166,9 @@ int TFormula_List::m_find_name(std::string_view name) const {
 }
 
 int TFormula_List::m_find_text(std::string_view text) {
-  Fold_Match_Key(text, m_key);
-  m_key_hash = Text_Hash(m_key);
-  return m_by_text.Find(m_key, m_key_hash,
+  m_folded = Fold_Match_Key(text, m_key);
+  m_key_hash = Text_Hash(m_folded);
+  return m_by_text.Find(m_folded, m_key_hash,
                         [this](int n) -> const std::string& { return m_entries[n - 1].Folded; });
 }
 
@@ -186,6 +204,8 @@ void TFormula_List::Take_Over_Parsed_Lines(TFormula_List* old) {
   for (TEntry& entry : m_old)
     if (entry.Line && (!entry.Line->Parsed() || entry.Altered)) entry.Line.reset();
   m_entries.reserve(m_old.size());
+  m_by_text.Reserve(m_old.size());
+  m_by_name.Reserve(m_old.size());
 }
 
 bool TFormula_List::m_take_over(std::string_view text, TEntry& entry) {
@@ -219,7 +239,7 @@ bool TFormula_List::m_add_new(std::string_view name, std::string_view text, std:
   TEntry& entry = m_entries.emplace_back();
   if (!m_take_over(text, entry)) {
     entry.Text.assign(text);
-    entry.Folded.assign(m_key);
+    entry.Folded.assign(m_folded);
     entry.Checksum = Text_Checksum(entry.Text);
     entry.Line = std::make_unique<TFormula_Line>();
     entry.Line->Parse(entry.Text, entry.Error);

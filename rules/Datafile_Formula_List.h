@@ -4,7 +4,6 @@
 // to a formula by its number here (0 meaning no formula).
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -74,7 +73,7 @@ class TTable_Keys {
  private:
   TMaker m_make;
   std::uint64_t m_change_count = 0;
-  std::deque<std::optional<TData_File_Key>> m_keys;  // by number
+  std::vector<std::unique_ptr<TData_File_Key>> m_keys;  // by number
 };
 
 class TFormula_List {
@@ -137,6 +136,8 @@ class TFormula_List {
     int Find(std::string_view text, std::size_t hash, const TText_Of& text_of) const;
     // For a text not held yet.
     void Add(std::size_t hash, int number);
+    // Room for the count of texts without growing.
+    void Reserve(std::size_t count);
 
    private:
     struct TSlot {
@@ -150,8 +151,8 @@ class TFormula_List {
 
   // The number of the entry named exactly so; 0 none.
   int m_find_name(std::string_view name) const;
-  // Folds the text into m_key (see Add) and answers the number of the entry
-  // holding that text; 0 when none.
+  // Folds the text (see Add) into m_folded and answers the number of the
+  // entry holding that text; 0 when none.
   int m_find_text(std::string_view text);
   // The answer of Add for an entry found by its text.
   bool m_found_entry(int found, std::string& error_text, int& number) const;
@@ -166,11 +167,12 @@ class TFormula_List {
   void m_next_automatic_name();
 
   std::vector<TEntry> m_entries;
-  std::string m_key;  // reused room for folded texts
-  std::size_t m_key_hash = 0;
-  std::string m_name;     // reused room for automatic names
-  TText_Index m_by_text;  // folded text -> first number
-  TText_Index m_by_name;  // name -> lowest number
+  std::string m_key;           // reused room for folded texts
+  std::string_view m_folded;   // the last text folded, while that text lives
+  std::size_t m_key_hash = 0;  // of m_folded
+  std::string m_name;          // reused room for automatic names
+  TText_Index m_by_text;       // folded text -> first number
+  TText_Index m_by_name;       // name -> lowest number
   // The table every parse of this list was made under; empty when not one
   // vouched for.
   std::optional<TString_Table_Identity> m_table;

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "combat_model/Combat_Draw_Object.h"
+#include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Global_Formats.h"
 #include "core/Global_Names.h"
 #include "core/Host_Interface.h"
 #include "core/Path_Settings.h"
+#include "core/Struct.h"
 #include "empire/PlanetOwner.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_Planet.h"
@@ -390,6 +392,36 @@ TEST_F(ShipData, ComponentRecordEdgeCases) {
   EXPECT_FALSE(Components[2]->Is_Weapon());
   EXPECT_FALSE(Components[2]->Has_Combat_Mode(1));
   EXPECT_EQ(Weapon_Family_Names->size(), 1u);
+}
+
+TEST_F(ShipData, TagListsAndWeaponTargets) {
+  const struct {
+    std::string Text;
+    std::vector<std::string> Items;
+  } lists[] = {{"", {}},
+               {"  Beam  ", {"Beam"}},
+               {" Beam ,  Long Range ", {"Beam", "Long Range"}},
+               {"a,,b", {"a", "", "b"}},
+               {",a", {"", "a"}},
+               {"a, ", {"a"}},
+               {" , ", {""}}};
+  TShip_Component component;
+  for (const auto& list : lists) {
+    component.Set_Tags(list.Text);
+    EXPECT_EQ(component.Tags, list.Items) << "[" << list.Text << "]";
+  }
+  EXPECT_EQ(component.Tags_Text, ",");
+  EXPECT_TRUE(TShip_Component().Tags.empty());
+
+  // Type names are found anywhere in the text, letter case ignored.
+  TWeapon_Properties weapon;
+  weapon.Set_Target_Types("  " + Upper_Case_Text(Vehicle_Type_Name(2)) + " and " +
+                          Lower_Case_Text(Vehicle_Type_Name(4)) + "s");
+  ASSERT_GE(Vehicle_Type_Count(), 7);
+  for (int type = 0; type <= 7; ++type)
+    EXPECT_EQ(weapon.Can_Target_Type(type), type == 2 || type == 4) << type;
+  weapon.Set_Target_Types("");
+  EXPECT_FALSE(weapon.Can_Target_Type(2));
 }
 
 // The loaders take their keys from the string table once and keep them: a
