@@ -137,12 +137,10 @@ bool Is_Comment_Key(std::string_view key) {
 }
 
 // Blanks and control characters off both ends, without copying the line.
-std::string_view Trim_View(std::string_view text) {
-  std::size_t first = 0;
-  std::size_t last = text.size();
-  while (first < last && static_cast<unsigned char>(text[first]) <= 32) ++first;
-  while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32) --last;
-  return text.substr(first, last - first);
+std::string_view Trim_View(const char* first, const char* last) {
+  while (first < last && static_cast<unsigned char>(*first) <= 32) ++first;
+  while (last > first && static_cast<unsigned char>(last[-1]) <= 32) --last;
+  return std::string_view(first, static_cast<std::size_t>(last - first));
 }
 
 // The buffer of the last file text on this thread, kept for the next one.
@@ -505,11 +503,12 @@ void TData_File_Parser::m_Start(std::string_view text) {
   Find_Begin();
 }
 
-void TData_File_Parser::m_Take_Next_Line() {
+// Taken once per line of every file: kept inline in its two callers.
+[[gnu::always_inline]] inline void TData_File_Parser::m_Take_Next_Line() {
   const std::size_t start = m_next_start;
   const TLine_Scan scan = Scan_Line(m_text, start);
   const std::size_t end = scan.End;
-  m_current_line = m_text.substr(start, end - start);
+  m_current_line = std::string_view(m_text.data() + start, end - start);
   m_current_split = scan.Split == std::string_view::npos ? scan.Split : scan.Split - start;
   m_current_start = start;
   // "*END*" holds no line end: the line holds it when the next one starts
@@ -563,8 +562,9 @@ void TData_File_Parser::Read_Line() {
   }
   const std::size_t split = m_current_split;
   if (split != std::string_view::npos) {
-    m_current_key = Trim_View(m_current_line.substr(0, split));
-    m_current_value = Trim_View(m_current_line.substr(split + Key_Separator.size()));
+    const char* const line = m_current_line.data();
+    m_current_key = Trim_View(line, line + split);
+    m_current_value = Trim_View(line + split + Key_Separator.size(), line + m_current_line.size());
   } else if (Find_Pair(m_current_line, Comment_Marker[0], Comment_Marker[1]) !=
              std::string_view::npos) {
     m_current_key = Comment_Marker;
