@@ -33,9 +33,18 @@ char Lower_Char(char c) {
 // "a".."z" and "A".."Z" taken as equal; npos when none.
 size_t Find_No_Case(std::string_view text, std::string_view search, size_t from) {
   if (search.size() > text.size()) return std::string::npos;
-  const char first = Upper_Char(search[0]);
-  for (size_t at = from; at + search.size() <= text.size(); ++at) {
-    if (Upper_Char(text[at]) != first) continue;
+  const size_t last = text.size() - search.size();  // the last place it can start
+  const char upper = Upper_Char(search[0]);
+  const char lower = Lower_Char(search[0]);
+  for (size_t at = from; at <= last; ++at) {
+    if (upper == lower) {
+      // Not a letter: the library finds the first character faster.
+      const void* hit = std::memchr(text.data() + at, upper, last - at + 1);
+      if (hit == nullptr) return std::string::npos;
+      at = static_cast<size_t>(static_cast<const char*>(hit) - text.data());
+    } else if (text[at] != upper && text[at] != lower) {
+      continue;
+    }
     size_t i = 1;
     while (i < search.size() && Upper_Char(text[at + i]) == Upper_Char(search[i])) ++i;
     if (i == search.size()) return at;

@@ -502,7 +502,17 @@ void TComponent_Data_File_Loader::Read_Record(int n) {
 void TComponent_Data_File_Loader::m_Read_Weapon(TWeapon_Properties& weapon) {
   std::string_view value;
   if (m_Field(66, value, false)) weapon.Family_Name = value;
-  if (m_Field(28, value)) weapon.Set_Target_Types(std::string(value));
+  if (m_Field(28, value)) {
+    if (m_target_read && value == m_target_text) {
+      weapon.Target_Types_Text = m_target_text;
+      weapon.Target_Types = m_target_types;
+    } else {
+      weapon.Set_Target_Types(std::string(value));
+      m_target_text = weapon.Target_Types_Text;
+      m_target_types = weapon.Target_Types;
+      m_target_read = true;
+    }
+  }
   weapon.Damage_Type_Formula = m_Formula(29, false);
   for (int mode = 1; mode <= 2; ++mode) {
     const int first = mode == 1 ? 30 : 59;

@@ -181,4 +181,10 @@ class TComponent_Data_File_Loader : public TData_File_Loader {
   std::int32_t m_Formula(int entry, bool report);
   void m_Read_Weapon(TWeapon_Properties& weapon);
   void m_Read_Shot_Kind_Values(TWeapon_Properties& weapon);
+
+  // Weapons mostly share their target texts: the last one read, with the
+  // types it names (the type names do not change during a load).
+  std::string m_target_text;
+  std::vector<std::uint8_t> m_target_types;
+  bool m_target_read = false;
 };

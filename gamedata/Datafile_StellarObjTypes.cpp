@@ -22,13 +22,17 @@ constexpr std::uint8_t No_Planet_Size = 99;
 // [atmosphere 0..count][physical type 0..count]
 std::vector<std::vector<std::uint8_t>> Planet_Size_Table;
 
-std::string Type_Text(int entry) {
-  return Main_Strings ? Main_Strings->Get_Text(Sec::Datafile_StellarObjTypes, entry)
-                      : std::string();
+const std::string& Table_Text(int section, int entry) {
+  static const std::string none;
+  return Main_Strings ? Main_Strings->Get_Text(section, entry) : none;
 }
 
-std::string Sector_Type_Text(int entry) {
-  return Main_Strings ? Main_Strings->Get_Text(Sec::SectorTypeConstants, entry) : std::string();
+const std::string& Type_Text(int entry) {
+  return Table_Text(Sec::Datafile_StellarObjTypes, entry);
+}
+
+const std::string& Sector_Type_Text(int entry) {
+  return Table_Text(Sec::SectorTypeConstants, entry);
 }
 
 // Sector-type texts of the values 1.. of each star property.

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include "core/GameStringUtilities.h"
@@ -100,15 +101,17 @@ void Fold_Name(std::string_view name, std::string& folded) {
 }
 
 // The types by their folded names and the scope names, taken from the string
-// table once per change of it.
+// table again only when its texts of them have changed.
 class TAbility_Name_Index {
  public:
   // The highest type of that name; 0 none.
   std::uint16_t Find_Type(std::string_view name) {
     m_Refresh();
     Fold_Name(name, m_key);
-    const auto found = m_types.find(m_key);
-    return found == m_types.end() ? 0 : found->second;
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t at = Name_Hash(m_key) & mask; m_slots[at] != 0; at = (at + 1) & mask)
+      if (m_folded[m_slots[at]] == m_key) return m_slots[at];
+    return 0;
   }
 
   // The highest scope of that name; 0 none.
@@ -121,26 +124,61 @@ class TAbility_Name_Index {
   }
 
  private:
+  static std::size_t Name_Hash(std::string_view name) {
+    return std::hash<std::string_view>{}(name);
+  }
+  static const std::string& Type_Text(const TName_Run& run, int type) {
+    return Main_Strings->Get_Text(Sec::Abilities_Const, run.Entry + (type - run.First));
+  }
+
+  // Runs the types in ascending order with the table's text of each name.
+  template <class TVisit>
+  static bool Each_Type(const TVisit& visit) {
+    for (const TName_Run& run : Name_Runs)
+      for (int type = std::max(run.First, 1); type <= run.Last; ++type)
+        if (!visit(type, Type_Text(run, type))) return false;
+    return true;
+  }
+
+  bool m_Names_Unchanged() const {
+    for (int scope = 1; scope <= Ability_Scope_Count; ++scope)
+      if (m_scopes[static_cast<std::size_t>(scope)] !=
+          Main_Strings->Get_Text(Sec::Abilities_Const, scope))
+        return false;
+    return Each_Type([this](int type, const std::string& text) {
+      return m_names[static_cast<std::size_t>(type)] == text;
+    });
+  }
+
   void m_Refresh() {
     const std::uint64_t change_count = Main_Strings_Change_Count();
     if (m_built && change_count == m_change_count) return;
-    m_built = true;
     m_change_count = change_count;
-    m_types.clear();
-    for (const TName_Run& run : Name_Runs)
-      for (int type = std::max(run.First, 1); type <= run.Last; ++type) {
-        Fold_Name(Main_Strings->Get_Text(Sec::Abilities_Const, run.Entry + (type - run.First)),
-                  m_key);
-        if (!m_key.empty()) m_types[m_key] = static_cast<std::uint16_t>(type);
-      }
+    if (m_built && m_Names_Unchanged()) return;
+    m_built = true;
     for (int scope = 1; scope <= Ability_Scope_Count; ++scope)
       m_scopes[static_cast<std::size_t>(scope)] =
           Main_Strings->Get_Text(Sec::Abilities_Const, scope);
+    // A later type of the same name takes the earlier one's slot.
+    m_slots.fill(0);
+    const std::size_t mask = m_slots.size() - 1;
+    Each_Type([this, mask](int type, const std::string& text) {
+      m_names[static_cast<std::size_t>(type)] = text;
+      std::string& folded = m_folded[static_cast<std::size_t>(type)];
+      Fold_Name(text, folded);
+      if (folded.empty()) return true;
+      std::size_t at = Name_Hash(folded) & mask;
+      while (m_slots[at] != 0 && m_folded[m_slots[at]] != folded) at = (at + 1) & mask;
+      m_slots[at] = static_cast<std::uint16_t>(type);
+      return true;
+    });
   }
 
   bool m_built = false;
   std::uint64_t m_change_count = 0;
-  std::unordered_map<std::string, std::uint16_t> m_types;
+  std::array<std::string, Ability_Type_Highest + 1> m_names;   // by type, as the table has them
+  std::array<std::string, Ability_Type_Highest + 1> m_folded;  // by type
+  std::array<std::uint16_t, 512> m_slots{};                    // types by folded name; 0 empty
   std::array<std::string, Ability_Scope_Count + 1> m_scopes;
   std::string m_key;  // reused room for a folded name
 };

@@ -33,14 +33,20 @@ std::string Inherent_Text(int entry) {
 class TAbilities_Inherent::TKeys {
  public:
   TKeys(int key_mode, std::int32_t group) {
-    for (int field = 1; field <= Field_Count; ++field)
-      m_fields[static_cast<std::size_t>(field)].emplace([key_mode, group, field](int n) {
-        // Mode 1 entries follow the mode 0 ones: count 1 -> 15, fields 3..8 -> 16..21.
-        const int entry = key_mode == 0 ? field : (field == 1 ? 15 : field + 13);
-        std::string key = Inherent_Text(entry);
-        if (key_mode == 1) key = Replace_Placeholder(key, Inherent_Text(22), Int_To_Text(group));
-        return n > 0 ? Replace_Placeholder(key, Inherent_Text(2), Int_To_Text(n)) : key;
-      });
+    for (int field = 1; field <= Field_Count; ++field) {
+      // Mode 1 entries follow the mode 0 ones: count 1 -> 15, fields 3..8 -> 16..21.
+      const int entry = key_mode == 0 ? field : (field == 1 ? 15 : field + 13);
+      // The texts: the field's key, the ability's placeholder, the group's.
+      std::vector<int> texts = {entry, 2};
+      if (key_mode == 1) texts.push_back(22);
+      m_fields[static_cast<std::size_t>(field)].emplace(
+          Sec::Abilities_Inherent, std::move(texts),
+          [key_mode, group](int n, const std::vector<std::string>& text) {
+            std::string key = text[0];
+            if (key_mode == 1) key = Replace_Placeholder(key, text[2], Int_To_Text(group));
+            return n > 0 ? Replace_Placeholder(key, text[1], Int_To_Text(n)) : key;
+          });
+    }
   }
 
   // The keys of the mode and group.

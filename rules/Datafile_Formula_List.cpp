@@ -20,6 +20,12 @@ const std::string& List_Text(int entry) {
   return Main_Strings->Get_Text(Sec::Datafile_Formula_List, entry);
 }
 
+// The text of the table; empty while there is no table.
+const std::string& Table_Text(int section, int entry) {
+  static const std::string none;
+  return Main_Strings ? Main_Strings->Get_Text(section, entry) : none;
+}
+
 std::size_t Text_Hash(std::string_view text) {
   return std::hash<std::string_view>{}(text);
 }
@@ -98,22 +104,40 @@ void TRecord_Fields::Add_Invalid_Value_Error_With_Detail(std::string_view value,
     m_callbacks->Add_Invalid_Value_Error(std::string(value), key);
 }
 
+TTable_Keys::TTable_Keys(int section, std::vector<int> entries, TMaker make)
+    : m_section(section), m_entries(std::move(entries)), m_make(std::move(make)) {}
+
 TTable_Keys TTable_Keys::Of_Section(int section) {
-  return TTable_Keys([section](int entry) {
-    return Main_Strings ? Main_Strings->Get_Text(section, entry) : std::string();
-  });
+  return TTable_Keys(section, {}, nullptr);
 }
 
-const TData_File_Key& TTable_Keys::Get(int number) {
+bool TTable_Keys::m_Texts_Unchanged() const {
+  for (std::size_t i = 0; i < m_entries.size(); ++i)
+    if (Table_Text(m_section, m_entries[i]) != m_texts[i]) return false;
+  if (!m_make)
+    for (std::size_t n = 0; n < m_keys.size(); ++n)
+      if (m_keys[n] && m_keys[n]->Text() != Table_Text(m_section, static_cast<int>(n)))
+        return false;
+  return true;
+}
+
+const TData_File_Key& TTable_Keys::m_Get(int number) {
   const std::uint64_t change_count = Main_Strings_Change_Count();
-  if (change_count != m_change_count) {
-    m_keys.clear();
+  if (change_count != m_change_count || !m_texts_taken) {
+    if (!m_texts_taken || !m_Texts_Unchanged()) {
+      m_keys.clear();
+      m_texts.clear();
+      for (const int entry : m_entries) m_texts.push_back(Table_Text(m_section, entry));
+      m_texts_taken = true;
+    }
     m_change_count = change_count;
   }
   const std::size_t place = static_cast<std::size_t>(number);
   if (m_keys.size() <= place) m_keys.resize(place + 1);
   std::unique_ptr<TData_File_Key>& key = m_keys[place];
-  if (!key) key = std::make_unique<TData_File_Key>(m_make(number));
+  if (!key)
+    key = std::make_unique<TData_File_Key>(m_make ? m_make(number, m_texts)
+                                                  : Table_Text(m_section, number));
   return *key;
 }
 
@@ -160,12 +184,17 @@ void TFormula_List::TText_Index::m_Grow() {
   Reserve(m_slots.size() + 1);
 }
 
-int TFormula_List::m_find_name(std::string_view name) const {
-  return m_by_name.Find(name, Text_Hash(name),
+int TFormula_List::m_find_name(std::string_view name, std::size_t hash) const {
+  return m_by_name.Find(name, hash,
                         [this](int n) -> const std::string& { return m_entries[n - 1].Name; });
 }
 
-int TFormula_List::m_find_text(std::string_view text) {
+int TFormula_List::m_find_text(std::string_view text, std::size_t hash) {
+  m_text_hash = hash;
+  // An entry's own text needs no folding to be found.
+  if (const int exact = m_by_exact_text.Find(
+          text, hash, [this](int n) -> const std::string& { return m_entries[n - 1].Text; }))
+    return exact;
   m_folded = Fold_Match_Key(text, m_key);
   m_key_hash = Text_Hash(m_folded);
   return m_by_text.Find(m_folded, m_key_hash,
@@ -205,6 +234,7 @@ void TFormula_List::Take_Over_Parsed_Lines(TFormula_List* old) {
     if (entry.Line && (!entry.Line->Parsed() || entry.Altered)) entry.Line.reset();
   m_entries.reserve(m_old.size());
   m_by_text.Reserve(m_old.size());
+  m_by_exact_text.Reserve(m_old.size());
   m_by_name.Reserve(m_old.size());
 }
 
@@ -223,7 +253,7 @@ bool TFormula_List::m_take_over(std::string_view text, TEntry& entry) {
       m_old_indexed = true;
     }
     const int number = m_old_by_text.Find(
-        text, Text_Hash(text), [this](int n) -> const std::string& { return m_old[n - 1].Text; });
+        text, m_text_hash, [this](int n) -> const std::string& { return m_old[n - 1].Text; });
     if (number == 0 || !m_old[number - 1].Line) return false;
     found = static_cast<std::size_t>(number) - 1;
   }
@@ -248,7 +278,9 @@ bool TFormula_List::m_add_new(std::string_view name, std::string_view text, std:
   error_text = entry.Error;
   const int added = Count();
   m_by_text.Add(m_key_hash, added);
-  if (m_find_name(name) == 0) m_by_name.Add(Text_Hash(name), added);
+  m_by_exact_text.Add(m_text_hash, added);
+  const std::size_t name_hash = Text_Hash(name);
+  if (m_find_name(name, name_hash) == 0) m_by_name.Add(name_hash, added);
   if (!entry.Line->Parsed()) return false;
   number = added;
   return true;
@@ -258,7 +290,8 @@ bool TFormula_List::Add(const std::string& name, const std::string& text, std::s
                         int& number) {
   number = 0;
   error_text.clear();
-  if (const int found = m_find_text(text)) return m_found_entry(found, error_text, number);
+  if (const int found = m_find_text(text, Text_Hash(text)))
+    return m_found_entry(found, error_text, number);
   return m_add_new(name, text, error_text, number);
 }
 
@@ -271,10 +304,11 @@ void TFormula_List::m_next_automatic_name() {
 }
 
 int TFormula_List::Add_Unnamed(const std::string& text) {
-  if (const int named = m_find_name(text)) return named;
+  const std::size_t hash = Text_Hash(text);
+  if (const int named = m_find_name(text, hash)) return named;
   std::string error;
   int number = 0;
-  if (const int found = m_find_text(text)) {
+  if (const int found = m_find_text(text, hash)) {
     m_found_entry(found, error, number);
     return number;
   }
@@ -285,12 +319,13 @@ int TFormula_List::Add_Unnamed(const std::string& text) {
 
 bool TFormula_List::m_read_value(std::string_view value, std::string& error_text, int& number) {
   number = 0;
-  if (const int named = m_find_name(value)) {
+  const std::size_t hash = Text_Hash(value);
+  if (const int named = m_find_name(value, hash)) {
     number = named;
     return true;
   }
   // A text the list holds already needs no automatic name.
-  if (const int found = m_find_text(value)) return m_found_entry(found, error_text, number);
+  if (const int found = m_find_text(value, hash)) return m_found_entry(found, error_text, number);
   m_next_automatic_name();
   return m_add_new(m_name, value, error_text, number);
 }
@@ -325,7 +360,7 @@ void TFormula_List::Set_Long_Constant(int number, std::int32_t value) {
 }
 
 int TFormula_List::Find_By_Name(const std::string& name) const {
-  return m_find_name(name);
+  return m_find_name(name, Text_Hash(name));
 }
 
 TFormula_Line* TFormula_List::Get_Formula(int number) const {

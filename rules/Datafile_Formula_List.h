@@ -56,23 +56,37 @@ class TRecord_Fields {
   std::string m_value;  // the last value the callbacks gave
 };
 
-// Data-file keys made from string-table texts, numbered 0, 1, 2, ...: each
-// is made when first asked for and made again after any change of the table.
-// A key stays in place while the table is unchanged.
+// Data-file keys made from string-table texts, numbered 0, 1, 2, ...: each is
+// made when first asked for, and made again once a text it was made from has
+// changed in the table. A key stays in place until then.
 class TTable_Keys {
  public:
-  // The key text of a number.
-  using TMaker = std::function<std::string(int)>;
-  explicit TTable_Keys(TMaker make) : m_make(std::move(make)) {}
+  // The key text of a number from the texts of the source entries, in order.
+  using TMaker = std::function<std::string(int number, const std::vector<std::string>& texts)>;
+  // Keys made from the texts of those entries of the section.
+  TTable_Keys(int section, std::vector<int> entries, TMaker make);
   // The keys of a section's entries, by entry number.
   static TTable_Keys Of_Section(int section);
 
   // For a number of 0 or more.
-  const TData_File_Key& Get(int number);
+  const TData_File_Key& Get(int number) {
+    const std::size_t place = static_cast<std::size_t>(number);
+    if (place < m_keys.size() && m_keys[place] && m_change_count == Main_Strings_Change_Count())
+      return *m_keys[place];
+    return m_Get(number);
+  }
 
  private:
-  TMaker m_make;
-  std::uint64_t m_change_count = 0;
+  const TData_File_Key& m_Get(int number);
+  // Whether the table still holds the texts the keys were made from.
+  bool m_Texts_Unchanged() const;
+
+  int m_section;
+  std::vector<int> m_entries;
+  TMaker m_make;                     // none: a key is the text of the entry of its number
+  std::vector<std::string> m_texts;  // of m_entries, when the keys were made
+  bool m_texts_taken = false;
+  std::uint64_t m_change_count = 0;                     // of the table when last seen
   std::vector<std::unique_ptr<TData_File_Key>> m_keys;  // by number
 };
 
@@ -150,10 +164,11 @@ class TFormula_List {
   };
 
   // The number of the entry named exactly so; 0 none.
-  int m_find_name(std::string_view name) const;
-  // Folds the text (see Add) into m_folded and answers the number of the
-  // entry holding that text; 0 when none.
-  int m_find_text(std::string_view text);
+  int m_find_name(std::string_view name, std::size_t hash) const;
+  // The number of the entry holding the text (see Add), of the hash; 0 when
+  // none. Sets m_text_hash, and m_folded and m_key_hash when it is not an
+  // entry's own text.
+  int m_find_text(std::string_view text, std::size_t hash);
   // The answer of Add for an entry found by its text.
   bool m_found_entry(int found, std::string& error_text, int& number) const;
   // The answer of Add for a text m_find_text just did not find.
@@ -167,12 +182,14 @@ class TFormula_List {
   void m_next_automatic_name();
 
   std::vector<TEntry> m_entries;
-  std::string m_key;           // reused room for folded texts
-  std::string_view m_folded;   // the last text folded, while that text lives
-  std::size_t m_key_hash = 0;  // of m_folded
-  std::string m_name;          // reused room for automatic names
-  TText_Index m_by_text;       // folded text -> first number
-  TText_Index m_by_name;       // name -> lowest number
+  std::string m_key;            // reused room for folded texts
+  std::string_view m_folded;    // the last text folded, while that text lives
+  std::size_t m_key_hash = 0;   // of m_folded
+  std::size_t m_text_hash = 0;  // of the last text looked for
+  std::string m_name;           // reused room for automatic names
+  TText_Index m_by_text;        // folded text -> first number
+  TText_Index m_by_exact_text;  // text -> number
+  TText_Index m_by_name;        // name -> lowest number
   // The table every parse of this list was made under; empty when not one
   // vouched for.
   std::optional<TString_Table_Identity> m_table;

@@ -22,9 +22,10 @@ thread_local TTable_Keys Plain_Keys = TTable_Keys::Of_Section(Sec::Datafile_Requ
 
 // The key of the entry with its placeholder replaced by requirement n.
 TTable_Keys Numbered_Keys(int entry) {
-  return TTable_Keys([entry](int n) {
-    return Replace_Placeholder(Requirements_Text(entry), Requirements_Text(9), Int_To_Text(n));
-  });
+  return TTable_Keys(Sec::Datafile_Requirements, {entry, 9},
+                     [](int n, const std::vector<std::string>& texts) {
+                       return Replace_Placeholder(texts[0], texts[1], Int_To_Text(n));
+                     });
 }
 thread_local TTable_Keys Description_Keys = Numbered_Keys(10);
 thread_local TTable_Keys Formula_Keys = Numbered_Keys(11);
