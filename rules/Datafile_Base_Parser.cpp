@@ -118,6 +118,22 @@ std::size_t Folded_Hash(std::string_view key) {
   return hash ^ (hash >> 29);
 }
 
+// A short print of a key, letter case ignored as in Folded_Hash, from its
+// size and its first and last eight characters: keys with different prints
+// are different keys.
+std::size_t Key_Print(std::string_view key) {
+  constexpr std::uint64_t case_bits = 0x2020202020202020ull;
+  const std::size_t n = key.size();
+  std::uint64_t word = n;
+  if (n < 8) {
+    word ^= Short_Word(key) | case_bits;
+  } else {
+    word ^=
+        (Load_8(key.data()) | case_bits) ^ std::rotl(Load_8(key.data() + n - 8) | case_bits, 29);
+  }
+  return static_cast<std::size_t>((word * 0x9E3779B97F4A7C15ull) >> 54);
+}
+
 // Where the two characters first stand together in the text, or npos.
 std::size_t Find_Pair(std::string_view text, char first, char second) {
   const char* const begin = text.data();
@@ -310,6 +326,9 @@ std::size_t Slot_Count_For(std::size_t keys) {
 void TData_File_Key_List::Clear() {
   m_sorted_valid = false;
   m_guess = 0;
+  m_seen.fill(0);
+  m_maybe_twice = false;
+  m_scanned = 0;
   // The records of one file are much alike: an indexed list makes room for
   // as many keys as the record just cleared held.
   if (m_indexed) m_Reset_Slots(m_entries.size());
@@ -361,9 +380,37 @@ void TData_File_Key_List::Add(std::string_view key, int position) {
   if (m_indexed) {
     m_Insert(key, position);
   } else {
+    if (!m_maybe_twice) m_Note_Seen(key);
     m_entries.push_back(TEntry{key, position});
   }
   m_sorted_valid = false;
+}
+
+void TData_File_Key_List::m_Note_Seen(std::string_view key) {
+  const std::size_t print = Key_Print(key);
+  std::uint64_t& word = m_seen[print / 64];
+  const std::uint64_t bit = std::uint64_t{1} << (print % 64);
+  m_maybe_twice = (word & bit) != 0;
+  word |= bit;
+}
+
+int TData_File_Key_List::m_Find_Unindexed(std::string_view key) const {
+  if (!m_maybe_twice) {
+    if (m_Guess_Is(key)) return m_entries[m_guess++].Position;
+    // A key asked out of order or not there: a small record is cheaper to
+    // run through than to index, up to a bound per record.
+    if (m_scanned + m_entries.size() <= Scan_Limit) {
+      m_scanned += m_entries.size();
+      for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        if (!Equal_No_Case(m_entries[i].Key, key)) continue;
+        m_guess = i + 1;
+        return m_entries[i].Position;
+      }
+      return -1;
+    }
+  }
+  m_Index();
+  return Unanswered;
 }
 
 void TData_File_Key_List::m_Insert(std::string_view key, int position) const {
@@ -381,7 +428,7 @@ void TData_File_Key_List::m_Insert(std::string_view key, int position) const {
 }
 
 int TData_File_Key_List::Count() const {
-  m_Index();
+  if (m_maybe_twice) m_Index();
   return static_cast<int>(m_entries.size());
 }
 
@@ -398,13 +445,15 @@ bool TData_File_Key_List::m_Guess_Is(std::string_view key) const {
 }
 
 int TData_File_Key_List::Find(std::string_view key) const {
-  m_Index();
+  if (!m_indexed)
+    if (const int found = m_Find_Unindexed(key); found != Unanswered) return found;
   if (m_Guess_Is(key)) return m_entries[m_guess++].Position;
   return m_Find(key, static_cast<std::uint32_t>(Folded_Hash(key)));
 }
 
 int TData_File_Key_List::Find(const TData_File_Key& key) const {
-  m_Index();
+  if (!m_indexed)
+    if (const int found = m_Find_Unindexed(key.Text()); found != Unanswered) return found;
   if (m_Guess_Is(key.Text())) return m_entries[m_guess++].Position;
   return m_Find(key.Text(), static_cast<std::uint32_t>(key.Hash()));
 }

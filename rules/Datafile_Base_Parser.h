@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -37,8 +38,9 @@ class TData_File_Key {
 // list. A key added twice is kept once, with the text it was first added with
 // and the position of its later value. Keys view the file's text: they are
 // valid while the record is being read. The keys are indexed when first
-// searched, so that a reader that takes them in the file's order pays for no
-// index.
+// searched out of the file's order (or, when two keys may be the same, when
+// first searched at all), so that a reader that takes them in the file's
+// order pays for no index.
 class TData_File_Key_List {
  public:
   struct TEntry {
@@ -68,6 +70,15 @@ class TData_File_Key_List {
 
   // Builds the index over the keys added so far; later keys go straight in.
   void m_Index() const;
+  // Before the index: the key's value position when it is the next key in
+  // the file's order and no key may have been added twice; otherwise the
+  // index is built and the answer is Unanswered.
+  static constexpr int Unanswered = -2;
+  // Keys compared by running through the record before it is indexed.
+  static constexpr std::size_t Scan_Limit = 512;
+  int m_Find_Unindexed(std::string_view key) const;
+  // Marks the key's print as seen, noting when it was seen before.
+  void m_Note_Seen(std::string_view key);
   void m_Insert(std::string_view key, int position) const;
   void m_Grow_Slots() const;
   // Empties the used slots and makes room for the given count of keys, within
@@ -82,6 +93,11 @@ class TData_File_Key_List {
   // entries it orders change under const.
   mutable std::vector<TEntry> m_entries;  // in the order first added
   mutable bool m_indexed = false;
+  // The prints of the keys added before the index (one bit each), and
+  // whether one came twice, so that two keys may be the same.
+  std::array<std::uint64_t, 16> m_seen{};
+  bool m_maybe_twice = false;
+  mutable std::size_t m_scanned = 0;
   mutable std::vector<TSlot> m_slots;  // open addressing, at most half full
   // Where the entries sit in m_slots, so that emptying the table touches
   // only those; the buffer the table moves to when it grows; and the keys

@@ -41,6 +41,45 @@ TEST(Data_File_Key_List, RecordsOfVeryDifferentSizesFindTheirOwnKeys) {
   }
 }
 
+// Keys asked in the file's order are answered before any index is built;
+// a key added twice still answers with its later value, whatever the order
+// of the questions.
+TEST(Data_File_Key_List, AnswersInAnyOrderWithAndWithoutRepeatedKeys) {
+  struct TCase {
+    const char* Name;
+    std::vector<std::string> Added;
+    std::vector<std::pair<std::string, int>> Asked;  // key, expected position
+  };
+  const std::vector<TCase> cases = {
+      {"in order", {"Name", "Size", "Cost"}, {{"name", 0}, {"SIZE", 1}, {"Cost", 2}}},
+      {"out of order and absent",
+       {"Name", "Size", "Cost"},
+       {{"Cost", 2}, {"Range", -1}, {"Name", 0}, {"Size", 1}, {"Size", 1}}},
+      {"repeated last, asked in order",
+       {"Name", "Size", "NAME"},
+       {{"Name", 2}, {"Size", 1}, {"name", 2}}},
+      {"repeated at once", {"Size", "size", "Name"}, {{"Size", 1}, {"Name", 2}}},
+  };
+  std::vector<std::string> many;
+  for (int n = 0; n < 300; ++n) many.push_back("Ability " + std::to_string(n) + " Amount");
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TData_File_Key_List keys;
+    for (int round = 0; round < 2; ++round) {
+      keys.Clear();
+      for (std::size_t i = 0; i < c.Added.size(); ++i) keys.Add(c.Added[i], static_cast<int>(i));
+      for (const auto& [key, position] : c.Asked) {
+        EXPECT_EQ(keys.Find(key), position) << key;
+        EXPECT_EQ(keys.Find(TData_File_Key(key)), position) << key;
+      }
+      // A large record between the rounds leaves nothing behind.
+      keys.Clear();
+      for (int n = 0; n < 300; ++n) keys.Add(many[static_cast<std::size_t>(n)], n);
+      EXPECT_EQ(keys.Find(many[299]), 299);
+    }
+  }
+}
+
 class Data_File_Key_List_Parse : public TData_File_Test {};
 
 // The first record sizes the table from the file: a file of one large
