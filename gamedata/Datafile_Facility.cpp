@@ -8,6 +8,7 @@
 #include "empire/Race.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "rules/Datafile_Record_Fields.h"
 #include "rules/GeneralReports.h"
 
 std::vector<std::unique_ptr<TFacility>> Facilities(1);

@@ -4,8 +4,8 @@
 #include "core/Global.h"
 #include "core/Path_Settings.h"
 #include "core/Struct.h"
-#include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "rules/Datafile_Record_Fields.h"
 #include "rules/GeneralReports.h"
 
 std::vector<std::unique_ptr<TComponent_Enhancement>> Component_Enhancements(1);

@@ -14,6 +14,7 @@
 #include "rules/Abilities_Galaxy.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "rules/Datafile_Record_Fields.h"
 #include "rules/GeneralReports.h"
 
 std::vector<std::unique_ptr<TShip_Component>> Components(1);

@@ -10,6 +10,7 @@
 #include "gamedata/Datafile_PlanetSize.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "rules/Datafile_Record_Fields.h"
 #include "rules/GeneralReports.h"
 
 std::vector<std::unique_ptr<TStellar_Object_Type>> Stellar_Object_Types(1);

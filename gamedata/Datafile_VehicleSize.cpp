@@ -11,6 +11,7 @@
 #include "gamedata/Datafile_Inventory_Layout.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "rules/Datafile_Record_Fields.h"
 #include "rules/GeneralReports.h"
 
 std::vector<std::unique_ptr<TVehicle_Size>> Vehicle_Sizes(1);

@@ -20,12 +20,6 @@ const std::string& List_Text(int entry) {
   return Main_Strings->Get_Text(Sec::Datafile_Formula_List, entry);
 }
 
-// The text of the table; empty while there is no table.
-const std::string& Table_Text(int section, int entry) {
-  static const std::string none;
-  return Main_Strings ? Main_Strings->Get_Text(section, entry) : none;
-}
-
 std::size_t Text_Hash(std::string_view text) {
   return std::hash<std::string_view>{}(text);
 }
@@ -78,68 +72,6 @@ class TFormula_List_Loader : public TData_File_Loader {
 };
 
 }  // namespace
-
-bool TRecord_Fields::Get_Field(const TData_File_Key& key, std::string_view& value, bool report) {
-  if (m_loader) return m_loader->Get_Field(key, value, report);
-  const bool found = m_callbacks->Get_Field(key.Text(), m_value, report);
-  value = m_value;
-  return found;
-}
-
-void TRecord_Fields::Add_Invalid_Value_Error(std::string_view value, const std::string& key) {
-  if (m_loader)
-    m_loader->Add_Invalid_Value_Error(std::string(value), key);
-  else
-    m_callbacks->Add_Invalid_Value_Error(std::string(value), key);
-}
-
-void TRecord_Fields::Add_Invalid_Value_Error_With_Detail(std::string_view value,
-                                                         const std::string& key,
-                                                         const std::string& detail) {
-  if (m_loader)
-    m_loader->Add_Invalid_Value_Error_With_Detail(std::string(value), key, detail);
-  else if (m_callbacks->Add_Invalid_Value_Error_With_Detail)
-    m_callbacks->Add_Invalid_Value_Error_With_Detail(std::string(value), key, detail);
-  else if (m_callbacks->Add_Invalid_Value_Error)
-    m_callbacks->Add_Invalid_Value_Error(std::string(value), key);
-}
-
-TTable_Keys::TTable_Keys(int section, std::vector<int> entries, TMaker make)
-    : m_section(section), m_entries(std::move(entries)), m_make(std::move(make)) {}
-
-TTable_Keys TTable_Keys::Of_Section(int section) {
-  return TTable_Keys(section, {}, nullptr);
-}
-
-bool TTable_Keys::m_Texts_Unchanged() const {
-  for (std::size_t i = 0; i < m_entries.size(); ++i)
-    if (Table_Text(m_section, m_entries[i]) != m_texts[i]) return false;
-  if (!m_make)
-    for (std::size_t n = 0; n < m_keys.size(); ++n)
-      if (m_keys[n] && m_keys[n]->Text() != Table_Text(m_section, static_cast<int>(n)))
-        return false;
-  return true;
-}
-
-const TData_File_Key& TTable_Keys::m_Get(int number) {
-  const std::uint64_t change_count = Main_Strings_Change_Count();
-  if (change_count != m_change_count || !m_texts_taken) {
-    if (!m_texts_taken || !m_Texts_Unchanged()) {
-      m_keys.clear();
-      m_texts.clear();
-      for (const int entry : m_entries) m_texts.push_back(Table_Text(m_section, entry));
-      m_texts_taken = true;
-    }
-    m_change_count = change_count;
-  }
-  const std::size_t place = static_cast<std::size_t>(number);
-  if (m_keys.size() <= place) m_keys.resize(place + 1);
-  std::unique_ptr<TData_File_Key>& key = m_keys[place];
-  if (!key)
-    key = std::make_unique<TData_File_Key>(m_make ? m_make(number, m_texts)
-                                                  : Table_Text(m_section, number));
-  return *key;
-}
 
 void TFormula_List::TText_Index::Clear() {
   m_slots.clear();

@@ -8,6 +8,7 @@
 #include "rules/Datafile_Base_Parser.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "rules/Datafile_Record_Fields.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "empire/Race.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "rules/Datafile_Record_Fields.h"
 
 namespace {
 

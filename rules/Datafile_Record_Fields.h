@@ -1,0 +1,71 @@
+#pragma once
+
+// What the shared readers of field groups (formulas, costs, requirements,
+// abilities) and the loaders read a record through: the record's fields, and
+// data-file keys made from string-table texts once per change of them.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/Datafile_Base_Loader.h"
+#include "rules/Datafile_Main_Strings.h"
+
+// The current record of a running load as the shared readers of field
+// groups (formulas, costs, requirements, abilities) see it: straight from the
+// loader, with values viewed in the file's text, or through its callbacks.
+class TRecord_Fields {
+ public:
+  explicit TRecord_Fields(TData_File_Loader& loader) : m_loader(&loader) {}
+  explicit TRecord_Fields(const TField_Callbacks& callbacks) : m_callbacks(&callbacks) {}
+
+  // As the loader's Get_Field; the value stays valid until the next call.
+  bool Get_Field(const TData_File_Key& key, std::string_view& value, bool report);
+  void Add_Invalid_Value_Error(std::string_view value, const std::string& key);
+  // The invalid-value line and the detail; callbacks without the detail
+  // form give the invalid-value line alone.
+  void Add_Invalid_Value_Error_With_Detail(std::string_view value, const std::string& key,
+                                           const std::string& detail);
+
+ private:
+  TData_File_Loader* m_loader = nullptr;
+  const TField_Callbacks* m_callbacks = nullptr;
+  std::string m_value;  // the last value the callbacks gave
+};
+
+// Data-file keys made from string-table texts, numbered 0, 1, 2, ...: each is
+// made when first asked for, and made again once a text it was made from has
+// changed in the table. A key stays in place until then.
+class TTable_Keys {
+ public:
+  // The key text of a number from the texts of the source entries, in order.
+  using TMaker = std::function<std::string(int number, const std::vector<std::string>& texts)>;
+  // Keys made from the texts of those entries of the section.
+  TTable_Keys(int section, std::vector<int> entries, TMaker make);
+  // The keys of a section's entries, by entry number.
+  static TTable_Keys Of_Section(int section);
+
+  // For a number of 0 or more.
+  const TData_File_Key& Get(int number) {
+    const std::size_t place = static_cast<std::size_t>(number);
+    if (place < m_keys.size() && m_keys[place] && m_change_count == Main_Strings_Change_Count())
+      return *m_keys[place];
+    return m_Get(number);
+  }
+
+ private:
+  const TData_File_Key& m_Get(int number);
+  // Whether the table still holds the texts the keys were made from.
+  bool m_Texts_Unchanged() const;
+
+  int m_section;
+  std::vector<int> m_entries;
+  TMaker m_make;                     // none: a key is the text of the entry of its number
+  std::vector<std::string> m_texts;  // of m_entries, when the keys were made
+  bool m_texts_taken = false;
+  std::uint64_t m_change_count = 0;                     // of the table when last seen
+  std::vector<std::unique_ptr<TData_File_Key>> m_keys;  // by number
+};
