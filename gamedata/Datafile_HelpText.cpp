@@ -2,7 +2,9 @@
 
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
+#include "core/Global_Formats.h"
 #include "core/Path_Settings.h"
+#include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/GeneralReports.h"
 
@@ -27,38 +29,6 @@ std::string Item(const std::vector<std::string>& list, int k) {
                                                       : std::string();
 }
 
-// A key with a placeholder, split once where the placeholder stands (letter
-// case ignored, every place, as Replace_Placeholder finds them), so that
-// filling in each item number costs no search.
-class TKey_Template {
- public:
-  TKey_Template(const std::string& text, const std::string& placeholder) {
-    if (placeholder.empty()) {
-      m_pieces.push_back(text);
-      return;
-    }
-    const std::string upper_text = Upper_Case_Text(text);
-    const std::string upper_placeholder = Upper_Case_Text(placeholder);
-    std::size_t rest = 0;
-    for (;;) {
-      const std::size_t found = upper_text.find(upper_placeholder, rest);
-      if (found == std::string::npos) break;
-      m_pieces.push_back(text.substr(rest, found - rest));
-      rest = found + placeholder.size();
-    }
-    m_pieces.push_back(text.substr(rest));
-  }
-
-  // The key with the value in the placeholder's places.
-  void Fill(const std::string& value, std::string& key) const {
-    key = m_pieces.front();
-    for (std::size_t i = 1; i < m_pieces.size(); ++i) key.append(value).append(m_pieces[i]);
-  }
-
- private:
-  std::vector<std::string> m_pieces;  // the text around the placeholders
-};
-
 // Groups whose items are read, with their item counts.
 struct TGroup_Items {
   int Group;
@@ -68,6 +38,38 @@ constexpr TGroup_Items Groups_With_Items[] = {{1, 8},  {4, 8},    {44, 8},   {86
                                               {97, 8}, {104, 26}, {110, 239}};
 
 constexpr int Item_Placeholder_Entry = 349;
+
+// The keys of the topics, by entry of the section.
+TTable_Keys& Topic_Keys() {
+  static TTable_Keys keys = TTable_Keys::Of_Section(Sec::Datafile_HelpText);
+  return keys;
+}
+
+// The item keys of a group's titles and descriptions, by item number: the
+// group's key template with the item number in the placeholder's places.
+struct TGroup_Keys {
+  TGroup_Items Items;
+  TTable_Keys Titles;
+  TTable_Keys Texts;
+};
+
+TTable_Keys Item_Keys(int template_entry) {
+  return TTable_Keys(Sec::Datafile_HelpText, {template_entry, Item_Placeholder_Entry},
+                     [](int number, const std::vector<std::string>& texts) {
+                       return Replace_Placeholder(texts[0], texts[1], Int_To_Text(number));
+                     });
+}
+
+std::vector<TGroup_Keys>& Group_Keys() {
+  static std::vector<TGroup_Keys> keys = [] {
+    std::vector<TGroup_Keys> made;
+    for (const TGroup_Items& items : Groups_With_Items)
+      made.push_back(TGroup_Keys{items, Item_Keys(Help_Group_Title_Entry(items.Group)),
+                                 Item_Keys(Help_Group_Text_Entry(items.Group))});
+    return made;
+  }();
+  return keys;
+}
 
 }  // namespace
 
@@ -87,14 +89,14 @@ std::string TDatafile_Help_Text::Get_Topic_Text(int n) const {
   return In_Topics(n) ? Topic_Texts[n] : std::string();
 }
 
-void TDatafile_Help_Text::Set_Topic_Title(int n, const std::string& text) {
+void TDatafile_Help_Text::Set_Topic_Title(int n, std::string_view text) {
   m_loaded_file.Forget();
-  if (In_Topics(n)) Topic_Titles[n] = text;
+  if (In_Topics(n)) Topic_Titles[n].assign(text);
 }
 
-void TDatafile_Help_Text::Set_Topic_Text(int n, const std::string& text) {
+void TDatafile_Help_Text::Set_Topic_Text(int n, std::string_view text) {
   m_loaded_file.Forget();
-  if (In_Topics(n)) Topic_Texts[n] = text;
+  if (In_Topics(n)) Topic_Texts[n].assign(text);
 }
 
 std::string TDatafile_Help_Text::Get_Group_Title(int g, int k) const {
@@ -105,14 +107,14 @@ std::string TDatafile_Help_Text::Get_Group_Text(int g, int k) const {
   return In_Groups(g) ? Item(Group_Texts[g], k) : std::string();
 }
 
-void TDatafile_Help_Text::Add_Group_Title(int g, const std::string& text) {
+void TDatafile_Help_Text::Add_Group_Title(int g, std::string_view text) {
   m_loaded_file.Forget();
-  if (In_Groups(g)) Group_Titles[g].push_back(text);
+  if (In_Groups(g)) Group_Titles[g].emplace_back(text);
 }
 
-void TDatafile_Help_Text::Add_Group_Text(int g, const std::string& text) {
+void TDatafile_Help_Text::Add_Group_Text(int g, std::string_view text) {
   m_loaded_file.Forget();
-  if (In_Groups(g)) Group_Texts[g].push_back(text);
+  if (In_Groups(g)) Group_Texts[g].emplace_back(text);
 }
 
 int Help_Topic_Title_Entry(int n) {
@@ -160,24 +162,23 @@ TDatafile_Help_Text_Data_File_Loader::TDatafile_Help_Text_Data_File_Loader(
     : TData_File_Loader(std::move(file_name)), f_texts(texts) {}
 
 void TDatafile_Help_Text_Data_File_Loader::Read_Record(int) {
-  std::string value;
+  Read_Keys_In_File_Order([this](auto&& get) { m_Read_All(get); }, [this] { f_texts.Clear(); });
+}
+
+template <class TGet>
+void TDatafile_Help_Text_Data_File_Loader::m_Read_All(TGet&& get) {
+  TTable_Keys& topic_keys = Topic_Keys();
+  std::string_view value;
   for (int n = 1; n <= TDatafile_Help_Text::Topic_Count; ++n) {
     const int entry = Help_Topic_Title_Entry(n);
     if (entry == 0) continue;
-    if (Get_Field(Sec::Datafile_HelpText, entry, value)) f_texts.Set_Topic_Title(n, value);
-    if (Get_Field(Sec::Datafile_HelpText, entry + 1, value)) f_texts.Set_Topic_Text(n, value);
+    if (get(topic_keys.Get(entry), value)) f_texts.Set_Topic_Title(n, value);
+    if (get(topic_keys.Get(entry + 1), value)) f_texts.Set_Topic_Text(n, value);
   }
-  const std::string placeholder = Text(Item_Placeholder_Entry);
-  std::string key;
-  for (const TGroup_Items& items : Groups_With_Items) {
-    const TKey_Template title_template(Text(Help_Group_Title_Entry(items.Group)), placeholder);
-    const TKey_Template text_template(Text(Help_Group_Text_Entry(items.Group)), placeholder);
-    for (int k = 1; k <= items.Count; ++k) {
-      const std::string number = Int_To_Text(k);
-      title_template.Fill(number, key);
-      if (Get_Field(key, value, true)) f_texts.Add_Group_Title(items.Group, value);
-      text_template.Fill(number, key);
-      if (Get_Field(key, value, true)) f_texts.Add_Group_Text(items.Group, value);
+  for (TGroup_Keys& keys : Group_Keys()) {
+    for (int k = 1; k <= keys.Items.Count; ++k) {
+      if (get(keys.Titles.Get(k), value)) f_texts.Add_Group_Title(keys.Items.Group, value);
+      if (get(keys.Texts.Get(k), value)) f_texts.Add_Group_Text(keys.Items.Group, value);
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/Datafile_Base_Loader.h"
@@ -19,14 +20,14 @@ class TDatafile_Help_Text {
   // Empty outside 1..Topic_Count.
   std::string Get_Topic_Title(int n) const;
   std::string Get_Topic_Text(int n) const;
-  void Set_Topic_Title(int n, const std::string& text);
-  void Set_Topic_Text(int n, const std::string& text);
+  void Set_Topic_Title(int n, std::string_view text);
+  void Set_Topic_Text(int n, std::string_view text);
   // Item k of group g; empty when g is outside 1..Group_Count or k outside the list.
   std::string Get_Group_Title(int g, int k) const;
   std::string Get_Group_Text(int g, int k) const;
   // Appends to group g (ignored outside 1..Group_Count).
-  void Add_Group_Title(int g, const std::string& text);
-  void Add_Group_Text(int g, const std::string& text);
+  void Add_Group_Title(int g, std::string_view text);
+  void Add_Group_Text(int g, std::string_view text);
   // What the texts were last loaded from without errors; any change forgets it.
   TLoaded_File_Memory& Loaded_File() { return m_loaded_file; }
 
@@ -65,5 +66,9 @@ class TDatafile_Help_Text_Data_File_Loader : public TData_File_Loader {
   void Read_Record(int record_number) override;
 
  private:
+  // Reads every key through get(key, value) -> found, in a fixed order.
+  template <class TGet>
+  void m_Read_All(TGet&& get);
+
   TDatafile_Help_Text& f_texts;
 };

@@ -62,6 +62,30 @@ class TData_File_Loader {
   const std::vector<std::string_view>& Get_Value_List() const { return m_value_list; }
 
  protected:
+  // For a record read as a whole in one fixed order of keys: runs
+  // read(get), with get(key, value) -> found taking the keys in the record's
+  // own order without looking them up. When the record does not hold exactly
+  // those keys once each in that order (one missing, repeated, moved or
+  // unknown), runs restart() and then read(get) again with every key looked
+  // up, missing ones reported.
+  template <class TRead, class TRestart>
+  void Read_Keys_In_File_Order(TRead&& read, TRestart&& restart) {
+    const std::vector<TData_File_Key_List::TEntry>& entries = m_key_list.Entries_In_Order();
+    std::size_t next = 0;
+    bool in_order = true;
+    read([&](const TData_File_Key& key, std::string_view& value) {
+      in_order = in_order && next < entries.size() && key.Matches(entries[next].Key);
+      value = in_order ? m_value_list[static_cast<std::size_t>(entries[next++].Position)]
+                       : std::string_view();
+      return in_order;
+    });
+    if (in_order && next == entries.size()) return;
+    restart();
+    read([this](const TData_File_Key& key, std::string_view& value) {
+      return Get_Field(key, value, true);
+    });
+  }
+
   virtual void Begin_Load() {}
   virtual void Read_Record(int record_number) = 0;
   virtual void End_Load() {}

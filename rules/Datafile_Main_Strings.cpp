@@ -63,13 +63,7 @@ class TDatafile_Main_Strings_Data_File_Loader : public TData_File_Loader {
  protected:
   void Read_Record(int) override {
     Set_Record_Name(Main_Record_Name);
-    // A file holding every key once, in the order read here, needs no
-    // look-up by key; any other is read again key by key.
-    if (m_Read_In_File_Order()) return;
-    Main_Strings->Clear();
-    m_Read_All([this](const TData_File_Key& key, std::string_view& value) {
-      return Get_Field(key, value, true);
-    });
+    Read_Keys_In_File_Order([](auto&& get) { m_Read_All(get); }, [] { Main_Strings->Clear(); });
   }
 
  private:
@@ -100,22 +94,6 @@ class TDatafile_Main_Strings_Data_File_Loader : public TData_File_Loader {
 
   static const TData_File_Key& m_Key(const std::vector<TData_File_Key>& keys, int n) {
     return keys[static_cast<std::size_t>(n) - 1];
-  }
-
-  // True when the record's keys are exactly the keys read, in their order;
-  // a key missing, added twice, out of place or unknown makes it false.
-  bool m_Read_In_File_Order() {
-    const std::vector<TData_File_Key_List::TEntry>& entries = Get_Key_List().Entries_In_Order();
-    const std::vector<std::string_view>& values = Get_Value_List();
-    std::size_t next = 0;
-    bool in_order = true;
-    m_Read_All([&](const TData_File_Key& key, std::string_view& value) {
-      in_order = in_order && next < entries.size() && key.Matches(entries[next].Key);
-      value = in_order ? values[static_cast<std::size_t>(entries[next++].Position)]
-                       : std::string_view();
-      return in_order;
-    });
-    return in_order && next == entries.size();
   }
 };
 
