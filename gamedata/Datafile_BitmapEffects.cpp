@@ -7,14 +7,15 @@
 #include "core/Global.h"
 #include "core/Path_Settings.h"
 #include "gamedata/Datafile_Record_Table.h"
+#include "rules/Datafile_Record_Fields.h"
 
 std::unique_ptr<TBitmap_Effect_List> Bitmap_Effect_List;
 
 namespace {
 
-std::string Effect_Text(int entry) {
-  return Section_Text(Sec::Datafile_BitmapEffects, entry);
-}
+thread_local TTable_Keys Effect_Keys = TTable_Keys::Of_Section(Sec::Datafile_BitmapEffects);
+// A frame's keys: entries 11 to 14 with the frame's number in place of entry 10.
+thread_local TNumbered_Keys Frame_Keys(Sec::Datafile_BitmapEffects);
 
 void Log_Line(const std::string& text) {
   if (Debug_Flags[0]) Write_Debug_Log_Line(1, text);
@@ -41,10 +42,11 @@ TBitmap_Effect_Data_File_Loader::TBitmap_Effect_Data_File_Loader(std::string fil
     : TData_File_Loader(std::move(file_name)), f_list(list), f_group(group) {}
 
 std::uint8_t TBitmap_Effect_Data_File_Loader::m_Blend(int entry) {
+  const TData_File_Key& key = Effect_Keys.Get(entry);
   std::string value;
-  if (!Get_Field(Sec::Datafile_BitmapEffects, entry, value)) return 0;
+  if (!Get_Field(key, value, true)) return 0;
   const int mode = Enumeration_Value_Of(value, 1, 13, Blend_Mode_Name);
-  if (mode == 0) Add_Invalid_Value_Error(value, Effect_Text(entry));
+  if (mode == 0) Add_Invalid_Value_Error(value, key.Text());
   return static_cast<std::uint8_t>(mode);
 }
 
@@ -54,23 +56,22 @@ void TBitmap_Effect_Data_File_Loader::Read_Record(int) {
   std::string value;
   std::string* texts[] = {&effect->First_Text, &effect->Type, &effect->Name, &effect->Bitmap_File,
                           &effect->Sound_File};
+  const auto field = [&](int entry) { return Get_Field(Effect_Keys.Get(entry), value, true); };
   for (int entry = 2; entry <= 6; ++entry) {
-    Get_Field(Sec::Datafile_BitmapEffects, entry, value);
+    field(entry);
     *texts[entry - 2] = Value_To_String(value);
     if (entry == 4) Set_Record_Name(value);
   }
-  if (Get_Field(Sec::Datafile_BitmapEffects, 7, value)) effect->Width = Value_To_Single(value);
-  if (Get_Field(Sec::Datafile_BitmapEffects, 8, value)) effect->Height = Value_To_Single(value);
+  if (field(7)) effect->Width = Value_To_Single(value);
+  if (field(8)) effect->Height = Value_To_Single(value);
   effect->Source_Blend = m_Blend(15);
   effect->Destination_Blend = m_Blend(16);
-  const int frames = Get_Field(Sec::Datafile_BitmapEffects, 9, value) ? Value_To_Word(value) : 0;
+  const int frames = field(9) ? Value_To_Word(value) : 0;
   for (int n = 1; n <= frames; ++n) {
     std::array<float, 4>& frame = effect->Frames.emplace_back();
-    for (int i = 0; i < 4; ++i) {
-      const std::string key =
-          Replace_Placeholder(Effect_Text(11 + i), Effect_Text(10), std::to_string(n));
-      if (Get_Field(key, value, true)) frame[static_cast<std::size_t>(i)] = Value_To_Single(value);
-    }
+    for (int i = 0; i < 4; ++i)
+      if (Get_Field(Frame_Keys.Get(11 + i, 10, n), value, true))
+        frame[static_cast<std::size_t>(i)] = Value_To_Single(value);
   }
   f_list.Add(std::move(effect));
 }

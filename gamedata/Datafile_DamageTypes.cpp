@@ -14,6 +14,7 @@
 #include "gamedata/Datafile_ShipComponent.h"
 #include "rules/Abilities_Galaxy.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "rules/Datafile_Record_Fields.h"
 #include "rules/GeneralReports.h"
 
 std::vector<std::unique_ptr<TDamage_Type>> Damage_Types(1);
@@ -32,6 +33,15 @@ constexpr std::uint16_t Take_Over_Protection_Ability = 66;
 
 std::string Damage_Text(int entry) {
   return Main_Strings ? Main_Strings->Get_Text(Sec::Datafile_DamageTypes, entry) : std::string();
+}
+
+thread_local TTable_Keys Damage_Keys = TTable_Keys::Of_Section(Sec::Datafile_DamageTypes);
+thread_local TNumbered_Keys Entry_Keys(Sec::Datafile_DamageTypes);
+
+// The key of an entry of a list: the template entry's text with the
+// placeholder entry's text replaced by n.
+const TData_File_Key& Entry_Key(int template_entry, int placeholder_entry, int n) {
+  return Entry_Keys.Get(template_entry, placeholder_entry, n);
 }
 
 std::int32_t Raised(std::int32_t value, float amount, std::int32_t cap) {
@@ -340,25 +350,23 @@ bool TDamage_Type::Can_Affect(const TCombat_Draw_Object& piece, std::uint8_t veh
   return result;
 }
 
-std::string TDamage_Type_Data_File_Loader::m_Entry_Key(int template_entry, int placeholder_entry,
-                                                       int n) const {
-  return Replace_Placeholder(Damage_Text(template_entry), Damage_Text(placeholder_entry),
-                             Int_To_Text(n));
+bool TDamage_Type_Data_File_Loader::m_Field(int entry, std::string& value) {
+  return Get_Field(Damage_Keys.Get(entry), value, true);
 }
 
 void TDamage_Type_Data_File_Loader::m_Read_Vehicle_Types(TDamage_Type& type) {
   std::string value;
   int count = 0;
-  if (Get_Field(Sec::Datafile_DamageTypes, 5, value)) count = Value_To_Word(value);
+  if (m_Field(5, value)) count = Value_To_Word(value);
   for (int i = 1; i <= count; ++i) {
     TDamage_Vehicle_Type_Entry entry;
-    const std::string name_key = m_Entry_Key(7, 6, i);
+    const TData_File_Key& name_key = Entry_Key(7, 6, i);
     if (Get_Field(name_key, value, true)) {
       entry.Vehicle_Type = static_cast<std::uint8_t>(Enumeration_Value_Of(
           value, 1, Vehicle_Type_Count(), [](int32_t t) { return Vehicle_Type_Name(t); }));
-      if (entry.Vehicle_Type == 0) Add_Invalid_Value_Error(value, name_key);
+      if (entry.Vehicle_Type == 0) Add_Invalid_Value_Error(value, name_key.Text());
     }
-    if (Get_Field(m_Entry_Key(8, 6, i), value, true)) entry.Percent = Value_To_Single(value);
+    if (Get_Field(Entry_Key(8, 6, i), value, true)) entry.Percent = Value_To_Single(value);
     if (entry.Vehicle_Type != 0) type.Vehicle_Type_Entries.push_back(entry);
   }
 }
@@ -372,7 +380,7 @@ void TDamage_Type_Data_File_Loader::m_Read_Levels(std::vector<TDamage_Level_Entr
   const int percent_entry = shields ? 38 : 40;
   std::string value;
   int count = 0;
-  if (Get_Field(Sec::Datafile_DamageTypes, count_entry, value)) count = Value_To_Word(value);
+  if (m_Field(count_entry, value)) count = Value_To_Word(value);
   const int level_count = !Shield_And_Armor_Levels ? 0
                           : shields ? Shield_And_Armor_Levels->Get_Shield_Level_Count()
                                     : Shield_And_Armor_Levels->Get_Armor_Level_Count();
@@ -382,15 +390,15 @@ void TDamage_Type_Data_File_Loader::m_Read_Levels(std::vector<TDamage_Level_Entr
   };
   for (int i = 1; i <= count; ++i) {
     TDamage_Level_Entry entry;
-    const std::string name_key = m_Entry_Key(name_entry, 6, i);
+    const TData_File_Key& name_key = Entry_Key(name_entry, 6, i);
     if (Get_Field(name_key, value, true)) {
       entry.Level =
           static_cast<std::uint16_t>(Enumeration_Value_Of(value, 1, level_count, level_name));
-      if (entry.Level == 0) Add_Invalid_Value_Error(value, name_key);
+      if (entry.Level == 0) Add_Invalid_Value_Error(value, name_key.Text());
     }
-    if (Get_Field(m_Entry_Key(bypass_entry, 6, i), value, true))
+    if (Get_Field(Entry_Key(bypass_entry, 6, i), value, true))
       entry.Bypass_Percent = Value_To_Single(value);
-    if (Get_Field(m_Entry_Key(percent_entry, 6, i), value, true))
+    if (Get_Field(Entry_Key(percent_entry, 6, i), value, true))
       entry.Damage_Percent = Value_To_Single(value);
     if (entry.Level != 0) entries.push_back(entry);
   }
@@ -399,16 +407,16 @@ void TDamage_Type_Data_File_Loader::m_Read_Levels(std::vector<TDamage_Level_Entr
 void TDamage_Type_Data_File_Loader::m_Read_Effects(TDamage_Type& type) {
   std::string value;
   int count = 0;
-  if (Get_Field(Sec::Datafile_DamageTypes, 20, value)) count = Value_To_Word(value);
+  if (m_Field(20, value)) count = Value_To_Word(value);
   for (int i = 1; i <= count; ++i) {
     TDamage_Effect_Entry entry;
-    const std::string name_key = m_Entry_Key(22, 21, i);
+    const TData_File_Key& name_key = Entry_Key(22, 21, i);
     Get_Field(name_key, value, true);
     if (!value.empty())
       entry.Kind =
           Enumeration_Value_Of(value, 1, Damage_Effect_Kind_Count, Damage_Effect_Kind_Name);
-    if (entry.Kind == 0) Add_Invalid_Value_Error(value, name_key);
-    if (Get_Field(m_Entry_Key(23, 21, i), value, true)) entry.Amount = Value_To_Single(value);
+    if (entry.Kind == 0) Add_Invalid_Value_Error(value, name_key.Text());
+    if (Get_Field(Entry_Key(23, 21, i), value, true)) entry.Amount = Value_To_Single(value);
     if (entry.Kind != 0) type.Effects.push_back(entry);
   }
 }
@@ -420,29 +428,24 @@ void TDamage_Type_Data_File_Loader::Read_Record(int n) {
   Damage_Type_Count = n;
   TDamage_Type& type = *Damage_Types[n];
   std::string value;
-  if (Get_Field(Sec::Datafile_DamageTypes, 2, value)) type.Name = value;
+  if (m_Field(2, value)) type.Name = value;
   Set_Record_Name(type.Name);
-  if (Get_Field(Sec::Datafile_DamageTypes, 3, value)) type.Description = value;
-  if (Get_Field(Sec::Datafile_DamageTypes, 4, value)) type.Icon_Number = Value_To_Byte(value);
-  if (Get_Field(Sec::Datafile_DamageTypes, 17, value))
-    type.Stopped_By_Shields = Value_To_Boolean(value);
-  if (Get_Field(Sec::Datafile_DamageTypes, 18, value))
-    type.Stopped_By_Armor = Value_To_Boolean(value);
+  if (m_Field(3, value)) type.Description = value;
+  if (m_Field(4, value)) type.Icon_Number = Value_To_Byte(value);
+  if (m_Field(17, value)) type.Stopped_By_Shields = Value_To_Boolean(value);
+  if (m_Field(18, value)) type.Stopped_By_Armor = Value_To_Boolean(value);
   m_Read_Vehicle_Types(type);
   m_Read_Levels(type.Shield_Entries, true);
   m_Read_Levels(type.Armor_Entries, false);
-  if (Get_Field(Sec::Datafile_DamageTypes, 14, value))
-    type.Structure_Percent = Value_To_Single(value);
-  if (Get_Field(Sec::Datafile_DamageTypes, 15, value)) type.Cargo_Percent = Value_To_Single(value);
-  if (Get_Field(Sec::Datafile_DamageTypes, 16, value)) type.Planet_Value = Value_To_Single(value);
-  if (Get_Field(Sec::Datafile_DamageTypes, 19, value))
-    type.Structure_Factor = Value_To_Single(value);
-  if (Get_Field(Sec::Datafile_DamageTypes, 42, value))
-    type.Restricted_Use = Value_To_Boolean(value);
+  if (m_Field(14, value)) type.Structure_Percent = Value_To_Single(value);
+  if (m_Field(15, value)) type.Cargo_Percent = Value_To_Single(value);
+  if (m_Field(16, value)) type.Planet_Value = Value_To_Single(value);
+  if (m_Field(19, value)) type.Structure_Factor = Value_To_Single(value);
+  if (m_Field(42, value)) type.Restricted_Use = Value_To_Boolean(value);
   m_Read_Effects(type);
-  const TField_Callbacks callbacks = Get_Field_Callbacks();
-  type.Requirements.Read_From_Record(callbacks, true);
-  type.Abilities.Read_From_Record(0, 0, true, callbacks);
+  TRecord_Fields fields(*this);
+  type.Requirements.Read_From_Record(fields, true);
+  type.Abilities.Read_From_Record(0, 0, true, fields);
 }
 
 bool Load_Damage_Types_File(const std::string& path, std::vector<std::string>* errors) {

@@ -125,7 +125,8 @@ class TDamage_Type_Data_File_Loader : public TData_File_Loader {
   void Read_Record(int record_number) override;
 
  private:
-  std::string m_Entry_Key(int template_entry, int placeholder_entry, int n) const;
+  // The entry's field, reporting it when missing.
+  bool m_Field(int entry, std::string& value);
   void m_Read_Vehicle_Types(TDamage_Type& type);
   // Shield (shields true) or armour entries.
   void m_Read_Levels(std::vector<TDamage_Level_Entry>& entries, bool shields);

@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "core/Path_Settings.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "rules/Datafile_Record_Fields.h"
 #include "rules/GeneralReports.h"
 
 std::vector<std::unique_ptr<TFormation>> Fleet_Formations;
@@ -18,12 +19,16 @@ namespace {
 bool Loading_Fleet_Formations = false;
 bool Loading_Task_Force_Formations = false;
 
-std::string Text(int entry) {
+const std::string& Text(int entry) {
   return Main_Strings->Get_Text(Sec::Datafile_Formations, entry);
 }
 
-std::string Position_Key(int entry, int32_t i) {
-  return Replace_Placeholder(Text(entry), Text(12), Int_To_Text(i));
+thread_local TTable_Keys Formation_Keys = TTable_Keys::Of_Section(Sec::Datafile_Formations);
+thread_local TNumbered_Keys Position_Keys(Sec::Datafile_Formations);
+
+// The key of entry's text for position i.
+const TData_File_Key& Position_Key(int entry, int32_t i) {
+  return Position_Keys.Get(entry, 12, i);
 }
 
 void Free_List(std::vector<std::unique_ptr<TFormation>>& list, std::int32_t& count) {
@@ -106,7 +111,7 @@ void TFormation::Get_Member_Position(int32_t m, int32_t k, int32_t& x, int32_t& 
   y = largest_row + h / 4;
 }
 
-std::uint8_t TFormation_Data_File_Loader::m_Read_Kind(const std::string& key) {
+std::uint8_t TFormation_Data_File_Loader::m_Read_Kind(const TData_File_Key& key) {
   std::string value;
   if (!Get_Field(key, value, true)) return 0;
   const std::string lower = Lower_Case_Text(value);
@@ -114,7 +119,7 @@ std::uint8_t TFormation_Data_File_Loader::m_Read_Kind(const std::string& key) {
   std::uint8_t kind = 0;
   for (int32_t k = 1; k <= 3; ++k)
     if (Compare_Text_No_Case(lower, Formation_Kind_Name(k)) == 0) kind = static_cast<uint8_t>(k);
-  if (kind == 0) Add_Invalid_Value_Error(value, key);
+  if (kind == 0) Add_Invalid_Value_Error(value, key.Text());
   return kind;
 }
 
@@ -137,19 +142,19 @@ void TFormation_Data_File_Loader::Read_Record(int record_number) {
   f.Index = record_number;
   *count = record_number;
 
-  const int section = Sec::Datafile_Formations;
   std::string value;
-  if (Get_Field(section, 3, value)) {
+  const auto field = [&](int entry) { return Get_Field(Formation_Keys.Get(entry), value, true); };
+  if (field(3)) {
     f.Name = value;
     Set_Record_Name(value);
   }
-  if (Get_Field(section, 4, value)) f.Description = value;
-  if (Get_Field(section, 5, value)) f.Origin_X = Value_To_Byte(value);
-  if (Get_Field(section, 6, value)) f.Origin_Y = Value_To_Byte(value);
-  f.Kind = m_Read_Kind(Text(7));
-  if (Get_Field(section, 9, value)) f.Spacing_X = Value_To_Single(value);
-  if (Get_Field(section, 10, value)) f.Spacing_Y = Value_To_Single(value);
-  if (Get_Field(section, 11, value)) f.Position_Count = Value_To_Word(value);
+  if (field(4)) f.Description = value;
+  if (field(5)) f.Origin_X = Value_To_Byte(value);
+  if (field(6)) f.Origin_Y = Value_To_Byte(value);
+  f.Kind = m_Read_Kind(Formation_Keys.Get(7));
+  if (field(9)) f.Spacing_X = Value_To_Single(value);
+  if (field(10)) f.Spacing_Y = Value_To_Single(value);
+  if (field(11)) f.Position_Count = Value_To_Word(value);
   if (f.Position_Count == 0) return;
   f.Positions.assign(f.Position_Count + 1u, TFormation_Position{});
   for (int32_t i = 1; i <= f.Position_Count; ++i) {

@@ -74,5 +74,5 @@ class TFormation_Data_File_Loader : public TData_File_Loader {
   void Read_Record(int record_number) override;
 
  private:
-  std::uint8_t m_Read_Kind(const std::string& key);
+  std::uint8_t m_Read_Kind(const TData_File_Key& key);
 };

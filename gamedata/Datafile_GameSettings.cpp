@@ -1,12 +1,14 @@
 #include "gamedata/Datafile_GameSettings.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Path_Settings.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "rules/Datafile_Record_Fields.h"
 #include "rules/GeneralReports.h"
 
 std::unique_ptr<TGame_Settings> Game_Settings;
@@ -22,6 +24,34 @@ constexpr std::int32_t Two_Billion = 2000000000;
 
 std::string Settings_Text(int entry) {
   return Main_Strings ? Main_Strings->Get_Text(Sec::Datafile_GameSettings, entry) : std::string();
+}
+
+thread_local TTable_Keys Settings_Keys = TTable_Keys::Of_Section(Sec::Datafile_GameSettings);
+thread_local TNumbered_Keys Numbered_Keys(Sec::Datafile_GameSettings);
+
+const TData_File_Key& Settings_Key(int entry) {
+  return Settings_Keys.Get(entry);
+}
+
+// The entry's text with the placeholder entry's text replaced by n.
+const TData_File_Key& Numbered_Key(int entry, int placeholder, int n) {
+  return Numbered_Keys.Get(entry, placeholder, n);
+}
+
+// The key of a literal text, made once.
+const TData_File_Key& Literal_Key(const char* text) {
+  thread_local std::vector<std::unique_ptr<TData_File_Key>> keys;
+  for (const auto& key : keys)
+    if (key->Text() == std::string_view(text)) return *key;
+  return *keys.emplace_back(std::make_unique<TData_File_Key>(text));
+}
+
+// The key of a row (its family number put in).
+const TData_File_Key& Setting_Key(const TGame_Setting_Field& field) {
+  if (field.Literal_Key) return Literal_Key(field.Literal_Key);
+  if (field.Family_Number > 0)
+    return Numbered_Key(field.Entry, Number_Placeholder, field.Family_Number);
+  return Settings_Key(field.Entry);
 }
 
 // Windows form: red in the low byte.
@@ -511,11 +541,7 @@ std::vector<TGame_Setting_Field> TGame_Settings::Get_Setting_Fields() {
 }
 
 std::string TGame_Settings::Get_Setting_Key(const TGame_Setting_Field& field) {
-  if (field.Literal_Key) return field.Literal_Key;
-  if (field.Family_Number > 0)
-    return Replace_Placeholder(Settings_Text(field.Entry), Settings_Text(Number_Placeholder),
-                               Int_To_Text(field.Family_Number));
-  return Settings_Text(field.Entry);
+  return Setting_Key(field).Text();
 }
 
 std::int32_t TGame_Settings::Get_Checksum() const {
@@ -546,11 +572,6 @@ TGame_Settings_Data_File_Loader::TGame_Settings_Data_File_Loader(std::string fil
                                                                  TGame_Settings& settings)
     : TData_File_Loader(std::move(file_name)), f_settings(settings) {}
 
-std::string TGame_Settings_Data_File_Loader::m_Numbered_Key(int entry, int placeholder,
-                                                            int n) const {
-  return Replace_Placeholder(Settings_Text(entry), Settings_Text(placeholder), Int_To_Text(n));
-}
-
 void TGame_Settings_Data_File_Loader::Read_Record(int) {
   Set_Record_Name(Settings_Text(1));
   for (const TGame_Setting_Field& field : f_settings.Get_Setting_Fields()) m_Read_Field(field);
@@ -579,11 +600,11 @@ void TGame_Settings_Data_File_Loader::m_Read_Field(const TGame_Setting_Field& fi
       break;
   }
   if (field.Reset_Before_Reading) Set_Default(field);
-  const std::string key = TGame_Settings::Get_Setting_Key(field);
+  const TData_File_Key& key = Setting_Key(field);
   if (field.Kind == K::Formula) {
     auto* target = std::get<std::int32_t*>(field.Target);
-    if (Formula_List)
-      *target = Formula_List->Read_Formula_Field(key, Get_Field_Callbacks(), field.Required);
+    TRecord_Fields fields(*this);
+    if (Formula_List) *target = Formula_List->Read_Formula_Field(key, fields, field.Required);
     return;
   }
   std::string value;
@@ -645,13 +666,13 @@ void TGame_Settings_Data_File_Loader::m_Read_Named_Entries() {
   s.Named_Entry_Values_1.assign(1, 0);
   s.Named_Entry_Values_2.assign(1, 0);
   std::string value;
-  Get_Field(Settings_Text(49), value, true);
+  Get_Field(Settings_Key(49), value, true);
   const int count = Value_To_Word(value);
   for (int n = 1; n <= count; ++n) {
     std::string text, first, second;
-    Get_Field(m_Numbered_Key(51, 50, n), text, true);
-    Get_Field(m_Numbered_Key(52, 50, n), first, true);
-    Get_Field(m_Numbered_Key(53, 50, n), second, true);
+    Get_Field(Numbered_Key(51, 50, n), text, true);
+    Get_Field(Numbered_Key(52, 50, n), first, true);
+    Get_Field(Numbered_Key(53, 50, n), second, true);
     text = Value_To_String(text);
     if (text.empty()) continue;
     s.Named_Entry_Texts.push_back(text);
@@ -664,16 +685,16 @@ void TGame_Settings_Data_File_Loader::m_Read_Colony_Modifier_Table() {
   TGame_Settings& s = f_settings;
   s.Colony_Modifier_Count = 0;
   std::string value;
-  if (!Get_Field(Settings_Text(124), value, true)) return;
+  if (!Get_Field(Settings_Key(124), value, true)) return;
   const int count = Value_To_Word(value);
   if (count == 0) return;
   s.Colony_Modifier_Table.resize(static_cast<std::size_t>(count) + 1);
   s.Colony_Modifier_Count = count;
   for (int n = 1; n <= count; ++n) {
     TColony_Modifier& m = s.Colony_Modifier_Table[n];
-    if (Get_Field(m_Numbered_Key(126, 125, n), value, true)) m.Limit = Value_To_Integer(value);
-    if (Get_Field(m_Numbered_Key(127, 125, n), value, true)) m.Percent_1 = Value_To_Integer(value);
-    if (Get_Field(m_Numbered_Key(128, 125, n), value, true)) m.Percent_2 = Value_To_Integer(value);
+    if (Get_Field(Numbered_Key(126, 125, n), value, true)) m.Limit = Value_To_Integer(value);
+    if (Get_Field(Numbered_Key(127, 125, n), value, true)) m.Percent_1 = Value_To_Integer(value);
+    if (Get_Field(Numbered_Key(128, 125, n), value, true)) m.Percent_2 = Value_To_Integer(value);
   }
 }
 
@@ -681,10 +702,10 @@ void TGame_Settings_Data_File_Loader::m_Read_Text_List(const TGame_Setting_Field
   std::vector<std::string>& list = *std::get<std::vector<std::string>*>(field.Target);
   list.clear();
   std::string value;
-  if (!Get_Field(Settings_Text(field.Entry), value, true)) return;
+  if (!Get_Field(Settings_Key(field.Entry), value, true)) return;
   const int count = Text_To_Int(value);
   for (int n = 1; n <= count; ++n)
-    if (Get_Field(m_Numbered_Key(field.Item_Entry, field.Item_Placeholder, n), value, true))
+    if (Get_Field(Numbered_Key(field.Item_Entry, field.Item_Placeholder, n), value, true))
       list.push_back(Value_To_String(value));
 }
 
@@ -692,25 +713,25 @@ void TGame_Settings_Data_File_Loader::m_Read_AI_Setup_Values() {
   TGame_Settings& s = f_settings;
   s.AI_Setup_Value_Count = 0;
   std::string value;
-  if (!Get_Field(Settings_Text(167), value, true)) return;
+  if (!Get_Field(Settings_Key(167), value, true)) return;
   const int count = std::min(Text_To_Int(value), TGame_Settings::AI_Setup_Value_Limit);
   s.AI_Setup_Value_Count = std::max(count, 0);
   for (int n = 1; n <= count; ++n)
-    if (Get_Field(m_Numbered_Key(168, Number_Placeholder, n), value, true))
+    if (Get_Field(Numbered_Key(168, Number_Placeholder, n), value, true))
       s.AI_Setup_Values[n] = Text_To_Int(value);
 }
 
 void TGame_Settings_Data_File_Loader::m_Read_Ground_Combat_Table() {
   TGame_Settings& s = f_settings;
   std::string value;
-  Get_Field(Settings_Text(298), value, true);
+  Get_Field(Settings_Key(298), value, true);
   const int count = Value_To_Word(value);
   if (count == 0) return;
   s.Set_Ground_Combat_Table_Size(count);
   for (int n = 1; n <= count; ++n) {
     std::string limit, amount;
-    Get_Field(m_Numbered_Key(300, 299, n), limit, true);
-    Get_Field(m_Numbered_Key(301, 299, n), amount, true);
+    Get_Field(Numbered_Key(300, 299, n), limit, true);
+    Get_Field(Numbered_Key(301, 299, n), amount, true);
     const std::int32_t l = Value_To_Integer(limit);
     if (l > 0) s.Set_Ground_Combat_Entry(n, l, Value_To_Integer(amount));
   }

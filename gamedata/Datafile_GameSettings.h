@@ -387,7 +387,6 @@ class TGame_Settings_Data_File_Loader : public TData_File_Loader {
   void m_Read_Text_List(const TGame_Setting_Field& field);
   void m_Read_AI_Setup_Values();
   void m_Read_Ground_Combat_Table();
-  std::string m_Numbered_Key(int entry, int placeholder, int n) const;
 
   TGame_Settings& f_settings;
 };

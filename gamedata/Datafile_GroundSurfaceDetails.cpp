@@ -7,6 +7,7 @@
 #include "gamedata/Datafile_AtmosphereTypes.h"
 #include "gamedata/Datafile_PlanetPhysicalTypes.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "rules/Datafile_Record_Fields.h"
 #include "rules/GeneralReports.h"
 
 std::unique_ptr<TGround_Surface_Details> Ground_Surface_Details;
@@ -16,20 +17,58 @@ namespace {
 // Texture kind of the ground textures in the texture cache.
 constexpr int Ground_Texture_Kind = 2;
 
-std::string Text(int entry) {
-  return Main_Strings->Get_Text(Sec::Datafile_GroundSurfaceDetails, entry);
+constexpr int Section = Sec::Datafile_GroundSurfaceDetails;
+// The placeholder of the surface type's number in the keys of a surface type.
+constexpr int Surface_Placeholder = 2;
+
+const std::string& Text(int entry) {
+  return Main_Strings->Get_Text(Section, entry);
+}
+
+thread_local TTable_Keys Plain_Keys = TTable_Keys::Of_Section(Section);
+thread_local TNumbered_Keys Numbered_Keys(Section);
+
+const TData_File_Key& Plain_Key(int entry) {
+  return Plain_Keys.Get(entry);
 }
 
 // Entry's text with the placeholder of placeholder_entry replaced by i.
-std::string Key(int entry, int placeholder_entry, int32_t i) {
-  return Replace_Placeholder(Text(entry), Text(placeholder_entry), Int_To_Text(i));
+const TData_File_Key& Key(int entry, int placeholder_entry, int32_t i) {
+  return Numbered_Keys.Get(entry, placeholder_entry, i);
 }
 
-// Entry j of surface type i's nested list (name list: inner placeholder 11,
-// texture list: 16).
-std::string Nested_Key(int entry, int inner_placeholder_entry, int32_t i, int32_t j) {
-  return Replace_Placeholder(Key(entry, 2, i), Text(inner_placeholder_entry), Int_To_Text(j));
-}
+// The keys of the entries of a surface type's nested list: the entry's text
+// with the surface type's number in place and the inner placeholder replaced
+// by the entry's number; one key list per surface type.
+class TNested_Keys {
+ public:
+  TNested_Keys(int entry, int inner_placeholder_entry)
+      : m_entry(entry), m_inner_placeholder_entry(inner_placeholder_entry) {}
+
+  // Entry j of surface type i's list.
+  const TData_File_Key& Get(int32_t i, int32_t j) {
+    const auto place = static_cast<std::size_t>(i);
+    while (m_by_type.size() <= place) m_by_type.push_back(m_Keys_Of(m_by_type.size()));
+    return m_by_type[place].Get(j);
+  }
+
+ private:
+  TTable_Keys m_Keys_Of(std::size_t type) const {
+    return TTable_Keys(Section, {m_entry, Surface_Placeholder, m_inner_placeholder_entry},
+                       [type](int j, const std::vector<std::string>& texts) {
+                         const std::string outer = Replace_Placeholder(
+                             texts[0], texts[1], Int_To_Text(static_cast<int32_t>(type)));
+                         return Replace_Placeholder(outer, texts[2], Int_To_Text(j));
+                       });
+  }
+
+  int m_entry;
+  int m_inner_placeholder_entry;
+  std::vector<TTable_Keys> m_by_type;  // by surface type number
+};
+
+thread_local TNested_Keys Name_Keys(12, 11);
+thread_local TNested_Keys Texture_Keys(17, 16);
 
 int32_t Load_Texture(const std::string& file) {
   const std::string path = Path_Settings->Get_Model_Picture(file);
@@ -179,32 +218,30 @@ TGround_Surface_Details_Data_File_Loader::TGround_Surface_Details_Data_File_Load
     std::string file_name, TGround_Surface_Details& details, TGround_Surface_Name_Lookups names)
     : TData_File_Loader(std::move(file_name)), f_details(details), f_names(std::move(names)) {}
 
-std::string TGround_Surface_Details_Data_File_Loader::m_Read_Text(const std::string& key) {
-  std::string value;
+std::string TGround_Surface_Details_Data_File_Loader::m_Read_Text(const TData_File_Key& key) {
+  std::string_view value;
   Get_Field(key, value, true);
-  return value;
+  return std::string(value);
 }
 
-std::uint16_t TGround_Surface_Details_Data_File_Loader::m_Read_Word(const std::string& key) {
-  std::string value;
-  return Get_Field(key, value, true) ? Value_To_Word(value) : 0;
+std::uint16_t TGround_Surface_Details_Data_File_Loader::m_Read_Word(const TData_File_Key& key) {
+  return Get_Field(key, f_value, true) ? Value_To_Word(f_value) : 0;
 }
 
 int32_t TGround_Surface_Details_Data_File_Loader::m_Read_Name_Number(
-    const std::string& key, const std::function<int32_t(const std::string&)>& lookup) {
-  std::string value;
-  const bool present = Get_Field(key, value, true);
-  const int32_t number = present && lookup ? lookup(value) : 0;
-  if (number == 0) Add_Invalid_Value_Error(value, key);
+    const TData_File_Key& key, const std::function<int32_t(const std::string&)>& lookup) {
+  const bool present = Get_Field(key, f_value, true);
+  const int32_t number = present && lookup ? lookup(f_value) : 0;
+  if (number == 0) Add_Invalid_Value_Error(f_value, key.Text());
   return number;
 }
 
 void TGround_Surface_Details_Data_File_Loader::m_Read_Roads() {
-  const std::uint16_t count = m_Read_Word(Text(27));
+  const std::uint16_t count = m_Read_Word(Plain_Key(27));
   for (int32_t i = 1; i <= count; ++i) {
     TRoadTextureType tile;
     tile.Texture_File = m_Read_Text(Key(29, 28, i));
-    std::string value;
+    std::string& value = f_value;
     if (Get_Field(Key(30, 28, i), value, true)) {
       const std::string lower = Lower_Case_Text(value);
       for (int d = 1; d <= 4; ++d)
@@ -217,26 +254,25 @@ void TGround_Surface_Details_Data_File_Loader::m_Read_Roads() {
 }
 
 void TGround_Surface_Details_Data_File_Loader::m_Read_Buildings() {
-  const std::uint16_t count = m_Read_Word(Text(39));
+  const std::uint16_t count = m_Read_Word(Plain_Key(39));
   for (int32_t i = 1; i <= count; ++i) {
     const std::string first = m_Read_Text(Key(41, 40, i));
     const std::string second = m_Read_Text(Key(42, 40, i));
     const std::string third = m_Read_Text(Key(43, 40, i));
-    std::string value;
-    const int32_t number = Get_Field(Key(44, 40, i), value, true) ? Value_To_Integer(value) : 0;
+    const int32_t number = Get_Field(Key(44, 40, i), f_value, true) ? Value_To_Integer(f_value) : 0;
     if (!first.empty()) f_details.Add_Building_Type(first, second, number, third);
   }
 }
 
 void TGround_Surface_Details_Data_File_Loader::m_Read_Texture_List(int count_entry, int file_entry,
                                                                    std::vector<std::string>& list) {
-  const std::uint16_t count = m_Read_Word(Text(count_entry));
+  const std::uint16_t count = m_Read_Word(Plain_Key(count_entry));
   for (int32_t i = 1; i <= count; ++i) list.push_back(m_Read_Text(Key(file_entry, 40, i)));
 }
 
 void TGround_Surface_Details_Data_File_Loader::m_Read_Surface_Type(int32_t i,
                                                                    TGroundSurfaceType& t) {
-  std::string value;
+  std::string& value = f_value;
   t.Physical_Type = m_Read_Name_Number(Key(3, 2, i), f_names.Physical_Type);
   t.Atmosphere = m_Read_Name_Number(Key(4, 2, i), f_names.Atmosphere);
   t.Kind = m_Read_Text(Key(5, 2, i));
@@ -247,28 +283,26 @@ void TGround_Surface_Details_Data_File_Loader::m_Read_Surface_Type(int32_t i,
   t.First_Count_Low = m_Read_Word(Key(8, 2, i));
   t.First_Count_High = m_Read_Word(Key(9, 2, i));
   const std::uint16_t names = m_Read_Word(Key(10, 2, i));
-  for (int32_t j = 1; j <= names; ++j) t.Names.push_back(m_Read_Text(Nested_Key(12, 11, i, j)));
+  for (int32_t j = 1; j <= names; ++j) t.Names.push_back(m_Read_Text(Name_Keys.Get(i, j)));
   t.Second_Count_Low = m_Read_Word(Key(37, 2, i));
   t.Second_Count_High = m_Read_Word(Key(38, 2, i));
   t.Third_Low = m_Read_Word(Key(13, 2, i));
   t.Third_High = m_Read_Word(Key(14, 2, i));
   const std::uint16_t textures = m_Read_Word(Key(15, 2, i));
-  for (int32_t j = 1; j <= textures; ++j)
-    t.Textures.push_back(m_Read_Text(Nested_Key(17, 16, i, j)));
+  for (int32_t j = 1; j <= textures; ++j) t.Textures.push_back(m_Read_Text(Texture_Keys.Get(i, j)));
 }
 
 void TGround_Surface_Details_Data_File_Loader::Read_Record(int) {
   Set_Record_Name(Text(1));
   f_details.Clear();
-  f_details.Default_Texture = m_Read_Text(Text(20));
-  std::string value;
-  if (Get_Field(Text(26), value, true)) f_details.Colour = Value_To_DX_Color(value);
+  f_details.Default_Texture = m_Read_Text(Plain_Key(20));
+  if (Get_Field(Plain_Key(26), f_value, true)) f_details.Colour = Value_To_DX_Color(f_value);
   m_Read_Roads();
   m_Read_Buildings();
   m_Read_Texture_List(45, 46, f_details.First_Textures);
   m_Read_Texture_List(47, 48, f_details.Second_Textures);
   f_details.Set_Surface_Type_Count(0);
-  f_details.Set_Surface_Type_Count(m_Read_Word(Text(1)));
+  f_details.Set_Surface_Type_Count(m_Read_Word(Plain_Key(1)));
   for (int32_t i = 1; i <= f_details.Surface_Type_Count(); ++i)
     m_Read_Surface_Type(i, f_details.Surface_Types[static_cast<std::size_t>(i - 1)]);
 }

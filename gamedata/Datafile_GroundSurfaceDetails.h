@@ -128,11 +128,12 @@ class TGround_Surface_Details_Data_File_Loader : public TData_File_Loader {
   void m_Read_Buildings();
   void m_Read_Texture_List(int count_entry, int file_entry, std::vector<std::string>& list);
   void m_Read_Surface_Type(int32_t i, TGroundSurfaceType& type);
-  int32_t m_Read_Name_Number(const std::string& key,
+  int32_t m_Read_Name_Number(const TData_File_Key& key,
                              const std::function<int32_t(const std::string&)>& lookup);
-  std::string m_Read_Text(const std::string& key);
-  std::uint16_t m_Read_Word(const std::string& key);
+  std::string m_Read_Text(const TData_File_Key& key);
+  std::uint16_t m_Read_Word(const TData_File_Key& key);
 
   TGround_Surface_Details& f_details;
   TGround_Surface_Name_Lookups f_names;
+  std::string f_value;  // room for the value being read
 };

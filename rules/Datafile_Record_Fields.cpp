@@ -1,5 +1,8 @@
 #include "rules/Datafile_Record_Fields.h"
 
+#include "core/GameStringUtilities.h"
+#include "core/Global_Formats.h"
+
 namespace {
 
 // The text of the table; empty while there is no table.
@@ -70,4 +73,17 @@ const TData_File_Key& TTable_Keys::m_Get(int number) {
     key = std::make_unique<TData_File_Key>(m_make ? m_make(number, m_texts)
                                                   : Table_Text(m_section, number));
   return *key;
+}
+
+const TData_File_Key& TNumbered_Keys::m_Get(int entry, int placeholder_entry, int number) {
+  const std::size_t place = static_cast<std::size_t>(entry);
+  if (m_by_entry.size() <= place) m_by_entry.resize(place + 1);
+  TEntry_Keys& keys = m_by_entry[place];
+  keys.Placeholder_Entry = placeholder_entry;
+  keys.Keys = std::make_unique<TTable_Keys>(m_section, std::vector<int>{entry, placeholder_entry},
+                                            [](int n, const std::vector<std::string>& texts) {
+                                              return Replace_Placeholder(texts[0], texts[1],
+                                                                         Int_To_Text(n));
+                                            });
+  return keys.Keys->Get(number);
 }

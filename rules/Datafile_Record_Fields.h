@@ -69,3 +69,32 @@ class TTable_Keys {
   std::uint64_t m_change_count = 0;                     // of the table when last seen
   std::vector<std::unique_ptr<TData_File_Key>> m_keys;  // by number
 };
+
+// Keys made from entries of a section whose texts hold the placeholder text of
+// another entry, with the placeholder replaced by a number ("Position 2 X"
+// for the number 2); each entry's keys are made and kept as TTable_Keys makes
+// and keeps them.
+class TNumbered_Keys {
+ public:
+  explicit TNumbered_Keys(int section) : m_section(section) {}
+
+  // The key of the entry's text with the placeholder entry's text replaced by
+  // the number (0 or more).
+  const TData_File_Key& Get(int entry, int placeholder_entry, int number) {
+    const std::size_t place = static_cast<std::size_t>(entry);
+    if (place < m_by_entry.size() && m_by_entry[place].Keys &&
+        m_by_entry[place].Placeholder_Entry == placeholder_entry)
+      return m_by_entry[place].Keys->Get(number);
+    return m_Get(entry, placeholder_entry, number);
+  }
+
+ private:
+  struct TEntry_Keys {
+    int Placeholder_Entry = 0;
+    std::unique_ptr<TTable_Keys> Keys;
+  };
+  const TData_File_Key& m_Get(int entry, int placeholder_entry, int number);
+
+  int m_section;
+  std::vector<TEntry_Keys> m_by_entry;  // by entry
+};
