@@ -16,6 +16,7 @@ namespace {
 thread_local TTable_Keys Effect_Keys = TTable_Keys::Of_Section(Sec::Datafile_BitmapEffects);
 // A frame's keys: entries 11 to 14 with the frame's number in place of entry 10.
 thread_local TNumbered_Keys Frame_Keys(Sec::Datafile_BitmapEffects);
+thread_local TTable_Names Blend_Modes(1, 13, Blend_Mode_Name);
 
 void Log_Line(const std::string& text) {
   if (Debug_Flags[0]) Write_Debug_Log_Line(1, text);
@@ -45,7 +46,7 @@ std::uint8_t TBitmap_Effect_Data_File_Loader::m_Blend(int entry) {
   const TData_File_Key& key = Effect_Keys.Get(entry);
   std::string value;
   if (!Get_Field(key, value, true)) return 0;
-  const int mode = Enumeration_Value_Of(value, 1, 13, Blend_Mode_Name);
+  const int mode = Blend_Modes.Value_Of(value);
   if (mode == 0) Add_Invalid_Value_Error(value, key.Text());
   return static_cast<std::uint8_t>(mode);
 }

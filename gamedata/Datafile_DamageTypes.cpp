@@ -37,6 +37,7 @@ std::string Damage_Text(int entry) {
 
 thread_local TTable_Keys Damage_Keys = TTable_Keys::Of_Section(Sec::Datafile_DamageTypes);
 thread_local TNumbered_Keys Entry_Keys(Sec::Datafile_DamageTypes);
+thread_local TTable_Names Effect_Kinds(1, Damage_Effect_Kind_Count, Damage_Effect_Kind_Name);
 
 // The key of an entry of a list: the template entry's text with the
 // placeholder entry's text replaced by n.
@@ -412,9 +413,7 @@ void TDamage_Type_Data_File_Loader::m_Read_Effects(TDamage_Type& type) {
     TDamage_Effect_Entry entry;
     const TData_File_Key& name_key = Entry_Key(22, 21, i);
     Get_Field(name_key, value, true);
-    if (!value.empty())
-      entry.Kind =
-          Enumeration_Value_Of(value, 1, Damage_Effect_Kind_Count, Damage_Effect_Kind_Name);
+    if (!value.empty()) entry.Kind = Effect_Kinds.Value_Of(value);
     if (entry.Kind == 0) Add_Invalid_Value_Error(value, name_key.Text());
     if (Get_Field(Entry_Key(23, 21, i), value, true)) entry.Amount = Value_To_Single(value);
     if (entry.Kind != 0) type.Effects.push_back(entry);

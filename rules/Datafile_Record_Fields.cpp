@@ -87,3 +87,18 @@ const TData_File_Key& TNumbered_Keys::m_Get(int entry, int placeholder_entry, in
                                             });
   return keys.Keys->Get(number);
 }
+
+std::int32_t TTable_Names::Value_Of(const std::string& text) {
+  const std::uint64_t change_count = Main_Strings_Change_Count();
+  if (!m_names_taken || change_count != m_change_count) {
+    m_names.clear();
+    for (std::int64_t value = m_low; value <= m_high; ++value)
+      m_names.push_back(m_name(static_cast<std::int32_t>(value)));
+    m_names_taken = true;
+    m_change_count = change_count;
+  }
+  std::int32_t found = 0;
+  for (std::size_t i = 0; i < m_names.size(); ++i)
+    if (Compare_Text_No_Case(m_names[i], text) == 0) found = m_low + static_cast<std::int32_t>(i);
+  return found;
+}

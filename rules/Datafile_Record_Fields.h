@@ -98,3 +98,22 @@ class TNumbered_Keys {
   int m_section;
   std::vector<TEntry_Keys> m_by_entry;  // by entry
 };
+
+// The names of the values low..high as a function of the string table's texts
+// gives them, taken again after each change of the table.
+class TTable_Names {
+ public:
+  TTable_Names(std::int32_t low, std::int32_t high, std::function<std::string(std::int32_t)> name)
+      : m_low(low), m_high(high), m_name(std::move(name)) {}
+
+  // The last value whose name is the text, letter case ignored; 0 when none.
+  std::int32_t Value_Of(const std::string& text);
+
+ private:
+  std::int32_t m_low;
+  std::int32_t m_high;
+  std::function<std::string(std::int32_t)> m_name;
+  std::vector<std::string> m_names;  // of low..high
+  bool m_names_taken = false;
+  std::uint64_t m_change_count = 0;  // of the table when the names were taken
+};

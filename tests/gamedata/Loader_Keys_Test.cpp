@@ -36,10 +36,10 @@ class Loader_Keys_Test : public TGamedata_Test {
   }
 };
 
-// The loaders keep the keys they make from the string table: after a key's
-// text changes in the table, a file written with the new text must be read
-// as the same file was under the old one.
-TEST_F(Loader_Keys_Test, NumberedKeysFollowAChangedStringTable) {
+// The loaders keep the keys and value names they take from the string table:
+// after such a text changes in the table, a file written with the new text
+// must be read as the same file was under the old one.
+TEST_F(Loader_Keys_Test, KeysAndNamesFollowAChangedStringTable) {
   const int F = Sec::Datafile_Formations, G = Sec::Datafile_GroundSurfaceDetails,
             B = Sec::Datafile_BitmapEffects, D = Sec::Datafile_DamageTypes,
             S = Sec::Datafile_GameSettings;
@@ -78,6 +78,22 @@ TEST_F(Loader_Keys_Test, NumberedKeysFollowAChangedStringTable) {
                                                         Numbered(B, 11, 10, 1, "0.5")}}));
          const TBitmap_Effect* effect = Bitmap_Effect_List->Get_Effect(1);
          return effect && effect->Frame_Count() == 1 ? std::to_string(effect->Frames[0][0]) : "";
+       }},
+      {"effect blend name", Sec::Global, 392, "Soft Glow", "2",
+       [&] {
+         Load_Bitmap_Effects(
+             1, false,
+             Write_Data_File("b.txt", {{Plain(B, 4, "Flash"), Plain(B, 15, Blend_Mode_Name(2))}}));
+         const TBitmap_Effect* effect = Bitmap_Effect_List->Get_Effect(1);
+         return effect ? std::to_string(effect->Source_Blend) : "";
+       }},
+      {"damage effect kind name", D, 26, "Sideways Shove", "3",
+       [&] {
+         Load_Damage_Types_File(
+             Write_Data_File("d.txt", {{Plain(D, 2, "Blast"), Plain(D, 20, "1"),
+                                        Numbered(D, 22, 21, 1, Damage_Effect_Kind_Name(3))}}));
+         const TDamage_Type* type = Get_Damage_Type(1);
+         return type && type->Effects.size() == 1 ? std::to_string(type->Effects[0].Kind) : "";
        }},
       {"damage effect", D, 22, "Outcome " + Key(D, 21) + " Sort", "3",
        [&] {
