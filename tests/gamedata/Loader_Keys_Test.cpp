@@ -43,6 +43,14 @@ TEST_F(Loader_Keys_Test, KeysAndNamesFollowAChangedStringTable) {
   const int F = Sec::Datafile_Formations, G = Sec::Datafile_GroundSurfaceDetails,
             B = Sec::Datafile_BitmapEffects, D = Sec::Datafile_DamageTypes,
             S = Sec::Datafile_GameSettings;
+  const auto load_damage_effect = [&] {
+    Load_Damage_Types_File(
+        Write_Data_File("d.txt", {{Plain(D, 2, "Blast"), Plain(D, 20, "1"),
+                                   Numbered(D, 22, 21, 1, Damage_Effect_Kind_Name(3))}}));
+    const TDamage_Type* type = Get_Damage_Type(1);
+    return type && type->Effects.size() == 1 ? std::to_string(type->Effects[0].Kind)
+                                             : std::string();
+  };
   const struct {
     const char* Loader;
     int Section, Entry;
@@ -87,22 +95,8 @@ TEST_F(Loader_Keys_Test, KeysAndNamesFollowAChangedStringTable) {
          const TBitmap_Effect* effect = Bitmap_Effect_List->Get_Effect(1);
          return effect ? std::to_string(effect->Source_Blend) : "";
        }},
-      {"damage effect kind name", D, 26, "Sideways Shove", "3",
-       [&] {
-         Load_Damage_Types_File(
-             Write_Data_File("d.txt", {{Plain(D, 2, "Blast"), Plain(D, 20, "1"),
-                                        Numbered(D, 22, 21, 1, Damage_Effect_Kind_Name(3))}}));
-         const TDamage_Type* type = Get_Damage_Type(1);
-         return type && type->Effects.size() == 1 ? std::to_string(type->Effects[0].Kind) : "";
-       }},
-      {"damage effect", D, 22, "Outcome " + Key(D, 21) + " Sort", "3",
-       [&] {
-         Load_Damage_Types_File(
-             Write_Data_File("d.txt", {{Plain(D, 2, "Blast"), Plain(D, 20, "1"),
-                                        Numbered(D, 22, 21, 1, Damage_Effect_Kind_Name(3))}}));
-         const TDamage_Type* type = Get_Damage_Type(1);
-         return type && type->Effects.size() == 1 ? std::to_string(type->Effects[0].Kind) : "";
-       }},
+      {"damage effect kind name", D, 26, "Sideways Shove", "3", load_damage_effect},
+      {"damage effect", D, 22, "Outcome " + Key(D, 21) + " Sort", "3", load_damage_effect},
       {"settings table row", S, 126, "Bonus " + Key(S, 125) + " Threshold", "1234",
        [&] {
          TGame_Settings settings;
