@@ -37,10 +37,9 @@ class TData_File_Key {
 // Each key carries the 0-based position of its value in the record's value
 // list. A key added twice is kept once, with the text it was first added with
 // and the position of its later value. Keys view the file's text: they are
-// valid while the record is being read. The keys are indexed when first
-// searched out of the file's order (or, when two keys may be the same, when
-// first searched at all), so that a reader that takes them in the file's
-// order pays for no index.
+// valid while the record is being read. The keys are indexed only when a
+// search needs it: while no two keys may be the same, a key asked in the
+// file's order, or in a small record, is found without an index.
 class TData_File_Key_List {
  public:
   struct TEntry {
@@ -70,9 +69,10 @@ class TData_File_Key_List {
 
   // Builds the index over the keys added so far; later keys go straight in.
   void m_Index() const;
-  // Before the index: the key's value position when it is the next key in
-  // the file's order and no key may have been added twice; otherwise the
-  // index is built and the answer is Unanswered.
+  // Before the index, while no key may have been added twice: the key's
+  // value position (or -1) when it is the next key in the file's order or
+  // the record is small enough to run through. Otherwise the index is built
+  // and the answer is Unanswered.
   static constexpr int Unanswered = -2;
   // Keys compared by running through the record before it is indexed.
   static constexpr std::size_t Scan_Limit = 512;
