@@ -264,13 +264,8 @@ bool TFormula_List::m_read_value(std::string_view value, std::string& error_text
 
 int TFormula_List::Read_Formula_Field(const std::string& key, const TField_Callbacks& callbacks,
                                       bool report_missing) {
-  std::string value;
-  if (!callbacks.Get_Field(key, value, report_missing)) return 0;
-  std::string error;
-  int number = 0;
-  if (m_read_value(value, error, number)) return number;
-  callbacks.Add_Invalid_Value_Error_With_Detail(value, key, error);
-  return 0;
+  TRecord_Fields fields(callbacks);
+  return Read_Formula_Field(TData_File_Key(key), fields, report_missing);
 }
 
 int TFormula_List::Read_Formula_Field(const TData_File_Key& key, TRecord_Fields& fields,
