@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 // GoogleTest comes before the X headers, whose macros clash with its names.
@@ -91,6 +92,21 @@ TEST(Squashbox_Window, ShowsAtItsFixedSizeAndQuits) {
 
   Form.btn_quit.do_callback();
   EXPECT_FALSE(Form.shown());
+}
+
+// Without a display the program says so in one line and ends with code 1.
+TEST(Squashbox_Window, WithoutADisplayTheProgramSaysItNeedsOne) {
+  const std::string Output =
+      std::filesystem::temp_directory_path() / ("squashbox-nodisplay-" + std::to_string(::getpid()));
+  const std::string Command =
+      "env -u DISPLAY -u WAYLAND_DISPLAY " OVX_RUN_DIR "/Squashbox 2>" + Output;
+  const int Status = std::system(Command.c_str());
+  std::ifstream In(Output);
+  std::string Line;
+  std::getline(In, Line);
+  std::filesystem::remove(Output);
+  EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 1);
+  EXPECT_EQ(Line, "Squashbox needs a graphical display, and none could be opened (DISPLAY=not set).");
 }
 
 }  // namespace

@@ -10,11 +10,9 @@
 
 namespace {
 
-// The shipped string table, found from this file's place in the source tree.
+// The shipped string table of the source tree.
 bool Load_Table() {
-  std::string root = __FILE__;
-  root = root.substr(0, root.rfind("/tests/fuzz/"));
-  return Load_Main_Strings_File(root + "/content/data/MainStrings.txt");
+  return Load_Main_Strings_File(std::string(OVX_SOURCE_DIR) + "/content/data/MainStrings.txt");
 }
 
 }  // namespace
