@@ -3,6 +3,7 @@
 #include "core/GameStringUtilities.h"
 #include "core/Global_Formats.h"
 #include "core/Path_Settings.h"
+#include "rules/Abilities_Const.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/GeneralReports.h"
 
@@ -17,6 +18,21 @@ std::string Levels_Text(int entry) {
 
 std::string Name_At(const std::vector<std::string>& names, int n) {
   return n >= 1 && n <= static_cast<int>(names.size()) ? names[n - 1] : std::string();
+}
+
+// Ability amounts may name a shield level (the first list) or an armor level
+// (the second); they are read by the names loaded last.
+void Share_Level_Names() {
+  std::vector<std::string> shields;
+  std::vector<std::string> armors;
+  if (const TShield_And_Armor_Levels* levels = Shield_And_Armor_Levels.get()) {
+    for (int n = 1; n <= levels->Get_Shield_Level_Count(); ++n)
+      shields.push_back(levels->Get_Shield_Level_Name(n));
+    for (int n = 1; n <= levels->Get_Armor_Level_Count(); ++n)
+      armors.push_back(levels->Get_Armor_Level_Name(n));
+  }
+  Set_Ability_Amount_Names(Ability_Name_List_Levels_1, std::move(shields));
+  Set_Ability_Amount_Names(Ability_Name_List_Levels_2, std::move(armors));
 }
 
 }  // namespace
@@ -73,6 +89,7 @@ bool Load_Shield_And_Armor_Levels_File(const std::string& path, std::vector<std:
   Shield_And_Armor_Levels = std::make_unique<TShield_And_Armor_Levels>();
   TShield_And_Armor_Levels_Data_File_Loader loader(path, *Shield_And_Armor_Levels);
   loader.Load();
+  Share_Level_Names();
   if (errors) *errors = loader.Get_Error_List();
   if (loader.Get_Error_List().empty()) return true;
   Show_Data_File_Errors(loader.Get_Error_List(), Levels_Text(1), path);
@@ -86,4 +103,5 @@ bool Load_Shield_And_Armor_Levels() {
 
 void Free_Shield_And_Armor_Levels() {
   Shield_And_Armor_Levels.reset();
+  Share_Level_Names();
 }

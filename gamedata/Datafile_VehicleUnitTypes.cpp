@@ -3,6 +3,7 @@
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Path_Settings.h"
+#include "rules/Abilities_Const.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/GeneralReports.h"
 
@@ -13,6 +14,14 @@ namespace {
 std::string Unit_Types_Text(int entry) {
   return Main_Strings ? Main_Strings->Get_Text(Sec::Datafile_VehicleUnitTypes, entry)
                       : std::string();
+}
+
+// Ability amounts may name a unit type; they are read by the names loaded last.
+void Share_Unit_Type_Names() {
+  std::vector<std::string> names;
+  for (int n = 1; Vehicle_Unit_Types && n <= Vehicle_Unit_Types->Count(); ++n)
+    names.push_back(Vehicle_Unit_Types->Get_Name(n));
+  Set_Ability_Amount_Names(Ability_Name_List_Unit_Types, std::move(names));
 }
 
 }  // namespace
@@ -106,6 +115,7 @@ bool Load_Vehicle_Unit_Types_File(const std::string& path, std::vector<std::stri
   Vehicle_Unit_Types = std::make_unique<TVehicle_Unit_Types>();
   TVehicle_Unit_Types_Data_File_Loader loader(path, *Vehicle_Unit_Types);
   loader.Load();
+  Share_Unit_Type_Names();
   if (errors) *errors = loader.Get_Error_List();
   if (loader.Get_Error_List().empty()) return true;
   Show_Data_File_Errors(loader.Get_Error_List(), Unit_Types_Text(1), path);
@@ -119,4 +129,5 @@ bool Load_Vehicle_Unit_Types() {
 
 void Free_Vehicle_Unit_Types() {
   Vehicle_Unit_Types.reset();
+  Share_Unit_Type_Names();
 }

@@ -129,12 +129,23 @@ def ship_experience():
 
 
 # ---- Vehicle unit types ----
-UNIT_TYPES = [  # name, launch limit, capabilities (Global entries 202..229)
-    ("Fighter", 40, [202, 225, 226]),
-    ("Troop", 20, [202, 219, 229]),
-    ("Mine", 60, [213]),
-    ("Satellite", 10, [216, 225]),
-    ("Drone", 30, [202, 216, 227]),
+# Vehicle capabilities by number, as the rules use them.
+MOVES, LAUNCHES, RETURNS, MINE = 1, 2, 3, 12
+LAUNCHES_IN_COMBAT, JOINS_FLEETS, GROUND_FIGHTER = 14, 15, 19
+STAYS_IN_PLACE, LANDS_AS_TROOPS, HIDDEN, NO_SUPPLIES, ENTERS_COMBAT = 25, 26, 28, 31, 32
+
+
+def capability_name(number):
+    entry = {29: 409, 30: 411, 31: 442, 32: 443}.get(number, 201 + number)
+    return t("Global", entry)
+
+
+UNIT_TYPES = [  # name, launch limit, capabilities
+    ("Fighter", 40, [MOVES, LAUNCHES, RETURNS, LAUNCHES_IN_COMBAT, ENTERS_COMBAT]),
+    ("Troop", 20, [MOVES, GROUND_FIGHTER, LANDS_AS_TROOPS, ENTERS_COMBAT]),
+    ("Mine", 60, [LAUNCHES, MINE, STAYS_IN_PLACE, HIDDEN, NO_SUPPLIES]),
+    ("Satellite", 10, [LAUNCHES, STAYS_IN_PLACE, NO_SUPPLIES, ENTERS_COMBAT]),
+    ("Drone", 30, [MOVES, LAUNCHES, RETURNS, LAUNCHES_IN_COMBAT, JOINS_FLEETS, ENTERS_COMBAT]),
 ]
 
 
@@ -146,7 +157,7 @@ def vehicle_unit_types():
         left = n * 0.2
         r += [(t(sec, 3), "0"), (t(sec, 4), f"{left:.1f}"), (t(sec, 5), "0.2"), (t(sec, 6), f"{left + 0.2:.1f}")]
         r += [(t(sec, 7), str(limit)), (t(sec, 8), str(len(capabilities)))]
-        r += [(numbered(sec, 10, 9, i), t("Global", c)) for i, c in enumerate(capabilities, 1)]
+        r += [(numbered(sec, 10, 9, i), capability_name(c)) for i, c in enumerate(capabilities, 1)]
         records.append(r)
     write("VehicleUnitTypes.txt", "Orvandel unit types: the small craft that ships and planets carry.", records)
 
@@ -211,7 +222,7 @@ def layouts():
     sec = "Datafile_Inventory_Layout"
     records = []
     for name, label, vtype, capacity, *_ in SIZES:
-        slots = max(2, min(12, capacity // 80))
+        slots = max(3, min(12, capacity // 80))
         r = [(t(sec, 2), name), (t(sec, 3), str(slots))]
         for i in range(1, slots + 1):
             kind = 1 if i % 3 == 1 else 2 if i % 3 == 2 else 3
@@ -228,7 +239,6 @@ def layouts():
 
 
 # ---- Damage types ----
-VT = ["Ship", "Base", "Fighter", "Troop", "Mine", "Satellite", "Drone"]
 EFFECT = {k: t("Datafile_DamageTypes", 23 + k) for k in range(1, 15)}
 DAMAGE_TYPES = [
     # name, description, shields stop, armour stops, vehicle percents, shield entries,
@@ -242,7 +252,8 @@ DAMAGE_TYPES = [
     ("Ion", "Overloads shields but leaves hulls whole.", False, True, [],
      [(1, 0, 200), (2, 0, 175), (3, 0, 150), (4, 0, 125)], [], 0, 0, 0, 0, False, []),
     ("Flak", "Bursts that shred small craft and barely scratch large hulls.", False, False,
-     [("Ship", 25), ("Base", 10), ("Fighter", 200), ("Drone", 175), ("Mine", 150)], [], [],
+     [("Ship", 25), ("Base", 10), ("Fighter", 200), ("Drone", 175), ("Mine", 150), ("Satellite", 100),
+      ("Torpedo", 200)], [], [],
      100, 50, 0, 0, False, []),
     ("Repulsor", "Pushes the target away from the firing ship.", True, False, [], [], [],
      0, 0, 0, 0, False, [(3, 1)]),
@@ -313,13 +324,16 @@ def component_enhancements():
 
 # ---- Components ----
 SLOT = {k: t("Global", 86 + k) for k in (1, 2, 3)}
-KIND_NONE, KIND_WEAPON = t("Global", 98), t("Global", 99)
-WEAPON_TYPE = {k: t("Global", 103 + k) for k in (1, 2, 3, 4)}  # 1 bolt, 2 beam, 3 torpedo, 4 guided
+KIND = {k: t("Global", 98 + k) for k in range(6)}  # 0 none, 1 weapon, 2 point defence, 4 warhead
+WEAPON_TYPE = {0: t("Global", 98), **{k: t("Global", 103 + k) for k in (1, 2, 3, 4)}}  # 0 none,
+# 1 bolt, 2 beam, 3 torpedo, 4 guided
 SHIPS = "Ship, Base"
 ALL_HULLS = "Ship, Base, Satellite, Drone, Fighter"
+# Ability types by number, as the rules use them.
+CARGO_CAPACITY, LAUNCHES_UNIT_TYPE, RECOVERS_UNIT_TYPE = 167, 184, 185
 
 # Non-weapon families: name, levels, type name, group, slots, hulls, size, structure,
-# value formula, cost (alloys), description, abilities (type, amount formula)
+# value formula, cost (alloys), description, abilities (type, amount 1 formula[, amount 2 formula])
 EQUIPMENT = [
     ("Plate Armour", 5, "Armour", 1, SLOT[2], ALL_HULLS, "10", "40 + [%Level%] * 20", "0",
      "15 + [%Level%] * 8", "Layers of hardened alloy that soak up damage.", [(33, "[%Level%] * 30")]),
@@ -332,38 +346,102 @@ EQUIPMENT = [
     ("Supply Tank", 3, "Supply", 5, SLOT[3], SHIPS, "20", "10", "0",
      "10 + [%Level%] * 5", "Stores the fuel and stores a ship needs far from home.", [(37, "500 * [%Level%]")]),
     ("Cargo Hold", 3, "Cargo", 6, SLOT[3], SHIPS, "30", "10", "0",
-     "15 + [%Level%] * 5", "Carries goods, units and population.", [(18, "50 * [%Level%]")]),
+     "15 + [%Level%] * 5", "Carries goods, units and population.", [(CARGO_CAPACITY, "50 * [%Level%]")]),
     ("Crew Quarters", 1, "Crew", 7, SLOT[3], SHIPS, "10", "10", "0",
      "10", "Room and air for the crew.", [(35, "20")]),
     ("Command Bridge", 1, "Bridge", 8, SLOT[3], SHIPS, "10", "10", "0",
      "20", "Where the captain commands the ship.", [(192, "1")]),
+    ("Fighter Bay", 3, "Bay", 10, SLOT[3], SHIPS, "50", "20 + [%Level%] * 10", "0",
+     "40 + [%Level%] * 20", "Holds fighters, launches them into battle and takes them back aboard.",
+     [(CARGO_CAPACITY, "100 * [%Level%]"), (LAUNCHES_UNIT_TYPE, '"Fighter"', "[%Level%] + 1"),
+      (RECOVERS_UNIT_TYPE, '"Fighter"', "0")]),
+    ("Drone Bay", 2, "Bay", 10, SLOT[3], SHIPS, "50", "20 + [%Level%] * 10", "0",
+     "45 + [%Level%] * 20", "Holds drones, sends them out and takes them back aboard.",
+     [(CARGO_CAPACITY, "100 * [%Level%]"), (LAUNCHES_UNIT_TYPE, '"Drone"', "[%Level%]"),
+      (RECOVERS_UNIT_TYPE, '"Drone"', "0")]),
+    ("Troop Bay", 3, "Bay", 11, SLOT[3], SHIPS, "40", "20 + [%Level%] * 10", "0",
+     "30 + [%Level%] * 15", "Quarters for troops on their way to land on an enemy world.",
+     [(CARGO_CAPACITY, "100 * [%Level%]")]),
+    ("Mine Rack", 3, "Bay", 12, SLOT[3], SHIPS, "40", "20 + [%Level%] * 10", "0",
+     "30 + [%Level%] * 15", "Holds mines and drops them into space one by one.",
+     [(CARGO_CAPACITY, "80 * [%Level%]"), (LAUNCHES_UNIT_TYPE, '"Mine"', "[%Level%] * 2")]),
+    ("Satellite Rack", 2, "Bay", 12, SLOT[3], SHIPS, "50", "20 + [%Level%] * 10", "0",
+     "35 + [%Level%] * 15", "Holds satellites and sets them in orbit.",
+     [(CARGO_CAPACITY, "120 * [%Level%]"), (LAUNCHES_UNIT_TYPE, '"Satellite"', "1")]),
+    ("Combat Armour", 3, "Armour", 1, SLOT[2], "Troop", "5", "15 + [%Level%] * 10", "0",
+     "5 + [%Level%] * 3", "Plates and padding that keep a soldier alive under fire.",
+     [(33, "[%Level%] * 10")]),
 ]
 COLONY_MODULES = [("Rocky World Colony Module", "Rock", 85), ("Ice World Colony Module", "Ice", 86),
-                  ("Gas Giant Colony Module", "Gas", 87)]
+                  ("Gas Giant Colony Module", "Gas", 87), ("Ocean World Colony Module", "Ocean", 88),
+                  ("Desert World Colony Module", "Desert", 89)]
 
-# Weapons: name, levels, weapon type, damage type, targets, max damage formula (trades range
-# against damage), reload, description, extra keys by weapon type.
+
+class Weapon:
+    """One weapon family. space and ground are the maximum-damage formulas of the two combat modes
+    (None: the weapon has no such mode); they trade range against damage."""
+
+    def __init__(self, family, levels, wtype, damage, targets, space, ground, reload, description,
+                 kind=1, hulls=SHIPS, size=None, cost=None, structure=None):
+        self.family, self.levels, self.wtype, self.damage = family, levels, wtype, damage
+        self.targets, self.space, self.ground, self.reload = targets, space, ground, reload
+        self.description, self.kind, self.hulls, self.structure = description, kind, hulls, structure
+        self.size = size or ("20" if wtype in (1, 2) else "30")
+        self.cost = cost
+
+
 WEAPONS = [
-    ("Mass Driver", 5, 1, "Kinetic", "Ship, Base, Satellite",
-     "Max(0, 14 + [%Level%] * 4 - [%Range%] * 0.08)", "10", "Fires dense slugs at high speed; good at any range."),
-    ("Laser Beam", 5, 2, "Kinetic", "Ship, Base, Satellite",
-     "Max(0, 26 + [%Level%] * 6 - [%Range%] * 0.3)", "12", "A short-range beam that hits hard up close."),
-    ("Plasma Torpedo", 4, 3, "Armour Piercing", "Ship, Base",
-     "Max(0, 40 + [%Level%] * 10 - [%Range%] * 0.1)", "30", "A slow bolt of plasma that burns through armour."),
-    ("Seeker Missile", 4, 4, "Kinetic", "Ship, Base, Satellite, Drone",
-     "Max(0, 20 + [%Level%] * 5 - [%Range%] * 0.02)", "20", "A guided missile that chases its target over long ranges."),
-    ("Ion Cannon", 3, 1, "Ion", "Ship, Base, Satellite",
-     "Max(0, 30 + [%Level%] * 8 - [%Range%] * 0.15)", "15", "Overloads shields without harming the hull."),
-    ("Point Defence Cannon", 3, 1, "Flak", "Fighter, Drone, Mine",
-     "Max(0, 12 + [%Level%] * 3 - [%Range%] * 0.2)", "5", "A rapid-fire gun that clears away small craft."),
-    ("Tractor Beam", 2, 2, "Tractor", "Ship, Satellite, Drone",
-     "Max(0, 10 + [%Level%] * 5 - [%Range%] * 0.05)", "20", "Draws the target closer."),
-    ("Repulsor Beam", 2, 2, "Repulsor", "Ship, Satellite, Drone",
-     "Max(0, 10 + [%Level%] * 5 - [%Range%] * 0.05)", "20", "Drives the target away."),
-    ("Shield Sapper", 2, 2, "Shield Sapping", "Ship, Base",
-     "Max(0, 10 + [%Level%] * 4 - [%Range%] * 0.1)", "25", "Drains the target's shields into your own."),
-    ("Boarding Tube", 1, 1, "Boarding", "Ship, Base",
-     "Max(0, 5 - [%Range%] * 0.2)", "40", "Sends marines across at point-blank range."),
+    Weapon("Mass Driver", 5, 1, "Kinetic", "Ship, Base, Planet, Satellite",
+           "Max(0, 14 + [%Level%] * 4 - [%Range%] * 0.08)", "Max(0, 10 + [%Level%] * 3 - [%Range%] * 0.1)",
+           "10", "Fires dense slugs at high speed; good at any range.", hulls="Ship, Base, Satellite"),
+    Weapon("Laser Beam", 5, 2, "Kinetic", "Ship, Base, Planet, Satellite",
+           "Max(0, 26 + [%Level%] * 6 - [%Range%] * 0.3)", "Max(0, 18 + [%Level%] * 4 - [%Range%] * 0.3)",
+           "12", "A short-range beam that hits hard up close.", hulls="Ship, Base, Satellite"),
+    Weapon("Plasma Torpedo", 4, 3, "Armour Piercing", "Ship, Base, Planet",
+           "Max(0, 40 + [%Level%] * 10 - [%Range%] * 0.1)", None, "30",
+           "A slow bolt of plasma that burns through armour."),
+    Weapon("Seeker Missile", 4, 4, "Kinetic", "Ship, Base, Planet, Satellite, Drone",
+           "Max(0, 20 + [%Level%] * 5 - [%Range%] * 0.02)", None, "20",
+           "A guided missile that chases its target over long ranges."),
+    Weapon("Ion Cannon", 3, 1, "Ion", "Ship, Base, Planet, Satellite",
+           "Max(0, 30 + [%Level%] * 8 - [%Range%] * 0.15)", None, "15",
+           "Overloads shields without harming the hull."),
+    Weapon("Point Defence Cannon", 3, 1, "Flak", "Fighter, Drone, Mine, Torpedo",
+           "Max(0, 12 + [%Level%] * 3 - [%Range%] * 0.2)", None, "5",
+           "A rapid-fire gun that clears away small craft and incoming torpedoes.", kind=2),
+    Weapon("Tractor Beam", 2, 2, "Tractor", "Ship, Satellite, Drone",
+           "Max(0, 10 + [%Level%] * 5 - [%Range%] * 0.05)", None, "20", "Draws the target closer."),
+    Weapon("Repulsor Beam", 2, 2, "Repulsor", "Ship, Satellite, Drone",
+           "Max(0, 10 + [%Level%] * 5 - [%Range%] * 0.05)", None, "20", "Drives the target away."),
+    Weapon("Shield Sapper", 2, 2, "Shield Sapping", "Ship, Base",
+           "Max(0, 10 + [%Level%] * 4 - [%Range%] * 0.1)", None, "25",
+           "Drains the target's shields into your own."),
+    Weapon("Boarding Tube", 1, 1, "Boarding", "Ship, Base", "Max(0, 5 - [%Range%] * 0.2)", None, "40",
+           "Sends marines across at point-blank range."),
+    # Small craft: fighters, drones and satellites.
+    Weapon("Fighter Cannon", 3, 1, "Kinetic", "Ship, Base, Fighter, Drone, Satellite, Mine",
+           "Max(0, 8 + [%Level%] * 3 - [%Range%] * 0.25)", None, "8",
+           "A light rapid-fire gun for small craft; deadly only up close.",
+           hulls="Fighter, Drone, Satellite", size="5", cost="10 + [%Level%] * 5",
+           structure="5 + [%Level%] * 2"),
+    Weapon("Micro Missile", 2, 4, "Kinetic", "Ship, Base, Fighter, Drone, Satellite",
+           "Max(0, 14 + [%Level%] * 5 - [%Range%] * 0.05)", None, "25",
+           "A small guided missile that fighters and drones carry under their wings.",
+           hulls="Fighter, Drone", size="10", cost="15 + [%Level%] * 6", structure="5 + [%Level%] * 2"),
+    # Troops: weapons of the ground battle.
+    Weapon("Pulse Rifle", 3, 1, "Kinetic", "Troop, Ground Structure",
+           None, "Max(0, 6 + [%Level%] * 3 - [%Range%] * 0.4)", "6",
+           "The soldier's own weapon: quick bursts of charged pellets at short range.",
+           hulls="Troop", size="5", cost="5 + [%Level%] * 3", structure="5 + [%Level%] * 2"),
+    Weapon("Field Cannon", 2, 1, "Armour Piercing", "Troop, Ground Structure",
+           None, "Max(0, 16 + [%Level%] * 6 - [%Range%] * 0.2)", "18",
+           "A heavy gun carried by a squad; slow to reload, it breaks fortifications.",
+           hulls="Troop", size="15", cost="12 + [%Level%] * 6", structure="10 + [%Level%] * 4"),
+    # Mines: a warhead fires no shot; it bursts when a ship comes close.
+    Weapon("Proximity Warhead", 3, 0, "Kinetic", "Ship, Base",
+           "Max(0, 40 + [%Level%] * 20 - [%Range%] * 2)", "Max(0, 40 + [%Level%] * 20 - [%Range%] * 2)",
+           "100", "A charge that bursts when an enemy ship passes close by.", kind=4, hulls="Mine",
+           size="10", cost="8 + [%Level%] * 4", structure="5 + [%Level%] * 2"),
 ]
 
 
@@ -377,7 +455,33 @@ def component_common(r, name, description, picture, levels, size, structure, val
     r += [(t(sec, 22), hulls), (t(sec, 23), slots), (t(sec, 24), tags), (t(sec, 25), type_name),
           (t(sec, 26), str(group))]
     no_requirements(r)
-    abilities(r, [(kind, f"{name} ability", SCOPE_OWN, amount, 0) for kind, amount in ability_list])
+    abilities(r, [(kind, f"{name} ability", SCOPE_OWN, *amounts, 0)[:5] for kind, *amounts in ability_list])
+
+
+def weapon_keys(r, weapon, n, level):
+    """The weapon part of one component record; n is the family's place in WEAPONS."""
+    sec = "Datafile_ShipComponent"
+    lvl = lambda text: text.replace("[%Level%]", str(level))
+    r += [(t(sec, 27), KIND[weapon.kind]), (t(sec, 66), weapon.family), (t(sec, 28), weapon.targets),
+          (t(sec, 29), f'"{weapon.damage}"')]
+    for first_key, maximum in ((34, weapon.space), (63, weapon.ground)):
+        if maximum:
+            r += [(t(sec, first_key), f"Round(({lvl(maximum)}) / 2)"), (t(sec, first_key + 1), lvl(maximum)),
+                  (t(sec, first_key + 2), f"{level * 5} - [%Range%] * 0.05")]
+    family = weapon.family
+    r += [(t(sec, 37), f"Max({weapon.reload} - {level}, 2)"), (t(sec, 38), WEAPON_TYPE[weapon.wtype]),
+          (t(sec, 39), f"{family} Shot"), (t(sec, 56), f"{family} Ground Shot"),
+          (t(sec, 40), f"{t(sec, 67)} Explosion"), (t(sec, 41), f"{family}.wav")]
+    if weapon.wtype == 1:
+        r.append((t(sec, 42), f"{0.05 + level * 0.01:.2f}"))
+    elif weapon.wtype == 2:
+        r += [(t(sec, 43), f"{200 - n * 10},{60 + n * 20},{255 - n * 15}"),
+              (t(sec, 44), "1000"), (t(sec, 45), "0.05")]
+    elif weapon.wtype in (3, 4):
+        r.append((t(sec, 46), f"0.02 + {level} * 0.004"))
+        if weapon.wtype == 4:
+            r.append((t(sec, 49), "0.002"))
+        r += [(t(sec, 47), f"{5 + level * 3}"), (t(sec, 48), f"{level * 5}")]
 
 
 def components():
@@ -393,8 +497,8 @@ def components():
             r = []
             component_common(r, name, description, picture, 0, size, lvl(structure), lvl(value),
                              lvl(resource1), hulls, slots, type_name, type_name, group,
-                             [(k, lvl(a)) for k, a in ability_list])
-            r.append((t(sec, 27), KIND_NONE))
+                             [(k, *map(lvl, amounts)) for k, *amounts in ability_list])
+            r.append((t(sec, 27), KIND[0]))
             records.append(r)
     for name, kind, colonise in COLONY_MODULES:
         picture += 1
@@ -402,36 +506,22 @@ def components():
         component_common(r, name, f"Carries settlers to found a colony on a {kind.lower()} world.",
                          picture, 1, "100", "20", "0", "200", "Ship", SLOT[3], f"Colony, {kind}",
                          "Colony Module", 9, [(colonise, "1")])
-        r.append((t(sec, 27), KIND_NONE))
+        r.append((t(sec, 27), KIND[0]))
         records.append(r)
-    for n, (family, levels, wtype, damage, targets, maximum, reload, description) in enumerate(WEAPONS):
-        for level in range(1, levels + 1):
+    for n, weapon in enumerate(WEAPONS):
+        for level in range(1, weapon.levels + 1):
             picture += 1
-            name = family if levels == 1 else f"{family} {ROMAN[level]}"
-            r = []
-            component_common(r, name, description, picture, 0, "20" if wtype < 3 else "30",
-                             f"{20 + level * 5}", "0", f"{30 + level * 15 + n * 5}", SHIPS,
-                             f"{SLOT[1]}, {SLOT[3]}", "Weapon", family, 20 + n, [])
+            name = weapon.family if weapon.levels == 1 else f"{weapon.family} {ROMAN[level]}"
             lvl = lambda text: text.replace("[%Level%]", str(level))
-            r += [(t(sec, 27), KIND_WEAPON), (t(sec, 66), family), (t(sec, 28), targets),
-                  (t(sec, 29), f'"{damage}"'),
-                  (t(sec, 34), f"Round(({lvl(maximum)}) / 2)"), (t(sec, 35), lvl(maximum)),
-                  (t(sec, 36), f"{level * 5} - [%Range%] * 0.05"),
-                  (t(sec, 37), f"Max({reload} - {level}, 2)"), (t(sec, 38), WEAPON_TYPE[wtype]),
-                  (t(sec, 39), f"{family} Shot"), (t(sec, 56), f"{family} Ground Shot"),
-                  (t(sec, 40), f"{t(sec, 67)} Explosion"), (t(sec, 41), f"{family}.wav")]
-            if wtype == 1:
-                r.append((t(sec, 42), f"{0.05 + level * 0.01:.2f}"))
-            elif wtype == 2:
-                r += [(t(sec, 43), f"{200 - n * 10},{60 + n * 20},{255 - n * 15}"),
-                      (t(sec, 44), "1000"), (t(sec, 45), "0.05")]
-            else:
-                r.append((t(sec, 46), f"0.02 + {level} * 0.004"))
-                if wtype == 4:
-                    r.append((t(sec, 49), "0.002"))
-                r += [(t(sec, 47), f"{5 + level * 3}"), (t(sec, 48), f"{level * 5}")]
+            resource1 = lvl(weapon.cost) if weapon.cost else f"{30 + level * 15 + n * 5}"
+            structure = lvl(weapon.structure) if weapon.structure else f"{20 + level * 5}"
+            r = []
+            component_common(r, name, weapon.description, picture, 0, weapon.size, structure,
+                             "0", resource1, weapon.hulls, f"{SLOT[1]}, {SLOT[3]}", "Weapon", weapon.family,
+                             20 + n, [])
+            weapon_keys(r, weapon, n, level)
             records.append(r)
-    write("Components.txt", "Orvandel ship components: armour, shields, engines, sensors, supply, cargo, colony modules and weapons.", records)
+    write("Components.txt", "Orvandel ship components: armour, shields, engines, sensors, supply, cargo, bays, colony modules and weapons.", records)
 
 
 # ---- Facilities ----

@@ -143,11 +143,36 @@ TEST_F(ShipData, ShippedFilesLoadWithoutErrorsInLoadTableOrder) {
 
   // Golden checksums of the shipped files: a change here changes every
   // saved game's data comparison, so it has to be deliberate.
-  EXPECT_EQ(Sum_Of(Components, Component_Count), 115160338);
+  EXPECT_EQ(Sum_Of(Components, Component_Count), 116023434);
   EXPECT_EQ(Sum_Of(Facilities, Facility_Count), 432814);
   EXPECT_EQ(Sum_Of(Vehicle_Sizes, Vehicle_Size_Count), 621221);
   EXPECT_EQ(Sum_Of(Component_Enhancements, Component_Enhancement_Count), 83213);
   EXPECT_EQ(Ship_Experience->Get_Checksum(), 82336);
+}
+
+// Ability amounts that name a unit type or a shield or armour level resolve
+// against the names loaded last, and resolve to nothing once they are freed.
+TEST_F(ShipData, LoadedNamesResolveAbilityAmountsUntilFreed) {
+  ASSERT_TRUE(Load_Vehicle_Unit_Types_File(Path_Settings->Get_Vehicle_Unit_Types_File(), nullptr));
+  ASSERT_TRUE(Load_Shield_And_Armor_Levels_File(Path_Settings->Get_Shield_And_Armor_Levels_File(),
+                                                nullptr));
+  const struct {
+    int Type;
+    std::string Name;
+    std::int32_t Number;
+  } cases[] = {
+      {184, Vehicle_Unit_Types->Get_Name(3), 3},
+      {185, Vehicle_Unit_Types->Get_Name(1), 1},
+      {145, Shield_And_Armor_Levels->Get_Shield_Level_Name(2), 2},
+      {16, Shield_And_Armor_Levels->Get_Armor_Level_Name(4), 4},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Resolve_Ability_Named_Amount(c.Type, 1, Lower_Case_Text(c.Name)).Number, c.Number)
+        << c.Name;
+  }
+  Free_Vehicle_Unit_Types();
+  Free_Shield_And_Armor_Levels();
+  for (const auto& c : cases) EXPECT_TRUE(Resolve_Ability_Named_Amount(c.Type, 1, c.Name).Invalid);
 }
 
 TEST_F(ShipData, MissingShieldNameKeepsItsNumberAndIsReported) {
