@@ -14,7 +14,8 @@
 class TReader;
 class TWriter;
 
-// Order types this file treats apart from the others.
+// Order types known by name; the first three are also the kinds of an
+// object's local movement.
 inline constexpr std::uint8_t ORDER_MOVETO = 1;
 inline constexpr std::uint8_t ORDER_WARP = 5;
 inline constexpr std::uint8_t ORDER_COLONIZE = 6;
@@ -22,9 +23,8 @@ inline constexpr std::uint8_t ORDER_ATTACK_OBJECT = 11;  // dropped once its tar
 inline constexpr std::uint8_t ORDER_SENTRY = 25;         // waits for an enemy in the system
 inline constexpr std::uint8_t ORDER_REFIT = 52;          // the target is a design id
 
-// The most orders one queue holds. More could not be stored in its record
-// (a 16-bit count), and a player or script never comes near; a stored count
-// above it marks a damaged record.
+// The most orders one queue holds, far more than a player or a script ever
+// gives; a stored count above it marks a damaged record.
 inline constexpr int Order_Queue_Maximum = 10000;
 
 class TOrder {
