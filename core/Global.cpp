@@ -8,9 +8,13 @@
 #include "platform/Game_Files.h"
 
 int32_t Current_System_Number = 1;
+int32_t Current_Sector_Number = 0;
 int16_t Current_Empire_Number = 1;
+uint16_t Number_Of_Players = 0;
+uint16_t Loading_Empire_Id = 0;
 int32_t Random_Seed_Value = 0;
 int32_t Current_Game_Date = 0;
+int32_t Game_Date_Step = 1;
 std::string Game_Root_Folder;
 std::string Loaded_File_Version;
 std::string Line_Break_Text = "\r\n";
@@ -20,9 +24,13 @@ bool End_Turn_Switch_2 = false;
 
 void Initialize_Global_State() {
   Current_System_Number = 1;
+  Current_Sector_Number = 0;
   Current_Empire_Number = 1;
+  Number_Of_Players = 0;
+  Loading_Empire_Id = 0;
   Random_Seed_Value = 0;
   Current_Game_Date = 0;
+  Game_Date_Step = 1;
   Loaded_File_Version.clear();
   Line_Break_Text = "\r\n";
   Debug_Flags.fill(false);

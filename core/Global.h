@@ -13,9 +13,13 @@
 
 // ---- Global state (start values set by Initialize_Global_State) ----
 extern int32_t Current_System_Number;    // 1: the system shown in the system view
+extern int32_t Current_Sector_Number;    // 0: the sector shown in the system view
 extern int16_t Current_Empire_Number;    // 1: the empire whose turn or view is current
+extern uint16_t Number_Of_Players;       // 0: the empires of the game (1..24 once set up)
+extern uint16_t Loading_Empire_Id;       // 0: owner of the object whose cargo is being read
 extern int32_t Random_Seed_Value;        // 0: the seed last given to the generator
 extern int32_t Current_Game_Date;        // 0: the game date in tenths
+extern int32_t Game_Date_Step;           // 1: tenths the date advances at the end of a turn
 extern std::string Game_Root_Folder;     // the program folder with a trailing "\"
 extern std::string Loaded_File_Version;  // version text of the file being loaded
 extern std::string Line_Break_Text;      // CR LF
@@ -24,6 +28,7 @@ extern std::array<bool, Debug_Flag_Count> Debug_Flags;  // switches 0 .. 28
 extern bool End_Turn_Switch_1;  // two switches of the end-of-turn processing
 extern bool End_Turn_Switch_2;
 
+// The start-up sets the start values; the shut-down puts them back.
 void Initialize_Global_State();
 
 // ---- Records ----

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 // The model layer reaches the screen (message boxes, load-error lists,
-// progress) only through this interface. The game installs its own host at
-// start; tests and the command-line turn processing run with the null host,
-// which writes reports to standard error.
+// progress, pictures, the system view and the main screen) only through this
+// interface. The game installs its own host at start; tests and the
+// command-line turn processing run with the null host, which writes reports
+// to standard error and answers everything else so that play goes on with no
+// display: nothing to show, nothing that failed, every effect already over.
 class THost {
  public:
   virtual ~THost() = default;
@@ -39,6 +42,32 @@ class THost {
   virtual void Create_Display_Managers() {}
   virtual bool Restore_Display_Managers() { return true; }
   virtual void Free_Display_Managers() {}
+
+  // ---- Pictures the drawing helper keeps for empires and alliances ----
+  // Frees and reloads one empire's pictures; false when one could not be
+  // loaded.
+  virtual bool Reload_Empire_Bitmaps(int /*empire*/) { return true; }
+  // Loads an alliance's flag picture (ids 1..10) and takes the alliance colour
+  // from it; false when the picture file does not exist.
+  virtual bool Load_Alliance_Flag(int /*alliance*/) { return true; }
+  // Loads the alliance's three flag textures.
+  virtual void Load_Alliance_Textures(int /*alliance*/) {}
+
+  // ---- The progress window the host shows during long work ----
+  virtual void Set_Progress_Text(const std::string& /*text*/) {}
+  // 0..100.
+  virtual void Set_Progress_Percent(int /*percent*/) {}
+
+  // ---- The system view ----
+  // Starts the warp effect (1 departure, 2 arrival) on the object's draw
+  // object; false when the object has none.
+  virtual bool Start_Warp_Effect(std::int32_t /*object_id*/, int /*kind*/) { return false; }
+  // True when the effect has finished or the object has no draw object.
+  virtual bool Is_Warp_Effect_Done(std::int32_t /*object_id*/) { return true; }
+
+  // ---- The main screen ----
+  // The ship list reloads the objects of the current sector.
+  virtual void Request_Ship_List_Sector_Reload() {}
 };
 
 // The installed host; the null host until another is installed.

@@ -334,6 +334,7 @@ bool Free_Game_Model() {
 
   m_Free_With(Main_Fonts, "Main_Fonts", Free_Main_Fonts);
   m_Free(Main_Strings, "Main_Strings");
+  Initialize_Global_State();
   return true;
 }
 

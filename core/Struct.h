@@ -29,7 +29,8 @@ bool Load_Data_File_Step(int entry);
 // Frees every data file of the load table.
 void Free_Data_Files();
 
-// The shut-down: frees every global in its fixed order. Always true.
+// The shut-down: frees every global in its fixed order and puts the global
+// state back to its start values. Always true.
 bool Free_Game_Model();
 
 // The drawing helper, texture cache, model-class list, model cache and

@@ -23,7 +23,7 @@
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "script/Script_File.h"
-#include "tests/content/Report_Host.h"
+#include "support/Test_Host.h"
 
 namespace {
 
@@ -71,7 +71,7 @@ class Empire_Files : public testing::Test {
     Saved_Root = Game_Root_Folder;
     Game_Root_Folder = std::string(OVX_RUN_DIR) + "\\";
     Path_Settings = std::make_unique<TPath_Settings>();
-    Install_Host(std::make_unique<TReport_Host>(Reports));
+    Install_Host(std::make_unique<TTest_Host>(Reports));
     Path_Settings->List_Empire_Folders(Folders);
     ASSERT_GE(Folders.size(), 4u);
   }

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "content/Report_Host.h"
 #include "core/Host_Interface.h"
 #include "core/Struct.h"
+#include "support/Test_Host.h"
 
 class TGame_Model_Test : public ::testing::Test {
  protected:
@@ -22,7 +22,7 @@ class TGame_Model_Test : public ::testing::Test {
     Settings = std::filesystem::temp_directory_path() / ("ovx_model_" + std::to_string(::getpid()));
     ::setenv("XDG_CONFIG_HOME", (Settings / "config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (Settings / "share").c_str(), 1);
-    Install_Host(std::make_unique<TReport_Host>(Reports));
+    Install_Host(std::make_unique<TTest_Host>(Reports));
   }
   void TearDown() override {
     Free_Game_Model();

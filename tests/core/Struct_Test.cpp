@@ -210,9 +210,13 @@ TEST_F(Program_Folder_Test, StartUpCreatesAndShutDownFreesEveryGlobalInOrder) {
   EXPECT_EQ(Master_State_Machine->Get_Pending_State(), 1);
   EXPECT_TRUE(Reports.empty()) << Reports.front();
 
+  Number_Of_Players = 4;
+  Game_Date_Step = 10;
   EXPECT_TRUE(Free_Game_Model());
   EXPECT_EQ(freed, Free_Order);
   EXPECT_EQ(Existing_Globals(), std::vector<std::string>{"Game_Root_Folder"});
+  EXPECT_EQ(Number_Of_Players, 0);
+  EXPECT_EQ(Game_Date_Step, 1);
 }
 
 TEST_F(Program_Folder_Test, MissingOptionalFilesDoNotStopTheStartUp) {

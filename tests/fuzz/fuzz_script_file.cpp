@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #include "core/Saved_File_Layer.h"
 #include "script/Script_File.h"
+#include "tests/fuzz/Fuzz_Support.h"
 
 namespace {
 
@@ -43,8 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!Load(first.Memory(), std::size_t(first.Get_Size()), again)) std::abort();
   TMemoryStream second;
   Save(again, second);
-  if (first.Get_Size() != second.Get_Size() ||
-      std::memcmp(first.Memory(), second.Memory(), std::size_t(first.Get_Size())) != 0)
-    std::abort();
+  if (!Same_Bytes(first, second)) std::abort();
   return 0;
 }
