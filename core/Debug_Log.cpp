@@ -1,5 +1,7 @@
 #include "core/Debug_Log.h"
 
+#include <fcntl.h>
+
 #include <cstdio>
 #include <ctime>
 #include <mutex>
@@ -31,10 +33,12 @@ std::string Log_Path() {
   return Log_Folder() + "OVXGame_Log.txt";
 }
 
+// Only a regular file is written: a pipe in the log's place would hang the
+// game at its first line.
 std::FILE* Open_For_Appending(const std::string& game_path) {
   const std::string real = Game_Files::Real_Path(game_path);
-  std::FILE* file = std::fopen(real.c_str(), "ab");
-  return file ? file : std::fopen(real.c_str(), "wb");
+  std::FILE* file = Game_Files::Open_Regular_Stream(real, O_WRONLY | O_CREAT | O_APPEND, "ab");
+  return file ? file : Game_Files::Open_Regular_Stream(real, O_WRONLY | O_CREAT | O_TRUNC, "wb");
 }
 
 // Logging stops for the rest of the run; the player hears of it once.

@@ -34,6 +34,11 @@ class TGameString_Registry {
   void Write_Real(const std::string& name, double value) { f_registry.Write_Float(name, value); }
   void Write_Boolean(const std::string& name, bool value) { f_registry.Write_Bool(name, value); }
 
+  // True when the store's file exists but could not be read (it is then left
+  // as it is); File_Path names it.
+  bool Unreadable() const { return f_registry.Refusal() != Game_Files::Read_Refusal::None; }
+  const std::string& File_Path() const { return f_registry.File_Path(); }
+
  private:
   TRegistry f_registry;
 };

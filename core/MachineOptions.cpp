@@ -352,6 +352,13 @@ bool Folder_Is_Writable(const std::string& folder) {
   return Game_Files::Delete_File(probe) && closed;
 }
 
+// Whether the folder is one the set-up chooses: the program folder (empty) or
+// the user's data folder. Any other stored folder (mistyped, or planted) is
+// chosen again rather than used, as the game deletes files in its Temp folder.
+bool Is_Chosen_User_Folder(const std::string& folder) {
+  return folder.empty() || folder == User_Data_Folder();
+}
+
 }  // namespace
 
 std::int32_t Default_Key_Binding(int command) {
@@ -370,6 +377,7 @@ bool TMachine_Options::Load() {
   bool loaded = false;
   {
     TGameString_Registry registry;
+    if (registry.Unreadable()) Host().Show_List(Text(1), {Text(14), registry.File_Path()});
     if (Open_Options_Key(registry, false) && registry.Value_Exists(Text(4))) {
       try {
         m_Read_Options(registry);
@@ -386,6 +394,10 @@ bool TMachine_Options::Load() {
   } else {
     *this = TMachine_Options();
     Reset_Key_Bindings(true);
+  }
+  if (!Is_Chosen_User_Folder(User_Folder)) {
+    User_Folder.clear();
+    User_Folder_Decided = 0;
   }
   Set_Up_User_Folder();
   if (Path_Settings) Path_Settings->Set_User_Files_Folder(User_Folder);

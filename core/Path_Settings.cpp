@@ -1,6 +1,8 @@
 #include "core/Path_Settings.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
@@ -13,6 +15,9 @@ namespace {
 constexpr const char* Data_Folder = "data\\";
 constexpr const char* UI_Folder = "pictures\\ui\\";
 constexpr const char* Temp_Folder = "temp\\";
+constexpr const char* Game_Setup_File = "GameSetup.dat";
+constexpr const char* Current_Empire_File = "CurrEmp.dat";
+constexpr const char* Temp_File_Prefix = "temp_";
 constexpr const char* Empires_Folder = "empires\\";
 constexpr const char* Flags_Folder = "pictures\\flags\\";
 constexpr int Listing_Cap = 5000;
@@ -22,6 +27,34 @@ std::string Padded(int32_t n, size_t width) {
   std::string digits = std::to_string(n < 0 ? -static_cast<int64_t>(n) : n);
   if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
   return n < 0 ? "-" + digits : digits;
+}
+
+// Whether the text is exactly count whole numbers in decimal joined by "_"
+// (each with an optional "-"), as the game numbers its temporary files.
+bool Is_Number_List(std::string_view text, int count) {
+  for (int n = 0; n < count; ++n) {
+    if (n > 0) {
+      if (text.empty() || text[0] != '_') return false;
+      text.remove_prefix(1);
+    }
+    if (!text.empty() && text[0] == '-') text.remove_prefix(1);
+    const size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+    if (digits == 0) return false;
+    text.remove_prefix(digits);
+  }
+  return text.empty();
+}
+
+// Whether the name is the prefix, count numbers joined by "_", then the
+// extension.
+bool Is_Numbered_Name(std::string_view name, std::string_view prefix, std::string_view extension,
+                      int count) {
+  if (name.size() < prefix.size() + extension.size() || !name.starts_with(prefix) ||
+      !name.ends_with(extension))
+    return false;
+  name.remove_prefix(prefix.size());
+  name.remove_suffix(extension.size());
+  return Is_Number_List(name, count);
 }
 
 std::string Player_Name(const std::string& game, int32_t player, const char* tail) {
@@ -389,11 +422,11 @@ std::string TPath_Settings::m_Numbered_Picture(const char* prefix, int32_t numbe
 // ---- Fixed user files ----
 
 std::string TPath_Settings::Get_Game_Setup_File() const {
-  return Get_User_File(Temp_Folder, "GameSetup.dat");
+  return Get_User_File(Temp_Folder, Game_Setup_File);
 }
 
 std::string TPath_Settings::Get_Current_Empire_File() const {
-  return Get_User_File(Temp_Folder, "CurrEmp.dat");
+  return Get_User_File(Temp_Folder, Current_Empire_File);
 }
 
 // ---- Picture sheets ----
@@ -613,12 +646,24 @@ std::string TPath_Settings::Get_Movement_Log_File_Name(const std::string& game) 
 // ---- Temporary files ----
 
 std::string TPath_Settings::Get_Unique_Temp_File() const {
-  return Game_Files::Unique_File_Name(Get_Temp_Folder(), "temp_", Get_Data_File_Extension());
+  return Game_Files::Unique_File_Name(Get_Temp_Folder(), Temp_File_Prefix,
+                                      Get_Data_File_Extension());
 }
 
 std::string TPath_Settings::Get_Received_File_Temp_Path(int32_t sender, int32_t transfer) const {
-  return Get_Temp_Folder() + "temp_" + std::to_string(sender) + "_" + std::to_string(transfer) +
-         Get_Data_File_Extension();
+  return Get_Temp_Folder() + Temp_File_Prefix + std::to_string(sender) + "_" +
+         std::to_string(transfer) + Get_Data_File_Extension();
+}
+
+bool TPath_Settings::Is_Temp_File_Name(const std::string& name) {
+  const std::string lower = Lower_Case_Text(name);
+  const std::string work = Lower_Case_Text(Get_Data_File_Extension());
+  return Compare_Text_No_Case(name, Game_Setup_File) == 0 ||
+         Compare_Text_No_Case(name, Current_Empire_File) == 0 ||
+         Is_Numbered_Name(lower, Temp_File_Prefix, work, 1) ||
+         Is_Numbered_Name(lower, Temp_File_Prefix, work, 2) ||
+         Is_Numbered_Name(lower, "", Lower_Case_Text(Get_Empire_File_Extension()), 1) ||
+         lower.ends_with(Lower_Case_Text(Get_Last_Turn_File_Suffix()));
 }
 
 // ---- Start-menu pictures ----

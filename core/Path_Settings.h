@@ -471,6 +471,11 @@ class TPath_Settings {
   // ---- Temporary files in the temp folder ----
   std::string Get_Unique_Temp_File() const;
   std::string Get_Received_File_Temp_Path(int32_t sender, int32_t transfer) const;
+  // Whether a file name is one the game gives the files it keeps in the temp
+  // folder (letter case ignored): the numbered work and received files, the
+  // network set-up and current empire files, the players' empire files
+  // ("3.emp") and the last-turn copies of saved games.
+  static bool Is_Temp_File_Name(const std::string& name);
 
   // ---- The start-menu picture sequence ----
   static int32_t Get_Start_Picture_Count() { return 300; }

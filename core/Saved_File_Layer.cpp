@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -109,48 +110,45 @@ bool Save_Atomically(const std::string& file_name, const std::uint8_t* data, std
   return ok;
 }
 
-// Opens a regular file for reading; raises when there is none.
-int Open_For_Reading(const std::string& file_name, std::uint64_t& size) {
-  const int fd = ::open(Game_Files::Real_Path(file_name).c_str(), O_RDONLY | O_CLOEXEC);
-  struct stat info {};
-  if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    if (fd >= 0) ::close(fd);
-    throw EStream_File_Error("Cannot open file " + file_name);
+[[noreturn]] void Raise_Unreadable(const std::string& file_name, Game_Files::Read_Refusal why) {
+  switch (why) {
+    case Game_Files::Read_Refusal::Not_A_File:
+      throw EStream_File_Error("Not a regular file: " + file_name);
+    case Game_Files::Read_Refusal::Too_Large:
+      throw EStream_File_Error("File too large: " + file_name);
+    default:
+      throw EStream_File_Error("Cannot read file " + file_name);
   }
-  size = std::uint64_t(info.st_size);
-  return fd;
 }
 
 // Reads up to count bytes; answers how many, 0 at the end; raises on failure.
-std::size_t Read_Some(int fd, std::uint8_t* data, std::size_t count, const std::string& file_name) {
-  for (;;) {
-    const ssize_t got = ::read(fd, data, count);
-    if (got >= 0) return std::size_t(got);
-    if (errno != EINTR) throw EStream_File_Error("Cannot read file " + file_name);
-  }
+std::size_t Read_Some(Game_Files::TFile_Reader& file, std::uint8_t* data, std::size_t count,
+                      const std::string& file_name) {
+  const std::int64_t got = file.Read(data, count);
+  if (got < 0) Raise_Unreadable(file_name, file.Refusal());
+  return std::size_t(got);
 }
 
-void Load_Plain(int fd, const std::string& file_name, std::uint64_t size, TMemoryStream& stream) {
-  stream.Set_Size(std::size_t(size));
-  std::size_t loaded = 0;
-  while (loaded < size) {
-    const std::size_t got =
-        Read_Some(fd, stream.Memory() + loaded, std::size_t(size) - loaded, file_name);
-    if (got == 0) break;  // the file shrank meanwhile
-    loaded += got;
-  }
-  stream.Set_Size(loaded);
+void Load_Plain(Game_Files::TFile_Reader& file, const std::string& file_name,
+                TMemoryStream& stream) {
+  const std::int64_t size = file.Read_All([&stream](std::size_t size, std::size_t) {
+    stream.Set_Size(size);
+    return reinterpret_cast<char*>(stream.Memory());
+  });
+  stream.Set_Size(size < 0 ? 0 : std::size_t(size));
+  if (size < 0) Raise_Unreadable(file_name, file.Refusal());
 }
 
 // Inflates the file, read in chunks, as one whole zlib stream into the memory
-// stream; false when the data is damaged, ends early or would pass the limit.
-bool Inflate_File(int fd, const std::string& file_name, std::uint64_t packed_size,
+// stream; false when the data is damaged, ends early, goes on after the
+// stream's end or would pass the limit.
+bool Inflate_File(Game_Files::TFile_Reader& file, const std::string& file_name,
                   TMemoryStream& stream, std::uint64_t limit) {
   z_stream z{};
   if (inflateInit(&z) != Z_OK) return false;
   const auto chunk = std::make_unique_for_overwrite<std::uint8_t[]>(File_Chunk);
-  std::size_t capacity =
-      std::size_t(std::min(std::max<std::uint64_t>(packed_size * 4, 1 << 16), limit));
+  std::size_t capacity = std::size_t(
+      std::min(std::max<std::uint64_t>(std::uint64_t(file.Size()) * 4, 1 << 16), limit));
   stream.Set_Size(capacity);
   bool ok = false;
   bool input_ended = false;
@@ -162,14 +160,14 @@ bool Inflate_File(int fd, const std::string& file_name, std::uint64_t packed_siz
     }
     if (z.avail_in == 0 && !input_ended) {
       z.next_in = chunk.get();
-      z.avail_in = uInt(Read_Some(fd, chunk.get(), File_Chunk, file_name));
+      z.avail_in = uInt(Read_Some(file, chunk.get(), File_Chunk, file_name));
       input_ended = z.avail_in == 0;
     }
     z.next_out = stream.Memory() + z.total_out;
     z.avail_out = uInt(std::min<std::size_t>(capacity - z.total_out, 1u << 30));
     const int result = inflate(&z, Z_NO_FLUSH);
     if (result == Z_STREAM_END) {
-      ok = true;
+      ok = z.avail_in == 0 && Read_Some(file, chunk.get(), 1, file_name) == 0;
       break;
     }
     if (result != Z_OK && result != Z_BUF_ERROR) break;
@@ -275,13 +273,15 @@ bool Write_Stream_To_File(const std::string& file_name, TMemoryStream& stream, T
 
 bool Read_Stream_From_File(const std::string& file_name, TMemoryStream& stream, TReader& reader,
                            bool compressed, std::uint64_t inflate_limit) {
-  std::uint64_t size = 0;
-  TFile_Handle file(Open_For_Reading(file_name, size));
+  // No file larger than what it may inflate to is taken, packed or plain.
+  const auto size_limit = std::int64_t(std::min<std::uint64_t>(inflate_limit, INT64_MAX));
+  Game_Files::TFile_Reader file(Game_Files::Real_Path(file_name), size_limit);
+  if (!file.Is_Open()) Raise_Unreadable(file_name, file.Refusal());
   bool ok = true;
   if (compressed)
-    ok = Inflate_File(file.Get(), file_name, size, stream, inflate_limit);
+    ok = Inflate_File(file, file_name, stream, inflate_limit);
   else
-    Load_Plain(file.Get(), file_name, size, stream);
+    Load_Plain(file, file_name, stream);
   stream.Set_Position(0);
   reader.Reset_Buffer();
   return ok;

@@ -81,8 +81,10 @@ inline constexpr std::uint64_t Inflate_Limit = std::uint64_t(1) << 30;
 
 // Fills the memory stream with the file, inflated or as it is, rewinds it and
 // resets the reader's buffer. Compressed: answers false when the file is not
-// one whole zlib stream or inflates past the limit. A missing or unreadable
-// file raises EStream_File_Error.
+// exactly one whole zlib stream (bytes after the stream's end are damage) or
+// inflates past the limit. A missing or unreadable file, one that is not a
+// regular file (a pipe, a device) and one larger than the limit raise
+// EStream_File_Error.
 bool Read_Stream_From_File(const std::string& file_name, TMemoryStream& stream, TReader& reader,
                            bool compressed, std::uint64_t inflate_limit = Inflate_Limit);
 

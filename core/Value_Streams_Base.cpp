@@ -1,5 +1,6 @@
 #include "core/Value_Streams_Base.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -78,11 +79,13 @@ void TMemoryStream::m_Reserve(std::size_t capacity) {
 
 // TFileStream
 
+// Only regular files are opened: a pipe or a device would hang or never end.
 TFileStream::TFileStream(const std::string& file_name, TFile_Mode mode) : m_name(file_name) {
-  const char* how = mode == TFile_Mode::Create      ? "w+b"
-                    : mode == TFile_Mode::Open_Read ? "rb"
-                                                    : "r+b";
-  m_file = std::fopen(Game_Files::Real_Path(file_name).c_str(), how);
+  const bool create = mode == TFile_Mode::Create;
+  const bool read_only = mode == TFile_Mode::Open_Read;
+  const int flags = create ? O_RDWR | O_CREAT | O_TRUNC : read_only ? O_RDONLY : O_RDWR;
+  const char* how = create ? "w+b" : read_only ? "rb" : "r+b";
+  m_file = Game_Files::Open_Regular_Stream(Game_Files::Real_Path(file_name), flags, how);
   if (!m_file) throw EStream_File_Error("Cannot open file " + file_name);
 }
 

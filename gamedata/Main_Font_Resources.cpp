@@ -64,15 +64,20 @@ std::string Face_Name_Of(FT_Face face) {
   return face->family_name ? Utf8_To_Windows_1252(face->family_name) : std::string();
 }
 
-// The faces of one file; none when FreeType cannot read it.
+// The faces of one file; none when FreeType cannot read it. The file is read
+// by the file layer, which refuses pipes, devices and oversized files.
 std::vector<TRegistered_Font_Face> Read_Faces(const std::string& real_path) {
   std::vector<TRegistered_Font_Face> faces;
+  std::string bytes;
+  if (Game_Files::Read_Whole_File(real_path, bytes) != Game_Files::Read_Refusal::None) return faces;
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) return faces;
   FT_Long face_count = 1;
   for (FT_Long index = 0; index < face_count; ++index) {
     FT_Face face = nullptr;
-    if (FT_New_Face(library, real_path.c_str(), index, &face) != 0) break;
+    if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes.data()),
+                           static_cast<FT_Long>(bytes.size()), index, &face) != 0)
+      break;
     face_count = face->num_faces;
     const std::string name = Face_Name_Of(face);
     if (!name.empty())

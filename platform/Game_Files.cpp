@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <mutex>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/Text_Encoding.h"
 
@@ -356,6 +358,37 @@ bool Kind_Fits(Kind kind, Entry_Kind wanted) {
   return false;
 }
 
+// Opens the path without waiting on a pipe or device, then keeps it only when
+// it is a regular file; its status goes to status.
+int Open_Checked(const std::string& real_path, int flags, Read_Refusal& refusal,
+                 struct stat& status) {
+  const int fd = ::open(real_path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+  if (fd < 0) {
+    switch (errno) {
+      case ENOENT:
+      case ENOTDIR:
+        refusal = Read_Refusal::Missing;
+        break;
+      case EISDIR:
+      case ENXIO:  // a pipe without a reader, or a device that is not there
+        refusal = Read_Refusal::Not_A_File;
+        break;
+      default:
+        refusal = Read_Refusal::Unreadable;
+    }
+    return -1;
+  }
+  const bool examined = ::fstat(fd, &status) == 0;
+  if (!examined || !S_ISREG(status.st_mode)) {
+    refusal = examined ? Read_Refusal::Not_A_File : Read_Refusal::Unreadable;
+    ::close(fd);
+    return -1;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  refusal = Read_Refusal::None;
+  return fd;
+}
+
 }  // namespace
 
 std::string Real_Path(const std::string& game_path) {
@@ -375,6 +408,90 @@ int64_t File_Size(const std::string& game_path) {
   struct stat st {};
   if (r.Kind_Of != Kind::File || stat(r.Real.c_str(), &st) != 0) return -1;
   return st.st_size;
+}
+
+int Open_Regular_File(const std::string& real_path, int flags, Read_Refusal& refusal) {
+  struct stat status {};
+  return Open_Checked(real_path, flags, refusal, status);
+}
+
+std::FILE* Open_Regular_Stream(const std::string& real_path, int flags, const char* mode) {
+  Read_Refusal refusal{};
+  const int fd = Open_Regular_File(real_path, flags, refusal);
+  if (fd < 0) return nullptr;
+  std::FILE* file = ::fdopen(fd, mode);
+  if (!file) ::close(fd);
+  return file;
+}
+
+TFile_Reader::TFile_Reader(const std::string& real_path, std::int64_t size_limit)
+    : m_limit(size_limit) {
+  struct stat status {};
+  m_fd = Open_Checked(real_path, O_RDONLY, m_refusal, status);
+  if (m_fd < 0) return;
+  m_size = status.st_size;
+  if (m_size > m_limit) {
+    ::close(std::exchange(m_fd, -1));
+    m_refusal = Read_Refusal::Too_Large;
+  }
+}
+
+TFile_Reader::~TFile_Reader() {
+  if (m_fd >= 0) ::close(m_fd);
+}
+
+std::int64_t TFile_Reader::Read(void* data, std::size_t count) {
+  if (m_fd < 0) return -1;
+  // One byte past the limit is asked for, so that a file grown past it shows.
+  const std::size_t asked = std::size_t(
+      std::min<std::int64_t>(std::min<std::size_t>(count, SSIZE_MAX), m_limit - m_taken + 1));
+  for (;;) {
+    const ssize_t got = ::read(m_fd, data, asked);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      m_refusal = Read_Refusal::Unreadable;
+      return -1;
+    }
+    m_taken += got;
+    if (m_taken > m_limit) {
+      m_refusal = Read_Refusal::Too_Large;
+      return -1;
+    }
+    return got;
+  }
+}
+
+std::int64_t TFile_Reader::Read_All(
+    const std::function<char*(std::size_t size, std::size_t kept)>& room) {
+  if (m_fd < 0) return -1;
+  // One byte more than the size when opened, so that the read that meets the
+  // end needs no larger buffer.
+  std::size_t capacity = std::size_t(std::max<std::int64_t>(m_size - m_taken, 0)) + 1;
+  char* buffer = room(capacity, 0);
+  std::size_t size = 0;
+  for (;;) {
+    if (size == capacity) {  // the file grew, or its size told nothing
+      capacity += std::max<std::size_t>(capacity, std::size_t(1) << 16);
+      buffer = room(capacity, size);
+    }
+    const std::int64_t got = Read(buffer + size, capacity - size);
+    if (got < 0) return -1;
+    if (got == 0) return std::int64_t(size);
+    size += std::size_t(got);
+  }
+}
+
+Read_Refusal Read_Whole_File(const std::string& real_path, std::string& bytes,
+                             std::int64_t size_limit) {
+  bytes.clear();
+  TFile_Reader file(real_path, size_limit);
+  if (!file.Is_Open()) return file.Refusal();
+  const std::int64_t size = file.Read_All([&bytes](std::size_t size, std::size_t) {
+    bytes.resize(size);
+    return bytes.data();
+  });
+  bytes.resize(size < 0 ? 0 : std::size_t(size));
+  return file.Refusal();
 }
 
 bool Copy_File(const std::string& from, const std::string& to, bool overwrite) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,66 @@ bool File_Exists(const std::string& game_path);    // an entry that is not a fol
 bool Folder_Exists(const std::string& game_path);  // a folder
 // Size in bytes of the file; -1 when there is no such file.
 int64_t File_Size(const std::string& game_path);
+
+// ---- Reading ----
+
+// Why a file was not opened or not read.
+enum class Read_Refusal {
+  None,        // opened (and read)
+  Missing,     // no such file
+  Not_A_File,  // a folder, pipe, device or socket (a link to a regular file is fine)
+  Too_Large,   // more bytes than the reader's limit
+  Unreadable   // no permission, or reading failed
+};
+
+// The most bytes a reader takes from one file unless it says otherwise: far
+// above any data file, script or font the game reads.
+inline constexpr std::int64_t Whole_File_Limit = std::int64_t(1) << 28;
+
+// Opens a path on disk with the open(2) flags given, but only when it names a
+// regular file or a link to one. Anything else is refused without being waited
+// on, so a pipe never hangs the caller. Answers the descriptor (close-on-exec,
+// blocking), or -1 with the reason in refusal.
+int Open_Regular_File(const std::string& real_path, int flags, Read_Refusal& refusal);
+// The same as a C stream with the fopen mode given; null when it is refused or
+// cannot be opened.
+std::FILE* Open_Regular_Stream(const std::string& real_path, int flags, const char* mode);
+
+// A regular file open for reading (see Open_Regular_File), closed when it
+// goes. No more than its limit of bytes is ever read from it: a file larger
+// than the limit when opened is refused, and a read that would pass the limit
+// (the file grew) fails.
+class TFile_Reader {
+ public:
+  explicit TFile_Reader(const std::string& real_path, std::int64_t size_limit = Whole_File_Limit);
+  ~TFile_Reader();
+  TFile_Reader(const TFile_Reader&) = delete;
+  TFile_Reader& operator=(const TFile_Reader&) = delete;
+
+  bool Is_Open() const { return m_fd >= 0; }
+  // Why the file was not opened, or why the last read failed.
+  Read_Refusal Refusal() const { return m_refusal; }
+  // The size in bytes when it was opened.
+  std::int64_t Size() const { return m_size; }
+  // Reads up to count bytes: how many (0 at the end), or -1 when reading
+  // fails or passes the limit.
+  std::int64_t Read(void* data, std::size_t count);
+  // Reads the rest of the file into memory that room(size, kept) gives: at
+  // least size bytes whose first kept bytes are those read so far. Answers
+  // how many bytes were read, or -1 as Read does.
+  std::int64_t Read_All(const std::function<char*(std::size_t size, std::size_t kept)>& room);
+
+ private:
+  int m_fd = -1;
+  Read_Refusal m_refusal = Read_Refusal::None;
+  std::int64_t m_size = 0;
+  std::int64_t m_limit;
+  std::int64_t m_taken = 0;
+};
+
+// The whole of a file on disk as bytes (emptied when it cannot be read).
+Read_Refusal Read_Whole_File(const std::string& real_path, std::string& bytes,
+                             std::int64_t size_limit = Whole_File_Limit);
 
 // ---- Changing ----
 

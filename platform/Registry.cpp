@@ -8,66 +8,40 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <mutex>
+
+#include "platform/File_Memory.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Lower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
+char Fold(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool Same(const std::string& a, const std::string& b) {
-  return Lower(a) == Lower(b);
+// A key number and a folded name, as the indexes of the keys hold them.
+std::string Index_Key(std::uint32_t key, std::string_view name) {
+  std::string index(sizeof key, '\0');
+  std::memcpy(index.data(), &key, sizeof key);
+  index.reserve(sizeof key + name.size());
+  for (char c : name) index += Fold(c);
+  return index;
 }
 
-// Collapses empty parts and strips outer separators: "\A\\B\" -> "A\B".
-std::string Normalise_Path(const std::string& path) {
-  std::string result;
-  std::string part;
-  auto flush = [&] {
-    if (part.empty()) return;
-    if (!result.empty()) result += '\\';
-    result += part;
-    part.clear();
-  };
-  for (char c : path) {
-    if (c == '\\')
-      flush();
-    else
-      part += c;
+// The names of a key path, empty names skipped: "\A\\B\" -> A, B.
+std::vector<std::string_view> Names_Of(std::string_view path) {
+  std::vector<std::string_view> names;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t end = path.find('\\', start);
+    if (end == std::string_view::npos) end = path.size();
+    if (end > start) names.push_back(path.substr(start, end - start));
+    start = end + 1;
   }
-  flush();
-  return result;
-}
-
-TRegistry::TKey* Find_Key(std::vector<TRegistry::TKey>& keys, const std::string& path) {
-  for (auto& key : keys)
-    if (Same(key.Path, path)) return &key;
-  return nullptr;
-}
-
-// Adds the key and every key above it.
-TRegistry::TKey& Ensure_Key(std::vector<TRegistry::TKey>& keys, const std::string& path) {
-  for (std::size_t p = path.find('\\'); p != std::string::npos; p = path.find('\\', p + 1))
-    if (!Find_Key(keys, path.substr(0, p))) keys.push_back({path.substr(0, p), {}});
-  if (TRegistry::TKey* key = Find_Key(keys, path)) return *key;
-  keys.push_back({path, {}});
-  return keys.back();
-}
-
-void Put_Value(TRegistry::TKey& key, const TRegistry::TValue& value) {
-  for (auto& old : key.Values)
-    if (Same(old.Name, value.Name)) {
-      old = value;
-      return;
-    }
-  key.Values.push_back(value);
+  return names;
 }
 
 // Quoted text: backslash, quote and control characters escaped; other bytes
@@ -97,7 +71,7 @@ int Hex_Digit(char c) {
 }
 
 // Reads a quoted text at pos; false when it is not one.
-bool Unquote(const std::string& line, std::size_t& pos, std::string& out) {
+bool Unquote(std::string_view line, std::size_t& pos, std::string& out) {
   if (pos >= line.size() || line[pos] != '"') return false;
   out.clear();
   for (++pos; pos < line.size(); ++pos) {
@@ -144,50 +118,42 @@ bool Parse_Real(const std::string& text, double& value) {
 
 // One value line: "Name"=kind:value. A line whose value cannot be read keeps
 // its name with the damaged kind, so reading it raises.
-bool Parse_Value_Line(const std::string& line, TRegistry::TValue& value) {
+bool Parse_Value_Line(std::string_view line, TRegistry_Value& value) {
   std::size_t pos = 0;
   if (!Unquote(line, pos, value.Name)) return false;
-  value.Kind = TRegistry::TValue_Kind::Damaged;
+  value.Kind = TRegistry_Value_Kind::Damaged;
   if (pos >= line.size() || line[pos] != '=') return true;
-  std::size_t colon = line.find(':', pos + 1);
-  if (colon == std::string::npos) return true;
-  std::string kind = line.substr(pos + 1, colon - pos - 1);
-  std::string rest = line.substr(colon + 1);
+  const std::size_t colon = line.find(':', pos + 1);
+  if (colon == std::string_view::npos) return true;
+  const std::string_view kind = line.substr(pos + 1, colon - pos - 1);
+  const std::string_view rest = line.substr(colon + 1);
   if (kind == "text") {
     std::size_t at = 0;
-    if (Unquote(rest, at, value.Text) && at == rest.size())
-      value.Kind = TRegistry::TValue_Kind::Text;
+    if (Unquote(rest, at, value.Text) && at == rest.size()) value.Kind = TRegistry_Value_Kind::Text;
   } else if (kind == "integer") {
-    if (Parse_Integer(rest, value.Integer)) value.Kind = TRegistry::TValue_Kind::Integer;
+    if (Parse_Integer(std::string(rest), value.Integer)) value.Kind = TRegistry_Value_Kind::Integer;
   } else if (kind == "real") {
-    if (Parse_Real(rest, value.Real)) value.Kind = TRegistry::TValue_Kind::Real;
+    if (Parse_Real(std::string(rest), value.Real)) value.Kind = TRegistry_Value_Kind::Real;
   }
   return true;
 }
 
-std::string Format_Value(const TRegistry::TValue& value) {
+std::string Format_Value(const TRegistry_Value& value) {
   std::string line = Quote(value.Name) + "=";
   switch (value.Kind) {
-    case TRegistry::TValue_Kind::Text:
+    case TRegistry_Value_Kind::Text:
       return line + "text:" + Quote(value.Text);
-    case TRegistry::TValue_Kind::Integer:
+    case TRegistry_Value_Kind::Integer:
       return line + "integer:" + std::to_string(value.Integer);
-    case TRegistry::TValue_Kind::Real: {
+    case TRegistry_Value_Kind::Real: {
       char buffer[40];
       std::snprintf(buffer, sizeof buffer, "%.17g", value.Real);
       return line + "real:" + buffer;
     }
-    case TRegistry::TValue_Kind::Damaged:
+    case TRegistry_Value_Kind::Damaged:
       break;
   }
   return line + "damaged:";
-}
-
-std::string Read_File(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 // Holds an exclusive lock on a file beside the store while it lives.
@@ -224,36 +190,181 @@ bool Write_File_Atomically(const std::string& path, const std::string& text) {
   return false;
 }
 
+// What was last read of each store file: its keys, and what tells whether the
+// file changed since.
+struct TStore_File {
+  TLoaded_File_Memory Memory;
+  std::shared_ptr<const TRegistry_Keys> Keys = std::make_shared<const TRegistry_Keys>();
+};
+
+std::mutex Store_Files_Lock;
+
+std::unordered_map<std::string, TStore_File>& Store_Files() {
+  static std::unordered_map<std::string, TStore_File> files;
+  return files;
+}
+
+// The keys the file holds now; the file is read and parsed again only when it
+// changed since it was last read. A missing file holds no keys, and neither
+// does one that cannot be read, whose refusal says why.
+std::shared_ptr<const TRegistry_Keys> Stored_Keys(const std::string& path,
+                                                  Game_Files::Read_Refusal& refusal) {
+  using Game_Files::Read_Refusal;
+  std::lock_guard guard(Store_Files_Lock);
+  TStore_File& file = Store_Files()[path];
+  const TFile_Stamp stamp = File_Stamp_Of(path);
+  refusal = Read_Refusal::None;
+  if (file.Memory.Holds_Unchanged(path, stamp, 0)) return file.Keys;
+  std::string text;
+  refusal = Game_Files::Read_Whole_File(path, text, TRegistry::File_Size_Limit);
+  if (refusal == Read_Refusal::Missing) refusal = Read_Refusal::None;
+  if (refusal != Read_Refusal::None) {
+    file.Memory.Forget();
+    return std::make_shared<const TRegistry_Keys>();
+  }
+  if (file.Memory.Holds_Bytes(path, text, 0)) {
+    file.Memory.Renew_Stamp(stamp);
+    return file.Keys;
+  }
+  file.Keys = std::make_shared<const TRegistry_Keys>(TRegistry_Keys::Parse(text));
+  file.Memory.Remember(path, stamp, text, 0);
+  return file.Keys;
+}
+
+// Keeps the keys just written as what the file holds.
+void Remember_Written(const std::string& path, std::shared_ptr<const TRegistry_Keys> keys,
+                      const std::string& text) {
+  std::lock_guard guard(Store_Files_Lock);
+  TStore_File& file = Store_Files()[path];
+  file.Keys = std::move(keys);
+  file.Memory.Remember(path, File_Stamp_Of(path), text, 0);
+}
+
 }  // namespace
 
-std::vector<TRegistry::TKey> Parse_Registry_Text(const std::string& text) {
-  std::vector<TRegistry::TKey> keys;
-  TRegistry::TKey* current = nullptr;
-  std::istringstream in(text);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+// ---- TRegistry_Keys ----
+
+TRegistry_Keys TRegistry_Keys::Parse(std::string_view text) {
+  TRegistry_Keys keys;
+  std::optional<std::uint32_t> current;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty() || line[0] == ';') continue;
     if (line[0] == '[') {
-      std::size_t end = line.rfind(']');
-      std::string path = Normalise_Path(line.substr(1, end == std::string::npos ? 0 : end - 1));
-      current = end == std::string::npos || path.empty() ? nullptr : &Ensure_Key(keys, path);
+      const std::size_t close = line.rfind(']');
+      bool changed = false;
+      current = close == std::string_view::npos ? std::nullopt
+                                                : keys.m_Ensure(line.substr(1, close - 1), changed);
       continue;
     }
-    TRegistry::TValue value;
-    if (current && Parse_Value_Line(line, value)) Put_Value(*current, value);
+    TRegistry_Value value;
+    if (current && Parse_Value_Line(line, value)) keys.m_Put(*current, value);
   }
   return keys;
 }
 
-std::string Format_Registry_Text(const std::vector<TRegistry::TKey>& keys) {
+std::string TRegistry_Keys::Format() const {
   std::string text = "; Orvandel settings of this user, one value per line.\n";
-  for (const auto& key : keys) {
-    text += "\n[" + key.Path + "]\n";
-    for (const auto& value : key.Values) text += Format_Value(value) + "\n";
+  for (const std::uint32_t key : m_listed) {
+    text += "\n[" + m_Path(key) + "]\n";
+    for (const auto& value : m_keys[key].Values) text += Format_Value(value) + "\n";
   }
   return text;
 }
+
+bool TRegistry_Keys::Has_Key(std::string_view path) const {
+  return m_Find(path).has_value();
+}
+
+std::string TRegistry_Keys::Spelled_Path(std::string_view path) const {
+  const std::optional<std::uint32_t> key = m_Find(path);
+  return key ? m_Path(*key) : std::string();
+}
+
+const TRegistry_Value* TRegistry_Keys::Find_Value(std::string_view path,
+                                                  std::string_view name) const {
+  const std::optional<std::uint32_t> key = m_Find(path);
+  if (!key) return nullptr;
+  const auto found = m_values.find(Index_Key(*key, name));
+  return found == m_values.end() ? nullptr : &m_keys[*key].Values[found->second];
+}
+
+bool TRegistry_Keys::Add_Key(std::string_view path) {
+  bool changed = false;
+  m_Ensure(path, changed);
+  return changed;
+}
+
+bool TRegistry_Keys::Set_Value(std::string_view path, const TRegistry_Value& value) {
+  bool changed = false;
+  const std::optional<std::uint32_t> key = m_Ensure(path, changed);
+  return key && (m_Put(*key, value) || changed);
+}
+
+std::optional<std::uint32_t> TRegistry_Keys::m_Find(std::string_view path) const {
+  const std::vector<std::string_view> names = Names_Of(path);
+  if (names.empty()) return std::nullopt;
+  std::uint32_t key = 0;
+  for (const std::string_view name : names) {
+    const auto found = m_children.find(Index_Key(key, name));
+    if (found == m_children.end()) return std::nullopt;
+    key = found->second;
+  }
+  return key;
+}
+
+std::optional<std::uint32_t> TRegistry_Keys::m_Ensure(std::string_view path, bool& changed) {
+  const std::vector<std::string_view> names = Names_Of(path);
+  if (names.empty()) return std::nullopt;
+  std::uint32_t key = 0;
+  for (const std::string_view name : names) {
+    const auto [found, added] =
+        m_children.try_emplace(Index_Key(key, name), static_cast<std::uint32_t>(m_keys.size()));
+    if (added) {
+      m_keys.push_back(TKey{std::string(name), key, false, {}});
+      changed = true;
+    }
+    key = found->second;
+  }
+  if (!m_keys[key].Listed) {
+    m_keys[key].Listed = true;
+    m_listed.push_back(key);
+    changed = true;
+  }
+  return key;
+}
+
+bool TRegistry_Keys::m_Put(std::uint32_t key, const TRegistry_Value& value) {
+  std::vector<TRegistry_Value>& values = m_keys[key].Values;
+  const auto [found, added] =
+      m_values.try_emplace(Index_Key(key, value.Name), static_cast<std::uint32_t>(values.size()));
+  if (added) {
+    values.push_back(value);
+    return true;
+  }
+  TRegistry_Value& old = values[found->second];
+  if (old == value) return false;
+  old = value;
+  return true;
+}
+
+std::string TRegistry_Keys::m_Path(std::uint32_t key) const {
+  std::vector<std::uint32_t> chain;
+  for (; key != 0; key = m_keys[key].Parent) chain.push_back(key);
+  std::string path;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    if (!path.empty()) path += '\\';
+    path += m_keys[*it].Name;
+  }
+  return path;
+}
+
+// ---- TRegistry ----
 
 std::string Registry_File_Path() {
   fs::path folder;
@@ -278,30 +389,33 @@ TRegistry::~TRegistry() {
 }
 
 std::string TRegistry::m_Full_Path(const std::string& key) const {
-  if (!key.empty() && key[0] == '\\') return Normalise_Path(key);
-  return Normalise_Path(f_current_path + "\\" + key);
+  if (!key.empty() && key[0] == '\\') return key;
+  return f_current_path + "\\" + key;
 }
 
 void TRegistry::m_Reload() {
-  f_keys = Parse_Registry_Text(Read_File(f_file_path));
+  f_stored = Stored_Keys(f_file_path, f_refusal);
+  f_changed.reset();
+}
+
+TRegistry_Keys& TRegistry::m_Changed_Keys() {
+  if (!f_changed) f_changed.emplace(*f_stored);
+  return *f_changed;
 }
 
 bool TRegistry::Key_Exists(const std::string& key) {
   if (f_pending.empty()) m_Reload();
-  return Find_Key(f_keys, m_Full_Path(key)) != nullptr;
+  return m_Keys().Has_Key(m_Full_Path(key));
 }
 
 bool TRegistry::Open_Key(const std::string& key, bool create) {
   if (f_pending.empty()) m_Reload();
   const std::string path = m_Full_Path(key);
-  if (path.empty()) return false;
-  TKey* found = Find_Key(f_keys, path);
-  if (!found) {
-    if (!create) return false;
-    found = &Ensure_Key(f_keys, path);
+  if (!m_Keys().Has_Key(path)) {
+    if (!create || !m_Changed_Keys().Add_Key(path)) return false;
     f_pending.push_back({path, false, {}});
   }
-  f_current_path = found->Path;
+  f_current_path = m_Keys().Spelled_Path(path);
   f_key_open = true;
   return true;
 }
@@ -313,31 +427,37 @@ bool TRegistry::Close_Key() {
   return written;
 }
 
+// Applies the pending changes to the file as it is now; writes it only when
+// they change it, and never over a file that exists but cannot be read.
 bool TRegistry::m_Flush() {
   std::error_code error;
   fs::create_directories(fs::path(f_file_path).parent_path(), error);
   TStore_Lock lock(f_file_path);
   if (!lock.Held()) return false;
-  std::vector<TKey> keys = Parse_Registry_Text(Read_File(f_file_path));
+  const std::shared_ptr<const TRegistry_Keys> stored = Stored_Keys(f_file_path, f_refusal);
+  if (f_refusal != Game_Files::Read_Refusal::None) return false;
+  TRegistry_Keys keys = *stored;
+  bool changed = false;
   for (const auto& change : f_pending) {
-    TKey& key = Ensure_Key(keys, change.Key_Path);
-    if (change.Has_Value) Put_Value(key, change.Value);
+    const bool this_changed = change.Has_Value ? keys.Set_Value(change.Key_Path, change.Value)
+                                               : keys.Add_Key(change.Key_Path);
+    changed = changed || this_changed;
   }
-  if (!Write_File_Atomically(f_file_path, Format_Registry_Text(keys))) return false;
-  f_keys = std::move(keys);
+  if (changed) {
+    const std::string text = keys.Format();
+    if (!Write_File_Atomically(f_file_path, text)) return false;
+    f_stored = std::make_shared<const TRegistry_Keys>(std::move(keys));
+    Remember_Written(f_file_path, f_stored, text);
+  } else {
+    f_stored = stored;
+  }
+  f_changed.reset();
   f_pending.clear();
   return true;
 }
 
 const TRegistry::TValue* TRegistry::m_Find_Value(const std::string& name) const {
-  if (!f_key_open) return nullptr;
-  for (const auto& key : f_keys)
-    if (Same(key.Path, f_current_path)) {
-      for (const auto& value : key.Values)
-        if (Same(value.Name, name)) return &value;
-      return nullptr;
-    }
-  return nullptr;
+  return f_key_open ? m_Keys().Find_Value(f_current_path, name) : nullptr;
 }
 
 bool TRegistry::Value_Exists(const std::string& name) const {
@@ -370,7 +490,7 @@ double TRegistry::Read_Float(const std::string& name) const {
 
 void TRegistry::m_Write_Value(TValue value) {
   if (!f_key_open) return;
-  Put_Value(Ensure_Key(f_keys, f_current_path), value);
+  m_Changed_Keys().Set_Value(f_current_path, value);
   f_pending.push_back({f_current_path, true, std::move(value)});
 }
 

@@ -1,16 +1,11 @@
 #include "rules/Datafile_Base_Parser.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -30,7 +25,6 @@ constexpr char Cannot_Find_Begin[] = "Cannot find *BEGIN*";
 constexpr std::size_t Record_Room = 1000;
 
 constexpr std::size_t Smallest_Slot_Count = 16;
-constexpr std::size_t Unknown_Size_Room = 1 << 16;
 
 // Keys are compared with "a".."z" taken as "A".."Z", as every text comparison
 // of the game that ignores letter case; these work on views of the file,
@@ -165,21 +159,6 @@ struct TSpare_Buffer {
   std::size_t Room = 0;
 };
 thread_local TSpare_Buffer Spare_Buffer;
-
-class TFile_Descriptor {
- public:
-  explicit TFile_Descriptor(const std::string& real_path)
-      : m_fd(::open(real_path.c_str(), O_RDONLY | O_CLOEXEC)) {}
-  ~TFile_Descriptor() {
-    if (m_fd >= 0) ::close(m_fd);
-  }
-  TFile_Descriptor(const TFile_Descriptor&) = delete;
-  TFile_Descriptor& operator=(const TFile_Descriptor&) = delete;
-  int Get() const { return m_fd; }
-
- private:
-  int m_fd;
-};
 
 // One line of the text: where it ends (the first CR or LF at or after its
 // start, or the text's size) and where its first ":=" stands (npos for none).
@@ -475,45 +454,19 @@ std::vector<TData_File_Key_List::TEntry>::const_iterator TData_File_Key_List::en
 
 // ---- TData_File_Text ----
 
-// The room is one more than the file's size, so that the read that meets
-// the end needs no larger buffer.
 TData_File_Text::TData_File_Text(const std::string& file_name)
     : TData_File_Text(file_name, Game_Files::Real_Path(file_name)) {}
 
+// Only a regular file no larger than the reader's limit is read; anything
+// else reads as a file that cannot be opened.
 TData_File_Text::TData_File_Text(const std::string& file_name, std::string real_path)
     : m_real_path(std::move(real_path)) {
-  const TFile_Descriptor file(m_real_path);
-  if (file.Get() < 0) throw EData_File_Read_Error("cannot open " + file_name);
-  std::size_t room = Unknown_Size_Room;
-  // For a regular file, the size it had when opened: once that much is read
-  // no read is spent on meeting the end.
-  std::size_t known_size = 0;
-  bool size_known = false;
-  struct stat status {};
-  if (fstat(file.Get(), &status) == 0 && S_ISREG(status.st_mode)) {
-    known_size = static_cast<std::size_t>(status.st_size);
-    size_known = true;
-    room = known_size + 1;
-  }
-  if (Spare_Buffer.Room >= room) {
-    m_data = std::move(Spare_Buffer.Data);
-    m_room = Spare_Buffer.Room;
-    Spare_Buffer.Room = 0;
-  } else {
-    m_data = std::make_unique_for_overwrite<char[]>(room);
-    m_room = room;
-  }
-  for (;;) {
-    if (m_size == m_room) m_Grow();
-    const ssize_t got = ::read(file.Get(), m_data.get() + m_size, m_room - m_size);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      throw EData_File_Read_Error("cannot read " + file_name);
-    }
-    m_size += static_cast<std::size_t>(got);
-    if (size_known && m_size == known_size) break;
-  }
+  Game_Files::TFile_Reader file(m_real_path);
+  if (!file.Is_Open()) throw EData_File_Read_Error("cannot open " + file_name);
+  const std::int64_t size =
+      file.Read_All([this](std::size_t room, std::size_t kept) { return m_Room(room, kept); });
+  if (size < 0) throw EData_File_Read_Error("cannot read " + file_name);
+  m_size = static_cast<std::size_t>(size);
 }
 
 TData_File_Text::~TData_File_Text() {
@@ -522,11 +475,20 @@ TData_File_Text::~TData_File_Text() {
   Spare_Buffer.Room = m_room;
 }
 
-void TData_File_Text::m_Grow() {
-  m_room *= 2;
-  std::unique_ptr<char[]> data = std::make_unique_for_overwrite<char[]>(m_room);
-  std::memcpy(data.get(), m_data.get(), m_size);
+// The first buffer is the spare one when it is large enough.
+char* TData_File_Text::m_Room(std::size_t room, std::size_t kept) {
+  if (room <= m_room) return m_data.get();
+  if (!m_data && Spare_Buffer.Room >= room) {
+    m_data = std::move(Spare_Buffer.Data);
+    m_room = Spare_Buffer.Room;
+    Spare_Buffer.Room = 0;
+    return m_data.get();
+  }
+  std::unique_ptr<char[]> data = std::make_unique_for_overwrite<char[]>(room);
+  if (kept > 0) std::memcpy(data.get(), m_data.get(), kept);
   m_data = std::move(data);
+  m_room = room;
+  return m_data.get();
 }
 
 // ---- TData_File_Parser ----

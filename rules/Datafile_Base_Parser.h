@@ -117,7 +117,9 @@ class TData_File_Key_List {
 // on this thread, so that reading the large files again needs no fresh memory.
 class TData_File_Text {
  public:
-  // Raises EData_File_Read_Error when the file cannot be opened or read.
+  // Raises EData_File_Read_Error when the file cannot be opened or read, is
+  // not a regular file (a pipe, a device) or is larger than the file layer's
+  // limit for whole files.
   explicit TData_File_Text(const std::string& file_name);
   // The same for the file's path on disk found already.
   TData_File_Text(const std::string& file_name, std::string real_path);
@@ -130,7 +132,7 @@ class TData_File_Text {
   const std::string& Real_Path() const { return m_real_path; }
 
  private:
-  void m_Grow();
+  char* m_Room(std::size_t room, std::size_t kept);
 
   std::string m_real_path;
   std::unique_ptr<char[]> m_data;

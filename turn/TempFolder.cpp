@@ -8,6 +8,6 @@ void Empty_Temp_Folder() {
   const std::string folder = Path_Settings->Get_Temp_Folder();
   for (const std::string& name :
        Game_Files::List_Folder(folder, "*.*", Game_Files::Entry_Kind::Files, 5000)) {
-    Game_Files::Delete_File(folder + name);
+    if (TPath_Settings::Is_Temp_File_Name(name)) Game_Files::Delete_File(folder + name);
   }
 }

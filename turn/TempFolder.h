@@ -1,6 +1,7 @@
 #pragma once
 
-// Deletes every file of the temporary folder that the path settings name
-// (at most 5,000 entries looked at; sub-folders are left alone). Nothing
-// without path settings.
+// Deletes the game's own temporary files (TPath_Settings::Is_Temp_File_Name)
+// from the temporary folder that the path settings name; any other file there
+// is left alone, as are sub-folders. At most 5,000 entries are looked at.
+// Nothing without path settings.
 void Empty_Temp_Folder();

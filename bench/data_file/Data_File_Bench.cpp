@@ -3,35 +3,21 @@
 // file, and their ratio.
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <functional>
 #include <string>
 
+#include "bench/Bench_Timing.h"
 #include "core/Host_Interface.h"
 #include "rules/Datafile_Base_Loader.h"
 #include "rules/Datafile_Main_Strings.h"
 
 namespace {
 
-constexpr int Runs = 7;
 const char* const Keys[] = {
     "Name",          "Description",   "Picture Number",    "Tonnage Space Taken",
     "Cost Minerals", "Cost Organics", "Cost Radioactives", "Maximum Level",
     "Weapon Range",  "Color",         "Can Be Refitted",   "Ability 1 Type"};
-
-double Best_Seconds(const std::function<void()>& work) {
-  double best = 1e30;
-  for (int run = 0; run < Runs; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    best = std::min(best, took.count());
-  }
-  return best;
-}
 
 std::size_t Getline_Pass(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

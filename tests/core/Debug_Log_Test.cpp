@@ -1,6 +1,7 @@
 #include "core/Debug_Log.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -148,6 +149,16 @@ TEST_F(Debug_Log_Test, AnUnwritableLogSwitchesLoggingOffWithOneReport) {
     Write_Debug_Log_Raw_Line("lost as well");
     Close_Debug_Log_Block();
   });
+  EXPECT_EQ(reports.size(), 1u);
+  EXPECT_TRUE(Debug_Log_Is_Switched_Off());
+}
+
+TEST_F(Debug_Log_Test, APipeInTheLogsPlaceIsNotWaitedOn) {
+  std::vector<std::string> reports;
+  Install_Host(std::make_unique<TCounting_Host>(&reports));
+  fs::create_directories(Folder / "Backup");
+  ASSERT_EQ(::mkfifo((Folder / "Backup" / "OVXGame_Log.txt").c_str(), 0644), 0);
+  EXPECT_NO_THROW(Write_Debug_Log_Line(1, "lost"));
   EXPECT_EQ(reports.size(), 1u);
   EXPECT_TRUE(Debug_Log_Is_Switched_Off());
 }

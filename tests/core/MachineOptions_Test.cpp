@@ -1,6 +1,7 @@
 #include "core/MachineOptions.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -157,7 +158,7 @@ TEST_F(MachineOptions_Test, EveryOptionAndEveryBindingRoundTripsThroughTheStore)
   options.Show_Frame_Rate = true;
   options.System_Edge_Scroll_Speed = 3;
   options.Combat_Edge_Scroll_Speed = 1;
-  options.User_Folder = "elsewhere\\";
+  options.User_Folder = User_Data_Folder();
   options.Sound_On = false;
   options.Music_On = false;
   options.Option_23 = false;
@@ -373,6 +374,39 @@ TEST_F(MachineOptions_Test, AnUnwritableConfigFolderStillLoadsAndReportsAFailedS
   EXPECT_FALSE(options.Save());
   EXPECT_EQ(Reports, 1);
   EXPECT_FALSE(Write_Install_Directory());
+}
+
+// The user folder is only ever one the set-up chooses: a stored folder
+// elsewhere (whose Temp folder the game would empty) is chosen again.
+TEST_F(MachineOptions_Test, AStoredUserFolderElsewhereIsChosenAgain) {
+  const std::string data_folder = User_Data_Folder();
+  for (const std::string& stored :
+       {std::string("/home\\"), (Folder / "victim").string() + "\\", std::string("..\\..\\"),
+        data_folder + "..\\..\\", std::string("elsewhere\\")}) {
+    SCOPED_TRACE(stored);
+    TMachine_Options options = Decided_Defaults();
+    options.User_Folder = stored;
+    ASSERT_TRUE(options.Save());
+    const TMachine_Options loaded = Loaded();
+    EXPECT_EQ(loaded.User_Folder, "") << "the writable program folder";
+    EXPECT_EQ(loaded.User_Folder_Decided, 1);
+  }
+  EXPECT_EQ(Reports, 0);
+}
+
+// A store file that cannot be read is reported once, the defaults apply and
+// the file is never replaced.
+TEST_F(MachineOptions_Test, AnUnreadableStoreIsReportedAndLeftAlone) {
+  fs::create_directories(fs::path(Store_Path()).parent_path());
+  ASSERT_EQ(::mkfifo(Store_Path().c_str(), 0644), 0);
+  TMachine_Options options = Loaded();
+  EXPECT_EQ(options.Sound_Volume, 100);
+  EXPECT_EQ(options.Key_Bindings[1], 1083);
+  EXPECT_EQ(Reports, 1);
+  EXPECT_FALSE(options.Save());
+  EXPECT_FALSE(Write_Install_Directory());
+  EXPECT_EQ(Reports, 2);
+  EXPECT_TRUE(fs::is_fifo(Store_Path()));
 }
 
 TEST_F(MachineOptions_Test, TheInstallDirectoryIsTheLowerCaseProgramFolder) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <csignal>
@@ -312,6 +313,67 @@ TEST_F(Saved_File_Layer, MissingDamagedAndEmptyFiles) {
   TWriter nowhere_writer(nowhere, 60000);
   EXPECT_THROW(Write_Stream_To_File(File("no-folder/x.gam"), nowhere, nowhere_writer, true),
                EStream_File_Error);
+}
+
+// A compressed file is exactly one zlib stream: anything after its end is
+// damage, as is a file cut short.
+TEST_F(Saved_File_Layer, BytesAfterTheCompressedStreamAreRefused) {
+  TMemoryStream stream;
+  TWriter writer(stream, 60000);
+  Mixed_Values::Write(writer, true);
+  ASSERT_TRUE(Write_Stream_To_File(File("packed.gam"), stream, writer, true));
+  const TBytes packed = Load(File("packed.gam"));
+  TBytes one_more = packed;
+  one_more.push_back(0);
+  TBytes twice = packed;
+  twice.insert(twice.end(), packed.begin(), packed.end());
+  const struct {
+    const char* what;
+    TBytes bytes;
+    bool read;
+  } cases[] = {
+      {"the stream alone", packed, true},
+      {"one byte after it", one_more, false},
+      {"a second stream after it", twice, false},
+  };
+  for (const auto& c : cases) {
+    Store(File("file.gam"), c.bytes);
+    TMemoryStream loaded;
+    TReader reader(loaded, 60000);
+    EXPECT_EQ(Read_Stream_From_File(File("file.gam"), loaded, reader, true), c.read) << c.what;
+    EXPECT_EQ(loaded.Get_Size(), c.read ? stream.Get_Size() : 0u) << c.what;
+  }
+}
+
+// Pipes, devices and files larger than the limit are refused at once, packed
+// or plain, with a clear error; none of them is waited on or read.
+TEST_F(Saved_File_Layer, FilesThatAreNotRegularOrTooLargeRaise) {
+  ASSERT_EQ(::mkfifo(File("pipe.gam").c_str(), 0644), 0);
+  fs::create_symlink("/dev/zero", File("zero.gam"));
+  Store(File("big.gam"), TBytes(2000, 7));
+  const struct {
+    const char* name;
+    const char* message;
+  } cases[] = {
+      {"pipe.gam", "Not a regular file"},
+      {"zero.gam", "Not a regular file"},
+      {"big.gam", "File too large"},
+  };
+  for (const auto& c : cases)
+    for (bool compressed : {true, false}) {
+      TMemoryStream loaded;
+      TReader reader(loaded, 60000);
+      try {
+        Read_Stream_From_File(File(c.name), loaded, reader, compressed, 1000);
+        ADD_FAILURE() << c.name << " was read";
+      } catch (const EStream_File_Error& e) {
+        EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+      }
+    }
+  EXPECT_THROW(TFileStream(File("pipe.gam"), TFile_Mode::Open_Read), EStream_File_Error);
+  EXPECT_THROW(TFileStream(File("pipe.gam"), TFile_Mode::Create), EStream_File_Error);
+  EXPECT_THROW(TFileStream(File("zero.gam"), TFile_Mode::Open_Write), EStream_File_Error);
+  EXPECT_TRUE(fs::is_fifo(File("pipe.gam")));
 }
 
 TEST_F(Saved_File_Layer, InflatingStopsAtTheLimit) {

@@ -9,8 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const auto keys = Parse_Registry_Text(text);
-  const std::string written = Format_Registry_Text(keys);
-  if (Format_Registry_Text(Parse_Registry_Text(written)) != written) std::abort();
+  const std::string written = TRegistry_Keys::Parse(text).Format();
+  if (TRegistry_Keys::Parse(written).Format() != written) std::abort();
   return 0;
 }

@@ -1,7 +1,9 @@
 #include "platform/Game_Files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -119,6 +121,49 @@ TEST_F(Game_Files_Test, ListsByMaskKindAndCap) {
   // Entries of the wrong kind still count.
   EXPECT_EQ(list("empires", "*.*", Entry_Kind::Files, 4), V{});
   EXPECT_EQ(list("missing", "*.*", Entry_Kind::Any, 5000), V{});
+}
+
+// Only regular files (or links to them) are read, and never more than the
+// limit: pipes, devices and huge files are refused at once, never waited on.
+TEST_F(Game_Files_Test, WholeFilesAreReadOnlyFromRegularFilesWithinTheLimit) {
+  ASSERT_EQ(::mkfifo((root_ + "/pipe.txt").c_str(), 0644), 0);
+  fs::create_symlink(root_ + "/Data/settings.txt", root_ + "/link.txt");
+  fs::create_symlink("/dev/zero", root_ + "/zero.txt");
+  std::ofstream(root_ + "/huge.txt").close();
+  fs::resize_file(root_ + "/huge.txt", std::uintmax_t(3) << 30);  // sparse: takes no room
+  const struct {
+    std::string path;
+    std::int64_t limit;
+    Read_Refusal why;
+    const char* bytes;
+  } cases[] = {
+      {root_ + "/Data/settings.txt", Whole_File_Limit, Read_Refusal::None, "12345"},
+      {root_ + "/Data/settings.txt", 5, Read_Refusal::None, "12345"},
+      {root_ + "/Data/settings.txt", 4, Read_Refusal::Too_Large, ""},
+      {root_ + "/Data/Formulas.TXT", 0, Read_Refusal::None, ""},
+      {root_ + "/link.txt", Whole_File_Limit, Read_Refusal::None, "12345"},
+      {root_ + "/pipe.txt", Whole_File_Limit, Read_Refusal::Not_A_File, ""},
+      {root_ + "/zero.txt", Whole_File_Limit, Read_Refusal::Not_A_File, ""},
+      {root_ + "/Data", Whole_File_Limit, Read_Refusal::Not_A_File, ""},
+      {root_ + "/huge.txt", Whole_File_Limit, Read_Refusal::Too_Large, ""},
+      {root_ + "/missing.txt", Whole_File_Limit, Read_Refusal::Missing, ""},
+      {root_ + "/Data/settings.txt/x", Whole_File_Limit, Read_Refusal::Missing, ""},
+      // Its size says 0, but it gives more than the limit as it is read.
+      {"/proc/self/status", 16, Read_Refusal::Too_Large, ""},
+  };
+  for (const auto& c : cases) {
+    std::string bytes = "old";
+    EXPECT_EQ(Read_Whole_File(c.path, bytes, c.limit), c.why) << c.path << " " << c.limit;
+    EXPECT_EQ(bytes, c.bytes) << c.path << " " << c.limit;
+  }
+  std::string status;
+  EXPECT_EQ(Read_Whole_File("/proc/self/status", status), Read_Refusal::None);
+  EXPECT_NE(status.find("Pid:"), std::string::npos);
+  EXPECT_FALSE(Copy_File(Game("pipe.txt"), Game("data\\piped.txt"), true));
+  Read_Refusal why = Read_Refusal::None;
+  EXPECT_EQ(Open_Regular_File(root_ + "/pipe.txt", O_RDWR | O_TRUNC, why), -1);
+  EXPECT_EQ(why, Read_Refusal::Not_A_File);
+  EXPECT_TRUE(fs::is_fifo(root_ + "/pipe.txt"));
 }
 
 TEST(Game_Files_Masks, MatchAsAWindowsFolderScan) {

@@ -1,10 +1,13 @@
 #include "platform/Registry.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 namespace {
 
@@ -128,6 +131,141 @@ TEST_F(Registry_Test, AnUnwritableFolderFailsTheWriteWithoutRaising) {
   store.Write_Integer("Value", 3);
   EXPECT_EQ(store.Read_Integer("Value"), 3);
   EXPECT_FALSE(store.Close_Key());
+}
+
+TEST(Registry_Keys, TheTextFormReadsBackAsItIsWritten) {
+  const std::string head = "; Orvandel settings of this user, one value per line.\n";
+  const struct {
+    const char* what;
+    std::string text;
+    std::string written;
+  } cases[] = {
+      {"one key", "[Software\\Game]\n\"A\"=integer:1\n",
+       head + "\n[Software\\Game]\n\"A\"=integer:1\n"},
+      {"same key and value in another case, CR LF lines",
+       "[Software\\Game]\r\n\"A\"=integer:1\r\n[software\\GAME]\r\n\"a\"=real:2.5\r\n",
+       head + "\n[Software\\Game]\n\"a\"=real:2.5\n"},
+      {"keys above a key have no section of their own",
+       "[Software\\Game\\Deep]\n\"B\"=text:\"x\"\n[Software]\n",
+       head + "\n[Software\\Game\\Deep]\n\"B\"=text:\"x\"\n\n[Software]\n"},
+      {"empty names are skipped", "[\\A\\\\B\\]\n\"C\"=integer:3\n",
+       head + "\n[A\\B]\n\"C\"=integer:3\n"},
+      {"a bracket inside a name", "[a]b]\n\"D\"=integer:4\n", head + "\n[a]b]\n\"D\"=integer:4\n"},
+      {"values without a key are dropped",
+       "\"E\"=integer:5\n[]\n\"F\"=integer:6\n[open\n\"G\"=integer:7\n", head},
+      {"damaged values keep their names", "[K]\n\"H\"=integer:x\n\"I\"\nno name\n",
+       head + "\n[K]\n\"H\"=damaged:\n\"I\"=damaged:\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string written = TRegistry_Keys::Parse(c.text).Format();
+    EXPECT_EQ(written, c.written);
+    EXPECT_EQ(TRegistry_Keys::Parse(written).Format(), written);
+  }
+  const TRegistry_Keys keys = TRegistry_Keys::Parse("[Software\\Game\\Deep]\n\"B\"=integer:2\n");
+  EXPECT_TRUE(keys.Has_Key("SOFTWARE"));
+  EXPECT_TRUE(keys.Has_Key("\\software\\game\\"));
+  EXPECT_FALSE(keys.Has_Key("Game"));
+  EXPECT_FALSE(keys.Has_Key(""));
+  EXPECT_EQ(keys.Spelled_Path("software\\GAME\\deep"), "Software\\Game\\Deep");
+  ASSERT_NE(keys.Find_Value("Software\\Game\\Deep", "b"), nullptr);
+  EXPECT_EQ(keys.Find_Value("Software\\Game\\Deep", "b")->Integer, 2);
+  EXPECT_EQ(keys.Find_Value("Software\\Game", "B"), nullptr);
+}
+
+// A store of 20,000 keys is read once, in time linear in its size; every key
+// and value is found by its names.
+TEST_F(Registry_Test, ALargeStoreIsReadWholeAndFoundByName) {
+  std::string text;
+  for (int n = 1; n <= 20000; ++n)
+    text += "[Software\\Many\\Key " + std::to_string(n) +
+            "]\n\"Value\"=integer:" + std::to_string(n) + "\n\"Name\"=text:\"key " +
+            std::to_string(n) + "\"\n";
+  Write_Store(text);
+  TRegistry store(Path);
+  ASSERT_TRUE(store.Open_Key("software\\many\\KEY 19999", false));
+  EXPECT_EQ(store.Read_Integer("value"), 19999);
+  EXPECT_EQ(store.Read_String("NAME"), "key 19999");
+  store.Write_Integer("Value", -1);
+  ASSERT_TRUE(store.Close_Key());
+  std::ifstream in(Path, std::ios::binary);
+  const TRegistry_Keys stored = TRegistry_Keys::Parse(
+      std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  EXPECT_EQ(stored.Find_Value("Software\\Many\\Key 19999", "Value")->Integer, -1);
+  EXPECT_EQ(stored.Find_Value("Software\\Many\\Key 1", "Value")->Integer, 1);
+  EXPECT_EQ(stored.Find_Value("Software\\Many\\Key 20000", "Name")->Text, "key 20000");
+}
+
+// The file is shared by every store on it and read again only after a change,
+// which shows at the next open even when it comes within one tick of the file
+// times and keeps the file's size.
+TEST_F(Registry_Test, ChangesOnDiskShowAtTheNextOpen) {
+  Write_Store("[Game]\n\"Value\"=integer:1\n");
+  TRegistry store(Path);
+  ASSERT_TRUE(store.Open_Key("Game", false));
+  EXPECT_EQ(store.Read_Integer("Value"), 1);
+  Write_Store("[Game]\n\"Value\"=integer:2\n");
+  ASSERT_TRUE(store.Open_Key("\\Game", false));
+  EXPECT_EQ(store.Read_Integer("Value"), 2);
+  TRegistry other(Path);
+  ASSERT_TRUE(other.Open_Key("Game", false));
+  EXPECT_EQ(other.Read_Integer("Value"), 2);
+}
+
+// Closing a key whose writes leave every value as stored writes nothing.
+TEST_F(Registry_Test, WritingWhatIsStoredLeavesTheFileAlone) {
+  const auto write = [&](int value) {
+    TRegistry store(Path);
+    EXPECT_TRUE(store.Open_Key("Software\\Game", true));
+    store.Write_Integer("Value", value);
+    store.Write_String("Text", "same");
+    EXPECT_TRUE(store.Close_Key());
+    struct stat status {};
+    EXPECT_EQ(::stat(Path.c_str(), &status), 0);
+    return status.st_ino;
+  };
+  const ino_t first = write(1);
+  EXPECT_EQ(write(1), first) << "not written again";
+  EXPECT_NE(write(2), first) << "replaced by a new file";
+}
+
+// A store file that is a pipe, a device or too large is reported, reads as
+// empty and is never replaced: the user's file stays as it is.
+TEST_F(Registry_Test, AnUnreadableStoreFileIsReportedAndNeverWrittenOver) {
+  const auto make_pipe = [&] { ASSERT_EQ(::mkfifo(Path.c_str(), 0644), 0); };
+  const auto make_device_link = [&] { fs::create_symlink("/dev/zero", Path); };
+  const auto make_huge = [&] {
+    std::ofstream(Path).close();
+    fs::resize_file(Path, TRegistry::File_Size_Limit + 1);
+  };
+  const auto make_folder = [&] { fs::create_directories(Path); };
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    Game_Files::Read_Refusal why;
+  } cases[] = {
+      {"pipe", make_pipe, Game_Files::Read_Refusal::Not_A_File},
+      {"link to /dev/zero", make_device_link, Game_Files::Read_Refusal::Not_A_File},
+      {"larger than the limit", make_huge, Game_Files::Read_Refusal::Too_Large},
+      {"folder", make_folder, Game_Files::Read_Refusal::Not_A_File},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(Folder / "orvandel");
+    fs::create_directories(Folder / "orvandel");
+    c.make();
+    const auto before = fs::symlink_status(Path);
+    TRegistry store(Path);
+    EXPECT_EQ(store.Refusal(), c.why);
+    EXPECT_FALSE(store.Key_Exists("Software"));
+    ASSERT_TRUE(store.Open_Key("Software", true));
+    store.Write_Integer("Value", 1);
+    EXPECT_FALSE(store.Close_Key());
+    EXPECT_EQ(fs::symlink_status(Path).type(), before.type());
+    if (fs::is_regular_file(fs::symlink_status(Path))) {
+      EXPECT_EQ(fs::file_size(Path), std::uintmax_t(TRegistry::File_Size_Limit + 1));
+    }
+  }
 }
 
 TEST_F(Registry_Test, TheStoreLivesInTheUsersConfigurationFolder) {

@@ -1,6 +1,10 @@
 #include "rules/Datafile_Base_Parser.h"
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <map>
 
 #include "Data_File_Test_Support.h"
@@ -130,6 +134,16 @@ TEST_F(Datafile_Base_Parser, UnreadableFilesRaise) {
   EXPECT_THROW(TData_File_Parser(testing::TempDir() + "no_such_file.txt", errors),
                EData_File_Read_Error);
   EXPECT_THROW(TData_File_Parser(testing::TempDir(), errors), EData_File_Read_Error);
+  // Neither waited on nor read without end: a pipe, a device, a huge file.
+  const std::string pipe = Write_File("");
+  std::remove(pipe.c_str());
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+  const std::string huge = Write_File("");
+  std::filesystem::resize_file(huge, std::uintmax_t(3) << 30);
+  for (const std::string& path : {pipe, std::string("/dev/zero"), huge})
+    EXPECT_THROW(TData_File_Parser(path, errors), EData_File_Read_Error) << path;
+  std::remove(pipe.c_str());
+  std::remove(huge.c_str());
   EXPECT_TRUE(errors.empty());
 }
 
