@@ -19,6 +19,7 @@
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_Asteroids.h"
+#include "galaxy/SpaceObject_Comet.h"
 #include "galaxy/SpaceObject_Planet.h"
 #include "galaxy/SpaceObject_Ship.h"
 #include "galaxy/SpaceObject_Star.h"
