@@ -2,6 +2,7 @@
 
 #include "core/GameStringUtilities.h"
 #include "empire/Race.h"
+#include "empire/VehicleDesign.h"
 #include "galaxy/SpaceObj.h"
 #include "gamedata/Datafile_Facility.h"
 #include "gamedata/Datafile_GameSettings.h"
@@ -115,4 +116,25 @@ std::int32_t TCargo_Item_List::Get_Total_Population() const {
   for (const auto& item : m_items)
     if (item->Get_Kind() == Cargo_Kind::Population) total += item->Amount;
   return total;
+}
+
+void TCargo_Item_List::Set_Empire(std::uint16_t empire) {
+  for (const auto& item : m_items)
+    if (item->Kind == Cargo_Kind::Population || item->Kind == Cargo_Kind::Unit)
+      item->Empire_Id = empire;
+}
+
+void TCargo_Item_List::Set_Population_Mood(std::int32_t anger, float loyalty) {
+  for (const auto& item : m_items)
+    if (item->Kind == Cargo_Kind::Population) {
+      item->Anger = anger;
+      item->Loyalty = loyalty;
+    }
+}
+
+void TCargo_Item_List::Mark_Turn(std::uint16_t empire, std::int32_t turn) {
+  for (const auto& item : m_items)
+    if (TVehicle_Design* design =
+            item->Kind == Cargo_Kind::Unit ? item->Get_Unit_Design() : nullptr)
+      design->Set_Seen_Turn(empire, turn);
 }

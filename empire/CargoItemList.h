@@ -52,6 +52,13 @@ class TCargo_Item_List {
   std::int32_t Count_Units() const;
   std::int32_t Get_Total_Population() const;
 
+  // Every population group and unit passes to the empire.
+  void Set_Empire(std::uint16_t empire);
+  // Every population group takes the anger and the loyalty.
+  void Set_Population_Mood(std::int32_t anger, float loyalty);
+  // The design of every unit records that the empire saw it in the turn.
+  void Mark_Turn(std::uint16_t empire, std::int32_t turn);
+
   TCargo_Item_List_Abilities& Get_Abilities() { return m_abilities; }
 
  private:

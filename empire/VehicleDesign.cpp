@@ -11,6 +11,12 @@ void TVehicle_Design::Set_Vehicle_Size(std::uint16_t size_id, std::uint16_t leve
   Total_Tonnage_Space = size ? size->Evaluate_Design_Formula(Empire_Id, level) : 0;
 }
 
+void TVehicle_Design::Set_Seen_Turn(std::uint16_t empire, std::int32_t turn) {
+  if (empire < 1 || empire >= Seen_Turns.size() || Seen_Turns[empire] == turn) return;
+  Seen_Turns[empire] = turn;
+  Changed = true;
+}
+
 TVehicle_Comp_Rec* TVehicle_Design::Get_Component(std::int32_t index) {
   TVehicle_Comp_Rec* record = m_components.Get_Component(index);
   if (record) {

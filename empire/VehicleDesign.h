@@ -4,6 +4,7 @@
 // level plus the components placed on it, and the holder through which its
 // abilities are asked.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,6 +39,9 @@ class TVehicle_Design {
   std::uint16_t Vehicle_Size_Id = 0;  // 0 none
   std::uint16_t Vehicle_Size_Level = 0;
   std::int32_t Total_Tonnage_Space = 0;  // space the size offers at its level
+  // The date each empire 1..24 last saw the design (0 never).
+  std::array<std::int32_t, 25> Seen_Turns{};
+  bool Changed = false;  // selects the design for the changes-only save
 
   TDesign_Abilities& Get_Abilities() { return m_abilities; }
   TAbilities_Inherent& Get_Inherent_Abilities() { return m_inherent_abilities; }
@@ -53,6 +57,9 @@ class TVehicle_Design {
   // The component record at 1..count stamped with the design and its owner;
   // nullptr outside or for an empty slot.
   TVehicle_Comp_Rec* Get_Component(std::int32_t index);
+  // Records the date for an empire 1..24 (others are ignored); marks the
+  // design changed when the date differs.
+  void Set_Seen_Turn(std::uint16_t empire, std::int32_t turn);
 
  private:
   TDesign_Abilities m_abilities{*this};

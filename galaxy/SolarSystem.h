@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Lists_BitList.h"
+#include "core/Lists_LongIntList.h"
 #include "rules/Abilities_Inherent.h"
 #include "rules/Abilities_Results.h"
 
@@ -44,6 +45,20 @@ class TSystem {
   // The same over a given object array (the objects of this system in
   // registry order).
   void Update_Contents_With(const std::vector<TSpace_Object*>& objects, bool object_list_only);
+
+  // Sight in a sector for a player: the detection level (0 none) and whether
+  // the player has observed the sector, and how well the sector hides what
+  // stands in it. The sight tables come with the system's update; without
+  // them no player has sight anywhere and no sector hides anything.
+  std::uint8_t Get_Sector_Detection_Level(std::int32_t location, int player, bool& observed,
+                                          bool& in_radius) const;
+  std::uint8_t Get_Concealment_In_Sector(std::int32_t location) const;
+
+  // Ids of the objects in the sector (standing there or covering it), in
+  // object order: all of them, and the planets and asteroid fields that can
+  // be mined.
+  void Get_Sector_Object_IDs(std::int32_t location, TLongintList& ids) const;
+  void Get_Sector_Minable_IDs(std::int32_t location, TLongintList& ids) const;
 
   // Cache 1: descriptions expanded; cache 2: descriptions as written.
   const TAbilities_Result_List_Rec& Get_Ability_Cache_1() const { return m_ability_cache_1; }

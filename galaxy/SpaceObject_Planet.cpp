@@ -1,3 +1,5 @@
+// Planets: their colony, conditions and shields.
+
 #include "galaxy/SpaceObject_Planet.h"
 
 #include <algorithm>
@@ -32,9 +34,13 @@ TAbilities_Base& TPlanet::Get_Abilities() {
   return Get_Inherent_Abilities();
 }
 
-void TPlanet::Count_Down_Abilities(std::uint8_t tag, std::int32_t amount) {
-  TSpace_Object::Count_Down_Abilities(tag, amount);
-  m_second_abilities.Count_Down(tag, amount);
+TCargo_Item_List* TPlanet::Get_Cargo() const {
+  return m_colony ? &m_colony->Cargo : nullptr;
+}
+
+void TPlanet::Pass_Time(std::uint8_t time_kind, std::int32_t amount) {
+  TSpace_Object::Pass_Time(time_kind, amount);
+  m_second_abilities.Count_Down(time_kind, amount);
 }
 
 std::uint16_t TPlanet::Get_Sensor_Range() const {

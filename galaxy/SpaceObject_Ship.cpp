@@ -1,3 +1,5 @@
+// Ships: their abilities, copying, design and component damage.
+
 #include "galaxy/SpaceObject_Ship.h"
 
 #include "empire/Empire.h"
@@ -14,14 +16,14 @@ float Ability_Share() {
 }  // namespace
 
 void TShip_Abilities::Collect_Abilities(const TAbility_Query& query) {
-  if (m_ship.Is_Out_Of_Play()) return;
+  if (m_ship.Is_Inactive()) return;
   TAbility_Query own = query;
   own.Empire = m_ship.Get_Owner_Empire();
   own.System = m_ship.System;
   own.Location = m_ship.Sector;
   if (TVehicle_Design* design = m_ship.Get_Vehicle_Design()) design->Collect_Hull_Abilities(own);
   const TEmpire* empire = m_ship.Get_Owner_Empire_Object();
-  if (empire && m_ship.Earns_Experience() && Ship_Experience)
+  if (empire && m_ship.Get_Ship_Byte() != 0 && Ship_Experience)
     if (TAbilities_Inherent* crew = Ship_Experience->Get_Crew_Level_Abilities(
             empire->Ship_Experience_Index, m_ship.Get_Experience()))
       crew->Collect_Abilities(own);
@@ -50,22 +52,17 @@ std::unique_ptr<TSpace_Object> TShip::New_Instance() const {
   return std::make_unique<TShip>();
 }
 
-void TShipBase::Copy_From(const TSpace_Object& source, std::int32_t new_id) {
-  TSpace_Object::Copy_From(source, new_id);
-  const auto& other = dynamic_cast<const TShipBase&>(source);
-  Owner = other.Owner;
-  State = other.State;
-  Fleet_Id = other.Fleet_Id;
-  Name = other.Name;
-  Shield_Points = other.Shield_Points;
-  Maximum_Shield_Points = other.Maximum_Shield_Points;
-}
-
 void TShip::Copy_From(const TSpace_Object& source, std::int32_t new_id) {
   TShipBase::Copy_From(source, new_id);
   const auto& other = dynamic_cast<const TShip&>(source);
+  Name = other.Name;
   Design_Id = other.Design_Id;
+  Owner = other.Owner;
+  Shield_Points = other.Shield_Points;
+  Maximum_Shield_Points = other.Maximum_Shield_Points;
+  Vehicle_State = other.Vehicle_State;
   Experience = other.Experience;
+  Fleet_Id = other.Fleet_Id;
   m_component_damage = other.m_component_damage;
 }
 
@@ -87,14 +84,22 @@ TVehicle_Comp_Rec* TShip::Get_Design_Component(std::int32_t index, TVehicle_Desi
   return record;
 }
 
-void TShip::Set_Design(std::int32_t design_id, bool reset_damage) {
+void TShip::Set_Design(std::int32_t design_id, bool fill_supplies, bool fill_ordnance,
+                       bool reset_damage, bool recalculate) {
   Design_Id = design_id;
-  if (!reset_damage) return;
-  TVehicle_Design* design = Get_Vehicle_Design();
-  m_component_damage.assign(design ? design->Get_Components().Count() : 0, 0);
-  for (std::int32_t n = 1; n <= Get_Damage_Count(); ++n)
-    if (const TVehicle_Comp_Rec* record = design->Get_Component(n))
-      m_component_damage[n - 1] = record->Structure;
+  if (reset_damage) {
+    TVehicle_Design* design = Get_Vehicle_Design();
+    m_component_damage.assign(design ? design->Get_Components().Count() : 0, 0);
+    for (std::int32_t n = 1; n <= Get_Damage_Count(); ++n)
+      if (const TVehicle_Comp_Rec* record = design->Get_Component(n))
+        m_component_damage[n - 1] = record->Structure;
+    Movement_Left = 0;
+    Movement_Maximum = 0;
+    if (!recalculate) Recalculate_Values();
+  }
+  if (fill_supplies) Fill_Supplies();
+  if (fill_ordnance) Fill_Ordnance();
+  if (recalculate) Recalculate_Values();
 }
 
 std::int32_t TShip::Get_Component_Damage(std::int32_t index) const {

@@ -1,48 +1,23 @@
 #pragma once
 
-// Ships and unit groups share a base with an owner, a state and a fleet; a
-// ship gathers its abilities through its own holder.
+// A ship or base built from a vehicle design. What it can do comes from its
+// design, the design's components and the abilities at its place, gathered
+// through its own holder; it keeps its name, owner, state, shields,
+// experience, fleet and the damage of each component.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "galaxy/SpaceObj.h"
+#include "galaxy/SpaceObject_ShipBase.h"
 
 class TShip;
 
-class TShipBase : public TSpace_Object {
- public:
-  std::uint16_t Get_Owner_Empire() const override { return Owner; }
-  // State 2 is out of play (inactive): no movement, no abilities.
-  bool Is_Out_Of_Play() const override { return State == 2; }
-  // Copies the place, owner, state, fleet, name and shields of another ship
-  // or unit group.
-  void Copy_From(const TSpace_Object& source, std::int32_t new_id) override;
-  std::string Get_Name() const override { return Name; }
-
-  // Shield points truncated; the setter stores whole points.
-  std::int32_t Get_Shield_Points() const override {
-    return static_cast<std::int32_t>(Shield_Points);
-  }
-  void Set_Shield_Points(std::int32_t points) override {
-    Shield_Points = static_cast<float>(points);
-  }
-  std::int32_t Get_Maximum_Shield_Points() const override { return Maximum_Shield_Points; }
-
-  std::uint16_t Owner = 0;
-  std::uint8_t State = 0;
-  std::uint16_t Fleet_Id = 0;
-  std::string Name;
-  float Shield_Points = 0;                 // kept with the object
-  std::int32_t Maximum_Shield_Points = 0;  // derived by the recalculation
-};
-
-// A ship's abilities, for its owner at its place: nothing while it is out
-// of play; otherwise its design's vehicle size and own list, the crew level
-// its experience reaches in the owner's experience table (while it earns
-// experience), its own stored list, then its components.
+// A ship's abilities, for its owner at its place: nothing while it is
+// inactive; otherwise its design's vehicle size and own list, the crew level
+// its experience reaches in the owner's experience table (while the ship
+// byte is set), its own stored list, then its components.
 class TShip_Abilities : public TAbilities_Base {
  public:
   explicit TShip_Abilities(TShip& ship) : TAbilities_Base(Ability_Owner::Ship), m_ship(ship) {}
@@ -69,25 +44,61 @@ class TShip : public TShipBase {
  public:
   TShip() : m_abilities(*this) {}
   std::uint8_t Get_Kind() const override { return Space_Object_Kind::Ship; }
+  std::string Get_Name() const override { return Name; }
+  std::string Get_Type_Name() const override { return Name; }
+  TAbilities_Base& Get_Abilities() override { return m_abilities; }
+  std::uint16_t Get_Owner_Empire() const override { return Owner; }
+  std::int32_t Get_Design_Id() const override { return Design_Id; }
+  std::uint8_t Get_Vehicle_State() const override { return Vehicle_State; }
+  std::uint16_t Get_Fleet() const override { return Fleet_Id; }
+  double Get_Experience() const override { return Experience * Experience_Factor; }
   std::unique_ptr<TSpace_Object> New_Instance() const override;
   void Copy_From(const TSpace_Object& source, std::int32_t new_id) override;
-  TAbilities_Base& Get_Abilities() override { return m_abilities; }
 
-  std::int32_t Get_Design_Id() const override { return Design_Id; }
+  bool Is_Order_Holder() const override { return true; }
+  bool Counts_As_Asset() const override { return true; }
+  bool Is_Vehicle_Or_Planet() const override { return true; }
+  bool Can_Detect() const override { return true; }
+  bool Gives_Sector_Concealment() const override { return true; }
+  bool Can_Take_Order_A() const override { return true; }
+  bool Can_Join_Fleet() const override { return true; }
+  bool Can_Leave_Fleet() const override { return true; }
+  std::uint8_t Get_Ship_Byte() const override { return Ship_Byte; }
+  bool Is_Owned_Asset() const override { return true; }
+  bool Is_Ship_Kind() const override { return true; }
+  bool Is_Ship_Kind_2() const override { return true; }
+  bool Can_Build_1() const override { return true; }
+  bool Can_Build_2() const override { return true; }
+  bool Can_Build_4() const override { return true; }
+  bool Is_Inactive() const override { return Vehicle_State == 2; }
+  void Set_Name(const std::string& name) override { Name = name; }
+
+  // Stores the design id. With reset damage every component starts at its
+  // full structure as damage and the movement is cleared.
+  void Set_Design(std::int32_t design_id, bool fill_supplies, bool fill_ordnance, bool reset_damage,
+                  bool recalculate) override;
+  void Set_Owner_Value(std::uint16_t empire) override { Owner = empire; }
+  void Clear_Changed_Flag() override { Changed = 0; }
+  // The design with the ship's id from the design list; nullptr when none.
   TVehicle_Design* Get_Vehicle_Design() const override;
   std::int32_t Get_Component_Count() const override;
   TVehicle_Comp_Rec* Get_Component(std::int32_t index) const override {
     return Get_Design_Component(index, Get_Vehicle_Design());
   }
+  // The design's record stamped with the ship's damage and owner.
   TVehicle_Comp_Rec* Get_Design_Component(std::int32_t index,
                                           TVehicle_Design* design) const override;
-  double Get_Experience() const override { return Experience * Experience_Factor; }
-  std::uint8_t Get_Ship_Byte() const override { return Ship_Byte; }
+
+  // Shield points truncated; the setter stores whole points.
+  std::int32_t Get_Shield_Points() const override {
+    return static_cast<std::int32_t>(Shield_Points);
+  }
+  void Set_Shield_Points(std::int32_t points) override {
+    Shield_Points = static_cast<float>(points);
+  }
+  std::int32_t Get_Maximum_Shield_Points() const override { return Maximum_Shield_Points; }
   void Set_Ship_Byte(std::uint8_t value) override { Ship_Byte = value; }
 
-  // Stores the design id; with reset damage the damage array takes the
-  // design's component count and every component its full structure.
-  void Set_Design(std::int32_t design_id, bool reset_damage);
   // The damage points of a component by its index in the design (1..count);
   // 0 outside, and the setter ignores an index outside.
   std::int32_t Get_Component_Damage(std::int32_t index) const;
@@ -97,8 +108,14 @@ class TShip : public TShipBase {
     return static_cast<std::int32_t>(m_component_damage.size());
   }
 
+  std::string Name;
   std::int32_t Design_Id = 0;  // 0 none
+  std::uint16_t Owner = 0;
+  float Shield_Points = 0;
+  std::int32_t Maximum_Shield_Points = 0;  // derived by the recalculation
+  std::uint8_t Vehicle_State = 1;          // 0 active, 1 under construction, 2 inactive
   double Experience = 0;
+  std::uint16_t Fleet_Id = 0;      // 0 none
   float Experience_Factor = 1.0f;  // derived by the recalculation
   std::uint8_t Ship_Byte = 1;
 

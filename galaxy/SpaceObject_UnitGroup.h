@@ -8,7 +8,7 @@
 #include <string>
 
 #include "empire/CargoItemList.h"
-#include "galaxy/SpaceObject_Ship.h"
+#include "galaxy/SpaceObject_ShipBase.h"
 
 class TUnit_Group;
 
@@ -26,18 +26,56 @@ class TUnit_Group_Abilities : public TAbilities_Base {
 
 class TUnit_Group : public TShipBase {
  public:
-  TUnit_Group();
   std::uint8_t Get_Kind() const override { return Space_Object_Kind::Unit_Group; }
+  std::string Get_Name() const override { return Name; }
+  std::string Get_Type_Name() const override { return Name; }
+  TAbilities_Base& Get_Abilities() override { return m_abilities; }
+  std::uint16_t Get_Owner_Empire() const override { return Owner; }
+  std::uint8_t Get_Vehicle_State() const override { return Vehicle_State; }
+  TCargo_Item_List* Get_Cargo() const override { return m_cargo.get(); }
+  std::uint16_t Get_Fleet() const override { return Fleet_Id; }
+  double Get_Experience() const override { return Experience; }
+  bool Is_Unit_Group_Kind() const override { return true; }
   std::unique_ptr<TSpace_Object> New_Instance() const override;
   void Copy_From(const TSpace_Object& source, std::int32_t new_id) override;
-  TAbilities_Base& Get_Abilities() override { return m_abilities; }
 
-  TCargo_Item_List& Get_Cargo() { return m_cargo; }
-  const TCargo_Item_List& Get_Cargo() const { return m_cargo; }
+  bool Is_Order_Holder() const override { return true; }
+  bool Counts_As_Asset() const override { return true; }
+  bool Is_Vehicle_Or_Planet() const override { return true; }
+  bool Can_Detect() const override { return true; }
+  bool Gives_Sector_Concealment() const override { return true; }
+  bool Is_Unit_Group_Asset() const override { return true; }
+  bool Can_Join_Fleet() const override { return true; }
+  bool Can_Leave_Fleet() const override { return true; }
+  bool Is_Owned_Asset() const override { return true; }
+  bool Can_Build_1() const override { return true; }
+  bool Can_Build_2() const override { return true; }
+  bool Can_Build_4() const override { return true; }
+  bool Is_Inactive() const override { return Vehicle_State == 2; }
+  void Set_Name(const std::string& name) override { Name = name; }
+  void Set_Owner_Value(std::uint16_t empire) override { Owner = empire; }
+  void Clear_Changed_Flag() override { Changed = 0; }
+  std::uint16_t Get_Unit_Type() const override { return Unit_Type; }
+
+  // Shield points truncated; the setter stores whole points.
+  std::int32_t Get_Shield_Points() const override {
+    return static_cast<std::int32_t>(Shield_Points);
+  }
+  void Set_Shield_Points(std::int32_t points) override {
+    Shield_Points = static_cast<float>(points);
+  }
+  std::int32_t Get_Maximum_Shield_Points() const override { return Maximum_Shield_Points; }
 
   std::uint16_t Unit_Type = 0;  // vehicle unit type of the group's units
+  std::string Name;
+  std::uint16_t Owner = 0;
+  float Shield_Points = 0;
+  std::int32_t Maximum_Shield_Points = 0;  // derived by the recalculation
+  std::uint8_t Vehicle_State = 1;          // 1 new, 0 active, 2 inactive
+  double Experience = 0;
+  std::uint16_t Fleet_Id = 0;  // 0 none
 
  private:
-  TCargo_Item_List m_cargo{*this};
+  std::unique_ptr<TCargo_Item_List> m_cargo = std::make_unique<TCargo_Item_List>(*this);
   TUnit_Group_Abilities m_abilities{*this};
 };

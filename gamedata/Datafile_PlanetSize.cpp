@@ -3,6 +3,7 @@
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Path_Settings.h"
+#include "galaxy/SectorTypeConstants.h"
 #include "gamedata/Datafile_StellarObjTypes.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/GeneralReports.h"
@@ -52,10 +53,10 @@ void TPlanet_Size_Data_File_Loader::Read_Record(int n) {
   size.Name = Value_To_String(value);
   Set_Record_Name(size.Name);
   if (Get_Field(Sec::Datafile_PlanetSize, 3, value)) {
-    size.Kind = Stellar_Kind_From_Name(value);
+    size.Kind = Find_Physical_Type_By_Name(value);
     if (size.Kind == 0) Add_Invalid_Value_Error(value, Size_Text(3));
   }
-  if (Get_Field(Sec::Datafile_PlanetSize, 4, value)) size.Size_Class = Size_Class_From_Name(value);
+  if (Get_Field(Sec::Datafile_PlanetSize, 4, value)) size.Size_Class = Find_Size_By_Name(value);
   if (Get_Field(Sec::Datafile_PlanetSize, 5, value)) size.Capacity = Value_To_Integer(value);
   for (int v = 2; v <= 5; ++v)
     if (Get_Field(Sec::Datafile_PlanetSize, 4 + v, value))

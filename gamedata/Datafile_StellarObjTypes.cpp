@@ -4,6 +4,7 @@
 
 #include "core/GameStringUtilities.h"
 #include "core/Path_Settings.h"
+#include "galaxy/SectorTypeConstants.h"
 #include "gamedata/Datafile_AtmosphereTypes.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_PlanetPhysicalTypes.h"
@@ -32,24 +33,6 @@ const std::string& Type_Text(int entry) {
   return Table_Text(Sec::Datafile_StellarObjTypes, entry);
 }
 
-const std::string& Sector_Type_Text(int entry) {
-  return Table_Text(Sec::SectorTypeConstants, entry);
-}
-
-// Sector-type texts of the values 1.. of each star property.
-constexpr int Property_1_Texts[] = {14, 15, 16, 17};
-constexpr int Property_2_Texts[] = {18, 19, 20, 21, 22, 23, 24};
-constexpr int Property_3_Texts[] = {25, 15, 26};
-
-template <std::size_t N>
-std::uint8_t Find_No_Case(const int (&texts)[N], const std::string& text) {
-  std::uint8_t found = 0;
-  for (std::size_t n = 0; n < N; ++n)
-    if (Compare_Text_No_Case(Sector_Type_Text(texts[n]), text) == 0)
-      found = static_cast<std::uint8_t>(n + 1);
-  return found;
-}
-
 void Rebuild_Planet_Size_Table() {
   const int atmospheres = Atmosphere_Types ? Atmosphere_Types->Count() : 0;
   const int physical = Planet_Physical_Types ? Planet_Physical_Types->Count() : 0;
@@ -68,34 +51,6 @@ void Rebuild_Planet_Size_Table() {
 }
 
 }  // namespace
-
-std::uint8_t Stellar_Kind_From_Name(const std::string& text) {
-  std::uint8_t found = 0;
-  for (int kind = 1; kind <= Stellar_Kind::Count; ++kind)
-    if (Compare_Text_No_Case(Sector_Type_Text(kind + 1), text) == 0)
-      found = static_cast<std::uint8_t>(kind);
-  return found;
-}
-
-std::uint8_t Size_Class_From_Name(const std::string& text) {
-  std::uint8_t found = 0;
-  for (int size = 1; size <= 5; ++size)
-    if (Sector_Type_Text(size + 8) == text) found = static_cast<std::uint8_t>(size);
-  return found;
-}
-
-std::uint8_t Star_Property_From_Name(int property, const std::string& text) {
-  switch (property) {
-    case 1:
-      return Find_No_Case(Property_1_Texts, text);
-    case 2:
-      return Find_No_Case(Property_2_Texts, text);
-    case 3:
-      return Find_No_Case(Property_3_Texts, text);
-    default:
-      return 0;
-  }
-}
 
 // ---- The type ----
 
@@ -228,14 +183,14 @@ bool TStellar_Object_Type_Data_File_Loader::m_Field(int entry, std::string_view&
 std::uint8_t TStellar_Object_Type_Data_File_Loader::m_Read_Size_Class(int entry) {
   std::string_view value;
   m_Field(entry, value);
-  return Size_Class_From_Name(std::string(value));
+  return Find_Size_By_Name(std::string(value));
 }
 
 std::uint8_t TStellar_Object_Type_Data_File_Loader::m_Read_Star_Property(int property, int entry) {
   std::string_view value;
   if (!m_Field(entry, value)) return 0;
   const std::string text(value);
-  const std::uint8_t found = Star_Property_From_Name(property, text);
+  const std::uint8_t found = Find_Star_Property_By_Name(property, text);
   if (found == 0) Add_Invalid_Value_Error(text, Type_Keys.Get(entry).Text());
   return found;
 }
@@ -260,7 +215,7 @@ void TStellar_Object_Type_Data_File_Loader::Read_Record(int n) {
   if (m_Field(8, value)) type.Type_Name = value;
   if (m_Field(9, value)) {
     const std::string text(value);
-    type.Kind = Stellar_Kind_From_Name(text);
+    type.Kind = Find_Physical_Type_By_Name(text);
     if (type.Kind == 0) Add_Invalid_Value_Error(text, Type_Keys.Get(9).Text());
   }
   switch (type.Kind) {

@@ -20,16 +20,6 @@ inline constexpr std::uint8_t Comet = 7;
 inline constexpr std::uint8_t Count = 7;
 }  // namespace Stellar_Kind
 
-// Words of the data files for kinds, size classes and star properties, taken
-// from the sector-type texts of the string table.
-// The kind 1..7 named so (letter case ignored, last match); 0 none.
-std::uint8_t Stellar_Kind_From_Name(const std::string& text);
-// The size class 1..5 named exactly so (last match); 0 none.
-std::uint8_t Size_Class_From_Name(const std::string& text);
-// Star property 1 (values 1..4), 2 (1..7) or 3 (1..3) named so (letter case
-// ignored, last match); 0 none.
-std::uint8_t Star_Property_From_Name(int property, const std::string& text);
-
 struct TStellar_Object_Type_Planet_Details {
   std::uint8_t Planet_Size = 0;
   std::uint8_t Physical_Type = 0;

@@ -177,7 +177,8 @@ void TAbilities_Inherent::Count_Down(std::uint8_t tag, std::int32_t amount) {
     TAbility_Tag t = m_tags[i];
     if (t.Tag == tag) t.Counter -= amount;
     if (t.Tag == tag && t.Counter == 0) continue;
-    m_entries[kept] = std::move(m_entries[i]);
+    // Moving an entry onto itself would empty its texts.
+    if (kept != i) m_entries[kept] = std::move(m_entries[i]);
     m_tags[kept++] = t;
   }
   Set_Count(static_cast<std::int32_t>(kept));

@@ -204,9 +204,7 @@ void Empire_Played_By_A_Person(const TFormula_Value& number, TFormula_Value& res
 // The cargo an object carries: a colony's or a unit group's; nullptr for
 // objects without cargo.
 const TCargo_Item_List* Cargo_Of(const TSpace_Object& object) {
-  if (const TPlanet_Owner* colony = object.Get_Planet_Owner()) return &colony->Cargo;
-  if (const auto* group = dynamic_cast<const TUnit_Group*>(&object)) return &group->Get_Cargo();
-  return nullptr;
+  return object.Get_Cargo();
 }
 
 // Function 42: the facility items in the bound object's cargo whose facility

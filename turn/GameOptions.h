@@ -5,6 +5,11 @@
 // The options of the current game: what the players chose when it was set up,
 // the network set-up, the counters kept while it runs, the end-of-game state
 // and the checksums of the rules files it was created with.
-class TGame_Options {};
+class TGame_Options {
+ public:
+  // Planet and asteroid resource values are amounts that mining uses up,
+  // instead of percentages.
+  bool Finite_Resources = false;
+};
 
 extern std::unique_ptr<TGame_Options> Game_Options;

@@ -180,15 +180,15 @@ TEST_F(TCargo_Test, A_Unit_Group_Has_Its_Own_List_And_Every_Unit) {
   TUnit_Group group;
   group.Owner = 2;
   group.Get_Inherent_Abilities().Add_Ability(Ability(Gift, "5000"));
-  group.Get_Cargo().Add_Item_Copy(Unit(Drone, 0));
-  group.Get_Cargo().Add_Item_Copy(Unit(Trooper, 40));
+  group.Get_Cargo()->Add_Item_Copy(Unit(Drone, 0));
+  group.Get_Cargo()->Add_Item_Copy(Unit(Trooper, 40));
   EXPECT_EQ(group.Get_Kind(), Space_Object_Kind::Unit_Group);
   TAbilities_Base& abilities = group.Get_Abilities();
   EXPECT_EQ(abilities.Get_Ability_Total(2, Gift, 1, 0), 5000 + 111 + 11);
   std::unique_ptr<TSpace_Object> copy = group.New_Instance();
   copy->Copy_From(group, 9);
   EXPECT_EQ(copy->Get_Abilities().Get_Ability_Total(2, Gift, 1, 0), 5000 + 111 + 11);
-  EXPECT_EQ(dynamic_cast<TUnit_Group&>(*copy).Get_Cargo().Count_Units(), 2);
+  EXPECT_EQ(dynamic_cast<TUnit_Group&>(*copy).Get_Cargo()->Count_Units(), 2);
 }
 
 TEST_F(TCargo_Test, The_Galaxy_Sees_The_Abilities_Of_A_Colonys_Cargo) {
@@ -224,7 +224,7 @@ TEST_F(TCargo_Test, Formula_Functions_Count_Cargo_Facilities_With_An_Ability) {
   TPlanet foreign;
   foreign.Colonize(3);
   for (TCargo_Item_List* cargo :
-       {&Colony->Cargo, &group.Get_Cargo(), &foreign.Get_Planet_Owner()->Cargo}) {
+       {&Colony->Cargo, group.Get_Cargo(), &foreign.Get_Planet_Owner()->Cargo}) {
     cargo->Add_Item_Copy(TCargo_Item::Make_Facility(2, 1, 1, 100));
     cargo->Add_Item_Copy(TCargo_Item::Make_Population(1, 2, 5));
   }

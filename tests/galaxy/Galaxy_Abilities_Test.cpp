@@ -171,7 +171,7 @@ TEST_F(TGalaxy_Test, Supply_Values_And_Out_Of_Play) {
   EXPECT_EQ(values().C, 33);
   own.Add_Ability(Ability(181, 1, "-150"));
   EXPECT_EQ(values().B, 22);
-  Ships[0].State = 2;
+  Ships[0].Vehicle_State = 2;
   EXPECT_FALSE(At(Ships[0]).Has_Ability_176_177_Or_178(2));
 }
 

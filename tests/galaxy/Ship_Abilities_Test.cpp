@@ -52,7 +52,7 @@ class TShip_Test : public TAbility_Test {
     Ship.Owner = 2;
     Ship.System = 1;
     Ship.Sector = 100100;
-    Ship.Set_Design(Vehicle_Design_List->Add_Design(std::move(design)), true);
+    Ship.Set_Design(Vehicle_Design_List->Add_Design(std::move(design)), false, false, true, false);
     Ship.Set_Component_Damage(1, 0);
     Ship.Set_Component_Damage(2, 0);
   }
@@ -120,7 +120,7 @@ TEST_F(TShip_Test, Damaged_Components_Count_Only_Within_The_Share_Or_When_Includ
     EXPECT_EQ(types.count(Hold), 3u) << c.damage << " " << c.include_damaged;
   }
   // A design newly set starts with every component at full damage.
-  Ship.Set_Design(Ship.Design_Id, true);
+  Ship.Set_Design(Ship.Design_Id, false, false, true, false);
   EXPECT_EQ(Ship.Get_Component_Damage(2), 20);
   EXPECT_EQ(Gathered(false).count(Hold), 2u);
   EXPECT_EQ(Gathered(true).count(Hold), 3u);
@@ -128,7 +128,7 @@ TEST_F(TShip_Test, Damaged_Components_Count_Only_Within_The_Share_Or_When_Includ
 
 TEST_F(TShip_Test, An_Out_Of_Play_Ship_Answers_Nothing) {
   Ship.Get_Inherent_Abilities().Add_Ability(Ability(Hold, "1"));
-  Ship.State = 2;
+  Ship.Vehicle_State = 2;
   EXPECT_TRUE(Gathered(true).empty());
   EXPECT_FALSE(Ship.Get_Abilities().Has_Ability(2, Hold));
 }

@@ -1,0 +1,77 @@
+// A space object's owner: handing the object to another empire, the empires
+// present with it, and the owner's cost modifiers at its place.
+
+#include "empire/CargoItemList.h"
+#include "empire/VehicleDesign.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
+#include "galaxy/SpaceObj.h"
+#include "rules/Abilities_Galaxy.h"
+
+namespace {
+
+// Taking this much experience away leaves none.
+constexpr double All_Experience = 10000000;
+
+// Loyalty of a population group taken over with its planet or vehicle.
+constexpr float Full_Loyalty = 100;
+
+}  // namespace
+
+void TSpace_Object::Change_Owner(std::uint16_t empire) {
+  if (empire == Get_Owner_Empire()) return;
+  Set_Owner_Value(empire);
+  Set_Fleet(0, 0, true, true, false);
+  Add_Experience(-All_Experience);
+  if (TCargo_Item_List* cargo = Get_Cargo()) {
+    cargo->Set_Empire(empire);
+    cargo->Set_Population_Mood(0, Full_Loyalty);
+    cargo->Mark_Turn(empire, Current_Game_Date);
+  }
+  if (TSystem* system = System_List ? System_List->Get_System(System) : nullptr) {
+    system->Set_Explored_By_Player(empire, true);
+    system->Update_Contents(false);
+  }
+  if (TVehicle_Design* design = Get_Vehicle_Design())
+    design->Set_Seen_Turn(empire, Current_Game_Date);
+}
+
+void TSpace_Object::Mark_Present_Empires(TEmpire_Flags& present) {
+  present.fill(false);
+  const auto mark = [&present](std::uint16_t empire) {
+    if (empire >= 1 && empire < present.size()) present[empire] = true;
+  };
+  mark(Get_Owner_Empire());
+  if (const TCargo_Item_List* cargo = Get_Cargo())
+    for (std::int32_t n = 1; n <= cargo->Count(); ++n)
+      if (const TCargo_Item* item = cargo->Get_Item(n); item->Kind == Cargo_Kind::Unit)
+        mark(item->Empire_Id);
+}
+
+namespace {
+
+// Four ability totals of the owner at the object's place.
+void Get_Owner_Totals(TSpace_Object& object, const std::array<std::uint16_t, 4>& types,
+                      TFour_Reals& totals) {
+  totals.fill(0);
+  if (!System_List) return;
+  TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
+  const std::uint16_t owner = object.Get_Owner_Empire();
+  galaxy.Set_Source(owner, object.System, object.Sector, Ability_Owner::Space_Object, &object);
+  for (std::size_t n = 0; n < types.size(); ++n)
+    totals[n] = galaxy.Get_Ability_Total(owner, types[n], 1, 0);
+}
+
+}  // namespace
+
+void TSpace_Object::Get_Scrap_Modifiers(TFour_Reals& modifiers) {
+  Get_Owner_Totals(*this, {218, 215, 216, 217}, modifiers);
+}
+
+void TSpace_Object::Get_Reactivation_Modifiers(TFour_Reals& modifiers) {
+  Get_Owner_Totals(*this, {222, 219, 220, 221}, modifiers);
+}
+
+void TSpace_Object::Get_Maintenance_Modifiers(TFour_Reals& modifiers) {
+  Get_Owner_Totals(*this, {65, 213, 64, 214}, modifiers);
+}

@@ -1,0 +1,59 @@
+// Movement points and movement credit of ships and unit groups.
+
+#include "galaxy/SpaceObject_ShipBase.h"
+
+#include <algorithm>
+
+#include "core/GameStringUtilities.h"
+#include "gamedata/Datafile_VehicleSize.h"
+
+namespace {
+
+// Credit this close below a whole point counts as the point.
+constexpr double Credit_Tolerance = 0.01;
+
+}  // namespace
+
+std::uint16_t TShipBase::Get_Vehicle_Size_Number() const {
+  const TVehicle_Size* size = Get_Vehicle_Size();
+  return size ? size->Index : 0;
+}
+
+void TShipBase::Add_Movement(std::int32_t points) {
+  Movement_Left = static_cast<std::uint16_t>(
+      std::clamp<std::int64_t>(std::int64_t{Movement_Left} + points, 0, 65535));
+}
+
+bool TShipBase::Has_Movement_Credit(std::uint8_t /*flag*/) {
+  return Movement_Credit + Credit_Tolerance >= 1.0;
+}
+
+void TShipBase::Add_Phase_Credit(std::uint8_t phases, std::int32_t& bound,
+                                 TFleet_Speed_Table& speeds) {
+  if (Movement_Left == 0 || phases == 0) return;
+  double speed = Movement_Maximum;
+  const std::uint16_t fleet = Get_Fleet();
+  const std::uint16_t owner = Get_Owner_Empire();
+  if (fleet != 0 && owner != 0 && fleet <= bound && owner < speeds.size() &&
+      fleet < speeds[owner].size() && speeds[owner][fleet] >= 0)
+    speed = speeds[owner][fleet];
+  Movement_Credit += speed / phases;
+}
+
+void TShipBase::Spend_Movement_Credit() {
+  if (Movement_Credit < 1) return;
+  Movement_Credit -= 1;
+  Update_At_Location();
+}
+
+std::string TShipBase::Get_Movement_Text() const {
+  return Int_To_Text(Movement_Left) + "/" + Int_To_Text(Movement_Maximum);
+}
+
+void TShipBase::Copy_From(const TSpace_Object& source, std::int32_t new_id) {
+  TSpace_Object::Copy_From(source, new_id);
+  const auto& other = dynamic_cast<const TShipBase&>(source);
+  Movement_Left = other.Movement_Left;
+  Movement_Maximum = other.Movement_Maximum;
+  Movement_Credit = other.Movement_Credit;
+}
