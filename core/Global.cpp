@@ -9,6 +9,7 @@
 
 int32_t Current_System_Number = 1;
 int16_t Current_Empire_Number = 1;
+int16_t Number_Of_Players = 0;
 int32_t Random_Seed_Value = 0;
 int32_t Current_Game_Date = 0;
 std::string Game_Root_Folder;
@@ -21,6 +22,7 @@ bool End_Turn_Switch_2 = false;
 void Initialize_Global_State() {
   Current_System_Number = 1;
   Current_Empire_Number = 1;
+  Number_Of_Players = 0;
   Random_Seed_Value = 0;
   Current_Game_Date = 0;
   Loaded_File_Version.clear();

@@ -14,6 +14,7 @@
 // ---- Global state (start values set by Initialize_Global_State) ----
 extern int32_t Current_System_Number;    // 1: the system shown in the system view
 extern int16_t Current_Empire_Number;    // 1: the empire whose turn or view is current
+extern int16_t Number_Of_Players;        // 0: the players (empires) of the game, 1..24 once set
 extern int32_t Random_Seed_Value;        // 0: the seed last given to the generator
 extern int32_t Current_Game_Date;        // 0: the game date in tenths
 extern std::string Game_Root_Folder;     // the program folder with a trailing "\"

@@ -376,11 +376,13 @@ TEST(Global_Values, Key_Commands_And_Blend_Modes) {
 TEST(Global_State, Initialize_Sets_The_Start_Values) {
   Current_System_Number = 9;
   Current_Empire_Number = 4;
+  Number_Of_Players = 5;
   Debug_Flags[6] = true;
   Line_Break_Text = "x";
   Initialize_Global_State();
   EXPECT_EQ(Current_System_Number, 1);
   EXPECT_EQ(Current_Empire_Number, 1);
+  EXPECT_EQ(Number_Of_Players, 0);
   EXPECT_FALSE(Debug_Flags[6]);
   EXPECT_EQ(Line_Break_Text, "\r\n");
 }
