@@ -70,6 +70,10 @@ void TSystem_List::Set_Explored(std::int32_t system_id, int player) {
   }
 }
 
+void TSystem_List::Mark_All_Systems_Observed(int player) {
+  for (const auto& system : m_systems) system->Mark_All_Sectors_Observed(player);
+}
+
 void TSystem_List::Clear_Name_Changed_Flags() {
   for (const auto& system : m_systems) system->Name_Changed = false;
 }

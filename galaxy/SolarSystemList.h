@@ -60,6 +60,8 @@ class TSystem_List {
   // Marks the system (every system for id 0) explored by the player; nothing
   // for a player outside 1..Number_Of_Players.
   void Set_Explored(std::int32_t system_id, int player);
+  // Every sector of every system becomes observed by the player.
+  void Mark_All_Systems_Observed(int player);
   void Clear_Name_Changed_Flags();
   // The system whose map position is nearest (to the whole number) to the
   // point, only among those the player has explored when asked; the first of

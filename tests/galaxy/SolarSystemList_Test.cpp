@@ -243,7 +243,7 @@ TEST_F(System_List_Test, DamagedListsFailAndKeepWhatTheListHeld) {
   }
 }
 
-TEST_F(System_List_Test, NearestSystemAndExploredMarks) {
+TEST_F(System_List_Test, NearestSystemAndExploredAndObservedMarks) {
   Load_Systems({{0, 0}, {10, 0}, {0, 10}, {10, 10}});
   TSystem_List& list = *System_List;
   EXPECT_EQ(list.Find_Nearest_System(6, 0, 1, false), 2);
@@ -257,6 +257,9 @@ TEST_F(System_List_Test, NearestSystemAndExploredMarks) {
   EXPECT_EQ(list.Find_Nearest_System(0, 0, 2, true), 4);
   list.Set_Explored(0, 3);
   for (int id = 1; id <= 4; ++id) EXPECT_TRUE(list.Get_System(id)->Is_Explored_By_Player(3));
+  list.Mark_All_Systems_Observed(3);
+  EXPECT_EQ(list.Get_System(4)->Get_Sector_Memory(Sector_Count), 1u << 3);
+  EXPECT_EQ(list.Get_System(1)->Get_Sector_Memory(1), 1u << 3);
   EXPECT_EQ(TSystem_List::Get_Sector_Distance(100100, 100103), 3);
 }
 
