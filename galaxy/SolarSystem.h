@@ -1,19 +1,46 @@
 #pragma once
 
-// One star system: its identity, its own stored abilities, the space objects
-// standing in it (owned by the space-object registry, only referred to
-// here) and the two caches of the area abilities in force in it.
+// One star system: its identity and place on the quadrant map, the values of
+// the system type it was made from, what each player knows of it, its
+// background pictures, the space objects standing in it (owned by the
+// space-object registry, only referred to here), its warp links and the two
+// caches of the area abilities in force in it.
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Lists_BitList.h"
 #include "core/Lists_LongIntList.h"
+#include "core/Value_Streams.h"
 #include "rules/Abilities_Inherent.h"
 #include "rules/Abilities_Results.h"
 
+class TPlanet_Owner;
 class TSpace_Object;
+
+// Players 1..24 each keep a name of their own for a system.
+inline constexpr int System_Player_Count = 24;
+
+// Straight-line distance between two points of the quadrant map, to the
+// nearest whole number.
+double Rounded_Map_Distance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+
+// The sectors of a system under the game settings in force (0 without
+// settings).
+std::int32_t Settings_Sector_Count();
+
+// A background picture of the system view: its place (1..6, 4 never drawn),
+// two drawing values (1..4) and the picture file.
+struct TStellar_Background_Rec {
+  std::uint8_t Position = 0;
+  std::uint8_t Value_1 = 0;
+  std::uint8_t Value_2 = 0;
+  std::string Picture_Name;
+  bool operator==(const TStellar_Background_Rec&) const = default;
+};
 
 class TSystem {
  public:
@@ -22,25 +49,101 @@ class TSystem {
   TSystem& operator=(const TSystem&) = delete;
 
   std::string Name;
-  std::int32_t ID = 0;
+  std::int32_t ID = 0;  // its index in the system list
   std::int32_t Map_X = 0, Map_Y = 0;
+  // From the system type: type text, kind 1..3, whether it may be a starting
+  // system, its picture file and its 16-bit value.
+  std::string Type_Text;
+  std::uint8_t System_Kind = 0;
+  bool Start_Allowed = true;
+  std::string Picture_Text;
+  std::uint16_t Type_Value = 0;
+  double Inner_Warp_Distance = 0, Outer_Warp_Distance = 0;
+  // The extra values of kind 3, present only once set.
+  std::optional<TStream_String_List> Kind_3_Names;
+  std::int32_t Kind_3_Integer_1 = 0, Kind_3_Integer_2 = 0;
+  std::array<float, 4> Kind_3_Reals{};
+  std::string Kind_3_Text;
+  // Set only by loading; selects the system for the names-only record.
+  bool Name_Changed = false;
 
   void Set_Map_Position(std::int32_t id, std::int32_t x, std::int32_t y);
   void Set_Name(const std::string& name) { Name = name; }
+  void Set_Warp_Distances(double inner, double outer);
+  void Set_Type_Values(const std::string& type_text, std::uint8_t kind, bool start_allowed,
+                       const std::string& picture_text, std::uint16_t type_value);
+  void Set_Kind_3_Values(const TStream_String_List& names, std::int32_t integer_1,
+                         std::int32_t integer_2, const std::array<float, 4>& reals,
+                         const std::string& text);
+  void Set_Kind_3_Real_4(float value) { Kind_3_Reals[3] = value; }
+
+  // Player 0 has explored everything; players outside 0..24 nothing.
   bool Is_Explored_By_Player(int player);
   void Set_Explored_By_Player(int player, bool explored);
+  // The player's own name for the system; empty outside 1..24.
+  const std::string& Get_Player_Name(int player) const;
+  void Set_Player_Name(int player, const std::string& name);
+
+  // Straight-line map distance to another system, to the nearest whole
+  // number (at most 65535), and the compass bearing to it in whole degrees;
+  // 0 for an id that names no system.
+  std::uint16_t Get_Distance_To_System(std::int32_t id) const;
+  std::int32_t Get_Bearing_To_System(std::int32_t id) const;
+
+  // The sectors, by sector index 1..count (the count of the game settings
+  // when the system was made or last loaded). Bit p of a sector's memory is
+  // set once player p has observed it.
+  std::int32_t Get_Sector_Count() const {
+    return static_cast<std::int32_t>(m_sector_memory.size()) - 1;
+  }
+  std::uint32_t Get_Sector_Memory(std::int32_t index) const;
+  void Mark_All_Sectors_Observed(int player);
+  // The system's own concealment level, at least 1: the highest of its
+  // ability 150.
+  std::uint8_t Get_Base_Concealment() const { return m_base_concealment; }
+  void Refresh_Base_Concealment();
 
   TAbilities_Inherent& Get_Inherent_Abilities() { return m_inherent_abilities; }
 
   std::int32_t Get_Object_Count() const { return static_cast<std::int32_t>(m_objects.size()); }
   // Object n (1-based); nullptr outside.
   TSpace_Object* Get_Object(std::int32_t n) const;
+  // Only the first slot holding the id is closed up.
   void Remove_Object(std::int32_t object_id);
+  // The ids of the colonised planets of the player, in object order.
+  void Get_Player_Colony_IDs(int player, TLongintList& list) const;
+  // Whether one of the player's colonies here has people.
+  bool Has_Populated_Colony(int player) const;
 
-  // Refills the object array from the space-object registry and rebuilds
-  // the ability caches (only empties them with object_list_only). The
-  // rebuild also replaces this system's records in the system list's
-  // galaxy-wide results when there is a system list.
+  // Warp links n = 1..count; the getters answer 0 outside.
+  std::int32_t Get_Warp_Link_Count() const { return static_cast<std::int32_t>(m_links.size()); }
+  std::int32_t Get_Warp_Link_Destination(std::int32_t n) const;
+  std::int32_t Get_Warp_Link_Sector(std::int32_t n) const;
+  std::int32_t Get_Warp_Link_Object(std::int32_t n) const;
+  bool Has_Warp_Link_To(std::int32_t system_id) const;
+  // The sector of the last link leading to the system; 0 when none does.
+  std::int32_t Get_Warp_Link_Sector_To_System(std::int32_t system_id) const;
+  bool Has_Warp_Link_At(std::int32_t location, std::int32_t warp_point_id) const;
+  // The warp point of the last link at the location leading to the
+  // destination; 0 when none.
+  std::int32_t Get_Warp_Link_Object_At(std::int32_t destination_id, std::int32_t location) const;
+  // Appends a link: a warp point standing in this system, the system it
+  // leads to and its location here.
+  void Add_Warp_Link(std::int32_t warp_point_id, std::int32_t destination_id,
+                     std::int32_t location);
+
+  // Adds a record at a free position (random among them) with random values.
+  void Add_Stellar_Background(const std::string& picture_name);
+  std::int32_t Get_Background_Count() const {
+    return static_cast<std::int32_t>(m_backgrounds.size());
+  }
+  // Record n (1-based); zeros and an empty name outside.
+  TStellar_Background_Rec Get_Stellar_Background(std::int32_t n) const;
+
+  // Refills the object array from the space-object registry, empties the
+  // warp links and rebuilds the ability caches (only empties the caches with
+  // object_list_only). The rebuild also replaces this system's records in
+  // the system list's galaxy-wide results when there is a system list.
   void Update_Contents(bool object_list_only);
   // The same over a given object array (the objects of this system in
   // registry order).
@@ -65,12 +168,47 @@ class TSystem {
   const TAbilities_Result_List_Rec& Get_Ability_Cache_2() const { return m_ability_cache_2; }
   std::int32_t Get_Ability_Cache_1_Count() const { return m_ability_cache_1.Count; }
 
+  // Three records: the full one, the map one (without what the players know)
+  // and the names-only one (the current empire's name when Name_Changed is
+  // set, else nothing). Save answers false when the ability list could not
+  // be stored whole. Load answers false when the abilities fail to load or
+  // the record holds more than 24 player names or more backgrounds than the
+  // stream has bytes for; reading stops there. A malformed stream raises the
+  // stream's errors.
+  bool Save_To_Stream(TWriter& writer, bool map_only, bool names_only) const;
+  bool Load_From_Stream(TReader& reader, bool map_only, bool names_only);
+  // The name a names-only record holds, read without applying it.
+  static std::string Read_Names_Only_Record(TReader& reader);
+
  private:
+  struct TWarp_Link {
+    std::int32_t Object = 0;       // the warp point in this system
+    std::int32_t Destination = 0;  // the system it leads to
+    std::int32_t Sector = 0;       // the warp point's location here
+  };
+
   void m_rebuild_ability_caches();
+  // The colony record of object n when the player owns it; nullptr else.
+  const TPlanet_Owner* m_player_colony(std::int32_t n, int player) const;
+  // A field of link n; 0 outside 1..count.
+  std::int32_t m_link_value(std::int32_t n, std::int32_t TWarp_Link::*field) const;
+  bool m_save_map_record(TWriter& writer) const;
+  void m_save_kind_3_values(TWriter& writer) const;
+  void m_save_backgrounds(TWriter& writer) const;
+  void m_save_player_record(TWriter& writer) const;
+  bool m_load_map_record(TReader& reader);
+  void m_load_kind_3_values(TReader& reader);
+  bool m_load_backgrounds(TReader& reader);
+  bool m_load_player_record(TReader& reader);
 
   TAbilities_Inherent m_inherent_abilities{Ability_Owner::Star_System};
-  TBitList m_explored;
+  TBitList m_explored;  // bit p - 1: player p
+  std::array<std::string, System_Player_Count> m_player_names;
+  std::vector<TStellar_Background_Rec> m_backgrounds;
   std::vector<TSpace_Object*> m_objects;
+  std::vector<TWarp_Link> m_links;
+  std::vector<std::uint32_t> m_sector_memory;  // by sector index; index 0 unused
+  std::uint8_t m_base_concealment = 1;
   TAbilities_Result_List_Rec m_ability_cache_1;
   TAbilities_Result_List_Rec m_ability_cache_2;
 };

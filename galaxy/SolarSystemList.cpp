@@ -1,9 +1,14 @@
 #include "galaxy/SolarSystemList.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "core/Global.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Race.h"
 #include "galaxy/SolarSystem.h"
+#include "gamedata/Datafile_GameSettings.h"
 #include "rules/Abilities_Galaxy.h"
 
 std::unique_ptr<TSystem_List> System_List;
@@ -25,17 +30,89 @@ void TSystem_List::Clear() {
   m_systems.clear();
 }
 
-void TSystem_List::Set_Count(int n) {
-  Clear();
+void TSystem_List::m_create_systems(int n) {
+  m_systems.reserve(static_cast<std::size_t>(std::max(n, 0)));
   for (int id = 1; id <= n; ++id) {
     m_systems.push_back(std::make_unique<TSystem>());
     m_systems.back()->Set_Map_Position(id, 0, 0);
   }
 }
 
+bool TSystem_List::Set_Count(int n) {
+  Clear();
+  m_create_systems(n);
+  return Assign_System_Names();
+}
+
+void TSystem_List::Cut_Back(int n) {
+  if (n < Get_Count()) m_systems.resize(static_cast<std::size_t>(std::max(n, 0)));
+}
+
+int TSystem_List::Get_Table_Size() const {
+  return std::max<int>(Get_Count(), Game_Settings ? Game_Settings->Max_Systems : 0);
+}
+
 void TSystem_List::Update_All() {
   m_empire_sum = m_race_sum = -1;
   for (const auto& system : m_systems) system->Update_Contents(false);
+}
+
+void TSystem_List::Remove_Object_From_All(std::int32_t object_id) {
+  for (const auto& system : m_systems) system->Remove_Object(object_id);
+}
+
+void TSystem_List::Set_Explored(std::int32_t system_id, int player) {
+  if (m_systems.empty() || player < 1 || player > Number_Of_Players) return;
+  if (system_id == 0) {
+    for (const auto& system : m_systems) system->Set_Explored_By_Player(player, true);
+  } else if (TSystem* system = Get_System(system_id)) {
+    system->Set_Explored_By_Player(player, true);
+  }
+}
+
+void TSystem_List::Mark_All_Systems_Observed(int player) {
+  for (const auto& system : m_systems) system->Mark_All_Sectors_Observed(player);
+}
+
+void TSystem_List::Clear_Name_Changed_Flags() {
+  for (const auto& system : m_systems) system->Name_Changed = false;
+}
+
+std::int32_t TSystem_List::Find_Nearest_System(std::int32_t x, std::int32_t y, int player,
+                                               bool explored_only) {
+  double nearest = 9999;
+  std::int32_t found = 1;
+  for (const auto& system : m_systems) {
+    if (explored_only && !system->Is_Explored_By_Player(player)) continue;
+    const double distance = Rounded_Map_Distance(x, y, system->Map_X, system->Map_Y);
+    if (distance < nearest) {
+      nearest = distance;
+      found = system->ID;
+    }
+  }
+  return found;
+}
+
+std::uint16_t TSystem_List::Get_Sector_Distance(std::int32_t location_1, std::int32_t location_2) {
+  return static_cast<std::uint16_t>(
+      std::clamp<std::int32_t>(TGame_Settings::Get_Location_Distance(location_1, location_2), 0,
+                               std::numeric_limits<std::uint16_t>::max()));
+}
+
+void TSystem_List::Get_Player_Colony_IDs(int player, TLongintList& list) const {
+  list.Clear();
+  if (player < 1 || player > Number_Of_Players) return;
+  TLongintList ids;
+  for (const auto& system : m_systems) {
+    system->Get_Player_Colony_IDs(player, ids);
+    list.Add_List(ids);
+  }
+}
+
+bool TSystem_List::Has_Populated_Colony(int player) {
+  return std::any_of(m_systems.begin(), m_systems.end(), [&](const auto& system) {
+    return system->Is_Explored_By_Player(player) && system->Has_Populated_Colony(player);
+  });
 }
 
 void TSystem_List::Add_Ability_Results(TAbilities_Base& holder, std::uint16_t owner,

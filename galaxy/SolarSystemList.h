@@ -1,7 +1,11 @@
 #pragma once
 
+// The registry of the galaxy's star systems, system i having id i.
+
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Lists_LongIntList.h"
@@ -10,12 +14,19 @@
 class TSystem;
 class TAbilities_Base;
 class TGalaxy_Abilities;
+class TReader;
+class TWriter;
 
-// The registry of the galaxy's star systems, system i having id i. Created by
-// the start-up and again by galaxy generation and by the map and game loaders.
-// It keeps the galaxy-wide ability results (scopes 15..18) of every system's
-// holders and of the empires and their races, and owns the one holder through
-// which the program asks abilities with their surroundings.
+// A stored system list holds at most this many systems: the most a game's
+// settings can ask a galaxy for.
+inline constexpr std::int32_t System_Count_Maximum = 65535;
+
+// Created by the start-up and again by galaxy generation and by the map and
+// game loaders. It names new systems from the system names file, keeps the
+// systems picked as starting systems, keeps the galaxy-wide ability results
+// (scopes 15..18) of every system's holders and of the empires and their
+// races, and owns the one holder through which the program asks abilities
+// with their surroundings.
 class TSystem_List {
  public:
   TSystem_List();
@@ -28,12 +39,48 @@ class TSystem_List {
   TSystem* Get_System(int id) const;
   // Frees every system; the start systems and the ability results stay.
   void Clear();
-  // Clear, then n new systems with ids 1..n (unnamed).
-  void Set_Count(int n);
+  // Clear, then n new systems with ids 1..n, named as Assign_System_Names
+  // does; answers its result.
+  bool Set_Count(int n);
+  // Frees the systems above n; nothing when n is not below the count.
+  void Cut_Back(int n);
+  // Gives systems 1.. each a name not yet taken from the system names file,
+  // from a random place in it (in the tutorial, from fixed places). Systems
+  // beyond the number of names keep theirs. Answers false, after telling the
+  // player, when the file cannot be read.
+  bool Assign_System_Names();
+  // The size of per-system tables: the count, or the settings' maximum
+  // number of systems when that is larger.
+  int Get_Table_Size() const;
   // Rebuilds the contents of every system. The records of the empires and
   // their races are gathered once more at the start, since their amounts
   // follow the empires' progress.
   void Update_All();
+  void Remove_Object_From_All(std::int32_t object_id);
+  // Marks the system (every system for id 0) explored by the player; nothing
+  // for a player outside 1..Number_Of_Players.
+  void Set_Explored(std::int32_t system_id, int player);
+  // Every sector of every system becomes observed by the player.
+  void Mark_All_Systems_Observed(int player);
+  void Clear_Name_Changed_Flags();
+  // The system whose map position is nearest (to the whole number) to the
+  // point, only among those the player has explored when asked; the first of
+  // equally near ones; 1 when none lies nearer than 9999.
+  std::int32_t Find_Nearest_System(std::int32_t x, std::int32_t y, int player, bool explored_only);
+  // Sector steps between two locations of one system, at most 65535.
+  static std::uint16_t Get_Sector_Distance(std::int32_t location_1, std::int32_t location_2);
+
+  // The player's colonised planets in system order; empty for a player
+  // outside 1..Number_Of_Players.
+  void Get_Player_Colony_IDs(int player, TLongintList& list) const;
+  // Whether a colony of the player in a system it has explored has people.
+  bool Has_Populated_Colony(int player);
+
+  void Clear_Start_Systems() { m_start_systems.Clear(); }
+  void Add_Start_System(std::int32_t id) { m_start_systems.Add(id); }
+  // Removes the first occurrence.
+  void Remove_Start_System(std::int32_t id) { m_start_systems.Remove(id); }
+  bool Is_Start_System(std::int32_t id) const { return m_start_systems.Index_Of(id) > 0; }
   TLongintList& Get_Start_Systems() { return m_start_systems; }
 
   TGalaxy_Abilities& Get_Abilities() { return *m_abilities; }
@@ -48,7 +95,23 @@ class TSystem_List {
   // races' ability counts are as when it was made, else gathered anew).
   void Remove_System_Ability_Results(std::int32_t system_id);
 
+  // Full and map-only forms: the count, every system's record and the start
+  // systems. Names-only form: the systems whose name changed, each by id
+  // with its names-only record. Save answers false when a system's
+  // abilities could not be stored whole.
+  bool Save_To_Stream(TWriter& writer, bool map_only, bool names_only) const;
+  // Reads what Save_To_Stream wrote. Loaded systems keep their stored names:
+  // nothing is named, so the random sequence stays where it was. Answers
+  // false for a count the stream cannot hold, a system record that fails, a
+  // stored id that is not the system's place or a names-only id outside
+  // 1..count; a malformed stream raises the stream's errors. Either way the
+  // list keeps what it held before.
+  bool Load_From_Stream(TReader& reader, bool map_only, bool names_only);
+
  private:
+  void m_create_systems(int n);
+  bool m_load_systems(TReader& reader, bool map_only);
+  bool m_load_names(TReader& reader);
   void m_append_empire_results();
 
   std::vector<std::unique_ptr<TSystem>> m_systems;  // system id at id - 1

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,17 +21,37 @@ std::string Read_Bytes(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Plain lists of names, one per line, with nothing else in them.
+const std::vector<std::string> Name_List_Files = {"SystemNames.txt"};
+
+fs::path Content_Data_Folder() {
+  return fs::path(OVX_SOURCE_DIR) / "content" / "data";
+}
+
 // Every data file of the content tree, in a fixed order.
 std::vector<fs::path> Data_Files() {
   std::vector<fs::path> files;
-  for (const auto& entry :
-       fs::recursive_directory_iterator(fs::path(OVX_SOURCE_DIR) / "content" / "data")) {
-    if (entry.is_regular_file() && entry.path().extension() == ".txt") {
+  for (const auto& entry : fs::recursive_directory_iterator(Content_Data_Folder())) {
+    if (entry.is_regular_file() && entry.path().extension() == ".txt" &&
+        std::count(Name_List_Files.begin(), Name_List_Files.end(),
+                   entry.path().filename().string()) == 0) {
       files.push_back(entry.path());
     }
   }
   std::sort(files.begin(), files.end());
   return files;
+}
+
+// The lines of a file whose every line ends in CR LF; empty otherwise.
+std::vector<std::string> Lines_Ending_In_CR_LF(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) return {};
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
 }
 
 // The problems of one data file with the format every content file keeps.
@@ -101,6 +122,42 @@ TEST(Content, DataFilesKeepTheFormat) {
   for (const fs::path& file : files) {
     EXPECT_EQ(Format_Problems(Read_Bytes(file)), std::vector<std::string>{}) << file;
   }
+}
+
+// Names as the game reads them: trimmed, one a line, no empty lines, each
+// different from the others whatever its letter case.
+TEST(Content, NameListsHoldDistinctTrimmedNames) {
+  for (const std::string& name : Name_List_Files) {
+    SCOPED_TRACE(name);
+    const std::string bytes = Read_Bytes(Content_Data_Folder() / name);
+    const std::vector<std::string> lines = Lines_Ending_In_CR_LF(bytes);
+    ASSERT_FALSE(lines.empty());
+    std::vector<std::string> folded;
+    for (const std::string& line : lines) {
+      EXPECT_FALSE(line.empty() || std::isspace(static_cast<unsigned char>(line.front())) ||
+                   std::isspace(static_cast<unsigned char>(line.back())) ||
+                   line.find_first_of("\t\r\n") != std::string::npos)
+          << "'" << line << "'";
+      std::string lower = line;
+      std::transform(lower.begin(), lower.end(), lower.begin(),
+                     [](unsigned char c) { return std::tolower(c); });
+      folded.push_back(lower);
+    }
+    std::sort(folded.begin(), folded.end());
+    EXPECT_EQ(std::adjacent_find(folded.begin(), folded.end()), folded.end());
+  }
+}
+
+// More names than the largest galaxy has systems, so that every system of
+// a new galaxy gets one, and enough for the tutorial's fixed places.
+TEST(Content, SystemNamesNameTheLargestGalaxy) {
+  const std::string settings = Read_Bytes(Content_Data_Folder() / "settings.txt");
+  std::smatch maximum;
+  ASSERT_TRUE(std::regex_search(settings, maximum, std::regex(R"(Maximum Systems := (\d+))")));
+  const std::size_t names =
+      Lines_Ending_In_CR_LF(Read_Bytes(Content_Data_Folder() / "SystemNames.txt")).size();
+  EXPECT_GT(names, std::stoul(maximum[1]));
+  EXPECT_GE(names, 250u);
 }
 
 TEST(Content, FormatCheckFindsEachFault) {
