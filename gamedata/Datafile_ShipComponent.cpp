@@ -19,7 +19,7 @@
 
 std::vector<std::unique_ptr<TShip_Component>> Components(1);
 std::int32_t Component_Count = 0;
-std::unique_ptr<std::set<std::string>> Weapon_Family_Names;
+std::unique_ptr<TWeapon_Family_Names> Weapon_Family_Names;
 
 namespace {
 
@@ -587,7 +587,7 @@ void TComponent_Data_File_Loader::m_Read_Shot_Kind_Values(TWeapon_Properties& we
 
 bool Load_Components_File(const std::string& path, std::vector<std::string>* errors) {
   Free_Components();
-  Weapon_Family_Names = std::make_unique<std::set<std::string>>();
+  Weapon_Family_Names = std::make_unique<TWeapon_Family_Names>();
   TComponent_Data_File_Loader loader(path);
   loader.Load();
   if (errors) *errors = loader.Get_Error_List();

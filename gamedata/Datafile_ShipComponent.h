@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "rules/Abilities_Inherent.h"
 #include "rules/Datafile_Base_Loader.h"
@@ -154,8 +155,15 @@ class TShip_Component {
 // Records 1..Component_Count; index 0 stays empty.
 extern std::vector<std::unique_ptr<TShip_Component>> Components;
 extern std::int32_t Component_Count;
-// The family names of the weapons, sorted, each once.
-extern std::unique_ptr<std::set<std::string>> Weapon_Family_Names;
+// Orders texts without regard to letter case.
+struct TNo_Case_Order {
+  bool operator()(const std::string& a, const std::string& b) const {
+    return Compare_Text_No_Case(a, b) < 0;
+  }
+};
+// The family names of the weapons, sorted, each once (letter case ignored).
+using TWeapon_Family_Names = std::set<std::string, TNo_Case_Order>;
+extern std::unique_ptr<TWeapon_Family_Names> Weapon_Family_Names;
 
 bool Load_Components();
 bool Load_Components_File(const std::string& path, std::vector<std::string>* errors = nullptr);

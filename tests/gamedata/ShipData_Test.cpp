@@ -366,12 +366,12 @@ TEST_F(ShipData, ComponentRecordEdgeCases) {
   const std::string path =
       Write_File({{key(14, "Gun"), key(22, "Ship,  Base"), key(23, "armour, EXTERNAL"),
                    key(27, "weapon"), key(38, Weapon_Type_Name(2)), key(40, Key(K, 67) + " Flash"),
-                   key(31, "1  2.5 3"), key(35, "[%Range%] * 1000")},
-                  {key(14, "Plate"), key(27, "Nothing")}});
-  Weapon_Family_Names = std::make_unique<std::set<std::string>>();
+                   key(31, "1  2.5 3"), key(35, "[%Range%] * 1000"), key(66, "Laser")},
+                  {key(14, "Plate"), key(27, "Nothing")},
+                  {key(14, "Cannon"), key(27, "weapon"), key(66, "LASER")}});
   std::vector<std::string> errors;
   EXPECT_FALSE(Load_Components_File(path, &errors));
-  ASSERT_EQ(Component_Count, 2);
+  ASSERT_EQ(Component_Count, 3);
   const TShip_Component& gun = *Components[1];
   EXPECT_EQ(gun.Vehicle_Types, (std::vector<std::string>{"Ship", "Base"}));
   EXPECT_TRUE(gun.Allows_Vehicle_Type(1));
@@ -391,7 +391,8 @@ TEST_F(ShipData, ComponentRecordEdgeCases) {
   EXPECT_EQ(gun.Weapon->Evaluate_Maximum_Damage(1, c, -5), 0);
   EXPECT_FALSE(Components[2]->Is_Weapon());
   EXPECT_FALSE(Components[2]->Has_Combat_Mode(1));
-  EXPECT_EQ(Weapon_Family_Names->size(), 1u);
+  EXPECT_EQ(Weapon_Family_Names->size(), 1u) << "family names are one whatever their letter case";
+  EXPECT_EQ(Weapon_Family_Names->count("laser"), 1u);
 }
 
 TEST_F(ShipData, TagListsAndWeaponTargets) {
