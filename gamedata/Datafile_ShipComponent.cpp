@@ -1,6 +1,7 @@
 #include "gamedata/Datafile_ShipComponent.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/GameStringUtilities.h"
 #include "core/Path_Settings.h"
@@ -45,8 +46,9 @@ std::uint32_t Thousandths(float value) {
   return static_cast<std::uint32_t>(Single_To_Thousandths(value));
 }
 
-std::int32_t Apply_Percent(std::int32_t value, double percent) {
-  return static_cast<std::int32_t>(value * (percent + 100) / 100);
+// The value times (percent + 100) / 100, cut toward zero.
+double Apply_Percent(double value, double percent) {
+  return std::trunc(value * (percent + 100) / 100);
 }
 
 // The text split at "," with each item trimmed; empty items are kept but
@@ -132,8 +134,9 @@ double Evaluate_Value(std::int32_t number, const TShip_Component* component,
   Bind_Formula_Objects(*formula, component, c);
   const double own = formula->Evaluate_Real();
   double v = static_cast<std::int32_t>(own);
+  // A real value keeps the fraction of a flat amount through the next percent.
   auto add = [&](double percent_sum, double flat_sum) {
-    v = Apply_Percent(static_cast<std::int32_t>(v), percent_sum);
+    v = Apply_Percent(v, percent_sum);
     v += real_result ? flat_sum : static_cast<std::int32_t>(flat_sum);
   };
   if (Get_Galaxy_Ability_Query())
@@ -254,7 +257,7 @@ std::int32_t TWeapon_Properties::m_Evaluate_Damage(std::int32_t number, int mode
     Bind_Formula_Objects(*formula, Get_Component(c.Component_Number), c);
     formula->Set_Real_Variable(Component_Text(51), std::max(x, 0.0));
     v = static_cast<std::int32_t>(formula->Evaluate_Real());
-    if (percent != 0) v = Apply_Percent(v, percent);
+    if (percent != 0) v = static_cast<std::int32_t>(Apply_Percent(v, percent));
     if (flat != 0) v += static_cast<std::int32_t>(flat);
   }
   return std::clamp(v, 0, Damage_Clamp);
@@ -403,7 +406,8 @@ void TShip_Component::Evaluate_Cost(const TDesign_Component& c, TResource_Amount
   Cost.Evaluate(c.Empire_Id, static_cast<std::int16_t>(c.Component_Level), amounts);
   auto modify = [&amounts](double percent, double flat) {
     for (std::int32_t& amount : amounts)
-      amount = Apply_Percent(amount, percent) + static_cast<std::int32_t>(flat);
+      amount = static_cast<std::int32_t>(Apply_Percent(amount, percent)) +
+               static_cast<std::int32_t>(flat);
   };
   if (Get_Galaxy_Ability_Query())
     modify(Galaxy_Sum(c, Ability::Cost_Percent, c.Enhancement_Level),
