@@ -548,10 +548,14 @@ void TComponent_Data_File_Loader::m_Read_Weapon(TWeapon_Properties& weapon) {
   weapon.Impact_Effect_Flag = false;
   if (m_Field(40, value)) {
     std::string impact = Trim_Text(std::string(value));
-    const std::string marker = Lower_Case_Text(Component_Text(67));
-    if (!marker.empty() && Find_Text_Position(marker, Lower_Case_Text(impact)) > 0) {
+    // The marker leads the value as a word of its own; the rest names the
+    // effect type.
+    const std::string marker = Component_Text(67);
+    const std::size_t length = marker.size();
+    if (length > 0 && Compare_Text_No_Case(impact.substr(0, length), marker) == 0 &&
+        (impact.size() == length || static_cast<unsigned char>(impact[length]) <= ' ')) {
       weapon.Impact_Effect_Flag = true;
-      impact = Trim_Text(Copy_Text(impact, Text_Length(marker) + 1, Text_Length(impact)));
+      impact = Trim_Text(impact.substr(length));
     }
     weapon.Impact_Effect = impact;
   }

@@ -395,6 +395,34 @@ TEST_F(ShipData, ComponentRecordEdgeCases) {
   EXPECT_EQ(Weapon_Family_Names->count("laser"), 1u);
 }
 
+// The marker counts only where it leads the value as a word of its own.
+TEST_F(ShipData, ImpactEffectMarkerLeadsTheValue) {
+  const int K = Sec::Datafile_ShipComponent;
+  const std::string marker = Key(K, 67);
+  const struct {
+    std::string value;
+    bool flag;
+    std::string effect;
+  } cases[] = {{marker + " Explosion", true, "Explosion"},
+               {"  " + Upper_Case_Text(marker) + "   Flash ", true, "Flash"},
+               {marker, true, ""},
+               {"Explosion " + marker, false, "Explosion " + marker},
+               {"M" + marker + " Sparks", false, "M" + marker + " Sparks"},
+               {marker + "thing", false, marker + "thing"}};
+  std::vector<std::vector<std::string>> records;
+  for (const auto& c : cases)
+    records.push_back(
+        {Key(K, 14) + " := Gun", Key(K, 27) + " := weapon", Key(K, 40) + " := " + c.value});
+  Load_Components_File(Write_File(records));
+  ASSERT_EQ(Component_Count, static_cast<int>(std::size(cases)));
+  for (int n = 1; n <= Component_Count; ++n) {
+    const auto& c = cases[n - 1];
+    ASSERT_TRUE(Components[n]->Weapon);
+    EXPECT_EQ(Components[n]->Weapon->Impact_Effect_Flag, c.flag) << c.value;
+    EXPECT_EQ(Components[n]->Weapon->Impact_Effect, c.effect) << c.value;
+  }
+}
+
 TEST_F(ShipData, TagListsAndWeaponTargets) {
   const struct {
     std::string Text;
