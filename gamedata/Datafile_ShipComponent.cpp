@@ -42,8 +42,8 @@ std::string Component_Text(int entry) {
   return Main_Strings ? Main_Strings->Get_Text(Sec::Datafile_ShipComponent, entry) : std::string();
 }
 
-std::uint32_t Thousandths(float value) {
-  return static_cast<std::uint32_t>(Single_To_Thousandths(value));
+std::int32_t Formula_Checksum(std::int32_t number) {
+  return static_cast<std::int32_t>(Formula_Record_Checksum(number));
 }
 
 // The value times (percent + 100) / 100, cut toward zero.
@@ -200,39 +200,42 @@ const TWeapon_Number_List& TWeapon_Properties::Get_Number_List(int list, int mod
   return (mode == 1 ? Mode1_Lists : Mode2_Lists)[list - 1];
 }
 
-std::int32_t TWeapon_Properties::Get_Checksum() const {
-  std::uint32_t sum = static_cast<std::uint32_t>(Text_Checksum(Family_Name));
-  sum += static_cast<std::uint32_t>(Text_Checksum(Target_Types_Text));
-  sum += Formula_Record_Checksum(Damage_Type_Formula);
+void TChecksum_Sum::Add(std::int64_t term) {
+  m_sum += term;
+  if (m_sum < INT32_MIN || m_sum > INT32_MAX) throw EChecksum_Overflow("component checksum");
+}
+
+void TWeapon_Properties::Add_To_Checksum(TChecksum_Sum& sum) const {
+  sum.Add(Text_Checksum(Family_Name));
+  sum.Add(Text_Checksum(Target_Types_Text));
+  sum.Add(Formula_Checksum(Damage_Type_Formula));
   auto add_mode = [&sum](float value, const std::array<TWeapon_Number_List, 3>& lists,
                          std::int32_t minimum, std::int32_t maximum, std::int32_t to_hit) {
-    sum += Thousandths(value);
+    sum.Add(Single_To_Thousandths(value));
     for (const TWeapon_Number_List& list : lists) {
-      sum += list.Count;
-      for (int i = 1; i <= list.Count; ++i) sum += Thousandths(list.Values[i]);
+      sum.Add(list.Count);
+      for (int i = 1; i <= list.Count; ++i) sum.Add(Single_To_Thousandths(list.Values[i]));
     }
-    sum += Formula_Record_Checksum(minimum) + Formula_Record_Checksum(maximum) +
-           Formula_Record_Checksum(to_hit);
+    for (std::int32_t formula : {minimum, maximum, to_hit}) sum.Add(Formula_Checksum(formula));
   };
   add_mode(Mode1_Value, Mode1_Lists, Mode1_Minimum_Damage_Formula, Mode1_Maximum_Damage_Formula,
            Mode1_To_Hit_Formula);
   add_mode(Mode2_Value, Mode2_Lists, Mode2_Minimum_Damage_Formula, Mode2_Maximum_Damage_Formula,
            Mode2_To_Hit_Formula);
-  sum += Formula_Record_Checksum(Reload_Formula);
-  sum += Weapon_Type;
+  sum.Add(Formula_Checksum(Reload_Formula));
+  sum.Add(Weapon_Type);
   for (const std::string* text : {&Space_Shot_Effect, &Ground_Shot_Effect, &Impact_Effect})
-    sum += static_cast<std::uint32_t>(Text_Checksum(*text));
-  sum += static_cast<std::uint32_t>(Boolean_To_Integer(Impact_Effect_Flag));
-  sum += static_cast<std::uint32_t>(Text_Checksum(Fire_Sound));
-  sum += Thousandths(Bolt_Speed);
-  sum += Beam_Colour;
-  sum += static_cast<std::uint32_t>(Beam_Duration);
-  sum += Thousandths(Beam_Speed);
-  sum += Formula_Record_Checksum(Torpedo_Speed_Formula);
-  sum += Thousandths(Torpedo_Turn_Rate);
-  sum += Formula_Record_Checksum(Torpedo_Structure_Formula) +
-         Formula_Record_Checksum(Torpedo_Defense_Formula);
-  return static_cast<std::int32_t>(sum);
+    sum.Add(Text_Checksum(*text));
+  sum.Add(Boolean_To_Integer(Impact_Effect_Flag));
+  sum.Add(Text_Checksum(Fire_Sound));
+  sum.Add(Single_To_Thousandths(Bolt_Speed));
+  sum.Add(Beam_Colour);
+  sum.Add(Beam_Duration);
+  sum.Add(Single_To_Thousandths(Beam_Speed));
+  sum.Add(Formula_Checksum(Torpedo_Speed_Formula));
+  sum.Add(Single_To_Thousandths(Torpedo_Turn_Rate));
+  sum.Add(Formula_Checksum(Torpedo_Structure_Formula));
+  sum.Add(Formula_Checksum(Torpedo_Defense_Formula));
 }
 
 std::int32_t TWeapon_Properties::m_Evaluate_Damage(std::int32_t number, int mode,
@@ -327,24 +330,25 @@ TShip_Component::TShip_Component()
 }
 
 std::int32_t TShip_Component::Get_Checksum() const {
-  std::uint32_t sum = static_cast<std::uint32_t>(Index);
-  sum += static_cast<std::uint32_t>(Text_Checksum(Name));
-  sum += static_cast<std::uint32_t>(Text_Checksum(Description));
-  sum += static_cast<std::uint32_t>(Picture_Number);
-  sum += static_cast<std::uint32_t>(static_cast<std::int32_t>(Maximum_Level));
-  sum += static_cast<std::uint32_t>(Cost.Get_Checksum());
-  sum += Formula_Record_Checksum(Tonnage_Space_Taken_Formula) +
-         Formula_Record_Checksum(Tonnage_Structure_Formula);
-  sum += Formula_Record_Checksum(Third_Formula) + Formula_Record_Checksum(Fourth_Formula);
+  TChecksum_Sum sum;
+  sum.Add(Index);
+  sum.Add(Text_Checksum(Name));
+  sum.Add(Text_Checksum(Description));
+  sum.Add(Picture_Number);
+  sum.Add(Maximum_Level);
+  sum.Add(Cost.Get_Checksum());
+  for (std::int32_t formula :
+       {Tonnage_Space_Taken_Formula, Tonnage_Structure_Formula, Third_Formula, Fourth_Formula})
+    sum.Add(Formula_Checksum(formula));
   for (const std::string* text :
        {&Vehicle_Types_Text, &Slot_Types_Text, &Slot_Types_Short_Text, &Tags_Text, &Type_Name})
-    sum += static_cast<std::uint32_t>(Text_Checksum(*text));
-  sum += static_cast<std::uint32_t>(Group_Number);
-  sum += static_cast<std::uint32_t>(Requirements.Get_Checksum());
-  sum += static_cast<std::uint32_t>(Abilities.Get_Checksum());
-  sum += Kind;
-  if (Weapon) sum += static_cast<std::uint32_t>(Weapon->Get_Checksum());
-  return static_cast<std::int32_t>(sum);
+    sum.Add(Text_Checksum(*text));
+  sum.Add(Group_Number);
+  sum.Add(Requirements.Get_Checksum());
+  sum.Add(Abilities.Get_Checksum());
+  sum.Add(Kind);
+  if (Weapon) Weapon->Add_To_Checksum(sum);
+  return sum.Get();
 }
 
 void TShip_Component::Set_Vehicle_Types(const std::string& text) {

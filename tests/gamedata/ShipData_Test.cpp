@@ -395,6 +395,26 @@ TEST_F(ShipData, ComponentRecordEdgeCases) {
   EXPECT_EQ(Weapon_Family_Names->count("laser"), 1u);
 }
 
+// A checksum beyond the 32-bit range ends the load with the load driver's
+// message; the records before it stay. Just inside the range it is kept.
+TEST_F(ShipData, AComponentChecksumBeyondItsRangeEndsTheLoad) {
+  const int K = Sec::Datafile_ShipComponent;
+  auto component = [&](const std::string& picture) {
+    return std::vector<std::string>{Key(K, 14) + " := A", Key(K, 16) + " := " + picture,
+                                    Key(K, 27) + " := " + Component_Kind_Name(0)};
+  };
+  std::vector<std::string> errors;
+  const std::string path =
+      Write_File({component("2147483000"), component("2147483647"), component("1")});
+  EXPECT_FALSE(Load_Components_File(path, &errors));
+  ASSERT_EQ(Component_Count, 2);
+  EXPECT_EQ(Components[1]->Checksum, Components[1]->Get_Checksum());
+  EXPECT_GT(Components[1]->Checksum, 2147483000);
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors.back().find(path), std::string::npos);
+  EXPECT_THROW(Components[2]->Get_Checksum(), EChecksum_Overflow);
+}
+
 // The marker counts only where it leads the value as a word of its own.
 TEST_F(ShipData, ImpactEffectMarkerLeadsTheValue) {
   const int K = Sec::Datafile_ShipComponent;
