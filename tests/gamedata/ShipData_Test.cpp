@@ -20,6 +20,7 @@
 #include "galaxy/SpaceObject_Planet.h"
 #include "galaxy/SpaceObject_Ship.h"
 #include "gamedata/Datafile_DamageTypes.h"
+#include "gamedata/Datafile_DebugSettings.h"
 #include "gamedata/Datafile_Facility.h"
 #include "gamedata/Datafile_Inventory_Layout.h"
 #include "gamedata/Datafile_ShieldAndArmorLevels.h"
@@ -393,6 +394,36 @@ TEST_F(ShipData, ComponentRecordEdgeCases) {
   EXPECT_FALSE(Components[2]->Has_Combat_Mode(1));
   EXPECT_EQ(Weapon_Family_Names->size(), 1u) << "family names are one whatever their letter case";
   EXPECT_EQ(Weapon_Family_Names->count("laser"), 1u);
+}
+
+// The facility checksum writes its field-by-field log, a rule, two lines per
+// field and the sum, while the debug settings' last switch is on.
+TEST_F(ShipData, TheFacilityChecksumLogFollowsASwitchOfTheDebugSettings) {
+  Game_Root_Folder = Folder.string() + "\\";
+  const int D = Sec::Datafile_DebugSettings;
+  for (const bool on : {true, false}) {
+    Debug_Flags.fill(false);
+    Load_Debug_Settings(
+        Write_File({{Key(D, 5) + " := True", Key(D, 26) + " := " + (on ? "True" : "False")}}));
+    TFacility facility;
+    facility.f_name = "Dock";
+    const std::int32_t sum = facility.Get_Checksum();
+    Free_Debug_Settings();
+    std::ifstream log(Folder / "Backup" / "OVXGame_Log.txt");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);) lines.push_back(line);
+    if (!on) {
+      EXPECT_TRUE(lines.empty());
+      continue;
+    }
+    ASSERT_EQ(lines.size(), 24u);
+    EXPECT_NE(lines.front().find(std::string(84, '-')), std::string::npos);
+    EXPECT_NE(
+        lines.back().find("Final Checksum" + std::string(28, ' ') + "= " + std::to_string(sum)),
+        std::string::npos);
+    std::filesystem::remove(Folder / "Backup" / "OVXGame_Log.txt");
+  }
+  Debug_Flags.fill(false);
 }
 
 // A checksum beyond the 32-bit range ends the load with the load driver's
