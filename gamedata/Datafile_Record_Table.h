@@ -25,10 +25,11 @@ inline std::string Section_Text(int section, int entry) {
 inline constexpr std::int32_t Largest_Data_File_Count = 1000;
 
 // Whether a count or size, already converted from the value of the key, lies
-// in 0..largest; when it does not, the value is reported as invalid.
+// in smallest..largest; when it does not, the value is reported as invalid.
 inline bool Count_In_Range(TData_File_Loader& loader, std::int32_t number, const std::string& value,
-                           const std::string& key, std::int32_t largest = Largest_Data_File_Count) {
-  if (number >= 0 && number <= largest) return true;
+                           const std::string& key, std::int32_t largest = Largest_Data_File_Count,
+                           std::int32_t smallest = 0) {
+  if (number >= smallest && number <= largest) return true;
   loader.Add_Invalid_Value_Error(value, key);
   return false;
 }
