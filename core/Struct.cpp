@@ -13,7 +13,9 @@
 #include "empire/EmpireList.h"
 #include "empire/GalacticNews.h"
 #include "empire/Race.h"
+#include "empire/VehicleDesign.h"
 #include "empire/VehicleDesignList.h"
+#include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "gamedata/Datafile_AtmosphereTypes.h"
@@ -98,6 +100,66 @@ std::string m_Struct_Text(int entry) {
 
 std::string m_Unit_Type_Name(int unit_type) {
   return Vehicle_Unit_Types ? Vehicle_Unit_Types->Get_Name(unit_type) : std::string();
+}
+
+template <class TRecord>
+std::string m_Name_Of(const TRecord* record) {
+  return record ? record->Name : std::string();
+}
+
+// The item's name from the list of its kind; empty without one.
+std::string m_Item_Name(int item_type, int number) {
+  switch (item_type) {
+    case 1:
+      return m_Name_Of(Get_Component(number));
+    case 2:
+      return m_Name_Of(Get_Component_Enhancement(number));
+    case 3: {
+      const TFacility* facility = Get_Facility(number);
+      return facility ? facility->f_name : std::string();
+    }
+    case 4:
+      return m_Name_Of(Get_Tech_Area(number));
+    case 5:
+      return m_Name_Of(Get_Cultural_Achievement(number));
+    case 6:
+      return m_Name_Of(Get_Damage_Type(number));
+    case 8:
+      return m_Name_Of(Get_Government_Type(number));
+    case 9:
+      return m_Name_Of(Get_Racial_Trait(number));
+    case 10:
+      return m_Name_Of(Get_Society_Type(number));
+    case 11:
+      return m_Name_Of(Get_Vehicle_Size(number));
+    case 12:
+      return Vehicle_Design_List ? m_Name_Of(Vehicle_Design_List->Get_Design_By_Id(number))
+                                 : std::string();
+    case 13:
+      return m_Name_Of(Get_Victory_Condition(number));
+    case 14:
+      return System_List ? m_Name_Of(System_List->Get_System(number)) : std::string();
+    case 17:
+    case 18:
+    case 19:
+    case 20: {
+      const TSpace_Object* object =
+          Space_Object_List ? Space_Object_List->Get_Object_By_ID(number) : nullptr;
+      return object ? object->Get_Name() : std::string();
+    }
+    case 21: {
+      const TEmpire* empire = Empire_List ? Empire_List->Get_Empire(number) : nullptr;
+      return empire ? empire->Empire_Name : std::string();
+    }
+    case 22:
+      return Race_List ? m_Name_Of(Race_List->Get_Race(number)) : std::string();
+    case 24:
+      return Ship_Experience ? m_Name_Of(Ship_Experience->Get_Level(number)) : std::string();
+    case 40:
+      return m_Name_Of(Get_Intelligence_Achievement(number));
+    default:
+      return {};
+  }
 }
 
 void m_Write_Log_Banner() {
@@ -386,6 +448,14 @@ int Unit_Type_From_Vehicle_Type(int vehicle_type) {
 
 int Vehicle_Type_From_Unit_Type(int unit_type) {
   return unit_type + 7;
+}
+
+// ---- Research items ----
+
+std::string Item_Name_By_Type(int item_type, int number, int level, bool show_level) {
+  const std::string name = m_Item_Name(item_type, number);
+  if (level <= 0 || name.empty() || !show_level) return name;
+  return name + " " + m_Struct_Text(5) + " " + Int_To_Text(level) + ")";
 }
 
 // ---- Object kinds ----

@@ -60,6 +60,15 @@ bool Is_Unit_Vehicle_Type(int vehicle_type);
 int Unit_Type_From_Vehicle_Type(int vehicle_type);
 int Vehicle_Type_From_Unit_Type(int unit_type);
 
+// ---- Research items ----
+// The name of item `number` of a kind of research item, as Item_Type_Name
+// names the kinds: by its 1-based number in its list, designs, systems,
+// space objects (types 17 to 20) and races by their id, empires by their
+// number. Empty for a number outside the list, an empty slot or a type
+// without a list. With show_level set and a level above 0, the name is
+// followed by the level in the form "(Level 2)".
+std::string Item_Name_By_Type(int item_type, int number, int level, bool show_level);
+
 // ---- Object kinds: 1..21 fixed, 21 + n unit type n, 21 + count + n a group of type n ----
 int Fixed_Object_Kind_Count();
 int Object_Kind_Count();

@@ -6,6 +6,7 @@
 
 #include "empire/Empire_Research.h"
 #include "empire/Politics_PoliticalStatus.h"
+#include "gamedata/Datafile_Empire_Main.h"
 #include "rules/Abilities_Inherent.h"
 
 class TEmpire;
@@ -37,6 +38,9 @@ class TEmpire {
   std::string Emperor_Name, Emperor_Title, Empire_Name, Empire_Type;
   std::uint16_t Government_Type = 0;  // 0 none
   bool Computer_Controlled = false;
+  // A computer empire of the second group (its empire folder is one marked
+  // for that group).
+  bool Minor_Empire = false;
   bool Eliminated = false;
   std::int32_t Home_System_Id = 0;
   std::int32_t Home_Location = 0;
@@ -62,10 +66,14 @@ class TEmpire {
   const TEmpire_Research& Get_Research() const { return m_research; }
   TPolitical_Status& Get_Political_Status() { return m_political_status; }
   const TPolitical_Status& Get_Political_Status() const { return m_political_status; }
+  // The empire's definition: the files of its look and computer player.
+  TDatafile_Empire_Main& Get_Empire_Main() { return m_empire_main; }
+  const TDatafile_Empire_Main& Get_Empire_Main() const { return m_empire_main; }
 
  private:
   TAbilities_Inherent m_inherent_abilities{Ability_Owner::Empire};
   TEmpire_Abilities m_abilities;
   TEmpire_Research m_research;
   TPolitical_Status m_political_status;
+  TDatafile_Empire_Main m_empire_main;
 };

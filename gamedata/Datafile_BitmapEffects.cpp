@@ -67,7 +67,7 @@ void TBitmap_Effect_Data_File_Loader::Read_Record(int) {
   if (field(8)) effect->Height = Value_To_Single(value);
   effect->Source_Blend = m_Blend(15);
   effect->Destination_Blend = m_Blend(16);
-  const int frames = field(9) ? Value_To_Word(value) : 0;
+  const int frames = field(9) ? Value_To_Count(*this, value, Effect_Keys.Get(9).Text()) : 0;
   for (int n = 1; n <= frames; ++n) {
     std::array<float, 4>& frame = effect->Frames.emplace_back();
     for (int i = 0; i < 4; ++i)

@@ -10,6 +10,7 @@
 #include "core/Struct.h"
 #include "empire/PlanetOwner.h"
 #include "galaxy/SpaceLst.h"
+#include "gamedata/Datafile_Record_Table.h"
 #include "gamedata/Datafile_ShieldAndArmorLevels.h"
 #include "gamedata/Datafile_ShipComponent.h"
 #include "rules/Abilities_Galaxy.h"
@@ -358,7 +359,7 @@ bool TDamage_Type_Data_File_Loader::m_Field(int entry, std::string& value) {
 void TDamage_Type_Data_File_Loader::m_Read_Vehicle_Types(TDamage_Type& type) {
   std::string value;
   int count = 0;
-  if (m_Field(5, value)) count = Value_To_Word(value);
+  if (m_Field(5, value)) count = Value_To_Count(*this, value, Damage_Keys.Get(5).Text());
   for (int i = 1; i <= count; ++i) {
     TDamage_Vehicle_Type_Entry entry;
     const TData_File_Key& name_key = Entry_Key(7, 6, i);
@@ -381,7 +382,8 @@ void TDamage_Type_Data_File_Loader::m_Read_Levels(std::vector<TDamage_Level_Entr
   const int percent_entry = shields ? 38 : 40;
   std::string value;
   int count = 0;
-  if (m_Field(count_entry, value)) count = Value_To_Word(value);
+  if (m_Field(count_entry, value))
+    count = Value_To_Count(*this, value, Damage_Keys.Get(count_entry).Text());
   const int level_count = !Shield_And_Armor_Levels ? 0
                           : shields ? Shield_And_Armor_Levels->Get_Shield_Level_Count()
                                     : Shield_And_Armor_Levels->Get_Armor_Level_Count();
@@ -408,7 +410,7 @@ void TDamage_Type_Data_File_Loader::m_Read_Levels(std::vector<TDamage_Level_Entr
 void TDamage_Type_Data_File_Loader::m_Read_Effects(TDamage_Type& type) {
   std::string value;
   int count = 0;
-  if (m_Field(20, value)) count = Value_To_Word(value);
+  if (m_Field(20, value)) count = Value_To_Count(*this, value, Damage_Keys.Get(20).Text());
   for (int i = 1; i <= count; ++i) {
     TDamage_Effect_Entry entry;
     const TData_File_Key& name_key = Entry_Key(22, 21, i);

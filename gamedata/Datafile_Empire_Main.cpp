@@ -1,22 +1,21 @@
 #include "gamedata/Datafile_Empire_Main.h"
 
+#include <functional>
 #include <utility>
 
 #include "core/Global.h"
 #include "core/Path_Settings.h"
 #include "core/Value_Streams.h"
+#include "empire/EmpireList.h"
 #include "gamedata/Datafile_Minister_Style.h"
 #include "gamedata/Datafile_Record_Table.h"
+#include "gamedata/Datafile_ScenarioSettings.h"
 #include "platform/Game_Files.h"
+#include "script/AI_Setup.h"
 
 std::unique_ptr<TDatafile_Empire_Main> Empire_Main_File;
 
 namespace {
-
-TEmpire_Files_Repair& Repair_Hooks() {
-  static TEmpire_Files_Repair hooks;
-  return hooks;
-}
 
 const std::string Folder_Separator = "\\";
 const std::string First_Version_With_Ship_Set_Name = "1.14";
@@ -96,10 +95,6 @@ bool All_Exist(const std::vector<std::string>& paths) {
 }
 
 }  // namespace
-
-void Set_Empire_Files_Repair(TEmpire_Files_Repair repair) {
-  Repair_Hooks() = std::move(repair);
-}
 
 void TDatafile_Empire_Main::Clear() {
   *this = TDatafile_Empire_Main();
@@ -293,10 +288,11 @@ void TDatafile_Empire_Main::Apply_Default_AI_Files() {
 }
 
 void TDatafile_Empire_Main::Check_Empire_Files(int empire_number) {
-  const TEmpire_Files_Repair& hooks = Repair_Hooks();
+  TEmpire* empire = Empire_List ? Empire_List->Get_Empire(empire_number) : nullptr;
   std::string folder;
   const auto choose_folder = [&] {
-    if (folder.empty() && hooks.Choose_Folder) folder = hooks.Choose_Folder(empire_number);
+    if (folder.empty() && empire)
+      Choose_AI_Empire_Folder(empire_number, false, empire->Minor_Empire, true, folder);
   };
   if (!All_Exist({Get_Flag_File(File_Name_Full), Get_Flag_Texture_File(File_Name_Full),
                   Get_Ship_Flag_Texture_File(File_Name_Full),
@@ -304,7 +300,7 @@ void TDatafile_Empire_Main::Check_Empire_Files(int empire_number) {
     choose_folder();
     if (!folder.empty()) {
       Set_Flag_Files(folder, false, folder + TPath_Settings::Get_Flag_Set_Suffix());
-      if (hooks.Choose_Flag) hooks.Choose_Flag(empire_number);
+      Choose_Random_Flag(*empire, Tutorial_Mode);
     }
   }
   if (All_Exist({Get_Ship_Set_Texture_File(File_Name_Full), Get_Unit_Texture_File(File_Name_Full),

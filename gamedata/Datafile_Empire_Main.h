@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,24 +89,17 @@ class TDatafile_Empire_Main {
   void Take_Ship_Set_From_File(const std::string& path);
   void Take_AI_Files_From_Minister_Style(const std::string& path);
   void Apply_Default_AI_Files();
-  // Repairs missing flag and ship-set files (after a game or empire file is
-  // loaded) through the computer-empire set-up's hooks.
+  // After a game, empire or player file is loaded: when flag or ship-set
+  // files are missing on this machine, takes them from an empire folder the
+  // computer-empire set-up chooses for the empire of that number (a free
+  // one of its kind, else any of its kind); the flag choice may then give it
+  // a free flag.
   void Check_Empire_Files(int empire_number);
 
  private:
   std::string m_Empire_Entry(const std::string& entry, int form) const;
   std::string m_Flag_Entry(const std::string& entry, int form) const;
 };
-
-// What the repair of missing empire files asks of the computer-empire set-up.
-struct TEmpire_Files_Repair {
-  // A free definition folder for the empire of that number (a random one when
-  // none is free); empty when the empire does not exist or none is given.
-  std::function<std::string(int empire_number)> Choose_Folder;
-  // Lets the set-up replace the empire's flag with a free one.
-  std::function<void(int empire_number)> Choose_Flag;
-};
-void Set_Empire_Files_Repair(TEmpire_Files_Repair repair);
 
 extern std::unique_ptr<TDatafile_Empire_Main> Empire_Main_File;
 

@@ -6,6 +6,7 @@
 #include "core/Path_Settings.h"
 #include "empire/EmpireList.h"
 #include "empire/Race.h"
+#include "gamedata/Datafile_DebugSettings.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Datafile_Record_Fields.h"
@@ -16,7 +17,9 @@ std::int32_t Facility_Count = 0;
 
 namespace {
 
-constexpr int Checksum_Log_Switch = 20;
+// The checksum log's switch: the last one the debug settings set, which no
+// other routine reads.
+constexpr int Checksum_Log_Switch = TDebug_Settings::Switch_Count - 1;
 constexpr int Checksum_Log_Label_Width = 42;
 constexpr int Checksum_Log_Rule_Width = 84;
 

@@ -5,6 +5,7 @@
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Path_Settings.h"
+#include "gamedata/Datafile_Record_Table.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Datafile_Record_Fields.h"
 #include "rules/GeneralReports.h"
@@ -154,7 +155,9 @@ void TFormation_Data_File_Loader::Read_Record(int record_number) {
   f.Kind = m_Read_Kind(Formation_Keys.Get(7));
   if (field(9)) f.Spacing_X = Value_To_Single(value);
   if (field(10)) f.Spacing_Y = Value_To_Single(value);
-  if (field(11)) f.Position_Count = Value_To_Word(value);
+  if (field(11))
+    f.Position_Count =
+        static_cast<std::uint16_t>(Value_To_Count(*this, value, Formation_Keys.Get(11).Text()));
   if (f.Position_Count == 0) return;
   f.Positions.assign(f.Position_Count + 1u, TFormation_Position{});
   for (int32_t i = 1; i <= f.Position_Count; ++i) {

@@ -6,6 +6,7 @@
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Path_Settings.h"
+#include "gamedata/Datafile_Record_Table.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Datafile_Record_Fields.h"
@@ -230,20 +231,20 @@ std::vector<TGame_Setting_Field> TGame_Settings::Get_Setting_Fields() {
        Optional(Row(419, K::Boolean, &Flag_419, 1, C::None)),
        Optional(Row(284, K::Boolean, &Compress_Saved_Files, 1, C::None)),
        Row(8, K::Integer, &Start_Date, 240000, C::Value),
-       Row(10, K::Word, &Max_Systems, 100, C::None),
+       Limited(Row(10, K::Word, &Max_Systems, 100, C::None), L::Count),
        Row(11, K::Real, &Sector_Spacing, 0, C::Thousandths),
-       Row(12, K::Integer, &Grid_Columns, 0, C::Value),
-       Row(13, K::Integer, &Grid_Rows, 0, C::Value),
+       Limited(Row(12, K::Integer, &Grid_Columns, 0, C::Value), L::Grid_Size),
+       Limited(Row(13, K::Integer, &Grid_Rows, 0, C::Value), L::Grid_Size),
        Row(14, K::Real, &Grid_Origin_X, 0, C::Thousandths),
        Row(15, K::Real, &Grid_Origin_Y, 0, C::Thousandths),
        Row(16, K::Real, &System_Radius, 0, C::Thousandths),
        Step(0, K::Grid_Bounds),
-       Row(17, K::Word, &Quadrant_Systems_Min_1, 10, C::None),
-       Row(18, K::Word, &Quadrant_Systems_Max_1, 20, C::None),
-       Row(19, K::Word, &Quadrant_Systems_Min_2, 30, C::None),
-       Row(20, K::Word, &Quadrant_Systems_Max_2, 60, C::None),
-       Row(21, K::Word, &Quadrant_Systems_Min_3, 60, C::None),
-       Row(22, K::Word, &Quadrant_Systems_Max_3, 100, C::None)});
+       Limited(Row(17, K::Word, &Quadrant_Systems_Min_1, 10, C::None), L::Count),
+       Limited(Row(18, K::Word, &Quadrant_Systems_Max_1, 20, C::None), L::Count),
+       Limited(Row(19, K::Word, &Quadrant_Systems_Min_2, 30, C::None), L::Count),
+       Limited(Row(20, K::Word, &Quadrant_Systems_Max_2, 60, C::None), L::Count),
+       Limited(Row(21, K::Word, &Quadrant_Systems_Min_3, 60, C::None), L::Count),
+       Limited(Row(22, K::Word, &Quadrant_Systems_Max_3, 100, C::None), L::Count)});
   Family(r, 420, Game_Setup_Values_A, {100, 200, 500, 1000, 2000, 5000, 10000, 20000}, C::None);
   Family(r, 421, Game_Setup_Values_B, {100, 200, 500, 1000, 2000, 5000, 10000, 20000}, C::None);
   add({Row(422, K::Integer, &Colony_Bonus_1, 0, C::Value),
@@ -520,8 +521,8 @@ std::vector<TGame_Setting_Field> TGame_Settings::Get_Setting_Fields() {
        Row(243, K::Word, &Value_243, 10, C::Value),
        Row(244, K::Single, &Ground_Cell_Width, 10, C::Thousandths),
        Row(245, K::Single, &Ground_Cell_Depth, 10, C::Thousandths),
-       Row(246, K::Word, &Ground_Map_Columns, 30, C::Value),
-       Row(247, K::Word, &Ground_Map_Rows, 30, C::Value),
+       Limited(Row(246, K::Word, &Ground_Map_Columns, 30, C::Value), L::Count),
+       Limited(Row(247, K::Word, &Ground_Map_Rows, 30, C::Value), L::Count),
        Row(285, K::Word, &Ground_Deploy_Columns, 15, C::Value),
        Row(286, K::Word, &Ground_Deploy_Rows, 15, C::Value),
        Row(248, K::Single, &View_Angle_2, 90, C::Thousandths),
@@ -608,7 +609,24 @@ void TGame_Settings_Data_File_Loader::m_Read_Field(const TGame_Setting_Field& fi
     return;
   }
   std::string value;
-  if (Get_Field(key, value, field.Required)) m_Read_Scalar(field, value);
+  if (Get_Field(key, value, field.Required) && m_Size_In_Range(field, value))
+    m_Read_Scalar(field, value);
+}
+
+bool TGame_Settings_Data_File_Loader::m_Size_In_Range(const TGame_Setting_Field& field,
+                                                      const std::string& value) {
+  if (field.Limit != L::Count && field.Limit != L::Grid_Size) return true;
+  const std::int32_t largest =
+      field.Limit == L::Count ? Largest_Data_File_Count : TGame_Settings::Largest_Grid_Size;
+  return Count_In_Range(*this, Value_To_Integer(value), value, Setting_Key(field).Text(), largest);
+}
+
+int TGame_Settings_Data_File_Loader::m_Read_Count(int entry, bool plain) {
+  std::string value;
+  if (!Get_Field(Settings_Key(entry), value, true)) return 0;
+  // A plain count that is no integer raises and ends the load.
+  const std::int32_t count = plain ? Text_To_Int(value) : Value_To_Integer(value);
+  return Count_In_Range(*this, count, value, Settings_Key(entry).Text()) ? count : 0;
 }
 
 void TGame_Settings_Data_File_Loader::m_Read_Scalar(const TGame_Setting_Field& field,
@@ -665,9 +683,7 @@ void TGame_Settings_Data_File_Loader::m_Read_Named_Entries() {
   s.Named_Entry_Texts.assign(1, std::string());
   s.Named_Entry_Values_1.assign(1, 0);
   s.Named_Entry_Values_2.assign(1, 0);
-  std::string value;
-  Get_Field(Settings_Key(49), value, true);
-  const int count = Value_To_Word(value);
+  const int count = m_Read_Count(49, false);
   for (int n = 1; n <= count; ++n) {
     std::string text, first, second;
     Get_Field(Numbered_Key(51, 50, n), text, true);
@@ -684,12 +700,11 @@ void TGame_Settings_Data_File_Loader::m_Read_Named_Entries() {
 void TGame_Settings_Data_File_Loader::m_Read_Colony_Modifier_Table() {
   TGame_Settings& s = f_settings;
   s.Colony_Modifier_Count = 0;
-  std::string value;
-  if (!Get_Field(Settings_Key(124), value, true)) return;
-  const int count = Value_To_Word(value);
+  const int count = m_Read_Count(124, false);
   if (count == 0) return;
   s.Colony_Modifier_Table.resize(static_cast<std::size_t>(count) + 1);
   s.Colony_Modifier_Count = count;
+  std::string value;
   for (int n = 1; n <= count; ++n) {
     TColony_Modifier& m = s.Colony_Modifier_Table[n];
     if (Get_Field(Numbered_Key(126, 125, n), value, true)) m.Limit = Value_To_Integer(value);
@@ -701,9 +716,8 @@ void TGame_Settings_Data_File_Loader::m_Read_Colony_Modifier_Table() {
 void TGame_Settings_Data_File_Loader::m_Read_Text_List(const TGame_Setting_Field& field) {
   std::vector<std::string>& list = *std::get<std::vector<std::string>*>(field.Target);
   list.clear();
+  const int count = m_Read_Count(field.Entry, true);
   std::string value;
-  if (!Get_Field(Settings_Key(field.Entry), value, true)) return;
-  const int count = Text_To_Int(value);
   for (int n = 1; n <= count; ++n)
     if (Get_Field(Numbered_Key(field.Item_Entry, field.Item_Placeholder, n), value, true))
       list.push_back(Value_To_String(value));
@@ -723,9 +737,7 @@ void TGame_Settings_Data_File_Loader::m_Read_AI_Setup_Values() {
 
 void TGame_Settings_Data_File_Loader::m_Read_Ground_Combat_Table() {
   TGame_Settings& s = f_settings;
-  std::string value;
-  Get_Field(Settings_Key(298), value, true);
-  const int count = Value_To_Word(value);
+  const int count = m_Read_Count(298, false);
   if (count == 0) return;
   s.Set_Ground_Combat_Table_Size(count);
   for (int n = 1; n <= count; ++n) {

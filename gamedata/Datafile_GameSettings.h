@@ -59,7 +59,16 @@ enum class TSetting_Kind : std::uint8_t {
 
 enum class TSetting_Checksum : std::uint8_t { None, Value, Thousandths, Boolean, Formula, Text };
 
-enum class TSetting_Limit : std::uint8_t { None, At_Most_200, At_Most_1000, Up_To_Two_Billion };
+// The first three bring a value into their range; a count or a grid size
+// outside its range is reported and leaves the field as it was.
+enum class TSetting_Limit : std::uint8_t {
+  None,
+  At_Most_200,
+  At_Most_1000,
+  Up_To_Two_Billion,
+  Count,
+  Grid_Size
+};
 
 using TSetting_Target =
     std::variant<std::monostate, bool*, std::uint8_t*, std::uint16_t*, std::int32_t*, float*,
@@ -88,6 +97,9 @@ class TGame_Settings {
  public:
   static constexpr int Space_Object_Kind_Count = 12;
   static constexpr int AI_Setup_Value_Limit = 10;
+  // The most columns and rows of the sector grid: with at most this many,
+  // every sector's x and y stay at -100 or above, as location numbers need.
+  static constexpr std::int32_t Largest_Grid_Size = 200;
 
   // Every field at its default.
   TGame_Settings();
@@ -382,6 +394,11 @@ class TGame_Settings_Data_File_Loader : public TData_File_Loader {
  private:
   void m_Read_Field(const TGame_Setting_Field& field);
   void m_Read_Scalar(const TGame_Setting_Field& field, const std::string& value);
+  // False, with the value reported, for a count or grid size out of its range.
+  bool m_Size_In_Range(const TGame_Setting_Field& field, const std::string& value);
+  // A list's count: a whole number in 0..Largest_Data_File_Count, else
+  // reported and 0. Plain counts are read as plain integers.
+  int m_Read_Count(int entry, bool plain);
   void m_Read_Named_Entries();
   void m_Read_Colony_Modifier_Table();
   void m_Read_Text_List(const TGame_Setting_Field& field);

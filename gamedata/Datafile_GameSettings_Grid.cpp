@@ -16,6 +16,9 @@
 namespace {
 
 constexpr float Far_Away = 9999999.0f;
+// Draws of a random location over the whole grid before it draws among the
+// system area's sectors.
+constexpr int Random_Location_Attempts = 1000;
 
 // Location numbers and indexes are computed wide and brought back into 32 bits.
 std::int32_t Narrow(std::int64_t n) {
@@ -185,7 +188,16 @@ std::vector<std::pair<std::int32_t, std::int32_t>> TGame_Settings::m_Area_Sector
   return sectors;
 }
 
+// Draws x, then y, over the whole grid until the sector lies in the system
+// area. Should that miss again and again (an area of a few sectors in a wide
+// grid, or none at all), one draw among the area's own sectors ends it; an
+// empty area is reported and answers 0.
 std::int32_t TGame_Settings::Get_Random_System_Location() const {
+  for (int attempt = 0; attempt < Random_Location_Attempts; ++attempt) {
+    const std::int32_t x = Random_Integer(Grid_Min_X, Grid_Max_X);
+    const std::int32_t y = Random_Integer(Grid_Min_Y, Grid_Max_Y);
+    if (Compute_In_System_Area(x, y)) return Make_Location(x, y);
+  }
   const auto sectors = m_Area_Sectors();
   if (sectors.empty()) {
     Show_Error_Text(Main_Strings ? Main_Strings->Get_Text(Sec::Datafile_GameSettings, 3)

@@ -6,6 +6,7 @@
 #include "core/Path_Settings.h"
 #include "gamedata/Datafile_AtmosphereTypes.h"
 #include "gamedata/Datafile_PlanetPhysicalTypes.h"
+#include "gamedata/Datafile_Record_Table.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Datafile_Record_Fields.h"
 #include "rules/GeneralReports.h"
@@ -228,6 +229,12 @@ std::uint16_t TGround_Surface_Details_Data_File_Loader::m_Read_Word(const TData_
   return Get_Field(key, f_value, true) ? Value_To_Word(f_value) : 0;
 }
 
+std::uint16_t TGround_Surface_Details_Data_File_Loader::m_Read_Count(const TData_File_Key& key) {
+  return Get_Field(key, f_value, true)
+             ? static_cast<std::uint16_t>(Value_To_Count(*this, f_value, key.Text()))
+             : 0;
+}
+
 int32_t TGround_Surface_Details_Data_File_Loader::m_Read_Name_Number(
     const TData_File_Key& key, const std::function<int32_t(const std::string&)>& lookup) {
   const bool present = Get_Field(key, f_value, true);
@@ -237,7 +244,7 @@ int32_t TGround_Surface_Details_Data_File_Loader::m_Read_Name_Number(
 }
 
 void TGround_Surface_Details_Data_File_Loader::m_Read_Roads() {
-  const std::uint16_t count = m_Read_Word(Plain_Key(27));
+  const std::uint16_t count = m_Read_Count(Plain_Key(27));
   for (int32_t i = 1; i <= count; ++i) {
     TRoadTextureType tile;
     tile.Texture_File = m_Read_Text(Key(29, 28, i));
@@ -254,7 +261,7 @@ void TGround_Surface_Details_Data_File_Loader::m_Read_Roads() {
 }
 
 void TGround_Surface_Details_Data_File_Loader::m_Read_Buildings() {
-  const std::uint16_t count = m_Read_Word(Plain_Key(39));
+  const std::uint16_t count = m_Read_Count(Plain_Key(39));
   for (int32_t i = 1; i <= count; ++i) {
     const std::string first = m_Read_Text(Key(41, 40, i));
     const std::string second = m_Read_Text(Key(42, 40, i));
@@ -266,7 +273,7 @@ void TGround_Surface_Details_Data_File_Loader::m_Read_Buildings() {
 
 void TGround_Surface_Details_Data_File_Loader::m_Read_Texture_List(int count_entry, int file_entry,
                                                                    std::vector<std::string>& list) {
-  const std::uint16_t count = m_Read_Word(Plain_Key(count_entry));
+  const std::uint16_t count = m_Read_Count(Plain_Key(count_entry));
   for (int32_t i = 1; i <= count; ++i) list.push_back(m_Read_Text(Key(file_entry, 40, i)));
 }
 
@@ -280,15 +287,15 @@ void TGround_Surface_Details_Data_File_Loader::m_Read_Surface_Type(int32_t i,
   t.Second_Texture_File = m_Read_Text(Key(7, 2, i));
   if (Get_Field(Key(24, 2, i), value, true)) t.First_Colour = Value_To_DX_Color(value);
   if (Get_Field(Key(25, 2, i), value, true)) t.Second_Colour = Value_To_DX_Color(value);
-  t.First_Count_Low = m_Read_Word(Key(8, 2, i));
-  t.First_Count_High = m_Read_Word(Key(9, 2, i));
-  const std::uint16_t names = m_Read_Word(Key(10, 2, i));
+  t.First_Count_Low = m_Read_Count(Key(8, 2, i));
+  t.First_Count_High = m_Read_Count(Key(9, 2, i));
+  const std::uint16_t names = m_Read_Count(Key(10, 2, i));
   for (int32_t j = 1; j <= names; ++j) t.Names.push_back(m_Read_Text(Name_Keys.Get(i, j)));
-  t.Second_Count_Low = m_Read_Word(Key(37, 2, i));
-  t.Second_Count_High = m_Read_Word(Key(38, 2, i));
+  t.Second_Count_Low = m_Read_Count(Key(37, 2, i));
+  t.Second_Count_High = m_Read_Count(Key(38, 2, i));
   t.Third_Low = m_Read_Word(Key(13, 2, i));
   t.Third_High = m_Read_Word(Key(14, 2, i));
-  const std::uint16_t textures = m_Read_Word(Key(15, 2, i));
+  const std::uint16_t textures = m_Read_Count(Key(15, 2, i));
   for (int32_t j = 1; j <= textures; ++j) t.Textures.push_back(m_Read_Text(Texture_Keys.Get(i, j)));
 }
 
@@ -302,7 +309,7 @@ void TGround_Surface_Details_Data_File_Loader::Read_Record(int) {
   m_Read_Texture_List(45, 46, f_details.First_Textures);
   m_Read_Texture_List(47, 48, f_details.Second_Textures);
   f_details.Set_Surface_Type_Count(0);
-  f_details.Set_Surface_Type_Count(m_Read_Word(Plain_Key(1)));
+  f_details.Set_Surface_Type_Count(m_Read_Count(Plain_Key(1)));
   for (int32_t i = 1; i <= f_details.Surface_Type_Count(); ++i)
     m_Read_Surface_Type(i, f_details.Surface_Types[static_cast<std::size_t>(i - 1)]);
 }

@@ -132,6 +132,9 @@ class TGround_Surface_Details_Data_File_Loader : public TData_File_Loader {
                              const std::function<int32_t(const std::string&)>& lookup);
   std::string m_Read_Text(const TData_File_Key& key);
   std::uint16_t m_Read_Word(const TData_File_Key& key);
+  // A count: a number above the largest a data file may give is reported and
+  // gives 0.
+  std::uint16_t m_Read_Count(const TData_File_Key& key);
 
   TGround_Surface_Details& f_details;
   TGround_Surface_Name_Lookups f_names;

@@ -1,5 +1,7 @@
 #include "gamedata/Datafile_HelpText.h"
 
+#include <algorithm>
+
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Global_Formats.h"
@@ -117,6 +119,23 @@ void TDatafile_Help_Text::Add_Group_Text(int g, std::string_view text) {
   if (In_Groups(g)) Group_Texts[g].emplace_back(text);
 }
 
+TDatafile_Help_Text::TGroup_Sizes TDatafile_Help_Text::Get_Group_Sizes() const {
+  TGroup_Sizes sizes;
+  for (int g = 0; g <= Group_Count; ++g) {
+    sizes.Titles[g] = Group_Titles[g].size();
+    sizes.Texts[g] = Group_Texts[g].size();
+  }
+  return sizes;
+}
+
+void TDatafile_Help_Text::Cut_Groups_To(const TGroup_Sizes& sizes) {
+  m_loaded_file.Forget();
+  for (int g = 0; g <= Group_Count; ++g) {
+    Group_Titles[g].resize(std::min(Group_Titles[g].size(), sizes.Titles[g]));
+    Group_Texts[g].resize(std::min(Group_Texts[g].size(), sizes.Texts[g]));
+  }
+}
+
 int Help_Topic_Title_Entry(int n) {
   if (n >= 1 && n <= 15) return 2 * n;
   if (n >= 16 && n <= 56) return 2 * n + 2;
@@ -161,8 +180,12 @@ TDatafile_Help_Text_Data_File_Loader::TDatafile_Help_Text_Data_File_Loader(
     std::string file_name, TDatafile_Help_Text& texts)
     : TData_File_Loader(std::move(file_name)), f_texts(texts) {}
 
+// Records add up. When a record is read again key by key, the items its
+// first reading appended are taken back (its topics are simply set again).
 void TDatafile_Help_Text_Data_File_Loader::Read_Record(int) {
-  Read_Keys_In_File_Order([this](auto&& get) { m_Read_All(get); }, [this] { f_texts.Clear(); });
+  const TDatafile_Help_Text::TGroup_Sizes sizes = f_texts.Get_Group_Sizes();
+  Read_Keys_In_File_Order([this](auto&& get) { m_Read_All(get); },
+                          [this, &sizes] { f_texts.Cut_Groups_To(sizes); });
 }
 
 template <class TGet>

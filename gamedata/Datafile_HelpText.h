@@ -28,6 +28,13 @@ class TDatafile_Help_Text {
   // Appends to group g (ignored outside 1..Group_Count).
   void Add_Group_Title(int g, std::string_view text);
   void Add_Group_Text(int g, std::string_view text);
+  // The number of titles and of descriptions of every group, and the undoing
+  // of every item appended since they were taken.
+  struct TGroup_Sizes {
+    std::array<std::size_t, Group_Count + 1> Titles{}, Texts{};
+  };
+  TGroup_Sizes Get_Group_Sizes() const;
+  void Cut_Groups_To(const TGroup_Sizes& sizes);
   // What the texts were last loaded from without errors; any change forgets it.
   TLoaded_File_Memory& Loaded_File() { return m_loaded_file; }
 

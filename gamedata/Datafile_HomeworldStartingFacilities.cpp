@@ -51,7 +51,8 @@ void THomeworld_Starting_Facilities_Data_File_Loader::Read_Record(int) {
   if (Get_Field(Sec::Datafile_HomeworldStartingFacilities, 8, value))
     f_facilities.Fill_Percent = Value_To_Word(value);
   int count = 0;
-  if (Get_Field(Sec::Datafile_HomeworldStartingFacilities, 5, value)) count = Value_To_Word(value);
+  if (Get_Field(Sec::Datafile_HomeworldStartingFacilities, 5, value))
+    count = Value_To_Count(*this, value, Homeworld_Text(5));
   if (start_kind == 0) return;
   for (int i = 1; i <= count; ++i) {
     const std::string key =

@@ -3,6 +3,7 @@
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Path_Settings.h"
+#include "gamedata/Datafile_Record_Table.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/GeneralReports.h"
 
@@ -57,7 +58,8 @@ void TInventory_Layouts_File_Loader::Read_Record(int n) {
   if (Get_Field(Sec::Datafile_Inventory_Layout, 2, value)) layout.Name = value;
   Set_Record_Name(layout.Name);
   int count = 0;
-  if (Get_Field(Sec::Datafile_Inventory_Layout, 3, value)) count = Value_To_Word(value);
+  if (Get_Field(Sec::Datafile_Inventory_Layout, 3, value))
+    count = Value_To_Count(*this, value, Section_Text(Sec::Datafile_Inventory_Layout, 3));
   for (int i = 1; i <= count; ++i) m_Read_Slot(layout, i);
 }
 

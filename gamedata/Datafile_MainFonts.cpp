@@ -4,6 +4,7 @@
 
 #include "core/GameStringUtilities.h"
 #include "core/Path_Settings.h"
+#include "gamedata/Datafile_Record_Table.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/GeneralReports.h"
 
@@ -62,7 +63,11 @@ void TDatafile_Main_Fonts_Data_File_Loader::Read_Record(int) {
   std::string face_name;
   Get_Field(section, 2, face_name);
   std::string value;
-  const std::int32_t size = Get_Field(section, 3, value) ? Value_To_Integer(value) : 0;
+  std::int32_t size = Get_Field(section, 3, value) ? Value_To_Integer(value) : 0;
+  // A character height (positive) or a cell height (negative), in pixels.
+  if (!Count_In_Range(*this, size, value, Section_Text(section, 3), Largest_Data_File_Count,
+                      -Largest_Data_File_Count))
+    size = 0;
   const bool bold = Get_Field(section, 4, value) && Value_To_Boolean(value);
   const bool italic = Get_Field(section, 5, value) && Value_To_Boolean(value);
   const std::uint32_t colour = Get_Field(section, 6, value) ? Value_To_Color(value) : 0;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/GameStringUtilities.h"
+#include "rules/Datafile_Base_Loader.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/GeneralReports.h"
 
@@ -15,6 +17,30 @@
 // Text of a string-table entry; empty before the table is loaded.
 inline std::string Section_Text(int section, int entry) {
   return Main_Strings ? Main_Strings->Get_Text(section, entry) : std::string();
+}
+
+// Counts and sizes read from data files stay at or below this unless their
+// own limit is smaller: far above any real file, and low enough that a
+// mistyped number costs neither memory nor time.
+inline constexpr std::int32_t Largest_Data_File_Count = 1000;
+
+// Whether a count or size, already converted from the value of the key, lies
+// in smallest..largest; when it does not, the value is reported as invalid.
+inline bool Count_In_Range(TData_File_Loader& loader, std::int32_t number, const std::string& value,
+                           const std::string& key, std::int32_t largest = Largest_Data_File_Count,
+                           std::int32_t smallest = 0) {
+  if (number >= smallest && number <= largest) return true;
+  loader.Add_Invalid_Value_Error(value, key);
+  return false;
+}
+
+// A count or size converted by Value_To_Integer (a text that is no number
+// gives 0 without a report); outside 0..largest it is reported and gives 0.
+inline std::int32_t Value_To_Count(TData_File_Loader& loader, const std::string& value,
+                                   const std::string& key,
+                                   std::int32_t largest = Largest_Data_File_Count) {
+  const std::int32_t number = Value_To_Integer(value);
+  return Count_In_Range(loader, number, value, key, largest) ? number : 0;
 }
 
 // Grows the table to hold record n, puts a new record there and makes n the count.

@@ -4,6 +4,7 @@
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Path_Settings.h"
+#include "gamedata/Datafile_Record_Table.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/GeneralReports.h"
 
@@ -90,7 +91,8 @@ void TScenario_Text_File_Loader::Read_Record(int record_number) {
   if (Get_Field(section, 5, value)) page.Turn = Value_To_Word(value);
   if (Get_Field(section, 6, value)) page.Players = value;
   if (Get_Field(section, 7, value)) page.Title = value;
-  const std::uint16_t line_count = Get_Field(section, 8, value) ? Value_To_Word(value) : 0;
+  const int line_count =
+      Get_Field(section, 8, value) ? Value_To_Count(*this, value, Section_Text(section, 8)) : 0;
   page.Lines.assign(line_count, std::string());
   const std::string line_template = Text(9);
   const std::string placeholder = Text(22);

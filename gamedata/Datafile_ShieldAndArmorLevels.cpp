@@ -4,6 +4,7 @@
 #include "core/Global_Formats.h"
 #include "core/Path_Settings.h"
 #include "rules/Abilities_Const.h"
+#include "gamedata/Datafile_Record_Table.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/GeneralReports.h"
 
@@ -70,7 +71,8 @@ void TShield_And_Armor_Levels_Data_File_Loader::Read_Record(int record_number) {
   Set_Record_Name(Levels_Text(first));
   std::string value;
   int count = 0;
-  if (Get_Field(Sec::Datafile_ShieldAndArmorLevels, first + 1, value)) count = Value_To_Word(value);
+  if (Get_Field(Sec::Datafile_ShieldAndArmorLevels, first + 1, value))
+    count = Value_To_Count(*this, value, Levels_Text(first + 1));
   const std::string placeholder = Levels_Text(5);
   const std::string name_template = Levels_Text(first + 2);
   for (int n = 1; n <= count; ++n) {

@@ -1,6 +1,7 @@
 #include "gamedata/Datafile_ShipComponent.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/GameStringUtilities.h"
 #include "core/Path_Settings.h"
@@ -19,7 +20,7 @@
 
 std::vector<std::unique_ptr<TShip_Component>> Components(1);
 std::int32_t Component_Count = 0;
-std::unique_ptr<std::set<std::string>> Weapon_Family_Names;
+std::unique_ptr<TWeapon_Family_Names> Weapon_Family_Names;
 
 namespace {
 
@@ -41,12 +42,13 @@ std::string Component_Text(int entry) {
   return Main_Strings ? Main_Strings->Get_Text(Sec::Datafile_ShipComponent, entry) : std::string();
 }
 
-std::uint32_t Thousandths(float value) {
-  return static_cast<std::uint32_t>(Single_To_Thousandths(value));
+std::int32_t Formula_Checksum(std::int32_t number) {
+  return static_cast<std::int32_t>(Formula_Record_Checksum(number));
 }
 
-std::int32_t Apply_Percent(std::int32_t value, double percent) {
-  return static_cast<std::int32_t>(value * (percent + 100) / 100);
+// The value times (percent + 100) / 100, cut toward zero.
+double Apply_Percent(double value, double percent) {
+  return std::trunc(value * (percent + 100) / 100);
 }
 
 // The text split at "," with each item trimmed; empty items are kept but
@@ -132,8 +134,9 @@ double Evaluate_Value(std::int32_t number, const TShip_Component* component,
   Bind_Formula_Objects(*formula, component, c);
   const double own = formula->Evaluate_Real();
   double v = static_cast<std::int32_t>(own);
+  // A real value keeps the fraction of a flat amount through the next percent.
   auto add = [&](double percent_sum, double flat_sum) {
-    v = Apply_Percent(static_cast<std::int32_t>(v), percent_sum);
+    v = Apply_Percent(v, percent_sum);
     v += real_result ? flat_sum : static_cast<std::int32_t>(flat_sum);
   };
   if (Get_Galaxy_Ability_Query())
@@ -197,39 +200,42 @@ const TWeapon_Number_List& TWeapon_Properties::Get_Number_List(int list, int mod
   return (mode == 1 ? Mode1_Lists : Mode2_Lists)[list - 1];
 }
 
-std::int32_t TWeapon_Properties::Get_Checksum() const {
-  std::uint32_t sum = static_cast<std::uint32_t>(Text_Checksum(Family_Name));
-  sum += static_cast<std::uint32_t>(Text_Checksum(Target_Types_Text));
-  sum += Formula_Record_Checksum(Damage_Type_Formula);
+void TChecksum_Sum::Add(std::int64_t term) {
+  m_sum += term;
+  if (m_sum < INT32_MIN || m_sum > INT32_MAX) throw EChecksum_Overflow("component checksum");
+}
+
+void TWeapon_Properties::Add_To_Checksum(TChecksum_Sum& sum) const {
+  sum.Add(Text_Checksum(Family_Name));
+  sum.Add(Text_Checksum(Target_Types_Text));
+  sum.Add(Formula_Checksum(Damage_Type_Formula));
   auto add_mode = [&sum](float value, const std::array<TWeapon_Number_List, 3>& lists,
                          std::int32_t minimum, std::int32_t maximum, std::int32_t to_hit) {
-    sum += Thousandths(value);
+    sum.Add(Single_To_Thousandths(value));
     for (const TWeapon_Number_List& list : lists) {
-      sum += list.Count;
-      for (int i = 1; i <= list.Count; ++i) sum += Thousandths(list.Values[i]);
+      sum.Add(list.Count);
+      for (int i = 1; i <= list.Count; ++i) sum.Add(Single_To_Thousandths(list.Values[i]));
     }
-    sum += Formula_Record_Checksum(minimum) + Formula_Record_Checksum(maximum) +
-           Formula_Record_Checksum(to_hit);
+    for (std::int32_t formula : {minimum, maximum, to_hit}) sum.Add(Formula_Checksum(formula));
   };
   add_mode(Mode1_Value, Mode1_Lists, Mode1_Minimum_Damage_Formula, Mode1_Maximum_Damage_Formula,
            Mode1_To_Hit_Formula);
   add_mode(Mode2_Value, Mode2_Lists, Mode2_Minimum_Damage_Formula, Mode2_Maximum_Damage_Formula,
            Mode2_To_Hit_Formula);
-  sum += Formula_Record_Checksum(Reload_Formula);
-  sum += Weapon_Type;
+  sum.Add(Formula_Checksum(Reload_Formula));
+  sum.Add(Weapon_Type);
   for (const std::string* text : {&Space_Shot_Effect, &Ground_Shot_Effect, &Impact_Effect})
-    sum += static_cast<std::uint32_t>(Text_Checksum(*text));
-  sum += static_cast<std::uint32_t>(Boolean_To_Integer(Impact_Effect_Flag));
-  sum += static_cast<std::uint32_t>(Text_Checksum(Fire_Sound));
-  sum += Thousandths(Bolt_Speed);
-  sum += Beam_Colour;
-  sum += static_cast<std::uint32_t>(Beam_Duration);
-  sum += Thousandths(Beam_Speed);
-  sum += Formula_Record_Checksum(Torpedo_Speed_Formula);
-  sum += Thousandths(Torpedo_Turn_Rate);
-  sum += Formula_Record_Checksum(Torpedo_Structure_Formula) +
-         Formula_Record_Checksum(Torpedo_Defense_Formula);
-  return static_cast<std::int32_t>(sum);
+    sum.Add(Text_Checksum(*text));
+  sum.Add(Boolean_To_Integer(Impact_Effect_Flag));
+  sum.Add(Text_Checksum(Fire_Sound));
+  sum.Add(Single_To_Thousandths(Bolt_Speed));
+  sum.Add(Beam_Colour);
+  sum.Add(Beam_Duration);
+  sum.Add(Single_To_Thousandths(Beam_Speed));
+  sum.Add(Formula_Checksum(Torpedo_Speed_Formula));
+  sum.Add(Single_To_Thousandths(Torpedo_Turn_Rate));
+  sum.Add(Formula_Checksum(Torpedo_Structure_Formula));
+  sum.Add(Formula_Checksum(Torpedo_Defense_Formula));
 }
 
 std::int32_t TWeapon_Properties::m_Evaluate_Damage(std::int32_t number, int mode,
@@ -254,7 +260,7 @@ std::int32_t TWeapon_Properties::m_Evaluate_Damage(std::int32_t number, int mode
     Bind_Formula_Objects(*formula, Get_Component(c.Component_Number), c);
     formula->Set_Real_Variable(Component_Text(51), std::max(x, 0.0));
     v = static_cast<std::int32_t>(formula->Evaluate_Real());
-    if (percent != 0) v = Apply_Percent(v, percent);
+    if (percent != 0) v = static_cast<std::int32_t>(Apply_Percent(v, percent));
     if (flat != 0) v += static_cast<std::int32_t>(flat);
   }
   return std::clamp(v, 0, Damage_Clamp);
@@ -324,24 +330,25 @@ TShip_Component::TShip_Component()
 }
 
 std::int32_t TShip_Component::Get_Checksum() const {
-  std::uint32_t sum = static_cast<std::uint32_t>(Index);
-  sum += static_cast<std::uint32_t>(Text_Checksum(Name));
-  sum += static_cast<std::uint32_t>(Text_Checksum(Description));
-  sum += static_cast<std::uint32_t>(Picture_Number);
-  sum += static_cast<std::uint32_t>(static_cast<std::int32_t>(Maximum_Level));
-  sum += static_cast<std::uint32_t>(Cost.Get_Checksum());
-  sum += Formula_Record_Checksum(Tonnage_Space_Taken_Formula) +
-         Formula_Record_Checksum(Tonnage_Structure_Formula);
-  sum += Formula_Record_Checksum(Third_Formula) + Formula_Record_Checksum(Fourth_Formula);
+  TChecksum_Sum sum;
+  sum.Add(Index);
+  sum.Add(Text_Checksum(Name));
+  sum.Add(Text_Checksum(Description));
+  sum.Add(Picture_Number);
+  sum.Add(Maximum_Level);
+  sum.Add(Cost.Get_Checksum());
+  for (std::int32_t formula :
+       {Tonnage_Space_Taken_Formula, Tonnage_Structure_Formula, Third_Formula, Fourth_Formula})
+    sum.Add(Formula_Checksum(formula));
   for (const std::string* text :
        {&Vehicle_Types_Text, &Slot_Types_Text, &Slot_Types_Short_Text, &Tags_Text, &Type_Name})
-    sum += static_cast<std::uint32_t>(Text_Checksum(*text));
-  sum += static_cast<std::uint32_t>(Group_Number);
-  sum += static_cast<std::uint32_t>(Requirements.Get_Checksum());
-  sum += static_cast<std::uint32_t>(Abilities.Get_Checksum());
-  sum += Kind;
-  if (Weapon) sum += static_cast<std::uint32_t>(Weapon->Get_Checksum());
-  return static_cast<std::int32_t>(sum);
+    sum.Add(Text_Checksum(*text));
+  sum.Add(Group_Number);
+  sum.Add(Requirements.Get_Checksum());
+  sum.Add(Abilities.Get_Checksum());
+  sum.Add(Kind);
+  if (Weapon) Weapon->Add_To_Checksum(sum);
+  return sum.Get();
 }
 
 void TShip_Component::Set_Vehicle_Types(const std::string& text) {
@@ -403,7 +410,8 @@ void TShip_Component::Evaluate_Cost(const TDesign_Component& c, TResource_Amount
   Cost.Evaluate(c.Empire_Id, static_cast<std::int16_t>(c.Component_Level), amounts);
   auto modify = [&amounts](double percent, double flat) {
     for (std::int32_t& amount : amounts)
-      amount = Apply_Percent(amount, percent) + static_cast<std::int32_t>(flat);
+      amount = static_cast<std::int32_t>(Apply_Percent(amount, percent)) +
+               static_cast<std::int32_t>(flat);
   };
   if (Get_Galaxy_Ability_Query())
     modify(Galaxy_Sum(c, Ability::Cost_Percent, c.Enhancement_Level),
@@ -544,10 +552,14 @@ void TComponent_Data_File_Loader::m_Read_Weapon(TWeapon_Properties& weapon) {
   weapon.Impact_Effect_Flag = false;
   if (m_Field(40, value)) {
     std::string impact = Trim_Text(std::string(value));
-    const std::string marker = Lower_Case_Text(Component_Text(67));
-    if (!marker.empty() && Find_Text_Position(marker, Lower_Case_Text(impact)) > 0) {
+    // The marker leads the value as a word of its own; the rest names the
+    // effect type.
+    const std::string marker = Component_Text(67);
+    const std::size_t length = marker.size();
+    if (length > 0 && Compare_Text_No_Case(impact.substr(0, length), marker) == 0 &&
+        (impact.size() == length || static_cast<unsigned char>(impact[length]) <= ' ')) {
       weapon.Impact_Effect_Flag = true;
-      impact = Trim_Text(Copy_Text(impact, Text_Length(marker) + 1, Text_Length(impact)));
+      impact = Trim_Text(impact.substr(length));
     }
     weapon.Impact_Effect = impact;
   }
@@ -587,7 +599,7 @@ void TComponent_Data_File_Loader::m_Read_Shot_Kind_Values(TWeapon_Properties& we
 
 bool Load_Components_File(const std::string& path, std::vector<std::string>* errors) {
   Free_Components();
-  Weapon_Family_Names = std::make_unique<std::set<std::string>>();
+  Weapon_Family_Names = std::make_unique<TWeapon_Family_Names>();
   TComponent_Data_File_Loader loader(path);
   loader.Load();
   if (errors) *errors = loader.Get_Error_List();

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GameStringUtilities.h"
+#include "core/Game_Exceptions.h"
 #include "core/Global.h"
 #include "rules/Abilities_Inherent.h"
 #include "rules/Datafile_Base_Loader.h"
@@ -27,6 +29,23 @@ struct TDesign_Component {
   std::int32_t Enhancement_Level = 0;
   std::uint16_t Empire_Id = 0;
   const TVehicle_Design* Owner = nullptr;
+};
+
+// A component's checksum that leaves the 32-bit range.
+class EChecksum_Overflow : public EGame_Error {
+ public:
+  using EGame_Error::EGame_Error;
+};
+
+// The sum of a component's checksum terms; leaving the signed 32-bit range
+// raises EChecksum_Overflow.
+class TChecksum_Sum {
+ public:
+  void Add(std::int64_t term);
+  std::int32_t Get() const { return static_cast<std::int32_t>(m_sum); }
+
+ private:
+  std::int64_t m_sum = 0;
 };
 
 // A counted list of numbers of one combat mode (index 0 unused).
@@ -77,7 +96,8 @@ class TWeapon_Properties {
   // Reads numbers separated by blanks into list 1..3 of mode 1..2.
   void Read_Number_List(int list, int mode, const std::string& text);
   const TWeapon_Number_List& Get_Number_List(int list, int mode) const;
-  std::int32_t Get_Checksum() const;
+  // Adds the weapon's terms to its component's checksum.
+  void Add_To_Checksum(TChecksum_Sum& sum) const;
 
   // Evaluators for a design component at a range (combat distance units).
   std::int32_t Evaluate_Minimum_Damage(int mode, const TDesign_Component& component,
@@ -129,6 +149,8 @@ class TShip_Component {
   std::unique_ptr<TWeapon_Properties> Weapon;
   std::int32_t Checksum = 0;
 
+  // Raises EChecksum_Overflow when the sum leaves the 32-bit range, which
+  // ends the load of the file.
   std::int32_t Get_Checksum() const;
   void Set_Checksum(std::int32_t value) { Checksum = value; }
   void Set_Vehicle_Types(const std::string& text);
@@ -154,8 +176,15 @@ class TShip_Component {
 // Records 1..Component_Count; index 0 stays empty.
 extern std::vector<std::unique_ptr<TShip_Component>> Components;
 extern std::int32_t Component_Count;
-// The family names of the weapons, sorted, each once.
-extern std::unique_ptr<std::set<std::string>> Weapon_Family_Names;
+// Orders texts without regard to letter case.
+struct TNo_Case_Order {
+  bool operator()(const std::string& a, const std::string& b) const {
+    return Compare_Text_No_Case(a, b) < 0;
+  }
+};
+// The family names of the weapons, sorted, each once (letter case ignored).
+using TWeapon_Family_Names = std::set<std::string, TNo_Case_Order>;
+extern std::unique_ptr<TWeapon_Family_Names> Weapon_Family_Names;
 
 bool Load_Components();
 bool Load_Components_File(const std::string& path, std::vector<std::string>* errors = nullptr);

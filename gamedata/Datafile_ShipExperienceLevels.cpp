@@ -3,6 +3,7 @@
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Path_Settings.h"
+#include "gamedata/Datafile_Record_Table.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/GeneralReports.h"
 
@@ -110,7 +111,8 @@ void TShip_Experience_Levels_Data_File_Loader::m_Read_Into(TShip_Experience_Leve
     if (Get_Field(Sec::Datafile_ShipExperienceLevels, 7 + k, value))
       level.Gain_Factors[k] = Value_To_Real(value);
   if (Get_Field(Sec::Datafile_ShipExperienceLevels, 4, value))
-    level.Crew_Level_Count = Value_To_Word(value);
+    level.Crew_Level_Count =
+        Value_To_Count(*this, value, Section_Text(Sec::Datafile_ShipExperienceLevels, 4));
   level.Crew_Levels.resize(static_cast<std::size_t>(level.Crew_Level_Count) + 1);
   const TField_Callbacks callbacks = Get_Field_Callbacks();
   for (int i = 1; i <= level.Crew_Level_Count; ++i) {

@@ -9,6 +9,7 @@
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_PlanetPhysicalTypes.h"
 #include "gamedata/Datafile_PlanetSize.h"
+#include "gamedata/Datafile_Record_Table.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Datafile_Record_Fields.h"
@@ -207,8 +208,11 @@ void TStellar_Object_Type_Data_File_Loader::Read_Record(int n) {
   Set_Record_Name(type.Name);
   if (m_Field(3, value)) type.Second_Text = value;
   if (m_Field(4, value)) type.Size = Value_To_Single(std::string(value));
-  if (m_Field(35, value, false)) type.Sector_Radius = Value_To_Integer(std::string(value));
-  if (m_Field(34, value, false)) type.Area_Radius = Value_To_Integer(std::string(value));
+  // The radii are sizes on the sector grid.
+  if (m_Field(35, value, false))
+    type.Sector_Radius = Value_To_Count(*this, std::string(value), Type_Text(35));
+  if (m_Field(34, value, false))
+    type.Area_Radius = Value_To_Count(*this, std::string(value), Type_Text(34));
   if (m_Field(5, value)) type.Picture_Number = Value_To_Word(std::string(value));
   if (m_Field(6, value)) type.First_Picture = value;
   if (m_Field(7, value)) type.Second_Picture = value;

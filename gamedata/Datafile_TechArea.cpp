@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "core/Path_Settings.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "turn/GameOptions.h"
 
 std::vector<std::unique_ptr<TTech_Area>> Tech_Areas(1);
 int Tech_Area_Count = 0;
@@ -68,6 +69,7 @@ bool Load_Tech_Areas_File(const std::string& path, TData_File_Error_Display disp
   Free_Tech_Areas();
   TGame_Tech_Data_File_Loader loader(path);
   loader.Load();
+  Fill_Allowed_Tech_Areas();
   if (errors) *errors = loader.Get_Error_List();
   if (loader.Get_Error_List().empty()) return true;
   if (display) display(loader.Get_Error_List(), Tech_Text(1), path);
@@ -107,6 +109,10 @@ void List_Tech_Area_Names(std::vector<std::string>& list) {
                            return Compare_Text_No_Case(a, b) == 0;
                          }),
              list.end());
+}
+
+void Fill_Allowed_Tech_Areas() {
+  if (Game_Options) List_Tech_Area_Names(Game_Options->f_allowed_tech_areas);
 }
 
 std::int32_t Get_Tech_Area_Levels_Total() {

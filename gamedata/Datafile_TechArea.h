@@ -37,7 +37,8 @@ extern std::vector<std::unique_ptr<TTech_Area>> Tech_Areas;
 extern int Tech_Area_Count;
 
 // Frees the old areas and loads "TechAreas.txt"; with errors hands them to
-// the display (when one is given) and answers false.
+// the display (when one is given) and answers false. Either way every area
+// is then allowed in the game options.
 bool Load_Tech_Areas(TData_File_Error_Display display);
 bool Load_Tech_Areas_File(const std::string& path, TData_File_Error_Display display,
                           std::vector<std::string>* errors = nullptr);
@@ -48,6 +49,9 @@ TTech_Area* Get_Tech_Area(int number);
 int Find_Tech_Area(const std::string& name);
 // Every area name once, sorted; the list is cleared first.
 void List_Tech_Area_Names(std::vector<std::string>& list);
+// Puts every area name on the game options' list of allowed areas (when the
+// game options exist); each load of the areas does it.
+void Fill_Allowed_Tech_Areas();
 std::int32_t Get_Tech_Area_Levels_Total();
 
 class TGame_Tech_Data_File_Loader : public TData_File_Loader {

@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "core/Path_Settings.h"
 #include "rules/Abilities_Const.h"
+#include "gamedata/Datafile_Record_Table.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/GeneralReports.h"
 
@@ -95,7 +96,8 @@ void TVehicle_Unit_Types_Data_File_Loader::Read_Record(int) {
   if (Get_Field(Sec::Datafile_VehicleUnitTypes, 7, value)) limit = Value_To_Integer(value);
   m_types.Set_Launch_Limit(name, limit);
   int count = 0;
-  if (Get_Field(Sec::Datafile_VehicleUnitTypes, 8, value)) count = Value_To_Word(value);
+  if (Get_Field(Sec::Datafile_VehicleUnitTypes, 8, value))
+    count = Value_To_Count(*this, value, Unit_Types_Text(8));
   if (name.empty()) return;
   for (int i = 1; i <= count; ++i) {
     const std::string key =

@@ -95,6 +95,12 @@ float TClass_XFile_Data_File_Loader::m_Single(int entry, bool report) {
   return Get_Field(Sec::Datafile_XFiles, entry, value, report) ? Value_To_Single(value) : 0;
 }
 
+int TClass_XFile_Data_File_Loader::m_Count(int entry) {
+  std::string value;
+  if (!Get_Field(Sec::Datafile_XFiles, entry, value, false)) return 0;
+  return Value_To_Count(*this, value, XFile_Text(entry));
+}
+
 std::uint32_t TClass_XFile_Data_File_Loader::m_Color(int entry) {
   std::string value;
   return Get_Field(Sec::Datafile_XFiles, entry, value, false) ? Value_To_DX_Color(value) : 0;
@@ -117,13 +123,10 @@ float TClass_XFile_Data_File_Loader::m_Item_Single(int entry, int placeholder_en
 
 void TClass_XFile_Data_File_Loader::m_Read_Points(TClass_XFile& c) {
   std::string value;
-  const auto count = [&](int entry) {
-    return Get_Field(Sec::Datafile_XFiles, entry, value, false) ? Value_To_Word(value) : 0;
-  };
   const auto item = [&](int entry, int n) {
     return m_Item_Single(entry, Point_Placeholder, n, true);
   };
-  const int firing = count(29);
+  const int firing = m_Count(29);
   for (int n = 1; n <= firing; ++n) {
     TModel_Firing_Point point;
     point.Position = {item(31, n), item(32, n), item(33, n)};
@@ -133,7 +136,7 @@ void TClass_XFile_Data_File_Loader::m_Read_Points(TClass_XFile& c) {
       point.Arc_End = Arc_Value(value);
     c.Firing_Points.push_back(point);
   }
-  const int engines = count(36);
+  const int engines = m_Count(36);
   for (int n = 1; n <= engines; ++n) {
     TModel_Engine_Point point;
     point.Position = {item(76, n), item(77, n), item(78, n)};
@@ -143,7 +146,7 @@ void TClass_XFile_Data_File_Loader::m_Read_Points(TClass_XFile& c) {
     point.Glow_Radius = item(42, n);
     c.Engine_Points.push_back(point);
   }
-  const int lights = count(43);
+  const int lights = m_Count(43);
   for (int n = 1; n <= lights; ++n)
     c.Light_Points.push_back({item(79, n), item(80, n), item(81, n)});
   if (Game_Settings && Game_Settings->Center_Firing_Point_For_All)
@@ -156,11 +159,9 @@ void TClass_XFile_Data_File_Loader::m_Read_Collection(TClass_XFile& c) {
   c.Collection_Radius = m_Single(45, false);
   if (Get_Field(Sec::Datafile_XFiles, 46, value, false))
     c.Collection_Random_Selection = Value_To_Boolean(value);
-  if (Get_Field(Sec::Datafile_XFiles, 47, value, false))
-    c.Collection_Min_Amount = Value_To_Word(value);
-  if (Get_Field(Sec::Datafile_XFiles, 48, value, false))
-    c.Collection_Max_Amount = Value_To_Word(value);
-  const int names = Get_Field(Sec::Datafile_XFiles, 49, value, false) ? Value_To_Word(value) : 0;
+  c.Collection_Min_Amount = static_cast<std::uint16_t>(m_Count(47));
+  c.Collection_Max_Amount = static_cast<std::uint16_t>(m_Count(48));
+  const int names = m_Count(49);
   for (int n = 1; n <= names; ++n) {
     Get_Field(m_Item_Key(51, Name_Placeholder, n), value, false);
     c.Collection_Names.push_back(Value_To_String(value));
@@ -169,7 +170,7 @@ void TClass_XFile_Data_File_Loader::m_Read_Collection(TClass_XFile& c) {
 
 void TClass_XFile_Data_File_Loader::m_Read_Effects(TClass_XFile& c) {
   std::string value;
-  const int effects = Get_Field(Sec::Datafile_XFiles, 52, value, false) ? Value_To_Word(value) : 0;
+  const int effects = m_Count(52);
   for (int n = 1; n <= effects; ++n) {
     TClass_XFile_Bitmap_Effect& e = c.Bitmap_Effects.emplace_back();
     const auto field = [&](int entry) {
@@ -187,7 +188,9 @@ void TClass_XFile_Data_File_Loader::m_Read_Effects(TClass_XFile& c) {
       e.Size = Compare_Text_No_Case(Lower_Case_Text(value), XFile_Text(55)) == 0
                    ? 0
                    : Value_To_Single(value);
-    if (field(56)) e.Duplicate_Count = Value_To_Word(value);
+    if (field(56))
+      e.Duplicate_Count = static_cast<std::uint16_t>(
+          Value_To_Count(*this, value, m_Item_Key(56, Effect_Placeholder, n)));
     if (field(57)) e.Frame_Change_Rate = Value_To_Single(value);
     range(58, e.Offset_Low, e.Offset_High);
     range(61, e.Rotation_Low, e.Rotation_High);

@@ -126,6 +126,8 @@ class TClass_XFile_Data_File_Loader : public TData_File_Loader {
  private:
   std::string m_Text(int entry, bool report);
   float m_Single(int entry, bool report);
+  // A count under the key of the entry; 0, not reported, when it is missing.
+  int m_Count(int entry);
   std::uint32_t m_Color(int entry);
   TModel_Vector m_Vector(int x, int y, int z, bool report);
   // Key of item n of a numbered entry (placeholder entry 30, 50 or 82).

@@ -1,15 +1,29 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 // The options of the current game: what the players chose when it was set up,
 // the network set-up, the counters kept while it runs, the end-of-game state
 // and the checksums of the rules files it was created with.
 class TGame_Options {
  public:
+  TGame_Options();
+
   // Planet and asteroid resource values are amounts that mining uses up,
   // instead of percentages.
   bool Finite_Resources = false;
+
+  // The names of the optional tech areas this game allows: sorted, each once
+  // (letter case ignored).
+  std::vector<std::string> f_allowed_tech_areas;
+
+  // Every option to its default: every tech area allowed.
+  void Set_Defaults();
+  // True for an existing tech area (1-based) that needs no game option, and
+  // for an optional one whose name is on the allowed list.
+  bool Is_Tech_Area_Allowed(int tech_area) const;
 };
 
 extern std::unique_ptr<TGame_Options> Game_Options;

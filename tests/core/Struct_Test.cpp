@@ -27,10 +27,13 @@
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "gamedata/Datafile_DebugSettings.h"
+#include "gamedata/Datafile_Facility.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_HUDSettings.h"
 #include "gamedata/Datafile_HelpText.h"
 #include "gamedata/Datafile_MainFonts.h"
+#include "gamedata/Datafile_ShipComponent.h"
+#include "gamedata/Datafile_TechArea.h"
 #include "gamedata/Datafile_VehicleUnitTypes.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
@@ -346,6 +349,53 @@ TEST_F(Vehicle_Type_Test, SharedNameAnswersTheHigherType) {
   Add_Unit_Types({Struct_Text(1).c_str(), "Lancer", "LANCER"});
   EXPECT_EQ(Vehicle_Type_By_Name(Struct_Text(1)), 8);
   EXPECT_EQ(Vehicle_Type_By_Name("lancer"), 10);
+}
+
+// Research items are named from the list of their kind; the level follows
+// only when asked for and above 0.
+TEST_F(Vehicle_Type_Test, ItemNamesComeFromTheListOfTheirKind) {
+  Components.push_back(std::make_unique<TShip_Component>());
+  Components[1]->Name = "Ion Drive";
+  Component_Count = 1;
+  Facilities.push_back(std::make_unique<TFacility>());
+  Facilities[1]->f_name = "Orbital Dock";
+  Facility_Count = 1;
+  Tech_Areas.push_back(std::make_unique<TTech_Area>());
+  Tech_Areas[1]->Name = "Propulsion";
+  Tech_Area_Count = 1;
+  Empire_List = std::make_unique<TEmpire_List>();
+  Empire_List->Create_Empire(2)->Empire_Name = "Vessari";
+  Race_List = std::make_unique<TRace_List>();
+  TRace race;
+  race.Name = "Quellith";
+  const int race_id = Race_List->Add_Race_Copy(race);
+  const std::string level_2 = " " + Struct_Text(5) + " 2)";
+  const struct {
+    int type, number, level;
+    bool show;
+    std::string name;
+  } cases[] = {{1, 1, 0, true, "Ion Drive"},
+               {1, 1, 2, true, "Ion Drive" + level_2},
+               {1, 1, 2, false, "Ion Drive"},
+               {1, 0, 2, true, ""},
+               {1, 2, 2, true, ""},
+               {3, 1, 0, false, "Orbital Dock"},
+               {4, 1, 2, true, "Propulsion" + level_2},
+               {21, 2, 0, false, "Vessari"},
+               {21, 1, 0, false, ""},
+               {22, race_id, 0, false, "Quellith"},
+               {2, 1, 2, true, ""},
+               {7, 1, 2, true, ""},
+               {12, 1, 0, false, ""},
+               {23, 1, 0, false, ""}};
+  for (const auto& c : cases)
+    EXPECT_EQ(Item_Name_By_Type(c.type, c.number, c.level, c.show), c.name)
+        << c.type << " " << c.number;
+  Free_Components();
+  Free_Facilities();
+  Free_Tech_Areas();
+  Empire_List.reset();
+  Race_List.reset();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "empire/EmpireList.h"
 #include "empire/Race.h"
 #include "galaxy/SolarSystemList.h"
+#include "gamedata/Datafile_ShipCompEnhancement.h"
 #include "gamedata/Datafile_ShipComponent.h"
 #include "gamedata/Datafile_Societies.h"
 #include "rules/Datafile_Formula_List.h"
@@ -118,6 +119,28 @@ TEST_F(TComponent_Abilities_Test, Galaxy_And_Race_Terms) {
     EXPECT_EQ(v.Damage_1, c.values.Damage_1) << label;
     EXPECT_EQ(v.Damage_2, c.values.Damage_2) << label;
   }
+}
+
+// The third and fourth values keep the fraction of the galaxy's flat amount
+// through the enhancement's percent: (10 + 0.5) doubled is 21, (4 + 0.5)
+// doubled is 9; the enhancement's own flat amount follows.
+TEST_F(TComponent_Abilities_Test, Real_Values_Keep_Their_Fraction_Through_The_Enhancement_Percent) {
+  TEmpire& empire = *Empire_List->Get_Empire(2);
+  for (std::uint16_t flat : {27, 29})
+    empire.Get_Inherent_Abilities().Add_Ability(Ability(flat, 16, "0.5"));
+  auto enhancement = std::make_unique<TComponent_Enhancement>();
+  for (std::uint16_t percent : {26, 28})
+    enhancement->Abilities.Add_Ability(Ability(percent, 1, "100"));
+  enhancement->Abilities.Add_Ability(Ability(29, 1, "0.25"));
+  Component_Enhancements.push_back(std::move(enhancement));
+  Component_Enhancement_Count = 1;
+  Placed.Enhancement_Number = 1;
+  Placed.Enhancement_Level = 1;
+  System_List->Update_All();
+  const TValues v = Evaluate();
+  EXPECT_DOUBLE_EQ(v.Third, 21);
+  EXPECT_DOUBLE_EQ(v.Fourth, 9.25);
+  Free_Component_Enhancements();
 }
 
 TEST_F(TComponent_Abilities_Test, Without_A_Galaxy_Only_The_Race_Term_Counts) {

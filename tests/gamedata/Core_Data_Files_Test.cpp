@@ -1,6 +1,8 @@
 // Help texts, HUD settings, main fonts and game type definitions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "gamedata/Datafile_HUDSettings.h"
 #include "gamedata/Datafile_HelpText.h"
 #include "gamedata/Datafile_MainFonts.h"
@@ -102,6 +104,41 @@ TEST_F(Core_Data_Files_Test, AMissingGroupTitleShiftsTheLaterTitlesAndAReloadFor
   EXPECT_EQ(Help_Texts->Get_Group_Title(1, 8), "");
   ASSERT_EQ(Reports.size(), 1u);
   EXPECT_EQ(Reports[0].Lines[0], Key(Sec::Datafile_HelpText, 1));
+}
+
+// Every help key in reading order, each value naming its key and the record.
+std::vector<std::string> Full_Help_Record(const std::string& record) {
+  std::vector<std::string> lines;
+  const auto key = [](int entry) { return Main_Strings->Get_Text(Sec::Datafile_HelpText, entry); };
+  for (int n = 1; n <= TDatafile_Help_Text::Topic_Count; ++n)
+    if (const int entry = Help_Topic_Title_Entry(n))
+      for (int e : {entry, entry + 1}) lines.push_back(key(e) + " := " + record + " " + key(e));
+  for (int g = 1; g <= TDatafile_Help_Text::Group_Count; ++g)
+    for (int k = 1; k <= Help_Group_Item_Count(g); ++k)
+      for (int e : {Help_Group_Title_Entry(g), Help_Group_Text_Entry(g)}) {
+        const std::string item = Replace_Placeholder(key(e), key(349), std::to_string(k));
+        lines.push_back(item + " := " + record + " " + item);
+      }
+  return lines;
+}
+
+// A second record adds to the first: its topics replace the first's, its
+// items follow the first's. A record whose keys leave the file order (two
+// keys swapped at its start or at its end) is read key by key and still
+// appends each of its items once.
+TEST_F(Core_Data_Files_Test, HelpRecordsAddUp) {
+  for (const bool swap_at_end : {false, true}) {
+    std::vector<std::string> second = Full_Help_Record("B");
+    const auto at = swap_at_end ? second.end() - 2 : second.begin();
+    std::iter_swap(at, at + 1);
+    ASSERT_TRUE(Load_Help_Texts_File(Write_Data_File("help.txt", {Full_Help_Record("A"), second})));
+    EXPECT_EQ(Help_Texts->Get_Topic_Title(1), "B " + Key(Sec::Datafile_HelpText, 2));
+    EXPECT_EQ(Help_Texts->Get_Group_Title(1, 1).substr(0, 2), "A ");
+    EXPECT_EQ(Help_Texts->Get_Group_Title(1, 9).substr(0, 2), "B ");
+    EXPECT_EQ(Help_Texts->Get_Group_Text(110, 478).substr(0, 2), "B ");
+    EXPECT_EQ(Help_Texts->Get_Group_Text(110, 479), "") << swap_at_end;
+  }
+  EXPECT_TRUE(Reports.empty());
 }
 
 // ---- HUD settings ----

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/Global.h"
 #include "core/Value_Streams.h"
+#include "empire/EmpireList.h"
 #include "gamedata/Datafile_Empire_Main.h"
+#include "script/AI_Setup.h"
 #include "tests/gamedata/Gamedata_Test_Support.h"
 
 namespace {
@@ -14,7 +18,7 @@ class Empire_Main_Test : public TGamedata_Test {
  protected:
   void TearDown() override {
     Free_Datafile_Empire_Main();
-    Set_Empire_Files_Repair({});
+    Empire_List.reset();
     Loaded_File_Version = Saved_Version;
     TGamedata_Test::TearDown();
   }
@@ -23,18 +27,48 @@ class Empire_Main_Test : public TGamedata_Test {
     return Key(section, entry) + " := " + value;
   }
 
-  // A complete definition of the folder "kessavar" with one entry replaced.
-  std::vector<std::string> Definition(int replaced_entry = 0, const std::string& value = {}) {
-    std::vector<std::string> lines = {Line(Sec::AI_Datafile_General, 4, "kessavar")};
+  // A complete definition of the folder with one entry replaced.
+  std::vector<std::string> Definition(int replaced_entry = 0, const std::string& value = {},
+                                      const std::string& folder = "kessavar") {
+    std::vector<std::string> lines = {Line(Sec::AI_Datafile_General, 4, folder)};
     for (int entry = 2; entry <= 26; ++entry) {
       if (entry == 6) continue;
       std::string text =
-          entry <= 4 ? "True" : "kessavar\\kessavar_" + std::to_string(entry) + ".bmp";
-      if (entry == 5) text = "kessavar\\kessavar_flag_set.bmp";
+          entry <= 4 ? "True" : folder + "\\" + folder + "_" + std::to_string(entry) + ".bmp";
+      if (entry == 5) text = folder + "\\" + folder + "_flag_set.bmp";
       if (entry == replaced_entry) text = value;
       lines.push_back(Line(Sec::Datafile_Empire_Main, entry, text));
     }
     return lines;
+  }
+
+  // Empires 1, 2, ... each with the definition of a shipped folder.
+  void Add_Empires_Using(std::initializer_list<const char*> folders) {
+    if (!Empire_List) Empire_List = std::make_unique<TEmpire_List>();
+    int n = 0;
+    for (const char* folder : folders) {
+      ASSERT_TRUE(Load_Datafile_Empire_Main(Path_Settings->Get_Empire_AI_Main_File(folder)));
+      Empire_List->Create_Empire(++n)->Get_Empire_Main().Assign(*Empire_Main_File);
+    }
+    Free_Datafile_Empire_Main();
+  }
+  // An empire whose flag and ship-set files are missing on this machine.
+  TDatafile_Empire_Main& Add_Empire_Missing_Its_Files(int number, bool minor) {
+    if (!Empire_List) Empire_List = std::make_unique<TEmpire_List>();
+    TEmpire& empire = *Empire_List->Create_Empire(number);
+    empire.Minor_Empire = minor;
+    TDatafile_Empire_Main& e = empire.Get_Empire_Main();
+    e.Set_Flag_Files("gone", false, "gone_flag_set.bmp");
+    e.Set_Ship_Set_Texture("gone\\gone_texture.bmp");
+    return e;
+  }
+  static void Expect_Files_Of(const TDatafile_Empire_Main& e, const std::string& folder) {
+    const std::string stem = folder + "\\" + folder;
+    EXPECT_EQ(e.Flag_File, stem + "_flag_set.bmp");
+    EXPECT_EQ(e.Flag_Texture, stem + "_flag_texture.bmp");
+    EXPECT_FALSE(e.Flag_In_Flag_Folder);
+    EXPECT_EQ(e.Get_Ship_Set_Name(), folder);
+    EXPECT_EQ(e.Ship_Set_Name, folder);
   }
 
   std::string Saved_Version = Loaded_File_Version;
@@ -162,28 +196,78 @@ TEST_F(Empire_Main_Test, SavedFormRoundTripsAndFillsDefaultAIFiles) {
   }
 }
 
-TEST_F(Empire_Main_Test, MissingFlagAndShipSetFilesAreRepairedFromAFreeFolder) {
-  std::vector<int> flag_choices;
-  Set_Empire_Files_Repair({[](int) { return std::string("kessavar"); },
-                           [&flag_choices](int empire) { flag_choices.push_back(empire); }});
-  TDatafile_Empire_Main e;
-  e.Set_Flag_Files("gone", false, "gone_flag_set.bmp");
-  e.Set_Ship_Set_Texture("gone\\gone_texture.bmp");
-  e.Check_Empire_Files(3);
-  EXPECT_EQ(e.Flag_File, "kessavar\\kessavar_flag_set.bmp");
-  EXPECT_EQ(e.Flag_Texture, "kessavar\\kessavar_flag_texture.bmp");
-  EXPECT_FALSE(e.Flag_In_Flag_Folder);
-  EXPECT_EQ(flag_choices, std::vector<int>{3});
-  EXPECT_EQ(e.Ship_Set_Texture, "kessavar\\kessavar_shipset_texture.bmp");
-  EXPECT_EQ(e.Get_Ship_Set_Name(), "kessavar");
-  EXPECT_EQ(e.Ship_Set_Name, "kessavar");
+// The one shipped folder that no empire uses stands in for the missing files.
+TEST_F(Empire_Main_Test, MissingFilesComeFromTheFolderNoEmpireUses) {
+  Add_Empires_Using({"kessavar", "silquen", "tulmeric"});
+  TDatafile_Empire_Main& e = Add_Empire_Missing_Its_Files(4, true);
+  e.Check_Empire_Files(4);
+  Expect_Files_Of(e, "vorrant");
+  EXPECT_EQ(e.Ship_Set_Texture, "vorrant\\vorrant_shipset_texture.bmp");
+  EXPECT_EQ(e.Unit_Texture, "vorrant\\vorrant_unit_texture.bmp");
+  EXPECT_TRUE(Reports.empty());
 }
 
-TEST_F(Empire_Main_Test, RepairWithoutAFolderLeavesTheRecord) {
-  Set_Empire_Files_Repair({[](int) { return std::string(); }, nullptr});
+// With every folder in use, any folder of the empire's kind stands in.
+TEST_F(Empire_Main_Test, WhenEveryFolderIsUsedAnyOfTheKindStandsIn) {
+  Add_Empires_Using({"kessavar", "silquen", "tulmeric", "vorrant"});
+  TDatafile_Empire_Main& e = Add_Empire_Missing_Its_Files(5, true);
+  e.Check_Empire_Files(5);
+  const std::string folder = e.Get_Ship_Set_Name();
+  EXPECT_TRUE(folder == "kessavar" || folder == "silquen" || folder == "tulmeric" ||
+              folder == "vorrant")
+      << folder;
+  Expect_Files_Of(e, folder);
+}
+
+// An empire of the second group takes a folder marked for it (a folder
+// marked for both kinds belongs to the second); an ordinary empire one
+// marked for ordinary empires only.
+TEST_F(Empire_Main_Test, EachKindOfEmpireTakesAFolderMarkedForIt) {
+  Game_Root_Folder = Folder.string() + "\\";
+  Path_Settings = std::make_unique<TPath_Settings>();
+  const std::pair<const char*, std::vector<std::string>> folders[] = {
+      {"alpha", Definition(4, "False", "alpha")},
+      {"beta", Definition(0, "", "beta")},
+      {"gamma", Definition(2, "False", "gamma")}};
+  for (const auto& [folder, definition] : folders) {
+    std::filesystem::create_directories(Folder / "empires" / folder);
+    Write_Data_File("empires/" + std::string(folder) + "/" + folder + "_ai_main.txt", {definition});
+  }
+  TDatafile_Empire_Main& ordinary = Add_Empire_Missing_Its_Files(1, false);
+  ordinary.Check_Empire_Files(1);
+  Expect_Files_Of(ordinary, "alpha");
+  EXPECT_EQ(ordinary.Ship_Set_Texture, "alpha\\alpha_10.bmp");
+  std::set<std::string> minors;
+  for (int n = 2; n <= 3; ++n) {
+    TDatafile_Empire_Main& minor = Add_Empire_Missing_Its_Files(n, true);
+    minor.Check_Empire_Files(n);
+    Expect_Files_Of(minor, minor.Get_Ship_Set_Name());
+    minors.insert(minor.Get_Ship_Set_Name());
+  }
+  EXPECT_EQ(minors, (std::set<std::string>{"beta", "gamma"}));
+  EXPECT_TRUE(Reports.empty());
+}
+
+// A flag named by the random keyword becomes a flag no other empire flies.
+TEST_F(Empire_Main_Test, ARandomFlagIsOneNoOtherEmpireFlies) {
+  Add_Empires_Using({"kessavar", "silquen", "tulmeric", "vorrant"});
+  TEmpire& empire = *Empire_List->Get_Empire(4);
+  empire.Get_Empire_Main().Set_Flag_Files("", false, Key(Sec::AI_Setup, 2));
+  Choose_Random_Flag(empire, false);
+  EXPECT_EQ(empire.Get_Empire_Main().Flag_File, "vorrant\\vorrant_flag_set.bmp");
+  TDatafile_Empire_Main& kept = Empire_List->Get_Empire(1)->Get_Empire_Main();
+  Choose_Random_Flag(*Empire_List->Get_Empire(1), false);
+  EXPECT_EQ(kept.Flag_File, "kessavar\\kessavar_flag_set.bmp");
+}
+
+// Without the empire nothing can be chosen: the record stays.
+TEST_F(Empire_Main_Test, RepairWithoutTheEmpireLeavesTheRecord) {
   TDatafile_Empire_Main e;
   e.Set_Flag_Files("gone", false, "gone_flag_set.bmp");
   e.Check_Empire_Files(1);
+  EXPECT_EQ(e.Flag_File, "gone\\gone_flag_set.bmp");
+  Add_Empires_Using({"kessavar"});
+  e.Check_Empire_Files(2);
   EXPECT_EQ(e.Flag_File, "gone\\gone_flag_set.bmp");
 }
 

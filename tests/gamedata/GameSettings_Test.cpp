@@ -214,6 +214,55 @@ TEST_F(GameSettings_Test, LimitsAndListsKeepTheirBounds) {
   EXPECT_EQ(Load_Keys({Line(167, "-3")})->AI_Setup_Value_Count, 0);
 }
 
+// A count or size beyond its bound (the grid: 200, the rest: 1000) is
+// reported as an invalid value and leaves the field at its default (the
+// lists empty); at its bound it is taken. Nothing is allocated for it.
+TEST_F(GameSettings_Test, CountsAndSizesBeyondTheirBoundsAreReported) {
+  using TGet = std::int64_t (*)(const TGame_Settings&);
+  const TGet columns = [](const TGame_Settings& s) -> std::int64_t { return s.Grid_Columns; };
+  const TGet rows = [](const TGame_Settings& s) -> std::int64_t { return s.Grid_Rows; };
+  const TGet systems = [](const TGame_Settings& s) -> std::int64_t { return s.Max_Systems; };
+  const TGet ground = [](const TGame_Settings& s) -> std::int64_t { return s.Ground_Map_Columns; };
+  const TGet music = [](const TGame_Settings& s) -> std::int64_t { return s.Game_Music.size(); };
+  const TGet colony = [](const TGame_Settings& s) -> std::int64_t {
+    return s.Colony_Modifier_Count;
+  };
+  const TGet named = [](const TGame_Settings& s) -> std::int64_t {
+    return s.Named_Entry_Texts.size();
+  };
+  const TGet combat = [](const TGame_Settings& s) -> std::int64_t { return s.Ground_Combat_Count; };
+  const struct {
+    int entry;
+    const char* value;
+    TGet get;
+    std::int64_t expected;  // -1: reported
+  } cases[] = {
+      {12, "2147483647", columns, -1}, {13, "60000", rows, -1},    {12, "-2", columns, -1},
+      {12, "201", columns, -1},        {12, "200", columns, 200},  {10, "1001", systems, -1},
+      {10, "1000", systems, 1000},     {246, "70000", ground, -1}, {143, "2147483647", music, -1},
+      {124, "5000", colony, -1},       {49, "1001", named, -1},    {298, "65535", combat, -1}};
+  const TGame_Settings defaults;
+  for (const auto& c : cases) {
+    const std::string key = Key(Sec::Datafile_GameSettings, c.entry);
+    SCOPED_TRACE(key + " := " + c.value);
+    std::vector<std::string> lines = Shipped;
+    std::string line_key, value;
+    for (std::string& line : lines)
+      if (Split_Key(line, line_key, value) && line_key == key) line = key + " := " + c.value;
+    std::vector<std::string> errors;
+    auto settings = Load_Text(Join_Lines(lines), errors);
+    if (c.expected >= 0) {
+      EXPECT_TRUE(errors.empty());
+      EXPECT_EQ(c.get(*settings), c.expected);
+      continue;
+    }
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(c.value), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(key), std::string::npos) << errors[0];
+    EXPECT_EQ(c.get(*settings), c.get(defaults));
+  }
+}
+
 TEST_F(GameSettings_Test, AGroundPairWithoutALimitKeepsItsPlaceEmpty) {
   auto s = Load_Keys({Line(298, "2"), Line(300, 1, "0"), Line(301, 1, "9"), Line(300, 2, "50"),
                       Line(301, 2, "7")});

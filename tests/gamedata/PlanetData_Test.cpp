@@ -8,6 +8,7 @@
 #include "gamedata/Datafile_TechArea.h"
 #include "rules/GeneralReports.h"
 #include "tests/gamedata/Settings_Test_Support.h"
+#include "turn/GameOptions.h"
 
 namespace {
 
@@ -172,6 +173,28 @@ TEST_F(PlanetData_Test, TechAreaLookUps) {
   EXPECT_EQ(errors.back().rfind(Key(Sec::Datafile_Base_Loader, 1), 0), 0u);
   Free_Tech_Areas();
   EXPECT_EQ(Get_Tech_Area_Levels_Total(), 0);
+}
+
+// Each load of the areas allows all of them in the game options; an area
+// that needs a game option is then allowed only while its name is listed.
+TEST_F(PlanetData_Test, TheGameOptionsAllowTheAreasTheyList) {
+  const int t = Sec::Datafile_TechArea;
+  const std::string path =
+      Write_Data_File({Line(t, 4, "Drives"), Line(t, 12, "False"), "", Line(t, 4, "Psionics"),
+                       Line(t, 12, "True"), "", Line(t, 4, "Chronics"), Line(t, 12, "True")});
+  Load_Tech_Areas_File(path, nullptr);  // without game options nothing is filled
+  Game_Options = std::make_unique<TGame_Options>();
+  EXPECT_EQ(Game_Options->f_allowed_tech_areas,
+            (std::vector<std::string>{"Chronics", "Drives", "Psionics"}));
+  Game_Options->f_allowed_tech_areas = {"PSIONICS"};
+  const bool allowed[] = {false, true, true, false, false};
+  for (int n = 0; n <= 4; ++n) EXPECT_EQ(Game_Options->Is_Tech_Area_Allowed(n), allowed[n]) << n;
+  Load_Tech_Areas_File(path, nullptr);
+  EXPECT_TRUE(Game_Options->Is_Tech_Area_Allowed(3)) << "a new load allows every area";
+  Game_Options->f_allowed_tech_areas.clear();
+  Game_Options->Set_Defaults();
+  EXPECT_EQ(Game_Options->f_allowed_tech_areas.size(), 3u);
+  Game_Options.reset();
 }
 
 }  // namespace

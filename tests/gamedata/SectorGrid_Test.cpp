@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "core/Global.h"
 #include "gamedata/Datafile_GameSettings.h"
@@ -104,10 +105,29 @@ TEST_F(SectorGrid_Test, NearestSectorStaysInsideTheArea) {
   EXPECT_EQ(s.Get_Nearest_Sector(0, 0), 0);
 }
 
-TEST_F(SectorGrid_Test, RandomLocationsComeFromTheAreaOrAnswerNone) {
-  Set_Random_Seed(17);
-  for (int n = 0; n < 200; ++n)
-    EXPECT_TRUE(s.Is_Location_In_System_Area(s.Get_Random_System_Location()));
+// A location is a pair of draws over the whole grid, x first, repeated until
+// the sector lies in the area: a fixed seed gives the same systems as that
+// rule. An area of one sector in a wide grid is still found, and no area at
+// all answers 0.
+TEST_F(SectorGrid_Test, RandomLocationsAreDrawnInPairsUntilOneFallsInTheArea) {
+  for (int seed : {17, 4242}) {
+    Set_Random_Seed(seed);
+    std::vector<std::int32_t> by_rule;
+    while (by_rule.size() < 50) {
+      const std::int32_t x = Random_Integer(s.Grid_Min_X, s.Grid_Max_X);
+      const std::int32_t y = Random_Integer(s.Grid_Min_Y, s.Grid_Max_Y);
+      if (s.Compute_In_System_Area(x, y)) by_rule.push_back(TGame_Settings::Make_Location(x, y));
+    }
+    Set_Random_Seed(seed);
+    for (std::size_t n = 0; n < by_rule.size(); ++n)
+      ASSERT_EQ(s.Get_Random_System_Location(), by_rule[n]) << seed << " " << n;
+  }
+  s.Grid_Columns = s.Grid_Rows = 200;
+  s.Grid_Min_X = s.Grid_Min_Y = -100;
+  s.Grid_Max_X = s.Grid_Max_Y = 100;
+  s.System_Radius = 1;
+  s.Build_System_Area();
+  EXPECT_EQ(s.Get_Random_System_Location(), TGame_Settings::Make_Location(0, 0));
   s.System_Radius = -1;
   s.Build_System_Area();
   EXPECT_EQ(s.Get_Random_System_Location(), 0);

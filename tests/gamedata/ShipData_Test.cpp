@@ -20,6 +20,7 @@
 #include "galaxy/SpaceObject_Planet.h"
 #include "galaxy/SpaceObject_Ship.h"
 #include "gamedata/Datafile_DamageTypes.h"
+#include "gamedata/Datafile_DebugSettings.h"
 #include "gamedata/Datafile_Facility.h"
 #include "gamedata/Datafile_Inventory_Layout.h"
 #include "gamedata/Datafile_ShieldAndArmorLevels.h"
@@ -391,12 +392,12 @@ TEST_F(ShipData, ComponentRecordEdgeCases) {
   const std::string path =
       Write_File({{key(14, "Gun"), key(22, "Ship,  Base"), key(23, "armour, EXTERNAL"),
                    key(27, "weapon"), key(38, Weapon_Type_Name(2)), key(40, Key(K, 67) + " Flash"),
-                   key(31, "1  2.5 3"), key(35, "[%Range%] * 1000")},
-                  {key(14, "Plate"), key(27, "Nothing")}});
-  Weapon_Family_Names = std::make_unique<std::set<std::string>>();
+                   key(31, "1  2.5 3"), key(35, "[%Range%] * 1000"), key(66, "Laser")},
+                  {key(14, "Plate"), key(27, "Nothing")},
+                  {key(14, "Cannon"), key(27, "weapon"), key(66, "LASER")}});
   std::vector<std::string> errors;
   EXPECT_FALSE(Load_Components_File(path, &errors));
-  ASSERT_EQ(Component_Count, 2);
+  ASSERT_EQ(Component_Count, 3);
   const TShip_Component& gun = *Components[1];
   EXPECT_EQ(gun.Vehicle_Types, (std::vector<std::string>{"Ship", "Base"}));
   EXPECT_TRUE(gun.Allows_Vehicle_Type(1));
@@ -416,7 +417,86 @@ TEST_F(ShipData, ComponentRecordEdgeCases) {
   EXPECT_EQ(gun.Weapon->Evaluate_Maximum_Damage(1, c, -5), 0);
   EXPECT_FALSE(Components[2]->Is_Weapon());
   EXPECT_FALSE(Components[2]->Has_Combat_Mode(1));
-  EXPECT_EQ(Weapon_Family_Names->size(), 1u);
+  EXPECT_EQ(Weapon_Family_Names->size(), 1u) << "family names are one whatever their letter case";
+  EXPECT_EQ(Weapon_Family_Names->count("laser"), 1u);
+}
+
+// The facility checksum writes its field-by-field log, a rule, two lines per
+// field and the sum, while the debug settings' last switch is on.
+TEST_F(ShipData, TheFacilityChecksumLogFollowsASwitchOfTheDebugSettings) {
+  Game_Root_Folder = Folder.string() + "\\";
+  const int D = Sec::Datafile_DebugSettings;
+  for (const bool on : {true, false}) {
+    Debug_Flags.fill(false);
+    Load_Debug_Settings(
+        Write_File({{Key(D, 5) + " := True", Key(D, 26) + " := " + (on ? "True" : "False")}}));
+    TFacility facility;
+    facility.f_name = "Dock";
+    const std::int32_t sum = facility.Get_Checksum();
+    Free_Debug_Settings();
+    std::ifstream log(Folder / "Backup" / "OVXGame_Log.txt");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(log, line);) lines.push_back(line);
+    if (!on) {
+      EXPECT_TRUE(lines.empty());
+      continue;
+    }
+    ASSERT_EQ(lines.size(), 24u);
+    EXPECT_NE(lines.front().find(std::string(84, '-')), std::string::npos);
+    EXPECT_NE(
+        lines.back().find("Final Checksum" + std::string(28, ' ') + "= " + std::to_string(sum)),
+        std::string::npos);
+    std::filesystem::remove(Folder / "Backup" / "OVXGame_Log.txt");
+  }
+  Debug_Flags.fill(false);
+}
+
+// A checksum beyond the 32-bit range ends the load with the load driver's
+// message; the records before it stay. Just inside the range it is kept.
+TEST_F(ShipData, AComponentChecksumBeyondItsRangeEndsTheLoad) {
+  const int K = Sec::Datafile_ShipComponent;
+  auto component = [&](const std::string& picture) {
+    return std::vector<std::string>{Key(K, 14) + " := A", Key(K, 16) + " := " + picture,
+                                    Key(K, 27) + " := " + Component_Kind_Name(0)};
+  };
+  std::vector<std::string> errors;
+  const std::string path =
+      Write_File({component("2147483000"), component("2147483647"), component("1")});
+  EXPECT_FALSE(Load_Components_File(path, &errors));
+  ASSERT_EQ(Component_Count, 2);
+  EXPECT_EQ(Components[1]->Checksum, Components[1]->Get_Checksum());
+  EXPECT_GT(Components[1]->Checksum, 2147483000);
+  ASSERT_FALSE(errors.empty());
+  EXPECT_NE(errors.back().find(path), std::string::npos);
+  EXPECT_THROW(Components[2]->Get_Checksum(), EChecksum_Overflow);
+}
+
+// The marker counts only where it leads the value as a word of its own.
+TEST_F(ShipData, ImpactEffectMarkerLeadsTheValue) {
+  const int K = Sec::Datafile_ShipComponent;
+  const std::string marker = Key(K, 67);
+  const struct {
+    std::string value;
+    bool flag;
+    std::string effect;
+  } cases[] = {{marker + " Explosion", true, "Explosion"},
+               {"  " + Upper_Case_Text(marker) + "   Flash ", true, "Flash"},
+               {marker, true, ""},
+               {"Explosion " + marker, false, "Explosion " + marker},
+               {"M" + marker + " Sparks", false, "M" + marker + " Sparks"},
+               {marker + "thing", false, marker + "thing"}};
+  std::vector<std::vector<std::string>> records;
+  for (const auto& c : cases)
+    records.push_back(
+        {Key(K, 14) + " := Gun", Key(K, 27) + " := weapon", Key(K, 40) + " := " + c.value});
+  Load_Components_File(Write_File(records));
+  ASSERT_EQ(Component_Count, static_cast<int>(std::size(cases)));
+  for (int n = 1; n <= Component_Count; ++n) {
+    const auto& c = cases[n - 1];
+    ASSERT_TRUE(Components[n]->Weapon);
+    EXPECT_EQ(Components[n]->Weapon->Impact_Effect_Flag, c.flag) << c.value;
+    EXPECT_EQ(Components[n]->Weapon->Impact_Effect, c.effect) << c.value;
+  }
 }
 
 TEST_F(ShipData, TagListsAndWeaponTargets) {
