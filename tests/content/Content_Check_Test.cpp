@@ -20,12 +20,19 @@ std::string Read_Bytes(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// Text files of the data folder that are plain lists, one entry a line,
+// not data files.
+bool Is_Plain_List(const fs::path& path) {
+  return path.filename() == "RepairPriorities.txt";
+}
+
 // Every data file of the content tree, in a fixed order.
 std::vector<fs::path> Data_Files() {
   std::vector<fs::path> files;
   for (const auto& entry :
        fs::recursive_directory_iterator(fs::path(OVX_SOURCE_DIR) / "content" / "data")) {
-    if (entry.is_regular_file() && entry.path().extension() == ".txt") {
+    if (entry.is_regular_file() && entry.path().extension() == ".txt" &&
+        !Is_Plain_List(entry.path())) {
       files.push_back(entry.path());
     }
   }
