@@ -18,6 +18,7 @@
 class TEmpire;
 class TRace;
 class TRequirements;
+class TSpace_Object;
 class TWriter;
 class TReader;
 
@@ -168,6 +169,13 @@ class TEmpire_Research {
   // Only mode 1 lists anything.
   void Get_Available_Facilities(TLongintList& items, TLongintList& levels, bool highest_only,
                                 int mode) const;
+  // Only mode 1 lists anything; with another object given, only the
+  // enhancements whose placement requirements hold for the current empire,
+  // the placing object and the other object (with its value).
+  void Get_Available_Enhancements(TLongintList& items, TLongintList& levels,
+                                  const TSpace_Object* placement_object, std::int32_t binding_value,
+                                  const TSpace_Object* other_object, int vehicle_type,
+                                  int mode) const;
   void Get_Cultural_Achievements(TLongintList& items, TLongintList& levels) const;
   void Get_Intelligence_Achievements(TLongintList& items, TLongintList& levels) const;
   // Mode 1 every allowed area, 2 those with an allocation, 3 those of the group.

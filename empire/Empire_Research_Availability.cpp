@@ -10,7 +10,9 @@
 #include "core/Global.h"
 #include "core/Path_Settings.h"
 #include "empire/Empire.h"
+#include "empire/EmpireList.h"
 #include "empire/Empire_Research.h"
+#include "galaxy/SpaceObj.h"
 #include "gamedata/Datafile_CulturalAchievements.h"
 #include "gamedata/Datafile_Facility.h"
 #include "gamedata/Datafile_IntelligenceAchievements.h"
@@ -87,6 +89,9 @@ const TItem_Kind Item_Kinds[6] = {
                                               : std::string();
      }},
 };
+
+// The formula slot of the other object an enhancement is placed against.
+constexpr int Placement_Other_Object_Slot = 11;
 
 // The places of the kinds in Item_Kinds in the order of the unlock lists.
 constexpr int Unlock_Order[6] = {2, 0, 1, 3, 4, 5};
@@ -372,6 +377,32 @@ void TEmpire_Research::Get_Available_Facilities(TLongintList& items, TLongintLis
   if (mode != 1) return;
   for (int n = 1; n <= Facility_Count; ++n)
     if (Get_Facility(n)) Add_Reached(items, levels, n, Get_Facility_Level(n), highest_only);
+}
+
+void TEmpire_Research::Get_Available_Enhancements(TLongintList& items, TLongintList& levels,
+                                                  const TSpace_Object* placement_object,
+                                                  std::int32_t binding_value,
+                                                  const TSpace_Object* other_object,
+                                                  int vehicle_type, int mode) const {
+  Empty(items, levels);
+  if (mode != 1) return;
+  const TEmpire* current = Empire_List ? Empire_List->Get_Empire(Current_Empire_Number) : nullptr;
+  for (int n = 1; n <= Component_Enhancement_Count; ++n) {
+    TComponent_Enhancement* enhancement = Get_Component_Enhancement(n);
+    const std::int32_t reached = Get_Enhancement_Level(n);
+    if (!enhancement || reached < 1) continue;
+    if (vehicle_type != 0 &&
+        !enhancement->Allows_Vehicle_Type(static_cast<std::uint8_t>(vehicle_type)))
+      continue;
+    if (other_object && current) {
+      TRequirements& requirements = enhancement->Requirements;
+      requirements.Add_Object_Binding(Placement_Other_Object_Slot, other_object, binding_value);
+      requirements.Add_Object_Binding(Formula_Slot::Space_Object, placement_object, 0);
+      if (!requirements.Evaluate_Placement(current, nullptr, nullptr, reached)) continue;
+    }
+    items.Add(n);
+    levels.Add(reached);
+  }
 }
 
 void TEmpire_Research::Get_Cultural_Achievements(TLongintList& items, TLongintList& levels) const {

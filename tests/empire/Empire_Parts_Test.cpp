@@ -254,13 +254,21 @@ TEST_F(Empire_Parts, FleetTemplatesKeepTheirGroups) {
 TEST_F(Empire_Parts, NewOptionsWriteTheirCountsAndOlderFilesKeepDefaults) {
   const TEmpire_Options options;
   const TBytes bytes = Saved_Part(options);
-  // The layout count (a word 0) follows the queue settings; the column
-  // entries come after the conversion value with their count byte 10.
-  const TBytes tail = Written([](TWriter& w) {
+  auto holds = [&bytes](const TBytes& part) {
+    return std::search(bytes.begin(), bytes.end(), part.begin(), part.end()) != bytes.end();
+  };
+  // No custom layouts: the queue settings, the layout count 0, the weapons
+  // grid settings.
+  EXPECT_TRUE(holds(Written([](TWriter& w) {
+    for (const int value : {1, 1, 1}) Stream_Write_Byte(w, static_cast<std::uint8_t>(value));
+    Stream_Write_Word(w, 0);
+    for (const int value : {1, 1, 1, 2, 1}) Stream_Write_Byte(w, static_cast<std::uint8_t>(value));
+  })));
+  // The column entries follow the conversion value with their count byte 10.
+  EXPECT_TRUE(holds(Written([](TWriter& w) {
     Stream_Write_Longint(w, 1);
     Stream_Write_Byte(w, 10);
-  });
-  EXPECT_NE(std::search(bytes.begin(), bytes.end(), tail.begin(), tail.end()), bytes.end());
+  })));
   TEmpire_Options copy;
   copy.Log_Scroll_Position = 3;
   copy.Sees_All = true;
