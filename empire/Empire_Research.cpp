@@ -34,6 +34,13 @@ int Research_Cost_Formula() {
   return Game_Settings ? Game_Settings->Research_Cost_Formula_Normal : 0;
 }
 
+// A real cut toward zero and held within low..high; 0 for a value that is
+// not a number (a formula may give one).
+int Truncated(double value, int low, int high) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::clamp(std::trunc(value), double(low), double(high)));
+}
+
 }  // namespace
 
 bool Is_Tech_Area_Admitted(int area) {
@@ -228,7 +235,7 @@ void TEmpire_Research::Add_Points(int area, double amount) {
 
 int TEmpire_Research::Get_Progress_Percent(int area, double cost) const {
   if (cost <= 0) return 100;
-  return static_cast<int>(std::clamp(std::trunc(Get_Points(area) / cost * 100), 0.0, 100.0));
+  return Truncated(Get_Points(area) / cost * 100, 0, 100);
 }
 
 int TEmpire_Research::Get_Turns_To_Complete(int area, double points_per_turn, double cost) const {
@@ -236,7 +243,7 @@ int TEmpire_Research::Get_Turns_To_Complete(int area, double points_per_turn, do
   if (points >= cost) return 1;
   const double gain = std::trunc(Get_Allocation(area) / 100.0 * points_per_turn);
   if (!(gain > 0)) return 0;
-  return static_cast<int>(std::min(std::trunc((cost - points) / gain) + 1, 2147483647.0));
+  return Truncated((cost - points) / gain + 1, 0, INT32_MAX);
 }
 
 void TEmpire_Research::Clear_Allocations_And_Points() {
