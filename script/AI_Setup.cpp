@@ -89,7 +89,7 @@ void Remove_Used_Folders(std::vector<std::string>& folders, int last) {
   for (int n = 1; n <= last; ++n) {
     const TEmpire* empire = Empire_List->Get_Empire(n);
     if (!empire) continue;
-    const TDatafile_Empire_Main& main = empire->Get_Empire_Main();
+    const TDatafile_Empire_Main& main = empire->Get_Empire_Data();
     const std::string used[] = {main.Get_Ship_Set_Name(), main.Get_Race_Prefix(),
                                 main.Get_Flag_Prefix()};
     std::erase_if(folders, [&used](const std::string& folder) {
@@ -104,7 +104,7 @@ bool Flag_Used_By_Another(const TEmpire& empire, const std::string& name) {
   for (int n = 1; n <= Empire_List->Count(); ++n) {
     const TEmpire* other = Empire_List->Get_Empire(n);
     if (other && other != &empire &&
-        Same_Name(other->Get_Empire_Main().Get_Flag_File(File_Name_Bare), name))
+        Same_Name(other->Get_Empire_Data().Get_Flag_File(File_Name_Bare), name))
       return true;
   }
   return false;
@@ -129,7 +129,7 @@ bool Choose_AI_Empire_Folder(int empire_number, bool only_earlier, bool second_k
 
 void Choose_Random_Flag(TEmpire& empire, bool tutorial) {
   const std::string keyword = Main_Strings ? Main_Strings->Get_Text(Sec::AI_Setup, 2) : "";
-  TDatafile_Empire_Main& main = empire.Get_Empire_Main();
+  TDatafile_Empire_Main& main = empire.Get_Empire_Data();
   if (!Path_Settings || !Empire_List || keyword.empty() ||
       !Same_Name(main.Get_Flag_File(File_Name_Bare), keyword))
     return;

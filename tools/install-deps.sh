@@ -11,6 +11,7 @@ packages=(
   libfreetype-dev
   libfltk1.3-dev
   libsndfile1-dev
+  libsodium-dev                # password hashes: the game keeps no password in the clear
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   clang libclang-rt-14-dev     # libFuzzer targets for the file and network readers

@@ -48,7 +48,7 @@ class Empire_Main_Test : public TGamedata_Test {
     int n = 0;
     for (const char* folder : folders) {
       ASSERT_TRUE(Load_Datafile_Empire_Main(Path_Settings->Get_Empire_AI_Main_File(folder)));
-      Empire_List->Create_Empire(++n)->Get_Empire_Main().Assign(*Empire_Main_File);
+      Empire_List->Create_Empire(++n)->Get_Empire_Data().Assign(*Empire_Main_File);
     }
     Free_Datafile_Empire_Main();
   }
@@ -57,7 +57,7 @@ class Empire_Main_Test : public TGamedata_Test {
     if (!Empire_List) Empire_List = std::make_unique<TEmpire_List>();
     TEmpire& empire = *Empire_List->Create_Empire(number);
     empire.Minor_Empire = minor;
-    TDatafile_Empire_Main& e = empire.Get_Empire_Main();
+    TDatafile_Empire_Main& e = empire.Get_Empire_Data();
     e.Set_Flag_Files("gone", false, "gone_flag_set.bmp");
     e.Set_Ship_Set_Texture("gone\\gone_texture.bmp");
     return e;
@@ -252,10 +252,10 @@ TEST_F(Empire_Main_Test, EachKindOfEmpireTakesAFolderMarkedForIt) {
 TEST_F(Empire_Main_Test, ARandomFlagIsOneNoOtherEmpireFlies) {
   Add_Empires_Using({"kessavar", "silquen", "tulmeric", "vorrant"});
   TEmpire& empire = *Empire_List->Get_Empire(4);
-  empire.Get_Empire_Main().Set_Flag_Files("", false, Key(Sec::AI_Setup, 2));
+  empire.Get_Empire_Data().Set_Flag_Files("", false, Key(Sec::AI_Setup, 2));
   Choose_Random_Flag(empire, false);
-  EXPECT_EQ(empire.Get_Empire_Main().Flag_File, "vorrant\\vorrant_flag_set.bmp");
-  TDatafile_Empire_Main& kept = Empire_List->Get_Empire(1)->Get_Empire_Main();
+  EXPECT_EQ(empire.Get_Empire_Data().Flag_File, "vorrant\\vorrant_flag_set.bmp");
+  TDatafile_Empire_Main& kept = Empire_List->Get_Empire(1)->Get_Empire_Data();
   Choose_Random_Flag(*Empire_List->Get_Empire(1), false);
   EXPECT_EQ(kept.Flag_File, "kessavar\\kessavar_flag_set.bmp");
 }

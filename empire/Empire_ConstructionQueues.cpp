@@ -1,0 +1,64 @@
+#include "empire/Empire_ConstructionQueues.h"
+
+#include "core/Value_Streams.h"
+#include "empire/Empire_Checks.h"
+
+namespace {
+
+// A type takes its name and a queue of at least seven values.
+constexpr std::int64_t Smallest_Type_Bytes = 14;
+
+}  // namespace
+
+const TConstruction_Queue& TEmpire_Queue_Types::Get_Template(int index) const {
+  if (index < 1 || index > Get_Count()) throw EEmpire_Range_Error("Queue type out of range");
+  return *m_templates[index - 1];
+}
+
+void TEmpire_Queue_Types::Add_Queue_Type(const std::string& name,
+                                         const TConstruction_Queue& queue) {
+  if (!m_names.Add(name)) return;
+  auto copy = std::make_unique<TConstruction_Queue>();
+  copy->Assign(queue, false, true);
+  m_templates.push_back(std::move(copy));
+}
+
+void TEmpire_Queue_Types::Delete_Queue_Type(int index) {
+  if (index < 1 || index > Get_Count()) return;
+  m_names.Delete(index);
+  m_templates.erase(m_templates.begin() + (index - 1));
+}
+
+void TEmpire_Queue_Types::Clear() {
+  m_names.Clear();
+  m_templates.clear();
+}
+
+void TEmpire_Queue_Types::Assign(const TEmpire_Queue_Types& other) {
+  if (&other == this) return;
+  Clear();
+  for (int n = 1; n <= other.Get_Count(); ++n)
+    Add_Queue_Type(other.Get_Name(n), other.Get_Template(n));
+}
+
+bool TEmpire_Queue_Types::Save(TWriter& writer) const {
+  Stream_Write_Byte(writer, static_cast<std::uint8_t>(Get_Count()));
+  for (int n = 1; n <= Get_Count(); ++n) {
+    Stream_Write_Text(writer, Get_Name(n));
+    m_templates[n - 1]->Save_To_Stream(writer);
+  }
+  return true;
+}
+
+bool TEmpire_Queue_Types::Load(TReader& reader) {
+  Clear();
+  const int count = Read_Byte_Count(reader, Most_Types, Smallest_Type_Bytes);
+  bool loaded = true;
+  for (int n = 1; n <= count; ++n) {
+    const std::string name = Stream_Read_Text(reader);
+    auto queue = std::make_unique<TConstruction_Queue>();
+    loaded = queue->Load_From_Stream(reader) && loaded;
+    if (m_names.Add(name)) m_templates.push_back(std::move(queue));
+  }
+  return loaded;
+}

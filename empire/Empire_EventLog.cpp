@@ -1,0 +1,175 @@
+#include "empire/Empire_EventLog.h"
+
+#include "core/Global.h"
+#include "empire/Empire_Checks.h"
+
+namespace {
+
+constexpr std::int32_t Largest_Entry_Id = 1999999999;
+// An entry takes 21 tagged values of at least one byte each.
+constexpr std::int64_t Smallest_Entry_Bytes = 21;
+
+}  // namespace
+
+void TLog_Entry::Assign(const TLog_Entry& other, std::int32_t new_id) {
+  *this = other;
+  if (new_id > 0) Entry_Id = new_id;
+}
+
+bool TLog_Entry::Save_To_Stream(TWriter& writer) const {
+  Stream_Write_Longint(writer, Entry_Id);
+  Stream_Write_Byte(writer, static_cast<std::uint8_t>(Owner_Number));
+  Stream_Write_Longint(writer, First_Id);
+  Stream_Write_Longint(writer, Second_Id);
+  Stream_Write_Integer(writer, Game_Date);
+  Stream_Write_Word(writer, Current_Empire);
+  Stream_Write_Text(writer, Title);
+  Stream_Write_Text(writer, Text);
+  Stream_Write_Byte(writer, Picture_Mode);
+  Stream_Write_Text(writer, Picture_1);
+  Stream_Write_Text(writer, Picture_2);
+  Stream_Write_Byte(writer, Party_Kind);
+  Stream_Write_Longint(writer, Party_Id);
+  Stream_Write_Byte(writer, Entry_Kind);
+  Stream_Write_Byte(writer, Grade);
+  Stream_Write_Byte(writer, Category);
+  Stream_Write_Boolean(writer, Read);
+  Stream_Write_Boolean(writer, Answered);
+  Stream_Write_Boolean(writer, false);  // no diplomatic message
+  Stream_Write_Boolean(writer, false);  // no combat report
+  return true;
+}
+
+bool TLog_Entry::Load_From_Stream(TReader& reader) {
+  Entry_Id = Stream_Read_Longint(reader);
+  Owner_Number = Stream_Read_Byte(reader);
+  First_Id = Stream_Read_Longint(reader);
+  Second_Id = Stream_Read_Longint(reader);
+  Game_Date = Stream_Read_Integer(reader);
+  Current_Empire = File_Version_At_Least("0.82") ? Stream_Read_Word(reader) : 0;
+  Title = Stream_Read_Text(reader);
+  Text = Stream_Read_Text(reader);
+  Picture_Mode = Stream_Read_Byte(reader);
+  Picture_1 = Stream_Read_Text(reader);
+  Picture_2 = Stream_Read_Text(reader);
+  Party_Kind = Stream_Read_Byte(reader);
+  Party_Id = Stream_Read_Longint(reader);
+  Entry_Kind = Stream_Read_Byte(reader);
+  Grade = Stream_Read_Byte(reader);
+  Category = Stream_Read_Byte(reader);
+  Read = Stream_Read_Boolean(reader);
+  Answered = File_Version_At_Least("1.66") ? Stream_Read_Boolean(reader) : false;
+  const bool has_message = Stream_Read_Boolean(reader);
+  if (has_message) return false;
+  return !Stream_Read_Boolean(reader);  // a combat report
+}
+
+TLog_Entry* TEmpire_Log_Entry_List::Get_Entry(int index) const {
+  return index >= 1 && index <= Count() ? m_entries[index - 1].get() : nullptr;
+}
+
+TLog_Entry* TEmpire_Log_Entry_List::Get_Entry_By_Id(std::int32_t id) const {
+  for (const auto& entry : m_entries)
+    if (entry->Entry_Id == id) return entry.get();
+  return nullptr;
+}
+
+void TEmpire_Log_Entry_List::Clear() {
+  m_entries.clear();
+  m_ids.clear();
+}
+
+void TEmpire_Log_Entry_List::Assign(const TEmpire_Log_Entry_List& other) {
+  if (&other == this) return;
+  m_last_id = other.m_last_id;
+  Clear();
+  for (const auto& entry : other.m_entries) Add_Entry_Copy(*entry);
+}
+
+std::int32_t TEmpire_Log_Entry_List::Next_Entry_Id() {
+  do {
+    m_last_id = m_last_id >= Largest_Entry_Id ? 1 : m_last_id + 1;
+  } while (m_ids.contains(m_last_id));
+  return m_last_id;
+}
+
+std::int32_t TEmpire_Log_Entry_List::Add_Entry_Copy(const TLog_Entry& entry) {
+  const std::int32_t id = Next_Entry_Id();
+  auto copy = std::make_unique<TLog_Entry>();
+  copy->Assign(entry, id);
+  m_entries.push_back(std::move(copy));
+  m_ids.insert(id);
+  return id;
+}
+
+void TEmpire_Log_Entry_List::Delete_Entry(int index) {
+  if (index < 1 || index > Count()) return;
+  if (const auto id = m_ids.find(m_entries[index - 1]->Entry_Id); id != m_ids.end())
+    m_ids.erase(id);
+  m_entries.erase(m_entries.begin() + (index - 1));
+}
+
+std::int32_t TEmpire_Log_Entry_List::Add_Entry(
+    std::uint16_t owner_number, std::int32_t first_id, std::int32_t second_id,
+    const std::string& title, const std::string& text, std::uint8_t picture_mode,
+    const std::string& picture_1, const std::string& picture_2, std::uint8_t party_kind,
+    std::int32_t party_id, std::uint8_t entry_kind, std::uint8_t grade, std::uint8_t category) {
+  TLog_Entry entry;
+  entry.Owner_Number = owner_number;
+  entry.First_Id = first_id;
+  entry.Second_Id = second_id;
+  entry.Game_Date = Current_Game_Date;
+  entry.Current_Empire = static_cast<std::uint16_t>(Current_Empire_Number);
+  entry.Title = title;
+  entry.Text = text;
+  entry.Picture_Mode = picture_mode;
+  entry.Picture_1 = picture_1;
+  entry.Picture_2 = picture_2;
+  entry.Party_Kind = party_kind;
+  entry.Party_Id = party_id;
+  entry.Entry_Kind = entry_kind;
+  entry.Grade = grade;
+  entry.Category = category;
+  return Add_Entry_Copy(entry);
+}
+
+bool TEmpire_Log_Entry_List::Has_Unread_Entries() const {
+  for (const auto& entry : m_entries)
+    if (!entry->Read) return true;
+  return false;
+}
+
+void TEmpire_Log_Entry_List::Mark_All_Read() {
+  for (const auto& entry : m_entries) entry->Read = true;
+}
+
+int TEmpire_Log_Entry_List::Count_Kind_10_Entries(std::uint16_t empire_number,
+                                                  std::int32_t game_date) const {
+  int count = 0;
+  for (const auto& entry : m_entries)
+    if (entry->Entry_Kind == 10 && entry->Game_Date == game_date && entry->Party_Kind == 1 &&
+        entry->Party_Id == empire_number)
+      ++count;
+  return count;
+}
+
+bool TEmpire_Log_Entry_List::Save_To_Stream(TWriter& writer) const {
+  if (Count() > 65535) throw EStream_Range_Error("Event log too long to be stored");
+  Stream_Write_Longint(writer, m_last_id);
+  Stream_Write_Word(writer, static_cast<std::uint16_t>(Count()));
+  bool written = true;
+  for (const auto& entry : m_entries) written = entry->Save_To_Stream(writer) && written;
+  return written;
+}
+
+bool TEmpire_Log_Entry_List::Load_From_Stream(TReader& reader) {
+  Clear();
+  m_last_id = Stream_Read_Longint(reader);
+  const std::int32_t count = Read_Word_Count(reader, 65535, Smallest_Entry_Bytes);
+  for (std::int32_t i = 0; i < count; ++i) {
+    TLog_Entry entry;
+    if (!entry.Load_From_Stream(reader)) return false;
+    Add_Entry_Copy(entry);
+  }
+  return true;
+}

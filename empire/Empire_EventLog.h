@@ -1,0 +1,80 @@
+#pragma once
+
+// The event log of an empire: entries with a title, a text, pictures, the
+// place and the party they concern, in the order they were written.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+class TWriter;
+class TReader;
+
+class TLog_Entry {
+ public:
+  std::int32_t Entry_Id = 0;
+  std::uint16_t Owner_Number = 0;  // stored as a byte
+  std::int32_t First_Id = 0;       // as a rule a system id
+  std::int32_t Second_Id = 0;      // as a rule a location in that system
+  std::int32_t Game_Date = 0;
+  std::uint16_t Current_Empire = 0;
+  std::string Title;
+  std::string Text;
+  std::uint8_t Picture_Mode = 0;
+  std::string Picture_1, Picture_2;
+  std::uint8_t Party_Kind = 0;
+  std::int32_t Party_Id = 0;
+  std::uint8_t Entry_Kind = 0;
+  std::uint8_t Grade = 0;
+  std::uint8_t Category = 0;
+  bool Read = false;
+  bool Answered = false;
+
+  // Every field; the id becomes new_id when that is above 0.
+  void Assign(const TLog_Entry& other, std::int32_t new_id);
+  bool Save_To_Stream(TWriter& writer) const;
+  // False for an entry that carries a diplomatic message or a combat report:
+  // the log keeps neither yet, so such a record cannot be taken in.
+  bool Load_From_Stream(TReader& reader);
+};
+
+class TEmpire_Log_Entry_List {
+ public:
+  int Count() const { return static_cast<int>(m_entries.size()); }
+  std::int32_t Get_Last_Id() const { return m_last_id; }
+  // nullptr outside 1..count.
+  TLog_Entry* Get_Entry(int index) const;
+  TLog_Entry* Get_Entry_By_Id(std::int32_t id) const;
+  // Frees every entry; the last id stays.
+  void Clear();
+  // Takes the other's last id, then copies of its entries under new ids.
+  void Assign(const TEmpire_Log_Entry_List& other);
+  // The id after the last one (1 after 1,999,999,999) that no entry holds.
+  std::int32_t Next_Entry_Id();
+  // Appends a copy of the entry under a new id and answers the id.
+  std::int32_t Add_Entry_Copy(const TLog_Entry& entry);
+  void Delete_Entry(int index);
+  // An entry written now, by the current empire, not read; answers its id.
+  std::int32_t Add_Entry(std::uint16_t owner_number, std::int32_t first_id, std::int32_t second_id,
+                         const std::string& title, const std::string& text,
+                         std::uint8_t picture_mode, const std::string& picture_1,
+                         const std::string& picture_2, std::uint8_t party_kind,
+                         std::int32_t party_id, std::uint8_t entry_kind, std::uint8_t grade,
+                         std::uint8_t category);
+  bool Has_Unread_Entries() const;
+  void Mark_All_Read();
+  // Entries of kind 10 of that date whose party is the empire.
+  int Count_Kind_10_Entries(std::uint16_t empire_number, std::int32_t game_date) const;
+
+  bool Save_To_Stream(TWriter& writer) const;
+  // Clears, reads the last id and the entries; each loaded entry takes a new
+  // id after the stored last id.
+  bool Load_From_Stream(TReader& reader);
+
+ private:
+  std::vector<std::unique_ptr<TLog_Entry>> m_entries;  // entry n at n - 1
+  std::unordered_multiset<std::int32_t> m_ids;         // the entries' ids
+  std::int32_t m_last_id = 0;
+};

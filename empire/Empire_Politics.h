@@ -1,0 +1,39 @@
+#pragma once
+
+// An empire's diplomacy: its alliance, its request to leave it, and its
+// political status toward every empire and alliance.
+
+#include <cstdint>
+
+#include "empire/Politics_PoliticalStatus.h"
+
+class TEmpire;
+class TWriter;
+class TReader;
+
+class TEmpire_Politics {
+ public:
+  explicit TEmpire_Politics(TEmpire& empire);
+
+  std::uint16_t Alliance_Id = 0;  // 0 none
+  bool Leave_Request = false;
+  // Set while the empire's ministers run their script; neither copied nor saved.
+  std::uint8_t Script_Flag = 0;
+
+  TPolitical_Status& Get_Status() { return m_status; }
+  const TPolitical_Status& Get_Status() const { return m_status; }
+  std::uint16_t Get_Empire_Id() const;
+  bool Is_In_Alliance() const { return Alliance_Id != 0; }
+  void Request_Leave_Alliance() { Leave_Request = true; }
+  // No alliance, no leave request, the status cleared.
+  void Reset();
+  void Assign(const TEmpire_Politics& other);
+
+  // The changes-only form holds the leave request alone.
+  bool Save_To_Stream(TWriter& writer, bool changes_only) const;
+  bool Load_From_Stream(TReader& reader, bool changes_only);
+
+ private:
+  TEmpire& m_empire;
+  TPolitical_Status m_status;
+};
