@@ -100,12 +100,12 @@ TEST(Squashbox_Window, WithoutADisplayTheProgramSaysItNeedsOne) {
       std::filesystem::temp_directory_path() / ("squashbox-nodisplay-" + std::to_string(::getpid()));
   const std::string Command =
       "env -u DISPLAY -u WAYLAND_DISPLAY " OVX_RUN_DIR "/Squashbox 2>" + Output;
-  const int Status = std::system(Command.c_str());
+  const int Exit_Status = std::system(Command.c_str());
   std::ifstream In(Output);
   std::string Line;
   std::getline(In, Line);
   std::filesystem::remove(Output);
-  EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 1);
+  EXPECT_TRUE(WIFEXITED(Exit_Status) && WEXITSTATUS(Exit_Status) == 1);
   EXPECT_EQ(Line, "Squashbox needs a graphical display, and none could be opened (DISPLAY=not set).");
 }
 
