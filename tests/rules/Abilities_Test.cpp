@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "../core/Stream_Test_Support.h"
-#include "Formula_Test_Support.h"
+#include "Rules_Test_Support.h"
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "rules/Abilities_Const.h"
@@ -10,21 +10,8 @@
 
 namespace {
 
-class TAbilities_Test : public TFormula_Test {
+class TAbilities_Test : public TAbility_Test {
  protected:
-  void SetUp() override {
-    TFormula_Test::SetUp();
-    Init_Ability_Results();
-  }
-  void TearDown() override {
-    Free_Ability_Results();
-    TFormula_Test::TearDown();
-  }
-  static int Formula(const std::string& text) { return Formula_List->Add_Unnamed(text); }
-  static TAbility_Record Ability(std::uint16_t type, const std::string& amount_1,
-                                 const std::string& amount_2 = "0", std::uint8_t scope = 1) {
-    return {type, "Gives [Amount]", scope, Formula("1"), Formula(amount_1), Formula(amount_2)};
-  }
   static TAbility_Result_Record Result(std::uint16_t type, std::uint16_t empire, std::uint8_t scope,
                                        float amount_1 = 0, float amount_2 = 0) {
     TAbility_Result_Record r;
@@ -80,9 +67,9 @@ TEST_F(TAbilities_Test, Queries_Over_A_Stored_List) {
   EXPECT_EQ(Ability_Results().Count, 0);
   EXPECT_EQ(Ability_Results().Capacity, 1000);
   for (auto [key, value] : {std::pair{2, 5}, {2, 7}, {3, 1}, {0, 9}})
-    list.Add_Ability(Ability(71, std::to_string(value), std::to_string(key)));
-  list.Add_Ability(Ability(52, "-3"));
-  list.Add_Ability(Ability(73, "100000000000"));
+    list.Add_Ability(Ability(71, 1, std::to_string(value), std::to_string(key)));
+  list.Add_Ability(Ability(52, 1, "-3"));
+  list.Add_Ability(Ability(73, 1, "100000000000"));
   list.Add_Ability({50, "", 4, 0, Formula("2"), 0});
   list.Add_Ability({50, "", 7, 0, Formula("3"), 0});
   EXPECT_EQ(list.Get_Ability_71_Total_By_Key(1, 0), 8);
@@ -104,7 +91,7 @@ TEST_F(TAbilities_Test, Queries_Over_A_Stored_List) {
 
 TEST_F(TAbilities_Test, Amounts_See_Empire_Context_And_Text) {
   TAbilities_Inherent list(Ability_Owner::Facility);
-  list.Add_Ability(Ability(237, "[%Level%] * 2", "\"Ore\""));
+  list.Add_Ability(Ability(237, 1, "[%Level%] * 2", "\"Ore\""));
   EXPECT_EQ(list.Get_Ability_Total(1, 237, 1, 21), 42);
   EXPECT_EQ(list.Get_Ability_Total_Where_Text(1, 237, 1, 2, "Ore", 1), 2);
   EXPECT_EQ(list.Get_Ability_Total_Where_Text(1, 237, 1, 2, "ore", 1), 0);
@@ -194,9 +181,9 @@ class TNesting_Holder : public TAbilities_Base {
 
 TEST_F(TAbilities_Test, Nested_Query_Leaves_Outer_Results) {
   TAbilities_Inherent own(Ability_Owner::Facility), inner(Ability_Owner::Facility);
-  own.Add_Ability(Ability(18, "5"));
-  inner.Add_Ability(Ability(18, "100"));
-  inner.Add_Ability(Ability(18, "1"));
+  own.Add_Ability(Ability(18, 1, "5"));
+  inner.Add_Ability(Ability(18, 1, "100"));
+  inner.Add_Ability(Ability(18, 1, "1"));
   TNesting_Holder holder(own, inner);
   EXPECT_EQ(holder.Get_Ability_Total(1, 18, 1, 0), 10);
   EXPECT_EQ(holder.Inner_Total, 101);
@@ -206,7 +193,7 @@ TEST_F(TAbilities_Test, Nested_Query_Leaves_Outer_Results) {
 TEST_F(TAbilities_Test, Stored_List_Changes) {
   TAbilities_Inherent list(Ability_Owner::Space_Object);
   for (int counter : {3, 4, 7}) {
-    list.Add_Ability(Ability(18, std::to_string(counter)));
+    list.Add_Ability(Ability(18, 1, std::to_string(counter)));
     list.Set_Tag(list.Count(), {static_cast<std::uint8_t>(counter == 7 ? 0 : 5), counter});
   }
   list.Count_Down(5, 3);
@@ -215,7 +202,7 @@ TEST_F(TAbilities_Test, Stored_List_Changes) {
   EXPECT_EQ(list.Get_Tag(2).Counter, 7);
   list.Remove_Abilities_Of_Type(18);
   EXPECT_EQ(list.Count(), 0);
-  list.Add_Ability(Ability(18, "1"));
+  list.Add_Ability(Ability(18, 1, "1"));
   const std::string text = list.Get_Abilities_Text(3);
   EXPECT_EQ(text.substr(text.size() - 10), ";;;;;;;;;;");
   EXPECT_EQ(text.substr(0, Get_Ability_Type_Name(18).size()), Get_Ability_Type_Name(18));

@@ -1,13 +1,25 @@
 #pragma once
 
+// What the tests of the rules framework, and of the ability holders built on
+// it, stand on: the shipped string table for a whole suite, a fresh formula
+// list for every test, the ability result cache and the empires an ability
+// test names, and a data record as a running loader's callbacks show it.
+
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <cctype>
+#include <cstdint>
+#include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "core/GameStringUtilities.h"
 #include "core/Global.h"
+#include "empire/EmpireList.h"
+#include "rules/Abilities_Inherent.h"
+#include "rules/Abilities_Results.h"
 #include "rules/Datafile_Base_Loader.h"
 #include "rules/Datafile_Formula_Line.h"
 #include "rules/Datafile_Formula_List.h"
@@ -27,6 +39,50 @@ class TFormula_Test : public testing::Test {
 
   static std::string Line_Text(int entry) {
     return Main_Strings->Get_Text(Sec::Datafile_Formula_Line, entry);
+  }
+  // The number of the formula of the text; 0 when it does not parse.
+  static int Formula(const std::string& text) { return Formula_List->Add_Unnamed(text); }
+  // Parses into the line a call of the built-in function with the arguments.
+  static void Parse_Call(TFormula_Line& line, int function, const std::string& arguments) {
+    std::string error;
+    EXPECT_TRUE(line.Parse(
+        Main_Strings->Get_Text(Sec::Datafile_Formula_Functions, function) + "(" + arguments + ")",
+        error))
+        << error;
+  }
+};
+
+// Besides, the ability result cache and an empty empire list; a test adds
+// the empires it names. A derived fixture frees what it built before it
+// calls TearDown here.
+class TAbility_Test : public TFormula_Test {
+ protected:
+  void SetUp() override {
+    TFormula_Test::SetUp();
+    Init_Ability_Results();
+    Empire_List = std::make_unique<TEmpire_List>();
+  }
+  void TearDown() override {
+    Empire_List.reset();
+    Free_Ability_Results();
+    TFormula_Test::TearDown();
+  }
+
+  static void Create_Empires(std::initializer_list<std::uint16_t> empires) {
+    for (const std::uint16_t empire : empires) Empire_List->Create_Empire(empire);
+  }
+  // A stored ability whose formulas are those of the texts; an empty range
+  // text gives no range formula.
+  static TAbility_Record Ability(std::uint16_t type, std::uint8_t scope,
+                                 const std::string& amount_1, const std::string& amount_2 = "0",
+                                 const std::string& description = "",
+                                 const std::string& range = "") {
+    return {type,
+            description,
+            scope,
+            range.empty() ? 0 : Formula(range),
+            Formula(amount_1),
+            Formula(amount_2)};
   }
 };
 
