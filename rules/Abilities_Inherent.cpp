@@ -23,8 +23,8 @@
 
 namespace {
 
-std::string Inherent_Text(int entry) {
-  return Main_Strings ? Main_Strings->Get_Text(Sec::Abilities_Inherent, entry) : std::string();
+const std::string& Inherent_Text(int entry) {
+  return Main_Strings_Text(Sec::Abilities_Inherent, entry);
 }
 
 }  // namespace
@@ -226,6 +226,7 @@ bool TAbilities_Inherent::Read_From_Record(int key_mode, std::int32_t group, boo
 bool TAbilities_Inherent::Read_From_Record(int key_mode, std::int32_t group, bool report_missing,
                                            TRecord_Fields& fields) {
   Clear();
+  if (!fields.String_Table_Loaded()) return true;
   TKeys& keys = TKeys::Of(key_mode, group);
   const TData_File_Key& count_key = keys.Key(1, 0);
   std::string_view value;

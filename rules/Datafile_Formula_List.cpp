@@ -17,7 +17,7 @@ std::unique_ptr<TFormula_List> Formula_List;
 namespace {
 
 const std::string& List_Text(int entry) {
-  return Main_Strings->Get_Text(Sec::Datafile_Formula_List, entry);
+  return Main_Strings_Text(Sec::Datafile_Formula_List, entry);
 }
 
 std::size_t Text_Hash(std::string_view text) {
@@ -198,6 +198,12 @@ bool TFormula_List::m_take_over(std::string_view text, TEntry& entry) {
 
 bool TFormula_List::m_add_new(std::string_view name, std::string_view text, std::string& error_text,
                               int& number) {
+  // A text cannot be parsed without the table, and the failure is not the
+  // text's own: it is not kept as an entry.
+  if (!Main_Strings) {
+    error_text = No_String_Table_Text();
+    return false;
+  }
   TEntry& entry = m_entries.emplace_back();
   if (!m_take_over(text, entry)) {
     entry.Text.assign(text);
@@ -271,7 +277,7 @@ int TFormula_List::Read_Formula_Field(const std::string& key, const TField_Callb
 int TFormula_List::Read_Formula_Field(const TData_File_Key& key, TRecord_Fields& fields,
                                       bool report_missing) {
   std::string_view value;
-  if (!fields.Get_Field(key, value, report_missing)) return 0;
+  if (!fields.String_Table_Loaded() || !fields.Get_Field(key, value, report_missing)) return 0;
   std::string error;
   int number = 0;
   if (m_read_value(value, error, number)) return number;
@@ -329,6 +335,10 @@ bool Load_Formulas_File(const std::string& path) {
   auto list = std::make_unique<TFormula_List>();
   list->Take_Over_Parsed_Lines(Formula_List.get());
   Formula_List = std::move(list);
+  if (!Main_Strings) {
+    Show_Data_File_Errors({No_String_Table_Text()}, List_Text(1), path);
+    return false;
+  }
   TFormula_List_Loader loader(path, *Formula_List);
   loader.Load();
   if (loader.Get_Error_List().empty()) return true;
@@ -342,6 +352,10 @@ bool Load_Formulas() {
 
 void Free_Formulas() {
   Formula_List.reset();
+}
+
+int Read_Formula_Field(const TData_File_Key& key, TRecord_Fields& fields, bool report_missing) {
+  return Formula_List ? Formula_List->Read_Formula_Field(key, fields, report_missing) : 0;
 }
 
 TFormula_Line* Get_Formula_Line(int number) {

@@ -159,6 +159,10 @@ void Free_Formulas();
 // formula or when no formula list is loaded.
 std::uint32_t Formula_Record_Checksum(std::int32_t number);
 
+// A formula value of the current record read into the global list; 0 while
+// there is no list.
+int Read_Formula_Field(const TData_File_Key& key, TRecord_Fields& fields, bool report_missing);
+
 // The formula of that number in the global list; nullptr for 0, outside the
 // list or before the list exists.
 TFormula_Line* Get_Formula_Line(int number);
