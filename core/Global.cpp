@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "core/Game_File_Version.h"
 #include "platform/Game_Files.h"
 
 int32_t Current_System_Number = 1;
@@ -12,7 +13,7 @@ int16_t Current_Empire_Number = 1;
 int32_t Random_Seed_Value = 0;
 int32_t Current_Game_Date = 0;
 std::string Game_Root_Folder;
-std::string Loaded_File_Version;
+std::string Loaded_File_Version = Game_File_Version;
 std::string Line_Break_Text = "\r\n";
 std::array<bool, Debug_Flag_Count> Debug_Flags{};
 bool End_Turn_Switch_1 = false;
@@ -23,7 +24,7 @@ void Initialize_Global_State() {
   Current_Empire_Number = 1;
   Random_Seed_Value = 0;
   Current_Game_Date = 0;
-  Loaded_File_Version.clear();
+  Loaded_File_Version = Game_File_Version;
   Line_Break_Text = "\r\n";
   Debug_Flags.fill(false);
   End_Turn_Switch_1 = false;

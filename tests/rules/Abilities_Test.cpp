@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "../core/Stream_Test_Support.h"
 #include "Rules_Test_Support.h"
 #include "core/GameStringUtilities.h"
+#include "core/Game_File_Version.h"
 #include "core/Global.h"
 #include "rules/Abilities_Const.h"
 #include "rules/Abilities_Inherent.h"
@@ -259,38 +262,56 @@ TEST_F(TAbilities_Test, Reading_From_A_Record) {
   EXPECT_EQ(too_many.Errors.back(), Main_Strings->Get_Text(Sec::Abilities_Inherent, 23));
 }
 
+// Reads the version of a file of that version, and ends the read.
+void Read_File_Of_Version(const std::string& version) {
+  using namespace Stream_Test;
+  TMemoryStream stream;
+  Fill(stream, Written([&](TWriter& w) { Stream_Write_Text(w, version); }));
+  TReader reader(stream, 64);
+  TFile_Version_Read read(reader);
+}
+
+// A list saved in a file of the game reads back from the file, and a list
+// copied through memory reads back too, whatever file was read before: no
+// read depends on the version of another file.
 TEST_F(TAbilities_Test, Save_And_Load_Round_Trip) {
   using namespace Stream_Test;
   Reset_Scrambling();
-  const std::string version = Loaded_File_Version;
-  Loaded_File_Version = "1.30";
   TAbilities_Inherent list(Ability_Owner::Space_Object);
   list.Add_Ability({18, "Holds [Amount]", 12, Formula("[%Level%] + 2"), Formula("7"), 0});
   list.Add_Ability({114, "", 16, 0, Formula("1.5"), Formula("\"Shield\"")});
   list.Set_Tag(2, {3, -9});
   const TBytes saved = Written([&](TWriter& w) { EXPECT_TRUE(list.Save_To_Stream(w)); });
+  const TBytes file = Written([&](TWriter& w) {
+    Write_File_Version(w);
+    list.Save_To_Stream(w);
+  });
   // A new game type numbers its formulas otherwise.
   Formula_List = std::make_unique<TFormula_List>();
   Formula("99");
   Formula("98");
-  TMemoryStream stream;
-  Fill(stream, saved);
-  TAbilities_Inherent loaded(Ability_Owner::Space_Object);
-  {
+  for (const bool in_file : {true, false}) {
+    SCOPED_TRACE(in_file);
+    Read_File_Of_Version("0.81");
+    TMemoryStream stream;
+    Fill(stream, in_file ? file : saved);
     TReader reader(stream, 4096);
+    std::optional<TFile_Version_Read> version;
+    if (in_file) version.emplace(reader);
+    TAbilities_Inherent loaded(Ability_Owner::Space_Object);
     EXPECT_TRUE(loaded.Load_From_Stream(reader));
+    EXPECT_EQ(Formula_List->Get_Text(loaded.Get_Ability(1).Range_Formula), "[%Level%] + 2");
+    EXPECT_EQ(loaded.Get_Tag(2).Counter, -9);
+    EXPECT_EQ(Written([&](TWriter& w) { loaded.Save_To_Stream(w); }), saved);
   }
-  EXPECT_EQ(Formula_List->Get_Text(loaded.Get_Ability(1).Range_Formula), "[%Level%] + 2");
-  EXPECT_EQ(loaded.Get_Tag(2).Counter, -9);
-  EXPECT_EQ(Written([&](TWriter& w) { loaded.Save_To_Stream(w); }), saved);
-  Loaded_File_Version = version;
 }
 
 TEST_F(TAbilities_Test, Old_Lists_Have_No_Formula_Count) {
   using namespace Stream_Test;
   Reset_Scrambling();
   const int amount = Formula("4");
-  const TBytes old_form = Written([&](TWriter& w) {
+  const TBytes old_file = Written([&](TWriter& w) {
+    Stream_Write_Text(w, "0.81");
     Stream_Write_Byte(w, 1);
     Stream_Write_Word(w, 18);
     Stream_Write_Text(w, "Old");
@@ -302,15 +323,11 @@ TEST_F(TAbilities_Test, Old_Lists_Have_No_Formula_Count) {
     Stream_Write_Longint(w, 0);
   });
   TMemoryStream stream;
-  Fill(stream, old_form);
-  const std::string version = Loaded_File_Version;
-  Loaded_File_Version = "0.81";
+  Fill(stream, old_file);
+  TReader reader(stream, 4096);
+  TFile_Version_Read version(reader);
   TAbilities_Inherent loaded(Ability_Owner::Space_Object);
-  {
-    TReader reader(stream, 4096);
-    EXPECT_TRUE(loaded.Load_From_Stream(reader));
-  }
-  Loaded_File_Version = version;
+  EXPECT_TRUE(loaded.Load_From_Stream(reader));
   EXPECT_EQ(loaded.Get_Ability(1).Amount_1_Formula, amount);
   EXPECT_EQ(loaded.Get_Ability(1).Scope, 11);
 }
