@@ -109,6 +109,23 @@ std::string Formula_Text_Value(std::int32_t number, std::uint16_t empire, std::i
   return line->Evaluate_String();
 }
 
+// Amount 1 of a type that takes named amounts, written as one text naming an
+// entry of the type's list, becomes a formula of its own standing for that
+// entry's number; the text's shared formula stays a text for its other users
+// (another list may number the same name otherwise). False, with the name,
+// when the text names no entry: the amount then stays the text.
+bool Resolve_Named_Amount(std::uint16_t type, std::int32_t& formula, std::string& name) {
+  const TFormula_Line* line = Get_Formula_Line(formula);
+  if (!Ability_Has_Named_Amount(type) || !line ||
+      line->Get_Constant_Kind() != Formula_Constant_Text)
+    return true;
+  line->Get_String_Constant(name);
+  const TAbility_Named_Amount named = Resolve_Ability_Named_Amount(type, 1, name);
+  if (named.Found)
+    if (const int own = Formula_List->Add_Long_Constant(formula, named.Number)) formula = own;
+  return !named.Invalid;
+}
+
 std::int32_t Truncate_To_Long(double value) {
   if (!std::isfinite(value)) return 0;
   return static_cast<std::int32_t>(std::clamp(std::trunc(value), -2147483648.0, 2147483647.0));
@@ -259,22 +276,13 @@ void TAbilities_Inherent::m_read_entry(TKeys& keys, std::int32_t n, bool report_
     entry.Scope = Find_Last_Ability_Scope(value);
     if (entry.Scope == 0) fields.Add_Invalid_Value_Error(value, scope_key.Text());
   }
-  if (!Formula_List) return;
-  entry.Range_Formula = Formula_List->Read_Formula_Field(keys.Key(6, n), fields, true);
+  entry.Range_Formula = Read_Formula_Field(keys.Key(6, n), fields, true);
   const TData_File_Key& amount_1_key = keys.Key(7, n);
-  entry.Amount_1_Formula = Formula_List->Read_Formula_Field(amount_1_key, fields, true);
-  entry.Amount_2_Formula = Formula_List->Read_Formula_Field(keys.Key(8, n), fields, true);
-  TFormula_Line* amount_1 = Get_Formula_Line(entry.Amount_1_Formula);
-  if (!Ability_Has_Named_Amount(entry.Type) || !amount_1 ||
-      amount_1->Get_Constant_Kind() != Formula_Constant_Text)
-    return;
-  std::string text;
-  amount_1->Get_String_Constant(text);
-  const TAbility_Named_Amount named = Resolve_Ability_Named_Amount(entry.Type, 1, text);
-  if (named.Found)
-    Formula_List->Set_Long_Constant(entry.Amount_1_Formula, named.Number);
-  else if (named.Invalid)
-    fields.Add_Invalid_Value_Error(text, amount_1_key.Text());
+  entry.Amount_1_Formula = Read_Formula_Field(amount_1_key, fields, true);
+  entry.Amount_2_Formula = Read_Formula_Field(keys.Key(8, n), fields, true);
+  std::string name;
+  if (!Resolve_Named_Amount(entry.Type, entry.Amount_1_Formula, name))
+    fields.Add_Invalid_Value_Error(name, amount_1_key.Text());
 }
 
 bool TAbilities_Inherent::Save_To_Stream(TWriter& writer) const {
@@ -316,6 +324,10 @@ bool TAbilities_Inherent::Load_From_Stream(TReader& reader) {
       Formula_List->Load_Reference(reader, number);
       if (f < 2) *amounts[f] = number;
     }
+    // A name saved as amount 1 stands again for its number in the list as
+    // the current game type has it.
+    std::string name;
+    Resolve_Named_Amount(e.Type, e.Amount_1_Formula, name);
     m_tags[i].Tag = Stream_Read_Byte(reader);
     m_tags[i].Counter = Stream_Read_Longint(reader);
   }

@@ -133,6 +133,11 @@ int TFormula_List::m_find_text(std::string_view text, std::size_t hash) {
                         [this](int n) -> const std::string& { return m_entries[n - 1].Folded; });
 }
 
+void TFormula_List::m_index_name(std::string_view name, int number) {
+  const std::size_t hash = Text_Hash(name);
+  if (m_find_name(name, hash) == 0) m_by_name.Add(hash, number);
+}
+
 bool TFormula_List::m_found_entry(int found, std::string& error_text, int& number) const {
   const TEntry& entry = m_entries[found - 1];
   if (!entry.Line->Parsed()) {
@@ -217,8 +222,7 @@ bool TFormula_List::m_add_new(std::string_view name, std::string_view text, std:
   const int added = Count();
   m_by_text.Add(m_key_hash, added);
   m_by_exact_text.Add(m_text_hash, added);
-  const std::size_t name_hash = Text_Hash(name);
-  if (m_find_name(name, name_hash) == 0) m_by_name.Add(name_hash, added);
+  m_index_name(name, added);
   if (!entry.Line->Parsed()) return false;
   number = added;
   return true;
@@ -285,11 +289,26 @@ int TFormula_List::Read_Formula_Field(const TData_File_Key& key, TRecord_Fields&
   return 0;
 }
 
-void TFormula_List::Set_Long_Constant(int number, std::int32_t value) {
-  if (number < 1 || number > Count()) return;
-  TEntry& entry = m_entries[number - 1];
+int TFormula_List::Add_Long_Constant(int number, std::int32_t value) {
+  if (number < 1 || number > Count()) return 0;
+  const auto made = m_long_constants.find({number, value});
+  if (made != m_long_constants.end()) return made->second;
+  TEntry entry;
+  entry.Text = m_entries[number - 1].Text;
+  entry.Folded = m_entries[number - 1].Folded;
+  entry.Checksum = m_entries[number - 1].Checksum;
+  entry.Line = std::make_unique<TFormula_Line>();
+  if (!entry.Line->Parse(entry.Text, entry.Error)) return 0;
   entry.Line->Set_Long_Constant(value);
   entry.Altered = true;
+  m_next_automatic_name();
+  entry.Name = m_name;
+  m_entries.push_back(std::move(entry));
+  const int added = Count();
+  // Found by its automatic name, never by its text.
+  m_index_name(m_name, added);
+  m_long_constants.emplace(std::pair(number, value), added);
+  return added;
 }
 
 int TFormula_List::Find_By_Name(const std::string& name) const {

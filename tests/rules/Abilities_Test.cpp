@@ -262,6 +262,66 @@ TEST_F(TAbilities_Test, Reading_From_A_Record) {
   EXPECT_EQ(too_many.Errors.back(), Main_Strings->Get_Text(Sec::Abilities_Inherent, 23));
 }
 
+// The record of one ability of the type whose amount 1 is the text.
+TTest_Record Ability_Record(std::uint16_t type, const std::string& amount_1) {
+  TTest_Record record;
+  record.Fields[Key(1, 0)] = "1";
+  record.Fields[Key(3, 1)] = Get_Ability_Type_Name(type);
+  record.Fields[Key(4, 1)] = "";
+  record.Fields[Key(5, 1)] = Get_Ability_Scope_Name(1);
+  record.Fields[Key(6, 1)] = "0";
+  record.Fields[Key(7, 1)] = amount_1;
+  record.Fields[Key(8, 1)] = "0";
+  return record;
+}
+
+// "Basic" is level 2 of the second level list (type 16) and level 1 of the
+// first (type 145): each list keeps its own number, and the text itself
+// stays a text for everyone else, also after a saved list is loaded again.
+TEST_F(TAbilities_Test, A_Named_Amount_Resolves_In_A_Formula_Of_Its_Own) {
+  Set_Ability_Amount_Names(Ability_Name_List_Levels_1, {"Basic", "Hardened"});
+  Set_Ability_Amount_Names(Ability_Name_List_Levels_2, {"Hardened", "basic", "Heavy"});
+  const struct {
+    std::uint16_t type;
+    float amount;
+  } cases[] = {{16, 2}, {145, 1}, {16, 2}, {148, 1}};
+  std::vector<std::int32_t> formulas;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    TTest_Record record = Ability_Record(c.type, "\"Basic\"");
+    TAbilities_Inherent list(Ability_Owner::Facility);
+    list.Read_From_Record(0, 0, true, record.Callbacks());
+    EXPECT_TRUE(record.Errors.empty()) << record.Errors.front();
+    EXPECT_EQ(list.Get_Ability_Total(1, c.type, 1, 0), c.amount);
+    formulas.push_back(list.Get_Ability(1).Amount_1_Formula);
+    EXPECT_EQ(Formula_List->Get_Text(formulas.back()), "\"Basic\"");
+
+    using namespace Stream_Test;
+    Reset_Scrambling();
+    const TBytes saved = Written([&](TWriter& w) { list.Save_To_Stream(w); });
+    TMemoryStream stream;
+    Fill(stream, saved);
+    TReader reader(stream, 4096);
+    TAbilities_Inherent loaded(Ability_Owner::Facility);
+    loaded.Load_From_Stream(reader);
+    EXPECT_EQ(loaded.Get_Ability_Total(1, c.type, 1, 0), c.amount);
+  }
+  EXPECT_EQ(formulas[0], formulas[2]) << "one formula serves one name and number";
+  EXPECT_EQ(formulas[1], formulas[3]);
+  EXPECT_NE(formulas[0], formulas[1]);
+  const int text = Formula("\"Basic\"");
+  EXPECT_EQ(Get_Formula_Line(text)->Evaluate_String(), "Basic");
+
+  // A name of no level is reported and the amount stays the text.
+  TTest_Record unknown = Ability_Record(16, "\"Shiny\"");
+  TAbilities_Inherent list(Ability_Owner::Facility);
+  list.Read_From_Record(0, 0, true, unknown.Callbacks());
+  EXPECT_EQ(unknown.Errors, std::vector<std::string>{"invalid " + Key(7, 1) + " Shiny"});
+  EXPECT_EQ(list.Get_Ability_Total(1, 16, 1, 0), 0);
+  Set_Ability_Amount_Names(Ability_Name_List_Levels_1, {});
+  Set_Ability_Amount_Names(Ability_Name_List_Levels_2, {});
+}
+
 // Reads the version of a file of that version, and ends the read.
 void Read_File_Of_Version(const std::string& version) {
   using namespace Stream_Test;
