@@ -234,28 +234,23 @@ std::string TAbilities_Inherent::Get_Abilities_Text(std::int32_t n) const {
   return text;
 }
 
-bool TAbilities_Inherent::Read_From_Record(int key_mode, std::int32_t group, bool report_missing,
+void TAbilities_Inherent::Read_From_Record(int key_mode, std::int32_t group, bool report_missing,
                                            const TField_Callbacks& callbacks) {
   TRecord_Fields fields(callbacks);
-  return Read_From_Record(key_mode, group, report_missing, fields);
+  Read_From_Record(key_mode, group, report_missing, fields);
 }
 
-bool TAbilities_Inherent::Read_From_Record(int key_mode, std::int32_t group, bool report_missing,
+void TAbilities_Inherent::Read_From_Record(int key_mode, std::int32_t group, bool report_missing,
                                            TRecord_Fields& fields) {
   Clear();
-  if (!fields.String_Table_Loaded()) return true;
+  if (!fields.String_Table_Loaded()) return;
   TKeys& keys = TKeys::Of(key_mode, group);
   const TData_File_Key& count_key = keys.Key(1, 0);
   std::string_view value;
   std::int32_t count = 0;
   if (fields.Get_Field(count_key, value, report_missing)) count = Value_To_Word(std::string(value));
-  if (count > Ability_List_Saved_Maximum) {
-    fields.Add_Invalid_Value_Error_With_Detail(value, count_key.Text(), Inherent_Text(23));
-    return false;
-  }
   Set_Count(count);
   for (std::int32_t n = 1; n <= count; ++n) m_read_entry(keys, n, report_missing, fields);
-  return true;
 }
 
 void TAbilities_Inherent::m_read_entry(TKeys& keys, std::int32_t n, bool report_missing,
@@ -286,8 +281,8 @@ void TAbilities_Inherent::m_read_entry(TKeys& keys, std::int32_t n, bool report_
 }
 
 bool TAbilities_Inherent::Save_To_Stream(TWriter& writer) const {
-  // A byte counts the entries: a longer list (refused when data files are
-  // read) keeps its first 255 and the save reports the loss.
+  // A byte counts the entries: a longer list (a data record may hold one)
+  // keeps its first 255 and the save reports the loss.
   Stream_Write_Byte(writer,
                     static_cast<std::uint8_t>(std::min(Count(), Ability_List_Saved_Maximum)));
   for (std::int32_t i = 0; i < std::min(Count(), Ability_List_Saved_Maximum); ++i) {
@@ -295,7 +290,9 @@ bool TAbilities_Inherent::Save_To_Stream(TWriter& writer) const {
     Stream_Write_Word(writer, e.Type);
     Stream_Write_Text(writer, e.Description);
     Stream_Write_Byte(writer, e.Scope);
-    Formula_List->Save_Reference(writer, e.Range_Formula);
+    // The range goes by its number, which the data files of the game type
+    // give again; the amounts go by their texts.
+    Stream_Write_Longint(writer, e.Range_Formula);
     Stream_Write_Byte(writer, 2);
     Formula_List->Save_Reference(writer, e.Amount_1_Formula);
     Formula_List->Save_Reference(writer, e.Amount_2_Formula);
@@ -314,9 +311,7 @@ bool TAbilities_Inherent::Load_From_Stream(TReader& reader) {
     e.Type = Stream_Read_Word(reader);
     e.Description = Stream_Read_Text(reader);
     e.Scope = Stream_Read_Byte(reader);
-    // An absent formula or one that no longer parses reads as no formula;
-    // the formula list reports its own errors.
-    Formula_List->Load_Reference(reader, e.Range_Formula);
+    e.Range_Formula = Stream_Read_Longint(reader);
     const int formula_count = Loaded_File_Version < "0.82" ? 2 : Stream_Read_Byte(reader);
     std::int32_t* amounts[] = {&e.Amount_1_Formula, &e.Amount_2_Formula};
     for (int f = 0; f < formula_count; ++f) {

@@ -217,10 +217,22 @@ std::string Key(int entry, int n, int group = 0) {
   return Replace_Text(key, "[Number]", std::to_string(n), Replace_All);
 }
 
+// Puts ability n of the type, its amount 1 the text, into the record, which
+// then counts n abilities.
+void Put_Ability(TTest_Record& record, int n, std::uint16_t type, const std::string& amount_1) {
+  record.Fields[Key(1, 0)] = std::to_string(n);
+  record.Fields[Key(3, n)] = Get_Ability_Type_Name(type);
+  record.Fields[Key(4, n)] = "";
+  record.Fields[Key(5, n)] = Get_Ability_Scope_Name(1);
+  record.Fields[Key(6, n)] = "0";
+  record.Fields[Key(7, n)] = amount_1;
+  record.Fields[Key(8, n)] = "0";
+}
+
 TEST_F(TAbilities_Test, Reading_From_A_Record) {
   TTest_Record missing;
   TAbilities_Inherent list(Ability_Owner::Facility);
-  EXPECT_TRUE(list.Read_From_Record(0, 0, true, missing.Callbacks()));
+  list.Read_From_Record(0, 0, true, missing.Callbacks());
   EXPECT_EQ(list.Count(), 0);
   EXPECT_EQ(missing.Errors.size(), 1u);
 
@@ -235,7 +247,7 @@ TEST_F(TAbilities_Test, Reading_From_A_Record) {
     record.Fields[Key(7 + base, 1, 4)] = "25";
     record.Fields[Key(8 + base, 1, 4)] = "0";
     record.Fields[Key(3 + base, 2, 4)] = "Nothing Known";
-    ASSERT_TRUE(list.Read_From_Record(mode, 4, true, record.Callbacks()));
+    list.Read_From_Record(mode, 4, true, record.Callbacks());
     ASSERT_EQ(list.Count(), 2) << mode;
     EXPECT_EQ(list.Get_Ability(1).Type, 18);
     EXPECT_EQ(list.Get_Ability(1).Scope, 12);
@@ -255,24 +267,13 @@ TEST_F(TAbilities_Test, Reading_From_A_Record) {
   Main_Strings->Add_Section_Text(Sec::Abilities_Const, Get_Ability_Type_Entry(20), old_name);
   EXPECT_EQ(list.Get_Ability(1).Type, 20);
 
-  TTest_Record too_many;
-  too_many.Fields[Key(1, 0)] = "256";
-  EXPECT_FALSE(list.Read_From_Record(0, 0, true, too_many.Callbacks()));
-  EXPECT_EQ(list.Count(), 0);
-  EXPECT_EQ(too_many.Errors.back(), Main_Strings->Get_Text(Sec::Abilities_Inherent, 23));
-}
-
-// The record of one ability of the type whose amount 1 is the text.
-TTest_Record Ability_Record(std::uint16_t type, const std::string& amount_1) {
-  TTest_Record record;
-  record.Fields[Key(1, 0)] = "1";
-  record.Fields[Key(3, 1)] = Get_Ability_Type_Name(type);
-  record.Fields[Key(4, 1)] = "";
-  record.Fields[Key(5, 1)] = Get_Ability_Scope_Name(1);
-  record.Fields[Key(6, 1)] = "0";
-  record.Fields[Key(7, 1)] = amount_1;
-  record.Fields[Key(8, 1)] = "0";
-  return record;
+  // A record may hold more abilities than a saved list counts.
+  TTest_Record many;
+  for (int n = 1; n <= 256; ++n) Put_Ability(many, n, 18, std::to_string(n));
+  list.Read_From_Record(0, 0, true, many.Callbacks());
+  EXPECT_TRUE(many.Errors.empty()) << many.Errors.front();
+  ASSERT_EQ(list.Count(), 256);
+  EXPECT_EQ(list.Get_Ability_Total(1, 18, 1, 0), 256 * 257 / 2);
 }
 
 // "Basic" is level 2 of the second level list (type 16) and level 1 of the
@@ -288,7 +289,8 @@ TEST_F(TAbilities_Test, A_Named_Amount_Resolves_In_A_Formula_Of_Its_Own) {
   std::vector<std::int32_t> formulas;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
-    TTest_Record record = Ability_Record(c.type, "\"Basic\"");
+    TTest_Record record;
+    Put_Ability(record, 1, c.type, "\"Basic\"");
     TAbilities_Inherent list(Ability_Owner::Facility);
     list.Read_From_Record(0, 0, true, record.Callbacks());
     EXPECT_TRUE(record.Errors.empty()) << record.Errors.front();
@@ -313,7 +315,8 @@ TEST_F(TAbilities_Test, A_Named_Amount_Resolves_In_A_Formula_Of_Its_Own) {
   EXPECT_EQ(Get_Formula_Line(text)->Evaluate_String(), "Basic");
 
   // A name of no level is reported and the amount stays the text.
-  TTest_Record unknown = Ability_Record(16, "\"Shiny\"");
+  TTest_Record unknown;
+  Put_Ability(unknown, 1, 16, "\"Shiny\"");
   TAbilities_Inherent list(Ability_Owner::Facility);
   list.Read_From_Record(0, 0, true, unknown.Callbacks());
   EXPECT_EQ(unknown.Errors, std::vector<std::string>{"invalid " + Key(7, 1) + " Shiny"});
@@ -360,10 +363,55 @@ TEST_F(TAbilities_Test, Save_And_Load_Round_Trip) {
     if (in_file) version.emplace(reader);
     TAbilities_Inherent loaded(Ability_Owner::Space_Object);
     EXPECT_TRUE(loaded.Load_From_Stream(reader));
-    EXPECT_EQ(Formula_List->Get_Text(loaded.Get_Ability(1).Range_Formula), "[%Level%] + 2");
+    EXPECT_EQ(Formula_List->Get_Text(loaded.Get_Ability(1).Amount_1_Formula), "7");
     EXPECT_EQ(loaded.Get_Tag(2).Counter, -9);
     EXPECT_EQ(Written([&](TWriter& w) { loaded.Save_To_Stream(w); }), saved);
   }
+}
+
+// The saved form: the range formula by its plain number, the amounts by
+// their texts; a list longer than a byte counts keeps its first 255.
+TEST_F(TAbilities_Test, The_Saved_Form_Of_A_List) {
+  using namespace Stream_Test;
+  Reset_Scrambling();
+  std::string error;
+  int seven = 0;
+  ASSERT_TRUE(Formula_List->Add("Seven", "7", error, seven));
+  const int range = Formula("3");
+  ASSERT_EQ(range, 2);
+  TAbilities_Inherent list(Ability_Owner::Space_Object);
+  list.Add_Ability({18, "Hi", 12, range, seven, 0});
+  list.Set_Tag(1, {3, -9});
+  const TBytes golden = {2, 1,                                              // count
+                         2, 18, 6, 2,   'H', 'i', 2,   12,                  // type, text, scope
+                         2, 2,                                              // range formula 2
+                         2, 2,                                              // two amounts
+                         9, 6,  1, '7', 6,   5,   'S', 'e', 'v', 'e', 'n',  // amount 1
+                         8,                                                 // no amount 2
+                         2, 3,  2, 0xF7};                                   // tag, counter
+  EXPECT_EQ(Written([&](TWriter& w) { EXPECT_TRUE(list.Save_To_Stream(w)); }), golden);
+
+  // Loaded where the data files number their formulas otherwise: the range
+  // keeps its number, the amount finds its text.
+  Formula_List = std::make_unique<TFormula_List>();
+  Formula("99");
+  Formula("7");
+  TMemoryStream stream;
+  Fill(stream, golden);
+  TReader reader(stream, 4096);
+  TAbilities_Inherent loaded(Ability_Owner::Space_Object);
+  EXPECT_TRUE(loaded.Load_From_Stream(reader));
+  EXPECT_EQ(loaded.Get_Ability(1).Range_Formula, 2);
+  EXPECT_EQ(loaded.Get_Ability(1).Amount_1_Formula, 2);
+  EXPECT_EQ(loaded.Get_Ability(1).Amount_2_Formula, 0);
+
+  for (int n = 2; n <= 256; ++n) list.Add_Ability({18, "", 1, 0, n, 0});
+  const TBytes long_list = Written([&](TWriter& w) { EXPECT_FALSE(list.Save_To_Stream(w)); });
+  Fill(stream, long_list);
+  TReader long_reader(stream, 4096);
+  EXPECT_TRUE(loaded.Load_From_Stream(long_reader));
+  EXPECT_EQ(loaded.Count(), 255);
+  EXPECT_EQ(long_reader.Bytes_Left(), 0u);
 }
 
 TEST_F(TAbilities_Test, Old_Lists_Have_No_Formula_Count) {
@@ -376,7 +424,7 @@ TEST_F(TAbilities_Test, Old_Lists_Have_No_Formula_Count) {
     Stream_Write_Word(w, 18);
     Stream_Write_Text(w, "Old");
     Stream_Write_Byte(w, 11);
-    Formula_List->Save_Reference(w, 0);
+    Stream_Write_Longint(w, 0);
     Formula_List->Save_Reference(w, amount);
     Formula_List->Save_Reference(w, 0);
     Stream_Write_Byte(w, 0);
