@@ -1,9 +1,10 @@
 #pragma once
 
-// What the tests of the rules framework, and of the ability holders built on
-// it, stand on: the shipped string table for a whole suite, a fresh formula
-// list for every test, the ability result cache and the empires an ability
-// test names, and a data record as a running loader's callbacks show it.
+// What the tests of the rules framework, of the ability holders built on it
+// and of the data files stand on: the shipped string table for a whole suite,
+// the path settings over the run folder, a fresh formula list for every test,
+// the ability result cache and the empires an ability test names, and a data
+// record as a running loader's callbacks show it.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
+#include "core/Host_Interface.h"
+#include "core/Path_Settings.h"
 #include "empire/EmpireList.h"
 #include "rules/Abilities_Inherent.h"
 #include "rules/Abilities_Results.h"
@@ -25,15 +28,37 @@
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
 
-// The shipped string table (keywords, function names, messages and keys of
-// the formula language) and a fresh formula list for every test.
-class TFormula_Test : public testing::Test {
+// The shipped string table of the run folder, loaded once for a whole suite.
+class TShipped_Strings_Test : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(
-        Load_Main_Strings_File(std::string(OVX_SOURCE_DIR) + "/content/data/MainStrings.txt"));
+    ASSERT_TRUE(Load_Main_Strings_File(std::string(OVX_RUN_DIR) + "/data/MainStrings.txt"));
   }
   static void TearDownTestSuite() { Main_Strings.reset(); }
+};
+
+// Besides, for every test the path settings over the run folder as the
+// program folder; a host the test installs is taken away after it.
+class TRun_Folder_Test : public TShipped_Strings_Test {
+ protected:
+  void SetUp() override {
+    Saved_Root = Game_Root_Folder;
+    Game_Root_Folder = std::string(OVX_RUN_DIR) + "\\";
+    Path_Settings = std::make_unique<TPath_Settings>();
+  }
+  void TearDown() override {
+    Install_Host(nullptr);
+    Path_Settings.reset();
+    Game_Root_Folder = Saved_Root;
+  }
+
+  std::string Saved_Root;
+};
+
+// The keywords, function names, messages and keys of the formula language,
+// and a fresh formula list for every test.
+class TFormula_Test : public TShipped_Strings_Test {
+ protected:
   void SetUp() override { Formula_List = std::make_unique<TFormula_List>(); }
   void TearDown() override { Free_Formulas(); }
 
