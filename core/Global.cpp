@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "core/Game_File_Version.h"
 #include "platform/Game_Files.h"
 
 int32_t Current_System_Number = 1;
@@ -16,7 +17,7 @@ int32_t Random_Seed_Value = 0;
 int32_t Current_Game_Date = 0;
 int32_t Game_Date_Step = 1;
 std::string Game_Root_Folder;
-std::string Loaded_File_Version;
+std::string Loaded_File_Version = Game_File_Version;
 std::string Line_Break_Text = "\r\n";
 std::array<bool, Debug_Flag_Count> Debug_Flags{};
 bool End_Turn_Switch_1 = false;
@@ -31,7 +32,7 @@ void Initialize_Global_State() {
   Random_Seed_Value = 0;
   Current_Game_Date = 0;
   Game_Date_Step = 1;
-  Loaded_File_Version.clear();
+  Loaded_File_Version = Game_File_Version;
   Line_Break_Text = "\r\n";
   Debug_Flags.fill(false);
   End_Turn_Switch_1 = false;

@@ -21,7 +21,7 @@ extern int32_t Random_Seed_Value;        // 0: the seed last given to the genera
 extern int32_t Current_Game_Date;        // 0: the game date in tenths
 extern int32_t Game_Date_Step;           // 1: tenths the date advances at the end of a turn
 extern std::string Game_Root_Folder;     // the program folder with a trailing "\"
-extern std::string Loaded_File_Version;  // version text of the file being loaded
+extern std::string Loaded_File_Version;  // "2.00": of the file being read (Game_File_Version.h)
 extern std::string Line_Break_Text;      // CR LF
 inline constexpr int Debug_Flag_Count = 29;
 extern std::array<bool, Debug_Flag_Count> Debug_Flags;  // switches 0 .. 28

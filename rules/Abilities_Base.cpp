@@ -108,17 +108,26 @@ float TAbilities_Base::Get_Ability_Total(std::uint16_t empire, std::uint16_t typ
   return total;
 }
 
-void TAbilities_Base::Get_Ability_Totals(std::uint16_t empire,
-                                         std::span<TAbility_Amount_Request> requests,
-                                         std::int32_t context) {
+template <class TStep>
+void TAbilities_Base::m_answer_requests(std::uint16_t empire,
+                                        std::span<TAbility_Amount_Request> requests,
+                                        std::int32_t context, TStep step) {
   TAbility_Query_Level level;
   m_collect(m_query(empire, true, context));
   for (TAbility_Amount_Request& request : requests) request.Result = 0;
   For_Each_Record([&](const TAbility_Result_Record& r) {
     if (r.Type == 0) return;
     for (TAbility_Amount_Request& request : requests)
-      if (request.Type == r.Type) request.Result += Amount_Of(r, request.Amount);
+      if (request.Type == r.Type)
+        request.Result = step(request.Result, Amount_Of(r, request.Amount));
   });
+}
+
+void TAbilities_Base::Get_Ability_Totals(std::uint16_t empire,
+                                         std::span<TAbility_Amount_Request> requests,
+                                         std::int32_t context) {
+  m_answer_requests(empire, requests, context,
+                    [](float sum, float amount) { return sum + amount; });
 }
 
 float TAbilities_Base::Get_Ability_Total_Where_Text(std::uint16_t empire, std::uint16_t type,
@@ -178,14 +187,9 @@ float TAbilities_Base::Get_Ability_Highest(std::uint16_t empire, std::uint16_t t
 void TAbilities_Base::Get_Ability_Highests(std::uint16_t empire,
                                            std::span<TAbility_Amount_Request> requests,
                                            std::int32_t context) {
-  TAbility_Query_Level level;
-  m_collect(m_query(empire, true, context));
-  for (TAbility_Amount_Request& request : requests) request.Result = 0;
-  For_Each_Record([&](const TAbility_Result_Record& r) {
-    if (r.Type == 0) return;
-    for (TAbility_Amount_Request& request : requests)
-      if (request.Type == r.Type && Amount_Of(r, request.Amount) > request.Result)
-        request.Result = Amount_Of(r, request.Amount);
+  // Highest values start from 0.
+  m_answer_requests(empire, requests, context, [](float highest, float amount) {
+    return amount > highest ? amount : highest;
   });
 }
 

@@ -190,6 +190,12 @@ class TAbilities_Base {
   static TAbility_Query m_query(std::uint16_t empire, bool amounts, std::int32_t context);
 
  private:
+  // Every request from one collect: starting from 0, each record of the
+  // request's type takes the result to step(result, its amount).
+  template <class TStep>
+  void m_answer_requests(std::uint16_t empire, std::span<TAbility_Amount_Request> requests,
+                         std::int32_t context, TStep step);
+
   std::int32_t m_holder_number;
   std::uint8_t m_owner_kind;
 };

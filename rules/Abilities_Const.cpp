@@ -80,7 +80,7 @@ int Name_List_Of_Type(int type) {
 }
 
 std::string Const_Text(int entry) {
-  return Main_Strings ? Main_Strings->Get_Text(Sec::Abilities_Const, entry) : std::string();
+  return Main_Strings_Text(Sec::Abilities_Const, entry);
 }
 
 // Equal after folding "a".."z" to "A".."Z"; texts of different lengths never are.
@@ -128,7 +128,7 @@ class TAbility_Name_Index {
     return std::hash<std::string_view>{}(name);
   }
   static const std::string& Type_Text(const TName_Run& run, int type) {
-    return Main_Strings->Get_Text(Sec::Abilities_Const, run.Entry + (type - run.First));
+    return Main_Strings_Text(Sec::Abilities_Const, run.Entry + (type - run.First));
   }
 
   // Runs the types in ascending order with the table's text of each name.
@@ -143,7 +143,7 @@ class TAbility_Name_Index {
   bool m_Names_Unchanged() const {
     for (int scope = 1; scope <= Ability_Scope_Count; ++scope)
       if (m_scopes[static_cast<std::size_t>(scope)] !=
-          Main_Strings->Get_Text(Sec::Abilities_Const, scope))
+          Main_Strings_Text(Sec::Abilities_Const, scope))
         return false;
     return Each_Type([this](int type, const std::string& text) {
       return m_names[static_cast<std::size_t>(type)] == text;
@@ -157,8 +157,7 @@ class TAbility_Name_Index {
     if (m_built && m_Names_Unchanged()) return;
     m_built = true;
     for (int scope = 1; scope <= Ability_Scope_Count; ++scope)
-      m_scopes[static_cast<std::size_t>(scope)] =
-          Main_Strings->Get_Text(Sec::Abilities_Const, scope);
+      m_scopes[static_cast<std::size_t>(scope)] = Main_Strings_Text(Sec::Abilities_Const, scope);
     // A later type of the same name takes the earlier one's slot.
     m_slots.fill(0);
     const std::size_t mask = m_slots.size() - 1;

@@ -72,6 +72,12 @@ bool Is_Stored_List_Kind(std::uint8_t kind) {
   }
 }
 
+// Asks the holder of the source object, when there is one.
+template <class TObject>
+void Collect_From(TObject* object, const TAbility_Query& query) {
+  if (object) object->Get_Abilities().Collect_Abilities(query);
+}
+
 }  // namespace
 
 void Remove_System_Galaxy_Results(TAbilities_Result_List_Rec& list, std::int32_t system_id) {
@@ -88,100 +94,47 @@ TGalaxy_Abilities::TGalaxy_Abilities(TSystem_Lookup systems,
       m_galaxy_results(galaxy_results) {}
 
 void TGalaxy_Abilities::Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
-                                   std::uint8_t source_kind) {
+                                   std::uint8_t source_kind, TSource_Object object) {
   m_empire = empire;
   m_system = system;
   m_location = location;
   m_source_kind = source_kind;
-  m_source = {};
-}
-
-void TGalaxy_Abilities::Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
-                                   std::uint8_t source_kind, TSpace_Object* object) {
-  Set_Source(empire, system, location, source_kind);
-  m_source.Object = object;
-}
-
-void TGalaxy_Abilities::Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
-                                   std::uint8_t source_kind, TSystem* system_object) {
-  Set_Source(empire, system, location, source_kind);
-  m_source.System = system_object;
-}
-
-void TGalaxy_Abilities::Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
-                                   std::uint8_t source_kind, TPlanet_Owner* colony) {
-  Set_Source(empire, system, location, source_kind);
-  m_source.Colony = colony;
-}
-
-void TGalaxy_Abilities::Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
-                                   std::uint8_t source_kind, TEmpire* empire_object) {
-  Set_Source(empire, system, location, source_kind);
-  m_source.Empire = empire_object;
-}
-
-void TGalaxy_Abilities::Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
-                                   std::uint8_t source_kind, TAbilities_Inherent* stored_list) {
-  Set_Source(empire, system, location, source_kind);
-  m_source.Stored_List = stored_list;
-}
-
-void TGalaxy_Abilities::Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
-                                   std::uint8_t source_kind, TRace* race) {
-  Set_Source(empire, system, location, source_kind);
-  m_source.Race = race;
-}
-
-void TGalaxy_Abilities::Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
-                                   std::uint8_t source_kind, TVehicle_Design* design) {
-  Set_Source(empire, system, location, source_kind);
-  m_source.Design = design;
-}
-
-void TGalaxy_Abilities::Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
-                                   std::uint8_t source_kind, TCargo_Item_List* cargo) {
-  Set_Source(empire, system, location, source_kind);
-  m_source.Cargo = cargo;
-}
-
-void TGalaxy_Abilities::Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
-                                   std::uint8_t source_kind, const TCargo_Item* cargo_unit) {
-  Set_Source(empire, system, location, source_kind);
-  m_source.Cargo_Unit = cargo_unit;
+  m_source = object;
 }
 
 void TGalaxy_Abilities::Collect_Source_Abilities(const TAbility_Query& query) {
   if (Is_Stored_List_Kind(m_source_kind)) {
-    if (m_source.Stored_List) m_source.Stored_List->Collect_Abilities(query);
+    if (auto* list = m_source_as<TAbilities_Inherent*>()) list->Collect_Abilities(query);
     return;
   }
   switch (m_source_kind) {
     case Ability_Owner::Star_System:
-      if (m_source.System) m_source.System->Get_Inherent_Abilities().Collect_Abilities(query);
+      if (auto* system = m_source_as<TSystem*>())
+        system->Get_Inherent_Abilities().Collect_Abilities(query);
       break;
     case Ability_Owner::Unit_Group:
     case Ability_Owner::Ship:
     case Ability_Owner::Space_Object:
-      if (m_source.Object) m_source.Object->Get_Abilities().Collect_Abilities(query);
+      Collect_From(m_source_as<TSpace_Object*>(), query);
       break;
     case Ability_Owner::Colony:
-      if (m_source.Colony) m_source.Colony->Get_Abilities().Collect_Abilities(query);
+      Collect_From(m_source_as<TPlanet_Owner*>(), query);
       break;
     case Ability_Owner::Empire:
-      if (m_source.Empire) m_source.Empire->Get_Abilities().Collect_Abilities(query);
+      Collect_From(m_source_as<TEmpire*>(), query);
       break;
     case Ability_Owner::Race:
-      if (m_source.Race) m_source.Race->Get_Abilities().Collect_Abilities(query);
+      Collect_From(m_source_as<TRace*>(), query);
       break;
     case Ability_Owner::Vehicle_Design:
-      if (m_source.Design) m_source.Design->Get_Abilities().Collect_Abilities(query);
+      Collect_From(m_source_as<TVehicle_Design*>(), query);
       break;
     case Ability_Owner::Cargo_List:
-      if (m_source.Cargo) m_source.Cargo->Get_Abilities().Collect_Abilities(query);
+      Collect_From(m_source_as<TCargo_Item_List*>(), query);
       break;
     case Ability_Owner::Cargo_Unit:
-      if (m_source.Cargo_Unit)
-        TCargo_Item_Unit_Abilities(*m_source.Cargo_Unit).Collect_Abilities(query);
+      if (const auto* unit = m_source_as<const TCargo_Item*>())
+        TCargo_Item_Unit_Abilities(*unit).Collect_Abilities(query);
       break;
     default:
       break;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/Lists_LongIntList.h"
@@ -60,30 +61,17 @@ class TGalaxy_Abilities : public TAbilities_Base {
   // its list of galaxy-wide ability results, which it keeps current.
   TGalaxy_Abilities(TSystem_Lookup systems, const TAbilities_Result_List_Rec& galaxy_results);
 
-  // Names the object asked about; the object is only referred to. Space
-  // objects go with kinds 17..19, systems 14, colonies 20, empires 21, races
-  // 22, designs 12, cargo lists 23, carried units 34, and the stored list of
-  // a data record with that record's owner kind.
+  // The object asked about, of the type its kind goes with: space objects
+  // with kinds 17..19, systems 14, colonies 20, empires 21, races 22, designs
+  // 12, cargo lists 23, carried units 34, and the stored list of a data
+  // record with that record's owner kind. The object is only referred to.
+  using TSource_Object = std::variant<std::monostate, TSpace_Object*, TSystem*, TPlanet_Owner*,
+                                      TEmpire*, TAbilities_Inherent*, TRace*, TVehicle_Design*,
+                                      TCargo_Item_List*, const TCargo_Item*>;
+
+  // Names the object asked about, or only a place without an object.
   void Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
-                  std::uint8_t source_kind);
-  void Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
-                  std::uint8_t source_kind, TSpace_Object* object);
-  void Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
-                  std::uint8_t source_kind, TSystem* system_object);
-  void Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
-                  std::uint8_t source_kind, TPlanet_Owner* colony);
-  void Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
-                  std::uint8_t source_kind, TEmpire* empire_object);
-  void Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
-                  std::uint8_t source_kind, TAbilities_Inherent* stored_list);
-  void Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
-                  std::uint8_t source_kind, TRace* race);
-  void Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
-                  std::uint8_t source_kind, TVehicle_Design* design);
-  void Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
-                  std::uint8_t source_kind, TCargo_Item_List* cargo);
-  void Set_Source(std::uint16_t empire, std::int32_t system, std::int32_t location,
-                  std::uint8_t source_kind, const TCargo_Item* cargo_unit);
+                  std::uint8_t source_kind, TSource_Object object = {});
 
   void Collect_Source_Abilities(const TAbility_Query& query) override;
   void Collect_Abilities(const TAbility_Query& query) override;
@@ -245,17 +233,14 @@ class TGalaxy_Abilities : public TAbilities_Base {
   std::int32_t m_system = 0;
   std::int32_t m_location = 0;
   std::uint8_t m_source_kind = 0;
-  struct TSource {
-    TSpace_Object* Object = nullptr;
-    TSystem* System = nullptr;
-    TPlanet_Owner* Colony = nullptr;
-    TEmpire* Empire = nullptr;
-    TAbilities_Inherent* Stored_List = nullptr;
-    TRace* Race = nullptr;
-    TVehicle_Design* Design = nullptr;
-    TCargo_Item_List* Cargo = nullptr;
-    const TCargo_Item* Cargo_Unit = nullptr;
-  } m_source;
+  TSource_Object m_source;
+
+  // The source object when it is of that type; nullptr otherwise.
+  template <class TObject>
+  TObject m_source_as() const {
+    const TObject* object = std::get_if<TObject>(&m_source);
+    return object ? *object : nullptr;
+  }
 };
 
 // Keeps, in order, only the records of a galaxy-wide result list whose

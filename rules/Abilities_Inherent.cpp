@@ -23,8 +23,8 @@
 
 namespace {
 
-std::string Inherent_Text(int entry) {
-  return Main_Strings ? Main_Strings->Get_Text(Sec::Abilities_Inherent, entry) : std::string();
+const std::string& Inherent_Text(int entry) {
+  return Main_Strings_Text(Sec::Abilities_Inherent, entry);
 }
 
 }  // namespace
@@ -107,6 +107,23 @@ std::string Formula_Text_Value(std::int32_t number, std::uint16_t empire, std::i
   line->Clear_Variables();
   Prepare_Ability_Formula(*line, empire, context, owner.Slot, owner.Owner);
   return line->Evaluate_String();
+}
+
+// Amount 1 of a type that takes named amounts, written as one text naming an
+// entry of the type's list, becomes a formula of its own standing for that
+// entry's number; the text's shared formula stays a text for its other users
+// (another list may number the same name otherwise). False, with the name,
+// when the text names no entry: the amount then stays the text.
+bool Resolve_Named_Amount(std::uint16_t type, std::int32_t& formula, std::string& name) {
+  const TFormula_Line* line = Get_Formula_Line(formula);
+  if (!Ability_Has_Named_Amount(type) || !line ||
+      line->Get_Constant_Kind() != Formula_Constant_Text)
+    return true;
+  line->Get_String_Constant(name);
+  const TAbility_Named_Amount named = Resolve_Ability_Named_Amount(type, 1, name);
+  if (named.Found)
+    if (const int own = Formula_List->Add_Long_Constant(formula, named.Number)) formula = own;
+  return !named.Invalid;
 }
 
 std::int32_t Truncate_To_Long(double value) {
@@ -218,27 +235,23 @@ std::string TAbilities_Inherent::Get_Abilities_Text(std::int32_t n) const {
   return text;
 }
 
-bool TAbilities_Inherent::Read_From_Record(int key_mode, std::int32_t group, bool report_missing,
+void TAbilities_Inherent::Read_From_Record(int key_mode, std::int32_t group, bool report_missing,
                                            const TField_Callbacks& callbacks) {
   TRecord_Fields fields(callbacks);
-  return Read_From_Record(key_mode, group, report_missing, fields);
+  Read_From_Record(key_mode, group, report_missing, fields);
 }
 
-bool TAbilities_Inherent::Read_From_Record(int key_mode, std::int32_t group, bool report_missing,
+void TAbilities_Inherent::Read_From_Record(int key_mode, std::int32_t group, bool report_missing,
                                            TRecord_Fields& fields) {
   Clear();
+  if (!fields.String_Table_Loaded()) return;
   TKeys& keys = TKeys::Of(key_mode, group);
   const TData_File_Key& count_key = keys.Key(1, 0);
   std::string_view value;
   std::int32_t count = 0;
   if (fields.Get_Field(count_key, value, report_missing)) count = Value_To_Word(std::string(value));
-  if (count > Ability_List_Saved_Maximum) {
-    fields.Add_Invalid_Value_Error_With_Detail(value, count_key.Text(), Inherent_Text(23));
-    return false;
-  }
   Set_Count(count);
   for (std::int32_t n = 1; n <= count; ++n) m_read_entry(keys, n, report_missing, fields);
-  return true;
 }
 
 void TAbilities_Inherent::m_read_entry(TKeys& keys, std::int32_t n, bool report_missing,
@@ -259,27 +272,18 @@ void TAbilities_Inherent::m_read_entry(TKeys& keys, std::int32_t n, bool report_
     entry.Scope = Find_Last_Ability_Scope(value);
     if (entry.Scope == 0) fields.Add_Invalid_Value_Error(value, scope_key.Text());
   }
-  if (!Formula_List) return;
-  entry.Range_Formula = Formula_List->Read_Formula_Field(keys.Key(6, n), fields, true);
+  entry.Range_Formula = Read_Formula_Field(keys.Key(6, n), fields, true);
   const TData_File_Key& amount_1_key = keys.Key(7, n);
-  entry.Amount_1_Formula = Formula_List->Read_Formula_Field(amount_1_key, fields, true);
-  entry.Amount_2_Formula = Formula_List->Read_Formula_Field(keys.Key(8, n), fields, true);
-  TFormula_Line* amount_1 = Get_Formula_Line(entry.Amount_1_Formula);
-  if (!Ability_Has_Named_Amount(entry.Type) || !amount_1 ||
-      amount_1->Get_Constant_Kind() != Formula_Constant_Text)
-    return;
-  std::string text;
-  amount_1->Get_String_Constant(text);
-  const TAbility_Named_Amount named = Resolve_Ability_Named_Amount(entry.Type, 1, text);
-  if (named.Found)
-    Formula_List->Set_Long_Constant(entry.Amount_1_Formula, named.Number);
-  else if (named.Invalid)
-    fields.Add_Invalid_Value_Error(text, amount_1_key.Text());
+  entry.Amount_1_Formula = Read_Formula_Field(amount_1_key, fields, true);
+  entry.Amount_2_Formula = Read_Formula_Field(keys.Key(8, n), fields, true);
+  std::string name;
+  if (!Resolve_Named_Amount(entry.Type, entry.Amount_1_Formula, name))
+    fields.Add_Invalid_Value_Error(name, amount_1_key.Text());
 }
 
 bool TAbilities_Inherent::Save_To_Stream(TWriter& writer) const {
-  // A byte counts the entries: a longer list (refused when data files are
-  // read) keeps its first 255 and the save reports the loss.
+  // A byte counts the entries: a longer list (a data record may hold one)
+  // keeps its first 255 and the save reports the loss.
   Stream_Write_Byte(writer,
                     static_cast<std::uint8_t>(std::min(Count(), Ability_List_Saved_Maximum)));
   for (std::int32_t i = 0; i < std::min(Count(), Ability_List_Saved_Maximum); ++i) {
@@ -287,7 +291,9 @@ bool TAbilities_Inherent::Save_To_Stream(TWriter& writer) const {
     Stream_Write_Word(writer, e.Type);
     Stream_Write_Text(writer, e.Description);
     Stream_Write_Byte(writer, e.Scope);
-    Formula_List->Save_Reference(writer, e.Range_Formula);
+    // The range goes by its number, which the data files of the game type
+    // give again; the amounts go by their texts.
+    Stream_Write_Longint(writer, e.Range_Formula);
     Stream_Write_Byte(writer, 2);
     Formula_List->Save_Reference(writer, e.Amount_1_Formula);
     Formula_List->Save_Reference(writer, e.Amount_2_Formula);
@@ -306,9 +312,7 @@ bool TAbilities_Inherent::Load_From_Stream(TReader& reader) {
     e.Type = Stream_Read_Word(reader);
     e.Description = Stream_Read_Text(reader);
     e.Scope = Stream_Read_Byte(reader);
-    // An absent formula or one that no longer parses reads as no formula;
-    // the formula list reports its own errors.
-    Formula_List->Load_Reference(reader, e.Range_Formula);
+    e.Range_Formula = Stream_Read_Longint(reader);
     const int formula_count = Loaded_File_Version < "0.82" ? 2 : Stream_Read_Byte(reader);
     std::int32_t* amounts[] = {&e.Amount_1_Formula, &e.Amount_2_Formula};
     for (int f = 0; f < formula_count; ++f) {
@@ -316,6 +320,10 @@ bool TAbilities_Inherent::Load_From_Stream(TReader& reader) {
       Formula_List->Load_Reference(reader, number);
       if (f < 2) *amounts[f] = number;
     }
+    // A name saved as amount 1 stands again for its number in the list as
+    // the current game type has it.
+    std::string name;
+    Resolve_Named_Amount(e.Type, e.Amount_1_Formula, name);
     m_tags[i].Tag = Stream_Read_Byte(reader);
     m_tags[i].Counter = Stream_Read_Longint(reader);
   }

@@ -62,12 +62,14 @@ class TAbilities_Inherent : public TAbilities_Base {
   std::string Get_Abilities_Text(std::int32_t n) const;
 
   // Key mode 0: the plain keys; mode 1: the keys of one numbered group.
-  // Answers false when the record holds more abilities than a saved game
-  // can count; the list is then left empty and the error reported.
-  bool Read_From_Record(int key_mode, std::int32_t group, bool report_missing,
+  // A record may hold more abilities than a saved list counts (see
+  // Save_To_Stream).
+  void Read_From_Record(int key_mode, std::int32_t group, bool report_missing,
                         const TField_Callbacks& callbacks);
-  bool Read_From_Record(int key_mode, std::int32_t group, bool report_missing,
+  void Read_From_Record(int key_mode, std::int32_t group, bool report_missing,
                         TRecord_Fields& fields);
+  // Answers false when the list held more entries than a saved list counts
+  // (255): only the first 255 are saved.
   bool Save_To_Stream(TWriter& writer) const;
   bool Load_From_Stream(TReader& reader);
 

@@ -70,7 +70,7 @@ std::string Amount_Text(float amount) {
 }
 
 std::string Inherent_Text(int entry) {
-  return Main_Strings ? Main_Strings->Get_Text(Sec::Abilities_Inherent, entry) : std::string();
+  return Main_Strings_Text(Sec::Abilities_Inherent, entry);
 }
 
 }  // namespace

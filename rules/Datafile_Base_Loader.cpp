@@ -15,7 +15,7 @@ constexpr char Builtin_Missing_Unnamed[] = "\" in record";
 constexpr char Builtin_Load_Failure[] = "Could not load the data file \"";
 
 std::string Loader_Text(int entry) {
-  return Main_Strings ? Main_Strings->Get_Text(Sec::Datafile_Base_Loader, entry) : std::string();
+  return Main_Strings_Text(Sec::Datafile_Base_Loader, entry);
 }
 
 // The record lists of the last load on this thread, emptied, with their room
@@ -127,7 +127,7 @@ void TData_File_Loader::m_Add_Missing_Field(const std::string& key) {
 }
 
 bool TData_File_Loader::Get_Field(int section, int entry, std::string& value, bool report) {
-  const std::string key = Main_Strings ? Main_Strings->Get_Text(section, entry) : std::string();
+  const std::string key = Main_Strings_Text(section, entry);
   return Get_Field(key, value, report);
 }
 

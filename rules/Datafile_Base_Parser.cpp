@@ -228,7 +228,7 @@ std::size_t Start_Of_Line_Before_Last(std::string_view text) {
 }
 
 std::string Table_Text(int section, int entry) {
-  return Main_Strings ? Main_Strings->Get_Text(section, entry) : std::string();
+  return Main_Strings_Text(section, entry);
 }
 
 // The first character of a punctuation entry, or 0 when the entry is empty.

@@ -349,8 +349,7 @@ void Run_Function(int number, const TFormula_Value* a, const TFormula_Context& c
 
 int Find_Formula_Function(const std::string& name) {
   for (int number = 1; number <= Formula_Function_Count; ++number)
-    if (Compare_Text_No_Case(name,
-                             Main_Strings->Get_Text(Sec::Datafile_Formula_Functions, number)) == 0)
+    if (Compare_Text_No_Case(name, Main_Strings_Text(Sec::Datafile_Formula_Functions, number)) == 0)
       return number;
   return 0;
 }

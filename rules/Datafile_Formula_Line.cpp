@@ -13,8 +13,8 @@
 
 namespace {
 
-std::string Line_Text(int entry) {
-  return Main_Strings->Get_Text(Sec::Datafile_Formula_Line, entry);
+const std::string& Line_Text(int entry) {
+  return Main_Strings_Text(Sec::Datafile_Formula_Line, entry);
 }
 
 void Log_Line(const std::string& text) {

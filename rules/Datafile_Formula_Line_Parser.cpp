@@ -16,8 +16,8 @@ namespace {
 // freeing a formula never runs out of stack.
 inline constexpr int Max_Formula_Depth = 100;
 
-std::string Line_Text(int entry) {
-  return Main_Strings->Get_Text(Sec::Datafile_Formula_Line, entry);
+const std::string& Line_Text(int entry) {
+  return Main_Strings_Text(Sec::Datafile_Formula_Line, entry);
 }
 
 bool Same_No_Case(const std::string& a, const std::string& b) {
@@ -249,6 +249,11 @@ bool TFormula_Line::Parse(const std::string& text, std::string& error_text) {
   m_constant_real = 0;
   m_parsed = false;
   error_text.clear();
+  // Keywords, function names and messages all come from the string table.
+  if (!Main_Strings) {
+    error_text = No_String_Table_Text();
+    return false;
+  }
   TFormula_Parser parser(text);
   if (!parser.Parse_Block(text, *m_root, 0)) {
     error_text = parser.Error();

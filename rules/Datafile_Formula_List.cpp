@@ -17,7 +17,7 @@ std::unique_ptr<TFormula_List> Formula_List;
 namespace {
 
 const std::string& List_Text(int entry) {
-  return Main_Strings->Get_Text(Sec::Datafile_Formula_List, entry);
+  return Main_Strings_Text(Sec::Datafile_Formula_List, entry);
 }
 
 std::size_t Text_Hash(std::string_view text) {
@@ -133,6 +133,11 @@ int TFormula_List::m_find_text(std::string_view text, std::size_t hash) {
                         [this](int n) -> const std::string& { return m_entries[n - 1].Folded; });
 }
 
+void TFormula_List::m_index_name(std::string_view name, int number) {
+  const std::size_t hash = Text_Hash(name);
+  if (m_find_name(name, hash) == 0) m_by_name.Add(hash, number);
+}
+
 bool TFormula_List::m_found_entry(int found, std::string& error_text, int& number) const {
   const TEntry& entry = m_entries[found - 1];
   if (!entry.Line->Parsed()) {
@@ -198,6 +203,12 @@ bool TFormula_List::m_take_over(std::string_view text, TEntry& entry) {
 
 bool TFormula_List::m_add_new(std::string_view name, std::string_view text, std::string& error_text,
                               int& number) {
+  // A text cannot be parsed without the table, and the failure is not the
+  // text's own: it is not kept as an entry.
+  if (!Main_Strings) {
+    error_text = No_String_Table_Text();
+    return false;
+  }
   TEntry& entry = m_entries.emplace_back();
   if (!m_take_over(text, entry)) {
     entry.Text.assign(text);
@@ -211,8 +222,7 @@ bool TFormula_List::m_add_new(std::string_view name, std::string_view text, std:
   const int added = Count();
   m_by_text.Add(m_key_hash, added);
   m_by_exact_text.Add(m_text_hash, added);
-  const std::size_t name_hash = Text_Hash(name);
-  if (m_find_name(name, name_hash) == 0) m_by_name.Add(name_hash, added);
+  m_index_name(name, added);
   if (!entry.Line->Parsed()) return false;
   number = added;
   return true;
@@ -271,7 +281,7 @@ int TFormula_List::Read_Formula_Field(const std::string& key, const TField_Callb
 int TFormula_List::Read_Formula_Field(const TData_File_Key& key, TRecord_Fields& fields,
                                       bool report_missing) {
   std::string_view value;
-  if (!fields.Get_Field(key, value, report_missing)) return 0;
+  if (!fields.String_Table_Loaded() || !fields.Get_Field(key, value, report_missing)) return 0;
   std::string error;
   int number = 0;
   if (m_read_value(value, error, number)) return number;
@@ -279,11 +289,26 @@ int TFormula_List::Read_Formula_Field(const TData_File_Key& key, TRecord_Fields&
   return 0;
 }
 
-void TFormula_List::Set_Long_Constant(int number, std::int32_t value) {
-  if (number < 1 || number > Count()) return;
-  TEntry& entry = m_entries[number - 1];
+int TFormula_List::Add_Long_Constant(int number, std::int32_t value) {
+  if (number < 1 || number > Count()) return 0;
+  const auto made = m_long_constants.find({number, value});
+  if (made != m_long_constants.end()) return made->second;
+  TEntry entry;
+  entry.Text = m_entries[number - 1].Text;
+  entry.Folded = m_entries[number - 1].Folded;
+  entry.Checksum = m_entries[number - 1].Checksum;
+  entry.Line = std::make_unique<TFormula_Line>();
+  if (!entry.Line->Parse(entry.Text, entry.Error)) return 0;
   entry.Line->Set_Long_Constant(value);
   entry.Altered = true;
+  m_next_automatic_name();
+  entry.Name = m_name;
+  m_entries.push_back(std::move(entry));
+  const int added = Count();
+  // Found by its automatic name, never by its text.
+  m_index_name(m_name, added);
+  m_long_constants.emplace(std::pair(number, value), added);
+  return added;
 }
 
 int TFormula_List::Find_By_Name(const std::string& name) const {
@@ -329,6 +354,10 @@ bool Load_Formulas_File(const std::string& path) {
   auto list = std::make_unique<TFormula_List>();
   list->Take_Over_Parsed_Lines(Formula_List.get());
   Formula_List = std::move(list);
+  if (!Main_Strings) {
+    Show_Data_File_Errors({No_String_Table_Text()}, List_Text(1), path);
+    return false;
+  }
   TFormula_List_Loader loader(path, *Formula_List);
   loader.Load();
   if (loader.Get_Error_List().empty()) return true;
@@ -342,6 +371,10 @@ bool Load_Formulas() {
 
 void Free_Formulas() {
   Formula_List.reset();
+}
+
+int Read_Formula_Field(const TData_File_Key& key, TRecord_Fields& fields, bool report_missing) {
+  return Formula_List ? Formula_List->Read_Formula_Field(key, fields, report_missing) : 0;
 }
 
 TFormula_Line* Get_Formula_Line(int number) {

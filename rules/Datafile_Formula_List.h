@@ -4,6 +4,7 @@
 // to a formula by its number here (0 meaning no formula).
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,8 +60,11 @@ class TFormula_List {
   std::string Get_Name(int number) const;
   std::int32_t Get_Checksum(int number) const;
 
-  // Amount texts naming an entry of a list become that entry's number.
-  void Set_Long_Constant(int number, std::int32_t value);
+  // An entry of its own with the text of the formula of that number, standing
+  // for the long constant: what a name written as an ability amount means in
+  // one list, while every other user of the text keeps the text. One entry
+  // serves each text and value. 0 outside 1..count.
+  int Add_Long_Constant(int number, std::int32_t value);
 
   // Readies a new list to replace the old one (null for none): while the
   // string table holds, unchanged, the file it loaded, a text the old list
@@ -81,7 +85,7 @@ class TFormula_List {
     std::string Name;
     std::int32_t Checksum = 0;
     std::string Error;     // the parser's message when the text did not parse
-    bool Altered = false;  // changed after its parse
+    bool Altered = false;  // changed after its parse (a long constant of its own)
   };
   // Entry numbers by a text of their entries, without room taken per entry:
   // open addressing over the texts' hashes, at most half full.
@@ -109,6 +113,8 @@ class TFormula_List {
 
   // The number of the entry named exactly so; 0 none.
   int m_find_name(std::string_view name, std::size_t hash) const;
+  // The entry is found by its name unless a lower number has that name.
+  void m_index_name(std::string_view name, int number);
   // The number of the entry holding the text (see Add), of the hash; 0 when
   // none. Sets m_text_hash, and m_folded and m_key_hash when it is not an
   // entry's own text.
@@ -134,6 +140,8 @@ class TFormula_List {
   TText_Index m_by_text;        // folded text -> first number
   TText_Index m_by_exact_text;  // text -> number
   TText_Index m_by_name;        // name -> lowest number
+  // (number of a text's entry, value) -> the entry of that long constant
+  std::map<std::pair<int, std::int32_t>, int> m_long_constants;
   // The table every parse of this list was made under; empty when not one
   // vouched for.
   std::optional<TString_Table_Identity> m_table;
@@ -158,6 +166,10 @@ void Free_Formulas();
 // What a data record adds to its checksum for a formula number: 0 for no
 // formula or when no formula list is loaded.
 std::uint32_t Formula_Record_Checksum(std::int32_t number);
+
+// A formula value of the current record read into the global list; 0 while
+// there is no list.
+int Read_Formula_Field(const TData_File_Key& key, TRecord_Fields& fields, bool report_missing);
 
 // The formula of that number in the global list; nullptr for 0, outside the
 // list or before the list exists.

@@ -12,6 +12,7 @@ std::unique_ptr<TDatafile_Main_Strings> Main_Strings;
 namespace {
 
 constexpr char Main_Strings_Title[] = "Main Strings Data File";
+constexpr char No_String_Table[] = "The string table is not loaded.";
 constexpr char Main_Record_Name[] = "Main Record";
 
 // Every key the table reads, built once: "Key Group " + n and the like, and
@@ -218,6 +219,16 @@ bool TDatafile_Main_Strings::Holds_Unchanged_File(const std::string& real_path,
 
 std::uint64_t Main_Strings_Change_Count() {
   return Main_Strings ? Main_Strings->Get_Change_Count() : 0;
+}
+
+const std::string& Main_Strings_Text(int section, int entry) {
+  static const std::string none;
+  return Main_Strings ? Main_Strings->Get_Text(section, entry) : none;
+}
+
+const std::string& No_String_Table_Text() {
+  static const std::string text = No_String_Table;
+  return text;
 }
 
 bool Load_Main_Strings_File(const std::string& path) {

@@ -97,6 +97,13 @@ std::uint64_t Main_Strings_Change_Count();
 
 extern std::unique_ptr<TDatafile_Main_Strings> Main_Strings;
 
+// A text of the global table; empty while no table is loaded.
+const std::string& Main_Strings_Text(int section, int entry);
+// What the formula parser and the readers of data records report for work
+// that needs the string table while none is loaded: the one text of the rules
+// that cannot come from the table.
+const std::string& No_String_Table_Text();
+
 // Loads "MainStrings.txt" of the data folder, as the path settings name it,
 // into the global table (created when it does not exist yet); on errors shows
 // them and answers false. When the table holds, unchanged, what it loaded

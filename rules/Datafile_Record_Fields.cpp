@@ -3,16 +3,6 @@
 #include "core/GameStringUtilities.h"
 #include "core/Global_Formats.h"
 
-namespace {
-
-// The text of the table; empty while there is no table.
-const std::string& Table_Text(int section, int entry) {
-  static const std::string none;
-  return Main_Strings ? Main_Strings->Get_Text(section, entry) : none;
-}
-
-}  // namespace
-
 bool TRecord_Fields::Get_Field(const TData_File_Key& key, std::string_view& value, bool report) {
   if (m_loader) return m_loader->Get_Field(key, value, report);
   const bool found = m_callbacks->Get_Field(key.Text(), m_value, report);
@@ -38,6 +28,19 @@ void TRecord_Fields::Add_Invalid_Value_Error_With_Detail(std::string_view value,
     m_callbacks->Add_Invalid_Value_Error(std::string(value), key);
 }
 
+void TRecord_Fields::Add_Error_Line(const std::string& text) {
+  if (m_loader)
+    m_loader->Add_Error_Line(text);
+  else if (m_callbacks->Add_Error_Line)
+    m_callbacks->Add_Error_Line(text);
+}
+
+bool TRecord_Fields::String_Table_Loaded() {
+  if (Main_Strings) return true;
+  Add_Error_Line(No_String_Table_Text());
+  return false;
+}
+
 TTable_Keys::TTable_Keys(int section, std::vector<int> entries, TMaker make)
     : m_section(section), m_entries(std::move(entries)), m_make(std::move(make)) {}
 
@@ -47,10 +50,10 @@ TTable_Keys TTable_Keys::Of_Section(int section) {
 
 bool TTable_Keys::m_Texts_Unchanged() const {
   for (std::size_t i = 0; i < m_entries.size(); ++i)
-    if (Table_Text(m_section, m_entries[i]) != m_texts[i]) return false;
+    if (Main_Strings_Text(m_section, m_entries[i]) != m_texts[i]) return false;
   if (!m_make)
     for (std::size_t n = 0; n < m_keys.size(); ++n)
-      if (m_keys[n] && m_keys[n]->Text() != Table_Text(m_section, static_cast<int>(n)))
+      if (m_keys[n] && m_keys[n]->Text() != Main_Strings_Text(m_section, static_cast<int>(n)))
         return false;
   return true;
 }
@@ -61,7 +64,7 @@ const TData_File_Key& TTable_Keys::m_Get(int number) {
     if (!m_texts_taken || !m_Texts_Unchanged()) {
       m_keys.clear();
       m_texts.clear();
-      for (const int entry : m_entries) m_texts.push_back(Table_Text(m_section, entry));
+      for (const int entry : m_entries) m_texts.push_back(Main_Strings_Text(m_section, entry));
       m_texts_taken = true;
     }
     m_change_count = change_count;
@@ -71,7 +74,7 @@ const TData_File_Key& TTable_Keys::m_Get(int number) {
   std::unique_ptr<TData_File_Key>& key = m_keys[place];
   if (!key)
     key = std::make_unique<TData_File_Key>(m_make ? m_make(number, m_texts)
-                                                  : Table_Text(m_section, number));
+                                                  : Main_Strings_Text(m_section, number));
   return *key;
 }
 

@@ -29,6 +29,10 @@ class TRecord_Fields {
   // form give the invalid-value line alone.
   void Add_Invalid_Value_Error_With_Detail(std::string_view value, const std::string& key,
                                            const std::string& detail);
+  void Add_Error_Line(const std::string& text);
+  // Whether the string table that names the record's keys is loaded; when
+  // it is not, the record's errors say so.
+  bool String_Table_Loaded();
 
  private:
   TData_File_Loader* m_loader = nullptr;

@@ -15,7 +15,7 @@ namespace {
 inline constexpr int Formula_Log_Switch = 6;
 
 const std::string& Requirements_Text(int entry) {
-  return Main_Strings->Get_Text(Sec::Datafile_Requirements, entry);
+  return Main_Strings_Text(Sec::Datafile_Requirements, entry);
 }
 
 // Keys by entry: the count and the three combinations.
@@ -43,6 +43,7 @@ void TRequirements::Read_From_Record(const TField_Callbacks& callbacks, bool rep
 
 void TRequirements::Read_From_Record(TRecord_Fields& fields, bool report_missing) {
   m_requirements.clear();
+  if (!fields.String_Table_Loaded()) return;
   std::string_view value;
   fields.Get_Field(Plain_Keys.Get(1), value, report_missing);
   const int count = Value_To_Word(std::string(value));
@@ -66,8 +67,7 @@ void TRequirements::Read_From_Record(TRecord_Fields& fields, bool report_missing
   for (int n = 1; n <= count; ++n) {
     fields.Get_Field(Description_Keys.Get(n), value, report_missing);
     std::string description(value);
-    const int formula =
-        Formula_List ? Formula_List->Read_Formula_Field(Formula_Keys.Get(n), fields, true) : 0;
+    const int formula = Read_Formula_Field(Formula_Keys.Get(n), fields, true);
     if (formula > 0) m_requirements[n - 1] = TRequirement_Record{std::move(description), formula};
   }
 }
@@ -227,7 +227,7 @@ bool TRequirements::Get_Required_Tech_Area(int n, std::string& name) const {
   if (!line) return false;
   const std::string text = Lower_Case_Text(line->Get_Text());
   const std::string function_name =
-      Lower_Case_Text(Main_Strings->Get_Text(Sec::Datafile_Formula_Functions, 18));
+      Lower_Case_Text(Main_Strings_Text(Sec::Datafile_Formula_Functions, 18));
   const std::size_t at = function_name.empty() ? std::string::npos : text.find(function_name);
   if (at == std::string::npos) return false;
   const std::size_t start = at + function_name.size() + 2;

@@ -11,8 +11,8 @@
 
 namespace {
 
-std::string Cost_Text(int entry) {
-  return Main_Strings->Get_Text(Sec::Datafile_ResourceCost, entry);
+const std::string& Cost_Text(int entry) {
+  return Main_Strings_Text(Sec::Datafile_ResourceCost, entry);
 }
 
 // Truncated toward zero; a result beyond the 32-bit range is held at its
@@ -37,9 +37,10 @@ void TResource_Cost::Read_From_Record(const TField_Callbacks& callbacks) {
 }
 
 void TResource_Cost::Read_From_Record(TRecord_Fields& fields) {
+  m_formulas = {};
+  if (!fields.String_Table_Loaded()) return;
   for (int resource = 1; resource <= 3; ++resource)
-    m_formulas[resource - 1] =
-        Formula_List ? Formula_List->Read_Formula_Field(Cost_Keys.Get(resource), fields, true) : 0;
+    m_formulas[resource - 1] = Read_Formula_Field(Cost_Keys.Get(resource), fields, true);
 }
 
 void TResource_Cost::Evaluate(int empire_number, int level, TResource_Amounts& amounts) const {

@@ -10,7 +10,7 @@ namespace {
 constexpr char Report_Rule[] = "-------------------------";
 
 std::string Report_Text(int entry) {
-  return Main_Strings ? Main_Strings->Get_Text(Sec::GeneralReports, entry) : std::string();
+  return Main_Strings_Text(Sec::GeneralReports, entry);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "rules/Datafile_Main_Strings.h"
 #include "script/Script_File.h"
 #include "support/Test_Host.h"
+#include "tests/rules/Rules_Test_Support.h"
 
 namespace {
 
@@ -60,17 +61,10 @@ std::vector<std::uint8_t> Read_Bytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-class Empire_Files : public testing::Test {
+class Empire_Files : public TRun_Folder_Test {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(Load_Main_Strings_File(std::string(OVX_RUN_DIR) + "/data/MainStrings.txt"));
-  }
-  static void TearDownTestSuite() { Main_Strings.reset(); }
-
   void SetUp() override {
-    Saved_Root = Game_Root_Folder;
-    Game_Root_Folder = std::string(OVX_RUN_DIR) + "\\";
-    Path_Settings = std::make_unique<TPath_Settings>();
+    TRun_Folder_Test::SetUp();
     Install_Host(std::make_unique<TTest_Host>(Reports));
     Path_Settings->List_Empire_Folders(Folders);
     ASSERT_GE(Folders.size(), 4u);
@@ -82,9 +76,7 @@ class Empire_Files : public testing::Test {
     Free_Formulas();
     Free_Datafile_Empire_Main();
     Free_Minister_Style();
-    Install_Host(nullptr);
-    Path_Settings.reset();
-    Game_Root_Folder = Saved_Root;
+    TRun_Folder_Test::TearDown();
     EXPECT_EQ(Reports, std::vector<std::string>{});
   }
 
@@ -125,7 +117,6 @@ class Empire_Files : public testing::Test {
 
   std::vector<std::string> Reports;
   std::vector<std::string> Folders;
-  std::string Saved_Root;
 };
 
 TEST_F(Empire_Files, Every_Picture_A_Definition_Names_Exists) {

@@ -112,8 +112,8 @@ TEST_F(Reload_Reuse, Formulas_Are_Parsed_Anew_When_The_Table_Changed) {
 TEST_F(Reload_Reuse, A_Formula_Changed_After_Its_Parse_Is_Parsed_Anew) {
   const int named = Formula_List->Add_Unnamed("\"Some Level\"");
   ASSERT_NE(named, 0);
-  Formula_List->Set_Long_Constant(named, 7);
-  EXPECT_EQ(Get_Formula_Line(named)->Get_Constant_Kind(), Formula_Constant_Long);
+  const int level = Formula_List->Add_Long_Constant(named, 7);
+  EXPECT_EQ(Get_Formula_Line(level)->Get_Constant_Kind(), Formula_Constant_Long);
   Load_Formulas();
   const int again = Formula_List->Add_Unnamed("\"Some Level\"");
   ASSERT_NE(again, 0);

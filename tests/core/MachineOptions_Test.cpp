@@ -13,6 +13,7 @@
 #include "core/Host_Interface.h"
 #include "platform/Registry.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "tests/rules/Rules_Test_Support.h"
 
 namespace {
 
@@ -32,13 +33,8 @@ std::string Name(int entry) {
   return Main_Strings->Get_Text(Sec::MachineOptions, entry);
 }
 
-class MachineOptions_Test : public testing::Test {
+class MachineOptions_Test : public TShipped_Strings_Test {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(Load_Main_Strings_File(std::string(OVX_RUN_DIR) + "/data/MainStrings.txt"));
-  }
-  static void TearDownTestSuite() { Main_Strings.reset(); }
-
   void SetUp() override {
     Folder =
         fs::temp_directory_path() / ("ovx_machine_options_" + std::to_string(::getpid()) + "_" +

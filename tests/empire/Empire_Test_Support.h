@@ -22,7 +22,7 @@
 #include "gamedata/Datafile_TechArea.h"
 #include "gamedata/Datafile_VehicleSize.h"
 #include "gamedata/Datafile_VehicleUnitTypes.h"
-#include "rules/Formula_Test_Support.h"
+#include "rules/Rules_Test_Support.h"
 
 class TEmpire_Test : public testing::Test {
  protected:

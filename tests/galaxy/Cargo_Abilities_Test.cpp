@@ -22,7 +22,7 @@
 #include "rules/Datafile_Formula_Line.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
-#include "tests/galaxy/Ability_Test_Fixture.h"
+#include "tests/rules/Rules_Test_Support.h"
 
 namespace {
 
@@ -37,11 +37,12 @@ constexpr std::uint16_t Far = 7;    // given galaxy-wide by the facility
 class TCargo_Test : public TAbility_Test {
  protected:
   void SetUp() override {
-    Start_Abilities({2, 3});
+    TAbility_Test::SetUp();
+    Create_Empires({2, 3});
     System_List = std::make_unique<TSystem_List>();
     System_List->Set_Count(1);
     Society_Types.push_back(std::make_unique<TSociety_Type>());
-    Society_Types.back()->Abilities.Add_Ability(Ability(Gift, "2000"));
+    Society_Types.back()->Abilities.Add_Ability(Ability(Gift, 1, "2000"));
     ++Society_Type_Count;
     Race_List = std::make_unique<TRace_List>();
     TRace race;
@@ -49,10 +50,8 @@ class TCargo_Test : public TAbility_Test {
     Race_List->Add_Race_Copy(race);
     auto facility = std::make_unique<TFacility>();
     facility->f_name = "Relay";
-    facility->f_abilities.Add_Ability(Ability(Gift, "[%Level%]"));
-    TAbility_Record far = Ability(Far, "9");
-    far.Scope = 16;
-    facility->f_abilities.Add_Ability(far);
+    facility->f_abilities.Add_Ability(Ability(Gift, 1, "[%Level%]"));
+    facility->f_abilities.Add_Ability(Ability(Far, 16, "9"));
     Facilities.push_back(std::move(facility));
     Facility_Count = 1;
     Vehicle_Unit_Types = std::make_unique<TVehicle_Unit_Types>();
@@ -60,8 +59,8 @@ class TCargo_Test : public TAbility_Test {
     Vehicle_Unit_Types->Set_Capability("Drone", 29);
     Vehicle_Unit_Types->Add_Type("Trooper");
     auto component = std::make_unique<TShip_Component>();
-    component->Tonnage_Structure_Formula = Formula_List->Add_Unnamed("40");
-    component->Abilities.Add_Ability(Ability(Gift, "100"));
+    component->Tonnage_Structure_Formula = Formula("40");
+    component->Abilities.Add_Ability(Ability(Gift, 1, "100"));
     Components.push_back(std::move(component));
     Component_Count = 1;
     Vehicle_Design_List = std::make_unique<TVehicle_Design_List>();
@@ -82,22 +81,19 @@ class TCargo_Test : public TAbility_Test {
     Race_List.reset();
     Free_Society_Types();
     System_List.reset();
-    End_Abilities();
+    TAbility_Test::TearDown();
   }
 
-  static TAbility_Record Ability(std::uint16_t type, const std::string& amount) {
-    return {type, "", 1, 0, Formula_List->Add_Unnamed(amount), Formula_List->Add_Unnamed("0")};
-  }
   // A vehicle size of the vehicle type and a design of empire 2 on it.
   static std::int32_t Add_Unit_Design(std::uint8_t vehicle_type) {
     auto size = std::make_unique<TVehicle_Size>();
     size->Vehicle_Type = vehicle_type;
-    size->Abilities.Add_Ability(Ability(Gift, "1"));
+    size->Abilities.Add_Ability(Ability(Gift, 1, "1"));
     Vehicle_Sizes.push_back(std::move(size));
     auto design = std::make_unique<TVehicle_Design>();
     design->Empire_Id = 2;
     design->Vehicle_Size_Id = static_cast<std::uint16_t>(++Vehicle_Size_Count);
-    design->Get_Inherent_Abilities().Add_Ability(Ability(Gift, "10"));
+    design->Get_Inherent_Abilities().Add_Ability(Ability(Gift, 1, "10"));
     TVehicle_Comp_Rec record;
     record.Setup(1, 1, design.get(), 2, 0, 0);
     design->Get_Components().Add_Component_Copy(record);
@@ -179,7 +175,7 @@ TEST_F(TCargo_Test, A_Carried_Unit_Counts_Only_When_It_Shares_And_Without_Damage
 TEST_F(TCargo_Test, A_Unit_Group_Has_Its_Own_List_And_Every_Unit) {
   TUnit_Group group;
   group.Owner = 2;
-  group.Get_Inherent_Abilities().Add_Ability(Ability(Gift, "5000"));
+  group.Get_Inherent_Abilities().Add_Ability(Ability(Gift, 1, "5000"));
   group.Get_Cargo()->Add_Item_Copy(Unit(Drone, 0));
   group.Get_Cargo()->Add_Item_Copy(Unit(Trooper, 40));
   EXPECT_EQ(group.Get_Kind(), Space_Object_Kind::Unit_Group);

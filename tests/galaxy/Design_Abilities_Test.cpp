@@ -12,7 +12,7 @@
 #include "rules/Abilities_Galaxy.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
-#include "tests/galaxy/Ability_Test_Fixture.h"
+#include "tests/rules/Rules_Test_Support.h"
 
 namespace {
 
@@ -25,19 +25,20 @@ constexpr std::uint16_t Hold = 18, Plating = 20;
 class TDesign_Test : public TAbility_Test {
  protected:
   void SetUp() override {
-    Start_Abilities({2});
+    TAbility_Test::SetUp();
+    Create_Empires({2});
     auto size = std::make_unique<TVehicle_Size>();
-    size->Abilities.Add_Ability(Ability(Hold, "[%Level%] * 10"));
+    size->Abilities.Add_Ability(Ability(Hold, 1, "[%Level%] * 10"));
     Vehicle_Sizes.push_back(std::move(size));
     Vehicle_Size_Count = 1;
-    Add_Component("Laser", "20", Ability(Hold, "[%Level%]"));
-    Add_Component("Plate", "30", Ability(Plating, "\"Heavy\""));
+    Add_Component("Laser", "20", Ability(Hold, 1, "[%Level%]"));
+    Add_Component("Plate", "30", Ability(Plating, 1, "\"Heavy\""));
     Components[1]->Set_Tags("beam");
     Design.Empire_Id = 2;
     Design.Vehicle_Size_Id = 1;
     Design.Vehicle_Size_Level = 2;
     Design.Total_Tonnage_Space = 100;
-    Design.Get_Inherent_Abilities().Add_Ability(Ability(Hold, "100"));
+    Design.Get_Inherent_Abilities().Add_Ability(Ability(Hold, 1, "100"));
     for (auto [component, level] : {std::pair{1, 3}, {2, 1}, {1, 5}}) {
       TVehicle_Comp_Rec record;
       record.Setup(component, level, &Design, 2, 0, 0);
@@ -47,17 +48,14 @@ class TDesign_Test : public TAbility_Test {
   void TearDown() override {
     Free_Components();
     Free_Vehicle_Sizes();
-    End_Abilities();
+    TAbility_Test::TearDown();
   }
 
-  static TAbility_Record Ability(std::uint16_t type, const std::string& amount) {
-    return {type, "", 1, 0, Formula_List->Add_Unnamed(amount), Formula_List->Add_Unnamed("0")};
-  }
   static void Add_Component(const std::string& name, const std::string& size,
                             const TAbility_Record& ability) {
     auto component = std::make_unique<TShip_Component>();
     component->Name = name;
-    component->Tonnage_Space_Taken_Formula = Formula_List->Add_Unnamed(size);
+    component->Tonnage_Space_Taken_Formula = Formula(size);
     component->Abilities.Add_Ability(ability);
     Components.push_back(std::move(component));
     ++Component_Count;
@@ -67,11 +65,7 @@ class TDesign_Test : public TAbility_Test {
   // with the design (or nothing) bound at its slot.
   static double Call(int function, const std::string& arguments, const TVehicle_Design* design) {
     TFormula_Line line;
-    std::string error;
-    EXPECT_TRUE(line.Parse(
-        Main_Strings->Get_Text(Sec::Datafile_Formula_Functions, function) + "(" + arguments + ")",
-        error))
-        << error;
+    Parse_Call(line, function, arguments);
     if (design) line.Set_Object_Binding(Formula_Slot::Vehicle_Design, design, 0);
     return function == 23 ? line.Evaluate_Boolean() : line.Evaluate_Real();
   }
@@ -131,8 +125,7 @@ TEST_F(TDesign_Test, Formula_Functions_Over_The_Bound_Design) {
 // carrying the same component definition give it once galaxy-wide, another
 // definition adds its own.
 TEST_F(TDesign_Test, A_Galaxy_Ability_Counts_Once_Per_Component_Definition) {
-  TAbility_Record far = Ability(7, "6");
-  far.Scope = 16;
+  const TAbility_Record far = Ability(7, 16, "6");
   Components[1]->Abilities.Add_Ability(far);
   System_List = std::make_unique<TSystem_List>();
   System_List->Set_Count(1);

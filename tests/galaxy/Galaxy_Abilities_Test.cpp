@@ -22,7 +22,7 @@
 #include "rules/Abilities_Galaxy.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
-#include "tests/galaxy/Ability_Test_Fixture.h"
+#include "tests/rules/Rules_Test_Support.h"
 
 namespace {
 
@@ -33,7 +33,8 @@ constexpr std::int32_t Sector_A = 100100, Sector_B = 100101;  // neighbouring se
 class TGalaxy_Test : public TAbility_Test {
  protected:
   void SetUp() override {
-    Start_Abilities({2, 3});
+    TAbility_Test::SetUp();
+    Create_Empires({2, 3});
     System_List = std::make_unique<TSystem_List>();
     System_List->Set_Count(2);
     Galaxy = &System_List->Get_Abilities();
@@ -55,18 +56,14 @@ class TGalaxy_Test : public TAbility_Test {
   }
   void TearDown() override {
     System_List.reset();
-    End_Abilities();
+    TAbility_Test::TearDown();
   }
 
+  // Of range 1; abilities of one description join.
   static TAbility_Record Ability(std::uint16_t type, std::uint8_t scope,
                                  const std::string& amount_1,
                                  const std::string& description = "Same words") {
-    return {type,
-            description,
-            scope,
-            Formula_List->Add_Unnamed("1"),
-            Formula_List->Add_Unnamed(amount_1),
-            Formula_List->Add_Unnamed("0")};
+    return TAbility_Test::Ability(type, scope, amount_1, "0", description, "1");
   }
   static TSystem& System(int id) { return *System_List->Get_System(id); }
   void Update() {

@@ -16,7 +16,7 @@
 #include "rules/Abilities_Results.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
-#include "tests/galaxy/Ability_Test_Fixture.h"
+#include "tests/rules/Rules_Test_Support.h"
 
 namespace {
 
@@ -29,19 +29,20 @@ constexpr std::uint16_t Hold = 18, Plating = 20, Far_Reach = 7, Crew_Drill = 21;
 class TShip_Test : public TAbility_Test {
  protected:
   void SetUp() override {
-    Start_Abilities({2});
+    TAbility_Test::SetUp();
+    Create_Empires({2});
     Vehicle_Design_List = std::make_unique<TVehicle_Design_List>();
     auto size = std::make_unique<TVehicle_Size>();
-    size->Abilities.Add_Ability(Ability(Hold, "[%Level%] * 10"));
+    size->Abilities.Add_Ability(Ability(Hold, 1, "[%Level%] * 10"));
     Vehicle_Sizes.push_back(std::move(size));
     Vehicle_Size_Count = 1;
-    Add_Component("10", Ability(Hold, "[%Level%]"));
-    Add_Component("20", Ability(Plating, "4"));
+    Add_Component("10", Ability(Hold, 1, "[%Level%]"));
+    Add_Component("20", Ability(Plating, 1, "4"));
     auto design = std::make_unique<TVehicle_Design>();
     design->Empire_Id = 2;
     design->Vehicle_Size_Id = 1;
     design->Vehicle_Size_Level = 2;
-    design->Get_Inherent_Abilities().Add_Ability(Ability(Hold, "100"));
+    design->Get_Inherent_Abilities().Add_Ability(Ability(Hold, 1, "100"));
     for (auto [component, level] : {std::pair{1, 3}, {2, 1}}) {
       TVehicle_Comp_Rec record;
       record.Setup(component, level, design.get(), 2, 0, 0);
@@ -62,16 +63,12 @@ class TShip_Test : public TAbility_Test {
     Vehicle_Design_List.reset();
     Free_Components();
     Free_Vehicle_Sizes();
-    End_Abilities();
+    TAbility_Test::TearDown();
   }
 
-  static TAbility_Record Ability(std::uint16_t type, const std::string& amount,
-                                 std::uint8_t scope = 1) {
-    return {type, "", scope, 0, Formula_List->Add_Unnamed(amount), Formula_List->Add_Unnamed("0")};
-  }
   static void Add_Component(const std::string& structure, const TAbility_Record& ability) {
     auto component = std::make_unique<TShip_Component>();
-    component->Tonnage_Structure_Formula = Formula_List->Add_Unnamed(structure);
+    component->Tonnage_Structure_Formula = Formula(structure);
     component->Abilities.Add_Ability(ability);
     Components.push_back(std::move(component));
     ++Component_Count;
@@ -127,7 +124,7 @@ TEST_F(TShip_Test, Damaged_Components_Count_Only_Within_The_Share_Or_When_Includ
 }
 
 TEST_F(TShip_Test, An_Out_Of_Play_Ship_Answers_Nothing) {
-  Ship.Get_Inherent_Abilities().Add_Ability(Ability(Hold, "1"));
+  Ship.Get_Inherent_Abilities().Add_Ability(Ability(Hold, 1, "1"));
   Ship.Vehicle_State = 2;
   EXPECT_TRUE(Gathered(true).empty());
   EXPECT_FALSE(Ship.Get_Abilities().Has_Ability(2, Hold));
@@ -143,7 +140,7 @@ TEST_F(TShip_Test, The_Crew_Level_Reached_In_The_Owners_Table) {
   for (auto [threshold, amount] : {std::pair{10, "1"}, {100, "2"}, {50, "3"}}) {
     auto crew = std::make_unique<TCrew_Level>();
     crew->Threshold = threshold;
-    crew->Abilities.Add_Ability(Ability(Crew_Drill, amount));
+    crew->Abilities.Add_Ability(Ability(Crew_Drill, 1, amount));
     ladder->Crew_Levels.push_back(std::move(crew));
     ++ladder->Crew_Level_Count;
   }
@@ -176,9 +173,9 @@ TEST_F(TShip_Test, The_Crew_Level_Reached_In_The_Owners_Table) {
 // owner anywhere, its intact laser's system ability reaches the system, the
 // damaged plate's does not.
 TEST_F(TShip_Test, Galaxy_Wide_Queries_See_The_Ships_Design) {
-  Design->Get_Inherent_Abilities().Add_Ability(Ability(Far_Reach, "6", 16));
-  Components[1]->Abilities.Add_Ability(Ability(Crew_Drill, "2", 12));
-  Components[2]->Abilities.Add_Ability(Ability(Crew_Drill, "5", 12));
+  Design->Get_Inherent_Abilities().Add_Ability(Ability(Far_Reach, 16, "6"));
+  Components[1]->Abilities.Add_Ability(Ability(Crew_Drill, 12, "2"));
+  Components[2]->Abilities.Add_Ability(Ability(Crew_Drill, 12, "5"));
   for (std::int32_t n : {1, 2}) {  // values computed at set-up take the new entries
     TVehicle_Comp_Rec* record = Design->Get_Component(n);
     record->Setup(record->Component_Number, record->Component_Level, Design, 2, 0, 0);

@@ -28,7 +28,7 @@
 #include "galaxy/SpaceObject_WarpPoint.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_StellarObjTypes.h"
-#include "tests/galaxy/Ability_Test_Fixture.h"
+#include "tests/rules/Rules_Test_Support.h"
 #include "turn/GameOptions.h"
 
 namespace Space_Object_Test {

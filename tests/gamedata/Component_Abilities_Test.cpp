@@ -11,7 +11,7 @@
 #include "gamedata/Datafile_Societies.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
-#include "tests/galaxy/Ability_Test_Fixture.h"
+#include "tests/rules/Rules_Test_Support.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ namespace {
 class TComponent_Abilities_Test : public TAbility_Test {
  protected:
   void SetUp() override {
-    Start_Abilities({});
+    TAbility_Test::SetUp();
     Society_Types.push_back(std::make_unique<TSociety_Type>());
     Society_Type_Count = 1;
     Race_List = std::make_unique<TRace_List>();
@@ -51,14 +51,9 @@ class TComponent_Abilities_Test : public TAbility_Test {
     System_List.reset();
     Race_List.reset();
     Free_Society_Types();
-    End_Abilities();
+    TAbility_Test::TearDown();
   }
 
-  static int Formula(const std::string& text) { return Formula_List->Add_Unnamed(text); }
-  static TAbility_Record Ability(std::uint16_t type, std::uint8_t scope,
-                                 const std::string& amount) {
-    return {type, "", scope, 0, Formula(amount), Formula("0")};
-  }
   // The values of every evaluator, in the order of the table below.
   struct TValues {
     double Size, Structure, Third, Fourth, Damage_1, Damage_2;

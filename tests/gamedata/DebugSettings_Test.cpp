@@ -7,18 +7,14 @@
 
 #include "core/Global.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "tests/rules/Rules_Test_Support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class DebugSettings_Test : public testing::Test {
+class DebugSettings_Test : public TShipped_Strings_Test {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(Load_Main_Strings_File(std::string(OVX_RUN_DIR) + "/data/MainStrings.txt"));
-  }
-  static void TearDownTestSuite() { Main_Strings.reset(); }
-
   void SetUp() override { Debug_Flags.fill(false); }
   void TearDown() override {
     Free_Debug_Settings();

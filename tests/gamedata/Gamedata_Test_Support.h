@@ -13,6 +13,7 @@
 #include "core/Host_Interface.h"
 #include "core/Path_Settings.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "tests/rules/Rules_Test_Support.h"
 
 // Collects the reports the loaders show instead of printing them.
 class TRecording_Host : public THost {
@@ -35,17 +36,10 @@ class TRecording_Host : public THost {
 
 // The shipped string table, path settings over the run folder and a host
 // that records reports; data files written by a test go to a folder of its own.
-class TGamedata_Test : public testing::Test {
+class TGamedata_Test : public TRun_Folder_Test {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(Load_Main_Strings_File(std::string(OVX_RUN_DIR) + "/data/MainStrings.txt"));
-  }
-  static void TearDownTestSuite() { Main_Strings.reset(); }
-
   void SetUp() override {
-    Saved_Root = Game_Root_Folder;
-    Game_Root_Folder = std::string(OVX_RUN_DIR) + "\\";
-    Path_Settings = std::make_unique<TPath_Settings>();
+    TRun_Folder_Test::SetUp();
     auto host = std::make_unique<TRecording_Host>(Reports);
     Recorder = host.get();
     Install_Host(std::move(host));
@@ -55,9 +49,7 @@ class TGamedata_Test : public testing::Test {
     std::filesystem::create_directories(Folder);
   }
   void TearDown() override {
-    Install_Host(nullptr);
-    Path_Settings.reset();
-    Game_Root_Folder = Saved_Root;
+    TRun_Folder_Test::TearDown();
     std::filesystem::remove_all(Folder);
   }
 
@@ -80,5 +72,4 @@ class TGamedata_Test : public testing::Test {
   std::vector<TRecording_Host::TReport> Reports;
   TRecording_Host* Recorder = nullptr;
   std::filesystem::path Folder;
-  std::string Saved_Root;
 };

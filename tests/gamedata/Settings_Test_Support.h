@@ -13,24 +13,19 @@
 #include "core/Path_Settings.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "tests/rules/Rules_Test_Support.h"
 
 // The shipped string table, path settings over the run folder and an empty
 // formula list, for one test.
-class TShipped_Data_Test : public testing::Test {
+class TShipped_Data_Test : public TRun_Folder_Test {
  protected:
-  static void SetUpTestSuite() { ASSERT_TRUE(Load_Main_Strings_File(Run_File("MainStrings.txt"))); }
-  static void TearDownTestSuite() { Main_Strings.reset(); }
-
   void SetUp() override {
-    m_saved_root = Game_Root_Folder;
-    Game_Root_Folder = std::string(OVX_RUN_DIR) + "\\";
-    Path_Settings = std::make_unique<TPath_Settings>();
+    TRun_Folder_Test::SetUp();
     Formula_List = std::make_unique<TFormula_List>();
   }
   void TearDown() override {
     Formula_List.reset();
-    Path_Settings.reset();
-    Game_Root_Folder = m_saved_root;
+    TRun_Folder_Test::TearDown();
   }
 
   static std::string Run_File(const std::string& name) {
@@ -57,7 +52,6 @@ class TShipped_Data_Test : public testing::Test {
   static std::string Key(int section, int entry) { return Main_Strings->Get_Text(section, entry); }
 
  private:
-  std::string m_saved_root;
   int m_files = 0;
   std::vector<std::string> m_paths;
 };

@@ -32,6 +32,7 @@
 #include "rules/Abilities_Const.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "tests/rules/Rules_Test_Support.h"
 
 namespace {
 
@@ -41,17 +42,10 @@ class TSilent_Host : public THost {
 };
 
 // The shipped string table, formulas and ship data of the run folder.
-class ShipData : public testing::Test {
+class ShipData : public TRun_Folder_Test {
  protected:
-  static void SetUpTestSuite() {
-    ASSERT_TRUE(Load_Main_Strings_File(std::string(OVX_RUN_DIR) + "/data/MainStrings.txt"));
-  }
-  static void TearDownTestSuite() { Main_Strings.reset(); }
-
   void SetUp() override {
-    Saved_Root = Game_Root_Folder;
-    Game_Root_Folder = std::string(OVX_RUN_DIR) + "\\";
-    Path_Settings = std::make_unique<TPath_Settings>();
+    TRun_Folder_Test::SetUp();
     Install_Host(std::make_unique<TSilent_Host>());
     Load_Formulas();
     Folder = std::filesystem::path(testing::TempDir()) /
@@ -70,9 +64,7 @@ class ShipData : public testing::Test {
     Free_Shield_And_Armor_Levels();
     Free_Vehicle_Unit_Types();
     Free_Formulas();
-    Install_Host(nullptr);
-    Path_Settings.reset();
-    Game_Root_Folder = Saved_Root;
+    TRun_Folder_Test::TearDown();
     std::filesystem::remove_all(Folder);
   }
 
@@ -91,7 +83,6 @@ class ShipData : public testing::Test {
   }
 
   std::filesystem::path Folder;
-  std::string Saved_Root;
 };
 
 template <class T>

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "../core/Stream_Test_Support.h"
-#include "Formula_Test_Support.h"
+#include "Rules_Test_Support.h"
 #include "core/GameStringUtilities.h"
+#include "core/Game_File_Version.h"
 #include "core/Global.h"
 #include "rules/Abilities_Const.h"
 #include "rules/Abilities_Inherent.h"
@@ -10,21 +13,8 @@
 
 namespace {
 
-class TAbilities_Test : public TFormula_Test {
+class TAbilities_Test : public TAbility_Test {
  protected:
-  void SetUp() override {
-    TFormula_Test::SetUp();
-    Init_Ability_Results();
-  }
-  void TearDown() override {
-    Free_Ability_Results();
-    TFormula_Test::TearDown();
-  }
-  static int Formula(const std::string& text) { return Formula_List->Add_Unnamed(text); }
-  static TAbility_Record Ability(std::uint16_t type, const std::string& amount_1,
-                                 const std::string& amount_2 = "0", std::uint8_t scope = 1) {
-    return {type, "Gives [Amount]", scope, Formula("1"), Formula(amount_1), Formula(amount_2)};
-  }
   static TAbility_Result_Record Result(std::uint16_t type, std::uint16_t empire, std::uint8_t scope,
                                        float amount_1 = 0, float amount_2 = 0) {
     TAbility_Result_Record r;
@@ -80,9 +70,9 @@ TEST_F(TAbilities_Test, Queries_Over_A_Stored_List) {
   EXPECT_EQ(Ability_Results().Count, 0);
   EXPECT_EQ(Ability_Results().Capacity, 1000);
   for (auto [key, value] : {std::pair{2, 5}, {2, 7}, {3, 1}, {0, 9}})
-    list.Add_Ability(Ability(71, std::to_string(value), std::to_string(key)));
-  list.Add_Ability(Ability(52, "-3"));
-  list.Add_Ability(Ability(73, "100000000000"));
+    list.Add_Ability(Ability(71, 1, std::to_string(value), std::to_string(key)));
+  list.Add_Ability(Ability(52, 1, "-3"));
+  list.Add_Ability(Ability(73, 1, "100000000000"));
   list.Add_Ability({50, "", 4, 0, Formula("2"), 0});
   list.Add_Ability({50, "", 7, 0, Formula("3"), 0});
   EXPECT_EQ(list.Get_Ability_71_Total_By_Key(1, 0), 8);
@@ -104,7 +94,7 @@ TEST_F(TAbilities_Test, Queries_Over_A_Stored_List) {
 
 TEST_F(TAbilities_Test, Amounts_See_Empire_Context_And_Text) {
   TAbilities_Inherent list(Ability_Owner::Facility);
-  list.Add_Ability(Ability(237, "[%Level%] * 2", "\"Ore\""));
+  list.Add_Ability(Ability(237, 1, "[%Level%] * 2", "\"Ore\""));
   EXPECT_EQ(list.Get_Ability_Total(1, 237, 1, 21), 42);
   EXPECT_EQ(list.Get_Ability_Total_Where_Text(1, 237, 1, 2, "Ore", 1), 2);
   EXPECT_EQ(list.Get_Ability_Total_Where_Text(1, 237, 1, 2, "ore", 1), 0);
@@ -194,9 +184,9 @@ class TNesting_Holder : public TAbilities_Base {
 
 TEST_F(TAbilities_Test, Nested_Query_Leaves_Outer_Results) {
   TAbilities_Inherent own(Ability_Owner::Facility), inner(Ability_Owner::Facility);
-  own.Add_Ability(Ability(18, "5"));
-  inner.Add_Ability(Ability(18, "100"));
-  inner.Add_Ability(Ability(18, "1"));
+  own.Add_Ability(Ability(18, 1, "5"));
+  inner.Add_Ability(Ability(18, 1, "100"));
+  inner.Add_Ability(Ability(18, 1, "1"));
   TNesting_Holder holder(own, inner);
   EXPECT_EQ(holder.Get_Ability_Total(1, 18, 1, 0), 10);
   EXPECT_EQ(holder.Inner_Total, 101);
@@ -206,7 +196,7 @@ TEST_F(TAbilities_Test, Nested_Query_Leaves_Outer_Results) {
 TEST_F(TAbilities_Test, Stored_List_Changes) {
   TAbilities_Inherent list(Ability_Owner::Space_Object);
   for (int counter : {3, 4, 7}) {
-    list.Add_Ability(Ability(18, std::to_string(counter)));
+    list.Add_Ability(Ability(18, 1, std::to_string(counter)));
     list.Set_Tag(list.Count(), {static_cast<std::uint8_t>(counter == 7 ? 0 : 5), counter});
   }
   list.Count_Down(5, 3);
@@ -215,7 +205,7 @@ TEST_F(TAbilities_Test, Stored_List_Changes) {
   EXPECT_EQ(list.Get_Tag(2).Counter, 7);
   list.Remove_Abilities_Of_Type(18);
   EXPECT_EQ(list.Count(), 0);
-  list.Add_Ability(Ability(18, "1"));
+  list.Add_Ability(Ability(18, 1, "1"));
   const std::string text = list.Get_Abilities_Text(3);
   EXPECT_EQ(text.substr(text.size() - 10), ";;;;;;;;;;");
   EXPECT_EQ(text.substr(0, Get_Ability_Type_Name(18).size()), Get_Ability_Type_Name(18));
@@ -227,10 +217,22 @@ std::string Key(int entry, int n, int group = 0) {
   return Replace_Text(key, "[Number]", std::to_string(n), Replace_All);
 }
 
+// Puts ability n of the type, its amount 1 the text, into the record, which
+// then counts n abilities.
+void Put_Ability(TTest_Record& record, int n, std::uint16_t type, const std::string& amount_1) {
+  record.Fields[Key(1, 0)] = std::to_string(n);
+  record.Fields[Key(3, n)] = Get_Ability_Type_Name(type);
+  record.Fields[Key(4, n)] = "";
+  record.Fields[Key(5, n)] = Get_Ability_Scope_Name(1);
+  record.Fields[Key(6, n)] = "0";
+  record.Fields[Key(7, n)] = amount_1;
+  record.Fields[Key(8, n)] = "0";
+}
+
 TEST_F(TAbilities_Test, Reading_From_A_Record) {
   TTest_Record missing;
   TAbilities_Inherent list(Ability_Owner::Facility);
-  EXPECT_TRUE(list.Read_From_Record(0, 0, true, missing.Callbacks()));
+  list.Read_From_Record(0, 0, true, missing.Callbacks());
   EXPECT_EQ(list.Count(), 0);
   EXPECT_EQ(missing.Errors.size(), 1u);
 
@@ -245,7 +247,7 @@ TEST_F(TAbilities_Test, Reading_From_A_Record) {
     record.Fields[Key(7 + base, 1, 4)] = "25";
     record.Fields[Key(8 + base, 1, 4)] = "0";
     record.Fields[Key(3 + base, 2, 4)] = "Nothing Known";
-    ASSERT_TRUE(list.Read_From_Record(mode, 4, true, record.Callbacks()));
+    list.Read_From_Record(mode, 4, true, record.Callbacks());
     ASSERT_EQ(list.Count(), 2) << mode;
     EXPECT_EQ(list.Get_Ability(1).Type, 18);
     EXPECT_EQ(list.Get_Ability(1).Scope, 12);
@@ -265,65 +267,175 @@ TEST_F(TAbilities_Test, Reading_From_A_Record) {
   Main_Strings->Add_Section_Text(Sec::Abilities_Const, Get_Ability_Type_Entry(20), old_name);
   EXPECT_EQ(list.Get_Ability(1).Type, 20);
 
-  TTest_Record too_many;
-  too_many.Fields[Key(1, 0)] = "256";
-  EXPECT_FALSE(list.Read_From_Record(0, 0, true, too_many.Callbacks()));
-  EXPECT_EQ(list.Count(), 0);
-  EXPECT_EQ(too_many.Errors.back(), Main_Strings->Get_Text(Sec::Abilities_Inherent, 23));
+  // A record may hold more abilities than a saved list counts.
+  TTest_Record many;
+  for (int n = 1; n <= 256; ++n) Put_Ability(many, n, 18, std::to_string(n));
+  list.Read_From_Record(0, 0, true, many.Callbacks());
+  EXPECT_TRUE(many.Errors.empty()) << many.Errors.front();
+  ASSERT_EQ(list.Count(), 256);
+  EXPECT_EQ(list.Get_Ability_Total(1, 18, 1, 0), 256 * 257 / 2);
 }
 
+// "Basic" is level 2 of the second level list (type 16) and level 1 of the
+// first (type 145): each list keeps its own number, and the text itself
+// stays a text for everyone else, also after a saved list is loaded again.
+TEST_F(TAbilities_Test, A_Named_Amount_Resolves_In_A_Formula_Of_Its_Own) {
+  Set_Ability_Amount_Names(Ability_Name_List_Levels_1, {"Basic", "Hardened"});
+  Set_Ability_Amount_Names(Ability_Name_List_Levels_2, {"Hardened", "basic", "Heavy"});
+  const struct {
+    std::uint16_t type;
+    float amount;
+  } cases[] = {{16, 2}, {145, 1}, {16, 2}, {148, 1}};
+  std::vector<std::int32_t> formulas;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    TTest_Record record;
+    Put_Ability(record, 1, c.type, "\"Basic\"");
+    TAbilities_Inherent list(Ability_Owner::Facility);
+    list.Read_From_Record(0, 0, true, record.Callbacks());
+    EXPECT_TRUE(record.Errors.empty()) << record.Errors.front();
+    EXPECT_EQ(list.Get_Ability_Total(1, c.type, 1, 0), c.amount);
+    formulas.push_back(list.Get_Ability(1).Amount_1_Formula);
+    EXPECT_EQ(Formula_List->Get_Text(formulas.back()), "\"Basic\"");
+
+    using namespace Stream_Test;
+    Reset_Scrambling();
+    const TBytes saved = Written([&](TWriter& w) { list.Save_To_Stream(w); });
+    TMemoryStream stream;
+    Fill(stream, saved);
+    TReader reader(stream, 4096);
+    TAbilities_Inherent loaded(Ability_Owner::Facility);
+    loaded.Load_From_Stream(reader);
+    EXPECT_EQ(loaded.Get_Ability_Total(1, c.type, 1, 0), c.amount);
+  }
+  EXPECT_EQ(formulas[0], formulas[2]) << "one formula serves one name and number";
+  EXPECT_EQ(formulas[1], formulas[3]);
+  EXPECT_NE(formulas[0], formulas[1]);
+  const int text = Formula("\"Basic\"");
+  EXPECT_EQ(Get_Formula_Line(text)->Evaluate_String(), "Basic");
+
+  // A name of no level is reported and the amount stays the text.
+  TTest_Record unknown;
+  Put_Ability(unknown, 1, 16, "\"Shiny\"");
+  TAbilities_Inherent list(Ability_Owner::Facility);
+  list.Read_From_Record(0, 0, true, unknown.Callbacks());
+  EXPECT_EQ(unknown.Errors, std::vector<std::string>{"invalid " + Key(7, 1) + " Shiny"});
+  EXPECT_EQ(list.Get_Ability_Total(1, 16, 1, 0), 0);
+  Set_Ability_Amount_Names(Ability_Name_List_Levels_1, {});
+  Set_Ability_Amount_Names(Ability_Name_List_Levels_2, {});
+}
+
+// Reads the version of a file of that version, and ends the read.
+void Read_File_Of_Version(const std::string& version) {
+  using namespace Stream_Test;
+  TMemoryStream stream;
+  Fill(stream, Written([&](TWriter& w) { Stream_Write_Text(w, version); }));
+  TReader reader(stream, 64);
+  TFile_Version_Read read(reader);
+}
+
+// A list saved in a file of the game reads back from the file, and a list
+// copied through memory reads back too, whatever file was read before: no
+// read depends on the version of another file.
 TEST_F(TAbilities_Test, Save_And_Load_Round_Trip) {
   using namespace Stream_Test;
   Reset_Scrambling();
-  const std::string version = Loaded_File_Version;
-  Loaded_File_Version = "1.30";
   TAbilities_Inherent list(Ability_Owner::Space_Object);
   list.Add_Ability({18, "Holds [Amount]", 12, Formula("[%Level%] + 2"), Formula("7"), 0});
   list.Add_Ability({114, "", 16, 0, Formula("1.5"), Formula("\"Shield\"")});
   list.Set_Tag(2, {3, -9});
   const TBytes saved = Written([&](TWriter& w) { EXPECT_TRUE(list.Save_To_Stream(w)); });
+  const TBytes file = Written([&](TWriter& w) {
+    Write_File_Version(w);
+    list.Save_To_Stream(w);
+  });
   // A new game type numbers its formulas otherwise.
   Formula_List = std::make_unique<TFormula_List>();
   Formula("99");
   Formula("98");
-  TMemoryStream stream;
-  Fill(stream, saved);
-  TAbilities_Inherent loaded(Ability_Owner::Space_Object);
-  {
+  for (const bool in_file : {true, false}) {
+    SCOPED_TRACE(in_file);
+    Read_File_Of_Version("0.81");
+    TMemoryStream stream;
+    Fill(stream, in_file ? file : saved);
     TReader reader(stream, 4096);
+    std::optional<TFile_Version_Read> version;
+    if (in_file) version.emplace(reader);
+    TAbilities_Inherent loaded(Ability_Owner::Space_Object);
     EXPECT_TRUE(loaded.Load_From_Stream(reader));
+    EXPECT_EQ(Formula_List->Get_Text(loaded.Get_Ability(1).Amount_1_Formula), "7");
+    EXPECT_EQ(loaded.Get_Tag(2).Counter, -9);
+    EXPECT_EQ(Written([&](TWriter& w) { loaded.Save_To_Stream(w); }), saved);
   }
-  EXPECT_EQ(Formula_List->Get_Text(loaded.Get_Ability(1).Range_Formula), "[%Level%] + 2");
-  EXPECT_EQ(loaded.Get_Tag(2).Counter, -9);
-  EXPECT_EQ(Written([&](TWriter& w) { loaded.Save_To_Stream(w); }), saved);
-  Loaded_File_Version = version;
+}
+
+// The saved form: the range formula by its plain number, the amounts by
+// their texts; a list longer than a byte counts keeps its first 255.
+TEST_F(TAbilities_Test, The_Saved_Form_Of_A_List) {
+  using namespace Stream_Test;
+  Reset_Scrambling();
+  std::string error;
+  int seven = 0;
+  ASSERT_TRUE(Formula_List->Add("Seven", "7", error, seven));
+  const int range = Formula("3");
+  ASSERT_EQ(range, 2);
+  TAbilities_Inherent list(Ability_Owner::Space_Object);
+  list.Add_Ability({18, "Hi", 12, range, seven, 0});
+  list.Set_Tag(1, {3, -9});
+  const TBytes golden = {2, 1,                                              // count
+                         2, 18, 6, 2,   'H', 'i', 2,   12,                  // type, text, scope
+                         2, 2,                                              // range formula 2
+                         2, 2,                                              // two amounts
+                         9, 6,  1, '7', 6,   5,   'S', 'e', 'v', 'e', 'n',  // amount 1
+                         8,                                                 // no amount 2
+                         2, 3,  2, 0xF7};                                   // tag, counter
+  EXPECT_EQ(Written([&](TWriter& w) { EXPECT_TRUE(list.Save_To_Stream(w)); }), golden);
+
+  // Loaded where the data files number their formulas otherwise: the range
+  // keeps its number, the amount finds its text.
+  Formula_List = std::make_unique<TFormula_List>();
+  Formula("99");
+  Formula("7");
+  TMemoryStream stream;
+  Fill(stream, golden);
+  TReader reader(stream, 4096);
+  TAbilities_Inherent loaded(Ability_Owner::Space_Object);
+  EXPECT_TRUE(loaded.Load_From_Stream(reader));
+  EXPECT_EQ(loaded.Get_Ability(1).Range_Formula, 2);
+  EXPECT_EQ(loaded.Get_Ability(1).Amount_1_Formula, 2);
+  EXPECT_EQ(loaded.Get_Ability(1).Amount_2_Formula, 0);
+
+  for (int n = 2; n <= 256; ++n) list.Add_Ability({18, "", 1, 0, n, 0});
+  const TBytes long_list = Written([&](TWriter& w) { EXPECT_FALSE(list.Save_To_Stream(w)); });
+  Fill(stream, long_list);
+  TReader long_reader(stream, 4096);
+  EXPECT_TRUE(loaded.Load_From_Stream(long_reader));
+  EXPECT_EQ(loaded.Count(), 255);
+  EXPECT_EQ(long_reader.Bytes_Left(), 0u);
 }
 
 TEST_F(TAbilities_Test, Old_Lists_Have_No_Formula_Count) {
   using namespace Stream_Test;
   Reset_Scrambling();
   const int amount = Formula("4");
-  const TBytes old_form = Written([&](TWriter& w) {
+  const TBytes old_file = Written([&](TWriter& w) {
+    Stream_Write_Text(w, "0.81");
     Stream_Write_Byte(w, 1);
     Stream_Write_Word(w, 18);
     Stream_Write_Text(w, "Old");
     Stream_Write_Byte(w, 11);
-    Formula_List->Save_Reference(w, 0);
+    Stream_Write_Longint(w, 0);
     Formula_List->Save_Reference(w, amount);
     Formula_List->Save_Reference(w, 0);
     Stream_Write_Byte(w, 0);
     Stream_Write_Longint(w, 0);
   });
   TMemoryStream stream;
-  Fill(stream, old_form);
-  const std::string version = Loaded_File_Version;
-  Loaded_File_Version = "0.81";
+  Fill(stream, old_file);
+  TReader reader(stream, 4096);
+  TFile_Version_Read version(reader);
   TAbilities_Inherent loaded(Ability_Owner::Space_Object);
-  {
-    TReader reader(stream, 4096);
-    EXPECT_TRUE(loaded.Load_From_Stream(reader));
-  }
-  Loaded_File_Version = version;
+  EXPECT_TRUE(loaded.Load_From_Stream(reader));
   EXPECT_EQ(loaded.Get_Ability(1).Amount_1_Formula, amount);
   EXPECT_EQ(loaded.Get_Ability(1).Scope, 11);
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Formula_Test_Support.h"
+#include "Rules_Test_Support.h"
 #include "core/Global_Names.h"
 #include "empire/EmpireList.h"
 #include "empire/Race.h"
@@ -33,11 +33,7 @@ class TFormula_Functions_Test : public TFormula_Test {
   static std::string Call(int function, const std::string& arguments,
                           const TShip_Component* component, const TRace* race) {
     TFormula_Line line;
-    std::string error;
-    EXPECT_TRUE(line.Parse(
-        Main_Strings->Get_Text(Sec::Datafile_Formula_Functions, function) + "(" + arguments + ")",
-        error))
-        << error;
+    Parse_Call(line, function, arguments);
     if (component) line.Set_Object_Binding(Formula_Slot::Ship_Component, component, 1);
     if (race) line.Set_Object_Binding(Formula_Slot::Race, race, 0);
     if (function == 15) return line.Evaluate_String();

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "Formula_Test_Support.h"
+#include "Rules_Test_Support.h"
 #include "core/Debug_Log.h"
 #include "core/Global.h"
 

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Formula_Test_Support.h"
+#include <fstream>
+
+#include "Rules_Test_Support.h"
 #include "core/Value_Streams.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Formula_Test_Support.h"
+#include "Rules_Test_Support.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Formula_Test_Support.h"
+#include "Rules_Test_Support.h"
 #include "empire/EmpireList.h"
 #include "empire/Race.h"
 #include "rules/Datafile_Requirements.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Formula_Test_Support.h"
+#include "Rules_Test_Support.h"
 #include "rules/Datafile_ResourceCost.h"
 
 namespace {
