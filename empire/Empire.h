@@ -28,7 +28,7 @@
 #include "empire/Empire_Research.h"
 #include "empire/Empire_Statistics.h"
 #include "empire/Empire_StratagemList.h"
-#include "galaxy/Warp_Transit_Type.h"
+#include "galaxy/WarpTransitType.h"
 #include "gamedata/Datafile_Empire_Main.h"
 #include "rules/Abilities_Inherent.h"
 #include "script/Ai_Minis.h"

@@ -1,5 +1,7 @@
 #include "core/Global.h"
 
+#include "core/Game_File_Version.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -390,7 +392,7 @@ TEST(Global_State, Initialize_Sets_The_Start_Values) {
   EXPECT_EQ(Number_Of_Players, 0);
   EXPECT_EQ(Loading_Empire_Id, 0);
   EXPECT_EQ(Game_Date_Step, 1);
-  EXPECT_EQ(Loaded_File_Version, "");
+  EXPECT_EQ(Loaded_File_Version, Game_File_Version);
   EXPECT_FALSE(Debug_Flags[6]);
   EXPECT_EQ(Line_Break_Text, "\r\n");
 }

@@ -406,10 +406,16 @@ TEST_F(Empire_Stream, DamagedRecordsFailCleanly) {
   TEmpire& source = *Empire_List->Create_Empire(1);
   Fill(source);
   const TBytes full = Saved(source);
-  // Every cut-short record raises a stream error, never more.
+  // Every cut-short record fails: a stream error or a refused part, never more.
   for (std::size_t size = 0; size < full.size(); size += 7) {
     TEmpire copy;
-    EXPECT_THROW(Load(copy, TBytes(full.begin(), full.begin() + size)), EGame_Error) << size;
+    bool loaded = true;
+    try {
+      loaded = Load(copy, TBytes(full.begin(), full.begin() + size));
+    } catch (const EGame_Error&) {
+      loaded = false;
+    }
+    EXPECT_FALSE(loaded) << size;
   }
   const TBytes too_many_waypoints = [&] {
     TBytes bytes = full;

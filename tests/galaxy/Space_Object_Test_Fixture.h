@@ -105,7 +105,8 @@ class TSpace_Object_Test : public TAbility_Test {
     Loaded_File_Version = "1.80";
     Current_Empire_Number = 1;
     Current_Game_Date = 2400;
-    Start_Abilities({1, 2, 3});
+    TAbility_Test::SetUp();
+    Create_Empires({1, 2, 3});
     Game_Settings = std::make_unique<TGame_Settings>();
     Game_Settings->Sector_Spacing = 10;
     Game_Options = std::make_unique<TGame_Options>();
@@ -123,7 +124,7 @@ class TSpace_Object_Test : public TAbility_Test {
     System_List.reset();
     Game_Options.reset();
     Game_Settings.reset();
-    End_Abilities();
+    TAbility_Test::TearDown();
     Loaded_File_Version = Saved_Version;
     Current_Game_Date = 0;
   }
