@@ -49,7 +49,74 @@ def ability_name(kind):
 
 
 SCOPE_OWN = t("Abilities_Const", 1)
+SCOPE_SECTOR_OWN = t("Abilities_Const", 4)
 SCOPE_SYSTEM_OWN = t("Abilities_Const", 12)
+SCOPE_GALAXY_OWN = t("Abilities_Const", 16)
+
+# Ability types by number, as the rules read them.
+TO_HIT_BONUS, ARMOUR_LEVEL, DAMAGE_THRESHOLD = 15, 16, 19
+COST_PERCENT, SIZE_PERCENT, STRUCTURE_PERCENT = 20, 22, 24
+WEAPON_ACCURACY, WEAPON_RANGE_BONUS, WEAPON_DAMAGE_PERCENT = 30, 31, 32
+SHIP_BRIDGE, CREW_CAPACITY, LIFE_SUPPORT, SCAN_RANGE = 45, 46, 62, 63
+ALLOYS_MINING, CRYSTALS_MINING, ENGINE_THRUST = 69, 70, 72
+PLAGUE_CURE = 82
+COLONISE_ROCK, COLONISE_ICE, COLONISE_GAS, COLONISE_OCEAN, COLONISE_DESERT = 85, 86, 87, 88, 89
+POPULATION_CAPACITY, CALMING_PRESENCE, COLONY_GROWTH, COLONY_LOYALTY = 90, 97, 98, 99
+ISOTOPES_OUTPUT, RESEARCH_OUTPUT, RESEARCH_EFFICIENCY, SPACEPORT = 108, 109, 112, 114
+ANGER_SOOTHING, INTELLIGENCE_OUTPUT, INTELLIGENCE_EFFICIENCY = 119, 128, 131
+SENSOR_LEVEL, SENSOR_RANGE, SHIELD_STRENGTH = 142, 143, 145
+CONSTRUCTION_RATE, CONSTRUCTION_PERCENT, CARGO_CAPACITY = 156, 157, 167
+SUPPLY_GENERATION, SUPPLY_STORAGE, CARGO_REPAIR, COMPONENT_REPAIR = 172, 174, 175, 176
+TRADE_AGREEMENT, LAUNCHES_UNIT_TYPE, RECOVERS_UNIT_TYPE = 183, 184, 185
+GROUND_MOVEMENT, SUPPLY_DEPOT = 223, 230
+
+# What a report says of an ability: [Amount] stands for amount 1, [Value] for amount 2.
+DESCRIBE = {
+    TO_HIT_BONUS: "Hits [Amount] percent more often.",
+    ARMOUR_LEVEL: "Armour of level [Amount].",
+    DAMAGE_THRESHOLD: "Each hit loses [Amount] damage on this armour.",
+    SHIP_BRIDGE: "Commands the ship.",
+    CREW_CAPACITY: "Quarters for [Amount] crew.",
+    LIFE_SUPPORT: "Air and water for [Amount] crew.",
+    SCAN_RANGE: "Identifies ships within [Amount] sectors.",
+    ALLOYS_MINING: "Mines alloys at [Amount] percent of the planet's richness.",
+    CRYSTALS_MINING: "Grows crystals at [Amount] percent of the planet's richness.",
+    ENGINE_THRUST: "Thrust [Amount].",
+    PLAGUE_CURE: "Cures plagues up to level [Amount].",
+    POPULATION_CAPACITY: "Room for [Amount] more population.",
+    CALMING_PRESENCE: "Lowers anger by [Amount] each turn.",
+    COLONY_GROWTH: "Population growth rises by [Amount].",
+    COLONY_LOYALTY: "Loyalty rises by [Amount] more each turn.",
+    ISOTOPES_OUTPUT: "Produces [Amount] isotopes each turn.",
+    RESEARCH_OUTPUT: "Produces [Amount] research points each turn.",
+    RESEARCH_EFFICIENCY: "Research of the planet rises by [Amount] percent.",
+    SPACEPORT: "Brings the income of the system's colonies to the empire.",
+    ANGER_SOOTHING: "Soothes anger by [Amount] each turn.",
+    INTELLIGENCE_OUTPUT: "Produces [Amount] intelligence points each turn.",
+    INTELLIGENCE_EFFICIENCY: "Intelligence work of the planet rises by [Amount] percent.",
+    SENSOR_LEVEL: "Sensor level [Amount].",
+    SENSOR_RANGE: "Sensor range [Amount] sectors.",
+    SHIELD_STRENGTH: "[Value] shield points.",
+    CONSTRUCTION_RATE: lambda resource: f"Builds with [Value] {t('Global', 92 + resource).lower()} each turn.",
+    CONSTRUCTION_PERCENT: "Builds [Amount] percent faster.",
+    CARGO_CAPACITY: "[Amount] cargo space.",
+    SUPPLY_GENERATION: "Makes [Amount] supplies each turn.",
+    SUPPLY_STORAGE: "Stores [Amount] supplies.",
+    CARGO_REPAIR: "Repairs [Amount] points of units and facilities in cargo each turn.",
+    COMPONENT_REPAIR: "Repairs [Amount] points of ship components each turn.",
+    TRADE_AGREEMENT: "Trade treaties yield [Amount] percent more.",
+    LAUNCHES_UNIT_TYPE: "Launches [Value] units of its type at a time.",
+    RECOVERS_UNIT_TYPE: "Takes units of its type back aboard.",
+    GROUND_MOVEMENT: "Ground movement [Amount].",
+    SUPPLY_DEPOT: "Hands out up to [Amount] supplies each turn in the system.",
+}
+COLONISE_TEXT = "Founds colonies on {} worlds."
+
+
+def described(kind, scope, amount1, amount2=0):
+    """An ability entry of the abilities helper with the report text of its type."""
+    text = DESCRIBE[kind]
+    return kind, text(amount1) if callable(text) else text, scope, amount1, amount2
 
 
 def abilities(lines, entries, group=None):
@@ -106,6 +173,9 @@ def shield_and_armor_levels():
 
 
 # ---- Ship experience ----
+EXPERIENCE_BONUS_KEY = 1
+
+
 def ship_experience():
     sec = "Datafile_ShipExperienceLevels"
     types = [
@@ -122,7 +192,9 @@ def ship_experience():
         r.append((t(sec, 4), str(len(ladder))))
         for i, (level, threshold) in enumerate(ladder, 1):
             r += [(numbered(sec, 6, 5, i), level), (numbered(sec, 7, 5, i), str(threshold))]
-            bonus = [(7, f"{level} crews aim better.", SCOPE_OWN, (i - 1) * 5, 0)] if i > 1 else []
+            # Amount 2 keys the bonus: of bonuses with one key only the highest counts.
+            bonus = [(TO_HIT_BONUS, f"{level} crews hit [Amount] percent more often.", SCOPE_OWN,
+                      (i - 1) * 5, EXPERIENCE_BONUS_KEY)] if i > 1 else []
             abilities(r, bonus, group=i)
         records.append(r)
     write("ShipExperience.txt", "Orvandel experience types and crew ladders.", records)
@@ -183,6 +255,11 @@ SIZES = [  # name, label, vehicle type, capacity, cost scale, description
 ]
 
 
+# Speed is the summed engine thrust divided by the hull's divisor, a hundredth of its
+# capacity: a bigger hull needs more engines for the same speed.
+HULL_ABILITIES = {"Troop Pod": [(GROUND_MOVEMENT, "1.5")]}
+
+
 def vehicle_sizes():
     sec = "Datafile_VehicleSize"
     records = []
@@ -191,7 +268,7 @@ def vehicle_sizes():
         r = [(t(sec, 4), name), (t(sec, 5), label), (t(sec, 6), description), (t(sec, 7), ""),
              (t(sec, 8), vtype), (t(sec, 9), "10"),
              (t(sec, 10), f"{capacity} / 10"), (t(sec, 11), f"{capacity} + [%Level%] * {max(capacity // 10, 1)}"),
-             (t(sec, 12), "1"), (t(sec, 13), f"{scale}"), (t(sec, 14), str(n - 1))]
+             (t(sec, 12), f"{capacity / 100:g}"), (t(sec, 13), f"{scale}"), (t(sec, 14), str(n - 1))]
         ship_set = t(sec, 35)
         names = [f"{ship_set}_{slug}_Portrait.bmp", f"Default_{slug}_Portrait.bmp", "",
                  f"{ship_set}_{slug}.bmp", f"Default_{slug}.bmp", "",
@@ -212,7 +289,7 @@ def vehicle_sizes():
         r += [(t(sec, 56), "True"), (t(sec, 57), "True" if vtype != "Base" else "False")]
         cost(r, f"{int(60 * scale)} + [%Level%] * {int(20 * scale) or 1}", f"{int(30 * scale)} + [%Level%] * {int(10 * scale) or 1}", "0")
         no_requirements(r)
-        abilities(r, [])
+        abilities(r, [described(kind, SCOPE_OWN, amount) for kind, amount in HULL_ABILITIES.get(name, [])])
         records.append(r)
     write("VehicleSizes.txt", "Orvandel hulls of ships, bases and units, from small to huge.", records)
     layouts()
@@ -301,12 +378,12 @@ def damage_types():
 
 # ---- Component enhancements ----
 ENHANCEMENTS = [  # name, label, vehicle types, abilities (type, amount)
-    ("Reinforced Mount", "R", "Ship, Base", [(24, 25), (20, 10)], "Structure of the component rises by a quarter."),
-    ("Compact Mount", "C", "Ship, Base, Satellite", [(22, -20), (20, 15)], "The component takes a fifth less space."),
-    ("Long Range Mount", "L", "Ship, Base", [(31, -20), (20, 20)], "Weapons reach further."),
-    ("Heavy Mount", "H", "Base", [(32, 30), (22, 25)], "Weapons hit harder but take more room."),
-    ("Targeting Mount", "T", "Ship, Base, Fighter", [(30, 10), (20, 10)], "Weapons aim better."),
-    ("Economy Mount", "E", "Ship, Base, Fighter, Drone", [(20, -25), (24, -10)], "Cheaper, a little weaker."),
+    ("Reinforced Mount", "R", "Ship, Base", [(STRUCTURE_PERCENT, 25), (COST_PERCENT, 10)], "Structure of the component rises by a quarter."),
+    ("Compact Mount", "C", "Ship, Base, Satellite", [(SIZE_PERCENT, -20), (COST_PERCENT, 15)], "The component takes a fifth less space."),
+    ("Long Range Mount", "L", "Ship, Base", [(WEAPON_RANGE_BONUS, 20), (COST_PERCENT, 20)], "Weapons reach further."),
+    ("Heavy Mount", "H", "Base", [(WEAPON_DAMAGE_PERCENT, 30), (SIZE_PERCENT, 25)], "Weapons hit harder but take more room."),
+    ("Targeting Mount", "T", "Ship, Base, Fighter", [(WEAPON_ACCURACY, 10), (COST_PERCENT, 10)], "Weapons aim better."),
+    ("Economy Mount", "E", "Ship, Base, Fighter, Drone", [(COST_PERCENT, -25), (STRUCTURE_PERCENT, -10)], "Cheaper, a little weaker."),
 ]
 
 
@@ -329,28 +406,36 @@ WEAPON_TYPE = {0: t("Global", 98), **{k: t("Global", 103 + k) for k in (1, 2, 3,
 # 1 bolt, 2 beam, 3 torpedo, 4 guided
 SHIPS = "Ship, Base"
 ALL_HULLS = "Ship, Base, Satellite, Drone, Fighter"
-# Ability types by number, as the rules use them.
-CARGO_CAPACITY, LAUNCHES_UNIT_TYPE, RECOVERS_UNIT_TYPE = 167, 184, 185
 
 # Non-weapon families: name, levels, type name, group, slots, hulls, size, structure,
 # value formula, cost (alloys), description, abilities (type, amount 1 formula[, amount 2 formula])
+def shield_level(level):
+    """Amount 1 of a shield: the name of its shield level, the best level for the highest ones."""
+    return f'"{SHIELD_LEVELS[min(level, len(SHIELD_LEVELS)) - 1]}"'
+
+
 EQUIPMENT = [
     ("Plate Armour", 5, "Armour", 1, SLOT[2], ALL_HULLS, "10", "40 + [%Level%] * 20", "0",
-     "15 + [%Level%] * 8", "Layers of hardened alloy that soak up damage.", [(33, "[%Level%] * 30")]),
+     "15 + [%Level%] * 8", "Layers of hardened alloy that soak up damage.",
+     [(ARMOUR_LEVEL, f'"{ARMOR_LEVELS[0]}"'), (DAMAGE_THRESHOLD, "[%Level%]")]),
     ("Deflector Shield", 5, "Shield", 2, SLOT[3], SHIPS, "20", "10", "30 + [%Level%] * 15",
-     "40 + [%Level%] * 15", "Projects a field that turns aside incoming fire.", [(32, "[%Level%] * 20")]),
+     "40 + [%Level%] * 15", "Projects a field that turns aside incoming fire.",
+     [(SHIELD_STRENGTH, shield_level, "[%Level%] * 20")]),
     ("Ion Drive", 5, "Engine", 3, SLOT[3], "Ship, Fighter, Drone", "10", "10", "1",
-     "25 + [%Level%] * 10", "Pushes the ship through space; more drives mean more speed.", [(1, "[%Level%]")]),
+     "25 + [%Level%] * 10", "Pushes the ship through space; more drives mean more speed.",
+     [(ENGINE_THRUST, "[%Level%] + 2")]),
     ("Sensor Array", 4, "Sensor", 4, SLOT[1], ALL_HULLS, "10", "10", "0",
-     "30 + [%Level%] * 15", "Finds ships and planets at a distance.", [(3, "[%Level%] + 1")]),
+     "30 + [%Level%] * 15", "Finds ships and planets at a distance.",
+     [(SENSOR_LEVEL, "[%Level%] + 1"), (SENSOR_RANGE, "[%Level%] + 1")]),
     ("Supply Tank", 3, "Supply", 5, SLOT[3], SHIPS, "20", "10", "0",
-     "10 + [%Level%] * 5", "Stores the fuel and stores a ship needs far from home.", [(37, "500 * [%Level%]")]),
+     "10 + [%Level%] * 5", "Stores the fuel and stores a ship needs far from home.",
+     [(SUPPLY_STORAGE, "500 * [%Level%]")]),
     ("Cargo Hold", 3, "Cargo", 6, SLOT[3], SHIPS, "30", "10", "0",
      "15 + [%Level%] * 5", "Carries goods, units and population.", [(CARGO_CAPACITY, "50 * [%Level%]")]),
     ("Crew Quarters", 1, "Crew", 7, SLOT[3], SHIPS, "10", "10", "0",
-     "10", "Room and air for the crew.", [(35, "20")]),
+     "10", "Room and air for the crew.", [(CREW_CAPACITY, "20"), (LIFE_SUPPORT, "20")]),
     ("Command Bridge", 1, "Bridge", 8, SLOT[3], SHIPS, "10", "10", "0",
-     "20", "Where the captain commands the ship.", [(192, "1")]),
+     "20", "Where the captain commands the ship.", [(SHIP_BRIDGE, "1")]),
     ("Fighter Bay", 3, "Bay", 10, SLOT[3], SHIPS, "50", "20 + [%Level%] * 10", "0",
      "40 + [%Level%] * 20", "Holds fighters, launches them into battle and takes them back aboard.",
      [(CARGO_CAPACITY, "100 * [%Level%]"), (LAUNCHES_UNIT_TYPE, '"Fighter"', "[%Level%] + 1"),
@@ -370,11 +455,14 @@ EQUIPMENT = [
      [(CARGO_CAPACITY, "120 * [%Level%]"), (LAUNCHES_UNIT_TYPE, '"Satellite"', "1")]),
     ("Combat Armour", 3, "Armour", 1, SLOT[2], "Troop", "5", "15 + [%Level%] * 10", "0",
      "5 + [%Level%] * 3", "Plates and padding that keep a soldier alive under fire.",
-     [(33, "[%Level%] * 10")]),
+     [(ARMOUR_LEVEL, f'"{ARMOR_LEVELS[1]}"'), (DAMAGE_THRESHOLD, "[%Level%]")]),
 ]
-COLONY_MODULES = [("Rocky World Colony Module", "Rock", 85), ("Ice World Colony Module", "Ice", 86),
-                  ("Gas Giant Colony Module", "Gas", 87), ("Ocean World Colony Module", "Ocean", 88),
-                  ("Desert World Colony Module", "Desert", 89)]
+COLONY_MODULES = [("Rocky World Colony Module", "Rock", COLONISE_ROCK),
+                  ("Ice World Colony Module", "Ice", COLONISE_ICE),
+                  ("Gas Giant Colony Module", "Gas", COLONISE_GAS),
+                  ("Ocean World Colony Module", "Ocean", COLONISE_OCEAN),
+                  ("Desert World Colony Module", "Desert", COLONISE_DESERT)]
+DESCRIBE.update({kind: COLONISE_TEXT.format(world.lower()) for _, world, kind in COLONY_MODULES})
 
 
 class Weapon:
@@ -455,7 +543,7 @@ def component_common(r, name, description, picture, levels, size, structure, val
     r += [(t(sec, 22), hulls), (t(sec, 23), slots), (t(sec, 24), tags), (t(sec, 25), type_name),
           (t(sec, 26), str(group))]
     no_requirements(r)
-    abilities(r, [(kind, f"{name} ability", SCOPE_OWN, *amounts, 0)[:5] for kind, *amounts in ability_list])
+    abilities(r, [described(kind, SCOPE_OWN, *amounts) for kind, *amounts in ability_list])
 
 
 def weapon_keys(r, weapon, n, level):
@@ -493,7 +581,7 @@ def components():
         for level in range(1, levels + 1):
             picture += 1
             name = family if levels == 1 else f"{family} {ROMAN[level]}"
-            lvl = lambda text: text.replace("[%Level%]", str(level))
+            lvl = lambda text: text(level) if callable(text) else text.replace("[%Level%]", str(level))
             r = []
             component_common(r, name, description, picture, 0, size, lvl(structure), lvl(value),
                              lvl(resource1), hulls, slots, type_name, type_name, group,
@@ -525,51 +613,89 @@ def components():
 
 
 # ---- Facilities ----
-FACILITIES = [  # name, group, description, model, cost base, abilities (type, amount formula)
-    ("Mineral Extractor I", "Resource Extraction", "Digs minerals from the planet's crust.", 124, "Facility Cost Basic"),
-    ("Organics Farm I", "Resource Extraction", "Grows food and organic matter.", 125, "Facility Cost Basic"),
-    ("Isotope Refinery", "Resource Extraction", "Refines isotopes from the planet's rocks.", 126, "Facility Cost Basic"),
-    ("Deep Core Mine", "Resource Extraction", "Reaches the riches far below the surface.", 68, "Facility Cost Advanced"),
-    ("Orbital Skimmer", "Resource Extraction", "Skims gases from the upper atmosphere.", 70, "Facility Cost Advanced"),
-    ("Research Centre I", "Research", "Scientists at work on new technologies.", 97, "Facility Cost Basic"),
-    ("Research Institute", "Research", "A great centre of learning.", 111, "Facility Cost Advanced"),
-    ("Observatory", "Research", "Studies the stars and what lies between them.", 48, "Facility Cost Basic"),
-    ("Intelligence Bureau", "Intelligence", "Trains agents and gathers secrets.", 49, "Facility Cost Basic"),
-    ("Counter Intelligence Office", "Intelligence", "Hunts the agents of other empires.", 231, "Facility Cost Basic"),
-    ("Listening Post", "Intelligence", "Overhears what passes through the system.", 199, "Facility Cost Basic"),
-    ("Shipyard I", "Construction", "Builds ships and bases.", 171, "Facility Cost Advanced"),
-    ("Orbital Shipyard", "Construction", "Builds the largest hulls in orbit.", 202, "Facility Cost Advanced"),
-    ("Unit Factory", "Construction", "Builds fighters, troops, mines and drones.", 75, "Facility Cost Basic"),
-    ("Space Port", "Trade", "Moves the planet's goods to the rest of the empire.", 58, "Facility Cost Basic"),
-    ("Trade Exchange", "Trade", "Where merchants meet and deals are made.", 110, "Facility Cost Basic"),
-    ("Planetary Shield I", "Defence", "Shields the planet from bombardment.", 82, "Facility Cost Advanced"),
-    ("Weapon Battery", "Defence", "Guns that fire on ships in orbit.", 83, "Facility Cost Basic"),
-    ("Fighter Base", "Defence", "Launches fighters to defend the planet.", 79, "Facility Cost Basic"),
-    ("Barracks", "Defence", "Houses the planet's garrison.", 174, "Facility Cost Basic"),
-    ("Colony Hub I", "Population", "The heart of a new colony.", 90, "Facility Cost Basic"),
-    ("Habitat Dome", "Population", "Room for more people to live.", 141, "Facility Cost Basic"),
-    ("Arcology", "Population", "A city in one building.", 34, "Facility Cost Advanced"),
-    ("Medical Centre", "Population", "Keeps the population healthy and growing.", 172, "Facility Cost Basic"),
-    ("Amphitheatre", "Happiness", "Entertains the people.", 55, "Facility Cost Basic"),
-    ("Public Gardens", "Happiness", "A calm place for the people to rest.", 98, "Facility Cost Basic"),
-    ("Monument", "Happiness", "Reminds the people of the empire's greatness.", 99, "Facility Cost Basic"),
-    ("Supply Depot", "Logistics", "Resupplies ships in the system.", 59, "Facility Cost Basic"),
-    ("Repair Dock", "Logistics", "Repairs damaged ships.", 193, "Facility Cost Advanced"),
+BASIC, ADVANCED = "Facility Cost Basic", "Facility Cost Advanced"
+DEFENCE_BONUS_KEY = 2
+RATE = "150 * [%Level%]"
+FACILITIES = [  # name, group, description, cost base, abilities (type, amount 1[, amount 2])
+    ("Mineral Extractor I", "Resource Extraction", "Digs alloy ores from the planet's crust.", BASIC,
+     [(ALLOYS_MINING, "10 * [%Level%]")]),
+    ("Crystal Farm I", "Resource Extraction", "Grows crystals in the planet's mineral springs.", BASIC,
+     [(CRYSTALS_MINING, "10 * [%Level%]")]),
+    ("Isotope Refinery", "Resource Extraction", "Refines isotopes from the planet's rocks.", BASIC,
+     [(ISOTOPES_OUTPUT, "10 * [%Level%]")]),
+    ("Deep Core Mine", "Resource Extraction", "Reaches the riches far below the surface.", ADVANCED,
+     [(ALLOYS_MINING, "20 * [%Level%]")]),
+    ("Orbital Skimmer", "Resource Extraction", "Skims isotopes from the gases of the upper atmosphere.",
+     ADVANCED, [(ISOTOPES_OUTPUT, "20 * [%Level%]")]),
+    ("Research Centre I", "Research", "Scientists at work on new technologies.", BASIC,
+     [(RESEARCH_OUTPUT, "10 * [%Level%]")]),
+    ("Research Institute", "Research", "A great centre of learning.", ADVANCED,
+     [(RESEARCH_EFFICIENCY, "10 * [%Level%]")]),
+    ("Observatory", "Research", "Studies the stars and what lies between them.", BASIC,
+     [(RESEARCH_OUTPUT, "5 * [%Level%]"), (SENSOR_RANGE, "[%Level%] + 1")]),
+    ("Intelligence Bureau", "Intelligence", "Trains agents and gathers secrets.", BASIC,
+     [(INTELLIGENCE_OUTPUT, "10 * [%Level%]")]),
+    ("Counter Intelligence Office", "Intelligence", "Hunts foreign agents and sharpens the planet's own.",
+     BASIC, [(INTELLIGENCE_EFFICIENCY, "10 * [%Level%]")]),
+    ("Listening Post", "Intelligence", "Overhears the ships that pass through the system.", BASIC,
+     [(SCAN_RANGE, "[%Level%] + 2")]),
+    ("Shipyard I", "Construction", "Builds ships and bases.", ADVANCED,
+     [(CONSTRUCTION_RATE, resource, RATE) for resource in (1, 2, 3)]),
+    ("Orbital Shipyard", "Construction", "Builds the largest hulls in orbit.", ADVANCED,
+     [(CONSTRUCTION_RATE, resource, f"2 * {RATE}") for resource in (1, 2, 3)]),
+    ("Unit Factory", "Construction", "Speeds the building of fighters, troops, mines and drones.", BASIC,
+     [(CONSTRUCTION_PERCENT, "10 * [%Level%]")]),
+    ("Space Port", "Trade", "Moves the goods of the system's colonies to the rest of the empire.", BASIC,
+     [(SPACEPORT, "1")]),
+    ("Trade Exchange", "Trade", "Where merchants meet and deals are made.", BASIC,
+     [(TRADE_AGREEMENT, "5 * [%Level%]")]),
+    ("Planetary Shield I", "Defence", "Shields the planet from bombardment.", ADVANCED,
+     [(SHIELD_STRENGTH, f'"{SHIELD_LEVELS[1]}"', "200 * [%Level%]")]),
+    ("Weapon Battery", "Defence", "Fire control that helps the planet's guns hit ships in orbit.", BASIC,
+     [(TO_HIT_BONUS, "5 * [%Level%]", DEFENCE_BONUS_KEY)]),
+    ("Fighter Base", "Defence", "Hangars for the fighters that defend the planet.", BASIC,
+     [(CARGO_CAPACITY, "100 * [%Level%]")]),
+    ("Barracks", "Defence", "Houses the planet's garrison.", BASIC,
+     [(CARGO_CAPACITY, "50 * [%Level%]")]),
+    ("Colony Hub I", "Population", "The heart of a new colony: its stores and its watch on the sky.",
+     BASIC, [(SUPPLY_GENERATION, "100 * [%Level%]"), (SUPPLY_STORAGE, "500 * [%Level%]"),
+             (SENSOR_LEVEL, "[%Level%] + 1")]),
+    ("Habitat Dome", "Population", "Room for more people to live.", BASIC,
+     [(POPULATION_CAPACITY, "2 * [%Level%]")]),
+    ("Arcology", "Population", "A city in one building.", ADVANCED,
+     [(POPULATION_CAPACITY, "4 * [%Level%]")]),
+    ("Medical Centre", "Population", "Keeps the population healthy and growing.", BASIC,
+     [(COLONY_GROWTH, "2 * [%Level%]"), (PLAGUE_CURE, "[%Level%]")]),
+    ("Amphitheatre", "Happiness", "Entertains the people.", BASIC,
+     [(CALMING_PRESENCE, "[%Level%]")]),
+    ("Public Gardens", "Happiness", "A calm place for the people to rest.", BASIC,
+     [(ANGER_SOOTHING, "[%Level%]")]),
+    ("Monument", "Happiness", "Reminds the people of the empire's greatness.", BASIC,
+     [(COLONY_LOYALTY, "2 * [%Level%]")]),
+    ("Supply Depot", "Logistics", "Makes supplies and hands them to the empire's ships in the system.",
+     BASIC, [(SUPPLY_DEPOT, "200 * [%Level%]"), (SUPPLY_GENERATION, "200 * [%Level%]"),
+             (SUPPLY_STORAGE, "1000 * [%Level%]")]),
+    ("Repair Dock", "Logistics", "Repairs damaged ships and the units and facilities they carry.",
+     ADVANCED, [(COMPONENT_REPAIR, "100 * [%Level%]"), (CARGO_REPAIR, "50 * [%Level%]")]),
 ]
+# Abilities that the rules ask at a place wider than their own planet: the income link of a
+# system, the empire's trade and the repair of what stands in the planet's sector.
+FACILITY_SCOPES = {SPACEPORT: SCOPE_SYSTEM_OWN, TRADE_AGREEMENT: SCOPE_GALAXY_OWN,
+                   COMPONENT_REPAIR: SCOPE_SECTOR_OWN, CARGO_REPAIR: SCOPE_SECTOR_OWN}
 
 
 def facilities():
     sec = "Datafile_Facility"
     records = []
-    for n, (name, group, description, ability, cost_formula) in enumerate(FACILITIES, 1):
+    for n, (name, group, description, cost_formula, ability_list) in enumerate(FACILITIES, 1):
         r = [(t(sec, 4), name), (t(sec, 5), description), (t(sec, 6), group),
              (t(sec, 7), f"Facility {group}"), (t(sec, 8), str(n)), (t(sec, 9), "0"),
              (t(sec, 10), "500 + [%Level%] * 250"), (t(sec, 11), "10")]
-        second = "[%Level%] * 50 + 80" if cost_formula.endswith("Basic") else "[%Level%] * 130 + 200"
+        second = "[%Level%] * 50 + 80" if cost_formula == BASIC else "[%Level%] * 130 + 200"
         cost(r, cost_formula, second, "0")
         no_requirements(r)
-        abilities(r, [(ability, f"{name} ability", SCOPE_SYSTEM_OWN if group == "Logistics" else SCOPE_OWN,
-                       "10 * [%Level%]", 0)])
+        abilities(r, [described(kind, FACILITY_SCOPES.get(kind, SCOPE_OWN), *amounts)
+                      for kind, *amounts in ability_list])
         records.append(r)
     write("Facilities.txt", "Orvandel facilities that colonies build.", records)
 

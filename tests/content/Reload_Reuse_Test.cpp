@@ -1,6 +1,7 @@
 // What a reload keeps from the one before, over the shipped content: ability
 // type names found by name, and formula texts parsed before. A change of the
 // string table shows at once, also when it is loaded again from its file.
+// The shipped table names every ability type with a name of its own.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -53,6 +54,22 @@ TEST_F(Reload_Reuse, Every_Ability_Name_Finds_Its_Highest_Type) {
   EXPECT_EQ(Find_Last_Ability_Type(""), 0);
   EXPECT_EQ(Find_Last_Ability_Type("No Ability Is Called This"), 0);
   EXPECT_EQ(Find_Last_Ability_Scope(Upper_Case_Text(Get_Ability_Scope_Name(12))), 12);
+}
+
+TEST_F(Reload_Reuse, Every_Named_Type_Has_A_Name_No_Other_Name_Contains) {
+  for (int type = 1; type <= Ability_Type_Highest; ++type) {
+    const std::string name = Get_Ability_Type_Name(type);
+    if (Get_Ability_Type_Entry(type) == 0) {
+      EXPECT_TRUE(name.empty()) << type;
+      continue;
+    }
+    EXPECT_EQ(Find_Ability_Type(name), type) << name;
+    for (int other = 1; other <= Ability_Type_Highest; ++other) {
+      const std::string other_name = Get_Ability_Type_Name(other);
+      EXPECT_TRUE(other == type || !Contains_Text_No_Case(other_name, name))
+          << name << " in " << other_name;
+    }
+  }
 }
 
 TEST_F(Reload_Reuse, Ability_Names_Follow_A_Changed_Table) {

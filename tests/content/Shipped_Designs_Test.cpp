@@ -1,7 +1,8 @@
 // Designs the shipped rules must allow, found in the shipped data by the
-// data's own rules: a carrier with its fighters, a troop ship with its troops
-// and a minelayer with its mines; and the vehicle types and planet physical
-// types that designs, weapons and colonies rely on.
+// data's own rules: a carrier with its fighters, a troop ship with its troops,
+// a minelayer with its mines and a warship that moves; the vehicle types and
+// planet physical types that designs, weapons and colonies rely on; and, for
+// each kind of part, the ability number that the rules read for what it does.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,10 @@
 #include "core/GameStringUtilities.h"
 #include "core/Struct.h"
 #include "empire/VehicleDesign.h"
+#include "gamedata/Datafile_Facility.h"
 #include "gamedata/Datafile_PlanetPhysicalTypes.h"
+#include "gamedata/Datafile_ShieldAndArmorLevels.h"
+#include "gamedata/Datafile_ShipCompEnhancement.h"
 #include "gamedata/Datafile_ShipComponent.h"
 #include "gamedata/Datafile_StellarObjTypes.h"
 #include "gamedata/Datafile_VehicleSize.h"
@@ -29,6 +33,15 @@ constexpr int Launches_From_Carriers = 2, Returns_To_Carriers = 3, Serves_As_Min
               Launches_In_Combat = 14, Fights_On_The_Ground = 19, Lands_As_Troops = 26,
               Enters_Combat = 32;
 constexpr std::uint16_t Cargo_Capacity = 167, Launches_Unit_Type = 184, Recovers_Unit_Type = 185;
+constexpr std::uint16_t Armour_Level = 16, Damage_Threshold = 19, Weapon_Accuracy = 30,
+                        Weapon_Range_Bonus = 31, Ship_Bridge = 45, Crew_Capacity = 46,
+                        Life_Support = 62, Alloys_Mining = 69, Engine_Thrust = 72,
+                        Population_Capacity = 90, Research_Output = 109, Spaceport = 114,
+                        Sensor_Level = 142, Sensor_Range = 143, Shield_Strength = 145,
+                        Construction_Rate = 156, Supply_Generation = 172, Supply_Storage = 174,
+                        Component_Repair = 176, Trade_Agreement = 183, Supply_Depot = 230;
+constexpr std::uint8_t Any_Scope = 0, Same_Sector_Own_Empire = 4, System_Own_Empire = 12,
+                       Galaxy_Own_Empire = 16;
 constexpr int Space_Mode = 1, Ground_Mode = 2, Warhead_Kind = 4, Ship_Type = 1;
 constexpr int Colonise_Ability_Count = 5;  // one colonise ability per physical type 1..5
 
@@ -98,6 +111,10 @@ TNeed Gives_For_Unit_Type(std::uint16_t ability, int vehicle_type) {
   };
 }
 
+TNeed Of_Component_Type(const std::string& type_name) {
+  return [=](int component) { return Get_Component(component)->Type_Name == type_name; };
+}
+
 TNeed Holds(std::int32_t space) {
   return [=](int component) {
     return Component_Abilities(component, [&](TAbilities_Base& abilities) {
@@ -118,6 +135,39 @@ TNeed Weapon_For(int mode, int target_type, int kind = 0) {
     record.Setup(component, 1, nullptr, 0, 0, 0);
     return definition->Weapon->Evaluate_Maximum_Damage(mode, record, 10) > 0;
   };
+}
+
+// What a rule takes of an ability type: the sum of an amount, or the highest amount 1.
+enum class TMeasure { Total, Amount_2_Total, Highest };
+
+// One holder of the shipped data, the ability type a rule reads for what the holder says it
+// does, how the rule reads it and, for abilities that must reach other objects, their scope.
+struct TMeaning {
+  const char* Holder;  // a component type, or the name of a facility or enhancement
+  std::uint16_t Type;
+  TMeasure Measure;
+  std::uint8_t Scope = Any_Scope;
+};
+
+// The measure at level 1 is above 0, and the ability has the scope asked for.
+void Expect_Meaning(TAbilities_Base& abilities, const TMeaning& meaning, std::int32_t level) {
+  const std::string holder = meaning.Holder;
+  float value = 0;
+  switch (meaning.Measure) {
+    case TMeasure::Total:
+      value = abilities.Get_Ability_Total(0, meaning.Type, 1, level);
+      break;
+    case TMeasure::Amount_2_Total:
+      value = abilities.Get_Ability_Total(0, meaning.Type, 2, level);
+      break;
+    case TMeasure::Highest:
+      value = abilities.Get_Ability_Highest(0, meaning.Type, 1, level);
+      break;
+  }
+  EXPECT_GT(value, 0.0F) << holder << " type " << meaning.Type;
+  std::uint8_t scope = 0;
+  if (meaning.Scope != Any_Scope && abilities.Has_Ability_With_Scope(0, meaning.Type, scope))
+    EXPECT_EQ(scope, meaning.Scope) << holder << " type " << meaning.Type;
 }
 
 class Shipped_Designs : public TGame_Model_Test {
@@ -203,6 +253,100 @@ TEST_F(Shipped_Designs, EveryPhysicalTypeIsResearchedFoundAndColonised) {
                             }}))
         << name;
   }
+}
+
+TEST_F(Shipped_Designs, EveryComponentTypeGrantsWhatTheRulesReadForIt) {
+  const TMeaning meanings[] = {
+      {"Engine", Engine_Thrust, TMeasure::Total},
+      {"Shield", Shield_Strength, TMeasure::Amount_2_Total},
+      {"Armour", Armour_Level, TMeasure::Highest},
+      {"Armour", Damage_Threshold, TMeasure::Total},
+      {"Sensor", Sensor_Level, TMeasure::Highest},
+      {"Sensor", Sensor_Range, TMeasure::Highest},
+      {"Supply", Supply_Storage, TMeasure::Total},
+      {"Cargo", Cargo_Capacity, TMeasure::Total},
+      {"Crew", Crew_Capacity, TMeasure::Total},
+      {"Crew", Life_Support, TMeasure::Total},
+      {"Bridge", Ship_Bridge, TMeasure::Total},
+  };
+  for (const TMeaning& meaning : meanings) {
+    int found = 0;
+    for (int n = 1; n <= Component_Count; ++n) {
+      if (Get_Component(n)->Type_Name != meaning.Holder) continue;
+      ++found;
+      Component_Abilities(n, [&](TAbilities_Base& abilities) {
+        Expect_Meaning(abilities, meaning, 1);
+        return true;
+      });
+    }
+    EXPECT_GT(found, 0) << meaning.Holder;
+  }
+}
+
+TEST_F(Shipped_Designs, ShieldsAndArmourNameLevelsThatDamageTypesKnow) {
+  for (int n = 1; n <= Component_Count; ++n) {
+    Component_Abilities(n, [&](TAbilities_Base& abilities) {
+      const float shield = abilities.Get_Ability_Lowest(0, Shield_Strength, 1, 1);
+      const float armour = abilities.Get_Ability_Highest(0, Armour_Level, 1, 1);
+      EXPECT_LE(shield, Shield_And_Armor_Levels->Get_Shield_Level_Count()) << n;
+      EXPECT_LE(armour, Shield_And_Armor_Levels->Get_Armor_Level_Count()) << n;
+      EXPECT_EQ(shield > 0, abilities.Has_Ability(0, Shield_Strength)) << n;
+      EXPECT_EQ(armour > 0, abilities.Has_Ability(0, Armour_Level)) << n;
+      return true;
+    });
+  }
+}
+
+TEST_F(Shipped_Designs, FacilitiesAndEnhancementsGrantWhatTheRulesReadForThem) {
+  const TMeaning facilities[] = {
+      {"Mineral Extractor I", Alloys_Mining, TMeasure::Total},
+      {"Research Centre I", Research_Output, TMeasure::Total},
+      {"Shipyard I", Construction_Rate, TMeasure::Amount_2_Total},
+      {"Space Port", Spaceport, TMeasure::Total, System_Own_Empire},
+      {"Trade Exchange", Trade_Agreement, TMeasure::Total, Galaxy_Own_Empire},
+      {"Planetary Shield I", Shield_Strength, TMeasure::Amount_2_Total},
+      {"Habitat Dome", Population_Capacity, TMeasure::Total},
+      {"Supply Depot", Supply_Depot, TMeasure::Total},
+      {"Supply Depot", Supply_Generation, TMeasure::Total},
+      {"Supply Depot", Supply_Storage, TMeasure::Total},
+      {"Repair Dock", Component_Repair, TMeasure::Total, Same_Sector_Own_Empire},
+  };
+  for (const TMeaning& meaning : facilities) {
+    const int facility = Find_Facility(meaning.Holder);
+    ASSERT_NE(facility, 0) << meaning.Holder;
+    Expect_Meaning(Get_Facility(facility)->f_abilities, meaning, 1);
+  }
+  const TMeaning enhancements[] = {
+      {"Long Range Mount", Weapon_Range_Bonus, TMeasure::Total},
+      {"Targeting Mount", Weapon_Accuracy, TMeasure::Total},
+  };
+  for (const TMeaning& meaning : enhancements) {
+    TComponent_Enhancement* found = nullptr;
+    for (int n = 1; n <= Component_Enhancement_Count; ++n)
+      if (Get_Component_Enhancement(n)->Name == meaning.Holder)
+        found = Get_Component_Enhancement(n);
+    ASSERT_TRUE(found) << meaning.Holder;
+    Expect_Meaning(found->Abilities, meaning, 1);
+  }
+}
+
+TEST_F(Shipped_Designs, WarshipOfFirstLevelPartsMovesIsCrewedAndShielded) {
+  const std::unique_ptr<TVehicle_Design> ship =
+      Find_Design(Ship_Type, {Of_Component_Type("Engine"), Of_Component_Type("Bridge"),
+                              Of_Component_Type("Crew"), Of_Component_Type("Supply"),
+                              Of_Component_Type("Shield")});
+  ASSERT_TRUE(ship);
+  TAbilities_Base& abilities = ship->Get_Abilities();
+  // Speed is the thrust divided by the hull's divisor, truncated; a ship without a bridge,
+  // crew room or life support is disabled, and one without supplies crawls.
+  const float divisor = Get_Vehicle_Size(ship->Vehicle_Size_Id)->Divisor;
+  ASSERT_GT(divisor, 0.0F);
+  EXPECT_GE(static_cast<int>(abilities.Get_Ability_Total(0, Engine_Thrust, 1, 0) / divisor), 2);
+  EXPECT_TRUE(abilities.Has_Ability(0, Ship_Bridge));
+  EXPECT_GT(abilities.Get_Ability_Total(0, Crew_Capacity, 1, 0), 0.0F);
+  EXPECT_GT(abilities.Get_Ability_Total(0, Life_Support, 1, 0), 0.0F);
+  EXPECT_GT(abilities.Get_Ability_Total(0, Supply_Storage, 1, 0), 0.0F);
+  EXPECT_GT(abilities.Get_Ability_Total(0, Shield_Strength, 2, 0), 0.0F);
 }
 
 }  // namespace
