@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/GameStringUtilities.h"
+#include "empire/Empire.h"
 #include "empire/PlanetOwner.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_Planet.h"
@@ -254,6 +255,7 @@ TEST_F(Space_Object_Registry, EveryFormSavesLoadsAndSavesTheSameBytes) {
   EXPECT_EQ(copy.Get_Last_Id(), 8);
   EXPECT_EQ(Ids(copy.Get_Pending_Deletions()), (std::vector<std::int32_t>{77}));
   EXPECT_EQ(dynamic_cast<TShip&>(*copy.Get_Object_By_ID(5)).Get_Orders()->Get_Count(), 1);
+  EXPECT_EQ(Loading_Empire_Id, 3);  // the unit group read its orders last
 
   // The map form leaves out ships and unit groups.
   const TBytes map = Saved_Registry(Registry(), true);
@@ -386,6 +388,47 @@ TEST_F(Space_Object_Registry, ListsOfIdsStartEmptyOrAppendAsTheyShould) {
   filter.Add(4);
   Registry().Get_Object_IDs_With_Orders(ids, 0, &filter);
   EXPECT_EQ(Ids(ids), (std::vector<std::int32_t>{}));
+}
+
+TEST_F(Space_Object_Registry, ThePlayersObjectsAreCountedWithTheUnitsTheyCarry) {
+  TCargo_Item_List& colony_cargo = *Object(4).Get_Cargo();
+  colony_cargo.Add_Item_Copy(TCargo_Item::Make_Unit(2, 9));
+  colony_cargo.Add_Item_Copy(TCargo_Item::Make_Facility(2, 1, 1, 100));
+  colony_cargo.Get_Item(2)->Damage = 5;
+  Object(4).Get_Planet_Owner()->Name = "New Vell";
+  EXPECT_EQ(Registry().Count_Player_Ships(2), 1);
+  EXPECT_EQ(Registry().Count_Player_Ships(3), 0);
+  EXPECT_EQ(Registry().Count_Player_Planets_With_Colony_Name(2, "NEW VELL"), 1);
+  EXPECT_EQ(Registry().Count_Player_Planets_With_Colony_Name(2, "Vell"), 0);
+  EXPECT_EQ(Registry().Count_Objects_Of_Design(9), 1);
+  EXPECT_EQ(Registry().Count_Player_Objects_Of_Design(2, 9, 0), 2);  // the ship and a unit
+  EXPECT_EQ(Registry().Count_Player_Objects_Of_Design(2, 9, 2), 0);
+  EXPECT_EQ(Registry().Count_Player_Objects_Of_Design(3, 9, 0), 0);
+
+  TLongintList ids, indexes;
+  Registry().Get_Player_Damaged_Ship_IDs(2, ids, indexes);
+  EXPECT_EQ(Ids(ids), (std::vector<std::int32_t>{4}));
+  EXPECT_EQ(Ids(indexes), (std::vector<std::int32_t>{2}));
+
+  // Empire 1 is friendly toward empire 2 but has not explored its system.
+  Empire_List->Get_Empire(1)->Get_Political_Status().Set_Treaty(2, true);
+  Registry().Get_Friendly_Planet_IDs(1, false, ids);
+  EXPECT_EQ(Ids(ids), (std::vector<std::int32_t>{4}));
+  Registry().Get_Friendly_Planet_IDs(1, true, ids);
+  EXPECT_EQ(Ids(ids), (std::vector<std::int32_t>{}));
+  Registry().Get_Friendly_Planet_IDs(2, false, ids);
+  EXPECT_EQ(Ids(ids), (std::vector<std::int32_t>{}));
+
+  Registry().Get_Object_IDs_With_Movement_Credit(ids, 0, 0);
+  EXPECT_EQ(Ids(ids), (std::vector<std::int32_t>{}));
+  Ship().Movement_Credit = 1;
+  Registry().Get_Object_IDs_With_Movement_Credit(ids, 0, 2);
+  EXPECT_EQ(Ids(ids), (std::vector<std::int32_t>{5}));
+  std::vector<std::int32_t> in_system;
+  for (const TSpace_Object* object : Registry().Get_System_Objects(1))
+    in_system.push_back(object->Id);
+  EXPECT_EQ(in_system, Registry_Ids(Registry()));
+  EXPECT_TRUE(Registry().Get_System_Objects(2).empty());
 }
 
 TEST_F(Space_Object_Registry, OrdersAreFoundCountedAndCleared) {
