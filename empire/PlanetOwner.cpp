@@ -15,10 +15,12 @@ std::int32_t TPlanet_Owner::Get_Planet_Id() const {
 void TPlanet_Owner::Assign(const TPlanet_Owner& other) {
   Empire_Id = other.Empire_Id;
   Name = other.Name;
+  Homeworld = other.Homeworld;
   Shields = other.Shields;
   Maximum_Shields = other.Maximum_Shields;
   Sensor_Range = other.Sensor_Range;
   Cargo.Copy_From(other.Cargo);
+  Orders.Assign(other.Orders);
 }
 
 void TPlanet_Owner_Abilities::Collect_Abilities(const TAbility_Query& query) {

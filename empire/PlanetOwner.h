@@ -1,13 +1,14 @@
 #pragma once
 
-// The colony record of a planet: who owns the colony, its shields and sensor
-// range, and the holder through which the colonised planet's abilities are
-// gathered.
+// The colony record of a planet: who owns the colony, whether it is a
+// homeworld, its shields and sensor range, its order queue, and the holder
+// through which the colonised planet's abilities are gathered.
 
 #include <cstdint>
 #include <string>
 
 #include "empire/CargoItemList.h"
+#include "galaxy/ShpOrder.h"
 #include "rules/Abilities_Base.h"
 
 class TPlanet;
@@ -36,7 +37,8 @@ class TPlanet_Owner {
   TPlanet& Get_Planet() const { return m_planet; }
   std::int32_t Get_Planet_Id() const;
   TPlanet_Owner_Abilities& Get_Abilities() { return m_abilities; }
-  // Copies owner, name, shields, maximum shields, sensor range and cargo.
+  // Copies owner, name, homeworld flag, shields, maximum shields, sensor
+  // range, cargo and orders.
   void Assign(const TPlanet_Owner& other);
 
   // Shields truncated to whole points; the setter stores whole points.
@@ -45,12 +47,14 @@ class TPlanet_Owner {
 
   std::uint16_t Empire_Id = 0;
   std::string Name;
+  bool Homeworld = false;
   float Shields = 0;
   std::int32_t Maximum_Shields = 0;
   // Starts at the game settings' colony starting value (0 without settings).
   std::uint16_t Sensor_Range = 0;
   // Population groups, facilities and units; carried by the planet.
   TCargo_Item_List Cargo;
+  TOrders_List Orders;
 
  private:
   TPlanet& m_planet;

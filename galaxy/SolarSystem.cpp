@@ -135,7 +135,8 @@ void TSystem::Remove_Object(std::int32_t object_id) {
 }
 
 const TPlanet_Owner* TSystem::m_player_colony(std::int32_t n, int player) const {
-  const TPlanet_Owner* colony = m_objects[n - 1]->Get_Planet_Owner();
+  const TSpace_Object& object = *m_objects[n - 1];
+  const TPlanet_Owner* colony = object.Is_Colonized() ? object.Get_Planet_Owner() : nullptr;
   return colony && colony->Empire_Id == player ? colony : nullptr;
 }
 
@@ -228,13 +229,9 @@ TStellar_Background_Rec TSystem::Get_Stellar_Background(std::int32_t n) const {
 }
 
 void TSystem::Update_Contents(bool object_list_only) {
-  std::vector<TSpace_Object*> objects;
-  if (Space_Object_List)
-    for (int i = 1; i <= Space_Object_List->Get_Count(); ++i)
-      if (TSpace_Object* object = Space_Object_List->Get_Object_By_Index(i);
-          object && object->System == ID)
-        objects.push_back(object);
-  Update_Contents_With(objects, object_list_only);
+  Update_Contents_With(
+      Space_Object_List ? Space_Object_List->Get_System_Objects(ID) : std::vector<TSpace_Object*>(),
+      object_list_only);
 }
 
 void TSystem::Update_Contents_With(const std::vector<TSpace_Object*>& objects,
@@ -244,6 +241,9 @@ void TSystem::Update_Contents_With(const std::vector<TSpace_Object*>& objects,
   m_ability_cache_2.Clear();
   if (object_list_only) return;
   m_links.clear();
+  for (const TSpace_Object* object : m_objects)
+    if (object->Is_Warp_Point_Kind())
+      Add_Warp_Link(object->Id, object->Get_Warp_Destination_System(), object->Sector);
   m_rebuild_ability_caches();
 }
 

@@ -162,6 +162,20 @@ class TSystem {
   // be mined.
   void Get_Sector_Object_IDs(std::int32_t location, TLongintList& ids) const;
   void Get_Sector_Minable_IDs(std::int32_t location, TLongintList& ids) const;
+  // The player's ships and unit groups, and the player's objects that can
+  // construct, standing in this system, in object order.
+  void Get_Player_Vehicle_IDs(int player, TLongintList& ids) const;
+  void Get_Player_Constructor_IDs(int player, TLongintList& ids) const;
+  // The first object in the sector a colony could live on; nullptr when
+  // none.
+  TSpace_Object* Get_Habitable_Object_In_Sector(std::int32_t location) const;
+  // The colonised homeworlds of the player, or with others those of every
+  // other owner.
+  std::int32_t Count_Homeworlds(int player, bool others) const;
+  // The facilities the player's objects here carry that have the ability
+  // for the player, or whose name is the name (letter case ignored).
+  std::int32_t Count_Player_Facilities_With_Ability(int player, std::uint16_t ability) const;
+  std::int32_t Count_Player_Facilities_Named(int player, const std::string& name) const;
 
   // Cache 1: descriptions expanded; cache 2: descriptions as written.
   const TAbilities_Result_List_Rec& Get_Ability_Cache_1() const { return m_ability_cache_1; }

@@ -99,22 +99,6 @@ std::uint16_t TSystem_List::Get_Sector_Distance(std::int32_t location_1, std::in
                                std::numeric_limits<std::uint16_t>::max()));
 }
 
-void TSystem_List::Get_Player_Colony_IDs(int player, TLongintList& list) const {
-  list.Clear();
-  if (player < 1 || player > Number_Of_Players) return;
-  TLongintList ids;
-  for (const auto& system : m_systems) {
-    system->Get_Player_Colony_IDs(player, ids);
-    list.Add_List(ids);
-  }
-}
-
-bool TSystem_List::Has_Populated_Colony(int player) {
-  return std::any_of(m_systems.begin(), m_systems.end(), [&](const auto& system) {
-    return system->Is_Explored_By_Player(player) && system->Has_Populated_Colony(player);
-  });
-}
-
 void TSystem_List::Add_Ability_Results(TAbilities_Base& holder, std::uint16_t owner,
                                        std::int32_t system_id) {
   holder.Collect_Galaxy_Abilities(0, owner, system_id, 0, m_galaxy_ability_results);

@@ -12,6 +12,7 @@
 #include "rules/Abilities_Results.h"
 
 class TSystem;
+class TSpace_Object;
 class TAbilities_Base;
 class TGalaxy_Abilities;
 class TReader;
@@ -75,6 +76,21 @@ class TSystem_List {
   void Get_Player_Colony_IDs(int player, TLongintList& list) const;
   // Whether a colony of the player in a system it has explored has people.
   bool Has_Populated_Colony(int player);
+  // The player's ships and unit groups in the systems it has explored, and
+  // its objects that can construct in every system, in system order.
+  void Get_Player_Vehicle_IDs(int player, TLongintList& list);
+  void Get_Player_Constructor_IDs(int player, TLongintList& list);
+  // The colonised homeworlds of the player, or with others those of every
+  // other owner, over every system.
+  std::int32_t Count_Homeworlds(int player, bool others) const;
+  // The player's facilities with the ability, or of the name, in the
+  // systems it has explored.
+  std::int32_t Count_Player_Facilities_With_Ability(int player, std::uint16_t ability);
+  std::int32_t Count_Player_Facilities_Named(int player, const std::string& name);
+  // The system's first object in the sector a colony could live on; nullptr
+  // for an unknown system or a location of 0 or less.
+  TSpace_Object* Get_Habitable_Object_In_Sector(std::int32_t system_id,
+                                                std::int32_t location) const;
 
   void Clear_Start_Systems() { m_start_systems.Clear(); }
   void Add_Start_System(std::int32_t id) { m_start_systems.Add(id); }
@@ -109,6 +125,15 @@ class TSystem_List {
   bool Load_From_Stream(TReader& reader, bool map_only, bool names_only);
 
  private:
+  // Appends what each system (only those the player has explored, when
+  // asked) puts into a list of its own.
+  template <typename Fill>
+  void m_gather_ids(int player, bool explored_only, TLongintList& list, Fill fill);
+  // The sum of a count over the systems (only those the player has
+  // explored, when asked).
+  template <typename Count>
+  std::int32_t m_sum(int player, bool explored_only, Count count);
+
   void m_create_systems(int n);
   bool m_load_systems(TReader& reader, bool map_only);
   bool m_load_names(TReader& reader);

@@ -1,6 +1,9 @@
-// What a star system answers about the objects in one of its sectors: who
-// sees into it, and which objects stand in it.
+// What a star system answers about the objects it holds: who sees into a
+// sector, which objects stand in it, and the player's vehicles, builders,
+// homeworlds and facilities.
 
+#include "empire/CargoItemList.h"
+#include "empire/PlanetOwner.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SpaceObj.h"
 
@@ -18,13 +21,40 @@ std::uint8_t TSystem::Get_Concealment_In_Sector(std::int32_t /*location*/) const
 namespace {
 
 template <typename Select>
+void Collect_Ids(const TSystem& system, TLongintList& ids, Select select) {
+  ids.Clear();
+  for (std::int32_t n = 1; n <= system.Get_Object_Count(); ++n)
+    if (const TSpace_Object* object = system.Get_Object(n); select(*object)) ids.Add(object->Id);
+}
+
+template <typename Select>
 void Collect_Sector_Ids(const TSystem& system, std::int32_t location, TLongintList& ids,
                         Select select) {
-  ids.Clear();
+  Collect_Ids(system, ids, [&](const TSpace_Object& object) {
+    return object.Occupies_Sector(system.ID, location) && select(object);
+  });
+}
+
+// The player's objects standing in the system (not only covering it) that
+// pass the test.
+template <typename Select>
+void Collect_Player_Ids(const TSystem& system, int player, TLongintList& ids, Select select) {
+  Collect_Ids(system, ids, [&](const TSpace_Object& object) {
+    return object.Get_Owner_Empire() == player && object.System == system.ID && select(object);
+  });
+}
+
+// The sum of a count over the cargo of the player's objects.
+template <typename Count>
+std::int32_t Sum_Player_Cargo(const TSystem& system, int player, Count count) {
+  std::int32_t sum = 0;
   for (std::int32_t n = 1; n <= system.Get_Object_Count(); ++n) {
     const TSpace_Object* object = system.Get_Object(n);
-    if (object->Occupies_Sector(system.ID, location) && select(*object)) ids.Add(object->Id);
+    if (const TCargo_Item_List* cargo = object->Get_Cargo();
+        cargo && object->Get_Owner_Empire() == player)
+      sum += count(*cargo);
   }
+  return sum;
 }
 
 }  // namespace
@@ -38,5 +68,50 @@ void TSystem::Get_Sector_Minable_IDs(std::int32_t location, TLongintList& ids) c
     const std::uint8_t kind = object.Get_Kind();
     return (kind == Space_Object_Kind::Planet || kind == Space_Object_Kind::Asteroids) &&
            object.Can_Be_Mined();
+  });
+}
+
+void TSystem::Get_Player_Vehicle_IDs(int player, TLongintList& ids) const {
+  Collect_Player_Ids(*this, player, ids, [](const TSpace_Object& object) {
+    return object.Is_Ship_Kind() || object.Is_Unit_Group_Asset();
+  });
+}
+
+void TSystem::Get_Player_Constructor_IDs(int player, TLongintList& ids) const {
+  Collect_Player_Ids(*this, player, ids,
+                     [](const TSpace_Object& object) { return object.Can_Construct(); });
+}
+
+TSpace_Object* TSystem::Get_Habitable_Object_In_Sector(std::int32_t location) const {
+  for (std::int32_t n = 1; n <= Get_Object_Count(); ++n)
+    if (TSpace_Object* object = Get_Object(n);
+        object->Occupies_Sector(ID, location) && object->Is_Habitable_Type())
+      return object;
+  return nullptr;
+}
+
+std::int32_t TSystem::Count_Homeworlds(int player, bool others) const {
+  std::int32_t count = 0;
+  for (std::int32_t n = 1; n <= Get_Object_Count(); ++n) {
+    const TSpace_Object* object = Get_Object(n);
+    const TPlanet_Owner* colony = object->Is_Colonized() ? object->Get_Planet_Owner() : nullptr;
+    if (colony && colony->Homeworld &&
+        (others ? colony->Empire_Id != 0 && colony->Empire_Id != player
+                : colony->Empire_Id == player))
+      ++count;
+  }
+  return count;
+}
+
+std::int32_t TSystem::Count_Player_Facilities_With_Ability(int player,
+                                                           std::uint16_t ability) const {
+  return Sum_Player_Cargo(*this, player, [&](const TCargo_Item_List& cargo) {
+    return cargo.Count_Facilities_With_Ability(static_cast<std::uint16_t>(player), ability);
+  });
+}
+
+std::int32_t TSystem::Count_Player_Facilities_Named(int player, const std::string& name) const {
+  return Sum_Player_Cargo(*this, player, [&](const TCargo_Item_List& cargo) {
+    return cargo.Count_Facilities_Named(name);
   });
 }

@@ -1,16 +1,35 @@
 #pragma once
 
+// The registry of every space object of the game: their only owner, the
+// issuer of their ids, the place where objects are added and (in batches)
+// deleted, the look-up by id, the stored forms of all objects, and the
+// queries and bulk operations that walk every object.
+
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
-class TSpace_Object;
+#include "core/Global.h"
+#include "core/Lists_LongIntList.h"
+#include "galaxy/SpaceObj.h"
+
+class TReader;
+class TWriter;
 
 // Ids are issued from 1 up to this and then start again from 1.
 inline constexpr std::int32_t Space_Object_Id_Maximum = 2099999999;
+// A stored registry holds at most this many objects, far more than any
+// galaxy the game settings allow; a larger count marks a damaged stream.
+inline constexpr std::int32_t Space_Object_Count_Maximum = 4000000;
+// Players 1..24 in the per-player tables.
+inline constexpr int Registry_Player_Count = 24;
+// The fleet speed table starts with this many fleets per player.
+inline constexpr std::int32_t Fleet_Speed_Table_Start_Size = 20;
 
-// The registry of every space object of the game: their only owner, kept in
-// ascending id order. Created by the start-up and again for every new galaxy.
+// Created by the start-up and again for every new galaxy. Objects are kept
+// in ascending id order; a pointer to an object stays valid until the batch
+// deletion that follows its marking.
 class TSpace_Object_List {
  public:
   TSpace_Object_List();
@@ -18,26 +37,198 @@ class TSpace_Object_List {
   TSpace_Object_List(const TSpace_Object_List&) = delete;
   TSpace_Object_List& operator=(const TSpace_Object_List&) = delete;
 
+  // ---- Objects, ids and deletion ----
   int Get_Count() const { return static_cast<int>(m_objects.size()); }
   // The object at a 1-based position; nullptr outside 1..count.
   TSpace_Object* Get_Object_By_Index(int index) const;
   // nullptr when no object has the id.
   TSpace_Object* Get_Object_By_ID(std::int32_t id) const;
-  // The next id after the last one that no object holds.
+  // The next id after the last one that no object holds; after the largest
+  // id the count starts again from 1.
   std::int32_t Get_New_Object_ID();
-  // Stores a copy of the object under a new id at its ascending place,
-  // recalculates the copy and, unless told not to, refreshes the contents of
-  // the object's system. The caller keeps the object it passed. Answers the
-  // new id.
-  std::int32_t Add_Object(const TSpace_Object& object, bool no_system_update = false);
   std::int32_t Get_Last_Id() const { return m_last_id; }
-  // Frees every object; the last id stays.
+  // Stores a copy of the object under a new id at its ascending place; with
+  // place, the copy is set down at the centre of its sector. The copy is
+  // recalculated and, unless told not to, the contents of its system are
+  // rebuilt. The caller keeps the object it passed. Answers the new id.
+  std::int32_t Add_Object(const TSpace_Object& object, bool no_system_update = false,
+                          bool place = false);
+  // Notes the id for the next batch deletion. A ship or unit group leaves
+  // its fleet and loses its orders at once; otherwise the object stays as it
+  // is, and is found, until the batch.
+  void Mark_Object_For_Deletion(std::int32_t id);
+  const TLongintList& Get_Pending_Deletions() const { return m_pending_deletions; }
+  // Frees every marked object that exists, takes it out of its system and
+  // rebuilds the systems concerned; the marks are cleared. Answers whether
+  // anything was deleted; false at once while a deletion is running.
+  bool Delete_Marked_Objects();
+  // Free every object; the last id, the marks and the fleet speeds stay.
   void Free_All_Objects();
+  void Clear() { Free_All_Objects(); }
+
+  // ---- Stored forms ----
+  // Full form: the count, the last id, the marks and every object after
+  // its kind byte; with map_only only the map objects (no ships or unit
+  // groups). Changes form: the current empire's changed objects, each by id
+  // and kind. False when an object could not be stored whole.
+  bool Save(TWriter& writer, bool map_only, bool changes_only) const;
+  // Reads either form (a map-only stream has the full form). The full form
+  // replaces every object; the changes form merges each record into the
+  // current empire's object of that id. A damaged stream (cut short, an
+  // unknown kind, a count beyond the bytes left, ids out of order, a change
+  // to a missing or foreign object) fails as a whole: false, with its reason
+  // in Get_Load_Error, and the registry keeps what it held. After a load
+  // every system is rebuilt and every object finishes its load.
+  bool Load(TReader& reader, bool map_only, bool changes_only);
+  const std::string& Get_Load_Error() const { return m_load_error; }
+
+  // ---- Lists of ids ----
+  // Each empties the list first and appends in registry order, except the
+  // two noted that only append.
+  void Get_Player_Object_IDs(std::uint16_t player, TLongintList& ids) const;
+  void Get_Player_Planet_IDs(std::uint16_t player, TLongintList& ids) const;
+  void Get_Player_Ship_IDs(std::uint16_t player, TLongintList& ids) const;
+  // Planets of the owners toward whom the player is friendly; with
+  // fully_seen_only only those the player sees fully.
+  void Get_Friendly_Planet_IDs(std::uint16_t player, bool fully_seen_only, TLongintList& ids);
+  // The player's ships that can colonise.
+  void Get_Player_Colony_Ship_IDs(std::uint16_t player, TLongintList& ids) const;
+  // The player's dormant objects that have a construction queue.
+  void Get_Player_Dormant_Queue_Object_IDs(std::uint16_t player, TLongintList& ids) const;
+  // The player's objects offering any of the abilities 176 to 178 at their
+  // place.
+  void Get_Player_Ability_176_Object_IDs(std::uint16_t player, TLongintList& ids) const;
+  // Each active ship of the player with damaged components (index 0), then
+  // each damaged cargo item of the player's active objects (its object and
+  // its 1-based index).
+  void Get_Player_Damaged_Ship_IDs(std::uint16_t player, TLongintList& ids,
+                                   TLongintList& indexes) const;
+  // Only appends: objects of the stored kind standing in a system, of the
+  // player unless 0, owned by someone when owned_only; a homeworld planet
+  // only with include_homeworlds.
+  void Get_Object_IDs_Of_Kind(std::uint8_t kind, TLongintList& ids, bool owned_only,
+                              bool include_homeworlds, std::uint16_t player) const;
+  // Objects with orders queued, of the player unless 0, among the filter's
+  // ids when one is given.
+  void Get_Object_IDs_With_Orders(TLongintList& ids, std::uint16_t player,
+                                  const TLongintList* filter = nullptr) const;
+  void Get_Object_IDs_With_Movement_Credit(TLongintList& ids, std::uint8_t flag,
+                                           std::uint16_t player) const;
+  // Only appends: each order holder of the player once per queued order of
+  // the type that matches the system and location (when system is above 0)
+  // and the target (when above 0).
+  void Get_Object_IDs_With_Order(TLongintList& ids, std::uint16_t player, std::uint8_t type,
+                                 std::int32_t system, std::int32_t location,
+                                 std::int32_t target) const;
+  // The objects of the system, in registry order.
+  std::vector<TSpace_Object*> Get_System_Objects(std::int32_t system) const;
+
+  // ---- Counts and totals ----
+  void Get_Player_Maintenance(std::uint16_t player, TResource_Reals& amounts) const;
+  int Count_Player_Ships(std::uint16_t player) const;
+  // Colony names compared without regard to letter case.
+  int Count_Player_Planets_With_Colony_Name(std::uint16_t player, const std::string& name) const;
+  int Count_Objects_Of_Design(std::int32_t design_id) const;
+  // The player's objects of the design and the units of the design they
+  // carry, in the system unless it is 0.
+  int Count_Player_Objects_Of_Design(std::uint16_t player, std::int32_t design_id,
+                                     std::int32_t system) const;
+  int Count_Orders(std::uint16_t player, std::uint8_t type, std::int32_t system,
+                   std::int32_t location, std::int32_t target) const;
+  // The player's movable order holders (out of fleets when asked) still
+  // waiting for orders, as the game options count them.
+  int Count_Idle_Movable_Objects(std::uint16_t player, bool not_in_fleet_only) const;
+  bool Has_Order_Holder(std::uint16_t player) const;
+  // What the player's objects mine this turn, each sector counted once.
+  void Get_Player_Resource_Extraction(std::uint16_t player, bool deplete, TResource_Reals& amounts);
+  // Both answer 0: the unit launches count from it.
+  int Get_Player_Launch_Count(std::uint16_t /*player*/) const { return 0; }
+  int Get_Zero_Count() const { return 0; }
+
+  // ---- Operations on every object (or the player's; 0 all where noted) ----
+  void Pass_Time_All();
+  void Restore_Movement_All(std::uint16_t player);  // 0 all
+  void Clear_Movement_Credits_All();
+  // Works out the fleet speeds, then hands every object its credit for one
+  // of the turn's phases.
+  void Compute_Phase_Credits(std::uint8_t phases);
+  std::int32_t Get_Fleet_Speed_Table_Size() const { return m_fleet_speed_size; }
+  // The slowest movement of the player's fleet; -1 when not worked out.
+  std::int32_t Get_Fleet_Speed(std::uint16_t player, std::int32_t fleet) const;
+  void Remove_Invalid_Orders_All();
+  void Set_Orders_Phase_Flag_All(std::uint8_t value);
+  void Store_Previous_Locations_All();
+  void Store_Previous_Locations(std::uint16_t player);
+  void Fill_Supplies_And_Ordnance(std::uint16_t player);
+  void Refill_Supplies_And_Ordnance(std::uint16_t player);
+  void Update_At_Location_All(std::uint16_t player);
+  void Use_Supplies_For_Movement_All(std::uint16_t player);
+  // Marks the player's objects that die without supplies.
+  void Remove_Dead_From_Zero_Supplies(std::uint16_t player);
+  // Marks every object of the player and rebuilds its system.
+  void Destroy_Player_Objects(std::uint16_t player);
+  void Remove_Player_Fleet_Members(std::uint16_t player, std::uint16_t fleet, bool notify,
+                                   bool clear_orders);
+  void Set_Flagged_All(std::uint16_t player, std::uint8_t value);
+  void Add_Experience_For_Event_To_Ships(std::uint16_t player);
+  // The player's objects of an old design take the new one (never id 0),
+  // so do the units they carry, and their refit orders follow (an order for
+  // an old design replaced by 0 is dropped). Other players' carried units
+  // follow too.
+  void Replace_Design_Ids(std::uint16_t player, const TLongintList& old_ids,
+                          const TLongintList& new_ids);
+  void Clear_Changed_Flags();
+  void Clear_Ship_Flags();
+  void Clear_All_Orders();
 
  private:
+  template <typename F>
+  void m_for_each(F act) const;
+  template <typename F>
+  void m_for_each_of(std::uint16_t player, F act) const;
+  template <typename Select>
+  void m_collect(TLongintList& ids, Select select) const;
+  // Acts on the object once per order of the player's order holders that
+  // matches as Get_Object_IDs_With_Order says.
+  template <typename F>
+  void m_for_each_matching_order(std::uint16_t player, std::uint8_t type, std::int32_t system,
+                                 std::int32_t location, std::int32_t target, F act) const;
+  bool m_save_changes(TWriter& writer) const;
+  bool m_load_objects(TReader& reader);
+  bool m_load_changes(TReader& reader);
+  bool m_fail_load(int text, std::int32_t number = 0);
+  void m_finish_load();
+
   std::vector<std::unique_ptr<TSpace_Object>> m_objects;  // position n at n - 1
   std::vector<std::uint8_t> m_kinds;                      // parallel to the objects
+  TLongintList m_pending_deletions;
+  bool m_deleting = false;
   std::int32_t m_last_id = 0;
+  std::int32_t m_fleet_speed_size = Fleet_Speed_Table_Start_Size;
+  TFleet_Speed_Table m_fleet_speeds;  // [player 1..24][fleet 1..size]
+  std::string m_load_error;
 };
 
 extern std::unique_ptr<TSpace_Object_List> Space_Object_List;
+
+// Walks the objects in registry order; an object added meanwhile is walked
+// too when it lands after the current one.
+template <typename F>
+void TSpace_Object_List::m_for_each(F act) const {
+  for (std::size_t n = 0; n < m_objects.size(); ++n) act(*m_objects[n]);
+}
+
+template <typename F>
+void TSpace_Object_List::m_for_each_of(std::uint16_t player, F act) const {
+  m_for_each([&](TSpace_Object& object) {
+    if (object.Get_Owner_Empire() == player) act(object);
+  });
+}
+
+template <typename Select>
+void TSpace_Object_List::m_collect(TLongintList& ids, Select select) const {
+  ids.Clear();
+  m_for_each([&](TSpace_Object& object) {
+    if (select(object)) ids.Add(object.Id);
+  });
+}

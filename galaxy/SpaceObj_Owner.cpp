@@ -3,6 +3,7 @@
 
 #include "empire/CargoItemList.h"
 #include "empire/VehicleDesign.h"
+#include "galaxy/ShpOrder.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceObj.h"
@@ -23,6 +24,7 @@ void TSpace_Object::Change_Owner(std::uint16_t empire) {
   Set_Owner_Value(empire);
   Set_Fleet(0, 0, true, true, false);
   Add_Experience(-All_Experience);
+  if (TOrders_List* orders = Get_Orders()) orders->Clear();
   if (TCargo_Item_List* cargo = Get_Cargo()) {
     cargo->Set_Empire(empire);
     cargo->Set_Population_Mood(0, Full_Loyalty);

@@ -38,6 +38,14 @@ TCargo_Item_List* TPlanet::Get_Cargo() const {
   return m_colony ? &m_colony->Cargo : nullptr;
 }
 
+TOrders_List* TPlanet::Get_Orders() const {
+  return m_colony ? &m_colony->Orders : nullptr;
+}
+
+void TPlanet::Fill_Order_Texts(TText_List& list) {
+  if (m_colony) m_colony->Orders.Fill_Order_Texts(list, m_colony->Empire_Id);
+}
+
 void TPlanet::Pass_Time(std::uint8_t time_kind, std::int32_t amount) {
   TSpace_Object::Pass_Time(time_kind, amount);
   m_second_abilities.Count_Down(time_kind, amount);

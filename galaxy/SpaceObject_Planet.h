@@ -32,8 +32,10 @@ class TPlanet : public TSpace_Object {
   std::uint16_t Get_Owner_Empire() const override;
   // The colony's holder when colonised, else the planet's own list.
   TAbilities_Base& Get_Abilities() override;
-  // The colony's cargo; nullptr without a colony.
+  // The colony's cargo and orders; nullptr without a colony.
   TCargo_Item_List* Get_Cargo() const override;
+  TOrders_List* Get_Orders() const override;
+  void Fill_Order_Texts(TText_List& list) override;
   TPlanet_Owner* Get_Planet_Owner() const override { return m_colony.get(); }
   // The own list's and the second list's timed abilities run down.
   void Pass_Time(std::uint8_t time_kind, std::int32_t amount) override;

@@ -4,6 +4,7 @@
 
 #include "empire/Empire.h"
 #include "empire/VehicleDesignList.h"
+#include "galaxy/SpaceObject_Vehicle.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_ShipExperienceLevels.h"
 
@@ -55,15 +56,25 @@ std::unique_ptr<TSpace_Object> TShip::New_Instance() const {
 void TShip::Copy_From(const TSpace_Object& source, std::int32_t new_id) {
   TShipBase::Copy_From(source, new_id);
   const auto& other = dynamic_cast<const TShip&>(source);
-  Name = other.Name;
   Design_Id = other.Design_Id;
   Owner = other.Owner;
   Shield_Points = other.Shield_Points;
   Maximum_Shield_Points = other.Maximum_Shield_Points;
   Vehicle_State = other.Vehicle_State;
   Experience = other.Experience;
-  Fleet_Id = other.Fleet_Id;
+  Dormant = other.Dormant;
+  Refit_Done = other.Refit_Done;
+  Crew_Race = other.Crew_Race;
+  Crew = other.Crew;
+  Crew_Capacity = other.Crew_Capacity;
+  Life_Support = other.Life_Support;
+  Vehicle::Copy_Fleet_And_Orders(*this, other);
   m_component_damage = other.m_component_damage;
+}
+
+void TShip::Set_Fleet(std::uint16_t fleet, std::uint16_t group, bool /*notify*/, bool clear_orders,
+                      bool /*spare*/) {
+  Vehicle::Set_Fleet(*this, fleet, group, clear_orders);
 }
 
 TVehicle_Design* TShip::Get_Vehicle_Design() const {

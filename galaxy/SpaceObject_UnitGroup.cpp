@@ -1,6 +1,9 @@
-// Unit groups: their abilities and copying.
+// Unit groups: their abilities, copying, fleet membership and record.
 
 #include "galaxy/SpaceObject_UnitGroup.h"
+
+#include "core/Value_Streams.h"
+#include "galaxy/SpaceObject_Vehicle.h"
 
 void TUnit_Group_Abilities::Collect_Abilities(const TAbility_Query& query) {
   m_group.Get_Inherent_Abilities().Collect_Abilities(query);
@@ -16,12 +19,46 @@ void TUnit_Group::Copy_From(const TSpace_Object& source, std::int32_t new_id) {
   TShipBase::Copy_From(source, new_id);
   const auto& other = dynamic_cast<const TUnit_Group&>(source);
   Unit_Type = other.Unit_Type;
-  Name = other.Name;
   Owner = other.Owner;
   Shield_Points = other.Shield_Points;
   Maximum_Shield_Points = other.Maximum_Shield_Points;
   Vehicle_State = other.Vehicle_State;
   Experience = other.Experience;
-  Fleet_Id = other.Fleet_Id;
+  Dormant = other.Dormant;
+  Vehicle::Copy_Fleet_And_Orders(*this, other);
   m_cargo->Copy_From(*other.m_cargo);
+}
+
+void TUnit_Group::Set_Fleet(std::uint16_t fleet, std::uint16_t group, bool /*notify*/,
+                            bool clear_orders, bool /*spare*/) {
+  Vehicle::Set_Fleet(*this, fleet, group, clear_orders);
+}
+
+bool TUnit_Group::Save(TWriter& writer, bool map_only, bool changes_only) const {
+  if (!changes_only) {
+    TShipBase::Save(writer, map_only, false);
+    Stream_Write_Word(writer, Unit_Type);
+    Stream_Write_Double(writer, Movement_Credit);
+    Vehicle::Save_State(*this, writer);
+  }
+  Stream_Write_Boolean(writer, Dormant != 0);
+  Vehicle::Save_Fleet_And_Orders(*this, writer);
+  Stream_Write_Boolean(writer, false);  // no construction queue
+  return true;
+}
+
+bool TUnit_Group::Load(TReader& reader, bool changes_only) {
+  if (!changes_only && !TShipBase::Load(reader, false)) return false;
+  bool has_queue = false;
+  const bool read = Read_Checked([&] {
+    if (!changes_only) {
+      Unit_Type = Stream_Read_Word(reader);
+      Movement_Credit = Stream_Read_Double(reader);
+      Vehicle::Load_State(*this, reader);
+    }
+    Dormant = Stream_Read_Boolean(reader) ? 1 : 0;
+    Vehicle::Load_Fleet_And_Orders(*this, reader);
+    has_queue = Stream_Read_Boolean(reader);
+  });
+  return read && !has_queue;
 }

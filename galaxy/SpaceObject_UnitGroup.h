@@ -8,6 +8,7 @@
 #include <string>
 
 #include "empire/CargoItemList.h"
+#include "galaxy/ShpOrder.h"
 #include "galaxy/SpaceObject_ShipBase.h"
 
 class TUnit_Group;
@@ -32,11 +33,23 @@ class TUnit_Group : public TShipBase {
   TAbilities_Base& Get_Abilities() override { return m_abilities; }
   std::uint16_t Get_Owner_Empire() const override { return Owner; }
   std::uint8_t Get_Vehicle_State() const override { return Vehicle_State; }
+  TOrders_List* Get_Orders() const override { return m_orders.get(); }
   TCargo_Item_List* Get_Cargo() const override { return m_cargo.get(); }
   std::uint16_t Get_Fleet() const override { return Fleet_Id; }
+  std::uint16_t Get_Fleet_Value() const override { return Fleet_Group; }
+  std::uint8_t Get_Fleet_Flag() const override { return Fleet_Flag; }
+  std::int32_t Get_Warp_Transit_Type() const override { return Warp_Transit_Type; }
   double Get_Experience() const override { return Experience; }
   bool Is_Unit_Group_Kind() const override { return true; }
+  bool Is_Flagged() const override { return Flagged != 0; }
   std::unique_ptr<TSpace_Object> New_Instance() const override;
+  // The full record: the base record and every stored value; the changes
+  // record (no base record): the dormant flag, the fleet values and the
+  // order queue.
+  bool Save(TWriter& writer, bool map_only, bool changes_only) const override;
+  // False when the stream fails or the record holds a construction queue,
+  // which unit groups do not keep yet.
+  bool Load(TReader& reader, bool changes_only) override;
   void Copy_From(const TSpace_Object& source, std::int32_t new_id) override;
 
   bool Is_Order_Holder() const override { return true; }
@@ -51,9 +64,18 @@ class TUnit_Group : public TShipBase {
   bool Can_Build_1() const override { return true; }
   bool Can_Build_2() const override { return true; }
   bool Can_Build_4() const override { return true; }
+  bool Is_Dormant() const override { return Dormant != 0; }
   bool Is_Inactive() const override { return Vehicle_State == 2; }
+  void Set_Flagged(std::uint8_t value) override { Flagged = value; }
   void Set_Name(const std::string& name) override { Name = name; }
   void Set_Owner_Value(std::uint16_t empire) override { Owner = empire; }
+  // The fleets concerned are told once empires keep their fleets.
+  void Set_Fleet(std::uint16_t fleet, std::uint16_t group, bool notify, bool clear_orders,
+                 bool spare) override;
+  void Set_Fleet_Flag(std::uint8_t flag) override { Fleet_Flag = flag; }
+  void Set_Fleet_Value(std::uint16_t group) override { Fleet_Group = group; }
+  void Set_Warp_Transit_Type(std::int32_t value) override { Warp_Transit_Type = value; }
+  void Fill_Order_Texts(TText_List& list) override { m_orders->Fill_Order_Texts(list, Owner); }
   void Clear_Changed_Flag() override { Changed = 0; }
   std::uint16_t Get_Unit_Type() const override { return Unit_Type; }
 
@@ -73,9 +95,15 @@ class TUnit_Group : public TShipBase {
   std::int32_t Maximum_Shield_Points = 0;  // derived by the recalculation
   std::uint8_t Vehicle_State = 1;          // 1 new, 0 active, 2 inactive
   double Experience = 0;
+  std::uint8_t Dormant = 0;
   std::uint16_t Fleet_Id = 0;  // 0 none
+  std::uint16_t Fleet_Group = 0;
+  std::uint8_t Fleet_Flag = 0;  // 1 while in a fleet
+  std::int32_t Warp_Transit_Type = 0;
+  std::uint8_t Flagged = 0;
 
  private:
   std::unique_ptr<TCargo_Item_List> m_cargo = std::make_unique<TCargo_Item_List>(*this);
+  std::unique_ptr<TOrders_List> m_orders = std::make_unique<TOrders_List>();
   TUnit_Group_Abilities m_abilities{*this};
 };

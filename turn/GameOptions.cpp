@@ -13,6 +13,8 @@ TGame_Options::TGame_Options() {
 
 void TGame_Options::Set_Defaults() {
   Finite_Resources = false;
+  Idle_When_No_Orders = false;
+  Idle_When_Movement_Left = true;
   List_Tech_Area_Names(f_allowed_tech_areas);
 }
 

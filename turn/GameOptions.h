@@ -14,6 +14,11 @@ class TGame_Options {
   // Planet and asteroid resource values are amounts that mining uses up,
   // instead of percentages.
   bool Finite_Resources = false;
+  // Which of a player's movable objects still need orders: with the first,
+  // those with no orders queued; otherwise, with the second, those with
+  // movement left whose first order is not the sentry order.
+  bool Idle_When_No_Orders = false;
+  bool Idle_When_Movement_Left = true;
 
   // The names of the optional tech areas this game allows: sorted, each once
   // (letter case ignored).

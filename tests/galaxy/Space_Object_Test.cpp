@@ -84,7 +84,9 @@ TEST_F(Space_Object, EveryKindReadsBackWhatItWroteInEveryForm) {
       std::unique_ptr<TSpace_Object> read = Create_Space_Object_Of_Kind(kind);
       ASSERT_TRUE(Load(*read, bytes, changes_only)) << int(kind) << " " << changes_only;
       EXPECT_EQ(Saved(*read, changes_only), bytes) << int(kind) << " " << changes_only;
-      EXPECT_EQ(read->Combat_Position, (TVector3{1.5f, -2, 3}));
+      // A unit group's changes record holds no base record.
+      if (!changes_only || kind != Space_Object_Kind::Unit_Group)
+        EXPECT_EQ(read->Combat_Position, (TVector3{1.5f, -2, 3}));
     }
     // The map form is the full form.
     EXPECT_EQ(Stream_Test::Written([&](TWriter& w) { object->Save(w, true, false); }),
@@ -139,7 +141,9 @@ TEST_F(Space_Object, ACopyTakesTheNewIdAndNotTheChangedFlag) {
     EXPECT_EQ(copy->Changed, 0);
     EXPECT_EQ(copy->Local_Movement_Kind, 5);
     EXPECT_EQ(copy->Local_Movement_Point, (TVector3{1, 2, 3}));
+    // Vehicles store the changed flag in their records.
     copy->Id = 3;
+    copy->Changed = 1;
     EXPECT_EQ(Saved(*copy), Saved(*object)) << int(kind);
   }
 }

@@ -195,6 +195,17 @@ class TSpace_Object_Test : public TAbility_Test {
     ship.Vehicle_State = 0;
     ship.Experience = 5;
     ship.Fleet_Id = 4;
+    ship.Fleet_Group = 2;
+    ship.Fleet_Flag = 1;
+    ship.Warp_Transit_Type = 3;
+    ship.Crew_Race = 1;
+    ship.Crew = 40;
+    ship.Crew_Capacity = 50;
+    ship.Life_Support = 60;
+    ship.Dormant = 1;
+    ship.Refit_Done = 1;
+    ship.Flagged = 1;
+    ship.Get_Orders()->Add_Order(ORDER_SENTRY, 0, 0, 0);
     ship.Shield_Points = 12;
     ship.Maximum_Shield_Points = 30;
     ship.Movement_Left = 4;
@@ -208,6 +219,9 @@ class TSpace_Object_Test : public TAbility_Test {
     group.Vehicle_State = 2;
     group.Experience = 3;
     group.Fleet_Id = 6;
+    group.Fleet_Group = 5;
+    group.Fleet_Flag = 1;
+    group.Warp_Transit_Type = 2;
     group.Shield_Points = 5;
     group.Maximum_Shield_Points = 10;
     group.Movement_Left = 2;

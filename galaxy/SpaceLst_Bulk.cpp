@@ -1,0 +1,224 @@
+// The space-object registry's operations on every object, or on every
+// object of one player: time, movement and its phase credit, supplies,
+// flags, fleets, designs and orders.
+
+#include <algorithm>
+#include <optional>
+
+#include "empire/CargoItemList.h"
+#include "empire/EmpireList.h"
+#include "galaxy/ShpOrder.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
+#include "galaxy/SpaceLst.h"
+
+namespace {
+
+// A fleet entry before any member has set it.
+constexpr std::int32_t Unset_Fleet_Speed = 999;
+// The fleet speed table grows by this many fleets past the one that did
+// not fit.
+constexpr std::int32_t Fleet_Speed_Table_Growth = 10;
+
+bool Is_Vehicle(const TSpace_Object& object) {
+  const std::uint8_t kind = object.Get_Kind();
+  return kind == Space_Object_Kind::Ship || kind == Space_Object_Kind::Unit_Group;
+}
+
+// The design that replaces an old one (0 for none); nothing when the
+// design is not among the old ones.
+std::optional<std::int32_t> Replacement(std::int32_t design_id, const TLongintList& old_ids,
+                                        const TLongintList& new_ids) {
+  const std::int32_t index = old_ids.Index_Of(design_id);
+  if (index <= 0) return std::nullopt;
+  return index <= new_ids.Count() ? new_ids.Get_Item(index) : 0;
+}
+
+void Replace_Unit_Designs(TSpace_Object& object, const TLongintList& old_ids,
+                          const TLongintList& new_ids) {
+  TCargo_Item_List* cargo = object.Get_Cargo();
+  for (std::int32_t n = 1; cargo && n <= cargo->Count(); ++n) {
+    TCargo_Item& item = *cargo->Get_Item(n);
+    if (item.Kind != Cargo_Kind::Unit) continue;
+    if (const auto design = Replacement(item.Design_Id, old_ids, new_ids); design.value_or(0) != 0)
+      item.Design_Id = *design;
+  }
+}
+
+// Refit orders for an old design follow its replacement; those whose
+// design is replaced by none are dropped.
+void Replace_Order_Designs(TOrders_List& orders, const TLongintList& old_ids,
+                           const TLongintList& new_ids) {
+  for (int n = orders.Get_Count(); n >= 1; --n) {
+    TOrder& order = *orders.Get_Order(n);
+    const auto design = Replacement(order.Target, old_ids, new_ids);
+    if (order.Type != ORDER_REFIT || !design) continue;
+    if (*design != 0)
+      order.Set_Target(*design);
+    else
+      orders.Delete_Order(n);
+  }
+}
+
+}  // namespace
+
+// ---- Time and movement ----
+
+void TSpace_Object_List::Pass_Time_All() {
+  m_for_each([](TSpace_Object& object) { object.Pass_Time(1, 1); });
+}
+
+void TSpace_Object_List::Restore_Movement_All(std::uint16_t player) {
+  m_for_each([&](TSpace_Object& object) {
+    if (player == 0 || object.Get_Owner_Empire() == player) object.Restore_Movement();
+  });
+}
+
+void TSpace_Object_List::Clear_Movement_Credits_All() {
+  m_for_each([](TSpace_Object& object) { object.Clear_Movement_Credit(); });
+}
+
+// A fleet moves at the pace of its slowest member standing at the fleet's
+// place. Empires do not keep their fleets and places yet, so no member sets
+// its fleet's pace: every entry ends at -1 and members move at their own.
+void TSpace_Object_List::Compute_Phase_Credits(std::uint8_t phases) {
+  for (std::size_t player = 1; player < m_fleet_speeds.size(); ++player)
+    std::fill(m_fleet_speeds[player].begin() + 1, m_fleet_speeds[player].end(), Unset_Fleet_Speed);
+  m_for_each([&](TSpace_Object& object) {
+    const std::uint16_t fleet = object.Get_Fleet();
+    if (!Is_Vehicle(object) || object.Get_Owner_Empire() == 0 || fleet == 0 ||
+        !object.Get_Owner_Empire_Object() || fleet <= m_fleet_speed_size)
+      return;
+    m_fleet_speed_size = fleet + Fleet_Speed_Table_Growth;
+    for (std::size_t player = 1; player < m_fleet_speeds.size(); ++player)
+      m_fleet_speeds[player].resize(std::size_t(m_fleet_speed_size) + 1, -1);
+  });
+  for (std::size_t player = 1; player < m_fleet_speeds.size(); ++player)
+    std::replace(m_fleet_speeds[player].begin(), m_fleet_speeds[player].end(), Unset_Fleet_Speed,
+                 -1);
+  m_for_each([&](TSpace_Object& object) {
+    object.Add_Phase_Credit(phases, m_fleet_speed_size, m_fleet_speeds);
+  });
+}
+
+std::int32_t TSpace_Object_List::Get_Fleet_Speed(std::uint16_t player, std::int32_t fleet) const {
+  return player >= 1 && player <= Registry_Player_Count && fleet >= 1 && fleet <= m_fleet_speed_size
+             ? m_fleet_speeds[player][std::size_t(fleet)]
+             : -1;
+}
+
+void TSpace_Object_List::Store_Previous_Locations_All() {
+  m_for_each([](TSpace_Object& object) {
+    if (object.Get_Owner_Empire() != 0) object.Set_Previous_Location(object.System, object.Sector);
+  });
+}
+
+void TSpace_Object_List::Store_Previous_Locations(std::uint16_t player) {
+  m_for_each_of(player, [](TSpace_Object& object) {
+    object.Set_Previous_Location(object.System, object.Sector);
+  });
+}
+
+void TSpace_Object_List::Update_At_Location_All(std::uint16_t player) {
+  m_for_each_of(player, [](TSpace_Object& object) { object.Update_At_Location(); });
+}
+
+// ---- Supplies ----
+
+void TSpace_Object_List::Fill_Supplies_And_Ordnance(std::uint16_t player) {
+  m_for_each_of(player, [](TSpace_Object& object) {
+    object.Fill_Supplies();
+    object.Fill_Ordnance();
+    object.Recalculate_Values();
+  });
+}
+
+void TSpace_Object_List::Refill_Supplies_And_Ordnance(std::uint16_t player) {
+  m_for_each_of(player, [](TSpace_Object& object) {
+    object.Refill_Supplies(0, 1);
+    object.Refill_Ordnance(0, 1);
+    object.Recalculate_Values();
+  });
+}
+
+void TSpace_Object_List::Use_Supplies_For_Movement_All(std::uint16_t player) {
+  m_for_each_of(player, [](TSpace_Object& object) { object.Use_Supplies_For_Movement(1); });
+}
+
+void TSpace_Object_List::Remove_Dead_From_Zero_Supplies(std::uint16_t player) {
+  m_for_each_of(player, [&](TSpace_Object& object) {
+    if (object.Is_Dead_From_Zero_Supplies()) Mark_Object_For_Deletion(object.Id);
+  });
+}
+
+// ---- Owners, fleets and flags ----
+
+void TSpace_Object_List::Destroy_Player_Objects(std::uint16_t player) {
+  m_for_each_of(player, [&](TSpace_Object& object) {
+    Mark_Object_For_Deletion(object.Id);
+    if (TSystem* system = System_List ? System_List->Get_System(object.System) : nullptr)
+      system->Update_Contents(false);
+  });
+}
+
+void TSpace_Object_List::Remove_Player_Fleet_Members(std::uint16_t player, std::uint16_t fleet,
+                                                     bool notify, bool clear_orders) {
+  m_for_each_of(player, [&](TSpace_Object& object) {
+    if (object.Get_Fleet() == fleet) object.Set_Fleet(0, 0, notify, clear_orders, false);
+  });
+}
+
+void TSpace_Object_List::Set_Flagged_All(std::uint16_t player, std::uint8_t value) {
+  m_for_each_of(player, [&](TSpace_Object& object) { object.Set_Flagged(value); });
+}
+
+void TSpace_Object_List::Add_Experience_For_Event_To_Ships(std::uint16_t player) {
+  m_for_each_of(player, [](TSpace_Object& object) {
+    if (object.Get_Kind() == Space_Object_Kind::Ship)
+      object.Gain_Experience(object.Is_Inactive() ? 2 : 1, false, 1.0);
+  });
+}
+
+void TSpace_Object_List::Replace_Design_Ids(std::uint16_t player, const TLongintList& old_ids,
+                                            const TLongintList& new_ids) {
+  m_for_each([&](TSpace_Object& object) {
+    Replace_Unit_Designs(object, old_ids, new_ids);
+    if (object.Get_Owner_Empire() != player) return;
+    if (const auto design = Replacement(object.Get_Design_Id(), old_ids, new_ids);
+        design.value_or(0) != 0)
+      object.Set_Design(*design, false, false, false, true);
+    if (TOrders_List* orders = object.Get_Orders())
+      Replace_Order_Designs(*orders, old_ids, new_ids);
+  });
+}
+
+void TSpace_Object_List::Clear_Changed_Flags() {
+  m_for_each([](TSpace_Object& object) { object.Clear_Changed_Flag(); });
+}
+
+void TSpace_Object_List::Clear_Ship_Flags() {
+  m_for_each([](TSpace_Object& object) { object.Clear_Refit_Done(); });
+}
+
+// ---- Orders ----
+
+void TSpace_Object_List::Remove_Invalid_Orders_All() {
+  m_for_each([](TSpace_Object& object) {
+    TOrders_List* orders = object.Get_Orders();
+    if (orders && orders->Get_Count() > 0)
+      orders->Remove_Invalid_Target_Orders(object.Get_Owner_Empire());
+  });
+}
+
+void TSpace_Object_List::Set_Orders_Phase_Flag_All(std::uint8_t value) {
+  m_for_each([&](TSpace_Object& object) {
+    if (TOrders_List* orders = object.Get_Orders(); orders && object.Is_Order_Holder())
+      orders->Set_Phase_Flag(value);
+  });
+}
+
+void TSpace_Object_List::Clear_All_Orders() {
+  m_for_each([](TSpace_Object& object) {
+    if (TOrders_List* orders = object.Get_Orders()) orders->Clear();
+  });
+}

@@ -1,0 +1,280 @@
+// What the space-object registry answers about all objects: lists of ids by
+// owner, kind and orders, counts and totals.
+
+#include <set>
+#include <utility>
+
+#include "core/GameStringUtilities.h"
+#include "empire/CargoItemList.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "empire/PlanetOwner.h"
+#include "galaxy/ShpOrder.h"
+#include "galaxy/SolarSystemList.h"
+#include "galaxy/SpaceLst.h"
+#include "rules/Abilities_Galaxy.h"
+#include "turn/GameOptions.h"
+
+namespace {
+
+bool Has_Orders(const TSpace_Object& object) {
+  const TOrders_List* orders = object.Get_Orders();
+  return orders && orders->Get_Count() > 0;
+}
+
+bool Is_Homeworld(const TSpace_Object& object) {
+  const TPlanet_Owner* colony = object.Get_Planet_Owner();
+  return colony && colony->Homeworld;
+}
+
+// An order of the type at the system and location (when system is above 0)
+// with the target (when above 0).
+bool Matches(const TOrder& order, std::uint8_t type, std::int32_t system, std::int32_t location,
+             std::int32_t target) {
+  return order.Type == type &&
+         (system <= 0 || (order.System == system && order.Location == location)) &&
+         (target <= 0 || order.Target == target);
+}
+
+// The carried units of the design.
+int Count_Units_Of_Design(const TSpace_Object& object, std::int32_t design_id) {
+  const TCargo_Item_List* cargo = object.Get_Cargo();
+  int count = 0;
+  for (std::int32_t n = 1; cargo && n <= cargo->Count(); ++n)
+    if (const TCargo_Item* item = cargo->Get_Item(n);
+        item->Kind == Cargo_Kind::Unit && item->Design_Id == design_id)
+      ++count;
+  return count;
+}
+
+}  // namespace
+
+// ---- Lists of ids ----
+
+void TSpace_Object_List::Get_Player_Object_IDs(std::uint16_t player, TLongintList& ids) const {
+  m_collect(ids, [&](TSpace_Object& object) { return object.Get_Owner_Empire() == player; });
+}
+
+void TSpace_Object_List::Get_Player_Planet_IDs(std::uint16_t player, TLongintList& ids) const {
+  m_collect(ids, [&](TSpace_Object& object) {
+    return object.Get_Kind() == Space_Object_Kind::Planet && object.Get_Owner_Empire() == player;
+  });
+}
+
+void TSpace_Object_List::Get_Player_Ship_IDs(std::uint16_t player, TLongintList& ids) const {
+  m_collect(ids, [&](TSpace_Object& object) {
+    return object.Get_Kind() == Space_Object_Kind::Ship && object.Get_Owner_Empire() == player;
+  });
+}
+
+void TSpace_Object_List::Get_Friendly_Planet_IDs(std::uint16_t player, bool fully_seen_only,
+                                                 TLongintList& ids) {
+  const TEmpire* empire = Empire_List ? Empire_List->Get_Empire(player) : nullptr;
+  m_collect(ids, [&](TSpace_Object& object) {
+    const std::uint16_t owner = object.Get_Owner_Empire();
+    return empire && object.Get_Kind() == Space_Object_Kind::Planet && owner != 0 &&
+           owner != player &&
+           empire->Get_Political_Status().Is_Friendly_To(Political_Target_Empire, owner) &&
+           (!fully_seen_only || object.Get_Visibility(player) == 3);
+  });
+}
+
+void TSpace_Object_List::Get_Player_Colony_Ship_IDs(std::uint16_t player, TLongintList& ids) const {
+  m_collect(ids, [&](TSpace_Object& object) {
+    return object.Get_Kind() == Space_Object_Kind::Ship && object.Get_Owner_Empire() == player &&
+           object.Get_Abilities().Has_Colonize_Ability(player);
+  });
+}
+
+void TSpace_Object_List::Get_Player_Dormant_Queue_Object_IDs(std::uint16_t player,
+                                                             TLongintList& ids) const {
+  m_collect(ids, [&](TSpace_Object& object) {
+    return object.Get_Owner_Empire() == player && object.Get_Construction_Queue() &&
+           object.Is_Dormant();
+  });
+}
+
+void TSpace_Object_List::Get_Player_Ability_176_Object_IDs(std::uint16_t player,
+                                                           TLongintList& ids) const {
+  m_collect(ids, [&](TSpace_Object& object) {
+    if (object.Get_Owner_Empire() != player || !System_List) return false;
+    TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
+    galaxy.Set_Source(player, object.System, object.Sector, Ability_Owner::Space_Object, &object);
+    return galaxy.Has_Ability_176_177_Or_178(player);
+  });
+}
+
+void TSpace_Object_List::Get_Player_Damaged_Ship_IDs(std::uint16_t player, TLongintList& ids,
+                                                     TLongintList& indexes) const {
+  ids.Clear();
+  indexes.Clear();
+  m_for_each_of(player, [&](TSpace_Object& object) {
+    if (object.Get_Kind() == Space_Object_Kind::Ship && !object.Is_Inactive() &&
+        object.Get_Total_Component_Damage() > 0) {
+      ids.Add(object.Id);
+      indexes.Add(0);
+    }
+  });
+  m_for_each_of(player, [&](TSpace_Object& object) {
+    const TCargo_Item_List* cargo = object.Get_Cargo();
+    if (!cargo || object.Is_Inactive()) return;
+    for (std::int32_t n = 1; n <= cargo->Count(); ++n)
+      if (cargo->Get_Item(n)->Damage > 0) {
+        ids.Add(object.Id);
+        indexes.Add(n);
+      }
+  });
+}
+
+void TSpace_Object_List::Get_Object_IDs_Of_Kind(std::uint8_t kind, TLongintList& ids,
+                                                bool owned_only, bool include_homeworlds,
+                                                std::uint16_t player) const {
+  for (std::size_t n = 0; n < m_objects.size(); ++n) {
+    const TSpace_Object& object = *m_objects[n];
+    const std::uint16_t owner = object.Get_Owner_Empire();
+    if (m_kinds[n] == kind && object.System > 0 && (player == 0 || owner == player) &&
+        (!owned_only || owner != 0) && (include_homeworlds || !Is_Homeworld(object)))
+      ids.Add(object.Id);
+  }
+}
+
+void TSpace_Object_List::Get_Object_IDs_With_Orders(TLongintList& ids, std::uint16_t player,
+                                                    const TLongintList* filter) const {
+  m_collect(ids, [&](TSpace_Object& object) {
+    return (player == 0 || object.Get_Owner_Empire() == player) && Has_Orders(object) &&
+           (!filter || filter->Index_Of(object.Id) > 0);
+  });
+}
+
+void TSpace_Object_List::Get_Object_IDs_With_Movement_Credit(TLongintList& ids, std::uint8_t flag,
+                                                             std::uint16_t player) const {
+  m_collect(ids, [&](TSpace_Object& object) {
+    return (player == 0 || object.Get_Owner_Empire() == player) && object.Has_Movement_Credit(flag);
+  });
+}
+
+template <typename F>
+void TSpace_Object_List::m_for_each_matching_order(std::uint16_t player, std::uint8_t type,
+                                                   std::int32_t system, std::int32_t location,
+                                                   std::int32_t target, F act) const {
+  m_for_each_of(player, [&](TSpace_Object& object) {
+    const TOrders_List* orders = object.Get_Orders();
+    if (!orders || !object.Is_Order_Holder()) return;
+    for (int n = 1; n <= orders->Get_Count(); ++n)
+      if (Matches(*orders->Get_Order(n), type, system, location, target)) act(object);
+  });
+}
+
+void TSpace_Object_List::Get_Object_IDs_With_Order(TLongintList& ids, std::uint16_t player,
+                                                   std::uint8_t type, std::int32_t system,
+                                                   std::int32_t location,
+                                                   std::int32_t target) const {
+  m_for_each_matching_order(player, type, system, location, target,
+                            [&](TSpace_Object& object) { ids.Add(object.Id); });
+}
+
+std::vector<TSpace_Object*> TSpace_Object_List::Get_System_Objects(std::int32_t system) const {
+  std::vector<TSpace_Object*> objects;
+  m_for_each([&](TSpace_Object& object) {
+    if (object.System == system) objects.push_back(&object);
+  });
+  return objects;
+}
+
+// ---- Counts and totals ----
+
+void TSpace_Object_List::Get_Player_Maintenance(std::uint16_t player,
+                                                TResource_Reals& amounts) const {
+  Clear_Resource_Reals(amounts);
+  m_for_each_of(player, [&](TSpace_Object& object) {
+    TResource_Amounts cost;
+    object.Get_Maintenance_Cost(cost);
+    for (std::size_t r = 0; r < amounts.size(); ++r) amounts[r] += cost[r];
+  });
+}
+
+int TSpace_Object_List::Count_Player_Ships(std::uint16_t player) const {
+  int count = 0;
+  m_for_each_of(player, [&](TSpace_Object& object) {
+    if (object.Counts_As_Asset() && object.Is_Ship_Kind()) ++count;
+  });
+  return count;
+}
+
+int TSpace_Object_List::Count_Player_Planets_With_Colony_Name(std::uint16_t player,
+                                                              const std::string& name) const {
+  const std::string wanted = Lower_Case_Text(name);
+  int count = 0;
+  m_for_each_of(player, [&](TSpace_Object& object) {
+    const TPlanet_Owner* colony = object.Get_Planet_Owner();
+    if (object.Get_Kind() == Space_Object_Kind::Planet && colony &&
+        Lower_Case_Text(colony->Name) == wanted)
+      ++count;
+  });
+  return count;
+}
+
+int TSpace_Object_List::Count_Objects_Of_Design(std::int32_t design_id) const {
+  int count = 0;
+  m_for_each([&](TSpace_Object& object) {
+    if (object.Get_Design_Id() == design_id) ++count;
+  });
+  return count;
+}
+
+int TSpace_Object_List::Count_Player_Objects_Of_Design(std::uint16_t player, std::int32_t design_id,
+                                                       std::int32_t system) const {
+  int count = 0;
+  m_for_each_of(player, [&](TSpace_Object& object) {
+    if (system != 0 && object.System != system) return;
+    if (object.Get_Design_Id() == design_id) ++count;
+    count += Count_Units_Of_Design(object, design_id);
+  });
+  return count;
+}
+
+int TSpace_Object_List::Count_Orders(std::uint16_t player, std::uint8_t type, std::int32_t system,
+                                     std::int32_t location, std::int32_t target) const {
+  int count = 0;
+  m_for_each_matching_order(player, type, system, location, target,
+                            [&](TSpace_Object&) { ++count; });
+  return count;
+}
+
+int TSpace_Object_List::Count_Idle_Movable_Objects(std::uint16_t player,
+                                                   bool not_in_fleet_only) const {
+  const bool when_no_orders = Game_Options && Game_Options->Idle_When_No_Orders;
+  const bool when_movement_left = !Game_Options || Game_Options->Idle_When_Movement_Left;
+  int count = 0;
+  m_for_each_of(player, [&](TSpace_Object& object) {
+    const TOrders_List* orders = object.Get_Orders();
+    if (!object.Is_Order_Holder() || object.Get_Movement_Maximum() == 0 || !orders ||
+        (not_in_fleet_only && object.Get_Fleet() != 0))
+      return;
+    if (when_no_orders
+            ? orders->Get_Count() == 0
+            : when_movement_left && object.Has_Movement_Left() && !orders->First_Order_Is_Sentry())
+      ++count;
+  });
+  return count;
+}
+
+bool TSpace_Object_List::Has_Order_Holder(std::uint16_t player) const {
+  bool found = false;
+  m_for_each_of(player, [&](TSpace_Object& object) { found = found || object.Is_Order_Holder(); });
+  return found;
+}
+
+void TSpace_Object_List::Get_Player_Resource_Extraction(std::uint16_t player, bool deplete,
+                                                        TResource_Reals& amounts) {
+  Clear_Resource_Reals(amounts);
+  std::set<std::pair<std::int32_t, std::int32_t>> counted;
+  m_for_each_of(player, [&](TSpace_Object& object) {
+    if (object.System <= 0 || counted.count({object.System, object.Sector})) return;
+    TResource_Reals mined;
+    object.Extract_Resources(deplete, mined);
+    if (mined[0] <= 0 && mined[1] <= 0 && mined[2] <= 0) return;
+    counted.insert({object.System, object.Sector});
+    Add_Resource_Reals(amounts, mined);
+  });
+}

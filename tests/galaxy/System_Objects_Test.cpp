@@ -1,0 +1,142 @@
+// What star systems and the system list answer about the registry's objects:
+// warp links rebuilt from the warp points, the players' vehicles, builders,
+// homeworlds and facilities, and the habitable object of a sector.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "gamedata/Datafile_Facility.h"
+#include "tests/galaxy/Space_Object_Test_Fixture.h"
+
+using namespace Space_Object_Test;
+
+namespace {
+
+std::vector<std::int32_t> Ids(const TLongintList& list) {
+  return std::vector<std::int32_t>(list.Items(), list.Items() + list.Count());
+}
+
+// A ship with a construction yard, as its recalculation will tell.
+class TBuilder_Ship : public TShip {
+ public:
+  std::unique_ptr<TSpace_Object> New_Instance() const override {
+    return std::make_unique<TBuilder_Ship>();
+  }
+  bool Can_Construct() const override { return true; }
+};
+
+// A planet of a type a colony could live on, as its type will tell.
+class THabitable_Planet : public TPlanet {
+ public:
+  std::unique_ptr<TSpace_Object> New_Instance() const override {
+    return std::make_unique<THabitable_Planet>();
+  }
+  bool Is_Habitable_Type() const override { return true; }
+};
+
+// One filled object of every kind in sector A of system 1, kind k under
+// id k, and facility 1, "Relay", which gives ability 156.
+class System_Objects : public TSpace_Object_Test {
+ protected:
+  void SetUp() override {
+    TSpace_Object_Test::SetUp();
+    for (std::uint8_t kind = 1; kind <= 8; ++kind)
+      Space_Object_List->Add_Object(*Make_Object(kind));
+    auto facility = std::make_unique<TFacility>();
+    facility->f_name = "Relay";
+    facility->f_abilities.Add_Ability(Ability(156, "1"));
+    Facilities.push_back(std::move(facility));
+    Facility_Count = 1;
+  }
+  void TearDown() override {
+    Free_Facilities();
+    TSpace_Object_Test::TearDown();
+  }
+  static TSpace_Object& Object(std::int32_t id) { return *Space_Object_List->Get_Object_By_ID(id); }
+};
+
+TEST_F(System_Objects, WarpLinksAreRebuiltFromTheWarpPointsOfTheSystem) {
+  ASSERT_EQ(System(1).Get_Warp_Link_Count(), 1);
+  EXPECT_EQ(System(1).Get_Warp_Link_Object(1), 2);
+  EXPECT_EQ(System(1).Get_Warp_Link_Destination(1), 2);
+  EXPECT_EQ(System(1).Get_Warp_Link_Sector(1), Sector_A);
+  EXPECT_EQ(System(2).Get_Warp_Link_Count(), 0);
+
+  Space_Object_List->Mark_Object_For_Deletion(2);
+  Space_Object_List->Delete_Marked_Objects();
+  EXPECT_EQ(System(1).Get_Warp_Link_Count(), 0);
+}
+
+TEST_F(System_Objects, VehiclesCountInTheSystemsTheirOwnerExploredAndBuildersEverywhere) {
+  TBuilder_Ship builder;
+  builder.Owner = 2;
+  builder.System = 2;
+  const std::int32_t yard = Space_Object_List->Add_Object(builder);
+  TLongintList ids;
+  ids.Add(99);
+  System(1).Get_Player_Vehicle_IDs(2, ids);
+  EXPECT_EQ(Ids(ids), (std::vector<std::int32_t>{5}));
+  System(1).Get_Player_Vehicle_IDs(3, ids);
+  EXPECT_EQ(Ids(ids), (std::vector<std::int32_t>{7}));
+
+  System_List->Get_Player_Vehicle_IDs(2, ids);
+  EXPECT_EQ(Ids(ids), (std::vector<std::int32_t>{}));
+  for (int id : {1, 2}) System(id).Set_Explored_By_Player(2, true);
+  System_List->Get_Player_Vehicle_IDs(2, ids);
+  EXPECT_EQ(Ids(ids), (std::vector<std::int32_t>{5, yard}));
+
+  System_List->Get_Player_Constructor_IDs(2, ids);
+  EXPECT_EQ(Ids(ids), (std::vector<std::int32_t>{yard}));
+  System(1).Get_Player_Constructor_IDs(2, ids);
+  EXPECT_EQ(Ids(ids), (std::vector<std::int32_t>{}));
+}
+
+TEST_F(System_Objects, HomeworldsAreCountedForTheirOwnerOrForTheOthers) {
+  EXPECT_EQ(System_List->Count_Homeworlds(2, false), 0);
+  Object(4).Get_Planet_Owner()->Homeworld = true;
+  struct TCase {
+    int Player;
+    bool Others;
+    int Count;
+  };
+  for (const TCase& c : {TCase{2, false, 1}, TCase{2, true, 0}, TCase{3, true, 1},
+                         TCase{3, false, 0}, TCase{0, true, 1}})
+    EXPECT_EQ(System_List->Count_Homeworlds(c.Player, c.Others), c.Count)
+        << c.Player << " " << c.Others;
+  Object(4).Remove_Colony();
+  EXPECT_EQ(System_List->Count_Homeworlds(3, true), 0);
+}
+
+TEST_F(System_Objects, FacilitiesOfThePlayersObjectsCountInExploredSystems) {
+  TCargo_Item_List& cargo = *Object(4).Get_Cargo();  // empire 2's colony
+  cargo.Add_Item_Copy(TCargo_Item::Make_Facility(2, 1, 1, 100));
+  cargo.Add_Item_Copy(TCargo_Item::Make_Facility(2, 1, 1, 100));
+  Object(7).Get_Cargo()->Add_Item_Copy(TCargo_Item::Make_Facility(3, 1, 1, 100));
+  EXPECT_EQ(System(1).Count_Player_Facilities_With_Ability(2, 156), 2);
+  EXPECT_EQ(System(1).Count_Player_Facilities_Named(2, "RELAY"), 2);
+  EXPECT_EQ(System(1).Count_Player_Facilities_Named(3, "relay"), 1);
+  EXPECT_EQ(System(1).Count_Player_Facilities_Named(2, "Beacon"), 0);
+
+  EXPECT_EQ(System_List->Count_Player_Facilities_With_Ability(2, 156), 0);
+  System(1).Set_Explored_By_Player(2, true);
+  EXPECT_EQ(System_List->Count_Player_Facilities_With_Ability(2, 156), 2);
+  EXPECT_EQ(System_List->Count_Player_Facilities_Named(2, "Relay"), 2);
+}
+
+TEST_F(System_Objects, TheHabitableObjectOfASectorIsTheFirstThatCoversIt) {
+  EXPECT_EQ(System_List->Get_Habitable_Object_In_Sector(1, Sector_A), nullptr);
+  THabitable_Planet planet;
+  planet.System = 1;
+  planet.Sector = Sector_B;
+  const std::int32_t id = Space_Object_List->Add_Object(planet);
+  EXPECT_EQ(System_List->Get_Habitable_Object_In_Sector(1, Sector_B)->Id, id);
+  EXPECT_EQ(System(1).Get_Habitable_Object_In_Sector(Sector_B)->Id, id);
+  for (const auto& [system, location] : std::vector<std::pair<int, std::int32_t>>{
+           {1, Sector_A}, {2, Sector_B}, {3, Sector_B}, {1, 0}})
+    EXPECT_EQ(System_List->Get_Habitable_Object_In_Sector(system, location), nullptr)
+        << system << " " << location;
+}
+
+}  // namespace
