@@ -62,7 +62,7 @@ class TSpace_Object_List {
   // rebuilds the systems concerned; the marks are cleared. Answers whether
   // anything was deleted; false at once while a deletion is running.
   bool Delete_Marked_Objects();
-  // Free every object; the last id, the marks and the fleet speeds stay.
+  // Frees every object; the last id, the marks and the fleet speeds stay.
   void Free_All_Objects();
   void Clear() { Free_All_Objects(); }
 
