@@ -3,8 +3,8 @@
 #include "core/GameStringUtilities.h"
 #include "core/Global_Formats.h"
 #include "core/Path_Settings.h"
-#include "rules/Abilities_Const.h"
 #include "gamedata/Datafile_Record_Table.h"
+#include "rules/Abilities_Const.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/GeneralReports.h"
 

@@ -96,8 +96,8 @@ TEST(Squashbox_Window, ShowsAtItsFixedSizeAndQuits) {
 
 // Without a display the program says so in one line and ends with code 1.
 TEST(Squashbox_Window, WithoutADisplayTheProgramSaysItNeedsOne) {
-  const std::string Output =
-      std::filesystem::temp_directory_path() / ("squashbox-nodisplay-" + std::to_string(::getpid()));
+  const std::string Output = std::filesystem::temp_directory_path() /
+                             ("squashbox-nodisplay-" + std::to_string(::getpid()));
   const std::string Command =
       "env -u DISPLAY -u WAYLAND_DISPLAY " OVX_RUN_DIR "/Squashbox 2>" + Output;
   const int Exit = std::system(Command.c_str());
@@ -106,7 +106,8 @@ TEST(Squashbox_Window, WithoutADisplayTheProgramSaysItNeedsOne) {
   std::getline(In, Line);
   std::filesystem::remove(Output);
   EXPECT_TRUE(WIFEXITED(Exit) && WEXITSTATUS(Exit) == 1);
-  EXPECT_EQ(Line, "Squashbox needs a graphical display, and none could be opened (DISPLAY=not set).");
+  EXPECT_EQ(Line,
+            "Squashbox needs a graphical display, and none could be opened (DISPLAY=not set).");
 }
 
 }  // namespace
