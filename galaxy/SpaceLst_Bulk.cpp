@@ -79,8 +79,8 @@ void TSpace_Object_List::Clear_Movement_Credits_All() {
 }
 
 // A fleet moves at the pace of its slowest member standing at the fleet's
-// place. Empires do not keep their fleets and places yet, so no member sets
-// its fleet's pace: every entry ends at -1 and members move at their own.
+// place. The slowest-member step is not taken yet, so no member sets its
+// fleet's pace: every entry ends at -1 and members move at their own.
 void TSpace_Object_List::Compute_Phase_Credits(std::uint8_t phases) {
   for (std::size_t player = 1; player < m_fleet_speeds.size(); ++player)
     std::fill(m_fleet_speeds[player].begin() + 1, m_fleet_speeds[player].end(), Unset_Fleet_Speed);

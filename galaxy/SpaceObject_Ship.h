@@ -98,7 +98,7 @@ class TShip : public TShipBase {
   void Set_Design(std::int32_t design_id, bool fill_supplies, bool fill_ordnance, bool reset_damage,
                   bool recalculate) override;
   void Set_Owner_Value(std::uint16_t empire) override { Owner = empire; }
-  // The fleets concerned are told once empires keep their fleets.
+  // The fleets concerned are not told of the change yet.
   void Set_Fleet(std::uint16_t fleet, std::uint16_t group, bool notify, bool clear_orders,
                  bool spare) override;
   void Set_Fleet_Flag(std::uint8_t flag) override { Fleet_Flag = flag; }

@@ -69,7 +69,7 @@ class TUnit_Group : public TShipBase {
   void Set_Flagged(std::uint8_t value) override { Flagged = value; }
   void Set_Name(const std::string& name) override { Name = name; }
   void Set_Owner_Value(std::uint16_t empire) override { Owner = empire; }
-  // The fleets concerned are told once empires keep their fleets.
+  // The fleets concerned are not told of the change yet.
   void Set_Fleet(std::uint16_t fleet, std::uint16_t group, bool notify, bool clear_orders,
                  bool spare) override;
   void Set_Fleet_Flag(std::uint8_t flag) override { Fleet_Flag = flag; }
