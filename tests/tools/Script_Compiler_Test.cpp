@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameStringUtilities.h"
 #include "core/Value_Streams.h"
 #include "rules/Datafile_Main_Strings.h"
 
@@ -415,13 +416,30 @@ TEST_F(Script_Compiler, Bad_Sources_Are_Refused_With_A_Located_Message) {
       EXPECT_EQ(error.what(), Script_Parse_Text(c.message, found, c.number, c.text));
     }
   }
-  // Nesting beyond what the game reads back is refused where it happens.
+  // Nesting beyond what the game reads back, and a list longer than a list
+  // holds, are refused where they start.
+  std::string numbers = "[0";
+  while (numbers.size() < 2 * 16380) numbers += ",1";
+  const std::string too_long = numbers + "]";
+  TLongintList full;
   try {
-    Compile(head + "function F(): long\n  result := " + deep + "\nend\n");
-    ADD_FAILURE() << "compiled";
-  } catch (const EScript_Parse_Error& error) {
-    EXPECT_EQ(error.Position.Line, 4);
-    EXPECT_EQ(error.what(), Script_Parse_Text(Script_Parse_Message::Too_Deep));
+    for (;;) full.Add(0);
+  } catch (const EListError&) {
+  }
+  for (const std::string& value : {deep, too_long}) {
+    try {
+      Compile(head + "function F(): long\n  result := " + value + "\nend\n");
+      ADD_FAILURE() << "compiled";
+    } catch (const EScript_Parse_Error& error) {
+      EXPECT_EQ(error.Position.Line, 4);
+      if (value == deep) {
+        EXPECT_EQ(error.what(), Script_Parse_Text(Script_Parse_Message::Too_Deep));
+      } else {
+        EXPECT_EQ(error.Position.Column, 13);
+        EXPECT_EQ(error.what(),
+                  Script_Parse_Text(Script_Parse_Message::Too_Many, {}, Int_To_Text(full.Count())));
+      }
+    }
   }
 }
 

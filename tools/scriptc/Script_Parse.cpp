@@ -129,8 +129,8 @@ class TParser {
     throw EScript_Parse_Error(m_token().Position, Script_Parse_Text(message, name, number, text));
   }
   [[noreturn]] void m_fail_at(TScript_Source_Position position, int message,
-                              const std::string& name = {}) const {
-    throw EScript_Parse_Error(position, Script_Parse_Text(message, name));
+                              const std::string& name = {}, const std::string& number = {}) const {
+    throw EScript_Parse_Error(position, Script_Parse_Text(message, name, number));
   }
   // What a message shows for the word found: its text, or the end of the file.
   std::string m_found_text() const {
@@ -374,12 +374,22 @@ class TParser {
     } else if (reals) {
       TSingleList list;
       for (const TScript_Constant& item : items)
-        list.Add(float(item.Get_Type() == Script_Type::Long ? item.Get_Long() : item.Get_Real()));
+        m_add_item(list, item.Get_Type() == Script_Type::Long ? item.Get_Long() : item.Get_Real(),
+                   start);
       value.Set_Single_List(&list, {});
     } else {
       TLongintList list;
-      for (const TScript_Constant& item : items) list.Add(item.Get_Long());
+      for (const TScript_Constant& item : items) m_add_item(list, item.Get_Long(), start);
       value.Set_Long_List(&list, {});
+    }
+  }
+  // A number lists hold only so many of.
+  template <typename TList>
+  void m_add_item(TList& list, double item, TScript_Source_Position start) const {
+    try {
+      list.Add(typename TList::Element(item));
+    } catch (const EListError&) {
+      m_fail_at(start, Msg::Too_Many, {}, Int_To_Text(list.Count()));
     }
   }
 

@@ -19,12 +19,6 @@ constexpr int Text_Placeholder = 24;
 constexpr const char* Symbols[] = {":=", "<>", "<=", ">=", "(", ")", "[", "]", "{", "}",
                                    ",",  ":",  "+",  "-",  "*", "/", "^", "=", "<", ">"};
 
-bool Is_Name_Start(char c) {
-  return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
-}
-bool Is_Name_Part(char c) {
-  return Is_Name_Start(c) || std::isdigit(static_cast<unsigned char>(c));
-}
 bool Is_Digit(char c) {
   return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
@@ -44,7 +38,7 @@ class TLexer {
         return tokens;
       }
       const char c = m_source[m_at];
-      if (Is_Name_Start(c))
+      if (Is_Script_Name_Start(c))
         m_read_name(token);
       else if (Is_Digit(c))
         m_read_number(token);
@@ -83,7 +77,7 @@ class TLexer {
 
   void m_read_name(TScript_Token& token) {
     const std::size_t start = m_at;
-    while (m_at < m_source.size() && Is_Name_Part(m_source[m_at])) ++m_at;
+    while (m_at < m_source.size() && Is_Script_Name_Part(m_source[m_at])) ++m_at;
     token.Kind = TScript_Token_Kind::Name;
     token.Text = m_source.substr(start, m_at - start);
   }
@@ -146,6 +140,14 @@ class TLexer {
 };
 
 }  // namespace
+
+bool Is_Script_Name_Start(char c) {
+  return std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+}
+
+bool Is_Script_Name_Part(char c) {
+  return Is_Script_Name_Start(c) || Is_Digit(c);
+}
 
 std::vector<TScript_Token> Script_Source_Tokens(const std::string& source) {
   return TLexer(source).Run();

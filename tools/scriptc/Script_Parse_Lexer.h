@@ -38,6 +38,11 @@ struct TScript_Token {
   }
 };
 
+// Whether the character can start a name (a letter or "_"), or stand in one
+// after its start (also a digit).
+bool Is_Script_Name_Start(char c);
+bool Is_Script_Name_Part(char c);
+
 // The words of the source in order, ending with one End token. Comments run
 // from "//" to the end of the line. Raises EScript_Parse_Error for a
 // character that starts no word, a text not closed on its line and a whole

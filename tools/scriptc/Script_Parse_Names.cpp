@@ -4,11 +4,11 @@
 #include "tools/scriptc/Script_Parse_Names.h"
 
 #include <array>
-#include <cctype>
 
 #include "core/GameStringUtilities.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "script/Script_File_Expressions.h"
+#include "tools/scriptc/Script_Parse_Lexer.h"
 
 namespace {
 
@@ -98,10 +98,9 @@ void Add_Functions(std::map<std::string, TScript_Library_Function>& names,
 }  // namespace
 
 bool Is_Script_Name(const std::string& text) {
-  if (text.empty() || !(std::isalpha(static_cast<unsigned char>(text[0])) || text[0] == '_'))
-    return false;
+  if (text.empty() || !Is_Script_Name_Start(text[0])) return false;
   for (char c : text)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
+    if (!Is_Script_Name_Part(c)) return false;
   return true;
 }
 
