@@ -1,5 +1,6 @@
-// What an empire holds in the galaxy: whether it has anything left and the
-// removal of its objects when it is eliminated.
+// What an empire holds in the galaxy: whether it has anything left, the
+// removal of its objects when it is eliminated, and the facilities its
+// objects carry below the level research has reached.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_Planet.h"
 #include "galaxy/SpaceObject_Ship.h"
+#include "gamedata/Datafile_Facility.h"
 #include "rules/Abilities_Results.h"
 
 namespace {
@@ -33,6 +35,7 @@ class Empire_Holdings : public TEmpire_Test {
   void TearDown() override {
     Space_Object_List.reset();
     System_List.reset();
+    Free_Facilities();
     Free_Ability_Results();
     TEmpire_Test::TearDown();
   }
@@ -112,6 +115,49 @@ TEST_F(Empire_Holdings, EliminationMarksEveryObjectOfTheEmpireAndNoOther) {
   EXPECT_TRUE(Empire(1).Has_Nothing_Left());
   EXPECT_NE(Space_Object_List->Get_Object_By_ID(other), nullptr);
   EXPECT_FALSE(Empire(2).Has_Nothing_Left());
+}
+
+TEST_F(Empire_Holdings, CarriedFacilitiesBelowTheReachedLevelAreCountedPerType) {
+  Facilities.resize(1);
+  for (const std::int16_t maximum : {3, 1}) {
+    Facilities.push_back(std::make_unique<TFacility>());
+    Facilities.back()->f_maximum_level = maximum;
+  }
+  Facility_Count = 2;
+  TEmpire_Research& research = Empire(1).Get_Research();
+  research.Recalculate_Availability(false);
+  ASSERT_EQ(research.Get_Facility_Level(1), 3);
+  ASSERT_EQ(research.Get_Facility_Level(2), 1);
+  const std::int32_t first = Add_Colony(
+      1, {TCargo_Item::Make_Facility(1, 1, 1, 10), TCargo_Item::Make_Population(1, 1, 50),
+          TCargo_Item::Make_Facility(1, 2, 1, 10), TCargo_Item::Make_Facility(1, 1, 3, 10)});
+  const std::int32_t second = Add_Colony(
+      1, {TCargo_Item::Make_Facility(1, 1, 2, 10), TCargo_Item::Make_Facility(1, 9, 1, 10),
+          TCargo_Item::Make_Facility(1, 2, 0, 10)});
+  const std::int32_t ship = Add_Ship(1);
+
+  struct TCase {
+    const char* Name;
+    std::int32_t Object_Id;
+    std::vector<std::int32_t> Object_Ids;
+    std::vector<std::int32_t> Types, Levels, Counts;
+  };
+  const TCase cases[] = {
+      {"one colony", first, {}, {1}, {3}, {1}},
+      {"the id before the list", second, {first}, {1, 2}, {3, 1}, {1, 1}},
+      {"a list of objects", 0, {ship, second, 99, first}, {1, 2}, {3, 1}, {2, 1}},
+      {"an object without cargo", ship, {}, {}, {}, {}},
+      {"nothing asked", 0, {}, {}, {}, {}},
+  };
+  for (const TCase& c : cases) {
+    TLongintList object_ids, types, levels, counts;
+    for (const std::int32_t id : c.Object_Ids) object_ids.Add(id);
+    types.Add(7);  // the lists start empty
+    research.Get_Upgradable_Facilities_In_Cargo(c.Object_Id, object_ids, types, levels, counts);
+    EXPECT_EQ(Ids(types), c.Types) << c.Name;
+    EXPECT_EQ(Ids(levels), c.Levels) << c.Name;
+    EXPECT_EQ(Ids(counts), c.Counts) << c.Name;
+  }
 }
 
 }  // namespace
