@@ -235,6 +235,9 @@ class TEmpire {
   TResource_Amounts Get_Alternate_Return(const TResource_Amounts& amounts, int object_type,
                                          std::int32_t modifier) const;
   TResource_Amounts Apply_Construction_Rate(const TResource_Amounts& amounts) const;
+  // The experience its ships gain from an amount of an event kind (1..13)
+  // under the empire's ship experience table; 0 outside the tables.
+  double Get_Ship_Experience_Value(int event_kind, double amount) const;
   // The three base production percentages of the game settings.
   std::array<double, 3> Get_Base_Production_Percentages() const;
 
@@ -248,10 +251,13 @@ class TEmpire {
   // it loads.
   void Load_Empire_Data(const std::string& folder, const std::string& file);
   void Fill_Default_Repair_Priorities();
+  // No populated colony in the systems it explored and no object that takes
+  // orders.
+  bool Has_Nothing_Left() const;
   void Mark_For_Elimination() { Pending_Elimination = true; }
-  // Out of the game: the empires 1..player_count that know it are told and
-  // lose contact with it.
-  void Eliminate(int player_count);
+  // Out of the game: the other players that know it are told and lose
+  // contact with it, and its space objects are marked for deletion.
+  void Eliminate();
 
   // ---- Parts ----
   TAbilities_Inherent& Get_Inherent_Abilities() { return m_inherent_abilities; }

@@ -1,5 +1,8 @@
+// The list of empires: its slots, the counts of human players, its stream.
+
 #include "empire/EmpireList.h"
 
+#include "core/Global.h"
 #include "empire/Empire_Checks.h"
 
 std::unique_ptr<TEmpire_List> Empire_List;
@@ -36,9 +39,9 @@ void TEmpire_List::Clear() {
   m_count = 0;
 }
 
-int TEmpire_List::Count_Human_Players(int player_count) const {
+int TEmpire_List::Count_Human_Players() const {
   int count = 0;
-  for (int id = 1; id <= player_count; ++id)
+  for (int id = 1; id <= Number_Of_Players; ++id)
     if (const TEmpire* empire = Get_Empire(id); empire && !empire->Is_Computer_Controlled())
       ++count;
   return count;

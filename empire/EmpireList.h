@@ -24,9 +24,9 @@ class TEmpire_List {
   // Slots 0..n (new ones empty); the count becomes n.
   void Set_Count(int n);
   void Clear();
-  // Of the empires numbered 1..player_count, those that exist and are not
+  // Of the empires of the game's players, those that exist and are not
   // played by the computer.
-  int Count_Human_Players(int player_count) const;
+  int Count_Human_Players() const;
   // Of all empires, those that exist, are not eliminated and are not played
   // by the computer.
   int Count_Active_Human_Players() const;

@@ -13,9 +13,12 @@
 #include "empire/EmpireList.h"
 #include "empire/Empire_Checks.h"
 #include "empire/Empire_Password.h"
+#include "galaxy/SolarSystemList.h"
+#include "galaxy/SpaceLst.h"
 #include "gamedata/Datafile_Facility.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_GovernmentTypes.h"
+#include "gamedata/Datafile_ShipExperienceLevels.h"
 #include "gamedata/Datafile_VehicleUnitTypes.h"
 #include "platform/Game_Files.h"
 #include "rules/Datafile_Main_Strings.h"
@@ -276,6 +279,10 @@ TResource_Amounts TEmpire::Apply_Construction_Rate(const TResource_Amounts& amou
   return Game_Settings ? Scaled(amounts, Game_Settings->Value_85) : amounts;
 }
 
+double TEmpire::Get_Ship_Experience_Value(int event_kind, double amount) const {
+  return Ship_Experience ? Ship_Experience->Get_Gain(Ship_Experience_Index, event_kind, amount) : 0;
+}
+
 std::array<double, 3> TEmpire::Get_Base_Production_Percentages() const {
   if (!Game_Settings) return {};
   return {Game_Settings->Value_90, Game_Settings->Value_91, Game_Settings->Value_92};
@@ -318,13 +325,18 @@ void TEmpire::Fill_Default_Repair_Priorities() {
     Host().Show_Message(Text(Sec::Empire, 2), Text(Sec::Empire, 3) + path + "\".");
 }
 
-void TEmpire::Eliminate(int player_count) {
+bool TEmpire::Has_Nothing_Left() const {
+  if (System_List && System_List->Has_Populated_Colony(Id)) return false;
+  return !Space_Object_List || !Space_Object_List->Has_Order_Holder(Id);
+}
+
+void TEmpire::Eliminate() {
   Pending_Elimination = false;
   const std::string title = Main_Strings ? Main_Strings->Get_Log_Message_Title(2) : "";
   const std::string text =
       Replace_Text(Main_Strings ? Main_Strings->Get_Log_Message_Text(2) : "", Text(Sec::Empire, 14),
                    Get_Empire_Full_Name(), Replace_All | Replace_Ignore_Case);
-  for (int n = 1; n <= player_count; ++n) {
+  for (int n = 1; n <= Number_Of_Players; ++n) {
     TEmpire* other = Empire_List ? Empire_List->Get_Empire(n) : nullptr;
     if (!other || other == this) continue;
     if (other->Get_Political_Status().Has_Contact_With(Political_Target_Empire, Id))
@@ -333,5 +345,6 @@ void TEmpire::Eliminate(int player_count) {
     if (!other->Eliminated)
       other->Get_Political_Status().Set_No_Contact(Political_Target_Empire, Id);
   }
+  if (Space_Object_List) Space_Object_List->Destroy_Player_Objects(Id);
   Eliminated = true;
 }

@@ -181,6 +181,13 @@ class TEmpire_Research {
   // Mode 1 every allowed area, 2 those with an allocation, 3 those of the group.
   void List_Areas(TLongintList& areas, TLongintList& levels, const TRace* race,
                   const std::string& group_text, int mode) const;
+  // Over the object of object_id when above 0, else over the objects of
+  // object_ids: per facility type, in the order first met, that some carried
+  // facility stands below the type's reached level, the type, the reached
+  // level and the number of such facilities.
+  void Get_Upgradable_Facilities_In_Cargo(std::int32_t object_id, const TLongintList& object_ids,
+                                          TLongintList& facility_types, TLongintList& levels,
+                                          TLongintList& counts) const;
 
   void Assign(const TEmpire_Research& source);
   bool Save(TWriter& writer) const;

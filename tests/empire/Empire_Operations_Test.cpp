@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Empire_Test_Support.h"
+#include "gamedata/Datafile_ShipExperienceLevels.h"
 
 namespace {
 
@@ -100,6 +101,24 @@ TEST_F(Empire_Operations, CostsScaleByTheSettingsAndTheModifier) {
   EXPECT_EQ(empire.Get_Maintenance_Cost(cost, 2, 900), (TResource_Amounts{0, 0, 0}));
 }
 
+TEST_F(Empire_Operations, ShipsGainExperienceUnderTheEmpiresTable) {
+  Ship_Experience = std::make_unique<TShip_Experience_Levels>();
+  for (const auto& [name, factor] : {std::pair{"Green", 1.5}, std::pair{"Veteran", 2.5}}) {
+    auto level = std::make_unique<TShip_Experience_Level>();
+    level->Name = name;
+    level->Gain_Factors[2] = factor;
+    Ship_Experience->Add_Level(std::move(level));
+  }
+  TEmpire& empire = Empire();
+  empire.Set_Ship_Experience_Table("veteran");
+  EXPECT_DOUBLE_EQ(empire.Get_Ship_Experience_Value(2, 10), 25);
+  EXPECT_EQ(empire.Get_Ship_Experience_Value(14, 10), 0);
+  empire.Set_Ship_Experience_Table("Unknown");
+  EXPECT_EQ(empire.Get_Ship_Experience_Value(2, 10), 0);
+  Free_Ship_Experience();
+  EXPECT_EQ(empire.Get_Ship_Experience_Value(2, 10), 0) << "without the tables";
+}
+
 TEST_F(Empire_Operations, TheConstructionValueStopsAtFiveHundredMillion) {
   TEmpire& empire = Empire();
   empire.Add_Ship_Construction_Value(9);
@@ -114,9 +133,13 @@ TEST_F(Empire_Operations, AnEliminatedEmpireIsAnnouncedAndForgotten) {
   lost.Set_Empire_Name("Vessari", "Concord");
   TEmpire& neighbour = Empire(2);
   TEmpire& stranger = Empire(3);
-  neighbour.Get_Political_Status().Set_Contact(Political_Target_Empire, 1);
+  // Empire 4 is no player of this game: it is neither told nor changed.
+  TEmpire& outsider = Empire(4);
+  for (TEmpire* knower : {&neighbour, &outsider})
+    knower->Get_Political_Status().Set_Contact(Political_Target_Empire, 1);
+  Number_Of_Players = 3;
   lost.Mark_For_Elimination();
-  lost.Eliminate(3);
+  lost.Eliminate();
   EXPECT_TRUE(lost.Eliminated);
   EXPECT_FALSE(lost.Pending_Elimination);
   ASSERT_EQ(neighbour.Get_Event_Log().Count(), 1);
@@ -127,6 +150,9 @@ TEST_F(Empire_Operations, AnEliminatedEmpireIsAnnouncedAndForgotten) {
   EXPECT_EQ(entry.Party_Id, 1);
   EXPECT_EQ(stranger.Get_Event_Log().Count(), 0);
   EXPECT_EQ(neighbour.Get_Political_Status().Get_State(Political_Target_Empire, 1),
+            State_No_Contact);
+  EXPECT_EQ(outsider.Get_Event_Log().Count(), 0);
+  EXPECT_NE(outsider.Get_Political_Status().Get_State(Political_Target_Empire, 1),
             State_No_Contact);
 }
 
@@ -144,7 +170,9 @@ TEST_F(Empire_Operations, TheListKeepsSlotsAndItsHighestNumber) {
   EXPECT_EQ(Empire_List->Count(), 3) << "one lower only";
   EXPECT_THROW(Empire_List->Remove_Empire(9), EEmpire_Range_Error);
   Empire(3).Computer_Controlled = true;
-  EXPECT_EQ(Empire_List->Count_Human_Players(3), 1);
+  Empire(5).Eliminated = true;  // human, but no player of this game
+  Number_Of_Players = 3;
+  EXPECT_EQ(Empire_List->Count_Human_Players(), 1);
   Empire_List->Get_Empire(1)->Eliminated = true;
   EXPECT_EQ(Empire_List->Count_Active_Human_Players(), 0);
 }

@@ -52,6 +52,7 @@ class TEmpire_Test : public testing::Test {
     Game_Settings.reset();
     Free_Formulas();
     Install_Host(nullptr);
+    Number_Of_Players = 0;
     Loaded_File_Version = m_saved_version;
   }
 
