@@ -12,6 +12,7 @@
 #include "gamedata/Datafile_TechArea.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "turn/GameOptions.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ int Truncated(double value, int low, int high) {
 }  // namespace
 
 bool Is_Tech_Area_Admitted(int area) {
+  if (Game_Options) return Game_Options->Is_Tech_Area_Allowed(area);
   const TTech_Area* tech_area = Get_Tech_Area(area);
   return tech_area && !tech_area->Needs_Game_Option;
 }

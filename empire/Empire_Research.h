@@ -53,7 +53,7 @@ struct TArea_Unlocks {
 };
 
 // Whether the game admits the tech area: an optional area must be among
-// those chosen for the game, and the game options choose none yet.
+// those the game's options allow; with no game options, none is.
 bool Is_Tech_Area_Admitted(int area);
 
 class TEmpire_Research {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Empire_Test_Support.h"
+#include "turn/GameOptions.h"
 
 namespace {
 
@@ -56,6 +57,29 @@ TEST_F(Empire_Research, SpendingBuysLevelsOnlyWhenThePointsExceedTheCost) {
     EXPECT_EQ(Research().Get_Allocation(c.Area), c.Allocation_After) << c.Name;
     EXPECT_EQ(results.Completed_Levels.size(), c.Level - c.Start_Level) << c.Name;
     EXPECT_EQ(empire->Stored_Amounts[4], 0) << c.Name;
+  }
+}
+
+TEST_F(Empire_Research, AnOptionalAreaOpensOnlyWhenTheGameOptionsAllowIt) {
+  Add_Tech_Area("Mind Sciences", 5, 100).Needs_Game_Option = true;
+  const struct {
+    const char* Name;
+    bool Has_Options;
+    std::vector<std::string> Allowed;
+    bool Opens;
+  } cases[] = {
+      {"no game options", false, {}, false},
+      {"allowed by name, letter case ignored", true, {"mind sciences"}, true},
+      {"not on the allowed list", true, {"Propulsion"}, false},
+  };
+  for (const auto& c : cases) {
+    if (c.Has_Options) {
+      Game_Options = std::make_unique<TGame_Options>();
+      Game_Options->f_allowed_tech_areas = c.Allowed;
+    }
+    EXPECT_EQ(Research().Is_Area_Allowed(3, nullptr), c.Opens) << c.Name;
+    EXPECT_TRUE(Research().Is_Area_Allowed(1, nullptr)) << c.Name;
+    Game_Options.reset();
   }
 }
 
