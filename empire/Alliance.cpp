@@ -14,8 +14,10 @@
 #include "core/Path_Settings.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_Checks.h"
+#include "empire/VehicleDesign.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
+#include "galaxy/SpaceLst.h"
 
 std::unique_ptr<TAlliance_List> Alliance_List;
 
@@ -272,6 +274,55 @@ void TAlliance_Obj::Set_System_Explored_For_Members(std::int32_t system_id, bool
   if (!system) return;
   for (const TAlliance_Member& member : m_members)
     if (m_Empire(member.Empire_Id)) system->Set_Explored_By_Player(member.Empire_Id, explored);
+}
+
+std::int32_t TAlliance_Obj::Get_Latest_Design_Seen_Turn(const TVehicle_Design& design) const {
+  std::int32_t latest = 0;
+  for (const TAlliance_Member& member : m_members)
+    if (m_Empire(member.Empire_Id) && member.Empire_Id < design.Seen_Turns.size())
+      latest = std::max(latest, design.Seen_Turns[member.Empire_Id]);
+  return latest;
+}
+
+void TAlliance_Obj::Mark_Design_Seen_By_Members(TVehicle_Design& design, std::int32_t turn) const {
+  for (const TAlliance_Member& member : m_members)
+    if (m_Empire(member.Empire_Id) && member.Empire_Id < design.Seen_Turns.size() &&
+        design.Seen_Turns[member.Empire_Id] == 0)
+      design.Set_Seen_Turn(member.Empire_Id, turn);
+}
+
+// ---- Id lists ----
+
+template <class TGather>
+void TAlliance_Obj::m_Gather_Ids(TLongintList& ids, TGather gather) const {
+  ids.Clear();
+  TLongintList member_ids;
+  for (const TAlliance_Member& member : m_members) {
+    if (!m_Empire(member.Empire_Id)) continue;
+    gather(member.Empire_Id, member_ids);
+    ids.Add_List(member_ids);
+  }
+}
+
+void TAlliance_Obj::Get_Member_Object_Ids(TLongintList& ids) const {
+  m_Gather_Ids(ids, [](std::uint16_t empire, TLongintList& list) {
+    list.Clear();
+    if (Space_Object_List) Space_Object_List->Get_Player_Object_IDs(empire, list);
+  });
+}
+
+void TAlliance_Obj::Get_Member_Colony_Ids(TLongintList& ids) const {
+  m_Gather_Ids(ids, [](std::uint16_t empire, TLongintList& list) {
+    list.Clear();
+    if (System_List) System_List->Get_Player_Colony_IDs(empire, list);
+  });
+}
+
+void TAlliance_Obj::Get_Member_Vehicle_Ids(TLongintList& ids) const {
+  m_Gather_Ids(ids, [](std::uint16_t empire, TLongintList& list) {
+    list.Clear();
+    if (System_List) System_List->Get_Player_Vehicle_IDs(empire, list);
+  });
 }
 
 // ---- Stream ----

@@ -15,6 +15,7 @@
 #include "empire/Politics_PoliticalStatus.h"
 
 class TEmpire;
+class TVehicle_Design;
 class TWordList;
 class TLongintList;
 
@@ -96,6 +97,17 @@ class TAlliance_Obj {
   // Whether any member whose empire exists has explored the system.
   bool Member_Knows_System(std::int32_t system) const;
   void Set_System_Explored_For_Members(std::int32_t system, bool explored) const;
+  // The latest date a member saw the design; members that never saw it see
+  // it on that date.
+  std::int32_t Get_Latest_Design_Seen_Turn(const TVehicle_Design& design) const;
+  void Mark_Design_Seen_By_Members(TVehicle_Design& design, std::int32_t turn) const;
+
+  // Each empties the list, then appends member by member: the ids of every
+  // object the member owns, of the planets it colonised, and of its
+  // vehicles in the systems it explored.
+  void Get_Member_Object_Ids(TLongintList& ids) const;
+  void Get_Member_Colony_Ids(TLongintList& ids) const;
+  void Get_Member_Vehicle_Ids(TLongintList& ids) const;
 
   bool Save_To_Stream(TWriter& writer, std::uint8_t pass_through) const;
   bool Load_From_Stream(TReader& reader, std::uint8_t pass_through);
@@ -118,6 +130,9 @@ class TAlliance_Obj {
   void m_Refresh_Texture_Names();
   // The member's empire when it exists.
   static TEmpire* m_Empire(std::uint16_t empire);
+  // Gathers one list per member whose empire exists into the ids.
+  template <class TGather>
+  void m_Gather_Ids(TLongintList& ids, TGather gather) const;
   // Moves up to the amount of the resource between the members' stores, at
   // most the share per member and pass, until the amount is moved or a pass
   // moves nothing; answers what was moved.

@@ -9,6 +9,7 @@
 #include "Empire_Test_Support.h"
 #include "core/Global.h"
 #include "empire/Alliance.h"
+#include "empire/VehicleDesign.h"
 
 using Stream_Test::TBytes;
 using Stream_Test::Written;
@@ -436,6 +437,20 @@ TEST_F(Alliance, DamagedRecordsFailCleanly) {
   });
   TAlliance_List list;
   EXPECT_THROW(Load_Record(list, huge_list, std::uint8_t{0}), EGame_Error);
+}
+
+TEST_F(Alliance, MembersShareWhatTheySawOfADesign) {
+  TAlliance_Obj alliance;
+  Fill(alliance, {2, 5, 7});
+  Empire_List->Remove_Empire(7);
+  TVehicle_Design design;
+  design.Seen_Turns[5] = 40;
+  design.Seen_Turns[7] = 90;  // no longer an empire
+  EXPECT_EQ(alliance.Get_Latest_Design_Seen_Turn(design), 40);
+  alliance.Mark_Design_Seen_By_Members(design, 55);
+  EXPECT_EQ(design.Seen_Turns[2], 55);
+  EXPECT_EQ(design.Seen_Turns[5], 40) << "a date already seen stays";
+  EXPECT_EQ(design.Seen_Turns[7], 90);
 }
 
 }  // namespace
