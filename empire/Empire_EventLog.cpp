@@ -1,6 +1,15 @@
+// The event log of an empire or an alliance, and its entries.
+
 #include "empire/Empire_EventLog.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <utility>
+
 #include "core/Global.h"
+#include "core/Lists_LongIntList.h"
+#include "core/Path_Settings.h"
 #include "empire/Empire_Checks.h"
 
 namespace {
@@ -8,8 +17,71 @@ namespace {
 constexpr std::int32_t Largest_Entry_Id = 1999999999;
 // An entry takes 21 tagged values of at least one byte each.
 constexpr std::int64_t Smallest_Entry_Bytes = 21;
+constexpr int Spare_Entries = 50;
+
+// Entry kinds shown in picture mode 0 by an event picture, as (kind, picture).
+constexpr std::pair<std::uint8_t, std::int32_t> Event_Pictures_By_Kind[] = {
+    {1, 1},   {2, 2},   {3, 3},   {5, 4},   {12, 34},  {13, 35}, {14, 20}, {15, 21}, {16, 22},
+    {17, 23}, {18, 24}, {19, 73}, {22, 42}, {23, 43},  {30, 45}, {31, 46}, {35, 51}, {36, 50},
+    {37, 49}, {40, 55}, {41, 57}, {42, 58}, {43, 59},  {45, 64}, {47, 62}, {48, 63}, {49, 68},
+    {54, 70}, {55, 70}, {64, 25}, {65, 26}, {66, 27},  {67, 28}, {68, 29}, {69, 74}, {70, 75},
+    {71, 76}, {72, 77}, {73, 78}, {74, 79}, {75, 80},  {76, 81}, {77, 82}, {78, 83}, {79, 84},
+    {80, 85}, {81, 86}, {83, 61}, {84, 33}, {85, 5},   {87, 47}, {90, 1},  {91, 45}, {92, 38},
+    {93, 37}, {94, 65}, {95, 2},  {99, 38}, {100, 48},
+};
+// Entry kinds that show the party the entry is about.
+constexpr std::array<std::uint8_t, 5> Party_Picture_Kinds{7, 8, 20, 97, 98};
+
+constexpr std::uint8_t Picture_File = 2;
+constexpr std::uint8_t Picture_Empire = 3;
+constexpr std::uint8_t Picture_Alliance = 4;
+constexpr std::uint8_t Picture_Party_Kind_3 = 5;
+constexpr std::uint8_t Picture_Named = 6;
+
+TLog_Picture Party_Picture(std::uint8_t party_kind, std::int32_t party_id) {
+  switch (party_kind) {
+    case 1:
+      return {Picture_Empire, std::to_string(party_id)};
+    case 2:
+      return {Picture_Alliance, std::to_string(party_id)};
+    case 3:
+      return {Picture_Party_Kind_3, ""};
+    default:
+      return {};
+  }
+}
 
 }  // namespace
+
+std::string Get_Event_Log_Picture(std::int32_t picture, bool large, std::int32_t form) {
+  return Path_Settings ? Path_Settings->Get_Event_Picture_File(picture, large, form) : "";
+}
+
+void TLog_Entry::Get_Pictures(TLog_Picture& first, TLog_Picture& second) const {
+  first = {};
+  second = {};
+  if (Picture_Mode >= 1 && Picture_Mode <= 7) {
+    first = {Picture_File, Game_Root_Folder + Picture_1};
+    second = {Picture_File, Game_Root_Folder + Picture_2};
+  } else if (Picture_Mode >= 8 && Picture_Mode <= 11) {
+    constexpr std::array<std::uint8_t, 4> kinds{Picture_Empire, Picture_Alliance,
+                                                Picture_Party_Kind_3, Picture_Named};
+    const std::uint8_t kind = kinds[Picture_Mode - 8];
+    first = {kind, kind == Picture_Party_Kind_3 ? "" : Picture_1};
+  } else if (Picture_Mode == 0) {
+    if (std::find(Party_Picture_Kinds.begin(), Party_Picture_Kinds.end(), Entry_Kind) !=
+        Party_Picture_Kinds.end()) {
+      first = Party_Picture(Party_Kind, Party_Id);
+      return;
+    }
+    const auto* found =
+        std::find_if(std::begin(Event_Pictures_By_Kind), std::end(Event_Pictures_By_Kind),
+                     [this](const auto& row) { return row.first == Entry_Kind; });
+    if (found == std::end(Event_Pictures_By_Kind)) return;
+    first = {Picture_File, Get_Event_Log_Picture(found->second, false, File_Name_Relative)};
+    second = {Picture_File, Get_Event_Log_Picture(found->second, true, File_Name_Relative)};
+  }
+}
 
 void TLog_Entry::Assign(const TLog_Entry& other, std::int32_t new_id) {
   *this = other;
@@ -77,6 +149,7 @@ TLog_Entry* TEmpire_Log_Entry_List::Get_Entry_By_Id(std::int32_t id) const {
 void TEmpire_Log_Entry_List::Clear() {
   m_entries.clear();
   m_ids.clear();
+  m_capacity = 0;
 }
 
 void TEmpire_Log_Entry_List::Assign(const TEmpire_Log_Entry_List& other) {
@@ -97,6 +170,10 @@ std::int32_t TEmpire_Log_Entry_List::Add_Entry_Copy(const TLog_Entry& entry) {
   const std::int32_t id = Next_Entry_Id();
   auto copy = std::make_unique<TLog_Entry>();
   copy->Assign(entry, id);
+  if (Count() >= m_capacity) {
+    m_capacity = Count() + 1 + Spare_Entries;
+    m_entries.reserve(static_cast<std::size_t>(m_capacity));
+  }
   m_entries.push_back(std::move(copy));
   m_ids.insert(id);
   return id;
@@ -151,6 +228,33 @@ int TEmpire_Log_Entry_List::Count_Kind_10_Entries(std::uint16_t empire_number,
         entry->Party_Id == empire_number)
       ++count;
   return count;
+}
+
+void TEmpire_Log_Entry_List::Get_Kind_10_Entry_Ids(TLongintList& ids,
+                                                   std::int32_t game_date) const {
+  ids.Clear();
+  for (const auto& entry : m_entries)
+    if (entry->Entry_Kind == 10 && entry->Game_Date == game_date) ids.Add(entry->Entry_Id);
+}
+
+void TEmpire_Log_Entry_List::m_Remove_Entries_Before(std::int32_t date,
+                                                     TEmpire_Log_Entry_List* target) {
+  for (int index = 1; index <= Count();) {
+    TLog_Entry& entry = *m_entries[index - 1];
+    if (entry.Game_Date >= date) {
+      ++index;
+      continue;
+    }
+    if (target) target->Add_Entry_Copy(entry);
+    Delete_Entry(index);
+  }
+}
+
+void TEmpire_Log_Entry_List::Purge_Old_Entries(TEmpire_Log_Entry_List* archive,
+                                               std::int32_t archive_turns) {
+  m_Remove_Entries_Before(Current_Game_Date - Game_Date_Step, archive);
+  if (archive)
+    archive->m_Remove_Entries_Before(Current_Game_Date - archive_turns * Game_Date_Step, nullptr);
 }
 
 bool TEmpire_Log_Entry_List::Save_To_Stream(TWriter& writer) const {

@@ -11,6 +11,20 @@
 
 class TWriter;
 class TReader;
+class TLongintList;
+
+// One picture of an entry: kind 0 none, 2 a picture file (the name is its
+// path), 3 an empire's picture (its number as text), 4 an alliance's picture
+// (its id as text), 5 the picture of a party of kind 3, 6 as picture mode 11
+// names it.
+struct TLog_Picture {
+  std::uint8_t Kind = 0;
+  std::string Name;
+};
+
+// The event picture of a picture number, as a large portrait when asked, in a
+// file-name form.
+std::string Get_Event_Log_Picture(std::int32_t picture, bool large, std::int32_t form);
 
 class TLog_Entry {
  public:
@@ -34,6 +48,10 @@ class TLog_Entry {
 
   // Every field; the id becomes new_id when that is above 0.
   void Assign(const TLog_Entry& other, std::int32_t new_id);
+  // The entry's two pictures, by its picture mode and, in mode 0, its kind.
+  void Get_Pictures(TLog_Picture& first, TLog_Picture& second) const;
+  void Mark_Answered() { Answered = true; }
+
   bool Save_To_Stream(TWriter& writer) const;
   // False for an entry that carries a diplomatic message or a combat report:
   // the log keeps neither yet, so such a record cannot be taken in.
@@ -43,6 +61,8 @@ class TLog_Entry {
 class TEmpire_Log_Entry_List {
  public:
   int Count() const { return static_cast<int>(m_entries.size()); }
+  // The room for entries: count + 50 whenever the count passes it.
+  int Capacity() const { return m_capacity; }
   std::int32_t Get_Last_Id() const { return m_last_id; }
   // nullptr outside 1..count.
   TLog_Entry* Get_Entry(int index) const;
@@ -67,6 +87,13 @@ class TEmpire_Log_Entry_List {
   void Mark_All_Read();
   // Entries of kind 10 of that date whose party is the empire.
   int Count_Kind_10_Entries(std::uint16_t empire_number, std::int32_t game_date) const;
+  // Empties the list, then adds the id of every entry of kind 10 of that date.
+  void Get_Kind_10_Entry_Ids(TLongintList& ids, std::int32_t game_date) const;
+  // Deletes every entry dated before the previous turn. Given an archive
+  // (a human player's, read from and written back to its file by the
+  // caller), those entries move into it first, and the archive then drops
+  // what is older than archive_turns turns.
+  void Purge_Old_Entries(TEmpire_Log_Entry_List* archive, std::int32_t archive_turns);
 
   bool Save_To_Stream(TWriter& writer) const;
   // Clears, reads the last id and the entries; each loaded entry takes a new
@@ -77,4 +104,9 @@ class TEmpire_Log_Entry_List {
   std::vector<std::unique_ptr<TLog_Entry>> m_entries;  // entry n at n - 1
   std::unordered_multiset<std::int32_t> m_ids;         // the entries' ids
   std::int32_t m_last_id = 0;
+  int m_capacity = 0;
+
+  // Deletes every entry dated before the date; with a target, copies each
+  // into it first.
+  void m_Remove_Entries_Before(std::int32_t date, TEmpire_Log_Entry_List* target);
 };

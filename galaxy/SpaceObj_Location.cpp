@@ -88,9 +88,7 @@ std::uint8_t TSpace_Object::Get_Alliance_Visibility(std::uint16_t alliance) {
   if (!Find_System(System) || !members || !members->Member_Knows_System(System)) return 1;
   if (members->Is_Member(Get_Owner_Empire())) return 3;
   std::uint8_t best = 1;
-  for (const TAlliance_Member& member : members->Members) {
-    if (best > 2) break;
-    best = std::max(best, Get_Sensed_Visibility(member.Empire_Id));
-  }
+  for (int i = 1; i <= members->Get_Member_Count() && best <= 2; ++i)
+    best = std::max(best, Get_Sensed_Visibility(members->Get_Member_Id(i)));
   return best;
 }

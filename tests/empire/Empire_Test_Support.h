@@ -58,6 +58,16 @@ class TEmpire_Test : public testing::Test {
 
   static int Formula(const std::string& text) { return Formula_List->Add_Unnamed(text); }
 
+  // Reads the bytes into a record that loads from a reader, with the
+  // loader's further arguments.
+  template <class TRecord, class... TArgs>
+  static bool Load_Record(TRecord& record, const Stream_Test::TBytes& bytes, TArgs... args) {
+    TMemoryStream stream;
+    Stream_Test::Fill(stream, bytes);
+    TReader reader(stream, 64);
+    return record.Load_From_Stream(reader, args...);
+  }
+
   // Requirements that all hold only when each formula holds.
   static void Set_Requirements(TRequirements& requirements,
                                const std::vector<std::string>& formulas) {

@@ -243,7 +243,7 @@ TEST_F(Space_Object, AnAllianceSeesWhatItsMembersSee) {
   members.Add_Member(1);
   members.Add_Member(2);
   members.Add_Member(1);
-  ASSERT_EQ(members.Members.size(), 2u);
+  ASSERT_EQ(members.Get_Member_Count(), 2);
   EXPECT_EQ(Alliance_List->Add_Alliance(members), 1);
   const std::unique_ptr<TSpace_Object> ship = Make_Object(Space_Object_Kind::Ship);  // empire 2
   const std::unique_ptr<TSpace_Object> group = Make_Object(Space_Object_Kind::Unit_Group);
