@@ -32,6 +32,11 @@ class TScript_Constant {
  public:
   std::int32_t Pool_Index = 0;
 
+  TScript_Constant() = default;
+  // A copy of the value with its caption; the copy is not pooled.
+  TScript_Constant(const TScript_Constant& other) : m_caption(other.m_caption) { Assign(other); }
+  TScript_Constant& operator=(const TScript_Constant&) = delete;
+
   std::uint8_t Get_Type() const { return m_type; }
   const std::string& Get_Caption() const { return m_caption; }
   bool Get_Boolean() const { return m_boolean; }
