@@ -62,7 +62,8 @@ class TScript_FunctionHeaderDef {
   void Unbind_Parameters(TScript_File& file) const;
   // Frees the by-reference parameters still using the given argument cells.
   void Release_Borrowed(TScript_File& file, std::span<TScript_Constant* const> arguments) const;
-  // The result variable's value into the cell; false without a result.
+  // The result variable's value into the cell; none for a function
+  // without result.
   bool Get_Result(const TScript_File& file, TScript_Constant& cell) const;
 };
 

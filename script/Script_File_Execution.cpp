@@ -152,6 +152,7 @@ void TScript_File::Add_Debug_Line(const std::string& text, std::int32_t source_l
 }
 
 void TScript_File::Begin_Run() {
+  Predefined.clear();
   Set_BuiltIn_Frame_File(this);
   Script_Interface_Begin_Run(*this);
 }

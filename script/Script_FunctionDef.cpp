@@ -1,8 +1,6 @@
 // Activating a script function: its result, parameters and locals are
 // declared anew for each activation and freed at its end.
 
-#include <algorithm>
-
 #include "script/Script_File.h"
 
 bool TScript_FunctionHeaderDef::Bind_Parameters(TScript_File& file, int indent,
@@ -28,7 +26,12 @@ void TScript_FunctionHeaderDef::Unbind_Parameters(TScript_File& file) const {
 }
 
 bool TScript_FunctionHeaderDef::Get_Result(const TScript_File& file, TScript_Constant& cell) const {
-  return Result && file.Slots.Get_Value(Result->Slot, cell);
+  // A function without result gives none.
+  if (!Result) {
+    cell.Set_None();
+    return true;
+  }
+  return file.Slots.Get_Value(Result->Slot, cell);
 }
 
 bool TScript_FunctionDef::Set_Result(TScript_File& file, const TScript_Constant& value) const {
@@ -42,8 +45,9 @@ void TScript_FunctionDef::Debug_Line(TScript_File& file, const std::string& text
 
 void TScript_FunctionHeaderDef::Release_Borrowed(
     TScript_File& file, std::span<TScript_Constant* const> arguments) const {
-  const std::size_t count = std::min(arguments.size(), Parameters.size());
-  for (std::size_t i = 0; i < count; ++i) {
+  // Too many arguments are refused before anything is bound.
+  if (arguments.size() > Parameters.size()) return;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
     const TScript_VarDeclaration& parameter = *Parameters[i];
     const auto* slot = file.Slots.Get_Slot(parameter.Slot);
     if (parameter.By_Reference && slot && slot->Borrowed && slot->Borrowed == arguments[i])

@@ -207,6 +207,8 @@ TEST_F(Script_Engine, Statements_Edge_Cases) {
                      Set(Global(6), Expr(Var(Global(6)), Op(1), Long(1))),
                      Exit_When(Expr(Var(Global(6)), Op(Script_Operator::Greater_Equal), Long(3))))),
           Set(Global(7), Expr(Fn(Call("Twice", Script_Call::Own_Function, 2)))),
+          // a function without result is a procedure: its call succeeds
+          Call_Line(Call("Nothing", Script_Call::Own_Function, 3)),
           // case compares texts with their letter case
           Case(Expr(Text("Alpha")),
                Cases(TCase_Pair{Expr(Text("alpha")), Block(Set(Global(8), Expr(Long(1))))},
@@ -214,6 +216,7 @@ TEST_F(Script_Engine, Statements_Edge_Cases) {
                      TCase_Pair{Expr(Text("Alpha")), Block(Set(Global(8), Expr(Long(3))))}))));
   Add_Function(built, "Twice", Script_Type::Long, {}, {},
                Block(Return(Expr(Long(1))), Return(Expr(Long(2)))));
+  Add_Function(built, "Nothing", 0, {}, {}, Block());
   auto file = Run(built);
   const std::vector<std::int32_t> expected = {6, 5, 4, 3, 0, 3, 2, 2};
   for (int i = 1; i <= 8; ++i) EXPECT_EQ(Global_Value(*file, i)->Get_Long(), expected[i - 1]) << i;

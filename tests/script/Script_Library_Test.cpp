@@ -408,4 +408,3 @@ TEST_F(Script_Library, Event_Counters_Grow_As_Set_And_Are_Saved) {
   EXPECT_EQ(loaded.Counter_Count(), 5);
   EXPECT_EQ(loaded.Get_Event_Counter(5), 1);
 }
-
