@@ -4,7 +4,8 @@
 // function (or one named function with one argument) is run, the script's
 // debug log is written when the debug switches ask for it, and the file is
 // freed. Nothing a script does can end the game's turn: an error, a runaway
-// loop or too deep nesting ends only the run.
+// loop or too deep nesting ends only the run. Runs never nest: the pool
+// of temporaries and both call frames belong to the one run going on.
 
 #include <cstdint>
 #include <string>

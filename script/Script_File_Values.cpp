@@ -107,6 +107,7 @@ void TScript_Constant::Set_Default(std::uint8_t type) {
 }
 
 void TScript_Constant::Assign(const TScript_Constant& other) {
+  if (&other == this) return;
   Clear();
   m_type = other.m_type;
   m_boolean = other.m_boolean;

@@ -240,6 +240,8 @@ bool TScript_Formula_Word_Function::Evaluate(TScript_File& file, int indent,
 
 bool TScript_Formula_Block::Evaluate(TScript_File& file, int indent, TScript_Constant& result) {
   TScript_Depth_Guard depth(file);
+  // One operand needs no temporary and writes no line.
+  if (Words.size() == 1) return Words[0]->Evaluate(file, indent, result);
   TPooled_Cell temporary;
   const bool trace = file.Tracing() && Words.size() > 1;
   std::string text;

@@ -150,3 +150,14 @@ void Declare_Predefined_Script_Constants() {
       Declare_Script_Long_Constant(Main_Strings_Text(Sec::Script_InterfaceFunctions, entry),
                                    run.First_Value + (entry - run.First_Entry));
 }
+
+std::vector<std::string> Predefined_Script_Constant_Names() {
+  std::vector<std::string> names;
+  for (const TConstant_Run& run : Constant_Runs)
+    for (int entry = run.First_Entry; entry <= run.Last_Entry; ++entry)
+      names.push_back(Lower_Case_Text(Main_Strings_Text(Sec::Script_InterfaceFunctions, entry)));
+  for (int entry : Run_Constant_Entries)
+    names.push_back(
+        Lower_Case_Text(Main_Strings_Text(Sec::Script_InterfaceFunctions_Implementation, entry)));
+  return names;
+}

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/Lists_LongIntList.h"
 
@@ -58,3 +59,7 @@ void Declare_Script_Long_Constant(const std::string& name, std::int32_t value);
 void Declare_Script_Boolean_Constant(const std::string& name, bool value);
 // The 449 named long constants in their fixed order.
 void Declare_Predefined_Script_Constants();
+// The names of every constant a run declares, in declaration order (scripts
+// refer to predefined constant n as declaration n): the 449 named ones, then
+// the player number, the game date and the two game-mode switches.
+std::vector<std::string> Predefined_Script_Constant_Names();

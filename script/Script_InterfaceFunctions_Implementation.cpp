@@ -8,15 +8,8 @@
 
 namespace {
 
-enum : int {
-  Player_Number_Name = 1,
-  Game_Date_Name = 2,
-  Simultaneous_Name = 5,
-  Taking_Turns_Name = 6
-};
-
-std::string Name(int entry) {
-  return Main_Strings_Text(Sec::Script_InterfaceFunctions_Implementation, entry);
+std::string Name(int n) {
+  return Main_Strings_Text(Sec::Script_InterfaceFunctions_Implementation, Run_Constant_Entries[n]);
 }
 
 }  // namespace
@@ -28,10 +21,10 @@ bool Execute_Interface_Function(std::int16_t /*number*/) {
 
 void Script_Interface_Start() {
   Declare_Predefined_Script_Constants();
-  Declare_Script_Long_Constant(Name(Player_Number_Name), Script_Player_Number);
-  Declare_Script_Long_Constant(Name(Game_Date_Name), Script_Game_Date);
+  Declare_Script_Long_Constant(Name(0), Script_Player_Number);
+  Declare_Script_Long_Constant(Name(1), Script_Game_Date);
   // The game options do not hold the simultaneous and turn-taking modes
   // yet; both read as off.
-  Declare_Script_Boolean_Constant(Name(Simultaneous_Name), false);
-  Declare_Script_Boolean_Constant(Name(Taking_Turns_Name), false);
+  Declare_Script_Boolean_Constant(Name(2), false);
+  Declare_Script_Boolean_Constant(Name(3), false);
 }

@@ -280,6 +280,9 @@ TEST_F(Script_Library, Predefined_Constants_Are_Declared_In_Their_Fixed_Order) {
   EXPECT_EQ(player.Initial_Value->Get_Long(), 3);
   EXPECT_EQ(file.Predefined[450]->Initial_Value->Get_Long(), 24005);
   EXPECT_EQ(file.Predefined[452]->Value_Type, Script_Type::Boolean);
+  const std::vector<std::string> names = Predefined_Script_Constant_Names();
+  ASSERT_EQ(names.size(), file.Predefined.size());
+  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i], file.Predefined[i]->Name);
   Script_Player_Number = 0;
   Script_Game_Date = 0;
 }
