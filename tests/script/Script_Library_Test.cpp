@@ -383,6 +383,12 @@ TEST_F(Script_Runs, A_Run_Writes_Its_Log_When_The_Switches_Ask) {
   std::filesystem::remove_all(m_folder / "backup");
   EXPECT_TRUE(Execute_Script_File(path, 1));
   EXPECT_FALSE(std::filesystem::exists(m_folder / "backup"));
+
+  // A log that cannot be written makes the run report false.
+  std::ofstream(m_folder / "backup") << "not a folder";
+  Debug_Flags[9] = true;
+  EXPECT_FALSE(Execute_Script_File(path, 1));
+  EXPECT_FALSE(Execute_Script_Function(path, 1, "echo", L(1)));
 }
 
 // ---- Event counters ----
