@@ -97,7 +97,7 @@ bool TScript_CodeSet::Execute(TScript_File& file, int indent, bool& /*stop*/) {
     Debug_Line(file, Heading(indent, Sec::Script_CodeSet) +
                          Target.Get_Text(file.Debug_Level, file) +
                          " := " + value->Get_Text(file.Debug_Level));
-  return Target.Assign_Value(file, *value);
+  return Target.Take_Value(file, *value);
 }
 
 bool TScript_CodeReturn::Execute(TScript_File& file, int indent, bool& /*stop*/) {

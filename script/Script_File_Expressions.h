@@ -95,6 +95,8 @@ class TScript_Variable {
   // no declaration or the slot has no cell.
   bool Get_Value(const TScript_File& file, TScript_Constant& cell) const;
   bool Assign_Value(TScript_File& file, const TScript_Constant& cell) const;
+  // The same, taking the value out of a temporary cell.
+  bool Take_Value(TScript_File& file, TScript_Constant& cell) const;
   TScript_Constant* Get_Cell(const TScript_File& file) const;
   // The name and, when it can be read, the current value in brackets.
   std::string Get_Text(int debug_level, const TScript_File& file) const;

@@ -127,6 +127,21 @@ void TScript_Constant::Assign(const TScript_Constant& other) {
   }
 }
 
+void TScript_Constant::Take(TScript_Constant& other) {
+  if (&other == this) return;
+  Clear();
+  m_type = other.m_type;
+  m_boolean = other.m_boolean;
+  m_string.swap(other.m_string);
+  m_long = other.m_long;
+  m_real = other.m_real;
+  m_three_reals = other.m_three_reals;
+  m_long_list = std::move(other.m_long_list);
+  m_string_list = std::move(other.m_string_list);
+  m_single_list = std::move(other.m_single_list);
+  other.Clear();
+}
+
 bool TScript_Constant::Save_To_Stream(TWriter& writer) const {
   Stream_Write_Byte(writer, m_type);
   switch (m_type) {

@@ -72,6 +72,11 @@ class TScript_Constant {
   void Set_Default(std::uint8_t type);
   // The other's type and value; caption and pool index stay.
   void Assign(const TScript_Constant& other);
+  // The same, taking the other's text and lists instead of copying them; the
+  // other is left cleared.
+  void Take(TScript_Constant& other);
+  // Appends to the text of a string cell.
+  void Append_String(const std::string& text) { m_string += text; }
 
   // The value record: the type byte, then the value by type.
   bool Save_To_Stream(TWriter& writer) const;

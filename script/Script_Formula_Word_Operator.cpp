@@ -151,12 +151,16 @@ void Apply_Script_Operator(std::uint16_t code, const TScript_Constant& left,
   switch (left.Get_Type()) {
     case Script_Type::String:
       if (code == Script_Operator::Add) {
-        std::string joined = left.Get_String();
-        if (right.Get_Type() == Script_Type::String) {
-          Check_Script_Text_Length(joined.size() + right.Get_String().size());
-          joined += right.Get_String();
+        static const std::string nothing;
+        const std::string& tail =
+            right.Get_Type() == Script_Type::String ? right.Get_String() : nothing;
+        Check_Script_Text_Length(left.Get_String().size() + tail.size());
+        // In an expression the result is the left operand: the text grows in place.
+        if (&result == &left) {
+          result.Append_String(tail);
+        } else {
+          result.Set_String(left.Get_String() + tail);
         }
-        result.Set_String(joined);
         return;
       }
       break;

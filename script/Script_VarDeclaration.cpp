@@ -80,6 +80,13 @@ bool TScript_Variable::Assign_Value(TScript_File& file, const TScript_Constant& 
   return true;
 }
 
+bool TScript_Variable::Take_Value(TScript_File& file, TScript_Constant& cell) const {
+  TScript_Constant* value = Get_Cell(file);
+  if (!value) return false;
+  value->Take(cell);
+  return true;
+}
+
 std::string TScript_Variable::Get_Text(int debug_level, const TScript_File& file) const {
   const TScript_Constant* value = Get_Cell(file);
   return value ? Name + "(" + value->Get_Text(debug_level) + ")" : Name;
