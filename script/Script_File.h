@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@
 // nesting is limited, so a damaged file fails to load instead of exhausting
 // memory or the stack. Indexes between the lists are not checked here; the
 // run checks them where it uses them.
+//
+// A run is bounded: it has a budget of steps (statements, loop passes and
+// calls) and a limit on how deeply its calls, blocks and expressions nest;
+// either ends the run with EScript_Run_Error.
 class TScript_File {
  public:
   struct THeader_Entry {
@@ -33,6 +38,15 @@ class TScript_File {
   std::vector<std::string> Debug_Lines;
   std::uint8_t Debug_Level = 0;
   TScript_Declaration_List Predefined;
+  // The function definitions being run, innermost last.
+  std::vector<TScript_FunctionDef*> Call_Stack;
+  std::int64_t Steps_Left = 0;
+  int Depth = 0;
+  std::size_t Debug_Text_Size = 0;  // of the debug lines of this run
+
+  static constexpr int Depth_Limit = 1000;
+  // A run keeps at most this much debug text; later lines are dropped.
+  static constexpr std::size_t Debug_Text_Limit = std::size_t(16) << 20;
 
   TScript_File() = default;
   TScript_File(const TScript_File&) = delete;
@@ -66,7 +80,48 @@ class TScript_File {
   const TScript_FunctionHeaderDef* Find_Callable(const std::string& expected_name,
                                                  std::uint8_t call_kind,
                                                  std::uint16_t function_index) const;
+  // The declaration a variable reference names; nullptr when none.
+  TScript_VarDeclaration* Find_Declaration(const TScript_Variable& variable) const;
+  // The call by its kind: own function, declared header, built-in or
+  // interface function. A function already running is not entered again.
+  bool Call_Function(const TScript_CodeCall& call, int indent, TScript_Constant& result,
+                     std::span<TScript_Constant* const> arguments);
+
+  // Debug lines are kept at levels 1..3; a source line above 0 puts the
+  // source name and the line number in front.
+  void Add_Debug_Line(const std::string& text, std::int32_t source_line = 0,
+                      std::uint16_t source_index = 0);
+  // Whether the steps of a run write their lines (levels 1 and 2).
+  bool Tracing() const {
+    return (Debug_Level == 1 || Debug_Level == 2) && Debug_Text_Size <= Debug_Text_Limit;
+  }
+  // Counts one step; raises EScript_Run_Error when the budget is used up.
+  void Count_Step();
+
+  // The frames point at this file and the predefined constants are made;
+  // End_Run undoes it.
+  void Begin_Run();
+  void End_Run();
+  // Runs the last function named like the entry name with no argument, or
+  // with the one argument (may be nullptr). True unless an error ended the
+  // run; it then leaves a debug line.
+  bool Execute_Main(const std::string& entry_name);
+  bool Execute_Function_With_Argument(const std::string& name, TScript_Constant* argument);
+
   // Value type of the found header's result; 0 when none.
   std::uint8_t Get_Callable_Result_Type(const std::string& expected_name, std::uint8_t call_kind,
                                         std::uint16_t function_index) const;
+};
+
+// Raises the run's nesting depth for the lifetime of the guard; past the
+// limit the run ends.
+class TScript_Depth_Guard {
+ public:
+  explicit TScript_Depth_Guard(TScript_File& file);
+  ~TScript_Depth_Guard() { --m_file.Depth; }
+  TScript_Depth_Guard(const TScript_Depth_Guard&) = delete;
+  TScript_Depth_Guard& operator=(const TScript_Depth_Guard&) = delete;
+
+ private:
+  TScript_File& m_file;
 };

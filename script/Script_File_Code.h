@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,14 @@ class TScript_VarDeclaration {
 
   void Save_To_Stream(TWriter& writer) const;
   void Load_From_Stream(TReader& reader);
+
+  // Takes a slot of the file's table and keeps its number; the initial
+  // value, when there is one, is copied in. Always succeeds.
+  void Declare(TScript_File& file, int indent);
+  // Frees the slot and its own cell; the slot number is kept.
+  bool Undeclare(TScript_File& file) const;
+  // "name: type", with " := value" when there is an initial value.
+  std::string Get_Text(int debug_level) const;
 };
 
 using TScript_Declaration_List = std::vector<std::unique_ptr<TScript_VarDeclaration>>;
@@ -44,11 +53,28 @@ class TScript_FunctionHeaderDef {
 
   void Save_To_Stream(TWriter& writer) const;
   void Load_From_Stream(TReader& reader);
+
+  // Declares the result and the parameters and hands them the arguments:
+  // a by-reference parameter uses the argument's own cell, any other takes
+  // a copy; parameters beyond the arguments keep their initial values.
+  bool Bind_Parameters(TScript_File& file, int indent,
+                       std::span<TScript_Constant* const> arguments);
+  void Unbind_Parameters(TScript_File& file) const;
+  // Frees the by-reference parameters still using the given argument cells.
+  void Release_Borrowed(TScript_File& file, std::span<TScript_Constant* const> arguments) const;
+  // The result variable's value into the cell; none for a function
+  // without result.
+  bool Get_Result(const TScript_File& file, TScript_Constant& cell) const;
 };
 
 class TScript_Condition {
  public:
   std::unique_ptr<TScript_Formula_Block> Expression;
+
+  // The truth of the expression: a Boolean's value, a long or real above 0.
+  // False when there is no expression, it fails or its value has no truth.
+  bool Evaluate(TScript_File& file, int indent, bool& truth) const;
+  std::string Get_Text(int debug_level, const TScript_File& file) const;
 };
 
 class TScript_CodeLine;
@@ -62,6 +88,9 @@ class TScript_CodeBlock {
   int Line_Count() const { return int(Lines.size()); }
   void Save_To_Stream(TWriter& writer) const;
   void Load_From_Stream(TScript_Load_Context& context);
+  // Runs the statements in order until one fails or an exit-when directly
+  // in the block sets the stop flag; true when none failed.
+  bool Execute(TScript_File& file, int indent, bool& stop);
 };
 
 // Statement kinds.
@@ -87,6 +116,8 @@ class TScript_CodeLine {
 
   void Save_To_Stream(TWriter& writer) const;
   void Load_From_Stream(TScript_Load_Context& context);
+  // Runs the statement by kind; a kind outside 1..8 fails.
+  bool Execute(TScript_File& file, int indent, bool& stop);
 };
 
 class TScript_CodeSet : public TScript_Statement {
@@ -96,6 +127,7 @@ class TScript_CodeSet : public TScript_Statement {
 
   void Save_To_Stream(TWriter& writer) const override;
   void Load_From_Stream(TScript_Load_Context& context) override;
+  bool Execute(TScript_File& file, int indent, bool& stop) override;
 };
 
 class TScript_CodeReturn : public TScript_Statement {
@@ -104,6 +136,7 @@ class TScript_CodeReturn : public TScript_Statement {
 
   void Save_To_Stream(TWriter& writer) const override;
   void Load_From_Stream(TScript_Load_Context& context) override;
+  bool Execute(TScript_File& file, int indent, bool& stop) override;
 };
 
 class TScript_CodeIf : public TScript_Statement {
@@ -115,6 +148,7 @@ class TScript_CodeIf : public TScript_Statement {
 
   void Save_To_Stream(TWriter& writer) const override;
   void Load_From_Stream(TScript_Load_Context& context) override;
+  bool Execute(TScript_File& file, int indent, bool& stop) override;
 };
 
 class TScript_CodeLoop : public TScript_Statement {
@@ -124,6 +158,7 @@ class TScript_CodeLoop : public TScript_Statement {
 
   void Save_To_Stream(TWriter& writer) const override;
   void Load_From_Stream(TScript_Load_Context& context) override;
+  bool Execute(TScript_File& file, int indent, bool& stop) override;
 };
 
 class TScript_CodeExitWhen : public TScript_Statement {
@@ -132,6 +167,7 @@ class TScript_CodeExitWhen : public TScript_Statement {
 
   void Save_To_Stream(TWriter& writer) const override;
   void Load_From_Stream(TScript_Load_Context& context) override;
+  bool Execute(TScript_File& file, int indent, bool& stop) override;
 };
 
 class TScript_CodeFor : public TScript_Statement {
@@ -144,6 +180,7 @@ class TScript_CodeFor : public TScript_Statement {
 
   void Save_To_Stream(TWriter& writer) const override;
   void Load_From_Stream(TScript_Load_Context& context) override;
+  bool Execute(TScript_File& file, int indent, bool& stop) override;
 };
 
 class TScript_CodeCase : public TScript_Statement {
@@ -160,6 +197,7 @@ class TScript_CodeCase : public TScript_Statement {
   int Case_Count() const { return int(Cases.size()); }
   void Save_To_Stream(TWriter& writer) const override;
   void Load_From_Stream(TScript_Load_Context& context) override;
+  bool Execute(TScript_File& file, int indent, bool& stop) override;
 };
 
 class TScript_FunctionDef {
@@ -172,4 +210,19 @@ class TScript_FunctionDef {
 
   void Save_To_Stream(TWriter& writer) const;
   void Load_From_Stream(TScript_Load_Context& context);
+
+  // One activation with the arguments: declares the parameters and locals,
+  // runs the body, hands the result variable's value to the result cell and
+  // frees them again. False when any step failed; a failed activation
+  // leaves its slots declared.
+  bool Execute(TScript_File& file, int indent, TScript_Constant& result,
+               std::span<TScript_Constant* const> arguments);
+  // The return statement's store into the result variable; false without one.
+  bool Set_Result(TScript_File& file, const TScript_Constant& value) const;
+  // Adds a debug line at a source line of this function.
+  void Debug_Line(TScript_File& file, const std::string& text, std::int32_t source_line) const;
+
+ private:
+  bool m_Activate(TScript_File& file, int indent, TScript_Constant& result,
+                  std::span<TScript_Constant* const> arguments);
 };

@@ -11,16 +11,33 @@
 
 // The code tree of a compiled script as the file holds it: expressions (flat
 // word sequences), variable references, calls, and the base of statements.
-// Every node reads exactly the fields it writes.
+// Every node reads exactly the fields it writes. Running a node takes the
+// file of the run (its slot table, call stack and debug lines) and the indent
+// of its debug lines in blanks.
 
 class TScript_CodeLine;
 class TScript_FunctionDef;
+class TScript_File;
+class TScript_VarDeclaration;
 
 // A compiled file that cannot be read as a program.
 class EScript_File_Error : public EGame_Error {
  public:
   using EGame_Error::EGame_Error;
 };
+
+// A run that cannot go on: its step budget is used up, it nests too deeply,
+// or a built-in function met an error (overflow, division by zero, a text
+// that is no number). The run ends; the game goes on.
+class EScript_Run_Error : public EGame_Error {
+ public:
+  using EGame_Error::EGame_Error;
+};
+
+// Raises EScript_Run_Error with a string-table text.
+[[noreturn]] void Script_Run_Error(int section, int entry);
+// Ends the run when a text would grow longer than a script may build.
+void Check_Script_Text_Length(std::size_t length);
 
 // Blocks and expressions nest; a file nesting deeper than this is refused
 // rather than read by ever deeper recursion.
@@ -72,6 +89,17 @@ class TScript_Variable {
 
   void Save_To_Stream(TWriter& writer) const;
   void Load_From_Stream(TReader& reader);
+
+  // The declaration's value into the cell, the cell's value into the
+  // declaration, or its own cell; false or nullptr when the reference finds
+  // no declaration or the slot has no cell.
+  bool Get_Value(const TScript_File& file, TScript_Constant& cell) const;
+  bool Assign_Value(TScript_File& file, const TScript_Constant& cell) const;
+  // The same, taking the value out of a temporary cell.
+  bool Take_Value(TScript_File& file, TScript_Constant& cell) const;
+  TScript_Constant* Get_Cell(const TScript_File& file) const;
+  // The name and, when it can be read, the current value in brackets.
+  std::string Get_Text(int debug_level, const TScript_File& file) const;
 };
 
 // The object a statement line holds; the line and the function it belongs to
@@ -81,6 +109,12 @@ class TScript_Statement {
   virtual ~TScript_Statement() = default;
   virtual void Save_To_Stream(TWriter& writer) const = 0;
   virtual void Load_From_Stream(TScript_Load_Context& context) = 0;
+  // Runs the statement; false when it failed. The stop flag is that of the
+  // block the statement stands in.
+  virtual bool Execute(TScript_File& file, int indent, bool& stop) = 0;
+
+  // Adds a debug line at the statement's source position.
+  void Debug_Line(TScript_File& file, const std::string& text) const;
 
   TScript_CodeLine* Line = nullptr;
   TScript_FunctionDef* Function = nullptr;
@@ -102,8 +136,7 @@ class TScript_CodeCall : public TScript_Statement {
   struct TArgument {
     std::unique_ptr<TScript_Formula_Block> Expression;
     bool By_Reference = false;
-    // Filled while a call runs.
-    TScript_Constant* Cell = nullptr;
+    // Set while a call runs: the argument is the variable's own cell.
     bool Borrowed = false;
   };
 
@@ -118,6 +151,14 @@ class TScript_CodeCall : public TScript_Statement {
   int Argument_Count() const { return int(Arguments.size()); }
   void Save_To_Stream(TWriter& writer) const override;
   void Load_From_Stream(TScript_Load_Context& context) override;
+  // A call statement: the result is dropped.
+  bool Execute(TScript_File& file, int indent, bool& stop) override;
+  // Evaluates the arguments, calls and gives the callee's result in the cell.
+  bool Execute_Call(TScript_File& file, int indent, TScript_Constant& result);
+  std::string Get_Text(int debug_level, const TScript_File& file) const;
+
+ private:
+  std::vector<TScript_Constant*> m_cells;  // the argument cells while the call runs
 };
 
 // One word of an expression; the statement line is not owned.
@@ -127,6 +168,10 @@ class TScript_Formula_Word {
   virtual void Save(TWriter& writer) const = 0;
   virtual void Load(TScript_Load_Context& context) = 0;
   virtual std::uint8_t Get_Word_Kind() const = 0;
+  // The word's text for debug lines; with values, variables show theirs.
+  virtual std::string Get_Text(int debug_level, const TScript_File& file) const = 0;
+  // Computes the word's value into the cell; true on success.
+  virtual bool Evaluate(TScript_File& file, int indent, TScript_Constant& cell) = 0;
 
   TScript_CodeLine* Line = nullptr;
 };
@@ -141,6 +186,8 @@ class TScript_Formula_Word_Block : public TScript_Formula_Word {
   void Save(TWriter& writer) const override;
   void Load(TScript_Load_Context& context) override;
   std::uint8_t Get_Word_Kind() const override { return Script_Word::Block; }
+  std::string Get_Text(int debug_level, const TScript_File& file) const override;
+  bool Evaluate(TScript_File& file, int indent, TScript_Constant& cell) override;
 };
 
 class TScript_Formula_Word_Operator : public TScript_Formula_Word {
@@ -150,6 +197,8 @@ class TScript_Formula_Word_Operator : public TScript_Formula_Word {
   void Save(TWriter& writer) const override;
   void Load(TScript_Load_Context& context) override;
   std::uint8_t Get_Word_Kind() const override { return Script_Word::Operator; }
+  std::string Get_Text(int debug_level, const TScript_File& file) const override;
+  bool Evaluate(TScript_File& file, int indent, TScript_Constant& cell) override;
 };
 
 // A literal value.
@@ -160,6 +209,8 @@ class TScript_Formula_Word_Constant : public TScript_Formula_Word {
   void Save(TWriter& writer) const override;
   void Load(TScript_Load_Context& context) override;
   std::uint8_t Get_Word_Kind() const override { return Script_Word::Constant; }
+  std::string Get_Text(int debug_level, const TScript_File& file) const override;
+  bool Evaluate(TScript_File& file, int indent, TScript_Constant& cell) override;
 };
 
 class TScript_Formula_Word_Variable : public TScript_Formula_Word {
@@ -169,6 +220,8 @@ class TScript_Formula_Word_Variable : public TScript_Formula_Word {
   void Save(TWriter& writer) const override;
   void Load(TScript_Load_Context& context) override;
   std::uint8_t Get_Word_Kind() const override { return Script_Word::Variable; }
+  std::string Get_Text(int debug_level, const TScript_File& file) const override;
+  bool Evaluate(TScript_File& file, int indent, TScript_Constant& cell) override;
 };
 
 class TScript_Formula_Word_Function : public TScript_Formula_Word {
@@ -178,6 +231,8 @@ class TScript_Formula_Word_Function : public TScript_Formula_Word {
   void Save(TWriter& writer) const override;
   void Load(TScript_Load_Context& context) override;
   std::uint8_t Get_Word_Kind() const override { return Script_Word::Function; }
+  std::string Get_Text(int debug_level, const TScript_File& file) const override;
+  bool Evaluate(TScript_File& file, int indent, TScript_Constant& cell) override;
 };
 
 // An expression: its words in order, 1..Word_Count().
@@ -194,7 +249,47 @@ class TScript_Formula_Block {
   void Save_To_Stream(TWriter& writer) const;
   // A word of a kind outside 1..5 has no content and makes no word.
   void Load_From_Stream(TScript_Load_Context& context);
+
+  // Strictly left to right, without precedence; true on success with the
+  // value in the result cell.
+  bool Evaluate(TScript_File& file, int indent, TScript_Constant& result);
+  // "(", the words' texts each followed by a blank, trimmed, ")".
+  std::string Get_Text(int debug_level, const TScript_File& file) const;
+  // The variable when the expression is exactly one variable word.
+  const TScript_Variable* Single_Variable() const;
+  // Adds a debug line at the source position of the expression's statement.
+  void Debug_Line(TScript_File& file, const std::string& text) const;
 };
+
+// Operator codes.
+namespace Script_Operator {
+inline constexpr std::uint16_t Add = 1;
+inline constexpr std::uint16_t Subtract = 2;
+inline constexpr std::uint16_t Divide = 3;
+inline constexpr std::uint16_t Multiply = 4;
+inline constexpr std::uint16_t Power = 5;
+inline constexpr std::uint16_t And = 6;
+inline constexpr std::uint16_t Or = 7;
+inline constexpr std::uint16_t Xor = 8;
+inline constexpr std::uint16_t Not = 9;
+inline constexpr std::uint16_t Equal = 10;
+inline constexpr std::uint16_t Not_Equal = 11;
+inline constexpr std::uint16_t Greater = 12;
+inline constexpr std::uint16_t Greater_Equal = 13;
+inline constexpr std::uint16_t Less = 14;
+inline constexpr std::uint16_t Less_Equal = 15;
+}  // namespace Script_Operator
+
+// The operator applied to two values; the result may be the left cell
+// itself. Where the operator has no meaning for the types nothing is stored.
+void Apply_Script_Operator(std::uint16_t code, const TScript_Constant& left,
+                           const TScript_Constant& right, TScript_Constant& result);
+// The truth of a Boolean or comparison operator.
+bool Compare_Script_Values(std::uint16_t code, const TScript_Constant& left,
+                           const TScript_Constant& right);
+// The real power as scripts compute it, shared by the operator and the
+// built-in function.
+double Script_Power(double base, double exponent);
 
 // A present flag and, when set, an expression record.
 void Save_Optional_Expression(TWriter& writer, const TScript_Formula_Block* block);

@@ -107,6 +107,7 @@ void TScript_Constant::Set_Default(std::uint8_t type) {
 }
 
 void TScript_Constant::Assign(const TScript_Constant& other) {
+  if (&other == this) return;
   Clear();
   m_type = other.m_type;
   m_boolean = other.m_boolean;
@@ -124,6 +125,21 @@ void TScript_Constant::Assign(const TScript_Constant& other) {
     m_single_list = std::make_unique<TSingleList>();
     m_single_list->Assign(*other.m_single_list);
   }
+}
+
+void TScript_Constant::Take(TScript_Constant& other) {
+  if (&other == this) return;
+  Clear();
+  m_type = other.m_type;
+  m_boolean = other.m_boolean;
+  m_string.swap(other.m_string);
+  m_long = other.m_long;
+  m_real = other.m_real;
+  m_three_reals = other.m_three_reals;
+  m_long_list = std::move(other.m_long_list);
+  m_string_list = std::move(other.m_string_list);
+  m_single_list = std::move(other.m_single_list);
+  other.Clear();
 }
 
 bool TScript_Constant::Save_To_Stream(TWriter& writer) const {
@@ -226,10 +242,99 @@ const TScript_Variable_Value_List::TSlot* TScript_Variable_Value_List::Get_Slot(
   return &m_slots[std::size_t(slot - 1)];
 }
 
+TScript_Variable_Value_List::TSlot* TScript_Variable_Value_List::m_Slot(int slot) {
+  if (slot < 1 || slot > Count()) return nullptr;
+  return &m_slots[std::size_t(slot - 1)];
+}
+
+void TScript_Variable_Value_List::Clear() {
+  m_slots.clear();
+  m_free = {};
+}
+
+void TScript_Variable_Value_List::m_Mark_Free(int slot) {
+  m_free.push(std::uint16_t(slot));
+}
+
 void TScript_Variable_Value_List::Add_Slot(const std::string& name, std::uint8_t scope_tag,
                                            std::unique_ptr<TScript_Constant> cell) {
-  if (m_slots.size() >= 65535) throw EScript_File_Error("Too many script slots");
-  m_slots.push_back({name, scope_tag, std::move(cell)});
+  if (m_slots.size() >= Slot_Limit) throw EScript_File_Error("Too many script slots");
+  m_slots.push_back({name, scope_tag, std::move(cell), nullptr});
+  if (scope_tag == 0) m_Mark_Free(Count());
+}
+
+std::uint16_t TScript_Variable_Value_List::Declare(const std::string& name, std::uint8_t type,
+                                                   std::uint8_t scope_tag) {
+  // A slot may be marked free more than once; only a slot still free counts.
+  while (!m_free.empty() && m_slots[m_free.top() - 1u].Scope_Tag != 0) m_free.pop();
+  int slot = 0;
+  if (m_free.empty()) {
+    Add_Slot({}, 1, nullptr);
+    slot = Count();
+  } else {
+    slot = m_free.top();
+    m_free.pop();
+  }
+  TSlot& entry = m_slots[std::size_t(slot - 1)];
+  entry.Name = name;
+  entry.Scope_Tag = scope_tag;
+  entry.Borrowed = nullptr;
+  entry.Cell = std::make_unique<TScript_Constant>();
+  switch (type) {
+    case Script_Type::Long_List:
+      entry.Cell->Set_Long_List(nullptr, name);
+      break;
+    case Script_Type::String_List:
+      entry.Cell->Set_String_List(nullptr, name);
+      break;
+    case Script_Type::Single_List:
+      entry.Cell->Set_Single_List(nullptr, name);
+      break;
+    default:
+      entry.Cell->Set_Default(type);
+      break;
+  }
+  if (scope_tag == 0) m_Mark_Free(slot);
+  return std::uint16_t(slot);
+}
+
+bool TScript_Variable_Value_List::Free_Slot(int slot) {
+  TSlot* entry = m_Slot(slot);
+  if (!entry) return false;
+  const bool was_used = entry->Scope_Tag != 0;
+  entry->Name.clear();
+  entry->Scope_Tag = 0;
+  entry->Cell.reset();
+  entry->Borrowed = nullptr;
+  if (was_used) m_Mark_Free(slot);
+  return true;
+}
+
+bool TScript_Variable_Value_List::Get_Value(int slot, TScript_Constant& cell) const {
+  const TScript_Constant* value = Get_Cell(slot);
+  if (!value) return false;
+  if (value != &cell) cell.Assign(*value);
+  return true;
+}
+
+bool TScript_Variable_Value_List::Set_Value(int slot, const TScript_Constant& cell) {
+  TScript_Constant* value = Get_Cell(slot);
+  if (!value) return false;
+  if (value != &cell) value->Assign(cell);
+  return true;
+}
+
+TScript_Constant* TScript_Variable_Value_List::Get_Cell(int slot) const {
+  const TSlot* entry = Get_Slot(slot);
+  return entry ? entry->Get() : nullptr;
+}
+
+bool TScript_Variable_Value_List::Bind_Cell(int slot, TScript_Constant* cell) {
+  TSlot* entry = m_Slot(slot);
+  if (!entry) return false;
+  entry->Cell.reset();
+  entry->Borrowed = cell;
+  return true;
 }
 
 bool TScript_Variable_Value_List::Save_To_Stream(TWriter& writer) const {
@@ -237,8 +342,8 @@ bool TScript_Variable_Value_List::Save_To_Stream(TWriter& writer) const {
   for (const TSlot& slot : m_slots) {
     Stream_Write_Text(writer, slot.Name);
     Stream_Write_Byte(writer, slot.Scope_Tag);
-    if (slot.Cell) {
-      slot.Cell->Save_To_Stream(writer);
+    if (const TScript_Constant* cell = slot.Get()) {
+      cell->Save_To_Stream(writer);
     } else {
       TScript_Constant().Save_To_Stream(writer);
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <queue>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,7 @@
 #include "core/Value_Streams_Base.h"
 
 // The one kind of cell every value of a compiled script lives in, and the
-// slot table of a run. Only what loading and writing a compiled file needs is
-// here; running scripts adds to it.
+// slot table of a run in which every declared variable has its cell.
 
 // Value types of a cell.
 namespace Script_Type {
@@ -32,6 +32,11 @@ class TScript_Constant {
  public:
   std::int32_t Pool_Index = 0;
 
+  TScript_Constant() = default;
+  // A copy of the value with its caption; the copy is not pooled.
+  TScript_Constant(const TScript_Constant& other) : m_caption(other.m_caption) { Assign(other); }
+  TScript_Constant& operator=(const TScript_Constant&) = delete;
+
   std::uint8_t Get_Type() const { return m_type; }
   const std::string& Get_Caption() const { return m_caption; }
   bool Get_Boolean() const { return m_boolean; }
@@ -44,6 +49,13 @@ class TScript_Constant {
   const TSingleList* Get_Single_List() const { return m_single_list.get(); }
   // As stored, whatever the type.
   const std::array<double, 3>& Get_Three_Reals() const { return m_three_reals; }
+  // The lists to change in place; nullptr unless the cell holds one.
+  std::vector<std::string>* Edit_String_List() { return m_string_list.get(); }
+  TLongintList* Edit_Long_List() { return m_long_list.get(); }
+  TSingleList* Edit_Single_List() { return m_single_list.get(); }
+  // The value for debug lines: at level 2 alone, at any other level after
+  // its type name in square brackets.
+  std::string Get_Text(int debug_level) const;
 
   // Type None; every value field empty; the caption stays.
   void Clear();
@@ -60,6 +72,11 @@ class TScript_Constant {
   void Set_Default(std::uint8_t type);
   // The other's type and value; caption and pool index stay.
   void Assign(const TScript_Constant& other);
+  // The same, taking the other's text and lists instead of copying them; the
+  // other is left cleared.
+  void Take(TScript_Constant& other);
+  // Appends to the text of a string cell.
+  void Append_String(const std::string& text) { m_string += text; }
 
   // The value record: the type byte, then the value by type.
   bool Save_To_Stream(TWriter& writer) const;
@@ -78,19 +95,26 @@ class TScript_Constant {
   std::unique_ptr<TSingleList> m_single_list;
 };
 
-// The slots of one run, 1..Count(); a slot with scope tag 0 is free.
+// The slots of one run, 1..Count(); a slot with scope tag 0 is free. A slot
+// either owns its cell or borrows a caller's; a borrowed cell is never freed
+// here.
 class TScript_Variable_Value_List {
  public:
+  static constexpr int Slot_Limit = 65535;
+
   struct TSlot {
     std::string Name;
     std::uint8_t Scope_Tag = 0;
     std::unique_ptr<TScript_Constant> Cell;
+    TScript_Constant* Borrowed = nullptr;
+
+    TScript_Constant* Get() const { return Borrowed ? Borrowed : Cell.get(); }
   };
 
   int Count() const { return int(m_slots.size()); }
   // nullptr for 0 or beyond the count.
   const TSlot* Get_Slot(int slot) const;
-  void Clear() { m_slots.clear(); }
+  void Clear();
   // The count as a word, then per slot its name, scope tag and value record.
   bool Save_To_Stream(TWriter& writer) const;
   bool Load_From_Stream(TReader& reader);
@@ -98,6 +122,26 @@ class TScript_Variable_Value_List {
   void Add_Slot(const std::string& name, std::uint8_t scope_tag,
                 std::unique_ptr<TScript_Constant> cell);
 
+  // Takes the highest free slot, else a new one at the end, and gives it the
+  // name, the tag and a new cell holding the default of the type (a list
+  // named after the variable; unset for a type outside 1..9).
+  std::uint16_t Declare(const std::string& name, std::uint8_t type, std::uint8_t scope_tag);
+  // Empties the slot and frees its own cell. False for 0 or beyond the count.
+  bool Free_Slot(int slot);
+  // The slot's value into the cell, or the cell's value into the slot;
+  // false for 0, beyond the count or a slot without cell.
+  bool Get_Value(int slot, TScript_Constant& cell) const;
+  bool Set_Value(int slot, const TScript_Constant& cell);
+  // The slot's cell itself; nullptr for 0, beyond the count or none.
+  TScript_Constant* Get_Cell(int slot) const;
+  // Frees the slot's own cell and lets it use the caller's cell.
+  bool Bind_Cell(int slot, TScript_Constant* cell);
+
  private:
+  TSlot* m_Slot(int slot);
+  void m_Mark_Free(int slot);
+
   std::vector<TSlot> m_slots;
+  // The free slots, highest on top.
+  std::priority_queue<std::uint16_t> m_free;
 };

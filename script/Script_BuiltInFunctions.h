@@ -1,0 +1,33 @@
+#pragma once
+
+// The built-in library of the script language: long, real and text
+// arithmetic, conversions, the script's own debug output, and long, text and
+// real lists and three-real vectors. A call names a built-in function by its
+// number; scripts are written with its name, the string-table entry of
+// section Script_BuiltInFunctions given by Script_BuiltIn_Name_Entry.
+
+#include <cstdint>
+#include <span>
+
+class TScript_Constant;
+class TScript_File;
+
+// Number of built-in functions; their names are entries 1..this.
+int Script_BuiltIn_Count();
+// The number of the built-in function named by entry n; 0 outside the names.
+std::uint16_t Script_BuiltIn_Number(int entry);
+// The name entry of a built-in function number; 0 when there is no such
+// function.
+int Script_BuiltIn_Name_Entry(std::uint16_t number);
+
+// The file whose debug lines the functions write, for the length of a run.
+void Set_BuiltIn_Frame_File(TScript_File* file);
+void Clear_BuiltIn_Frame_File();
+
+// Runs the built-in function with the argument cells (by-reference ones are
+// the caller's variable cells) and the result cell. False for a number that
+// names no function; true otherwise, whatever the function did. Arguments
+// read past those passed give their type's default. Errors (overflow,
+// division by zero, a text that is no number) raise EScript_Run_Error.
+bool Call_BuiltIn_Function(std::uint16_t number, TScript_Constant& result,
+                           std::span<TScript_Constant* const> arguments);

@@ -1,0 +1,146 @@
+// Calls in scripts: the arguments are evaluated or borrowed, then the call
+// goes to a function of the script, a built-in or an interface function.
+
+#include <algorithm>
+
+#include "core/GameStringUtilities.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "script/Script_BuiltInFunctions.h"
+#include "script/Script_Constant_Pool.h"
+#include "script/Script_File.h"
+#include "script/Script_InterfaceFunctions.h"
+
+namespace {
+
+enum : int { Call_Text = 1, No_Arguments_Text = 2, Failed_Call_Text = 3, Failed_Text = 4 };
+constexpr int Calling_Text = 18;
+constexpr int Back_Text = 19;
+constexpr int Running_Already_Text = 5;
+
+std::string Call_Strings(int entry) {
+  return Main_Strings_Text(Sec::Script_CodeCall, entry);
+}
+
+std::string Blanks(int indent) {
+  return std::string(std::size_t(indent), ' ');
+}
+
+// The start of a call's debug line: the bare name at level 2.
+std::string Call_Start(int debug_level, const std::string& name) {
+  if (debug_level == 2) return name + "(";
+  return Call_Strings(Call_Text) + " " + name + "(";
+}
+
+// Gives the pooled argument cells back on every way out.
+class TArgument_Cells {
+ public:
+  TArgument_Cells(std::vector<TScript_CodeCall::TArgument>& arguments,
+                  std::vector<TScript_Constant*>& cells)
+      : m_arguments(arguments), m_cells(cells) {
+    m_cells.assign(arguments.size(), nullptr);
+  }
+  ~TArgument_Cells() {
+    for (std::size_t i = 0; i < m_cells.size(); ++i)
+      if (!m_arguments[i].Borrowed) Script_Constant_Pool_Release(m_cells[i]);
+    m_cells.clear();
+  }
+  TArgument_Cells(const TArgument_Cells&) = delete;
+  TArgument_Cells& operator=(const TArgument_Cells&) = delete;
+
+ private:
+  std::vector<TScript_CodeCall::TArgument>& m_arguments;
+  std::vector<TScript_Constant*>& m_cells;
+};
+
+}  // namespace
+
+bool TScript_CodeCall::Execute(TScript_File& file, int indent, bool& /*stop*/) {
+  TPooled_Cell result;
+  return Execute_Call(file, indent, *result);
+}
+
+bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Constant& result) {
+  TArgument_Cells cells(Arguments, m_cells);
+  bool done = true;
+  for (std::size_t i = 0; i < Arguments.size() && done; ++i) {
+    TArgument& argument = Arguments[i];
+    const TScript_Variable* variable =
+        argument.Expression ? argument.Expression->Single_Variable() : nullptr;
+    argument.Borrowed = argument.By_Reference && variable;
+    if (argument.Borrowed) {
+      m_cells[i] = variable->Get_Cell(file);
+      done = m_cells[i] != nullptr;
+    } else {
+      m_cells[i] = Script_Constant_Pool_Acquire();
+      done = argument.Expression && argument.Expression->Evaluate(file, indent, *m_cells[i]);
+    }
+  }
+  if (file.Tracing()) {
+    std::string text = Call_Start(file.Debug_Level, Callee_Name);
+    for (std::size_t i = 0; i < m_cells.size(); ++i) {
+      if (!m_cells[i]) break;
+      if (i > 0) text += ", ";
+      text += m_cells[i]->Get_Text(file.Debug_Level);
+    }
+    Debug_Line(file, text + ")");
+  }
+  if (done) done = file.Call_Function(*this, indent, result, m_cells);
+  if (!done && file.Tracing())
+    Debug_Line(file, Blanks(indent) + Call_Strings(Failed_Call_Text) + " " + Callee_Name + " " +
+                         Call_Strings(Failed_Text));
+  return done;
+}
+
+std::string TScript_CodeCall::Get_Text(int debug_level, const TScript_File& file) const {
+  std::string text = Call_Start(debug_level, Callee_Name);
+  if (Arguments.empty()) return text + Call_Strings(No_Arguments_Text) + ")";
+  for (std::size_t i = 0; i < Arguments.size(); ++i) {
+    if (i > 0) text += ", ";
+    if (Arguments[i].Expression) text += Arguments[i].Expression->Get_Text(debug_level, file);
+  }
+  return text + ")";
+}
+
+bool TScript_File::Call_Function(const TScript_CodeCall& call, int indent, TScript_Constant& result,
+                                 std::span<TScript_Constant* const> arguments) {
+  int number = call.Function_Index;
+  switch (call.Call_Kind) {
+    case Script_Call::Own_Function:
+      break;
+    case Script_Call::Declared_Header:
+      if (number < 1 || number > Header_Count()) return false;
+      number = Headers[std::size_t(number - 1)].Target_Function;
+      indent += 2;
+      break;
+    case Script_Call::Built_In:
+      return Call_BuiltIn_Function(call.Function_Number, result, arguments);
+    case Script_Call::Interface:
+      return Call_Interface_Function(call.Function_Number, result, arguments);
+    default:
+      return false;
+  }
+  if (number < 1 || number > Function_Count()) return false;
+  TScript_FunctionDef* function = Functions[std::size_t(number - 1)].get();
+  // A function's slots belong to its one activation: a running function is
+  // not entered again.
+  if (std::find(Call_Stack.begin(), Call_Stack.end(), function) != Call_Stack.end()) {
+    Add_Debug_Line(Blanks(indent) + Main_Strings_Text(Sec::Script_File, Running_Already_Text) +
+                       " " + call.Callee_Name,
+                   function->Source_Line, function->Source_Index);
+    return false;
+  }
+  if (Tracing()) {
+    std::string text = Blanks(indent) + Main_Strings_Text(Sec::Script_File, Calling_Text) + " " +
+                       call.Callee_Name + "(";
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+      text += (i > 0 ? ", " : "") + arguments[i]->Get_Text(Debug_Level);
+    function->Debug_Line(*this, text + ") ---------------------", function->Source_Line);
+  }
+  const bool done = function->Execute(*this, indent + 2, result, arguments);
+  if (Tracing())
+    function->Debug_Line(*this,
+                         Blanks(indent) + Main_Strings_Text(Sec::Script_File, Back_Text) + " " +
+                             call.Callee_Name + " ---------------------",
+                         function->Source_Line);
+  return done;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+// The pool of reusable temporary cells of a script run. Every temporary of
+// an expression, condition, call, return, assignment or for statement comes
+// from here and goes back on every way out, also when an error unwinds.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "script/Script_File_Values.h"
+
+class TScript_Constant_Pool {
+ public:
+  static constexpr int Start_Capacity = 40;
+  static constexpr int Growth = 20;
+
+  TScript_Constant_Pool();
+  int Capacity() const { return int(m_cells.size()); }
+  int In_Use() const { return m_in_use; }
+  // The first free cell from 1 upward, growing the pool by 20 when every
+  // cell is in use: unset when it was never used, else cleared.
+  TScript_Constant* Acquire();
+  // Clears the cell and frees its place; a cell from outside the pool is
+  // left alone.
+  void Release(TScript_Constant* cell);
+
+ private:
+  void m_Grow(int count);
+
+  std::vector<std::unique_ptr<TScript_Constant>> m_cells;  // pool index n at n - 1
+  std::vector<std::uint8_t> m_used;
+  int m_in_use = 0;
+  int m_first_free = 0;  // no free place lies below this 0-based one
+};
+
+extern std::unique_ptr<TScript_Constant_Pool> Script_Constant_Pool;
+
+void Script_Constant_Pool_Create();
+// Acquiring creates the pool when no run has.
+TScript_Constant* Script_Constant_Pool_Acquire();
+void Script_Constant_Pool_Release(TScript_Constant* cell);
+void Script_Constant_Pool_Free();
+
+// One pooled cell for the lifetime of the holder.
+class TPooled_Cell {
+ public:
+  TPooled_Cell() : m_cell(Script_Constant_Pool_Acquire()) {}
+  ~TPooled_Cell() { Script_Constant_Pool_Release(m_cell); }
+  TPooled_Cell(const TPooled_Cell&) = delete;
+  TPooled_Cell& operator=(const TPooled_Cell&) = delete;
+
+  TScript_Constant& operator*() const { return *m_cell; }
+  TScript_Constant* operator->() const { return m_cell; }
+  TScript_Constant* Get() const { return m_cell; }
+
+ private:
+  TScript_Constant* m_cell;
+};

@@ -1,0 +1,288 @@
+// Evaluating expressions: the words, strictly left-to-right evaluation and
+// the fifteen operators with their type rules.
+
+#include <cmath>
+#include <string>
+
+#include "core/GameStringUtilities.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "script/Script_Constant_Pool.h"
+#include "script/Script_File.h"
+
+namespace {
+
+constexpr double Long_Ceiling = 2000000000.0;
+constexpr int Unknown_Operator_Text = 5;
+
+double As_Real(const TScript_Constant& cell) {
+  switch (cell.Get_Type()) {
+    case Script_Type::Long:
+      return cell.Get_Long();
+    case Script_Type::Real:
+      return cell.Get_Real();
+    default:
+      return 0.0;
+  }
+}
+
+std::int32_t As_Long(const TScript_Constant& cell) {
+  return cell.Get_Type() == Script_Type::Long ? cell.Get_Long() : 0;
+}
+
+// Long arithmetic never overflows: it stops at plus or minus two thousand
+// million and otherwise drops the fraction.
+std::int32_t Saturated_Long(double value) {
+  if (value > Long_Ceiling) return std::int32_t(Long_Ceiling);
+  if (value < -Long_Ceiling) return -std::int32_t(Long_Ceiling);
+  if (std::isnan(value)) return 0;
+  return std::int32_t(std::trunc(value));
+}
+
+// The two texts compared with letters A..Z taken as lower case: below 0,
+// 0 or above 0.
+int Compare_Lower(const std::string& a, const std::string& b) {
+  const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : int(c); };
+  const std::size_t count = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    const int difference =
+        lower(static_cast<unsigned char>(a[i])) - lower(static_cast<unsigned char>(b[i]));
+    if (difference != 0) return difference;
+  }
+  return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+template <typename T>
+bool Compare_Order(std::uint16_t code, const T& a, const T& b) {
+  switch (code) {
+    case Script_Operator::Equal:
+      return a == b;
+    case Script_Operator::Not_Equal:
+      return a != b;
+    case Script_Operator::Greater:
+      return a > b;
+    case Script_Operator::Greater_Equal:
+      return a >= b;
+    case Script_Operator::Less:
+      return a < b;
+    case Script_Operator::Less_Equal:
+      return a <= b;
+    default:
+      return false;
+  }
+}
+
+double Real_Operation(std::uint16_t code, double a, double b) {
+  switch (code) {
+    case Script_Operator::Add:
+      return a + b;
+    case Script_Operator::Subtract:
+      return a - b;
+    case Script_Operator::Divide:
+      return b == 0.0 ? 0.0 : a / b;
+    case Script_Operator::Multiply:
+      return a * b;
+    default:
+      return Script_Power(a, b);
+  }
+}
+
+std::string Blanks(int indent) {
+  return std::string(std::size_t(indent), ' ');
+}
+
+}  // namespace
+
+double Script_Power(double base, double exponent) {
+  if (exponent == 0.0) return 1.0;
+  if (base == 0.0 && exponent > 0.0) return 0.0;
+  if (exponent != std::trunc(exponent) || std::fabs(exponent) > 1e18)
+    return std::exp(exponent * std::log(base));
+  // A whole exponent by multiplying, squaring as it goes.
+  auto n = static_cast<std::uint64_t>(std::fabs(exponent));
+  double power = 1.0;
+  double factor = base;
+  while (n > 0) {
+    if (n & 1u) power *= factor;
+    factor *= factor;
+    n >>= 1;
+  }
+  return exponent < 0.0 ? 1.0 / power : power;
+}
+
+bool Compare_Script_Values(std::uint16_t code, const TScript_Constant& left,
+                           const TScript_Constant& right) {
+  switch (code) {
+    case Script_Operator::And:
+      return left.Get_Boolean() && right.Get_Boolean();
+    case Script_Operator::Or:
+      return left.Get_Boolean() || right.Get_Boolean();
+    case Script_Operator::Xor:
+      return left.Get_Boolean() != right.Get_Boolean();
+    case Script_Operator::Not:
+      return !right.Get_Boolean();
+    default:
+      break;
+  }
+  switch (left.Get_Type()) {
+    case Script_Type::String:
+      return Compare_Order(code, Compare_Lower(left.Get_String(), right.Get_String()), 0);
+    case Script_Type::Long:
+      if (right.Get_Type() == Script_Type::Long)
+        return Compare_Order(code, left.Get_Long(), right.Get_Long());
+      return Compare_Order(code, As_Real(left), As_Real(right));
+    case Script_Type::Real:
+      return Compare_Order(code, As_Real(left), As_Real(right));
+    default:
+      return false;
+  }
+}
+
+void Apply_Script_Operator(std::uint16_t code, const TScript_Constant& left,
+                           const TScript_Constant& right, TScript_Constant& result) {
+  if (code >= Script_Operator::And && code <= Script_Operator::Less_Equal) {
+    result.Set_Boolean(Compare_Script_Values(code, left, right));
+    return;
+  }
+  const bool arithmetic = code >= Script_Operator::Add && code <= Script_Operator::Power;
+  if (left.Get_Type() == Script_Type::Real || right.Get_Type() == Script_Type::Real) {
+    if (arithmetic) result.Set_Real(Real_Operation(code, As_Real(left), As_Real(right)));
+    return;
+  }
+  switch (left.Get_Type()) {
+    case Script_Type::String:
+      if (code == Script_Operator::Add) {
+        static const std::string nothing;
+        const std::string& tail =
+            right.Get_Type() == Script_Type::String ? right.Get_String() : nothing;
+        Check_Script_Text_Length(left.Get_String().size() + tail.size());
+        // In an expression the result is the left operand: the text grows in place.
+        if (&result == &left) {
+          result.Append_String(tail);
+        } else {
+          result.Set_String(left.Get_String() + tail);
+        }
+        return;
+      }
+      break;
+    case Script_Type::Long:
+      if (code == Script_Operator::Divide) {
+        const std::int32_t divisor = As_Long(right);
+        result.Set_Real(divisor == 0 ? 0.0 : double(left.Get_Long()) / divisor);
+        return;
+      }
+      if (arithmetic) {
+        result.Set_Long(Saturated_Long(Real_Operation(code, left.Get_Long(), As_Long(right))));
+        return;
+      }
+      break;
+    default:
+      return;
+  }
+  if (&result != &left) result.Assign(left);
+}
+
+// Words
+
+std::string TScript_Formula_Word_Block::Get_Text(int debug_level, const TScript_File& file) const {
+  return Block ? Block->Get_Text(debug_level, file) : std::string();
+}
+
+bool TScript_Formula_Word_Block::Evaluate(TScript_File& file, int indent, TScript_Constant& cell) {
+  return Block && Block->Evaluate(file, indent, cell);
+}
+
+std::string TScript_Formula_Word_Operator::Get_Text(int /*debug_level*/,
+                                                    const TScript_File& /*file*/) const {
+  static const char* const symbols[] = {"+", "-", "/", "*", "^"};
+  if (Operator_Code >= Script_Operator::Add && Operator_Code <= Script_Operator::Power)
+    return symbols[Operator_Code - 1];
+  if (Operator_Code >= Script_Operator::And && Operator_Code <= Script_Operator::Not)
+    return Main_Strings_Text(Sec::Script_Formula_Word_Operator, Operator_Code - 5);
+  static const char* const comparisons[] = {"=", "<>", ">", ">=", "<", "<="};
+  if (Operator_Code >= Script_Operator::Equal && Operator_Code <= Script_Operator::Less_Equal)
+    return comparisons[Operator_Code - Script_Operator::Equal];
+  return Main_Strings_Text(Sec::Script_Formula_Word_Operator, Unknown_Operator_Text);
+}
+
+bool TScript_Formula_Word_Operator::Evaluate(TScript_File& /*file*/, int /*indent*/,
+                                             TScript_Constant& /*cell*/) {
+  return false;
+}
+
+std::string TScript_Formula_Word_Constant::Get_Text(int debug_level,
+                                                    const TScript_File& /*file*/) const {
+  return Value.Get_Text(debug_level);
+}
+
+bool TScript_Formula_Word_Constant::Evaluate(TScript_File& /*file*/, int /*indent*/,
+                                             TScript_Constant& cell) {
+  cell.Assign(Value);
+  return true;
+}
+
+std::string TScript_Formula_Word_Variable::Get_Text(int debug_level,
+                                                    const TScript_File& file) const {
+  return Variable ? Variable->Get_Text(debug_level, file) : std::string();
+}
+
+bool TScript_Formula_Word_Variable::Evaluate(TScript_File& file, int /*indent*/,
+                                             TScript_Constant& cell) {
+  return Variable && Variable->Get_Value(file, cell);
+}
+
+std::string TScript_Formula_Word_Function::Get_Text(int debug_level,
+                                                    const TScript_File& file) const {
+  return Call ? Call->Get_Text(debug_level, file) : std::string();
+}
+
+bool TScript_Formula_Word_Function::Evaluate(TScript_File& file, int indent,
+                                             TScript_Constant& cell) {
+  return Call && Call->Execute_Call(file, indent, cell);
+}
+
+// TScript_Formula_Block
+
+bool TScript_Formula_Block::Evaluate(TScript_File& file, int indent, TScript_Constant& result) {
+  TScript_Depth_Guard depth(file);
+  // One operand needs no temporary and writes no line.
+  if (Words.size() == 1) return Words[0]->Evaluate(file, indent, result);
+  TPooled_Cell temporary;
+  const bool trace = file.Tracing() && Words.size() > 1;
+  std::string text;
+  bool done = false;
+  bool operator_seen = false;
+  std::uint16_t pending = 0;
+  for (const auto& word : Words) {
+    if (word->Get_Word_Kind() == Script_Word::Operator) {
+      pending = static_cast<const TScript_Formula_Word_Operator&>(*word).Operator_Code;
+      operator_seen = true;
+      if (trace) text += word->Get_Text(file.Debug_Level, file) + " ";
+    } else if (!operator_seen) {
+      done = word->Evaluate(file, indent, result);
+      if (trace) text += result.Get_Text(file.Debug_Level) + " ";
+    } else {
+      word->Evaluate(file, indent, *temporary);
+      if (trace) text += temporary->Get_Text(file.Debug_Level) + " ";
+      Apply_Script_Operator(pending, result, *temporary, result);
+      done = true;
+    }
+  }
+  if (trace) Debug_Line(file, Blanks(indent) + text + " = " + result.Get_Text(file.Debug_Level));
+  return done;
+}
+
+std::string TScript_Formula_Block::Get_Text(int debug_level, const TScript_File& file) const {
+  std::string text;
+  for (const auto& word : Words) text += word->Get_Text(debug_level, file) + " ";
+  return "(" + Trim_Text(text) + ")";
+}
+
+const TScript_Variable* TScript_Formula_Block::Single_Variable() const {
+  if (Words.size() != 1 || Words[0]->Get_Word_Kind() != Script_Word::Variable) return nullptr;
+  return static_cast<const TScript_Formula_Word_Variable&>(*Words[0]).Variable.get();
+}
+
+void TScript_Formula_Block::Debug_Line(TScript_File& file, const std::string& text) const {
+  const TScript_FunctionDef* function = Line ? Line->Function : nullptr;
+  file.Add_Debug_Line(text, Line ? Line->Source_Line : 0, function ? function->Source_Index : 0);
+}

@@ -1,0 +1,88 @@
+// Activating a script function: its result, parameters and locals are
+// declared anew for each activation and freed at its end.
+
+#include "script/Script_File.h"
+
+bool TScript_FunctionHeaderDef::Bind_Parameters(TScript_File& file, int indent,
+                                                std::span<TScript_Constant* const> arguments) {
+  // More arguments than parameters cannot be bound.
+  if (arguments.size() > Parameters.size()) return false;
+  if (Result) Result->Declare(file, indent);
+  for (const auto& parameter : Parameters) parameter->Declare(file, indent);
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const TScript_VarDeclaration& parameter = *Parameters[i];
+    TScript_Constant* argument = arguments[i];
+    if (!argument) return false;
+    const bool bound = parameter.By_Reference ? file.Slots.Bind_Cell(parameter.Slot, argument)
+                                              : file.Slots.Set_Value(parameter.Slot, *argument);
+    if (!bound) return false;
+  }
+  return true;
+}
+
+void TScript_FunctionHeaderDef::Unbind_Parameters(TScript_File& file) const {
+  if (Result) Result->Undeclare(file);
+  for (const auto& parameter : Parameters) parameter->Undeclare(file);
+}
+
+bool TScript_FunctionHeaderDef::Get_Result(const TScript_File& file, TScript_Constant& cell) const {
+  // A function without result gives none.
+  if (!Result) {
+    cell.Set_None();
+    return true;
+  }
+  return file.Slots.Get_Value(Result->Slot, cell);
+}
+
+bool TScript_FunctionDef::Set_Result(TScript_File& file, const TScript_Constant& value) const {
+  return Header.Result && file.Slots.Set_Value(Header.Result->Slot, value);
+}
+
+void TScript_FunctionDef::Debug_Line(TScript_File& file, const std::string& text,
+                                     std::int32_t source_line) const {
+  file.Add_Debug_Line(text, source_line, Source_Index);
+}
+
+void TScript_FunctionHeaderDef::Release_Borrowed(
+    TScript_File& file, std::span<TScript_Constant* const> arguments) const {
+  // Too many arguments are refused before anything is bound.
+  if (arguments.size() > Parameters.size()) return;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const TScript_VarDeclaration& parameter = *Parameters[i];
+    const auto* slot = file.Slots.Get_Slot(parameter.Slot);
+    if (parameter.By_Reference && slot && slot->Borrowed && slot->Borrowed == arguments[i])
+      file.Slots.Free_Slot(parameter.Slot);
+  }
+}
+
+bool TScript_FunctionDef::Execute(TScript_File& file, int indent, TScript_Constant& result,
+                                  std::span<TScript_Constant* const> arguments) {
+  file.Count_Step();
+  TScript_Depth_Guard depth(file);
+  // The call stack loses the function on every way out, also when an error
+  // unwinds the run.
+  struct TStack_Entry {
+    TScript_File& File;
+    ~TStack_Entry() { File.Call_Stack.pop_back(); }
+  };
+  file.Call_Stack.push_back(this);
+  TStack_Entry entry{file};
+
+  const bool done = m_Activate(file, indent, result, arguments);
+  // A failed activation keeps its slots, but never a cell that belongs to
+  // its caller: the caller may free it before anyone reads the slot again.
+  if (!done) Header.Release_Borrowed(file, arguments);
+  return done;
+}
+
+bool TScript_FunctionDef::m_Activate(TScript_File& file, int indent, TScript_Constant& result,
+                                     std::span<TScript_Constant* const> arguments) {
+  if (!Header.Bind_Parameters(file, indent, arguments)) return false;
+  for (const auto& local : Locals) local->Declare(file, indent);
+  bool stop = false;
+  if (!Body.Execute(file, indent, stop)) return false;
+  for (const auto& local : Locals) local->Undeclare(file);
+  if (!Header.Get_Result(file, result)) return false;
+  Header.Unbind_Parameters(file);
+  return true;
+}

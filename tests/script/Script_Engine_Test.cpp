@@ -1,0 +1,378 @@
+// Running compiled scripts: values and slots, the pool, operators and
+// left-to-right expressions, the eight statements, calls, the run's bounds
+// (step budget, no re-entry, errors ending only the run) and the debug lines.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/Global.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "script/Script_Constant_Pool.h"
+#include "script/Script_File_Execution.h"
+#include "tests/script/Script_Program.h"
+
+using namespace script_test;
+
+namespace {
+
+std::string Strings(int section, int entry) {
+  return Main_Strings_Text(section, entry);
+}
+
+bool Has_Line_Containing(const TScript_File& file, const std::string& part) {
+  for (const std::string& line : file.Debug_Lines)
+    if (line.find(part) != std::string::npos) return true;
+  return false;
+}
+
+class Script_Engine : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ASSERT_TRUE(Load_Main_Strings_File(std::string(OVX_RUN_DIR) + "/data/MainStrings.txt"));
+  }
+  static void TearDownTestSuite() { Main_Strings.reset(); }
+  void TearDown() override { Script_Step_Budget = Default_Script_Step_Budget; }
+
+  // Runs the entry function "Main" of the program; the file is kept for
+  // looking at its slots and debug lines.
+  std::unique_ptr<TScript_File> Run(const TScript_File& built, std::uint8_t debug_level = 0) {
+    auto file = Reloaded(built);
+    file->Debug_Level = debug_level;
+    m_run_result = file->Execute_Main("Main");
+    return file;
+  }
+  bool m_run_result = false;
+};
+
+}  // namespace
+
+// ---- Values, slots and the pool ----
+
+TEST_F(Script_Engine, Slots_Are_Declared_Into_The_Highest_Free_Slot) {
+  TScript_Variable_Value_List slots;
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(slots.Declare("v", Script_Type::Long, 1), i);
+  EXPECT_TRUE(slots.Free_Slot(2));
+  EXPECT_TRUE(slots.Free_Slot(4));
+  EXPECT_FALSE(slots.Free_Slot(0));
+  EXPECT_FALSE(slots.Free_Slot(6));
+  EXPECT_EQ(slots.Declare("a", Script_Type::Three_Reals, 1), 4);
+  EXPECT_EQ(slots.Declare("Targets", Script_Type::Long_List, 1), 2);
+  EXPECT_EQ(slots.Declare("c", Script_Type::Long, 1), 6);
+
+  const TScript_Constant* vector = slots.Get_Cell(4);
+  EXPECT_EQ(vector->Get_Type(), Script_Type::Three_Reals);
+  EXPECT_EQ(vector->Get_Three_Reals(), (std::array<double, 3>{0, 0, 0}));
+  EXPECT_EQ(slots.Get_Cell(2)->Get_Text(2), "Targets[0 " + Strings(Sec::Script_Constant, 4));
+}
+
+TEST_F(Script_Engine, A_Copied_List_Is_Independent_And_Keeps_Its_Own_Caption) {
+  TLongintList items;
+  items.Add(7);
+  TScript_Constant source;
+  source.Set_Long_List(&items, "Source");
+  TScript_Constant copy;
+  copy.Assign(source);
+  copy.Edit_Long_List()->Add(8);
+  EXPECT_EQ(source.Get_Long_List()->Count(), 1);
+  EXPECT_EQ(copy.Get_Long_List()->Count(), 2);
+  EXPECT_EQ(copy.Get_Caption(), "");
+}
+
+TEST_F(Script_Engine, Debug_Texts_Show_The_Type_Except_At_Level_2) {
+  const std::string yes = Strings(Sec::Script_Constant, 2);
+  EXPECT_EQ(B(true).Get_Text(2), yes);
+  EXPECT_EQ(B(true).Get_Text(1), Strings(Sec::Script_Global, 2) + "[" + yes + "]");
+  TScript_Constant vector;
+  vector.Set_Three_Reals(1234.4, -2.6, 0);
+  EXPECT_EQ(vector.Get_Text(2), "(1,234, -3, 0)");
+}
+
+TEST_F(Script_Engine, The_Pool_Grows_By_20_And_Ignores_Foreign_Cells) {
+  TScript_Constant_Pool pool;
+  std::vector<TScript_Constant*> cells;
+  for (int i = 0; i < 40; ++i) cells.push_back(pool.Acquire());
+  EXPECT_EQ(pool.Capacity(), 40);
+  cells.push_back(pool.Acquire());
+  EXPECT_EQ(pool.Capacity(), 60);
+  EXPECT_EQ(cells.back()->Pool_Index, 41);
+  EXPECT_EQ(cells.back()->Get_Type(), Script_Type::Unset);
+
+  TScript_Constant foreign;
+  pool.Release(&foreign);
+  EXPECT_EQ(pool.In_Use(), 41);
+  cells[4]->Set_Long(5);
+  pool.Release(cells[4]);
+  EXPECT_EQ(pool.In_Use(), 40);
+  TScript_Constant* again = pool.Acquire();
+  EXPECT_EQ(again, cells[4]);
+  EXPECT_EQ(again->Get_Type(), Script_Type::None);
+}
+
+// ---- Operators ----
+
+TEST_F(Script_Engine, Operators_Follow_The_Type_Rules) {
+  struct TCase {
+    TScript_Constant Left;
+    std::uint16_t Code;
+    TScript_Constant Right;
+    std::uint8_t Type;
+    std::string Value;  // at debug level 2
+  };
+  const std::string yes = Strings(Sec::Script_Constant, 2);
+  const std::string no = Strings(Sec::Script_Constant, 3);
+  const TCase cases[] = {
+      {L(7), Script_Operator::Divide, L(2), Script_Type::Real, "3.5"},
+      {L(7), Script_Operator::Divide, L(0), Script_Type::Real, "0"},
+      {R(7), Script_Operator::Divide, R(0), Script_Type::Real, "0"},
+      {L(1500000000), Script_Operator::Add, L(1500000000), Script_Type::Long, "2000000000"},
+      {L(-1500000000), Script_Operator::Subtract, L(1500000000), Script_Type::Long, "-2000000000"},
+      {L(2), Script_Operator::Power, L(10), Script_Type::Long, "1024"},
+      {L(7), Script_Operator::Multiply, R(0.5), Script_Type::Real, "3.5"},
+      {L(7), Script_Operator::Add, S("x"), Script_Type::Long, "7"},
+      {S("Abc"), Script_Operator::Add, L(5), Script_Type::String, "Abc"},
+      {S("Abc"), Script_Operator::Add, S("def"), Script_Type::String, "Abcdef"},
+      {S("Abc"), Script_Operator::Subtract, S("def"), Script_Type::String, "Abc"},
+      {L(5), Script_Operator::Add, S("Abc"), Script_Type::Long, "5"},
+      {S("Abc"), Script_Operator::Equal, S("aBC"), Script_Type::Boolean, yes},
+      {S("b"), Script_Operator::Greater, S("A"), Script_Type::Boolean, yes},
+      {S("b"), Script_Operator::Not_Equal, S("B"), Script_Type::Boolean, no},
+      {L(3), Script_Operator::Equal, R(3.0), Script_Type::Boolean, yes},
+      {L(3), Script_Operator::Less_Equal, L(2), Script_Type::Boolean, no},
+      {R(2.5), Script_Operator::Greater_Equal, L(2), Script_Type::Boolean, yes},
+      {B(true), Script_Operator::Equal, B(true), Script_Type::Boolean, no},
+      {B(true), Script_Operator::Not_Equal, B(false), Script_Type::Boolean, no},
+      {B(true), Script_Operator::And, B(false), Script_Type::Boolean, no},
+      {B(true), Script_Operator::Or, B(false), Script_Type::Boolean, yes},
+      {B(true), Script_Operator::Xor, B(true), Script_Type::Boolean, no},
+      {L(99), Script_Operator::Not, B(false), Script_Type::Boolean, yes},
+      {L(4), 16, L(5), Script_Type::Long, "4"},
+  };
+  for (const TCase& c : cases) {
+    TScript_Constant result;
+    Apply_Script_Operator(c.Code, c.Left, c.Right, result);
+    EXPECT_EQ(result.Get_Type(), c.Type) << c.Left.Get_Text(1) << " op " << c.Code;
+    EXPECT_EQ(result.Get_Text(2), c.Value) << c.Left.Get_Text(1) << " op " << c.Code;
+  }
+  TScript_Constant root;
+  Apply_Script_Operator(Script_Operator::Power, L(2), R(0.5), root);
+  EXPECT_DOUBLE_EQ(root.Get_Real(), std::sqrt(2.0));
+  // A left operand that is no number or text stores nothing.
+  TScript_Constant untouched = L(9);
+  Apply_Script_Operator(Script_Operator::Add, B(true), L(1), untouched);
+  EXPECT_EQ(untouched.Get_Long(), 9);
+}
+
+// ---- Expressions and statements in runs ----
+
+TEST_F(Script_Engine, Expressions_Run_Strictly_Left_To_Right) {
+  TScript_File built;
+  for (int i = 0; i < 5; ++i) Add_Global(built, Script_Type::Long);
+  Add_Function(
+      built, "Main", 0, {}, {},
+      Block(Set(Global(1), Expr(Long(2), Op(1), Long(3), Op(4), Long(4))),
+            Set(Global(2), Expr(Long(2), Op(1), Sub(Expr(Long(3), Op(4), Long(4))))),
+            // A failing call as a later operand leaves the temporary as it was.
+            Set(Global(3), Expr(Long(5), Op(1), Fn(Call("Nothing", Script_Call::Built_In, 9999)))),
+            // A leading not applies to the right operand alone.
+            Set(Global(4), Expr(Op(Script_Operator::Not), Bool(false))),
+            // Texts join in place; a number added to a text is dropped.
+            Set(Global(5), Expr(Text("ab"), Op(1), Text("cd"), Op(1), Long(5), Op(1), Text("e")))));
+  auto file = Run(built);
+  EXPECT_TRUE(m_run_result);
+  EXPECT_EQ(Global_Value(*file, 1)->Get_Long(), 20);
+  EXPECT_EQ(Global_Value(*file, 2)->Get_Long(), 14);
+  EXPECT_EQ(Global_Value(*file, 3)->Get_Type(), Script_Type::Long);
+  EXPECT_EQ(Global_Value(*file, 4)->Get_Boolean(), true);
+  EXPECT_EQ(Global_Value(*file, 5)->Get_String(), "abcde");
+}
+
+TEST_F(Script_Engine, Statements_Edge_Cases) {
+  TScript_File built;
+  for (int i = 0; i < 8; ++i) Add_Global(built, Script_Type::Long);
+  // Function 2 returns 1 and then 2.
+  Add_Function(
+      built, "Main", 0, {}, {},
+      Block(
+          // for 5 to 3 runs once with 5 and leaves 6
+          For(Global(1), Expr(Long(5)), Expr(Long(3)),
+              Block(Set(Global(2), Expr(Var(Global(2)), Op(1), Var(Global(1)))))),
+          // for 1 to 3 runs three times and leaves 4
+          For(Global(3), Expr(Long(1)), Expr(Long(3)),
+              Block(Set(Global(4), Expr(Var(Global(4)), Op(1), Long(1))))),
+          // a loop ending at once: its later statements never run
+          Loop(Block(Exit_When(Expr(Bool(true))), Set(Global(5), Expr(Long(99))))),
+          // an exit-when inside an if ends the then-block, not the loop
+          Loop(Block(If(Expr(Bool(true)),
+                        Block(Exit_When(Expr(Bool(true))), Set(Global(6), Expr(Long(99))))),
+                     Set(Global(6), Expr(Var(Global(6)), Op(1), Long(1))),
+                     Exit_When(Expr(Var(Global(6)), Op(Script_Operator::Greater_Equal), Long(3))))),
+          Set(Global(7), Expr(Fn(Call("Twice", Script_Call::Own_Function, 2)))),
+          // a function without result is a procedure: its call succeeds
+          Call_Line(Call("Nothing", Script_Call::Own_Function, 3)),
+          // case compares texts with their letter case
+          Case(Expr(Text("Alpha")),
+               Cases(TCase_Pair{Expr(Text("alpha")), Block(Set(Global(8), Expr(Long(1))))},
+                     TCase_Pair{Expr(Text("Alpha")), Block(Set(Global(8), Expr(Long(2))))},
+                     TCase_Pair{Expr(Text("Alpha")), Block(Set(Global(8), Expr(Long(3))))}))));
+  Add_Function(built, "Twice", Script_Type::Long, {}, {},
+               Block(Return(Expr(Long(1))), Return(Expr(Long(2)))));
+  Add_Function(built, "Nothing", 0, {}, {}, Block());
+  auto file = Run(built);
+  const std::vector<std::int32_t> expected = {6, 5, 4, 3, 0, 3, 2, 2};
+  for (int i = 1; i <= 8; ++i) EXPECT_EQ(Global_Value(*file, i)->Get_Long(), expected[i - 1]) << i;
+}
+
+TEST_F(Script_Engine, Arguments_By_Reference_And_Missing_Arguments) {
+  TScript_File built;
+  for (int i = 0; i < 3; ++i) Add_Global(built, Script_Type::Long);
+  Add_Global(built, Script_Type::Long);
+  const TScript_Constant initial = L(40);
+  // Add_Ten (p1 by reference, p2 = 40): p1 := p1 + 10; result p2
+  Add_Function(built, "Main", 0, {}, {},
+               Block(Set(Global(1), Expr(Long(1))), Set(Global(2), Expr(Long(1))),
+                     Set(Global(3), Expr(Fn(Call("Add_Ten", Script_Call::Own_Function, 2,
+                                                 Args(TArg{Expr(Var(Global(1))), true}))))),
+                     Call_Line(Call("Add_Ten", Script_Call::Own_Function, 2,
+                                    Args(TArg{Expr(Sub(Expr(Var(Global(2))))), true}))),
+                     // a by-value increment changes only the callee's copy
+                     Call_Line(Call("Increment", Script_Call::Built_In, 6,
+                                    Args(TArg{Expr(Var(Global(4))), false})))));
+  Add_Function(built, "Add_Ten", Script_Type::Long,
+               {{Script_Type::Long, true}, {Script_Type::Long, false, &initial}}, {},
+               Block(Set(Param(2, 1), Expr(Var(Param(2, 1)), Op(1), Long(10))),
+                     Return(Expr(Var(Param(2, 2))))));
+  auto file = Run(built);
+  EXPECT_EQ(Global_Value(*file, 1)->Get_Long(), 11);
+  EXPECT_EQ(Global_Value(*file, 2)->Get_Long(), 1);
+  EXPECT_EQ(Global_Value(*file, 3)->Get_Long(), 40);
+  EXPECT_EQ(Global_Value(*file, 4)->Get_Long(), 0);
+}
+
+TEST_F(Script_Engine, Failures_Stop_Blocks_And_Travel_Outward) {
+  struct TCase {
+    const char* Name;
+    TLine Failing;
+  };
+  std::vector<TCase> cases;
+  cases.push_back({"unknown built-in", Call_Line(Call("X", Script_Call::Built_In, 9999))});
+  cases.push_back({"unknown interface function", Call_Line(Call("X", Script_Call::Interface, 1))});
+  cases.push_back(
+      {"function index out of range", Call_Line(Call("X", Script_Call::Own_Function, 9))});
+  cases.push_back({"condition without truth", If(Expr(Text("yes")), Block())});
+  cases.push_back({"set of an undeclared variable", Set(Global(9), Expr(Long(1)))});
+  cases.push_back({"return without result", Return(Expr(Long(1)))});
+  // A loop whose pass fails is a failed loop, never an endless one.
+  cases.push_back(
+      {"failing loop", Loop(Block(Set(Global(9), Expr(Long(1))), Exit_When(Expr(Bool(true)))))});
+  for (TCase& c : cases) {
+    TScript_File built;
+    Add_Global(built, Script_Type::Long);
+    Add_Function(built, "Main", 0, {}, {},
+                 Block(std::move(c.Failing), Set(Global(1), Expr(Long(1)))));
+    auto file = Run(built, 1);
+    EXPECT_TRUE(m_run_result) << c.Name;
+    EXPECT_EQ(Global_Value(*file, 1)->Get_Long(), 0) << c.Name;
+    EXPECT_TRUE(Has_Line_Containing(*file, "*** \"")) << c.Name;
+  }
+}
+
+// ---- Bounds of a run ----
+
+TEST_F(Script_Engine, Runaway_Scripts_End_Only_Their_Run) {
+  TScript_File runaway;
+  Add_Function(runaway, "Main", 0, {}, {}, Block(Loop(Block(Exit_When(Expr(Bool(false)))))));
+  Script_Step_Budget = 1000;
+  auto file = Run(runaway, 3);
+  EXPECT_FALSE(m_run_result);
+  EXPECT_TRUE(Has_Line_Containing(*file, Strings(Sec::Script_File, 2)));
+
+  // A function calling itself is refused: its slots are shared.
+  TScript_File recursive;
+  Add_Global(recursive, Script_Type::Long);
+  Add_Function(recursive, "Main", 0, {}, {},
+               Block(Set(Global(1), Expr(Var(Global(1)), Op(1), Long(1))),
+                     Call_Line(Call("Main", Script_Call::Own_Function, 1))));
+  Script_Step_Budget = Default_Script_Step_Budget;
+  file = Run(recursive, 1);
+  EXPECT_TRUE(m_run_result);
+  EXPECT_EQ(Global_Value(*file, 1)->Get_Long(), 1);
+  EXPECT_TRUE(Has_Line_Containing(*file, Strings(Sec::Script_File, 5)));
+
+  // A chain of calls deeper than the nesting limit ends the run.
+  TScript_File chain;
+  const int functions = TScript_File::Depth_Limit;
+  for (int i = 1; i <= functions; ++i)
+    Add_Function(chain, i == 1 ? "Main" : "F", 0, {}, {},
+                 i < functions
+                     ? Block(Call_Line(Call("F", Script_Call::Own_Function, std::uint16_t(i + 1))))
+                     : Block());
+  file = Run(chain, 3);
+  EXPECT_FALSE(m_run_result);
+  EXPECT_TRUE(Has_Line_Containing(*file, Strings(Sec::Script_File, 3)));
+}
+
+TEST_F(Script_Engine, Built_In_Errors_End_The_Run_With_A_Debug_Line) {
+  struct TCase {
+    std::uint16_t Number;
+    TScript_Constant A1;
+    TScript_Constant A2;
+    int Message;  // of section Script_BuiltInFunctions
+  };
+  const TCase cases[] = {
+      {1, L(2000000000), L(2000000000), 104},
+      {3, L(-70000), L(70000), 104},
+      {4, L(5), L(0), 105},
+      {5, L(5), L(0), 105},
+      {103, R(1), R(0), 105},
+      {303, S("12x"), L(0), 106},
+      {704, R(3e9), L(0), 107},
+      {705, R(-3e9), L(0), 107},
+  };
+  for (const TCase& c : cases) {
+    TScript_File built;
+    Add_Global(built, Script_Type::Long);
+    Add_Function(
+        built, "Main", 0, {}, {},
+        Block(Call_Line(Call("F", Script_Call::Built_In, c.Number,
+                             Args(TArg{Expr(Constant(c.A1))}, TArg{Expr(Constant(c.A2))}))),
+              Set(Global(1), Expr(Long(1)))));
+    auto file = Run(built, 3);
+    EXPECT_FALSE(m_run_result) << c.Number;
+    EXPECT_EQ(Global_Value(*file, 1)->Get_Long(), 0) << c.Number;
+    EXPECT_TRUE(Has_Line_Containing(*file, Strings(Sec::Script_BuiltInFunctions, c.Message)))
+        << c.Number;
+  }
+}
+
+// ---- Debug lines ----
+
+TEST_F(Script_Engine, Debug_Levels_Choose_The_Lines) {
+  TScript_File built;
+  Add_Global(built, Script_Type::Long);
+  Add_Function(built, "Main", 0, {}, {}, Block(Set(Global(1), Expr(Long(2), Op(1), Long(3)))));
+  built.Strings.push_back("main.src");
+  built.Functions[0]->Source_Index = 1;
+  const std::string declare = Strings(Sec::Script_VarDeclaration, 1);
+  const std::string type = Strings(Sec::Script_Global, 4);
+  const std::string set = Strings(Sec::Script_CodeSet, 1);
+
+  auto file = Run(built, 1);
+  EXPECT_EQ(file->Debug_Lines[0], Strings(Sec::Script_File, 17) + " Main");
+  EXPECT_EQ(file->Debug_Lines[1], std::string(56, '='));
+  EXPECT_TRUE(Has_Line_Containing(*file, declare + " g1: " + type));
+  EXPECT_TRUE(Has_Line_Containing(
+      *file, "main.src(0001): " + set + " v1(" + type + "[0]) := " + type + "[5]"));
+
+  file = Run(built, 2);
+  EXPECT_FALSE(Has_Line_Containing(*file, declare));
+  EXPECT_TRUE(Has_Line_Containing(*file, "main.src(0001): 2 + 3  = 5"));
+  EXPECT_TRUE(Has_Line_Containing(*file, set + " v1(0) := 5"));
+
+  file = Run(built, 3);
+  EXPECT_EQ(file->Debug_Lines.size(), 2u);
+  file = Run(built, 0);
+  EXPECT_TRUE(file->Debug_Lines.empty());
+}
