@@ -162,7 +162,7 @@ void TStratagem::Mark_Vehicle_Types(std::vector<bool>& flags) const {
 }
 
 bool TStratagem::Is_In_Use(std::uint16_t empire_id) const {
-  const TEmpire* empire = Empire_List ? Empire_List->Get_Empire(empire_id) : nullptr;
+  TEmpire* empire = Empire_List ? Empire_List->Get_Empire(empire_id) : nullptr;
   if (empire) {
     for (const std::uint16_t id :
          {empire->Strategy_1, empire->Strategy_2, empire->Strategy_3, empire->Strategy_4})
@@ -171,7 +171,7 @@ bool TStratagem::Is_In_Use(std::uint16_t empire_id) const {
   if (Vehicle_Design_List && Vehicle_Design_List->Any_Design_Uses_Stratagem(Id, empire_id))
     return true;
   if (!empire) return false;
-  const TEmpire_Fleet_List& fleets = const_cast<TEmpire*>(empire)->Get_Fleets();
+  const TEmpire_Fleet_List& fleets = empire->Get_Fleets();
   for (int n = 1; n <= fleets.Count(); ++n)
     if (const TFleet* fleet = fleets.Get_Fleet(n))
       for (int g = 1; g <= Fleet_Group_Count; ++g)
