@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Global_Formats.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "gamedata/Datafile_VehicleSize.h"
@@ -117,6 +118,15 @@ TStratagem* TVehicle_Design::Get_Stratagem() const {
                                     : nullptr;
 }
 
+std::string TVehicle_Design::Get_Stratagem_Name() const {
+  const TStratagem* stratagem = Get_Stratagem();
+  return stratagem ? stratagem->Name : std::string();
+}
+
+std::string TVehicle_Design::Get_Date_Created_Text() const {
+  return Tenths_To_Text(Date_Created);
+}
+
 TVehicle_Comp_Rec* TVehicle_Design::Get_Component(std::int32_t index) {
   TVehicle_Comp_Rec* record = m_components.Get_Component(index);
   if (record) {
@@ -161,6 +171,43 @@ std::int32_t TVehicle_Design::Count_Weapons() const {
   return Sum_Over<std::int32_t>(m_components, [](const TVehicle_Comp_Rec& r) {
     return r.Weapon_Type == 1 || r.Weapon_Type == 2 ? 1 : 0;
   });
+}
+
+void TVehicle_Design::Count_Components_Of_Family(std::int32_t family, std::int32_t& space,
+                                                 std::int32_t& count) const {
+  space = count = 0;
+  for (std::int32_t n = 1; n <= m_components.Count(); ++n) {
+    const TVehicle_Comp_Rec* record = m_components.Get_Component(n);
+    const TShip_Component* component = record ? record->Get_Definition() : nullptr;
+    if (!component || component->Group_Number != family) continue;
+    ++count;
+    space += record->Space_Taken;
+  }
+}
+
+void TVehicle_Design::Add_Component_Names(std::vector<std::string>& list) const {
+  for (std::int32_t n = 1; n <= m_components.Count(); ++n)
+    if (const TVehicle_Comp_Rec* record = m_components.Get_Component(n))
+      if (const TShip_Component* component = record->Get_Definition())
+        list.push_back(component->Name);
+}
+
+void TVehicle_Design::Add_Component_Levels(std::vector<std::string>& list) const {
+  for (std::int32_t n = 1; n <= m_components.Count(); ++n)
+    if (const TVehicle_Comp_Rec* record = m_components.Get_Component(n))
+      if (record->Get_Definition()) list.push_back(std::to_string(record->Level));
+}
+
+void TVehicle_Design::Get_Weapon_Damage_Types(std::vector<std::uint16_t>& types,
+                                              std::vector<std::int32_t>& peaks) const {
+  types.clear();
+  peaks.clear();
+  for (std::int32_t n = 1; n <= m_components.Count(); ++n) {
+    const TVehicle_Comp_Rec* record = m_components.Get_Component(n);
+    if (!record || record->Weapon_Type != 4 || !record->Weapon_Properties) continue;
+    types.push_back(record->Weapon_Properties->Damage_Type);
+    peaks.push_back(record->Weapon_Properties->Get_Peak_Damage(1));
+  }
 }
 
 float TVehicle_Design::Get_Max_Weapon_Range(int kind) const {

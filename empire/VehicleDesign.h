@@ -137,6 +137,10 @@ class TVehicle_Design {
   TEmpire* Get_Owner() const;
   // The owner's stratagem of the design's id; nullptr without owner or id.
   TStratagem* Get_Stratagem() const;
+  // Its name; empty without a stratagem.
+  std::string Get_Stratagem_Name() const;
+  // The creation date with one decimal.
+  std::string Get_Date_Created_Text() const;
 
   // The sources every vehicle of the design shares: its vehicle size's list
   // (context value := the size level, restored after), then its own list.
@@ -155,6 +159,17 @@ class TVehicle_Design {
   std::int32_t Get_Supply_Usage() const;
   std::int32_t Get_Ordnance_Usage() const;
   std::int32_t Count_Weapons() const;
+  // The records whose component is of the group number: their count and
+  // the sum of their space.
+  void Count_Components_Of_Family(std::int32_t family, std::int32_t& space,
+                                  std::int32_t& count) const;
+  // The name, or the level as a decimal text, of each valid component.
+  void Add_Component_Names(std::vector<std::string>& list) const;
+  void Add_Component_Levels(std::vector<std::string>& list) const;
+  // For each record of weapon type 4: its damage type and its peak damage
+  // against target kind 1 (both lists emptied first).
+  void Get_Weapon_Damage_Types(std::vector<std::uint16_t>& types,
+                               std::vector<std::int32_t>& peaks) const;
   float Get_Max_Weapon_Range(int kind) const;
 
   // The derived values from the size, the components and the owner's

@@ -117,6 +117,33 @@ TEST_F(Vehicle_Designs, ADesignSumsItsHullAndComponents) {
   EXPECT_EQ(design->Get_Max_Weapon_Range(2), 0);
 }
 
+TEST_F(Vehicle_Designs, ListsAndCountsOverTheComponents) {
+  Components[Plate]->Group_Number = 6;
+  Components[Laser]->Kind = 4;
+  std::unique_ptr<TVehicle_Design> design =
+      Make(Ship_Size, {{Plate, 1}, {Laser, 2}, {Plate, 3}, {99, 1}});
+  std::int32_t space = -1, count = -1;
+  design->Count_Components_Of_Family(6, space, count);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(space, 40);
+  std::vector<std::string> names, levels;
+  design->Add_Component_Names(names);
+  design->Add_Component_Levels(levels);
+  EXPECT_EQ(names, (std::vector<std::string>{"Hull Plate", "Laser", "Hull Plate"}));
+  EXPECT_EQ(levels, (std::vector<std::string>{"1", "2", "3"}));
+  std::vector<std::uint16_t> types{7};
+  std::vector<std::int32_t> peaks{7};
+  design->Get_Weapon_Damage_Types(types, peaks);
+  EXPECT_EQ(types, (std::vector<std::uint16_t>{0}));
+  EXPECT_EQ(peaks, (std::vector<std::int32_t>{290}));
+
+  EXPECT_EQ(design->Get_Stratagem_Name(), "");
+  design->Stratagem_Id = Owner->Get_Stratagems().Add_New_Stratagem("Hold the Line");
+  EXPECT_EQ(design->Get_Stratagem_Name(), "Hold the Line");
+  design->Date_Created = 24005;
+  EXPECT_EQ(design->Get_Date_Created_Text(), "2400.5");
+}
+
 TEST_F(Vehicle_Designs, MovementStaysWithinItsStoredWidth) {
   System_List = std::make_unique<TSystem_List>();
   const struct {
