@@ -119,7 +119,7 @@ void TCargo_Item_Unit_Component_Abilities::Collect_Abilities(const TAbility_Quer
     if (!record || static_cast<double>(m_item.Get_Unit_Component_Damage(n)) >
                        static_cast<double>(record->Structure) * share)
       continue;
-    own.Context_Value = record->Component_Level;
+    own.Context_Value = record->Level;
     record->Collect_Abilities(own);
   }
 }

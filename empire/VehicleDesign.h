@@ -1,8 +1,8 @@
 #pragma once
 
 // One vehicle design (ship, base or unit) of an empire: a vehicle size at a
-// level plus the components placed on it, and the holder through which its
-// abilities are asked.
+// level plus the components placed on it, the values derived from them, its
+// validity and upgrade rules, its statistics and its saved records.
 
 #include <array>
 #include <cstdint>
@@ -10,10 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "core/Global.h"
 #include "empire/VehicleDesign_Component.h"
 #include "rules/Abilities_Inherent.h"
 
 class TVehicle_Design;
+class TVehicle_Size;
+class TEmpire;
+class TStratagem;
 
 // A design's abilities: its vehicle size's (at the design's size level),
 // its own stored list, then every component's (each at its level).
@@ -27,42 +31,176 @@ class TDesign_Abilities : public TAbilities_Base {
   TVehicle_Design& m_design;
 };
 
+// Counters of what happened to the vehicles of one design; the first three
+// are mirrored into the owner's statistics by vehicle size.
+class TVehicle_Design_Statistics {
+ public:
+  explicit TVehicle_Design_Statistics(const TVehicle_Design* design) : m_design(design) {}
+
+  std::int32_t Built = 0;
+  std::int32_t Destroyed = 0;
+  std::int32_t Lost_Otherwise = 0;
+  std::int32_t Structure_Destroyed = 0;
+
+  void Reset() { Built = Destroyed = Lost_Otherwise = Structure_Destroyed = 0; }
+  // The four counters; the design stays.
+  void Assign(const TVehicle_Design_Statistics& source);
+  void Add_Built(std::int32_t n);
+  void Add_Destroyed(std::int32_t n);
+  void Add_Lost_Otherwise(std::int32_t n);
+  void Add_Structure_Destroyed(std::int32_t amount) { Structure_Destroyed += amount; }
+  std::int32_t Get_In_Service() const { return Built - Destroyed - Lost_Otherwise; }
+  const TVehicle_Design* Get_Design() const { return m_design; }
+
+  void Save_To_Stream(TWriter& writer) const;
+  void Load_From_Stream(TReader& reader);
+
+ private:
+  // Kind 1 built, 2 destroyed, 3 lost otherwise.
+  void m_Record_In_Empire(int kind, std::int32_t n) const;
+
+  const TVehicle_Design* m_design;
+};
+
+// How Assign copies: everything, or keeping the receiver's inherent
+// abilities, statistics and seen turns (a player's change of its own design).
+enum class TDesign_Assign_Mode { All, Keep_Own_Records };
+
 class TVehicle_Design {
  public:
+  static constexpr int Empire_Slots = 24;
+  static constexpr std::uint16_t Movement_Limit = 65000;
+
   TVehicle_Design();
   TVehicle_Design(const TVehicle_Design&) = delete;
   TVehicle_Design& operator=(const TVehicle_Design&) = delete;
 
-  std::int32_t Id = 0;
-  std::uint16_t Empire_Id = 0;  // owner empire
-  std::string Name;
+  std::int32_t Id = 0;          // stored in 16 bits
+  std::uint16_t Empire_Id = 0;  // owner empire, stored in 8 bits
+  std::string General_Type;
+  std::string Design_Class_Name;
   std::uint16_t Vehicle_Size_Id = 0;  // 0 none
   std::uint16_t Vehicle_Size_Level = 0;
+  std::string Name;
+  std::int32_t Date_Created = 0;  // tenths of a year
+  bool Obsolete = false;
+  bool Has_Been_Used = false;
+  std::uint16_t Space_Movement = 0;
+  std::uint16_t Ground_Movement = 0;
   std::int32_t Total_Tonnage_Space = 0;  // space the size offers at its level
+  std::int32_t Total_Tonnage_Structure = 0;
+  std::int32_t Ability_145_Total = 0;
+  std::int32_t Section_1_Structure = 0;
+  float Ability_174_Total = 0;
+  float Ability_81_Total = 0;
+  std::int32_t Ability_46_Total = 0;
+  TResource_Amounts Cost{};
+  std::uint16_t Stratagem_Id = 1;
   // The date each empire 1..24 last saw the design (0 never).
-  std::array<std::int32_t, 25> Seen_Turns{};
-  bool Changed = false;  // selects the design for the changes-only save
+  std::array<std::int32_t, Empire_Slots + 1> Seen_Turns{};
+  std::string AI_Design_Type;
+  bool Is_New = false;
+  bool Changed = false;                     // selects the design for the changes-only save
+  std::array<float, 2> Max_Weapon_Range{};  // against target kind 1 and 2
 
   TDesign_Abilities& Get_Abilities() { return m_abilities; }
   TAbilities_Inherent& Get_Inherent_Abilities() { return m_inherent_abilities; }
   const TAbilities_Inherent& Get_Inherent_Abilities() const { return m_inherent_abilities; }
+  TVehicle_Design_Statistics& Get_Statistics() { return m_statistics; }
+  const TVehicle_Design_Statistics& Get_Statistics() const { return m_statistics; }
   TVehicle_Design_Component_List& Get_Components() { return m_components; }
   const TVehicle_Design_Component_List& Get_Components() const { return m_components; }
+  std::int32_t Get_Component_Count() const { return m_components.Count(); }
+
+  // Owner, size, level, seen turns, AI type, components, flags, statistics
+  // and class name cleared.
+  void Clear();
+  // Every field but the id.
+  void Assign(const TVehicle_Design& source, TDesign_Assign_Mode mode = TDesign_Assign_Mode::All);
+
+  // Each marks the design changed when the value differs; seen turns of
+  // empires outside 1..24 are refused.
+  void Set_Obsolete(bool obsolete);
+  void Set_Stratagem_Id(std::uint16_t id);
+  void Set_Seen_Turn(std::uint16_t empire, std::int32_t turn);
+  // Stores the size and its level and recalculates.
+  void Set_Vehicle_Size(std::uint16_t size_id, std::uint16_t level);
+
+  // nullptr without a size (id 0 or past the sizes).
+  TVehicle_Size* Get_Vehicle_Size() const;
+  // The size's type: 1 ship, 2 base, above 7 units; 0 without a size.
+  std::uint8_t Get_Vehicle_Type() const;
+  bool Is_Unit() const { return Get_Vehicle_Type() > 7; }
+  bool Is_Ship_Or_Base() const { return Get_Vehicle_Type() == 1 || Get_Vehicle_Type() == 2; }
+  bool Has_Capability(int capability) const;
+  // The owner; nullptr when it does not exist.
+  TEmpire* Get_Owner() const;
+  // The owner's stratagem of the design's id; nullptr without owner or id.
+  TStratagem* Get_Stratagem() const;
+  // Its name; empty without a stratagem.
+  std::string Get_Stratagem_Name() const;
+  // The creation date with one decimal.
+  std::string Get_Date_Created_Text() const;
 
   // The sources every vehicle of the design shares: its vehicle size's list
   // (context value := the size level, restored after), then its own list.
   void Collect_Hull_Abilities(const TAbility_Query& query);
-  // Stores the size and its level and takes the size's space for the owner.
-  void Set_Vehicle_Size(std::uint16_t size_id, std::uint16_t level);
   // The component record at 1..count stamped with the design and its owner;
   // nullptr outside or for an empty slot.
   TVehicle_Comp_Rec* Get_Component(std::int32_t index);
-  // Records the date for an empire 1..24 (others are ignored); marks the
-  // design changed when the date differs.
-  void Set_Seen_Turn(std::uint16_t empire, std::int32_t turn);
+  // The same for the last record at the slot and deck, with its index.
+  TVehicle_Comp_Rec* Find_Component(std::int32_t slot_id, std::uint8_t deck_level,
+                                    std::int32_t& index);
+
+  // Sums over the components (empty slots skipped).
+  std::int32_t Get_Space_Used() const;
+  std::int32_t Sum_Component_Structure() const;
+  std::int32_t Sum_Section_1_Structure() const;
+  std::int32_t Get_Supply_Usage() const;
+  std::int32_t Get_Ordnance_Usage() const;
+  std::int32_t Count_Weapons() const;
+  // The records whose component is of the group number: their count and
+  // the sum of their space.
+  void Count_Components_Of_Family(std::int32_t family, std::int32_t& space,
+                                  std::int32_t& count) const;
+  // The name, or the level as a decimal text, of each valid component.
+  void Add_Component_Names(std::vector<std::string>& list) const;
+  void Add_Component_Levels(std::vector<std::string>& list) const;
+  // For each record of weapon type 4: its damage type and its peak damage
+  // against target kind 1 (both lists emptied first).
+  void Get_Weapon_Damage_Types(std::vector<std::uint16_t>& types,
+                               std::vector<std::int32_t>& peaks) const;
+  float Get_Max_Weapon_Range(int kind) const;
+
+  // The derived values from the size, the components and the owner's
+  // abilities; nothing without a size.
+  void Recalculate();
+  void Compute_Max_Weapon_Ranges();
+
+  // One line per problem (texts of section VehicleDesigns); with the name
+  // check, a name another design of the list has is one.
+  void Get_Problems(std::vector<std::string>& problems, bool check_name);
+  std::int32_t Count_Problems(bool check_name);
+  // The owner's research reaches the size's and every component's level.
+  bool Can_Be_Built() const;
+  bool Can_Be_Upgraded() const;
+  // Raises every component, enhancement and the size to the owner's levels.
+  void Upgrade_To_Current_Levels();
+  // What rebuilding a vehicle of this design into the target costs.
+  void Get_Refit_Cost(std::int32_t target_id, TResource_Amounts& cost) const;
+
+  // The short form ends after the AI design type; the full form adds seen
+  // turns, inherent abilities, statistics and flags.
+  void Save_To_Stream(TWriter& writer, bool short_form) const;
+  // Stream errors raise; nothing is recalculated but for files older than
+  // "1.07".
+  void Load_From_Stream(TReader& reader, bool short_form);
 
  private:
+  void m_Recalculate_Movement(const TVehicle_Size& size);
+
   TDesign_Abilities m_abilities{*this};
   TAbilities_Inherent m_inherent_abilities{Ability_Owner::Vehicle_Design};
+  TVehicle_Design_Statistics m_statistics{this};
   TVehicle_Design_Component_List m_components;
 };

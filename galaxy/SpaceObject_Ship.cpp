@@ -44,7 +44,7 @@ void TShip_Component_Abilities::Collect_Abilities(const TAbility_Query& query) {
     if (!query.Include_Damaged_Components &&
         static_cast<double>(record->Damage) > static_cast<double>(record->Structure) * share)
       continue;
-    own.Context_Value = record->Component_Level;
+    own.Context_Value = record->Level;
     record->Collect_Abilities(own);
   }
 }

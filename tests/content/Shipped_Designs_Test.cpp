@@ -133,7 +133,7 @@ TNeed Weapon_For(int mode, int target_type, int kind = 0) {
       return false;
     TVehicle_Comp_Rec record;
     record.Setup(component, 1, nullptr, 0, 0, 0);
-    return definition->Weapon->Evaluate_Maximum_Damage(mode, record, 10) > 0;
+    return definition->Weapon->Evaluate_Maximum_Damage(mode, record.Get_Placed(), 10) > 0;
   };
 }
 

@@ -178,7 +178,7 @@ TEST_F(TShip_Test, Galaxy_Wide_Queries_See_The_Ships_Design) {
   Components[2]->Abilities.Add_Ability(Ability(Crew_Drill, 12, "5"));
   for (std::int32_t n : {1, 2}) {  // values computed at set-up take the new entries
     TVehicle_Comp_Rec* record = Design->Get_Component(n);
-    record->Setup(record->Component_Number, record->Component_Level, Design, 2, 0, 0);
+    record->Setup(record->Component_Id, record->Level, Design, 2, 0, 0);
   }
   Ship.Set_Component_Damage(2, 11);
   System_List = std::make_unique<TSystem_List>();
