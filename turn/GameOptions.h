@@ -19,6 +19,10 @@ class TGame_Options {
   // movement left whose first order is not the sentry order.
   bool Idle_When_No_Orders = false;
   bool Idle_When_Movement_Left = true;
+  // Empires may surrender to another party; empires may give and demand
+  // gifts outside a trade.
+  bool Allow_Surrender = true;
+  bool Allow_Gifts = true;
 
   // The names of the optional tech areas this game allows: sorted, each once
   // (letter case ignored).
