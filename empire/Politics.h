@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TPolitics_Message_Values;
 class TMessage_Package;
@@ -41,6 +42,14 @@ void Execute_Surrender(std::uint8_t kind, std::int32_t id, std::uint8_t receiver
 // The planet leaves its owner for another empire; false when it is no
 // planet or no empire could take it.
 bool Execute_Free_Planet(std::int32_t planet_id);
+
+// What the package windows and the scripts may put in a package of that
+// item kind: the own side's things (own_items) or the other side's, with
+// "any" first when asked for the other side; empty for an alliance side.
+std::vector<std::int32_t> Get_Package_Candidates(std::uint8_t own_kind, std::int32_t own_id,
+                                                 std::uint8_t other_kind, std::int32_t other_id,
+                                                 std::uint8_t item_kind, bool own_items,
+                                                 bool add_any);
 
 // The kind's own text, with the named party or system put in.
 std::string Default_Message_Text(const TPolitics_Message_Values& message);

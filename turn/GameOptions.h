@@ -23,6 +23,8 @@ class TGame_Options {
   // gifts outside a trade.
   bool Allow_Surrender = true;
   bool Allow_Gifts = true;
+  // Tech areas may change hands in diplomatic packages.
+  bool Tech_Areas_In_Packages = true;
 
   // The names of the optional tech areas this game allows: sorted, each once
   // (letter case ignored).

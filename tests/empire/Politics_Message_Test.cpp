@@ -12,6 +12,8 @@
 #include "empire/Politics_HostChecks.h"
 #include "empire/Politics_MessagePackage.h"
 #include "empire/Politics_Parties.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "turn/GameOptions.h"
 
@@ -343,6 +345,43 @@ TEST_F(Politics_Message, HostRefusesForgedAndForbiddenMessages) {
   const auto before = Empire(1).Stored_Amounts;
   if (Check_Player_Message(1, greedy, received)) Execute_Message(greedy, "", true);
   EXPECT_EQ(Empire(1).Stored_Amounts, before);
+}
+
+TEST_F(Politics_Message, PackageCandidatesByItemKind) {
+  System_List = std::make_unique<TSystem_List>();
+  Number_Of_Players = 3;
+  // No names file here: the systems are named below.
+  System_List->Set_Count(3);
+  ASSERT_NE(System_List->Get_System(3), nullptr);
+  const char* names[] = {"Vorn", "Aster", "Mira"};
+  for (int id = 1; id <= 3; ++id) {
+    System_List->Get_System(id)->Name = names[id - 1];
+    if (id != 3) System_List->Get_System(id)->Set_Explored_By_Player(1, true);
+  }
+  Empire(1).Get_Political_Status().Set_Contact(Party_Empire, 2);
+  Empire(1).Get_Political_Status().Set_Contact(Party_Empire, 3);
+  using TIds = std::vector<std::int32_t>;
+  struct TCase {
+    std::uint8_t Kind;
+    bool Own_Items, Add_Any;
+    TIds Expected;
+  };
+  const TCase cases[] = {
+      {Package_Item::Resource, false, true, {1, 2, 3}},
+      {Package_Item::System, false, true, {2, 1}},
+      {Package_Item::System_Map, false, true, {-1, 2, 1}},
+      {Package_Item::System_Map, true, true, {2, 1}},
+      {Package_Item::Contact, true, false, {3}},
+      {Package_Item::Contact, false, true, {-1, 3}},
+      {Package_Item::Ship_Count, false, true, {}},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(
+        Get_Package_Candidates(Party_Empire, 1, Party_Empire, 2, c.Kind, c.Own_Items, c.Add_Any),
+        c.Expected)
+        << int(c.Kind) << c.Own_Items;
+  System_List.reset();
+  Number_Of_Players = 0;
 }
 
 }  // namespace
