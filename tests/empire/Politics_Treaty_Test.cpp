@@ -389,4 +389,24 @@ TEST_F(Politics_Treaty, StatusStreamKeepsTreatiesAndFailsOnDamagedOnes) {
   EXPECT_FALSE(loaded.Load_From_Stream(damaged_reader, false));
 }
 
+TEST_F(Politics_Treaty, JoiningAnAllianceEndsTreatiesWithTheEmpiresMet) {
+  Make_Empires(3);
+  TEmpire& joiner = *Empire_List->Get_Empire(1);
+  TEmpire& partner = *Empire_List->Get_Empire(2);
+  joiner.Get_Political_Status().Set_Treaty(Political_Target_Empire, 2, Treaty(1, 6));
+  partner.Get_Political_Status().Set_Treaty(Political_Target_Empire, 1, Treaty(1, 6));
+  Game_Settings->Relation_Factor = 0.5f;
+  for (int turn = 0; turn < 5; ++turn) joiner.Get_Political_Status().Advance_Turns();
+  EXPECT_EQ(
+      joiner.Get_Politics().Get_Trade_Text(Political_Target_Empire, 2),
+      "Trade 2.5% of income (limit " + std::to_string(Game_Settings->Treaty_Values_A[6]) + ".0%)");
+  joiner.Get_Politics().Set_Alliance(1);
+  EXPECT_EQ(joiner.Get_Political_Status().Get_State(Political_Target_Empire, 2), State_Contact);
+  EXPECT_EQ(partner.Get_Political_Status().Get_State(Political_Target_Empire, 1), State_Contact);
+  EXPECT_EQ(joiner.Get_Political_Status().Get_State(Political_Target_Empire, 3), State_No_Contact);
+  EXPECT_EQ(joiner.Get_Politics().Get_Contacted_Empires(), (std::vector<std::uint16_t>{1, 2}));
+  EXPECT_EQ(joiner.Get_Politics().Get_Trade_Text(Political_Target_Empire, 2),
+            Main_Strings->Get_Text(Sec::Politics, 179));
+}
+
 }  // namespace
