@@ -15,6 +15,8 @@
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObject_Planet.h"
+#include "galaxy/SpaceObject_Ship.h"
 #include "turn/GameOptions.h"
 
 using Stream_Test::TBytes;
@@ -297,6 +299,40 @@ TEST_F(Politics_Message, SurrenderNeedsTheOptionAndAReceiver) {
   Execute_Message(Message(4), "", true);
   EXPECT_EQ(Empire(1).Stored_Amounts[1], 0);
   EXPECT_EQ(Empire(2).Stored_Amounts[1], 2000);
+  Space_Object_List.reset();
+}
+
+TEST_F(Politics_Message, ObjectsChangeHandsAndPlanetsGoFree) {
+  Space_Object_List = std::make_unique<TSpace_Object_List>();
+  TShip ship;
+  ship.Name = "Lantern";
+  ship.Owner = 1;
+  const std::int32_t ship_id = Space_Object_List->Add_Object(ship, true);
+  TPlanet planet;
+  planet.Name = "Vell II";
+  planet.Colonize(1);
+  const std::int32_t planet_id = Space_Object_List->Add_Object(planet, true);
+
+  TPolitics_Message_Values gift = Message(16);
+  gift.Offer.Add_Item("Lantern", Package_Item::Ship, ship_id, 0);
+  gift.Demand.Add_Item("Vell II", Package_Item::Planet, planet_id, 0);  // not the target's
+  Execute_Message(gift, "", true);
+  EXPECT_EQ(Space_Object_List->Get_Object_By_ID(ship_id)->Get_Owner_Empire(), 2);
+  EXPECT_EQ(Space_Object_List->Get_Object_By_ID(planet_id)->Get_Owner_Empire(), 1);
+  EXPECT_EQ(Entries_Of_Kind(Empire(2), 13), 1);
+  EXPECT_EQ(Entries_Of_Kind(Empire(1), 12), 1);
+
+  // With twenty empires a freed planet goes to an empire that is not a minor
+  // one, or stays when there is none.
+  Number_Of_Players = 20;
+  for (int n = 4; n <= 20; ++n) Empire_List->Create_Empire(n);
+  for (int n = 2; n <= 20; ++n) Empire(n).Set_Minor_Empire(n != 7);
+  EXPECT_TRUE(Execute_Free_Planet(planet_id));
+  Empire(1).Set_Minor_Empire(true);
+  Empire(7).Set_Minor_Empire(true);
+  EXPECT_FALSE(Execute_Free_Planet(planet_id));
+  EXPECT_FALSE(Execute_Free_Planet(ship_id));
+  Number_Of_Players = 0;
   Space_Object_List.reset();
 }
 
