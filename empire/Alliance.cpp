@@ -95,7 +95,7 @@ void TAlliance_Obj::m_Refresh_Texture_Names() {
   m_flag_texture.clear();
   m_flag_ship_texture.clear();
   m_flag_fleet_texture.clear();
-  const std::string& picture = m_rules.Get_Flag_Picture();
+  const std::string& picture = m_rules.Flag_Picture;
   const std::size_t at = Lower(picture).find(TPath_Settings::Get_Alliance_Flag_Set_Suffix());
   if (at == std::string::npos) return;
   const std::string prefix = picture.substr(0, at);

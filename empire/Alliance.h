@@ -42,8 +42,8 @@ class TAlliance_Obj {
   void Set_Id(std::uint16_t id) { m_id = id; }
   std::int32_t Get_Founding_Date() const { return m_founding_date; }
   void Set_Founding_Date(std::int32_t date);
-  const std::string& Get_Name() const { return m_rules.Get_Name(); }
-  const std::string& Get_Flag_Picture_Name() const { return m_rules.Get_Flag_Picture(); }
+  const std::string& Get_Name() const { return m_rules.Name; }
+  const std::string& Get_Flag_Picture_Name() const { return m_rules.Flag_Picture; }
   // The flag textures in a file-name form: bare, full path or relative path.
   std::string Get_Flag_Texture_File(std::int32_t form) const;
   std::string Get_Flag_Ship_Texture_File(std::int32_t form) const;

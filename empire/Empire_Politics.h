@@ -4,6 +4,8 @@
 // political status toward every empire and alliance.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "empire/Politics_PoliticalStatus.h"
 
@@ -28,6 +30,16 @@ class TEmpire_Politics {
   // No alliance, no leave request, the status cleared.
   void Reset();
   void Assign(const TEmpire_Politics& other);
+  // Joins the alliance (0 leaves it): every empire already met is set back
+  // to contact both ways, ending treaties and hostilities with it.
+  void Set_Alliance(std::uint16_t alliance_id);
+  // The numbers of the empires the status has contact with, own included.
+  std::vector<std::uint16_t> Get_Contacted_Empires() const;
+  int Count_Contacted_Empires() const;
+  // Makes contact with every empire not met yet.
+  void Meet_All_Empires();
+  // "None" when no trade flows, else the percentage and its limit.
+  std::string Get_Trade_Text(std::uint8_t kind, int id) const;
 
   // The changes-only form holds the leave request alone.
   bool Save_To_Stream(TWriter& writer, bool changes_only) const;

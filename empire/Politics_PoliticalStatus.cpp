@@ -1,3 +1,6 @@
+// Political status: the records toward every empire and alliance, their
+// setters and queries, the political queries and the stream form.
+
 #include "empire/Politics_PoliticalStatus.h"
 
 #include <algorithm>
@@ -6,6 +9,11 @@
 #include "empire/Alliance.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_Checks.h"
+#include "empire/Politics_Parties.h"
+#include "galaxy/SolarSystemList.h"
+#include "gamedata/Datafile_GameSettings.h"
+#include "rules/Abilities_Galaxy.h"
+#include "rules/Datafile_Main_Strings.h"
 
 namespace {
 
@@ -14,6 +22,12 @@ constexpr std::int32_t Most_Turns = 60000;
 constexpr std::int64_t Smallest_Record_Bytes = 9;
 // Empire numbers and alliance ids are words.
 constexpr std::int64_t Most_Records = 65535;
+
+constexpr std::uint32_t Colour_Red = 255;
+constexpr std::uint32_t Colour_Green = 65280;
+constexpr std::uint32_t Colour_Silver = 12632256;
+constexpr int Treaty_Short_Name = 19;  // of the construction-queue window
+constexpr std::uint16_t Trade_Bonus_Ability = 183;
 
 void Resize(std::vector<TStatus_Record>& records, int n, std::uint8_t kind) {
   const int old = static_cast<int>(records.size());
@@ -31,11 +45,11 @@ void Write_Records(TWriter& writer, const std::vector<TStatus_Record>& records) 
     Stream_Write_Longint(writer, record.Target_Id);
     Stream_Write_Byte(writer, record.State);
     Stream_Write_Longint(writer, record.Turns_In_State);
-    Stream_Write_Boolean(writer, false);  // no treaty terms kept
+    Stream_Write_Boolean(writer, record.Treaty.has_value());
+    if (record.Treaty) record.Treaty->Save_To_Stream(writer);
   }
 }
 
-// False when a record holds treaty terms.
 bool Read_Records(TReader& reader, std::vector<TStatus_Record>& records, std::uint8_t kind) {
   const std::int32_t stored = Stream_Read_Longint(reader);
   const int count =
@@ -46,12 +60,41 @@ bool Read_Records(TReader& reader, std::vector<TStatus_Record>& records, std::ui
     record.Target_Id = Stream_Read_Longint(reader);
     record.State = Stream_Read_Byte(reader);
     record.Turns_In_State = Stream_Read_Longint(reader);
-    if (Stream_Read_Boolean(reader)) return false;
+    if (Stream_Read_Boolean(reader) && !record.Treaty.emplace().Load_From_Stream(reader))
+      return false;
   }
   return true;
 }
 
+std::uint16_t Alliance_Of(const TEmpire* empire) {
+  return empire ? empire->Get_Politics().Alliance_Id : 0;
+}
+
+// The empire's total of the ability that raises its trade limit.
+float Trade_Bonus(const TEmpire* empire) {
+  if (!empire || !System_List) return 0;
+  TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
+  galaxy.Set_Source(empire->Id, 0, 0, Ability_Owner::Empire, const_cast<TEmpire*>(empire));
+  return galaxy.Total(empire->Id, Trade_Bonus_Ability, 1, 0);
+}
+
+std::string Status_Text(int entry) {
+  return Main_Strings_Text(Sec::Politics_PoliticalStatus, entry);
+}
+
 }  // namespace
+
+std::uint8_t TPolitical_Status::Get_Holder_Kind() const {
+  return m_holder_alliance ? Party_Alliance : m_holder ? Party_Empire : 0;
+}
+
+std::int32_t TPolitical_Status::Get_Holder_Id() const {
+  return m_holder_alliance ? m_holder_alliance->Get_Id() : m_holder ? m_holder->Id : 0;
+}
+
+int TPolitical_Status::m_holder_alliance_id() const {
+  return m_holder_alliance ? m_holder_alliance->Get_Id() : Alliance_Of(m_holder);
+}
 
 void TPolitical_Status::Clear() {
   m_empires.clear();
@@ -71,31 +114,31 @@ void TPolitical_Status::Set_Alliance_Count(int n) {
   Resize(m_alliances, n, Political_Target_Alliance);
 }
 
-const TStatus_Record* TPolitical_Status::m_find(std::uint8_t kind, int index) const {
-  const std::vector<TStatus_Record>* records = kind == Political_Target_Empire     ? &m_empires
-                                               : kind == Political_Target_Alliance ? &m_alliances
-                                                                                   : nullptr;
-  if (!records || index < 1 || index > static_cast<int>(records->size())) return nullptr;
-  return &(*records)[index - 1];
-}
-
-TStatus_Record* TPolitical_Status::m_record(std::uint8_t kind, int index) {
-  return const_cast<TStatus_Record*>(m_find(kind, index));
-}
-
-TStatus_Record* TPolitical_Status::m_ensure(std::uint8_t kind, int index) {
-  if (TStatus_Record* record = m_record(kind, index)) return record;
+TStatus_Record* TPolitical_Status::m_ensure(std::uint8_t kind, int index) const {
+  auto find = [&]() -> TStatus_Record* {
+    std::vector<TStatus_Record>* records = kind == Political_Target_Empire     ? &m_empires
+                                           : kind == Political_Target_Alliance ? &m_alliances
+                                                                               : nullptr;
+    if (!records || index < 1 || index > static_cast<int>(records->size())) return nullptr;
+    return &(*records)[index - 1];
+  };
+  if (TStatus_Record* record = find()) return record;
   if (index < 1) return nullptr;
   if (Empire_List && Empire_List->Count() > Get_Empire_Count())
-    Set_Empire_Count(Empire_List->Count());
+    Resize(m_empires, Empire_List->Count(), Political_Target_Empire);
   if (Alliance_List && Alliance_List->Count() > Get_Alliance_Count())
-    Set_Alliance_Count(Alliance_List->Count());
-  return m_record(kind, index);
+    Resize(m_alliances, Alliance_List->Count(), Political_Target_Alliance);
+  return find();
+}
+
+bool TPolitical_Status::Ensure_Target(std::uint8_t kind, int index) const {
+  return m_ensure(kind, index) != nullptr;
 }
 
 void TPolitical_Status::m_set_state(std::uint8_t kind, int index, std::uint8_t state) {
   if (TStatus_Record* record = m_ensure(kind, index)) {
     record->State = state;
+    record->Treaty.reset();
     record->Turns_In_State = 0;
   }
 }
@@ -118,13 +161,16 @@ void TPolitical_Status::Set_Red_State(std::uint8_t kind, int index) {
   m_set_state(kind, index, State_Red);
 }
 
-void TPolitical_Status::Set_Treaty(std::int32_t empire, bool treaty) {
-  TStatus_Record* record = m_ensure(Political_Target_Empire, empire);
+void TPolitical_Status::Set_Treaty(std::uint8_t kind, int index, const TTreaty_Elements& elements) {
+  TStatus_Record* record = m_ensure(kind, index);
   if (!record) return;
-  if (!treaty)
-    m_set_state(Political_Target_Empire, empire, State_Contact);
-  else if (record->State != State_Treaty)
-    m_set_state(Political_Target_Empire, empire, State_Treaty);
+  if (record->State != State_Treaty) record->Turns_In_State = 0;
+  record->State = State_Treaty;
+  record->Treaty = elements;
+}
+
+void TPolitical_Status::Reset_Turns(std::uint8_t kind, int index) {
+  if (TStatus_Record* record = m_ensure(kind, index)) record->Turns_In_State = 0;
 }
 
 void TPolitical_Status::Advance_Turns() {
@@ -134,17 +180,17 @@ void TPolitical_Status::Advance_Turns() {
 }
 
 std::uint8_t TPolitical_Status::Get_State(std::uint8_t kind, int index) const {
-  if (const TStatus_Record* record = m_find(kind, index)) return record->State;
-  // A target the arrays do not reach yet would get a fresh record.
-  const bool known = kind == Political_Target_Empire ? Empire_List && index <= Empire_List->Count()
-                     : kind == Political_Target_Alliance
-                         ? Alliance_List && index <= Alliance_List->Count()
-                         : false;
-  return index >= 1 && known ? State_No_Contact : 0;
+  const TStatus_Record* record = m_ensure(kind, index);
+  return record ? record->State : 0;
+}
+
+const TTreaty_Elements* TPolitical_Status::Get_Treaty_Elements(std::uint8_t kind, int index) const {
+  const TStatus_Record* record = m_ensure(kind, index);
+  return record && record->Treaty ? &*record->Treaty : nullptr;
 }
 
 std::int32_t TPolitical_Status::Get_Turns_In_State(std::uint8_t kind, int index) const {
-  const TStatus_Record* record = m_find(kind, index);
+  const TStatus_Record* record = m_ensure(kind, index);
   return record ? record->Turns_In_State : 0;
 }
 
@@ -152,24 +198,181 @@ bool TPolitical_Status::Has_Treaty(std::uint8_t kind, int index) const {
   return Get_State(kind, index) == State_Treaty;
 }
 
+bool TPolitical_Status::Is_Red_State(std::uint8_t kind, int index) const {
+  return Get_State(kind, index) == State_Red;
+}
+
+bool TPolitical_Status::Is_Not_Met(std::uint8_t kind, int index) const {
+  const std::uint8_t state = Get_State(kind, index);
+  if (state == State_No_Contact) return true;
+  const TEmpire* target = Party_Empire_Object(kind, index);
+  return state != 0 && target && target->Eliminated;
+}
+
 bool TPolitical_Status::Has_Contact_With(std::uint8_t kind, int index) const {
-  if (m_holder && kind == Political_Target_Empire && index == m_holder->Id) return true;
-  if (m_holder && kind == Political_Target_Alliance && index != 0 &&
-      index == m_holder->Get_Politics().Alliance_Id)
+  if (kind == Get_Holder_Kind() && index == Get_Holder_Id()) return true;
+  if (m_holder && !m_holder_alliance && kind == Political_Target_Alliance && index != 0 &&
+      index == Alliance_Of(m_holder))
     return true;
   const std::uint8_t state = Get_State(kind, index);
   if (state == 0 || state == State_No_Contact) return false;
-  if (kind != Political_Target_Empire) return true;
-  const TEmpire* target = Empire_List ? Empire_List->Get_Empire(index) : nullptr;
+  const TEmpire* target = Party_Empire_Object(kind, index);
   return !target || !target->Eliminated;
+}
+
+bool TPolitical_Status::Is_Hostile_To(std::uint8_t kind, int index) const {
+  const std::uint8_t state = Get_State(kind, index);
+  if (index < 1 || state < State_No_Contact || state > State_Red) return false;
+  if (Get_Holder_Kind() != Party_Empire || kind != Political_Target_Empire) return true;
+  const std::uint16_t own = Alliance_Of(m_holder);
+  return own == 0 || own != Alliance_Of(Party_Empire_Object(kind, index));
 }
 
 bool TPolitical_Status::Is_Friendly_To(std::uint8_t kind, int index) const {
   if (Has_Treaty(kind, index)) return true;
-  if (!m_holder || kind != Political_Target_Empire) return false;
-  const TEmpire* target = Empire_List ? Empire_List->Get_Empire(index) : nullptr;
-  const std::uint16_t alliance = m_holder->Get_Politics().Alliance_Id;
-  return target && alliance != 0 && target->Get_Politics().Alliance_Id == alliance;
+  if (Get_Holder_Kind() != Party_Empire || kind != Political_Target_Empire) return false;
+  const TEmpire* target = Party_Empire_Object(kind, index);
+  const std::uint16_t own = Alliance_Of(m_holder);
+  return target && own != 0 && Alliance_Of(target) == own;
+}
+
+std::string TPolitical_Status::Get_Status_Name(std::uint8_t kind, int index) const {
+  if (Is_Red_State(kind, index)) return Status_Text(2);
+  const TTreaty_Elements* treaty = Get_Treaty_Elements(kind, index);
+  return treaty ? treaty->Name : Status_Text(1);
+}
+
+std::string TPolitical_Status::Get_Status_Short_Name(std::uint8_t kind, int index) const {
+  if (Get_Treaty_Elements(kind, index))
+    return Main_Strings_Text(Sec::DC_Dlg_Construction_Queues, Treaty_Short_Name);
+  return Get_Status_Name(kind, index);
+}
+
+std::uint32_t TPolitical_Status::Get_Status_Colour(std::uint8_t kind, int index) const {
+  if (Is_Red_State(kind, index)) return Colour_Red;
+  return Get_Treaty_Elements(kind, index) ? Colour_Green : Colour_Silver;
+}
+
+float TPolitical_Status::Get_Trade_Percent_Limit(std::uint8_t kind, int index) const {
+  // Alliances have no members' abilities to offer yet: their bonus is 0.
+  float bonus = Trade_Bonus(m_holder_alliance ? nullptr : m_holder);
+  const TTreaty_Elements* treaty = Get_Treaty_Elements(kind, index);
+  float base = 0;
+  if (treaty && Party_Exists(kind, index)) {
+    base = static_cast<float>(treaty->Get_Trade_Level_Percent());
+    bonus = std::max(bonus, Trade_Bonus(Party_Empire_Object(kind, index)));
+  }
+  return bonus > 0 && base > 0 ? base + bonus : base;
+}
+
+float TPolitical_Status::Get_Trade_Percent(std::uint8_t kind, int index) const {
+  const float factor = Game_Settings ? Game_Settings->Relation_Factor : 0;
+  const float grown = static_cast<float>(Get_Turns_In_State(kind, index)) * factor;
+  return std::min(grown, Get_Trade_Percent_Limit(kind, index));
+}
+
+float TPolitical_Status::Get_Tribute_Received_Percent(std::uint8_t kind, int index) const {
+  const TTreaty_Elements* treaty = Get_Treaty_Elements(kind, index);
+  return treaty ? static_cast<float>(treaty->Get_Tribute_Received_Percent(kind, index)) : 0;
+}
+
+float TPolitical_Status::Get_Tribute_Paid_Percent(std::uint8_t kind, int index) const {
+  const TTreaty_Elements* treaty = Get_Treaty_Elements(kind, index);
+  return treaty ? static_cast<float>(treaty->Get_Tribute_Paid_Percent(kind, index)) : 0;
+}
+
+namespace {
+
+// The treaty of the record answers about the subject while nothing has
+// decided yet.
+void Ask_Treaty(const TTreaty_Elements* treaty, int query, TParty subject, std::int32_t extra,
+                std::uint8_t deflt, std::uint8_t& answer, std::uint8_t& decided_by) {
+  if (answer != deflt || !treaty) return;
+  answer = treaty->Answer_Political_Query(query, subject.Kind, subject.Id, extra, deflt);
+  if (answer != deflt) decided_by = Decided_By_Treaty;
+}
+
+}  // namespace
+
+std::uint8_t TPolitical_Status::Ask_Toward(int query, int target, std::int32_t extra,
+                                           std::uint8_t deflt, std::uint8_t& decided_by) const {
+  decided_by = Decided_By_Default;
+  std::uint8_t answer = deflt;
+  const TEmpire* empire = Party_Empire_Object(Party_Empire, target);
+  if (!empire || !Ensure_Target(Political_Target_Empire, target)) return answer;
+  const std::uint16_t target_alliance = Alliance_Of(empire);
+  Ask_Treaty(Get_Treaty_Elements(Political_Target_Empire, target), query, {Party_Empire, target},
+             extra, deflt, answer, decided_by);
+  if (target_alliance != 0)
+    Ask_Treaty(Get_Treaty_Elements(Political_Target_Alliance, target_alliance), query,
+               {Party_Alliance, target_alliance}, extra, deflt, answer, decided_by);
+  // The holder's alliance keeps neither a status nor rules yet, so neither
+  // can speak for its members here.
+  return answer;
+}
+
+std::uint8_t TPolitical_Status::Ask_Overall(int query, std::int32_t extra, std::uint8_t deflt,
+                                            std::uint8_t& decided_by) const {
+  decided_by = Decided_By_Default;
+  std::uint8_t answer = deflt;
+  const TParty holder{Get_Holder_Kind(), Get_Holder_Id()};
+  for (int i = 1; i <= Get_Empire_Count() && answer == deflt; ++i) {
+    if (holder == TParty{Party_Empire, i}) continue;
+    const TEmpire* partner = Party_Empire_Object(Party_Empire, i);
+    if (partner && Alliance_Of(partner) == 0)
+      Ask_Treaty(Get_Treaty_Elements(Political_Target_Empire, i), query, holder, extra, deflt,
+                 answer, decided_by);
+  }
+  for (int i = 1; i <= Get_Alliance_Count() && answer == deflt; ++i)
+    if (!(holder == TParty{Party_Alliance, i}))
+      Ask_Treaty(Get_Treaty_Elements(Political_Target_Alliance, i), query, holder, extra, deflt,
+                 answer, decided_by);
+  // An alliance's own members may always propose treaties among
+  // themselves and never alliances; the rules themselves are not kept yet.
+  if (answer == deflt && m_holder_alliance && (query == 18 || query == 19)) {
+    answer = query == 18 ? 1 : 0;
+    if (answer != deflt) decided_by = Decided_By_Rules;
+  }
+  return answer;
+}
+
+std::uint8_t TPolitical_Status::Check_Query_1(int target, std::uint8_t& by) const {
+  return Ask_Toward(1, target, 0, 0, by);
+}
+
+std::uint8_t TPolitical_Status::Check_Query_2(int target, std::uint8_t& by) const {
+  return Ask_Toward(2, target, 0, 0, by);
+}
+
+std::uint8_t TPolitical_Status::Check_Query_3(int target, std::int32_t extra,
+                                              std::uint8_t& by) const {
+  return Ask_Toward(3, target, extra, 0, by);
+}
+
+std::uint8_t TPolitical_Status::Check_Query_4(int target, std::uint8_t& by) const {
+  return Ask_Toward(4, target, 0, 0, by);
+}
+
+std::uint8_t TPolitical_Status::Check_Combat_Element(int target, std::int32_t extra,
+                                                     std::uint8_t& by) const {
+  return Ask_Toward(5, target, extra, 0, by);
+}
+
+std::uint8_t TPolitical_Status::Check_Query_6(int target, std::int32_t extra,
+                                              std::uint8_t& by) const {
+  return Ask_Toward(6, target, extra, 1, by);
+}
+
+std::uint8_t TPolitical_Status::Check_Query_16(int target, std::uint8_t& by) const {
+  return Ask_Toward(16, target, 0, 0, by);
+}
+
+std::uint8_t TPolitical_Status::Check_Query_17(int target, std::uint8_t& by) const {
+  return Ask_Toward(17, target, 0, 0, by);
+}
+
+bool TPolitical_Status::m_allows(int query, std::uint8_t& by) const {
+  return Ask_Overall(query, 0, 1, by) != 0;
 }
 
 bool TPolitical_Status::Save_To_Stream(TWriter& writer, bool changes_only) const {

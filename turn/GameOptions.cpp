@@ -15,6 +15,9 @@ void TGame_Options::Set_Defaults() {
   Finite_Resources = false;
   Idle_When_No_Orders = false;
   Idle_When_Movement_Left = true;
+  Allow_Surrender = true;
+  Allow_Gifts = true;
+  Tech_Areas_In_Packages = true;
   List_Tech_Area_Names(f_allowed_tech_areas);
 }
 

@@ -19,6 +19,12 @@ class TGame_Options {
   // movement left whose first order is not the sentry order.
   bool Idle_When_No_Orders = false;
   bool Idle_When_Movement_Left = true;
+  // Empires may surrender to another party; empires may give and demand
+  // gifts outside a trade.
+  bool Allow_Surrender = true;
+  bool Allow_Gifts = true;
+  // Tech areas may change hands in diplomatic packages.
+  bool Tech_Areas_In_Packages = true;
 
   // The names of the optional tech areas this game allows: sorted, each once
   // (letter case ignored).

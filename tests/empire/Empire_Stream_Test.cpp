@@ -58,6 +58,12 @@ class Empire_Stream : public TEmpire_Test {
     e.Get_Politics().Alliance_Id = 1;
     e.Get_Politics().Get_Status().Set_Empire_Count(2);
     e.Get_Politics().Get_Status().Set_Red_State(Political_Target_Empire, 2);
+    TPolitics_Message_Values proposal;
+    proposal.Set_Header(6, 1, 1, 1, 2, 2);
+    proposal.Treaty.Set_Name("Tide Accord");
+    proposal.Treaty.Set_Element(25, true, 12);
+    e.Get_Politics().Get_Status().Set_Treaty(Political_Target_Empire, 1, proposal.Treaty);
+    e.Get_Pending_Messages().Add_Message(proposal, "Peace on the tide worlds.");
     e.Get_Design_Types().Add_Name("Warship");
     e.Get_Colony_Types().Add_Colony_Type("Mining");
     // Without items: a loaded queue draws a number for each item it reads.
@@ -121,6 +127,8 @@ TEST_F(Empire_Stream, EveryFormSavesLoadsAndSavesTheSameBytes) {
   EXPECT_EQ(copy.Get_Statistics().Get_Built(1), 123456789);
   EXPECT_EQ(copy.Get_Fleets().Get_Fleet(1)->Name, "First Fleet");
   EXPECT_EQ(copy.Get_Queue_Types().Get_Template(1).Rally_Waypoint, 3);
+  EXPECT_EQ(copy.Get_Political_Status().Get_Status_Name(Political_Target_Empire, 1), "Tide Accord");
+  EXPECT_EQ(copy.Get_Pending_Messages().Get_Text(1), "Peace on the tide worlds.");
 }
 
 TEST_F(Empire_Stream, TheChangesFormLeavesOutTheFirstRowsAndTheStatistics) {

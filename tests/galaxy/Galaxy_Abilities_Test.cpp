@@ -131,7 +131,8 @@ TEST_F(TGalaxy_Test, Sector_And_Range_Scopes) {
   EXPECT_EQ(At(Planets[0]).Get_Ability_20_Total(2, 0), 0);
   EXPECT_EQ(At(Planets[0]).Get_Ability_21_Total(2, 0), 3);
   EXPECT_EQ(At(Ships[2]).Get_Ability_22_Total(3, 0), 5);
-  Empire_List->Get_Empire(3)->Get_Political_Status().Set_Treaty(2, true);
+  Empire_List->Get_Empire(3)->Get_Political_Status().Set_Treaty(Political_Target_Empire, 2,
+                                                                TTreaty_Elements{});
   EXPECT_EQ(At(Ships[2]).Get_Ability_22_Total(3, 0), 0);
 }
 

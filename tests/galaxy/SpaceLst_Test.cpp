@@ -411,7 +411,8 @@ TEST_F(Space_Object_Registry, ThePlayersObjectsAreCountedWithTheUnitsTheyCarry) 
   EXPECT_EQ(Ids(indexes), (std::vector<std::int32_t>{2}));
 
   // Empire 1 is friendly toward empire 2 but has not explored its system.
-  Empire_List->Get_Empire(1)->Get_Political_Status().Set_Treaty(2, true);
+  Empire_List->Get_Empire(1)->Get_Political_Status().Set_Treaty(Political_Target_Empire, 2,
+                                                                TTreaty_Elements{});
   Registry().Get_Friendly_Planet_IDs(1, false, ids);
   EXPECT_EQ(Ids(ids), (std::vector<std::int32_t>{4}));
   Registry().Get_Friendly_Planet_IDs(1, true, ids);

@@ -1,0 +1,438 @@
+// Carrying out diplomatic messages: each kind's effect, treaties, packages
+// and objects handed over, the founding of an alliance, and the copies of
+// every message in both parties' event logs.
+
+#include "empire/Politics.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "core/Debug_Log.h"
+#include "core/GameStringUtilities.h"
+#include "core/Global.h"
+#include "core/Global_Names.h"
+#include "empire/Alliance.h"
+#include "empire/EmpireList.h"
+#include "empire/Politics_Log.h"
+#include "empire/Politics_MessagePackage.h"
+#include "empire/Politics_Parties.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
+#include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObj.h"
+#include "gamedata/Datafile_TechArea.h"
+
+namespace {
+
+// Entry of the section holding each kind's own text; kinds 10 and 11 share
+// one, as do 57 and 58.
+constexpr std::array<std::uint8_t, Message_Kind_Count + 1> Default_Text{
+    0,  45, 46, 47, 48, 49, 50, 51,  52, 53, 54, 54, 55, 56, 57, 58, 59,  60,  61, 62,
+    63, 64, 65, 66, 68, 69, 70, 71,  72, 73, 74, 75, 76, 77, 78, 79, 80,  81,  82, 83,
+    84, 85, 86, 87, 88, 89, 90, 182, 91, 92, 94, 95, 96, 97, 98, 99, 100, 102, 102};
+
+constexpr int Kind_Name_Base = 117;
+constexpr int Tone_Name_Base = 41;
+constexpr int Mentioned_Placeholder = 183;
+constexpr int System_Placeholder = 93;
+constexpr int Received_Prefix = 103;
+constexpr int Received_Title = 104;
+constexpr int Sent_Title = 180;
+constexpr int Sent_Prefix = 181;
+constexpr int Alliance_Name_Placeholder = 67;
+// Placeholders of the package logs.
+constexpr int Giver_Placeholder = 105;
+constexpr int Area_Placeholder = 106;
+constexpr int Receiver_Placeholder = 107;
+constexpr int Amount_Placeholder = 112;
+constexpr int Resource_Placeholder = 113;
+constexpr int Outcome_Placeholder = 114;
+constexpr int System_Name_Placeholder = 115;
+constexpr int Contact_Placeholder = 116;
+constexpr int Object_Placeholder = 117;
+// Log words saying why a tech area was not passed on.
+constexpr int Word_Not_Allowed = 60;
+constexpr int Word_Not_Behind = 61;
+constexpr int Debug_Politics = 22;
+
+// Happiness events of the empires a message concerns.
+constexpr std::uint8_t Event_War = 6;
+constexpr std::uint8_t Event_Peace = 7;
+constexpr std::uint8_t Event_Treaty = 8;
+
+bool Is_Mentioned_Party_Kind(std::uint8_t kind) {
+  return (kind >= 35 && kind <= 38) || kind == 43 || kind == 45 || kind == 48 || kind == 53 ||
+         kind == 56;
+}
+
+bool Is_System_Kind(std::uint8_t kind) {
+  return kind == 49 || kind == 57 || kind == 58;
+}
+
+std::string System_Name(std::int32_t id) {
+  const TSystem* system = System_List ? System_List->Get_System(id) : nullptr;
+  return system ? system->Name : std::string{};
+}
+
+// The party's status toward the other changes, and an empire party feels it.
+void Change_State(std::uint8_t kind, std::int32_t id, std::uint8_t other_kind,
+                  std::int32_t other_id, std::uint8_t state, std::uint8_t happiness_event) {
+  TEmpire* empire = Party_Empire_Object(kind, id);
+  if (!empire) return;
+  TPolitical_Status& status = empire->Get_Political_Status();
+  if (state == State_Red)
+    status.Set_Red_State(other_kind, other_id);
+  else
+    status.Set_Contact(other_kind, other_id);
+  empire->Get_Happiness().Add_Event(happiness_event, 1, 0, 0);
+}
+
+void Change_Both_States(const TPolitics_Message_Values& message, std::uint8_t state,
+                        std::uint8_t happiness_event) {
+  Change_State(message.Sender_Kind, message.Sender_Id, message.Target_Kind, message.Target_Id,
+               state, happiness_event);
+  Change_State(message.Target_Kind, message.Target_Id, message.Sender_Kind, message.Sender_Id,
+               state, happiness_event);
+}
+
+// Both founders' contacts become the other founder's; answers the id of the
+// last alliance looked at.
+int Share_Founders_Contacts(TEmpire& sender, TEmpire& target) {
+  for (int n = 1; n <= Empire_List->Count(); ++n) {
+    if (n == sender.Id || n == target.Id || !Empire_List->Get_Empire(n)) continue;
+    if (sender.Get_Political_Status().Has_Contact_With(Party_Empire, n))
+      target.Get_Political_Status().Make_Contact(Party_Empire, n, false);
+    if (target.Get_Political_Status().Has_Contact_With(Party_Empire, n))
+      sender.Get_Political_Status().Make_Contact(Party_Empire, n, false);
+  }
+  int last = 0;
+  for (int n = 1; Alliance_List && n <= Alliance_List->Count(); ++n) {
+    if (!Alliance_List->Get_Alliance(n)) continue;
+    if (sender.Get_Political_Status().Has_Contact_With(Party_Alliance, n))
+      target.Get_Political_Status().Make_Contact(Party_Alliance, n, false);
+    if (target.Get_Political_Status().Has_Contact_With(Party_Alliance, n))
+      sender.Get_Political_Status().Make_Contact(Party_Alliance, n, false);
+    last = n;
+  }
+  return last;
+}
+
+void Found_Alliance(const TPolitics_Message_Values& message) {
+  if (!Alliance_List) return;
+  TEmpire* sender = Party_Empire_Object(Party_Empire, message.Sender_Id);
+  TEmpire* target = Party_Empire_Object(Party_Empire, message.Target_Id);
+  const auto sender_id = static_cast<std::uint16_t>(message.Sender_Id);
+  const auto target_id = static_cast<std::uint16_t>(message.Target_Id);
+  for (int n = 1; n <= Alliance_List->Count(); ++n) {
+    const TAlliance_Obj* alliance = Alliance_List->Get_Alliance(n);
+    if (alliance && (alliance->Is_Member(sender_id) || alliance->Is_Member(target_id))) return;
+  }
+  TAlliance_Obj founding;
+  founding.Add_Member(sender_id);
+  founding.Add_Member(target_id);
+  const int last = sender && target ? Share_Founders_Contacts(*sender, *target) : 0;
+  const int id = Alliance_List->Add_Alliance(founding);
+  const std::string name = Party_Name(Party_Alliance, id);
+  for (TEmpire* founder : {sender, target}) {
+    if (!founder) continue;
+    founder->Get_Politics().Set_Alliance(static_cast<std::uint16_t>(id));
+    founder->Get_Political_Status().Make_Contact(Party_Alliance, last, false);
+    TLog_Text log(59);
+    log.Put_In_Text(Alliance_Name_Placeholder, name);
+    founder->Get_Event_Log().Add_Entry(static_cast<std::uint16_t>(message.Sender_Id), 0, 0,
+                                       log.Title, log.Text, 0, "", "", 0, 0, 1, 2, 3);
+  }
+}
+
+// The copy text: a line naming the other party, then the quoted text.
+std::string Copy_Text(int prefix, std::uint8_t kind, std::int32_t id, const std::string& quoted) {
+  std::string text = Politics_Text(prefix) + " ";
+  if (Party_Exists(kind, id)) text += Party_Name(kind, id) + ": ";
+  return text + "\r\n\"" + quoted + "\"";
+}
+
+}  // namespace
+
+bool Is_Answer_Kind(std::uint8_t kind) {
+  return (kind >= 8 && kind <= 13) || (kind >= 16 && kind <= 18) || kind == 20 || kind == 21 ||
+         (kind >= 23 && kind <= 25);
+}
+
+bool Is_Proposal_Kind(std::uint8_t kind) {
+  return kind == 6 || kind == 7 || kind == 12 || kind == 13 || kind == 15 || kind == 18 ||
+         kind == 19 || kind == 22;
+}
+
+std::string Default_Message_Text(const TPolitics_Message_Values& message) {
+  if (message.Kind < 1 || message.Kind > Message_Kind_Count) return {};
+  const std::string text = Politics_Text(Default_Text[message.Kind]);
+  if (Is_Mentioned_Party_Kind(message.Kind)) {
+    if (!Party_Exists(message.Mentioned_Kind, message.Mentioned_Id)) return {};
+    return Put_Placeholder(text, Mentioned_Placeholder,
+                           Party_Name(message.Mentioned_Kind, message.Mentioned_Id));
+  }
+  if (Is_System_Kind(message.Kind)) {
+    if (!System_List || !System_List->Get_System(message.System_Id)) return {};
+    return Put_Placeholder(text, System_Placeholder, System_Name(message.System_Id));
+  }
+  return text;
+}
+
+std::string Get_Message_Kind_Name(int kind) {
+  return kind >= 1 && kind <= Message_Kind_Count ? Politics_Text(Kind_Name_Base + kind)
+                                                 : std::string{};
+}
+
+std::string Get_Message_Tone_Name(int tone) {
+  return tone >= 1 && tone <= 3 ? Politics_Text(Tone_Name_Base + tone) : std::string{};
+}
+
+bool Execute_Message(const TPolitics_Message_Values& message, const std::string& text,
+                     bool prefix) {
+  const std::string default_text = Default_Message_Text(message);
+  switch (message.Kind) {
+    case 3:
+      Change_Both_States(message, State_Red, Event_War);
+      break;
+    case 5:
+      Execute_Free_Planet(message.Planet_Id);
+      break;
+    case 8:
+    case 9:
+      Execute_Accept_Treaty(message.Sender_Kind, message.Sender_Id, message.Target_Kind,
+                            message.Target_Id, &message.Treaty);
+      break;
+    case 14:
+      Change_Both_States(message, State_Contact, Event_Peace);
+      break;
+    case 16:
+      Execute_Package(message.Sender_Kind, message.Sender_Id, message.Target_Kind,
+                      message.Target_Id, message.Offer);
+      Execute_Package(message.Target_Kind, message.Target_Id, message.Sender_Kind,
+                      message.Sender_Id, message.Demand);
+      break;
+    case 20:
+      Execute_Package(message.Target_Kind, message.Target_Id, message.Sender_Kind,
+                      message.Sender_Id, message.Demand);
+      break;
+    case 23:
+      Found_Alliance(message);
+      break;
+    default:
+      break;
+  }
+  const std::string quoted = text.empty() ? default_text : text;
+  const std::string target_text =
+      prefix ? Copy_Text(Received_Prefix, message.Sender_Kind, message.Sender_Id, quoted) : text;
+  const bool known_target =
+      message.Target_Kind == Party_Empire || message.Target_Kind == Party_Alliance;
+  if (TEmpire* target = Party_Empire_Object(message.Target_Kind, message.Target_Id))
+    Add_Message_Copy(*target, true, message, Politics_Text(Received_Title), target_text);
+  if (TEmpire* sender = Party_Empire_Object(message.Sender_Kind, message.Sender_Id))
+    Add_Message_Copy(*sender, false, message, Politics_Text(Sent_Title),
+                     Copy_Text(Sent_Prefix, message.Target_Kind, message.Target_Id, quoted));
+  if (message.Kind == 4)
+    Execute_Surrender(message.Sender_Kind, message.Sender_Id, message.Target_Kind,
+                      message.Target_Id);
+  return known_target;
+}
+
+void Execute_Accept_Treaty(std::uint8_t side_kind, std::int32_t side_id, std::uint8_t other_kind,
+                           std::int32_t other_id, const TTreaty_Elements* elements) {
+  if (!elements) {
+    if (Debug_Flags[Debug_Politics])
+      Write_Debug_Log_Line(23, "Error - Treaty Elements = nil in Execute_Accept_Treaty (Politics)");
+    return;
+  }
+  for (auto [kind, id, toward_kind, toward_id] :
+       {std::tuple{side_kind, side_id, other_kind, other_id},
+        std::tuple{other_kind, other_id, side_kind, side_id}}) {
+    if (TEmpire* empire = Party_Empire_Object(kind, id)) {
+      empire->Get_Political_Status().Set_Treaty(toward_kind, toward_id, *elements);
+      empire->Get_Happiness().Add_Event(Event_Treaty, 1, 0, 0);
+    }
+  }
+}
+
+void Transfer_Space_Object(std::int32_t object_id, std::uint16_t from, std::uint16_t to,
+                           std::uint8_t giver_kind, std::int32_t giver_id) {
+  TSpace_Object* object =
+      Space_Object_List ? Space_Object_List->Get_Object_By_ID(object_id) : nullptr;
+  if (!object) return;
+  const std::uint16_t owner = object->Get_Owner_Empire();
+  const TAlliance_Obj* alliance = Party_Alliance_Object(giver_kind, giver_id);
+  const bool owned =
+      giver_kind == Party_Empire ? owner == from : alliance && alliance->Is_Member(owner);
+  TEmpire* from_empire = Party_Empire_Object(Party_Empire, from);
+  TEmpire* to_empire = Party_Empire_Object(Party_Empire, to);
+  if (!owned || !from_empire || !to_empire) return;
+  object->Change_Owner(to);
+  object->Recalculate_Values();
+  const std::string name = object->Get_Name();
+  TLog_Text received(71);
+  received.Put_In_Text(Object_Placeholder, name);
+  received.Put_In_Text(Giver_Placeholder, from_empire->Get_Empire_Full_Name());
+  received.Add_To(*to_empire, object->System, object->Sector, {giver_kind, giver_id}, 13);
+  TLog_Text given(72);
+  given.Put_In_Text(Object_Placeholder, name);
+  given.Put_In_Text(Receiver_Placeholder, to_empire->Get_Empire_Full_Name());
+  given.Add_To(*from_empire, object->System, object->Sector, {giver_kind, giver_id}, 12);
+}
+
+namespace {
+
+struct TPackage_Sides {
+  TParty Giver, Receiver;
+  TEmpire* Giver_Empire;
+  TEmpire* Receiver_Empire;
+  std::string Giver_Name, Receiver_Name;
+};
+
+void Give_Objects(const TPackage_Sides& sides, const std::vector<std::int32_t>& ids) {
+  // Alliances cannot take or hand over objects member by member yet.
+  if (!sides.Giver_Empire || !sides.Receiver_Empire) return;
+  for (std::int32_t id : ids)
+    Transfer_Space_Object(id, sides.Giver_Empire->Id, sides.Receiver_Empire->Id, sides.Giver.Kind,
+                          sides.Giver.Id);
+}
+
+void Give_System(const TPackage_Sides& sides, std::int32_t system_id) {
+  const TSystem* system = System_List ? System_List->Get_System(system_id) : nullptr;
+  if (!system || !sides.Giver_Empire) return;
+  std::vector<std::int32_t> ids;
+  for (std::int32_t n = 1; n <= system->Get_Object_Count(); ++n) {
+    const TSpace_Object* object = system->Get_Object(n);
+    if (object && object->Get_Owner_Empire() == sides.Giver_Empire->Id) ids.push_back(object->Id);
+  }
+  Give_Objects(sides, ids);
+}
+
+void Give_Resource(const TPackage_Sides& sides, std::int32_t type, std::int32_t amount) {
+  if (type < 1 || type >= static_cast<int>(std::tuple_size_v<decltype(TEmpire::Stored_Amounts)>))
+    return;
+  // A giver gives no more than it holds, and never a negative amount.
+  std::int32_t given = std::max(amount, 0);
+  if (sides.Giver_Empire) {
+    std::int32_t& stored = sides.Giver_Empire->Stored_Amounts[type];
+    given = std::clamp(given, 0, std::max(stored, 0));
+    stored -= given;
+  }
+  if (sides.Receiver_Empire) sides.Receiver_Empire->Stored_Amounts[type] += given;
+  const std::string resource = Resource_Type_Name(type);
+  if (sides.Receiver_Empire) {
+    TLog_Text log(64);
+    log.Put_In_Text(Amount_Placeholder, Int_To_Text(given));
+    log.Put_In_Text(Resource_Placeholder, resource);
+    log.Put_In_Text(Giver_Placeholder, sides.Giver_Name);
+    log.Add_To(*sides.Receiver_Empire, 0, 0, sides.Giver, 13);
+  }
+  if (sides.Giver_Empire) {
+    TLog_Text log(65);
+    log.Put_In_Text(Amount_Placeholder, Int_To_Text(given));
+    log.Put_In_Text(Resource_Placeholder, resource);
+    log.Put_In_Text(Receiver_Placeholder, sides.Receiver_Name);
+    log.Add_To(*sides.Giver_Empire, 0, 0, sides.Receiver, 12);
+  }
+}
+
+void Give_Tech_Area(const TPackage_Sides& sides, std::int32_t area) {
+  // Alliances' best member levels are not kept yet: an alliance side gives
+  // and takes no levels.
+  TEmpire* receiver = sides.Receiver_Empire;
+  if (!sides.Giver_Empire || !receiver) return;
+  const int giver_level = sides.Giver_Empire->Get_Research().Get_Tech_Level(area);
+  TEmpire_Research& research = receiver->Get_Research();
+  const bool allowed = research.Is_Area_Allowed(area, receiver->Get_Race());
+  const bool behind = research.Get_Tech_Level(area) < giver_level;
+  TResearch_Results results;
+  const bool advanced =
+      allowed && behind &&
+      research.Complete_Level(area, receiver->Get_Race(), false, true, true, results);
+  const TTech_Area* tech_area = Get_Tech_Area(area);
+  const std::string area_name = tech_area ? tech_area->Name : std::string{};
+  TLog_Text received(66);
+  received.Put_In_Text(Giver_Placeholder, sides.Giver_Name);
+  received.Put_In_Text(Area_Placeholder, area_name);
+  received.Put_In_Text(Outcome_Placeholder, !allowed  ? Log_Word(Word_Not_Allowed)
+                                            : !behind ? Log_Word(Word_Not_Behind)
+                                                      : std::string{});
+  received.Add_To(*receiver, 0, 0, sides.Giver, 13);
+  TLog_Text given(67);
+  given.Put_In_Text(Receiver_Placeholder, sides.Receiver_Name);
+  given.Put_In_Text(Area_Placeholder, area_name);
+  given.Add_To(*sides.Giver_Empire, 0, 0, {}, 13);
+  if (advanced) research.Report_Research_Results(results);
+}
+
+void Give_System_Map(const TPackage_Sides& sides, std::int32_t system_id) {
+  TSystem* system = System_List ? System_List->Get_System(system_id) : nullptr;
+  if (!sides.Receiver_Empire) return;
+  if (system) system->Set_Explored_By_Player(sides.Receiver_Empire->Id, true);
+  TLog_Text log(68);
+  log.Put_In_Text(System_Name_Placeholder, System_Name(system_id));
+  log.Put_In_Text(Giver_Placeholder, sides.Giver_Name);
+  log.Add_To(*sides.Receiver_Empire, system_id, 0, sides.Giver, 13);
+}
+
+void Give_Contact(const TPackage_Sides& sides, std::int32_t empire_id) {
+  // Only a contact with an empire that still exists can be passed on.
+  TEmpire* contact = Party_Empire_Object(Party_Empire, empire_id);
+  if (!contact) return;
+  if (sides.Receiver_Empire)
+    sides.Receiver_Empire->Get_Political_Status().Make_Contact(Party_Empire, empire_id, false);
+  contact->Get_Political_Status().Make_Contact(sides.Receiver.Kind, sides.Receiver.Id, false);
+  if (sides.Receiver_Empire) {
+    TLog_Text log(69);
+    log.Put_In_Text(Contact_Placeholder, contact->Get_Empire_Full_Name());
+    log.Put_In_Text(Giver_Placeholder, sides.Giver_Name);
+    log.Add_To(*sides.Receiver_Empire, 0, 0, sides.Giver, 13);
+  }
+  TLog_Text log(70);
+  log.Put_In_Text(Receiver_Placeholder, sides.Receiver_Name);
+  log.Add_To(*contact, 0, 0, sides.Receiver, 13);
+}
+
+}  // namespace
+
+void Execute_Package(std::uint8_t giver_kind, std::int32_t giver_id, std::uint8_t receiver_kind,
+                     std::int32_t receiver_id, const TMessage_Package& package) {
+  const TPackage_Sides sides{{giver_kind, giver_id},
+                             {receiver_kind, receiver_id},
+                             Party_Empire_Object(giver_kind, giver_id),
+                             Party_Empire_Object(receiver_kind, receiver_id),
+                             Party_Name(giver_kind, giver_id),
+                             Party_Name(receiver_kind, receiver_id)};
+  try {
+    for (int n = 1; n <= package.Count(); ++n) {
+      const std::int32_t id = package.Get_Item_Id(n);
+      switch (package.Get_Item_Kind(n)) {
+        case Package_Item::System:
+          Give_System(sides, id);
+          break;
+        case Package_Item::Planet:
+        case Package_Item::Ship:
+          Give_Objects(sides, {id});
+          break;
+        case Package_Item::Resource:
+          Give_Resource(sides, id, package.Get_Item_Amount(n));
+          break;
+        case Package_Item::Tech_Area:
+          Give_Tech_Area(sides, id);
+          break;
+        case Package_Item::System_Map:
+          Give_System_Map(sides, id);
+          break;
+        case Package_Item::Contact:
+          Give_Contact(sides, id);
+          break;
+        default:
+          break;
+      }
+    }
+  } catch (const EGame_Error&) {
+    // An item that cannot be handed over ends the package; what went before
+    // stays given.
+  }
+}

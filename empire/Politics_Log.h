@@ -1,0 +1,36 @@
+#pragma once
+
+// The texts and event-log entries that diplomacy writes: entries of the
+// section of messages, numbered log messages with their placeholders put
+// in, and the copies of a message in a party's log.
+
+#include <cstdint>
+#include <string>
+
+#include "empire/Politics_TreatyElements.h"
+
+class TEmpire;
+class TPolitics_Message_Values;
+
+std::string Politics_Text(int entry);
+std::string Log_Word(int n);
+// The text with every placeholder that the entry holds (letter case
+// ignored) replaced by the value.
+std::string Put_Placeholder(const std::string& text, int entry, const std::string& value);
+
+// A numbered log message's title and text.
+struct TLog_Text {
+  explicit TLog_Text(int message);
+  std::string Title, Text;
+
+  void Put_In_Text(int entry, const std::string& value);
+  void Put_In_Both(int entry, const std::string& value);
+  // A notice of diplomacy (grade 2, category 3, no pictures) in the
+  // empire's log, owned by the empire.
+  void Add_To(TEmpire& empire, std::int32_t first_id, std::int32_t second_id, TParty party,
+              std::uint8_t entry_kind) const;
+};
+
+// The received or sent copy of a message in the empire's log.
+void Add_Message_Copy(TEmpire& empire, bool received, const TPolitics_Message_Values& message,
+                      const std::string& title, const std::string& text);

@@ -1,0 +1,423 @@
+// Diplomatic messages and packages: items joining and leaving a package,
+// what a giver can provide, the message record with its older forms, the
+// pending queue, and carrying messages out: every kind's two log copies,
+// treaties, exchanges, the founding of an alliance and the host's refusal
+// of forged messages.
+
+#include <gtest/gtest.h>
+
+#include "Empire_Test_Support.h"
+#include "empire/Alliance.h"
+#include "empire/Politics.h"
+#include "empire/Politics_HostChecks.h"
+#include "empire/Politics_MessagePackage.h"
+#include "empire/Politics_Parties.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
+#include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObject_Planet.h"
+#include "galaxy/SpaceObject_Ship.h"
+#include "turn/GameOptions.h"
+
+using Stream_Test::TBytes;
+using Stream_Test::Written;
+
+namespace {
+
+class Politics_Message : public TEmpire_Test {
+ protected:
+  void SetUp() override {
+    TEmpire_Test::SetUp();
+    Alliance_List = std::make_unique<TAlliance_List>();
+    Game_Options = std::make_unique<TGame_Options>();
+    for (int n = 1; n <= 3; ++n) {
+      TEmpire* empire = Empire_List->Create_Empire(n);
+      empire->Stored_Amounts = {0, 1000, 1000, 1000, 0, 0};
+    }
+  }
+  void TearDown() override {
+    Game_Options.reset();
+    Alliance_List.reset();
+    TEmpire_Test::TearDown();
+  }
+
+  static TEmpire& Empire(int n) { return *Empire_List->Get_Empire(n); }
+  static TPolitics_Message_Values Message(std::uint8_t kind, int sender = 1, int target = 2) {
+    TPolitics_Message_Values message;
+    message.Set_Header(kind, Party_Empire, sender, Party_Empire, target, 2);
+    return message;
+  }
+  static int Entries_Of_Kind(const TEmpire& empire, std::uint8_t kind) {
+    int count = 0;
+    const TEmpire_Log_Entry_List& log = empire.Get_Event_Log();
+    for (int n = 1; n <= log.Count(); ++n) count += log.Get_Entry(n)->Entry_Kind == kind;
+    return count;
+  }
+  static void Written_Pair(TWriter& w) {
+    Stream_Write_Boolean(w, false);
+    Stream_Write_Byte(w, 0);
+  }
+  static TBytes Saved(const TPolitics_Message_Values& message) {
+    return Written([&](TWriter& w) { message.Save_To_Stream(w); });
+  }
+};
+
+TEST_F(Politics_Message, PackageItemsJoinAndLeave) {
+  TMessage_Package package;
+  package.Add_Item("Alloys", Package_Item::Resource, 1, 600);
+  package.Add_Item("Alloys", Package_Item::Resource, 1, 600);
+  package.Add_Item("Swift", Package_Item::Ship, 40, 0);
+  package.Add_Item("Swift", Package_Item::Ship, 40, 0);
+  package.Add_Item("", Package_Item::Ship_Count, 0, 1'500'000'000);
+  package.Add_Item("", Package_Item::Ship_Count, 0, 1'500'000'000);
+  ASSERT_EQ(package.Count(), 4);
+  EXPECT_EQ(package.Get_Item_Amount(1), 1200);
+  EXPECT_EQ(package.Get_Item_Kind(3), Package_Item::Ship);
+  EXPECT_EQ(package.Get_Item_Amount(4), 2'000'000'000);
+  EXPECT_TRUE(package.Has_Count_Items());
+  EXPECT_EQ(package.Get_Item_Kind(5), 0);
+
+  package.Reduce_Item(1, 40);
+  EXPECT_EQ(package.Get_Item_Amount(1), 1160);
+  package.Reduce_Item(1, 1160);
+  package.Reduce_Item(1, 0);
+  EXPECT_EQ(package.Count(), 2);
+  EXPECT_EQ(package.Get_Item_Kind(2), Package_Item::Ship_Count);
+  EXPECT_EQ(Package_Item_Kind_Name(Package_Item::Tech_Area_Count),
+            Main_Strings->Get_Text(Sec::Politics_MessagePackage, 4));
+}
+
+TEST_F(Politics_Message, GiverMustHoldWhatItOffers) {
+  struct TCase {
+    std::uint8_t Kind;
+    std::int32_t Id, Amount;
+    bool Provides;
+  };
+  Empire(1).Get_Political_Status().Set_Contact(Party_Empire, 3);
+  const TCase cases[] = {
+      {Package_Item::Resource, 1, 1000, true},  {Package_Item::Resource, 1, 1001, false},
+      {Package_Item::Contact, 3, 0, true},      {Package_Item::Contact, 2, 0, false},
+      {Package_Item::Planet, 77, 0, true},      {Package_Item::System_Map, 5, 0, false},
+      {Package_Item::Planet_Count, 0, 3, true},
+  };
+  for (const TCase& c : cases) {
+    TMessage_Package package;
+    package.Add_Item("", c.Kind, c.Id, c.Amount);
+    EXPECT_EQ(package.Can_Giver_Provide(1), c.Provides) << int(c.Kind) << " " << c.Id;
+  }
+  EXPECT_TRUE(TMessage_Package{}.Can_Giver_Provide(1));
+  TMessage_Package gift;
+  gift.Add_Item("", Package_Item::Resource, 2, 5000);
+  EXPECT_TRUE(gift.Can_Giver_Provide(9));  // no such empire
+}
+
+TEST_F(Politics_Message, MessageRoundTripsAndReadsOlderForms) {
+  TPolitics_Message_Values message = Message(16);
+  message.Set_Mentioned_Party(Party_Alliance, 3);
+  message.System_Id = 12;
+  message.Planet_Id = 345;
+  message.Offer.Add_Item("Alloys", Package_Item::Resource, 1, 250);
+  message.Demand.Add_Item("Nadir", Package_Item::System_Map, 12, 0);
+  message.Treaty.Set_Element(1, true, 4);
+  message.Rules.Set_Rule(2, true, 5);
+  const TBytes saved = Saved(message);
+
+  TMemoryStream stream;
+  Stream_Test::Fill(stream, saved);
+  TReader reader(stream, 255);
+  TPolitics_Message_Values loaded;
+  ASSERT_TRUE(loaded.Load_From_Stream(reader));
+  EXPECT_EQ(loaded, message);
+  EXPECT_EQ(Saved(loaded), saved);
+
+  // Up to "0.80" a byte follows the tone; below "1.55" the named party is a
+  // word naming an empire.
+  struct TOld {
+    const char* Version;
+    bool Extra_Byte;
+  };
+  for (const TOld& old : {TOld{"0.80", true}, TOld{"1.54", false}}) {
+    Loaded_File_Version = old.Version;
+    const TBytes bytes = Written([&](TWriter& w) {
+      Stream_Write_Byte(w, 37);
+      for (int party : {1, 2}) {
+        Stream_Write_Byte(w, Party_Empire);
+        Stream_Write_Longint(w, party);
+      }
+      Stream_Write_Byte(w, 3);
+      if (old.Extra_Byte) Stream_Write_Byte(w, 9);
+      Stream_Write_Word(w, 3);
+      Stream_Write_Longint(w, 0);
+      Stream_Write_Longint(w, 0);
+      TMessage_Package{}.Save_To_Stream(w);
+      TMessage_Package{}.Save_To_Stream(w);
+      if (!old.Extra_Byte) {
+        TTreaty_Elements{}.Save_To_Stream(w);
+        TAlliance_Rules{}.Save_To_Stream(w);
+        return;
+      }
+      // Treaty and rules of that age: their pairs without a count.
+      Stream_Write_Text(w, "");
+      for (int party = 0; party < 2; ++party) {
+        Stream_Write_Byte(w, 0);
+        Stream_Write_Longint(w, 0);
+      }
+      for (int n = 1; n <= 26; ++n) Written_Pair(w);
+      Stream_Write_Text(w, "");
+      Stream_Write_Text(w, "");
+      for (int n = 1; n <= 27; ++n) Written_Pair(w);
+    });
+    Stream_Test::Fill(stream, bytes);
+    TReader old_reader(stream, 255);
+    ASSERT_TRUE(loaded.Load_From_Stream(old_reader)) << old.Version;
+    EXPECT_EQ(loaded.Mentioned_Kind, Party_Empire);
+    EXPECT_EQ(loaded.Mentioned_Id, 3);
+    EXPECT_EQ(loaded.Tone, 3);
+  }
+}
+
+TEST_F(Politics_Message, HostileCountsFailTheLoad) {
+  const TBytes bytes = Written([&](TWriter& w) { Stream_Write_Longint(w, 2'000'000'000); });
+  TMemoryStream stream;
+  Stream_Test::Fill(stream, bytes);
+  TReader reader(stream, 255);
+  TMessage_Package package;
+  EXPECT_THROW(package.Load_From_Stream(reader), EGame_Error);
+  EXPECT_EQ(package.Count(), 0);
+}
+
+TEST_F(Politics_Message, PendingQueueRunsInOrderAndRoundTrips) {
+  TEmpire_PendingMessages& queue = Empire(1).Get_Pending_Messages();
+  TPolitics_Message_Values proposal = Message(6);
+  proposal.Treaty.Set_Element(7, true, 3);
+  queue.Add_Message(Message(3), "");
+  queue.Add_Message(Message(9), "");
+  queue.Add_Message(Message(16), "Gladly.");
+  EXPECT_EQ(queue.Count_Responses(), 2);
+
+  const TBytes saved = Written([&](TWriter& w) { queue.Save_To_Stream(w); });
+  TMemoryStream stream;
+  Stream_Test::Fill(stream, saved);
+  TReader reader(stream, 255);
+  TEmpire_PendingMessages loaded;
+  ASSERT_TRUE(loaded.Load_From_Stream(reader));
+  EXPECT_EQ(Written([&](TWriter& w) { loaded.Save_To_Stream(w); }), saved);
+  EXPECT_EQ(loaded.Get_Text(3), "Gladly.");
+
+  // Hostility first, then the treaty: the treaty stands.
+  queue.Execute_All();
+  EXPECT_EQ(queue.Count(), 0);
+  EXPECT_EQ(Empire(1).Get_Political_Status().Get_State(Party_Empire, 2), State_Treaty);
+  EXPECT_EQ(Empire(2).Get_Political_Status().Get_State(Party_Empire, 1), State_Treaty);
+}
+
+TEST_F(Politics_Message, EveryKindWritesBothCopies) {
+  for (int kind = 1; kind <= Message_Kind_Count; ++kind) {
+    const int received = Entries_Of_Kind(Empire(2), 21);
+    const int sent = Entries_Of_Kind(Empire(1), 96);
+    EXPECT_TRUE(Execute_Message(Message(static_cast<std::uint8_t>(kind)), "", true));
+    EXPECT_EQ(Entries_Of_Kind(Empire(2), 21), received + 1) << "kind " << kind;
+    EXPECT_EQ(Entries_Of_Kind(Empire(1), 96), sent + 1) << "kind " << kind;
+  }
+  TPolitics_Message_Values odd = Message(1);
+  odd.Target_Kind = Party_Other;
+  const int sent = Entries_Of_Kind(Empire(1), 96);
+  EXPECT_FALSE(Execute_Message(odd, "", true));
+  EXPECT_EQ(Entries_Of_Kind(Empire(1), 96), sent + 1);
+}
+
+TEST_F(Politics_Message, CopiesQuoteTheTextOrTheKindsOwn) {
+  Empire(1).Set_Empire_Name("Vessari", "Concord");
+  Execute_Message(Message(44), "", true);
+  const TLog_Entry& copy = *Empire(2).Get_Event_Log().Get_Entry(1);
+  const std::string own = Main_Strings->Get_Text(Sec::Politics, 88);
+  EXPECT_NE(copy.Text.find("\"" + own + "\""), std::string::npos) << copy.Text;
+  EXPECT_NE(copy.Text.find(Empire(1).Get_Empire_Full_Name()), std::string::npos);
+  // A named party that is gone leaves the quotes empty.
+  TPolitics_Message_Values warning = Message(37);
+  warning.Set_Mentioned_Party(Party_Empire, 9);
+  Execute_Message(warning, "", true);
+  EXPECT_NE(Empire(2).Get_Event_Log().Get_Entry(2)->Text.find("\"\""), std::string::npos);
+  Execute_Message(Message(44), "As written", false);
+  EXPECT_EQ(Empire(2).Get_Event_Log().Get_Entry(3)->Text, "As written");
+}
+
+TEST_F(Politics_Message, ExchangeMovesExactlyTheSwappedPackages) {
+  Empire(1).Get_Political_Status().Set_Contact(Party_Empire, 3);
+  TPolitics_Message_Values answer = Message(16);
+  answer.Offer.Add_Item("", Package_Item::Resource, 1, 300);
+  answer.Offer.Add_Item("", Package_Item::Contact, 3, 0);
+  answer.Demand.Add_Item("", Package_Item::Resource, 2, 5000);  // more than it holds
+  Execute_Message(answer, "", true);
+  EXPECT_EQ(Empire(1).Stored_Amounts, (std::array<std::int32_t, 6>{0, 700, 2000, 1000, 0, 0}));
+  EXPECT_EQ(Empire(2).Stored_Amounts, (std::array<std::int32_t, 6>{0, 1300, 0, 1000, 0, 0}));
+  EXPECT_TRUE(Empire(2).Get_Political_Status().Has_Contact_With(Party_Empire, 3));
+  EXPECT_TRUE(Empire(3).Get_Political_Status().Has_Contact_With(Party_Empire, 2));
+  // A negative amount takes nothing from the receiver.
+  TPolitics_Message_Values tribute = Message(20);
+  tribute.Demand.Add_Item("", Package_Item::Resource, 3, -500);
+  Execute_Message(tribute, "", true);
+  EXPECT_EQ(Empire(1).Stored_Amounts[3], 1000);
+  EXPECT_EQ(Empire(2).Stored_Amounts[3], 1000);
+}
+
+TEST_F(Politics_Message, StatesTreatiesAndAlliances) {
+  TPolitics_Message_Values accept = Message(8);
+  accept.Treaty.Set_Name("Reach Accord");
+  accept.Treaty.Set_Element(6, true, 3);
+  Execute_Message(accept, "", true);
+  for (auto [holder, other] : {std::pair{1, 2}, std::pair{2, 1}}) {
+    const TTreaty_Elements* treaty =
+        Empire(holder).Get_Political_Status().Get_Treaty_Elements(Party_Empire, other);
+    ASSERT_NE(treaty, nullptr);
+    EXPECT_EQ(*treaty, accept.Treaty);
+  }
+  Execute_Message(Message(3, 2, 1), "", true);
+  EXPECT_TRUE(Empire(1).Get_Political_Status().Is_Red_State(Party_Empire, 2));
+  Execute_Message(Message(14), "", true);
+  EXPECT_EQ(Empire(2).Get_Political_Status().Get_State(Party_Empire, 1), State_Contact);
+
+  // Founding: both join; a second founding with a member forms nothing.
+  Empire(1).Get_Political_Status().Set_Contact(Party_Empire, 3);
+  Execute_Message(Message(23), "", true);
+  ASSERT_EQ(Alliance_List->Count(), 1);
+  EXPECT_EQ(Empire(1).Get_Politics().Alliance_Id, 1);
+  EXPECT_EQ(Empire(2).Get_Politics().Alliance_Id, 1);
+  EXPECT_TRUE(Empire(2).Get_Political_Status().Has_Contact_With(Party_Empire, 3));
+  Execute_Message(Message(23, 3, 2), "", true);
+  EXPECT_EQ(Alliance_List->Count(), 1);
+}
+
+TEST_F(Politics_Message, SurrenderNeedsTheOptionAndAReceiver) {
+  Space_Object_List = std::make_unique<TSpace_Object_List>();
+  Execute_Message(Message(4, 1, 9), "", true);
+  EXPECT_EQ(Empire(1).Stored_Amounts[1], 1000);
+  Game_Options->Allow_Surrender = false;
+  Execute_Message(Message(4), "", true);
+  EXPECT_EQ(Empire(2).Stored_Amounts[1], 1000);
+  Game_Options->Allow_Surrender = true;
+  Execute_Message(Message(4), "", true);
+  EXPECT_EQ(Empire(1).Stored_Amounts[1], 0);
+  EXPECT_EQ(Empire(2).Stored_Amounts[1], 2000);
+  Space_Object_List.reset();
+}
+
+TEST_F(Politics_Message, ObjectsChangeHandsAndPlanetsGoFree) {
+  Space_Object_List = std::make_unique<TSpace_Object_List>();
+  TShip ship;
+  ship.Name = "Lantern";
+  ship.Owner = 1;
+  const std::int32_t ship_id = Space_Object_List->Add_Object(ship, true);
+  TPlanet planet;
+  planet.Name = "Vell II";
+  planet.Colonize(1);
+  const std::int32_t planet_id = Space_Object_List->Add_Object(planet, true);
+
+  TPolitics_Message_Values gift = Message(16);
+  gift.Offer.Add_Item("Lantern", Package_Item::Ship, ship_id, 0);
+  gift.Demand.Add_Item("Vell II", Package_Item::Planet, planet_id, 0);  // not the target's
+  Execute_Message(gift, "", true);
+  EXPECT_EQ(Space_Object_List->Get_Object_By_ID(ship_id)->Get_Owner_Empire(), 2);
+  EXPECT_EQ(Space_Object_List->Get_Object_By_ID(planet_id)->Get_Owner_Empire(), 1);
+  EXPECT_EQ(Entries_Of_Kind(Empire(2), 13), 1);
+  EXPECT_EQ(Entries_Of_Kind(Empire(1), 12), 1);
+
+  // With twenty empires a freed planet goes to an empire that is not a minor
+  // one, or stays when there is none.
+  Number_Of_Players = 20;
+  for (int n = 4; n <= 20; ++n) Empire_List->Create_Empire(n);
+  for (int n = 2; n <= 20; ++n) Empire(n).Set_Minor_Empire(n != 7);
+  EXPECT_TRUE(Execute_Free_Planet(planet_id));
+  Empire(1).Set_Minor_Empire(true);
+  Empire(7).Set_Minor_Empire(true);
+  EXPECT_FALSE(Execute_Free_Planet(planet_id));
+  EXPECT_FALSE(Execute_Free_Planet(ship_id));
+  Number_Of_Players = 0;
+  Space_Object_List.reset();
+}
+
+TEST_F(Politics_Message, HostRefusesForgedAndForbiddenMessages) {
+  TPolitics_Message_Values proposal = Message(15, 2, 1);
+  proposal.Offer.Add_Item("", Package_Item::Resource, 1, 100);
+  proposal.Demand.Add_Item("", Package_Item::Resource, 2, 400);
+  const std::vector<TPolitics_Message_Values> received{proposal};
+
+  TPolitics_Message_Values genuine = Message(16);
+  genuine.Offer.Assign(proposal.Demand);
+  genuine.Demand.Assign(proposal.Offer);
+  TPolitics_Message_Values greedy = genuine;
+  greedy.Demand.Add_Item("", Package_Item::Resource, 1, 800);
+  TPolitics_Message_Values impostor = genuine;
+  impostor.Sender_Id = 3;
+  TPolitics_Message_Values counted = Message(19);
+  counted.Offer.Add_Item("", Package_Item::Ship_Count, 0, 2);
+  TPolitics_Message_Values surrender = Message(4);
+
+  struct TCase {
+    const char* Name;
+    const TPolitics_Message_Values* Message;
+    bool Accepted;
+  };
+  const TCase cases[] = {
+      {"genuine answer", &genuine, true},    {"packages not swapped", &greedy, false},
+      {"sent as another", &impostor, false}, {"count items offered", &counted, false},
+      {"surrender", &surrender, true},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(Check_Player_Message(1, *c.Message, received), c.Accepted) << c.Name;
+  EXPECT_FALSE(Check_Player_Message(1, genuine, {}));
+  Game_Options->Allow_Surrender = false;
+  EXPECT_FALSE(Check_Player_Message(1, surrender, received));
+
+  // A treaty that forbids proposing treaties to others is checked again.
+  TTreaty_Elements exclusive;
+  exclusive.Set_Parties(Party_Empire, 1, Party_Empire, 3);
+  exclusive.Set_Element(5, true, 1);
+  Empire(1).Get_Political_Status().Set_Treaty(Party_Empire, 3, exclusive);
+  EXPECT_FALSE(Check_Player_Message(1, Message(6), received));
+  EXPECT_TRUE(Check_Player_Message(1, Message(22), received));
+
+  // What the host refused changes nothing.
+  const auto before = Empire(1).Stored_Amounts;
+  if (Check_Player_Message(1, greedy, received)) Execute_Message(greedy, "", true);
+  EXPECT_EQ(Empire(1).Stored_Amounts, before);
+}
+
+TEST_F(Politics_Message, PackageCandidatesByItemKind) {
+  System_List = std::make_unique<TSystem_List>();
+  Number_Of_Players = 3;
+  // No names file here: the systems are named below.
+  System_List->Set_Count(3);
+  ASSERT_NE(System_List->Get_System(3), nullptr);
+  const char* names[] = {"Vorn", "Aster", "Mira"};
+  for (int id = 1; id <= 3; ++id) {
+    System_List->Get_System(id)->Name = names[id - 1];
+    if (id != 3) System_List->Get_System(id)->Set_Explored_By_Player(1, true);
+  }
+  Empire(1).Get_Political_Status().Set_Contact(Party_Empire, 2);
+  Empire(1).Get_Political_Status().Set_Contact(Party_Empire, 3);
+  using TIds = std::vector<std::int32_t>;
+  struct TCase {
+    std::uint8_t Kind;
+    bool Own_Items, Add_Any;
+    TIds Expected;
+  };
+  const TCase cases[] = {
+      {Package_Item::Resource, false, true, {1, 2, 3}},
+      {Package_Item::System, false, true, {2, 1}},
+      {Package_Item::System_Map, false, true, {-1, 2, 1}},
+      {Package_Item::System_Map, true, true, {2, 1}},
+      {Package_Item::Contact, true, false, {3}},
+      {Package_Item::Contact, false, true, {-1, 3}},
+      {Package_Item::Ship_Count, false, true, {}},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(
+        Get_Package_Candidates(Party_Empire, 1, Party_Empire, 2, c.Kind, c.Own_Items, c.Add_Any),
+        c.Expected)
+        << int(c.Kind) << c.Own_Items;
+  System_List.reset();
+  Number_Of_Players = 0;
+}
+
+}  // namespace
