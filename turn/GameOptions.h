@@ -19,6 +19,8 @@ class TGame_Options {
   // movement left whose first order is not the sentry order.
   bool Idle_When_No_Orders = false;
   bool Idle_When_Movement_Left = true;
+  // Wars, contacts and treaties leave the populations' mood alone.
+  bool Calm_Diplomacy = false;
 
   // The names of the optional tech areas this game allows: sorted, each once
   // (letter case ignored).
