@@ -4,6 +4,7 @@
 #include "empire/PlanetOwner_Support.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/GameStringUtilities.h"
 #include "core/Value_Streams.h"
@@ -168,7 +169,15 @@ bool Load(TCargo_Item_List& cargo, TReader& reader) {
   try {
     const std::int32_t count = Stream_Read_Longint(reader);
     Check_Count(count, Cargo_Count_Maximum, reader);
-    for (std::int32_t n = 0; n < count; ++n) items.push_back(Load_Item(reader));
+    std::int64_t population = 0;
+    for (std::int32_t n = 0; n < count; ++n) {
+      items.push_back(Load_Item(reader));
+      if (items.back().Kind != Cargo_Kind::Population) continue;
+      population += items.back().Amount;
+      // A colony's population is counted in 32 bits and never below zero.
+      if (items.back().Amount < 0 || population > std::numeric_limits<std::int32_t>::max())
+        throw EStream_Read_Error("Stored population is beyond what a colony holds");
+    }
     Stream_Read_Longint(reader);
   } catch (const EGame_Error&) {
     return false;

@@ -61,6 +61,14 @@ TEST_F(Colony_Test, TheRecordSavesLoadsAndSavesTheSameBytesInBothForms) {
     TPlanet_Owner loaded(planet);
     EXPECT_FALSE(Load(loaded, TBytes(full.begin(), full.begin() + long(cut)), false)) << cut;
   }
+  // Populations a colony cannot count fail the load.
+  for (const std::int32_t second : {2000000000, -1}) {
+    colony.Cargo.Get_Item(1)->Amount = 2000000000;
+    colony.Cargo.Get_Item(2)->Amount = second;
+    TPlanet planet;
+    TPlanet_Owner loaded(planet);
+    EXPECT_FALSE(Load(loaded, Saved(colony, false), false)) << second;
+  }
 }
 
 TEST_F(Colony_Test, AModifierOfMinus100ZeroesItsValueAndARiotingColonyProducesNothing) {
