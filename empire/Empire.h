@@ -317,7 +317,7 @@ class TEmpire {
   TEmpire_Stratagem_List m_stratagems;
   TWarp_Transit_Type m_warp_transit_type;
   TEmpire_Resupply_Order m_resupply_order;
-  TEmpire_Happiness m_happiness;
+  TEmpire_Happiness m_happiness{*this};
   TMinisters m_ministers{*this};
   TEmpire_Options m_options;
   TEmpire_Statistics m_statistics{*this};

@@ -1,26 +1,276 @@
+// The colony record: creation, copying, its stream record, ownership,
+// dormancy, shields, plague, atmosphere conversion and its texts.
+
 #include "empire/PlanetOwner.h"
 
+#include <algorithm>
+
+#include "core/GameStringUtilities.h"
+#include "core/Global.h"
+#include "core/Global_Formats.h"
+#include "core/Value_Streams.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "empire/PlanetOwner_Support.h"
+#include "empire/Race.h"
+#include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceObject_Planet.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "gamedata/Datafile_ShieldAndArmorLevels.h"
+#include "gamedata/Datafile_StellarObjTypes.h"
+#include "rules/Abilities_Galaxy.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "rules/Main_Strings_Sections.h"
 
-TPlanet_Owner::TPlanet_Owner(TPlanet& planet, std::uint16_t empire)
-    : Empire_Id(empire), Cargo(planet), m_planet(planet), m_abilities(*this) {
-  if (Game_Settings) Sensor_Range = Game_Settings->Colony_Start_Word;
+TEmpire_From_Planet_Maker Create_Empire_From_Planet;
+
+namespace {
+
+// Texts of the colony record (section PlanetOwner).
+constexpr int Rate_Unit_Text = 1;
+constexpr int Mood_Exempt_Text = 2;
+constexpr int First_Mood_Text = 3;
+constexpr int First_Plague_Text = 9;
+constexpr int Planet_Name_Placeholder = 14;
+constexpr int Plague_Levels = 5;
+// Log messages of the colony record.
+constexpr int Plague_Cured_Message = 4;
+constexpr int Atmosphere_Converted_Message = 5;
+
+constexpr std::uint8_t Most_Conversion_Turns = 200;
+
+}  // namespace
+
+TPlanet_Owner::TPlanet_Owner(TPlanet& planet)
+    : Cargo(planet), Construction_Queue(&planet), m_planet(planet), m_abilities(*this) {
+  m_cache_settings();
 }
 
 std::int32_t TPlanet_Owner::Get_Planet_Id() const {
   return m_planet.Id;
 }
 
+void TPlanet_Owner::m_cache_settings() {
+  if (!Game_Settings) return;
+  Sensor_Level = Game_Settings->Colony_Start_Byte_1;
+  Sensor_Range = Game_Settings->Colony_Start_Word;
+  Dormant_Concealment_Level = Game_Settings->Colony_Start_Byte_2;
+}
+
 void TPlanet_Owner::Assign(const TPlanet_Owner& other) {
-  Empire_Id = other.Empire_Id;
-  Name = other.Name;
+  Owner = other.Owner;
+  Colony_Type = other.Colony_Type;
+  Plague_Level = other.Plague_Level;
+  Dormant = other.Dormant;
+  Conversion_Counter = other.Conversion_Counter;
+  Sensor_Level = other.Sensor_Level;
+  Sensor_Range = other.Sensor_Range;
+  Dormant_Concealment_Level = other.Dormant_Concealment_Level;
+  Cargo.Copy_From(other.Cargo);
+  Construction_Queue.Assign(other.Construction_Queue, true, false);
+  Orders.Assign(other.Orders);
   Homeworld = other.Homeworld;
+  Flagged = other.Flagged;
   Shields = other.Shields;
   Maximum_Shields = other.Maximum_Shields;
-  Sensor_Range = other.Sensor_Range;
-  Cargo.Copy_From(other.Cargo);
-  Orders.Assign(other.Orders);
+  Shield_Regeneration = other.Shield_Regeneration;
+}
+
+bool TPlanet_Owner::Save(TWriter& writer, bool partial) const {
+  if (!partial) Stream_Write_Byte(writer, static_cast<std::uint8_t>(Owner));
+  Stream_Write_Text(writer, Colony_Type);
+  if (!partial) Stream_Write_Byte(writer, Plague_Level);
+  Stream_Write_Boolean(writer, Dormant);
+  Stream_Write_Byte(writer, Conversion_Counter);
+  Colony_Cargo::Save(Cargo, writer);
+  Construction_Queue.Save_To_Stream(writer);
+  Orders.Save(writer);
+  Stream_Write_Boolean(writer, Homeworld);
+  Stream_Write_Boolean(writer, Flagged);
+  if (!partial) Stream_Write_Single(writer, Shields);
+  return true;
+}
+
+bool TPlanet_Owner::Load(TReader& reader, bool partial) {
+  try {
+    if (!partial) Owner = Stream_Read_Byte(reader);
+    Colony_Type = Stream_Read_Text(reader);
+    if (!partial) Plague_Level = Stream_Read_Byte(reader);
+    Dormant = Stream_Read_Boolean(reader);
+    Conversion_Counter = Stream_Read_Byte(reader);
+    Loading_Empire_Id = Owner;
+    if (!Colony_Cargo::Load(Cargo, reader) || !Construction_Queue.Load_From_Stream(reader) ||
+        !Orders.Load(reader))
+      return false;
+    Homeworld = Stream_Read_Boolean(reader);
+    Flagged = Stream_Read_Boolean(reader);
+    if (!partial) Shields = Stream_Read_Single(reader);
+    return true;
+  } catch (const EGame_Error&) {
+    return false;
+  }
+}
+
+void TPlanet_Owner::Set_Owner(std::uint16_t empire, std::uint16_t race,
+                              std::int32_t starting_population, const std::string& colony_type,
+                              bool homeworld) {
+  Owner = empire;
+  if (starting_population > 0) {
+    TCargo_Item group = TCargo_Item::Make_Population(race, empire, starting_population);
+    group.Loyalty = 100;
+    group.Anger = Colony_Rules::Default_Anger();
+    Cargo.Add_Item_Copy(group);
+  }
+  Colony_Type = colony_type;
+  Homeworld = homeworld;
+  Recalculate();
+}
+
+bool TPlanet_Owner::Is_Flagged() const {
+  if (Flagged) return true;
+  TEmpire* empire = Get_Owner_Empire_Object();
+  return empire && empire->Get_Ministers().Force_Control;
+}
+
+TEmpire* TPlanet_Owner::Get_Owner_Empire_Object() const {
+  return Empire_List ? Empire_List->Get_Empire(Owner) : nullptr;
+}
+
+// Sight is rebuilt by the system's own update once systems keep it.
+void TPlanet_Owner::Go_Dormant() {
+  Dormant = true;
+}
+
+void TPlanet_Owner::Wake_Up() {
+  Dormant = false;
+}
+
+void TPlanet_Owner::Pass_Time(std::uint8_t time_kind, std::int32_t amount) {
+  if (time_kind == 1) Shields = static_cast<float>(Maximum_Shields);
+  if (time_kind == 2 && Shield_Regeneration > 0)
+    Shields = std::min(Shields + Shield_Regeneration / 1000 * static_cast<float>(amount),
+                       static_cast<float>(Maximum_Shields));
+}
+
+TGalaxy_Abilities* TPlanet_Owner::m_galaxy() {
+  if (!System_List) return nullptr;
+  TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
+  galaxy.Set_Source(Owner, m_planet.System, m_planet.Sector, Ability_Owner::Colony, this);
+  return &galaxy;
+}
+
+std::int32_t TPlanet_Owner::m_highest(std::uint16_t type) {
+  TGalaxy_Abilities* galaxy = m_galaxy();
+  return galaxy ? static_cast<std::int32_t>(galaxy->Get_Ability_Highest(Owner, type, 1, 0)) : 0;
+}
+
+void TPlanet_Owner::Recalculate() {
+  m_cache_settings();
+  Sensor_Level = static_cast<std::uint8_t>(std::max<std::int32_t>(Sensor_Level, m_highest(142)));
+  Dormant_Concealment_Level =
+      static_cast<std::uint8_t>(std::max<std::int32_t>(Dormant_Concealment_Level, m_highest(9)));
+  Sensor_Range = static_cast<std::uint16_t>(std::max<std::int32_t>(Sensor_Range, m_highest(143)));
+  TGalaxy_Abilities* galaxy = m_galaxy();
+  Maximum_Shields =
+      galaxy ? static_cast<std::int32_t>(galaxy->Get_Ability_Total(Owner, 145, 2, 0)) : 0;
+  Shields = std::min(Shields, static_cast<float>(Maximum_Shields));
+  Shield_Regeneration = galaxy ? galaxy->Get_Ability_Total(Owner, 148, 2, 0) : 0;
+  Combat_Flag = 1;
+  Ability_176_Flag = galaxy && galaxy->Has_Any_Ability_Of_Types(Owner, 176, 177, 178, 0, 0);
+  Ability_156_Flag = galaxy && galaxy->Has_Ability_Of_Type(Owner, 156);
+  if (Dormant && !Can_Go_Dormant()) Wake_Up();
+}
+
+// ---- Plague and atmosphere ----
+
+void TPlanet_Owner::Infect(std::uint8_t level) {
+  Plague_Level = std::max(Plague_Level, level);
+}
+
+void TPlanet_Owner::Cure_Plague(std::uint16_t curer, bool log) {
+  Plague_Level = 0;
+  if (!log || !Empire_List || !Empire_List->Get_Empire(curer)) return;
+  const TPlanet_Log_Text name{Sec::PlanetOwner, Planet_Name_Placeholder, m_planet.Get_Name(),
+                              false};
+  Write_Planet_Log(curer, m_planet, Plague_Cured_Message, {name}, 36, 5);
+  if (curer != Owner) Write_Planet_Log(Owner, m_planet, Plague_Cured_Message, {name}, 36, 5);
+}
+
+void TPlanet_Owner::Convert_Atmosphere(std::int32_t turns, std::uint16_t planet_type) {
+  const TStellar_Object_Type* type = Get_Stellar_Object_Type(planet_type);
+  if (!type || !type->Planet_Details) return;
+  std::uint8_t target = 0;
+  const std::uint16_t race_id = Get_Population() > 0 ? Colony_Rules::Largest_Group_Race(Cargo)
+                                                     : Colony_Rules::Empire_Race(Owner);
+  if (const TRace* race = Race_List ? Race_List->Get_Race(race_id) : nullptr)
+    target = race->Atmosphere;
+  if (type->Planet_Details->Atmosphere == target) return;
+  ++Conversion_Counter;
+  if (Conversion_Counter > turns) {
+    Conversion_Counter = 0;
+    std::vector<int> candidates;
+    for (int n = 1; n <= Stellar_Object_Type_Count; ++n)
+      if (const TStellar_Object_Type* other = Get_Stellar_Object_Type(n);
+          other && other->Kind == Stellar_Kind::Planet && other->Planet_Details &&
+          other->Planet_Details->Planet_Size == type->Planet_Details->Planet_Size &&
+          other->Planet_Details->Physical_Type == type->Planet_Details->Physical_Type &&
+          other->Planet_Details->Atmosphere == target)
+        candidates.push_back(n);
+    if (candidates.empty()) return;
+    const int chosen = candidates[static_cast<std::size_t>(
+        Random_Integer(1, static_cast<std::int32_t>(candidates.size())) - 1)];
+    m_planet.Set_Stellar_Type(static_cast<std::uint16_t>(chosen));
+    Write_Planet_Log(Owner, m_planet, Atmosphere_Converted_Message,
+                     {{Sec::PlanetOwner, Planet_Name_Placeholder, m_planet.Get_Name(), false}}, 4,
+                     5, {6, m_planet.Get_Picture_File(4), m_planet.Get_Portrait_File(4)});
+  } else if (Conversion_Counter > Most_Conversion_Turns) {
+    Conversion_Counter = Most_Conversion_Turns;
+  }
+}
+
+std::string TPlanet_Owner::Get_Plague_Name() const {
+  if (Plague_Level < 1 || Plague_Level > Plague_Levels) return {};
+  return Colony_Rules::Text(Sec::PlanetOwner, First_Plague_Text + Plague_Level - 1);
+}
+
+// ---- Texts ----
+
+std::string TPlanet_Owner::Get_Mood_Text(std::uint16_t race, bool bracketed) const {
+  if (Get_Population() <= 0) return {};
+  const std::string text =
+      m_mood_exempt(race)
+          ? Colony_Rules::Text(Sec::PlanetOwner, Mood_Exempt_Text)
+          : Colony_Rules::Text(Sec::PlanetOwner, First_Mood_Text + Get_Mood_Level(race) - 1);
+  return bracketed ? "(" + text + ")" : text;
+}
+
+std::string TPlanet_Owner::Get_Growth_Text(std::uint16_t race) {
+  return Int_To_Text(Get_Growth_Rate(race)) + Colony_Rules::Text(Sec::PlanetOwner, Rate_Unit_Text);
+}
+
+std::string TPlanet_Owner::Get_Migration_Text(std::uint16_t race) {
+  return Int_To_Text(Get_Migration_Rate(race)) +
+         Colony_Rules::Text(Sec::PlanetOwner, Rate_Unit_Text);
+}
+
+std::string TPlanet_Owner::Get_Loyalty_Text(std::uint16_t race) const {
+  const TCargo_Item* group = Colony_Rules::Last_Group_Of_Race(Cargo, race);
+  return Int_To_Text(group ? static_cast<std::int32_t>(group->Loyalty) : 0) + "%";
+}
+
+std::string TPlanet_Owner::Get_Population_Summary_Text() const {
+  return Population_To_Text(Get_Population()) + " / " +
+         Population_To_Text(m_planet.Get_Maximum_Population());
+}
+
+void TPlanet_Owner::Fill_Mood_Texts(std::vector<std::string>& list) const {
+  for (const TCargo_Item* group : Colony_Rules::Groups(Cargo))
+    list.push_back(Get_Mood_Text(group->Race_Id, false));
+}
+
+void TPlanet_Owner::Fill_Growth_Texts(std::vector<std::string>& list) {
+  for (const TCargo_Item* group : Colony_Rules::Groups(Cargo))
+    list.push_back(Get_Growth_Text(group->Race_Id));
 }
 
 void TPlanet_Owner_Abilities::Collect_Abilities(const TAbility_Query& query) {

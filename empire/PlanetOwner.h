@@ -1,18 +1,31 @@
 #pragma once
 
-// The colony record of a planet: who owns the colony, whether it is a
-// homeworld, its shields and sensor range, its order queue, and the holder
-// through which the colonised planet's abilities are gathered.
+// The colony record of a colonised planet: the owning empire, the colony
+// type, everything on the planet as cargo, its construction queue and
+// orders, shields, plague and cached sensor values; the colony's turn rules
+// (growth, loyalty and revolt, conversion, migration, mood, happiness) and
+// its production.
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "core/Global.h"
+#include "core/Lists_LongIntList.h"
 #include "empire/CargoItemList.h"
+#include "empire/ConstructionQueue.h"
 #include "galaxy/ShpOrder.h"
 #include "rules/Abilities_Base.h"
 
+class TEmpire;
+class TGalaxy_Abilities;
 class TPlanet;
 class TPlanet_Owner;
+class TRace;
+class TReader;
+class TWriter;
 
 // A colony's abilities: for the planet's owner at the planet's place, the
 // planet's own stored list, then the abilities of the colony's cargo (units
@@ -28,35 +41,149 @@ class TPlanet_Owner_Abilities : public TAbilities_Base {
   TPlanet_Owner& m_colony;
 };
 
+// Population groups per mood level 1..6 (index 0 unused).
+using TMood_Counts = std::array<std::int32_t, 7>;
+
+// Makes a new computer-played empire whose homeworld is the planet and
+// answers its number (0 when it could not). The script engine installs it;
+// without one a colony cannot revolt.
+using TEmpire_From_Planet_Maker = std::function<std::uint16_t(std::int32_t planet_id)>;
+extern TEmpire_From_Planet_Maker Create_Empire_From_Planet;
+
 class TPlanet_Owner {
  public:
-  TPlanet_Owner(TPlanet& planet, std::uint16_t empire);
+  // Owner 0, an empty type, every flag and value 0, the cached setting
+  // values from the game settings; empty cargo, queue and orders.
+  explicit TPlanet_Owner(TPlanet& planet);
   TPlanet_Owner(const TPlanet_Owner&) = delete;
   TPlanet_Owner& operator=(const TPlanet_Owner&) = delete;
 
   TPlanet& Get_Planet() const { return m_planet; }
   std::int32_t Get_Planet_Id() const;
   TPlanet_Owner_Abilities& Get_Abilities() { return m_abilities; }
-  // Copies owner, name, homeworld flag, shields, maximum shields, sensor
-  // range, cargo and orders.
-  void Assign(const TPlanet_Owner& other);
 
-  // Shields truncated to whole points; the setter stores whole points.
+  // ---- Creation, copying and storage ----
+  // Copies owner, type, plague, dormancy, counter, the cached setting
+  // values, cargo, queue, orders, homeworld, flag, shields, maximum shields
+  // and regeneration.
+  void Assign(const TPlanet_Owner& other);
+  // The changes form leaves out the owner, the plague and the shields.
+  // Always true.
+  bool Save(TWriter& writer, bool partial) const;
+  // False when the stream fails or a list fails to read.
+  bool Load(TReader& reader, bool partial);
+  // Owner, an optional first population group (loyalty 100, the default
+  // anger), type and homeworld; then Recalculate.
+  void Set_Owner(std::uint16_t empire, std::uint16_t race, std::int32_t starting_population,
+                 const std::string& colony_type, bool homeworld);
+  void Set_Colony_Type(const std::string& type) { Colony_Type = type; }
+  void Set_Owner_Value(std::uint16_t empire) { Owner = empire; }
+  void Set_Flagged(bool flag) { Flagged = flag; }
+  // Flagged, or the owner's ministers control every asset.
+  bool Is_Flagged() const;
+  TEmpire* Get_Owner_Empire_Object() const;
+
+  // ---- Dormancy, sight, shields ----
+  std::uint8_t Get_Concealment_Level() const { return Dormant ? Dormant_Concealment_Level : 1; }
+  bool Can_Go_Dormant() const { return Dormant_Concealment_Level > 1; }
+  void Go_Dormant();
+  void Wake_Up();
   std::int32_t Get_Shield_Points() const { return static_cast<std::int32_t>(Shields); }
   void Set_Shield_Points(std::int32_t points) { Shields = static_cast<float>(points); }
+  float Get_Shield_Regeneration() const { return Shield_Regeneration; }
+  // Kind 1 fills the shields; kind 2 regenerates them over amount.
+  void Pass_Time(std::uint8_t time_kind, std::int32_t amount);
+  // The cached values, shields and flags from the abilities and settings.
+  void Recalculate();
 
-  std::uint16_t Empire_Id = 0;
-  std::string Name;
-  bool Homeworld = false;
-  float Shields = 0;
-  std::int32_t Maximum_Shields = 0;
-  // Starts at the game settings' colony starting value (0 without settings).
-  std::uint16_t Sensor_Range = 0;
+  // ---- Population and mood ----
+  std::int32_t Get_Population() const { return Cargo.Get_Total_Population(); }
+  // Mood level 1 (rioting) .. 6 of an anger value by the settings' bands.
+  static int Get_Mood_Level_Of_Anger(std::int32_t anger);
+  // The race's last group's anger; the colony's population-weighted anger.
+  int Get_Mood_Level(std::uint16_t race) const;
+  int Get_Colony_Mood_Level() const;
+  void Count_Groups_By_Mood(TMood_Counts& counts) const;
+  std::int32_t Get_Weighted_Anger() const;
+  float Get_Weighted_Loyalty() const;
+
+  // ---- Turn rules ----
+  std::int32_t Get_Growth_Rate(std::uint16_t race);
+  void Grow_Population();
+  void Update_Loyalty();
+  void Convert_Population();
+  std::int32_t Get_Migration_Rate(std::uint16_t race);
+  // Candidates: the planet ids, their populations and atmospheres.
+  void Migrate_Population(const TLongintList& candidates, TLongintList& populations,
+                          const TLongintList& atmospheres);
+  // Every group's anger + change within 0..80 (homeworld) or 100; true
+  // when some anger changed.
+  bool Apply_Happiness(std::int32_t change);
+  void Calm_Population();
+  void Set_Maximum_Anger();
+  void Reset_Anger();
+
+  // ---- Production ----
+  // Resources 1..3 and two kinds of points; all zeros while rioting, without population or with an
+  // enemy present.
+  void Compute_Production(bool without_stars, TFive_Reals& values);
+  void Get_Resource_Production(TResource_Amounts& amounts);
+  void Fill_Modifier_Texts(std::vector<std::string>& list);
+  // The settings' production percent of the colony's mood level.
+  std::int32_t Get_Mood_Production_Percent() const;
+  bool Is_Enemy_Present() const;
+
+  // ---- Plague and atmosphere ----
+  void Infect(std::uint8_t level);
+  void Cure_Plague(std::uint16_t curer, bool log);
+  // Counts towards turning the planet to the owner's atmosphere.
+  void Convert_Atmosphere(std::int32_t turns, std::uint16_t planet_type);
+  std::string Get_Plague_Name() const;
+
+  // ---- Texts ----
+  std::string Get_Mood_Text(std::uint16_t race, bool bracketed) const;
+  std::string Get_Growth_Text(std::uint16_t race);
+  std::string Get_Migration_Text(std::uint16_t race);
+  std::string Get_Loyalty_Text(std::uint16_t race) const;
+  std::string Get_Population_Summary_Text() const;
+  void Fill_Mood_Texts(std::vector<std::string>& list) const;
+  void Fill_Growth_Texts(std::vector<std::string>& list);
+
+  std::uint16_t Owner = 0;
+  std::string Colony_Type;
+  std::uint8_t Plague_Level = 0;  // 0 none, 1..5
+  bool Dormant = false;
+  std::uint8_t Conversion_Counter = 0;  // at most 200
   // Population groups, facilities and units; carried by the planet.
   TCargo_Item_List Cargo;
+  TConstruction_Queue Construction_Queue;
   TOrders_List Orders;
+  bool Homeworld = false;  // anger stays at or below 80
+  bool Flagged = false;
+  float Shields = 0;
+  std::int32_t Maximum_Shields = 0;
+  float Shield_Regeneration = 0;
+  std::uint8_t Sensor_Level = 0;
+  std::uint8_t Dormant_Concealment_Level = 0;
+  std::uint16_t Sensor_Range = 0;
+  std::uint8_t Combat_Flag = 0;
+  std::uint8_t Ability_176_Flag = 0;
+  std::uint8_t Ability_156_Flag = 0;
 
  private:
+  // The galaxy's ability questions with the colony as source; nullptr
+  // without a system list.
+  TGalaxy_Abilities* m_galaxy();
+  std::int32_t m_highest(std::uint16_t type);
+  std::int32_t m_race_total(std::uint16_t race, std::uint16_t empire, std::uint16_t type) const;
+  bool m_mood_exempt(std::uint16_t race) const;
+  std::int32_t m_anger_ceiling() const { return Homeworld ? 80 : 100; }
+  void m_cache_settings();
+  void m_revolt();
+  void m_log(std::uint16_t empire, int message, const std::string& text, std::uint8_t kind,
+             std::uint8_t category, std::uint8_t picture_mode = 0,
+             const std::string& picture_1 = {}, const std::string& picture_2 = {});
+
   TPlanet& m_planet;
   TPlanet_Owner_Abilities m_abilities;
 };

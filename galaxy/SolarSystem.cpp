@@ -137,7 +137,7 @@ void TSystem::Remove_Object(std::int32_t object_id) {
 const TPlanet_Owner* TSystem::m_player_colony(std::int32_t n, int player) const {
   const TSpace_Object& object = *m_objects[n - 1];
   const TPlanet_Owner* colony = object.Is_Colonized() ? object.Get_Planet_Owner() : nullptr;
-  return colony && colony->Empire_Id == player ? colony : nullptr;
+  return colony && colony->Owner == player ? colony : nullptr;
 }
 
 void TSystem::Get_Player_Colony_IDs(int player, TLongintList& list) const {

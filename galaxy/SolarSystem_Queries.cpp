@@ -96,8 +96,7 @@ std::int32_t TSystem::Count_Homeworlds(int player, bool others) const {
     const TSpace_Object* object = Get_Object(n);
     const TPlanet_Owner* colony = object->Is_Colonized() ? object->Get_Planet_Owner() : nullptr;
     if (colony && colony->Homeworld &&
-        (others ? colony->Empire_Id != 0 && colony->Empire_Id != player
-                : colony->Empire_Id == player))
+        (others ? colony->Owner != 0 && colony->Owner != player : colony->Owner == player))
       ++count;
   }
   return count;

@@ -208,7 +208,7 @@ int TSpace_Object_List::Count_Player_Planets_With_Colony_Name(std::uint16_t play
   m_for_each_of(player, [&](TSpace_Object& object) {
     const TPlanet_Owner* colony = object.Get_Planet_Owner();
     if (object.Get_Kind() == Space_Object_Kind::Planet && colony &&
-        Lower_Case_Text(colony->Name) == wanted)
+        Lower_Case_Text(colony->Colony_Type) == wanted)
       ++count;
   });
   return count;

@@ -476,7 +476,7 @@ class TSpace_Object {
   virtual std::int32_t Get_Conditions_Migration_Modifier() const { return 0; }
   virtual float Get_Conditions_Loyalty_Modifier() const { return 0; }
   virtual void Update_Planet_Per_Turn() {}
-  virtual void Scale_Conditions(std::int32_t /*percent*/) {}
+  virtual void Scale_Conditions(std::int32_t /*percent*/, bool /*notify*/) {}
   virtual void Scale_Resource_Values(std::int32_t /*percent*/, bool /*notify*/) {}
   virtual void Add_Conditions(bool /*notify*/, float /*amount*/) {}
   virtual void Add_Resource_Value(int /*resource*/, bool /*notify*/, std::int32_t /*amount*/) {}

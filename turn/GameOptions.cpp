@@ -18,6 +18,7 @@ void TGame_Options::Set_Defaults() {
   Allow_Surrender = true;
   Allow_Gifts = true;
   Tech_Areas_In_Packages = true;
+  Calm_Diplomacy = false;
   List_Tech_Area_Names(f_allowed_tech_areas);
 }
 

@@ -25,6 +25,8 @@ class TGame_Options {
   bool Allow_Gifts = true;
   // Tech areas may change hands in diplomatic packages.
   bool Tech_Areas_In_Packages = true;
+  // Wars, contacts and treaties leave the populations' mood alone.
+  bool Calm_Diplomacy = false;
 
   // The names of the optional tech areas this game allows: sorted, each once
   // (letter case ignored).

@@ -61,8 +61,9 @@ TEST(Space_Object_List, AddedObjectsAreCopiesFoundByTheirNewIds) {
   EXPECT_NE(copy->Get_Planet_Owner(), &colony);
   EXPECT_EQ(copy->Get_Owner_Empire(), 3);
   EXPECT_FLOAT_EQ(copy->Get_Conditions(), 0.7f);
-  EXPECT_EQ(copy->Get_Shield_Points(), 8);
-  EXPECT_EQ(copy->Get_Maximum_Shield_Points(), 20);
+  // The copy is recalculated: the planet has no shield abilities.
+  EXPECT_EQ(copy->Get_Shield_Points(), 0);
+  EXPECT_EQ(copy->Get_Maximum_Shield_Points(), 0);
   EXPECT_EQ(copy->Get_Sensor_Range(), 4);
 
   for (std::int32_t missing : {0, 4, -1}) EXPECT_EQ(list.Get_Object_By_ID(missing), nullptr);
@@ -395,7 +396,7 @@ TEST_F(Space_Object_Registry, ThePlayersObjectsAreCountedWithTheUnitsTheyCarry) 
   colony_cargo.Add_Item_Copy(TCargo_Item::Make_Unit(2, 9));
   colony_cargo.Add_Item_Copy(TCargo_Item::Make_Facility(2, 1, 1, 100));
   colony_cargo.Get_Item(2)->Damage = 5;
-  Object(4).Get_Planet_Owner()->Name = "New Vell";
+  Object(4).Get_Planet_Owner()->Colony_Type = "New Vell";
   EXPECT_EQ(Registry().Count_Player_Ships(2), 1);
   EXPECT_EQ(Registry().Count_Player_Ships(3), 0);
   EXPECT_EQ(Registry().Count_Player_Planets_With_Colony_Name(2, "NEW VELL"), 1);

@@ -84,13 +84,14 @@ TEST_F(Space_Object, EveryKindReadsBackWhatItWroteInEveryForm) {
       std::unique_ptr<TSpace_Object> read = Create_Space_Object_Of_Kind(kind);
       ASSERT_TRUE(Load(*read, bytes, changes_only)) << int(kind) << " " << changes_only;
       EXPECT_EQ(Saved(*read, changes_only), bytes) << int(kind) << " " << changes_only;
-      // A unit group's changes record holds no base record.
-      if (!changes_only || kind != Space_Object_Kind::Unit_Group)
+      // The changes records of unit groups and planets hold no base record.
+      if (!changes_only ||
+          (kind != Space_Object_Kind::Unit_Group && kind != Space_Object_Kind::Planet))
         EXPECT_EQ(read->Combat_Position, (TVector3{1.5f, -2, 3}));
     }
-    // The map form is the full form.
-    EXPECT_EQ(Stream_Test::Written([&](TWriter& w) { object->Save(w, true, false); }),
-              Saved(*object));
+    // The map form is the full form; a planet's leaves its colony out.
+    const TBytes map = Stream_Test::Written([&](TWriter& w) { object->Save(w, true, false); });
+    EXPECT_EQ(map == Saved(*object), kind != Space_Object_Kind::Planet) << int(kind);
   }
 }
 

@@ -183,10 +183,13 @@ class TSpace_Object_Test : public TAbility_Test {
   static void Fill_Planet(TPlanet& planet) {
     planet.Name = "Vell";
     planet.Conditions = 0.7f;
+    // The colony's sensor range and shields come from the planet's abilities.
+    planet.Get_Inherent_Abilities().Add_Ability(Ability(143, "4"));
+    planet.Get_Inherent_Abilities().Add_Ability({145, "", 1, Formula_List->Add_Unnamed("1"),
+                                                 Formula_List->Add_Unnamed("1"),
+                                                 Formula_List->Add_Unnamed("20")});
     TPlanet_Owner& colony = planet.Colonize(2);
     colony.Shields = 8;
-    colony.Maximum_Shields = 20;
-    colony.Sensor_Range = 4;
   }
   static void Fill_Ship(TShip& ship) {
     ship.Name = "Lantern";

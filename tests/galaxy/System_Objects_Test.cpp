@@ -87,10 +87,11 @@ TEST_F(System_Objects, VehiclesCountInTheSystemsTheirOwnerExploredAndBuildersEve
   System_List->Get_Player_Vehicle_IDs(2, ids);
   EXPECT_EQ(Ids(ids), (std::vector<std::int32_t>{5, yard}));
 
+  // The colony of planet 4 builds too.
   System_List->Get_Player_Constructor_IDs(2, ids);
-  EXPECT_EQ(Ids(ids), (std::vector<std::int32_t>{yard}));
+  EXPECT_EQ(Ids(ids), (std::vector<std::int32_t>{4, yard}));
   System(1).Get_Player_Constructor_IDs(2, ids);
-  EXPECT_EQ(Ids(ids), (std::vector<std::int32_t>{}));
+  EXPECT_EQ(Ids(ids), (std::vector<std::int32_t>{4}));
 }
 
 TEST_F(System_Objects, HomeworldsAreCountedForTheirOwnerOrForTheOthers) {
@@ -126,7 +127,8 @@ TEST_F(System_Objects, FacilitiesOfThePlayersObjectsCountInExploredSystems) {
 }
 
 TEST_F(System_Objects, TheHabitableObjectOfASectorIsTheFirstThatCoversIt) {
-  EXPECT_EQ(System_List->Get_Habitable_Object_In_Sector(1, Sector_A), nullptr);
+  // A planet without a type counts as habitable.
+  EXPECT_EQ(System_List->Get_Habitable_Object_In_Sector(1, Sector_A)->Id, 4);
   THabitable_Planet planet;
   planet.System = 1;
   planet.Sector = Sector_B;
@@ -134,7 +136,7 @@ TEST_F(System_Objects, TheHabitableObjectOfASectorIsTheFirstThatCoversIt) {
   EXPECT_EQ(System_List->Get_Habitable_Object_In_Sector(1, Sector_B)->Id, id);
   EXPECT_EQ(System(1).Get_Habitable_Object_In_Sector(Sector_B)->Id, id);
   for (const auto& [system, location] : std::vector<std::pair<int, std::int32_t>>{
-           {1, Sector_A}, {2, Sector_B}, {3, Sector_B}, {1, 0}})
+           {1, Sector_C}, {2, Sector_B}, {3, Sector_B}, {1, 0}})
     EXPECT_EQ(System_List->Get_Habitable_Object_In_Sector(system, location), nullptr)
         << system << " " << location;
 }

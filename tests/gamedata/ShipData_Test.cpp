@@ -309,8 +309,10 @@ TEST_F(ShipData, ShieldDrainMovesPiecePointsToTheAttackerUpToItsMaximum) {
   TShip ship;
   const std::int32_t ship_id = Space_Object_List->Add_Object(ship, true);
   TPlanet planet;
-  planet.Colonize(3).Maximum_Shields = 40;
+  planet.Colonize(3);
   const std::int32_t planet_id = Space_Object_List->Add_Object(planet, true);
+  // Set after the registry recalculated its copy.
+  Space_Object_List->Get_Object_By_ID(planet_id)->Get_Planet_Owner()->Maximum_Shields = 40;
   TShip& attacker = dynamic_cast<TShip&>(*Space_Object_List->Get_Object_By_ID(ship_id));
   attacker.Maximum_Shield_Points = 25;
   TDamage_Type type;

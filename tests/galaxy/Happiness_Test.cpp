@@ -1,0 +1,90 @@
+// An empire's happiness events turned into its colonies' anger, with the
+// reports of large totals.
+
+#include <gtest/gtest.h>
+
+#include "Planet_Test_Fixture.h"
+#include "gamedata/Datafile_Happiness.h"
+
+namespace Space_Object_Test {
+namespace {
+
+class Happiness_Test : public TPlanet_Test {
+ protected:
+  void SetUp() override {
+    TPlanet_Test::SetUp();
+    Free_Happiness_Types();
+    Happiness_Types.push_back(std::make_unique<THappiness_Type>());
+    Happiness_Type_Count = 1;
+    Type().Name = "Steady";
+    Type().Largest_Rise = 30;
+    Type().Largest_Fall = -30;
+  }
+  void TearDown() override {
+    Free_Happiness_Types();
+    TPlanet_Test::TearDown();
+  }
+  static THappiness_Type& Type() { return *Happiness_Types[1]; }
+  static TEmpire_Happiness& Happiness() { return Empire_List->Get_Empire(2)->Get_Happiness(); }
+};
+
+TEST_F(Happiness_Test, TheTenThousandAndFirstEventIsDropped) {
+  for (int n = 0; n < TEmpire_Happiness::Most_Pending_Events + 1; ++n)
+    Happiness().Add_Event(3, 1, 0, 0);
+  EXPECT_EQ(Happiness().Count_Events(), TEmpire_Happiness::Most_Pending_Events);
+}
+
+TEST_F(Happiness_Test, EmpireTotalsAreReportedOnlyBeyondTwenty) {
+  struct Case {
+    float weight;
+    std::size_t entries;
+  };
+  for (const Case& c : {Case{15, 0}, Case{21, 1}, Case{-21, 1}}) {
+    Empire_List->Get_Empire(2)->Get_Event_Log().Clear();
+    Type().Event_Values[3] = c.weight;
+    Happiness().Add_Event(3, 1, 0, 0);
+    Happiness().Process_Turn();
+    EXPECT_EQ(Log_Lines(2).size(), c.entries) << c.weight;
+    EXPECT_EQ(Happiness().Count_Events(), 0);
+  }
+  EXPECT_EQ(Log_Lines(2)[0],
+            "Population Pleased | New colonies have pleased the people of your "
+            "empire.");
+  EXPECT_EQ(Log_Kind(2, 1), 48);
+}
+
+TEST_F(Happiness_Test, DiplomaticEventsCountOnlyWhileTheGameLetsThem) {
+  TPlanet_Owner& colony = Colonise(2, 100, 40);
+  Type().Event_Values[7] = 4;
+  for (const bool calm : {true, false}) {
+    Game_Options->Calm_Diplomacy = calm;
+    Happiness().Add_Event(7, 2, 0, 0);
+    Happiness().Process_Turn();
+  }
+  EXPECT_EQ(colony.Cargo.Get_Item(1)->Anger, 48);
+}
+
+TEST_F(Happiness_Test, EachColonyAddsWhatItSeesWithinTheTypesBounds) {
+  TPlanet_Owner& colony = Colonise(2, 100, 40);
+  colony.Plague_Level = 1;
+  Type().Event_Values[22] = 50;  // the plague
+  Type().Event_Values[23] = -5;  // its own people
+  Type().Event_Values[21] = 2;   // facilities completed at the planet
+  Happiness().Add_Event(21, 3, 1, Sector_A);
+  Happiness().Add_Event(21, 3, 1, Sector_B);  // elsewhere in the system
+  Happiness().Process_Turn();
+  EXPECT_EQ(colony.Cargo.Get_Item(1)->Anger, 70);  // 50 - 5 + 6 = 51, at most 30
+  Happiness().Process_Turn();
+  EXPECT_EQ(colony.Cargo.Get_Item(1)->Anger, 100);
+  // The riot comes first; the system's plague total is reported after it.
+  const std::vector<std::string> lines = Log_Lines(2);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2].substr(0, 14), "Colony Rioting");
+  EXPECT_EQ(Log_Kind(2, int(lines.size()) - 1), 41);
+  EXPECT_EQ(lines.back(),
+            "Population Angered | Outbreaks of plague have angered your people in the "
+            "Halveth system.");
+}
+
+}  // namespace
+}  // namespace Space_Object_Test
