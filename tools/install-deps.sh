@@ -16,6 +16,7 @@ packages=(
   xvfb xauth
   clang libclang-rt-14-dev     # libFuzzer targets for the file and network readers
   pigz                         # reference figure for the compressor benchmark
+  lua5.4                       # reference figure for the script engine benchmark
   fonts-dejavu-core fonts-liberation2   # free fonts shipped in the run folder
 )
 
