@@ -22,6 +22,11 @@ class TWriter;
 // settings can ask a galaxy for.
 inline constexpr std::int32_t System_Count_Maximum = 65535;
 
+// What the route searches answer when no route is found, and what the jump
+// count answers for systems no chain of links joins.
+inline constexpr std::uint16_t No_Route = 9999;
+inline constexpr std::int32_t Not_Linked = 999;
+
 // Created by the start-up and again by galaxy generation and by the map and
 // game loaders. It names new systems from the system names file, keeps the
 // systems picked as starting systems, keeps the galaxy-wide ability results
@@ -92,6 +97,25 @@ class TSystem_List {
   TSpace_Object* Get_Habitable_Object_In_Sector(std::int32_t system_id,
                                                 std::int32_t location) const;
 
+  // Moves from a place (system, location) to another: sector steps inside
+  // each system plus one per warp jump, over every warp link of a system;
+  // No_Route when none is found. With explored_only the route only passes
+  // through systems the player has explored, the from system included.
+  std::uint16_t Get_Route_Distance(std::int32_t to_system, std::int32_t to_location,
+                                   std::int32_t from_system, std::int32_t from_location,
+                                   bool explored_only, int player) const;
+  // Warp jumps between two systems: 0 for the same one, No_Route for an id
+  // outside 1..count, Not_Linked when no chain of links joins them.
+  std::int32_t Get_Jump_Count(std::int32_t from_system, std::int32_t to_system) const;
+  // Whether the systems holding colonies of both empires are joined by warp
+  // links, explored or not. False unless both empires exist; true for an
+  // empire and itself; false when a has been eliminated.
+  bool Are_Empires_Connected(int empire_a, int empire_b) const;
+  // Run once at the end of a turn: each empire still in the game loses
+  // contact with every empire none of whose colonies its colonies' systems
+  // reach over warp links, and is told so in its event log.
+  void Check_For_Lost_Contact();
+
   void Clear_Start_Systems() { m_start_systems.Clear(); }
   void Add_Start_System(std::int32_t id) { m_start_systems.Add(id); }
   // Removes the first occurrence.
@@ -134,6 +158,11 @@ class TSystem_List {
   template <typename Count>
   std::int32_t m_sum(int player, bool explored_only, Count count);
 
+  // Marks (true) every system reachable over warp links from the
+  // systems holding the player's colonies.
+  std::vector<bool> m_reachable_from_colonies(int player) const;
+  // Whether a colony of the player lies in a marked system.
+  bool m_has_colony_in(int player, const std::vector<bool>& marked) const;
   void m_create_systems(int n);
   bool m_load_systems(TReader& reader, bool map_only);
   bool m_load_names(TReader& reader);
