@@ -19,7 +19,7 @@ void TPlanet_Owner::Assign(const TPlanet_Owner& other) {
   Shields = other.Shields;
   Maximum_Shields = other.Maximum_Shields;
   Sensor_Range = other.Sensor_Range;
-  Cargo.Copy_From(other.Cargo);
+  Cargo.Assign(other.Cargo, false);
   Orders.Assign(other.Orders);
 }
 
