@@ -4,6 +4,7 @@
 #include "empire/CargoItem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Value_Streams.h"
 #include "empire/Alliance.h"
@@ -38,10 +39,6 @@ float Ordnance_Structure_Factor() {
   return Game_Settings ? Game_Settings->Ordnance_Factor : 0.1f;
 }
 
-std::int32_t Truncated(double x) {
-  return static_cast<std::int32_t>(std::clamp(x, -2147483648.0, 2147483647.0));
-}
-
 const TFacility* Facility_Of(const TCargo_Item_Facility& facility) {
   return Get_Facility(facility.Facility_Id);
 }
@@ -65,11 +62,16 @@ TResource_Amounts Cost_View(const TCargo_Item& item, std::uint16_t empire,
   const TEmpire* owner = Empire_Of(empire);
   if (!owner) return {};
   if (const TCargo_Item_Facility* facility = item.Facility())
-    return view(*owner, Facility_Cost(*facility, empire), 3, Truncated(p.Facility));
+    return view(*owner, Facility_Cost(*facility, empire), 3, Cargo_Whole(p.Facility));
   return {};
 }
 
 }  // namespace
+
+std::int32_t Cargo_Whole(double x) {
+  if (std::isnan(x)) return 0;
+  return static_cast<std::int32_t>(std::clamp(x, -2147483648.0, 2147483647.0));
+}
 
 // ---- Life cycle and kind set-up ----
 
@@ -227,13 +229,13 @@ const float* TCargo_Item::m_store_amount() const {
 
 std::int32_t TCargo_Item::Get_Max_Structure() const {
   if (const TCargo_Item_Population* p = Population())
-    return Truncated(p->Amount * static_cast<double>(Population_Structure_Factor()));
+    return Cargo_Whole(p->Amount * static_cast<double>(Population_Structure_Factor()));
   if (const TCargo_Item_Facility* f = Facility()) return f->Structure;
   if (const TCargo_Item_Unit* unit = Get_Unit_Payload()) return unit->Max_Structure;
   if (const auto* s = std::get_if<TCargo_Item_Supplies>(&m_payload))
-    return Truncated(s->Amount * static_cast<double>(Supplies_Structure_Factor()));
+    return Cargo_Whole(s->Amount * static_cast<double>(Supplies_Structure_Factor()));
   if (const auto* o = std::get_if<TCargo_Item_Ordnance>(&m_payload))
-    return Truncated(o->Amount * static_cast<double>(Ordnance_Structure_Factor()));
+    return Cargo_Whole(o->Amount * static_cast<double>(Ordnance_Structure_Factor()));
   return 0;
 }
 
@@ -249,7 +251,7 @@ std::int32_t TCargo_Item::Get_Current_Structure() const {
 
 double TCargo_Item::Get_Cargo_Space(std::uint16_t empire) const {
   if (const TCargo_Item_Population* p = Population())
-    return Truncated(p->Amount * static_cast<double>(Population_Space_Factor()));
+    return Cargo_Whole(p->Amount * static_cast<double>(Population_Space_Factor()));
   if (const TCargo_Item_Facility* f = Facility()) {
     const TFacility* record = Facility_Of(*f);
     return record ? record->Evaluate_Level_Formula(empire, f->Level) : 0;
@@ -280,7 +282,7 @@ double TCargo_Item::Get_Amount() const {
 bool TCargo_Item::Reduce_Amount(double n) {
   if (TCargo_Item_Population* p = Population()) {
     if (p->Amount < n) return false;
-    p->Amount = std::max(0, Truncated(p->Amount - n));
+    p->Amount = std::max(0, Cargo_Whole(p->Amount - n));
     return p->Amount == 0;
   }
   if (float* amount = m_store_amount()) {

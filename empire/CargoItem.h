@@ -241,6 +241,10 @@ class TCargo_Item {
   TPayload m_payload;
 };
 
+// A real truncated toward zero and kept within the 32-bit range; 0 for a
+// value that is not a number.
+std::int32_t Cargo_Whole(double x);
+
 // The damage type of a hit: number N, or the first for 0; nullptr when the
 // game has none.
 const TDamage_Type* Cargo_Damage_Type(std::int32_t number);

@@ -3,6 +3,9 @@
 
 #include "empire/CargoItemList.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Value_Streams.h"
 #include "empire/Empire_Checks.h"
 #include "empire/Race.h"
@@ -190,8 +193,8 @@ void TCargo_Item_List::Add_Population(std::uint16_t empire, std::uint16_t race, 
       // Weighted in 64 bits: amounts near the 32-bit limit times a value.
       happiness = static_cast<std::int32_t>(
           (std::int64_t(p.Happiness) * p.Amount + std::int64_t(happiness) * amount) / total);
-      rate = static_cast<float>(static_cast<std::int64_t>(
-          (double(p.Amount) * p.Rate + double(amount) * rate) / double(total)));
+      rate = static_cast<float>(
+          std::trunc((double(p.Amount) * p.Rate + double(amount) * rate) / double(total)));
     }
     p = {race, empire,
          static_cast<std::int32_t>(std::clamp<std::int64_t>(total, INT32_MIN, INT32_MAX)),
@@ -227,8 +230,8 @@ std::int32_t TCargo_Item_List::Add_Unit(std::uint16_t empire, std::int32_t vehic
 void TCargo_Item_List::Add_Amount_Of(const TCargo_Item& item, double n, bool recalculate,
                                      std::uint16_t new_owner) {
   if (const TCargo_Item_Population* p = item.Population())
-    Add_Population(new_owner != 0 ? new_owner : p->Empire_Id, p->Race_Id,
-                   static_cast<std::int32_t>(n), p->Happiness, p->Rate, recalculate);
+    Add_Population(new_owner != 0 ? new_owner : p->Empire_Id, p->Race_Id, Cargo_Whole(n),
+                   p->Happiness, p->Rate, recalculate);
   else if (item.Get_Kind() == Cargo_Kind::Supplies && item.Is_Divisible())
     Add_Supplies(recalculate, true, n);
   else if (item.Get_Kind() == Cargo_Kind::Ordnance && item.Is_Divisible())

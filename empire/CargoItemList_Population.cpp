@@ -92,7 +92,7 @@ std::int32_t TCargo_Item_List::Get_Average_Happiness() const {
   std::int32_t average = 0;
   for (const auto& item : m_items)
     if (const TCargo_Item_Population* p = item->Population(); p && total != 0)
-      average += static_cast<std::int32_t>(p->Amount / total * p->Happiness);
+      average = Add_Capped(average, Cargo_Whole(p->Amount / total * p->Happiness));
   return average;
 }
 
@@ -101,7 +101,7 @@ float TCargo_Item_List::Get_Average_Rate() const {
   float average = 0;
   for (const auto& item : m_items)
     if (const TCargo_Item_Population* p = item->Population(); p && total != 0)
-      average += float(static_cast<std::int32_t>(p->Amount / total * p->Rate));
+      average += float(Cargo_Whole(p->Amount / total * p->Rate));
   return average;
 }
 
@@ -168,7 +168,7 @@ void TCargo_Item_List::Remove_Population(std::int32_t amount, bool recalculate) 
       p->Amount -= amount;
       amount = 0;
     } else {
-      amount -= p->Amount;
+      amount = Cargo_Whole(double(amount) - p->Amount);
       Delete_Item(n);
     }
   }
@@ -187,7 +187,7 @@ std::int32_t TCargo_Item_List::Kill_Population(std::int32_t amount, bool recalcu
       amount = 0;
     } else {
       taken = Add_Capped(taken, p->Amount);
-      amount -= p->Amount;
+      amount = Cargo_Whole(double(amount) - p->Amount);
       Delete_Item(n);
     }
   }
@@ -202,7 +202,7 @@ void TCargo_Item_List::Add_Population_Capped(std::int32_t amount, std::int32_t m
   if (total >= maximum)
     amount = 0;
   else if (std::int64_t(maximum) < std::int64_t(amount) + total)
-    amount = maximum - total;
+    amount = Cargo_Whole(double(maximum) - total);
   Add_Population(empire, race, amount, happiness, rate, false);
 }
 
@@ -215,7 +215,7 @@ void TCargo_Item_List::Grow_Population(std::int32_t growth, std::int32_t maximum
     if (!p) continue;
     const TCargo_Item_Population group = *p;
     const double add = std::nearbyint(growth * (group.Amount / total));
-    Add_Population_Capped(static_cast<std::int32_t>(add), maximum, group.Empire_Id, group.Race_Id,
+    Add_Population_Capped(Cargo_Whole(add), maximum, group.Empire_Id, group.Race_Id,
                           group.Happiness, group.Rate);
   }
 }

@@ -181,7 +181,7 @@ std::int32_t TCargo_Item_List::Load_Matching(std::uint16_t empire, TCargo_Item_L
       Add_Amount_Of(item, n, false, new_owner);
     else
       Add_Item_Copy(item, false, new_owner);
-    moved += static_cast<std::int32_t>(n);
+    moved = Add_Capped(moved, Cargo_Whole(n));
     space -= per_unit * n;
     limit -= per_unit * n;
     if (!divisible || item.Reduce_Amount(n))

@@ -24,10 +24,6 @@ TSpace_Object* Attacker(std::int32_t id) {
   return id != 0 && Space_Object_List ? Space_Object_List->Get_Object_By_ID(id) : nullptr;
 }
 
-std::int32_t Whole(double x) {
-  return static_cast<std::int32_t>(std::clamp(x, -2147483648.0, 2147483647.0));
-}
-
 }  // namespace
 
 const TDamage_Type* Cargo_Damage_Type(std::int32_t number) {
@@ -66,16 +62,16 @@ bool TCargo_Item::Apply_Damage(TCargo_Hit& hit) {
 bool TCargo_Item::m_damage_population(TCargo_Hit& hit, const TDamage_Type& type) {
   TCargo_Item_Population& p = *Population();
   const float factor = Damage_Population_Factor(type);
-  std::int32_t killed = Whole(double(hit.Damage) * factor);
+  std::int32_t killed = Cargo_Whole(double(hit.Damage) * factor);
   hit.Hit = p.Amount > 0;
   bool destroyed = false;
   if (killed < p.Amount) {
-    p.Amount -= killed;
+    p.Amount = Cargo_Whole(double(p.Amount) - killed);
     hit.Damage = 0;
   } else {
     killed = p.Amount;
     p.Amount = 0;
-    hit.Damage -= factor > 0 ? float(Whole(killed / double(factor))) : float(killed);
+    hit.Damage -= factor > 0 ? float(Cargo_Whole(killed / double(factor))) : float(killed);
     destroyed = true;
   }
   if (killed <= 0) return destroyed;
@@ -96,9 +92,9 @@ bool TCargo_Item::m_damage_facility(TCargo_Hit& hit, const TDamage_Type& type) {
   std::int32_t left = 0;
   bool destroyed = false;
   if (left_over > 0) {
-    left = f.Structure - f.Damage;
+    left = Cargo_Whole(double(f.Structure) - f.Damage);
     if (left_over < left) {
-      f.Damage = Whole(f.Damage + left_over);
+      f.Damage = Cargo_Whole(f.Damage + left_over);
       left_over = 0;
     } else {
       f.Damage = f.Structure;
@@ -109,7 +105,7 @@ bool TCargo_Item::m_damage_facility(TCargo_Hit& hit, const TDamage_Type& type) {
     hit.Hit = true;
   }
   // A type that does not reach facilities hands the whole hit back.
-  if (share != 0) hit.Damage = float(Whole(left_over / share));
+  if (share != 0) hit.Damage = float(Cargo_Whole(left_over / share));
   if (TSpace_Object* attacker = Attacker(hit.Attacker_Id)) {
     if (destroyed)
       attacker->Gain_Experience(Experience_Facility_Destroyed, true, f.Structure);
@@ -124,7 +120,7 @@ bool TCargo_Item::m_damage_store(TCargo_Hit& hit, float factor) {
   const double taken = factor > 0 ? hit.Damage / double(factor) : hit.Damage;
   hit.Hit = true;
   if (taken >= amount) {
-    hit.Damage -= float(Whole(amount * double(factor)));
+    hit.Damage -= float(Cargo_Whole(amount * double(factor)));
     amount = 0;
     return true;
   }
@@ -147,7 +143,7 @@ void TCargo_Item::Repair(std::uint16_t empire, double& points) {
     return;
   }
   const double share = space <= 0 ? points : points / space;
-  f->Damage = std::max(0, f->Damage - Whole(f->Structure * share));
+  f->Damage = std::max(0, Cargo_Whole(f->Damage - f->Structure * share));
   points = 0;
 }
 

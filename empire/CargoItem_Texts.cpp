@@ -88,7 +88,7 @@ std::string TCargo_Item::Get_Long_Description() const {
 
 std::string TCargo_Item::Get_Long_Description_For_Amount(double n) const {
   if (const TCargo_Item_Population* p = Population())
-    return Population_Name(*p) + " " + Population_To_Text(static_cast<std::int32_t>(n));
+    return Population_Name(*p) + " " + Population_To_Text(Cargo_Whole(n));
   if (m_store_amount()) return Get_Description() + " " + Real_To_Grouped_Text(n);
   return Get_Description();
 }
@@ -160,7 +160,7 @@ std::string TCargo_Item::Get_Repair_Order_Text() const {
 }
 
 std::string TCargo_Item::Get_Facing_Text() const {
-  return Int_To_Text(static_cast<std::int32_t>(Facing * 180 / std::numbers::pi)) + Degree_Sign;
+  return Int_To_Text(Cargo_Whole(Facing * 180 / std::numbers::pi)) + Degree_Sign;
 }
 
 std::string TCargo_Item::Get_Picture_File(int form) const {

@@ -41,13 +41,12 @@ constexpr std::uint16_t Ability_Self_Repair = 18;
 
 std::int32_t Design_Ability_Total(const TVehicle_Design* design, std::uint16_t type) {
   if (!design) return 0;
-  return static_cast<std::int32_t>(
-      const_cast<TVehicle_Design*>(design)->Get_Abilities().Get_Ability_Total(design->Empire_Id,
-                                                                              type, 1, 0));
+  return Cargo_Whole(const_cast<TVehicle_Design*>(design)->Get_Abilities().Get_Ability_Total(
+      design->Empire_Id, type, 1, 0));
 }
 
 std::int32_t Store_Value(double x) {
-  return static_cast<std::int32_t>(std::clamp(x, 0.0, double(Unit_Store_Maximum)));
+  return std::clamp(Cargo_Whole(x), 0, Unit_Store_Maximum);
 }
 
 // Tops the store up from the amount; answers what is left of it.
@@ -227,7 +226,7 @@ void TCargo_Item_Unit::Repair_Component(std::int32_t index, std::int32_t amount,
     Synchronise_Damage();
   } else {
     std::int32_t& damage = Component_Damage[std::size_t(index - 1)];
-    damage = std::max(0, damage - amount);
+    damage = std::max(0, Cargo_Whole(double(damage) - amount));
   }
   if (recalculate) Recalculate();
 }
@@ -247,11 +246,11 @@ std::vector<TCargo_Unit_Component> TCargo_Item_Unit::Get_Hit_Components() const 
       if (TShip_Component* data = record->Get_Definition()) {
         c.Has_Data = true;
         c.Group = data->Type_Name;
-        c.Repair_Ability = static_cast<std::int32_t>(
+        c.Repair_Ability = Cargo_Whole(
             data->Abilities.Get_Ability_Total(Empire_Id, Ability_Self_Repair, 1, c.Level));
-        c.Ability_19 = static_cast<std::int32_t>(
+        c.Ability_19 = Cargo_Whole(
             data->Abilities.Get_Ability_Total(Empire_Id, Ability_Hit_Absorption, 1, c.Level));
-        c.Armor_Key = static_cast<std::int32_t>(
+        c.Armor_Key = Cargo_Whole(
             data->Abilities.Get_Ability_Total(Empire_Id, Ability_Armor_Key, 1, c.Level));
       }
       // The design's records do not carry their section and their place
@@ -273,7 +272,8 @@ std::int32_t TCargo_Item_Unit::Get_Armor_Structure() const {
 std::int32_t TCargo_Item_Unit::Get_Armor_Left() const {
   std::int32_t sum = 0;
   for (const TCargo_Unit_Component& c : Get_Hit_Components())
-    if (c.Section == 1) sum = Add_Capped(sum, c.Structure - Get_Component_Damage(c.Index));
+    if (c.Section == 1)
+      sum = Add_Capped(sum, Cargo_Whole(double(c.Structure) - Get_Component_Damage(c.Index)));
   return sum;
 }
 

@@ -74,7 +74,7 @@ std::int32_t TCargo_Item::Get_Unit_Type() const {
 
 std::int32_t TCargo_Item::Get_Unit_Type_Number() const {
   const TCargo_Item_Unit* unit = Get_Unit_Payload();
-  return unit ? unit->Vehicle_Type - Unit_Type_Offset : 0;
+  return unit ? Cargo_Whole(double(unit->Vehicle_Type) - Unit_Type_Offset) : 0;
 }
 
 std::string TCargo_Item::Get_Unit_Name() const {
@@ -93,7 +93,7 @@ bool TCargo_Item::Unit_Has_Design(std::int32_t design_id) const {
 
 std::int32_t TCargo_Item::Get_Unit_Shields() const {
   const TCargo_Item_Unit* unit = Get_Unit_Payload();
-  return unit ? static_cast<std::int32_t>(unit->Shields) : 0;
+  return unit ? Cargo_Whole(unit->Shields) : 0;
 }
 
 std::int32_t TCargo_Item::Get_Unit_Max_Shields() const {

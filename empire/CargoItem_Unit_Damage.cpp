@@ -26,10 +26,6 @@ constexpr std::int32_t Experience_Unit_Hit = 6, Experience_Unit_Destroyed = 11;
 // What a full restore adds to the repair pool.
 constexpr float Full_Restore_Pool = 1000000;
 
-std::int32_t Whole(double x) {
-  return static_cast<std::int32_t>(std::clamp(x, -2147483648.0, 2147483647.0));
-}
-
 // Passes a hit through one protective layer with its (effective, passing)
 // percentages: the passing share goes by, the layer takes the effective
 // share of the rest up to what it has left, and what the layer did not take
@@ -100,13 +96,13 @@ bool TCargo_Item_Unit::Apply_Damage_To(TCargo_Hit& hit, const TDamage_Type& type
     for (const TCargo_Unit_Component& c : components) {
       if (d <= 0) break;
       if (c.Component_Id <= 0 || c.Section != Section_Armor || !c.Has_Data) continue;
-      const std::int32_t left = c.Structure - Get_Component_Damage(c.Index);
+      const std::int32_t left = Cargo_Whole(double(c.Structure) - Get_Component_Damage(c.Index));
       if (left > 0 && c.Ability_19 > 0) d = std::max(0.0f, d - c.Ability_19);
       if (left <= 0 || d <= 0) continue;
       float effective = 100, passing = 0;
       type.Get_Armor_Values(c.Armor_Key, effective, passing);
       const float taken = Through_Layer(d, float(left), effective, passing);
-      Add_Component_Damage(c.Index, taken < left ? Whole(taken) : left, false);
+      Add_Component_Damage(c.Index, taken < left ? Cargo_Whole(taken) : left, false);
       hit.Hit = true;
     }
     if (d > 0) d = d * Damage_Unit_Percent(type) / 100;
@@ -164,10 +160,10 @@ float TCargo_Item_Unit::Distribute_Damage(int order_mode, std::uint8_t section, 
     }
     for (const TCargo_Unit_Component* c : gathered) {
       if (damage <= 0) break;
-      const std::int32_t left = c->Structure - Get_Component_Damage(c->Index);
+      const std::int32_t left = Cargo_Whole(double(c->Structure) - Get_Component_Damage(c->Index));
       if (left > 0 && c->Ability_19 > 0) damage = std::max(0.0f, damage - c->Ability_19);
       if (left <= 0 || damage <= 0) continue;
-      const std::int32_t applied = damage < left ? Whole(damage) : left;
+      const std::int32_t applied = damage < left ? Cargo_Whole(damage) : left;
       damage = damage < left ? 0 : damage - left;
       Add_Component_Damage(c->Index, applied, false);
     }
@@ -207,7 +203,7 @@ void TCargo_Item_Unit::m_spend_repair_pool(const std::vector<TCargo_Unit_Compone
       Repair_Component(c.Index, damage, false);
     } else if (Repair_Pool > 1) {
       const float whole = std::trunc(Repair_Pool);
-      Repair_Component(c.Index, Whole(whole), false);
+      Repair_Component(c.Index, Cargo_Whole(whole), false);
       Repair_Pool -= whole;
     }
   }
@@ -242,7 +238,7 @@ bool TCargo_Item_Unit::m_repair_group(std::uint16_t empire_id, const std::string
       Repair_Component(c.Index, damage, false);
     } else {
       const double share = c.Space < 1 ? points : points / c.Space;
-      Repair_Component(c.Index, Whole(share * c.Structure), false);
+      Repair_Component(c.Index, Cargo_Whole(share * c.Structure), false);
       points = 0;
     }
   }
