@@ -202,7 +202,7 @@ void TEmpire_Happiness::Process_Turn() {
       add(15, Count(ships.Friendly, planet->System) * weight(15));
     for (std::int32_t n = 1; n <= colony->Cargo.Count(); ++n)
       if (const TCargo_Item* item = colony->Cargo.Get_Item(n);
-          item->Kind == Cargo_Kind::Unit && item->Empire_Id != m_empire.Id) {
+          item->Get_Unit_Payload() && item->Get_Unit_Empire() != m_empire.Id) {
         add(16, weight(16));
         break;
       }

@@ -40,13 +40,14 @@ void TEmpire_Research::Get_Upgradable_Facilities_In_Cargo(std::int32_t object_id
   for (const TSpace_Object* object : Objects_Of(object_id, object_ids)) {
     const TCargo_Item_List* cargo = object->Get_Cargo();
     for (std::int32_t n = 1; cargo && n <= cargo->Count(); ++n) {
-      const TCargo_Item& item = *cargo->Get_Item(n);
-      const std::int32_t reached = Get_Facility_Level(item.Facility_Id);
-      if (item.Kind != Cargo_Kind::Facility || item.Facility_Level >= reached) continue;
-      if (const std::int32_t index = facility_types.Index_Of(item.Facility_Id); index > 0) {
+      const TCargo_Item_Facility* item = cargo->Get_Item(n)->Facility();
+      if (!item) continue;
+      const std::int32_t reached = Get_Facility_Level(item->Facility_Id);
+      if (item->Level >= reached) continue;
+      if (const std::int32_t index = facility_types.Index_Of(item->Facility_Id); index > 0) {
         counts.Set_Item(index, counts.Get_Item(index) + 1);
       } else {
-        facility_types.Add(item.Facility_Id);
+        facility_types.Add(item->Facility_Id);
         levels.Add(reached);
         counts.Add(1);
       }

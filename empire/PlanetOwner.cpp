@@ -66,7 +66,7 @@ void TPlanet_Owner::Assign(const TPlanet_Owner& other) {
   Sensor_Level = other.Sensor_Level;
   Sensor_Range = other.Sensor_Range;
   Dormant_Concealment_Level = other.Dormant_Concealment_Level;
-  Cargo.Copy_From(other.Cargo);
+  Cargo.Assign(other.Cargo, false);
   Construction_Queue.Assign(other.Construction_Queue, true, false);
   Orders.Assign(other.Orders);
   Homeworld = other.Homeworld;
@@ -82,7 +82,7 @@ bool TPlanet_Owner::Save(TWriter& writer, bool partial) const {
   if (!partial) Stream_Write_Byte(writer, Plague_Level);
   Stream_Write_Boolean(writer, Dormant);
   Stream_Write_Byte(writer, Conversion_Counter);
-  Colony_Cargo::Save(Cargo, writer);
+  Cargo.Save(writer);
   Construction_Queue.Save_To_Stream(writer);
   Orders.Save(writer);
   Stream_Write_Boolean(writer, Homeworld);
@@ -116,10 +116,8 @@ void TPlanet_Owner::Set_Owner(std::uint16_t empire, std::uint16_t race,
                               bool homeworld) {
   Owner = empire;
   if (starting_population > 0) {
-    TCargo_Item group = TCargo_Item::Make_Population(race, empire, starting_population);
-    group.Loyalty = 100;
-    group.Anger = Colony_Rules::Default_Anger();
-    Cargo.Add_Item_Copy(group);
+    Colony_Rules::Add_Group(Cargo, {race, empire, starting_population,
+                                    Colony_Rules::Default_Anger(), Colony_Rules::Full_Loyalty});
   }
   Colony_Type = colony_type;
   Homeworld = homeworld;
@@ -254,8 +252,8 @@ std::string TPlanet_Owner::Get_Migration_Text(std::uint16_t race) {
 }
 
 std::string TPlanet_Owner::Get_Loyalty_Text(std::uint16_t race) const {
-  const TCargo_Item* group = Colony_Rules::Last_Group_Of_Race(Cargo, race);
-  return Int_To_Text(group ? static_cast<std::int32_t>(group->Loyalty) : 0) + "%";
+  const TCargo_Item_Population* group = Colony_Rules::Last_Group_Of_Race(Cargo, race);
+  return Int_To_Text(group ? static_cast<std::int32_t>(group->Rate) : 0) + "%";
 }
 
 std::string TPlanet_Owner::Get_Population_Summary_Text() const {
@@ -264,12 +262,12 @@ std::string TPlanet_Owner::Get_Population_Summary_Text() const {
 }
 
 void TPlanet_Owner::Fill_Mood_Texts(std::vector<std::string>& list) const {
-  for (const TCargo_Item* group : Colony_Rules::Groups(Cargo))
+  for (const TCargo_Item_Population* group : Colony_Rules::Groups(Cargo))
     list.push_back(Get_Mood_Text(group->Race_Id, false));
 }
 
 void TPlanet_Owner::Fill_Growth_Texts(std::vector<std::string>& list) {
-  for (const TCargo_Item* group : Colony_Rules::Groups(Cargo))
+  for (const TCargo_Item_Population* group : Colony_Rules::Groups(Cargo))
     list.push_back(Get_Growth_Text(group->Race_Id));
 }
 

@@ -72,8 +72,8 @@ std::int32_t TPlanet_Owner::Get_Weighted_Anger() const {
   const double total = Get_Population();
   std::int32_t anger = 0;
   if (total <= 0) return 0;
-  for (const TCargo_Item* group : Colony_Rules::Groups(Cargo))
-    anger += static_cast<std::int32_t>(group->Amount / total * group->Anger);
+  for (const TCargo_Item_Population* group : Colony_Rules::Groups(Cargo))
+    anger += static_cast<std::int32_t>(group->Amount / total * group->Happiness);
   return anger;
 }
 
@@ -81,14 +81,14 @@ float TPlanet_Owner::Get_Weighted_Loyalty() const {
   const double total = Get_Population();
   std::int32_t loyalty = 0;
   if (total <= 0) return 0;
-  for (const TCargo_Item* group : Colony_Rules::Groups(Cargo))
-    loyalty += static_cast<std::int32_t>(group->Amount / total * group->Loyalty);
+  for (const TCargo_Item_Population* group : Colony_Rules::Groups(Cargo))
+    loyalty += static_cast<std::int32_t>(group->Amount / total * group->Rate);
   return static_cast<float>(loyalty);
 }
 
 int TPlanet_Owner::Get_Mood_Level(std::uint16_t race) const {
-  const TCargo_Item* group = Colony_Rules::Last_Group_Of_Race(Cargo, race);
-  return Get_Mood_Level_Of_Anger(group ? group->Anger : 0);
+  const TCargo_Item_Population* group = Colony_Rules::Last_Group_Of_Race(Cargo, race);
+  return Get_Mood_Level_Of_Anger(group ? group->Happiness : 0);
 }
 
 int TPlanet_Owner::Get_Colony_Mood_Level() const {
@@ -97,8 +97,8 @@ int TPlanet_Owner::Get_Colony_Mood_Level() const {
 
 void TPlanet_Owner::Count_Groups_By_Mood(TMood_Counts& counts) const {
   counts.fill(0);
-  for (const TCargo_Item* group : Colony_Rules::Groups(Cargo))
-    ++counts[static_cast<std::size_t>(Get_Mood_Level_Of_Anger(group->Anger))];
+  for (const TCargo_Item_Population* group : Colony_Rules::Groups(Cargo))
+    ++counts[static_cast<std::size_t>(Get_Mood_Level_Of_Anger(group->Happiness))];
 }
 
 std::int32_t TPlanet_Owner::m_race_total(std::uint16_t race_id, std::uint16_t empire,
@@ -130,7 +130,7 @@ std::int32_t TPlanet_Owner::Get_Growth_Rate(std::uint16_t race_id) {
 
 void TPlanet_Owner::Grow_Population() {
   if (Get_Population() < 1) return;
-  for (TCargo_Item* group : Colony_Rules::Groups(Cargo)) {
+  for (TCargo_Item_Population* group : Colony_Rules::Groups(Cargo)) {
     const double rate = Get_Growth_Rate(group->Race_Id) / 1000.0;
     const std::int32_t free = std::max(m_planet.Get_Maximum_Population() - Get_Population(), 0);
     if (free <= 0) continue;
@@ -142,8 +142,8 @@ void TPlanet_Owner::Grow_Population() {
 }
 
 void TPlanet_Owner::Update_Loyalty() {
-  for (TCargo_Item* group : Colony_Rules::Groups(Cargo)) {
-    double loyalty = group->Loyalty + m_planet.Get_Conditions_Loyalty_Modifier() + m_highest(99) +
+  for (TCargo_Item_Population* group : Colony_Rules::Groups(Cargo)) {
+    double loyalty = group->Rate + m_planet.Get_Conditions_Loyalty_Modifier() + m_highest(99) +
                      m_race_total(group->Race_Id, group->Empire_Id, Race_Loyalty_Ability);
     loyalty = static_cast<std::int32_t>(loyalty) + Mood_Loyalty(Get_Mood_Level(group->Race_Id));
     const TEmpire* empire = Empire_List ? Empire_List->Get_Empire(group->Empire_Id) : nullptr;
@@ -153,7 +153,7 @@ void TPlanet_Owner::Update_Loyalty() {
     if (home && home != empire && Colony_Rules::Is_Hostile(group->Empire_Id, home->Id) &&
         Game_Settings)
       loyalty += Game_Settings->Colony_Offset_2;
-    group->Loyalty = static_cast<float>(std::clamp(loyalty, 0.0, 100.0));
+    group->Rate = static_cast<float>(std::clamp(loyalty, 0.0, 100.0));
   }
   if (Get_Population() > 0 && Get_Weighted_Loyalty() < Revolt_Loyalty &&
       Random_Integer(1, Revolt_Draw) == 1 && Number_Of_Players < Most_Players_For_Revolt &&
@@ -178,23 +178,20 @@ void TPlanet_Owner::m_revolt() {
 void TPlanet_Owner::Convert_Population() {
   const std::int32_t base = m_highest(96);
   bool converted = false;
-  for (TCargo_Item* group : Colony_Rules::Groups(Cargo)) {
+  for (TCargo_Item_Population* group : Colony_Rules::Groups(Cargo)) {
     if (group->Empire_Id == Owner) continue;
     const std::int32_t step =
-        std::clamp(base + Loyalty_Step(group->Loyalty) + Anger_Step(group->Anger), 0, 100);
+        std::clamp(base + Loyalty_Step(group->Rate) + Anger_Step(group->Happiness), 0, 100);
     if (step <= 0) continue;
     const auto moved = static_cast<std::int32_t>(static_cast<double>(group->Amount) * step / 100);
-    TCargo_Item settled = TCargo_Item::Make_Population(group->Race_Id, Owner, moved);
-    settled.Loyalty = std::min(group->Loyalty + 10, 100.0f);
-    settled.Anger = std::max(group->Anger - 10, 0);
+    const TCargo_Item_Population settled{group->Race_Id, Owner, moved,
+                                         std::max(group->Happiness - 10, 0),
+                                         std::min(group->Rate + 10, Colony_Rules::Full_Loyalty)};
     group->Amount -= moved;
-    Cargo.Add_Item_Copy(settled);
+    Colony_Rules::Add_Group(Cargo, settled);
     converted = true;
   }
-  for (std::int32_t n = Cargo.Count(); n >= 1; --n)
-    if (const TCargo_Item* item = Cargo.Get_Item(n);
-        item->Kind == Cargo_Kind::Population && item->Amount <= 0)
-      Cargo.Delete_Item(n);
+  Colony_Rules::Remove_Empty_Groups(Cargo);
   if (converted) Recalculate();
 }
 
@@ -210,7 +207,7 @@ std::int32_t TPlanet_Owner::Get_Migration_Rate(std::uint16_t race_id) {
 
 void TPlanet_Owner::Migrate_Population(const TLongintList& candidates, TLongintList& populations,
                                        const TLongintList& atmospheres) {
-  for (TCargo_Item* group : Colony_Rules::Groups(Cargo)) {
+  for (TCargo_Item_Population* group : Colony_Rules::Groups(Cargo)) {
     if (group->Empire_Id != Owner) continue;
     const auto moved = static_cast<std::int32_t>(static_cast<double>(group->Amount) *
                                                  Get_Migration_Rate(group->Race_Id) / 1000);
@@ -233,48 +230,46 @@ void TPlanet_Owner::Migrate_Population(const TLongintList& candidates, TLongintL
     TCargo_Item_List* cargo = target ? target->Get_Cargo() : nullptr;
     if (!cargo || target->Get_Maximum_Population() < target->Get_Population() + moved) continue;
     group->Amount -= moved;
-    TCargo_Item settler =
-        TCargo_Item::Make_Population(group->Race_Id, target->Get_Owner_Empire(), moved);
-    settler.Loyalty = 100;
-    settler.Anger = Colony_Rules::Default_Anger();
-    cargo->Add_Item_Copy(settler);
+    Colony_Rules::Add_Group(*cargo, {group->Race_Id, target->Get_Owner_Empire(), moved,
+                                     Colony_Rules::Default_Anger(), Colony_Rules::Full_Loyalty});
     populations.Set_Item(chosen, populations.Get_Item(chosen) + moved);
   }
 }
 
 bool TPlanet_Owner::Apply_Happiness(std::int32_t change) {
   bool changed = false;
-  for (TCargo_Item* group : Colony_Rules::Groups(Cargo)) {
+  for (TCargo_Item_Population* group : Colony_Rules::Groups(Cargo)) {
     const std::int32_t anger = m_mood_exempt(group->Race_Id)
                                    ? Colony_Rules::Default_Anger()
-                                   : std::clamp(group->Anger + change, 0, m_anger_ceiling());
-    changed = changed || anger != group->Anger;
-    group->Anger = anger;
+                                   : std::clamp(group->Happiness + change, 0, m_anger_ceiling());
+    changed = changed || anger != group->Happiness;
+    group->Happiness = anger;
   }
   Recalculate();
   return changed;
 }
 
 void TPlanet_Owner::Calm_Population() {
-  for (TCargo_Item* group : Colony_Rules::Groups(Cargo)) {
+  for (TCargo_Item_Population* group : Colony_Rules::Groups(Cargo)) {
     if (m_mood_exempt(group->Race_Id) || !System_List) continue;
     TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
     galaxy.Set_Source(group->Empire_Id, m_planet.System, m_planet.Sector,
                       Ability_Owner::Space_Object, &m_planet);
     const auto calm = static_cast<std::int32_t>(
         galaxy.Get_Ability_Total(group->Empire_Id, Calming_Ability, 1, 0));
-    if (calm != 0) group->Anger = std::clamp(group->Anger - calm, 0, m_anger_ceiling());
+    if (calm != 0) group->Happiness = std::clamp(group->Happiness - calm, 0, m_anger_ceiling());
   }
   Recalculate();
 }
 
 void TPlanet_Owner::Set_Maximum_Anger() {
-  for (TCargo_Item* group : Colony_Rules::Groups(Cargo)) group->Anger = m_anger_ceiling();
+  for (TCargo_Item_Population* group : Colony_Rules::Groups(Cargo))
+    group->Happiness = m_anger_ceiling();
   Recalculate();
 }
 
 void TPlanet_Owner::Reset_Anger() {
-  for (TCargo_Item* group : Colony_Rules::Groups(Cargo))
-    group->Anger = Colony_Rules::Default_Anger();
+  for (TCargo_Item_Population* group : Colony_Rules::Groups(Cargo))
+    group->Happiness = Colony_Rules::Default_Anger();
   Recalculate();
 }

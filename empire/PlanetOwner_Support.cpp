@@ -19,74 +19,10 @@ namespace {
 
 // The default anger of a population group without game settings.
 constexpr std::int32_t Standard_Anger = 25;
-// The most items a stored colony cargo may hold, and the most component
-// damages of one unit: far beyond any planet's capacity.
-constexpr std::int32_t Cargo_Count_Maximum = 100000;
-constexpr std::int32_t Unit_Component_Maximum = 10000;
-// The shortest stored item and value: a tagged small integer each.
-constexpr std::uint64_t Smallest_Value_Bytes = 2;
 
 std::string Replaced(std::string text, const TPlanet_Log_Text& r) {
   return Replace_Text(text, Colony_Rules::Text(r.Section, r.Entry), r.Value,
                       Replace_All | Replace_Ignore_Case);
-}
-
-void Check_Count(std::int32_t count, std::int32_t maximum, const TReader& reader) {
-  if (count < 0 || count > maximum ||
-      std::uint64_t(count) * Smallest_Value_Bytes > reader.Bytes_Left())
-    throw EStream_Read_Error("Stored cargo count is beyond what the stream allows");
-}
-
-void Save_Item(const TCargo_Item& item, TWriter& writer) {
-  Stream_Write_Byte(writer, item.Kind);
-  Stream_Write_Word(writer, item.Empire_Id);
-  switch (item.Kind) {
-    case Cargo_Kind::Population:
-      Stream_Write_Word(writer, item.Race_Id);
-      Stream_Write_Longint(writer, item.Amount);
-      Stream_Write_Longint(writer, item.Anger);
-      Stream_Write_Single(writer, item.Loyalty);
-      break;
-    case Cargo_Kind::Facility:
-      for (const std::int32_t value :
-           {item.Facility_Id, item.Facility_Level, item.Structure, item.Damage})
-        Stream_Write_Longint(writer, value);
-      break;
-    default:
-      Stream_Write_Longint(writer, item.Design_Id);
-      Stream_Write_Longint(writer, static_cast<std::int32_t>(item.Component_Damage.size()));
-      for (const std::int32_t damage : item.Component_Damage) Stream_Write_Longint(writer, damage);
-  }
-}
-
-TCargo_Item Load_Item(TReader& reader) {
-  TCargo_Item item;
-  item.Kind = Stream_Read_Byte(reader);
-  item.Empire_Id = Stream_Read_Word(reader);
-  switch (item.Kind) {
-    case Cargo_Kind::Population:
-      item.Race_Id = Stream_Read_Word(reader);
-      item.Amount = Stream_Read_Longint(reader);
-      item.Anger = Stream_Read_Longint(reader);
-      item.Loyalty = Stream_Read_Single(reader);
-      break;
-    case Cargo_Kind::Facility:
-      for (std::int32_t* value :
-           {&item.Facility_Id, &item.Facility_Level, &item.Structure, &item.Damage})
-        *value = Stream_Read_Longint(reader);
-      break;
-    case Cargo_Kind::Unit: {
-      item.Design_Id = Stream_Read_Longint(reader);
-      const std::int32_t count = Stream_Read_Longint(reader);
-      Check_Count(count, Unit_Component_Maximum, reader);
-      item.Component_Damage.resize(static_cast<std::size_t>(count));
-      for (std::int32_t& damage : item.Component_Damage) damage = Stream_Read_Longint(reader);
-      break;
-    }
-    default:
-      throw EStream_Read_Error("Unknown cargo kind");
-  }
-  return item;
 }
 
 }  // namespace
@@ -101,26 +37,26 @@ std::int32_t Default_Anger() {
   return Game_Settings ? Game_Settings->Start_Population : Standard_Anger;
 }
 
-std::vector<TCargo_Item*> Groups(const TCargo_Item_List& cargo) {
-  std::vector<TCargo_Item*> groups;
+std::vector<TCargo_Item_Population*> Groups(const TCargo_Item_List& cargo) {
+  std::vector<TCargo_Item_Population*> groups;
   for (std::int32_t n = 1; n <= cargo.Count(); ++n)
-    if (TCargo_Item* item = cargo.Get_Item(n); item->Kind == Cargo_Kind::Population)
-      groups.push_back(item);
+    if (TCargo_Item_Population* group = cargo.Get_Item(n)->Population()) groups.push_back(group);
   return groups;
 }
 
-const TCargo_Item* Last_Group_Of_Race(const TCargo_Item_List& cargo, std::uint16_t race) {
-  const TCargo_Item* last = nullptr;
-  for (const TCargo_Item* group : Groups(cargo))
+const TCargo_Item_Population* Last_Group_Of_Race(const TCargo_Item_List& cargo,
+                                                 std::uint16_t race) {
+  const TCargo_Item_Population* last = nullptr;
+  for (const TCargo_Item_Population* group : Groups(cargo))
     if (group->Race_Id == race) last = group;
   return last;
 }
 
 namespace {
 
-const TCargo_Item* Largest_Group(const TCargo_Item_List& cargo) {
-  const TCargo_Item* largest = nullptr;
-  for (const TCargo_Item* group : Groups(cargo))
+const TCargo_Item_Population* Largest_Group(const TCargo_Item_List& cargo) {
+  const TCargo_Item_Population* largest = nullptr;
+  for (const TCargo_Item_Population* group : Groups(cargo))
     if (!largest || group->Amount > largest->Amount) largest = group;
   return largest;
 }
@@ -128,13 +64,26 @@ const TCargo_Item* Largest_Group(const TCargo_Item_List& cargo) {
 }  // namespace
 
 std::uint16_t Largest_Group_Race(const TCargo_Item_List& cargo) {
-  const TCargo_Item* group = Largest_Group(cargo);
+  const TCargo_Item_Population* group = Largest_Group(cargo);
   return group ? group->Race_Id : 0;
 }
 
 std::uint16_t Largest_Group_Empire(const TCargo_Item_List& cargo) {
-  const TCargo_Item* group = Largest_Group(cargo);
+  const TCargo_Item_Population* group = Largest_Group(cargo);
   return group ? group->Empire_Id : 0;
+}
+
+void Add_Group(TCargo_Item_List& cargo, const TCargo_Item_Population& group) {
+  TCargo_Item item;
+  item.Make_Population(group.Race_Id, group.Empire_Id, group.Amount, group.Happiness, group.Rate);
+  cargo.Add_Item_Copy(item);
+}
+
+void Remove_Empty_Groups(TCargo_Item_List& cargo) {
+  for (std::int32_t n = cargo.Count(); n >= 1; --n)
+    if (const TCargo_Item_Population* group = cargo.Get_Item(n)->Population();
+        group && group->Amount <= 0)
+      cargo.Delete_Item(n);
 }
 
 std::uint16_t Empire_Race(std::uint16_t empire) {
@@ -158,32 +107,20 @@ bool Is_Hostile(std::uint16_t empire, std::uint16_t other) {
 
 namespace Colony_Cargo {
 
-void Save(const TCargo_Item_List& cargo, TWriter& writer) {
-  Stream_Write_Longint(writer, cargo.Count());
-  for (std::int32_t n = 1; n <= cargo.Count(); ++n) Save_Item(*cargo.Get_Item(n), writer);
-  Stream_Write_Longint(writer, 0);
-}
-
 bool Load(TCargo_Item_List& cargo, TReader& reader) {
-  std::vector<TCargo_Item> items;
+  TCargo_Item_List loaded;
   try {
-    const std::int32_t count = Stream_Read_Longint(reader);
-    Check_Count(count, Cargo_Count_Maximum, reader);
-    std::int64_t population = 0;
-    for (std::int32_t n = 0; n < count; ++n) {
-      items.push_back(Load_Item(reader));
-      if (items.back().Kind != Cargo_Kind::Population) continue;
-      population += items.back().Amount;
-      // A colony's population is counted in 32 bits and never below zero.
-      if (items.back().Amount < 0 || population > std::numeric_limits<std::int32_t>::max())
-        throw EStream_Read_Error("Stored population is beyond what a colony holds");
-    }
-    Stream_Read_Longint(reader);
+    loaded.Load(reader);
   } catch (const EGame_Error&) {
     return false;
   }
-  cargo.Clear();
-  for (const TCargo_Item& item : items) cargo.Add_Item_Copy(item);
+  // A colony's population is counted in 32 bits and never below zero.
+  std::int64_t population = 0;
+  for (const TCargo_Item_Population* group : Colony_Rules::Groups(loaded)) {
+    population += group->Amount;
+    if (group->Amount < 0 || population > std::numeric_limits<std::int32_t>::max()) return false;
+  }
+  cargo.Assign(loaded, false);
   return true;
 }
 

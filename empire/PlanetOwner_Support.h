@@ -9,25 +9,32 @@
 #include <string>
 #include <vector>
 
-class TCargo_Item;
 class TCargo_Item_List;
+struct TCargo_Item_Population;
 class TReader;
 class TSpace_Object;
 class TWriter;
 
 namespace Colony_Rules {
 
+// The loyalty of a newly settled population group.
+inline constexpr float Full_Loyalty = 100;
+
 // The string-table text; empty without a string table.
 std::string Text(int section, int entry);
 // The anger of a new population group (25 without game settings).
 std::int32_t Default_Anger();
 // The population groups of the cargo, in cargo order.
-std::vector<TCargo_Item*> Groups(const TCargo_Item_List& cargo);
-const TCargo_Item* Last_Group_Of_Race(const TCargo_Item_List& cargo, std::uint16_t race);
+std::vector<TCargo_Item_Population*> Groups(const TCargo_Item_List& cargo);
+const TCargo_Item_Population* Last_Group_Of_Race(const TCargo_Item_List& cargo, std::uint16_t race);
 // The race and the empire of the largest group (the first of equals); 0
 // without population.
 std::uint16_t Largest_Group_Race(const TCargo_Item_List& cargo);
 std::uint16_t Largest_Group_Empire(const TCargo_Item_List& cargo);
+// Appends a population group as a new item.
+void Add_Group(TCargo_Item_List& cargo, const TCargo_Item_Population& group);
+// Removes the groups without population.
+void Remove_Empty_Groups(TCargo_Item_List& cargo);
 // The race of the empire with that number; 0 when there is none.
 std::uint16_t Empire_Race(std::uint16_t empire);
 // Rounded to the nearest integer, halves to the even one.
@@ -39,10 +46,8 @@ bool Is_Hostile(std::uint16_t empire, std::uint16_t other);
 
 namespace Colony_Cargo {
 
-// A longint count, each item (kind, empire and the kind's own values) and
-// a closing longint.
-void Save(const TCargo_Item_List& cargo, TWriter& writer);
-// The cargo is replaced only by a whole, sound record; false otherwise.
+// The cargo is replaced only by a whole, sound record (no group below zero);
+// false otherwise.
 bool Load(TCargo_Item_List& cargo, TReader& reader);
 
 }  // namespace Colony_Cargo

@@ -105,7 +105,7 @@ std::int32_t TSystem::Count_Homeworlds(int player, bool others) const {
 std::int32_t TSystem::Count_Player_Facilities_With_Ability(int player,
                                                            std::uint16_t ability) const {
   return Sum_Player_Cargo(*this, player, [&](const TCargo_Item_List& cargo) {
-    return cargo.Count_Facilities_With_Ability(static_cast<std::uint16_t>(player), ability);
+    return cargo.Count_Facilities_With_Ability_Of(static_cast<std::uint16_t>(player), ability);
   });
 }
 

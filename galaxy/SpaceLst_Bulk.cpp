@@ -38,10 +38,10 @@ void Replace_Unit_Designs(TSpace_Object& object, const TLongintList& old_ids,
                           const TLongintList& new_ids) {
   TCargo_Item_List* cargo = object.Get_Cargo();
   for (std::int32_t n = 1; cargo && n <= cargo->Count(); ++n) {
-    TCargo_Item& item = *cargo->Get_Item(n);
-    if (item.Kind != Cargo_Kind::Unit) continue;
-    if (const auto design = Replacement(item.Design_Id, old_ids, new_ids); design.value_or(0) != 0)
-      item.Design_Id = *design;
+    TCargo_Item_Unit* unit = cargo->Get_Item(n)->Get_Unit_Payload();
+    if (!unit) continue;
+    if (const auto design = Replacement(unit->Design_Id, old_ids, new_ids); design.value_or(0) != 0)
+      unit->Design_Id = *design;
   }
 }
 

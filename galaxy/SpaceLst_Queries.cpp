@@ -41,9 +41,7 @@ int Count_Units_Of_Design(const TSpace_Object& object, std::int32_t design_id) {
   const TCargo_Item_List* cargo = object.Get_Cargo();
   int count = 0;
   for (std::int32_t n = 1; cargo && n <= cargo->Count(); ++n)
-    if (const TCargo_Item* item = cargo->Get_Item(n);
-        item->Kind == Cargo_Kind::Unit && item->Design_Id == design_id)
-      ++count;
+    if (cargo->Get_Item(n)->Unit_Has_Design(design_id)) ++count;
   return count;
 }
 
@@ -119,7 +117,7 @@ void TSpace_Object_List::Get_Player_Damaged_Ship_IDs(std::uint16_t player, TLong
     const TCargo_Item_List* cargo = object.Get_Cargo();
     if (!cargo || object.Is_Inactive()) return;
     for (std::int32_t n = 1; n <= cargo->Count(); ++n)
-      if (cargo->Get_Item(n)->Damage > 0) {
+      if (cargo->Get_Item(n)->Get_Damage() > 0) {
         ids.Add(object.Id);
         indexes.Add(n);
       }

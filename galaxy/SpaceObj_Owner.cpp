@@ -26,9 +26,10 @@ void TSpace_Object::Change_Owner(std::uint16_t empire) {
   Add_Experience(-All_Experience);
   if (TOrders_List* orders = Get_Orders()) orders->Clear();
   if (TCargo_Item_List* cargo = Get_Cargo()) {
-    cargo->Set_Empire(empire);
-    cargo->Set_Population_Mood(0, Full_Loyalty);
-    cargo->Mark_Turn(empire, Current_Game_Date);
+    cargo->Set_Owner_Empire_All(empire);
+    cargo->Set_All_Happiness(0, false);
+    cargo->Set_All_Rates(false, Full_Loyalty);
+    cargo->Mark_Designs_Seen(empire, Current_Game_Date);
   }
   if (TSystem* system = System_List ? System_List->Get_System(System) : nullptr) {
     system->Set_Explored_By_Player(empire, true);
@@ -46,8 +47,8 @@ void TSpace_Object::Mark_Present_Empires(TEmpire_Flags& present) {
   mark(Get_Owner_Empire());
   if (const TCargo_Item_List* cargo = Get_Cargo())
     for (std::int32_t n = 1; n <= cargo->Count(); ++n)
-      if (const TCargo_Item* item = cargo->Get_Item(n); item->Kind == Cargo_Kind::Unit)
-        mark(item->Empire_Id);
+      if (const TCargo_Item* item = cargo->Get_Item(n); item->Get_Unit_Payload())
+        mark(item->Get_Unit_Empire());
 }
 
 namespace {

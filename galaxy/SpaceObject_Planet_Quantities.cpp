@@ -96,15 +96,12 @@ std::string Used_Of_Capacity(bool colonised, double used, double capacity) {
 // answers how many died.
 std::int32_t Kill_Population(TCargo_Item_List& cargo, std::int32_t deaths) {
   std::int32_t killed = 0;
-  for (TCargo_Item* group : Colony_Rules::Groups(cargo)) {
+  for (TCargo_Item_Population* group : Colony_Rules::Groups(cargo)) {
     const std::int32_t dying = std::min(group->Amount, deaths - killed);
     group->Amount -= dying;
     killed += dying;
   }
-  for (std::int32_t n = cargo.Count(); n >= 1; --n)
-    if (const TCargo_Item* item = cargo.Get_Item(n);
-        item->Kind == Cargo_Kind::Population && item->Amount <= 0)
-      cargo.Delete_Item(n);
+  Colony_Rules::Remove_Empty_Groups(cargo);
   return killed;
 }
 
@@ -143,7 +140,7 @@ double TPlanet::m_size_value(int value) const {
 bool TPlanet::Is_Domed() const {
   if (!m_colony) return false;
   const std::uint8_t atmosphere = Get_Atmosphere();
-  for (const TCargo_Item* group : Colony_Rules::Groups(m_colony->Cargo)) {
+  for (const TCargo_Item_Population* group : Colony_Rules::Groups(m_colony->Cargo)) {
     const TRace* race = Race_List ? Race_List->Get_Race(group->Race_Id) : nullptr;
     if (race && !race->Has_Atmosphere(atmosphere)) return true;
   }
@@ -197,8 +194,10 @@ double TPlanet::Get_Cargo_Used_By_Kind(std::uint8_t kind) const {
   double used = 0;
   const TCargo_Item_List& cargo = m_colony->Cargo;
   for (std::int32_t n = 1; n <= cargo.Count(); ++n)
-    if (const TCargo_Item* item = cargo.Get_Item(n); item->Kind == kind)
-      used += kind == Cargo_Kind::Population ? item->Amount : 1;
+    if (const TCargo_Item* item = cargo.Get_Item(n); item->Kind == kind) {
+      const TCargo_Item_Population* group = item->Population();
+      used += group ? group->Amount : 1;
+    }
   return used;
 }
 
@@ -236,9 +235,9 @@ std::string TPlanet::Get_Facility_Count_Text() const {
   if (!m_colony) return Text(Uncolonised_Count_Text);
   double structure = 0, damage = 0;
   for (std::int32_t n = 1; n <= m_colony->Cargo.Count(); ++n)
-    if (const TCargo_Item* item = m_colony->Cargo.Get_Item(n); item->Kind == Cargo_Kind::Facility) {
-      structure += item->Structure;
-      damage += item->Damage;
+    if (const TCargo_Item_Facility* facility = m_colony->Cargo.Get_Item(n)->Facility()) {
+      structure += facility->Structure;
+      damage += facility->Damage;
     }
   return Real_Thousands_To_Text(static_cast<float>(structure - damage)) + " / " +
          Real_Thousands_To_Text(static_cast<float>(structure));
@@ -430,8 +429,8 @@ void TPlanet::Transfer_Colony(std::uint16_t new_owner, bool log) {
   const std::uint16_t old_owner = m_colony->Owner;
   m_colony->Owner = new_owner;
   m_colony->Orders.Clear();
-  m_colony->Cargo.Set_Empire(new_owner);
-  m_colony->Cargo.Mark_Turn(new_owner, Current_Game_Date);
+  m_colony->Cargo.Set_Owner_Empire_All(new_owner);
+  m_colony->Cargo.Mark_Designs_Seen(new_owner, Current_Game_Date);
   m_colony->Construction_Queue.Reset();
   TEmpire* taker = Empire_List ? Empire_List->Get_Empire(new_owner) : nullptr;
   if (taker && taker->Get_Ministers().Control_New_Assets) Set_Flagged(1);

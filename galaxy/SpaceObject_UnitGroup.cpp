@@ -26,7 +26,7 @@ void TUnit_Group::Copy_From(const TSpace_Object& source, std::int32_t new_id) {
   Experience = other.Experience;
   Dormant = other.Dormant;
   Vehicle::Copy_Fleet_And_Orders(*this, other);
-  m_cargo->Copy_From(*other.m_cargo);
+  m_cargo->Assign(*other.m_cargo, false);
 }
 
 void TUnit_Group::Set_Fleet(std::uint16_t fleet, std::uint16_t group, bool /*notify*/,

@@ -216,7 +216,7 @@ void Object_Cargo_Facilities_With_Ability(const TFormula_Value& name,
   const std::uint16_t empire = Bound_Empire_Number(context);
   const std::uint16_t type = Find_Ability_Type(name.Text_Value);
   if (cargo && empire != 0 && type != 0 && May_Ask_Abilities())
-    result.Set_Long(cargo->Count_Facilities_With_Ability(empire, type));
+    result.Set_Long(cargo->Count_Facilities_With_Ability_Of(empire, type));
 }
 
 // Function 44: the same summed over the bound empire's objects in the bound
@@ -232,7 +232,7 @@ void System_Cargo_Facilities_With_Ability(const TFormula_Value& name,
     const TSpace_Object* object = system->Get_Object(n);
     if (!object || object->Get_Owner_Empire() != empire) continue;
     if (const TCargo_Item_List* cargo = Cargo_Of(*object))
-      count += cargo->Count_Facilities_With_Ability(empire, type);
+      count += cargo->Count_Facilities_With_Ability_Of(empire, type);
   }
   result.Set_Long(count);
 }

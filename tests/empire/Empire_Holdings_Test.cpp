@@ -52,11 +52,27 @@ class Empire_Holdings : public TEmpire_Test {
     ship.Owner = owner;
     return Add(ship);
   }
+  // One cargo item of a test colony, the owner's: a population group
+  // (race, amount) or a facility (id, level).
+  struct TStock {
+    std::uint8_t Kind;
+    std::int32_t Id, Value;
+  };
+  static TStock Population(std::int32_t race, std::int32_t amount) {
+    return {Cargo_Kind::Population, race, amount};
+  }
+  static TStock Facility(std::int32_t id, std::int32_t level) {
+    return {Cargo_Kind::Facility, id, level};
+  }
   // A colony of the owner carrying the cargo items.
-  static std::int32_t Add_Colony(std::uint16_t owner, const std::vector<TCargo_Item>& cargo) {
+  static std::int32_t Add_Colony(std::uint16_t owner, const std::vector<TStock>& cargo) {
     TPlanet planet;
     TPlanet_Owner& colony = planet.Colonize(owner);
-    for (const TCargo_Item& item : cargo) colony.Cargo.Add_Item_Copy(item);
+    for (const TStock& s : cargo)
+      if (s.Kind == Cargo_Kind::Population)
+        colony.Cargo.Add_Population(owner, std::uint16_t(s.Id), s.Value, 0, 0, false);
+      else
+        colony.Cargo.Add_Facility(owner, s.Id, s.Value, 0, false);
     return Add(planet);
   }
 
@@ -78,7 +94,7 @@ TEST_F(Empire_Holdings, AnEmpireHasNothingLeftWithoutAnObjectThatTakesOrders) {
       {"another empire's ship and colony",
        [] {
          Add_Ship(2);
-         Add_Colony(2, {TCargo_Item::Make_Population(1, 2, 50)});
+         Add_Colony(2, {Population(1, 50)});
        },
        true},
       {"an ownerless planet",
@@ -89,8 +105,7 @@ TEST_F(Empire_Holdings, AnEmpireHasNothingLeftWithoutAnObjectThatTakesOrders) {
        true},
       {"a ship", [] { Add_Ship(1); }, false},
       {"a colony without population", [] { Add_Colony(1, {}); }, false},
-      {"a populated colony", [] { Add_Colony(1, {TCargo_Item::Make_Population(1, 1, 50)}); },
-       false},
+      {"a populated colony", [] { Add_Colony(1, {Population(1, 50)}); }, false},
   };
   for (const TCase& c : cases) {
     Space_Object_List = std::make_unique<TSpace_Object_List>();
@@ -128,12 +143,9 @@ TEST_F(Empire_Holdings, CarriedFacilitiesBelowTheReachedLevelAreCountedPerType) 
   research.Recalculate_Availability(false);
   ASSERT_EQ(research.Get_Facility_Level(1), 3);
   ASSERT_EQ(research.Get_Facility_Level(2), 1);
-  const std::int32_t first = Add_Colony(
-      1, {TCargo_Item::Make_Facility(1, 1, 1, 10), TCargo_Item::Make_Population(1, 1, 50),
-          TCargo_Item::Make_Facility(1, 2, 1, 10), TCargo_Item::Make_Facility(1, 1, 3, 10)});
-  const std::int32_t second = Add_Colony(
-      1, {TCargo_Item::Make_Facility(1, 1, 2, 10), TCargo_Item::Make_Facility(1, 9, 1, 10),
-          TCargo_Item::Make_Facility(1, 2, 0, 10)});
+  const std::int32_t first =
+      Add_Colony(1, {Facility(1, 1), Population(1, 50), Facility(2, 1), Facility(1, 3)});
+  const std::int32_t second = Add_Colony(1, {Facility(1, 2), Facility(9, 1), Facility(2, 0)});
   const std::int32_t ship = Add_Ship(1);
 
   struct TCase {

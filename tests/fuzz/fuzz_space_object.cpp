@@ -21,48 +21,16 @@
 #include "galaxy/WarpTransitType.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "tests/fuzz/Fuzz_Support.h"
 
 namespace {
-
-using TBytes = std::vector<std::uint8_t>;
 
 bool Load_Table() {
   return Load_Main_Strings_File(std::string(OVX_SOURCE_DIR) + "/content/data/MainStrings.txt");
 }
 
-template <typename F>
-TBytes Written(F write) {
-  TMemoryStream stream;
-  {
-    TWriter writer(stream, 4096);
-    write(writer);
-  }
-  return TBytes(stream.Memory(), stream.Memory() + stream.Get_Size());
-}
-
-template <typename F>
-bool Read(const std::uint8_t* data, std::size_t size, F read) {
-  TMemoryStream stream;
-  stream.Write(data, size);
-  stream.Set_Position(0);
-  TReader reader(stream, 256);
-  return read(reader);
-}
-
 // The version of the files the game writes now.
 const char* const Current_Version = "1.80";
-
-// Loads the record; when it loads, its written form must load again (as the
-// game writes it now) and write the same bytes.
-template <typename T, typename Load, typename Save>
-void Check_Record(const std::uint8_t* data, std::size_t size, T& first, T& second, Load load,
-                  Save save) {
-  if (!Read(data, size, [&](TReader& r) { return load(first, r); })) return;
-  Loaded_File_Version = Current_Version;
-  const TBytes bytes = Written([&](TWriter& w) { save(first, w); });
-  if (!Read(bytes.data(), bytes.size(), [&](TReader& r) { return load(second, r); })) std::abort();
-  if (Written([&](TWriter& w) { save(second, w); }) != bytes) std::abort();
-}
 
 }  // namespace
 
@@ -78,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check_Record(
         data + 1, size - 1, first, second,
         [](TWarp_Transit_Type& t, TReader& r) { return t.Load(r); },
-        [](const TWarp_Transit_Type& t, TWriter& w) { t.Save(w); });
+        [](const TWarp_Transit_Type& t, TWriter& w) { t.Save(w); }, Current_Version);
     return 0;
   }
   const std::uint8_t kind = static_cast<std::uint8_t>(record + 1);
@@ -88,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check_Record(
       data + 1, size - 1, *first, *second,
       [changes_only](TSpace_Object& o, TReader& r) { return o.Load(r, changes_only); },
-      [changes_only](const TSpace_Object& o, TWriter& w) { o.Save(w, false, changes_only); });
+      [changes_only](const TSpace_Object& o, TWriter& w) { o.Save(w, false, changes_only); },
+      Current_Version);
   first->After_Load();
   first->Get_Name();
   first->Get_Type_Name();

@@ -50,6 +50,7 @@ class TCargo_Test : public TAbility_Test {
     Race_List->Add_Race_Copy(race);
     auto facility = std::make_unique<TFacility>();
     facility->f_name = "Relay";
+    facility->f_tonnage_structure_formula_id = Formula("100");
     facility->f_abilities.Add_Ability(Ability(Gift, 1, "[%Level%]"));
     facility->f_abilities.Add_Ability(Ability(Far, 16, "9"));
     Facilities.push_back(std::move(facility));
@@ -99,10 +100,15 @@ class TCargo_Test : public TAbility_Test {
     design->Get_Components().Add_Component_Copy(record);
     return Vehicle_Design_List->Add_Design(std::move(design));
   }
-  static TCargo_Item Unit(std::int32_t design, std::int32_t damage) {
-    TCargo_Item item = TCargo_Item::Make_Unit(2, design);
-    item.Set_Unit_Component_Damage(1, damage);
-    return item;
+  // A unit of empire 2 whose one component has the damage.
+  static void Add_Unit(TCargo_Item_List& cargo, std::int32_t design, std::int32_t damage) {
+    const std::int32_t id = cargo.Add_Unit(2, 8, design, false, false);
+    cargo.Get_Item_By_Id(id)->Get_Unit_Payload()->Add_Component_Damage(1, damage, false);
+  }
+  static bool Unit_Shares(std::int32_t design) {
+    TCargo_Item item;
+    item.Make_Unit(2, 8, design, false);
+    return item.Unit_Has_Capability(Capability_Abilities_When_Carried);
   }
   float Colony_Total() { return Colony->Get_Abilities().Get_Ability_Total(2, Gift, 1, 0); }
 
@@ -124,12 +130,12 @@ TEST_F(TCargo_Test, Only_Foreign_Living_Population_Of_A_Known_Race_Gives_Its_Rac
   };
   for (const auto& c : cases) {
     Colony->Cargo.Clear();
-    Colony->Cargo.Add_Item_Copy(TCargo_Item::Make_Population(c.race, c.empire, c.amount));
+    Colony->Cargo.Add_Population(c.empire, c.race, c.amount, 50, 50, false);
     EXPECT_EQ(Colony_Total(), c.total) << c.race << " " << c.empire << " " << c.amount;
   }
   // The race's abilities count for the population's empire at planet scope.
   std::uint8_t scope = 0;
-  Colony->Cargo.Add_Item_Copy(TCargo_Item::Make_Population(1, 3, 5));
+  Colony->Cargo.Add_Population(3, 1, 5, 50, 50, false);
   EXPECT_TRUE(Colony->Get_Abilities().Has_Ability_With_Scope(2, Gift, scope));
   EXPECT_EQ(scope, 2);
 }
@@ -140,15 +146,13 @@ TEST_F(TCargo_Test, A_Facility_Counts_At_Its_Level_Until_Damaged_Past_The_Share)
     float total;
   } cases[] = {{0, 4}, {50, 4}, {51, 0}};  // structure 100, half may be damaged
   for (const auto& c : cases) {
-    TCargo_Item facility = TCargo_Item::Make_Facility(2, 1, 4, 100);
-    facility.Damage = c.damage;
     Colony->Cargo.Clear();
-    Colony->Cargo.Add_Item_Copy(facility);
+    Colony->Cargo.Add_Facility(2, 1, 4, c.damage, false);
     EXPECT_EQ(Colony_Total(), c.total) << c.damage;
   }
   // A facility number outside the table gives nothing.
   Colony->Cargo.Clear();
-  Colony->Cargo.Add_Item_Copy(TCargo_Item::Make_Facility(2, 2, 4, 100));
+  Colony->Cargo.Add_Facility(2, 2, 4, 0, false);
   EXPECT_EQ(Colony_Total(), 0);
 }
 
@@ -165,19 +169,19 @@ TEST_F(TCargo_Test, A_Carried_Unit_Counts_Only_When_It_Shares_And_Without_Damage
   };
   for (const auto& c : cases) {
     Colony->Cargo.Clear();
-    Colony->Cargo.Add_Item_Copy(Unit(c.design, c.damage));
+    Add_Unit(Colony->Cargo, c.design, c.damage);
     EXPECT_EQ(Colony_Total(), c.total) << c.design << " " << c.damage;
   }
-  EXPECT_TRUE(TCargo_Item::Make_Unit(2, Drone).Unit_Has_Capability(29));
-  EXPECT_FALSE(TCargo_Item::Make_Unit(2, Trooper).Unit_Has_Capability(29));
+  EXPECT_TRUE(Unit_Shares(Drone));
+  EXPECT_FALSE(Unit_Shares(Trooper));
 }
 
 TEST_F(TCargo_Test, A_Unit_Group_Has_Its_Own_List_And_Every_Unit) {
   TUnit_Group group;
   group.Owner = 2;
   group.Get_Inherent_Abilities().Add_Ability(Ability(Gift, 1, "5000"));
-  group.Get_Cargo()->Add_Item_Copy(Unit(Drone, 0));
-  group.Get_Cargo()->Add_Item_Copy(Unit(Trooper, 40));
+  Add_Unit(*group.Get_Cargo(), Drone, 0);
+  Add_Unit(*group.Get_Cargo(), Trooper, 40);
   EXPECT_EQ(group.Get_Kind(), Space_Object_Kind::Unit_Group);
   TAbilities_Base& abilities = group.Get_Abilities();
   EXPECT_EQ(abilities.Get_Ability_Total(2, Gift, 1, 0), 5000 + 111 + 11);
@@ -188,20 +192,20 @@ TEST_F(TCargo_Test, A_Unit_Group_Has_Its_Own_List_And_Every_Unit) {
 }
 
 TEST_F(TCargo_Test, The_Galaxy_Sees_The_Abilities_Of_A_Colonys_Cargo) {
-  Colony->Cargo.Add_Item_Copy(TCargo_Item::Make_Facility(2, 1, 1, 100));
+  Colony->Cargo.Add_Facility(2, 1, 1, 0, false);
   System_List->Get_System(1)->Update_Contents_With({&Planet}, false);
   TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
   galaxy.Set_Source(2, 0, 0, 0);
   EXPECT_EQ(galaxy.Get_Ability_Total(2, Far, 1, 0), 9);
   galaxy.Set_Source(3, 0, 0, 0);
   EXPECT_EQ(galaxy.Get_Ability_Total(3, Far, 1, 0), 0);
-  EXPECT_EQ(Colony->Cargo.Count_Facilities_With_Ability(2, Far), 1);
+  EXPECT_EQ(Colony->Cargo.Count_Facilities_With_Ability_Of(2, Far), 1);
   EXPECT_EQ(Colony->Cargo.Count_Facilities_Named("RELAY"), 1);
 }
 
 TEST_F(TCargo_Test, The_Galaxy_Asks_A_Cargo_List_Or_A_Carried_Unit_Named_As_Source) {
-  Colony->Cargo.Add_Item_Copy(Unit(Drone, 0));
-  Colony->Cargo.Add_Item_Copy(Unit(Trooper, 0));
+  Add_Unit(Colony->Cargo, Drone, 0);
+  Add_Unit(Colony->Cargo, Trooper, 0);
   TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
   galaxy.Set_Source(2, 1, 5, Ability_Owner::Cargo_List, &Colony->Cargo);
   EXPECT_EQ(galaxy.Get_Ability_Total(2, Gift, 1, 0), 111);  // the trooper does not share
@@ -221,10 +225,10 @@ TEST_F(TCargo_Test, Formula_Functions_Count_Cargo_Facilities_With_An_Ability) {
   foreign.Colonize(3);
   for (TCargo_Item_List* cargo :
        {&Colony->Cargo, group.Get_Cargo(), &foreign.Get_Planet_Owner()->Cargo}) {
-    cargo->Add_Item_Copy(TCargo_Item::Make_Facility(2, 1, 1, 100));
-    cargo->Add_Item_Copy(TCargo_Item::Make_Population(1, 2, 5));
+    cargo->Add_Facility(2, 1, 1, 0, false);
+    cargo->Add_Population(2, 1, 5, 50, 50, false);
   }
-  Colony->Cargo.Add_Item_Copy(TCargo_Item::Make_Facility(2, 1, 1, 100));
+  Colony->Cargo.Add_Facility(2, 1, 1, 0, false);
   TSystem& system = *System_List->Get_System(1);
   system.Update_Contents_With({&Planet, &group, &foreign}, true);
   const TEmpire* empire = Empire_List->Get_Empire(2);

@@ -63,8 +63,8 @@ TEST_F(Colony_Test, TheRecordSavesLoadsAndSavesTheSameBytesInBothForms) {
   }
   // Populations a colony cannot count fail the load.
   for (const std::int32_t second : {2000000000, -1}) {
-    colony.Cargo.Get_Item(1)->Amount = 2000000000;
-    colony.Cargo.Get_Item(2)->Amount = second;
+    colony.Cargo.Get_Item(1)->Population()->Amount = 2000000000;
+    colony.Cargo.Get_Item(2)->Population()->Amount = second;
     TPlanet planet;
     TPlanet_Owner loaded(planet);
     EXPECT_FALSE(Load(loaded, Saved(colony, false), false)) << second;
@@ -137,8 +137,8 @@ TEST_F(Colony_Test, AngerStaysWithinTheColonysCeiling) {
     TPlanet_Owner& colony = Colonise(2, 100, 70, 100);
     colony.Homeworld = c.homeworld;
     EXPECT_TRUE(colony.Apply_Happiness(c.change));
-    EXPECT_EQ(colony.Cargo.Get_Item(1)->Anger, c.anger_1) << c.change;
-    EXPECT_EQ(colony.Cargo.Get_Item(2)->Anger, c.anger_2) << c.change;
+    EXPECT_EQ(colony.Cargo.Get_Item(1)->Population()->Happiness, c.anger_1) << c.change;
+    EXPECT_EQ(colony.Cargo.Get_Item(2)->Population()->Happiness, c.anger_2) << c.change;
   }
   TPlanet_Owner& colony = Colonise(2, 100, 100);
   EXPECT_FALSE(colony.Apply_Happiness(5));
@@ -147,17 +147,16 @@ TEST_F(Colony_Test, AngerStaysWithinTheColonysCeiling) {
 TEST_F(Colony_Test, AConversionOfAWholeGroupRemovesIt) {
   Give_Planet_Ability(96, "95");
   TPlanet_Owner& colony = Colonise(2, 100, 10);
-  colony.Cargo.Add_Item_Copy(TCargo_Item::Make_Population(2, 3, 60));
-  colony.Cargo.Get_Item(2)->Loyalty = 90;
-  colony.Cargo.Get_Item(2)->Anger = 10;
+  colony.Cargo.Add_Population(3, 2, 60, 10, 90, false);
   colony.Convert_Population();
   ASSERT_EQ(colony.Cargo.Count(), 2);
-  const TCargo_Item& settled = *colony.Cargo.Get_Item(2);
+  ASSERT_NE(colony.Cargo.Get_Item(2)->Population(), nullptr);
+  const TCargo_Item_Population& settled = *colony.Cargo.Get_Item(2)->Population();
   EXPECT_EQ(settled.Empire_Id, 2);
   EXPECT_EQ(settled.Race_Id, 2);
   EXPECT_EQ(settled.Amount, 60);
-  EXPECT_FLOAT_EQ(settled.Loyalty, 100);
-  EXPECT_EQ(settled.Anger, 0);
+  EXPECT_FLOAT_EQ(settled.Rate, 100);
+  EXPECT_EQ(settled.Happiness, 0);
 }
 
 TEST_F(Colony_Test, ADisloyalColonyRevoltsAndTheOldOwnerIsTold) {
@@ -169,11 +168,11 @@ TEST_F(Colony_Test, ADisloyalColonyRevoltsAndTheOldOwnerIsTold) {
   for (Set_Random_Seed(seed); Random_Integer(1, 5) != 1; Set_Random_Seed(++seed)) {
   }
   TPlanet_Owner& colony = Colonise(2, 100, 40);
-  colony.Cargo.Get_Item(1)->Loyalty = 0;
+  colony.Cargo.Get_Item(1)->Population()->Rate = 0;
   Set_Random_Seed(seed);
   colony.Update_Loyalty();
   EXPECT_EQ(Planet().Get_Owner_Empire(), 4);
-  EXPECT_EQ(Planet().Get_Cargo()->Get_Item(1)->Empire_Id, 4);
+  EXPECT_EQ(Planet().Get_Cargo()->Get_Item(1)->Population()->Empire_Id, 4);
   ASSERT_EQ(Log_Lines(2).size(), 1u);
   EXPECT_EQ(Log_Lines(2)[0],
             "Colony in Revolt | The people of Vell have risen against your rule "
@@ -190,7 +189,7 @@ TEST_F(Colony_Test, MoodLevelsFollowTheAngerBands) {
   for (const Case& c : cases)
     EXPECT_EQ(TPlanet_Owner::Get_Mood_Level_Of_Anger(c.anger), c.level) << c.anger;
   TPlanet_Owner& colony = Colonise(2, 300, 95, 100);
-  colony.Cargo.Get_Item(2)->Anger = 5;
+  colony.Cargo.Get_Item(2)->Population()->Happiness = 5;
   EXPECT_EQ(colony.Get_Weighted_Anger(), 72);  // 71.25 + 1.25, each truncated
   EXPECT_EQ(colony.Get_Mood_Text(2, true), "(Jubilant)");
   TMood_Counts counts{};

@@ -61,7 +61,7 @@ TEST_F(Happiness_Test, DiplomaticEventsCountOnlyWhileTheGameLetsThem) {
     Happiness().Add_Event(7, 2, 0, 0);
     Happiness().Process_Turn();
   }
-  EXPECT_EQ(colony.Cargo.Get_Item(1)->Anger, 48);
+  EXPECT_EQ(colony.Cargo.Get_Item(1)->Population()->Happiness, 48);
 }
 
 TEST_F(Happiness_Test, EachColonyAddsWhatItSeesWithinTheTypesBounds) {
@@ -73,9 +73,9 @@ TEST_F(Happiness_Test, EachColonyAddsWhatItSeesWithinTheTypesBounds) {
   Happiness().Add_Event(21, 3, 1, Sector_A);
   Happiness().Add_Event(21, 3, 1, Sector_B);  // elsewhere in the system
   Happiness().Process_Turn();
-  EXPECT_EQ(colony.Cargo.Get_Item(1)->Anger, 70);  // 50 - 5 + 6 = 51, at most 30
+  EXPECT_EQ(colony.Cargo.Get_Item(1)->Population()->Happiness, 70);  // 50 - 5 + 6 = 51, at most 30
   Happiness().Process_Turn();
-  EXPECT_EQ(colony.Cargo.Get_Item(1)->Anger, 100);
+  EXPECT_EQ(colony.Cargo.Get_Item(1)->Population()->Happiness, 100);
   // The riot comes first; the system's plague total is reported after it.
   const std::vector<std::string> lines = Log_Lines(2);
   ASSERT_GE(lines.size(), 2u);

@@ -23,8 +23,8 @@ TEST_F(Planet_Test, EveryFormSavesLoadsAndSavesTheSameBytes) {
   TPlanet_Owner& colony = Colonise(2, 300, 40, 20);
   colony.Plague_Level = 2;
   colony.Orders.Add_Order(ORDER_SENTRY, 0, 0, 0);
-  colony.Cargo.Add_Item_Copy(TCargo_Item::Make_Facility(2, 3, 1, 100));
-  colony.Cargo.Add_Item_Copy(TCargo_Item::Make_Unit(2, 9));
+  colony.Cargo.Add_Facility(2, 3, 1, 0, false);
+  colony.Cargo.Add_Unit(2, 8, 9, false, false);
   Planet().Set_Remembered_Owner(1, 2);
   Planet().Set_Remembered_Owner(3, 2);
   Planet().Changed = 1;
@@ -289,7 +289,7 @@ TEST_F(Planet_Test, CaptureHandsTheColonyOverWithBothLogEntries) {
   Planet().Transfer_Colony(3, true);
   EXPECT_EQ(Planet().Get_Owner_Empire(), 3);
   EXPECT_EQ(Planet().Get_Orders()->Get_Count(), 0);
-  EXPECT_EQ(Planet().Get_Cargo()->Get_Item(1)->Empire_Id, 3);
+  EXPECT_EQ(Planet().Get_Cargo()->Get_Item(1)->Population()->Empire_Id, 3);
   EXPECT_TRUE(System(1).Is_Explored_By_Player(3));
   ASSERT_EQ(Log_Lines(3).size(), 1u);
   EXPECT_EQ(Log_Lines(3)[0].substr(0, 13), "Vell Captured");

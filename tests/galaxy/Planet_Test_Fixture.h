@@ -77,8 +77,9 @@ class TPlanet_Test : public TSpace_Object_Test {
     TPlanet_Owner record(Planet());
     record.Set_Owner(empire, 1, population, "Mining", false);
     if (second_race_population > 0)
-      record.Cargo.Add_Item_Copy(TCargo_Item::Make_Population(2, empire, second_race_population));
-    record.Cargo.Set_Population_Mood(anger, 50);
+      record.Cargo.Add_Population(empire, 2, second_race_population, 0, 0, false);
+    record.Cargo.Set_All_Happiness(anger, false);
+    record.Cargo.Set_All_Rates(false, 50);
     Planet().Set_Colony(record);
     return *Planet().Get_Planet_Owner();
   }

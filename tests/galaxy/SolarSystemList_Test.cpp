@@ -296,7 +296,7 @@ TEST_F(System_List_Test, ObjectsAndColoniesOverEverySystem) {
   EXPECT_EQ(ids.Count(), 0);
 
   EXPECT_FALSE(list.Has_Populated_Colony(2));
-  populated.Cargo.Add_Item_Copy(TCargo_Item::Make_Population(1, 2, 50));
+  populated.Cargo.Add_Population(2, 1, 50, 50, 50, false);
   EXPECT_FALSE(list.Has_Populated_Colony(2));  // system 2 not explored yet
   list.Set_Explored(2, 2);
   EXPECT_TRUE(list.Has_Populated_Colony(2));

@@ -393,9 +393,8 @@ TEST_F(Space_Object_Registry, ListsOfIdsStartEmptyOrAppendAsTheyShould) {
 
 TEST_F(Space_Object_Registry, ThePlayersObjectsAreCountedWithTheUnitsTheyCarry) {
   TCargo_Item_List& colony_cargo = *Object(4).Get_Cargo();
-  colony_cargo.Add_Item_Copy(TCargo_Item::Make_Unit(2, 9));
-  colony_cargo.Add_Item_Copy(TCargo_Item::Make_Facility(2, 1, 1, 100));
-  colony_cargo.Get_Item(2)->Damage = 5;
+  colony_cargo.Add_Unit(2, 8, 9, false, false);
+  colony_cargo.Add_Facility(2, 1, 1, 5, false);
   Object(4).Get_Planet_Owner()->Colony_Type = "New Vell";
   EXPECT_EQ(Registry().Count_Player_Ships(2), 1);
   EXPECT_EQ(Registry().Count_Player_Ships(3), 0);
@@ -501,8 +500,8 @@ TEST_F(Space_Object_Registry, IdleObjectsAreCountedAsTheGameOptionsSay) {
 
 TEST_F(Space_Object_Registry, ReplacedDesignsFollowIntoObjectsUnitsAndRefitOrders) {
   auto& group = dynamic_cast<TUnit_Group&>(Object(Space_Object_Kind::Unit_Group));
-  group.Get_Cargo()->Add_Item_Copy(TCargo_Item::Make_Unit(3, 9));
-  group.Get_Cargo()->Add_Item_Copy(TCargo_Item::Make_Unit(3, 30));
+  group.Get_Cargo()->Add_Unit(3, 8, 9, false, false);
+  group.Get_Cargo()->Add_Unit(3, 8, 30, false, false);
   TOrders_List& orders = Orders(5);
   orders.Add_Order(ORDER_REFIT, 0, 0, 30);
   orders.Add_Order(ORDER_REFIT, 0, 0, 9);
@@ -513,8 +512,8 @@ TEST_F(Space_Object_Registry, ReplacedDesignsFollowIntoObjectsUnitsAndRefitOrder
 
   Registry().Replace_Design_Ids(2, old_ids, new_ids);
   EXPECT_EQ(Ship().Design_Id, 12);
-  EXPECT_EQ(group.Get_Cargo()->Get_Item(1)->Design_Id, 12);  // another player's units too
-  EXPECT_EQ(group.Get_Cargo()->Get_Item(2)->Design_Id, 30);
+  EXPECT_EQ(group.Get_Cargo()->Get_Item(1)->Get_Unit_Design_Id(), 12);  // another player's too
+  EXPECT_EQ(group.Get_Cargo()->Get_Item(2)->Get_Unit_Design_Id(), 30);
   ASSERT_EQ(orders.Get_Count(), 3);  // the sentry, the refit to 12, the attack
   EXPECT_EQ(orders.Get_Order(2)->Type, ORDER_REFIT);
   EXPECT_EQ(orders.Get_Order(2)->Target, 12);

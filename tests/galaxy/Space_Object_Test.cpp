@@ -264,34 +264,31 @@ TEST_F(Space_Object, AChangeOfOwnerHandsOverCargoAndMarksTheSystemExplored) {
   const std::int32_t design = Vehicle_Design_List->Add_Design(std::make_unique<TVehicle_Design>());
   const std::unique_ptr<TSpace_Object> group = Make_Object(Space_Object_Kind::Unit_Group);
   TCargo_Item_List& cargo = *group->Get_Cargo();
-  TCargo_Item people = TCargo_Item::Make_Population(1, 3, 50);
-  people.Anger = 40;
-  people.Loyalty = 10;
-  cargo.Add_Item_Copy(people);
-  cargo.Add_Item_Copy(TCargo_Item::Make_Unit(3, design));
-  cargo.Add_Item_Copy(TCargo_Item::Make_Facility(3, 1, 1, 100));
+  cargo.Add_Population(3, 1, 50, 40, 10, false);
+  cargo.Add_Unit(3, 8, design, false, false);
+  cargo.Add_Facility(3, 1, 1, 0, false);
   group->Change_Owner(1);
   EXPECT_EQ(group->Get_Owner_Empire(), 1);
-  EXPECT_EQ(cargo.Get_Item(1)->Empire_Id, 1);
-  EXPECT_EQ(cargo.Get_Item(1)->Anger, 0);
-  EXPECT_EQ(cargo.Get_Item(1)->Loyalty, 100);
-  EXPECT_EQ(cargo.Get_Item(2)->Empire_Id, 1);
-  EXPECT_EQ(cargo.Get_Item(3)->Empire_Id, 3);  // facilities stay
+  EXPECT_EQ(cargo.Get_Item(1)->Get_Owner_Id(), 1);
+  EXPECT_EQ(cargo.Get_Item(1)->Population()->Happiness, 0);
+  EXPECT_EQ(cargo.Get_Item(1)->Population()->Rate, 100);
+  EXPECT_EQ(cargo.Get_Item(2)->Get_Owner_Id(), 1);
+  EXPECT_NE(cargo.Get_Item(3)->Facility(), nullptr);  // facilities have no owner of their own
   EXPECT_EQ(Vehicle_Design_List->Get_Design_By_Id(design)->Seen_Turns[1], 2400);
   EXPECT_TRUE(Vehicle_Design_List->Get_Design_By_Id(design)->Changed);
   EXPECT_TRUE(System(1).Is_Explored_By_Player(1));
 
   // The same owner again changes nothing.
-  cargo.Get_Item(1)->Anger = 40;
+  cargo.Get_Item(1)->Population()->Happiness = 40;
   group->Change_Owner(1);
-  EXPECT_EQ(cargo.Get_Item(1)->Anger, 40);
+  EXPECT_EQ(cargo.Get_Item(1)->Population()->Happiness, 40);
   Vehicle_Design_List.reset();
 }
 
 TEST_F(Space_Object, TheEmpiresPresentAreTheOwnerAndThoseOfCarriedUnits) {
   const std::unique_ptr<TSpace_Object> group = Make_Object(Space_Object_Kind::Unit_Group);
-  group->Get_Cargo()->Add_Item_Copy(TCargo_Item::Make_Unit(1, 0));
-  group->Get_Cargo()->Add_Item_Copy(TCargo_Item::Make_Population(1, 2, 5));
+  group->Get_Cargo()->Add_Unit(1, 8, 0, false, false);
+  group->Get_Cargo()->Add_Population(2, 1, 5, 50, 50, false);
   TEmpire_Flags present;
   present.fill(true);
   group->Mark_Present_Empires(present);

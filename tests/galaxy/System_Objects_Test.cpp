@@ -112,9 +112,9 @@ TEST_F(System_Objects, HomeworldsAreCountedForTheirOwnerOrForTheOthers) {
 
 TEST_F(System_Objects, FacilitiesOfThePlayersObjectsCountInExploredSystems) {
   TCargo_Item_List& cargo = *Object(4).Get_Cargo();  // empire 2's colony
-  cargo.Add_Item_Copy(TCargo_Item::Make_Facility(2, 1, 1, 100));
-  cargo.Add_Item_Copy(TCargo_Item::Make_Facility(2, 1, 1, 100));
-  Object(7).Get_Cargo()->Add_Item_Copy(TCargo_Item::Make_Facility(3, 1, 1, 100));
+  cargo.Add_Facility(2, 1, 1, 0, false);
+  cargo.Add_Facility(2, 1, 1, 0, false);
+  Object(7).Get_Cargo()->Add_Facility(3, 1, 1, 0, false);
   EXPECT_EQ(System(1).Count_Player_Facilities_With_Ability(2, 156), 2);
   EXPECT_EQ(System(1).Count_Player_Facilities_Named(2, "RELAY"), 2);
   EXPECT_EQ(System(1).Count_Player_Facilities_Named(3, "relay"), 1);
