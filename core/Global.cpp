@@ -49,16 +49,15 @@ int32_t Truncate(double x) {
   return static_cast<int32_t>(std::clamp(std::trunc(x), Lowest, Highest));
 }
 
-// Nearest integer, exact halves to the even neighbour.
-int32_t Round_Even(double x) {
-  return Truncate(std::nearbyint(x));
-}
-
 int32_t Wrap(int64_t n) {
   return static_cast<int32_t>(static_cast<uint32_t>(n));
 }
 
 }  // namespace
+
+int32_t Round_Even(double x) {
+  return Truncate(std::nearbyint(x));
+}
 
 // ---- Records ----
 

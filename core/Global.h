@@ -58,6 +58,9 @@ void Subtract_Resource_Reals(TResource_Reals& a, const TResource_Reals& b);
 void Add_To_Resource_Amounts(TResource_Amounts& a, int32_t n);
 void Add_To_Five_Amounts(TFive_Amounts& a, int32_t n);
 void Multiply_Resource_Amounts(TResource_Amounts& a, int32_t n);
+// Nearest integer, exact halves to the even neighbour, held inside the
+// 32-bit range (NaN gives 0).
+int32_t Round_Even(double x);
 void Scale_Resource_Amounts(TResource_Amounts& a, double x);
 void Scale_Five_Reals(TFive_Reals& a, double x);
 void Add_Truncated_Reals_To_Resource_Amounts(TResource_Amounts& a, const TResource_Reals& reals);

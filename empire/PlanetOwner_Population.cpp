@@ -134,7 +134,7 @@ void TPlanet_Owner::Grow_Population() {
     const double rate = Get_Growth_Rate(group->Race_Id) / 1000.0;
     const std::int32_t free = std::max(m_planet.Get_Maximum_Population() - Get_Population(), 0);
     if (free <= 0) continue;
-    std::int32_t grown = Colony_Rules::Round_Half_Even(group->Amount * rate);
+    std::int32_t grown = Round_Even(group->Amount * rate);
     if (rate > 0) grown = std::max(grown, 1);
     group->Amount += std::min(grown, free);
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/GameStringUtilities.h"
+#include "core/Global.h"
 #include "empire/PlanetOwner.h"
 #include "empire/PlanetOwner_Support.h"
 #include "galaxy/SolarSystem.h"
@@ -119,13 +120,13 @@ void TPlanet_Owner::Compute_Production(bool without_stars, TFive_Reals& values) 
   }
   const bool finite = Finite_Resources();
   for (std::size_t n = 0; n < 3 && !finite; ++n)
-    resources[n] = Colony_Rules::Round_Half_Even(
-        m_planet.Get_Resource_Value(static_cast<int>(n) + 1) / 100.0 * resources[n]);
+    resources[n] =
+        Round_Even(m_planet.Get_Resource_Value(static_cast<int>(n) + 1) / 100.0 * resources[n]);
   for (std::size_t n = 0; n < values.size(); ++n) {
     if (modifiers[n] == 0) continue;
     const std::int32_t percent = modifiers[n] + 100;
     for (TFive_Reals* part : {&base, &resources, &stars})
-      (*part)[n] = percent <= 0 ? 0 : Colony_Rules::Round_Half_Even((*part)[n] * percent / 100);
+      (*part)[n] = percent <= 0 ? 0 : Round_Even((*part)[n] * percent / 100);
   }
   for (std::size_t n = 0; n < 3 && finite; ++n)
     resources[n] = std::min<double>(resources[n], m_planet.Get_Resource_Value(int(n) + 1));

@@ -91,16 +91,10 @@ std::uint16_t Empire_Race(std::uint16_t empire) {
   return owner ? owner->Race_Id : 0;
 }
 
-std::int32_t Round_Half_Even(double value) {
-  return static_cast<std::int32_t>(std::nearbyint(value));
-}
-
 bool Is_Hostile(std::uint16_t empire, std::uint16_t other) {
   const TEmpire* holder = Empire_List ? Empire_List->Get_Empire(empire) : nullptr;
-  if (!holder || other == 0) return false;
-  const std::uint8_t state =
-      holder->Get_Political_Status().Get_State(Political_Target_Empire, other);
-  return state >= State_No_Contact && state <= State_Red;
+  return holder && other != 0 &&
+         holder->Get_Political_Status().Is_Hostile_To(Political_Target_Empire, other);
 }
 
 }  // namespace Colony_Rules

@@ -37,9 +37,8 @@ void Add_Group(TCargo_Item_List& cargo, const TCargo_Item_Population& group);
 void Remove_Empty_Groups(TCargo_Item_List& cargo);
 // The race of the empire with that number; 0 when there is none.
 std::uint16_t Empire_Race(std::uint16_t empire);
-// Rounded to the nearest integer, halves to the even one.
-std::int32_t Round_Half_Even(double value);
-// The empire's standing toward the other is not met, contact or war.
+// The empire's standing toward the other is not met, contact or war, and
+// the two are not in one alliance.
 bool Is_Hostile(std::uint16_t empire, std::uint16_t other);
 
 }  // namespace Colony_Rules
