@@ -1,38 +1,16 @@
 #include "script/Script_File_Values.h"
 
+#include <utility>
+
 #include "core/Value_Streams.h"
 #include "script/Script_File_Expressions.h"
 
 // TScript_Constant
 
-void TScript_Constant::Clear() {
-  m_type = Script_Type::None;
-  m_boolean = false;
-  m_real = 0.0;
-  m_long = 0;
-  m_string.clear();
+void TScript_Constant::m_Free_Lists() {
   m_string_list.reset();
   m_long_list.reset();
   m_single_list.reset();
-  m_three_reals = {};
-}
-
-void TScript_Constant::Set_Boolean(bool value) {
-  Clear();
-  m_type = Script_Type::Boolean;
-  m_boolean = value;
-}
-
-void TScript_Constant::Set_Long(std::int32_t value) {
-  Clear();
-  m_type = Script_Type::Long;
-  m_long = value;
-}
-
-void TScript_Constant::Set_Real(double value) {
-  Clear();
-  m_type = Script_Type::Real;
-  m_real = value;
 }
 
 void TScript_Constant::Set_String(const std::string& value) {
@@ -106,15 +84,7 @@ void TScript_Constant::Set_Default(std::uint8_t type) {
   }
 }
 
-void TScript_Constant::Assign(const TScript_Constant& other) {
-  if (&other == this) return;
-  Clear();
-  m_type = other.m_type;
-  m_boolean = other.m_boolean;
-  m_string = other.m_string;
-  m_long = other.m_long;
-  m_real = other.m_real;
-  m_three_reals = other.m_three_reals;
+void TScript_Constant::m_Copy_Lists(const TScript_Constant& other) {
   if (other.m_long_list) {
     m_long_list = std::make_unique<TLongintList>();
     m_long_list->Assign(*other.m_long_list);
@@ -237,14 +207,8 @@ bool TScript_Constant::Load_From_Stream(TReader& reader) {
 
 // TScript_Variable_Value_List
 
-const TScript_Variable_Value_List::TSlot* TScript_Variable_Value_List::Get_Slot(int slot) const {
-  if (slot < 1 || slot > Count()) return nullptr;
-  return &m_slots[std::size_t(slot - 1)];
-}
-
 TScript_Variable_Value_List::TSlot* TScript_Variable_Value_List::m_Slot(int slot) {
-  if (slot < 1 || slot > Count()) return nullptr;
-  return &m_slots[std::size_t(slot - 1)];
+  return const_cast<TSlot*>(std::as_const(*this).Get_Slot(slot));
 }
 
 void TScript_Variable_Value_List::Clear() {
@@ -322,11 +286,6 @@ bool TScript_Variable_Value_List::Set_Value(int slot, const TScript_Constant& ce
   if (!value) return false;
   if (value != &cell) value->Assign(cell);
   return true;
-}
-
-TScript_Constant* TScript_Variable_Value_List::Get_Cell(int slot) const {
-  const TSlot* entry = Get_Slot(slot);
-  return entry ? entry->Get() : nullptr;
 }
 
 bool TScript_Variable_Value_List::Bind_Cell(int slot, TScript_Constant* cell) {

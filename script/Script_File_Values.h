@@ -58,11 +58,31 @@ class TScript_Constant {
   std::string Get_Text(int debug_level) const;
 
   // Type None; every value field empty; the caption stays.
-  void Clear();
+  void Clear() {
+    m_type = Script_Type::None;
+    m_boolean = false;
+    m_real = 0.0;
+    m_long = 0;
+    m_string.clear();
+    if (m_Holds_List()) m_Free_Lists();
+    m_three_reals = {};
+  }
   void Set_None() { Clear(); }
-  void Set_Boolean(bool value);
-  void Set_Long(std::int32_t value);
-  void Set_Real(double value);
+  void Set_Boolean(bool value) {
+    Clear();
+    m_type = Script_Type::Boolean;
+    m_boolean = value;
+  }
+  void Set_Long(std::int32_t value) {
+    Clear();
+    m_type = Script_Type::Long;
+    m_long = value;
+  }
+  void Set_Real(double value) {
+    Clear();
+    m_type = Script_Type::Real;
+    m_real = value;
+  }
   void Set_String(const std::string& value);
   void Set_Long_List(const TLongintList* list, const std::string& caption);
   void Set_String_List(const std::vector<std::string>* list, const std::string& caption);
@@ -71,7 +91,12 @@ class TScript_Constant {
   // The default of types 1..9; any other type leaves the cell as it is.
   void Set_Default(std::uint8_t type);
   // The other's type and value; caption and pool index stay.
-  void Assign(const TScript_Constant& other);
+  void Assign(const TScript_Constant& other) {
+    if (&other == this) return;
+    Clear();
+    m_Copy_Plain_Fields(other);
+    if (other.m_Holds_List()) m_Copy_Lists(other);
+  }
   // The same, taking the other's text and lists instead of copying them; the
   // other is left cleared.
   void Take(TScript_Constant& other);
@@ -83,6 +108,18 @@ class TScript_Constant {
   bool Load_From_Stream(TReader& reader);
 
  private:
+  bool m_Holds_List() const { return m_string_list || m_long_list || m_single_list; }
+  void m_Free_Lists();
+  void m_Copy_Lists(const TScript_Constant& other);
+  void m_Copy_Plain_Fields(const TScript_Constant& other) {
+    m_type = other.m_type;
+    m_boolean = other.m_boolean;
+    m_string = other.m_string;
+    m_long = other.m_long;
+    m_real = other.m_real;
+    m_three_reals = other.m_three_reals;
+  }
+
   std::uint8_t m_type = Script_Type::Unset;
   std::string m_caption;
   bool m_boolean = false;
@@ -113,7 +150,10 @@ class TScript_Variable_Value_List {
 
   int Count() const { return int(m_slots.size()); }
   // nullptr for 0 or beyond the count.
-  const TSlot* Get_Slot(int slot) const;
+  const TSlot* Get_Slot(int slot) const {
+    if (slot < 1 || slot > Count()) return nullptr;
+    return &m_slots[std::size_t(slot - 1)];
+  }
   void Clear();
   // The count as a word, then per slot its name, scope tag and value record.
   bool Save_To_Stream(TWriter& writer) const;
@@ -133,7 +173,10 @@ class TScript_Variable_Value_List {
   bool Get_Value(int slot, TScript_Constant& cell) const;
   bool Set_Value(int slot, const TScript_Constant& cell);
   // The slot's cell itself; nullptr for 0, beyond the count or none.
-  TScript_Constant* Get_Cell(int slot) const;
+  TScript_Constant* Get_Cell(int slot) const {
+    const TSlot* entry = Get_Slot(slot);
+    return entry ? entry->Get() : nullptr;
+  }
   // Frees the slot's own cell and lets it use the caller's cell.
   bool Bind_Cell(int slot, TScript_Constant* cell);
 

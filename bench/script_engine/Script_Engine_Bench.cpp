@@ -91,7 +91,8 @@ bool Measure(const TProgram& program, double start_up) {
 
 }  // namespace
 
-int main() {
+// With a program name as its argument only that program is measured.
+int main(int argc, char** argv) {
   if (!Load_Main_Strings_File(OVX_STRINGS_FILE)) {
     std::fprintf(stderr, "%s: cannot read the string table\n", OVX_STRINGS_FILE);
     return 1;
@@ -105,6 +106,8 @@ int main() {
   std::printf("%s start-up %.2f ms (taken off its figures); ratio: ours / %s\n", Interpreter,
               *start_up * 1e3, Interpreter);
   bool all_done = true;
-  for (const TProgram& program : Programs) all_done = Measure(program, *start_up) && all_done;
+  for (const TProgram& program : Programs)
+    if (argc < 2 || std::string(argv[1]) == program.Name)
+      all_done = Measure(program, *start_up) && all_done;
   return all_done ? 0 : 1;
 }

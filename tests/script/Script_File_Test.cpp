@@ -4,6 +4,8 @@
 
 #include "script/Script_File.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -446,7 +448,8 @@ TEST(Script_File, Nesting_Is_Limited) {
 
 TEST(Script_File, Load_From_File_Names_The_Path_When_It_Fails) {
   ASSERT_TRUE(Load_Main_Strings_File(std::string(OVX_RUN_DIR) + "/data/MainStrings.txt"));
-  const auto folder = std::filesystem::path(testing::TempDir()) / "ovx_script_file_test";
+  const auto folder = std::filesystem::path(testing::TempDir()) /
+                      ("ovx_script_file_test_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const std::string good = (folder / "good.csf").string();
   const std::string bad = (folder / "bad.csf").string();

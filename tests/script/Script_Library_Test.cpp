@@ -2,6 +2,8 @@
 // constants, the run entry points with their debug log, and the event
 // counters of external events.
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -301,7 +303,8 @@ TEST_F(Script_Library, No_Interface_Function_Answers_Yet) {
 class Script_Runs : public Script_Library {
  protected:
   void SetUp() override {
-    m_folder = std::filesystem::path(testing::TempDir()) / "ovx_script_runs";
+    m_folder = std::filesystem::path(testing::TempDir()) /
+               ("ovx_script_runs_" + std::to_string(::getpid()));
     std::filesystem::remove_all(m_folder);
     std::filesystem::create_directories(m_folder / "data");
     m_saved_root = Game_Root_Folder;
