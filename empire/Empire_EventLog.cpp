@@ -69,6 +69,11 @@ void TLog_Entry::Get_Pictures(TLog_Picture& first, TLog_Picture& second) const {
     const std::uint8_t kind = kinds[Picture_Mode - 8];
     first = {kind, kind == Picture_Party_Kind_3 ? "" : Picture_1};
   } else if (Picture_Mode == 0) {
+    if (Entry_Kind == Received_Message_Entry || Entry_Kind == Sent_Message_Entry) {
+      if (Message)
+        Message->Get_Party_Picture(Entry_Kind == Sent_Message_Entry, first.Kind, first.Name);
+      return;
+    }
     if (std::find(Party_Picture_Kinds.begin(), Party_Picture_Kinds.end(), Entry_Kind) !=
         Party_Picture_Kinds.end()) {
       first = Party_Picture(Party_Kind, Party_Id);
@@ -107,7 +112,8 @@ bool TLog_Entry::Save_To_Stream(TWriter& writer) const {
   Stream_Write_Byte(writer, Category);
   Stream_Write_Boolean(writer, Read);
   Stream_Write_Boolean(writer, Answered);
-  Stream_Write_Boolean(writer, false);  // no diplomatic message
+  Stream_Write_Boolean(writer, Message.has_value());
+  if (Message) Message->Save_To_Stream(writer);
   Stream_Write_Boolean(writer, false);  // no combat report
   return true;
 }
@@ -131,8 +137,8 @@ bool TLog_Entry::Load_From_Stream(TReader& reader) {
   Category = Stream_Read_Byte(reader);
   Read = Stream_Read_Boolean(reader);
   Answered = File_Version_At_Least("1.66") ? Stream_Read_Boolean(reader) : false;
-  const bool has_message = Stream_Read_Boolean(reader);
-  if (has_message) return false;
+  Message.reset();
+  if (Stream_Read_Boolean(reader) && !Message.emplace().Load_From_Stream(reader)) return false;
   return !Stream_Read_Boolean(reader);  // a combat report
 }
 
@@ -208,6 +214,43 @@ std::int32_t TEmpire_Log_Entry_List::Add_Entry(
   entry.Grade = grade;
   entry.Category = category;
   return Add_Entry_Copy(entry);
+}
+
+std::int32_t TEmpire_Log_Entry_List::Add_Received_Message(std::uint16_t owner_number,
+                                                          std::int32_t first_id,
+                                                          const std::string& title,
+                                                          const std::string& text,
+                                                          const TPolitics_Message_Values& message) {
+  TLog_Entry entry;
+  Fill_Received_Message_Entry(entry, owner_number, first_id, title, text, message);
+  return Add_Entry_Copy(entry);
+}
+
+std::int32_t TEmpire_Log_Entry_List::Add_Sent_Message(std::uint16_t owner_number,
+                                                      std::int32_t first_id,
+                                                      const std::string& title,
+                                                      const std::string& text,
+                                                      const TPolitics_Message_Values& message) {
+  TLog_Entry entry;
+  Fill_Received_Message_Entry(entry, owner_number, first_id, title, text, message);
+  entry.Entry_Kind = Sent_Message_Entry;
+  return Add_Entry_Copy(entry);
+}
+
+void TEmpire_Log_Entry_List::Fill_Received_Message_Entry(
+    TLog_Entry& entry, std::uint16_t owner_number, std::int32_t first_id, const std::string& title,
+    const std::string& text, const TPolitics_Message_Values& message) const {
+  entry = TLog_Entry{};
+  entry.Owner_Number = owner_number;
+  entry.First_Id = first_id;
+  entry.Game_Date = Current_Game_Date;
+  entry.Current_Empire = static_cast<std::uint16_t>(Current_Empire_Number);
+  entry.Title = title;
+  entry.Text = text;
+  entry.Entry_Kind = Received_Message_Entry;
+  entry.Grade = 3;
+  entry.Category = 11;
+  entry.Message = message;
 }
 
 bool TEmpire_Log_Entry_List::Has_Unread_Entries() const {

@@ -5,9 +5,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
+
+#include "empire/Politics_MessagePackage.h"
 
 class TWriter;
 class TReader;
@@ -17,6 +20,10 @@ class TLongintList;
 // path), 3 an empire's picture (its number as text), 4 an alliance's picture
 // (its id as text), 5 the picture of a party of kind 3, 6 as picture mode 11
 // names it.
+// Entry kinds of a diplomatic message's two copies.
+inline constexpr std::uint8_t Received_Message_Entry = 21;
+inline constexpr std::uint8_t Sent_Message_Entry = 96;
+
 struct TLog_Picture {
   std::uint8_t Kind = 0;
   std::string Name;
@@ -45,6 +52,8 @@ class TLog_Entry {
   std::uint8_t Category = 0;
   bool Read = false;
   bool Answered = false;
+  // The diplomatic message of a received (21) or sent (96) message entry.
+  std::optional<TPolitics_Message_Values> Message;
 
   // Every field; the id becomes new_id when that is above 0.
   void Assign(const TLog_Entry& other, std::int32_t new_id);
@@ -53,8 +62,8 @@ class TLog_Entry {
   void Mark_Answered() { Answered = true; }
 
   bool Save_To_Stream(TWriter& writer) const;
-  // False for an entry that carries a diplomatic message or a combat report:
-  // the log keeps neither yet, so such a record cannot be taken in.
+  // False for a damaged message or an entry that carries a combat report,
+  // which the log does not keep yet.
   bool Load_From_Stream(TReader& reader);
 };
 
@@ -83,6 +92,19 @@ class TEmpire_Log_Entry_List {
                          const std::string& picture_2, std::uint8_t party_kind,
                          std::int32_t party_id, std::uint8_t entry_kind, std::uint8_t grade,
                          std::uint8_t category);
+  // A message entry holding a copy of the message: received (kind 21) or
+  // sent (kind 96), grade 3, category 11; answers its id.
+  std::int32_t Add_Received_Message(std::uint16_t owner_number, std::int32_t first_id,
+                                    const std::string& title, const std::string& text,
+                                    const TPolitics_Message_Values& message);
+  std::int32_t Add_Sent_Message(std::uint16_t owner_number, std::int32_t first_id,
+                                const std::string& title, const std::string& text,
+                                const TPolitics_Message_Values& message);
+  // Fills the entry as a received message written now, without adding it.
+  void Fill_Received_Message_Entry(TLog_Entry& entry, std::uint16_t owner_number,
+                                   std::int32_t first_id, const std::string& title,
+                                   const std::string& text,
+                                   const TPolitics_Message_Values& message) const;
   bool Has_Unread_Entries() const;
   void Mark_All_Read();
   // Entries of kind 10 of that date whose party is the empire.

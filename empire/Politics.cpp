@@ -228,11 +228,11 @@ bool Execute_Message(const TPolitics_Message_Values& message, const std::string&
       prefix ? Copy_Text(Received_Prefix, message.Sender_Kind, message.Sender_Id, quoted) : text;
   const bool known_target =
       message.Target_Kind == Party_Empire || message.Target_Kind == Party_Alliance;
-  if (TEmpire* target = Party_Empire_Object(message.Target_Kind, message.Target_Id))
-    Add_Message_Copy(*target, true, message, Politics_Text(Received_Title), target_text);
-  if (TEmpire* sender = Party_Empire_Object(message.Sender_Kind, message.Sender_Id))
-    Add_Message_Copy(*sender, false, message, Politics_Text(Sent_Title),
-                     Copy_Text(Sent_Prefix, message.Target_Kind, message.Target_Id, quoted));
+  Add_Message_Copy(message.Target_Kind, message.Target_Id, true, message,
+                   Politics_Text(Received_Title), target_text);
+  Add_Message_Copy(message.Sender_Kind, message.Sender_Id, false, message,
+                   Politics_Text(Sent_Title),
+                   Copy_Text(Sent_Prefix, message.Target_Kind, message.Target_Id, quoted));
   if (message.Kind == 4)
     Execute_Surrender(message.Sender_Kind, message.Sender_Id, message.Target_Kind,
                       message.Target_Id);

@@ -11,6 +11,7 @@
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_Checks.h"
+#include "empire/Politics.h"
 #include "rules/Datafile_Main_Strings.h"
 
 namespace {
@@ -245,6 +246,12 @@ void TAlliance_Proposal::Apply_To_Alliance(TAlliance_Obj* alliance) const {
       if (m_rules) alliance->Get_Rules().Assign(*m_rules);
       alliance->Refresh_Vote_Weights();
       break;
+    case TProposal_Kind::Send_Message:
+    case TProposal_Kind::Answer_Message:
+      // The message itself writes its copies; nothing more is logged here.
+      if (m_message && m_message->Message)
+        Execute_Message(*m_message->Message, m_message->Text, false);
+      return;
     default:
       return;
   }

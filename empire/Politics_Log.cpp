@@ -3,17 +3,12 @@
 #include "empire/Politics_Log.h"
 
 #include "core/GameStringUtilities.h"
+#include "empire/Alliance.h"
 #include "empire/Empire.h"
+#include "empire/Empire_EventLog.h"
 #include "empire/Politics_MessagePackage.h"
+#include "empire/Politics_Parties.h"
 #include "rules/Datafile_Main_Strings.h"
-
-namespace {
-
-// Entry kinds of a message's copies.
-constexpr std::uint8_t Received_Message_Entry = 21;
-constexpr std::uint8_t Sent_Message_Entry = 96;
-
-}  // namespace
 
 std::string Politics_Text(int entry) {
   return Main_Strings_Text(Sec::Politics, entry);
@@ -48,8 +43,47 @@ void TLog_Text::Add_To(TEmpire& empire, std::int32_t first_id, std::int32_t seco
                                    party.Kind, party.Id, entry_kind, 2, 3);
 }
 
-void Add_Message_Copy(TEmpire& empire, bool received, const TPolitics_Message_Values& message,
-                      const std::string& title, const std::string& text) {
-  empire.Get_Event_Log().Add_Entry(empire.Id, message.System_Id, 0, title, text, 0, "", "", 0, 0,
-                                   received ? Received_Message_Entry : Sent_Message_Entry, 3, 11);
+void Add_Message_Copy(std::uint8_t party_kind, std::int32_t party_id, bool received,
+                      const TPolitics_Message_Values& message, const std::string& title,
+                      const std::string& text) {
+  TEmpire_Log_Entry_List* log = nullptr;
+  std::uint16_t owner = 0;
+  if (TEmpire* empire = Party_Empire_Object(party_kind, party_id)) {
+    log = &empire->Get_Event_Log();
+    owner = empire->Id;
+  } else if (TAlliance_Obj* alliance = Party_Alliance_Object(party_kind, party_id)) {
+    log = &alliance->Get_Event_Log();
+    owner = alliance->Get_Id();
+  }
+  if (!log) return;
+  if (received) {
+    log->Add_Received_Message(owner, message.System_Id, title, text, message);
+  } else {
+    log->Add_Sent_Message(owner, message.System_Id, title, text, message);
+  }
+}
+
+void Make_Alliance_Proposal_Log_Entry(const TPolitics_Message_Values& message,
+                                      const std::string& text,
+                                      const TEmpire_Log_Entry_List& alliance_log,
+                                      TLog_Entry& entry) {
+  constexpr int Empire_Message = 73, Alliance_Message = 74, Other_Message = 75;
+  constexpr int Empire_Name = 108, Line_Break = 109, Sender_Text = 110, Alliance_Name = 111;
+  TLog_Text log{Other_Message};
+  const bool sender_exists = Party_Exists(message.Sender_Kind, message.Sender_Id);
+  if (message.Sender_Kind == Party_Empire) {
+    log = sender_exists ? TLog_Text{Empire_Message} : TLog_Text{0};
+    if (sender_exists)
+      log.Put_In_Text(Empire_Name, Party_Name(message.Sender_Kind, message.Sender_Id));
+  } else if (message.Sender_Kind == Party_Alliance) {
+    log = TLog_Text{Alliance_Message};
+    if (sender_exists)
+      log.Put_In_Text(Alliance_Name, Party_Name(message.Sender_Kind, message.Sender_Id));
+  }
+  if (message.Sender_Kind != Party_Empire || sender_exists) {
+    log.Put_In_Text(Line_Break, "\r\n");
+    log.Put_In_Text(Sender_Text, text);
+  }
+  alliance_log.Fill_Received_Message_Entry(entry, static_cast<std::uint16_t>(message.Target_Id),
+                                           message.System_Id, log.Title, log.Text, message);
 }

@@ -10,6 +10,8 @@
 #include "empire/Politics_TreatyElements.h"
 
 class TEmpire;
+class TEmpire_Log_Entry_List;
+class TLog_Entry;
 class TPolitics_Message_Values;
 
 std::string Politics_Text(int entry);
@@ -31,6 +33,15 @@ struct TLog_Text {
               std::uint8_t entry_kind) const;
 };
 
-// The received or sent copy of a message in the empire's log.
-void Add_Message_Copy(TEmpire& empire, bool received, const TPolitics_Message_Values& message,
-                      const std::string& title, const std::string& text);
+// The received or sent copy of a message in the log of the party (an empire
+// or an alliance); nothing for a party that does not exist.
+void Add_Message_Copy(std::uint8_t party_kind, std::int32_t party_id, bool received,
+                      const TPolitics_Message_Values& message, const std::string& title,
+                      const std::string& text);
+
+// The received-message entry that a message to an alliance travels in as a
+// proposal: its title and text name the sender and quote the sender's text.
+void Make_Alliance_Proposal_Log_Entry(const TPolitics_Message_Values& message,
+                                      const std::string& text,
+                                      const TEmpire_Log_Entry_List& alliance_log,
+                                      TLog_Entry& entry);

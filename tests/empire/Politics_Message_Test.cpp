@@ -1,6 +1,7 @@
 // Diplomatic messages and packages: items joining and leaving a package,
 // what a giver can provide, the message record with its older forms, the
-// pending queue, and carrying messages out: every kind's two log copies,
+// pending queue, and carrying messages out: every kind's two log copies
+// holding the message, message proposals to alliances,
 // treaties, exchanges, the founding of an alliance and the host's refusal
 // of forged messages.
 
@@ -9,7 +10,9 @@
 #include "Empire_Test_Support.h"
 #include "empire/Alliance.h"
 #include "empire/Politics.h"
+#include "empire/Politics_AllianceProposal.h"
 #include "empire/Politics_HostChecks.h"
+#include "empire/Politics_Log.h"
 #include "empire/Politics_MessagePackage.h"
 #include "empire/Politics_Parties.h"
 #include "galaxy/SolarSystem.h"
@@ -224,6 +227,71 @@ TEST_F(Politics_Message, EveryKindWritesBothCopies) {
   const int sent = Entries_Of_Kind(Empire(1), 96);
   EXPECT_FALSE(Execute_Message(odd, "", true));
   EXPECT_EQ(Entries_Of_Kind(Empire(1), 96), sent + 1);
+}
+
+// Each copy holds the message: it survives the log's record, shows the
+// sender (received) or the target (sent) as its picture, and an alliance
+// party gets its copy in the alliance's log.
+TEST_F(Politics_Message, CopiesCarryTheMessage) {
+  TPolitics_Message_Values gift = Message(12);
+  gift.Offer.Add_Item("", Package_Item::Resource, 1, 50);
+  Execute_Message(gift, "Take it", true);
+  const TLog_Entry& received = *Empire(2).Get_Event_Log().Get_Entry(1);
+  ASSERT_TRUE(received.Message.has_value());
+  EXPECT_EQ(*received.Message, gift);
+  TLog_Picture first, second;
+  received.Get_Pictures(first, second);
+  EXPECT_EQ(first.Name, "1");
+  Empire(1).Get_Event_Log().Get_Entry(1)->Get_Pictures(first, second);
+  EXPECT_EQ(first.Name, "2");
+
+  const TBytes bytes = Written([&](TWriter& w) { received.Save_To_Stream(w); });
+  TLog_Entry loaded;
+  ASSERT_TRUE(Load_Record(loaded, bytes));
+  ASSERT_TRUE(loaded.Message.has_value());
+  EXPECT_EQ(*loaded.Message, gift);
+  EXPECT_EQ(Written([&](TWriter& w) { loaded.Save_To_Stream(w); }), bytes);
+
+  TAlliance_Obj pact;
+  pact.Add_Member(3);
+  const std::uint16_t id = Alliance_List->Add_Alliance(pact);
+  TPolitics_Message_Values to_pact = Message(1);
+  to_pact.Target_Kind = Party_Alliance;
+  to_pact.Target_Id = id;
+  Execute_Message(to_pact, "", true);
+  const TEmpire_Log_Entry_List& pact_log = Alliance_List->Get_Alliance(id)->Get_Event_Log();
+  ASSERT_EQ(pact_log.Count(), 1);
+  EXPECT_EQ(pact_log.Get_Entry(1)->Entry_Kind, Received_Message_Entry);
+  EXPECT_EQ(pact_log.Get_Entry(1)->Owner_Number, id);
+}
+
+// A message to an alliance travels in a proposal; once passed it is carried
+// out with the entry's text as written.
+TEST_F(Politics_Message, PassedMessageProposalsCarryTheMessageOut) {
+  Empire(1).Set_Empire_Name("Vessari", "Concord");
+  TAlliance_Obj pact;
+  pact.Add_Member(2);
+  const std::uint16_t id = Alliance_List->Add_Alliance(pact);
+  TAlliance_Obj& alliance = *Alliance_List->Get_Alliance(id);
+  TPolitics_Message_Values note = Message(1);
+  note.Target_Kind = Party_Alliance;
+  note.Target_Id = id;
+  TLog_Entry entry;
+  Make_Alliance_Proposal_Log_Entry(note, "Hear us", alliance.Get_Event_Log(), entry);
+  EXPECT_NE(entry.Text.find(Empire(1).Get_Empire_Full_Name()), std::string::npos) << entry.Text;
+  EXPECT_NE(entry.Text.find("Hear us"), std::string::npos);
+  EXPECT_EQ(entry.Owner_Number, id);
+  // A sender empire that is gone leaves title and text empty.
+  TLog_Entry orphan;
+  Make_Alliance_Proposal_Log_Entry(Message(1, 9, 2), "x", alliance.Get_Event_Log(), orphan);
+  EXPECT_EQ(orphan.Title + orphan.Text, "");
+
+  TAlliance_Proposal proposal;
+  proposal.Init_Send_Message(2, entry);
+  proposal.Apply_To_Alliance(&alliance);
+  ASSERT_EQ(alliance.Get_Event_Log().Count(), 1);
+  EXPECT_EQ(alliance.Get_Event_Log().Get_Entry(1)->Text, entry.Text);
+  EXPECT_EQ(Entries_Of_Kind(Empire(1), Sent_Message_Entry), 1);
 }
 
 TEST_F(Politics_Message, CopiesQuoteTheTextOrTheKindsOwn) {
