@@ -15,11 +15,13 @@
 #include "core/Lists_BitList.h"
 #include "core/Lists_LongIntList.h"
 #include "core/Value_Streams.h"
+#include "galaxy/SolarSystemTypes.h"
 #include "rules/Abilities_Inherent.h"
 #include "rules/Abilities_Results.h"
 
 class TEmpire;
 class TPlanet_Owner;
+class TRace;
 class TSpace_Object;
 
 // Players 1..24 each keep a name of their own for a system.
@@ -234,6 +236,13 @@ class TSystem {
   // planets that are not inactive count.
   bool Is_Enemy_In_Sector(std::int32_t location, int player, bool active_only) const;
 
+  // The player's colonies here, summed; with deplete each colonised planet
+  // uses up its resources once counted. The race ids of the player's people
+  // not yet in the list are appended to it when one is given.
+  TColony_Totals_Rec Get_Player_Colony_Totals(int player, bool deplete, TLongintList* races);
+  // The stellar objects and planets here the player owns or sees.
+  TPlanet_Survey_Rec Get_Planet_Survey(int player);
+
   // Cache 1: descriptions expanded; cache 2: descriptions as written.
   const TAbilities_Result_List_Rec& Get_Ability_Cache_1() const { return m_ability_cache_1; }
   const TAbilities_Result_List_Rec& Get_Ability_Cache_2() const { return m_ability_cache_2; }
@@ -277,6 +286,8 @@ class TSystem {
   };
 
   void m_rebuild_ability_caches();
+  void m_survey_planet(TPlanet_Survey_Rec& survey, const TSpace_Object& planet,
+                       const TEmpire* empire, const TRace* race) const;
   bool m_has_sector(std::int32_t index) const {
     return index >= 1 && index < static_cast<std::int32_t>(m_sight.Detection.size());
   }

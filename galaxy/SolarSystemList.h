@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/Global.h"
 #include "core/Lists_LongIntList.h"
+#include "galaxy/SolarSystemTypes.h"
 #include "rules/Abilities_Results.h"
 
 class TSystem;
@@ -96,6 +98,19 @@ class TSystem_List {
   // for an unknown system or a location of 0 or less.
   TSpace_Object* Get_Habitable_Object_In_Sector(std::int32_t system_id,
                                                 std::int32_t location) const;
+
+  // The empire's colony totals over the systems it has explored: production
+  // counts each system's income share; production left at 0 and the
+  // resource bonus take the settings' base values; the main system is the
+  // most productive one, else the home system.
+  TColony_Totals_Rec Get_Empire_Colony_Totals(int empire_id, bool deplete);
+  // The part of a system's production that is income: all of it where the
+  // empire has ability 114, the settings' percent of it in the home system,
+  // else nothing.
+  TFive_Reals Get_System_Income_Share(int empire_id, std::int32_t system_id,
+                                      const TColony_Totals_Rec& totals) const;
+  // The player's survey over the systems it has explored.
+  TPlanet_Survey_Rec Get_Empire_Planet_Survey(int player);
 
   // Moves from a place (system, location) to another: sector steps inside
   // each system plus one per warp jump, over every warp link of a system;
