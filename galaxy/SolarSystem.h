@@ -226,6 +226,11 @@ class TSystem {
   std::int32_t Count_Player_Facilities_With_Ability(int player, std::uint16_t ability) const;
   std::int32_t Count_Player_Facilities_Named(int player, const std::string& name) const;
 
+  // Whether two empires with objects in the sector fight there: one that
+  // fully sees the other and has an armed object (a vehicle that is not
+  // dormant) treats it as an enemy. all_computer tells whether every empire
+  // present is computer-played (only set when they fight).
+  bool Is_Space_Combat_Due(std::int32_t location, bool& all_computer) const;
   // Any colony of the player here.
   bool Has_Player_Colony(int player) const;
   // Whether the empire treats the other as an enemy here: its treaties allow

@@ -2,6 +2,11 @@
 // stand in a sector, the player's vehicles, builders, homeworlds and
 // facilities, and whether an enemy stands in a sector.
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "core/Global.h"
 #include "empire/CargoItemList.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -132,4 +137,37 @@ bool TSystem::Is_Enemy_In_Sector(std::int32_t location, int player, bool active_
       return true;
   }
   return false;
+}
+
+bool TSystem::Is_Space_Combat_Due(std::int32_t location, bool& all_computer) const {
+  all_computer = false;
+  const int players = std::min<int>(Number_Of_Players, System_Player_Count);
+  std::array<bool, System_Player_Count + 1> present{}, armed{};
+  std::array<std::array<bool, System_Player_Count + 1>, System_Player_Count + 1> sees{};
+  std::vector<TSpace_Object*> owned;
+  for (TSpace_Object* object : m_objects) {
+    const int owner = object->Get_Owner_Empire();
+    if (owner < 1 || owner > System_Player_Count || !object->Occupies_Sector(ID, location))
+      continue;
+    owned.push_back(object);
+    present[owner] = true;
+    if (!object->Is_Dormant() && object->Get_Kind() != Space_Object_Kind::Planet)
+      armed[owner] = true;
+  }
+  for (TSpace_Object* object : owned)
+    for (int i = 1; i <= players; ++i)
+      if (present[i] && object->Get_Visibility(static_cast<std::uint16_t>(i)) >= 3)
+        sees[i][object->Get_Owner_Empire()] = true;
+  bool combat = false;
+  for (int i = 1; i <= players && !combat; ++i)
+    for (int a = 1; a <= players && !combat; ++a)
+      combat =
+          a != i && present[i] && present[a] && sees[i][a] && armed[i] && Treats_As_Enemy(i, a);
+  if (!combat) return false;
+  all_computer = true;
+  for (int i = 1; i <= players; ++i)
+    if (const TEmpire* empire = Empire_List ? Empire_List->Get_Empire(i) : nullptr;
+        present[i] && empire && !empire->Is_Computer_Controlled())
+      all_computer = false;
+  return true;
 }

@@ -1,7 +1,8 @@
 // What a star system's update makes of its objects' sensors: detection
 // levels and ranges, concealment by storms and asteroid fields, area and
 // sector damage, sight shared along treaties, remembered planet owners,
-// contacts, and first contact between empires whose territories are joined.
+// contacts, first contact between empires whose territories are joined, and
+// whether empires that see each other in a sector fight there.
 
 #include <gtest/gtest.h>
 
@@ -288,6 +289,82 @@ TEST_F(System_Sight, FirstContactNeedsTerritoriesJoinedByWarpLinks) {
 
   System(1).Check_For_Empire_Contact();
   EXPECT_EQ(first.Get_Event_Log().Count(), 1) << "met only once";
+}
+
+TEST_F(System_Sight, SpaceCombatIsDueWhenAnArmedSideSeesAnEnemy) {
+  struct TCase {
+    const char* Name;
+    std::vector<TShip_Rec> Ships;
+    bool Planets;  // colonies of empires 1 and 2 in the sector
+    bool Dormant;  // empire 1's ship sleeps
+    bool Peace;    // empire 1 keeps peace with empire 2
+    bool Computers;
+    bool Due, All_Computer;
+  };
+  const std::vector<TCase> cases = {
+      {"planets only", {}, true, false, false, false, false, false},
+      {"an armed side sees an enemy",
+       {{1, 0, 0, 3, 1}, {2, 0, 0, 0, 0}},
+       false,
+       false,
+       false,
+       false,
+       true,
+       false},
+      {"computers fight",
+       {{1, 0, 0, 3, 1}, {2, 0, 0, 0, 0}},
+       false,
+       false,
+       false,
+       true,
+       true,
+       true},
+      {"a dormant ship is not armed",
+       {{1, 0, 0, 3, 1}, {2, 0, 0, 0, 0}},
+       false,
+       true,
+       false,
+       false,
+       false,
+       false},
+      {"peace", {{1, 0, 0, 3, 1}, {2, 0, 0, 0, 0}}, false, false, true, false, false, false},
+      {"the enemy is a sector away",
+       {{1, 0, 0, 3, 1}, {2, 1, 0, 0, 0}},
+       false,
+       false,
+       false,
+       false,
+       false,
+       false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<std::unique_ptr<TSpace_Object>> owned;
+    std::vector<TSpace_Object*> objects;
+    for (const TShip_Rec& s : c.Ships) {
+      auto ship = std::make_unique<TSensor_Ship>(s.Owner, s.X, s.Y, s.Level, s.Range);
+      ship->Dormant = c.Dormant && s.Owner == 1;
+      owned.push_back(std::move(ship));
+    }
+    for (std::uint16_t empire = 1; c.Planets && empire <= 2; ++empire) {
+      auto planet = std::make_unique<TPlanet>();
+      planet->System = 1;
+      planet->Sector = Sector_A;
+      planet->Colonize(empire);
+      owned.push_back(std::move(planet));
+    }
+    for (const auto& object : owned) objects.push_back(object.get());
+    for (int e = 1; e <= 2; ++e) Empire_List->Get_Empire(e)->Computer_Controlled = c.Computers;
+    TTreaty_Elements treaty;
+    treaty.Set_Parties(Party_Empire, 1, Party_Empire, 2);
+    treaty.Set_Element(2, c.Peace, 1);
+    Empire_List->Get_Empire(1)->Get_Political_Status().Set_Treaty(Political_Target_Empire, 2,
+                                                                  treaty);
+    Update(objects);
+    bool all_computer = !c.All_Computer;
+    EXPECT_EQ(System(1).Is_Space_Combat_Due(Sector_A, all_computer), c.Due);
+    EXPECT_EQ(all_computer, c.All_Computer);
+  }
 }
 
 }  // namespace
