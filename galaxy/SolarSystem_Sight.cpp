@@ -132,9 +132,10 @@ void TSystem::m_add_object_sight(TSpace_Object& object) {
     });
   }
   const int owner = object.Get_Owner_Empire();
-  if (owner < 1 || owner > m_sight.Player_Count) return;
-  if (const TEmpire* empire = Find_Empire(owner); empire && object.Can_Detect()) {
-    const bool all = Empire_Sees_Everything(*empire);
+  if (owner < 1 || owner > System_Player_Count) return;
+  if (Empire_List && object.Can_Detect()) {
+    const TEmpire* empire = Find_Empire(owner);
+    const bool all = empire && Empire_Sees_Everything(*empire);
     const std::uint8_t level = all ? 1 : object.Get_Sensor_Level();
     const std::int32_t range = all ? Whole_Grid_Range : object.Get_Sensor_Range();
     if (level > 0)
