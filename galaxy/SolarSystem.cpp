@@ -241,10 +241,18 @@ void TSystem::Update_Contents_With(const std::vector<TSpace_Object*>& objects,
   m_ability_cache_2.Clear();
   if (object_list_only) return;
   m_links.clear();
-  for (const TSpace_Object* object : m_objects)
+  const std::vector<TPlanet_Sight> before = m_human_planet_sight();
+  m_reset_sight_tables();
+  m_rebuild_ability_caches();
+  m_whole_system_sight();
+  for (TSpace_Object* object : m_objects) {
     if (object->Is_Warp_Point_Kind())
       Add_Warp_Link(object->Id, object->Get_Warp_Destination_System(), object->Sector);
-  m_rebuild_ability_caches();
+    m_add_object_sight(*object);
+  }
+  m_share_sight();
+  m_remember_planet_owners(before);
+  m_find_contacts();
 }
 
 void TSystem::m_rebuild_ability_caches() {

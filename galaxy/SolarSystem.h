@@ -15,10 +15,13 @@
 #include "core/Lists_BitList.h"
 #include "core/Lists_LongIntList.h"
 #include "core/Value_Streams.h"
+#include "galaxy/SolarSystemTypes.h"
 #include "rules/Abilities_Inherent.h"
 #include "rules/Abilities_Results.h"
 
+class TEmpire;
 class TPlanet_Owner;
+class TRace;
 class TSpace_Object;
 
 // Players 1..24 each keep a name of their own for a system.
@@ -27,6 +30,10 @@ inline constexpr int System_Player_Count = 24;
 // Straight-line distance between two points of the quadrant map, to the
 // nearest whole number.
 double Rounded_Map_Distance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+
+// Whether the empire sees the whole map: by its own setting or by the map
+// knowledge of the game.
+bool Empire_Sees_Everything(const TEmpire& empire);
 
 // The sectors of a system under the game settings in force (0 without
 // settings).
@@ -140,22 +147,64 @@ class TSystem {
   // Record n (1-based); zeros and an empty name outside.
   TStellar_Background_Rec Get_Stellar_Background(std::int32_t n) const;
 
-  // Refills the object array from the space-object registry, empties the
-  // warp links and rebuilds the ability caches (only empties the caches with
-  // object_list_only). The rebuild also replaces this system's records in
-  // the system list's galaxy-wide results when there is a system list.
+  // Refills the object array from the space-object registry and, unless
+  // object_list_only, rebuilds the warp links, the ability caches and the
+  // sight tables (only empties the caches with object_list_only). The
+  // rebuild also replaces this system's records in the system list's
+  // galaxy-wide results when there is a system list.
+  void Update() { Update_Contents(false); }
+  void Update_Object_List() { Update_Contents(true); }
   void Update_Contents(bool object_list_only);
   // The same over a given object array (the objects of this system in
   // registry order).
   void Update_Contents_With(const std::vector<TSpace_Object*>& objects, bool object_list_only);
 
-  // Sight in a sector for a player: the detection level (0 none) and whether
-  // the player has observed the sector, and how well the sector hides what
-  // stands in it. The sight tables come with the system's update; without
-  // them no player has sight anywhere and no sector hides anything.
+  // Sight in a sector for a player: the detection level (0 none), whether
+  // the player has observed the sector and whether an object's area reaches
+  // it (true for a location outside the sectors), and how well the sector
+  // hides what stands in it. The sight tables come with the system's
+  // update; without them no player has sight anywhere and no sector hides
+  // anything.
   std::uint8_t Get_Sector_Detection_Level(std::int32_t location, int player, bool& observed,
                                           bool& in_radius) const;
   std::uint8_t Get_Concealment_In_Sector(std::int32_t location) const;
+  // Whether the player sees some sector of the system area (or everything).
+  bool Has_Any_Detection(int player) const;
+  // Whether a sector of the system area is still unobserved by the player;
+  // false for one who sees everything.
+  bool Has_Unobserved_Sector(int player) const;
+  // Whether an object of the player here has the range ability (63).
+  bool Has_Player_Range_Ability(int player) const;
+  // The damage the objects here deal to a sector each turn; 0 outside.
+  float Get_Sector_Damage(std::int32_t location) const;
+  // Whether an object's area reaches the sector; true for a location below 1.
+  bool Is_Sector_In_Radius(std::int32_t location) const;
+
+  // 24 flags, [p - 1] for player p.
+  using TPlayer_Flags = std::array<bool, System_Player_Count>;
+  // The owners of the objects standing here (only those that can detect,
+  // when asked), and of the colonies here.
+  void Get_Present_Owners(TPlayer_Flags& flags, bool detectors_only) const;
+  void Get_Colony_Owners(TPlayer_Flags& flags) const;
+  // The owners the player knows to be here (player 0: any player knows),
+  // counted.
+  std::int32_t Get_Known_Owners(TPlayer_Flags& flags, int player) const;
+  // How many owners the player knows here; owner := the lowest of them, or
+  // the player itself when it is among them.
+  std::int32_t Get_Known_Owner(int& owner, int player) const;
+  // Whether player p saw something of player q here at the last update.
+  bool Get_Contact(int p, int q) const;
+  // The owners of colonies here the player knows of (all of them, when
+  // asked), counted.
+  std::int32_t Get_Known_Colony_Owners(TPlayer_Flags& flags, int player, bool all) const;
+  // Whether an empire hostile to the player is here: among the owners the
+  // player knows of, or among every present owner.
+  bool Is_Hostile_Present(int player, bool from_contacts) const;
+  // Any object of the player here (that can detect, when asked).
+  bool Has_Player_Object(int player, bool detectors_only) const;
+  // Empires that know of each other here and whose territories warp links
+  // join make first contact, with their alliances, and are told so.
+  void Check_For_Empire_Contact();
 
   // Ids of the objects in the sector (standing there or covering it), in
   // object order: all of them, and the planets and asteroid fields that can
@@ -176,6 +225,28 @@ class TSystem {
   // for the player, or whose name is the name (letter case ignored).
   std::int32_t Count_Player_Facilities_With_Ability(int player, std::uint16_t ability) const;
   std::int32_t Count_Player_Facilities_Named(int player, const std::string& name) const;
+
+  // Whether two empires with objects in the sector fight there: one that
+  // fully sees the other and has an armed object (a vehicle that is not
+  // dormant) treats it as an enemy. all_computer tells whether every empire
+  // present is computer-played (only set when they fight).
+  bool Is_Space_Combat_Due(std::int32_t location, bool& all_computer) const;
+  // Any colony of the player here.
+  bool Has_Player_Colony(int player) const;
+  // Whether the empire treats the other as an enemy here: its treaties allow
+  // no peace with it, told whether either of them has a colony here.
+  bool Treats_As_Enemy(int empire, int other) const;
+  // Whether an object in the sector that the player sees fully belongs to an
+  // empire the player treats as an enemy; with active_only only vehicles and
+  // planets that are not inactive count.
+  bool Is_Enemy_In_Sector(std::int32_t location, int player, bool active_only) const;
+
+  // The player's colonies here, summed; with deplete each colonised planet
+  // uses up its resources once counted. The race ids of the player's people
+  // not yet in the list are appended to it when one is given.
+  TColony_Totals_Rec Get_Player_Colony_Totals(int player, bool deplete, TLongintList* races);
+  // The stellar objects and planets here the player owns or sees.
+  TPlanet_Survey_Rec Get_Planet_Survey(int player);
 
   // Cache 1: descriptions expanded; cache 2: descriptions as written.
   const TAbilities_Result_List_Rec& Get_Ability_Cache_1() const { return m_ability_cache_1; }
@@ -201,7 +272,41 @@ class TSystem {
     std::int32_t Sector = 0;       // the warp point's location here
   };
 
+  // The sight tables of one update, sized by the sector count; empty until
+  // the first update.
+  struct TSight_Tables {
+    std::int32_t Player_Count = 0;
+    std::vector<std::array<std::uint8_t, System_Player_Count + 1>> Detection;  // [s][p]
+    std::array<std::array<bool, System_Player_Count + 1>, System_Player_Count + 1> Contacts{};
+    std::vector<std::uint8_t> Concealment;
+    std::vector<bool> In_Radius;
+    std::vector<float> Damage;
+    std::array<bool, System_Player_Count + 1> Range_Ability{};
+  };
+  // What a human player saw of a planet before an update.
+  struct TPlanet_Sight {
+    int Player = 0;
+    TSpace_Object* Planet = nullptr;
+    std::uint8_t Visibility = 0;
+  };
+
   void m_rebuild_ability_caches();
+  void m_survey_planet(TPlanet_Survey_Rec& survey, const TSpace_Object& planet,
+                       const TEmpire* empire, const TRace* race) const;
+  bool m_has_sector(std::int32_t index) const {
+    return index >= 1 && index < static_cast<std::int32_t>(m_sight.Detection.size());
+  }
+  bool m_is_sight_player(int player) const { return player >= 1 && player <= m_sight.Player_Count; }
+  std::vector<TPlanet_Sight> m_human_planet_sight();
+  void m_reset_sight_tables();
+  void m_whole_system_sight();
+  void m_add_object_sight(TSpace_Object& object);
+  void m_raise_detection(std::int32_t index, int player, std::uint8_t level);
+  void m_share_sight();
+  void m_remember_planet_owners(const std::vector<TPlanet_Sight>& before);
+  void m_find_contacts();
+  // Contact of empire j (or its alliance) with empire k, logged.
+  void m_make_contact(int j, int k);
   // The colony record of object n when the player owns it; nullptr else.
   const TPlanet_Owner* m_player_colony(std::int32_t n, int player) const;
   // A field of link n; 0 outside 1..count.
@@ -223,6 +328,7 @@ class TSystem {
   std::vector<TWarp_Link> m_links;
   std::vector<std::uint32_t> m_sector_memory;  // by sector index; index 0 unused
   std::uint8_t m_base_concealment = 1;
+  TSight_Tables m_sight;
   TAbilities_Result_List_Rec m_ability_cache_1;
   TAbilities_Result_List_Rec m_ability_cache_2;
 };

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "core/Global.h"
 #include "core/Lists_LongIntList.h"
+#include "galaxy/SolarSystemTypes.h"
 #include "rules/Abilities_Results.h"
 
 class TSystem;
@@ -97,6 +99,19 @@ class TSystem_List {
   TSpace_Object* Get_Habitable_Object_In_Sector(std::int32_t system_id,
                                                 std::int32_t location) const;
 
+  // The empire's colony totals over the systems it has explored: production
+  // counts each system's income share; production left at 0 and the
+  // resource bonus take the settings' base values; the main system is the
+  // most productive one, else the home system.
+  TColony_Totals_Rec Get_Empire_Colony_Totals(int empire_id, bool deplete);
+  // The part of a system's production that is income: all of it where the
+  // empire has ability 114, the settings' percent of it in the home system,
+  // else nothing.
+  TFive_Reals Get_System_Income_Share(int empire_id, std::int32_t system_id,
+                                      const TColony_Totals_Rec& totals) const;
+  // The player's survey over the systems it has explored.
+  TPlanet_Survey_Rec Get_Empire_Planet_Survey(int player);
+
   // Moves from a place (system, location) to another: sector steps inside
   // each system plus one per warp jump, over every warp link of a system;
   // No_Route when none is found. With explored_only the route only passes
@@ -107,6 +122,30 @@ class TSystem_List {
   // Warp jumps between two systems: 0 for the same one, No_Route for an id
   // outside 1..count, Not_Linked when no chain of links joins them.
   std::int32_t Get_Jump_Count(std::int32_t from_system, std::int32_t to_system) const;
+  // The searches from the searcher's place (system, location), measured by
+  // the route from each candidate's place to it (explored_only passed on);
+  // the first of equally near candidates wins, and each answers whether it
+  // found one.
+  // The nearest warp point the player sees in a system it has explored
+  // that leads to one it has not, unless one of its objects already has
+  // orders to warp through it.
+  bool Find_Nearest_Unexplored_Warp_Point(int player, std::int32_t system_id, std::int32_t location,
+                                          std::int32_t& found_system, std::int32_t& found_location,
+                                          std::int32_t& warp_point_id, bool explored_only);
+  // The nearest of the player's colonies, or of those of empires that let it
+  // take supplies in the systems it has explored: among those holding
+  // supplies and ordnance, else supplies, else making supplies; the richer
+  // store wins between equally near ones. With avoid_enemies a colony with
+  // an enemy in its sector does not serve.
+  bool Find_Nearest_Supply_Planet(int player, std::int32_t system_id, std::int32_t location,
+                                  std::int32_t& found_system, std::int32_t& found_location,
+                                  std::uint16_t& move_count, bool explored_only,
+                                  bool avoid_enemies);
+  // The nearest of the player's objects offering the abilities 176 to 178:
+  // those that cannot move, else the others.
+  bool Find_Nearest_Ability_176_Object(int player, std::int32_t system_id, std::int32_t location,
+                                       std::int32_t& found_system, std::int32_t& found_location,
+                                       bool explored_only);
   // Whether the systems holding colonies of both empires are joined by warp
   // links, explored or not. False unless both empires exist; true for an
   // empire and itself; false when a has been eliminated.
@@ -158,6 +197,10 @@ class TSystem_List {
   template <typename Count>
   std::int32_t m_sum(int player, bool explored_only, Count count);
 
+  // The candidates of the supply search: the player's colonies everywhere,
+  // then those of each empire the player may take supplies from in the
+  // systems the player has explored.
+  std::vector<TSpace_Object*> m_supply_colonies(int player) const;
   // Marks (true) every system reachable over warp links from the
   // systems holding the player's colonies.
   std::vector<bool> m_reachable_from_colonies(int player) const;

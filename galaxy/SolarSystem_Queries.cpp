@@ -1,22 +1,19 @@
-// What a star system answers about the objects it holds: who sees into a
-// sector, which objects stand in it, and the player's vehicles, builders,
-// homeworlds and facilities.
+// What a star system answers about the objects it holds: which objects
+// stand in a sector, the player's vehicles, builders, homeworlds and
+// facilities, and whether an enemy stands in a sector.
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "core/Global.h"
 #include "empire/CargoItemList.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
 #include "empire/PlanetOwner.h"
+#include "empire/Politics_PoliticalStatus.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SpaceObj.h"
-
-std::uint8_t TSystem::Get_Sector_Detection_Level(std::int32_t /*location*/, int /*player*/,
-                                                 bool& observed, bool& in_radius) const {
-  observed = false;
-  in_radius = false;
-  return 0;
-}
-
-std::uint8_t TSystem::Get_Concealment_In_Sector(std::int32_t /*location*/) const {
-  return 0;
-}
 
 namespace {
 
@@ -113,4 +110,64 @@ std::int32_t TSystem::Count_Player_Facilities_Named(int player, const std::strin
   return Sum_Player_Cargo(*this, player, [&](const TCargo_Item_List& cargo) {
     return cargo.Count_Facilities_Named(name);
   });
+}
+
+bool TSystem::Has_Player_Colony(int player) const {
+  for (std::int32_t n = 1; n <= Get_Object_Count(); ++n)
+    if (m_player_colony(n, player)) return true;
+  return false;
+}
+
+bool TSystem::Treats_As_Enemy(int empire, int other) const {
+  const TEmpire* holder = Empire_List ? Empire_List->Get_Empire(empire) : nullptr;
+  if (!holder) return false;
+  const bool colony = Has_Player_Colony(empire) || Has_Player_Colony(other);
+  std::uint8_t by = 0;
+  return holder->Get_Political_Status().Check_Combat_Element(other, colony ? 1 : 0, by) == 0;
+}
+
+bool TSystem::Is_Enemy_In_Sector(std::int32_t location, int player, bool active_only) const {
+  if (!Empire_List || !Empire_List->Get_Empire(player)) return false;
+  for (TSpace_Object* object : m_objects) {
+    const int owner = object->Get_Owner_Empire();
+    if (owner == 0 || owner == player || !object->Occupies_Sector(ID, location)) continue;
+    if (active_only && (!object->Is_Vehicle_Or_Planet() || object->Is_Inactive())) continue;
+    if (object->Get_Visibility(static_cast<std::uint16_t>(player)) >= 3 &&
+        Treats_As_Enemy(player, owner))
+      return true;
+  }
+  return false;
+}
+
+bool TSystem::Is_Space_Combat_Due(std::int32_t location, bool& all_computer) const {
+  all_computer = false;
+  const int players = std::min<int>(Number_Of_Players, System_Player_Count);
+  std::array<bool, System_Player_Count + 1> present{}, armed{};
+  std::array<std::array<bool, System_Player_Count + 1>, System_Player_Count + 1> sees{};
+  std::vector<TSpace_Object*> owned;
+  for (TSpace_Object* object : m_objects) {
+    const int owner = object->Get_Owner_Empire();
+    if (owner < 1 || owner > System_Player_Count || !object->Occupies_Sector(ID, location))
+      continue;
+    owned.push_back(object);
+    present[owner] = true;
+    if (!object->Is_Dormant() && object->Get_Kind() != Space_Object_Kind::Planet)
+      armed[owner] = true;
+  }
+  for (TSpace_Object* object : owned)
+    for (int i = 1; i <= players; ++i)
+      if (present[i] && object->Get_Visibility(static_cast<std::uint16_t>(i)) >= 3)
+        sees[i][object->Get_Owner_Empire()] = true;
+  bool combat = false;
+  for (int i = 1; i <= players && !combat; ++i)
+    for (int a = 1; a <= players && !combat; ++a)
+      combat =
+          a != i && present[i] && present[a] && sees[i][a] && armed[i] && Treats_As_Enemy(i, a);
+  if (!combat) return false;
+  all_computer = true;
+  for (int i = 1; i <= players; ++i)
+    if (const TEmpire* empire = Empire_List ? Empire_List->Get_Empire(i) : nullptr;
+        present[i] && empire && !empire->Is_Computer_Controlled())
+      all_computer = false;
+  return true;
 }

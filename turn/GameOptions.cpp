@@ -19,6 +19,7 @@ void TGame_Options::Set_Defaults() {
   Allow_Gifts = true;
   Tech_Areas_In_Packages = true;
   Calm_Diplomacy = false;
+  Map_Knowledge = 1;
   List_Tech_Area_Names(f_allowed_tech_areas);
 }
 

@@ -27,6 +27,9 @@ class TGame_Options {
   bool Tech_Areas_In_Packages = true;
   // Wars, contacts and treaties leave the populations' mood alone.
   bool Calm_Diplomacy = false;
+  // What players see of the map without sensors: 3 every sector of a system
+  // in which they have an object, 4 everything; 1 and 2 nothing more.
+  std::uint8_t Map_Knowledge = 1;
 
   // The names of the optional tech areas this game allows: sorted, each once
   // (letter case ignored).

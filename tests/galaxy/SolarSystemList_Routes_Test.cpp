@@ -1,6 +1,6 @@
 // The system list over a small hand-built warp network: route moves, jump
-// counts, whether two empires' colonies are joined by warp links and the
-// contact lost when they are not.
+// counts, the nearest supply planet, whether two empires' colonies are
+// joined by warp links and the contact lost when they are not.
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,22 @@
 
 #include "empire/EmpireList.h"
 #include "empire/Empire_EventLog.h"
+#include "empire/Politics_Parties.h"
 #include "empire/Politics_PoliticalStatus.h"
+#include "empire/Politics_TreatyElements.h"
 #include "galaxy/SpaceObject_Planet.h"
 #include "tests/galaxy/System_Test_Fixture.h"
 
 namespace {
+
+// A colony whose stores are given.
+class TStore_Planet : public TPlanet {
+ public:
+  double Get_Transferable_Supplies() const override { return Supplies; }
+  double Get_Transferable_Ordnance() const override { return Ordnance; }
+  double Get_Supply_Generation() const override { return Generation; }
+  double Supplies = 0, Ordnance = 0, Generation = 0;
+};
 
 // Locations along one column of the grid, y sectors apart from the first.
 constexpr std::int32_t Loc(std::int32_t y) {
@@ -165,6 +176,119 @@ TEST_F(Routes_Test, ContactIsLostWithEmpiresNoLongerLinked) {
       Political_Target_Empire, 3));
   EXPECT_TRUE(Empire_List->Get_Empire(3)->Get_Political_Status().Has_Contact_With(
       Political_Target_Empire, 2));
+}
+
+TEST_F(Routes_Test, NearestSupplyPlanetPrefersFullStoresThenNearnessThenRicherStores) {
+  Settle_Empires();
+  // The searcher stands at the hub's Loc(0); the planets of empire 2 lie 2
+  // and 3 moves away (system 3), 3 moves (system 4) and 5 moves (the hub's
+  // Loc(5)); empire 3 has one at the hub's Loc(1), 1 move away.
+  struct TStores {
+    double Supplies, Ordnance, Generation;
+  };
+  struct TCase {
+    const char* Name;
+    std::array<TStores, 4> Own;  // system 3, system 3 again, system 4, the hub
+    TStores Ally;
+    bool Treaty;
+    bool Found;
+    std::int32_t System, Location;
+    std::uint16_t Moves;
+  };
+  const TCase cases[] = {
+      {"both stores beat nearness",
+       {{{10, 0, 0}, {0, 0, 0}, {10, 10, 0}, {0, 0, 0}}},
+       {0, 0, 0},
+       false,
+       true,
+       4,
+       Loc(0),
+       3},
+      {"else the nearest with supplies",
+       {{{10, 0, 0}, {0, 0, 0}, {50, 0, 0}, {0, 0, 0}}},
+       {0, 0, 0},
+       false,
+       true,
+       3,
+       Loc(0),
+       2},
+      {"the richer of two equally near",
+       {{{0, 0, 0}, {10, 10, 0}, {20, 20, 0}, {0, 0, 0}}},
+       {0, 0, 0},
+       false,
+       true,
+       4,
+       Loc(0),
+       3},
+      {"the richer of two equally near, first in order",
+       {{{0, 0, 0}, {20, 20, 0}, {10, 10, 0}, {0, 0, 0}}},
+       {0, 0, 0},
+       false,
+       true,
+       3,
+       Loc(-1),
+       3},
+      {"else one making supplies",
+       {{{0, 5, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 1}}},
+       {0, 0, 0},
+       false,
+       true,
+       1,
+       Loc(5),
+       5},
+      {"an ally's colony only with a treaty",
+       {{{10, 10, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
+       {10, 10, 0},
+       false,
+       true,
+       3,
+       Loc(0),
+       2},
+      {"an ally's colony nearer",
+       {{{10, 10, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}}},
+       {10, 10, 0},
+       true,
+       true,
+       1,
+       Loc(1),
+       1},
+      {"none at all", {}, {0, 0, 0}, false, false, 0, 0, No_Route},
+  };
+  const std::int32_t own_systems[] = {3, 3, 4, 1};
+  const std::int32_t own_locations[] = {Loc(0), Loc(-1), Loc(0), Loc(5)};
+  System_List->Set_Explored(1, 2);
+  TPolitical_Status& status = Empire_List->Get_Empire(2)->Get_Political_Status();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::array<TStore_Planet, 5> planets;
+    for (std::size_t n = 0; n < planets.size(); ++n) {
+      TStore_Planet& planet = planets[n];
+      const TStores& stores = n < 4 ? c.Own[n] : c.Ally;
+      planet.Id = 70 + static_cast<std::int32_t>(n);
+      planet.System = n < 4 ? own_systems[n] : 1;
+      planet.Sector = n < 4 ? own_locations[n] : Loc(1);
+      planet.Colonize(n < 4 ? 2 : 3);
+      planet.Supplies = stores.Supplies;
+      planet.Ordnance = stores.Ordnance;
+      planet.Generation = stores.Generation;
+    }
+    System_List->Get_System(1)->Update_Contents_With({&planets[3], &planets[4]}, true);
+    System_List->Get_System(3)->Update_Contents_With({&planets[0], &planets[1]}, true);
+    System_List->Get_System(4)->Update_Contents_With({&planets[2]}, true);
+    TTreaty_Elements treaty;
+    treaty.Set_Parties(Party_Empire, 2, Party_Empire, 3);
+    treaty.Set_Element(6, c.Treaty, 3);
+    status.Set_Treaty(Political_Target_Empire, 3, treaty);
+
+    std::int32_t system = -1, location = -1;
+    std::uint16_t moves = 0;
+    EXPECT_EQ(System_List->Find_Nearest_Supply_Planet(2, 1, Loc(0), system, location, moves, false,
+                                                      false),
+              c.Found);
+    EXPECT_EQ(system, c.System);
+    EXPECT_EQ(location, c.Location);
+    EXPECT_EQ(moves, c.Moves);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What star systems and the system list answer about the registry's objects:
 // warp links rebuilt from the warp points, the players' vehicles, builders,
-// homeworlds and facilities, and the habitable object of a sector.
+// homeworlds and facilities, the habitable object of a sector and the
+// nearest warp point into unexplored space.
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,35 @@ TEST_F(System_Objects, TheHabitableObjectOfASectorIsTheFirstThatCoversIt) {
            {1, Sector_C}, {2, Sector_B}, {3, Sector_B}, {1, 0}})
     EXPECT_EQ(System_List->Get_Habitable_Object_In_Sector(system, location), nullptr)
         << system << " " << location;
+}
+
+TEST_F(System_Objects, NearestUnexploredWarpPointSkipsOnesAlreadyOrderedThrough) {
+  Game_Settings->Seen_In_Explored_System[Space_Object_Kind::Warp_Point] = true;
+  struct TCase {
+    const char* Name;
+    bool Explored_Here, Explored_There, Ordered, Found;
+  };
+  // Warp point 2 stands in sector A of system 1 and leads to system 2;
+  // empire 2 searches from sector C of system 1.
+  const TCase cases[] = {
+      {"into unexplored space", true, false, false, true},
+      {"into an explored system", true, true, false, false},
+      {"from an unexplored system", false, false, false, false},
+      {"already ordered through", true, false, true, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    System(1).Set_Explored_By_Player(2, c.Explored_Here);
+    System(2).Set_Explored_By_Player(2, c.Explored_There);
+    if (c.Ordered) Object(5).Get_Orders()->Add_Order(ORDER_WARP, 1, Sector_A, 2);
+    std::int32_t system = -1, location = -1, warp_point = -1;
+    EXPECT_EQ(System_List->Find_Nearest_Unexplored_Warp_Point(2, 1, Sector_C, system, location,
+                                                              warp_point, false),
+              c.Found);
+    EXPECT_EQ(warp_point, c.Found ? 2 : 0);
+    EXPECT_EQ(system, c.Found ? 1 : 0);
+    EXPECT_EQ(location, c.Found ? Sector_A : 0);
+  }
 }
 
 }  // namespace

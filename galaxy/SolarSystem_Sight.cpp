@@ -1,0 +1,199 @@
+// How a star system rebuilds what its players see: detection levels and the
+// sectors each player has observed, concealment, area and sector damage,
+// the range ability, sight shared along treaties, the owners players
+// remember of partly seen planets, and who knows of whom in the system.
+
+#include <algorithm>
+
+#include "core/Global.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
+#include "galaxy/SpaceObj.h"
+#include "galaxy/SpaceObject_Planet.h"
+#include "gamedata/Datafile_GameSettings.h"
+#include "rules/Abilities_Galaxy.h"
+#include "turn/GameOptions.h"
+
+namespace {
+
+// Sight is shared along treaties this many times per update, so a chain of
+// sharing players carries sight at most this many links against its order.
+constexpr int Sharing_Passes = 5;
+// The sensor range of a player who sees everything.
+constexpr std::int32_t Whole_Grid_Range = 1000;
+
+TEmpire* Find_Empire(int player) {
+  return Empire_List ? Empire_List->Get_Empire(player) : nullptr;
+}
+
+bool Is_Active_Empire(int player) {
+  const TEmpire* empire = Find_Empire(player);
+  return empire && !empire->Eliminated;
+}
+
+std::uint32_t Memory_Bit(int player) {
+  return 1u << player;
+}
+
+// Calls visit (sector index) for every sector of the grid at most steps
+// from (x, y), only those of the system area when asked.
+template <typename Visit>
+void For_Sectors_Within(std::int32_t x, std::int32_t y, std::int32_t steps, bool area_only,
+                        Visit visit) {
+  const TGame_Settings& grid = *Game_Settings;
+  const std::int32_t reach = std::min(steps, Whole_Grid_Range);
+  for (std::int32_t sy = std::max(grid.Grid_Min_Y, y - reach);
+       sy <= std::min(grid.Grid_Max_Y, y + reach); ++sy)
+    for (std::int32_t sx = std::max(grid.Grid_Min_X, x - reach);
+         sx <= std::min(grid.Grid_Max_X, x + reach); ++sx)
+      if (TGame_Settings::Get_Hex_Distance(x, y, sx, sy) <= steps &&
+          (!area_only || grid.Is_In_System_Area(sx, sy)))
+        visit(grid.Get_Sector_Index(sx, sy));
+}
+
+}  // namespace
+
+bool Empire_Sees_Everything(const TEmpire& empire) {
+  return empire.Sees_Everything() || (Game_Options && Game_Options->Map_Knowledge == 4);
+}
+
+std::vector<TSystem::TPlanet_Sight> TSystem::m_human_planet_sight() {
+  std::vector<TPlanet_Sight> seen;
+  const int empires = Empire_List ? std::min(Empire_List->Count(), System_Player_Count) : 0;
+  for (TSpace_Object* object : m_objects) {
+    if (object->Get_Kind() != Space_Object_Kind::Planet) continue;
+    for (int p = 1; p <= empires; ++p) {
+      const TEmpire* empire = Find_Empire(p);
+      if (empire && empire->Is_Computer_Controlled()) continue;
+      seen.push_back({p, object, object->Get_Visibility(static_cast<std::uint16_t>(p))});
+    }
+  }
+  return seen;
+}
+
+void TSystem::m_reset_sight_tables() {
+  const std::size_t size = static_cast<std::size_t>(Get_Sector_Count()) + 1;
+  m_sight.Player_Count = Empire_List ? std::clamp(Empire_List->Count(), 0, System_Player_Count) : 1;
+  m_sight.Detection.assign(size, {});
+  m_sight.Contacts = {};
+  m_sight.Concealment.assign(size, 0);
+  m_sight.In_Radius.assign(size, false);
+  m_sight.Damage.assign(size, 0.0f);
+  m_sight.Range_Ability = {};
+}
+
+void TSystem::m_raise_detection(std::int32_t index, int player, std::uint8_t level) {
+  if (index < 0 || index >= static_cast<std::int32_t>(m_sight.Detection.size())) return;
+  std::uint8_t& old = m_sight.Detection[index][player];
+  old = std::max(old, level);
+  m_sector_memory[index] |= Memory_Bit(player);
+}
+
+void TSystem::m_whole_system_sight() {
+  if (!Game_Settings) return;
+  for (int p = 1; p <= m_sight.Player_Count; ++p) {
+    const TEmpire* empire = Find_Empire(p);
+    if (!empire) continue;
+    const bool present_view =
+        Game_Options && Game_Options->Map_Knowledge == 3 && Has_Player_Object(p, false);
+    if (!Empire_Sees_Everything(*empire) && !present_view) continue;
+    for (std::int32_t y = Game_Settings->Grid_Min_Y; y <= Game_Settings->Grid_Max_Y; ++y)
+      for (std::int32_t x = Game_Settings->Grid_Min_X; x <= Game_Settings->Grid_Max_X; ++x)
+        if (Game_Settings->Is_In_System_Area(x, y))
+          m_raise_detection(Game_Settings->Get_Sector_Index(x, y), p, 1);
+  }
+}
+
+void TSystem::m_add_object_sight(TSpace_Object& object) {
+  if (!Game_Settings) return;
+  const std::int32_t x = TGame_Settings::Get_Location_X(object.Sector);
+  const std::int32_t y = TGame_Settings::Get_Location_Y(object.Sector);
+  const std::int32_t own = Game_Settings->Get_Sector_Index(x, y);
+  const bool own_valid = m_has_sector(own);
+  if (object.Gives_Sector_Concealment() && own_valid) {
+    const auto level =
+        static_cast<std::uint8_t>(std::clamp(object.Get_Sector_Concealment_Level(), 0, 255));
+    m_sight.Concealment[own] = std::max(m_sight.Concealment[own], level);
+  }
+  auto valid = [&](std::int32_t s) {
+    return s >= 0 && s < static_cast<std::int32_t>(m_sight.In_Radius.size());
+  };
+  if (const std::int32_t r = object.Get_Area_Radius(); r > 0)
+    For_Sectors_Within(x, y, r - 1, false, [&](std::int32_t s) {
+      if (valid(s)) m_sight.In_Radius[s] = true;
+    });
+  if (const std::int32_t damage = object.Get_Abilities().Get_Ability_47_Total(0, 0);
+      own_valid && damage > 0) {
+    const std::int32_t r = object.Get_Sector_Radius();
+    For_Sectors_Within(x, y, r <= 1 ? 0 : r - 2, false, [&](std::int32_t s) {
+      if (valid(s)) m_sight.Damage[s] += static_cast<float>(damage);
+    });
+  }
+  const int owner = object.Get_Owner_Empire();
+  if (owner < 1 || owner > System_Player_Count) return;
+  if (Empire_List && object.Can_Detect()) {
+    const TEmpire* empire = Find_Empire(owner);
+    const bool all = empire && Empire_Sees_Everything(*empire);
+    const std::uint8_t level = all ? 1 : object.Get_Sensor_Level();
+    const std::int32_t range = all ? Whole_Grid_Range : object.Get_Sensor_Range();
+    if (level > 0)
+      For_Sectors_Within(x, y, range, true,
+                         [&](std::int32_t s) { m_raise_detection(s, owner, level); });
+  }
+  if (System_List) {
+    TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
+    galaxy.Set_Source(static_cast<std::uint16_t>(owner), ID, object.Sector,
+                      Ability_Owner::Space_Object, &object);
+    if (galaxy.Has_Ability_63(static_cast<std::uint16_t>(owner)))
+      m_sight.Range_Ability[owner] = true;
+  }
+}
+
+void TSystem::m_share_sight() {
+  if (!Empire_List) return;
+  const int players = std::min<int>(Number_Of_Players, m_sight.Player_Count);
+  for (int pass = 1; pass <= Sharing_Passes; ++pass)
+    for (int k = 1; k <= players; ++k) {
+      if (!Is_Active_Empire(k)) continue;
+      const TPolitical_Status& status = Find_Empire(k)->Get_Political_Status();
+      for (int l = 1; l <= players; ++l) {
+        std::uint8_t by = 0;
+        if (l == k || !Is_Active_Empire(l) || status.Check_Query_3(l, 0, by) == 0) continue;
+        for (std::int32_t s = 1; s <= Get_Sector_Count(); ++s)
+          if (m_sight.Detection[s][l] > m_sight.Detection[s][k])
+            m_raise_detection(s, k, m_sight.Detection[s][l]);
+      }
+    }
+}
+
+void TSystem::m_remember_planet_owners(const std::vector<TPlanet_Sight>& before) {
+  for (const TPlanet_Sight& seen : before) {
+    auto* planet = dynamic_cast<TPlanet*>(seen.Planet);
+    if (!planet) continue;
+    const auto player = static_cast<std::uint16_t>(seen.Player);
+    const std::uint8_t now = planet->Get_Visibility(player);
+    if (now == 1 || now == 3)
+      planet->Set_Remembered_Owner(player, 0);
+    else if (now == 2 && seen.Visibility == 3)
+      planet->Set_Remembered_Owner(player, planet->Get_Owner_Empire());
+  }
+}
+
+void TSystem::m_find_contacts() {
+  const int players = std::min<int>(Number_Of_Players, m_sight.Player_Count);
+  for (TSpace_Object* object : m_objects) {
+    const int owner = object->Get_Owner_Empire();
+    const auto* planet = dynamic_cast<const TPlanet*>(object);
+    for (int p = 1; p <= players; ++p) {
+      const std::uint8_t seen = object->Get_Visibility(static_cast<std::uint16_t>(p));
+      int known = 0;
+      if (seen >= 3)
+        known = owner;
+      else if (seen == 2 && planet)
+        known = planet->Get_Remembered_Owner(static_cast<std::uint16_t>(p));
+      if (known >= 1 && known <= m_sight.Player_Count) m_sight.Contacts[p][known] = true;
+    }
+  }
+}

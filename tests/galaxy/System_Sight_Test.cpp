@@ -1,0 +1,370 @@
+// What a star system's update makes of its objects' sensors: detection
+// levels and ranges, concealment by storms and asteroid fields, area and
+// sector damage, sight shared along treaties, remembered planet owners,
+// contacts, first contact between empires whose territories are joined, and
+// whether empires that see each other in a sector fight there.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "empire/Empire_EventLog.h"
+#include "empire/Politics_Parties.h"
+#include "empire/Politics_PoliticalStatus.h"
+#include "empire/Politics_TreatyElements.h"
+#include "tests/galaxy/Space_Object_Test_Fixture.h"
+
+using namespace Space_Object_Test;
+
+namespace {
+
+// A ship whose sensors are given.
+class TSensor_Ship : public TShip {
+ public:
+  TSensor_Ship(std::uint16_t owner, std::int32_t x, std::int32_t y, std::uint8_t level,
+               std::uint16_t range)
+      : Level(level), Range(range) {
+    Owner = owner;
+    System = 1;
+    Sector = TGame_Settings::Make_Location(x, y);
+  }
+  std::unique_ptr<TSpace_Object> New_Instance() const override {
+    return std::make_unique<TSensor_Ship>(0, 0, 0, 0, 0);
+  }
+  std::uint8_t Get_Sensor_Level() const override { return Level; }
+  std::uint16_t Get_Sensor_Range() const override { return Range; }
+
+  std::uint8_t Level;
+  std::uint16_t Range;
+};
+
+struct TShip_Rec {
+  std::uint16_t Owner;
+  std::int32_t X, Y;
+  std::uint8_t Level;
+  std::uint16_t Range;
+};
+
+struct TProbe {
+  std::int32_t X, Y;
+  std::uint8_t Level;
+};
+
+// A grid of 7 by 7 sectors, (-3, -3) to (3, 3), all inside the system area;
+// systems 1 and 2 explored by every player.
+class System_Sight : public TSpace_Object_Test {
+ protected:
+  void SetUp() override {
+    TSpace_Object_Test::SetUp();
+    Game_Settings->Grid_Columns = Game_Settings->Grid_Rows = 6;
+    Game_Settings->Grid_Min_X = Game_Settings->Grid_Min_Y = -3;
+    Game_Settings->Grid_Max_X = Game_Settings->Grid_Max_Y = 3;
+    Game_Settings->System_Radius = 1000;
+    Game_Settings->Build_System_Area();
+    // Systems made anew, sized for the grid (no names file here).
+    System_List->Set_Count(2);
+    Number_Of_Players = 3;
+    for (int p = 1; p <= System_Player_Count; ++p) {
+      System(1).Set_Explored_By_Player(p, true);
+      System(2).Set_Explored_By_Player(p, true);
+    }
+  }
+
+  static std::uint8_t Level(std::int32_t x, std::int32_t y, int player) {
+    bool observed = false, in_radius = false;
+    return System(1).Get_Sector_Detection_Level(TGame_Settings::Make_Location(x, y), player,
+                                                observed, in_radius);
+  }
+  static std::uint8_t Level_At(std::int32_t location, int player, bool& in_radius) {
+    bool observed = false;
+    return System(1).Get_Sector_Detection_Level(location, player, observed, in_radius);
+  }
+  // Updates system 1 over the objects.
+  static void Update(const std::vector<TSpace_Object*>& objects) {
+    System(1).Update_Contents_With(objects, false);
+  }
+  // The sectors of the grid for which the test holds.
+  template <typename Test>
+  static int Count_Sectors(Test test) {
+    int count = 0;
+    for (std::int32_t y = -3; y <= 3; ++y)
+      for (std::int32_t x = -3; x <= 3; ++x) count += test(TGame_Settings::Make_Location(x, y));
+    return count;
+  }
+  // Empire k asks empire l for its sight, by a treaty.
+  static void Share(int k, int l) {
+    TTreaty_Elements treaty;
+    treaty.Set_Parties(Party_Empire, k, Party_Empire, l);
+    treaty.Set_Element(12, true, 6);
+    Empire_List->Get_Empire(k)->Get_Political_Status().Set_Treaty(Political_Target_Empire, l,
+                                                                  treaty);
+  }
+};
+
+TEST_F(System_Sight, SensorsGiveTheirLevelWithinTheirRangeAndOverlapsTakeTheHighest) {
+  struct TCase {
+    const char* Name;
+    bool Sees_Everything;
+    std::vector<TShip_Rec> Ships;
+    std::vector<TProbe> Probes;
+  };
+  const std::vector<TCase> cases = {
+      {"level 2, range 0", false, {{1, 0, 0, 2, 0}}, {{0, 0, 2}, {1, 0, 0}, {0, 1, 0}, {-1, 0, 0}}},
+      {"levels 1 and 3 overlapping",
+       false,
+       {{1, 0, 0, 1, 2}, {1, 1, 0, 3, 1}},
+       {{1, 0, 3}, {0, 0, 3}, {2, 0, 3}, {-2, 0, 1}, {3, 0, 0}, {-3, 0, 0}}},
+      {"sees everything", true, {{1, 0, 0, 3, 0}}, {{0, 0, 1}, {3, 3, 1}, {-3, 2, 1}}},
+      {"no sensors", false, {{1, 0, 0, 0, 5}}, {{0, 0, 0}, {1, 0, 0}}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Empire_List->Get_Empire(1)->Get_Options().Sees_All = c.Sees_Everything;
+    std::vector<std::unique_ptr<TSensor_Ship>> ships;
+    std::vector<TSpace_Object*> objects;
+    for (const TShip_Rec& s : c.Ships) {
+      ships.push_back(std::make_unique<TSensor_Ship>(s.Owner, s.X, s.Y, s.Level, s.Range));
+      objects.push_back(ships.back().get());
+    }
+    Update(objects);
+    for (const TProbe& p : c.Probes)
+      EXPECT_EQ(Level(p.X, p.Y, 1), p.Level) << "sector " << p.X << ", " << p.Y;
+    EXPECT_EQ(Level(0, 0, 2), 0);
+    EXPECT_EQ(System(1).Has_Any_Detection(1), c.Probes.front().Level > 0);
+  }
+}
+
+TEST_F(System_Sight, SectorsOutsideTheTablesAnswerNoSight) {
+  TSensor_Ship ship(1, 0, 0, 2, 10);
+  bool in_radius = false;
+  EXPECT_EQ(Level_At(TGame_Settings::Make_Location(0, 0), 1, in_radius), 0) << "before an update";
+  Update({&ship});
+  // The corner sector has index 0, which no table holds.
+  EXPECT_EQ(Level_At(TGame_Settings::Make_Location(-3, -3), 1, in_radius), 0);
+  EXPECT_TRUE(in_radius);
+  EXPECT_EQ(Level_At(0, 1, in_radius), 0);
+  EXPECT_FALSE(in_radius);
+  EXPECT_EQ(Level_At(TGame_Settings::Make_Location(0, 0), 4, in_radius), 0) << "no such empire";
+  EXPECT_EQ(Level_At(TGame_Settings::Make_Location(0, 0), 1, in_radius), 2);
+  EXPECT_FALSE(System(1).Has_Unobserved_Sector(1)) << "the sweep reached every sector";
+  EXPECT_TRUE(System(1).Has_Unobserved_Sector(2)) << "empire 2 never looked";
+  EXPECT_FALSE(System(1).Has_Unobserved_Sector(4)) << "no such empire";
+}
+
+TEST_F(System_Sight, StormsAndAsteroidFieldsHideWhatStandsInTheirSector) {
+  TStorm storm;
+  storm.System = 1;
+  storm.Sector = TGame_Settings::Make_Location(0, 0);
+  storm.Concealment_Level = 4;
+  TAsteroids rocks;
+  rocks.System = 1;
+  rocks.Sector = TGame_Settings::Make_Location(1, 0);
+  rocks.Concealment_Level = 3;
+  TSensor_Ship watcher(1, -1, 0, 3, 5);
+  TSensor_Ship in_storm(2, 0, 0, 0, 0), in_rocks(2, 1, 0, 0, 0), in_open(2, 2, 0, 0, 0);
+  Update({&storm, &rocks, &watcher, &in_storm, &in_rocks, &in_open});
+
+  EXPECT_EQ(System(1).Get_Concealment_In_Sector(storm.Sector), 4);
+  EXPECT_EQ(System(1).Get_Concealment_In_Sector(rocks.Sector), 3);
+  EXPECT_EQ(System(1).Get_Concealment_In_Sector(in_open.Sector), 1) << "the system's own level";
+  EXPECT_LT(in_storm.Get_Visibility(1), 3);
+  EXPECT_EQ(in_rocks.Get_Visibility(1), 3);
+  EXPECT_EQ(in_open.Get_Visibility(1), 3);
+  EXPECT_FALSE(System(1).Get_Contact(1, 3));
+  EXPECT_TRUE(System(1).Get_Contact(1, 2)) << "ships seen fully";
+}
+
+TEST_F(System_Sight, AreaAndSectorDamageSpreadByTheObjectsRadius) {
+  struct TCase {
+    std::int32_t Sector_Radius, Area_Radius;
+    int Damaged, In_Radius;
+  };
+  const std::vector<TCase> cases = {{1, 1, 1, 1}, {2, 2, 1, 7}, {3, 0, 7, 0}};
+  TStellar_Object_Type& type = *Stellar_Object_Types[Star_Type];
+  std::unique_ptr<TSpace_Object> star = Make_Object(Space_Object_Kind::Star);
+  star->Get_Inherent_Abilities().Add_Ability(Ability(47, "5"));
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "sector radius " << c.Sector_Radius);
+    type.Sector_Radius = c.Sector_Radius;
+    type.Area_Radius = c.Area_Radius;
+    Update({star.get()});
+    EXPECT_EQ(System(1).Get_Sector_Damage(Sector_A), 5.0f);
+    EXPECT_EQ(Count_Sectors([](std::int32_t l) { return System(1).Get_Sector_Damage(l) > 0; }),
+              c.Damaged);
+    EXPECT_EQ(Count_Sectors([](std::int32_t l) { return System(1).Is_Sector_In_Radius(l); }),
+              c.In_Radius);
+  }
+  EXPECT_TRUE(System(1).Is_Sector_In_Radius(0));
+}
+
+TEST_F(System_Sight, SharedSightCrossesOneLinkOfTheChainPerPass) {
+  for (int e = 4; e <= 7; ++e) Empire_List->Create_Empire(e);
+  Number_Of_Players = 7;
+  struct TCase {
+    const char* Name;
+    int Step;  // each player takes sight from the player this far on
+    int Seer;
+    std::vector<std::uint8_t> Levels;  // players 1..7
+  };
+  const std::vector<TCase> cases = {
+      {"from the next higher", 1, 7, {0, 2, 2, 2, 2, 2, 2}},
+      {"from the next lower", -1, 1, {2, 2, 2, 2, 2, 2, 2}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    for (int k = 1; k <= 7; ++k)
+      if (k + c.Step >= 1 && k + c.Step <= 7) Share(k, k + c.Step);
+    TSensor_Ship ship(static_cast<std::uint16_t>(c.Seer), 3, 3, 2, 0);
+    Update({&ship});
+    for (int p = 1; p <= 7; ++p) EXPECT_EQ(Level(3, 3, p), c.Levels[p - 1]) << "player " << p;
+    for (int k = 1; k <= 7; ++k)
+      if (k + c.Step >= 1 && k + c.Step <= 7)
+        Empire_List->Get_Empire(k)->Get_Political_Status().Set_Treaty(
+            Political_Target_Empire, k + c.Step, TTreaty_Elements());
+  }
+}
+
+TEST_F(System_Sight, APlanetSeenPartlyAfterBeingSeenFullyKeepsItsOwnerInMind) {
+  Game_Settings->Seen_In_Observed_Sector[Space_Object_Kind::Planet] = true;
+  TPlanet planet;
+  planet.System = 1;
+  planet.Sector = TGame_Settings::Make_Location(2, 2);
+  planet.Colonize(2);
+  TSensor_Ship ship(1, 0, 0, 3, 5);
+  struct TStep {
+    std::uint8_t Level;
+    std::uint8_t Seen;
+    std::uint16_t Remembered;
+    bool Contact;
+  };
+  // Seen fully, then partly (remembered), partly again (kept), and fully
+  // (forgotten).
+  const std::vector<TStep> steps = {
+      {3, 3, 0, true}, {0, 2, 2, true}, {0, 2, 2, true}, {3, 3, 0, true}};
+  for (std::size_t n = 0; n < steps.size(); ++n) {
+    SCOPED_TRACE(testing::Message() << "step " << n + 1);
+    ship.Level = steps[n].Level;
+    Update({&planet, &ship});
+    EXPECT_EQ(planet.Get_Visibility(1), steps[n].Seen);
+    EXPECT_EQ(planet.Get_Remembered_Owner(1), steps[n].Remembered);
+    EXPECT_EQ(System(1).Get_Contact(1, 2), steps[n].Contact);
+  }
+}
+
+TEST_F(System_Sight, FirstContactNeedsTerritoriesJoinedByWarpLinks) {
+  TPlanet home_1, home_2;
+  home_1.System = 1;
+  home_1.Sector = TGame_Settings::Make_Location(-2, 0);
+  home_1.Colonize(1);
+  home_2.System = 2;
+  home_2.Sector = Sector_A;
+  home_2.Colonize(2);
+  TSensor_Ship scout(1, 0, 0, 3, 2), visitor(2, 1, 0, 0, 0);
+  System(2).Update_Contents_With({&home_2}, false);
+  TEmpire& first = *Empire_List->Get_Empire(1);
+  TEmpire& second = *Empire_List->Get_Empire(2);
+  first.Empire_Name = "Varn";
+  second.Empire_Name = "Osmet";
+
+  Update({&home_1, &scout, &visitor});
+  System(1).Check_For_Empire_Contact();
+  EXPECT_TRUE(first.Get_Political_Status().Is_Not_Met(Political_Target_Empire, 2));
+  EXPECT_EQ(first.Get_Event_Log().Count(), 0);
+
+  System(1).Add_Warp_Link(0, 2, Sector_C);
+  System(2).Add_Warp_Link(0, 1, Sector_C);
+  System(1).Check_For_Empire_Contact();
+  EXPECT_FALSE(first.Get_Political_Status().Is_Not_Met(Political_Target_Empire, 2));
+  EXPECT_FALSE(second.Get_Political_Status().Is_Not_Met(Political_Target_Empire, 1));
+  EXPECT_TRUE(first.Get_Political_Status().Is_Not_Met(Political_Target_Empire, 3));
+  ASSERT_EQ(first.Get_Event_Log().Count(), 1);
+  ASSERT_EQ(second.Get_Event_Log().Count(), 1);
+  EXPECT_NE(first.Get_Event_Log().Get_Entry(1)->Text.find(second.Get_Empire_Full_Name()),
+            std::string::npos);
+  EXPECT_NE(second.Get_Event_Log().Get_Entry(1)->Text.find(first.Get_Empire_Full_Name()),
+            std::string::npos);
+
+  System(1).Check_For_Empire_Contact();
+  EXPECT_EQ(first.Get_Event_Log().Count(), 1) << "met only once";
+}
+
+TEST_F(System_Sight, SpaceCombatIsDueWhenAnArmedSideSeesAnEnemy) {
+  struct TCase {
+    const char* Name;
+    std::vector<TShip_Rec> Ships;
+    bool Planets;  // colonies of empires 1 and 2 in the sector
+    bool Dormant;  // empire 1's ship sleeps
+    bool Peace;    // empire 1 keeps peace with empire 2
+    bool Computers;
+    bool Due, All_Computer;
+  };
+  const std::vector<TCase> cases = {
+      {"planets only", {}, true, false, false, false, false, false},
+      {"an armed side sees an enemy",
+       {{1, 0, 0, 3, 1}, {2, 0, 0, 0, 0}},
+       false,
+       false,
+       false,
+       false,
+       true,
+       false},
+      {"computers fight",
+       {{1, 0, 0, 3, 1}, {2, 0, 0, 0, 0}},
+       false,
+       false,
+       false,
+       true,
+       true,
+       true},
+      {"a dormant ship is not armed",
+       {{1, 0, 0, 3, 1}, {2, 0, 0, 0, 0}},
+       false,
+       true,
+       false,
+       false,
+       false,
+       false},
+      {"peace", {{1, 0, 0, 3, 1}, {2, 0, 0, 0, 0}}, false, false, true, false, false, false},
+      {"the enemy is a sector away",
+       {{1, 0, 0, 3, 1}, {2, 1, 0, 0, 0}},
+       false,
+       false,
+       false,
+       false,
+       false,
+       false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<std::unique_ptr<TSpace_Object>> owned;
+    std::vector<TSpace_Object*> objects;
+    for (const TShip_Rec& s : c.Ships) {
+      auto ship = std::make_unique<TSensor_Ship>(s.Owner, s.X, s.Y, s.Level, s.Range);
+      ship->Dormant = c.Dormant && s.Owner == 1;
+      owned.push_back(std::move(ship));
+    }
+    for (std::uint16_t empire = 1; c.Planets && empire <= 2; ++empire) {
+      auto planet = std::make_unique<TPlanet>();
+      planet->System = 1;
+      planet->Sector = Sector_A;
+      planet->Colonize(empire);
+      owned.push_back(std::move(planet));
+    }
+    for (const auto& object : owned) objects.push_back(object.get());
+    for (int e = 1; e <= 2; ++e) Empire_List->Get_Empire(e)->Computer_Controlled = c.Computers;
+    TTreaty_Elements treaty;
+    treaty.Set_Parties(Party_Empire, 1, Party_Empire, 2);
+    treaty.Set_Element(2, c.Peace, 1);
+    Empire_List->Get_Empire(1)->Get_Political_Status().Set_Treaty(Political_Target_Empire, 2,
+                                                                  treaty);
+    Update(objects);
+    bool all_computer = !c.All_Computer;
+    EXPECT_EQ(System(1).Is_Space_Combat_Due(Sector_A, all_computer), c.Due);
+    EXPECT_EQ(all_computer, c.All_Computer);
+  }
+}
+
+}  // namespace
