@@ -56,8 +56,8 @@ struct TFacility_Test {
   }
 };
 
-// The test of a row: rows in pairs, the first of each pair by ability (A1
-// names the type), the second by name.
+// A row's test by ability (A1 names the type, asked for the bound empire)
+// or by name (A1's text).
 TFacility_Test Facility_Test(bool by_ability, const TFormula_Value& a,
                              const TFormula_Context& context) {
   return {by_ability, Bound_Empire_Number(context),
