@@ -8,15 +8,13 @@
 #include "core/Global_Names.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
-#include "empire/PlanetOwner.h"
 #include "empire/Race.h"
 #include "empire/VehicleDesign.h"
-#include "galaxy/SolarSystem.h"
-#include "galaxy/SpaceObject_UnitGroup.h"
 #include "gamedata/Datafile_Facility.h"
 #include "gamedata/Datafile_ShipComponent.h"
 #include "rules/Abilities_Const.h"
 #include "rules/Abilities_Results.h"
+#include "rules/Datafile_Formula_Functions_Rows.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Datafile_Requirements.h"
 
@@ -31,14 +29,8 @@ constexpr int Argument_Counts[Formula_Function_Count + 1] = {
 constexpr int Max_Requirement_Nesting = 16;
 int Requirement_Nesting = 0;
 
-// An ability formula may call a function that asks abilities whose formulas
-// call that function again; nesting deeper than this answers the neutral
-// result instead of running out of stack.
-constexpr int Max_Ability_Nesting = 16;
-
-bool May_Ask_Abilities() {
-  return Ability_Query_Depth() < Max_Ability_Nesting;
-}
+using Formula_Rows::Bound_Empire_Number;
+using Formula_Rows::May_Ask_Abilities;
 
 bool Fits_Long(double x) {
   return std::isfinite(x) && x >= std::numeric_limits<std::int32_t>::min() &&
@@ -101,11 +93,6 @@ TVehicle_Design* Bound_Design(const TFormula_Context& context) {
       context.Objects.Get_Object<TVehicle_Design>(Formula_Slot::Vehicle_Design));
 }
 
-std::uint16_t Bound_Empire_Number(const TFormula_Context& context) {
-  const TEmpire* empire = context.Objects.Get_Object<TEmpire>(Formula_Slot::Empire);
-  return empire ? empire->Id : 0;
-}
-
 const TShip_Component* Bound_Component(const TFormula_Context& context) {
   return context.Objects.Get_Object<TShip_Component>(Formula_Slot::Ship_Component);
 }
@@ -165,8 +152,7 @@ void Design_Space_Share(const TFormula_Value* a, const TFormula_Context& context
       text.clear();
     }
   const double size = design->Get_Components().Get_Size_With_Ability(type, text, number);
-  const double share = std::trunc(size / design->Total_Tonnage_Space * 100);
-  if (Fits_Long(share)) result.Set_Long(static_cast<std::int32_t>(share));
+  result.Set_Long(Formula_Rows::Truncated_Long(size / design->Total_Tonnage_Space * 100));
 }
 
 void Design_Has_Tag(const TFormula_Value& tag, const TFormula_Context& context,
@@ -201,49 +187,12 @@ void Empire_Played_By_A_Person(const TFormula_Value& number, TFormula_Value& res
   result.Set_Boolean(empire && !empire->Is_Computer_Controlled());
 }
 
-// The cargo an object carries: a colony's or a unit group's; nullptr for
-// objects without cargo.
-const TCargo_Item_List* Cargo_Of(const TSpace_Object& object) {
-  return object.Get_Cargo();
-}
-
-// Function 42: the facility items in the bound object's cargo whose facility
-// has the named ability for the bound empire.
-void Object_Cargo_Facilities_With_Ability(const TFormula_Value& name,
-                                          const TFormula_Context& context, TFormula_Value& result) {
-  const auto* object = context.Objects.Get_Object<TSpace_Object>(Formula_Slot::Space_Object);
-  const TCargo_Item_List* cargo = object ? Cargo_Of(*object) : nullptr;
-  const std::uint16_t empire = Bound_Empire_Number(context);
-  const std::uint16_t type = Find_Ability_Type(name.Text_Value);
-  if (cargo && empire != 0 && type != 0 && May_Ask_Abilities())
-    result.Set_Long(cargo->Count_Facilities_With_Ability_Of(empire, type));
-}
-
-// Function 44: the same summed over the bound empire's objects in the bound
-// star system.
-void System_Cargo_Facilities_With_Ability(const TFormula_Value& name,
-                                          const TFormula_Context& context, TFormula_Value& result) {
-  const TSystem* system = context.Objects.Get_Object<TSystem>(Formula_Slot::Star_System);
-  const std::uint16_t empire = Bound_Empire_Number(context);
-  const std::uint16_t type = Find_Ability_Type(name.Text_Value);
-  if (!system || empire == 0 || type == 0 || !May_Ask_Abilities()) return;
-  std::int32_t count = 0;
-  for (std::int32_t n = 1; n <= system->Get_Object_Count(); ++n) {
-    const TSpace_Object* object = system->Get_Object(n);
-    if (!object || object->Get_Owner_Empire() != empire) continue;
-    if (const TCargo_Item_List* cargo = Cargo_Of(*object))
-      count += cargo->Count_Facilities_With_Ability_Of(empire, type);
-  }
-  result.Set_Long(count);
-}
-
 void Component_Is_Weapon(const TFormula_Context& context, TFormula_Value& result) {
   const TShip_Component* component = Bound_Component(context);
   result.Set_Boolean(component && component->Kind != 0);
 }
 
-// The rows that look at objects not modelled yet answer their neutral
-// result (the long 0, or false) here.
+// The rows that ask the empires and the galaxy are run by their own files.
 void Run_Function(int number, const TFormula_Value* a, const TFormula_Context& context,
                   TFormula_Value& result) {
   switch (number) {
@@ -334,18 +283,32 @@ void Run_Function(int number, const TFormula_Value* a, const TFormula_Context& c
     case 40:
       Random_Between(a, result);
       break;
-    case 42:
-      Object_Cargo_Facilities_With_Ability(a[0], context, result);
-      break;
-    case 44:
-      System_Cargo_Facilities_With_Ability(a[0], context, result);
-      break;
     default:
+      if (!Formula_Rows::Run_Empire_Row(number, a, context, result))
+        Formula_Rows::Run_Galaxy_Row(number, a, context, result);
       break;
   }
 }
 
 }  // namespace
+
+// An ability formula may call a function that asks abilities whose formulas
+// call that function again; nesting deeper than this answers the neutral
+// result instead of running out of stack.
+bool Formula_Rows::May_Ask_Abilities() {
+  constexpr int Max_Ability_Nesting = 16;
+  return Ability_Query_Depth() < Max_Ability_Nesting;
+}
+
+std::uint16_t Formula_Rows::Bound_Empire_Number(const TFormula_Context& context) {
+  const TEmpire* empire = context.Objects.Get_Object<TEmpire>(Formula_Slot::Empire);
+  return empire ? empire->Id : 0;
+}
+
+std::int32_t Formula_Rows::Truncated_Long(double x) {
+  const double whole = std::trunc(x);
+  return Fits_Long(whole) ? static_cast<std::int32_t>(whole) : 0;
+}
 
 int Find_Formula_Function(const std::string& name) {
   for (int number = 1; number <= Formula_Function_Count; ++number)

@@ -16,24 +16,6 @@ struct TVariable {
   TFormula_Value Value;
 };
 
-TFormula_Value Long_Value(std::int32_t n) {
-  TFormula_Value value;
-  value.Set_Long(n);
-  return value;
-}
-
-TFormula_Value Real_Value(double x) {
-  TFormula_Value value;
-  value.Set_Real(x);
-  return value;
-}
-
-TFormula_Value Text_Value(const std::string& text) {
-  TFormula_Value value;
-  value.Set_Text(text);
-  return value;
-}
-
 void Set_Variables(TFormula_Line& line, const std::vector<TVariable>& variables) {
   for (const TVariable& v : variables) {
     if (v.Value.Value_Type == Formula_Type_Real)

@@ -111,6 +111,23 @@ class TAbility_Test : public TFormula_Test {
   }
 };
 
+// Formula values of each type, as arguments and expected results.
+inline TFormula_Value Long_Value(std::int32_t n) {
+  TFormula_Value value;
+  value.Set_Long(n);
+  return value;
+}
+inline TFormula_Value Real_Value(double x) {
+  TFormula_Value value;
+  value.Set_Real(x);
+  return value;
+}
+inline TFormula_Value Text_Value(const std::string& text) {
+  TFormula_Value value;
+  value.Set_Text(text);
+  return value;
+}
+
 // The grouping of a parsed block, bracketed: "2 + (3 * 4)".
 inline std::string Grouping(const TFormula_Block& block) {
   std::string text;
