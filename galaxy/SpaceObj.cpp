@@ -121,7 +121,7 @@ bool TSpace_Object::Check_Order_Allowed_7(std::string& reason) const {
   return Refuse(reason);
 }
 
-bool TSpace_Object::Check_Refit(std::int32_t /*design_id*/, std::string& reason) const {
+bool TSpace_Object::Check_Refit(std::int32_t /*design_id*/, std::string& reason) {
   return Refuse(reason);
 }
 

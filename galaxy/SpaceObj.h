@@ -425,7 +425,7 @@ class TSpace_Object {
   virtual double Get_Combat_Strength(std::int32_t /*range*/) const { return 0; }
   virtual void Get_Maintenance_Cost(TResource_Amounts& amounts);
   virtual void Get_Design_Cost(TResource_Amounts& amounts);
-  virtual bool Check_Refit(std::int32_t design_id, std::string& reason) const;
+  virtual bool Check_Refit(std::int32_t design_id, std::string& reason);
   virtual void Perform_Refit(std::int32_t /*design_id*/) {}
   virtual std::int32_t Get_Empire_Value_A() const { return 0; }
   virtual bool Get_Empire_Value_B(std::uint16_t /*player*/) const { return false; }

@@ -6,14 +6,19 @@
 // experience, crew, fleet membership, order queue and the damage of each
 // component.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "empire/CargoItemList.h"
+#include "empire/ConstructionQueue.h"
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SpaceObject_ShipBase.h"
 
+class TDamage_Type;
+class TGalaxy_Abilities;
 class TShip;
 
 // A ship's abilities, for its owner at its place: nothing while it is
@@ -42,17 +47,34 @@ class TShip_Component_Abilities : public TAbilities_Base {
   const TShip& m_ship;
 };
 
+// Text n of the ship's string-table section.
+std::string Get_Ship_Text(int entry);
+
+// One damage modifier: the percent added to hits of one weapon family,
+// named by its number (1-based) in the weapon family names.
+struct TShip_Damage_Modifier {
+  float Percent = 0;
+  std::uint16_t Family = 0;
+};
+
 class TShip : public TShipBase {
  public:
-  TShip() : m_abilities(*this) {}
+  TShip();
   std::uint8_t Get_Kind() const override { return Space_Object_Kind::Ship; }
   std::string Get_Name() const override { return Name; }
   std::string Get_Type_Name() const override { return Name; }
   TAbilities_Base& Get_Abilities() override { return m_abilities; }
   std::uint16_t Get_Owner_Empire() const override { return Owner; }
+  std::int32_t Get_Maximum_Structure() const override { return Maximum_Structure; }
+  std::int32_t Get_Damage() const override { return Damage; }
+  std::int32_t Get_Armor_Damage() const override { return Armour_Damage; }
+  std::int32_t Get_Armor_Remaining() const override { return Armour_Structure - Armour_Damage; }
+  std::int32_t Get_Armor_Maximum() const override { return Armour_Structure; }
   std::int32_t Get_Design_Id() const override { return Design_Id; }
   std::uint8_t Get_Vehicle_State() const override { return Vehicle_State; }
   TOrders_List* Get_Orders() const override { return m_orders.get(); }
+  TCargo_Item_List* Get_Cargo() const override { return m_cargo.get(); }
+  TConstruction_Queue* Get_Construction_Queue() const override { return m_queue.get(); }
   std::uint16_t Get_Fleet() const override { return Fleet_Id; }
   std::uint16_t Get_Fleet_Value() const override { return Fleet_Group; }
   std::uint8_t Get_Fleet_Flag() const override { return Fleet_Flag; }
@@ -65,34 +87,85 @@ class TShip : public TShipBase {
   std::unique_ptr<TSpace_Object> New_Instance() const override;
   // The base record, then the ship's: the full record holds everything
   // stored, the changes record the dormant and refit flags, the fleet
-  // values and the order queue.
+  // values, the order queue, the cargo and the construction queue.
   bool Save(TWriter& writer, bool map_only, bool changes_only) const override;
-  // False when the stream fails or the record holds a construction queue,
-  // which ships do not keep yet.
+  // False when the stream fails or the orders or the cargo fail to read.
   bool Load(TReader& reader, bool changes_only) override;
+  void After_Load() override;
   void Copy_From(const TSpace_Object& source, std::int32_t new_id) override;
 
   bool Is_Order_Holder() const override { return true; }
   bool Counts_As_Asset() const override { return true; }
   bool Is_Vehicle_Or_Planet() const override { return true; }
   bool Can_Detect() const override { return true; }
+  // Able to construct, neither dormant nor inactive.
+  bool Has_Active_Construction_Queue() const override;
   bool Gives_Sector_Concealment() const override { return true; }
+  bool Is_Base() const override;
   bool Can_Take_Order_A() const override { return true; }
   bool Can_Join_Fleet() const override { return true; }
   bool Can_Leave_Fleet() const override { return true; }
+  std::uint8_t Get_Combat_Flag() const override { return Flag_184; }
   std::uint8_t Get_Ship_Byte() const override { return Ship_Byte; }
+  std::uint8_t Get_Status_Byte_1() const override { return Flag_176; }
+  std::uint8_t Get_Status_Byte_2() const override { return Flag_52; }
+  bool Has_Resource_Extraction() const override { return Flag_124 != 0; }
   bool Is_Owned_Asset() const override { return true; }
   bool Is_Ship_Kind() const override { return true; }
   bool Is_Ship_Kind_2() const override { return true; }
+  bool Can_Construct() const override { return Queue_Active != 0 && !Is_Inactive(); }
+  // The 28 steps that derive every cached value from the design, its
+  // components and the abilities at the ship's place.
+  void Recalculate_Values() override;
+  std::uint8_t Get_Sensor_Level() const override { return Sensor_Level; }
+  std::uint16_t Get_Sensor_Range() const override { return Sensor_Range; }
+  std::uint8_t Get_Concealment_Level() const override { return Dormant ? Concealment_Level : 1; }
+  std::int32_t Get_Sector_Concealment_Level() const override { return Sector_Concealment_Level; }
+
+  bool Can_Go_Dormant() const override;
+  bool Is_Dormant() const override { return Dormant != 0; }
+  void Go_Dormant() override;
+  void Wake_Up() override;
+  void Clear_Refit_Done() override { Refit_Done = 0; }
+  // Remembers where the ship stood, then moves.
+  void Set_Location(std::int32_t system, std::int32_t sector, bool no_log) override;
+  void Set_Previous_Location(std::int32_t system, std::int32_t sector) override {
+    Previous_System = system;
+    Previous_Sector = sector;
+  }
+  void Get_Previous_Location(std::int32_t& system, std::int32_t& sector) const override {
+    system = Previous_System;
+    sector = Previous_Sector;
+  }
   bool Can_Build_1() const override { return true; }
   bool Can_Build_2() const override { return true; }
   bool Can_Build_4() const override { return true; }
-  bool Is_Dormant() const override { return Dormant != 0; }
-  void Clear_Refit_Done() override { Refit_Done = 0; }
-  bool Is_Inactive() const override { return Vehicle_State == 2; }
+  bool Is_Inactive() const override { return Vehicle_State == Inactive_State; }
+  void Set_Inactive(bool inactive) override;
   void Set_Flagged(std::uint8_t value) override { Flagged = value; }
   void Set_Name(const std::string& name) override { Name = name; }
+  bool Is_Disabled() const override { return Disabled != 0; }
 
+  // ---- Orders allowed, with the reason when not ----
+  bool Check_Scrap_Allowed(std::string& reason) const override;
+  bool Check_Inactivate_Allowed(std::string& reason) const override;
+  bool Check_Reactivate_Allowed(std::string& reason) const override;
+  bool Check_Order_Allowed_4(std::string& reason) const override;
+  bool Check_Order_Allowed_5(std::string& reason) const override;
+  bool Check_Order_Allowed_6(std::string& reason) const override;
+  bool Check_Order_Allowed_7(std::string& reason) const override;
+  std::string Get_State_Text() const override;
+  // Refits to the design when no refusal holds; else the reason.
+  bool Check_Refit(std::int32_t design_id, std::string& reason) override;
+  // Keeps the damage of matching components; new ones start fully damaged
+  // and the owner pays the refit cost once.
+  void Perform_Refit(std::int32_t design_id) override;
+
+  // ---- Design ----
+  // Names the ship after its design and number, sets the owner and puts
+  // every component at full damage (under construction).
+  void Initialise_New_Ship(std::uint16_t owner, std::int32_t design_id, bool use_number,
+                           std::int32_t number, bool fill_supplies, bool fill_ordnance) override;
   // Stores the design id. With reset damage every component starts at its
   // full structure as damage and the movement is cleared.
   void Set_Design(std::int32_t design_id, bool fill_supplies, bool fill_ordnance, bool reset_damage,
@@ -104,10 +177,12 @@ class TShip : public TShipBase {
   void Set_Fleet_Flag(std::uint8_t flag) override { Fleet_Flag = flag; }
   void Set_Fleet_Value(std::uint16_t group) override { Fleet_Group = group; }
   void Set_Warp_Transit_Type(std::int32_t value) override { Warp_Transit_Type = value; }
-  void Fill_Order_Texts(TText_List& list) override { m_orders->Fill_Order_Texts(list, Owner); }
-  void Clear_Changed_Flag() override { Changed = 0; }
+  // The design's vehicle size; nullptr without one.
+  TVehicle_Size* Get_Vehicle_Size() const override;
   // The design with the ship's id from the design list; nullptr when none.
   TVehicle_Design* Get_Vehicle_Design() const override;
+  std::string Get_Structure_Text() const override;
+  void Fill_Order_Texts(TText_List& list) override { m_orders->Fill_Order_Texts(list, Owner); }
   std::int32_t Get_Component_Count() const override;
   TVehicle_Comp_Rec* Get_Component(std::int32_t index) const override {
     return Get_Design_Component(index, Get_Vehicle_Design());
@@ -115,7 +190,26 @@ class TShip : public TShipBase {
   // The design's record stamped with the ship's damage and owner.
   TVehicle_Comp_Rec* Get_Design_Component(std::int32_t index,
                                           TVehicle_Design* design) const override;
+  void Clear_Changed_Flag() override { Changed = 0; }
+  void Set_Ship_Byte(std::uint8_t value) override { Ship_Byte = value; }
 
+  // ---- Damage, shields and repair (SpaceObject_Ship_Damage.cpp) ----
+  // Shields, then armour, then the inner components by quarter.
+  bool Apply_Damage(const TDamage_Arguments& damage, bool& hit) override;
+  void Add_Component_Damage(std::int32_t index, std::int32_t points, bool recalculate) override;
+  void Repair_Component(std::int32_t index, std::int32_t points, bool recalculate) override;
+  std::int32_t Get_Total_Component_Damage() const override;
+  // Repairs components of the family (any when empty) that the owner's
+  // research reaches, each for its repair size in points.
+  bool Repair_Components(const std::string& family, double& points) override;
+  void Repair_All_Components() override;
+  void Destroy_Components_A(std::uint16_t ability) override;
+  bool Destroy_Components_B(std::uint16_t ability) override;
+  void Destroy_Components_C(std::uint8_t weapon_value) override;
+  // Repairs the damaged self-repairing components from the points.
+  void Repair_With_Points(double& points) override;
+  // Kind 1 the end of a turn, kind 2 combat time in milliseconds.
+  void Pass_Time(std::uint8_t time_kind, std::int32_t amount) override;
   // Shield points truncated; the setter stores whole points.
   std::int32_t Get_Shield_Points() const override {
     return static_cast<std::int32_t>(Shield_Points);
@@ -124,7 +218,55 @@ class TShip : public TShipBase {
     Shield_Points = static_cast<float>(points);
   }
   std::int32_t Get_Maximum_Shield_Points() const override { return Maximum_Shield_Points; }
-  void Set_Ship_Byte(std::uint8_t value) override { Ship_Byte = value; }
+  float Get_Shield_Regeneration() const override;
+  std::uint16_t Get_Armor_Level() const override;
+  float Get_Repair_Rate() const override;
+  // No inner component (kind 2 or 3) is left with damage below its structure.
+  bool Is_Destroyed() const;
+
+  // ---- Supplies, ordnance and crew (SpaceObject_Ship_Stores.cpp) ----
+  double Get_Supplies() const override;
+  double Get_Supply_Capacity() const override;
+  double Get_Ordnance() const override;
+  double Get_Ordnance_Capacity() const override;
+  void Clear_New_State() override;
+  // The arrival work: resupply, colony conditions, crew.
+  void Update_At_Location() override;
+  using TShipBase::Transfer_Supplies;
+  // Takes supplies and ordnance from the object, up to the free space.
+  void Transfer_Supplies(std::int32_t object_id);
+  void Fill_Supplies() override;
+  void Fill_Ordnance() override;
+  double Get_Transferable_Supplies() const override;
+  double Get_Transferable_Ordnance() const override;
+  double Get_Supply_Generation() const override;
+  double Get_Ordnance_Generation() const override;
+  void Refill_Supplies(std::uint8_t flag, std::uint8_t kind) override;
+  void Refill_Ordnance(std::uint8_t flag, std::uint8_t kind) override;
+  void Use_Supplies() override;
+  void Use_Supplies_For_Movement(std::uint8_t kind) override;
+  bool Is_Low_On_Supplies() const override;
+  bool Has_No_Supplies() const override { return !Is_Inactive() && Get_Supplies() == 0; }
+  double Get_Supply_Use() const override { return Engine_Supply_Use; }
+  // Adds up to the capacity; with recalculate, recalculates when the
+  // supplies cross zero.
+  void Add_Supplies(bool recalculate, std::uint8_t byte, double amount) override;
+  void Add_Ordnance(bool recalculate, std::uint8_t byte, double amount) override;
+  double Get_Supply_Use_By_Kind(std::uint16_t ability) const override;
+  std::string Get_Supplies_Text() const override;
+  std::string Get_Ordnance_Text() const override;
+  void Set_Crew_Race(std::uint16_t race) override;
+  void Use_Crew(std::int32_t amount) override;
+  void Set_Crew_Values(std::uint16_t race, std::int32_t current) override;
+  std::string Get_Crew_Text() const override;
+  // Experience for an event of the owner's experience table; a tenth of it
+  // goes to the ship's fleet when asked.
+  void Gain_Experience(std::int32_t event_kind, bool to_fleet, double amount) override;
+  void Add_Experience(double amount) override;
+  std::int32_t Get_Resource_Store_1() const override { return Resource_Values[0]; }
+  std::int32_t Get_Resource_Store_2() const override { return Resource_Values[1]; }
+  std::int32_t Get_Resource_Store_3() const override { return Resource_Values[2]; }
+  void Get_Design_Cost(TResource_Amounts& amounts) override;
 
   // The damage points of a component by its index in the design (1..count);
   // 0 outside, and the setter ignores an index outside.
@@ -134,13 +276,15 @@ class TShip : public TShipBase {
   std::int32_t Get_Damage_Count() const {
     return static_cast<std::int32_t>(m_component_damage.size());
   }
+  const std::vector<TShip_Damage_Modifier>& Get_Damage_Modifiers() const { return m_modifiers; }
+
+  static constexpr std::uint8_t Active_State = 0, New_State = 1, Inactive_State = 2;
 
   std::string Name;
-  std::int32_t Design_Id = 0;  // 0 none
+  std::int32_t Design_Id = 0;  // 0 none; stored in 16 bits
   std::uint16_t Owner = 0;
   float Shield_Points = 0;
-  std::int32_t Maximum_Shield_Points = 0;  // derived by the recalculation
-  std::uint8_t Vehicle_State = 1;          // 0 active, 1 under construction, 2 inactive
+  std::uint8_t Vehicle_State = New_State;
   double Experience = 0;
   std::uint8_t Dormant = 0;
   std::uint8_t Refit_Done = 0;  // refitted this turn
@@ -153,15 +297,83 @@ class TShip : public TShipBase {
   std::int32_t Crew_Capacity = 0;  // derived by the recalculation, and stored
   std::int32_t Life_Support = 0;   // derived by the recalculation, and stored
   std::uint8_t Flagged = 0;
-  float Experience_Factor = 1.0f;  // derived by the recalculation
   std::uint8_t Ship_Byte = 1;
+  float Repair_Carry = 0;  // repair points earned and not yet spent
+  std::uint8_t Queue_Active = 0;
+  std::int32_t Previous_System = 0, Previous_Sector = 0;
+
+  // ---- Derived by the recalculation ----
+  std::int32_t Maximum_Shield_Points = 0;
+  float Shield_Catch_Rate = 0;
+  float Shield_Regeneration = 0;  // points per second of combat
+  float Repair_Rate = 0;          // points per second of combat
+  std::uint8_t Sensor_Level = 0, Concealment_Level = 0;
+  std::uint16_t Sensor_Range = 0;
+  std::int32_t Sector_Concealment_Level = 0;
+  std::int32_t Maximum_Structure = 0, Damage = 0, Armour_Structure = 0, Armour_Damage = 0;
+  std::uint16_t Shield_Level = 0;
+  std::array<std::int32_t, 3> Resource_Values{};
+  std::uint8_t Supplies_Others = 0, Ordnance_Others = 0;
+  std::uint8_t Flag_184 = 0, Flag_176 = 0, Flag_52 = 0, Flag_124 = 0, Can_Construct_Flag = 0;
+  float Experience_Factor = 1.0f;
+  float Engine_Supply_Use = 0;  // supplies per move
+  std::uint8_t Disabled = 0;
 
  private:
   void m_save_full_values(TWriter& writer) const;
   void m_load_full_values(TReader& reader);
   void m_load_damage(TReader& reader);
+  // Creates or empties the construction queue as the ship can construct.
+  void m_apply_queue_rule();
+  // Damage, armour structure and armour damage from the damage array.
+  void m_sum_damage();
+  // The galaxy ability query pointed at the ship; nullptr without one.
+  TGalaxy_Abilities* m_ability_query() const;
+  // Recalculation steps on the ability query pointed at the ship.
+  void m_recalculate_with(TGalaxy_Abilities& query, const TVehicle_Size& size, double supplies);
+  void m_recalculate_modifiers(TGalaxy_Abilities& query);
+  void m_recalculate_levels(TGalaxy_Abilities& query);
+  float m_engine_supply_use() const;
+  // What is left after the inner components of the class take the hit.
+  double m_distribute_damage(std::uint8_t section, std::uint8_t quarter, const TDamage_Type& type,
+                             double remaining);
+  // The layers of a hit that is no effect: shields, armour, inner
+  // components, crew.
+  void m_damage_layers(const TDamage_Type& type, std::uint8_t quarter, double& remaining,
+                       bool& hit);
+  bool m_modifier_matches(const TShip_Damage_Modifier& modifier, const std::string& family) const;
+  // Recalculates and refills the crew once nothing is damaged.
+  void m_after_repair();
+  // Shields and armour of Apply_Damage; the hit flag is set by each.
+  double m_damage_shields(const TDamage_Type& type, double remaining, bool& hit);
+  double m_damage_armour(const TDamage_Type& type, double remaining, bool& hit);
+  // Events, experience and statistics after a hit that was not quiet.
+  void m_report_hit(const TDamage_Arguments& damage, double amount, bool destroyed, bool hit);
+  // Sets the first component that the test picks to full damage.
+  template <typename F>
+  void m_destroy_components(F picks);
+  // The ship's name, a blank and the text of the reason.
+  bool m_refuse(std::string& reason, int entry) const;
+  // An object of the owner at the ship's place can construct.
+  bool m_yard_here() const;
+  // Refusals of the refit to the design: the reason, or empty.
+  std::string m_refit_refusal(std::int32_t design_id) const;
+  // The total of a storage ability (0 without the system list), and a
+  // generation rate raised by its bonus (0 while inactive or dormant).
+  double m_capacity(std::uint16_t storage) const;
+  double m_generation(std::uint16_t rate, std::uint16_t bonus) const;
+  // A tenth of the gain goes to the ship's fleet.
+  void m_add_fleet_experience(double gain);
+  // Crew from a planet of the owner in the sector.
+  void m_take_crew_from(const TSpace_Object& planet);
+  // The owner empire when it exists.
+  TEmpire* m_owner() const { return Get_Owner_Empire_Object(); }
 
   std::vector<std::int32_t> m_component_damage;  // component n at n - 1
+  std::vector<TShip_Damage_Modifier> m_modifiers;
   std::unique_ptr<TOrders_List> m_orders = std::make_unique<TOrders_List>();
+  std::unique_ptr<TCargo_Item_List> m_cargo;
+  std::unique_ptr<TConstruction_Queue> m_queue;  // created on demand
   TShip_Abilities m_abilities;
+  bool m_recalculating = false;
 };

@@ -1,5 +1,6 @@
-// The ship's record: the base record, the stored values, the fleet values
-// and orders, and the damage of its components.
+// The ship's record: the base record, the stored values, the fleet values,
+// orders and cargo, the damage of its components and its construction
+// queue.
 
 #include "core/Value_Streams.h"
 #include "galaxy/SpaceObject_Ship.h"
@@ -35,13 +36,15 @@ bool TShip::Save(TWriter& writer, bool map_only, bool changes_only) const {
   if (!changes_only) m_save_full_values(writer);
   Stream_Write_Boolean(writer, Dormant != 0);
   Stream_Write_Boolean(writer, Refit_Done != 0);
-  Vehicle::Save_Fleet_And_Orders(*this, writer);
+  const bool orders = Vehicle::Save_Fleet_And_Orders(*this, writer);
+  const bool cargo = m_cargo->Save(writer);
   if (!changes_only) {
     Stream_Write_Longint(writer, Get_Damage_Count());
     for (std::int32_t damage : m_component_damage) Stream_Write_Longint(writer, damage);
   }
-  Stream_Write_Boolean(writer, false);  // no construction queue
-  return saved;
+  Stream_Write_Boolean(writer, m_queue != nullptr);
+  if (m_queue) m_queue->Save_To_Stream(writer);
+  return saved && orders && cargo;
 }
 
 void TShip::m_load_full_values(TReader& reader) {
@@ -70,15 +73,19 @@ bool TShip::Load(TReader& reader, bool changes_only) {
   if ((!changes_only || Loaded_File_Version >= First_Version_With_Changes_Base) &&
       !TShipBase::Load(reader, changes_only))
     return false;
-  bool has_queue = false;
+  bool parts = true;
   const bool read = Read_Checked([&] {
     if (!changes_only) m_load_full_values(reader);
     Dormant = Stream_Read_Boolean(reader) ? 1 : 0;
     Refit_Done =
         Loaded_File_Version >= First_Version_With_Refit_Flag && Stream_Read_Boolean(reader);
-    Vehicle::Load_Fleet_And_Orders(*this, reader);
+    parts = Vehicle::Load_Fleet_And_Orders(*this, reader);
+    parts = m_cargo->Load(reader) && parts;
     if (!changes_only) m_load_damage(reader);
-    has_queue = Stream_Read_Boolean(reader);
+    if (Stream_Read_Boolean(reader)) {
+      if (!m_queue) m_queue = std::make_unique<TConstruction_Queue>(this);
+      parts = m_queue->Load_From_Stream(reader) && parts;
+    }
   });
-  return read && !has_queue;
+  return read && parts;
 }

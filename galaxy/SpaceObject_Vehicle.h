@@ -51,22 +51,24 @@ void Load_State(V& vehicle, TReader& reader) {
 }
 
 // Name, fleet id, fleet group, fleet flag, warp transit type, flagged and
-// the order queue: the same in the full and the changes record.
+// the order queue: the same in the full and the changes record. False when
+// the orders fail to write.
 template <typename V>
-void Save_Fleet_And_Orders(const V& vehicle, TWriter& writer) {
+bool Save_Fleet_And_Orders(const V& vehicle, TWriter& writer) {
   Stream_Write_Text(writer, vehicle.Name);
   Stream_Write_Word(writer, vehicle.Fleet_Id);
   Stream_Write_Word(writer, vehicle.Fleet_Group);
   Stream_Write_Byte(writer, vehicle.Fleet_Flag);
   Stream_Write_Longint(writer, vehicle.Warp_Transit_Type);
   Stream_Write_Boolean(writer, vehicle.Flagged != 0);
-  vehicle.Get_Orders()->Save(writer);
+  return vehicle.Get_Orders()->Save(writer);
 }
 
 // Reads what Save_Fleet_And_Orders wrote. The owner is named as the empire
-// being loaded before the orders, for what is read after them.
+// being loaded before the orders, for what is read after them. False when
+// the orders fail to read.
 template <typename V>
-void Load_Fleet_And_Orders(V& vehicle, TReader& reader) {
+bool Load_Fleet_And_Orders(V& vehicle, TReader& reader) {
   vehicle.Name = Stream_Read_Text(reader);
   vehicle.Fleet_Id = Stream_Read_Word(reader);
   vehicle.Fleet_Group = Stream_Read_Word(reader);
@@ -74,7 +76,7 @@ void Load_Fleet_And_Orders(V& vehicle, TReader& reader) {
   vehicle.Warp_Transit_Type = Stream_Read_Longint(reader);
   vehicle.Flagged = Stream_Read_Boolean(reader) ? 1 : 0;
   Loading_Empire_Id = vehicle.Owner;
-  vehicle.Get_Orders()->Load(reader);
+  return vehicle.Get_Orders()->Load(reader);
 }
 
 template <typename V>

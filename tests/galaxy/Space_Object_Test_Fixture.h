@@ -206,6 +206,8 @@ class TSpace_Object_Test : public TAbility_Test {
     ship.Crew_Capacity = 50;
     ship.Life_Support = 60;
     ship.Dormant = 1;
+    ship.Concealment_Level = 2;  // what its recalculation would give it
+    ship.Sensor_Range = 3;
     ship.Refit_Done = 1;
     ship.Flagged = 1;
     ship.Get_Orders()->Add_Order(ORDER_SENTRY, 0, 0, 0);

@@ -1,0 +1,359 @@
+// Ships: speed from the recalculation, damage through shields, armour and
+// the inner rows, repair, refit refusals and the stream record.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Global_Formats.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "empire/VehicleDesignList.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
+#include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObject_Ship.h"
+#include "gamedata/Datafile_DamageTypes.h"
+#include "gamedata/Datafile_GameSettings.h"
+#include "gamedata/Datafile_ShipComponent.h"
+#include "gamedata/Datafile_VehicleSize.h"
+#include "rules/Datafile_Formula_List.h"
+#include "tests/galaxy/Space_Object_Test_Fixture.h"
+#include "tests/rules/Rules_Test_Support.h"
+
+namespace {
+
+constexpr std::int32_t Sector_A = 100100;
+constexpr std::uint16_t Thrust = 72, Speed_Bonus = 73, Self_Operating = 66, Supply_Store = 174,
+                        Construction = 156, Colonise = 85;
+
+// One component placed on a test design: the component number, its kind
+// (1 armour, 2 and 3 inner) and its place in the layout.
+struct Part {
+  std::int32_t component;
+  std::uint8_t section;
+  std::uint16_t x = 0, y = 0;
+};
+
+// Empire 2 with two systems, the registries, one damage type, two vehicle
+// sizes (size 1 with speed divisor 200) and components: 1 a core (structure
+// 10), 2 a plate (structure 100), 3 a workshop (structure 20, repair size 40).
+class TShip_Rules_Test : public TAbility_Test {
+ public:
+  void SetUp() override {
+    TAbility_Test::SetUp();
+    Create_Empires({2});
+    Game_Settings = std::make_unique<TGame_Settings>();
+    Vehicle_Design_List = std::make_unique<TVehicle_Design_List>();
+    System_List = std::make_unique<TSystem_List>();
+    System_List->Set_Count(2);
+    Space_Object_List = std::make_unique<TSpace_Object_List>();
+    for (int n = 1; n <= 2; ++n) {
+      auto size = std::make_unique<TVehicle_Size>();
+      size->Index = std::uint16_t(n);
+      size->Vehicle_Type = 1;
+      size->Divisor = 200;
+      Vehicle_Sizes.push_back(std::move(size));
+    }
+    Vehicle_Size_Count = 2;
+    Add_Component("10", "1");
+    Add_Component("100", "1");
+    Add_Component("20", "40");
+    auto type = std::make_unique<TDamage_Type>();
+    type->Shield_Entries.push_back({0, 20, 100});
+    Damage_Types.push_back(std::move(type));
+    Damage_Type_Count = 1;
+  }
+  void TearDown() override {
+    Space_Object_List.reset();
+    System_List.reset();
+    Vehicle_Design_List.reset();
+    Game_Settings.reset();
+    Free_Damage_Types();
+    Free_Components();
+    Free_Vehicle_Sizes();
+    TAbility_Test::TearDown();
+  }
+
+  static void Add_Component(const std::string& structure, const std::string& space) {
+    auto component = std::make_unique<TShip_Component>();
+    component->Tonnage_Structure_Formula = Formula(structure);
+    component->Tonnage_Space_Taken_Formula = Formula(space);
+    Components.push_back(std::move(component));
+    ++Component_Count;
+  }
+  // A design of empire 2 on the size with the parts and its own abilities
+  // (scope 1); answers its id.
+  static std::int32_t Add_Design(std::uint16_t size, const std::vector<Part>& parts,
+                                 const std::vector<TAbility_Record>& abilities = {}) {
+    auto design = std::make_unique<TVehicle_Design>();
+    design->Empire_Id = 2;
+    design->Name = "Skiff";
+    design->Vehicle_Size_Id = size;
+    design->Vehicle_Size_Level = 1;
+    for (const TAbility_Record& ability : abilities)
+      design->Get_Inherent_Abilities().Add_Ability(ability);
+    for (const Part& part : parts) {
+      TVehicle_Comp_Rec record;
+      record.Setup(part.component, 1, design.get(), 2, 0, 0,
+                   TComp_Placement{part.section, 0, part.x, part.y, 0});
+      design->Get_Components().Add_Component_Copy(record);
+    }
+    return Vehicle_Design_List->Add_Design(std::move(design));
+  }
+  // A new ship of empire 2 in sector A of system 1 with every component
+  // intact, recalculated.
+  static std::unique_ptr<TShip> New_Ship(std::int32_t design_id) {
+    auto ship = std::make_unique<TShip>();
+    ship->System = 1;
+    ship->Sector = Sector_A;
+    ship->Initialise_New_Ship(2, design_id, true, 0, false, false);
+    ship->Repair_All_Components();  // active now, with its stores filled
+    ship->Recalculate_Values();
+    return ship;
+  }
+};
+
+TEST_F(TShip_Rules_Test, Speed_Is_Thrust_Over_The_Divisor_With_A_Small_Bonus) {
+  const struct {
+    const char* what;
+    const char* bonus;
+    bool self_operating, supplied;
+    std::uint16_t maximum;
+  } cases[] = {
+      {"no bonus", "0", true, true, 3},
+      {"bonus 1", "1", true, true, 4},
+      {"bonus 100 is ignored", "100", true, true, 3},
+      {"no supplies: one sector", "0", true, false, 1},
+      {"no crew, no bridge: disabled", "0", false, true, 0},
+  };
+  for (const auto& c : cases) {
+    std::vector<TAbility_Record> abilities = {Ability(Thrust, 1, "600"),
+                                              Ability(Speed_Bonus, 1, c.bonus)};
+    if (c.self_operating) abilities.push_back(Ability(Self_Operating, 1, "1"));
+    if (c.supplied) abilities.push_back(Ability(Supply_Store, 1, "500"));
+    const auto ship = New_Ship(Add_Design(1, {{1, 2}}, abilities));
+    EXPECT_EQ(ship->Get_Vehicle_State(), TShip::Active_State) << c.what;
+    EXPECT_EQ(ship->Get_Supplies(), c.supplied ? 500 : 0) << c.what;
+    EXPECT_EQ(ship->Get_Movement_Maximum(), c.maximum) << c.what;
+  }
+}
+
+TEST_F(TShip_Rules_Test, Initialise_Names_And_Starts_Fully_Damaged) {
+  TShip ship;
+  ship.Initialise_New_Ship(2, Add_Design(1, {{1, 2}, {2, 1}}), true, 6, false, false);
+  EXPECT_EQ(ship.Name, "Skiff 0007");
+  EXPECT_EQ(ship.Get_Vehicle_State(), TShip::New_State);
+  EXPECT_EQ(ship.Get_Total_Component_Damage(), 110);
+  TShip unnamed;
+  unnamed.Initialise_New_Ship(2, 99, true, 6, false, false);
+  EXPECT_EQ(unnamed.Name, Get_Space_Object_Kind_Name(Space_Object_Kind::Ship));
+}
+
+// A hit of 100 on shields of 50 that let 20 percent pass: 80 hits the
+// shields, 30 of it is left over, so 50 reaches the plate.
+TEST_F(TShip_Rules_Test, Shields_Then_Armour) {
+  const struct {
+    const char* what;
+    float shields;
+    bool stopped_by_shields;
+    float shields_after;
+    std::int32_t plate_damage;
+  } cases[] = {
+      {"pass 20 percent", 50, false, 0, 50},
+      {"strong shields", 200, false, 120, 20},
+      {"stopped by shields", 50, true, 50, 0},
+      {"no shields to stop it", 0, true, 0, 100},
+  };
+  const std::int32_t design = Add_Design(1, {{2, 1}, {1, 2}});
+  for (const auto& c : cases) {
+    Damage_Types[1]->Stopped_By_Shields = c.stopped_by_shields;
+    const auto ship = New_Ship(design);
+    ship->Shield_Points = c.shields;
+    bool hit = false;
+    EXPECT_FALSE(ship->Apply_Damage({.Amount = 100, .Quiet = true}, hit)) << c.what;
+    EXPECT_FLOAT_EQ(ship->Shield_Points, c.shields_after) << c.what;
+    EXPECT_EQ(ship->Get_Component_Damage(1), c.plate_damage) << c.what;
+    EXPECT_EQ(ship->Get_Component_Damage(2), 0) << c.what;
+  }
+}
+
+// Inner components a (0, 0), b (2, 0) and c (0, 2), 10 points each: a hit of
+// 10 destroys the first one of the quarter's first row.
+TEST_F(TShip_Rules_Test, The_Quarter_Chooses_The_First_Row) {
+  const struct {
+    std::uint8_t quarter;
+    std::int32_t first_hit;
+  } cases[] = {{0, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 1}};
+  const std::int32_t design = Add_Design(1, {{1, 2, 0, 0}, {1, 2, 2, 0}, {1, 2, 0, 2}});
+  for (const auto& c : cases) {
+    const auto ship = New_Ship(design);
+    bool hit = false;
+    EXPECT_FALSE(ship->Apply_Damage({.Amount = 10, .Quarter = c.quarter, .Quiet = true}, hit));
+    EXPECT_TRUE(hit);
+    for (std::int32_t n = 1; n <= 3; ++n)
+      EXPECT_EQ(ship->Get_Component_Damage(n), n == c.first_hit ? 10 : 0)
+          << "quarter " << int(c.quarter) << " component " << n;
+  }
+}
+
+TEST_F(TShip_Rules_Test, Destroyed_When_No_Inner_Component_Is_Left) {
+  const auto ship = New_Ship(Add_Design(1, {{2, 1}, {1, 2}, {1, 3}}));
+  bool hit = false;
+  EXPECT_FALSE(ship->Apply_Damage({.Amount = 0, .Quiet = true}, hit));
+  EXPECT_FALSE(hit);
+  ship->Add_Component_Damage(2, 15, false);  // beyond its structure
+  EXPECT_FALSE(ship->Is_Destroyed());
+  ship->Add_Component_Damage(3, 10, false);
+  EXPECT_TRUE(ship->Is_Destroyed());
+  EXPECT_EQ(ship->Get_Armor_Remaining(), 100);
+}
+
+// The workshop has structure 20 and repair size 40. A ship without owner
+// asks no research; empire 2 has not researched the workshop.
+TEST_F(TShip_Rules_Test, Repair_Spends_Points_By_Repair_Size) {
+  const struct {
+    std::uint16_t owner;
+    double points;
+    bool repaired;
+    std::int32_t damage_after;
+    double points_after;
+  } cases[] = {
+      {0, 10, true, 15, 0}, {0, 40, true, 0, 0}, {0, 50, true, 0, 10}, {2, 50, false, 20, 50}};
+  const std::int32_t design = Add_Design(1, {{3, 2}});
+  for (const auto& c : cases) {
+    const auto ship = New_Ship(design);
+    ship->Owner = c.owner;
+    ship->Add_Component_Damage(1, 20, true);
+    double points = c.points;
+    EXPECT_EQ(ship->Repair_Components("", points), c.repaired) << c.points;
+    EXPECT_EQ(ship->Get_Component_Damage(1), c.damage_after) << c.points;
+    EXPECT_DOUBLE_EQ(points, c.points_after) << c.points;
+  }
+}
+
+// A yard of empire 2 and the ship stand in sector A; the ship's design (a
+// core) costs 100 and the refit adds a plate for 40 of each resource.
+class TShip_Refit_Test : public TShip_Rules_Test {
+ public:
+  void SetUp() override {
+    TShip_Rules_Test::SetUp();
+    Game_Settings->Ship_Value_117 = 30;
+    Empire_List->Get_Empire(2)->Stored_Amounts = {0, 1000, 1000, 1000, 0, 0};
+    Old_Design = Add_Design(1, {{1, 2}});
+    const auto yard = New_Ship(Add_Design(1, {{1, 2}}, {Ability(Construction, 1, "1", "10")}));
+    Space_Object_List->Add_Object(*yard);
+    Ship_Id = Space_Object_List->Add_Object(*New_Ship(Old_Design));
+  }
+  TShip& Ship() { return static_cast<TShip&>(*Space_Object_List->Get_Object_By_ID(Ship_Id)); }
+  std::int32_t Refit_Design(std::uint16_t size, std::vector<TAbility_Record> abilities = {},
+                            std::int32_t cost = 120) {
+    const std::int32_t id = Add_Design(size, {{1, 2}, {2, 1}}, abilities);
+    TVehicle_Design* design = Vehicle_Design_List->Get_Design_By_Id(id);
+    design->Get_Component(2)->Cost = {40, 40, 40};
+    design->Cost = {cost, 0, 0};
+    return id;
+  }
+  static std::string Text(int entry) { return Get_Ship_Text(entry); }
+
+  std::int32_t Old_Design = 0, Ship_Id = 0;
+};
+
+TEST_F(TShip_Refit_Test, Each_Refusal_With_Its_Text) {
+  Vehicle_Design_List->Get_Design_By_Id(Old_Design)->Cost = {100, 0, 0};
+  const std::string name = Ship().Name;
+  const struct {
+    const char* what;
+    std::function<std::int32_t(TShip_Refit_Test&)> arrange;
+    std::string reason;
+  } cases[] = {
+      {"no such design", [](auto&) { return 99; }, Text(35)},
+      {"costs nothing",
+       [](auto& t) {
+         return t.Add_Design(1, {{1, 2}});
+       },
+       Replace_Placeholder(Text(23), Text(24), "Skiff")},
+      {"no yard",
+       [](auto& t) {
+         t.Ship().Set_Location(2, Sector_A, true);
+         return t.Refit_Design(1);
+       },
+       Replace_Placeholder(Text(25), Text(26), name)},
+      {"another size", [](auto& t) { return t.Refit_Design(2); }, Text(27)},
+      {"cargo aboard",
+       [](auto& t) {
+         t.Ship().Get_Cargo()->Add_Population(2, 1, 5, 50, 1.0f, false);
+         return t.Refit_Design(1);
+       },
+       Replace_Placeholder(Text(28), Text(29), name)},
+      {"unaffordable",
+       [](auto& t) {
+         Empire_List->Get_Empire(2)->Stored_Amounts[2] = 39;
+         return t.Refit_Design(1);
+       },
+       Text(30)},
+      {"gains construction",
+       [](auto& t) { return t.Refit_Design(1, {t.Ability(Construction, 1, "1", "10")}); },
+       Text(31)},
+      {"gains colonising", [](auto& t) { return t.Refit_Design(1, {t.Ability(Colonise, 1, "1")}); },
+       Text(32)},
+      {"too dear", [](auto& t) { return t.Refit_Design(1, {}, 131); },
+       Replace_Placeholder(Text(33), Text(34), "30")},
+      {"done this turn",
+       [](auto& t) {
+         t.Ship().Refit_Done = 1;
+         return t.Refit_Design(1);
+       },
+       Text(41)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    SetUp();
+    Vehicle_Design_List->Get_Design_By_Id(Old_Design)->Cost = {100, 0, 0};
+    const std::int32_t design = c.arrange(*this);
+    std::string reason;
+    EXPECT_FALSE(Ship().Check_Refit(design, reason));
+    EXPECT_EQ(reason, c.reason);
+    EXPECT_EQ(Ship().Design_Id, Old_Design);
+    EXPECT_FALSE(reason.find('[') != std::string::npos && c.reason.find('[') == std::string::npos);
+  }
+}
+
+TEST_F(TShip_Refit_Test, A_Refit_Keeps_Matching_Damage_And_Charges_Once) {
+  Vehicle_Design_List->Get_Design_By_Id(Old_Design)->Cost = {100, 0, 0};
+  Ship().Add_Component_Damage(1, 4, true);
+  const std::int32_t design = Refit_Design(1);
+  std::string reason;
+  ASSERT_TRUE(Ship().Check_Refit(design, reason)) << reason;
+  EXPECT_EQ(reason, "");
+  EXPECT_EQ(Ship().Design_Id, design);
+  EXPECT_EQ(Ship().Get_Component_Damage(1), 4);
+  EXPECT_EQ(Ship().Get_Component_Damage(2), 100);  // the new plate
+  EXPECT_EQ(Empire_List->Get_Empire(2)->Stored_Amounts[1], 960);
+  EXPECT_EQ(Ship().Refit_Done, 1);
+}
+
+TEST_F(TShip_Rules_Test, Record_Saves_Loads_And_Saves_The_Same_Bytes) {
+  const auto ship = New_Ship(Add_Design(1, {{1, 2}, {2, 1}}, {Ability(Supply_Store, 1, "300")}));
+  ship->Fill_Supplies();
+  ship->Add_Component_Damage(2, 7, false);
+  ship->Experience = 12.5;
+  ship->Crew = 3;
+  ship->Get_Cargo()->Add_Population(2, 1, 5, 50, 1.0f, false);
+  const std::string version = Loaded_File_Version;
+  Loaded_File_Version = "1.80";
+  for (const bool changes_only : {false, true}) {
+    SCOPED_TRACE(changes_only);
+    const Stream_Test::TBytes first = Space_Object_Test::Saved(*ship, changes_only);
+    TShip copy;
+    ASSERT_TRUE(Space_Object_Test::Load(copy, first, changes_only));
+    EXPECT_EQ(Space_Object_Test::Saved(copy, changes_only), first);
+    EXPECT_EQ(copy.Get_Cargo()->Count(), ship->Get_Cargo()->Count());
+  }
+  Loaded_File_Version = version;
+}
+
+}  // namespace
