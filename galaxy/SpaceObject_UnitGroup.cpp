@@ -51,13 +51,14 @@ bool TUnit_Group::Save(TWriter& writer, bool map_only, bool changes_only) const 
   }
   Stream_Write_Boolean(writer, Dormant != 0);
   Vehicle::Save_Fleet_And_Orders(*this, writer);
+  const bool cargo_saved = m_cargo->Save(writer);
   Stream_Write_Boolean(writer, false);  // no construction queue
-  return true;
+  return cargo_saved;
 }
 
 bool TUnit_Group::Load(TReader& reader, bool changes_only) {
   if (!changes_only && !TShipBase::Load(reader, false)) return false;
-  bool has_queue = false;
+  bool has_queue = false, cargo_read = false;
   const bool read = Read_Checked([&] {
     if (!changes_only) {
       Unit_Type = Stream_Read_Word(reader);
@@ -66,7 +67,8 @@ bool TUnit_Group::Load(TReader& reader, bool changes_only) {
     }
     Dormant = Stream_Read_Boolean(reader) ? 1 : 0;
     Vehicle::Load_Fleet_And_Orders(*this, reader);
+    cargo_read = m_cargo->Load(reader);
     has_queue = Stream_Read_Boolean(reader);
   });
-  return read && !has_queue;
+  return read && cargo_read && !has_queue;
 }

@@ -44,11 +44,11 @@ class TUnit_Group : public TShipBase {
   bool Is_Flagged() const override { return Flagged != 0; }
   std::unique_ptr<TSpace_Object> New_Instance() const override;
   // The full record: the base record and every stored value; the changes
-  // record (no base record): the dormant flag, the fleet values and the
-  // order queue.
+  // record (no base record): the dormant flag, the fleet values, the
+  // order queue and the cargo.
   bool Save(TWriter& writer, bool map_only, bool changes_only) const override;
-  // False when the stream fails or the record holds a construction queue,
-  // which unit groups do not keep yet.
+  // False when the stream or the cargo fails, or the record holds a
+  // construction queue, which unit groups do not keep yet.
   bool Load(TReader& reader, bool changes_only) override;
   void Copy_From(const TSpace_Object& source, std::int32_t new_id) override;
 
