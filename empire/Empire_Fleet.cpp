@@ -1,8 +1,15 @@
+// An empire's fleets: the fleet record with its name and stream, and the
+// empire's list of fleets.
+
 #include "empire/Empire_Fleet.h"
+
+#include <algorithm>
 
 #include "core/Value_Streams.h"
 #include "empire/Empire.h"
 #include "empire/Empire_Checks.h"
+#include "galaxy/SpaceObj.h"
+#include "rules/Datafile_Main_Strings.h"
 
 namespace {
 
@@ -11,10 +18,80 @@ constexpr std::int64_t Smallest_Fleet_Bytes = 24;
 // A group: a Boolean, a text, four words and a leader.
 constexpr std::int64_t Smallest_Group_Bytes = 13;
 
+// The digit words "one" to "ten" of the global texts.
+constexpr int First_Digit_Word = 365;
+
+std::string Text(int section, int entry) {
+  return Main_Strings ? Main_Strings->Get_Text(section, entry) : std::string();
+}
+
+// The word of 1..10; empty for 0.
+std::string Digit_Word(std::int32_t n) {
+  return n >= 1 && n <= 10 ? Text(Sec::Global, First_Digit_Word + n - 1) : std::string();
+}
+
 }  // namespace
 
 std::uint16_t TFleet::Get_Empire_Id() const {
   return m_owner.Id;
+}
+
+void TFleet::Init_New_Fleet(const std::string& name, std::int32_t system, std::int32_t location,
+                            std::uint8_t flagged, std::int32_t name_number) {
+  Name = name.empty() ? Make_Fleet_Name(name_number + 1) : name;
+  Set_Position(system, location);
+  Experience = 0;
+  Fleet_Formation_1 = m_owner.Fleet_Formation_1;
+  Fleet_Formation_2 = m_owner.Fleet_Formation_2;
+  Flagged = flagged;
+  Keep_When_Empty = 0;
+  Clear_Groups();
+  Groups[1] = m_new_group(Text(Sec::Empire_Fleet, 1));
+}
+
+TTask_Force_Rec TFleet::m_new_group(const std::string& name) const {
+  return {1,
+          name,
+          m_owner.Strategy_1,
+          m_owner.Strategy_2,
+          m_owner.Group_Formation_1,
+          m_owner.Group_Formation_2,
+          0};
+}
+
+int TFleet::Add_Group() {
+  for (int group = 1; group <= Fleet_Group_Count; ++group)
+    if (Groups[group].Used == 0) {
+      Groups[group] = m_new_group(Text(Sec::Empire_Fleet, 4) + " " + std::to_string(group));
+      return group;
+    }
+  return 0;
+}
+
+std::string TFleet::Make_Fleet_Name(std::int32_t number) {
+  int places = 4;
+  if (number <= 10)
+    places = 0;
+  else if (number <= 100)
+    places = 2;
+  else if (number <= 1000)
+    places = 3;
+  std::string name = places == 0 ? Digit_Word(number) : std::string();
+  for (int place = places; place >= 1; --place) {
+    name += Digit_Word(Get_Name_Digit(number, place));
+    if (place > 1) name += " ";
+  }
+  return name + " " + Text(Sec::Empire_Fleet, 2);
+}
+
+std::int32_t TFleet::Get_Name_Digit(std::int32_t number, int place) {
+  static constexpr std::int32_t Divisors[] = {1, 10, 100, 1000};
+  if (place < 1 || place > 4) return 0;
+  return number / Divisors[place - 1] % 10;
+}
+
+void TFleet::Add_Experience(double points) {
+  Experience = std::max(0.0, Experience + points);
 }
 
 void TFleet::Assign(const TFleet& other, std::uint16_t new_id) {
@@ -145,6 +222,25 @@ void TEmpire_Fleet_List::Assign(const TEmpire_Fleet_List& other) {
   for (const auto& fleet : other.m_fleets) Add_Fleet(*fleet, false);
 }
 
+void TEmpire_Fleet_List::Distribute_Supplies_All() {
+  for (const auto& fleet : m_fleets) fleet->Distribute_Supplies();
+}
+
+void TEmpire_Fleet_List::Set_Flagged_All(std::uint8_t value) {
+  for (const auto& fleet : m_fleets) fleet->Set_Flagged(value);
+}
+
+void TEmpire_Fleet_List::Check_Fleets() {
+  for (int id = 1; id <= Count(); ++id)
+    if (Is_Fleet_In_Use(id) && !Get_Fleet(id)->Update_Position_From_Members())
+      Get_Fleet(id)->Disband();
+}
+
+bool TEmpire_Fleet_List::Any_Fleet_Uses_Stratagem(std::uint16_t stratagem_id) const {
+  return std::any_of(m_fleets.begin(), m_fleets.end(),
+                     [&](const auto& fleet) { return fleet->Uses_Stratagem(stratagem_id); });
+}
+
 bool TEmpire_Fleet_List::Save_To_Stream(TWriter& writer) const {
   Stream_Write_Word(writer, static_cast<std::uint16_t>(Count()));
   for (const auto& fleet : m_fleets) fleet->Save_To_Stream(writer);
@@ -164,4 +260,26 @@ bool TEmpire_Fleet_List::Load_From_Stream(TReader& reader) {
   }
   Fleets_Made = Stream_Read_Word(reader);
   return true;
+}
+
+namespace {
+
+// The member's own fleet when its owner exists and the fleet is in use.
+TFleet* Fleet_In_Use(const TSpace_Object& member, std::uint16_t fleet) {
+  TEmpire* owner = member.Get_Owner_Empire_Object();
+  if (!owner || fleet == 0 || !owner->Get_Fleets().Is_Fleet_In_Use(fleet)) return nullptr;
+  return owner->Get_Fleets().Get_Fleet(fleet);
+}
+
+}  // namespace
+
+void Tell_Fleet_Of_Place(const TSpace_Object& member) {
+  if (TFleet* fleet = Fleet_In_Use(member, member.Get_Fleet()))
+    fleet->Set_Position(member.System, member.Sector);
+}
+
+void Tell_Fleets_Of_Member(const TSpace_Object& member, std::uint16_t old_fleet) {
+  if (TFleet* fleet = Fleet_In_Use(member, old_fleet)) fleet->Member_Left(member.Id);
+  if (TFleet* fleet = Fleet_In_Use(member, member.Get_Fleet()))
+    fleet->Member_Joined(member.Id, member.Get_Fleet_Value());
 }

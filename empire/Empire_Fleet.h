@@ -11,8 +11,11 @@
 #include <vector>
 
 class TEmpire;
-class TWriter;
+class TLongintList;
+class TOrders_List;
 class TReader;
+class TSpace_Object;
+class TWriter;
 
 inline constexpr int Fleet_Group_Count = 10;
 
@@ -26,7 +29,7 @@ struct TTask_Force_Rec {
 
 class TFleet {
  public:
-  explicit TFleet(const TEmpire& owner) : m_owner(owner) {}
+  explicit TFleet(TEmpire& owner) : m_owner(owner) {}
 
   std::uint16_t Id = 0;  // its slot in the owner's list
   std::string Name;
@@ -39,23 +42,138 @@ class TFleet {
   std::int32_t Leader = 0;
   std::array<TTask_Force_Rec, Fleet_Group_Count + 1> Groups{};  // 1..10
 
+  // ---- Identity, place and records ----
   std::uint16_t Get_Empire_Id() const;
+  // A new fleet at the place: the name given, or one made from the number
+  // after name_number; the owner's formations and one first group.
+  void Init_New_Fleet(const std::string& name, std::int32_t system, std::int32_t location,
+                      std::uint8_t flagged, std::int32_t name_number);
+  // The number in words, then the word for a fleet.
+  static std::string Make_Fleet_Name(std::int32_t number);
+  // The units (place 1) to thousands (place 4) digit; 0 for another place.
+  static std::int32_t Get_Name_Digit(std::int32_t number, int place);
   // Takes the new id and copies everything else.
   void Assign(const TFleet& other, std::uint16_t new_id);
   // Unused: no name, no place, no experience, formations and flags 0, every
   // group cleared (the leader stays).
   void Reset();
   bool Is_Unused() const { return Name.empty() && System == 0 && Location == 0; }
+  void Set_Position(std::int32_t system, std::int32_t location) {
+    System = system;
+    Location = location;
+  }
+  // Follows the first member; without one, true only when the fleet is kept
+  // when empty.
+  bool Update_Position_From_Members();
   bool Save_To_Stream(TWriter& writer) const;
   bool Load_From_Stream(TReader& reader);
 
+  // ---- Members: the owner's objects at the fleet's place carrying its id ----
+  void Get_Member_Ids(TLongintList& ids, bool append) const;
+  std::int32_t Get_First_Member_Id() const;
+  std::int32_t Count_Members() const;
+  // The index in the member list (the last match); 0 when absent.
+  std::int32_t Find_Member_Position(std::int32_t ship_id) const;
+  // The leader, or the first member without one.
+  std::int32_t Get_Leader() const;
+  void Set_Leader(std::int32_t ship_id) { Leader = ship_id; }
+  // Told by a member after it took or dropped the fleet's id. The last
+  // member leaving disbands the fleet.
+  void Member_Joined(std::int32_t ship_id, std::uint16_t group);
+  void Member_Left(std::int32_t ship_id);
+  // Every object of the owner carrying the id leaves; the slot is reset.
+  void Disband();
+  // The members' warp transit places become 1..n in their order, members
+  // that just joined (place 0) last.
+  void Renumber_Warp_Transit();
+  std::int32_t Next_Warp_Transit_Position() const;
+  // The first member's queue that holds orders, else the first member's;
+  // nullptr without members.
+  TOrders_List* Get_Orders() const;
+
+  // ---- Fleet groups 1..10; other numbers and unused groups are ignored ----
+  void Clear_Group(int group);
+  void Clear_Groups() { Groups.fill(TTask_Force_Rec{}); }
+  // Takes the first unused group; 0 when all ten are used.
+  int Add_Group();
+  void Remove_Group(int group) { Clear_Group(group); }
+  // Without a used group but with members: adds one and puts every member
+  // in it.
+  void Ensure_Group();
+  int Count_Groups() const;
+  // Steps from start (forward or backward, wrapping 1..10) to the first used
+  // group; start when none is found.
+  int Find_Used_Group(int start, bool forward, bool backward) const;
+  std::int32_t Get_Group_Leader_Id(int group) const;
+  // 0 chooses a new leader at once.
+  void Set_Group_Leader(int group, std::int32_t ship_id);
+  // The first member (in member order) of the group.
+  void Choose_Group_Leader(int group);
+  void Get_Group_Member_Ids(int group, TLongintList& ids) const;
+  std::int32_t Count_Group_Members(int group) const;
+  void Set_Group_Of_All_Members(int group);
+  bool Uses_Stratagem(std::uint16_t stratagem_id) const;
+
+  // ---- Experience and flags ----
+  // Never below 0.
+  void Add_Experience(double points);
+  // Handed on to every member.
+  void Set_Flagged(std::uint8_t value);
+  void Toggle_Flagged() { Set_Flagged(Flagged != 0 ? 0 : 1); }
+
+  // ---- Member totals and member-wide actions ----
+  // The smallest movement left and maximum of the owned members; 0 and 0
+  // without members.
+  void Get_Movement(std::uint16_t& left, std::uint16_t& maximum) const;
+  // Damage and maximum structure summed over the owned members.
+  void Get_Structure_Totals(std::int32_t& damage, std::int32_t& maximum) const;
+  std::uint16_t Get_Highest_Movement_Maximum() const;
+  // Supplies, capacity and use of the owned members that share supplies;
+  // none is true when no member counted.
+  void Get_Supply_Totals(double& amount, double& capacity, double& use, bool& none) const;
+  // Shares supplies and ordnance evenly, as far as each member's capacity
+  // allows; what a full member cannot take goes to those with room.
+  void Distribute_Supplies();
+  void Members_Go_Dormant();
+  void Members_Wake_Up();
+  void Members_Set_Movement_Left(std::uint16_t points);
+  void Members_Use_Movement_Point();
+  void Members_Restore_Movement();
+  void Members_Spend_Movement_Credit();
+
+  // ---- Orders for every member; each member counts as changed ----
+  void Apply_Tactical_Command(std::uint8_t kind, std::int32_t system, std::int32_t location,
+                              std::int32_t target);
+  void Copy_Orders_From(const TOrders_List& orders);
+  void Clear_Orders();
+  void Set_Orders_Repeat(bool value);
+  void Advance_Orders();
+  void Delete_Order(int index);
+  void Set_Current_Order(std::uint16_t index);
+  bool Has_Repeating_Orders() const;
+
  private:
-  const TEmpire& m_owner;
+  // Every member, in member order.
+  template <typename F>
+  void m_for_each_member(F act) const;
+  // Every member owned by the fleet's owner.
+  template <typename F>
+  void m_for_each_owned_member(F act) const;
+  // Every member with an order queue, which then counts as changed.
+  template <typename F>
+  void m_for_each_order_list(F act);
+  bool m_valid_group(int group) const { return group >= 1 && group <= Fleet_Group_Count; }
+  bool m_used_group(int group) const { return m_valid_group(group) && Groups[group].Used != 0; }
+  void m_share(bool supplies, std::vector<TSpace_Object*>& noted);
+  // A used group of that name with the owner's strategies and formations.
+  TTask_Force_Rec m_new_group(const std::string& name) const;
+
+  TEmpire& m_owner;
 };
 
 class TEmpire_Fleet_List {
  public:
-  explicit TEmpire_Fleet_List(const TEmpire& owner) : m_owner(owner) {}
+  explicit TEmpire_Fleet_List(TEmpire& owner) : m_owner(owner) {}
 
   std::uint16_t Fleets_Made = 0;  // numbers the names of new fleets
 
@@ -78,7 +196,22 @@ class TEmpire_Fleet_List {
   // Every stored slot, unused fleets included, keeps its id.
   bool Load_From_Stream(TReader& reader);
 
+  void Distribute_Supplies_All();
+  void Set_Flagged_All(std::uint8_t value);
+  // Disbands every fleet in use that has lost its members and is not kept
+  // when empty; the others move to their first member's place.
+  void Check_Fleets();
+  bool Any_Fleet_Uses_Stratagem(std::uint16_t stratagem_id) const;
+
  private:
-  const TEmpire& m_owner;
+  TEmpire& m_owner;
   std::vector<std::unique_ptr<TFleet>> m_fleets;  // fleet n at n - 1
 };
+
+// A ship or unit group that has just changed its fleet (from old_fleet to
+// its present one) tells both fleets, when they are in use and it has an
+// owner.
+void Tell_Fleets_Of_Member(const TSpace_Object& member, std::uint16_t old_fleet);
+
+// A member that has moved takes its fleet, when in use, to its new place.
+void Tell_Fleet_Of_Place(const TSpace_Object& member);

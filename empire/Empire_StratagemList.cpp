@@ -171,14 +171,7 @@ bool TStratagem::Is_In_Use(std::uint16_t empire_id) const {
   if (Vehicle_Design_List && Vehicle_Design_List->Any_Design_Uses_Stratagem(Id, empire_id))
     return true;
   if (!empire) return false;
-  const TEmpire_Fleet_List& fleets = empire->Get_Fleets();
-  for (int n = 1; n <= fleets.Count(); ++n)
-    if (const TFleet* fleet = fleets.Get_Fleet(n))
-      for (int g = 1; g <= Fleet_Group_Count; ++g)
-        if (fleet->Groups[g].Used &&
-            (fleet->Groups[g].Strategy_1 == Id || fleet->Groups[g].Strategy_2 == Id))
-          return true;
-  return false;
+  return empire->Get_Fleets().Any_Fleet_Uses_Stratagem(Id);
 }
 
 bool TStratagem::Save_To_Stream(TWriter& writer) const {

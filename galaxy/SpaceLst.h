@@ -27,6 +27,14 @@ inline constexpr int Registry_Player_Count = 24;
 // The fleet speed table starts with this many fleets per player.
 inline constexpr std::int32_t Fleet_Speed_Table_Start_Size = 20;
 
+// A local movement that ended: the object and where it was and is now.
+struct TLocal_Movement_Result {
+  std::int32_t Id = 0;
+  std::uint16_t Owner = 0;
+  std::int32_t Old_System = 0, Old_Sector = 0;
+  std::int32_t New_System = 0, New_Sector = 0;
+};
+
 // Created by the start-up and again for every new galaxy. Objects are kept
 // in ascending id order; a pointer to an object stays valid until the batch
 // deletion that follows its marking.
@@ -177,6 +185,19 @@ class TSpace_Object_List {
   // follow too.
   void Replace_Design_Ids(std::uint16_t player, const TLongintList& old_ids,
                           const TLongintList& new_ids);
+  // ---- Local movements of one movement phase (SpaceObj_LocalMovement.cpp) ----
+  void Add_Local_Mover(std::int32_t id);
+  void Clear_Local_Movers() { m_local_movers.Clear(); }
+  // No results; every mover's arrival state cleared.
+  void Reset_Local_Movement_Results();
+  // One tick of every mover that still has a movement; each movement that
+  // ends leaves a result. False once nothing is moving.
+  bool Execute_Local_Movements(bool animate, double elapsed_ms);
+  int Get_Local_Movement_Result_Count() const { return static_cast<int>(m_local_results.size()); }
+  // 1-based; nullptr out of range.
+  const TLocal_Movement_Result* Get_Local_Movement_Result(int index) const;
+  void Clear_Local_Movement_All();
+
   void Clear_Changed_Flags();
   void Clear_Ship_Flags();
   void Clear_All_Orders();
@@ -207,6 +228,8 @@ class TSpace_Object_List {
   std::int32_t m_fleet_speed_size = Fleet_Speed_Table_Start_Size;
   TFleet_Speed_Table m_fleet_speeds;  // [player 1..24][fleet 1..size]
   std::string m_load_error;
+  TLongintList m_local_movers;
+  std::vector<TLocal_Movement_Result> m_local_results;
 };
 
 extern std::unique_ptr<TSpace_Object_List> Space_Object_List;

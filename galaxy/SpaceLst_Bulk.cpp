@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "empire/CargoItemList.h"
+#include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SolarSystem.h"
@@ -79,19 +80,26 @@ void TSpace_Object_List::Clear_Movement_Credits_All() {
 }
 
 // A fleet moves at the pace of its slowest member standing at the fleet's
-// place. The slowest-member step is not taken yet, so no member sets its
-// fleet's pace: every entry ends at -1 and members move at their own.
+// place; a fleet with no member there keeps -1 and its members move at
+// their own pace.
 void TSpace_Object_List::Compute_Phase_Credits(std::uint8_t phases) {
   for (std::size_t player = 1; player < m_fleet_speeds.size(); ++player)
     std::fill(m_fleet_speeds[player].begin() + 1, m_fleet_speeds[player].end(), Unset_Fleet_Speed);
   m_for_each([&](TSpace_Object& object) {
     const std::uint16_t fleet = object.Get_Fleet();
-    if (!Is_Vehicle(object) || object.Get_Owner_Empire() == 0 || fleet == 0 ||
-        !object.Get_Owner_Empire_Object() || fleet <= m_fleet_speed_size)
+    const std::uint16_t owner = object.Get_Owner_Empire();
+    TEmpire* empire = object.Get_Owner_Empire_Object();
+    if (!Is_Vehicle(object) || owner == 0 || owner > Registry_Player_Count || fleet == 0 || !empire)
       return;
-    m_fleet_speed_size = fleet + Fleet_Speed_Table_Growth;
-    for (std::size_t player = 1; player < m_fleet_speeds.size(); ++player)
-      m_fleet_speeds[player].resize(std::size_t(m_fleet_speed_size) + 1, -1);
+    if (fleet > m_fleet_speed_size) {
+      m_fleet_speed_size = fleet + Fleet_Speed_Table_Growth;
+      for (std::size_t player = 1; player < m_fleet_speeds.size(); ++player)
+        m_fleet_speeds[player].resize(std::size_t(m_fleet_speed_size) + 1, -1);
+    }
+    const TFleet* record = empire->Get_Fleets().Get_Fleet(fleet);
+    if (!record || !object.Occupies_Sector(record->System, record->Location)) return;
+    std::int32_t& entry = m_fleet_speeds[owner][fleet];
+    entry = std::min<std::int32_t>(entry, object.Get_Movement_Maximum());
   });
   for (std::size_t player = 1; player < m_fleet_speeds.size(); ++player)
     std::replace(m_fleet_speeds[player].begin(), m_fleet_speeds[player].end(), Unset_Fleet_Speed,

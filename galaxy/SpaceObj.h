@@ -551,6 +551,18 @@ class TSpace_Object {
   void Get_Maintenance_Modifiers(TFour_Reals& modifiers);
   // The owner and the owners of carried units.
   void Mark_Present_Empires(TEmpire_Flags& present);
+  // ---- Local movement (SpaceObj_LocalMovement.cpp) ----
+  // Kind ORDER_MOVETO, ORDER_WARP or ORDER_COLONIZE toward the system and
+  // sector (and the warp point or planet); the warp stage and the movement
+  // point start afresh.
+  void Set_Local_Movement(std::uint8_t kind, std::int32_t system, std::int32_t sector,
+                          std::int32_t target, bool shown);
+  void Clear_Local_Movement();
+  // One tick of the movement: answers whether there was one to work on; the
+  // place just arrived in comes back in system and sector (0 while on the
+  // way). Without animate every movement ends in its first tick.
+  bool Execute_Local_Movement(bool animate, double elapsed_ms, std::int32_t& system,
+                              std::int32_t& sector);
   // In one sector only the lowest id among the vehicles the sector's
   // minable objects serve extracts.
   bool Can_Extract_Resources();

@@ -3,6 +3,7 @@
 #include "galaxy/SpaceObject_UnitGroup.h"
 
 #include "core/Value_Streams.h"
+#include "empire/Empire_Fleet.h"
 #include "galaxy/SpaceObject_Vehicle.h"
 
 void TUnit_Group_Abilities::Collect_Abilities(const TAbility_Query& query) {
@@ -29,9 +30,16 @@ void TUnit_Group::Copy_From(const TSpace_Object& source, std::int32_t new_id) {
   m_cargo->Assign(*other.m_cargo, false);
 }
 
-void TUnit_Group::Set_Fleet(std::uint16_t fleet, std::uint16_t group, bool /*notify*/,
+void TUnit_Group::Set_Location(std::int32_t system, std::int32_t sector, bool no_log) {
+  TShipBase::Set_Location(system, sector, no_log);
+  Tell_Fleet_Of_Place(*this);
+}
+
+void TUnit_Group::Set_Fleet(std::uint16_t fleet, std::uint16_t group, bool notify,
                             bool clear_orders, bool /*spare*/) {
+  const std::uint16_t old_fleet = Fleet_Id;
   Vehicle::Set_Fleet(*this, fleet, group, clear_orders);
+  if (notify) Tell_Fleets_Of_Member(*this, old_fleet);
 }
 
 bool TUnit_Group::Save(TWriter& writer, bool map_only, bool changes_only) const {
@@ -43,13 +51,14 @@ bool TUnit_Group::Save(TWriter& writer, bool map_only, bool changes_only) const 
   }
   Stream_Write_Boolean(writer, Dormant != 0);
   Vehicle::Save_Fleet_And_Orders(*this, writer);
+  const bool cargo_saved = m_cargo->Save(writer);
   Stream_Write_Boolean(writer, false);  // no construction queue
-  return true;
+  return cargo_saved;
 }
 
 bool TUnit_Group::Load(TReader& reader, bool changes_only) {
   if (!changes_only && !TShipBase::Load(reader, false)) return false;
-  bool has_queue = false;
+  bool has_queue = false, cargo_read = false;
   const bool read = Read_Checked([&] {
     if (!changes_only) {
       Unit_Type = Stream_Read_Word(reader);
@@ -58,7 +67,8 @@ bool TUnit_Group::Load(TReader& reader, bool changes_only) {
     }
     Dormant = Stream_Read_Boolean(reader) ? 1 : 0;
     Vehicle::Load_Fleet_And_Orders(*this, reader);
+    cargo_read = m_cargo->Load(reader);
     has_queue = Stream_Read_Boolean(reader);
   });
-  return read && !has_queue;
+  return read && cargo_read && !has_queue;
 }

@@ -44,11 +44,11 @@ class TUnit_Group : public TShipBase {
   bool Is_Flagged() const override { return Flagged != 0; }
   std::unique_ptr<TSpace_Object> New_Instance() const override;
   // The full record: the base record and every stored value; the changes
-  // record (no base record): the dormant flag, the fleet values and the
-  // order queue.
+  // record (no base record): the dormant flag, the fleet values, the
+  // order queue and the cargo.
   bool Save(TWriter& writer, bool map_only, bool changes_only) const override;
-  // False when the stream fails or the record holds a construction queue,
-  // which unit groups do not keep yet.
+  // False when the stream or the cargo fails, or the record holds a
+  // construction queue, which unit groups do not keep yet.
   bool Load(TReader& reader, bool changes_only) override;
   void Copy_From(const TSpace_Object& source, std::int32_t new_id) override;
 
@@ -69,7 +69,9 @@ class TUnit_Group : public TShipBase {
   void Set_Flagged(std::uint8_t value) override { Flagged = value; }
   void Set_Name(const std::string& name) override { Name = name; }
   void Set_Owner_Value(std::uint16_t empire) override { Owner = empire; }
-  // The fleets concerned are not told of the change yet.
+  // Moves as every object does; the group's fleet follows it.
+  void Set_Location(std::int32_t system, std::int32_t sector, bool no_log) override;
+  // With notify the fleet left and the fleet joined are told.
   void Set_Fleet(std::uint16_t fleet, std::uint16_t group, bool notify, bool clear_orders,
                  bool spare) override;
   void Set_Fleet_Flag(std::uint8_t flag) override { Fleet_Flag = flag; }
@@ -78,6 +80,30 @@ class TUnit_Group : public TShipBase {
   void Fill_Order_Texts(TText_List& list) override { m_orders->Fill_Order_Texts(list, Owner); }
   void Clear_Changed_Flag() override { Changed = 0; }
   std::uint16_t Get_Unit_Type() const override { return Unit_Type; }
+
+  // ---- Structure and damage come from the units ----
+  std::int32_t Get_Maximum_Structure() const override;
+  std::int32_t Get_Damage() const override;
+  // The cargo takes the hit, unit by unit; the group is marked for deletion
+  // when no unit is left.
+  bool Apply_Damage(const TDamage_Arguments& damage, bool& hit) override;
+  // At the end of a turn the shields fill up, and a group without units
+  // marks itself for deletion.
+  void Pass_Time(std::uint8_t time_kind, std::int32_t amount) override;
+
+  // ---- Supplies and ordnance: cargo items, up to the stored capacities ----
+  double Get_Supplies() const override;
+  double Get_Supply_Capacity() const override { return Supply_Capacity; }
+  double Get_Ordnance() const override;
+  double Get_Ordnance_Capacity() const override { return Ordnance_Capacity; }
+  // Nothing while inactive; cut to the capacity. With recalculate, the
+  // values are worked out again when the store crosses zero.
+  void Add_Supplies(bool recalculate, std::uint8_t byte, double amount) override;
+  void Add_Ordnance(bool recalculate, std::uint8_t byte, double amount) override;
+  // Units whose type lives off nothing (capability 31) never run short.
+  bool Has_No_Supplies() const override;
+  // A group of units that live off nothing always stays dormant.
+  void Recalculate_Values() override;
 
   // Shield points truncated; the setter stores whole points.
   std::int32_t Get_Shield_Points() const override {
@@ -101,8 +127,13 @@ class TUnit_Group : public TShipBase {
   std::uint8_t Fleet_Flag = 0;  // 1 while in a fleet
   std::int32_t Warp_Transit_Type = 0;
   std::uint8_t Flagged = 0;
+  float Supply_Capacity = 0, Ordnance_Capacity = 0;  // derived from the units
 
  private:
+  // The unit type lives off nothing.
+  bool m_self_sufficient() const;
+  void m_add_store(bool supplies, bool recalculate, std::uint8_t byte, double amount);
+
   std::unique_ptr<TCargo_Item_List> m_cargo = std::make_unique<TCargo_Item_List>(*this);
   std::unique_ptr<TOrders_List> m_orders = std::make_unique<TOrders_List>();
   TUnit_Group_Abilities m_abilities{*this};

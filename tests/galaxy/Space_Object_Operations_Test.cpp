@@ -176,9 +176,9 @@ std::vector<TRow> Rows_1_To_102() {
       Row(5, "Get_Inherent_Abilities", "", "", "holder 19", {}, ASK(Get_Inherent_Abilities())),
       Row(6, "Get_Owner_Empire", "Sh UG Pl", "", "0", {{"Sh", "2"}, {"UG", "3"}, {"Pl", "2"}},
           ASK(Get_Owner_Empire())),
-      Row(7, "Get_Maximum_Structure", Vehicles_And_Planets, Vehicles_And_Planets, "0", {},
+      Row(7, "Get_Maximum_Structure", Vehicles_And_Planets, "Sh Pl", "0", {},
           ASK(Get_Maximum_Structure())),
-      Row(8, "Get_Damage", Vehicles_And_Planets, Vehicles_And_Planets, "0", {}, ASK(Get_Damage())),
+      Row(8, "Get_Damage", Vehicles_And_Planets, "Sh Pl", "0", {}, ASK(Get_Damage())),
       Row(9, "Get_Cargo_Space_Taken", Vehicles, Vehicles, "0", {}, ASK(Get_Cargo_Space_Taken())),
       Row(10, "Get_Armor_Damage", Vehicles, Vehicles, "0", {}, ASK(Get_Armor_Damage())),
       Row(11, "Get_Armor_Remaining", Vehicles, Vehicles, "0", {}, ASK(Get_Armor_Remaining())),
@@ -188,13 +188,11 @@ std::vector<TRow> Rows_1_To_102() {
           ASK(Get_Movement_Left())),
       // The group is inactive: its stored maximum of 3 does not count.
       Row(15, "Get_Movement_Maximum", "Sh UG", "", "0", {{"Sh", "6"}}, ASK(Get_Movement_Maximum())),
-      Row(16, "Get_Supplies", Vehicles_And_Planets, Vehicles_And_Planets, "0", {},
-          ASK(Get_Supplies())),
-      Row(17, "Get_Supply_Capacity", Vehicles_And_Planets, Vehicles_And_Planets, "0", {},
+      Row(16, "Get_Supplies", Vehicles_And_Planets, "Sh Pl", "0", {}, ASK(Get_Supplies())),
+      Row(17, "Get_Supply_Capacity", Vehicles_And_Planets, "Sh Pl", "0", {},
           ASK(Get_Supply_Capacity())),
-      Row(18, "Get_Ordnance", Vehicles_And_Planets, Vehicles_And_Planets, "0", {},
-          ASK(Get_Ordnance())),
-      Row(19, "Get_Ordnance_Capacity", Vehicles_And_Planets, Vehicles_And_Planets, "0", {},
+      Row(18, "Get_Ordnance", Vehicles_And_Planets, "Sh Pl", "0", {}, ASK(Get_Ordnance())),
+      Row(19, "Get_Ordnance_Capacity", Vehicles_And_Planets, "Sh Pl", "0", {},
           ASK(Get_Ordnance_Capacity())),
       Row(20, "Get_Vehicle_State", Vehicles, "", "0", {{"UG", "2"}}, ASK(Get_Vehicle_State())),
       Row(21, "Get_Vehicle_Size_Value", "Sh", "Sh", "0", {}, ASK(Get_Vehicle_Size_Value())),
@@ -343,7 +341,7 @@ std::vector<TRow> Rows_1_To_102() {
       Row(94, "Can_Construct", Vehicles_And_Planets, Vehicles, "false", {{"Pl", "true"}},
           ASK(Can_Construct())),
       // The fixture's storm and asteroid field are recalculated already.
-      Row(95, "Recalculate_Values", "Sh UG As Sm Pl", Vehicles_And_Planets, "unchanged", {},
+      Row(95, "Recalculate_Values", "Sh UG As Sm Pl", "Sh Pl", "unchanged", {},
           ACT(Recalculate_Values())),
       Row(96, "Recalculate_Supplies", Vehicles, Vehicles, "unchanged", {},
           ACT(Recalculate_Supplies())),
@@ -404,7 +402,7 @@ std::vector<TRow> Rows_103_To_205() {
           ACT(Wake_Up())),
       Row(118, "Clear_Refit_Done", "Sh", "", "unchanged", {{"Sh", "changed"}},
           ACT(Clear_Refit_Done())),
-      Row(119, "Set_Location", Vehicles, Vehicles, "2 100101", {},
+      Row(119, "Set_Location", Vehicles, "Sh", "2 100101", {},
           [](TSpace_Object& o) {
             o.Set_Location(2, Sector_B, true);
             return Answer(o.System) + " " + Answer(o.Sector);
@@ -446,7 +444,8 @@ std::vector<TRow> Rows_103_To_205() {
       Row(134, "Get_Vehicle_Size_Number", Vehicles, "", "0", {}, ASK(Get_Vehicle_Size_Number())),
       Row(135, "Set_Name", Vehicles_And_Planets, "", "unchanged",
           {{"Sh", "changed"}, {"UG", "changed"}, {"Pl", "changed"}}, ACT(Set_Name("Renamed"))),
-      Row(136, "Apply_Damage", Vehicles_And_Planets, Vehicles_And_Planets, "false false", {},
+      // A unit group without units falls to any hit.
+      Row(136, "Apply_Damage", Vehicles_And_Planets, "Sh Pl", "false false", {{"UG", "true false"}},
           [](TSpace_Object& o) {
             bool hit = true;
             const bool destroyed = o.Apply_Damage(TDamage_Arguments{1, 0, 50}, hit);
@@ -582,7 +581,7 @@ std::vector<TRow> Rows_103_To_205() {
 
 std::vector<TRow> Rows_206_To_279() {
   return {
-      Row(206, "Pass_Time", All, Vehicles, "unchanged", {{"Pl", "changed"}}, ACT(Pass_Time(1, 1))),
+      Row(206, "Pass_Time", All, "Sh", "unchanged", {{"Pl", "changed"}}, ACT(Pass_Time(1, 1))),
       Row(207, "Get_Shield_Points", Vehicles_And_Planets, "", "0",
           {{"Sh", "12"}, {"UG", "5"}, {"Pl", "8"}}, ASK(Get_Shield_Points())),
       Row(208, "Set_Shield_Points", Vehicles_And_Planets, "", "unchanged",
@@ -646,10 +645,10 @@ std::vector<TRow> Rows_206_To_279() {
           ACT(Use_Supplies_For_Movement(1))),
       Row(241, "Is_Low_On_Supplies", Vehicles, "UG", "false", {{"Sh", "true"}},
           ASK(Is_Low_On_Supplies())),
-      Row(242, "Has_No_Supplies", Vehicles, "UG", "false", {{"Sh", "true"}},
+      Row(242, "Has_No_Supplies", Vehicles, "", "false", {{"Sh", "true"}},
           ASK(Has_No_Supplies())),
       Row(243, "Get_Supply_Use", Vehicles, Vehicles, "0", {}, ASK(Get_Supply_Use())),
-      Row(244, "Add_Supplies", Vehicles_And_Planets, Vehicles_And_Planets, "unchanged", {},
+      Row(244, "Add_Supplies", Vehicles_And_Planets, "Sh Pl", "unchanged", {},
           ACT(Add_Supplies(true, 0, 5))),
       Row(245, "Get_Supply_Use_By_Kind", Vehicles, Vehicles, "0", {},
           ASK(Get_Supply_Use_By_Kind(124))),
@@ -665,7 +664,7 @@ std::vector<TRow> Rows_206_To_279() {
       Row(251, "Refill_Ordnance", Vehicles_And_Planets, Vehicles_And_Planets, "unchanged", {},
           ACT(Refill_Ordnance(0, 1))),
       Row(252, "Get_Ordnance_Use", Vehicles, Vehicles, "0", {}, ASK(Get_Ordnance_Use())),
-      Row(253, "Add_Ordnance", Vehicles_And_Planets, Vehicles_And_Planets, "unchanged", {},
+      Row(253, "Add_Ordnance", Vehicles_And_Planets, "Sh Pl", "unchanged", {},
           ACT(Add_Ordnance(true, 0, 5))),
       Row(254, "Set_Crew_Race", "Sh", "", "unchanged", {{"Sh", "changed"}}, ACT(Set_Crew_Race(1))),
       Row(255, "Use_Crew", "Sh", "", "unchanged", {{"Sh", "changed"}}, ACT(Use_Crew(1))),

@@ -1,0 +1,94 @@
+// Unit groups: structure and damage through their units, the end of a
+// group without units, and supplies and ordnance held as cargo.
+
+#include <algorithm>
+
+#include "empire/CargoItem.h"
+#include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObject_UnitGroup.h"
+#include "gamedata/Datafile_VehicleUnitTypes.h"
+
+namespace {
+
+// Units of a type with this capability live off nothing.
+constexpr int Self_Sufficient_Capability = 31;
+
+}  // namespace
+
+bool TUnit_Group::m_self_sufficient() const {
+  return Vehicle_Unit_Types &&
+         Vehicle_Unit_Types->Get_Capability(Unit_Type, Self_Sufficient_Capability) != 0;
+}
+
+std::int32_t TUnit_Group::Get_Maximum_Structure() const {
+  return m_cargo->Get_Total_Max_Structure();
+}
+
+std::int32_t TUnit_Group::Get_Damage() const {
+  return m_cargo->Get_Total_Damage();
+}
+
+bool TUnit_Group::Apply_Damage(const TDamage_Arguments& damage, bool& hit) {
+  TCargo_Hit cargo_hit;
+  cargo_hit.Attacker_Id = damage.Attacker_Id;
+  cargo_hit.Damage_Type = damage.Damage_Type;
+  cargo_hit.Damage = static_cast<float>(damage.Amount);
+  cargo_hit.Suppress_Events = damage.Quiet;
+  cargo_hit.Victim_System = System;
+  cargo_hit.Victim_Location = Sector;
+  cargo_hit.Recalculate = damage.Recalculate;
+  const bool destroyed = m_cargo->Apply_Damage(cargo_hit);
+  hit = cargo_hit.Hit;
+  if (destroyed) {
+    if (damage.Registry) damage.Registry->Mark_Object_For_Deletion(Id);
+  } else if (damage.Recalculate) {
+    Recalculate_Values();
+  }
+  return destroyed;
+}
+
+void TUnit_Group::Pass_Time(std::uint8_t time_kind, std::int32_t amount) {
+  TShipBase::Pass_Time(time_kind, amount);
+  if (time_kind != 1) return;
+  if (Maximum_Shield_Points > Shield_Points && (Get_Supplies() > 0 || !Is_Inactive()))
+    Shield_Points = static_cast<float>(Maximum_Shield_Points);
+  if (!m_cargo->Has_Cargo_Besides_Supplies_Ordnance() && Space_Object_List)
+    Space_Object_List->Mark_Object_For_Deletion(Id);
+}
+
+double TUnit_Group::Get_Supplies() const {
+  return m_cargo->Get_Supplies();
+}
+
+double TUnit_Group::Get_Ordnance() const {
+  return m_cargo->Get_Ordnance();
+}
+
+void TUnit_Group::m_add_store(bool supplies, bool recalculate, std::uint8_t byte, double amount) {
+  if (Is_Inactive()) return;
+  const double before = supplies ? Get_Supplies() : Get_Ordnance();
+  const double capacity = supplies ? Supply_Capacity : Ordnance_Capacity;
+  amount = std::min(amount, capacity - before);
+  if (supplies)
+    m_cargo->Add_Supplies(false, byte != 0, amount);
+  else
+    m_cargo->Add_Ordnance(false, byte != 0, amount);
+  const double after = supplies ? Get_Supplies() : Get_Ordnance();
+  if (recalculate && (before > 0) != (after > 0)) Recalculate_Values();
+}
+
+void TUnit_Group::Add_Supplies(bool recalculate, std::uint8_t byte, double amount) {
+  m_add_store(true, recalculate, byte, amount);
+}
+
+void TUnit_Group::Add_Ordnance(bool recalculate, std::uint8_t byte, double amount) {
+  m_add_store(false, recalculate, byte, amount);
+}
+
+bool TUnit_Group::Has_No_Supplies() const {
+  return !Is_Inactive() && !m_self_sufficient() && Get_Supplies() <= 0;
+}
+
+void TUnit_Group::Recalculate_Values() {
+  if (Dormant == 0 && m_self_sufficient()) Dormant = 1;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Headings on the system view's grid, as the view turns its objects.
+
+// The heading in radians (0 to 2 pi) from the first point to the second.
+double Angle_To_Point(float x1, float y1, float x2, float y2);

@@ -1,0 +1,334 @@
+// Fleets: members found at the fleet's place, leaders and groups, warp
+// transit order, shared supplies, names, the fleet list with its slots and
+// its stream, and a mixed fleet moving and warping headless.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/Lists_LongIntList.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "tests/galaxy/Space_Object_Test_Fixture.h"
+
+using namespace Space_Object_Test;
+
+namespace {
+
+class Fleet : public TSpace_Object_Test {
+ protected:
+  static TEmpire& Owner() { return *Empire_List->Get_Empire(1); }
+  static TEmpire_Fleet_List& Fleets() { return Owner().Get_Fleets(); }
+  static TFleet& Fleet_Of(int id) { return *Fleets().Get_Fleet(id); }
+
+  // A new fleet of empire 1 at the place; its id.
+  static int New_Fleet(std::int32_t system = 1, std::int32_t sector = Sector_A) {
+    TFleet fleet(Owner());
+    fleet.Init_New_Fleet("", system, sector, 0, Fleets().Fleets_Made);
+    return Fleets().Add_Fleet(fleet, true);
+  }
+  // A unit group of the owner in the registry with one unit, its speed and
+  // its supplies (up to the capacity).
+  static TUnit_Group& Group(std::uint16_t speed, float capacity = 0, double supplies = 0,
+                            std::int32_t sector = Sector_A, std::uint16_t owner = 1) {
+    TUnit_Group group;
+    group.Owner = owner;
+    group.Vehicle_State = 0;
+    group.System = 1;
+    group.Sector = sector;
+    group.Get_Cargo()->Add_Unit(owner, 8, 0, false, false);
+    const std::int32_t id = Space_Object_List->Add_Object(group);
+    auto& added = dynamic_cast<TUnit_Group&>(*Space_Object_List->Get_Object_By_ID(id));
+    added.Movement_Maximum = added.Movement_Left = speed;
+    added.Supply_Capacity = capacity;
+    added.Add_Supplies(false, 0, supplies);
+    return added;
+  }
+  static void Join(TSpace_Object& member, int fleet, std::uint16_t group = 1) {
+    member.Set_Fleet(static_cast<std::uint16_t>(fleet), group, true, false, false);
+  }
+  static std::vector<std::int32_t> Members(const TFleet& fleet) {
+    TLongintList ids;
+    fleet.Get_Member_Ids(ids, false);
+    return std::vector<std::int32_t>(ids.Items(), ids.Items() + ids.Count());
+  }
+};
+
+TEST_F(Fleet, MembersAreTheOwnersObjectsAtTheFleetsPlace) {
+  const int id = New_Fleet();
+  TUnit_Group& a = Group(3);
+  TUnit_Group& b = Group(3);
+  TUnit_Group& elsewhere = Group(3, 0, 0, Sector_B);
+  TUnit_Group& foreign = Group(3, 0, 0, Sector_A, 2);
+  for (TUnit_Group* g : {&a, &b, &elsewhere, &foreign})
+    g->Fleet_Id = static_cast<std::uint16_t>(id);
+  EXPECT_EQ(Members(Fleet_Of(id)), (std::vector<std::int32_t>{a.Id, b.Id}));
+  EXPECT_EQ(Fleet_Of(id).Get_Leader(), a.Id);
+  EXPECT_EQ(Fleet_Of(id).Find_Member_Position(b.Id), 2);
+  EXPECT_EQ(Fleet_Of(id).Find_Member_Position(elsewhere.Id), 0);
+  Fleet_Of(id).Set_Position(0, 0);
+  Fleet_Of(id).Name.clear();
+  EXPECT_TRUE(Members(Fleet_Of(id)).empty());  // an unused fleet has none
+}
+
+TEST_F(Fleet, WarpTransitPlacesCloseUpAndNewcomersGoLast) {
+  const int id = New_Fleet();
+  const std::int32_t places[] = {2, 5, 0};
+  std::vector<TUnit_Group*> groups;
+  for (const std::int32_t place : places) {
+    groups.push_back(&Group(3));
+    groups.back()->Fleet_Id = static_cast<std::uint16_t>(id);
+    groups.back()->Warp_Transit_Type = place;
+  }
+  EXPECT_EQ(Fleet_Of(id).Next_Warp_Transit_Position(), 6);
+  Fleet_Of(id).Renumber_Warp_Transit();
+  for (int n = 0; n < 3; ++n) EXPECT_EQ(groups[n]->Warp_Transit_Type, n + 1);
+}
+
+TEST_F(Fleet, ALeaderWhoLeavesHandsOverAndTheLastToLeaveDisbands) {
+  const int id = New_Fleet();
+  const int second = Fleet_Of(id).Add_Group();
+  ASSERT_EQ(second, 2);
+  TUnit_Group& a = Group(3);
+  TUnit_Group& b = Group(3);
+  Join(a, id, 2);
+  Join(b, id, 2);
+  EXPECT_EQ(Fleet_Of(id).Get_Group_Leader_Id(2), a.Id);
+  EXPECT_EQ(b.Warp_Transit_Type, 2);
+  Join(a, 0);
+  EXPECT_EQ(Fleet_Of(id).Get_Group_Leader_Id(2), b.Id);
+  EXPECT_EQ(b.Warp_Transit_Type, 1);
+  Join(b, 0);
+  EXPECT_FALSE(Fleets().Is_Fleet_In_Use(id));
+  EXPECT_EQ(Fleets().Count(), 1);  // the slot waits to be taken again
+}
+
+TEST_F(Fleet, GroupsAreFoundBothWaysRoundAndEnsured) {
+  TFleet fleet(Owner());
+  struct Case {
+    int start;
+    bool forward, backward;
+    int expected;
+  };
+  EXPECT_EQ(fleet.Find_Used_Group(3, true, false), 3);  // none used: the start
+  fleet.Groups[3].Used = fleet.Groups[7].Used = 1;
+  for (const Case& c : {Case{3, true, false, 7}, Case{7, true, false, 3}, Case{3, false, true, 7},
+                        Case{0, true, false, 3}, Case{11, false, true, 7}})
+    EXPECT_EQ(fleet.Find_Used_Group(c.start, c.forward, c.backward), c.expected) << c.start;
+  EXPECT_EQ(fleet.Add_Group(), 1);
+  EXPECT_EQ(fleet.Groups[1].Name, Text(Sec::Empire_Fleet, 4) + " 1");
+  fleet.Remove_Group(12);  // out of range: nothing
+  EXPECT_EQ(fleet.Count_Groups(), 3);
+
+  const int id = New_Fleet();
+  TUnit_Group& a = Group(3);
+  a.Fleet_Id = static_cast<std::uint16_t>(id);
+  Fleet_Of(id).Clear_Groups();
+  Fleet_Of(id).Ensure_Group();
+  EXPECT_EQ(Fleet_Of(id).Count_Groups(), 1);
+  EXPECT_EQ(a.Fleet_Group, 1);
+}
+
+TEST_F(Fleet, NamesSpellTheNumberDigitByDigit) {
+  const std::string fleet = " " + Text(Sec::Empire_Fleet, 2);
+  const std::pair<std::int32_t, std::string> cases[] = {{3, "Three"},
+                                                        {10, "Ten"},
+                                                        {12, "One Two"},
+                                                        {20, "Two "},
+                                                        {105, "One  Five"},
+                                                        {1234, "One Two Three Four"},
+                                                        {21234, "One Two Three Four"}};
+  for (const auto& [number, words] : cases)
+    EXPECT_EQ(TFleet::Make_Fleet_Name(number), words + fleet) << number;
+  TFleet first(Owner());
+  first.Init_New_Fleet("", 1, Sector_A, 1, 2);
+  EXPECT_EQ(first.Name, "Three" + fleet);
+  EXPECT_EQ(first.Groups[1].Name, Text(Sec::Empire_Fleet, 1));
+  first.Add_Experience(20);
+  first.Add_Experience(-50);
+  EXPECT_EQ(first.Experience, 0);
+}
+
+TEST_F(Fleet, SlotsAreTakenAgainAndCopiesCloseThemUp) {
+  for (int n = 0; n < 4; ++n) New_Fleet();
+  Fleets().Delete_Fleet(2);
+  Fleets().Delete_Fleet(9);  // past the count: nothing
+  TFleet fleet(Owner());
+  fleet.Init_New_Fleet("Vanguard", 1, Sector_B, 0, 0);
+  EXPECT_EQ(Fleets().Add_Fleet(fleet, false), 2);
+  EXPECT_EQ(Fleets().Fleets_Made, 4);
+  EXPECT_EQ(Fleets().Add_Fleet(fleet, false), 5);
+  EXPECT_EQ(Fleets().Fleets_Made, 5);  // appending always counts
+
+  Fleets().Delete_Fleet(2);
+  Fleets().Delete_Fleet(3);
+  Fleets().Delete_Fleet(4);
+  TEmpire_Fleet_List copy(*Empire_List->Get_Empire(2));
+  copy.Assign(Fleets());
+  EXPECT_EQ(copy.Count(), 2);
+  EXPECT_EQ(copy.Get_Fleet(2)->Name, "Vanguard");
+  EXPECT_EQ(copy.Get_Fleet(2)->Id, 2);
+}
+
+TEST_F(Fleet, TheListReadsBackByteForByteInEveryVersion) {
+  New_Fleet();
+  New_Fleet();
+  New_Fleet();
+  Fleets().Delete_Fleet(2);
+  TFleet& first = Fleet_Of(1);
+  first.Keep_When_Empty = 1;
+  first.Experience = 12.5;
+  first.Leader = 77;
+  first.Groups[4] = {1, "Screen", 3, 4, 5, 6, 88};
+  const TBytes bytes = Stream_Test::Written([&](TWriter& w) { Fleets().Save_To_Stream(w); });
+  auto read = [&](const TBytes& from, TEmpire_Fleet_List& into) {
+    TMemoryStream stream;
+    Stream_Test::Fill(stream, from);
+    TReader reader(stream, 16);
+    return into.Load_From_Stream(reader);
+  };
+  TEmpire_Fleet_List loaded(Owner());
+  ASSERT_TRUE(read(bytes, loaded));
+  EXPECT_EQ(loaded.Count(), 3);
+  EXPECT_FALSE(loaded.Is_Fleet_In_Use(2));
+  EXPECT_EQ(Stream_Test::Written([&](TWriter& w) { loaded.Save_To_Stream(w); }), bytes);
+
+  // Before "0.82" ten groups stand without a count; before "1.45" groups
+  // have no leader. A record of twelve groups keeps ten.
+  struct Case {
+    const char* version;
+    int groups;
+    bool count, leaders;
+  };
+  for (const Case& c : {Case{"0.81", 10, false, false}, Case{"1.44", 10, true, false},
+                        Case{"1.80", 12, true, true}}) {
+    const TBytes old = Stream_Test::Written([&](TWriter& w) {
+      Stream_Write_Word(w, 1);
+      Stream_Write_Word(w, 1);
+      Stream_Write_Word(w, 1);
+      Stream_Write_Text(w, "Old Guard");
+      Stream_Write_Longint(w, 1);
+      Stream_Write_Longint(w, Sector_A);
+      Stream_Write_Double(w, 2);
+      Stream_Write_Word(w, 1);
+      Stream_Write_Word(w, 2);
+      Stream_Write_Boolean(w, false);
+      Stream_Write_Boolean(w, false);
+      Stream_Write_Longint(w, 0);
+      if (c.count) Stream_Write_Byte(w, static_cast<std::uint8_t>(c.groups));
+      for (int g = 1; g <= c.groups; ++g) {
+        Stream_Write_Boolean(w, true);
+        Stream_Write_Text(w, "G" + std::to_string(g));
+        for (int n = 0; n < 4; ++n) Stream_Write_Word(w, static_cast<std::uint16_t>(g));
+        if (c.leaders) Stream_Write_Longint(w, 100 + g);
+      }
+      Stream_Write_Word(w, 9);
+    });
+    Loaded_File_Version = c.version;
+    TEmpire_Fleet_List old_list(Owner());
+    ASSERT_TRUE(read(old, old_list)) << c.version;
+    const TFleet& fleet = *old_list.Get_Fleet(1);
+    EXPECT_EQ(fleet.Name, "Old Guard");
+    EXPECT_EQ(fleet.Groups[10].Name, "G10") << c.version;
+    EXPECT_EQ(fleet.Groups[10].Leader, c.leaders ? 110 : 0) << c.version;
+    EXPECT_EQ(old_list.Fleets_Made, 9) << c.version;
+  }
+}
+
+TEST_F(Fleet, SharedSuppliesFillEachMemberAsFarAsItHoldsThem) {
+  const int id = New_Fleet();
+  TUnit_Group& small = Group(3, 100, 0);
+  TUnit_Group& large = Group(3, 300, 300);
+  Join(small, id);
+  Join(large, id);
+  Fleets().Distribute_Supplies_All();
+  EXPECT_DOUBLE_EQ(small.Get_Supplies(), 100);
+  EXPECT_DOUBLE_EQ(large.Get_Supplies(), 200);
+}
+
+TEST_F(Fleet, CheckingFleetsDisbandsTheEmptyOnesUnlessKept) {
+  const int kept = New_Fleet();
+  const int empty = New_Fleet();
+  const int followed = New_Fleet();
+  Fleet_Of(kept).Keep_When_Empty = 1;
+  TUnit_Group& a = Group(3, 0, 0, Sector_B);
+  a.Fleet_Id = static_cast<std::uint16_t>(followed);
+  Fleet_Of(followed).Set_Position(1, Sector_B);
+  a.Set_Location(1, Sector_C, true);  // the fleet follows its member
+  Fleets().Check_Fleets();
+  EXPECT_TRUE(Fleets().Is_Fleet_In_Use(kept));
+  EXPECT_FALSE(Fleets().Is_Fleet_In_Use(empty));
+  ASSERT_TRUE(Fleets().Is_Fleet_In_Use(followed));
+  EXPECT_EQ(Fleet_Of(followed).Location, Sector_C);
+}
+
+// Two unit groups and a ship in one fleet: the fleet's pace is its slowest
+// member's, the warp takes its four steps (here unseen, so nothing waits on
+// the screen), every member arrives beside the warp point leading back, and
+// the shared supplies then go to those that can hold them.
+TEST_F(Fleet, AMixedFleetMovesAtItsSlowestAndWarpsThroughInStages) {
+  auto warp_point = [&](std::int32_t system, std::int32_t sector, std::int32_t to_system,
+                        std::int32_t to_sector) {
+    std::unique_ptr<TSpace_Object> point =
+        Create_Space_Object_Of_Kind(Space_Object_Kind::Warp_Point);
+    point->System = system;
+    point->Sector = sector;
+    point->Set_Warp_Point_Values(Warp_Type, to_system, to_sector);
+    const std::int32_t id = Space_Object_List->Add_Object(*point);
+    System(system).Add_Warp_Link(id, to_system, sector);
+    return id;
+  };
+  const std::int32_t out = warp_point(1, Sector_A, 2, Sector_D);
+  const std::int32_t back = warp_point(2, Sector_D, 1, Sector_A);
+  const int id = New_Fleet();
+  TUnit_Group& fast = Group(5, 100, 0);
+  TUnit_Group& slow = Group(2, 300, 300);
+  TShip ship;
+  ship.Owner = 1;
+  ship.Vehicle_State = 0;
+  ship.System = 1;
+  ship.Sector = Sector_A;
+  TSpace_Object& added = *Space_Object_List->Get_Object_By_ID(Space_Object_List->Add_Object(ship));
+  auto& member_ship = dynamic_cast<TShip&>(added);
+  member_ship.Movement_Maximum = member_ship.Movement_Left = 3;
+  const std::vector<TSpace_Object*> members{&fast, &slow, &member_ship};
+  for (TSpace_Object* member : members) Join(*member, id);
+
+  Space_Object_List->Compute_Phase_Credits(30);
+  EXPECT_EQ(Space_Object_List->Get_Fleet_Speed(1, id), 2);
+  for (const TShipBase* member : {static_cast<TShipBase*>(&fast), static_cast<TShipBase*>(&slow),
+                                  static_cast<TShipBase*>(&member_ship)})
+    EXPECT_DOUBLE_EQ(member->Movement_Credit, 2.0 / 30);
+
+  Space_Object_List->Reset_Local_Movement_Results();
+  for (TSpace_Object* member : members) {
+    member->Set_Local_Movement(ORDER_WARP, 2, Sector_D, out, false);
+    Space_Object_List->Add_Local_Mover(member->Id);
+  }
+  int ticks = 0;
+  while (Space_Object_List->Execute_Local_Movements(true, 16) && ticks < 10) ++ticks;
+  EXPECT_EQ(ticks, 4);
+  ASSERT_EQ(Space_Object_List->Get_Local_Movement_Result_Count(), 3);
+  const TLocal_Movement_Result& result = *Space_Object_List->Get_Local_Movement_Result(1);
+  EXPECT_EQ(result.Id, fast.Id);
+  EXPECT_EQ(std::make_pair(result.Old_System, result.Old_Sector), std::make_pair(1, Sector_A));
+  EXPECT_EQ(std::make_pair(result.New_System, result.New_Sector), std::make_pair(2, Sector_D));
+  for (const TSpace_Object* member : members) {
+    EXPECT_EQ(std::make_pair(member->System, member->Sector), std::make_pair(2, Sector_D));
+    EXPECT_EQ(member->Arrival_Warp_Point, back);
+    EXPECT_EQ(member->Arrived, 1);
+    EXPECT_EQ(member->Local_Movement_Kind, 0);
+  }
+  EXPECT_EQ(std::make_pair(Fleet_Of(id).System, Fleet_Of(id).Location),
+            std::make_pair(2, Sector_D));
+  EXPECT_EQ(Fleet_Of(id).Count_Members(), 3);
+
+  // The ship holds no supplies of its own: its share goes to the groups.
+  Fleet_Of(id).Distribute_Supplies();
+  EXPECT_DOUBLE_EQ(fast.Get_Supplies(), 100);
+  EXPECT_DOUBLE_EQ(slow.Get_Supplies(), 200);
+}
+
+}  // namespace
