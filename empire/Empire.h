@@ -289,6 +289,7 @@ class TEmpire {
   TEmpire_Options& Get_Options() { return m_options; }
   const TEmpire_Options& Get_Options() const { return m_options; }
   TEmpire_Statistics& Get_Statistics() { return m_statistics; }
+  const TEmpire_Statistics& Get_Statistics() const { return m_statistics; }
   TEmpire_Knowledge& Get_Knowledge() { return m_knowledge; }
   TEmpire_PendingMessages& Get_Pending_Messages() { return m_pending_messages; }
 

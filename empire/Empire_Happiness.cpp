@@ -20,6 +20,7 @@
 #include "galaxy/SpaceLst.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_Happiness.h"
+#include "gamedata/Datafile_VehicleUnitTypes.h"
 #include "rules/Abilities_Galaxy.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
@@ -42,9 +43,25 @@ constexpr int Planet_Placeholder = 3;
 constexpr int System_Placeholder = 34;
 constexpr int Kind_Placeholder = 35;
 
+// The unit type of a planet's garrison is the one this text names.
+constexpr int Garrison_Type_Text = 9;
+
 constexpr int Rioting_Message = 221;
 constexpr int Debug_Switch = 22;
 constexpr int Debug_Category = 23;
+
+// The garrison's units in a colony's cargo.
+std::int32_t Count_Garrison(const TCargo_Item_List& cargo) {
+  const int type = Vehicle_Unit_Types ? Vehicle_Unit_Types->Find_Type(Colony_Rules::Text(
+                                            Sec::GeneralReports, Garrison_Type_Text))
+                                      : 0;
+  std::int32_t count = 0;
+  for (std::int32_t n = 1; type > 0 && n <= cargo.Count(); ++n)
+    if (const TCargo_Item* item = cargo.Get_Item(n);
+        item->Get_Unit_Payload() && item->Get_Unit_Type_Number() == type)
+      ++count;
+  return count;
+}
 
 bool Is_Empire_Wide_A(int kind) {
   return (kind >= 1 && kind <= 5) || kind == 20 || kind == 25 || kind == 7 || kind == 8;
@@ -200,12 +217,9 @@ void TEmpire_Happiness::Process_Turn() {
       add(14, friends_here * weight(14));
     else if (Count(ships.Friendly, planet->System) > 0)
       add(15, Count(ships.Friendly, planet->System) * weight(15));
-    for (std::int32_t n = 1; n <= colony->Cargo.Count(); ++n)
-      if (const TCargo_Item* item = colony->Cargo.Get_Item(n);
-          item->Get_Unit_Payload() && item->Get_Unit_Empire() != m_empire.Id) {
-        add(16, weight(16));
-        break;
-      }
+    if (colony->Cargo.Has_Foreign_Ground_Troops(m_empire.Id)) add(16, weight(16));
+    if (const std::int32_t garrison = Count_Garrison(colony->Cargo); garrison > 0)
+      add(17, garrison * weight(17));
     if (colony->Plague_Level > 0) add(22, weight(22));
     t -= galaxy.Get_Ability_Total(m_empire.Id, 97, 1, 0);
     if (t < 0 && t < type->Largest_Fall) t = type->Largest_Fall;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class TEmpire;
 class TWriter;
@@ -33,6 +34,11 @@ class TEmpire_Intelligence {
   float Display_Factor = 0.8f;  // not stored
 
   std::uint16_t Get_Empire_Id() const;
+  // The whole that the allocations share out.
+  static constexpr std::uint16_t Get_Percent_Total() { return 100; }
+  // 100 less the allocations on existing empires still in the game, never
+  // below 0; an allocation on any other number is reset to 0 on the way.
+  std::uint16_t Get_Unallocated_Percent();
   // Defence points and every target's focus, allocation and points to 0.
   void Reset();
   void Assign(const TEmpire_Intelligence& source);
@@ -41,13 +47,31 @@ class TEmpire_Intelligence {
   std::uint16_t Get_Allocation(int target) const;
   void Set_Focus(int target, std::int32_t focus);
   std::int32_t Get_Focus(int target) const;
+  // The focus area's name; the text for none when the focus is 0 (empty for
+  // an area that is not in the game data).
+  std::string Get_Focus_Name(int target) const;
   void Clear_Focus_And_Allocations();
   // 0 and nothing outside 1..24.
   double Get_Target_Points(int target) const;
   void Set_Target_Points(int target, double value);
+  double Get_Defence_Points() const { return Defence_Points; }
+  void Set_Defence_Points(double value) { Defence_Points = value; }
   // Kinds 1..3; others change nothing.
   void Count_Success(int kind);
   void Count_Failure(int kind);
+  // "successes / attempts" of kind 1..3; empty for other kinds.
+  std::string Get_Success_Text(int kind) const;
+  // Activity 1 hostile, 2 hostile against us, 3 friendly, 4 friendly against
+  // us, distorted by the display factor, as a whole number; empty for others.
+  std::string Get_Activity_Text(int n) const;
+  void Clear_Hostile_Activity();
+  void Clear_Friendly_Activity();
+  // The turn's share-out of the owner's intelligence points (stored amount
+  // 5, which ends at 0): what no target takes decays into defence, each
+  // allocation adds to its target's points, and every other empire that is
+  // hostile or friendly to the owner notices what is spent. The percentages
+  // are the owner's offence and defence bonuses from its abilities.
+  void Update(double offence_percent, double defence_percent);
 
   bool Save(TWriter& writer) const;
   bool Load(TReader& reader);

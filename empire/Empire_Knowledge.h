@@ -6,7 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
+
+#include "core/Global.h"
 
 class TEmpire;
 class TWriter;
@@ -26,6 +30,30 @@ struct TKnown_Empire {
   std::array<double, 5> Economy_Estimates{};
 };
 
+// The colony figures of one empire that estimates are made from: systems
+// with a colony, colonies, races, population and the five production values.
+struct TKnowledge_Figures {
+  std::int32_t Systems = 0;
+  std::int32_t Colonies = 0;
+  std::int32_t Races = 0;
+  std::int32_t Population = 0;
+  TFive_Reals Economy{};
+};
+
+// Where an update or a report takes an empire's figures from: the colony
+// totals over the systems the empire explored, or its ministers' copy.
+using TKnowledge_Figures_Source = std::function<TKnowledge_Figures(const TEmpire&)>;
+
+// A report as two parallel lists: labels and values.
+struct TKnowledge_Report {
+  std::vector<std::string> Labels;
+  std::vector<std::string> Values;
+};
+
+// Report subjects: an empire number or an alliance id.
+inline constexpr int Knowledge_Subject_Empire = 1;
+inline constexpr int Knowledge_Subject_Alliance = 2;
+
 class TEmpire_Knowledge {
  public:
   explicit TEmpire_Knowledge(TEmpire& empire) : m_empire(empire) { Reset(); }
@@ -37,9 +65,21 @@ class TEmpire_Knowledge {
   std::uint16_t Get_Empire_Id() const;
   // No entries, every uncertainty 100.
   void Reset();
-  // Entries for count empires sized for the current tech areas and vehicle sizes.
-  void Size_Entries(int count);
   void Assign(const TEmpire_Knowledge& source);
+  // A factor from (100 - uncertainty) / 100 to (100 + uncertainty) / 100 in
+  // whole hundredths, from the game's generator.
+  static double Random_Factor(int uncertainty);
+  // Rebuilds the estimates of every empire the owner has contact with (the
+  // owner included): the uncertainty is 50, 25 toward a friend, less one
+  // for each intelligence report about that empire dated the last turn.
+  void Update(const TKnowledge_Figures_Source& figures_of);
+  // The entry about an empire; nullptr when there is none.
+  const TKnown_Empire* Find_Entry(int empire_number) const;
+  // What the owner knows of an empire (its own figures exactly) or of the
+  // members of an alliance, as report lines; the tech form lists levels.
+  TKnowledge_Report Get_Report_Lines(int kind, int subject,
+                                     const TKnowledge_Figures_Source& figures_of) const;
+  TKnowledge_Report Get_Tech_Report_Lines(int kind, int subject) const;
 
   bool Save(TWriter& writer) const;
   bool Load(TReader& reader);

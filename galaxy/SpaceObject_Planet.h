@@ -13,6 +13,7 @@
 #include "core/Lists_WordList.h"
 #include "galaxy/SpaceObj.h"
 
+class TDamage_Type;
 class TGalaxy_Abilities;
 class TPlanet_Owner;
 class TPlanet_Size;
@@ -180,6 +181,18 @@ class TPlanet : public TSpace_Object {
   std::string Get_Resource_Value_Text(int resource) const override;
   void Update_Planet_Per_Turn() override;
 
+  // ---- Damage (the damage file) ----
+  // The colony cargo's totals; 0 without a colony.
+  std::int32_t Get_Maximum_Structure() const override;
+  std::int32_t Get_Damage() const override;
+  // The damage type's effects, or the hit through the colony's shields into
+  // its cargo; a ground force left alone on the planet takes it. True when
+  // the colony is lost or there was none.
+  bool Apply_Damage(const TDamage_Arguments& damage, bool& hit) override;
+  // The owner's stratagem of its third (first true) or fourth strategy.
+  TStratagem* Get_Stratagem_Record(bool first) override;
+  std::string Get_Stratagem_Name() const override;
+
   // ---- Plague and capture ----
   void Apply_Plague() override;
   void Remove_Colony_If_Empty() override;
@@ -235,6 +248,7 @@ class TPlanet : public TSpace_Object {
   void m_save_remembered(TWriter& writer) const;
   void m_load_remembered(TReader& reader);
   void m_log_resources_full();
+  void m_damage_colony(const TDamage_Type& type, const TDamage_Arguments& damage, bool& hit);
 
   TAbilities_Inherent m_second_abilities{Ability_Owner::Space_Object};
   std::unique_ptr<TPlanet_Owner> m_colony;

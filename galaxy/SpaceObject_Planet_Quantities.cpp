@@ -421,7 +421,7 @@ void TPlanet::Apply_Plague() {
 }
 
 void TPlanet::Remove_Colony_If_Empty() {
-  if (m_colony && m_colony->Cargo.Count() == 0) Remove_Colony();
+  if (m_colony && !m_colony->Cargo.Has_Cargo_Besides_Supplies_Ordnance()) Remove_Colony();
 }
 
 void TPlanet::Transfer_Colony(std::uint16_t new_owner, bool log) {

@@ -5,6 +5,7 @@
 
 #include "Planet_Test_Fixture.h"
 #include "gamedata/Datafile_Happiness.h"
+#include "gamedata/Datafile_VehicleUnitTypes.h"
 
 namespace Space_Object_Test {
 namespace {
@@ -21,6 +22,7 @@ class Happiness_Test : public TPlanet_Test {
     Type().Largest_Fall = -30;
   }
   void TearDown() override {
+    Vehicle_Unit_Types.reset();
     Free_Happiness_Types();
     TPlanet_Test::TearDown();
   }
@@ -84,6 +86,35 @@ TEST_F(Happiness_Test, EachColonyAddsWhatItSeesWithinTheTypesBounds) {
   EXPECT_EQ(lines.back(),
             "Population Angered | Outbreaks of plague have angered your people in the "
             "Halveth system.");
+}
+
+TEST_F(Happiness_Test, GarrisonCalmsTheColony) {
+  // Units carry their unit type after the vehicle types of ships and bases.
+  constexpr std::int32_t Fighter = 8, Troop = 9;
+  Vehicle_Unit_Types = std::make_unique<TVehicle_Unit_Types>();
+  Vehicle_Unit_Types->Add_Type("Fighter");
+  Vehicle_Unit_Types->Add_Type(Main_Strings->Get_Text(Sec::GeneralReports, 9));
+  Type().Event_Values[16] = 7;   // foreign ground troops on the planet
+  Type().Event_Values[17] = -3;  // each unit of the garrison
+  struct Case {
+    const char* name;
+    int troops, fighters, foreign_fighters;
+    std::int32_t anger_after;
+  };
+  const Case cases[] = {
+      {"nobody", 0, 0, 0, 40},
+      {"garrison of two", 2, 1, 0, 34},
+      {"foreign units that cannot fight on the ground", 0, 0, 2, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TPlanet_Owner& colony = Colonise(2, 100, 40);
+    for (int n = 0; n < c.troops; ++n) colony.Cargo.Add_Unit(2, Troop, 0, false, false);
+    for (int n = 0; n < c.fighters; ++n) colony.Cargo.Add_Unit(2, Fighter, 0, false, false);
+    for (int n = 0; n < c.foreign_fighters; ++n) colony.Cargo.Add_Unit(3, Fighter, 0, false, false);
+    Happiness().Process_Turn();
+    EXPECT_EQ(colony.Cargo.Get_Item(1)->Population()->Happiness, c.anger_after);
+  }
 }
 
 }  // namespace

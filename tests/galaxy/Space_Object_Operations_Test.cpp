@@ -176,9 +176,9 @@ std::vector<TRow> Rows_1_To_102() {
       Row(5, "Get_Inherent_Abilities", "", "", "holder 19", {}, ASK(Get_Inherent_Abilities())),
       Row(6, "Get_Owner_Empire", "Sh UG Pl", "", "0", {{"Sh", "2"}, {"UG", "3"}, {"Pl", "2"}},
           ASK(Get_Owner_Empire())),
-      Row(7, "Get_Maximum_Structure", Vehicles_And_Planets, "Sh Pl", "0", {},
+      Row(7, "Get_Maximum_Structure", Vehicles_And_Planets, "Sh", "0", {},
           ASK(Get_Maximum_Structure())),
-      Row(8, "Get_Damage", Vehicles_And_Planets, "Sh Pl", "0", {}, ASK(Get_Damage())),
+      Row(8, "Get_Damage", Vehicles_And_Planets, "Sh", "0", {}, ASK(Get_Damage())),
       Row(9, "Get_Cargo_Space_Taken", Vehicles, Vehicles, "0", {}, ASK(Get_Cargo_Space_Taken())),
       Row(10, "Get_Armor_Damage", Vehicles, Vehicles, "0", {}, ASK(Get_Armor_Damage())),
       Row(11, "Get_Armor_Remaining", Vehicles, Vehicles, "0", {}, ASK(Get_Armor_Remaining())),
@@ -445,7 +445,8 @@ std::vector<TRow> Rows_103_To_205() {
       Row(135, "Set_Name", Vehicles_And_Planets, "", "unchanged",
           {{"Sh", "changed"}, {"UG", "changed"}, {"Pl", "changed"}}, ACT(Set_Name("Renamed"))),
       // A unit group without units falls to any hit.
-      Row(136, "Apply_Damage", Vehicles_And_Planets, "Sh Pl", "false false", {{"UG", "true false"}},
+      Row(136, "Apply_Damage", Vehicles_And_Planets, "Sh", "false false",
+          {{"UG", "true false"}, {"Pl", "true false"}},
           [](TSpace_Object& o) {
             bool hit = true;
             const bool destroyed = o.Apply_Damage(TDamage_Arguments{1, 0, 50}, hit);
@@ -459,9 +460,9 @@ std::vector<TRow> Rows_103_To_205() {
           }),
       Row(138, "Get_Component_Count_A", Vehicles, Vehicles, "0", {}, ASK(Get_Component_Count_A())),
       Row(139, "Get_Component_Count_B", Vehicles, Vehicles, "0", {}, ASK(Get_Component_Count_B())),
-      Row(140, "Get_Stratagem_Record", "Sh Pl", "Sh Pl", "nil", {},
-          ASK(Get_Stratagem_Record(true))),
-      Row(141, "Get_Stratagem_Name", "Sh Pl", "Sh Pl", "", {}, ASK(Get_Stratagem_Name())),
+      Row(140, "Get_Stratagem_Record", "Sh Pl", "Sh", "nil", {}, ASK(Get_Stratagem_Record(true))),
+      Row(141, "Get_Stratagem_Name", "Sh Pl", "Sh", "",
+          {{"Pl", Text(Sec::DC_Dlg_Design_Create, 37)}}, ASK(Get_Stratagem_Name())),
       Row(142, "Get_Unit_Stratagem_Record", "UG", "UG", "nil", {},
           ASK(Get_Unit_Stratagem_Record())),
       Row(143, "Get_Component_Real", Vehicles_And_Planets, Vehicles_And_Planets, "0", {},
