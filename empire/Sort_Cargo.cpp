@@ -2,6 +2,7 @@
 // repairs its cargo.
 
 #include "core/GameStringUtilities.h"
+#include "core/Sort.h"
 #include "empire/CargoItemList.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -40,24 +41,6 @@ class TCargo_Sort {
     return 0;
   }
 
-  void Sort(TLongintList& indexes, std::int32_t lo, std::int32_t hi) const {
-    const std::int32_t pivot = indexes.Get_Item((lo + hi) / 2);
-    std::int32_t i = lo, j = hi;
-    do {
-      while (Compare(indexes.Get_Item(i), pivot) < 0) ++i;
-      while (Compare(indexes.Get_Item(j), pivot) > 0) --j;
-      if (i <= j) {
-        const std::int32_t swap = indexes.Get_Item(i);
-        indexes.Set_Item(i, indexes.Get_Item(j));
-        indexes.Set_Item(j, swap);
-        ++i;
-        --j;
-      }
-    } while (i <= j);
-    if (lo < j) Sort(indexes, lo, j);
-    if (i < hi) Sort(indexes, i, hi);
-  }
-
  private:
   const TCargo_Sort_Keys& m_keys;
   const TEmpire* m_empire;
@@ -69,5 +52,9 @@ class TCargo_Sort {
 void Sort_Cargo_Items(TLongintList& indexes, const TCargo_Sort_Keys& keys, std::uint16_t empire,
                       const TCargo_Item_List& list) {
   if (indexes.Count() <= 1) return;
-  TCargo_Sort(keys, empire, list).Sort(indexes, 1, indexes.Count());
+  const TCargo_Sort sort(keys, empire, list);
+  Sort_List_By_Callback(indexes, [&sort](std::int32_t item, std::int32_t pivot, bool before) {
+    const int order = sort.Compare(item, pivot);
+    return before ? order < 0 : order > 0;
+  });
 }

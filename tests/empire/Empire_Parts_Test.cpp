@@ -148,8 +148,8 @@ TEST_F(Empire_Parts, QueueTypesKeepTheirTemplatesItems) {
   ASSERT_EQ(copy.Count(), 1);
   EXPECT_EQ(copy.Get_Item(1)->Number, kept.Number) << "items keep their numbers";
   EXPECT_EQ(copy.Get_Item(1)->Count, 3);
-  EXPECT_EQ(copy.Last_Item_Number, types.Get_Template(1).Last_Item_Number + 1)
-      << "reading draws one number per item";
+  EXPECT_EQ(copy.Last_Item_Number, types.Get_Template(1).Last_Item_Number)
+      << "reading keeps the last drawn number";
 }
 
 TEST_F(Empire_Parts, ALoadedEventLogNumbersItsEntriesAfterTheStoredLastId) {

@@ -47,11 +47,6 @@ void Write(TMemoryStream& stream, bool colony_only, bool changes_only, const TPl
     planet.Save(writer, false, changes_only);
 }
 
-bool Has_Queued_Items(const TPlanet& planet) {
-  const TPlanet_Owner* colony = planet.Get_Planet_Owner();
-  return colony && colony->Construction_Queue.Count() > 0;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -72,10 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TPlanet second;
   if (!Read(written, colony_only, changes_only, second)) std::abort();
   Write(rewritten, colony_only, changes_only, second);
-  // Loaded queue items keep their numbers while the queue's last drawn number
-  // moves on once per item, so only a colony without queued items writes
-  // itself back byte for byte.
-  if (!Has_Queued_Items(first) && !Same_Bytes(written, rewritten)) std::abort();
+  if (!Same_Bytes(written, rewritten)) std::abort();
   first.After_Load();
   first.Get_Conditions_Text(false);
   first.Get_Population_Text();
