@@ -243,6 +243,9 @@ std::vector<TCargo_Unit_Component> TCargo_Item_Unit::Get_Hit_Components() const 
       c.Level = record->Level;
       c.Structure = record->Structure;
       c.Space = record->Space_Taken;
+      c.Section = record->Section;
+      c.Pixel_X = record->Pixel_X;
+      c.Pixel_Y = record->Pixel_Y;
       if (TShip_Component* data = record->Get_Definition()) {
         c.Has_Data = true;
         c.Group = data->Type_Name;
@@ -253,9 +256,6 @@ std::vector<TCargo_Unit_Component> TCargo_Item_Unit::Get_Hit_Components() const 
         c.Armor_Key = Cargo_Whole(
             data->Abilities.Get_Ability_Total(Empire_Id, Ability_Armor_Key, 1, c.Level));
       }
-      // The design's records do not carry their section and their place
-      // in the inventory picture yet: until they do, no component counts
-      // as armour or lies in an inner section.
     }
     components.push_back(c);
   }

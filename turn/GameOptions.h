@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,27 @@ class TGame_Options {
   // in which they have an object, 4 everything; 1 and 2 nothing more.
   std::uint8_t Map_Knowledge = 1;
 
+  // ---- The players' start ----
+  // Homeworld size choice 1..3; Get_Homeworld_Size turns it into a size.
+  std::uint8_t Homeworld_Size_Choice = 2;
+  // Homeworld candidates must have exactly that size.
+  bool Strict_Homeworld_Size = false;
+  // Homeworlds get the rich resource values.
+  bool Rich_Resources = false;
+  // Several players' homeworlds may share a system (never a sector).
+  bool Players_Share_Systems = false;
+  // Home systems are kept some warp jumps apart.
+  bool Spread_Home_Systems = true;
+  // Every player starts with the whole quadrant explored.
+  bool Quadrant_Explored_At_Start = false;
+  // 2: every sector of a home system is seen from the start.
+  std::uint8_t Home_System_View = 1;
+  // Homeworlds each player starts with, and the amount of each store.
+  std::int32_t Homeworlds_Per_Player = 1;
+  std::int32_t Starting_Resources = 0;
+  // Every player starts knowing every technology.
+  bool All_Techs_At_Start = false;
+
   // The names of the optional tech areas this game allows: sorted, each once
   // (letter case ignored).
   std::vector<std::string> f_allowed_tech_areas;
@@ -40,6 +62,14 @@ class TGame_Options {
   // True for an existing tech area (1-based) that needs no game option, and
   // for an optional one whose name is on the allowed list.
   bool Is_Tech_Area_Allowed(int tech_area) const;
+
+  bool Gives_All_Techs() const { return All_Techs_At_Start; }
+  std::int32_t Get_Homeworlds_Per_Player() const { return Homeworlds_Per_Player; }
+  std::int32_t Get_Starting_Resources() const { return Starting_Resources; }
+  // The homeworld size of a race: choice 1, 2, 3 gives 2, 3, 4 (else 0),
+  // raised to the smallest planet size listed for the atmosphere and
+  // physical type when there is one.
+  std::uint8_t Get_Homeworld_Size(int atmosphere, int physical_type) const;
 };
 
 extern std::unique_ptr<TGame_Options> Game_Options;

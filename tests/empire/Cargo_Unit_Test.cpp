@@ -129,6 +129,34 @@ TEST_F(TCargo_Unit_Test, The_Sweep_Direction_Picks_The_Component_Hit) {
   }
 }
 
+// The design places its hull in the armour and a second one in an inner
+// section; the unit's hit list follows the placement.
+TEST_F(TCargo_Unit_Test, The_Design_Placement_Decides_Armour_And_Inner_Components) {
+  TVehicle_Design& design = *Vehicle_Design_List->Get_Design_By_Id(Scout);
+  design.Get_Component(1)->Section = 1;
+  TVehicle_Comp_Rec inner;
+  inner.Setup(1, 0, &design, 2, 0, 0, {2, 0, 7, 9, 0});
+  design.Get_Components().Add_Component_Copy(inner);
+  TCargo_Item item;
+  item.Make_Unit(2, Unit_Vehicle_Type, Scout, true);
+  TCargo_Item_Unit& unit = *item.Get_Unit_Payload();
+  const std::vector<TCargo_Unit_Component> components = unit.Get_Hit_Components();
+  ASSERT_EQ(components.size(), 2u);
+  struct TCase {
+    std::uint8_t section;
+    std::int32_t x, y;
+  };
+  const std::vector<TCase> expected{{1, 0, 0}, {2, 7, 9}};
+  for (std::size_t n = 0; n < expected.size(); ++n) {
+    EXPECT_EQ(components[n].Section, expected[n].section) << n;
+    EXPECT_EQ(components[n].Pixel_X, expected[n].x) << n;
+    EXPECT_EQ(components[n].Pixel_Y, expected[n].y) << n;
+  }
+  EXPECT_EQ(unit.Get_Armor_Structure(), components[0].Structure);
+  unit.Add_Component_Damage(1, 15, false);
+  EXPECT_EQ(unit.Get_Armor_Left(), components[0].Structure - 15);
+}
+
 TEST_F(TCargo_Unit_Test, A_Unit_Without_Inner_Sections_Falls_To_Any_Hit) {
   const std::vector<TCargo_Unit_Component> components = {Component(1, 1, 0, 0, 100)};
   TCargo_Item_Unit unit = Bare_Unit(components);
