@@ -37,7 +37,14 @@ std::int32_t Sign(float x) {
   return x > 0 ? 1 : (x < 0 ? -1 : 0);
 }
 
-// The heading in radians (0 to 2 pi) from the first point to the second.
+std::string Random_Track(const std::vector<std::string>& list) {
+  if (list.empty()) return {};
+  return list[static_cast<std::size_t>(Random_Integer(1, static_cast<std::int32_t>(list.size()))) -
+              1];
+}
+
+}  // namespace
+
 double Angle_To_Point(float x1, float y1, float x2, float y2) {
   const double dx = double{x1} - x2;
   const double dy = double{y1} - y2;
@@ -47,14 +54,6 @@ double Angle_To_Point(float x1, float y1, float x2, float y2) {
   if (dx >= 0) return dy >= 0 ? m + 3 * pi / 2 : pi / 2 - m;
   return dy >= 0 ? 3 * pi / 2 - m : m + pi / 2;
 }
-
-std::string Random_Track(const std::vector<std::string>& list) {
-  if (list.empty()) return {};
-  return list[static_cast<std::size_t>(Random_Integer(1, static_cast<std::int32_t>(list.size()))) -
-              1];
-}
-
-}  // namespace
 
 std::int32_t TGame_Settings::Make_Location(std::int32_t x, std::int32_t y) {
   return Narrow((std::int64_t{y} + 100) * 1000 + (std::int64_t{x} + 100));

@@ -19,6 +19,13 @@ void TGame_Options::Set_Defaults() {
   Allow_Gifts = true;
   Tech_Areas_In_Packages = true;
   Calm_Diplomacy = false;
+  Quadrant_Type = 1;
+  Quadrant_Size = 2;
+  No_Warp_Points = false;
+  Connected_Warp_Network = true;
+  Warp_Points_Toward_Destination = false;
+  Rich_Resources = false;
+  No_Ability_Types_52_53 = false;
   List_Tech_Area_Names(f_allowed_tech_areas);
 }
 

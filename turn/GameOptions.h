@@ -28,6 +28,19 @@ class TGame_Options {
   // Wars, contacts and treaties leave the populations' mood alone.
   bool Calm_Diplomacy = false;
 
+  // How a new galaxy is made: the quadrant type (1-based), the size choice
+  // (1 small, 2 medium, 3 large), whether systems get no warp points at all,
+  // whether every system is reachable, whether warp points lie toward their
+  // destination, rich resource ranges, and leaving abilities 52 and 53 out of
+  // what generation gives.
+  int Quadrant_Type = 1;
+  int Quadrant_Size = 2;
+  bool No_Warp_Points = false;
+  bool Connected_Warp_Network = true;
+  bool Warp_Points_Toward_Destination = false;
+  bool Rich_Resources = false;
+  bool No_Ability_Types_52_53 = false;
+
   // The names of the optional tech areas this game allows: sorted, each once
   // (letter case ignored).
   std::vector<std::string> f_allowed_tech_areas;
