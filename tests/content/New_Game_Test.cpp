@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -353,6 +354,164 @@ TEST_F(Creation_Pieces, ImpossiblePlanetsAndFullSystemsFallBack) {
   EXPECT_EQ(Choose_Warp_Point_Location(1, 2, true, all_but_one, 100, 140), free);
   const TSector_Test all = [](std::int32_t, std::int32_t) { return true; };
   EXPECT_NE(Choose_Warp_Point_Location(1, 2, true, all, 100, 140), 0);
+}
+
+// Small generation files written for one test, in the data-file form.
+class Creation_Files : public New_Game {
+ protected:
+  // Writes the records (lines joined with CR LF) between the file's frame.
+  static std::string Write(const std::string& name, const std::vector<std::string>& lines) {
+    const fs::path path = Settings_Folder / name;
+    fs::create_directories(Settings_Folder);
+    std::ofstream out(path, std::ios::binary);
+    out << "// test\r\n*BEGIN*\r\n// test\r\n\r\n";
+    for (const std::string& line : lines) out << line << "\r\n";
+    out << "\r\n*END*\r\n\r\n";
+    return path.string();
+  }
+  static std::vector<std::string> With(std::vector<std::string> lines, const std::string& line) {
+    const std::string key = line.substr(0, line.find(" := "));
+    for (std::string& old : lines)
+      if (old.rfind(key + " := ", 0) == 0) old = line;
+    return lines;
+  }
+  void TearDown() override {
+    Free_System_Types();
+    Free_Quadrant_Types();
+    New_Game::TearDown();
+  }
+
+  const std::vector<std::string> Abilities = {"Name := Sure Thing",
+                                              "Number Of Abilities := 2",
+                                              "Ability 1 Type := Sensor Level",
+                                              "Ability 1 Description := d",
+                                              "Ability 1 Scope := Own Object",
+                                              "Ability 1 Range Formula := 0",
+                                              "Ability 1 Amount 1 Formula := 1",
+                                              "Ability 1 Amount 2 Formula := 0",
+                                              "Ability 2 Type := Sensor Range",
+                                              "Ability 2 Description := d",
+                                              "Ability 2 Scope := Own Object",
+                                              "Ability 2 Range Formula := 0",
+                                              "Ability 2 Amount 1 Formula := 1",
+                                              "Ability 2 Amount 2 Formula := 0",
+                                              "Ability 1 Chance := 1000",
+                                              "Ability 2 Chance := 0"};
+  const std::vector<std::string> Types = {"Number Of Planet Categories := 0",
+                                          "",
+                                          "Name := Probe",
+                                          "Description := d",
+                                          "System Kind := star system",
+                                          "Picture := p",
+                                          "Type Value := 3",
+                                          "Homeworld Allowed := False",
+                                          "Number Of Abilities := 0",
+                                          "Warp Point Ability Type := sure thing",
+                                          "Warp Point Inner Distance := 10",
+                                          "Warp Point Outer Distance := 20",
+                                          "Planet Category := None",
+                                          "Number Of Objects := 1",
+                                          "Object 1 Kind := Planet",
+                                          "Object 1 Position := ring 02",
+                                          "Object 1 Ability Type := Sure Thing",
+                                          "Object 1 Name Filter := Any",
+                                          "Object 1 Size := Random",
+                                          "Object 1 Atmosphere := random",
+                                          "Object 1 Physical Type := rock"};
+};
+
+TEST_F(Creation_Files, SystemTypesReadTheirSlotsAndReportWhatMatchesNothing) {
+  const std::string abilities = Write("Abilities.txt", Abilities);
+  ASSERT_TRUE(Load_System_Types_Files(Write("Types.txt", Types), abilities));
+  EXPECT_EQ(Joined(), "");
+  ASSERT_EQ(Get_System_Type_Count(), 1);
+  EXPECT_EQ(Get_System_Type_Header()->Get_Category_Count(), 0);
+  const TSystem_Type& type = *Get_System_Type(1);
+  EXPECT_EQ(type.System_Kind, 1);
+  EXPECT_FALSE(type.Homeworld_Allowed);
+  EXPECT_EQ(type.Warp_Point_Ability_Type, 1);
+  ASSERT_EQ(type.Get_Object_Count(), 1);
+  EXPECT_EQ(type.Objects[1].Atmosphere, 0);
+  EXPECT_EQ(type.Objects[1].Physical_Type, Planet_Physical_Types->Find_By_Name("Rock"));
+  std::vector<std::int32_t> drawn;
+  for (int draw = 0; draw < 20; ++draw) {
+    Draw_Stellar_Abilities(1, drawn);
+    EXPECT_EQ(drawn, std::vector<std::int32_t>{1});
+  }
+
+  struct TBroken {
+    std::string Line, Reported;
+  };
+  const std::vector<TBroken> broken = {
+      {"System Kind := Galaxy", "Galaxy"},
+      {"Object 1 Kind := planet", "planet"},
+      {"Object 1 Atmosphere := Brimstone", "Brimstone"},
+      {"Warp Point Ability Type := Nothing", "Nothing"},
+      {"Number Of Objects := 101", "101"},
+  };
+  for (const TBroken& b : broken) {
+    Reports.clear();
+    EXPECT_FALSE(Load_System_Types_Files(Write("Types.txt", With(Types, b.Line)), abilities))
+        << b.Line;
+    EXPECT_NE(Joined().find(b.Reported), std::string::npos) << b.Line << "\n" << Joined();
+    EXPECT_EQ(Get_System_Type(1)->System_Kind, 1);
+    EXPECT_LE(Get_System_Type(1)->Get_Object_Count(), System_Type_Object_Maximum);
+  }
+  // A header category names its physical types in their exact letter case.
+  Reports.clear();
+  std::vector<std::string> header = {
+      "Number Of Planet Categories := 1",         "Category 1 Name := Cold",
+      "Category 1 Number Of Sizes := 0",          "Category 1 Number Of Atmospheres := 0",
+      "Category 1 Number Of Physical Types := 1", "Category 1 Physical Type 1 := rock",
+      "Category 1 Physical Type 1 Chance := 100"};
+  std::vector<std::string> lines = header;
+  lines.insert(lines.end(), Types.begin() + 1, Types.end());
+  EXPECT_FALSE(Load_System_Types_Files(Write("Types.txt", lines), abilities));
+  EXPECT_NE(Joined().find("rock"), std::string::npos) << Joined();
+  // Without ability types an ability type name is not read at all.
+  Reports.clear();
+  EXPECT_TRUE(Load_System_Types_Files(
+      Write("Types.txt", With(Types, "Object 1 Ability Type := Nothing")), Write("Empty.txt", {})));
+  EXPECT_EQ(Get_System_Type(1)->Objects[1].Ability_Type, 0);
+}
+
+TEST_F(Creation_Files, QuadrantTypesDrawTheirSystemTypesAndBoundTheirLists) {
+  ASSERT_TRUE(
+      Load_System_Types_Files(Write("Types.txt", Types), Write("Abilities.txt", Abilities)));
+  const std::vector<std::string> quadrant = {"Name := Q",
+                                             "Description := d",
+                                             "Minimum Spacing := 1",
+                                             "Placement := Spiral",
+                                             "Warp Points Per System := 1",
+                                             "Minimum Warp Angle := 30",
+                                             "Number Of Fixed Systems := 0",
+                                             "Number Of System Types := 1",
+                                             "System Type 1 Name := probe",
+                                             "System Type 1 Chance := 1000"};
+  ASSERT_TRUE(Load_Quadrant_Types_File(Write("Quadrant.txt", quadrant)));
+  EXPECT_EQ(Joined(), "");
+  const TQuadrant_Type& type = *Get_Quadrant_Type(1);
+  EXPECT_EQ(type.Pattern, Placement_Pattern::Random);
+  EXPECT_EQ(type.Choose_Weighted_System_Type(), 1);
+
+  struct TDraw {
+    std::string Count, Name, Chance;
+    std::int32_t Result;
+  };
+  // No entry taken gives type 1; an entry naming no type gives 0.
+  for (const TDraw& d : {TDraw{"0", "probe", "1000", 1}, TDraw{"1", "Missing", "1000", 0},
+                         TDraw{"1", "probe", "0", 1}}) {
+    ASSERT_TRUE(Load_Quadrant_Types_File(
+        Write("Quadrant.txt", With(With(With(quadrant, "Number Of System Types := " + d.Count),
+                                        "System Type 1 Name := " + d.Name),
+                                   "System Type 1 Chance := " + d.Chance))));
+    for (int draw = 0; draw < 10; ++draw)
+      EXPECT_EQ(Get_Quadrant_Type(1)->Choose_Weighted_System_Type(), d.Result) << d.Name;
+  }
+  EXPECT_FALSE(Load_Quadrant_Types_File(
+      Write("Quadrant.txt", With(quadrant, "Number Of Fixed Systems := 257"))));
+  EXPECT_FALSE(Load_Quadrant_Types_File(
+      Write("Quadrant.txt", With(quadrant, "Number Of System Types := 301"))));
 }
 
 }  // namespace
