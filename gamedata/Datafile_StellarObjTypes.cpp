@@ -78,6 +78,13 @@ std::uint8_t TStellar_Object_Type::Get_Size_Class() const {
   }
 }
 
+bool TStellar_Object_Type::Has_Size(int size) const {
+  if (Kind == Stellar_Kind::Planet) return Planet_Details && Planet_Details->Planet_Size == size;
+  if (Kind != Stellar_Kind::Asteroid_Field) return Get_Size_Class() == size;
+  const TPlanet_Size* planet_size = Get_Planet_Size(size);
+  return planet_size && Get_Size_Class() == planet_size->Size_Class;
+}
+
 bool TStellar_Object_Type::Has_Atmosphere(int atmosphere) const {
   return Kind == Stellar_Kind::Planet && Planet_Details && Planet_Details->Atmosphere == atmosphere;
 }

@@ -79,6 +79,9 @@ class TStellar_Object_Type {
 
   std::uint8_t Get_Size_Class() const;
   bool Has_Size_Class(std::uint8_t size_class) const { return Get_Size_Class() == size_class; }
+  // Planets: the planet size index; asteroid fields: the size class of that
+  // planet size; other kinds: the size class.
+  bool Has_Size(int size) const;
   bool Has_Atmosphere(int atmosphere) const;
   bool Has_Physical_Type(int physical_type) const;
   bool Has_Star_Property_1(int value) const;

@@ -36,6 +36,12 @@ void TGame_Options::Set_Defaults() {
   Homeworlds_Per_Player = 1;
   Starting_Resources = 0;
   All_Techs_At_Start = false;
+  Quadrant_Type = 1;
+  Quadrant_Size = 2;
+  No_Warp_Points = false;
+  Connected_Warp_Network = true;
+  Warp_Points_Toward_Destination = false;
+  No_Ability_Types_52_53 = false;
   List_Tech_Area_Names(f_allowed_tech_areas);
 }
 

@@ -37,8 +37,6 @@ class TGame_Options {
   std::uint8_t Homeworld_Size_Choice = 2;
   // Homeworld candidates must have exactly that size.
   bool Strict_Homeworld_Size = false;
-  // Homeworlds get the rich resource values.
-  bool Rich_Resources = false;
   // Several players' homeworlds may share a system (never a sector).
   bool Players_Share_Systems = false;
   // Home systems are kept some warp jumps apart.
@@ -52,6 +50,19 @@ class TGame_Options {
   std::int32_t Starting_Resources = 0;
   // Every player starts knowing every technology.
   bool All_Techs_At_Start = false;
+
+  // How a new galaxy is made: the quadrant type (1-based), the size choice
+  // (1 small, 2 medium, 3 large), whether systems get no warp points at all,
+  // whether every system is reachable, whether warp points lie toward their
+  // destination, rich resource ranges (homeworlds too), and leaving abilities 52 and 53 out of
+  // what generation gives.
+  int Quadrant_Type = 1;
+  int Quadrant_Size = 2;
+  bool No_Warp_Points = false;
+  bool Connected_Warp_Network = true;
+  bool Warp_Points_Toward_Destination = false;
+  bool Rich_Resources = false;
+  bool No_Ability_Types_52_53 = false;
 
   // The names of the optional tech areas this game allows: sorted, each once
   // (letter case ignored).
