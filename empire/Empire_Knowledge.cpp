@@ -111,6 +111,7 @@ std::uint16_t TEmpire_Knowledge::Get_Empire_Id() const {
 void TEmpire_Knowledge::Reset() {
   Uncertainty.fill(100);
   Uncertainty[0] = 0;
+  Entries.clear();
 }
 
 void TEmpire_Knowledge::Assign(const TEmpire_Knowledge& source) {

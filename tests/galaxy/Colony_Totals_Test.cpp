@@ -152,7 +152,7 @@ TEST(System_Kind_Names, KindsOneToThreeHaveNames) {
   ASSERT_TRUE(
       Load_Main_Strings_File(std::string(OVX_SOURCE_DIR) + "/content/data/MainStrings.txt"));
   const std::vector<std::pair<int, std::string>> cases = {
-      {0, ""}, {1, "Star System"}, {2, "Empty Space"}, {3, "Anomaly"}, {4, ""}};
+      {0, ""}, {1, "Star System"}, {2, "Deep Space"}, {3, "Nebula"}, {4, ""}};
   for (const auto& [kind, name] : cases) EXPECT_EQ(Get_System_Kind_Name(kind), name) << kind;
   Main_Strings.reset();
 }
