@@ -155,14 +155,17 @@ bool TShip::Is_Base() const {
   return size && size->Is_Base();
 }
 
-void TShip::Set_Fleet(std::uint16_t fleet, std::uint16_t group, bool /*notify*/, bool clear_orders,
+void TShip::Set_Fleet(std::uint16_t fleet, std::uint16_t group, bool notify, bool clear_orders,
                       bool /*spare*/) {
+  const std::uint16_t old_fleet = Fleet_Id;
   Vehicle::Set_Fleet(*this, fleet, group, clear_orders);
+  if (notify) Tell_Fleets_Of_Member(*this, old_fleet);
 }
 
 void TShip::Set_Location(std::int32_t system, std::int32_t sector, bool no_log) {
   Set_Previous_Location(System, Sector);
   TShipBase::Set_Location(system, sector, no_log);
+  Tell_Fleet_Of_Place(*this);
 }
 
 TVehicle_Size* TShip::Get_Vehicle_Size() const {

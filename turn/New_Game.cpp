@@ -2,7 +2,9 @@
 #include "turn/New_Game.h"
 
 #include "core/Global_Random.h"
+#include "empire/EmpireList.h"
 #include "galaxy/CreationQuadrant.h"
+#include "galaxy/PlayerPlacement.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "turn/GameOptions.h"
 
@@ -11,9 +13,10 @@ namespace {
 TNew_Game_Setup Current_Setup;
 TNew_Game_Callback Done;
 
-// The galaxy stands (or failed). The players are set up and placed in it
-// from here, for Current_Setup.Players players, before the game is done.
+// The galaxy stands (or failed). The players' empires that exist are set up
+// and placed in it, step after step, before the game is done.
 void On_Galaxy_Made(bool success) {
+  if (success && Empire_List) success = Run_Player_Placement();
   const TNew_Game_Callback done = std::move(Done);
   Done = nullptr;
   if (done) done(success);
