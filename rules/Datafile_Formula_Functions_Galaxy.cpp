@@ -159,11 +159,8 @@ void Colonised_System_Percent(const TFormula_Value& number, TFormula_Value& resu
   const int systems = System_List ? System_List->Get_Count() : 0;
   if (systems == 0) return;
   std::int32_t with_colony = 0;
-  TLongintList ids;
-  for (int id = 1; id <= systems; ++id) {
-    System_List->Get_System(id)->Get_Player_Colony_IDs(number.Long_Value, ids);
-    if (ids.Count() > 0) ++with_colony;
-  }
+  for (int id = 1; id <= systems; ++id)
+    with_colony += System_List->Get_System(id)->Has_Player_Colony(number.Long_Value);
   result.Set_Long(with_colony * 100 / systems);
 }
 
