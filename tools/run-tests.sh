@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything once with clang, AddressSanitizer, UndefinedBehaviorSanitizer
 # and libFuzzer's coverage hooks; runs each fuzz target briefly over its seed
-# corpus, then every test (window tests under a virtual X server). The tests
-# and the fuzz targets share the one set of objects.
+# corpus (the targets side by side), then every test (window tests under a
+# virtual X server). The tests and the fuzz targets share the one set of objects.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,16 +16,25 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize
   -DOVX_SANITIZE=ON -DOVX_FUZZ=ON -DOVX_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$jobs"
 
-for target in "$build"/fuzz/fuzz_*; do
+# The fuzz targets run side by side, one per core, each for its own time.
+fuzz_one() {
+  local target=$1 name work corpus
   name=$(basename "$target")
   corpus=tests/fuzz/corpus/${name#fuzz_}
   work=$(mktemp -d)
   [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
-  echo "Fuzzing $name"
-  "$target" -max_total_time="${OVX_FUZZ_SECONDS:-10}" -rss_limit_mb=2048 "$work" 2>"$work.log" \
-    || { tail -50 "$work.log"; exit 1; }
-  rm -rf "$work" "$work.log"
-done
+  if "$target" -max_total_time="$OVX_FUZZ_SECONDS" -rss_limit_mb=2048 "$work" 2>"$work.log"; then
+    echo "Fuzzed $name"
+    rm -rf "$work" "$work.log"
+  else
+    echo "Fuzzing $name failed"
+    tail -50 "$work.log"
+    return 1
+  fi
+}
+export -f fuzz_one
+export OVX_FUZZ_SECONDS=${OVX_FUZZ_SECONDS:-10}
+printf '%s\n' "$build"/fuzz/fuzz_* | xargs -P "$jobs" -I{} bash -c 'fuzz_one "$1"' _ {} || exit 1
 echo "fuzz targets passed"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
