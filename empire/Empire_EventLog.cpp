@@ -32,6 +32,20 @@ constexpr std::pair<std::uint8_t, std::int32_t> Event_Pictures_By_Kind[] = {
 // Entry kinds that show the party the entry is about.
 constexpr std::array<std::uint8_t, 5> Party_Picture_Kinds{7, 8, 20, 97, 98};
 
+// A fresh entry for the owner at the place, dated now and by the current
+// empire, with its title and text.
+TLog_Entry Entry_Written_Now(std::uint16_t owner_number, std::int32_t first_id,
+                             const std::string& title, const std::string& text) {
+  TLog_Entry entry;
+  entry.Owner_Number = owner_number;
+  entry.First_Id = first_id;
+  entry.Game_Date = Current_Game_Date;
+  entry.Current_Empire = static_cast<std::uint16_t>(Current_Empire_Number);
+  entry.Title = title;
+  entry.Text = text;
+  return entry;
+}
+
 constexpr std::uint8_t Picture_File = 2;
 constexpr std::uint8_t Picture_Empire = 3;
 constexpr std::uint8_t Picture_Alliance = 4;
@@ -197,14 +211,8 @@ std::int32_t TEmpire_Log_Entry_List::Add_Entry(
     const std::string& title, const std::string& text, std::uint8_t picture_mode,
     const std::string& picture_1, const std::string& picture_2, std::uint8_t party_kind,
     std::int32_t party_id, std::uint8_t entry_kind, std::uint8_t grade, std::uint8_t category) {
-  TLog_Entry entry;
-  entry.Owner_Number = owner_number;
-  entry.First_Id = first_id;
+  TLog_Entry entry = Entry_Written_Now(owner_number, first_id, title, text);
   entry.Second_Id = second_id;
-  entry.Game_Date = Current_Game_Date;
-  entry.Current_Empire = static_cast<std::uint16_t>(Current_Empire_Number);
-  entry.Title = title;
-  entry.Text = text;
   entry.Picture_Mode = picture_mode;
   entry.Picture_1 = picture_1;
   entry.Picture_2 = picture_2;
@@ -240,13 +248,7 @@ std::int32_t TEmpire_Log_Entry_List::Add_Sent_Message(std::uint16_t owner_number
 void TEmpire_Log_Entry_List::Fill_Received_Message_Entry(
     TLog_Entry& entry, std::uint16_t owner_number, std::int32_t first_id, const std::string& title,
     const std::string& text, const TPolitics_Message_Values& message) const {
-  entry = TLog_Entry{};
-  entry.Owner_Number = owner_number;
-  entry.First_Id = first_id;
-  entry.Game_Date = Current_Game_Date;
-  entry.Current_Empire = static_cast<std::uint16_t>(Current_Empire_Number);
-  entry.Title = title;
-  entry.Text = text;
+  entry = Entry_Written_Now(owner_number, first_id, title, text);
   entry.Entry_Kind = Received_Message_Entry;
   entry.Grade = 3;
   entry.Category = 11;
