@@ -187,8 +187,11 @@ TConstruction_Queue_Item* TConstruction_Queue::Get_Item(int index) const {
 
 template <class TTaken>
 std::int32_t TConstruction_Queue::m_next_number(TTaken taken) {
+  // A stored counter below 1 starts again at 1, so no item gets a number
+  // below 1 that the next load would have to change.
   do {
-    Last_Item_Number = Last_Item_Number >= Largest_Item_Number ? 1 : Last_Item_Number + 1;
+    const bool wraps = Last_Item_Number >= Largest_Item_Number || Last_Item_Number < 1;
+    Last_Item_Number = wraps ? 1 : Last_Item_Number + 1;
   } while (taken(Last_Item_Number));
   return Last_Item_Number;
 }

@@ -245,24 +245,32 @@ TEST_F(Construction_Queue, CopiesAndLoadsKeepItemNumbers) {
   copy.Swap_Items(1, 2);
   EXPECT_EQ(copy.Get_Item(1)->Number, 3);
 
-  // An item of a file older than 1.06 has no ordered count.
-  TBytes old_bytes = Written([](TWriter& w) {
-    Stream_Write_Word(w, 1);
-    for (int n = 1; n <= 3; ++n) Stream_Write_Boolean(w, false);
-    Stream_Write_Byte(w, 0);
-    Stream_Write_Byte(w, 0);
-    Stream_Write_Longint(w, 8);
-    Stream_Write_Longint(w, 8);
-    Stream_Write_Byte(w, Queue_Item_Facility);
-    Stream_Write_Longint(w, 1);
-    Stream_Write_Word(w, 0);
-    Stream_Write_Word(w, 5);
-    for (int n = 1; n <= 3; ++n) Stream_Write_Longint(w, 0);
-  });
+  // A one-item queue as a file older than 1.06 stores it: no ordered count.
+  const auto old_bytes = [](std::int32_t last_number, std::int32_t number) {
+    return Written([=](TWriter& w) {
+      Stream_Write_Word(w, 1);
+      for (int n = 1; n <= 3; ++n) Stream_Write_Boolean(w, false);
+      Stream_Write_Byte(w, 0);
+      Stream_Write_Byte(w, 0);
+      Stream_Write_Longint(w, last_number);
+      Stream_Write_Longint(w, number);
+      Stream_Write_Byte(w, Queue_Item_Facility);
+      Stream_Write_Longint(w, 1);
+      Stream_Write_Word(w, 0);
+      Stream_Write_Word(w, 5);
+      for (int n = 1; n <= 3; ++n) Stream_Write_Longint(w, 0);
+    });
+  };
   Loaded_File_Version = "1.05";
-  ASSERT_TRUE(Load(loaded, old_bytes));
+  ASSERT_TRUE(Load(loaded, old_bytes(8, 8)));
   EXPECT_EQ(loaded.Get_Item(1)->Ordered_Count, 5);
   EXPECT_EQ(loaded.Last_Item_Number, 8);
+
+  // A damaged counter below 1 starts again at 1, so the number drawn for an
+  // unnumbered item survives the next save and load unchanged.
+  ASSERT_TRUE(Load(loaded, old_bytes(-125, 0)));
+  EXPECT_EQ(loaded.Get_Item(1)->Number, 1);
+  EXPECT_EQ(loaded.Last_Item_Number, 1);
 }
 
 }  // namespace
