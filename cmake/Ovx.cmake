@@ -23,8 +23,8 @@ function(ovx_add_layer name)
 endfunction()
 
 # ovx_add_test_folder(<folder> LABEL <label> LIBS <libs...>)
-# One GoogleTest program from every .cpp of tests/<folder>/, each test
-# registered with ctest under the label.
+# One GoogleTest program from every .cpp of tests/<folder>/, registered with
+# ctest as one test under the label.
 function(ovx_add_test_folder folder)
   cmake_parse_arguments(A "" "LABEL" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
@@ -50,9 +50,11 @@ function(ovx_add_test_folder folder)
   if(NOT A_LABEL)
     set(A_LABEL ${folder})
   endif()
-  gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-    PROPERTIES LABELS ${A_LABEL})
+  # One process runs the whole program: the tests share its start-up and the
+  # data files it loads once. A single test runs with --gtest_filter.
+  add_test(NAME ${exe} COMMAND ${exe} --gtest_brief=1
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set_tests_properties(${exe} PROPERTIES LABELS ${A_LABEL})
 endfunction()
 
 # ovx_add_content(<folder>)
