@@ -2,6 +2,7 @@
 
 #include "core/Value_Streams.h"
 #include "empire/Empire_Checks.h"
+#include "galaxy/SpaceLst.h"
 
 namespace {
 
@@ -61,4 +62,11 @@ bool TEmpire_Queue_Types::Load(TReader& reader) {
     if (m_names.Add(name)) m_templates.push_back(std::move(queue));
   }
   return loaded;
+}
+
+void TEmpire_Construction_Queues::Update_Queue_List(std::uint16_t owner) {
+  if (Space_Object_List)
+    Space_Object_List->Get_Player_Queue_Object_IDs(owner, Queue_Object_Ids);
+  else
+    Queue_Object_Ids.Clear();
 }

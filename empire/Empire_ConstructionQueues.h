@@ -51,4 +51,6 @@ class TEmpire_Construction_Queues {
     Queue_Object_Ids.Assign(other.Queue_Object_Ids);
   }
   void Clear() { Queue_Object_Ids.Clear(); }
+  // Takes the ids of the owner's objects that carry a queue.
+  void Update_Queue_List(std::uint16_t owner);
 };

@@ -102,6 +102,8 @@ class TSpace_Object_List {
   // The player's ships that can colonise.
   void Get_Player_Colony_Ship_IDs(std::uint16_t player, TLongintList& ids) const;
   // The player's dormant objects that have a construction queue.
+  // The player's objects that carry a construction queue, in registry order.
+  void Get_Player_Queue_Object_IDs(std::uint16_t player, TLongintList& ids) const;
   void Get_Player_Dormant_Queue_Object_IDs(std::uint16_t player, TLongintList& ids) const;
   // The player's objects offering any of the abilities 176 to 178 at their
   // place.

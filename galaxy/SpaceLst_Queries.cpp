@@ -84,6 +84,13 @@ void TSpace_Object_List::Get_Player_Colony_Ship_IDs(std::uint16_t player, TLongi
   });
 }
 
+void TSpace_Object_List::Get_Player_Queue_Object_IDs(std::uint16_t player,
+                                                     TLongintList& ids) const {
+  m_collect(ids, [&](TSpace_Object& object) {
+    return object.Get_Owner_Empire() == player && object.Get_Construction_Queue();
+  });
+}
+
 void TSpace_Object_List::Get_Player_Dormant_Queue_Object_IDs(std::uint16_t player,
                                                              TLongintList& ids) const {
   m_collect(ids, [&](TSpace_Object& object) {

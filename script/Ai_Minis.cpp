@@ -1,7 +1,10 @@
+// An empire's AI ministers: the record, its stream and the scripts' memory.
 #include "script/Ai_Minis.h"
 
+#include "core/GameStringUtilities.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_Checks.h"
+#include "gamedata/Datafile_Record_Table.h"
 
 namespace {
 
@@ -30,6 +33,22 @@ void Write_Pairs(TWriter& writer, const std::array<std::string, N>& texts,
     Stream_Write_Text(writer, texts[n]);
     Stream_Write_Longint(writer, values[n]);
   }
+}
+
+// Script lists hold at most as many entries as a number list may.
+constexpr int Largest_Script_Position = 16380;
+
+bool Is_List(int list) {
+  return list >= 1 && list <= Minister_List_Count;
+}
+
+// The opinion slot of the party, nullptr outside the tables.
+template <typename TEmpires, typename TAlliances>
+auto Party_Slot(int kind, int number, TEmpires& empires, TAlliances& alliances)
+    -> decltype(&empires[0]) {
+  if (kind == 1 && number >= 1 && number <= Minister_Party_Count) return &empires[number];
+  if (kind == 2 && number >= 1 && number <= Minister_Alliance_Count) return &alliances[number];
+  return nullptr;
 }
 
 }  // namespace
@@ -119,4 +138,86 @@ bool TMinisters::Load(TReader& reader) {
   Control_All_Assets = Stream_Read_Boolean(reader);
   Take_Over_When_Absent = Stream_Read_Boolean(reader);
   return true;
+}
+
+bool TMinisters::Get_Minister_Active(int position) const {
+  return position >= 1 && position <= Get_Minister_Count() && Minister_Active[position - 1];
+}
+
+void TMinisters::Set_Minister_Active(int position, bool active) {
+  if (position >= 1 && position <= Get_Minister_Count()) Minister_Active[position - 1] = active;
+}
+
+std::string TMinisters::Get_Minister_Name(int position) const {
+  return position >= 1 && position <= Get_Minister_Count() ? Minister_Names[position - 1]
+                                                           : std::string();
+}
+
+bool TMinisters::Any_Minister_Active() const {
+  for (const bool active : Minister_Active)
+    if (active) return true;
+  return false;
+}
+
+bool TMinisters::Is_Minister_Active(const std::string& name) const {
+  if (m_empire.Is_Computer_Controlled()) return true;
+  bool active = false;
+  for (std::size_t n = 0; n < Minister_Names.size(); ++n)
+    if (Compare_Text_No_Case(Minister_Names[n], name) == 0) active = Minister_Active[n];
+  return active;
+}
+
+void TMinisters::Set_Script_State(std::int32_t value, const std::string& text) {
+  Script_State = value;
+  Script_State_Text = text;
+}
+
+void TMinisters::Set_Script_Text(int list, int position, const std::string& text) {
+  if (!Is_List(list) || position < 1 || position > Largest_Script_Position) return;
+  TStream_String_List& texts = Script_Texts[list];
+  if (static_cast<int>(texts.size()) < position) texts.resize(static_cast<std::size_t>(position));
+  texts[static_cast<std::size_t>(position) - 1] = text;
+}
+
+std::string TMinisters::Get_Script_Text(int list, int position) const {
+  if (!Is_List(list) || position < 1 || position > static_cast<int>(Script_Texts[list].size()))
+    return {};
+  return Script_Texts[list][static_cast<std::size_t>(position) - 1];
+}
+
+void TMinisters::Set_Script_Number(int list, int position, std::int32_t value) {
+  if (!Is_List(list) || position < 1 || position > Largest_Script_Position) return;
+  TLongintList& numbers = Script_Numbers[list];
+  if (numbers.Count() < position) numbers.Set_Count(position);
+  numbers.Set_Item(position, value);
+}
+
+std::int32_t TMinisters::Get_Script_Number(int list, int position) const {
+  if (!Is_List(list) || position < 1 || position > Script_Numbers[list].Count()) return 0;
+  return Script_Numbers[list].Get_Item(position);
+}
+
+void TMinisters::Set_Party_Text(int kind, int number, const std::string& text) {
+  if (std::string* slot = Party_Slot(kind, number, Party_Texts, Alliance_Texts)) *slot = text;
+}
+
+void TMinisters::Set_Party_Value(int kind, int number, std::int32_t value) {
+  if (std::int32_t* slot = Party_Slot(kind, number, Party_Values, Alliance_Values)) *slot = value;
+}
+
+std::string TMinisters::Get_Party_Text(int kind, int number) const {
+  const std::string* slot = Party_Slot(kind, number, Party_Texts, Alliance_Texts);
+  if (slot && !slot->empty()) return *slot;
+  return Section_Text(Sec::Empire_Knowledge, 12);
+}
+
+std::int32_t TMinisters::Get_Party_Value(int kind, int number) const {
+  const std::int32_t* slot = Party_Slot(kind, number, Party_Values, Alliance_Values);
+  return slot ? *slot : 0;
+}
+
+double TMinisters::Get_Empire_Real(int number) const {
+  const int players = Empire_List ? Empire_List->Count() : 0;
+  if (number < 1 || number > players || number > Minister_Party_Count) return 0;
+  return Empire_Scores[static_cast<std::size_t>(number)];
 }

@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Writes the name lists the computer-empire set-up draws from.
+
+RaceNames.txt, EmperorNames.txt and EmpireNames.txt are built from our own
+syllables with a fixed seed, so a run always gives the same files;
+EmpireTypes.txt and EmperorTitles.txt are short lists written by hand.
+Run from the repository root: tools/make_name_lists.py
+"""
+import random
+from pathlib import Path
+
+DATA = Path("content/data")
+
+ONSETS = ["b", "br", "d", "dr", "f", "g", "gr", "h", "k", "kr", "l", "m", "n", "p", "qu",
+          "r", "s", "sh", "sk", "t", "th", "tr", "v", "vr", "z", "zh", "c", "ph", "y", "x"]
+VOWELS = ["a", "e", "i", "o", "u", "ae", "ai", "ei", "ou", "y", "ia", "eo"]
+CODAS = ["", "", "", "n", "r", "l", "s", "th", "k", "x", "m", "sh", "v", "nd", "rn", "sk"]
+ENDINGS = ["", "", "ar", "en", "ir", "on", "ul", "ith", "ani", "ese", "ari", "oth", "ui"]
+
+EMPIRE_TYPES = [
+    "Ascendancy", "Assembly", "Authority", "Cabal", "Coalition", "Collective", "Combine",
+    "Commonwealth", "Compact", "Concord", "Confederacy", "Conclave", "Consortium",
+    "Directorate", "Dominion", "Dynasty", "Enclave", "Federation", "Guild", "Hegemony",
+    "Hierarchy", "Imperium", "League", "Mandate", "Matriarchy", "Monarchy", "Order",
+    "Pact", "Protectorate", "Realm", "Regency", "Republic", "Sovereignty", "Syndicate",
+    "Theocracy", "Triumvirate", "Union", "Unity",
+]
+EMPEROR_TITLES = [
+    "Archon", "Autarch", "Chancellor", "Consul", "Director", "Doge", "Elder", "Exarch",
+    "First Speaker", "Grand Marshal", "Hierarch", "High Admiral", "Keeper", "Magister",
+    "Matriarch", "Overseer", "Patriarch", "Premier", "President", "Prime", "Provost",
+    "Regent", "Sovereign", "Steward", "Supreme Voice", "Tribune", "Warden", "Voice of Many",
+]
+
+
+def word(rng, syllables):
+    """Open syllables with a closing consonant only at the end."""
+    text = "".join(rng.choice(ONSETS) + rng.choice(VOWELS) for _ in range(syllables))
+    return text + rng.choice(CODAS)
+
+
+def invented_names(rng, count, syllables, ending=True):
+    names = set()
+    while len(names) < count:
+        name = word(rng, rng.choice(syllables))
+        if ending and not name[-1] in "aeiouy":
+            name += rng.choice(ENDINGS)
+        if 4 <= len(name) <= 9 and not any(c * 2 in name for c in "aeiouy"):
+            names.add(name.capitalize())
+    return sorted(names)
+
+
+def write_list(name, lines):
+    text = "\r\n".join(lines) + "\r\n"
+    (DATA / name).write_bytes(text.encode("cp1252"))
+
+
+def main():
+    rng = random.Random(20261216)
+    write_list("RaceNames.txt", invented_names(rng, 640, [2, 2, 3]))
+    write_list("EmperorNames.txt", invented_names(rng, 120, [2, 3], ending=False))
+    write_list("EmpireNames.txt", invented_names(rng, 120, [2, 3]))
+    write_list("EmpireTypes.txt", sorted(EMPIRE_TYPES))
+    write_list("EmperorTitles.txt", sorted(EMPEROR_TITLES))
+
+
+if __name__ == "__main__":
+    main()
