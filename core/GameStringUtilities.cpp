@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -435,6 +436,18 @@ std::string Real_To_Whole_Text(double value) {
 
 bool File_Exists(const std::string& path) {
   return Game_Files::File_Exists(path);
+}
+
+bool Read_Text_Lines(const std::string& path, std::vector<std::string>& lines) {
+  lines.clear();
+  std::ifstream file;
+  if (!path.empty() && Game_Files::File_Exists(path))
+    file.open(Game_Files::Real_Path(path), std::ios::binary);
+  for (std::string line; file.is_open() && std::getline(file, line);)
+    if (std::string text = Trim_Text(line); !text.empty()) lines.push_back(std::move(text));
+  if (file.is_open() && !file.bad()) return true;
+  lines.clear();
+  return false;
 }
 
 bool Folder_Exists(const std::string& path) {

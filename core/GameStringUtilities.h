@@ -121,6 +121,9 @@ std::string Real_To_Whole_Text(double value);
 // paths on disk here.
 
 bool File_Exists(const std::string& path);
+// Every trimmed line of the text file that is not empty, in file order;
+// false, with the list empty, when the file is missing or cannot be read.
+bool Read_Text_Lines(const std::string& path, std::vector<std::string>& lines);
 bool Folder_Exists(const std::string& path);
 // True on success; with fail_if_exists an existing target makes it fail.
 bool Copy_File(const std::string& source, const std::string& target, bool fail_if_exists);

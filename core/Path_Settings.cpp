@@ -334,6 +334,16 @@ void TPath_Settings::List_Alliance_Flag_Set_Pictures(std::vector<std::string>& l
   m_List_Flag_Pictures(Get_Alliance_Flag_Set_Suffix(), list);
 }
 
+void TPath_Settings::List_Design_Names_Files(std::vector<std::string>& list) const {
+  constexpr int Most_Design_Names_Files = 1000;
+  list.clear();
+  for (const std::string& entry :
+       Game_Files::List_Folder(Get_Game_Folder("data\\designnames\\"), "*.txt",
+                               Game_Files::Entry_Kind::Files, Most_Design_Names_Files))
+    list.push_back(Lower_Case_Text(entry));
+  std::sort(list.begin(), list.end());
+}
+
 void TPath_Settings::List_Flag_Sets(std::vector<std::string>& paths,
                                     std::vector<std::string>& folders, TLongintList& kinds) const {
   std::vector<std::string> names;

@@ -79,6 +79,9 @@ class TPath_Settings {
   void List_Alliance_Flag_Set_Pictures(std::vector<std::string>& list) const;
   void List_Flag_Sets(std::vector<std::string>& paths, std::vector<std::string>& folders,
                       TLongintList& kinds) const;
+  // The bare names of the ".txt" files of the design-names folder, lower
+  // case and sorted; at most 1,000.
+  void List_Design_Names_Files(std::vector<std::string>& list) const;
   void Get_Model_Files(const std::string& empire_folder, const std::string& name_a,
                        const std::string& name_b, const std::string& name_c, std::string& path_a,
                        std::string& path_b, std::string& path_c) const;

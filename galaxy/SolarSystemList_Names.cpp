@@ -1,7 +1,6 @@
 // The names of new star systems, taken from the system names file.
 
 #include <array>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,6 @@
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "gamedata/Datafile_ScenarioSettings.h"
-#include "platform/Game_Files.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/GeneralReports.h"
 
@@ -28,17 +26,11 @@ std::string Text(int entry) {
   return Main_Strings ? Main_Strings->Get_Text(Sec::SolarSystemList, entry) : std::string();
 }
 
-// Every trimmed line that is not empty, in file order; false, after telling
-// the player, when the file is missing or cannot be read.
+// The names file's lines; false, after telling the player, when the file
+// is missing or cannot be read.
 bool Read_System_Names(std::vector<std::string>& names) {
   const std::string path = Path_Settings ? Path_Settings->Get_System_Names_File() : std::string();
-  std::ifstream file;
-  if (!path.empty() && Game_Files::File_Exists(path))
-    file.open(Game_Files::Real_Path(path), std::ios::binary);
-  for (std::string line; file.is_open() && std::getline(file, line);)
-    if (std::string name = Trim_Text(line); !name.empty()) names.push_back(std::move(name));
-  if (file.is_open() && !file.bad()) return true;
-  names.clear();
+  if (Read_Text_Lines(path, names)) return true;
   Show_Message(Text(1), Text(2) + path + "\".");
   return false;
 }

@@ -1,16 +1,21 @@
 #include "script/AI_Setup.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "core/GameStringUtilities.h"
+#include "core/Global.h"
 #include "core/Global_Random.h"
 #include "core/Lists_LongIntList.h"
 #include "core/Path_Settings.h"
 #include "empire/EmpireList.h"
+#include "gamedata/AI_Datafile_General.h"
 #include "gamedata/Datafile_Empire_Main.h"
+#include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_ScenarioSettings.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
@@ -99,6 +104,58 @@ void Remove_Used_Folders(std::vector<std::string>& folders, int last) {
   }
 }
 
+constexpr int Most_Empire_Categories = 10;
+using TCategory_Counts = std::array<int, Most_Empire_Categories + 1>;
+
+// The empire category (1..10) of an AI general settings file; 0 when it
+// does not load or names none.
+int Category_Of(const std::string& general_file) {
+  if (!File_Exists(general_file) || !Load_AI_General_Settings(general_file) || !AI_General_Settings)
+    return 0;
+  const int category = AI_General_Settings->Empire_Kind;
+  return category >= 1 && category <= Most_Empire_Categories ? category : 0;
+}
+
+// The category of the folder's computer empire, from its main file's AI
+// general settings.
+int Folder_Category(const std::string& folder) {
+  std::string general_file;
+  const std::string path = Path_Settings->Get_Empire_AI_Main_File(folder);
+  if (File_Exists(path) && Load_Datafile_Empire_Main(path) && Empire_Main_File)
+    general_file = Empire_Main_File->Get_AI_General_File(File_Name_Full);
+  Free_Datafile_Empire_Main();
+  return general_file.empty() ? 0 : Category_Of(general_file);
+}
+
+TCategory_Counts Count_Categories(int last) {
+  TCategory_Counts counts{};
+  for (int n = 1; n <= last; ++n)
+    if (const TEmpire* empire = Empire_List->Get_Empire(n))
+      ++counts[static_cast<std::size_t>(
+          Category_Of(empire->Get_Empire_Data().Get_AI_General_File(File_Name_Full)))];
+  return counts;
+}
+
+// The category whose share of the empires is lowest among those below their
+// quota (the first on ties); 0 when every one has its share or no quotas are
+// set.
+int Wanted_Category(const TCategory_Counts& counts, int empires) {
+  if (!Game_Settings) return 0;
+  int wanted = 0;
+  std::int32_t lowest = 0;
+  const int quotas = std::min(Game_Settings->AI_Setup_Value_Count, Most_Empire_Categories);
+  for (int i = 1; i <= quotas; ++i) {
+    const std::int32_t share =
+        empires > 0 ? Round_Even(counts[static_cast<std::size_t>(i)] * 100.0 / empires) : 0;
+    if (share < Game_Settings->AI_Setup_Values[static_cast<std::size_t>(i)] &&
+        (wanted == 0 || share < lowest)) {
+      wanted = i;
+      lowest = share;
+    }
+  }
+  return wanted;
+}
+
 // Whether an empire other than the given one has a flag of that bare name.
 bool Flag_Used_By_Another(const TEmpire& empire, const std::string& name) {
   for (int n = 1; n <= Empire_List->Count(); ++n) {
@@ -117,8 +174,20 @@ bool Choose_AI_Empire_Folder(int empire_number, bool only_earlier, bool second_k
   if (!Path_Settings || !Empire_List) return false;
   const std::vector<std::string> candidates = Candidate_Folders(second_kind);
   std::vector<std::string> free = candidates;
-  Remove_Used_Folders(free, only_earlier ? empire_number - 1 : Empire_List->Count());
+  const int last = only_earlier ? empire_number - 1 : Empire_List->Count();
+  Remove_Used_Folders(free, last);
   if (!free.empty()) {
+    const int empires = only_earlier ? empire_number : Empire_List->Count();
+    const bool quotas = !second_kind && Game_Settings && Game_Settings->AI_Setup_Value_Count > 0;
+    const int wanted = quotas ? Wanted_Category(Count_Categories(last), empires) : 0;
+    std::vector<std::string> of_category;
+    if (wanted != 0)
+      std::copy_if(free.begin(), free.end(), std::back_inserter(of_category),
+                   [wanted](const std::string& name) { return Folder_Category(name) == wanted; });
+    if (!of_category.empty()) {
+      folder = of_category[Pick(of_category.size(), 0)];
+      return true;
+    }
     folder = free[Pick(free.size(), Tutorial_Mode ? Tutorial_Folder_Place(empire_number) : 0)];
     return true;
   }

@@ -199,7 +199,7 @@ TEST_F(Empire_Main_Test, SavedFormRoundTripsAndFillsDefaultAIFiles) {
 // The one shipped folder that no empire uses stands in for the missing files.
 TEST_F(Empire_Main_Test, MissingFilesComeFromTheFolderNoEmpireUses) {
   Add_Empires_Using({"kessavar", "silquen", "tulmeric"});
-  TDatafile_Empire_Main& e = Add_Empire_Missing_Its_Files(4, true);
+  TDatafile_Empire_Main& e = Add_Empire_Missing_Its_Files(4, false);
   e.Check_Empire_Files(4);
   Expect_Files_Of(e, "vorrant");
   EXPECT_EQ(e.Ship_Set_Texture, "vorrant\\vorrant_shipset_texture.bmp");
@@ -210,12 +210,10 @@ TEST_F(Empire_Main_Test, MissingFilesComeFromTheFolderNoEmpireUses) {
 // With every folder in use, any folder of the empire's kind stands in.
 TEST_F(Empire_Main_Test, WhenEveryFolderIsUsedAnyOfTheKindStandsIn) {
   Add_Empires_Using({"kessavar", "silquen", "tulmeric", "vorrant"});
-  TDatafile_Empire_Main& e = Add_Empire_Missing_Its_Files(5, true);
+  TDatafile_Empire_Main& e = Add_Empire_Missing_Its_Files(5, false);
   e.Check_Empire_Files(5);
   const std::string folder = e.Get_Ship_Set_Name();
-  EXPECT_TRUE(folder == "kessavar" || folder == "silquen" || folder == "tulmeric" ||
-              folder == "vorrant")
-      << folder;
+  EXPECT_TRUE(folder == "kessavar" || folder == "tulmeric" || folder == "vorrant") << folder;
   Expect_Files_Of(e, folder);
 }
 
