@@ -13,20 +13,12 @@
 
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
-#include "galaxy/SpaceObject_Planet.h"
 #include "tests/galaxy/System_Test_Fixture.h"
+#include "tests/turn/Turn_Test_Support.h"
+
+using namespace Turn_Test;
 
 namespace {
-
-constexpr std::int32_t Loc(std::int32_t x, std::int32_t y) {
-  return (y + 100) * 1000 + x + 100;
-}
-
-// A colony whose owner's rivals always see it fully.
-class TSeen_Planet : public TPlanet {
- public:
-  std::uint8_t Get_Visibility(std::uint16_t) override { return 3; }
-};
 
 // A 7 by 7 grid (x and y from -3 to 3), every sector in the system area, five
 // systems and empires 1 and 2; player 1 has explored everything.
@@ -34,12 +26,8 @@ class PathFind_Test : public TSystem_Test {
  protected:
   void SetUp() override {
     TSystem_Test::SetUp();
-    Game_Settings->Grid_Columns = Game_Settings->Grid_Rows = 6;
-    Game_Settings->Grid_Min_X = Game_Settings->Grid_Min_Y = -3;
-    Game_Settings->Grid_Max_X = Game_Settings->Grid_Max_Y = 3;
     Game_Settings->Sector_Spacing = 1;
-    Game_Settings->System_Radius = 100;
-    Game_Settings->Build_System_Area();
+    Set_Seven_By_Seven_Grid(*Game_Settings, 100);
     Load_Systems(std::vector<std::pair<std::int32_t, std::int32_t>>(5));
     Empire_List = std::make_unique<TEmpire_List>();
     Empire_List->Create_Empire(1);
@@ -199,8 +187,7 @@ TEST_F(Sector_Search_Test, OpenListKeepsArrivalOrderAmongEqualCosts) {
 TEST_F(Sector_Search_Test, TablesFlagSectorsOutsideTheSystemAreaAndEnemies) {
   EXPECT_TRUE(Load_Sector_Search_Tables(1, 1).Blocked.empty());
   EXPECT_TRUE(Load_Sector_Search_Tables(9, 1).Damage.empty());
-  Game_Settings->System_Radius = 2.5;
-  Game_Settings->Build_System_Area();
+  Set_Seven_By_Seven_Grid(*Game_Settings, 2.5);
   TSeen_Planet planet;
   planet.Id = 70;
   planet.Colonize(2);
