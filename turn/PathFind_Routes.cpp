@@ -30,7 +30,7 @@ struct TRoute_Tables {
 
 // The sector of the system's warp point leading to the other; 0 when none.
 std::int32_t Warp_Sector_Toward(std::int32_t system_id, std::int32_t other_system_id) {
-  const TSystem* system = System_List->Get_System(system_id);
+  const TSystem* system = System_List ? System_List->Get_System(system_id) : nullptr;
   return system ? system->Get_Warp_Link_Sector_To_System(other_system_id) : 0;
 }
 
@@ -164,7 +164,7 @@ bool Link_Has_Known_Mines(const TEmpire* empire, std::int32_t system_id,
 
 bool Link_Has_Enemies(int empire_id, std::int32_t system_id, std::int32_t other_system_id) {
   auto enemy_at_end = [&](std::int32_t here, std::int32_t there) {
-    const TSystem* system = System_List->Get_System(here);
+    const TSystem* system = System_List ? System_List->Get_System(here) : nullptr;
     return system && system->Is_Enemy_In_Sector(Warp_Sector_Toward(here, there), empire_id, true);
   };
   return enemy_at_end(system_id, other_system_id) || enemy_at_end(other_system_id, system_id);
