@@ -98,12 +98,13 @@ void For_Each_Line(std::string_view text, Act act) {
   }
 }
 
-// The whole file, or nothing when it is missing or cannot be read.
-std::string Read_Text_File(const std::string& path) {
-  std::string bytes;
-  if (!path.empty() && Game_Files::File_Exists(path))
-    Game_Files::Read_Whole_File(Game_Files::Real_Path(path), bytes);
-  return bytes;
+// The whole file into bytes (nothing for a missing file); false when the
+// file is there but cannot be read.
+bool Read_Text_File(const std::string& path, std::string& bytes) {
+  bytes.clear();
+  if (path.empty() || !Game_Files::File_Exists(path)) return true;
+  return Game_Files::Read_Whole_File(Game_Files::Real_Path(path), bytes) ==
+         Game_Files::Read_Refusal::None;
 }
 
 bool Write_Text_File(const std::string& path, const std::string& bytes) {
@@ -201,8 +202,9 @@ bool Write_History_Statistics(int player, bool use_cached_totals) {
       Compute_Empire_Score(j, records[static_cast<std::size_t>(j)], use_cached_totals);
 
   const std::string path = Stats_Path(player);
-  if (path.empty()) return false;
-  std::string text = Read_Text_File(path);
+  std::string text;
+  // A file that is there but cannot be read is never replaced.
+  if (path.empty() || !Read_Text_File(path, text)) return false;
   if (!text.empty() && text.back() != '\n') text += Line_Break_Text;
   for (const TEmpire_Score_Rec& record : records)
     if (record.Empire_Id != 0) text += Format_History_Line(record) + Line_Break_Text;
@@ -212,7 +214,8 @@ bool Write_History_Statistics(int player, bool use_cached_totals) {
 
 void Read_History_Statistics(int player, THistory_Statistics_Table& table) {
   table = THistory_Statistics_Table{};
-  const std::string text = Read_Text_File(Stats_Path(player));
+  std::string text;
+  if (!Read_Text_File(Stats_Path(player), text)) return;
   int previous_id = History_Empire_Count + 1;
   int row = 0;
   For_Each_Line(text, [&](std::string_view line) {

@@ -206,6 +206,9 @@ TEST_F(History_Test, EachTurnAppendsTheLinesOfTheScoresThePlayerMaySee) {
       if (seen) EXPECT_EQ(table.At(id, 2).Turn, 41);
     }
   }
+  fs::create_directory(History("plr_0002_stats.txt"));
+  EXPECT_FALSE(Write_History_Statistics(2, true));
+  EXPECT_TRUE(fs::is_directory(History("plr_0002_stats.txt")));
 }
 
 TEST_F(History_Test, TheLogArchiveReadsBackAndADamagedOneFailsCleanly) {
