@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/Game_File_Version.h"
+#include "core/Global_Turn.h"
 #include "platform/Game_Files.h"
 
 int32_t Current_System_Number = 1;
@@ -16,6 +17,7 @@ uint16_t Loading_Empire_Id = 0;
 int32_t Random_Seed_Value = 0;
 int32_t Current_Game_Date = 0;
 int32_t Game_Date_Step = 1;
+int32_t Current_Turn_Number = 0;
 std::string Game_Root_Folder;
 std::string Loaded_File_Version = Game_File_Version;
 std::string Line_Break_Text = "\r\n";
@@ -32,6 +34,7 @@ void Initialize_Global_State() {
   Random_Seed_Value = 0;
   Current_Game_Date = 0;
   Game_Date_Step = 1;
+  Current_Turn_Number = 0;
   Loaded_File_Version = Game_File_Version;
   Line_Break_Text = "\r\n";
   Debug_Flags.fill(false);

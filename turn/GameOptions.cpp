@@ -26,6 +26,7 @@ void TGame_Options::Set_Defaults() {
   Tech_Areas_In_Packages = true;
   Calm_Diplomacy = false;
   Map_Knowledge = 1;
+  Score_Visibility = 2;
   Homeworld_Size_Choice = 2;
   Strict_Homeworld_Size = false;
   Rich_Resources = false;

@@ -31,6 +31,9 @@ class TGame_Options {
   // What players see of the map without sensors: 3 every sector of a system
   // in which they have an object, 4 everything; 1 and 2 nothing more.
   std::uint8_t Map_Knowledge = 1;
+  // Whose scores an empire sees: 1 its own, 2 also those of friendly
+  // empires, any other value all.
+  std::uint8_t Score_Visibility = 2;
 
   // ---- The players' start ----
   // Homeworld size choice 1..3; Get_Homeworld_Size turns it into a size.
