@@ -2,6 +2,7 @@
 
 #include "empire/EmpireList.h"
 #include "empire/Empire_Checks.h"
+#include "galaxy/SolarSystemList.h"
 
 namespace {
 
@@ -36,6 +37,10 @@ void Write_Pairs(TWriter& writer, const std::array<std::string, N>& texts,
 
 std::uint16_t TMinisters::Get_Empire_Id() const {
   return m_empire.Id;
+}
+
+void TMinisters::Update_Colony_Totals(std::uint16_t empire, bool deplete) {
+  if (System_List) Colony_Totals = System_List->Get_Empire_Colony_Totals(empire, deplete);
 }
 
 void TMinisters::Assign(const TMinisters& other) {

@@ -11,6 +11,7 @@
 
 #include "core/Lists_LongIntList.h"
 #include "core/Value_Streams.h"
+#include "galaxy/SolarSystemTypes.h"
 
 class TEmpire;
 
@@ -39,8 +40,13 @@ class TMinisters {
   bool Control_All_Assets = false;
   bool Take_Over_When_Absent = true;
   bool Force_Control = false;  // not stored
+  // The empire's colony totals as last refreshed (not stored).
+  TColony_Totals_Rec Colony_Totals;
 
   std::uint16_t Get_Empire_Id() const;
+  // Colony_Totals taken afresh over the systems the empire has explored;
+  // with deplete the finite planet resources are used up as they count.
+  void Update_Colony_Totals(std::uint16_t empire, bool deplete);
   // The state, the script lists and the ministers with their switches.
   void Assign(const TMinisters& other);
   bool Save(TWriter& writer) const;
