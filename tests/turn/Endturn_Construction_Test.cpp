@@ -10,6 +10,7 @@
 
 #include "empire/ConstructionQueue.h"
 #include "empire/VehicleDesignList.h"
+#include "gamedata/Datafile_Facility.h"
 #include "gamedata/Datafile_VehicleSize.h"
 #include "tests/galaxy/Planet_Test_Fixture.h"
 
@@ -135,6 +136,40 @@ TEST_F(Endturn_Construction_Test, AtTheShipLimitItemsStayPaidAndTheLimitIsReport
   EXPECT_EQ(Empire(2).Stored_Amounts[1], 990);
   ASSERT_EQ(Log_Lines(2).size(), 1u);
   EXPECT_EQ(Log_Lines(2)[0].rfind("Ship Limit Reached | Our empire already has 0 ships", 0), 0u);
+}
+
+TEST_F(Endturn_Construction_Test, AFacilityItemThatCannotBeMadeWaitsWithAnEntry) {
+  struct Case {
+    std::uint8_t kind;
+    std::string line;
+  };
+  Free_Facilities();
+  auto forge = std::make_unique<TFacility>();
+  forge->f_name = "Forge";
+  forge->f_tonnage_space_taken_formula_id = Formula("100000");
+  Facilities.push_back(std::move(forge));
+  Facility_Count = 1;
+  // The Forge takes more space than the colony has; it has no Forge to
+  // upgrade.
+  const Case cases[] = {
+      {Queue_Item_Facility,
+       "Facility Not Built | Vell has no room for the Forge at Sector (0, 0) in the Halveth "
+       "system. It waits in its queue."},
+      {Queue_Item_Upgrade,
+       "Upgrade Not Made | Vell at Sector (0, 0) in the Halveth system has no Forge left to "
+       "upgrade."},
+  };
+  for (const Case& c : cases) {
+    Queue().Delete_All_Items();
+    Empire(2).Get_Event_Log().Clear();
+    std::string reason;
+    ASSERT_TRUE(Queue().Add_Item(c.kind, 1, 2, 1, false, reason));
+    TBuild_Limits limits;
+    EXPECT_EQ(Build_Queue_With(Planet(), {100, 100, 100}, limits), 0);
+    EXPECT_EQ(Queue().Count(), 1);
+    EXPECT_EQ(Log_Lines(2), std::vector<std::string>{c.line});
+  }
+  Free_Facilities();
 }
 
 }  // namespace
