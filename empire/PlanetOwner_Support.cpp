@@ -120,17 +120,23 @@ bool Load(TCargo_Item_List& cargo, TReader& reader) {
 
 }  // namespace Colony_Cargo
 
+void Fill_Log_Message(int message, std::initializer_list<TPlanet_Log_Text> replacements,
+                      std::string& title, std::string& text) {
+  title = Main_Strings ? Main_Strings->Get_Log_Message_Title(message) : std::string();
+  text = Main_Strings ? Main_Strings->Get_Log_Message_Text(message) : std::string();
+  for (const TPlanet_Log_Text& r : replacements) {
+    if (r.In_Title) title = Replaced(title, r);
+    text = Replaced(text, r);
+  }
+}
+
 void Write_Planet_Log(std::uint16_t empire, const TSpace_Object& place, int message,
                       std::initializer_list<TPlanet_Log_Text> replacements, std::uint8_t kind,
                       std::uint8_t category, const TPlanet_Log_Extras& extras) {
   TEmpire* owner = Empire_List ? Empire_List->Get_Empire(empire) : nullptr;
   if (!owner || owner->Eliminated || !Main_Strings) return;
-  std::string title = Main_Strings->Get_Log_Message_Title(message);
-  std::string text = Main_Strings->Get_Log_Message_Text(message);
-  for (const TPlanet_Log_Text& r : replacements) {
-    if (r.In_Title) title = Replaced(title, r);
-    text = Replaced(text, r);
-  }
+  std::string title, text;
+  Fill_Log_Message(message, replacements, title, text);
   owner->Get_Event_Log().Add_Entry(empire, place.System, place.Sector, title, text,
                                    extras.Picture_Mode, extras.Picture_1, extras.Picture_2,
                                    extras.Party_Kind, extras.Party_Id, kind, 2, category);

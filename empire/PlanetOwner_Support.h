@@ -68,6 +68,11 @@ struct TPlanet_Log_Extras {
   std::int32_t Party_Id = 0;
 };
 
+// The numbered log message's title and text, the placeholders replaced in
+// order (letter case ignored); both empty without a string table.
+void Fill_Log_Message(int message, std::initializer_list<TPlanet_Log_Text> replacements,
+                      std::string& title, std::string& text);
+
 // An entry of grade 2 in the empire's event log at the object's system and
 // sector, titled and worded by the numbered log message with the
 // placeholders replaced in order (letter case ignored). Nothing for an

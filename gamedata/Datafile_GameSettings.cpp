@@ -192,6 +192,8 @@ std::int32_t Apply_Limit(std::int32_t value, TSetting_Limit limit) {
       return std::clamp(value, 0, 1000);
     case L::Up_To_Two_Billion:
       return std::clamp(value, 0, Two_Billion);
+    case L::At_Least_1:
+      return std::max(value, 1);
     default:
       return value;
   }
@@ -366,7 +368,7 @@ std::vector<TGame_Setting_Field> TGame_Settings::Get_Setting_Fields() {
        Limited(Row(83, K::Plain_Integer, &Homeworld_Resource_2_High, 0, C::Value), billions),
        Limited(Row(84, K::Plain_Integer, &Homeworld_Resource_3_High, 0, C::Value), billions),
        Row(85, K::Plain_Integer, &Value_85, 0, C::Value),
-       Row(89, K::Integer, &Turn_Divisor, 50000, C::Value),
+       Limited(Row(89, K::Integer, &Turn_Divisor, 50000, C::Value), L::At_Least_1),
        Row(90, K::Single, &Value_90, 25, C::Thousandths),
        Row(91, K::Single, &Value_91, 25, C::Thousandths),
        Row(92, K::Single, &Value_92, 25, C::Thousandths),
@@ -454,7 +456,7 @@ std::vector<TGame_Setting_Field> TGame_Settings::Get_Setting_Fields() {
        Row(227, K::Single, &Ordnance_Factor, 0.1, C::Thousandths),
        Row(305, K::Word, &Supplies_Picture, 198, C::Value),
        Row(306, K::Word, &Ordnance_Picture, 199, C::Value),
-       Row(179, K::Word, &Turn_Interval, 1, C::Value),
+       Limited(Row(179, K::Word, &Turn_Interval, 1, C::Value), L::At_Least_1),
        Row(180, K::Word, &AI_Empires_A_Min_1, 1, C::Value),
        Row(181, K::Word, &AI_Empires_A_Max_1, 3, C::Value),
        Row(182, K::Word, &AI_Empires_A_Min_2, 3, C::Value),
@@ -640,7 +642,8 @@ void TGame_Settings_Data_File_Loader::m_Read_Scalar(const TGame_Setting_Field& f
       *std::get<std::uint8_t*>(t) = Value_To_Byte(value);
       break;
     case K::Word:
-      *std::get<std::uint16_t*>(t) = Value_To_Word(value);
+      *std::get<std::uint16_t*>(t) =
+          static_cast<std::uint16_t>(Apply_Limit(Value_To_Word(value), field.Limit));
       break;
     case K::Integer:
       *std::get<std::int32_t*>(t) = Apply_Limit(Value_To_Integer(value), field.Limit);

@@ -69,6 +69,7 @@ enum class TSetting_Limit : std::uint8_t {
   At_Most_200,
   At_Most_1000,
   Up_To_Two_Billion,
+  At_Least_1,  // a divisor of the rules: 0 or less becomes 1
   Count,
   Grid_Size
 };
@@ -199,7 +200,7 @@ class TGame_Settings {
   std::uint16_t Planet_Value_Threshold_1 = 0, Planet_Value_Step_1 = 0;
   std::int32_t Planet_Value_Threshold_2 = 0, Planet_Value_Step_2 = 0;
   std::int32_t Value_85 = 0;
-  std::int32_t Turn_Divisor = 0;
+  std::int32_t Turn_Divisor = 0;  // upkeep shortfall that costs one ship; at least 1
   float Value_90 = 0, Value_91 = 0, Value_92 = 0;
   float Race_Factor_1 = 0, Race_Factor_2 = 0, Race_Factor_3 = 0, Race_Factor_4 = 0,
         Race_Factor_5 = 0, Race_Factor_6 = 0, Race_Factor_7 = 0, Race_Factor_8 = 0,
@@ -248,7 +249,7 @@ class TGame_Settings {
   std::int32_t Value_176 = 0;
   float Cargo_Factor_1 = 0, Cargo_Factor_2 = 0, Supplies_Factor = 0, Ordnance_Factor = 0;
   std::uint16_t Supplies_Picture = 0, Ordnance_Picture = 0;
-  std::uint16_t Turn_Interval = 0;
+  std::uint16_t Turn_Interval = 0;  // turns between population growths; at least 1
   std::uint16_t AI_Empires_A_Min_1 = 0, AI_Empires_A_Max_1 = 0, AI_Empires_A_Min_2 = 0,
                 AI_Empires_A_Max_2 = 0, AI_Empires_A_Min_3 = 0, AI_Empires_A_Max_3 = 0;
   std::uint16_t AI_Empires_B_Min_1 = 0, AI_Empires_B_Max_1 = 0, AI_Empires_B_Min_2 = 0,

@@ -43,6 +43,10 @@ void TGame_Options::Set_Defaults() {
   Connected_Warp_Network = true;
   Warp_Points_Toward_Destination = false;
   No_Ability_Types_52_53 = false;
+  Computer_Bonus_Level = 1;
+  Intelligence_Allowed = true;
+  Unit_Limit = 2000;
+  Ship_Limit_Per_Empire = 200;
   List_Tech_Area_Names(f_allowed_tech_areas);
 }
 

@@ -67,6 +67,16 @@ class TGame_Options {
   bool Rich_Resources = false;
   bool No_Ability_Types_52_53 = false;
 
+  // ---- Computer players, intelligence and limits ----
+  // The computer players' income level 1..4: 1 earns what a human empire
+  // earns, 2..4 pick the game settings' point multipliers.
+  std::uint8_t Computer_Bonus_Level = 1;
+  // Empires may gather and spend intelligence points.
+  bool Intelligence_Allowed = true;
+  // Units in the whole galaxy, and ships and bases of one empire, at most.
+  std::int32_t Unit_Limit = 2000;
+  std::int32_t Ship_Limit_Per_Empire = 200;
+
   // The names of the optional tech areas this game allows: sorted, each once
   // (letter case ignored).
   std::vector<std::string> f_allowed_tech_areas;

@@ -212,6 +212,11 @@ TEST_F(GameSettings_Test, LimitsAndListsKeepTheirBounds) {
   EXPECT_EQ(s->Named_Entry_Values_2.size(), 2u);
   EXPECT_EQ(s->Named_Entry_Values_1[1], 3);
   EXPECT_EQ(Load_Keys({Line(167, "-3")})->AI_Setup_Value_Count, 0);
+  // The end of turn divides by these two: they never fall below 1.
+  auto divisors = Load_Keys({Line(89, "0"), Line(179, "0")});
+  EXPECT_EQ(divisors->Turn_Divisor, 1);
+  EXPECT_EQ(divisors->Turn_Interval, 1);
+  EXPECT_EQ(Load_Keys({Line(89, "-7")})->Turn_Divisor, 1);
 }
 
 // A count or size beyond its bound (the grid: 200, the rest: 1000) is
