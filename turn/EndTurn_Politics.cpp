@@ -11,6 +11,7 @@
 #include "empire/Alliance.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "empire/Empire_EventLog.h"
 #include "empire/Empire_PendingMessages.h"
 #include "empire/Empire_Research.h"
 #include "empire/Politics_AllianceProposal.h"
@@ -32,17 +33,20 @@ constexpr int Alliance_Placeholder = 3, Empire_Placeholder = 4, Giver_Placeholde
               Items_Placeholder = 20;
 // Event codes of the entries written here.
 constexpr std::uint8_t Left_Alliance_Code = 19, Systems_Code = 90, Technology_Code = 91,
-                       Contacts_Code = 92, Designs_Code = 94, Proposal_Code = 100;
+                       Contacts_Code = 92, Messages_Code = 93, Designs_Code = 94,
+                       Proposal_Code = 100;
+// The entries of received diplomatic messages that are passed on.
+constexpr std::uint8_t Message_Entry_Code = 10;
 // Proposal states.
 constexpr std::uint8_t Proposal_Accepted = 2, Proposal_Rejected = 3;
 
 // The log messages of one kind of knowledge: passed by a treaty, and passed
 // by an alliance to its members.
 struct TPassed_Messages {
-  int Systems, Technology, Empires, Alliances, Designs;
+  int Systems, Technology, Empires, Alliances, Messages, Designs;
 };
-constexpr TPassed_Messages Treaty_Messages{245, 246, 247, 251, 249};
-constexpr TPassed_Messages Rule_Messages{269, 270, 271, 275, 273};
+constexpr TPassed_Messages Treaty_Messages{245, 246, 247, 251, 248, 249};
+constexpr TPassed_Messages Rule_Messages{269, 270, 271, 275, 272, 273};
 
 struct TParty_Ref {
   std::uint8_t Kind;
@@ -286,6 +290,25 @@ void Pass_Contacts(const TParty_Ref& giver, const TParty_Ref& partner,
   }
 }
 
+// The message entries the giver's log got last turn are copied into the
+// partner's.
+void Pass_Messages(const TParty_Ref& giver, const TParty_Ref& partner, int message) {
+  TEmpire_Log_Entry_List* from = Log_Of(giver);
+  TEmpire_Log_Entry_List* to = Log_Of(partner);
+  if (!from || !to) return;
+  const std::int32_t last_turn = Current_Game_Date - Game_Date_Step;
+  std::vector<std::string> passed;
+  const int count = from->Count();
+  for (int n = 1; n <= count; ++n) {
+    const TLog_Entry* entry = from->Get_Entry(n);
+    if (!entry || entry->Game_Date != last_turn || entry->Entry_Kind != Message_Entry_Code)
+      continue;
+    to->Add_Entry_Copy(*entry);
+    passed.push_back(entry->Title);
+  }
+  Log_Passed(giver, partner, message, Messages_Code, passed);
+}
+
 void Pass_Designs(const TParty_Ref& giver, const TParty_Ref& partner, int what, int message) {
   std::vector<std::string> passed;
   for (int n = 1; Vehicle_Design_List && n <= Vehicle_Design_List->Count(); ++n) {
@@ -328,6 +351,10 @@ void Execute_Element(int n, std::uint8_t v, const TParty_Ref& giver, const TPart
     case 10:
       if (Partner_Receives(v, 1, elements, partner)) Pass_Contacts(giver, partner, Treaty_Messages);
       break;
+    case 11:
+      if (Partner_Receives(v, 1, elements, partner))
+        Pass_Messages(giver, partner, Treaty_Messages.Messages);
+      break;
     case 13:
       if (Partner_Receives(v, 2, elements, partner))
         Pass_Designs(giver, partner, v % 2 == 0 ? 7 : 6, Treaty_Messages.Designs);
@@ -348,6 +375,9 @@ void Execute_Rule(int rule, std::uint8_t v, TAlliance_Obj& alliance, const TPart
       break;
     case 12:
       if (v == 1) Pass_Contacts(giver, member, Rule_Messages);
+      break;
+    case 13:
+      if (v == 1 || v == 2) Pass_Messages(giver, member, Rule_Messages.Messages);
       break;
     case 15:
       if (v == 1 || v == 2) Pass_Designs(giver, member, v == 2 ? 7 : 6, Rule_Messages.Designs);

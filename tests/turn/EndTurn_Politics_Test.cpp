@@ -74,6 +74,18 @@ class TPolitics_Test : public TAbility_Test {
       Status(holder).Set_Treaty(Empire_Party, target, elements);
     }
   }
+  // A received diplomatic message in the empire's log, dated as given.
+  static void Add_Message_Entry(int empire, std::int32_t date) {
+    TEmpire_Log_Entry_List& log = Empire(empire).Get_Event_Log();
+    log.Add_Entry(1, 0, 0, "Greetings", "Words", 0, "", "", 0, 0, 10, 2, 3);
+    log.Get_Entry(log.Count())->Game_Date = date;
+  }
+  static std::int32_t Message_Copies(int empire) {
+    const TEmpire_Log_Entry_List& log = Empire(empire).Get_Event_Log();
+    std::int32_t copies = 0;
+    for (int n = 1; n <= log.Count(); ++n) copies += log.Get_Entry(n)->Entry_Kind == 10;
+    return copies;
+  }
   TVehicle_Design& Design() const { return *Vehicle_Design_List->Get_Design_By_Id(Design_Id); }
 
   std::int32_t Design_Id = 0, Saved_Date = 0;
@@ -81,7 +93,8 @@ class TPolitics_Test : public TAbility_Test {
 
 // Empire 1 gives; empire 2, the treaty's second party, receives. Empire 1
 // stands at level 6 in both areas, has explored system 1, has seen empire
-// 3's design and is in contact with empire 3.
+// 3's design, is in contact with empire 3 and received a message last turn
+// (29) and one this turn (30).
 TEST_F(TPolitics_Test, Each_Treaty_Element_Passes_Its_Knowledge_Once_A_Turn) {
   const auto level = [](int area) { return Empire(2).Get_Research().Get_Tech_Level(area); };
   const struct {
@@ -104,6 +117,7 @@ TEST_F(TPolitics_Test, Each_Treaty_Element_Passes_Its_Knowledge_Once_A_Turn) {
       {"contacts", 10, 3, 0, [] { return Status(2).Has_Contact_With(Empire_Party, 3) ? 1 : 0; }, 1,
        1},
       {"designs", 13, 1, 0, [&] { return Design().Seen_Turns[2]; }, 30, 1},
+      {"last turn's messages", 11, 1, 0, [] { return Message_Copies(2); }, 1, 2},
   };
   for (const auto& c : cases) {
     for (int id = 1; id <= 3; ++id) {
@@ -119,6 +133,8 @@ TEST_F(TPolitics_Test, Each_Treaty_Element_Passes_Its_Knowledge_Once_A_Turn) {
       Empire(1).Get_Research().Set_Tech_Level(area, 6, nullptr);
       Empire(2).Get_Research().Set_Tech_Level(area, c.partner_level, nullptr);
     }
+    Add_Message_Entry(1, 29);
+    Add_Message_Entry(1, 30);
     Status(1).Ensure_Target(Empire_Party, 3);
     Status(1).Make_Contact(Empire_Party, 3, true);
     Treaty(c.element, c.value);
