@@ -97,6 +97,7 @@ void Colony_Abilities(std::uint16_t player, TSpace_Object& planet) {
   if (!colony) return;
   if (const std::int32_t happiness = Highest(player, Ability_Happiness); happiness != 0)
     colony->Apply_Happiness(-happiness);
+  colony->Calm_Population();
   if (const std::int32_t change = Highest(player, Ability_Population); change < 0)
     colony->Cargo.Remove_Population(-change, true);
   else if (change > 0)

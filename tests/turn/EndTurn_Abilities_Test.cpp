@@ -14,8 +14,8 @@ namespace {
 using namespace Space_Object_Test;
 
 constexpr std::uint16_t Crew_Experience = 149, Fleet_Experience = 55, Supplies_Per_Star = 154,
-                        Happiness = 97, Population = 95, Cure = 82, Resource_Values = 103,
-                        Conditions = 91, Supply_Storage = 174;
+                        Happiness = 97, Calming = 119, Population = 95, Cure = 82,
+                        Resource_Values = 103, Conditions = 91, Supply_Storage = 174;
 
 // The planet "Vell" of empire 2 in sector A of system 1, which empire 2 has
 // explored.
@@ -53,6 +53,8 @@ TEST_F(TAbilities_Test, Each_Colony_Ability_Acts_Once_A_Turn) {
   } cases[] = {
       {"happiness calms", Happiness, "10", 1,
        [](TPlanet& p) { return p.Get_Planet_Owner()->Cargo.Get_Average_Happiness(); }, 50, 40},
+      {"calming", Calming, "5", 1,
+       [](TPlanet& p) { return p.Get_Planet_Owner()->Cargo.Get_Average_Happiness(); }, 50, 45},
       {"population grows", Population, "5", 1,
        [](TPlanet& p) { return p.Get_Planet_Owner()->Cargo.Get_Total_Population(); }, 100, 105},
       {"a cure at the level", Cure, "2", 1,

@@ -12,7 +12,7 @@ namespace {
 
 using namespace End_Turn_Test;
 
-constexpr std::uint16_t Drift_To_Centre = 75, Centre_Damage = 49;
+constexpr std::uint16_t Drift_To_Centre = 75, Drift_To_Random = 74, Centre_Damage = 49;
 
 // Besides, one damage type that shields do not stop.
 class TSystem_Effects_Test : public TEnd_Turn_Test {
@@ -57,6 +57,16 @@ TEST_F(TSystem_Effects_Test, Drift_Moves_Toward_The_Centre_And_Stops_There) {
         << c.what;
     EXPECT_EQ(elsewhere.Sector, c.from) << c.what;
   }
+}
+
+// Twenty steps cross the whole system area.
+TEST_F(TSystem_Effects_Test, Random_Drift_Takes_Everything_To_One_Place) {
+  Give_System(Drift_To_Random, "20");
+  TShip& first = Add_Ship(1, Add_Design("Escort", {1, 2}), At(-2, 1));
+  TShip& second = Add_Ship(2, Add_Design("Escort", {1, 2}), At(2, -1));
+  End_Turn_System_Effects();
+  EXPECT_EQ(first.Sector, second.Sector);
+  EXPECT_TRUE(Game_Settings->Is_Location_In_System_Area(first.Sector));
 }
 
 TEST_F(TSystem_Effects_Test, The_Centre_Damages_What_Sits_There_And_Says_So) {
