@@ -87,7 +87,8 @@ bool TMovement_Log::Read_Entries(TReader& reader) {
       if (code != Movement_Log_Code::Empty) {
         record = Create_Movement_Log_Object(code);
         if (!record) return false;
-        record->Load(reader);
+        // A record whose own code differs from its entry's is damage.
+        if (!record->Load(reader) || record->Type_Code != code) return false;
       }
       m_entries.push_back(std::move(record));
       m_count = i;
