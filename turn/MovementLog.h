@@ -99,16 +99,6 @@ class TMovement_Log {
   bool Read_Entries(TReader& reader);
 
  private:
-  // The tables of one system between capture and record.
-  struct TCaptured_Visibility {
-    std::vector<std::uint8_t> Explored;                // [player]
-    std::vector<std::vector<std::uint8_t>> Detection;  // [player][sector]
-    std::vector<std::vector<std::uint8_t>> Observed;   // [player][sector]
-    std::vector<std::uint8_t> Cover;                   // [sector]
-    std::vector<std::vector<std::uint8_t>> Sight;      // [player i][player j]
-    std::vector<std::uint8_t> Range_Flags;             // [player]
-  };
-
   // One more entry, stored at the new count; the capacity grows as needed.
   template <typename T>
   T& m_Grow(std::unique_ptr<T> record);
@@ -125,7 +115,6 @@ class TMovement_Log {
   void m_Record_System_Changes(TSystem& system);
   void m_Record_Sector_Changes(TSystem& system);
   void m_Record_Cover_Changes(TSystem& system);
-  void m_Empty_Captured();
 
   std::int32_t m_count = 0;
   std::int32_t m_capacity = 0;
@@ -134,7 +123,7 @@ class TMovement_Log {
   std::int32_t m_phase_marker = 0;
   TPrivate_Cipher_State m_read_cipher;
   TPrivate_Cipher_State m_write_cipher;
-  TCaptured_Visibility m_captured;
+  TMovement_Sight_Tables m_captured;  // one system between capture and record
 };
 
 template <typename T>

@@ -194,23 +194,8 @@ void TMovement_Log_Object_Starting_System_Visibility::Setup(
   Map_X = map_x;
   Map_Y = map_y;
   Warp_Objects.clear();
-  for (auto* table : {&Explored, &Sector_Cover, &Sector_Flag, &Range_Flag}) table->clear();
-  for (auto* table : {&Detection, &Observed, &Sight}) table->clear();
-  m_Size_Tables(std::max(Settings_Sector_Count(), 0));
-}
-
-void TMovement_Log_Object_Starting_System_Visibility::m_Size_Tables(std::int32_t sectors) {
-  const std::size_t players = std::size_t(Player_Count) + 1, s = std::size_t(sectors);
-  Explored.resize(players);
-  Sector_Cover.resize(s);
-  Sector_Flag.resize(s);
-  Range_Flag.resize(players);
-  for (auto* table : {&Detection, &Observed}) {
-    table->resize(players);
-    for (auto& row : *table) row.resize(s);
-  }
-  Sight.resize(players);
-  for (auto& row : Sight) row.resize(players);
+  Tables.Clear();
+  Tables.Size(Player_Count, Settings_Sector_Count());
 }
 
 namespace {
@@ -222,32 +207,33 @@ bool Is_Table_Player(int player, std::uint16_t count) {
 }  // namespace
 
 void TMovement_Log_Object_Starting_System_Visibility::Set_Explored(int player, bool flag) {
-  if (Is_Table_Player(player, Player_Count)) Explored[std::size_t(player)] = flag;
+  if (Is_Table_Player(player, Player_Count)) Tables.Explored[std::size_t(player)] = flag;
 }
 
 void TMovement_Log_Object_Starting_System_Visibility::Set_Sector_Cover(std::int32_t location,
                                                                        std::uint8_t value) {
   const std::int32_t s = Sector_Index(location);
-  if (s >= 0 && std::size_t(s) < Sector_Cover.size()) Sector_Cover[std::size_t(s)] = value;
+  if (s >= 0 && std::size_t(s) < Tables.Cover.size()) Tables.Cover[std::size_t(s)] = value;
 }
 
 void TMovement_Log_Object_Starting_System_Visibility::Set_Sector_Detection(
     int player, std::int32_t location, std::uint8_t level, bool observed, bool sector_flag) {
   const std::int32_t s = Sector_Index(location);
-  if (!Is_Table_Player(player, Player_Count) || s < 0 || std::size_t(s) >= Sector_Flag.size())
+  if (!Is_Table_Player(player, Player_Count) || s < 0 ||
+      std::size_t(s) >= Tables.Sector_Flags.size())
     return;
-  Detection[std::size_t(player)][std::size_t(s)] = level;
-  Observed[std::size_t(player)][std::size_t(s)] = observed;
-  Sector_Flag[std::size_t(s)] = sector_flag;
+  Tables.Detection[std::size_t(player)][std::size_t(s)] = level;
+  Tables.Observed[std::size_t(player)][std::size_t(s)] = observed;
+  Tables.Sector_Flags[std::size_t(s)] = sector_flag;
 }
 
 void TMovement_Log_Object_Starting_System_Visibility::Set_Player_Sight(int i, int j, bool value) {
   if (Is_Table_Player(i, Player_Count) && Is_Table_Player(j, Player_Count))
-    Sight[std::size_t(i)][std::size_t(j)] = value;
+    Tables.Sight[std::size_t(i)][std::size_t(j)] = value;
 }
 
 void TMovement_Log_Object_Starting_System_Visibility::Set_Range_Flag(int player, bool flag) {
-  if (Is_Table_Player(player, Player_Count)) Range_Flag[std::size_t(player)] = flag;
+  if (Is_Table_Player(player, Player_Count)) Tables.Range_Flags[std::size_t(player)] = flag;
 }
 
 void TMovement_Log_Object_Starting_System_Visibility::m_Exchange(TMovement_Record_Fields& fields) {
@@ -267,18 +253,18 @@ void TMovement_Log_Object_Starting_System_Visibility::m_Exchange(TMovement_Recor
   const std::int64_t p = Player_Count, s = std::max(Settings_Sector_Count(), 0);
   // Flags take a byte, levels two: the tables must fit what is left.
   if (fields.Is_Reading()) fields.Check_Room(p + s * 2 + p * s * 3 + p * p + p, 1);
-  m_Size_Tables(std::int32_t(s));
-  for (std::int64_t i = 1; i <= p; ++i) fields.Flag(Explored[std::size_t(i)]);
-  for (std::uint8_t& cover : Sector_Cover) fields.Byte(cover);
+  Tables.Size(Player_Count, std::int32_t(s));
+  for (std::int64_t i = 1; i <= p; ++i) fields.Flag(Tables.Explored[std::size_t(i)]);
+  for (std::uint8_t& cover : Tables.Cover) fields.Byte(cover);
   for (std::int64_t i = 1; i <= p; ++i)
     for (std::int64_t k = 0; k < s; ++k) {
-      fields.Byte(Detection[std::size_t(i)][std::size_t(k)]);
-      fields.Flag(Observed[std::size_t(i)][std::size_t(k)]);
+      fields.Byte(Tables.Detection[std::size_t(i)][std::size_t(k)]);
+      fields.Flag(Tables.Observed[std::size_t(i)][std::size_t(k)]);
     }
-  for (std::uint8_t& flag : Sector_Flag) fields.Flag(flag);
+  for (std::uint8_t& flag : Tables.Sector_Flags) fields.Flag(flag);
   for (std::int64_t i = 1; i <= p; ++i)
-    for (std::int64_t j = 1; j <= p; ++j) fields.Flag(Sight[std::size_t(i)][std::size_t(j)]);
-  for (std::int64_t i = 1; i <= p; ++i) fields.Flag(Range_Flag[std::size_t(i)]);
+    for (std::int64_t j = 1; j <= p; ++j) fields.Flag(Tables.Sight[std::size_t(i)][std::size_t(j)]);
+  for (std::int64_t i = 1; i <= p; ++i) fields.Flag(Tables.Range_Flags[std::size_t(i)]);
   fields.Boolean(Has_Background);
   if (Has_Background) m_Exchange_Background(fields);
 }

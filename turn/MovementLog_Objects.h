@@ -123,9 +123,8 @@ class TMovement_Log_Object_Update_Object : public TMovement_Log_Object_Base {
   void m_Exchange(TMovement_Record_Fields& fields) override;
 };
 
-// One system and everything players see of it at the turn start. Player
-// tables run 1..P (0 unused); sector tables are indexed by the sector index
-// 0..S-1 of the game settings' grid, S taken from the settings.
+// One system and everything players see of it at the turn start; the
+// sector count S is taken from the game settings.
 class TMovement_Log_Object_Starting_System_Visibility : public TMovement_Log_Object_Base {
  public:
   TMovement_Log_Object_Starting_System_Visibility()
@@ -149,14 +148,8 @@ class TMovement_Log_Object_Starting_System_Visibility : public TMovement_Log_Obj
   std::int32_t System_Id = 0;
   std::uint16_t Player_Count = 0;
   std::int32_t Map_X = 0, Map_Y = 0;
-  std::vector<std::int32_t> Warp_Objects;            // in link order
-  std::vector<std::uint8_t> Explored;                // [player]
-  std::vector<std::uint8_t> Sector_Cover;            // [sector]
-  std::vector<std::vector<std::uint8_t>> Detection;  // [player][sector]
-  std::vector<std::vector<std::uint8_t>> Observed;   // [player][sector]
-  std::vector<std::uint8_t> Sector_Flag;             // [sector]
-  std::vector<std::vector<std::uint8_t>> Sight;      // [player i][player j]
-  std::vector<std::uint8_t> Range_Flag;              // [player]
+  std::vector<std::int32_t> Warp_Objects;  // in link order
+  TMovement_Sight_Tables Tables;
   bool Has_Background = false;
   TStream_String_List Background_Names;
   std::int32_t Named_Piece_Count = 0, Plain_Piece_Count = 0;
@@ -168,7 +161,6 @@ class TMovement_Log_Object_Starting_System_Visibility : public TMovement_Log_Obj
   void m_Exchange(TMovement_Record_Fields& fields) override;
 
  private:
-  void m_Size_Tables(std::int32_t sectors);
   void m_Exchange_Background(TMovement_Record_Fields& fields);
 };
 

@@ -24,6 +24,20 @@ void TMovement_Record_Reader::Check_Room(std::int64_t count, std::int64_t min_by
     throw EStream_Read_Error("A movement-log count exceeds the bytes left");
 }
 
+void TMovement_Sight_Tables::Size(std::int32_t player_count, std::int32_t sectors) {
+  const std::size_t players = std::size_t(player_count) + 1, s = std::size_t(sectors);
+  Explored.resize(players);
+  Cover.resize(s);
+  Sector_Flags.resize(s);
+  Range_Flags.resize(players);
+  for (auto* table : {&Detection, &Observed}) {
+    table->resize(players);
+    for (auto& row : *table) row.resize(s);
+  }
+  Sight.resize(players);
+  for (auto& row : Sight) row.resize(players);
+}
+
 namespace {
 
 bool Is_Vehicle_Kind(std::uint8_t kind) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/Value_Streams.h"
 
@@ -66,6 +67,23 @@ class TMovement_Record_Writer : public TMovement_Record_Fields {
 
  private:
   TWriter& m_writer;
+};
+
+// What players see of one system. Player tables run 1..P (0 unused);
+// sector tables are indexed by the sector index 0..S-1 of the game settings'
+// grid.
+struct TMovement_Sight_Tables {
+  std::vector<std::uint8_t> Explored;                // [player]
+  std::vector<std::uint8_t> Cover;                   // [sector]
+  std::vector<std::vector<std::uint8_t>> Detection;  // [player][sector]
+  std::vector<std::vector<std::uint8_t>> Observed;   // [player][sector]
+  std::vector<std::uint8_t> Sector_Flags;            // [sector]
+  std::vector<std::vector<std::uint8_t>> Sight;      // [player i][player j]
+  std::vector<std::uint8_t> Range_Flags;             // [player]
+
+  // Sizes every table for players 1..player_count, keeping what fits.
+  void Size(std::int32_t player_count, std::int32_t sectors);
+  void Clear() { *this = TMovement_Sight_Tables{}; }
 };
 
 // The values of a space object that depend on its kind (1..8); only the

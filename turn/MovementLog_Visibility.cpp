@@ -8,9 +8,6 @@
 
 namespace {
 
-using TTable = std::vector<std::uint8_t>;
-using TTable_2 = std::vector<TTable>;
-
 struct TSector_Sight {
   std::uint8_t Level = 0;
   bool Observed = false;
@@ -83,27 +80,14 @@ void TMovement_Log::m_Add_System_Visibility(TSystem& system) {
 
 // ---- Changes between a capture and its record ----
 
-void TMovement_Log::m_Empty_Captured() {
-  m_captured.Explored.clear();
-  m_captured.Detection.clear();
-  m_captured.Observed.clear();
-  m_captured.Cover.clear();
-  m_captured.Sight.clear();
-}
-
 void TMovement_Log::Capture_System_Visibility(std::int32_t system_id) {
-  m_Empty_Captured();
+  m_captured.Clear();
   TSystem* system = m_enabled ? Find_System(system_id) : nullptr;
   if (!system) return;
   const std::size_t players = std::size_t(Number_Of_Players) + 1;
   const std::int32_t sectors = Settings_Sector_Count();
-  TCaptured_Visibility& c = m_captured;
-  c.Explored.assign(players, 0);
-  c.Detection.assign(players, TTable(std::size_t(sectors), 0));
-  c.Observed.assign(players, TTable(std::size_t(sectors), 0));
-  c.Cover.assign(std::size_t(sectors), 0);
-  c.Sight.assign(players, TTable(players, 0));
-  c.Range_Flags.assign(players, 0);
+  TMovement_Sight_Tables& c = m_captured;
+  c.Size(Number_Of_Players, sectors);
   for (std::size_t p = 1; p < players; ++p) {
     c.Explored[p] = system->Is_Explored_By_Player(int(p));
     for (std::int32_t s = 0; c.Explored[p] && s < sectors; ++s) {
@@ -131,7 +115,7 @@ void TMovement_Log::Record_System_Visibility_Changes(std::int32_t system_id) {
     m_Record_Sector_Changes(*system);
     m_Record_Cover_Changes(*system);
   }
-  m_Empty_Captured();
+  m_captured.Clear();
 }
 
 template <typename T>

@@ -322,8 +322,8 @@ TEST_F(Movement_Log_Test, TheTurnStartBlockDescribesSystemsAndObjects) {
   EXPECT_EQ(turn.System_Count, 2);
   const auto& orra = Entry<TMovement_Log_Object_Starting_System_Visibility>(2);
   EXPECT_EQ(orra.System_Name, "Orra");
-  EXPECT_EQ(orra.Explored, (std::vector<std::uint8_t>{0, 1, 0, 0}));
-  EXPECT_EQ(orra.Sector_Cover.size(), 9u);
+  EXPECT_EQ(orra.Tables.Explored, (std::vector<std::uint8_t>{0, 1, 0, 0}));
+  EXPECT_EQ(orra.Tables.Cover.size(), 9u);
   Entry<TMovement_Log_Object_Starting_System_Visibility>(3);
   EXPECT_EQ(Entry<TMovement_Log_Object_Starting_Object>(4).Values.Name, "Orra");
   EXPECT_EQ(Entry<TMovement_Log_Object_Starting_Object>(5).Values.Kind_Values.Warp_Destination, 2);
