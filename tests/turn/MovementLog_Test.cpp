@@ -1,0 +1,457 @@
+// The movement log: its records' bytes, growth, trimming, the visibility
+// comparison and the log file.
+#include "turn/MovementLog.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <zlib.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/Global_Random.h"
+#include "galaxy/Space_Object_Test_Fixture.h"
+#include "rules/Main_Strings_Sections.h"
+#include "support/Test_Host.h"
+
+namespace fs = std::filesystem;
+using Stream_Test::TBytes;
+using namespace Space_Object_Test;
+
+namespace {
+
+namespace C = Movement_Log_Code;
+
+TBytes Saved(TMovement_Log_Object_Base& record) {
+  return Stream_Test::Written([&](TWriter& w) { record.Save(w); });
+}
+
+// The record the plain bytes hold (their type code comes second).
+std::unique_ptr<TMovement_Log_Object_Base> Loaded(const TBytes& bytes) {
+  auto record = Create_Movement_Log_Object(bytes.at(1));
+  TMemoryStream stream;
+  Stream_Test::Fill(stream, bytes);
+  TReader reader(stream, 16);
+  record->Load(reader);
+  EXPECT_EQ(reader.Bytes_Left(), 0u);
+  return record;
+}
+
+TBytes File_Bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return TBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Store(const fs::path& path, const TBytes& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// Encoded values: a small integer, the location 100100, the real 1.5, the
+// Booleans, a short text and integer zeros.
+TBytes I(std::uint8_t n) {
+  return {2, n};
+}
+const TBytes Location_A = {4, 0x04, 0x87, 0x01, 0x00};
+const TBytes Real_1_5 = {5, 0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x3F};
+
+const TBytes Yes = {9}, No = {8};
+TBytes T(const std::string& text) {
+  TBytes bytes = {6, std::uint8_t(text.size())};
+  bytes.insert(bytes.end(), text.begin(), text.end());
+  return bytes;
+}
+
+TBytes Zeros(std::size_t count) {
+  TBytes zeros;
+  for (std::size_t i = 0; i < count; ++i) zeros.insert(zeros.end(), {2, 0});
+  return zeros;
+}
+
+TBytes Join(std::initializer_list<TBytes> parts) {
+  TBytes all;
+  for (const TBytes& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+// A grid of 3 by 3 sectors, (-1, -1) to (1, 1), all in the system area; two
+// systems, three players, a star, a warp point and a comet in system 1.
+class Movement_Log_Test : public TSpace_Object_Test {
+ protected:
+  void SetUp() override {
+    TSpace_Object_Test::SetUp();
+    Game_Settings->Grid_Columns = Game_Settings->Grid_Rows = 2;
+    Game_Settings->Grid_Min_X = Game_Settings->Grid_Min_Y = -1;
+    Game_Settings->Grid_Max_X = Game_Settings->Grid_Max_Y = 1;
+    Game_Settings->System_Radius = 1000;
+    Game_Settings->Build_System_Area();
+    System_List->Set_Count(2);
+    System(1).Set_Name("Orra");
+    System(1).Set_Explored_By_Player(1, true);
+    Number_Of_Players = 3;
+    Add(std::make_unique<TStar>(), [](TSpace_Object& o) { o.Set_Star_Values(Star_Type, "Orra"); });
+    Add(std::make_unique<TWarp_Point>(),
+        [](TSpace_Object& o) { o.Set_Warp_Point_Values(Warp_Type, 2, Sector_A); });
+    Comet_Id =
+        Add(std::make_unique<TComet>(), [](TSpace_Object& o) { o.Set_Comet_Type(Comet_Type); });
+    Install_Host(std::make_unique<TTest_Host>(Reports));
+    Movement_Log = std::make_unique<TMovement_Log>();
+    m_folder = fs::temp_directory_path() /
+               ("ovx-movelog-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(m_folder);
+    fs::create_directories(m_folder);
+  }
+  void TearDown() override {
+    fs::remove_all(m_folder);
+    Movement_Log.reset();
+    Install_Host(nullptr);
+    Number_Of_Players = 0;
+    Stream_Test::Reset_Scrambling();
+    TSpace_Object_Test::TearDown();
+  }
+
+  template <typename F>
+  static std::int32_t Add(std::unique_ptr<TSpace_Object> object, F set) {
+    object->System = 1;
+    object->Sector = Sector_A;
+    set(*object);
+    return Space_Object_List->Add_Object(*object, true);
+  }
+  std::string Game_Path() const { return (m_folder / "First Landing.gam").string(); }
+  fs::path Log_Path() const { return m_folder / "First Landing_log.mvl"; }
+  static TMovement_Log& Log() { return *Movement_Log; }
+  template <typename T>
+  static T& Entry(std::int32_t index) {
+    TMovement_Log_Object_Base* entry = nullptr;
+    EXPECT_TRUE(Log().Get_Entry(index, entry));
+    return dynamic_cast<T&>(*entry);
+  }
+  // Three turns of recorded movement, the last two kept.
+  void Play_Three_Turns() {
+    const TSpace_Object& comet = *Space_Object_List->Get_Object_By_ID(Comet_Id);
+    Log().Start_New_Turn(1);
+    for (std::int32_t turn = 1; turn <= 3; ++turn) {
+      Log().Record_Time_Marker(turn);
+      Log().Record_Sector_Move(Comet_Id, 1, Sector_A, 1, Sector_B, comet);
+      Log().Record_Warp(Comet_Id, 1, Sector_B, 2, Sector_A, comet);
+      Log().Record_Colonize(Comet_Id, 77, 2);
+      Log().Record_Memory_Sight(77, 1, 2);
+      Log().Record_Space_Combat(2, Sector_A);
+      Log().Record_Stellar_Manipulation(3, Comet_Id, 0, 1, Sector_A, 2, Sector_B, 2, 1, 5, 6);
+      Log().Record_Update_Object(comet);
+      Log().Record_Delete_Planet_Owner(77);
+      Log().Record_Disable_System_Reload();
+      Log().Record_Enable_System_Reload();
+      Log().Capture_System_Visibility(1);
+      System(1).Set_Explored_By_Player(turn % 3 + 1, true);
+      Log().Record_System_Visibility_Changes(1);
+      if (turn < 3) Log().End_Turn_Restart(turn + 1);
+    }
+  }
+  TBytes Save_With_Seed() {
+    Set_Random_Seed(4711);
+    EXPECT_TRUE(Log().Save_To_File(Game_Path()));
+    return File_Bytes(Log_Path());
+  }
+
+  std::int32_t Comet_Id = 0;
+  std::vector<std::string> Reports;
+  fs::path m_folder;
+};
+
+// ---- Records ----
+
+TEST_F(Movement_Log_Test, RecordsWriteTheirFieldsInFileOrder) {
+  TMovement_Log_Object_Sector_Move move;
+  move.Phase_Marker = 3;
+  move.Object_Id = 40;
+  move.System_Id = 2;
+  move.From_Location = Sector_A;
+  move.To_Location = 7;
+  move.Movement_Left = 5;
+  move.Supplies = 1.5f;
+  TMovement_Log_Object_Update_Object update;
+  update.Phase_Marker = 4;
+  update.Values = {.Object_Id = 12,
+                   .Name = "Ix",
+                   .System_Id = 1,
+                   .Location = Sector_A,
+                   .Owner = 2,
+                   .Fleet_Id = 6,
+                   .Kind_Values = {Space_Object_Kind::Comet}};
+  TMovement_Log_Object_System_Vis_Change vis;
+  vis.Phase_Marker = 1;
+  vis.System_Id = 2;
+  vis.Add_Sight_Change(1, 3, true);
+  vis.Add_Range_Flag_Change(2, false);
+  TMovement_Log_Object_Starting_System_Visibility start;
+  start.Setup("Orra", 1, 1, 0, 5, 6);
+  TMovement_Log_Object_Stellar_Manipulation manipulation;
+  manipulation.Kind = 2;
+  manipulation.Option = 3;
+  TMovement_Log_Object_Starting_Memory_Sight sight;
+  sight.Planet_Id = 9;
+  sight.Player = 2;
+  sight.Owner = 3;
+  TMovement_Log_Object_Starting_Object added(C::Added_Object);
+
+  const struct {
+    TMovement_Log_Object_Base* record;
+    TBytes bytes;
+  } cases[] = {
+      {&move, Join({I(5), I(3), I(40), I(2), Location_A, I(7), I(5), Real_1_5})},
+      // Owner 2, design empire, the reserved integer, design, size, stellar
+      // type and tonnage 0, not a base, no units, stealth 1, fleet 6, a comet.
+      {&update, Join({I(16), I(4), I(12), T("Ix"), I(1), Location_A, I(2), Zeros(6), No, I(0), I(1),
+                      I(6), I(6)})},
+      {&vis, Join({I(8), I(1), I(2), I(0), I(1), I(1), I(3), Yes, I(1), I(2), No})},
+      // No players: the header, the warp list, the covers, the sector flags
+      // and the background flag.
+      {&start,
+       Join({I(3), T("Orra"), I(1), I(1), I(0), I(5), I(6), I(0), Zeros(9), TBytes(9, 8), No})},
+      // An option byte other than 0 is stored as true.
+      {&manipulation, Join({I(17), I(0), I(2), Zeros(7), Yes, Zeros(2)})},
+      {&sight, Join({I(20), I(9), I(2), I(3)})},
+      {&added, Join({I(15), I(0), T(""), Zeros(8), No, I(0), I(1), Zeros(2)})},
+  };
+  for (const auto& c : cases) {
+    const TBytes bytes = Saved(*c.record);
+    EXPECT_EQ(bytes, c.bytes) << int(c.record->Type_Code);
+    const auto again = Loaded(bytes);
+    EXPECT_EQ(again->Type_Code, c.record->Type_Code);
+    EXPECT_EQ(Saved(*again), bytes) << int(c.record->Type_Code);
+  }
+  EXPECT_EQ(
+      dynamic_cast<TMovement_Log_Object_Stellar_Manipulation&>(*Loaded(Saved(manipulation))).Option,
+      1);
+}
+
+TEST_F(Movement_Log_Test, EveryCodeMakesItsRecordAndNoOtherCodeDoes) {
+  for (int code = 0; code <= 255; ++code) {
+    auto record = Create_Movement_Log_Object(std::uint8_t(code));
+    ASSERT_EQ(record != nullptr, code >= 1 && code <= C::Last) << code;
+    if (!record) continue;
+    EXPECT_EQ(record->Type_Code, code);
+    EXPECT_EQ(Saved(*Loaded(Saved(*record))), Saved(*record)) << code;
+  }
+}
+
+TEST_F(Movement_Log_Test, ObjectRecordsFromOldFilesHaveNoFleet) {
+  TMovement_Log_Object_Starting_Object record;
+  record.Values.Fill(*Space_Object_List->Get_Object_By_ID(Comet_Id));
+  record.Values.Fleet_Id = 6;
+  EXPECT_EQ(record.Values.Kind_Values, TMovement_Kind_Values{Space_Object_Kind::Comet});
+  EXPECT_EQ(record.Values.Stellar_Type, 0);
+  EXPECT_EQ(record.Values.Design_Id, 0);
+  TBytes bytes = Saved(record);
+  ASSERT_EQ(TBytes(bytes.end() - 4, bytes.end()), Join({I(6), I(6)}));  // fleet, kind
+  bytes.erase(bytes.end() - 4, bytes.end() - 2);
+  Loaded_File_Version = "0.79";
+  const auto old = Loaded(bytes);
+  EXPECT_EQ(dynamic_cast<TMovement_Log_Object_Starting_Object&>(*old).Values.Fleet_Id, 0);
+  EXPECT_EQ(dynamic_cast<TMovement_Log_Object_Starting_Object&>(*old).Values.Kind_Values.Kind,
+            Space_Object_Kind::Comet);
+}
+
+TEST_F(Movement_Log_Test, CountsBeyondTheBytesLeftAreReadErrors) {
+  const TBytes cases[] = {
+      Join({I(8), I(0), I(1), {4, 0xFF, 0xFF, 0xFF, 0x7F}}),  // explored changes
+      Join({I(9), I(0), I(1), I(0), {4, 0, 0, 0, 0x40}}),     // observed changes
+      Join({I(10), I(0), I(1), {2, 0xFF}}),                   // negative count
+      Join({I(3), {6, 0}, I(0), I(1), {4, 0xFF, 0xFF, 0, 0}, I(0), I(0), I(0)}),  // players
+      Join({I(3), {6, 0}, I(0), I(1), I(0), I(0), I(0), {4, 0xFF, 0xFF, 0, 0}}),  // warp list
+      Join({I(14)}),                                                              // cut short
+  };
+  for (const TBytes& bytes : cases) {
+    auto record = Create_Movement_Log_Object(bytes[1]);
+    TMemoryStream stream;
+    Stream_Test::Fill(stream, bytes);
+    TReader reader(stream, 16);
+    EXPECT_THROW(record->Load(reader), EStream_Read_Error) << int(bytes[1]);
+  }
+}
+
+// ---- The log ----
+
+TEST_F(Movement_Log_Test, CapacityGrowsByAThousandPastTheCount) {
+  const struct {
+    std::int32_t records, capacity;
+  } cases[] = {{0, 0}, {1, 1001}, {1001, 1001}, {1002, 2002}};
+  for (const auto& c : cases) {
+    Log().Free_Entries();
+    for (std::int32_t i = 0; i < c.records; ++i) Log().Record_Delete_Object(i);
+    EXPECT_EQ(Log().Get_Count(), c.records);
+    EXPECT_EQ(Log().Get_Capacity(), c.capacity) << c.records;
+  }
+}
+
+TEST_F(Movement_Log_Test, DroppingOldTurnsKeepsThePreviousTurnsBlock) {
+  const struct {
+    std::int32_t turn;
+    std::int32_t first_kept_turn;
+  } cases[] = {{12, 11}, {11, 10}, {10, 10}, {9, 10}};
+  for (const auto& c : cases) {
+    Log().Free_Entries();
+    Log().Start_New_Turn(10);
+    const std::int32_t block = Log().Get_Count();
+    Log().Record_Time_Marker(1);
+    Log().Start_New_Turn(11);
+    Log().Record_Time_Marker(2);
+    const std::int32_t all = Log().Get_Count();
+    Log().Drop_Old_Turns(c.turn);
+    const std::int32_t dropped = c.first_kept_turn == 11 ? block + 1 : 0;
+    EXPECT_EQ(Log().Get_Count(), all - dropped) << c.turn;
+    EXPECT_EQ(Entry<TMovement_Log_Object_New_Turn>(1).Turn_Number, c.first_kept_turn);
+    EXPECT_EQ(Entry<TMovement_Log_Object_Time_Marker>(Log().Get_Count()).Phase_Marker, 2);
+    EXPECT_EQ(Log().Get_Capacity(), Log().Get_Count() + 1000);
+  }
+  Log().Free_Entries();
+  Log().Record_Time_Marker(1);
+  Log().Drop_Old_Turns(5);
+  EXPECT_EQ(Log().Get_Count(), 1) << "no block: everything stays";
+}
+
+TEST_F(Movement_Log_Test, TheTurnStartBlockDescribesSystemsAndObjects) {
+  Log().Start_New_Turn(4);
+  const auto& turn = Entry<TMovement_Log_Object_New_Turn>(1);
+  EXPECT_EQ(turn.Turn_Number, 4);
+  EXPECT_EQ(turn.Player_Count, 3);
+  EXPECT_EQ(turn.System_Count, 2);
+  const auto& orra = Entry<TMovement_Log_Object_Starting_System_Visibility>(2);
+  EXPECT_EQ(orra.System_Name, "Orra");
+  EXPECT_EQ(orra.Tables.Explored, (std::vector<std::uint8_t>{0, 1, 0, 0}));
+  EXPECT_EQ(orra.Tables.Cover.size(), 9u);
+  Entry<TMovement_Log_Object_Starting_System_Visibility>(3);
+  EXPECT_EQ(Entry<TMovement_Log_Object_Starting_Object>(4).Values.Name, "Orra");
+  EXPECT_EQ(Entry<TMovement_Log_Object_Starting_Object>(5).Values.Kind_Values.Warp_Destination, 2);
+  EXPECT_EQ(Entry<TMovement_Log_Object_Starting_Object>(6).Values.Object_Id, Comet_Id);
+  Entry<TMovement_Log_Object_New_Turn_Complete>(7);
+  EXPECT_EQ(Log().Get_Count(), 7);
+}
+
+TEST_F(Movement_Log_Test, RecordsCarryThePhaseMarkerAlsoSetWhileDisabled) {
+  Log().Disable();
+  Log().Record_Time_Marker(4);
+  Log().Record_Delete_Object(8);
+  EXPECT_EQ(Log().Get_Count(), 0);
+  EXPECT_TRUE(Log().Save_To_File(Game_Path()));
+  EXPECT_FALSE(fs::exists(Log_Path()));
+  Log().Enable();
+  Log().Record_Delete_Object(8);
+  EXPECT_EQ(Entry<TMovement_Log_Object_Delete_Sobj>(1).Phase_Marker, 4);
+}
+
+TEST_F(Movement_Log_Test, ASectorMoveAfterAWarpHoldsTheArrivalSystem) {
+  const TSpace_Object& comet = *Space_Object_List->Get_Object_By_ID(Comet_Id);
+  Log().Record_Sector_Move(Comet_Id, 1, Sector_A, 2, Sector_B, comet);
+  Log().Record_Sector_Move(Comet_Id, 1, Sector_A, 0, Sector_B, comet);
+  EXPECT_EQ(Entry<TMovement_Log_Object_Sector_Move>(1).System_Id, 2);
+  EXPECT_EQ(Entry<TMovement_Log_Object_Sector_Move>(2).System_Id, 1);
+}
+
+TEST_F(Movement_Log_Test, OnlyChangedVisibilityIsRecorded) {
+  Log().Capture_System_Visibility(1);
+  Log().Record_System_Visibility_Changes(1);
+  EXPECT_EQ(Log().Get_Count(), 0) << "nothing changed";
+  Log().Record_System_Visibility_Changes(1);
+  EXPECT_EQ(Log().Get_Count(), 0) << "nothing captured";
+  Log().Record_Time_Marker(6);
+  Log().Capture_System_Visibility(1);
+  System(1).Set_Explored_By_Player(3, true);
+  Log().Record_System_Visibility_Changes(1);
+  ASSERT_EQ(Log().Get_Count(), 2);
+  const auto& change = Entry<TMovement_Log_Object_System_Vis_Change>(2);
+  EXPECT_EQ(change.Phase_Marker, 6);
+  EXPECT_EQ(change.System_Id, 1);
+  ASSERT_EQ(change.Explored_Changes.size(), 1u);
+  EXPECT_EQ(change.Explored_Changes[0].Player, 3);
+  EXPECT_TRUE(change.Explored_Changes[0].Value);
+  EXPECT_TRUE(change.Sight_Changes.empty());
+}
+
+// ---- The file ----
+
+TEST_F(Movement_Log_Test, AThreeTurnLogSavesLoadsAndSavesTheSameBytes) {
+  Play_Three_Turns();
+  EXPECT_EQ(Entry<TMovement_Log_Object_New_Turn>(1).Turn_Number, 2);
+  const std::int32_t count = Log().Get_Count();
+  const TBytes first = Save_With_Seed();
+  ASSERT_FALSE(first.empty());
+  Movement_Log = std::make_unique<TMovement_Log>();
+  Log().Record_Time_Marker(9);
+  ASSERT_TRUE(Log().Load_From_File(Game_Path(), 3));
+  EXPECT_EQ(Log().Get_Count(), count);
+  EXPECT_EQ(Log().Get_Capacity(), 0);
+  EXPECT_EQ(Save_With_Seed(), first);
+  EXPECT_TRUE(Reports.empty());
+  Log().Record_Time_Marker(1);
+  EXPECT_EQ(Log().Get_Capacity(), count + 1 + 1000);
+}
+
+TEST_F(Movement_Log_Test, AMissingOrUnreadableFileStartsTheLoadedTurnAfresh) {
+  for (const bool present : {false, true}) {
+    if (present) Store(Log_Path(), {0x78, 0x9C, 1, 2});
+    Log().Free_Entries();
+    Log().Record_Time_Marker(2);
+    EXPECT_TRUE(Log().Load_From_File(Game_Path(), 5));
+    EXPECT_EQ(Entry<TMovement_Log_Object_New_Turn>(1).Turn_Number, 5) << present;
+  }
+  EXPECT_TRUE(Reports.empty());
+}
+
+TEST_F(Movement_Log_Test, ADamagedLogKeepsWhatWasReadAndSaysSo) {
+  Play_Three_Turns();
+  TMemoryStream stream;
+  {
+    TWriter writer(stream, 255);
+    Log().Write_To_Stream(writer);
+  }
+  const TBytes whole(stream.Memory(), stream.Memory() + stream.Get_Size());
+  const std::int32_t count = Log().Get_Count();
+  TBytes bad_tag = whole;
+  bad_tag[0] = 0xEE;
+  for (const TBytes& inflated : {TBytes(whole.begin(), whole.begin() + whole.size() / 2),
+                                 TBytes(whole.begin(), whole.end() - 1), bad_tag,
+                                 TBytes(whole.begin(), whole.begin() + 3)}) {
+    uLongf size = compressBound(uLong(inflated.size()));
+    TBytes packed(size);
+    ASSERT_EQ(compress(packed.data(), &size, inflated.data(), uLong(inflated.size())), Z_OK);
+    packed.resize(size);
+    Store(Log_Path(), packed);
+    Reports.clear();
+    EXPECT_FALSE(Log().Load_From_File(Game_Path(), 3));
+    EXPECT_LT(Log().Get_Count(), count);
+    TMovement_Log_Object_Base* entry = nullptr;
+    for (std::int32_t i = 1; i <= Log().Get_Count(); ++i) {
+      EXPECT_TRUE(Log().Get_Entry(i, entry));
+      EXPECT_NE(entry, nullptr);
+    }
+    ASSERT_EQ(Reports.size(), 1u);
+    EXPECT_EQ(Reports[0], Text(Sec::MovementLog, 1) + ": " + Text(Sec::MovementLog, 2));
+  }
+}
+
+TEST_F(Movement_Log_Test, AFailedSaveKeepsThePreviousFileAndSaysSo) {
+  Play_Three_Turns();
+  const TBytes good = Save_With_Seed();
+  Log().Record_Time_Marker(30);
+  struct rlimit old_limit {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old_limit;
+  small.rlim_cur = 16;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const bool saved = Log().Save_To_File(Game_Path());
+  setrlimit(RLIMIT_FSIZE, &old_limit);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(File_Bytes(Log_Path()), good);
+  EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 1);
+  ASSERT_EQ(Reports.size(), 1u);
+  EXPECT_EQ(Reports[0], Text(Sec::MovementLog, 1) + ": " + Text(Sec::MovementLog, 5));
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+// The movement log's records of what players see: the systems at the turn
+// start and the changes between a capture and the record after it.
+#include "core/Global.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
+#include "gamedata/Datafile_GameSettings.h"
+#include "turn/MovementLog.h"
+
+namespace {
+
+struct TSector_Sight {
+  std::uint8_t Level = 0;
+  bool Observed = false;
+  bool Flag = false;
+};
+
+TSector_Sight Sector_Sight(const TSystem& system, std::int32_t location, int player) {
+  TSector_Sight sight;
+  sight.Level = system.Get_Sector_Detection_Level(location, player, sight.Observed, sight.Flag);
+  return sight;
+}
+
+std::int32_t Location_Of(std::int32_t index) {
+  return Game_Settings->Get_Index_Location(index);
+}
+
+bool In_Area(std::int32_t index) {
+  return Game_Settings->Is_Index_In_System_Area(index);
+}
+
+TSystem* Find_System(std::int32_t system_id) {
+  return System_List && Game_Settings ? System_List->Get_System(system_id) : nullptr;
+}
+
+}  // namespace
+
+// ---- The systems at the turn start ----
+
+void TMovement_Log::m_Add_Starting_System_Visibility() {
+  for (int id = 1; System_List && Game_Settings && id <= System_List->Get_Count(); ++id)
+    if (TSystem* system = System_List->Get_System(id)) m_Add_System_Visibility(*system);
+}
+
+void TMovement_Log::m_Add_System_Visibility(TSystem& system) {
+  const int players = Number_Of_Players;
+  auto& record = m_Grow(std::make_unique<TMovement_Log_Object_Starting_System_Visibility>());
+  record.Setup(system.Name, system.System_Kind, system.ID, Number_Of_Players, system.Map_X,
+               system.Map_Y);
+  for (std::int32_t n = 1; n <= system.Get_Warp_Link_Count(); ++n)
+    record.Add_Warp_Object(system.Get_Warp_Link_Object(n));
+  if (system.Kind_3_Names) {
+    record.Has_Background = true;
+    record.Background_Names = *system.Kind_3_Names;
+    record.Named_Piece_Count = system.Kind_3_Integer_1;
+    record.Plain_Piece_Count = system.Kind_3_Integer_2;
+    record.Named_Piece_Radius = system.Kind_3_Reals[0];
+    record.Plain_Piece_Radius = system.Kind_3_Reals[1];
+    record.Further_Real_1 = system.Kind_3_Reals[2];
+    record.Further_Real_2 = system.Kind_3_Reals[3];
+    record.Background_Model_Class = system.Kind_3_Text;
+  }
+  for (int p = 1; p <= players; ++p) record.Set_Explored(p, system.Is_Explored_By_Player(p));
+  const std::int32_t sectors = Settings_Sector_Count();
+  for (std::int32_t s = 0; s < sectors; ++s)
+    if (const std::uint8_t cover = system.Get_Concealment_In_Sector(Location_Of(s)); cover != 0)
+      record.Set_Sector_Cover(Location_Of(s), cover);
+  for (int p = 1; p <= players; ++p) {
+    if (!system.Is_Explored_By_Player(p)) continue;
+    for (std::int32_t s = 0; s < sectors; ++s) {
+      if (!In_Area(s)) continue;
+      const TSector_Sight sight = Sector_Sight(system, Location_Of(s), p);
+      if (sight.Level > 0 || sight.Observed)
+        record.Set_Sector_Detection(p, Location_Of(s), sight.Level, sight.Observed, sight.Flag);
+    }
+  }
+  for (int i = 1; i <= players; ++i)
+    for (int j = 1; j <= players; ++j) record.Set_Player_Sight(i, j, system.Get_Contact(i, j));
+  for (int p = 1; p <= players; ++p) record.Set_Range_Flag(p, system.Has_Player_Range_Ability(p));
+}
+
+// ---- Changes between a capture and its record ----
+
+void TMovement_Log::Capture_System_Visibility(std::int32_t system_id) {
+  m_captured.Clear();
+  TSystem* system = m_enabled ? Find_System(system_id) : nullptr;
+  if (!system) return;
+  const std::size_t players = std::size_t(Number_Of_Players) + 1;
+  const std::int32_t sectors = Settings_Sector_Count();
+  TMovement_Sight_Tables& c = m_captured;
+  c.Size(Number_Of_Players, sectors);
+  for (std::size_t p = 1; p < players; ++p) {
+    c.Explored[p] = system->Is_Explored_By_Player(int(p));
+    for (std::int32_t s = 0; c.Explored[p] && s < sectors; ++s) {
+      if (!In_Area(s)) continue;
+      const TSector_Sight sight = Sector_Sight(*system, Location_Of(s), int(p));
+      c.Detection[p][std::size_t(s)] = sight.Level;
+      c.Observed[p][std::size_t(s)] = sight.Observed;
+    }
+  }
+  for (std::int32_t s = 0; s < sectors; ++s)
+    c.Cover[std::size_t(s)] = system->Get_Concealment_In_Sector(Location_Of(s));
+  for (std::size_t i = 1; i < players; ++i) {
+    for (std::size_t j = 1; j < players; ++j) c.Sight[i][j] = system->Get_Contact(int(i), int(j));
+    c.Range_Flags[i] = system->Has_Player_Range_Ability(int(i));
+  }
+}
+
+void TMovement_Log::Record_System_Visibility_Changes(std::int32_t system_id) {
+  TSystem* system = m_enabled ? Find_System(system_id) : nullptr;
+  // Only a capture of the same player count and grid can be compared.
+  const bool comparable = m_captured.Explored.size() == std::size_t(Number_Of_Players) + 1 &&
+                          m_captured.Cover.size() == std::size_t(Settings_Sector_Count());
+  if (system && comparable) {
+    m_Record_System_Changes(*system);
+    m_Record_Sector_Changes(*system);
+    m_Record_Cover_Changes(*system);
+  }
+  m_captured.Clear();
+}
+
+template <typename T>
+T& TMovement_Log::m_Change_Record(T*& change, std::int32_t system_id) {
+  if (!change) {
+    change = &m_Grow_Phased<T>();
+    change->System_Id = system_id;
+  }
+  return *change;
+}
+
+void TMovement_Log::m_Record_System_Changes(TSystem& system) {
+  TMovement_Log_Object_System_Vis_Change* change = nullptr;
+  const auto record = [&]() -> auto& {
+    return m_Change_Record(change, system.ID);
+  };
+  const int players = Number_Of_Players;
+  for (int i = 1; i <= players; ++i) {
+    const bool explored = system.Is_Explored_By_Player(i);
+    if (explored != (m_captured.Explored[std::size_t(i)] != 0))
+      record().Add_Explored_Change(std::uint16_t(i), explored);
+    for (int j = 1; j <= players; ++j) {
+      const bool sight = system.Get_Contact(i, j);
+      if (sight != (m_captured.Sight[std::size_t(i)][std::size_t(j)] != 0))
+        record().Add_Sight_Change(std::uint16_t(i), std::uint16_t(j), sight);
+    }
+    const bool range = system.Has_Player_Range_Ability(i);
+    if (range != (m_captured.Range_Flags[std::size_t(i)] != 0))
+      record().Add_Range_Flag_Change(std::uint16_t(i), range);
+  }
+}
+
+void TMovement_Log::m_Record_Sector_Changes(TSystem& system) {
+  TMovement_Log_Object_Sector_Vis_Change* change = nullptr;
+  const auto record = [&]() -> auto& {
+    return m_Change_Record(change, system.ID);
+  };
+  const std::int32_t sectors = Settings_Sector_Count();
+  for (int p = 1; p <= Number_Of_Players; ++p) {
+    if (!m_captured.Explored[std::size_t(p)]) continue;
+    for (std::int32_t s = 0; s < sectors; ++s) {
+      if (!In_Area(s)) continue;
+      const std::int32_t location = Location_Of(s);
+      const TSector_Sight now = Sector_Sight(system, location, p);
+      if (now.Level != m_captured.Detection[std::size_t(p)][std::size_t(s)])
+        record().Add_Detection_Change(std::uint16_t(p), location, now.Level, now.Flag);
+      if (now.Observed != (m_captured.Observed[std::size_t(p)][std::size_t(s)] != 0))
+        record().Add_Observed_Change(std::uint16_t(p), location, now.Observed);
+    }
+  }
+}
+
+void TMovement_Log::m_Record_Cover_Changes(TSystem& system) {
+  TMovement_Log_Object_Sector_Obs_Change* change = nullptr;
+  const std::int32_t sectors = Settings_Sector_Count();
+  for (std::int32_t s = 0; s < sectors; ++s) {
+    const std::int32_t location = Location_Of(s);
+    const std::uint8_t cover = system.Get_Concealment_In_Sector(location);
+    if (cover == m_captured.Cover[std::size_t(s)]) continue;
+    m_Change_Record(change, system.ID).Add_Change(location, cover);
+  }
+}
