@@ -333,6 +333,10 @@ class TGame_Settings {
                                        std::int32_t y2);
   static std::int32_t Get_Location_Distance(std::int32_t location_1, std::int32_t location_2);
   static std::int32_t Get_Distance_From_Centre(std::int32_t location);
+  // Whether (x2, y2) is one of the six sectors around (x1, y1): on the grid,
+  // or in the system area.
+  bool Is_Neighbour_Sector(std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                           std::int32_t y2) const;
   bool Is_Neighbour_In_System_Area(std::int32_t x1, std::int32_t y1, std::int32_t x2,
                                    std::int32_t y2) const;
   bool Compute_In_System_Area(std::int32_t x, std::int32_t y) const;

@@ -138,14 +138,19 @@ std::int32_t TGame_Settings::Get_Distance_From_Centre(std::int32_t location) {
   return Get_Hex_Distance(0, 0, Get_Location_X(location), Get_Location_Y(location));
 }
 
-bool TGame_Settings::Is_Neighbour_In_System_Area(std::int32_t x1, std::int32_t y1, std::int32_t x2,
-                                                 std::int32_t y2) const {
+bool TGame_Settings::Is_Neighbour_Sector(std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                         std::int32_t y2) const {
   bool neighbour = x2 == x1 && (y2 == y1 - 1 || y2 == y1 + 1);
   if (x2 == x1 - 1 || x2 == x1 + 1) {
     const std::int32_t other_row = x1 % 2 != 0 ? y1 + 1 : y1 - 1;
     neighbour = y2 == y1 || y2 == other_row;
   }
-  return neighbour && Is_In_System_Area(x2, y2);
+  return neighbour && x2 >= Grid_Min_X && x2 <= Grid_Max_X && y2 >= Grid_Min_Y && y2 <= Grid_Max_Y;
+}
+
+bool TGame_Settings::Is_Neighbour_In_System_Area(std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                                 std::int32_t y2) const {
+  return Is_Neighbour_Sector(x1, y1, x2, y2) && Is_In_System_Area(x2, y2);
 }
 
 bool TGame_Settings::Compute_In_System_Area(std::int32_t x, std::int32_t y) const {

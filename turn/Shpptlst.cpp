@@ -80,6 +80,12 @@ bool TSpace_Object_Pointer_List::All_Have_Movement_Left() const {
   return !m_any([](const TSpace_Object& object) { return object.Get_Movement_Left() == 0; });
 }
 
+// Unit groups keep to the space they were launched into.
+bool TSpace_Object_Pointer_List::All_Can_Warp() const {
+  return !m_any(
+      [](const TSpace_Object& object) { return object.Get_Kind() != Space_Object_Kind::Ship; });
+}
+
 bool TSpace_Object_Pointer_List::All_In_Mode() const {
   return !m_any([](const TSpace_Object& object) { return !object.Is_Dormant(); });
 }

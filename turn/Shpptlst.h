@@ -28,6 +28,7 @@ class TSpace_Object_Pointer_List {
 
   // ---- Tests over the present members (true for an empty group where noted) ----
   bool All_Have_Movement_Left() const;  // empty: true
+  bool All_Can_Warp() const;            // empty: true
   bool All_In_Mode() const;             // empty: true
   bool Any_Member_Building() const;
   bool Any_Low_On_Supplies() const;

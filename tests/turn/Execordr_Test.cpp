@@ -1,0 +1,202 @@
+// Carrying out orders for a group: a move across three warp jumps turn by
+// turn, the move that steers round enemies unless it attacks, the results of
+// the orders that wait or are not carried yet, and exploring.
+
+#include "turn/Execordr.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "galaxy/ShpOrder.h"
+#include "tests/galaxy/Space_Object_Test_Fixture.h"
+#include "tests/turn/Turn_Test_Support.h"
+#include "turn/Shpptlst.h"
+
+using namespace Space_Object_Test;
+using namespace Turn_Test;
+
+namespace {
+
+// Four systems on a 7 by 7 grid (x and y from -3 to 3), player 1 has
+// explored them all; a ship of empire 1 at the centre of system 1.
+class Execordr_Test : public TSpace_Object_Test {
+ protected:
+  void SetUp() override {
+    TSpace_Object_Test::SetUp();
+    // A round system area: the grid's corners lie outside it.
+    Set_Seven_By_Seven_Grid(*Game_Settings, 65);
+    System_List->Set_Count(4);
+    Number_Of_Players = 3;
+    Game_Settings->Ship_Limit_1 = 0;
+    System_List->Set_Explored(0, 1);
+    TShip ship;
+    ship.Owner = 1;
+    ship.System = 1;
+    ship.Sector = Loc(0, 0);
+    m_ship = Space_Object_List->Get_Object_By_ID(Space_Object_List->Add_Object(ship, true));
+    m_group.Add(m_ship);
+  }
+
+  // A warp point at sector a of system a to sector b of system b, and its
+  // partner back.
+  void Link(std::int32_t a, std::int32_t sector_a, std::int32_t b, std::int32_t sector_b) {
+    const std::int32_t out = Warp_Point(a, sector_a, b, sector_b);
+    const std::int32_t back = Warp_Point(b, sector_b, a, sector_a);
+    System(a).Add_Warp_Link(out, b, sector_a);
+    System(b).Add_Warp_Link(back, a, sector_b);
+  }
+  static std::int32_t Warp_Point(std::int32_t system, std::int32_t sector, std::int32_t to_system,
+                                 std::int32_t to_sector) {
+    std::unique_ptr<TSpace_Object> point =
+        Create_Space_Object_Of_Kind(Space_Object_Kind::Warp_Point);
+    point->System = system;
+    point->Sector = sector;
+    point->Set_Warp_Point_Values(Warp_Type, to_system, to_sector);
+    return Space_Object_List->Add_Object(*point, true);
+  }
+
+  // One turn: the ship gets its movement and carries out the order until it
+  // stops; every step is finished at once. Answers the last order result.
+  std::uint8_t Turn(const TOrder& order, std::uint16_t movement) {
+    m_ship->Set_Movement_Left(movement, true);
+    std::uint8_t result = Order_Result_In_Progress;
+    for (int step = 0;
+         step < 20 && result == Order_Result_In_Progress && m_ship->Has_Movement_Left(); ++step) {
+      Space_Object_List->Clear_Local_Movers();
+      result = Execute_Individual_Order(m_group, order);
+      while (Space_Object_List->Execute_Local_Movements(false, 16)) {
+      }
+    }
+    return result;
+  }
+
+  static TOrder Order(std::uint8_t type, std::int32_t system, std::int32_t location,
+                      std::int32_t target = 0) {
+    TOrder order;
+    order.Type = type;
+    order.System = system;
+    order.Location = location;
+    order.Target = target;
+    return order;
+  }
+
+  TSpace_Object* m_ship = nullptr;
+  TSpace_Object_Pointer_List m_group;
+};
+
+TEST_F(Execordr_Test, AMoveThreeJumpsAwayWalksWarpsAndGoesOnNextTurn) {
+  Link(1, Loc(2, 0), 2, Loc(-2, 0));
+  Link(2, Loc(2, 0), 3, Loc(-2, 0));
+  Link(3, Loc(2, 0), 4, Loc(-2, 0));
+  // Three moves a turn; each warp takes one. The distance is to the warp
+  // point on, or in system 4 to the destination.
+  struct TTurn {
+    std::int32_t System, Distance;
+    std::uint8_t Result;
+  };
+  const std::vector<TTurn> turns = {
+      {2, 4, Order_Result_In_Progress},  // two steps and the warp
+      {2, 1, Order_Result_In_Progress},
+      {3, 3, Order_Result_In_Progress},  // a step, the warp and a step on
+      {3, 0, Order_Result_In_Progress},
+      {4, 0, Order_Result_Done},  // the warp and two steps to the centre
+  };
+  const TOrder order = Order(ORDER_MOVETO, 4, Loc(0, 0));
+  for (std::size_t t = 0; t < turns.size(); ++t) {
+    SCOPED_TRACE(t + 1);
+    EXPECT_EQ(Turn(order, 3), turns[t].Result);
+    EXPECT_EQ(m_ship->System, turns[t].System);
+    const std::int32_t goal = m_ship->System == 4 ? Loc(0, 0) : Loc(2, 0);
+    EXPECT_EQ(TGame_Settings::Get_Location_Distance(m_ship->Sector, goal), turns[t].Distance);
+  }
+}
+
+TEST_F(Execordr_Test, EnemiesAtAWarpPointTurnAMoveAsideUnlessItAttacks) {
+  // Two ways to system 4: east through 2, west through 3; an enemy colony
+  // stands at the east warp point.
+  Link(1, Loc(2, 0), 2, Loc(-2, 0));
+  Link(2, Loc(2, 0), 4, Loc(-2, 0));
+  Link(1, Loc(-2, 0), 3, Loc(2, 0));
+  Link(3, Loc(-2, 0), 4, Loc(2, 0));
+  TSeen_Planet enemy;
+  enemy.Id = 900;
+  enemy.Colonize(2);
+  enemy.System = 1;
+  enemy.Sector = Loc(2, 0);
+  System(1).Update_Contents_With({&enemy}, true);
+  for (const bool attack : {false, true}) {
+    SCOPED_TRACE(attack);
+    m_ship->Set_Location(1, Loc(0, 0), true);
+    m_ship->Set_Movement_Left(1, true);
+    Space_Object_List->Clear_Local_Movers();
+    const TOrder order = Order(attack ? ORDER_MOVE_TO_ATTACK : ORDER_MOVETO, 4, Loc(0, 0));
+    EXPECT_EQ(Execute_Individual_Order(m_group, order), Order_Result_In_Progress);
+    const std::int32_t x = TGame_Settings::Get_Location_X(m_ship->Local_Movement_Sector);
+    EXPECT_EQ(x, attack ? 1 : -1);
+  }
+}
+
+TEST_F(Execordr_Test, ResultsOfWaitingStoppedAndArrivedOrders) {
+  struct TCase {
+    const char* Name;
+    TOrder Order;
+    std::uint16_t Movement;
+    std::uint8_t Result;
+  };
+  const std::vector<TCase> cases = {
+      {"move to where it stands", Order(ORDER_MOVETO, 1, Loc(0, 0)), 1, Order_Result_Done},
+      {"move without movement left", Order(ORDER_MOVETO, 1, Loc(2, 0)), 0, Order_Result_Not_Now},
+      {"move to no system", Order(ORDER_MOVETO, 0, Loc(2, 0)), 1, Order_Result_Failed},
+      {"move to an unlinked system", Order(ORDER_MOVETO, 3, Loc(0, 0)), 1, Order_Result_Failed},
+      {"move within reach", Order(ORDER_MOVETO_WITHIN, 1, Loc(3, 0), 3), 1, Order_Result_Done},
+      {"move one step", Order(ORDER_MOVETO, 1, Loc(0, 1)), 1, Order_Result_Done},
+      {"move two steps", Order(ORDER_MOVETO, 1, Loc(0, 2)), 1, Order_Result_In_Progress},
+      {"sentry with nothing seen", Order(ORDER_SENTRY, 0, 0), 1, Order_Result_Not_Now},
+      {"warp point not here", Order(ORDER_WARP, 0, 0, 12345), 1, Order_Result_Failed},
+      {"attack on an own object", Order(ORDER_ATTACK_OBJECT, 0, 0, m_ship->Id), 1,
+       Order_Result_Done},
+      {"waypoint not set", Order(ORDER_MOVE_TO_WAYPOINT, 0, 0, 4), 1, Order_Result_Failed},
+      {"colonising, not carried yet", Order(ORDER_COLONIZE, 1, Loc(0, 0), 5), 1,
+       Order_Result_Not_Now},
+      {"a manipulation, not carried yet", Order(20, 1, Loc(0, 0)), 1, Order_Result_Not_Now},
+      {"an order without a routine", Order(50, 1, Loc(0, 0)), 1, Order_Result_Done},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    m_ship->Set_Location(1, Loc(0, 0), true);
+    m_ship->Set_Movement_Left(c.Movement, true);
+    Space_Object_List->Clear_Local_Movers();
+    EXPECT_EQ(Execute_Individual_Order(m_group, c.Order), c.Result);
+    m_ship->Clear_Local_Movement();
+  }
+  // A sentry low on supplies stops waiting.
+  Game_Settings->Ship_Limit_1 = 50;
+  EXPECT_EQ(Execute_Individual_Order(m_group, Order(ORDER_SENTRY, 0, 0)), Order_Result_Done);
+}
+
+TEST_F(Execordr_Test, ExploringStepsTowardTheBestUnobservedSectorAndEndsWhenNoneIsLeft) {
+  TShip& ship = static_cast<TShip&>(*m_ship);
+  ship.Sensor_Level = 1;
+  ship.Sensor_Range = 1;
+  // Seeing one sector round, the best sector is (0,-2): of the unobserved
+  // sectors two steps away, the first with only one observed sector beside
+  // it; the way there starts at (0,-1).
+  System(1).Update();
+  m_ship->Set_Movement_Left(1, true);
+  EXPECT_EQ(Execute_Individual_Order(m_group, Order(ORDER_EXPLORE_SYSTEM, 1, 0)),
+            Order_Result_In_Progress);
+  EXPECT_EQ(m_ship->Local_Movement_Sector, Loc(0, -1));
+
+  // Once every sector is observed the order is done, without a move.
+  m_ship->Clear_Local_Movement();
+  m_ship->Set_Movement_Left(1, true);
+  Empire_List->Get_Empire(1)->Get_Options().Sees_All = true;
+  System(1).Update();
+  EXPECT_EQ(Execute_Individual_Order(m_group, Order(ORDER_EXPLORE_SYSTEM, 1, 0)),
+            Order_Result_Done);
+  EXPECT_EQ(m_ship->Local_Movement_Kind, 0);
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// The dispatch of one order to the routine of its type, with the translation
+// of the routine's answer into an order result.
+
+#include "turn/Execordr.h"
+
+#include "core/Debug_Log.h"
+#include "core/Global.h"
+#include "core/Global_Names.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "galaxy/ShpOrder.h"
+#include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObj.h"
+#include "turn/Shpptlst.h"
+
+namespace {
+
+constexpr int Movement_Debug_Switch = 12;
+constexpr int Movement_Debug_Category = 13;
+
+// The one rule by which move-step answers become order results.
+std::uint8_t Move_Result(std::uint8_t move) {
+  switch (move) {
+    case Move_Stepped:
+      return Order_Result_In_Progress;
+    case Move_No_Route:
+    case Move_Building:
+      return Order_Result_Failed;
+    case Move_No_Movement:
+      return Order_Result_Not_Now;
+    default:
+      return Order_Result_Done;
+  }
+}
+
+// Orders whose routines this program does not carry yet (colonising, cargo,
+// vehicle service, stellar manipulation and attacking a sector): the order
+// cannot be carried out now and stays where it is, so nothing is lost.
+std::uint8_t Execute_Order_Not_Available_Yet() {
+  return Order_Result_Not_Now;
+}
+
+bool Is_Not_Available_Yet(std::uint8_t type) {
+  switch (type) {
+    case ORDER_ATTACK_SECTOR:
+    case ORDER_COLONIZE:
+    case 8:
+    case 9:
+    case 10:
+    case 34:
+    case 35:
+    case 42:
+    case 43:
+    case 44:
+    case 45:
+    case 46:
+    case 52:
+    case 58:
+    case 64:
+    case 65:
+    case 72:
+    case 73:
+    case 74:
+    case 75:
+      return true;
+    default:
+      return (type >= 17 && type <= 24) || (type >= 60 && type <= 63) || type == 66;
+  }
+}
+
+std::uint8_t Move_To_Waypoint(TSpace_Object_Pointer_List& group, std::int32_t number) {
+  const TEmpire* empire = Empire_List ? Empire_List->Get_Empire(Current_Empire_Number) : nullptr;
+  if (!empire || number < 1 || number > Waypoint_Count || !empire->Is_Waypoint_Set(number))
+    return Order_Result_Failed;
+  const TWaypoint& waypoint = empire->Get_Waypoint(number);
+  return Move_Result(Execute_Move_Order(group, waypoint.System_Id, waypoint.Location, false));
+}
+
+std::uint8_t Attack_Object(TSpace_Object_Pointer_List& group, std::int32_t target_id) {
+  const TSpace_Object* first = group.Get_Member(1);
+  const TSpace_Object* target =
+      Space_Object_List ? Space_Object_List->Get_Object_By_ID(target_id) : nullptr;
+  if (!first || !target || target->Get_Owner_Empire() == first->Get_Owner_Empire() ||
+      (target->Get_Kind() == Space_Object_Kind::Planet && !target->Is_Colonized()))
+    return Order_Result_Done;
+  if (first->System == target->System && first->Sector == target->Sector)
+    return Execute_Order_Not_Available_Yet();
+  const std::uint8_t move = Execute_Move_Order(group, target->System, target->Sector, true);
+  return move == Move_No_Route || move == Move_Building ? Order_Result_Failed
+                                                        : Order_Result_In_Progress;
+}
+
+std::uint8_t Warp_Result(std::uint8_t warp) {
+  switch (warp) {
+    case Warp_Unusable:
+    case Warp_Building:
+      return Order_Result_Failed;
+    case Warp_No_Movement:
+      return Order_Result_Not_Now;
+    default:
+      return Order_Result_Done;
+  }
+}
+
+std::uint8_t Explore_Result(std::uint8_t explore) {
+  switch (explore) {
+    case Explore_Failed:
+      return Order_Result_Failed;
+    case Move_No_Movement:
+      return Order_Result_Not_Now;
+    case Move_Stepped:
+      return Order_Result_In_Progress;
+    default:
+      return Order_Result_Done;
+  }
+}
+
+std::uint8_t Dispatch(TSpace_Object_Pointer_List& group, const TOrder& order) {
+  if (Is_Not_Available_Yet(order.Type)) return Execute_Order_Not_Available_Yet();
+  switch (order.Type) {
+    case ORDER_MOVETO:
+      return Move_Result(Execute_Move_Order(group, order.System, order.Location, false));
+    case ORDER_MOVE_TO_WAYPOINT:
+      return Move_To_Waypoint(group, order.Target);
+    case ORDER_MOVE_TO_ATTACK:
+      return Move_Result(group.Get_Count() == 0
+                             ? Move_No_Route
+                             : Execute_Move_Order(group, order.System, order.Location, true));
+    case ORDER_WARP:
+      return Warp_Result(Execute_Warp_Order(group, order.Target));
+    case ORDER_ATTACK_OBJECT:
+      return Attack_Object(group, order.Target);
+    case ORDER_SENTRY:
+      return Check_Sentry(group) == 1 ? Order_Result_Not_Now : Order_Result_Done;
+    case ORDER_JOIN_FLEET:
+      return Move_Result(
+          Execute_Join_Fleet_Order(group, order.Target & 0xFFFF, order.Value_1, order.Value_2));
+    case ORDER_EXPLORE_SYSTEM:
+      return Explore_Result(Execute_Explore_System_Order(group, order.System));
+    case ORDER_MOVETO_WITHIN:
+      return Move_Result(
+          Execute_Move_Order_Within(group, order.System, order.Location, order.Target, false));
+    default:
+      return Order_Result_Done;
+  }
+}
+
+}  // namespace
+
+std::uint8_t Execute_Individual_Order(TSpace_Object_Pointer_List& group, const TOrder& order) {
+  const bool logged = Debug_Flags[Movement_Debug_Switch];
+  const std::string name = logged ? Order_Type_Name(order.Type) : std::string();
+  if (logged)
+    Write_Debug_Log_Line(Movement_Debug_Category,
+                         "Execute_Individual_Order(order: " + name + ") - Start");
+  const std::uint8_t result = Dispatch(group, order);
+  if (logged)
+    Write_Debug_Log_Line(Movement_Debug_Category,
+                         "Execute_Individual_Order(order: " + name + ") - End");
+  return result;
+}

@@ -1,0 +1,254 @@
+// The orders that move a group: one step toward a place (walking to the warp
+// point that starts the best route when the place lies in another system),
+// a warp, joining a fleet, waiting on sentry and exploring a system.
+
+#include <vector>
+
+#include "core/Debug_Log.h"
+#include "core/Global.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "empire/Empire_Fleet.h"
+#include "galaxy/ShpOrder.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
+#include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObj.h"
+#include "gamedata/Datafile_GameSettings.h"
+#include "turn/Execordr.h"
+#include "turn/PathFind.h"
+#include "turn/Shpptlst.h"
+
+namespace {
+
+constexpr int Movement_Debug_Switch = 12;
+constexpr int Movement_Debug_Category = 13;
+// The explore order's scores: the base, the cost of each sector of
+// distance, and the worth of each unobserved and observed sector in reach.
+constexpr std::int32_t Explore_Base_Score = 10000;
+constexpr std::int32_t Explore_Distance_Cost = 20;
+constexpr std::int32_t Explore_Sector_Worth = 2;
+
+void Debug_Line(const std::string& text) {
+  if (Debug_Flags[Movement_Debug_Switch]) Write_Debug_Log_Line(Movement_Debug_Category, text);
+}
+
+TSystem* Find_System(std::int32_t id) {
+  return System_List ? System_List->Get_System(id) : nullptr;
+}
+
+// Where the group steps next inside its system on the way to the place: the
+// place itself in the same system, else the warp point that starts the best
+// route, with that warp point; false when there is none.
+bool Choose_Target_Sector(const TSpace_Object& first, std::int32_t system, std::int32_t sector,
+                          bool not_computer, bool attack, TSystem_Route_Rec& route) {
+  if (system == 0) return false;
+  if (system == first.System) {
+    route = {system, sector, 0};
+    return true;
+  }
+  return Find_System_Route(first.System, system, first.Sector, sector, not_computer,
+                           first.Get_Owner_Empire(), attack, false, route);
+}
+
+std::uint8_t Warp_To_Move_Result(std::uint8_t warp) {
+  switch (warp) {
+    case Warp_Started:
+      return Move_Stepped;
+    case Warp_Unusable:
+      return Move_No_Route;
+    case Warp_Building:
+      return Move_Building;
+    case Warp_No_Movement:
+      return Move_No_Movement;
+    default:
+      return Move_Stepped;
+  }
+}
+
+std::uint8_t Single_Move(TSpace_Object_Pointer_List& group, std::int32_t system,
+                         std::int32_t sector, bool not_computer, bool attack, std::int32_t stop) {
+  const TSpace_Object* first = group.Get_Member(1);
+  if (!first) return Move_No_Route;
+  const std::int32_t from_system = first->System, from_sector = first->Sector;
+  if (system == from_system &&
+      (sector == from_sector ||
+       (stop > 0 && TGame_Settings::Get_Location_Distance(from_sector, sector) <= stop)))
+    return Move_Arrived;
+  if (group.Any_Member_Building()) return Move_Building;
+  if (!group.All_Have_Movement_Left()) return Move_No_Movement;
+  TSystem_Route_Rec route;
+  if (!Choose_Target_Sector(*first, system, sector, not_computer, attack, route))
+    return Move_No_Route;
+  const bool here = system == from_system;
+  if (!here && from_sector == route.Sector)
+    return Warp_To_Move_Result(Execute_Warp_Order(group, route.Warp_Point_Id));
+  const std::uint16_t owner = first->Get_Owner_Empire();
+  const std::int32_t next =
+      Next_Sector_Toward(from_system, from_sector, route.Sector,
+                         System_Danger_Radius(from_system, owner, false), owner, attack);
+  if (next == 0 || next == from_sector) return Move_No_Route;
+  group.Start_Local_Movement(ORDER_MOVETO, from_system, next, 0);
+  group.End_Step();
+  return here && next == sector ? Move_Arrived : Move_Stepped;
+}
+
+bool Member_Stands_On_Warp_Point(const TSpace_Object& first, std::int32_t warp_point_id) {
+  const TSpace_Object* point =
+      Space_Object_List ? Space_Object_List->Get_Object_By_ID(warp_point_id) : nullptr;
+  return point && point->Get_Kind() == Space_Object_Kind::Warp_Point &&
+         point->System == first.System && point->Sector == first.Sector;
+}
+
+// Each sector of the system grid: 0 outside the system area, 1 not yet
+// observed by the player, 2 observed.
+std::vector<std::uint8_t> Classify_Sectors(const TSystem& system, int player) {
+  std::vector<std::uint8_t> classes(static_cast<std::size_t>(Game_Settings->Get_Sector_Count()), 0);
+  for (std::int32_t y = Game_Settings->Grid_Min_Y; y <= Game_Settings->Grid_Max_Y; ++y)
+    for (std::int32_t x = Game_Settings->Grid_Min_X; x <= Game_Settings->Grid_Max_X; ++x) {
+      const std::int32_t i = Game_Settings->Get_Sector_Index(x, y);
+      if (i < 0 || i >= static_cast<std::int32_t>(classes.size()) ||
+          !Game_Settings->Is_In_System_Area(x, y))
+        continue;
+      bool observed = false, in_radius = false;
+      system.Get_Sector_Detection_Level(TGame_Settings::Make_Location(x, y), player, observed,
+                                        in_radius);
+      classes[static_cast<std::size_t>(i)] = observed ? 2 : 1;
+    }
+  return classes;
+}
+
+// The worth of exploring the unobserved sector (x, y) from the group's
+// sector.
+std::int32_t Explore_Score(const std::vector<std::uint8_t>& classes, std::int32_t x, std::int32_t y,
+                           std::int32_t from, std::int32_t range) {
+  std::int32_t score =
+      Explore_Base_Score - Explore_Distance_Cost * TGame_Settings::Get_Hex_Distance(
+                                                       TGame_Settings::Get_Location_X(from),
+                                                       TGame_Settings::Get_Location_Y(from), x, y);
+  const auto& s = *Game_Settings;
+  for (std::int32_t v = std::max(y - range, s.Grid_Min_Y); v <= std::min(y + range, s.Grid_Max_Y);
+       ++v)
+    for (std::int32_t u = std::max(x - range, s.Grid_Min_X); u <= std::min(x + range, s.Grid_Max_X);
+         ++u) {
+      if (TGame_Settings::Get_Hex_Distance(x, y, u, v) > range) continue;
+      const std::uint8_t c = classes[static_cast<std::size_t>(s.Get_Sector_Index(u, v))];
+      if (c == 1) score += Explore_Sector_Worth;
+      if (c == 2) score -= Explore_Sector_Worth;
+    }
+  return score;
+}
+
+// The best sector to explore next; 0 when no score is above 0.
+std::int32_t Best_Explore_Sector(const TSystem& system, const TSpace_Object& first,
+                                 std::int32_t range) {
+  const std::vector<std::uint8_t> classes = Classify_Sectors(system, first.Get_Owner_Empire());
+  std::int32_t best = 0, best_score = 0;
+  for (std::int32_t y = Game_Settings->Grid_Min_Y; y <= Game_Settings->Grid_Max_Y; ++y)
+    for (std::int32_t x = Game_Settings->Grid_Min_X; x <= Game_Settings->Grid_Max_X; ++x) {
+      const std::int32_t i = Game_Settings->Get_Sector_Index(x, y);
+      if (i < 0 || i >= static_cast<std::int32_t>(classes.size()) ||
+          classes[static_cast<std::size_t>(i)] != 1)
+        continue;
+      const std::int32_t score = Explore_Score(classes, x, y, first.Sector, range);
+      if (score > best_score) {
+        best_score = score;
+        best = TGame_Settings::Make_Location(x, y);
+      }
+    }
+  return best;
+}
+
+}  // namespace
+
+bool Group_Not_Computer_Controlled(const TSpace_Object_Pointer_List& group) {
+  const TSpace_Object* first = group.Get_Member(1);
+  const TEmpire* empire = first ? first->Get_Owner_Empire_Object() : nullptr;
+  return !empire || !empire->Is_Computer_Controlled();
+}
+
+std::uint8_t Execute_Move_Order(TSpace_Object_Pointer_List& group, std::int32_t system,
+                                std::int32_t sector, bool attack) {
+  return Execute_Move_Order_Within(group, system, sector, 0, attack);
+}
+
+std::uint8_t Execute_Move_Order_Within(TSpace_Object_Pointer_List& group, std::int32_t system,
+                                       std::int32_t sector, std::int32_t stop, bool attack) {
+  return Execute_Move_Order_Single_Move(group, system, sector, Group_Not_Computer_Controlled(group),
+                                        attack, stop);
+}
+
+std::uint8_t Execute_Move_Order_Single_Move(TSpace_Object_Pointer_List& group, std::int32_t system,
+                                            std::int32_t sector, bool not_computer, bool attack,
+                                            std::int32_t stop) {
+  Debug_Line("Execute_Move_Order_Single_Move (start)");
+  const std::uint8_t result = Single_Move(group, system, sector, not_computer, attack, stop);
+  Debug_Line("Execute_Move_Order_Single_Move (end)");
+  Debug_Line("");
+  return result;
+}
+
+std::uint8_t Execute_Warp_Order(TSpace_Object_Pointer_List& group, std::int32_t warp_point_id) {
+  const TSpace_Object* first = group.Get_Member(1);
+  if (!first) return Warp_Unusable;
+  if (!group.All_Have_Movement_Left()) return Warp_No_Movement;
+  if (!group.All_Can_Warp() || !Member_Stands_On_Warp_Point(*first, warp_point_id))
+    return Warp_Unusable;
+  if (group.Any_Member_Building()) return Warp_Building;
+  const TSpace_Object& point = *Space_Object_List->Get_Object_By_ID(warp_point_id);
+  const std::int32_t destination = point.Get_Warp_Destination_System();
+  if (!Find_System(destination)) return Warp_Unusable;
+  group.Start_Local_Movement(ORDER_WARP, destination, point.Get_Warp_Destination_Sector(),
+                             warp_point_id);
+  group.End_Step();
+  return Warp_Started;
+}
+
+std::uint8_t Execute_Join_Fleet_Order(TSpace_Object_Pointer_List& group, std::int32_t fleet_id,
+                                      std::int32_t fleet_value_2, std::int32_t fleet_value_3) {
+  TSpace_Object* first = group.Get_Member(1);
+  TEmpire* owner = first ? first->Get_Owner_Empire_Object() : nullptr;
+  const TFleet* fleet = owner && owner->Get_Fleets().Is_Fleet_In_Use(fleet_id)
+                            ? owner->Get_Fleets().Get_Fleet(fleet_id)
+                            : nullptr;
+  if (!fleet || fleet->System == 0) return Move_No_Route;
+  if (first->System != fleet->System || first->Sector != fleet->Location) {
+    const std::uint8_t move = Execute_Move_Order(group, fleet->System, fleet->Location, false);
+    return move == Move_Arrived ? Move_Stepped : move;
+  }
+  for (std::int32_t n = 1; n <= group.Get_Count(); ++n) {
+    TSpace_Object* member = group.Get_Member(n);
+    if (!member) continue;
+    member->Set_Fleet(static_cast<std::uint16_t>(fleet_id),
+                      static_cast<std::uint16_t>(fleet_value_2), true, true, true);
+    member->Set_Fleet_Value(static_cast<std::uint16_t>(fleet_value_3));
+  }
+  return Move_Arrived;
+}
+
+std::uint8_t Check_Sentry(const TSpace_Object_Pointer_List& group) {
+  const TSpace_Object* first = group.Get_Member(1);
+  const TSystem* system = first ? Find_System(first->System) : nullptr;
+  const bool enemy = system && system->Is_Hostile_Present(first->Get_Owner_Empire(), true);
+  return enemy || group.Any_Low_On_Supplies() ? 2 : 1;
+}
+
+std::uint8_t Execute_Explore_System_Order(TSpace_Object_Pointer_List& group, std::int32_t system) {
+  const TSpace_Object* first = group.Get_Member(1);
+  if (!group.All_Have_Movement_Left()) return Move_No_Movement;
+  const TSystem* target = Find_System(system);
+  if (!first || !target || !Game_Settings) return Move_No_Route;
+  const std::int32_t best = Best_Explore_Sector(*target, *first, group.Max_Scan_Range());
+  if (best == 0) return Move_No_Route;
+  switch (Execute_Move_Order(group, system, best, false)) {
+    case Move_Stepped:
+      return Move_Stepped;
+    case Move_No_Route:
+    case Move_Building:
+      return Explore_Failed;
+    case Move_No_Movement:
+      return Move_No_Movement;
+    default:
+      return Move_Arrived;
+  }
+}

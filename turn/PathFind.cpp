@@ -1,0 +1,230 @@
+// The best-first search for the next sector toward a place inside one star
+// system.
+
+#include "turn/PathFind.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
+#include "gamedata/Datafile_GameSettings.h"
+
+namespace {
+
+TEmpire* Find_Empire(int empire_id) {
+  return Empire_List ? Empire_List->Get_Empire(empire_id) : nullptr;
+}
+
+// The 0-based index of (x, y) in tables of the size given; -1 off them.
+std::int64_t Table_Index(std::int32_t x, std::int32_t y, std::size_t size) {
+  const std::int64_t i = Game_Settings->Get_Sector_Index(x, y);
+  return i >= 0 && static_cast<std::size_t>(i) < size ? i : -1;
+}
+
+bool Flag_At(const std::vector<bool>& flags, std::int32_t x, std::int32_t y) {
+  const std::int64_t i = Table_Index(x, y, flags.size());
+  return i >= 0 && flags[static_cast<std::size_t>(i)];
+}
+
+// The sector's flag table, left empty when no sector is flagged.
+template <typename Test>
+std::vector<bool> Flag_Sectors(std::int32_t count, Test test) {
+  std::vector<bool> flags(static_cast<std::size_t>(count), false);
+  bool any = false;
+  for (std::int32_t i = 0; i < count; ++i)
+    if (test(Game_Settings->Get_Index_Location(i))) flags[static_cast<std::size_t>(i)] = any = true;
+  if (!any) flags.clear();
+  return flags;
+}
+
+// The nodes of one search: it owns them all and lists them open or closed.
+class TSector_Search {
+ public:
+  TSector_Search(const TSector_Search_Tables& tables, const TEmpire* empire, std::int32_t system_id,
+                 std::int32_t goal_x, std::int32_t goal_y, std::int32_t danger_radius, bool attack)
+      : m_tables(tables),
+        m_empire(empire),
+        m_system_id(system_id),
+        m_goal_x(goal_x),
+        m_goal_y(goal_y),
+        m_danger_radius(danger_radius),
+        m_attack(attack) {}
+
+  // The goal node when it is reached, else the closed node with the lowest
+  // f, then the lowest h; nullptr when nothing was taken.
+  TSearchNode* Run(std::int32_t start_x, std::int32_t start_y) {
+    m_open.push_back(m_new_node(start_x, start_y, nullptr, 1));
+    const std::int64_t limit =
+        (std::int64_t{Game_Settings->Grid_Max_X} - Game_Settings->Grid_Min_X + 1) *
+            (std::int64_t{Game_Settings->Grid_Max_Y} - Game_Settings->Grid_Min_Y + 1) -
+        1;
+    std::int64_t taken = 0;
+    while (!m_open.empty() && taken < limit) {
+      TSearchNode* node = m_open.front();
+      m_open.erase(m_open.begin());
+      ++taken;
+      if (node->x == m_goal_x && node->y == m_goal_y) return node;
+      m_expand(*node);
+      m_closed.push_back(node);
+    }
+    return m_closest_closed();
+  }
+
+ private:
+  TSearchNode* m_new_node(std::int32_t x, std::int32_t y, TSearchNode* parent, float g) {
+    auto node = std::make_unique<TSearchNode>();
+    node->x = x;
+    node->y = y;
+    node->parent = parent;
+    node->g = g;
+    node->h = static_cast<float>(TGame_Settings::Get_Hex_Distance(x, y, m_goal_x, m_goal_y));
+    node->f = node->g + node->h;
+    m_nodes.push_back(std::move(node));
+    return m_nodes.back().get();
+  }
+
+  void m_expand(TSearchNode& node) {
+    for (std::int32_t x = node.x - 1; x <= node.x + 1; ++x)
+      for (std::int32_t y = node.y - 1; y <= node.y + 1; ++y) {
+        if ((x == node.x && y == node.y) ||
+            !Game_Settings->Is_Neighbour_Sector(node.x, node.y, x, y))
+          continue;
+        if (Find_Node(m_closed, x, y) >= 0) continue;
+        const float cost =
+            Sector_Entry_Cost(m_tables, m_empire, m_system_id, x, y, m_danger_radius, m_attack) +
+            node.g + 1;
+        const int at = Find_Node(m_open, x, y);
+        if (at < 0) {
+          Insert_Node_Sorted(m_open, m_new_node(x, y, &node, cost));
+          continue;
+        }
+        TSearchNode& known = *m_open[static_cast<std::size_t>(at)];
+        if (known.h + cost < known.f) {
+          known.parent = &node;
+          known.g = cost;
+          known.f = known.g + known.h;
+        }
+      }
+  }
+
+  TSearchNode* m_closest_closed() const {
+    TSearchNode* best = nullptr;
+    for (TSearchNode* node : m_closed)
+      if (!best || node->f < best->f || (node->f == best->f && node->h < best->h)) best = node;
+    return best;
+  }
+
+  const TSector_Search_Tables& m_tables;
+  const TEmpire* m_empire;
+  std::int32_t m_system_id, m_goal_x, m_goal_y, m_danger_radius;
+  bool m_attack;
+  std::vector<std::unique_ptr<TSearchNode>> m_nodes;
+  TSearch_Node_List m_open, m_closed;
+};
+
+// Walks from the end node back toward the start; answers true when the walk
+// reaches a node whose parent stands on the start. Only the positions
+// nearest the start are kept, so the last one is always the first step.
+bool Record_Path(const TSearchNode* end, std::int32_t start_x, std::int32_t start_y,
+                 std::vector<TSector_Step>& path) {
+  bool reached = false;
+  for (const TSearchNode* node = end; node; node = node->parent) {
+    path.push_back({node->x, node->y});
+    const TSearchNode* parent = node->parent;
+    if (parent && parent->x == start_x && parent->y == start_y) {
+      reached = true;
+      break;
+    }
+  }
+  if (path.size() > Sector_Path_Capacity)
+    path.erase(path.begin(), path.end() - Sector_Path_Capacity);
+  return reached;
+}
+
+}  // namespace
+
+TSector_Search_Tables Load_Sector_Search_Tables(std::int32_t system_id, int empire_id) {
+  TSector_Search_Tables tables;
+  const TSystem* system = System_List ? System_List->Get_System(system_id) : nullptr;
+  if (!system || !Game_Settings) return tables;
+  const std::int32_t count = std::max(Game_Settings->Get_Sector_Count(), 0);
+  tables.Damage.resize(static_cast<std::size_t>(count));
+  for (std::int32_t i = 0; i < count; ++i)
+    tables.Damage[static_cast<std::size_t>(i)] =
+        system->Get_Sector_Damage(Game_Settings->Get_Index_Location(i));
+  tables.Enemy = Flag_Sectors(count, [&](std::int32_t location) {
+    return system->Is_Enemy_In_Sector(location, empire_id, false);
+  });
+  tables.Blocked = Flag_Sectors(count, [&](std::int32_t location) {
+    return !Game_Settings->Is_Location_In_System_Area(location);
+  });
+  return tables;
+}
+
+float Sector_Entry_Cost(const TSector_Search_Tables& tables, const TEmpire* empire,
+                        std::int32_t system_id, std::int32_t x, std::int32_t y,
+                        std::int32_t danger_radius, bool attack) {
+  const std::int32_t location = TGame_Settings::Make_Location(x, y);
+  float cost = 0;
+  if (empire && empire->Get_Options().Avoid_Marked_Warp_Points &&
+      empire->Is_Route_Avoided(system_id, location))
+    cost += Mined_Sector_Cost;
+  const std::int64_t i = Table_Index(x, y, tables.Damage.size());
+  if (i >= 0 && tables.Damage[static_cast<std::size_t>(i)] > 0) cost += Damaged_Sector_Cost;
+  if (!attack && Flag_At(tables.Enemy, x, y)) cost += Enemy_Sector_Cost;
+  if (Flag_At(tables.Blocked, x, y)) cost += Blocked_Sector_Cost;
+  if (danger_radius > 0 && TGame_Settings::Get_Hex_Distance(0, 0, x, y) <= danger_radius)
+    cost += Danger_Sector_Cost;
+  return cost;
+}
+
+int Find_Node(const TSearch_Node_List& list, std::int32_t x, std::int32_t y) {
+  const auto it = std::find_if(list.begin(), list.end(), [&](const TSearchNode* node) {
+    return node->x == x && node->y == y;
+  });
+  return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+int Insert_Node_Sorted(TSearch_Node_List& list, TSearchNode* node) {
+  const auto it = std::find_if(list.begin(), list.end(),
+                               [&](const TSearchNode* other) { return other->f > node->f; });
+  return static_cast<int>(list.insert(it, node) - list.begin());
+}
+
+bool Find_Sector_Path_Over(const TSector_Search_Tables& tables, int empire_id,
+                           std::int32_t system_id, std::int32_t start_x, std::int32_t start_y,
+                           std::int32_t goal_x, std::int32_t goal_y, std::int32_t danger_radius,
+                           bool attack, std::vector<TSector_Step>& path) {
+  path.clear();
+  if (!Game_Settings) return false;
+  TSector_Search search(tables, Find_Empire(empire_id), system_id, goal_x, goal_y, danger_radius,
+                        attack);
+  const TSearchNode* end = search.Run(start_x, start_y);
+  if (!end) return false;
+  const bool reached = Record_Path(end, start_x, start_y, path);
+  if (!path.empty() && Flag_At(tables.Blocked, end->x, end->y)) path.clear();
+  return reached;
+}
+
+bool Find_Sector_Path(int empire_id, std::int32_t system_id, std::int32_t start_x,
+                      std::int32_t start_y, std::int32_t goal_x, std::int32_t goal_y,
+                      std::int32_t danger_radius, bool attack, std::vector<TSector_Step>& path) {
+  return Find_Sector_Path_Over(Load_Sector_Search_Tables(system_id, empire_id), empire_id,
+                               system_id, start_x, start_y, goal_x, goal_y, danger_radius, attack,
+                               path);
+}
+
+std::int32_t Next_Sector_Toward(std::int32_t system_id, std::int32_t from_sector,
+                                std::int32_t to_sector, std::int32_t danger_radius, int empire_id,
+                                bool attack) {
+  std::vector<TSector_Step> path;
+  const bool found = Find_Sector_Path(
+      empire_id, system_id, TGame_Settings::Get_Location_X(from_sector),
+      TGame_Settings::Get_Location_Y(from_sector), TGame_Settings::Get_Location_X(to_sector),
+      TGame_Settings::Get_Location_Y(to_sector), danger_radius, attack, path);
+  if (!found || path.empty()) return 0;
+  return TGame_Settings::Make_Location(path.back().X, path.back().Y);
+}
