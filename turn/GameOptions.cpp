@@ -42,6 +42,7 @@ void TGame_Options::Set_Defaults() {
   Connected_Warp_Network = true;
   Warp_Points_Toward_Destination = false;
   No_Ability_Types_52_53 = false;
+  f_simultaneous = false;
   List_Tech_Area_Names(f_allowed_tech_areas);
 }
 

@@ -64,6 +64,9 @@ class TGame_Options {
   bool Rich_Resources = false;
   bool No_Ability_Types_52_53 = false;
 
+  // Players give their orders simultaneously; otherwise they take turns.
+  bool f_simultaneous = false;
+
   // The names of the optional tech areas this game allows: sorted, each once
   // (letter case ignored).
   std::vector<std::string> f_allowed_tech_areas;
