@@ -168,6 +168,18 @@ bool Turn_Based_Step() {
   return true;
 }
 
+// Members keep the movement left of the one that acted for the fleet, even
+// above their own maximum: the fleet's pace is the credit of its slowest
+// member, and a member held at its maximum would lose a step the others
+// take.
+void Set_Members_Movement_Left(const TFleet& fleet, std::uint16_t value) {
+  TLongintList members;
+  fleet.Get_Member_Ids(members, false);
+  for (std::int32_t n = 1; n <= members.Count(); ++n)
+    if (TSpace_Object* member = Find_Object(members.Get_Item(n)))
+      member->Set_Movement_Left(value, true);
+}
+
 // The object's own step in a simultaneous phase, then its movement and
 // credit bookkeeping (for a fleet, every member's).
 bool Simultaneous_Step(TSpace_Object& object) {
@@ -186,7 +198,7 @@ bool Simultaneous_Step(TSpace_Object& object) {
   if (!after) return acted;
   stepped = after->Get_Movement_Left() == 0;
   if (TFleet* fleet = Fleet_Of(*after)) {
-    fleet->Members_Set_Movement_Left(remembered);
+    Set_Members_Movement_Left(*fleet, remembered);
     fleet->Members_Spend_Movement_Credit();
     if (stepped) fleet->Members_Use_Movement_Point();
   } else {
