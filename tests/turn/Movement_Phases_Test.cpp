@@ -149,4 +149,17 @@ TEST_F(Movement_Phases, ATurnBasedPlayerMovesUntilItsMovementIsSpent) {
   EXPECT_EQ(Master_State_Machine->Get_Pending_State(), 7);
 }
 
+TEST_F(Movement_Phases, ATurnBasedRepeatingQueueThatNeedsNoStepEndsTheStep) {
+  Game_Options->f_simultaneous = false;
+  TSpace_Object& patrol = Mover(1, Loc(-3, 0), 3, Loc(-3, 0));  // already there
+  patrol.Get_Orders()->Set_Repeat(true);
+  Execute_All_Turn_Based_Orders(1);
+  Run({&patrol});
+  EXPECT_FALSE(Movement_Loop_Active);
+  EXPECT_EQ(Master_State_Machine->Get_Pending_State(), 7);
+  EXPECT_EQ(patrol.Get_Orders()->Get_Count(), 1);  // the queue keeps going round
+  EXPECT_EQ(patrol.Get_Orders()->Get_Current_Index(), 1);
+  EXPECT_EQ(patrol.Get_Movement_Left(), 3);
+}
+
 }  // namespace
