@@ -62,6 +62,7 @@ void Start_Loop(std::uint16_t player, const TLongintList* ids) {
   Movement_Phase = Movement_Progress_Count = Movement_Progress_Total = 1;
   Movement_Loop_Player = player;
   Free_Filter();
+  Free_Turn_Based_Lists();  // the first turn-based step lists the objects afresh
   if (ids) {
     Movement_Object_Filter = std::make_unique<TLongintList>();
     Movement_Object_Filter->Assign(*ids);
