@@ -65,9 +65,26 @@ class THost {
   // True when the effect has finished or the object has no draw object.
   virtual bool Is_Warp_Effect_Done(std::int32_t /*object_id*/) { return true; }
 
+  // Advances the stellar-manipulation animations; true while one still runs.
+  virtual bool Advance_Manipulation_Animations(double /*elapsed_ms*/) { return false; }
+
   // ---- The main screen ----
   // The ship list reloads the objects of the current sector.
   virtual void Request_Ship_List_Sector_Reload() {}
+  // The items selected in the ship list: parallel lists of item kinds and ids.
+  virtual void Get_Ship_List_Selection(std::vector<std::int32_t>& kinds,
+                                       std::vector<std::int32_t>& ids) {
+    kinds.clear();
+    ids.clear();
+  }
+  // The movement progress in percent.
+  virtual void Set_Movement_Progress(int /*percent*/) {}
+  // A space combat is on screen (or its strategy window is open).
+  virtual bool Is_Combat_Shown() { return false; }
+
+  // ---- Combat ----
+  // Steps the background space combat; true while it still runs.
+  virtual bool Step_Background_Space_Combat(double /*elapsed_ms*/) { return false; }
 };
 
 // The installed host; the null host until another is installed.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/GameStringUtilities.h"
+#include "galaxy/ShpOrder.h"
 #include "gamedata/Datafile_VehicleSize.h"
 
 namespace {
@@ -24,8 +25,10 @@ void TShipBase::Add_Movement(std::int32_t points) {
       std::clamp<std::int64_t>(std::int64_t{Movement_Left} + points, 0, 65535));
 }
 
-bool TShipBase::Has_Movement_Credit(std::uint8_t /*flag*/) {
-  return Movement_Credit + Credit_Tolerance >= 1.0;
+bool TShipBase::Has_Movement_Credit(std::uint8_t phase) {
+  if (Movement_Credit + Credit_Tolerance >= 1.0) return true;
+  const TOrders_List* orders = Get_Orders();
+  return phase == 1 && Get_Movement_Maximum() == 0 && orders && orders->Get_Count() > 0;
 }
 
 void TShipBase::Add_Phase_Credit(std::uint8_t phases, std::int32_t& bound,
@@ -40,8 +43,10 @@ void TShipBase::Add_Phase_Credit(std::uint8_t phases, std::int32_t& bound,
   Movement_Credit += speed / phases;
 }
 
+// Spent under the same tolerance that made the vehicle ready, so that a sum
+// of tenths that falls just short of 1 does not earn a second step.
 void TShipBase::Spend_Movement_Credit() {
-  if (Movement_Credit < 1) return;
+  if (Movement_Credit + Credit_Tolerance < 1.0) return;
   Movement_Credit -= 1;
   Update_At_Location();
 }

@@ -25,14 +25,17 @@ class TShipBase : public TSpace_Object {
   void Restore_Movement() override { Movement_Left = Movement_Maximum; }
   // Clamped to 0..65535.
   void Add_Movement(std::int32_t points) override;
-  // A whole point of credit (within a hundredth).
-  bool Has_Movement_Credit(std::uint8_t flag) override;
+  // A whole point of credit (within a hundredth); in the first phase also a
+  // vehicle that cannot move but has orders, so that those needing no
+  // movement run.
+  bool Has_Movement_Credit(std::uint8_t phase) override;
   // Credit grows by the speed over the phases: the vehicle's maximum, or
   // for a fleet member its fleet's speed from the registry's table.
   void Add_Phase_Credit(std::uint8_t phases, std::int32_t& bound,
                         TFleet_Speed_Table& speeds) override;
   void Add_Movement_Credit(double points) override { Movement_Credit += points; }
-  // One point of credit buys one step: the arrival work at the new place.
+  // One point of credit (within a hundredth) buys one step: the arrival
+  // work at the new place.
   void Spend_Movement_Credit() override;
   void Clear_Movement_Credit() override { Movement_Credit = 0; }
   void Clear_Movement() override { Movement_Left = 0; }

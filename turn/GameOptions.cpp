@@ -47,6 +47,7 @@ void TGame_Options::Set_Defaults() {
   Intelligence_Allowed = true;
   Unit_Limit = 2000;
   Ship_Limit_Per_Empire = 200;
+  f_simultaneous = false;
   List_Tech_Area_Names(f_allowed_tech_areas);
 }
 

@@ -76,6 +76,8 @@ class TGame_Options {
   // Units in the whole galaxy, and ships and bases of one empire, at most.
   std::int32_t Unit_Limit = 2000;
   std::int32_t Ship_Limit_Per_Empire = 200;
+  // Players give their orders simultaneously; otherwise they take turns.
+  bool f_simultaneous = false;
 
   // The names of the optional tech areas this game allows: sorted, each once
   // (letter case ignored).

@@ -3,25 +3,31 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
+#include "galaxy/ShpOrder.h"
 #include "galaxy/SpaceObject_Ship.h"
 #include "galaxy/SpaceObject_UnitGroup.h"
 
 namespace {
 
-// Phases of one turn in which the vehicle earns a whole point.
-int Moving_Phases(TShipBase& vehicle) {
+// The phases of one turn in which the vehicle earns a whole point.
+std::vector<int> Moving_Phase_List(TShipBase& vehicle) {
   std::int32_t bound = 0;
   TFleet_Speed_Table speeds;
-  int moves = 0;
+  std::vector<int> phases;
   for (int phase = 1; phase <= 30; ++phase) {
     vehicle.Add_Phase_Credit(30, bound, speeds);
     if (vehicle.Has_Movement_Credit(0)) {
       vehicle.Spend_Movement_Credit();
-      ++moves;
+      phases.push_back(phase);
     }
   }
-  return moves;
+  return phases;
+}
+
+int Moving_Phases(TShipBase& vehicle) {
+  return static_cast<int>(Moving_Phase_List(vehicle).size());
 }
 
 TEST(Ship_Base, SpeedSpreadsOverTheThirtyPhases) {
@@ -34,6 +40,17 @@ TEST(Ship_Base, SpeedSpreadsOverTheThirtyPhases) {
   TShip stopped;
   stopped.Movement_Maximum = 30;  // no movement left this turn
   EXPECT_EQ(Moving_Phases(stopped), 0);
+  // Tenths that add up to just under 1 still earn one step, not two.
+  struct Case {
+    std::uint16_t speed;
+    std::vector<int> phases;
+  };
+  for (const Case& c : {Case{3, {10, 20, 30}}, Case{6, {5, 10, 15, 20, 25, 30}},
+                        Case{7, {5, 9, 13, 18, 22, 26, 30}}}) {
+    TShip ship;
+    ship.Movement_Left = ship.Movement_Maximum = c.speed;
+    EXPECT_EQ(Moving_Phase_List(ship), c.phases) << c.speed;
+  }
 }
 
 TEST(Ship_Base, AFleetMemberTakesItsFleetsSpeedFromTheTable) {
@@ -103,8 +120,20 @@ TEST(Ship_Base, CreditCountsAWholePointWithinAHundredth) {
   EXPECT_FALSE(ship.Has_Movement_Credit(0));
   ship.Add_Movement_Credit(0.002);
   EXPECT_TRUE(ship.Has_Movement_Credit(0));
-  ship.Spend_Movement_Credit();  // below 1: nothing is spent
-  EXPECT_DOUBLE_EQ(ship.Movement_Credit, 0.991);
+  ship.Spend_Movement_Credit();  // the step it allowed is paid for
+  EXPECT_NEAR(ship.Movement_Credit, -0.009, 1e-12);
+  ship.Spend_Movement_Credit();  // nothing to pay with
+  EXPECT_NEAR(ship.Movement_Credit, -0.009, 1e-12);
+}
+
+TEST(Ship_Base, AVehicleThatCannotMoveIsReadyInTheFirstPhaseForItsOrders) {
+  TUnit_Group group;
+  EXPECT_FALSE(group.Has_Movement_Credit(1));
+  group.Get_Orders()->Add_Order(ORDER_SENTRY, 0, 0, 0);
+  EXPECT_TRUE(group.Has_Movement_Credit(1));
+  EXPECT_FALSE(group.Has_Movement_Credit(2));
+  group.Movement_Maximum = 2;
+  EXPECT_FALSE(group.Has_Movement_Credit(1));
 }
 
 }  // namespace
