@@ -362,4 +362,57 @@ TEST_F(System_Queries, EnemiesAndFleetsInSectors) {
   }
 }
 
+TEST_F(System_Queries, SupportAbilitiesCountForTheOwnerAndItsFriends) {
+  Object(4).Get_Inherent_Abilities().Add_Ability(Ability(178, "1"));
+  struct TCase {
+    const char* Name;
+    int Player;
+    bool Friend;  // empire 3 counts empire 2 as a friend
+    std::int32_t Location;
+    bool Supported;
+  };
+  const TCase cases[] = {
+      {"the owner", 2, false, Sector_A, true},
+      {"another empire", 3, false, Sector_A, false},
+      {"a friend of the owner", 3, true, Sector_A, true},
+      {"the owner a sector away", 2, false, Sector_C, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (c.Friend) Befriend(3, 2);
+    EXPECT_EQ(System(1).Has_Friendly_Ability_178_In_Sector(c.Player, c.Location), c.Supported);
+  }
+}
+
+TEST_F(System_Queries, TheSystemsAreaAbilitiesGiveItsValues) {
+  TAbilities_Inherent& abilities = System(1).Get_Inherent_Abilities();
+  for (const auto& [type, amount] : std::vector<std::pair<std::uint16_t, const char*>>{{3, "2.5"},
+                                                                                       {3, "1.5"},
+                                                                                       {4, "7"},
+                                                                                       {141, "2"},
+                                                                                       {141, "3"},
+                                                                                       {144, "4"},
+                                                                                       {11, "6"},
+                                                                                       {147, "9"}})
+    abilities.Add_Ability(Ability(type, amount));
+  EXPECT_FLOAT_EQ(System(1).Get_Ability_3_Value(1), 2.5f);
+  EXPECT_FLOAT_EQ(System(1).Get_Ability_4_Value(1), 7.0f);
+  std::int32_t total_141 = -1, total_144 = -1;
+  System(1).Get_Ability_141_144_Values(1, total_141, total_144);
+  EXPECT_EQ(total_141, 5);
+  EXPECT_EQ(total_144, 4);
+  EXPECT_FALSE(System(1).Has_Player_Ability_114(1));
+  EXPECT_FLOAT_EQ(System(2).Get_Ability_3_Value(1), 0.0f);
+
+  const TSystem_Report_Values report = System(1).Get_Report_Values();
+  for (int p = 1; p <= System_Player_Count; ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(report.Ability_11[p - 1], 6);
+    EXPECT_EQ(report.Ability_48[p - 1], 0);
+    EXPECT_EQ(report.Ability_147[p - 1], 9);
+    EXPECT_EQ(report.Allows_Query_10[p - 1], 1);
+    EXPECT_EQ(report.Allows_Query_9[p - 1], 1);
+  }
+}
+
 }  // namespace
