@@ -33,6 +33,24 @@ void Sort_List_By_Callback(TLongintList& list, const TSort_Callback& compare) {
   if (list.Count() >= 2) Quicksort(list, 1, list.Count(), compare);
 }
 
+void Sort_List_Range_By_Callback(TLongintList& list, std::int32_t first, std::int32_t last,
+                                 const TSort_Callback& compare) {
+  if (first >= 1 && first < last && last <= list.Count()) Quicksort(list, first, last, compare);
+}
+
+bool Compare_By_Keys(std::int32_t item, std::int32_t pivot, bool before, const Sort_Key_List& keys,
+                     const TSort_Criterion& criterion) {
+  if (item == pivot) return false;
+  for (const Sort_Key& key : keys) {
+    const TSort_Outcome outcome = criterion(key.Criterion, item, pivot);
+    if (outcome == TSort_Outcome::Equal) continue;
+    const bool ascending = key.Direction != 0;
+    const TSort_Outcome wanted = before == ascending ? TSort_Outcome::Less : TSort_Outcome::Greater;
+    return outcome == wanted;
+  }
+  return false;
+}
+
 void Sort_List_By_Keys(TLongintList& list, const Sort_Key_List& keys,
                        const TSort_Criterion& criterion, const TSort_Exists& exists) {
   if (list.Count() < 2) return;
@@ -46,15 +64,7 @@ void Sort_List_By_Keys(TLongintList& list, const Sort_Key_List& keys,
       if (!item_exists || !pivot_exists)
         return before ? item_exists && !pivot_exists : pivot_exists && !item_exists;
     }
-    for (const Sort_Key& key : keys) {
-      const TSort_Outcome outcome = criterion(key.Criterion, item, pivot);
-      if (outcome == TSort_Outcome::Equal) continue;
-      const bool ascending = key.Direction != 0;
-      const TSort_Outcome wanted =
-          before == ascending ? TSort_Outcome::Less : TSort_Outcome::Greater;
-      return outcome == wanted;
-    }
-    return false;
+    return Compare_By_Keys(item, pivot, before, keys, criterion);
   });
 }
 

@@ -29,6 +29,9 @@ using TSort_Criterion =
     std::function<TSort_Outcome(std::int32_t criterion, std::int32_t a, std::int32_t b)>;
 
 void Sort_List_By_Callback(TLongintList& list, const TSort_Callback& compare);
+// The same over positions first..last of the list.
+void Sort_List_Range_By_Callback(TLongintList& list, std::int32_t first, std::int32_t last,
+                                 const TSort_Callback& compare);
 // Whether the item stands for something that exists.
 using TSort_Exists = std::function<bool(std::int32_t item)>;
 
@@ -38,6 +41,11 @@ using TSort_Exists = std::function<bool(std::int32_t item)>;
 // never handed to the criterion.
 void Sort_List_By_Keys(TLongintList& list, const Sort_Key_List& keys,
                        const TSort_Criterion& criterion, const TSort_Exists& exists = {});
+// The callback the multi-key sort builds, without an exists test and for
+// items of any value: the first key whose criterion tells the item from the
+// pivot decides; equal items (and equal ids) give false.
+bool Compare_By_Keys(std::int32_t item, std::int32_t pivot, bool before, const Sort_Key_List& keys,
+                     const TSort_Criterion& criterion);
 
 template <class T>
 TSort_Outcome Compare_Sort_Values(const T& a, const T& b) {

@@ -5,6 +5,9 @@
 
 #include "core/Global.h"
 #include "core/Lists_LongIntList.h"
+#include "core/Sort.h"
+
+class TSpace_Object;
 
 // Ids of objects that do not exist come last, whatever the keys.
 void Sort_Space_Objects(TLongintList& list, const Sort_Key_List& keys);
@@ -15,3 +18,10 @@ void Sort_Design_Ids(TLongintList& list, const Sort_Key_List& keys);
 // The listed systems' names in order (letter case ignored); for each name
 // every system of the galaxy that bears it, in id order.
 void Sort_Systems_By_Name(TLongintList& list);
+
+// Criteria the sorts of vehicles share: places (sectors within one system,
+// else system names), the texts of the first orders (equal when either has
+// no order list) and the summed maintenance costs.
+TSort_Outcome Compare_Object_Places(const TSpace_Object& a, const TSpace_Object& b);
+TSort_Outcome Compare_First_Orders(const TSpace_Object& a, const TSpace_Object& b);
+TSort_Outcome Compare_Maintenance_Totals(TSpace_Object& a, TSpace_Object& b);

@@ -35,7 +35,9 @@ bool Is_Natural(const TSpace_Object& object) {
   return object.Get_Kind() != Ship_Kind && object.Get_Kind() != Unit_Group_Kind;
 }
 
-TSort_Outcome Compare_Places(const TSpace_Object& a, const TSpace_Object& b) {
+}  // namespace
+
+TSort_Outcome Compare_Object_Places(const TSpace_Object& a, const TSpace_Object& b) {
   if (a.System == b.System) return Compare_Sort_Values(a.Sector, b.Sector);
   return Compare_Sort_Texts(System_Name(a.System), System_Name(b.System));
 }
@@ -48,6 +50,14 @@ TSort_Outcome Compare_First_Orders(const TSpace_Object& a, const TSpace_Object& 
                             orders_b->Get_First_Order_Text(b.Get_Owner_Empire()));
 }
 
+TSort_Outcome Compare_Maintenance_Totals(TSpace_Object& a, TSpace_Object& b) {
+  const TResource_Amounts ma = Maintenance(a), mb = Maintenance(b);
+  return Compare_Sort_Values(std::accumulate(ma.begin(), ma.end(), 0),
+                             std::accumulate(mb.begin(), mb.end(), 0));
+}
+
+namespace {
+
 TSort_Outcome Compare_Objects(std::int32_t criterion, TSpace_Object& a, TSpace_Object& b) {
   switch (criterion) {
     case 1:
@@ -58,14 +68,11 @@ TSort_Outcome Compare_Objects(std::int32_t criterion, TSpace_Object& a, TSpace_O
     case 4:
       return Compare_Sort_Texts(a.Get_Design_Class_Text(), b.Get_Design_Class_Text());
     case 5:
-      return Compare_Places(a, b);
+      return Compare_Object_Places(a, b);
     case 6:
       return Compare_Sort_Values(a.Get_Movement_Left(), b.Get_Movement_Left());
-    case 8: {
-      const TResource_Amounts ma = Maintenance(a), mb = Maintenance(b);
-      return Compare_Sort_Values(std::accumulate(ma.begin(), ma.end(), 0),
-                                 std::accumulate(mb.begin(), mb.end(), 0));
-    }
+    case 8:
+      return Compare_Maintenance_Totals(a, b);
     case 9:
       return Compare_First_Orders(a, b);
     case 11:

@@ -115,12 +115,8 @@ void TSystem::Mark_All_Sectors_Observed(int player) {
 }
 
 void TSystem::Refresh_Base_Concealment() {
-  std::int32_t highest = 0;
-  if (System_List) {
-    TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
-    galaxy.Set_Source(0, ID, 0, Ability_Owner::Star_System, this);
-    highest = galaxy.Get_Ability_150_Highest(0, 0);
-  }
+  TGalaxy_Abilities* galaxy = m_system_abilities();
+  const std::int32_t highest = galaxy ? galaxy->Get_Ability_150_Highest(0, 0) : 0;
   m_base_concealment = static_cast<std::uint8_t>(std::clamp(highest, 1, 255));
 }
 

@@ -20,6 +20,7 @@
 #include "rules/Abilities_Results.h"
 
 class TEmpire;
+class TGalaxy_Abilities;
 class TPlanet_Owner;
 class TRace;
 class TSpace_Object;
@@ -47,6 +48,14 @@ struct TStellar_Background_Rec {
   std::uint8_t Value_2 = 0;
   std::string Picture_Name;
   bool operator==(const TStellar_Background_Rec&) const = default;
+};
+
+// What the system report shows for players 1..24 ([p - 1]): the system's
+// highest abilities 11, 48 and 147, and whether each player's treaties
+// allow queries 10 and 9 (1 for a player without an empire).
+struct TSystem_Report_Values {
+  std::array<std::int32_t, System_Player_Count> Ability_11{}, Ability_48{}, Ability_147{};
+  std::array<std::uint8_t, System_Player_Count> Allows_Query_10{}, Allows_Query_9{};
 };
 
 class TSystem {
@@ -211,13 +220,65 @@ class TSystem {
   // be mined.
   void Get_Sector_Object_IDs(std::int32_t location, TLongintList& ids) const;
   void Get_Sector_Minable_IDs(std::int32_t location, TLongintList& ids) const;
+  void Get_Object_IDs(TLongintList& ids) const;
+  std::int32_t Count_Sector_Objects(std::int32_t location) const;
+  // The player's objects, everywhere here or in the sector.
+  void Get_Player_Object_IDs(int player, TLongintList& ids) const;
+  void Get_Player_Sector_Object_IDs(std::int32_t location, int player, TLongintList& ids) const;
   // The player's ships and unit groups, and the player's objects that can
   // construct, standing in this system, in object order.
   void Get_Player_Vehicle_IDs(int player, TLongintList& ids) const;
   void Get_Player_Constructor_IDs(int player, TLongintList& ids) const;
+  // Objects in the sector with a colony record; unit groups there that lay
+  // mines.
+  void Get_Sector_Colony_IDs(std::int32_t location, TLongintList& ids) const;
+  void Get_Sector_Mine_Layer_IDs(std::int32_t location, TLongintList& ids) const;
+  // The player's order holders in the sector: of the kind (0 any), fleet
+  // members and dormant ones only when asked.
+  void Get_Sector_Order_Holder_IDs(std::int32_t location, int player, TLongintList& ids,
+                                   std::uint8_t kind, bool with_fleet_members,
+                                   bool with_dormant) const;
+  // Owned unit groups in the sector: of human-played empires, else of
+  // simulated empires, else of the player.
+  void Get_Sector_Unit_Group_IDs(std::int32_t location, int player, TLongintList& ids,
+                                 bool simulated_owners, bool human_owners) const;
+  // The player's bases in the sector: unmoving ships of a base-type size,
+  // dormant ones only when asked.
+  void Get_Sector_Base_IDs(std::int32_t location, int player, TLongintList& ids,
+                           bool with_dormant) const;
+  std::int32_t Count_Sector_Bases(std::int32_t location, int player, bool with_dormant) const;
+  // Objects of a filter (1 all, 2 stellar objects and comets, 3 warp points,
+  // 4 planets, 5 ships, 6 colonised planets, 7 unit groups, 8 the player's
+  // colonised planets; others none); for a player above 0 only those the
+  // player sees.
+  void Get_Object_IDs_By_Filter(int player, TLongintList& ids, std::int32_t filter) const;
+  // Objects in the sector the player sees, of the kind (0 any); with
+  // one_per_fleet only the first of each of the player's own fleets.
+  void Get_Visible_Sector_Object_IDs(std::int32_t location, int player, std::uint8_t kind,
+                                     bool one_per_fleet, TLongintList& ids) const;
   // The first object in the sector a colony could live on; nullptr when
   // none.
   TSpace_Object* Get_Habitable_Object_In_Sector(std::int32_t location) const;
+  bool Has_Habitable_Object_In_Sector(std::int32_t location) const {
+    return Get_Habitable_Object_In_Sector(location) != nullptr;
+  }
+  std::int32_t Count_Stars() const;
+  bool Has_Star() const { return Count_Stars() > 0; }
+  // Whether a star stands fewer than three steps from the location.
+  bool Is_Near_Star(std::int32_t location) const;
+  std::int32_t Count_Player_Ships(int player) const;
+  // The owned ships the player sees, counted as friendly (the player's own
+  // and those of friends) or hostile; others are not counted.
+  void Count_Visible_Ships(int player, std::int32_t& friendly, std::int32_t& hostile) const;
+  // Unowned planets (seen by the player, when asked) the player's race can
+  // live on.
+  std::int32_t Count_Colonisable_Planets(int player, bool seen_only) const;
+  // Planets of a size whose flag is set.
+  std::int32_t Count_Planets_Of_Flagged_Size() const;
+  // The owners of the objects in the sector (only those that can detect,
+  // when asked).
+  void Get_Sector_Owners(std::int32_t location, TPlayer_Flags& flags, bool detectors_only) const;
+  bool Has_Player_Constructor_In_Sector(int player, std::int32_t location) const;
   // The colonised homeworlds of the player, or with others those of every
   // other owner.
   std::int32_t Count_Homeworlds(int player, bool others) const;
@@ -225,6 +286,11 @@ class TSystem {
   // for the player, or whose name is the name (letter case ignored).
   std::int32_t Count_Player_Facilities_With_Ability(int player, std::uint16_t ability) const;
   std::int32_t Count_Player_Facilities_Named(int player, const std::string& name) const;
+  std::int32_t Count_Player_Facilities_Of_Type(int player, std::int32_t facility_id) const;
+  // The same over the facilities queued in the player's construction
+  // queues here.
+  std::int32_t Count_Player_Queued_Facilities_With_Ability(int player, std::uint16_t ability) const;
+  std::int32_t Count_Player_Queued_Facilities_Named(int player, const std::string& name) const;
 
   // Whether two empires with objects in the sector fight there: one that
   // fully sees the other and has an armed object (a vehicle that is not
@@ -240,6 +306,46 @@ class TSystem {
   // empire the player treats as an enemy; with active_only only vehicles and
   // planets that are not inactive count.
   bool Is_Enemy_In_Sector(std::int32_t location, int player, bool active_only) const;
+  // Marks, by sector index (0 .. count - 1), where such objects stand.
+  void Get_Enemy_Sector_Map(std::int32_t& count, std::vector<bool>& map, bool active_only,
+                            int player) const;
+
+  // Whether the player counts the owner as a friend: the owner is the
+  // player, or an empire the player's treaties grant the first query.
+  bool Is_Friendly_Owner(int player, int owner) const;
+  // The three repair values the player's vehicles find in the sector: from
+  // friendly colonised planets (the game settings) and from the repair
+  // abilities of every friendly object there.
+  void Get_Sector_Repair_Values(int player, std::int32_t location, std::int32_t& first,
+                                std::int32_t& second, std::int32_t& third) const;
+  // Whether a friendly object in the sector has the support ability (178)
+  // for the player.
+  bool Has_Friendly_Ability_178_In_Sector(int player, std::int32_t location) const;
+  // Owned objects at most distance steps from the location, but for the
+  // excluded one and active vehicles whose design holds a component of one
+  // of the families.
+  std::int32_t Count_Owned_Objects_Near(std::int32_t location, std::int32_t distance,
+                                        const TLongintList& families,
+                                        std::int32_t excluded_id) const;
+  // The least movement maximum and the least movement left of the owner's
+  // members of the fleet in the sector; both 0 when none is there.
+  void Get_Fleet_Movement_In_Sector(std::int32_t location, std::uint16_t fleet,
+                                    std::int32_t& least_maximum, std::int32_t& least_left,
+                                    int owner) const;
+
+  // The numeral for a new planet: one above the highest numeral the names
+  // of the habitable objects here end in (1 when none does).
+  std::int32_t Get_Next_Planet_Numeral() const;
+  // A random location of the system area where no object stands; 0 when
+  // there is none.
+  std::int32_t Get_Random_Free_Sector() const;
+  // The area abilities of the system for the player: the highest of 3 and
+  // of 4, the totals of 141 and 144, whether it has 114.
+  float Get_Ability_3_Value(int player);
+  float Get_Ability_4_Value(int player);
+  void Get_Ability_141_144_Values(int player, std::int32_t& total_141, std::int32_t& total_144);
+  bool Has_Player_Ability_114(int player);
+  TSystem_Report_Values Get_Report_Values();
 
   // The player's colonies here, summed; with deplete each colonised planet
   // uses up its resources once counted. The race ids of the player's people
@@ -308,6 +414,11 @@ class TSystem {
   // Contact of empire j (or its alliance) with empire k, logged.
   void m_make_contact(int j, int k);
   // The colony record of object n when the player owns it; nullptr else.
+  // The galaxy ability queries pointed at this system; nullptr without a
+  // system list.
+  TGalaxy_Abilities* m_system_abilities();
+  // An object of another owner the player sees fully (active, when asked).
+  bool m_may_be_enemy(TSpace_Object& object, int player, bool active_only) const;
   const TPlanet_Owner* m_player_colony(std::int32_t n, int player) const;
   // A field of link n; 0 outside 1..count.
   std::int32_t m_link_value(std::int32_t n, std::int32_t TWarp_Link::*field) const;

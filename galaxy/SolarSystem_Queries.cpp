@@ -1,6 +1,6 @@
-// What a star system answers about the objects it holds: which objects
-// stand in a sector, the player's vehicles, builders, homeworlds and
-// facilities, and whether an enemy stands in a sector.
+// What a star system lists of the objects it holds: the ids of the objects
+// in a sector, of a player, of a kind or seen by a player; the habitable
+// object of a sector, homeworlds and the facilities a player carries.
 
 #include <algorithm>
 #include <array>
@@ -13,51 +13,145 @@
 #include "empire/PlanetOwner.h"
 #include "empire/Politics_PoliticalStatus.h"
 #include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystem_Walks.h"
 #include "galaxy/SpaceObj.h"
+#include "gamedata/Datafile_VehicleSize.h"
+
+using namespace System_Walks;
 
 namespace {
 
-template <typename Select>
-void Collect_Ids(const TSystem& system, TLongintList& ids, Select select) {
-  ids.Clear();
-  for (std::int32_t n = 1; n <= system.Get_Object_Count(); ++n)
-    if (const TSpace_Object* object = system.Get_Object(n); select(*object)) ids.Add(object->Id);
-}
-
-template <typename Select>
-void Collect_Sector_Ids(const TSystem& system, std::int32_t location, TLongintList& ids,
-                        Select select) {
-  Collect_Ids(system, ids, [&](const TSpace_Object& object) {
-    return object.Occupies_Sector(system.ID, location) && select(object);
-  });
-}
-
-// The player's objects standing in the system (not only covering it) that
-// pass the test.
-template <typename Select>
-void Collect_Player_Ids(const TSystem& system, int player, TLongintList& ids, Select select) {
-  Collect_Ids(system, ids, [&](const TSpace_Object& object) {
-    return object.Get_Owner_Empire() == player && object.System == system.ID && select(object);
-  });
-}
-
-// The sum of a count over the cargo of the player's objects.
-template <typename Count>
-std::int32_t Sum_Player_Cargo(const TSystem& system, int player, Count count) {
-  std::int32_t sum = 0;
-  for (std::int32_t n = 1; n <= system.Get_Object_Count(); ++n) {
-    const TSpace_Object* object = system.Get_Object(n);
-    if (const TCargo_Item_List* cargo = object->Get_Cargo();
-        cargo && object->Get_Owner_Empire() == player)
-      sum += count(*cargo);
-  }
-  return sum;
+bool Is_Of_Kind(const TSpace_Object& object, std::uint8_t kind) {
+  return kind == 0 || object.Get_Kind() == kind;
 }
 
 }  // namespace
 
 void TSystem::Get_Sector_Object_IDs(std::int32_t location, TLongintList& ids) const {
   Collect_Sector_Ids(*this, location, ids, [](const TSpace_Object&) { return true; });
+}
+
+void TSystem::Get_Object_IDs(TLongintList& ids) const {
+  Collect_Ids(*this, ids, [](const TSpace_Object&) { return true; });
+}
+
+std::int32_t TSystem::Count_Sector_Objects(std::int32_t location) const {
+  return Count_Objects(
+      *this, [&](const TSpace_Object& object) { return object.Occupies_Sector(ID, location); });
+}
+
+void TSystem::Get_Player_Object_IDs(int player, TLongintList& ids) const {
+  Collect_Ids(*this, ids,
+              [&](const TSpace_Object& object) { return object.Get_Owner_Empire() == player; });
+}
+
+void TSystem::Get_Player_Sector_Object_IDs(std::int32_t location, int player,
+                                           TLongintList& ids) const {
+  Collect_Sector_Ids(*this, location, ids, [&](const TSpace_Object& object) {
+    return object.Get_Owner_Empire() == player;
+  });
+}
+
+void TSystem::Get_Sector_Colony_IDs(std::int32_t location, TLongintList& ids) const {
+  Collect_Sector_Ids(*this, location, ids,
+                     [](const TSpace_Object& object) { return object.Get_Planet_Owner(); });
+}
+
+void TSystem::Get_Sector_Mine_Layer_IDs(std::int32_t location, TLongintList& ids) const {
+  Collect_Sector_Ids(*this, location, ids, [](const TSpace_Object& object) {
+    return object.Is_Unit_Group_Asset() && object.Can_Lay_Mines();
+  });
+}
+
+void TSystem::Get_Sector_Order_Holder_IDs(std::int32_t location, int player, TLongintList& ids,
+                                          std::uint8_t kind, bool with_fleet_members,
+                                          bool with_dormant) const {
+  Collect_Sector_Ids(*this, location, ids, [&](const TSpace_Object& object) {
+    return object.Get_Owner_Empire() == player && object.Is_Order_Holder() &&
+           (with_dormant || !object.Is_Dormant()) &&
+           (with_fleet_members || object.Get_Fleet() == 0) && Is_Of_Kind(object, kind);
+  });
+}
+
+void TSystem::Get_Sector_Unit_Group_IDs(std::int32_t location, int player, TLongintList& ids,
+                                        bool simulated_owners, bool human_owners) const {
+  Collect_Sector_Ids(*this, location, ids, [&](const TSpace_Object& object) {
+    const int owner = object.Get_Owner_Empire();
+    if (!object.Is_Unit_Group_Asset() || owner == 0) return false;
+    const TEmpire* empire = Find_Empire(owner);
+    if (human_owners) return empire && !empire->Is_Computer_Controlled();
+    if (simulated_owners) return empire && empire->Is_Simulator_Empire();
+    return owner == player;
+  });
+}
+
+void TSystem::Get_Sector_Base_IDs(std::int32_t location, int player, TLongintList& ids,
+                                  bool with_dormant) const {
+  Collect_Sector_Ids(*this, location, ids, [&](const TSpace_Object& object) {
+    const TVehicle_Size* size = object.Get_Vehicle_Size();
+    return object.Get_Owner_Empire() == player && object.Get_Movement_Maximum() == 0 &&
+           (with_dormant || !object.Is_Dormant()) && object.Is_Ship_Kind_2() && size &&
+           size->Is_Base();
+  });
+}
+
+std::int32_t TSystem::Count_Sector_Bases(std::int32_t location, int player,
+                                         bool with_dormant) const {
+  TLongintList ids;
+  Get_Sector_Base_IDs(location, player, ids, with_dormant);
+  return ids.Count();
+}
+
+void TSystem::Get_Object_IDs_By_Filter(int player, TLongintList& ids, std::int32_t filter) const {
+  namespace K = Space_Object_Kind;
+  Collect_Ids(*this, ids, [&](TSpace_Object& object) {
+    const std::uint8_t kind = object.Get_Kind();
+    bool wanted = false;
+    switch (filter) {
+      case 1:
+        wanted = true;
+        break;
+      case 2:
+        wanted = kind != K::Ship && kind != K::Unit_Group;
+        break;
+      case 3:
+        wanted = kind == K::Warp_Point;
+        break;
+      case 4:
+        wanted = kind == K::Planet;
+        break;
+      case 5:
+        wanted = kind == K::Ship;
+        break;
+      case 6:
+        wanted = kind == K::Planet && object.Is_Colonized();
+        break;
+      case 7:
+        wanted = kind == K::Unit_Group;
+        break;
+      case 8:
+        wanted = kind == K::Planet && object.Is_Colonized() && object.Get_Owner_Empire() == player;
+        break;
+      default:
+        break;
+    }
+    return wanted &&
+           (player <= 0 || object.Get_Visibility(static_cast<std::uint16_t>(player)) >= 2);
+  });
+}
+
+void TSystem::Get_Visible_Sector_Object_IDs(std::int32_t location, int player, std::uint8_t kind,
+                                            bool one_per_fleet, TLongintList& ids) const {
+  TLongintList fleets;
+  Collect_Sector_Ids(*this, location, ids, [&](TSpace_Object& object) {
+    if (!Is_Of_Kind(object, kind) || object.Get_Visibility(static_cast<std::uint16_t>(player)) < 2)
+      return false;
+    const std::uint16_t fleet = object.Get_Fleet();
+    if (!one_per_fleet || fleet == 0 || object.Get_Owner_Empire() != player) return true;
+    if (fleets.Index_Of(fleet) >= 1) return false;
+    fleets.Add(fleet);
+    return true;
+  });
 }
 
 void TSystem::Get_Sector_Minable_IDs(std::int32_t location, TLongintList& ids) const {
@@ -110,64 +204,4 @@ std::int32_t TSystem::Count_Player_Facilities_Named(int player, const std::strin
   return Sum_Player_Cargo(*this, player, [&](const TCargo_Item_List& cargo) {
     return cargo.Count_Facilities_Named(name);
   });
-}
-
-bool TSystem::Has_Player_Colony(int player) const {
-  for (std::int32_t n = 1; n <= Get_Object_Count(); ++n)
-    if (m_player_colony(n, player)) return true;
-  return false;
-}
-
-bool TSystem::Treats_As_Enemy(int empire, int other) const {
-  const TEmpire* holder = Empire_List ? Empire_List->Get_Empire(empire) : nullptr;
-  if (!holder) return false;
-  const bool colony = Has_Player_Colony(empire) || Has_Player_Colony(other);
-  std::uint8_t by = 0;
-  return holder->Get_Political_Status().Check_Combat_Element(other, colony ? 1 : 0, by) == 0;
-}
-
-bool TSystem::Is_Enemy_In_Sector(std::int32_t location, int player, bool active_only) const {
-  if (!Empire_List || !Empire_List->Get_Empire(player)) return false;
-  for (TSpace_Object* object : m_objects) {
-    const int owner = object->Get_Owner_Empire();
-    if (owner == 0 || owner == player || !object->Occupies_Sector(ID, location)) continue;
-    if (active_only && (!object->Is_Vehicle_Or_Planet() || object->Is_Inactive())) continue;
-    if (object->Get_Visibility(static_cast<std::uint16_t>(player)) >= 3 &&
-        Treats_As_Enemy(player, owner))
-      return true;
-  }
-  return false;
-}
-
-bool TSystem::Is_Space_Combat_Due(std::int32_t location, bool& all_computer) const {
-  all_computer = false;
-  const int players = std::min<int>(Number_Of_Players, System_Player_Count);
-  std::array<bool, System_Player_Count + 1> present{}, armed{};
-  std::array<std::array<bool, System_Player_Count + 1>, System_Player_Count + 1> sees{};
-  std::vector<TSpace_Object*> owned;
-  for (TSpace_Object* object : m_objects) {
-    const int owner = object->Get_Owner_Empire();
-    if (owner < 1 || owner > System_Player_Count || !object->Occupies_Sector(ID, location))
-      continue;
-    owned.push_back(object);
-    present[owner] = true;
-    if (!object->Is_Dormant() && object->Get_Kind() != Space_Object_Kind::Planet)
-      armed[owner] = true;
-  }
-  for (TSpace_Object* object : owned)
-    for (int i = 1; i <= players; ++i)
-      if (present[i] && object->Get_Visibility(static_cast<std::uint16_t>(i)) >= 3)
-        sees[i][object->Get_Owner_Empire()] = true;
-  bool combat = false;
-  for (int i = 1; i <= players && !combat; ++i)
-    for (int a = 1; a <= players && !combat; ++a)
-      combat =
-          a != i && present[i] && present[a] && sees[i][a] && armed[i] && Treats_As_Enemy(i, a);
-  if (!combat) return false;
-  all_computer = true;
-  for (int i = 1; i <= players; ++i)
-    if (const TEmpire* empire = Empire_List ? Empire_List->Get_Empire(i) : nullptr;
-        present[i] && empire && !empire->Is_Computer_Controlled())
-      all_computer = false;
-  return true;
 }

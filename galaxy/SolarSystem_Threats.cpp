@@ -1,0 +1,97 @@
+// What a star system answers about threats: whether an empire treats
+// another as an enemy here, where the player's enemies stand, and whether
+// space combat is due in a sector.
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "core/Global.h"
+#include "empire/Empire.h"
+#include "empire/PlanetOwner.h"
+#include "empire/Politics_PoliticalStatus.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystem_Walks.h"
+#include "galaxy/SpaceObj.h"
+#include "gamedata/Datafile_GameSettings.h"
+
+using namespace System_Walks;
+
+bool TSystem::Has_Player_Colony(int player) const {
+  for (std::int32_t n = 1; n <= Get_Object_Count(); ++n)
+    if (m_player_colony(n, player)) return true;
+  return false;
+}
+
+bool TSystem::Treats_As_Enemy(int empire, int other) const {
+  const TEmpire* holder = Find_Empire(empire);
+  if (!holder) return false;
+  const bool colony = Has_Player_Colony(empire) || Has_Player_Colony(other);
+  std::uint8_t by = 0;
+  return holder->Get_Political_Status().Check_Combat_Element(other, colony ? 1 : 0, by) == 0;
+}
+
+bool TSystem::m_may_be_enemy(TSpace_Object& object, int player, bool active_only) const {
+  const int owner = object.Get_Owner_Empire();
+  if (owner == 0 || owner == player) return false;
+  if (active_only && (!object.Is_Vehicle_Or_Planet() || object.Is_Inactive())) return false;
+  return object.Get_Visibility(static_cast<std::uint16_t>(player)) >= 3;
+}
+
+bool TSystem::Is_Enemy_In_Sector(std::int32_t location, int player, bool active_only) const {
+  if (!Find_Empire(player)) return false;
+  for (TSpace_Object* object : m_objects)
+    if (object->Occupies_Sector(ID, location) && m_may_be_enemy(*object, player, active_only) &&
+        Treats_As_Enemy(player, object->Get_Owner_Empire()))
+      return true;
+  return false;
+}
+
+void TSystem::Get_Enemy_Sector_Map(std::int32_t& count, std::vector<bool>& map, bool active_only,
+                                   int player) const {
+  count = Game_Settings ? Game_Settings->Get_Sector_Count() : 0;
+  map.assign(static_cast<std::size_t>(std::max(count, 0)), false);
+  if (!Find_Empire(player)) return;
+  std::array<std::optional<bool>, System_Player_Count + 1> enemy;
+  for (TSpace_Object* object : m_objects) {
+    const int owner = object->Get_Owner_Empire();
+    if (owner > System_Player_Count || !m_may_be_enemy(*object, player, active_only)) continue;
+    if (!enemy[owner]) enemy[owner] = Treats_As_Enemy(player, owner);
+    const std::int32_t index = Game_Settings->Get_Location_Index(object->Sector);
+    if (*enemy[owner] && index >= 0 && index < count) map[static_cast<std::size_t>(index)] = true;
+  }
+}
+
+bool TSystem::Is_Space_Combat_Due(std::int32_t location, bool& all_computer) const {
+  all_computer = false;
+  const int players = std::min<int>(Number_Of_Players, System_Player_Count);
+  std::array<bool, System_Player_Count + 1> present{}, armed{};
+  std::array<std::array<bool, System_Player_Count + 1>, System_Player_Count + 1> sees{};
+  std::vector<TSpace_Object*> owned;
+  for (TSpace_Object* object : m_objects) {
+    const int owner = object->Get_Owner_Empire();
+    if (owner < 1 || owner > System_Player_Count || !object->Occupies_Sector(ID, location))
+      continue;
+    owned.push_back(object);
+    present[owner] = true;
+    if (!object->Is_Dormant() && object->Get_Kind() != Space_Object_Kind::Planet)
+      armed[owner] = true;
+  }
+  for (TSpace_Object* object : owned)
+    for (int i = 1; i <= players; ++i)
+      if (present[i] && object->Get_Visibility(static_cast<std::uint16_t>(i)) >= 3)
+        sees[i][object->Get_Owner_Empire()] = true;
+  bool combat = false;
+  for (int i = 1; i <= players && !combat; ++i)
+    for (int a = 1; a <= players && !combat; ++a)
+      combat =
+          a != i && present[i] && present[a] && sees[i][a] && armed[i] && Treats_As_Enemy(i, a);
+  if (!combat) return false;
+  all_computer = true;
+  for (int i = 1; i <= players; ++i)
+    if (const TEmpire* empire = Find_Empire(i);
+        present[i] && empire && !empire->Is_Computer_Controlled())
+      all_computer = false;
+  return true;
+}
