@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "core/Game_File_Version.h"
+#include "core/Global_Turn.h"
 #include "platform/Game_Files.h"
 
 int32_t Current_System_Number = 1;
@@ -31,6 +32,7 @@ void Initialize_Global_State() {
   Loading_Empire_Id = 0;
   Random_Seed_Value = 0;
   Current_Game_Date = 0;
+  Current_Turn_Number = 0;
   Game_Date_Step = 1;
   Loaded_File_Version = Game_File_Version;
   Line_Break_Text = "\r\n";
