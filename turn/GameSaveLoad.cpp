@@ -45,12 +45,9 @@ void Progress(bool show, int percent) {
   if (show) Host().Set_Progress_Percent(percent);
 }
 
-std::string Right_Aligned(const std::string& text, int width) {
-  return Pad_Text_Left(text, width);
-}
-
-std::string Trimmed(const std::string& text) {
-  return Trim_Text(text);
+// The globals every save and load reads.
+bool Globals_Ready() {
+  return Game_Options && Path_Settings && Main_Strings;
 }
 
 // The folder part of a path, with its last separator; empty for a bare name.
@@ -61,7 +58,7 @@ std::string Folder_Part(const std::string& path) {
 
 // A whole number of the header, or a read error for anything else.
 int Header_Number(const std::string& text, int limit) {
-  const std::string digits = Trimmed(text);
+  const std::string digits = Trim_Text(text);
   if (digits.empty() || digits.size() > 5 ||
       !std::all_of(digits.begin(), digits.end(), [](char c) { return std::isdigit(uint8_t(c)); }))
     throw EStream_Read_Error("saved game header: not a number");
@@ -74,13 +71,13 @@ int Header_Number(const std::string& text, int limit) {
 
 void Write_Plain_Header(TWriter& w) {
   const TGame_Options& options = *Game_Options;
-  Stream_Write_Plain_Text(w, Right_Aligned(Game_File_Version, 6));
-  Stream_Write_Plain_Text(w, Right_Aligned(Tenths_To_Text(Current_Game_Date), 6));
-  Stream_Write_Plain_Text(w, Right_Aligned(Path_Settings->Get_Game_Type_Name(), 40));
-  Stream_Write_Plain_Text(w, Right_Aligned(std::to_string(Number_Of_Players), 3));
+  Stream_Write_Plain_Text(w, Pad_Text_Left(Game_File_Version, 6));
+  Stream_Write_Plain_Text(w, Pad_Text_Left(Tenths_To_Text(Current_Game_Date), 6));
+  Stream_Write_Plain_Text(w, Pad_Text_Left(Path_Settings->Get_Game_Type_Name(), 40));
+  Stream_Write_Plain_Text(w, Pad_Text_Left(std::to_string(Number_Of_Players), 3));
   Stream_Write_Plain_Text(w, options.f_simultaneous ? Text(14) + " " : Text(13) + "   ");
   Stream_Write_Plain_Text(w, options.f_machines == 2 ? Text(16) + "  " : Text(15) + "        ");
-  Stream_Write_Plain_Text(w, Right_Aligned(std::to_string(Count_Human_Slots()), 3));
+  Stream_Write_Plain_Text(w, Pad_Text_Left(std::to_string(Count_Human_Slots()), 3));
   for (int slot = 1; slot <= Number_Of_Players; ++slot) {
     TSaved_Game_Slot entry;
     if (!Describe_Slot(slot, entry)) {
@@ -88,10 +85,10 @@ void Write_Plain_Header(TWriter& w) {
       continue;
     }
     Stream_Write_Plain_Text(w, "X");
-    Stream_Write_Plain_Text(w, Right_Aligned(std::to_string(slot), 3));
+    Stream_Write_Plain_Text(w, Pad_Text_Left(std::to_string(slot), 3));
     for (const std::string* text :
          {&entry.Empire_Name, &entry.Emperor_Name, &entry.Flag_File, &entry.Player_Name})
-      Stream_Write_Plain_Text(w, Right_Aligned(*text, 40));
+      Stream_Write_Plain_Text(w, Pad_Text_Left(*text, 40));
     Stream_Write_Plain_Text(w, entry.Status_Label);
   }
 }
@@ -103,7 +100,7 @@ void Read_Header_Slot(TReader& r, TSaved_Game_Slot& slot) {
   const std::string number = Stream_Read_Plain_Text(r);
   for (std::string* text : {&read.Empire_Name, &read.Emperor_Name, &read.Flag_File,
                             &read.Player_Name, &read.Status_Label})
-    *text = Trimmed(Stream_Read_Plain_Text(r));
+    *text = Trim_Text(Stream_Read_Plain_Text(r));
   try {
     read.Slot_Number = std::uint16_t(Header_Number(number, Max_Player_Slots));
   } catch (const EStream_Read_Error&) {
@@ -113,12 +110,12 @@ void Read_Header_Slot(TReader& r, TSaved_Game_Slot& slot) {
 }
 
 void Read_Plain_Header(TReader& r, TSaved_Game_Header& header) {
-  header.Version = Trimmed(Stream_Read_Plain_Text(r));
-  header.Game_Date = Trimmed(Stream_Read_Plain_Text(r));
-  if (header.Version >= "0.73") header.Game_Type_Name = Trimmed(Stream_Read_Plain_Text(r));
+  header.Version = Trim_Text(Stream_Read_Plain_Text(r));
+  header.Game_Date = Trim_Text(Stream_Read_Plain_Text(r));
+  if (header.Version >= "0.73") header.Game_Type_Name = Trim_Text(Stream_Read_Plain_Text(r));
   header.Player_Count = std::uint16_t(Header_Number(Stream_Read_Plain_Text(r), Max_Player_Slots));
-  header.Kind_Label = Trimmed(Stream_Read_Plain_Text(r));
-  header.Machines_Label = Trimmed(Stream_Read_Plain_Text(r));
+  header.Kind_Label = Trim_Text(Stream_Read_Plain_Text(r));
+  header.Machines_Label = Trim_Text(Stream_Read_Plain_Text(r));
   header.Human_Count = std::uint16_t(Header_Number(Stream_Read_Plain_Text(r), Max_Player_Slots));
   const bool markers = header.Version >= "1.72";
   for (int position = 1; position <= header.Player_Count; ++position) {
@@ -222,6 +219,7 @@ const std::string& Get_Saved_Game_Error() {
 }
 
 std::string Make_Saved_Game_Name(bool turn_file_mode, bool autosave_mode, const std::string& name) {
+  if (!Globals_Ready()) return name;
   const std::string& save_name = Game_Options->f_save_name;
   if (turn_file_mode) {
     std::string base = save_name;
@@ -241,6 +239,7 @@ std::string Make_Saved_Game_Name(bool turn_file_mode, bool autosave_mode, const 
 bool Save_Game(bool turn_file_mode, bool autosave_mode, std::string& file_name,
                bool write_side_files, bool quiet, bool show_progress) {
   Last_Error.clear();
+  if (!Globals_Ready()) return false;
   if (show_progress) {
     Host().Set_Progress_Text(Text(9));
     Progress(true, 0);
@@ -387,6 +386,7 @@ bool Load_Game(const std::string& file_name, bool refresh_view, bool quiet, bool
                bool skip_data_load, bool show_progress, TLoad_Result& result) {
   Clear_Load_Result(result);
   Last_Error.clear();
+  if (!Globals_Ready()) return false;
   if (show_progress) {
     Host().Set_Progress_Text(Text(2));
     Progress(true, 0);
