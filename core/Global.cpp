@@ -33,8 +33,8 @@ void Initialize_Global_State() {
   Loading_Empire_Id = 0;
   Random_Seed_Value = 0;
   Current_Game_Date = 0;
-  Game_Date_Step = 1;
   Current_Turn_Number = 0;
+  Game_Date_Step = 1;
   Loaded_File_Version = Game_File_Version;
   Line_Break_Text = "\r\n";
   Debug_Flags.fill(false);

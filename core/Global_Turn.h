@@ -1,8 +1,7 @@
 #pragma once
 
-// The game's turn counter, one up per turn (Global.cpp keeps it; the global
-// start-up sets it to 0).
+// The number of turns played, saved with the game.
 
 #include <cstdint>
 
-extern std::int32_t Current_Turn_Number;
+extern std::int32_t Current_Turn_Number;  // 0 until the first turn ends

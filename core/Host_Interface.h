@@ -1,10 +1,18 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+// The drawing helper's view values, saved with the game.
+struct TView_Values {
+  std::array<float, 6> Values{};
+  float X = 0, Y = 0, Z = 0;
+  std::uint16_t Word = 0;
+};
 
 // The model layer reaches the screen (message boxes, load-error lists,
 // progress, pictures, the system view and the main screen) only through this
@@ -53,6 +61,16 @@ class THost {
   // Loads the alliance's three flag textures.
   virtual void Load_Alliance_Textures(int /*alliance*/) {}
 
+  // The view values the saved game carries; the null host keeps what it is
+  // given.
+  virtual TView_Values Get_View_Values() { return m_view_values; }
+  virtual void Set_View_Values(const TView_Values& values) { m_view_values = values; }
+  // Step 1..6 of the drawing helper's picture reload; true when it loaded.
+  virtual bool Load_Picture_Step(int /*step*/) { return true; }
+  // The drawing helper drops its empire and alliance pictures so that they
+  // load anew; false when that failed.
+  virtual bool Drop_Empire_And_Alliance_Pictures() { return true; }
+
   // ---- The progress window the host shows during long work ----
   virtual void Set_Progress_Text(const std::string& /*text*/) {}
   // 0..100.
@@ -85,6 +103,9 @@ class THost {
   // ---- Combat ----
   // Steps the background space combat; true while it still runs.
   virtual bool Step_Background_Space_Combat(double /*elapsed_ms*/) { return false; }
+
+ private:
+  TView_Values m_view_values;
 };
 
 // The installed host; the null host until another is installed.

@@ -40,7 +40,7 @@ bool Is_Special_Warp_Point(const TStellar_Object_Type* type) {
 // A resource value over the normal or rich range.
 std::int32_t Draw_Resource(std::int32_t low, std::int32_t high, std::int32_t rich_low,
                            std::int32_t rich_high) {
-  const bool rich = Game_Options && Game_Options->Rich_Resources;
+  const bool rich = Game_Options && Game_Options->Finite_Resources;
   return rich ? Random_Integer(rich_low, rich_high) : Random_Integer(low, high);
 }
 

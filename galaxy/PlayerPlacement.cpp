@@ -125,7 +125,7 @@ std::int32_t Count_Habitable_Sectors(const TSystem& system) {
 }
 
 std::int32_t Draw_Resource() {
-  if (Game_Options && Game_Options->Rich_Resources)
+  if (Game_Options && Game_Options->Finite_Resources)
     return Random_Integer(Game_Settings->Planet_Resource_Min_High,
                           Game_Settings->Planet_Resource_Max_High);
   return Random_Integer(Game_Settings->Planet_Resource_Min, Game_Settings->Planet_Resource_Max);

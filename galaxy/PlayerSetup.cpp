@@ -138,7 +138,7 @@ void Colonise_Homeworld(int player, TEmpire& empire, TRace& race, const THome& h
   TSpace_Object* planet = System_List->Get_Habitable_Object_In_Sector(home.System, home.Location);
   if (!system || !planet) return;
   System_List->Set_Explored(home.System, player);
-  if (Game_Options->Home_System_View == 2) system->Mark_All_Sectors_Observed(player);
+  if (Game_Options->Map_Knowledge == 2) system->Mark_All_Sectors_Observed(player);
   planet->Get_Inherent_Abilities().Remove_Abilities_Of_Type(Ability_Planet_Only_1);
   planet->Get_Inherent_Abilities().Remove_Abilities_Of_Type(Ability_Planet_Only_2);
   for (int resource = 1; resource <= 3; ++resource)
@@ -162,7 +162,7 @@ void Colonise_Homeworld(int player, TEmpire& empire, TRace& race, const THome& h
 }  // namespace
 
 std::int32_t Homeworld_Resource_Value() {
-  const bool rich = Game_Options->Rich_Resources;
+  const bool rich = Game_Options->Finite_Resources;
   switch (Game_Options->Homeworld_Size_Choice) {
     case 1:
       return rich ? Game_Settings->Homeworld_Resource_1_High

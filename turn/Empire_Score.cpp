@@ -140,7 +140,7 @@ void Compute_Empire_Score(int empire_id, TEmpire_Score_Rec& record, bool /*use_c
 }
 
 bool Can_See_Empire_Score(int viewer_id, int target_id) {
-  const int option = Game_Options ? Game_Options->Score_Visibility : 2;
+  const int option = Game_Options ? Game_Options->f_score_visibility : 2;
   bool visible = option != 1 || viewer_id == target_id;
   const TEmpire* viewer = Empire_List ? Empire_List->Get_Empire(viewer_id) : nullptr;
   if (viewer && option == 2 && viewer_id != target_id)

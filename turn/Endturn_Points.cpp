@@ -40,7 +40,7 @@ std::int32_t Whole(double value) {
 // What a computer empire's income is multiplied by: 1 at level 1, the game
 // settings' multipliers at levels 2 to 4, nothing at any other level.
 double Computer_Income_Multiplier() {
-  const int level = Game_Options ? Game_Options->Computer_Bonus_Level : 1;
+  const int level = Game_Options ? Game_Options->f_computer_bonus_level : 1;
   if (level == 1) return 1;
   if (!Game_Settings) return 0;
   switch (level) {
@@ -138,7 +138,7 @@ void End_Turn_Increase_Points(std::uint16_t id, TEmpire& empire) {
   std::uint8_t by = 0;
   const TPolitical_Status& status = empire.Get_Political_Status();
   if (!status.Allows_Query_7(by)) empire.Stored_Amounts[4] = 0;
-  if (!status.Allows_Intelligence(by) || (Game_Options && !Game_Options->Intelligence_Allowed))
+  if (!status.Allows_Intelligence(by) || (Game_Options && !Game_Options->Rule_Switch(10)))
     empire.Stored_Amounts[5] = 0;
 }
 

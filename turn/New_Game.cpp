@@ -29,7 +29,7 @@ void Take_Options(const TNew_Game_Setup& setup) {
   Game_Options->Connected_Warp_Network = setup.Connected_Warp_Network;
   Game_Options->No_Warp_Points = setup.No_Warp_Points;
   Game_Options->Warp_Points_Toward_Destination = setup.Warp_Points_Toward_Destination;
-  Game_Options->Rich_Resources = setup.Rich_Resources;
+  Game_Options->Finite_Resources = setup.Finite_Resources;
   Game_Options->No_Ability_Types_52_53 = setup.No_Ability_Types_52_53;
 }
 

@@ -15,7 +15,7 @@ struct TNew_Game_Setup {
   bool Connected_Warp_Network = true;
   bool No_Warp_Points = false;
   bool Warp_Points_Toward_Destination = false;
-  bool Rich_Resources = false;
+  bool Finite_Resources = false;
   bool No_Ability_Types_52_53 = false;
 };
 

@@ -235,8 +235,10 @@ TEST_F(TPlacement_Test, StartSystemsGoFirstAndAnUnfitRaceStillGetsAHome) {
 TEST_F(TPlacement_Test, SetUpGivesHomeworldsResourcesAndEmptiesTheFifthStore) {
   Make_Chain(4);
   Game_Options->Spread_Home_Systems = false;
-  Game_Options->Homeworlds_Per_Player = 2;
-  Game_Options->Starting_Resources = 500;
+  Game_Settings->Start_Worlds_2 = 2;
+  Game_Settings->Start_Stores_1 = 500;
+  Game_Options->f_starting_planets_level = 2;
+  Game_Options->f_starting_resources_level = 1;
   ASSERT_TRUE(Run_Player_Placement());
   for (int player = 1; player <= 3; ++player) {
     SCOPED_TRACE(player);

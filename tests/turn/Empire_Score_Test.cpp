@@ -109,7 +109,7 @@ TEST_F(Empire_Score, VisibilityFollowsTheOptionTheTreatyAndElimination) {
       {2, 9, 1, true}, {1, 9, 1, false}, {2, 1, 9, false},
   };
   for (const auto& c : cases) {
-    Game_Options->Score_Visibility = c.option;
+    Game_Options->f_score_visibility = c.option;
     EXPECT_EQ(Can_See_Empire_Score(c.viewer, c.target), c.visible)
         << int(c.option) << ": " << c.viewer << " -> " << c.target;
   }

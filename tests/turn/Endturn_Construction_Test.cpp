@@ -126,7 +126,7 @@ TEST_F(Endturn_Construction_Test, ANeededResourceAtZeroStallsTheQueueAndSpendsNo
 }
 
 TEST_F(Endturn_Construction_Test, AtTheShipLimitItemsStayPaidAndTheLimitIsReportedOnce) {
-  Game_Options->Ship_Limit_Per_Empire = 0;
+  Game_Options->f_ship_limit_per_empire = 0;
   Add_Item(Corsair, 1);
   TBuild_Limits limits;
   for (int turn = 0; turn < 2; ++turn)

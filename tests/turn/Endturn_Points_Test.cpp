@@ -61,7 +61,7 @@ TEST_F(Endturn_Points_Test, IncomeFollowsTheComputerLevelAndStopsAtTwoBillion) {
   for (const Case& c : cases) {
     TEmpire& empire = Empire(2);
     empire.Set_Computer_Controlled(c.computer);
-    Game_Options->Computer_Bonus_Level = c.level;
+    Game_Options->f_computer_bonus_level = c.level;
     empire.Get_Ministers().Colony_Totals.Production = {c.production, c.production, c.production,
                                                        c.production, c.production};
     empire.Stored_Amounts = {0, c.store, c.store, c.store, c.store, c.store};
@@ -71,7 +71,7 @@ TEST_F(Endturn_Points_Test, IncomeFollowsTheComputerLevelAndStopsAtTwoBillion) {
         << c.computer << " " << int{c.level} << " " << c.production;
   }
   // Without intelligence in the game its points fall to 0.
-  Game_Options->Intelligence_Allowed = false;
+  Game_Options->Set_Rule_Switch(10, false);
   End_Turn_Increase_Points(2, Empire(2));
   EXPECT_EQ(Empire(2).Stored_Amounts[5], 0);
   EXPECT_EQ(Empire(2).Stored_Amounts[4], 2000000000);

@@ -192,7 +192,7 @@ TEST_F(History_Test, EachTurnAppendsTheLinesOfTheScoresThePlayerMaySee) {
   } cases[] = {{1, {1}}, {2, {1}}, {3, {1, 2}}};
   for (const auto& c : cases) {
     fs::remove(History("plr_0001_stats.txt"));
-    Game_Options->Score_Visibility = c.option;
+    Game_Options->f_score_visibility = c.option;
     for (int turn : {40, 41}) {
       Current_Turn_Number = turn;
       ASSERT_TRUE(Write_History_Statistics(1, true));

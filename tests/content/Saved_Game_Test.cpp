@@ -1,0 +1,237 @@
+// Saved games of a new game made from the shipped content: the same bytes
+// after a load, the header, the file names, and damaged files that fail
+// without touching the game in memory.
+#include "turn/GameSaveLoad.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameStringUtilities.h"
+#include "core/Global.h"
+#include "core/Global_Random.h"
+#include "core/Global_Turn.h"
+#include "core/Host_Interface.h"
+#include "core/Stream_Test_Support.h"
+#include "core/Struct.h"
+#include "empire/EmpireList.h"
+#include "empire/Race.h"
+#include "galaxy/SolarSystemList.h"
+#include "gamedata/Datafile_AtmosphereTypes.h"
+#include "gamedata/Datafile_GameSettings.h"
+#include "gamedata/Datafile_PlanetPhysicalTypes.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "support/Test_Host.h"
+#include "turn/GameOptions.h"
+#include "turn/GameSaveLoad_Model.h"
+#include "turn/New_Game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Stream_Test::TBytes;
+
+std::vector<std::string> Reports;
+fs::path Folder;
+
+class Saved_Game : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    Folder = fs::temp_directory_path() / ("ovx_saved_game_" + std::to_string(::getpid()));
+    fs::create_directories(Folder);
+    ::setenv("XDG_CONFIG_HOME", (Folder / "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (Folder / "share").c_str(), 1);
+    Install_Host(std::make_unique<TTest_Host>(Reports));
+    ASSERT_TRUE(Initialize_Game_Model(OVX_RUN_DIR));
+    for (int step = 1; step <= Core_Data_Step_Count; ++step) Load_Core_Data_Step(step);
+    for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
+    Make_Game();
+  }
+  static void TearDownTestSuite() {
+    Free_Game_Model();
+    Install_Host(nullptr);
+    fs::remove_all(Folder);
+  }
+  void SetUp() override {
+    Reports.clear();
+    Game_Settings->Compress_Saved_Files = true;
+  }
+
+  // Two players of one race in a new small galaxy.
+  static void Make_Game() {
+    TRace race;
+    race.Set_Atmosphere(std::uint8_t(Atmosphere_Types->Find_By_Name("Oxygen")));
+    race.Set_Planet_Type(std::uint8_t(Planet_Physical_Types->Find_By_Name("Rock")));
+    const int race_id = Race_List->Add_Race_Copy(race);
+    Number_Of_Players = 2;
+    for (int player = 1; player <= 2; ++player) {
+      TEmpire* empire = Empire_List->Create_Empire(player);
+      empire->Race_Id = std::uint16_t(race_id);
+      empire->Set_Empire_Name("Vessel League " + std::to_string(player), "Concord");
+      empire->Computer_Controlled = player == 2;
+      // As an empire definition gives them.
+      empire->Get_Empire_Data().Apply_Default_AI_Files();
+    }
+    TNew_Game_Setup setup;
+    setup.Seed = 31;
+    setup.Quadrant_Size = 1;
+    ASSERT_TRUE(Create_New_Game(setup));
+    Current_Game_Date = 24017;
+    Current_Turn_Number = 17;
+  }
+
+  static std::string Path(const std::string& name) { return (Folder / name).string(); }
+
+  // Saves with the generator where the model's seed puts it, as a load
+  // leaves it, so that the cipher's selector is drawn alike.
+  static bool Save(const std::string& path) {
+    Set_Random_Seed(Get_Random_Seed());
+    std::string name = path;
+    return Save_Game(false, false, name, false, true, false);
+  }
+
+  static bool Load(const std::string& path, bool quiet = true) {
+    TLoad_Result result;
+    return Load_Game(path, false, quiet, false, "", "", true, false, result);
+  }
+
+  static TBytes File_Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return TBytes(std::istreambuf_iterator<char>(in), {});
+  }
+  static void Write_File(const std::string& path, const TBytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  }
+
+  // The whole model as the saved game's sections hold it, with its globals.
+  static TBytes Model_Bytes() {
+    return Stream_Test::Written([](TWriter& w) {
+      EXPECT_TRUE(Write_Model_Sections(w, [](int) {}));
+      Stream_Write_Longint(w, Number_Of_Players);
+      Stream_Write_Longint(w, Current_Game_Date);
+      Stream_Write_Longint(w, Current_Turn_Number);
+    });
+  }
+};
+
+TEST_F(Saved_Game, ANewGameSavesLoadsAndSavesTheSameBytes) {
+  for (bool compressed : {true, false}) {
+    SCOPED_TRACE(compressed);
+    Game_Settings->Compress_Saved_Files = compressed;
+    const TBytes model = Model_Bytes();
+    ASSERT_TRUE(Save(Path("first.gam")));
+    ASSERT_TRUE(Load(Path("first.gam"))) << Get_Saved_Game_Error();
+    EXPECT_EQ(Model_Bytes(), model);
+    ASSERT_TRUE(Save(Path("second.gam")));
+    EXPECT_EQ(File_Bytes(Path("second.gam")), File_Bytes(Path("first.gam")));
+  }
+  EXPECT_TRUE(Reports.empty());
+}
+
+TEST_F(Saved_Game, TheHeaderListsTheGameWithoutTheRest) {
+  ASSERT_TRUE(Save(Path("header.gam")));
+  TSaved_Game_Header header;
+  ASSERT_TRUE(Read_Saved_Game_Header(Path("header.gam"), header));
+  EXPECT_EQ(header.Version, "2.00");
+  EXPECT_EQ(header.Game_Date, "2401.7");
+  EXPECT_EQ(header.Player_Count, 2);
+  EXPECT_EQ(header.Human_Count, 1);
+  EXPECT_EQ(header.Kind_Label, Main_Strings->Get_Text(Sec::GameSaveLoad, 13));
+  EXPECT_EQ(header.Slots[1].Slot_Number, 1);
+  EXPECT_EQ(header.Slots[2].Empire_Name, Empire_List->Get_Empire(2)->Get_Empire_Full_Name());
+  EXPECT_FALSE(Read_Saved_Game_Header(Path("missing.gam"), header));
+}
+
+TEST_F(Saved_Game, NamesOfTurnFilesAndRotatingAutosaves) {
+  Game_Options->f_save_folder = Folder.string();
+  Game_Options->f_save_name = Path("Long War.gam");
+  const std::string autosave = Upper_Case_Text(Main_Strings->Get_Text(Sec::GameSaveLoad, 10));
+  EXPECT_EQ(Make_Saved_Game_Name(false, true, ""), Folder.string() + "\\" + autosave + "7.GAM");
+  Current_Game_Date = 24020;
+  EXPECT_EQ(Make_Saved_Game_Name(false, true, ""), Folder.string() + "\\" + autosave + "0.GAM");
+  Current_Empire_Number = 2;
+  EXPECT_EQ(Make_Saved_Game_Name(true, false, ""), Path("Long War_2_24020.gam"));
+  EXPECT_EQ(Make_Saved_Game_Name(false, false, "other.gam"), "other.gam");
+  Current_Game_Date = 24017;
+  Current_Empire_Number = 1;
+  Game_Options->f_save_folder.clear();
+  Game_Options->f_save_name.clear();
+}
+
+TEST_F(Saved_Game, DamagedFilesFailAndLeaveTheGameAsItWas) {
+  Game_Settings->Compress_Saved_Files = false;
+  ASSERT_TRUE(Save(Path("whole.gam")));
+  const TBytes whole = File_Bytes(Path("whole.gam"));
+  Game_Settings->Compress_Saved_Files = true;
+  ASSERT_TRUE(Save(Path("packed.gam")));
+  const TBytes packed = File_Bytes(Path("packed.gam"));
+  struct TDamage {
+    const char* Name;
+    bool Compressed;
+    TBytes Bytes;
+  };
+  auto cut = [](const TBytes& bytes, std::size_t size) {
+    return TBytes(bytes.begin(), bytes.begin() + std::ptrdiff_t(size));
+  };
+  // Sixteen bytes taken out, or put in, at that place.
+  auto shortened = [](TBytes bytes, std::size_t at) {
+    bytes.erase(bytes.begin() + std::ptrdiff_t(at), bytes.begin() + std::ptrdiff_t(at + 16));
+    return bytes;
+  };
+  auto lengthened = [](TBytes bytes, std::size_t at) {
+    bytes.insert(bytes.begin() + std::ptrdiff_t(at), 16, 0x41);
+    return bytes;
+  };
+  const std::vector<TDamage> damages = {
+      {"empty", false, {}},
+      {"header only", false, cut(whole, 200)},
+      {"half", false, cut(whole, whole.size() / 2)},
+      {"last byte gone", false, cut(whole, whole.size() - 1)},
+      {"bytes taken out of the middle", false, shortened(whole, whole.size() / 2)},
+      {"bytes put into the middle", false, lengthened(whole, whole.size() / 2)},
+      {"bytes after the end", false, lengthened(whole, whole.size())},
+      {"compressed and cut", true, cut(packed, packed.size() - 10)},
+      {"compressed and damaged", true, lengthened(packed, packed.size() / 2)},
+  };
+  const TBytes model = Model_Bytes();
+  for (const TDamage& d : damages) {
+    SCOPED_TRACE(d.Name);
+    Reports.clear();
+    Game_Settings->Compress_Saved_Files = d.Compressed;
+    Write_File(Path("damaged.gam"), d.Bytes);
+    EXPECT_FALSE(Load(Path("damaged.gam"), false));
+    EXPECT_FALSE(Get_Saved_Game_Error().empty());
+    ASSERT_EQ(Reports.size(), 1u);
+    EXPECT_NE(Reports[0].find(Path("damaged.gam") + "\"."), std::string::npos) << Reports[0];
+    EXPECT_EQ(Model_Bytes(), model);
+  }
+  // A file written under the other compress setting does not load either.
+  Game_Settings->Compress_Saved_Files = false;
+  EXPECT_FALSE(Load(Path("packed.gam")));
+  EXPECT_EQ(Model_Bytes(), model);
+}
+
+TEST_F(Saved_Game, AFailedSaveIsReportedAndKeepsTheOldFile) {
+  ASSERT_TRUE(Save(Path("kept.gam")));
+  const TBytes before = File_Bytes(Path("kept.gam"));
+  Game_Options->f_end_player_count = 70000;  // more than the record can hold
+  std::string name = Path("kept.gam");
+  EXPECT_FALSE(Save_Game(false, false, name, false, false, false));
+  Game_Options->f_end_player_count = 0;
+  EXPECT_EQ(File_Bytes(Path("kept.gam")), before);
+  ASSERT_EQ(Reports.size(), 1u);
+  EXPECT_NE(Reports[0].find(Main_Strings->Get_Text(Sec::GameSaveLoad, 21)), std::string::npos);
+  std::string nowhere = Path("no such folder/x.gam");
+  EXPECT_FALSE(Save_Game(false, false, nowhere, false, true, false));
+  EXPECT_FALSE(Load(Path("missing.gam")));
+}
+
+}  // namespace
