@@ -108,7 +108,7 @@ class TGame_Options {
   // Rules switches 1..14 (entry 0 unused). Entries 2, 7, 8, 9 and 11 live
   // in the named options above and below and are read through Rule_Switch.
   std::array<bool, 15> f_rule_switches{false, false, false, false, false, false, false, true,
-                                        true,  true,  true,  false, false, false, false};
+                                       true,  true,  true,  false, false, false, false};
 
   // ---- The kind of game ----
   // Simultaneous play: 1 all players at one machine, 2 at different machines.

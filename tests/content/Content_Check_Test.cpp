@@ -22,7 +22,9 @@ std::string Read_Bytes(const fs::path& path) {
 }
 
 // Plain lists of names, one per line, with nothing else in them.
-const std::vector<std::string> Name_List_Files = {"SystemNames.txt", "RepairPriorities.txt"};
+const std::vector<std::string> Name_List_Files = {
+    "SystemNames.txt", "RepairPriorities.txt", "RaceNames.txt",    "EmpireNames.txt",
+    "EmpireTypes.txt", "EmperorNames.txt",     "EmperorTitles.txt"};
 
 fs::path Content_Data_Folder() {
   return fs::path(OVX_SOURCE_DIR) / "content" / "data";
