@@ -27,41 +27,6 @@ TSpace_Object* Object(std::int32_t id) {
   return Space_Object_List->Get_Object_By_ID(id);
 }
 
-// Whether the player may repair at objects of the owner.
-bool Repairs_At(TEmpire& empire, std::uint16_t player, std::uint16_t owner) {
-  std::uint8_t by = 0;
-  return owner == player ||
-         (owner > 0 && empire.Get_Political_Status().Check_Query_1(owner, by) != 0);
-}
-
-// What the player's own and its partners' objects in the sector offer:
-// colonies their fixed amounts, every object its repair abilities.
-TRepair_Points Get_Sector_Repair_Values(TEmpire& empire, std::uint16_t player, TSystem& system,
-                                        std::int32_t location) {
-  TRepair_Points points{};
-  TLongintList ids;
-  system.Get_Sector_Object_IDs(location, ids);
-  TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
-  for (int n = 1; n <= ids.Count(); ++n) {
-    TSpace_Object* object = Object(ids.Get_Item(n));
-    if (!object) continue;
-    const std::uint16_t owner = object->Get_Owner_Empire();
-    if (!Repairs_At(empire, player, owner)) continue;
-    if (object->Get_Kind() == Space_Object_Kind::Planet && object->Get_Planet_Owner() &&
-        Game_Settings) {
-      points[0] += Game_Settings->Colony_Bonus_1;
-      points[1] += Game_Settings->Colony_Bonus_3;
-      points[2] += Game_Settings->Colony_Bonus_2;
-    }
-    galaxy.Set_Source(owner, object->System, object->Sector, Ability_Owner::Space_Object, object);
-    const TAbility_175_To_182_Values values = galaxy.Get_Ability_175_To_182_Values(owner, 0);
-    points[0] += values.A;
-    points[1] += values.B;
-    points[2] += values.C;
-  }
-  return points;
-}
-
 // Position of the ship's general type in the vehicle repair order; names
 // not listed come last.
 std::size_t Repair_Rank(const TEmpire& empire, const TSpace_Object& object) {
@@ -119,7 +84,9 @@ void End_Turn_Repair(std::uint16_t player, TEmpire& empire) {
     remaining.erase(remaining.begin(), here);
     TSystem* system = System_List->Get_System(system_id);
     if (!system) continue;
-    TRepair_Points points = Get_Sector_Repair_Values(empire, player, *system, location);
+    std::array<std::int32_t, 3> values{};
+    system->Get_Sector_Repair_Values(player, location, values[0], values[1], values[2]);
+    TRepair_Points points{double(values[0]), double(values[1]), double(values[2])};
     Repair_Group(player, empire, group, points);
   }
 }

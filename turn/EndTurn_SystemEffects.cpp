@@ -11,6 +11,7 @@
 #include "rules/Abilities_Galaxy.h"
 #include "turn/EndTurn_Abilities.h"
 #include "turn/EndTurn_Log.h"
+#include "turn/PathFind.h"
 
 namespace {
 
@@ -24,26 +25,6 @@ constexpr int Object_Placeholder = 16, System_Placeholder = 17;
 bool Executes_Orders(const TSpace_Object& object) {
   return object.Is_Order_Holder() &&
          (object.Get_Kind() != Space_Object_Kind::Planet || object.Get_Planet_Owner());
-}
-
-// The neighbour inside the system area that is closest to the target and
-// closer than the sector itself; 0 when there is none.
-std::int32_t Step_Toward(std::int32_t from, std::int32_t to) {
-  const std::int32_t x = TGame_Settings::Get_Location_X(from);
-  const std::int32_t y = TGame_Settings::Get_Location_Y(from);
-  const std::int32_t tx = TGame_Settings::Get_Location_X(to);
-  const std::int32_t ty = TGame_Settings::Get_Location_Y(to);
-  std::int32_t best = 0, best_distance = TGame_Settings::Get_Hex_Distance(x, y, tx, ty);
-  for (std::int32_t dx = -1; dx <= 1; ++dx)
-    for (std::int32_t dy = -1; dy <= 1; ++dy) {
-      if (!Game_Settings->Is_Neighbour_In_System_Area(x, y, x + dx, y + dy)) continue;
-      const std::int32_t distance = TGame_Settings::Get_Hex_Distance(x + dx, y + dy, tx, ty);
-      if (distance < best_distance) {
-        best_distance = distance;
-        best = TGame_Settings::Make_Location(x + dx, y + dy);
-      }
-    }
-  return best;
 }
 
 std::vector<TSpace_Object*> Acting_Objects(const TLongintList& ids) {
@@ -62,7 +43,8 @@ void Drift(TSystem& system, std::int32_t steps, std::int32_t target) {
   for (std::int32_t n = 1; n <= system.Get_Object_Count(); ++n) ids.Add(system.Get_Object(n)->Id);
   for (TSpace_Object* object : Acting_Objects(ids))
     for (std::int32_t step = 0; step < steps && object->Sector != target; ++step) {
-      const std::int32_t next = Step_Toward(object->Sector, target);
+      const std::int32_t next = Next_Sector_Toward(system.ID, object->Sector, target, 0,
+                                                   object->Get_Owner_Empire(), false);
       if (next == 0) break;
       object->Set_Location(system.ID, next, false);
     }

@@ -42,7 +42,8 @@ TEST_F(TSystem_Effects_Test, Drift_Moves_Toward_The_Centre_And_Stops_There) {
   } cases[] = {
       {"two of three steps", "2", 30, At(3, 0), 1},
       {"five steps stop at the centre", "5", 30, At(3, 0), 0},
-      {"no sector toward the centre: stays", "5", 0, At(2, 0), 2},
+      // Sectors outside the area cost more to enter but do not stop a drift.
+      {"outside the system area the centre is still reached", "5", 0, At(2, 0), 0},
   };
   for (const auto& c : cases) {
     Space_Object_List->Clear();
