@@ -9,6 +9,7 @@
 #include "core/Global.h"
 #include "core/MachineOptions.h"
 #include "core/Struct.h"
+#include "script/AI_Setup.h"
 
 namespace {
 
@@ -34,5 +35,6 @@ int main() {
   Game_Root_Folder = folder.string() + "\\";
   Write_Install_Directory();
   if (!Initialize_Game_Model(Game_Root_Folder)) return 1;
+  Install_AI_Setup_Hooks();
   return Free_Game_Model() ? 0 : 1;
 }

@@ -55,3 +55,12 @@ void Add_AI_Empires(int count, std::uint8_t ai_level, bool second_kind, bool cou
 // the folder's AI general settings do not load (the empire stays created).
 bool Create_AI_Empire(int number, std::uint8_t ai_level, bool second_kind, bool run_setup_script,
                       bool count_all, const std::string& folder = "");
+
+// A computer empire founded around the planet (a rebelling colony, or a
+// script's request): its home is the planet, which becomes its colony; the
+// former owner's race and research carry over. Its number; 0 when the planet
+// is missing, twenty empires exist or no empire folder can be had.
+std::uint16_t Create_Rebel_Empire_At_Planet(std::int32_t planet_id, bool second_kind);
+
+// Lets a colony's revolt found its new empire here.
+void Install_AI_Setup_Hooks();

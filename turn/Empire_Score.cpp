@@ -15,6 +15,7 @@
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceLst_Assets.h"
 #include "gamedata/Datafile_ScoreWeighting.h"
+#include "script/Ai_Minis.h"
 #include "turn/GameOptions.h"
 
 namespace {
@@ -115,12 +116,15 @@ void Fill_Record(TEmpire_Score_Rec& record, const TEmpire& empire, const TColony
 
 }  // namespace
 
-void Compute_Empire_Score(int empire_id, TEmpire_Score_Rec& record, bool /*use_cached_totals*/) {
+void Compute_Empire_Score(int empire_id, TEmpire_Score_Rec& record, bool use_cached_totals) {
   TEmpire* empire = Empire_List ? Empire_List->Get_Empire(empire_id) : nullptr;
   if (!empire) return;
   record.Clear();
-  const TColony_Totals_Rec totals =
-      System_List ? System_List->Get_Empire_Colony_Totals(empire_id, false) : TColony_Totals_Rec{};
+  TColony_Totals_Rec totals{};
+  if (use_cached_totals)
+    totals = empire->Get_Ministers().Colony_Totals;
+  else if (System_List)
+    totals = System_List->Get_Empire_Colony_Totals(empire_id, false);
   TPlayer_Asset_Totals_Rec assets;
   if (Space_Object_List)
     Get_Player_Asset_Totals(*Space_Object_List, static_cast<std::uint16_t>(empire_id), assets);
