@@ -120,7 +120,7 @@ bool Load(TCargo_Item_List& cargo, TReader& reader) {
 
 }  // namespace Colony_Cargo
 
-void Fill_Log_Message(int message, std::initializer_list<TPlanet_Log_Text> replacements,
+void Fill_Log_Message(int message, std::span<const TPlanet_Log_Text> replacements,
                       std::string& title, std::string& text) {
   title = Main_Strings ? Main_Strings->Get_Log_Message_Title(message) : std::string();
   text = Main_Strings ? Main_Strings->Get_Log_Message_Text(message) : std::string();

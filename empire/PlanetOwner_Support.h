@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -70,8 +71,12 @@ struct TPlanet_Log_Extras {
 
 // The numbered log message's title and text, the placeholders replaced in
 // order (letter case ignored); both empty without a string table.
-void Fill_Log_Message(int message, std::initializer_list<TPlanet_Log_Text> replacements,
+void Fill_Log_Message(int message, std::span<const TPlanet_Log_Text> replacements,
                       std::string& title, std::string& text);
+inline void Fill_Log_Message(int message, std::initializer_list<TPlanet_Log_Text> replacements,
+                             std::string& title, std::string& text) {
+  Fill_Log_Message(message, std::span(replacements.begin(), replacements.size()), title, text);
+}
 
 // An entry of grade 2 in the empire's event log at the object's system and
 // sector, titled and worded by the numbered log message with the
