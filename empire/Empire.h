@@ -188,6 +188,12 @@ class TEmpire {
   // nothing and answers a new code from the system's secure random source.
   std::string Change_Password(const std::string& new_password);
 
+  // ---- Designs ----
+  // The design is marked obsolete, no other living empire has seen it in
+  // the last 20 turns, no queue of this empire builds it and no vehicle or
+  // carried unit of it exists.
+  bool Can_Remove_Design(std::int32_t design_id) const;
+
   // ---- Colonisation and sight ----
   void Set_Colonise_Flag(int physical_type);
   bool Can_Live_On(int physical_type, int atmosphere) const;

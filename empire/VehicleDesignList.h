@@ -50,6 +50,8 @@ class TVehicle_Design_List {
   // Frees the last design with the id; nothing when none has it.
   void Delete_Design(std::int32_t id);
   void Delete_Designs_Of(std::uint16_t empire);
+  // Deletes every design whose owning empire's removal test allows it.
+  void Remove_Obsolete_Designs();
   // Frees every design; the id counter stays.
   void Clear() { m_designs.clear(); }
 

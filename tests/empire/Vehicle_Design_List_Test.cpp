@@ -131,6 +131,26 @@ TEST_F(Design_List, ForeignDesignsAreForgottenFiftyStepsAfterTheyWereSeen) {
   }
 }
 
+// An obsolete design stays while another empire saw it in the last 20 turns.
+TEST_F(Design_List, ObsoleteDesignsLeaveOnceNoOneNeedsThem) {
+  TVehicle_Design_List& list = *Vehicle_Design_List;
+  const std::int32_t lancer = Add(list, 1, "Lancer");
+  const std::int32_t pike = Add(list, 1, "Pike");
+  const std::int32_t spotted = Add(list, 1, "Spotted");
+  for (const std::int32_t id : {lancer, spotted}) list.Get_Design_By_Id(id)->Obsolete = true;
+  list.Get_Design_By_Id(spotted)->Seen_Turns[2] = 100;
+  Current_Game_Date = 110;
+  EXPECT_TRUE(Owner->Can_Remove_Design(lancer));
+  EXPECT_FALSE(Owner->Can_Remove_Design(pike)) << "not obsolete";
+  EXPECT_FALSE(Owner->Can_Remove_Design(spotted)) << "seen by empire 2 ten turns ago";
+  EXPECT_FALSE(Owner->Can_Remove_Design(999));
+  list.Remove_Obsolete_Designs();
+  EXPECT_EQ(Ids(list), (std::vector<std::int32_t>{pike, spotted}));
+  Current_Game_Date = 121;
+  list.Remove_Obsolete_Designs();
+  EXPECT_EQ(Ids(list), (std::vector<std::int32_t>{pike}));
+}
+
 TEST_F(Design_List, TheWholeListRoundTripsAndADisorderedOneIsRefused) {
   TVehicle_Design_List& list = *Vehicle_Design_List;
   Add(list, 1, "Lancer");
