@@ -6,6 +6,7 @@
 
 #include "core/Global.h"
 #include "empire/PlanetOwner.h"
+#include "galaxy/MovementRecorder.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
@@ -236,6 +237,7 @@ void TSystem::Update_Contents_With(const std::vector<TSpace_Object*>& objects,
   m_ability_cache_1.Clear();
   m_ability_cache_2.Clear();
   if (object_list_only) return;
+  if (Movement_Recorder) Movement_Recorder->Capture_System_Visibility(ID);
   m_links.clear();
   const std::vector<TPlanet_Sight> before = m_human_planet_sight();
   m_reset_sight_tables();
@@ -249,6 +251,7 @@ void TSystem::Update_Contents_With(const std::vector<TSpace_Object*>& objects,
   m_share_sight();
   m_remember_planet_owners(before);
   m_find_contacts();
+  if (Movement_Recorder) Movement_Recorder->System_Visibility_Changes(ID);
 }
 
 void TSystem::m_rebuild_ability_caches() {

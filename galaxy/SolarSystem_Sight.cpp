@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "galaxy/MovementRecorder.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceObj.h"
@@ -174,10 +175,13 @@ void TSystem::m_remember_planet_owners(const std::vector<TPlanet_Sight>& before)
     if (!planet) continue;
     const auto player = static_cast<std::uint16_t>(seen.Player);
     const std::uint8_t now = planet->Get_Visibility(player);
-    if (now == 1 || now == 3)
-      planet->Set_Remembered_Owner(player, 0);
-    else if (now == 2 && seen.Visibility == 3)
-      planet->Set_Remembered_Owner(player, planet->Get_Owner_Empire());
+    std::uint16_t owner = 0;
+    if (now == 2 && seen.Visibility == 3)
+      owner = planet->Get_Owner_Empire();
+    else if (now != 1 && now != 3)
+      continue;
+    planet->Set_Remembered_Owner(player, owner);
+    if (Movement_Recorder) Movement_Recorder->Memory_Sight(planet->Id, player, owner);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "galaxy/MovementRecorder.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 
@@ -72,6 +73,7 @@ std::int32_t TSpace_Object_List::Add_Object(const TSpace_Object& object, bool no
   m_kinds.insert(m_kinds.begin() + offset, object.Get_Kind());
   if (place) added.Set_Location(added.System, added.Sector, true);
   added.Recalculate_Values();
+  if (Movement_Recorder) Movement_Recorder->Added_Object(added);
   if (!no_system_update && object.System > 0) Update_System(object.System);
   return id;
 }
@@ -109,6 +111,7 @@ bool TSpace_Object_List::Delete_Marked_Objects() {
       system->Remove_Object(id);
     else if (System_List)
       System_List->Remove_Object_From_All(id);
+    if (Movement_Recorder) Movement_Recorder->Delete_Object(id);
     deleted = true;
   }
   if (deleted) {

@@ -8,6 +8,7 @@
 #include "core/Debug_Log.h"
 #include "core/Global_Names.h"
 #include "core/Host_Interface.h"
+#include "galaxy/MovementRecorder.h"
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
@@ -122,6 +123,7 @@ void Finish_Transit(TSpace_Object& object, bool animate, std::int32_t& system,
   const std::int32_t new_sector = object.Local_Movement_Sector;
   const bool shown = animate && object.Local_Movement_Shown != 0;
   Debug_Line("Execute_Local_Movement(ORDER_WARP: at_destination)");
+  if (Movement_Recorder) Movement_Recorder->Warp(object, new_system, new_sector);
   object.Set_Location(new_system, new_sector, false);
   system = new_system;
   sector = new_sector;

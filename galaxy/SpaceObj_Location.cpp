@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "empire/Alliance.h"
+#include "galaxy/MovementRecorder.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceObj.h"
@@ -18,7 +19,10 @@ TSystem* Find_System(std::int32_t id) {
 
 }  // namespace
 
-void TSpace_Object::Set_Location(std::int32_t system, std::int32_t sector, bool /*no_log*/) {
+TMovement_Recorder* Movement_Recorder = nullptr;
+
+void TSpace_Object::Set_Location(std::int32_t system, std::int32_t sector, bool no_log) {
+  if (!no_log && Movement_Recorder) Movement_Recorder->Sector_Move(*this, system, sector);
   const bool moved = system != System || sector != Sector;
   System = system;
   Sector = sector;

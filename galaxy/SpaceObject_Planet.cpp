@@ -9,6 +9,7 @@
 #include "core/Global_Formats.h"
 #include "core/Value_Streams.h"
 #include "empire/PlanetOwner.h"
+#include "galaxy/MovementRecorder.h"
 #include "gamedata/Datafile_AtmosphereTypes.h"
 #include "gamedata/Datafile_PlanetPhysicalTypes.h"
 #include "gamedata/Datafile_PlanetSize.h"
@@ -337,6 +338,7 @@ void TPlanet::Set_Colony(const TPlanet_Owner& colony) {
 }
 
 void TPlanet::Remove_Colony() {
+  if (m_colony && Movement_Recorder) Movement_Recorder->Delete_Planet_Owner(Id);
   m_colony.reset();
 }
 

@@ -10,6 +10,7 @@
 #include "core/MachineOptions.h"
 #include "core/Struct.h"
 #include "script/AI_Setup.h"
+#include "turn/MovementLog.h"
 
 namespace {
 
@@ -36,5 +37,6 @@ int main() {
   Write_Install_Directory();
   if (!Initialize_Game_Model(Game_Root_Folder)) return 1;
   Install_AI_Setup_Hooks();
+  Start_Movement_Log();
   return Free_Game_Model() ? 0 : 1;
 }

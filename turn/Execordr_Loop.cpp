@@ -18,6 +18,7 @@
 #include "galaxy/SpaceLst.h"
 #include "turn/GameOptions.h"
 #include "turn/Master_StateMachine.h"
+#include "turn/MovementLog.h"
 #include "turn/Shpptlst.h"
 
 std::int32_t Movement_Phase = 1;
@@ -47,6 +48,11 @@ bool Game_Is_Simultaneous() {
   return Game_Options && Game_Options->f_simultaneous;
 }
 
+// A simultaneous game's movement log marks where each phase starts.
+void Mark_Phase() {
+  if (Game_Is_Simultaneous() && Movement_Log) Movement_Log->Record_Time_Marker(Movement_Phase);
+}
+
 void Free_Filter() {
   Movement_Object_Filter.reset();
   Movement_Message_List.reset();
@@ -73,6 +79,7 @@ void Start_Loop(std::uint16_t player, const TLongintList* ids) {
     Space_Object_List->Clear_Local_Movers();
     Space_Object_List->Clear_Local_Movement_All();
     Space_Object_List->Clear_Movement_Credits_All();
+    Mark_Phase();
     Prepare_Phase();
     Run_Movement_Phase();
   }
@@ -234,6 +241,7 @@ void Local_Movement_Completed_After_Combat() {
   }
   ++Movement_Phase;
   ++Movement_Progress_Count;
+  Mark_Phase();
   if (Movement_Phase > Movement_Phase_Count) {
     End_Loop();
     return;

@@ -25,6 +25,7 @@
 #include "turn/GameOptions.h"
 #include "turn/GameSaveLoad_Model.h"
 #include "turn/GameSaveLoad_SideFiles.h"
+#include "turn/MovementLog.h"
 
 namespace {
 
@@ -387,6 +388,8 @@ bool Load_Game(const std::string& file_name, bool refresh_view, bool quiet, bool
   Clear_Load_Result(result);
   Last_Error.clear();
   if (!Globals_Ready()) return false;
+  // The model's reading must not record; the log's own file comes after it.
+  if (Movement_Log) Movement_Log->Disable();
   if (show_progress) {
     Host().Set_Progress_Text(Text(2));
     Progress(true, 0);
@@ -411,6 +414,7 @@ bool Load_Game(const std::string& file_name, bool refresh_view, bool quiet, bool
     Scrambling_On = false;
     if (!loaded) Restore_Model(snapshot, before, request);
   }
+  if (Movement_Log) Movement_Log->Enable();
   if (loaded) {
     After_Load(file_name, version, refresh_view, load_side_files);
   } else {

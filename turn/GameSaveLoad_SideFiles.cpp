@@ -2,7 +2,9 @@
 // combat log and movement log files fill in their step as they come.
 #include "turn/GameSaveLoad_SideFiles.h"
 
+#include "core/Global_Turn.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "turn/MovementLog.h"
 
 namespace {
 
@@ -13,8 +15,12 @@ void Load_History_Beside(const std::string& /*game_file*/) {}
 void Save_Combat_Logs_Beside(const std::string& /*game_file*/) {}
 void Load_Combat_Logs_Beside(const std::string& /*game_file*/) {}
 // The movement log of the turn, which the next turn replays.
-void Save_Movement_Log_Beside(const std::string& /*game_file*/) {}
-void Load_Movement_Log_Beside(const std::string& /*game_file*/) {}
+void Save_Movement_Log_Beside(const std::string& game_file) {
+  if (Movement_Log) Movement_Log->Save_To_File(game_file);
+}
+void Load_Movement_Log_Beside(const std::string& game_file) {
+  if (Movement_Log) Movement_Log->Load_From_File(game_file, Current_Turn_Number);
+}
 
 bool Keeps_Combat_Logs() {
   return Game_Settings && Game_Settings->Keep_Combat_Logs;

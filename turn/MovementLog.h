@@ -146,3 +146,7 @@ T& TMovement_Log::m_Grow_Phased() {
 }
 
 extern std::unique_ptr<TMovement_Log> Movement_Log;
+
+// Creates the game's log when there is none and has the galaxy tell it
+// what happens.
+void Start_Movement_Log();

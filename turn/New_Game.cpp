@@ -2,11 +2,13 @@
 #include "turn/New_Game.h"
 
 #include "core/Global_Random.h"
+#include "core/Global_Turn.h"
 #include "empire/EmpireList.h"
 #include "galaxy/CreationQuadrant.h"
 #include "galaxy/PlayerPlacement.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "turn/GameOptions.h"
+#include "turn/MovementLog.h"
 
 namespace {
 
@@ -17,6 +19,10 @@ TNew_Game_Callback Done;
 // and placed in it, step after step, before the game is done.
 void On_Galaxy_Made(bool success) {
   if (success && Empire_List) success = Run_Player_Placement();
+  if (Movement_Log) {
+    Movement_Log->Enable();
+    if (success) Movement_Log->Start_New_Turn(Current_Turn_Number);
+  }
   const TNew_Game_Callback done = std::move(Done);
   Done = nullptr;
   if (done) done(success);
@@ -44,6 +50,10 @@ bool Start_New_Game(const TNew_Game_Setup& setup, bool show_progress, TNew_Game_
   Done = std::move(done);
   Take_Options(setup);
   Set_Random_Seed(setup.Seed);
+  if (Movement_Log) {
+    Movement_Log->Clear();
+    Movement_Log->Disable();
+  }
   Start_Quadrant_Creation(show_progress, On_Galaxy_Made);
   return true;
 }

@@ -1,6 +1,6 @@
 // New galaxies made from the shipped content: layout, warp links and their
-// partners, the step count, repeatability from a seed, and the bounded
-// loops that give up with their fallback.
+// partners, the step count, repeatability from a seed, the movement log a
+// new game starts, and the bounded loops that give up with their fallback.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -21,6 +21,7 @@
 #include "galaxy/CreationSystem.h"
 #include "galaxy/Datafile_CreationTypesQuadrant.h"
 #include "galaxy/Datafile_CreationTypesSystem.h"
+#include "galaxy/MovementRecorder.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
@@ -30,6 +31,7 @@
 #include "gamedata/Datafile_PlanetPhysicalTypes.h"
 #include "support/Test_Host.h"
 #include "turn/GameOptions.h"
+#include "turn/MovementLog.h"
 #include "turn/New_Game.h"
 
 namespace {
@@ -56,7 +58,11 @@ class New_Game : public ::testing::Test {
     fs::remove_all(Settings_Folder);
   }
   void SetUp() override { Reports.clear(); }
-  void TearDown() override { Game_Options = std::make_unique<TGame_Options>(); }
+  void TearDown() override {
+    Game_Options = std::make_unique<TGame_Options>();
+    Movement_Recorder = nullptr;
+    Movement_Log.reset();
+  }
 
   static std::string Joined() {
     std::string text;
@@ -219,6 +225,28 @@ TEST_F(New_Game, TheSameSeedGivesTheSameGalaxyAndItSavesLoadsAndSavesAlike) {
   ASSERT_TRUE(System_List->Load_From_Stream(reader, false, false));
   ASSERT_TRUE(Space_Object_List->Load(reader, false, false));
   EXPECT_EQ(Galaxy_Bytes(), first);
+}
+
+TEST_F(New_Game, ANewGameStartsTheMovementLogWithOnlyItsTurnStartBlock) {
+  Start_Movement_Log();
+  Movement_Log->Record_Time_Marker(5);
+  TNew_Game_Setup setup;
+  setup.Seed = 4242;
+  ASSERT_TRUE(Create_New_Game(setup));
+  const TMovement_Log& log = *Movement_Log;
+  EXPECT_TRUE(log.Is_Enabled());
+  ASSERT_GT(log.Get_Count(), 2);
+  namespace C = Movement_Log_Code;
+  for (std::int32_t n = 1; n <= log.Get_Count(); ++n) {
+    TMovement_Log_Object_Base* entry = nullptr;
+    ASSERT_TRUE(log.Get_Entry(n, entry));
+    const std::uint8_t code = entry->Type_Code;
+    const std::uint8_t wanted = n == 1                 ? C::New_Turn
+                                : n == log.Get_Count() ? C::New_Turn_Complete
+                                                       : code;
+    EXPECT_EQ(code, wanted) << n;
+    EXPECT_TRUE(code <= C::New_Turn_Complete || code == C::Starting_Memory_Sight) << n;
+  }
 }
 
 TEST_F(New_Game, RefusedSetUpsAndFailingStepsEndTheCreation) {

@@ -1,6 +1,7 @@
 // Carrying out orders for a group: a move across three warp jumps turn by
 // turn, the move that steers round enemies unless it attacks, the results of
-// the orders that wait or are not carried yet, and exploring.
+// the orders that wait or are not carried yet, exploring, and the movement
+// log's records of a move through a warp.
 
 #include "turn/Execordr.h"
 
@@ -9,9 +10,11 @@
 #include <memory>
 #include <vector>
 
+#include "galaxy/MovementRecorder.h"
 #include "galaxy/ShpOrder.h"
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
 #include "tests/turn/Turn_Test_Support.h"
+#include "turn/MovementLog.h"
 #include "turn/Shpptlst.h"
 
 using namespace Space_Object_Test;
@@ -37,6 +40,11 @@ class Execordr_Test : public TSpace_Object_Test {
     ship.Sector = Loc(0, 0);
     m_ship = Space_Object_List->Get_Object_By_ID(Space_Object_List->Add_Object(ship, true));
     m_group.Add(m_ship);
+  }
+  void TearDown() override {
+    Movement_Recorder = nullptr;
+    Movement_Log.reset();
+    TSpace_Object_Test::TearDown();
   }
 
   // A warp point at sector a of system a to sector b of system b, and its
@@ -200,3 +208,57 @@ TEST_F(Execordr_Test, ExploringStepsTowardTheBestUnobservedSectorAndEndsWhenNone
 }
 
 }  // namespace
+
+TEST_F(Execordr_Test, TheMovementLogHoldsAMoveThroughAWarpInOrder) {
+  Link(1, Loc(2, 0), 2, Loc(-2, 0));
+  Start_Movement_Log();
+  const std::int32_t ship = m_ship->Id;
+  EXPECT_EQ(Turn(Order(ORDER_MOVETO, 2, Loc(0, 0)), 3), Order_Result_In_Progress);
+  // The phase's end brings the arrival system up to date.
+  System(2).Update_Contents(false);
+  // Code, then the system (the arrival system for a move, the system left
+  // for a warp), from, to system and to.
+  struct TMove {
+    std::uint8_t Code;
+    std::int32_t System, From, To_System, To;
+  };
+  std::vector<TMove> expected = {
+      {Movement_Log_Code::Sector_Move, 1, Loc(0, 0), 1, Loc(1, 0)},
+      {Movement_Log_Code::Sector_Move, 1, Loc(1, 0), 1, Loc(2, 0)},
+      {Movement_Log_Code::Warp, 1, Loc(2, 0), 2, Loc(-2, 0)},
+      {Movement_Log_Code::Sector_Move, 2, Loc(2, 0), 2, Loc(-2, 0)},
+  };
+  std::vector<TMove> moves;
+  bool visibility_changed = false;
+  for (std::int32_t n = 1; n <= Movement_Log->Get_Count(); ++n) {
+    TMovement_Log_Object_Base* entry = nullptr;
+    ASSERT_TRUE(Movement_Log->Get_Entry(n, entry));
+    if (const auto* move = dynamic_cast<const TMovement_Log_Object_Sector_Move*>(entry)) {
+      EXPECT_EQ(move->Object_Id, ship);
+      moves.push_back({Movement_Log_Code::Sector_Move, move->System_Id, move->From_Location,
+                       move->System_Id, move->To_Location});
+    } else if (const auto* warp = dynamic_cast<const TMovement_Log_Object_Warp*>(entry)) {
+      EXPECT_EQ(warp->Object_Id, ship);
+      moves.push_back({Movement_Log_Code::Warp, warp->From_System, warp->From_Location,
+                       warp->To_System, warp->To_Location});
+    } else if (entry->Type_Code >= Movement_Log_Code::System_Vis_Change &&
+               entry->Type_Code <= Movement_Log_Code::Sector_Obs_Change) {
+      visibility_changed = true;
+    }
+  }
+  ASSERT_EQ(moves.size(), expected.size());
+  // The first step may go either way round toward the warp point.
+  const std::int32_t middle = moves[0].To;
+  EXPECT_EQ(TGame_Settings::Get_Location_Distance(Loc(0, 0), middle), 1);
+  EXPECT_EQ(TGame_Settings::Get_Location_Distance(middle, Loc(2, 0)), 1);
+  expected[0].To = expected[1].From = middle;
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_EQ(moves[i].Code, expected[i].Code);
+    EXPECT_EQ(moves[i].System, expected[i].System);
+    EXPECT_EQ(moves[i].From, expected[i].From);
+    EXPECT_EQ(moves[i].To_System, expected[i].To_System);
+    EXPECT_EQ(moves[i].To, expected[i].To);
+  }
+  EXPECT_TRUE(visibility_changed);
+}

@@ -1,5 +1,5 @@
 // The movement log: its records' bytes, growth, trimming, the visibility
-// comparison and the log file.
+// comparison, the log file and its place among a saved game's side files.
 #include "turn/MovementLog.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "galaxy/Space_Object_Test_Fixture.h"
 #include "rules/Main_Strings_Sections.h"
 #include "support/Test_Host.h"
+#include "turn/GameSaveLoad_SideFiles.h"
 
 namespace fs = std::filesystem;
 using Stream_Test::TBytes;
@@ -389,6 +390,22 @@ TEST_F(Movement_Log_Test, AThreeTurnLogSavesLoadsAndSavesTheSameBytes) {
   EXPECT_TRUE(Reports.empty());
   Log().Record_Time_Marker(1);
   EXPECT_EQ(Log().Get_Capacity(), count + 1 + 1000);
+}
+
+TEST_F(Movement_Log_Test, TheSavedGamesSideFilesWriteAndReadTheLogBesideIt) {
+  Play_Three_Turns();
+  const std::int32_t count = Log().Get_Count();
+  Set_Random_Seed(4711);
+  Save_Side_Files(Game_Path());
+  const TBytes first = File_Bytes(Log_Path());
+  ASSERT_FALSE(first.empty());
+  Movement_Log = std::make_unique<TMovement_Log>();
+  Load_Side_Files(Game_Path(), "2.00");
+  EXPECT_EQ(Log().Get_Count(), count);
+  Set_Random_Seed(4711);
+  Save_Side_Files(Game_Path());
+  EXPECT_EQ(File_Bytes(Log_Path()), first);
+  EXPECT_TRUE(Reports.empty());
 }
 
 TEST_F(Movement_Log_Test, AMissingOrUnreadableFileStartsTheLoadedTurnAfresh) {
