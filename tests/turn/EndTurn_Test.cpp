@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/turn/EndTurn_Test_Fixture.h"
+#include "turn/GameOptions.h"
 
 namespace End_Turn_Test {
 namespace {
@@ -86,6 +87,22 @@ TEST_F(TEnd_All_Players_Turns_Test, AnEmpireWithNothingLeftGoesOneTurnLater) {
   EXPECT_FALSE(Empire(1).Eliminated);
   End_Turn();
   EXPECT_EQ(Empire(2).Score, 0);
+}
+
+// The game is over for the caller only from the end of turn after the one
+// that ended it, and never when it ended by a victory.
+TEST_F(TEnd_All_Players_Turns_Test, GameOverComesTheTurnAfterTheGameEnded) {
+  struct TCase {
+    bool Ended, By_Victory, Game_Over;
+  };
+  for (const TCase& c :
+       {TCase{false, false, false}, TCase{true, false, true}, TCase{true, true, false}}) {
+    Game_Options = std::make_unique<TGame_Options>();
+    Game_Options->f_game_over = c.Ended;
+    Game_Options->f_victory_conditions_met = c.By_Victory;
+    EXPECT_EQ(End_Turn(), c.Game_Over) << c.Ended << c.By_Victory;
+  }
+  Game_Options.reset();
 }
 
 }  // namespace
