@@ -113,6 +113,10 @@ class THost {
   // ---- Combat ----
   // Steps the background space combat; true while it still runs.
   virtual bool Step_Background_Space_Combat(double /*elapsed_ms*/) { return false; }
+  // Starts the first ground combat the movement left pending at a planet not
+  // yet handled this turn (in the background or on screen); false when none
+  // is left, and then the list of handled planets is cleared.
+  virtual bool Start_Next_Ground_Combat() { return false; }
 
  private:
   TView_Values m_view_values;

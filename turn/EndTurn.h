@@ -21,6 +21,10 @@ void Set_End_Turn_Progress(bool no_interface, float value);
 // it keeps the caller's value.
 void End_All_Players_Turns(bool no_interface, bool& game_over);
 
+// Starts at most one pending ground combat; false when none is left, and
+// then, coming back from a ground combat, asks for the end of the turn.
+bool EndTurn_Check_For_Ground_Combat_And_Execute(bool coming_from_ground_combat);
+
 // Called with each numbered step (1..28) as it starts, and with the name of
 // each per-empire and galaxy-wide step it runs; empty when nobody watches.
 using TEnd_Turn_Trace = std::function<void(const std::string& step)>;

@@ -10,6 +10,7 @@
 
 #include "tests/turn/EndTurn_Test_Fixture.h"
 #include "turn/GameOptions.h"
+#include "turn/Master_StateMachine.h"
 
 namespace End_Turn_Test {
 namespace {
@@ -103,6 +104,17 @@ TEST_F(TEnd_All_Players_Turns_Test, GameOverComesTheTurnAfterTheGameEnded) {
     EXPECT_EQ(End_Turn(), c.Game_Over) << c.Ended << c.By_Victory;
   }
   Game_Options.reset();
+}
+
+// With no combat to start, only a return from a ground combat asks for the
+// end of the turn.
+TEST(End_Turn_Ground_Combat_Test, NoneLeftEndsTheTurnOnlyAfterAGroundCombat) {
+  Master_State_Machine = std::make_unique<TMaster_State_Machine>();
+  EXPECT_FALSE(EndTurn_Check_For_Ground_Combat_And_Execute(false));
+  EXPECT_EQ(Master_State_Machine->Get_Pending_State(), 0);
+  EXPECT_FALSE(EndTurn_Check_For_Ground_Combat_And_Execute(true));
+  EXPECT_EQ(Master_State_Machine->Get_Pending_State(), 12);
+  Master_State_Machine.reset();
 }
 
 }  // namespace
