@@ -209,6 +209,9 @@ void Run_Galaxy_Steps(bool no_interface) {
   if (Space_Object_List) Space_Object_List->Delete_Marked_Objects();
   Add_Progress(no_interface, 2);
   Step(18);
+  const bool shared_turn =
+      Game_Options && (Game_Options->f_simultaneous || Game_Options->Is_Network_Game());
+  if (shared_turn && Space_Object_List) Space_Object_List->Restore_Movement_All(0);
   Step(19);
   Step(20);
   Add_Progress(no_interface, 2);
