@@ -99,10 +99,24 @@ class THost {
   virtual void Set_Movement_Progress(int /*percent*/) {}
   // A space combat is on screen (or its strategy window is open).
   virtual bool Is_Combat_Shown() { return false; }
+  // The end-of-turn progress in percent (-1 hides the bar) and the message
+  // shown between turns.
+  virtual void Set_End_Turn_Progress(int /*percent*/) {}
+  virtual void Set_Between_Turns_Message(const std::string& /*text*/) {}
+  // Hides the movement and combat progress bars.
+  virtual void Hide_Turn_Progress_Bars() {}
+  // Draws one whole frame of the main screen.
+  virtual void Draw_Main_Frame() {}
+  // Lets the window handle the events waiting for it.
+  virtual void Process_Pending_Events() {}
 
   // ---- Combat ----
   // Steps the background space combat; true while it still runs.
   virtual bool Step_Background_Space_Combat(double /*elapsed_ms*/) { return false; }
+  // Starts the first ground combat the movement left pending at a planet not
+  // yet handled this turn (in the background or on screen); false when none
+  // is left, and then the list of handled planets is cleared.
+  virtual bool Start_Next_Ground_Combat() { return false; }
 
  private:
   TView_Values m_view_values;
