@@ -263,6 +263,10 @@ void End_All_Players_Turns(bool no_interface, bool& game_over) {
   }
   Step(4);
   Set_End_Turn_Progress(no_interface, 5);
+  if (Current_Turn_Number % 10 == 0 && Vehicle_Design_List) {
+    Log("Vehicle_Designs.Delete_Designs_Not_Needed");
+    Vehicle_Design_List->Remove_Obsolete_Designs();
+  }
   Step(5);
   if (Vehicle_Design_List) Vehicle_Design_List->Clear_New_Flags();
   Step(6);
