@@ -211,7 +211,8 @@ std::int32_t Count_Galaxy_Units() {
 bool Within_Limits(std::uint16_t owner, const TSpace_Object& place, bool unit,
                    TBuild_Limits& limits) {
   if (!Game_Options) return true;
-  const std::int32_t most = unit ? Game_Options->f_unit_limit : Game_Options->f_ship_limit_per_empire;
+  const std::int32_t most =
+      unit ? Game_Options->f_unit_limit : Game_Options->f_ship_limit_per_empire;
   const std::int32_t held =
       unit ? Count_Galaxy_Units() : Space_Object_List->Count_Player_Ships(owner);
   if (held < most) return true;
