@@ -66,6 +66,7 @@ void Script_Interface_Begin_Run(TScript_File& file) {
 }
 
 void Script_Interface_End_Run() {
+  Script_Interface_Clean_Up();
   Frame = {};
 }
 

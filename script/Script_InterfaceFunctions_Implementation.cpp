@@ -3,10 +3,26 @@
 
 #include "script/Script_InterfaceFunctions_Implementation.h"
 
+#include <array>
+
 #include "rules/Datafile_Main_Strings.h"
 #include "script/Script_InterfaceFunctions.h"
+#include "script/Script_InterfaceFunctions_Table.h"
 
 namespace {
+
+using TDispatch_Table = std::array<TInterface_Routine, Interface_Function_Number_Maximum + 1>;
+
+TDispatch_Table Make_Dispatch_Table() {
+  TDispatch_Table table{};
+  for (auto group : {Interface_Design_Functions(), Interface_Data_Functions(),
+                     Interface_Object_Query_Functions(), Interface_Object_Command_Functions(),
+                     Interface_Cargo_Functions(), Interface_Planet_Functions(),
+                     Interface_System_Functions(), Interface_Queue_Functions()})
+    for (const TInterface_Function& function : group)
+      table[std::size_t(function.Number)] = function.Run;
+  return table;
+}
 
 std::string Name(int n) {
   return Main_Strings_Text(Sec::Script_InterfaceFunctions_Implementation, Run_Constant_Entries[n]);
@@ -14,9 +30,18 @@ std::string Name(int n) {
 
 }  // namespace
 
-bool Execute_Interface_Function(std::int16_t /*number*/) {
-  // No interface function is provided yet: every number is unknown.
-  return false;
+bool Execute_Interface_Function(std::int16_t number) {
+  static const TDispatch_Table table = Make_Dispatch_Table();
+  if (number < 0 || number > Interface_Function_Number_Maximum) return false;
+  const TInterface_Routine routine = table[std::size_t(number)];
+  if (!routine) return false;
+  routine(number);
+  return true;
+}
+
+void Script_Interface_Clean_Up() {
+  Free_Design_Interface_State();
+  Free_Parallel_Sort_Lists();
 }
 
 void Script_Interface_Start() {

@@ -15,3 +15,6 @@ inline constexpr int Run_Constant_Entries[] = {1, 2, 5, 6};
 
 // Declares the predefined constants and the four constants of the run.
 void Script_Interface_Start();
+// Frees what the interface functions made during the run; the queue sorts
+// and their keys stay for the next run.
+void Script_Interface_Clean_Up();

@@ -1,0 +1,34 @@
+#pragma once
+
+// The numbered interface functions by group: each group's file lists the
+// numbers it answers with the routine each runs. A routine reads its
+// arguments from the interface call frame and always sets a result; it is
+// told the number it runs for, so one routine can serve several numbers.
+
+#include <cstdint>
+#include <span>
+
+using TInterface_Routine = void (*)(std::int16_t number);
+
+struct TInterface_Function {
+  std::int16_t Number;
+  TInterface_Routine Run;
+};
+
+// The highest function number the dispatch knows.
+inline constexpr std::int16_t Interface_Function_Number_Maximum = 8003;
+
+std::span<const TInterface_Function> Interface_Design_Functions();          // 1-36, 50-54
+std::span<const TInterface_Function> Interface_Data_Functions();            // 100-904
+std::span<const TInterface_Function> Interface_Object_Query_Functions();    // 300-495
+std::span<const TInterface_Function> Interface_Object_Command_Functions();  // 439-488, 8000-8003
+std::span<const TInterface_Function> Interface_Cargo_Functions();           // 452-468
+std::span<const TInterface_Function> Interface_Planet_Functions();          // 500-525
+std::span<const TInterface_Function> Interface_System_Functions();          // 700-722
+std::span<const TInterface_Function> Interface_Queue_Functions();           // 800-855, 1700-1703
+
+// Frees what the design functions made during a run (the work design, the
+// design name list, the empire's design ids, layouts a script loaded).
+void Free_Design_Interface_State();
+// Forgets the registered parallel sort lists (the lists belong to the script).
+void Free_Parallel_Sort_Lists();
