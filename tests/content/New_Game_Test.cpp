@@ -31,7 +31,7 @@
 #include "gamedata/Datafile_AtmosphereTypes.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_PlanetPhysicalTypes.h"
-#include "support/Test_Host.h"
+#include "support/Shipped_Game.h"
 #include "turn/GameOptions.h"
 #include "turn/MovementLog.h"
 #include "turn/New_Game.h"
@@ -40,26 +40,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Reports;
-fs::path Settings_Folder;
-
-class New_Game : public ::testing::Test {
+class New_Game : public TShipped_Game_Test {
  protected:
-  static void SetUpTestSuite() {
-    Settings_Folder = fs::temp_directory_path() / ("ovx_new_game_" + std::to_string(::getpid()));
-    ::setenv("XDG_CONFIG_HOME", (Settings_Folder / "config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (Settings_Folder / "share").c_str(), 1);
-    Install_Host(std::make_unique<TTest_Host>(Reports));
-    ASSERT_TRUE(Initialize_Game_Model(OVX_RUN_DIR));
-    for (int step = 1; step <= Core_Data_Step_Count; ++step) Load_Core_Data_Step(step);
-    for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
-  }
-  static void TearDownTestSuite() {
-    Free_Game_Model();
-    Install_Host(nullptr);
-    fs::remove_all(Settings_Folder);
-  }
-  void SetUp() override { Reports.clear(); }
+  void SetUp() override { Reports().clear(); }
   void TearDown() override {
     Game_Options = std::make_unique<TGame_Options>();
     Movement_Recorder = nullptr;
@@ -68,7 +51,7 @@ class New_Game : public ::testing::Test {
 
   static std::string Joined() {
     std::string text;
-    for (const std::string& report : Reports) text += report + "\n";
+    for (const std::string& report : Reports()) text += report + "\n";
     return text;
   }
 
@@ -391,8 +374,8 @@ class Creation_Files : public New_Game {
  protected:
   // Writes the records (lines joined with CR LF) between the file's frame.
   static std::string Write(const std::string& name, const std::vector<std::string>& lines) {
-    const fs::path path = Settings_Folder / name;
-    fs::create_directories(Settings_Folder);
+    const fs::path path = Settings_Folder() / name;
+    fs::create_directories(Settings_Folder());
     std::ofstream out(path, std::ios::binary);
     out << "// test\r\n*BEGIN*\r\n// test\r\n\r\n";
     for (const std::string& line : lines) out << line << "\r\n";
@@ -480,7 +463,7 @@ TEST_F(Creation_Files, SystemTypesReadTheirSlotsAndReportWhatMatchesNothing) {
       {"Number Of Objects := 101", "101"},
   };
   for (const TBroken& b : broken) {
-    Reports.clear();
+    Reports().clear();
     EXPECT_FALSE(Load_System_Types_Files(Write("Types.txt", With(Types, b.Line)), abilities))
         << b.Line;
     EXPECT_NE(Joined().find(b.Reported), std::string::npos) << b.Line << "\n" << Joined();
@@ -488,7 +471,7 @@ TEST_F(Creation_Files, SystemTypesReadTheirSlotsAndReportWhatMatchesNothing) {
     EXPECT_LE(Get_System_Type(1)->Get_Object_Count(), System_Type_Object_Maximum);
   }
   // A header category names its physical types in their exact letter case.
-  Reports.clear();
+  Reports().clear();
   std::vector<std::string> header = {
       "Number Of Planet Categories := 1",         "Category 1 Name := Cold",
       "Category 1 Number Of Sizes := 0",          "Category 1 Number Of Atmospheres := 0",
@@ -499,7 +482,7 @@ TEST_F(Creation_Files, SystemTypesReadTheirSlotsAndReportWhatMatchesNothing) {
   EXPECT_FALSE(Load_System_Types_Files(Write("Types.txt", lines), abilities));
   EXPECT_NE(Joined().find("rock"), std::string::npos) << Joined();
   // Without ability types an ability type name is not read at all.
-  Reports.clear();
+  Reports().clear();
   EXPECT_TRUE(Load_System_Types_Files(
       Write("Types.txt", With(Types, "Object 1 Ability Type := Nothing")), Write("Empty.txt", {})));
   EXPECT_EQ(Get_System_Type(1)->Objects[1].Ability_Type, 0);

@@ -28,7 +28,7 @@
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_PlanetPhysicalTypes.h"
 #include "rules/Datafile_Main_Strings.h"
-#include "support/Test_Host.h"
+#include "support/Shipped_Game.h"
 #include "turn/GameOptions.h"
 #include "turn/GameSaveLoad_Model.h"
 #include "turn/New_Game.h"
@@ -38,29 +38,14 @@ namespace {
 namespace fs = std::filesystem;
 using Stream_Test::TBytes;
 
-std::vector<std::string> Reports;
-fs::path Folder;
-
-class Saved_Game : public ::testing::Test {
+class Saved_Game : public TShipped_Game_Test {
  protected:
   static void SetUpTestSuite() {
-    Folder = fs::temp_directory_path() / ("ovx_saved_game_" + std::to_string(::getpid()));
-    fs::create_directories(Folder);
-    ::setenv("XDG_CONFIG_HOME", (Folder / "config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (Folder / "share").c_str(), 1);
-    Install_Host(std::make_unique<TTest_Host>(Reports));
-    ASSERT_TRUE(Initialize_Game_Model(OVX_RUN_DIR));
-    for (int step = 1; step <= Core_Data_Step_Count; ++step) Load_Core_Data_Step(step);
-    for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
+    TShipped_Game_Test::SetUpTestSuite();
     Make_Game();
   }
-  static void TearDownTestSuite() {
-    Free_Game_Model();
-    Install_Host(nullptr);
-    fs::remove_all(Folder);
-  }
   void SetUp() override {
-    Reports.clear();
+    Reports().clear();
     Game_Settings->Compress_Saved_Files = true;
   }
 
@@ -75,7 +60,7 @@ class Saved_Game : public ::testing::Test {
     Current_Turn_Number = 17;
   }
 
-  static std::string Path(const std::string& name) { return (Folder / name).string(); }
+  static std::string Path(const std::string& name) { return (Settings_Folder() / name).string(); }
 
   // Saves with the generator where the model's seed puts it, as a load
   // leaves it, so that the cipher's selector is drawn alike.
@@ -121,7 +106,7 @@ TEST_F(Saved_Game, ANewGameSavesLoadsAndSavesTheSameBytes) {
     ASSERT_TRUE(Save(Path("second.gam")));
     EXPECT_EQ(File_Bytes(Path("second.gam")), File_Bytes(Path("first.gam")));
   }
-  EXPECT_TRUE(Reports.empty());
+  EXPECT_TRUE(Reports().empty());
 }
 
 TEST_F(Saved_Game, TheHeaderListsTheGameWithoutTheRest) {
@@ -139,12 +124,14 @@ TEST_F(Saved_Game, TheHeaderListsTheGameWithoutTheRest) {
 }
 
 TEST_F(Saved_Game, NamesOfTurnFilesAndRotatingAutosaves) {
-  Game_Options->f_save_folder = Folder.string();
+  Game_Options->f_save_folder = Settings_Folder().string();
   Game_Options->f_save_name = Path("Long War.gam");
   const std::string autosave = Upper_Case_Text(Main_Strings->Get_Text(Sec::GameSaveLoad, 10));
-  EXPECT_EQ(Make_Saved_Game_Name(false, true, ""), Folder.string() + "\\" + autosave + "7.GAM");
+  EXPECT_EQ(Make_Saved_Game_Name(false, true, ""),
+            Settings_Folder().string() + "\\" + autosave + "7.GAM");
   Current_Game_Date = 24020;
-  EXPECT_EQ(Make_Saved_Game_Name(false, true, ""), Folder.string() + "\\" + autosave + "0.GAM");
+  EXPECT_EQ(Make_Saved_Game_Name(false, true, ""),
+            Settings_Folder().string() + "\\" + autosave + "0.GAM");
   Current_Empire_Number = 2;
   EXPECT_EQ(Make_Saved_Game_Name(true, false, ""), Path("Long War_2_24020.gam"));
   EXPECT_EQ(Make_Saved_Game_Name(false, false, "other.gam"), "other.gam");
@@ -192,13 +179,13 @@ TEST_F(Saved_Game, DamagedFilesFailAndLeaveTheGameAsItWas) {
   const TBytes model = Model_Bytes();
   for (const TDamage& d : damages) {
     SCOPED_TRACE(d.Name);
-    Reports.clear();
+    Reports().clear();
     Game_Settings->Compress_Saved_Files = d.Compressed;
     Write_File(Path("damaged.gam"), d.Bytes);
     EXPECT_FALSE(Load(Path("damaged.gam"), false));
     EXPECT_FALSE(Get_Saved_Game_Error().empty());
-    ASSERT_EQ(Reports.size(), 1u);
-    EXPECT_NE(Reports[0].find(Path("damaged.gam") + "\"."), std::string::npos) << Reports[0];
+    ASSERT_EQ(Reports().size(), 1u);
+    EXPECT_NE(Reports()[0].find(Path("damaged.gam") + "\"."), std::string::npos) << Reports()[0];
     EXPECT_EQ(Model_Bytes(), model);
   }
   // A file written under the other compress setting does not load either.
@@ -215,8 +202,8 @@ TEST_F(Saved_Game, AFailedSaveIsReportedAndKeepsTheOldFile) {
   EXPECT_FALSE(Save_Game(false, false, name, false, false, false));
   Game_Options->f_end_player_count = 0;
   EXPECT_EQ(File_Bytes(Path("kept.gam")), before);
-  ASSERT_EQ(Reports.size(), 1u);
-  EXPECT_NE(Reports[0].find(Main_Strings->Get_Text(Sec::GameSaveLoad, 21)), std::string::npos);
+  ASSERT_EQ(Reports().size(), 1u);
+  EXPECT_NE(Reports()[0].find(Main_Strings->Get_Text(Sec::GameSaveLoad, 21)), std::string::npos);
   std::string nowhere = Path("no such folder/x.gam");
   EXPECT_FALSE(Save_Game(false, false, nowhere, false, true, false));
   EXPECT_FALSE(Load(Path("missing.gam")));

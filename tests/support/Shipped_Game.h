@@ -19,10 +19,22 @@
 #include "turn/New_Game.h"
 
 class TShipped_Game_Test : public ::testing::Test {
+ public:
+  // What the host was told, and the suite's own folder.
+  static std::vector<std::string>& Reports() {
+    static std::vector<std::string> reports;
+    return reports;
+  }
+  static std::filesystem::path& Settings_Folder() {
+    static std::filesystem::path folder;
+    return folder;
+  }
+
  protected:
   static void SetUpTestSuite() {
     Settings_Folder() =
         std::filesystem::temp_directory_path() / ("ovx_shipped_game_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(Settings_Folder());
     ::setenv("XDG_CONFIG_HOME", (Settings_Folder() / "config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (Settings_Folder() / "share").c_str(), 1);
     Install_Host(std::make_unique<TTest_Host>(Reports()));
@@ -34,15 +46,6 @@ class TShipped_Game_Test : public ::testing::Test {
     Free_Game_Model();
     Install_Host(nullptr);
     std::filesystem::remove_all(Settings_Folder());
-  }
-
-  static std::vector<std::string>& Reports() {
-    static std::vector<std::string> reports;
-    return reports;
-  }
-  static std::filesystem::path& Settings_Folder() {
-    static std::filesystem::path folder;
-    return folder;
   }
 
   // A small galaxy from the seed with that many computer empires.
