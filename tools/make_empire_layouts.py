@@ -13,6 +13,8 @@ table; the output is deterministic.
 import math
 import os
 
+import empire_table
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 CONTENT = os.path.join(ROOT, "content")
 CELL = 64  # component pictures are drawn in cells of this size
@@ -69,13 +71,13 @@ def default_layouts():
 # fractions allowed.
 
 def staggered(n, count):
-    """Kessavar: rows of four, every other row pushed half a cell right."""
+    """Rows of four, every other row pushed half a cell right."""
     row = (n - 1) // 4
     return (n - 1) % 4 + (0.5 if row % 2 else 0), row
 
 
 def ring(n, count):
-    """Tulmeric: around a centre cell, the first slot at the top."""
+    """Around a centre cell, the first slot at the top."""
     if count == 1:
         return 1.5, 1.5
     radius = 1.0 + count / 8
@@ -84,17 +86,17 @@ def ring(n, count):
 
 
 def columns(n, count):
-    """Vorrant: two tall columns side by side, filled top to bottom."""
+    """Two tall columns side by side, filled top to bottom."""
     rows = (count + 1) // 2
     return (0, n - 1) if n <= rows else (1.25, n - 1 - rows)
 
 
 def arc(n, count):
-    """Silquen: a falling arc from the upper left."""
+    """A falling arc from the upper left."""
     return (n - 1) * 0.9, 1.5 * (1 - math.cos(math.pi * (n - 1) / max(count, 2)))
 
 
-EMPIRES = {"kessavar": staggered, "tulmeric": ring, "vorrant": columns, "silquen": arc}
+ARRANGEMENTS = {"staggered": staggered, "ring": ring, "columns": columns, "arc": arc}
 
 
 def records_for(folder, arrange, layouts):
@@ -124,7 +126,8 @@ def write(path, comment, records):
 
 def main():
     layouts = default_layouts()
-    for folder, arrange in EMPIRES.items():
+    for empire in empire_table.load():
+        folder, arrange = empire["folder"], ARRANGEMENTS[empire["layout"]]
         name = folder.capitalize()
         path = os.path.join(CONTENT, "empires", folder, f"{folder}_inventory_layout.txt")
         write(path, f"Inventory layouts of the {name} ship set.", records_for(folder, arrange, layouts))

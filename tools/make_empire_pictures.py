@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the pictures of the stock empire folders as 24-bit BMP files.
+"""Writes the pictures of the stock empire folders (tools/empire_folders.tsv)
+as 24-bit BMP files.
 
 Usage: tools/make_empire_pictures.py [CONTENT_FOLDER]
 
@@ -10,13 +11,7 @@ import os
 import struct
 import sys
 
-# Folder -> (main colour, second colour) as (r, g, b).
-EMPIRES = {
-    "kessavar": ((150, 30, 40), (230, 200, 90)),
-    "tulmeric": ((30, 90, 160), (220, 220, 230)),
-    "vorrant": ((40, 120, 60), (20, 30, 20)),
-    "silquen": ((120, 60, 150), (200, 180, 240)),
-}
+import empire_table
 
 # Suffix -> (width, height, pattern)
 PICTURES = {
@@ -59,9 +54,9 @@ def bmp_bytes(width, height, pattern, main, second):
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "content")
-    for folder, (main_colour, second_colour) in EMPIRES.items():
+    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(empire_table.ROOT, "content")
+    for empire in empire_table.load():
+        folder, main_colour, second_colour = empire["folder"], empire["main"], empire["second_colour"]
         target = os.path.join(content, "empires", folder)
         os.makedirs(target, exist_ok=True)
         for suffix, (width, height, pattern) in PICTURES.items():

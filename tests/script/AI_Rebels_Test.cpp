@@ -44,7 +44,7 @@ TEST_F(AI_Rebels, TheRebelsTakeThePlanetAndTheirFormerMastersRace) {
   EXPECT_EQ(empire.Get_Event_Log().Count(), 0);
 
   EXPECT_EQ(Create_Rebel_Empire_At_Planet(999999, true), 0);
-  Empire_List->Create_Empire(Most_AI_Setup_Empires);
+  Number_Of_Players = Most_AI_Setup_Empires;
   EXPECT_EQ(Create_Rebel_Empire_At_Planet(Planet_Id, true), 0);
 }
 

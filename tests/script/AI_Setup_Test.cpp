@@ -40,16 +40,24 @@ TEST_F(AI_Setup, NoMoreThanTwentyEmpiresAndTheFirstFailureStops) {
   EXPECT_EQ(Empire_List->Count(), 20);
   EXPECT_EQ(Number_Of_Players, 20);
 
-  // Three shipped folders serve ordinary computer empires; the fourth
-  // creation finds none free and the rest are not tried.
+  // Two shipped folders serve the second group; the third creation finds
+  // none free and the rest are not tried.
   Empire_List = std::make_unique<TEmpire_List>();
   Number_Of_Players = 0;
-  Add_AI_Empires(5, 3, false, false);
-  ASSERT_EQ(Empire_List->Count(), 3);
-  EXPECT_EQ(Number_Of_Players, 3);
+  Add_AI_Empires(5, 3, true, false);
+  ASSERT_EQ(Empire_List->Count(), 2);
+  EXPECT_EQ(Number_Of_Players, 2);
   std::set<std::string> folders;
-  for (int n = 1; n <= 3; ++n) folders.insert(Empire_List->Get_Empire(n)->Empire_Folder);
-  EXPECT_EQ(folders, (std::set<std::string>{"kessavar", "tulmeric", "vorrant"}));
+  for (int n = 1; n <= 2; ++n) folders.insert(Empire_List->Get_Empire(n)->Empire_Folder);
+  EXPECT_EQ(folders, (std::set<std::string>{"quessel", "silquen"}));
+}
+
+TEST_F(AI_Setup, TwentyComputerEmpiresEachTakeAFolderOfTheirOwn) {
+  Add_AI_Empires(20, 2, false, false);
+  ASSERT_EQ(Empire_List->Count(), 20);
+  std::set<std::string> folders;
+  for (int n = 1; n <= 20; ++n) folders.insert(Empire_List->Get_Empire(n)->Empire_Folder);
+  EXPECT_EQ(folders.size(), 20u);
 }
 
 TEST_F(AI_Setup, AnEmpireTakesItsFolderSettings) {
@@ -79,7 +87,7 @@ TEST_F(AI_Setup, TheNextOrdinaryEmpireFillsTheCategoryFurthestBelowItsQuota) {
   for (int draw = 1; draw <= 5; ++draw) {
     std::string folder;
     ASSERT_TRUE(Choose_AI_Empire_Folder(5, true, false, false, folder));
-    EXPECT_EQ(folder, "tulmeric");
+    EXPECT_TRUE(folder == "tulmeric" || folder == "fenwarl" || folder == "grivane") << folder;
   }
 }
 

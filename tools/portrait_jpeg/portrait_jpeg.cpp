@@ -1,12 +1,13 @@
 // Draws the large race portraits of the stock empire folders and writes them
 // as JPEG files; also checks that JPEG files decode.
 //
-// Usage: portrait_jpeg CONTENT_FOLDER            writes
+// Usage: portrait_jpeg CONTENT_FOLDER            writes, for every race of
+// tools/empire_folders.tsv beside CONTENT_FOLDER,
 // empires/<race>/<race>_race_largeportrait.jpg
 //        portrait_jpeg --verify CONTENT_FOLDER   decodes every .jpg under empires/
 //
 // Each portrait is a lit bust of the race in its two colours (the colours of
-// tools/make_empire_pictures.py) before a starry backdrop. Everything is
+// the empire table) before a starry backdrop. Everything is
 // computed from fixed numbers, so the same run always gives the same bytes.
 
 // jpeglib.h needs size_t and FILE declared before it.
@@ -22,6 +23,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,7 +52,7 @@ TColour Mix(TColour a, TColour b, double t) {
 enum class TFeature { Crest, Dome, Horns, Antennae };
 
 struct TRace {
-  const char* Folder;
+  std::string Folder;
   TColour Main;
   TColour Second;
   double Head_Width, Head_Height, Head_Y;
@@ -62,16 +65,52 @@ TColour Rgb(int r, int g, int b) {
   return {r / 255.0, g / 255.0, b / 255.0};
 }
 
-const std::array<TRace, 4> Races = {{
-    {"kessavar", Rgb(150, 30, 40), Rgb(230, 200, 90), 0.46, 0.56, -0.15, 2, 0.19, -0.12,
-     TFeature::Crest},
-    {"tulmeric", Rgb(30, 90, 160), Rgb(220, 220, 230), 0.52, 0.50, -0.10, 3, 0.22, -0.08,
-     TFeature::Dome},
-    {"vorrant", Rgb(40, 120, 60), Rgb(20, 30, 20), 0.58, 0.46, -0.02, 4, 0.30, -0.04,
-     TFeature::Horns},
-    {"silquen", Rgb(120, 60, 150), Rgb(200, 180, 240), 0.38, 0.62, -0.18, 1, 0.0, -0.14,
-     TFeature::Antennae},
-}};
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::stringstream stream(text);
+  for (std::string part; std::getline(stream, part, separator);) parts.push_back(part);
+  return parts;
+}
+
+TColour Colour_Of(const std::string& text) {
+  const std::vector<std::string> rgb = Split(text, ',');
+  return rgb.size() == 3 ? Rgb(std::stoi(rgb[0]), std::stoi(rgb[1]), std::stoi(rgb[2]))
+                         : Rgb(0, 0, 0);
+}
+
+TFeature Feature_Of(const std::string& name) {
+  if (name == "Dome") return TFeature::Dome;
+  if (name == "Horns") return TFeature::Horns;
+  if (name == "Antennae") return TFeature::Antennae;
+  return TFeature::Crest;
+}
+
+// The races of the empire table (tools/empire_folders.tsv): its folder,
+// main, second_colour and portrait columns (width, height and height of the
+// head, eye count, spread and height, feature).
+std::vector<TRace> Load_Races(const std::filesystem::path& table) {
+  std::ifstream in(table);
+  std::string line;
+  std::getline(in, line);
+  const std::vector<std::string> header = Split(line, '\t');
+  auto column = [&header](const char* name) {
+    return std::size_t(std::find(header.begin(), header.end(), name) - header.begin());
+  };
+  const std::size_t folder = column("folder"), main = column("main"),
+                    second = column("second_colour"), portrait = column("portrait");
+  std::vector<TRace> races;
+  while (std::getline(in, line)) {
+    const std::vector<std::string> cells = Split(line, '\t');
+    if (cells.size() != header.size()) continue;
+    const std::vector<std::string> shape = Split(cells[portrait], ',');
+    if (shape.size() != 7) continue;
+    races.push_back({cells[folder], Colour_Of(cells[main]), Colour_Of(cells[second]),
+                     std::stod(shape[0]), std::stod(shape[1]), std::stod(shape[2]),
+                     std::stoi(shape[3]), std::stod(shape[4]), std::stod(shape[5]),
+                     Feature_Of(shape[6])});
+  }
+  return races;
+}
 
 // Light from the upper left, towards the viewer.
 double Lit(double nx, double ny) {
@@ -319,10 +358,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Usage: %s [--verify] CONTENT_FOLDER\n", argv[0]);
     return 2;
   }
-  for (const TRace& race : Races) {
-    const std::filesystem::path folder = std::filesystem::path(argv[1]) / "empires" / race.Folder;
+  const std::filesystem::path content = argv[1];
+  const std::vector<TRace> races = Load_Races(content / ".." / "tools" / "empire_folders.tsv");
+  if (races.empty()) {
+    std::fprintf(stderr, "No races in tools/empire_folders.tsv beside %s\n", argv[1]);
+    return 1;
+  }
+  for (const TRace& race : races) {
+    const std::filesystem::path folder = content / "empires" / race.Folder;
     std::filesystem::create_directories(folder);
-    const std::string path = (folder / (std::string(race.Folder) + "_race_largeportrait.jpg"));
+    const std::string path = (folder / (race.Folder + "_race_largeportrait.jpg"));
     if (!Write_Jpeg(path, Draw(race))) {
       std::fprintf(stderr, "Cannot write %s\n", path.c_str());
       return 1;
