@@ -292,6 +292,7 @@ class TEmpire {
   TEmpire_Resupply_Order& Get_Resupply_Order() { return m_resupply_order; }
   TEmpire_Happiness& Get_Happiness() { return m_happiness; }
   TMinisters& Get_Ministers() { return m_ministers; }
+  const TMinisters& Get_Ministers() const { return m_ministers; }
   TEmpire_Options& Get_Options() { return m_options; }
   const TEmpire_Options& Get_Options() const { return m_options; }
   TEmpire_Statistics& Get_Statistics() { return m_statistics; }

@@ -179,6 +179,10 @@ class TSpace_Object_List {
   void Destroy_Player_Objects(std::uint16_t player);
   void Remove_Player_Fleet_Members(std::uint16_t player, std::uint16_t fleet, bool notify,
                                    bool clear_orders);
+  // Every fleet member of the player (0: of every player) standing away
+  // from its fleet's place leaves the fleet and drops its orders; members
+  // of a fleet their owner no longer lists are left alone.
+  void Check_Fleet_Positions(std::uint16_t player);
   void Set_Flagged_All(std::uint16_t player, std::uint8_t value);
   void Add_Experience_For_Event_To_Ships(std::uint16_t player);
   // The player's objects of an old design take the new one (never id 0),

@@ -176,6 +176,17 @@ void TSpace_Object_List::Remove_Player_Fleet_Members(std::uint16_t player, std::
   });
 }
 
+void TSpace_Object_List::Check_Fleet_Positions(std::uint16_t player) {
+  m_for_each([&](TSpace_Object& object) {
+    const std::uint16_t owner = object.Get_Owner_Empire();
+    if (object.Get_Fleet() == 0 || (player != 0 && owner != player) || !Empire_List) return;
+    TEmpire* empire = Empire_List->Get_Empire(owner);
+    const TFleet* fleet = empire ? empire->Get_Fleets().Get_Fleet(object.Get_Fleet()) : nullptr;
+    if (fleet && (fleet->System != object.System || fleet->Location != object.Sector))
+      object.Set_Fleet(0, 0, true, true, false);
+  });
+}
+
 void TSpace_Object_List::Set_Flagged_All(std::uint16_t player, std::uint8_t value) {
   m_for_each_of(player, [&](TSpace_Object& object) { object.Set_Flagged(value); });
 }

@@ -14,6 +14,7 @@
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/VehicleDesignList.h"
+#include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
 #include "rules/Datafile_Main_Strings.h"
@@ -23,6 +24,7 @@
 #include "turn/CargoLaunch.h"
 #include "turn/Empire_Score.h"
 #include "turn/EndTurn_Abilities.h"
+#include "turn/EndTurn_Empire.h"
 #include "turn/EndTurn_Politics.h"
 #include "turn/EndTurn_Repair.h"
 #include "turn/Endturn_Construction.h"
@@ -47,6 +49,7 @@ void Trace_Step(const std::string& step) {
 constexpr int Ground_Combat_Debug_Switch = 12;
 // The master state that ends the turn of every player.
 constexpr std::int32_t End_Of_Turn_State = 12;
+constexpr int Intelligence_Rule = 10;
 
 void Log(const std::string& line, int debug_switch = End_Turn_Debug_Switch) {
   if (Debug_Flags[debug_switch]) Write_Debug_Log_Line(1, line);
@@ -104,6 +107,9 @@ void First_Empire_Group(std::uint16_t id, TEmpire& empire) {
   Log("Empires[" + Int_To_Text(id) + "].construction_queues.Update_Queue_List");
   empire.Get_Construction_Queues().Update_Queue_List(id);
   Run("End_Turn_Write_History", id, [&] { End_Turn_Write_History(id, empire); });
+  Run("End_Turn_Update_Knowledge", id, [&] { End_Turn_Update_Knowledge(id, empire); });
+  Run("End_Turn_Intelligence", id, [&] { End_Turn_Intelligence(id, empire); });
+  Run("End_Turn_Research", id, [&] { End_Turn_Research(id, empire); });
   Host().Process_Pending_Events();
 }
 
@@ -113,6 +119,7 @@ void Second_Empire_Group(std::uint16_t id, TEmpire& empire) {
   Run("End_Turn_Maintenance", id, [&] { End_Turn_Maintenance(id, empire); });
   Host().Process_Pending_Events();
   Run("End_Turn_Colonies", id, [&] { End_Turn_Colonies(id, empire); });
+  Run("End_Turn_Happiness", id, [&] { End_Turn_Happiness(id, empire); });
   Run("End_Turn_Build_Constructions", id, [&] { End_Turn_Build_Constructions(id, empire); });
   Host().Process_Pending_Events();
   Run("End_Turn_Repair", id, [&] { End_Turn_Repair(id, empire); });
@@ -123,7 +130,11 @@ void Second_Empire_Group(std::uint16_t id, TEmpire& empire) {
   Host().Process_Pending_Events();
   Run("End_Turn_Bound_Points", id, [&] { End_Turn_Bound_Points(id, empire); });
   Run("End_Turn_Execute_Abilities", id, [&] { End_Turn_Execute_Abilities(id, empire); });
+  Run("End_Turn_Generate_Experience", id, [&] { End_Turn_Generate_Experience(id); });
+  Run("End_Turn_Clear_Last_Move_Loc", id, [&] { End_Turn_Clear_Last_Move_Loc(id); });
   Host().Process_Pending_Events();
+  End_Turn_Prune_Event_Log(id, empire);
+  empire.Get_Options().Log_Scroll_Position = 0;
 }
 
 void Reset_Object_Marks() {
@@ -133,11 +144,13 @@ void Reset_Object_Marks() {
       if (TCargo_Item_List* cargo = object->Get_Cargo()) cargo->Reset_Unit_Launch_Marks();
     }
   }
+  Space_Object_List->Clear_Ship_Flags();
 }
 
 void End_Turn_Environment_Cleanup() {
   Log("End_Turn_Environment_Cleanup - Start");
   if (Cargo_Launch_Tracking) Cargo_Launch_Tracking->Clear();
+  if (Space_Object_List) Space_Object_List->Remove_Invalid_Orders_All();
   Log("End_Turn_Environment_Cleanup - End");
 }
 
@@ -179,6 +192,10 @@ void Run_Empire_Steps(bool no_interface) {
   Set_End_Turn_Progress(no_interface, 15);
   For_Each_Slot(no_interface, share, First_Empire_Group);
   Step(8);
+  if (Game_Options && Game_Options->Rule_Switch(Intelligence_Rule)) {
+    Trace_Step("End_Turn_Execute_All_Intelligence");
+    End_Turn_Execute_All_Intelligence();
+  }
   Step(9);
   Add_Progress(no_interface, 2);
   Step(10);
@@ -213,7 +230,9 @@ void Run_Galaxy_Steps(bool no_interface) {
       Game_Options && (Game_Options->f_simultaneous || Game_Options->Is_Network_Game());
   if (shared_turn && Space_Object_List) Space_Object_List->Restore_Movement_All(0);
   Step(19);
+  if (Space_Object_List) Space_Object_List->Pass_Time_All();
   Step(20);
+  if (Space_Object_List) Space_Object_List->Check_Fleet_Positions(0);
   Add_Progress(no_interface, 2);
   Step(21);
   if (Movement_Log && Movement_Log->Is_Enabled())
@@ -271,9 +290,13 @@ void End_All_Players_Turns(bool no_interface, bool& game_over) {
   if (Vehicle_Design_List) Vehicle_Design_List->Clear_New_Flags();
   Step(6);
   Set_End_Turn_Progress(no_interface, 10);
+  if (System_List) System_List->Check_For_Lost_Contact();
   Run_Empire_Steps(no_interface);
   Run_Galaxy_Steps(no_interface);
   Step(23);
+  For_Each_Empire([](std::uint16_t id, TEmpire& empire) {
+    empire.Get_Ministers().Update_Colony_Totals(id, false);
+  });
   Step(24);
   Update_Scores();
   Add_Progress(no_interface, 2);

@@ -43,14 +43,24 @@ class Empire_Main_Test : public TGamedata_Test {
   }
 
   // Empires 1, 2, ... each with the definition of a shipped folder.
-  void Add_Empires_Using(std::initializer_list<const char*> folders) {
+  void Add_Empires_Using(const std::vector<std::string>& folders) {
     if (!Empire_List) Empire_List = std::make_unique<TEmpire_List>();
     int n = 0;
-    for (const char* folder : folders) {
+    for (const std::string& folder : folders) {
       ASSERT_TRUE(Load_Datafile_Empire_Main(Path_Settings->Get_Empire_AI_Main_File(folder)));
       Empire_List->Create_Empire(++n)->Get_Empire_Data().Assign(*Empire_Main_File);
     }
     Free_Datafile_Empire_Main();
+  }
+  // Every shipped empire folder but the one named, which comes last when
+  // kept (the default folder is no empire's).
+  static std::vector<std::string> Shipped_Folders(const std::string& last, bool keep_last) {
+    std::vector<std::string> all, folders;
+    Path_Settings->List_Empire_Folders(all);
+    for (const std::string& folder : all)
+      if (folder != last && Lower_Case_Text(folder) != "default") folders.push_back(folder);
+    if (keep_last) folders.push_back(last);
+    return folders;
   }
   // An empire whose flag and ship-set files are missing on this machine.
   TDatafile_Empire_Main& Add_Empire_Missing_Its_Files(int number, bool minor) {
@@ -198,9 +208,11 @@ TEST_F(Empire_Main_Test, SavedFormRoundTripsAndFillsDefaultAIFiles) {
 
 // The one shipped folder that no empire uses stands in for the missing files.
 TEST_F(Empire_Main_Test, MissingFilesComeFromTheFolderNoEmpireUses) {
-  Add_Empires_Using({"kessavar", "silquen", "tulmeric"});
-  TDatafile_Empire_Main& e = Add_Empire_Missing_Its_Files(4, false);
-  e.Check_Empire_Files(4);
+  const std::vector<std::string> used = Shipped_Folders("vorrant", false);
+  Add_Empires_Using(used);
+  const int number = int(used.size()) + 1;
+  TDatafile_Empire_Main& e = Add_Empire_Missing_Its_Files(number, false);
+  e.Check_Empire_Files(number);
   Expect_Files_Of(e, "vorrant");
   EXPECT_EQ(e.Ship_Set_Texture, "vorrant\\vorrant_shipset_texture.bmp");
   EXPECT_EQ(e.Unit_Texture, "vorrant\\vorrant_unit_texture.bmp");
@@ -209,11 +221,13 @@ TEST_F(Empire_Main_Test, MissingFilesComeFromTheFolderNoEmpireUses) {
 
 // With every folder in use, any folder of the empire's kind stands in.
 TEST_F(Empire_Main_Test, WhenEveryFolderIsUsedAnyOfTheKindStandsIn) {
-  Add_Empires_Using({"kessavar", "silquen", "tulmeric", "vorrant"});
-  TDatafile_Empire_Main& e = Add_Empire_Missing_Its_Files(5, false);
-  e.Check_Empire_Files(5);
+  const std::vector<std::string> used = Shipped_Folders("vorrant", true);
+  Add_Empires_Using(used);
+  const int number = int(used.size()) + 1;
+  TDatafile_Empire_Main& e = Add_Empire_Missing_Its_Files(number, false);
+  e.Check_Empire_Files(number);
   const std::string folder = e.Get_Ship_Set_Name();
-  EXPECT_TRUE(folder == "kessavar" || folder == "tulmeric" || folder == "vorrant") << folder;
+  EXPECT_TRUE(folder != "silquen" && folder != "quessel" && folder != "Default") << folder;
   Expect_Files_Of(e, folder);
 }
 
@@ -248,14 +262,16 @@ TEST_F(Empire_Main_Test, EachKindOfEmpireTakesAFolderMarkedForIt) {
 
 // A flag named by the random keyword becomes a flag no other empire flies.
 TEST_F(Empire_Main_Test, ARandomFlagIsOneNoOtherEmpireFlies) {
-  Add_Empires_Using({"kessavar", "silquen", "tulmeric", "vorrant"});
-  TEmpire& empire = *Empire_List->Get_Empire(4);
+  const std::vector<std::string> used = Shipped_Folders("vorrant", true);
+  Add_Empires_Using(used);
+  TEmpire& empire = *Empire_List->Get_Empire(int(used.size()));
   empire.Get_Empire_Data().Set_Flag_Files("", false, Key(Sec::AI_Setup, 2));
   Choose_Random_Flag(empire, false);
   EXPECT_EQ(empire.Get_Empire_Data().Flag_File, "vorrant\\vorrant_flag_set.bmp");
   TDatafile_Empire_Main& kept = Empire_List->Get_Empire(1)->Get_Empire_Data();
+  const std::string flag = kept.Flag_File;
   Choose_Random_Flag(*Empire_List->Get_Empire(1), false);
-  EXPECT_EQ(kept.Flag_File, "kessavar\\kessavar_flag_set.bmp");
+  EXPECT_EQ(kept.Flag_File, flag);
 }
 
 // Without the empire nothing can be chosen: the record stays.

@@ -1,0 +1,111 @@
+// The thin per-empire steps of the end of the turn.
+#include "turn/EndTurn_Empire.h"
+
+#include <exception>
+
+#include "core/MachineOptions.h"
+#include "core/Path_Settings.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "galaxy/SolarSystemList.h"
+#include "galaxy/SpaceLst.h"
+#include "script/Ai_Minis.h"
+#include "script/Script_File_Execution.h"
+#include "turn/GameOptions.h"
+#include "turn/HistoryStatistics.h"
+
+namespace {
+
+constexpr int Intelligence_Rule = 10;
+constexpr int Stored_Intelligence = 5;
+
+bool Intelligence_Allowed(const TEmpire& empire) {
+  std::uint8_t by = 0;
+  return (!Game_Options || Game_Options->Rule_Switch(Intelligence_Rule)) &&
+         empire.Get_Political_Status().Allows_Intelligence(by);
+}
+
+TKnowledge_Figures Figures_Of(const TColony_Totals_Rec& totals) {
+  return {totals.Systems_With_Colonies, totals.Colonies, totals.Races, totals.Population,
+          totals.Production};
+}
+
+}  // namespace
+
+void End_Turn_Update_Knowledge(std::uint16_t, TEmpire& empire) {
+  if (empire.Is_Computer_Controlled()) return;
+  empire.Get_Knowledge().Update(
+      [](const TEmpire& other) { return Figures_Of(other.Get_Ministers().Colony_Totals); });
+}
+
+void End_Turn_Intelligence(std::uint16_t id, TEmpire& empire) {
+  TEmpire_Intelligence& intelligence = empire.Get_Intelligence();
+  if (!Intelligence_Allowed(empire)) {
+    intelligence.Clear_Focus_And_Allocations();
+    return;
+  }
+  for (int other = 1; other <= Empire_List->Count() && other <= Intelligence_Target_Count;
+       ++other) {
+    const TEmpire* target = Empire_List->Get_Empire(other);
+    if (other == id || !target) continue;
+    if (target->Eliminated || !empire.Get_Political_Status().Has_Contact_With(1, other)) {
+      intelligence.Set_Allocation(other, 0);
+      intelligence.Set_Focus(other, 0);
+    }
+  }
+}
+
+void End_Turn_Research(std::uint16_t, TEmpire& empire) {
+  std::uint8_t by = 0;
+  if (!empire.Get_Political_Status().Allows_Query_7(by)) return;
+  TResearch_Results results;
+  empire.Get_Research().Spend_Research_Points(empire.Get_Race(), results);
+  empire.Get_Research().Report_Research_Results(results);
+}
+
+void End_Turn_Happiness(std::uint16_t, TEmpire& empire) {
+  // A broken happiness table costs this turn's anger change, not the turn.
+  try {
+    empire.Get_Happiness().Process_Turn();
+  } catch (const std::exception&) {
+  }
+}
+
+void End_Turn_Generate_Experience(std::uint16_t id) {
+  if (Space_Object_List) Space_Object_List->Add_Experience_For_Event_To_Ships(id);
+}
+
+void End_Turn_Clear_Last_Move_Loc(std::uint16_t id) {
+  if (Space_Object_List) Space_Object_List->Store_Previous_Locations(id);
+}
+
+void End_Turn_Prune_Event_Log(std::uint16_t id, TEmpire& empire) {
+  TEmpire_Log_Entry_List& log = empire.Get_Event_Log();
+  if (empire.Is_Computer_Controlled()) {
+    log.Purge_Old_Entries(nullptr, 0);
+    return;
+  }
+  TEmpire_Log_Entry_List archive;
+  Read_Log_Archive(id, archive, true);
+  log.Purge_Old_Entries(&archive, Machine_Options ? Machine_Options->Log_Keep_Turns : 20);
+  Write_Log_Archive(id, archive, false);
+}
+
+void End_Turn_Execute_All_Intelligence() {
+  if (!Empire_List) return;
+  for (int id = 1; id <= Empire_List->Count(); ++id)
+    if (TEmpire* empire = Empire_List->Get_Empire(id)) {
+      empire->Get_Intelligence().Clear_Hostile_Activity();
+      empire->Get_Intelligence().Clear_Friendly_Activity();
+    }
+  for (int id = 1; id <= Empire_List->Count(); ++id) {
+    TEmpire* empire = Empire_List->Get_Empire(id);
+    if (!empire) continue;
+    if (Intelligence_Allowed(*empire))
+      empire->Get_Intelligence().Update(0, 0);
+    else
+      empire->Stored_Amounts[Stored_Intelligence] = 0;
+  }
+  if (Path_Settings)
+    Execute_Script_File(Path_Settings->Get_Game_File("data\\", "script_main_intelligence.csf"), 0);
+}
