@@ -14,6 +14,21 @@ struct TView_Values {
   std::uint16_t Word = 0;
 };
 
+// What a stellar-manipulation animation starts with: the kind, the vehicle
+// (0 for none) and the object acted on (0 for none), where it happens and
+// the second place it reaches, the owner, whether no vehicle performs it,
+// whether a player watches it, whether a replay runs it, and two further
+// values of the kind.
+struct TManipulation_Start {
+  std::uint8_t Kind = 0;
+  std::int32_t Vehicle_Id = 0, Target_Id = 0;
+  std::int32_t Origin_System = 0, Origin_Location = 0;
+  std::int32_t Destination_System = 0, Destination_Location = 0;
+  std::uint16_t Owner = 0;
+  bool No_Performer = false, Watched = false, Replayed = false;
+  std::int32_t Value_1 = 0, Value_2 = 0;
+};
+
 // The model layer reaches the screen (message boxes, load-error lists,
 // progress, pictures, the system view and the main screen) only through this
 // interface. The game installs its own host at start; tests and the
@@ -85,6 +100,15 @@ class THost {
 
   // Advances the stellar-manipulation animations; true while one still runs.
   virtual bool Advance_Manipulation_Animations(double /*elapsed_ms*/) { return false; }
+  // Starts a manipulation's animation, which applies its change to the
+  // galaxy when it ends; false when it could not start.
+  virtual bool Start_Manipulation_Animation(const TManipulation_Start& /*start*/) { return true; }
+  // Whether an animation runs for the object.
+  virtual bool Is_Manipulation_Animation_Running(std::int32_t /*object_id*/) { return false; }
+
+  // ---- Sound ----
+  // Plays sound effect n (1..39).
+  virtual void Play_Sound_Effect(int /*n*/) {}
 
   // ---- The main screen ----
   // The ship list reloads the objects of the current sector.

@@ -11,6 +11,7 @@
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "turn/ExecMnip.h"
 #include "turn/Shpptlst.h"
 
 namespace {
@@ -64,7 +65,7 @@ bool Is_Not_Available_Yet(std::uint8_t type) {
     case 75:
       return true;
     default:
-      return (type >= 17 && type <= 24) || (type >= 60 && type <= 63) || type == 66;
+      return false;
   }
 }
 
@@ -140,6 +141,20 @@ std::uint8_t Dispatch(TSpace_Object_Pointer_List& group, const TOrder& order) {
     case ORDER_MOVETO_WITHIN:
       return Move_Result(
           Execute_Move_Order_Within(group, order.System, order.Location, order.Target, false));
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 60:
+    case 61:
+    case 62:
+    case 63:
+    case 66:
+      return Execute_Manipulation_Order_Result(group, order);
     default:
       return Order_Result_Done;
   }

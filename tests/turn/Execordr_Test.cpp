@@ -168,7 +168,8 @@ TEST_F(Execordr_Test, ResultsOfWaitingStoppedAndArrivedOrders) {
       {"waypoint not set", Order(ORDER_MOVE_TO_WAYPOINT, 0, 0, 4), 1, Order_Result_Failed},
       {"colonising, not carried yet", Order(ORDER_COLONIZE, 1, Loc(0, 0), 5), 1,
        Order_Result_Not_Now},
-      {"a manipulation, not carried yet", Order(20, 1, Loc(0, 0)), 1, Order_Result_Not_Now},
+      {"a manipulation by a ship without the ability", Order(20, 1, Loc(0, 0)), 1,
+       Order_Result_Done},
       {"an order without a routine", Order(50, 1, Loc(0, 0)), 1, Order_Result_Done},
   };
   for (const TCase& c : cases) {

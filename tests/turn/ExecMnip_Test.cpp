@@ -1,0 +1,673 @@
+// Stellar manipulations: each order type's failing preconditions with the
+// state and message they give, the checks that overwrite earlier failures,
+// the start of a manipulation (its movement-log record, its animation and
+// its sound), the supply cost, and how the order executor and the owner
+// hear of the outcome in turn-based and simultaneous games.
+
+#include "turn/ExecMnip.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/Host_Interface.h"
+#include "empire/Empire_EventLog.h"
+#include "galaxy/ShpOrder.h"
+#include "gamedata/Datafile_PlanetSize.h"
+#include "tests/galaxy/Space_Object_Test_Fixture.h"
+#include "tests/turn/EndTurn_Test_Fixture.h"
+#include "tests/turn/Turn_Test_Support.h"
+#include "turn/Execordr.h"
+#include "turn/GameOptions.h"
+#include "turn/MovementLog.h"
+#include "turn/MovementLog_Objects.h"
+#include "turn/Shpptlst.h"
+
+namespace {
+
+using End_Turn_Test::At;
+
+// Sees the messages, sounds and animations the manipulations ask for, and
+// answers that an animation runs for the vehicles listed as busy.
+class TManipulation_Host : public THost {
+ public:
+  void Show_Message(const std::string& title, const std::string& text) override {
+    Titles.push_back(title);
+    Texts.push_back(text);
+  }
+  bool Start_Manipulation_Animation(const TManipulation_Start& start) override {
+    Started.push_back(start);
+    return true;
+  }
+  bool Is_Manipulation_Animation_Running(std::int32_t id) override { return Busy.count(id) > 0; }
+  void Play_Sound_Effect(int n) override { Sounds.push_back(n); }
+
+  std::vector<std::string> Titles, Texts;
+  std::vector<TManipulation_Start> Started;
+  std::vector<int> Sounds;
+  std::set<std::int32_t> Busy;
+};
+
+constexpr std::uint16_t Planet_Type = 6;
+const std::int32_t Here = At(0, 0), Star_Place = At(2, 0), Elsewhere = At(-2, 1);
+
+// Three systems; system 2 lies 50 away from system 1. Empire 1's vehicle
+// "Tideturner" stands at the centre of system 1 with every manipulation
+// ability, next to a warp point to system 3, a storm, an asteroid field and
+// a planet of size 3; the system's star stands two sectors away.
+class TStellar_Manipulation_Test : public End_Turn_Test::TEnd_Turn_Test {
+ public:
+  void SetUp() override {
+    TEnd_Turn_Test::SetUp();
+    System_List->Set_Count(3);
+    System_List->Get_System(1)->Set_Name("Halveth");
+    System_List->Get_System(2)->Set_Name("Corvane");
+    System_List->Get_System(3)->Set_Name("Ostreth");
+    System_List->Get_System(2)->Set_Map_Position(2, 30, 40);
+    for (int id = 1; id <= 3; ++id) System_List->Get_System(id)->Set_Explored_By_Player(1, true);
+    Game_Settings->Seen_In_Explored_System.fill(true);
+    Game_Options = std::make_unique<TGame_Options>();
+    Number_Of_Players = 2;
+    Current_Empire_Number = 1;
+    Space_Object_Test::Add_Stellar_Types();
+    Space_Object_Test::Add_Type(Stellar_Kind::Planet, 1.5f, 12, "vell", "Oxygen Rock", 1, 0);
+    Stellar_Object_Types.back()->Planet_Details =
+        std::make_unique<TStellar_Object_Type_Planet_Details>();
+    Stellar_Object_Types.back()->Planet_Details->Planet_Size = 3;
+    Free_Planet_Sizes();
+    Planet_Sizes.resize(1);
+    for (const char* name : {"Small", "Medium", "Large"}) {
+      auto size = std::make_unique<TPlanet_Size>();
+      size->Name = name;
+      size->Manipulation_Value = static_cast<std::int32_t>(Planet_Sizes.size());
+      Planet_Sizes.push_back(std::move(size));
+    }
+    Planet_Size_Count = 3;
+    auto host = std::make_unique<TManipulation_Host>();
+    m_host = host.get();
+    Install_Host(std::move(host));
+    Movement_Log = std::make_unique<TMovement_Log>();
+    Build_Scene();
+  }
+  void TearDown() override {
+    Install_Host(nullptr);
+    Movement_Log.reset();
+    Game_Options.reset();
+    Free_Planet_Sizes();
+    Free_Stellar_Object_Types();
+    Number_Of_Players = 0;
+    TEnd_Turn_Test::TearDown();
+  }
+
+  static TSpace_Object& Object(std::int32_t id) { return *Space_Object_List->Get_Object_By_ID(id); }
+  TShip& Vehicle() const { return dynamic_cast<TShip&>(Object(m_vehicle)); }
+  static void Update_Systems() {
+    for (int id = 1; id <= 3; ++id) System_List->Get_System(id)->Update();
+  }
+  static std::int32_t Add(std::uint8_t kind, std::int32_t system, std::int32_t sector) {
+    std::unique_ptr<TSpace_Object> object = Create_Space_Object_Of_Kind(kind);
+    object->System = system;
+    object->Sector = sector;
+    switch (kind) {
+      case Space_Object_Kind::Star:
+        object->Set_Star_Values(Space_Object_Test::Star_Type, "Aster");
+        break;
+      case Space_Object_Kind::Warp_Point:
+        object->Set_Warp_Point_Values(Space_Object_Test::Warp_Type, 3, At(1, 0));
+        break;
+      case Space_Object_Kind::Storm:
+        object->Set_Storm_Type(Space_Object_Test::Storm_Type);
+        break;
+      case Space_Object_Kind::Asteroids:
+        object->Set_Asteroid_Values(Space_Object_Test::Rock_Type, "Rubble", 40, 50, 60);
+        break;
+      case Space_Object_Kind::Planet:
+        object->Set_Planet_Values(Planet_Type, "Vell", 100, 80, 60, 1.0f, 1.25, 290, 9000);
+        break;
+    }
+    return Space_Object_List->Add_Object(*object);
+  }
+  // A ship of the owner at the place holding the abilities.
+  static std::int32_t Add_Vehicle(std::uint16_t owner, std::int32_t system, std::int32_t sector,
+                                  const std::vector<TAbility_Record>& abilities) {
+    TShip ship;
+    ship.Name = owner == 1 ? "Tideturner" : "Warden";
+    ship.Owner = owner;
+    ship.System = system;
+    ship.Sector = sector;
+    ship.Movement_Left = 3;
+    const std::int32_t id = Space_Object_List->Add_Object(ship);
+    for (const TAbility_Record& ability : abilities)
+      Object(id).Get_Inherent_Abilities().Add_Ability(ability);
+    return id;
+  }
+  static std::vector<TAbility_Record> All_Abilities() {
+    std::vector<TAbility_Record> list;
+    for (std::uint16_t type : {188, 169, 170, 158, 78, 5}) list.push_back(Ability(type, 1, "1"));
+    list.push_back(Ability(189, 1, "60"));  // reach of a new warp link
+    list.push_back(Ability(92, 1, "3"));
+    list.push_back(Ability(93, 1, "3"));  // breaks planets up to size 3
+    for (std::uint16_t type : {159, 77, 6}) list.push_back(Ability(type, 1, "1", "5"));
+    list.push_back(Ability(43, 1, "2", "5"));  // builds planets of size number 2
+    return list;
+  }
+  void Build_Scene() {
+    Space_Object_List->Clear();
+    m_vehicle = Add_Vehicle(1, 1, Here, All_Abilities());
+    m_star = Add(Space_Object_Kind::Star, 1, Star_Place);
+    m_warp = Add(Space_Object_Kind::Warp_Point, 1, Here);
+    m_storm = Add(Space_Object_Kind::Storm, 1, Here);
+    m_field = Add(Space_Object_Kind::Asteroids, 1, Here);
+    m_planet = Add(Space_Object_Kind::Planet, 1, Here);
+    Update_Systems();
+  }
+  // What the order of the type names in the scene.
+  std::int32_t Target_Of(std::uint8_t type) const {
+    switch (type) {
+      case 17:
+        return 2;
+      case 18:
+        return m_warp;
+      case 20:
+        return m_storm;
+      case 22:
+        return m_planet;
+      case 24:
+      case 60:
+      case 62:
+      case 66:
+        return m_star;
+      default:
+        return 0;
+    }
+  }
+  TManipulation_Check_Result Check(std::uint8_t type) {
+    return Check_Manipulation(type, Vehicle(), Target_Of(type));
+  }
+  // An enemy colony the owner sees fully, in the vehicle's sector; it stays
+  // until the next update of the system.
+  void Add_Enemy() {
+    m_enemy.Colonize(2);
+    m_enemy.Id = 900;
+    m_enemy.System = 1;
+    m_enemy.Sector = Here;
+    std::vector<TSpace_Object*> objects{&m_enemy};
+    for (std::int32_t n = 1; n <= System_List->Get_System(1)->Get_Object_Count(); ++n)
+      objects.push_back(System_List->Get_System(1)->Get_Object(n));
+    System_List->Get_System(1)->Update_Contents_With(objects, true);
+  }
+  static void Move(std::int32_t id, std::int32_t system, std::int32_t sector) {
+    Object(id).System = system;
+    Object(id).Sector = sector;
+    Update_Systems();
+  }
+  std::int32_t Manipulation_Records() const {
+    std::int32_t count = 0;
+    TMovement_Log_Object_Base* entry = nullptr;
+    for (std::int32_t n = 1; n <= Movement_Log->Get_Count(); ++n)
+      if (Movement_Log->Get_Entry(n, entry) && entry &&
+          dynamic_cast<TMovement_Log_Object_Stellar_Manipulation*>(entry))
+        ++count;
+    return count;
+  }
+  const TMovement_Log_Object_Stellar_Manipulation& Last_Record() const {
+    TMovement_Log_Object_Base* entry = nullptr;
+    Movement_Log->Get_Entry(Movement_Log->Get_Count(), entry);
+    return dynamic_cast<const TMovement_Log_Object_Stellar_Manipulation&>(*entry);
+  }
+
+  // The vehicle's abilities with one of them replaced (amount "" drops it).
+  void Give(std::uint16_t type, const std::string& amount_1, const std::string& amount_2 = "0") {
+    TAbilities_Inherent& abilities = Vehicle().Get_Inherent_Abilities();
+    abilities.Clear();
+    for (const TAbility_Record& ability : All_Abilities())
+      if (ability.Type != type) abilities.Add_Ability(ability);
+    if (!amount_1.empty()) abilities.Add_Ability(Ability(type, 1, amount_1, amount_2));
+  }
+  // Warp points from one system to another, each at its own sector.
+  static void Link(std::int32_t from, std::int32_t to, int count) {
+    for (int n = 0; n < count; ++n) {
+      const std::int32_t id = Add(Space_Object_Kind::Warp_Point, from, At(-4 + n, -2));
+      Object(id).Set_Warp_Point_Values(Space_Object_Test::Warp_Type, to, At(n - 4, 2));
+    }
+    Update_Systems();
+  }
+  // Another empire's ship holding the ability.
+  static void Guard(std::int32_t system, std::int32_t sector, std::uint16_t ability) {
+    Add_Vehicle(2, system, sector, {Ability(ability, 1, "1")});
+    Update_Systems();
+  }
+  void Flag_Planet_Size() { Planet_Sizes[3]->Excluded = true; }
+
+  TManipulation_Host* m_host = nullptr;
+  std::int32_t m_vehicle = 0, m_star = 0, m_warp = 0, m_storm = 0, m_field = 0, m_planet = 0;
+  Turn_Test::TSeen_Planet m_enemy;
+};
+
+}  // namespace
+
+using TTweak = std::function<void(TStellar_Manipulation_Test&)>;
+
+struct TFailure_Case {
+  std::uint8_t Type;
+  const char* What;
+  TTweak Tweak;
+  std::uint8_t State;
+  int Message;
+  std::int32_t Target = -1;  // -1: the scene's target of the type
+};
+
+// Each row breaks one precondition of a scene in which the manipulation
+// would start, or two to show which failure wins.
+TEST_F(TStellar_Manipulation_Test, Each_Failing_Precondition_Gives_Its_State_And_Message) {
+  using F = TStellar_Manipulation_Test;
+  const auto none = [](F&) {};
+  const auto no_movement = [](F& t) { t.Vehicle().Movement_Left = 0; };
+  const auto dormant = [](F& t) { t.Vehicle().Dormant = 1; };
+  const auto enemy = [](F& t) { t.Add_Enemy(); };
+  const auto busy = [](F& t) { t.m_host->Busy.insert(t.m_vehicle); };
+  const auto unseen = [](std::uint8_t kind) {
+    return [kind](F&) { Game_Settings->Seen_In_Explored_System[kind] = false; };
+  };
+  const auto lacks = [](std::uint16_t type) { return [type](F& t) { t.Give(type, ""); }; };
+  const auto no_star = [](F& t) { Move(t.m_star, 2, Here); };
+  const auto kind = [](std::uint8_t k) {
+    return [k](F&) { System_List->Get_System(1)->System_Kind = k; };
+  };
+  const std::vector<TFailure_Case> cases = {
+      {17, "no target system", none, 13, 238, 0},
+      {17, "a link already leads there", [](F&) { Link(1, 2, 1); }, 5, 79},
+      {17, "the origin has ten links", [](F&) { Link(1, 3, 9); }, 6, 80},
+      {17, "the target has ten links", [](F&) { Link(2, 3, 10); }, 7, 80},
+      {17, "ten links and no movement",
+       [](F& t) {
+         Link(2, 3, 10);
+         t.Vehicle().Movement_Left = 0;
+       },
+       2, 82},
+      {17, "the target is the origin", none, 12, 89, 1},
+      {17, "the origin is guarded", [](F&) { Guard(1, Elsewhere, 164); }, 11, 88},
+      {17, "the target is guarded", [](F&) { Guard(2, Here, 164); }, 10, 87},
+      {17, "no reach", [](F& t) { t.Give(189, "0"); }, 3, 83},
+      {17, "enemy", enemy, 4, 85},
+      {17, "the target lies too far", [](F& t) { t.Give(189, "40"); }, 8, 81},
+      {17, "dormant", dormant, 9, 86},
+      {17, "busy", busy, 2, 82},
+      {18, "elsewhere, with no movement either",
+       [](F& t) {
+         Move(t.m_warp, 1, Elsewhere);
+         t.Vehicle().Movement_Left = 0;
+       },
+       3, 93},
+      {18, "no movement", no_movement, 2, 94},
+      {18, "unseen", unseen(Space_Object_Kind::Warp_Point), 3, 93},
+      {18, "no ability", lacks(188), 4, 95},
+      {18, "enemy", enemy, 5, 97},
+      {18, "dormant", dormant, 6, 98},
+      {18, "its own system is guarded", [](F&) { Guard(1, Elsewhere, 162); }, 8, 100},
+      {18, "its destination is guarded", [](F&) { Guard(3, Here, 162); }, 7, 99},
+      {18, "busy", busy, 2, 94},
+      {19, "no movement", no_movement, 2, 104},
+      {19, "no ability", lacks(169), 4, 105},
+      {19, "enemy", enemy, 5, 107},
+      {19, "dormant", dormant, 6, 108},
+      {19, "busy", busy, 2, 104},
+      {20, "elsewhere", [](F& t) { Move(t.m_storm, 1, Elsewhere); }, 3, 111},
+      {20, "no movement is no obstacle", no_movement, 1, 0},
+      {20, "unseen", unseen(Space_Object_Kind::Storm), 3, 111},
+      {20, "no ability", lacks(170), 4, 113},
+      {20, "enemy", enemy, 5, 115},
+      {20, "dormant", dormant, 6, 116},
+      {20, "busy", busy, 2, 112},
+      {21, "no movement", no_movement, 2, 121},
+      {21, "no field here", [](F& t) { Move(t.m_field, 1, Elsewhere); }, 3, 120},
+      {21, "unseen", unseen(Space_Object_Kind::Asteroids), 3, 120},
+      {21, "no strength", [](F& t) { t.Give(92, "0"); }, 4, 122},
+      {21, "enemy", enemy, 5, 124},
+      {21, "dormant", dormant, 7, 125},
+      {21, "no star", no_star, 6, 119},
+      {21, "busy", busy, 2, 121},
+      {22, "elsewhere", [](F& t) { Move(t.m_planet, 1, Elsewhere); }, 3, 130},
+      {22, "elsewhere, with no movement either",
+       [](F& t) {
+         Move(t.m_planet, 1, Elsewhere);
+         t.Vehicle().Movement_Left = 0;
+       },
+       2, 131},
+      {22, "unseen", unseen(Space_Object_Kind::Planet), 3, 130},
+      {22, "no strength", [](F& t) { t.Give(93, "0"); }, 4, 132},
+      {22, "the planet is too large", [](F& t) { t.Give(93, "2"); }, 5, 128},
+      {22, "dormant", dormant, 8, 135},
+      {22, "guarded", [](F&) { Guard(1, Here, 165); }, 7, 129},
+      {22, "busy", busy, 2, 131},
+      {23, "no movement", no_movement, 2, 140},
+      {23, "a star system with a star", none, 3, 139},
+      {23, "a flagged planet stands after the star", [](F& t) { t.Flag_Planet_Size(); }, 8, 145},
+      {23, "system kind 2", kind(2), 9, 146},
+      {23, "system kind 3", kind(3), 10, 147},
+      {23, "no ability",
+       [&](F& t) {
+         no_star(t);
+         t.Give(158, "");
+       },
+       5, 141},
+      {23, "enemy",
+       [&](F& t) {
+         no_star(t);
+         t.Add_Enemy();
+       },
+       6, 143},
+      {23, "dormant",
+       [&](F& t) {
+         no_star(t);
+         t.Vehicle().Dormant = 1;
+       },
+       7, 144},
+      {23, "busy",
+       [&](F& t) {
+         no_star(t);
+         busy(t);
+       },
+       2, 140},
+      {61, "not a kind 2 system", none, 3, 168},
+      {61, "no movement",
+       [&](F& t) {
+         kind(2)(t);
+         no_movement(t);
+       },
+       2, 169},
+      {61, "no ability",
+       [&](F& t) {
+         kind(2)(t);
+         t.Give(78, "");
+       },
+       4, 170},
+      {61, "enemy",
+       [&](F& t) {
+         kind(2)(t);
+         t.Add_Enemy();
+       },
+       5, 172},
+      {61, "dormant",
+       [&](F& t) {
+         kind(2)(t);
+         dormant(t);
+       },
+       6, 173},
+      {63, "not a kind 3 system", kind(2), 3, 185},
+      {63, "busy",
+       [&](F& t) {
+         kind(3)(t);
+         busy(t);
+       },
+       2, 186},
+      {63, "no ability",
+       [&](F& t) {
+         kind(3)(t);
+         t.Give(5, "");
+       },
+       4, 187},
+      {66, "not a star", none, 2, 193, 0},
+      {66, "the star lies beyond the range", [](F& t) { t.Give(43, "2", "1"); }, 2, 193},
+      {66, "the star is in another system", no_star, 2, 193},
+      {66, "unseen", unseen(Space_Object_Kind::Star), 2, 193},
+      {66, "no planet size of that number", [](F& t) { t.Give(43, "7", "5"); }, 3, 194},
+      {66, "no movement is no obstacle", no_movement, 1, 0},
+      {66, "enemy", enemy, 5, 196},
+      {66, "dormant", dormant, 6, 197},
+      {66, "two stars",
+       [](F&) {
+         Add(Space_Object_Kind::Star, 1, Elsewhere);
+         Update_Systems();
+       },
+       8, 239},
+      {66, "a flagged planet", [](F& t) { t.Flag_Planet_Size(); }, 9, 240},
+      {66, "not clear", [](F&) { Guard(1, Here, 1); }, 10, 241},
+      {66, "builders missing",
+       [](F& t) { t.Vehicle().Get_Inherent_Abilities().Add_Ability(Ability(44, 1, "1", "10")); }, 7,
+       198},
+      {66, "busy", busy, 3, 194},
+  };
+  for (const TFailure_Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Type) + ": " + c.What);
+    Build_Scene();
+    Game_Settings->Seen_In_Explored_System.fill(true);
+    Planet_Sizes[3]->Excluded = false;
+    System_List->Get_System(1)->System_Kind = 1;
+    m_host->Busy.clear();
+    m_host->Titles.clear();
+    m_host->Started.clear();
+    c.Tweak(*this);
+    const TManipulation_Check_Result result =
+        Check_Manipulation(c.Type, Vehicle(), c.Target >= 0 ? c.Target : Target_Of(c.Type));
+    EXPECT_EQ(result.State, c.State);
+    EXPECT_EQ(result.Message, c.Message);
+    if (c.State == 1) continue;
+    ASSERT_EQ(m_host->Titles.size(), 1u);
+    EXPECT_EQ(m_host->Titles[0], Main_Strings->Get_Log_Message_Title(c.Message));
+    EXPECT_TRUE(m_host->Started.empty());
+  }
+}
+
+// The types that act on a star share one table, each with its own messages
+// and abilities.
+TEST_F(TStellar_Manipulation_Test, The_Star_Types_Fail_Alike_With_Their_Own_Messages) {
+  const struct {
+    std::uint8_t Type;
+    std::uint16_t Ability, Guard;
+    int Out_Of_Reach, Busy, No_Ability, Enemy, Dormant, Guarded;
+  } types[] = {{24, 159, 166, 150, 151, 152, 154, 155, 156},
+               {60, 77, 163, 159, 160, 161, 163, 164, 165},
+               {62, 6, 161, 176, 177, 178, 180, 181, 182}};
+  for (const auto& t : types) {
+    const struct {
+      const char* What;
+      std::function<void()> Tweak;
+      std::uint8_t State;
+      int Message;
+    } cases[] = {
+        {"not a star, with no movement either", [&] { Vehicle().Movement_Left = 0; }, 2, t.Busy},
+        {"beyond the range", [&] { Give(t.Ability, "1", "1"); }, 3, t.Out_Of_Reach},
+        {"in another system", [&] { Move(m_star, 2, Here); }, 3, t.Out_Of_Reach},
+        // Without the ability the range is 0: only a star in the vehicle's
+        // own sector is in reach.
+        {"no ability",
+         [&] {
+           Move(m_star, 1, Here);
+           Give(t.Ability, "");
+         },
+         4, t.No_Ability},
+        {"enemy", [&] { Add_Enemy(); }, 5, t.Enemy},
+        {"dormant", [&] { Vehicle().Dormant = 1; }, 6, t.Dormant},
+        {"guarded", [&] { Guard(1, Elsewhere, t.Guard); }, 7, t.Guarded},
+        {"busy", [&] { m_host->Busy.insert(m_vehicle); }, 2, t.Busy},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(t.Type) + ": " + c.What);
+      Build_Scene();
+      m_host->Busy.clear();
+      c.Tweak();
+      const bool not_a_star = std::string(c.What).rfind("not a star", 0) == 0;
+      const TManipulation_Check_Result result =
+          Check_Manipulation(t.Type, Vehicle(), not_a_star ? m_storm : m_star);
+      EXPECT_EQ(result.State, c.State);
+      EXPECT_EQ(result.Message, c.Message);
+    }
+  }
+}
+
+// A start plays the type's sound for the watching player, writes the
+// movement-log record and starts the animation with the same values.
+TEST_F(TStellar_Manipulation_Test, A_Start_Records_And_Animates_The_Manipulation) {
+  enum Target_Kind { No_Target, Warp, Storm, Field, Planet, Star };
+  const struct {
+    std::uint8_t Type, Kind;
+    int Sound;
+    Target_Kind Target;
+    std::int32_t Destination_System, Destination_Location;
+    std::uint8_t System_Kind = 1;
+    bool Starless = false;
+  } cases[] = {
+      {17, 1, 23, No_Target, 2, 0},
+      {18, 2, 24, Warp, 3, 0},
+      {19, 3, 29, No_Target, 1, Here},
+      {20, 4, 30, Storm, 1, Here},
+      {21, 5, 25, Field, 1, Here},
+      {22, 6, 26, Planet, 1, Here},
+      {23, 7, 27, No_Target, 1, Here, 1, true},
+      {24, 8, 28, Star, 1, Here},
+      {60, 9, 28, Star, 1, Here},
+      {61, 10, 30, No_Target, 1, Here, 2},
+      {62, 11, 28, Star, 1, Here},
+      {63, 12, 30, No_Target, 1, Here, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.Type));
+    Build_Scene();
+    if (c.Starless) Move(m_star, 2, Here);
+    System_List->Get_System(1)->System_Kind = c.System_Kind;
+    const std::int32_t records = Manipulation_Records();
+    m_host->Started.clear();
+    m_host->Sounds.clear();
+    EXPECT_EQ(Check(c.Type).State, 1);
+    const std::int32_t target[] = {0, m_warp, m_storm, m_field, m_planet, m_star};
+    ASSERT_EQ(Manipulation_Records(), records + 1);
+    const TMovement_Log_Object_Stellar_Manipulation& record = Last_Record();
+    EXPECT_EQ(record.Kind, c.Kind);
+    EXPECT_EQ(record.Vehicle_Id, m_vehicle);
+    EXPECT_EQ(record.Target_Id, target[c.Target]);
+    EXPECT_EQ(record.Origin_System, 1);
+    EXPECT_EQ(record.Origin_Location, Here);
+    EXPECT_EQ(record.Destination_System, c.Destination_System);
+    EXPECT_EQ(record.Destination_Location, c.Destination_Location);
+    EXPECT_EQ(record.Owner, 1);
+    ASSERT_EQ(m_host->Started.size(), 1u);
+    const TManipulation_Start& start = m_host->Started[0];
+    EXPECT_EQ(start.Kind, c.Kind);
+    EXPECT_EQ(start.Target_Id, record.Target_Id);
+    EXPECT_EQ(start.Destination_System, record.Destination_System);
+    EXPECT_TRUE(start.Watched);
+    EXPECT_FALSE(start.Replayed);
+    EXPECT_EQ(m_host->Sounds, std::vector<int>{c.Sound});
+    EXPECT_TRUE(m_host->Titles.empty());
+  }
+}
+
+// Building a planet happens at the star, with the planet size found.
+TEST_F(TStellar_Manipulation_Test, A_Planet_Is_Built_At_The_Star_With_The_Size_Found) {
+  EXPECT_EQ(Check(66).State, 1);
+  const TMovement_Log_Object_Stellar_Manipulation& record = Last_Record();
+  EXPECT_EQ(record.Kind, 13);
+  EXPECT_EQ(record.Target_Id, m_star);
+  EXPECT_EQ(record.Origin_Location, Star_Place);
+  EXPECT_EQ(record.Destination_Location, Star_Place);
+  EXPECT_EQ(record.Value_1, 2);
+  EXPECT_EQ(m_host->Started.at(0).Value_1, 2);
+  EXPECT_EQ(m_host->Sounds, std::vector<int>{25});
+}
+
+TEST_F(TStellar_Manipulation_Test, The_Message_Names_The_Vehicle_The_Systems_And_The_Distance) {
+  Give(189, "40");
+  EXPECT_EQ(Check(17).Message, 81);
+  ASSERT_EQ(m_host->Texts.size(), 1u);
+  const std::string& text = m_host->Texts[0];
+  for (const char* word : {"Tideturner", "Halveth", "Corvane", "50"})
+    EXPECT_NE(text.find(word), std::string::npos) << word << " in " << text;
+  EXPECT_EQ(text.find('['), std::string::npos) << text;
+}
+
+// The supplies asked are those of the first intact component with the
+// ability; a vehicle that has fewer cannot start.
+TEST_F(TStellar_Manipulation_Test, The_Supply_Cost_Comes_From_The_First_Intact_Component) {
+  Get_Component(1)->Abilities.Add_Ability(Ability(169, 1, "1"));
+  Get_Component(2)->Abilities.Add_Ability(Ability(169, 1, "1"));
+  const std::int32_t design = Add_Design("Shaper", {1, 2});
+  Vehicle_Design_List->Get_Design_By_Id(design)->Get_Components().Get_Component(1)->Supply_Used = 5;
+  Vehicle_Design_List->Get_Design_By_Id(design)->Get_Components().Get_Component(2)->Supply_Used = 7;
+  TShip& ship = Add_Ship(1, design, Here);
+  ship.Movement_Left = 3;
+  EXPECT_EQ(Get_Manipulation_Supply_Cost(ship, 169), 5);
+  EXPECT_EQ(Get_Manipulation_Supply_Cost(ship, 170), 0);
+  const TManipulation_Check_Result short_of_supplies = Check_Manipulation(19, ship, 0);
+  EXPECT_EQ(short_of_supplies.State, 4);
+  EXPECT_EQ(short_of_supplies.Message, 105);
+  ship.Add_Component_Damage(1, 1, false);
+  EXPECT_EQ(Get_Manipulation_Supply_Cost(ship, 169), 7);
+}
+
+TEST_F(TStellar_Manipulation_Test, The_Order_Answers_For_The_Last_Able_Vehicle) {
+  TSpace_Object_Pointer_List group;
+  EXPECT_EQ(Execute_Manipulation_Order(19, group, 0), Manipulation_None_Able);
+  const std::int32_t unable = Add_Vehicle(1, 1, Here, {});
+  group.Add(&Object(unable));
+  EXPECT_EQ(Execute_Manipulation_Order(19, group, 0), Manipulation_None_Able);
+  EXPECT_TRUE(m_host->Titles.empty());
+  // The first starts; the second, without movement, fails and decides.
+  const std::int32_t tired = Add_Vehicle(1, 1, Here, All_Abilities());
+  Object(tired).Clear_Movement();
+  group.Clear();
+  for (std::int32_t id : {m_vehicle, unable, tired}) group.Add(&Object(id));
+  TOrder order;
+  order.Type = 19;
+  EXPECT_EQ(Execute_Manipulation_Order_Result(group, order), Order_Result_Failed);
+  EXPECT_EQ(m_host->Started.size(), 1u);
+  EXPECT_EQ(m_host->Titles.size(), 1u);
+  group.Delete(3);
+  EXPECT_EQ(Execute_Manipulation_Order_Result(group, order), Order_Result_Done);
+}
+
+// In a simultaneous game a vehicle that must wait keeps its order and hears
+// nothing; other failures go to the owner's event log; building a planet
+// never waits.
+TEST_F(TStellar_Manipulation_Test, A_Simultaneous_Game_Waits_Or_Logs_The_Failure) {
+  Game_Options->f_simultaneous = true;
+  TSpace_Object_Pointer_List group;
+  group.Add(&Vehicle());
+  TEmpire_Log_Entry_List& log = Empire_List->Get_Empire(1)->Get_Event_Log();
+  const int entries = log.Count();
+  m_host->Busy.insert(m_vehicle);
+  TOrder order;
+  order.Type = 21;
+  EXPECT_EQ(Execute_Manipulation_Order(21, group, 0), Manipulation_Wait);
+  EXPECT_EQ(Execute_Manipulation_Order_Result(group, order), Order_Result_In_Progress);
+  EXPECT_EQ(Execute_Manipulation_Order(66, group, m_star), Manipulation_Failed);
+  ASSERT_EQ(log.Count(), entries + 1);
+  EXPECT_EQ(log.Get_Entry(log.Count())->Title, Main_Strings->Get_Log_Message_Title(194));
+  m_host->Busy.clear();
+  Move(m_field, 1, Elsewhere);
+  EXPECT_EQ(Execute_Manipulation_Order(21, group, 0), Manipulation_Failed);
+  ASSERT_EQ(log.Count(), entries + 2);
+  EXPECT_EQ(log.Get_Entry(log.Count())->Title, Main_Strings->Get_Log_Message_Title(120));
+  EXPECT_EQ(log.Get_Entry(log.Count())->First_Id, 1);
+  EXPECT_TRUE(m_host->Titles.empty());
+  EXPECT_TRUE(m_host->Sounds.empty());
+}
+
+TEST_F(TStellar_Manipulation_Test, A_Computer_Players_Turn_Reports_Nothing) {
+  Empire_List->Get_Empire(1)->Set_Computer_Controlled(true);
+  const int entries = Empire_List->Get_Empire(1)->Get_Event_Log().Count();
+  Vehicle().Clear_Movement();
+  EXPECT_EQ(Check(19).Message, 104);
+  EXPECT_TRUE(m_host->Titles.empty());
+  EXPECT_EQ(Empire_List->Get_Empire(1)->Get_Event_Log().Count(), entries);
+  Vehicle().Movement_Left = 3;
+  EXPECT_EQ(Check(19).State, 1);
+  EXPECT_FALSE(m_host->Started.at(0).Watched);
+  EXPECT_TRUE(m_host->Sounds.empty());
+}
+
+TEST_F(TStellar_Manipulation_Test, The_Executor_Hands_Manipulation_Orders_On) {
+  TSpace_Object_Pointer_List group;
+  group.Add(&Vehicle());
+  TOrder order;
+  order.Type = 17;
+  order.Target = 2;
+  EXPECT_EQ(Execute_Individual_Order(group, order), Order_Result_Done);
+  EXPECT_EQ(Last_Record().Kind, 1);
+  order.Target = 1;
+  EXPECT_EQ(Execute_Individual_Order(group, order), Order_Result_Failed);
+}
