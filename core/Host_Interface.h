@@ -97,6 +97,10 @@ class THost {
   virtual bool Start_Warp_Effect(std::int32_t /*object_id*/, int /*kind*/) { return false; }
   // True when the effect has finished or the object has no draw object.
   virtual bool Is_Warp_Effect_Done(std::int32_t /*object_id*/) { return true; }
+  // The mine explosion in the sector.
+  virtual void Play_Mine_Explosion(std::int32_t /*system*/, std::int32_t /*sector*/) {}
+  // The view of the current system is built anew.
+  virtual void Rebuild_System_View() {}
 
   // Advances the stellar-manipulation animations; true while one still runs.
   virtual bool Advance_Manipulation_Animations(double /*elapsed_ms*/) { return false; }
@@ -113,6 +117,8 @@ class THost {
   // ---- The main screen ----
   // The ship list reloads the objects of the current sector.
   virtual void Request_Ship_List_Sector_Reload() {}
+  // The ship list's report on its selected object is written anew.
+  virtual void Refresh_Ship_List_Report() {}
   // The items selected in the ship list: parallel lists of item kinds and ids.
   virtual void Get_Ship_List_Selection(std::vector<std::int32_t>& kinds,
                                        std::vector<std::int32_t>& ids) {
@@ -123,6 +129,10 @@ class THost {
   virtual void Set_Movement_Progress(int /*percent*/) {}
   // A space combat is on screen (or its strategy window is open).
   virtual bool Is_Combat_Shown() { return false; }
+  // Whether a main screen exists to show messages that wait for the player.
+  virtual bool Main_Screen_Exists() { return false; }
+  // Opens the window that starts the space combat in the sector on screen.
+  virtual void Launch_Combat_Start_Dlg(std::int32_t /*system*/, std::int32_t /*sector*/) {}
   // The end-of-turn progress in percent (-1 hides the bar) and the message
   // shown between turns.
   virtual void Set_End_Turn_Progress(int /*percent*/) {}
@@ -135,6 +145,12 @@ class THost {
   virtual void Process_Pending_Events() {}
 
   // ---- Combat ----
+  // Starts the space combat of the sector in the background; true when it
+  // started (the null host fights nothing).
+  virtual bool Start_Background_Space_Combat(std::int32_t /*system*/, std::int32_t /*sector*/,
+                                             bool /*all_computer*/) {
+    return false;
+  }
   // Steps the background space combat; true while it still runs.
   virtual bool Step_Background_Space_Combat(double /*elapsed_ms*/) { return false; }
   // Starts the first ground combat the movement left pending at a planet not

@@ -80,6 +80,11 @@ class TUnit_Group : public TShipBase {
   void Fill_Order_Texts(TText_List& list) override { m_orders->Fill_Order_Texts(list, Owner); }
   void Clear_Changed_Flag() override { Changed = 0; }
   std::uint16_t Get_Unit_Type() const override { return Unit_Type; }
+  // By the capabilities of the unit type: serving as mines, passing warp
+  // points, and entering combat.
+  bool Can_Lay_Mines() const override;
+  bool Can_Take_Order_A() const override;
+  bool Cannot_Enter_Combat() const override;
 
   // ---- Structure and damage come from the units ----
   std::int32_t Get_Maximum_Structure() const override;
@@ -130,6 +135,7 @@ class TUnit_Group : public TShipBase {
   float Supply_Capacity = 0, Ordnance_Capacity = 0;  // derived from the units
 
  private:
+  bool m_has_capability(int capability) const;
   // The unit type lives off nothing.
   bool m_self_sufficient() const;
   void m_add_store(bool supplies, bool recalculate, std::uint8_t byte, double amount);

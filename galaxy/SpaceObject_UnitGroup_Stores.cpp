@@ -1,5 +1,6 @@
 // Unit groups: structure and damage through their units, the end of a
-// group without units, and supplies and ordnance held as cargo.
+// group without units, supplies and ordnance held as cargo, and what the
+// unit type allows.
 
 #include <algorithm>
 
@@ -10,14 +11,33 @@
 
 namespace {
 
-// Units of a type with this capability live off nothing.
+// Capabilities of the unit type: a mine, passes warp points, lives off
+// nothing, enters combat.
+constexpr int Mine_Capability = 12;
+constexpr int Warp_Capability = 14;
 constexpr int Self_Sufficient_Capability = 31;
+constexpr int Combat_Capability = 32;
 
 }  // namespace
 
+bool TUnit_Group::m_has_capability(int capability) const {
+  return Vehicle_Unit_Types && Vehicle_Unit_Types->Get_Capability(Unit_Type, capability) != 0;
+}
+
 bool TUnit_Group::m_self_sufficient() const {
-  return Vehicle_Unit_Types &&
-         Vehicle_Unit_Types->Get_Capability(Unit_Type, Self_Sufficient_Capability) != 0;
+  return m_has_capability(Self_Sufficient_Capability);
+}
+
+bool TUnit_Group::Can_Lay_Mines() const {
+  return m_has_capability(Mine_Capability);
+}
+
+bool TUnit_Group::Can_Take_Order_A() const {
+  return m_has_capability(Warp_Capability);
+}
+
+bool TUnit_Group::Cannot_Enter_Combat() const {
+  return !m_has_capability(Combat_Capability);
 }
 
 std::int32_t TUnit_Group::Get_Maximum_Structure() const {

@@ -12,6 +12,7 @@
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
 #include "turn/ExecMnip.h"
+#include "turn/Execordr_SectorIssues.h"
 #include "turn/Shpptlst.h"
 
 namespace {
@@ -35,15 +36,14 @@ std::uint8_t Move_Result(std::uint8_t move) {
 }
 
 // Orders whose routines this program does not carry yet (colonising, cargo,
-// vehicle service, stellar manipulation and attacking a sector): the order
-// cannot be carried out now and stays where it is, so nothing is lost.
+// vehicle service and stellar manipulation): the order cannot be carried
+// out now and stays where it is, so nothing is lost.
 std::uint8_t Execute_Order_Not_Available_Yet() {
   return Order_Result_Not_Now;
 }
 
 bool Is_Not_Available_Yet(std::uint8_t type) {
   switch (type) {
-    case ORDER_ATTACK_SECTOR:
     case ORDER_COLONIZE:
     case 8:
     case 9:
@@ -85,7 +85,7 @@ std::uint8_t Attack_Object(TSpace_Object_Pointer_List& group, std::int32_t targe
       (target->Get_Kind() == Space_Object_Kind::Planet && !target->Is_Colonized()))
     return Order_Result_Done;
   if (first->System == target->System && first->Sector == target->Sector)
-    return Execute_Order_Not_Available_Yet();
+    return Execute_Attack_Sector_Order(group, target->System, target->Sector);
   const std::uint8_t move = Execute_Move_Order(group, target->System, target->Sector, true);
   return move == Move_No_Route || move == Move_Building ? Order_Result_Failed
                                                         : Order_Result_In_Progress;
@@ -127,6 +127,8 @@ std::uint8_t Dispatch(TSpace_Object_Pointer_List& group, const TOrder& order) {
       return Move_Result(group.Get_Count() == 0
                              ? Move_No_Route
                              : Execute_Move_Order(group, order.System, order.Location, true));
+    case ORDER_ATTACK_SECTOR:
+      return Execute_Attack_Sector_Order(group, order.System, order.Location);
     case ORDER_WARP:
       return Warp_Result(Execute_Warp_Order(group, order.Target));
     case ORDER_ATTACK_OBJECT:

@@ -16,6 +16,7 @@
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
+#include "turn/Execordr_SectorIssues.h"
 #include "turn/GameOptions.h"
 #include "turn/Master_StateMachine.h"
 #include "turn/MovementLog.h"
@@ -74,6 +75,7 @@ void Start_Loop(std::uint16_t player, const TLongintList* ids) {
     Movement_Object_Filter->Assign(*ids);
     Movement_Message_List = std::make_unique<std::vector<std::string>>();
   }
+  if (Game_Is_Simultaneous()) Reset_Simultaneous_Combats();
   if (Space_Object_List) {
     Space_Object_List->Reset_Local_Movement_Results();
     Space_Object_List->Clear_Local_Movers();

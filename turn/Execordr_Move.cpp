@@ -1,11 +1,13 @@
 // The orders that move a group: one step toward a place (walking to the warp
-// point that starts the best route when the place lies in another system),
-// a warp, joining a fleet, waiting on sentry and exploring a system.
+// point that starts the best route when the place lies in another system,
+// and reporting a group held back by a member that builds), a warp, joining
+// a fleet, waiting on sentry and exploring a system.
 
 #include <vector>
 
 #include "core/Debug_Log.h"
 #include "core/Global.h"
+#include "core/Host_Interface.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_Fleet.h"
@@ -16,6 +18,9 @@
 #include "galaxy/SpaceObj.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "turn/Execordr.h"
+#include "turn/Execordr_Loop.h"
+#include "turn/Execordr_Texts.h"
+#include "turn/GameOptions.h"
 #include "turn/PathFind.h"
 #include "turn/Shpptlst.h"
 
@@ -28,6 +33,10 @@ constexpr int Movement_Debug_Category = 13;
 constexpr std::int32_t Explore_Base_Score = 10000;
 constexpr std::int32_t Explore_Distance_Cost = 20;
 constexpr std::int32_t Explore_Sector_Worth = 2;
+// The report of a group held back by a member that builds.
+constexpr int Building_Log_Word = 5;
+constexpr int Building_Log_Message = 18;
+constexpr std::uint8_t Building_Entry_Kind = 52;
 
 void Debug_Line(const std::string& text) {
   if (Debug_Flags[Movement_Debug_Switch]) Write_Debug_Log_Line(Movement_Debug_Category, text);
@@ -64,6 +73,33 @@ std::uint8_t Warp_To_Move_Result(std::uint8_t warp) {
     default:
       return Move_Stepped;
   }
+}
+
+// The name a group goes by: its fleet's, else its first member's.
+std::string Group_Name(const TSpace_Object& first) {
+  TEmpire* owner = first.Get_Owner_Empire_Object();
+  if (owner && first.Get_Fleet() != 0 && owner->Get_Fleets().Is_Fleet_In_Use(first.Get_Fleet()))
+    return owner->Get_Fleets().Get_Fleet(first.Get_Fleet())->Name;
+  return first.Get_Name();
+}
+
+// A group that cannot move while a member builds is reported: on screen the
+// ship list's report is written anew, in a simultaneous game the owner's
+// event log gets an entry.
+void Report_Building(const TSpace_Object_Pointer_List& group) {
+  const TSpace_Object& first = *group.Get_Member(1);
+  const std::string reason = Log_Word(Building_Log_Word);
+  if (reason.empty()) return;
+  if (Orders_Shown_To_Player()) Host().Refresh_Ship_List_Report();
+  if (!Game_Options || !Game_Options->f_simultaneous) return;
+  const TSystem* system = Find_System(first.System);
+  const TExec_Placeholders values = {{Exec_Text_Object, Group_Name(first)},
+                                     {Exec_Text_System, system ? system->Name : std::string()},
+                                     {Exec_Text_Reason, reason}};
+  Add_Exec_Log_Entry(first.Get_Owner_Empire(), first.System, first.Sector,
+                     Fill_Exec_Text(Log_Title(Building_Log_Message), values),
+                     Fill_Exec_Text(Log_Text(Building_Log_Message), values), Building_Entry_Kind,
+                     Get_Group_Log_Pictures(group));
 }
 
 std::uint8_t Single_Move(TSpace_Object_Pointer_List& group, std::int32_t system,
@@ -183,6 +219,7 @@ std::uint8_t Execute_Move_Order_Single_Move(TSpace_Object_Pointer_List& group, s
                                             std::int32_t stop) {
   Debug_Line("Execute_Move_Order_Single_Move (start)");
   const std::uint8_t result = Single_Move(group, system, sector, not_computer, attack, stop);
+  if (result == Move_Building) Report_Building(group);
   Debug_Line("Execute_Move_Order_Single_Move (end)");
   Debug_Line("");
   return result;
@@ -223,6 +260,7 @@ std::uint8_t Execute_Join_Fleet_Order(TSpace_Object_Pointer_List& group, std::in
                       static_cast<std::uint16_t>(fleet_value_2), true, true, true);
     member->Set_Fleet_Value(static_cast<std::uint16_t>(fleet_value_3));
   }
+  if (Orders_Shown_To_Player()) Host().Refresh_Ship_List_Report();
   return Move_Arrived;
 }
 

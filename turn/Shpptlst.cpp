@@ -9,6 +9,7 @@
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "turn/Execordr_SectorIssues.h"
 
 namespace {
 
@@ -16,10 +17,12 @@ bool Is_Owned(const TSpace_Object& object) {
   return object.Get_Owner_Empire() != 0;
 }
 
-// Still a member worth acting for: placed, registered and owned.
+// Still a member worth acting for: placed, registered, not destroyed and
+// owned.
 bool Is_Alive(const TSpace_Object* object) {
   return object && object->Id != 0 && object->System != 0 && Space_Object_List &&
-         Space_Object_List->Get_Object_By_ID(object->Id) == object && Is_Owned(*object);
+         Space_Object_List->Get_Object_By_ID(object->Id) == object &&
+         Space_Object_List->Get_Pending_Deletions().Index_Of(object->Id) < 1 && Is_Owned(*object);
 }
 
 }  // namespace
@@ -80,10 +83,9 @@ bool TSpace_Object_Pointer_List::All_Have_Movement_Left() const {
   return !m_any([](const TSpace_Object& object) { return object.Get_Movement_Left() == 0; });
 }
 
-// Unit groups keep to the space they were launched into.
+// Ships pass warp points, unit groups when their unit type allows it.
 bool TSpace_Object_Pointer_List::All_Can_Warp() const {
-  return !m_any(
-      [](const TSpace_Object& object) { return object.Get_Kind() != Space_Object_Kind::Ship; });
+  return !m_any([](const TSpace_Object& object) { return !object.Can_Take_Order_A(); });
 }
 
 bool TSpace_Object_Pointer_List::All_In_Mode() const {
@@ -100,6 +102,12 @@ bool TSpace_Object_Pointer_List::Any_Member_Building() const {
 bool TSpace_Object_Pointer_List::Any_Low_On_Supplies() const {
   return m_any(
       [](const TSpace_Object& object) { return Is_Owned(object) && object.Is_Low_On_Supplies(); });
+}
+
+bool TSpace_Object_Pointer_List::Any_Member_Sweeps_Mines() const {
+  return m_any([](const TSpace_Object& object) {
+    return Is_Owned(object) && Get_Mine_Sweeping_Value(object) > 0;
+  });
 }
 
 std::int32_t TSpace_Object_Pointer_List::Max_Scan_Range() const {

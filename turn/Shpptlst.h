@@ -22,8 +22,8 @@ class TSpace_Object_Pointer_List {
   void Add(TSpace_Object* object);
   // Nothing outside 1..count; the later entries move up.
   void Delete(std::int32_t index);
-  // Drops every entry that is missing, unplaced, no longer registered or
-  // without an owner.
+  // Drops every entry that is missing, unplaced, no longer registered,
+  // destroyed (marked for deletion) or without an owner.
   void Remove_Dead_Members();
 
   // ---- Tests over the present members (true for an empty group where noted) ----
@@ -32,6 +32,8 @@ class TSpace_Object_Pointer_List {
   bool All_In_Mode() const;             // empty: true
   bool Any_Member_Building() const;
   bool Any_Low_On_Supplies() const;
+  // Some owned member sweeps mines.
+  bool Any_Member_Sweeps_Mines() const;
   std::int32_t Max_Scan_Range() const;
 
   // ---- Actions on the present members ----

@@ -1,6 +1,7 @@
 // Carrying out orders for a group: a move across three warp jumps turn by
 // turn, the move that steers round enemies unless it attacks, the results of
-// the orders that wait or are not carried yet, exploring, and the movement
+// the orders that wait or are not carried yet, joining a fleet, the report
+// of a group held back by a member that builds, exploring, and the movement
 // log's records of a move through a warp.
 
 #include "turn/Execordr.h"
@@ -10,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "empire/Empire_EventLog.h"
+#include "empire/Empire_Fleet.h"
 #include "galaxy/MovementRecorder.h"
 #include "galaxy/ShpOrder.h"
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
@@ -170,6 +173,8 @@ TEST_F(Execordr_Test, ResultsOfWaitingStoppedAndArrivedOrders) {
        Order_Result_Not_Now},
       {"a manipulation by a ship without the ability", Order(20, 1, Loc(0, 0)), 1,
        Order_Result_Done},
+      {"attack where no one is", Order(ORDER_ATTACK_SECTOR, 1, Loc(0, 0)), 1, Order_Result_Done},
+      {"join a fleet not in use", Order(ORDER_JOIN_FLEET, 0, 0, 7), 1, Order_Result_Failed},
       {"an order without a routine", Order(50, 1, Loc(0, 0)), 1, Order_Result_Done},
   };
   for (const TCase& c : cases) {
@@ -183,6 +188,50 @@ TEST_F(Execordr_Test, ResultsOfWaitingStoppedAndArrivedOrders) {
   // A sentry low on supplies stops waiting.
   Game_Settings->Ship_Limit_1 = 50;
   EXPECT_EQ(Execute_Individual_Order(m_group, Order(ORDER_SENTRY, 0, 0)), Order_Result_Done);
+}
+
+TEST_F(Execordr_Test, JoiningAFleetWalksToItAndTakesItsPlace) {
+  TEmpire& owner = *Empire_List->Get_Empire(1);
+  TFleet record(owner);
+  record.Init_New_Fleet("", 1, Loc(2, 0), 0, owner.Get_Fleets().Fleets_Made);
+  const int id = owner.Get_Fleets().Add_Fleet(record, true);
+  TOrder order = Order(ORDER_JOIN_FLEET, 0, 0, id);
+  order.Value_1 = 1;
+  order.Value_2 = 3;
+  // Two steps; arriving, the group joins at the next execution.
+  EXPECT_EQ(Turn(order, 3), Order_Result_Done);
+  EXPECT_EQ(m_ship->Sector, Loc(2, 0));
+  EXPECT_EQ(m_ship->Get_Fleet(), id);
+  EXPECT_EQ(m_ship->Get_Fleet_Value(), 3);
+  EXPECT_EQ(m_ship->Get_Movement_Left(), 1);
+}
+
+TEST_F(Execordr_Test, AGroupHeldBackByAMemberThatBuildsIsReported) {
+  auto& ship = static_cast<TShip&>(*m_ship);
+  ship.Name = "Wayfarer";
+  System(1).Set_Name("Halveth");
+  ship.Can_Construct_Flag = 1;
+  ship.After_Load();  // the queue follows the flag
+  ASSERT_TRUE(ship.Can_Construct());
+  std::string reason;
+  ASSERT_TRUE(ship.Get_Construction_Queue()->Add_Item(1, 1, 1, 1, false, reason));
+  TEmpire_Log_Entry_List& log = Empire_List->Get_Empire(1)->Get_Event_Log();
+  for (const bool simultaneous : {false, true}) {
+    SCOPED_TRACE(simultaneous);
+    Game_Options->f_simultaneous = simultaneous;
+    log.Clear();
+    m_ship->Set_Movement_Left(1, true);
+    EXPECT_EQ(Execute_Individual_Order(m_group, Order(ORDER_MOVETO, 1, Loc(2, 0))),
+              Order_Result_Failed);
+    EXPECT_EQ(m_ship->Sector, Loc(0, 0));
+    ASSERT_EQ(log.Count(), simultaneous ? 1 : 0);  // on screen the ship list shows it
+    if (log.Count() == 0) continue;
+    const TLog_Entry& entry = *log.Get_Entry(1);
+    EXPECT_EQ(entry.Entry_Kind, 52);
+    EXPECT_EQ(entry.Text,
+              "Wayfarer could not move on in the Halveth system. " + Main_Strings->Get_Log_Word(5));
+    EXPECT_EQ(entry.Picture_Mode, 2);
+  }
 }
 
 TEST_F(Execordr_Test, ExploringStepsTowardTheBestUnobservedSectorAndEndsWhenNoneIsLeft) {

@@ -1,8 +1,9 @@
 // Orders carried out through the movement loop with no display: each object
 // steps in the phases its speed allows, fleets and a computer player's
 // ships with one order move as one, moving objects meet in the phase they
-// reach one sector, and a turn-based player's objects move until their
-// movement is spent.
+// reach one sector (hostile fleets there in one sector issue, fought over
+// once), and a turn-based player's objects move until their movement is
+// spent.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 #include "empire/Empire_Fleet.h"
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
+#include "tests/turn/Combat_Test_Host.h"
 #include "tests/turn/Turn_Test_Support.h"
 #include "turn/Execordr_Loop.h"
 #include "turn/Master_StateMachine.h"
@@ -116,6 +118,43 @@ TEST_F(Movement_Phases, ObjectsMovingTowardEachOtherMeetInThePhaseTheyReachOneSe
     if (east.Sector == west.Sector) met = phase;
   }
   EXPECT_EQ(met, 20);
+}
+
+TEST_F(Movement_Phases, TwoHostileFleetsCrossingMeetInOneSectorIssue) {
+  auto host = std::make_unique<TCombat_Test_Host>();
+  const TCombat_Test_Host& seen = *host;
+  Install_Host(std::move(host));
+  System_List->Set_Count(1);  // with the sectors of the grid in force
+  // A fleet of empire 1 attacks its way east at speed 6 and meets the fleet
+  // of empire 2, which heads west at speed 2, in the sector the latter
+  // reached in phase 15; the two pass each other afterwards.
+  const struct {
+    std::uint16_t owner;
+    std::int32_t from, to;
+    std::uint16_t speed;
+    std::uint8_t order;
+  } fleets[] = {{1, Loc(-3, 0), Loc(3, 0), 6, ORDER_MOVE_TO_ATTACK},
+                {2, Loc(2, 0), Loc(-3, 0), 2, ORDER_MOVETO}};
+  for (const auto& f : fleets) {
+    TEmpire& owner = *Empire_List->Get_Empire(f.owner);
+    owner.Get_Options().Sees_All = true;
+    System_List->Set_Explored(0, f.owner);
+    TFleet record(owner);
+    record.Init_New_Fleet("", 1, f.from, 0, owner.Get_Fleets().Fleets_Made);
+    const int id = owner.Get_Fleets().Add_Fleet(record, true);
+    for (int n = 0; n < 2; ++n)
+      Mover(f.owner, f.from, f.speed, 0)
+          .Set_Fleet(static_cast<std::uint16_t>(id), 1, true, false, false);
+    owner.Get_Fleets().Get_Fleet(id)->Apply_Tactical_Command(f.order, 1, f.to, 0);
+  }
+  Begin_Main_Simultaneous_Movement_Loop();
+  for (int frame = 0; Movement_Loop_Active && frame < 1000; ++frame) Execute_Orders_Timer(16);
+  const std::vector<TCombat_Test_Host::TCombat> combats = seen.Combats;
+  Install_Host(nullptr);
+  ASSERT_EQ(combats.size(), 1u);
+  EXPECT_EQ(combats[0].Phase, 20);
+  EXPECT_EQ(combats[0].Issues, 1u) << "both members of the arriving fleet share it";
+  EXPECT_TRUE(combats[0].Background);
 }
 
 TEST_F(Movement_Phases, AComputerPlayersShipsWithOneOrderMoveTogether) {

@@ -1,8 +1,12 @@
 // Object groups: membership, dead members, the collective tests on empty and
-// mixed groups, and the actions that start and end a step as one.
+// mixed groups (who may pass warp points among them), and the actions that
+// start and end a step as one.
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "gamedata/Datafile_VehicleUnitTypes.h"
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
 #include "turn/Shpptlst.h"
 
@@ -80,6 +84,36 @@ TEST_F(Object_Group, CollectiveTestsOverEmptyAndMixedGroups) {
   EXPECT_FALSE(group.All_Have_Movement_Left());
   EXPECT_FALSE(group.All_In_Mode());
   EXPECT_EQ(group.Max_Scan_Range(), 3);
+}
+
+TEST_F(Object_Group, ShipsPassWarpPointsAndUnitGroupsWhenTheirTypeAllows) {
+  Vehicle_Unit_Types = std::make_unique<TVehicle_Unit_Types>();
+  Vehicle_Unit_Types->Add_Type("Drone");
+  Vehicle_Unit_Types->Add_Type("Probe");
+  Vehicle_Unit_Types->Set_Capability("Probe", 14);
+  TShip ship;
+  ship.Owner = 1;
+  ship.System = 1;
+  TSpace_Object& registered =
+      *Space_Object_List->Get_Object_By_ID(Space_Object_List->Add_Object(ship, true));
+  TSpace_Object& drone = Member(1, 1);
+  TSpace_Object& probe = Member(1, 1);
+  dynamic_cast<TUnit_Group&>(drone).Unit_Type = 1;
+  dynamic_cast<TUnit_Group&>(probe).Unit_Type = 2;
+  const struct {
+    const char* what;
+    std::vector<TSpace_Object*> members;
+    bool can_warp;
+  } cases[] = {{"no one", {}, true},
+               {"a ship", {&registered}, true},
+               {"with a drone", {&registered, &drone}, false},
+               {"with a probe", {&registered, &probe}, true}};
+  for (const auto& c : cases) {
+    TSpace_Object_Pointer_List group;
+    for (TSpace_Object* member : c.members) group.Add(member);
+    EXPECT_EQ(group.All_Can_Warp(), c.can_warp) << c.what;
+  }
+  Vehicle_Unit_Types.reset();
 }
 
 TEST_F(Object_Group, OnlyTheFirstOwnedMemberLeadsTheGroupsMovement) {
