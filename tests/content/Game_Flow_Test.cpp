@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -91,17 +92,25 @@ class Game_Flow : public ::testing::Test {
     Machine_Options->Autosave_Interval = 1;
   }
 
-  // Frames until the machine waits for a player's orders (state 8, nothing
-  // pending, no movement running).
-  static void Run_Until_Orders() {
+  // Frames until the machine rests in the state (nothing pending, no
+  // movement running); by default a player's orders.
+  static void Run_Until_Orders(std::uint32_t state = Master_State::Giving_Orders) {
     for (int frame = 0; frame < 20000; ++frame) {
       Execute_Orders_Timer(100);
       Master_State_Machine->Apply_Pending_State();
-      if (Master_State_Machine->Get_Current_State() == Master_State::Giving_Orders &&
+      if (Master_State_Machine->Get_Current_State() == state &&
           Master_State_Machine->Get_Pending_State() == 0 && !Movement_Loop_Active)
         return;
     }
-    FAIL() << "the flow never came back to a player's orders";
+    FAIL() << "the flow never came to rest in state " << state;
+  }
+  static bool Reported(const std::string& part) {
+    for (const std::string& report : Reports)
+      if (report.find(part) != std::string::npos) return true;
+    return false;
+  }
+  static bool Called(const std::string& call) {
+    return std::find(Calls.begin(), Calls.end(), call) != Calls.end();
   }
   // The first turn of a new game, then player 1 ends the turn.
   void Play_One_Turn() {
@@ -141,6 +150,52 @@ TEST_F(Game_Flow, SimultaneousPlayersOnOneMachineStartFromTheTurnsGameFile) {
   EXPECT_NE(Game_Options->f_turn_token, 0);
   EXPECT_NE(Game_Options->f_game_id, 0);
   EXPECT_TRUE(File_Exists(Last_Turn_File_Name()));
+}
+
+}  // namespace
+
+namespace {
+
+// A human player's turn of a game passed between machines is saved under a
+// turn-file name that the message names, and this machine leaves the game.
+TEST_F(Game_Flow, ATurnPassedOnIsSavedForTheNextPlayer) {
+  Game_Options->f_simultaneous = false;
+  Game_Options->f_machines = 2;
+  Current_Empire_Number = 1;
+  if (Current_Game_Date == Game_Settings->Start_Date) Current_Game_Date += 10;
+  Master_State_Machine->Set_State(Master_State::Player_Start);
+  Run_Until_Orders(Master_State::Leave_Game);
+  const std::string name = Make_Saved_Game_Name(true, false, "");
+  EXPECT_TRUE(File_Exists(name));
+  EXPECT_TRUE(Reported(name));
+  EXPECT_TRUE(Called("close"));
+  Game_Options->f_machines = 1;
+}
+
+// The host of players at different machines: the first turn saves the
+// turn's game file and no order file; the turn processed from the command
+// line ends the program with code 0.
+TEST_F(Game_Flow, TheHostOfDifferentMachinesSavesTurnsAndWritesNoOrders) {
+  Game_Options->f_simultaneous = true;
+  Game_Options->f_machines = 2;
+  fs::remove(Simultaneous_Game_File_Name());
+  Current_Empire_Number = 0;
+  Master_State_Machine->Set_State(Master_State::First_Turn);
+  Run_Until_Orders(Master_State::First_Turn);
+  EXPECT_TRUE(File_Exists(Simultaneous_Game_File_Name()));
+  EXPECT_TRUE(Reported(Simultaneous_Game_File_Name()));
+  const std::int32_t turn = Current_Turn_Number;
+  Command_Line_Processing = true;
+  Program_Exit_Code = 3;
+  Master_State_Machine->Set_State(Master_State::Turn_Ended);
+  Run_Until_Orders(Master_State::End_Of_Turn);
+  Command_Line_Processing = false;
+  EXPECT_EQ(Program_Exit_Code, 0);
+  EXPECT_TRUE(Called("close"));
+  EXPECT_EQ(Current_Turn_Number, turn + 1);
+  EXPECT_EQ(Pipeline_Runs, 1);
+  for (const int player : {1, 2}) EXPECT_FALSE(File_Exists(Player_Order_File_Name(player)));
+  Game_Options->f_machines = 1;
 }
 
 }  // namespace
