@@ -20,6 +20,7 @@
 #include "core/Global_Turn.h"
 #include "core/Host_Interface.h"
 #include "core/MachineOptions.h"
+#include "core/Path_Settings.h"
 #include "core/Struct.h"
 #include "empire/EmpireList.h"
 #include "empire/Race.h"
@@ -88,7 +89,7 @@ class Game_Flow : public ::testing::Test {
     setup.Quadrant_Size = 1;
     ASSERT_TRUE(Create_New_Game(setup));
     Game_Options->f_save_folder = Folder.string() + "/";
-    Game_Options->f_save_name = "flowgame";
+    Game_Options->f_save_name = Folder.string() + "\\flowgame";
     Machine_Options->Autosave_Interval = 1;
   }
 
@@ -158,17 +159,28 @@ namespace {
 
 // A human player's turn of a game passed between machines is saved under a
 // turn-file name that the message names, and this machine leaves the game.
+// A save name without a folder (as saving leaves it) puts the file in the
+// saved-games folder.
 TEST_F(Game_Flow, ATurnPassedOnIsSavedForTheNextPlayer) {
   Game_Options->f_simultaneous = false;
   Game_Options->f_machines = 2;
-  Current_Empire_Number = 1;
   if (Current_Game_Date == Game_Settings->Start_Date) Current_Game_Date += 10;
-  Master_State_Machine->Set_State(Master_State::Player_Start);
-  Run_Until_Orders(Master_State::Leave_Game);
-  const std::string name = Make_Saved_Game_Name(true, false, "");
-  EXPECT_TRUE(File_Exists(name));
-  EXPECT_TRUE(Reported(name));
-  EXPECT_TRUE(Called("close"));
+  for (const std::string& folder : {Folder.string() + "\\", std::string()}) {
+    Calls.clear();
+    Game_Options->f_save_name = folder + "flowgame";
+    Current_Empire_Number = 1;
+    Master_State_Machine->Set_State(Master_State::Player_Start);
+    Run_Until_Orders(Master_State::Leave_Game);
+    const std::string name = Make_Saved_Game_Name(true, false, "");
+    const std::string expected_folder =
+        folder.empty() ? Path_Settings->Get_Savegame_Folder() : folder;
+    EXPECT_EQ(name.rfind(expected_folder, 0), 0U) << name;
+    EXPECT_TRUE(File_Exists(name));
+    EXPECT_TRUE(Reported(name));
+    EXPECT_TRUE(Called("close"));
+    Delete_File(name);
+    Delete_File(name.substr(0, name.size() - 4) + "_log.mvl");
+  }
   Game_Options->f_machines = 1;
 }
 
