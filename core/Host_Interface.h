@@ -144,6 +144,39 @@ class THost {
   // Lets the window handle the events waiting for it.
   virtual void Process_Pending_Events() {}
 
+  // ---- The game flow ----
+  // Whether the main screen exists; without it no window of the flow opens.
+  virtual bool Has_Main_Screen() { return false; }
+  // The main screen's display mode (0..15) and its between-players text (0
+  // none, 1 the end of the turn is under way).
+  virtual void Set_Display_Mode(int /*mode*/) {}
+  virtual void Set_Wait_Text(int /*text*/) {}
+  // A human player gets the screen: panels shown, busy states cleared.
+  virtual void Show_Player_Screen() {}
+  // Rebuilds the scene of the current system.
+  virtual void Rebuild_Current_System_Display() {}
+  // Opens the start menu, or ends the program when there is no main screen.
+  virtual void Open_Start_Menu() {}
+  virtual void Request_Close() {}
+  // The login window of the player; its successful close begins the
+  // player's turn.
+  virtual void Open_Login_Window(int /*player*/) {}
+  // Notifications at the start of a human player's turn.
+  virtual void Show_Tutorial_For_Date(int /*date*/, int /*player*/) {}
+  virtual void Open_Event_Log() {}
+  virtual void Open_Finale_Window(int /*player*/, int /*reason*/) {}
+  // The music playing (empty when none) and the start of a random in-game
+  // track.
+  virtual std::string Get_Playing_Music() { return {}; }
+  virtual void Start_Game_Music() {}
+  // The network lobby of the host or of a player, and the host lobby's news
+  // that the turn has been processed.
+  virtual void Open_Network_Lobby(bool /*host*/) {}
+  virtual void Notify_Host_Turn_Processed() {}
+  // The progress window of a reload between players.
+  virtual void Open_Progress() {}
+  virtual void Close_Progress() {}
+
   // ---- Combat ----
   // Starts the space combat of the sector in the background; true when it
   // started (the null host fights nothing).

@@ -224,7 +224,7 @@ std::string Make_Saved_Game_Name(bool turn_file_mode, bool autosave_mode, const 
   const std::string& save_name = Game_Options->f_save_name;
   if (turn_file_mode) {
     std::string base = save_name;
-    if (!Folder_Exists(Folder_Part(base)))
+    if (Folder_Part(base).empty() || !Folder_Exists(Folder_Part(base)))
       base = Path_Settings->Get_Savegame_Folder() + Extract_File_Name(base);
     return Folder_Part(base) + TPath_Settings::Get_Bare_File_Name(base) + "_" +
            std::to_string(Current_Empire_Number) + "_" + std::to_string(Current_Game_Date) + ".gam";

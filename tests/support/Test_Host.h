@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Host_Interface.h"
+#include "turn/Master_StateMachine.h"
 
 class TTest_Host : public THost {
  public:
@@ -27,6 +28,10 @@ class TTest_Host : public THost {
                                   std::function<void(int answer, int value)> callback) override {
     Show_Message(title, text);
     if (callback) callback(Answer, value);
+  }
+  // The player logs in at once.
+  void Open_Login_Window(int /*player*/) override {
+    if (Master_State_Machine) Master_State_Machine->Begin_Human_Turn();
   }
 
   int Answer;
