@@ -11,6 +11,7 @@
 #include "empire/CargoItemList.h"
 #include "galaxy/Planet_Test_Fixture.h"
 #include "galaxy/ShpOrder.h"
+#include "script/Script_File.h"
 #include "script/Script_File_Values.h"
 #include "script/Script_InterfaceFunctions.h"
 #include "script/Script_Program.h"
@@ -386,6 +387,41 @@ TEST_F(Script_Interface_Objects, ScrappingAnItemCreditsTheOwnerAndWritesToItsLog
   EXPECT_NE(lines.back().find("Lantern: 1."), std::string::npos) << lines.back();
   EXPECT_EQ(Log_Kind(2, entries + 1), 63);
   EXPECT_FALSE(Call(449, args).Get_Boolean()) << "the item is gone";
+}
+
+// A compiled script gives two ships a move and an explore order each; the
+// orders stand in the ships' queues, and the script reads the count back.
+TEST_F(Script_Interface_Objects, ACompiledScriptOrdersShipsToMoveAndExplore) {
+  using namespace script_test;
+  const std::int32_t second = Space_Object_List->Add_Object(*Make_Object(Space_Object_Kind::Ship));
+  TScript_File built;
+  Add_Global(built, Script_Type::Long);
+  auto move = [](std::int32_t ship) {
+    return Call_Line(
+        Call("Order_Move", Script_Call::Interface, 477,
+             Args(TArg{Expr(Long(ship))}, TArg{Expr(Long(2))}, TArg{Expr(Long(Sector_B))})));
+  };
+  auto explore = [](std::int32_t ship) {
+    return Call_Line(Call("Order_Explore", Script_Call::Interface, 481,
+                          Args(TArg{Expr(Long(ship))}, TArg{Expr(Long(2))})));
+  };
+  Add_Function(built, "Main", 0, {}, {},
+               Block(move(Ship_Id), explore(Ship_Id), move(second), explore(second),
+                     Set(Global(1), Expr(Fn(Call("Order_Count", Script_Call::Interface, 470,
+                                                 Args(TArg{Expr(Long(second))})))))));
+  Orders().Clear();
+  auto file = Reloaded(built);
+  EXPECT_TRUE(file->Execute_Main("Main"));
+  EXPECT_EQ(Global_Value(*file, 1)->Get_Long(), 3) << "the sentry order it was made with, and two";
+  for (const auto& [ship, first] : {std::pair{Ship_Id, 1}, std::pair{second, 2}}) {
+    const TOrders_List& orders = *Space_Object_List->Get_Object_By_ID(ship)->Get_Orders();
+    ASSERT_GE(orders.Get_Count(), first + 1);
+    EXPECT_EQ(orders.Get_Order(first)->Type, ORDER_MOVETO);
+    EXPECT_EQ(orders.Get_Order(first)->System, 2);
+    EXPECT_EQ(orders.Get_Order(first)->Location, Sector_B);
+    EXPECT_EQ(orders.Get_Order(first + 1)->Type, 78);
+    EXPECT_EQ(orders.Get_Order(first + 1)->System, 2);
+  }
 }
 
 }  // namespace
