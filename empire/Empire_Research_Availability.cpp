@@ -143,7 +143,7 @@ std::int32_t TEmpire_Research::m_climb(TRequirements& requirements, int maximum,
   const int top = maximum > 0 ? maximum : Unlimited_Level;
   for (int level = reached + 1; level <= top; ++level) {
     const bool holds = requirements.Evaluate_Availability(&m_empire, nullptr, nullptr, level);
-    if (trace_levels)
+    if (trace_levels && Debug_Flags[Availability_Log_Switch])
       Trace("Is Available Level " + Int_To_Text(level) + (holds ? ": TRUE" : ": FALSE"));
     if (!holds) break;
     reached = level;
@@ -176,7 +176,7 @@ void TEmpire_Research::Recalculate_Availability(bool keep_levels) {
     for (int n = 1; n <= count; ++n) {
       TRequirements* requirements = kind.Requirements(n);
       if (!requirements) continue;
-      Trace(kind.Label + kind.Name(n));
+      if (Debug_Flags[Availability_Log_Switch]) Trace(kind.Label + kind.Name(n));
       // Components, facilities and vehicle sizes trace every level tested.
       levels[n - 1] = m_climb(*requirements, kind.Maximum(n), levels[n - 1], k < 3);
     }

@@ -168,8 +168,9 @@ bool Create_AI_Empire(int number, std::uint8_t ai_level, bool second_kind, bool 
 
 void Add_AI_Empires(int count, std::uint8_t ai_level, bool second_kind, bool count_all) {
   if (!Empire_List) return;
-  count = std::min(count, Most_AI_Setup_Empires - Empire_List->Count());
-  const int first = Empire_List->Count() + 1;
-  for (int number = first; number < first + count; ++number)
-    if (!Create_AI_Empire(number, ai_level, second_kind, true, count_all)) break;
+  count = std::min(count, Most_AI_Setup_Empires - int(Number_Of_Players));
+  for (int made = 0; made < count; ++made) {
+    if (!Create_AI_Empire(Number_Of_Players + 1, ai_level, second_kind, true, count_all)) break;
+    ++Number_Of_Players;
+  }
 }

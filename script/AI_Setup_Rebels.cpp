@@ -88,10 +88,11 @@ std::uint16_t Create_Rebel_Empire_At_Planet(std::int32_t planet_id, bool second_
   TPlanet* planet = Space_Object_List
                         ? dynamic_cast<TPlanet*>(Space_Object_List->Get_Object_By_ID(planet_id))
                         : nullptr;
-  if (!planet || !Empire_List || Empire_List->Count() >= Most_AI_Setup_Empires) return 0;
-  const int number = Empire_List->Count() + 1;
+  if (!planet || !Empire_List || Number_Of_Players >= Most_AI_Setup_Empires) return 0;
+  const int number = ++Number_Of_Players;
   if (!Create_AI_Empire(number, Highest_AI_Level(), second_kind, false, true)) {
     if (Empire_List->Get_Empire(number)) Empire_List->Remove_Empire(number);
+    --Number_Of_Players;
     return 0;
   }
   TEmpire& rebels = *Empire_List->Get_Empire(number);

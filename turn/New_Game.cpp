@@ -1,12 +1,20 @@
 // Starting a new game: set-up checks, options, seed and the galaxy's creation.
 #include "turn/New_Game.h"
 
+#include <algorithm>
+
 #include "core/Global_Random.h"
 #include "core/Global_Turn.h"
+#include "empire/Alliance.h"
 #include "empire/EmpireList.h"
+#include "empire/GalacticNews.h"
+#include "empire/Race.h"
+#include "empire/VehicleDesignList.h"
 #include "galaxy/CreationQuadrant.h"
 #include "galaxy/PlayerPlacement.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "script/AI_Setup.h"
+#include "script/Ai_Minis.h"
 #include "turn/GameOptions.h"
 #include "turn/MovementLog.h"
 
@@ -15,10 +23,10 @@ namespace {
 TNew_Game_Setup Current_Setup;
 TNew_Game_Callback Done;
 
-// The galaxy stands (or failed). The players' empires that exist are set up
-// and placed in it, step after step, before the game is done.
+// The galaxy stands (or failed). The players' empires are set up and placed
+// in it, step after step, before the game is done.
 void On_Galaxy_Made(bool success) {
-  if (success && Empire_List) success = Run_Player_Placement();
+  if (success) success = Run_Player_Placement();
   if (Movement_Log) {
     Movement_Log->Enable();
     if (success) Movement_Log->Start_New_Turn(Current_Turn_Number);
@@ -39,6 +47,27 @@ void Take_Options(const TNew_Game_Setup& setup) {
   Game_Options->No_Ability_Types_52_53 = setup.No_Ability_Types_52_53;
 }
 
+// A seat a person plays: made like a computer empire, then handed over with
+// its ministers off and the person's set-up options on.
+bool Add_Human_Empire(std::uint8_t skill) {
+  const int number = Number_Of_Players + 1;
+  if (!Create_AI_Empire(number, skill, false, false, false)) return false;
+  Number_Of_Players = std::uint16_t(number);
+  TEmpire& empire = *Empire_List->Get_Empire(number);
+  empire.Set_Computer_Controlled(false);
+  empire.Get_Options().Setup_Flag_1 = empire.Get_Options().Setup_Flag_2 = true;
+  empire.Get_Ministers().Deactivate_All();
+  return true;
+}
+
+bool Make_Player_Empires(const TNew_Game_Setup& setup) {
+  if (!Empire_List) return false;
+  while (Number_Of_Players < std::min(setup.Human_Players, setup.Players))
+    if (!Add_Human_Empire(setup.Computer_Skill)) break;
+  Add_AI_Empires(setup.Players - Number_Of_Players, setup.Computer_Skill, false, false);
+  return Number_Of_Players > 0;
+}
+
 }  // namespace
 
 bool Start_New_Game(const TNew_Game_Setup& setup, bool show_progress, TNew_Game_Callback done) {
@@ -46,10 +75,11 @@ bool Start_New_Game(const TNew_Game_Setup& setup, bool show_progress, TNew_Game_
       setup.Quadrant_Size < 1 || setup.Quadrant_Size > 3 || Is_Quadrant_Creation_Running() ||
       !Game_Settings)
     return false;
-  Current_Setup = setup;
-  Done = std::move(done);
   Take_Options(setup);
   Set_Random_Seed(setup.Seed);
+  if (!Make_Player_Empires(setup)) return false;
+  Current_Setup = setup;
+  Done = std::move(done);
   if (Movement_Log) {
     Movement_Log->Clear();
     Movement_Log->Disable();
@@ -59,6 +89,14 @@ bool Start_New_Game(const TNew_Game_Setup& setup, bool show_progress, TNew_Game_
 }
 
 bool Create_New_Game(const TNew_Game_Setup& setup) {
+  if (Is_Quadrant_Creation_Running()) return false;
+  // Without a set-up window no empire was chosen: the game starts empty.
+  Empire_List = std::make_unique<TEmpire_List>();
+  Race_List = std::make_unique<TRace_List>();
+  Vehicle_Design_List = std::make_unique<TVehicle_Design_List>();
+  Alliance_List = std::make_unique<TAlliance_List>();
+  Galactic_News = std::make_unique<TGalactic_News>();
+  Number_Of_Players = 0;
   bool made = false;
   if (!Start_New_Game(setup, false, [&made](bool success) { made = success; })) return false;
   // One step per call: each call brings the 20 ms a step waits for.

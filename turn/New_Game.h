@@ -9,7 +9,11 @@
 
 struct TNew_Game_Setup {
   std::int32_t Seed = 1;
-  int Players = 2;        // 2..24
+  int Players = 2;  // 2..24
+  // Of the players, how many people play (the first empires); the others
+  // are computer empires, of which a game holds at most 20.
+  int Human_Players = 0;
+  std::uint8_t Computer_Skill = 2;
   int Quadrant_Size = 2;  // 1 small, 2 medium, 3 large
   int Quadrant_Type = 1;  // 1-based index into the quadrant types
   bool Connected_Warp_Network = true;
@@ -25,12 +29,15 @@ inline constexpr int New_Game_Players_Maximum = 24;
 // Told at the end whether the new game was made.
 using TNew_Game_Callback = std::function<void(bool success)>;
 
-// Checks the set-up, takes its options and seed and starts the galaxy's
-// creation; the frame clock (Quadrant_Creation_Timer) then drives it. False,
-// with nothing started, for a player count outside 2..24, a size choice
-// outside 1..3, while a creation runs or before the game settings are loaded.
+// Checks the set-up, takes its options and seed, makes the players' empires
+// the set-up window has not made (people's seats first, then computer
+// empires) and starts the galaxy's creation; the frame clock
+// (Quadrant_Creation_Timer) then drives it. False, with nothing started, for
+// a player count outside 2..24, a size choice outside 1..3, while a creation
+// runs, before the game settings are loaded or when no empire can be made.
 bool Start_New_Game(const TNew_Game_Setup& setup, bool show_progress, TNew_Game_Callback done);
 
-// The same with no display: every step runs back to back. Answers whether
-// the new game was made.
+// The same with no display and no set-up window: the game's empires, races,
+// designs, alliances and news start empty, the set-up's players are made and
+// every step runs back to back. Answers whether the new game was made.
 bool Create_New_Game(const TNew_Game_Setup& setup);

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "core/Host_Interface.h"
 #include "core/Stream_Test_Support.h"
 #include "core/Struct.h"
+#include "empire/EmpireList.h"
 #include "galaxy/CreationQuadrant.h"
 #include "galaxy/CreationSystem.h"
 #include "galaxy/Datafile_CreationTypesQuadrant.h"
@@ -543,3 +545,20 @@ TEST_F(Creation_Files, QuadrantTypesDrawTheirSystemTypesAndBoundTheirLists) {
 }
 
 }  // namespace
+
+TEST_F(New_Game, EveryPlayerGetsAnEmpireWithAHomeworldColony) {
+  TNew_Game_Setup setup;
+  setup.Seed = 77;
+  setup.Players = 3;
+  setup.Human_Players = 1;
+  ASSERT_TRUE(Create_New_Game(setup));
+  ASSERT_EQ(Empire_List->Count(), 3);
+  std::set<std::pair<std::int32_t, std::int32_t>> homes;
+  for (int n = 1; n <= 3; ++n) {
+    const TEmpire& empire = *Empire_List->Get_Empire(n);
+    EXPECT_EQ(empire.Is_Computer_Controlled(), n > 1) << n;
+    EXPECT_NE(empire.Home_System_Id, 0) << n;
+    homes.insert({empire.Home_System_Id, empire.Home_Location});
+  }
+  EXPECT_EQ(homes.size(), 3u);
+}

@@ -22,8 +22,10 @@ class AI_Setup : public TRun_Folder_Test {
     Empire_List = std::make_unique<TEmpire_List>();
     Race_List = std::make_unique<TRace_List>();
     Game_Settings = std::make_unique<TGame_Settings>();
+    Number_Of_Players = 0;
   }
   void TearDown() override {
+    Number_Of_Players = 0;
     Game_Settings.reset();
     Race_List.reset();
     Empire_List.reset();
@@ -33,14 +35,18 @@ class AI_Setup : public TRun_Folder_Test {
 
 TEST_F(AI_Setup, NoMoreThanTwentyEmpiresAndTheFirstFailureStops) {
   for (int n = 1; n <= 18; ++n) Empire_List->Create_Empire(n);
+  Number_Of_Players = 18;
   Add_AI_Empires(5, 3, false, false);
   EXPECT_EQ(Empire_List->Count(), 20);
+  EXPECT_EQ(Number_Of_Players, 20);
 
   // Three shipped folders serve ordinary computer empires; the fourth
   // creation finds none free and the rest are not tried.
   Empire_List = std::make_unique<TEmpire_List>();
+  Number_Of_Players = 0;
   Add_AI_Empires(5, 3, false, false);
   ASSERT_EQ(Empire_List->Count(), 3);
+  EXPECT_EQ(Number_Of_Players, 3);
   std::set<std::string> folders;
   for (int n = 1; n <= 3; ++n) folders.insert(Empire_List->Get_Empire(n)->Empire_Folder);
   EXPECT_EQ(folders, (std::set<std::string>{"kessavar", "tulmeric", "vorrant"}));

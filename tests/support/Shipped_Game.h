@@ -1,0 +1,56 @@
+#pragma once
+
+// A test suite over the shipped content: the game model is loaded once from
+// the run folder with a headless host that keeps every report, settings go
+// to a folder of the suite's own, and New_Shipped_Game makes a new game.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Host_Interface.h"
+#include "core/Struct.h"
+#include "support/Test_Host.h"
+#include "turn/New_Game.h"
+
+class TShipped_Game_Test : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    Settings_Folder() =
+        std::filesystem::temp_directory_path() / ("ovx_shipped_game_" + std::to_string(::getpid()));
+    ::setenv("XDG_CONFIG_HOME", (Settings_Folder() / "config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (Settings_Folder() / "share").c_str(), 1);
+    Install_Host(std::make_unique<TTest_Host>(Reports()));
+    ASSERT_TRUE(Initialize_Game_Model(OVX_RUN_DIR));
+    for (int step = 1; step <= Core_Data_Step_Count; ++step) Load_Core_Data_Step(step);
+    for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
+  }
+  static void TearDownTestSuite() {
+    Free_Game_Model();
+    Install_Host(nullptr);
+    std::filesystem::remove_all(Settings_Folder());
+  }
+
+  static std::vector<std::string>& Reports() {
+    static std::vector<std::string> reports;
+    return reports;
+  }
+  static std::filesystem::path& Settings_Folder() {
+    static std::filesystem::path folder;
+    return folder;
+  }
+
+  // A small galaxy from the seed with that many computer empires.
+  static bool New_Shipped_Game(std::int32_t seed, int players) {
+    TNew_Game_Setup setup;
+    setup.Seed = seed;
+    setup.Players = players;
+    setup.Quadrant_Size = 1;
+    return Create_New_Game(setup);
+  }
+};
