@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,75 +14,22 @@
 #include "script/Script_File_Values.h"
 #include "script/Script_InterfaceFunctions.h"
 #include "script/Script_Program.h"
+#include "tests/script/Script_Interface_Results.h"
 
 namespace {
 
 using namespace Space_Object_Test;
+using Interface_Test::Call;
+using Interface_Test::Call_All;
+using Interface_Test::List_Of;
+using Interface_Test::Shown;
+using Interface_Test::Shown_List;
+using Interface_Test::TCall;
 using script_test::B;
 using script_test::L;
 using script_test::S;
 
 constexpr std::int32_t Nothing = 999999;  // an id no object has
-
-TScript_Constant List(std::initializer_list<std::int32_t> values = {}) {
-  TLongintList list;
-  for (std::int32_t value : values) list.Add(value);
-  TScript_Constant cell;
-  cell.Set_Long_List(&list, "list");
-  return cell;
-}
-
-std::string Shown(const TScript_Constant& cell) {
-  char text[96];
-  switch (cell.Get_Type()) {
-    case Script_Type::Boolean:
-      return cell.Get_Boolean() ? "true" : "false";
-    case Script_Type::Long:
-      return std::to_string(cell.Get_Long());
-    case Script_Type::Real:
-      std::snprintf(text, sizeof text, "%g", cell.Get_Real());
-      return text;
-    case Script_Type::String:
-      return "'" + cell.Get_String() + "'";
-    case Script_Type::Three_Reals: {
-      const auto& r = cell.Get_Three_Reals();
-      std::snprintf(text, sizeof text, "(%g %g %g)", r[0], r[1], r[2]);
-      return text;
-    }
-    default:
-      return "type " + std::to_string(cell.Get_Type());
-  }
-}
-
-std::string Shown_List(const TScript_Constant& cell) {
-  const TLongintList* list = cell.Get_Long_List();
-  if (!list) return "no list";
-  std::string text;
-  for (std::int32_t n = 1; n <= list->Count(); ++n)
-    text += (n > 1 ? " " : "") + std::to_string(list->Get_Item(n));
-  return text;
-}
-
-// One call: the function's number, its argument cells and the result it
-// should give, as Shown writes it.
-struct TCall {
-  std::uint16_t Number;
-  std::vector<TScript_Constant> Args;
-  std::string Result;
-};
-
-TScript_Constant Call(std::uint16_t number, std::vector<TScript_Constant>& args) {
-  std::vector<TScript_Constant*> cells;
-  for (TScript_Constant& arg : args) cells.push_back(&arg);
-  TScript_Constant result;
-  EXPECT_TRUE(Call_Interface_Function(number, result, cells)) << number;
-  return result;
-}
-
-void Call_All(std::vector<TCall>& calls) {
-  for (TCall& call : calls)
-    EXPECT_EQ(Shown(Call(call.Number, call.Args)), call.Result) << "function " << call.Number;
-}
 
 // A colonised planet (empire 2), a ship of empire 2 in the planet's sector
 // and a unit group of empire 3 in the sector beside it.
@@ -183,18 +129,18 @@ TEST_F(Script_Interface_Objects, FindersFillTheScriptsList) {
   };
   const std::string ship = std::to_string(Ship_Id), planet = std::to_string(Planet_Id);
   std::vector<TFind> finds = {
-      {300, {L(2), List({7})}, 2, "1", planet},
-      {300, {L(70000), List({7})}, 2, "0", ""},
-      {302, {L(2), List({7})}, 2, "1", ship},
-      {302, {L(9), List({7})}, 2, "0", ""},
-      {303, {L(5), List({7}), B(true), B(false), L(2)}, 2, "2", "7 " + ship},
-      {303, {L(5), List(), B(false), B(false), L(0)}, 2, "1", ship},
-      {304, {List({7})}, 1, "2", "1 2"},
-      {305, {List()}, 1, "3", "1 2 3"},
-      {306, {List()}, 1, "1", "1"},
-      {307, {List()}, 1, "1", "2"},
-      {308, {L(2), L(5), L(1), L(Sector_A), List()}, 5, "1", ship},
-      {308, {L(2), L(5), L(Nothing), L(Sector_A), List({7})}, 5, "0", "7"},
+      {300, {L(2), List_Of({7})}, 2, "1", planet},
+      {300, {L(70000), List_Of({7})}, 2, "0", ""},
+      {302, {L(2), List_Of({7})}, 2, "1", ship},
+      {302, {L(9), List_Of({7})}, 2, "0", ""},
+      {303, {L(5), List_Of({7}), B(true), B(false), L(2)}, 2, "2", "7 " + ship},
+      {303, {L(5), List_Of({}), B(false), B(false), L(0)}, 2, "1", ship},
+      {304, {List_Of({7})}, 1, "2", "1 2"},
+      {305, {List_Of({})}, 1, "3", "1 2 3"},
+      {306, {List_Of({})}, 1, "1", "1"},
+      {307, {List_Of({})}, 1, "1", "2"},
+      {308, {L(2), L(5), L(1), L(Sector_A), List_Of({})}, 5, "1", ship},
+      {308, {L(2), L(5), L(Nothing), L(Sector_A), List_Of({7})}, 5, "0", "7"},
   };
   for (TFind& find : finds) {
     std::vector<TScript_Constant>& args = find.Args;
@@ -212,7 +158,7 @@ TEST_F(Script_Interface_Objects, FindersFillTheScriptsList) {
   Call_All(calls);
 
   // Appending twice doubles the entries.
-  std::vector<TScript_Constant> twice = {L(5), List(), B(false), B(false), L(0)};
+  std::vector<TScript_Constant> twice = {L(5), List_Of({}), B(false), B(false), L(0)};
   Call(303, twice);
   EXPECT_EQ(Shown(Call(303, twice)), "2");
 }
@@ -364,11 +310,11 @@ TEST_F(Script_Interface_Objects, CargoIsReadItemByItem) {
   };
   Call_All(calls);
 
-  std::vector<TScript_Constant> lists = {L(ship), List({7}), List({7})};
+  std::vector<TScript_Constant> lists = {L(ship), List_Of({7}), List_Of({7})};
   EXPECT_TRUE(Call(453, lists).Get_Boolean());
   EXPECT_EQ(Shown_List(lists[1]), "6 8");
   EXPECT_EQ(Shown_List(lists[2]), "2 1");
-  std::vector<TScript_Constant> one_list = {L(ship), List({7})};
+  std::vector<TScript_Constant> one_list = {L(ship), List_Of({7})};
   EXPECT_FALSE(Call(453, one_list).Get_Boolean());
   EXPECT_EQ(Shown_List(one_list[1]), "7");
 }
