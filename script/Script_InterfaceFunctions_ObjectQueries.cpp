@@ -260,19 +260,22 @@ void Empires(std::int16_t) {
 void Visible_Sector_Objects(std::int16_t) {
   TLongintList* list = Interface_Arg_Long_List(5);
   const TSystem* system = Interface_Arg_System(3);
-  const std::int32_t kind = Interface_Arg_Long(2);
-  if (!list || !system || kind < 0 || kind > 255) return Interface_Result_Long(0);
-  system->Get_Visible_Sector_Object_IDs(Interface_Arg_Long(4), Interface_Arg_Long(1),
-                                        std::uint8_t(kind), false, *list);
+  const std::int32_t player = Interface_Arg_Long(1), kind = Interface_Arg_Long(2);
+  if (!list || !system || !Interface_Fits_16_Bits(player) || kind < 0 || kind > 255)
+    return Interface_Result_Long(0);
+  system->Get_Visible_Sector_Object_IDs(Interface_Arg_Long(4), player, std::uint8_t(kind), false,
+                                        *list);
   Interface_Result_Long(list->Count());
 }
 
 void Visible_Units_Of_Type(std::int16_t) {
   const int type = Vehicle_Type_By_Name(Interface_Arg_String(2));
   const TSystem* system = Interface_Arg_System(3);
-  if (!system || type == 0 || !Space_Object_List) return Interface_Result_Long(0);
+  const std::int32_t player = Interface_Arg_Long(1);
+  if (!system || type == 0 || !Space_Object_List || !Interface_Fits_16_Bits(player))
+    return Interface_Result_Long(0);
   TLongintList groups;
-  system->Get_Visible_Sector_Object_IDs(Interface_Arg_Long(4), Interface_Arg_Long(1),
+  system->Get_Visible_Sector_Object_IDs(Interface_Arg_Long(4), player,
                                         Space_Object_Kind::Unit_Group, false, groups);
   std::int32_t units = 0;
   for (std::int32_t n = 1; n <= groups.Count(); ++n)

@@ -141,6 +141,7 @@ TEST_F(Script_Interface_Objects, FindersFillTheScriptsList) {
       {307, {List_Of({})}, 1, "1", "2"},
       {308, {L(2), L(5), L(1), L(Sector_A), List_Of({})}, 5, "1", ship},
       {308, {L(2), L(5), L(Nothing), L(Sector_A), List_Of({7})}, 5, "0", "7"},
+      {308, {L(65538), L(5), L(1), L(Sector_A), List_Of({7})}, 5, "0", "7"},
   };
   for (TFind& find : finds) {
     std::vector<TScript_Constant>& args = find.Args;
