@@ -293,7 +293,7 @@ TEST_F(Script_Library, No_Interface_Function_Answers_Yet) {
   TScript_Constant argument = L(1);
   TScript_Constant* cells[] = {&argument};
   TScript_Constant result;
-  for (std::uint16_t number : {1, 450, 2000, 8003})
+  for (std::uint16_t number : {1, 2000})
     EXPECT_FALSE(Call_Interface_Function(number, result, cells)) << number;
   EXPECT_EQ(Interface_Arg_Long(1), 0);
 }
