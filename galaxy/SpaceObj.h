@@ -378,11 +378,6 @@ class TSpace_Object {
   // Kind 0: all cargo.
   virtual double Get_Cargo_Free_By_Kind(std::uint8_t /*kind*/) const { return 0; }
   virtual double Get_Cargo_Used_By_Kind(std::uint8_t /*kind*/) const { return 0; }
-  // The free space for the kind, never below 0.
-  double Get_Free_Cargo_Space(std::uint8_t kind) const {
-    const double free = Get_Cargo_Free_By_Kind(kind);
-    return free > 0 ? free : 0;
-  }
   virtual std::string Get_Unit_Space_Text() const { return {}; }
   virtual std::string Get_Facility_Space_Text() const { return {}; }
   virtual std::string Get_Population_Text() const { return {}; }

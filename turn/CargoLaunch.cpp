@@ -196,6 +196,10 @@ void Add_Pending(TSingleList& list, std::int32_t position, double amount) {
 
 }  // namespace
 
+double Get_Free_Cargo_Space(const TSpace_Object& object, std::uint8_t kind) {
+  return std::max(0.0, object.Get_Cargo_Free_By_Kind(kind));
+}
+
 void Get_Launch_Capabilities(TSpace_Object& carrier, std::int32_t system, std::int32_t sector,
                              TCan_Launch_Unit_Type_Array& can_launch,
                              TUnit_Types_Present_Array& present, bool keep) {
@@ -351,9 +355,9 @@ void Forget_Group(TLaunch_Lists& lists, std::int32_t group_id) {
 void Hand_Over_Share(TSpace_Object& group, TSpace_Object& receiver, TCargo_Item& unit,
                      double supplies, double ordnance) {
   const double kept_supplies =
-      std::min(supplies, receiver.Get_Free_Cargo_Space(Cargo_Kind::Supplies));
+      std::min(supplies, Get_Free_Cargo_Space(receiver, Cargo_Kind::Supplies));
   const double kept_ordnance =
-      std::min(ordnance, receiver.Get_Free_Cargo_Space(Cargo_Kind::Ordnance));
+      std::min(ordnance, Get_Free_Cargo_Space(receiver, Cargo_Kind::Ordnance));
   receiver.Add_Supplies(false, 0, kept_supplies);
   receiver.Add_Ordnance(false, 0, kept_ordnance);
   unit.Set_Unit_Supplies(unit.Get_Unit_Supplies() + supplies - kept_supplies);
@@ -393,7 +397,7 @@ bool Move_Cargo_Item(std::int32_t group_id, std::int32_t item_id, std::int32_t r
                                    group->Get_Ordnance());
   const std::int32_t moved = receiver->Get_Cargo()->Transfer_From(
       group->Get_Owner_Empire(), *group->Get_Cargo(), item_id,
-      receiver->Get_Free_Cargo_Space(item->Kind), 1, false, false, 0);
+      Get_Free_Cargo_Space(*receiver, item->Kind), 1, false, false, 0);
   if (TCargo_Item* unit = moved ? receiver->Get_Cargo()->Get_Item_By_Id(moved) : nullptr) {
     Hand_Over_Share(*group, *receiver, *unit, supplies, ordnance);
     unit->Set_Unit_Launch_Mark(movement);

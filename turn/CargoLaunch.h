@@ -37,6 +37,9 @@ struct TLaunch_Options {
   bool Watching = false;  // messages go to the player at once
 };
 
+// The free space of the object's cargo for the kind, never below 0.
+double Get_Free_Cargo_Space(const TSpace_Object& object, std::uint8_t kind);
+
 // Unless keep is set both arrays are emptied and sized to the unit types.
 // Counts the owner's units in unit groups at the place, and marks the types
 // the carrier may launch (every type from a colonised planet).

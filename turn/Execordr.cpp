@@ -44,7 +44,6 @@ std::uint8_t Execute_Order_Not_Available_Yet() {
 bool Is_Not_Available_Yet(std::uint8_t type) {
   switch (type) {
     case ORDER_ATTACK_SECTOR:
-    case ORDER_COLONIZE:
     case 10:
     case 42:
     case 43:
@@ -108,6 +107,23 @@ std::uint8_t Explore_Result(std::uint8_t explore) {
   }
 }
 
+std::uint8_t Colonize_Result(std::uint8_t colonize) {
+  switch (colonize) {
+    case 5:
+      return Order_Result_In_Progress;
+    case Colonize_No_Movement:
+      return Order_Result_Not_Now;
+    case Colonize_Failed:
+    case Colonize_No_Colonist:
+    case 4:
+    case Colonize_Colonized:
+    case Colonize_Barred:
+      return Order_Result_Failed;
+    default:
+      return Order_Result_Done;
+  }
+}
+
 // A drop that failed, found nothing to drop or found no room clears the
 // queue.
 std::uint8_t Dropped(std::uint8_t drop) {
@@ -136,6 +152,8 @@ std::uint8_t Dispatch(TSpace_Object_Pointer_List& group, const TOrder& order) {
           Execute_Join_Fleet_Order(group, order.Target & 0xFFFF, order.Value_1, order.Value_2));
     case ORDER_EXPLORE_SYSTEM:
       return Explore_Result(Execute_Explore_System_Order(group, order.System));
+    case ORDER_COLONIZE:
+      return Colonize_Result(Execute_Colonize_Order(group, order.Target));
     case ORDER_PICK_UP_CARGO:
       Execute_Pick_Up_Cargo_Order(group, order.Flag_1, order.Flag_2, order.Target, order.Value_1);
       return Order_Result_Done;

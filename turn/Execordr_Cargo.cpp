@@ -1,65 +1,40 @@
-// The cargo orders of a group, with the one way every order routine reports
-// a failure: a message in a turn-based game, an event-log entry in a
-// simultaneous one.
+// The cargo orders of a group, member by member.
 
 #include "turn/Execordr_Cargo.h"
 
 #include <functional>
 #include <string>
 
-#include "core/GameStringUtilities.h"
-#include "core/Game_Exceptions.h"
-#include "core/Global.h"
 #include "core/Host_Interface.h"
 #include "empire/CargoItemList.h"
-#include "empire/Empire.h"
-#include "empire/EmpireList.h"
-#include "empire/Empire_EventLog.h"
-#include "empire/PlanetOwner_Support.h"
+#include "empire/Politics_Log.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
-#include "rules/Datafile_Main_Strings.h"
-#include "rules/Main_Strings_Sections.h"
 #include "turn/CargoLaunch.h"
 #include "turn/Execordr.h"
+#include "turn/Execordr_Failures.h"
 #include "turn/Execordr_Loop.h"
-#include "turn/GameOptions.h"
 #include "turn/Shpptlst.h"
 
 namespace {
 
 // Placeholders of section "ExecOrdr".
-constexpr int Placeholder_System = 3;
 constexpr int Placeholder_Object = 5;
-constexpr int Placeholder_Failure = 6;
 constexpr int Placeholder_Member = 14;
-
-// Event-log values of an order's failure.
-constexpr std::uint8_t Entry_Kind = 52, Entry_Grade = 2, Entry_Category = 5;
-// Picture kinds of an event-log entry about an object.
-constexpr std::uint8_t Picture_Fleet = 11, Picture_Vehicle = 2, Picture_Map_Object = 6;
-constexpr int Picture_Form = 4;
 
 // At most this many sources feed one pick-up.
 constexpr int Source_Limit = 5001;
 
-// How a routine reports its failure: the log word of the message's title
-// and the log message of the event-log entry. Failure texts are written
-// without their full stop.
-struct TFailure_Report {
-  int Title_Word;
-  int Log_Message;
-};
-constexpr TFailure_Report Pick_Up_Kind_Report{21, 27};
-constexpr TFailure_Report Drop_Kind_Report{24, 28};
-constexpr TFailure_Report Pick_Up_Item_Report{28, 29};
-constexpr TFailure_Report Drop_Item_Report{32, 30};
-constexpr TFailure_Report Launch_Report{34, 31};
-constexpr TFailure_Report Recover_Report{36, 32};
-constexpr TFailure_Report Launch_Item_Report{38, 33};
-constexpr TFailure_Report Take_Item_Report{43, 34};
+constexpr TFailure_Report Pick_Up_Kind_Report{21, 27, true};
+constexpr TFailure_Report Drop_Kind_Report{24, 28, true};
+constexpr TFailure_Report Pick_Up_Item_Report{28, 29, true};
+constexpr TFailure_Report Drop_Item_Report{32, 30, true};
+constexpr TFailure_Report Launch_Report{34, 31, true};
+constexpr TFailure_Report Recover_Report{36, 32, true};
+constexpr TFailure_Report Launch_Item_Report{38, 33, true};
+constexpr TFailure_Report Take_Item_Report{43, 34, true};
 
 // Failure texts (log words).
 enum Word : int {
@@ -82,17 +57,6 @@ enum Word : int {
   Take_Item_Elsewhere = 42,
 };
 
-std::string Log_Word(int n) {
-  return Main_Strings ? Main_Strings->Get_Log_Word(n) : std::string();
-}
-
-// The log word with the "ExecOrdr" placeholder replaced by the value.
-std::string Log_Word(int n, int placeholder, const std::string& value) {
-  const std::string token =
-      Main_Strings ? Main_Strings->Get_Text(Sec::ExecOrdr, placeholder) : std::string();
-  return Replace_Text(Log_Word(n), token, value, Replace_All | Replace_Ignore_Case);
-}
-
 TSpace_Object* Object(std::int32_t id) {
   return Space_Object_List ? Space_Object_List->Get_Object_By_ID(id) : nullptr;
 }
@@ -106,63 +70,8 @@ const TCargo_Item* Item_Of_Holder(const TSpace_Object& holder, std::int32_t item
   return cargo ? cargo->Get_Item_By_Id(item_id) : nullptr;
 }
 
-bool Is_Simultaneous() {
-  return Game_Options && Game_Options->f_simultaneous;
-}
-
 bool Stands_With(const TSpace_Object& other, const TSpace_Object& member) {
   return other.Occupies_Sector(member.System, member.Sector);
-}
-
-// The picture kind and the two picture texts of an event-log entry about
-// the object.
-void Get_Object_Log_Pictures(const TSpace_Object& object, std::uint8_t& kind,
-                             std::string& picture_1, std::string& picture_2) {
-  picture_1.clear();
-  picture_2.clear();
-  const std::uint8_t object_kind = object.Get_Kind();
-  if (object.Get_Fleet() != 0) {
-    kind = Picture_Fleet;
-    picture_1 = std::to_string(object.Get_Owner_Empire());
-    return;
-  }
-  if (object_kind == Space_Object_Kind::Ship || object_kind == Space_Object_Kind::Unit_Group)
-    kind = Picture_Vehicle;
-  else if (object_kind >= 1 && object_kind <= Space_Object_Kind::Asteroids)
-    kind = Picture_Map_Object;
-  else
-    kind = 0;
-  if (kind == 0) return;
-  picture_1 = object.Get_Picture_File(Picture_Form);
-  picture_2 = object.Get_Portrait_File(Picture_Form);
-}
-
-void Log_Order_Failure(const TSpace_Object& member, const TFailure_Report& report,
-                       const std::string& failure) {
-  const std::uint16_t owner = member.Get_Owner_Empire();
-  TEmpire* empire = Empire_List ? Empire_List->Get_Empire(owner) : nullptr;
-  if (owner < 1 || owner > Number_Of_Players || !empire) return;
-  const TSystem* system = System_Of(member);
-  std::string title, text, picture_1, picture_2;
-  Fill_Log_Message(report.Log_Message,
-                   {{Sec::ExecOrdr, Placeholder_Object, member.Get_Name(), false},
-                    {Sec::ExecOrdr, Placeholder_System, system ? system->Name : "", false},
-                    {Sec::ExecOrdr, Placeholder_Failure, failure, false}},
-                   title, text);
-  std::uint8_t picture = 0;
-  Get_Object_Log_Pictures(member, picture, picture_1, picture_2);
-  empire->Get_Event_Log().Add_Entry(owner, member.System, member.Sector, title, text, picture,
-                                    picture_1, picture_2, 0, 0, Entry_Kind, Entry_Grade,
-                                    Entry_Category);
-}
-
-void Report_Order_Failure(const TSpace_Object& member, const TFailure_Report& report,
-                          const std::string& failure) {
-  if (failure.empty()) return;
-  if (Is_Simultaneous())
-    Log_Order_Failure(member, report, failure);
-  else if (Orders_Shown_To_Player())
-    Host().Show_Message(Log_Word(report.Title_Word), failure + ".");
 }
 
 // Each present member in turn; the last member's result.
@@ -219,7 +128,7 @@ bool Load_From(TSpace_Object& member, TSpace_Object* source, const TCargo_Choice
     return false;
   loaded += member.Get_Cargo()->Load_Matching(
       source->Get_Owner_Empire(), *from, choice.Kind, choice.Vehicle_Type, 0,
-      member.Get_Free_Cargo_Space(choice.Kind), true, false, 0, choice.Object_Filter);
+      Get_Free_Cargo_Space(member, choice.Kind), true, false, 0, choice.Object_Filter);
   return true;
 }
 
@@ -232,14 +141,14 @@ TOutcome Pick_Up_Kind(TSpace_Object& member, const TCargo_Choice& choice, std::i
     TLongintList sources;
     List_Sources(member, sources);
     for (std::int32_t n = 1; n <= sources.Count() && n <= Source_Limit; ++n) {
-      if (member.Get_Free_Cargo_Space(choice.Kind) <= 0) break;
+      if (Get_Free_Cargo_Space(member, choice.Kind) <= 0) break;
       Load_From(member, Object(sources.Get_Item(n)), choice, loaded);
     }
-    no_space = loaded == 0 && member.Get_Free_Cargo_Space(choice.Kind) <= 0;
+    no_space = loaded == 0 && Get_Free_Cargo_Space(member, choice.Kind) <= 0;
     if (no_space)
       return {Order_Result_Not_Now,
               Log_Word(Pick_Up_Kind_No_Space, Placeholder_Member, member.Get_Name())};
-  } else if (member.Get_Free_Cargo_Space(choice.Kind) > 0) {
+  } else if (Get_Free_Cargo_Space(member, choice.Kind) > 0) {
     Load_From(member, Object(source_id), choice, loaded);
   } else {
     no_space = true;
@@ -260,7 +169,7 @@ TOutcome Drop_Kind(TSpace_Object& member, const TCargo_Choice& choice, std::int3
   TSpace_Object* target = Object(target_id);
   if (!target || !Stands_With(*target, member)) return {Order_Result_Failed, {}};
   TCargo_Item_List* into = target->Get_Cargo();
-  const double space = target->Get_Free_Cargo_Space(choice.Kind);
+  const double space = Get_Free_Cargo_Space(*target, choice.Kind);
   if (!into || space <= 0)
     return {Drop_No_Space, Log_Word(Drop_Kind_No_Space, Placeholder_Member, member.Get_Name())};
   const std::int32_t moved =
@@ -288,7 +197,7 @@ struct TItem_Move {
 std::int32_t Move_Item(TSpace_Object& from, TSpace_Object& into, const TItem_Move& move) {
   const TCargo_Item* item = from.Get_Cargo()->Get_Item_By_Id(move.Item_Id);
   return into.Get_Cargo()->Transfer_From(from.Get_Owner_Empire(), *from.Get_Cargo(), move.Item_Id,
-                                         into.Get_Free_Cargo_Space(item->Kind), move.Amount, true,
+                                         Get_Free_Cargo_Space(into, item->Kind), move.Amount, true,
                                          false, 0);
 }
 
@@ -301,7 +210,7 @@ TOutcome Pick_Up_Item(TSpace_Object& member, std::int32_t source_id, const TItem
     return {Order_Result_Failed, Log_Word(Take_Item_Foreign)};
   const TCargo_Item* item = Item_Of_Holder(*source, move.Item_Id);
   if (!item) return {Order_Result_Failed, {}};
-  if (member.Get_Free_Cargo_Space(item->Kind) <= 0)
+  if (Get_Free_Cargo_Space(member, item->Kind) <= 0)
     return {Order_Result_Not_Now,
             Log_Word(Pick_Up_Item_No_Space, Placeholder_Object, member.Get_Name())};
   const std::int32_t moved = Move_Item(*source, member, move);
@@ -316,7 +225,7 @@ TOutcome Drop_Item(TSpace_Object& member, std::int32_t target_id, const TItem_Mo
   if (!Stands_With(*target, member)) return {Drop_Nothing, Log_Word(Drop_Item_Elsewhere)};
   const TCargo_Item* item = Item_Of_Holder(member, move.Item_Id);
   if (!item || !target->Get_Cargo()) return {Drop_Nothing, {}};
-  if (target->Get_Free_Cargo_Space(item->Kind) <= 0)
+  if (Get_Free_Cargo_Space(*target, item->Kind) <= 0)
     return {Drop_No_Space, Log_Word(Drop_Item_No_Space)};
   const std::int32_t moved = Move_Item(member, *target, move);
   Remove_If_Emptied(member);

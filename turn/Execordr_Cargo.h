@@ -1,8 +1,9 @@
 #pragma once
 
-// The cargo orders of a group, member by member: picking up and dropping
-// cargo by kind or by item, launching units, taking units back, and taking
-// one unit from a unit group. Each answers the last member's result.
+// The colonise order of a group, and its cargo orders, member by member:
+// picking up and dropping cargo by kind or by item, launching units, taking
+// units back, and taking one unit from a unit group. Each cargo order
+// answers the last member's result.
 
 #include <cstdint>
 
@@ -17,6 +18,21 @@ inline constexpr std::uint8_t ORDER_PICK_UP_CARGO_ITEM = 72;
 inline constexpr std::uint8_t ORDER_DROP_CARGO_ITEM = 73;
 inline constexpr std::uint8_t ORDER_LAUNCH_CARGO_ITEM = 74;
 inline constexpr std::uint8_t ORDER_TAKE_CARGO_ITEM = 75;
+
+// What colonising answers: the colonising move started; failed; no member
+// can settle the planet (or every member is dormant); the planet is
+// colonised already; a treaty or the alliance rules bar it; a member has no
+// movement left.
+inline constexpr std::uint8_t Colonize_Started = 1;
+inline constexpr std::uint8_t Colonize_Failed = 2;
+inline constexpr std::uint8_t Colonize_No_Colonist = 3;
+inline constexpr std::uint8_t Colonize_Colonized = 6;
+inline constexpr std::uint8_t Colonize_Barred = 7;
+inline constexpr std::uint8_t Colonize_No_Movement = 8;
+
+// The group's colonist settles the planet in the group's sector once its
+// colonising move arrives.
+std::uint8_t Execute_Colonize_Order(TSpace_Object_Pointer_List& group, std::int32_t planet_id);
 
 // Kind, vehicle type and object filter (race, facility or design) choose the
 // items, each 0 for any. A source below 1 means the owner's immobile

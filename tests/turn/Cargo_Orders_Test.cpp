@@ -12,6 +12,7 @@
 
 #include "empire/VehicleDesignList.h"
 #include "galaxy/ShpOrder.h"
+#include "gamedata/Datafile_PlanetPhysicalTypes.h"
 #include "gamedata/Datafile_ShipComponent.h"
 #include "gamedata/Datafile_VehicleSize.h"
 #include "gamedata/Datafile_VehicleUnitTypes.h"
@@ -359,6 +360,105 @@ TEST(Cargo_Launch_Tracking, TheRecordKeepsThreeCountedListsAndEmptiesEachTurn) {
   tracking.Clear();
   EXPECT_EQ(Stream_Test::Written([&](TWriter& w) { tracking.Save_To_Stream(w); }),
             (TBytes{2, 0, 2, 0, 2, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// The planets "Vell" (of physical type 2, "Desert") in sector A and "Ora" in
+// sector C of system 1, and the ship "Ember" beside the Lantern; system 1
+// explored by empire 1, which sees the planets there.
+class Colonize_Order_Test : public Cargo_Orders_Test {
+ protected:
+  void SetUp() override {
+    Cargo_Orders_Test::SetUp();
+    Add_Type(Stellar_Kind::Planet, 1.5f, 12, "vell", "Dry Rock", 1, 0);
+    Stellar_Object_Types.back()->Planet_Details =
+        std::make_unique<TStellar_Object_Type_Planet_Details>();
+    Stellar_Object_Types.back()->Planet_Details->Physical_Type = 2;
+    Planet_Physical_Types = std::make_unique<TPlanet_Physical_Types>();
+    Planet_Physical_Types->Add({"Rocky", "", 0, ""});
+    Planet_Physical_Types->Add({"Desert", "", 0, ""});
+    Game_Settings->Seen_In_Explored_System[Space_Object_Kind::Planet] = true;
+    System(1).Set_Explored_By_Player(1, true);
+    Vell = Add_Planet("Vell", Sector_A);
+    Ora = Add_Planet("Ora", Sector_C);
+    Ember = Add_Ship(1, "Ember", {});
+    Lantern->Set_Movement_Left(1, true);
+  }
+  void TearDown() override {
+    Planet_Physical_Types.reset();
+    Cargo_Orders_Test::TearDown();
+  }
+
+  static std::int32_t Add_Planet(const std::string& name, std::int32_t sector) {
+    TPlanet planet;
+    planet.System = 1;
+    planet.Sector = sector;
+    planet.Set_Planet_Values(Stellar_Object_Type_Count, name, 10, 10, 10, 1.0f, 1, 1, 1);
+    return Space_Object_List->Add_Object(planet);
+  }
+
+  std::int32_t Vell = 0, Ora = 0;
+  TSpace_Object* Ember = nullptr;
+};
+
+TEST_F(Colonize_Order_Test, EachCheckThatFailsStopsTheOrderWithItsReason) {
+  const struct {
+    const char* what;
+    std::function<std::int32_t()> target;
+    std::uint8_t result;
+    std::string report;
+  } cases[] = {
+      {"no movement left",
+       [this] {
+         Lantern->Set_Movement_Left(0, true);
+         return Vell;
+       },
+       Order_Result_Not_Now, ""},
+      {"a planet that is gone", [] { return 9999; }, Order_Result_Failed,
+       "Colonisation Failed: The planet no longer exists"},
+      {"a planet not seen, though in the sector",
+       [this] {
+         System(1).Set_Explored_By_Player(1, false);
+         return Vell;
+       },
+       Order_Result_Failed, "Colonisation Failed: The planet has not been seen"},
+      {"a planet in another sector", [this] { return Ora; }, Order_Result_Failed,
+       "Colonisation Failed: The planet is not in this sector"},
+      {"a ship", [this] { return Ember->Id; }, Order_Result_Failed,
+       "Colonisation Failed: That is not a planet"},
+      {"a colony already",
+       [this] {
+         dynamic_cast<TPlanet&>(*Space_Object_List->Get_Object_By_ID(Vell)).Colonize(2);
+         return Vell;
+       },
+       Order_Result_Failed, "Colonisation Failed: The planet has been colonised already"},
+      {"no colonist for the planet's type", [this] { return Vell; }, Order_Result_Failed,
+       "Colonisation Failed: No vehicle of the group can settle a Desert planet"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reports.clear();
+    const std::int32_t target = c.target();
+    EXPECT_EQ(Order(ORDER_COLONIZE, 0, 0, target), c.result);
+    EXPECT_EQ(Lantern->Local_Movement_Kind, 0);
+    EXPECT_EQ(Reports,
+              c.report.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.report});
+    Lantern->Set_Movement_Left(1, true);
+    System(1).Set_Explored_By_Player(1, true);
+    if (TSpace_Object* planet = Space_Object_List->Get_Object_By_ID(Vell); planet->Is_Colonized())
+      planet->Remove_Colony();
+  }
+}
+
+TEST_F(Colonize_Order_Test, AColonistStartsItsColonisingMove) {
+  Lantern->Get_Inherent_Abilities().Add_Ability(Ability(86, "1"));
+  EXPECT_EQ(Order(ORDER_COLONIZE, 0, 0, Vell), Order_Result_Done);
+  EXPECT_EQ(Lantern->Local_Movement_Kind, ORDER_COLONIZE);
+  EXPECT_EQ(Lantern->Local_Movement_Target, Vell);
+  EXPECT_TRUE(Reports.empty());
 }
 
 }  // namespace

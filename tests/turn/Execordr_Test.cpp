@@ -166,8 +166,8 @@ TEST_F(Execordr_Test, ResultsOfWaitingStoppedAndArrivedOrders) {
       {"attack on an own object", Order(ORDER_ATTACK_OBJECT, 0, 0, m_ship->Id), 1,
        Order_Result_Done},
       {"waypoint not set", Order(ORDER_MOVE_TO_WAYPOINT, 0, 0, 4), 1, Order_Result_Failed},
-      {"colonising, not carried yet", Order(ORDER_COLONIZE, 1, Loc(0, 0), 5), 1,
-       Order_Result_Not_Now},
+      {"colonising a planet that is gone", Order(ORDER_COLONIZE, 1, Loc(0, 0), 5), 1,
+       Order_Result_Failed},
       {"a manipulation, not carried yet", Order(20, 1, Loc(0, 0)), 1, Order_Result_Not_Now},
       {"an order without a routine", Order(50, 1, Loc(0, 0)), 1, Order_Result_Done},
   };
