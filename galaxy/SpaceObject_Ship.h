@@ -229,6 +229,11 @@ class TShip : public TShipBase {
   double Get_Supply_Capacity() const override;
   double Get_Ordnance() const override;
   double Get_Ordnance_Capacity() const override;
+  // Population, facilities and units share one hold (kinds 0, 1 and 3 give
+  // its size); supplies and ordnance have their own stores.
+  double Get_Cargo_Capacity_By_Kind(std::uint8_t kind) const override;
+  double Get_Cargo_Used_By_Kind(std::uint8_t kind) const override;
+  double Get_Cargo_Free_By_Kind(std::uint8_t kind) const override;
   void Clear_New_State() override;
   // The arrival work: resupply, colony conditions, crew.
   void Update_At_Location() override;

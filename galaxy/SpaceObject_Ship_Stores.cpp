@@ -24,6 +24,8 @@ namespace {
 constexpr std::uint16_t Ability_Supply_Storage = 174, Ability_Ordnance_Storage = 81;
 constexpr std::uint16_t Ability_Supply_Generation = 172, Ability_Supply_Bonus = 173;
 constexpr std::uint16_t Ability_Ordnance_Generation = 79, Ability_Ordnance_Bonus = 80;
+// The shared hold and its percentage bonus.
+constexpr std::uint16_t Ability_Cargo_Storage = 167, Ability_Cargo_Bonus = 168;
 // What a dormant ship burns each move.
 constexpr std::uint16_t Ability_Dormant_Use = 9;
 // The share of a ship's experience gain that its fleet gains.
@@ -57,6 +59,38 @@ double TShip::Get_Supply_Capacity() const {
 
 double TShip::Get_Ordnance_Capacity() const {
   return m_capacity(Ability_Ordnance_Storage);
+}
+
+double TShip::Get_Cargo_Capacity_By_Kind(std::uint8_t kind) const {
+  switch (kind) {
+    case Cargo_Kind::Supplies:
+      return m_capacity(Ability_Supply_Storage);
+    case Cargo_Kind::Ordnance:
+      return m_capacity(Ability_Ordnance_Storage);
+    case 0:
+    case Cargo_Kind::Population:
+    case Cargo_Kind::Unit: {
+      double hold = std::trunc(m_capacity(Ability_Cargo_Storage));
+      const double bonus = std::trunc(m_capacity(Ability_Cargo_Bonus));
+      if (bonus != 0) hold = std::trunc(hold * std::max(0.0, bonus + 100) / 100);
+      return hold;
+    }
+    default:
+      return 0;
+  }
+}
+
+double TShip::Get_Cargo_Used_By_Kind(std::uint8_t kind) const {
+  return m_cargo->Sum_By_Kind(Owner, kind);
+}
+
+double TShip::Get_Cargo_Free_By_Kind(std::uint8_t kind) const {
+  double free = Get_Cargo_Capacity_By_Kind(kind) - Get_Cargo_Used_By_Kind(kind);
+  if (kind >= Cargo_Kind::Population && kind <= Cargo_Kind::Unit)
+    free = Get_Cargo_Capacity_By_Kind(0) - Get_Cargo_Used_By_Kind(Cargo_Kind::Unit) -
+           Get_Cargo_Used_By_Kind(Cargo_Kind::Facility) -
+           Get_Cargo_Used_By_Kind(Cargo_Kind::Population);
+  return std::max(0.0, free);
 }
 
 void TShip::Clear_New_State() {

@@ -101,6 +101,10 @@ class TUnit_Group : public TShipBase {
   double Get_Supply_Capacity() const override { return Supply_Capacity; }
   double Get_Ordnance() const override;
   double Get_Ordnance_Capacity() const override { return Ordnance_Capacity; }
+  // Only the stores: supplies and ordnance.
+  double Get_Cargo_Capacity_By_Kind(std::uint8_t kind) const override;
+  double Get_Cargo_Used_By_Kind(std::uint8_t kind) const override;
+  double Get_Cargo_Free_By_Kind(std::uint8_t kind) const override;
   // Nothing while inactive; cut to the capacity. With recalculate, the
   // values are worked out again when the store crosses zero.
   void Add_Supplies(bool recalculate, std::uint8_t byte, double amount) override;

@@ -84,6 +84,19 @@ double TUnit_Group::Get_Ordnance() const {
   return m_cargo->Get_Ordnance();
 }
 
+double TUnit_Group::Get_Cargo_Capacity_By_Kind(std::uint8_t kind) const {
+  if (kind == Cargo_Kind::Supplies) return Supply_Capacity;
+  return kind == Cargo_Kind::Ordnance ? Ordnance_Capacity : 0;
+}
+
+double TUnit_Group::Get_Cargo_Used_By_Kind(std::uint8_t kind) const {
+  return m_cargo->Sum_By_Kind(Owner, kind);
+}
+
+double TUnit_Group::Get_Cargo_Free_By_Kind(std::uint8_t kind) const {
+  return std::max(0.0, Get_Cargo_Capacity_By_Kind(kind) - Get_Cargo_Used_By_Kind(kind));
+}
+
 void TUnit_Group::m_add_store(bool supplies, bool recalculate, std::uint8_t byte, double amount) {
   if (Is_Inactive()) return;
   const double before = supplies ? Get_Supplies() : Get_Ordnance();

@@ -12,6 +12,7 @@
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
 #include "turn/ExecMnip.h"
+#include "turn/Execordr_Cargo.h"
 #include "turn/Execordr_SectorIssues.h"
 #include "turn/Shpptlst.h"
 
@@ -44,12 +45,7 @@ std::uint8_t Execute_Order_Not_Available_Yet() {
 
 bool Is_Not_Available_Yet(std::uint8_t type) {
   switch (type) {
-    case ORDER_COLONIZE:
-    case 8:
-    case 9:
     case 10:
-    case 34:
-    case 35:
     case 42:
     case 43:
     case 44:
@@ -59,10 +55,6 @@ bool Is_Not_Available_Yet(std::uint8_t type) {
     case 58:
     case 64:
     case 65:
-    case 72:
-    case 73:
-    case 74:
-    case 75:
       return true;
     default:
       return false;
@@ -116,6 +108,29 @@ std::uint8_t Explore_Result(std::uint8_t explore) {
   }
 }
 
+std::uint8_t Colonize_Result(std::uint8_t colonize) {
+  switch (colonize) {
+    case 5:
+      return Order_Result_In_Progress;
+    case Colonize_No_Movement:
+      return Order_Result_Not_Now;
+    case Colonize_Failed:
+    case Colonize_No_Colonist:
+    case 4:
+    case Colonize_Colonized:
+    case Colonize_Barred:
+      return Order_Result_Failed;
+    default:
+      return Order_Result_Done;
+  }
+}
+
+// A drop that failed, found nothing to drop or found no room clears the
+// queue.
+std::uint8_t Dropped(std::uint8_t drop) {
+  return drop >= 2 && drop <= 4 ? Order_Result_Failed : Order_Result_Done;
+}
+
 std::uint8_t Dispatch(TSpace_Object_Pointer_List& group, const TOrder& order) {
   if (Is_Not_Available_Yet(order.Type)) return Execute_Order_Not_Available_Yet();
   switch (order.Type) {
@@ -140,6 +155,32 @@ std::uint8_t Dispatch(TSpace_Object_Pointer_List& group, const TOrder& order) {
           Execute_Join_Fleet_Order(group, order.Target & 0xFFFF, order.Value_1, order.Value_2));
     case ORDER_EXPLORE_SYSTEM:
       return Explore_Result(Execute_Explore_System_Order(group, order.System));
+    case ORDER_COLONIZE:
+      return Colonize_Result(Execute_Colonize_Order(group, order.Target));
+    case ORDER_PICK_UP_CARGO:
+      Execute_Pick_Up_Cargo_Order(group, order.Flag_1, order.Flag_2, order.Target, order.Value_1);
+      return Order_Result_Done;
+    case ORDER_DROP_CARGO:
+      return Dropped(
+          Execute_Drop_Cargo_Order(group, order.Flag_1, order.Flag_2, order.Target, order.Value_1));
+    case ORDER_LAUNCH_CARGO:
+      Execute_Launch_Cargo_Order(group, order.Flag_1, order.Flag_2);
+      return Order_Result_Done;
+    case ORDER_RECOVER_UNITS:
+      Execute_Recover_Units_Order(group, order.Flag_1, order.Flag_2);
+      return Order_Result_Done;
+    case ORDER_PICK_UP_CARGO_ITEM:
+      Execute_Pick_Up_Cargo_Item_Order(group, order.Target, order.Value_1, order.Value_2);
+      return Order_Result_Done;
+    case ORDER_DROP_CARGO_ITEM:
+      return Dropped(
+          Execute_Drop_Cargo_Item_Order(group, order.Target, order.Value_1, order.Value_2));
+    case ORDER_LAUNCH_CARGO_ITEM:
+      Execute_Launch_Cargo_Item_Order(group, order.Value_1);
+      return Order_Result_Done;
+    case ORDER_TAKE_CARGO_ITEM:
+      Execute_Take_Cargo_Item_Order(group, order.Target, order.Value_1);
+      return Order_Result_Done;
     case ORDER_MOVETO_WITHIN:
       return Move_Result(
           Execute_Move_Order_Within(group, order.System, order.Location, order.Target, false));
