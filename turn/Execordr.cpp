@@ -11,6 +11,7 @@
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "turn/Execordr_Service.h"
 #include "turn/Shpptlst.h"
 
 namespace {
@@ -55,9 +56,7 @@ bool Is_Not_Available_Yet(std::uint8_t type) {
     case 45:
     case 46:
     case 52:
-    case 58:
     case 64:
-    case 65:
     case 72:
     case 73:
     case 74:
@@ -140,6 +139,13 @@ std::uint8_t Dispatch(TSpace_Object_Pointer_List& group, const TOrder& order) {
     case ORDER_MOVETO_WITHIN:
       return Move_Result(
           Execute_Move_Order_Within(group, order.System, order.Location, order.Target, false));
+    // The service orders are done whatever their routines answer.
+    case ORDER_USE_COMPONENT:
+      Execute_Use_Component_Order(group, order.Target);
+      return Order_Result_Done;
+    case ORDER_CONVERT_RESOURCES:
+      Execute_Convert_Resources_Order(group, order.Flag_1, order.Flag_2, order.Value_1);
+      return Order_Result_Done;
     default:
       return Order_Result_Done;
   }
