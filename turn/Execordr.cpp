@@ -51,10 +51,6 @@ bool Is_Not_Available_Yet(std::uint8_t type) {
     case 34:
     case 35:
     case 42:
-    case 43:
-    case 44:
-    case 45:
-    case 46:
     case 52:
     case 64:
     case 72:
@@ -140,6 +136,18 @@ std::uint8_t Dispatch(TSpace_Object_Pointer_List& group, const TOrder& order) {
       return Move_Result(
           Execute_Move_Order_Within(group, order.System, order.Location, order.Target, false));
     // The service orders are done whatever their routines answer.
+    case ORDER_DEACTIVATE:
+      Execute_Deactivate_Order(group);
+      return Order_Result_Done;
+    case ORDER_REACTIVATE:
+      Execute_Reactivate_Order(group);
+      return Order_Result_Done;
+    case ORDER_DISBAND:
+      Execute_Disband_Order(group);
+      return Order_Result_Done;
+    case ORDER_SCUTTLE:
+      Execute_Scuttle_Order(group);
+      return Order_Result_Done;
     case ORDER_USE_COMPONENT:
       Execute_Use_Component_Order(group, order.Target);
       return Order_Result_Done;

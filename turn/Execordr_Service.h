@@ -1,7 +1,8 @@
 #pragma once
 
 // Orders that change what a vehicle or colony is rather than where it is:
-// using up a component and converting stored resources.
+// using up a component, converting stored resources, mothballing and
+// reactivating, disbanding and scuttling.
 
 #include <cstdint>
 
@@ -16,3 +17,12 @@ std::uint8_t Execute_Use_Component_Order(TSpace_Object_Pointer_List& group, std:
 std::uint8_t Execute_Convert_Resources_Order(TSpace_Object_Pointer_List& group,
                                              std::uint8_t from_resource, std::uint8_t to_resource,
                                              std::int32_t amount);
+
+// Each member in turn: mothballs, brings back into service (paying the
+// reactivation cost), disbands or scuttles itself where its checks allow,
+// and the owner hears of each success and refusal. 1 when the last member
+// succeeded, else 2.
+std::uint8_t Execute_Deactivate_Order(TSpace_Object_Pointer_List& group);
+std::uint8_t Execute_Reactivate_Order(TSpace_Object_Pointer_List& group);
+std::uint8_t Execute_Disband_Order(TSpace_Object_Pointer_List& group);
+std::uint8_t Execute_Scuttle_Order(TSpace_Object_Pointer_List& group);

@@ -12,27 +12,18 @@
 #include "empire/Empire_EventLog.h"
 #include "galaxy/SpaceObject_WarpPoint.h"
 #include "tests/turn/EndTurn_Test_Fixture.h"
+#include "tests/turn/Turn_Test_Support.h"
 #include "turn/ExecuteOrders_AfterLocal.h"
 #include "turn/GameOptions.h"
 
 namespace {
 
 using namespace End_Turn_Test;
+using Turn_Test::TMessage_Host;
 
 constexpr std::uint16_t Transit_Damage = 191;
 // Seeds whose next draw of 1..2 gives 1 (the warp point strikes) and 2.
 constexpr std::int32_t Strikes = 0, Spares = 16;
-
-class TMessage_Host : public THost {
- public:
-  explicit TMessage_Host(std::vector<std::string>& titles) : m_titles(titles) {}
-  void Show_Message(const std::string& title, const std::string&) override {
-    m_titles.push_back(title);
-  }
-
- private:
-  std::vector<std::string>& m_titles;
-};
 
 // A warp point in sector (0, 0) of system 1 leading to (2, 0) of system 2;
 // ships of empire 2 with two intact components pass it; one damage type
