@@ -51,7 +51,6 @@ bool Is_Not_Available_Yet(std::uint8_t type) {
     case 34:
     case 35:
     case 42:
-    case 52:
     case 64:
     case 72:
     case 73:
@@ -136,6 +135,9 @@ std::uint8_t Dispatch(TSpace_Object_Pointer_List& group, const TOrder& order) {
       return Move_Result(
           Execute_Move_Order_Within(group, order.System, order.Location, order.Target, false));
     // The service orders are done whatever their routines answer.
+    case ORDER_REFIT:
+      Execute_Refit_Order(group, order.Target);
+      return Order_Result_Done;
     case ORDER_DEACTIVATE:
       Execute_Deactivate_Order(group);
       return Order_Result_Done;

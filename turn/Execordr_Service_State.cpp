@@ -1,10 +1,11 @@
-// Service orders that take a vehicle out of service for a while or for
-// good: mothballing, reactivation, disbanding and scuttling, each with the
-// owner's messages for success and refusal.
+// Service orders that change a vehicle's state or take it out of service:
+// refitting, mothballing, reactivation, disbanding and scuttling, each with
+// the owner's messages for success and refusal.
 
 #include <functional>
 #include <string>
 
+#include "core/GameStringUtilities.h"
 #include "core/Host_Interface.h"
 #include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"
@@ -28,11 +29,14 @@
 
 namespace {
 
-constexpr int Sector_Placeholder = 2, System_Placeholder = 3, Object_Placeholder = 14,
-              Reason_Placeholder = 20;
+constexpr int Sector_Placeholder = 2, System_Placeholder = 3, Name_Placeholder = 5,
+              Object_Placeholder = 14, Reason_Placeholder = 20;
+constexpr int Word_No_Design = 46, Word_Foreign_Design = 47, Word_Refitted = 48,
+              Word_Refit_Title = 49, Word_Refit_Failed_Title = 50;
+constexpr int Message_Refitted = 40, Message_Refit_Failed = 41;
 constexpr std::uint8_t Kind_Refused = 52, Kind_Vehicle_Gone = 63, Kind_Units_Gone = 82;
 // The third kind value: 5 for mothballing and reactivation, else 1.
-constexpr std::uint8_t Category_State = 5, Category_Removal = 1;
+constexpr std::uint8_t Category_State = 5, Category_Other = 1;
 constexpr int Picture_Form = 4;
 
 // How one removal order reads and counts its losses.
@@ -51,6 +55,7 @@ std::string System_Name(const TSpace_Object& object) {
 
 std::vector<TPlanet_Log_Text> Places(const TSpace_Object& object, const std::string& reason = {}) {
   return {{Sec::ExecOrdr, Object_Placeholder, object.Get_Name()},
+          {Sec::ExecOrdr, Name_Placeholder, object.Get_Name()},
           {Sec::ExecOrdr, System_Placeholder, System_Name(object)},
           {Sec::ExecOrdr, Sector_Placeholder, TGame_Settings::Get_Sector_Text(object.Sector)},
           {Sec::ExecOrdr, Reason_Placeholder, reason}};
@@ -106,7 +111,7 @@ void Count_Units(const TSpace_Object& group, bool destroyed) {
 bool Remove(TSpace_Object& object, const TRemoval& removal) {
   std::string reason;
   if (!(object.*removal.Allowed)(reason)) {
-    Refuse(object, removal.Refusal_Message, Places(object, reason), Category_Removal,
+    Refuse(object, removal.Refusal_Message, Places(object, reason), Category_Other,
            Main_Strings ? Main_Strings->Get_Log_Word(removal.Refusal_Title_Word) : std::string(),
            reason);
     return false;
@@ -121,7 +126,7 @@ bool Remove(TSpace_Object& object, const TRemoval& removal) {
       design->Get_Statistics().Add_Lost_Otherwise(1);
   }
   Log(object, units ? removal.Units_Message : removal.Vehicle_Message, Places(object),
-      units ? Kind_Units_Gone : Kind_Vehicle_Gone, Category_Removal);
+      units ? Kind_Units_Gone : Kind_Vehicle_Gone, Category_Other);
   Space_Object_List->Mark_Object_For_Deletion(object.Id);
   if (TSystem* system = System_List ? System_List->Get_System(object.System) : nullptr)
     system->Update();
@@ -169,6 +174,58 @@ bool Reactivate(TSpace_Object& object) {
   return true;
 }
 
+std::string Word_With_Name(int word, const TSpace_Object& object) {
+  const std::string text = Main_Strings ? Main_Strings->Get_Log_Word(word) : std::string();
+  return Replace_Text(
+      text,
+      Main_Strings ? Main_Strings->Get_Text(Sec::ExecOrdr, Object_Placeholder) : std::string(),
+      object.Get_Name(), Replace_All | Replace_Ignore_Case);
+}
+
+// The refit's refusal, or empty once the vehicle is refitted.
+std::string Refit_Refusal(TSpace_Object& object, std::int32_t design_id) {
+  const TVehicle_Design* design =
+      Vehicle_Design_List ? Vehicle_Design_List->Get_Design_By_Id(design_id) : nullptr;
+  if (!design) return Word_With_Name(Word_No_Design, object);
+  if (design->Empire_Id != object.Get_Owner_Empire())
+    return Word_With_Name(Word_Foreign_Design, object);
+  std::string reason;
+  return object.Check_Refit(design_id, reason) ? std::string() : reason;
+}
+
+// The player sees the text: gathered for one list while the selected
+// vehicles refit together, else in a window.
+void Show_Refit_Text(const std::string& text, int title_word, bool gathering) {
+  if (gathering)
+    Movement_Message_List->push_back(text);
+  else
+    Host().Show_Message(Main_Strings ? Main_Strings->Get_Log_Word(title_word) : std::string(),
+                        text);
+}
+
+bool Refit(TSpace_Object& object, std::int32_t design_id, bool gathering) {
+  const std::string refusal = Refit_Refusal(object, design_id);
+  const bool shown = Orders_Shown_To_Player();
+  if (!refusal.empty()) {
+    if (shown)
+      Show_Refit_Text(refusal, Word_Refit_Failed_Title, gathering);
+    else
+      Log(object, Message_Refit_Failed, Places(object, refusal), Kind_Refused, Category_Other);
+    return false;
+  }
+  Rebuild_Queues(object);
+  if (shown)
+    Show_Refit_Text(Word_With_Name(Word_Refitted, object), Word_Refit_Title, gathering);
+  else
+    Log(object, Message_Refitted, Places(object), Kind_Vehicle_Gone, Category_Other);
+  return true;
+}
+
+bool Is_Filtered(std::int32_t id) {
+  return Movement_Object_Filter && Movement_Message_List && Movement_Object_Filter->Count() > 0 &&
+         Movement_Object_Filter->Index_Of(id) > 0;
+}
+
 std::uint8_t For_Each_Member(TSpace_Object_Pointer_List& group,
                              const std::function<bool(TSpace_Object&)>& act) {
   bool last = false;
@@ -178,6 +235,18 @@ std::uint8_t For_Each_Member(TSpace_Object_Pointer_List& group,
 }
 
 }  // namespace
+
+std::uint8_t Execute_Refit_Order(TSpace_Object_Pointer_List& group, std::int32_t design_id) {
+  const TSpace_Object* first = group.Get_Member(1);
+  const bool gathering = first && Is_Filtered(first->Id);
+  const std::uint8_t result = For_Each_Member(
+      group, [&](TSpace_Object& object) { return Refit(object, design_id, gathering); });
+  const TSpace_Object* last = group.Get_Member(group.Get_Count());
+  if (gathering && last &&
+      last->Id == Movement_Object_Filter->Get_Item(Movement_Object_Filter->Count()) && Main_Strings)
+    Host().Show_List(Main_Strings->Get_Log_Message_Title(Message_Refitted), *Movement_Message_List);
+  return result;
+}
 
 std::uint8_t Execute_Deactivate_Order(TSpace_Object_Pointer_List& group) {
   return For_Each_Member(group, Deactivate);

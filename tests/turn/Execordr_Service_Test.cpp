@@ -1,5 +1,5 @@
 // Service orders: using up a component, converting stored resources,
-// mothballing and reactivation, disbanding and scuttling.
+// refits, mothballing and reactivation, disbanding and scuttling.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "tests/turn/EndTurn_Test_Fixture.h"
 #include "tests/turn/Turn_Test_Support.h"
 #include "turn/Execordr.h"
+#include "turn/Execordr_Loop.h"
 #include "turn/Execordr_Service.h"
 #include "turn/GameOptions.h"
 #include "turn/Shpptlst.h"
@@ -184,6 +185,30 @@ TEST_F(TService_Order_Test, Disbanding_And_Scuttling_Remove_The_Ship_Where_Allow
           << c.what;
     }
   }
+}
+
+TEST_F(TService_Order_Test, Refit_Refusals_Of_Selected_Ships_Come_As_One_List) {
+  TShip& first = Add_Ship(1, Add_Design("Escort", {1, 2}), At(0, 0));
+  TShip& second = Add_Ship(1, Add_Design("Escort", {1, 2}), At(0, 0));
+  TSpace_Object_Pointer_List group = Group_Of(first);
+  group.Add(&second);
+  const std::int32_t missing = 9999;
+  EXPECT_EQ(Execute_Refit_Order(group, missing), Order_Result_Failed);
+  const std::string refused = Main_Strings->Get_Log_Word(50);
+  EXPECT_EQ(Windows, (std::vector<std::string>{refused, refused}));
+
+  Windows.clear();
+  Movement_Object_Filter = std::make_unique<TLongintList>();
+  Movement_Object_Filter->Add(first.Id);
+  Movement_Object_Filter->Add(second.Id);
+  Movement_Message_List = std::make_unique<std::vector<std::string>>();
+  EXPECT_EQ(Execute_Refit_Order(group, missing), Order_Result_Failed);
+  EXPECT_EQ(Windows, std::vector<std::string>{Main_Strings->Get_Log_Message_Title(40)});
+  ASSERT_EQ(Movement_Message_List->size(), 2u);
+  EXPECT_EQ((*Movement_Message_List)[1].find("["), std::string::npos);
+  EXPECT_NE((*Movement_Message_List)[1].find(second.Name), std::string::npos);
+  Movement_Object_Filter.reset();
+  Movement_Message_List.reset();
 }
 
 }  // namespace

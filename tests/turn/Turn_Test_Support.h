@@ -2,7 +2,7 @@
 
 // What the turn tests share: sector locations by grid position, a 7 by 7
 // sector grid, a colony its rivals always see fully and a host that notes
-// the titles of the messages it is asked to show.
+// the titles of the messages and lists it is asked to show.
 
 #include <cstdint>
 #include <string>
@@ -36,6 +36,9 @@ class TMessage_Host : public THost {
  public:
   explicit TMessage_Host(std::vector<std::string>& titles) : m_titles(titles) {}
   void Show_Message(const std::string& title, const std::string&) override {
+    m_titles.push_back(title);
+  }
+  void Show_List(const std::string& title, const std::vector<std::string>&) override {
     m_titles.push_back(title);
   }
 
