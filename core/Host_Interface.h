@@ -125,6 +125,10 @@ class THost {
     kinds.clear();
     ids.clear();
   }
+  // The main screen shows the planet and opens the colony-type window for it
+  // (none while one is open); false when there is no main screen, and then
+  // the colony takes the default type at once.
+  virtual bool Open_Colony_Type_Window(std::int32_t /*planet_id*/) { return false; }
   // The movement progress in percent.
   virtual void Set_Movement_Progress(int /*percent*/) {}
   // A space combat is on screen (or its strategy window is open).

@@ -309,19 +309,32 @@ bool TEmpire_Research::Complete_Level(int area, const TRace* race, bool skip_req
   const std::uint16_t level = static_cast<std::uint16_t>(m_levels[area - 1] + 1);
   results.Completed_Areas.push_back(area);
   results.Completed_Levels.push_back(level);
+  m_changing_availability(race, recalculate, results, [&] {
+    if (skip_requirements)
+      m_levels[area - 1] = level;
+    else
+      Set_Level_If_Allowed(area, level, race);
+  });
+  if (refresh_unlocks) Refresh_Area_Unlocks(area, race);
+  Clear_Completed_Allocations();
+  return true;
+}
+
+void TEmpire_Research::Open_Area_From_Ruins(int area, const TRace* race,
+                                            TResearch_Results& results) {
+  m_changing_availability(race, true, results, [&] { Add_Ruins_Found(area); });
+}
+
+void TEmpire_Research::m_changing_availability(const TRace* race, bool recalculate,
+                                               TResearch_Results& results,
+                                               const std::function<void()>& change) {
   std::vector<std::uint8_t> allowed_before;
   Get_Allowed_Flags(allowed_before, race);
   std::array<TLevels, 6> levels_before;
   const std::array<TLevels*, 6> tables = m_reached_tables();
   for (std::size_t k = 0; k < tables.size(); ++k) levels_before[k] = *tables[k];
-  if (skip_requirements)
-    m_levels[area - 1] = level;
-  else
-    Set_Level_If_Allowed(area, level, race);
+  change();
   m_find_new_availability(allowed_before, levels_before, recalculate, race, results);
-  if (refresh_unlocks) Refresh_Area_Unlocks(area, race);
-  Clear_Completed_Allocations();
-  return true;
 }
 
 // ---- Copy and stream ----

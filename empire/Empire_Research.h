@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,10 @@ class TEmpire_Research {
                       bool refresh_unlocks, TResearch_Results& results);
   // Event-log entries for the levels reached and what they made available.
   void Report_Research_Results(const TResearch_Results& results);
+  // Notes the area as found in ruins (requirements may test it) and
+  // recalculates availability keeping reached levels; the areas and items
+  // this opened go to the results.
+  void Open_Area_From_Ruins(int area, const TRace* race, TResearch_Results& results);
 
   // ---- Availability ----
   // Each item's reached level: the highest level up to which its
@@ -211,6 +216,10 @@ class TEmpire_Research {
   void m_find_new_availability(const std::vector<std::uint8_t>& allowed_before,
                                const std::array<TLevels, 6>& levels_before, bool recalculate,
                                const TRace* race, TResearch_Results& results);
+  // Runs the change between a snapshot of what is allowed and reached and
+  // the search for what became new.
+  void m_changing_availability(const TRace* race, bool recalculate, TResearch_Results& results,
+                               const std::function<void()>& change);
   void m_remove_area(int area);
   bool m_is_area(int area) const { return area >= 1 && area <= Get_Area_Count(); }
 

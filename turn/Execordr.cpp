@@ -14,6 +14,7 @@
 #include "turn/ExecMnip.h"
 #include "turn/Execordr_Cargo.h"
 #include "turn/Execordr_SectorIssues.h"
+#include "turn/Execordr_Service.h"
 #include "turn/Shpptlst.h"
 
 namespace {
@@ -36,9 +37,9 @@ std::uint8_t Move_Result(std::uint8_t move) {
   }
 }
 
-// Orders whose routines this program does not carry yet (colonising, cargo,
-// vehicle service and stellar manipulation): the order cannot be carried
-// out now and stays where it is, so nothing is lost.
+// Orders whose routines this program does not carry yet (scrapping,
+// analysing and abandoning a colony): the order cannot be carried out now
+// and stays where it is, so nothing is lost.
 std::uint8_t Execute_Order_Not_Available_Yet() {
   return Order_Result_Not_Now;
 }
@@ -47,14 +48,7 @@ bool Is_Not_Available_Yet(std::uint8_t type) {
   switch (type) {
     case 10:
     case 42:
-    case 43:
-    case 44:
-    case 45:
-    case 46:
-    case 52:
-    case 58:
     case 64:
-    case 65:
       return true;
     default:
       return false;
@@ -198,6 +192,28 @@ std::uint8_t Dispatch(TSpace_Object_Pointer_List& group, const TOrder& order) {
     case 63:
     case 66:
       return Execute_Manipulation_Order_Result(group, order);
+    // The service orders are done whatever their routines answer.
+    case ORDER_REFIT:
+      Execute_Refit_Order(group, order.Target);
+      return Order_Result_Done;
+    case ORDER_DEACTIVATE:
+      Execute_Deactivate_Order(group);
+      return Order_Result_Done;
+    case ORDER_REACTIVATE:
+      Execute_Reactivate_Order(group);
+      return Order_Result_Done;
+    case ORDER_DISBAND:
+      Execute_Disband_Order(group);
+      return Order_Result_Done;
+    case ORDER_SCUTTLE:
+      Execute_Scuttle_Order(group);
+      return Order_Result_Done;
+    case ORDER_USE_COMPONENT:
+      Execute_Use_Component_Order(group, order.Target);
+      return Order_Result_Done;
+    case ORDER_CONVERT_RESOURCES:
+      Execute_Convert_Resources_Order(group, order.Flag_1, order.Flag_2, order.Value_1);
+      return Order_Result_Done;
     default:
       return Order_Result_Done;
   }

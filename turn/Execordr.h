@@ -39,7 +39,13 @@ inline constexpr std::uint8_t Explore_Failed = 4;
 inline constexpr std::uint8_t ORDER_MOVE_TO_WAYPOINT = 2;
 inline constexpr std::uint8_t ORDER_MOVE_TO_ATTACK = 3;
 inline constexpr std::uint8_t ORDER_ATTACK_SECTOR = 4;
+inline constexpr std::uint8_t ORDER_DEACTIVATE = 43;
+inline constexpr std::uint8_t ORDER_REACTIVATE = 44;
+inline constexpr std::uint8_t ORDER_DISBAND = 45;
+inline constexpr std::uint8_t ORDER_SCUTTLE = 46;
 inline constexpr std::uint8_t ORDER_JOIN_FLEET = 47;
+inline constexpr std::uint8_t ORDER_USE_COMPONENT = 58;
+inline constexpr std::uint8_t ORDER_CONVERT_RESOURCES = 65;
 inline constexpr std::uint8_t ORDER_EXPLORE_SYSTEM = 78;
 inline constexpr std::uint8_t ORDER_MOVETO_WITHIN = 80;
 

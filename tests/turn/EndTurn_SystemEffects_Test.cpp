@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "empire/Empire_EventLog.h"
-#include "gamedata/Datafile_DamageTypes.h"
 #include "tests/turn/EndTurn_Test_Fixture.h"
 #include "turn/EndTurn_Abilities.h"
 
@@ -19,10 +18,7 @@ class TSystem_Effects_Test : public TEnd_Turn_Test {
  protected:
   void SetUp() override {
     TEnd_Turn_Test::SetUp();
-    auto type = std::make_unique<TDamage_Type>();
-    type->Shield_Entries.push_back({0, 20, 100});
-    Damage_Types.push_back(std::move(type));
-    Damage_Type_Count = 1;
+    Add_Unshielded_Damage_Type();
   }
   void TearDown() override {
     Free_Damage_Types();

@@ -22,6 +22,7 @@
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_Ship.h"
+#include "gamedata/Datafile_DamageTypes.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_ShipComponent.h"
 #include "gamedata/Datafile_VehicleSize.h"
@@ -119,6 +120,14 @@ class TEnd_Turn_Test : public TAbility_Test {
     return dynamic_cast<TShip&>(*Space_Object_List->Get_Object_By_ID(id));
   }
   static TEmpire& Empire(std::uint16_t id) { return *Empire_List->Get_Empire(id); }
+  // One damage type that shields do not stop; the caller frees the damage
+  // types.
+  static void Add_Unshielded_Damage_Type() {
+    auto type = std::make_unique<TDamage_Type>();
+    type->Shield_Entries.push_back({0, 20, 100});
+    Damage_Types.push_back(std::move(type));
+    Damage_Type_Count = 1;
+  }
 
   std::int32_t Saved_Date = 0;
 };

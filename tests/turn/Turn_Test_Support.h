@@ -1,10 +1,14 @@
 #pragma once
 
 // What the turn tests share: sector locations by grid position, a 7 by 7
-// sector grid and a colony its rivals always see fully.
+// sector grid, a colony its rivals always see fully and a host that notes
+// the titles of the messages and lists it is asked to show.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "core/Host_Interface.h"
 #include "galaxy/SpaceObject_Planet.h"
 #include "gamedata/Datafile_GameSettings.h"
 
@@ -26,6 +30,20 @@ inline void Set_Seven_By_Seven_Grid(TGame_Settings& settings, double radius) {
 class TSeen_Planet : public TPlanet {
  public:
   std::uint8_t Get_Visibility(std::uint16_t) override { return 3; }
+};
+
+class TMessage_Host : public THost {
+ public:
+  explicit TMessage_Host(std::vector<std::string>& titles) : m_titles(titles) {}
+  void Show_Message(const std::string& title, const std::string&) override {
+    m_titles.push_back(title);
+  }
+  void Show_List(const std::string& title, const std::vector<std::string>&) override {
+    m_titles.push_back(title);
+  }
+
+ private:
+  std::vector<std::string>& m_titles;
 };
 
 }  // namespace Turn_Test
