@@ -127,6 +127,20 @@ std::string TVehicle_Design::Get_Date_Created_Text() const {
   return Tenths_To_Text(Date_Created);
 }
 
+std::string TVehicle_Design::Get_Size_Name() const {
+  const TVehicle_Size* size = Get_Vehicle_Size();
+  return size ? size->Name : std::string();
+}
+
+TResource_Amounts TVehicle_Design::Get_Maintenance_Cost() {
+  const TEmpire* owner = Get_Owner();
+  if (!owner) return TResource_Amounts{};
+  const bool unit = Is_Unit();
+  const std::int32_t modifier =
+      m_abilities.Get_Ability_Type_Total_Integer(Empire_Id, unit ? 213 : 65, 0);
+  return owner->Get_Maintenance_Cost(Cost, unit ? 2 : 1, modifier);
+}
+
 TVehicle_Comp_Rec* TVehicle_Design::Get_Component(std::int32_t index) {
   TVehicle_Comp_Rec* record = m_components.Get_Component(index);
   if (record) {

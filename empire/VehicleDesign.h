@@ -141,6 +141,11 @@ class TVehicle_Design {
   std::string Get_Stratagem_Name() const;
   // The creation date with one decimal.
   std::string Get_Date_Created_Text() const;
+  // The vehicle size's name; empty without a size.
+  std::string Get_Size_Name() const;
+  // The owner's upkeep of one vehicle of the design (units as kind 2 with
+  // ability 213, the rest as kind 1 with ability 65); zero without owner.
+  TResource_Amounts Get_Maintenance_Cost();
 
   // The sources every vehicle of the design shares: its vehicle size's list
   // (context value := the size level, restored after), then its own list.

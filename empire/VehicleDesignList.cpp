@@ -205,9 +205,19 @@ bool TVehicle_Design_List::Has_Design_Of_Type(std::uint16_t empire, const std::s
 }
 
 std::vector<std::int32_t> TVehicle_Design_List::Get_Typed_Design_Ids(std::uint16_t empire) const {
+  return m_Ids_By_Typing(empire, true);
+}
+
+std::vector<std::int32_t> TVehicle_Design_List::Get_Untyped_Design_Ids(std::uint16_t empire) const {
+  return m_Ids_By_Typing(empire, false);
+}
+
+std::vector<std::int32_t> TVehicle_Design_List::m_Ids_By_Typing(std::uint16_t empire,
+                                                                bool typed) const {
   std::vector<std::int32_t> ids;
   for (const auto& design : m_designs)
-    if (design->Empire_Id == empire && !design->AI_Design_Type.empty()) ids.push_back(design->Id);
+    if (design->Empire_Id == empire && design->AI_Design_Type.empty() != typed)
+      ids.push_back(design->Id);
   return ids;
 }
 

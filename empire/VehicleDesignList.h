@@ -77,6 +77,8 @@ class TVehicle_Design_List {
   bool Has_Design_Of_Type(std::uint16_t empire, const std::string& type) const;
   // The empire's designs with an AI design type.
   std::vector<std::int32_t> Get_Typed_Design_Ids(std::uint16_t empire) const;
+  // The empire's designs without an AI design type.
+  std::vector<std::int32_t> Get_Untyped_Design_Ids(std::uint16_t empire) const;
   // The buildable design of the empire and vehicle type created last,
   // armed only when asked; 0 when none.
   std::int32_t Get_Newest_Buildable_Design(std::uint16_t empire, std::uint8_t vehicle_type,
@@ -115,6 +117,7 @@ class TVehicle_Design_List {
 
  private:
   std::int32_t m_Insert(std::unique_ptr<TVehicle_Design> design, bool mark_new);
+  std::vector<std::int32_t> m_Ids_By_Typing(std::uint16_t empire, bool typed) const;
 
   std::vector<std::unique_ptr<TVehicle_Design>> m_designs;  // position n at n - 1
   std::int32_t m_id_counter = 0;                            // the last id given

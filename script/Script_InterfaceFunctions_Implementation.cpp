@@ -7,7 +7,9 @@
 
 #include "rules/Datafile_Main_Strings.h"
 #include "script/Script_InterfaceFunctions.h"
+#include "script/Script_InterfaceFunctions_Designs.h"
 #include "script/Script_InterfaceFunctions_Table.h"
+#include "turn/GameOptions.h"
 
 namespace {
 
@@ -48,8 +50,7 @@ void Script_Interface_Start() {
   Declare_Predefined_Script_Constants();
   Declare_Script_Long_Constant(Name(0), Script_Player_Number);
   Declare_Script_Long_Constant(Name(1), Script_Game_Date);
-  // The game options do not hold the simultaneous and turn-taking modes
-  // yet; both read as off.
-  Declare_Script_Boolean_Constant(Name(2), false);
-  Declare_Script_Boolean_Constant(Name(3), false);
+  Declare_Script_Boolean_Constant(Name(2), Game_Options && Game_Options->f_simultaneous);
+  Declare_Script_Boolean_Constant(Name(3), Game_Options && Game_Options->f_turn_based);
+  Script_Layouts_Loaded = false;
 }

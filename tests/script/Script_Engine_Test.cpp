@@ -258,7 +258,7 @@ TEST_F(Script_Engine, Failures_Stop_Blocks_And_Travel_Outward) {
   };
   std::vector<TCase> cases;
   cases.push_back({"unknown built-in", Call_Line(Call("X", Script_Call::Built_In, 9999))});
-  cases.push_back({"unknown interface function", Call_Line(Call("X", Script_Call::Interface, 1))});
+  cases.push_back({"unknown interface function", Call_Line(Call("X", Script_Call::Interface, 37))});
   cases.push_back(
       {"function index out of range", Call_Line(Call("X", Script_Call::Own_Function, 9))});
   cases.push_back({"condition without truth", If(Expr(Text("yes")), Block())});

@@ -22,6 +22,7 @@
 #include "script/Script_File_Execution.h"
 #include "script/Script_InterfaceFunctions.h"
 #include "tests/script/Script_Program.h"
+#include "turn/GameOptions.h"
 
 using namespace script_test;
 
@@ -289,13 +290,32 @@ TEST_F(Script_Library, Predefined_Constants_Are_Declared_In_Their_Fixed_Order) {
   Script_Game_Date = 0;
 }
 
-TEST_F(Script_Library, No_Interface_Function_Answers_Yet) {
-  TScript_Constant argument = L(1);
-  TScript_Constant* cells[] = {&argument};
-  TScript_Constant result;
-  for (std::uint16_t number : {1, 2000})
-    EXPECT_FALSE(Call_Interface_Function(number, result, cells)) << number;
-  EXPECT_EQ(Interface_Arg_Long(1), 0);
+TEST_F(Script_Library, An_Unknown_Number_Fails_And_A_Known_One_Always_Sets_Its_Result) {
+  TScript_Constant result = L(5);
+  EXPECT_FALSE(Call_Interface_Function(37, result, {}));
+  EXPECT_EQ(result.Get_Long(), 5);
+  ASSERT_TRUE(Call_Interface_Function(36, result, {}));
+  EXPECT_EQ(result.Get_Type(), Script_Type::String);
+  EXPECT_EQ(result.Get_String(), "");
+}
+
+TEST_F(Script_Library, The_Run_Constants_Follow_The_Player_And_The_Game_Modes) {
+  Game_Options = std::make_unique<TGame_Options>();
+  Game_Options->f_simultaneous = true;
+  Game_Options->f_turn_based = false;
+  Script_Player_Number = 2;
+  TScript_File file;
+  file.Begin_Run();
+  file.End_Run();
+  const auto run_constant = [&file](int n) {
+    return file.Predefined[std::size_t(Predefined_Script_Constant_Count + n - 1)]
+        ->Initial_Value.get();
+  };
+  EXPECT_EQ(run_constant(1)->Get_Long(), 2);
+  EXPECT_TRUE(run_constant(3)->Get_Boolean());
+  EXPECT_FALSE(run_constant(4)->Get_Boolean());
+  Script_Player_Number = 0;
+  Game_Options.reset();
 }
 
 // ---- Runs and their debug log ----
