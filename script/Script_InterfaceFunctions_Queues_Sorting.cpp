@@ -7,6 +7,7 @@
 #include "core/Sort.h"
 #include "empire/Empire_ConstructionQueues.h"
 #include "empire/Sort_Lists.h"
+#include "script/Script_File_Values.h"
 #include "script/Script_InterfaceFunctions.h"
 #include "script/Script_InterfaceFunctions_Ids.h"
 #include "script/Script_InterfaceFunctions_Queues.h"
@@ -44,13 +45,24 @@ struct TSorted_Queue_Lists {
 TSorted_Queue_Lists Sorted_Queue_Lists;
 
 // The lists of the script registered for one parallel sort, by slot
-// number (slot 0 unused); they belong to the script.
+// number (slot 0 unused), with the cells that held them; they belong to the
+// script. A list counts only while its cell still holds it: a list passed
+// by value, or a variable given another list since, is gone.
 struct TParallel_Sort_Lists {
-  std::vector<TLongintList*> Slots{nullptr};
+  struct TSlot {
+    TScript_Constant* Cell = nullptr;
+    TLongintList* List = nullptr;
+  };
+  std::vector<TSlot> Slots{TSlot{}};
   std::int32_t Highest() const { return static_cast<std::int32_t>(Slots.size()) - 1; }
+  TLongintList* Get_List(std::int32_t slot) const {
+    if (slot < 1 || slot > Highest()) return nullptr;
+    const TSlot& entry = Slots[std::size_t(slot)];
+    return entry.Cell && entry.Cell->Get_Long_List() == entry.List ? entry.List : nullptr;
+  }
   // The value at a position of the list in the slot; 0 where there is none.
   std::int32_t Value(std::int32_t slot, std::int32_t position) const {
-    const TLongintList* list = slot >= 1 && slot <= Highest() ? Slots[std::size_t(slot)] : nullptr;
+    const TLongintList* list = Get_List(slot);
     return list && position >= 1 && position <= list->Count() ? list->Get_Item(position) : 0;
   }
 };
@@ -145,7 +157,7 @@ void Register_Parallel_List(std::int16_t) {
   if (list && slot >= 1 && slot <= Most_Parallel_Slots) {
     if (slot > Parallel_Sort_Lists.Highest())
       Parallel_Sort_Lists.Slots.resize(std::size_t(slot) + 1);
-    Parallel_Sort_Lists.Slots[std::size_t(slot)] = list;
+    Parallel_Sort_Lists.Slots[std::size_t(slot)] = {Interface_Arg_Cell(2), list};
   }
   Interface_Result_Boolean(true);
 }
@@ -166,14 +178,14 @@ bool Parallel_Compare(std::int32_t p, std::int32_t q, bool before) {
 // Every registered list as long as the one in slot 1 is reordered; a list
 // of another length is left as it stands.
 void Parallel_Sort(std::int16_t) {
-  const TLongintList* first =
-      Parallel_Sort_Lists.Highest() >= 1 ? Parallel_Sort_Lists.Slots[1] : nullptr;
+  const TLongintList* first = Parallel_Sort_Lists.Get_List(1);
   const std::int32_t n = first ? first->Count() : 0;
   if (n > 0) {
     TLongintList index;
     for (std::int32_t j = 1; j <= n; ++j) index.Add(j);
     Sort_List_By_Callback(index, Parallel_Compare);
-    for (TLongintList* list : Parallel_Sort_Lists.Slots) {
+    for (std::int32_t slot = 1; slot <= Parallel_Sort_Lists.Highest(); ++slot) {
+      TLongintList* list = Parallel_Sort_Lists.Get_List(slot);
       if (!list || list->Count() != n) continue;
       TLongintList copy;
       copy.Assign(*list);
@@ -206,5 +218,5 @@ std::span<const TInterface_Function> Interface_Sort_Functions() {
 }
 
 void Free_Parallel_Sort_Lists() {
-  Parallel_Sort_Lists.Slots.assign(1, nullptr);
+  Parallel_Sort_Lists.Slots.assign(1, {});
 }

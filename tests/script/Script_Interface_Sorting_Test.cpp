@@ -97,6 +97,14 @@ TEST_F(Script_Interface_Sorting, ASortWithoutRegisteredListsChangesNothing) {
   EXPECT_TRUE(Call(1702, {&one, &ascending}));
   EXPECT_TRUE(Call(1703, {}));
   EXPECT_EQ(Values(list), (std::vector<std::int32_t>{3, 1, 2}));
+  // A list its cell no longer holds is left alone: here the variable was
+  // given another list after it was registered.
+  EXPECT_TRUE(Call(1700, {}));
+  EXPECT_TRUE(Call(1701, {&one, &list}));
+  EXPECT_TRUE(Call(1702, {&one, &ascending}));
+  list.Set_Long(5);
+  EXPECT_TRUE(Call(1703, {}));
+  list.Assign(List_Cell({3, 1, 2}));
   // The registrations end with the run.
   EXPECT_TRUE(Call(1700, {}));
   EXPECT_TRUE(Call(1701, {&one, &list}));
