@@ -9,6 +9,43 @@ namespace {
 // A type takes its name and a queue of at least seven values.
 constexpr std::int64_t Smallest_Type_Bytes = 14;
 
+bool Passes_Queue_Filter(const TSpace_Object& object, const TConstruction_Queue& queue,
+                         std::int32_t filter) {
+  switch (filter) {
+    case 1:
+      return true;
+    case 2:
+      return object.Get_Kind() == Space_Object_Kind::Planet;
+    case 3:
+      return object.Has_Active_Construction_Queue();
+    case 4:
+      return object.Get_Kind() == Space_Object_Kind::Ship;
+    case 5:
+      return queue.Count() == 0;
+    case 6:
+      return queue.On_Hold;
+    case 7:
+      return queue.Boost_On;
+    case 8:
+      return queue.Repeat;
+    case 9:
+      return object.Can_Build_2();
+    case 10:
+      return object.Can_Build_1();
+    case 11:
+      return object.Can_Build_1() || object.Can_Build_2();
+    default:
+      return false;
+  }
+}
+
+// The listed object of position n with its queue; nullptr when either is missing.
+TSpace_Object* Queue_Object(const TLongintList& ids, std::int32_t n) {
+  TSpace_Object* object =
+      Space_Object_List ? Space_Object_List->Get_Object_By_ID(ids.Get_Item(n)) : nullptr;
+  return object && object->Get_Construction_Queue() ? object : nullptr;
+}
+
 }  // namespace
 
 const TConstruction_Queue& TEmpire_Queue_Types::Get_Template(int index) const {
@@ -69,4 +106,22 @@ void TEmpire_Construction_Queues::Update_Queue_List(std::uint16_t owner) {
     Space_Object_List->Get_Player_Queue_Object_IDs(owner, Queue_Object_Ids);
   else
     Queue_Object_Ids.Clear();
+}
+
+void TEmpire_Construction_Queues::Get_Queue_Object_Ids(TLongintList& ids,
+                                                       std::int32_t filter) const {
+  ids.Clear();
+  for (std::int32_t n = 1; n <= Queue_Object_Ids.Count(); ++n)
+    if (const TSpace_Object* object = Queue_Object(Queue_Object_Ids, n);
+        object && Passes_Queue_Filter(*object, *object->Get_Construction_Queue(), filter))
+      ids.Add(object->Id);
+}
+
+std::int32_t TEmpire_Construction_Queues::Count_Queues_In_System(std::int32_t system_id) const {
+  std::int32_t count = 0;
+  for (std::int32_t n = 1; n <= Queue_Object_Ids.Count(); ++n)
+    if (const TSpace_Object* object = Queue_Object(Queue_Object_Ids, n);
+        object && object->System == system_id)
+      ++count;
+  return count;
 }

@@ -53,4 +53,11 @@ class TEmpire_Construction_Queues {
   void Clear() { Queue_Object_Ids.Clear(); }
   // Takes the ids of the owner's objects that carry a queue.
   void Update_Queue_List(std::uint16_t owner);
+  // The listed objects that exist and have a queue, in list order, by
+  // filter: 1 all, 2 planets, 3 those that can construct, 4 ships, 5 empty
+  // queues, 6 held, 7 boosted, 8 repeating queues, 9 those that build
+  // units, 10 those that build ships and bases, 11 either; others none.
+  void Get_Queue_Object_Ids(TLongintList& ids, std::int32_t filter) const;
+  // The listed objects with a queue that stand in the system.
+  std::int32_t Count_Queues_In_System(std::int32_t system_id) const;
 };

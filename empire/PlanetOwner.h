@@ -77,6 +77,12 @@ class TPlanet_Owner {
   void Set_Owner(std::uint16_t empire, std::uint16_t race, std::int32_t starting_population,
                  const std::string& colony_type, bool homeworld);
   void Set_Colony_Type(const std::string& type) { Colony_Type = type; }
+  // The colony type's place among the owner's colony types; 0 when the
+  // owner does not list it.
+  int Get_Colony_Type_Number() const;
+  // Takes the owner's colony type of that place when the place lies above
+  // the present one.
+  void Raise_Colony_Type(int number);
   void Set_Owner_Value(std::uint16_t empire) { Owner = empire; }
   void Set_Flagged(bool flag) { Flagged = flag; }
   // Flagged, or the owner's ministers control every asset.
@@ -122,6 +128,8 @@ class TPlanet_Owner {
   void Calm_Population();
   void Set_Maximum_Anger();
   void Reset_Anger();
+  // Whether a people of the colony does not breathe the planet's air.
+  bool Has_Non_Breathing_Population() const;
 
   // ---- Production ----
   // Resources 1..3 and two kinds of points; all zeros while rioting, without population or with an

@@ -273,3 +273,24 @@ void TPlanet_Owner::Reset_Anger() {
     group->Happiness = Colony_Rules::Default_Anger();
   Recalculate();
 }
+
+bool TPlanet_Owner::Has_Non_Breathing_Population() const {
+  const std::uint8_t atmosphere = m_planet.Get_Atmosphere();
+  for (const TCargo_Item_Population* group : Colony_Rules::Groups(Cargo)) {
+    const TRace* race = Race_List ? Race_List->Get_Race(group->Race_Id) : nullptr;
+    if (race && !race->Has_Atmosphere(atmosphere)) return true;
+  }
+  return false;
+}
+
+int TPlanet_Owner::Get_Colony_Type_Number() const {
+  TEmpire* owner = Get_Owner_Empire_Object();
+  return owner ? owner->Get_Colony_Types().Find(Colony_Type) : 0;
+}
+
+void TPlanet_Owner::Raise_Colony_Type(int number) {
+  TEmpire* owner = Get_Owner_Empire_Object();
+  if (!owner || number <= Get_Colony_Type_Number()) return;
+  const std::string name = owner->Get_Colony_Types().Get_Name(number);
+  if (!name.empty()) Colony_Type = name;
+}

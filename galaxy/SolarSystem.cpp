@@ -172,6 +172,23 @@ bool TSystem::Has_Warp_Link_To(std::int32_t system_id) const {
                      [&](const TWarp_Link& link) { return link.Destination == system_id; });
 }
 
+std::int32_t TSystem::Get_Visible_Warp_Link(int player, std::int32_t n) const {
+  std::int32_t seen = 0;
+  for (std::int32_t link = 1; link <= Get_Warp_Link_Count() && Space_Object_List; ++link) {
+    TSpace_Object* warp_point = Space_Object_List->Get_Object_By_ID(Get_Warp_Link_Object(link));
+    if (warp_point && warp_point->Get_Visibility(static_cast<std::uint16_t>(player)) >= 2 &&
+        ++seen == n)
+      return link;
+  }
+  return 0;
+}
+
+std::int32_t TSystem::Count_Visible_Warp_Links(int player) const {
+  std::int32_t count = 0;
+  while (Get_Visible_Warp_Link(player, count + 1) != 0) ++count;
+  return count;
+}
+
 std::int32_t TSystem::Get_Warp_Link_Sector_To_System(std::int32_t system_id) const {
   std::int32_t sector = 0;
   for (const TWarp_Link& link : m_links)

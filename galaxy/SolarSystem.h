@@ -137,6 +137,10 @@ class TSystem {
   std::int32_t Get_Warp_Link_Sector(std::int32_t n) const;
   std::int32_t Get_Warp_Link_Object(std::int32_t n) const;
   bool Has_Warp_Link_To(std::int32_t system_id) const;
+  // The links whose warp point the player sees at least partly: how many,
+  // and the link number of the n-th of them (0 when there are fewer).
+  std::int32_t Count_Visible_Warp_Links(int player) const;
+  std::int32_t Get_Visible_Warp_Link(int player, std::int32_t n) const;
   // The sector of the last link leading to the system; 0 when none does.
   std::int32_t Get_Warp_Link_Sector_To_System(std::int32_t system_id) const;
   bool Has_Warp_Link_At(std::int32_t location, std::int32_t warp_point_id) const;

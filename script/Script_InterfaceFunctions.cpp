@@ -105,6 +105,10 @@ TLongintList* Interface_Arg_Long_List(int n) {
   return cell ? cell->Edit_Long_List() : nullptr;
 }
 
+TScript_Constant* Interface_Arg_Cell(int n) {
+  return Arg(n);
+}
+
 void Interface_Set_Arg_Long(int n, std::int32_t value) {
   if (TScript_Constant* cell = Arg(n)) cell->Set_Long(value);
 }

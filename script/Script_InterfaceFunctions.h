@@ -42,6 +42,8 @@ double Interface_Arg_Real(int n);
 std::int32_t Interface_Arg_Long(int n);
 std::string Interface_Arg_String(int n);
 TLongintList* Interface_Arg_Long_List(int n);
+// Argument n's own cell; nullptr for an argument not passed.
+TScript_Constant* Interface_Arg_Cell(int n);
 // Writes into argument n's own cell; nothing for an argument not passed.
 void Interface_Set_Arg_Long(int n, std::int32_t value);
 

@@ -197,5 +197,28 @@ TEST_F(Colony_Test, MoodLevelsFollowTheAngerBands) {
   EXPECT_EQ(counts, (TMood_Counts{0, 1, 0, 0, 0, 0, 1}));
 }
 
+TEST_F(Colony_Test, TheColonyTypeRisesOnlyToALaterTypeTheOwnerLists) {
+  TEmpire_Colony_Types& types = Empire_List->Get_Empire(2)->Get_Colony_Types();
+  for (const char* name : {"Capital", "Mining", "Research"}) types.Add_Colony_Type(name);
+  TPlanet_Owner& colony = Colonise(2, 300, 40);
+  struct Case {
+    int number;
+    const char* type;
+  };
+  const Case cases[] = {{1, "Mining"}, {2, "Mining"}, {4, "Mining"}, {3, "Research"}};
+  for (const Case& c : cases) {
+    colony.Raise_Colony_Type(c.number);
+    EXPECT_EQ(colony.Colony_Type, c.type) << c.number;
+  }
+  EXPECT_EQ(colony.Get_Colony_Type_Number(), 3);
+  colony.Set_Colony_Type("Unlisted");
+  EXPECT_EQ(colony.Get_Colony_Type_Number(), 0);
+}
+
+TEST_F(Colony_Test, APeopleBreathingOtherAirMakesANonBreathingPopulation) {
+  EXPECT_FALSE(Colonise(2, 300, 40).Has_Non_Breathing_Population());
+  EXPECT_TRUE(Colonise(2, 300, 40, 20).Has_Non_Breathing_Population());
+}
+
 }  // namespace
 }  // namespace Space_Object_Test
