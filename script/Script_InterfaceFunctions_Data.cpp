@@ -14,6 +14,7 @@
 #include "rules/Abilities_Const.h"
 #include "script/Script_InterfaceFunctions.h"
 #include "script/Script_InterfaceFunctions_Designs.h"
+#include "script/Script_InterfaceFunctions_Objects.h"
 #include "script/Script_InterfaceFunctions_Table.h"
 
 namespace {

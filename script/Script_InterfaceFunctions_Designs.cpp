@@ -11,12 +11,8 @@
 #include "empire/VehicleDesignList.h"
 #include "rules/Abilities_Const.h"
 #include "script/Script_InterfaceFunctions.h"
+#include "script/Script_InterfaceFunctions_Objects.h"
 #include "script/Script_InterfaceFunctions_Table.h"
-
-TEmpire* Interface_Arg_Empire(int n) {
-  const std::int32_t id = Interface_Arg_Long(n);
-  return Empire_List && id >= 1 && id <= INT16_MAX ? Empire_List->Get_Empire(id) : nullptr;
-}
 
 TVehicle_Design* Interface_Arg_Design(int n) {
   const std::int32_t id = Interface_Arg_Long(n);

@@ -24,8 +24,6 @@ extern std::unique_ptr<std::vector<std::string>> Design_Name_List;
 extern bool Script_Layouts_Loaded;
 extern std::unique_ptr<TLongintList> Empire_Design_Ids;
 
-// The empire whose number argument n holds; nullptr when none has it.
-TEmpire* Interface_Arg_Empire(int n);
 // The design whose id argument n holds, -1 the work design; nullptr when
 // none has it.
 TVehicle_Design* Interface_Arg_Design(int n);

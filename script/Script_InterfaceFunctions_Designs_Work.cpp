@@ -18,6 +18,7 @@
 #include "rules/Datafile_Main_Strings.h"
 #include "script/Script_InterfaceFunctions.h"
 #include "script/Script_InterfaceFunctions_Designs.h"
+#include "script/Script_InterfaceFunctions_Objects.h"
 #include "script/Script_InterfaceFunctions_Table.h"
 
 std::unique_ptr<TVehicle_Design> Work_Design;

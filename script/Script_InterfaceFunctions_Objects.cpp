@@ -7,6 +7,7 @@
 #include "empire/EmpireList.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObj.h"
 #include "script/Script_InterfaceFunctions.h"
 
 TSpace_Object* Interface_Arg_Object(int n) {
@@ -21,6 +22,21 @@ TEmpire* Interface_Arg_Empire(int n) {
 
 TSystem* Interface_Arg_System(int n) {
   return System_List ? System_List->Get_System(Interface_Arg_Long(n)) : nullptr;
+}
+
+TPlanet_Owner* Interface_Arg_Colony(int n) {
+  TSpace_Object* object = Interface_Arg_Object(n);
+  return object ? object->Get_Planet_Owner() : nullptr;
+}
+
+TCargo_Item_List* Interface_Arg_Cargo(int n) {
+  TSpace_Object* object = Interface_Arg_Object(n);
+  return object ? object->Get_Cargo() : nullptr;
+}
+
+TConstruction_Queue* Interface_Arg_Queue(int n) {
+  TSpace_Object* object = Interface_Arg_Object(n);
+  return object ? object->Get_Construction_Queue() : nullptr;
 }
 
 bool Interface_Fits_16_Bits(std::int32_t value) {

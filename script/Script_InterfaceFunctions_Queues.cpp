@@ -5,9 +5,18 @@
 #include <array>
 #include <vector>
 
+#include "empire/ConstructionQueue.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
 #include "empire/Empire_Research.h"
+#include "empire/PlanetOwner.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
+#include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObj.h"
 #include "rules/Abilities_Const.h"
-#include "script/Script_InterfaceFunctions_Ids.h"
+#include "script/Script_InterfaceFunctions.h"
+#include "script/Script_InterfaceFunctions_Objects.h"
 #include "script/Script_InterfaceFunctions_Queues.h"
 #include "script/Script_InterfaceFunctions_Table.h"
 

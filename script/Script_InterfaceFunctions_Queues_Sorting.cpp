@@ -5,11 +5,19 @@
 #include <vector>
 
 #include "core/Sort.h"
+#include "empire/ConstructionQueue.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
 #include "empire/Empire_ConstructionQueues.h"
+#include "empire/PlanetOwner.h"
 #include "empire/Sort_Lists.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
+#include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObj.h"
 #include "script/Script_File_Values.h"
 #include "script/Script_InterfaceFunctions.h"
-#include "script/Script_InterfaceFunctions_Ids.h"
+#include "script/Script_InterfaceFunctions_Objects.h"
 #include "script/Script_InterfaceFunctions_Queues.h"
 
 namespace {

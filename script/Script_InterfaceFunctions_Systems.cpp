@@ -3,8 +3,17 @@
 
 #include <array>
 
+#include "empire/ConstructionQueue.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
 #include "empire/Empire_ConstructionQueues.h"
-#include "script/Script_InterfaceFunctions_Ids.h"
+#include "empire/PlanetOwner.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
+#include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObj.h"
+#include "script/Script_InterfaceFunctions.h"
+#include "script/Script_InterfaceFunctions_Objects.h"
 #include "script/Script_InterfaceFunctions_Table.h"
 
 namespace {

@@ -72,21 +72,10 @@ class Game_Flow : public ::testing::Test {
 
   // Player 1 human, player 2 computer, in a new small galaxy.
   static void Make_Game() {
-    TRace race;
-    race.Set_Atmosphere(std::uint8_t(Atmosphere_Types->Find_By_Name("Oxygen")));
-    race.Set_Planet_Type(std::uint8_t(Planet_Physical_Types->Find_By_Name("Rock")));
-    const int race_id = Race_List->Add_Race_Copy(race);
-    Number_Of_Players = 2;
-    for (int player = 1; player <= 2; ++player) {
-      TEmpire* empire = Empire_List->Create_Empire(player);
-      empire->Race_Id = std::uint16_t(race_id);
-      empire->Set_Empire_Name("Tessaly Reach " + std::to_string(player), "Accord");
-      empire->Computer_Controlled = player == 2;
-      empire->Get_Empire_Data().Apply_Default_AI_Files();
-    }
     TNew_Game_Setup setup;
     setup.Seed = 47;
     setup.Quadrant_Size = 1;
+    setup.Human_Players = 1;
     ASSERT_TRUE(Create_New_Game(setup));
     Game_Options->f_save_folder = Folder.string() + "/";
     Game_Options->f_save_name = Folder.string() + "\\flowgame";
