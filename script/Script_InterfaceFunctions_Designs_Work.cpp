@@ -191,6 +191,9 @@ bool Interface_Enhancement_Usable(TEmpire& empire, TVehicle_Design& design,
 }
 
 void Interface_Prepare_Design_Work(std::int16_t) {
+  // Layouts an earlier call of this run loaded go first, so that none stay
+  // loaded past the run's clean-up.
+  if (Script_Layouts_Loaded) Free_Inventory_Layouts();
   Script_Layouts_Loaded = false;
   const TEmpire* empire = Interface_Arg_Empire(1);
   if (!empire || !Load_Empire_Layouts(*empire)) return Interface_Result_Boolean(false);

@@ -28,13 +28,6 @@ constexpr std::int32_t Armour = 2;  // the section of armour slots
 
 class Script_Interface_Designs : public TScript_Interface_Game {
  protected:
-  // A run that prepared twice leaves the layouts loaded: each test starts
-  // without them.
-  void SetUp() override {
-    TScript_Interface_Game::SetUp();
-    Free_Inventory_Layouts();
-  }
-
   // A component empire 1 has researched that fits ships' armour slots.
   static std::int32_t Armour_Component() {
     const TEmpire_Research& research = Empire_List->Get_Empire(1)->Get_Research();
@@ -62,8 +55,8 @@ TEST_F(Script_Interface_Designs, ADesignIsBuiltStepByStepAndJoinsTheEmpiresDesig
   ASSERT_TRUE(Call(1, {Long(1)}).Get_Boolean());
   ASSERT_TRUE(Design_Name_List);
   const std::vector<std::string> names = *Design_Name_List;
-  // The layouts are loaded now: a second preparation fails and keeps the names.
-  EXPECT_FALSE(Call(1, {Long(1)}).Get_Boolean());
+  // A second preparation loads the layouts afresh and reads the same names.
+  EXPECT_TRUE(Call(1, {Long(1)}).Get_Boolean());
   EXPECT_EQ(*Design_Name_List, names);
   const std::string name = Call(13, {Long(1)}).Get_String();
   EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
@@ -256,11 +249,14 @@ TEST_F(Script_Interface_Designs, EveryNumberAnswersForItsDesignAndZeroWithoutOne
   EXPECT_FALSE(Call(54, {E}).Get_Boolean());
 }
 
-TEST_F(Script_Interface_Designs, AfterARunNoWorkDesignRemains) {
+TEST_F(Script_Interface_Designs, AfterARunNoWorkDesignOrLayoutsRemain) {
+  ASSERT_TRUE(Call(1, {Long(1)}).Get_Boolean());
+  ASSERT_TRUE(Call(1, {Long(1)}).Get_Boolean());
   ASSERT_EQ(Call(2, {Long(1)}).Get_Long(), -1);
   EXPECT_EQ(Call(2, {Long(0)}).Get_Long(), 0);
   ASSERT_TRUE(Work_Design);
   Script_Interface_End_Run();
+  EXPECT_EQ(Inventory_Layout_File, "");
   EXPECT_EQ(Call(9, {Long(-1)}).Get_String(), "");
   EXPECT_FALSE(Call(10, {Long(-1), Text("Ghost")}).Get_Boolean());
 }
