@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -24,6 +25,7 @@ class TShipped_Data_Test : public TRun_Folder_Test {
     Formula_List = std::make_unique<TFormula_List>();
   }
   void TearDown() override {
+    for (const std::string& path : m_paths) std::remove(path.c_str());
     Formula_List.reset();
     TRun_Folder_Test::TearDown();
   }
