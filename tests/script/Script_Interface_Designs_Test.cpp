@@ -28,6 +28,13 @@ constexpr std::int32_t Armour = 2;  // the section of armour slots
 
 class Script_Interface_Designs : public TScript_Interface_Game {
  protected:
+  // Layouts that other tests of the program loaded would make preparing
+  // fail: each test starts without them.
+  void SetUp() override {
+    TScript_Interface_Game::SetUp();
+    Free_Inventory_Layouts();
+  }
+
   // A component empire 1 has researched that fits ships' armour slots.
   static std::int32_t Armour_Component() {
     const TEmpire_Research& research = Empire_List->Get_Empire(1)->Get_Research();
