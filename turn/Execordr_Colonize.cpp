@@ -16,6 +16,7 @@
 #include "galaxy/SpaceObj.h"
 #include "turn/Execordr_Cargo.h"
 #include "turn/Execordr_Failures.h"
+#include "turn/ExecuteOrders_AfterLocal.h"
 #include "turn/GameOptions.h"
 #include "turn/Shpptlst.h"
 
@@ -120,6 +121,7 @@ TOutcome Colonize(TSpace_Object_Pointer_List& group, const TSpace_Object& first,
   if (!Find_Colonist(group, *planet, first.Get_Owner_Empire()))
     return {Colonize_No_Colonist, Log_Word(No_Colonist, Placeholder_Physical_Type,
                                            planet->Get_Planet_Physical_Type_Name())};
+  Clear_Pending_Colonization();
   group.Start_Local_Movement(ORDER_COLONIZE, first.System, first.Sector, planet_id);
   group.End_Step();
   return outcome;

@@ -182,14 +182,18 @@ void Start_Player_Turn(TMaster_State_Machine& machine, bool mark_log_read,
   TEmpire* empire = Flow_Current_Empire();
   if (!empire || empire->Eliminated) {
     machine.Set_State(Master_State::Turn_Ended);
-  } else if (Game_Options && Game_Options->f_machines == 2 && Is_Human_Player(empire) &&
-             !Is_First_Players_First_Turn()) {
-    Pass_Turn_On(machine, *empire);
-  } else if (Is_Played_By_Computer(*empire)) {
-    Begin_Computer_Turn(machine, mark_log_read);
-  } else {
-    Begin_Human_Player_Turn(machine, begin_human_turn);
+    return;
   }
+  if (Game_Options && Game_Options->f_machines == 2 && Is_Human_Player(empire) &&
+      !Is_First_Players_First_Turn()) {
+    Pass_Turn_On(machine, *empire);
+    return;
+  }
+  if (Space_Object_List) Space_Object_List->Check_Fleet_Positions(Current_Empire_Number);
+  if (Is_Played_By_Computer(*empire))
+    Begin_Computer_Turn(machine, mark_log_read);
+  else
+    Begin_Human_Player_Turn(machine, begin_human_turn);
 }
 
 void Show_Turn_Start_Notifications(TMaster_State_Machine& machine) {
