@@ -20,13 +20,8 @@ constexpr std::uint16_t Ability_Life_Support = 62, Ability_Crew_Quarters = 46;
 constexpr std::uint16_t Ability_Thrust = 72, Ability_Bonus_Lowest = 73, Ability_Bonus_Keyed = 71;
 constexpr std::uint16_t Ability_Experience_1 = 232, Ability_Experience_2 = 227;
 constexpr std::uint16_t Ability_Shields = 145, Ability_Shield_Catch = 146;
-constexpr std::uint16_t Ability_Sector_Concealment = 150;
 // A speed bonus applies only strictly between these.
 constexpr std::int32_t Bonus_Floor = 0, Bonus_Ceiling = 100;
-
-std::int32_t Whole(double value) {
-  return static_cast<std::int32_t>(std::clamp(std::trunc(value), -2147483648.0, 2147483647.0));
-}
 
 // The three minimums of the game settings for the ship's class: sensor
 // level, sensor range, concealment level.

@@ -52,7 +52,7 @@ enum : int {
   Text_Refit_Done = 41
 };
 
-constexpr std::uint16_t Ability_Construction = 156, Ability_Order_6 = 140;
+constexpr std::uint16_t Ability_Construction = 156;
 
 std::int32_t Cost_Sum(const TResource_Amounts& cost) {
   return std::accumulate(cost.begin(), cost.end(), std::int32_t{0});

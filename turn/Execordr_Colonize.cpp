@@ -43,8 +43,6 @@ constexpr int Placeholder_Physical_Type = 13;
 // Rules switches that keep colonists to their race's own planet type and
 // atmosphere.
 constexpr int Switch_Own_Type = 12, Switch_Own_Atmosphere = 13;
-// The political query on colonising where another empire has colonies.
-constexpr int Query_Colonize_Beside = 6;
 
 struct TOutcome {
   std::uint8_t Result;

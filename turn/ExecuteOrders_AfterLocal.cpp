@@ -38,7 +38,6 @@ namespace {
 
 constexpr int Movement_Debug_Switch = 12;
 constexpr int Movement_Debug_Category = 13;
-constexpr std::uint16_t Ability_Transit_Damage = 191;
 constexpr int Message_Transit_Damage = 228, Message_Colonized = 229;
 constexpr int System_Placeholder = 3, Warp_Point_Placeholder = 4, Planet_Placeholder = 5;
 constexpr int First_Physical_Type_Entry = 6, First_Atmosphere_Entry = 9;
