@@ -1,5 +1,4 @@
-// The failure reports of the order routines and the pictures of their
-// event-log entries.
+// The failure reports of the order routines.
 
 #include "turn/Execordr_Failures.h"
 
@@ -17,6 +16,7 @@
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
 #include "turn/Execordr_Loop.h"
+#include "turn/Execordr_Texts.h"
 #include "turn/GameOptions.h"
 
 namespace {
@@ -28,9 +28,6 @@ constexpr int Placeholder_Failure = 6;
 
 // Event-log values of an order's failure.
 constexpr std::uint8_t Entry_Kind = 52, Entry_Grade = 2, Entry_Category = 5;
-// Picture kinds of an event-log entry about an object.
-constexpr std::uint8_t Picture_Fleet = 11, Picture_Vehicle = 2, Picture_Map_Object = 6;
-constexpr int Picture_Form = 4;
 
 void Log_Order_Failure(const TSpace_Object& object, const TFailure_Report& report,
                        const std::string& failure) {
@@ -38,16 +35,15 @@ void Log_Order_Failure(const TSpace_Object& object, const TFailure_Report& repor
   TEmpire* empire = Empire_List ? Empire_List->Get_Empire(owner) : nullptr;
   if (owner < 1 || owner > Number_Of_Players || !empire) return;
   const TSystem* system = System_List ? System_List->Get_System(object.System) : nullptr;
-  std::string title, text, picture_1, picture_2;
+  std::string title, text;
   Fill_Log_Message(report.Log_Message,
                    {{Sec::ExecOrdr, Placeholder_Object, object.Get_Name(), false},
                     {Sec::ExecOrdr, Placeholder_System, system ? system->Name : "", false},
                     {Sec::ExecOrdr, Placeholder_Failure, failure, false}},
                    title, text);
-  std::uint8_t picture = 0;
-  Get_Object_Log_Pictures(object, picture, picture_1, picture_2);
-  empire->Get_Event_Log().Add_Entry(owner, object.System, object.Sector, title, text, picture,
-                                    picture_1, picture_2, 0, 0, Entry_Kind, Entry_Grade,
+  const TLog_Pictures pictures = Get_Object_Log_Pictures(object);
+  empire->Get_Event_Log().Add_Entry(owner, object.System, object.Sector, title, text, pictures.Kind,
+                                    pictures.First, pictures.Second, 0, 0, Entry_Kind, Entry_Grade,
                                     Entry_Category);
 }
 
@@ -60,27 +56,6 @@ void Report_Order_Failure(const TSpace_Object& object, const TFailure_Report& re
     Log_Order_Failure(object, report, failure);
   else if (Orders_Shown_To_Player())
     Host().Show_Message(Log_Word(report.Title_Word), failure + (report.Full_Stop ? "." : ""));
-}
-
-void Get_Object_Log_Pictures(const TSpace_Object& object, std::uint8_t& kind,
-                             std::string& picture_1, std::string& picture_2) {
-  picture_1.clear();
-  picture_2.clear();
-  const std::uint8_t object_kind = object.Get_Kind();
-  if (object.Get_Fleet() != 0) {
-    kind = Picture_Fleet;
-    picture_1 = std::to_string(object.Get_Owner_Empire());
-    return;
-  }
-  if (object_kind == Space_Object_Kind::Ship || object_kind == Space_Object_Kind::Unit_Group)
-    kind = Picture_Vehicle;
-  else if (object_kind >= 1 && object_kind <= Space_Object_Kind::Asteroids)
-    kind = Picture_Map_Object;
-  else
-    kind = 0;
-  if (kind == 0) return;
-  picture_1 = object.Get_Picture_File(Picture_Form);
-  picture_2 = object.Get_Portrait_File(Picture_Form);
 }
 
 std::string Log_Word(int n, int placeholder, const std::string& value) {

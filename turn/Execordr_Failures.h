@@ -23,11 +23,6 @@ struct TFailure_Report {
 void Report_Order_Failure(const TSpace_Object& object, const TFailure_Report& report,
                           const std::string& failure);
 
-// The picture kind and the two picture texts of an event-log entry about
-// the object.
-void Get_Object_Log_Pictures(const TSpace_Object& object, std::uint8_t& kind,
-                             std::string& picture_1, std::string& picture_2);
-
 // The log word (Log_Word, politics log) with the "ExecOrdr" placeholder
 // replaced by the value.
 std::string Log_Word(int n, int placeholder, const std::string& value);
