@@ -28,6 +28,7 @@
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_PlanetPhysicalTypes.h"
 #include "support/Flow_Test_Host.h"
+#include "support/Shipped_Game.h"
 #include "turn/EndTurn.h"
 #include "turn/Execordr_Loop.h"
 #include "turn/GameOptions.h"
@@ -39,29 +40,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> Reports, Calls;
+std::vector<std::string> Flow_Reports, Calls;
 fs::path Folder;
 
-class Game_Flow : public ::testing::Test {
+class Game_Flow : public TShipped_Game_Test {
  protected:
   static void SetUpTestSuite() {
-    Folder = fs::temp_directory_path() / ("ovx_game_flow_" + std::to_string(::getpid()));
-    fs::create_directories(Folder);
-    ::setenv("XDG_CONFIG_HOME", (Folder / "config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (Folder / "share").c_str(), 1);
-    Install_Host(std::make_unique<TFlow_Test_Host>(Reports, Calls, false));
-    ASSERT_TRUE(Initialize_Game_Model(OVX_RUN_DIR));
-    for (int step = 1; step <= Core_Data_Step_Count; ++step) Load_Core_Data_Step(step);
-    for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
+    Start_Shipped_Model(std::make_unique<TFlow_Test_Host>(Flow_Reports, Calls, false));
+    Folder = Settings_Folder();
     Make_Game();
   }
-  static void TearDownTestSuite() {
-    Free_Game_Model();
-    Install_Host(nullptr);
-    fs::remove_all(Folder);
-  }
   void SetUp() override {
-    Reports.clear();
+    Flow_Reports.clear();
     Calls.clear();
     Pipeline_Runs = 0;
     Set_End_Turn_Trace([this](const std::string& step) {
@@ -95,7 +85,7 @@ class Game_Flow : public ::testing::Test {
     FAIL() << "the flow never came to rest in state " << state;
   }
   static bool Reported(const std::string& part) {
-    for (const std::string& report : Reports)
+    for (const std::string& report : Flow_Reports)
       if (report.find(part) != std::string::npos) return true;
     return false;
   }
@@ -126,7 +116,7 @@ TEST_F(Game_Flow, PlayersTakeTurnsAndTheTurnEndsWithAnAutosave) {
   Game_Options->f_turn_based = true;
   Play_One_Turn();
   EXPECT_TRUE(File_Exists(Make_Saved_Game_Name(false, true, "")));
-  EXPECT_TRUE(Reports.empty()) << Reports.front();
+  EXPECT_TRUE(Flow_Reports.empty()) << Flow_Reports.front();
 }
 
 TEST_F(Game_Flow, SimultaneousPlayersOnOneMachineStartFromTheTurnsGameFile) {

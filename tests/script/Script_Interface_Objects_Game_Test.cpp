@@ -145,9 +145,10 @@ TEST_F(Script_Interface_Objects_Game, EveryQueryAnswersForAnObjectOfTheGame) {
   for (TCall& call : calls) {
     if (call.Number >= 400 && !call.Args.empty()) call.Args[0].Set_Long(Nothing);
     const std::string zero = Shown(Call(call.Number, call.Args));
-    if (call.Number >= 400)
+    if (call.Number >= 400) {
       EXPECT_TRUE(zero == "0" || zero == "false" || zero == "''" || zero == "(0 0 0)")
           << call.Number << " gives " << zero;
+    }
   }
   EXPECT_EQ(Ship().Get_Name(), "Wayfarer");
 }

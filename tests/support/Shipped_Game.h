@@ -31,13 +31,16 @@ class TShipped_Game_Test : public ::testing::Test {
   }
 
  protected:
-  static void SetUpTestSuite() {
+  static void SetUpTestSuite() { Start_Shipped_Model(std::make_unique<TTest_Host>(Reports())); }
+  // The model loaded from the run folder with that host, settings kept in
+  // the suite's own folder.
+  static void Start_Shipped_Model(std::unique_ptr<THost> host) {
     Settings_Folder() =
         std::filesystem::temp_directory_path() / ("ovx_shipped_game_" + std::to_string(::getpid()));
     std::filesystem::create_directories(Settings_Folder());
     ::setenv("XDG_CONFIG_HOME", (Settings_Folder() / "config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (Settings_Folder() / "share").c_str(), 1);
-    Install_Host(std::make_unique<TTest_Host>(Reports()));
+    Install_Host(std::move(host));
     ASSERT_TRUE(Initialize_Game_Model(OVX_RUN_DIR));
     for (int step = 1; step <= Core_Data_Step_Count; ++step) Load_Core_Data_Step(step);
     for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
