@@ -26,6 +26,12 @@ std::span<const TInterface_Function> Interface_Cargo_Functions();           // 4
 std::span<const TInterface_Function> Interface_Planet_Functions();          // 500-525
 std::span<const TInterface_Function> Interface_System_Functions();          // 700-722
 std::span<const TInterface_Function> Interface_Queue_Functions();           // 800-855, 1700-1703
+std::span<const TInterface_Function> Interface_Minister_Functions();        // 1100-1206
+std::span<const TInterface_Function> Interface_Empire_Functions();          // 2000-2025, 2300-2315
+std::span<const TInterface_Function> Interface_Research_Functions();        // 2100-2216
+std::span<const TInterface_Function> Interface_Fleet_Functions();           // 2400-2430
+std::span<const TInterface_Function> Interface_Diplomacy_Functions();       // 2500-2727
+std::span<const TInterface_Function> Interface_AI_Data_Functions();         // 3000-6011
 
 // Frees what the design functions made during a run (the work design, the
 // design name list, the empire's design ids, layouts a script loaded).
