@@ -1,0 +1,67 @@
+// Computer empires playing a small game from the shipped content through the
+// game flow: turns go by and every empire keeps its homeworld.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/Global.h"
+#include "core/Global_Turn.h"
+#include "core/Lists_LongIntList.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
+#include "galaxy/SpaceLst.h"
+#include "support/Shipped_Game.h"
+#include "turn/Execordr_Loop.h"
+#include "turn/GameOptions.h"
+#include "turn/Master_StateMachine.h"
+
+namespace AI_Game_Test {
+namespace {
+
+struct TEmpire_Progress {
+  int Explored = 0, Planets = 0;
+};
+
+TEmpire_Progress Progress_Of(std::uint16_t empire) {
+  TEmpire_Progress progress;
+  TLongintList planets;
+  Space_Object_List->Get_Player_Planet_IDs(empire, planets);
+  progress.Planets = planets.Count();
+  for (int n = 1; n <= System_List->Get_Count(); ++n)
+    if (System_List->Get_System(n)->Is_Explored_By_Player(empire)) ++progress.Explored;
+  return progress;
+}
+
+class TAI_Game_Test : public TShipped_Game_Test {};
+
+TEST_F(TAI_Game_Test, EightComputerEmpiresPlayTwentyTurns) {
+  ASSERT_TRUE(New_Shipped_Game(7, 8));
+  // A game of computer empires alone ends unless it has turns to play.
+  Game_Options->f_auto_play_turns = 100;
+  Master_State_Machine = std::make_unique<TMaster_State_Machine>();
+  Master_State_Machine->Set_State(Master_State::First_Turn);
+  const std::int32_t last = Current_Game_Date + 20 * Game_Date_Step;
+  // Each frame applies the requested state or moves the movement loop on.
+  for (int frame = 0; frame < 1000000 && Current_Game_Date < last; ++frame) {
+    if (Master_State_Machine->Get_Pending_State() > 0)
+      Master_State_Machine->Apply_Pending_State();
+    else if (Movement_Loop_Active)
+      Execute_Orders_Timer(16);
+    else
+      break;
+  }
+  EXPECT_EQ(Current_Game_Date, last);
+  ASSERT_EQ(Empire_List->Count(), 8);
+  for (int n = 1; n <= Empire_List->Count(); ++n) {
+    const TEmpire_Progress progress = Progress_Of(std::uint16_t(n));
+    EXPECT_FALSE(Empire_List->Get_Empire(n)->Eliminated) << n;
+    EXPECT_GE(progress.Planets, 1) << n;
+    EXPECT_GE(progress.Explored, 1) << n;
+  }
+  Master_State_Machine.reset();
+}
+
+}  // namespace
+}  // namespace AI_Game_Test
