@@ -1,5 +1,5 @@
 // Computer empires playing a small game from the shipped content through the
-// game flow: turns go by and every empire keeps its homeworld.
+// game flow with the stock computer players' scripts.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "core/Lists_LongIntList.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "empire/VehicleDesignList.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
@@ -21,11 +22,12 @@ namespace AI_Game_Test {
 namespace {
 
 struct TEmpire_Progress {
-  int Explored = 0, Planets = 0;
+  int Designs = 0, Explored = 0, Planets = 0;
 };
 
 TEmpire_Progress Progress_Of(std::uint16_t empire) {
   TEmpire_Progress progress;
+  progress.Designs = Vehicle_Design_List->Count_Designs_Of(empire);
   TLongintList planets;
   Space_Object_List->Get_Player_Planet_IDs(empire, planets);
   progress.Planets = planets.Count();
@@ -57,6 +59,7 @@ TEST_F(TAI_Game_Test, EightComputerEmpiresPlayTwentyTurns) {
   for (int n = 1; n <= Empire_List->Count(); ++n) {
     const TEmpire_Progress progress = Progress_Of(std::uint16_t(n));
     EXPECT_FALSE(Empire_List->Get_Empire(n)->Eliminated) << n;
+    EXPECT_GE(progress.Designs, 3) << n;
     EXPECT_GE(progress.Planets, 1) << n;
     EXPECT_GE(progress.Explored, 1) << n;
   }
