@@ -13,6 +13,8 @@
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
+#include "script/Ai_Minis.h"
+#include "script/Script_File_Execution.h"
 #include "support/Shipped_Game.h"
 #include "turn/Execordr_Loop.h"
 #include "turn/GameOptions.h"
@@ -60,6 +62,10 @@ TEST_F(TAI_Game_Test, EightComputerEmpiresPlayTwentyTurns) {
     const TEmpire_Progress progress = Progress_Of(std::uint16_t(n));
     EXPECT_FALSE(Empire_List->Get_Empire(n)->Eliminated) << n;
     EXPECT_GE(progress.Designs, 3) << n;
+    // The stock script runs to its end: no error and no exhausted step budget.
+    EXPECT_TRUE(
+        Execute_Script_File(Empire_List->Get_Empire(n)->Get_Ministers().Get_Main_Script_File(), n))
+        << n;
     EXPECT_GE(progress.Planets, 1) << n;
     EXPECT_GE(progress.Explored, 1) << n;
   }
