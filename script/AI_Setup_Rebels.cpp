@@ -43,7 +43,11 @@ void Inherit(TEmpire& rebels, const TEmpire* former) {
 }
 
 void Prepare(TEmpire& rebels, const TPlanet& planet) {
+  rebels.Get_Design_Types().Clear();
   rebels.Get_Design_Types().Load_From_File();
+  rebels.Get_Colony_Types().Clear();
+  rebels.Get_Colony_Types().Load_From_Data_File();
+  rebels.Fill_Default_Repair_Priorities();
   rebels.Get_Ministers().Activate_All();
   const TRace* race = rebels.Get_Race();
   if (race && Planet_Physical_Types)
@@ -102,6 +106,7 @@ std::uint16_t Create_Rebel_Empire_At_Planet(std::int32_t planet_id, bool second_
   Prepare(rebels, *planet);
   Take_Planet(rebels, *planet);
   Stock_Stores(rebels);
+  rebels.Get_Politics().Reset();
   rebels.Get_Ministers().Load_Minister_List(rebels.Get_Ministers().Get_AI_Ministers_File());
   rebels.Get_Event_Log().Clear();
   return rebels.Id;

@@ -32,7 +32,7 @@ TEST_F(AI_Rebels, TheRebelsTakeThePlanetAndTheirFormerMastersRace) {
   const int before = Empire_List->Count();
   const std::uint16_t rebels = Create_Rebel_Empire_At_Planet(Planet_Id, true);
   ASSERT_EQ(rebels, before + 1);
-  const TEmpire& empire = *Empire_List->Get_Empire(rebels);
+  TEmpire& empire = *Empire_List->Get_Empire(rebels);
   EXPECT_TRUE(empire.Is_Computer_Controlled());
   EXPECT_TRUE(empire.Minor_Empire);
   EXPECT_EQ(empire.Home_System_Id, 1);
@@ -42,6 +42,10 @@ TEST_F(AI_Rebels, TheRebelsTakeThePlanetAndTheirFormerMastersRace) {
   EXPECT_EQ(empire.Get_Race()->Atmosphere, 1) << "the former owner's race";
   EXPECT_NE(empire.Race_Id, 1) << "a race of its own";
   EXPECT_EQ(empire.Get_Event_Log().Count(), 0);
+  // Their own lists, read from the data files.
+  EXPECT_GT(empire.Get_Colony_Types().Get_Count(), 0);
+  EXPECT_GT(empire.Get_Design_Types().Get_Count(), 0);
+  EXPECT_FALSE(empire.Repair_Priorities_1.empty());
 
   EXPECT_EQ(Create_Rebel_Empire_At_Planet(999999, true), 0);
   Number_Of_Players = Most_AI_Setup_Empires;
