@@ -1,6 +1,7 @@
 // The shipped facilities in a new game: every homeworld holds its starting
-// facilities at the levels its empire has reached, and research takes each
-// facility no higher than its maximum level.
+// facilities at the levels its empire has reached, its empire's stores start
+// with their production, and research takes each facility no higher than
+// its maximum level.
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,11 @@ TEST_F(Homeworld_Facilities,
     ASSERT_TRUE(New_Shipped_Game(c.Seed, c.Players));
     Expect_Starting_Facilities(c.Start_Kind);
     for (int player = 1; player <= Empire_List->Count(); ++player) {
-      const TEmpire_Research& research = Empire_List->Get_Empire(player)->Get_Research();
+      const TEmpire& empire = *Empire_List->Get_Empire(player);
+      // The stores start with the homeworld's first turn of production.
+      EXPECT_GT(empire.Stored_Amounts[1], Game_Options->Get_Starting_Resources());
+      EXPECT_EQ(empire.Stored_Amounts[5], 0);
+      const TEmpire_Research& research = empire.Get_Research();
       for (int n = 1; n <= Facility_Count; ++n) {
         const std::int32_t level = research.Get_Facility_Level(n);
         const std::int32_t maximum = Get_Facility(n)->f_maximum_level;
