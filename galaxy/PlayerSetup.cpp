@@ -3,6 +3,7 @@
 #include "galaxy/PlayerSetup.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/Global.h"
@@ -284,8 +285,14 @@ void TPlayer_Setup::m_Set_Up_Homeworlds(TEmpire& empire, TRace* race) const {
 }
 
 void TPlayer_Setup::m_Fill_Stores_And_Lists(TEmpire& empire) const {
-  const std::int32_t base = Game_Options ? Game_Options->Get_Starting_Resources() : 0;
-  for (int store = 1; store <= Store_Count; ++store) empire.Stored_Amounts[store] = base;
+  // The game's starting stores and one turn's production of the colonies.
+  const double base = Game_Options ? Game_Options->Get_Starting_Resources() : 0;
+  const TFive_Reals production =
+      System_List ? System_List->Get_Empire_Colony_Totals(empire.Id, false).Production
+                  : TFive_Reals{};
+  for (int store = 1; store <= Store_Count; ++store)
+    empire.Stored_Amounts[store] =
+        static_cast<std::int32_t>(std::clamp(std::trunc(base + production[store - 1]), -2e9, 2e9));
   empire.Stored_Amounts[Store_Count] = 0;
   if (empire.Get_Stratagems().Get_Count() == 0)
     empire.Get_Stratagems().Load_From_File(

@@ -242,9 +242,11 @@ TEST_F(Script_Interface_Objects_Game, EveryCargoFunctionReadsTheHomeworldsCargo)
   cargo.Add_Facility(1, 1, 1, 0, true);
   const TCargo_Item& people = *cargo.Get_Item(1);
   const TCargo_Item& plant = *cargo.Get_Item(cargo.Count());
+  // The homeworld's starting facilities stand beside the one added.
+  const std::int32_t plants = cargo.Count_Facility(1);
   const std::int32_t h = Home_Id;
   std::vector<TCall> calls = {
-      {452, {Long(h), Long(1)}, Whole(plant.Get_Cargo_Space(1))},
+      {452, {Long(h), Long(1)}, Whole(plants * plant.Get_Cargo_Space(1))},
       {453, {Long(h), Long_List(), Long_List()}, "true"},
       {454, {Long(h), Text("Warship")}, "0"},
       {455, {Long(h), Long(1), Text("")}, Whole(people.Get_Cargo_Space(1))},
@@ -253,7 +255,7 @@ TEST_F(Script_Interface_Objects_Game, EveryCargoFunctionReadsTheHomeworldsCargo)
       {458, {Long(h), Long(plant.Id)}, "2"},
       {459, {Long(h), Long(people.Id)}, "''"},
       {460, {Long(h), Long(people.Id)}, Whole(people.Get_Cargo_Space(1))},
-      {463, {Long(h), Long(2), Text("")}, "1"},
+      {463, {Long(h), Long(2), Text("")}, std::to_string(cargo.Count_Facilities())},
       {464, {Long(h)}, "true"},
       {465, {Long(h), Long(plant.Id)}, "0"},
       {466, {Long(h), Long(plant.Id)}, "1"},
