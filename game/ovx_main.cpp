@@ -1,15 +1,22 @@
 // The game program. Builds the game model and tears it down again; the game
-// screen comes on top of this.
+// screen comes on top of this. With parameters it processes a host's
+// simultaneous turn without windows and ends with the command line's exit
+// code.
 
 #include <clocale>
 #include <filesystem>
 #include <locale>
+#include <memory>
+#include <string>
 #include <system_error>
+#include <vector>
 
 #include "core/Global.h"
 #include "core/MachineOptions.h"
 #include "core/Struct.h"
 #include "script/AI_Setup.h"
+#include "turn/EndTurn_CommandLine.h"
+#include "turn/Master_StateMachine_Simult_Processing.h"
 #include "turn/MovementLog.h"
 
 namespace {
@@ -26,9 +33,34 @@ std::filesystem::path Program_Folder() {
   return std::filesystem::path(Program_File_Name()).parent_path();
 }
 
+// The host's turn from the command line; the program's exit code.
+int Run_Command_Line(const std::vector<std::string>& parameters, TCommand_Line_Host& host) {
+  Process_Command_Line(parameters);
+  // A flow that stops short of the next turn's save has not processed it.
+  if (!host.Close_Requested() && !Run_Command_Line_Frames(host))
+    Program_Exit_Code = Exit_Code::Save_Failed;
+  return Program_Exit_Code;
+}
+
+// The parameters; a game file named relative to the folder the program was
+// started in is made absolute, since the program then works in its own.
+std::vector<std::string> Read_Parameters(int argc, char** argv) {
+  std::vector<std::string> parameters(argv + 1, argv + argc);
+  std::error_code error;
+  if (!parameters.empty() && !parameters[0].empty()) {
+    const std::filesystem::path absolute = std::filesystem::absolute(parameters[0], error);
+    if (!error) parameters[0] = absolute.string();
+  }
+  return parameters;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const std::vector<std::string> parameters = Read_Parameters(argc, argv);
+  auto owned_host = std::make_unique<TCommand_Line_Host>();
+  TCommand_Line_Host& host = *owned_host;
+  if (!parameters.empty()) Install_Host(std::move(owned_host));
   Set_Separators();
   const std::filesystem::path folder = Program_Folder();
   std::error_code error;
@@ -38,5 +70,6 @@ int main() {
   if (!Initialize_Game_Model(Game_Root_Folder)) return 1;
   Install_AI_Setup_Hooks();
   Start_Movement_Log();
-  return Free_Game_Model() ? 0 : 1;
+  const int code = parameters.empty() ? 0 : Run_Command_Line(parameters, host);
+  return Free_Game_Model() ? code : 1;
 }

@@ -251,7 +251,7 @@ bool TGame_Options::Load_From_Stream(TReader& r) {
   // Files of earlier programs kept the password as it was typed: only its
   // hash stays.
   if (Loaded_File_Version < First_Version_With_Password_Hashes && !f_host_password.empty())
-    f_host_password = Hash_Password(f_host_password);
+    Set_Host_Password(f_host_password);
   f_unit_limit = Read_Limit(r);
   f_ship_limit_per_empire = Read_Limit(r);
   for (int n = 1; n <= Rule_Switch_Count; ++n) Set_Rule_Switch(n, Stream_Read_Boolean(r));
@@ -364,14 +364,26 @@ std::uint8_t TGame_Options::Get_Homeworld_Size(int atmosphere, int physical_type
 
 // ---- The host's password ----
 
+namespace {
+
+// The host's password is compared without regard to letter case or the
+// blanks and control characters around it.
+std::string Normal_Host_Password(const std::string& text) {
+  return Lower_Case_Text(Trim_Text(text));
+}
+
+}  // namespace
+
 void TGame_Options::Set_Host_Password(const std::string& password) {
-  f_host_password = Hash_Password(password);
+  f_host_password = Hash_Password(Normal_Host_Password(password));
 }
 
 bool TGame_Options::Is_Host_Password(const std::string& text) const {
-  if (!f_host_password.empty()) return Password_Matches_Hash(f_host_password, text);
-  const std::string built_in = Main_Strings ? Main_Strings->Get_Text(Sec::GameOptions, 1) : "";
-  return !built_in.empty() && text == built_in;
+  const std::string typed = Normal_Host_Password(text);
+  if (!f_host_password.empty()) return Password_Matches_Hash(f_host_password, typed);
+  const std::string built_in =
+      Main_Strings ? Normal_Host_Password(Main_Strings->Get_Text(Sec::GameOptions, 1)) : "";
+  return !built_in.empty() && typed == built_in;
 }
 
 // ---- Rules data checksums ----

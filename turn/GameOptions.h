@@ -197,6 +197,8 @@ class TGame_Options {
 
   // ---- The host's password ----
   // Stores the hash of the password; an empty one brings back the built-in.
+  // Letter case and the blanks and control characters around it count for
+  // nothing, here and in the comparison.
   void Set_Host_Password(const std::string& password);
   // Whether the text is the host's password: by its hash, or equal to the
   // game type's built-in password while none is set.

@@ -59,9 +59,8 @@ void Host_End_Of_Turn(TMaster_State_Machine& machine) {
     Host().Hide_Turn_Progress_Bars();
     Host().Set_End_Turn_Progress(-1);
   }
-  if (Command_Line_Processing)
-    Set_Exit_Code_And_Close(0);
-  else if (game_over)
+  if (End_Command_Line_Turn(saved)) return;
+  if (game_over)
     machine.Set_State(Master_State::Leave_Game);
   else if (saved && machine.Get_No_Interface())
     Different_Machines_Question_Answered(Host_Later_Turn_Tag);

@@ -2,8 +2,13 @@
 // players' orders and the end of the turn with the next turn's game file.
 #include "turn/Master_StateMachine_Simult_Processing.h"
 
+#include <array>
+#include <vector>
+
+#include "core/Debug_Log.h"
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
+#include "core/Global_Formats.h"
 #include "core/Global_Random.h"
 #include "core/Global_Turn.h"
 #include "core/Host_Interface.h"
@@ -11,8 +16,12 @@
 #include "core/Path_Settings.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "gamedata/Datafile_GameSettings.h"
+#include "platform/Game_Files.h"
 #include "script/Ai_Minis.h"
 #include "turn/EndTurn.h"
+#include "turn/EndTurn_CommandLine.h"
+#include "turn/GameFiles_PlayerChanges.h"
 #include "turn/GameOptions.h"
 #include "turn/GameSaveLoad.h"
 #include "turn/Master_StateMachine.h"
@@ -24,9 +33,126 @@ int Program_Exit_Code = 0;
 namespace {
 
 constexpr std::int32_t Largest_Token = 999999999;
+constexpr int Host_Debug_Switch = 19;
+constexpr int Player_Slots = 25;
+
+// What the order-file reader answered for each player (1 loaded), the
+// ministers' switches as they were before the host handed absent players
+// to them, and the texts of the designs the host refused.
+std::array<std::uint8_t, Player_Slots> Load_Results{};
+std::array<std::vector<bool>, Player_Slots> Saved_Minister_Switches;
+std::vector<std::string> Order_File_Warnings;
+
+void Host_Line(const std::string& text) {
+  if (Debug_Flags[Host_Debug_Switch]) Write_Debug_Log_Line(Host_Debug_Switch, text);
+}
 
 std::string Bare_Save_Name() {
   return Extract_File_Name(Game_Options->f_save_name);
+}
+
+TEmpire* Player_Empire(int player) {
+  return Empire_List ? Empire_List->Get_Empire(player) : nullptr;
+}
+
+void Back_Up_Order_Files() {
+  const std::string backup = Path_Settings->Get_Backup_Folder();
+  Game_Files::Create_Folder(backup);
+  for (int player = 1; player <= Number_Of_Players; ++player) {
+    const std::string source = Player_Order_File_Name(player);
+    if (!File_Exists(source)) continue;
+    const std::string copy = backup + Extract_File_Name(source);
+    Copy_File(source, copy, false);
+    Host_Line("Player Order File Backed Up - " + source + " to " + copy);
+  }
+}
+
+// Each player's order file in turn, as that player; with stop the first
+// refused file ends the reading.
+void Load_Order_Files(bool stop, bool quiet) {
+  Load_Results.fill(0);
+  Order_File_Warnings.clear();
+  for (int player = 1; player <= Number_Of_Players && player < Player_Slots; ++player) {
+    Current_Empire_Number = std::int16_t(player);
+    const std::string path = Lower_Case_Text(Player_Order_File_Name(player));
+    if (!File_Exists(path)) continue;
+    Host_Line("Load Player Order File - " + path);
+    int status = Player_Changes_Status::Not_Read;
+    const bool loaded = Load_Player_Changes(path, quiet, status, Order_File_Warnings);
+    Host_Line("File Loaded - " + Boolean_To_True_False_Text(loaded));
+    Load_Results[std::size_t(player)] = loaded ? 1 : 0;
+    if (stop && status != Player_Changes_Status::Loaded) break;
+  }
+  Current_Empire_Number = 0;
+}
+
+void Apply_Password_Resets() {
+  if (!Game_Settings) return;
+  auto& players = Game_Settings->Pending_Reset_Players;
+  auto& passwords = Game_Settings->Pending_Reset_Passwords;
+  for (std::size_t n = 0; n < players.size() && n < passwords.size(); ++n) {
+    Host_Line("Player " + std::to_string(players[n]) + " - Password Reset");
+    if (TEmpire* empire = Player_Empire(players[n])) empire->Change_Password(passwords[n]);
+  }
+  players.clear();
+  passwords.clear();
+}
+
+void Delete_Order_Files() {
+  for (int player = 1; player <= Number_Of_Players; ++player) {
+    const std::string path = Player_Order_File_Name(player);
+    if (!File_Exists(path)) continue;
+    Delete_File(path);
+    Host_Line("Player Order File Deleted - " + path);
+  }
+}
+
+// A player of a game on different machines who sent no orders, whose
+// ministers take over then or who is played by the computer, is handed to
+// the ministers for this turn.
+bool Hand_To_Ministers(int player, const TEmpire& empire) {
+  return Get_Order_File_Load_Result(player) == 0 && Game_Options->f_machines == 2 &&
+         (empire.Get_Ministers().Take_Over_When_Absent || empire.Is_Computer_Controlled());
+}
+
+void Hand_Absent_Players_To_Ministers() {
+  for (int player = 1; player <= Number_Of_Players && player < Player_Slots; ++player) {
+    TEmpire* empire = Player_Empire(player);
+    if (!empire) continue;
+    Host_Line("Player " + std::to_string(player) + " Set To Computer Control");
+    TMinisters& ministers = empire->Get_Ministers();
+    Saved_Minister_Switches[std::size_t(player)] = ministers.Minister_Active;
+    if (!Hand_To_Ministers(player, *empire)) continue;
+    ministers.Activate_All();
+    ministers.Force_Control = true;
+  }
+}
+
+void Give_Back_Minister_Switches() {
+  for (int player = 1; player <= Number_Of_Players && player < Player_Slots; ++player) {
+    TEmpire* empire = Player_Empire(player);
+    if (!empire || !empire->Get_Ministers().Force_Control) continue;
+    TMinisters& ministers = empire->Get_Ministers();
+    const std::vector<bool>& saved = Saved_Minister_Switches[std::size_t(player)];
+    if (saved.size() == ministers.Minister_Active.size()) ministers.Minister_Active = saved;
+    ministers.Force_Control = false;
+  }
+}
+
+// Every living empire's ministers give their orders; those of a player
+// without an order file know that while they run.
+void Run_Every_Players_Ministers() {
+  for (int player = 1; player <= Number_Of_Players; ++player) {
+    Current_Empire_Number = std::int16_t(player);
+    TEmpire* empire = Player_Empire(player);
+    if (!empire || empire->Eliminated) continue;
+    const bool absent = Get_Order_File_Load_Result(player) == 0;
+    if (absent) empire->Get_Politics().Script_Flag = 1;
+    Host_Line("Empires[" + std::to_string(player) + "].ministers.Execute_Minister_Script");
+    empire->Get_Ministers().Execute_Minister_Script();
+    empire->Get_Event_Log().Mark_All_Read();
+    if (absent) empire->Get_Politics().Script_Flag = 0;
+  }
 }
 
 }  // namespace
@@ -34,6 +160,12 @@ std::string Bare_Save_Name() {
 void Set_Exit_Code_And_Close(int code) {
   Program_Exit_Code = code;
   Host().Request_Close();
+}
+
+bool End_Command_Line_Turn(bool saved) {
+  if (!Command_Line_Processing) return false;
+  Set_Exit_Code_And_Close(saved ? Exit_Code::Processed : Exit_Code::Save_Failed);
+  return true;
 }
 
 std::string Simultaneous_Game_File_Name() {
@@ -56,36 +188,57 @@ bool Save_Game_For_Players(bool write_side_files, std::string& file_name) {
   return Save_Game(false, false, file_name, write_side_files, false, false);
 }
 
-// The order file's writer needs every model list's record of what a player
-// changed in a turn; until those exist no order file is written and the
-// failure is reported as such.
-bool Save_Player_Order_File(std::string& file_name, bool /*quiet*/) {
+bool Save_Player_Order_File(std::string& file_name, bool quiet) {
   Copy_File(Lower_Case_Text(Simultaneous_Game_File_Name()), Last_Turn_File_Name(), false);
   file_name = Player_Order_File_Name(Current_Empire_Number);
-  return false;
+  return Save_Player_Changes(file_name, quiet);
 }
 
-// Order files are not read here yet: every empire's ministers give orders
-// for the turn as for a player who sent none.
 bool m_Host_Process_Simultaneous_Turn(TMaster_State_Machine& machine) {
+  Host_Line("m_Host_Process_Simultaneous_Turn - Start");
   Host().Set_Display_Mode(Display_Mode::End_Of_Turn);
+  const bool result = Continue_Host_Processing_After_File_List(machine, false);
+  Host_Line("m_Host_Process_Simultaneous_Turn - End");
+  return result;
+}
+
+bool Continue_Host_Processing_After_File_List(TMaster_State_Machine& machine, bool stop) {
+  Host_Line("Continue_Host_Processing_After_File_List - Start");
+  Back_Up_Order_Files();
+  Load_Order_Files(stop, machine.Get_No_Interface());
+  const bool result = Simult_Continue_Host_Processing_After_Warning_List(machine);
+  Host_Line("Continue_Host_Processing_After_File_List - End");
+  return result;
+}
+
+bool Simult_Continue_Host_Processing_After_Warning_List(TMaster_State_Machine& machine) {
+  Host_Line("Simult_Continue_Host_Processing_After_Warning_List - Begin");
+  Apply_Password_Resets();
+  Delete_Order_Files();
   Current_Game_Date += Game_Date_Step;
   ++Current_Turn_Number;
-  for (int player = 1; player <= Number_Of_Players; ++player) {
-    Current_Empire_Number = std::int16_t(player);
-    TEmpire* empire = Flow_Current_Empire();
-    if (!empire || empire->Eliminated) continue;
-    empire->Get_Ministers().Execute_Minister_Script();
-    empire->Get_Event_Log().Mark_All_Read();
-  }
+  Hand_Absent_Players_To_Ministers();
+  Run_Every_Players_Ministers();
   Current_Empire_Number = 0;
   machine.Set_State(Master_State::All_Players_Done);
+  Host_Line("Simult_Continue_Host_Processing_After_Warning_List - End");
   return true;
+}
+
+int Get_Order_File_Load_Result(int player) {
+  return player >= 1 && player < Player_Slots ? Load_Results[std::size_t(player)] : 0;
+}
+
+const std::vector<std::string>& Get_Order_File_Warnings() {
+  return Order_File_Warnings;
 }
 
 bool End_Simultaneous_Turn(TMaster_State_Machine& machine, std::string& file_name,
                            bool& game_over) {
   End_All_Players_Turns(machine.Get_No_Interface(), game_over);
+  Give_Back_Minister_Switches();
+  Load_Results.fill(0);
+  for (std::vector<bool>& switches : Saved_Minister_Switches) switches.clear();
   Game_Options->Record_Data_Checksums();
   const bool saved = Save_Game_For_Players(true, file_name);
   if (Machine_Options && Machine_Options->Is_Autosave_Turn(true)) {

@@ -92,8 +92,9 @@ void Same_Machine_Execute_State(std::int32_t state, TMaster_State_Machine& machi
       break;
     case S::End_Of_Turn: {
       bool game_over = false;
-      End_Simultaneous_Turn(machine, file_name, game_over);
+      const bool saved = End_Simultaneous_Turn(machine, file_name, game_over);
       Current_Empire_Number = 0;
+      if (End_Command_Line_Turn(saved)) break;
       if (game_over)
         machine.Set_State(S::Leave_Game);
       else

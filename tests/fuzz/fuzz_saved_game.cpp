@@ -12,61 +12,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 
-#include "Fuzz_Support.h"
-#include "core/Global.h"
+#include "Fuzz_Game_Model.h"
 #include "core/Global_Random.h"
-#include "core/Path_Settings.h"
-#include "empire/Alliance.h"
-#include "empire/EmpireList.h"
-#include "empire/GalacticNews.h"
-#include "empire/Race.h"
-#include "empire/VehicleDesignList.h"
-#include "galaxy/SolarSystemList.h"
-#include "galaxy/SpaceLst.h"
-#include "gamedata/Datafile_GameSettings.h"
-#include "rules/Datafile_Formula_List.h"
-#include "rules/Datafile_Main_Strings.h"
-#include "script/ExternalEvents.h"
-#include "turn/CargoLaunch.h"
-#include "turn/GameOptions.h"
 #include "turn/GameSaveLoad.h"
-#include "turn/GameSaveLoad_Model.h"
 
 namespace {
 
 const std::string File_Name = "/tmp/ovx_fuzz_saved_game_" + std::to_string(::getpid()) + ".gam";
-
-// The model's lists, empty, with the string table and default settings.
-bool Set_Up() {
-  if (!Load_Main_Strings_File(std::string(OVX_SOURCE_DIR) + "/content/data/MainStrings.txt"))
-    return false;
-  // Data files the empires read come from the shipped content.
-  Game_Root_Folder = std::string(OVX_SOURCE_DIR) + "/content/";
-  Path_Settings = std::make_unique<TPath_Settings>();
-  Game_Settings = std::make_unique<TGame_Settings>();
-  Formula_List = std::make_unique<TFormula_List>();
-  Alliance_List = std::make_unique<TAlliance_List>();
-  Galactic_News = std::make_unique<TGalactic_News>();
-  Empire_List = std::make_unique<TEmpire_List>();
-  Race_List = std::make_unique<TRace_List>();
-  System_List = std::make_unique<TSystem_List>();
-  Vehicle_Design_List = std::make_unique<TVehicle_Design_List>();
-  Space_Object_List = std::make_unique<TSpace_Object_List>();
-  External_Events = std::make_unique<TExternal_Events_Execution>();
-  Game_Options = std::make_unique<TGame_Options>();
-  Cargo_Launch_Tracking = std::make_unique<TCargo_Launch_Tracking>();
-  return true;
-}
-
-TFuzz_Bytes Model() {
-  return Written([](TWriter& w) {
-    if (!Write_Model_Sections(w, [](int) {})) std::abort();
-  });
-}
 
 bool Load() {
   TLoad_Result result;
@@ -76,21 +31,17 @@ bool Load() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool ready = Set_Up();
+  static const bool ready = Set_Up_Empty_Game_Model();
   if (!ready || size == 0) return 0;
-  Game_Settings->Compress_Saved_Files = (data[0] & 1) != 0;
-  {
-    std::ofstream out(File_Name, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data + 1), std::streamsize(size - 1));
-  }
-  Set_Random_Seed(1);
-  const TFuzz_Bytes before = Model();
+  Write_Game_File_Input(data, size, File_Name);
+  const TFuzz_Bytes before = Game_Model_Bytes();
   if (!Load()) {
-    if (Model() != before || Get_Saved_Game_Error().empty()) std::abort();
+    if (Game_Model_Bytes() != before || Get_Saved_Game_Error().empty()) std::abort();
   } else {
-    const TFuzz_Bytes loaded = Model();
+    const TFuzz_Bytes loaded = Game_Model_Bytes();
     std::string name = File_Name;
-    if (!Save_Game(false, false, name, false, true, false) || !Load() || Model() != loaded)
+    if (!Save_Game(false, false, name, false, true, false) || !Load() ||
+        Game_Model_Bytes() != loaded)
       std::abort();
   }
   std::remove(File_Name.c_str());

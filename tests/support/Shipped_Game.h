@@ -2,7 +2,8 @@
 
 // A test suite over the shipped content: the game model is loaded once from
 // the run folder with a headless host that keeps every report, settings go
-// to a folder of the suite's own, and New_Shipped_Game makes a new game.
+// to a folder of the suite's own, and New_Shipped_Game and
+// New_Simultaneous_Game make a new game.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "core/Host_Interface.h"
 #include "core/Struct.h"
 #include "support/Test_Host.h"
+#include "turn/GameOptions.h"
 #include "turn/New_Game.h"
 
 class TShipped_Game_Test : public ::testing::Test {
@@ -58,5 +60,21 @@ class TShipped_Game_Test : public ::testing::Test {
     setup.Players = players;
     setup.Quadrant_Size = 1;
     return Create_New_Game(setup);
+  }
+  // A small galaxy from the seed, player 1 human and player 2 computer, as
+  // a simultaneous game at different machines saved under the name in the
+  // suite's folder.
+  static bool New_Simultaneous_Game(std::int32_t seed, const std::string& save_name) {
+    TNew_Game_Setup setup;
+    setup.Seed = seed;
+    setup.Quadrant_Size = 1;
+    setup.Human_Players = 1;
+    if (!Create_New_Game(setup)) return false;
+    Game_Options->f_simultaneous = true;
+    Game_Options->f_turn_based = false;
+    Game_Options->f_machines = 2;
+    Game_Options->f_save_folder = Settings_Folder().string() + "/";
+    Game_Options->f_save_name = save_name;
+    return true;
   }
 };

@@ -320,5 +320,7 @@ TEST_F(Game_Options_Test, TheHostPasswordIsComparedByItsHash) {
   o.Set_Host_Password("tern");
   EXPECT_NE(o.f_host_password, "tern");
   EXPECT_TRUE(o.Is_Host_Password("tern"));
-  EXPECT_FALSE(o.Is_Host_Password("Tern"));
+  // Letter case and surrounding blanks and control characters count for nothing.
+  EXPECT_TRUE(o.Is_Host_Password(" TErn\t"));
+  EXPECT_FALSE(o.Is_Host_Password("te rn"));
 }

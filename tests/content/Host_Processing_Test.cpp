@@ -1,0 +1,132 @@
+// The host's side of a simultaneous turn on a new game made from the shipped
+// content: order files backed up, read and deleted, a refused file ending
+// the reading under the stop switch, absent players handed to their
+// ministers for the turn only, and the end of a turn processed from the
+// command line.
+#include "turn/Master_StateMachine_Simult_Processing.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameStringUtilities.h"
+#include "core/Global.h"
+#include "core/Global_Turn.h"
+#include "core/Path_Settings.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "script/Ai_Minis.h"
+#include "support/Flow_Test_Host.h"
+#include "support/Shipped_Game.h"
+#include "turn/EndTurn_CommandLine.h"
+#include "turn/GameOptions.h"
+#include "turn/GameSaveLoad.h"
+#include "turn/Master_StateMachine.h"
+#include "turn/New_Game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Host_Reports, Calls;
+
+class Host_Processing : public TShipped_Game_Test {
+ protected:
+  // Player 1 human, player 2 computer, at different machines.
+  static void SetUpTestSuite() {
+    Start_Shipped_Model(std::make_unique<TFlow_Test_Host>(Host_Reports, Calls, false));
+    ASSERT_TRUE(New_Simultaneous_Game(61, "hostgame"));
+  }
+  void SetUp() override {
+    Current_Empire_Number = 0;
+    std::string name;
+    ASSERT_TRUE(Save_Game_For_Players(false, name));
+  }
+  void TearDown() override {
+    for (int player : {1, 2}) Delete_File(Player_Order_File_Name(player));
+    TLoad_Result result;
+    ASSERT_TRUE(
+        Load_Game(Simultaneous_Game_File_Name(), false, true, false, "", "", true, false, result));
+  }
+
+  static void Write_Order_File(int player) {
+    Current_Empire_Number = std::int16_t(player);
+    std::string name;
+    ASSERT_TRUE(Save_Player_Order_File(name, true));
+    Current_Empire_Number = 0;
+  }
+  static std::string Backup_Of(int player) {
+    return Path_Settings->Get_Backup_Folder() + Extract_File_Name(Player_Order_File_Name(player));
+  }
+};
+
+// Player 1's file belongs to the turn before (the turn's game file was
+// saved again after it); player 2's is good. Without the stop switch player
+// 2's file is still read; with it, the reading ends at player 1.
+TEST_F(Host_Processing, AStaleFileEndsTheReadingOnlyWithTheStopSwitch) {
+  for (bool stop : {false, true}) {
+    SCOPED_TRACE(stop);
+    Write_Order_File(1);
+    std::string name;
+    ASSERT_TRUE(Save_Game_For_Players(false, name));
+    Write_Order_File(2);
+    for (int player : {1, 2}) Delete_File(Backup_Of(player));
+    const std::int32_t turn = Current_Turn_Number;
+    EXPECT_TRUE(Continue_Host_Processing_After_File_List(*Master_State_Machine, stop));
+    EXPECT_EQ(Get_Order_File_Load_Result(1), 0);
+    EXPECT_EQ(Get_Order_File_Load_Result(2), stop ? 0 : 1);
+    EXPECT_EQ(Current_Turn_Number, turn + 1);
+    EXPECT_EQ(Master_State_Machine->Get_Pending_State(), Master_State::All_Players_Done);
+    for (int player : {1, 2}) {
+      EXPECT_TRUE(File_Exists(Backup_Of(player))) << player;
+      EXPECT_FALSE(File_Exists(Player_Order_File_Name(player))) << player;
+      Delete_File(Backup_Of(player));
+    }
+    Master_State_Machine->Set_State(0);
+    TearDown();
+  }
+}
+
+// The human player sent nothing: the ministers play the turn for it and
+// give the empire back, switches as they were, once the turn has ended.
+TEST_F(Host_Processing, AnAbsentPlayerIsPlayedByItsMinistersForOneTurn) {
+  TMinisters& ministers = Empire_List->Get_Empire(1)->Get_Ministers();
+  ASSERT_GT(ministers.Get_Minister_Count(), 0);
+  ministers.Deactivate_All();
+  const std::vector<bool> before = ministers.Minister_Active;
+  ASSERT_TRUE(Continue_Host_Processing_After_File_List(*Master_State_Machine, false));
+  EXPECT_TRUE(ministers.Force_Control);
+  EXPECT_EQ(ministers.Minister_Active, std::vector<bool>(before.size(), true));
+  std::string name;
+  bool game_over = false;
+  EXPECT_TRUE(End_Simultaneous_Turn(*Master_State_Machine, name, game_over));
+  EXPECT_FALSE(ministers.Force_Control);
+  EXPECT_EQ(ministers.Minister_Active, before);
+  Master_State_Machine->Set_State(0);
+}
+
+TEST_F(Host_Processing, TheCommandLinesTurnEndsWithTheSavesOutcome) {
+  struct TCase {
+    bool Command_Line, Saved;
+    bool Handled;
+    int Code;
+  };
+  const TCase cases[] = {{true, true, true, Exit_Code::Processed},
+                         {true, false, true, Exit_Code::Save_Failed},
+                         {false, false, false, -1}};
+  for (const TCase& c : cases) {
+    Calls.clear();
+    Program_Exit_Code = -1;
+    Command_Line_Processing = c.Command_Line;
+    EXPECT_EQ(End_Command_Line_Turn(c.Saved), c.Handled);
+    EXPECT_EQ(Program_Exit_Code, c.Code);
+    EXPECT_EQ(!Calls.empty() && Calls.back() == "close", c.Handled);
+  }
+  Command_Line_Processing = false;
+  Program_Exit_Code = 0;
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The command line of the program: its parameters, the game-type folder,
+// the checks of the game file and the password, and the frames that carry
+// the host's turn through to the save of the next one.
+#include "turn/EndTurn_CommandLine.h"
+
+#include <cstdint>
+
+#include "core/GameStringUtilities.h"
+#include "core/Global.h"
+#include "core/Host_Interface.h"
+#include "core/Path_Settings.h"
+#include "gamedata/Datafile_ModDefinition.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "turn/Execordr_Loop.h"
+#include "turn/GameOptions.h"
+#include "turn/GameSaveLoad.h"
+#include "turn/Master_StateMachine.h"
+#include "turn/Master_StateMachine_Simult_Processing.h"
+#include "turn/Master_StateMachine_TurnBased.h"
+
+namespace {
+
+constexpr char Stop_Switch[] = "-plrstop";
+constexpr char Mod_Switch[] = "-moddir";
+constexpr char Mod_Switch_With_Folder[] = "-moddir ";
+constexpr int Command_Line_Display_Mode = 2;
+// Frames of one simulated tenth of a second; a flow at rest for this many
+// frames in a row would wait for ever.
+constexpr double Frame_Milliseconds = 100;
+constexpr int Frames_At_Rest = 1000;
+
+void Tell(int text, const std::string& detail = {}) {
+  if (!Main_Strings) return;
+  const std::string suffix = detail.empty() ? std::string() : detail + "\".";
+  Host().Show_Message(Main_Strings->Get_Text(Sec::EndTurn_CommandLine, 1),
+                      Main_Strings->Get_Text(Sec::EndTurn_CommandLine, text) + suffix);
+}
+
+bool Same_Text_No_Case(const std::string& a, const std::string& b) {
+  return Compare_Text_No_Case(a, b) == 0;
+}
+
+// The game-type folder named by the switches in parameters 3 to 5 (the
+// last one found counts) and the game type's name when its check passed.
+void Find_Mod_Folder(const std::vector<std::string>& p, std::string& folder, std::string& name) {
+  auto check = [&](const std::string& found) {
+    folder = found;
+    std::string checked;
+    if (Check_Mod_Folder(found, checked)) name = checked;
+  };
+  for (int n : {3, 4})
+    if (p[n].find(Mod_Switch_With_Folder) != std::string::npos)
+      check(p[n].substr(std::string(Mod_Switch_With_Folder).size()));
+  if (Same_Text_No_Case(p[3], Mod_Switch)) check(p[4]);
+  if (Same_Text_No_Case(p[4], Mod_Switch)) check(p[5]);
+}
+
+// A folder name alone: nothing that leads out of the game types folder.
+bool Is_Bare_Folder_Name(const std::string& folder) {
+  return !folder.empty() && folder != "." && folder != ".." &&
+         folder.find_first_of("\\/:") == std::string::npos;
+}
+
+void Start_Host_Turn(bool stop) {
+  Master_State_Machine->Set_No_Interface(true);
+  Host().Set_Display_Mode(Command_Line_Display_Mode);
+  Current_Empire_Number = 0;
+  Current_System_Number = 1;
+  Continue_Host_Processing_After_File_List(*Master_State_Machine, stop);
+}
+
+int Run(const std::vector<std::string>& p) {
+  const bool stop = Same_Text_No_Case(p[3], Stop_Switch) || Same_Text_No_Case(p[4], Stop_Switch) ||
+                    Same_Text_No_Case(p[5], Stop_Switch);
+  std::string folder, type_name;
+  Find_Mod_Folder(p, folder, type_name);
+  // An unusable folder is not handed to the load: the game keeps its own.
+  if (!Is_Bare_Folder_Name(folder)) folder.clear();
+  std::string game_file = p[1];
+  if (!Path_Settings->Resolve_Existing_File(game_file)) {
+    Tell(2, p[1]);
+    return Exit_Code::Missing_File;
+  }
+  TLoad_Result result;
+  if (!Load_Game(game_file, false, true, true, folder, type_name, false, false, result)) {
+    Tell(4, game_file);
+    return Exit_Code::Not_Loaded;
+  }
+  if (!Game_Options->Is_Host_Password(p[2])) {
+    Tell(3);
+    return Exit_Code::Wrong_Password;
+  }
+  if (Game_Options->f_simultaneous) {
+    Start_Host_Turn(stop);
+  } else {
+    // A game played in turns goes on on the game's screen.
+    Command_Line_Processing = false;
+    Tell(5);
+    Host().Request_Close();
+  }
+  return Exit_Code::Processed;
+}
+
+}  // namespace
+
+bool Check_Mod_Folder(const std::string& folder, std::string& game_type_name) {
+  if (!Is_Bare_Folder_Name(folder) || !Path_Settings) return false;
+  const std::string path = Path_Settings->Get_Game_Types_Folder() + folder;
+  const std::string definition = path + "\\Mod_Definition.txt";
+  if (!File_Exists(definition)) return false;
+  const bool loaded = Load_Mod_Definition(definition) && Mod_Definition;
+  if (loaded) game_type_name = Mod_Definition->Game_Type_Name;
+  Free_Mod_Definition();
+  return loaded;
+}
+
+bool Process_Command_Line(const std::vector<std::string>& parameters) {
+  Command_Line_Processing = true;
+  Program_Exit_Code = Exit_Code::Processed;
+  // Parameters 1 to 5; missing ones are empty.
+  std::vector<std::string> p(6);
+  for (std::size_t n = 0; n < parameters.size() && n + 1 < p.size(); ++n) p[n + 1] = parameters[n];
+  const int code =
+      Path_Settings && Game_Options && Master_State_Machine ? Run(p) : Exit_Code::Not_Loaded;
+  if (code > Exit_Code::Processed) Set_Exit_Code_And_Close(code);
+  return false;
+}
+
+bool Run_Command_Line_Frames(const TCommand_Line_Host& host) {
+  int at_rest = 0;
+  while (!host.Close_Requested()) {
+    Execute_Orders_Timer(Frame_Milliseconds);
+    const bool waiting = Master_State_Machine->Get_Pending_State() == 0 && !Movement_Loop_Active;
+    Master_State_Machine->Apply_Pending_State();
+    at_rest = waiting ? at_rest + 1 : 0;
+    if (at_rest >= Frames_At_Rest) return false;
+  }
+  return true;
+}

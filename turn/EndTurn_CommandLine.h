@@ -1,0 +1,50 @@
+#pragma once
+
+// The program's command line: "<game file> <password> [-plrstop] [-moddir
+// <game type>]" processes the host's side of a simultaneous turn with no
+// window and ends the program with an exit code.
+
+#include <string>
+#include <vector>
+
+#include "core/Host_Interface.h"
+
+// How a run of the command line ends.
+namespace Exit_Code {
+inline constexpr int Processed = 0;
+inline constexpr int Missing_File = 1;
+inline constexpr int Wrong_Password = 2;
+inline constexpr int Not_Loaded = 3;
+// The turn was processed, but its next game file could not be saved.
+inline constexpr int Save_Failed = 4;
+}  // namespace Exit_Code
+
+// Checks the parameters (1 the game file, 2 the password, then in any
+// order "-plrstop" and "-moddir" with a game-type folder, which may also
+// follow "-moddir " inside one parameter), loads the game and, for a
+// simultaneous game, starts the host processing of its turn; the turn goes
+// on through the master state machine. A missing file, a failed load and a
+// wrong password set the exit code 1, 3 and 2 and request the close.
+// Always false.
+bool Process_Command_Line(const std::vector<std::string>& parameters);
+
+// Whether the folder is a game type: a bare folder name (no path, no "..")
+// inside the game types folder holding a definition file that loads; its
+// name then goes into game_type_name.
+bool Check_Mod_Folder(const std::string& folder, std::string& game_type_name);
+
+// The host of a run without windows: messages go to the error output, and
+// the close request is noted for the frames below.
+class TCommand_Line_Host : public THost {
+ public:
+  void Request_Close() override { m_close_requested = true; }
+  bool Close_Requested() const { return m_close_requested; }
+
+ private:
+  bool m_close_requested = false;
+};
+
+// Applies the master state machine's requests frame by frame until the host
+// is asked to close; false when the flow comes to rest without that request
+// (nothing more would happen).
+bool Run_Command_Line_Frames(const TCommand_Line_Host& host);

@@ -1,0 +1,188 @@
+// The player-change file of a simultaneous turn: its writer, and its reader
+// with the checks that tie a file to this game and turn.
+#include "turn/GameFiles_PlayerChanges.h"
+
+#include "core/Debug_Log.h"
+#include "core/GameStringUtilities.h"
+#include "core/Game_File_Version.h"
+#include "core/Global.h"
+#include "core/Global_Random.h"
+#include "core/Global_Turn.h"
+#include "core/Host_Interface.h"
+#include "core/Saved_File_Layer.h"
+#include "core/Value_Streams.h"
+#include "empire/ConstructionQueue.h"
+#include "empire/Empire_Checks.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "empire/VehicleDesignList.h"
+#include "galaxy/SolarSystemList.h"
+#include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObj.h"
+#include "gamedata/Datafile_GameSettings.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "turn/GameOptions.h"
+#include "turn/GameSaveLoad_Model.h"
+
+namespace {
+
+constexpr std::size_t Stream_Buffer = 60000;
+constexpr std::int32_t Largest_Filler = 999999999;
+constexpr int Changes_Debug_Switch = 25;
+// The first version whose files say whether the player's empire exists.
+constexpr char Empire_Flag_Version[] = "1.74";
+
+namespace Status = Player_Changes_Status;
+
+bool Compressed() {
+  return Game_Settings && Game_Settings->Compress_Saved_Files;
+}
+
+bool Model_Ready() {
+  return Game_Options && Empire_List && System_List && Vehicle_Design_List && Space_Object_List;
+}
+
+void Tell_Failure(bool quiet, int title, int text, const std::string& file_name) {
+  if (quiet || !Main_Strings) return;
+  Host().Show_Message(Main_Strings->Get_Text(Sec::GameSaveLoad, title),
+                      Main_Strings->Get_Text(Sec::GameSaveLoad, text) + file_name + "\".");
+}
+
+TEmpire* Current_Player_Empire() {
+  return Empire_List->Get_Empire(Current_Empire_Number);
+}
+
+void Write_Changes(TWriter& writer) {
+  Begin_Encrypted_Write(writer, true);
+  Write_File_Version(writer);
+  Stream_Write_Integer(writer, Current_Game_Date);
+  Stream_Write_Longint(writer, Random_Integer(1, Largest_Filler));
+  Stream_Write_Longint(writer, Game_Options->f_game_id);
+  Stream_Write_Longint(writer, Game_Options->f_turn_token);
+  Stream_Write_Longint(writer, Random_Integer(1, Largest_Filler));
+  Stream_Write_Longint(writer, Random_Integer(1, Largest_Filler));
+  if (!System_List->Save_To_Stream(writer, false, true))
+    throw EStream_Range_Error("player changes: the systems could not be written");
+  const TEmpire* empire = Current_Player_Empire();
+  Stream_Write_Boolean(writer, empire != nullptr);
+  if (empire && !empire->Save(writer, true, false))
+    throw EStream_Range_Error("player changes: the empire could not be written");
+  Vehicle_Design_List->Save_Changes_To_Stream(writer);
+  if (!Space_Object_List->Save(writer, false, true))
+    throw EStream_Range_Error("player changes: the objects could not be written");
+  Scrambling_On = false;
+}
+
+// The date, the game id and the turn token after the version; the status of
+// the first that differs from the game's.
+int Read_Identity(TReader& reader) {
+  const std::int32_t date = Stream_Read_Integer(reader);
+  Stream_Read_Longint(reader);
+  const std::int32_t game_id = Stream_Read_Longint(reader);
+  const std::int32_t turn_token = Stream_Read_Longint(reader);
+  Stream_Read_Longint(reader);
+  Stream_Read_Longint(reader);
+  if (date != Current_Game_Date) return Status::Other_Date;
+  if (turn_token != Game_Options->f_turn_token) return Status::Other_Turn;
+  if (game_id != Game_Options->f_game_id) return Status::Other_Game;
+  return Status::Loaded;
+}
+
+// The player's construction queues, its objects and its fleets after its
+// designs took new ids.
+void Settle_Player(TEmpire& empire, const TDesign_Changes_Merge& merge) {
+  const auto player = static_cast<std::uint16_t>(Current_Empire_Number);
+  Host().Reload_Empire_Bitmaps(player);
+  empire.Get_Construction_Queues().Update_Queue_List(player);
+  TLongintList old_ids, new_ids;
+  for (std::size_t n = 0; n < merge.Old_Ids.size(); ++n) {
+    old_ids.Add(merge.Old_Ids[n]);
+    new_ids.Add(merge.New_Ids[n]);
+  }
+  const TLongintList& queue_ids = empire.Get_Construction_Queues().Queue_Object_Ids;
+  for (int n = 1; n <= queue_ids.Count(); ++n) {
+    const TSpace_Object* object = Space_Object_List->Get_Object_By_ID(queue_ids.Get_Item(n));
+    TConstruction_Queue* queue = object ? object->Get_Construction_Queue() : nullptr;
+    if (queue) queue->Replace_Design_Ids(merge.Old_Ids, merge.New_Ids);
+  }
+  Space_Object_List->Replace_Design_Ids(player, old_ids, new_ids);
+  empire.Get_Fleets().Check_Fleets();
+}
+
+// The content after the identity; false when a part refuses.
+bool Read_Changes(TReader& reader, std::vector<std::string>& rejected_designs) {
+  if (!System_List->Load_From_Stream(reader, false, true)) return false;
+  TEmpire* empire = Current_Player_Empire();
+  const bool empire_sent =
+      File_Version_At_Least(Empire_Flag_Version) ? Stream_Read_Boolean(reader) : true;
+  // A record for an empire the host does not hold cannot be skipped.
+  if (empire_sent && !empire) return false;
+  if (empire_sent && !empire->Load(reader, true, false)) return false;
+  TDesign_Changes_Merge merge;
+  merge.Sender = static_cast<std::uint16_t>(Current_Empire_Number);
+  Vehicle_Design_List->Load_Changes_From_Stream(reader, merge);
+  rejected_designs.insert(rejected_designs.end(), merge.Errors.begin(), merge.Errors.end());
+  if (!Space_Object_List->Load(reader, false, true)) return false;
+  if (reader.Bytes_Left() != 0) return false;
+  if (empire) Settle_Player(*empire, merge);
+  return true;
+}
+
+int Read_Player_Changes_File(const std::string& file_name,
+                             std::vector<std::string>& rejected_designs) {
+  TMemoryStream stream;
+  TReader reader(stream, Stream_Buffer);
+  if (!Read_Stream_From_File(file_name, stream, reader, Compressed())) return Status::Not_Read;
+  Begin_Encrypted_Read(reader, true);
+  const TFile_Version_Read version(reader);
+  const int identity = Read_Identity(reader);
+  if (identity != Status::Loaded) return identity;
+  return Read_Changes(reader, rejected_designs) ? Status::Loaded : Status::Not_Read;
+}
+
+}  // namespace
+
+bool Save_Player_Changes(const std::string& file_name, bool quiet) {
+  if (file_name.empty() || Current_Empire_Number <= 0 || !Model_Ready()) return false;
+  const std::string lower_name = Lower_Case_Text(file_name);
+  bool saved = false;
+  try {
+    TMemoryStream stream;
+    TWriter writer(stream, Stream_Buffer);
+    Write_Changes(writer);
+    saved = Write_Stream_To_File(lower_name, stream, writer, Compressed());
+  } catch (const EGame_Error&) {
+    saved = false;
+  }
+  Scrambling_On = false;
+  if (!saved) Tell_Failure(quiet, 20, 28, lower_name);
+  return saved;
+}
+
+bool Load_Player_Changes(const std::string& file_name, bool quiet, int& status,
+                         std::vector<std::string>& rejected_designs) {
+  status = Status::Not_Read;
+  if (Debug_Flags[Changes_Debug_Switch])
+    Write_Debug_Log_Line(
+        Changes_Debug_Switch,
+        "Loading Player " + std::to_string(Current_Empire_Number) + " Changes File");
+  if (file_name.empty() || Current_Empire_Number <= 0 || !Model_Ready()) return false;
+  const std::string lower_name = Lower_Case_Text(file_name);
+  // A refused file leaves the game as it was, whatever part of it was read.
+  TGame_Model_Snapshot snapshot;
+  if (!snapshot.Take()) return false;
+  std::vector<std::string> rejected;
+  try {
+    status = Read_Player_Changes_File(lower_name, rejected);
+  } catch (const EGame_Error&) {
+    status = Status::Not_Read;
+  }
+  Scrambling_On = false;
+  if (status != Status::Loaded) {
+    snapshot.Restore();
+    Tell_Failure(quiet, 4, 26, lower_name);
+    return false;
+  }
+  rejected_designs.insert(rejected_designs.end(), rejected.begin(), rejected.end());
+  return true;
+}
