@@ -54,8 +54,7 @@ void Add_Group(std::int16_t) {
   const TFleet_Argument at;
   const int group = at.Fleet ? at.Fleet->Add_Group() : 0;
   if (group != 0) {
-    const std::string name = Interface_Arg_String(3);
-    if (!name.empty()) at.Fleet->Set_Group_Name(group, name);
+    at.Fleet->Set_Group_Name(group, Interface_Arg_String(3));
     for (int mode = 1; mode <= 2; ++mode) {
       at.Fleet->Set_Group_Strategy(group, Arg_Word(3 + mode), mode);
       at.Fleet->Set_Group_Formation(group, Arg_Word(5 + mode), mode);
