@@ -101,6 +101,13 @@ class TFleet {
   // in it.
   void Ensure_Group();
   int Count_Groups() const;
+  // The numbers of the used groups, in order, in place of the list's entries.
+  void Get_Used_Groups(TLongintList& groups) const;
+  void Set_Group_Name(int group, const std::string& name);
+  // The strategy or the formation of combat mode 1 or 2 (another mode
+  // changes nothing).
+  void Set_Group_Strategy(int group, std::uint16_t strategy, int mode);
+  void Set_Group_Formation(int group, std::uint16_t formation, int mode);
   // Steps from start (forward or backward, wrapping 1..10) to the first used
   // group; start when none is found.
   int Find_Used_Group(int start, bool forward, bool backward) const;

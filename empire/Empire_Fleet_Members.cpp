@@ -162,6 +162,28 @@ int TFleet::Count_Groups() const {
                                         [](const TTask_Force_Rec& g) { return g.Used != 0; }));
 }
 
+void TFleet::Get_Used_Groups(TLongintList& groups) const {
+  groups.Clear();
+  for (int group = 1; group <= Fleet_Group_Count; ++group)
+    if (m_used_group(group)) groups.Add(group);
+}
+
+void TFleet::Set_Group_Name(int group, const std::string& name) {
+  if (m_used_group(group)) Groups[group].Name = name;
+}
+
+void TFleet::Set_Group_Strategy(int group, std::uint16_t strategy, int mode) {
+  if (!m_used_group(group)) return;
+  if (mode == 1) Groups[group].Strategy_1 = strategy;
+  if (mode == 2) Groups[group].Strategy_2 = strategy;
+}
+
+void TFleet::Set_Group_Formation(int group, std::uint16_t formation, int mode) {
+  if (!m_used_group(group)) return;
+  if (mode == 1) Groups[group].Formation_1 = formation;
+  if (mode == 2) Groups[group].Formation_2 = formation;
+}
+
 void TFleet::Ensure_Group() {
   if (Count_Groups() > 0 || Count_Members() == 0) return;
   Add_Group();

@@ -12,6 +12,7 @@
 #include "empire/Empire_Checks.h"
 #include "gamedata/Datafile_IntelFocusAreas.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "turn/GameOptions.h"
 
 namespace {
 
@@ -20,8 +21,12 @@ void Check_Target(int target) {
     throw EEmpire_Range_Error("Intelligence target out of range");
 }
 
+// The game option that turns intelligence on.
+constexpr int Intelligence_Rule = 10;
+constexpr int Operation_Kind_Count = 3;
+
 bool Is_Kind(int kind) {
-  return kind >= 1 && kind <= 3;
+  return kind >= 1 && kind <= Operation_Kind_Count;
 }
 
 }  // namespace
@@ -104,6 +109,26 @@ void TEmpire_Intelligence::Set_Target_Points(int target, double value) {
   if (target >= 1 && target <= Intelligence_Target_Count) Target_Points[target] = value;
 }
 
+bool TEmpire_Intelligence::Is_Game_Option_On() {
+  return !Game_Options || Game_Options->Rule_Switch(Intelligence_Rule);
+}
+
+bool TEmpire_Intelligence::Is_Allowed() const {
+  std::uint8_t by = 0;
+  return Is_Game_Option_On() && m_empire.Get_Political_Status().Allows_Intelligence(by);
+}
+
+bool TEmpire_Intelligence::Spread_Target_Points(double points) {
+  const int last = std::min(Empire_List ? Empire_List->Count() : 0, Intelligence_Target_Count);
+  int count = 0;
+  for (int target = 1; target <= last; ++target)
+    if (Allocation[target] != 0) ++count;
+  if (count == 0) return false;
+  for (int target = 1; target <= last; ++target)
+    if (Allocation[target] != 0) Target_Points[target] += points / count;
+  return true;
+}
+
 void TEmpire_Intelligence::Count_Success(int kind) {
   if (!Is_Kind(kind)) return;
   ++Successes[kind];
@@ -112,6 +137,14 @@ void TEmpire_Intelligence::Count_Success(int kind) {
 
 void TEmpire_Intelligence::Count_Failure(int kind) {
   if (Is_Kind(kind)) ++Attempts[kind];
+}
+
+void TEmpire_Intelligence::Count_Result(int code) {
+  if (code < 1 || code > 2 * Operation_Kind_Count) return;
+  if (code % 2 == 1)
+    Count_Success((code + 1) / 2);
+  else
+    Count_Failure(code / 2);
 }
 
 std::string TEmpire_Intelligence::Get_Success_Text(int kind) const {

@@ -56,9 +56,20 @@ class TEmpire_Intelligence {
   void Set_Target_Points(int target, double value);
   double Get_Defence_Points() const { return Defence_Points; }
   void Set_Defence_Points(double value) { Defence_Points = value; }
+  // The game has intelligence on (so has a game without options).
+  static bool Is_Game_Option_On();
+  // The game has intelligence on and the owner's treaties and alliance do
+  // not bar it.
+  bool Is_Allowed() const;
+  // Adds an equal part of the points to every target of the empires in the
+  // game that has an allocation; false (nothing changes) when none has.
+  bool Spread_Target_Points(double points);
   // Kinds 1..3; others change nothing.
   void Count_Success(int kind);
   void Count_Failure(int kind);
+  // An operation's result code 1..6: odd a success, even a failure, of kind
+  // (code + 1) / 2; other codes change nothing.
+  void Count_Result(int code);
   // "successes / attempts" of kind 1..3; empty for other kinds.
   std::string Get_Success_Text(int kind) const;
   // Activity 1 hostile, 2 hostile against us, 3 friendly, 4 friendly against

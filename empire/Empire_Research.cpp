@@ -23,6 +23,8 @@ constexpr int Areas_Removed_After_0_75[] = {28, 82, 126, 63};
 constexpr std::int64_t Smallest_Area_Bytes = 6;
 // A cache entry takes three list counts.
 constexpr std::int64_t Smallest_Unlock_Bytes = 6;
+// The shares of all areas together stay within this.
+constexpr std::int32_t Whole_Allocation = 100;
 
 const std::string& Research_Text(int entry) {
   static const std::string empty;
@@ -210,6 +212,13 @@ std::uint16_t TEmpire_Research::Get_Allocation(int area) const {
 
 void TEmpire_Research::Set_Allocation(int area, std::uint16_t percent) {
   if (m_is_area(area)) m_allocations[area - 1] = percent;
+}
+
+void TEmpire_Research::Set_Allocation_Within_Whole(int area, std::uint16_t percent) {
+  if (!m_is_area(area)) return;
+  const std::int32_t others = Get_Total_Points_Allocated() - m_allocations[area - 1];
+  const std::int32_t room = std::max(0, Whole_Allocation - others);
+  m_allocations[area - 1] = static_cast<std::uint16_t>(std::min<std::int32_t>(percent, room));
 }
 
 std::int32_t TEmpire_Research::Get_Total_Points_Allocated() const {

@@ -105,6 +105,9 @@ class TEmpire_Research {
   // ---- Allocations and points (area 0 and areas past the count give 0) ----
   std::uint16_t Get_Allocation(int area) const;
   void Set_Allocation(int area, std::uint16_t percent);
+  // Sets the area's share, lowered as far as needed (never below 0) so that
+  // all shares together stay within 100.
+  void Set_Allocation_Within_Whole(int area, std::uint16_t percent);
   std::int32_t Get_Total_Points_Allocated() const;
   void Clear_All_Allocations();
   void Clear_Completed_Allocations();

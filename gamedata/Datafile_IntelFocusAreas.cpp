@@ -1,5 +1,6 @@
 #include "gamedata/Datafile_IntelFocusAreas.h"
 
+#include "core/GameStringUtilities.h"
 #include "core/Path_Settings.h"
 #include "gamedata/Datafile_Record_Table.h"
 
@@ -34,9 +35,11 @@ TIntel_Focus_Area* Get_Intel_Focus_Area(int number) {
   return Get_Table_Record(Intel_Focus_Areas, Intel_Focus_Area_Count, number);
 }
 
-int Find_Intel_Focus_Area(const std::string& name) {
+int Find_Intel_Focus_Area(const std::string& name, bool ignore_case) {
   int found = 0;
-  for (int n = 1; n <= Intel_Focus_Area_Count; ++n)
-    if (Intel_Focus_Areas[static_cast<std::size_t>(n)]->Name == name) found = n;
+  for (int n = 1; n <= Intel_Focus_Area_Count; ++n) {
+    const std::string& area = Intel_Focus_Areas[static_cast<std::size_t>(n)]->Name;
+    if (ignore_case ? Compare_Text_No_Case(area, name) == 0 : area == name) found = n;
+  }
   return found;
 }

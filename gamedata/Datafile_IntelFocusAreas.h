@@ -21,8 +21,9 @@ bool Load_Intel_Focus_Areas_File(const std::string& path,
                                  std::vector<std::string>* errors = nullptr);
 void Free_Intel_Focus_Areas();
 TIntel_Focus_Area* Get_Intel_Focus_Area(int number);
-// The last area whose name equals the text exactly; 0 when none.
-int Find_Intel_Focus_Area(const std::string& name);
+// The last area whose name equals the text exactly (or, with ignore_case,
+// apart from letter case); 0 when none.
+int Find_Intel_Focus_Area(const std::string& name, bool ignore_case = false);
 
 class TIntel_Focus_Area_Data_File_Loader : public TData_File_Loader {
  public:
