@@ -138,6 +138,9 @@ class TCargo_Item_List {
   // Type 0 counts every item that is not a unit.
   std::int32_t Count_Units_Of_Vehicle_Type(std::int32_t type) const;
   std::int32_t Count_Units_Of_Design(std::uint16_t empire, std::int32_t design_id) const;
+  // Every unit whose design exists counts once more at its AI design type.
+  void Count_Unit_AI_Design_Types(std::vector<std::string>& types,
+                                  std::vector<std::int32_t>& counts) const;
   bool Has_Unit_Of_Design(std::int32_t design_id) const;
   bool Has_Unit_Capability(int capability) const;
   TVehicle_Design* Get_First_Unit_Design() const;

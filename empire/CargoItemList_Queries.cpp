@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/Global_Formats.h"
 #include "empire/CargoItemList.h"
+#include "empire/VehicleDesign.h"
 #include "galaxy/SpaceObj.h"
 #include "gamedata/Datafile_Facility.h"
 
@@ -245,6 +246,13 @@ double TCargo_Item_List::Get_Cargo_Space_Of_Object(std::uint16_t empire, std::ui
 std::int32_t TCargo_Item_List::Count_Units() const {
   return Count_If(*this,
                   [](const TCargo_Item& item) { return item.Get_Unit_Payload() != nullptr; });
+}
+
+void TCargo_Item_List::Count_Unit_AI_Design_Types(std::vector<std::string>& types,
+                                                  std::vector<std::int32_t>& counts) const {
+  for (std::int32_t n = 1; n <= Count(); ++n)
+    if (const TVehicle_Design* design = Get_Item(n)->Get_Unit_Design())
+      Count_AI_Design_Type(types, counts, design->AI_Design_Type);
 }
 
 std::int32_t TCargo_Item_List::Count_Facilities() const {

@@ -303,16 +303,7 @@ void TConstruction_Queue::Count_Design_Items_By_Size(std::vector<std::int32_t>& 
 
 void TConstruction_Queue::Count_AI_Design_Types(std::vector<std::string>& types,
                                                 std::vector<std::int32_t>& counts) const {
-  for (const auto& item : m_items) {
-    const TVehicle_Design* design = item->Get_Design();
-    if (!design) continue;
-    const auto found = std::find(types.begin(), types.end(), design->AI_Design_Type);
-    if (found == types.end()) {
-      types.push_back(design->AI_Design_Type);
-      counts.push_back(1);
-    } else if (const auto place = static_cast<std::size_t>(found - types.begin());
-               place < counts.size()) {
-      ++counts[place];
-    }
-  }
+  for (const auto& item : m_items)
+    if (const TVehicle_Design* design = item->Get_Design())
+      Count_AI_Design_Type(types, counts, design->AI_Design_Type);
 }

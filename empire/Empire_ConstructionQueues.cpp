@@ -117,6 +117,37 @@ void TEmpire_Construction_Queues::Get_Queue_Object_Ids(TLongintList& ids,
       ids.Add(object->Id);
 }
 
+template <class F>
+void TEmpire_Construction_Queues::m_for_each_queue(F act) const {
+  for (std::int32_t n = 1; n <= Queue_Object_Ids.Count(); ++n)
+    if (const TSpace_Object* object = Queue_Object(Queue_Object_Ids, n))
+      act(*object->Get_Construction_Queue());
+}
+
+std::int32_t TEmpire_Construction_Queues::Count_Idle_Queues() const {
+  std::int32_t count = 0;
+  m_for_each_queue([&](const TConstruction_Queue& queue) { count += queue.Count() == 0; });
+  return count;
+}
+
+TResource_Reals TEmpire_Construction_Queues::Estimate_Total_Spending(bool with_held) const {
+  TResource_Reals total{};
+  m_for_each_queue([&](const TConstruction_Queue& queue) {
+    if (queue.On_Hold && !with_held) return;
+    TResource_Amounts rates{}, spent{};
+    queue.Get_Rate_Per_Turn(rates);
+    queue.Estimate_Spending(rates, spent);
+    for (std::size_t r = 0; r < total.size(); ++r) total[r] += spent[r];
+  });
+  return total;
+}
+
+void TEmpire_Construction_Queues::Count_AI_Design_Types(std::vector<std::string>& types,
+                                                        std::vector<std::int32_t>& counts) const {
+  m_for_each_queue(
+      [&](const TConstruction_Queue& queue) { queue.Count_AI_Design_Types(types, counts); });
+}
+
 std::int32_t TEmpire_Construction_Queues::Count_Queues_In_System(std::int32_t system_id) const {
   std::int32_t count = 0;
   for (std::int32_t n = 1; n <= Queue_Object_Ids.Count(); ++n)

@@ -60,4 +60,17 @@ class TEmpire_Construction_Queues {
   void Get_Queue_Object_Ids(TLongintList& ids, std::int32_t filter) const;
   // The listed objects with a queue that stand in the system.
   std::int32_t Count_Queues_In_System(std::int32_t system_id) const;
+  // The listed objects whose queue holds no item.
+  std::int32_t Count_Idle_Queues() const;
+  // What the listed queues spend in one turn at their rates per turn,
+  // summed; queues on hold count only when asked.
+  TResource_Reals Estimate_Total_Spending(bool with_held) const;
+  // The same with the queues' types, by AI design type.
+  void Count_AI_Design_Types(std::vector<std::string>& types,
+                             std::vector<std::int32_t>& counts) const;
+
+ private:
+  // Runs act on the queue of every listed object that exists and has one.
+  template <class F>
+  void m_for_each_queue(F act) const;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Global.h"
 #include "empire/Politics_PoliticalStatus.h"
 
 class TEmpire;
@@ -41,11 +42,32 @@ class TEmpire_Politics {
   // "None" when no trade flows, else the percentage and its limit.
   std::string Get_Trade_Text(std::uint8_t kind, int id) const;
 
+  // ---- Income moved by treaties and alliances (Empire_Politics_Income.cpp) ----
+  // Each answers three resource amounts, every one cut toward zero. An
+  // income is the first three production amounts of colony totals: with
+  // use_cached those the ministers keep, else counted now; an alliance's
+  // is its members'. Partners are of kind 1 (empire) or 2 (alliance).
+  // Trade shares: in an alliance the empire belongs to, the rules' share
+  // (growing from the join date) of the other members' income; else the
+  // status's trade percentage of the larger of the two incomes.
+  TResource_Reals Get_Trade_Share_Income(std::uint8_t kind, int id, bool use_cached) const;
+  // The tribute percentage the partner pays of its income.
+  TResource_Reals Get_Tribute_Received(std::uint8_t kind, int id, bool use_cached) const;
+  // The tribute percentage the empire pays of its own income.
+  TResource_Reals Get_Tribute_Paid(std::uint8_t kind, int id, bool use_cached) const;
+  // The same summed over every other existing empire and every alliance.
+  TResource_Reals Sum_Trade_Share_Income(bool use_cached) const;
+  TResource_Reals Sum_Tribute_Received(bool use_cached) const;
+  TResource_Reals Sum_Tribute_Paid(bool use_cached) const;
+
   // The changes-only form holds the leave request alone.
   bool Save_To_Stream(TWriter& writer, bool changes_only) const;
   bool Load_From_Stream(TReader& reader, bool changes_only);
 
  private:
+  using TPartner_Amounts = TResource_Reals (TEmpire_Politics::*)(std::uint8_t, int, bool) const;
+  TResource_Reals m_sum_over_partners(TPartner_Amounts amounts, bool use_cached) const;
+
   TEmpire& m_empire;
   TPolitical_Status m_status;
 };

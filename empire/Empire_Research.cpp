@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/GameStringUtilities.h"
 #include "core/Value_Streams.h"
@@ -139,6 +140,21 @@ double TEmpire_Research::Get_Starting_Tech_Cost(const TRace* race) const {
       for (int level = 1; level <= starting; ++level) cost += Get_Level_Cost(area, level);
   }
   return cost;
+}
+
+std::int32_t TEmpire_Research::Get_Tech_Points_Left(std::int32_t budget, const TRace* race) const {
+  return Truncated(budget + Get_Starting_Tech_Cost(race) - Get_Current_Tech_Cost(),
+                   std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+bool TEmpire_Research::Set_Starting_Level(int area, std::uint16_t level, std::int32_t budget,
+                                          const TRace* race) {
+  if (!m_is_area(area) || area > Tech_Area_Count) return false;
+  const std::uint16_t old_level = Get_Tech_Level(area);
+  Set_Tech_Level(area, level, race);
+  if (Get_Tech_Points_Left(budget, race) >= 0) return true;
+  Set_Tech_Level(area, old_level, race);
+  return false;
 }
 
 double TEmpire_Research::Get_Current_Tech_Cost() const {

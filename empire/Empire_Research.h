@@ -91,6 +91,14 @@ class TEmpire_Research {
   double Get_Level_Cost(int area, int level) const;
   double Get_Starting_Tech_Cost(const TRace* race) const;
   double Get_Current_Tech_Cost() const;
+  // The starting technology points of a budget not yet spent: the budget
+  // plus the race's own starting levels' cost less the cost of every level
+  // held, truncated toward zero.
+  std::int32_t Get_Tech_Points_Left(std::int32_t budget, const TRace* race) const;
+  // Sets the level of area 1..Tech_Area_Count when the points left of the
+  // budget stay 0 or more; otherwise the old level stays and the answer is
+  // false.
+  bool Set_Starting_Level(int area, std::uint16_t level, std::int32_t budget, const TRace* race);
   std::int32_t Get_Maximum_Tech_Total(const TRace* race) const;
   // Lowers every level above its area's maximum (for good) and answers the
   // sum of the levels.

@@ -215,6 +215,13 @@ std::int32_t TRace::Get_Traits_Cost() const {
   return cost;
 }
 
+bool TRace::Buy_Trait(std::int32_t index, std::int32_t budget) {
+  const TRacial_Trait* trait = Get_Racial_Trait(index);
+  if (!trait || index > Trait_Count() || Get_Traits_Points_Left(budget) < trait->Cost) return false;
+  Set_Trait(index, 1);
+  return true;
+}
+
 std::int32_t TRace::Get_Traits_Ability_Count() const {
   std::int32_t count = 0;
   for (int n = 1; n <= Usable_Trait_Count(*this); ++n)

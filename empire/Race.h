@@ -98,6 +98,13 @@ class TRace {
   // The chosen trait whose name equals the name, letter case ignored.
   bool Has_Trait_Named(const std::string& name) const;
   std::int32_t Get_Traits_Cost() const;
+  // The points left of a budget after the chosen traits' costs.
+  std::int32_t Get_Traits_Points_Left(std::int32_t budget) const {
+    return budget - Get_Traits_Cost();
+  }
+  // Chooses the trait when the points left of the budget cover its cost;
+  // false for a trait outside 1..Trait_Count() or one it cannot afford.
+  bool Buy_Trait(std::int32_t index, std::int32_t budget);
   // How many abilities the chosen traits carry together.
   std::int32_t Get_Traits_Ability_Count() const;
 

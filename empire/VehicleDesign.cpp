@@ -305,3 +305,15 @@ void TVehicle_Design::Compute_Max_Weapon_Ranges() {
           std::max(Max_Weapon_Range[kind - 1], static_cast<float>(record->Get_Max_Range(kind)));
   }
 }
+
+void Count_AI_Design_Type(std::vector<std::string>& types, std::vector<std::int32_t>& counts,
+                          const std::string& type) {
+  const auto found = std::find(types.begin(), types.end(), type);
+  if (found == types.end()) {
+    types.push_back(type);
+    counts.push_back(1);
+  } else if (const auto place = static_cast<std::size_t>(found - types.begin());
+             place < counts.size()) {
+    ++counts[place];
+  }
+}

@@ -209,3 +209,8 @@ class TVehicle_Design {
   TVehicle_Design_Statistics m_statistics{this};
   TVehicle_Design_Component_List m_components;
 };
+
+// One more design of the AI design type in a list of types with a parallel
+// list of counts: a type the list does not hold is appended with count 1.
+void Count_AI_Design_Type(std::vector<std::string>& types, std::vector<std::int32_t>& counts,
+                          const std::string& type);

@@ -198,6 +198,8 @@ class TSystem {
   // The owners of the objects standing here (only those that can detect,
   // when asked), and of the colonies here.
   void Get_Present_Owners(TPlayer_Flags& flags, bool detectors_only) const;
+  // The owners of the objects and colonies standing at the location here.
+  void Get_Owners_At_Location(TPlayer_Flags& flags, std::int32_t location) const;
   void Get_Colony_Owners(TPlayer_Flags& flags) const;
   // The owners the player knows to be here (player 0: any player knows),
   // counted.
@@ -376,6 +378,10 @@ class TSystem {
   static std::string Read_Names_Only_Record(TReader& reader);
 
  private:
+  // Flags the owners (1..24) of the objects standing here that count.
+  template <class F>
+  void m_owners_of(TPlayer_Flags& flags, F counts) const;
+
   struct TWarp_Link {
     std::int32_t Object = 0;       // the warp point in this system
     std::int32_t Destination = 0;  // the system it leads to

@@ -120,14 +120,23 @@ bool TSystem::Is_Sector_In_Radius(std::int32_t location) const {
          m_sight.In_Radius[index];
 }
 
-void TSystem::Get_Present_Owners(TPlayer_Flags& flags, bool detectors_only) const {
+template <class F>
+void TSystem::m_owners_of(TPlayer_Flags& flags, F counts) const {
   flags = {};
   for (const TSpace_Object* object : m_objects) {
     const int owner = object->Get_Owner_Empire();
-    if (owner >= 1 && owner <= System_Player_Count && object->System == ID &&
-        (!detectors_only || object->Can_Detect()))
+    if (owner >= 1 && owner <= System_Player_Count && object->System == ID && counts(*object))
       flags[owner - 1] = true;
   }
+}
+
+void TSystem::Get_Present_Owners(TPlayer_Flags& flags, bool detectors_only) const {
+  m_owners_of(flags,
+              [&](const TSpace_Object& object) { return !detectors_only || object.Can_Detect(); });
+}
+
+void TSystem::Get_Owners_At_Location(TPlayer_Flags& flags, std::int32_t location) const {
+  m_owners_of(flags, [&](const TSpace_Object& object) { return object.Sector == location; });
 }
 
 void TSystem::Get_Colony_Owners(TPlayer_Flags& flags) const {

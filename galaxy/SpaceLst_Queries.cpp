@@ -9,6 +9,8 @@
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/PlanetOwner.h"
+#include "empire/VehicleDesign.h"
+#include "empire/VehicleDesignList.h"
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
@@ -236,6 +238,21 @@ int TSpace_Object_List::Count_Player_Objects_Of_Design(std::uint16_t player, std
     count += Count_Units_Of_Design(object, design_id);
   });
   return count;
+}
+
+void TSpace_Object_List::Count_AI_Design_Types(std::uint16_t player,
+                                               std::vector<std::string>& types,
+                                               std::vector<std::int32_t>& counts) const {
+  m_for_each_of(player, [&](TSpace_Object& object) {
+    const TVehicle_Design* design =
+        object.Is_Ship_Kind() && Vehicle_Design_List
+            ? Vehicle_Design_List->Get_Design_By_Id(object.Get_Design_Id())
+            : nullptr;
+    if (design && !design->AI_Design_Type.empty())
+      Count_AI_Design_Type(types, counts, design->AI_Design_Type);
+    if (const TCargo_Item_List* cargo = object.Get_Cargo())
+      cargo->Count_Unit_AI_Design_Types(types, counts);
+  });
 }
 
 int TSpace_Object_List::Count_Orders(std::uint16_t player, std::uint8_t type, std::int32_t system,

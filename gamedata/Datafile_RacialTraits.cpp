@@ -61,3 +61,11 @@ TRacial_Trait* Get_Racial_Trait(int number) {
 int Find_Racial_Trait(const std::string& name) {
   return Find_Table_Record(Racial_Traits, Racial_Trait_Count, name);
 }
+
+int Find_First_Racial_Trait(const std::string& name) {
+  for (int n = 1; n <= Racial_Trait_Count; ++n)
+    if (const TRacial_Trait* trait = Get_Racial_Trait(n);
+        trait && Compare_Text_No_Case(trait->Name, name) == 0)
+      return n;
+  return 0;
+}

@@ -40,6 +40,8 @@ void Free_Racial_Traits();
 TRacial_Trait* Get_Racial_Trait(int number);
 // The last trait of that name (letter case ignored); 0 when none.
 int Find_Racial_Trait(const std::string& name);
+// The first trait of that name (letter case ignored); 0 when none.
+int Find_First_Racial_Trait(const std::string& name);
 
 class TRacial_Trait_Data_File_Loader : public TData_File_Loader {
  public:

@@ -43,6 +43,7 @@ class TMinisters {
 
   // Refreshed before each run of the main script.
   TColony_Totals_Rec Colony_Totals{};
+  TPlanet_Survey_Rec System_Totals{};  // over the systems the empire explored
   std::array<double, Minister_Party_Count + 1> Empire_Scores{};  // empires 1..24
   std::uint16_t Leading_Empire = 0;
   // Five values per empire 1..24 for the scripts, cleared before each run.
@@ -85,6 +86,7 @@ class TMinisters {
   double Get_Empire_Real(int number) const;
   std::uint16_t Get_Chosen_Empire() const { return Leading_Empire; }
   void Update_Colony_Totals(int empire_number, bool deplete);
+  void Update_System_Totals();
   // Every object of the empire gets Control_All_Assets as its control flag.
   void Apply_Control_To_All_Objects() const;
 

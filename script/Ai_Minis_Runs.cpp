@@ -47,6 +47,10 @@ void TMinisters::Update_Colony_Totals(int empire_number, bool deplete) {
   if (System_List) Colony_Totals = System_List->Get_Empire_Colony_Totals(empire_number, deplete);
 }
 
+void TMinisters::Update_System_Totals() {
+  if (System_List) System_Totals = System_List->Get_Empire_Planet_Survey(Get_Empire_Id());
+}
+
 void TMinisters::Apply_Control_To_All_Objects() const {
   if (!Space_Object_List) return;
   TLongintList ids;
@@ -87,6 +91,7 @@ void TMinisters::Execute_Minister_Script() {
     empire->Set_AI_Level(2);
   }
   empire->Get_Construction_Queues().Update_Queue_List(empire->Id);
+  Update_System_Totals();
   Update_Colony_Totals(empire->Id, false);
   for (auto& values : Empire_Table) values.fill(0);
   Empire_Scores.fill(0);

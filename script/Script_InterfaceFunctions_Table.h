@@ -27,7 +27,8 @@ std::span<const TInterface_Function> Interface_Planet_Functions();          // 5
 std::span<const TInterface_Function> Interface_System_Functions();          // 700-722
 std::span<const TInterface_Function> Interface_Queue_Functions();           // 800-855, 1700-1703
 std::span<const TInterface_Function> Interface_Minister_Functions();        // 1100-1206
-std::span<const TInterface_Function> Interface_Empire_Functions();          // 2000-2025, 2300-2315
+std::span<const TInterface_Function> Interface_Empire_Functions();          // 2002-2025
+std::span<const TInterface_Function> Interface_Empire_Total_Functions();    // 2000, 2001, 2300-2315
 std::span<const TInterface_Function> Interface_Research_Functions();        // 2100-2216
 std::span<const TInterface_Function> Interface_Fleet_Functions();           // 2400-2430
 std::span<const TInterface_Function> Interface_Diplomacy_Functions();       // 2500-2727
@@ -36,5 +37,7 @@ std::span<const TInterface_Function> Interface_AI_Data_Functions();         // 3
 // Frees what the design functions made during a run (the work design, the
 // design name list, the empire's design ids, layouts a script loaded).
 void Free_Design_Interface_State();
+// Frees the counts of AI design types of the run.
+void Free_AI_Type_Counts();
 // Forgets the registered parallel sort lists (the lists belong to the script).
 void Free_Parallel_Sort_Lists();
