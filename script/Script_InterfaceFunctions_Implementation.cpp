@@ -23,7 +23,8 @@ TDispatch_Table Make_Dispatch_Table() {
         Interface_Cargo_Functions(), Interface_Planet_Functions(), Interface_System_Functions(),
         Interface_Queue_Functions(), Interface_Minister_Functions(), Interface_Empire_Functions(),
         Interface_Research_Functions(), Interface_Fleet_Functions(),
-        Interface_Diplomacy_Functions(), Interface_AI_Data_Functions()})
+        Interface_Diplomacy_Functions(), Interface_AI_Data_Functions(),
+        Interface_Manipulation_Functions()})
     for (const TInterface_Function& function : group)
       table[std::size_t(function.Number)] = function.Run;
   return table;
@@ -47,6 +48,7 @@ bool Execute_Interface_Function(std::int16_t number) {
 void Script_Interface_Clean_Up() {
   Free_Design_Interface_State();
   Free_Parallel_Sort_Lists();
+  Free_Script_AI_Data_Files();
 }
 
 void Script_Interface_Start() {
