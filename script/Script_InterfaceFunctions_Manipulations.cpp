@@ -40,10 +40,16 @@ std::int32_t Random_Of(const std::vector<int>& numbers) {
   return numbers[std::size_t(Random_Integer(1, static_cast<std::int32_t>(numbers.size())) - 1)];
 }
 
-// The last stellar-object type named by argument n, else a random usable
-// type of the kind.
+// The last stellar-object type named by argument n (letter case ignored);
+// 0 for an empty text or no such type.
+std::int32_t Named_Type(int n) {
+  const std::string name = Interface_Arg_String(n);
+  return name.empty() ? 0 : Find_Stellar_Object_Type(name);
+}
+
+// The type named by argument n, else a random usable type of the kind.
 std::int32_t Named_Or_Random_Type(int n, std::uint8_t kind) {
-  if (const int found = Find_Stellar_Object_Type(Interface_Arg_String(n)); found > 0) return found;
+  if (const std::int32_t found = Named_Type(n); found > 0) return found;
   TStellar_Object_Type_Pools pools;
   Sort_Stellar_Object_Types_Into_Pools(pools);
   return Random_Of(std::vector<int>(pools.Types[kind].begin() + 1, pools.Types[kind].end()));
@@ -78,7 +84,7 @@ void Make_At_Place(std::int16_t number) {
   Set_Place(start, Interface_Arg_Long(1), Interface_Arg_Long(2));
   if (number == 6003) {
     start.Value_2 = Random_Integer(1, Highest_Random_Value);
-    const int found = Find_Stellar_Object_Type(Interface_Arg_String(3));
+    const std::int32_t found = Named_Type(3);
     start.Value_1 = found > 0 ? found : Random_Of(List_Planet_Types_Of_Size(start.Value_2));
   } else {
     start.Value_1 =
