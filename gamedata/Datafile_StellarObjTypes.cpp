@@ -337,6 +337,17 @@ int Find_Stellar_Object_Type(const std::string& name) {
   return found;
 }
 
+std::vector<int> List_Planet_Types_Of_Size(int size_class) {
+  std::vector<int> types;
+  for (int n = 1; n <= Stellar_Object_Type_Count; ++n) {
+    const TStellar_Object_Type& type = *Stellar_Object_Types[n];
+    if (type.Kind == Stellar_Kind::Planet && type.Is_Usable_For_Generation() &&
+        type.Get_Size_Class() == size_class)
+      types.push_back(n);
+  }
+  return types;
+}
+
 std::uint8_t Get_Planet_Size_Table_Entry(int atmosphere, int physical_type) {
   if (atmosphere < 0 || atmosphere >= static_cast<int>(Planet_Size_Table.size()))
     return No_Planet_Size;

@@ -118,6 +118,9 @@ void Free_Stellar_Object_Types();
 TStellar_Object_Type* Get_Stellar_Object_Type(int number);
 // The number of the last type of that name (letter case ignored); 0 none.
 int Find_Stellar_Object_Type(const std::string& name);
+// The numbers of the planet types usable for generation whose planet size
+// has that size class, in type order.
+std::vector<int> List_Planet_Types_Of_Size(int size_class);
 // The smallest planet size class of the planet types with that atmosphere
 // and physical type, 99 when there is none (or outside the table).
 std::uint8_t Get_Planet_Size_Table_Entry(int atmosphere, int physical_type);

@@ -15,8 +15,9 @@ bool TExternal_Events_Execution::Execute_Events_Script() const {
 }
 
 void TExternal_Events_Execution::Set_Event_Counter(std::int32_t n, std::int32_t value) {
+  if (n <= 0 || n > Counter_Maximum) return;
   while (m_counters.Count() < n) m_counters.Add(0);
-  if (n > 0) m_counters.Set_Item(n, value);
+  m_counters.Set_Item(n, value);
 }
 
 std::int32_t TExternal_Events_Execution::Get_Event_Counter(std::int32_t n) const {

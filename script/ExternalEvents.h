@@ -13,8 +13,12 @@ class TExternal_Events_Execution {
  public:
   // Runs "script_main_externalevents.csf" of the data folder for no player.
   bool Execute_Events_Script() const;
+  // The most counters a saved game holds.
+  static constexpr std::int32_t Counter_Maximum = 65535;
+
   // Counter n (1-based) becomes the value; missing counters before it are
-  // added as 0. A number of 0 or less only adds nothing.
+  // added as 0. A number of 0 or less, or above Counter_Maximum, changes
+  // nothing.
   void Set_Event_Counter(std::int32_t n, std::int32_t value);
   // 0 for a number of 0 or less or beyond the counters.
   std::int32_t Get_Event_Counter(std::int32_t n) const;

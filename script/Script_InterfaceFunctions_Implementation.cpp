@@ -23,8 +23,8 @@ TDispatch_Table Make_Dispatch_Table() {
         Interface_Cargo_Functions(), Interface_Planet_Functions(), Interface_System_Functions(),
         Interface_Queue_Functions(), Interface_Minister_Functions(), Interface_Empire_Functions(),
         Interface_Empire_Total_Functions(), Interface_Research_Functions(),
-        Interface_Fleet_Functions(), Interface_Diplomacy_Functions(),
-        Interface_AI_Data_Functions()})
+        Interface_Fleet_Functions(), Interface_Diplomacy_Functions(), Interface_AI_Data_Functions(),
+        Interface_Manipulation_Functions()})
     for (const TInterface_Function& function : group)
       table[std::size_t(function.Number)] = function.Run;
   return table;
@@ -49,6 +49,7 @@ void Script_Interface_Clean_Up() {
   Free_Design_Interface_State();
   Free_AI_Type_Counts();
   Free_Parallel_Sort_Lists();
+  Free_Script_AI_Data_Files();
 }
 
 void Script_Interface_Start() {

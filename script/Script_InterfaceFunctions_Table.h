@@ -32,12 +32,15 @@ std::span<const TInterface_Function> Interface_Empire_Total_Functions();    // 2
 std::span<const TInterface_Function> Interface_Research_Functions();        // 2100-2216
 std::span<const TInterface_Function> Interface_Fleet_Functions();           // 2400-2430
 std::span<const TInterface_Function> Interface_Diplomacy_Functions();       // 2500-2727
-std::span<const TInterface_Function> Interface_AI_Data_Functions();         // 3000-6011
+std::span<const TInterface_Function> Interface_AI_Data_Functions();         // 3000-5501
+std::span<const TInterface_Function> Interface_Manipulation_Functions();    // 6000-6011
 
 // Frees what the design functions made during a run (the work design, the
 // design name list, the empire's design ids, layouts a script loaded).
 void Free_Design_Interface_State();
 // Frees the counts of AI design types of the run.
 void Free_AI_Type_Counts();
+// Frees the AI data files scripts opened during the run.
+void Free_Script_AI_Data_Files();
 // Forgets the registered parallel sort lists (the lists belong to the script).
 void Free_Parallel_Sort_Lists();

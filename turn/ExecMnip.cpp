@@ -183,13 +183,7 @@ TManipulation_Start Start_Values(const TContext& c, bool watched) {
 
 void Start_Manipulation(const TContext& c, bool watched) {
   if (watched) Host().Play_Sound_Effect(c.Type.Sound);
-  const TManipulation_Start start = Start_Values(c, watched);
-  if (Movement_Log)
-    Movement_Log->Record_Stellar_Manipulation(
-        start.Kind, start.Vehicle_Id, start.Target_Id, start.Origin_System, start.Origin_Location,
-        start.Destination_System, start.Destination_Location, start.Owner, start.No_Performer,
-        start.Value_1, start.Value_2);
-  Host().Start_Manipulation_Animation(start);
+  Start_Stellar_Manipulation(Start_Values(c, watched));
 }
 
 // The message of a failure: none for a wait in a simultaneous game, which
@@ -254,6 +248,15 @@ std::uint8_t Execute_Manipulation_Order_Result(TSpace_Object_Pointer_List& group
     default:
       return Order_Result_Done;
   }
+}
+
+bool Start_Stellar_Manipulation(const TManipulation_Start& start) {
+  if (Movement_Log)
+    Movement_Log->Record_Stellar_Manipulation(
+        start.Kind, start.Vehicle_Id, start.Target_Id, start.Origin_System, start.Origin_Location,
+        start.Destination_System, start.Destination_Location, start.Owner, start.No_Performer,
+        start.Value_1, start.Value_2);
+  return Host().Start_Manipulation_Animation(start);
 }
 
 double Get_Manipulation_Supply_Cost(const TSpace_Object& vehicle, std::uint16_t ability) {

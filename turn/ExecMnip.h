@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+struct TManipulation_Start;
 class TOrder;
 class TSpace_Object;
 class TSpace_Object_Pointer_List;
@@ -44,6 +45,10 @@ std::uint8_t Execute_Manipulation_Order_Result(TSpace_Object_Pointer_List& group
 // and its animation started; on failure the owner is told why.
 TManipulation_Check_Result Check_Manipulation(std::uint8_t type, TSpace_Object& vehicle,
                                               std::int32_t target);
+
+// Writes the manipulation's movement-log record (when there is a log) and
+// starts its animation with the same values; the animation start's answer.
+bool Start_Stellar_Manipulation(const TManipulation_Start& start);
 
 // The supplies a manipulation of that ability costs the vehicle: the third
 // formula value of its first intact component with the ability; 0 when none.

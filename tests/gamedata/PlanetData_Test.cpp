@@ -152,6 +152,25 @@ TEST_F(PlanetData_Test, ThePlanetSizeTableHoldsTheSmallestClass) {
   EXPECT_EQ(Get_Planet_Size_Table_Entry(99, 1), 99);
 }
 
+TEST_F(PlanetData_Test, ThePlanetTypesOfASizeClassAreTheUsablePlanetsOfThatClass) {
+  Load_Shipped();
+  std::size_t listed = 0, usable = 0;
+  for (int n = 1; n <= Stellar_Object_Type_Count; ++n) {
+    const TStellar_Object_Type& type = *Get_Stellar_Object_Type(n);
+    usable += type.Kind == Stellar_Kind::Planet && type.Is_Usable_For_Generation();
+  }
+  for (int size_class = 0; size_class <= 6; ++size_class)
+    for (const int n : List_Planet_Types_Of_Size(size_class)) {
+      const TStellar_Object_Type& type = *Get_Stellar_Object_Type(n);
+      EXPECT_EQ(type.Kind, Stellar_Kind::Planet) << n;
+      EXPECT_EQ(type.Get_Size_Class(), size_class) << n;
+      ++listed;
+    }
+  EXPECT_GT(listed, 0u);
+  EXPECT_EQ(listed, usable);
+  EXPECT_TRUE(List_Planet_Types_Of_Size(99).empty());
+}
+
 TEST_F(PlanetData_Test, TechAreaLookUps) {
   const int t = Sec::Datafile_TechArea;
   std::vector<std::string> errors;

@@ -421,6 +421,8 @@ TEST_F(Script_Library, Event_Counters_Grow_As_Set_And_Are_Saved) {
   events.Set_Event_Counter(5, 1);
   events.Set_Event_Counter(0, 9);
   events.Set_Event_Counter(-2, 9);
+  // Beyond what a saved game holds nothing is added.
+  events.Set_Event_Counter(TExternal_Events_Execution::Counter_Maximum + 1, 9);
   EXPECT_EQ(events.Counter_Count(), 5);
   for (std::int32_t n : {-1, 0, 1, 4, 6}) EXPECT_EQ(events.Get_Event_Counter(n), 0) << n;
   EXPECT_EQ(events.Get_Event_Counter(5), 1);
