@@ -17,23 +17,19 @@
 #include <memory>
 #include <string>
 
+#include "Fuzz_Model.h"
 #include "Fuzz_Support.h"
 #include "core/Global.h"
 #include "core/Global_Random.h"
-#include "core/Path_Settings.h"
-#include "empire/Alliance.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_StratagemList.h"
-#include "empire/GalacticNews.h"
 #include "empire/Race.h"
 #include "empire/VehicleDesign.h"
 #include "empire/VehicleDesignList.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "gamedata/Datafile_GameSettings.h"
-#include "rules/Datafile_Formula_List.h"
-#include "rules/Datafile_Main_Strings.h"
 #include "turn/GameFiles.h"
 #include "turn/GameOptions.h"
 
@@ -41,24 +37,10 @@ namespace {
 
 const std::string File_Name = "/tmp/ovx_fuzz_game_files_" + std::to_string(::getpid());
 
-// The model's lists, empty but for one empire, with the string table and
-// default settings.
+// The model's lists, empty but for one empire.
 bool Set_Up() {
-  if (!Load_Main_Strings_File(std::string(OVX_SOURCE_DIR) + "/content/data/MainStrings.txt"))
-    return false;
-  Game_Root_Folder = std::string(OVX_SOURCE_DIR) + "/content/";
-  Path_Settings = std::make_unique<TPath_Settings>();
-  Game_Settings = std::make_unique<TGame_Settings>();
-  Formula_List = std::make_unique<TFormula_List>();
-  Alliance_List = std::make_unique<TAlliance_List>();
-  Galactic_News = std::make_unique<TGalactic_News>();
-  Empire_List = std::make_unique<TEmpire_List>();
+  if (!Set_Up_Empty_Model()) return false;
   Empire_List->Create_Empire(1);
-  Race_List = std::make_unique<TRace_List>();
-  System_List = std::make_unique<TSystem_List>();
-  Vehicle_Design_List = std::make_unique<TVehicle_Design_List>();
-  Space_Object_List = std::make_unique<TSpace_Object_List>();
-  Game_Options = std::make_unique<TGame_Options>();
   return true;
 }
 

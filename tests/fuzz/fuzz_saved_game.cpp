@@ -16,23 +16,11 @@
 #include <memory>
 #include <string>
 
+#include "Fuzz_Model.h"
 #include "Fuzz_Support.h"
-#include "core/Global.h"
 #include "core/Global_Random.h"
-#include "core/Path_Settings.h"
-#include "empire/Alliance.h"
-#include "empire/EmpireList.h"
-#include "empire/GalacticNews.h"
-#include "empire/Race.h"
-#include "empire/VehicleDesignList.h"
-#include "galaxy/SolarSystemList.h"
-#include "galaxy/SpaceLst.h"
-#include "gamedata/Datafile_GameSettings.h"
-#include "rules/Datafile_Formula_List.h"
-#include "rules/Datafile_Main_Strings.h"
 #include "script/ExternalEvents.h"
 #include "turn/CargoLaunch.h"
-#include "turn/GameOptions.h"
 #include "turn/GameSaveLoad.h"
 #include "turn/GameSaveLoad_Model.h"
 
@@ -42,22 +30,8 @@ const std::string File_Name = "/tmp/ovx_fuzz_saved_game_" + std::to_string(::get
 
 // The model's lists, empty, with the string table and default settings.
 bool Set_Up() {
-  if (!Load_Main_Strings_File(std::string(OVX_SOURCE_DIR) + "/content/data/MainStrings.txt"))
-    return false;
-  // Data files the empires read come from the shipped content.
-  Game_Root_Folder = std::string(OVX_SOURCE_DIR) + "/content/";
-  Path_Settings = std::make_unique<TPath_Settings>();
-  Game_Settings = std::make_unique<TGame_Settings>();
-  Formula_List = std::make_unique<TFormula_List>();
-  Alliance_List = std::make_unique<TAlliance_List>();
-  Galactic_News = std::make_unique<TGalactic_News>();
-  Empire_List = std::make_unique<TEmpire_List>();
-  Race_List = std::make_unique<TRace_List>();
-  System_List = std::make_unique<TSystem_List>();
-  Vehicle_Design_List = std::make_unique<TVehicle_Design_List>();
-  Space_Object_List = std::make_unique<TSpace_Object_List>();
+  if (!Set_Up_Empty_Model()) return false;
   External_Events = std::make_unique<TExternal_Events_Execution>();
-  Game_Options = std::make_unique<TGame_Options>();
   Cargo_Launch_Tracking = std::make_unique<TCargo_Launch_Tracking>();
   return true;
 }
