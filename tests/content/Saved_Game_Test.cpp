@@ -21,6 +21,7 @@
 #include "core/Host_Interface.h"
 #include "core/Stream_Test_Support.h"
 #include "core/Struct.h"
+#include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Race.h"
 #include "galaxy/SolarSystemList.h"
@@ -28,6 +29,7 @@
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_PlanetPhysicalTypes.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "script/Ai_Minis.h"
 #include "support/Shipped_Game.h"
 #include "turn/EndTurn.h"
 #include "turn/GameOptions.h"
@@ -216,9 +218,22 @@ TEST_F(Saved_Game, AFailedSaveIsReportedAndKeepsTheOldFile) {
   EXPECT_FALSE(Load(Path("missing.gam")));
 }
 
-// The game played on by whole ends of turn saves, loads and saves the same
-// bytes after each number of turns, with the same game in memory.
-class Saved_Game_Turns : public Saved_Game {};
+// The game played on by the computer players' orders and whole ends of
+// turn saves, loads and saves the same bytes after each number of turns,
+// with the same game in memory.
+class Saved_Game_Turns : public Saved_Game {
+ protected:
+  // The ministers of every computer empire give their orders.
+  static void Give_Computer_Orders() {
+    for (int player = 1; player <= Number_Of_Players; ++player) {
+      TEmpire* empire = Empire_List->Get_Empire(player);
+      if (!empire || empire->Eliminated || !empire->Is_Computer_Controlled()) continue;
+      Current_Empire_Number = std::int16_t(player);
+      empire->Get_Ministers().Execute_Minister_Script();
+    }
+    Current_Empire_Number = 1;
+  }
+};
 
 TEST_F(Saved_Game_Turns, SavesLoadsAndSavesTheSameBytesAsTheGameGoesOn) {
   int turns = 0;
@@ -227,6 +242,7 @@ TEST_F(Saved_Game_Turns, SavesLoadsAndSavesTheSameBytesAsTheGameGoesOn) {
     for (; turns < checkpoint; ++turns) {
       Current_Game_Date += Game_Date_Step;
       ++Current_Turn_Number;
+      Give_Computer_Orders();
       bool game_over = false;
       End_All_Players_Turns(true, game_over);
       ASSERT_FALSE(game_over);
