@@ -18,7 +18,6 @@
 #include "core/Game_File_Version.h"
 #include "core/Global.h"
 #include "core/Global_Random.h"
-#include "core/Lists_LongIntList.h"
 #include "core/Saved_File_Layer.h"
 #include "core/Stream_Test_Support.h"
 #include "core/Value_Streams.h"
@@ -28,10 +27,8 @@
 #include "empire/Race.h"
 #include "empire/VehicleDesign.h"
 #include "empire/VehicleDesignList.h"
-#include "empire/VehicleDesign_Component.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
-#include "galaxy/SpaceObject_Ship.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "support/Shipped_Game.h"
@@ -99,32 +96,6 @@ class Game_Files : public TShipped_Game_Test {
     ASSERT_TRUE(New_Shipped_Game(29, 2));
     Game_Settings->Compress_Saved_Files = true;
     Reports().clear();
-  }
-
-  // Empire 1 gets a design of two components and a ship of it at home (a
-  // new game has neither).
-  static void Add_Design_And_Ship() {
-    TLongintList planets;
-    Space_Object_List->Get_Player_Planet_IDs(1, planets);
-    ASSERT_GT(planets.Count(), 0);
-    const TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(planets.Get_Item(1));
-    auto design = std::make_unique<TVehicle_Design>();
-    design->Empire_Id = 1;
-    design->Name = "Wayfarer";
-    design->General_Type = "Warship";
-    design->Vehicle_Size_Id = 1;
-    design->Vehicle_Size_Level = 1;
-    for (std::int32_t component : {1, 2}) {
-      TVehicle_Comp_Rec record;
-      record.Setup(component, 1, design.get(), 1, 0, 0, TComp_Placement{1, 7, 0, 0, 0});
-      design->Get_Components().Add_Component_Copy(record);
-    }
-    const std::int32_t design_id = Vehicle_Design_List->Add_Design(std::move(design));
-    TShip ship;
-    ship.System = home.System;
-    ship.Sector = home.Sector;
-    ship.Initialise_New_Ship(1, design_id, true, 0, true, true);
-    Space_Object_List->Add_Object(ship);
   }
 };
 
@@ -238,7 +209,7 @@ TEST_F(Game_Files, FailedLoadsKeepTheOptionsAndTheStratagems) {
 }
 
 TEST_F(Game_Files, AMapHoldsNoShipsOrUnitGroups) {
-  Add_Design_And_Ship();
+  Add_Design_And_Ship(1, "Wayfarer");
   ASSERT_GT(Count_Kind(Space_Object_Kind::Ship), 0);
   const int planets = Count_Kind(Space_Object_Kind::Planet);
   ASSERT_TRUE(Save_Map(Path("galaxy.map"), false));
@@ -301,7 +272,7 @@ std::vector<std::string> Design_Names(std::uint16_t empire) {
 }
 
 TEST_F(Game_Files, AnEmpireFileCarriesTheDefinitionTheRaceAndWhenAskedTheDesigns) {
-  Add_Design_And_Ship();
+  Add_Design_And_Ship(1, "Wayfarer");
   const TEmpire& empire = *Empire_List->Get_Empire(1);
   const TRace& race = *empire.Get_Race();
   ASSERT_TRUE(Save_Empire_File(empire, race, Path("Home Fleet.EMP"), false, false));

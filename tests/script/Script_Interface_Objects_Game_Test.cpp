@@ -3,6 +3,7 @@
 // answer, and with an id that names nothing its zero result.
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "empire/CargoItemList.h"
@@ -36,29 +37,9 @@ class Script_Interface_Objects_Game : public TScript_Interface_Game {
  protected:
   void SetUp() override {
     TScript_Interface_Game::SetUp();
-    TLongintList planets;
-    Space_Object_List->Get_Player_Planet_IDs(1, planets);
-    ASSERT_EQ(planets.Count(), 1);
-    Home_Id = planets.Get_Item(1);
-    auto design = std::make_unique<TVehicle_Design>();
-    design->Empire_Id = 1;
-    design->Name = "Pathfinder";
-    design->General_Type = "Warship";
-    design->AI_Design_Type = "Attack";
-    design->Vehicle_Size_Id = 1;
-    design->Vehicle_Size_Level = 1;
-    for (std::int32_t component : {1, 2}) {
-      TVehicle_Comp_Rec record;
-      record.Setup(component, 1, design.get(), 1, 0, 0, TComp_Placement{1, 7, 0, 0, 0});
-      design->Get_Components().Add_Component_Copy(record);
-    }
-    Design_Id = Vehicle_Design_List->Add_Design(std::move(design));
-    TShip ship;
-    ship.System = Home().System;
-    ship.Sector = Home().Sector;
-    ship.Initialise_New_Ship(1, Design_Id, true, 0, true, true);
-    ship.Repair_All_Components();
-    Ship_Id = Space_Object_List->Add_Object(ship);
+    Home_Id = Home_Planet_Id(1);
+    ASSERT_NE(Home_Id, 0);
+    std::tie(Design_Id, Ship_Id) = Add_Design_And_Ship(1, "Pathfinder");
   }
   TSpace_Object& Home() const { return *Space_Object_List->Get_Object_By_ID(Home_Id); }
   TSpace_Object& Ship() const { return *Space_Object_List->Get_Object_By_ID(Ship_Id); }
