@@ -1,6 +1,6 @@
 // Saved games of a new game made from the shipped content: the same bytes
-// after a load, the header, the file names, and damaged files that fail
-// without touching the game in memory.
+// after a load, also after turns of play; the header, the file names, and
+// damaged files that fail without touching the game in memory.
 #include "turn/GameSaveLoad.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@
 #include "core/Host_Interface.h"
 #include "core/Stream_Test_Support.h"
 #include "core/Struct.h"
+#include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Race.h"
 #include "galaxy/SolarSystemList.h"
@@ -28,7 +29,9 @@
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_PlanetPhysicalTypes.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "script/Ai_Minis.h"
 #include "support/Shipped_Game.h"
+#include "turn/EndTurn.h"
 #include "turn/GameOptions.h"
 #include "turn/GameSaveLoad_Model.h"
 #include "turn/New_Game.h"
@@ -84,6 +87,21 @@ class Saved_Game : public TShipped_Game_Test {
     out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   }
 
+  // Saved, loaded and saved again, compressed and plain: the same game in
+  // memory after the load and the same file.
+  static void Expect_Same_Bytes_After_A_Load() {
+    for (bool compressed : {true, false}) {
+      SCOPED_TRACE(compressed);
+      Game_Settings->Compress_Saved_Files = compressed;
+      const TBytes model = Model_Bytes();
+      ASSERT_TRUE(Save(Path("first.gam")));
+      ASSERT_TRUE(Load(Path("first.gam"))) << Get_Saved_Game_Error();
+      EXPECT_EQ(Model_Bytes(), model);
+      ASSERT_TRUE(Save(Path("second.gam")));
+      EXPECT_EQ(File_Bytes(Path("second.gam")), File_Bytes(Path("first.gam")));
+    }
+  }
+
   // The whole model as the saved game's sections hold it, with its globals.
   static TBytes Model_Bytes() {
     return Stream_Test::Written([](TWriter& w) {
@@ -96,16 +114,7 @@ class Saved_Game : public TShipped_Game_Test {
 };
 
 TEST_F(Saved_Game, ANewGameSavesLoadsAndSavesTheSameBytes) {
-  for (bool compressed : {true, false}) {
-    SCOPED_TRACE(compressed);
-    Game_Settings->Compress_Saved_Files = compressed;
-    const TBytes model = Model_Bytes();
-    ASSERT_TRUE(Save(Path("first.gam")));
-    ASSERT_TRUE(Load(Path("first.gam"))) << Get_Saved_Game_Error();
-    EXPECT_EQ(Model_Bytes(), model);
-    ASSERT_TRUE(Save(Path("second.gam")));
-    EXPECT_EQ(File_Bytes(Path("second.gam")), File_Bytes(Path("first.gam")));
-  }
+  Expect_Same_Bytes_After_A_Load();
   EXPECT_TRUE(Reports().empty());
 }
 
@@ -207,6 +216,39 @@ TEST_F(Saved_Game, AFailedSaveIsReportedAndKeepsTheOldFile) {
   std::string nowhere = Path("no such folder/x.gam");
   EXPECT_FALSE(Save_Game(false, false, nowhere, false, true, false));
   EXPECT_FALSE(Load(Path("missing.gam")));
+}
+
+// The game played on by the computer players' orders and whole ends of
+// turn saves, loads and saves the same bytes after each number of turns,
+// with the same game in memory.
+class Saved_Game_Turns : public Saved_Game {
+ protected:
+  // The ministers of every computer empire give their orders.
+  static void Give_Computer_Orders() {
+    for (int player = 1; player <= Number_Of_Players; ++player) {
+      TEmpire* empire = Empire_List->Get_Empire(player);
+      if (!empire || empire->Eliminated || !empire->Is_Computer_Controlled()) continue;
+      Current_Empire_Number = std::int16_t(player);
+      empire->Get_Ministers().Execute_Minister_Script();
+    }
+    Current_Empire_Number = 1;
+  }
+};
+
+TEST_F(Saved_Game_Turns, SavesLoadsAndSavesTheSameBytesAsTheGameGoesOn) {
+  int turns = 0;
+  for (int checkpoint : {1, 10}) {
+    SCOPED_TRACE(checkpoint);
+    for (; turns < checkpoint; ++turns) {
+      Current_Game_Date += Game_Date_Step;
+      ++Current_Turn_Number;
+      Give_Computer_Orders();
+      bool game_over = false;
+      End_All_Players_Turns(true, game_over);
+      ASSERT_FALSE(game_over);
+    }
+    Expect_Same_Bytes_After_A_Load();
+  }
 }
 
 }  // namespace

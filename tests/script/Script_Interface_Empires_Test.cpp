@@ -36,7 +36,7 @@ class Script_Interface_Empires : public TScript_Interface_Game {
     TScript_Interface_Game::SetUp();
     Homeworld = Find_Homeworld(1);
     ASSERT_NE(Homeworld, nullptr);
-    Ship = Space_Object_List->Get_Object_By_ID(Add_Test_Ship(*Homeworld, Add_Test_Design()));
+    Ship = Space_Object_List->Get_Object_By_ID(Add_Design_And_Ship(1, "Pathfinder").second);
     for (int n = 1; n <= Empire_List->Count(); ++n) {
       TMinisters& ministers = Empire_List->Get_Empire(n)->Get_Ministers();
       ministers.Update_Colony_Totals(n, false);

@@ -3,6 +3,7 @@
 // answer, and with an id that names nothing its zero result.
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "empire/CargoItemList.h"
@@ -37,12 +38,9 @@ class Script_Interface_Objects_Game : public TScript_Interface_Game {
  protected:
   void SetUp() override {
     TScript_Interface_Game::SetUp();
-    TLongintList planets;
-    Space_Object_List->Get_Player_Planet_IDs(1, planets);
-    ASSERT_EQ(planets.Count(), 1);
-    Home_Id = planets.Get_Item(1);
-    Design_Id = Add_Test_Design();
-    Ship_Id = Add_Test_Ship(Home(), Design_Id);
+    Home_Id = Home_Planet_Id(1);
+    ASSERT_NE(Home_Id, 0);
+    std::tie(Design_Id, Ship_Id) = Add_Design_And_Ship(1, "Pathfinder");
   }
   TSpace_Object& Home() const { return *Space_Object_List->Get_Object_By_ID(Home_Id); }
   TSpace_Object& Ship() const { return *Space_Object_List->Get_Object_By_ID(Ship_Id); }

@@ -3,7 +3,8 @@
 // A test suite over the shipped content: the game model is loaded once from
 // the run folder with a headless host that keeps every report, settings go
 // to a folder of the suite's own, and New_Shipped_Game and
-// New_Simultaneous_Game make a new game.
+// New_Simultaneous_Game make a new game (Add_Design_And_Ship gives it a
+// ship).
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,10 +13,17 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Host_Interface.h"
+#include "core/Lists_LongIntList.h"
 #include "core/Struct.h"
+#include "empire/VehicleDesign.h"
+#include "empire/VehicleDesignList.h"
+#include "empire/VehicleDesign_Component.h"
+#include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObject_Ship.h"
 #include "support/Test_Host.h"
 #include "turn/GameOptions.h"
 #include "turn/New_Game.h"
@@ -76,5 +84,39 @@ class TShipped_Game_Test : public ::testing::Test {
     Game_Options->f_save_folder = Settings_Folder().string() + "/";
     Game_Options->f_save_name = save_name;
     return true;
+  }
+
+  // The empire's first planet, 0 when it has none.
+  static std::int32_t Home_Planet_Id(std::uint16_t empire) {
+    TLongintList planets;
+    Space_Object_List->Get_Player_Planet_IDs(empire, planets);
+    return planets.Count() > 0 ? planets.Get_Item(1) : 0;
+  }
+
+  // A warship design of two shipped components for the empire (a new game
+  // has none), and a ship of it at the empire's first planet, repaired;
+  // answers the design's and the ship's ids.
+  static std::pair<std::int32_t, std::int32_t> Add_Design_And_Ship(std::uint16_t empire,
+                                                                   const std::string& name) {
+    auto design = std::make_unique<TVehicle_Design>();
+    design->Empire_Id = empire;
+    design->Name = name;
+    design->General_Type = "Warship";
+    design->AI_Design_Type = "Attack";
+    design->Vehicle_Size_Id = 1;
+    design->Vehicle_Size_Level = 1;
+    for (std::int32_t component : {1, 2}) {
+      TVehicle_Comp_Rec record;
+      record.Setup(component, 1, design.get(), 1, 0, 0, TComp_Placement{1, 7, 0, 0, 0});
+      design->Get_Components().Add_Component_Copy(record);
+    }
+    const std::int32_t design_id = Vehicle_Design_List->Add_Design(std::move(design));
+    const TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(Home_Planet_Id(empire));
+    TShip ship;
+    ship.System = home.System;
+    ship.Sector = home.Sector;
+    ship.Initialise_New_Ship(empire, design_id, true, 0, true, true);
+    ship.Repair_All_Components();
+    return {design_id, Space_Object_List->Add_Object(ship)};
   }
 };
