@@ -3,6 +3,9 @@
 
 #include "galaxy/SpaceObj.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/Value_Streams.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -151,6 +154,12 @@ void TSpace_Object::Get_Scrap_Value(TResource_Amounts& amounts) {
 
 void TSpace_Object::Get_Reactivation_Cost(TResource_Amounts& amounts) {
   Clear_Resource_Amounts(amounts);
+}
+
+std::int32_t TSpace_Object::Get_Reach_Ability_Highest() {
+  const float highest =
+      Get_Abilities().Get_Ability_Highest(Get_Owner_Empire(), Reach_Ability, 1, 0);
+  return static_cast<std::int32_t>(std::clamp(std::trunc(highest), 0.0F, 65535.0F));
 }
 
 void TSpace_Object::Get_Maintenance_Cost(TResource_Amounts& amounts) {

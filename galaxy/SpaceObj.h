@@ -427,11 +427,11 @@ class TSpace_Object {
   virtual void Get_Design_Cost(TResource_Amounts& amounts);
   virtual bool Check_Refit(std::int32_t design_id, std::string& reason);
   virtual void Perform_Refit(std::int32_t /*design_id*/) {}
-  virtual std::int32_t Get_Empire_Value_A() const { return 0; }
+  virtual std::int32_t Get_Empire_Value_A() { return 0; }
   virtual bool Get_Empire_Value_B(std::uint16_t /*player*/) const { return false; }
   virtual bool Get_Empire_Value_C() const { return false; }
-  virtual float Get_Combat_Value_A() const { return 0; }
-  virtual float Get_Combat_Value_B() const { return 0; }
+  virtual float Get_Combat_Value_A() { return 0; }
+  virtual float Get_Combat_Value_B() { return 0; }
   virtual void Get_Analysable_Technologies(TLongintList& /*areas*/, TLongintList& /*levels*/) {}
   virtual std::string Get_Analysis_Text(int /*form*/) const { return {}; }
   virtual std::int32_t Spare_Query_4() const { return 0; }
@@ -599,6 +599,11 @@ class TSpace_Object {
   // system and does not own the object: detection against concealment, then
   // the game settings' switches for the kind.
   std::uint8_t Get_Sensed_Visibility(std::uint16_t player);
+  // The highest first amount of the reach ability (63) among the object's
+  // abilities for its owner, truncated to 0..65535: how far its detection
+  // reaches other empires' objects.
+  std::int32_t Get_Reach_Ability_Highest();
+  static constexpr std::uint16_t Reach_Ability = 63;
 
  private:
   TAbilities_Inherent m_inherent_abilities{Ability_Owner::Space_Object};

@@ -45,6 +45,7 @@ class TPlanet : public TSpace_Object {
   // ---- Colony forwards ----
   std::uint16_t Get_Owner_Empire() const override;
   TAbilities_Base& Get_Abilities() override;
+  std::int32_t Get_Empire_Value_A() override { return Get_Reach_Ability_Highest(); }
   TCargo_Item_List* Get_Cargo() const override;
   TOrders_List* Get_Orders() const override;
   TConstruction_Queue* Get_Construction_Queue() const override;

@@ -219,6 +219,11 @@ class TShip : public TShipBase {
   }
   std::int32_t Get_Maximum_Shield_Points() const override { return Maximum_Shield_Points; }
   float Get_Shield_Regeneration() const override;
+  std::int32_t Get_Empire_Value_A() override { return Get_Reach_Ability_Highest(); }
+  // The total of abilities 7 (A) and 8 (B) raised by the percentages of
+  // abilities 238 and 239 of the ship and of its crew's race.
+  float Get_Combat_Value_A() override { return m_combat_value(7, 238); }
+  float Get_Combat_Value_B() override { return m_combat_value(8, 239); }
   std::uint16_t Get_Armor_Level() const override;
   float Get_Repair_Rate() const override;
   // No inner component (kind 2 or 3) is left with damage below its structure.
@@ -339,6 +344,7 @@ class TShip : public TShipBase {
   void m_recalculate_modifiers(TGalaxy_Abilities& query);
   void m_recalculate_levels(TGalaxy_Abilities& query);
   float m_engine_supply_use() const;
+  float m_combat_value(std::uint16_t value_ability, std::uint16_t percent_ability);
   // What is left after the inner components of the class take the hit.
   double m_distribute_damage(std::uint8_t section, std::uint8_t quarter, const TDamage_Type& type,
                              double remaining);

@@ -1,9 +1,10 @@
 // The ship's recalculation: every cached value derived from its design, its
-// components and the abilities in force at its place.
+// components and the abilities in force at its place; its combat values.
 
 #include <algorithm>
 #include <cmath>
 
+#include "empire/Race.h"
 #include "empire/VehicleDesign.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceObject_Ship.h"
@@ -178,4 +179,11 @@ std::uint16_t TShip::Get_Armor_Level() const {
   const std::int32_t levels =
       Shield_And_Armor_Levels ? Shield_And_Armor_Levels->Get_Shield_Level_Count() : 0;
   return level >= 1 && level <= levels ? static_cast<std::uint16_t>(level) : 0;
+}
+
+float TShip::m_combat_value(std::uint16_t value_ability, std::uint16_t percent_ability) {
+  float percent = m_abilities.Get_Ability_Total(Owner, percent_ability, 1, 0) + 100;
+  if (TRace* race = Crew_Race && Race_List ? Race_List->Get_Race(Crew_Race) : nullptr)
+    percent += race->Get_Abilities().Get_Ability_Total(Owner, percent_ability, 1, 0);
+  return m_abilities.Get_Ability_Total(Owner, value_ability, 1, 0) * percent / 100;
 }

@@ -31,6 +31,7 @@ class TUnit_Group : public TShipBase {
   std::string Get_Name() const override { return Name; }
   std::string Get_Type_Name() const override { return Name; }
   TAbilities_Base& Get_Abilities() override { return m_abilities; }
+  std::int32_t Get_Empire_Value_A() override { return Get_Reach_Ability_Highest(); }
   std::uint16_t Get_Owner_Empire() const override { return Owner; }
   std::uint8_t Get_Vehicle_State() const override { return Vehicle_State; }
   TOrders_List* Get_Orders() const override { return m_orders.get(); }

@@ -16,7 +16,6 @@
 #include "core/Struct.h"
 #include "script/AI_Setup.h"
 #include "turn/EndTurn_CommandLine.h"
-#include "turn/Master_StateMachine_Simult_Processing.h"
 #include "turn/MovementLog.h"
 
 namespace {
@@ -31,15 +30,6 @@ void Set_Separators() {
 // The folder of the executable, where its content tree lies.
 std::filesystem::path Program_Folder() {
   return std::filesystem::path(Program_File_Name()).parent_path();
-}
-
-// The host's turn from the command line; the program's exit code.
-int Run_Command_Line(const std::vector<std::string>& parameters, TCommand_Line_Host& host) {
-  Process_Command_Line(parameters);
-  // A flow that stops short of the next turn's save has not processed it.
-  if (!host.Close_Requested() && !Run_Command_Line_Frames(host))
-    Program_Exit_Code = Exit_Code::Save_Failed;
-  return Program_Exit_Code;
 }
 
 // The parameters; a game file named relative to the folder the program was
@@ -70,6 +60,6 @@ int main(int argc, char** argv) {
   if (!Initialize_Game_Model(Game_Root_Folder)) return 1;
   Install_AI_Setup_Hooks();
   Start_Movement_Log();
-  const int code = parameters.empty() ? 0 : Run_Command_Line(parameters, host);
+  const int code = parameters.empty() ? 0 : Run_Command_Line_Turn(parameters, host);
   return Free_Game_Model() ? code : 1;
 }

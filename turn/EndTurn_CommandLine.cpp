@@ -137,3 +137,10 @@ bool Run_Command_Line_Frames(const TCommand_Line_Host& host) {
   }
   return true;
 }
+
+int Run_Command_Line_Turn(const std::vector<std::string>& parameters, TCommand_Line_Host& host) {
+  Process_Command_Line(parameters);
+  if (!host.Close_Requested() && !Run_Command_Line_Frames(host))
+    Program_Exit_Code = Exit_Code::Save_Failed;
+  return Program_Exit_Code;
+}

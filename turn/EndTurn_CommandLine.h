@@ -48,3 +48,8 @@ class TCommand_Line_Host : public THost {
 // is asked to close; false when the flow comes to rest without that request
 // (nothing more would happen).
 bool Run_Command_Line_Frames(const TCommand_Line_Host& host);
+
+// The host's turn from the command line, start to end: the parameters are
+// processed and the frames run until the close; the program's exit code
+// (a flow that stops short of the next turn's save has not processed it).
+int Run_Command_Line_Turn(const std::vector<std::string>& parameters, TCommand_Line_Host& host);

@@ -123,6 +123,19 @@ TEST_F(TShip_Test, Damaged_Components_Count_Only_Within_The_Share_Or_When_Includ
   EXPECT_EQ(Gathered(true).count(Hold), 3u);
 }
 
+// Combat value A is ability 7 raised by ability 238 as a percentage, B the
+// same with 8 and 239; the reach is the highest ability 63, whole.
+TEST_F(TShip_Test, Combat_Values_And_Reach_Come_From_The_Abilities) {
+  EXPECT_EQ(Ship.Get_Combat_Value_A(), 0);
+  EXPECT_EQ(Ship.Get_Empire_Value_A(), 0);
+  TAbilities_Inherent& own = Ship.Get_Inherent_Abilities();
+  for (auto [type, amount] : {std::pair{7, "40"}, {238, "25"}, {8, "10"}, {63, "3.7"}, {63, "2"}})
+    own.Add_Ability(Ability(static_cast<std::uint16_t>(type), 1, amount));
+  EXPECT_FLOAT_EQ(Ship.Get_Combat_Value_A(), 50);
+  EXPECT_FLOAT_EQ(Ship.Get_Combat_Value_B(), 10);
+  EXPECT_EQ(Ship.Get_Empire_Value_A(), 3);
+}
+
 TEST_F(TShip_Test, An_Out_Of_Play_Ship_Answers_Nothing) {
   Ship.Get_Inherent_Abilities().Add_Ability(Ability(Hold, 1, "1"));
   Ship.Vehicle_State = 2;

@@ -1,0 +1,164 @@
+// Computer empires playing a simultaneous game: a new game from a seed is
+// saved for its players, then each turn is processed the way the program's
+// command line processes it (load, host processing, end of turn, save). Per
+// turn it prints the objects, ships and colonies and the time of the turn
+// beside its time per object measured against the first turn's in the same
+// run; at the end a hash of the saved game, the same for the same seed.
+//
+// Usage: ai_game_bench RUN_FOLDER [-players N] [-turns T] [-seed S] [-size 1..3]
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Global.h"
+#include "core/Host_Interface.h"
+#include "core/Struct.h"
+#include "empire/EmpireList.h"
+#include "galaxy/SpaceLst.h"
+#include "script/AI_Setup.h"
+#include "turn/EndTurn_CommandLine.h"
+#include "turn/GameOptions.h"
+#include "turn/Master_StateMachine_Simult_Processing.h"
+#include "turn/MovementLog.h"
+#include "turn/New_Game.h"
+
+namespace {
+
+constexpr char Password[] = "bench";
+
+struct TBench_Options {
+  int Players = 8;
+  int Turns = 100;
+  std::int32_t Seed = 7;
+  int Size = 1;
+};
+
+bool Read_Options(int argc, char** argv, TBench_Options& options) {
+  for (int i = 2; i + 1 < argc; i += 2) {
+    const std::string name = argv[i];
+    const int value = std::atoi(argv[i + 1]);
+    if (name == "-players")
+      options.Players = value;
+    else if (name == "-turns")
+      options.Turns = value;
+    else if (name == "-seed")
+      options.Seed = value;
+    else if (name == "-size")
+      options.Size = value;
+    else
+      return false;
+  }
+  return (argc % 2) == 0 && options.Turns > 0;
+}
+
+// FNV-1a over the file's bytes; 0 for a file that cannot be read.
+std::uint64_t File_Hash(const std::string& name) {
+  std::ifstream in(name, std::ios::binary);
+  if (!in) return 0;
+  std::uint64_t hash = 14695981039346656037ull;
+  for (std::istreambuf_iterator<char> c(in), end; c != end; ++c)
+    hash = (hash ^ static_cast<unsigned char>(*c)) * 1099511628211ull;
+  return hash;
+}
+
+// A new game of computer empires, saved for its players as a simultaneous
+// game in the folder; the game file's name, empty when it failed.
+std::string New_Saved_Game(const TBench_Options& options, const std::filesystem::path& folder) {
+  TNew_Game_Setup setup;
+  setup.Seed = options.Seed;
+  setup.Players = options.Players;
+  setup.Quadrant_Size = options.Size;
+  if (!Create_New_Game(setup)) return {};
+  Game_Options->f_simultaneous = true;
+  Game_Options->f_turn_based = false;
+  Game_Options->f_machines = 2;
+  Game_Options->f_auto_play_turns = options.Turns + 1;
+  Game_Options->f_save_folder = folder.string() + "/";
+  Game_Options->f_save_name = "ai_game";
+  Game_Options->Set_Host_Password(Password);
+  Current_Empire_Number = 0;
+  std::string name;
+  return Save_Game_For_Players(false, name) ? Simultaneous_Game_File_Name() : std::string();
+}
+
+int Count_Colonies() {
+  int colonies = 0;
+  for (int n = 1; n <= Empire_List->Count(); ++n) {
+    TLongintList planets;
+    Space_Object_List->Get_Player_Planet_IDs(static_cast<std::uint16_t>(n), planets);
+    colonies += planets.Count();
+  }
+  return colonies;
+}
+
+int Count_Ships() {
+  int ships = 0;
+  for (int n = 1; n <= Empire_List->Count(); ++n)
+    ships += Space_Object_List->Count_Player_Ships(static_cast<std::uint16_t>(n));
+  return ships;
+}
+
+// One turn through the command line's processing; its seconds, or a
+// negative number when the turn failed.
+double Process_Turn(const std::string& game_file) {
+  auto owned = std::make_unique<TCommand_Line_Host>();
+  TCommand_Line_Host& host = *owned;
+  Install_Host(std::move(owned));
+  const auto start = std::chrono::steady_clock::now();
+  const int code = Run_Command_Line_Turn({game_file, Password}, host);
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  return code == Exit_Code::Processed ? took.count() : -1.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TBench_Options options;
+  if (argc < 2 || !Read_Options(argc, argv, options)) {
+    std::fprintf(stderr, "usage: %s RUN_FOLDER [-players N] [-turns T] [-seed S] [-size 1..3]\n",
+                 argv[0]);
+    return 2;
+  }
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("ovx_ai_game_" + std::to_string(options.Seed));
+  std::filesystem::create_directories(folder);
+  Install_Host(std::make_unique<TCommand_Line_Host>());
+  Game_Root_Folder = std::string(argv[1]) + "\\";
+  if (!Initialize_Game_Model(Game_Root_Folder)) return 1;
+  for (int step = 1; step <= Core_Data_Step_Count; ++step) Load_Core_Data_Step(step);
+  for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
+  Install_AI_Setup_Hooks();
+  Start_Movement_Log();
+  const std::string game_file = New_Saved_Game(options, folder);
+  if (game_file.empty()) {
+    std::fprintf(stderr, "the new game could not be made and saved\n");
+    return 1;
+  }
+  std::printf("%5s %8s %7s %8s %10s %14s\n", "turn", "objects", "ships", "colonies", "time (ms)",
+              "per object");
+  double first_per_object = 0;
+  for (int turn = 1; turn <= options.Turns; ++turn) {
+    const double seconds = Process_Turn(game_file);
+    if (seconds < 0) {
+      std::fprintf(stderr, "turn %d was not processed (exit code %d)\n", turn, Program_Exit_Code);
+      return 1;
+    }
+    const int objects = Space_Object_List->Get_Count();
+    const double per_object = objects > 0 ? seconds / objects : seconds;
+    if (turn == 1) first_per_object = per_object;
+    std::printf("%5d %8d %7d %8d %10.2f %13.2fx\n", turn, objects, Count_Ships(), Count_Colonies(),
+                seconds * 1000, first_per_object > 0 ? per_object / first_per_object : 1.0);
+  }
+  std::printf("saved game hash %016llx\n", static_cast<unsigned long long>(File_Hash(game_file)));
+  Free_Game_Model();
+  Install_Host(nullptr);
+  std::filesystem::remove_all(folder);
+  return 0;
+}
