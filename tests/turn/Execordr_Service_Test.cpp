@@ -147,18 +147,20 @@ TEST_F(TService_Order_Test, Mothballing_Needs_A_Yard_And_Reactivation_Undoes_It)
 }
 
 TEST_F(TService_Order_Test, Disbanding_And_Scuttling_Remove_The_Ship_Where_Allowed) {
+  enum Helper { Unarmed, Armed, Broken_Weapon };
   const struct {
     const char* what;
     bool scuttle;
     bool allowed;
-    int message;  // the entry of a success
+    Helper helper;  // the other ship of the owner in the sector
+    int message;    // the entry of a success
     std::int32_t destroyed, lost;
   } cases[] = {
-      {"disbanded", false, true, 50, 0, 1},
-      {"no disbanding here", false, false, 0, 0, 0},
-      // Ships do not count their intact weapons yet, so nothing beside one
-      // can scuttle it.
-      {"nothing to scuttle with", true, false, 0, 0, 0},
+      {"disbanded", false, true, Unarmed, 50, 0, 1},
+      {"no disbanding here", false, false, Unarmed, 0, 0, 0},
+      {"scuttled beside an armed ship", true, true, Armed, 53, 1, 0},
+      {"nothing to scuttle with", true, false, Unarmed, 0, 0, 0},
+      {"only a damaged weapon beside it", true, false, Broken_Weapon, 0, 0, 0},
   };
   for (const auto& c : cases) {
     Space_Object_List->Clear();
@@ -166,7 +168,10 @@ TEST_F(TService_Order_Test, Disbanding_And_Scuttling_Remove_The_Ship_Where_Allow
     Windows.clear();
     TShip& ship = Ship_With(c.allowed && !c.scuttle ? std::vector<std::uint16_t>{May_Disband}
                                                     : std::vector<std::uint16_t>{});
-    Ship_With({});
+    TShip& helper = Ship_With({});
+    if (c.helper != Unarmed) helper.Get_Vehicle_Design()->Get_Component(1)->Weapon_Type = 1;
+    if (c.helper == Broken_Weapon) helper.Set_Component_Damage(1, 1);
+    EXPECT_EQ(helper.Get_Component_Count_B(), c.helper == Armed ? 1 : 0) << c.what;
     TSpace_Object_Pointer_List group = Group_Of(ship);
     const std::uint8_t result =
         c.scuttle ? Execute_Scuttle_Order(group) : Execute_Disband_Order(group);
