@@ -1,6 +1,7 @@
 // Stellar manipulations ordered to vehicles: the frame that runs a type's
 // checks for a vehicle, the report of a failure, and the start of the
-// manipulation with its movement-log record and animation.
+// manipulation with its movement-log record and animation (or, where no
+// screen animates it, its change to the galaxy at once).
 
 #include "turn/ExecMnip.h"
 
@@ -25,6 +26,7 @@
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
 #include "turn/ExecMnip_Checks.h"
+#include "turn/ExecMnip_Effects.h"
 #include "turn/Execordr.h"
 #include "turn/Execordr_Loop.h"
 #include "turn/GameOptions.h"
@@ -189,7 +191,10 @@ void Start_Manipulation(const TContext& c, bool watched) {
         start.Kind, start.Vehicle_Id, start.Target_Id, start.Origin_System, start.Origin_Location,
         start.Destination_System, start.Destination_Location, start.Owner, start.No_Performer,
         start.Value_1, start.Value_2);
-  Host().Start_Manipulation_Animation(start);
+  if (Host().Animates_Manipulations())
+    Host().Start_Manipulation_Animation(start);
+  else
+    Apply_Manipulation_Effect(start);
 }
 
 // The message of a failure: none for a wait in a simultaneous game, which

@@ -5,7 +5,8 @@
 // remove a storm, a star or a planet, or build a planet round a star; the
 // report of a failed check to the vehicle's owner; and the start of a
 // manipulation, which writes its movement-log record and starts its
-// animation (the animation changes the galaxy when it ends).
+// animation (the animation changes the galaxy when it ends; where no screen
+// animates it, the change is made at once).
 
 #include <cstdint>
 
