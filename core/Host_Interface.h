@@ -104,6 +104,10 @@ class THost {
 
   // Advances the stellar-manipulation animations; true while one still runs.
   virtual bool Advance_Manipulation_Animations(double /*elapsed_ms*/) { return false; }
+  // Whether a screen animates stellar manipulations; without one (the
+  // null host) the order applies a manipulation's change to the galaxy at
+  // once instead of starting its animation.
+  virtual bool Animates_Manipulations() { return false; }
   // Starts a manipulation's animation, which applies its change to the
   // galaxy when it ends; false when it could not start.
   virtual bool Start_Manipulation_Animation(const TManipulation_Start& /*start*/) { return true; }

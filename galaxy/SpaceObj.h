@@ -551,6 +551,12 @@ class TSpace_Object {
   void Get_Maintenance_Modifiers(TFour_Reals& modifiers);
   // The owner and the owners of carried units.
   void Mark_Present_Empires(TEmpire_Flags& present);
+  // Hands the object's cargo (only supplies and ordnance when asked) to the
+  // receiver, each kind up to the receiver's free space, and recalculates
+  // the receiver. Receiver 0 picks the owner's best object in the sector: a
+  // colony, else a base, else a ship, among equals the one with more room;
+  // nothing moves when there is none.
+  void Transfer_Cargo_To(bool stores_only, std::int32_t receiver_id);
   // ---- Local movement (SpaceObj_LocalMovement.cpp) ----
   // Kind ORDER_MOVETO, ORDER_WARP or ORDER_COLONIZE toward the system and
   // sector (and the warp point or planet); the warp stage and the movement

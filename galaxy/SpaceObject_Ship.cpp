@@ -186,6 +186,17 @@ std::int32_t TShip::Get_Component_Count() const {
   return design ? design->Get_Components().Count() : 0;
 }
 
+std::int32_t TShip::Get_Component_Count_A() const {
+  TVehicle_Design* design = Get_Vehicle_Design();
+  std::int32_t count = 0;
+  for (std::int32_t n = 1; design && n <= Get_Damage_Count(); ++n) {
+    const TVehicle_Comp_Rec* record = design->Get_Component(n);
+    if (record && record->Component_Id != 0 && record->Is_Weapon() && Get_Component_Damage(n) <= 0)
+      ++count;
+  }
+  return count;
+}
+
 TVehicle_Comp_Rec* TShip::Get_Design_Component(std::int32_t index, TVehicle_Design* design) const {
   TVehicle_Comp_Rec* record = design ? design->Get_Component(index) : nullptr;
   if (record) {

@@ -157,6 +157,9 @@ class TShip : public TShipBase {
   std::string Get_State_Text() const override;
   // Refits to the design when no refusal holds; else the reason.
   bool Check_Refit(std::int32_t design_id, std::string& reason) override;
+  // The tech areas (with the levels) that the ship's intact components and
+  // its vehicle size are ahead of the owner's research in, each pair once.
+  void Get_Analysable_Technologies(TLongintList& areas, TLongintList& levels) override;
   // Keeps the damage of matching components; new ones start fully damaged
   // and the owner pays the refit cost once.
   void Perform_Refit(std::int32_t design_id) override;
@@ -184,6 +187,10 @@ class TShip : public TShipBase {
   std::string Get_Structure_Text() const override;
   void Fill_Order_Texts(TText_List& list) override { m_orders->Fill_Order_Texts(list, Owner); }
   std::int32_t Get_Component_Count() const override;
+  // The undamaged weapon components that name a component; the same count
+  // twice.
+  std::int32_t Get_Component_Count_A() const override;
+  std::int32_t Get_Component_Count_B() const override { return Get_Component_Count_A(); }
   TVehicle_Comp_Rec* Get_Component(std::int32_t index) const override {
     return Get_Design_Component(index, Get_Vehicle_Design());
   }

@@ -5,6 +5,10 @@
 #include <algorithm>
 
 #include "core/GameStringUtilities.h"
+#include "empire/CargoItem.h"
+#include "empire/CargoItemList.h"
+#include "empire/Empire.h"
+#include "empire/VehicleDesign.h"
 #include "galaxy/ShpOrder.h"
 #include "gamedata/Datafile_VehicleSize.h"
 
@@ -61,4 +65,20 @@ void TShipBase::Copy_From(const TSpace_Object& source, std::int32_t new_id) {
   Movement_Left = other.Movement_Left;
   Movement_Maximum = other.Movement_Maximum;
   Movement_Credit = other.Movement_Credit;
+}
+
+void TShipBase::Get_Scrap_Value(TResource_Amounts& amounts) {
+  constexpr int Vehicle_Cost_Kind = 1;
+  TFour_Reals modifiers{};
+  Get_Scrap_Modifiers(modifiers);
+  const TCargo_Cost_Percentages percentages{float(modifiers[0]), float(modifiers[1]),
+                                            float(modifiers[2]), float(modifiers[3])};
+  const TCargo_Item_List* cargo = Get_Cargo();
+  amounts = cargo ? cargo->Get_Scrap_Value(Get_Owner_Empire(), percentages) : TResource_Amounts{};
+  const TVehicle_Design* design = Get_Vehicle_Design();
+  const TEmpire* owner = Get_Owner_Empire_Object();
+  if (!design || !owner) return;
+  const TResource_Amounts own =
+      owner->Get_Scrap_Return(design->Cost, Vehicle_Cost_Kind, Cargo_Whole(modifiers[0]));
+  for (std::size_t n = 0; n < amounts.size(); ++n) amounts[n] += own[n];
 }

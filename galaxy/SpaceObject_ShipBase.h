@@ -48,6 +48,9 @@ class TShipBase : public TSpace_Object {
   }
   // "left/maximum".
   std::string Get_Movement_Text() const override;
+  // The cargo's scrap value at the vehicle's place and, with a design and
+  // an existing owner, the owner's return on the design's cost.
+  void Get_Scrap_Value(TResource_Amounts& amounts) override;
   // The base, then the three movement fields.
   void Copy_From(const TSpace_Object& source, std::int32_t new_id) override;
 

@@ -112,7 +112,12 @@ class TUnit_Group : public TShipBase {
   void Add_Ordnance(bool recalculate, std::uint8_t byte, double amount) override;
   // Units whose type lives off nothing (capability 31) never run short.
   bool Has_No_Supplies() const override;
-  // A group of units that live off nothing always stays dormant.
+  // The capacities from the units' storage abilities (the owner's totals
+  // at the group's place); the stores are cut to them. Nothing changes
+  // while there is no galaxy to ask.
+  void Recalculate_Supplies() override;
+  // The capacities afresh; a group of units that live off nothing always
+  // stays dormant.
   void Recalculate_Values() override;
 
   // Shield points truncated; the setter stores whole points.

@@ -7,7 +7,9 @@
 #include "empire/CargoItem.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_UnitGroup.h"
+#include "gamedata/Datafile_ShipComponent.h"
 #include "gamedata/Datafile_VehicleUnitTypes.h"
+#include "rules/Abilities_Galaxy.h"
 
 namespace {
 
@@ -17,6 +19,8 @@ constexpr int Mine_Capability = 12;
 constexpr int Warp_Capability = 14;
 constexpr int Self_Sufficient_Capability = 31;
 constexpr int Combat_Capability = 32;
+// The storage abilities of the units.
+constexpr std::uint16_t Ability_Supply_Storage = 174, Ability_Ordnance_Storage = 81;
 
 }  // namespace
 
@@ -122,6 +126,16 @@ bool TUnit_Group::Has_No_Supplies() const {
   return !Is_Inactive() && !m_self_sufficient() && Get_Supplies() <= 0;
 }
 
+void TUnit_Group::Recalculate_Supplies() {
+  TGalaxy_Abilities* query = Get_Galaxy_Ability_Query();
+  if (!query) return;
+  query->Set_Source(Owner, System, Sector, Ability_Owner::Space_Object, this);
+  Supply_Capacity = query->Total(Owner, Ability_Supply_Storage, 1, 0);
+  Ordnance_Capacity = query->Total(Owner, Ability_Ordnance_Storage, 1, 0);
+  m_cargo->Cap_Stores(Supply_Capacity, Ordnance_Capacity);
+}
+
 void TUnit_Group::Recalculate_Values() {
+  Recalculate_Supplies();
   if (Dormant == 0 && m_self_sufficient()) Dormant = 1;
 }

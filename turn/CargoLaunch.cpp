@@ -281,7 +281,7 @@ std::int32_t Launch_Cargo_Item(std::int32_t carrier_id, std::int32_t item_id,
   carrier->Add_Supplies(false, 0, -supplies);
   carrier->Add_Ordnance(false, 0, -ordnance);
   if (!formed && position == 0) {
-    group->Recalculate_Values();
+    group->Recalculate_Supplies();
     Add_Stores(*group, group_supplies, group_ordnance);
   }
   if (group && options.Recalculate) group->Recalculate_Values();
@@ -444,7 +444,7 @@ void Transfer_Pending_Supplies_And_Ordnance(TLaunch_Lists& lists, bool recalcula
     if (!group || (supplies <= 0 && ordnance <= 0)) continue;
     if (n <= lists.Supplies.Count()) lists.Supplies.Set_Item(n, 0);
     if (n <= lists.Ordnance.Count()) lists.Ordnance.Set_Item(n, 0);
-    group->Recalculate_Values();
+    group->Recalculate_Supplies();
     Add_Stores(*group, supplies, ordnance);
     if (!recalculate) continue;
     group->Recalculate_Values();

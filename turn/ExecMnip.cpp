@@ -1,6 +1,7 @@
 // Stellar manipulations ordered to vehicles: the frame that runs a type's
 // checks for a vehicle, the report of a failure, and the start of the
-// manipulation with its movement-log record and animation.
+// manipulation with its movement-log record and animation (or, where no
+// screen animates it, its change to the galaxy at once).
 
 #include "turn/ExecMnip.h"
 
@@ -25,6 +26,7 @@
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
 #include "turn/ExecMnip_Checks.h"
+#include "turn/ExecMnip_Effects.h"
 #include "turn/Execordr.h"
 #include "turn/Execordr_Loop.h"
 #include "turn/GameOptions.h"
@@ -256,7 +258,9 @@ bool Start_Stellar_Manipulation(const TManipulation_Start& start) {
         start.Kind, start.Vehicle_Id, start.Target_Id, start.Origin_System, start.Origin_Location,
         start.Destination_System, start.Destination_Location, start.Owner, start.No_Performer,
         start.Value_1, start.Value_2);
-  return Host().Start_Manipulation_Animation(start);
+  if (Host().Animates_Manipulations()) return Host().Start_Manipulation_Animation(start);
+  Apply_Manipulation_Effect(start);
+  return true;
 }
 
 double Get_Manipulation_Supply_Cost(const TSpace_Object& vehicle, std::uint16_t ability) {

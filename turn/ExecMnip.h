@@ -5,7 +5,8 @@
 // remove a storm, a star or a planet, or build a planet round a star; the
 // report of a failed check to the vehicle's owner; and the start of a
 // manipulation, which writes its movement-log record and starts its
-// animation (the animation changes the galaxy when it ends).
+// animation (the animation changes the galaxy when it ends; where no screen
+// animates it, the change is made at once).
 
 #include <cstdint>
 
@@ -47,7 +48,8 @@ TManipulation_Check_Result Check_Manipulation(std::uint8_t type, TSpace_Object& 
                                               std::int32_t target);
 
 // Writes the manipulation's movement-log record (when there is a log) and
-// starts its animation with the same values; the animation start's answer.
+// starts its animation with the same values (the animation start's answer);
+// without a screen that animates it, the change is applied at once (true).
 bool Start_Stellar_Manipulation(const TManipulation_Start& start);
 
 // The supplies a manipulation of that ability costs the vehicle: the third

@@ -37,24 +37,6 @@ std::uint8_t Move_Result(std::uint8_t move) {
   }
 }
 
-// Orders whose routines this program does not carry yet (scrapping,
-// analysing and abandoning a colony): the order cannot be carried out now
-// and stays where it is, so nothing is lost.
-std::uint8_t Execute_Order_Not_Available_Yet() {
-  return Order_Result_Not_Now;
-}
-
-bool Is_Not_Available_Yet(std::uint8_t type) {
-  switch (type) {
-    case 10:
-    case 42:
-    case 64:
-      return true;
-    default:
-      return false;
-  }
-}
-
 std::uint8_t Move_To_Waypoint(TSpace_Object_Pointer_List& group, std::int32_t number) {
   const TEmpire* empire = Empire_List ? Empire_List->Get_Empire(Current_Empire_Number) : nullptr;
   if (!empire || number < 1 || number > Waypoint_Count || !empire->Is_Waypoint_Set(number))
@@ -126,7 +108,6 @@ std::uint8_t Dropped(std::uint8_t drop) {
 }
 
 std::uint8_t Dispatch(TSpace_Object_Pointer_List& group, const TOrder& order) {
-  if (Is_Not_Available_Yet(order.Type)) return Execute_Order_Not_Available_Yet();
   switch (order.Type) {
     case ORDER_MOVETO:
       return Move_Result(Execute_Move_Order(group, order.System, order.Location, false));
@@ -210,6 +191,15 @@ std::uint8_t Dispatch(TSpace_Object_Pointer_List& group, const TOrder& order) {
       return Order_Result_Done;
     case ORDER_USE_COMPONENT:
       Execute_Use_Component_Order(group, order.Target);
+      return Order_Result_Done;
+    case ORDER_SCRAP:
+      Execute_Scrap_Order(group);
+      return Order_Result_Done;
+    case ORDER_ANALYZE:
+      Execute_Analyze_Order(group);
+      return Order_Result_Done;
+    case ORDER_ABANDON_COLONY:
+      Execute_Abandon_Colony_Order(group, order.Target == 1);
       return Order_Result_Done;
     case ORDER_CONVERT_RESOURCES:
       Execute_Convert_Resources_Order(group, order.Flag_1, order.Flag_2, order.Value_1);

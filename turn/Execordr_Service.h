@@ -2,7 +2,8 @@
 
 // Orders that change what a vehicle or colony is rather than where it is:
 // using up a component, converting stored resources, refitting, mothballing
-// and reactivating, disbanding and scuttling.
+// and reactivating, disbanding and scuttling, scrapping, taking apart for
+// research and abandoning a colony.
 
 #include <cstdint>
 
@@ -31,3 +32,15 @@ std::uint8_t Execute_Deactivate_Order(TSpace_Object_Pointer_List& group);
 std::uint8_t Execute_Reactivate_Order(TSpace_Object_Pointer_List& group);
 std::uint8_t Execute_Disband_Order(TSpace_Object_Pointer_List& group);
 std::uint8_t Execute_Scuttle_Order(TSpace_Object_Pointer_List& group);
+
+// Each member in turn, where its checks allow: scrapped for its value (its
+// cargo handed to the owner's best object in the sector, a unit group's
+// only as far as stores go), or taken apart so that the owner's research
+// rises in each area the vehicle was ahead in. 1 when the last member
+// succeeded, else 2.
+std::uint8_t Execute_Scrap_Order(TSpace_Object_Pointer_List& group);
+std::uint8_t Execute_Analyze_Order(TSpace_Object_Pointer_List& group);
+// The first member, a colonised planet, loses its population (and, when
+// asked, its cargo is scrapped for its value); a colony left with nothing
+// but stores is given up. 1 for a colony, else 2.
+std::uint8_t Execute_Abandon_Colony_Order(TSpace_Object_Pointer_List& group, bool scrap_facilities);

@@ -191,6 +191,32 @@ TEST_F(TCargo_Test, A_Unit_Group_Has_Its_Own_List_And_Every_Unit) {
   EXPECT_EQ(dynamic_cast<TUnit_Group&>(*copy).Get_Cargo()->Count_Units(), 2);
 }
 
+TEST_F(TCargo_Test, A_Unit_Group_Holds_The_Stores_Its_Units_Have_Room_For) {
+  TVehicle_Design& drone = *Vehicle_Design_List->Get_Design_By_Id(Drone);
+  drone.Get_Inherent_Abilities().Add_Ability(Ability(174, 1, "30"));
+  drone.Get_Inherent_Abilities().Add_Ability(Ability(81, 1, "20"));
+  TUnit_Group group;
+  group.Owner = 2;
+  group.System = 1;
+  group.Sector = 5;
+  Add_Unit(*group.Get_Cargo(), Drone, 0);
+  Add_Unit(*group.Get_Cargo(), Drone, 0);
+  Add_Unit(*group.Get_Cargo(), Trooper, 0);  // no storage of its own
+  group.Recalculate_Values();
+  EXPECT_EQ(group.Get_Supply_Capacity(), 60);
+  EXPECT_EQ(group.Get_Ordnance_Capacity(), 40);
+  group.Add_Supplies(false, 0, 100);
+  group.Add_Ordnance(false, 0, 100);
+  EXPECT_EQ(group.Get_Supplies(), 60);
+  EXPECT_EQ(group.Get_Ordnance(), 40);
+  // One drone fewer: less room, and the stores are cut to it.
+  group.Get_Cargo()->Delete_Item(1);
+  group.Recalculate_Supplies();
+  EXPECT_EQ(group.Get_Supply_Capacity(), 30);
+  EXPECT_EQ(group.Get_Supplies(), 30);
+  EXPECT_EQ(group.Get_Ordnance(), 20);
+}
+
 TEST_F(TCargo_Test, The_Galaxy_Sees_The_Abilities_Of_A_Colonys_Cargo) {
   Colony->Cargo.Add_Facility(2, 1, 1, 0, false);
   System_List->Get_System(1)->Update_Contents_With({&Planet}, false);

@@ -30,7 +30,7 @@ class Fleet : public TSpace_Object_Test {
     return Fleets().Add_Fleet(fleet, true);
   }
   // A unit group of the owner in the registry with one unit, its speed and
-  // its supplies (up to the capacity).
+  // its supplies (up to the capacity its supply storage gives).
   static TUnit_Group& Group(std::uint16_t speed, float capacity = 0, double supplies = 0,
                             std::int32_t sector = Sector_A, std::uint16_t owner = 1) {
     TUnit_Group group;
@@ -39,10 +39,12 @@ class Fleet : public TSpace_Object_Test {
     group.System = 1;
     group.Sector = sector;
     group.Get_Cargo()->Add_Unit(owner, 8, 0, false, false);
+    group.Get_Inherent_Abilities().Add_Ability(
+        Ability(174, std::to_string(static_cast<int>(capacity))));
     const std::int32_t id = Space_Object_List->Add_Object(group);
     auto& added = dynamic_cast<TUnit_Group&>(*Space_Object_List->Get_Object_By_ID(id));
     added.Movement_Maximum = added.Movement_Left = speed;
-    added.Supply_Capacity = capacity;
+    added.Recalculate_Supplies();
     added.Add_Supplies(false, 0, supplies);
     return added;
   }

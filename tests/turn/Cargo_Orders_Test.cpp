@@ -223,6 +223,11 @@ TEST_F(Cargo_Orders_Test, UnitsLaunchedInOneRunFormOneGroupThatTakesTheSummedSto
   Transfer_Pending_Supplies_And_Ordnance(lists, true);
   EXPECT_FLOAT_EQ(lists.Supplies.Get_Item(1), 0);
   EXPECT_FLOAT_EQ(lists.Ordnance.Get_Item(1), 0);
+  // The two units make room for exactly what they brought.
+  const TSpace_Object& group = *Groups().front();
+  EXPECT_DOUBLE_EQ(group.Get_Supply_Capacity(), 40);
+  EXPECT_DOUBLE_EQ(group.Get_Supplies(), 40);
+  EXPECT_DOUBLE_EQ(group.Get_Ordnance(), 20);
 }
 
 TEST_F(Cargo_Orders_Test, ACarrierLowOnSuppliesGivesNone) {

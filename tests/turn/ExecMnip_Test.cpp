@@ -39,6 +39,7 @@ class TManipulation_Host : public THost {
     Titles.push_back(title);
     Texts.push_back(text);
   }
+  bool Animates_Manipulations() override { return true; }
   bool Start_Manipulation_Animation(const TManipulation_Start& start) override {
     Started.push_back(start);
     return true;
@@ -554,6 +555,27 @@ TEST_F(TStellar_Manipulation_Test, A_Start_Records_And_Animates_The_Manipulation
     EXPECT_FALSE(start.Replayed);
     EXPECT_EQ(m_host->Sounds, std::vector<int>{c.Sound});
     EXPECT_TRUE(m_host->Titles.empty());
+  }
+}
+
+// Without a screen to animate it, the manipulation changes the galaxy at
+// once and every empire with something in the system hears of it.
+TEST_F(TStellar_Manipulation_Test, Without_A_Screen_A_Dispersed_Storm_Leaves_At_Once) {
+  Guard(1, Elsewhere, 1);
+  Install_Host(nullptr);
+  m_host = nullptr;
+  EXPECT_EQ(Check(20).State, 1);
+  EXPECT_EQ(Manipulation_Records(), 1);
+  Space_Object_List->Delete_Marked_Objects();
+  EXPECT_EQ(Space_Object_List->Get_Object_By_ID(m_storm), nullptr);
+  EXPECT_NE(Space_Object_List->Get_Object_By_ID(m_vehicle), nullptr);
+  for (const std::uint16_t empire : {1, 2}) {
+    const TEmpire_Log_Entry_List& log = Empire_List->Get_Empire(empire)->Get_Event_Log();
+    ASSERT_EQ(log.Count(), 1) << empire;
+    EXPECT_EQ(log.Get_Entry(1)->Title, Main_Strings->Get_Log_Message_Title(110)) << empire;
+    EXPECT_EQ(log.Get_Entry(1)->Entry_Kind, 77) << empire;
+    EXPECT_NE(log.Get_Entry(1)->Text.find("Halveth"), std::string::npos) << empire;
+    EXPECT_EQ(log.Get_Entry(1)->Text.find('['), std::string::npos) << empire;
   }
 }
 
