@@ -48,7 +48,7 @@ class Script_Interface_Objects_Game : public TScript_Interface_Game {
 };
 
 TEST_F(Script_Interface_Objects_Game, EveryQueryAnswersForAnObjectOfTheGame) {
-  const TSpace_Object& ship = Ship();
+  TSpace_Object& ship = Ship();
   const TSpace_Object& home = Home();
   const std::int32_t s = Ship_Id, h = Home_Id;
   const TVehicle_Comp_Rec& first = *ship.Get_Component(1);
