@@ -46,6 +46,7 @@ bool Execute_Interface_Function(std::int16_t number) {
 
 void Script_Interface_Clean_Up() {
   Free_Design_Interface_State();
+  Free_Pending_Message();
   Free_Parallel_Sort_Lists();
 }
 

@@ -38,3 +38,5 @@ std::span<const TInterface_Function> Interface_AI_Data_Functions();         // 3
 void Free_Design_Interface_State();
 // Forgets the registered parallel sort lists (the lists belong to the script).
 void Free_Parallel_Sort_Lists();
+// Frees the message a script was composing; its id and text are cleared.
+void Free_Pending_Message();
