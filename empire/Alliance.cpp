@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
@@ -258,6 +259,15 @@ double TAlliance_Obj::Sum_Member_Scores() const {
   for (const TAlliance_Member& member : m_members)
     if (const TEmpire* empire = m_Empire(member.Empire_Id)) sum += empire->Score;
   return sum;
+}
+
+std::int32_t TAlliance_Obj::Get_Highest_Member_Note(int kind, int number) const {
+  std::optional<std::int32_t> highest;
+  for (const TAlliance_Member& member : m_members)
+    if (const TEmpire* empire = m_Empire(member.Empire_Id))
+      highest = std::max(highest.value_or(std::numeric_limits<std::int32_t>::min()),
+                         empire->Get_Ministers().Get_Party_Value(kind, number));
+  return highest.value_or(0);
 }
 
 // ---- Knowledge ----

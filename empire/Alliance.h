@@ -93,6 +93,10 @@ class TAlliance_Obj {
   void Give_Resources_To_Members(double amount_1, double amount_2, double amount_3);
   std::int64_t Sum_Member_Resource(int resource) const;
   double Sum_Member_Scores() const;
+  // The highest opinion value on the party (kind 1 an empire, 2 an
+  // alliance) that the ministers of the existing members hold; 0 without
+  // such members.
+  std::int32_t Get_Highest_Member_Note(int kind, int number) const;
 
   // Whether any member whose empire exists has explored the system.
   bool Member_Knows_System(std::int32_t system) const;

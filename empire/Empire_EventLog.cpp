@@ -255,6 +255,25 @@ void TEmpire_Log_Entry_List::Fill_Received_Message_Entry(
   entry.Message = message;
 }
 
+std::vector<int> TEmpire_Log_Entry_List::Find_Messages_From(std::uint8_t sender_kind,
+                                                            std::int32_t sender_id) const {
+  std::vector<int> positions;
+  for (int n = 1; n <= Count(); ++n) {
+    const TLog_Entry& entry = *m_entries[std::size_t(n - 1)];
+    if (entry.Entry_Kind == Received_Message_Entry && entry.Message &&
+        entry.Message->Sender_Kind == sender_kind && entry.Message->Sender_Id == sender_id)
+      positions.push_back(n);
+  }
+  return positions;
+}
+
+void TEmpire_Log_Entry_List::Delete_Messages_From(std::uint8_t sender_kind,
+                                                  std::int32_t sender_id) {
+  const std::vector<int> positions = Find_Messages_From(sender_kind, sender_id);
+  for (auto position = positions.rbegin(); position != positions.rend(); ++position)
+    Delete_Entry(*position);
+}
+
 bool TEmpire_Log_Entry_List::Has_Unread_Entries() const {
   for (const auto& entry : m_entries)
     if (!entry->Read) return true;

@@ -105,6 +105,10 @@ class TEmpire_Log_Entry_List {
                                    std::int32_t first_id, const std::string& title,
                                    const std::string& text,
                                    const TPolitics_Message_Values& message) const;
+  // The positions of the received diplomatic messages (kind 21) whose
+  // sender is the party, in log order; deleting removes them all.
+  std::vector<int> Find_Messages_From(std::uint8_t sender_kind, std::int32_t sender_id) const;
+  void Delete_Messages_From(std::uint8_t sender_kind, std::int32_t sender_id);
   bool Has_Unread_Entries() const;
   void Mark_All_Read();
   // Entries of kind 10 of that date whose party is the empire.

@@ -4,6 +4,14 @@
 #include "core/Value_Streams.h"
 #include "empire/EmpireList.h"
 #include "empire/Politics_Log.h"
+#include "turn/GameOptions.h"
+
+namespace {
+
+// The rules switch that groups empires by who controls them.
+constexpr int Controller_Grouping_Rule = 2;
+
+}  // namespace
 
 TEmpire_Politics::TEmpire_Politics(TEmpire& empire) : m_empire(empire), m_status(&empire) {}
 
@@ -62,6 +70,11 @@ int TEmpire_Politics::Count_Contacted_Empires() const {
 void TEmpire_Politics::Meet_All_Empires() {
   for (int n = 1; Empire_List && n <= Empire_List->Count(); ++n)
     m_status.Make_Contact(Political_Target_Empire, n, false);
+}
+
+bool TEmpire_Politics::Is_Same_Controller_Kind(const TEmpire& other) const {
+  return Game_Options && Game_Options->Rule_Switch(Controller_Grouping_Rule) &&
+         m_empire.Is_Computer_Controlled() == other.Is_Computer_Controlled();
 }
 
 std::string TEmpire_Politics::Get_Trade_Text(std::uint8_t kind, int id) const {

@@ -39,6 +39,9 @@ class TEmpire_Politics {
   int Count_Contacted_Empires() const;
   // Makes contact with every empire not met yet.
   void Meet_All_Empires();
+  // With the rules switch that groups empires by who controls them on: both
+  // empires are played by the computer or neither is; false while it is off.
+  bool Is_Same_Controller_Kind(const TEmpire& other) const;
   // "None" when no trade flows, else the percentage and its limit.
   std::string Get_Trade_Text(std::uint8_t kind, int id) const;
 

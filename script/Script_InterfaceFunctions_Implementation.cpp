@@ -48,6 +48,7 @@ bool Execute_Interface_Function(std::int16_t number) {
 void Script_Interface_Clean_Up() {
   Free_Design_Interface_State();
   Free_AI_Type_Counts();
+  Free_Pending_Message();
   Free_Parallel_Sort_Lists();
   Free_Script_AI_Data_Files();
 }

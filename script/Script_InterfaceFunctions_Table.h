@@ -44,3 +44,5 @@ void Free_AI_Type_Counts();
 void Free_Script_AI_Data_Files();
 // Forgets the registered parallel sort lists (the lists belong to the script).
 void Free_Parallel_Sort_Lists();
+// Frees the message a script was composing; its id and text are cleared.
+void Free_Pending_Message();

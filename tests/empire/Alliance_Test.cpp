@@ -439,6 +439,21 @@ TEST_F(Alliance, DamagedRecordsFailCleanly) {
   EXPECT_THROW(Load_Record(list, huge_list, std::uint8_t{0}), EGame_Error);
 }
 
+TEST_F(Alliance, TheHighestNoteAmongTheMembersCounts) {
+  TAlliance_Obj alliance;
+  EXPECT_EQ(alliance.Get_Highest_Member_Note(1, 4), 0);
+  Fill(alliance, {1, 2, 3});
+  Empire_List->Get_Empire(1)->Get_Ministers().Set_Party_Value(1, 4, -7);
+  Empire_List->Get_Empire(2)->Get_Ministers().Set_Party_Value(1, 4, -3);
+  Empire_List->Get_Empire(3)->Get_Ministers().Set_Party_Value(1, 4, -9);
+  Empire_List->Get_Empire(3)->Get_Ministers().Set_Party_Value(2, 4, 40);
+  EXPECT_EQ(alliance.Get_Highest_Member_Note(1, 4), -3);
+  EXPECT_EQ(alliance.Get_Highest_Member_Note(2, 4), 40);
+  // A member whose empire is gone holds no notes.
+  alliance.Add_Member(9);
+  EXPECT_EQ(alliance.Get_Highest_Member_Note(1, 4), -3);
+}
+
 TEST_F(Alliance, MembersShareWhatTheySawOfADesign) {
   TAlliance_Obj alliance;
   Fill(alliance, {2, 5, 7});

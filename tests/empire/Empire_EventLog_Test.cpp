@@ -211,6 +211,26 @@ TEST_F(Event_Log, KindTenEntriesAreCountedAndListedByDate) {
   EXPECT_FALSE(log.Has_Unread_Entries());
 }
 
+TEST_F(Event_Log, MessagesFromAPartyAreFoundAndDeletedAlone) {
+  TEmpire_Log_Entry_List log;
+  auto message = [](std::uint8_t kind, std::int32_t id) {
+    TPolitics_Message_Values values;
+    values.Set_Header(6, kind, id, 1, 1, 1);
+    return values;
+  };
+  log.Add_Received_Message(1, 0, "T", "from 2", message(1, 2));
+  log.Add_Sent_Message(1, 0, "T", "sent to 2", message(1, 2));
+  log.Add_Received_Message(1, 0, "T", "from alliance 2", message(2, 2));
+  Add(log);
+  log.Add_Received_Message(1, 0, "T", "from 2 again", message(1, 2));
+  EXPECT_EQ(log.Find_Messages_From(1, 2), (std::vector<int>{1, 5}));
+  EXPECT_EQ(log.Find_Messages_From(2, 2), (std::vector<int>{3}));
+  EXPECT_TRUE(log.Find_Messages_From(1, 3).empty());
+  log.Delete_Messages_From(1, 2);
+  EXPECT_EQ(Texts(log), (std::vector<std::string>{"sent to 2", "from alliance 2",
+                                                  std::to_string(Current_Game_Date)}));
+}
+
 TEST_F(Event_Log, TheNewsIsStoredAsItsLog) {
   TGalactic_News news;
   Current_Game_Date = 12;

@@ -10,6 +10,7 @@
 #include "empire/Politics_AllianceRules.h"
 #include "empire/Politics_Parties.h"
 #include "empire/Politics_PoliticalStatus.h"
+#include "turn/GameOptions.h"
 
 using Stream_Test::TBytes;
 using Stream_Test::Written;
@@ -407,6 +408,23 @@ TEST_F(Politics_Treaty, JoiningAnAllianceEndsTreatiesWithTheEmpiresMet) {
   EXPECT_EQ(joiner.Get_Politics().Get_Contacted_Empires(), (std::vector<std::uint16_t>{1, 2}));
   EXPECT_EQ(joiner.Get_Politics().Get_Trade_Text(Political_Target_Empire, 2),
             Main_Strings->Get_Text(Sec::Politics, 179));
+}
+
+TEST_F(Politics_Treaty, ControllerKindsMatchOnlyUnderTheirRulesSwitch) {
+  Make_Empires(3);
+  Empire_List->Get_Empire(2)->Set_Computer_Controlled(true);
+  Empire_List->Get_Empire(3)->Set_Computer_Controlled(true);
+  const TEmpire_Politics& second = Empire_List->Get_Empire(2)->Get_Politics();
+  EXPECT_FALSE(second.Is_Same_Controller_Kind(*Empire_List->Get_Empire(3)));
+  Game_Options = std::make_unique<TGame_Options>();
+  Game_Options->Set_Rule_Switch(2, true);
+  EXPECT_TRUE(second.Is_Same_Controller_Kind(*Empire_List->Get_Empire(3)));
+  EXPECT_FALSE(second.Is_Same_Controller_Kind(*Empire_List->Get_Empire(1)));
+  EXPECT_TRUE(Empire_List->Get_Empire(1)->Get_Politics().Is_Same_Controller_Kind(
+      *Empire_List->Get_Empire(1)));
+  Game_Options->Set_Rule_Switch(2, false);
+  EXPECT_FALSE(second.Is_Same_Controller_Kind(*Empire_List->Get_Empire(3)));
+  Game_Options.reset();
 }
 
 }  // namespace
