@@ -22,6 +22,7 @@
 #include "core/Struct.h"
 #include "empire/EmpireList.h"
 #include "galaxy/SpaceLst.h"
+#include "rules/Datafile_Main_Strings.h"
 #include "script/AI_Setup.h"
 #include "turn/EndTurn_CommandLine.h"
 #include "turn/GameOptions.h"
@@ -30,8 +31,6 @@
 #include "turn/New_Game.h"
 
 namespace {
-
-constexpr char Password[] = "bench";
 
 struct TBench_Options {
   int Players = 8;
@@ -82,7 +81,6 @@ std::string New_Saved_Game(const TBench_Options& options, const std::filesystem:
   Game_Options->f_auto_play_turns = options.Turns + 1;
   Game_Options->f_save_folder = folder.string() + "/";
   Game_Options->f_save_name = "ai_game";
-  Game_Options->Set_Host_Password(Password);
   Current_Empire_Number = 0;
   std::string name;
   return Save_Game_For_Players(false, name) ? Simultaneous_Game_File_Name() : std::string();
@@ -105,6 +103,12 @@ int Count_Ships() {
   return ships;
 }
 
+// The game keeps no password of its own (a set one is stored with a salt
+// drawn anew each time, which no two runs share): the built-in one opens it.
+std::string Host_Password() {
+  return Main_Strings_Text(Sec::GameOptions, 1);
+}
+
 // One turn through the command line's processing; its seconds, or a
 // negative number when the turn failed.
 double Process_Turn(const std::string& game_file) {
@@ -112,7 +116,7 @@ double Process_Turn(const std::string& game_file) {
   TCommand_Line_Host& host = *owned;
   Install_Host(std::move(owned));
   const auto start = std::chrono::steady_clock::now();
-  const int code = Run_Command_Line_Turn({game_file, Password}, host);
+  const int code = Run_Command_Line_Turn({game_file, Host_Password()}, host);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   return code == Exit_Code::Processed ? took.count() : -1.0;
 }
