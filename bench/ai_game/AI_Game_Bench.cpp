@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "core/Global.h"
 #include "core/Host_Interface.h"
 #include "core/Struct.h"
@@ -131,7 +133,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("ovx_ai_game_" + std::to_string(options.Seed));
+      std::filesystem::temp_directory_path() / ("ovx_ai_game_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   Install_Host(std::make_unique<TCommand_Line_Host>());
   Game_Root_Folder = std::string(argv[1]) + "\\";
