@@ -24,12 +24,13 @@ namespace AI_Game_Test {
 namespace {
 
 struct TEmpire_Progress {
-  int Designs = 0, Explored = 0, Planets = 0;
+  int Designs = 0, Ships = 0, Explored = 0, Planets = 0;
 };
 
 TEmpire_Progress Progress_Of(std::uint16_t empire) {
   TEmpire_Progress progress;
   progress.Designs = Vehicle_Design_List->Count_Designs_Of(empire);
+  progress.Ships = Space_Object_List->Count_Player_Ships(empire);
   TLongintList planets;
   Space_Object_List->Get_Player_Planet_IDs(empire, planets);
   progress.Planets = planets.Count();
@@ -62,12 +63,13 @@ TEST_F(TAI_Game_Test, EightComputerEmpiresPlayTwentyTurns) {
     const TEmpire_Progress progress = Progress_Of(std::uint16_t(n));
     EXPECT_FALSE(Empire_List->Get_Empire(n)->Eliminated) << n;
     EXPECT_GE(progress.Designs, 3) << n;
+    EXPECT_GE(progress.Ships, 2) << n;
     // The stock script runs to its end: no error and no exhausted step budget.
     EXPECT_TRUE(
         Execute_Script_File(Empire_List->Get_Empire(n)->Get_Ministers().Get_Main_Script_File(), n))
         << n;
     EXPECT_GE(progress.Planets, 1) << n;
-    EXPECT_GE(progress.Explored, 1) << n;
+    EXPECT_GE(progress.Explored, 2) << n;
   }
   Master_State_Machine.reset();
 }
