@@ -77,7 +77,7 @@ TEST_F(Script_Interface_Objects_Game, EveryQueryAnswersForAnObjectOfTheGame) {
       {408, {Long(h)}, resources},
       {409, {Long(s)}, "2"},
       {410, {Long(s), Long(1)}, "1"},
-      {411, {Long(s), Long(2)}, "2"},
+      {411, {Long(s), Long(2)}, "1"},
       {412, {Long(s), Long(1)}, std::to_string(first.Level)},
       {413, {Long(s), Long(1)}, "0"},
       {414, {Long(s), Long(1)}, "0"},

@@ -93,9 +93,10 @@ class TShipped_Game_Test : public ::testing::Test {
     return planets.Count() > 0 ? planets.Get_Item(1) : 0;
   }
 
-  // A warship design of two shipped components for the empire (a new game
-  // has none), and a ship of it at the empire's first planet, repaired;
-  // answers the design's and the ship's ids.
+  // A warship design of two plates of the first shipped component (one the
+  // empire has researched, so the design has no problems) for the empire,
+  // and a ship of it at the empire's first planet, repaired; answers the
+  // design's and the ship's ids.
   static std::pair<std::int32_t, std::int32_t> Add_Design_And_Ship(std::uint16_t empire,
                                                                    const std::string& name) {
     auto design = std::make_unique<TVehicle_Design>();
@@ -105,9 +106,9 @@ class TShipped_Game_Test : public ::testing::Test {
     design->AI_Design_Type = "Attack";
     design->Vehicle_Size_Id = 1;
     design->Vehicle_Size_Level = 1;
-    for (std::int32_t component : {1, 2}) {
+    for (int plate = 1; plate <= 2; ++plate) {
       TVehicle_Comp_Rec record;
-      record.Setup(component, 1, design.get(), 1, 0, 0, TComp_Placement{1, 7, 0, 0, 0});
+      record.Setup(1, 1, design.get(), 1, 0, 0, TComp_Placement{1, 7, 0, 0, 0});
       design->Get_Components().Add_Component_Copy(record);
     }
     const std::int32_t design_id = Vehicle_Design_List->Add_Design(std::move(design));
