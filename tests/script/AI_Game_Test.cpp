@@ -1,5 +1,6 @@
 // Computer empires playing a small game from the shipped content through the
-// game flow with the stock computer players' scripts.
+// game flow with the stock computer players' scripts: in thirty turns each
+// designs, builds, explores, and some settle a second planet.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -41,13 +42,13 @@ TEmpire_Progress Progress_Of(std::uint16_t empire) {
 
 class TAI_Game_Test : public TShipped_Game_Test {};
 
-TEST_F(TAI_Game_Test, EightComputerEmpiresPlayTwentyTurns) {
+TEST_F(TAI_Game_Test, EightComputerEmpiresPlayThirtyTurns) {
   ASSERT_TRUE(New_Shipped_Game(7, 8));
   // A game of computer empires alone ends unless it has turns to play.
   Game_Options->f_auto_play_turns = 100;
   Master_State_Machine = std::make_unique<TMaster_State_Machine>();
   Master_State_Machine->Set_State(Master_State::First_Turn);
-  const std::int32_t last = Current_Game_Date + 20 * Game_Date_Step;
+  const std::int32_t last = Current_Game_Date + 30 * Game_Date_Step;
   // Each frame applies the requested state or moves the movement loop on.
   for (int frame = 0; frame < 1000000 && Current_Game_Date < last; ++frame) {
     if (Master_State_Machine->Get_Pending_State() > 0)
@@ -59,6 +60,7 @@ TEST_F(TAI_Game_Test, EightComputerEmpiresPlayTwentyTurns) {
   }
   EXPECT_EQ(Current_Game_Date, last);
   ASSERT_EQ(Empire_List->Count(), 8);
+  int colonies = 0;
   for (int n = 1; n <= Empire_List->Count(); ++n) {
     const TEmpire_Progress progress = Progress_Of(std::uint16_t(n));
     EXPECT_FALSE(Empire_List->Get_Empire(n)->Eliminated) << n;
@@ -69,8 +71,10 @@ TEST_F(TAI_Game_Test, EightComputerEmpiresPlayTwentyTurns) {
         Execute_Script_File(Empire_List->Get_Empire(n)->Get_Ministers().Get_Main_Script_File(), n))
         << n;
     EXPECT_GE(progress.Planets, 1) << n;
-    EXPECT_GE(progress.Explored, 2) << n;
+    EXPECT_GE(progress.Explored, 3) << n;
+    colonies += progress.Planets;
   }
+  EXPECT_GT(colonies, 8) << "no new colony";
   Master_State_Machine.reset();
 }
 
