@@ -3,7 +3,8 @@
 // command line processes it (load, host processing, end of turn, save). Per
 // turn it prints the objects, ships and colonies and the time of the turn
 // beside its time per object measured against the first turn's in the same
-// run; at the end a hash of the saved game, the same for the same seed.
+// run; at the end a hash of the saved game's content, the same for the same
+// seed.
 //
 // Usage: ai_game_bench RUN_FOLDER [-players N] [-turns T] [-seed S] [-size 1..3]
 #include <chrono>
@@ -11,23 +12,21 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "core/Global.h"
 #include "core/Host_Interface.h"
 #include "core/Struct.h"
+#include "core/Value_Streams_Base.h"
 #include "empire/EmpireList.h"
 #include "galaxy/SpaceLst.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "script/AI_Setup.h"
 #include "turn/EndTurn_CommandLine.h"
 #include "turn/GameOptions.h"
+#include "turn/GameSaveLoad_Model.h"
 #include "turn/Master_StateMachine_Simult_Processing.h"
 #include "turn/MovementLog.h"
 #include "turn/New_Game.h"
@@ -59,13 +58,18 @@ bool Read_Options(int argc, char** argv, TBench_Options& options) {
   return (argc % 2) == 0 && options.Turns > 0;
 }
 
-// FNV-1a over the file's bytes; 0 for a file that cannot be read.
-std::uint64_t File_Hash(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  if (!in) return 0;
+// FNV-1a over the game as its saved file's sections hold it (the file's
+// header also holds the time of saving, which no two runs share); 0 when
+// the game could not be written.
+std::uint64_t Game_Hash() {
+  TMemoryStream stream;
+  {
+    TWriter writer(stream, 16);
+    if (!Write_Model_Sections(writer, [](int) {})) return 0;
+  }
   std::uint64_t hash = 14695981039346656037ull;
-  for (std::istreambuf_iterator<char> c(in), end; c != end; ++c)
-    hash = (hash ^ static_cast<unsigned char>(*c)) * 1099511628211ull;
+  for (std::size_t i = 0; i < stream.Get_Size(); ++i)
+    hash = (hash ^ stream.Memory()[i]) * 1099511628211ull;
   return hash;
 }
 
@@ -133,7 +137,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("ovx_ai_game_" + std::to_string(::getpid()));
+      std::filesystem::temp_directory_path() /
+      ("ovx_ai_game_" + std::to_string(options.Players) + "_" + std::to_string(options.Size) + "_" +
+       std::to_string(options.Seed));
   std::filesystem::create_directories(folder);
   Install_Host(std::make_unique<TCommand_Line_Host>());
   Game_Root_Folder = std::string(argv[1]) + "\\";
@@ -162,7 +168,7 @@ int main(int argc, char** argv) {
     std::printf("%5d %8d %7d %8d %10.2f %13.2fx\n", turn, objects, Count_Ships(), Count_Colonies(),
                 seconds * 1000, first_per_object > 0 ? per_object / first_per_object : 1.0);
   }
-  std::printf("saved game hash %016llx\n", static_cast<unsigned long long>(File_Hash(game_file)));
+  std::printf("saved game hash %016llx\n", static_cast<unsigned long long>(Game_Hash()));
   Free_Game_Model();
   Install_Host(nullptr);
   std::filesystem::remove_all(folder);
