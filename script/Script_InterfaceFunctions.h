@@ -52,6 +52,16 @@ void Interface_Result_Real(double value);
 void Interface_Result_Long(std::int32_t value);
 void Interface_Result_String(const std::string& value);
 void Interface_Result_Three_Reals(double first, double second, double third);
+// The result by the value's type: Boolean, long or string.
+inline void Interface_Result(bool value) {
+  Interface_Result_Boolean(value);
+}
+inline void Interface_Result(std::int32_t value) {
+  Interface_Result_Long(value);
+}
+inline void Interface_Result(const std::string& value) {
+  Interface_Result_String(value);
+}
 
 // A debug line of the current file, without source position.
 void Interface_Debug_Line(const std::string& text, const std::string& prefix);

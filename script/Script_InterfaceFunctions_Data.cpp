@@ -22,16 +22,6 @@ namespace {
 using L = std::int32_t;
 using TResearch = TEmpire_Research;
 
-void Result(bool value) {
-  Interface_Result_Boolean(value);
-}
-void Result(std::int32_t value) {
-  Interface_Result_Long(value);
-}
-void Result(const std::string& value) {
-  Interface_Result_String(value);
-}
-
 // The research of the empire of argument 1; nullptr without the empire.
 const TResearch* Research_Arg() {
   const TEmpire* empire = Interface_Arg_Empire(1);
@@ -49,7 +39,7 @@ L Level_Arg(L (TResearch::*level)(int) const) {
 template <class T, class Record, class Read>
 void Answer(Record* (*get)(int), int n, Read read) {
   const Record* record = get(Interface_Arg_Long(n));
-  Result(record ? T(read(*record)) : T{});
+  Interface_Result(record ? T(read(*record)) : T{});
 }
 
 // The first record index whose name equals argument 1; 0 when none.
@@ -60,25 +50,25 @@ void First_Named(Record* (*get)(int), int count, Name name) {
   for (int n = 1; n <= count && !found; ++n)
     if (const Record* record = get(n); record && Compare_Text_No_Case(name(*record), text) == 0)
       found = n;
-  Result(found);
+  Interface_Result(found);
 }
 
 void Available_Sizes(std::int16_t) {
   const TResearch* research = Research_Arg();
   TLongintList* list = Interface_Arg_Long_List(2);
-  if (!research || !list) return Result(false);
+  if (!research || !list) return Interface_Result(false);
   TLongintList levels;
   research->Get_Available_Vehicle_Sizes(*list, levels, Interface_Arg_Long(3), false);
-  Result(true);
+  Interface_Result(true);
 }
 
 void Size_Capacity(std::int16_t) {
   const TEmpire* empire = Interface_Arg_Empire(1);
   const TVehicle_Size* size = Get_Vehicle_Size(Interface_Arg_Long(2));
-  Result(empire && size
-             ? size->Evaluate_Design_Formula(
-                   empire->Id, empire->Get_Research().Get_Vehicle_Size_Level(Interface_Arg_Long(2)))
-             : 0);
+  Interface_Result(empire && size ? size->Evaluate_Design_Formula(
+                                        empire->Id, empire->Get_Research().Get_Vehicle_Size_Level(
+                                                        Interface_Arg_Long(2)))
+                                  : 0);
 }
 
 void Researched_Component_Named(std::int16_t) {
@@ -90,19 +80,19 @@ void Researched_Component_Named(std::int16_t) {
         component && Compare_Text_No_Case(component->Name, name) == 0 &&
         research->Get_Component_Level(n))
       found = n;
-  Result(found);
+  Interface_Result(found);
 }
 
 void Component_Space(std::int16_t) {
   const TEmpire* empire = Interface_Arg_Empire(1);
   const L component = Interface_Arg_Long(2);
   const L enhancement = Interface_Arg_Long(3);
-  if (!empire || !Get_Component(component)) return Result(L(0));
+  if (!empire || !Get_Component(component)) return Interface_Result(L(0));
   const TResearch& research = empire->Get_Research();
   TVehicle_Comp_Rec record;
-  Result(record.Setup_Placement(component, research.Get_Component_Level(component), nullptr,
-                                empire->Id, research.Get_Enhancement_Level(enhancement),
-                                enhancement));
+  Interface_Result(
+      record.Setup_Placement(component, research.Get_Component_Level(component), nullptr,
+                             empire->Id, research.Get_Enhancement_Level(enhancement), enhancement));
 }
 
 void Best_Component_With_Ability(std::int16_t) {
@@ -117,14 +107,15 @@ void Best_Component_With_Ability(std::int16_t) {
       best_level = level;
     }
   }
-  Result(best);
+  Interface_Result(best);
 }
 
 void Enhancement_For_Component(std::int16_t) {
   TEmpire* empire = Interface_Arg_Empire(1);
   TVehicle_Design* design = Interface_Arg_Design(2);
   TShip_Component* component = Get_Component(Interface_Arg_Long(3));
-  if (!empire || !design || design->Empire_Id != empire->Id || !component) return Result(L(0));
+  if (!empire || !design || design->Empire_Id != empire->Id || !component)
+    return Interface_Result(L(0));
   const TResearch& research = empire->Get_Research();
   const L level = research.Get_Component_Level(Interface_Arg_Long(3));
   TLongintList items, levels;
@@ -136,7 +127,7 @@ void Enhancement_For_Component(std::int16_t) {
         enhancement && Interface_Enhancement_Usable(*empire, *design, *component, level,
                                                     *enhancement, levels.Get_Item(n)))
       found = items.Get_Item(n);
-  Result(found);
+  Interface_Result(found);
 }
 
 void Best_Facility_With_Ability(std::int16_t) {
@@ -155,14 +146,14 @@ void Best_Facility_With_Ability(std::int16_t) {
       best_level = level;
     }
   }
-  Result(best);
+  Interface_Result(best);
 }
 
 void Facility_Space(std::int16_t) {
   const TEmpire* empire = Interface_Arg_Empire(1);
   const TFacility* facility = Get_Facility(Interface_Arg_Long(2));
   const L level = Level_Arg(&TResearch::Get_Facility_Level);
-  Result(facility && level ? facility->Evaluate_Level_Formula(empire->Id, level) : 0);
+  Interface_Result(facility && level ? facility->Evaluate_Level_Formula(empire->Id, level) : 0);
 }
 
 void Facility_Cost(std::int16_t) {
@@ -180,9 +171,10 @@ constexpr auto Functions = std::to_array<TInterface_Function>({
      [](std::int16_t) {
        Answer<std::string>(Get_Vehicle_Size, 1, [](auto& s) { return s.Name; });
      }},
-    {102, [](std::int16_t) { Result(L(Find_Vehicle_Size(Interface_Arg_String(1)))); }},
+    {102, [](std::int16_t) { Interface_Result(L(Find_Vehicle_Size(Interface_Arg_String(1)))); }},
     {103, Size_Capacity},
-    {104, [](std::int16_t) { Result(Level_Arg(&TResearch::Get_Vehicle_Size_Level) != 0); }},
+    {104,
+     [](std::int16_t) { Interface_Result(Level_Arg(&TResearch::Get_Vehicle_Size_Level) != 0); }},
     {105,
      [](std::int16_t) { Answer<bool>(Get_Vehicle_Size, 1, [](auto& s) { return s.Is_Ship(); }); }},
     {106,
@@ -198,7 +190,7 @@ constexpr auto Functions = std::to_array<TInterface_Function>({
        });
      }},
     {200, Researched_Component_Named},
-    {201, [](std::int16_t) { Result(Level_Arg(&TResearch::Get_Component_Level) != 0); }},
+    {201, [](std::int16_t) { Interface_Result(Level_Arg(&TResearch::Get_Component_Level) != 0); }},
     {202, Component_Space},
     {203, Best_Component_With_Ability},
     {204, Enhancement_For_Component},
@@ -208,13 +200,14 @@ constexpr auto Functions = std::to_array<TInterface_Function>({
     {603, Facility_Cost},
     {604,
      [](std::int16_t) {
-       Result(Research_Arg() && Interface_Arg_Long(3) < Level_Arg(&TResearch::Get_Facility_Level));
+       Interface_Result(Research_Arg() &&
+                        Interface_Arg_Long(3) < Level_Arg(&TResearch::Get_Facility_Level));
      }},
     {605,
      [](std::int16_t) {
        First_Named(Get_Facility, Facility_Count, [](auto& f) { return f.f_name; });
      }},
-    {606, [](std::int16_t) { Result(Level_Arg(&TResearch::Get_Facility_Level)); }},
+    {606, [](std::int16_t) { Interface_Result(Level_Arg(&TResearch::Get_Facility_Level)); }},
     {607,
      [](std::int16_t) { Answer<std::string>(Get_Facility, 1, [](auto& f) { return f.f_name; }); }},
     {900,
@@ -224,7 +217,7 @@ constexpr auto Functions = std::to_array<TInterface_Function>({
     {901, [](std::int16_t) { Answer<L>(Get_Tech_Area, 1, [](auto& a) { return a.Number; }); }},
     {902,
      [](std::int16_t) { Answer<std::string>(Get_Tech_Area, 1, [](auto& a) { return a.Group; }); }},
-    {903, [](std::int16_t) { Result(L(Tech_Area_Count)); }},
+    {903, [](std::int16_t) { Interface_Result(L(Tech_Area_Count)); }},
     {904,
      [](std::int16_t) { Answer<std::string>(Get_Tech_Area, 1, [](auto& a) { return a.Name; }); }},
 });

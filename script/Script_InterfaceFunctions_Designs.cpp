@@ -22,16 +22,6 @@ TVehicle_Design* Interface_Arg_Design(int n) {
 
 namespace {
 
-void Result(bool value) {
-  Interface_Result_Boolean(value);
-}
-void Result(std::int32_t value) {
-  Interface_Result_Long(value);
-}
-void Result(const std::string& value) {
-  Interface_Result_String(value);
-}
-
 // The design of argument n, never the work design.
 TVehicle_Design* Listed_Design_Arg(int n) {
   return Interface_Arg_Long(n) == -1 ? nullptr : Interface_Arg_Design(n);
@@ -47,22 +37,22 @@ TVehicle_Design* Owned_Design_Arg(int empire_arg, int design_arg) {
 // The value read from the design, or the zero value of its type without one.
 template <class T, class Read>
 void Answer(const TVehicle_Design* design, Read read) {
-  Result(design ? T(read(*design)) : T{});
+  Interface_Result(design ? T(read(*design)) : T{});
 }
 
 // Changes the design when there is one; true when there was.
 template <class Change>
 void Change_Design(TVehicle_Design* design, Change change) {
   if (design) change(*design);
-  Result(design != nullptr);
+  Interface_Result(design != nullptr);
 }
 
 void New_Work_Design(std::int16_t) {
   TEmpire* empire = Interface_Arg_Empire(1);
-  if (!empire) return Result(std::int32_t(0));
+  if (!empire) return Interface_Result(std::int32_t(0));
   Work_Design = std::make_unique<TVehicle_Design>();
   Work_Design->Empire_Id = empire->Id;
-  Result(std::int32_t(-1));
+  Interface_Result(std::int32_t(-1));
 }
 
 void Set_Size(std::int16_t) {
@@ -78,22 +68,23 @@ void Set_Size(std::int16_t) {
 void Has_Component_Named(std::int16_t) {
   const TVehicle_Design* design = Interface_Arg_Design(1);
   const std::string name = Interface_Arg_String(2);
-  Result(design && design->Get_Components().Count_Components_Named(name) > 0);
+  Interface_Result(design && design->Get_Components().Count_Components_Named(name) > 0);
 }
 
 void Has_Ability(std::int16_t) {
   TEmpire* empire = Interface_Arg_Empire(1);
   TVehicle_Design* design = Interface_Arg_Design(2);
   const std::uint16_t ability = Find_Ability_Type(Interface_Arg_String(3));
-  Result(empire && design && ability && design->Get_Abilities().Has_Ability(empire->Id, ability));
+  Interface_Result(empire && design && ability &&
+                   design->Get_Abilities().Has_Ability(empire->Id, ability));
 }
 
 void Seen_Turn(std::int16_t) {
   const TVehicle_Design* design = Listed_Design_Arg(1);
   const TEmpire* empire = Interface_Arg_Empire(2);
-  Result(design && empire && empire->Id <= TVehicle_Design::Empire_Slots
-             ? design->Seen_Turns[empire->Id]
-             : 0);
+  Interface_Result(design && empire && empire->Id <= TVehicle_Design::Empire_Slots
+                       ? design->Seen_Turns[empire->Id]
+                       : 0);
 }
 
 void Set_Seen_Turn(std::int16_t) {
@@ -120,7 +111,7 @@ std::int32_t Player_Arg() {
 
 void Count_Empire_Designs(std::int16_t) {
   const std::int32_t empire = Player_Arg();
-  if (!empire || !Vehicle_Design_List) return Result(std::int32_t(0));
+  if (!empire || !Vehicle_Design_List) return Interface_Result(std::int32_t(0));
   const std::int32_t count = Vehicle_Design_List->Count_Designs_Of(std::uint16_t(empire));
   if (!Empire_Design_Ids) Empire_Design_Ids = std::make_unique<TLongintList>();
   if (Empire_Design_Ids->Count() != count) {
@@ -128,37 +119,37 @@ void Count_Empire_Designs(std::int16_t) {
     for (std::int32_t id : Vehicle_Design_List->Get_Design_Ids_Of(std::uint16_t(empire)))
       if (Empire_Design_Ids->Count() < TLongintList::Largest_Capacity) Empire_Design_Ids->Add(id);
   }
-  Result(count);
+  Interface_Result(count);
 }
 
 void Empire_Design_Id(std::int16_t) {
   const std::int32_t index = Interface_Arg_Long(2);
   const bool found =
       Player_Arg() && Empire_Design_Ids && index >= 1 && index <= Empire_Design_Ids->Count();
-  Result(found ? Empire_Design_Ids->Get_Item(index) : 0);
+  Interface_Result(found ? Empire_Design_Ids->Get_Item(index) : 0);
 }
 
 void Newest_Of_Type(std::int16_t) {
   const TEmpire* empire = Interface_Arg_Empire(1);
-  Result(empire && Vehicle_Design_List
-             ? Vehicle_Design_List->Get_Newest_Design_Of_Type(empire->Id, Interface_Arg_String(2))
-             : 0);
+  Interface_Result(empire && Vehicle_Design_List ? Vehicle_Design_List->Get_Newest_Design_Of_Type(
+                                                       empire->Id, Interface_Arg_String(2))
+                                                 : 0);
 }
 
 void Has_Of_Type(std::int16_t) {
   const TEmpire* empire = Interface_Arg_Empire(1);
-  Result(empire && Vehicle_Design_List &&
-         Vehicle_Design_List->Has_Design_Of_Type(empire->Id, Interface_Arg_String(2)));
+  Interface_Result(empire && Vehicle_Design_List &&
+                   Vehicle_Design_List->Has_Design_Of_Type(empire->Id, Interface_Arg_String(2)));
 }
 
 void Untyped_Designs(std::int16_t) {
   const TEmpire* empire = Interface_Arg_Empire(1);
   TLongintList* list = Interface_Arg_Long_List(2);
-  if (!empire || !list || !Vehicle_Design_List) return Result(false);
+  if (!empire || !list || !Vehicle_Design_List) return Interface_Result(false);
   list->Clear();
   for (std::int32_t id : Vehicle_Design_List->Get_Untyped_Design_Ids(empire->Id))
     if (list->Count() < TLongintList::Largest_Capacity) list->Add(id);
-  Result(true);
+  Interface_Result(true);
 }
 
 using S = std::string;
@@ -214,8 +205,8 @@ constexpr auto Functions = std::to_array<TInterface_Function>({
      }},
     {15,
      [](std::int16_t) {
-       Result(Vehicle_Design_List &&
-              Vehicle_Design_List->Find_Design_Id_By_Name(Interface_Arg_String(1)) > 0);
+       Interface_Result(Vehicle_Design_List &&
+                        Vehicle_Design_List->Find_Design_Id_By_Name(Interface_Arg_String(1)) > 0);
      }},
     {16,
      [](std::int16_t) {

@@ -35,17 +35,6 @@ bool Interface_Enhancement_Usable(TEmpire& empire, TVehicle_Design& design,
                                   TComponent_Enhancement& enhancement,
                                   std::int32_t enhancement_level);
 
-// The result by the value's type.
-inline void Interface_Result(bool value) {
-  Interface_Result_Boolean(value);
-}
-inline void Interface_Result(std::int32_t value) {
-  Interface_Result_Long(value);
-}
-inline void Interface_Result(const std::string& value) {
-  Interface_Result_String(value);
-}
-
 // The routines of the functions that build designs.
 void Interface_Prepare_Design_Work(std::int16_t number);      // 1
 void Interface_Create_Permanent_Design(std::int16_t number);  // 3
