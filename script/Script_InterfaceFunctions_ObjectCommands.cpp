@@ -23,19 +23,9 @@
 #include "script/Script_InterfaceFunctions_Objects.h"
 #include "script/Script_InterfaceFunctions_Table.h"
 #include "turn/Execordr.h"
+#include "turn/Execordr_Cargo.h"
 
 namespace {
-
-// Order types appended here that order execution names elsewhere.
-namespace Order_Type {
-constexpr std::uint8_t Pick_Up_Cargo = 8;
-constexpr std::uint8_t Drop_Cargo = 9;
-constexpr std::uint8_t Scrap = 10;
-constexpr std::uint8_t Launch_Cargo = 34;
-constexpr std::uint8_t Pick_Up_Cargo_Item = 72;
-constexpr std::uint8_t Drop_Cargo_Item = 73;
-constexpr std::uint8_t Launch_Cargo_Item = 74;
-}  // namespace Order_Type
 
 // Empires a planet's rebellion may still found.
 constexpr int Most_Empires_For_Rebels = 20;
@@ -248,9 +238,9 @@ void Order_Colonise(std::int16_t) {
 // 472 drop, 474 launch, 476 pick up: units of a vehicle type.
 void Order_Cargo_Of_Type(std::int16_t number) {
   TOrders_List* orders = Arg_Orders(1);
-  const std::uint8_t type = number == 472   ? Order_Type::Drop_Cargo
-                            : number == 474 ? Order_Type::Launch_Cargo
-                                            : Order_Type::Pick_Up_Cargo;
+  const std::uint8_t type = number == 472   ? ORDER_DROP_CARGO
+                            : number == 474 ? ORDER_LAUNCH_CARGO
+                                            : ORDER_PICK_UP_CARGO;
   const std::int32_t target = number == 474 ? 0 : Interface_Arg_Long(4);
   Interface_Result_Boolean(
       orders && orders->Add_Order_Full(type, 0, 0, target, std::uint8_t(Interface_Arg_Long(2)),
@@ -282,7 +272,7 @@ void Order_Launch_Item(std::int16_t) {
   const TCargo_Item_List* cargo = object ? object->Get_Cargo() : nullptr;
   const TCargo_Item* item = cargo ? cargo->Get_Item_By_Id(Interface_Arg_Long(2)) : nullptr;
   Interface_Result_Boolean(orders && item &&
-                           orders->Add_Order_Full(Order_Type::Launch_Cargo_Item, 0, 0, 0,
+                           orders->Add_Order_Full(ORDER_LAUNCH_CARGO_ITEM, 0, 0, 0,
                                                   item->Get_Kind(),
                                                   std::uint8_t(item->Get_Unit_Type()), item->Id, 1,
                                                   item->Get_Long_Description()));
@@ -316,7 +306,7 @@ void Order_Attack_Object(std::int16_t) {
 }
 
 void Order_Scrap(std::int16_t) {
-  Interface_Result_Boolean(Append(Order_Type::Scrap, 0, 0, 0));
+  Interface_Result_Boolean(Append(ORDER_SCRAP, 0, 0, 0));
 }
 
 void Order_Any(std::int16_t) {
@@ -329,8 +319,7 @@ void Order_Any(std::int16_t) {
 // 487 pick up, 488 drop: one cargo item by its value.
 void Order_Cargo_Item(std::int16_t number) {
   TOrders_List* orders = Arg_Orders(1);
-  const std::uint8_t type =
-      number == 487 ? Order_Type::Pick_Up_Cargo_Item : Order_Type::Drop_Cargo_Item;
+  const std::uint8_t type = number == 487 ? ORDER_PICK_UP_CARGO_ITEM : ORDER_DROP_CARGO_ITEM;
   Interface_Result_Boolean(
       orders &&
       orders->Add_Order_With_Values(type, 0, 0, Interface_Arg_Long(3), Interface_Arg_Long(2), 1));
