@@ -34,7 +34,6 @@
 #include "turn/GameOptions.h"
 #include "turn/GameSaveLoad.h"
 #include "turn/Master_StateMachine_Simult_Processing.h"
-#include "turn/New_Game.h"
 
 namespace {
 
@@ -62,11 +61,7 @@ class Game_Flow : public TShipped_Game_Test {
 
   // Player 1 human, player 2 computer, in a new small galaxy.
   static void Make_Game() {
-    TNew_Game_Setup setup;
-    setup.Seed = 47;
-    setup.Quadrant_Size = 1;
-    setup.Human_Players = 1;
-    ASSERT_TRUE(Create_New_Game(setup));
+    ASSERT_TRUE(New_Shipped_Game(47, 2, 1));
     Game_Options->f_save_folder = Folder.string() + "/";
     Game_Options->f_save_name = Folder.string() + "\\flowgame";
     Machine_Options->Autosave_Interval = 1;

@@ -34,7 +34,6 @@
 #include "turn/EndTurn.h"
 #include "turn/GameOptions.h"
 #include "turn/GameSaveLoad_Model.h"
-#include "turn/New_Game.h"
 
 namespace {
 
@@ -54,11 +53,7 @@ class Saved_Game : public TShipped_Game_Test {
 
   // A person and a computer empire in a new small galaxy.
   static void Make_Game() {
-    TNew_Game_Setup setup;
-    setup.Seed = 31;
-    setup.Quadrant_Size = 1;
-    setup.Human_Players = 1;
-    ASSERT_TRUE(Create_New_Game(setup));
+    ASSERT_TRUE(New_Shipped_Game(31, 2, 1));
     Current_Game_Date = 24017;
     Current_Turn_Number = 17;
   }

@@ -61,11 +61,13 @@ class TShipped_Game_Test : public ::testing::Test {
     std::filesystem::remove_all(Settings_Folder());
   }
 
-  // A small galaxy from the seed with that many computer empires.
-  static bool New_Shipped_Game(std::int32_t seed, int players) {
+  // A small galaxy from the seed with that many empires, the first
+  // human_players of them people's, the others computer empires.
+  static bool New_Shipped_Game(std::int32_t seed, int players, int human_players = 0) {
     TNew_Game_Setup setup;
     setup.Seed = seed;
     setup.Players = players;
+    setup.Human_Players = human_players;
     setup.Quadrant_Size = 1;
     return Create_New_Game(setup);
   }
@@ -73,11 +75,7 @@ class TShipped_Game_Test : public ::testing::Test {
   // a simultaneous game at different machines saved under the name in the
   // suite's folder.
   static bool New_Simultaneous_Game(std::int32_t seed, const std::string& save_name) {
-    TNew_Game_Setup setup;
-    setup.Seed = seed;
-    setup.Quadrant_Size = 1;
-    setup.Human_Players = 1;
-    if (!Create_New_Game(setup)) return false;
+    if (!New_Shipped_Game(seed, 2, 1)) return false;
     Game_Options->f_simultaneous = true;
     Game_Options->f_turn_based = false;
     Game_Options->f_machines = 2;
