@@ -166,11 +166,15 @@ void TSystem_Creator::m_create_objects() {
   const std::int32_t count = std::min(type.Get_Object_Count(), System_Type_Object_Maximum);
   for (std::int32_t i = 1; i <= count; ++i) {
     const TSystem_Type_Object_Information& slot = type.Objects[i];
-    const TObject_Location place = Get_Object_Location(slot.Position);
+    TObject_Location place = Get_Object_Location(slot.Position);
     if (place.Location < 1) continue;
-    const std::int32_t type_index = Choose_Stellar_Object_Type(
+    std::int32_t type_index = Choose_Stellar_Object_Type(
         slot.Kind, slot.Size, category, slot.Name_Filter, slot.Star_Value_1, slot.Star_Value_2,
         slot.Star_Value_3, slot.Physical_Type, slot.Atmosphere);
+    if (const TTutorial_Slot_Object* tutorial = Find_Tutorial_Object(m_current_system, i)) {
+      place.Location = tutorial->Location;
+      type_index = tutorial->Type;
+    }
     Mark_Sector_Used(TGame_Settings::Get_Location_X(place.Location),
                      TGame_Settings::Get_Location_Y(place.Location), type_index);
     m_slots[i].Location = place.Location;
@@ -225,7 +229,11 @@ void TSystem_Creator::m_create_planet(const TObject_Location& place, std::int32_
   for (std::int32_t& value : values)
     value = Draw_Resource(s.Planet_Resource_Min, s.Planet_Resource_Max, s.Planet_Resource_Min_High,
                           s.Planet_Resource_Max_High);
-  const float conditions = static_cast<float>(Random_Integer(0, 10)) / 10.0f + 0.5f;
+  float conditions = static_cast<float>(Random_Integer(0, 10)) / 10.0f + 0.5f;
+  if (const TTutorial_Slot_Values* tutorial = Find_Tutorial_Values(m_current_system, i)) {
+    values = tutorial->Resources;
+    conditions = tutorial->Conditions;
+  }
   TPlanet planet;
   m_give_abilities(planet, Get_System_Type(m_type_index)->Objects[i].Ability_Type, true);
   m_slots[i].Name = name;
@@ -247,6 +255,8 @@ void TSystem_Creator::m_create_asteroids(std::int32_t location, std::int32_t i,
   for (std::int32_t& value : values)
     value = Draw_Resource(s.Asteroid_Resource_Min, s.Asteroid_Resource_Max,
                           s.Asteroid_Resource_Min_High, s.Asteroid_Resource_Max_High);
+  if (const TTutorial_Slot_Values* tutorial = Find_Tutorial_Values(m_current_system, i))
+    values = tutorial->Resources;
   TAsteroids asteroids;
   m_give_abilities(asteroids, Get_System_Type(m_type_index)->Objects[i].Ability_Type, true);
   asteroids.Set_Asteroid_Values(static_cast<std::uint16_t>(type_index), m_slots[i].Name, values[0],

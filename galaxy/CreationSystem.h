@@ -39,6 +39,22 @@ std::int32_t Choose_Warp_Point_Location(std::int32_t system_id, std::int32_t des
                                         bool test_mode, const TSector_Test& is_used,
                                         double inner_distance, double outer_distance);
 
+// The tutorial's fixed contents (only while a tutorial is played; nullptr
+// where it fixes nothing, which leaves what was drawn): a slot's location and
+// stellar-object type, a slot's three resource values and conditions, and
+// the distance of a system's warp point toward a destination.
+struct TTutorial_Slot_Object {
+  std::int32_t Location;
+  std::uint16_t Type;
+};
+struct TTutorial_Slot_Values {
+  std::array<std::int32_t, 3> Resources;
+  float Conditions;
+};
+const TTutorial_Slot_Object* Find_Tutorial_Object(std::int32_t system, std::int32_t slot);
+const TTutorial_Slot_Values* Find_Tutorial_Values(std::int32_t system, std::int32_t slot);
+const double* Find_Tutorial_Warp_Distance(std::int32_t system, std::int32_t destination);
+
 class TSystem_Creator {
  public:
   static constexpr std::int32_t Link_Maximum = 10;

@@ -255,6 +255,8 @@ std::int32_t Choose_Warp_Point_Location(std::int32_t system_id, std::int32_t des
       distance = Random_Real(inner_distance, outer_distance);
       angle = std::fmod(angle + 0.1, 2 * std::numbers::pi);
     }
+    if (const double* tutorial = Find_Tutorial_Warp_Distance(system_id, destination_id))
+      distance = *tutorial;
     const double px = -distance * std::sin(angle) + centre.X;
     const double py = -distance * std::cos(angle) + centre.Y;
     const std::int32_t location = s.Get_Nearest_Sector(px, py);

@@ -62,9 +62,9 @@ struct TTutorial_Homeworld {
   float Conditions;
 };
 constexpr std::array<TTutorial_Homeworld, 3> Tutorial_Homeworlds{
-    {{4, 99106, 465, {140, 15, 109}, 1.5f},
-     {7, 103095, 271, {114, 17, 129}, 0.7f},
-     {8, 96108, 610, {65, 59, 79}, 1.5f}}};
+    {{4, 99106, 10, {140, 15, 109}, 1.5f},
+     {7, 103095, 45, {114, 17, 129}, 0.7f},
+     {8, 96108, 11, {65, 59, 79}, 1.5f}}};
 constexpr int Tutorial_Fallback_Player = 4;
 constexpr std::int32_t Tutorial_Fallback_Entry = 6;
 
@@ -151,21 +151,26 @@ std::int32_t Draw_Homeworld_Location(const TSystem& system) {
   return 0;
 }
 
-std::uint16_t Draw_Homeworld_Type(const TRace* race) {
-  if (!race) return 0;
+// Whether stellar-object type n can be the homeworld of the race: a sized
+// planet usable for generation with the race's air and ground, of the
+// homeworld size the options ask when they ask one.
+bool Is_Homeworld_Type_For(int n, const TRace& race) {
+  const TStellar_Object_Type* type = Get_Stellar_Object_Type(n);
+  if (!type || type->Kind != Stellar_Kind::Planet || !type->Planet_Details ||
+      type->Planet_Details->Planet_Size == 0 || !type->Is_Usable_For_Generation() ||
+      !type->Has_Atmosphere(race.Atmosphere) || !type->Has_Physical_Type(race.Physical_Type))
+    return false;
   const bool strict = Game_Options && Game_Options->Strict_Homeworld_Size;
   const std::uint8_t size =
-      strict ? Game_Options->Get_Homeworld_Size(race->Atmosphere, race->Physical_Type) : 0;
+      strict ? Game_Options->Get_Homeworld_Size(race.Atmosphere, race.Physical_Type) : 0;
+  return size == 0 || type->Has_Size_Class(size);
+}
+
+std::uint16_t Draw_Homeworld_Type(const TRace* race) {
+  if (!race) return 0;
   std::vector<std::uint16_t> types;
-  for (int n = 1; n <= Stellar_Object_Type_Count; ++n) {
-    const TStellar_Object_Type* type = Get_Stellar_Object_Type(n);
-    if (!type || type->Kind != Stellar_Kind::Planet || !type->Planet_Details ||
-        type->Planet_Details->Planet_Size == 0 || !type->Is_Usable_For_Generation() ||
-        !type->Has_Atmosphere(race->Atmosphere) || !type->Has_Physical_Type(race->Physical_Type))
-      continue;
-    if (size != 0 && !type->Has_Size_Class(size)) continue;
-    types.push_back(static_cast<std::uint16_t>(n));
-  }
+  for (int n = 1; n <= Stellar_Object_Type_Count; ++n)
+    if (Is_Homeworld_Type_For(n, *race)) types.push_back(static_cast<std::uint16_t>(n));
   if (types.empty()) return 0;
   return types[static_cast<std::size_t>(Random_Integer(1, static_cast<std::int32_t>(types.size())) -
                                         1)];
@@ -179,7 +184,10 @@ std::int32_t Create_Homeworld(int player, std::int32_t system_id, std::int32_t l
   const TTutorial_Homeworld* tutorial = tutorial_values ? Tutorial_Homeworld(player) : nullptr;
   if (location == 0) location = tutorial ? tutorial->Location : Draw_Homeworld_Location(*system);
   if (location == 0) return 0;
-  const std::uint16_t type = tutorial ? tutorial->Type : Draw_Homeworld_Type(race);
+  // A fixed tutorial world its people could not live on is drawn as usual.
+  const std::uint16_t type = tutorial && race && Is_Homeworld_Type_For(tutorial->Type, *race)
+                                 ? tutorial->Type
+                                 : Draw_Homeworld_Type(race);
   const std::string name =
       system->Name + " " + Name_Numeral_Text(Count_Habitable_Sectors(*system) + 1);
   std::array<std::int32_t, 3> resources{};

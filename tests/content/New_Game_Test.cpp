@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -19,11 +20,13 @@
 #include "core/Stream_Test_Support.h"
 #include "core/Struct.h"
 #include "empire/EmpireList.h"
+#include "empire/Race.h"
 #include "galaxy/CreationQuadrant.h"
 #include "galaxy/CreationSystem.h"
 #include "galaxy/Datafile_CreationTypesQuadrant.h"
 #include "galaxy/Datafile_CreationTypesSystem.h"
 #include "galaxy/MovementRecorder.h"
+#include "galaxy/PlayerPlacement.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
@@ -31,6 +34,8 @@
 #include "gamedata/Datafile_AtmosphereTypes.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_PlanetPhysicalTypes.h"
+#include "gamedata/Datafile_ScenarioSettings.h"
+#include "gamedata/Datafile_StellarObjTypes.h"
 #include "support/Shipped_Game.h"
 #include "turn/GameOptions.h"
 #include "turn/MovementLog.h"
@@ -544,4 +549,52 @@ TEST_F(New_Game, EveryPlayerGetsAnEmpireWithAHomeworldColony) {
     homes.insert({empire.Home_System_Id, empire.Home_Location});
   }
   EXPECT_EQ(homes.size(), 3u);
+}
+
+// A tutorial galaxy: 32 systems, the first system's fixed objects and
+// values, a warp point at its fixed distance, and fixed homeworlds only where
+// their people can live.
+TEST_F(New_Game, ATutorialGalaxyTakesItsFixedObjectsValuesAndDistances) {
+  struct TTutorial_On {
+    TTutorial_On() { Tutorial_Mode = true; }
+    ~TTutorial_On() { Tutorial_Mode = false; }
+  } tutorial;
+  TNew_Game_Setup setup;
+  setup.Seed = 4711;
+  setup.Players = 8;
+  ASSERT_TRUE(Create_New_Game(setup));
+  EXPECT_EQ(System_List->Get_Count(), 32);
+  struct TFixed {
+    std::int32_t Location;
+    std::uint16_t Type;
+    std::int32_t Resource_1;
+    float Conditions;
+  };
+  for (const TFixed& fixed : {TFixed{98099, 3, 39, 1.3f}, TFixed{97102, 8, 86, 0.9f}}) {
+    const TSpace_Object* planet = System_List->Get_Habitable_Object_In_Sector(1, fixed.Location);
+    ASSERT_NE(planet, nullptr) << fixed.Location;
+    EXPECT_EQ(planet->Get_Stellar_Type(), fixed.Type);
+    EXPECT_EQ(planet->Get_Resource_Value(1), fixed.Resource_1);
+    EXPECT_FLOAT_EQ(planet->Get_Conditions(), fixed.Conditions);
+  }
+  EXPECT_EQ(TGame_Settings::Get_Location_X(98099), -1);
+  EXPECT_EQ(TGame_Settings::Get_Location_Y(98099), -2);
+
+  const std::int32_t warp = Choose_Warp_Point_Location(
+      1, 14, true, [](std::int32_t, std::int32_t) { return false; }, 110, 140);
+  const TGame_Point centre = Game_Settings->Get_Sector_Position(0, 0);
+  const TGame_Point place = Game_Settings->Get_Sector_Position(
+      TGame_Settings::Get_Location_X(warp), TGame_Settings::Get_Location_Y(warp));
+  EXPECT_NEAR(std::hypot(place.X - centre.X, place.Y - centre.Y), 118.25, 15);
+
+  for (int player : {4, 7, 8}) {
+    SCOPED_TRACE(player);
+    const std::int32_t id = Create_Homeworld(player, 1, 0, true);
+    ASSERT_NE(id, 0);
+    TSpace_Object& world = *Space_Object_List->Get_Object_By_ID(id);
+    const TRace& race = *Race_List->Get_Race(Empire_List->Get_Empire(player)->Race_Id);
+    const TStellar_Object_Type& type = *Get_Stellar_Object_Type(world.Get_Stellar_Type());
+    EXPECT_TRUE(type.Has_Atmosphere(race.Atmosphere) && type.Has_Physical_Type(race.Physical_Type));
+  }
+  EXPECT_EQ(Space_Object_List->Get_Object_By_ID(Create_Homeworld(4, 2, 0, true))->Sector, 99106);
 }

@@ -258,7 +258,7 @@ TEST_F(TPlacement_Test, SetUpGivesHomeworldsResourcesAndEmptiesTheFifthStore) {
   }
 }
 
-TEST_F(TPlacement_Test, TutorialGivesPlayerFourItsFixedSystemEntryAndHomeworld) {
+TEST_F(TPlacement_Test, TutorialGivesPlayerFourItsFixedSystemEntryAndAHomeworldItsRaceCanLiveOn) {
   Empire_List->Create_Empire(4);
   Empire_List->Get_Empire(4)->Race_Id = 1;
   Number_Of_Players = 4;
@@ -274,8 +274,11 @@ TEST_F(TPlacement_Test, TutorialGivesPlayerFourItsFixedSystemEntryAndHomeworld) 
       free_systems.push_back(id);
   EXPECT_EQ(Home_System(4), free_systems[5]);
   EXPECT_EQ(Home_Location(4), 99106);
-  EXPECT_EQ(System_List->Get_Habitable_Object_In_Sector(Home_System(4), 99106)->Get_Stellar_Type(),
-            465);
+  // The tutorial's fixed world type is not among these types, so one that
+  // fits the race is drawn.
+  const std::uint16_t type =
+      System_List->Get_Habitable_Object_In_Sector(Home_System(4), 99106)->Get_Stellar_Type();
+  EXPECT_TRUE(type == Home_Size_Type || type == Small_Type) << type;
 }
 
 }  // namespace
