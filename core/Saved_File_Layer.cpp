@@ -203,34 +203,6 @@ void Raise_Bad_Cipher_Selector() {
   throw EStream_Read_Error("Cipher selector out of range");
 }
 
-bool Scramble_Boolean(bool value) {
-  return (Next_Cipher_Number() % 2 == 0) ? !value : value;
-}
-
-std::uint8_t Scramble_Byte(std::uint8_t value) {
-  return std::uint8_t(value ^ (Next_Cipher_Number() & 0xFF));
-}
-
-std::uint16_t Scramble_Word(std::uint16_t value) {
-  return std::uint16_t(value ^ (Next_Cipher_Number() & 0xFFFF));
-}
-
-std::int16_t Scramble_Smallint(std::int16_t value) {
-  return std::int16_t(std::uint16_t(value) ^ (Next_Cipher_Number() & 0xFFFF));
-}
-
-std::int32_t Scramble_Integer(std::int32_t value) {
-  return std::int32_t(std::uint32_t(value) ^ Next_Cipher_Number());
-}
-
-std::int32_t Scramble_Longint(std::int32_t value) {
-  return Scramble_Integer(value);
-}
-
-std::uint32_t Scramble_Cardinal(std::uint32_t value) {
-  return value ^ Next_Cipher_Number();
-}
-
 void Scramble_Text(char* bytes, std::size_t length) {
   const auto key_length = std::int64_t(Cipher_Key_Text.size());
   std::int64_t position = Cipher_Position;

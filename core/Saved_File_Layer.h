@@ -50,13 +50,28 @@ inline std::uint32_t Next_Cipher_Number() {
 }
 
 // The value rules; each takes one cipher number and is its own inverse.
-bool Scramble_Boolean(bool value);  // inverted when the number is even
-std::uint8_t Scramble_Byte(std::uint8_t value);
-std::uint16_t Scramble_Word(std::uint16_t value);
-std::int16_t Scramble_Smallint(std::int16_t value);
-std::int32_t Scramble_Integer(std::int32_t value);
-std::int32_t Scramble_Longint(std::int32_t value);
-std::uint32_t Scramble_Cardinal(std::uint32_t value);
+// Inverted when the number is even.
+inline bool Scramble_Boolean(bool value) {
+  return (Next_Cipher_Number() % 2 == 0) ? !value : value;
+}
+inline std::uint8_t Scramble_Byte(std::uint8_t value) {
+  return std::uint8_t(value ^ (Next_Cipher_Number() & 0xFF));
+}
+inline std::uint16_t Scramble_Word(std::uint16_t value) {
+  return std::uint16_t(value ^ (Next_Cipher_Number() & 0xFFFF));
+}
+inline std::int16_t Scramble_Smallint(std::int16_t value) {
+  return std::int16_t(std::uint16_t(value) ^ (Next_Cipher_Number() & 0xFFFF));
+}
+inline std::int32_t Scramble_Integer(std::int32_t value) {
+  return std::int32_t(std::uint32_t(value) ^ Next_Cipher_Number());
+}
+inline std::int32_t Scramble_Longint(std::int32_t value) {
+  return Scramble_Integer(value);
+}
+inline std::uint32_t Scramble_Cardinal(std::uint32_t value) {
+  return value ^ Next_Cipher_Number();
+}
 // The text rule: each byte exclusive-or the key-text byte at Cipher_Position
 // (1-based, wrapping to 1 past the key's end; position 0 leaves the byte as
 // it is). Takes key positions, no cipher numbers.

@@ -11,10 +11,6 @@ constexpr std::int32_t Largest_Stored_Count = 65535;
 // and one byte, so a count beyond half the bytes left cannot be right.
 constexpr std::uint64_t Smallest_Element_Bytes = 2;
 
-[[noreturn]] void Raise_Range(const char* what) {
-  throw EStream_Range_Error(std::string("Stored value out of range for ") + what);
-}
-
 template <typename T>
 void Write_Little_Endian(TWriter& writer, T value) {
   std::uint8_t bytes[sizeof(T)];
@@ -48,53 +44,8 @@ void Write_Count(TWriter& writer, std::int64_t count) {
 
 }  // namespace
 
-void Stream_Write_Boolean(TWriter& writer, bool value) {
-  writer.Write_Boolean(Scrambling_On ? Scramble_Boolean(value) : value);
-}
-
-bool Stream_Read_Boolean(TReader& reader) {
-  const bool stored = reader.Read_Boolean();
-  return Scrambling_On ? Scramble_Boolean(stored) : stored;
-}
-
-void Stream_Write_Byte(TWriter& writer, std::uint8_t value) {
-  writer.Write_Integer(Scrambling_On ? Scramble_Byte(value) : value);
-}
-
-std::uint8_t Stream_Read_Byte(TReader& reader) {
-  const std::int32_t stored = reader.Read_Integer();
-  if (Scrambling_On) return Scramble_Byte(std::uint8_t(stored));
-  if (stored < 0 || stored > 255) Raise_Range("a byte");
-  return std::uint8_t(stored);
-}
-
-void Stream_Write_Word(TWriter& writer, std::uint16_t value) {
-  writer.Write_Integer(Scrambling_On ? Scramble_Word(value) : value);
-}
-
-std::uint16_t Stream_Read_Word(TReader& reader) {
-  const std::int32_t stored = reader.Read_Integer();
-  if (Scrambling_On) return Scramble_Word(std::uint16_t(stored));
-  if (stored < 0 || stored > 65535) Raise_Range("a word");
-  return std::uint16_t(stored);
-}
-
-void Stream_Write_Integer(TWriter& writer, std::int32_t value) {
-  writer.Write_Integer(Scrambling_On ? Scramble_Integer(value) : value);
-}
-
-std::int32_t Stream_Read_Integer(TReader& reader) {
-  const std::int32_t stored = reader.Read_Integer();
-  return Scrambling_On ? Scramble_Integer(stored) : stored;
-}
-
-void Stream_Write_Longint(TWriter& writer, std::int32_t value) {
-  writer.Write_Integer(Scrambling_On ? Scramble_Longint(value) : value);
-}
-
-std::int32_t Stream_Read_Longint(TReader& reader) {
-  const std::int32_t stored = reader.Read_Integer();
-  return Scrambling_On ? Scramble_Longint(stored) : stored;
+void Raise_Stream_Range(const char* what) {
+  throw EStream_Range_Error(std::string("Stored value out of range for ") + what);
 }
 
 void Stream_Write_Cardinal(TWriter& writer, std::uint32_t value) {
@@ -109,7 +60,7 @@ void Stream_Write_Cardinal(TWriter& writer, std::uint32_t value) {
 std::uint32_t Stream_Read_Cardinal(TReader& reader) {
   if (Scrambling_On) return Scramble_Cardinal(Read_Little_Endian<std::uint32_t>(reader));
   const std::int32_t stored = reader.Read_Integer();
-  if (stored < 0) Raise_Range("a cardinal");
+  if (stored < 0) Raise_Stream_Range("a cardinal");
   return std::uint32_t(stored);
 }
 

@@ -10,6 +10,7 @@
 #include "core/Lists_LongIntList.h"
 #include "core/Lists_SingleList.h"
 #include "core/Lists_WordList.h"
+#include "core/Saved_File_Layer.h"
 #include "core/Value_Streams_Base.h"
 
 // Typed values of the saved files. A reader must call the same operations in
@@ -24,16 +25,48 @@
 // The string list of the value streams.
 using TStream_String_List = std::vector<std::string>;
 
-void Stream_Write_Boolean(TWriter& writer, bool value);
-bool Stream_Read_Boolean(TReader& reader);
-void Stream_Write_Byte(TWriter& writer, std::uint8_t value);
-std::uint8_t Stream_Read_Byte(TReader& reader);
-void Stream_Write_Word(TWriter& writer, std::uint16_t value);
-std::uint16_t Stream_Read_Word(TReader& reader);
-void Stream_Write_Integer(TWriter& writer, std::int32_t value);
-std::int32_t Stream_Read_Integer(TReader& reader);
-void Stream_Write_Longint(TWriter& writer, std::int32_t value);
-std::int32_t Stream_Read_Longint(TReader& reader);
+[[noreturn]] void Raise_Stream_Range(const char* what);
+
+// The small values are written and read inline: saved games hold millions.
+inline void Stream_Write_Boolean(TWriter& writer, bool value) {
+  writer.Write_Boolean(Scrambling_On ? Scramble_Boolean(value) : value);
+}
+inline bool Stream_Read_Boolean(TReader& reader) {
+  const bool stored = reader.Read_Boolean();
+  return Scrambling_On ? Scramble_Boolean(stored) : stored;
+}
+inline void Stream_Write_Byte(TWriter& writer, std::uint8_t value) {
+  writer.Write_Integer(Scrambling_On ? Scramble_Byte(value) : value);
+}
+inline std::uint8_t Stream_Read_Byte(TReader& reader) {
+  const std::int32_t stored = reader.Read_Integer();
+  if (Scrambling_On) return Scramble_Byte(std::uint8_t(stored));
+  if (stored < 0 || stored > 255) Raise_Stream_Range("a byte");
+  return std::uint8_t(stored);
+}
+inline void Stream_Write_Word(TWriter& writer, std::uint16_t value) {
+  writer.Write_Integer(Scrambling_On ? Scramble_Word(value) : value);
+}
+inline std::uint16_t Stream_Read_Word(TReader& reader) {
+  const std::int32_t stored = reader.Read_Integer();
+  if (Scrambling_On) return Scramble_Word(std::uint16_t(stored));
+  if (stored < 0 || stored > 65535) Raise_Stream_Range("a word");
+  return std::uint16_t(stored);
+}
+inline void Stream_Write_Integer(TWriter& writer, std::int32_t value) {
+  writer.Write_Integer(Scrambling_On ? Scramble_Integer(value) : value);
+}
+inline std::int32_t Stream_Read_Integer(TReader& reader) {
+  const std::int32_t stored = reader.Read_Integer();
+  return Scrambling_On ? Scramble_Integer(stored) : stored;
+}
+inline void Stream_Write_Longint(TWriter& writer, std::int32_t value) {
+  writer.Write_Integer(Scrambling_On ? Scramble_Longint(value) : value);
+}
+inline std::int32_t Stream_Read_Longint(TReader& reader) {
+  const std::int32_t stored = reader.Read_Integer();
+  return Scrambling_On ? Scramble_Longint(stored) : stored;
+}
 // Plain: the integer form, so the value must be below 2^31. Scrambled: 4 raw bytes.
 void Stream_Write_Cardinal(TWriter& writer, std::uint32_t value);
 std::uint32_t Stream_Read_Cardinal(TReader& reader);

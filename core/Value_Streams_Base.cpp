@@ -138,25 +138,6 @@ TWriter::~TWriter() {
   }
 }
 
-void TWriter::Write_Integer(std::int32_t value) {
-  std::uint8_t bytes[5];
-  const auto v = std::uint32_t(value);
-  if (value >= -128 && value <= 127) {
-    bytes[0] = Value_Tag::Int8;
-    bytes[1] = std::uint8_t(v);
-    Write(bytes, 2);
-  } else if (value >= -32768 && value <= 32767) {
-    bytes[0] = Value_Tag::Int16;
-    bytes[1] = std::uint8_t(v);
-    bytes[2] = std::uint8_t(v >> 8);
-    Write(bytes, 3);
-  } else {
-    bytes[0] = Value_Tag::Int32;
-    for (int i = 0; i < 4; ++i) bytes[1 + i] = std::uint8_t(v >> (8 * i));
-    Write(bytes, 5);
-  }
-}
-
 void TWriter::Write_Float(double value) {
   std::uint8_t bytes[11];
   bytes[0] = Value_Tag::Extended;

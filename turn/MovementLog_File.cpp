@@ -12,8 +12,9 @@
 
 namespace {
 
-// The read and write buffers of the log file.
-constexpr std::size_t Buffer_Size = 255;
+// The read and write buffers of the log file (their size never changes the
+// bytes of the file; large ones keep the many small values cheap).
+constexpr std::size_t Buffer_Size = 60000;
 
 // Keeps the cipher switch and state of whatever file is being saved or
 // loaded while the log uses its own, and puts them back.
