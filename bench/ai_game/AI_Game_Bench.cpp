@@ -7,12 +7,14 @@
 // seed.
 //
 // Usage: ai_game_bench RUN_FOLDER [-players N] [-turns T] [-seed S] [-size 1..3]
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -127,6 +129,21 @@ double Process_Turn(const std::string& game_file) {
   return code == Exit_Code::Processed ? took.count() : -1.0;
 }
 
+// The mean time per object of the last ten turns against that of the first
+// five (fewer in a short run): single turns vary too much to compare alone.
+void Print_Growth(const std::vector<double>& per_objects) {
+  const std::size_t half = per_objects.size() / 2;
+  const std::size_t first = std::min<std::size_t>(5, half), last = std::min<std::size_t>(10, half);
+  if (first == 0) return;
+  const auto mean = [](auto begin, auto end) {
+    return std::accumulate(begin, end, 0.0) / static_cast<double>(end - begin);
+  };
+  const double reference = mean(per_objects.begin(), per_objects.begin() + first);
+  const double latest = mean(per_objects.end() - last, per_objects.end());
+  std::printf("time per object, last %zu turns against the first %zu: %.2fx\n", last, first,
+              reference > 0 ? latest / reference : 1.0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,6 +173,7 @@ int main(int argc, char** argv) {
   std::printf("%5s %8s %7s %8s %10s %14s\n", "turn", "objects", "ships", "colonies", "time (ms)",
               "per object");
   double first_per_object = 0;
+  std::vector<double> per_objects;
   for (int turn = 1; turn <= options.Turns; ++turn) {
     const double seconds = Process_Turn(game_file);
     if (seconds < 0) {
@@ -165,9 +183,11 @@ int main(int argc, char** argv) {
     const int objects = Space_Object_List->Get_Count();
     const double per_object = objects > 0 ? seconds / objects : seconds;
     if (turn == 1) first_per_object = per_object;
+    per_objects.push_back(per_object);
     std::printf("%5d %8d %7d %8d %10.2f %13.2fx\n", turn, objects, Count_Ships(), Count_Colonies(),
                 seconds * 1000, first_per_object > 0 ? per_object / first_per_object : 1.0);
   }
+  Print_Growth(per_objects);
   std::printf("saved game hash %016llx\n", static_cast<unsigned long long>(Game_Hash()));
   Free_Game_Model();
   Install_Host(nullptr);
