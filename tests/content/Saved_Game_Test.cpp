@@ -232,7 +232,7 @@ class Saved_Game_Turns : public Saved_Game {
 
 TEST_F(Saved_Game_Turns, SavesLoadsAndSavesTheSameBytesAsTheGameGoesOn) {
   int turns = 0;
-  for (int checkpoint : {1, 10}) {
+  for (int checkpoint : {1, 10, 100}) {
     SCOPED_TRACE(checkpoint);
     for (; turns < checkpoint; ++turns) {
       Current_Game_Date += Game_Date_Step;
