@@ -1,6 +1,7 @@
 // Computer empires playing a small game from the shipped content through the
 // game flow with the stock computer players' scripts: in thirty turns each
-// designs, builds, explores, and some settle a second planet.
+// designs, builds, explores, some settle a second planet, and empires that
+// meet greet each other.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -75,6 +76,13 @@ TEST_F(TAI_Game_Test, EightComputerEmpiresPlayThirtyTurns) {
     colonies += progress.Planets;
   }
   EXPECT_GT(colonies, 8) << "no new colony";
+  // Empires that met greeted each other.
+  int greetings = 0;
+  for (int to = 1; to <= Empire_List->Count(); ++to)
+    for (int from = 1; from <= Empire_List->Count(); ++from)
+      greetings += static_cast<int>(
+          Empire_List->Get_Empire(to)->Get_Event_Log().Find_Messages_From(1, from).size());
+  EXPECT_GT(greetings, 0);
   Master_State_Machine.reset();
 }
 
