@@ -1,8 +1,15 @@
+// The empire's queue types, and its searches and counts over the queues of
+// its space objects.
+
 #include "empire/Empire_ConstructionQueues.h"
+
+#include <algorithm>
 
 #include "core/Value_Streams.h"
 #include "empire/Empire_Checks.h"
+#include "empire/VehicleDesign.h"
 #include "galaxy/SpaceLst.h"
+#include "gamedata/Datafile_VehicleSize.h"
 
 namespace {
 
@@ -44,6 +51,15 @@ TSpace_Object* Queue_Object(const TLongintList& ids, std::int32_t n) {
   TSpace_Object* object =
       Space_Object_List ? Space_Object_List->Get_Object_By_ID(ids.Get_Item(n)) : nullptr;
   return object && object->Get_Construction_Queue() ? object : nullptr;
+}
+
+// Adds what the queue spends in one turn at its rates per turn.
+template <class TTotals>
+void Add_Turn_Spending(const TConstruction_Queue& queue, TTotals& total) {
+  TResource_Amounts rates{}, spent{};
+  queue.Get_Rate_Per_Turn(rates);
+  queue.Estimate_Spending(rates, spent);
+  for (std::size_t r = 0; r < total.size(); ++r) total[r] += spent[r];
 }
 
 }  // namespace
@@ -118,26 +134,32 @@ void TEmpire_Construction_Queues::Get_Queue_Object_Ids(TLongintList& ids,
 }
 
 template <class F>
-void TEmpire_Construction_Queues::m_for_each_queue(F act) const {
+void TEmpire_Construction_Queues::m_for_each_holder(F act) const {
   for (std::int32_t n = 1; n <= Queue_Object_Ids.Count(); ++n)
-    if (const TSpace_Object* object = Queue_Object(Queue_Object_Ids, n))
-      act(*object->Get_Construction_Queue());
+    if (TSpace_Object* object = Queue_Object(Queue_Object_Ids, n))
+      act(*object, *object->Get_Construction_Queue());
+}
+
+template <class F>
+void TEmpire_Construction_Queues::m_for_each_queue(F act) const {
+  m_for_each_holder([&](TSpace_Object&, TConstruction_Queue& queue) { act(queue); });
+}
+
+template <class F>
+std::int32_t TEmpire_Construction_Queues::m_sum_queues(F count) const {
+  std::int32_t sum = 0;
+  m_for_each_queue([&](const TConstruction_Queue& queue) { sum += count(queue); });
+  return sum;
 }
 
 std::int32_t TEmpire_Construction_Queues::Count_Idle_Queues() const {
-  std::int32_t count = 0;
-  m_for_each_queue([&](const TConstruction_Queue& queue) { count += queue.Count() == 0; });
-  return count;
+  return m_sum_queues([](const TConstruction_Queue& queue) { return queue.Count() == 0; });
 }
 
 TResource_Reals TEmpire_Construction_Queues::Estimate_Total_Spending(bool with_held) const {
   TResource_Reals total{};
   m_for_each_queue([&](const TConstruction_Queue& queue) {
-    if (queue.On_Hold && !with_held) return;
-    TResource_Amounts rates{}, spent{};
-    queue.Get_Rate_Per_Turn(rates);
-    queue.Estimate_Spending(rates, spent);
-    for (std::size_t r = 0; r < total.size(); ++r) total[r] += spent[r];
+    if (!queue.On_Hold || with_held) Add_Turn_Spending(queue, total);
   });
   return total;
 }
@@ -155,4 +177,108 @@ std::int32_t TEmpire_Construction_Queues::Count_Queues_In_System(std::int32_t sy
         object && object->System == system_id)
       ++count;
   return count;
+}
+
+void TEmpire_Construction_Queues::Count_Queues(TConstruction_Queue_Statistics& statistics) const {
+  statistics = TConstruction_Queue_Statistics();
+  m_for_each_holder([&](const TSpace_Object& object, const TConstruction_Queue& queue) {
+    const bool planet = object.Is_Colonized();
+    ++statistics.Queues;
+    ++(planet ? statistics.Planet_Queues : statistics.Other_Queues);
+    if (object.Has_Active_Construction_Queue()) {
+      ++statistics.Queues_On_Producing_Objects;
+      ++(planet ? statistics.Producing_Planet_Queues : statistics.Producing_Other_Queues);
+    }
+    if (queue.On_Hold)
+      ++statistics.Queues_On_Hold;
+    else
+      Add_Turn_Spending(queue, statistics.Resources_Per_Turn);
+  });
+}
+
+bool TEmpire_Construction_Queues::Any_Queue_Builds_Design(std::int32_t design_id) const {
+  return m_sum_queues([&](const TConstruction_Queue& queue) {
+           return queue.Has_Design_Item(design_id);
+         }) > 0;
+}
+
+std::int32_t TEmpire_Construction_Queues::Count_Queued_Facilities(std::int32_t facility_id,
+                                                                  std::uint16_t level,
+                                                                  std::int32_t system_id) const {
+  std::int32_t units = 0;
+  m_for_each_holder([&](const TSpace_Object& object, const TConstruction_Queue& queue) {
+    if (system_id == 0 || object.System == system_id)
+      units += queue.Count_Facility_Units(facility_id, level);
+  });
+  return units;
+}
+
+std::int32_t TEmpire_Construction_Queues::Count_Queued_Designs(std::int32_t design_id,
+                                                               std::int32_t system_id) const {
+  std::int32_t units = 0;
+  m_for_each_holder([&](const TSpace_Object& object, const TConstruction_Queue& queue) {
+    if (system_id == 0 || object.System == system_id) units += queue.Count_Design_Units(design_id);
+  });
+  return units;
+}
+
+std::int32_t TEmpire_Construction_Queues::Count_Facilities_With_Ability(
+    std::uint16_t empire, std::uint16_t ability) const {
+  return m_sum_queues([&](const TConstruction_Queue& queue) {
+    return queue.Count_Facilities_With_Ability(empire, ability);
+  });
+}
+
+std::int32_t TEmpire_Construction_Queues::Count_Facilities_Named(const std::string& name) const {
+  return m_sum_queues(
+      [&](const TConstruction_Queue& queue) { return queue.Count_Facilities_Named(name); });
+}
+
+void TEmpire_Construction_Queues::Count_Queued_Designs_By_Vehicle_Size(TLongintList& counts) const {
+  std::vector<std::int32_t> by_size(std::size_t(std::max(Vehicle_Size_Count, 0) + 1), 0);
+  m_for_each_queue(
+      [&](const TConstruction_Queue& queue) { queue.Count_Design_Items_By_Size(by_size); });
+  counts.Clear();
+  for (std::size_t size = 1; size < by_size.size(); ++size) counts.Add(by_size[size]);
+}
+
+void TEmpire_Construction_Queues::Collect_Queued_Design_Names(
+    std::uint16_t empire, std::vector<std::string>& names,
+    std::vector<std::int32_t>& counts) const {
+  names.clear();
+  counts.clear();
+  m_for_each_holder([&](const TSpace_Object& object, const TConstruction_Queue& queue) {
+    if (object.Get_Owner_Empire() != empire) return;
+    for (int n = 1; n <= queue.Count(); ++n) {
+      const TConstruction_Queue_Item& item = *queue.Get_Item(n);
+      const TVehicle_Design* design = item.Kind == Queue_Item_Design ? item.Get_Design() : nullptr;
+      if (!design) continue;
+      const auto known = std::find(names.begin(), names.end(), design->Name);
+      if (known != names.end()) {
+        ++counts[std::size_t(known - names.begin())];
+      } else {
+        names.push_back(design->Name);
+        counts.push_back(1);
+      }
+    }
+  });
+}
+
+std::int32_t TEmpire_Construction_Queues::Replace_Design_In_Queues(std::uint16_t empire,
+                                                                   std::int32_t old_design,
+                                                                   std::int32_t new_design) const {
+  std::int32_t units = 0;
+  m_for_each_holder([&](TSpace_Object& object, TConstruction_Queue& queue) {
+    if (object.Get_Owner_Empire() != empire) return;
+    const std::int32_t moved = queue.Retarget_Unstarted_Design_Items(old_design, new_design);
+    if (moved > 0) object.Changed = 1;
+    units += moved;
+  });
+  return units;
+}
+
+void TEmpire_Construction_Queues::Complete_First_Items() const {
+  m_for_each_queue([](TConstruction_Queue& queue) {
+    if (queue.Count() > 0) queue.Complete_First_Item();
+  });
 }

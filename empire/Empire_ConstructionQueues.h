@@ -3,6 +3,7 @@
 // An empire's named construction-queue templates ("queue types"), and the
 // list of its space objects that carry a construction queue.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,8 +42,22 @@ class TEmpire_Queue_Types {
   std::vector<std::unique_ptr<TConstruction_Queue>> m_templates;  // parallel to the names
 };
 
+// What Count_Queues finds over an empire's queues; resources 1..3 at
+// [0..2].
+struct TConstruction_Queue_Statistics {
+  std::int32_t Queues = 0;
+  std::int32_t Planet_Queues = 0;
+  std::int32_t Other_Queues = 0;
+  std::array<double, 3> Resources_Per_Turn{};
+  std::int32_t Queues_On_Producing_Objects = 0;
+  std::int32_t Producing_Planet_Queues = 0;
+  std::int32_t Producing_Other_Queues = 0;
+  std::int32_t Queues_On_Hold = 0;
+};
+
 // The ids of the empire's space objects that carry a construction queue;
-// the list is not stored but rebuilt from the objects.
+// the list is not stored but rebuilt from the objects. Every search skips
+// listed ids whose object is gone or has no queue.
 class TEmpire_Construction_Queues {
  public:
   TLongintList Queue_Object_Ids;
@@ -68,9 +83,39 @@ class TEmpire_Construction_Queues {
   // The same with the queues' types, by AI design type.
   void Count_AI_Design_Types(std::vector<std::string>& types,
                              std::vector<std::int32_t>& counts) const;
+  // Counts per kind of holder; the spending of queues not on hold.
+  void Count_Queues(TConstruction_Queue_Statistics& statistics) const;
+  bool Any_Queue_Builds_Design(std::int32_t design_id) const;
+  // Queued units of the facility at that level, or of the design, in the
+  // queues of objects in the system (0: every system).
+  std::int32_t Count_Queued_Facilities(std::int32_t facility_id, std::uint16_t level,
+                                       std::int32_t system_id) const;
+  std::int32_t Count_Queued_Designs(std::int32_t design_id, std::int32_t system_id) const;
+  // Queued units of facilities with an ability of the type for the empire,
+  // or of that name (letter case ignored), over every queue.
+  std::int32_t Count_Facilities_With_Ability(std::uint16_t empire, std::uint16_t ability) const;
+  std::int32_t Count_Facilities_Named(const std::string& name) const;
+  // One count per vehicle size of the game data (size n at n): the design
+  // items queued of designs of that size.
+  void Count_Queued_Designs_By_Vehicle_Size(TLongintList& counts) const;
+  // The names of the designs queued in the empire's objects, with the
+  // number of items of each.
+  void Collect_Queued_Design_Names(std::uint16_t empire, std::vector<std::string>& names,
+                                   std::vector<std::int32_t>& counts) const;
+  // In the empire's objects, the unstarted items of the old design take the
+  // new one and their objects are marked changed; answers the units moved.
+  std::int32_t Replace_Design_In_Queues(std::uint16_t empire, std::int32_t old_design,
+                                        std::int32_t new_design) const;
+  // Pays every queue's first item in full.
+  void Complete_First_Items() const;
 
  private:
   // Runs act on the queue of every listed object that exists and has one.
   template <class F>
   void m_for_each_queue(F act) const;
+  // Runs act on every such object and its queue.
+  template <class F>
+  void m_for_each_holder(F act) const;
+  template <class F>
+  std::int32_t m_sum_queues(F count) const;
 };

@@ -162,7 +162,11 @@ void Sort_Construction_Queues(TLongintList& list, const Sort_Key_List& keys,
         [&](std::int32_t criterion, std::int32_t a, std::int32_t b) {
           return Compare_Records(criterion, *record_at(a), *record_at(b));
         },
-        [&](std::int32_t position) { return record_at(position) != nullptr; });
+        [&](std::int32_t position) {
+          const TConstruction_Queue_Sort_Rec* record = record_at(position);
+          return record && Space_Object_List &&
+                 Space_Object_List->Get_Object_By_ID(record->Object_Id) != nullptr;
+        });
   }
   for (std::int32_t n = 1; n <= list.Count(); ++n) {
     const TConstruction_Queue_Sort_Rec* record = record_at(list.Get_Item(n));

@@ -5,6 +5,7 @@
 #include "empire/Sort_Lists.h"
 #include "empire/VehicleDesign.h"
 #include "empire/VehicleDesignList.h"
+#include "galaxy/SpaceLst.h"
 #include "rules/Datafile_Main_Strings.h"
 
 namespace {
@@ -30,6 +31,11 @@ std::int32_t Seen_Turn(const TVehicle_Design& design) {
   return empire < design.Seen_Turns.size() ? design.Seen_Turns[empire] : 0;
 }
 
+// The space objects built to the design that exist now.
+int Count_Built(const TVehicle_Design& design) {
+  return Space_Object_List ? Space_Object_List->Count_Objects_Of_Design(design.Id) : 0;
+}
+
 TSort_Outcome Compare_Designs(std::int32_t criterion, const TVehicle_Design& a,
                               const TVehicle_Design& b) {
   switch (criterion) {
@@ -40,6 +46,10 @@ TSort_Outcome Compare_Designs(std::int32_t criterion, const TVehicle_Design& a,
       return Compare_Sort_Upper_Texts(a.Name, b.Name);
     case 4:
       return Compare_Sort_Texts(Type_Text(a), Type_Text(b));
+    case 5:
+      return Compare_Sort_Values(a.Space_Movement, b.Space_Movement);
+    case 6:
+      return Compare_Sort_Values(a.Ground_Movement, b.Ground_Movement);
     case 7:
       return Compare_Sort_Upper_Texts(Owner_Name(a), Owner_Name(b));
     case 8:
@@ -50,6 +60,8 @@ TSort_Outcome Compare_Designs(std::int32_t criterion, const TVehicle_Design& a,
       const auto n = static_cast<std::size_t>(criterion - 9);
       return Compare_Sort_Values(a.Cost[n], b.Cost[n]);
     }
+    case 12:
+      return Compare_Sort_Values(Count_Built(a), Count_Built(b));
     case 13:
       return Compare_Sort_Values(Seen_Turn(a), Seen_Turn(b));
     default:
@@ -60,10 +72,10 @@ TSort_Outcome Compare_Designs(std::int32_t criterion, const TVehicle_Design& a,
 }  // namespace
 
 void Sort_Design_Ids(TLongintList& list, const Sort_Key_List& keys) {
-  Sort_List_By_Keys(list, keys, [](std::int32_t criterion, std::int32_t a, std::int32_t b) {
-    const TVehicle_Design* design_a = Design_Of(a);
-    const TVehicle_Design* design_b = Design_Of(b);
-    if (!design_a || !design_b) return TSort_Outcome::Equal;
-    return Compare_Designs(criterion, *design_a, *design_b);
-  });
+  Sort_List_By_Keys(
+      list, keys,
+      [](std::int32_t criterion, std::int32_t a, std::int32_t b) {
+        return Compare_Designs(criterion, *Design_Of(a), *Design_Of(b));
+      },
+      [](std::int32_t id) { return Design_Of(id) != nullptr; });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The multi-key sorts of id lists: space objects, star systems, vehicle
-// designs and construction-queue objects, and the sort of systems by name.
+// The multi-key sorts of id lists: space objects, planets, star systems,
+// vehicle designs and construction-queue objects, and the sort of systems by name.
 
 #include <string>
 #include <vector>
@@ -14,19 +14,23 @@ class TSpace_Object;
 
 // Ids of objects that do not exist come last, whatever the keys.
 void Sort_Space_Objects(TLongintList& list, const Sort_Key_List& keys);
-// A missing system compares equal on every criterion.
+// Planet ids for the empire; ids of objects that are not planets come
+// last, and so do uncolonised planets on the criteria that read colonies.
+void Sort_Planet_Ids(TLongintList& list, const Sort_Key_List& keys, std::uint16_t empire);
+// Ids of systems and designs that do not exist come last.
 void Sort_System_Ids(TLongintList& list, const Sort_Key_List& keys);
-// A missing design compares equal on every criterion.
 void Sort_Design_Ids(TLongintList& list, const Sort_Key_List& keys);
 // The listed systems' names in order (letter case ignored); for each name
 // every system of the galaxy that bears it, in id order.
 void Sort_Systems_By_Name(TLongintList& list);
 
 // Criteria the sorts of vehicles share: places (sectors within one system,
-// else system names), the texts of the first orders (equal when either has
-// no order list) and the summed maintenance costs.
+// else system names), the texts of the first orders and of the first cargo
+// items (equal when either has no such list) and the summed maintenance
+// costs.
 TSort_Outcome Compare_Object_Places(const TSpace_Object& a, const TSpace_Object& b);
 TSort_Outcome Compare_First_Orders(const TSpace_Object& a, const TSpace_Object& b);
+TSort_Outcome Compare_First_Cargo(const TSpace_Object& a, const TSpace_Object& b);
 TSort_Outcome Compare_Maintenance_Totals(TSpace_Object& a, TSpace_Object& b);
 
 // What the sort of construction-queue objects compares, computed once per
@@ -61,7 +65,7 @@ void Build_Construction_Queue_Sort_Records(TLongintList& list, std::uint16_t emp
                                            const TConstruction_Queue_Sort_Array& old_records,
                                            TConstruction_Queue_Sort_Array& records);
 // Sorts a list of record positions by the keys, after refreshing what the
-// queues changed since the records were made; the list then holds the
-// records' object ids.
+// queues changed since the records were made (records of objects that no
+// longer exist come last); the list then holds the records' object ids.
 void Sort_Construction_Queues(TLongintList& list, const Sort_Key_List& keys,
                               TConstruction_Queue_Sort_Array& records);

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "core/Sort.h"
+#include "empire/CargoItemList.h"
 #include "empire/Sort_Lists.h"
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SolarSystem.h"
@@ -50,6 +51,13 @@ TSort_Outcome Compare_First_Orders(const TSpace_Object& a, const TSpace_Object& 
                             orders_b->Get_First_Order_Text(b.Get_Owner_Empire()));
 }
 
+TSort_Outcome Compare_First_Cargo(const TSpace_Object& a, const TSpace_Object& b) {
+  const TCargo_Item_List* cargo_a = a.Get_Cargo();
+  const TCargo_Item_List* cargo_b = b.Get_Cargo();
+  if (!cargo_a || !cargo_b) return TSort_Outcome::Equal;
+  return Compare_Sort_Texts(cargo_a->Get_First_Description(), cargo_b->Get_First_Description());
+}
+
 TSort_Outcome Compare_Maintenance_Totals(TSpace_Object& a, TSpace_Object& b) {
   const TResource_Amounts ma = Maintenance(a), mb = Maintenance(b);
   return Compare_Sort_Values(std::accumulate(ma.begin(), ma.end(), 0),
@@ -71,10 +79,14 @@ TSort_Outcome Compare_Objects(std::int32_t criterion, TSpace_Object& a, TSpace_O
       return Compare_Object_Places(a, b);
     case 6:
       return Compare_Sort_Values(a.Get_Movement_Left(), b.Get_Movement_Left());
+    case 7:
+      return Compare_Sort_Values(a.Get_Total_Component_Damage(), b.Get_Total_Component_Damage());
     case 8:
       return Compare_Maintenance_Totals(a, b);
     case 9:
       return Compare_First_Orders(a, b);
+    case 10:
+      return Compare_First_Cargo(a, b);
     case 11:
       return Compare_Sort_Texts(a.Get_State_Text(), b.Get_State_Text());
     case 12:

@@ -23,14 +23,16 @@ struct TNo_Case_Less {
 }  // namespace
 
 void Sort_System_Ids(TLongintList& list, const Sort_Key_List& keys) {
-  Sort_List_By_Keys(list, keys, [](std::int32_t criterion, std::int32_t a, std::int32_t b) {
-    const TSystem* system_a = System_Of(a);
-    const TSystem* system_b = System_Of(b);
-    if (!system_a || !system_b) return TSort_Outcome::Equal;
-    if (criterion == 1) return Compare_Sort_Values(system_a->Type_Value, system_b->Type_Value);
-    if (criterion == 2) return Compare_Sort_Upper_Texts(system_a->Name, system_b->Name);
-    return TSort_Outcome::Equal;
-  });
+  Sort_List_By_Keys(
+      list, keys,
+      [](std::int32_t criterion, std::int32_t a, std::int32_t b) {
+        const TSystem& system_a = *System_Of(a);
+        const TSystem& system_b = *System_Of(b);
+        if (criterion == 1) return Compare_Sort_Values(system_a.Type_Value, system_b.Type_Value);
+        if (criterion == 2) return Compare_Sort_Upper_Texts(system_a.Name, system_b.Name);
+        return TSort_Outcome::Equal;
+      },
+      [](std::int32_t id) { return System_Of(id) != nullptr; });
 }
 
 void Sort_Systems_By_Name(TLongintList& list) {

@@ -5,18 +5,15 @@
 
 #include <functional>
 
-#include "core/GameStringUtilities.h"
 #include "empire/CargoItemList.h"
 #include "empire/ConstructionQueue.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/PlanetOwner.h"
-#include "empire/Race.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
-#include "gamedata/Datafile_Facility.h"
 #include "rules/Abilities_Const.h"
 #include "rules/Datafile_Formula_Functions_Rows.h"
 
@@ -35,24 +32,15 @@ struct TFacility_Test {
   // False when it names an ability type that does not exist or may not be
   // asked now.
   bool Usable() const { return !By_Ability || (Type != 0 && Formula_Rows::May_Ask_Abilities()); }
-  bool Matches(int facility_number) const {
-    TFacility* facility = Get_Facility(facility_number);
-    if (!facility) return false;
-    return By_Ability ? facility->f_abilities.Has_Ability(Empire, Type)
-                      : Compare_Text_No_Case(facility->f_name, Name) == 0;
-  }
   std::int32_t In_Cargo(const TCargo_Item_List& cargo) const {
     return By_Ability ? cargo.Count_Facilities_With_Ability_Of(Empire, Type)
                       : cargo.Count_Facilities_Named(Name);
   }
-  // The queue's facility items (not upgrades) that match.
-  std::int32_t In_Queue(const TConstruction_Queue& queue) const {
-    std::int32_t count = 0;
-    for (int n = 1; n <= queue.Count(); ++n)
-      if (const TConstruction_Queue_Item* item = queue.Get_Item(n);
-          item->Kind == 1 && Matches(item->Target_Id))
-        ++count;
-    return count;
+  // The facilities queued (upgrades aside) that match.
+  template <class THolder>
+  std::int32_t In_Queues(const THolder& queues) const {
+    return By_Ability ? queues.Count_Facilities_With_Ability(Empire, Type)
+                      : queues.Count_Facilities_Named(Name);
   }
 };
 
@@ -77,7 +65,7 @@ void Object_Count(bool by_ability, bool queued, const TFormula_Value& a,
   if (!object || !test.Usable() || (by_ability && test.Empire == 0)) return;
   if (queued) {
     if (const TConstruction_Queue* queue = object->Get_Construction_Queue())
-      result.Set_Long(test.In_Queue(*queue));
+      result.Set_Long(test.In_Queues(*queue));
   } else if (const TCargo_Item_List* cargo = object->Get_Cargo()) {
     result.Set_Long(test.In_Cargo(*cargo));
   }
@@ -90,19 +78,14 @@ void System_Count(bool by_ability, bool queued, const TFormula_Value& a,
   const TSystem* system = context.Objects.Get_Object<TSystem>(Formula_Slot::Star_System);
   const TFacility_Test test = Facility_Test(by_ability, a, context);
   if (!system || test.Empire == 0 || !test.Usable()) return;
-  if (!queued) {
+  if (queued)
+    result.Set_Long(
+        by_ability ? system->Count_Player_Queued_Facilities_With_Ability(test.Empire, test.Type)
+                   : system->Count_Player_Queued_Facilities_Named(test.Empire, test.Name));
+  else
     result.Set_Long(by_ability
                         ? system->Count_Player_Facilities_With_Ability(test.Empire, test.Type)
                         : system->Count_Player_Facilities_Named(test.Empire, test.Name));
-    return;
-  }
-  std::int32_t count = 0;
-  for (std::int32_t n = 1; n <= system->Get_Object_Count(); ++n) {
-    const TSpace_Object* object = system->Get_Object(n);
-    const TConstruction_Queue* queue = object ? object->Get_Construction_Queue() : nullptr;
-    if (queue && object->Get_Owner_Empire() == test.Empire) count += test.In_Queue(*queue);
-  }
-  result.Set_Long(count);
 }
 
 // Functions 51 and 52: the bound empire's objects in the systems it has
@@ -122,14 +105,7 @@ void Empire_Queue_Count(bool by_ability, const TFormula_Value& a, const TFormula
   const TFacility_Test test = Facility_Test(by_ability, a, context);
   TEmpire* empire = Empire_List ? Empire_List->Get_Empire(test.Empire) : nullptr;
   if (!empire || !Space_Object_List || !test.Usable()) return;
-  const TLongintList& ids = empire->Get_Construction_Queues().Queue_Object_Ids;
-  std::int32_t count = 0;
-  for (std::int32_t n = 1; n <= ids.Count(); ++n) {
-    const TSpace_Object* object = Space_Object_List->Get_Object_By_ID(ids.Get_Item(n));
-    if (const TConstruction_Queue* queue = object ? object->Get_Construction_Queue() : nullptr)
-      count += test.In_Queue(*queue);
-  }
-  result.Set_Long(count);
+  result.Set_Long(test.In_Queues(empire->Get_Construction_Queues()));
 }
 
 // Every colony record of the galaxy, in system and object order.
@@ -167,19 +143,10 @@ void Colonised_System_Percent(const TFormula_Value& number, TFormula_Value& resu
 // Function 50: whether people of a known race live on the bound planet
 // under an atmosphere that is not their own.
 void Has_Unsuited_Population(const TFormula_Context& context, TFormula_Value& result) {
-  result.Set_Boolean(false);
   const TSpace_Object* object = Bound_Object(context);
   const TPlanet_Owner* colony =
       object && object->Is_Colonized() ? object->Get_Planet_Owner() : nullptr;
-  if (!colony || !Race_List) return;
-  for (std::int32_t n = 1; n <= colony->Cargo.Count(); ++n) {
-    const TCargo_Item_Population* people = colony->Cargo.Get_Item(n)->Population();
-    const TRace* race = people ? Race_List->Get_Race(people->Race_Id) : nullptr;
-    if (race && !race->Has_Atmosphere(object->Get_Atmosphere())) {
-      result.Set_Boolean(true);
-      return;
-    }
-  }
+  result.Set_Boolean(colony && colony->Has_Non_Breathing_Population());
 }
 
 }  // namespace

@@ -56,13 +56,6 @@ std::string Design_Name(const TSpace_Object& object) {
   return design ? design->Name : std::string();
 }
 
-TSort_Outcome Compare_First_Cargo(const TSpace_Object& a, const TSpace_Object& b) {
-  const TCargo_Item_List* cargo_a = a.Get_Cargo();
-  const TCargo_Item_List* cargo_b = b.Get_Cargo();
-  if (!cargo_a || !cargo_b) return TSort_Outcome::Equal;
-  return Compare_Sort_Texts(cargo_a->Get_First_Description(), cargo_b->Get_First_Description());
-}
-
 std::string Owner_Name(const TSpace_Object& object) {
   const TEmpire* owner = Owner_Of(object);
   return owner ? owner->Get_Empire_Full_Name() : std::string();

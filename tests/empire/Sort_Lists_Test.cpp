@@ -111,10 +111,11 @@ TEST_F(Sort_Lists, SpaceObjectsSortByTheirCriteriaWithMissingOnesLast) {
 }
 
 TEST_F(Sort_Lists, SystemsSortByNumberOrNameAndByNameWithTheirNamesakes) {
-  Check(Sort_System_Ids, {1, 2, 3},
+  Check(Sort_System_Ids, {1, 99, 2, 3},
         {
-            {Keys({{1, 1}}), {3, 2, 1}},
-            {Keys({{2, 1}, {1, 0}}), {2, 1, 3}},
+            {Keys({{1, 1}}), {3, 2, 1, 99}},
+            {Keys({{2, 1}, {1, 0}}), {2, 1, 3, 99}},
+            {Keys({{2, 0}, {1, 1}}), {3, 1, 2, 99}},
         });
   TLongintList list = List_Of({3, 2});
   Sort_Systems_By_Name(list);
@@ -131,6 +132,26 @@ TEST_F(Sort_Lists, DesignsSortByOwnerNameThenByName) {
         {
             {owner_then_name, {2, 3, 1}},  // ahm's lance, then Zor's Axe and Pike
             {Keys({{9, 0}}), {1, 3, 2}},
+        });
+}
+
+TEST_F(Sort_Lists, DesignsSortByTheirMovementAndVesselsBuiltWithMissingOnesLast) {
+  const std::array<std::array<std::uint16_t, 2>, 3> movement = {{{4, 1}, {4, 3}, {2, 0}}};
+  for (std::int32_t id = 1; id <= 3; ++id) {
+    TVehicle_Design& design = *Vehicle_Design_List->Get_Design_By_Id(id);
+    design.Space_Movement = movement[std::size_t(id - 1)][0];
+    design.Ground_Movement = movement[std::size_t(id - 1)][1];
+  }
+  const std::int32_t designs_of_ships[] = {3, 3, 1};  // ships 1..3: two of Axe, one of Pike
+  for (std::int32_t ship = 1; ship <= 3; ++ship)
+    dynamic_cast<TShip&>(*Space_Object_List->Get_Object_By_ID(ship)).Design_Id =
+        designs_of_ships[ship - 1];
+  Check(Sort_Design_Ids, {99, 1, 2, 3},
+        {
+            {Keys({{5, 0}, {6, 1}}), {1, 2, 3, 99}},
+            {Keys({{6, 0}}), {2, 1, 3, 99}},
+            {Keys({{12, 0}}), {3, 1, 2, 99}},
+            {Keys({{12, 1}}), {2, 1, 3, 99}},
         });
 }
 

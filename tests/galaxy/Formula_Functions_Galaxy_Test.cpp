@@ -336,6 +336,17 @@ TEST_F(TFormula_Galaxy_Test, Every_Function_Answers_From_The_Galaxy) {
   EXPECT_EQ(called.size(), static_cast<std::size_t>(Formula_Function_Count));
 }
 
+// The rows over queued facilities count every unit an item orders.
+TEST_F(TFormula_Galaxy_Test, Queued_Facility_Rows_Count_The_Units_Of_Each_Item) {
+  TConstruction_Queue& queue = *Planet().Get_Construction_Queue();
+  for (int n : {1, 2}) queue.Get_Item(n)->Count = 3;
+  const TFormula_Value marked = Text_Value(Get_Ability_Type_Name(Marked));
+  for (const int function : {46, 48, 53})
+    EXPECT_EQ(Called(function, {marked}, Bindings(TBound::Full)), "L3") << function;
+  for (const int function : {47, 49, 54})
+    EXPECT_EQ(Called(function, {Text_Value("Dock")}, Bindings(TBound::Full)), "L3") << function;
+}
+
 // Both answers of the peace row that the galaxy above does not show.
 TEST_F(TFormula_Galaxy_Test, Peace_Ends_With_One_Unfriendly_Pair_And_Needs_Two_Empires) {
   auto peace = [] { return Called(33, {}, {}); };
