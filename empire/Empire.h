@@ -298,6 +298,9 @@ class TEmpire {
   TEmpire_Statistics& Get_Statistics() { return m_statistics; }
   const TEmpire_Statistics& Get_Statistics() const { return m_statistics; }
   TEmpire_Knowledge& Get_Knowledge() { return m_knowledge; }
+  // Rebuilds what the empire knows of the others from their colony totals
+  // (their ministers' copies when asked).
+  void Update_Knowledge(bool use_minister_totals) { m_knowledge.Update(use_minister_totals); }
   TEmpire_PendingMessages& Get_Pending_Messages() { return m_pending_messages; }
 
  private:

@@ -1,4 +1,5 @@
-// The list of empires: its slots, the counts of human players, its stream.
+// The list of empires: its slots, the counts of human players, the update of
+// every empire's knowledge, its stream.
 
 #include "empire/EmpireList.h"
 
@@ -45,6 +46,11 @@ int TEmpire_List::Count_Human_Players() const {
     if (const TEmpire* empire = Get_Empire(id); empire && !empire->Is_Computer_Controlled())
       ++count;
   return count;
+}
+
+void TEmpire_List::Update_All_Knowledge(bool use_minister_totals) {
+  for (int id = 1; id <= m_count; ++id)
+    if (TEmpire* empire = Get_Empire(id)) empire->Update_Knowledge(use_minister_totals);
 }
 
 int TEmpire_List::Count_Active_Human_Players() const {

@@ -30,6 +30,8 @@ class TEmpire_List {
   // Of all empires, those that exist, are not eliminated and are not played
   // by the computer.
   int Count_Active_Human_Players() const;
+  // Every empire's Update_Knowledge.
+  void Update_All_Knowledge(bool use_minister_totals);
 
   // The count, then per slot whether it holds an empire and that empire's
   // full record; stops at the first empire that fails.

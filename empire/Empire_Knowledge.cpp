@@ -11,6 +11,7 @@
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_Checks.h"
+#include "galaxy/SolarSystemList.h"
 #include "gamedata/Datafile_TechArea.h"
 #include "gamedata/Datafile_VehicleSize.h"
 #include "rules/Datafile_Main_Strings.h"
@@ -104,6 +105,15 @@ TKnowledge_Report Nothing_Known() {
 
 }  // namespace
 
+TKnowledge_Figures Colony_Figures_Of(const TEmpire& empire, bool use_minister_totals) {
+  TColony_Totals_Rec totals = empire.Get_Ministers().Colony_Totals;
+  if (!use_minister_totals)
+    totals = System_List ? System_List->Get_Empire_Colony_Totals(empire.Id, false)
+                         : TColony_Totals_Rec{};
+  return {totals.Systems_With_Colonies, totals.Colonies, totals.Races, totals.Population,
+          totals.Production};
+}
+
 std::uint16_t TEmpire_Knowledge::Get_Empire_Id() const {
   return m_empire.Id;
 }
@@ -139,6 +149,12 @@ void TEmpire_Knowledge::Update(const TKnowledge_Figures_Source& figures_of) {
     Blur(entry, uncertainty);
     Entries.push_back(std::move(entry));
   }
+}
+
+void TEmpire_Knowledge::Update(bool use_minister_totals) {
+  Update([use_minister_totals](const TEmpire& empire) {
+    return Colony_Figures_Of(empire, use_minister_totals);
+  });
 }
 
 const TKnown_Empire* TEmpire_Knowledge::Find_Entry(int empire_number) const {

@@ -44,6 +44,10 @@ struct TKnowledge_Figures {
 // totals over the systems the empire explored, or its ministers' copy.
 using TKnowledge_Figures_Source = std::function<TKnowledge_Figures(const TEmpire&)>;
 
+// The empire's figures from its colony totals: the copy its ministers keep,
+// or the totals over the systems it has explored, counted now.
+TKnowledge_Figures Colony_Figures_Of(const TEmpire& empire, bool use_minister_totals);
+
 // A report as two parallel lists: labels and values.
 struct TKnowledge_Report {
   std::vector<std::string> Labels;
@@ -73,6 +77,9 @@ class TEmpire_Knowledge {
   // owner included): the uncertainty is 50, 25 toward a friend, less one
   // for each intelligence report about that empire dated the last turn.
   void Update(const TKnowledge_Figures_Source& figures_of);
+  // The same with every empire's figures from its colony totals (see
+  // Colony_Figures_Of).
+  void Update(bool use_minister_totals);
   // The entry about an empire; nullptr when there is none.
   const TKnown_Empire* Find_Entry(int empire_number) const;
   // What the owner knows of an empire (its own figures exactly) or of the

@@ -333,6 +333,10 @@ class TSystem {
   std::int32_t Count_Owned_Objects_Near(std::int32_t location, std::int32_t distance,
                                         const TLongintList& families,
                                         std::int32_t excluded_id) const;
+  // The space the components of the family take in the designs of the
+  // active vehicles in the sector, or of the ships there that are not bases.
+  std::int32_t Sum_Sector_Component_Values(std::int32_t location, std::int32_t family) const;
+  std::int32_t Sum_Component_Family_In_Sector(std::int32_t location, std::int32_t family) const;
   // The least movement maximum and the least movement left of the owner's
   // members of the fleet in the sector; both 0 when none is there.
   void Get_Fleet_Movement_In_Sector(std::int32_t location, std::uint16_t fleet,

@@ -1,6 +1,7 @@
 // What a star system offers the objects in a sector: repair from friendly
 // planets and repair abilities, the friendly ability that supports vehicles
-// there, the owned objects nearby and the movement a fleet has left.
+// there, the owned objects nearby, the space components of a family take
+// there and the movement a fleet has left.
 
 #include <algorithm>
 
@@ -35,6 +36,23 @@ bool Has_Component_Of_Families(const TSpace_Object& object, const TLongintList& 
     if (count > 0) return true;
   }
   return false;
+}
+
+// The space the components of the family take in the designs of the
+// vehicles in the sector that pass the test.
+template <typename Select>
+std::int32_t Sum_Family_Space(const TSystem& system, std::int32_t location, std::int32_t family,
+                              Select select) {
+  std::int32_t sum = 0;
+  for (std::int32_t n = 1; n <= system.Get_Object_Count(); ++n) {
+    const TSpace_Object& object = *system.Get_Object(n);
+    const TVehicle_Design* design = object.Get_Vehicle_Design();
+    if (!design || !object.Occupies_Sector(system.ID, location) || !select(object)) continue;
+    std::int32_t space = 0, count = 0;
+    design->Count_Components_Of_Family(family, space, count);
+    sum += space;
+  }
+  return sum;
 }
 
 }  // namespace
@@ -84,6 +102,19 @@ std::int32_t TSystem::Count_Owned_Objects_Near(std::int32_t location, std::int32
     return object.Get_Owner_Empire() > 0 && object.Id != excluded_id &&
            TGame_Settings::Get_Location_Distance(object.Sector, location) <= distance &&
            !Has_Component_Of_Families(object, families);
+  });
+}
+
+std::int32_t TSystem::Sum_Sector_Component_Values(std::int32_t location,
+                                                  std::int32_t family) const {
+  return Sum_Family_Space(*this, location, family,
+                          [](const TSpace_Object& object) { return !object.Is_Inactive(); });
+}
+
+std::int32_t TSystem::Sum_Component_Family_In_Sector(std::int32_t location,
+                                                     std::int32_t family) const {
+  return Sum_Family_Space(*this, location, family, [](const TSpace_Object& object) {
+    return object.Get_Kind() == Space_Object_Kind::Ship && !object.Is_Base();
   });
 }
 

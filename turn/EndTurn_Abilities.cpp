@@ -57,15 +57,6 @@ std::vector<TSpace_Object*> Player_Objects(const TSystem& system, std::uint16_t 
   return objects;
 }
 
-std::int32_t Count_Stars(const TSystem& system) {
-  std::int32_t stars = 0;
-  for (std::int32_t n = 1; n <= system.Get_Object_Count(); ++n)
-    if (const TSpace_Object* object = system.Get_Object(n);
-        object && object->Get_Kind() == Space_Object_Kind::Star)
-      ++stars;
-  return stars;
-}
-
 void Add_Fleet_Experience(TEmpire& empire, std::int32_t system, std::int32_t sector,
                           std::int32_t experience) {
   TEmpire_Fleet_List& fleets = empire.Get_Fleets();
@@ -87,8 +78,8 @@ void Object_Abilities(std::uint16_t player, TEmpire& empire, TSpace_Object& obje
   if (const std::int32_t experience = Highest(player, Ability_Fleet_Experience); experience > 0)
     Add_Fleet_Experience(empire, object.System, object.Sector, experience);
   const double per_star = Galaxy().Get_Ability_Total(player, Ability_Supplies_Per_Star, 1, 0);
-  if (per_star > 0 && Count_Stars(*system) * per_star > 0)
-    object.Add_Supplies(true, 1, Count_Stars(*system) * per_star);
+  if (per_star > 0 && system->Count_Stars() * per_star > 0)
+    object.Add_Supplies(true, 1, system->Count_Stars() * per_star);
 }
 
 void Colony_Abilities(std::uint16_t player, TSpace_Object& planet) {

@@ -25,17 +25,11 @@ bool Intelligence_Allowed(const TEmpire& empire) {
          empire.Get_Political_Status().Allows_Intelligence(by);
 }
 
-TKnowledge_Figures Figures_Of(const TColony_Totals_Rec& totals) {
-  return {totals.Systems_With_Colonies, totals.Colonies, totals.Races, totals.Population,
-          totals.Production};
-}
-
 }  // namespace
 
 void End_Turn_Update_Knowledge(std::uint16_t, TEmpire& empire) {
   if (empire.Is_Computer_Controlled()) return;
-  empire.Get_Knowledge().Update(
-      [](const TEmpire& other) { return Figures_Of(other.Get_Ministers().Colony_Totals); });
+  empire.Update_Knowledge(true);
 }
 
 void End_Turn_Intelligence(std::uint16_t id, TEmpire& empire) {

@@ -40,7 +40,7 @@ std::vector<TSpace_Object*> Acting_Objects(const TLongintList& ids) {
 // toward it stays where it is.
 void Drift(TSystem& system, std::int32_t steps, std::int32_t target) {
   TLongintList ids;
-  for (std::int32_t n = 1; n <= system.Get_Object_Count(); ++n) ids.Add(system.Get_Object(n)->Id);
+  system.Get_Object_IDs(ids);
   for (TSpace_Object* object : Acting_Objects(ids))
     for (std::int32_t step = 0; step < steps && object->Sector != target; ++step) {
       const std::int32_t next = Next_Sector_Toward(system.ID, object->Sector, target, 0,

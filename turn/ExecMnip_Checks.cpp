@@ -9,7 +9,6 @@
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Politics_PoliticalStatus.h"
-#include "empire/VehicleDesign.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceObj.h"
@@ -260,25 +259,11 @@ bool Not_Clear(TContext& c) {
   return c.System->Count_Owned_Objects_Near(c.Vehicle.Sector, c.Clearance, c.Families,
                                             c.Vehicle.Id) > 0;
 }
-// The space the components of the family take in the designs of the ships
-// in the vehicle's sector that are not bases.
-std::int32_t Family_Space_In_Sector(const TContext& c, std::int32_t family) {
-  std::int32_t total = 0;
-  for (std::int32_t n = 1; n <= c.System->Get_Object_Count(); ++n) {
-    const TSpace_Object& object = *c.System->Get_Object(n);
-    const TVehicle_Design* design = object.Get_Vehicle_Design();
-    if (!design || object.Get_Kind() != Space_Object_Kind::Ship || object.Is_Base() ||
-        !object.Occupies_Sector(c.System->ID, c.Vehicle.Sector))
-      continue;
-    std::int32_t space = 0, count = 0;
-    design->Count_Components_Of_Family(family, space, count);
-    total += space;
-  }
-  return total;
-}
 bool Requirements_Unmet(TContext& c) {
   for (std::int32_t n = 1; n <= c.Families.Count(); ++n)
-    if (Family_Space_In_Sector(c, c.Families.Get_Item(n)) < c.Required.Get_Item(n)) return true;
+    if (c.System->Sum_Component_Family_In_Sector(c.Vehicle.Sector, c.Families.Get_Item(n)) <
+        c.Required.Get_Item(n))
+      return true;
   return false;
 }
 

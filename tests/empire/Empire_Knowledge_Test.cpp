@@ -14,8 +14,9 @@ using Stream_Test::Written;
 
 namespace {
 
-// Empire n's colony figures in these tests.
-TKnowledge_Figures Figures_Of(const TEmpire& empire) {
+// Empire n's colony figures in these tests (a source, not a function,
+// so that the updates take them rather than a flag).
+const TKnowledge_Figures_Source Figures_Of = [](const TEmpire& empire) {
   TKnowledge_Figures figures;
   if (empire.Id == 4) return figures;  // nothing settled
   figures.Systems = 3 * empire.Id;
@@ -24,7 +25,7 @@ TKnowledge_Figures Figures_Of(const TEmpire& empire) {
   figures.Population = 12345 * empire.Id;
   figures.Economy = {150000.0 * empire.Id, 90000, 40000, 25000, 8000};
   return figures;
-}
+};
 
 class Empire_Knowledge : public TEmpire_Test {
  protected:
@@ -157,6 +158,39 @@ TEST_F(Empire_Knowledge, EstimatesStayWithinTheUncertainty) {
       for (std::size_t n = 0; n < 5; ++n)
         EXPECT_TRUE(within(entry.Economy_Estimates[n], truth.Economy[n], u, 1000, 0));
     }
+  }
+}
+
+TEST_F(Empire_Knowledge, FiguresComeFromTheMinistersCopyOrAreCountedNow) {
+  // Sixty reports about the friend make the estimates exact; its ministers
+  // keep figures that no system of the (empty) galaxy bears out.
+  Meet();
+  Add_Reports(3, 60, Current_Game_Date - Game_Date_Step);
+  TColony_Totals_Rec& copy = Empire(3).Get_Ministers().Colony_Totals;
+  copy.Systems_With_Colonies = 2;
+  copy.Colonies = 9;
+  copy.Races = 3;
+  copy.Population = 70000;
+  copy.Production = {4000, 3000, 2000, 1000, 0};
+  struct Case {
+    const char* name;
+    bool use_minister_totals;
+    std::int32_t systems, colonies, races, population;
+    double first_production;
+  };
+  const Case cases[] = {{"the ministers' copy", true, 2, 9, 3, 70000, 4000},
+                        {"counted now", false, 1, 1, 1, 500, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Empire_List->Update_All_Knowledge(c.use_minister_totals);
+    const TKnown_Empire* entry = Knowledge(1).Find_Entry(3);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(Knowledge(1).Uncertainty[3], 0);
+    EXPECT_EQ(entry->Systems_Estimate, c.systems);
+    EXPECT_EQ(entry->Colonies_Estimate, c.colonies);
+    EXPECT_EQ(entry->Races_Estimate, c.races);
+    EXPECT_EQ(entry->Population_Estimate, c.population);
+    EXPECT_DOUBLE_EQ(entry->Economy_Estimates[0], c.first_production);
   }
 }
 

@@ -1,11 +1,12 @@
 // What a star system answers about the objects it holds, by kind of
-// question: id lists, owners, sight, free and nearby sectors, combat and
-// support.
+// question: id lists, owners, sight, free and nearby sectors, combat,
+// support and the designs of the vehicles there.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/Global_Formats.h"
@@ -15,6 +16,9 @@
 #include "empire/Politics_Parties.h"
 #include "empire/Politics_PoliticalStatus.h"
 #include "empire/Politics_TreatyElements.h"
+#include "empire/VehicleDesignList.h"
+#include "gamedata/Datafile_ShipComponent.h"
+#include "gamedata/Datafile_VehicleSize.h"
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
 
 using namespace Space_Object_Test;
@@ -160,6 +164,12 @@ TEST_F(System_Queries, IdListsSelectByPlaceOwnerAndKind) {
       {"unit groups of simulated empires",
        [&](TLongintList& l) { system.Get_Sector_Unit_Group_IDs(Sector_A, 3, l, true, false); },
        {}},
+      {"minable in sector A: the asteroid field, not the colonised planet",
+       [&](TLongintList& l) { system.Get_Sector_Minable_IDs(Sector_A, l); },
+       {8}},
+      {"mine layers in sector A: the unit group has no mines",
+       [&](TLongintList& l) { system.Get_Sector_Mine_Layer_IDs(Sector_A, l); },
+       {}},
       {"filter 2: stellar objects and comets",
        [&](TLongintList& l) { system.Get_Object_IDs_By_Filter(0, l, 2); },
        {1, 2, 3, 4, 6, 8}},
@@ -187,6 +197,26 @@ TEST_F(System_Queries, IdListsSelectByPlaceOwnerAndKind) {
   EXPECT_EQ(system.Count_Sector_Objects(Sector_A), 8);
   EXPECT_EQ(system.Count_Stars(), 1);
   EXPECT_EQ(system.Count_Player_Ships(2), 2);
+}
+
+TEST_F(System_Queries, PresenceOfThePlayersObjectsAndColonies) {
+  struct TCase {
+    const char* Name;
+    int Player;
+    bool Object, Colony;
+  };
+  const TCase cases[] = {
+      {"empire 2: a colony and a ship", 2, true, true},
+      {"empire 3: a unit group", 3, true, false},
+      {"empire 1: nothing", 1, false, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(System(1).Has_Player_Object(c.Player, false), c.Object);
+    EXPECT_EQ(System(1).Has_Player_Object(c.Player, true), c.Object) << "all of them detect";
+    EXPECT_EQ(System(1).Has_Player_Colony(c.Player), c.Colony);
+    EXPECT_FALSE(System(2).Has_Player_Object(c.Player, false)) << "an empty system";
+  }
 }
 
 TEST_F(System_Queries, OwnersOfASectorAreFlaggedByPlayer) {
@@ -412,6 +442,128 @@ TEST_F(System_Queries, TheSystemsAreaAbilitiesGiveItsValues) {
     EXPECT_EQ(report.Ability_147[p - 1], 9);
     EXPECT_EQ(report.Allows_Query_10[p - 1], 1);
     EXPECT_EQ(report.Allows_Query_9[p - 1], 1);
+  }
+}
+
+// Besides, empire 2's designs on a ship size (1) and a base size (2) whose
+// components are of family 6 (component 1) and family 7 (component 2).
+class System_Designs : public System_Queries {
+ protected:
+  void SetUp() override {
+    System_Queries::SetUp();
+    Vehicle_Design_List = std::make_unique<TVehicle_Design_List>();
+    Free_Vehicle_Sizes();
+    for (const std::uint8_t type : {1, 2}) {
+      auto size = std::make_unique<TVehicle_Size>();
+      size->Index = static_cast<std::uint16_t>(Vehicle_Size_Count + 1);
+      size->Vehicle_Type = type;
+      Vehicle_Sizes.push_back(std::move(size));
+      ++Vehicle_Size_Count;
+    }
+    Free_Components();
+    for (const std::int32_t family : {6, 7}) {
+      auto component = std::make_unique<TShip_Component>();
+      component->Group_Number = family;
+      Components.push_back(std::move(component));
+      ++Component_Count;
+    }
+  }
+  void TearDown() override {
+    Free_Components();
+    Free_Vehicle_Sizes();
+    Vehicle_Design_List.reset();
+    System_Queries::TearDown();
+  }
+
+  // A design on the size of components (number, space taken); answers its id.
+  static std::int32_t Add_Design(std::uint16_t size,
+                                 const std::vector<std::pair<std::int32_t, std::int32_t>>& parts) {
+    auto design = std::make_unique<TVehicle_Design>();
+    design->Empire_Id = 2;
+    design->Vehicle_Size_Id = size;
+    for (const auto& [component, space] : parts) {
+      TVehicle_Comp_Rec record;
+      record.Setup(component, 1, design.get(), 2, 0, 0, TComp_Placement{2, 0, 0, 0, 0});
+      record.Space_Taken = space;
+      design->Get_Components().Add_Component_Copy(record);
+    }
+    return Vehicle_Design_List->Add_Design(std::move(design));
+  }
+  // An unmoving vehicle of empire 2 in sector A on the design; answers its id.
+  static std::int32_t Add_Vehicle(std::int32_t design, bool dormant, bool inactive) {
+    TShip ship;
+    ship.System = 1;
+    ship.Sector = Sector_A;
+    ship.Initialise_New_Ship(2, design, true, 0, false, false);
+    ship.Repair_All_Components();
+    const std::int32_t id = Add(ship);
+    auto& added = dynamic_cast<TShip&>(Object(id));
+    added.Dormant = dormant ? 1 : 0;
+    added.Vehicle_State = inactive ? TShip::Inactive_State : TShip::Active_State;
+    added.Movement_Maximum = 0;
+    return id;
+  }
+};
+
+TEST_F(System_Designs, BasesAndComponentFamiliesOfTheVehiclesInASector) {
+  const std::int32_t base = Add_Design(2, {{1, 30}});
+  const std::int32_t ship = Add_Design(1, {{1, 20}, {2, 5}});
+  ASSERT_EQ(Add_Vehicle(base, false, false), 9);
+  ASSERT_EQ(Add_Vehicle(base, true, false), 10);
+  ASSERT_EQ(Add_Vehicle(ship, false, false), 11);
+  ASSERT_EQ(Add_Vehicle(ship, false, true), 12);
+  const TSystem& system = System(1);
+
+  struct TBase_Case {
+    const char* Name;
+    std::int32_t Location;
+    int Player;
+    bool With_Dormant;
+    TIds Expected;
+  };
+  const TBase_Case base_cases[] = {
+      {"active bases", Sector_A, 2, false, {9}},
+      {"dormant ones too", Sector_A, 2, true, {9, 10}},
+      {"of another player", Sector_A, 3, true, {}},
+      {"in another sector", Sector_B, 2, true, {}},
+  };
+  for (const TBase_Case& c : base_cases) {
+    SCOPED_TRACE(c.Name);
+    TLongintList ids;
+    ids.Add(99);
+    system.Get_Sector_Base_IDs(c.Location, c.Player, ids, c.With_Dormant);
+    EXPECT_EQ(Ids(ids), c.Expected);
+    EXPECT_EQ(system.Count_Sector_Bases(c.Location, c.Player, c.With_Dormant),
+              static_cast<std::int32_t>(c.Expected.size()));
+  }
+
+  // The inactive ship 12 counts only among the ships that are not bases;
+  // the owned objects of sector A are the colony 4, ship 5, the unit group
+  // 7 and the vehicles 9 to 12.
+  struct TFamily_Case {
+    const char* Name;
+    std::int32_t Location;
+    TIds Families;
+    std::int32_t Active_Space, Ship_Space, Owned_Near;
+  };
+  const TFamily_Case family_cases[] = {
+      {"family 6", Sector_A, {6}, 80, 40, 4},
+      {"family 7", Sector_A, {7}, 5, 10, 6},
+      {"no family", Sector_A, {}, 0, 0, 7},
+      {"another sector", Sector_B, {6}, 0, 0, 0},
+  };
+  for (const TFamily_Case& c : family_cases) {
+    SCOPED_TRACE(c.Name);
+    TLongintList families;
+    std::int32_t active_space = 0, ship_space = 0;
+    for (const std::int32_t family : c.Families) {
+      families.Add(family);
+      active_space += system.Sum_Sector_Component_Values(c.Location, family);
+      ship_space += system.Sum_Component_Family_In_Sector(c.Location, family);
+    }
+    EXPECT_EQ(active_space, c.Active_Space);
+    EXPECT_EQ(ship_space, c.Ship_Space);
+    EXPECT_EQ(system.Count_Owned_Objects_Near(c.Location, 0, families, 0), c.Owned_Near);
   }
 }
 
