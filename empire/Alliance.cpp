@@ -15,6 +15,7 @@
 #include "core/Path_Settings.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_Checks.h"
+#include "empire/Empire_Research.h"
 #include "empire/VehicleDesign.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
@@ -270,7 +271,70 @@ std::int32_t TAlliance_Obj::Get_Highest_Member_Note(int kind, int number) const 
   return highest.value_or(0);
 }
 
+std::vector<std::pair<const TEmpire*, int>> TAlliance_Obj::m_Opinion_Pairs(int kind, int id) const {
+  std::vector<int> targets;
+  if (kind == Political_Target_Empire) targets.push_back(id);
+  const TAlliance_Obj* other = kind == Political_Target_Alliance && Alliance_List
+                                   ? Alliance_List->Get_Alliance(id)
+                                   : nullptr;
+  for (int n = 1; other && n <= other->Get_Member_Count(); ++n)
+    targets.push_back(other->Get_Member_Id(n));
+  std::vector<std::pair<const TEmpire*, int>> pairs;
+  for (const TAlliance_Member& member : m_members)
+    if (const TEmpire* empire = m_Empire(member.Empire_Id))
+      for (const int target : targets) pairs.emplace_back(empire, target);
+  return pairs;
+}
+
+std::int32_t TAlliance_Obj::Get_Opinion_Value(int kind, int id) const {
+  std::optional<std::int32_t> greatest;
+  for (const auto& [empire, target] : m_Opinion_Pairs(kind, id))
+    greatest = std::max(greatest.value_or(std::numeric_limits<std::int32_t>::min()),
+                        empire->Get_Ministers().Get_Party_Value(Political_Target_Empire, target));
+  return greatest.value_or(0);
+}
+
+std::string TAlliance_Obj::Get_Opinion_Text(int kind, int id) const {
+  std::string text;
+  std::int32_t best = 0;
+  for (const auto& [empire, target] : m_Opinion_Pairs(kind, id)) {
+    const TMinisters& ministers = empire->Get_Ministers();
+    const std::int32_t value = ministers.Get_Party_Value(Political_Target_Empire, target);
+    if (value > best || (best == 0 && value == 0)) {
+      text = ministers.Get_Party_Text(Political_Target_Empire, target);
+      best = std::max(best, value);
+    }
+  }
+  return text;
+}
+
 // ---- Knowledge ----
+
+std::uint16_t TAlliance_Obj::Get_Best_Tech_Level(int area) const {
+  std::uint16_t best = 0;
+  for (const TAlliance_Member& member : m_members)
+    if (const TEmpire* empire = m_Empire(member.Empire_Id))
+      best = std::max(best, empire->Get_Research().Get_Tech_Level(area));
+  return best;
+}
+
+bool TAlliance_Obj::Any_Member_Can_Research(int area) const {
+  return std::any_of(m_members.begin(), m_members.end(), [area](const auto& member) {
+    const TEmpire* empire = m_Empire(member.Empire_Id);
+    return empire && empire->Get_Research().Is_Area_Allowed(area, empire->Get_Race());
+  });
+}
+
+void TAlliance_Obj::Advance_Tech_Level_For_Members(int area) const {
+  for (const TAlliance_Member& member : m_members) {
+    TEmpire* empire = m_Empire(member.Empire_Id);
+    if (!empire) continue;
+    TEmpire_Research& research = empire->Get_Research();
+    TResearch_Results results;
+    if (research.Complete_Level(area, empire->Get_Race(), false, true, true, results))
+      research.Report_Research_Results(results);
+  }
+}
 
 bool TAlliance_Obj::Member_Knows_System(std::int32_t system_id) const {
   TSystem* system = System_List ? System_List->Get_System(system_id) : nullptr;

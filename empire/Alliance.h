@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/Global.h"
 #include "empire/Empire_EventLog.h"
 #include "empire/Politics_AllianceProposal.h"
 #include "empire/Politics_AllianceRules.h"
@@ -92,12 +94,33 @@ class TAlliance_Obj {
   // whole unit, and any amount below 0, is not handed out.
   void Give_Resources_To_Members(double amount_1, double amount_2, double amount_3);
   std::int64_t Sum_Member_Resource(int resource) const;
+  // What the alliance earns from a partner (kind 1 an empire, 2 an
+  // alliance), three amounts cut toward zero: its trade percentage of the
+  // larger of its members' and the partner's incomes, and the tribute
+  // percentage of the partner's income. Incomes as the empire politics
+  // reads them (Empire_Politics_Income.cpp).
+  TResource_Reals Get_Trade_Share_Income(std::uint8_t kind, int id, bool use_cached) const;
+  TResource_Reals Get_Tribute_Received(std::uint8_t kind, int id, bool use_cached) const;
   double Sum_Member_Scores() const;
   // The highest opinion value on the party (kind 1 an empire, 2 an
   // alliance) that the ministers of the existing members hold; 0 without
   // such members.
   std::int32_t Get_Highest_Member_Note(int kind, int number) const;
+  // What the existing members' ministers think of the target: of empire
+  // `id` (kind 1), or of each member of alliance `id` (kind 2). The value is
+  // the greatest held, 0 when there is nobody to ask; the text is that of
+  // the first greatest value above 0, or while none is above 0 that of the
+  // last value of 0.
+  std::int32_t Get_Opinion_Value(int kind, int id) const;
+  std::string Get_Opinion_Text(int kind, int id) const;
 
+  // The highest level a member holds in the tech area, and whether some
+  // member may research it.
+  std::uint16_t Get_Best_Tech_Level(int area) const;
+  bool Any_Member_Can_Research(int area) const;
+  // Every member that may research the area goes one level up there and
+  // hears what that brought.
+  void Advance_Tech_Level_For_Members(int area) const;
   // Whether any member whose empire exists has explored the system.
   bool Member_Knows_System(std::int32_t system) const;
   void Set_System_Explored_For_Members(std::int32_t system, bool explored) const;
@@ -124,7 +147,7 @@ class TAlliance_Obj {
   std::vector<TAlliance_Member> m_members;  // in the order they joined
   TAlliance_Proposal_List m_open;
   TAlliance_Proposal_List m_decided;
-  TPolitical_Status m_status;
+  TPolitical_Status m_status{nullptr, this};  // held by the alliance itself
   std::string m_flag_texture;
   std::string m_flag_ship_texture;
   std::string m_flag_fleet_texture;
@@ -134,6 +157,9 @@ class TAlliance_Obj {
   void m_Refresh_Texture_Names();
   // The member's empire when it exists.
   static TEmpire* m_Empire(std::uint16_t empire);
+  // The (member's ministers' empire, empire thought of) pairs that the
+  // opinions of the target examine.
+  std::vector<std::pair<const TEmpire*, int>> m_Opinion_Pairs(int kind, int id) const;
   // Gathers one list per member whose empire exists into the ids.
   template <class TGather>
   void m_Gather_Ids(TLongintList& ids, TGather gather) const;

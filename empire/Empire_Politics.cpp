@@ -2,8 +2,10 @@
 
 #include "core/GameStringUtilities.h"
 #include "core/Value_Streams.h"
+#include "empire/Alliance.h"
 #include "empire/EmpireList.h"
 #include "empire/Politics_Log.h"
+#include "empire/Politics_Parties.h"
 #include "turn/GameOptions.h"
 
 namespace {
@@ -84,4 +86,12 @@ std::string TEmpire_Politics::Get_Trade_Text(std::uint8_t kind, int id) const {
   auto format = [](float value) { return Trim_Text(Format_Real_Text(20, 1, 1, value)); };
   const std::string text = Put_Placeholder(Politics_Text(Trade), Percent, format(percent));
   return Put_Placeholder(text, Limit, format(m_status.Get_Trade_Percent_Limit(kind, id)));
+}
+
+std::string TEmpire_Politics::Get_Opinion_Text(std::uint8_t kind, int id) const {
+  if (const TEmpire* other = Party_Empire_Object(kind, id))
+    return other->Get_Ministers().Get_Party_Text(Political_Target_Empire, m_empire.Id);
+  const TAlliance_Obj* alliance = Party_Alliance_Object(kind, id);
+  return alliance ? alliance->Get_Opinion_Text(Political_Target_Empire, m_empire.Id)
+                  : std::string();
 }

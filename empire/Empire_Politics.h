@@ -44,6 +44,9 @@ class TEmpire_Politics {
   bool Is_Same_Controller_Kind(const TEmpire& other) const;
   // "None" when no trade flows, else the percentage and its limit.
   std::string Get_Trade_Text(std::uint8_t kind, int id) const;
+  // What the ministers of an empire (kind 1), or of an alliance's members
+  // (kind 2), think of this empire; empty for a party that does not exist.
+  std::string Get_Opinion_Text(std::uint8_t kind, int id) const;
 
   // ---- Income moved by treaties and alliances (Empire_Politics_Income.cpp) ----
   // Each answers three resource amounts, every one cut toward zero. An

@@ -1,5 +1,6 @@
-// What an empire gains and pays through its treaties and its alliance: trade
-// shares of incomes and tribute, per partner and summed over every partner.
+// What an empire or an alliance gains and pays through its treaties and an
+// empire through its alliance: trade shares of incomes and tribute, per
+// partner and, for an empire, summed over every partner.
 
 #include <algorithm>
 #include <cmath>
@@ -25,10 +26,10 @@ TResource_Reals Empire_Income(int number, bool use_cached) {
   return income;
 }
 
-// The alliance's members' incomes but the one left out's; zeros when the
-// alliance does not exist.
-TResource_Reals Alliance_Income(int id, std::uint16_t left_out, bool use_cached) {
-  const TAlliance_Obj* alliance = Alliance_List ? Alliance_List->Get_Alliance(id) : nullptr;
+// The alliance's members' incomes but the one left out's; zeros without an
+// alliance.
+TResource_Reals Alliance_Income(const TAlliance_Obj* alliance, std::uint16_t left_out,
+                                bool use_cached) {
   TResource_Reals income{};
   for (int n = 1; alliance && n <= alliance->Get_Member_Count(); ++n) {
     const std::uint16_t member = alliance->Get_Member_Id(n);
@@ -40,8 +41,8 @@ TResource_Reals Alliance_Income(int id, std::uint16_t left_out, bool use_cached)
 }
 
 TResource_Reals Partner_Income(std::uint8_t kind, int id, bool use_cached) {
-  return kind == Political_Target_Alliance ? Alliance_Income(id, 0, use_cached)
-                                           : Empire_Income(id, use_cached);
+  if (kind != Political_Target_Alliance) return Empire_Income(id, use_cached);
+  return Alliance_Income(Alliance_List ? Alliance_List->Get_Alliance(id) : nullptr, 0, use_cached);
 }
 
 // The percentage of the income, each amount cut toward zero; zeros for a
@@ -57,6 +58,12 @@ double Total(const TResource_Reals& amounts) {
   return amounts[0] + amounts[1] + amounts[2];
 }
 
+// A trade percentage of the larger of the two incomes, the own one on a tie.
+TResource_Reals Trade_Share(double percent, const TResource_Reals& own,
+                            const TResource_Reals& partner) {
+  return Share_Of(percent, Total(partner) > Total(own) ? partner : own);
+}
+
 }  // namespace
 
 TResource_Reals TEmpire_Politics::Get_Trade_Share_Income(std::uint8_t kind, int id,
@@ -70,13 +77,11 @@ TResource_Reals TEmpire_Politics::Get_Trade_Share_Income(std::uint8_t kind, int 
     const double percent =
         std::min<double>(alliance->Get_Rules().Get_Trade_Share_Percent(),
                          (Current_Game_Date - alliance->Get_Member_Join_Date(own)) * growth);
-    return Share_Of(percent, Alliance_Income(id, own, use_cached));
+    return Share_Of(percent, Alliance_Income(alliance, own, use_cached));
   }
   const double percent = m_status.Get_Trade_Percent(kind, id);
   if (percent <= 0) return {};
-  const TResource_Reals own_income = Empire_Income(own, use_cached);
-  const TResource_Reals partner_income = Partner_Income(kind, id, use_cached);
-  return Share_Of(percent, Total(partner_income) > Total(own_income) ? partner_income : own_income);
+  return Trade_Share(percent, Empire_Income(own, use_cached), Partner_Income(kind, id, use_cached));
 }
 
 TResource_Reals TEmpire_Politics::Get_Tribute_Received(std::uint8_t kind, int id,
@@ -116,4 +121,18 @@ TResource_Reals TEmpire_Politics::Sum_Tribute_Received(bool use_cached) const {
 
 TResource_Reals TEmpire_Politics::Sum_Tribute_Paid(bool use_cached) const {
   return m_sum_over_partners(&TEmpire_Politics::Get_Tribute_Paid, use_cached);
+}
+
+TResource_Reals TAlliance_Obj::Get_Trade_Share_Income(std::uint8_t kind, int id,
+                                                      bool use_cached) const {
+  const double percent = m_status.Get_Trade_Percent(kind, id);
+  if (percent <= 0) return {};
+  return Trade_Share(percent, Alliance_Income(this, 0, use_cached),
+                     Partner_Income(kind, id, use_cached));
+}
+
+TResource_Reals TAlliance_Obj::Get_Tribute_Received(std::uint8_t kind, int id,
+                                                    bool use_cached) const {
+  const double percent = m_status.Get_Tribute_Received_Percent(kind, id);
+  return percent > 0 ? Share_Of(percent, Partner_Income(kind, id, use_cached)) : TResource_Reals{};
 }

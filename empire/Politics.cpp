@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -79,14 +81,14 @@ std::string System_Name(std::int32_t id) {
 // The party's status toward the other changes, and an empire party feels it.
 void Change_State(std::uint8_t kind, std::int32_t id, std::uint8_t other_kind,
                   std::int32_t other_id, std::uint8_t state, std::uint8_t happiness_event) {
-  TEmpire* empire = Party_Empire_Object(kind, id);
-  if (!empire) return;
-  TPolitical_Status& status = empire->Get_Political_Status();
+  TPolitical_Status* status = Party_Status(kind, id);
+  if (!status) return;
   if (state == State_Red)
-    status.Set_Red_State(other_kind, other_id);
+    status->Set_Red_State(other_kind, other_id);
   else
-    status.Set_Contact(other_kind, other_id);
-  empire->Get_Happiness().Add_Event(happiness_event, 1, 0, 0);
+    status->Set_Contact(other_kind, other_id);
+  if (TEmpire* empire = Party_Empire_Object(kind, id))
+    empire->Get_Happiness().Add_Event(happiness_event, 1, 0, 0);
 }
 
 void Change_Both_States(const TPolitics_Message_Values& message, std::uint8_t state,
@@ -97,23 +99,30 @@ void Change_Both_States(const TPolitics_Message_Values& message, std::uint8_t st
                state, happiness_event);
 }
 
-// Both founders' contacts become the other founder's; answers the id of the
-// last alliance looked at.
-int Share_Founders_Contacts(TEmpire& sender, TEmpire& target) {
-  for (int n = 1; n <= Empire_List->Count(); ++n) {
-    if (n == sender.Id || n == target.Id || !Empire_List->Get_Empire(n)) continue;
-    if (sender.Get_Political_Status().Has_Contact_With(Party_Empire, n))
-      target.Get_Political_Status().Make_Contact(Party_Empire, n, false);
-    if (target.Get_Political_Status().Has_Contact_With(Party_Empire, n))
-      sender.Get_Political_Status().Make_Contact(Party_Empire, n, false);
+// Each founder's contact with the party becomes the other founder's and the
+// new alliance's.
+void Share_Founders_Contact(TEmpire& sender, TEmpire& target, TPolitical_Status& alliance,
+                            std::uint8_t kind, int n) {
+  if (sender.Get_Political_Status().Has_Contact_With(kind, n)) {
+    alliance.Make_Contact(kind, n, false);
+    target.Get_Political_Status().Make_Contact(kind, n, false);
   }
+  if (target.Get_Political_Status().Has_Contact_With(kind, n)) {
+    alliance.Make_Contact(kind, n, false);
+    sender.Get_Political_Status().Make_Contact(kind, n, false);
+  }
+}
+
+// Both founders' contacts become the other founder's and the new
+// alliance's; answers the id of the last alliance looked at.
+int Share_Founders_Contacts(TEmpire& sender, TEmpire& target, TPolitical_Status& alliance) {
+  for (int n = 1; n <= Empire_List->Count(); ++n)
+    if (n != sender.Id && n != target.Id && Empire_List->Get_Empire(n))
+      Share_Founders_Contact(sender, target, alliance, Party_Empire, n);
   int last = 0;
   for (int n = 1; Alliance_List && n <= Alliance_List->Count(); ++n) {
     if (!Alliance_List->Get_Alliance(n)) continue;
-    if (sender.Get_Political_Status().Has_Contact_With(Party_Alliance, n))
-      target.Get_Political_Status().Make_Contact(Party_Alliance, n, false);
-    if (target.Get_Political_Status().Has_Contact_With(Party_Alliance, n))
-      sender.Get_Political_Status().Make_Contact(Party_Alliance, n, false);
+    Share_Founders_Contact(sender, target, alliance, Party_Alliance, n);
     last = n;
   }
   return last;
@@ -132,7 +141,12 @@ void Found_Alliance(const TPolitics_Message_Values& message) {
   TAlliance_Obj founding;
   founding.Add_Member(sender_id);
   founding.Add_Member(target_id);
-  const int last = sender && target ? Share_Founders_Contacts(*sender, *target) : 0;
+  founding.Get_Rules().Assign(message.Rules);
+  for (const TParty founder : {TParty{message.Sender_Kind, message.Sender_Id},
+                               TParty{message.Target_Kind, message.Target_Id}})
+    founding.Get_Status().Make_Contact(founder.Kind, founder.Id, false);
+  const int last =
+      sender && target ? Share_Founders_Contacts(*sender, *target, founding.Get_Status()) : 0;
   const int id = Alliance_List->Add_Alliance(founding);
   const std::string name = Party_Name(Party_Alliance, id);
   for (TEmpire* founder : {sender, target}) {
@@ -312,44 +326,59 @@ void Give_System(const TPackage_Sides& sides, std::int32_t system_id) {
 void Give_Resource(const TPackage_Sides& sides, std::int32_t type, std::int32_t amount) {
   if (type < 1 || type >= static_cast<int>(std::tuple_size_v<decltype(TEmpire::Stored_Amounts)>))
     return;
-  // A giver gives no more than it holds, and never a negative amount.
+  // A giver gives no more than it holds, and never a negative amount: an
+  // empire from its store, an alliance from its members' stores.
   std::int32_t given = std::max(amount, 0);
   if (sides.Giver_Empire) {
     std::int32_t& stored = sides.Giver_Empire->Stored_Amounts[type];
     given = std::clamp(given, 0, std::max(stored, 0));
     stored -= given;
+  } else if (TAlliance_Obj* giver = Party_Alliance_Object(sides.Giver.Kind, sides.Giver.Id)) {
+    given = giver->Take_Resource_From_Members(type, given);
   }
-  if (sides.Receiver_Empire) sides.Receiver_Empire->Stored_Amounts[type] += given;
-  const std::string resource = Resource_Type_Name(type);
   if (sides.Receiver_Empire) {
-    TLog_Text log(64);
-    log.Put_In_Text(Amount_Placeholder, Int_To_Text(given));
-    log.Put_In_Text(Resource_Placeholder, resource);
-    log.Put_In_Text(Giver_Placeholder, sides.Giver_Name);
-    log.Add_To(*sides.Receiver_Empire, 0, 0, sides.Giver, 13);
+    std::int32_t& stored = sides.Receiver_Empire->Stored_Amounts[type];
+    stored = static_cast<std::int32_t>(std::min<std::int64_t>(
+        std::int64_t{stored} + given, std::numeric_limits<std::int32_t>::max()));
+  } else if (TAlliance_Obj* receiver =
+                 Party_Alliance_Object(sides.Receiver.Kind, sides.Receiver.Id)) {
+    receiver->Give_Resource_To_Members(type, given);
   }
-  if (sides.Giver_Empire) {
-    TLog_Text log(65);
-    log.Put_In_Text(Amount_Placeholder, Int_To_Text(given));
-    log.Put_In_Text(Resource_Placeholder, resource);
-    log.Put_In_Text(Receiver_Placeholder, sides.Receiver_Name);
-    log.Add_To(*sides.Giver_Empire, 0, 0, sides.Receiver, 12);
-  }
+  const std::string resource = Resource_Type_Name(type);
+  TLog_Text received(64);
+  received.Put_In_Text(Amount_Placeholder, Int_To_Text(given));
+  received.Put_In_Text(Resource_Placeholder, resource);
+  received.Put_In_Text(Giver_Placeholder, sides.Giver_Name);
+  received.Add_To(sides.Receiver, 0, 0, sides.Giver, 13);
+  TLog_Text sent(65);
+  sent.Put_In_Text(Amount_Placeholder, Int_To_Text(given));
+  sent.Put_In_Text(Resource_Placeholder, resource);
+  sent.Put_In_Text(Receiver_Placeholder, sides.Receiver_Name);
+  sent.Add_To(sides.Giver, 0, 0, sides.Receiver, 12);
+}
+
+// A side's level in the tech area: an empire's own, an alliance's best
+// member's.
+int Side_Tech_Level(const TEmpire* empire, const TAlliance_Obj* alliance, std::int32_t area) {
+  return empire ? empire->Get_Research().Get_Tech_Level(area) : alliance->Get_Best_Tech_Level(area);
 }
 
 void Give_Tech_Area(const TPackage_Sides& sides, std::int32_t area) {
-  // Alliances' best member levels are not kept yet: an alliance side gives
-  // and takes no levels.
+  const TAlliance_Obj* giver_alliance = Party_Alliance_Object(sides.Giver.Kind, sides.Giver.Id);
+  const TAlliance_Obj* receiver_alliance =
+      Party_Alliance_Object(sides.Receiver.Kind, sides.Receiver.Id);
   TEmpire* receiver = sides.Receiver_Empire;
-  if (!sides.Giver_Empire || !receiver) return;
-  const int giver_level = sides.Giver_Empire->Get_Research().Get_Tech_Level(area);
-  TEmpire_Research& research = receiver->Get_Research();
-  const bool allowed = research.Is_Area_Allowed(area, receiver->Get_Race());
-  const bool behind = research.Get_Tech_Level(area) < giver_level;
+  if ((!sides.Giver_Empire && !giver_alliance) || (!receiver && !receiver_alliance)) return;
+  const bool allowed = receiver
+                           ? receiver->Get_Research().Is_Area_Allowed(area, receiver->Get_Race())
+                           : receiver_alliance->Any_Member_Can_Research(area);
+  const bool behind = Side_Tech_Level(receiver, receiver_alliance, area) <
+                      Side_Tech_Level(sides.Giver_Empire, giver_alliance, area);
   TResearch_Results results;
-  const bool advanced =
-      allowed && behind &&
-      research.Complete_Level(area, receiver->Get_Race(), false, true, true, results);
+  bool advanced = false;
+  if (allowed && behind && receiver)
+    advanced = receiver->Get_Research().Complete_Level(area, receiver->Get_Race(), false, true,
+                                                       true, results);
   const TTech_Area* tech_area = Get_Tech_Area(area);
   const std::string area_name = tech_area ? tech_area->Name : std::string{};
   TLog_Text received(66);
@@ -358,22 +387,27 @@ void Give_Tech_Area(const TPackage_Sides& sides, std::int32_t area) {
   received.Put_In_Text(Outcome_Placeholder, !allowed  ? Log_Word(Word_Not_Allowed)
                                             : !behind ? Log_Word(Word_Not_Behind)
                                                       : std::string{});
-  received.Add_To(*receiver, 0, 0, sides.Giver, 13);
+  received.Add_To(sides.Receiver, 0, 0, sides.Giver, 13);
   TLog_Text given(67);
   given.Put_In_Text(Receiver_Placeholder, sides.Receiver_Name);
   given.Put_In_Text(Area_Placeholder, area_name);
-  given.Add_To(*sides.Giver_Empire, 0, 0, {}, 13);
-  if (advanced) research.Report_Research_Results(results);
+  given.Add_To(sides.Giver, 0, 0, {}, 13);
+  if (advanced) receiver->Get_Research().Report_Research_Results(results);
+  if (allowed && behind && receiver_alliance)
+    receiver_alliance->Advance_Tech_Level_For_Members(area);
 }
 
 void Give_System_Map(const TPackage_Sides& sides, std::int32_t system_id) {
   TSystem* system = System_List ? System_List->Get_System(system_id) : nullptr;
-  if (!sides.Receiver_Empire) return;
-  if (system) system->Set_Explored_By_Player(sides.Receiver_Empire->Id, true);
+  if (sides.Receiver_Empire && system)
+    system->Set_Explored_By_Player(sides.Receiver_Empire->Id, true);
+  else if (const TAlliance_Obj* receiver =
+               Party_Alliance_Object(sides.Receiver.Kind, sides.Receiver.Id))
+    receiver->Set_System_Explored_For_Members(system_id, true);
   TLog_Text log(68);
   log.Put_In_Text(System_Name_Placeholder, System_Name(system_id));
   log.Put_In_Text(Giver_Placeholder, sides.Giver_Name);
-  log.Add_To(*sides.Receiver_Empire, system_id, 0, sides.Giver, 13);
+  log.Add_To(sides.Receiver, system_id, 0, sides.Giver, 13);
 }
 
 void Give_Contact(const TPackage_Sides& sides, std::int32_t empire_id) {

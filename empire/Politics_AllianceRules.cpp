@@ -3,11 +3,16 @@
 
 #include "empire/Politics_AllianceRules.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "core/Global.h"
 #include "core/Value_Streams.h"
 #include "empire/Empire_Checks.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "turn/Empire_Score.h"
 
 namespace {
 
@@ -74,8 +79,25 @@ std::int32_t TAlliance_Rules::Get_Vote_Threshold() const {
   return Family_Setting(Game_Settings->Alliance_Values_A, Get_Rule_Value(2), 70);
 }
 
-std::int32_t TAlliance_Rules::Get_Member_Vote_Weight(std::uint16_t, bool) const {
-  return 1;
+std::int32_t TAlliance_Rules::Get_Member_Vote_Weight(std::uint16_t empire, bool use_cached) const {
+  if (!Get_Rule(1)) return 1;
+  TEmpire_Score_Rec record;
+  Compute_Empire_Score(empire, record, use_cached);
+  switch (Get_Rule_Value(1)) {
+    case 2:
+      return record.Colonies;
+    case 3:
+      return record.Population / 1000 + 1;
+    case 4: {
+      const double thousands = std::trunc(record.Score / 1000);
+      constexpr double most = std::numeric_limits<std::int32_t>::max();
+      return std::isfinite(thousands)
+                 ? static_cast<std::int32_t>(std::clamp(thousands, -most, most))
+                 : 0;
+    }
+    default:
+      return 1;
+  }
 }
 
 std::int32_t TAlliance_Rules::Get_Trade_Share_Percent() const {

@@ -36,9 +36,10 @@ class TAlliance_Rules {
   // Percent of the members' votes a proposal needs: 70 unless rule 2 picks
   // one of the settings.
   std::int32_t Get_Vote_Threshold() const;
-  // What one member's vote weighs: 1 while rule 1 is off. Weighing by
-  // colonies, population or score needs the empires' colony totals, which
-  // are not kept yet, so every member weighs 1 for now.
+  // What one member's vote weighs: 1 while rule 1 is off; when on, by its
+  // value 1 one vote, 2 the empire's colonies, 3 its population in
+  // thousands plus 1, 4 its score in thousands, from a score worked out now
+  // (with use_cached on the colony totals its ministers keep).
   std::int32_t Get_Member_Vote_Weight(std::uint16_t empire, bool use_cached) const;
   // Percent of the alliance's income a member shares; 0 while rule 4 is off.
   std::int32_t Get_Trade_Share_Percent() const;

@@ -39,23 +39,22 @@ void TLog_Text::Put_In_Both(int entry, const std::string& value) {
 
 void TLog_Text::Add_To(TEmpire& empire, std::int32_t first_id, std::int32_t second_id, TParty party,
                        std::uint8_t entry_kind) const {
-  empire.Get_Event_Log().Add_Entry(empire.Id, first_id, second_id, Title, Text, 0, "", "",
-                                   party.Kind, party.Id, entry_kind, 2, 3);
+  Add_To(TParty{Party_Empire, empire.Id}, first_id, second_id, party, entry_kind);
+}
+
+void TLog_Text::Add_To(TParty owner, std::int32_t first_id, std::int32_t second_id, TParty party,
+                       std::uint8_t entry_kind) const {
+  if (TEmpire_Log_Entry_List* log = Party_Event_Log(owner.Kind, owner.Id))
+    log->Add_Entry(static_cast<std::uint16_t>(owner.Id), first_id, second_id, Title, Text, 0, "",
+                   "", party.Kind, party.Id, entry_kind, 2, 3);
 }
 
 void Add_Message_Copy(std::uint8_t party_kind, std::int32_t party_id, bool received,
                       const TPolitics_Message_Values& message, const std::string& title,
                       const std::string& text) {
-  TEmpire_Log_Entry_List* log = nullptr;
-  std::uint16_t owner = 0;
-  if (TEmpire* empire = Party_Empire_Object(party_kind, party_id)) {
-    log = &empire->Get_Event_Log();
-    owner = empire->Id;
-  } else if (TAlliance_Obj* alliance = Party_Alliance_Object(party_kind, party_id)) {
-    log = &alliance->Get_Event_Log();
-    owner = alliance->Get_Id();
-  }
+  TEmpire_Log_Entry_List* log = Party_Event_Log(party_kind, party_id);
   if (!log) return;
+  const auto owner = static_cast<std::uint16_t>(party_id);
   if (received) {
     log->Add_Received_Message(owner, message.System_Id, title, text, message);
   } else {

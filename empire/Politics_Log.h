@@ -31,6 +31,10 @@ struct TLog_Text {
   // empire's log, owned by the empire.
   void Add_To(TEmpire& empire, std::int32_t first_id, std::int32_t second_id, TParty party,
               std::uint8_t entry_kind) const;
+  // The same in the log of an empire or an alliance, owned by it; nothing
+  // for a party that does not exist.
+  void Add_To(TParty owner, std::int32_t first_id, std::int32_t second_id, TParty party,
+              std::uint8_t entry_kind) const;
 };
 
 // The received or sent copy of a message in the log of the party (an empire

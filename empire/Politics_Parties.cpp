@@ -19,6 +19,18 @@ bool Party_Exists(std::uint8_t kind, std::int32_t id) {
 
 std::string Party_Name(std::uint8_t kind, std::int32_t id) {
   if (const TEmpire* empire = Party_Empire_Object(kind, id)) return empire->Get_Empire_Full_Name();
-  // Alliances carry no name of their own yet.
-  return {};
+  const TAlliance_Obj* alliance = Party_Alliance_Object(kind, id);
+  return alliance ? alliance->Get_Name() : std::string();
+}
+
+TPolitical_Status* Party_Status(std::uint8_t kind, std::int32_t id) {
+  if (TEmpire* empire = Party_Empire_Object(kind, id)) return &empire->Get_Political_Status();
+  TAlliance_Obj* alliance = Party_Alliance_Object(kind, id);
+  return alliance ? &alliance->Get_Status() : nullptr;
+}
+
+TEmpire_Log_Entry_List* Party_Event_Log(std::uint8_t kind, std::int32_t id) {
+  if (TEmpire* empire = Party_Empire_Object(kind, id)) return &empire->Get_Event_Log();
+  TAlliance_Obj* alliance = Party_Alliance_Object(kind, id);
+  return alliance ? &alliance->Get_Event_Log() : nullptr;
 }

@@ -8,6 +8,8 @@
 
 class TEmpire;
 class TAlliance_Obj;
+class TEmpire_Log_Entry_List;
+class TPolitical_Status;
 
 inline constexpr std::uint8_t Party_Empire = 1;
 inline constexpr std::uint8_t Party_Alliance = 2;
@@ -21,3 +23,7 @@ bool Party_Exists(std::uint8_t kind, std::int32_t id);
 // An empire's full name, an alliance's name; empty for any other party or
 // one that does not exist.
 std::string Party_Name(std::uint8_t kind, std::int32_t id);
+// The political status and the event log of an empire or an alliance;
+// nullptr for any other party or one that does not exist.
+TPolitical_Status* Party_Status(std::uint8_t kind, std::int32_t id);
+TEmpire_Log_Entry_List* Party_Event_Log(std::uint8_t kind, std::int32_t id);

@@ -78,6 +78,16 @@ float Trade_Bonus(const TEmpire* empire) {
   return galaxy.Total(empire->Id, Trade_Bonus_Ability, 1, 0);
 }
 
+// The bonus of a party: an alliance's best member total, else the empire's
+// own total.
+float Party_Trade_Bonus(const TEmpire* empire, const TAlliance_Obj* alliance) {
+  if (!alliance) return Trade_Bonus(empire);
+  float best = 0;
+  for (int n = 1; Empire_List && n <= alliance->Get_Member_Count(); ++n)
+    best = std::max(best, Trade_Bonus(Empire_List->Get_Empire(alliance->Get_Member_Id(n))));
+  return best;
+}
+
 std::string Status_Text(int entry) {
   return Main_Strings_Text(Sec::Politics_PoliticalStatus, entry);
 }
@@ -254,13 +264,13 @@ std::uint32_t TPolitical_Status::Get_Status_Colour(std::uint8_t kind, int index)
 }
 
 float TPolitical_Status::Get_Trade_Percent_Limit(std::uint8_t kind, int index) const {
-  // Alliances have no members' abilities to offer yet: their bonus is 0.
-  float bonus = Trade_Bonus(m_holder_alliance ? nullptr : m_holder);
+  float bonus = Party_Trade_Bonus(m_holder, m_holder_alliance);
   const TTreaty_Elements* treaty = Get_Treaty_Elements(kind, index);
   float base = 0;
   if (treaty && Party_Exists(kind, index)) {
     base = static_cast<float>(treaty->Get_Trade_Level_Percent());
-    bonus = std::max(bonus, Trade_Bonus(Party_Empire_Object(kind, index)));
+    bonus = std::max(bonus, Party_Trade_Bonus(Party_Empire_Object(kind, index),
+                                              Party_Alliance_Object(kind, index)));
   }
   return bonus > 0 && base > 0 ? base + bonus : base;
 }
@@ -292,6 +302,25 @@ void Ask_Treaty(const TTreaty_Elements* treaty, int query, TParty subject, std::
   if (answer != deflt) decided_by = Decided_By_Treaty;
 }
 
+// The holder alliance itself, or the holder empire's alliance when it exists.
+const TAlliance_Obj* Own_Alliance(const TEmpire* holder, const TAlliance_Obj* holder_alliance) {
+  return holder_alliance ? holder_alliance
+                         : Party_Alliance_Object(Party_Alliance, Alliance_Of(holder));
+}
+
+// The alliance's rules answer while nothing has decided yet; an alliance
+// asking about itself always lets its members propose treaties among
+// themselves (query 18) and never alliances (query 19).
+void Ask_Rules(const TAlliance_Obj* alliance, bool itself, int query, std::int32_t extra,
+               std::uint8_t deflt, std::uint8_t& answer, std::uint8_t& decided_by) {
+  if (answer != deflt || !alliance) return;
+  if (itself && (query == 18 || query == 19))
+    answer = query == 18 ? 1 : 0;
+  else
+    answer = alliance->Get_Rules().Answer_Political_Query(query, extra, deflt);
+  if (answer != deflt) decided_by = Decided_By_Rules;
+}
+
 }  // namespace
 
 std::uint8_t TPolitical_Status::Ask_Toward(int query, int target, std::int32_t extra,
@@ -306,8 +335,15 @@ std::uint8_t TPolitical_Status::Ask_Toward(int query, int target, std::int32_t e
   if (target_alliance != 0)
     Ask_Treaty(Get_Treaty_Elements(Political_Target_Alliance, target_alliance), query,
                {Party_Alliance, target_alliance}, extra, deflt, answer, decided_by);
-  // The holder's alliance keeps neither a status nor rules yet, so neither
-  // can speak for its members here.
+  const int own = m_holder_alliance_id();
+  const TAlliance_Obj* alliance = Own_Alliance(m_holder, m_holder_alliance);
+  if (answer == deflt && !m_holder_alliance && alliance) {
+    std::uint8_t by = Decided_By_Default;
+    answer = alliance->Get_Status().Ask_Toward(query, target, extra, deflt, by);
+    if (answer != deflt) decided_by = Decided_By_Treaty;
+  }
+  if (own != 0 && own == target_alliance)
+    Ask_Rules(alliance, false, query, extra, deflt, answer, decided_by);
   return answer;
 }
 
@@ -327,12 +363,8 @@ std::uint8_t TPolitical_Status::Ask_Overall(int query, std::int32_t extra, std::
     if (!(holder == TParty{Party_Alliance, i}))
       Ask_Treaty(Get_Treaty_Elements(Political_Target_Alliance, i), query, holder, extra, deflt,
                  answer, decided_by);
-  // An alliance's own members may always propose treaties among
-  // themselves and never alliances; the rules themselves are not kept yet.
-  if (answer == deflt && m_holder_alliance && (query == 18 || query == 19)) {
-    answer = query == 18 ? 1 : 0;
-    if (answer != deflt) decided_by = Decided_By_Rules;
-  }
+  Ask_Rules(Own_Alliance(m_holder, m_holder_alliance), m_holder_alliance != nullptr, query, extra,
+            deflt, answer, decided_by);
   return answer;
 }
 

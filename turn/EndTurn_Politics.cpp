@@ -3,6 +3,8 @@
 #include "turn/EndTurn_Politics.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,9 +15,11 @@
 #include "empire/EmpireList.h"
 #include "empire/Empire_EventLog.h"
 #include "empire/Empire_PendingMessages.h"
+#include "empire/Empire_Politics.h"
 #include "empire/Empire_Research.h"
 #include "empire/Politics_AllianceProposal.h"
 #include "empire/Politics_AllianceRules.h"
+#include "empire/Politics_Parties.h"
 #include "empire/Politics_PoliticalStatus.h"
 #include "empire/Politics_TreatyElements.h"
 #include "empire/VehicleDesign.h"
@@ -24,6 +28,7 @@
 #include "galaxy/SolarSystemList.h"
 #include "gamedata/Datafile_TechArea.h"
 #include "turn/EndTurn_Log.h"
+#include "turn/Endturn_Points.h"
 
 namespace {
 
@@ -67,24 +72,11 @@ bool Exists(const TParty_Ref& party) {
 }
 
 TPolitical_Status* Status_Of(const TParty_Ref& party) {
-  if (TEmpire* empire = party.Kind == Empire_Party ? Empire_Of(party.Id) : nullptr)
-    return &empire->Get_Political_Status();
-  TAlliance_Obj* alliance = party.Kind == Alliance_Party ? Alliance_Of(party.Id) : nullptr;
-  return alliance ? &alliance->Get_Status() : nullptr;
+  return Party_Status(party.Kind, party.Id);
 }
 
 TEmpire_Log_Entry_List* Log_Of(const TParty_Ref& party) {
-  if (TEmpire* empire = party.Kind == Empire_Party ? Empire_Of(party.Id) : nullptr)
-    return &empire->Get_Event_Log();
-  TAlliance_Obj* alliance = party.Kind == Alliance_Party ? Alliance_Of(party.Id) : nullptr;
-  return alliance ? &alliance->Get_Event_Log() : nullptr;
-}
-
-std::string Name_Of(const TParty_Ref& party) {
-  if (const TEmpire* empire = party.Kind == Empire_Party ? Empire_Of(party.Id) : nullptr)
-    return empire->Get_Empire_Full_Name();
-  const TAlliance_Obj* alliance = party.Kind == Alliance_Party ? Alliance_Of(party.Id) : nullptr;
-  return alliance ? alliance->Get_Name() : std::string();
+  return Party_Event_Log(party.Kind, party.Id);
 }
 
 // The members of an alliance that exist.
@@ -114,7 +106,8 @@ void Log_Passed(const TParty_Ref& giver, const TParty_Ref& partner, int message,
   if (names.empty()) return;
   std::string list;
   for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
-  Log_To(partner, message, {{Giver_Placeholder, Name_Of(giver)}, {Items_Placeholder, list}}, code);
+  Log_To(partner, message,
+         {{Giver_Placeholder, Party_Name(giver.Kind, giver.Id)}, {Items_Placeholder, list}}, code);
 }
 
 // Whether the empire's research holds the area.
@@ -283,7 +276,7 @@ void Pass_Contacts(const TParty_Ref& giver, const TParty_Ref& partner,
           Party_Knows(partner.Kind, partner.Id, what, id, 0))
         continue;
       Party_Learn(partner.Kind, partner.Id, what, 0, id, 0);
-      passed.push_back(Name_Of({kind, id}));
+      passed.push_back(Party_Name(kind, id));
     }
     Log_Passed(giver, partner, kind == Empire_Party ? messages.Empires : messages.Alliances,
                Contacts_Code, passed);
@@ -325,6 +318,54 @@ void Pass_Designs(const TParty_Ref& giver, const TParty_Ref& partner, int what, 
   Log_Passed(giver, partner, message, Designs_Code, passed);
 }
 
+// The three amounts, each cut toward zero, added to (sign 1) or taken from
+// (sign -1) the empire's resource stores, which stay within their range.
+void Move_Stores(TEmpire& empire, const TResource_Reals& amounts, int sign) {
+  for (int r = 1; r <= 3; ++r) {
+    const double moved = empire.Stored_Amounts[r] + sign * std::trunc(amounts[r - 1]);
+    if (!std::isfinite(moved)) continue;
+    empire.Stored_Amounts[r] = static_cast<std::int32_t>(
+        std::clamp(moved, double{std::numeric_limits<std::int32_t>::min()}, double{Largest_Store}));
+  }
+}
+
+// What the earner gains from the other party each turn: its trade share or
+// its tribute.
+TResource_Reals Earnings_From(const TParty_Ref& earner, const TParty_Ref& other, bool tribute) {
+  if (const TEmpire* empire = earner.Kind == Empire_Party ? Empire_Of(earner.Id) : nullptr) {
+    const TEmpire_Politics& politics = empire->Get_Politics();
+    return tribute ? politics.Get_Tribute_Received(other.Kind, other.Id, true)
+                   : politics.Get_Trade_Share_Income(other.Kind, other.Id, true);
+  }
+  const TAlliance_Obj* alliance = earner.Kind == Alliance_Party ? Alliance_Of(earner.Id) : nullptr;
+  if (!alliance) return {};
+  return tribute ? alliance->Get_Tribute_Received(other.Kind, other.Id, true)
+                 : alliance->Get_Trade_Share_Income(other.Kind, other.Id, true);
+}
+
+// An empire puts the amounts into its stores; an alliance hands them out to
+// its members.
+void Earn(const TParty_Ref& party, const TResource_Reals& amounts) {
+  if (TEmpire* empire = party.Kind == Empire_Party ? Empire_Of(party.Id) : nullptr)
+    Move_Stores(*empire, amounts, 1);
+  else if (TAlliance_Obj* alliance = party.Kind == Alliance_Party ? Alliance_Of(party.Id) : nullptr)
+    alliance->Give_Resources_To_Members(amounts[0], amounts[1], amounts[2]);
+}
+
+// An empire pays the amounts from its stores; an alliance takes them from
+// its members, as far as they hold them.
+void Pay(const TParty_Ref& party, const TResource_Reals& amounts) {
+  if (TEmpire* empire = party.Kind == Empire_Party ? Empire_Of(party.Id) : nullptr) {
+    Move_Stores(*empire, amounts, -1);
+    return;
+  }
+  TAlliance_Obj* alliance = party.Kind == Alliance_Party ? Alliance_Of(party.Id) : nullptr;
+  for (int r = 1; alliance && r <= 3; ++r)
+    if (const double whole = std::trunc(amounts[r - 1]); whole >= 1)
+      alliance->Take_Resource_From_Members(
+          r, static_cast<std::int32_t>(std::min(whole, double{Largest_Store})));
+}
+
 // Who receives by an element's value: values 1..span go to the treaty's
 // second party, span + 1..2 span to its first, 2 span + 1..3 span to
 // either.
@@ -340,6 +381,15 @@ bool Partner_Receives(std::uint8_t value, int span, const TTreaty_Elements& elem
 void Execute_Element(int n, std::uint8_t v, const TParty_Ref& giver, const TParty_Ref& partner,
                      const TTreaty_Elements& elements) {
   switch (n) {
+    case 1:
+      Earn(giver, Earnings_From(giver, partner, false));
+      break;
+    case 25: {
+      const TResource_Reals tribute = Earnings_From(giver, partner, true);
+      Earn(giver, tribute);
+      Pay(partner, tribute);
+      break;
+    }
     case 8:
       if (Partner_Receives(v, 4, elements, partner))
         Pass_Technology(giver, partner, (v - 1) % 4, Treaty_Messages.Technology);
@@ -367,6 +417,9 @@ void Execute_Element(int n, std::uint8_t v, const TParty_Ref& giver, const TPart
 void Execute_Rule(int rule, std::uint8_t v, TAlliance_Obj& alliance, const TParty_Ref& member) {
   const TParty_Ref giver{Alliance_Party, alliance.Get_Id()};
   switch (rule) {
+    case 4:
+      Earn(member, Earnings_From(member, giver, false));
+      break;
     case 10:
       if (v >= 1 && v <= 4) Pass_Technology(giver, member, v - 1, Rule_Messages.Technology);
       break;
@@ -515,6 +568,7 @@ void End_Turn_Alliance_Actions() {
     Execute_Alliance_Rules(*alliance);
     Close_Decided_Proposals(*alliance);
     alliance->Get_Status().Advance_Turns();
+    alliance->Get_Event_Log().Purge_Old_Entries(nullptr, 0);
     alliance->Get_Decided_Proposals().Purge_Old_Proposals();
   }
   for (int id = 1; id <= Alliance_List->Count(); ++id)

@@ -18,11 +18,14 @@ void End_Turn_Politics(std::uint16_t player, TEmpire& empire);
 // Every alliance's treaties, rules and decided proposals; alliances left
 // without members are deleted.
 void End_Turn_Alliance_Actions();
-// The giver's side of one treaty: what it passes on to the partner.
+// The giver's side of one treaty: the trade share and the tribute it earns
+// from the partner (which pays the tribute), and what it passes on to the
+// partner.
 void Execute_Treaty_Elements(std::uint8_t giver_kind, std::int32_t giver_id,
                              std::uint8_t partner_kind, std::int32_t partner_id,
                              const TTreaty_Elements& elements);
-// What the alliance passes on to its members by its rules.
+// What the alliance passes on to its members by its rules, and the trade
+// share each member earns from the others.
 void Execute_Alliance_Rules(TAlliance_Obj& alliance);
 
 // What the party knows; 0 for a party that does not exist or another what.

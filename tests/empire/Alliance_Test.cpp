@@ -10,6 +10,8 @@
 #include "core/Global.h"
 #include "empire/Alliance.h"
 #include "empire/VehicleDesign.h"
+#include "gamedata/Datafile_ScoreWeighting.h"
+#include "script/Ai_Minis.h"
 
 using Stream_Test::TBytes;
 using Stream_Test::Written;
@@ -101,6 +103,34 @@ TEST_F(Alliance, VotesNeededAreTheThresholdShareOfTheWeightsRoundedUp) {
     EXPECT_EQ(alliance.Get_Votes_Needed(), c.Needed)
         << c.Members.size() << " members, version " << c.Version;
   }
+}
+
+// Empire 1 holds 3 colonies, 4,999 people and 7,500 of the first resource,
+// which is all its score counts.
+TEST_F(Alliance, VotesWeighByRuleOneColoniesPopulationOrScore) {
+  auto saved_weights = std::move(Score_Weighting);
+  Score_Weighting = std::make_unique<TScore_Weighting>();
+  Score_Weighting->Set_Weight(2, 1);
+  TEmpire& empire = *Empire_List->Create_Empire(1);
+  empire.Get_Ministers().Colony_Totals.Colonies = 3;
+  empire.Get_Ministers().Colony_Totals.Population = 4999;
+  empire.Stored_Amounts[1] = 7500;
+  const struct {
+    bool on;
+    std::uint8_t value;
+    std::uint16_t empire;
+    std::int32_t weight;
+  } cases[] = {
+      {false, 4, 1, 1}, {true, 1, 1, 1}, {true, 2, 1, 3}, {true, 3, 1, 5},
+      {true, 4, 1, 7},  {true, 2, 9, 0}, {true, 3, 9, 1},  // no empire 9
+  };
+  for (const auto& c : cases) {
+    TAlliance_Rules rules;
+    rules.Set_Rule(1, c.on, c.value);
+    EXPECT_EQ(rules.Get_Member_Vote_Weight(c.empire, true), c.weight)
+        << c.on << " " << int{c.value} << " empire " << c.empire;
+  }
+  Score_Weighting = std::move(saved_weights);
 }
 
 TEST_F(Alliance, VotesDecideAProposalOnceTheNeededWeightOrEveryMemberHasVoted) {
@@ -452,6 +482,53 @@ TEST_F(Alliance, TheHighestNoteAmongTheMembersCounts) {
   // A member whose empire is gone holds no notes.
   alliance.Add_Member(9);
   EXPECT_EQ(alliance.Get_Highest_Member_Note(1, 4), -3);
+}
+
+// Alliance 1 of empires 1 to 3 and alliance 2 of empires 4 and 5; the
+// members' ministers think of empires 4 to 7.
+TEST_F(Alliance, OpinionsAreTheMembersBest) {
+  TAlliance_Obj founding;
+  Fill(founding, {1, 2, 3});
+  const int ours = Alliance_List->Add_Alliance(founding);
+  TAlliance_Obj others;
+  Fill(others, {4, 5});
+  const int theirs = Alliance_List->Add_Alliance(others);
+  const TAlliance_Obj& alliance = *Alliance_List->Get_Alliance(ours);
+  const struct {
+    int member, target;
+    std::int32_t value;
+    const char* text;
+  } opinions[] = {
+      {1, 4, 0, "Wary"},  {2, 4, 5, "Warm"},  {3, 4, 5, "Keen"}, {2, 5, 8, "Fond"},
+      {1, 7, -2, "Cold"}, {2, 7, -2, "Cold"}, {3, 7, -4, "Icy"},
+  };
+  for (const auto& o : opinions) {
+    TMinisters& ministers = Empire_List->Get_Empire(o.member)->Get_Ministers();
+    ministers.Set_Party_Value(Political_Target_Empire, o.target, o.value);
+    ministers.Set_Party_Text(Political_Target_Empire, o.target, o.text);
+  }
+  const std::string none =
+      Empire_List->Get_Empire(3)->Get_Ministers().Get_Party_Text(Political_Target_Empire, 6);
+  const struct {
+    int kind, id;
+    std::int32_t value;
+    std::string text;
+  } cases[] = {
+      {Political_Target_Empire, 4, 5, "Warm"},         // the first of the best
+      {Political_Target_Empire, 6, 0, none},           // all 0: the last member's
+      {Political_Target_Empire, 7, -2, ""},            // none above 0
+      {Political_Target_Alliance, theirs, 8, "Fond"},  // every member of the other alliance
+      {Political_Target_Alliance, 9, 0, ""},           // no such alliance
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(alliance.Get_Opinion_Value(c.kind, c.id), c.value) << c.kind << " " << c.id;
+    EXPECT_EQ(alliance.Get_Opinion_Text(c.kind, c.id), c.text) << c.kind << " " << c.id;
+  }
+  // What an empire is told: one empire's ministers' text, or its alliance's.
+  const TEmpire_Politics& told = Empire_List->Get_Empire(4)->Get_Politics();
+  EXPECT_EQ(told.Get_Opinion_Text(Political_Target_Empire, 2), "Warm");
+  EXPECT_EQ(told.Get_Opinion_Text(Political_Target_Alliance, ours), "Warm");
+  EXPECT_EQ(told.Get_Opinion_Text(Political_Target_Empire, 9), "");
 }
 
 TEST_F(Alliance, MembersShareWhatTheySawOfADesign) {

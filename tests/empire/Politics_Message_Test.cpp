@@ -329,6 +329,77 @@ TEST_F(Politics_Message, ExchangeMovesExactlyTheSwappedPackages) {
   EXPECT_EQ(Empire(2).Stored_Amounts[3], 1000);
 }
 
+// Empires 2 and 3 form an alliance with 1,000 of each resource apiece.
+TEST_F(Politics_Message, AnAllianceIsAFullParty) {
+  TAlliance_Obj founding;
+  founding.Get_Rules().Set_Name("Sable Compact");
+  const int id = Alliance_List->Add_Alliance(founding);
+  TAlliance_Obj& alliance = *Alliance_List->Get_Alliance(id);
+  alliance.Add_Member(2);
+  alliance.Add_Member(3);
+  EXPECT_EQ(Party_Name(Party_Alliance, id), "Sable Compact");
+
+  // War and peace change the alliance's own status.
+  TPolitics_Message_Values war = Message(3);
+  war.Set_Header(3, Party_Alliance, id, Party_Empire, 1, 2);
+  Execute_Message(war, "", true);
+  EXPECT_TRUE(alliance.Get_Status().Is_Red_State(Party_Empire, 1));
+  EXPECT_TRUE(Empire(1).Get_Political_Status().Is_Red_State(Party_Alliance, id));
+
+  // Gifts: the alliance gives what its members hold, ten apiece a pass,
+  // and takes in the same way; both sides' logs say so by name.
+  const struct {
+    std::uint8_t giver_kind, receiver_kind;
+    std::int32_t giver_id, receiver_id, amount;
+    std::array<std::int32_t, 4> first_resource;  // empires 1 to 3, unused 0
+  } cases[] = {
+      {Party_Alliance, Party_Empire, id, 1, 25, {0, 1025, 985, 990}},
+      {Party_Empire, Party_Alliance, 1, id, 25, {0, 975, 1015, 1010}},
+      {Party_Alliance, Party_Empire, id, 1, 5000, {0, 3000, 0, 0}},
+      {Party_Alliance, Party_Empire, id, 1, -40, {0, 1000, 1000, 1000}},
+  };
+  for (const auto& c : cases) {
+    for (int n = 1; n <= 3; ++n) {
+      Empire(n).Stored_Amounts[1] = 1000;
+      Empire(n).Get_Event_Log().Clear();
+    }
+    alliance.Get_Event_Log().Clear();
+    TMessage_Package package;
+    package.Add_Item("", Package_Item::Resource, 1, c.amount);
+    Execute_Package(c.giver_kind, c.giver_id, c.receiver_kind, c.receiver_id, package);
+    for (int n = 1; n <= 3; ++n)
+      EXPECT_EQ(Empire(n).Stored_Amounts[1], c.first_resource[n]) << c.amount << " empire " << n;
+    EXPECT_EQ(alliance.Get_Event_Log().Count(), 1) << c.amount;
+    EXPECT_EQ(Empire(1).Get_Event_Log().Count(), 1) << c.amount;
+    EXPECT_NE(Empire(1).Get_Event_Log().Get_Entry(1)->Text.find("Sable Compact"), std::string::npos)
+        << c.amount;
+  }
+
+  // A chart given to the alliance is every member's.
+  System_List = std::make_unique<TSystem_List>();
+  System_List->Set_Count(1);
+  TMessage_Package chart;
+  chart.Add_Item("", Package_Item::System_Map, 1, 0);
+  Execute_Package(Party_Empire, 1, Party_Alliance, id, chart);
+  for (const int empire : {1, 2, 3})
+    EXPECT_EQ(System_List->Get_System(1)->Is_Explored_By_Player(empire), empire != 1) << empire;
+  System_List.reset();
+
+  // A tech area given to the alliance raises each member one level, as far
+  // as the alliance's best member is behind the giver.
+  Add_Tech_Area("Propulsion", 10, 100);
+  for (int n = 1; n <= 3; ++n) Empire(n).Get_Research().Reset();
+  Empire(1).Get_Research().Set_Level_If_Allowed(1, 4, nullptr);
+  Empire(2).Get_Research().Set_Level_If_Allowed(1, 2, nullptr);
+  TMessage_Package knowledge;
+  knowledge.Add_Item("", Package_Item::Tech_Area, 1, 0);
+  for (const std::uint16_t level_2 : {3, 4, 4}) {
+    Execute_Package(Party_Empire, 1, Party_Alliance, id, knowledge);
+    EXPECT_EQ(Empire(2).Get_Research().Get_Tech_Level(1), level_2);
+  }
+  EXPECT_EQ(Empire(3).Get_Research().Get_Tech_Level(1), 2);
+}
+
 TEST_F(Politics_Message, StatesTreatiesAndAlliances) {
   TPolitics_Message_Values accept = Message(8);
   accept.Treaty.Set_Name("Reach Accord");
@@ -347,11 +418,20 @@ TEST_F(Politics_Message, StatesTreatiesAndAlliances) {
 
   // Founding: both join; a second founding with a member forms nothing.
   Empire(1).Get_Political_Status().Set_Contact(Party_Empire, 3);
-  Execute_Message(Message(23), "", true);
+  TPolitics_Message_Values founding = Message(23);
+  founding.Rules.Set_Name("Amber Pact");
+  founding.Rules.Set_Rule(8, true, 1);
+  Execute_Message(founding, "", true);
   ASSERT_EQ(Alliance_List->Count(), 1);
   EXPECT_EQ(Empire(1).Get_Politics().Alliance_Id, 1);
   EXPECT_EQ(Empire(2).Get_Politics().Alliance_Id, 1);
   EXPECT_TRUE(Empire(2).Get_Political_Status().Has_Contact_With(Party_Empire, 3));
+  // The alliance takes the proposed rules and knows whom its founders know.
+  const TAlliance_Obj& alliance = *Alliance_List->Get_Alliance(1);
+  EXPECT_EQ(alliance.Get_Rules(), founding.Rules);
+  EXPECT_EQ(Party_Name(Party_Alliance, 1), "Amber Pact");
+  for (const int empire : {1, 2, 3})
+    EXPECT_TRUE(alliance.Get_Status().Has_Contact_With(Party_Empire, empire)) << empire;
   Execute_Message(Message(23, 3, 2), "", true);
   EXPECT_EQ(Alliance_List->Count(), 1);
 }

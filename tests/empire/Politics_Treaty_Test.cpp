@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Empire_Test_Support.h"
 #include "empire/Alliance.h"
 #include "empire/Politics_AllianceRules.h"
@@ -358,6 +360,48 @@ TEST_F(Politics_Treaty, QueriesAskTreatiesTowardTheTargetAndOverall) {
   EXPECT_TRUE(held_by_alliance.Allows_Query_18(by));
   EXPECT_FALSE(held_by_alliance.Allows_Query_19(by));
   EXPECT_EQ(by, Decided_By_Rules);
+}
+
+// Empires 1 and 2 belong to an alliance whose rules let members resupply
+// each other (query 2) and bar research (query 7); the alliance holds a
+// treaty that lets empire 3, outside it, resupply.
+TEST_F(Politics_Treaty, TheAllianceSpeaksForItsMembers) {
+  Make_Empires(3);
+  TAlliance_Obj founding;
+  founding.Get_Rules().Set_Rule(8, true, 1);
+  founding.Get_Rules().Set_Rule(18, true, 1);
+  const int id = Alliance_List->Add_Alliance(founding);
+  TAlliance_Obj& alliance = *Alliance_List->Get_Alliance(id);
+  for (const std::uint16_t member : {1, 2}) {
+    alliance.Add_Member(member);
+    Empire_List->Get_Empire(member)->Get_Politics().Alliance_Id = static_cast<std::uint16_t>(id);
+  }
+  TTreaty_Elements treaty = Treaty(6, 2);
+  treaty.Set_Parties(Party_Alliance, id, Party_Empire, 3);
+  alliance.Get_Status().Set_Treaty(Political_Target_Empire, 3, treaty);
+  TPolitical_Status& member = Empire_List->Get_Empire(1)->Get_Political_Status();
+  TPolitical_Status& outsider = Empire_List->Get_Empire(3)->Get_Political_Status();
+  const struct {
+    const char* what;
+    std::function<std::uint8_t(std::uint8_t&)> ask;
+    std::uint8_t answer, by;
+  } cases[] = {
+      {"another member, by the rules through the alliance's status",
+       [&](auto& by) { return member.Check_Query_2(2, by); }, 1, Decided_By_Treaty},
+      {"the alliance's treaty partner", [&](auto& by) { return member.Check_Query_2(3, by); }, 1,
+       Decided_By_Treaty},
+      {"the member itself, overall",
+       [&](auto& by) { return std::uint8_t{member.Allows_Query_7(by)}; }, 0, Decided_By_Rules},
+      {"an outsider is not bound", [&](auto& by) { return outsider.Check_Query_2(1, by); }, 0,
+       Decided_By_Default},
+      {"the alliance toward its member",
+       [&](auto& by) { return alliance.Get_Status().Check_Query_2(1, by); }, 1, Decided_By_Rules},
+  };
+  for (const auto& c : cases) {
+    std::uint8_t by = 9;
+    EXPECT_EQ(c.ask(by), c.answer) << c.what;
+    EXPECT_EQ(by, c.by) << c.what;
+  }
 }
 
 TEST_F(Politics_Treaty, StatusStreamKeepsTreatiesAndFailsOnDamagedOnes) {

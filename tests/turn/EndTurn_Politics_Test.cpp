@@ -1,5 +1,6 @@
 // The end-of-turn diplomacy: what each treaty element passes on in a turn,
-// one-sided states, leaving an alliance and deleting an empty one.
+// trade and tribute paid once a turn, one-sided states, leaving an alliance
+// and deleting an empty one.
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,9 @@
 #include "empire/VehicleDesignList.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
+#include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_TechArea.h"
+#include "script/Ai_Minis.h"
 #include "tests/rules/Rules_Test_Support.h"
 #include "turn/EndTurn_Politics.h"
 
@@ -87,6 +90,14 @@ class TPolitics_Test : public TAbility_Test {
     return copies;
   }
   TVehicle_Design& Design() const { return *Vehicle_Design_List->Get_Design_By_Id(Design_Id); }
+  // The income the empire's ministers noted this turn.
+  static void Set_Income(int id, double r1, double r2, double r3) {
+    Empire(id).Get_Ministers().Colony_Totals.Production = {r1, r2, r3, 0, 0};
+  }
+  static std::array<std::int32_t, 3> Stores(int id) {
+    const auto& stores = Empire(id).Stored_Amounts;
+    return {stores[1], stores[2], stores[3]};
+  }
 
   std::int32_t Design_Id = 0, Saved_Date = 0;
 };
@@ -142,6 +153,94 @@ TEST_F(TPolitics_Test, Each_Treaty_Element_Passes_Its_Knowledge_Once_A_Turn) {
     EXPECT_EQ(c.measure(), c.after) << c.what;
     EXPECT_EQ(Empire(2).Get_Event_Log().Count(), c.entries) << c.what;
   }
+}
+
+// Incomes: empire 1 100/50/7, empire 2 300/0/10, empire 3 1000/0/0; every
+// store starts at 1000. Trade level 2 is 10 per cent, tribute rate 3 20 per
+// cent, the alliance share of rule 4 value 2 10 per cent; every state has
+// lasted long enough for the full percentage.
+TEST_F(TPolitics_Test, Trade_And_Tribute_Are_Paid_Once_A_Turn) {
+  auto saved_settings = std::move(Game_Settings);
+  Game_Settings = std::make_unique<TGame_Settings>();
+  Game_Settings->Relation_Factor = 1;
+  Game_Settings->Treaty_Values_A[2] = 10;
+  Game_Settings->Treaty_Values_B[3] = 20;
+  Game_Settings->Alliance_Values_B[2] = 10;
+  using TStores = std::array<std::int32_t, 3>;
+  // The alliance of empires 1 and 2, joined 100 days ago.
+  const auto make_alliance = [](std::uint8_t rule_4) {
+    TAlliance_Obj founding;
+    if (rule_4) founding.Get_Rules().Set_Rule(4, true, rule_4);
+    const int id = Alliance_List->Add_Alliance(founding);
+    for (const std::uint16_t member : {1, 2}) {
+      Alliance_List->Get_Alliance(id)->Add_Member(member);
+      Empire(member).Get_Politics().Alliance_Id = static_cast<std::uint16_t>(id);
+    }
+    Current_Game_Date += 100;
+    return Alliance_List->Get_Alliance(id);
+  };
+  const struct {
+    const char* what;
+    std::function<void()> set_up;
+    TStores empire_1, empire_2, empire_3;
+  } cases[] = {
+      {"trade: each earns a tenth of the larger income, the partner pays nothing",
+       [] { Treaty(1, 2); },
+       {1030, 1000, 1001},
+       {1030, 1000, 1001},
+       {1000, 1000, 1000}},
+      {"tribute: party 1 pays a fifth of its income to party 2",
+       [] { Treaty(25, 3); },
+       {980, 990, 999},
+       {1020, 1010, 1001},
+       {1000, 1000, 1000}},
+      {"tribute: party 2 pays a fifth of its income to party 1",
+       [] { Treaty(25, 11); },
+       {1060, 1000, 1002},
+       {940, 1000, 998},
+       {1000, 1000, 1000}},
+      {"alliance rule 4: each member a tenth of the other members' income",
+       [&] { make_alliance(2); },
+       {1030, 1000, 1001},
+       {1010, 1005, 1000},
+       {1000, 1000, 1000}},
+      {"alliance trade treaty: the alliance's share goes to its members",
+       [&] {
+         TAlliance_Obj& alliance = *make_alliance(0);
+         TTreaty_Elements elements;
+         elements.Set_Parties(Political_Target_Alliance, alliance.Get_Id(), Empire_Party, 3);
+         elements.Set_Element(1, true, 2);
+         alliance.Get_Status().Ensure_Target(Empire_Party, 3);
+         alliance.Get_Status().Set_Treaty(Empire_Party, 3, elements);
+         for (int turn = 0; turn < 10; ++turn) alliance.Get_Status().Advance_Turns();
+       },
+       {1100, 1000, 1000},
+       {1000, 1000, 1000},
+       {1000, 1000, 1000}},
+  };
+  const std::int32_t date = Current_Game_Date;
+  for (const auto& c : cases) {
+    Current_Game_Date = date;
+    Alliance_List->Clear();
+    for (int id = 1; id <= 3; ++id) {
+      Empire(id).Get_Political_Status().Clear();
+      Empire(id).Get_Politics().Alliance_Id = 0;
+      Empire(id).Stored_Amounts = {0, 1000, 1000, 1000, 0, 0};
+    }
+    Set_Income(1, 100, 50, 7);
+    Set_Income(2, 300, 0, 10);
+    Set_Income(3, 1000, 0, 0);
+    c.set_up();
+    for (int id = 1; id <= 3; ++id)
+      for (int turn = 0; turn < 10; ++turn) Status(id).Advance_Turns();
+    for (int id = 1; id <= 3; ++id) End_Turn_Politics(static_cast<std::uint16_t>(id), Empire(id));
+    End_Turn_Alliance_Actions();
+    EXPECT_EQ(Stores(1), c.empire_1) << c.what;
+    EXPECT_EQ(Stores(2), c.empire_2) << c.what;
+    EXPECT_EQ(Stores(3), c.empire_3) << c.what;
+  }
+  Current_Game_Date = date;
+  Game_Settings = std::move(saved_settings);
 }
 
 TEST_F(TPolitics_Test, One_Sided_States_End_In_Contact_Before_Treaties_Run) {
