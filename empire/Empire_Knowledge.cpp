@@ -133,7 +133,7 @@ double TEmpire_Knowledge::Random_Factor(int uncertainty) {
   return Random_Integer(100 - uncertainty, 100 + uncertainty) / 100.0;
 }
 
-void TEmpire_Knowledge::Update(const TKnowledge_Figures_Source& figures_of) {
+void TEmpire_Knowledge::Update_From(const TKnowledge_Figures_Source& figures_of) {
   Reset();
   const TPolitical_Status& status = m_empire.Get_Political_Status();
   const std::int32_t last_turn = Current_Game_Date - Game_Date_Step;
@@ -152,7 +152,7 @@ void TEmpire_Knowledge::Update(const TKnowledge_Figures_Source& figures_of) {
 }
 
 void TEmpire_Knowledge::Update(bool use_minister_totals) {
-  Update([use_minister_totals](const TEmpire& empire) {
+  Update_From([use_minister_totals](const TEmpire& empire) {
     return Colony_Figures_Of(empire, use_minister_totals);
   });
 }

@@ -76,7 +76,7 @@ class TEmpire_Knowledge {
   // Rebuilds the estimates of every empire the owner has contact with (the
   // owner included): the uncertainty is 50, 25 toward a friend, less one
   // for each intelligence report about that empire dated the last turn.
-  void Update(const TKnowledge_Figures_Source& figures_of);
+  void Update_From(const TKnowledge_Figures_Source& figures_of);
   // The same with every empire's figures from its colony totals (see
   // Colony_Figures_Of).
   void Update(bool use_minister_totals);

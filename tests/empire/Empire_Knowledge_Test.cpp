@@ -121,7 +121,7 @@ TEST_F(Empire_Knowledge, UncertaintyFollowsContactFriendshipAndReports) {
     Empire(1).Get_Event_Log().Clear();
     Add_Reports(c.about, c.reports_last_turn, Current_Game_Date - Game_Date_Step);
     Add_Reports(c.about, c.reports_other_turns, Current_Game_Date);
-    Knowledge(1).Update(Figures_Of);
+    Knowledge(1).Update_From(Figures_Of);
     EXPECT_EQ(Knowledge(1).Uncertainty[c.about], c.expected);
     EXPECT_EQ(Knowledge(1).Find_Entry(c.about) != nullptr, c.expected != 100);
   }
@@ -142,7 +142,7 @@ TEST_F(Empire_Knowledge, EstimatesStayWithinTheUncertainty) {
   };
   for (int seed = 1; seed <= 40; ++seed) {
     Set_Random_Seed(seed);
-    Knowledge(1).Update(Figures_Of);
+    Knowledge(1).Update_From(Figures_Of);
     for (int about = 2; about <= 4; ++about) {
       SCOPED_TRACE(testing::Message() << "seed " << seed << ", empire " << about);
       const TKnown_Empire& entry = *Knowledge(1).Find_Entry(about);
@@ -200,7 +200,7 @@ std::string Text(int entry) {
 
 TEST_F(Empire_Knowledge, ReportOfTheViewerShowsItsExactFigures) {
   Meet();
-  Knowledge(1).Update(Figures_Of);
+  Knowledge(1).Update_From(Figures_Of);
   const TKnowledge_Report report =
       Knowledge(1).Get_Report_Lines(Knowledge_Subject_Empire, 1, Figures_Of);
   const std::vector<std::string> labels = {Text(1), "",       Text(2), Text(3),  Text(4),
@@ -219,7 +219,7 @@ TEST_F(Empire_Knowledge, ReportOfTheViewerShowsItsExactFigures) {
 
 TEST_F(Empire_Knowledge, ReportsOfUnknownSubjectsSayNothingIsKnown) {
   Meet();
-  Knowledge(1).Update(Figures_Of);
+  Knowledge(1).Update_From(Figures_Of);
   struct Case {
     const char* name;
     int kind, subject;
@@ -242,7 +242,7 @@ TEST_F(Empire_Knowledge, ReportsOfUnknownSubjectsSayNothingIsKnown) {
 TEST_F(Empire_Knowledge, AllianceReportSumsMembersWithTheViewerExact) {
   Meet();
   for (const int member : {1, 3}) Empire(member).Get_Politics().Alliance_Id = 2;
-  Knowledge(1).Update(Figures_Of);
+  Knowledge(1).Update_From(Figures_Of);
   const TKnown_Empire& friend_entry = *Knowledge(1).Find_Entry(3);
   const TKnowledge_Report report =
       Knowledge(1).Get_Report_Lines(Knowledge_Subject_Alliance, 2, Figures_Of);
