@@ -17,9 +17,11 @@
 
 class TCargo_Item_List;
 class TDamage_Type;
+class TEmpire;
 class TFacility;
 class TReader;
 class TRace;
+class TStratagem;
 class TVehicle_Design;
 class TVehicle_Size;
 class TWriter;
@@ -62,6 +64,15 @@ struct TCargo_Item_Ordnance {
 // facilities and population, in percent.
 struct TCargo_Cost_Percentages {
   float Ship = 0, Unit = 0, Facility = 0, Population = 0;
+};
+
+// What a combat piece takes from a unit's vehicle size for one kind of
+// combat: the speed, three values that shrink with the unit's size, and
+// the set's flag.
+struct TUnit_Combat_Movement {
+  float Speed = 0;
+  std::array<float, 3> Values{};
+  std::uint8_t Flag = 0;
 };
 
 // One hit handed to an item: who fired, which damage type (0 the first),
@@ -209,6 +220,48 @@ class TCargo_Item {
   // The damage of component N (1-based) of the unit; 0 outside.
   std::int32_t Get_Unit_Component_Damage(std::int32_t index) const;
 
+  // ---- Unit queries (CargoItem_Unit_Queries.cpp) ----
+  TVehicle_Comp_Rec* Find_Unit_Component(std::int32_t slot_id, std::uint8_t deck_level,
+                                         std::int32_t& index) const;
+  TStratagem* Get_Unit_Stratagem() const;
+  std::string Get_Unit_Stratagem_Name() const;
+  std::uint16_t Get_Unit_Design_Empire_Id() const;
+  // The design's general type equals the text, letter case ignored.
+  bool Unit_General_Type_Is(const std::string& type) const;
+  std::int32_t Get_Unit_Ability_15_Total() const;
+  std::int32_t Get_Unit_Ability_14_Total() const;
+  std::int32_t Get_Unit_Ability_12_Total() const;
+  bool Unit_Has_Capability_14() const { return Unit_Has_Capability(14); }
+  // Speeds from the unit's own thrust at its carrier's place.
+  std::int32_t Get_Unit_Speed() const;
+  std::int32_t Get_Unit_Ground_Speed() const;
+  TUnit_Combat_Movement Get_Unit_Combat_Movement(bool space, bool ground) const;
+  // Weapons with a component id, no damage and a weapon type.
+  std::int32_t Count_Unit_Intact_Weapons() const;
+  float Get_Unit_Max_Weapon_Range(int target_kind) const;
+  std::int32_t Get_Unit_Peak_Damage_Sum(int target_kind) const;
+  // A damage roll at range 0 of every intact direct-fire weapon.
+  std::int32_t Roll_Unit_Weapon_Damage(int target_kind) const;
+  float Get_Unit_Size_Factor() const;
+  std::array<float, 3> Get_Unit_Ability_Amounts(std::int32_t system, std::int32_t location) const;
+  bool Unit_Has_Ability_140(std::int32_t system, std::int32_t location) const;
+  bool Unit_Has_Ability_184(float value) const;
+  // Intact components of the repair group, letter case ignored.
+  std::int32_t Count_Unit_Components_In_Group(const std::string& group) const;
+  bool Unit_Has_Component_In_Group(const std::string& group) const {
+    return Count_Unit_Components_In_Group(group) > 0;
+  }
+  std::int32_t Count_Unit_Components_With_Ability(std::uint16_t ability,
+                                                  bool include_damaged) const;
+  // The design index of the n-th component with the ability; 0 when fewer.
+  std::int32_t Find_Unit_Component_With_Ability(std::uint16_t ability, std::int32_t n) const;
+  // The supply use of the intact movement components.
+  float Sum_Unit_Third_Values() const;
+  float Sum_Unit_Third_Values_Of_Ability(std::uint16_t ability) const;
+  // The design's statistics count one more destroyed or lost otherwise.
+  void Count_Unit_Destroyed() const;
+  void Count_Unit_Lost() const;
+
   // ---- Combat and repair ----
   // True when the item is destroyed.
   bool Apply_Damage(TCargo_Hit& hit);
@@ -252,6 +305,12 @@ const TDamage_Type* Cargo_Damage_Type(std::int32_t number);
 float Damage_Unit_Percent(const TDamage_Type& type);
 float Damage_Facility_Percent(const TDamage_Type& type);
 float Damage_Population_Factor(const TDamage_Type& type);
+// Whether a hit of the type may strike the object bound in the slot with
+// its value, for the empire that owns the target, the requirements asked
+// with the second value; true when the type names no target requirements.
+bool Damage_Target_Allowed(const TDamage_Type& type, const TEmpire* empire, int slot,
+                           TFormula_Object_Ref object, std::int32_t value,
+                           std::int32_t asked_value);
 
 // A carried unit's abilities for the unit's empire: its design's vehicle
 // size, the design's own list and the design's components (those damaged

@@ -85,6 +85,8 @@ class TCargo_Item_List {
   std::uint16_t Get_Largest_Group_Empire() const;
   std::uint16_t Get_Largest_Group_Race() const;
   void List_Races_Of_Empire(std::uint16_t empire, TLongintList& races) const;
+  // False when the race of some group exists and lacks the atmosphere.
+  bool All_Races_Breathe(std::uint8_t atmosphere) const;
   std::int32_t Get_Race_Happiness(std::uint16_t race) const;
   float Get_Race_Rate(std::uint16_t race) const;
   std::int32_t Get_Average_Happiness() const;
@@ -94,6 +96,11 @@ class TCargo_Item_List {
   bool Change_Happiness(bool recalculate, std::int32_t change, std::int32_t minimum,
                         std::int32_t maximum);
   bool Has_Race_Without_Ability_116() const;
+  // Groups whose race keeps no fixed happiness lose the value of ability
+  // 119 that reaches them at the space object's place.
+  void Apply_Ability_119_To_Happiness(std::int32_t system, std::int32_t location,
+                                      TSpace_Object* space_object, std::int32_t minimum,
+                                      std::int32_t maximum, bool recalculate);
   void Change_Population_Owner(int owner_kind, std::int32_t owner_id, int new_owner_kind,
                                std::int32_t new_owner_id);
   bool Has_Other_Population_Group(std::int32_t id) const;
@@ -145,6 +152,37 @@ class TCargo_Item_List {
   bool Has_Unit_Capability(int capability) const;
   TVehicle_Design* Get_First_Unit_Design() const;
   TVehicle_Size* Get_First_Unit_Vehicle_Size() const;
+
+  // ---- Units (CargoItemList_Units.cpp) ----
+  std::array<double, 3> Get_Unit_Cost(std::uint16_t empire) const {
+    return Get_Cost_Of_Kind(empire, Cargo_Kind::Unit);
+  }
+  // One more at each unit's type number (1-based: number n at n - 1) that
+  // lies within the counts.
+  void Count_Units_By_Type_Number(std::vector<std::int32_t>& counts) const;
+  // The components of the units with the capability (with the type number),
+  // and the k-th of them in list order, stamped with its unit's damage.
+  std::int32_t Count_Components_Of_Capability(int capability) const;
+  std::int32_t Count_Components_Of_Type_Number(std::int32_t type_number) const;
+  TVehicle_Comp_Rec* Get_Component_Of_Capability(int capability, std::int32_t k) const;
+  TVehicle_Comp_Rec* Get_Component_Of_Type_Number(std::int32_t type_number, std::int32_t k) const;
+  std::int32_t Get_Best_Unit_Speed() const;
+  float Get_Best_Unit_Weapon_Range(int target_kind) const;
+  std::int32_t Count_Intact_Unit_Weapons() const;
+  std::int32_t Sum_Unit_Peak_Damage(int target_kind) const;
+  std::int32_t Roll_Unit_Weapon_Damage(int target_kind) const;
+  float Sum_Unit_Third_Values() const;
+  float Sum_Unit_Third_Values_Of_Ability(std::uint16_t ability) const;
+  std::int32_t Count_Unit_Components_With_Ability(std::uint16_t ability,
+                                                  bool include_damaged) const;
+  std::int32_t Sum_Unit_Component_Indexes_With_Ability(std::uint16_t ability, std::int32_t n) const;
+  bool Has_Unit_Component_In_Group(const std::string& group) const;
+  std::int32_t Count_Unit_Components_In_Group(const std::string& group) const;
+  // The amounts of the first unit that has any; zero when none has.
+  std::array<float, 3> Get_First_Unit_Ability_Amounts(std::int32_t system,
+                                                      std::int32_t location) const;
+  void Count_All_Units_Destroyed() const;
+  void Count_All_Units_Lost() const;
   std::int32_t Get_Lowest_Launch_Mark() const;
   void Reset_Unit_Launch_Marks();
   // The design of every unit records that the empire saw it in the turn.
@@ -165,11 +203,18 @@ class TCargo_Item_List {
                           std::int32_t at_most);
   // Facility items whose facility has the ability type for the empire.
   std::int32_t Count_Facilities_With_Ability_Of(std::uint16_t empire, std::uint16_t type) const;
+  // Facility items whose facility generates supplies (with the first
+  // flag), else has an ability that counts once per empire (second), else
+  // builds (third).
+  std::int32_t Count_Facilities_With_Ability(bool flag_1, bool flag_2, bool flag_3) const;
   // Facility items whose facility's name equals the name, letter case ignored.
   std::int32_t Count_Facilities_Named(const std::string& name) const;
 
   // ---- Owners ----
   bool Has_Item_Of_Owner(std::uint16_t empire) const;
+  // Flag e - 1 for every owner e in 1..24 of a population or unit item
+  // (of a ground troop unit only, when asked).
+  void Mark_Owners_Present(std::array<bool, 24>& flags, bool ground_troops_only) const;
   bool Has_Foreign_Ground_Troops(std::uint16_t empire) const;
   std::uint16_t Get_Sole_Ground_Troop_Owner() const;
 
@@ -177,6 +222,12 @@ class TCargo_Item_List {
   void Fill_Description_Lines(std::vector<std::string>& lines) const;
   void Fill_Facility_Lines(std::vector<std::string>& lines) const;
   void Fill_Population_Lines(std::vector<std::string>& lines) const;
+  void Fill_Race_Names(std::vector<std::string>& lines) const;
+  // Each component's damage share of every unit, in percent.
+  void Fill_Component_Damage_Lines(std::vector<std::string>& lines) const;
+  // Appends the component names (levels) of every unit's design.
+  void Add_Unit_Component_Names(std::vector<std::string>& lines) const;
+  void Add_Unit_Component_Levels(std::vector<std::string>& lines) const;
   std::string Get_First_Description() const;
 
   // ---- Transfers into this list (CargoItemList_Transfers.cpp) ----

@@ -6,7 +6,9 @@
 #include "empire/CargoItemList.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "galaxy/SpaceObj.h"
 #include "gamedata/Datafile_DamageTypes.h"
+#include "gamedata/Datafile_Facility.h"
 
 namespace {
 
@@ -16,6 +18,20 @@ bool Reaches(const TCargo_Item& item, const TDamage_Type& type) {
   if (item.Facility()) return Damage_Facility_Percent(type) > 0;
   if (item.Get_Unit_Payload()) return Damage_Unit_Percent(type) > 0;
   return item.Has_Payload();
+}
+
+// Whether the item meets the type's target requirements for the empire
+// that owns the list's carrier: a facility is bound with its level, a unit
+// as itself.
+bool Meets_Target_Requirements(const TCargo_Item& item, const TDamage_Type& type,
+                               const TEmpire* empire) {
+  if (const TCargo_Item_Facility* f = item.Facility())
+    return Damage_Target_Allowed(type, empire, Formula_Slot::Facility,
+                                 static_cast<const TFacility*>(Get_Facility(f->Facility_Id)),
+                                 f->Level, 0);
+  if (item.Get_Unit_Payload())
+    return Damage_Target_Allowed(type, empire, Formula_Slot::Unit_Cargo_Item, &item, 0, 0);
+  return Damage_Target_Allowed(type, empire, 0, {}, 0, 0);
 }
 
 }  // namespace
@@ -28,10 +44,11 @@ bool TCargo_Item_List::Apply_Damage(TCargo_Hit& hit) {
     // once; an item moving into a destroyed one's place is passed over.
     std::int32_t position = Random_Integer(1, Count());
     bool hit_any = false;
+    const TEmpire* owner = m_owner ? m_owner->Get_Owner_Empire_Object() : nullptr;
     for (std::int32_t visits = 0; visits < Count() && hit.Damage > 0; ++visits) {
       position = position % Count() + 1;
       TCargo_Item& item = *Get_Item(position);
-      if (!Reaches(item, *type)) continue;
+      if (!Reaches(item, *type) || !Meets_Target_Requirements(item, *type, owner)) continue;
       const bool destroyed = item.Apply_Damage(hit);
       hit_any |= hit.Hit;
       if (destroyed) Delete_Item(position, false);

@@ -1,18 +1,23 @@
 // The population groups of a cargo list: totals, moods, removal, killing
 // and growth.
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Global.h"
 #include "empire/CargoItemList.h"
 #include "empire/Race.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "gamedata/Datafile_ShipComponent.h"
+#include "rules/Abilities_Galaxy.h"
 
 namespace {
 
 // Races with this ability keep a fixed happiness; with the next one their
 // groups are spared when population is killed.
 constexpr std::uint16_t Ability_Fixed_Happiness = 116, Ability_Spared_From_Killing = 117;
+// The happiness a group loses at a place each turn.
+constexpr std::uint16_t Ability_Happiness_Loss = 119;
 
 bool Race_Has_Ability(const TCargo_Item_Population& p, std::uint16_t ability) {
   TRace* race = Race_List ? Race_List->Get_Race(p.Race_Id) : nullptr;
@@ -75,6 +80,15 @@ void TCargo_Item_List::List_Races_Of_Empire(std::uint16_t empire, TLongintList& 
     if (const TCargo_Item_Population* p = item->Population();
         p && p->Race_Id > 0 && p->Empire_Id == empire && races.Index_Of(p->Race_Id) < 0)
       races.Add(p->Race_Id);
+}
+
+bool TCargo_Item_List::All_Races_Breathe(std::uint8_t atmosphere) const {
+  for (const auto& item : m_items)
+    if (const TCargo_Item_Population* p = item->Population()) {
+      const TRace* race = Race_List ? Race_List->Get_Race(p->Race_Id) : nullptr;
+      if (race && !race->Has_Atmosphere(atmosphere)) return false;
+    }
+  return true;
 }
 
 std::int32_t TCargo_Item_List::Get_Race_Happiness(std::uint16_t race) const {
@@ -141,6 +155,25 @@ bool TCargo_Item_List::Has_Race_Without_Ability_116() const {
         p && Race_Exists(*p) && !Race_Has_Ability(*p, Ability_Fixed_Happiness))
       return true;
   return false;
+}
+
+void TCargo_Item_List::Apply_Ability_119_To_Happiness(std::int32_t system, std::int32_t location,
+                                                      TSpace_Object* space_object,
+                                                      std::int32_t minimum, std::int32_t maximum,
+                                                      bool recalculate) {
+  for (const auto& item : m_items) {
+    TCargo_Item_Population* p = item->Population();
+    TGalaxy_Abilities* galaxy = Get_Galaxy_Ability_Query();
+    if (!p || !galaxy || !Race_Exists(*p) || Race_Has_Ability(*p, Ability_Fixed_Happiness))
+      continue;
+    galaxy->Set_Source(p->Empire_Id, system, location, Ability_Owner::Space_Object, space_object);
+    const std::int32_t loss =
+        Cargo_Whole(galaxy->Total(p->Empire_Id, Ability_Happiness_Loss, 1, 0));
+    if (loss != 0)
+      p->Happiness = Cargo_Whole(
+          std::min<double>(std::max<double>(double(p->Happiness) - loss, minimum), maximum));
+  }
+  if (recalculate) Recalculate_Owner();
 }
 
 void TCargo_Item_List::Change_Population_Owner(int owner_kind, std::int32_t owner_id,

@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/Global_Formats.h"
 #include "empire/CargoItemList.h"
+#include "empire/Race.h"
 #include "empire/VehicleDesign.h"
 #include "galaxy/SpaceObj.h"
 #include "gamedata/Datafile_Facility.h"
@@ -15,6 +16,10 @@ namespace {
 
 // Units of vehicle types with this capability fight on the ground.
 constexpr int Capability_Ground_Troops = 19;
+// Facilities that generate supplies, whose ability counts once per
+// empire, and that build.
+constexpr std::uint16_t Ability_Supply_Generation = 172, Ability_Once_Per_Empire = 114,
+                        Ability_Construction = 156;
 
 // Partial sums of cargo stay within two billion either way.
 double Capped(double sum) {
@@ -381,6 +386,15 @@ std::int32_t TCargo_Item_List::Count_Facilities_With_Ability_Of(std::uint16_t em
   });
 }
 
+std::int32_t TCargo_Item_List::Count_Facilities_With_Ability(bool flag_1, bool flag_2,
+                                                             bool flag_3) const {
+  const std::uint16_t type = flag_1   ? Ability_Supply_Generation
+                             : flag_2 ? Ability_Once_Per_Empire
+                             : flag_3 ? Ability_Construction
+                                      : 0;
+  return type == 0 ? 0 : Count_Facilities_With_Ability_Of(0, type);
+}
+
 std::int32_t TCargo_Item_List::Count_Facilities_Named(const std::string& name) const {
   return Count_If(*this, [&](const TCargo_Item& item) {
     const TFacility* facility =
@@ -395,6 +409,17 @@ bool TCargo_Item_List::Has_Item_Of_Owner(std::uint16_t empire) const {
   return Count_If(*this, [&](const TCargo_Item& item) {
            return (item.Population() || item.Get_Unit_Payload()) && item.Get_Owner_Id() == empire;
          }) > 0;
+}
+
+void TCargo_Item_List::Mark_Owners_Present(std::array<bool, 24>& flags,
+                                           bool ground_troops_only) const {
+  flags.fill(false);
+  for (const auto& item : m_items) {
+    const std::uint16_t owner = item->Get_Owner_Id();
+    const bool counts = ground_troops_only ? Is_Ground_Troop(*item)
+                                           : item->Population() || item->Get_Unit_Payload();
+    if (counts && owner >= 1 && owner <= flags.size()) flags[owner - 1u] = true;
+  }
 }
 
 bool TCargo_Item_List::Has_Foreign_Ground_Troops(std::uint16_t empire) const {
@@ -434,6 +459,38 @@ void TCargo_Item_List::Fill_Population_Lines(std::vector<std::string>& lines) co
   for (const auto& item : m_items)
     if (const TCargo_Item_Population* p = item->Population())
       lines.push_back(Population_To_Text(p->Amount));
+}
+
+void TCargo_Item_List::Fill_Race_Names(std::vector<std::string>& lines) const {
+  lines.clear();
+  for (const auto& item : m_items)
+    if (const TCargo_Item_Population* p = item->Population())
+      if (const TRace* race = Race_List ? Race_List->Get_Race(p->Race_Id) : nullptr)
+        lines.push_back(race->Name);
+}
+
+void TCargo_Item_List::Fill_Component_Damage_Lines(std::vector<std::string>& lines) const {
+  lines.clear();
+  for (const auto& item : m_items)
+    for (std::int32_t n = 1; n <= item->Get_Unit_Component_Count(); ++n) {
+      const TVehicle_Comp_Rec* c = item->Get_Unit_Component(n);
+      if (!c || !c->Get_Definition()) continue;
+      const std::int32_t share = c->Structure != 0 ? Cargo_Whole(100.0 * c->Damage / c->Structure)
+                                 : c->Damage > 0   ? 100
+                                                   : 0;
+      lines.push_back(Int_To_Text(share) + "%");
+    }
+}
+
+void TCargo_Item_List::Add_Unit_Component_Names(std::vector<std::string>& lines) const {
+  for (const auto& item : m_items)
+    if (const TVehicle_Design* design = item->Get_Unit_Design()) design->Add_Component_Names(lines);
+}
+
+void TCargo_Item_List::Add_Unit_Component_Levels(std::vector<std::string>& lines) const {
+  for (const auto& item : m_items)
+    if (const TVehicle_Design* design = item->Get_Unit_Design())
+      design->Add_Component_Levels(lines);
 }
 
 std::string TCargo_Item_List::Get_First_Description() const {

@@ -45,6 +45,16 @@ float Damage_Population_Factor(const TDamage_Type& type) {
   return type.Planet_Value;
 }
 
+bool Damage_Target_Allowed(const TDamage_Type& type, const TEmpire* empire, int slot,
+                           TFormula_Object_Ref object, std::int32_t value,
+                           std::int32_t asked_value) {
+  // The requirement list keeps the binding for this one evaluation only.
+  TRequirements& requirements = const_cast<TDamage_Type&>(type).Requirements;
+  if (requirements.Count() == 0) return true;
+  if (!object.Is_Empty()) requirements.Add_Object_Binding(slot, object, value);
+  return requirements.Evaluate_Placement(empire, nullptr, nullptr, asked_value);
+}
+
 bool TCargo_Item::Apply_Damage(TCargo_Hit& hit) {
   hit.Hit = false;
   if (TCargo_Item_Unit* unit = Get_Unit_Payload()) return unit->Apply_Damage(hit);

@@ -100,10 +100,7 @@ void TCargo_Item_Unit::Recalculate() {
                                     [](std::int32_t sum, const TCargo_Unit_Component& c) {
                                       return Add_Capped(sum, c.Structure);
                                     });
-    if (TGalaxy_Abilities* galaxy = Get_Galaxy_Ability_Query(); galaxy && Item) {
-      const TSpace_Object* carrier = Item->List ? Item->List->Get_Owner() : nullptr;
-      galaxy->Set_Source(Empire_Id, carrier ? carrier->System : 0, carrier ? carrier->Sector : 0,
-                         Ability_Owner::Cargo_Unit, static_cast<const TCargo_Item*>(Item));
+    if (TGalaxy_Abilities* galaxy = Ask_Abilities()) {
       const TCargo_Unit_Ability_Summary s = galaxy->Get_Cargo_Unit_Ability_Summary(Empire_Id, 0);
       Max_Shields = s.Amount_2_Total_145;
       Shield_Level = static_cast<std::uint16_t>(std::clamp(s.Lowest_145, 0, 65535));
@@ -182,6 +179,37 @@ TVehicle_Size* TCargo_Item_Unit::Get_Vehicle_Size() const {
 std::int32_t TCargo_Item_Unit::Get_Component_Count() const {
   const TVehicle_Design* design = Get_Design();
   return design ? design->Get_Components().Count() : 0;
+}
+
+TVehicle_Comp_Rec* TCargo_Item_Unit::Find_Component(std::int32_t slot_id, std::uint8_t deck_level,
+                                                    std::int32_t& index) {
+  index = 0;
+  TVehicle_Design* design = Get_Design();
+  TVehicle_Comp_Rec* record = design ? design->Find_Component(slot_id, deck_level, index) : nullptr;
+  if (index <= 0) return record;
+  if (index > std::int32_t(Component_Damage.size())) {
+    Synchronise_Damage();
+    return record;
+  }
+  if (record) {
+    record->Set_Damage(Component_Damage[std::size_t(index - 1)]);
+    record->Set_Empire_Id(Empire_Id);
+  }
+  return record;
+}
+
+TGalaxy_Abilities* TCargo_Item_Unit::Ask_Abilities() const {
+  const TSpace_Object* carrier = Item && Item->List ? Item->List->Get_Owner() : nullptr;
+  return Ask_Abilities_At(carrier ? carrier->System : 0, carrier ? carrier->Sector : 0);
+}
+
+TGalaxy_Abilities* TCargo_Item_Unit::Ask_Abilities_At(std::int32_t system,
+                                                      std::int32_t location) const {
+  TGalaxy_Abilities* galaxy = Item ? Get_Galaxy_Ability_Query() : nullptr;
+  if (galaxy)
+    galaxy->Set_Source(Empire_Id, system, location, Ability_Owner::Cargo_Unit,
+                       static_cast<const TCargo_Item*>(Item));
+  return galaxy;
 }
 
 void TCargo_Item_Unit::Synchronise_Damage() {

@@ -10,6 +10,7 @@
 
 class TCargo_Item;
 class TDamage_Type;
+class TGalaxy_Abilities;
 class TReader;
 class TVehicle_Comp_Rec;
 class TVehicle_Design;
@@ -59,6 +60,13 @@ class TCargo_Item_Unit {
   // The design's record stamped with this unit's damage and empire;
   // nullptr without design or outside 1..count (which synchronises).
   TVehicle_Comp_Rec* Get_Component(std::int32_t index);
+  // The design's record at the slot and deck, stamped like Get_Component.
+  TVehicle_Comp_Rec* Find_Component(std::int32_t slot_id, std::uint8_t deck_level,
+                                    std::int32_t& index);
+  // Points the galaxy's ability questions at this unit at its carrier's
+  // place (system and location 0 without a carrier); nullptr without a galaxy.
+  TGalaxy_Abilities* Ask_Abilities() const;
+  TGalaxy_Abilities* Ask_Abilities_At(std::int32_t system, std::int32_t location) const;
   // Resizes the damage array to the design's count, all entries 0.
   void Synchronise_Damage();
   std::int32_t Get_Component_Damage(std::int32_t index) const;

@@ -1,30 +1,15 @@
 // What a cargo item answers about the unit it carries (0, false or nothing
 // for the other kinds), and the holders of a carried unit's abilities.
 
-#include <algorithm>
-
 #include "empire/CargoItem.h"
 #include "empire/VehicleDesign.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_VehicleSize.h"
-#include "gamedata/Datafile_VehicleUnitTypes.h"
 
 namespace {
 
-// Fixed vehicle types; unit types follow from 7 + their number.
-constexpr std::uint8_t Vehicle_Type_Ship = 1, Vehicle_Type_Base = 2;
+// Unit vehicle types follow from 7 + their number.
 constexpr int Unit_Type_Offset = 7;
-
-bool Vehicle_Type_Has_Capability(std::uint8_t vehicle_type, int capability) {
-  constexpr int ship[] = {1, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 20, 21, 27};
-  constexpr int base[] = {1, 4, 5, 6, 7, 8, 9, 10, 11, 20, 21, 27};
-  if (vehicle_type == Vehicle_Type_Ship)
-    return std::ranges::find(ship, capability) != std::end(ship);
-  if (vehicle_type == Vehicle_Type_Base)
-    return std::ranges::find(base, capability) != std::end(base);
-  return Vehicle_Unit_Types &&
-         Vehicle_Unit_Types->Get_Capability(vehicle_type - Unit_Type_Offset, capability) != 0;
-}
 
 float Share_Factor() {
   return Game_Settings ? Game_Settings->Ability_Share_Factor : 0.5f;
@@ -83,8 +68,8 @@ std::string TCargo_Item::Get_Unit_Name() const {
 }
 
 bool TCargo_Item::Unit_Has_Capability(int capability) const {
-  const TVehicle_Size* size = Get_Unit_Vehicle_Size();
-  return size && Vehicle_Type_Has_Capability(size->Vehicle_Type, capability);
+  const TVehicle_Design* design = Get_Unit_Design();
+  return design && design->Has_Capability(capability);
 }
 
 bool TCargo_Item::Unit_Has_Design(std::int32_t design_id) const {

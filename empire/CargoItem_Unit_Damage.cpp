@@ -65,10 +65,14 @@ bool TCargo_Item_Unit::Apply_Damage(TCargo_Hit& hit) {
   TSpace_Object* attacker = hit.Attacker_Id != 0 && Space_Object_List
                                 ? Space_Object_List->Get_Object_By_ID(hit.Attacker_Id)
                                 : nullptr;
-  if (attacker && destroyed)
-    attacker->Gain_Experience(Experience_Unit_Destroyed, true, Max_Structure);
-  else if (attacker && hit.Hit)
+  if (attacker && destroyed) {
+    if (TVehicle_Design* attacker_design = attacker->Get_Vehicle_Design())
+      attacker_design->Get_Statistics().Add_Structure_Destroyed(design->Total_Tonnage_Structure);
+    attacker->Gain_Experience(Experience_Unit_Destroyed, true, design->Total_Tonnage_Structure);
+  } else if (attacker && hit.Hit) {
     attacker->Gain_Experience(Experience_Unit_Hit, true, hit.Damage);
+  }
+  if (destroyed && Item) Item->Count_Unit_Destroyed();
   return destroyed;
 }
 
@@ -128,7 +132,7 @@ bool TCargo_Item_Unit::m_components_destroyed(
 }
 
 float TCargo_Item_Unit::Distribute_Damage(int order_mode, std::uint8_t section, float damage,
-                                          const TDamage_Type& /*type*/,
+                                          const TDamage_Type& type,
                                           const std::vector<TCargo_Unit_Component>& components) {
   // Modes 2 and 4 sweep along x, the others along y; 2 and 3 go downward.
   // A step of the sweep that meets no component changes nothing, so the
@@ -136,8 +140,13 @@ float TCargo_Item_Unit::Distribute_Damage(int order_mode, std::uint8_t section, 
   const bool along_x = order_mode == 2 || order_mode == 4;
   const bool downward = order_mode == 2 || order_mode == 3;
   std::vector<const TCargo_Unit_Component*> eligible;
+  const TEmpire* empire = Empire_List ? Empire_List->Get_Empire(Empire_Id) : nullptr;
   for (const TCargo_Unit_Component& c : components)
-    if (c.Component_Id > 0 && c.Section == section) eligible.push_back(&c);
+    if (c.Component_Id > 0 && c.Section == section &&
+        Damage_Target_Allowed(type, empire, Formula_Slot::Ship_Component,
+                              static_cast<const TShip_Component*>(::Get_Component(c.Component_Id)),
+                              c.Level, c.Level))
+      eligible.push_back(&c);
   const auto coordinate = [along_x](const TCargo_Unit_Component* c) {
     return along_x ? c->Pixel_X : c->Pixel_Y;
   };

@@ -230,6 +230,88 @@ TEST_F(TCargo_List_Test, A_Hit_Spreads_Over_The_Items_It_Reaches) {
   EXPECT_FLOAT_EQ(lethal.Damage, 1000 - 50);
 }
 
+// A facility, a unit that any hit destroys, people and supplies.
+TEST_F(TCargo_List_Test, Target_Requirements_Decide_Which_Items_A_Hit_Reaches) {
+  struct TCase {
+    const char* requirement;
+    bool reached;
+  };
+  for (const TCase& c : {TCase{"true", true}, TCase{"false", false}}) {
+    Set_Test_Requirements(Type().Requirements, {c.requirement});
+    TCargo_Item_List list(Planet);
+    list.Add_Facility(2, 1, 1, 0, false);
+    list.Add_Unit(2, Unit_Vehicle_Type, Scout, false, false);
+    list.Add_Population(2, 1, 100, 50, 50, false);
+    list.Set_Supplies(false, 100);
+    TCargo_Hit hit{0, 0, 10000};
+    const bool cleared = list.Apply_Damage(hit);
+    EXPECT_EQ(hit.Hit, c.reached) << c.requirement;
+    EXPECT_EQ(list.Count() < 4, c.reached) << c.requirement;
+    EXPECT_EQ(hit.Damage < 10000, c.reached) << c.requirement;
+    if (!c.reached) EXPECT_FALSE(cleared);
+    // The inner components of a unit are picked by the same requirements.
+    TCargo_Item item;
+    item.Make_Unit(2, Unit_Vehicle_Type, Scout, false);
+    std::vector<TCargo_Unit_Component> inner = item.Get_Unit_Payload()->Get_Hit_Components();
+    inner[0].Section = 2;
+    EXPECT_EQ(item.Get_Unit_Payload()->Distribute_Damage(0, 2, 10, Type(), inner),
+              c.reached ? 0 : 10)
+        << c.requirement;
+  }
+}
+
+// Velari of empire 2 breathe atmosphere 1, Osk of empire 3 atmosphere 2;
+// a group of a race that does not exist and a Scout of empire 2 ride along.
+TEST_F(TCargo_List_Test, Groups_And_Units_Answer_For_Races_And_Owners) {
+  Race_List->Get_Race(1)->Set_Atmosphere(1);
+  Race_List->Get_Race(2)->Set_Atmosphere(2);
+  TCargo_Item_List list;
+  EXPECT_TRUE(list.All_Races_Breathe(2));
+  list.Add_Population(2, 1, 100, 50, 50, false);
+  list.Add_Population(3, 99, 100, 50, 50, false);
+  list.Add_Unit(2, Unit_Vehicle_Type, Scout, false, false);
+  EXPECT_TRUE(list.All_Races_Breathe(1));
+  list.Add_Population(3, 2, 100, 50, 50, false);
+  EXPECT_FALSE(list.All_Races_Breathe(1));
+  std::vector<std::string> names;
+  list.Fill_Race_Names(names);
+  EXPECT_EQ(names, (std::vector<std::string>{"Velari", "Osk"}));
+  struct TCase {
+    bool ground_troops_only, scouts_fight_on_the_ground;
+    std::vector<std::uint16_t> owners;
+  };
+  for (const TCase& c :
+       {TCase{false, false, {2, 3}}, TCase{true, false, {}}, TCase{true, true, {2}}}) {
+    if (c.scouts_fight_on_the_ground) Vehicle_Unit_Types->Set_Capability("Scout", 19);
+    std::array<bool, 24> flags;
+    flags.fill(true);
+    list.Mark_Owners_Present(flags, c.ground_troops_only);
+    std::vector<std::uint16_t> owners;
+    for (std::uint16_t e = 1; e <= flags.size(); ++e)
+      if (flags[e - 1u]) owners.push_back(e);
+    EXPECT_EQ(owners, c.owners) << c.ground_troops_only << c.scouts_fight_on_the_ground;
+  }
+}
+
+// The Scout's one component has 40 structure.
+TEST_F(TCargo_List_Test, Component_Damage_Lines_Give_Each_Share_In_Percent) {
+  struct TCase {
+    std::int32_t structure, damage;
+    const char* line;
+  };
+  for (const TCase& c : {TCase{40, 0, "0%"}, TCase{40, 10, "25%"}, TCase{40, 50, "125%"},
+                         TCase{0, 0, "0%"}, TCase{0, 5, "100%"}}) {
+    Vehicle_Design_List->Get_Design_By_Id(Scout)->Get_Component(1)->Structure = c.structure;
+    TCargo_Item_List list;
+    list.Set_Supplies(false, 5);
+    list.Add_Unit(2, Unit_Vehicle_Type, Scout, false, false);
+    list.Get_Item(2)->Get_Unit_Payload()->Add_Component_Damage(1, c.damage, false);
+    std::vector<std::string> lines{"old"};
+    list.Fill_Component_Damage_Lines(lines);
+    EXPECT_EQ(lines, std::vector<std::string>{c.line}) << c.structure << " " << c.damage;
+  }
+}
+
 TEST_F(TCargo_List_Test, Repairs_Follow_The_Empires_Vehicle_Repair_Order) {
   TEmpire& empire = *Empire_List->Get_Empire(2);
   const std::string label = Main_Strings->Get_Text(Sec::DC_Dlg_Empire_Options, 126);

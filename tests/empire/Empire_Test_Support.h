@@ -68,21 +68,9 @@ class TEmpire_Test : public testing::Test {
     return record.Load_From_Stream(reader, args...);
   }
 
-  // Requirements that all hold only when each formula holds.
   static void Set_Requirements(TRequirements& requirements,
                                const std::vector<std::string>& formulas) {
-    auto key = [](int entry) { return Main_Strings->Get_Text(Sec::Datafile_Requirements, entry); };
-    auto numbered = [&](int entry, std::size_t n) {
-      return Replace_Placeholder(key(entry), key(9), std::to_string(n));
-    };
-    TTest_Record record;
-    record.Fields[key(1)] = std::to_string(formulas.size());
-    for (std::size_t n = 1; n <= formulas.size(); ++n) {
-      record.Fields[numbered(10, n)] = "R" + std::to_string(n);
-      record.Fields[numbered(11, n)] = formulas[n - 1];
-    }
-    requirements.Read_From_Record(record.Callbacks(), true);
-    ASSERT_TRUE(record.Errors.empty());
+    Set_Test_Requirements(requirements, formulas);
   }
 
   static TTech_Area& Add_Tech_Area(const std::string& name, std::uint16_t highest_level,

@@ -18,6 +18,7 @@
 
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
+#include "core/Global_Formats.h"
 #include "core/Host_Interface.h"
 #include "core/Path_Settings.h"
 #include "empire/EmpireList.h"
@@ -27,6 +28,7 @@
 #include "rules/Datafile_Formula_Line.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "rules/Datafile_Requirements.h"
 
 // The shipped string table of the run folder, loaded once for a whole suite.
 class TShipped_Strings_Test : public testing::Test {
@@ -188,3 +190,20 @@ struct TTest_Record {
     return true;
   }
 };
+
+// Requirements that all hold only when each formula holds.
+inline void Set_Test_Requirements(TRequirements& requirements,
+                                  const std::vector<std::string>& formulas) {
+  auto key = [](int entry) { return Main_Strings->Get_Text(Sec::Datafile_Requirements, entry); };
+  auto numbered = [&](int entry, std::size_t n) {
+    return Replace_Placeholder(key(entry), key(9), std::to_string(n));
+  };
+  TTest_Record record;
+  record.Fields[key(1)] = std::to_string(formulas.size());
+  for (std::size_t n = 1; n <= formulas.size(); ++n) {
+    record.Fields[numbered(10, n)] = "R" + std::to_string(n);
+    record.Fields[numbered(11, n)] = formulas[n - 1];
+  }
+  requirements.Read_From_Record(record.Callbacks(), true);
+  ASSERT_TRUE(record.Errors.empty());
+}
