@@ -100,6 +100,14 @@ class TScript_Variable {
   TScript_Constant* Get_Cell(const TScript_File& file) const;
   // The name and, when it can be read, the current value in brackets.
   std::string Get_Text(int debug_level, const TScript_File& file) const;
+
+ private:
+  const TScript_VarDeclaration* m_Find_Declaration(const TScript_File& file) const;
+
+  // The declaration of a parameter, local or global, found once for the
+  // file it runs in; predefined ones are made anew for every run.
+  mutable const TScript_File* m_found_in = nullptr;
+  mutable const TScript_VarDeclaration* m_found = nullptr;
 };
 
 // The object a statement line holds; the line and the function it belongs to
