@@ -120,7 +120,8 @@ class TScript_Constant {
   void m_Copy_Plain_Fields(const TScript_Constant& other) {
     m_type = other.m_type;
     m_boolean = other.m_boolean;
-    m_string = other.m_string;
+    // Called on a cleared cell, whose text is empty already.
+    if (!other.m_string.empty()) m_string = other.m_string;
     m_long = other.m_long;
     m_real = other.m_real;
     m_three_reals = other.m_three_reals;
