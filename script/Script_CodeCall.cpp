@@ -64,9 +64,10 @@ bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Cons
   bool done = true;
   for (std::size_t i = 0; i < Arguments.size() && done; ++i) {
     TArgument& argument = Arguments[i];
-    const TScript_Variable* variable =
-        argument.Expression ? argument.Expression->Single_Variable() : nullptr;
-    argument.Borrowed = argument.By_Reference && variable;
+    const TScript_Variable* variable = argument.By_Reference && argument.Expression
+                                           ? argument.Expression->Single_Variable()
+                                           : nullptr;
+    argument.Borrowed = variable != nullptr;
     if (argument.Borrowed) {
       m_cells[i] = variable->Get_Cell(file);
       done = m_cells[i] != nullptr;

@@ -20,10 +20,26 @@ class TScript_Constant_Pool {
   int In_Use() const { return m_in_use; }
   // The first free cell from 1 upward, growing the pool by 20 when every
   // cell is in use: unset when it was never used, else cleared.
-  TScript_Constant* Acquire();
+  TScript_Constant* Acquire() {
+    if (m_in_use == Capacity()) m_Grow(Growth);
+    int place = m_first_free;
+    while (m_used[std::size_t(place)]) ++place;
+    m_used[std::size_t(place)] = 1;
+    m_first_free = place + 1;
+    ++m_in_use;
+    return m_cells[std::size_t(place)].get();
+  }
   // Clears the cell and frees its place; a cell from outside the pool is
   // left alone.
-  void Release(TScript_Constant* cell);
+  void Release(TScript_Constant* cell) {
+    if (!cell || cell->Pool_Index < 1 || cell->Pool_Index > Capacity()) return;
+    const int place = cell->Pool_Index - 1;
+    if (m_cells[std::size_t(place)].get() != cell || !m_used[std::size_t(place)]) return;
+    cell->Clear();
+    m_used[std::size_t(place)] = 0;
+    --m_in_use;
+    if (place < m_first_free) m_first_free = place;
+  }
 
  private:
   void m_Grow(int count);
@@ -38,8 +54,13 @@ extern std::unique_ptr<TScript_Constant_Pool> Script_Constant_Pool;
 
 void Script_Constant_Pool_Create();
 // Acquiring creates the pool when no run has.
-TScript_Constant* Script_Constant_Pool_Acquire();
-void Script_Constant_Pool_Release(TScript_Constant* cell);
+inline TScript_Constant* Script_Constant_Pool_Acquire() {
+  if (!Script_Constant_Pool) Script_Constant_Pool_Create();
+  return Script_Constant_Pool->Acquire();
+}
+inline void Script_Constant_Pool_Release(TScript_Constant* cell) {
+  if (Script_Constant_Pool) Script_Constant_Pool->Release(cell);
+}
 void Script_Constant_Pool_Free();
 
 // One pooled cell for the lifetime of the holder.

@@ -96,7 +96,11 @@ class TScript_File {
     return (Debug_Level == 1 || Debug_Level == 2) && Debug_Text_Size <= Debug_Text_Limit;
   }
   // Counts one step; raises EScript_Run_Error when the budget is used up.
-  void Count_Step();
+  void Count_Step() {
+    if (--Steps_Left < 0) Budget_Used_Up();
+  }
+  [[noreturn]] static void Budget_Used_Up();
+  [[noreturn]] static void Nested_Too_Deeply();
 
   // The frames point at this file and the predefined constants are made;
   // End_Run undoes it.
@@ -117,7 +121,9 @@ class TScript_File {
 // limit the run ends.
 class TScript_Depth_Guard {
  public:
-  explicit TScript_Depth_Guard(TScript_File& file);
+  explicit TScript_Depth_Guard(TScript_File& file) : m_file(file) {
+    if (++m_file.Depth > TScript_File::Depth_Limit) TScript_File::Nested_Too_Deeply();
+  }
   ~TScript_Depth_Guard() { --m_file.Depth; }
   TScript_Depth_Guard(const TScript_Depth_Guard&) = delete;
   TScript_Depth_Guard& operator=(const TScript_Depth_Guard&) = delete;

@@ -131,12 +131,12 @@ bool Execute_Script_Function(const std::string& script_path, int player_number,
 
 // TScript_File: the run
 
-TScript_Depth_Guard::TScript_Depth_Guard(TScript_File& file) : m_file(file) {
-  if (++m_file.Depth > TScript_File::Depth_Limit) Script_Run_Error(Sec::Script_File, Nesting_Text);
+void TScript_File::Nested_Too_Deeply() {
+  Script_Run_Error(Sec::Script_File, Nesting_Text);
 }
 
-void TScript_File::Count_Step() {
-  if (--Steps_Left < 0) Script_Run_Error(Sec::Script_File, Budget_Text);
+void TScript_File::Budget_Used_Up() {
+  Script_Run_Error(Sec::Script_File, Budget_Text);
 }
 
 void TScript_File::Add_Debug_Line(const std::string& text, std::int32_t source_line,

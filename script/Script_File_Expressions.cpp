@@ -79,7 +79,8 @@ void TScript_CodeCall::Load_From_Stream(TScript_Load_Context& context) {
 
 // Words
 
-TScript_Formula_Word_Block::TScript_Formula_Word_Block() = default;
+TScript_Formula_Word_Block::TScript_Formula_Word_Block()
+    : TScript_Formula_Word(Script_Word::Block) {}
 TScript_Formula_Word_Block::~TScript_Formula_Word_Block() = default;
 
 void TScript_Formula_Word_Block::Save(TWriter& writer) const {

@@ -100,6 +100,14 @@ class TScript_Variable {
   TScript_Constant* Get_Cell(const TScript_File& file) const;
   // The name and, when it can be read, the current value in brackets.
   std::string Get_Text(int debug_level, const TScript_File& file) const;
+
+ private:
+  const TScript_VarDeclaration* m_Find_Declaration(const TScript_File& file) const;
+
+  // The declaration of a parameter, local or global, found once for the
+  // file it runs in; predefined ones are made anew for every run.
+  mutable const TScript_File* m_found_in = nullptr;
+  mutable const TScript_VarDeclaration* m_found = nullptr;
 };
 
 // The object a statement line holds; the line and the function it belongs to
@@ -167,13 +175,19 @@ class TScript_Formula_Word {
   virtual ~TScript_Formula_Word() = default;
   virtual void Save(TWriter& writer) const = 0;
   virtual void Load(TScript_Load_Context& context) = 0;
-  virtual std::uint8_t Get_Word_Kind() const = 0;
+  std::uint8_t Get_Word_Kind() const { return m_kind; }
   // The word's text for debug lines; with values, variables show theirs.
   virtual std::string Get_Text(int debug_level, const TScript_File& file) const = 0;
   // Computes the word's value into the cell; true on success.
   virtual bool Evaluate(TScript_File& file, int indent, TScript_Constant& cell) = 0;
 
   TScript_CodeLine* Line = nullptr;
+
+ protected:
+  explicit TScript_Formula_Word(std::uint8_t kind) : m_kind(kind) {}
+
+ private:
+  std::uint8_t m_kind;
 };
 
 // A parenthesised sub-expression, or none.
@@ -185,7 +199,6 @@ class TScript_Formula_Word_Block : public TScript_Formula_Word {
   ~TScript_Formula_Word_Block() override;
   void Save(TWriter& writer) const override;
   void Load(TScript_Load_Context& context) override;
-  std::uint8_t Get_Word_Kind() const override { return Script_Word::Block; }
   std::string Get_Text(int debug_level, const TScript_File& file) const override;
   bool Evaluate(TScript_File& file, int indent, TScript_Constant& cell) override;
 };
@@ -194,9 +207,9 @@ class TScript_Formula_Word_Operator : public TScript_Formula_Word {
  public:
   std::uint16_t Operator_Code = 0;  // 1..15
 
+  TScript_Formula_Word_Operator() : TScript_Formula_Word(Script_Word::Operator) {}
   void Save(TWriter& writer) const override;
   void Load(TScript_Load_Context& context) override;
-  std::uint8_t Get_Word_Kind() const override { return Script_Word::Operator; }
   std::string Get_Text(int debug_level, const TScript_File& file) const override;
   bool Evaluate(TScript_File& file, int indent, TScript_Constant& cell) override;
 };
@@ -206,9 +219,9 @@ class TScript_Formula_Word_Constant : public TScript_Formula_Word {
  public:
   TScript_Constant Value;
 
+  TScript_Formula_Word_Constant() : TScript_Formula_Word(Script_Word::Constant) {}
   void Save(TWriter& writer) const override;
   void Load(TScript_Load_Context& context) override;
-  std::uint8_t Get_Word_Kind() const override { return Script_Word::Constant; }
   std::string Get_Text(int debug_level, const TScript_File& file) const override;
   bool Evaluate(TScript_File& file, int indent, TScript_Constant& cell) override;
 };
@@ -217,9 +230,9 @@ class TScript_Formula_Word_Variable : public TScript_Formula_Word {
  public:
   std::unique_ptr<TScript_Variable> Variable;
 
+  TScript_Formula_Word_Variable() : TScript_Formula_Word(Script_Word::Variable) {}
   void Save(TWriter& writer) const override;
   void Load(TScript_Load_Context& context) override;
-  std::uint8_t Get_Word_Kind() const override { return Script_Word::Variable; }
   std::string Get_Text(int debug_level, const TScript_File& file) const override;
   bool Evaluate(TScript_File& file, int indent, TScript_Constant& cell) override;
 };
@@ -228,9 +241,9 @@ class TScript_Formula_Word_Function : public TScript_Formula_Word {
  public:
   std::unique_ptr<TScript_CodeCall> Call;
 
+  TScript_Formula_Word_Function() : TScript_Formula_Word(Script_Word::Function) {}
   void Save(TWriter& writer) const override;
   void Load(TScript_Load_Context& context) override;
-  std::uint8_t Get_Word_Kind() const override { return Script_Word::Function; }
   std::string Get_Text(int debug_level, const TScript_File& file) const override;
   bool Evaluate(TScript_File& file, int indent, TScript_Constant& cell) override;
 };

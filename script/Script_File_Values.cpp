@@ -243,7 +243,7 @@ std::uint16_t TScript_Variable_Value_List::Declare(const std::string& name, std:
   entry.Name = name;
   entry.Scope_Tag = scope_tag;
   entry.Borrowed = nullptr;
-  entry.Cell = std::make_unique<TScript_Constant>();
+  entry.Cell = entry.Spare ? std::move(entry.Spare) : std::make_unique<TScript_Constant>();
   switch (type) {
     case Script_Type::Long_List:
       entry.Cell->Set_Long_List(nullptr, name);
@@ -268,7 +268,7 @@ bool TScript_Variable_Value_List::Free_Slot(int slot) {
   const bool was_used = entry->Scope_Tag != 0;
   entry->Name.clear();
   entry->Scope_Tag = 0;
-  entry->Cell.reset();
+  entry->Drop_Cell();
   entry->Borrowed = nullptr;
   if (was_used) m_Mark_Free(slot);
   return true;
@@ -291,7 +291,7 @@ bool TScript_Variable_Value_List::Set_Value(int slot, const TScript_Constant& ce
 bool TScript_Variable_Value_List::Bind_Cell(int slot, TScript_Constant* cell) {
   TSlot* entry = m_Slot(slot);
   if (!entry) return false;
-  entry->Cell.reset();
+  entry->Drop_Cell();
   entry->Borrowed = cell;
   return true;
 }

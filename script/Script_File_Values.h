@@ -68,6 +68,12 @@ class TScript_Constant {
     m_three_reals = {};
   }
   void Set_None() { Clear(); }
+  // As a new cell: unset and without caption.
+  void Reset() {
+    Clear();
+    m_type = Script_Type::Unset;
+    m_caption.clear();
+  }
   void Set_Boolean(bool value) {
     Clear();
     m_type = Script_Type::Boolean;
@@ -114,7 +120,8 @@ class TScript_Constant {
   void m_Copy_Plain_Fields(const TScript_Constant& other) {
     m_type = other.m_type;
     m_boolean = other.m_boolean;
-    m_string = other.m_string;
+    // Called on a cleared cell, whose text is empty already.
+    if (!other.m_string.empty()) m_string = other.m_string;
     m_long = other.m_long;
     m_real = other.m_real;
     m_three_reals = other.m_three_reals;
@@ -144,8 +151,16 @@ class TScript_Variable_Value_List {
     std::uint8_t Scope_Tag = 0;
     std::unique_ptr<TScript_Constant> Cell;
     TScript_Constant* Borrowed = nullptr;
+    // The cell of the slot's last declaration, kept empty for its next one.
+    std::unique_ptr<TScript_Constant> Spare;
 
     TScript_Constant* Get() const { return Borrowed ? Borrowed : Cell.get(); }
+    // Gives up the own cell, keeping it for the next declaration.
+    void Drop_Cell() {
+      if (!Cell) return;
+      Cell->Reset();
+      Spare = std::move(Cell);
+    }
   };
 
   int Count() const { return int(m_slots.size()); }

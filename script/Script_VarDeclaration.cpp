@@ -61,8 +61,18 @@ TScript_VarDeclaration* TScript_File::Find_Declaration(const TScript_Variable& v
 
 // TScript_Variable
 
-TScript_Constant* TScript_Variable::Get_Cell(const TScript_File& file) const {
+const TScript_VarDeclaration* TScript_Variable::m_Find_Declaration(const TScript_File& file) const {
+  if (m_found_in == &file) return m_found;
   const TScript_VarDeclaration* declaration = file.Find_Declaration(*this);
+  if (declaration && Scope <= 3) {
+    m_found_in = &file;
+    m_found = declaration;
+  }
+  return declaration;
+}
+
+TScript_Constant* TScript_Variable::Get_Cell(const TScript_File& file) const {
+  const TScript_VarDeclaration* declaration = m_Find_Declaration(file);
   return declaration ? file.Slots.Get_Cell(declaration->Slot) : nullptr;
 }
 

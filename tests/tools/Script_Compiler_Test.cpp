@@ -16,6 +16,8 @@
 #include "core/GameStringUtilities.h"
 #include "core/Value_Streams.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "script/Script_InterfaceFunctions.h"
+#include "tools/scriptc/Script_Parse_Names.h"
 
 namespace {
 
@@ -290,6 +292,35 @@ TEST_F(Script_Compiler, Names_Reach_Parameters_Locals_Globals_And_Predefined_Con
     EXPECT_EQ(variable.Function_Index, c.function) << c.name;
     EXPECT_EQ(variable.Declaration_Index, c.declaration) << c.name;
   }
+}
+
+struct Shipped_Constant_Case {
+  const char* name;
+  std::uint16_t declaration;
+};
+
+// The shipped string table names every predefined constant, each name once;
+// the compiler finds them whatever their letter case.
+TEST(Script_Compiler_Shipped_Names, Every_Predefined_Constant_Is_Called_By_Its_Own_Name) {
+  ASSERT_TRUE(
+      Load_Main_Strings_File(std::string(OVX_SOURCE_DIR) + "/content/data/MainStrings.txt"));
+  const TScript_Parse_Names names;
+  const std::vector<std::string> declared = Predefined_Script_Constant_Names();
+  ASSERT_EQ(declared.size(), 453u);
+  for (std::size_t i = 0; i < declared.size(); ++i)
+    EXPECT_EQ(names.Constant(declared[i]), i + 1) << declared[i];
+  const Shipped_Constant_Case cases[] = {
+      {"List01_Value_3", 1},       {"resource_intelligence_points", 13},
+      {"List07_Value_1", 14},      {"OBJECT_PLANET", 66},
+      {"Order_Type_Move_To", 80},  {"Order_Type_Move_To_Within", 155},
+      {"List27_Value_58", 248},    {"List28_Value_58", 249},
+      {"Message_Greeting", 291},   {"Treaty_Trade", 349},
+      {"Rule_Repair_Rights", 401}, {"List45_Value_3", 449},
+      {"Player_Number", 450},      {"taking_turns", 453},
+  };
+  for (const Shipped_Constant_Case& c : cases)
+    EXPECT_EQ(names.Constant(c.name), c.declaration) << c.name;
+  Main_Strings.reset();
 }
 
 struct Library_Case {

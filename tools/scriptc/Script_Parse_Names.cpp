@@ -8,6 +8,7 @@
 #include "core/GameStringUtilities.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "script/Script_File_Expressions.h"
+#include "script/Script_InterfaceFunctions.h"
 #include "tools/scriptc/Script_Parse_Lexer.h"
 
 namespace {
@@ -51,30 +52,6 @@ constexpr int Number_Count(const std::array<TRange, N>& ranges) {
 static_assert(Number_Count(Built_In_Numbers) == 87);
 static_assert(Number_Count(Interface_Numbers) == 489);
 
-// The predefined constants in declaration order, as runs of consecutive
-// entries of the interface section: first entry and count.
-struct TEntry_Run {
-  int First_Entry;
-  int Count;
-};
-constexpr std::array<TEntry_Run, 45> Constant_Entries{
-    {{4, 1},    {5, 1},    {6, 1},    {7, 2},    {9, 3},    {950, 5}, {12, 3},   {15, 15},
-     {30, 16},  {46, 13},  {64, 2},   {66, 12},  {78, 3},   {81, 2},  {83, 2},   {85, 5},
-     {90, 1},   {91, 2},   {96, 63},  {1038, 3}, {159, 7},  {166, 5}, {172, 12}, {185, 5},
-     {190, 3},  {193, 3},  {196, 58}, {254, 1},  {255, 30}, {291, 7}, {299, 4},  {311, 58},
-     {369, 26}, {396, 27}, {424, 4},  {428, 3},  {431, 6},  {437, 6}, {1000, 3}, {1003, 11},
-     {1020, 2}, {1022, 2}, {1034, 3}, {1064, 5}, {1069, 3}}};
-// The four constants of a run that follow them, from the implementation
-// section.
-constexpr std::array<int, 4> Run_Constant_Entries{1, 2, 5, 6};
-
-constexpr int Constant_Count() {
-  int count = 0;
-  for (const TEntry_Run& run : Constant_Entries) count += run.Count;
-  return count;
-}
-static_assert(Constant_Count() == 449);
-
 const std::string& Table_Text(int section, int entry) {
   return Main_Strings_Text(section, entry);
 }
@@ -111,13 +88,10 @@ TScript_Parse_Names::TScript_Parse_Names() {
                 Script_Call::Built_In);
   Add_Functions(m_functions, Interface_Numbers, Sec::Script_InterfaceFunctions,
                 First_Interface_Entry, Script_Call::Interface);
+  // The predefined constants in the order a run declares them.
   std::uint16_t declaration = 0;
-  for (const TEntry_Run& run : Constant_Entries)
-    for (int entry = run.First_Entry; entry < run.First_Entry + run.Count; ++entry)
-      Add_Name(m_constants, Table_Text(Sec::Script_InterfaceFunctions, entry), ++declaration);
-  for (int entry : Run_Constant_Entries)
-    Add_Name(m_constants, Table_Text(Sec::Script_InterfaceFunctions_Implementation, entry),
-             ++declaration);
+  for (const std::string& name : Predefined_Script_Constant_Names())
+    Add_Name(m_constants, name, ++declaration);
   // A keyword is never read as a name.
   for (const auto& [keyword, number] : m_keywords) {
     m_functions.erase(keyword);
