@@ -64,6 +64,8 @@ class TCombat_Draw_Object {
   void Add_Take_Over(std::uint16_t owner, std::int32_t amount);
 
   std::uint8_t Player = 0;
+  // The cargo item a carried unit's piece stands for; 0 for other pieces.
+  std::int32_t Cargo_Item_Id = 0;
   TVector3 Velocity;
   float Armor_Value = 0;
   float Current_Speed = 0;

@@ -255,6 +255,9 @@ class TCargo_Item_List {
   // True when no population, facility or unit is left.
   bool Apply_Damage(TCargo_Hit& hit);
   bool Apply_Damage_To_Item(std::int32_t item_id, TCargo_Hit& hit);
+  // The hit on the unit item of that id alone; true when it was destroyed
+  // (and removed). False for any other item.
+  bool Damage_Unit_Item(std::int32_t item_id, TCargo_Hit& hit);
   void Repair_Facilities(std::uint16_t empire, double& points);
   void Repair_Units(std::uint16_t empire, double& points);
   std::int32_t Scrap_All(std::uint16_t empire, const TCargo_Cost_Percentages& p,

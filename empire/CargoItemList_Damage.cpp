@@ -68,6 +68,12 @@ bool TCargo_Item_List::Apply_Damage_To_Item(std::int32_t item_id, TCargo_Hit& hi
   return destroyed;
 }
 
+bool TCargo_Item_List::Damage_Unit_Item(std::int32_t item_id, TCargo_Hit& hit) {
+  hit.Hit = false;
+  const TCargo_Item* item = Get_Item_By_Id(item_id);
+  return item && item->Get_Unit_Payload() && Apply_Damage_To_Item(item_id, hit);
+}
+
 void TCargo_Item_List::m_repair_kind(std::uint8_t kind, std::uint16_t empire, double& points,
                                      int sort_from) {
   TLongintList indexes;

@@ -102,6 +102,32 @@ class TPlanet_Owner {
   // The cached values, shields and flags from the abilities and settings.
   void Recalculate();
 
+  // ---- Stores, armour and the values empires read (PlanetOwner_Stores.cpp) ----
+  double Get_Supplies() const { return Cargo.Get_Supplies(); }
+  double Get_Ordnance() const { return Cargo.Get_Ordnance(); }
+  // Adds at most what the planet's storage leaves free (or takes, when
+  // negative); carried units fill their own stores first when asked.
+  void Add_Supplies(bool top_up_units, double amount);
+  void Add_Ordnance(bool top_up_units, double amount);
+  // The ability's total per turn, raised by the highest bonus when there is
+  // one.
+  double Get_Supply_Generation();
+  double Get_Ordnance_Generation();
+  void Refill_Supplies(bool top_up_units) { Add_Supplies(top_up_units, Get_Supply_Generation()); }
+  void Refill_Ordnance(bool top_up_units) { Add_Ordnance(top_up_units, Get_Ordnance_Generation()); }
+  // The owner's carried units fill their own stores.
+  void Refill_Cargo_Supplies() { Cargo.Refill_Unit_Supplies(Owner); }
+  void Refill_Cargo_Ordnance() { Cargo.Refill_Unit_Ordnance(Owner); }
+  // The lowest armour level of the colony's abilities; 0 outside the loaded
+  // levels.
+  std::uint16_t Get_Armor_Level();
+  // Some vehicle of the empire in the planet's system reaches the planet
+  // with its range ability.
+  bool Get_Empire_Value_B(std::uint16_t empire) const;
+  bool Get_Empire_Value_C();
+  // Some people of the colony are not exempt from moods.
+  bool Get_Colony_Value_B() const { return Cargo.Has_Race_Without_Ability_116(); }
+
   // ---- Population and mood ----
   std::int32_t Get_Population() const { return Cargo.Get_Total_Population(); }
   // Mood level 1 (rioting) .. 6 of an anger value by the settings' bands.
@@ -183,6 +209,7 @@ class TPlanet_Owner {
   // without a system list.
   TGalaxy_Abilities* m_galaxy();
   std::int32_t m_highest(std::uint16_t type);
+  double m_generation(std::uint16_t rate, std::uint16_t bonus);
   std::int32_t m_race_total(std::uint16_t race, std::uint16_t empire, std::uint16_t type) const;
   bool m_mood_exempt(std::uint16_t race) const;
   std::int32_t m_anger_ceiling() const { return Homeworld ? 80 : 100; }

@@ -13,6 +13,7 @@
 #include "core/Lists_WordList.h"
 #include "galaxy/SpaceObj.h"
 
+struct TCargo_Hit;
 class TDamage_Type;
 class TGalaxy_Abilities;
 class TPlanet_Owner;
@@ -139,6 +140,36 @@ class TPlanet : public TSpace_Object {
                          std::int32_t physical_3) override;
   double Get_Planet_Total() const override;
 
+  // ---- Stores, armour and empire values (the stores file) ----
+  double Get_Supplies() const override;
+  double Get_Ordnance() const override;
+  double Get_Transferable_Supplies() const override { return Get_Supplies(); }
+  double Get_Transferable_Ordnance() const override { return Get_Ordnance(); }
+  double Get_Supply_Generation() const override;
+  double Get_Ordnance_Generation() const override;
+  // The colony's units fill their own stores, then the planet's storage is
+  // filled.
+  void Fill_Supplies() override;
+  void Fill_Ordnance() override;
+  // The turn's generation; flag 1 recalculates after it.
+  void Refill_Supplies(std::uint8_t flag, std::uint8_t kind) override;
+  void Refill_Ordnance(std::uint8_t flag, std::uint8_t kind) override;
+  void Add_Supplies(bool recalculate, std::uint8_t byte, double amount) override;
+  void Add_Ordnance(bool recalculate, std::uint8_t byte, double amount) override;
+  std::uint16_t Get_Armor_Level() const override;
+  bool Get_Empire_Value_B(std::uint16_t player) const override;
+  bool Get_Empire_Value_C() const override;
+  bool Get_Colony_Value_B() const override;
+
+  // ---- Text lists (the texts file) ----
+  void Fill_Cargo_Texts(TText_List& list) override;
+  // The amount of each population group.
+  void Fill_Cargo_Texts_B(TText_List& list) override;
+  void Fill_Colony_Texts(TText_List& list) override;
+  void Fill_Modifier_And_Ability_Texts(TText_List& list) override;
+  // The plague, then the planet's own abilities for the owner.
+  void Fill_Planet_Ability_Texts(TText_List& list) override;
+
   // ---- Capacities (the quantities file) ----
   void Recalculate_Values() override;
   bool Is_Domed() const override;
@@ -151,7 +182,9 @@ class TPlanet : public TSpace_Object {
   std::string Get_Population_Capacity_Text() const override;
   std::string Get_Unit_Space_Text() const override;
   std::string Get_Facility_Space_Text() const override;
+  // Current and full structure of the colony's facilities (units).
   std::string Get_Facility_Count_Text() const override;
+  std::string Get_Unit_Count_Text() const override;
   std::int32_t Get_Resource_Store_1() const override;
   std::int32_t Get_Resource_Store_2() const override;
   std::int32_t Get_Resource_Store_3() const override;
@@ -190,6 +223,10 @@ class TPlanet : public TSpace_Object {
   // its cargo; a ground force left alone on the planet takes it. True when
   // the colony is lost or there was none.
   bool Apply_Damage(const TDamage_Arguments& damage, bool& hit) override;
+  // The hit on the one carried unit the combat piece stands for; true when
+  // that unit is destroyed (and removed).
+  bool Damage_Cargo(TCombat_Draw_Object* payload, const TDamage_Arguments& damage,
+                    bool& hit) override;
   // The owner's stratagem of its third (first true) or fourth strategy.
   TStratagem* Get_Stratagem_Record(bool first) override;
   std::string Get_Stratagem_Name() const override;
@@ -245,10 +282,12 @@ class TPlanet : public TSpace_Object {
   // nullptr without a system list.
   TGalaxy_Abilities* m_owner_galaxy() const;
   double m_owner_total(std::uint16_t type) const;
+  std::string m_structure_text(std::uint8_t kind) const;
   std::int32_t m_owner_key_sum(std::uint16_t type) const;
   void m_save_remembered(TWriter& writer) const;
   void m_load_remembered(TReader& reader);
   void m_log_resources_full();
+  TCargo_Hit m_cargo_hit(const TDamage_Arguments& damage, double amount) const;
   void m_damage_colony(const TDamage_Type& type, const TDamage_Arguments& damage, bool& hit);
 
   TAbilities_Inherent m_second_abilities{Ability_Owner::Space_Object};

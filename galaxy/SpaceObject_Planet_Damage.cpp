@@ -1,9 +1,11 @@
 // A planet under fire: the damage type's effects, the colony's shields, the
-// hit handed to the colony cargo, the loss or capture of the colony, and the
+// hit handed to the colony cargo or to one carried unit, the loss or capture
+// of the colony, and the
 // colony's structure, damage and stratagems as the planet reports them.
 
 #include <cmath>
 
+#include "combat_model/Combat_Draw_Object.h"
 #include "core/GameStringUtilities.h"
 #include "empire/CargoItem.h"
 #include "empire/Empire.h"
@@ -63,6 +65,19 @@ std::string TPlanet::Get_Stratagem_Name() const {
   return stratagem ? stratagem->Name : Colony_Rules::Text(Sec::DC_Dlg_Design_Create, 37);
 }
 
+TCargo_Hit TPlanet::m_cargo_hit(const TDamage_Arguments& damage, double amount) const {
+  TCargo_Hit hit;
+  hit.Attacker_Id = damage.Attacker_Id;
+  hit.Damage_Type = damage.Damage_Type;
+  hit.Damage = static_cast<float>(std::trunc(amount));
+  hit.Order_Mode = damage.Quarter;
+  hit.Suppress_Events = damage.Quiet;
+  hit.Victim_System = System;
+  hit.Victim_Location = Sector;
+  hit.Recalculate = damage.Recalculate;
+  return hit;
+}
+
 void TPlanet::m_damage_colony(const TDamage_Type& type, const TDamage_Arguments& damage,
                               bool& hit) {
   float amount = static_cast<float>(damage.Amount);
@@ -76,15 +91,7 @@ void TPlanet::m_damage_colony(const TDamage_Type& type, const TDamage_Arguments&
     left = Through_Shields(type, Get_Armor_Level(), left, m_colony->Shields);
     if (!type.Stopped_By_Shields) hit = true;
   }
-  TCargo_Hit cargo_hit;
-  cargo_hit.Attacker_Id = damage.Attacker_Id;
-  cargo_hit.Damage_Type = damage.Damage_Type;
-  cargo_hit.Damage = static_cast<float>(std::trunc(left));
-  cargo_hit.Order_Mode = damage.Quarter;
-  cargo_hit.Suppress_Events = damage.Quiet;
-  cargo_hit.Victim_System = System;
-  cargo_hit.Victim_Location = Sector;
-  cargo_hit.Recalculate = damage.Recalculate;
+  TCargo_Hit cargo_hit = m_cargo_hit(damage, left);
   m_colony->Cargo.Apply_Damage(cargo_hit);
   hit = hit || cargo_hit.Hit;
   Remove_Colony_If_Empty();
@@ -112,4 +119,15 @@ bool TPlanet::Apply_Damage(const TDamage_Arguments& damage, bool& hit) {
   }
   if (damage.Registry && m_colony) Remove_Colony();
   return true;
+}
+
+bool TPlanet::Damage_Cargo(TCombat_Draw_Object* payload, const TDamage_Arguments& damage,
+                           bool& hit) {
+  hit = false;
+  if (!m_colony || !payload) return false;
+  TCargo_Hit cargo_hit = m_cargo_hit(damage, damage.Amount);
+  const bool destroyed = m_colony->Cargo.Damage_Unit_Item(payload->Cargo_Item_Id, cargo_hit);
+  hit = cargo_hit.Hit;
+  if (damage.Recalculate) Recalculate_Values();
+  return destroyed;
 }

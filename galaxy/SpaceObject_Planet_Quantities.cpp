@@ -231,16 +231,19 @@ std::string TPlanet::Get_Facility_Space_Text() const {
   return Used_Of_Capacity(Is_Colonized(), Get_Cargo_Used_By_Kind(2), Get_Cargo_Capacity_By_Kind(2));
 }
 
-std::string TPlanet::Get_Facility_Count_Text() const {
+std::string TPlanet::m_structure_text(std::uint8_t kind) const {
   if (!m_colony) return Text(Uncolonised_Count_Text);
-  double structure = 0, damage = 0;
-  for (std::int32_t n = 1; n <= m_colony->Cargo.Count(); ++n)
-    if (const TCargo_Item_Facility* facility = m_colony->Cargo.Get_Item(n)->Facility()) {
-      structure += facility->Structure;
-      damage += facility->Damage;
-    }
-  return Real_Thousands_To_Text(static_cast<float>(structure - damage)) + " / " +
-         Real_Thousands_To_Text(static_cast<float>(structure));
+  const TCargo_Item_List& cargo = m_colony->Cargo;
+  return Real_Thousands_To_Text(static_cast<float>(cargo.Get_Current_Structure_Of_Kind(kind))) +
+         " / " + Real_Thousands_To_Text(static_cast<float>(cargo.Get_Max_Structure_Of_Kind(kind)));
+}
+
+std::string TPlanet::Get_Facility_Count_Text() const {
+  return m_structure_text(Cargo_Kind::Facility);
+}
+
+std::string TPlanet::Get_Unit_Count_Text() const {
+  return m_structure_text(Cargo_Kind::Unit);
 }
 
 std::int32_t TPlanet::Get_Resource_Store_1() const {

@@ -1,10 +1,13 @@
 // Planets: the record in its forms and older versions, remembered owners,
-// the colony's life cycle, capacities, conditions, resources, plague and
-// capture.
+// the colony's life cycle, capacities, stores, conditions, resources, plague
+// and capture.
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Planet_Test_Fixture.h"
+#include "core/GameStringUtilities.h"
 #include "core/Global_Random.h"
 #include "core/Value_Streams.h"
 
@@ -249,6 +252,55 @@ TEST_F(Planet_Test, ADomedColonyUsesTheDomedSizeValuesForEveryCapacity) {
     EXPECT_EQ(Planet().Get_Ordnance_Capacity(), c.ordnance) << c.race;
   }
   EXPECT_EQ(Planet().Get_Cargo_Capacity_By_Kind(6), 0);
+}
+
+TEST_F(Planet_Test, StoresGrowByTheBoostedGenerationWithinThePlanetsStorage) {
+  TPlanet& planet = Planet();
+  planet.Add_Supplies(true, 0, 100);
+  planet.Fill_Ordnance();
+  EXPECT_EQ(planet.Get_Supplies(), 0);
+  EXPECT_EQ(planet.Get_Ordnance(), 0);
+  Give_Planet_Ability(172, "45");
+  Give_Planet_Ability(173, "50");
+  Give_Planet_Ability(79, "30");
+  EXPECT_EQ(planet.Get_Supply_Generation(), 0);
+  Colonise(2, 100, 0);
+  // Supplies: 45 raised by half, truncated; ordnance without a bonus.
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    double supplies, ordnance;
+  };
+  const Step steps[] = {
+      {"first turn", [&] { planet.Refill_Supplies(1, 0), planet.Refill_Ordnance(0, 0); }, 67, 30},
+      {"second turn", [&] { planet.Refill_Supplies(0, 0), planet.Refill_Ordnance(1, 0); }, 134, 60},
+      {"added beyond the storage", [&] { planet.Add_Supplies(false, 0, 1e6); }, 500, 60},
+      {"taken", [&] { planet.Add_Ordnance(true, 0, -25); }, 500, 35},
+      {"filled", [&] { planet.Fill_Ordnance(); }, 500, 300},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.act();
+    EXPECT_EQ(planet.Get_Supplies(), step.supplies);
+    EXPECT_EQ(planet.Get_Transferable_Supplies(), step.supplies);
+    EXPECT_EQ(planet.Get_Ordnance(), step.ordnance);
+    EXPECT_EQ(planet.Get_Transferable_Ordnance(), step.ordnance);
+  }
+  EXPECT_EQ(planet.Get_Supply_Generation(), 67);
+  EXPECT_EQ(planet.Get_Ordnance_Generation(), 30);
+}
+
+TEST_F(Planet_Test, AbilityTextsNameThePlagueBeforeThePlanetsOwnAbilities) {
+  TPlanet& planet = Planet();
+  std::vector<std::string> texts{"stale"};
+  planet.Fill_Planet_Ability_Texts(texts);
+  EXPECT_TRUE(texts.empty());
+  Colonise(2, 100, 0).Infect(2);
+  planet.Fill_Planet_Ability_Texts(texts);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_EQ(texts[0],
+            Replace_Text(Text(Sec::SpaceObject_Planet, 25), Text(Sec::SpaceObject_Planet, 26),
+                         Text(Sec::PlanetOwner, 10), Replace_All | Replace_Ignore_Case));
 }
 
 TEST_F(Planet_Test, PlagueKillsWithinTheRangeOfItsLevel) {

@@ -1,8 +1,9 @@
 // A new computer empire founded around a planet: it takes the planet as its
-// colony and home, inherits the former owner's race, and none is made once
-// twenty empires exist.
+// colony and home, inherits the former owner's race, none is made once
+// twenty empires exist, and a colony's revolt founds one.
 #include <gtest/gtest.h>
 
+#include "core/Global_Random.h"
 #include "core/Path_Settings.h"
 #include "galaxy/Planet_Test_Fixture.h"
 #include "script/AI_Setup.h"
@@ -20,6 +21,7 @@ class AI_Rebels : public TPlanet_Test {
     Path_Settings = std::make_unique<TPath_Settings>();
   }
   void TearDown() override {
+    Create_Empire_From_Planet = nullptr;
     Path_Settings.reset();
     Game_Root_Folder = Saved_Root;
     TPlanet_Test::TearDown();
@@ -50,6 +52,26 @@ TEST_F(AI_Rebels, TheRebelsTakeThePlanetAndTheirFormerMastersRace) {
   EXPECT_EQ(Create_Rebel_Empire_At_Planet(999999, true), 0);
   Number_Of_Players = Most_AI_Setup_Empires;
   EXPECT_EQ(Create_Rebel_Empire_At_Planet(Planet_Id, true), 0);
+}
+
+TEST_F(AI_Rebels, ARevoltingColonyBecomesTheHomeOfANewRebelEmpire) {
+  Install_AI_Setup_Hooks();
+  std::int32_t seed = 1;
+  for (Set_Random_Seed(seed); Random_Integer(1, 5) != 1; Set_Random_Seed(++seed)) {
+  }
+  TPlanet_Owner& colony = Colonise(2, 100, 40);
+  colony.Cargo.Get_Item(1)->Population()->Rate = 0;
+  const int before = Empire_List->Count();
+  Set_Random_Seed(seed);
+  colony.Update_Loyalty();
+  ASSERT_EQ(Empire_List->Count(), before + 1);
+  const std::uint16_t rebels = Planet().Get_Owner_Empire();
+  EXPECT_EQ(rebels, before + 1);
+  EXPECT_TRUE(Planet().Get_Planet_Owner()->Homeworld);
+  EXPECT_GT(Planet().Get_Population(), 0);
+  EXPECT_GT(Empire_List->Get_Empire(rebels)->Get_Colony_Types().Get_Count(), 0);
+  ASSERT_EQ(Log_Lines(2).size(), 1u);
+  EXPECT_EQ(Log_Kind(2, 1), 40);
 }
 
 }  // namespace
