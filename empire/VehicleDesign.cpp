@@ -11,13 +11,6 @@
 
 namespace {
 
-// The galaxy ability query pointed at the design; nullptr without a galaxy.
-TGalaxy_Abilities* Query_For(TVehicle_Design& design) {
-  TGalaxy_Abilities* galaxy = Get_Galaxy_Ability_Query();
-  if (galaxy) galaxy->Set_Source(design.Empire_Id, 0, 0, Ability_Owner::Vehicle_Design, &design);
-  return galaxy;
-}
-
 template <typename TValue>
 TValue Sum_Over(const TVehicle_Design_Component_List& list,
                 TValue (*value)(const TVehicle_Comp_Rec&)) {
@@ -106,6 +99,12 @@ TVehicle_Size* TVehicle_Design::Get_Vehicle_Size() const {
 std::uint8_t TVehicle_Design::Get_Vehicle_Type() const {
   const TVehicle_Size* size = Get_Vehicle_Size();
   return size ? size->Vehicle_Type : 0;
+}
+
+TGalaxy_Abilities* TVehicle_Design::Point_Ability_Query() {
+  TGalaxy_Abilities* galaxy = Get_Galaxy_Ability_Query();
+  if (galaxy) galaxy->Set_Source(Empire_Id, 0, 0, Ability_Owner::Vehicle_Design, this);
+  return galaxy;
 }
 
 TEmpire* TVehicle_Design::Get_Owner() const {
@@ -249,7 +248,7 @@ void TDesign_Abilities::Collect_Abilities(const TAbility_Query& query) {
 
 void TVehicle_Design::m_Recalculate_Movement(const TVehicle_Size& size) {
   const double divisor = size.Divisor;
-  TGalaxy_Abilities* galaxy = Query_For(*this);
+  TGalaxy_Abilities* galaxy = Point_Ability_Query();
   const TAbility_71_To_73_And_155_Values space =
       galaxy ? galaxy->Get_Ability_71_To_73_And_155_Values(Empire_Id, 0)
              : TAbility_71_To_73_And_155_Values{};
@@ -259,7 +258,7 @@ void TVehicle_Design::m_Recalculate_Movement(const TVehicle_Size& size) {
   Space_Movement = movement < 0 || movement > Movement_Limit ? Movement_Limit
                                                              : static_cast<std::uint16_t>(movement);
 
-  galaxy = Query_For(*this);
+  galaxy = Point_Ability_Query();
   const std::array<std::int32_t, 2> ground =
       galaxy ? galaxy->Get_Ability_223_And_224_Values(Empire_Id, 0) : std::array<std::int32_t, 2>{};
   if (divisor > 0)
@@ -279,13 +278,13 @@ void TVehicle_Design::Recalculate() {
   m_Recalculate_Movement(*size);
   Total_Tonnage_Space = size->Evaluate_Design_Formula(Empire_Id, Vehicle_Size_Level);
   Total_Tonnage_Structure = Sum_Component_Structure();
-  if (TGalaxy_Abilities* galaxy = Query_For(*this)) {
+  if (TGalaxy_Abilities* galaxy = Point_Ability_Query()) {
     Ability_145_Total = galaxy->Get_Ability_145_Amount_2_Total(Empire_Id, 0);
-    Query_For(*this);
+    Point_Ability_Query();
     const std::array<float, 2> supply = galaxy->Get_Ability_174_And_81_Totals(Empire_Id, 0);
     Ability_174_Total = supply[0];
     Ability_81_Total = supply[1];
-    Query_For(*this);
+    Point_Ability_Query();
     Ability_46_Total = galaxy->Get_Ability_46_Total(Empire_Id, 0);
   } else {
     Ability_145_Total = Ability_46_Total = 0;

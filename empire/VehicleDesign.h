@@ -18,6 +18,7 @@ class TVehicle_Design;
 class TVehicle_Size;
 class TEmpire;
 class TStratagem;
+class TGalaxy_Abilities;
 
 // A design's abilities: its vehicle size's (at the design's size level),
 // its own stored list, then every component's (each at its level).
@@ -60,6 +61,20 @@ class TVehicle_Design_Statistics {
   void m_Record_In_Empire(int kind, std::int32_t n) const;
 
   const TVehicle_Design* m_design;
+};
+
+// The values of a design that windows and reports show as grouped numbers.
+enum class TDesign_Value {
+  Tonnage_Space,
+  Space_Used,
+  Tonnage_Structure,
+  Ability_167,
+  Space_Movement,
+  Ground_Movement,
+  Ability_145,
+  Ability_174,
+  Ability_81,
+  Ability_46,
 };
 
 // How Assign copies: everything, or keeping the receiver's inherent
@@ -133,6 +148,9 @@ class TVehicle_Design {
   bool Is_Unit() const { return Get_Vehicle_Type() > 7; }
   bool Is_Ship_Or_Base() const { return Get_Vehicle_Type() == 1 || Get_Vehicle_Type() == 2; }
   bool Has_Capability(int capability) const;
+  // The galaxy ability query pointed at the design; nullptr without a
+  // galaxy.
+  TGalaxy_Abilities* Point_Ability_Query();
   // The owner; nullptr when it does not exist.
   TEmpire* Get_Owner() const;
   // The owner's stratagem of the design's id; nullptr without owner or id.
@@ -143,6 +161,35 @@ class TVehicle_Design {
   std::string Get_Date_Created_Text() const;
   // The vehicle size's name; empty without a size.
   std::string Get_Size_Name() const;
+  // The size's short text, its vehicle type's name, its hull value and
+  // picture number; empty or 0 without a size.
+  std::string Get_Size_Text() const;
+  std::string Get_Vehicle_Type_Name() const;
+  float Get_Size_Factor() const;
+  std::uint16_t Get_Picture_Number() const;
+  // The hull's portrait and picture in the owner's ship set, in a file-name
+  // form; empty without a size or owner.
+  std::string Get_Picture_File(int form) const;
+  std::string Get_Portrait_File(int form) const;
+  // Ability 167 raised by ability 168 as a percentage (when that is not 0).
+  float Get_Ability_167_Value();
+  std::int32_t Get_Ability_15_Value();
+  std::int32_t Get_Ability_14_Value();
+  // The size's first and second movement triple for the design's space:
+  // base less space times the loss per tonne, never below the minimum.
+  float Get_Size_Scaled_Value_1() const;
+  float Get_Size_Scaled_Value_2() const;
+  // Some weapon's damage type is of restricted use.
+  bool Has_Flagged_Damage_Type() const;
+  // The space objects of the design, and the highest number that ends
+  // their names (the last four characters; 0 when none).
+  std::int32_t Count_Built_Objects() const;
+  std::int32_t Get_Highest_Object_Number() const;
+  // A value of the design as a grouped whole number.
+  std::string Get_Value_Text(TDesign_Value value);
+  // Sets every component up again with its own placement (after the game
+  // data changed).
+  void Recompute_Components();
   // The owner's upkeep of one vehicle of the design (units as kind 2 with
   // ability 213, the rest as kind 1 with ability 65); zero without owner.
   TResource_Amounts Get_Maintenance_Cost();
@@ -202,7 +249,12 @@ class TVehicle_Design {
   void Load_From_Stream(TReader& reader, bool short_form);
 
  private:
+  using THull_File_Getter = void (TVehicle_Size::*)(const std::string&, int, std::string&) const;
+
   void m_Recalculate_Movement(const TVehicle_Size& size);
+  std::string m_Hull_File(THull_File_Getter getter, int form) const;
+  // Triple 0 or 1 of the size's first movement set.
+  float m_Size_Scaled_Value(int triple) const;
 
   TDesign_Abilities m_abilities{*this};
   TAbilities_Inherent m_inherent_abilities{Ability_Owner::Vehicle_Design};

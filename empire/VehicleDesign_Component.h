@@ -144,6 +144,31 @@ class TVehicle_Comp_Rec {
   std::int32_t Get_Max_Range(int kind) const;
   // Empty when the damage type is 0 or past the damage types.
   std::string Get_Damage_Type_Name() const;
+  // The weapon data's target text; empty without weapon properties.
+  std::string Get_Target_Text() const;
+  // The damage range at the range as "minimum-maximum" (thousands shortened,
+  // negatives left out), "0" when neither is above 0.
+  std::string Get_Damage_Text(double range, int kind, std::int32_t& maximum,
+                              std::int32_t& minimum) const;
+  std::string Get_Accuracy_Text(std::int32_t range, int kind, std::int32_t& value) const;
+  // The fire interval in seconds with two decimals in its sentence; empty
+  // without weapon properties.
+  std::string Get_Fire_Interval_Text() const;
+
+  // Grouped whole numbers; space and structure with the tonnage unit.
+  std::string Get_Space_Text() const;
+  std::string Get_Structure_Text() const;
+  std::string Get_Supply_Text() const;
+  std::string Get_Ordnance_Text() const;
+  std::string Get_Weapon_Type_Name() const;
+  // The component's picture and large portrait in a file-name form; empty
+  // for an invalid id.
+  std::string Get_Picture_File(int form) const;
+  std::string Get_Large_Portrait_File(int form) const;
+  // The list emptied, then the component's requirement texts and two
+  // description lines; returns their count (0, the list untouched, for an
+  // invalid id).
+  int Get_Requirement_Texts(std::vector<std::string>& list) const;
 
   // The component's part of an ability query, from the values computed at
   // set-up (nothing for an invalid id or without computed values).

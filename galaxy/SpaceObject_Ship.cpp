@@ -28,22 +28,6 @@ float Ability_Share() {
   return Game_Settings ? Game_Settings->Ability_Share_Factor : 0.5f;
 }
 
-// The highest number that ends the name of an object of the design (its
-// last four characters); 0 when none.
-std::int32_t Highest_Name_Number(std::int32_t design_id) {
-  std::int32_t highest = 0;
-  for (int n = 1; Space_Object_List && n <= Space_Object_List->Get_Count(); ++n) {
-    const TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
-    if (!object || object->Get_Design_Id() != design_id) continue;
-    const std::string name = object->Get_Name();
-    if (name.size() < std::size_t(Name_Number_Digits)) continue;
-    const std::string tail = name.substr(name.size() - Name_Number_Digits);
-    if (tail.find_first_not_of("0123456789") != std::string::npos) continue;
-    highest = std::max(highest, std::stoi(tail));
-  }
-  return highest;
-}
-
 }  // namespace
 
 void TShip_Abilities::Collect_Abilities(const TAbility_Query& query) {
@@ -210,7 +194,7 @@ void TShip::Initialise_New_Ship(std::uint16_t owner, std::int32_t design_id, boo
                                 std::int32_t number, bool fill_supplies, bool fill_ordnance) {
   Design_Id = design_id;
   if (const TVehicle_Design* design = Get_Vehicle_Design()) {
-    const std::int32_t next = use_number ? number + 1 : Highest_Name_Number(design_id) + 1;
+    const std::int32_t next = use_number ? number + 1 : design->Get_Highest_Object_Number() + 1;
     Name = design->Name + " " + Format_Int_Text(next, 0, Name_Number_Digits);
   } else {
     Name = Get_Space_Object_Kind_Name(Space_Object_Kind::Ship);

@@ -281,7 +281,7 @@ const TMain_Strings_Section Main_Strings_Sections[Main_Strings_Section_Count + 1
     {"SymbolReplacement", 24},  // 277
     {"TCPIPFunctions", 30},  // 278
     {"VehicleDesignList", 3},  // 279
-    {"VehicleDesigns", 7},  // 280
+    {"VehicleDesigns", 11},  // 280
     {"CargoLaunch", 5},  // 281
     {"", 0},  // 282
     {"DC_Base_EditText", 2},  // 283
