@@ -241,6 +241,12 @@ bool TEmpire_Fleet_List::Any_Fleet_Uses_Stratagem(std::uint16_t stratagem_id) co
                      [&](const auto& fleet) { return fleet->Uses_Stratagem(stratagem_id); });
 }
 
+int TEmpire_Fleet_List::Count_Idle_Fleets() const {
+  return static_cast<int>(std::count_if(m_fleets.begin(), m_fleets.end(), [](const auto& fleet) {
+    return !fleet->Is_Unused() && fleet->Is_Idle();
+  }));
+}
+
 bool TEmpire_Fleet_List::Save_To_Stream(TWriter& writer) const {
   Stream_Write_Word(writer, static_cast<std::uint16_t>(Count()));
   for (const auto& fleet : m_fleets) fleet->Save_To_Stream(writer);

@@ -121,6 +121,28 @@ class TFleet {
   void Set_Group_Of_All_Members(int group);
   bool Uses_Stratagem(std::uint16_t stratagem_id) const;
 
+  // ---- Texts (Empire_Fleet_Texts.cpp) ----
+  // The system's name and the word for a system, then the sector's
+  // coordinates when the fleet stands in one.
+  std::string Get_Location_Text() const;
+  std::string Get_Member_Count_Text() const;
+  // Empty for an unused group.
+  std::string Get_Group_Name(int group) const;
+  std::string Get_Group_Member_Count_Text(int group) const;
+  // "left/maximum" of the slowest owned member.
+  std::string Get_Movement_Text() const;
+  // Damage and maximum structure, each in thousands, as "damage/maximum".
+  std::string Get_Structure_Text() const;
+  // "amount/capacity", or the word for none when no member counted.
+  std::string Get_Supply_Text() const;
+  std::string Get_Ordnance_Text() const;
+  // The experience level's name in the owner's fleet experience table.
+  std::string Get_Experience_Text() const;
+  // The names of the fleet formations of the two combat modes; empty
+  // for 0 or past the formations.
+  std::string Get_Primary_Formation_Name() const;
+  std::string Get_Secondary_Formation_Name() const;
+
   // ---- Experience and flags ----
   // Never below 0.
   void Add_Experience(double points);
@@ -138,6 +160,8 @@ class TFleet {
   // Supplies, capacity and use of the owned members that share supplies;
   // none is true when no member counted.
   void Get_Supply_Totals(double& amount, double& capacity, double& use, bool& none) const;
+  // The same for ordnance, of the owned members that can leave the fleet.
+  void Get_Ordnance_Totals(double& amount, double& capacity, double& use, bool& none) const;
   // Shares supplies and ordnance evenly, as far as each member's capacity
   // allows; what a full member cannot take goes to those with room.
   void Distribute_Supplies();
@@ -158,6 +182,13 @@ class TFleet {
   void Delete_Order(int index);
   void Set_Current_Order(std::uint16_t index);
   bool Has_Repeating_Orders() const;
+  // Whether some member passes the test: 1 an active construction queue,
+  // 2 repeating orders, 3 a sentry order first, 4 low on supplies, 5 no
+  // supplies, 6 dormant, 7 the first status byte, 8 something queued to
+  // build, 9 resources to extract, 10 damage. False for any other test.
+  bool Member_Test(int test) const;
+  // Movable and has an order queue, and idle by the game's idle options.
+  bool Is_Idle() const;
 
  private:
   // Every member, in member order.
@@ -172,6 +203,10 @@ class TFleet {
   bool m_valid_group(int group) const { return group >= 1 && group <= Fleet_Group_Count; }
   bool m_used_group(int group) const { return m_valid_group(group) && Groups[group].Used != 0; }
   void m_share(bool supplies, std::vector<TSpace_Object*>& noted);
+  // The totals of one store (supplies, else ordnance) over the owned
+  // members that share it.
+  void m_store_totals(bool supplies, double& amount, double& capacity, double& use,
+                      bool& none) const;
   // A used group of that name with the owner's strategies and formations.
   TTask_Force_Rec m_new_group(const std::string& name) const;
 
@@ -209,6 +244,8 @@ class TEmpire_Fleet_List {
   // when empty; the others move to their first member's place.
   void Check_Fleets();
   bool Any_Fleet_Uses_Stratagem(std::uint16_t stratagem_id) const;
+  // The fleets in use that are idle.
+  int Count_Idle_Fleets() const;
 
  private:
   TEmpire& m_owner;

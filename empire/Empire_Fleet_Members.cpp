@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Lists_LongIntList.h"
+#include "empire/ConstructionQueue.h"
 #include "empire/Empire.h"
 #include "empire/Empire_Fleet.h"
 #include "galaxy/ShpOrder.h"
@@ -21,6 +22,35 @@ TSpace_Object* Object(std::int32_t id) {
 
 // Add_Supplies and Add_Ordnance empty a store when given this.
 constexpr double Empty_Store = -10000000.0;
+
+bool Passes_Member_Test(TSpace_Object& member, int test) {
+  const TOrders_List* orders = member.Get_Orders();
+  const TConstruction_Queue* queue = member.Get_Construction_Queue();
+  switch (test) {
+    case 1:
+      return member.Has_Active_Construction_Queue();
+    case 2:
+      return orders && orders->Get_Repeat();
+    case 3:
+      return orders && orders->First_Order_Is_Sentry();
+    case 4:
+      return member.Is_Low_On_Supplies();
+    case 5:
+      return member.Has_No_Supplies();
+    case 6:
+      return member.Is_Dormant();
+    case 7:
+      return member.Get_Status_Byte_1() != 0;
+    case 8:
+      return member.Can_Construct() && queue && queue->Count() > 0;
+    case 9:
+      return member.Can_Extract_Resources();
+    case 10:
+      return member.Get_Damage() > 0;
+    default:
+      return false;
+  }
+}
 
 }  // namespace
 
@@ -278,13 +308,24 @@ std::uint16_t TFleet::Get_Highest_Movement_Maximum() const {
 }
 
 void TFleet::Get_Supply_Totals(double& amount, double& capacity, double& use, bool& none) const {
+  m_store_totals(true, amount, capacity, use, none);
+}
+
+void TFleet::Get_Ordnance_Totals(double& amount, double& capacity, double& use, bool& none) const {
+  m_store_totals(false, amount, capacity, use, none);
+}
+
+void TFleet::m_store_totals(bool supplies, double& amount, double& capacity, double& use,
+                            bool& none) const {
   amount = capacity = use = 0;
   none = true;
   m_for_each_owned_member([&](TSpace_Object& member) {
-    if (!member.Can_Join_Fleet() || member.Get_Supply_Flag() != 0) return;
-    amount += member.Get_Supplies();
-    capacity += member.Get_Supply_Capacity();
-    use += member.Get_Supply_Use();
+    const bool shares = supplies ? member.Can_Join_Fleet() && member.Get_Supply_Flag() == 0
+                                 : member.Can_Leave_Fleet() && member.Get_Ordnance_Flag() == 0;
+    if (!shares) return;
+    amount += supplies ? member.Get_Supplies() : member.Get_Ordnance();
+    capacity += supplies ? member.Get_Supply_Capacity() : member.Get_Ordnance_Capacity();
+    use += supplies ? member.Get_Supply_Use() : member.Get_Ordnance_Use();
     none = false;
   });
 }
@@ -402,6 +443,20 @@ void TFleet::Delete_Order(int index) {
 
 void TFleet::Set_Current_Order(std::uint16_t index) {
   m_for_each_order_list([&](TOrders_List& orders) { orders.Set_Current_Index(index); });
+}
+
+bool TFleet::Member_Test(int test) const {
+  bool passed = false;
+  m_for_each_member(
+      [&](TSpace_Object& member) { passed = passed || Passes_Member_Test(member, test); });
+  return passed;
+}
+
+bool TFleet::Is_Idle() const {
+  std::uint16_t left = 0, maximum = 0;
+  Get_Movement(left, maximum);
+  const TOrders_List* orders = Get_Orders();
+  return maximum > 0 && orders && orders->Leaves_Idle(left > 0);
 }
 
 bool TFleet::Has_Repeating_Orders() const {

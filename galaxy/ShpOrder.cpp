@@ -19,6 +19,7 @@
 #include "gamedata/Datafile_GameSettings.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
+#include "turn/GameOptions.h"
 
 namespace {
 
@@ -229,6 +230,12 @@ void TOrders_List::Advance_Current_Index() {
 
 bool TOrders_List::First_Order_Is_Sentry() const {
   return !m_orders.empty() && m_orders.front()->Type == ORDER_SENTRY;
+}
+
+bool TOrders_List::Leaves_Idle(bool has_movement_left) const {
+  if (Game_Options && Game_Options->Idle_When_No_Orders) return m_orders.empty();
+  const bool when_movement_left = !Game_Options || Game_Options->Idle_When_Movement_Left;
+  return when_movement_left && has_movement_left && !First_Order_Is_Sentry();
 }
 
 void TOrders_List::Remove_Invalid_Target_Orders(std::uint16_t owner) {

@@ -105,6 +105,10 @@ class TOrders_List {
 
   // The queue is not empty and its first order is the sentry order.
   bool First_Order_Is_Sentry() const;
+  // Whether a holder that can move counts as idle under the game's two
+  // idle options: with the first, when the queue is empty; else with the
+  // second, when it has movement left and does not stand sentry.
+  bool Leaves_Idle(bool has_movement_left) const;
   // Deletes every attack order whose target is gone, belongs to an empire
   // other than owner, or is a planet without a colony.
   void Remove_Invalid_Target_Orders(std::uint16_t owner);

@@ -15,7 +15,6 @@
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "rules/Abilities_Galaxy.h"
-#include "turn/GameOptions.h"
 
 namespace {
 
@@ -265,18 +264,13 @@ int TSpace_Object_List::Count_Orders(std::uint16_t player, std::uint8_t type, st
 
 int TSpace_Object_List::Count_Idle_Movable_Objects(std::uint16_t player,
                                                    bool not_in_fleet_only) const {
-  const bool when_no_orders = Game_Options && Game_Options->Idle_When_No_Orders;
-  const bool when_movement_left = !Game_Options || Game_Options->Idle_When_Movement_Left;
   int count = 0;
   m_for_each_of(player, [&](TSpace_Object& object) {
     const TOrders_List* orders = object.Get_Orders();
     if (!object.Is_Order_Holder() || object.Get_Movement_Maximum() == 0 || !orders ||
         (not_in_fleet_only && object.Get_Fleet() != 0))
       return;
-    if (when_no_orders
-            ? orders->Get_Count() == 0
-            : when_movement_left && object.Has_Movement_Left() && !orders->First_Order_Is_Sentry())
-      ++count;
+    if (orders->Leaves_Idle(object.Has_Movement_Left())) ++count;
   });
   return count;
 }

@@ -67,6 +67,14 @@ std::string Get_Ship_Text(int entry) {
   return Main_Strings ? Main_Strings->Get_Text(Sec::SpaceObject_Ship, entry) : std::string();
 }
 
+int TShip::m_text_section() const {
+  return Sec::SpaceObject_Ship;
+}
+
+int TShip::m_analysis_entry() const {
+  return 36;
+}
+
 TShip::TShip() : m_cargo(std::make_unique<TCargo_Item_List>(*this)), m_abilities(*this) {}
 
 std::unique_ptr<TSpace_Object> TShip::New_Instance() const {

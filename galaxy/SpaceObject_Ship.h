@@ -147,14 +147,7 @@ class TShip : public TShipBase {
   bool Is_Disabled() const override { return Disabled != 0; }
 
   // ---- Orders allowed, with the reason when not ----
-  bool Check_Scrap_Allowed(std::string& reason) const override;
-  bool Check_Inactivate_Allowed(std::string& reason) const override;
-  bool Check_Reactivate_Allowed(std::string& reason) const override;
-  bool Check_Order_Allowed_4(std::string& reason) const override;
-  bool Check_Order_Allowed_5(std::string& reason) const override;
   bool Check_Order_Allowed_6(std::string& reason) const override;
-  bool Check_Order_Allowed_7(std::string& reason) const override;
-  std::string Get_State_Text() const override;
   // Refits to the design when no refusal holds; else the reason.
   bool Check_Refit(std::int32_t design_id, std::string& reason) override;
   // The tech areas (with the levels) that the ship's intact components and
@@ -337,6 +330,8 @@ class TShip : public TShipBase {
   std::uint8_t Disabled = 0;
 
  private:
+  int m_text_section() const override;
+  int m_analysis_entry() const override;
   void m_save_full_values(TWriter& writer) const;
   void m_load_full_values(TReader& reader);
   void m_load_damage(TReader& reader);
@@ -344,8 +339,6 @@ class TShip : public TShipBase {
   void m_apply_queue_rule();
   // Damage, armour structure and armour damage from the damage array.
   void m_sum_damage();
-  // The galaxy ability query pointed at the ship; nullptr without one.
-  TGalaxy_Abilities* m_ability_query() const;
   // Recalculation steps on the ability query pointed at the ship.
   void m_recalculate_with(TGalaxy_Abilities& query, const TVehicle_Size& size, double supplies);
   void m_recalculate_modifiers(TGalaxy_Abilities& query);
@@ -370,10 +363,6 @@ class TShip : public TShipBase {
   // Sets the first component that the test picks to full damage.
   template <typename F>
   void m_destroy_components(F picks);
-  // The ship's name, a blank and the text of the reason.
-  bool m_refuse(std::string& reason, int entry) const;
-  // An object of the owner at the ship's place can construct.
-  bool m_yard_here() const;
   // Refusals of the refit to the design: the reason, or empty.
   std::string m_refit_refusal(std::int32_t design_id) const;
   // The total of a storage ability (0 without the system list), and a

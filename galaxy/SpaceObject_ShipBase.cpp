@@ -10,12 +10,54 @@
 #include "empire/Empire.h"
 #include "empire/VehicleDesign.h"
 #include "galaxy/ShpOrder.h"
+#include "gamedata/Datafile_ShipComponent.h"
 #include "gamedata/Datafile_VehicleSize.h"
+#include "rules/Abilities_Galaxy.h"
 
 namespace {
 
 // Credit this close below a whole point counts as the point.
 constexpr double Credit_Tolerance = 0.01;
+
+// The cost kind of a vehicle's own design in the owner's cost views.
+constexpr int Vehicle_Cost_Kind = 1;
+
+// One of a vehicle's three cost views: the owner's modifiers at its place,
+// the cargo list's sum under them and the owner's share of a design's cost.
+struct TVehicle_Cost_View {
+  void (TSpace_Object::*Modifiers)(TFour_Reals&);
+  TResource_Amounts (TCargo_Item_List::*Cargo)(std::uint16_t, const TCargo_Cost_Percentages&) const;
+  TResource_Amounts (TEmpire::*Design)(const TResource_Amounts&, int, std::int32_t) const;
+};
+
+constexpr TVehicle_Cost_View Scrap_View{&TSpace_Object::Get_Scrap_Modifiers,
+                                        &TCargo_Item_List::Get_Scrap_Value,
+                                        &TEmpire::Get_Scrap_Return};
+constexpr TVehicle_Cost_View Reactivation_View{&TSpace_Object::Get_Reactivation_Modifiers,
+                                               &TCargo_Item_List::Get_Charge_Value,
+                                               &TEmpire::Get_Alternate_Return};
+constexpr TVehicle_Cost_View Maintenance_View{&TSpace_Object::Get_Maintenance_Modifiers,
+                                              &TCargo_Item_List::Get_Upkeep,
+                                              &TEmpire::Get_Maintenance_Cost};
+
+// The cargo's part of the view and, when the vehicle has a design and its
+// owner exists, the design's part under the first modifier.
+void Vehicle_Cost(TSpace_Object& vehicle, const TVehicle_Cost_View& view,
+                  TResource_Amounts& amounts) {
+  TFour_Reals modifiers{};
+  (vehicle.*view.Modifiers)(modifiers);
+  const TCargo_Cost_Percentages percentages{float(modifiers[0]), float(modifiers[1]),
+                                            float(modifiers[2]), float(modifiers[3])};
+  const TCargo_Item_List* cargo = vehicle.Get_Cargo();
+  amounts =
+      cargo ? (cargo->*view.Cargo)(vehicle.Get_Owner_Empire(), percentages) : TResource_Amounts{};
+  const TVehicle_Design* design = vehicle.Get_Vehicle_Design();
+  const TEmpire* owner = vehicle.Get_Owner_Empire_Object();
+  if (!design || !owner) return;
+  const TResource_Amounts own =
+      (owner->*view.Design)(design->Cost, Vehicle_Cost_Kind, Cargo_Whole(modifiers[0]));
+  for (std::size_t n = 0; n < amounts.size(); ++n) amounts[n] += own[n];
+}
 
 }  // namespace
 
@@ -68,17 +110,46 @@ void TShipBase::Copy_From(const TSpace_Object& source, std::int32_t new_id) {
 }
 
 void TShipBase::Get_Scrap_Value(TResource_Amounts& amounts) {
-  constexpr int Vehicle_Cost_Kind = 1;
-  TFour_Reals modifiers{};
-  Get_Scrap_Modifiers(modifiers);
-  const TCargo_Cost_Percentages percentages{float(modifiers[0]), float(modifiers[1]),
-                                            float(modifiers[2]), float(modifiers[3])};
-  const TCargo_Item_List* cargo = Get_Cargo();
-  amounts = cargo ? cargo->Get_Scrap_Value(Get_Owner_Empire(), percentages) : TResource_Amounts{};
-  const TVehicle_Design* design = Get_Vehicle_Design();
-  const TEmpire* owner = Get_Owner_Empire_Object();
-  if (!design || !owner) return;
-  const TResource_Amounts own =
-      owner->Get_Scrap_Return(design->Cost, Vehicle_Cost_Kind, Cargo_Whole(modifiers[0]));
-  for (std::size_t n = 0; n < amounts.size(); ++n) amounts[n] += own[n];
+  Vehicle_Cost(*this, Scrap_View, amounts);
+}
+
+void TShipBase::Get_Reactivation_Cost(TResource_Amounts& amounts) {
+  Vehicle_Cost(*this, Reactivation_View, amounts);
+}
+
+void TShipBase::Get_Maintenance_Cost(TResource_Amounts& amounts) {
+  if (Is_Inactive())
+    amounts = {};
+  else
+    Vehicle_Cost(*this, Maintenance_View, amounts);
+}
+
+void TShipBase::Get_Extraction_Rates(TResource_Reals& rates) {
+  TGalaxy_Abilities* query = Is_Inactive() ? nullptr : m_ability_query();
+  Clear_Resource_Reals(rates);
+  if (!query) return;
+  const std::array<float, 3> totals = query->Get_Ability_124_To_126_Totals(Get_Owner_Empire(), 0);
+  std::copy(totals.begin(), totals.end(), rates.begin());
+}
+
+void TShipBase::Get_Five_Totals(bool with_extraction, TFive_Reals& totals) {
+  TGalaxy_Abilities* query = Is_Inactive() ? nullptr : m_ability_query();
+  totals.fill(0);
+  if (!query) return;
+  // The query answers 128 first; the totals hold it last.
+  std::array<float, 5> found = query->Get_Ability_128_130_108_109_Totals(Get_Owner_Empire(), 0);
+  std::rotate(found.begin(), found.begin() + 1, found.end());
+  std::copy(found.begin(), found.end(), totals.begin());
+  if (!with_extraction) return;
+  TResource_Reals extracted;
+  Extract_Resources(false, extracted);
+  for (std::size_t n = 0; n < extracted.size(); ++n) totals[n] += extracted[n];
+}
+
+TGalaxy_Abilities* TShipBase::m_ability_query() const {
+  TGalaxy_Abilities* query = Get_Galaxy_Ability_Query();
+  if (query)
+    query->Set_Source(Get_Owner_Empire(), System, Sector, Ability_Owner::Space_Object,
+                      const_cast<TShipBase*>(this));
+  return query;
 }

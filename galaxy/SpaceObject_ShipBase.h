@@ -9,6 +9,8 @@
 
 #include "galaxy/SpaceObj.h"
 
+class TGalaxy_Abilities;
+
 class TShipBase : public TSpace_Object {
  public:
   std::uint16_t Get_Movement_Left() const override { return Movement_Left; }
@@ -48,13 +50,63 @@ class TShipBase : public TSpace_Object {
   }
   // "left/maximum".
   std::string Get_Movement_Text() const override;
-  // The cargo's scrap value at the vehicle's place and, with a design and
-  // an existing owner, the owner's return on the design's cost.
+  // The cargo's scrap value with the modifiers of the vehicle's place and,
+  // with a design and an existing owner, the owner's return on the design's
+  // cost under the first modifier.
   void Get_Scrap_Value(TResource_Amounts& amounts) override;
+  // What leaving the inactive state costs, in the same form.
+  void Get_Reactivation_Cost(TResource_Amounts& amounts) override;
+  // The turn's upkeep in the same form; zero while inactive.
+  void Get_Maintenance_Cost(TResource_Amounts& amounts) override;
+  // What the extraction abilities at the vehicle's place take per resource
+  // each turn; zero while inactive.
+  void Get_Extraction_Rates(TResource_Reals& rates) override;
+  // The five production ability totals at the vehicle's place (zero while
+  // inactive); with extraction the three resources also get what the
+  // vehicle would extract here, leaving the sources as they are.
+  void Get_Five_Totals(bool with_extraction, TFive_Reals& totals) override;
   // The base, then the three movement fields.
   void Copy_From(const TSpace_Object& source, std::int32_t new_id) override;
+
+  // ---- Orders allowed where the vehicle stands, with the reason when not;
+  // texts from the kind's own string-table section ----
+  bool Check_Scrap_Allowed(std::string& reason) const override;
+  bool Check_Inactivate_Allowed(std::string& reason) const override;
+  bool Check_Reactivate_Allowed(std::string& reason) const override;
+  bool Check_Order_Allowed_4(std::string& reason) const override;
+  bool Check_Order_Allowed_5(std::string& reason) const override;
+  bool Check_Order_Allowed_7(std::string& reason) const override;
+  // Active, under construction or mothballed.
+  std::string Get_State_Text() const override;
+  // The name of the crew level the experience reaches in the owner's ship
+  // experience table; with a form other than 0 followed by the experience
+  // in brackets.
+  std::string Get_Experience_Text(int form) const override;
+  // How many technologies taking the vehicle apart would teach, in words.
+  std::string Get_Analysis_Text(int form) const override;
+  // The fleet's name while the vehicle is in one of its owner's fleets in
+  // use; else the kind's word for none (empty without an owner).
+  std::string Get_Fleet_Name() const override;
+  // The name of the vehicle's group in its fleet; empty for group 0.
+  std::string Get_Fleet_Status_Text() const override;
+  // The name of fleet flag 1, 2 or 3; empty for another.
+  std::string Get_Fleet_Flag_Text() const override;
 
   std::uint16_t Movement_Left = 0;
   std::uint16_t Movement_Maximum = 0;  // set by the kind's recalculation
   double Movement_Credit = 0;          // lives during one turn's movement phases
+
+ protected:
+  // The galaxy ability query pointed at the vehicle; nullptr without one.
+  TGalaxy_Abilities* m_ability_query() const;
+  // The kind's string-table section, and its text for nothing to learn
+  // from taking the vehicle apart (the texts for one, two, three and more
+  // follow it).
+  virtual int m_text_section() const = 0;
+  virtual int m_analysis_entry() const = 0;
+  std::string m_text(int entry) const;
+  // The vehicle's name, a blank and the text of the reason.
+  bool m_refuse(std::string& reason, int entry) const;
+  // An object of the owner at the vehicle's place can construct.
+  bool m_yard_here() const;
 };

@@ -39,13 +39,6 @@ TLevel_Minimums Level_Minimums(bool base) {
 
 }  // namespace
 
-TGalaxy_Abilities* TShip::m_ability_query() const {
-  TGalaxy_Abilities* query = Get_Galaxy_Ability_Query();
-  if (query)
-    query->Set_Source(Owner, System, Sector, Ability_Owner::Space_Object, const_cast<TShip*>(this));
-  return query;
-}
-
 void TShip::Recalculate_Values() {
   if (m_recalculating) return;
   m_recalculating = true;

@@ -1,5 +1,4 @@
-// Which orders a ship may carry out where it stands (with the reason when
-// not), its state text, and the refit to another design.
+// The ship's own order check (ability 140) and the refit to another design.
 
 #include <algorithm>
 #include <numeric>
@@ -20,22 +19,6 @@ namespace {
 
 // Texts of the ship's section.
 enum : int {
-  Text_Scrap_No_Yard = 1,
-  Text_Scrap_Dormant,
-  Text_Inactivate_No_Yard,
-  Text_Inactivate_Dormant,
-  Text_Already_Inactive,
-  Text_Reactivate_No_Yard,
-  Text_Reactivate_Dormant,
-  Text_Not_Inactive,
-  Text_Study_No_Yard,
-  Text_Study_Dormant,
-  Text_Refit_Order_No_Yard,
-  Text_Refit_Order_Dormant,
-  Text_No_Ability_140,
-  Text_No_Helper_Here,
-  Text_Order_7_Dormant,
-  Text_State_Active,
   Text_Refit_Free = 23,
   Text_Design_Placeholder,
   Text_Refit_No_Yard,
@@ -51,6 +34,7 @@ enum : int {
   Text_Refit_No_Design,
   Text_Refit_Done = 41
 };
+constexpr int Text_No_Ability_140 = 13;
 
 constexpr std::uint16_t Ability_Construction = 156;
 
@@ -75,80 +59,10 @@ std::string Filled(int entry, int placeholder, const std::string& value) {
 
 }  // namespace
 
-bool TShip::m_refuse(std::string& reason, int entry) const {
-  reason = Name + " " + Get_Ship_Text(entry);
-  return false;
-}
-
-bool TShip::m_yard_here() const {
-  TSystem* system = System > 0 && System_List ? System_List->Get_System(System) : nullptr;
-  if (!system || !Space_Object_List) return false;
-  TLongintList ids;
-  system->Get_Sector_Object_IDs(Sector, ids);
-  for (int n = 1; n <= ids.Count(); ++n) {
-    const TSpace_Object* object = Space_Object_List->Get_Object_By_ID(ids.Get_Item(n));
-    if (object && object->Get_Owner_Empire() == Owner && object->Has_Active_Construction_Queue())
-      return true;
-  }
-  return false;
-}
-
-bool TShip::Check_Scrap_Allowed(std::string& reason) const {
-  if (!m_yard_here()) return m_refuse(reason, Text_Scrap_No_Yard);
-  if (Dormant) return m_refuse(reason, Text_Scrap_Dormant);
-  return true;
-}
-
-bool TShip::Check_Inactivate_Allowed(std::string& reason) const {
-  if (!m_yard_here()) return m_refuse(reason, Text_Inactivate_No_Yard);
-  if (Dormant) return m_refuse(reason, Text_Inactivate_Dormant);
-  if (Is_Inactive()) return m_refuse(reason, Text_Already_Inactive);
-  return true;
-}
-
-bool TShip::Check_Reactivate_Allowed(std::string& reason) const {
-  if (!m_yard_here()) return m_refuse(reason, Text_Reactivate_No_Yard);
-  if (Dormant) return m_refuse(reason, Text_Reactivate_Dormant);
-  if (!Is_Inactive()) return m_refuse(reason, Text_Not_Inactive);
-  return true;
-}
-
-bool TShip::Check_Order_Allowed_4(std::string& reason) const {
-  if (!m_yard_here()) return m_refuse(reason, Text_Study_No_Yard);
-  if (Dormant) return m_refuse(reason, Text_Study_Dormant);
-  return true;
-}
-
-bool TShip::Check_Order_Allowed_5(std::string& reason) const {
-  if (!m_yard_here()) return m_refuse(reason, Text_Refit_Order_No_Yard);
-  if (Dormant) return m_refuse(reason, Text_Refit_Order_Dormant);
-  return true;
-}
-
 bool TShip::Check_Order_Allowed_6(std::string& reason) const {
   TGalaxy_Abilities* query = m_ability_query();
   if (!query || !query->Has_Ability_140(Owner)) return m_refuse(reason, Text_No_Ability_140);
   return true;
-}
-
-bool TShip::Check_Order_Allowed_7(std::string& reason) const {
-  TSystem* system = System > 0 && System_List ? System_List->Get_System(System) : nullptr;
-  bool helper = false;
-  TLongintList ids;
-  if (system && Space_Object_List) system->Get_Sector_Object_IDs(Sector, ids);
-  for (int n = 1; n <= ids.Count() && !helper; ++n) {
-    const TSpace_Object* object = Space_Object_List->Get_Object_By_ID(ids.Get_Item(n));
-    helper = object && object != this && object->Get_Owner_Empire() == Owner &&
-             object->Is_Order_Holder() && object->Get_Component_Count_B() > 0;
-  }
-  if (!helper) return m_refuse(reason, Text_No_Helper_Here);
-  if (Dormant) return m_refuse(reason, Text_Order_7_Dormant);
-  return true;
-}
-
-std::string TShip::Get_State_Text() const {
-  return Vehicle_State <= Inactive_State ? Get_Ship_Text(Text_State_Active + Vehicle_State)
-                                         : std::string();
 }
 
 std::string TShip::m_refit_refusal(std::int32_t design_id) const {

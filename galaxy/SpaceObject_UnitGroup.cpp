@@ -5,11 +5,20 @@
 #include "core/Value_Streams.h"
 #include "empire/Empire_Fleet.h"
 #include "galaxy/SpaceObject_Vehicle.h"
+#include "rules/Main_Strings_Sections.h"
 
 void TUnit_Group_Abilities::Collect_Abilities(const TAbility_Query& query) {
   m_group.Get_Inherent_Abilities().Collect_Abilities(query);
   TCargo_Item_List_Abilities(*m_group.Get_Cargo(), Ability_Owner::Unit_Group)
       .Collect_Abilities(query);
+}
+
+int TUnit_Group::m_text_section() const {
+  return Sec::SpaceObject_UnitGroup;
+}
+
+int TUnit_Group::m_analysis_entry() const {
+  return 37;
 }
 
 std::unique_ptr<TSpace_Object> TUnit_Group::New_Instance() const {

@@ -86,6 +86,8 @@ class TUnit_Group : public TShipBase {
   bool Can_Lay_Mines() const override;
   bool Can_Take_Order_A() const override;
   bool Cannot_Enter_Combat() const override;
+  // Only units whose type has the capability for it carry out order 45.
+  bool Check_Order_Allowed_6(std::string& reason) const override;
 
   // ---- Structure and damage come from the units ----
   std::int32_t Get_Maximum_Structure() const override;
@@ -145,6 +147,8 @@ class TUnit_Group : public TShipBase {
   float Supply_Capacity = 0, Ordnance_Capacity = 0;  // derived from the units
 
  private:
+  int m_text_section() const override;
+  int m_analysis_entry() const override;
   bool m_has_capability(int capability) const;
   // The unit type lives off nothing.
   bool m_self_sufficient() const;

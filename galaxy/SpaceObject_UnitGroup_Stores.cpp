@@ -13,14 +13,17 @@
 
 namespace {
 
-// Capabilities of the unit type: a mine, passes warp points, lives off
-// nothing, enters combat.
+// Capabilities of the unit type: a mine, passes warp points, carries out
+// order 45, lives off nothing, enters combat.
 constexpr int Mine_Capability = 12;
 constexpr int Warp_Capability = 14;
+constexpr int Order_45_Capability = 20;
 constexpr int Self_Sufficient_Capability = 31;
 constexpr int Combat_Capability = 32;
 // The storage abilities of the units.
 constexpr std::uint16_t Ability_Supply_Storage = 174, Ability_Ordnance_Storage = 81;
+// The group's text when its units cannot carry out order 45.
+constexpr int Text_No_Order_45_Units = 13;
 
 }  // namespace
 
@@ -38,6 +41,10 @@ bool TUnit_Group::Can_Lay_Mines() const {
 
 bool TUnit_Group::Can_Take_Order_A() const {
   return m_has_capability(Warp_Capability);
+}
+
+bool TUnit_Group::Check_Order_Allowed_6(std::string& reason) const {
+  return m_has_capability(Order_45_Capability) || m_refuse(reason, Text_No_Order_45_Units);
 }
 
 bool TUnit_Group::Cannot_Enter_Combat() const {
@@ -127,9 +134,8 @@ bool TUnit_Group::Has_No_Supplies() const {
 }
 
 void TUnit_Group::Recalculate_Supplies() {
-  TGalaxy_Abilities* query = Get_Galaxy_Ability_Query();
+  TGalaxy_Abilities* query = m_ability_query();
   if (!query) return;
-  query->Set_Source(Owner, System, Sector, Ability_Owner::Space_Object, this);
   Supply_Capacity = query->Total(Owner, Ability_Supply_Storage, 1, 0);
   Ordnance_Capacity = query->Total(Owner, Ability_Ordnance_Storage, 1, 0);
   m_cargo->Cap_Stores(Supply_Capacity, Ordnance_Capacity);

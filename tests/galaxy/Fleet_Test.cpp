@@ -11,6 +11,8 @@
 #include "core/Lists_LongIntList.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "galaxy/ShpOrder.h"
+#include "rules/Main_Strings_Sections.h"
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
 
 using namespace Space_Object_Test;
@@ -264,6 +266,93 @@ TEST_F(Fleet, CheckingFleetsDisbandsTheEmptyOnesUnlessKept) {
   EXPECT_FALSE(Fleets().Is_Fleet_In_Use(empty));
   ASSERT_TRUE(Fleets().Is_Fleet_In_Use(followed));
   EXPECT_EQ(Fleet_Of(followed).Location, Sector_C);
+}
+
+// Each test asks whether some member passes; a member of another fleet
+// and tests outside 1..10 never count.
+TEST_F(Fleet, MemberTestsAskWhetherSomeMemberPasses) {
+  const int id = New_Fleet();
+  TUnit_Group& plain = Group(3);
+  TUnit_Group& marked = Group(3);
+  Join(plain, id);
+  const struct {
+    const char* what;
+    int test;
+    void (*mark)(TUnit_Group&);
+  } cases[] = {
+      {"repeating orders", 2, [](TUnit_Group& g) { g.Get_Orders()->Set_Repeat(true); }},
+      {"sentry first", 3,
+       [](TUnit_Group& g) { g.Get_Orders()->Add_Order(ORDER_SENTRY, 1, Sector_A, 0); }},
+      {"dormant", 6, [](TUnit_Group& g) { g.Dormant = 1; }},
+  };
+  for (const auto& c : cases) {
+    marked.Get_Orders()->Clear();
+    marked.Dormant = 0;
+    c.mark(marked);
+    Join(marked, 0);
+    EXPECT_FALSE(Fleet_Of(id).Member_Test(c.test)) << c.what << " outside the fleet";
+    Join(marked, id);
+    EXPECT_TRUE(Fleet_Of(id).Member_Test(c.test)) << c.what;
+    for (const int other : {0, 11}) EXPECT_FALSE(Fleet_Of(id).Member_Test(other)) << other;
+  }
+}
+
+// A fleet is idle when it can move, has orders to look at and, under the
+// default options, has movement left and does not stand sentry.
+TEST_F(Fleet, IdleFleetsCanMoveAndWaitForOrders) {
+  const struct {
+    const char* what;
+    std::uint16_t speed, left;
+    bool sentry, idle;
+  } cases[] = {
+      {"waiting", 3, 3, false, true},
+      {"standing sentry", 3, 3, true, false},
+      {"moved its fill", 3, 0, false, false},
+      {"cannot move", 0, 0, false, false},
+  };
+  for (const auto& c : cases) {
+    const int id = New_Fleet();
+    TUnit_Group& member = Group(c.speed);
+    member.Movement_Left = c.left;
+    if (c.sentry) member.Get_Orders()->Add_Order(ORDER_SENTRY, 1, Sector_A, 0);
+    Join(member, id);
+    EXPECT_EQ(Fleets().Count_Idle_Fleets(), c.idle ? 1 : 0) << c.what;
+    Fleets().Get_Fleet(id)->Disband();
+    EXPECT_EQ(Fleets().Count_Idle_Fleets(), 0) << c.what << " disbanded";
+  }
+}
+
+// Two groups (3 and 5 movement, supplies 100 of 100 and 50 of 300) in
+// the fleet's first group, named; a third stands outside any fleet.
+TEST_F(Fleet, TextsNameTheGroupsAndSumTheMembers) {
+  const int id = New_Fleet();
+  TFleet& fleet = Fleet_Of(id);
+  fleet.Set_Group_Name(1, "Vanguard");
+  TUnit_Group& first = Group(3, 100, 100);
+  Join(first, id);
+  Join(Group(5, 300, 50), id);
+  const TUnit_Group& loose = Group(3);
+  const int empty = New_Fleet(1, Sector_B);
+  const struct {
+    const char* what;
+    std::string text, expected;
+  } cases[] = {
+      {"members", fleet.Get_Member_Count_Text(), "2"},
+      {"group", fleet.Get_Group_Name(1), "Vanguard"},
+      {"unused group", fleet.Get_Group_Name(2), ""},
+      {"group members", fleet.Get_Group_Member_Count_Text(1), "2"},
+      {"movement", fleet.Get_Movement_Text(), "3/3"},
+      {"supplies", fleet.Get_Supply_Text(), "150/400"},
+      {"ordnance", fleet.Get_Ordnance_Text(), "0/0"},
+      {"no member counts", Fleet_Of(empty).Get_Supply_Text(), Text(Sec::Empire_Fleet, 5)},
+      {"member's fleet", first.Get_Fleet_Name(), fleet.Name},
+      {"member's group", first.Get_Fleet_Status_Text(), "Vanguard"},
+      {"member's flag", first.Get_Fleet_Flag_Text(), Text(Sec::Global, 199)},
+      {"outside a fleet", loose.Get_Fleet_Name(), Text(Sec::SpaceObject_UnitGroup, 36)},
+      {"no group", loose.Get_Fleet_Status_Text(), ""},
+      {"no flag", loose.Get_Fleet_Flag_Text(), ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.text, c.expected) << c.what;
 }
 
 // Two unit groups and a ship in one fleet: the fleet's pace is its slowest

@@ -234,6 +234,68 @@ TEST_F(TShip_Rules_Test, Repair_Spends_Points_By_Repair_Size) {
   }
 }
 
+// A design costing 1000/400/70: upkeep takes 10 percent of it, scrapping
+// returns 50 and reactivation charges 30, each moved by the first modifier
+// at the ship's place (here 20 less); an inactive ship costs no upkeep
+// and has no abilities to modify its costs.
+TEST_F(TShip_Rules_Test, Costs_Take_The_Settings_Share_Of_The_Design_Under_The_Modifier) {
+  Game_Settings->Empire_Start_Value_1 = 10;
+  Game_Settings->Value_62 = 50;
+  Game_Settings->Value_65 = 30;
+  using TCost = void (TSpace_Object::*)(TResource_Amounts&);
+  const struct {
+    const char* what;
+    TCost cost;
+    std::uint16_t modifier;
+    bool inactive;
+    TResource_Amounts expected;
+  } cases[] = {
+      {"upkeep", &TSpace_Object::Get_Maintenance_Cost, 0, false, {100, 40, 7}},
+      {"upkeep modified", &TSpace_Object::Get_Maintenance_Cost, 65, false, {80, 32, 5}},
+      {"upkeep while inactive", &TSpace_Object::Get_Maintenance_Cost, 0, true, {0, 0, 0}},
+      {"scrap", &TSpace_Object::Get_Scrap_Value, 0, false, {500, 200, 35}},
+      {"scrap modified", &TSpace_Object::Get_Scrap_Value, 218, false, {300, 120, 21}},
+      {"reactivation", &TSpace_Object::Get_Reactivation_Cost, 0, true, {300, 120, 21}},
+      {"reactivation modified", &TSpace_Object::Get_Reactivation_Cost, 222, false, {100, 40, 7}},
+      {"reactivation ignores an inactive modifier",
+       &TSpace_Object::Get_Reactivation_Cost,
+       222,
+       true,
+       {300, 120, 21}},
+  };
+  for (const auto& c : cases) {
+    std::vector<TAbility_Record> abilities;
+    if (c.modifier != 0) abilities.push_back(Ability(c.modifier, 1, "-20"));
+    const std::int32_t id = Add_Design(1, {{1, 2}}, abilities);
+    Vehicle_Design_List->Get_Design_By_Id(id)->Cost = {1000, 400, 70};
+    const auto ship = New_Ship(id);
+    if (c.inactive) ship->Set_Inactive(true);
+    TResource_Amounts amounts{9, 9, 9};
+    ((*ship).*c.cost)(amounts);
+    EXPECT_EQ(amounts, c.expected) << c.what;
+  }
+}
+
+// Extraction abilities 124 to 126 give the three rates; the production
+// totals come in the order 129, 130, 108, 109, 128. Both are zero while
+// the ship is inactive.
+TEST_F(TShip_Rules_Test, Extraction_Rates_And_Production_Totals_Come_From_The_Abilities) {
+  const std::uint16_t types[] = {124, 125, 126, 129, 130, 108, 109, 128};
+  std::vector<TAbility_Record> abilities;
+  for (std::size_t n = 0; n < std::size(types); ++n)
+    abilities.push_back(Ability(types[n], 1, std::to_string(n + 1)));
+  const auto ship = New_Ship(Add_Design(1, {{1, 2}}, abilities));
+  for (const bool inactive : {false, true}) {
+    if (inactive) ship->Set_Inactive(true);
+    TResource_Reals rates{};
+    TFive_Reals totals{};
+    ship->Get_Extraction_Rates(rates);
+    ship->Get_Five_Totals(true, totals);
+    EXPECT_EQ(rates, inactive ? TResource_Reals{} : (TResource_Reals{1, 2, 3})) << inactive;
+    EXPECT_EQ(totals, inactive ? TFive_Reals{} : (TFive_Reals{4, 5, 6, 7, 8})) << inactive;
+  }
+}
+
 // A yard of empire 2 and the ship stand in sector A; the ship's design (a
 // core) costs 100 and the refit adds a plate for 40 of each resource.
 class TShip_Refit_Test : public TShip_Rules_Test {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/Global_Random.h"
+#include "empire/VehicleDesign.h"
+#include "empire/VehicleDesignList.h"
 #include "tests/galaxy/Planet_Test_Fixture.h"
 
 namespace Space_Object_Test {
@@ -139,6 +141,42 @@ TEST_F(Endturn_Points_Test, AShortfallScrapsShipsAtRandomAndTheSeedRepeatsThePic
   EXPECT_EQ(Log_Lines(2).front().rfind("Ship Scrapped | ", 0), 0u);
   EXPECT_NE(Log_Lines(2).front().find("in the Halveth system"), std::string::npos);
   EXPECT_EQ(Log_Kind(2, 1), 5);
+}
+
+// Two ships of a design costing 100/50/10 under an upkeep of 10 percent:
+// the active one pays 10/5/1, the mothballed one nothing, so only the
+// active one is at risk when the stores fall short.
+TEST_F(Endturn_Points_Test, ShipsPayTheirDesignsUpkeepAndOnlyPayingShipsAreScrapped) {
+  struct Case {
+    TStores stores, paid;
+    bool scrapped;
+  };
+  const Case cases[] = {
+      {{0, 100, 100, 100, 0, 0}, {0, 90, 95, 99, 0, 0}, false},
+      {{0, 5, 100, 100, 0, 0}, {0, 0, 95, 99, 0, 0}, true},
+  };
+  Vehicle_Design_List = std::make_unique<TVehicle_Design_List>();
+  auto design = std::make_unique<TVehicle_Design>();
+  design->Empire_Id = 2;
+  design->Cost = {100, 50, 10};
+  const std::int32_t design_id = Vehicle_Design_List->Add_Design(std::move(design));
+  Game_Settings->Empire_Start_Value_1 = 10;
+  for (const Case& c : cases) {
+    Space_Object_List->Free_All_Objects();
+    const std::vector<std::int32_t> ships = Add_Ships(2);
+    for (const std::int32_t id : ships) {
+      auto& ship = static_cast<TShip&>(*Space_Object_List->Get_Object_By_ID(id));
+      ship.Design_Id = design_id;
+      ship.Vehicle_State = id == ships[0] ? TShip::Active_State : TShip::Inactive_State;
+    }
+    Empire(2).Stored_Amounts = c.stores;
+    End_Turn_Maintenance(2, Empire(2));
+    EXPECT_EQ(Empire(2).Stored_Amounts, c.paid);
+    EXPECT_EQ(Marked(),
+              c.scrapped ? std::vector<std::int32_t>{ships[0]} : std::vector<std::int32_t>{});
+    Space_Object_List->Delete_Marked_Objects();
+  }
+  Vehicle_Design_List.reset();
 }
 
 TEST_F(Endturn_Points_Test, UpkeepIsNotAskedOfAnEmpireThatPaysNone) {
