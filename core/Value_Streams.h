@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,23 +36,30 @@ inline bool Stream_Read_Boolean(TReader& reader) {
   const bool stored = reader.Read_Boolean();
   return Scrambling_On ? Scramble_Boolean(stored) : stored;
 }
+// An unsigned value of type T in the integer form, each scrambled by its
+// own rule; read back plain, a stored value outside T is a range error.
+template <typename T, T (*Scramble)(T)>
+inline void Stream_Write_Unsigned(TWriter& writer, T value) {
+  writer.Write_Integer(Scrambling_On ? Scramble(value) : value);
+}
+template <typename T, T (*Scramble)(T)>
+inline T Stream_Read_Unsigned(TReader& reader, const char* what) {
+  const std::int32_t stored = reader.Read_Integer();
+  if (Scrambling_On) return Scramble(T(stored));
+  if (stored < 0 || stored > std::numeric_limits<T>::max()) Raise_Stream_Range(what);
+  return T(stored);
+}
 inline void Stream_Write_Byte(TWriter& writer, std::uint8_t value) {
-  writer.Write_Integer(Scrambling_On ? Scramble_Byte(value) : value);
+  Stream_Write_Unsigned<std::uint8_t, Scramble_Byte>(writer, value);
 }
 inline std::uint8_t Stream_Read_Byte(TReader& reader) {
-  const std::int32_t stored = reader.Read_Integer();
-  if (Scrambling_On) return Scramble_Byte(std::uint8_t(stored));
-  if (stored < 0 || stored > 255) Raise_Stream_Range("a byte");
-  return std::uint8_t(stored);
+  return Stream_Read_Unsigned<std::uint8_t, Scramble_Byte>(reader, "a byte");
 }
 inline void Stream_Write_Word(TWriter& writer, std::uint16_t value) {
-  writer.Write_Integer(Scrambling_On ? Scramble_Word(value) : value);
+  Stream_Write_Unsigned<std::uint16_t, Scramble_Word>(writer, value);
 }
 inline std::uint16_t Stream_Read_Word(TReader& reader) {
-  const std::int32_t stored = reader.Read_Integer();
-  if (Scrambling_On) return Scramble_Word(std::uint16_t(stored));
-  if (stored < 0 || stored > 65535) Raise_Stream_Range("a word");
-  return std::uint16_t(stored);
+  return Stream_Read_Unsigned<std::uint16_t, Scramble_Word>(reader, "a word");
 }
 inline void Stream_Write_Integer(TWriter& writer, std::int32_t value) {
   writer.Write_Integer(Scrambling_On ? Scramble_Integer(value) : value);

@@ -15,6 +15,14 @@ namespace {
 
 constexpr std::int32_t Missing_Id = 65000;
 
+using N = std::vector<std::string>;
+// A sort and the names it gives, in order.
+struct TSort_Case {
+  const char* what;
+  Sort_Key_List keys;
+  N names;
+};
+
 class Sort_Shipped : public TShipped_Game_Test {
  protected:
   void SetUp() override {
@@ -83,13 +91,7 @@ class Sort_Shipped : public TShipped_Game_Test {
 };
 
 TEST_F(Sort_Shipped, PlanetsSortByKeysWithWhatIsNoPlanetAndUncolonisedPlanetsLast) {
-  using N = std::vector<std::string>;
-  struct TCase {
-    const char* what;
-    Sort_Key_List keys;
-    N names;
-  };
-  const TCase cases[] = {
+  const TSort_Case cases[] = {
       {"names in upper case", Keys({{3, 1}}),
        N{"Alpha", "Bravo", "charlie", "delta", "echo", "-", "-"}},
       {"names descending", Keys({{3, 0}}),
@@ -108,7 +110,7 @@ TEST_F(Sort_Shipped, PlanetsSortByKeysWithWhatIsNoPlanetAndUncolonisedPlanetsLas
        N{"delta", "charlie", "Alpha", "echo", "Bravo", "-", "-"}},
       {"owner names: uncolonised last", Keys({{26, 1}, {3, 1}}), N{}},
   };
-  for (const TCase& c : cases) {
+  for (const TSort_Case& c : cases) {
     const N sorted = Sorted(c.keys);
     if (c.names.empty()) {
       EXPECT_EQ((N{sorted[3], sorted[4]}), (N{"Bravo", "echo"})) << c.what;
@@ -119,13 +121,7 @@ TEST_F(Sort_Shipped, PlanetsSortByKeysWithWhatIsNoPlanetAndUncolonisedPlanetsLas
 }
 
 TEST_F(Sort_Shipped, QueueObjectsSortByTheirRecordsWithMissingOnesLast) {
-  using N = std::vector<std::string>;
-  struct TCase {
-    const char* what;
-    Sort_Key_List keys;
-    N names;
-  };
-  const TCase cases[] = {
+  const TSort_Case cases[] = {
       {"names", Keys({{1, 1}}), N{"Alpha", "charlie", "delta", "-"}},
       {"first items descending", Keys({{8, 0}}), N{"Alpha", "delta", "charlie", "-"}},
       {"resource values", Keys({{4, 1}}), N{"charlie", "delta", "Alpha", "-"}},
@@ -133,7 +129,7 @@ TEST_F(Sort_Shipped, QueueObjectsSortByTheirRecordsWithMissingOnesLast) {
        N{"delta", "charlie", "Alpha", "-"}},
   };
   TConstruction_Queue_Sort_Array records;
-  for (const TCase& c : cases) {
+  for (const TSort_Case& c : cases) {
     TLongintList list;
     for (const std::int32_t id : {Colonies[0], Missing_Id, Colonies[1], Colonies[2]}) list.Add(id);
     const TConstruction_Queue_Sort_Array old_records = records;
