@@ -254,17 +254,14 @@ void TMovement_Log_Object_Starting_System_Visibility::m_Exchange(TMovement_Recor
   // Flags take a byte, levels two: the tables must fit what is left.
   if (fields.Is_Reading()) fields.Check_Room(p + s * 2 + p * s * 3 + p * p + p, 1);
   Tables.Size(Player_Count, std::int32_t(s));
-  for (std::int64_t i = 1; i <= p; ++i) fields.Flag(Tables.Explored[std::size_t(i)]);
-  for (std::uint8_t& cover : Tables.Cover) fields.Byte(cover);
-  for (std::int64_t i = 1; i <= p; ++i)
-    for (std::int64_t k = 0; k < s; ++k) {
-      fields.Byte(Tables.Detection[std::size_t(i)][std::size_t(k)]);
-      fields.Flag(Tables.Observed[std::size_t(i)][std::size_t(k)]);
-    }
-  for (std::uint8_t& flag : Tables.Sector_Flags) fields.Flag(flag);
-  for (std::int64_t i = 1; i <= p; ++i)
-    for (std::int64_t j = 1; j <= p; ++j) fields.Flag(Tables.Sight[std::size_t(i)][std::size_t(j)]);
-  for (std::int64_t i = 1; i <= p; ++i) fields.Flag(Tables.Range_Flags[std::size_t(i)]);
+  const auto players = std::size_t(p), sectors = std::size_t(s);
+  fields.Flags(Tables.Explored.data() + 1, players);
+  fields.Bytes(Tables.Cover.data(), sectors);
+  for (std::size_t i = 1; i <= players; ++i)
+    fields.Byte_Flag_Pairs(Tables.Detection[i].data(), Tables.Observed[i].data(), sectors);
+  fields.Flags(Tables.Sector_Flags.data(), sectors);
+  for (std::size_t i = 1; i <= players; ++i) fields.Flags(Tables.Sight[i].data() + 1, players);
+  fields.Flags(Tables.Range_Flags.data() + 1, players);
   fields.Boolean(Has_Background);
   if (Has_Background) m_Exchange_Background(fields);
 }

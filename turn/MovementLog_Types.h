@@ -31,6 +31,11 @@ class TMovement_Record_Fields {
 
   // A flag kept as a byte.
   void Flag(std::uint8_t& value);
+  // Runs of table entries in one call: bytes exchanged as Byte, flags as
+  // Flag, and pairs of a byte and a flag in turn.
+  virtual void Bytes(std::uint8_t* values, std::size_t count) = 0;
+  virtual void Flags(std::uint8_t* values, std::size_t count) = 0;
+  virtual void Byte_Flag_Pairs(std::uint8_t* bytes, std::uint8_t* flags, std::size_t count) = 0;
   // A stored count of elements of at least min_bytes each, bounded when read.
   std::int32_t Count(std::int32_t count, std::int64_t min_bytes);
 };
@@ -47,6 +52,18 @@ class TMovement_Record_Reader : public TMovement_Record_Fields {
   void Text(std::string& value) override { value = Stream_Read_Text(m_reader); }
   void Strings(TStream_String_List& value) override { Stream_Read_String_List(m_reader, value); }
   void Check_Room(std::int64_t count, std::int64_t min_bytes) override;
+  void Bytes(std::uint8_t* values, std::size_t count) override {
+    for (std::size_t i = 0; i < count; ++i) values[i] = Stream_Read_Byte(m_reader);
+  }
+  void Flags(std::uint8_t* values, std::size_t count) override {
+    for (std::size_t i = 0; i < count; ++i) values[i] = Stream_Read_Boolean(m_reader) ? 1 : 0;
+  }
+  void Byte_Flag_Pairs(std::uint8_t* bytes, std::uint8_t* flags, std::size_t count) override {
+    for (std::size_t i = 0; i < count; ++i) {
+      bytes[i] = Stream_Read_Byte(m_reader);
+      flags[i] = Stream_Read_Boolean(m_reader) ? 1 : 0;
+    }
+  }
 
  private:
   TReader& m_reader;
@@ -64,6 +81,18 @@ class TMovement_Record_Writer : public TMovement_Record_Fields {
   void Text(std::string& value) override { Stream_Write_Text(m_writer, value); }
   void Strings(TStream_String_List& value) override { Stream_Write_String_List(m_writer, value); }
   void Check_Room(std::int64_t, std::int64_t) override {}
+  void Bytes(std::uint8_t* values, std::size_t count) override {
+    for (std::size_t i = 0; i < count; ++i) Stream_Write_Byte(m_writer, values[i]);
+  }
+  void Flags(std::uint8_t* values, std::size_t count) override {
+    for (std::size_t i = 0; i < count; ++i) Stream_Write_Boolean(m_writer, values[i] != 0);
+  }
+  void Byte_Flag_Pairs(std::uint8_t* bytes, std::uint8_t* flags, std::size_t count) override {
+    for (std::size_t i = 0; i < count; ++i) {
+      Stream_Write_Byte(m_writer, bytes[i]);
+      Stream_Write_Boolean(m_writer, flags[i] != 0);
+    }
+  }
 
  private:
   TWriter& m_writer;
