@@ -55,16 +55,6 @@ void Population_Percents(std::int32_t population, std::int32_t& production,
     }
 }
 
-std::int32_t Count_Stars(std::int32_t system_id) {
-  const TSystem* system = System_List ? System_List->Get_System(system_id) : nullptr;
-  std::int32_t stars = 0;
-  for (std::int32_t n = 1; system && n <= system->Get_Object_Count(); ++n)
-    if (const TSpace_Object* object = system->Get_Object(n);
-        object && object->Get_Kind() == Space_Object_Kind::Star)
-      ++stars;
-  return stars;
-}
-
 // The template with its value placeholder replaced by percent - 100 and its
 // direction by the raised or the lowered text.
 std::string Modifier_Line(int template_entry, int value_placeholder, std::int32_t percent) {
@@ -104,7 +94,8 @@ void TPlanet_Owner::Compute_Production(bool without_stars, TFive_Reals& values) 
     return;
   TFive_Reals base{}, resources{}, stars{};
   std::array<std::int32_t, 5> modifiers{};
-  const std::int32_t star_count = without_stars ? 0 : Count_Stars(m_planet.System);
+  const TSystem* system = System_List ? System_List->Get_System(m_planet.System) : nullptr;
+  const std::int32_t star_count = without_stars || !system ? 0 : system->Count_Stars();
   std::int32_t population_percent = 100, resource_percent = 100;
   Population_Percents(Get_Population(), population_percent, resource_percent);
   const std::int32_t common = Get_Mood_Production_Percent() - 100 + population_percent - 100;

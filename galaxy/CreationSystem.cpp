@@ -44,13 +44,6 @@ std::int32_t Draw_Resource(std::int32_t low, std::int32_t high, std::int32_t ric
   return rich ? Random_Integer(rich_low, rich_high) : Random_Integer(low, high);
 }
 
-std::int32_t Count_Stars(const TSystem& system) {
-  std::int32_t stars = 0;
-  for (std::int32_t n = 1; n <= system.Get_Object_Count(); ++n)
-    if (system.Get_Object(n)->Get_Kind() == Space_Object_Kind::Star) ++stars;
-  return stars;
-}
-
 }  // namespace
 
 void Sort_Stellar_Object_Types_Into_Pools(TStellar_Object_Type_Pools& pools) {
@@ -238,7 +231,7 @@ void TSystem_Creator::m_create_planet(const TObject_Location& place, std::int32_
   m_give_abilities(planet, Get_System_Type(m_type_index)->Objects[i].Ability_Type, true);
   m_slots[i].Name = name;
   const TStellar_Object_Type& type = *Get_Stellar_Object_Type(type_index);
-  const std::int32_t stars = Count_Stars(system);
+  const std::int32_t stars = system.Count_Stars();
   planet.Set_Planet_Values(static_cast<std::uint16_t>(type_index), name, values[0], values[1],
                            values[2], conditions,
                            type.Evaluate_Planet_Formula_1(stars, place.Location),

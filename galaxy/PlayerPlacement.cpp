@@ -106,15 +106,6 @@ bool Is_Acceptable_Location(const TSystem& system, std::int32_t location) {
   return ids.Count() == 0 && !Is_Near_Star(system, location);
 }
 
-std::int32_t Count_Stars(const TSystem& system) {
-  std::int32_t stars = 0;
-  for (std::int32_t n = 1; n <= system.Get_Object_Count(); ++n) {
-    const TSpace_Object* object = system.Get_Object(n);
-    if (object && object->Get_Kind() == Space_Object_Kind::Star) ++stars;
-  }
-  return stars;
-}
-
 // Sectors of the grid holding a planet of habitable type.
 std::int32_t Count_Habitable_Sectors(const TSystem& system) {
   std::int32_t count = 0;
@@ -198,7 +189,7 @@ std::int32_t Create_Homeworld(int player, std::int32_t system_id, std::int32_t l
     conditions = tutorial->Conditions;
   }
   const TStellar_Object_Type* planet_type = Get_Stellar_Object_Type(type);
-  const std::int32_t stars = Count_Stars(*system);
+  const std::int32_t stars = system->Count_Stars();
   TPlanet planet;
   planet.System = system_id;
   planet.Sector = location;
