@@ -113,6 +113,18 @@ class THost {
   virtual bool Start_Manipulation_Animation(const TManipulation_Start& /*start*/) { return true; }
   // Whether an animation runs for the object.
   virtual bool Is_Manipulation_Animation_Running(std::int32_t /*object_id*/) { return false; }
+  // Whether any stellar-manipulation animation runs.
+  virtual bool Is_Any_Manipulation_Animation_Running() { return false; }
+
+  // ---- The movement replay's scene ----
+  // Advances the animations of the system view's draw objects.
+  virtual void Advance_Draw_Object_Animations(double /*elapsed_ms*/) {}
+  // A timed text marker shown for time_ms at the place; height is the
+  // place's third coordinate before the marker's own vertical offset.
+  virtual void Add_Timed_Text_Marker(const std::string& /*text*/, float /*x*/, float /*y*/,
+                                     float /*height*/, double /*time_ms*/) {}
+  // Whether a draw object still shows a timed text marker.
+  virtual bool Is_Timed_Marker_Shown() { return false; }
 
   // ---- Sound ----
   // Plays sound effect n (1..39).

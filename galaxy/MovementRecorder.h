@@ -16,6 +16,10 @@ class TMovement_Recorder {
   // Before a warp arrival places the object in the new system.
   virtual void Warp(const TSpace_Object& object, std::int32_t to_system,
                     std::int32_t to_sector) = 0;
+  // After a colonisation at the planet; new_owner is the planet's owner
+  // afterwards.
+  virtual void Colonize(const TSpace_Object& object, std::int32_t planet_id,
+                        std::uint16_t new_owner) = 0;
   // Around a system's recomputation of what the players see.
   virtual void Capture_System_Visibility(std::int32_t system_id) = 0;
   virtual void System_Visibility_Changes(std::int32_t system_id) = 0;

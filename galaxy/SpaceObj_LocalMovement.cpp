@@ -3,7 +3,6 @@
 // planet) worked tick by tick, and the registry's movers and results.
 
 #include <cmath>
-#include <numbers>
 
 #include "core/Debug_Log.h"
 #include "core/Global_Names.h"
@@ -45,17 +44,6 @@ double Scaled(double value) {
 
 double Movement_Speed() {
   return Scaled(Game_Settings ? Game_Settings->Get_Speed_Value_A() : Default_Movement_Speed);
-}
-
-// Turns the heading toward the wanted one by at most the rate, the shorter
-// way round.
-float Turned_Heading(float present, float wanted, double rate) {
-  const double diff = double{wanted} - present;
-  const double turn = std::fabs(diff) <= std::numbers::pi
-                          ? diff
-                          : -(diff / std::fabs(diff)) * (2 * std::numbers::pi - std::fabs(diff));
-  if (std::fabs(turn) <= rate) return wanted;
-  return static_cast<float>(present + (turn > 0 ? rate : -rate));
 }
 
 bool Move_To_Sector(TSpace_Object& object, bool animate, double elapsed, std::int32_t& system,
@@ -170,6 +158,8 @@ bool Colonise(TSpace_Object& object, std::int32_t& system, std::int32_t& sector)
   Debug_Line("Execute_Local_Movement(ORDER_COLONIZE: at_destination)");
   Vehicle_Colonizing_Planet(object.Id, object.Local_Movement_System, object.Local_Movement_Sector,
                             object.Local_Movement_Target);
+  if (Movement_Recorder)
+    Movement_Recorder->Colonize(object, object.Local_Movement_Target, object.Get_Owner_Empire());
   system = object.Local_Movement_System;
   sector = object.Local_Movement_Sector;
   object.Clear_Local_Movement();

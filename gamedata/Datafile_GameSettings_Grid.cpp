@@ -56,6 +56,15 @@ double Angle_To_Point(float x1, float y1, float x2, float y2) {
   return dy >= 0 ? 3 * pi / 2 - m : m + pi / 2;
 }
 
+float Turned_Heading(float present, float wanted, double rate) {
+  const double diff = double{wanted} - present;
+  const double turn = std::fabs(diff) <= std::numbers::pi
+                          ? diff
+                          : -(diff / std::fabs(diff)) * (2 * std::numbers::pi - std::fabs(diff));
+  if (std::fabs(turn) <= rate) return wanted;
+  return static_cast<float>(present + (turn > 0 ? rate : -rate));
+}
+
 std::int32_t TGame_Settings::Make_Location(std::int32_t x, std::int32_t y) {
   return Narrow((std::int64_t{y} + 100) * 1000 + (std::int64_t{x} + 100));
 }

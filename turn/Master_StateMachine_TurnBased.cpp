@@ -23,6 +23,7 @@
 #include "turn/GameSaveLoad.h"
 #include "turn/Master_StateMachine.h"
 #include "turn/Master_StateMachine_Variants.h"
+#include "turn/MovementLog.h"
 
 namespace {
 
@@ -47,6 +48,13 @@ void Reset_Movement_Points(std::int16_t player) {
   }
 }
 
+// In a game whose players take turns, the movement log marks whose part
+// of the turn its next records belong to (0: the end of the turn).
+void Mark_Player(std::int32_t player) {
+  if (Movement_Log && Game_Options && Game_Options->f_turn_based)
+    Movement_Log->Record_Time_Marker(player);
+}
+
 // Past the last player the next turn begins (state 9), else the next
 // player's turn (state 5).
 void Next_Player(TMaster_State_Machine& machine) {
@@ -60,6 +68,7 @@ void Next_Player(TMaster_State_Machine& machine) {
     ++Current_Turn_Number;
     if (Game_Options && Game_Options->f_auto_play_turns > 0) --Game_Options->f_auto_play_turns;
   }
+  if (!new_turn) Mark_Player(Current_Empire_Number);
   const TEmpire* next = Flow_Current_Empire();
   if (next && Is_Played_By_Computer(*next)) Host().Set_Display_Mode(Display_Mode::Computer_Turn);
   machine.Set_State(new_turn ? Master_State::All_Players_Done : Master_State::Player_Start);
@@ -82,7 +91,9 @@ void Pass_Turn_On(TMaster_State_Machine& machine, const TEmpire& empire) {
 void End_Of_Turn(TMaster_State_Machine& machine) {
   Host().Set_Display_Mode(Display_Mode::End_Of_Turn);
   bool game_over = false;
+  Mark_Player(0);
   End_All_Players_Turns(machine.Get_No_Interface(), game_over);
+  Mark_Player(Current_Empire_Number);
   if (Machine_Options && Machine_Options->Is_Autosave_Turn(true)) {
     std::string name;
     Save_Game(false, true, name, true, machine.Get_No_Interface(), false);

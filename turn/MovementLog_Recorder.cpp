@@ -19,6 +19,10 @@ class TMovement_Log_Recorder final : public TMovement_Recorder {
       Movement_Log->Record_Warp(object.Id, object.System, object.Sector, to_system, to_sector,
                                 object);
   }
+  void Colonize(const TSpace_Object& object, std::int32_t planet_id,
+                std::uint16_t new_owner) override {
+    if (Movement_Log) Movement_Log->Record_Colonize(object.Id, planet_id, new_owner);
+  }
   void Capture_System_Visibility(std::int32_t system_id) override {
     if (Movement_Log) Movement_Log->Capture_System_Visibility(system_id);
   }

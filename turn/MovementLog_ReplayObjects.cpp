@@ -76,6 +76,31 @@ void TMovement_Replay_System::Set_Range_Flag(int player, bool value) {
   if (m_is_player(player)) m_tables.Range_Flags[std::size_t(player)] = value;
 }
 
+namespace {
+
+void Copy_Fitting(std::vector<std::uint8_t>& to, const std::vector<std::uint8_t>& from) {
+  std::copy_n(from.begin(), std::min(to.size(), from.size()), to.begin());
+}
+
+void Copy_Fitting(std::vector<std::vector<std::uint8_t>>& to,
+                  const std::vector<std::vector<std::uint8_t>>& from) {
+  for (std::size_t row = 0; row < std::min(to.size(), from.size()); ++row)
+    Copy_Fitting(to[row], from[row]);
+}
+
+}  // namespace
+
+void TMovement_Replay_System::Set_Sight_Tables(const TMovement_Sight_Tables& tables) {
+  m_Make_Tables();
+  Copy_Fitting(m_tables.Explored, tables.Explored);
+  Copy_Fitting(m_tables.Cover, tables.Cover);
+  Copy_Fitting(m_tables.Detection, tables.Detection);
+  Copy_Fitting(m_tables.Observed, tables.Observed);
+  Copy_Fitting(m_tables.Sector_Flags, tables.Sector_Flags);
+  Copy_Fitting(m_tables.Sight, tables.Sight);
+  Copy_Fitting(m_tables.Range_Flags, tables.Range_Flags);
+}
+
 void TMovement_Replay_System::Set_Background(
     const TMovement_Log_Object_Starting_System_Visibility& record) {
   m_has_background = record.Has_Background;

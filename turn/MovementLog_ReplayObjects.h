@@ -32,6 +32,9 @@ class TMovement_Replay_System {
   void Set_Player_Sight(int i, int j, bool value);
   void Set_Range_Flag(int player, bool value);
   void Add_Warp_Object(std::int32_t id) { m_warp_objects.push_back(id); }
+  // Every table of a turn-start record, as far as this system's players and
+  // sectors reach.
+  void Set_Sight_Tables(const TMovement_Sight_Tables& tables);
   // Copies the background block of a system record.
   void Set_Background(const TMovement_Log_Object_Starting_System_Visibility& record);
   void Set_Background_Real_4(float value) { m_further_real_2 = value; }
@@ -101,6 +104,13 @@ class TMovement_Replay_System_List {
   std::vector<std::unique_ptr<TMovement_Replay_System>> m_systems;
 };
 
+// The kinds of move of a replayed object.
+namespace Replay_Move {
+inline constexpr std::uint8_t None = 0;
+inline constexpr std::uint8_t Sector = 1;
+inline constexpr std::uint8_t Warp = 5;
+}  // namespace Replay_Move
+
 // One space object as the replay has rebuilt it.
 class TMovement_Replay_SpaceObject {
  public:
@@ -130,6 +140,20 @@ class TMovement_Replay_SpaceObject {
   // are above 0.
   TVector3 Get_Sector_Position(std::int32_t system_id, std::int32_t location) const;
 
+  // ---- The move under way (mode 0 none, 1 a sector move, 5 a warp) ----
+  void Start_Move(std::uint8_t mode, std::int32_t target_system, std::int32_t move_value,
+                  std::int32_t target_location);
+  void Clear_Move();
+  // One step of elapsed ms; false when no move is under way. A sector move
+  // turns toward its target, then flies there; a warp goes through its
+  // states 0 to 3 one a step. A move that is not shown completes at once.
+  // The outs start at 0 and hold the place reached when the move completes
+  // (a sector move: the system the object had before).
+  bool Advance_Move(bool shown, std::int32_t& location, std::int32_t& system, double elapsed);
+  std::uint8_t Get_Move_Mode() const { return m_move_mode; }
+  std::int32_t Get_Warp_State() const { return m_warp_state; }
+  float Get_Facing() const { return m_facing; }
+
   // 1 not seen, 2 partly seen, 3 fully seen by the player.
   std::uint8_t Get_Visibility(std::uint16_t player) const;
   bool Is_Concealable() const;
@@ -140,8 +164,18 @@ class TMovement_Replay_SpaceObject {
   bool Is_In_Player_Range(std::uint16_t player) const;
 
  private:
+  bool m_Advance_Sector_Move(bool shown, std::int32_t& location, std::int32_t& system,
+                             double elapsed);
+  bool m_Advance_Warp(bool shown, std::int32_t& location, std::int32_t& system);
+
   TMovement_Object_Values m_values;
   TVector3 m_position;
+  float m_facing = 0;
+  std::uint8_t m_move_mode = 0;
+  std::int32_t m_target_system = 0, m_target_location = 0;
+  std::int32_t m_move_value = 0;
+  std::int32_t m_warp_state = 0;
+  TVector3 m_target_position = No_Movement_Point;
   std::vector<std::uint16_t> m_remembered_players, m_remembered_owners;
 };
 
@@ -165,6 +199,9 @@ class TMovement_Replay_SpaceObject_List {
   // Empties the list, then adds the objects at the place the player sees.
   void Get_Visible_Sector_Object_IDs(std::int32_t system_id, std::int32_t location,
                                      TLongintList& ids, std::uint16_t player) const;
+  // Advances every object's move, shown when it is in the current system;
+  // true while any move is still under way.
+  bool Advance_Moves(double elapsed);
   // Whether an object of the player in the system reaches the location
   // with its range.
   bool Has_Object_In_Range(std::uint16_t player, std::int32_t system_id,

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Global_Formats.h"
+#include "core/Global_Random.h"
 #include "core/Global_Turn.h"
 #include "core/Host_Interface.h"
 #include "core/MachineOptions.h"
@@ -24,6 +27,7 @@
 #include "core/Struct.h"
 #include "empire/EmpireList.h"
 #include "empire/Race.h"
+#include "galaxy/MovementRecorder.h"
 #include "gamedata/Datafile_AtmosphereTypes.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_PlanetPhysicalTypes.h"
@@ -33,7 +37,11 @@
 #include "turn/Execordr_Loop.h"
 #include "turn/GameOptions.h"
 #include "turn/GameSaveLoad.h"
+#include "turn/GameSaveLoad_SideFiles.h"
 #include "turn/Master_StateMachine_Simult_Processing.h"
+#include "turn/MovementLog.h"
+#include "turn/MovementLog_ReplayObjects.h"
+#include "turn/MovementReplay.h"
 
 namespace {
 
@@ -111,6 +119,96 @@ TEST_F(Game_Flow, PlayersTakeTurnsAndTheTurnEndsWithAnAutosave) {
   Game_Options->f_turn_based = true;
   Play_One_Turn();
   EXPECT_TRUE(File_Exists(Make_Saved_Game_Name(false, true, "")));
+  EXPECT_TRUE(Flow_Reports.empty()) << Flow_Reports.front();
+}
+
+// The log entry's record as the type asked for; nullptr for another kind.
+template <typename T>
+const T* Log_Entry(std::int32_t index) {
+  TMovement_Log_Object_Base* entry = nullptr;
+  Movement_Log->Get_Entry(index, entry);
+  return dynamic_cast<const T*>(entry);
+}
+
+std::vector<char> File_Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::int32_t> Time_Markers(std::int32_t first, std::int32_t last) {
+  std::vector<std::int32_t> markers;
+  for (std::int32_t i = first; i <= last; ++i)
+    if (const auto* marker = Log_Entry<TMovement_Log_Object_Time_Marker>(i))
+      markers.push_back(marker->Phase_Marker);
+  return markers;
+}
+
+// Three turns taken in turn: the log keeps the previous turn's block on,
+// marks each player's part and the end of the turn, replays the previous
+// turn up to where the objects stood when the turn ended, and saves, loads
+// and saves the same bytes.
+TEST_F(Game_Flow, TheMovementLogOfTurnsTakenInTurnReplaysAndSavesAlike) {
+  Game_Options->f_simultaneous = false;
+  Game_Options->f_turn_based = true;
+  Start_Movement_Log();
+  Play_One_Turn();
+  for (int turn = 0; turn < 2; ++turn) {
+    Master_State_Machine->Set_State(Master_State::Turn_Ended);
+    Run_Until_Orders();
+  }
+  ASSERT_EQ(Current_Turn_Number, First_Turn + 3);
+  const std::int32_t count = Movement_Log->Get_Count();
+  ASSERT_NE(Log_Entry<TMovement_Log_Object_New_Turn>(1), nullptr);
+  EXPECT_EQ(Log_Entry<TMovement_Log_Object_New_Turn>(1)->Turn_Number, Current_Turn_Number - 1);
+  std::int32_t last_block = count;
+  while (last_block > 1 && !Log_Entry<TMovement_Log_Object_New_Turn>(last_block)) --last_block;
+  ASSERT_GT(last_block, 1);
+  EXPECT_EQ(Log_Entry<TMovement_Log_Object_New_Turn>(last_block)->Turn_Number, Current_Turn_Number);
+  EXPECT_EQ(Time_Markers(1, last_block), (std::vector<std::int32_t>{1, 2, 0}));
+  EXPECT_EQ(Time_Markers(last_block, count), (std::vector<std::int32_t>{1}));
+
+  // The records of the previous turn, applied up to the block of this one,
+  // leave each copy where the block found its object.
+  Start_Movement_Replay();
+  ASSERT_TRUE(Movement_Replay_Active);
+  while (Movement_Replay_State.Position + 1 < last_block) {
+    ++Movement_Replay_State.Position;
+    Apply_Movement_Record();
+    while (Movement_Replay_Objects->Advance_Moves(16)) {
+    }
+  }
+  std::int32_t objects = 0;
+  for (std::int32_t i = last_block + 1;; ++i) {
+    const auto* object = Log_Entry<TMovement_Log_Object_Starting_Object>(i);
+    if (Log_Entry<TMovement_Log_Object_New_Turn_Complete>(i)) break;
+    if (!object) continue;
+    ++objects;
+    const TMovement_Replay_SpaceObject* copy =
+        Movement_Replay_Objects->Find_Object(object->Values.Object_Id);
+    ASSERT_NE(copy, nullptr) << object->Values.Name;
+    EXPECT_EQ(copy->Get_Values().System_Id, object->Values.System_Id) << object->Values.Name;
+    EXPECT_EQ(copy->Get_Values().Location, object->Values.Location) << object->Values.Name;
+    EXPECT_EQ(copy->Get_Values().Owner, object->Values.Owner) << object->Values.Name;
+  }
+  std::int32_t copies = 0;
+  for (std::int32_t i = 1; i <= Movement_Replay_Objects->Get_Count(); ++i)
+    copies += Movement_Replay_Objects->Get_Item(i) != nullptr;
+  EXPECT_EQ(copies, objects);
+  Stop_Movement_Replay();
+
+  const std::string game = (Folder / "logged.gam").string();
+  const std::string log = (Folder / "logged_log.mvl").string();
+  Set_Random_Seed(4711);
+  Save_Side_Files(game);
+  const std::vector<char> first = File_Bytes(log);
+  ASSERT_FALSE(first.empty());
+  Movement_Log = std::make_unique<TMovement_Log>();
+  Load_Side_Files(game, "2.00");
+  EXPECT_EQ(Movement_Log->Get_Count(), count);
+  Set_Random_Seed(4711);
+  Save_Side_Files(game);
+  EXPECT_EQ(File_Bytes(log), first);
+  Movement_Recorder = nullptr;
   EXPECT_TRUE(Flow_Reports.empty()) << Flow_Reports.front();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Host_Interface.h"
+#include "galaxy/MovementRecorder.h"
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
 
 using namespace Space_Object_Test;
@@ -30,10 +31,34 @@ class TRecording_Host : public THost {
   int Reloads = 0;
 };
 
+// Notes the colonisations the galaxy tells the movement log of.
+class TColonise_Recorder : public TMovement_Recorder {
+ public:
+  struct TColonised {
+    std::int32_t Object_Id, Planet_Id;
+    std::uint16_t Owner;
+    bool operator==(const TColonised&) const = default;
+  };
+  void Sector_Move(const TSpace_Object&, std::int32_t, std::int32_t) override {}
+  void Warp(const TSpace_Object&, std::int32_t, std::int32_t) override {}
+  void Colonize(const TSpace_Object& object, std::int32_t planet_id,
+                std::uint16_t new_owner) override {
+    Colonised.push_back({object.Id, planet_id, new_owner});
+  }
+  void Capture_System_Visibility(std::int32_t) override {}
+  void System_Visibility_Changes(std::int32_t) override {}
+  void Memory_Sight(std::int32_t, std::uint16_t, std::uint16_t) override {}
+  void Delete_Object(std::int32_t) override {}
+  void Delete_Planet_Owner(std::int32_t) override {}
+  void Added_Object(const TSpace_Object&) override {}
+  std::vector<TColonised> Colonised;
+};
+
 class Local_Movement : public TSpace_Object_Test {
  protected:
   void TearDown() override {
     Install_Host(nullptr);
+    Movement_Recorder = nullptr;
     Current_System_Number = Current_Sector_Number = 0;
     TSpace_Object_Test::TearDown();
   }
@@ -156,7 +181,11 @@ TEST_F(Local_Movement, TheRegistryKeepsOneResultPerFinishedMovement) {
   for (const TSpace_Object* object : {&mover, &stuck, &coloniser})
     Space_Object_List->Add_Local_Mover(object->Id);
   Space_Object_List->Add_Local_Mover(999);  // gone: passed over
+  TColonise_Recorder recorder;
+  Movement_Recorder = &recorder;
   EXPECT_TRUE(Space_Object_List->Execute_Local_Movements(false, 16));
+  EXPECT_EQ(recorder.Colonised,
+            (std::vector<TColonise_Recorder::TColonised>{{coloniser.Id, 55, 1}}));
   EXPECT_FALSE(Space_Object_List->Execute_Local_Movements(false, 16));
   ASSERT_EQ(Space_Object_List->Get_Local_Movement_Result_Count(), 2);
   const TLocal_Movement_Result& moved = *Space_Object_List->Get_Local_Movement_Result(1);

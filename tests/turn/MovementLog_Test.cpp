@@ -393,6 +393,7 @@ TEST_F(Movement_Log_Test, AThreeTurnLogSavesLoadsAndSavesTheSameBytes) {
 }
 
 TEST_F(Movement_Log_Test, TheSavedGamesSideFilesWriteAndReadTheLogBesideIt) {
+  Game_Options->f_turn_based = false;
   Play_Three_Turns();
   const std::int32_t count = Log().Get_Count();
   Set_Random_Seed(4711);
@@ -405,6 +406,32 @@ TEST_F(Movement_Log_Test, TheSavedGamesSideFilesWriteAndReadTheLogBesideIt) {
   Set_Random_Seed(4711);
   Save_Side_Files(Game_Path());
   EXPECT_EQ(File_Bytes(Log_Path()), first);
+  EXPECT_TRUE(Reports.empty());
+}
+
+// Records after the load of a game whose players take turns belong to the
+// current player; a log that ends with that player's marker already gets
+// no second one and saves again as it was.
+TEST_F(Movement_Log_Test, ALoadInATurnBasedGameMarksTheCurrentPlayerOnce) {
+  Play_Three_Turns();
+  Current_Empire_Number = 2;
+  Set_Random_Seed(4711);
+  Save_Side_Files(Game_Path());
+  const std::int32_t count = Log().Get_Count();
+  Load_Side_Files(Game_Path(), "2.00");
+  ASSERT_EQ(Log().Get_Count(), count + 1);
+  EXPECT_EQ(Entry<TMovement_Log_Object_Time_Marker>(count + 1).Phase_Marker, 2);
+  Set_Random_Seed(4711);
+  Save_Side_Files(Game_Path());
+  const TBytes marked = File_Bytes(Log_Path());
+  Movement_Log = std::make_unique<TMovement_Log>();
+  Load_Side_Files(Game_Path(), "2.00");
+  EXPECT_EQ(Log().Get_Count(), count + 1);
+  Set_Random_Seed(4711);
+  Save_Side_Files(Game_Path());
+  EXPECT_EQ(File_Bytes(Log_Path()), marked);
+  Log().Record_Delete_Object(5);
+  EXPECT_EQ(Entry<TMovement_Log_Object_Delete_Sobj>(count + 2).Phase_Marker, 2);
   EXPECT_TRUE(Reports.empty());
 }
 
