@@ -13,6 +13,7 @@
 #include "empire/PlanetOwner.h"
 #include "empire/PlanetOwner_Support.h"
 #include "empire/Race.h"
+#include "galaxy/Planet_Texts.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceObject_Planet.h"
@@ -283,10 +284,14 @@ void TPlanet::Scale_Conditions(std::int32_t percent, bool notify) {
                                   Planet_Conditions_Added_Floor));
 }
 
-int TPlanet::Get_Conditions_Band() const {
+int Planet_Conditions_Band(float conditions) {
   for (std::size_t n = 0; n < Band_Bounds.size(); ++n)
-    if (Conditions < Band_Bounds[n]) return static_cast<int>(n) + 1;
+    if (conditions < Band_Bounds[n]) return static_cast<int>(n) + 1;
   return 6;
+}
+
+int TPlanet::Get_Conditions_Band() const {
+  return Planet_Conditions_Band(Conditions);
 }
 
 std::int32_t TPlanet::Get_Conditions_Growth_Modifier() const {
@@ -362,15 +367,21 @@ void TPlanet::Deplete_Resources(bool notify) {
   }
 }
 
-std::string TPlanet::Get_Resource_Value_Text(int resource) const {
-  const std::int32_t value = Get_Resource_Value(resource);
+std::string Resource_Amount_Text(std::int32_t value, int section, int thousands_entry,
+                                 int millions_entry) {
   if (!Finite_Resources()) return Int_To_Text(value) + "%";
   const auto thousands = [](double amount) {
     return static_cast<std::int32_t>(amount / 1000 + 0.999);
   };
+  const auto text = [section](int entry) { return Colony_Rules::Text(section, entry); };
   const std::int32_t shown = thousands(value);
-  if (shown >= 1000) return Int_To_Text(thousands(shown)) + Text(Millions_Text);
-  return Int_To_Text(shown) + Text(Thousands_Text);
+  if (shown >= 1000) return Int_To_Text(thousands(shown)) + text(millions_entry);
+  return Int_To_Text(shown) + text(thousands_entry);
+}
+
+std::string TPlanet::Get_Resource_Value_Text(int resource) const {
+  return Resource_Amount_Text(Get_Resource_Value(resource), Sec::SpaceObject_Planet, Thousands_Text,
+                              Millions_Text);
 }
 
 double TPlanet::Get_Planet_Total() const {

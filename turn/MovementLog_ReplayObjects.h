@@ -12,6 +12,9 @@
 #include "galaxy/SpaceObj.h"
 #include "turn/MovementLog_Objects.h"
 
+class TStellar_Object_Type;
+struct TStellar_Object_Type_Planet_Details;
+
 // One system as the replay has rebuilt it. Player tables run 1..P (0
 // unused); sector tables are indexed by the sector index 0..S-1 of the game
 // settings' grid. The tables are made by the first setter that needs them,
@@ -154,6 +157,38 @@ class TMovement_Replay_SpaceObject {
   std::int32_t Get_Warp_State() const { return m_warp_state; }
   float Get_Facing() const { return m_facing; }
 
+  // ---- The report panels' texts; each is empty for kinds it does not
+  // serve ----
+  std::string Get_Type_Text() const;
+  // Movement left "/" movement per turn.
+  std::string Get_Movement_Text() const;
+  std::string Get_Supplies_Text() const;
+  std::string Get_Ordnance_Text() const;
+  // A star's size class and its three properties as sector-type texts;
+  // empty for a zero value.
+  std::string Get_Star_Text_1() const;
+  std::string Get_Star_Text_2() const;
+  std::string Get_Star_Text_3() const;
+  std::string Get_Star_Text_4() const;
+  std::string Get_Star_Label() const;
+  std::string Get_Warp_Point_Size_Text() const;
+  // The replayed destination's name once the current empire explored it.
+  std::string Get_Warp_Destination_Name() const;
+  std::string Get_Warp_Point_Limit_Text() const;
+  std::string Get_Storm_Type_Text() const;
+  std::string Get_Storm_Strength_Text() const;
+  std::string Get_Asteroids_Name_Text() const;
+  std::string Get_Asteroids_Type_Text() const;
+  std::string Get_Asteroids_Label() const;
+  // Resource value n (1..3) in the game's resource mode.
+  std::string Get_Asteroids_Resource_Text(int n) const;
+  std::string Get_Planet_Resource_Text(int n) const;
+  std::string Get_Planet_Physical_Type_Name() const;
+  std::string Get_Planet_Size_Name() const;
+  std::string Get_Atmosphere_Name() const;
+  // The conditions band's word, or with a plague its name instead.
+  std::string Get_Planet_Condition_Text() const;
+
   // 1 not seen, 2 partly seen, 3 fully seen by the player.
   std::uint8_t Get_Visibility(std::uint16_t player) const;
   bool Is_Concealable() const;
@@ -164,6 +199,10 @@ class TMovement_Replay_SpaceObject {
   bool Is_In_Player_Range(std::uint16_t player) const;
 
  private:
+  // The stellar type's planet data, or a star's, for those kinds only.
+  const TStellar_Object_Type_Planet_Details* m_planet_details() const;
+  const TStellar_Object_Type* m_stellar_type(std::uint8_t kind) const;
+  std::string m_star_text(int n) const;
   bool m_Advance_Sector_Move(bool shown, std::int32_t& location, std::int32_t& system,
                              double elapsed);
   bool m_Advance_Warp(bool shown, std::int32_t& location, std::int32_t& system);

@@ -12,9 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/Global_Formats.h"
 #include "core/Global_Turn.h"
 #include "core/MachineOptions.h"
 #include "galaxy/MovementRecorder.h"
+#include "galaxy/SectorTypeConstants.h"
 #include "galaxy/Space_Object_Test_Fixture.h"
 #include "rules/Main_Strings_Sections.h"
 #include "support/Test_Host.h"
@@ -86,7 +88,7 @@ class Movement_Replay : public TSpace_Object_Test {
     Movement_Log = std::make_unique<TMovement_Log>();
     Start_Movement_Log();
     Star_Id = Add(Space_Object_Kind::Star, 1, Sector_A);
-    Add(Space_Object_Kind::Warp_Point, 1, Sector_A);
+    Warp_Id = Add(Space_Object_Kind::Warp_Point, 1, Sector_A);
     Comet_Id = Add(Space_Object_Kind::Comet, 1, Sector_A);
     Second_Comet_Id = Add(Space_Object_Kind::Comet, 1, Sector_A);
     Ship_Id = Add(Space_Object_Kind::Ship, 1, Sector_B);
@@ -130,7 +132,8 @@ class Movement_Replay : public TSpace_Object_Test {
 
   std::vector<std::string> Reports;
   TReplay_Host* Screen = nullptr;
-  std::int32_t Star_Id = 0, Comet_Id = 0, Second_Comet_Id = 0, Ship_Id = 0, Storm_Id = 0;
+  std::int32_t Star_Id = 0, Warp_Id = 0, Comet_Id = 0, Second_Comet_Id = 0, Ship_Id = 0,
+               Storm_Id = 0;
   std::int32_t Block_End = 0;
 };
 
@@ -338,6 +341,83 @@ TEST_F(Movement_Replay, AShownSectorMoveTurnsThenFliesAndAnUnshownOneEndsAtOnce)
   EXPECT_EQ(comet.Get_Values().Location, Sector_A);
   comet.Start_Move(Replay_Move::Sector, 0, 0, Sector_A);
   EXPECT_FALSE(comet.Advance_Move(true, location, system, 16)) << "no target system";
+}
+
+// A copy of the kind whose values the step sets, added to the replay.
+TMovement_Replay_SpaceObject& Replayed(std::uint8_t kind,
+                                       const std::function<void(TMovement_Object_Values&)>& set) {
+  TMovement_Log_Object_Starting_Object record;
+  record.Values.Object_Id = 900 + Movement_Replay_Objects->Get_Count();
+  record.Values.Kind_Values.Kind = kind;
+  set(record.Values);
+  Movement_Replay_Objects->Add_From_Record(record);
+  return *Movement_Replay_Objects->Find_Object(record.Values.Object_Id);
+}
+
+TEST_F(Movement_Replay, CopiesWriteTheReportTextsOfTheirKind) {
+  Play_Movement_Replay();
+  const TMovement_Replay_SpaceObject& star = Copy(Star_Id);
+  EXPECT_EQ(star.Get_Star_Text_1(), Get_Size_Name(3));
+  EXPECT_EQ(star.Get_Star_Text_2(), Get_Star_Property_1_Value_Name(2));
+  EXPECT_EQ(star.Get_Star_Text_3(), Get_Star_Property_2_Value_Name(5));
+  EXPECT_EQ(star.Get_Star_Text_4(), Get_Star_Property_3_Value_Name(1));
+  EXPECT_EQ(star.Get_Star_Label(), Text(Sec::SpaceObject_Star, 1));
+  EXPECT_EQ(star.Get_Storm_Type_Text() + star.Get_Planet_Condition_Text() + star.Get_Type_Text(),
+            "")
+      << "texts of other kinds";
+  const TMovement_Replay_SpaceObject& warp = Copy(Warp_Id);
+  EXPECT_EQ(warp.Get_Warp_Point_Size_Text(), Get_Size_Name(2));
+  EXPECT_EQ(warp.Get_Warp_Destination_Name(), "Corvane");
+  Game_Settings->Warp_Value = {100, 2500, 0, 0, 0};
+  EXPECT_EQ(warp.Get_Warp_Point_Limit_Text(),
+            Real_To_Grouped_Text(2500) + " " + Text(Sec::SpaceObject_WarpPoint, 5));
+  EXPECT_EQ(Copy(Storm_Id).Get_Storm_Type_Text(), Get_Size_Name(4));
+  for (const std::uint8_t stealth : {0, 1, 2, 3}) {
+    const auto& storm = Replayed(Space_Object_Kind::Storm,
+                                 [&](TMovement_Object_Values& v) { v.Stealth_Level = stealth; });
+    EXPECT_EQ(storm.Get_Storm_Strength_Text(), Text(Sec::SpaceObject_Storm, stealth == 1   ? 3
+                                                                            : stealth == 2 ? 4
+                                                                                           : 5));
+  }
+
+  const struct {
+    float conditions;
+    std::uint8_t plague;
+    std::string text;
+  } planets[] = {
+      {0.2f, 0, Text(Sec::SpaceObject_Planet, 8)},
+      {1.0f, 0, Text(Sec::SpaceObject_Planet, 11)},
+      {1.5f, 0, Text(Sec::SpaceObject_Planet, 13)},
+      {1.0f, 2, Text(Sec::SpaceObject_Planet, 14) + " " + Text(Sec::PlanetOwner, 10)},
+      {1.0f, 7, Text(Sec::SpaceObject_Planet, 14) + " "},
+  };
+  for (const auto& p : planets) {
+    const auto& planet = Replayed(Space_Object_Kind::Planet, [&](TMovement_Object_Values& v) {
+      v.Kind_Values.Condition_Value = p.conditions;
+      v.Kind_Values.Colony_Level = p.plague;
+      v.Kind_Values.Resource_Values = {40, 1500, 2000000};
+      v.Owner = p.plague;
+    });
+    EXPECT_EQ(planet.Get_Planet_Condition_Text(), p.text) << p.conditions << " " << int(p.plague);
+    EXPECT_EQ(planet.Get_Type_Text(), Text(Sec::SpaceObject_Planet, 15)) << "no planet data";
+    EXPECT_EQ(planet.Get_Supplies_Text(), Text(Sec::SpaceObject_Planet, p.plague ? 2 : 1));
+  }
+  const auto& planet = *Movement_Replay_Objects->Get_Item(Movement_Replay_Objects->Get_Count());
+  EXPECT_EQ(planet.Get_Planet_Resource_Text(1), "40%");
+  Game_Options->Finite_Resources = true;
+  EXPECT_EQ(planet.Get_Planet_Resource_Text(2), "2" + Text(Sec::SpaceObject_Planet, 6));
+  EXPECT_EQ(planet.Get_Planet_Resource_Text(3), "2" + Text(Sec::SpaceObject_Planet, 7));
+  EXPECT_EQ(planet.Get_Planet_Resource_Text(4), "");
+
+  const auto& ship = Replayed(Space_Object_Kind::Ship, [](TMovement_Object_Values& v) {
+    v.Kind_Values.Movement_Left = 3;
+    v.Kind_Values.Movement_Maximum = 5;
+    v.Kind_Values.Supplies = 1.5f;
+    v.Kind_Values.Supply_Capacity = 10;
+  });
+  EXPECT_EQ(ship.Get_Movement_Text(), "3/5");
+  EXPECT_EQ(ship.Get_Supplies_Text(), Real_To_Short_Text(1.5) + "/" + Real_To_Short_Text(10));
+  EXPECT_EQ(star.Get_Movement_Text(), "0/0");
 }
 
 }  // namespace
