@@ -20,6 +20,7 @@ void Load_Combat_Logs_Beside(const std::string& /*game_file*/) {}
 void Save_Movement_Log_Beside(const std::string& game_file) {
   if (Movement_Log) Movement_Log->Save_To_File(game_file);
 }
+
 // Whether the log's last time marker marks the player already.
 bool Last_Marker_Is(const TMovement_Log& log, std::int32_t player) {
   for (std::int32_t index = log.Get_Count(); index >= 1; --index) {

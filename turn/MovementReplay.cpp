@@ -157,6 +157,9 @@ void Movement_Replay_Step(double elapsed) {
   const std::int32_t phase = Movement_Replay_State.Phase;
   Movement_Replay_Delay = 0;
   for (std::int32_t applied = 1;; ++applied) {
+    // The records of this step play out first: the step after the last
+    // record stops the replay.
+    if (Movement_Replay_State.Position >= Entry_Count() && applied > 1) break;
     if (++Movement_Replay_State.Position > Entry_Count()) {
       Stop_Movement_Replay();
       return;

@@ -41,7 +41,8 @@ void Movement_Replay_Empty_Command();
 void Movement_Replay_Frame(double elapsed);
 // Waits out the delay, then applies records up to the next phase (a game
 // whose players move at once) or up to the first record that concerns the
-// shown system (at most 201), and sets the delay of the replay speed.
+// shown system (at most 201), and sets the delay of the replay speed. A
+// step that finds no record left stops the replay.
 void Movement_Replay_Step(double elapsed);
 // Applies the entry at the replay position; true when it concerns the
 // system shown.
