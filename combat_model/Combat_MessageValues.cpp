@@ -3,9 +3,15 @@
 
 #include "combat_model/Combat_MessageValues.h"
 
+#include <algorithm>
+#include <array>
+
 #include "combat_model/Combat_Draw_Object.h"
+#include "core/Global_Formats.h"
 #include "core/Value_Streams.h"
 #include "empire/Empire_Checks.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "rules/Main_Strings_Sections.h"
 
 namespace {
 
@@ -16,6 +22,21 @@ constexpr std::uint8_t Destroyed = 100;
 
 bool Names(const TCombat_Message_Entry& entry, std::uint16_t empire) {
   return entry.Start_Empire == empire || entry.End_Empire == empire;
+}
+
+// The fates of pieces that are neither destroyed nor captured.
+constexpr std::array<int, 6> Kept_Result_Texts{16, 18, 19, 20, 17, 21};
+constexpr int Size_Unit_Text = 2;
+
+bool Was_Kept(const TCombat_Message_Entry& entry) {
+  return std::any_of(Kept_Result_Texts.begin(), Kept_Result_Texts.end(), [&](int text) {
+    return entry.Result_Text == Main_Strings_Text(Sec::Combat_Global, text);
+  });
+}
+
+std::string Size_Text(double size) {
+  return "(" + Real_To_Short_Text(size) + " " +
+         Main_Strings_Text(Sec::DC_Report_Vehicle_Design, Size_Unit_Text);
 }
 
 void Save_Entry(TWriter& writer, const TCombat_Message_Entry& entry) {
@@ -130,6 +151,34 @@ std::uint8_t TCombat_Message_Values::Get_Ship_Status(std::uint16_t empire) const
     if (entry.Piece_Type == Combat_Piece_Kind::Ship && entry.Start_Empire == empire)
       status = entry.End_Empire == 0 || entry.End_Damage == Destroyed ? 2 : 1;
   return status;
+}
+
+int TCombat_Message_Values::Build_Loss_Table(std::uint16_t empire,
+                                             std::vector<TCombat_Loss_Row>& rows) const {
+  struct TSums {
+    std::string Class_Name;
+    double Start_Count = 0, Start_Size = 0, End_Count = 0, End_Size = 0;
+  };
+  std::vector<TSums> sums;
+  for (const TCombat_Message_Entry& entry : m_entries) {
+    if (!Names(entry, empire)) continue;
+    auto row = std::find_if(sums.begin(), sums.end(),
+                            [&](const TSums& s) { return s.Class_Name == entry.Class_Name; });
+    if (row == sums.end()) row = sums.insert(sums.end(), {entry.Class_Name});
+    if (entry.Start_Empire == empire) {
+      row->Start_Count += 1;
+      row->Start_Size += entry.Size;
+    }
+    if (entry.End_Empire == empire && Was_Kept(entry)) {
+      row->End_Count += 1;
+      row->End_Size += entry.Size;
+    }
+  }
+  rows.clear();
+  for (const TSums& s : sums)
+    rows.push_back({s.Class_Name, Real_To_Short_Text(s.Start_Count), Size_Text(s.Start_Size),
+                    Real_To_Short_Text(s.End_Count), Size_Text(s.End_Size)});
+  return static_cast<int>(rows.size());
 }
 
 void TCombat_Message_Values::Save(TWriter& writer) const {

@@ -32,6 +32,12 @@ struct TCombat_Message_Entry {
   bool operator==(const TCombat_Message_Entry&) const = default;
 };
 
+// One class of piece in an empire's losses: how many came and how large
+// they were, how many are left and how large, each as the text shown.
+struct TCombat_Loss_Row {
+  std::string Class_Name, Start_Count, Start_Size, End_Count, End_Size;
+};
+
 class TCombat_Message_Values {
  public:
   static constexpr int Empire_Slots = 24;
@@ -65,6 +71,11 @@ class TCombat_Message_Values {
   // Over the empire's ships, the last one decides: 2 lost, 1 kept, 0 when
   // the empire brought no ship.
   std::uint8_t Get_Ship_Status(std::uint16_t empire) const;
+
+  // A row per class of the empire's pieces, in order of first appearance:
+  // what it brought, and what it still holds (neither destroyed nor
+  // captured). Answers the row count.
+  int Build_Loss_Table(std::uint16_t empire, std::vector<TCombat_Loss_Row>& rows) const;
 
   void Save(TWriter& writer) const;
   // Reads what the loaded file's version holds; values it lacks stay 0.

@@ -1,6 +1,6 @@
 // Combat reports and the event log that carries them: the stored bytes and
-// their version gates, the entry kind each empire's copy takes, the empires
-// and ship fates read from a report, and the log's combat entries.
+// their version gates, the entry kind each empire's copy takes, the empires,
+// ship fates and losses read from a report, and the log's combat entries.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include "combat_model/Combat_MessageValues.h"
 #include "core/Global.h"
 #include "core/Lists_LongIntList.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "rules/Main_Strings_Sections.h"
 
 using Stream_Test::TBytes;
 using Stream_Test::Written;
@@ -204,6 +206,44 @@ TEST_F(Combat_Report, TheEmpiresAndShipFatesOfAReport) {
   // The last of the empire's ships decides.
   EXPECT_EQ(Report({Piece(1, true, 100, 1), Piece(1, true, 0, 1)}).Get_Ship_Status(1), 1);
   EXPECT_EQ(Report({Piece(1, true, 0, 1), Piece(1, true, 0, 0)}).Get_Ship_Status(1), 2);
+}
+
+// Empire 1 brought two frigates (one left, damaged) and a planet it lost
+// to empire 2, and captured a cruiser of empire 2.
+TEST_F(Combat_Report, LossesAreCountedPerClassOfPiece) {
+  const auto piece = [](const char* class_name, std::int32_t size, std::uint16_t start,
+                        std::uint16_t end, int result) {
+    TCombat_Message_Entry entry = Piece(start, false, 0, end);
+    entry.Class_Name = class_name;
+    entry.Size = size;
+    entry.Result_Text = Main_Strings_Text(Sec::Combat_Global, result);
+    return entry;
+  };
+  const TCombat_Message_Values report = Report({
+      piece("Frigate", 100, 1, 1, 17),
+      piece("Scout", 20, 2, 2, 21),
+      piece("Frigate", 100, 1, 1, 3),
+      piece("Planet", 0, 1, 2, 1),
+      piece("Cruiser", 300, 2, 1, 1),
+  });
+  const auto size = [](const char* number) {
+    return "(" + std::string(number) + " " + Main_Strings_Text(Sec::DC_Report_Vehicle_Design, 2);
+  };
+  std::vector<TCombat_Loss_Row> rows(7);
+  ASSERT_EQ(report.Build_Loss_Table(1, rows), 3);
+  const TCombat_Loss_Row expected[] = {
+      {"Frigate", "2", size("200"), "1", size("100")},
+      {"Planet", "1", size("0"), "0", size("0")},
+      {"Cruiser", "0", size("0"), "0", size("0")},
+  };
+  for (std::size_t n = 0; n < rows.size(); ++n) {
+    EXPECT_EQ(rows[n].Class_Name, expected[n].Class_Name);
+    EXPECT_EQ(rows[n].Start_Count, expected[n].Start_Count) << rows[n].Class_Name;
+    EXPECT_EQ(rows[n].Start_Size, expected[n].Start_Size) << rows[n].Class_Name;
+    EXPECT_EQ(rows[n].End_Count, expected[n].End_Count) << rows[n].Class_Name;
+    EXPECT_EQ(rows[n].End_Size, expected[n].End_Size) << rows[n].Class_Name;
+  }
+  EXPECT_EQ(report.Build_Loss_Table(3, rows), 0);
 }
 
 TEST_F(Combat_Report, TheLogKeepsCombatEntriesWithTheirReports) {
