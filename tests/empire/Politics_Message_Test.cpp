@@ -549,6 +549,7 @@ TEST_F(Politics_Message, AnAllianceHandsOverObjectsMemberByMember) {
 // Alliance 1 of empires 1 and 3 offers and asks of empire 2, and the other
 // way round.
 TEST_F(Politics_Message, AllianceSidesHaveCandidatesOfTheirMembers) {
+  Number_Of_Players = 3;
   System_List = std::make_unique<TSystem_List>();
   System_List->Set_Count(3);
   Space_Object_List = std::make_unique<TSpace_Object_List>();
@@ -584,8 +585,9 @@ TEST_F(Politics_Message, AllianceSidesHaveCandidatesOfTheirMembers) {
       // The systems the members explored, by name.
       {Party_Alliance, id, Party_Empire, 2, Package_Item::System, true, {2, 1}},
       {Party_Alliance, id, Party_Empire, 2, Package_Item::Planet, true, {planet_id}},
-      // The members' contacts, each once, never the other empire.
-      {Party_Alliance, id, Party_Empire, 2, Package_Item::Contact, true, {3, 1}},
+      // The members' contacts in member order, each once, never the other
+      // empire.
+      {Party_Alliance, id, Party_Empire, 2, Package_Item::Contact, true, {1, 3}},
       // Empire 2 asks the alliance for a planet it has not seen whole.
       {Party_Empire, 2, Party_Alliance, id, Package_Item::Planet, false, {}},
       {Party_Empire, 2, Party_Alliance, id, Package_Item::System, false, {3}},
@@ -598,6 +600,7 @@ TEST_F(Politics_Message, AllianceSidesHaveCandidatesOfTheirMembers) {
         << int(c.Own_Kind) << " " << int(c.Kind) << c.Own_Items;
   Space_Object_List.reset();
   System_List.reset();
+  Number_Of_Players = 0;
 }
 
 TEST_F(Politics_Message, HostRefusesForgedAndForbiddenMessages) {
