@@ -128,7 +128,8 @@ bool TLog_Entry::Save_To_Stream(TWriter& writer) const {
   Stream_Write_Boolean(writer, Answered);
   Stream_Write_Boolean(writer, Message.has_value());
   if (Message) Message->Save_To_Stream(writer);
-  Stream_Write_Boolean(writer, false);  // no combat report
+  Stream_Write_Boolean(writer, Combat.has_value());
+  if (Combat) Combat->Save(writer);
   return true;
 }
 
@@ -153,7 +154,8 @@ bool TLog_Entry::Load_From_Stream(TReader& reader) {
   Answered = File_Version_At_Least("1.66") ? Stream_Read_Boolean(reader) : false;
   Message.reset();
   if (Stream_Read_Boolean(reader) && !Message.emplace().Load_From_Stream(reader)) return false;
-  return !Stream_Read_Boolean(reader);  // a combat report
+  Combat.reset();
+  return !Stream_Read_Boolean(reader) || Combat.emplace().Load(reader);
 }
 
 TLog_Entry* TEmpire_Log_Entry_List::Get_Entry(int index) const {
@@ -245,6 +247,20 @@ std::int32_t TEmpire_Log_Entry_List::Add_Sent_Message(std::uint16_t owner_number
   return Add_Entry_Copy(entry);
 }
 
+std::int32_t TEmpire_Log_Entry_List::Add_Combat_Entry(std::uint16_t owner_number,
+                                                      std::int32_t first_id, std::int32_t second_id,
+                                                      const std::string& title,
+                                                      const std::string& text,
+                                                      const TCombat_Message_Values& report) {
+  TLog_Entry entry = Entry_Written_Now(owner_number, first_id, title, text);
+  entry.Second_Id = second_id;
+  entry.Entry_Kind = report.Get_Result_Code(owner_number);
+  entry.Grade = 2;
+  entry.Category = 4;
+  entry.Combat = report;
+  return Add_Entry_Copy(entry);
+}
+
 void TEmpire_Log_Entry_List::Fill_Received_Message_Entry(
     TLog_Entry& entry, std::uint16_t owner_number, std::int32_t first_id, const std::string& title,
     const std::string& text, const TPolitics_Message_Values& message) const {
@@ -299,6 +315,18 @@ void TEmpire_Log_Entry_List::Get_Kind_10_Entry_Ids(TLongintList& ids,
   ids.Clear();
   for (const auto& entry : m_entries)
     if (entry->Entry_Kind == 10 && entry->Game_Date == game_date) ids.Add(entry->Entry_Id);
+}
+
+void TEmpire_Log_Entry_List::Get_Combat_Entry_Ids(TLongintList& ids, std::int32_t game_date) const {
+  ids.Clear();
+  for (const auto& entry : m_entries)
+    if (entry->Has_Combat_Report() && entry->Game_Date == game_date) ids.Add(entry->Entry_Id);
+}
+
+bool TEmpire_Log_Entry_List::Has_Combat_Entry_For(std::int32_t combat_id) const {
+  return std::any_of(m_entries.begin(), m_entries.end(), [combat_id](const auto& entry) {
+    return entry->Has_Combat_Report() && entry->Combat->Get_Combat_Id() == combat_id;
+  });
 }
 
 void TEmpire_Log_Entry_List::m_Remove_Entries_Before(std::int32_t date,

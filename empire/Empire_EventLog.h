@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "combat_model/Combat_MessageValues.h"
 #include "empire/Politics_MessagePackage.h"
 
 class TWriter;
@@ -54,16 +55,18 @@ class TLog_Entry {
   bool Answered = false;
   // The diplomatic message of a received (21) or sent (96) message entry.
   std::optional<TPolitics_Message_Values> Message;
+  // The result report of a combat entry.
+  std::optional<TCombat_Message_Values> Combat;
 
   // Every field; the id becomes new_id when that is above 0.
   void Assign(const TLog_Entry& other, std::int32_t new_id);
   // The entry's two pictures, by its picture mode and, in mode 0, its kind.
   void Get_Pictures(TLog_Picture& first, TLog_Picture& second) const;
   void Mark_Answered() { Answered = true; }
+  bool Has_Combat_Report() const { return Combat.has_value(); }
 
   bool Save_To_Stream(TWriter& writer) const;
-  // False for a damaged message or an entry that carries a combat report,
-  // which the log does not keep yet.
+  // False for a damaged message.
   bool Load_From_Stream(TReader& reader);
 };
 
@@ -100,6 +103,12 @@ class TEmpire_Log_Entry_List {
   std::int32_t Add_Sent_Message(std::uint16_t owner_number, std::int32_t first_id,
                                 const std::string& title, const std::string& text,
                                 const TPolitics_Message_Values& message);
+  // A combat entry (grade 2, category 4, no pictures, no party) holding a
+  // copy of the report, of the kind the report gives the owner; answers its
+  // id.
+  std::int32_t Add_Combat_Entry(std::uint16_t owner_number, std::int32_t first_id,
+                                std::int32_t second_id, const std::string& title,
+                                const std::string& text, const TCombat_Message_Values& report);
   // Fills the entry as a received message written now, without adding it.
   void Fill_Received_Message_Entry(TLog_Entry& entry, std::uint16_t owner_number,
                                    std::int32_t first_id, const std::string& title,
@@ -115,6 +124,10 @@ class TEmpire_Log_Entry_List {
   int Count_Kind_10_Entries(std::uint16_t empire_number, std::int32_t game_date) const;
   // Empties the list, then adds the id of every entry of kind 10 of that date.
   void Get_Kind_10_Entry_Ids(TLongintList& ids, std::int32_t game_date) const;
+  // Empties the list, then adds the id of every entry of that date that
+  // carries a combat report.
+  void Get_Combat_Entry_Ids(TLongintList& ids, std::int32_t game_date) const;
+  bool Has_Combat_Entry_For(std::int32_t combat_id) const;
   // Deletes every entry dated before the previous turn. Given an archive
   // (a human player's, read from and written back to its file by the
   // caller), those entries move into it first, and the archive then drops

@@ -304,21 +304,43 @@ struct TPackage_Sides {
   std::string Giver_Name, Receiver_Name;
 };
 
+// The empire that hands the object over: the giver empire, or for a giver
+// alliance the member that owns it (so the owner is the one told).
+std::uint16_t Handing_Empire(const TPackage_Sides& sides, std::int32_t id) {
+  if (sides.Giver_Empire) return sides.Giver_Empire->Id;
+  const TSpace_Object* object =
+      Space_Object_List ? Space_Object_List->Get_Object_By_ID(id) : nullptr;
+  return object ? object->Get_Owner_Empire() : 0;
+}
+
+// The empire that takes the object: the receiver empire, or the receiver
+// alliance's members in turn (none without members).
+std::uint16_t Taking_Empire(const TPackage_Sides& sides) {
+  if (sides.Receiver_Empire) return sides.Receiver_Empire->Id;
+  TAlliance_Obj* alliance = Party_Alliance_Object(sides.Receiver.Kind, sides.Receiver.Id);
+  return alliance ? alliance->Next_Member_In_Rotation() : 0;
+}
+
 void Give_Objects(const TPackage_Sides& sides, const std::vector<std::int32_t>& ids) {
-  // Alliances cannot take or hand over objects member by member yet.
-  if (!sides.Giver_Empire || !sides.Receiver_Empire) return;
   for (std::int32_t id : ids)
-    Transfer_Space_Object(id, sides.Giver_Empire->Id, sides.Receiver_Empire->Id, sides.Giver.Kind,
+    Transfer_Space_Object(id, Handing_Empire(sides, id), Taking_Empire(sides), sides.Giver.Kind,
                           sides.Giver.Id);
 }
 
+// Every object in the system of the giver: an empire's own, an alliance's
+// members'.
 void Give_System(const TPackage_Sides& sides, std::int32_t system_id) {
   const TSystem* system = System_List ? System_List->Get_System(system_id) : nullptr;
-  if (!system || !sides.Giver_Empire) return;
+  const TAlliance_Obj* alliance = Party_Alliance_Object(sides.Giver.Kind, sides.Giver.Id);
+  if (!system || (!sides.Giver_Empire && !alliance)) return;
   std::vector<std::int32_t> ids;
   for (std::int32_t n = 1; n <= system->Get_Object_Count(); ++n) {
     const TSpace_Object* object = system->Get_Object(n);
-    if (object && object->Get_Owner_Empire() == sides.Giver_Empire->Id) ids.push_back(object->Id);
+    if (!object) continue;
+    const std::uint16_t owner = object->Get_Owner_Empire();
+    if (sides.Giver_Empire ? owner == sides.Giver_Empire->Id
+                           : owner != 0 && alliance->Is_Member(owner))
+      ids.push_back(object->Id);
   }
   Give_Objects(sides, ids);
 }

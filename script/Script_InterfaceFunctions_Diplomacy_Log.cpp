@@ -98,13 +98,29 @@ void Entry_Value(std::int16_t number) {
   Interface_Result_Long(value);
 }
 
-// The log keeps no combat reports, so no entry has combat values to read.
+const TCombat_Message_Values* Arg_Combat_Report() {
+  const TLog_Entry* entry = Interface_Arg_Log_Entry(1, 2);
+  return entry && entry->Has_Combat_Report() ? &*entry->Combat : nullptr;
+}
+
+// The first four empires of the entry's combat report go into arguments 3
+// to 6; an entry without a report leaves them as they are.
 void Combat_Summary(std::int16_t) {
-  Interface_Result_Boolean(false);
+  const TCombat_Message_Values* report = Arg_Combat_Report();
+  if (report) {
+    std::array<std::uint16_t, 4> empires{};
+    report->Get_First_Four_Empires(empires[0], empires[1], empires[2], empires[3]);
+    for (int n = 0; n < 4; ++n) Interface_Set_Arg_Long(n + 3, empires[std::size_t(n)]);
+  }
+  Interface_Result_Boolean(report != nullptr);
 }
 
 void Combat_Result(std::int16_t) {
-  Interface_Result_Long(0);
+  const TCombat_Message_Values* report = Arg_Combat_Report();
+  const std::int32_t empire = Interface_Arg_Long(1);
+  Interface_Result_Long(report && Interface_Fits_16_Bits(empire)
+                            ? report->Get_Ship_Status(static_cast<std::uint16_t>(empire))
+                            : 0);
 }
 
 TMessage_Package* Arg_Package() {

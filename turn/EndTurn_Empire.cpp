@@ -9,6 +9,7 @@
 #include "empire/EmpireList.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
+#include "rules/Abilities_Galaxy.h"
 #include "script/Ai_Minis.h"
 #include "script/Script_File_Execution.h"
 #include "turn/GameOptions.h"
@@ -18,11 +19,22 @@ namespace {
 
 constexpr int Intelligence_Rule = 10;
 constexpr int Stored_Intelligence = 5;
+// The percentages by which an empire's abilities raise the points it puts
+// into operations and into its defence.
+constexpr std::uint16_t Intelligence_Offence_Ability = 193;
+constexpr std::uint16_t Intelligence_Defence_Ability = 194;
 
 bool Intelligence_Allowed(const TEmpire& empire) {
   std::uint8_t by = 0;
   return (!Game_Options || Game_Options->Rule_Switch(Intelligence_Rule)) &&
          empire.Get_Political_Status().Allows_Intelligence(by);
+}
+
+float Empire_Ability_Total(TEmpire& empire, std::uint16_t type) {
+  if (!System_List) return 0;
+  TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
+  galaxy.Set_Source(empire.Id, 0, 0, Ability_Owner::Empire, &empire);
+  return galaxy.Total(empire.Id, type, 1, 0);
 }
 
 }  // namespace
@@ -96,7 +108,9 @@ void End_Turn_Execute_All_Intelligence() {
     TEmpire* empire = Empire_List->Get_Empire(id);
     if (!empire) continue;
     if (Intelligence_Allowed(*empire))
-      empire->Get_Intelligence().Update(0, 0);
+      empire->Get_Intelligence().Update(
+          Empire_Ability_Total(*empire, Intelligence_Offence_Ability),
+          Empire_Ability_Total(*empire, Intelligence_Defence_Ability));
     else
       empire->Stored_Amounts[Stored_Intelligence] = 0;
   }

@@ -39,7 +39,7 @@ constexpr int Alliance_Placeholder = 3, Empire_Placeholder = 4, Giver_Placeholde
 // Event codes of the entries written here.
 constexpr std::uint8_t Left_Alliance_Code = 19, Systems_Code = 90, Technology_Code = 91,
                        Contacts_Code = 92, Messages_Code = 93, Designs_Code = 94,
-                       Proposal_Code = 100;
+                       Combat_Reports_Code = 95, Proposal_Code = 100;
 // The entries of received diplomatic messages that are passed on.
 constexpr std::uint8_t Message_Entry_Code = 10;
 // Proposal states.
@@ -48,10 +48,10 @@ constexpr std::uint8_t Proposal_Accepted = 2, Proposal_Rejected = 3;
 // The log messages of one kind of knowledge: passed by a treaty, and passed
 // by an alliance to its members.
 struct TPassed_Messages {
-  int Systems, Technology, Empires, Alliances, Messages, Designs;
+  int Systems, Technology, Empires, Alliances, Messages, Designs, Combat_Reports;
 };
-constexpr TPassed_Messages Treaty_Messages{245, 246, 247, 251, 248, 249};
-constexpr TPassed_Messages Rule_Messages{269, 270, 271, 275, 272, 273};
+constexpr TPassed_Messages Treaty_Messages{245, 246, 247, 251, 248, 249, 250};
+constexpr TPassed_Messages Rule_Messages{269, 270, 271, 275, 272, 273, 274};
 
 struct TParty_Ref {
   std::uint8_t Kind;
@@ -283,23 +283,41 @@ void Pass_Contacts(const TParty_Ref& giver, const TParty_Ref& partner,
   }
 }
 
-// The message entries the giver's log got last turn are copied into the
-// partner's.
-void Pass_Messages(const TParty_Ref& giver, const TParty_Ref& partner, int message) {
+// The entries of last turn in the giver's log that the test picks are
+// copied into the partner's log.
+template <typename TPick>
+void Pass_Log_Entries(const TParty_Ref& giver, const TParty_Ref& partner, int message,
+                      std::uint8_t code, TPick pick) {
   TEmpire_Log_Entry_List* from = Log_Of(giver);
   TEmpire_Log_Entry_List* to = Log_Of(partner);
-  if (!from || !to) return;
+  if (!from || !to || from == to) return;
   const std::int32_t last_turn = Current_Game_Date - Game_Date_Step;
   std::vector<std::string> passed;
   const int count = from->Count();
   for (int n = 1; n <= count; ++n) {
     const TLog_Entry* entry = from->Get_Entry(n);
-    if (!entry || entry->Game_Date != last_turn || entry->Entry_Kind != Message_Entry_Code)
-      continue;
+    if (!entry || entry->Game_Date != last_turn || !pick(*entry, *to)) continue;
     to->Add_Entry_Copy(*entry);
     passed.push_back(entry->Title);
   }
-  Log_Passed(giver, partner, message, Messages_Code, passed);
+  Log_Passed(giver, partner, message, code, passed);
+}
+
+void Pass_Messages(const TParty_Ref& giver, const TParty_Ref& partner, int message) {
+  Pass_Log_Entries(giver, partner, message, Messages_Code,
+                   [](const TLog_Entry& entry, const TEmpire_Log_Entry_List&) {
+                     return entry.Entry_Kind == Message_Entry_Code;
+                   });
+}
+
+// Combat reports pass except those of combats the partner's log already
+// reports.
+void Pass_Combat_Reports(const TParty_Ref& giver, const TParty_Ref& partner, int message) {
+  Pass_Log_Entries(giver, partner, message, Combat_Reports_Code,
+                   [](const TLog_Entry& entry, const TEmpire_Log_Entry_List& to) {
+                     return entry.Has_Combat_Report() &&
+                            !to.Has_Combat_Entry_For(entry.Combat->Get_Combat_Id());
+                   });
 }
 
 void Pass_Designs(const TParty_Ref& giver, const TParty_Ref& partner, int what, int message) {
@@ -409,6 +427,10 @@ void Execute_Element(int n, std::uint8_t v, const TParty_Ref& giver, const TPart
       if (Partner_Receives(v, 2, elements, partner))
         Pass_Designs(giver, partner, v % 2 == 0 ? 7 : 6, Treaty_Messages.Designs);
       break;
+    case 15:
+      if (Partner_Receives(v, 1, elements, partner))
+        Pass_Combat_Reports(giver, partner, Treaty_Messages.Combat_Reports);
+      break;
     default:
       break;
   }
@@ -434,6 +456,9 @@ void Execute_Rule(int rule, std::uint8_t v, TAlliance_Obj& alliance, const TPart
       break;
     case 15:
       if (v == 1 || v == 2) Pass_Designs(giver, member, v == 2 ? 7 : 6, Rule_Messages.Designs);
+      break;
+    case 17:
+      if (v == 1) Pass_Combat_Reports(giver, member, Rule_Messages.Combat_Reports);
       break;
     default:
       break;

@@ -484,6 +484,125 @@ TEST_F(Politics_Message, ObjectsChangeHandsAndPlanetsGoFree) {
   Space_Object_List.reset();
 }
 
+// Alliance 1 of empires 2 and 3; every ship lies in system 1.
+TEST_F(Politics_Message, AnAllianceHandsOverObjectsMemberByMember) {
+  System_List = std::make_unique<TSystem_List>();
+  System_List->Set_Count(2);
+  Space_Object_List = std::make_unique<TSpace_Object_List>();
+  TAlliance_Obj founding;
+  const int id = Alliance_List->Add_Alliance(founding);
+  TAlliance_Obj& alliance = *Alliance_List->Get_Alliance(id);
+  alliance.Add_Member(2);
+  alliance.Add_Member(3);
+  const auto add_ship = [](const char* name, std::uint16_t owner, std::int32_t system) {
+    TShip ship;
+    ship.Name = name;
+    ship.Owner = owner;
+    ship.System = system;
+    return Space_Object_List->Add_Object(ship);
+  };
+  const auto owner = [](std::int32_t ship) {
+    return Space_Object_List->Get_Object_By_ID(ship)->Get_Owner_Empire();
+  };
+  const auto package = [](std::uint8_t kind, std::initializer_list<std::int32_t> ids) {
+    TMessage_Package items;
+    for (const std::int32_t item : ids) items.Add_Item("", kind, item, 0);
+    return items;
+  };
+  const std::int32_t own_1 = add_ship("Ash", 1, 1), own_2 = add_ship("Birch", 1, 1),
+                     own_3 = add_ship("Cedar", 1, 1);
+
+  // Given to the alliance, the ships go to its members in turn.
+  Execute_Package(Party_Empire, 1, Party_Alliance, id,
+                  package(Package_Item::Ship, {own_1, own_2, own_3}));
+  EXPECT_EQ(owner(own_1), 2);
+  EXPECT_EQ(owner(own_2), 3);
+  EXPECT_EQ(owner(own_3), 2);
+  EXPECT_EQ(Entries_Of_Kind(Empire(2), 13), 2);
+  EXPECT_EQ(Entries_Of_Kind(Empire(3), 13), 1);
+  EXPECT_EQ(Entries_Of_Kind(Empire(1), 12), 3);
+
+  // Given by the alliance, each leaves the member that holds it, which is
+  // told; an object no member holds stays.
+  const std::int32_t outsider = add_ship("Dune", 1, 2);
+  for (int n = 1; n <= 3; ++n) Empire(n).Get_Event_Log().Clear();
+  Execute_Package(Party_Alliance, id, Party_Empire, 1,
+                  package(Package_Item::Ship, {own_2, outsider}));
+  EXPECT_EQ(owner(own_2), 1);
+  EXPECT_EQ(Entries_Of_Kind(Empire(3), 12), 1);
+  EXPECT_EQ(Entries_Of_Kind(Empire(2), 12), 0);
+  EXPECT_EQ(Entries_Of_Kind(Empire(1), 13), 1);
+
+  // A system given by the alliance takes every member's object there.
+  Execute_Package(Party_Alliance, id, Party_Empire, 1, package(Package_Item::System, {1}));
+  for (const std::int32_t ship : {own_1, own_2, own_3, outsider}) EXPECT_EQ(owner(ship), 1);
+
+  // An alliance without members takes nothing.
+  alliance.Remove_Member(2);
+  alliance.Remove_Member(3);
+  Execute_Package(Party_Empire, 1, Party_Alliance, id, package(Package_Item::Ship, {own_1}));
+  EXPECT_EQ(owner(own_1), 1);
+  Space_Object_List.reset();
+  System_List.reset();
+}
+
+// Alliance 1 of empires 1 and 3 offers and asks of empire 2, and the other
+// way round.
+TEST_F(Politics_Message, AllianceSidesHaveCandidatesOfTheirMembers) {
+  Number_Of_Players = 3;
+  System_List = std::make_unique<TSystem_List>();
+  System_List->Set_Count(3);
+  Space_Object_List = std::make_unique<TSpace_Object_List>();
+  const char* names[] = {"Vorn", "Aster", "Mira"};
+  for (int id = 1; id <= 3; ++id) System_List->Get_System(id)->Name = names[id - 1];
+  System_List->Get_System(1)->Set_Explored_By_Player(1, true);
+  System_List->Get_System(2)->Set_Explored_By_Player(3, true);
+  System_List->Get_System(3)->Set_Explored_By_Player(2, true);
+  TAlliance_Obj founding;
+  const int id = Alliance_List->Add_Alliance(founding);
+  Alliance_List->Get_Alliance(id)->Add_Member(1);
+  Alliance_List->Get_Alliance(id)->Add_Member(3);
+  for (const int member : {1, 3}) {
+    Empire(member).Get_Political_Status().Set_Contact(Party_Empire, 2);
+    Empire(member).Get_Political_Status().Set_Contact(Party_Empire, 4 - member);
+  }
+  TPlanet planet;
+  planet.Name = "Vell II";
+  planet.System = 2;
+  planet.Colonize(3);
+  const std::int32_t planet_id = Space_Object_List->Add_Object(planet);
+  using TIds = std::vector<std::int32_t>;
+  struct TCase {
+    std::uint8_t Own_Kind;
+    std::int32_t Own_Id;
+    std::uint8_t Other_Kind;
+    std::int32_t Other_Id;
+    std::uint8_t Kind;
+    bool Own_Items;
+    TIds Expected;
+  };
+  const TCase cases[] = {
+      // The systems the members explored, by name.
+      {Party_Alliance, id, Party_Empire, 2, Package_Item::System, true, {2, 1}},
+      {Party_Alliance, id, Party_Empire, 2, Package_Item::Planet, true, {planet_id}},
+      // The members' contacts in member order, each once, never the other
+      // empire.
+      {Party_Alliance, id, Party_Empire, 2, Package_Item::Contact, true, {1, 3}},
+      // Empire 2 asks the alliance for a planet it has not seen whole.
+      {Party_Empire, 2, Party_Alliance, id, Package_Item::Planet, false, {}},
+      {Party_Empire, 2, Party_Alliance, id, Package_Item::System, false, {3}},
+      {Party_Alliance, 9, Party_Empire, 2, Package_Item::System, true, {}},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(Get_Package_Candidates(c.Own_Kind, c.Own_Id, c.Other_Kind, c.Other_Id, c.Kind,
+                                     c.Own_Items, false),
+              c.Expected)
+        << int(c.Own_Kind) << " " << int(c.Kind) << c.Own_Items;
+  Space_Object_List.reset();
+  System_List.reset();
+  Number_Of_Players = 0;
+}
+
 TEST_F(Politics_Message, HostRefusesForgedAndForbiddenMessages) {
   TPolitics_Message_Values proposal = Message(15, 2, 1);
   proposal.Offer.Add_Item("", Package_Item::Resource, 1, 100);

@@ -4,7 +4,8 @@
 // to bytes that load the same.
 //
 // The first byte picks the file version the record claims (bits 0-2) and
-// the record (bits 3-4: status, message, pending queue, package).
+// the record (bits 3-5: status, message, pending queue, package, combat
+// report; the higher values also a package).
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <memory>
 
+#include "combat_model/Combat_MessageValues.h"
 #include "core/Global.h"
 #include "core/Value_Streams.h"
 #include "empire/Alliance.h"
@@ -22,7 +24,7 @@
 
 namespace {
 
-const char* const Versions[] = {"2.00", "1.66", "1.55", "1.54", "0.82", "0.81", "0.80", "0.75"};
+const char* const Versions[] = {"2.00", "1.66", "1.55", "1.38", "0.82", "0.77", "0.76", "0.75"};
 
 template <typename TRecord, typename TLoad, typename TSave>
 void Check(const std::uint8_t* data, std::size_t size, TLoad load, TSave save) {
@@ -70,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Alliance_List = std::make_unique<TAlliance_List>();
   ++data;
   --size;
-  switch ((choice >> 3) & 3) {
+  switch ((choice >> 3) & 7) {
     case 0:
       Check<TPolitical_Status>(
           data, size, [](TPolitical_Status& s, TReader& r) { return s.Load_From_Stream(r, false); },
@@ -85,6 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check<TEmpire_PendingMessages>(
           data, size, [](TEmpire_PendingMessages& q, TReader& r) { return q.Load_From_Stream(r); },
           [](const TEmpire_PendingMessages& q, TWriter& w) { q.Save_To_Stream(w); });
+      break;
+    case 4:
+      Check<TCombat_Message_Values>(
+          data, size, [](TCombat_Message_Values& c, TReader& r) { return c.Load(r); },
+          [](const TCombat_Message_Values& c, TWriter& w) { c.Save(w); });
       break;
     default:
       Check<TMessage_Package>(

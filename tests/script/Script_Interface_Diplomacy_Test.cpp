@@ -5,10 +5,12 @@
 
 #include <initializer_list>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "Script_Program.h"
+#include "combat_model/Combat_MessageValues.h"
 #include "empire/Alliance.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -412,7 +414,7 @@ TEST_F(Script_Interface_Diplomacy, EntriesAreReadByIdAndUnknownEntriesGiveZeros)
   EXPECT_EQ(Items(unread[1]), (std::vector<std::int32_t>{id}));
   EXPECT_TRUE(Call(2600, {Long(9), Long_List()}).Get_Boolean());
 
-  // No entry carries a combat report: the out-values stay as they were.
+  // An entry without a combat report leaves the out-values as they were.
   std::vector<TScript_Constant> summary{Long(1), Long(id), Long(7), Long(7), Long(7), Long(7)};
   EXPECT_FALSE(Call(2609, summary).Get_Boolean());
   EXPECT_EQ(summary[2].Get_Long(), 7);
@@ -420,6 +422,38 @@ TEST_F(Script_Interface_Diplomacy, EntriesAreReadByIdAndUnknownEntriesGiveZeros)
   summary[1].Set_Long(id + 100);
   EXPECT_FALSE(Call(2714, summary).Get_Boolean());
   for (int n = 2; n <= 5; ++n) EXPECT_EQ(summary[std::size_t(n)].Get_Long(), 0) << n;
+}
+
+// Empire 1 lost its ship to empire 3 and kept another; empire 2 held the
+// planet.
+TEST_F(Script_Interface_Diplomacy, CombatEntriesGiveTheirEmpiresAndShipFates) {
+  TCombat_Message_Values report;
+  const std::tuple<int, int, int, int> pieces[] = {
+      {4, 3, 3, 0}, {4, 1, 0, 100}, {1, 2, 2, 10}, {4, 1, 1, 20}};
+  for (const auto& [type, start, end, damage] : pieces) {
+    TCombat_Message_Entry entry;
+    entry.Piece_Type = std::uint8_t(type);
+    entry.Start_Empire = std::uint16_t(start);
+    entry.End_Empire = std::uint16_t(end);
+    entry.End_Damage = std::uint8_t(damage);
+    report.Add_Entry(entry);
+  }
+  const std::int32_t id = Empire(1).Get_Event_Log().Add_Combat_Entry(1, 0, 0, "", "", report);
+  std::vector<TScript_Constant> summary{Long(1), Long(id), Long(0), Long(0), Long(0), Long(9)};
+  EXPECT_TRUE(Call(2609, summary).Get_Boolean());
+  std::vector<std::int32_t> empires;
+  for (std::size_t n = 2; n <= 5; ++n) empires.push_back(summary[n].Get_Long());
+  EXPECT_EQ(empires, (std::vector<std::int32_t>{1, 2, 3, 0}));
+  const TCall_Case cases[] = {
+      {2610, {Long(1), Long(id)}, Long(1)},
+      {2610, {Long(2), Long(id)}, Long(0)},  // the entry is in empire 1's log only
+      {2610, {Long(1), Long(id + 1)}, Long(0)},
+  };
+  Expect_Results(cases);
+  // Without the kept ship the lost one decides.
+  report.Set_Entry(4, {});
+  const std::int32_t lost = Empire(1).Get_Event_Log().Add_Combat_Entry(1, 0, 0, "", "", report);
+  EXPECT_EQ(Call(2610, {Long(1), Long(lost)}).Get_Long(), 2);
 }
 
 TEST_F(Script_Interface_Diplomacy, MessagePartsAreCopiedBetweenEntries) {

@@ -1,11 +1,13 @@
 // The end-of-turn diplomacy: what each treaty element passes on in a turn,
-// trade and tribute paid once a turn, one-sided states, leaving an alliance
-// and deleting an empty one.
+// combat reports passed by treaty and by alliance rule, trade and tribute
+// paid once a turn, one-sided states, leaving an alliance and deleting an
+// empty one.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "combat_model/Combat_MessageValues.h"
 #include "empire/Alliance.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -88,6 +90,25 @@ class TPolitics_Test : public TAbility_Test {
     std::int32_t copies = 0;
     for (int n = 1; n <= log.Count(); ++n) copies += log.Get_Entry(n)->Entry_Kind == 10;
     return copies;
+  }
+  // A combat report of the combat in the log, dated as given.
+  static void Add_Combat_Entry(TEmpire_Log_Entry_List& log, std::int32_t combat,
+                               std::int32_t date) {
+    TCombat_Message_Values report;
+    report.Set_Combat_Id(combat);
+    const std::int32_t id =
+        log.Add_Combat_Entry(1, 0, 0, "Combat " + std::to_string(combat), "", report);
+    log.Get_Entry_By_Id(id)->Game_Date = date;
+  }
+  // The combats the log reports, in log order, and its notices of code 95.
+  static std::vector<std::int32_t> Combats(const TEmpire_Log_Entry_List& log) {
+    std::vector<std::int32_t> combats;
+    for (int n = 1; n <= log.Count(); ++n)
+      if (const TLog_Entry* entry = log.Get_Entry(n); entry->Has_Combat_Report())
+        combats.push_back(entry->Combat->Get_Combat_Id());
+      else if (entry->Entry_Kind == 95)
+        combats.push_back(-1);
+    return combats;
   }
   TVehicle_Design& Design() const { return *Vehicle_Design_List->Get_Design_By_Id(Design_Id); }
   // The income the empire's ministers noted this turn.
@@ -241,6 +262,51 @@ TEST_F(TPolitics_Test, Trade_And_Tribute_Are_Paid_Once_A_Turn) {
   }
   Current_Game_Date = date;
   Game_Settings = std::move(saved_settings);
+}
+
+// Empire 1 fought combats 4 and 6 last turn (29) and 5 this turn; empire 2
+// already reports combat 6. A notice (-1) tells of what passed.
+TEST_F(TPolitics_Test, Combat_Reports_Pass_By_Treaty_And_By_Alliance_Rule) {
+  const struct {
+    std::uint8_t value;
+    std::vector<std::int32_t> received;
+  } cases[] = {{1, {6, 4, -1}}, {3, {6, 4, -1}}, {2, {6}}};
+  for (const auto& c : cases) {
+    for (int id = 1; id <= 2; ++id) {
+      Empire(id).Get_Political_Status().Clear();
+      Empire(id).Get_Event_Log().Clear();
+    }
+    TEmpire_Log_Entry_List& log = Empire(1).Get_Event_Log();
+    Add_Combat_Entry(log, 4, 29);
+    Add_Combat_Entry(log, 5, 30);
+    Add_Combat_Entry(log, 6, 29);
+    Add_Combat_Entry(Empire(2).Get_Event_Log(), 6, 29);
+    Treaty(15, c.value);
+    End_Turn_Politics(1, Empire(1));
+    EXPECT_EQ(Combats(Empire(2).Get_Event_Log()), c.received) << int(c.value);
+  }
+
+  // Rule 17 hands the alliance's reports of last turn to each member that
+  // lacks them; the alliance itself keeps its own.
+  TAlliance_Obj founding;
+  founding.Get_Rules().Set_Rule(17, true, 1);
+  const int id = Alliance_List->Add_Alliance(founding);
+  TAlliance_Obj& alliance = *Alliance_List->Get_Alliance(id);
+  for (const std::uint16_t member : {2, 3}) {
+    alliance.Add_Member(member);
+    Empire(member).Get_Event_Log().Clear();
+  }
+  Add_Combat_Entry(alliance.Get_Event_Log(), 7, 29);
+  Add_Combat_Entry(alliance.Get_Event_Log(), 8, 28);
+  Add_Combat_Entry(Empire(2).Get_Event_Log(), 7, 29);
+  Execute_Alliance_Rules(alliance);
+  EXPECT_EQ(Combats(Empire(2).Get_Event_Log()), (std::vector<std::int32_t>{7}));
+  EXPECT_EQ(Combats(Empire(3).Get_Event_Log()), (std::vector<std::int32_t>{7, -1}));
+  EXPECT_EQ(Combats(alliance.Get_Event_Log()), (std::vector<std::int32_t>{7, 8}));
+  alliance.Get_Rules().Set_Rule(17, true, 2);
+  Empire(3).Get_Event_Log().Clear();
+  Execute_Alliance_Rules(alliance);
+  EXPECT_EQ(Empire(3).Get_Event_Log().Count(), 0) << "only value 1 passes reports";
 }
 
 TEST_F(TPolitics_Test, One_Sided_States_End_In_Contact_Before_Treaties_Run) {
