@@ -10,10 +10,13 @@
 #include "core/Global_Formats.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "empire/Empire_EventLog.h"
+#include "empire/PlanetOwner.h"
 #include "empire/VehicleDesignList.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObject_Planet.h"
 #include "galaxy/SpaceObject_Ship.h"
 #include "gamedata/Datafile_DamageTypes.h"
 #include "gamedata/Datafile_GameSettings.h"
@@ -22,6 +25,7 @@
 #include "rules/Datafile_Formula_List.h"
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
 #include "tests/rules/Rules_Test_Support.h"
+#include "turn/GameOptions.h"
 
 namespace {
 
@@ -294,6 +298,63 @@ TEST_F(TShip_Rules_Test, Extraction_Rates_And_Production_Totals_Come_From_The_Ab
     EXPECT_EQ(rates, inactive ? TResource_Reals{} : (TResource_Reals{1, 2, 3})) << inactive;
     EXPECT_EQ(totals, inactive ? TFive_Reals{} : (TFive_Reals{4, 5, 6, 7, 8})) << inactive;
   }
+}
+
+// Yard rates come per resource from ability 156 (first amount the
+// resource, second the rate), raised by ability 157's percent and, for a
+// computer player, by its production factor; never negative. A mothballed
+// ship gathers no abilities and so builds nothing.
+TEST_F(TShip_Rules_Test, Yard_Rates_Are_Raised_By_Their_Bonus_And_The_Computer_Factor) {
+  Game_Options = std::make_unique<TGame_Options>();
+  Game_Options->f_computer_bonus_level = 2;
+  Game_Settings->Points_Multiplier_2 = 2;
+  const struct {
+    const char* what;
+    std::string bonus;
+    bool computer;
+    TResource_Amounts expected;
+  } cases[] = {
+      {"plain", "0", false, {30, 0, 15}},
+      {"raised", "50", false, {45, 0, 22}},
+      {"computer", "50", true, {90, 0, 45}},
+      {"lowered past nothing", "-300", false, {0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    const auto ship =
+        New_Ship(Add_Design(1, {{1, 2}},
+                            {Ability(Construction, 1, "1", "30"),
+                             Ability(Construction, 1, "3", "15"), Ability(157, 1, c.bonus)}));
+    Empire_List->Get_Empire(2)->Set_Computer_Controlled(c.computer);
+    TResource_Amounts rates{};
+    ship->Get_Resource_Production(rates);
+    EXPECT_EQ(rates, c.expected) << c.what;
+    ship->Set_Inactive(true);
+    ship->Get_Resource_Production(rates);
+    EXPECT_EQ(rates, TResource_Amounts{}) << c.what;
+  }
+  Game_Options.reset();
+}
+
+// A ship arriving at a colony of its owner cures a plague up to its cure
+// level (ability 67) and the owner's log says so.
+TEST_F(TShip_Rules_Test, Arrival_Cures_A_Plague_Within_Reach_And_Logs_It) {
+  TPlanet planet;
+  planet.System = 1;
+  planet.Sector = Sector_A;
+  planet.Name = "Marrow";
+  planet.Colonize(2).Plague_Level = 2;
+  TSpace_Object& colony =
+      *Space_Object_List->Get_Object_By_ID(Space_Object_List->Add_Object(planet));
+  System_List->Get_System(1)->Update_Contents(false);
+  const TEmpire_Log_Entry_List& log = Empire_List->Get_Empire(2)->Get_Event_Log();
+  for (const auto& [cure, level] : {std::pair{"1", 2}, std::pair{"2", 0}}) {
+    const int entries = log.Count();
+    const auto ship = New_Ship(Add_Design(1, {{1, 2}}, {Ability(67, 1, cure)}));
+    ship->Update_At_Location();
+    EXPECT_EQ(colony.Get_Planet_Owner()->Plague_Level, level) << cure;
+    EXPECT_EQ(log.Count(), entries + (level == 0 ? 1 : 0)) << cure;
+  }
+  EXPECT_NE(log.Get_Entry(log.Count())->Text.find("Marrow"), std::string::npos);
 }
 
 // A yard of empire 2 and the ship stand in sector A; the ship's design (a
