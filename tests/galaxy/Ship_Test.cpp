@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Global_Formats.h"
+#include "core/Value_Streams.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_EventLog.h"
@@ -476,6 +477,37 @@ TEST_F(TShip_Rules_Test, Record_Saves_Loads_And_Saves_The_Same_Bytes) {
     EXPECT_EQ(Space_Object_Test::Saved(copy, changes_only), first);
     EXPECT_EQ(copy.Get_Cargo()->Count(), ship->Get_Cargo()->Count());
   }
+  Loaded_File_Version = version;
+}
+
+// Files before 1.75 hold no refit flag: the changes record of such a file
+// (here the present record with that flag cut out) reads back with the
+// flag clear and every later value in its place.
+TEST_F(TShip_Rules_Test, Records_Before_1_75_Read_Without_The_Refit_Flag) {
+  const std::string version = Loaded_File_Version;
+  Loaded_File_Version = "1.80";
+  const auto ship = New_Ship(Add_Design(1, {{1, 2}}));
+  ship->Name = "Wayfarer";
+  ship->Fleet_Group = 3;
+  ship->Refit_Done = 0;
+  const Stream_Test::TBytes cleared = Space_Object_Test::Saved(*ship, true);
+  ship->Refit_Done = 1;
+  Stream_Test::TBytes old = Space_Object_Test::Saved(*ship, true);
+  ASSERT_EQ(old.size(), cleared.size());
+  std::size_t flag = 0;
+  while (flag < old.size() && old[flag] == cleared[flag]) ++flag;
+  const std::size_t length =
+      Stream_Test::Written([](TWriter& w) { Stream_Write_Boolean(w, true); }).size();
+  ASSERT_GE(flag + 1, length);
+  old.erase(old.begin() + std::ptrdiff_t(flag + 1 - length),
+            old.begin() + std::ptrdiff_t(flag + 1));
+  Loaded_File_Version = "1.74";
+  TShip read;
+  read.Refit_Done = 1;
+  ASSERT_TRUE(Space_Object_Test::Load(read, old, true));
+  EXPECT_EQ(read.Refit_Done, 0);
+  EXPECT_EQ(read.Name, "Wayfarer");
+  EXPECT_EQ(read.Fleet_Group, 3);
   Loaded_File_Version = version;
 }
 
