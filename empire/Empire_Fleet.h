@@ -108,6 +108,10 @@ class TFleet {
   // changes nothing).
   void Set_Group_Strategy(int group, std::uint16_t strategy, int mode);
   void Set_Group_Formation(int group, std::uint16_t formation, int mode);
+  // The strategy or the formation of combat mode 1 or 2; 0 for another
+  // mode or an unused group.
+  std::uint16_t Get_Group_Strategy(int group, int mode) const;
+  std::uint16_t Get_Group_Formation(int group, int mode) const;
   // Steps from start (forward or backward, wrapping 1..10) to the first used
   // group; start when none is found.
   int Find_Used_Group(int start, bool forward, bool backward) const;
@@ -118,6 +122,10 @@ class TFleet {
   void Choose_Group_Leader(int group);
   void Get_Group_Member_Ids(int group, TLongintList& ids) const;
   std::int32_t Count_Group_Members(int group) const;
+  // The index in the group's member list (the last match); 0 when absent.
+  std::int32_t Find_Group_Member_Position(int group, std::int32_t ship_id) const;
+  // Some member of the group has fleet flag 1.
+  bool Group_Has_Fleet_Flag_Member(int group) const;
   void Set_Group_Of_All_Members(int group);
   bool Uses_Stratagem(std::uint16_t stratagem_id) const;
 
@@ -129,6 +137,10 @@ class TFleet {
   // Empty for an unused group.
   std::string Get_Group_Name(int group) const;
   std::string Get_Group_Member_Count_Text(int group) const;
+  // The names of the group's stratagem (in the owner's stratagem list) and
+  // of its group formation for combat mode 1 or 2; empty for none.
+  std::string Get_Group_Strategy_Name(int group, int mode) const;
+  std::string Get_Group_Formation_Name(int group, int mode) const;
   // "left/maximum" of the slowest owned member.
   std::string Get_Movement_Text() const;
   // Damage and maximum structure, each in thousands, as "damage/maximum".
@@ -165,6 +177,16 @@ class TFleet {
   // Shares supplies and ordnance evenly, as far as each member's capacity
   // allows; what a full member cannot take goes to those with room.
   void Distribute_Supplies();
+  // Some member can colonise, for its owner.
+  bool Any_Member_Can_Colonize() const;
+  // Some member's cargo holds that kind for its owner; with a unit type
+  // name, only units of that type count.
+  bool Any_Member_Carries_Cargo(std::uint8_t kind, const std::string& unit_type) const;
+  // Some owned member could go dormant and is not; some owned member is.
+  bool Any_Member_Can_Go_Dormant() const;
+  bool Any_Member_Dormant() const;
+  // The last owned member's local movement under way; 0 when none.
+  std::uint8_t Get_Local_Movement_Order() const;
   void Members_Go_Dormant();
   void Members_Wake_Up();
   void Members_Set_Movement_Left(std::uint16_t points);
@@ -175,6 +197,10 @@ class TFleet {
   // ---- Orders for every member; each member counts as changed ----
   void Apply_Tactical_Command(std::uint8_t kind, std::int32_t system, std::int32_t location,
                               std::int32_t target);
+  // An order with every field, as the order queue takes it.
+  void Add_Order_Full(std::uint8_t kind, std::int32_t system, std::int32_t location,
+                      std::int32_t target, std::uint8_t flag_1, std::uint8_t flag_2,
+                      std::int32_t value_1, std::int32_t value_2, const std::string& text);
   void Copy_Orders_From(const TOrders_List& orders);
   void Clear_Orders();
   void Set_Orders_Repeat(bool value);

@@ -6,13 +6,17 @@
 #include <map>
 #include <vector>
 
+#include "core/GameStringUtilities.h"
 #include "core/Lists_LongIntList.h"
+#include "empire/CargoItem.h"
+#include "empire/CargoItemList.h"
 #include "empire/ConstructionQueue.h"
 #include "empire/Empire.h"
 #include "empire/Empire_Fleet.h"
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
+#include "gamedata/Datafile_VehicleUnitTypes.h"
 
 namespace {
 
@@ -263,6 +267,32 @@ std::int32_t TFleet::Count_Group_Members(int group) const {
   return ids.Count();
 }
 
+std::int32_t TFleet::Find_Group_Member_Position(int group, std::int32_t ship_id) const {
+  TLongintList ids;
+  Get_Group_Member_Ids(group, ids);
+  for (std::int32_t n = ids.Count(); n >= 1; --n)
+    if (ids.Get_Item(n) == ship_id) return n;
+  return 0;
+}
+
+bool TFleet::Group_Has_Fleet_Flag_Member(int group) const {
+  bool found = false;
+  m_for_each_member([&](TSpace_Object& member) {
+    found = found || (member.Get_Fleet_Value() == group && member.Get_Fleet_Flag() == 1);
+  });
+  return found;
+}
+
+std::uint16_t TFleet::Get_Group_Strategy(int group, int mode) const {
+  if (!m_used_group(group)) return 0;
+  return mode == 1 ? Groups[group].Strategy_1 : mode == 2 ? Groups[group].Strategy_2 : 0;
+}
+
+std::uint16_t TFleet::Get_Group_Formation(int group, int mode) const {
+  if (!m_used_group(group)) return 0;
+  return mode == 1 ? Groups[group].Formation_1 : mode == 2 ? Groups[group].Formation_2 : 0;
+}
+
 void TFleet::Set_Group_Of_All_Members(int group) {
   m_for_each_member(
       [&](TSpace_Object& member) { member.Set_Fleet_Value(static_cast<std::uint16_t>(group)); });
@@ -383,6 +413,52 @@ void TFleet::Distribute_Supplies() {
   for (TSpace_Object* member : noted) member->Recalculate_Values();
 }
 
+bool TFleet::Any_Member_Can_Colonize() const {
+  bool found = false;
+  m_for_each_member([&](TSpace_Object& member) {
+    found = found || member.Get_Abilities().Has_Colonize_Ability(member.Get_Owner_Empire());
+  });
+  return found;
+}
+
+bool TFleet::Any_Member_Carries_Cargo(std::uint8_t kind, const std::string& unit_type) const {
+  bool found = false;
+  m_for_each_member([&](TSpace_Object& member) {
+    const TCargo_Item_List* cargo = member.Get_Cargo();
+    for (std::int32_t n = 1; !found && cargo && n <= cargo->Count(); ++n) {
+      const TCargo_Item& item = *cargo->Get_Item(n);
+      found = item.Get_Kind() == kind && item.Get_Cargo_Space(member.Get_Owner_Empire()) > 0 &&
+              (unit_type.empty() ||
+               (Vehicle_Unit_Types &&
+                Compare_Text_No_Case(Vehicle_Unit_Types->Get_Name(item.Get_Unit_Type_Number()),
+                                     unit_type) == 0));
+    }
+  });
+  return found;
+}
+
+bool TFleet::Any_Member_Can_Go_Dormant() const {
+  bool found = false;
+  m_for_each_owned_member([&](TSpace_Object& member) {
+    found = found || (member.Can_Go_Dormant() && !member.Is_Dormant());
+  });
+  return found;
+}
+
+bool TFleet::Any_Member_Dormant() const {
+  bool found = false;
+  m_for_each_owned_member([&](TSpace_Object& member) { found = found || member.Is_Dormant(); });
+  return found;
+}
+
+std::uint8_t TFleet::Get_Local_Movement_Order() const {
+  std::uint8_t order = 0;
+  m_for_each_owned_member([&](TSpace_Object& member) {
+    if (member.Local_Movement_Kind != 0) order = member.Local_Movement_Kind;
+  });
+  return order;
+}
+
 void TFleet::Members_Go_Dormant() {
   m_for_each_owned_member([](TSpace_Object& member) {
     if (member.Can_Go_Dormant()) member.Go_Dormant();
@@ -417,6 +493,14 @@ void TFleet::Apply_Tactical_Command(std::uint8_t kind, std::int32_t system, std:
                                     std::int32_t target) {
   m_for_each_order_list(
       [&](TOrders_List& orders) { orders.Add_Order(kind, system, location, target); });
+}
+
+void TFleet::Add_Order_Full(std::uint8_t kind, std::int32_t system, std::int32_t location,
+                            std::int32_t target, std::uint8_t flag_1, std::uint8_t flag_2,
+                            std::int32_t value_1, std::int32_t value_2, const std::string& text) {
+  m_for_each_order_list([&](TOrders_List& orders) {
+    orders.Add_Order_Full(kind, system, location, target, flag_1, flag_2, value_1, value_2, text);
+  });
 }
 
 void TFleet::Copy_Orders_From(const TOrders_List& source) {

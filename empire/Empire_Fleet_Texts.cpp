@@ -8,6 +8,7 @@
 #include "core/Global_Formats.h"
 #include "empire/Empire.h"
 #include "empire/Empire_Fleet.h"
+#include "empire/Empire_StratagemList.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "gamedata/Datafile_Formations.h"
@@ -57,6 +58,18 @@ std::string TFleet::Get_Group_Name(int group) const {
 
 std::string TFleet::Get_Group_Member_Count_Text(int group) const {
   return Real_To_Grouped_Text(Count_Group_Members(group));
+}
+
+std::string TFleet::Get_Group_Strategy_Name(int group, int mode) const {
+  const std::uint16_t id = Get_Group_Strategy(group, mode);
+  const TStratagem* stratagem =
+      id != 0 ? m_owner.Get_Stratagems().Get_Stratagem_By_Id(id) : nullptr;
+  return stratagem ? stratagem->Name : std::string();
+}
+
+std::string TFleet::Get_Group_Formation_Name(int group, int mode) const {
+  const TFormation* formation = Get_Task_Force_Formation(Get_Group_Formation(group, mode));
+  return formation ? formation->Name : std::string();
 }
 
 std::string TFleet::Get_Movement_Text() const {

@@ -332,6 +332,10 @@ class TShip : public TShipBase {
  private:
   int m_text_section() const override;
   int m_analysis_entry() const override;
+  // Ability 157 raises the yard rates; an inactive ship reports them as
+  // they are.
+  float m_production_percent(TGalaxy_Abilities& query) const override;
+  bool m_inactive_keeps_rates() const override { return true; }
   void m_save_full_values(TWriter& writer) const;
   void m_load_full_values(TReader& reader);
   void m_load_damage(TReader& reader);
@@ -369,8 +373,6 @@ class TShip : public TShipBase {
   // generation rate raised by its bonus (0 while inactive or dormant).
   double m_capacity(std::uint16_t storage) const;
   double m_generation(std::uint16_t rate, std::uint16_t bonus) const;
-  // A tenth of the gain goes to the ship's fleet.
-  void m_add_fleet_experience(double gain);
   // Crew from a planet of the owner in the sector.
   void m_take_crew_from(const TSpace_Object& planet);
   // The owner empire when it exists.

@@ -3,6 +3,7 @@
 #include "galaxy/SpaceObject_ShipBase.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/GameStringUtilities.h"
 #include "empire/CargoItem.h"
@@ -13,6 +14,7 @@
 #include "gamedata/Datafile_ShipComponent.h"
 #include "gamedata/Datafile_VehicleSize.h"
 #include "rules/Abilities_Galaxy.h"
+#include "turn/GameOptions.h"
 
 namespace {
 
@@ -130,6 +132,22 @@ void TShipBase::Get_Extraction_Rates(TResource_Reals& rates) {
   if (!query) return;
   const std::array<float, 3> totals = query->Get_Ability_124_To_126_Totals(Get_Owner_Empire(), 0);
   std::copy(totals.begin(), totals.end(), rates.begin());
+}
+
+void TShipBase::Get_Resource_Production(TResource_Amounts& amounts) {
+  TGalaxy_Abilities* query = m_ability_query();
+  amounts.fill(0);
+  if (!query || (Is_Inactive() && !m_inactive_keeps_rates())) return;
+  const std::uint16_t owner = Get_Owner_Empire();
+  const std::array<std::int32_t, 3> rates = query->Get_Ability_156_Totals_By_Level(owner, 0);
+  std::copy(rates.begin(), rates.end(), amounts.begin());
+  if (Is_Inactive()) return;
+  double factor = m_production_percent(*query) / 100.0;
+  const TEmpire* empire = Get_Owner_Empire_Object();
+  if (empire && empire->Is_Computer_Controlled() && Game_Options)
+    factor *= Game_Options->Get_Computer_Production_Factor();
+  for (std::int32_t& amount : amounts)
+    amount = std::max(0, static_cast<std::int32_t>(std::trunc(amount * factor)));
 }
 
 void TShipBase::Get_Five_Totals(bool with_extraction, TFive_Reals& totals) {

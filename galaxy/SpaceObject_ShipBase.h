@@ -5,6 +5,7 @@
 // movement phases of a turn hand out to it.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "galaxy/SpaceObj.h"
@@ -61,6 +62,10 @@ class TShipBase : public TSpace_Object {
   // What the extraction abilities at the vehicle's place take per resource
   // each turn; zero while inactive.
   void Get_Extraction_Rates(TResource_Reals& rates) override;
+  // The construction rates per resource from the yard abilities at the
+  // vehicle's place, raised for a computer player by its production factor;
+  // never negative.
+  void Get_Resource_Production(TResource_Amounts& amounts) override;
   // The five production ability totals at the vehicle's place (zero while
   // inactive); with extraction the three resources also get what the
   // vehicle would extract here, leaving the sources as they are.
@@ -87,6 +92,9 @@ class TShipBase : public TSpace_Object {
   // The fleet's name while the vehicle is in one of its owner's fleets in
   // use; else the kind's word for none (empty without an owner).
   std::string Get_Fleet_Name() const override;
+  // The name of the formation the vehicle's fleet (when in use) takes in
+  // its first combat mode.
+  std::string Get_Fleet_Role_Text() const override;
   // The name of the vehicle's group in its fleet; empty for group 0.
   std::string Get_Fleet_Status_Text() const override;
   // The name of fleet flag 1, 2 or 3; empty for another.
@@ -105,8 +113,28 @@ class TShipBase : public TSpace_Object {
   virtual int m_text_section() const = 0;
   virtual int m_analysis_entry() const = 0;
   std::string m_text(int entry) const;
+  // The percent the kind adds to its construction rates (100 for none), and
+  // whether it keeps its rates unscaled while inactive (else it has none).
+  virtual float m_production_percent(TGalaxy_Abilities& /*query*/) const { return 100; }
+  virtual bool m_inactive_keeps_rates() const { return false; }
   // The vehicle's name, a blank and the text of the reason.
   bool m_refuse(std::string& reason, int entry) const;
   // An object of the owner at the vehicle's place can construct.
   bool m_yard_here() const;
+  // A tenth of an experience gain goes to the vehicle's fleet, when the
+  // owner has a fleet of that id.
+  void m_add_fleet_experience(double gain);
+  // A generation rate raised by the highest bonus percent when there is one.
+  static double m_boosted_rate(double rate, std::int32_t bonus);
+  // Sensor level, concealment level and sensor range: the game's minimums
+  // for bases or other vehicles, raised by the highest abilities 142, 9 and
+  // 143 of the query (none without one).
+  void m_set_levels(TGalaxy_Abilities* query, bool base, std::uint8_t& sensor_level,
+                    std::uint8_t& concealment, std::uint16_t& sensor_range) const;
+  // The arrival work in the vehicle's sector (in a system, with an owner,
+  // not inactive): each colony there is handed to the kind's own step, and
+  // a plague the vehicle can cure is cured. Answers the first colony of the
+  // owner, or of an empire whose treaty grants resupply, that hands out both
+  // supplies and ordnance; 0 for none.
+  std::int32_t m_visit_colonies(const std::function<void(TSpace_Object&)>& each);
 };

@@ -1,7 +1,9 @@
 // The orders a ship or unit group may carry out where it stands, with the
-// reason when not, and its state, experience, analysis and fleet texts.
+// reason when not, its state, experience, analysis and fleet texts, and
+// the fleet's share of its experience.
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Global_Formats.h"
 #include "core/Lists_LongIntList.h"
@@ -76,6 +78,9 @@ TFleet* Fleet_Of(const TSpace_Object& vehicle) {
                                                           : nullptr;
 }
 
+// The share of a vehicle's experience gain that its fleet gains.
+constexpr double Fleet_Experience_Share = 0.1;
+
 }  // namespace
 
 std::string TShipBase::m_text(int entry) const {
@@ -149,6 +154,13 @@ std::string TShipBase::Get_Experience_Text(int form) const {
   return text;
 }
 
+void TShipBase::m_add_fleet_experience(double gain) {
+  TEmpire* owner = Get_Owner_Empire_Object();
+  const std::uint16_t id = Get_Fleet();
+  TFleet* fleet = owner && id != 0 ? owner->Get_Fleets().Get_Fleet(id) : nullptr;
+  if (fleet) fleet->Experience += std::trunc(gain * Fleet_Experience_Share);
+}
+
 std::string TShipBase::Get_Analysis_Text(int /*form*/) const {
   TLongintList areas, levels;
   const_cast<TShipBase*>(this)->Get_Analysable_Technologies(areas, levels);
@@ -159,6 +171,11 @@ std::string TShipBase::Get_Fleet_Name() const {
   if (!Get_Owner_Empire_Object()) return {};
   const TFleet* fleet = Fleet_Of(*this);
   return fleet ? fleet->Name : m_text(Text_No_Fleet);
+}
+
+std::string TShipBase::Get_Fleet_Role_Text() const {
+  const TFleet* fleet = Fleet_Of(*this);
+  return fleet ? fleet->Get_Primary_Formation_Name() : std::string();
 }
 
 std::string TShipBase::Get_Fleet_Status_Text() const {

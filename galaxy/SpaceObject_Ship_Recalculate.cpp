@@ -24,19 +24,6 @@ constexpr std::uint16_t Ability_Shields = 145, Ability_Shield_Catch = 146;
 // A speed bonus applies only strictly between these.
 constexpr std::int32_t Bonus_Floor = 0, Bonus_Ceiling = 100;
 
-// The three minimums of the game settings for the ship's class: sensor
-// level, sensor range, concealment level.
-struct TLevel_Minimums {
-  std::int32_t Sensor_Level = 1, Sensor_Range = 1, Concealment = 1;
-};
-
-TLevel_Minimums Level_Minimums(bool base) {
-  if (!Game_Settings) return {};
-  const TGame_Settings& g = *Game_Settings;
-  return base ? TLevel_Minimums{g.Ship_Start_Byte_3, g.Ship_Start_Word_2, g.Ship_Start_Byte_4}
-              : TLevel_Minimums{g.Ship_Start_Byte_1, g.Ship_Start_Word_1, g.Ship_Start_Byte_2};
-}
-
 }  // namespace
 
 void TShip::Recalculate_Values() {
@@ -144,15 +131,8 @@ void TShip::m_recalculate_modifiers(TGalaxy_Abilities& query) {
 }
 
 void TShip::m_recalculate_levels(TGalaxy_Abilities& query) {
-  const TLevel_Minimums minimum = Level_Minimums(Is_Base());
-  std::array<std::int32_t, 3> highest{};  // abilities 143, 9, 142
-  if (!Is_Inactive()) highest = query.Get_Ability_143_9_142_Highest(Owner, 0);
-  Sensor_Level =
-      static_cast<std::uint8_t>(std::clamp(std::max(minimum.Sensor_Level, highest[2]), 0, 255));
-  Concealment_Level =
-      static_cast<std::uint8_t>(std::clamp(std::max(minimum.Concealment, highest[1]), 0, 255));
-  Sensor_Range =
-      static_cast<std::uint16_t>(std::clamp(std::max(minimum.Sensor_Range, highest[0]), 0, 65535));
+  m_set_levels(Is_Inactive() ? nullptr : &query, Is_Base(), Sensor_Level, Concealment_Level,
+               Sensor_Range);
   Sector_Concealment_Level = m_abilities.Get_Ability_150_Highest(Owner, 0);
 }
 
@@ -172,6 +152,10 @@ std::uint16_t TShip::Get_Armor_Level() const {
   const std::int32_t levels =
       Shield_And_Armor_Levels ? Shield_And_Armor_Levels->Get_Shield_Level_Count() : 0;
   return level >= 1 && level <= levels ? static_cast<std::uint16_t>(level) : 0;
+}
+
+float TShip::m_production_percent(TGalaxy_Abilities& query) const {
+  return query.Get_Ability_157_Total(Owner, 0) + 100;
 }
 
 float TShip::m_combat_value(std::uint16_t value_ability, std::uint16_t percent_ability) {

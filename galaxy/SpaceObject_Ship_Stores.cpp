@@ -28,15 +28,6 @@ constexpr std::uint16_t Ability_Ordnance_Generation = 79, Ability_Ordnance_Bonus
 constexpr std::uint16_t Ability_Cargo_Storage = 167, Ability_Cargo_Bonus = 168;
 // What a dormant ship burns each move.
 constexpr std::uint16_t Ability_Dormant_Use = 9;
-// The share of a ship's experience gain that its fleet gains.
-constexpr double Fleet_Experience_Share = 0.1;
-// Treaty element that lets a ship take supplies from another empire.
-constexpr int Query_Resupply = 2;
-
-// A generation rate raised by the highest bonus when there is one.
-double Boosted_Rate(double rate, std::int32_t bonus) {
-  return bonus != 0 ? std::trunc((bonus + 100) / 100.0 * rate) : rate;
-}
 
 }  // namespace
 
@@ -139,7 +130,8 @@ double TShip::Get_Transferable_Ordnance() const {
 double TShip::m_generation(std::uint16_t rate, std::uint16_t bonus) const {
   TGalaxy_Abilities* query = Is_Inactive() || Dormant ? nullptr : m_ability_query();
   if (!query) return 0;
-  return Boosted_Rate(query->Total(Owner, rate, 1, 0), query->Highest_Integer(Owner, bonus, 1, 0));
+  return m_boosted_rate(query->Total(Owner, rate, 1, 0),
+                        query->Highest_Integer(Owner, bonus, 1, 0));
 }
 
 double TShip::Get_Supply_Generation() const {
@@ -223,38 +215,14 @@ void TShip::Add_Experience(double amount) {
   Experience = std::max(0.0, Experience + amount);
 }
 
-void TShip::m_add_fleet_experience(double gain) {
-  TEmpire* owner = m_owner();
-  TFleet* fleet = owner && Fleet_Id != 0 ? owner->Get_Fleets().Get_Fleet(Fleet_Id) : nullptr;
-  if (fleet) fleet->Experience += std::trunc(gain * Fleet_Experience_Share);
-}
-
 void TShip::Get_Design_Cost(TResource_Amounts& amounts) {
   const TVehicle_Design* design = Get_Vehicle_Design();
   amounts = design ? design->Cost : TResource_Amounts{};
 }
 
 void TShip::Update_At_Location() {
-  TEmpire* owner = m_owner();
-  TSystem* system = System > 0 && System_List ? System_List->Get_System(System) : nullptr;
-  if (!system || !owner || Is_Inactive()) return;
-  TLongintList ids;
-  system->Get_Sector_Object_IDs(Sector, ids);
-  std::int32_t source = 0;
-  for (int n = 1; n <= ids.Count(); ++n) {
-    TSpace_Object* object =
-        Space_Object_List ? Space_Object_List->Get_Object_By_ID(ids.Get_Item(n)) : nullptr;
-    TPlanet_Owner* colony = object ? object->Get_Planet_Owner() : nullptr;
-    if (!colony) continue;
-    const std::uint16_t other = object->Get_Owner_Empire();
-    std::uint8_t by = 0;
-    const bool friendly = other == Owner || owner->Get_Political_Status().Ask_Toward(
-                                                Query_Resupply, other, 0, 0, by) != 0;
-    if (source == 0 && friendly && object->Get_Transferable_Supplies() > 0 &&
-        object->Get_Transferable_Ordnance() > 0)
-      source = object->Id;
-    m_take_crew_from(*object);
-  }
+  const std::int32_t source =
+      m_visit_colonies([this](TSpace_Object& planet) { m_take_crew_from(planet); });
   if (source != 0) Transfer_Supplies(source);
 }
 

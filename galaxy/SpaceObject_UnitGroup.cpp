@@ -35,11 +35,26 @@ void TUnit_Group::Copy_From(const TSpace_Object& source, std::int32_t new_id) {
   Vehicle_State = other.Vehicle_State;
   Experience = other.Experience;
   Dormant = other.Dormant;
+  Previous_System = other.Previous_System;
+  Previous_Sector = other.Previous_Sector;
+  Sensor_Level = other.Sensor_Level;
+  Concealment_Level = other.Concealment_Level;
+  Sensor_Range = other.Sensor_Range;
+  Sector_Concealment_Level = other.Sector_Concealment_Level;
   Vehicle::Copy_Fleet_And_Orders(*this, other);
   m_cargo->Assign(*other.m_cargo, false);
+  if (other.m_queue) {
+    m_queue = std::make_unique<TConstruction_Queue>(this);
+    m_queue->Assign(*other.m_queue, true, false);
+    Queue_Active = 1;
+  } else {
+    m_queue.reset();
+  }
+  m_apply_queue_rule();
 }
 
 void TUnit_Group::Set_Location(std::int32_t system, std::int32_t sector, bool no_log) {
+  Set_Previous_Location(System, Sector);
   TShipBase::Set_Location(system, sector, no_log);
   Tell_Fleet_Of_Place(*this);
 }
@@ -59,15 +74,16 @@ bool TUnit_Group::Save(TWriter& writer, bool map_only, bool changes_only) const 
     Vehicle::Save_State(*this, writer);
   }
   Stream_Write_Boolean(writer, Dormant != 0);
-  Vehicle::Save_Fleet_And_Orders(*this, writer);
+  const bool orders_saved = Vehicle::Save_Fleet_And_Orders(*this, writer);
   const bool cargo_saved = m_cargo->Save(writer);
-  Stream_Write_Boolean(writer, false);  // no construction queue
-  return cargo_saved;
+  Stream_Write_Boolean(writer, m_queue != nullptr);
+  if (m_queue) m_queue->Save_To_Stream(writer);
+  return orders_saved && cargo_saved;
 }
 
 bool TUnit_Group::Load(TReader& reader, bool changes_only) {
   if (!changes_only && !TShipBase::Load(reader, false)) return false;
-  bool has_queue = false, cargo_read = false;
+  bool parts = true;
   const bool read = Read_Checked([&] {
     if (!changes_only) {
       Unit_Type = Stream_Read_Word(reader);
@@ -75,9 +91,12 @@ bool TUnit_Group::Load(TReader& reader, bool changes_only) {
       Vehicle::Load_State(*this, reader);
     }
     Dormant = Stream_Read_Boolean(reader) ? 1 : 0;
-    Vehicle::Load_Fleet_And_Orders(*this, reader);
-    cargo_read = m_cargo->Load(reader);
-    has_queue = Stream_Read_Boolean(reader);
+    parts = Vehicle::Load_Fleet_And_Orders(*this, reader);
+    parts = m_cargo->Load(reader) && parts;
+    if (Stream_Read_Boolean(reader)) {
+      if (!m_queue) m_queue = std::make_unique<TConstruction_Queue>(this);
+      parts = m_queue->Load_From_Stream(reader) && parts;
+    }
   });
-  return read && cargo_read && !has_queue;
+  return read && parts;
 }

@@ -3,11 +3,13 @@
 // A group of launched units standing in space as one object. Its units are
 // the unit items of its own cargo list.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "empire/CargoItemList.h"
+#include "empire/ConstructionQueue.h"
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SpaceObject_ShipBase.h"
 
@@ -36,6 +38,7 @@ class TUnit_Group : public TShipBase {
   std::uint8_t Get_Vehicle_State() const override { return Vehicle_State; }
   TOrders_List* Get_Orders() const override { return m_orders.get(); }
   TCargo_Item_List* Get_Cargo() const override { return m_cargo.get(); }
+  TConstruction_Queue* Get_Construction_Queue() const override { return m_queue.get(); }
   std::uint16_t Get_Fleet() const override { return Fleet_Id; }
   std::uint16_t Get_Fleet_Value() const override { return Fleet_Group; }
   std::uint8_t Get_Fleet_Flag() const override { return Fleet_Flag; }
@@ -46,11 +49,12 @@ class TUnit_Group : public TShipBase {
   std::unique_ptr<TSpace_Object> New_Instance() const override;
   // The full record: the base record and every stored value; the changes
   // record (no base record): the dormant flag, the fleet values, the
-  // order queue and the cargo.
+  // order queue, the cargo and the construction queue.
   bool Save(TWriter& writer, bool map_only, bool changes_only) const override;
-  // False when the stream or the cargo fails, or the record holds a
-  // construction queue, which unit groups do not keep yet.
+  // False when the stream, the orders, the cargo or the construction queue
+  // fail to read.
   bool Load(TReader& reader, bool changes_only) override;
+  void After_Load() override;
   void Copy_From(const TSpace_Object& source, std::int32_t new_id) override;
 
   bool Is_Order_Holder() const override { return true; }
@@ -70,7 +74,18 @@ class TUnit_Group : public TShipBase {
   void Set_Flagged(std::uint8_t value) override { Flagged = value; }
   void Set_Name(const std::string& name) override { Name = name; }
   void Set_Owner_Value(std::uint16_t empire) override { Owner = empire; }
-  // Moves as every object does; the group's fleet follows it.
+  // The owner and unit type of a new group, named after the type and the
+  // owner's next group number for it.
+  void Set_Unit_Values(std::uint16_t owner, std::uint16_t unit_type) override;
+  void Set_Previous_Location(std::int32_t system, std::int32_t sector) override {
+    Previous_System = system;
+    Previous_Sector = sector;
+  }
+  void Get_Previous_Location(std::int32_t& system, std::int32_t& sector) const override {
+    system = Previous_System;
+    sector = Previous_Sector;
+  }
+  // Remembers where the group stood, then moves; its fleet follows it.
   void Set_Location(std::int32_t system, std::int32_t sector, bool no_log) override;
   // With notify the fleet left and the fleet joined are told.
   void Set_Fleet(std::uint16_t fleet, std::uint16_t group, bool notify, bool clear_orders,
@@ -118,9 +133,74 @@ class TUnit_Group : public TShipBase {
   // at the group's place); the stores are cut to them. Nothing changes
   // while there is no galaxy to ask.
   void Recalculate_Supplies() override;
-  // The capacities afresh; a group of units that live off nothing always
-  // stays dormant.
+  // Every cached value afresh from the units and the abilities at the
+  // group's place; a group of units that live off nothing always stays
+  // dormant.
   void Recalculate_Values() override;
+  // Able to construct and not dormant.
+  bool Has_Active_Construction_Queue() const override {
+    return Can_Construct_Flag != 0 && Dormant == 0;
+  }
+  bool Can_Construct() const override { return Queue_Active != 0 && !Is_Inactive(); }
+  std::uint8_t Get_Status_Byte_1() const override { return Flag_176; }
+  std::uint8_t Get_Status_Byte_2() const override { return Flag_52; }
+  bool Has_Resource_Extraction() const override { return Flag_124 != 0; }
+  std::int32_t Get_Resource_Store_1() const override { return Resource_Values[0]; }
+  std::int32_t Get_Resource_Store_2() const override { return Resource_Values[1]; }
+  float Get_Combat_Value_A() override { return Combat_Value_A; }
+  float Get_Combat_Value_B() override { return Combat_Value_B; }
+  std::uint8_t Get_Sensor_Level() const override { return Sensor_Level; }
+  std::uint16_t Get_Sensor_Range() const override { return Sensor_Range; }
+  std::uint8_t Get_Concealment_Level() const override { return Dormant ? Concealment_Level : 1; }
+  std::int32_t Get_Sector_Concealment_Level() const override { return Sector_Concealment_Level; }
+  // What the group hands out while it may, and its resupply rates (none
+  // while inactive).
+  double Get_Transferable_Supplies() const override;
+  double Get_Transferable_Ordnance() const override;
+  double Get_Supply_Generation() const override { return Is_Inactive() ? 0 : Supply_Rate; }
+  double Get_Ordnance_Generation() const override { return Is_Inactive() ? 0 : Ordnance_Rate; }
+  // Hidden enough, and with supplies unless the units live off nothing.
+  bool Can_Go_Dormant() const override;
+  void Go_Dormant() override;
+  // Units that live off nothing stay dormant.
+  void Wake_Up() override;
+  // Resupply from a colony in the sector, and a plague cured there; nothing
+  // for units that live off nothing.
+  void Update_At_Location() override;
+  using TShipBase::Transfer_Supplies;
+  // Takes supplies and ordnance from the object up to the group's
+  // capacities; both recalculate when anything moved.
+  void Transfer_Supplies(std::int32_t object_id);
+
+  // ---- States, experience and texts (SpaceObject_UnitGroup_States.cpp) ----
+  // A newly launched group becomes active with its stores filled.
+  void Clear_New_State() override;
+  // Mothballing clears experience and shields; reactivating clears the
+  // experience and does the arrival work before the recalculation.
+  void Set_Inactive(bool inactive) override;
+  // Not while inactive: the units' own stores, then the group's, filled up.
+  void Fill_Supplies() override;
+  void Fill_Ordnance() override;
+  // What the units burn per move: all of them, or those with the ability.
+  double Get_Supply_Use() const override;
+  double Get_Supply_Use_By_Kind(std::uint16_t ability) const override;
+  // Burns a move's supplies; recalculates when they run out.
+  void Use_Supplies() override;
+  // A dormant group burns what its hiding units need, unless they live off
+  // nothing.
+  void Use_Supplies_For_Movement(std::uint8_t kind) override;
+  bool Is_Low_On_Supplies() const override;
+  // Experience for an event of the owner's experience table; a tenth of it
+  // goes to the group's fleet when asked.
+  void Gain_Experience(std::int32_t event_kind, bool to_fleet, double amount) override;
+  void Add_Experience(double amount) override;
+  std::uint8_t Get_Combat_Class() const override;
+  // The number of units and their type, plural past one.
+  std::string Get_Vehicle_Size_Name() const override;
+  std::string Get_Vehicle_Size_Text() const override { return Get_Vehicle_Size_Name(); }
+  // "amount/capacity" of a store.
+  std::string Get_Supplies_Text() const override;
+  std::string Get_Ordnance_Text() const override;
 
   // Shield points truncated; the setter stores whole points.
   std::int32_t Get_Shield_Points() const override {
@@ -145,6 +225,18 @@ class TUnit_Group : public TShipBase {
   std::int32_t Warp_Transit_Type = 0;
   std::uint8_t Flagged = 0;
   float Supply_Capacity = 0, Ordnance_Capacity = 0;  // derived from the units
+  std::uint8_t Queue_Active = 0;
+  std::int32_t Previous_System = 0, Previous_Sector = 0;
+
+  // ---- Derived by the recalculation ----
+  std::uint8_t Sensor_Level = 0, Concealment_Level = 0;
+  std::uint16_t Sensor_Range = 0;
+  std::int32_t Sector_Concealment_Level = 0;
+  std::array<std::int32_t, 2> Resource_Values{};
+  std::uint8_t Supplies_Others = 0, Ordnance_Others = 0;
+  std::uint8_t Flag_176 = 0, Flag_52 = 0, Flag_124 = 0, Can_Construct_Flag = 0;
+  float Combat_Value_A = 0, Combat_Value_B = 0;
+  float Supply_Rate = 0, Ordnance_Rate = 0;  // given per resupply
 
  private:
   int m_text_section() const override;
@@ -153,8 +245,19 @@ class TUnit_Group : public TShipBase {
   // The unit type lives off nothing.
   bool m_self_sufficient() const;
   void m_add_store(bool supplies, bool recalculate, std::uint8_t byte, double amount);
+  // Recalculation steps on the group's ability summary.
+  void m_recalculate_with(TGalaxy_Abilities& query, double supplies);
+  // Creates or empties the construction queue as the group can construct.
+  void m_apply_queue_rule();
+  // Sets the dormant flag when the units live off nothing, and wakes a
+  // group that can no longer stay dormant.
+  void m_check_dormant();
+  // Tells the group's system of its changed contents.
+  void m_update_system(bool test_contacts);
 
   std::unique_ptr<TCargo_Item_List> m_cargo = std::make_unique<TCargo_Item_List>(*this);
   std::unique_ptr<TOrders_List> m_orders = std::make_unique<TOrders_List>();
+  std::unique_ptr<TConstruction_Queue> m_queue;  // created on demand
   TUnit_Group_Abilities m_abilities{*this};
+  bool m_recalculating = false;
 };

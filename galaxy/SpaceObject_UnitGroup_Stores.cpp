@@ -140,8 +140,3 @@ void TUnit_Group::Recalculate_Supplies() {
   Ordnance_Capacity = query->Total(Owner, Ability_Ordnance_Storage, 1, 0);
   m_cargo->Cap_Stores(Supply_Capacity, Ordnance_Capacity);
 }
-
-void TUnit_Group::Recalculate_Values() {
-  Recalculate_Supplies();
-  if (Dormant == 0 && m_self_sufficient()) Dormant = 1;
-}

@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "core/Lists_LongIntList.h"
+#include "empire/CargoItem.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "empire/Empire_Fleet.h"
+#include "empire/Empire_StratagemList.h"
 #include "galaxy/ShpOrder.h"
+#include "gamedata/Datafile_Formations.h"
 #include "rules/Main_Strings_Sections.h"
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
 
@@ -353,6 +357,77 @@ TEST_F(Fleet, TextsNameTheGroupsAndSumTheMembers) {
       {"no flag", loose.Get_Fleet_Flag_Text(), ""},
   };
   for (const auto& c : cases) EXPECT_EQ(c.text, c.expected) << c.what;
+}
+
+// A fleet's groups name their stratagems and formations per combat mode;
+// a member reads its fleet's formation as its role.
+TEST_F(Fleet, GroupsNameTheirStratagemsAndFormations) {
+  for (auto* list : {&Fleet_Formations, &Task_Force_Formations}) {
+    list->clear();
+    list->push_back(nullptr);
+    for (const char* name : {"Wedge", "Screen"}) {
+      list->push_back(std::make_unique<TFormation>());
+      list->back()->Name = name;
+    }
+  }
+  Fleet_Formation_Count = Task_Force_Formation_Count = 2;
+  const std::uint16_t close_in = Owner().Get_Stratagems().Add_New_Stratagem("Close In");
+  const int id = New_Fleet();
+  TFleet& fleet = Fleet_Of(id);
+  fleet.Fleet_Formation_1 = 2;
+  fleet.Set_Group_Strategy(1, close_in, 1);
+  fleet.Set_Group_Formation(1, 2, 2);
+  fleet.Set_Group_Formation(1, 1, 1);
+  TUnit_Group& member = Group(3);
+  Join(member, id);
+  const struct {
+    const char* what;
+    std::string text, expected;
+  } cases[] = {
+      {"strategy of mode 1", fleet.Get_Group_Strategy_Name(1, 1), "Close In"},
+      {"formation of mode 2", fleet.Get_Group_Formation_Name(1, 2), "Screen"},
+      {"formation of mode 1", fleet.Get_Group_Formation_Name(1, 1), "Wedge"},
+      {"another mode", fleet.Get_Group_Formation_Name(1, 3), ""},
+      {"unused group", fleet.Get_Group_Strategy_Name(2, 1), ""},
+      {"member's role", member.Get_Fleet_Role_Text(), "Screen"},
+      {"outside a fleet", Group(3).Get_Fleet_Role_Text(), ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.text, c.expected) << c.what;
+  Free_Formations();
+}
+
+// The member queries ask whether some member (owned, where the Part says
+// so) passes; a member of no fleet never counts.
+TEST_F(Fleet, AnyMemberQueriesLookAtEveryMember) {
+  const int id = New_Fleet();
+  TFleet& fleet = Fleet_Of(id);
+  TUnit_Group& stocked = Group(3, 100, 40);
+  TUnit_Group& second = Group(3);
+  TUnit_Group& loose = Group(3, 100, 40);
+  Join(stocked, id);
+  Join(second, id, 2);
+  loose.Dormant = 1;
+  loose.Local_Movement_Kind = 6;
+  loose.Get_Inherent_Abilities().Add_Ability(Ability(85, "1"));
+  EXPECT_TRUE(fleet.Any_Member_Carries_Cargo(Cargo_Kind::Supplies, ""));
+  EXPECT_FALSE(fleet.Any_Member_Carries_Cargo(Cargo_Kind::Ordnance, ""));
+  EXPECT_FALSE(fleet.Any_Member_Carries_Cargo(Cargo_Kind::Supplies, "Drone"));
+  EXPECT_FALSE(fleet.Any_Member_Dormant());
+  EXPECT_FALSE(fleet.Any_Member_Can_Colonize());
+  EXPECT_EQ(fleet.Get_Local_Movement_Order(), 0);
+  second.Dormant = 1;
+  second.Local_Movement_Kind = 5;
+  second.Get_Inherent_Abilities().Add_Ability(Ability(85, "1"));
+  EXPECT_TRUE(fleet.Any_Member_Dormant());
+  EXPECT_TRUE(fleet.Any_Member_Can_Colonize());
+  EXPECT_EQ(fleet.Get_Local_Movement_Order(), 5);
+
+  // Group 2 holds the second member alone, flagged as a fleet member.
+  EXPECT_EQ(fleet.Find_Group_Member_Position(2, second.Id), 1);
+  EXPECT_EQ(fleet.Find_Group_Member_Position(2, stocked.Id), 0);
+  EXPECT_TRUE(fleet.Group_Has_Fleet_Flag_Member(2));
+  second.Set_Fleet_Flag(2);
+  EXPECT_FALSE(fleet.Group_Has_Fleet_Flag_Member(2));
 }
 
 // Two unit groups and a ship in one fleet: the fleet's pace is its slowest

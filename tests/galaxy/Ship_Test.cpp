@@ -8,12 +8,16 @@
 #include <vector>
 
 #include "core/Global_Formats.h"
+#include "core/Value_Streams.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "empire/Empire_EventLog.h"
+#include "empire/PlanetOwner.h"
 #include "empire/VehicleDesignList.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObject_Planet.h"
 #include "galaxy/SpaceObject_Ship.h"
 #include "gamedata/Datafile_DamageTypes.h"
 #include "gamedata/Datafile_GameSettings.h"
@@ -22,6 +26,7 @@
 #include "rules/Datafile_Formula_List.h"
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
 #include "tests/rules/Rules_Test_Support.h"
+#include "turn/GameOptions.h"
 
 namespace {
 
@@ -296,6 +301,63 @@ TEST_F(TShip_Rules_Test, Extraction_Rates_And_Production_Totals_Come_From_The_Ab
   }
 }
 
+// Yard rates come per resource from ability 156 (first amount the
+// resource, second the rate), raised by ability 157's percent and, for a
+// computer player, by its production factor; never negative. A mothballed
+// ship gathers no abilities and so builds nothing.
+TEST_F(TShip_Rules_Test, Yard_Rates_Are_Raised_By_Their_Bonus_And_The_Computer_Factor) {
+  Game_Options = std::make_unique<TGame_Options>();
+  Game_Options->f_computer_bonus_level = 2;
+  Game_Settings->Points_Multiplier_2 = 2;
+  const struct {
+    const char* what;
+    std::string bonus;
+    bool computer;
+    TResource_Amounts expected;
+  } cases[] = {
+      {"plain", "0", false, {30, 0, 15}},
+      {"raised", "50", false, {45, 0, 22}},
+      {"computer", "50", true, {90, 0, 45}},
+      {"lowered past nothing", "-300", false, {0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    const auto ship =
+        New_Ship(Add_Design(1, {{1, 2}},
+                            {Ability(Construction, 1, "1", "30"),
+                             Ability(Construction, 1, "3", "15"), Ability(157, 1, c.bonus)}));
+    Empire_List->Get_Empire(2)->Set_Computer_Controlled(c.computer);
+    TResource_Amounts rates{};
+    ship->Get_Resource_Production(rates);
+    EXPECT_EQ(rates, c.expected) << c.what;
+    ship->Set_Inactive(true);
+    ship->Get_Resource_Production(rates);
+    EXPECT_EQ(rates, TResource_Amounts{}) << c.what;
+  }
+  Game_Options.reset();
+}
+
+// A ship arriving at a colony of its owner cures a plague up to its cure
+// level (ability 67) and the owner's log says so.
+TEST_F(TShip_Rules_Test, Arrival_Cures_A_Plague_Within_Reach_And_Logs_It) {
+  TPlanet planet;
+  planet.System = 1;
+  planet.Sector = Sector_A;
+  planet.Name = "Marrow";
+  planet.Colonize(2).Plague_Level = 2;
+  TSpace_Object& colony =
+      *Space_Object_List->Get_Object_By_ID(Space_Object_List->Add_Object(planet));
+  System_List->Get_System(1)->Update_Contents(false);
+  const TEmpire_Log_Entry_List& log = Empire_List->Get_Empire(2)->Get_Event_Log();
+  for (const auto& [cure, level] : {std::pair{"1", 2}, std::pair{"2", 0}}) {
+    const int entries = log.Count();
+    const auto ship = New_Ship(Add_Design(1, {{1, 2}}, {Ability(67, 1, cure)}));
+    ship->Update_At_Location();
+    EXPECT_EQ(colony.Get_Planet_Owner()->Plague_Level, level) << cure;
+    EXPECT_EQ(log.Count(), entries + (level == 0 ? 1 : 0)) << cure;
+  }
+  EXPECT_NE(log.Get_Entry(log.Count())->Text.find("Marrow"), std::string::npos);
+}
+
 // A yard of empire 2 and the ship stand in sector A; the ship's design (a
 // core) costs 100 and the refit adds a plate for 40 of each resource.
 class TShip_Refit_Test : public TShip_Rules_Test {
@@ -415,6 +477,37 @@ TEST_F(TShip_Rules_Test, Record_Saves_Loads_And_Saves_The_Same_Bytes) {
     EXPECT_EQ(Space_Object_Test::Saved(copy, changes_only), first);
     EXPECT_EQ(copy.Get_Cargo()->Count(), ship->Get_Cargo()->Count());
   }
+  Loaded_File_Version = version;
+}
+
+// Files before 1.75 hold no refit flag: the changes record of such a file
+// (here the present record with that flag cut out) reads back with the
+// flag clear and every later value in its place.
+TEST_F(TShip_Rules_Test, Records_Before_1_75_Read_Without_The_Refit_Flag) {
+  const std::string version = Loaded_File_Version;
+  Loaded_File_Version = "1.80";
+  const auto ship = New_Ship(Add_Design(1, {{1, 2}}));
+  ship->Name = "Wayfarer";
+  ship->Fleet_Group = 3;
+  ship->Refit_Done = 0;
+  const Stream_Test::TBytes cleared = Space_Object_Test::Saved(*ship, true);
+  ship->Refit_Done = 1;
+  Stream_Test::TBytes old = Space_Object_Test::Saved(*ship, true);
+  ASSERT_EQ(old.size(), cleared.size());
+  std::size_t flag = 0;
+  while (flag < old.size() && old[flag] == cleared[flag]) ++flag;
+  const std::size_t length =
+      Stream_Test::Written([](TWriter& w) { Stream_Write_Boolean(w, true); }).size();
+  ASSERT_GE(flag + 1, length);
+  old.erase(old.begin() + std::ptrdiff_t(flag + 1 - length),
+            old.begin() + std::ptrdiff_t(flag + 1));
+  Loaded_File_Version = "1.74";
+  TShip read;
+  read.Refit_Done = 1;
+  ASSERT_TRUE(Space_Object_Test::Load(read, old, true));
+  EXPECT_EQ(read.Refit_Done, 0);
+  EXPECT_EQ(read.Name, "Wayfarer");
+  EXPECT_EQ(read.Fleet_Group, 3);
   Loaded_File_Version = version;
 }
 

@@ -5,9 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "core/Lists_LongIntList.h"
+#include "empire/CargoItemList.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
 #include "gamedata/Datafile_VehicleUnitTypes.h"
+#include "rules/Main_Strings_Sections.h"
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
 
 using namespace Space_Object_Test;
@@ -31,6 +38,20 @@ class Unit_Group : public TSpace_Object_Test {
     for (int n = 0; n < units; ++n) group.Get_Cargo()->Add_Unit(1, 8, 0, false, false);
     const std::int32_t id = Space_Object_List->Add_Object(group);
     return dynamic_cast<TUnit_Group&>(*Space_Object_List->Get_Object_By_ID(id));
+  }
+  // An ability with both amounts given.
+  static TAbility_Record Ability(std::uint16_t type, const std::string& amount_1,
+                                 const std::string& amount_2 = "0") {
+    return {type,
+            "",
+            1,
+            Formula_List->Add_Unnamed("1"),
+            Formula_List->Add_Unnamed(amount_1),
+            Formula_List->Add_Unnamed(amount_2)};
+  }
+  static void Give(TUnit_Group& group, std::uint16_t type, const std::string& amount_1,
+                   const std::string& amount_2 = "0") {
+    group.Get_Inherent_Abilities().Add_Ability(Ability(type, amount_1, amount_2));
   }
   static bool Marked(std::int32_t id) {
     return Space_Object_List->Get_Pending_Deletions().Index_Of(id) > 0;
@@ -99,6 +120,157 @@ TEST_F(Unit_Group, UnitsThatLiveOffNothingNeverRunShortAndStayDormant) {
   EXPECT_FALSE(group.Has_No_Supplies());
   group.Recalculate_Values();
   EXPECT_TRUE(group.Is_Dormant());
+}
+
+// Stores 100/40, supplies from 20 at +50 %, combat value 10 at +50 %,
+// shields 25, a yard, resources 12 and 15 under one key (the higher counts)
+// plus 12 under another, and 14; hidden at level 3.
+TEST_F(Unit_Group, TheRecalculationDerivesEveryValueFromTheAbilitiesAtItsPlace) {
+  TUnit_Group& group = Group(1);
+  for (const auto& [type, first, second] :
+       std::vector<std::tuple<std::uint16_t, std::string, std::string>>{{174, "100", "0"},
+                                                                        {81, "40", "0"},
+                                                                        {172, "20", "0"},
+                                                                        {173, "50", "0"},
+                                                                        {7, "10", "0"},
+                                                                        {238, "50", "0"},
+                                                                        {145, "1", "25"},
+                                                                        {156, "1", "5"},
+                                                                        {12, "4", "1"},
+                                                                        {15, "6", "1"},
+                                                                        {12, "3", "2"},
+                                                                        {14, "5", "1"},
+                                                                        {9, "3", "0"},
+                                                                        {142, "2", "0"}})
+    Give(group, type, first, second);
+  group.Recalculate_Supplies();
+  group.Add_Supplies(false, 0, 60);
+  group.Shield_Points = 90;
+  group.Recalculate_Values();
+  EXPECT_FLOAT_EQ(group.Supply_Capacity, 100);
+  EXPECT_FLOAT_EQ(group.Ordnance_Capacity, 40);
+  EXPECT_DOUBLE_EQ(group.Get_Supply_Generation(), 30);
+  EXPECT_DOUBLE_EQ(group.Get_Transferable_Supplies(), 60);
+  EXPECT_DOUBLE_EQ(group.Get_Transferable_Ordnance(), 0);
+  EXPECT_FLOAT_EQ(group.Get_Combat_Value_A(), 15);
+  EXPECT_EQ(group.Get_Maximum_Shield_Points(), 25);
+  EXPECT_EQ(group.Get_Shield_Points(), 25);
+  EXPECT_EQ(group.Get_Resource_Store_1(), 6 + 3);
+  EXPECT_EQ(group.Get_Resource_Store_2(), 5);
+  EXPECT_EQ(group.Concealment_Level, 3);
+  EXPECT_EQ(group.Get_Sensor_Level(), 2);
+  EXPECT_TRUE(group.Can_Go_Dormant());
+  EXPECT_TRUE(group.Can_Construct());
+  ASSERT_NE(group.Get_Construction_Queue(), nullptr);
+  TResource_Amounts rates{};
+  group.Get_Resource_Production(rates);
+  EXPECT_EQ(rates, (TResource_Amounts{5, 0, 0}));
+
+  // Without supplies there are no shields; mothballed, nothing is left.
+  group.Add_Supplies(false, 0, -60);
+  group.Recalculate_Values();
+  EXPECT_EQ(group.Get_Maximum_Shield_Points(), 0);
+  group.Vehicle_State = 2;
+  group.Recalculate_Values();
+  group.Get_Resource_Production(rates);
+  EXPECT_EQ(rates, (TResource_Amounts{}));
+  EXPECT_EQ(group.Get_Resource_Store_1(), 0);
+  EXPECT_DOUBLE_EQ(group.Get_Supply_Generation(), 0);
+  EXPECT_FALSE(group.Can_Construct());
+}
+
+// A group with a construction queue keeps it through its record in both
+// forms and through a copy.
+TEST_F(Unit_Group, AGroupsYardQueueTravelsWithItsRecord) {
+  TUnit_Group& group = Group(1);
+  Give(group, 156, "1", "5");
+  group.Recalculate_Values();
+  ASSERT_NE(group.Get_Construction_Queue(), nullptr);
+  for (const bool changes_only : {false, true}) {
+    const TBytes bytes = Saved(group, changes_only);
+    TUnit_Group read;
+    ASSERT_TRUE(Load(read, bytes, changes_only)) << changes_only;
+    EXPECT_NE(read.Get_Construction_Queue(), nullptr) << changes_only;
+    EXPECT_EQ(Saved(read, changes_only), bytes) << changes_only;
+  }
+  TUnit_Group copy;
+  copy.Copy_From(group, 0);
+  EXPECT_NE(copy.Get_Construction_Queue(), nullptr);
+}
+
+// On arrival a group resupplies from a colony of its owner that hands out
+// both stores, and cures a plague no worse than its own cure level.
+TEST_F(Unit_Group, ArrivingAtAColonyResuppliesAndCuresItsPlague) {
+  TUnit_Group& group = Group(1);
+  Give(group, 174, "100");
+  Give(group, 81, "40");
+  Give(group, 67, "2");
+  group.Recalculate_Values();
+  TPlanet planet;
+  planet.System = 1;
+  planet.Sector = Sector_A;
+  planet.Name = "Oresk";
+  TPlanet_Owner& colony = planet.Colonize(1);
+  colony.Plague_Level = 2;
+  colony.Cargo.Add_Supplies(false, false, 500);
+  colony.Cargo.Add_Ordnance(false, false, 500);
+  const std::int32_t id = Space_Object_List->Add_Object(planet);
+  System(1).Update_Contents(false);
+  TSpace_Object& added = *Space_Object_List->Get_Object_By_ID(id);
+  added.Recalculate_Values();
+  ASSERT_GT(added.Get_Transferable_Supplies(), 100);
+  ASSERT_GT(added.Get_Transferable_Ordnance(), 40);
+  const double planet_supplies = added.Get_Supplies();
+  group.Update_At_Location();
+  EXPECT_EQ(added.Get_Planet_Owner()->Plague_Level, 0);
+  EXPECT_DOUBLE_EQ(group.Get_Supplies(), 100);
+  EXPECT_DOUBLE_EQ(group.Get_Ordnance(), 40);
+  EXPECT_LT(added.Get_Supplies(), planet_supplies);
+
+  // A plague worse than the cure level stays.
+  added.Get_Planet_Owner()->Plague_Level = 3;
+  group.Update_At_Location();
+  EXPECT_EQ(added.Get_Planet_Owner()->Plague_Level, 3);
+}
+
+// A new group is named after its unit type and the owner's next number.
+TEST_F(Unit_Group, ANewGroupTakesTheNextNumberOfItsType) {
+  Vehicle_Unit_Types = std::make_unique<TVehicle_Unit_Types>();
+  Vehicle_Unit_Types->Add_Type("Drone");
+  TEmpire& owner = *Empire_List->Get_Empire(2);
+  owner.Unit_Serial_Counters.assign(1, 6);
+  TUnit_Group group;
+  group.Movement_Left = 3;
+  group.Set_Unit_Values(2, 1);
+  EXPECT_EQ(group.Name, "Drone " + Text(Sec::SpaceObject_UnitGroup, 42) + " 0007");
+  EXPECT_EQ(group.Get_Owner_Empire(), 2);
+  EXPECT_EQ(group.Movement_Left, 0);
+}
+
+// A new group becomes active with full stores; mothballed it loses its
+// stores and experience; experience never falls below 0.
+TEST_F(Unit_Group, ANewGroupStartsFullAndAMothballedOneKeepsNothing) {
+  Vehicle_Unit_Types = std::make_unique<TVehicle_Unit_Types>();
+  Vehicle_Unit_Types->Add_Type("Drone");
+  TUnit_Group& group = Group(2);
+  EXPECT_EQ(group.Get_Vehicle_Size_Name(), "2 Drone" + Text(Sec::SpaceObject_UnitGroup, 19));
+  Give(group, 174, "50");
+  group.Recalculate_Supplies();
+  group.Vehicle_State = 1;
+  group.Clear_New_State();
+  EXPECT_EQ(group.Get_Vehicle_State(), 0);
+  EXPECT_DOUBLE_EQ(group.Get_Supplies(), 50);
+  EXPECT_EQ(group.Get_Supplies_Text(), "50/50");
+  group.Experience = 10;
+  group.Set_Inactive(true);
+  EXPECT_TRUE(group.Is_Inactive());
+  EXPECT_DOUBLE_EQ(group.Get_Supplies(), 0);
+  EXPECT_DOUBLE_EQ(group.Get_Experience(), 0);
+  group.Set_Inactive(false);
+  EXPECT_EQ(group.Get_Vehicle_State(), 0);
+  group.Add_Experience(10);
+  group.Add_Experience(-20);
+  EXPECT_DOUBLE_EQ(group.Get_Experience(), 0);
 }
 
 }  // namespace

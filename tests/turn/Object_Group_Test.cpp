@@ -80,7 +80,9 @@ TEST_F(Object_Group, CollectiveTestsOverEmptyAndMixedGroups) {
   EXPECT_EQ(group.Max_Scan_Range(), 0);
   group.Add(&Member(1, 2));
   EXPECT_TRUE(group.All_Have_Movement_Left());
-  group.Add(&Member(1, 0));
+  auto& far = dynamic_cast<TUnit_Group&>(Member(1, 0));
+  far.Sensor_Range = 3;
+  group.Add(&far);
   EXPECT_FALSE(group.All_Have_Movement_Left());
   EXPECT_FALSE(group.All_In_Mode());
   EXPECT_EQ(group.Max_Scan_Range(), 3);
