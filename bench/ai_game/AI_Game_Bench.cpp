@@ -174,6 +174,9 @@ int main(int argc, char** argv) {
       std::filesystem::temp_directory_path() /
       ("ovx_ai_game_" + std::to_string(options.Players) + "_" + std::to_string(options.Size) + "_" +
        std::to_string(options.Seed));
+  // A run that was stopped leaves its files behind: its movement log would
+  // be read as this game's first turn.
+  std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   Install_Host(std::make_unique<TCommand_Line_Host>());
   Game_Root_Folder = std::string(argv[1]) + "\\";
