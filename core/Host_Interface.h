@@ -196,6 +196,21 @@ class THost {
   // The progress window of a reload between players.
   virtual void Open_Progress() {}
   virtual void Close_Progress() {}
+  // The host processing's progress window with its text; false when none
+  // opened. Its bar moves with Set_Progress_Percent until it is closed.
+  virtual bool Open_Host_Progress(const std::string& /*text*/) { return false; }
+  virtual void Close_Host_Progress() {}
+  // The players' order files before the host reads them: per player the
+  // file's name, its player's kind (1 human, 2 computer-played, 3
+  // eliminated) and the file's state (1 present, 2 not needed, 0 missing).
+  // Going on calls the state machine's Continue_After_File_List.
+  virtual void Launch_Player_Order_Files_Dlg(const std::vector<std::string>& /*names*/,
+                                             const std::vector<int>& /*kinds*/,
+                                             const std::vector<int>& /*states*/) {}
+  // The warnings the read order files gave (refused designs); going on
+  // calls the state machine's Continue_After_Warning_List.
+  virtual void Launch_Player_Order_Files_Dlg_Names_Only(
+      const std::vector<std::string>& /*warnings*/) {}
 
   // ---- Combat ----
   // Starts the space combat of the sector in the background; true when it

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/GameStringUtilities.h"
+#include "core/Game_File_Version_Write.h"
 #include "core/Global_Formats.h"
 #include "core/Value_Streams.h"
 #include "empire/PlanetOwner.h"
@@ -20,7 +21,8 @@
 
 namespace {
 
-// Files older than these hold no remembered owners, and no changed flag.
+// Files older than these hold no remembered owners, and no changed flag (a
+// file written for older readers leaves the flag out).
 const std::string First_Version_With_Remembered_Owners = "1.54";
 const std::string First_Version_With_Changed_Flag = "1.74";
 
@@ -466,7 +468,8 @@ bool TPlanet::Save(TWriter& writer, bool map_only, bool changes_only) const {
     Stream_Write_Single(writer, Physical_Value_1);
     Stream_Write_Longint(writer, Physical_Value_2);
     Stream_Write_Word(writer, Physical_Value_3);
-    Stream_Write_Boolean(writer, Changed != 0);
+    if (Written_File_Version >= First_Version_With_Changed_Flag)
+      Stream_Write_Boolean(writer, Changed != 0);
   }
   const bool with_colony = !map_only && m_colony;
   Stream_Write_Boolean(writer, with_colony);

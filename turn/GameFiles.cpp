@@ -6,6 +6,7 @@
 
 #include "core/GameStringUtilities.h"
 #include "core/Game_File_Version.h"
+#include "core/Game_File_Version_Write.h"
 #include "core/Global.h"
 #include "core/Host_Interface.h"
 #include "core/Saved_File_Layer.h"
@@ -64,10 +65,10 @@ TEmpire_Stratagem_List* Stratagems_Of(int empire_number) {
   return empire ? &empire->Get_Stratagems() : nullptr;
 }
 
-}  // namespace
-
-bool Write_Framed_Game_File(const std::string& file_name, const TGame_File_Kind& kind, bool quiet,
-                            const std::function<bool(TWriter&)>& content) {
+// The frame around the content, stored compressed or plain; the version
+// text is that of the file being written (Game_File_Version_Write.h).
+bool Write_Frame(const std::string& file_name, const TGame_File_Kind& kind, bool quiet,
+                 const std::function<bool(TWriter&)>& content, bool compressed) {
   if (file_name.empty()) return false;
   bool written = false;
   try {
@@ -75,13 +76,20 @@ bool Write_Framed_Game_File(const std::string& file_name, const TGame_File_Kind&
     TWriter writer(stream, Stream_Buffer);
     Begin_Encrypted_Write(writer, true);
     Write_File_Version(writer);
-    written = content(writer) && Write_Stream_To_File(file_name, stream, writer, Compressed());
+    written = content(writer) && Write_Stream_To_File(file_name, stream, writer, compressed);
   } catch (const EGame_Error&) {
     written = false;
   }
   Scrambling_On = false;
   if (!written) Tell_Failure(quiet, kind.Write_Title, kind.Write_Text, file_name);
   return written;
+}
+
+}  // namespace
+
+bool Write_Framed_Game_File(const std::string& file_name, const TGame_File_Kind& kind, bool quiet,
+                            const std::function<bool(TWriter&)>& content) {
+  return Write_Frame(file_name, kind, quiet, content, Compressed());
 }
 
 bool Read_Framed_Game_File(const std::string& file_name, const TGame_File_Kind& kind, bool quiet,
@@ -107,6 +115,12 @@ bool Read_Framed_Game_File(const std::string& file_name, const TGame_File_Kind& 
 bool Save_Map(const std::string& file_name, bool quiet) {
   if (file_name.empty() || !Map_Exists()) return false;
   return Write_Framed_Game_File(file_name, Map_File, quiet, Write_Map);
+}
+
+bool Save_Map_File(const std::string& file_name, bool silent) {
+  if (file_name.empty() || !Map_Exists()) return false;
+  const TFile_Version_Write version(Compiled_Map_Version);
+  return Write_Frame(Lower_Case_File_Name(file_name), Map_File, silent, Write_Map, true);
 }
 
 bool Load_Map(const std::string& file_name, bool quiet) {

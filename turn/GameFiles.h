@@ -39,6 +39,12 @@ bool Read_Framed_Game_File(const std::string& file_name, const TGame_File_Kind& 
 // without ships and unit groups. Loading empties the space objects first.
 bool Save_Map(const std::string& file_name, bool quiet);
 bool Load_Map(const std::string& file_name, bool quiet);
+// The compiled map as the map compiler writes it: in the layout of version
+// Compiled_Map_Version, under the lower-cased file name and always
+// compressed, whatever the compress switch says. The game reads it with
+// Load_Map while its compress switch is on.
+inline constexpr char Compiled_Map_Version[] = "1.71";
+bool Save_Map_File(const std::string& file_name, bool silent);
 
 // The game options and, when there are star systems, the map. A set-up
 // stored without systems leaves the map as it is. The options are taken

@@ -9,6 +9,7 @@
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
 #include "turn/GameOptions.h"
+#include "turn/Master_StateMachine_Simult_Processing.h"
 #include "turn/Master_StateMachine_Variants.h"
 
 std::unique_ptr<TMaster_State_Machine> Master_State_Machine;
@@ -94,4 +95,13 @@ void TMaster_State_Machine::Question_Answered(int tag) {
 std::string TMaster_State_Machine::Get_State_Name(std::int32_t state) {
   if (state < 1 || state >= std::int32_t(State_Name_Entries.size()) || !Main_Strings) return {};
   return Main_Strings->Get_Text(Sec::Master_StateMachine, State_Name_Entries[std::size_t(state)]);
+}
+
+void TMaster_State_Machine::Continue_After_File_List() {
+  if (Current_Flow() != TFlow::Turn_Based) Continue_Host_Processing_After_File_List(*this, false);
+}
+
+void TMaster_State_Machine::Continue_After_Warning_List() {
+  if (Current_Flow() != TFlow::Turn_Based)
+    Simult_Continue_Host_Processing_After_Warning_List(*this);
 }

@@ -31,6 +31,11 @@ class TMaster_State_Machine {
   // The answer to a question a flow asked with a callback; the tag says
   // which question it was.
   void Question_Answered(int tag);
+  // The host's order-file list and its warning list were confirmed: the
+  // host processing of a simultaneous turn goes on (nothing when taking
+  // turns).
+  void Continue_After_File_List();
+  void Continue_After_Warning_List();
 
   // The state's name for the debug log; empty outside 1..12.
   static std::string Get_State_Name(std::int32_t state);

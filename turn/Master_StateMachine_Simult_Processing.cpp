@@ -18,6 +18,8 @@
 #include "empire/EmpireList.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "platform/Game_Files.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "rules/Main_Strings_Sections.h"
 #include "script/Ai_Minis.h"
 #include "turn/EndTurn.h"
 #include "turn/EndTurn_CommandLine.h"
@@ -35,6 +37,11 @@ namespace {
 constexpr std::int32_t Largest_Token = 999999999;
 constexpr int Host_Debug_Switch = 19;
 constexpr int Player_Slots = 25;
+constexpr int Processing_Text = 20;
+
+// The kinds of player and states of order file the host's file list shows.
+constexpr int Human_Player = 1, Computer_Player = 2, Eliminated_Player = 3;
+constexpr int File_Missing = 0, File_Present = 1, File_Not_Needed = 2;
 
 // What the order-file reader answered for each player (1 loaded), the
 // ministers' switches as they were before the host handed absent players
@@ -42,6 +49,41 @@ constexpr int Player_Slots = 25;
 std::array<std::uint8_t, Player_Slots> Load_Results{};
 std::array<std::vector<bool>, Player_Slots> Saved_Minister_Switches;
 std::vector<std::string> Order_File_Warnings;
+
+// The host processing's progress window while one is open: the bar's
+// percentage and the step each player's share of the work advances it by.
+struct THost_Progress {
+  bool Open = false;
+  double Percent = 0;
+  double Step = 0;
+};
+THost_Progress Progress;
+
+// Only with a screen, and never while the command line processes the turn.
+void Open_Host_Progress(const TMaster_State_Machine& machine) {
+  Progress = {};
+  if (machine.Get_No_Interface() || !Host().Has_Main_Screen()) return;
+  Progress.Open =
+      Host().Open_Host_Progress(Main_Strings_Text(Sec::Master_StateMachine, Processing_Text));
+  Progress.Step = 100.0 / (4.0 * Number_Of_Players + 30.0);
+}
+
+void Set_Host_Progress(double percent) {
+  if (!Progress.Open) return;
+  Progress.Percent = percent;
+  Host().Set_Progress_Percent(int(percent));
+}
+
+void Step_Host_Progress() {
+  Set_Host_Progress(Progress.Percent + Progress.Step);
+}
+
+void Close_Host_Progress() {
+  if (!Progress.Open) return;
+  Set_Host_Progress(100);
+  Host().Close_Host_Progress();
+  Progress = {};
+}
 
 void Host_Line(const std::string& text) {
   if (Debug_Flags[Host_Debug_Switch]) Write_Debug_Log_Line(Host_Debug_Switch, text);
@@ -64,6 +106,7 @@ void Back_Up_Order_Files() {
     const std::string copy = backup + Extract_File_Name(source);
     Copy_File(source, copy, false);
     Host_Line("Player Order File Backed Up - " + source + " to " + copy);
+    Step_Host_Progress();
   }
 }
 
@@ -81,6 +124,7 @@ void Load_Order_Files(bool stop, bool quiet) {
     const bool loaded = Load_Player_Changes(path, quiet, status, Order_File_Warnings);
     Host_Line("File Loaded - " + Boolean_To_True_False_Text(loaded));
     Load_Results[std::size_t(player)] = loaded ? 1 : 0;
+    Step_Host_Progress();
     if (stop && status != Player_Changes_Status::Loaded) break;
   }
   Current_Empire_Number = 0;
@@ -104,6 +148,7 @@ void Delete_Order_Files() {
     if (!File_Exists(path)) continue;
     Delete_File(path);
     Host_Line("Player Order File Deleted - " + path);
+    Step_Host_Progress();
   }
 }
 
@@ -152,7 +197,28 @@ void Run_Every_Players_Ministers() {
     empire->Get_Ministers().Execute_Minister_Script();
     empire->Get_Event_Log().Mark_All_Read();
     if (absent) empire->Get_Politics().Script_Flag = 0;
+    Step_Host_Progress();
   }
+}
+
+// The host's list of every player's order file, shown before any is read.
+void Launch_Order_File_List() {
+  std::vector<std::string> names;
+  std::vector<int> kinds, states;
+  for (int player = 1; player <= Number_Of_Players; ++player) {
+    const TEmpire* empire = Player_Empire(player);
+    if (!empire) continue;
+    const std::string path = Player_Order_File_Name(player);
+    const int kind = empire->Eliminated                 ? Eliminated_Player
+                     : empire->Is_Computer_Controlled() ? Computer_Player
+                                                        : Human_Player;
+    names.push_back(Extract_File_Name(path));
+    kinds.push_back(kind);
+    states.push_back(File_Exists(Lower_Case_Text(path)) ? File_Present
+                     : kind == Human_Player             ? File_Missing
+                                                        : File_Not_Needed);
+  }
+  Host().Launch_Player_Order_Files_Dlg(names, kinds, states);
 }
 
 }  // namespace
@@ -197,16 +263,25 @@ bool Save_Player_Order_File(std::string& file_name, bool quiet) {
 bool m_Host_Process_Simultaneous_Turn(TMaster_State_Machine& machine) {
   Host_Line("m_Host_Process_Simultaneous_Turn - Start");
   Host().Set_Display_Mode(Display_Mode::End_Of_Turn);
-  const bool result = Continue_Host_Processing_After_File_List(machine, false);
+  // Without a screen to confirm the list on, the host reads the files at
+  // once.
+  const bool list =
+      !machine.Get_No_Interface() && Game_Options->f_machines == 2 && Host().Has_Main_Screen();
+  if (list) Launch_Order_File_List();
+  const bool result = list || Continue_Host_Processing_After_File_List(machine, false);
   Host_Line("m_Host_Process_Simultaneous_Turn - End");
   return result;
 }
 
 bool Continue_Host_Processing_After_File_List(TMaster_State_Machine& machine, bool stop) {
   Host_Line("Continue_Host_Processing_After_File_List - Start");
+  Open_Host_Progress(machine);
   Back_Up_Order_Files();
   Load_Order_Files(stop, machine.Get_No_Interface());
-  const bool result = Simult_Continue_Host_Processing_After_Warning_List(machine);
+  const bool warn = !machine.Get_No_Interface() && Game_Options->f_machines == 2 &&
+                    !Order_File_Warnings.empty() && Host().Has_Main_Screen();
+  if (warn) Host().Launch_Player_Order_Files_Dlg_Names_Only(Order_File_Warnings);
+  const bool result = !warn && Simult_Continue_Host_Processing_After_Warning_List(machine);
   Host_Line("Continue_Host_Processing_After_File_List - End");
   return result;
 }
@@ -235,15 +310,20 @@ const std::vector<std::string>& Get_Order_File_Warnings() {
 
 bool End_Simultaneous_Turn(TMaster_State_Machine& machine, std::string& file_name,
                            bool& game_over) {
+  Set_Host_Progress(80);
   End_All_Players_Turns(machine.Get_No_Interface(), game_over);
+  Set_Host_Progress(85);
   Give_Back_Minister_Switches();
   Load_Results.fill(0);
   for (std::vector<bool>& switches : Saved_Minister_Switches) switches.clear();
+  Set_Host_Progress(90);
   Game_Options->Record_Data_Checksums();
   const bool saved = Save_Game_For_Players(true, file_name);
+  Set_Host_Progress(95);
   if (Machine_Options && Machine_Options->Is_Autosave_Turn(true)) {
     std::string autosave_name;
     Save_Game(false, true, autosave_name, true, machine.Get_No_Interface(), false);
   }
+  Close_Host_Progress();
   return saved;
 }

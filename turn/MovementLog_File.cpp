@@ -16,6 +16,16 @@ namespace {
 // bytes of the file; large ones keep the many small values cheap).
 constexpr std::size_t Buffer_Size = 60000;
 
+// The log's file passes through one memory stream, emptied before each save
+// and load but keeping its storage: a log of many megabytes then takes no
+// fresh pages and no copies of what it holds while the stream grows, turn
+// after turn.
+TMemoryStream& Empty_File_Stream() {
+  static TMemoryStream stream;
+  stream.Set_Size(0);
+  return stream;
+}
+
 // Keeps the cipher switch and state of whatever file is being saved or
 // loaded while the log uses its own, and puts them back.
 class TCipher_Hold {
@@ -131,7 +141,7 @@ bool TMovement_Log::Save_To_File(const std::string& game_path) {
   const TCipher_Hold hold;
   bool saved = false;
   try {
-    TMemoryStream stream;
+    TMemoryStream& stream = Empty_File_Stream();
     TWriter writer(stream, Buffer_Size);
     Write_To_Stream(writer);
     saved = Write_Stream_To_File(Get_File_Path(game_path), stream, writer, true);
@@ -145,7 +155,7 @@ bool TMovement_Log::Save_To_File(const std::string& game_path) {
 bool TMovement_Log::Load_From_File(const std::string& game_path, std::int32_t turn) {
   if (!m_enabled) return true;
   const TCipher_Hold hold;
-  TMemoryStream stream;
+  TMemoryStream& stream = Empty_File_Stream();
   TReader reader(stream, Buffer_Size);
   if (!Inflate_File(Get_File_Path(game_path), stream, reader)) {
     Clear();

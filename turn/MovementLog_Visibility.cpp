@@ -1,5 +1,7 @@
 // The movement log's records of what players see: the systems at the turn
 // start and the changes between a capture and the record after it.
+#include <vector>
+
 #include "core/Global.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
@@ -20,13 +22,24 @@ TSector_Sight Sector_Sight(const TSystem& system, std::int32_t location, int pla
   return sight;
 }
 
-std::int32_t Location_Of(std::int32_t index) {
-  return Game_Settings->Get_Index_Location(index);
-}
+// The grid's sectors in table order: each one's location and whether it
+// lies in a system's area, asked of the game settings once for a pass over
+// every player rather than once for each player.
+struct TSector_Grid {
+  std::vector<std::int32_t> Locations;
+  std::vector<bool> In_Area;
 
-bool In_Area(std::int32_t index) {
-  return Game_Settings->Is_Index_In_System_Area(index);
-}
+  TSector_Grid() {
+    const std::int32_t sectors = Settings_Sector_Count();
+    Locations.reserve(std::size_t(sectors));
+    In_Area.reserve(std::size_t(sectors));
+    for (std::int32_t s = 0; s < sectors; ++s) {
+      Locations.push_back(Game_Settings->Get_Index_Location(s));
+      In_Area.push_back(Game_Settings->Is_Index_In_System_Area(s));
+    }
+  }
+  std::int32_t Count() const { return std::int32_t(Locations.size()); }
+};
 
 TSystem* Find_System(std::int32_t system_id) {
   return System_List && Game_Settings ? System_List->Get_System(system_id) : nullptr;
@@ -60,17 +73,17 @@ void TMovement_Log::m_Add_System_Visibility(TSystem& system) {
     record.Background_Model_Class = system.Kind_3_Text;
   }
   for (int p = 1; p <= players; ++p) record.Set_Explored(p, system.Is_Explored_By_Player(p));
-  const std::int32_t sectors = Settings_Sector_Count();
-  for (std::int32_t s = 0; s < sectors; ++s)
-    if (const std::uint8_t cover = system.Get_Concealment_In_Sector(Location_Of(s)); cover != 0)
-      record.Set_Sector_Cover(Location_Of(s), cover);
+  const TSector_Grid grid;
+  for (std::int32_t s = 0; s < grid.Count(); ++s)
+    if (const std::uint8_t cover = system.Get_Concealment_In_Sector(grid.Locations[s]); cover != 0)
+      record.Set_Sector_Cover(grid.Locations[s], cover);
   for (int p = 1; p <= players; ++p) {
     if (!system.Is_Explored_By_Player(p)) continue;
-    for (std::int32_t s = 0; s < sectors; ++s) {
-      if (!In_Area(s)) continue;
-      const TSector_Sight sight = Sector_Sight(system, Location_Of(s), p);
+    for (std::int32_t s = 0; s < grid.Count(); ++s) {
+      if (!grid.In_Area[s]) continue;
+      const TSector_Sight sight = Sector_Sight(system, grid.Locations[s], p);
       if (sight.Level > 0 || sight.Observed)
-        record.Set_Sector_Detection(p, Location_Of(s), sight.Level, sight.Observed, sight.Flag);
+        record.Set_Sector_Detection(p, grid.Locations[s], sight.Level, sight.Observed, sight.Flag);
     }
   }
   for (int i = 1; i <= players; ++i)
@@ -80,25 +93,29 @@ void TMovement_Log::m_Add_System_Visibility(TSystem& system) {
 
 // ---- Changes between a capture and its record ----
 
+// A capture is compared only while its player table is sized; emptying just
+// that table keeps the storage of the others for the next capture, as
+// captures come one after another through a turn.
 void TMovement_Log::Capture_System_Visibility(std::int32_t system_id) {
-  m_captured.Clear();
+  m_captured.Explored.clear();
   TSystem* system = m_enabled ? Find_System(system_id) : nullptr;
   if (!system) return;
   const std::size_t players = std::size_t(Number_Of_Players) + 1;
-  const std::int32_t sectors = Settings_Sector_Count();
+  const TSector_Grid grid;
+  const std::int32_t sectors = grid.Count();
   TMovement_Sight_Tables& c = m_captured;
   c.Size(Number_Of_Players, sectors);
   for (std::size_t p = 1; p < players; ++p) {
     c.Explored[p] = system->Is_Explored_By_Player(int(p));
     for (std::int32_t s = 0; c.Explored[p] && s < sectors; ++s) {
-      if (!In_Area(s)) continue;
-      const TSector_Sight sight = Sector_Sight(*system, Location_Of(s), int(p));
+      if (!grid.In_Area[s]) continue;
+      const TSector_Sight sight = Sector_Sight(*system, grid.Locations[s], int(p));
       c.Detection[p][std::size_t(s)] = sight.Level;
       c.Observed[p][std::size_t(s)] = sight.Observed;
     }
   }
   for (std::int32_t s = 0; s < sectors; ++s)
-    c.Cover[std::size_t(s)] = system->Get_Concealment_In_Sector(Location_Of(s));
+    c.Cover[std::size_t(s)] = system->Get_Concealment_In_Sector(grid.Locations[s]);
   for (std::size_t i = 1; i < players; ++i) {
     for (std::size_t j = 1; j < players; ++j) c.Sight[i][j] = system->Get_Contact(int(i), int(j));
     c.Range_Flags[i] = system->Has_Player_Range_Ability(int(i));
@@ -115,7 +132,7 @@ void TMovement_Log::Record_System_Visibility_Changes(std::int32_t system_id) {
     m_Record_Sector_Changes(*system);
     m_Record_Cover_Changes(*system);
   }
-  m_captured.Clear();
+  m_captured.Explored.clear();
 }
 
 template <typename T>
@@ -153,12 +170,12 @@ void TMovement_Log::m_Record_Sector_Changes(TSystem& system) {
   const auto record = [&]() -> auto& {
     return m_Change_Record(change, system.ID);
   };
-  const std::int32_t sectors = Settings_Sector_Count();
+  const TSector_Grid grid;
   for (int p = 1; p <= Number_Of_Players; ++p) {
     if (!m_captured.Explored[std::size_t(p)]) continue;
-    for (std::int32_t s = 0; s < sectors; ++s) {
-      if (!In_Area(s)) continue;
-      const std::int32_t location = Location_Of(s);
+    for (std::int32_t s = 0; s < grid.Count(); ++s) {
+      if (!grid.In_Area[s]) continue;
+      const std::int32_t location = grid.Locations[s];
       const TSector_Sight now = Sector_Sight(system, location, p);
       if (now.Level != m_captured.Detection[std::size_t(p)][std::size_t(s)])
         record().Add_Detection_Change(std::uint16_t(p), location, now.Level, now.Flag);
@@ -170,9 +187,9 @@ void TMovement_Log::m_Record_Sector_Changes(TSystem& system) {
 
 void TMovement_Log::m_Record_Cover_Changes(TSystem& system) {
   TMovement_Log_Object_Sector_Obs_Change* change = nullptr;
-  const std::int32_t sectors = Settings_Sector_Count();
-  for (std::int32_t s = 0; s < sectors; ++s) {
-    const std::int32_t location = Location_Of(s);
+  const TSector_Grid grid;
+  for (std::int32_t s = 0; s < grid.Count(); ++s) {
+    const std::int32_t location = grid.Locations[s];
     const std::uint8_t cover = system.Get_Concealment_In_Sector(location);
     if (cover == m_captured.Cover[std::size_t(s)]) continue;
     m_Change_Record(change, system.ID).Add_Change(location, cover);

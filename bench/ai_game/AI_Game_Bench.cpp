@@ -1,12 +1,15 @@
 // Computer empires playing a simultaneous game: a new game from a seed is
 // saved for its players, then each turn is processed the way the program's
 // command line processes it (load, host processing, end of turn, save). Per
-// turn it prints the objects, ships and colonies and the time of the turn
-// beside its time per object measured against the first turn's in the same
-// run; at the end a hash of the saved game's content, the same for the same
-// seed.
+// turn it prints the objects, ships and colonies, the time of the turn and
+// the processor time the turn took, beside its processor time per object
+// measured against the first turn's in the same run (processor time, unlike
+// the time on the clock, hardly changes with what else the machine runs);
+// at the end a hash of the saved game's content, the same for the same seed.
 //
 // Usage: ai_game_bench RUN_FOLDER [-players N] [-turns T] [-seed S] [-size 1..3]
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -117,20 +120,34 @@ std::string Host_Password() {
   return Main_Strings_Text(Sec::GameOptions, 1);
 }
 
-// One turn through the command line's processing; its seconds, or a
-// negative number when the turn failed.
-double Process_Turn(const std::string& game_file) {
+// The processor time this thread has used, in seconds.
+double Thread_Seconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// The seconds on the clock and of the processor that one turn took.
+struct TTurn_Time {
+  double Clock = 0, Processor = 0;
+};
+
+// One turn through the command line's processing; false when it failed.
+bool Process_Turn(const std::string& game_file, TTurn_Time& time) {
   auto owned = std::make_unique<TCommand_Line_Host>();
   TCommand_Line_Host& host = *owned;
   Install_Host(std::move(owned));
+  const double processor = Thread_Seconds();
   const auto start = std::chrono::steady_clock::now();
   const int code = Run_Command_Line_Turn({game_file, Host_Password()}, host);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  return code == Exit_Code::Processed ? took.count() : -1.0;
+  time = {took.count(), Thread_Seconds() - processor};
+  return code == Exit_Code::Processed;
 }
 
-// The mean time per object of the last ten turns against that of the first
-// five (fewer in a short run): single turns vary too much to compare alone.
+// The mean processor time per object of the last ten turns against that of
+// the first five (fewer in a short run): single turns vary too much to
+// compare alone.
 void Print_Growth(const std::vector<double>& per_objects) {
   const std::size_t half = per_objects.size() / 2;
   const std::size_t first = std::min<std::size_t>(5, half), last = std::min<std::size_t>(10, half);
@@ -140,8 +157,8 @@ void Print_Growth(const std::vector<double>& per_objects) {
   };
   const double reference = mean(per_objects.begin(), per_objects.begin() + first);
   const double latest = mean(per_objects.end() - last, per_objects.end());
-  std::printf("time per object, last %zu turns against the first %zu: %.2fx\n", last, first,
-              reference > 0 ? latest / reference : 1.0);
+  std::printf("processor time per object, last %zu turns against the first %zu: %.2fx\n", last,
+              first, reference > 0 ? latest / reference : 1.0);
 }
 
 }  // namespace
@@ -157,6 +174,9 @@ int main(int argc, char** argv) {
       std::filesystem::temp_directory_path() /
       ("ovx_ai_game_" + std::to_string(options.Players) + "_" + std::to_string(options.Size) + "_" +
        std::to_string(options.Seed));
+  // A run that was stopped leaves its files behind: its movement log would
+  // be read as this game's first turn.
+  std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   Install_Host(std::make_unique<TCommand_Line_Host>());
   Game_Root_Folder = std::string(argv[1]) + "\\";
@@ -170,22 +190,23 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the new game could not be made and saved\n");
     return 1;
   }
-  std::printf("%5s %8s %7s %8s %10s %14s\n", "turn", "objects", "ships", "colonies", "time (ms)",
-              "per object");
+  std::printf("%5s %8s %7s %8s %10s %10s %14s\n", "turn", "objects", "ships", "colonies",
+              "time (ms)", "cpu (ms)", "per object");
   double first_per_object = 0;
   std::vector<double> per_objects;
   for (int turn = 1; turn <= options.Turns; ++turn) {
-    const double seconds = Process_Turn(game_file);
-    if (seconds < 0) {
+    TTurn_Time time;
+    if (!Process_Turn(game_file, time)) {
       std::fprintf(stderr, "turn %d was not processed (exit code %d)\n", turn, Program_Exit_Code);
       return 1;
     }
     const int objects = Space_Object_List->Get_Count();
-    const double per_object = objects > 0 ? seconds / objects : seconds;
+    const double per_object = time.Processor / std::max(objects, 1);
     if (turn == 1) first_per_object = per_object;
     per_objects.push_back(per_object);
-    std::printf("%5d %8d %7d %8d %10.2f %13.2fx\n", turn, objects, Count_Ships(), Count_Colonies(),
-                seconds * 1000, first_per_object > 0 ? per_object / first_per_object : 1.0);
+    std::printf("%5d %8d %7d %8d %10.2f %10.2f %13.2fx\n", turn, objects, Count_Ships(),
+                Count_Colonies(), time.Clock * 1000, time.Processor * 1000,
+                first_per_object > 0 ? per_object / first_per_object : 1.0);
   }
   Print_Growth(per_objects);
   std::printf("saved game hash %016llx\n", static_cast<unsigned long long>(Game_Hash()));

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/Game_File_Version.h"
+#include "core/Game_File_Version_Write.h"
 #include "core/Global.h"
 #include "core/Global_Random.h"
 #include "core/Saved_File_Layer.h"
@@ -217,6 +218,41 @@ TEST_F(Game_Files, AMapHoldsNoShipsOrUnitGroups) {
   EXPECT_EQ(Count_Kind(Space_Object_Kind::Ship), 0);
   EXPECT_EQ(Count_Kind(Space_Object_Kind::Unit_Group), 0);
   EXPECT_EQ(Count_Kind(Space_Object_Kind::Planet), planets);
+}
+
+// The map compiler's maps: the version "1.71" and its layout (planets
+// without the changed flag), always compressed; the game reads them only
+// while its compress switch is on.
+TEST_F(Game_Files, ACompiledMapOfVersion171LoadsWhileCompressionIsOn) {
+  Space_Object_List->Clear_Changed_Flags();
+  const TBytes map = Map_Bytes();
+  const TBytes old_layout = [] {
+    const TFile_Version_Write version("1.71");
+    return Map_Bytes();
+  }();
+  const auto planets = static_cast<std::size_t>(Count_Kind(Space_Object_Kind::Planet));
+  ASSERT_GT(planets, 0u);
+  EXPECT_EQ(old_layout.size() + planets, map.size()) << "one Boolean (a byte) less a planet";
+  Game_Settings->Compress_Saved_Files = false;
+  ASSERT_TRUE(Save_Map_File(Path("Compiled.MAP"), false));
+  EXPECT_EQ(Written_File_Version, Game_File_Version);
+  const std::string path = Path("compiled.map");
+  ASSERT_TRUE(fs::exists(path)) << "written under the lower-cased name";
+  {
+    TMemoryStream stream;
+    TReader reader(stream, 4096);
+    ASSERT_TRUE(Read_Stream_From_File(path, stream, reader, true)) << "always compressed";
+    Begin_Encrypted_Read(reader, true);
+    EXPECT_EQ(Stream_Read_Text(reader), "1.71");
+    Scrambling_On = false;
+  }
+  Game_Settings->Compress_Saved_Files = false;
+  EXPECT_FALSE(Load_Map(path, true)) << "a compressed map with the switch off";
+  Game_Settings->Compress_Saved_Files = true;
+  ASSERT_TRUE(Load_Map(path, false));
+  EXPECT_EQ(Map_Bytes(), map);
+  EXPECT_EQ(Loaded_File_Version, Game_File_Version);
+  EXPECT_TRUE(Reports().empty());
 }
 
 TEST_F(Game_Files, ASetUpWithoutSystemsHoldsTheOptionsAndLeavesTheMap) {

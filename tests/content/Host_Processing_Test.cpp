@@ -1,12 +1,13 @@
 // The host's side of a simultaneous turn on a new game made from the shipped
 // content: order files backed up, read and deleted, a refused file ending
 // the reading under the stop switch, absent players handed to their
-// ministers for the turn only, and the end of a turn processed from the
-// command line.
+// ministers for the turn only, the order-file list and progress window of a
+// host with a screen, and the end of a turn processed from the command line.
 #include "turn/Master_StateMachine_Simult_Processing.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@
 #include "core/Path_Settings.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "rules/Main_Strings_Sections.h"
 #include "script/Ai_Minis.h"
 #include "support/Flow_Test_Host.h"
 #include "support/Shipped_Game.h"
@@ -105,6 +108,40 @@ TEST_F(Host_Processing, AnAbsentPlayerIsPlayedByItsMinistersForOneTurn) {
   EXPECT_TRUE(End_Simultaneous_Turn(*Master_State_Machine, name, game_over));
   EXPECT_FALSE(ministers.Force_Control);
   EXPECT_EQ(ministers.Minister_Active, before);
+  Master_State_Machine->Set_State(0);
+}
+
+// With a screen, on different machines: the host first lists the order
+// files and reads none; going on reads them under a progress window whose
+// bar only rises and which closes with the end of the turn.
+TEST_F(Host_Processing, WithAScreenTheFilesAreListedFirstAndReadUnderAProgressWindow) {
+  auto owned = std::make_unique<TFlow_Test_Host>(Host_Reports, Calls, true);
+  TFlow_Test_Host& host = *owned;
+  Install_Host(std::move(owned));
+  Write_Order_File(1);
+  Calls.clear();
+  const std::int32_t turn = Current_Turn_Number;
+  const auto name = [](int player) { return Extract_File_Name(Player_Order_File_Name(player)); };
+  EXPECT_TRUE(m_Host_Process_Simultaneous_Turn(*Master_State_Machine));
+  EXPECT_EQ(Calls, (std::vector<std::string>{"mode 15",
+                                             "files; " + name(1) + " 1 1; " + name(2) + " 2 2"}));
+  EXPECT_EQ(Current_Turn_Number, turn);
+  EXPECT_TRUE(File_Exists(Player_Order_File_Name(1)));
+  Calls.clear();
+  Master_State_Machine->Continue_After_File_List();
+  ASSERT_FALSE(Calls.empty());
+  EXPECT_EQ(Calls.front(), "progress " + Main_Strings_Text(Sec::Master_StateMachine, 20));
+  EXPECT_EQ(Current_Turn_Number, turn + 1);
+  EXPECT_EQ(Get_Order_File_Load_Result(1), 1);
+  std::string saved;
+  bool game_over = false;
+  EXPECT_TRUE(End_Simultaneous_Turn(*Master_State_Machine, saved, game_over));
+  EXPECT_EQ(Calls.back(), "progress closed");
+  ASSERT_FALSE(host.Percents.empty());
+  EXPECT_TRUE(std::is_sorted(host.Percents.begin(), host.Percents.end()));
+  EXPECT_EQ(host.Percents.back(), 100);
+  Install_Host(std::make_unique<TFlow_Test_Host>(Host_Reports, Calls, false));
+  Delete_File(Backup_Of(1));
   Master_State_Machine->Set_State(0);
 }
 

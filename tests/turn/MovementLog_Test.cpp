@@ -371,6 +371,12 @@ TEST_F(Movement_Log_Test, OnlyChangedVisibilityIsRecorded) {
   EXPECT_EQ(change.Explored_Changes[0].Player, 3);
   EXPECT_TRUE(change.Explored_Changes[0].Value);
   EXPECT_TRUE(change.Sight_Changes.empty());
+  // A capture of a system that does not exist leaves none to compare with.
+  Log().Capture_System_Visibility(1);
+  Log().Capture_System_Visibility(99);
+  System(1).Set_Explored_By_Player(2, true);
+  Log().Record_System_Visibility_Changes(1);
+  EXPECT_EQ(Log().Get_Count(), 2);
 }
 
 // ---- The file ----
