@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +23,7 @@
 #include "empire/VehicleDesign.h"
 #include "empire/VehicleDesignList.h"
 #include "galaxy/PlayerSetup.h"
+#include "gamedata/AI_Datafile_General.h"
 #include "gamedata/Datafile_Empire_Main.h"
 #include "platform/Game_Files.h"
 #include "script/AI_Setup.h"
@@ -37,6 +40,10 @@ class Stock_Designs : public TShipped_Game_Test {
  protected:
   void SetUp() override {
     Reports().clear();
+    Empty_Lists();
+  }
+
+  static void Empty_Lists() {
     Empire_List = std::make_unique<TEmpire_List>();
     Race_List = std::make_unique<TRace_List>();
     Vehicle_Design_List = std::make_unique<TVehicle_Design_List>();
@@ -77,11 +84,14 @@ TEST_F(Stock_Designs, EveryStockEmpireStartsWithItsFourBuildableDesigns) {
   const std::vector<std::string> folders = Stock_Folders();
   ASSERT_GE(folders.size(), 20u);
   for (const std::string& folder : folders) {
-    SetUp();
+    Empty_Lists();
     SCOPED_TRACE(folder);
     ASSERT_TRUE(File_Exists(Get_Stock_Designs_File(folder)));
     TEmpire* empire = Set_Up_Empire(1, folder);
-    ASSERT_TRUE(empire);
+    ASSERT_TRUE(empire && AI_General_Settings);
+    // The folder's own kind of planet; one drawn when the folder leaves it open.
+    const int home_type = AI_General_Settings->Planet_Type != 0 ? AI_General_Settings->Planet_Type
+                                                                : empire->Get_Race()->Physical_Type;
     std::vector<std::string> names;
     ASSERT_TRUE(
         Read_Text_Lines(empire->Get_Empire_Data().Get_Design_Names_File(File_Name_Full), names));
@@ -97,9 +107,8 @@ TEST_F(Stock_Designs, EveryStockEmpireStartsWithItsFourBuildableDesigns) {
     ASSERT_TRUE(designs.count("Scout") && designs.count("Colony Ship") &&
                 designs.count("Warship") && designs.count("Freighter"));
     EXPECT_TRUE(designs.at("Scout")->Get_Abilities().Has_Ability(0, Sensor_Level));
-    EXPECT_TRUE(designs.at("Colony Ship")
-                    ->Get_Abilities()
-                    .Has_Colonize_Ability_For_Type(0, empire->Get_Race()->Physical_Type));
+    EXPECT_TRUE(
+        designs.at("Colony Ship")->Get_Abilities().Has_Colonize_Ability_For_Type(0, home_type));
     EXPECT_GT(designs.at("Warship")->Count_Weapons(), 0);
     EXPECT_GT(designs.at("Freighter")->Get_Abilities().Get_Ability_Total(0, Cargo_Capacity, 1, 0),
               0.0F);
