@@ -67,7 +67,8 @@ struct TKind {
 };
 
 // What makes each kind of design what it is goes first; what only helps
-// is placed while room is left.
+// is placed while room is left. Scouts and colony ships stay lean, so that
+// a new empire has them out early.
 const std::vector<TKind>& Kinds() {
   static const std::vector<TKind> kinds = {
       {"Scout",
@@ -75,8 +76,7 @@ const std::vector<TKind>& Kinds() {
        {{"Sensor", Outside, 1, true},
         {"Crew", Inside, 1, true},
         {"Engine", Inside, 1, true},
-        {"Bridge", Inside, 1, true},
-        {"Armour", Armour, 1, false}}},
+        {"Bridge", Inside, 1, true}}},
       {"Colony Ship",
        "Escort Hull",
        {{Colony_Part, Inside, 1, true},
@@ -84,9 +84,7 @@ const std::vector<TKind>& Kinds() {
         {"Engine", Inside, 1, true},
         {"Bridge", Inside, 1, true},
         {"Engine", Inside, 1, false},
-        {"Supply", Inside, 1, false},
-        {"Sensor", Outside, 1, false},
-        {"Armour", Armour, 1, false}}},
+        {"Supply", Inside, 1, false}}},
       {"Warship",
        "Escort Hull",
        {{Weapon_Part, Outside, 1, true},
