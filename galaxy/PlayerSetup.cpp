@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Global_Random.h"
 #include "core/Path_Settings.h"
@@ -24,6 +25,7 @@
 #include "gamedata/Datafile_PlanetPhysicalTypes.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "script/Ai_Minis.h"
+#include "turn/GameFiles.h"
 #include "turn/GameOptions.h"
 
 namespace {
@@ -158,6 +160,13 @@ void Colonise_Homeworld(int player, TEmpire& empire, TRace& race, const THome& h
   }
   planet->Recalculate_Values();
   system->Update_Contents(false);
+}
+
+// The starting designs its stock empire folder ships, where it ships any.
+void Add_Stock_Designs(const TEmpire& empire) {
+  const std::string file = Get_Stock_Designs_File(empire.Empire_Folder);
+  if (!file.empty() && File_Exists(file))
+    Add_Empire_File_Designs(file, static_cast<std::uint16_t>(empire.Id), false);
 }
 
 }  // namespace
@@ -298,6 +307,7 @@ void TPlayer_Setup::m_Fill_Stores_And_Lists(TEmpire& empire) const {
     empire.Get_Stratagems().Load_From_File(
         empire.Get_Empire_Data().Get_AI_Strategies_File(File_Name_Full));
   empire.Get_Design_Types().Load_From_File();
+  Add_Stock_Designs(empire);
   empire.Get_Colony_Types().Load_From_Data_File();
   empire.Fill_Default_Repair_Priorities();
 }

@@ -15,6 +15,7 @@
 
 class TComponent_Enhancement;
 class TEmpire;
+class TInventory_Layout;
 class TShip_Component;
 class TVehicle_Design;
 
@@ -34,6 +35,14 @@ bool Interface_Enhancement_Usable(TEmpire& empire, TVehicle_Design& design,
                                   TShip_Component& component, std::int32_t level,
                                   TComponent_Enhancement& enhancement,
                                   std::int32_t enhancement_level);
+
+// The slot of the section a component goes to, searched deck level by deck
+// level: mode 1 the first free one in slot order (order 1) or reverse slot
+// order (order 2); mode 2 the last one in the level that has no record, or
+// whose empty record is the order-th slot of the section counted from the
+// first level. 0 when none.
+int Find_Layout_Slot(const TVehicle_Design& design, const TInventory_Layout& layout, int section,
+                     int mode, int order, int& deck);
 
 // The routines of the functions that build designs.
 void Interface_Prepare_Design_Work(std::int16_t number);      // 1

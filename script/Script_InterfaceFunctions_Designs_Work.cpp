@@ -152,13 +152,10 @@ bool Is_Free(const TVehicle_Design& design, int slot, int deck, bool& has_record
   return !record || record->Component_Id == 0;
 }
 
-// The slot of the section a component goes to, searched deck level by deck
-// level: mode 1 the first free one in slot order (order 1) or reverse slot
-// order (order 2); mode 2 the last one in the level that has no record, or
-// whose empty record is the order-th slot of the section counted from the
-// first level. 0 when none.
-int Find_Slot(const TVehicle_Design& design, const TInventory_Layout& layout, int section, int mode,
-              int order, int& deck) {
+}  // namespace
+
+int Find_Layout_Slot(const TVehicle_Design& design, const TInventory_Layout& layout, int section,
+                     int mode, int order, int& deck) {
   int counted = 0;
   for (deck = 1; deck <= 3; ++deck) {
     int taken = 0;
@@ -175,8 +172,6 @@ int Find_Slot(const TVehicle_Design& design, const TInventory_Layout& layout, in
   }
   return 0;
 }
-
-}  // namespace
 
 bool Interface_Enhancement_Usable(TEmpire& empire, TVehicle_Design& design,
                                   TShip_Component& component, std::int32_t level,
@@ -261,8 +256,8 @@ void Interface_Place_Component(std::int16_t) {
                                                    *enhancement, enhancement_level))
     enhancement_id = enhancement_level = 0;
   int deck = 0;
-  const int slot_id =
-      Find_Slot(*design, *layout, section, Interface_Arg_Long(6), Interface_Arg_Long(7), deck);
+  const int slot_id = Find_Layout_Slot(*design, *layout, section, Interface_Arg_Long(6),
+                                       Interface_Arg_Long(7), deck);
   if (!slot_id) return Interface_Result_Boolean(false);
   const TInventory_Slot slot = layout->Get_Slot(slot_id);
   const TComp_Placement placement{std::uint8_t(section), slot_id, std::uint16_t(slot.X),

@@ -8,7 +8,9 @@
 #include "core/Game_File_Version.h"
 #include "core/Game_File_Version_Write.h"
 #include "core/Global.h"
+#include "core/Global_Formats.h"
 #include "core/Host_Interface.h"
+#include "core/Path_Settings.h"
 #include "core/Saved_File_Layer.h"
 #include "core/Value_Streams.h"
 #include "empire/Empire.h"
@@ -58,6 +60,18 @@ bool Read_Map(TReader& r) {
 std::string Lower_Case_File_Name(const std::string& path) {
   const std::string name = Extract_File_Name(path);
   return path.substr(0, path.size() - name.size()) + Lower_Case_Text(name);
+}
+
+// The name, or failing that the name with the first numeral (II, III, ...)
+// that no design of any empire has; empty when all are taken.
+std::string Free_Design_Name(const std::string& name) {
+  constexpr int Last_Numeral = 31;
+  if (Vehicle_Design_List->Find_Design_Id_By_Name(name) == 0) return name;
+  for (int numeral = 2; numeral <= Last_Numeral; ++numeral) {
+    const std::string candidate = name + " " + Name_Numeral_Text(numeral);
+    if (Vehicle_Design_List->Find_Design_Id_By_Name(candidate) == 0) return candidate;
+  }
+  return {};
 }
 
 TEmpire_Stratagem_List* Stratagems_Of(int empire_number) {
@@ -180,6 +194,36 @@ bool Load_Empire_File(TEmpire& empire, TRace& race, const std::string& file_name
     if (loaded && include_designs) Vehicle_Design_List->Load_Empire_Designs(r, design_owner);
     return loaded;
   });
+}
+
+std::string Get_Stock_Designs_File(const std::string& empire_folder) {
+  if (!Path_Settings || empire_folder.empty()) return {};
+  return Path_Settings->Get_Empire_Subfolder_File(
+      empire_folder, empire_folder + "_designs" + Path_Settings->Get_Empire_File_Extension());
+}
+
+bool Add_Empire_File_Designs(const std::string& file_name, std::uint16_t owner, bool quiet) {
+  if (file_name.empty() || !Vehicle_Design_List) return false;
+  // The designs are read into a list of their own, so that a damaged file
+  // adds nothing and the owner's designs stay as they are.
+  TVehicle_Design_List read;
+  const bool loaded = Read_Framed_Game_File(file_name, Empire_File, quiet, [&](TReader& r) {
+    TEmpire empire;
+    TRace race;
+    if (!empire.Load(r, false, true) || !race.Load(r, false)) return false;
+    read.Load_Empire_Designs(r, owner);
+    return true;
+  });
+  if (!loaded) return false;
+  for (int n = 1; n <= read.Count(); ++n) {
+    TVehicle_Design& design = *read.Get_Design(n);
+    if (Vehicle_Design_List->Find_Design_By_Name(design.Name, owner)) continue;
+    design.Name = Free_Design_Name(design.Name);
+    if (design.Name.empty()) continue;
+    design.Date_Created = Current_Game_Date;
+    Vehicle_Design_List->Add_Design_Copy(design);
+  }
+  return true;
 }
 
 bool Save_Game_Options_File(const std::string& file_name, bool quiet) {

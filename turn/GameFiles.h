@@ -61,6 +61,17 @@ bool Save_Empire_File(const TEmpire& empire, const TRace& race, const std::strin
 bool Load_Empire_File(TEmpire& empire, TRace& race, const std::string& file_name,
                       std::uint16_t design_owner, bool include_designs, bool quiet);
 
+// A stock empire folder's starting designs: an empire file of that empire
+// with its designs, "<folder>_designs.emp" in the folder; empty for a folder
+// name that is not a plain name.
+std::string Get_Stock_Designs_File(const std::string& empire_folder);
+// Adds the designs of an empire file to the owner's, each under a new id
+// and dated today, keeping only those the owner can build now and whose
+// name none of its designs has; a name another empire's design has takes
+// the first free numeral. The file's empire and race are read past.
+// False, with nothing added, when the file is missing or damaged.
+bool Add_Empire_File_Designs(const std::string& file_name, std::uint16_t owner, bool quiet);
+
 // The game options alone; they are taken only from a file that loads whole.
 bool Save_Game_Options_File(const std::string& file_name, bool quiet);
 bool Load_Game_Options_File(const std::string& file_name, bool quiet);

@@ -21,6 +21,8 @@
 #include "core/Struct.h"
 #include "empire/EmpireList.h"
 #include "empire/Race.h"
+#include "empire/VehicleDesign.h"
+#include "empire/VehicleDesignList.h"
 #include "galaxy/CreationQuadrant.h"
 #include "galaxy/CreationSystem.h"
 #include "galaxy/Datafile_CreationTypesQuadrant.h"
@@ -547,6 +549,12 @@ TEST_F(New_Game, EveryPlayerGetsAnEmpireWithAHomeworldColony) {
     EXPECT_EQ(empire.Is_Computer_Controlled(), n > 1) << n;
     EXPECT_NE(empire.Home_System_Id, 0) << n;
     homes.insert({empire.Home_System_Id, empire.Home_Location});
+    // Its stock folder's starting designs, every one buildable now.
+    const std::vector<std::int32_t> designs =
+        Vehicle_Design_List->Get_Design_Ids_Of(static_cast<std::uint16_t>(n));
+    EXPECT_GE(designs.size(), 4u) << n;
+    for (std::int32_t id : designs)
+      EXPECT_TRUE(Vehicle_Design_List->Get_Design_By_Id(id)->Can_Be_Built()) << n;
   }
   EXPECT_EQ(homes.size(), 3u);
 }

@@ -92,6 +92,20 @@ TEST_F(Stratagems, TheLaterOfTwoEntriesOfAKindCounts) {
   EXPECT_EQ(Loaded(Saved(s)).Get_Kind_Order(2), 42);
 }
 
+TEST_F(Stratagems, ARecordSavesLoadsAndSavesAlike) {
+  TStratagem s(true);
+  s.Id = 65535;
+  s.Name = "Hold the Line";
+  s.Add_Entry(2, 3, 40, 4);
+  s.Add_Entry(5, 1, 65535, 8);
+  s.Switches[3] = !s.Switches[3];
+  s.Switches[9] = !s.Switches[9];
+  s.Target_Priorities[5] = 2;
+  s.Final_Option = 3;
+  const TBytes saved = Saved(s);
+  EXPECT_EQ(Saved(Loaded(saved)), saved);
+}
+
 TEST_F(Stratagems, OlderRecordsLoadTheirSwitches) {
   // Switch 1..7 true; the record's two dropped Booleans are false.
   auto record = [](int booleans) {

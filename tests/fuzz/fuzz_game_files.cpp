@@ -1,7 +1,7 @@
 // The readers of the map, game set-up, empire, game-options and stratagem
-// files over arbitrary files: a damaged or hostile file fails without a
-// crash, hang or allocation beyond what it can justify, and a file that
-// loads saves and loads again to the same state.
+// files, and the adding of an empire file's designs, over arbitrary files: a damaged or hostile
+// file fails without a crash, hang or allocation beyond what it can justify, and a file that loads
+// saves and loads again to the same state.
 //
 // The first byte picks the compress switch (bit 0) and the kind of file
 // (bits 1..3, counted modulo the kinds); the rest is the file.
@@ -100,6 +100,17 @@ TKind Kind(int number) {
       return {[](const std::string& f) { return Load_Game_Options_File(f, true); },
               [](const std::string& f) { return Save_Game_Options_File(f, true); },
               [](TWriter& w) { Game_Options->Save_To_Stream(w); }};
+    case 6:
+      // Designs added from an empire file; reading the file saved from them
+      // adds none, as the owner has every name.
+      return {[](const std::string& f) { return Add_Empire_File_Designs(f, 1, true); },
+              [](const std::string& f) {
+                return Save_Empire_File(*Empire_List->Get_Empire(1), *Read_Race, f, true, true);
+              },
+              [](TWriter& w) {
+                for (std::int32_t id : Vehicle_Design_List->Get_Design_Ids_Of(1))
+                  Vehicle_Design_List->Get_Design_By_Id(id)->Save_To_Stream(w, false);
+              }};
     default:
       return {[](const std::string& f) { return Load_Stratagems(1, f, true); },
               [](const std::string& f) { return Save_Stratagems(1, f, true); },
@@ -122,7 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Read_Empire = empire.get();
   Read_Race = race.get();
   Set_Random_Seed(1);
-  const TKind kind = Kind((data[0] >> 1) % 6);
+  Vehicle_Design_List->Delete_Designs_Of(1);
+  const TKind kind = Kind((data[0] >> 1) % 7);
   if (kind.Load(File_Name)) {
     const TFuzz_Bytes loaded = Written(kind.State);
     if (!kind.Save(File_Name) || !kind.Load(File_Name) || Written(kind.State) != loaded)

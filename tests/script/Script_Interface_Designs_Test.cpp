@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #include "core/Global_Formats.h"
 #include "empire/Empire.h"
@@ -29,10 +30,12 @@ constexpr std::int32_t Armour = 2;  // the section of armour slots
 class Script_Interface_Designs : public TScript_Interface_Game {
  protected:
   // Layouts that other tests of the program loaded would make preparing
-  // fail: each test starts without them.
+  // fail: each test starts without them, and with no designs but its own
+  // (none of the stock empires' starting designs).
   void SetUp() override {
     TScript_Interface_Game::SetUp();
     Free_Inventory_Layouts();
+    Vehicle_Design_List = std::make_unique<TVehicle_Design_List>();
   }
 
   // A component empire 1 has researched that fits ships' armour slots.
