@@ -242,12 +242,81 @@ bool TScript_Formula_Word_Function::Evaluate(TScript_File& file, int indent,
 
 // TScript_Formula_Block
 
+namespace {
+
+// A pooled cell taken only when first needed, given back on every way out.
+class TLazy_Cell {
+ public:
+  TLazy_Cell() = default;
+  ~TLazy_Cell() { Script_Constant_Pool_Release(m_cell); }
+  TLazy_Cell(const TLazy_Cell&) = delete;
+  TLazy_Cell& operator=(const TLazy_Cell&) = delete;
+
+  TScript_Constant& Get() {
+    if (!m_cell) m_cell = Script_Constant_Pool_Acquire();
+    return *m_cell;
+  }
+
+ private:
+  TScript_Constant* m_cell = nullptr;
+};
+
+// The cell a constant or variable word would copy out; nullptr for other
+// words and for a variable without cell.
+const TScript_Constant* Operand_Cell(const TScript_File& file, TScript_Formula_Word& word) {
+  switch (word.Get_Word_Kind()) {
+    case Script_Word::Constant:
+      return &static_cast<const TScript_Formula_Word_Constant&>(word).Value;
+    case Script_Word::Variable: {
+      const auto& variable = static_cast<const TScript_Formula_Word_Variable&>(word).Variable;
+      return variable ? variable->Get_Cell(file) : nullptr;
+    }
+    default:
+      return nullptr;
+  }
+}
+
+// The words of an expression without debug lines. A constant or variable
+// operand is read where it lies instead of being copied into the temporary;
+// an operand that fails leaves the previous right operand in place, as it
+// would in the temporary.
+bool Evaluate_Quietly(TScript_File& file, int indent, const TScript_Formula_Block& block,
+                      TScript_Constant& result) {
+  TLazy_Cell temporary;
+  const TScript_Constant* right = nullptr;
+  bool done = false;
+  bool operator_seen = false;
+  std::uint16_t pending = 0;
+  for (const auto& word : block.Words) {
+    if (word->Get_Word_Kind() == Script_Word::Operator) {
+      pending = static_cast<const TScript_Formula_Word_Operator&>(*word).Operator_Code;
+      operator_seen = true;
+    } else if (!operator_seen) {
+      done = word->Evaluate(file, indent, result);
+    } else {
+      const TScript_Constant* operand = Operand_Cell(file, *word);
+      if (!operand) {
+        TScript_Constant& cell = temporary.Get();
+        if (right && right != &cell) cell.Assign(*right);
+        word->Evaluate(file, indent, cell);
+        operand = &cell;
+      }
+      right = operand;
+      Apply_Script_Operator(pending, result, *operand, result);
+      done = true;
+    }
+  }
+  return done;
+}
+
+}  // namespace
+
 bool TScript_Formula_Block::Evaluate(TScript_File& file, int indent, TScript_Constant& result) {
   TScript_Depth_Guard depth(file);
   // One operand needs no temporary and writes no line.
   if (Words.size() == 1) return Words[0]->Evaluate(file, indent, result);
+  if (Words.empty() || !file.Tracing()) return Evaluate_Quietly(file, indent, *this, result);
   TPooled_Cell temporary;
-  const bool trace = file.Tracing() && Words.size() > 1;
   std::string text;
   bool done = false;
   bool operator_seen = false;
@@ -256,18 +325,18 @@ bool TScript_Formula_Block::Evaluate(TScript_File& file, int indent, TScript_Con
     if (word->Get_Word_Kind() == Script_Word::Operator) {
       pending = static_cast<const TScript_Formula_Word_Operator&>(*word).Operator_Code;
       operator_seen = true;
-      if (trace) text += word->Get_Text(file.Debug_Level, file) + " ";
+      text += word->Get_Text(file.Debug_Level, file) + " ";
     } else if (!operator_seen) {
       done = word->Evaluate(file, indent, result);
-      if (trace) text += result.Get_Text(file.Debug_Level) + " ";
+      text += result.Get_Text(file.Debug_Level) + " ";
     } else {
       word->Evaluate(file, indent, *temporary);
-      if (trace) text += temporary->Get_Text(file.Debug_Level) + " ";
+      text += temporary->Get_Text(file.Debug_Level) + " ";
       Apply_Script_Operator(pending, result, *temporary, result);
       done = true;
     }
   }
-  if (trace) Debug_Line(file, Blanks(indent) + text + " = " + result.Get_Text(file.Debug_Level));
+  Debug_Line(file, Blanks(indent) + text + " = " + result.Get_Text(file.Debug_Level));
   return done;
 }
 

@@ -169,7 +169,7 @@ TEST_F(Script_Engine, Operators_Follow_The_Type_Rules) {
 
 TEST_F(Script_Engine, Expressions_Run_Strictly_Left_To_Right) {
   TScript_File built;
-  for (int i = 0; i < 5; ++i) Add_Global(built, Script_Type::Long);
+  for (int i = 0; i < 6; ++i) Add_Global(built, Script_Type::Long);
   Add_Function(
       built, "Main", 0, {}, {},
       Block(Set(Global(1), Expr(Long(2), Op(1), Long(3), Op(4), Long(4))),
@@ -179,14 +179,21 @@ TEST_F(Script_Engine, Expressions_Run_Strictly_Left_To_Right) {
             // A leading not applies to the right operand alone.
             Set(Global(4), Expr(Op(Script_Operator::Not), Bool(false))),
             // Texts join in place; a number added to a text is dropped.
-            Set(Global(5), Expr(Text("ab"), Op(1), Text("cd"), Op(1), Long(5), Op(1), Text("e")))));
-  auto file = Run(built);
-  EXPECT_TRUE(m_run_result);
-  EXPECT_EQ(Global_Value(*file, 1)->Get_Long(), 20);
-  EXPECT_EQ(Global_Value(*file, 2)->Get_Long(), 14);
-  EXPECT_EQ(Global_Value(*file, 3)->Get_Type(), Script_Type::Long);
-  EXPECT_EQ(Global_Value(*file, 4)->Get_Boolean(), true);
-  EXPECT_EQ(Global_Value(*file, 5)->Get_String(), "abcde");
+            Set(Global(5), Expr(Text("ab"), Op(1), Text("cd"), Op(1), Long(5), Op(1), Text("e"))),
+            // ... and after a variable or constant operand, the operand before it again.
+            Set(Global(6), Expr(Var(Global(1)), Op(1), Long(2), Op(1),
+                                Fn(Call("Nothing", Script_Call::Built_In, 9999))))));
+  // With and without debug lines, which evaluate by separate paths.
+  for (const std::uint8_t level : {0, 2}) {
+    auto file = Run(built, level);
+    EXPECT_TRUE(m_run_result);
+    EXPECT_EQ(Global_Value(*file, 1)->Get_Long(), 20);
+    EXPECT_EQ(Global_Value(*file, 2)->Get_Long(), 14);
+    EXPECT_EQ(Global_Value(*file, 3)->Get_Type(), Script_Type::Long);
+    EXPECT_EQ(Global_Value(*file, 4)->Get_Boolean(), true);
+    EXPECT_EQ(Global_Value(*file, 5)->Get_String(), "abcde");
+    EXPECT_EQ(Global_Value(*file, 6)->Get_Long(), 24) << int(level);
+  }
 }
 
 TEST_F(Script_Engine, Statements_Edge_Cases) {
