@@ -240,6 +240,8 @@ class TCargo_Item {
   std::int32_t Count_Unit_Intact_Weapons() const;
   float Get_Unit_Max_Weapon_Range(int target_kind) const;
   std::int32_t Get_Unit_Peak_Damage_Sum(int target_kind) const;
+  // The intact weapons' highest damage at the range against space targets.
+  std::int32_t Get_Unit_Combat_Strength(double range) const;
   // A damage roll at range 0 of every intact direct-fire weapon.
   std::int32_t Roll_Unit_Weapon_Damage(int target_kind) const;
   float Get_Unit_Size_Factor() const;

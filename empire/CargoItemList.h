@@ -170,6 +170,8 @@ class TCargo_Item_List {
   float Get_Best_Unit_Weapon_Range(int target_kind) const;
   std::int32_t Count_Intact_Unit_Weapons() const;
   std::int32_t Sum_Unit_Peak_Damage(int target_kind) const;
+  // The units' intact weapons' highest damage at the range (space targets).
+  std::int32_t Get_Units_Combat_Strength(double range) const;
   std::int32_t Roll_Unit_Weapon_Damage(int target_kind) const;
   float Sum_Unit_Third_Values() const;
   float Sum_Unit_Third_Values_Of_Ability(std::uint16_t ability) const;

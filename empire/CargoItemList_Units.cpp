@@ -96,6 +96,11 @@ std::int32_t TCargo_Item_List::Sum_Unit_Peak_Damage(int target_kind) const {
       *this, [&](const TCargo_Item& item) { return item.Get_Unit_Peak_Damage_Sum(target_kind); });
 }
 
+std::int32_t TCargo_Item_List::Get_Units_Combat_Strength(double range) const {
+  return Sum_Over_Units<std::int32_t>(
+      *this, [&](const TCargo_Item& item) { return item.Get_Unit_Combat_Strength(range); });
+}
+
 std::int32_t TCargo_Item_List::Roll_Unit_Weapon_Damage(int target_kind) const {
   return Sum_Over_Units<std::int32_t>(
       *this, [&](const TCargo_Item& item) { return item.Roll_Unit_Weapon_Damage(target_kind); });

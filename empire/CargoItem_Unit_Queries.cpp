@@ -2,6 +2,7 @@
 // and abilities of the unit it carries (0, false or nothing for the other
 // kinds).
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameStringUtilities.h"
@@ -174,6 +175,16 @@ std::int32_t TCargo_Item::Get_Unit_Peak_Damage_Sum(int target_kind) const {
   std::int32_t sum = 0;
   For_Each_Component(*this, [&](std::int32_t, const TVehicle_Comp_Rec& c) {
     if (Is_Intact_Weapon(c)) sum = Add_Capped(sum, c.Get_Peak_Damage(target_kind));
+  });
+  return sum;
+}
+
+std::int32_t TCargo_Item::Get_Unit_Combat_Strength(double range) const {
+  std::int32_t sum = 0;
+  For_Each_Component(*this, [&](std::int32_t, const TVehicle_Comp_Rec& c) {
+    std::int32_t minimum = 0, maximum = 0;
+    if (Is_Intact_Weapon(c)) c.Get_Damage_At_Range(1, range, minimum, maximum);
+    sum = Add_Capped(sum, std::max(maximum, 0));
   });
   return sum;
 }

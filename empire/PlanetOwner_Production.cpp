@@ -2,9 +2,12 @@
 // extracts, the texts of the modifiers, and the enemy test that stops it.
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
+#include "empire/Empire.h"
 #include "empire/PlanetOwner.h"
 #include "empire/PlanetOwner_Support.h"
 #include "galaxy/SolarSystem.h"
@@ -143,12 +146,17 @@ void TPlanet_Owner::Get_Resource_Production(TResource_Amounts& amounts) {
   }
   std::int32_t population_percent = 100, resource_percent = 100;
   Population_Percents(Get_Population(), population_percent, resource_percent);
+  // A computer empire's rates follow the game's rate multiplier of its bonus level.
+  const TEmpire* empire = Get_Owner_Empire_Object();
+  const double factor = empire && empire->Is_Computer_Controlled() && Game_Options
+                            ? Game_Options->Get_Computer_Maintenance_Factor()
+                            : 1.0;
   for (std::size_t n = 0; n < amounts.size(); ++n) {
-    const std::int32_t q = modifiers[n] + resource_percent - 100;
-    if (q != 0)
-      amounts[n] =
-          static_cast<std::int32_t>(static_cast<double>(amounts[n]) * std::max(0, q + 100) / 100);
-    amounts[n] = std::max(amounts[n], 0);
+    double amount = amounts[n];
+    if (const std::int32_t q = modifiers[n] + resource_percent - 100; q != 0)
+      amount = std::trunc(amount * std::max(0, q + 100) / 100);
+    amount = std::trunc(amount * factor);
+    amounts[n] = static_cast<std::int32_t>(std::clamp(amount, 0.0, double{INT32_MAX}));
   }
 }
 

@@ -160,9 +160,17 @@ class TPlanet : public TSpace_Object {
   bool Get_Empire_Value_B(std::uint16_t player) const override;
   bool Get_Empire_Value_C() const override;
   bool Get_Colony_Value_B() const override;
+  // The colony's facilities' upkeep under the maintenance modifiers of the
+  // planet's place; zero without a colony.
+  void Get_Maintenance_Cost(TResource_Amounts& amounts) override;
+  // The colony's units' weapons at the range with half the shields when
+  // they have any; at range 2 also a hundredth of the population.
+  double Get_Combat_Strength(std::int32_t range) const override;
 
   // ---- Text lists (the texts file) ----
   void Fill_Cargo_Texts(TText_List& list) override;
+  // The race of each population group.
+  void Fill_Cargo_Texts_A(TText_List& list) override;
   // The amount of each population group.
   void Fill_Cargo_Texts_B(TText_List& list) override;
   void Fill_Colony_Texts(TText_List& list) override;

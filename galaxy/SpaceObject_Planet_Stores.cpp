@@ -1,6 +1,8 @@
-// A planet's stores of supplies and ordnance, its armour and the values
-// empires read of it, each its colony's (neutral without one).
+// A planet's stores of supplies and ordnance, its armour, its upkeep and the
+// values empires read of it, each its colony's (neutral without one).
 
+#include "empire/CargoItem.h"
+#include "empire/CargoItemList.h"
 #include "empire/PlanetOwner.h"
 #include "galaxy/SpaceObject_Planet.h"
 
@@ -70,4 +72,22 @@ bool TPlanet::Get_Empire_Value_C() const {
 
 bool TPlanet::Get_Colony_Value_B() const {
   return m_colony && m_colony->Get_Colony_Value_B();
+}
+
+double TPlanet::Get_Combat_Strength(std::int32_t range) const {
+  if (!m_colony) return 0;
+  const double units = m_colony->Cargo.Get_Units_Combat_Strength(range);
+  double strength = units > 0 ? units + m_colony->Get_Shield_Points() / 2.0 : 0;
+  if (range == 2) strength += m_colony->Get_Population() / 100;
+  return strength;
+}
+
+void TPlanet::Get_Maintenance_Cost(TResource_Amounts& amounts) {
+  amounts = {};
+  if (!m_colony) return;
+  TFour_Reals modifiers{};
+  Get_Maintenance_Modifiers(modifiers);
+  const TCargo_Cost_Percentages percentages{float(modifiers[0]), float(modifiers[1]),
+                                            float(modifiers[2]), float(modifiers[3])};
+  amounts = m_colony->Cargo.Get_Upkeep(m_colony->Owner, percentages);
 }

@@ -26,6 +26,10 @@ void TPlanet::Fill_Cargo_Texts(TText_List& list) {
   if (m_colony) m_colony->Cargo.Fill_Description_Lines(list);
 }
 
+void TPlanet::Fill_Cargo_Texts_A(TText_List& list) {
+  if (m_colony) m_colony->Cargo.Fill_Race_Names(list);
+}
+
 void TPlanet::Fill_Cargo_Texts_B(TText_List& list) {
   if (m_colony) m_colony->Cargo.Fill_Population_Lines(list);
 }

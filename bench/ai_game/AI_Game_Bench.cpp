@@ -1,11 +1,12 @@
 // Computer empires playing a simultaneous game: a new game from a seed is
 // saved for its players, then each turn is processed the way the program's
 // command line processes it (load, host processing, end of turn, save). Per
-// turn it prints the objects, ships and colonies, the time of the turn and
-// the processor time the turn took, beside its processor time per object
-// measured against the first turn's in the same run (processor time, unlike
-// the time on the clock, hardly changes with what else the machine runs);
-// at the end a hash of the saved game's content, the same for the same seed.
+// turn it prints the objects, ships and colonies, the empires' mean stores
+// of the first two resources, the time of the turn and the processor time the
+// turn took, beside its processor time per object measured against the first
+// turn's in the same run (processor time, unlike the time on the clock, hardly
+// changes with what else the machine runs); at the end a hash of the saved
+// game's content, the same for the same seed.
 //
 // Usage: ai_game_bench RUN_FOLDER [-players N] [-turns T] [-seed S] [-size 1..3]
 #include <time.h>
@@ -25,6 +26,7 @@
 #include "core/Host_Interface.h"
 #include "core/Struct.h"
 #include "core/Value_Streams_Base.h"
+#include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "galaxy/SpaceLst.h"
 #include "rules/Datafile_Main_Strings.h"
@@ -105,6 +107,15 @@ int Count_Colonies() {
     colonies += planets.Count();
   }
   return colonies;
+}
+
+// The empires' mean store of the resource.
+int Mean_Store(int resource) {
+  const int count = Empire_List->Count();
+  if (count == 0) return 0;
+  std::int64_t sum = 0;
+  for (int n = 1; n <= count; ++n) sum += Empire_List->Get_Empire(n)->Stored_Amounts[resource];
+  return static_cast<int>(sum / count);
 }
 
 int Count_Ships() {
@@ -190,8 +201,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the new game could not be made and saved\n");
     return 1;
   }
-  std::printf("%5s %8s %7s %8s %10s %10s %14s\n", "turn", "objects", "ships", "colonies",
-              "time (ms)", "cpu (ms)", "per object");
+  std::printf("%5s %8s %7s %8s %8s %8s %10s %10s %14s\n", "turn", "objects", "ships", "colonies",
+              "store 1", "store 2", "time (ms)", "cpu (ms)", "per object");
   double first_per_object = 0;
   std::vector<double> per_objects;
   for (int turn = 1; turn <= options.Turns; ++turn) {
@@ -204,9 +215,9 @@ int main(int argc, char** argv) {
     const double per_object = time.Processor / std::max(objects, 1);
     if (turn == 1) first_per_object = per_object;
     per_objects.push_back(per_object);
-    std::printf("%5d %8d %7d %8d %10.2f %10.2f %13.2fx\n", turn, objects, Count_Ships(),
-                Count_Colonies(), time.Clock * 1000, time.Processor * 1000,
-                first_per_object > 0 ? per_object / first_per_object : 1.0);
+    std::printf("%5d %8d %7d %8d %8d %8d %10.2f %10.2f %13.2fx\n", turn, objects, Count_Ships(),
+                Count_Colonies(), Mean_Store(1), Mean_Store(2), time.Clock * 1000,
+                time.Processor * 1000, first_per_object > 0 ? per_object / first_per_object : 1.0);
   }
   Print_Growth(per_objects);
   std::printf("saved game hash %016llx\n", static_cast<unsigned long long>(Game_Hash()));

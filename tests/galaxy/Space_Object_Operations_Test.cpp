@@ -615,7 +615,7 @@ std::vector<TRow> Rows_206_To_279() {
       Row(216, "Fill_Modifier_And_Ability_Texts", "Sh Pl", "Sh", "old;",
           {{"Pl", "old;Population mood lowers production (-100%);Same words;;"}},
           FILL(Fill_Modifier_And_Ability_Texts)),
-      Row(217, "Fill_Cargo_Texts_A", "Pl", "Pl", "old;", {}, FILL(Fill_Cargo_Texts_A)),
+      Row(217, "Fill_Cargo_Texts_A", "Pl", "", "old;", {{"Pl", ""}}, FILL(Fill_Cargo_Texts_A)),
       Row(218, "Fill_Cargo_Texts_B", "Pl", "", "old;", {{"Pl", ""}}, FILL(Fill_Cargo_Texts_B)),
       Row(219, "Fill_Mood_Texts", "Pl", "Pl", "old;", {}, FILL(Fill_Mood_Texts)),
       Row(220, "Fill_Growth_Texts", "Pl", "Pl", "old;", {}, FILL(Fill_Growth_Texts)),
