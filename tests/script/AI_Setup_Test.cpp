@@ -8,6 +8,7 @@
 
 #include "empire/EmpireList.h"
 #include "empire/Race.h"
+#include "gamedata/Datafile_AtmosphereTypes.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_Record_Table.h"
 #include "rules/Rules_Test_Support.h"
@@ -105,6 +106,19 @@ TEST_F(AI_Setup, RandomNamesComeFromTheListsAndTheTutorialFixesSome) {
   const TRace& race = *Empire_List->Get_Empire(1)->Get_Race();
   EXPECT_FALSE(race.Name.empty());
   EXPECT_EQ(race.Plural_Name, race.Name + Section_Text(Sec::DC_Dlg_Player_Setup, 69));
+}
+
+TEST_F(AI_Setup, AnImpossibleAtmosphereAndPlanetTypeAreDrawnAgain) {
+  // The default folder leaves both to chance: its pair (none and none)
+  // cannot exist, and each empire draws until it has a pair that can.
+  ASSERT_NE(Atmosphere_Types, nullptr);
+  ASSERT_FALSE(Atmosphere_Types->Is_Possible_On_Physical_Type(0, 0));
+  for (int n = 1; n <= 5; ++n) {
+    ASSERT_TRUE(Create_AI_Empire(n, 2, false, false, true, "Default"));
+    const TRace& race = *Empire_List->Get_Empire(n)->Get_Race();
+    EXPECT_TRUE(Atmosphere_Types->Is_Possible_On_Physical_Type(race.Atmosphere, race.Physical_Type))
+        << n;
+  }
 }
 
 }  // namespace
