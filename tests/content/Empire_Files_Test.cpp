@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -12,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Path_Settings.h"
+#include "gamedata/AI_Datafile.h"
 #include "gamedata/Datafile_Empire_Main.h"
 #include "gamedata/Datafile_Inventory_Layout.h"
 #include "gamedata/Datafile_Minister_Style.h"
@@ -188,6 +191,39 @@ TEST_F(Empire_Files, Every_Shipped_Script_Loads_With_Its_Entry_Functions) {
   }
   for (const char* name : {"script_main_intelligence.csf", "script_main_externalevents.csf"})
     Expect_Script_Loads(Path_Settings->Get_Game_File("data\\", name), false);
+}
+
+// The stock scripts find an empire's AI settings by the first word of its
+// name: "<word>_ai_settings.txt" in the empire folder of that word, else the
+// default folder's settings.
+void Expect_AI_Settings(const std::string& path) {
+  SCOPED_TRACE(path);
+  ASSERT_TRUE(File_Exists(path));
+  TAI_Datafile settings;
+  ASSERT_TRUE(settings.Load(path));
+  const std::vector<std::string> styles{"Bold", "Cautious", "Balanced"};
+  EXPECT_NE(std::find(styles.begin(), styles.end(), settings.Get_Text("Personality")),
+            styles.end());
+  int mix = 0;
+  for (const char* key : {"Research Weapons", "Research Defence", "Research Propulsion",
+                          "Research Colonisation", "Research Economy"})
+    mix += settings.Get_Long(key);
+  EXPECT_EQ(mix, 100);
+  EXPECT_GT(settings.Get_Long("Fleet Size"), 0);
+}
+
+TEST_F(Empire_Files, Every_Empire_Keeps_Its_AI_Settings_Under_Its_Name) {
+  for (const std::string& folder : Folders) {
+    SCOPED_TRACE(folder);
+    TAI_Datafile general;
+    ASSERT_TRUE(general.Load(Definition(folder).Get_AI_General_File(File_Name_Full)));
+    const std::string name = general.Get_Text("Empire Name");
+    if (Compare_Text_No_Case(name, "Random") == 0) continue;
+    const std::string word = Lower_Case_Text(name.substr(0, name.find(' ')));
+    EXPECT_EQ(word, Lower_Case_Text(folder));
+    Expect_AI_Settings(Path_Settings->Get_Empire_Subfolder_File(word, word + "_ai_settings.txt"));
+  }
+  Expect_AI_Settings(Path_Settings->Get_Empire_Folder_File("Default\\Default_AI_Settings.txt"));
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 
 #include "empire/EmpireList.h"
 #include "empire/Race.h"
+#include "gamedata/Datafile_AtmosphereTypes.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "gamedata/Datafile_PlanetPhysicalTypes.h"
 #include "gamedata/Datafile_Record_Table.h"
 #include "rules/Rules_Test_Support.h"
 #include "script/AI_Setup.h"
@@ -25,6 +27,8 @@ class AI_Setup : public TRun_Folder_Test {
     Number_Of_Players = 0;
   }
   void TearDown() override {
+    Free_Atmosphere_Types();
+    Free_Planet_Physical_Types();
     Number_Of_Players = 0;
     Game_Settings.reset();
     Race_List.reset();
@@ -105,6 +109,20 @@ TEST_F(AI_Setup, RandomNamesComeFromTheListsAndTheTutorialFixesSome) {
   const TRace& race = *Empire_List->Get_Empire(1)->Get_Race();
   EXPECT_FALSE(race.Name.empty());
   EXPECT_EQ(race.Plural_Name, race.Name + Section_Text(Sec::DC_Dlg_Player_Setup, 69));
+}
+
+TEST_F(AI_Setup, AnImpossibleAtmosphereAndPlanetTypeAreDrawnAgain) {
+  // The default folder leaves both to chance: its pair (none and none)
+  // cannot exist, and each empire draws until it has a pair that can.
+  ASSERT_TRUE(Load_Planet_Physical_Types());
+  ASSERT_TRUE(Load_Atmosphere_Types());
+  ASSERT_FALSE(Atmosphere_Types->Is_Possible_On_Physical_Type(0, 0));
+  for (int n = 1; n <= 5; ++n) {
+    ASSERT_TRUE(Create_AI_Empire(n, 2, false, false, true, "Default"));
+    const TRace& race = *Empire_List->Get_Empire(n)->Get_Race();
+    EXPECT_TRUE(Atmosphere_Types->Is_Possible_On_Physical_Type(race.Atmosphere, race.Physical_Type))
+        << n;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,208 @@
+// The stock computer players over the shipped content: eight computer
+// empires play twenty turns headless through the game flow. Each makes its
+// designs, builds ships, explores and settles a planet, diplomacy is under
+// way, and no run of their scripts stops early (their debug logs hold no
+// stop line).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/Global.h"
+#include "core/Global_Turn.h"
+#include "core/Lists_LongIntList.h"
+#include "core/Path_Settings.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "empire/Empire_Research.h"
+#include "empire/VehicleDesignList.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
+#include "galaxy/SpaceLst.h"
+#include "gamedata/AI_Datafile.h"
+#include "gamedata/Datafile_TechArea.h"
+#include "platform/Game_Files.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "script/Ai_Minis.h"
+#include "script/Script_File_Execution.h"
+#include "support/Shipped_Game.h"
+#include "turn/Execordr_Loop.h"
+#include "turn/GameOptions.h"
+#include "turn/Master_StateMachine.h"
+
+namespace AI_Players_Test {
+namespace {
+
+// The debug switch that makes every script run keep its log.
+constexpr std::size_t Script_Log_Switch = 7;
+
+struct TEmpire_Progress {
+  int Designs = 0, Ships = 0, Explored = 0, Planets = 0;
+};
+
+TEmpire_Progress Progress_Of(std::uint16_t empire) {
+  TEmpire_Progress progress;
+  progress.Designs = Vehicle_Design_List->Count_Designs_Of(empire);
+  progress.Ships = Space_Object_List->Count_Player_Ships(empire);
+  TLongintList planets;
+  Space_Object_List->Get_Player_Planet_IDs(empire, planets);
+  progress.Planets = planets.Count();
+  for (int n = 1; n <= System_List->Get_Count(); ++n)
+    if (System_List->Get_System(n)->Is_Explored_By_Player(empire)) ++progress.Explored;
+  return progress;
+}
+
+std::filesystem::path Script_Log_Folder() {
+  return Game_Files::Real_Path(Path_Settings->Get_Backup_Folder());
+}
+
+// The empires' script logs: one per run.
+std::vector<std::filesystem::path> Script_Logs() {
+  std::vector<std::filesystem::path> logs;
+  std::error_code error;
+  for (const auto& file : std::filesystem::directory_iterator(Script_Log_Folder(), error))
+    if (file.path().filename().string().starts_with("ScriptLog_Player")) logs.push_back(file);
+  return logs;
+}
+
+// The lines of the logs that say a run stopped: an error, the step budget
+// or too deep nesting.
+std::vector<std::string> Stop_Lines(const std::vector<std::filesystem::path>& logs) {
+  const std::string stopped = Main_Strings_Text(Sec::Script_File, 2).substr(0, 10);
+  std::vector<std::string> lines;
+  for (const auto& log : logs) {
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);)
+      if (line.find(stopped) != std::string::npos) lines.push_back(log.filename().string() + line);
+  }
+  return lines;
+}
+
+// Diplomatic messages received, over every pair of empires.
+int Messages_Received() {
+  int messages = 0;
+  for (int to = 1; to <= Empire_List->Count(); ++to)
+    for (int from = 1; from <= Empire_List->Count(); ++from)
+      messages += static_cast<int>(
+          Empire_List->Get_Empire(to)->Get_Event_Log().Find_Messages_From(1, from).size());
+  return messages;
+}
+
+// Plays that many turns through the master state machine, calling back
+// after each.
+void Play_Turns(int turns, const std::function<void()>& after_turn) {
+  // A game of computer empires alone ends unless it has turns to play.
+  Game_Options->f_auto_play_turns = 100;
+  Master_State_Machine = std::make_unique<TMaster_State_Machine>();
+  Master_State_Machine->Set_State(Master_State::First_Turn);
+  std::int32_t date = Current_Game_Date;
+  const std::int32_t last = Current_Game_Date + turns * Game_Date_Step;
+  // Each frame applies the requested state or moves the movement loop on.
+  for (int frame = 0; frame < 1000000 && Current_Game_Date < last; ++frame) {
+    if (Master_State_Machine->Get_Pending_State() > 0)
+      Master_State_Machine->Apply_Pending_State();
+    else if (Movement_Loop_Active)
+      Execute_Orders_Timer(16);
+    else
+      break;
+    if (Current_Game_Date != date) {
+      date = Current_Game_Date;
+      after_turn();
+    }
+  }
+  Master_State_Machine.reset();
+}
+
+// The research share the empire gives the weapon areas.
+int Weapon_Share(const TEmpire& empire) {
+  int share = 0;
+  for (int area = 1; area <= Tech_Area_Count; ++area) {
+    const std::string& name = Get_Tech_Area(area)->Name;
+    if (name == "Projectile Weapons" || name == "Energy Weapons" || name == "Missile Weapons")
+      share += empire.Get_Research().Get_Allocation(area);
+  }
+  return share;
+}
+
+// The weapon share of the empire's own AI settings file.
+int Weapon_Share_Setting(const TEmpire& empire) {
+  TAI_Datafile settings;
+  const std::string& folder = empire.Empire_Folder;
+  EXPECT_TRUE(
+      settings.Load(Path_Settings->Get_Empire_Subfolder_File(folder, folder + "_ai_settings.txt")));
+  return settings.Get_Long("Research Weapons");
+}
+
+class TAI_Players_Test : public TShipped_Game_Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::remove_all(Script_Log_Folder());
+    Debug_Flags[Script_Log_Switch] = true;
+  }
+  void TearDown() override {
+    Debug_Flags[Script_Log_Switch] = false;
+    std::filesystem::remove_all(Script_Log_Folder());
+  }
+};
+
+TEST_F(TAI_Players_Test, EightComputerEmpiresPlayTwentyTurns) {
+  ASSERT_TRUE(New_Shipped_Game(7, 8));
+  const std::int32_t last = Current_Game_Date + 20 * Game_Date_Step;
+  // The logs are read and cleared after every turn: a later run of the same
+  // empire may take the name of an earlier one's log.
+  std::size_t runs = 0;
+  std::vector<std::string> stops;
+  auto read_logs = [&] {
+    const std::vector<std::filesystem::path> logs = Script_Logs();
+    runs += logs.size();
+    for (const std::string& line : Stop_Lines(logs)) stops.push_back(line);
+    for (const auto& log : logs) std::filesystem::remove(log);
+  };
+  read_logs();
+  Play_Turns(20, read_logs);
+  EXPECT_EQ(Current_Game_Date, last);
+  ASSERT_EQ(Empire_List->Count(), 8);
+  for (int n = 1; n <= Empire_List->Count(); ++n) {
+    const TEmpire_Progress progress = Progress_Of(std::uint16_t(n));
+    EXPECT_FALSE(Empire_List->Get_Empire(n)->Eliminated) << n;
+    EXPECT_GE(progress.Designs, 3) << n;
+    EXPECT_GE(progress.Ships, 1) << n;
+    EXPECT_GE(progress.Explored, 2) << n;
+    // The homeworld and at least one settled planet.
+    EXPECT_GE(progress.Planets, 2) << n;
+  }
+  EXPECT_GT(Messages_Received(), 0);
+  // Every empire's set-up run and a main run each turn left a log, and none
+  // of them stopped early.
+  EXPECT_GE(runs, 8u * 20u);
+  EXPECT_EQ(stops, std::vector<std::string>{});
+}
+
+TEST_F(TAI_Players_Test, EachEmpireResearchesAsItsSettingsAndTheSkillLevelSay) {
+  ASSERT_TRUE(New_Shipped_Game(7, 8));
+  std::set<int> settings;
+  for (std::uint8_t skill : {2, 1}) {
+    Game_Options->f_computer_player_skill = skill;
+    for (int n = 1; n <= Empire_List->Count(); ++n) {
+      TEmpire& empire = *Empire_List->Get_Empire(n);
+      SCOPED_TRACE(empire.Empire_Folder);
+      ASSERT_TRUE(Execute_Script_File(empire.Get_Ministers().Get_Main_Script_File(), n));
+      EXPECT_EQ(empire.Get_Research().Get_Total_Points_Allocated(), 100);
+      // A novice splits its research evenly over the five parts of the mix.
+      const int share = skill == 1 ? 20 : Weapon_Share_Setting(empire);
+      EXPECT_EQ(Weapon_Share(empire), share);
+      if (skill == 2) settings.insert(share);
+    }
+  }
+  // The empires differ in their settings.
+  EXPECT_GE(settings.size(), 2u);
+  Game_Options->f_computer_player_skill = 2;
+}
+
+}  // namespace
+}  // namespace AI_Players_Test
