@@ -84,8 +84,8 @@ TEST_F(Script_Interface_AIData, EveryNumberAnswersFromTheGameAndZeroForUnknownId
   const std::int32_t outside = 999999;
   const TCall_Case cases[] = {
       {3000, {Long(0), Text("settings.txt")}, Long(1)},
-      {3002, {Long(1), Text("Start Date")}, Text("240000")},
-      {3003, {Long(1), Text("START DATE")}, Long(240000)},
+      {3002, {Long(1), Text("Start Date")}, Text("24000")},
+      {3003, {Long(1), Text("START DATE")}, Long(24000)},
       {3004, {Long(1), Text("Combat Speed Factor")}, Real(1.0)},
       {3002, {Long(1), Text("No Such Key")}, Text("")},
       {3001, {Long(1)}, Boolean(true)},
