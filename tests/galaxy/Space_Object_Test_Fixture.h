@@ -131,6 +131,15 @@ class TSpace_Object_Test : public TAbility_Test {
 
   static TSystem& System(int id) { return *System_List->Get_System(id); }
 
+  // A grid of 3 by 3 sectors, (-1, -1) to (1, 1), all inside the system area.
+  static void Use_Three_By_Three_Grid() {
+    Game_Settings->Grid_Columns = Game_Settings->Grid_Rows = 2;
+    Game_Settings->Grid_Min_X = Game_Settings->Grid_Min_Y = -1;
+    Game_Settings->Grid_Max_X = Game_Settings->Grid_Max_Y = 1;
+    Game_Settings->System_Radius = 1000;
+    Game_Settings->Build_System_Area();
+  }
+
   // An ability of the type whose first amount is the formula text.
   static TAbility_Record Ability(std::uint16_t type, const std::string& amount_1) {
     return {type,

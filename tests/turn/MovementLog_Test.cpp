@@ -83,11 +83,7 @@ class Movement_Log_Test : public TSpace_Object_Test {
  protected:
   void SetUp() override {
     TSpace_Object_Test::SetUp();
-    Game_Settings->Grid_Columns = Game_Settings->Grid_Rows = 2;
-    Game_Settings->Grid_Min_X = Game_Settings->Grid_Min_Y = -1;
-    Game_Settings->Grid_Max_X = Game_Settings->Grid_Max_Y = 1;
-    Game_Settings->System_Radius = 1000;
-    Game_Settings->Build_System_Area();
+    Use_Three_By_Three_Grid();
     System_List->Set_Count(2);
     System(1).Set_Name("Orra");
     System(1).Set_Explored_By_Player(1, true);

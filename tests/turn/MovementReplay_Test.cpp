@@ -72,11 +72,7 @@ class Movement_Replay : public TSpace_Object_Test {
  protected:
   void SetUp() override {
     TSpace_Object_Test::SetUp();
-    Game_Settings->Grid_Columns = Game_Settings->Grid_Rows = 2;
-    Game_Settings->Grid_Min_X = Game_Settings->Grid_Min_Y = -1;
-    Game_Settings->Grid_Max_X = Game_Settings->Grid_Max_Y = 1;
-    Game_Settings->System_Radius = 1000;
-    Game_Settings->Build_System_Area();
+    Use_Three_By_Three_Grid();
     Number_Of_Players = 3;
     System(1).Set_Explored_By_Player(1, true);
     auto host = std::make_unique<TReplay_Host>(Reports);
