@@ -12,6 +12,7 @@
 
 class TEmpire;
 class TLongintList;
+class TWordList;
 class TOrders_List;
 class TReader;
 class TSpace_Object;
@@ -103,6 +104,7 @@ class TFleet {
   int Count_Groups() const;
   // The numbers of the used groups, in order, in place of the list's entries.
   void Get_Used_Groups(TLongintList& groups) const;
+  void Get_Used_Groups(TWordList& groups) const;
   void Set_Group_Name(int group, const std::string& name);
   // The strategy or the formation of combat mode 1 or 2 (another mode
   // changes nothing).

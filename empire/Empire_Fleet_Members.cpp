@@ -8,6 +8,7 @@
 
 #include "core/GameStringUtilities.h"
 #include "core/Lists_LongIntList.h"
+#include "core/Lists_WordList.h"
 #include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"
 #include "empire/ConstructionQueue.h"
@@ -200,6 +201,12 @@ void TFleet::Get_Used_Groups(TLongintList& groups) const {
   groups.Clear();
   for (int group = 1; group <= Fleet_Group_Count; ++group)
     if (m_used_group(group)) groups.Add(group);
+}
+
+void TFleet::Get_Used_Groups(TWordList& groups) const {
+  groups.Clear();
+  for (int group = 1; group <= Fleet_Group_Count; ++group)
+    if (m_used_group(group)) groups.Add(static_cast<std::uint16_t>(group));
 }
 
 void TFleet::Set_Group_Name(int group, const std::string& name) {

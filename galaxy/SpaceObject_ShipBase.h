@@ -90,7 +90,8 @@ class TShipBase : public TSpace_Object {
   // How many technologies taking the vehicle apart would teach, in words.
   std::string Get_Analysis_Text(int form) const override;
   // The fleet's name while the vehicle is in one of its owner's fleets in
-  // use; else the kind's word for none (empty without an owner).
+  // use; else the kind's word for none (empty without an owner), and a
+  // vehicle whose fleet has gone leaves it.
   std::string Get_Fleet_Name() const override;
   // The name of the formation the vehicle's fleet (when in use) takes in
   // its first combat mode.

@@ -169,8 +169,10 @@ std::string TShipBase::Get_Analysis_Text(int /*form*/) const {
 
 std::string TShipBase::Get_Fleet_Name() const {
   if (!Get_Owner_Empire_Object()) return {};
-  const TFleet* fleet = Fleet_Of(*this);
-  return fleet ? fleet->Name : m_text(Text_No_Fleet);
+  if (const TFleet* fleet = Fleet_Of(*this)) return fleet->Name;
+  // The fleet has gone: the vehicle no longer belongs to it.
+  if (Get_Fleet() != 0) const_cast<TShipBase*>(this)->Set_Fleet(0, 0, false, false, false);
+  return m_text(Text_No_Fleet);
 }
 
 std::string TShipBase::Get_Fleet_Role_Text() const {

@@ -114,6 +114,45 @@ class TUnit_Group : public TShipBase {
   // marks itself for deletion.
   void Pass_Time(std::uint8_t time_kind, std::int32_t amount) override;
 
+  // ---- Through the units (SpaceObject_UnitGroup_Units.cpp) ----
+  // The real value of the first unit's vehicle size; 0 without units.
+  float Get_Radius() const override;
+  // The pictures of the first unit's design; none without units.
+  std::uint16_t Get_Vehicle_Picture_Number() const override { return Get_Picture_Number(); }
+  std::uint16_t Get_Picture_Number() const override;
+  std::string Get_Picture_File(int form) const override;
+  std::string Get_Portrait_File(int form) const override;
+  // The components of the first unit's design, stamped with the owner.
+  std::int32_t Get_Component_Count() const override;
+  TVehicle_Comp_Rec* Get_Component(std::int32_t index) const override;
+  // The units' intact weapons, counted twice alike.
+  std::int32_t Get_Component_Count_A() const override {
+    return m_cargo->Count_Intact_Unit_Weapons();
+  }
+  std::int32_t Get_Component_Count_B() const override { return Get_Component_Count_A(); }
+  bool Get_Design_Text_A(const std::string& family) const override {
+    return m_cargo->Has_Unit_Component_In_Group(family);
+  }
+  std::int32_t Get_Design_Text_B(const std::string& family) const override {
+    return m_cargo->Count_Unit_Components_In_Group(family);
+  }
+  std::int32_t Count_Components_A(std::uint16_t ability, bool include_damaged) const override {
+    return m_cargo->Count_Unit_Components_With_Ability(ability, include_damaged);
+  }
+  std::int32_t Count_Components_B(std::uint16_t ability, std::int32_t n) const override {
+    return m_cargo->Sum_Unit_Component_Indexes_With_Ability(ability, n);
+  }
+  // The units' strength at the range and combat value A; with anything at
+  // all, half the shield points on top.
+  double Get_Combat_Strength(std::int32_t range) const override;
+  // The hit on the one unit the combat piece stands for; a group left
+  // without units is marked for deletion in the registry.
+  bool Damage_Cargo(TCombat_Draw_Object* payload, const TDamage_Arguments& damage,
+                    bool& hit) override;
+  // What the first unit able to extract takes at the group's place; zero
+  // while inactive.
+  void Get_Extraction_Rates(TResource_Reals& rates) override;
+
   // ---- Supplies and ordnance: cargo items, up to the stored capacities ----
   double Get_Supplies() const override;
   double Get_Supply_Capacity() const override { return Supply_Capacity; }
@@ -242,6 +281,8 @@ class TUnit_Group : public TShipBase {
   int m_text_section() const override;
   int m_analysis_entry() const override;
   bool m_has_capability(int capability) const;
+  // The cargo's form of a hit on the group.
+  TCargo_Hit m_cargo_hit(const TDamage_Arguments& damage) const;
   // The unit type lives off nothing.
   bool m_self_sufficient() const;
   void m_add_store(bool supplies, bool recalculate, std::uint8_t byte, double amount);

@@ -60,14 +60,7 @@ std::int32_t TUnit_Group::Get_Damage() const {
 }
 
 bool TUnit_Group::Apply_Damage(const TDamage_Arguments& damage, bool& hit) {
-  TCargo_Hit cargo_hit;
-  cargo_hit.Attacker_Id = damage.Attacker_Id;
-  cargo_hit.Damage_Type = damage.Damage_Type;
-  cargo_hit.Damage = static_cast<float>(damage.Amount);
-  cargo_hit.Suppress_Events = damage.Quiet;
-  cargo_hit.Victim_System = System;
-  cargo_hit.Victim_Location = Sector;
-  cargo_hit.Recalculate = damage.Recalculate;
+  TCargo_Hit cargo_hit = m_cargo_hit(damage);
   const bool destroyed = m_cargo->Apply_Damage(cargo_hit);
   hit = cargo_hit.Hit;
   if (destroyed) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Lists_LongIntList.h"
+#include "core/Lists_WordList.h"
 #include "empire/CargoItem.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -129,6 +130,13 @@ TEST_F(Fleet, GroupsAreFoundBothWaysRoundAndEnsured) {
   EXPECT_EQ(fleet.Groups[1].Name, Text(Sec::Empire_Fleet, 4) + " 1");
   fleet.Remove_Group(12);  // out of range: nothing
   EXPECT_EQ(fleet.Count_Groups(), 3);
+  TLongintList numbers;
+  TWordList words;
+  fleet.Get_Used_Groups(numbers);
+  fleet.Get_Used_Groups(words);
+  ASSERT_EQ(words.Count(), 3);
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(words.Get_Item(n), numbers.Get_Item(n)) << n;
+  EXPECT_EQ(words.Get_Item(3), 7);
 
   const int id = New_Fleet();
   TUnit_Group& a = Group(3);

@@ -9,10 +9,16 @@
 #include <tuple>
 #include <vector>
 
+#include "combat_model/Combat_Draw_Object.h"
 #include "core/Lists_LongIntList.h"
 #include "empire/CargoItemList.h"
+#include "empire/CargoItem_Unit.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "empire/VehicleDesignList.h"
+#include "gamedata/Datafile_DamageTypes.h"
+#include "gamedata/Datafile_ShipComponent.h"
+#include "gamedata/Datafile_VehicleSize.h"
 #include "gamedata/Datafile_VehicleUnitTypes.h"
 #include "rules/Main_Strings_Sections.h"
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
@@ -56,6 +62,49 @@ class Unit_Group : public TSpace_Object_Test {
   static bool Marked(std::int32_t id) {
     return Space_Object_List->Get_Pending_Deletions().Index_Of(id) > 0;
   }
+};
+
+// Units of a design of empire 1 on a hull of size value 2.5 and picture 7,
+// with one component of structure 40; one plain damage type.
+class Unit_Group_Units : public Unit_Group {
+ protected:
+  void SetUp() override {
+    Unit_Group::SetUp();
+    Damage_Types.push_back(std::make_unique<TDamage_Type>());
+    Damage_Type_Count = 1;
+    auto component = std::make_unique<TShip_Component>();
+    component->Tonnage_Structure_Formula = Formula_List->Add_Unnamed("40");
+    Components.push_back(std::move(component));
+    Component_Count = 1;
+    auto size = std::make_unique<TVehicle_Size>();
+    size->Vehicle_Type = 8;
+    size->Real_Value = 2.5f;
+    size->Picture_Number = 7;
+    Vehicle_Sizes.push_back(std::move(size));
+    Vehicle_Size_Count = 1;
+    Vehicle_Design_List = std::make_unique<TVehicle_Design_List>();
+    auto design = std::make_unique<TVehicle_Design>();
+    design->Empire_Id = 1;
+    design->Vehicle_Size_Id = 1;
+    TVehicle_Comp_Rec record;
+    record.Setup(1, 1, design.get(), 1, 0, 0);
+    design->Get_Components().Add_Component_Copy(record);
+    Design = Vehicle_Design_List->Add_Design(std::move(design));
+  }
+  void TearDown() override {
+    Vehicle_Design_List.reset();
+    Free_Vehicle_Sizes();
+    Free_Components();
+    Free_Damage_Types();
+    Unit_Group::TearDown();
+  }
+  // A registered group of empire 1 with the number of units of the design.
+  TUnit_Group& Group_Of_Design(int units) {
+    TUnit_Group& group = Group(0);
+    for (int n = 0; n < units; ++n) group.Get_Cargo()->Add_Unit(1, 8, Design, false, false);
+    return group;
+  }
+  std::int32_t Design = 0;
 };
 
 TEST_F(Unit_Group, TheRecordWithUnitsStoresAndOrdersReadsBackInEveryForm) {
@@ -271,6 +320,98 @@ TEST_F(Unit_Group, ANewGroupStartsFullAndAMothballedOneKeepsNothing) {
   group.Add_Experience(10);
   group.Add_Experience(-20);
   EXPECT_DOUBLE_EQ(group.Get_Experience(), 0);
+}
+
+// Size, pictures and components come from the first unit; a group without
+// units has none.
+TEST_F(Unit_Group_Units, WhatAGroupShowsComesFromItsFirstUnit) {
+  struct Case {
+    int units;
+    float radius;
+    std::uint16_t picture;
+    std::int32_t components;
+  };
+  for (const Case& c : {Case{0, 0, 0, 0}, Case{1, 2.5f, 7, 1}, Case{2, 2.5f, 7, 1}}) {
+    TUnit_Group& group = Group_Of_Design(c.units);
+    EXPECT_FLOAT_EQ(group.Get_Radius(), c.radius) << c.units;
+    EXPECT_EQ(group.Get_Picture_Number(), c.picture) << c.units;
+    EXPECT_EQ(group.Get_Vehicle_Picture_Number(), c.picture) << c.units;
+    EXPECT_EQ(group.Get_Component_Count(), c.components) << c.units;
+    EXPECT_EQ(group.Get_Component(1) != nullptr, c.components > 0) << c.units;
+    EXPECT_EQ(group.Get_Component(2), nullptr);
+  }
+  TUnit_Group& group = Group_Of_Design(1);
+  group.Owner = 3;
+  EXPECT_EQ(group.Get_Component(1)->Empire_Id, 3);
+}
+
+// The units' strength plus combat value A; half the shields only on top of
+// a strength above 0.
+TEST_F(Unit_Group_Units, CombatStrengthAddsHalfTheShieldsToAnyStrength) {
+  TUnit_Group& group = Group_Of_Design(1);
+  struct Case {
+    float value_a, shields;
+    double expected;
+  };
+  for (const Case& c : {Case{0, 20, 0}, Case{10, 0, 10}, Case{10, 20, 20}, Case{-5, 20, 0}}) {
+    group.Combat_Value_A = c.value_a;
+    group.Shield_Points = c.shields;
+    EXPECT_DOUBLE_EQ(group.Get_Combat_Strength(1), c.expected) << c.value_a << " " << c.shields;
+  }
+}
+
+// A combat piece's hit reaches its own unit alone; the group goes when its
+// last unit does.
+TEST_F(Unit_Group_Units, AHitOnOneUnitEndsTheGroupOnlyWithItsLastUnit) {
+  TUnit_Group& group = Group_Of_Design(2);
+  const std::int32_t first = group.Get_Cargo()->Get_Item(1)->Id;
+  const std::int32_t second = group.Get_Cargo()->Get_Item(2)->Id;
+  for (const std::int32_t id : {first, second})  // the hits land on them
+    group.Get_Cargo()->Get_Item_By_Id(id)->Get_Unit_Payload()->Shields = 5;
+  struct Case {
+    const char* name;
+    std::int32_t item_id;
+    bool destroyed, hit;
+    std::int32_t units_after;
+    bool marked;
+  };
+  const Case cases[] = {
+      {"no such unit", 999, false, false, 2, false},
+      {"the first unit", first, true, true, 1, false},
+      {"the last unit", second, true, true, 0, true},
+  };
+  TCombat_Draw_Object piece(Combat_Piece_Kind::Unit);
+  TDamage_Arguments damage{1, 0, 1000};
+  damage.Registry = Space_Object_List.get();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    piece.Cargo_Item_Id = c.item_id;
+    bool hit = !c.hit;
+    EXPECT_EQ(group.Damage_Cargo(&piece, damage, hit), c.destroyed);
+    EXPECT_EQ(hit, c.hit);
+    EXPECT_EQ(group.Get_Cargo()->Count_Units(), c.units_after);
+    EXPECT_EQ(Marked(group.Id), c.marked);
+  }
+}
+
+// A group whose fleet has gone leaves it when its fleet's name is asked.
+TEST_F(Unit_Group, AGroupWhoseFleetHasGoneLeavesIt) {
+  TUnit_Group& group = Group(1);
+  group.Fleet_Id = 6;
+  group.Fleet_Group = 2;
+  group.Fleet_Flag = 1;
+  EXPECT_EQ(group.Get_Fleet_Name(), Text(Sec::SpaceObject_UnitGroup, 36));
+  EXPECT_EQ(group.Get_Fleet(), 0);
+  EXPECT_EQ(group.Get_Fleet_Flag(), 0);
+}
+
+// Mothballed units extract nothing.
+TEST_F(Unit_Group, AMothballedGroupExtractsNothing) {
+  TUnit_Group& group = Group(1);
+  group.Vehicle_State = 2;
+  TResource_Reals rates{9, 9, 9};
+  group.Get_Extraction_Rates(rates);
+  EXPECT_EQ(rates, (TResource_Reals{0, 0, 0}));
 }
 
 }  // namespace
