@@ -118,13 +118,7 @@ void TShip::Copy_From(const TSpace_Object& source, std::int32_t new_id) {
   Vehicle::Copy_Fleet_And_Orders(*this, other);
   m_component_damage = other.m_component_damage;
   m_cargo->Assign(*other.m_cargo, false);
-  if (other.m_queue) {
-    m_queue = std::make_unique<TConstruction_Queue>(this);
-    m_queue->Assign(*other.m_queue, true, false);
-    Queue_Active = 1;
-  } else {
-    m_queue.reset();
-  }
+  Vehicle::Copy_Queue(*this, m_queue, other.m_queue.get());
   m_apply_queue_rule();
 }
 
@@ -133,13 +127,7 @@ bool TShip::Has_Active_Construction_Queue() const {
 }
 
 void TShip::m_apply_queue_rule() {
-  if (Has_Active_Construction_Queue()) {
-    Queue_Active = 1;
-    if (!m_queue) m_queue = std::make_unique<TConstruction_Queue>(this);
-  } else {
-    if (m_queue) m_queue->Delete_All_Items();
-    Queue_Active = 0;
-  }
+  Vehicle::Apply_Queue_Rule(*this, m_queue, Has_Active_Construction_Queue());
 }
 
 bool TShip::Is_Base() const {

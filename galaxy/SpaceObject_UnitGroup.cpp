@@ -43,13 +43,7 @@ void TUnit_Group::Copy_From(const TSpace_Object& source, std::int32_t new_id) {
   Sector_Concealment_Level = other.Sector_Concealment_Level;
   Vehicle::Copy_Fleet_And_Orders(*this, other);
   m_cargo->Assign(*other.m_cargo, false);
-  if (other.m_queue) {
-    m_queue = std::make_unique<TConstruction_Queue>(this);
-    m_queue->Assign(*other.m_queue, true, false);
-    Queue_Active = 1;
-  } else {
-    m_queue.reset();
-  }
+  Vehicle::Copy_Queue(*this, m_queue, other.m_queue.get());
   m_apply_queue_rule();
 }
 

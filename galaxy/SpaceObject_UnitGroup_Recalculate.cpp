@@ -11,6 +11,7 @@
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_UnitGroup.h"
+#include "galaxy/SpaceObject_Vehicle.h"
 #include "gamedata/Datafile_VehicleUnitTypes.h"
 #include "rules/Abilities_Galaxy.h"
 
@@ -82,13 +83,7 @@ void TUnit_Group::m_check_dormant() {
 }
 
 void TUnit_Group::m_apply_queue_rule() {
-  if (Has_Active_Construction_Queue() && !Is_Inactive()) {
-    Queue_Active = 1;
-    if (!m_queue) m_queue = std::make_unique<TConstruction_Queue>(this);
-  } else {
-    if (m_queue) m_queue->Delete_All_Items();
-    Queue_Active = 0;
-  }
+  Vehicle::Apply_Queue_Rule(*this, m_queue, Has_Active_Construction_Queue() && !Is_Inactive());
 }
 
 void TUnit_Group::After_Load() {

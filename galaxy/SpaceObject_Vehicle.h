@@ -1,11 +1,12 @@
 #pragma once
 
 // What ships and unit groups share beyond their movement: membership of a
-// fleet, and two runs of their records (their state, and the name to the
-// order queue). Each kind keeps these values itself, under the same names;
-// these bodies serve both.
+// fleet, two runs of their records (their state, and the name to the
+// order queue) and their construction queue. Each kind keeps these values itself, under the same
+// names; these bodies serve both.
 
 #include <cstdint>
+#include <memory>
 
 #include "core/Global.h"
 #include "core/Value_Streams.h"
@@ -88,6 +89,32 @@ void Copy_Fleet_And_Orders(V& vehicle, const V& source) {
   vehicle.Warp_Transit_Type = source.Warp_Transit_Type;
   vehicle.Flagged = source.Flagged;
   vehicle.Get_Orders()->Assign(*source.Get_Orders());
+}
+
+// Gives the vehicle a copy of the source's construction queue, or none when
+// the source has none; a copied queue is active.
+template <typename V, typename Q>
+void Copy_Queue(V& vehicle, std::unique_ptr<Q>& queue, const Q* source) {
+  if (source) {
+    queue = std::make_unique<Q>(&vehicle);
+    queue->Assign(*source, true, false);
+    vehicle.Queue_Active = 1;
+  } else {
+    queue.reset();
+  }
+}
+
+// A vehicle that may build keeps an active queue, made on demand; any
+// other's queue is emptied and inactive.
+template <typename V, typename Q>
+void Apply_Queue_Rule(V& vehicle, std::unique_ptr<Q>& queue, bool may_build) {
+  if (may_build) {
+    vehicle.Queue_Active = 1;
+    if (!queue) queue = std::make_unique<Q>(&vehicle);
+  } else {
+    if (queue) queue->Delete_All_Items();
+    vehicle.Queue_Active = 0;
+  }
 }
 
 }  // namespace Vehicle
