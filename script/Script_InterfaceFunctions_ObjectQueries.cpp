@@ -22,10 +22,10 @@
 
 namespace {
 
-// The game options that limit colonisation to the race's atmosphere and to
-// its physical type.
-constexpr int Rule_Colonise_Own_Atmosphere = 12;
-constexpr int Rule_Colonise_Own_Physical_Type = 13;
+// The game options that limit colonisation to the race's physical type and
+// to its atmosphere (the numbers order execution reads too).
+constexpr int Rule_Colonise_Own_Physical_Type = 12;
+constexpr int Rule_Colonise_Own_Atmosphere = 13;
 
 template <typename T>
 struct TReader {
