@@ -257,3 +257,37 @@ TEST_F(Script_Interface_Objects_Game, EveryCargoFunctionReadsTheHomeworldsCargo)
 }
 
 }  // namespace
+
+// A colony ship of empire 1's starting design beside a free world of its
+// people's planet type that they cannot breathe on: option 12 keeps
+// colonists to their own type of world, option 13 to their own air.
+TEST_F(Script_Interface_Objects_Game, TheColonisationOptionsLimitTypeAndAtmosphere) {
+  const TRace& race = *Empire_List->Get_Empire(1)->Get_Race();
+  std::int32_t design = 0;
+  for (int n = 1; n <= Vehicle_Design_List->Count() && design == 0; ++n)
+    if (const TVehicle_Design* d = Vehicle_Design_List->Get_Design(n);
+        d->Empire_Id == 1 && d->AI_Design_Type == "Colony Ship")
+      design = d->Id;
+  ASSERT_NE(design, 0);
+  std::int32_t planet = 0;
+  for (int n = 1; n <= Space_Object_List->Get_Count() && planet == 0; ++n) {
+    const TSpace_Object& object = *Space_Object_List->Get_Object_By_Index(n);
+    if (object.Get_Kind() == Space_Object_Kind::Planet && object.Get_Owner_Empire() == 0 &&
+        object.Get_Physical_Type() == race.Physical_Type &&
+        object.Get_Atmosphere() != race.Atmosphere)
+      planet = object.Id;
+  }
+  ASSERT_NE(planet, 0);
+  TShip colony_ship;
+  colony_ship.System = Home().System;
+  colony_ship.Sector = Home().Sector;
+  colony_ship.Initialise_New_Ship(1, design, true, 0, true, true);
+  colony_ship.Repair_All_Components();
+  const std::int32_t ship = Space_Object_List->Add_Object(colony_ship);
+  for (const auto& [own_type, own_air, allowed] : std::vector<std::tuple<bool, bool, std::string>>{
+           {false, false, "true"}, {true, false, "true"}, {false, true, "false"}}) {
+    Game_Options->Set_Rule_Switch(12, own_type);
+    Game_Options->Set_Rule_Switch(13, own_air);
+    EXPECT_EQ(Shown(Call(419, {Long(ship), Long(planet)})), allowed) << own_type << own_air;
+  }
+}
