@@ -8,6 +8,7 @@
 #include "empire/VehicleDesign.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceObject_Ship.h"
+#include "galaxy/SpaceObject_Vehicle.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_ShieldAndArmorLevels.h"
 #include "gamedata/Datafile_ShipComponent.h"
@@ -90,15 +91,8 @@ void TShip::m_recalculate_with(TGalaxy_Abilities& query, const TVehicle_Size& si
   Flag_124 = query.Has_Ability_124_125_Or_126(Owner);
   if (Get_Total_Component_Damage() == 0) Clear_New_State();
   m_apply_queue_rule();
-  Movement_Left = std::min(Movement_Left, Movement_Maximum);
-  if (Is_Inactive()) {
-    Movement_Left = Movement_Maximum = 0;
-    m_cargo->Remove_Supplies();
-    m_cargo->Remove_Ordnance();
-    Shield_Points = 0;
-    Maximum_Shield_Points = 0;
-    Resource_Values = {};
-  }
+  Vehicle::Limit_Movement_And_Stores(*this, *m_cargo, Is_Inactive());
+  if (Is_Inactive()) Resource_Values = {};
   m_recalculate_levels(query);
   if (Dormant && (!Can_Go_Dormant() || Get_Supplies() <= 0 || Disabled)) Wake_Up();
 }

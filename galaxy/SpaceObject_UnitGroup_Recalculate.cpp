@@ -62,14 +62,7 @@ void TUnit_Group::m_recalculate_with(TGalaxy_Abilities& query, double supplies) 
   Resource_Values = Is_Inactive() ? std::array<std::int32_t, 2>{}
                                   : std::array<std::int32_t, 2>{a.Key_Sum_12_And_15, a.Key_Sum_14};
   m_apply_queue_rule();
-  Movement_Left = std::min(Movement_Left, Movement_Maximum);
-  if (Is_Inactive()) {
-    Movement_Left = Movement_Maximum = 0;
-    m_cargo->Remove_Supplies();
-    m_cargo->Remove_Ordnance();
-    Shield_Points = 0;
-    Maximum_Shield_Points = 0;
-  }
+  Vehicle::Limit_Movement_And_Stores(*this, *m_cargo, Is_Inactive());
   m_set_levels(Is_Inactive() ? nullptr : &query, false, Sensor_Level, Concealment_Level,
                Sensor_Range);
   Sector_Concealment_Level = m_abilities.Get_Ability_150_Highest(Owner, 0);

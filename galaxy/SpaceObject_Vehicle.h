@@ -5,6 +5,7 @@
 // order queue) and their construction queue. Each kind keeps these values itself, under the same
 // names; these bodies serve both.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -115,6 +116,19 @@ void Apply_Queue_Rule(V& vehicle, std::unique_ptr<Q>& queue, bool may_build) {
     if (queue) queue->Delete_All_Items();
     vehicle.Queue_Active = 0;
   }
+}
+
+// Keeps the movement left within the maximum; an inactive vehicle has no
+// movement, no shields and no supplies or ordnance in its hold.
+template <typename V, typename C>
+void Limit_Movement_And_Stores(V& vehicle, C& cargo, bool inactive) {
+  vehicle.Movement_Left = std::min(vehicle.Movement_Left, vehicle.Movement_Maximum);
+  if (!inactive) return;
+  vehicle.Movement_Left = vehicle.Movement_Maximum = 0;
+  cargo.Remove_Supplies();
+  cargo.Remove_Ordnance();
+  vehicle.Shield_Points = 0;
+  vehicle.Maximum_Shield_Points = 0;
 }
 
 }  // namespace Vehicle
