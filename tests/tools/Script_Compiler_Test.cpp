@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -310,16 +311,36 @@ TEST(Script_Compiler_Shipped_Names, Every_Predefined_Constant_Is_Called_By_Its_O
   for (std::size_t i = 0; i < declared.size(); ++i)
     EXPECT_EQ(names.Constant(declared[i]), i + 1) << declared[i];
   const Shipped_Constant_Case cases[] = {
-      {"List01_Value_3", 1},       {"resource_intelligence_points", 13},
-      {"List07_Value_1", 14},      {"OBJECT_PLANET", 66},
+      {"Slot_Internal", 1},        {"resource_intelligence_points", 13},
+      {"Vehicle_Type_Ship", 14},   {"OBJECT_PLANET", 66},
       {"Order_Type_Move_To", 80},  {"Order_Type_Move_To_Within", 155},
-      {"List27_Value_58", 248},    {"List28_Value_58", 249},
+      {"Event_Unused_58", 248},    {"Event_Unused_58_Alias", 249},
       {"Message_Greeting", 291},   {"Treaty_Trade", 349},
-      {"Rule_Repair_Rights", 401}, {"List45_Value_3", 449},
+      {"Rule_Repair_Rights", 401}, {"Proposal_Rejected", 449},
       {"Player_Number", 450},      {"taking_turns", 453},
   };
   for (const Shipped_Constant_Case& c : cases)
     EXPECT_EQ(names.Constant(c.name), c.declaration) << c.name;
+  Main_Strings.reset();
+}
+
+// Each predefined constant has a name of its own that a source can write: no
+// two alike, none a keyword or a function, none still a stand-in (an unwritten
+// entry, a group-and-value name or a bare order number).
+TEST(Script_Compiler_Shipped_Names, Every_Predefined_Constant_Has_A_Real_Name_Of_Its_Own) {
+  ASSERT_TRUE(
+      Load_Main_Strings_File(std::string(OVX_SOURCE_DIR) + "/content/data/MainStrings.txt"));
+  const TScript_Parse_Names names;
+  const std::regex stand_in("list[0-9]+_value_[0-9]+|order_type_[0-9]+|.*[^a-z0-9_].*");
+  std::set<std::string> seen;
+  for (const std::string& name : Predefined_Script_Constant_Names()) {
+    EXPECT_TRUE(seen.insert(name).second) << name << " is declared twice";
+    EXPECT_TRUE(Is_Script_Name(name)) << name;
+    EXPECT_FALSE(std::regex_match(name, stand_in)) << name;
+    EXPECT_EQ(names.Keyword(name), 0) << name;
+    EXPECT_EQ(names.Function(name), nullptr) << name;
+  }
+  EXPECT_EQ(seen.size(), 453u);
   Main_Strings.reset();
 }
 
