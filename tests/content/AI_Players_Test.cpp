@@ -1,7 +1,7 @@
 // The stock computer players over the shipped content: eight computer
 // empires play twenty turns headless through the game flow. Each makes its
-// designs, builds ships and explores, empires settle planets, diplomacy is
-// under way, and no run of their scripts stops early (their debug logs hold
+// designs, builds ships, explores and settles a planet, diplomacy is under
+// way, and no run of their scripts stops early (their debug logs hold
 // no stop line).
 #include <gtest/gtest.h>
 
@@ -167,7 +167,6 @@ TEST_F(TAI_Players_Test, EightComputerEmpiresPlayTwentyTurns) {
   Play_Turns(20, read_logs);
   EXPECT_EQ(Current_Game_Date, last);
   ASSERT_EQ(Empire_List->Count(), 8);
-  int settled = 0;
   for (int n = 1; n <= Empire_List->Count(); ++n) {
     const TEmpire_Progress progress = Progress_Of(std::uint16_t(n));
     EXPECT_FALSE(Empire_List->Get_Empire(n)->Eliminated) << n;
@@ -175,11 +174,8 @@ TEST_F(TAI_Players_Test, EightComputerEmpiresPlayTwentyTurns) {
     EXPECT_GE(progress.Ships, 1) << n;
     EXPECT_GE(progress.Explored, 2) << n;
     // The homeworld and at least one settled planet.
-    if (progress.Planets >= 2) ++settled;
+    EXPECT_GE(progress.Planets, 2) << n;
   }
-  // Empires whose people live on kinds of world the galaxy seldom makes
-  // find nothing to settle this early yet.
-  EXPECT_GE(settled, 3);
   EXPECT_GT(Messages_Received(), 0);
   // Every empire's set-up run and a main run each turn left a log, and none
   // of them stopped early.
