@@ -13,6 +13,7 @@
 #include "empire/EmpireList.h"
 #include "empire/Empire_Checks.h"
 #include "empire/Empire_Password.h"
+#include "empire/Race.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "gamedata/Datafile_Facility.h"
@@ -22,6 +23,7 @@
 #include "gamedata/Datafile_VehicleUnitTypes.h"
 #include "platform/Game_Files.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "turn/GameOptions.h"
 
 namespace {
 
@@ -29,6 +31,9 @@ constexpr std::int32_t Largest_Construction_Value = 500000000;
 constexpr std::int32_t Largest_Unit_Serial = 1999999999;
 // A repair priorities file longer than a stored list can hold is cut there.
 constexpr std::size_t Most_Repair_Priorities = 65535;
+// Rules switches that keep colonists to their race's own planet type and
+// atmosphere.
+constexpr int Rule_Own_Physical_Type = 12, Rule_Own_Atmosphere = 13;
 
 std::string Text(int section, int entry) {
   return Main_Strings ? Main_Strings->Get_Text(section, entry) : std::string();
@@ -146,9 +151,15 @@ void TEmpire::Set_Colonise_Flag(int physical_type) {
     Colonise_Flags[physical_type - 1] = 1;
 }
 
-bool TEmpire::Can_Live_On(int physical_type, int) const {
-  return physical_type >= 1 && physical_type <= static_cast<int>(Colonise_Flags.size()) &&
-         Colonise_Flags[physical_type - 1] != 0;
+bool TEmpire::Can_Live_On(int physical_type, int atmosphere) const {
+  if (physical_type < 1 || physical_type > static_cast<int>(Colonise_Flags.size()) ||
+      Colonise_Flags[physical_type - 1] == 0)
+    return false;
+  const TRace* race = Get_Race();
+  if (!race || !Game_Options) return true;
+  if (Game_Options->Rule_Switch(Rule_Own_Physical_Type) && physical_type != race->Physical_Type)
+    return false;
+  return !Game_Options->Rule_Switch(Rule_Own_Atmosphere) || atmosphere == race->Atmosphere;
 }
 
 // ---- Waypoints ----

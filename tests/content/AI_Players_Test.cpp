@@ -1,7 +1,7 @@
 // The stock computer players over the shipped content: eight computer
 // empires play twenty turns headless through the game flow. Each makes its
-// designs, builds ships and explores, empires settle planets, diplomacy is
-// under way, and no run of their scripts stops early (their debug logs hold
+// designs, builds ships, explores, settles a planet and builds a facility
+// there, diplomacy is under way, and no run of their scripts stops early (their debug logs hold
 // no stop line).
 #include <gtest/gtest.h>
 
@@ -17,6 +17,8 @@
 #include "core/Global_Turn.h"
 #include "core/Lists_LongIntList.h"
 #include "core/Path_Settings.h"
+#include "empire/CargoItemList.h"
+#include "empire/ConstructionQueue.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_Research.h"
@@ -24,6 +26,7 @@
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObj.h"
 #include "gamedata/AI_Datafile.h"
 #include "gamedata/Datafile_TechArea.h"
 #include "platform/Game_Files.h"
@@ -44,6 +47,29 @@ constexpr std::size_t Script_Log_Switch = 7;
 struct TEmpire_Progress {
   int Designs = 0, Ships = 0, Explored = 0, Planets = 0;
 };
+
+// Whether a facility stands or is queued at the planet.
+bool Has_Facility_Work(const TSpace_Object& planet) {
+  if (planet.Get_Cargo() && planet.Get_Cargo()->Count_Facilities() > 0) return true;
+  const TConstruction_Queue* queue = planet.Get_Construction_Queue();
+  for (int n = 1; queue && n <= queue->Count(); ++n)
+    if (queue->Get_Item(n)->Kind == Queue_Item_Facility) return true;
+  return false;
+}
+
+// The colonies of the list, the empire's homeworld aside, that have no
+// facility standing or queued.
+int Idle_Colonies(std::uint16_t empire, const TLongintList& planets) {
+  const TEmpire& owner = *Empire_List->Get_Empire(empire);
+  int idle = 0;
+  for (int n = 1; n <= planets.Count(); ++n) {
+    const TSpace_Object* planet = Space_Object_List->Get_Object_By_ID(planets.Get_Item(n));
+    const bool home =
+        planet->System == owner.Home_System_Id && planet->Sector == owner.Home_Location;
+    if (!home && planet->Get_Owner_Empire() == empire && !Has_Facility_Work(*planet)) ++idle;
+  }
+  return idle;
+}
 
 TEmpire_Progress Progress_Of(std::uint16_t empire) {
   TEmpire_Progress progress;
@@ -163,11 +189,18 @@ TEST_F(TAI_Players_Test, EightComputerEmpiresPlayTwentyTurns) {
     for (const std::string& line : Stop_Lines(logs)) stops.push_back(line);
     for (const auto& log : logs) std::filesystem::remove(log);
   };
+  // Each empire's planets as the last turn begins.
+  std::vector<TLongintList> held_before_last(9);
+  auto after_turn = [&] {
+    read_logs();
+    if (Current_Game_Date != last - Game_Date_Step) return;
+    for (int n = 1; n <= Empire_List->Count(); ++n)
+      Space_Object_List->Get_Player_Planet_IDs(std::uint16_t(n), held_before_last[std::size_t(n)]);
+  };
   read_logs();
-  Play_Turns(20, read_logs);
+  Play_Turns(20, after_turn);
   EXPECT_EQ(Current_Game_Date, last);
   ASSERT_EQ(Empire_List->Count(), 8);
-  int settled = 0;
   for (int n = 1; n <= Empire_List->Count(); ++n) {
     const TEmpire_Progress progress = Progress_Of(std::uint16_t(n));
     EXPECT_FALSE(Empire_List->Get_Empire(n)->Eliminated) << n;
@@ -175,11 +208,10 @@ TEST_F(TAI_Players_Test, EightComputerEmpiresPlayTwentyTurns) {
     EXPECT_GE(progress.Ships, 1) << n;
     EXPECT_GE(progress.Explored, 2) << n;
     // The homeworld and at least one settled planet.
-    if (progress.Planets >= 2) ++settled;
+    EXPECT_GE(progress.Planets, 2) << n;
+    // A colony the empire held before the last turn builds a facility.
+    EXPECT_EQ(Idle_Colonies(std::uint16_t(n), held_before_last[std::size_t(n)]), 0) << n;
   }
-  // Empires whose people live on kinds of world the galaxy seldom makes
-  // find nothing to settle this early yet.
-  EXPECT_GE(settled, 3);
   EXPECT_GT(Messages_Received(), 0);
   // Every empire's set-up run and a main run each turn left a log, and none
   // of them stopped early.

@@ -356,6 +356,21 @@ TEST_F(Creation_Pieces, TheConnectionPassGivesUpWhenEveryUnreachedSystemIsFull) 
   EXPECT_EQ(Creator->Get_Link_Count(1), 10);
 }
 
+// A race may breathe any atmosphere on any ground the atmosphere types allow
+// (a random draw picks among those pairs): each pair has a planet type its
+// homeworld can be made of.
+TEST_F(Creation_Pieces, EveryPossibleRacePairHasAHomeworldType) {
+  TRace race;
+  for (int atmosphere = 1; atmosphere <= Atmosphere_Types->Count(); ++atmosphere)
+    for (int ground = 1; ground <= Planet_Physical_Types->Count(); ++ground) {
+      if (!Atmosphere_Types->Is_Possible_On_Physical_Type(atmosphere, ground)) continue;
+      race.Set_Atmosphere(static_cast<std::uint8_t>(atmosphere));
+      race.Set_Planet_Type(static_cast<std::uint8_t>(ground));
+      EXPECT_NE(Draw_Homeworld_Type(&race), 0) << Atmosphere_Types->Get_Name(atmosphere) << " on "
+                                               << Planet_Physical_Types->Get_Name(ground);
+    }
+}
+
 TEST_F(Creation_Pieces, ImpossiblePlanetsAndFullSystemsFallBack) {
   const int rock = Planet_Physical_Types->Find_By_Name("Rock");
   const int methane = Atmosphere_Types->Find_By_Name("Methane");

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "Empire_Test_Support.h"
+#include "empire/Race.h"
 #include "gamedata/Datafile_ShipExperienceLevels.h"
+#include "turn/GameOptions.h"
 
 namespace {
 
@@ -73,6 +75,37 @@ TEST_F(Empire_Operations, NotesReplaceEveryTextOfTheirKey) {
   EXPECT_EQ(empire.Get_Note(5), "");
   EXPECT_FALSE(empire.Has_Note(5));
   EXPECT_TRUE(empire.Has_Note(4));
+}
+
+// An empire lives on the planet types it can settle; the rules options keep
+// it to its race's own type or atmosphere.
+TEST_F(Empire_Operations, TheRulesOptionsKeepColonistsToTheirOwnTypeAndAtmosphere) {
+  Race_List = std::make_unique<TRace_List>();
+  TRace race;
+  race.Set_Planet_Type(1);
+  race.Set_Atmosphere(2);
+  TEmpire& empire = Empire();
+  empire.Set_Race_Id(static_cast<std::uint16_t>(Race_List->Add_Race_Copy(race)));
+  empire.Colonise_Flags = {1, 1, 0};
+  Game_Options = std::make_unique<TGame_Options>();
+  struct TCase {
+    bool Own_Type, Own_Atmosphere;
+    int Type, Atmosphere;
+    bool Lives;
+  };
+  const TCase cases[] = {
+      {false, false, 2, 3, true},  {false, false, 3, 2, false}, {false, false, 0, 2, false},
+      {false, false, 4, 2, false}, {true, false, 2, 2, false},  {true, false, 1, 3, true},
+      {false, true, 2, 3, false},  {false, true, 2, 2, true},   {true, true, 1, 2, true},
+  };
+  for (const TCase& c : cases) {
+    Game_Options->Set_Rule_Switch(12, c.Own_Type);
+    Game_Options->Set_Rule_Switch(13, c.Own_Atmosphere);
+    EXPECT_EQ(empire.Can_Live_On(c.Type, c.Atmosphere), c.Lives)
+        << c.Own_Type << c.Own_Atmosphere << " type " << c.Type << " air " << c.Atmosphere;
+  }
+  Game_Options.reset();
+  Race_List.reset();
 }
 
 TEST_F(Empire_Operations, UnitSerialsRestartAfterTwoThousandMillion) {

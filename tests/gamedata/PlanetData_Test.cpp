@@ -58,19 +58,6 @@ TEST_F(PlanetData_Test, TheShippedFilesLoadCleanlyAndHangTogether) {
   for (int kind = 1; kind <= Stellar_Kind::Count; ++kind) EXPECT_TRUE(kinds[kind]) << kind;
   for (int n = 1; n <= Planet_Physical_Types->Count(); ++n)
     EXPECT_GT(Planet_Physical_Types->Get_Tech_Area(n), 0) << Planet_Physical_Types->Get_Name(n);
-  // Every air a world of some kind can have exists as a planet type: a race
-  // of that air and kind always finds a homeworld and worlds to settle.
-  for (int a = 1; a <= Atmosphere_Types->Count(); ++a)
-    for (int p = 1; p <= Planet_Physical_Types->Count(); ++p) {
-      if (!Atmosphere_Types->Is_Possible_On_Physical_Type(a, p)) continue;
-      bool found = false;
-      for (int n = 1; n <= Stellar_Object_Type_Count && !found; ++n) {
-        const TStellar_Object_Type& type = *Get_Stellar_Object_Type(n);
-        found = type.Planet_Details && type.Has_Atmosphere(a) && type.Has_Physical_Type(p);
-      }
-      EXPECT_TRUE(found) << Atmosphere_Types->Get_Name(a) << " on "
-                         << Planet_Physical_Types->Get_Name(p);
-    }
   const TStellar_Object_Type& planet = *Get_Stellar_Object_Type(1);
   EXPECT_GT(planet.Evaluate_Planet_Formula_2(1, TGame_Settings::Make_Location(2, 0)), 0);
   EXPECT_EQ(planet.Get_Picture_File(3), "");
