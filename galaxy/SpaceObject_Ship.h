@@ -193,6 +193,27 @@ class TShip : public TShipBase {
   void Clear_Changed_Flag() override { Changed = 0; }
   void Set_Ship_Byte(std::uint8_t value) override { Ship_Byte = value; }
 
+  // ---- Through the design (SpaceObject_Ship_Design.cpp); nothing without one ----
+  // The real value of the design's vehicle size.
+  float Get_Radius() const override;
+  float Get_Picture_Scale() const override { return Get_Radius(); }
+  std::uint16_t Get_Vehicle_Picture_Number() const override { return Get_Picture_Number(); }
+  std::uint16_t Get_Picture_Number() const override;
+  std::string Get_Picture_File(int form) const override;
+  std::string Get_Portrait_File(int form) const override;
+  // The names and the levels of the design's components, added to the list.
+  void Fill_Component_Texts_A(TText_List& list) override;
+  void Fill_Component_Texts_B(TText_List& list) override;
+  // The damage of each component naming one, in percent of its structure.
+  void Fill_Component_Texts_C(TText_List& list) override;
+  // The design's greatest weapon range against target kind 1 or 2.
+  double Get_Component_Real(std::int32_t index) const override;
+  // The stratagem of the ship's fleet group in the combat mode (the first
+  // for true), else the design's own.
+  TStratagem* Get_Stratagem_Record(bool flag) override;
+  // The name of the stratagem of the first combat mode, or the word for none.
+  std::string Get_Stratagem_Name() const override;
+
   // ---- Damage, shields and repair (SpaceObject_Ship_Damage.cpp) ----
   // Shields, then armour, then the inner components by quarter.
   bool Apply_Damage(const TDamage_Arguments& damage, bool& hit) override;

@@ -108,9 +108,10 @@ class TShipBase : public TSpace_Object {
  protected:
   // The galaxy ability query pointed at the vehicle; nullptr without one.
   TGalaxy_Abilities* m_ability_query() const;
-  // The kind's string-table section, and its text for nothing to learn
-  // from taking the vehicle apart (the texts for one, two, three and more
-  // follow it).
+  // The kind's string-table section, and its word for none: the fleet name
+  // of a vehicle without fleet, and the text for nothing to learn from
+  // taking the vehicle apart (the texts for one, two, three and more follow
+  // it).
   virtual int m_text_section() const = 0;
   virtual int m_analysis_entry() const = 0;
   std::string m_text(int entry) const;
@@ -122,6 +123,10 @@ class TShipBase : public TSpace_Object {
   bool m_refuse(std::string& reason, int entry) const;
   // An object of the owner at the vehicle's place can construct.
   bool m_yard_here() const;
+  // The stratagem of the vehicle's group in its fleet (the fleet's default
+  // for group 0) for the combat mode, the first for true; nullptr when the
+  // vehicle is in none of its owner's fleets in use or the id names none.
+  TStratagem* m_fleet_stratagem(bool flag) const;
   // A tenth of an experience gain goes to the vehicle's fleet, when the
   // owner has a fleet of that id.
   void m_add_fleet_experience(double gain);

@@ -122,6 +122,8 @@ class TUnit_Group : public TShipBase {
   std::uint16_t Get_Picture_Number() const override;
   std::string Get_Picture_File(int form) const override;
   std::string Get_Portrait_File(int form) const override;
+  // The real value of the first unit's vehicle size.
+  float Get_Picture_Scale() const override { return Get_Radius(); }
   // The components of the first unit's design, stamped with the owner.
   std::int32_t Get_Component_Count() const override;
   TVehicle_Comp_Rec* Get_Component(std::int32_t index) const override;
@@ -142,6 +144,24 @@ class TUnit_Group : public TShipBase {
   std::int32_t Count_Components_B(std::uint16_t ability, std::int32_t n) const override {
     return m_cargo->Sum_Unit_Component_Indexes_With_Ability(ability, n);
   }
+  // The component names, levels and damage shares of every unit, added to
+  // the list.
+  void Fill_Component_Texts_A(TText_List& list) override {
+    m_cargo->Add_Unit_Component_Names(list);
+  }
+  void Fill_Component_Texts_B(TText_List& list) override {
+    m_cargo->Add_Unit_Component_Levels(list);
+  }
+  void Fill_Component_Texts_C(TText_List& list) override {
+    m_cargo->Fill_Component_Damage_Lines(list);
+  }
+  // The units' greatest weapon range against target kind 1 or 2.
+  double Get_Component_Real(std::int32_t index) const override {
+    return m_cargo->Get_Best_Unit_Weapon_Range(index);
+  }
+  // The stratagem of the group's fleet group in the combat mode (the first
+  // for true), else that of the design of the unit the piece stands for.
+  TStratagem* Get_Unit_Stratagem_Record(bool flag, TCombat_Draw_Object* payload) override;
   // The units' strength at the range and combat value A; with anything at
   // all, half the shield points on top.
   double Get_Combat_Strength(std::int32_t range) const override;

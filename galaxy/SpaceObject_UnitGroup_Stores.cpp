@@ -1,12 +1,13 @@
-// Unit groups: structure and damage through their units, the end of a
-// group without units, supplies and ordnance held as cargo, and what the
-// unit type allows.
+// Unit groups: structure, and damage through the damage type's effects or
+// their units, the end of a group without units, supplies and ordnance held
+// as cargo, and what the unit type allows.
 
 #include <algorithm>
 
 #include "empire/CargoItem.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_UnitGroup.h"
+#include "gamedata/Datafile_DamageTypes.h"
 #include "gamedata/Datafile_ShipComponent.h"
 #include "gamedata/Datafile_VehicleUnitTypes.h"
 #include "rules/Abilities_Galaxy.h"
@@ -60,9 +61,18 @@ std::int32_t TUnit_Group::Get_Damage() const {
 }
 
 bool TUnit_Group::Apply_Damage(const TDamage_Arguments& damage, bool& hit) {
-  TCargo_Hit cargo_hit = m_cargo_hit(damage);
-  const bool destroyed = m_cargo->Apply_Damage(cargo_hit);
-  hit = cargo_hit.Hit;
+  const TDamage_Type* type =
+      damage.Damage_Type == 0 ? Get_First_Damage_Type() : Get_Damage_Type(damage.Damage_Type);
+  float amount = static_cast<float>(damage.Amount);
+  bool destroyed = false;
+  if (type && type->Apply_Effects(Damage_Target::Unit_Group, this, nullptr, amount)) {
+    hit = true;
+  } else {
+    TCargo_Hit cargo_hit = m_cargo_hit(damage);
+    cargo_hit.Damage = amount;
+    destroyed = m_cargo->Apply_Damage(cargo_hit);
+    hit = cargo_hit.Hit;
+  }
   if (destroyed) {
     if (damage.Registry) damage.Registry->Mark_Object_For_Deletion(Id);
   } else if (damage.Recalculate) {
