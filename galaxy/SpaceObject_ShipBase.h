@@ -73,6 +73,20 @@ class TShipBase : public TSpace_Object {
   // The base, then the three movement fields.
   void Copy_From(const TSpace_Object& source, std::int32_t new_id) override;
 
+  // ---- Values read by empires, and shared texts ----
+  // The highest of ability 76, truncated; 1 when that is 0.
+  std::uint16_t Get_Ability_76_Amount() const override;
+  // The player's range cover in the vehicle's system reaches its sector.
+  bool Get_Empire_Value_B(std::uint16_t player) const override;
+  // The vehicle has ability 138.
+  bool Get_Empire_Value_C() const override;
+  // "damage/maximum structure".
+  std::string Get_Structure_Text() const override;
+  // The description of every item of the cargo.
+  void Fill_Cargo_Texts(TText_List& list) override;
+  // A vehicle holds no facilities: "0 / 0".
+  std::string Get_Facility_Space_Text() const override;
+
   // ---- Orders allowed where the vehicle stands, with the reason when not;
   // texts from the kind's own string-table section ----
   bool Check_Scrap_Allowed(std::string& reason) const override;

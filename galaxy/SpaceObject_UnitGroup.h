@@ -257,6 +257,8 @@ class TUnit_Group : public TShipBase {
   // The number of units and their type, plural past one.
   std::string Get_Vehicle_Size_Name() const override;
   std::string Get_Vehicle_Size_Text() const override { return Get_Vehicle_Size_Name(); }
+  // The used space of units, facilities and population.
+  std::string Get_Unit_Space_Text() const override;
   // "amount/capacity" of a store.
   std::string Get_Supplies_Text() const override;
   std::string Get_Ordnance_Text() const override;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/Global_Formats.h"
 #include "empire/CargoItem.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_UnitGroup.h"
@@ -88,6 +89,13 @@ void TUnit_Group::Pass_Time(std::uint8_t time_kind, std::int32_t amount) {
     Shield_Points = static_cast<float>(Maximum_Shield_Points);
   if (!m_cargo->Has_Cargo_Besides_Supplies_Ordnance() && Space_Object_List)
     Space_Object_List->Mark_Object_For_Deletion(Id);
+}
+
+std::string TUnit_Group::Get_Unit_Space_Text() const {
+  const double used = Get_Cargo_Used_By_Kind(Cargo_Kind::Unit) +
+                      Get_Cargo_Used_By_Kind(Cargo_Kind::Facility) +
+                      Get_Cargo_Used_By_Kind(Cargo_Kind::Population);
+  return Real_Thousands_To_Text(float(used));
 }
 
 double TUnit_Group::Get_Supplies() const {

@@ -510,6 +510,62 @@ TEST_F(TShip_Rules_Test, The_Design_Gives_Component_Texts_Scale_And_Weapon_Range
   }
 }
 
+// Hull values and texts come from the design; components are found by
+// family (exact, intact only), by ability and by slot, each stamped with
+// the ship's damage. Components 3 and 4 are repair workshops, 4 damaged.
+TEST_F(TShip_Rules_Test, The_Design_Answers_Hull_Values_And_Component_Queries) {
+  constexpr std::uint16_t Repair = 18, Combat_Value = 7;
+  Get_Component(1)->Type_Name = "Hull";
+  Get_Component(3)->Type_Name = "Workshop";
+  Get_Component(3)->Abilities.Add_Ability(Ability(Repair, 1, "1"));
+  Get_Vehicle_Size(1)->Name = "Cutter";
+  Get_Vehicle_Size(1)->Label = "Small hull";
+  const std::int32_t id =
+      Add_Design(1, {{1, 2}, {2, 1}, {3, 2}, {3, 2}}, {Ability(Combat_Value, 1, "12")});
+  TVehicle_Design& design = *Vehicle_Design_List->Get_Design_By_Id(id);
+  design.Design_Class_Name = "Escort";
+  design.Total_Tonnage_Space = 250;
+  const auto ship = New_Ship(id);
+  ship->Add_Component_Damage(4, 5, true);
+  ship->Shield_Points = 10;
+  EXPECT_EQ(ship->Get_Cargo_Space_Taken(), 250);
+  EXPECT_EQ(ship->Get_Vehicle_Size_Value(), 4);
+  EXPECT_EQ(ship->Get_Combat_Class(), 1);
+  EXPECT_EQ(ship->Get_Vehicle_Size_Name(), "Cutter");
+  EXPECT_EQ(ship->Get_Vehicle_Size_Text(), "Small hull");
+  EXPECT_EQ(ship->Get_Design_Name(), "Skiff");
+  EXPECT_EQ(ship->Get_Design_Class_Text(), "Escort");
+  EXPECT_EQ(ship->Count_Design_Components(&design), 4);
+  EXPECT_EQ(ship->Count_Design_Components(nullptr), 0);
+  const struct {
+    const char* family;
+    std::int32_t intact;
+  } families[] = {{"Workshop", 1}, {"workshop", 0}, {"Hull", 1}, {"Plate", 0}};
+  for (const auto& f : families) {
+    EXPECT_EQ(ship->Get_Design_Text_B(f.family), f.intact) << f.family;
+    EXPECT_EQ(ship->Get_Design_Text_A(f.family), f.intact > 0) << f.family;
+  }
+  EXPECT_EQ(ship->Count_Components_A(Repair, false), 1);
+  EXPECT_EQ(ship->Count_Components_A(Repair, true), 2);
+  EXPECT_EQ(ship->Count_Components_B(Repair, 2), 4);
+  EXPECT_EQ(ship->Count_Components_B(Repair, 3), 0);
+  const TVehicle_Comp_Rec* last_in_slot = ship->Get_Component_Detail(0, 0);
+  ASSERT_NE(last_in_slot, nullptr);
+  EXPECT_EQ(last_in_slot->Damage, 5);
+  EXPECT_DOUBLE_EQ(ship->Get_Combat_Strength(1), 12 + 10 / 2.0);
+  EXPECT_EQ(ship->Get_Structure_Text(), "5/" + std::to_string(ship->Get_Maximum_Structure()));
+
+  TShip none;
+  none.Shield_Points = 10;
+  EXPECT_EQ(none.Get_Cargo_Space_Taken(), 0);
+  EXPECT_EQ(none.Get_Vehicle_Size_Value(), 0);
+  EXPECT_EQ(none.Get_Vehicle_Size_Name(), "");
+  EXPECT_EQ(none.Get_Design_Name(), "");
+  EXPECT_EQ(none.Get_Component_Detail(0, 0), nullptr);
+  EXPECT_EQ(none.Count_Components_A(Repair, true), 0);
+  EXPECT_DOUBLE_EQ(none.Get_Combat_Strength(1), 0);
+}
+
 // Outside a fleet a ship fights by its design's stratagem; without one the
 // name is the word for none.
 TEST_F(TShip_Rules_Test, Outside_A_Fleet_The_Design_Gives_The_Stratagem) {

@@ -12,7 +12,9 @@
 
 #include "combat_model/Combat_Draw_Object.h"
 #include "combat_model/Combat_Empire_Bonus.h"
+#include "core/Global_Formats.h"
 #include "core/Lists_LongIntList.h"
+#include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"
 #include "empire/CargoItem_Unit.h"
 #include "empire/Empire.h"
@@ -508,6 +510,33 @@ TEST_F(Unit_Group_Units, AHitOnOneUnitEndsTheGroupOnlyWithItsLastUnit) {
     EXPECT_EQ(group.Get_Cargo()->Count_Units(), c.units_after);
     EXPECT_EQ(Marked(group.Id), c.marked);
   }
+}
+
+// What empires read of a vehicle and the texts of its hold, for a group and
+// a ship alike: ability 76 (at least 1), the mark of ability 138, the
+// structure, the cargo's descriptions and a hold without facilities.
+TEST_F(Unit_Group, EmpiresReadAbility76TheMarkAndTheHold) {
+  TUnit_Group& plain = Group(2);
+  TUnit_Group& marked = Group(1);
+  Give(marked, 76, "3");
+  Give(marked, 138, "1");
+  TShip ship;
+  ship.Get_Inherent_Abilities().Add_Ability(Ability(76, "4"));
+  EXPECT_EQ(plain.Get_Ability_76_Amount(), 1);
+  EXPECT_EQ(marked.Get_Ability_76_Amount(), 3);
+  EXPECT_EQ(ship.Get_Ability_76_Amount(), 4);
+  EXPECT_FALSE(plain.Get_Empire_Value_C());
+  EXPECT_TRUE(marked.Get_Empire_Value_C());
+  EXPECT_FALSE(plain.Get_Empire_Value_B(1));  // no range cover in the system
+  EXPECT_EQ(plain.Get_Structure_Text(), std::to_string(plain.Get_Damage()) + "/" +
+                                            std::to_string(plain.Get_Maximum_Structure()));
+  EXPECT_EQ(plain.Get_Facility_Space_Text(), "0 / 0");
+  EXPECT_EQ(ship.Get_Facility_Space_Text(), "0 / 0");
+  TText_List lines{"old"};
+  plain.Fill_Cargo_Texts(lines);
+  EXPECT_EQ(lines.size(), 2u);  // one line per unit
+  EXPECT_EQ(plain.Get_Unit_Space_Text(),
+            Real_Thousands_To_Text(float(plain.Get_Cargo_Used_By_Kind(Cargo_Kind::Unit))));
 }
 
 // A group whose fleet has gone leaves it when its fleet's name is asked.
