@@ -97,14 +97,17 @@ class TUnit_Group : public TShipBase {
   void Clear_Changed_Flag() override { Changed = 0; }
   std::uint16_t Get_Unit_Type() const override { return Unit_Type; }
   // By the capabilities of the unit type: serving as mines, passing warp
-  // points, and entering combat.
+  // points, order B, and entering combat.
   bool Can_Lay_Mines() const override;
   bool Can_Take_Order_A() const override;
+  bool Can_Take_Order_B() const override;
   bool Cannot_Enter_Combat() const override;
   // Only units whose type has the capability for it carry out order 45.
   bool Check_Order_Allowed_6(std::string& reason) const override;
 
   // ---- Structure and damage come from the units ----
+  // The cargo space the units take.
+  std::int32_t Get_Cargo_Space_Taken() const override;
   std::int32_t Get_Maximum_Structure() const override;
   std::int32_t Get_Damage() const override;
   // The cargo takes the hit, unit by unit; the group is marked for deletion

@@ -15,10 +15,11 @@
 
 namespace {
 
-// Capabilities of the unit type: a mine, passes warp points, carries out
-// order 45, lives off nothing, enters combat.
+// Capabilities of the unit type: a mine, passes warp points, takes order B,
+// carries out order 45, lives off nothing, enters combat.
 constexpr int Mine_Capability = 12;
 constexpr int Warp_Capability = 14;
+constexpr int Order_B_Capability = 15;
 constexpr int Order_45_Capability = 20;
 constexpr int Self_Sufficient_Capability = 31;
 constexpr int Combat_Capability = 32;
@@ -43,6 +44,10 @@ bool TUnit_Group::Can_Lay_Mines() const {
 
 bool TUnit_Group::Can_Take_Order_A() const {
   return m_has_capability(Warp_Capability);
+}
+
+bool TUnit_Group::Can_Take_Order_B() const {
+  return m_has_capability(Order_B_Capability);
 }
 
 bool TUnit_Group::Check_Order_Allowed_6(std::string& reason) const {
@@ -89,6 +94,10 @@ void TUnit_Group::Pass_Time(std::uint8_t time_kind, std::int32_t amount) {
     Shield_Points = static_cast<float>(Maximum_Shield_Points);
   if (!m_cargo->Has_Cargo_Besides_Supplies_Ordnance() && Space_Object_List)
     Space_Object_List->Mark_Object_For_Deletion(Id);
+}
+
+std::int32_t TUnit_Group::Get_Cargo_Space_Taken() const {
+  return static_cast<std::int32_t>(m_cargo->Sum_By_Kind(Owner, Cargo_Kind::Unit));
 }
 
 std::string TUnit_Group::Get_Unit_Space_Text() const {

@@ -539,6 +539,26 @@ TEST_F(Unit_Group, EmpiresReadAbility76TheMarkAndTheHold) {
             Real_Thousands_To_Text(float(plain.Get_Cargo_Used_By_Kind(Cargo_Kind::Unit))));
 }
 
+// What a group may do follows its unit type's capabilities, one each.
+TEST_F(Unit_Group, TheUnitTypesCapabilitiesDecideWhatTheGroupMayDo) {
+  Vehicle_Unit_Types = std::make_unique<TVehicle_Unit_Types>();
+  Vehicle_Unit_Types->Add_Type("Drone");
+  TUnit_Group& group = Group(1);
+  group.Unit_Type = 1;
+  const auto answers = [&] {
+    return std::vector<bool>{group.Can_Lay_Mines(), group.Can_Take_Order_A(),
+                             group.Can_Take_Order_B(), !group.Cannot_Enter_Combat()};
+  };
+  EXPECT_EQ(answers(), (std::vector<bool>{false, false, false, false}));
+  const int capabilities[] = {12, 14, 15, 32};
+  for (std::size_t n = 0; n < std::size(capabilities); ++n) {
+    Vehicle_Unit_Types->Set_Capability("Drone", capabilities[n]);
+    std::vector<bool> expected(n + 1, true);
+    expected.resize(4, false);
+    EXPECT_EQ(answers(), expected) << capabilities[n];
+  }
+}
+
 // A group whose fleet has gone leaves it when its fleet's name is asked.
 TEST_F(Unit_Group, AGroupWhoseFleetHasGoneLeavesIt) {
   TUnit_Group& group = Group(1);
