@@ -224,6 +224,9 @@ class TShip : public TShipBase {
   double Get_Combat_Strength(std::int32_t range) const override;
   // The used space of units, facilities and population, and the hold.
   std::string Get_Unit_Space_Text() const override;
+  // The descriptions of the abilities in force for the ship at its place,
+  // added to the list.
+  void Fill_Modifier_And_Ability_Texts(TText_List& list) override;
 
   // ---- Through the design (SpaceObject_Ship_Design.cpp); nothing without one ----
   // The real value of the design's vehicle size.

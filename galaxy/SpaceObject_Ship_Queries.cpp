@@ -1,14 +1,16 @@
 // What a ship answers of its design and its components: hull values and
-// texts, components by slot, family or ability, its combat strength and
-// the space its hold has in use.
+// texts, components by slot, family or ability, its combat strength, the
+// space its hold has in use and the abilities in force for it.
 
 #include <algorithm>
 
 #include "core/Global_Formats.h"
+#include "core/Lists_ByteList.h"
 #include "empire/CargoItem.h"
 #include "empire/VehicleDesign.h"
 #include "galaxy/SpaceObject_Ship.h"
 #include "gamedata/Datafile_ShipComponent.h"
+#include "rules/Abilities_Galaxy.h"
 
 namespace {
 
@@ -130,4 +132,11 @@ std::string TShip::Get_Unit_Space_Text() const {
                       Get_Cargo_Used_By_Kind(Cargo_Kind::Population);
   return Real_Thousands_To_Text(float(used)) + " / " +
          Real_Thousands_To_Text(float(Get_Cargo_Capacity_By_Kind(0)));
+}
+
+void TShip::Fill_Modifier_And_Ability_Texts(TText_List& list) {
+  TGalaxy_Abilities* query = m_ability_query();
+  if (!query) return;
+  TbyteList scopes;
+  query->Get_Ability_Descriptions(list, scopes, false, 0);
 }

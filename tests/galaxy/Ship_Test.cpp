@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -520,8 +521,8 @@ TEST_F(TShip_Rules_Test, The_Design_Answers_Hull_Values_And_Component_Queries) {
   Get_Component(3)->Abilities.Add_Ability(Ability(Repair, 1, "1"));
   Get_Vehicle_Size(1)->Name = "Cutter";
   Get_Vehicle_Size(1)->Label = "Small hull";
-  const std::int32_t id =
-      Add_Design(1, {{1, 2}, {2, 1}, {3, 2}, {3, 2}}, {Ability(Combat_Value, 1, "12")});
+  const std::int32_t id = Add_Design(1, {{1, 2}, {2, 1}, {3, 2}, {3, 2}},
+                                     {Ability(Combat_Value, 1, "12", "0", "Fitted for battle")});
   TVehicle_Design& design = *Vehicle_Design_List->Get_Design_By_Id(id);
   design.Design_Class_Name = "Escort";
   design.Total_Tonnage_Space = 250;
@@ -554,6 +555,11 @@ TEST_F(TShip_Rules_Test, The_Design_Answers_Hull_Values_And_Component_Queries) {
   EXPECT_EQ(last_in_slot->Damage, 5);
   EXPECT_DOUBLE_EQ(ship->Get_Combat_Strength(1), 12 + 10 / 2.0);
   EXPECT_EQ(ship->Get_Structure_Text(), "5/" + std::to_string(ship->Get_Maximum_Structure()));
+
+  std::vector<std::string> abilities{"old"};
+  ship->Fill_Modifier_And_Ability_Texts(abilities);
+  EXPECT_EQ(abilities.front(), "old");
+  EXPECT_NE(std::find(abilities.begin(), abilities.end(), "Fitted for battle"), abilities.end());
 
   TShip none;
   none.Shield_Points = 10;
