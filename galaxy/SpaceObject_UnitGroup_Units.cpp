@@ -55,6 +55,7 @@ TCargo_Hit TUnit_Group::m_cargo_hit(const TDamage_Arguments& damage) const {
   hit.Attacker_Id = damage.Attacker_Id;
   hit.Damage_Type = damage.Damage_Type;
   hit.Damage = static_cast<float>(damage.Amount);
+  hit.Order_Mode = damage.Quarter;
   hit.Suppress_Events = damage.Quiet;
   hit.Victim_System = System;
   hit.Victim_Location = Sector;

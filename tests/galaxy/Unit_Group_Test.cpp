@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "combat_model/Combat_Draw_Object.h"
@@ -460,6 +461,28 @@ TEST_F(Unit_Group_Units, EffectsThatMissTheGroupLeaveTheHitToItsUnits) {
     EXPECT_FALSE(group.Apply_Damage(TDamage_Arguments{.Attacker_Id = 1, .Amount = 15}, hit));
     EXPECT_TRUE(hit);
     EXPECT_EQ(group.Get_Cargo()->Get_Item(1)->Get_Damage(), 15);
+  }
+}
+
+// The side a hit comes from reaches the units: with inner components at
+// (5, 10) and (30, 40), a hit from side 2 strikes the second first.
+TEST_F(Unit_Group_Units, TheSideOfAHitReachesTheUnits) {
+  TVehicle_Design& design = *Vehicle_Design_List->Get_Design_By_Id(Design);
+  design.Get_Components().Clear();
+  for (const auto& [x, y] : {std::pair{5, 10}, std::pair{30, 40}}) {
+    TVehicle_Comp_Rec record;
+    record.Setup(1, 1, &design, 1, 0, 0,
+                 TComp_Placement{2, 0, std::uint16_t(x), std::uint16_t(y), 0});
+    design.Get_Components().Add_Component_Copy(record);
+  }
+  for (const auto& [quarter, first_hit] : {std::pair{0, 1}, std::pair{2, 2}}) {
+    TUnit_Group& group = Group_Of_Design(1);
+    bool hit = false;
+    TDamage_Arguments damage{.Amount = 10, .Quarter = std::uint8_t(quarter)};
+    EXPECT_FALSE(group.Apply_Damage(damage, hit)) << quarter;
+    const TCargo_Item& unit = *group.Get_Cargo()->Get_Item(1);
+    EXPECT_EQ(unit.Get_Unit_Component_Damage(first_hit), 10) << quarter;
+    EXPECT_EQ(unit.Get_Unit_Component_Damage(3 - first_hit), 0) << quarter;
   }
 }
 
