@@ -470,7 +470,6 @@ void TCargo_Item_List::Fill_Race_Names(std::vector<std::string>& lines) const {
 }
 
 void TCargo_Item_List::Fill_Component_Damage_Lines(std::vector<std::string>& lines) const {
-  lines.clear();
   for (const auto& item : m_items)
     for (std::int32_t n = 1; n <= item->Get_Unit_Component_Count(); ++n) {
       const TVehicle_Comp_Rec* c = item->Get_Unit_Component(n);

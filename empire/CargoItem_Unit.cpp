@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "combat_model/Combat_Empire_Bonus.h"
 #include "core/Global.h"
 #include "core/Value_Streams.h"
 #include "empire/CargoItem.h"
@@ -112,6 +113,7 @@ void TCargo_Item_Unit::Recalculate() {
       Ability_12_Total = s.Key_Sum_12;
     }
   }
+  if (Combat_Bonus_Count() > 0) Max_Shields += Combat_Get_Empire_Bonus(Empire_Id);
   const std::uint16_t levels =
       Shield_And_Armor_Levels ? Shield_And_Armor_Levels->Get_Shield_Level_Count() : 0;
   if (Shield_Level > levels) Shield_Level = 0;

@@ -5,11 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Lists_LongIntList.h"
 #include "empire/PlanetOwner.h"
-#include "galaxy/SolarSystem.h"
-#include "galaxy/SolarSystemList.h"
-#include "galaxy/SpaceLst.h"
+#include "galaxy/SolarSystem_Reach.h"
 #include "galaxy/SpaceObject_Planet.h"
 #include "gamedata/Datafile_ShieldAndArmorLevels.h"
 #include "rules/Abilities_Galaxy.h"
@@ -58,17 +55,7 @@ std::uint16_t TPlanet_Owner::Get_Armor_Level() {
 }
 
 bool TPlanet_Owner::Get_Empire_Value_B(std::uint16_t empire) const {
-  TSystem* system = System_List ? System_List->Get_System(m_planet.System) : nullptr;
-  if (!system || !Space_Object_List || !system->Has_Player_Range_Ability(empire)) return false;
-  TLongintList ids;
-  system->Get_Player_Vehicle_IDs(empire, ids);
-  for (std::int32_t n = 1; n <= ids.Count(); ++n) {
-    TSpace_Object* object = Space_Object_List->Get_Object_By_ID(ids.Get_Item(n));
-    const std::int32_t reach = object ? object->Get_Empire_Value_A() : 0;
-    if (reach != 0 && reach >= TSystem_List::Get_Sector_Distance(object->Sector, m_planet.Sector))
-      return true;
-  }
-  return false;
+  return Player_Range_Reaches(empire, m_planet.System, m_planet.Sector);
 }
 
 bool TPlanet_Owner::Get_Empire_Value_C() {

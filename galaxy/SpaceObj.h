@@ -264,7 +264,10 @@ class TSpace_Object {
   virtual std::int32_t Get_Component_Count_B() const { return 0; }
   virtual TStratagem* Get_Stratagem_Record(bool /*flag*/) { return nullptr; }
   virtual std::string Get_Stratagem_Name() const { return {}; }
-  virtual TStratagem* Get_Unit_Stratagem_Record() { return nullptr; }
+  // The stratagem of the unit that the combat piece stands for.
+  virtual TStratagem* Get_Unit_Stratagem_Record(bool /*flag*/, TCombat_Draw_Object* /*payload*/) {
+    return nullptr;
+  }
   virtual double Get_Component_Real(std::int32_t /*index*/) const { return 0; }
 
   // ---- Movement points and phase credit ----

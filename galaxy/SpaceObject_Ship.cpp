@@ -157,10 +157,6 @@ TVehicle_Design* TShip::Get_Vehicle_Design() const {
   return Vehicle_Design_List ? Vehicle_Design_List->Get_Design_By_Id(Design_Id) : nullptr;
 }
 
-std::string TShip::Get_Structure_Text() const {
-  return Int_To_Text(Damage) + "/" + Int_To_Text(Maximum_Structure);
-}
-
 std::int32_t TShip::Get_Component_Count() const {
   const TVehicle_Design* design = Get_Vehicle_Design();
   return design ? design->Get_Components().Count() : 0;

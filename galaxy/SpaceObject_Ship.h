@@ -177,7 +177,6 @@ class TShip : public TShipBase {
   TVehicle_Size* Get_Vehicle_Size() const override;
   // The design with the ship's id from the design list; nullptr when none.
   TVehicle_Design* Get_Vehicle_Design() const override;
-  std::string Get_Structure_Text() const override;
   void Fill_Order_Texts(TText_List& list) override { m_orders->Fill_Order_Texts(list, Owner); }
   std::int32_t Get_Component_Count() const override;
   // The undamaged weapon components that name a component; the same count
@@ -192,6 +191,63 @@ class TShip : public TShipBase {
                                           TVehicle_Design* design) const override;
   void Clear_Changed_Flag() override { Changed = 0; }
   void Set_Ship_Byte(std::uint8_t value) override { Ship_Byte = value; }
+
+  // ---- Design values and component queries (SpaceObject_Ship_Queries.cpp);
+  // 0, nullptr or empty without a design ----
+  // The space the design's hull offers.
+  std::int32_t Get_Cargo_Space_Taken() const override;
+  // The number of the design's components.
+  std::uint16_t Get_Vehicle_Size_Value() const override;
+  // 2 for a base, else 1.
+  std::uint8_t Get_Combat_Class() const override { return Is_Base() ? 2 : 1; }
+  std::uint16_t Get_Crew_Race_Number() const override { return Crew_Race; }
+  double Get_Crew_Race_Real() const override { return Crew_Race; }
+  // The name and the second text of the design's vehicle size.
+  std::string Get_Vehicle_Size_Name() const override;
+  std::string Get_Vehicle_Size_Text() const override;
+  std::string Get_Design_Name() const override;
+  std::string Get_Design_Class_Text() const override;
+  // The design's component at the inventory slot and deck level, stamped
+  // with the ship's damage and owner.
+  TVehicle_Comp_Rec* Get_Component_Detail(std::int32_t key_1, std::int32_t key_2) const override;
+  std::int32_t Count_Design_Components(TVehicle_Design* design) const override;
+  // Undamaged components whose family text is the text (exactly): whether
+  // there is one, and how many.
+  bool Get_Design_Text_A(const std::string& family) const override;
+  std::int32_t Get_Design_Text_B(const std::string& family) const override;
+  // Components whose definition has the ability (damaged ones only when
+  // asked), and the index of the n-th of all of them (0 when fewer).
+  std::int32_t Count_Components_A(std::uint16_t ability, bool include_damaged) const override;
+  std::int32_t Count_Components_B(std::uint16_t ability, std::int32_t n) const override;
+  // The undamaged weapons' greatest damage at the range and the total of
+  // ability 7; with anything at all, half the shield points on top.
+  double Get_Combat_Strength(std::int32_t range) const override;
+  // The used space of units, facilities and population, and the hold.
+  std::string Get_Unit_Space_Text() const override;
+  // The descriptions of the abilities in force for the ship at its place,
+  // added to the list.
+  void Fill_Modifier_And_Ability_Texts(TText_List& list) override;
+
+  // ---- Through the design (SpaceObject_Ship_Design.cpp); nothing without one ----
+  // The real value of the design's vehicle size.
+  float Get_Radius() const override;
+  float Get_Picture_Scale() const override { return Get_Radius(); }
+  std::uint16_t Get_Vehicle_Picture_Number() const override { return Get_Picture_Number(); }
+  std::uint16_t Get_Picture_Number() const override;
+  std::string Get_Picture_File(int form) const override;
+  std::string Get_Portrait_File(int form) const override;
+  // The names and the levels of the design's components, added to the list.
+  void Fill_Component_Texts_A(TText_List& list) override;
+  void Fill_Component_Texts_B(TText_List& list) override;
+  // The damage of each component naming one, in percent of its structure.
+  void Fill_Component_Texts_C(TText_List& list) override;
+  // The design's greatest weapon range against target kind 1 or 2.
+  double Get_Component_Real(std::int32_t index) const override;
+  // The stratagem of the ship's fleet group in the combat mode (the first
+  // for true), else the design's own.
+  TStratagem* Get_Stratagem_Record(bool flag) override;
+  // The name of the stratagem of the first combat mode, or the word for none.
+  std::string Get_Stratagem_Name() const override;
 
   // ---- Damage, shields and repair (SpaceObject_Ship_Damage.cpp) ----
   // Shields, then armour, then the inner components by quarter.

@@ -73,6 +73,20 @@ class TShipBase : public TSpace_Object {
   // The base, then the three movement fields.
   void Copy_From(const TSpace_Object& source, std::int32_t new_id) override;
 
+  // ---- Values read by empires, and shared texts ----
+  // The highest of ability 76, truncated; 1 when that is 0.
+  std::uint16_t Get_Ability_76_Amount() const override;
+  // The player's range cover in the vehicle's system reaches its sector.
+  bool Get_Empire_Value_B(std::uint16_t player) const override;
+  // The vehicle has ability 138.
+  bool Get_Empire_Value_C() const override;
+  // "damage/maximum structure".
+  std::string Get_Structure_Text() const override;
+  // The description of every item of the cargo.
+  void Fill_Cargo_Texts(TText_List& list) override;
+  // A vehicle holds no facilities: "0 / 0".
+  std::string Get_Facility_Space_Text() const override;
+
   // ---- Orders allowed where the vehicle stands, with the reason when not;
   // texts from the kind's own string-table section ----
   bool Check_Scrap_Allowed(std::string& reason) const override;
@@ -108,9 +122,10 @@ class TShipBase : public TSpace_Object {
  protected:
   // The galaxy ability query pointed at the vehicle; nullptr without one.
   TGalaxy_Abilities* m_ability_query() const;
-  // The kind's string-table section, and its text for nothing to learn
-  // from taking the vehicle apart (the texts for one, two, three and more
-  // follow it).
+  // The kind's string-table section, and its word for none: the fleet name
+  // of a vehicle without fleet, and the text for nothing to learn from
+  // taking the vehicle apart (the texts for one, two, three and more follow
+  // it).
   virtual int m_text_section() const = 0;
   virtual int m_analysis_entry() const = 0;
   std::string m_text(int entry) const;
@@ -122,6 +137,10 @@ class TShipBase : public TSpace_Object {
   bool m_refuse(std::string& reason, int entry) const;
   // An object of the owner at the vehicle's place can construct.
   bool m_yard_here() const;
+  // The stratagem of the vehicle's group in its fleet (the fleet's default
+  // for group 0) for the combat mode, the first for true; nullptr when the
+  // vehicle is in none of its owner's fleets in use or the id names none.
+  TStratagem* m_fleet_stratagem(bool flag) const;
   // A tenth of an experience gain goes to the vehicle's fleet, when the
   // owner has a fleet of that id.
   void m_add_fleet_experience(double gain);

@@ -1,6 +1,6 @@
 // The orders a ship or unit group may carry out where it stands, with the
-// reason when not, its state, experience, analysis and fleet texts, and
-// the fleet's share of its experience.
+// reason when not, its state, experience, analysis and fleet texts, the
+// fleet's share of its experience and the stratagem its fleet gives it.
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +9,7 @@
 #include "core/Lists_LongIntList.h"
 #include "empire/Empire.h"
 #include "empire/Empire_Fleet.h"
+#include "empire/Empire_StratagemList.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
@@ -35,8 +36,7 @@ enum : int {
   Text_Refit_Order_Dormant,
   Text_No_Helper_Here = 14,
   Text_Order_7_Dormant,
-  Text_State_Active,
-  Text_No_Fleet = 36
+  Text_State_Active
 };
 
 // The global texts of fleet flags 1 to 3.
@@ -161,6 +161,18 @@ void TShipBase::m_add_fleet_experience(double gain) {
   if (fleet) fleet->Experience += std::trunc(gain * Fleet_Experience_Share);
 }
 
+TStratagem* TShipBase::m_fleet_stratagem(bool flag) const {
+  const TFleet* fleet = Fleet_Of(*this);
+  if (!fleet) return nullptr;
+  TEmpire* owner = Get_Owner_Empire_Object();
+  const std::uint16_t group = Get_Fleet_Value();
+  const int mode = flag ? 1 : 2;
+  const std::uint16_t id = group != 0 ? fleet->Get_Group_Strategy(group, mode)
+                           : flag     ? owner->Strategy_1
+                                      : owner->Strategy_2;
+  return id != 0 ? owner->Get_Stratagems().Get_Stratagem_By_Id(id) : nullptr;
+}
+
 std::string TShipBase::Get_Analysis_Text(int /*form*/) const {
   TLongintList areas, levels;
   const_cast<TShipBase*>(this)->Get_Analysable_Technologies(areas, levels);
@@ -172,7 +184,7 @@ std::string TShipBase::Get_Fleet_Name() const {
   if (const TFleet* fleet = Fleet_Of(*this)) return fleet->Name;
   // The fleet has gone: the vehicle no longer belongs to it.
   if (Get_Fleet() != 0) const_cast<TShipBase*>(this)->Set_Fleet(0, 0, false, false, false);
-  return m_text(Text_No_Fleet);
+  return m_text(m_analysis_entry());
 }
 
 std::string TShipBase::Get_Fleet_Role_Text() const {

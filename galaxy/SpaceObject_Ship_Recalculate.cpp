@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat_model/Combat_Empire_Bonus.h"
 #include "empire/Race.h"
 #include "empire/VehicleDesign.h"
 #include "galaxy/SolarSystemList.h"
@@ -60,6 +61,7 @@ void TShip::m_recalculate_with(TGalaxy_Abilities& query, const TVehicle_Size& si
   m_recalculate_modifiers(query);
   m_cargo->Cap_Stores(Get_Supply_Capacity(), Get_Ordnance_Capacity());
   Maximum_Shield_Points = query.Total_Integer(Owner, Ability_Shields, 2, 0);
+  if (Combat_Bonus_Count() > 0) Maximum_Shield_Points += Combat_Get_Empire_Bonus(Owner);
   Shield_Catch_Rate = float(query.Total_Integer(Owner, Ability_Shield_Catch, 1, 0));
   if (supplies <= 0 || Is_Inactive()) Maximum_Shield_Points = 0;
   Shield_Points = std::min(Shield_Points, float(Maximum_Shield_Points));

@@ -97,14 +97,17 @@ class TUnit_Group : public TShipBase {
   void Clear_Changed_Flag() override { Changed = 0; }
   std::uint16_t Get_Unit_Type() const override { return Unit_Type; }
   // By the capabilities of the unit type: serving as mines, passing warp
-  // points, and entering combat.
+  // points, order B, and entering combat.
   bool Can_Lay_Mines() const override;
   bool Can_Take_Order_A() const override;
+  bool Can_Take_Order_B() const override;
   bool Cannot_Enter_Combat() const override;
   // Only units whose type has the capability for it carry out order 45.
   bool Check_Order_Allowed_6(std::string& reason) const override;
 
   // ---- Structure and damage come from the units ----
+  // The cargo space the units take.
+  std::int32_t Get_Cargo_Space_Taken() const override;
   std::int32_t Get_Maximum_Structure() const override;
   std::int32_t Get_Damage() const override;
   // The cargo takes the hit, unit by unit; the group is marked for deletion
@@ -122,6 +125,8 @@ class TUnit_Group : public TShipBase {
   std::uint16_t Get_Picture_Number() const override;
   std::string Get_Picture_File(int form) const override;
   std::string Get_Portrait_File(int form) const override;
+  // The real value of the first unit's vehicle size.
+  float Get_Picture_Scale() const override { return Get_Radius(); }
   // The components of the first unit's design, stamped with the owner.
   std::int32_t Get_Component_Count() const override;
   TVehicle_Comp_Rec* Get_Component(std::int32_t index) const override;
@@ -142,6 +147,24 @@ class TUnit_Group : public TShipBase {
   std::int32_t Count_Components_B(std::uint16_t ability, std::int32_t n) const override {
     return m_cargo->Sum_Unit_Component_Indexes_With_Ability(ability, n);
   }
+  // The component names, levels and damage shares of every unit, added to
+  // the list.
+  void Fill_Component_Texts_A(TText_List& list) override {
+    m_cargo->Add_Unit_Component_Names(list);
+  }
+  void Fill_Component_Texts_B(TText_List& list) override {
+    m_cargo->Add_Unit_Component_Levels(list);
+  }
+  void Fill_Component_Texts_C(TText_List& list) override {
+    m_cargo->Fill_Component_Damage_Lines(list);
+  }
+  // The units' greatest weapon range against target kind 1 or 2.
+  double Get_Component_Real(std::int32_t index) const override {
+    return m_cargo->Get_Best_Unit_Weapon_Range(index);
+  }
+  // The stratagem of the group's fleet group in the combat mode (the first
+  // for true), else that of the design of the unit the piece stands for.
+  TStratagem* Get_Unit_Stratagem_Record(bool flag, TCombat_Draw_Object* payload) override;
   // The units' strength at the range and combat value A; with anything at
   // all, half the shield points on top.
   double Get_Combat_Strength(std::int32_t range) const override;
@@ -237,6 +260,8 @@ class TUnit_Group : public TShipBase {
   // The number of units and their type, plural past one.
   std::string Get_Vehicle_Size_Name() const override;
   std::string Get_Vehicle_Size_Text() const override { return Get_Vehicle_Size_Name(); }
+  // The used space of units, facilities and population.
+  std::string Get_Unit_Space_Text() const override;
   // "amount/capacity" of a store.
   std::string Get_Supplies_Text() const override;
   std::string Get_Ordnance_Text() const override;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat_model/Combat_Empire_Bonus.h"
 #include "core/GameStringUtilities.h"
 #include "empire/Empire.h"
 #include "galaxy/SolarSystem.h"
@@ -53,7 +54,9 @@ void TUnit_Group::m_recalculate_with(TGalaxy_Abilities& query, double supplies) 
   Flag_124 = a.Has_124_125_Or_126;
   Combat_Value_A = Raised(a.Total_7, a.Total_238);
   Combat_Value_B = Raised(a.Total_8, a.Total_239);
-  Maximum_Shield_Points = supplies > 0 && !Is_Inactive() ? a.Amount_2_Total_145 : 0;
+  Maximum_Shield_Points = a.Amount_2_Total_145;
+  if (Combat_Bonus_Count() > 0) Maximum_Shield_Points += Combat_Get_Empire_Bonus(Owner);
+  if (supplies <= 0 || Is_Inactive()) Maximum_Shield_Points = 0;
   Shield_Points = std::min(Shield_Points, float(Maximum_Shield_Points));
   Movement_Maximum =
       static_cast<std::uint16_t>(std::clamp(m_cargo->Get_Best_Unit_Speed(), 0, 65535));

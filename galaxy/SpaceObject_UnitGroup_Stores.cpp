@@ -1,22 +1,25 @@
-// Unit groups: structure and damage through their units, the end of a
-// group without units, supplies and ordnance held as cargo, and what the
-// unit type allows.
+// Unit groups: structure, and damage through the damage type's effects or
+// their units, the end of a group without units, supplies and ordnance held
+// as cargo, and what the unit type allows.
 
 #include <algorithm>
 
+#include "core/Global_Formats.h"
 #include "empire/CargoItem.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_UnitGroup.h"
+#include "gamedata/Datafile_DamageTypes.h"
 #include "gamedata/Datafile_ShipComponent.h"
 #include "gamedata/Datafile_VehicleUnitTypes.h"
 #include "rules/Abilities_Galaxy.h"
 
 namespace {
 
-// Capabilities of the unit type: a mine, passes warp points, carries out
-// order 45, lives off nothing, enters combat.
+// Capabilities of the unit type: a mine, passes warp points, takes order B,
+// carries out order 45, lives off nothing, enters combat.
 constexpr int Mine_Capability = 12;
 constexpr int Warp_Capability = 14;
+constexpr int Order_B_Capability = 15;
 constexpr int Order_45_Capability = 20;
 constexpr int Self_Sufficient_Capability = 31;
 constexpr int Combat_Capability = 32;
@@ -43,6 +46,10 @@ bool TUnit_Group::Can_Take_Order_A() const {
   return m_has_capability(Warp_Capability);
 }
 
+bool TUnit_Group::Can_Take_Order_B() const {
+  return m_has_capability(Order_B_Capability);
+}
+
 bool TUnit_Group::Check_Order_Allowed_6(std::string& reason) const {
   return m_has_capability(Order_45_Capability) || m_refuse(reason, Text_No_Order_45_Units);
 }
@@ -60,9 +67,18 @@ std::int32_t TUnit_Group::Get_Damage() const {
 }
 
 bool TUnit_Group::Apply_Damage(const TDamage_Arguments& damage, bool& hit) {
-  TCargo_Hit cargo_hit = m_cargo_hit(damage);
-  const bool destroyed = m_cargo->Apply_Damage(cargo_hit);
-  hit = cargo_hit.Hit;
+  const TDamage_Type* type =
+      damage.Damage_Type == 0 ? Get_First_Damage_Type() : Get_Damage_Type(damage.Damage_Type);
+  float amount = static_cast<float>(damage.Amount);
+  bool destroyed = false;
+  if (type && type->Apply_Effects(Damage_Target::Unit_Group, this, nullptr, amount)) {
+    hit = true;
+  } else {
+    TCargo_Hit cargo_hit = m_cargo_hit(damage);
+    cargo_hit.Damage = amount;
+    destroyed = m_cargo->Apply_Damage(cargo_hit);
+    hit = cargo_hit.Hit;
+  }
   if (destroyed) {
     if (damage.Registry) damage.Registry->Mark_Object_For_Deletion(Id);
   } else if (damage.Recalculate) {
@@ -78,6 +94,17 @@ void TUnit_Group::Pass_Time(std::uint8_t time_kind, std::int32_t amount) {
     Shield_Points = static_cast<float>(Maximum_Shield_Points);
   if (!m_cargo->Has_Cargo_Besides_Supplies_Ordnance() && Space_Object_List)
     Space_Object_List->Mark_Object_For_Deletion(Id);
+}
+
+std::int32_t TUnit_Group::Get_Cargo_Space_Taken() const {
+  return static_cast<std::int32_t>(m_cargo->Sum_By_Kind(Owner, Cargo_Kind::Unit));
+}
+
+std::string TUnit_Group::Get_Unit_Space_Text() const {
+  const double used = Get_Cargo_Used_By_Kind(Cargo_Kind::Unit) +
+                      Get_Cargo_Used_By_Kind(Cargo_Kind::Facility) +
+                      Get_Cargo_Used_By_Kind(Cargo_Kind::Population);
+  return Real_Thousands_To_Text(float(used));
 }
 
 double TUnit_Group::Get_Supplies() const {

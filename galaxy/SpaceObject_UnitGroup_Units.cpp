@@ -1,12 +1,13 @@
 // Unit groups: what they show and how they fight through their units: size
 // and pictures of the first unit, component queries, combat strength, hits
-// on a single unit and resource extraction.
+// on a single unit, the stratagem of a unit and resource extraction.
 
 #include <algorithm>
 #include <array>
 
 #include "combat_model/Combat_Draw_Object.h"
 #include "empire/CargoItem.h"
+#include "empire/CargoItemList.h"
 #include "empire/VehicleDesign.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_UnitGroup.h"
@@ -54,6 +55,7 @@ TCargo_Hit TUnit_Group::m_cargo_hit(const TDamage_Arguments& damage) const {
   hit.Attacker_Id = damage.Attacker_Id;
   hit.Damage_Type = damage.Damage_Type;
   hit.Damage = static_cast<float>(damage.Amount);
+  hit.Order_Mode = damage.Quarter;
   hit.Suppress_Events = damage.Quiet;
   hit.Victim_System = System;
   hit.Victim_Location = Sector;
@@ -74,6 +76,12 @@ bool TUnit_Group::Damage_Cargo(TCombat_Draw_Object* payload, const TDamage_Argum
     Recalculate_Values();
   }
   return destroyed;
+}
+
+TStratagem* TUnit_Group::Get_Unit_Stratagem_Record(bool flag, TCombat_Draw_Object* payload) {
+  if (TStratagem* stratagem = m_fleet_stratagem(flag)) return stratagem;
+  const TCargo_Item* unit = payload ? m_cargo->Get_Item_By_Id(payload->Cargo_Item_Id) : nullptr;
+  return unit ? unit->Get_Unit_Stratagem() : nullptr;
 }
 
 void TUnit_Group::Get_Extraction_Rates(TResource_Reals& rates) {

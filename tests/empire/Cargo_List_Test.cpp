@@ -308,7 +308,7 @@ TEST_F(TCargo_List_Test, Component_Damage_Lines_Give_Each_Share_In_Percent) {
     list.Get_Item(2)->Get_Unit_Payload()->Add_Component_Damage(1, c.damage, false);
     std::vector<std::string> lines{"old"};
     list.Fill_Component_Damage_Lines(lines);
-    EXPECT_EQ(lines, std::vector<std::string>{c.line}) << c.structure << " " << c.damage;
+    EXPECT_EQ(lines, (std::vector<std::string>{"old", c.line})) << c.structure << " " << c.damage;
   }
 }
 

@@ -2,6 +2,7 @@
 // a hit passes shields, armour and the inner sections, regeneration and
 // repair.
 
+#include "combat_model/Combat_Empire_Bonus.h"
 #include "tests/empire/Cargo_Test_Support.h"
 
 namespace {
@@ -176,6 +177,26 @@ TEST_F(TCargo_Unit_Test, Time_Regenerates_Shields_And_Mends_Components) {
   EXPECT_EQ(unit.Shields, 100);
   unit.Time_Step(2, 500);
   EXPECT_EQ(unit.Shields, 100);
+}
+
+// While a combat is being set up the unit's empire adds its combat bonus
+// to the maximum shields, and the shields stay within it.
+TEST_F(TCargo_Unit_Test, The_Combat_Bonus_Raises_The_Maximum_Shields) {
+  const struct {
+    const char* what;
+    std::uint16_t bonus_empire;
+    std::int32_t maximum;
+  } cases[] = {{"no combat", 0, 0}, {"the unit's empire", 2, 12}, {"another empire", 3, 0}};
+  for (const auto& c : cases) {
+    TCargo_Item_Unit unit(nullptr);
+    unit.Empire_Id = 2;
+    unit.Shields = 30;
+    if (c.bonus_empire != 0) Combat_Set_Empire_Bonus(c.bonus_empire, 12);
+    unit.Recalculate();
+    Combat_Clear_Empire_Bonuses();
+    EXPECT_EQ(unit.Max_Shields, c.maximum) << c.what;
+    EXPECT_EQ(unit.Shields, float(c.maximum)) << c.what;
+  }
 }
 
 // The Scout's component takes 10 space and has 40 structure.

@@ -16,6 +16,7 @@
 #include "empire/Empire_Fleet.h"
 #include "empire/Empire_StratagemList.h"
 #include "galaxy/ShpOrder.h"
+#include "galaxy/SpaceObject_Ship.h"
 #include "gamedata/Datafile_Formations.h"
 #include "rules/Main_Strings_Sections.h"
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
@@ -360,7 +361,7 @@ TEST_F(Fleet, TextsNameTheGroupsAndSumTheMembers) {
       {"member's fleet", first.Get_Fleet_Name(), fleet.Name},
       {"member's group", first.Get_Fleet_Status_Text(), "Vanguard"},
       {"member's flag", first.Get_Fleet_Flag_Text(), Text(Sec::Global, 199)},
-      {"outside a fleet", loose.Get_Fleet_Name(), Text(Sec::SpaceObject_UnitGroup, 36)},
+      {"outside a fleet", loose.Get_Fleet_Name(), Text(Sec::SpaceObject_UnitGroup, 37)},
       {"no group", loose.Get_Fleet_Status_Text(), ""},
       {"no flag", loose.Get_Fleet_Flag_Text(), ""},
   };
@@ -402,6 +403,56 @@ TEST_F(Fleet, GroupsNameTheirStratagemsAndFormations) {
   };
   for (const auto& c : cases) EXPECT_EQ(c.text, c.expected) << c.what;
   Free_Formations();
+}
+
+// A member fights by its fleet group's stratagem for the combat mode, by
+// the empire's defaults in group 0, and by nothing else while its fleet
+// gives it one; outside a fleet its own (here none) counts.
+TEST_F(Fleet, MembersFightByTheirGroupsStratagem) {
+  TEmpire_Stratagem_List& stratagems = Owner().Get_Stratagems();
+  const std::uint16_t close_in = stratagems.Add_New_Stratagem("Close In");
+  const std::uint16_t stand_off = stratagems.Add_New_Stratagem("Stand Off");
+  const std::uint16_t first_default = stratagems.Add_New_Stratagem("First Default");
+  const std::uint16_t second_default = stratagems.Add_New_Stratagem("Second Default");
+  Owner().Strategy_1 = first_default;
+  Owner().Strategy_2 = second_default;
+  const int id = New_Fleet();
+  TFleet& fleet = Fleet_Of(id);
+  fleet.Set_Group_Strategy(1, close_in, 1);
+  fleet.Set_Group_Strategy(1, stand_off, 2);
+  TShip ship;
+  ship.Owner = 1;
+  ship.System = 1;
+  ship.Sector = Sector_A;
+  TShip& member = dynamic_cast<TShip&>(
+      *Space_Object_List->Get_Object_By_ID(Space_Object_List->Add_Object(ship)));
+  TUnit_Group& group = Group(3);
+  const auto name = [](const TStratagem* stratagem) {
+    return stratagem ? stratagem->Name : std::string("none");
+  };
+  const struct {
+    const char* what;
+    int fleet;
+    std::uint16_t group;
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {"group 1", id, 1, "Close In", "Stand Off"},
+      {"group 0", id, 0, "First Default", "Second Default"},
+      {"no fleet", 0, 0, "none", "none"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (TSpace_Object* object :
+         {static_cast<TSpace_Object*>(&member), static_cast<TSpace_Object*>(&group)}) {
+      Join(*object, c.fleet, c.group);
+      object->Set_Fleet_Value(c.group);
+    }
+    EXPECT_EQ(name(member.Get_Stratagem_Record(true)), c.first);
+    EXPECT_EQ(name(member.Get_Stratagem_Record(false)), c.second);
+    EXPECT_EQ(name(group.Get_Unit_Stratagem_Record(true, nullptr)), c.first);
+    EXPECT_EQ(name(group.Get_Unit_Stratagem_Record(false, nullptr)), c.second);
+  }
 }
 
 // The member queries ask whether some member (owned, where the Part says

@@ -3,15 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "combat_model/Combat_Empire_Bonus.h"
 #include "core/Global_Formats.h"
 #include "core/Value_Streams.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_EventLog.h"
+#include "empire/Empire_StratagemList.h"
 #include "empire/PlanetOwner.h"
 #include "empire/VehicleDesignList.h"
 #include "galaxy/SolarSystem.h"
@@ -24,6 +28,8 @@
 #include "gamedata/Datafile_ShipComponent.h"
 #include "gamedata/Datafile_VehicleSize.h"
 #include "rules/Datafile_Formula_List.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "rules/Main_Strings_Sections.h"
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
 #include "tests/rules/Rules_Test_Support.h"
 #include "turn/GameOptions.h"
@@ -32,7 +38,7 @@ namespace {
 
 constexpr std::int32_t Sector_A = 100100;
 constexpr std::uint16_t Thrust = 72, Speed_Bonus = 73, Self_Operating = 66, Supply_Store = 174,
-                        Construction = 156, Colonise = 85;
+                        Construction = 156, Colonise = 85, Shields = 145;
 
 // One component placed on a test design: the component number, its kind
 // (1 armour, 2 and 3 inner) and its place in the layout.
@@ -458,6 +464,155 @@ TEST_F(TShip_Refit_Test, A_Refit_Keeps_Matching_Damage_And_Charges_Once) {
   EXPECT_EQ(Ship().Get_Component_Damage(2), 100);  // the new plate
   EXPECT_EQ(Empire_List->Get_Empire(2)->Stored_Amounts[1], 960);
   EXPECT_EQ(Ship().Refit_Done, 1);
+}
+
+// Component texts, picture scale and weapon ranges come from the design:
+// names, levels and each named component's damage in percent of its
+// structure, added to what the list held; a ship without design adds none.
+TEST_F(TShip_Rules_Test, The_Design_Gives_Component_Texts_Scale_And_Weapon_Ranges) {
+  Get_Component(1)->Name = "Core";
+  Get_Component(2)->Name = "Plate";
+  Get_Component(3)->Name = "Workshop";
+  Get_Vehicle_Size(1)->Real_Value = 2.5f;
+  const std::int32_t design = Add_Design(1, {{1, 2}, {2, 1}, {3, 2}});
+  Vehicle_Design_List->Get_Design_By_Id(design)->Max_Weapon_Range = {7, 9};
+  const auto ship = New_Ship(design);
+  ship->Add_Component_Damage(1, 5, false);
+  ship->Add_Component_Damage(3, 20, false);
+  TShip none;
+  const struct {
+    const char* what;
+    TShip& ship;
+    std::vector<std::string> names, levels, shares;
+    float scale;
+    std::array<double, 3> ranges;  // against target kinds 1, 2 and 3
+  } cases[] = {
+      {"designed",
+       *ship,
+       {"old", "Core", "Plate", "Workshop"},
+       {"old", "1", "1", "1"},
+       {"old", "50%", "0%", "100%"},
+       2.5f,
+       {7, 9, 0}},
+      {"no design", none, {"old"}, {"old"}, {"old"}, 0, {0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> names{"old"}, levels{"old"}, shares{"old"};
+    c.ship.Fill_Component_Texts_A(names);
+    c.ship.Fill_Component_Texts_B(levels);
+    c.ship.Fill_Component_Texts_C(shares);
+    EXPECT_EQ(names, c.names);
+    EXPECT_EQ(levels, c.levels);
+    EXPECT_EQ(shares, c.shares);
+    EXPECT_FLOAT_EQ(c.ship.Get_Picture_Scale(), c.scale);
+    for (int kind = 1; kind <= 3; ++kind)
+      EXPECT_DOUBLE_EQ(c.ship.Get_Component_Real(kind), c.ranges[kind - 1]) << kind;
+  }
+}
+
+// Hull values and texts come from the design; components are found by
+// family (exact, intact only), by ability and by slot, each stamped with
+// the ship's damage. Components 3 and 4 are repair workshops, 4 damaged.
+TEST_F(TShip_Rules_Test, The_Design_Answers_Hull_Values_And_Component_Queries) {
+  constexpr std::uint16_t Repair = 18, Combat_Value = 7;
+  Get_Component(1)->Type_Name = "Hull";
+  Get_Component(3)->Type_Name = "Workshop";
+  Get_Component(3)->Abilities.Add_Ability(Ability(Repair, 1, "1"));
+  Get_Vehicle_Size(1)->Name = "Cutter";
+  Get_Vehicle_Size(1)->Label = "Small hull";
+  const std::int32_t id = Add_Design(1, {{1, 2}, {2, 1}, {3, 2}, {3, 2}},
+                                     {Ability(Combat_Value, 1, "12", "0", "Fitted for battle")});
+  TVehicle_Design& design = *Vehicle_Design_List->Get_Design_By_Id(id);
+  design.Design_Class_Name = "Escort";
+  design.Total_Tonnage_Space = 250;
+  const auto ship = New_Ship(id);
+  ship->Add_Component_Damage(4, 5, true);
+  ship->Shield_Points = 10;
+  EXPECT_EQ(ship->Get_Cargo_Space_Taken(), 250);
+  EXPECT_EQ(ship->Get_Vehicle_Size_Value(), 4);
+  EXPECT_EQ(ship->Get_Combat_Class(), 1);
+  EXPECT_EQ(ship->Get_Vehicle_Size_Name(), "Cutter");
+  EXPECT_EQ(ship->Get_Vehicle_Size_Text(), "Small hull");
+  EXPECT_EQ(ship->Get_Design_Name(), "Skiff");
+  EXPECT_EQ(ship->Get_Design_Class_Text(), "Escort");
+  EXPECT_EQ(ship->Count_Design_Components(&design), 4);
+  EXPECT_EQ(ship->Count_Design_Components(nullptr), 0);
+  const struct {
+    const char* family;
+    std::int32_t intact;
+  } families[] = {{"Workshop", 1}, {"workshop", 0}, {"Hull", 1}, {"Plate", 0}};
+  for (const auto& f : families) {
+    EXPECT_EQ(ship->Get_Design_Text_B(f.family), f.intact) << f.family;
+    EXPECT_EQ(ship->Get_Design_Text_A(f.family), f.intact > 0) << f.family;
+  }
+  EXPECT_EQ(ship->Count_Components_A(Repair, false), 1);
+  EXPECT_EQ(ship->Count_Components_A(Repair, true), 2);
+  EXPECT_EQ(ship->Count_Components_B(Repair, 2), 4);
+  EXPECT_EQ(ship->Count_Components_B(Repair, 3), 0);
+  const TVehicle_Comp_Rec* last_in_slot = ship->Get_Component_Detail(0, 0);
+  ASSERT_NE(last_in_slot, nullptr);
+  EXPECT_EQ(last_in_slot->Damage, 5);
+  EXPECT_DOUBLE_EQ(ship->Get_Combat_Strength(1), 12 + 10 / 2.0);
+  EXPECT_EQ(ship->Get_Structure_Text(), "5/" + std::to_string(ship->Get_Maximum_Structure()));
+
+  std::vector<std::string> abilities{"old"};
+  ship->Fill_Modifier_And_Ability_Texts(abilities);
+  EXPECT_EQ(abilities.front(), "old");
+  EXPECT_NE(std::find(abilities.begin(), abilities.end(), "Fitted for battle"), abilities.end());
+
+  TShip none;
+  none.Shield_Points = 10;
+  EXPECT_EQ(none.Get_Cargo_Space_Taken(), 0);
+  EXPECT_EQ(none.Get_Vehicle_Size_Value(), 0);
+  EXPECT_EQ(none.Get_Vehicle_Size_Name(), "");
+  EXPECT_EQ(none.Get_Design_Name(), "");
+  EXPECT_EQ(none.Get_Component_Detail(0, 0), nullptr);
+  EXPECT_EQ(none.Count_Components_A(Repair, true), 0);
+  EXPECT_DOUBLE_EQ(none.Get_Combat_Strength(1), 0);
+}
+
+// Outside a fleet a ship fights by its design's stratagem; without one the
+// name is the word for none.
+TEST_F(TShip_Rules_Test, Outside_A_Fleet_The_Design_Gives_The_Stratagem) {
+  TEmpire& owner = *Empire_List->Get_Empire(2);
+  const std::uint16_t press_on = owner.Get_Stratagems().Add_New_Stratagem("Press On");
+  const std::int32_t design = Add_Design(1, {{1, 2}});
+  const auto ship = New_Ship(design);
+  Vehicle_Design_List->Get_Design_By_Id(design)->Stratagem_Id = 0;
+  EXPECT_EQ(ship->Get_Stratagem_Record(true), nullptr);
+  EXPECT_EQ(ship->Get_Stratagem_Name(), Main_Strings->Get_Text(Sec::DC_Dlg_Design_Create, 37));
+  Vehicle_Design_List->Get_Design_By_Id(design)->Stratagem_Id = press_on;
+  for (const bool flag : {true, false}) {
+    const TStratagem* stratagem = ship->Get_Stratagem_Record(flag);
+    ASSERT_NE(stratagem, nullptr) << flag;
+    EXPECT_EQ(stratagem->Name, "Press On") << flag;
+  }
+  EXPECT_EQ(ship->Get_Stratagem_Name(), "Press On");
+}
+
+// While a combat is being set up the owner's combat bonus adds to the
+// maximum shields; a ship without supplies has none.
+TEST_F(TShip_Rules_Test, The_Combat_Bonus_Raises_The_Maximum_Shields) {
+  const struct {
+    const char* what;
+    std::uint16_t empire;
+    bool supplied;
+    std::int32_t maximum;
+  } cases[] = {{"no combat", 0, true, 30},
+               {"the owner's bonus", 2, true, 45},
+               {"another empire's bonus", 3, true, 30},
+               {"no supplies", 2, false, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<TAbility_Record> abilities = {Ability(Shields, 1, "1", "30"),
+                                              Ability(Self_Operating, 1, "1")};
+    if (c.supplied) abilities.push_back(Ability(Supply_Store, 1, "500"));
+    if (c.empire != 0) Combat_Set_Empire_Bonus(c.empire, 15);
+    const auto ship = New_Ship(Add_Design(1, {{1, 2}}, abilities));
+    Combat_Clear_Empire_Bonuses();
+    EXPECT_EQ(ship->Get_Maximum_Shield_Points(), c.maximum);
+  }
 }
 
 TEST_F(TShip_Rules_Test, Record_Saves_Loads_And_Saves_The_Same_Bytes) {

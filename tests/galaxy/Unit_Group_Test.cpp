@@ -4,17 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "combat_model/Combat_Draw_Object.h"
+#include "combat_model/Combat_Empire_Bonus.h"
+#include "core/Global_Formats.h"
 #include "core/Lists_LongIntList.h"
+#include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"
 #include "empire/CargoItem_Unit.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "empire/Empire_StratagemList.h"
 #include "empire/VehicleDesignList.h"
 #include "gamedata/Datafile_DamageTypes.h"
 #include "gamedata/Datafile_ShipComponent.h"
@@ -228,6 +234,36 @@ TEST_F(Unit_Group, TheRecalculationDerivesEveryValueFromTheAbilitiesAtItsPlace) 
   EXPECT_FALSE(group.Can_Construct());
 }
 
+// While a combat is being set up the owner's combat bonus adds to the
+// maximum shields; without supplies or mothballed there are none.
+TEST_F(Unit_Group, TheCombatBonusRaisesTheMaximumShields) {
+  struct Case {
+    const char* what;
+    std::uint16_t empire;
+    double supplies;
+    std::uint8_t state;
+    std::int32_t maximum;
+  };
+  const Case cases[] = {{"no combat", 0, 10, 0, 25},
+                        {"the owner's bonus", 1, 10, 0, 40},
+                        {"another empire's bonus", 2, 10, 0, 25},
+                        {"no supplies", 1, 0, 0, 0},
+                        {"mothballed", 1, 10, 2, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TUnit_Group& group = Group(1);
+    Give(group, 145, "1", "25");
+    Give(group, 174, "50");
+    group.Recalculate_Supplies();
+    group.Add_Supplies(false, 0, c.supplies);
+    group.Vehicle_State = c.state;
+    if (c.empire != 0) Combat_Set_Empire_Bonus(c.empire, 15);
+    group.Recalculate_Values();
+    Combat_Clear_Empire_Bonuses();
+    EXPECT_EQ(group.Get_Maximum_Shield_Points(), c.maximum);
+  }
+}
+
 // A group with a construction queue keeps it through its record in both
 // forms and through a copy.
 TEST_F(Unit_Group, AGroupsYardQueueTravelsWithItsRecord) {
@@ -345,6 +381,111 @@ TEST_F(Unit_Group_Units, WhatAGroupShowsComesFromItsFirstUnit) {
   EXPECT_EQ(group.Get_Component(1)->Empire_Id, 3);
 }
 
+// Component texts, picture scale and weapon ranges answer for every unit:
+// names, levels and damage shares one line per component of each unit,
+// added to what the list held.
+TEST_F(Unit_Group_Units, ComponentTextsAndWeaponRangesAnswerForEveryUnit) {
+  Get_Component(1)->Name = "Stinger";
+  Vehicle_Design_List->Get_Design_By_Id(Design)->Max_Weapon_Range = {4, 6};
+  struct Case {
+    int units;
+    std::vector<std::string> names, levels, shares;
+    float scale;
+    std::array<double, 3> ranges;  // against target kinds 1, 2 and 3
+  };
+  const Case cases[] = {
+      {0, {"old"}, {"old"}, {"old"}, 0, {0, 0, 0}},
+      {1, {"old", "Stinger"}, {"old", "1"}, {"old", "25%"}, 2.5f, {4, 6, 0}},
+      {2, {"old", "Stinger", "Stinger"}, {"old", "1", "1"}, {"old", "25%", "0%"}, 2.5f, {4, 6, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.units);
+    TUnit_Group& group = Group_Of_Design(c.units);
+    if (c.units > 0)
+      group.Get_Cargo()->Get_Item(1)->Get_Unit_Payload()->Add_Component_Damage(1, 10, false);
+    TText_List names{"old"}, levels{"old"}, shares{"old"};
+    group.Fill_Component_Texts_A(names);
+    group.Fill_Component_Texts_B(levels);
+    group.Fill_Component_Texts_C(shares);
+    EXPECT_EQ(names, c.names);
+    EXPECT_EQ(levels, c.levels);
+    EXPECT_EQ(shares, c.shares);
+    EXPECT_FLOAT_EQ(group.Get_Picture_Scale(), c.scale);
+    for (int kind = 1; kind <= 3; ++kind)
+      EXPECT_DOUBLE_EQ(group.Get_Component_Real(kind), c.ranges[kind - 1]) << kind;
+  }
+}
+
+// Outside a fleet a unit fights by its own design's stratagem; a piece
+// that stands for no unit of the group has none.
+TEST_F(Unit_Group_Units, AUnitFightsByItsDesignsStratagem) {
+  TEmpire& owner = *Empire_List->Get_Empire(1);
+  const std::uint16_t hold_back = owner.Get_Stratagems().Add_New_Stratagem("Hold Back");
+  Vehicle_Design_List->Get_Design_By_Id(Design)->Stratagem_Id = hold_back;
+  TUnit_Group& group = Group_Of_Design(1);
+  TCombat_Draw_Object piece(Combat_Piece_Kind::Unit);
+  piece.Cargo_Item_Id = group.Get_Cargo()->Get_Item(1)->Id;
+  const TStratagem* stratagem = group.Get_Unit_Stratagem_Record(true, &piece);
+  ASSERT_NE(stratagem, nullptr);
+  EXPECT_EQ(stratagem->Name, "Hold Back");
+  EXPECT_EQ(group.Get_Unit_Stratagem_Record(false, &piece), stratagem);
+  piece.Cargo_Item_Id = 999;
+  EXPECT_EQ(group.Get_Unit_Stratagem_Record(true, &piece), nullptr);
+  EXPECT_EQ(group.Get_Unit_Stratagem_Record(true, nullptr), nullptr);
+}
+
+// A damage type whose effects act only on combat pieces or planets changes
+// nothing for a group: the whole amount still reaches its unit, whose one
+// component is an inner one here.
+TEST_F(Unit_Group_Units, EffectsThatMissTheGroupLeaveTheHitToItsUnits) {
+  Vehicle_Design_List->Get_Design_By_Id(Design)->Get_Component(1)->Section = 2;
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> effects;
+  };
+  const Case cases[] = {{"no effects", {}},
+                        {"a delay of a piece's weapons", {6}},
+                        {"a planet's conditions", {2}},
+                        {"a colony's sensors", {1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Damage_Types[1]->Effects.clear();
+    for (const std::uint8_t kind : c.effects) {
+      TDamage_Effect_Entry effect;
+      effect.Kind = kind;
+      effect.Amount = 50;
+      Damage_Types[1]->Effects.push_back(effect);
+    }
+    TUnit_Group& group = Group_Of_Design(1);
+    bool hit = false;
+    EXPECT_FALSE(group.Apply_Damage(TDamage_Arguments{.Attacker_Id = 1, .Amount = 15}, hit));
+    EXPECT_TRUE(hit);
+    EXPECT_EQ(group.Get_Cargo()->Get_Item(1)->Get_Damage(), 15);
+  }
+}
+
+// The side a hit comes from reaches the units: with inner components at
+// (5, 10) and (30, 40), a hit from side 2 strikes the second first.
+TEST_F(Unit_Group_Units, TheSideOfAHitReachesTheUnits) {
+  TVehicle_Design& design = *Vehicle_Design_List->Get_Design_By_Id(Design);
+  design.Get_Components().Clear();
+  for (const auto& [x, y] : {std::pair{5, 10}, std::pair{30, 40}}) {
+    TVehicle_Comp_Rec record;
+    record.Setup(1, 1, &design, 1, 0, 0,
+                 TComp_Placement{2, 0, std::uint16_t(x), std::uint16_t(y), 0});
+    design.Get_Components().Add_Component_Copy(record);
+  }
+  for (const auto& [quarter, first_hit] : {std::pair{0, 1}, std::pair{2, 2}}) {
+    TUnit_Group& group = Group_Of_Design(1);
+    bool hit = false;
+    TDamage_Arguments damage{.Amount = 10, .Quarter = std::uint8_t(quarter)};
+    EXPECT_FALSE(group.Apply_Damage(damage, hit)) << quarter;
+    const TCargo_Item& unit = *group.Get_Cargo()->Get_Item(1);
+    EXPECT_EQ(unit.Get_Unit_Component_Damage(first_hit), 10) << quarter;
+    EXPECT_EQ(unit.Get_Unit_Component_Damage(3 - first_hit), 0) << quarter;
+  }
+}
+
 // The units' strength plus combat value A; half the shields only on top of
 // a strength above 0.
 TEST_F(Unit_Group_Units, CombatStrengthAddsHalfTheShieldsToAnyStrength) {
@@ -394,13 +535,60 @@ TEST_F(Unit_Group_Units, AHitOnOneUnitEndsTheGroupOnlyWithItsLastUnit) {
   }
 }
 
+// What empires read of a vehicle and the texts of its hold, for a group and
+// a ship alike: ability 76 (at least 1), the mark of ability 138, the
+// structure, the cargo's descriptions and a hold without facilities.
+TEST_F(Unit_Group, EmpiresReadAbility76TheMarkAndTheHold) {
+  TUnit_Group& plain = Group(2);
+  TUnit_Group& marked = Group(1);
+  Give(marked, 76, "3");
+  Give(marked, 138, "1");
+  TShip ship;
+  ship.Get_Inherent_Abilities().Add_Ability(Ability(76, "4"));
+  EXPECT_EQ(plain.Get_Ability_76_Amount(), 1);
+  EXPECT_EQ(marked.Get_Ability_76_Amount(), 3);
+  EXPECT_EQ(ship.Get_Ability_76_Amount(), 4);
+  EXPECT_FALSE(plain.Get_Empire_Value_C());
+  EXPECT_TRUE(marked.Get_Empire_Value_C());
+  EXPECT_FALSE(plain.Get_Empire_Value_B(1));  // no range cover in the system
+  EXPECT_EQ(plain.Get_Structure_Text(), std::to_string(plain.Get_Damage()) + "/" +
+                                            std::to_string(plain.Get_Maximum_Structure()));
+  EXPECT_EQ(plain.Get_Facility_Space_Text(), "0 / 0");
+  EXPECT_EQ(ship.Get_Facility_Space_Text(), "0 / 0");
+  TText_List lines{"old"};
+  plain.Fill_Cargo_Texts(lines);
+  EXPECT_EQ(lines.size(), 2u);  // one line per unit
+  EXPECT_EQ(plain.Get_Unit_Space_Text(),
+            Real_Thousands_To_Text(float(plain.Get_Cargo_Used_By_Kind(Cargo_Kind::Unit))));
+}
+
+// What a group may do follows its unit type's capabilities, one each.
+TEST_F(Unit_Group, TheUnitTypesCapabilitiesDecideWhatTheGroupMayDo) {
+  Vehicle_Unit_Types = std::make_unique<TVehicle_Unit_Types>();
+  Vehicle_Unit_Types->Add_Type("Drone");
+  TUnit_Group& group = Group(1);
+  group.Unit_Type = 1;
+  const auto answers = [&] {
+    return std::vector<bool>{group.Can_Lay_Mines(), group.Can_Take_Order_A(),
+                             group.Can_Take_Order_B(), !group.Cannot_Enter_Combat()};
+  };
+  EXPECT_EQ(answers(), (std::vector<bool>{false, false, false, false}));
+  const int capabilities[] = {12, 14, 15, 32};
+  for (std::size_t n = 0; n < std::size(capabilities); ++n) {
+    Vehicle_Unit_Types->Set_Capability("Drone", capabilities[n]);
+    std::vector<bool> expected(n + 1, true);
+    expected.resize(4, false);
+    EXPECT_EQ(answers(), expected) << capabilities[n];
+  }
+}
+
 // A group whose fleet has gone leaves it when its fleet's name is asked.
 TEST_F(Unit_Group, AGroupWhoseFleetHasGoneLeavesIt) {
   TUnit_Group& group = Group(1);
   group.Fleet_Id = 6;
   group.Fleet_Group = 2;
   group.Fleet_Flag = 1;
-  EXPECT_EQ(group.Get_Fleet_Name(), Text(Sec::SpaceObject_UnitGroup, 36));
+  EXPECT_EQ(group.Get_Fleet_Name(), Text(Sec::SpaceObject_UnitGroup, 37));
   EXPECT_EQ(group.Get_Fleet(), 0);
   EXPECT_EQ(group.Get_Fleet_Flag(), 0);
 }
