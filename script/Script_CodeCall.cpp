@@ -37,12 +37,12 @@ class TArgument_Cells {
   TArgument_Cells(std::vector<TScript_CodeCall::TArgument>& arguments,
                   std::vector<TScript_Constant*>& cells)
       : m_arguments(arguments), m_cells(cells) {
-    m_cells.assign(arguments.size(), nullptr);
+    m_cells.resize(arguments.size());
+    for (TScript_Constant*& cell : m_cells) cell = nullptr;
   }
   ~TArgument_Cells() {
     for (std::size_t i = 0; i < m_cells.size(); ++i)
-      if (!m_arguments[i].Borrowed) Script_Constant_Pool_Release(m_cells[i]);
-    m_cells.clear();
+      if (m_cells[i] && !m_arguments[i].Borrowed) Script_Constant_Pool_Release(m_cells[i]);
   }
   TArgument_Cells(const TArgument_Cells&) = delete;
   TArgument_Cells& operator=(const TArgument_Cells&) = delete;
@@ -52,11 +52,26 @@ class TArgument_Cells {
   std::vector<TScript_Constant*>& m_cells;
 };
 
+// Whether a built-in function may change its first argument's cell: the
+// increments, and the list and three-real functions.
+bool Changes_First_Argument(std::uint16_t number) {
+  return number == 6 || number == 7 || number >= 500;
+}
+
 }  // namespace
 
 bool TScript_CodeCall::Execute(TScript_File& file, int indent, bool& /*stop*/) {
   TPooled_Cell result;
   return Execute_Call(file, indent, *result);
+}
+
+TScript_Constant* TScript_CodeCall::m_Read_Only_Cell(const TScript_File& file,
+                                                     std::size_t n) const {
+  // Not while tracing either, so that the call's line shows the cell exactly
+  // as a temporary copy would.
+  if (Call_Kind != Script_Call::Built_In || file.Tracing()) return nullptr;
+  if (n == 0 && Changes_First_Argument(Function_Number)) return nullptr;
+  return Arguments[n].Expression ? Arguments[n].Expression->Single_Operand_Cell(file) : nullptr;
 }
 
 bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Constant& result) {
@@ -67,11 +82,15 @@ bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Cons
     const TScript_Variable* variable = argument.By_Reference && argument.Expression
                                            ? argument.Expression->Single_Variable()
                                            : nullptr;
-    argument.Borrowed = variable != nullptr;
-    if (argument.Borrowed) {
+    if (variable) {
+      argument.Borrowed = true;
       m_cells[i] = variable->Get_Cell(file);
       done = m_cells[i] != nullptr;
-    } else {
+      continue;
+    }
+    m_cells[i] = m_Read_Only_Cell(file, i);
+    argument.Borrowed = m_cells[i] != nullptr;
+    if (!argument.Borrowed) {
       m_cells[i] = Script_Constant_Pool_Acquire();
       done = argument.Expression && argument.Expression->Evaluate(file, indent, *m_cells[i]);
     }

@@ -144,7 +144,8 @@ class TScript_CodeCall : public TScript_Statement {
   struct TArgument {
     std::unique_ptr<TScript_Formula_Block> Expression;
     bool By_Reference = false;
-    // Set while a call runs: the argument is the variable's own cell.
+    // Set while a call runs: the argument is a variable's or a literal's own
+    // cell rather than a temporary.
     bool Borrowed = false;
   };
 
@@ -166,6 +167,11 @@ class TScript_CodeCall : public TScript_Statement {
   std::string Get_Text(int debug_level, const TScript_File& file) const;
 
  private:
+  // For a built-in function that cannot change argument n (0-based), the
+  // cell of the argument's lone variable or literal, read in place instead
+  // of copied; nullptr when the argument needs a temporary.
+  TScript_Constant* m_Read_Only_Cell(const TScript_File& file, std::size_t n) const;
+
   std::vector<TScript_Constant*> m_cells;  // the argument cells while the call runs
 };
 
@@ -270,6 +276,9 @@ class TScript_Formula_Block {
   std::string Get_Text(int debug_level, const TScript_File& file) const;
   // The variable when the expression is exactly one variable word.
   const TScript_Variable* Single_Variable() const;
+  // The cell of the expression's one word when that is a literal or a
+  // variable with a cell; nullptr otherwise.
+  TScript_Constant* Single_Operand_Cell(const TScript_File& file) const;
   // Adds a debug line at the source position of the expression's statement.
   void Debug_Line(TScript_File& file, const std::string& text) const;
 };

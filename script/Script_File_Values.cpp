@@ -7,6 +7,12 @@
 
 // TScript_Constant
 
+void TScript_Constant::m_Clear_Held() {
+  m_string.clear();
+  if (m_Holds_List()) m_Free_Lists();
+  m_three_reals = {};
+}
+
 void TScript_Constant::m_Free_Lists() {
   m_string_list.reset();
   m_long_list.reset();

@@ -57,15 +57,15 @@ class TScript_Constant {
   // its type name in square brackets.
   std::string Get_Text(int debug_level) const;
 
-  // Type None; every value field empty; the caption stays.
+  // Type None; every value field empty; the caption stays. Only the field
+  // of the cell's type can hold anything, so a cell of a plain type needs
+  // no more than its scalars reset.
   void Clear() {
+    if (!m_Plain()) m_Clear_Held();
     m_type = Script_Type::None;
     m_boolean = false;
     m_real = 0.0;
     m_long = 0;
-    m_string.clear();
-    if (m_Holds_List()) m_Free_Lists();
-    m_three_reals = {};
   }
   void Set_None() { Clear(); }
   // As a new cell: unset and without caption.
@@ -99,6 +99,13 @@ class TScript_Constant {
   // The other's type and value; caption and pool index stay.
   void Assign(const TScript_Constant& other) {
     if (&other == this) return;
+    if (m_Plain() && other.m_Plain()) {
+      m_type = other.m_type;
+      m_boolean = other.m_boolean;
+      m_real = other.m_real;
+      m_long = other.m_long;
+      return;
+    }
     Clear();
     m_Copy_Plain_Fields(other);
     if (other.m_Holds_List()) m_Copy_Lists(other);
@@ -115,6 +122,10 @@ class TScript_Constant {
 
  private:
   bool m_Holds_List() const { return m_string_list || m_long_list || m_single_list; }
+  // Unset, none, Boolean, long or real.
+  bool m_Plain() const { return m_type <= Script_Type::Real && m_type != Script_Type::String; }
+  // Empties the text, the lists and the three reals.
+  void m_Clear_Held();
   void m_Free_Lists();
   void m_Copy_Lists(const TScript_Constant& other);
   void m_Copy_Plain_Fields(const TScript_Constant& other) {
