@@ -104,7 +104,10 @@ bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Cons
     }
     Debug_Line(file, text + ")");
   }
-  if (done) done = file.Call_Function(*this, indent, result, m_cells);
+  if (done)
+    done = Call_Kind == Script_Call::Built_In
+               ? Call_BuiltIn_Function(Function_Number, result, m_cells)
+               : file.Call_Function(*this, indent, result, m_cells);
   if (!done && file.Tracing())
     Debug_Line(file, Blanks(indent) + Call_Strings(Failed_Call_Text) + " " + Callee_Name + " " +
                          Call_Strings(Failed_Text));

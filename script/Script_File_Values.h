@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <queue>
 #include <string>
 #include <vector>
 
@@ -95,7 +94,39 @@ class TScript_Constant {
   void Set_Single_List(const TSingleList* list, const std::string& caption);
   void Set_Three_Reals(double first, double second, double third);
   // The default of types 1..9; any other type leaves the cell as it is.
-  void Set_Default(std::uint8_t type);
+  void Set_Default(std::uint8_t type) {
+    switch (type) {
+      case Script_Type::None:
+        Clear();
+        break;
+      case Script_Type::Boolean:
+        Set_Boolean(false);
+        break;
+      case Script_Type::String:
+        Set_String({});
+        break;
+      case Script_Type::Long:
+        Set_Long(0);
+        break;
+      case Script_Type::Real:
+        Set_Real(0.0);
+        break;
+      case Script_Type::Long_List:
+        Set_Long_List(nullptr, {});
+        break;
+      case Script_Type::String_List:
+        Set_String_List(nullptr, {});
+        break;
+      case Script_Type::Three_Reals:
+        Set_Three_Reals(0.0, 0.0, 0.0);
+        break;
+      case Script_Type::Single_List:
+        Set_Single_List(nullptr, {});
+        break;
+      default:
+        break;
+    }
+  }
   // The other's type and value; caption and pool index stay.
   void Assign(const TScript_Constant& other) {
     if (&other == this) return;
@@ -211,6 +242,7 @@ class TScript_Variable_Value_List {
   void m_Mark_Free(int slot);
 
   std::vector<TSlot> m_slots;
-  // The free slots, highest on top.
-  std::priority_queue<std::uint16_t> m_free;
+  // The slots marked free, each once, in ascending order: the highest is
+  // taken first.
+  std::vector<std::uint16_t> m_free;
 };
