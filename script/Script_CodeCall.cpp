@@ -95,23 +95,28 @@ bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Cons
       done = argument.Expression && argument.Expression->Evaluate(file, indent, *m_cells[i]);
     }
   }
-  if (file.Tracing()) {
-    std::string text = Call_Start(file.Debug_Level, Callee_Name);
-    for (std::size_t i = 0; i < m_cells.size(); ++i) {
-      if (!m_cells[i]) break;
-      if (i > 0) text += ", ";
-      text += m_cells[i]->Get_Text(file.Debug_Level);
-    }
-    Debug_Line(file, text + ")");
-  }
+  if (file.Tracing()) m_Trace_Arguments(file);
   if (done)
     done = Call_Kind == Script_Call::Built_In
                ? Call_BuiltIn_Function(Function_Number, result, m_cells)
                : file.Call_Function(*this, indent, result, m_cells);
-  if (!done && file.Tracing())
-    Debug_Line(file, Blanks(indent) + Call_Strings(Failed_Call_Text) + " " + Callee_Name + " " +
-                         Call_Strings(Failed_Text));
+  if (!done && file.Tracing()) m_Trace_Failure(file, indent);
   return done;
+}
+
+void TScript_CodeCall::m_Trace_Arguments(TScript_File& file) const {
+  std::string text = Call_Start(file.Debug_Level, Callee_Name);
+  for (std::size_t i = 0; i < m_cells.size(); ++i) {
+    if (!m_cells[i]) break;
+    if (i > 0) text += ", ";
+    text += m_cells[i]->Get_Text(file.Debug_Level);
+  }
+  Debug_Line(file, text + ")");
+}
+
+void TScript_CodeCall::m_Trace_Failure(TScript_File& file, int indent) const {
+  Debug_Line(file, Blanks(indent) + Call_Strings(Failed_Call_Text) + " " + Callee_Name + " " +
+                       Call_Strings(Failed_Text));
 }
 
 std::string TScript_CodeCall::Get_Text(int debug_level, const TScript_File& file) const {

@@ -171,6 +171,9 @@ class TScript_CodeCall : public TScript_Statement {
   // cell of the argument's lone variable or literal, read in place instead
   // of copied; nullptr when the argument needs a temporary.
   TScript_Constant* m_Read_Only_Cell(const TScript_File& file, std::size_t n) const;
+  // The call's line with its argument values, and the line of its failure.
+  void m_Trace_Arguments(TScript_File& file) const;
+  void m_Trace_Failure(TScript_File& file, int indent) const;
 
   std::vector<TScript_Constant*> m_cells;  // the argument cells while the call runs
 };
@@ -281,6 +284,10 @@ class TScript_Formula_Block {
   TScript_Constant* Single_Operand_Cell(const TScript_File& file) const;
   // Adds a debug line at the source position of the expression's statement.
   void Debug_Line(TScript_File& file, const std::string& text) const;
+
+ private:
+  // Evaluate with the line of every operand and the result.
+  bool m_Evaluate_Traced(TScript_File& file, int indent, TScript_Constant& result);
 };
 
 // Operator codes.

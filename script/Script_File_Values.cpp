@@ -69,8 +69,7 @@ void TScript_Constant::m_Copy_Lists(const TScript_Constant& other) {
   }
 }
 
-void TScript_Constant::Take(TScript_Constant& other) {
-  if (&other == this) return;
+void TScript_Constant::m_Take_Held(TScript_Constant& other) {
   Clear();
   m_type = other.m_type;
   m_boolean = other.m_boolean;

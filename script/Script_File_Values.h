@@ -143,7 +143,15 @@ class TScript_Constant {
   }
   // The same, taking the other's text and lists instead of copying them; the
   // other is left cleared.
-  void Take(TScript_Constant& other);
+  void Take(TScript_Constant& other) {
+    if (&other == this) return;
+    if (!m_Plain() || !other.m_Plain()) {
+      m_Take_Held(other);
+      return;
+    }
+    Assign(other);
+    other.Clear();
+  }
   // Appends to the text of a string cell.
   void Append_String(const std::string& text) { m_string += text; }
 
@@ -157,6 +165,8 @@ class TScript_Constant {
   bool m_Plain() const { return m_type <= Script_Type::Real && m_type != Script_Type::String; }
   // Empties the text, the lists and the three reals.
   void m_Clear_Held();
+  // Take for cells that hold more than scalars.
+  void m_Take_Held(TScript_Constant& other);
   void m_Free_Lists();
   void m_Copy_Lists(const TScript_Constant& other);
   void m_Copy_Plain_Fields(const TScript_Constant& other) {

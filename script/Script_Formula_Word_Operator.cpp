@@ -363,6 +363,11 @@ bool TScript_Formula_Block::Evaluate(TScript_File& file, int indent, TScript_Con
   // One operand needs no temporary and writes no line.
   if (Words.size() == 1) return Words[0]->Evaluate(file, indent, result);
   if (Words.empty() || !file.Tracing()) return Evaluate_Quietly(file, indent, *this, result);
+  return m_Evaluate_Traced(file, indent, result);
+}
+
+bool TScript_Formula_Block::m_Evaluate_Traced(TScript_File& file, int indent,
+                                              TScript_Constant& result) {
   TPooled_Cell temporary;
   std::string text;
   bool done = false;
