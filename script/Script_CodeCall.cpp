@@ -65,13 +65,14 @@ bool TScript_CodeCall::Execute(TScript_File& file, int indent, bool& /*stop*/) {
   return Execute_Call(file, indent, *result);
 }
 
-TScript_Constant* TScript_CodeCall::m_Read_Only_Cell(const TScript_File& file,
-                                                     std::size_t n) const {
+bool TScript_CodeCall::m_Reads_In_Place(const TScript_File& file, std::size_t n,
+                                        const TScript_Formula_Block& operand) const {
   // Not while tracing either, so that the call's line shows the cell exactly
   // as a temporary copy would.
-  if (Call_Kind != Script_Call::Built_In || file.Tracing()) return nullptr;
-  if (n == 0 && Changes_First_Argument(Function_Number)) return nullptr;
-  return Arguments[n].Expression ? Arguments[n].Expression->Single_Operand_Cell(file) : nullptr;
+  if (Call_Kind != Script_Call::Built_In || file.Tracing()) return false;
+  if (n == 0 && Changes_First_Argument(Function_Number)) return false;
+  // A literal stays as it is; a variable might be changed by a later argument.
+  return !Arguments[n].Calls_After || operand.Words[0]->Get_Word_Kind() == Script_Word::Constant;
 }
 
 bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Constant& result) {
@@ -88,10 +89,18 @@ bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Cons
       done = m_cells[i] != nullptr;
       continue;
     }
-    m_cells[i] = m_Read_Only_Cell(file, i);
-    argument.Borrowed = m_cells[i] != nullptr;
-    if (!argument.Borrowed) {
-      m_cells[i] = Script_Constant_Pool_Acquire();
+    TScript_Constant* operand =
+        argument.Expression ? argument.Expression->Single_Operand_Cell(file) : nullptr;
+    argument.Borrowed = operand && m_Reads_In_Place(file, i, *argument.Expression);
+    if (argument.Borrowed) {
+      m_cells[i] = operand;
+      continue;
+    }
+    m_cells[i] = Script_Constant_Pool_Acquire();
+    // A lone variable or literal is copied without evaluating an expression.
+    if (operand) {
+      m_cells[i]->Assign(*operand);
+    } else {
       done = argument.Expression && argument.Expression->Evaluate(file, indent, *m_cells[i]);
     }
   }

@@ -147,6 +147,9 @@ class TScript_CodeCall : public TScript_Statement {
     // Set while a call runs: the argument is a variable's or a literal's own
     // cell rather than a temporary.
     bool Borrowed = false;
+    // Whether an argument after this one may call a function, which could
+    // change this one's variable before the call; found when the call is read.
+    bool Calls_After = true;
   };
 
   std::string Callee_Name;
@@ -167,10 +170,11 @@ class TScript_CodeCall : public TScript_Statement {
   std::string Get_Text(int debug_level, const TScript_File& file) const;
 
  private:
-  // For a built-in function that cannot change argument n (0-based), the
-  // cell of the argument's lone variable or literal, read in place instead
-  // of copied; nullptr when the argument needs a temporary.
-  TScript_Constant* m_Read_Only_Cell(const TScript_File& file, std::size_t n) const;
+  // Whether argument n (0-based), a lone variable or literal word, is read
+  // in place instead of copied: for a built-in function that cannot change
+  // it, and for a variable only when no later argument calls a function.
+  bool m_Reads_In_Place(const TScript_File& file, std::size_t n,
+                        const TScript_Formula_Block& operand) const;
   // The call's line with its argument values, and the line of its failure.
   void m_Trace_Arguments(TScript_File& file) const;
   void m_Trace_Failure(TScript_File& file, int indent) const;
@@ -282,6 +286,8 @@ class TScript_Formula_Block {
   // The cell of the expression's one word when that is a literal or a
   // variable with a cell; nullptr otherwise.
   TScript_Constant* Single_Operand_Cell(const TScript_File& file) const;
+  // Whether a word of the expression or of a sub-expression is a call.
+  bool Has_Calls() const;
   // Adds a debug line at the source position of the expression's statement.
   void Debug_Line(TScript_File& file, const std::string& text) const;
 

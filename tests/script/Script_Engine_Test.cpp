@@ -314,6 +314,28 @@ TEST_F(Script_Engine, Arguments_By_Reference_And_Missing_Arguments) {
   EXPECT_EQ(Global_Value(*file, 5)->Get_Long(), 11);
 }
 
+TEST_F(Script_Engine, An_Argument_Keeps_Its_Value_When_A_Later_One_Changes_Its_Variable) {
+  TScript_File built;
+  Add_Global(built, Script_Type::String);
+  Add_Global(built, Script_Type::Long);
+  Add_Global(built, Script_Type::String);
+  // Copy_Text("abcdef", start, count); Change sets the start to 3 and gives 1.
+  const auto copy = [](TExpr count) {
+    return Expr(Fn(Call("Copy_Text", Script_Call::Built_In, 204,
+                        Args(TArg{Expr(Text("abcdef")), false}, TArg{Expr(Var(Global(2))), false},
+                             TArg{std::move(count), false}))));
+  };
+  Add_Function(built, "Main", 0, {}, {},
+               Block(Set(Global(2), Expr(Long(1))),
+                     Set(Global(1), copy(Expr(Fn(Call("Change", Script_Call::Own_Function, 2))))),
+                     Set(Global(3), copy(Expr(Long(2))))));
+  Add_Function(built, "Change", Script_Type::Long, {}, {},
+               Block(Set(Global(2), Expr(Long(3))), Return(Expr(Long(1)))));
+  auto file = Run(built);
+  EXPECT_EQ(Global_Value(*file, 1)->Get_String(), "a");
+  EXPECT_EQ(Global_Value(*file, 3)->Get_String(), "cd");
+}
+
 TEST_F(Script_Engine, Failures_Stop_Blocks_And_Travel_Outward) {
   struct TCase {
     const char* Name;
