@@ -31,17 +31,19 @@ std::string Call_Start(int debug_level, const std::string& name) {
   return Call_Strings(Call_Text) + " " + name + "(";
 }
 
-// Gives the pooled argument cells back on every way out.
+// Gives the pooled argument cells back on every way out. Only the first
+// Filled cells belong to this call; the others are left from an earlier one.
 class TArgument_Cells {
  public:
+  std::size_t Filled = 0;
+
   TArgument_Cells(std::vector<TScript_CodeCall::TArgument>& arguments,
                   std::vector<TScript_Constant*>& cells)
       : m_arguments(arguments), m_cells(cells) {
     m_cells.resize(arguments.size());
-    for (TScript_Constant*& cell : m_cells) cell = nullptr;
   }
   ~TArgument_Cells() {
-    for (std::size_t i = 0; i < m_cells.size(); ++i)
+    for (std::size_t i = 0; i < Filled; ++i)
       if (m_cells[i] && !m_arguments[i].Borrowed) Script_Constant_Pool_Release(m_cells[i]);
   }
   TArgument_Cells(const TArgument_Cells&) = delete;
@@ -80,6 +82,8 @@ bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Cons
   bool done = true;
   for (std::size_t i = 0; i < Arguments.size() && done; ++i) {
     TArgument& argument = Arguments[i];
+    m_cells[i] = nullptr;
+    cells.Filled = i + 1;
     const TScript_Variable* variable = argument.By_Reference && argument.Expression
                                            ? argument.Expression->Single_Variable()
                                            : nullptr;
@@ -104,7 +108,7 @@ bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Cons
       done = argument.Expression && argument.Expression->Evaluate(file, indent, *m_cells[i]);
     }
   }
-  if (file.Tracing()) m_Trace_Arguments(file);
+  if (file.Tracing()) m_Trace_Arguments(file, cells.Filled);
   if (done)
     done = Call_Kind == Script_Call::Built_In
                ? Call_BuiltIn_Function(Function_Number, result, m_cells)
@@ -113,9 +117,9 @@ bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Cons
   return done;
 }
 
-void TScript_CodeCall::m_Trace_Arguments(TScript_File& file) const {
+void TScript_CodeCall::m_Trace_Arguments(TScript_File& file, std::size_t count) const {
   std::string text = Call_Start(file.Debug_Level, Callee_Name);
-  for (std::size_t i = 0; i < m_cells.size(); ++i) {
+  for (std::size_t i = 0; i < count; ++i) {
     if (!m_cells[i]) break;
     if (i > 0) text += ", ";
     text += m_cells[i]->Get_Text(file.Debug_Level);

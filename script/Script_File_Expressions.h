@@ -175,8 +175,9 @@ class TScript_CodeCall : public TScript_Statement {
   // it, and for a variable only when no later argument calls a function.
   bool m_Reads_In_Place(const TScript_File& file, std::size_t n,
                         const TScript_Formula_Block& operand) const;
-  // The call's line with its argument values, and the line of its failure.
-  void m_Trace_Arguments(TScript_File& file) const;
+  // The call's line with the values of its first count arguments, and the
+  // line of its failure.
+  void m_Trace_Arguments(TScript_File& file, std::size_t count) const;
   void m_Trace_Failure(TScript_File& file, int indent) const;
 
   std::vector<TScript_Constant*> m_cells;  // the argument cells while the call runs

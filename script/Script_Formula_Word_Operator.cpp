@@ -173,13 +173,9 @@ bool Apply_Long_Operator(std::uint16_t code, std::int32_t a, std::int32_t b,
   }
 }
 
-}  // namespace
-
-void Apply_Script_Operator(std::uint16_t code, const TScript_Constant& left,
-                           const TScript_Constant& right, TScript_Constant& result) {
-  if (left.Get_Type() == Script_Type::Long && right.Get_Type() == Script_Type::Long &&
-      Apply_Long_Operator(code, left.Get_Long(), right.Get_Long(), result))
-    return;
+// The operators on other values than two longs.
+void Apply_Other_Operator(std::uint16_t code, const TScript_Constant& left,
+                          const TScript_Constant& right, TScript_Constant& result) {
   if (code >= Script_Operator::And && code <= Script_Operator::Less_Equal) {
     result.Set_Boolean(Compare_Script_Values(code, left, right));
     return;
@@ -220,6 +216,16 @@ void Apply_Script_Operator(std::uint16_t code, const TScript_Constant& left,
       return;
   }
   if (&result != &left) result.Assign(left);
+}
+
+}  // namespace
+
+void Apply_Script_Operator(std::uint16_t code, const TScript_Constant& left,
+                           const TScript_Constant& right, TScript_Constant& result) {
+  if (left.Get_Type() == Script_Type::Long && right.Get_Type() == Script_Type::Long &&
+      Apply_Long_Operator(code, left.Get_Long(), right.Get_Long(), result))
+    return;
+  Apply_Other_Operator(code, left, right, result);
 }
 
 // Words
