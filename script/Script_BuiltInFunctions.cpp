@@ -105,11 +105,15 @@ void Debug_Line(const std::string& prefix, const std::string& text) {
   if (Frame.File) Frame.File->Add_Debug_Line(prefix + text);
 }
 
-// Whether index lies in 1..count; else the range line is written.
-bool In_Range(std::int64_t index, std::int64_t count) {
-  if (index >= 1 && index <= count) return true;
+// Writes the range line; false.
+bool Out_Of_Range(std::int64_t index) {
   Debug_Line(Text(Range_Text) + " ", Int_To_Text(std::int32_t(index)) + " ***");
   return false;
+}
+
+// Whether index lies in 1..count; else the range line is written.
+inline bool In_Range(std::int64_t index, std::int64_t count) {
+  return (index >= 1 && index <= count) || Out_Of_Range(index);
 }
 
 std::int32_t Checked_Long(std::int64_t value) {

@@ -31,18 +31,20 @@ std::string Call_Start(int debug_level, const std::string& name) {
   return Call_Strings(Call_Text) + " " + name + "(";
 }
 
-// Gives the pooled argument cells back on every way out.
+// Gives the pooled argument cells back on every way out. Only the first
+// Filled cells belong to this call; the others are left from an earlier one.
 class TArgument_Cells {
  public:
+  std::size_t Filled = 0;
+
   TArgument_Cells(std::vector<TScript_CodeCall::TArgument>& arguments,
                   std::vector<TScript_Constant*>& cells)
       : m_arguments(arguments), m_cells(cells) {
-    m_cells.assign(arguments.size(), nullptr);
+    m_cells.resize(arguments.size());
   }
   ~TArgument_Cells() {
-    for (std::size_t i = 0; i < m_cells.size(); ++i)
-      if (!m_arguments[i].Borrowed) Script_Constant_Pool_Release(m_cells[i]);
-    m_cells.clear();
+    for (std::size_t i = 0; i < Filled; ++i)
+      if (m_cells[i] && !m_arguments[i].Borrowed) Script_Constant_Pool_Release(m_cells[i]);
   }
   TArgument_Cells(const TArgument_Cells&) = delete;
   TArgument_Cells& operator=(const TArgument_Cells&) = delete;
@@ -52,6 +54,12 @@ class TArgument_Cells {
   std::vector<TScript_Constant*>& m_cells;
 };
 
+// Whether a built-in function may change its first argument's cell: the
+// increments, and the list and three-real functions.
+bool Changes_First_Argument(std::uint16_t number) {
+  return number == 6 || number == 7 || number >= 500;
+}
+
 }  // namespace
 
 bool TScript_CodeCall::Execute(TScript_File& file, int indent, bool& /*stop*/) {
@@ -59,37 +67,69 @@ bool TScript_CodeCall::Execute(TScript_File& file, int indent, bool& /*stop*/) {
   return Execute_Call(file, indent, *result);
 }
 
+bool TScript_CodeCall::m_Reads_In_Place(const TScript_File& file, std::size_t n,
+                                        const TScript_Formula_Block& operand) const {
+  // Not while tracing either, so that the call's line shows the cell exactly
+  // as a temporary copy would.
+  if (Call_Kind != Script_Call::Built_In || file.Tracing()) return false;
+  if (n == 0 && Changes_First_Argument(Function_Number)) return false;
+  // A literal stays as it is; a variable might be changed by a later argument.
+  return !Arguments[n].Calls_After || operand.Words[0]->Get_Word_Kind() == Script_Word::Constant;
+}
+
 bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Constant& result) {
   TArgument_Cells cells(Arguments, m_cells);
   bool done = true;
   for (std::size_t i = 0; i < Arguments.size() && done; ++i) {
     TArgument& argument = Arguments[i];
+    m_cells[i] = nullptr;
+    cells.Filled = i + 1;
     const TScript_Variable* variable = argument.By_Reference && argument.Expression
                                            ? argument.Expression->Single_Variable()
                                            : nullptr;
-    argument.Borrowed = variable != nullptr;
-    if (argument.Borrowed) {
+    if (variable) {
+      argument.Borrowed = true;
       m_cells[i] = variable->Get_Cell(file);
       done = m_cells[i] != nullptr;
+      continue;
+    }
+    TScript_Constant* operand =
+        argument.Expression ? argument.Expression->Single_Operand_Cell(file) : nullptr;
+    argument.Borrowed = operand && m_Reads_In_Place(file, i, *argument.Expression);
+    if (argument.Borrowed) {
+      m_cells[i] = operand;
+      continue;
+    }
+    m_cells[i] = Script_Constant_Pool_Acquire();
+    // A lone variable or literal is copied without evaluating an expression.
+    if (operand) {
+      m_cells[i]->Assign(*operand);
     } else {
-      m_cells[i] = Script_Constant_Pool_Acquire();
       done = argument.Expression && argument.Expression->Evaluate(file, indent, *m_cells[i]);
     }
   }
-  if (file.Tracing()) {
-    std::string text = Call_Start(file.Debug_Level, Callee_Name);
-    for (std::size_t i = 0; i < m_cells.size(); ++i) {
-      if (!m_cells[i]) break;
-      if (i > 0) text += ", ";
-      text += m_cells[i]->Get_Text(file.Debug_Level);
-    }
-    Debug_Line(file, text + ")");
-  }
-  if (done) done = file.Call_Function(*this, indent, result, m_cells);
-  if (!done && file.Tracing())
-    Debug_Line(file, Blanks(indent) + Call_Strings(Failed_Call_Text) + " " + Callee_Name + " " +
-                         Call_Strings(Failed_Text));
+  if (file.Tracing()) m_Trace_Arguments(file, cells.Filled);
+  if (done)
+    done = Call_Kind == Script_Call::Built_In
+               ? Call_BuiltIn_Function(Function_Number, result, m_cells)
+               : file.Call_Function(*this, indent, result, m_cells);
+  if (!done && file.Tracing()) m_Trace_Failure(file, indent);
   return done;
+}
+
+void TScript_CodeCall::m_Trace_Arguments(TScript_File& file, std::size_t count) const {
+  std::string text = Call_Start(file.Debug_Level, Callee_Name);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!m_cells[i]) break;
+    if (i > 0) text += ", ";
+    text += m_cells[i]->Get_Text(file.Debug_Level);
+  }
+  Debug_Line(file, text + ")");
+}
+
+void TScript_CodeCall::m_Trace_Failure(TScript_File& file, int indent) const {
+  Debug_Line(file, Blanks(indent) + Call_Strings(Failed_Call_Text) + " " + Callee_Name + " " +
+                       Call_Strings(Failed_Text));
 }
 
 std::string TScript_CodeCall::Get_Text(int debug_level, const TScript_File& file) const {

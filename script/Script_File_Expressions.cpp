@@ -75,6 +75,11 @@ void TScript_CodeCall::Load_From_Stream(TScript_Load_Context& context) {
     argument.By_Reference = Stream_Read_Boolean(reader);
     Arguments.push_back(std::move(argument));
   }
+  bool calls = false;
+  for (auto argument = Arguments.rbegin(); argument != Arguments.rend(); ++argument) {
+    argument->Calls_After = calls;
+    calls = calls || (argument->Expression && argument->Expression->Has_Calls());
+  }
 }
 
 // Words
@@ -180,6 +185,16 @@ void TScript_Formula_Block::Load_From_Stream(TScript_Load_Context& context) {
     word->Load(context);
     Words.push_back(std::move(word));
   }
+}
+
+bool TScript_Formula_Block::Has_Calls() const {
+  for (const auto& word : Words) {
+    if (word->Get_Word_Kind() == Script_Word::Function) return true;
+    if (word->Get_Word_Kind() != Script_Word::Block) continue;
+    const auto& block = static_cast<const TScript_Formula_Word_Block&>(*word).Block;
+    if (block && block->Has_Calls()) return true;
+  }
+  return false;
 }
 
 void Save_Optional_Expression(TWriter& writer, const TScript_Formula_Block* block) {

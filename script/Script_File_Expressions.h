@@ -144,8 +144,12 @@ class TScript_CodeCall : public TScript_Statement {
   struct TArgument {
     std::unique_ptr<TScript_Formula_Block> Expression;
     bool By_Reference = false;
-    // Set while a call runs: the argument is the variable's own cell.
+    // Set while a call runs: the argument is a variable's or a literal's own
+    // cell rather than a temporary.
     bool Borrowed = false;
+    // Whether an argument after this one may call a function, which could
+    // change this one's variable before the call; found when the call is read.
+    bool Calls_After = true;
   };
 
   std::string Callee_Name;
@@ -166,6 +170,16 @@ class TScript_CodeCall : public TScript_Statement {
   std::string Get_Text(int debug_level, const TScript_File& file) const;
 
  private:
+  // Whether argument n (0-based), a lone variable or literal word, is read
+  // in place instead of copied: for a built-in function that cannot change
+  // it, and for a variable only when no later argument calls a function.
+  bool m_Reads_In_Place(const TScript_File& file, std::size_t n,
+                        const TScript_Formula_Block& operand) const;
+  // The call's line with the values of its first count arguments, and the
+  // line of its failure.
+  void m_Trace_Arguments(TScript_File& file, std::size_t count) const;
+  void m_Trace_Failure(TScript_File& file, int indent) const;
+
   std::vector<TScript_Constant*> m_cells;  // the argument cells while the call runs
 };
 
@@ -270,8 +284,17 @@ class TScript_Formula_Block {
   std::string Get_Text(int debug_level, const TScript_File& file) const;
   // The variable when the expression is exactly one variable word.
   const TScript_Variable* Single_Variable() const;
+  // The cell of the expression's one word when that is a literal or a
+  // variable with a cell; nullptr otherwise.
+  TScript_Constant* Single_Operand_Cell(const TScript_File& file) const;
+  // Whether a word of the expression or of a sub-expression is a call.
+  bool Has_Calls() const;
   // Adds a debug line at the source position of the expression's statement.
   void Debug_Line(TScript_File& file, const std::string& text) const;
+
+ private:
+  // Evaluate with the line of every operand and the result.
+  bool m_Evaluate_Traced(TScript_File& file, int indent, TScript_Constant& result);
 };
 
 // Operator codes.

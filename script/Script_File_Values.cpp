@@ -7,6 +7,12 @@
 
 // TScript_Constant
 
+void TScript_Constant::m_Clear_Held() {
+  m_string.clear();
+  if (m_Holds_List()) m_Free_Lists();
+  m_three_reals = {};
+}
+
 void TScript_Constant::m_Free_Lists() {
   m_string_list.reset();
   m_long_list.reset();
@@ -50,40 +56,6 @@ void TScript_Constant::Set_Three_Reals(double first, double second, double third
   m_three_reals = {first, second, third};
 }
 
-void TScript_Constant::Set_Default(std::uint8_t type) {
-  switch (type) {
-    case Script_Type::None:
-      Clear();
-      break;
-    case Script_Type::Boolean:
-      Set_Boolean(false);
-      break;
-    case Script_Type::String:
-      Set_String({});
-      break;
-    case Script_Type::Long:
-      Set_Long(0);
-      break;
-    case Script_Type::Real:
-      Set_Real(0.0);
-      break;
-    case Script_Type::Long_List:
-      Set_Long_List(nullptr, {});
-      break;
-    case Script_Type::String_List:
-      Set_String_List(nullptr, {});
-      break;
-    case Script_Type::Three_Reals:
-      Set_Three_Reals(0.0, 0.0, 0.0);
-      break;
-    case Script_Type::Single_List:
-      Set_Single_List(nullptr, {});
-      break;
-    default:
-      break;
-  }
-}
-
 void TScript_Constant::m_Copy_Lists(const TScript_Constant& other) {
   if (other.m_long_list) {
     m_long_list = std::make_unique<TLongintList>();
@@ -97,8 +69,7 @@ void TScript_Constant::m_Copy_Lists(const TScript_Constant& other) {
   }
 }
 
-void TScript_Constant::Take(TScript_Constant& other) {
-  if (&other == this) return;
+void TScript_Constant::m_Take_Held(TScript_Constant& other) {
   Clear();
   m_type = other.m_type;
   m_boolean = other.m_boolean;
@@ -213,11 +184,17 @@ TScript_Variable_Value_List::TSlot* TScript_Variable_Value_List::m_Slot(int slot
 
 void TScript_Variable_Value_List::Clear() {
   m_slots.clear();
-  m_free = {};
+  m_free.clear();
 }
 
 void TScript_Variable_Value_List::m_Mark_Free(int slot) {
-  m_free.push(std::uint16_t(slot));
+  const auto number = std::uint16_t(slot);
+  // Slots are mostly freed in ascending order, so the place is sought from
+  // the end.
+  std::size_t place = m_free.size();
+  while (place > 0 && m_free[place - 1] > number) --place;
+  if (place > 0 && m_free[place - 1] == number) return;
+  m_free.insert(m_free.begin() + std::ptrdiff_t(place), number);
 }
 
 void TScript_Variable_Value_List::Add_Slot(const std::string& name, std::uint8_t scope_tag,
@@ -230,14 +207,14 @@ void TScript_Variable_Value_List::Add_Slot(const std::string& name, std::uint8_t
 std::uint16_t TScript_Variable_Value_List::Declare(const std::string& name, std::uint8_t type,
                                                    std::uint8_t scope_tag) {
   // A slot may be marked free more than once; only a slot still free counts.
-  while (!m_free.empty() && m_slots[m_free.top() - 1u].Scope_Tag != 0) m_free.pop();
+  while (!m_free.empty() && m_slots[m_free.back() - 1u].Scope_Tag != 0) m_free.pop_back();
   int slot = 0;
   if (m_free.empty()) {
     Add_Slot({}, 1, nullptr);
     slot = Count();
   } else {
-    slot = m_free.top();
-    m_free.pop();
+    slot = m_free.back();
+    m_free.pop_back();
   }
   TSlot& entry = m_slots[std::size_t(slot - 1)];
   entry.Name = name;

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <queue>
 #include <string>
 #include <vector>
 
@@ -57,15 +56,15 @@ class TScript_Constant {
   // its type name in square brackets.
   std::string Get_Text(int debug_level) const;
 
-  // Type None; every value field empty; the caption stays.
+  // Type None; every value field empty; the caption stays. Only the field
+  // of the cell's type can hold anything, so a cell of a plain type needs
+  // no more than its scalars reset.
   void Clear() {
+    if (!m_Plain()) m_Clear_Held();
     m_type = Script_Type::None;
     m_boolean = false;
     m_real = 0.0;
     m_long = 0;
-    m_string.clear();
-    if (m_Holds_List()) m_Free_Lists();
-    m_three_reals = {};
   }
   void Set_None() { Clear(); }
   // As a new cell: unset and without caption.
@@ -95,17 +94,64 @@ class TScript_Constant {
   void Set_Single_List(const TSingleList* list, const std::string& caption);
   void Set_Three_Reals(double first, double second, double third);
   // The default of types 1..9; any other type leaves the cell as it is.
-  void Set_Default(std::uint8_t type);
+  void Set_Default(std::uint8_t type) {
+    switch (type) {
+      case Script_Type::None:
+        Clear();
+        break;
+      case Script_Type::Boolean:
+        Set_Boolean(false);
+        break;
+      case Script_Type::String:
+        Set_String({});
+        break;
+      case Script_Type::Long:
+        Set_Long(0);
+        break;
+      case Script_Type::Real:
+        Set_Real(0.0);
+        break;
+      case Script_Type::Long_List:
+        Set_Long_List(nullptr, {});
+        break;
+      case Script_Type::String_List:
+        Set_String_List(nullptr, {});
+        break;
+      case Script_Type::Three_Reals:
+        Set_Three_Reals(0.0, 0.0, 0.0);
+        break;
+      case Script_Type::Single_List:
+        Set_Single_List(nullptr, {});
+        break;
+      default:
+        break;
+    }
+  }
   // The other's type and value; caption and pool index stay.
   void Assign(const TScript_Constant& other) {
     if (&other == this) return;
+    if (m_Plain() && other.m_Plain()) {
+      m_type = other.m_type;
+      m_boolean = other.m_boolean;
+      m_real = other.m_real;
+      m_long = other.m_long;
+      return;
+    }
     Clear();
     m_Copy_Plain_Fields(other);
     if (other.m_Holds_List()) m_Copy_Lists(other);
   }
   // The same, taking the other's text and lists instead of copying them; the
   // other is left cleared.
-  void Take(TScript_Constant& other);
+  void Take(TScript_Constant& other) {
+    if (&other == this) return;
+    if (!m_Plain() || !other.m_Plain()) {
+      m_Take_Held(other);
+      return;
+    }
+    Assign(other);
+    other.Clear();
+  }
   // Appends to the text of a string cell.
   void Append_String(const std::string& text) { m_string += text; }
 
@@ -115,6 +161,12 @@ class TScript_Constant {
 
  private:
   bool m_Holds_List() const { return m_string_list || m_long_list || m_single_list; }
+  // Unset, none, Boolean, long or real.
+  bool m_Plain() const { return m_type <= Script_Type::Real && m_type != Script_Type::String; }
+  // Empties the text, the lists and the three reals.
+  void m_Clear_Held();
+  // Take for cells that hold more than scalars.
+  void m_Take_Held(TScript_Constant& other);
   void m_Free_Lists();
   void m_Copy_Lists(const TScript_Constant& other);
   void m_Copy_Plain_Fields(const TScript_Constant& other) {
@@ -200,6 +252,7 @@ class TScript_Variable_Value_List {
   void m_Mark_Free(int slot);
 
   std::vector<TSlot> m_slots;
-  // The free slots, highest on top.
-  std::priority_queue<std::uint16_t> m_free;
+  // The slots marked free, each once, in ascending order: the highest is
+  // taken first.
+  std::vector<std::uint16_t> m_free;
 };

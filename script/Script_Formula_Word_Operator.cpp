@@ -1,6 +1,7 @@
 // Evaluating expressions: the words, strictly left-to-right evaluation and
 // the fifteen operators with their type rules.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -36,6 +37,12 @@ std::int32_t Saturated_Long(double value) {
   if (value < -Long_Ceiling) return -std::int32_t(Long_Ceiling);
   if (std::isnan(value)) return 0;
   return std::int32_t(std::trunc(value));
+}
+
+// A whole-number result held within the same bounds.
+std::int32_t Clamped_Long(std::int64_t value) {
+  const auto ceiling = std::int64_t(Long_Ceiling);
+  return std::int32_t(std::clamp(value, -ceiling, ceiling));
 }
 
 // The two texts compared with letters A..Z taken as lower case: below 0,
@@ -137,8 +144,38 @@ bool Compare_Script_Values(std::uint16_t code, const TScript_Constant& left,
   }
 }
 
-void Apply_Script_Operator(std::uint16_t code, const TScript_Constant& left,
-                           const TScript_Constant& right, TScript_Constant& result) {
+namespace {
+
+// The commonest operators on two longs, computed in whole numbers with the
+// result the general rules give; false for the other operators.
+bool Apply_Long_Operator(std::uint16_t code, std::int32_t a, std::int32_t b,
+                         TScript_Constant& result) {
+  switch (code) {
+    case Script_Operator::Add:
+      result.Set_Long(Clamped_Long(std::int64_t(a) + b));
+      return true;
+    case Script_Operator::Subtract:
+      result.Set_Long(Clamped_Long(std::int64_t(a) - b));
+      return true;
+    case Script_Operator::Multiply:
+      result.Set_Long(Clamped_Long(std::int64_t(a) * b));
+      return true;
+    case Script_Operator::Equal:
+    case Script_Operator::Not_Equal:
+    case Script_Operator::Greater:
+    case Script_Operator::Greater_Equal:
+    case Script_Operator::Less:
+    case Script_Operator::Less_Equal:
+      result.Set_Boolean(Compare_Order(code, a, b));
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The operators on other values than two longs.
+void Apply_Other_Operator(std::uint16_t code, const TScript_Constant& left,
+                          const TScript_Constant& right, TScript_Constant& result) {
   if (code >= Script_Operator::And && code <= Script_Operator::Less_Equal) {
     result.Set_Boolean(Compare_Script_Values(code, left, right));
     return;
@@ -179,6 +216,16 @@ void Apply_Script_Operator(std::uint16_t code, const TScript_Constant& left,
       return;
   }
   if (&result != &left) result.Assign(left);
+}
+
+}  // namespace
+
+void Apply_Script_Operator(std::uint16_t code, const TScript_Constant& left,
+                           const TScript_Constant& right, TScript_Constant& result) {
+  if (left.Get_Type() == Script_Type::Long && right.Get_Type() == Script_Type::Long &&
+      Apply_Long_Operator(code, left.Get_Long(), right.Get_Long(), result))
+    return;
+  Apply_Other_Operator(code, left, right, result);
 }
 
 // Words
@@ -263,10 +310,10 @@ class TLazy_Cell {
 
 // The cell a constant or variable word would copy out; nullptr for other
 // words and for a variable without cell.
-const TScript_Constant* Operand_Cell(const TScript_File& file, TScript_Formula_Word& word) {
+TScript_Constant* Operand_Cell(const TScript_File& file, TScript_Formula_Word& word) {
   switch (word.Get_Word_Kind()) {
     case Script_Word::Constant:
-      return &static_cast<const TScript_Formula_Word_Constant&>(word).Value;
+      return &static_cast<TScript_Formula_Word_Constant&>(word).Value;
     case Script_Word::Variable: {
       const auto& variable = static_cast<const TScript_Formula_Word_Variable&>(word).Variable;
       return variable ? variable->Get_Cell(file) : nullptr;
@@ -292,7 +339,13 @@ bool Evaluate_Quietly(TScript_File& file, int indent, const TScript_Formula_Bloc
       pending = static_cast<const TScript_Formula_Word_Operator&>(*word).Operator_Code;
       operator_seen = true;
     } else if (!operator_seen) {
-      done = word->Evaluate(file, indent, result);
+      const TScript_Constant* operand = Operand_Cell(file, *word);
+      if (operand) {
+        result.Assign(*operand);
+        done = true;
+      } else {
+        done = word->Evaluate(file, indent, result);
+      }
     } else {
       const TScript_Constant* operand = Operand_Cell(file, *word);
       if (!operand) {
@@ -316,6 +369,11 @@ bool TScript_Formula_Block::Evaluate(TScript_File& file, int indent, TScript_Con
   // One operand needs no temporary and writes no line.
   if (Words.size() == 1) return Words[0]->Evaluate(file, indent, result);
   if (Words.empty() || !file.Tracing()) return Evaluate_Quietly(file, indent, *this, result);
+  return m_Evaluate_Traced(file, indent, result);
+}
+
+bool TScript_Formula_Block::m_Evaluate_Traced(TScript_File& file, int indent,
+                                              TScript_Constant& result) {
   TPooled_Cell temporary;
   std::string text;
   bool done = false;
@@ -349,6 +407,10 @@ std::string TScript_Formula_Block::Get_Text(int debug_level, const TScript_File&
 const TScript_Variable* TScript_Formula_Block::Single_Variable() const {
   if (Words.size() != 1 || Words[0]->Get_Word_Kind() != Script_Word::Variable) return nullptr;
   return static_cast<const TScript_Formula_Word_Variable&>(*Words[0]).Variable.get();
+}
+
+TScript_Constant* TScript_Formula_Block::Single_Operand_Cell(const TScript_File& file) const {
+  return Words.size() == 1 ? Operand_Cell(file, *Words[0]) : nullptr;
 }
 
 void TScript_Formula_Block::Debug_Line(TScript_File& file, const std::string& text) const {

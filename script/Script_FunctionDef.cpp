@@ -21,8 +21,11 @@ bool TScript_FunctionHeaderDef::Bind_Parameters(TScript_File& file, int indent,
 }
 
 void TScript_FunctionHeaderDef::Unbind_Parameters(TScript_File& file) const {
+  // Freed in the reverse order of declaring, which hands the slots back in
+  // ascending order, the cheapest for the table.
+  for (auto parameter = Parameters.rbegin(); parameter != Parameters.rend(); ++parameter)
+    (*parameter)->Undeclare(file);
   if (Result) Result->Undeclare(file);
-  for (const auto& parameter : Parameters) parameter->Undeclare(file);
 }
 
 bool TScript_FunctionHeaderDef::Get_Result(const TScript_File& file, TScript_Constant& cell) const {
@@ -81,7 +84,7 @@ bool TScript_FunctionDef::m_Activate(TScript_File& file, int indent, TScript_Con
   for (const auto& local : Locals) local->Declare(file, indent);
   bool stop = false;
   if (!Body.Execute(file, indent, stop)) return false;
-  for (const auto& local : Locals) local->Undeclare(file);
+  for (auto local = Locals.rbegin(); local != Locals.rend(); ++local) (*local)->Undeclare(file);
   if (!Header.Get_Result(file, result)) return false;
   Header.Unbind_Parameters(file);
   return true;

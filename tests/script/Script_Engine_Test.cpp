@@ -66,6 +66,55 @@ TEST_F(Script_Engine, Slots_Are_Declared_Into_The_Highest_Free_Slot) {
   EXPECT_EQ(vector->Get_Type(), Script_Type::Three_Reals);
   EXPECT_EQ(vector->Get_Three_Reals(), (std::array<double, 3>{0, 0, 0}));
   EXPECT_EQ(slots.Get_Cell(2)->Get_Text(2), "Targets[0 " + Strings(Sec::Script_Constant, 4));
+
+  // Freed high to low, twice over, or taken with scope tag 0: the highest
+  // free slot still comes first, and each only once.
+  EXPECT_TRUE(slots.Free_Slot(5));
+  EXPECT_TRUE(slots.Free_Slot(3));
+  EXPECT_TRUE(slots.Free_Slot(5));
+  EXPECT_EQ(slots.Declare("t", Script_Type::Long, 0), 5);
+  EXPECT_EQ(slots.Declare("u", Script_Type::Long, 1), 5);
+  EXPECT_EQ(slots.Declare("w", Script_Type::Long, 1), 3);
+  EXPECT_EQ(slots.Declare("x", Script_Type::Long, 1), 7);
+}
+
+TEST_F(Script_Engine, A_Cell_Keeps_Only_The_Value_Of_Its_Type) {
+  TLongintList items;
+  items.Add(7);
+  std::vector<TScript_Constant> values;
+  values.push_back(L(5));
+  values.push_back(R(2.5));
+  values.push_back(B(true));
+  values.push_back(S("text"));
+  values.emplace_back().Set_Long_List(&items, "Items");
+  values.emplace_back().Set_Three_Reals(1, 2, 3);
+  values.emplace_back().Set_None();
+  // Every value copied and taken over every other: nothing of the old value
+  // stays, and a taken value leaves its source empty.
+  for (const TScript_Constant& before : values) {
+    for (const TScript_Constant& value : values) {
+      for (const bool take : {false, true}) {
+        TScript_Constant cell(before);
+        TScript_Constant source(value);
+        if (take) {
+          cell.Take(source);
+          EXPECT_EQ(source.Get_Type(), Script_Type::None);
+          EXPECT_EQ(source.Get_Long_List(), nullptr);
+          EXPECT_EQ(source.Get_String(), "");
+        } else {
+          cell.Assign(source);
+        }
+        const std::string context = before.Get_Text(1) + " <- " + value.Get_Text(1);
+        EXPECT_EQ(cell.Get_Type(), value.Get_Type()) << context;
+        EXPECT_EQ(cell.Get_Long(), value.Get_Long()) << context;
+        EXPECT_EQ(cell.Get_Real(), value.Get_Real()) << context;
+        EXPECT_EQ(cell.Get_Boolean(), value.Get_Boolean()) << context;
+        EXPECT_EQ(cell.Get_String(), value.Get_String()) << context;
+        EXPECT_EQ(cell.Get_Three_Reals(), value.Get_Three_Reals()) << context;
+        EXPECT_EQ(cell.Get_Long_List() != nullptr, value.Get_Long_List() != nullptr) << context;
+      }
+    }
+  }
 }
 
 TEST_F(Script_Engine, A_Copied_List_Is_Independent_And_Keeps_Its_Own_Caption) {
@@ -129,6 +178,9 @@ TEST_F(Script_Engine, Operators_Follow_The_Type_Rules) {
       {R(7), Script_Operator::Divide, R(0), Script_Type::Real, "0"},
       {L(1500000000), Script_Operator::Add, L(1500000000), Script_Type::Long, "2000000000"},
       {L(-1500000000), Script_Operator::Subtract, L(1500000000), Script_Type::Long, "-2000000000"},
+      {L(50000), Script_Operator::Multiply, L(-50000), Script_Type::Long, "-2000000000"},
+      {L(-2147483647), Script_Operator::Multiply, L(-2147483647), Script_Type::Long, "2000000000"},
+      {L(7), Script_Operator::Subtract, L(9), Script_Type::Long, "-2"},
       {L(2), Script_Operator::Power, L(10), Script_Type::Long, "1024"},
       {L(7), Script_Operator::Multiply, R(0.5), Script_Type::Real, "3.5"},
       {L(7), Script_Operator::Add, S("x"), Script_Type::Long, "7"},
@@ -234,8 +286,7 @@ TEST_F(Script_Engine, Statements_Edge_Cases) {
 
 TEST_F(Script_Engine, Arguments_By_Reference_And_Missing_Arguments) {
   TScript_File built;
-  for (int i = 0; i < 3; ++i) Add_Global(built, Script_Type::Long);
-  Add_Global(built, Script_Type::Long);
+  for (int i = 0; i < 5; ++i) Add_Global(built, Script_Type::Long);
   const TScript_Constant initial = L(40);
   // Add_Ten (p1 by reference, p2 = 40): p1 := p1 + 10; result p2
   Add_Function(built, "Main", 0, {}, {},
@@ -246,7 +297,11 @@ TEST_F(Script_Engine, Arguments_By_Reference_And_Missing_Arguments) {
                                     Args(TArg{Expr(Sub(Expr(Var(Global(2))))), true}))),
                      // a by-value increment changes only the callee's copy
                      Call_Line(Call("Increment", Script_Call::Built_In, 6,
-                                    Args(TArg{Expr(Var(Global(4))), false})))));
+                                    Args(TArg{Expr(Var(Global(4))), false}))),
+                     // read where they lie: a variable and a literal
+                     Set(Global(5), Expr(Fn(Call("Long_Max", Script_Call::Built_In, 700,
+                                                 Args(TArg{Expr(Var(Global(1))), false},
+                                                      TArg{Expr(Long(3)), false})))))));
   Add_Function(built, "Add_Ten", Script_Type::Long,
                {{Script_Type::Long, true}, {Script_Type::Long, false, &initial}}, {},
                Block(Set(Param(2, 1), Expr(Var(Param(2, 1)), Op(1), Long(10))),
@@ -256,6 +311,29 @@ TEST_F(Script_Engine, Arguments_By_Reference_And_Missing_Arguments) {
   EXPECT_EQ(Global_Value(*file, 2)->Get_Long(), 1);
   EXPECT_EQ(Global_Value(*file, 3)->Get_Long(), 40);
   EXPECT_EQ(Global_Value(*file, 4)->Get_Long(), 0);
+  EXPECT_EQ(Global_Value(*file, 5)->Get_Long(), 11);
+}
+
+TEST_F(Script_Engine, An_Argument_Keeps_Its_Value_When_A_Later_One_Changes_Its_Variable) {
+  TScript_File built;
+  Add_Global(built, Script_Type::String);
+  Add_Global(built, Script_Type::Long);
+  Add_Global(built, Script_Type::String);
+  // Copy_Text("abcdef", start, count); Change sets the start to 3 and gives 1.
+  const auto copy = [](TExpr count) {
+    return Expr(Fn(Call("Copy_Text", Script_Call::Built_In, 204,
+                        Args(TArg{Expr(Text("abcdef")), false}, TArg{Expr(Var(Global(2))), false},
+                             TArg{std::move(count), false}))));
+  };
+  Add_Function(built, "Main", 0, {}, {},
+               Block(Set(Global(2), Expr(Long(1))),
+                     Set(Global(1), copy(Expr(Fn(Call("Change", Script_Call::Own_Function, 2))))),
+                     Set(Global(3), copy(Expr(Long(2))))));
+  Add_Function(built, "Change", Script_Type::Long, {}, {},
+               Block(Set(Global(2), Expr(Long(3))), Return(Expr(Long(1)))));
+  auto file = Run(built);
+  EXPECT_EQ(Global_Value(*file, 1)->Get_String(), "a");
+  EXPECT_EQ(Global_Value(*file, 3)->Get_String(), "cd");
 }
 
 TEST_F(Script_Engine, Failures_Stop_Blocks_And_Travel_Outward) {
