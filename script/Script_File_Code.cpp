@@ -21,6 +21,9 @@ void TScript_VarDeclaration::Load_From_Stream(TReader& reader) {
   Name = Stream_Read_Text(reader);
   Value_Type = Stream_Read_Byte(reader);
   Scope_Tag = Stream_Read_Byte(reader);
+  // Tag 0 marks a free slot: a declaration holding it would share its cell
+  // with the next declaration that takes the slot.
+  if (Scope_Tag == 0) throw EScript_File_Error("Script declaration without a scope");
   By_Reference = Stream_Read_Boolean(reader) ? 1 : 0;
   Initial_Value.reset();
   Slot = 0;

@@ -400,6 +400,14 @@ TEST(Script_File, Damaged_Files_Fail_Without_Reading_Past_Their_End) {
            for (int i = 0; i < 20000; ++i) Long(v, i);
          });
        }},
+      {"a declaration marked as a free slot (scope tag 0)",
+       [](TWriter& w) {
+         Text(w, "X");
+         Word(w, 0);
+         Word(w, 1);
+         Declaration(w, "G", Script_Type::Long, 0, false, nullptr);
+         for (int i = 0; i < 3; ++i) Word(w, 0);
+       }},
       {"a byte field holding more than a byte",
        [](TWriter& w) {
          Text(w, "X");
