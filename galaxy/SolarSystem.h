@@ -312,6 +312,9 @@ class TSystem {
   // empire the player treats as an enemy; with active_only only vehicles and
   // planets that are not inactive count.
   bool Is_Enemy_In_Sector(std::int32_t location, int player, bool active_only) const;
+  // Is_Enemy_In_Sector for every sector of the grid at once, by sector index
+  // (0 .. count - 1): the enemies are found once, not once per sector.
+  std::vector<bool> Get_Enemy_Sector_Flags(std::int32_t count, int player, bool active_only) const;
   // Marks, by sector index (0 .. count - 1), where such objects stand.
   void Get_Enemy_Sector_Map(std::int32_t& count, std::vector<bool>& map, bool active_only,
                             int player) const;
