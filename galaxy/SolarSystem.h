@@ -180,6 +180,22 @@ class TSystem {
   // anything.
   std::uint8_t Get_Sector_Detection_Level(std::int32_t location, int player, bool& observed,
                                           bool& in_radius) const;
+  // The same for a location above 0 given by its sector index (what the
+  // game settings' Get_Location_Index answers for it), for callers that walk
+  // the grid once for many players.
+  std::uint8_t Get_Index_Detection_Level(std::int32_t index, int player, bool& observed,
+                                         bool& in_radius) const {
+    observed = false;
+    in_radius = false;
+    if (!m_is_sight_player(player) || m_sight.Detection.empty()) return 0;
+    if (!m_has_sector(index)) {
+      in_radius = true;
+      return 0;
+    }
+    observed = (m_sector_memory[static_cast<std::size_t>(index)] >> player & 1u) != 0;
+    in_radius = m_sight.In_Radius[static_cast<std::size_t>(index)];
+    return m_sight.Detection[static_cast<std::size_t>(index)][static_cast<std::size_t>(player)];
+  }
   std::uint8_t Get_Concealment_In_Sector(std::int32_t location) const;
   // Whether the player sees some sector of the system area (or everything).
   bool Has_Any_Detection(int player) const;
@@ -312,6 +328,9 @@ class TSystem {
   // empire the player treats as an enemy; with active_only only vehicles and
   // planets that are not inactive count.
   bool Is_Enemy_In_Sector(std::int32_t location, int player, bool active_only) const;
+  // Is_Enemy_In_Sector for every sector of the grid at once, by sector index
+  // (0 .. count - 1): the enemies are found once, not once per sector.
+  std::vector<bool> Get_Enemy_Sector_Flags(std::int32_t count, int player, bool active_only) const;
   // Marks, by sector index (0 .. count - 1), where such objects stand.
   void Get_Enemy_Sector_Map(std::int32_t& count, std::vector<bool>& map, bool active_only,
                             int player) const;

@@ -71,14 +71,7 @@ std::uint8_t TSystem::Get_Sector_Detection_Level(std::int32_t location, int play
   observed = false;
   in_radius = false;
   if (location <= 0 || !m_is_sight_player(player) || m_sight.Detection.empty()) return 0;
-  const std::int32_t index = Location_Index(location);
-  if (!m_has_sector(index)) {
-    in_radius = true;
-    return 0;
-  }
-  observed = (m_sector_memory[index] >> player & 1u) != 0;
-  in_radius = m_sight.In_Radius[index];
-  return m_sight.Detection[index][player];
+  return Get_Index_Detection_Level(Location_Index(location), player, observed, in_radius);
 }
 
 std::uint8_t TSystem::Get_Concealment_In_Sector(std::int32_t location) const {

@@ -152,21 +152,31 @@ void TSystem::m_add_object_sight(TSpace_Object& object) {
   }
 }
 
+// The treaties are asked once per update: they do not change while sight is
+// shared. A pass that raises nothing leaves the tables as the next would.
 void TSystem::m_share_sight() {
   if (!Empire_List) return;
   const int players = std::min<int>(Number_Of_Players, m_sight.Player_Count);
-  for (int pass = 1; pass <= Sharing_Passes; ++pass)
-    for (int k = 1; k <= players; ++k) {
-      if (!Is_Active_Empire(k)) continue;
-      const TPolitical_Status& status = Find_Empire(k)->Get_Political_Status();
-      for (int l = 1; l <= players; ++l) {
-        std::uint8_t by = 0;
-        if (l == k || !Is_Active_Empire(l) || status.Check_Query_3(l, 0, by) == 0) continue;
-        for (std::int32_t s = 1; s <= Get_Sector_Count(); ++s)
-          if (m_sight.Detection[s][l] > m_sight.Detection[s][k])
-            m_raise_detection(s, k, m_sight.Detection[s][l]);
-      }
+  std::vector<std::pair<int, int>> shares;  // (receiving player, sharing player)
+  for (int k = 1; k <= players; ++k) {
+    if (!Is_Active_Empire(k)) continue;
+    const TPolitical_Status& status = Find_Empire(k)->Get_Political_Status();
+    for (int l = 1; l <= players; ++l) {
+      std::uint8_t by = 0;
+      if (l != k && Is_Active_Empire(l) && status.Check_Query_3(l, 0, by) != 0)
+        shares.emplace_back(k, l);
     }
+  }
+  for (int pass = 1; pass <= Sharing_Passes; ++pass) {
+    bool raised = false;
+    for (const auto& [k, l] : shares)
+      for (std::int32_t s = 1; s <= Get_Sector_Count(); ++s)
+        if (m_sight.Detection[s][l] > m_sight.Detection[s][k]) {
+          m_raise_detection(s, k, m_sight.Detection[s][l]);
+          raised = true;
+        }
+    if (!raised) return;
+  }
 }
 
 void TSystem::m_remember_planet_owners(const std::vector<TPlanet_Sight>& before) {

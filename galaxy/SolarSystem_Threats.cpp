@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,28 @@ bool TSystem::Is_Enemy_In_Sector(std::int32_t location, int player, bool active_
         Treats_As_Enemy(player, object->Get_Owner_Empire()))
       return true;
   return false;
+}
+
+std::vector<bool> TSystem::Get_Enemy_Sector_Flags(std::int32_t count, int player,
+                                                  bool active_only) const {
+  std::vector<bool> flags(static_cast<std::size_t>(std::max(count, 0)), false);
+  if (!Find_Empire(player) || !Game_Settings) return flags;
+  std::map<int, bool> enemy;  // by owner
+  std::vector<const TSpace_Object*> enemies;
+  for (TSpace_Object* object : m_objects) {
+    if (!m_may_be_enemy(*object, player, active_only)) continue;
+    const int owner = object->Get_Owner_Empire();
+    auto found = enemy.find(owner);
+    if (found == enemy.end()) found = enemy.emplace(owner, Treats_As_Enemy(player, owner)).first;
+    if (found->second) enemies.push_back(object);
+  }
+  for (std::size_t i = 0; i < flags.size() && !enemies.empty(); ++i) {
+    const std::int32_t location = Game_Settings->Get_Index_Location(static_cast<std::int32_t>(i));
+    flags[i] = std::any_of(enemies.begin(), enemies.end(), [&](const TSpace_Object* object) {
+      return object->Occupies_Sector(ID, location);
+    });
+  }
+  return flags;
 }
 
 void TSystem::Get_Enemy_Sector_Map(std::int32_t& count, std::vector<bool>& map, bool active_only,

@@ -52,7 +52,8 @@ void TShip_Component_Abilities::Collect_Abilities(const TAbility_Query& query) {
   if (!design) return;
   const float share = Ability_Share();
   TAbility_Query own = query;
-  for (std::int32_t n = 1; n <= m_ship.Get_Component_Count(); ++n) {
+  const std::int32_t count = design->Get_Components().Count();
+  for (std::int32_t n = 1; n <= count; ++n) {
     const TVehicle_Comp_Rec* record = m_ship.Get_Design_Component(n, design);
     if (!record) continue;
     if (!query.Include_Damaged_Components &&

@@ -141,7 +141,60 @@ void TGalaxy_Abilities::Collect_Source_Abilities(const TAbility_Query& query) {
   }
 }
 
+TGalaxy_Abilities::THold::THold(TGalaxy_Abilities& abilities, TSpace_Object* object)
+    : m_abilities(abilities), m_outer(!abilities.m_holding) {
+  if (m_outer) m_abilities.m_holding = object;
+}
+
+TGalaxy_Abilities::THold::~THold() {
+  if (!m_outer) return;
+  m_abilities.m_holding = nullptr;
+  m_abilities.m_held.clear();
+}
+
+namespace {
+
+bool Same_Query(const TAbility_Query& a, const TAbility_Query& b) {
+  return a.Multiplicity == b.Multiplicity && a.Want_Description == b.Want_Description &&
+         a.Raw_Description == b.Raw_Description && a.Evaluate_Amounts == b.Evaluate_Amounts &&
+         a.Amount_1_As_Text == b.Amount_1_As_Text && a.Amount_2_As_Text == b.Amount_2_As_Text &&
+         a.Context_Value == b.Context_Value && a.Empire == b.Empire && a.System == b.System &&
+         a.Location == b.Location && a.Scope_Filter == b.Scope_Filter &&
+         a.Scope_Override == b.Scope_Override && a.Carried_Units_Only == b.Carried_Units_Only &&
+         a.No_Combining == b.No_Combining &&
+         a.Include_Damaged_Components == b.Include_Damaged_Components;
+}
+
+}  // namespace
+
+const TGalaxy_Abilities::THeld_Collect* TGalaxy_Abilities::m_find_held(
+    const TAbility_Query& query) const {
+  for (const THeld_Collect& held : m_held)
+    if (held.Empire == m_empire && held.System == m_system && held.Location == m_location &&
+        held.Source_Kind == m_source_kind && held.Source == m_source &&
+        Same_Query(held.Query, query))
+      return &held;
+  return nullptr;
+}
+
 void TGalaxy_Abilities::Collect_Abilities(const TAbility_Query& query) {
+  TAbilities_Result_List_Rec& results = Ability_Results();
+  if (!m_holding || m_source_as<TSpace_Object*>() != m_holding || results.Count != 0) {
+    m_collect_all(query);
+    return;
+  }
+  if (const THeld_Collect* held = m_find_held(query)) {
+    for (const TAbility_Result_Record& record : held->Records) results.Append(record);
+    return;
+  }
+  THeld_Collect held{m_empire, m_system, m_location, m_source_kind, m_source, query, {}};
+  m_collect_all(query);
+  const TAbilities_Result_List_Rec& gathered = Ability_Results();
+  held.Records.assign(gathered.Records.begin() + 1, gathered.Records.begin() + gathered.Count + 1);
+  m_held.push_back(std::move(held));
+}
+
+void TGalaxy_Abilities::m_collect_all(const TAbility_Query& query) {
   TAbility_Query own = query;
   own.Scope_Filter = 1;
   Collect_Source_Abilities(own);

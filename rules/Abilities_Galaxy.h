@@ -76,6 +76,23 @@ class TGalaxy_Abilities : public TAbilities_Base {
   void Collect_Source_Abilities(const TAbility_Query& query) override;
   void Collect_Abilities(const TAbility_Query& query) override;
 
+  // While a hold on an object is open, a collect about that object with the
+  // same place and query into an empty result list takes the records the
+  // first such collect gathered. A caller opens one only over questions
+  // between which neither the object nor the abilities around it change
+  // (one object's recalculation).
+  class THold {
+   public:
+    THold(TGalaxy_Abilities& abilities, TSpace_Object* object);
+    ~THold();
+    THold(const THold&) = delete;
+    THold& operator=(const THold&) = delete;
+
+   private:
+    TGalaxy_Abilities& m_abilities;
+    bool m_outer;
+  };
+
   std::int32_t Get_Ability_Descriptions(std::vector<std::string>& texts, TbyteList& scopes,
                                         bool own_only, std::int32_t context);
   std::int32_t Get_Ability_Descriptions_Of_Class(std::vector<std::string>& texts, TbyteList& scopes,
@@ -234,6 +251,22 @@ class TGalaxy_Abilities : public TAbilities_Base {
   std::int32_t m_location = 0;
   std::uint8_t m_source_kind = 0;
   TSource_Object m_source;
+
+  // A collect gathered while a hold is open: its source, its query and the
+  // records it left.
+  struct THeld_Collect {
+    std::uint16_t Empire = 0;
+    std::int32_t System = 0, Location = 0;
+    std::uint8_t Source_Kind = 0;
+    TSource_Object Source;
+    TAbility_Query Query;
+    std::vector<TAbility_Result_Record> Records;
+  };
+  TSpace_Object* m_holding = nullptr;
+  std::vector<THeld_Collect> m_held;
+
+  const THeld_Collect* m_find_held(const TAbility_Query& query) const;
+  void m_collect_all(const TAbility_Query& query);
 
   // The source object when it is of that type; nullptr otherwise.
   template <class TObject>

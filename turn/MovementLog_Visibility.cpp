@@ -16,30 +16,37 @@ struct TSector_Sight {
   bool Flag = false;
 };
 
-TSector_Sight Sector_Sight(const TSystem& system, std::int32_t location, int player) {
-  TSector_Sight sight;
-  sight.Level = system.Get_Sector_Detection_Level(location, player, sight.Observed, sight.Flag);
-  return sight;
-}
-
-// The grid's sectors in table order: each one's location and whether it
-// lies in a system's area, asked of the game settings once for a pass over
-// every player rather than once for each player.
+// The grid's sectors in table order: each one's location, its sector index
+// and whether it lies in a system's area, asked of the game settings once
+// for a pass over every player rather than once for each player.
 struct TSector_Grid {
   std::vector<std::int32_t> Locations;
+  std::vector<std::int32_t> Indexes;
   std::vector<bool> In_Area;
 
   TSector_Grid() {
     const std::int32_t sectors = Settings_Sector_Count();
     Locations.reserve(std::size_t(sectors));
+    Indexes.reserve(std::size_t(sectors));
     In_Area.reserve(std::size_t(sectors));
     for (std::int32_t s = 0; s < sectors; ++s) {
       Locations.push_back(Game_Settings->Get_Index_Location(s));
+      Indexes.push_back(Game_Settings->Get_Location_Index(Locations.back()));
       In_Area.push_back(Game_Settings->Is_Index_In_System_Area(s));
     }
   }
   std::int32_t Count() const { return std::int32_t(Locations.size()); }
 };
+
+// What the player sees of the grid's sector s.
+TSector_Sight Sector_Sight(const TSystem& system, const TSector_Grid& grid, std::int32_t s,
+                           int player) {
+  TSector_Sight sight;
+  if (grid.Locations[std::size_t(s)] > 0)
+    sight.Level = system.Get_Index_Detection_Level(grid.Indexes[std::size_t(s)], player,
+                                                   sight.Observed, sight.Flag);
+  return sight;
+}
 
 TSystem* Find_System(std::int32_t system_id) {
   return System_List && Game_Settings ? System_List->Get_System(system_id) : nullptr;
@@ -81,7 +88,7 @@ void TMovement_Log::m_Add_System_Visibility(TSystem& system) {
     if (!system.Is_Explored_By_Player(p)) continue;
     for (std::int32_t s = 0; s < grid.Count(); ++s) {
       if (!grid.In_Area[s]) continue;
-      const TSector_Sight sight = Sector_Sight(system, grid.Locations[s], p);
+      const TSector_Sight sight = Sector_Sight(system, grid, s, p);
       if (sight.Level > 0 || sight.Observed)
         record.Set_Sector_Detection(p, grid.Locations[s], sight.Level, sight.Observed, sight.Flag);
     }
@@ -109,7 +116,7 @@ void TMovement_Log::Capture_System_Visibility(std::int32_t system_id) {
     c.Explored[p] = system->Is_Explored_By_Player(int(p));
     for (std::int32_t s = 0; c.Explored[p] && s < sectors; ++s) {
       if (!grid.In_Area[s]) continue;
-      const TSector_Sight sight = Sector_Sight(*system, grid.Locations[s], int(p));
+      const TSector_Sight sight = Sector_Sight(*system, grid, s, int(p));
       c.Detection[p][std::size_t(s)] = sight.Level;
       c.Observed[p][std::size_t(s)] = sight.Observed;
     }
@@ -176,7 +183,7 @@ void TMovement_Log::m_Record_Sector_Changes(TSystem& system) {
     for (std::int32_t s = 0; s < grid.Count(); ++s) {
       if (!grid.In_Area[s]) continue;
       const std::int32_t location = grid.Locations[s];
-      const TSector_Sight now = Sector_Sight(system, location, p);
+      const TSector_Sight now = Sector_Sight(system, grid, s, p);
       if (now.Level != m_captured.Detection[std::size_t(p)][std::size_t(s)])
         record().Add_Detection_Change(std::uint16_t(p), location, now.Level, now.Flag);
       if (now.Observed != (m_captured.Observed[std::size_t(p)][std::size_t(s)] != 0))

@@ -155,9 +155,9 @@ TSector_Search_Tables Load_Sector_Search_Tables(std::int32_t system_id, int empi
   for (std::int32_t i = 0; i < count; ++i)
     tables.Damage[static_cast<std::size_t>(i)] =
         system->Get_Sector_Damage(Game_Settings->Get_Index_Location(i));
-  tables.Enemy = Flag_Sectors(count, [&](std::int32_t location) {
-    return system->Is_Enemy_In_Sector(location, empire_id, false);
-  });
+  tables.Enemy = system->Get_Enemy_Sector_Flags(count, empire_id, false);
+  if (std::find(tables.Enemy.begin(), tables.Enemy.end(), true) == tables.Enemy.end())
+    tables.Enemy.clear();
   tables.Blocked = Flag_Sectors(count, [&](std::int32_t location) {
     return !Game_Settings->Is_Location_In_System_Area(location);
   });

@@ -206,6 +206,27 @@ TEST_F(TShip_Test, Galaxy_Wide_Queries_See_The_Ships_Design) {
   EXPECT_EQ(galaxy.Get_Ability_7_Total(2, 0), 6);
 }
 
+// Within a hold on the ship a repeated question is answered from its first
+// gathering, so damage done meanwhile is not seen; a question about another
+// source gathers anew, and so does every question once the hold closed.
+TEST_F(TShip_Test, A_Hold_Answers_Repeated_Questions_About_Its_Ship_From_The_First_Gathering) {
+  System_List = std::make_unique<TSystem_List>();
+  System_List->Set_Count(1);
+  System_List->Get_System(1)->Update_Contents_With({&Ship}, false);
+  TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
+  galaxy.Set_Source(2, 1, Ship.Sector, Ability_Owner::Ship, &Ship);
+  {
+    TGalaxy_Abilities::THold hold(galaxy, &Ship);
+    EXPECT_EQ(galaxy.Get_Ability_18_Total(2, 0), 20 + 100 + 3);
+    Ship.Set_Component_Damage(1, 10);  // the laser, beyond the share
+    EXPECT_EQ(galaxy.Get_Ability_18_Total(2, 0), 20 + 100 + 3) << "held";
+    galaxy.Set_Source(2, 1, Ship.Sector, 0);
+    EXPECT_EQ(galaxy.Get_Ability_18_Total(2, 0), 0) << "the place alone";
+    galaxy.Set_Source(2, 1, Ship.Sector, Ability_Owner::Ship, &Ship);
+  }
+  EXPECT_EQ(galaxy.Get_Ability_18_Total(2, 0), 20 + 100);
+}
+
 TEST(TVehicle_Design_List_Test, Designs_Found_By_The_Ids_They_Were_Given) {
   TVehicle_Design_List list;
   for (int n = 0; n < 3; ++n)

@@ -369,6 +369,15 @@ TEST_F(System_Queries, EnemiesAndFleetsInSectors) {
     EXPECT_EQ(marked, peace ? std::vector<std::int32_t>{} : enemies);
     EXPECT_EQ(System(1).Is_Enemy_In_Sector(Sector_C, 1, false), !peace);
     EXPECT_FALSE(System(1).Is_Enemy_In_Sector(Sector_D, 1, false)) << "seen only partly";
+    for (bool active_only : {false, true}) {
+      const std::vector<bool> flags = System(1).Get_Enemy_Sector_Flags(count, 1, active_only);
+      ASSERT_EQ(flags.size(), static_cast<std::size_t>(count));
+      for (std::int32_t s = 0; s < count; ++s)
+        EXPECT_EQ(
+            flags[static_cast<std::size_t>(s)],
+            System(1).Is_Enemy_In_Sector(Game_Settings->Get_Index_Location(s), 1, active_only))
+            << "sector index " << s;
+    }
   }
 
   struct TCase {
