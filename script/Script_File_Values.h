@@ -246,13 +246,20 @@ class TScript_Variable_Value_List {
   }
   // Frees the slot's own cell and lets it use the caller's cell.
   bool Bind_Cell(int slot, TScript_Constant* cell);
+  // Changes whenever a slot may come to hold another cell (a declaration, a
+  // freed or bound slot, a cleared or loaded table), never to an earlier
+  // figure, and never to that of another table: a cell found for a slot
+  // stays that slot's cell while the stamp is the same.
+  std::uint64_t Stamp() const { return m_stamp; }
 
  private:
   TSlot* m_Slot(int slot);
   void m_Mark_Free(int slot);
+  void m_Change();
 
   std::vector<TSlot> m_slots;
   // The slots marked free, each once, in ascending order: the highest is
   // taken first.
   std::vector<std::uint16_t> m_free;
+  std::uint64_t m_stamp = 0;
 };

@@ -404,11 +404,6 @@ std::string TScript_Formula_Block::Get_Text(int debug_level, const TScript_File&
   return "(" + Trim_Text(text) + ")";
 }
 
-const TScript_Variable* TScript_Formula_Block::Single_Variable() const {
-  if (Words.size() != 1 || Words[0]->Get_Word_Kind() != Script_Word::Variable) return nullptr;
-  return static_cast<const TScript_Formula_Word_Variable&>(*Words[0]).Variable.get();
-}
-
 TScript_Constant* TScript_Formula_Block::Single_Operand_Cell(const TScript_File& file) const {
   return Words.size() == 1 ? Operand_Cell(file, *Words[0]) : nullptr;
 }
