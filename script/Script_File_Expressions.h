@@ -185,6 +185,7 @@ class TScript_CodeCall : public TScript_Statement {
   void m_Trace_Failure(TScript_File& file, int indent) const;
 
   std::vector<TScript_Constant*> m_cells;  // the argument cells while the call runs
+  TScript_Node_Cell m_dropped;             // the result of a call statement
 };
 
 // One word of an expression; the statement line is not owned.
@@ -302,6 +303,8 @@ class TScript_Formula_Block {
  private:
   // Evaluate with the line of every operand and the result.
   bool m_Evaluate_Traced(TScript_File& file, int indent, TScript_Constant& result);
+
+  TScript_Node_Cell m_temporary;  // the right operand when it must be computed
 };
 
 // Operator codes.

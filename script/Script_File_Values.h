@@ -191,6 +191,21 @@ class TScript_Constant {
   std::unique_ptr<TSingleList> m_single_list;
 };
 
+// The temporary cell a code node keeps for itself. A node runs at most once
+// at a time (a running function is not entered again), so its temporary is
+// nearly always free; TScript_Temporary takes a pooled cell when it is not.
+class TScript_Node_Cell {
+ public:
+  TScript_Node_Cell() = default;
+  TScript_Node_Cell(const TScript_Node_Cell&) = delete;
+  TScript_Node_Cell& operator=(const TScript_Node_Cell&) = delete;
+
+ private:
+  friend class TScript_Temporary;
+  TScript_Constant m_cell;
+  bool m_busy = false;
+};
+
 // The slots of one run, 1..Count(); a slot with scope tag 0 is free. A slot
 // either owns its cell or borrows a caller's; a borrowed cell is never freed
 // here.

@@ -186,6 +186,35 @@ TEST_F(Script_Engine, The_Pool_Grows_By_20_And_Ignores_Foreign_Cells) {
   EXPECT_EQ(again->Get_Type(), Script_Type::None);
 }
 
+TEST_F(Script_Engine, A_Node_Temporary_In_Use_Gives_Way_To_A_Pooled_Cell) {
+  TScript_Node_Cell own;
+  const int in_use = Script_Constant_Pool ? Script_Constant_Pool->In_Use() : 0;
+  TScript_Constant* first = nullptr;
+  {
+    TScript_Temporary outer(own);
+    first = &outer.Get();
+    EXPECT_EQ(first->Pool_Index, 0);
+    first->Set_String("held");
+    TScript_Temporary inner(own);
+    EXPECT_GT(inner.Get().Pool_Index, 0);
+    EXPECT_EQ(Script_Constant_Pool->In_Use(), in_use + 1);
+  }
+  EXPECT_EQ(Script_Constant_Pool->In_Use(), in_use);
+  // Given back cleared, and free again, also when an error unwinds.
+  EXPECT_EQ(first->Get_Type(), Script_Type::None);
+  EXPECT_EQ(first->Get_String(), "");
+  EXPECT_THROW(
+      {
+        TScript_Temporary failing(own);
+        failing.Get().Set_Long(3);
+        throw EScript_Run_Error("stop");
+      },
+      EScript_Run_Error);
+  TScript_Temporary after(own);
+  EXPECT_EQ(&after.Get(), first);
+  EXPECT_EQ(first->Get_Type(), Script_Type::None);
+}
+
 // ---- Operators ----
 
 TEST_F(Script_Engine, Operators_Follow_The_Type_Rules) {
