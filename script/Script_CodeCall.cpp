@@ -63,8 +63,8 @@ bool Changes_First_Argument(std::uint16_t number) {
 }  // namespace
 
 bool TScript_CodeCall::Execute(TScript_File& file, int indent, bool& /*stop*/) {
-  TPooled_Cell result;
-  return Execute_Call(file, indent, *result);
+  TScript_Temporary result(m_dropped);
+  return Execute_Call(file, indent, result.Get());
 }
 
 bool TScript_CodeCall::m_Reads_In_Place(const TScript_File& file, std::size_t n,

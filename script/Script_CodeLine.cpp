@@ -57,7 +57,8 @@ bool TScript_CodeLine::Execute(TScript_File& file, int indent, bool& stop) {
 
 bool TScript_Condition::Evaluate(TScript_File& file, int indent, bool& truth) const {
   if (!Expression) return false;
-  TPooled_Cell value;
+  TScript_Temporary temporary(m_value);
+  TScript_Constant* value = &temporary.Get();
   if (!Expression->Evaluate(file, indent, *value)) {
     if (file.Tracing())
       Expression->Debug_Line(
@@ -91,7 +92,8 @@ std::string TScript_Condition::Get_Text(int debug_level, const TScript_File& fil
 // Statements
 
 bool TScript_CodeSet::Execute(TScript_File& file, int indent, bool& /*stop*/) {
-  TPooled_Cell value;
+  TScript_Temporary temporary(m_value);
+  TScript_Constant* value = &temporary.Get();
   if (!Value || !Value->Evaluate(file, indent, *value)) return false;
   if (file.Tracing())
     Debug_Line(file, Heading(indent, Sec::Script_CodeSet) +

@@ -1,8 +1,9 @@
 #pragma once
 
-// The pool of reusable temporary cells of a script run. Every temporary of
-// an expression, condition, call, return, assignment or for statement comes
-// from here and goes back on every way out, also when an error unwinds.
+// The pool of reusable temporary cells of a script run. The temporaries of
+// expressions, conditions, calls, returns, assignments and for statements
+// come from here, or from the node's own cell (TScript_Temporary), and go
+// back on every way out, also when an error unwinds.
 
 #include <cstdint>
 #include <memory>
@@ -62,6 +63,40 @@ inline void Script_Constant_Pool_Release(TScript_Constant* cell) {
   if (Script_Constant_Pool) Script_Constant_Pool->Release(cell);
 }
 void Script_Constant_Pool_Free();
+
+// A node's own temporary cell for the lifetime of the holder, or a pooled
+// one while the node's is in use; taken only when first needed and cleared
+// on every way out, as a pooled cell is.
+class TScript_Temporary {
+ public:
+  explicit TScript_Temporary(TScript_Node_Cell& own) : m_own(own) {}
+  ~TScript_Temporary() {
+    if (!m_cell) return;
+    if (m_cell != &m_own.m_cell) {
+      Script_Constant_Pool_Release(m_cell);
+      return;
+    }
+    m_cell->Clear();
+    m_own.m_busy = false;
+  }
+  TScript_Temporary(const TScript_Temporary&) = delete;
+  TScript_Temporary& operator=(const TScript_Temporary&) = delete;
+
+  TScript_Constant& Get() {
+    if (m_cell) return *m_cell;
+    if (m_own.m_busy) {
+      m_cell = Script_Constant_Pool_Acquire();
+    } else {
+      m_own.m_busy = true;
+      m_cell = &m_own.m_cell;
+    }
+    return *m_cell;
+  }
+
+ private:
+  TScript_Node_Cell& m_own;
+  TScript_Constant* m_cell = nullptr;
+};
 
 // One pooled cell for the lifetime of the holder.
 class TPooled_Cell {

@@ -75,6 +75,9 @@ class TScript_Condition {
   // False when there is no expression, it fails or its value has no truth.
   bool Evaluate(TScript_File& file, int indent, bool& truth) const;
   std::string Get_Text(int debug_level, const TScript_File& file) const;
+
+ private:
+  mutable TScript_Node_Cell m_value;
 };
 
 class TScript_CodeLine;
@@ -128,6 +131,9 @@ class TScript_CodeSet : public TScript_Statement {
   void Save_To_Stream(TWriter& writer) const override;
   void Load_From_Stream(TScript_Load_Context& context) override;
   bool Execute(TScript_File& file, int indent, bool& stop) override;
+
+ private:
+  TScript_Node_Cell m_value;
 };
 
 class TScript_CodeReturn : public TScript_Statement {

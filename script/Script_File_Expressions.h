@@ -108,6 +108,10 @@ class TScript_Variable {
   // file it runs in; predefined ones are made anew for every run.
   mutable const TScript_File* m_found_in = nullptr;
   mutable const TScript_VarDeclaration* m_found = nullptr;
+  // The cell last found in that file, good while its slot table keeps the
+  // stamp it had then (0: none found yet).
+  mutable TScript_Constant* m_cell = nullptr;
+  mutable std::uint64_t m_cell_stamp = 0;
 };
 
 // The object a statement line holds; the line and the function it belongs to
@@ -181,6 +185,7 @@ class TScript_CodeCall : public TScript_Statement {
   void m_Trace_Failure(TScript_File& file, int indent) const;
 
   std::vector<TScript_Constant*> m_cells;  // the argument cells while the call runs
+  TScript_Node_Cell m_dropped;             // the result of a call statement
 };
 
 // One word of an expression; the statement line is not owned.
@@ -283,7 +288,10 @@ class TScript_Formula_Block {
   // "(", the words' texts each followed by a blank, trimmed, ")".
   std::string Get_Text(int debug_level, const TScript_File& file) const;
   // The variable when the expression is exactly one variable word.
-  const TScript_Variable* Single_Variable() const;
+  const TScript_Variable* Single_Variable() const {
+    if (Words.size() != 1 || Words[0]->Get_Word_Kind() != Script_Word::Variable) return nullptr;
+    return static_cast<const TScript_Formula_Word_Variable&>(*Words[0]).Variable.get();
+  }
   // The cell of the expression's one word when that is a literal or a
   // variable with a cell; nullptr otherwise.
   TScript_Constant* Single_Operand_Cell(const TScript_File& file) const;
@@ -295,6 +303,8 @@ class TScript_Formula_Block {
  private:
   // Evaluate with the line of every operand and the result.
   bool m_Evaluate_Traced(TScript_File& file, int indent, TScript_Constant& result);
+
+  TScript_Node_Cell m_temporary;  // the right operand when it must be computed
 };
 
 // Operator codes.

@@ -182,7 +182,14 @@ TScript_Variable_Value_List::TSlot* TScript_Variable_Value_List::m_Slot(int slot
   return const_cast<TSlot*>(std::as_const(*this).Get_Slot(slot));
 }
 
+void TScript_Variable_Value_List::m_Change() {
+  // One count for all tables, so that no two tables ever share a stamp.
+  static std::uint64_t changes = 0;
+  m_stamp = ++changes;
+}
+
 void TScript_Variable_Value_List::Clear() {
+  m_Change();
   m_slots.clear();
   m_free.clear();
 }
@@ -200,6 +207,7 @@ void TScript_Variable_Value_List::m_Mark_Free(int slot) {
 void TScript_Variable_Value_List::Add_Slot(const std::string& name, std::uint8_t scope_tag,
                                            std::unique_ptr<TScript_Constant> cell) {
   if (m_slots.size() >= Slot_Limit) throw EScript_File_Error("Too many script slots");
+  m_Change();
   m_slots.push_back({name, scope_tag, std::move(cell), nullptr});
   if (scope_tag == 0) m_Mark_Free(Count());
 }
@@ -216,6 +224,7 @@ std::uint16_t TScript_Variable_Value_List::Declare(const std::string& name, std:
     slot = m_free.back();
     m_free.pop_back();
   }
+  m_Change();
   TSlot& entry = m_slots[std::size_t(slot - 1)];
   entry.Name = name;
   entry.Scope_Tag = scope_tag;
@@ -242,6 +251,7 @@ std::uint16_t TScript_Variable_Value_List::Declare(const std::string& name, std:
 bool TScript_Variable_Value_List::Free_Slot(int slot) {
   TSlot* entry = m_Slot(slot);
   if (!entry) return false;
+  m_Change();
   const bool was_used = entry->Scope_Tag != 0;
   entry->Name.clear();
   entry->Scope_Tag = 0;
@@ -268,6 +278,7 @@ bool TScript_Variable_Value_List::Set_Value(int slot, const TScript_Constant& ce
 bool TScript_Variable_Value_List::Bind_Cell(int slot, TScript_Constant* cell) {
   TSlot* entry = m_Slot(slot);
   if (!entry) return false;
+  m_Change();
   entry->Drop_Cell();
   entry->Borrowed = cell;
   return true;

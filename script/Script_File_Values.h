@@ -191,6 +191,21 @@ class TScript_Constant {
   std::unique_ptr<TSingleList> m_single_list;
 };
 
+// The temporary cell a code node keeps for itself. A node runs at most once
+// at a time (a running function is not entered again), so its temporary is
+// nearly always free; TScript_Temporary takes a pooled cell when it is not.
+class TScript_Node_Cell {
+ public:
+  TScript_Node_Cell() = default;
+  TScript_Node_Cell(const TScript_Node_Cell&) = delete;
+  TScript_Node_Cell& operator=(const TScript_Node_Cell&) = delete;
+
+ private:
+  friend class TScript_Temporary;
+  TScript_Constant m_cell;
+  bool m_busy = false;
+};
+
 // The slots of one run, 1..Count(); a slot with scope tag 0 is free. A slot
 // either owns its cell or borrows a caller's; a borrowed cell is never freed
 // here.
@@ -246,13 +261,20 @@ class TScript_Variable_Value_List {
   }
   // Frees the slot's own cell and lets it use the caller's cell.
   bool Bind_Cell(int slot, TScript_Constant* cell);
+  // Changes whenever a slot may come to hold another cell (a declaration, a
+  // freed or bound slot, a cleared or loaded table), never to an earlier
+  // figure, and never to that of another table: a cell found for a slot
+  // stays that slot's cell while the stamp is the same.
+  std::uint64_t Stamp() const { return m_stamp; }
 
  private:
   TSlot* m_Slot(int slot);
   void m_Mark_Free(int slot);
+  void m_Change();
 
   std::vector<TSlot> m_slots;
   // The slots marked free, each once, in ascending order: the highest is
   // taken first.
   std::vector<std::uint16_t> m_free;
+  std::uint64_t m_stamp = 0;
 };

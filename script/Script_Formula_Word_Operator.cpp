@@ -291,23 +291,6 @@ bool TScript_Formula_Word_Function::Evaluate(TScript_File& file, int indent,
 
 namespace {
 
-// A pooled cell taken only when first needed, given back on every way out.
-class TLazy_Cell {
- public:
-  TLazy_Cell() = default;
-  ~TLazy_Cell() { Script_Constant_Pool_Release(m_cell); }
-  TLazy_Cell(const TLazy_Cell&) = delete;
-  TLazy_Cell& operator=(const TLazy_Cell&) = delete;
-
-  TScript_Constant& Get() {
-    if (!m_cell) m_cell = Script_Constant_Pool_Acquire();
-    return *m_cell;
-  }
-
- private:
-  TScript_Constant* m_cell = nullptr;
-};
-
 // The cell a constant or variable word would copy out; nullptr for other
 // words and for a variable without cell.
 TScript_Constant* Operand_Cell(const TScript_File& file, TScript_Formula_Word& word) {
@@ -328,8 +311,8 @@ TScript_Constant* Operand_Cell(const TScript_File& file, TScript_Formula_Word& w
 // an operand that fails leaves the previous right operand in place, as it
 // would in the temporary.
 bool Evaluate_Quietly(TScript_File& file, int indent, const TScript_Formula_Block& block,
-                      TScript_Constant& result) {
-  TLazy_Cell temporary;
+                      TScript_Node_Cell& own, TScript_Constant& result) {
+  TScript_Temporary temporary(own);
   const TScript_Constant* right = nullptr;
   bool done = false;
   bool operator_seen = false;
@@ -368,7 +351,8 @@ bool TScript_Formula_Block::Evaluate(TScript_File& file, int indent, TScript_Con
   TScript_Depth_Guard depth(file);
   // One operand needs no temporary and writes no line.
   if (Words.size() == 1) return Words[0]->Evaluate(file, indent, result);
-  if (Words.empty() || !file.Tracing()) return Evaluate_Quietly(file, indent, *this, result);
+  if (Words.empty() || !file.Tracing())
+    return Evaluate_Quietly(file, indent, *this, m_temporary, result);
   return m_Evaluate_Traced(file, indent, result);
 }
 
@@ -402,11 +386,6 @@ std::string TScript_Formula_Block::Get_Text(int debug_level, const TScript_File&
   std::string text;
   for (const auto& word : Words) text += word->Get_Text(debug_level, file) + " ";
   return "(" + Trim_Text(text) + ")";
-}
-
-const TScript_Variable* TScript_Formula_Block::Single_Variable() const {
-  if (Words.size() != 1 || Words[0]->Get_Word_Kind() != Script_Word::Variable) return nullptr;
-  return static_cast<const TScript_Formula_Word_Variable&>(*Words[0]).Variable.get();
 }
 
 TScript_Constant* TScript_Formula_Block::Single_Operand_Cell(const TScript_File& file) const {

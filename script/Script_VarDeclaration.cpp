@@ -72,8 +72,15 @@ const TScript_VarDeclaration* TScript_Variable::m_Find_Declaration(const TScript
 }
 
 TScript_Constant* TScript_Variable::Get_Cell(const TScript_File& file) const {
+  if (m_found_in == &file && m_cell_stamp == file.Slots.Stamp()) return m_cell;
   const TScript_VarDeclaration* declaration = m_Find_Declaration(file);
-  return declaration ? file.Slots.Get_Cell(declaration->Slot) : nullptr;
+  TScript_Constant* cell = declaration ? file.Slots.Get_Cell(declaration->Slot) : nullptr;
+  // Only a declaration found for good (not a predefined one) keeps its cell.
+  if (cell && m_found_in == &file) {
+    m_cell = cell;
+    m_cell_stamp = file.Slots.Stamp();
+  }
+  return cell;
 }
 
 bool TScript_Variable::Get_Value(const TScript_File& file, TScript_Constant& cell) const {

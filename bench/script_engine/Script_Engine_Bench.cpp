@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -70,7 +71,8 @@ std::optional<double> Best_Interpreter_Seconds(const std::vector<std::string>& a
   return best;
 }
 
-bool Measure(const TProgram& program, double start_up) {
+bool Measure(TProgram program, double start_up, std::int32_t size_asked) {
+  if (size_asked > 0) program.Size = size_asked;
   const std::string compiled = std::string(OVX_COMPILED_DIR) + "/" + program.Name + ".csf";
   TScript_Constant size;
   size.Set_Long(program.Size);
@@ -91,7 +93,8 @@ bool Measure(const TProgram& program, double start_up) {
 
 }  // namespace
 
-// With a program name as its argument only that program is measured.
+// With a program name as its argument only that program is measured; a
+// second argument sets the program's size in place of its usual one.
 int main(int argc, char** argv) {
   if (!Load_Main_Strings_File(OVX_STRINGS_FILE)) {
     std::fprintf(stderr, "%s: cannot read the string table\n", OVX_STRINGS_FILE);
@@ -105,9 +108,10 @@ int main(int argc, char** argv) {
   }
   std::printf("%s start-up %.2f ms (taken off its figures); ratio: ours / %s\n", Interpreter,
               *start_up * 1e3, Interpreter);
+  const std::int32_t size_asked = argc >= 3 ? std::atoi(argv[2]) : 0;
   bool all_done = true;
   for (const TProgram& program : Programs)
     if (argc < 2 || std::string(argv[1]) == program.Name)
-      all_done = Measure(program, *start_up) && all_done;
+      all_done = Measure(program, *start_up, size_asked) && all_done;
   return all_done ? 0 : 1;
 }

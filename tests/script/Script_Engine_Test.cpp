@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,30 @@ TEST_F(Script_Engine, Slots_Are_Declared_Into_The_Highest_Free_Slot) {
   EXPECT_EQ(slots.Declare("u", Script_Type::Long, 1), 5);
   EXPECT_EQ(slots.Declare("w", Script_Type::Long, 1), 3);
   EXPECT_EQ(slots.Declare("x", Script_Type::Long, 1), 7);
+}
+
+TEST_F(Script_Engine, The_Slot_Stamp_Changes_Whenever_A_Slot_May_Hold_Another_Cell) {
+  TScript_Variable_Value_List slots;
+  TScript_Variable_Value_List other;
+  TScript_Constant outside;
+  std::vector<std::uint64_t> seen{slots.Stamp()};
+  const auto changed = [&] {
+    const bool fresh = std::find(seen.begin(), seen.end(), slots.Stamp()) == seen.end();
+    seen.push_back(slots.Stamp());
+    return fresh;
+  };
+  slots.Declare("a", Script_Type::Long, 1);
+  EXPECT_TRUE(changed());
+  slots.Set_Value(1, outside);
+  EXPECT_FALSE(changed());  // a value, not a cell, changed
+  EXPECT_TRUE(slots.Bind_Cell(1, &outside));
+  EXPECT_TRUE(changed());
+  EXPECT_TRUE(slots.Free_Slot(1));
+  EXPECT_TRUE(changed());
+  slots.Clear();
+  EXPECT_TRUE(changed());
+  other.Declare("b", Script_Type::Long, 1);
+  EXPECT_NE(other.Stamp(), slots.Stamp());
 }
 
 TEST_F(Script_Engine, A_Cell_Keeps_Only_The_Value_Of_Its_Type) {
@@ -158,6 +184,35 @@ TEST_F(Script_Engine, The_Pool_Grows_By_20_And_Ignores_Foreign_Cells) {
   TScript_Constant* again = pool.Acquire();
   EXPECT_EQ(again, cells[4]);
   EXPECT_EQ(again->Get_Type(), Script_Type::None);
+}
+
+TEST_F(Script_Engine, A_Node_Temporary_In_Use_Gives_Way_To_A_Pooled_Cell) {
+  TScript_Node_Cell own;
+  const int in_use = Script_Constant_Pool ? Script_Constant_Pool->In_Use() : 0;
+  TScript_Constant* first = nullptr;
+  {
+    TScript_Temporary outer(own);
+    first = &outer.Get();
+    EXPECT_EQ(first->Pool_Index, 0);
+    first->Set_String("held");
+    TScript_Temporary inner(own);
+    EXPECT_GT(inner.Get().Pool_Index, 0);
+    EXPECT_EQ(Script_Constant_Pool->In_Use(), in_use + 1);
+  }
+  EXPECT_EQ(Script_Constant_Pool->In_Use(), in_use);
+  // Given back cleared, and free again, also when an error unwinds.
+  EXPECT_EQ(first->Get_Type(), Script_Type::None);
+  EXPECT_EQ(first->Get_String(), "");
+  EXPECT_THROW(
+      {
+        TScript_Temporary failing(own);
+        failing.Get().Set_Long(3);
+        throw EScript_Run_Error("stop");
+      },
+      EScript_Run_Error);
+  TScript_Temporary after(own);
+  EXPECT_EQ(&after.Get(), first);
+  EXPECT_EQ(first->Get_Type(), Script_Type::None);
 }
 
 // ---- Operators ----
