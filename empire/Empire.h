@@ -197,6 +197,9 @@ class TEmpire {
   // ---- Colonisation and sight ----
   void Set_Colonise_Flag(int physical_type);
   bool Can_Live_On(int physical_type, int atmosphere) const;
+  // Whether the rules switches that keep colonists to their race's own planet
+  // type and atmosphere let them onto such a world (true without a race).
+  bool Race_Rules_Allow(int physical_type, int atmosphere) const;
   bool Sees_Everything() const { return m_options.Sees_All; }
 
   // ---- Waypoints (numbers outside 1..10 are range errors) ----

@@ -155,6 +155,10 @@ bool TEmpire::Can_Live_On(int physical_type, int atmosphere) const {
   if (physical_type < 1 || physical_type > static_cast<int>(Colonise_Flags.size()) ||
       Colonise_Flags[physical_type - 1] == 0)
     return false;
+  return Race_Rules_Allow(physical_type, atmosphere);
+}
+
+bool TEmpire::Race_Rules_Allow(int physical_type, int atmosphere) const {
   const TRace* race = Get_Race();
   if (!race || !Game_Options) return true;
   if (Game_Options->Rule_Switch(Rule_Own_Physical_Type) && physical_type != race->Physical_Type)

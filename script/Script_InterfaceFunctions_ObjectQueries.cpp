@@ -8,7 +8,6 @@
 #include "empire/CargoItemList.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
-#include "empire/Race.h"
 #include "empire/VehicleDesign.h"
 #include "empire/VehicleDesign_Component.h"
 #include "galaxy/SolarSystem.h"
@@ -18,14 +17,8 @@
 #include "script/Script_InterfaceFunctions.h"
 #include "script/Script_InterfaceFunctions_Objects.h"
 #include "script/Script_InterfaceFunctions_Table.h"
-#include "turn/GameOptions.h"
 
 namespace {
-
-// The game options that limit colonisation to the race's physical type and
-// to its atmosphere (the numbers order execution reads too).
-constexpr int Rule_Colonise_Own_Physical_Type = 12;
-constexpr int Rule_Colonise_Own_Atmosphere = 13;
 
 template <typename T>
 struct TReader {
@@ -180,14 +173,7 @@ bool Could_Colonise(TSpace_Object& object, const TSpace_Object& planet) {
       !object.Get_Abilities().Has_Colonize_Ability_For_Type(owner, planet.Get_Physical_Type()))
     return false;
   const TEmpire* empire = object.Get_Owner_Empire_Object();
-  const TRace* race = empire ? empire->Get_Race() : nullptr;
-  if (!race || !Game_Options) return true;
-  bool allowed = true;
-  if (Game_Options->Rule_Switch(Rule_Colonise_Own_Physical_Type))
-    allowed = planet.Get_Physical_Type() == race->Physical_Type;
-  if (Game_Options->Rule_Switch(Rule_Colonise_Own_Atmosphere))
-    allowed = allowed && planet.Get_Atmosphere() == race->Atmosphere;
-  return allowed;
+  return !empire || empire->Race_Rules_Allow(planet.Get_Physical_Type(), planet.Get_Atmosphere());
 }
 
 void Can_Colonise(std::int16_t) {

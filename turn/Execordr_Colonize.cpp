@@ -8,7 +8,6 @@
 #include "empire/EmpireList.h"
 #include "empire/Politics_Log.h"
 #include "empire/Politics_PoliticalStatus.h"
-#include "empire/Race.h"
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
@@ -17,7 +16,6 @@
 #include "turn/Execordr_Cargo.h"
 #include "turn/Execordr_Failures.h"
 #include "turn/ExecuteOrders_AfterLocal.h"
-#include "turn/GameOptions.h"
 #include "turn/Shpptlst.h"
 
 namespace {
@@ -39,10 +37,6 @@ enum Word : int {
 };
 // The placeholder of section "ExecOrdr" that names the planet's type.
 constexpr int Placeholder_Physical_Type = 13;
-
-// Rules switches that keep colonists to their race's own planet type and
-// atmosphere.
-constexpr int Switch_Own_Type = 12, Switch_Own_Atmosphere = 13;
 
 struct TOutcome {
   std::uint8_t Result;
@@ -85,13 +79,7 @@ TOutcome Check_Neighbours(const TSpace_Object& first) {
 
 bool Race_Rules_Allow(std::uint16_t owner, const TSpace_Object& planet) {
   const TEmpire* empire = Empire_List ? Empire_List->Get_Empire(owner) : nullptr;
-  const TRace* race = empire ? empire->Get_Race() : nullptr;
-  if (!race || !Game_Options) return true;
-  if (Game_Options->Rule_Switch(Switch_Own_Type) &&
-      planet.Get_Physical_Type() != race->Physical_Type)
-    return false;
-  return !Game_Options->Rule_Switch(Switch_Own_Atmosphere) ||
-         planet.Get_Atmosphere() == race->Atmosphere;
+  return !empire || empire->Race_Rules_Allow(planet.Get_Physical_Type(), planet.Get_Atmosphere());
 }
 
 // The last member able to settle the planet's type, awake; none when the
