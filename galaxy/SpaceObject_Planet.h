@@ -13,7 +13,6 @@
 #include "core/Lists_WordList.h"
 #include "galaxy/SpaceObj.h"
 
-struct TCargo_Hit;
 class TDamage_Type;
 class TGalaxy_Abilities;
 class TPlanet_Owner;
@@ -295,7 +294,6 @@ class TPlanet : public TSpace_Object {
   void m_save_remembered(TWriter& writer) const;
   void m_load_remembered(TReader& reader);
   void m_log_resources_full();
-  TCargo_Hit m_cargo_hit(const TDamage_Arguments& damage, double amount) const;
   void m_damage_colony(const TDamage_Type& type, const TDamage_Arguments& damage, bool& hit);
 
   TAbilities_Inherent m_second_abilities{Ability_Owner::Space_Object};

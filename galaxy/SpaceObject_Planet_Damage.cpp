@@ -12,6 +12,7 @@
 #include "empire/EmpireList.h"
 #include "empire/PlanetOwner.h"
 #include "empire/PlanetOwner_Support.h"
+#include "galaxy/SpaceObj_Cargo_Hit.h"
 #include "galaxy/SpaceObject_Planet.h"
 #include "gamedata/Datafile_DamageTypes.h"
 #include "rules/Main_Strings_Sections.h"
@@ -65,19 +66,6 @@ std::string TPlanet::Get_Stratagem_Name() const {
   return stratagem ? stratagem->Name : Colony_Rules::Text(Sec::DC_Dlg_Design_Create, 37);
 }
 
-TCargo_Hit TPlanet::m_cargo_hit(const TDamage_Arguments& damage, double amount) const {
-  TCargo_Hit hit;
-  hit.Attacker_Id = damage.Attacker_Id;
-  hit.Damage_Type = damage.Damage_Type;
-  hit.Damage = static_cast<float>(std::trunc(amount));
-  hit.Order_Mode = damage.Quarter;
-  hit.Suppress_Events = damage.Quiet;
-  hit.Victim_System = System;
-  hit.Victim_Location = Sector;
-  hit.Recalculate = damage.Recalculate;
-  return hit;
-}
-
 void TPlanet::m_damage_colony(const TDamage_Type& type, const TDamage_Arguments& damage,
                               bool& hit) {
   float amount = static_cast<float>(damage.Amount);
@@ -91,7 +79,7 @@ void TPlanet::m_damage_colony(const TDamage_Type& type, const TDamage_Arguments&
     left = Through_Shields(type, Get_Armor_Level(), left, m_colony->Shields);
     if (!type.Stopped_By_Shields) hit = true;
   }
-  TCargo_Hit cargo_hit = m_cargo_hit(damage, left);
+  TCargo_Hit cargo_hit = Cargo_Hit_For(*this, damage, static_cast<float>(std::trunc(left)));
   m_colony->Cargo.Apply_Damage(cargo_hit);
   hit = hit || cargo_hit.Hit;
   Remove_Colony_If_Empty();
@@ -125,7 +113,8 @@ bool TPlanet::Damage_Cargo(TCombat_Draw_Object* payload, const TDamage_Arguments
                            bool& hit) {
   hit = false;
   if (!m_colony || !payload) return false;
-  TCargo_Hit cargo_hit = m_cargo_hit(damage, damage.Amount);
+  TCargo_Hit cargo_hit =
+      Cargo_Hit_For(*this, damage, static_cast<float>(std::trunc(damage.Amount)));
   const bool destroyed = m_colony->Cargo.Damage_Unit_Item(payload->Cargo_Item_Id, cargo_hit);
   hit = cargo_hit.Hit;
   if (damage.Recalculate) Recalculate_Values();

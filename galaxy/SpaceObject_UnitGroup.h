@@ -307,7 +307,6 @@ class TUnit_Group : public TShipBase {
   int m_analysis_entry() const override;
   bool m_has_capability(int capability) const;
   // The cargo's form of a hit on the group.
-  TCargo_Hit m_cargo_hit(const TDamage_Arguments& damage) const;
   // The unit type lives off nothing.
   bool m_self_sufficient() const;
   void m_add_store(bool supplies, bool recalculate, std::uint8_t byte, double amount);

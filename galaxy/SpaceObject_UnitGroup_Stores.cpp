@@ -7,6 +7,7 @@
 #include "core/Global_Formats.h"
 #include "empire/CargoItem.h"
 #include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObj_Cargo_Hit.h"
 #include "galaxy/SpaceObject_UnitGroup.h"
 #include "gamedata/Datafile_DamageTypes.h"
 #include "gamedata/Datafile_ShipComponent.h"
@@ -74,8 +75,7 @@ bool TUnit_Group::Apply_Damage(const TDamage_Arguments& damage, bool& hit) {
   if (type && type->Apply_Effects(Damage_Target::Unit_Group, this, nullptr, amount)) {
     hit = true;
   } else {
-    TCargo_Hit cargo_hit = m_cargo_hit(damage);
-    cargo_hit.Damage = amount;
+    TCargo_Hit cargo_hit = Cargo_Hit_For(*this, damage, amount);
     destroyed = m_cargo->Apply_Damage(cargo_hit);
     hit = cargo_hit.Hit;
   }

@@ -10,6 +10,7 @@
 #include "empire/CargoItemList.h"
 #include "empire/VehicleDesign.h"
 #include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObj_Cargo_Hit.h"
 #include "galaxy/SpaceObject_UnitGroup.h"
 #include "gamedata/Datafile_VehicleSize.h"
 
@@ -50,24 +51,11 @@ double TUnit_Group::Get_Combat_Strength(std::int32_t range) const {
   return strength > 0 ? strength + Shield_Points / 2.0 : 0;
 }
 
-TCargo_Hit TUnit_Group::m_cargo_hit(const TDamage_Arguments& damage) const {
-  TCargo_Hit hit;
-  hit.Attacker_Id = damage.Attacker_Id;
-  hit.Damage_Type = damage.Damage_Type;
-  hit.Damage = static_cast<float>(damage.Amount);
-  hit.Order_Mode = damage.Quarter;
-  hit.Suppress_Events = damage.Quiet;
-  hit.Victim_System = System;
-  hit.Victim_Location = Sector;
-  hit.Recalculate = damage.Recalculate;
-  return hit;
-}
-
 bool TUnit_Group::Damage_Cargo(TCombat_Draw_Object* payload, const TDamage_Arguments& damage,
                                bool& hit) {
   hit = false;
   if (!payload) return false;
-  TCargo_Hit cargo_hit = m_cargo_hit(damage);
+  TCargo_Hit cargo_hit = Cargo_Hit_For(*this, damage, static_cast<float>(damage.Amount));
   const bool destroyed = m_cargo->Damage_Unit_Item(payload->Cargo_Item_Id, cargo_hit);
   hit = cargo_hit.Hit;
   if (m_cargo->Count_Units() == 0) {
