@@ -1,3 +1,6 @@
+// Reading and writing compiled scripts, and finding their functions, calls
+// and declarations.
+
 #include "script/Script_File.h"
 
 #include <exception>
@@ -98,6 +101,36 @@ bool TScript_File::Save_To_Stream(TWriter& writer) const {
   for (const std::string& text : Strings) Stream_Write_Text(writer, text);
   Slots.Save_To_Stream(writer);
   return true;
+}
+
+namespace {
+
+void Forget_Slots(const TScript_Declaration_List& list) {
+  for (const auto& declaration : list) declaration->Slot = 0;
+}
+
+void Forget_Slots(TScript_FunctionHeaderDef& header) {
+  if (header.Result) header.Result->Slot = 0;
+  Forget_Slots(header.Parameters);
+}
+
+}  // namespace
+
+void TScript_File::Restart(TReader& slot_table) {
+  Slots.Load_From_Stream(slot_table);
+  Debug_Lines.clear();
+  Debug_Level = 0;
+  Predefined.clear();
+  Call_Stack.clear();
+  Steps_Left = 0;
+  Depth = 0;
+  Debug_Text_Size = 0;
+  Forget_Slots(Globals);
+  for (const auto& function : Functions) {
+    Forget_Slots(function->Header);
+    Forget_Slots(function->Locals);
+  }
+  for (const THeader_Entry& entry : Headers) Forget_Slots(*entry.Header);
 }
 
 std::string TScript_File::Get_String(int index) const {

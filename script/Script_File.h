@@ -62,6 +62,10 @@ class TScript_File {
   bool Load_From_Stream(TReader& reader);
   // Writes exactly what Load_From_Stream reads.
   bool Save_To_Stream(TWriter& writer) const;
+  // Sets a loaded program back to how loading left it, for another run: the
+  // slot table read again from what Slots.Save_To_Stream wrote right after
+  // loading, no declaration holding a slot and nothing of the last run kept.
+  void Restart(TReader& slot_table);
 
   int Function_Count() const { return int(Functions.size()); }
   int Global_Count() const { return int(Globals.size()); }

@@ -5,6 +5,8 @@
 
 #include <exception>
 #include <fstream>
+#include <memory>
+#include <vector>
 
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
@@ -14,6 +16,7 @@
 #include "script/Script_BuiltInFunctions.h"
 #include "script/Script_Constant_Pool.h"
 #include "script/Script_File.h"
+#include "script/Script_File_Store.h"
 #include "script/Script_InterfaceFunctions.h"
 
 std::int64_t Script_Step_Budget = Default_Script_Step_Budget;
@@ -59,14 +62,15 @@ class TRun_Scope {
   TScript_File& m_file;
 };
 
-bool Save_Script_Log(const TScript_File& file, const std::string& script_path, int player) {
+bool Save_Script_Log(const std::vector<std::string>& lines, const std::string& script_path,
+                     int player) {
   if (!Path_Settings) return false;
   const std::string name = Script_Log_File_Name(script_path, player, Current_Game_Date);
   if (!Game_Files::Create_Folder(Path_Settings->Get_User_Folder("backup\\"))) return false;
   std::ofstream log(Game_Files::Real_Path(Path_Settings->Get_User_File("backup\\", name)),
                     std::ios::binary | std::ios::trunc);
   try {
-    for (const std::string& line : file.Debug_Lines) Write_Text_Line(log, line);
+    for (const std::string& line : lines) Write_Text_Line(log, line);
   } catch (const EInOut_Error&) {
     return false;
   }
@@ -78,18 +82,22 @@ bool Run_Script(const std::string& script_path, int player, const std::string& f
                 const TScript_Constant* argument) {
   TScript_Constant cell;
   if (argument) cell.Assign(*argument);
-  TScript_File file;
   std::string message;
-  bool done = false;
-  if (file.Load_From_File(script_path, message)) {
-    file.Debug_Level = Script_Debug_Level();
-    Script_Player_Number = player;
-    Script_Game_Date = Current_Game_Date;
-    const std::string name =
-        function_name.empty() ? Execution_Text(Entry_Name_Text) : function_name;
-    done = file.Execute_Function_With_Argument(name, argument ? &cell : nullptr);
+  std::unique_ptr<TScript_File> file = Script_File_Store().Take(script_path, message);
+  if (!file) {
+    // A file that cannot be loaded still leaves its (empty) log.
+    if (Script_Debug_Level() != 0) Save_Script_Log({}, script_path, player);
+    return false;
   }
-  if (Script_Debug_Level() != 0 && !Save_Script_Log(file, script_path, player)) done = false;
+  file->Debug_Level = Script_Debug_Level();
+  Script_Player_Number = player;
+  Script_Game_Date = Current_Game_Date;
+  const std::string name = function_name.empty() ? Execution_Text(Entry_Name_Text) : function_name;
+  bool done = file->Execute_Function_With_Argument(name, argument ? &cell : nullptr);
+  const bool ran_well = done;
+  if (Script_Debug_Level() != 0 && !Save_Script_Log(file->Debug_Lines, script_path, player))
+    done = false;
+  Script_File_Store().Give_Back(script_path, std::move(file), ran_well);
   return done;
 }
 

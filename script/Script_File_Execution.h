@@ -1,9 +1,10 @@
 #pragma once
 
-// Running compiled scripts for the game: a file is loaded, its entry
-// function (or one named function with one argument) is run, the script's
-// debug log is written when the debug switches ask for it, and the file is
-// freed. Nothing a script does can end the game's turn: an error, a runaway
+// Running compiled scripts for the game: a file is loaded (or its program
+// kept from an earlier run of the same file content is set back to how
+// loading left it), its entry function (or one named function with one
+// argument) is run and the script's debug log is written when the debug
+// switches ask for it. Nothing a script does can end the game's turn: an error, a runaway
 // loop or too deep nesting ends only the run. Runs never nest: the pool
 // of temporaries and both call frames belong to the one run going on.
 

@@ -20,6 +20,7 @@
 #include "script/ExternalEvents.h"
 #include "script/Script_BuiltInFunctions.h"
 #include "script/Script_File_Execution.h"
+#include "script/Script_File_Store.h"
 #include "script/Script_InterfaceFunctions.h"
 #include "tests/script/Script_Program.h"
 #include "turn/GameOptions.h"
@@ -412,6 +413,66 @@ TEST_F(Script_Runs, A_Run_Writes_Its_Log_When_The_Switches_Ask) {
   Debug_Flags[9] = true;
   EXPECT_FALSE(Execute_Script_File(path, 1));
   EXPECT_FALSE(Execute_Script_Function(path, 1, "echo", L(1)));
+}
+
+TEST_F(Script_Runs, A_Kept_Program_Runs_As_A_Freshly_Read_One) {
+  const auto program = [](std::int32_t start) {
+    auto file = std::make_unique<TScript_File>();
+    const TScript_Constant initial = L(start);
+    Add_Global(*file, Script_Type::Long, &initial);
+    Add_Global(*file, Script_Type::Long);
+    // g1 := g1 + g1 * 2 through a local, and g2 := g2 + g1.
+    Add_Function(
+        *file, Strings(Sec::Script_File_Execution, 1), 0, {}, {Script_Type::Long},
+        Block(Set(Local(1, 1), Expr(Var(Global(1)), Op(Script_Operator::Multiply), Long(2))),
+              Set(Global(1), Expr(Var(Global(1)), Op(Script_Operator::Add), Var(Local(1, 1)))),
+              Set(Global(2), Expr(Var(Global(2)), Op(Script_Operator::Add), Var(Global(1))))));
+    return file;
+  };
+  const std::string path = Write_Program(*program(5), "Kept.csf");
+  const std::string log_name = Script_Log_File_Name(path, 3, 0);
+  Debug_Flags[7] = true;
+  ASSERT_TRUE(Execute_Script_File(path, 3));
+  const std::vector<std::string> fresh = Log_Lines(log_name);
+  ASSERT_GT(fresh.size(), 4u);
+  EXPECT_NE(fresh.back().find("15"), std::string::npos);
+
+  // Again, and again after a run that ended with an error: the same run.
+  EXPECT_TRUE(Execute_Script_File(path, 3));
+  EXPECT_EQ(Log_Lines(log_name), fresh);
+  Script_Step_Budget = 1;
+  EXPECT_FALSE(Execute_Script_File(path, 3));
+  Script_Step_Budget = Default_Script_Step_Budget;
+  EXPECT_TRUE(Execute_Script_File(path, 3));
+  EXPECT_EQ(Log_Lines(log_name), fresh);
+
+  // A file that changed is read again.
+  Write_Program(*program(7), "Kept.csf");
+  EXPECT_TRUE(Execute_Script_File(path, 3));
+  const std::vector<std::string> changed = Log_Lines(log_name);
+  ASSERT_FALSE(changed.empty());
+  EXPECT_NE(changed.back().find("21"), std::string::npos);
+
+  // A program out for a run is not shared; one given back is kept, and
+  // comes back with nothing of its run left.
+  TScript_File_Store store;
+  std::string message;
+  std::unique_ptr<TScript_File> first = store.Take(path, message);
+  std::unique_ptr<TScript_File> second = store.Take(path, message);
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first.get(), second.get());
+  EXPECT_TRUE(first->Execute_Main(Strings(Sec::Script_File_Execution, 1)));
+  EXPECT_GT(first->Slots.Count(), 2);
+  const TScript_File* kept = first.get();
+  store.Give_Back(path, std::move(second), true);
+  store.Give_Back(path, std::move(first), true);
+  std::unique_ptr<TScript_File> again = store.Take(path, message);
+  EXPECT_EQ(again.get(), kept);
+  EXPECT_EQ(again->Slots.Count(), 0);
+  EXPECT_TRUE(again->Debug_Lines.empty());
+  EXPECT_EQ(again->Globals[0]->Slot, 0);
+  EXPECT_FALSE(store.Take(Path_Settings->Get_Game_File("data\\", "Missing.csf"), message));
+  EXPECT_FALSE(message.empty());
 }
 
 // ---- Event counters ----
