@@ -46,6 +46,17 @@ void Progress(bool show, int percent) {
   if (show) Host().Set_Progress_Percent(percent);
 }
 
+// A saved game's bytes pass through one memory stream for saving and one for
+// loading, each emptied before use but keeping its storage: a game of
+// megabytes then takes no fresh pages and no copies of what it holds while
+// the stream grows, save after save.
+TMemoryStream& Empty_Game_Stream(bool saving) {
+  static TMemoryStream save_stream, load_stream;
+  TMemoryStream& stream = saving ? save_stream : load_stream;
+  stream.Set_Size(0);
+  return stream;
+}
+
 // The globals every save and load reads.
 bool Globals_Ready() {
   return Game_Options && Path_Settings && Main_Strings;
@@ -189,7 +200,7 @@ void Tell_Failure(bool quiet, int title, int text, const std::string& file_name)
 
 bool Write_Game_File(const std::string& file_name, bool turn_file_mode, bool autosave_mode,
                      bool show_progress) {
-  TMemoryStream stream;
+  TMemoryStream& stream = Empty_Game_Stream(true);
   TWriter writer(stream, Stream_Buffer);
   Write_Plain_Header(writer);
   Progress(show_progress, 5);
@@ -333,7 +344,7 @@ TGame_Type Read_Game_Type(TReader& r, const TSaved_Game_Header& header,
 // when every section loaded.
 bool Read_Game_File(const std::string& file_name, const TLoad_Request& request,
                     TLoad_Result& result, std::string& file_version) {
-  TMemoryStream stream;
+  TMemoryStream& stream = Empty_Game_Stream(false);
   TReader reader(stream, Stream_Buffer);
   if (!Read_Stream_From_File(file_name, stream, reader, Compressed()))
     throw EStream_Read_Error("saved game: the file is not a whole compressed stream");
