@@ -17,6 +17,11 @@ class TAI_Datafile {
   // answers true; otherwise true exactly when the file read without error.
   // Errors are not shown.
   bool Load(const std::string& path);
+  // The same, for files read again and again (the computer players open the
+  // same few every turn): each file read here is kept with its bytes, and
+  // while the file holds the same bytes the kept content is copied instead
+  // of parsed again.
+  bool Load_Kept(const std::string& path);
 
   // Empty when the key is absent.
   std::string Get_Text(const std::string& key) const;

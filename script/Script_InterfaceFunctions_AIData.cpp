@@ -58,7 +58,7 @@ void Open_Data_File(std::int16_t) {
   std::int32_t handle = 0;
   if (!path.empty() && File_Exists(path) && Script_AI_Data_Files.size() < AI_Data_File_Maximum) {
     Script_AI_Data_Files.push_back(std::make_unique<TAI_Datafile>());
-    if (Script_AI_Data_Files.back()->Load(path))
+    if (Script_AI_Data_Files.back()->Load_Kept(path))
       handle = static_cast<std::int32_t>(Script_AI_Data_Files.size());
   }
   Interface_Result_Long(handle);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/GameStringUtilities.h"
 #include "gamedata/AI_Datafile.h"
 #include "gamedata/AI_Datafile_General.h"
@@ -100,6 +102,29 @@ TEST_F(Racedata_Loaders_Test, KeyValueStoreKeepsTheLastOccurrence) {
   EXPECT_EQ(store.Get_Text("absent"), "");
   EXPECT_TRUE(store.Load((Folder / "missing.txt").string()));
   EXPECT_EQ(store.Key_Count(), 0);
+}
+
+TEST_F(Racedata_Loaders_Test, AKeptFileReadsAsALoadedOneUntilItsBytesChange) {
+  const std::string path = Write_Data_File("kept.txt", {{"Hello := one", "Count := 12"}});
+  TAI_Datafile loaded, kept;
+  ASSERT_TRUE(loaded.Load(path));
+  for (int time = 1; time <= 2; ++time) {
+    ASSERT_TRUE(kept.Load_Kept(path)) << time;
+    EXPECT_EQ(kept.Key_Count(), loaded.Key_Count());
+    EXPECT_EQ(kept.Get_Text("hello"), "one");
+    EXPECT_EQ(kept.Get_Long("COUNT"), 12);
+  }
+  // Changed bytes are read again; a broken file fails each time it is read.
+  Write_Data_File("kept.txt", {{"Hello := two"}});
+  ASSERT_TRUE(kept.Load_Kept(path));
+  EXPECT_EQ(kept.Get_Text("hello"), "two");
+  EXPECT_EQ(kept.Get_Long("count"), 0);
+  std::ofstream(Folder / "kept.txt", std::ios::trunc).close();
+  EXPECT_FALSE(loaded.Load(path));
+  EXPECT_FALSE(kept.Load_Kept(path));
+  EXPECT_FALSE(kept.Load_Kept(path));
+  EXPECT_TRUE(kept.Load_Kept((Folder / "missing.txt").string()));
+  EXPECT_EQ(kept.Key_Count(), 0);
 }
 
 TEST_F(Racedata_Loaders_Test, HappinessKeysAndClamping) {
