@@ -162,14 +162,32 @@ bool Read_Model_Sections(TReader& r, const TSection_Progress& progress) {
   return true;
 }
 
+namespace {
+
+// The storage of the last snapshot freed, for the next one taken.
+std::unique_ptr<TMemoryStream>& Spare_Snapshot_Stream() {
+  static std::unique_ptr<TMemoryStream> spare;
+  return spare;
+}
+
+}  // namespace
+
+TGame_Model_Snapshot::~TGame_Model_Snapshot() {
+  if (m_stream && !Spare_Snapshot_Stream()) Spare_Snapshot_Stream() = std::move(m_stream);
+}
+
 bool TGame_Model_Snapshot::Take() {
-  m_stream.Clear();
+  if (!m_stream) {
+    m_stream = std::move(Spare_Snapshot_Stream());
+    if (!m_stream) m_stream = std::make_unique<TMemoryStream>();
+  }
+  m_stream->Set_Size(0);
   m_globals.Take();
   const bool scrambling = Scrambling_On;
   Scrambling_On = false;
   bool written = false;
   try {
-    TWriter writer(m_stream, 4096);
+    TWriter writer(*m_stream, 4096);
     written = Write_Model_Sections(writer, [](int) {});
   } catch (const EGame_Error&) {
     written = false;
@@ -181,8 +199,8 @@ bool TGame_Model_Snapshot::Take() {
 
 bool TGame_Model_Snapshot::Restore() {
   if (!m_taken) return false;
-  m_stream.Set_Position(0);
-  TReader reader(m_stream, 4096);
+  m_stream->Set_Position(0);
+  TReader reader(*m_stream, 4096);
   Scrambling_On = false;
   m_globals.Apply();
   try {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/Value_Streams_Base.h"
@@ -33,16 +34,23 @@ int Count_Human_Slots();
 bool Write_Model_Sections(TWriter& writer, const TSection_Progress& progress);
 bool Read_Model_Sections(TReader& reader, const TSection_Progress& progress);
 
-// The sections and globals as they stand, kept in memory (unscrambled).
+// The sections and globals as they stand, kept in memory (unscrambled). The
+// stream's storage passes from snapshot to snapshot, so a large model takes
+// no fresh pages each time one is taken.
 class TGame_Model_Snapshot {
  public:
+  TGame_Model_Snapshot() = default;
+  ~TGame_Model_Snapshot();
+  TGame_Model_Snapshot(const TGame_Model_Snapshot&) = delete;
+  TGame_Model_Snapshot& operator=(const TGame_Model_Snapshot&) = delete;
+
   // False when the model cannot be written (nothing is kept then).
   bool Take();
   // Reads the kept model back; false when nothing was kept or it failed.
   bool Restore();
 
  private:
-  TMemoryStream m_stream;
+  std::unique_ptr<TMemoryStream> m_stream;
   TSaved_Game_Globals m_globals;
   bool m_taken = false;
 };
