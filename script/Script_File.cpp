@@ -31,6 +31,7 @@ void TScript_File::Clear() {
   Slots.Clear();
   Debug_Lines.clear();
   Predefined.clear();
+  Predefined_Filled = 0;
 }
 
 bool TScript_File::Load_From_File(const std::string& path, std::string& message) {
@@ -120,7 +121,7 @@ void TScript_File::Restart(TReader& slot_table) {
   Slots.Load_From_Stream(slot_table);
   Debug_Lines.clear();
   Debug_Level = 0;
-  Predefined.clear();
+  Predefined_Filled = 0;
   Call_Stack.clear();
   Steps_Left = 0;
   Depth = 0;
@@ -139,18 +140,25 @@ std::string TScript_File::Get_String(int index) const {
 }
 
 void TScript_File::Add_Predefined_Declaration(const TScript_VarDeclaration& declaration) {
-  auto copy = std::make_unique<TScript_VarDeclaration>();
-  copy->Name = declaration.Name;
-  copy->Value_Type = declaration.Value_Type;
-  copy->Scope_Tag = declaration.Scope_Tag;
-  copy->By_Reference = declaration.By_Reference;
-  if (declaration.Initial_Value) {
-    copy->Initial_Value = std::make_unique<TScript_Constant>();
-    copy->Initial_Value->Assign(*declaration.Initial_Value);
+  if (Predefined_Filled == Predefined.size())
+    Predefined.push_back(std::make_unique<TScript_VarDeclaration>());
+  TScript_VarDeclaration& copy = *Predefined[Predefined_Filled++];
+  copy.Name = declaration.Name;
+  copy.Value_Type = declaration.Value_Type;
+  copy.Scope_Tag = declaration.Scope_Tag;
+  copy.By_Reference = declaration.By_Reference;
+  if (!declaration.Initial_Value) {
+    copy.Initial_Value.reset();
+  } else {
+    if (copy.Initial_Value)
+      copy.Initial_Value->Reset();
+    else
+      copy.Initial_Value = std::make_unique<TScript_Constant>();
+    copy.Initial_Value->Assign(*declaration.Initial_Value);
   }
-  copy->Source_Index = declaration.Source_Index;
-  copy->Source_Line = declaration.Source_Line;
-  Predefined.push_back(std::move(copy));
+  copy.Slot = 0;
+  copy.Source_Index = declaration.Source_Index;
+  copy.Source_Line = declaration.Source_Line;
 }
 
 int TScript_File::Find_Function_Definition(const std::string& name) const {

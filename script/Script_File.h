@@ -38,6 +38,9 @@ class TScript_File {
   std::vector<std::string> Debug_Lines;
   std::uint8_t Debug_Level = 0;
   TScript_Declaration_List Predefined;
+  // How many of Predefined this run has declared; a run refills the
+  // declarations of the last one in order instead of making new ones.
+  std::size_t Predefined_Filled = 0;
   // The function definitions being run, innermost last.
   std::vector<TScript_FunctionDef*> Call_Stack;
   std::int64_t Steps_Left = 0;
@@ -64,7 +67,9 @@ class TScript_File {
   bool Save_To_Stream(TWriter& writer) const;
   // Sets a loaded program back to how loading left it, for another run: the
   // slot table read again from what Slots.Save_To_Stream wrote right after
-  // loading, no declaration holding a slot and nothing of the last run kept.
+  // loading, no declaration holding a slot and nothing of the last run kept
+  // but the storage of its predefined declarations, which the next run
+  // refills.
   void Restart(TReader& slot_table);
 
   int Function_Count() const { return int(Functions.size()); }
@@ -73,6 +78,7 @@ class TScript_File {
   int String_Count() const { return int(Strings.size()); }
   // String-table text; empty for 0 or beyond the count.
   std::string Get_String(int index) const;
+  // The next predefined declaration of the run: a copy of the declaration.
   void Add_Predefined_Declaration(const TScript_VarDeclaration& declaration);
   // The last function definition whose header name equals the name,
   // ignoring letter case; 0 when none.

@@ -160,9 +160,10 @@ void TScript_File::Add_Debug_Line(const std::string& text, std::int32_t source_l
 }
 
 void TScript_File::Begin_Run() {
-  Predefined.clear();
+  Predefined_Filled = 0;
   Set_BuiltIn_Frame_File(this);
   Script_Interface_Begin_Run(*this);
+  Predefined.resize(Predefined_Filled);
 }
 
 void TScript_File::End_Run() {

@@ -315,6 +315,14 @@ TEST_F(Script_Library, The_Run_Constants_Follow_The_Player_And_The_Game_Modes) {
   EXPECT_EQ(run_constant(1)->Get_Long(), 2);
   EXPECT_TRUE(run_constant(3)->Get_Boolean());
   EXPECT_FALSE(run_constant(4)->Get_Boolean());
+  // A later run of the same file refills them with its own values.
+  Script_Player_Number = 7;
+  Game_Options->f_simultaneous = false;
+  file.Begin_Run();
+  file.End_Run();
+  EXPECT_EQ(file.Predefined.size(), std::size_t(Predefined_Script_Constant_Count + 4));
+  EXPECT_EQ(run_constant(1)->Get_Long(), 7);
+  EXPECT_FALSE(run_constant(3)->Get_Boolean());
   Script_Player_Number = 0;
   Game_Options.reset();
 }
