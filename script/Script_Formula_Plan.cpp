@@ -1,8 +1,10 @@
-// Planning expressions and built-in calls once, and running the plans.
+// Planning expressions and built-in calls once as flat lists of steps, and
+// running the plans.
 
 #include "script/Script_Formula_Plan.h"
 
 #include <span>
+#include <utility>
 
 #include "script/Script_File.h"
 #include "script/Script_Formula_Operators.h"
@@ -13,12 +15,19 @@ class TScript_Formula_Plan::TBuilder {
  public:
   explicit TBuilder(TScript_Formula_Plan& plan) : m_plan(plan) {}
 
-  // The words of a block lie together in the plan; a sub-expression's or a
-  // call's own parts are planned first, while the block's words are gathered.
-  std::uint32_t Block(const TScript_Formula_Block& block) {
-    std::vector<TWord> words;
+  // The steps of a block evaluated into the target, as
+  // TScript_Formula_Block::Evaluate takes its words.
+  void Block(const TScript_Formula_Block& block, std::uint32_t target) {
+    const auto number = std::uint32_t(m_plan.m_rights.size());
+    m_plan.m_rights.push_back(nullptr);
+    if (m_Binary(block, target)) return;
+    TStep enter = m_Step(TStep_Kind::Enter);
+    enter.Block = number;
+    m_Add(enter);
+    std::uint32_t temporary = 0;
+    const auto get_temporary = [&] { return temporary ? temporary : (temporary = m_New_Cell()); };
     bool operator_seen = false;
-    bool temporary = false;
+    bool operand_seen = false;
     std::uint16_t pending = 0;
     for (const auto& word : block.Words) {
       if (word->Get_Word_Kind() == Script_Word::Operator) {
@@ -26,143 +35,180 @@ class TScript_Formula_Plan::TBuilder {
         operator_seen = true;
         continue;
       }
-      TWord planned = m_Word(*word);
-      planned.After_Operator = operator_seen;
-      planned.Operator = pending;
-      // Every right operand but a literal may have to be computed.
-      temporary = temporary || (operator_seen && planned.Source != TSource::Literal);
-      words.push_back(planned);
-    }
-    TBlock planned{m_Form(block, words), std::uint32_t(m_plan.m_words.size()),
-                   std::uint32_t(words.size()), temporary ? m_Register() : No_Register};
-    m_plan.m_words.insert(m_plan.m_words.end(), words.begin(), words.end());
-    m_plan.m_blocks.push_back(planned);
-    return std::uint32_t(m_plan.m_blocks.size() - 1);
-  }
-
-  // A call of a built-in function; its arguments as the call's node takes
-  // them (see TScript_CodeCall::Execute_Call).
-  std::uint32_t Call(const TScript_CodeCall& call) {
-    std::vector<TArgument> arguments;
-    for (std::size_t n = 0; n < call.Arguments.size(); ++n)
-      arguments.push_back(m_Argument(call, n));
-    const TCall planned{Script_BuiltIn_Function(call.Function_Number),
-                        std::uint32_t(m_plan.m_arguments.size()), std::uint32_t(arguments.size())};
-    m_plan.m_arguments.insert(m_plan.m_arguments.end(), arguments.begin(), arguments.end());
-    m_plan.m_calls.push_back(planned);
-    return std::uint32_t(m_plan.m_calls.size() - 1);
-  }
-
-  // The registers, and the argument cells that never change.
-  void Finish() {
-    m_plan.m_registers = std::make_unique<TScript_Constant[]>(m_plan.m_register_count);
-    m_plan.m_cells.assign(m_plan.m_arguments.size(), nullptr);
-    for (std::size_t i = 0; i < m_plan.m_arguments.size(); ++i) {
-      const TArgument& argument = m_plan.m_arguments[i];
-      if (argument.Register != No_Register) {
-        m_plan.m_cells[i] = &m_plan.m_registers[argument.Register];
-      } else if (argument.Source == TSource::Literal) {
-        // Read in place by a function that does not change it.
-        m_plan.m_cells[i] = const_cast<TScript_Constant*>(argument.Literal);
+      operand_seen = true;
+      if (!operator_seen) {
+        m_Word(*word, target);
+        continue;
       }
+      TStep step = m_Step(TStep_Kind::Apply_Temporary);
+      step.Operator = pending;
+      step.Target = target;
+      step.Block = number;
+      if (m_Operand(*word, step.Right)) {
+        step.Kind = step.Right.Literal ? TStep_Kind::Apply_Literal : TStep_Kind::Apply_Variable;
+        if (!step.Right.Literal) step.Temporary = get_temporary();
+        m_Add(step);
+        continue;
+      }
+      step.Temporary = get_temporary();
+      TStep prefill = m_Step(TStep_Kind::Prefill);
+      prefill.Temporary = step.Temporary;
+      prefill.Block = number;
+      m_Add(prefill);
+      m_Word(*word, step.Temporary);
+      step.Kind = TStep_Kind::Apply_Temporary;
+      m_Add(step);
     }
+    if (!operand_seen) m_Add(m_Step(TStep_Kind::Fail));
+    m_Add(m_Step(TStep_Kind::Leave));
+  }
+
+  // The steps of a built-in call into the target, as
+  // TScript_CodeCall::Execute_Call takes its arguments.
+  void Call(const TScript_CodeCall& call, std::uint32_t target) {
+    const auto first = std::uint32_t(m_plan.m_arguments.size());
+    const auto count = std::uint32_t(call.Arguments.size());
+    m_plan.m_arguments.resize(first + count, nullptr);
+    std::vector<std::size_t> jumps;
+    for (std::uint32_t n = 0; n < count; ++n) m_Argument(call, n, first + n, jumps);
+    TStep step = m_Step(TStep_Kind::Call);
+    step.Target = target;
+    step.Argument = first;
+    step.Count = count;
+    step.Function = Script_BuiltIn_Function(call.Function_Number);
+    m_Add(step);
+    for (std::size_t jump : jumps) m_plan.m_steps[jump].Jump = std::uint32_t(m_plan.m_steps.size());
+  }
+
+  // The plan's own cells, and the argument cells that never change.
+  void Finish() {
+    m_plan.m_own_cells = std::make_unique<TScript_Constant[]>(m_plan.m_own_count);
+    m_plan.m_cells.assign(m_plan.m_own_count + 1, nullptr);
+    for (std::size_t i = 0; i < m_plan.m_own_count; ++i)
+      m_plan.m_cells[i + 1] = &m_plan.m_own_cells[i];
+    for (const auto& [argument, cell] : m_fixed_cells)
+      m_plan.m_arguments[argument] = m_plan.m_cells[cell];
+    for (const auto& [argument, literal] : m_fixed_literals)
+      m_plan.m_arguments[argument] = const_cast<TScript_Constant*>(literal);
   }
 
  private:
-  std::uint32_t m_Register() { return std::uint32_t(m_plan.m_register_count++); }
-
-  static bool m_Is_Operand(const TWord& word) {
-    return word.Source == TSource::Literal || word.Source == TSource::Variable;
+  std::uint32_t m_New_Cell() { return std::uint32_t(++m_plan.m_own_count); }
+  void m_Add(const TStep& step) { m_plan.m_steps.push_back(step); }
+  static TStep m_Step(TStep_Kind kind) {
+    TStep step;
+    step.Kind = kind;
+    return step;
   }
 
-  static TForm m_Form(const TScript_Formula_Block& block, const std::vector<TWord>& words) {
-    if (block.Words.size() == 1 && words.size() == 1) return TForm::Single;
-    if (block.Words.size() == 3 && words.size() == 2 && !words[0].After_Operator &&
-        m_Is_Operand(words[0]) && m_Is_Operand(words[1]))
-      return TForm::Binary;
-    return TForm::General;
+  // A literal or a variable word as an operand read where it lies.
+  static bool m_Operand(const TScript_Formula_Word& word, TOperand& operand) {
+    if (word.Get_Word_Kind() == Script_Word::Constant) {
+      operand.Literal = &static_cast<const TScript_Formula_Word_Constant&>(word).Value;
+      return true;
+    }
+    if (word.Get_Word_Kind() != Script_Word::Variable) return false;
+    operand.Variable = static_cast<const TScript_Formula_Word_Variable&>(word).Variable.get();
+    return operand.Variable != nullptr;
   }
 
-  TWord m_Word(const TScript_Formula_Word& word) {
-    TWord planned;
+  // A block of a literal or variable, an operator and a literal or variable
+  // as one step.
+  bool m_Binary(const TScript_Formula_Block& block, std::uint32_t target) {
+    if (block.Words.size() != 3 || block.Words[1]->Get_Word_Kind() != Script_Word::Operator)
+      return false;
+    TStep step = m_Step(TStep_Kind::Binary);
+    step.Target = target;
+    if (!m_Operand(*block.Words[0], step.Left) || !m_Operand(*block.Words[2], step.Right))
+      return false;
+    step.Operator =
+        static_cast<const TScript_Formula_Word_Operator&>(*block.Words[1]).Operator_Code;
+    if (!step.Right.Literal) step.Temporary = m_New_Cell();
+    m_Add(step);
+    return true;
+  }
+
+  // A word evaluated into the target.
+  void m_Word(const TScript_Formula_Word& word, std::uint32_t target) {
+    TStep step = m_Step(TStep_Kind::Fail);
+    step.Target = target;
     switch (word.Get_Word_Kind()) {
       case Script_Word::Constant:
-        planned.Source = TSource::Literal;
-        planned.Literal = &static_cast<const TScript_Formula_Word_Constant&>(word).Value;
-        break;
       case Script_Word::Variable:
-        planned.Variable.Variable =
-            static_cast<const TScript_Formula_Word_Variable&>(word).Variable.get();
-        if (planned.Variable.Variable) planned.Source = TSource::Variable;
+        if (!m_Operand(word, step.Right)) break;
+        step.Kind = step.Right.Literal ? TStep_Kind::Literal : TStep_Kind::Variable;
         break;
-      case Script_Word::Function:
-        planned.Call = static_cast<const TScript_Formula_Word_Function&>(word).Call.get();
-        if (!planned.Call) break;
-        if (planned.Call->Call_Kind == Script_Call::Built_In) {
-          planned.Source = TSource::Built_In;
-          planned.Index = Call(*planned.Call);
-        } else {
-          planned.Source = TSource::Other_Call;
+      case Script_Word::Function: {
+        TScript_CodeCall* call = static_cast<const TScript_Formula_Word_Function&>(word).Call.get();
+        if (call && call->Call_Kind == Script_Call::Built_In) return Call(*call, target);
+        if (call) {
+          step.Kind = TStep_Kind::Other_Call;
+          step.Call = call;
         }
         break;
+      }
       case Script_Word::Block: {
         const auto& block = static_cast<const TScript_Formula_Word_Block&>(word).Block;
-        if (!block) break;
-        planned.Source = TSource::Block;
-        planned.Index = Block(*block);
+        if (block) return Block(*block, target);
         break;
       }
       default:
         break;
     }
-    return planned;
+    m_Add(step);
   }
 
-  TArgument m_Argument(const TScript_CodeCall& call, std::size_t n) {
-    const TScript_CodeCall::TArgument& argument = call.Arguments[n];
-    TArgument planned;
-    const TScript_Formula_Block* expression = argument.Expression.get();
-    if (!expression) return planned;
+  void m_Argument(const TScript_CodeCall& call, std::uint32_t n, std::uint32_t argument,
+                  std::vector<std::size_t>& jumps) {
+    const TScript_CodeCall::TArgument& passed = call.Arguments[n];
+    const TScript_Formula_Block* expression = passed.Expression.get();
+    const auto failing = [&](TStep step) {
+      jumps.push_back(m_plan.m_steps.size());
+      m_Add(step);
+    };
+    if (!expression) return failing(m_Step(TStep_Kind::Fail_Argument));
     // A built-in function reads an argument in place unless it may change
     // it (its first), or, for a variable, a later argument calls a function
     // that could change the variable first.
     const bool may_change = n == 0 && Script_BuiltIn_Changes_First_Argument(call.Function_Number);
-    const TScript_Formula_Word* word =
-        expression->Words.size() == 1 ? expression->Words[0].get() : nullptr;
-    const auto kind = word ? word->Get_Word_Kind() : std::uint8_t(0);
-    const TScript_Variable* variable =
-        kind == Script_Word::Variable
-            ? static_cast<const TScript_Formula_Word_Variable&>(*word).Variable.get()
-            : nullptr;
-    if (variable && argument.By_Reference) {
-      planned.Source = TSource::Reference;
-      planned.Variable.Variable = variable;
-      return planned;
+    TStep step = m_Step(TStep_Kind::Fail);
+    step.Argument = argument;
+    if (expression->Words.size() == 1 && m_Operand(*expression->Words[0], step.Right)) {
+      if (step.Right.Variable && passed.By_Reference) {
+        step.Kind = TStep_Kind::Reference_Argument;
+        return failing(step);
+      }
+      if (step.Right.Literal && !may_change) {
+        m_fixed_literals.emplace_back(argument, step.Right.Literal);
+        return;
+      }
+      step.Temporary = m_New_Cell();
+      if (step.Right.Literal) {
+        m_fixed_cells.emplace_back(argument, step.Temporary);
+        step.Kind = TStep_Kind::Literal;
+        step.Target = step.Temporary;
+        return m_Add(step);
+      }
+      step.Kind = TStep_Kind::Variable_Argument;
+      step.In_Place = !may_change && !passed.Calls_After;
+      return failing(step);
     }
-    if (kind == Script_Word::Constant) {
-      planned.Source = TSource::Literal;
-      planned.Literal = &static_cast<const TScript_Formula_Word_Constant&>(*word).Value;
-      planned.In_Place = !may_change;
-      if (!planned.In_Place) planned.Register = m_Register();
-      return planned;
-    }
-    // A variable without a cell, like any other expression, is evaluated.
-    planned.Source = variable ? TSource::Variable : TSource::Block;
-    planned.Variable.Variable = variable;
-    planned.In_Place = variable && !may_change && !argument.Calls_After;
-    planned.Index = Block(*expression);
-    planned.Register = m_Register();
-    return planned;
+    const std::uint32_t cell = m_New_Cell();
+    m_fixed_cells.emplace_back(argument, cell);
+    Block(*expression, cell);
+    failing(m_Step(TStep_Kind::Skip_Unless));
   }
 
   TScript_Formula_Plan& m_plan;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> m_fixed_cells;
+  std::vector<std::pair<std::uint32_t, const TScript_Constant*>> m_fixed_literals;
 };
 
 std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Expression(
     const TScript_Formula_Block& block) {
   std::unique_ptr<TScript_Formula_Plan> plan(new TScript_Formula_Plan());
   TBuilder builder(*plan);
-  plan->m_root = builder.Block(block);
+  builder.Block(block, Result_Cell);
   builder.Finish();
   return plan;
 }
@@ -170,173 +216,179 @@ std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Expression(
 std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Call(const TScript_CodeCall& call) {
   std::unique_ptr<TScript_Formula_Plan> plan(new TScript_Formula_Plan());
   TBuilder builder(*plan);
-  plan->m_is_call = true;
-  plan->m_root = builder.Call(call);
+  builder.Call(call, Result_Cell);
   builder.Finish();
   return plan;
 }
 
 // Running a plan
 
-// One run: the plan is busy, and its registers are left cleared on every
-// way out, as a node's temporaries and pooled cells are.
+// One run: the plan is busy, and on every way out its own cells are left
+// cleared, as a node's temporaries and pooled cells are, and the nesting
+// depth is as it was.
 class TScript_Formula_Plan::TRun {
  public:
-  TRun(TScript_Formula_Plan& plan, TScript_File& file, int indent)
-      : m_plan(plan), m_file(file), m_indent(indent) {
+  TRun(TScript_Formula_Plan& plan, TScript_File& file, TScript_Constant& result)
+      : m_plan(plan), m_file(file), m_depth(file.Depth) {
     m_plan.m_busy = true;
+    m_plan.m_cells[Result_Cell] = &result;
   }
   ~TRun() {
-    for (std::size_t i = 0; i < m_plan.m_register_count; ++i) m_plan.m_registers[i].Clear();
+    for (std::size_t i = 0; i < m_plan.m_own_count; ++i) m_plan.m_own_cells[i].Clear();
     m_plan.m_busy = false;
+    m_file.Depth = m_depth;
   }
   TRun(const TRun&) = delete;
   TRun& operator=(const TRun&) = delete;
 
-  // As TScript_Formula_Block::Evaluate without debug lines.
-  bool Block(const TBlock& block, TScript_Constant& target) {
-    TScript_Depth_Guard depth(m_file);
-    TWord* words = m_plan.m_words.data() + block.First_Word;
-    switch (block.Form) {
-      case TForm::Single:
-        return m_Word(words[0], target);
-      case TForm::Binary:
-        if (m_Binary(words[0], words[1], target)) return true;
-        break;
-      default:
-        break;
-    }
-    return m_General(block, target);
-  }
+  TScript_Constant& Cell(std::uint32_t number) const { return *m_plan.m_cells[number]; }
 
-  // As TScript_CodeCall::Execute_Call for a built-in function.
-  bool Call(const TCall& call, TScript_Constant& target) {
-    TScript_Constant** cells = m_plan.m_cells.data() + call.First_Argument;
-    TArgument* argument = m_plan.m_arguments.data() + call.First_Argument;
-    for (std::uint32_t n = 0; n < call.Argument_Count; ++n, ++argument)
-      if (!m_Argument(*argument, cells[n])) return false;
-    if (!call.Function) return false;
-    Run_Script_BuiltIn(call.Function, target, std::span(cells, call.Argument_Count));
-    return true;
-  }
-
- private:
-  // Two operands read where they lie; false, with nothing done, when a
-  // variable has no cell.
-  bool m_Binary(TWord& left, TWord& right, TScript_Constant& target) {
-    const TScript_Constant* a = m_Operand(left);
-    const TScript_Constant* b = a ? m_Operand(right) : nullptr;
-    if (!b) return false;
-    if (a->Get_Type() == Script_Type::Long && b->Get_Type() == Script_Type::Long &&
-        Apply_Script_Long_Operator(right.Operator, a->Get_Long(), b->Get_Long(), target))
-      return true;
-    target.Assign(*a);
-    Apply_Script_Operator_Inline(right.Operator, target, *b, target);
-    return true;
-  }
-
-  // The words in order: a right operand that fails leaves the previous one
-  // in the temporary.
-  bool m_General(const TBlock& block, TScript_Constant& target) {
-    const TScript_Constant* right = nullptr;
-    bool done = false;
-    TWord* word = m_plan.m_words.data() + block.First_Word;
-    for (const TWord* end = word + block.Word_Count; word != end; ++word) {
-      if (!word->After_Operator) {
-        done = m_Word(*word, target);
-        continue;
-      }
-      const TScript_Constant* operand = m_Operand(*word);
-      if (!operand) {
-        TScript_Constant& temporary = m_plan.m_registers[block.Temporary];
-        if (right && right != &temporary) temporary.Assign(*right);
-        m_Word(*word, temporary);
-        operand = &temporary;
-      }
-      right = operand;
-      Apply_Script_Operator_Inline(word->Operator, target, *operand, target);
-      done = true;
-    }
-    return done;
-  }
-
-  // The variable's cell, found again only when the slot table changed: a
-  // cell found for a stamp stays the slot's cell while the stamp is the same.
-  TScript_Constant* m_Cell(TVariable_Cell& variable) const {
+  // The operand's cell; nullptr for a variable without one. A cell found
+  // for a stamp stays the slot's cell while the stamp is the same.
+  const TScript_Constant* Operand(TOperand& operand) const {
+    if (operand.Literal) return operand.Literal;
     const std::uint64_t stamp = m_file.Slots.Stamp();
-    if (variable.Stamp == stamp) return variable.Cell;
-    TScript_Constant* cell = variable.Variable->Get_Cell(m_file);
+    if (operand.Stamp == stamp) return operand.Cell;
+    TScript_Constant* cell = operand.Variable->Get_Cell(m_file);
     if (cell) {
-      variable.Cell = cell;
-      variable.Stamp = stamp;
+      operand.Cell = cell;
+      operand.Stamp = stamp;
     }
     return cell;
   }
 
-  // The cell a literal or a variable word is read from in place; nullptr
-  // for other words and a variable without cell.
-  const TScript_Constant* m_Operand(TWord& word) const {
-    switch (word.Source) {
-      case TSource::Literal:
-        return word.Literal;
-      case TSource::Variable:
-        return m_Cell(word.Variable);
-      default:
-        return nullptr;
-    }
+  // The nesting check of a block that holds no call.
+  void Check_Depth() const {
+    if (m_file.Depth + 1 > TScript_File::Depth_Limit) TScript_File::Nested_Too_Deeply();
   }
 
-  bool m_Word(TWord& word, TScript_Constant& target) {
-    switch (word.Source) {
-      case TSource::Literal:
-        target.Assign(*word.Literal);
-        return true;
-      case TSource::Variable: {
-        const TScript_Constant* cell = m_Cell(word.Variable);
-        if (cell) target.Assign(*cell);
-        return cell != nullptr;
-      }
-      case TSource::Built_In:
-        return Call(m_plan.m_calls[word.Index], target);
-      case TSource::Other_Call:
-        return word.Call->Execute_Call(m_file, m_indent, target);
-      case TSource::Block:
-        return Block(m_plan.m_blocks[word.Index], target);
-      default:
-        return false;
-    }
-  }
-
-  // Sets the argument's cell; false when the argument fails.
-  bool m_Argument(TArgument& argument, TScript_Constant*& cell) {
-    switch (argument.Source) {
-      case TSource::Reference:
-        cell = m_Cell(argument.Variable);
-        return cell != nullptr;
-      case TSource::Literal:
-        if (!argument.In_Place) cell->Assign(*argument.Literal);
-        return true;
-      case TSource::Variable: {
-        TScript_Constant& copy = m_plan.m_registers[argument.Register];
-        TScript_Constant* found = m_Cell(argument.Variable);
-        cell = found && argument.In_Place ? found : &copy;
-        if (!found) return Block(m_plan.m_blocks[argument.Index], copy);
-        if (!argument.In_Place) copy.Assign(*found);
-        return true;
-      }
-      case TSource::Block:
-        return Block(m_plan.m_blocks[argument.Index], *cell);
-      default:
-        return false;
-    }
-  }
-
+ private:
   TScript_Formula_Plan& m_plan;
   TScript_File& m_file;
-  int m_indent;
+  int m_depth;
 };
 
+namespace {
+
+// The operator with the right operand applied to the target.
+inline void Apply(std::uint16_t code, TScript_Constant& target, const TScript_Constant& right) {
+  Apply_Script_Operator_Inline(code, target, right, target);
+}
+
+}  // namespace
+
 bool TScript_Formula_Plan::Run(TScript_File& file, int indent, TScript_Constant& result) {
-  TRun run(*this, file, indent);
-  return m_is_call ? run.Call(m_calls[m_root], result) : run.Block(m_blocks[m_root], result);
+  TRun run(*this, file, result);
+  bool done = false;
+  TStep* const first = m_steps.data();
+  TStep* const end = first + m_steps.size();
+  for (TStep* step = first; step != end; ++step) {
+    switch (step->Kind) {
+      case TStep_Kind::Enter:
+        if (++file.Depth > TScript_File::Depth_Limit) TScript_File::Nested_Too_Deeply();
+        m_rights[step->Block] = nullptr;
+        break;
+      case TStep_Kind::Leave:
+        --file.Depth;
+        break;
+      case TStep_Kind::Fail:
+        done = false;
+        break;
+      case TStep_Kind::Literal:
+        run.Cell(step->Target).Assign(*step->Right.Literal);
+        done = true;
+        break;
+      case TStep_Kind::Variable: {
+        const TScript_Constant* cell = run.Operand(step->Right);
+        if (cell) run.Cell(step->Target).Assign(*cell);
+        done = cell != nullptr;
+        break;
+      }
+      case TStep_Kind::Apply_Literal:
+        Apply(step->Operator, run.Cell(step->Target), *step->Right.Literal);
+        m_rights[step->Block] = step->Right.Literal;
+        done = true;
+        break;
+      case TStep_Kind::Apply_Variable: {
+        const TScript_Constant* cell = run.Operand(step->Right);
+        if (!cell) {
+          // Evaluated into the temporary, which keeps the operand before it.
+          TScript_Constant& temporary = run.Cell(step->Temporary);
+          const TScript_Constant* right = m_rights[step->Block];
+          if (right && right != &temporary) temporary.Assign(*right);
+          cell = &temporary;
+        }
+        Apply(step->Operator, run.Cell(step->Target), *cell);
+        m_rights[step->Block] = cell;
+        done = true;
+        break;
+      }
+      case TStep_Kind::Prefill: {
+        TScript_Constant& temporary = run.Cell(step->Temporary);
+        const TScript_Constant* right = m_rights[step->Block];
+        if (right && right != &temporary) temporary.Assign(*right);
+        break;
+      }
+      case TStep_Kind::Apply_Temporary:
+        Apply(step->Operator, run.Cell(step->Target), run.Cell(step->Temporary));
+        m_rights[step->Block] = &run.Cell(step->Temporary);
+        done = true;
+        break;
+      case TStep_Kind::Binary: {
+        run.Check_Depth();
+        const TScript_Constant* left = run.Operand(step->Left);
+        const TScript_Constant* right = run.Operand(step->Right);
+        TScript_Constant& target = run.Cell(step->Target);
+        done = true;
+        if (left && right && left->Get_Type() == Script_Type::Long &&
+            right->Get_Type() == Script_Type::Long &&
+            Apply_Script_Long_Operator(step->Operator, left->Get_Long(), right->Get_Long(), target))
+          break;
+        // A left variable without cell leaves the target as it was; a right
+        // one is the block's fresh temporary.
+        if (left) target.Assign(*left);
+        Apply(step->Operator, target, right ? *right : run.Cell(step->Temporary));
+        break;
+      }
+      case TStep_Kind::Other_Call:
+        done = step->Call->Execute_Call(file, indent, run.Cell(step->Target));
+        break;
+      case TStep_Kind::Reference_Argument: {
+        TScript_Constant* cell = const_cast<TScript_Constant*>(run.Operand(step->Right));
+        m_arguments[step->Argument] = cell;
+        if (cell) break;
+        done = false;
+        step = first + step->Jump - 1;
+        break;
+      }
+      case TStep_Kind::Variable_Argument: {
+        TScript_Constant* cell = const_cast<TScript_Constant*>(run.Operand(step->Right));
+        TScript_Constant& copy = run.Cell(step->Temporary);
+        m_arguments[step->Argument] = cell && step->In_Place ? cell : &copy;
+        if (cell) {
+          if (!step->In_Place) copy.Assign(*cell);
+          break;
+        }
+        // Evaluated as a block of one variable: nested one deeper, failing.
+        run.Check_Depth();
+        done = false;
+        step = first + step->Jump - 1;
+        break;
+      }
+      case TStep_Kind::Skip_Unless:
+        if (!done) step = first + step->Jump - 1;
+        break;
+      case TStep_Kind::Fail_Argument:
+        done = false;
+        step = first + step->Jump - 1;
+        break;
+      case TStep_Kind::Call:
+        done = step->Function != nullptr;
+        if (done)
+          Run_Script_BuiltIn(step->Function, run.Cell(step->Target),
+                             std::span(m_arguments.data() + step->Argument, step->Count));
+        break;
+    }
+  }
+  return done;
 }

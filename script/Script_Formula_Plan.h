@@ -1,8 +1,8 @@
 #pragma once
 
 // An expression or a built-in call prepared once for running without debug
-// lines: its words with their operands, operators and callees found in
-// advance, its temporaries and argument cells kept in the plan.
+// lines: a flat list of steps with the operands, operators and callees found
+// in advance, and the temporaries and argument cells kept in the plan.
 
 #include <cstddef>
 #include <cstdint>
@@ -34,75 +34,64 @@ class TScript_Formula_Plan {
   bool Run(TScript_File& file, int indent, TScript_Constant& result);
 
  private:
-  // How a word or an argument is had.
-  enum class TSource : std::uint8_t {
-    Nothing,     // a word or argument with no content: it fails
-    Literal,     // a literal's own cell
-    Variable,    // a variable's cell, when it has one
-    Reference,   // an argument by reference: the variable's own cell
-    Built_In,    // a planned call of a built-in function
-    Other_Call,  // a call run by its node
-    Block,       // a planned sub-expression
-    Expression,  // an expression run by its node
+  // Every step but the jumps and the nesting leaves the success of what it
+  // did; a block's success is that of its last step.
+  enum class TStep_Kind : std::uint8_t {
+    Enter,            // a block begins, one level deeper
+    Leave,            // and ends
+    Fail,             // a word or argument without content
+    Literal,          // the literal into the target
+    Variable,         // the variable's value into the target; fails without cell
+    Apply_Literal,    // the operator with a literal as right operand
+    Apply_Variable,   // with the variable's cell, else with the temporary
+    Prefill,          // the temporary takes the block's last right operand
+    Apply_Temporary,  // the operator with the temporary
+    Binary,           // a whole block: operand, operator, operand
+    Other_Call,       // a call that its node runs
+    Reference_Argument,
+    Variable_Argument,
+    Skip_Unless,  // after an argument: a failed one fails the call
+    Fail_Argument,
+    Call,  // the built-in function with its argument cells
   };
-  static constexpr std::uint32_t No_Register = 0xFFFFFFFF;
+  static constexpr std::uint32_t Result_Cell = 0;
 
-  // A variable's cell as last found, good while the slot table keeps the
-  // stamp it had then (0: none found yet).
-  struct TVariable_Cell {
+  // A literal, else a variable's cell as last found, good while the slot
+  // table keeps the stamp it had then (0: none found yet).
+  struct TOperand {
+    const TScript_Constant* Literal = nullptr;
     const TScript_Variable* Variable = nullptr;
     TScript_Constant* Cell = nullptr;
     std::uint64_t Stamp = 0;
   };
-
-  struct TWord {
-    TSource Source = TSource::Nothing;
-    bool After_Operator = false;
-    std::uint16_t Operator = 0;  // the one applied, after an operator
-    std::uint32_t Index = 0;     // of the planned call or block
-    const TScript_Constant* Literal = nullptr;
-    TVariable_Cell Variable;
+  struct TStep {
+    TStep_Kind Kind = TStep_Kind::Fail;
+    bool In_Place = false;  // an argument read where it lies
+    std::uint16_t Operator = 0;
+    std::uint32_t Target = 0;     // cell number of the target
+    std::uint32_t Temporary = 0;  // cell number of the temporary or the argument's copy
+    std::uint32_t Block = 0;      // the block whose last right operand is kept
+    std::uint32_t Jump = 0;       // the step after the call, for a failed argument
+    std::uint32_t Argument = 0;   // first argument cell
+    std::uint32_t Count = 0;      // argument cells
+    TOperand Left;
+    TOperand Right;
     TScript_CodeCall* Call = nullptr;
-  };
-  // Shapes of a block with a shorter way.
-  enum class TForm : std::uint8_t {
-    General,
-    Single,  // one word
-    Binary,  // a literal or variable, an operator, a literal or variable
-  };
-  struct TBlock {
-    TForm Form = TForm::General;
-    std::uint32_t First_Word = 0;
-    std::uint32_t Word_Count = 0;
-    std::uint32_t Temporary = No_Register;
-  };
-  struct TArgument {
-    TSource Source = TSource::Nothing;
-    bool In_Place = false;  // a literal or variable read where it lies
-    std::uint32_t Register = No_Register;
-    std::uint32_t Index = 0;  // of the planned block
-    const TScript_Constant* Literal = nullptr;
-    TVariable_Cell Variable;
-  };
-  struct TCall {
-    TScript_BuiltIn Function = nullptr;  // nullptr: no such built-in; the call fails
-    std::uint32_t First_Argument = 0;
-    std::uint32_t Argument_Count = 0;
+    TScript_BuiltIn Function = nullptr;
   };
   class TBuilder;
   class TRun;
 
   TScript_Formula_Plan() = default;
 
-  std::vector<TWord> m_words;
-  std::vector<TBlock> m_blocks;
-  std::vector<TArgument> m_arguments;
-  std::vector<TCall> m_calls;
-  // The argument cells passed, in the order of m_arguments.
+  std::vector<TStep> m_steps;
+  // Cell 0 is the result cell of a run, the others the plan's own.
   std::vector<TScript_Constant*> m_cells;
-  std::unique_ptr<TScript_Constant[]> m_registers;
-  std::size_t m_register_count = 0;
-  bool m_is_call = false;  // the plan's root is a call, else a block
-  std::uint32_t m_root = 0;
+  std::unique_ptr<TScript_Constant[]> m_own_cells;
+  std::size_t m_own_count = 0;
+  // The argument cells passed to the built-in functions.
+  std::vector<TScript_Constant*> m_arguments;
+  // Per block, its last right operand while it runs.
+  std::vector<const TScript_Constant*> m_rights;
   bool m_busy = false;
 };
