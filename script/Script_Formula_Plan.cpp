@@ -3,6 +3,7 @@
 
 #include "script/Script_Formula_Plan.h"
 
+#include <algorithm>
 #include <span>
 #include <utility>
 
@@ -21,13 +22,15 @@ class TScript_Formula_Plan::TBuilder {
     const auto number = std::uint32_t(m_plan.m_rights.size());
     m_plan.m_rights.push_back(nullptr);
     if (m_Binary(block, target)) return;
-    TStep enter = m_Step(TStep_Kind::Enter);
-    enter.Block = number;
-    m_Add(enter);
+    m_Add(m_Step(TStep_Kind::Enter));
+    m_Nest(1);
     std::uint32_t temporary = 0;
     const auto get_temporary = [&] { return temporary ? temporary : (temporary = m_New_Cell()); };
     bool operator_seen = false;
     bool operand_seen = false;
+    // Whether a right operand came before: only then has the temporary to
+    // take it over.
+    bool right_seen = false;
     std::uint16_t pending = 0;
     for (const auto& word : block.Words) {
       if (word->Get_Word_Kind() == Script_Word::Operator) {
@@ -44,6 +47,8 @@ class TScript_Formula_Plan::TBuilder {
       step.Operator = pending;
       step.Target = target;
       step.Block = number;
+      step.Prefill = right_seen;
+      right_seen = true;
       if (m_Operand(*word, step.Right)) {
         step.Kind = step.Right.Literal ? TStep_Kind::Apply_Literal : TStep_Kind::Apply_Variable;
         if (!step.Right.Literal) step.Temporary = get_temporary();
@@ -51,16 +56,19 @@ class TScript_Formula_Plan::TBuilder {
         continue;
       }
       step.Temporary = get_temporary();
-      TStep prefill = m_Step(TStep_Kind::Prefill);
-      prefill.Temporary = step.Temporary;
-      prefill.Block = number;
-      m_Add(prefill);
+      if (step.Prefill) {
+        TStep prefill = m_Step(TStep_Kind::Prefill);
+        prefill.Temporary = step.Temporary;
+        prefill.Block = number;
+        m_Add(prefill);
+      }
       m_Word(*word, step.Temporary);
       step.Kind = TStep_Kind::Apply_Temporary;
       m_Add(step);
     }
     if (!operand_seen) m_Add(m_Step(TStep_Kind::Fail));
     m_Add(m_Step(TStep_Kind::Leave));
+    m_Nest(-1);
   }
 
   // The steps of a built-in call into the target, as
@@ -90,11 +98,36 @@ class TScript_Formula_Plan::TBuilder {
       m_plan.m_arguments[argument] = m_plan.m_cells[cell];
     for (const auto& [argument, literal] : m_fixed_literals)
       m_plan.m_arguments[argument] = const_cast<TScript_Constant*>(literal);
+    m_plan.m_depth_needed = m_deepest;
+    m_Make_Lean_Steps();
   }
 
  private:
   std::uint32_t m_New_Cell() { return std::uint32_t(++m_plan.m_own_count); }
-  void m_Add(const TStep& step) { m_plan.m_steps.push_back(step); }
+
+  // Blocks nest one level deeper than the step that holds them.
+  void m_Nest(int change) {
+    m_level += change;
+    m_deepest = std::max(m_deepest, m_level);
+  }
+
+  // The steps without those of the nesting, for runs that cannot reach the
+  // nesting limit; the jumps lead to the same steps.
+  void m_Make_Lean_Steps() {
+    const std::vector<TStep>& steps = m_plan.m_steps;
+    std::vector<std::uint32_t> lean_index(steps.size() + 1);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      lean_index[i] = std::uint32_t(m_plan.m_lean_steps.size());
+      if (steps[i].Kind != TStep_Kind::Enter && steps[i].Kind != TStep_Kind::Leave)
+        m_plan.m_lean_steps.push_back(steps[i]);
+    }
+    lean_index[steps.size()] = std::uint32_t(m_plan.m_lean_steps.size());
+    for (TStep& step : m_plan.m_lean_steps) step.Jump = lean_index[step.Jump];
+  }
+  void m_Add(TStep step) {
+    step.Level = m_level;
+    m_plan.m_steps.push_back(step);
+  }
   static TStep m_Step(TStep_Kind kind) {
     TStep step;
     step.Kind = kind;
@@ -125,6 +158,8 @@ class TScript_Formula_Plan::TBuilder {
         static_cast<const TScript_Formula_Word_Operator&>(*block.Words[1]).Operator_Code;
     if (!step.Right.Literal) step.Temporary = m_New_Cell();
     m_Add(step);
+    m_Nest(1);
+    m_Nest(-1);
     return true;
   }
 
@@ -191,6 +226,8 @@ class TScript_Formula_Plan::TBuilder {
       }
       step.Kind = TStep_Kind::Variable_Argument;
       step.In_Place = !may_change && !passed.Calls_After;
+      m_Nest(1);
+      m_Nest(-1);
       return failing(step);
     }
     const std::uint32_t cell = m_New_Cell();
@@ -200,6 +237,8 @@ class TScript_Formula_Plan::TBuilder {
   }
 
   TScript_Formula_Plan& m_plan;
+  int m_level = 0;
+  int m_deepest = 0;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> m_fixed_cells;
   std::vector<std::pair<std::uint32_t, const TScript_Constant*>> m_fixed_literals;
 };
@@ -261,6 +300,14 @@ class TScript_Formula_Plan::TRun {
   void Check_Depth() const {
     if (m_file.Depth + 1 > TScript_File::Depth_Limit) TScript_File::Nested_Too_Deeply();
   }
+  // The depth of a step this many blocks deep in the plan.
+  void Set_Depth(int level) const { m_file.Depth = m_depth + level; }
+
+  // The temporary takes the block's last right operand, unless that is the
+  // temporary itself.
+  static void Prefill(TScript_Constant& temporary, const TScript_Constant* right) {
+    if (right && right != &temporary) temporary.Assign(*right);
+  }
 
  private:
   TScript_Formula_Plan& m_plan;
@@ -279,14 +326,21 @@ inline void Apply(std::uint16_t code, TScript_Constant& target, const TScript_Co
 
 bool TScript_Formula_Plan::Run(TScript_File& file, int indent, TScript_Constant& result) {
   TRun run(*this, file, result);
+  if (file.Depth + m_depth_needed <= TScript_File::Depth_Limit)
+    return m_Run_Steps<true>(run, file, indent);
+  return m_Run_Steps<false>(run, file, indent);
+}
+
+template <bool Lean>
+bool TScript_Formula_Plan::m_Run_Steps(TRun& run, TScript_File& file, int indent) {
+  std::vector<TStep>& steps = Lean ? m_lean_steps : m_steps;
   bool done = false;
-  TStep* const first = m_steps.data();
-  TStep* const end = first + m_steps.size();
+  TStep* const first = steps.data();
+  TStep* const end = first + steps.size();
   for (TStep* step = first; step != end; ++step) {
     switch (step->Kind) {
       case TStep_Kind::Enter:
         if (++file.Depth > TScript_File::Depth_Limit) TScript_File::Nested_Too_Deeply();
-        m_rights[step->Block] = nullptr;
         break;
       case TStep_Kind::Leave:
         --file.Depth;
@@ -314,8 +368,7 @@ bool TScript_Formula_Plan::Run(TScript_File& file, int indent, TScript_Constant&
         if (!cell) {
           // Evaluated into the temporary, which keeps the operand before it.
           TScript_Constant& temporary = run.Cell(step->Temporary);
-          const TScript_Constant* right = m_rights[step->Block];
-          if (right && right != &temporary) temporary.Assign(*right);
+          if (step->Prefill) run.Prefill(temporary, m_rights[step->Block]);
           cell = &temporary;
         }
         Apply(step->Operator, run.Cell(step->Target), *cell);
@@ -323,19 +376,16 @@ bool TScript_Formula_Plan::Run(TScript_File& file, int indent, TScript_Constant&
         done = true;
         break;
       }
-      case TStep_Kind::Prefill: {
-        TScript_Constant& temporary = run.Cell(step->Temporary);
-        const TScript_Constant* right = m_rights[step->Block];
-        if (right && right != &temporary) temporary.Assign(*right);
+      case TStep_Kind::Prefill:
+        run.Prefill(run.Cell(step->Temporary), m_rights[step->Block]);
         break;
-      }
       case TStep_Kind::Apply_Temporary:
         Apply(step->Operator, run.Cell(step->Target), run.Cell(step->Temporary));
         m_rights[step->Block] = &run.Cell(step->Temporary);
         done = true;
         break;
       case TStep_Kind::Binary: {
-        run.Check_Depth();
+        if (!Lean) run.Check_Depth();
         const TScript_Constant* left = run.Operand(step->Left);
         const TScript_Constant* right = run.Operand(step->Right);
         TScript_Constant& target = run.Cell(step->Target);
@@ -351,7 +401,10 @@ bool TScript_Formula_Plan::Run(TScript_File& file, int indent, TScript_Constant&
         break;
       }
       case TStep_Kind::Other_Call:
+        // At the depth of the blocks it stands in.
+        if (Lean) run.Set_Depth(step->Level);
         done = step->Call->Execute_Call(file, indent, run.Cell(step->Target));
+        if (Lean) run.Set_Depth(0);
         break;
       case TStep_Kind::Reference_Argument: {
         TScript_Constant* cell = const_cast<TScript_Constant*>(run.Operand(step->Right));
@@ -370,7 +423,7 @@ bool TScript_Formula_Plan::Run(TScript_File& file, int indent, TScript_Constant&
           break;
         }
         // Evaluated as a block of one variable: nested one deeper, failing.
-        run.Check_Depth();
+        if (!Lean) run.Check_Depth();
         done = false;
         step = first + step->Jump - 1;
         break;

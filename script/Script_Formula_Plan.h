@@ -37,7 +37,7 @@ class TScript_Formula_Plan {
   // Every step but the jumps and the nesting leaves the success of what it
   // did; a block's success is that of its last step.
   enum class TStep_Kind : std::uint8_t {
-    Enter,            // a block begins, one level deeper
+    Enter,            // a block begins, one level deeper: the nesting is checked
     Leave,            // and ends
     Fail,             // a word or argument without content
     Literal,          // the literal into the target
@@ -67,6 +67,7 @@ class TScript_Formula_Plan {
   struct TStep {
     TStep_Kind Kind = TStep_Kind::Fail;
     bool In_Place = false;  // an argument read where it lies
+    bool Prefill = false;   // the temporary takes the block's last right operand first
     std::uint16_t Operator = 0;
     std::uint32_t Target = 0;     // cell number of the target
     std::uint32_t Temporary = 0;  // cell number of the temporary or the argument's copy
@@ -74,6 +75,7 @@ class TScript_Formula_Plan {
     std::uint32_t Jump = 0;       // the step after the call, for a failed argument
     std::uint32_t Argument = 0;   // first argument cell
     std::uint32_t Count = 0;      // argument cells
+    int Level = 0;                // how deep in the plan's blocks the step lies
     TOperand Left;
     TOperand Right;
     TScript_CodeCall* Call = nullptr;
@@ -82,9 +84,15 @@ class TScript_Formula_Plan {
   class TBuilder;
   class TRun;
 
+  // Lean: without the steps of the nesting, which cannot reach its limit.
+  template <bool Lean>
+  bool m_Run_Steps(TRun& run, TScript_File& file, int indent);
+
   TScript_Formula_Plan() = default;
 
   std::vector<TStep> m_steps;
+  std::vector<TStep> m_lean_steps;
+  int m_depth_needed = 0;  // the deepest nesting the steps reach
   // Cell 0 is the result cell of a run, the others the plan's own.
   std::vector<TScript_Constant*> m_cells;
   std::unique_ptr<TScript_Constant[]> m_own_cells;
