@@ -527,6 +527,34 @@ TEST_F(Script_Engine, Runaway_Scripts_End_Only_Their_Run) {
   EXPECT_TRUE(Has_Line_Containing(*file, Strings(Sec::Script_File, 3)));
 }
 
+TEST_F(Script_Engine, Calls_Inside_Expressions_Reach_The_Nesting_Limit_At_The_Same_Call) {
+  // Each function counts itself in global 1, then calls the next one from
+  // inside a sub-expression and a built-in's argument, until the run nests
+  // too deeply.
+  TScript_File chain;
+  Add_Global(chain, Script_Type::Long);
+  Add_Global(chain, Script_Type::Long);
+  const int functions = TScript_File::Depth_Limit / 4;
+  for (int i = 1; i <= functions; ++i) {
+    auto next = Fn(Call("F", Script_Call::Own_Function, std::uint16_t(i % functions + 1)));
+    Add_Function(chain, i == 1 ? "Main" : "F", Script_Type::Long, {}, {},
+                 Block(Set(Global(1), Expr(Var(Global(1)), Op(1), Long(1))),
+                       Set(Global(2), Expr(Long(1), Op(1),
+                                           Sub(Expr(Fn(Call("Long_Max", Script_Call::Built_In, 700,
+                                                            Args(TArg{Expr(std::move(next))},
+                                                                 TArg{Expr(Long(0))})))))))));
+  }
+  std::vector<std::int32_t> counted;
+  for (const std::uint8_t level : {0, 1}) {
+    auto file = Run(chain, level);
+    EXPECT_FALSE(m_run_result);
+    counted.push_back(Global_Value(*file, 1)->Get_Long());
+  }
+  EXPECT_EQ(counted[0], counted[1]);
+  EXPECT_GT(counted[0], 1);
+  EXPECT_LT(counted[0], functions);
+}
+
 TEST_F(Script_Engine, Built_In_Errors_End_The_Run_With_A_Debug_Line) {
   struct TCase {
     std::uint16_t Number;
