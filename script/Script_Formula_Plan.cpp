@@ -305,8 +305,57 @@ class TScript_Formula_Plan::TRun {
 
   // The temporary takes the block's last right operand, unless that is the
   // temporary itself.
-  static void Prefill(TScript_Constant& temporary, const TScript_Constant* right) {
+  void Prefill(const TStep& step) const {
+    TScript_Constant& temporary = Cell(step.Temporary);
+    const TScript_Constant* right = m_plan.m_rights[step.Block];
     if (right && right != &temporary) temporary.Assign(*right);
+  }
+
+  // The operator applied with the step's right operand, kept as the block's
+  // last one.
+  void Apply(const TStep& step, const TScript_Constant& right) const {
+    Apply_Script_Operator_Inline(step.Operator, Cell(step.Target), right, Cell(step.Target));
+    m_plan.m_rights[step.Block] = &right;
+  }
+
+  // A variable as right operand; one without cell is evaluated into the
+  // temporary, which keeps the operand before it.
+  void Apply_Variable(TStep& step) const {
+    const TScript_Constant* cell = Operand(step.Right);
+    if (!cell) {
+      if (step.Prefill) Prefill(step);
+      cell = &Cell(step.Temporary);
+    }
+    Apply(step, *cell);
+  }
+
+  // A block of two operands. A left variable without cell leaves the target
+  // as it was; a right one is the block's fresh temporary.
+  template <bool Lean>
+  void Binary(TStep& step) const {
+    if (!Lean) Check_Depth();
+    const TScript_Constant* left = Operand(step.Left);
+    const TScript_Constant* right = Operand(step.Right);
+    TScript_Constant& target = Cell(step.Target);
+    if (left && right && left->Get_Type() == Script_Type::Long &&
+        right->Get_Type() == Script_Type::Long &&
+        Apply_Script_Long_Operator(step.Operator, left->Get_Long(), right->Get_Long(), target))
+      return;
+    if (left) target.Assign(*left);
+    const TScript_Constant& operand = right ? *right : Cell(step.Temporary);
+    Apply_Script_Operator_Inline(step.Operator, target, operand, target);
+  }
+
+  // A variable argument read in place or copied; false when it has no cell,
+  // evaluated as a block of one variable, nested one deeper.
+  template <bool Lean>
+  bool Variable_Argument(TStep& step) const {
+    TScript_Constant* cell = const_cast<TScript_Constant*>(Operand(step.Right));
+    TScript_Constant& copy = Cell(step.Temporary);
+    m_plan.m_arguments[step.Argument] = cell && step.In_Place ? cell : &copy;
+    if (cell && !step.In_Place) copy.Assign(*cell);
+    if (!cell && !Lean) Check_Depth();
+    return cell != nullptr;
   }
 
  private:
@@ -314,15 +363,6 @@ class TScript_Formula_Plan::TRun {
   TScript_File& m_file;
   int m_depth;
 };
-
-namespace {
-
-// The operator with the right operand applied to the target.
-inline void Apply(std::uint16_t code, TScript_Constant& target, const TScript_Constant& right) {
-  Apply_Script_Operator_Inline(code, target, right, target);
-}
-
-}  // namespace
 
 bool TScript_Formula_Plan::Run(TScript_File& file, int indent, TScript_Constant& result) {
   TRun run(*this, file, result);
@@ -359,47 +399,24 @@ bool TScript_Formula_Plan::m_Run_Steps(TRun& run, TScript_File& file, int indent
         break;
       }
       case TStep_Kind::Apply_Literal:
-        Apply(step->Operator, run.Cell(step->Target), *step->Right.Literal);
-        m_rights[step->Block] = step->Right.Literal;
+        run.Apply(*step, *step->Right.Literal);
         done = true;
         break;
-      case TStep_Kind::Apply_Variable: {
-        const TScript_Constant* cell = run.Operand(step->Right);
-        if (!cell) {
-          // Evaluated into the temporary, which keeps the operand before it.
-          TScript_Constant& temporary = run.Cell(step->Temporary);
-          if (step->Prefill) run.Prefill(temporary, m_rights[step->Block]);
-          cell = &temporary;
-        }
-        Apply(step->Operator, run.Cell(step->Target), *cell);
-        m_rights[step->Block] = cell;
+      case TStep_Kind::Apply_Variable:
+        run.Apply_Variable(*step);
         done = true;
         break;
-      }
       case TStep_Kind::Prefill:
-        run.Prefill(run.Cell(step->Temporary), m_rights[step->Block]);
+        run.Prefill(*step);
         break;
       case TStep_Kind::Apply_Temporary:
-        Apply(step->Operator, run.Cell(step->Target), run.Cell(step->Temporary));
-        m_rights[step->Block] = &run.Cell(step->Temporary);
+        run.Apply(*step, run.Cell(step->Temporary));
         done = true;
         break;
-      case TStep_Kind::Binary: {
-        if (!Lean) run.Check_Depth();
-        const TScript_Constant* left = run.Operand(step->Left);
-        const TScript_Constant* right = run.Operand(step->Right);
-        TScript_Constant& target = run.Cell(step->Target);
+      case TStep_Kind::Binary:
+        run.Binary<Lean>(*step);
         done = true;
-        if (left && right && left->Get_Type() == Script_Type::Long &&
-            right->Get_Type() == Script_Type::Long &&
-            Apply_Script_Long_Operator(step->Operator, left->Get_Long(), right->Get_Long(), target))
-          break;
-        // A left variable without cell leaves the target as it was; a right
-        // one is the block's fresh temporary.
-        if (left) target.Assign(*left);
-        Apply(step->Operator, target, right ? *right : run.Cell(step->Temporary));
         break;
-      }
       case TStep_Kind::Other_Call:
         // At the depth of the blocks it stands in.
         if (Lean) run.Set_Depth(step->Level);
@@ -414,20 +431,11 @@ bool TScript_Formula_Plan::m_Run_Steps(TRun& run, TScript_File& file, int indent
         step = first + step->Jump - 1;
         break;
       }
-      case TStep_Kind::Variable_Argument: {
-        TScript_Constant* cell = const_cast<TScript_Constant*>(run.Operand(step->Right));
-        TScript_Constant& copy = run.Cell(step->Temporary);
-        m_arguments[step->Argument] = cell && step->In_Place ? cell : &copy;
-        if (cell) {
-          if (!step->In_Place) copy.Assign(*cell);
-          break;
-        }
-        // Evaluated as a block of one variable: nested one deeper, failing.
-        if (!Lean) run.Check_Depth();
+      case TStep_Kind::Variable_Argument:
+        if (run.Variable_Argument<Lean>(*step)) break;
         done = false;
         step = first + step->Jump - 1;
         break;
-      }
       case TStep_Kind::Skip_Unless:
         if (!done) step = first + step->Jump - 1;
         break;

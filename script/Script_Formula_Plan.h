@@ -34,8 +34,8 @@ class TScript_Formula_Plan {
   bool Run(TScript_File& file, int indent, TScript_Constant& result);
 
  private:
-  // Every step but the jumps and the nesting leaves the success of what it
-  // did; a block's success is that of its last step.
+  // The steps that evaluate leave their success, the others the success as
+  // it was: a block succeeds as its last evaluating step did.
   enum class TStep_Kind : std::uint8_t {
     Enter,            // a block begins, one level deeper: the nesting is checked
     Leave,            // and ends
