@@ -217,15 +217,16 @@ class TScript_Formula_Plan::TBuilder {
         m_fixed_literals.emplace_back(argument, step.Right.Literal);
         return;
       }
-      step.Temporary = m_New_Cell();
       if (step.Right.Literal) {
-        m_fixed_cells.emplace_back(argument, step.Temporary);
         step.Kind = TStep_Kind::Literal;
-        step.Target = step.Temporary;
+        step.Target = m_New_Cell();
+        m_fixed_cells.emplace_back(argument, step.Target);
         return m_Add(step);
       }
       step.Kind = TStep_Kind::Variable_Argument;
       step.In_Place = !may_change && !passed.Calls_After;
+      // Only a copy needs a cell of its own.
+      if (!step.In_Place) step.Temporary = m_New_Cell();
       m_Nest(1);
       m_Nest(-1);
       return failing(step);
@@ -351,11 +352,18 @@ class TScript_Formula_Plan::TRun {
   template <bool Lean>
   bool Variable_Argument(TStep& step) const {
     TScript_Constant* cell = const_cast<TScript_Constant*>(Operand(step.Right));
-    TScript_Constant& copy = Cell(step.Temporary);
-    m_plan.m_arguments[step.Argument] = cell && step.In_Place ? cell : &copy;
-    if (cell && !step.In_Place) copy.Assign(*cell);
-    if (!cell && !Lean) Check_Depth();
-    return cell != nullptr;
+    if (!cell) {
+      if (!Lean) Check_Depth();
+      return false;
+    }
+    if (step.In_Place) {
+      m_plan.m_arguments[step.Argument] = cell;
+    } else {
+      TScript_Constant& copy = Cell(step.Temporary);
+      copy.Assign(*cell);
+      m_plan.m_arguments[step.Argument] = &copy;
+    }
+    return true;
   }
 
  private:
