@@ -44,13 +44,15 @@ bool TScript_CodeLine::Execute(TScript_File& file, int indent, bool& stop) {
   file.Count_Step();
   stop = false;
   if (Statement && Statement->Execute(file, indent, stop)) return true;
-  if (file.Tracing()) {
-    const int entry = Statement ? Kind + 1 : 1;
-    file.Add_Debug_Line(Blanks(indent) + "*** \"" + Main_Strings_Text(Sec::Script_CodeLine, entry) +
-                            Main_Strings_Text(Sec::Script_CodeLine, Failed_Statement_Text),
-                        Source_Line, Function ? Function->Source_Index : 0);
-  }
+  if (file.Tracing()) m_Trace_Failure(file, indent);
   return false;
+}
+
+void TScript_CodeLine::m_Trace_Failure(TScript_File& file, int indent) const {
+  const int entry = Statement ? Kind + 1 : 1;
+  file.Add_Debug_Line(Blanks(indent) + "*** \"" + Main_Strings_Text(Sec::Script_CodeLine, entry) +
+                          Main_Strings_Text(Sec::Script_CodeLine, Failed_Statement_Text),
+                      Source_Line, Function ? Function->Source_Index : 0);
 }
 
 // Conditions
@@ -60,10 +62,7 @@ bool TScript_Condition::Evaluate(TScript_File& file, int indent, bool& truth) co
   TScript_Temporary temporary(m_value);
   TScript_Constant* value = &temporary.Get();
   if (!Expression->Evaluate(file, indent, *value)) {
-    if (file.Tracing())
-      Expression->Debug_Line(
-          file, Blanks(indent) + "*** \"" + Expression->Get_Text(file.Debug_Level, file) +
-                    Main_Strings_Text(Sec::Script_Condition, Condition_Failed_Text));
+    if (file.Tracing()) m_Trace_Failure(file, indent, nullptr);
     return false;
   }
   switch (value->Get_Type()) {
@@ -77,11 +76,21 @@ bool TScript_Condition::Evaluate(TScript_File& file, int indent, bool& truth) co
       truth = value->Get_Real() > 0.0;
       return true;
     default:
-      if (file.Tracing())
-        Expression->Debug_Line(file, Blanks(indent) + "*** \"" + value->Get_Text(file.Debug_Level) +
-                                         Main_Strings_Text(Sec::Script_Condition, No_Truth_Text));
+      if (file.Tracing()) m_Trace_Failure(file, indent, value);
       return false;
   }
+}
+
+void TScript_Condition::m_Trace_Failure(TScript_File& file, int indent,
+                                        const TScript_Constant* value) const {
+  if (!value) {
+    Expression->Debug_Line(
+        file, Blanks(indent) + "*** \"" + Expression->Get_Text(file.Debug_Level, file) +
+                  Main_Strings_Text(Sec::Script_Condition, Condition_Failed_Text));
+    return;
+  }
+  Expression->Debug_Line(file, Blanks(indent) + "*** \"" + value->Get_Text(file.Debug_Level) +
+                                   Main_Strings_Text(Sec::Script_Condition, No_Truth_Text));
 }
 
 std::string TScript_Condition::Get_Text(int debug_level, const TScript_File& file) const {
@@ -95,11 +104,13 @@ bool TScript_CodeSet::Execute(TScript_File& file, int indent, bool& /*stop*/) {
   TScript_Temporary temporary(m_value);
   TScript_Constant* value = &temporary.Get();
   if (!Value || !Value->Evaluate(file, indent, *value)) return false;
-  if (file.Tracing())
-    Debug_Line(file, Heading(indent, Sec::Script_CodeSet) +
-                         Target.Get_Text(file.Debug_Level, file) +
-                         " := " + value->Get_Text(file.Debug_Level));
+  if (file.Tracing()) m_Trace(file, indent, *value);
   return Target.Take_Value(file, *value);
+}
+
+void TScript_CodeSet::m_Trace(TScript_File& file, int indent, const TScript_Constant& value) const {
+  Debug_Line(file, Heading(indent, Sec::Script_CodeSet) + Target.Get_Text(file.Debug_Level, file) +
+                       " := " + value.Get_Text(file.Debug_Level));
 }
 
 bool TScript_CodeReturn::Execute(TScript_File& file, int indent, bool& /*stop*/) {

@@ -308,6 +308,8 @@ class TScript_Formula_Block {
   void Debug_Line(TScript_File& file, const std::string& text) const;
 
  private:
+  // The words themselves, with debug lines or while the plan is busy.
+  bool m_Evaluate_Words(TScript_File& file, int indent, TScript_Constant& result);
   // Evaluate with the line of every operand and the result.
   bool m_Evaluate_Traced(TScript_File& file, int indent, TScript_Constant& result);
 

@@ -300,6 +300,11 @@ bool TScript_Formula_Block::Evaluate(TScript_File& file, int indent, TScript_Con
     if (!m_plan) m_plan = TScript_Formula_Plan::Of_Expression(*this);
     if (!m_plan->Busy()) return m_plan->Run(file, indent, result);
   }
+  return m_Evaluate_Words(file, indent, result);
+}
+
+bool TScript_Formula_Block::m_Evaluate_Words(TScript_File& file, int indent,
+                                             TScript_Constant& result) {
   TScript_Depth_Guard depth(file);
   // One operand needs no temporary and writes no line.
   if (Words.size() == 1) return Words[0]->Evaluate(file, indent, result);
