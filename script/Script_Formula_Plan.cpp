@@ -332,9 +332,8 @@ class TScript_Formula_Plan::TRun {
 
   // A block of two operands. A left variable without cell leaves the target
   // as it was; a right one is the block's fresh temporary.
-  template <bool Lean>
-  void Binary(TStep& step) const {
-    if (!Lean) Check_Depth();
+  void Binary(TStep& step, bool lean) const {
+    if (!lean) Check_Depth();
     const TScript_Constant* left = Operand(step.Left);
     const TScript_Constant* right = Operand(step.Right);
     TScript_Constant& target = Cell(step.Target);
@@ -349,11 +348,10 @@ class TScript_Formula_Plan::TRun {
 
   // A variable argument read in place or copied; false when it has no cell,
   // evaluated as a block of one variable, nested one deeper.
-  template <bool Lean>
-  bool Variable_Argument(TStep& step) const {
+  bool Variable_Argument(TStep& step, bool lean) const {
     TScript_Constant* cell = const_cast<TScript_Constant*>(Operand(step.Right));
     if (!cell) {
-      if (!Lean) Check_Depth();
+      if (!lean) Check_Depth();
       return false;
     }
     if (step.In_Place) {
@@ -374,14 +372,9 @@ class TScript_Formula_Plan::TRun {
 
 bool TScript_Formula_Plan::Run(TScript_File& file, int indent, TScript_Constant& result) {
   TRun run(*this, file, result);
-  if (file.Depth + m_depth_needed <= TScript_File::Depth_Limit)
-    return m_Run_Steps<true>(run, file, indent);
-  return m_Run_Steps<false>(run, file, indent);
-}
-
-template <bool Lean>
-bool TScript_Formula_Plan::m_Run_Steps(TRun& run, TScript_File& file, int indent) {
-  std::vector<TStep>& steps = Lean ? m_lean_steps : m_steps;
+  // Lean: without the steps of the nesting, which cannot reach its limit.
+  const bool lean = file.Depth + m_depth_needed <= TScript_File::Depth_Limit;
+  std::vector<TStep>& steps = lean ? m_lean_steps : m_steps;
   bool done = false;
   TStep* const first = steps.data();
   TStep* const end = first + steps.size();
@@ -422,14 +415,14 @@ bool TScript_Formula_Plan::m_Run_Steps(TRun& run, TScript_File& file, int indent
         done = true;
         break;
       case TStep_Kind::Binary:
-        run.Binary<Lean>(*step);
+        run.Binary(*step, lean);
         done = true;
         break;
       case TStep_Kind::Other_Call:
         // At the depth of the blocks it stands in.
-        if (Lean) run.Set_Depth(step->Level);
+        if (lean) run.Set_Depth(step->Level);
         done = step->Call->Execute_Call(file, indent, run.Cell(step->Target));
-        if (Lean) run.Set_Depth(0);
+        if (lean) run.Set_Depth(0);
         break;
       case TStep_Kind::Reference_Argument: {
         TScript_Constant* cell = const_cast<TScript_Constant*>(run.Operand(step->Right));
@@ -440,7 +433,7 @@ bool TScript_Formula_Plan::m_Run_Steps(TRun& run, TScript_File& file, int indent
         break;
       }
       case TStep_Kind::Variable_Argument:
-        if (run.Variable_Argument<Lean>(*step)) break;
+        if (run.Variable_Argument(*step, lean)) break;
         done = false;
         step = first + step->Jump - 1;
         break;

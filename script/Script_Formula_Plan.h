@@ -84,13 +84,11 @@ class TScript_Formula_Plan {
   class TBuilder;
   class TRun;
 
-  // Lean: without the steps of the nesting, which cannot reach its limit.
-  template <bool Lean>
-  bool m_Run_Steps(TRun& run, TScript_File& file, int indent);
-
   TScript_Formula_Plan() = default;
 
   std::vector<TStep> m_steps;
+  // The same without the steps of the nesting, for runs that cannot reach
+  // its limit.
   std::vector<TStep> m_lean_steps;
   int m_depth_needed = 0;  // the deepest nesting the steps reach
   // Cell 0 is the result cell of a run, the others the plan's own.
