@@ -126,16 +126,19 @@ bool TScript_CodeIf::Execute(TScript_File& file, int indent, bool& /*stop*/) {
   if (!Condition) return false;
   bool truth = false;
   const bool evaluated = Condition->Evaluate(file, indent, truth);
-  if (file.Tracing() && Function)
-    Function->Debug_Line(file,
-                         Heading(indent, Sec::Script_CodeIf) +
-                             Condition->Get_Text(file.Debug_Level, file) + " = " +
-                             Script_Boolean_Text(truth),
-                         Longs[0]);
+  if (file.Tracing() && Function) m_Trace(file, indent, truth);
   if (!evaluated) return false;
   TScript_CodeBlock* block = truth ? Then_Block.get() : Else_Block.get();
   bool block_stop = false;
   return !block || block->Execute(file, indent + 2, block_stop);
+}
+
+void TScript_CodeIf::m_Trace(TScript_File& file, int indent, bool truth) const {
+  Function->Debug_Line(file,
+                       Heading(indent, Sec::Script_CodeIf) +
+                           Condition->Get_Text(file.Debug_Level, file) + " = " +
+                           Script_Boolean_Text(truth),
+                       Longs[0]);
 }
 
 bool TScript_CodeLoop::Execute(TScript_File& file, int indent, bool& /*stop*/) {
@@ -155,11 +158,14 @@ bool TScript_CodeExitWhen::Execute(TScript_File& file, int indent, bool& stop) {
   stop = true;
   if (!Condition) return false;
   const bool evaluated = Condition->Evaluate(file, indent, stop);
-  if (file.Tracing())
-    Debug_Line(file, Heading(indent, Sec::Script_CodeExitWhen) +
-                         Condition->Get_Text(file.Debug_Level, file) + " = " +
-                         Script_Boolean_Text(stop));
+  if (file.Tracing()) m_Trace(file, indent, stop);
   return evaluated;
+}
+
+void TScript_CodeExitWhen::m_Trace(TScript_File& file, int indent, bool truth) const {
+  Debug_Line(file, Heading(indent, Sec::Script_CodeExitWhen) +
+                       Condition->Get_Text(file.Debug_Level, file) + " = " +
+                       Script_Boolean_Text(truth));
 }
 
 bool TScript_CodeFor::Execute(TScript_File& file, int indent, bool& /*stop*/) {

@@ -163,6 +163,10 @@ class TScript_CodeIf : public TScript_Statement {
   void Save_To_Stream(TWriter& writer) const override;
   void Load_From_Stream(TScript_Load_Context& context) override;
   bool Execute(TScript_File& file, int indent, bool& stop) override;
+
+ private:
+  // The line of the condition and its truth.
+  void m_Trace(TScript_File& file, int indent, bool truth) const;
 };
 
 class TScript_CodeLoop : public TScript_Statement {
@@ -182,6 +186,10 @@ class TScript_CodeExitWhen : public TScript_Statement {
   void Save_To_Stream(TWriter& writer) const override;
   void Load_From_Stream(TScript_Load_Context& context) override;
   bool Execute(TScript_File& file, int indent, bool& stop) override;
+
+ private:
+  // The line of the condition and its truth.
+  void m_Trace(TScript_File& file, int indent, bool truth) const;
 };
 
 class TScript_CodeFor : public TScript_Statement {
