@@ -74,8 +74,8 @@ bool TScript_CodeCall::m_Reads_In_Place(const TScript_File& file, std::size_t n,
 
 bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Constant& result) {
   if (Call_Kind == Script_Call::Built_In && !file.Tracing()) {
-    if (!m_plan) m_plan = TScript_Formula_Plan::Of_Call(*this);
-    if (!m_plan->Busy()) return m_plan->Run(file, indent, result);
+    TScript_Formula_Plan& plan = m_plan ? *m_plan : m_New_Plan();
+    if (!plan.Busy()) return plan.Run(file, indent, result);
   }
   TArgument_Cells cells(Arguments, m_cells);
   bool done = true;

@@ -161,6 +161,16 @@ std::unique_ptr<TScript_Formula_Word> Make_Word(std::uint8_t kind) {
 
 }  // namespace
 
+TScript_Formula_Plan& TScript_CodeCall::m_New_Plan() {
+  m_plan = TScript_Formula_Plan::Of_Call(*this);
+  return *m_plan;
+}
+
+TScript_Formula_Plan& TScript_Formula_Block::m_New_Plan() {
+  m_plan = TScript_Formula_Plan::Of_Expression(*this);
+  return *m_plan;
+}
+
 TScript_Formula_Block::TScript_Formula_Block() = default;
 TScript_Formula_Block::~TScript_Formula_Block() = default;
 

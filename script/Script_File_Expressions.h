@@ -188,6 +188,7 @@ class TScript_CodeCall : public TScript_Statement {
   std::vector<TScript_Constant*> m_cells;  // the argument cells while the call runs
   TScript_Node_Cell m_dropped;             // the result of a call statement
   // A built-in call's plan, made when it first runs without debug lines.
+  TScript_Formula_Plan& m_New_Plan();
   std::unique_ptr<TScript_Formula_Plan> m_plan;
 };
 
@@ -314,6 +315,7 @@ class TScript_Formula_Block {
   bool m_Evaluate_Traced(TScript_File& file, int indent, TScript_Constant& result);
 
   TScript_Node_Cell m_temporary;  // the right operand when it must be computed
+  TScript_Formula_Plan& m_New_Plan();
   std::unique_ptr<TScript_Formula_Plan> m_plan;
 };
 

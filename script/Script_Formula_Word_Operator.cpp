@@ -297,8 +297,8 @@ bool Evaluate_Quietly(TScript_File& file, int indent, const TScript_Formula_Bloc
 
 bool TScript_Formula_Block::Evaluate(TScript_File& file, int indent, TScript_Constant& result) {
   if (!file.Tracing()) {
-    if (!m_plan) m_plan = TScript_Formula_Plan::Of_Expression(*this);
-    if (!m_plan->Busy()) return m_plan->Run(file, indent, result);
+    TScript_Formula_Plan& plan = m_plan ? *m_plan : m_New_Plan();
+    if (!plan.Busy()) return plan.Run(file, indent, result);
   }
   return m_Evaluate_Words(file, indent, result);
 }
