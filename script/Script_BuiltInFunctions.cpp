@@ -175,10 +175,9 @@ void Count_Items(List* list) {
   Result_Long(list ? list->Count() : 0);
 }
 
-using TBuiltIn = void (*)();
 struct TEntry {
   std::uint16_t Number;
-  TBuiltIn Run;
+  TScript_BuiltIn Run;
 };
 
 // In the order of their names in the string table.
@@ -477,9 +476,9 @@ const TEntry BuiltIns[] = {
 constexpr std::size_t Largest_Number = 908;
 
 // Built-in functions by number; nullptr where there is none.
-const std::array<TBuiltIn, Largest_Number + 1>& Dispatch_Table() {
+const std::array<TScript_BuiltIn, Largest_Number + 1>& Dispatch_Table() {
   static const auto table = [] {
-    std::array<TBuiltIn, Largest_Number + 1> numbers{};
+    std::array<TScript_BuiltIn, Largest_Number + 1> numbers{};
     for (const TEntry& entry : BuiltIns) numbers[entry.Number] = entry.Run;
     return numbers;
   }();
@@ -511,14 +510,27 @@ void Clear_BuiltIn_Frame_File() {
   Frame.File = nullptr;
 }
 
-bool Call_BuiltIn_Function(std::uint16_t number, TScript_Constant& result,
-                           std::span<TScript_Constant* const> arguments) {
-  const TBuiltIn run = number <= Largest_Number ? Dispatch_Table()[number] : nullptr;
-  if (!run) return false;
+TScript_BuiltIn Script_BuiltIn_Function(std::uint16_t number) {
+  return number <= Largest_Number ? Dispatch_Table()[number] : nullptr;
+}
+
+void Run_Script_BuiltIn(TScript_BuiltIn function, TScript_Constant& result,
+                        std::span<TScript_Constant* const> arguments) {
   Frame.Result = &result;
   Frame.Arguments = arguments;
-  run();
+  function();
   Frame.Result = nullptr;
   Frame.Arguments = {};
+}
+
+bool Call_BuiltIn_Function(std::uint16_t number, TScript_Constant& result,
+                           std::span<TScript_Constant* const> arguments) {
+  const TScript_BuiltIn run = Script_BuiltIn_Function(number);
+  if (!run) return false;
+  Run_Script_BuiltIn(run, result, arguments);
   return true;
+}
+
+bool Script_BuiltIn_Changes_First_Argument(std::uint16_t number) {
+  return number == 6 || number == 7 || number >= 500;
 }

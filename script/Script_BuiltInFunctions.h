@@ -31,3 +31,14 @@ void Clear_BuiltIn_Frame_File();
 // division by zero, a text that is no number) raise EScript_Run_Error.
 bool Call_BuiltIn_Function(std::uint16_t number, TScript_Constant& result,
                            std::span<TScript_Constant* const> arguments);
+
+// A built-in function found once by its number, for callers that run it
+// often: nullptr for a number that names no function.
+using TScript_BuiltIn = void (*)();
+TScript_BuiltIn Script_BuiltIn_Function(std::uint16_t number);
+// Runs a function found so, as Call_BuiltIn_Function does.
+void Run_Script_BuiltIn(TScript_BuiltIn function, TScript_Constant& result,
+                        std::span<TScript_Constant* const> arguments);
+// Whether the function may change its first argument's cell: the
+// increments, and the list and three-real functions.
+bool Script_BuiltIn_Changes_First_Argument(std::uint16_t number);

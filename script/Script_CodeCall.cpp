@@ -8,6 +8,7 @@
 #include "script/Script_BuiltInFunctions.h"
 #include "script/Script_Constant_Pool.h"
 #include "script/Script_File.h"
+#include "script/Script_Formula_Plan.h"
 #include "script/Script_InterfaceFunctions.h"
 
 namespace {
@@ -54,12 +55,6 @@ class TArgument_Cells {
   std::vector<TScript_Constant*>& m_cells;
 };
 
-// Whether a built-in function may change its first argument's cell: the
-// increments, and the list and three-real functions.
-bool Changes_First_Argument(std::uint16_t number) {
-  return number == 6 || number == 7 || number >= 500;
-}
-
 }  // namespace
 
 bool TScript_CodeCall::Execute(TScript_File& file, int indent, bool& /*stop*/) {
@@ -72,12 +67,16 @@ bool TScript_CodeCall::m_Reads_In_Place(const TScript_File& file, std::size_t n,
   // Not while tracing either, so that the call's line shows the cell exactly
   // as a temporary copy would.
   if (Call_Kind != Script_Call::Built_In || file.Tracing()) return false;
-  if (n == 0 && Changes_First_Argument(Function_Number)) return false;
+  if (n == 0 && Script_BuiltIn_Changes_First_Argument(Function_Number)) return false;
   // A literal stays as it is; a variable might be changed by a later argument.
   return !Arguments[n].Calls_After || operand.Words[0]->Get_Word_Kind() == Script_Word::Constant;
 }
 
 bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Constant& result) {
+  if (Call_Kind == Script_Call::Built_In && !file.Tracing()) {
+    TScript_Formula_Plan& plan = m_plan ? *m_plan : m_New_Plan();
+    if (!plan.Busy()) return plan.Run(file, indent, result);
+  }
   TArgument_Cells cells(Arguments, m_cells);
   bool done = true;
   for (std::size_t i = 0; i < Arguments.size() && done; ++i) {

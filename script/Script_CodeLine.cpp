@@ -44,13 +44,15 @@ bool TScript_CodeLine::Execute(TScript_File& file, int indent, bool& stop) {
   file.Count_Step();
   stop = false;
   if (Statement && Statement->Execute(file, indent, stop)) return true;
-  if (file.Tracing()) {
-    const int entry = Statement ? Kind + 1 : 1;
-    file.Add_Debug_Line(Blanks(indent) + "*** \"" + Main_Strings_Text(Sec::Script_CodeLine, entry) +
-                            Main_Strings_Text(Sec::Script_CodeLine, Failed_Statement_Text),
-                        Source_Line, Function ? Function->Source_Index : 0);
-  }
+  if (file.Tracing()) m_Trace_Failure(file, indent);
   return false;
+}
+
+void TScript_CodeLine::m_Trace_Failure(TScript_File& file, int indent) const {
+  const int entry = Statement ? Kind + 1 : 1;
+  file.Add_Debug_Line(Blanks(indent) + "*** \"" + Main_Strings_Text(Sec::Script_CodeLine, entry) +
+                          Main_Strings_Text(Sec::Script_CodeLine, Failed_Statement_Text),
+                      Source_Line, Function ? Function->Source_Index : 0);
 }
 
 // Conditions
@@ -60,10 +62,7 @@ bool TScript_Condition::Evaluate(TScript_File& file, int indent, bool& truth) co
   TScript_Temporary temporary(m_value);
   TScript_Constant* value = &temporary.Get();
   if (!Expression->Evaluate(file, indent, *value)) {
-    if (file.Tracing())
-      Expression->Debug_Line(
-          file, Blanks(indent) + "*** \"" + Expression->Get_Text(file.Debug_Level, file) +
-                    Main_Strings_Text(Sec::Script_Condition, Condition_Failed_Text));
+    if (file.Tracing()) m_Trace_Failure(file, indent, nullptr);
     return false;
   }
   switch (value->Get_Type()) {
@@ -77,11 +76,21 @@ bool TScript_Condition::Evaluate(TScript_File& file, int indent, bool& truth) co
       truth = value->Get_Real() > 0.0;
       return true;
     default:
-      if (file.Tracing())
-        Expression->Debug_Line(file, Blanks(indent) + "*** \"" + value->Get_Text(file.Debug_Level) +
-                                         Main_Strings_Text(Sec::Script_Condition, No_Truth_Text));
+      if (file.Tracing()) m_Trace_Failure(file, indent, value);
       return false;
   }
+}
+
+void TScript_Condition::m_Trace_Failure(TScript_File& file, int indent,
+                                        const TScript_Constant* value) const {
+  if (!value) {
+    Expression->Debug_Line(
+        file, Blanks(indent) + "*** \"" + Expression->Get_Text(file.Debug_Level, file) +
+                  Main_Strings_Text(Sec::Script_Condition, Condition_Failed_Text));
+    return;
+  }
+  Expression->Debug_Line(file, Blanks(indent) + "*** \"" + value->Get_Text(file.Debug_Level) +
+                                   Main_Strings_Text(Sec::Script_Condition, No_Truth_Text));
 }
 
 std::string TScript_Condition::Get_Text(int debug_level, const TScript_File& file) const {
@@ -95,11 +104,13 @@ bool TScript_CodeSet::Execute(TScript_File& file, int indent, bool& /*stop*/) {
   TScript_Temporary temporary(m_value);
   TScript_Constant* value = &temporary.Get();
   if (!Value || !Value->Evaluate(file, indent, *value)) return false;
-  if (file.Tracing())
-    Debug_Line(file, Heading(indent, Sec::Script_CodeSet) +
-                         Target.Get_Text(file.Debug_Level, file) +
-                         " := " + value->Get_Text(file.Debug_Level));
+  if (file.Tracing()) m_Trace(file, indent, *value);
   return Target.Take_Value(file, *value);
+}
+
+void TScript_CodeSet::m_Trace(TScript_File& file, int indent, const TScript_Constant& value) const {
+  Debug_Line(file, Heading(indent, Sec::Script_CodeSet) + Target.Get_Text(file.Debug_Level, file) +
+                       " := " + value.Get_Text(file.Debug_Level));
 }
 
 bool TScript_CodeReturn::Execute(TScript_File& file, int indent, bool& /*stop*/) {
@@ -115,16 +126,19 @@ bool TScript_CodeIf::Execute(TScript_File& file, int indent, bool& /*stop*/) {
   if (!Condition) return false;
   bool truth = false;
   const bool evaluated = Condition->Evaluate(file, indent, truth);
-  if (file.Tracing() && Function)
-    Function->Debug_Line(file,
-                         Heading(indent, Sec::Script_CodeIf) +
-                             Condition->Get_Text(file.Debug_Level, file) + " = " +
-                             Script_Boolean_Text(truth),
-                         Longs[0]);
+  if (file.Tracing() && Function) m_Trace(file, indent, truth);
   if (!evaluated) return false;
   TScript_CodeBlock* block = truth ? Then_Block.get() : Else_Block.get();
   bool block_stop = false;
   return !block || block->Execute(file, indent + 2, block_stop);
+}
+
+void TScript_CodeIf::m_Trace(TScript_File& file, int indent, bool truth) const {
+  Function->Debug_Line(file,
+                       Heading(indent, Sec::Script_CodeIf) +
+                           Condition->Get_Text(file.Debug_Level, file) + " = " +
+                           Script_Boolean_Text(truth),
+                       Longs[0]);
 }
 
 bool TScript_CodeLoop::Execute(TScript_File& file, int indent, bool& /*stop*/) {
@@ -144,11 +158,14 @@ bool TScript_CodeExitWhen::Execute(TScript_File& file, int indent, bool& stop) {
   stop = true;
   if (!Condition) return false;
   const bool evaluated = Condition->Evaluate(file, indent, stop);
-  if (file.Tracing())
-    Debug_Line(file, Heading(indent, Sec::Script_CodeExitWhen) +
-                         Condition->Get_Text(file.Debug_Level, file) + " = " +
-                         Script_Boolean_Text(stop));
+  if (file.Tracing()) m_Trace(file, indent, stop);
   return evaluated;
+}
+
+void TScript_CodeExitWhen::m_Trace(TScript_File& file, int indent, bool truth) const {
+  Debug_Line(file, Heading(indent, Sec::Script_CodeExitWhen) +
+                       Condition->Get_Text(file.Debug_Level, file) + " = " +
+                       Script_Boolean_Text(truth));
 }
 
 bool TScript_CodeFor::Execute(TScript_File& file, int indent, bool& /*stop*/) {

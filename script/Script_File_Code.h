@@ -77,6 +77,9 @@ class TScript_Condition {
   std::string Get_Text(int debug_level, const TScript_File& file) const;
 
  private:
+  // The line of an expression that failed (no value) or has no truth.
+  void m_Trace_Failure(TScript_File& file, int indent, const TScript_Constant* value) const;
+
   mutable TScript_Node_Cell m_value;
 };
 
@@ -121,6 +124,9 @@ class TScript_CodeLine {
   void Load_From_Stream(TScript_Load_Context& context);
   // Runs the statement by kind; a kind outside 1..8 fails.
   bool Execute(TScript_File& file, int indent, bool& stop);
+
+ private:
+  void m_Trace_Failure(TScript_File& file, int indent) const;
 };
 
 class TScript_CodeSet : public TScript_Statement {
@@ -133,6 +139,8 @@ class TScript_CodeSet : public TScript_Statement {
   bool Execute(TScript_File& file, int indent, bool& stop) override;
 
  private:
+  void m_Trace(TScript_File& file, int indent, const TScript_Constant& value) const;
+
   TScript_Node_Cell m_value;
 };
 
@@ -155,6 +163,10 @@ class TScript_CodeIf : public TScript_Statement {
   void Save_To_Stream(TWriter& writer) const override;
   void Load_From_Stream(TScript_Load_Context& context) override;
   bool Execute(TScript_File& file, int indent, bool& stop) override;
+
+ private:
+  // The line of the condition and its truth.
+  void m_Trace(TScript_File& file, int indent, bool truth) const;
 };
 
 class TScript_CodeLoop : public TScript_Statement {
@@ -174,6 +186,10 @@ class TScript_CodeExitWhen : public TScript_Statement {
   void Save_To_Stream(TWriter& writer) const override;
   void Load_From_Stream(TScript_Load_Context& context) override;
   bool Execute(TScript_File& file, int indent, bool& stop) override;
+
+ private:
+  // The line of the condition and its truth.
+  void m_Trace(TScript_File& file, int indent, bool truth) const;
 };
 
 class TScript_CodeFor : public TScript_Statement {

@@ -1,6 +1,7 @@
 #include "script/Script_File_Expressions.h"
 
 #include "core/Value_Streams.h"
+#include "script/Script_Formula_Plan.h"
 
 TScript_Nesting_Scope::TScript_Nesting_Scope(TScript_Load_Context& context) : m_context(context) {
   if (m_context.Depth >= Script_Nesting_Limit)
@@ -67,6 +68,7 @@ void TScript_CodeCall::Load_From_Stream(TScript_Load_Context& context) {
   Function_Number = Stream_Read_Word(reader);
   Function_Index = Stream_Read_Word(reader);
   const int count = Read_Script_Count(reader);
+  m_plan.reset();
   Arguments.clear();
   Arguments.reserve(std::size_t(count));
   for (int i = 0; i < count; ++i) {
@@ -158,6 +160,24 @@ std::unique_ptr<TScript_Formula_Word> Make_Word(std::uint8_t kind) {
 }
 
 }  // namespace
+
+TScript_Formula_Plan& TScript_CodeCall::m_New_Plan() {
+  m_plan = TScript_Formula_Plan::Of_Call(*this);
+  return *m_plan;
+}
+
+TScript_Formula_Plan& TScript_Formula_Block::m_New_Plan() {
+  m_plan = TScript_Formula_Plan::Of_Expression(*this);
+  return *m_plan;
+}
+
+TScript_Formula_Block::TScript_Formula_Block() = default;
+TScript_Formula_Block::~TScript_Formula_Block() = default;
+
+void TScript_Formula_Block::Clear() {
+  Words.clear();
+  m_plan.reset();
+}
 
 TScript_Formula_Word* TScript_Formula_Block::Get_Word(int n) const {
   if (n < 1 || n > Word_Count()) return nullptr;

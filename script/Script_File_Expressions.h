@@ -18,6 +18,7 @@
 class TScript_CodeLine;
 class TScript_FunctionDef;
 class TScript_File;
+class TScript_Formula_Plan;
 class TScript_VarDeclaration;
 
 // A compiled file that cannot be read as a program.
@@ -186,6 +187,9 @@ class TScript_CodeCall : public TScript_Statement {
 
   std::vector<TScript_Constant*> m_cells;  // the argument cells while the call runs
   TScript_Node_Cell m_dropped;             // the result of a call statement
+  // A built-in call's plan, made when it first runs without debug lines.
+  TScript_Formula_Plan& m_New_Plan();
+  std::unique_ptr<TScript_Formula_Plan> m_plan;
 };
 
 // One word of an expression; the statement line is not owned.
@@ -273,17 +277,21 @@ class TScript_Formula_Block {
   TScript_CodeLine* Line = nullptr;
   std::vector<std::unique_ptr<TScript_Formula_Word>> Words;
 
+  TScript_Formula_Block();
+  ~TScript_Formula_Block();
   int Word_Count() const { return int(Words.size()); }
   // nullptr outside 1..Word_Count().
   TScript_Formula_Word* Get_Word(int n) const;
-  void Clear() { Words.clear(); }
+  void Clear();
   // The word count, then per word its kind and content.
   void Save_To_Stream(TWriter& writer) const;
   // A word of a kind outside 1..5 has no content and makes no word.
   void Load_From_Stream(TScript_Load_Context& context);
 
   // Strictly left to right, without precedence; true on success with the
-  // value in the result cell.
+  // value in the result cell. Without debug lines the words run from a plan
+  // made at the first such evaluation: words changed after it are not seen
+  // until the expression is cleared or read again.
   bool Evaluate(TScript_File& file, int indent, TScript_Constant& result);
   // "(", the words' texts each followed by a blank, trimmed, ")".
   std::string Get_Text(int debug_level, const TScript_File& file) const;
@@ -301,10 +309,14 @@ class TScript_Formula_Block {
   void Debug_Line(TScript_File& file, const std::string& text) const;
 
  private:
+  // The words themselves, with debug lines or while the plan is busy.
+  bool m_Evaluate_Words(TScript_File& file, int indent, TScript_Constant& result);
   // Evaluate with the line of every operand and the result.
   bool m_Evaluate_Traced(TScript_File& file, int indent, TScript_Constant& result);
 
   TScript_Node_Cell m_temporary;  // the right operand when it must be computed
+  TScript_Formula_Plan& m_New_Plan();
+  std::unique_ptr<TScript_Formula_Plan> m_plan;
 };
 
 // Operator codes.

@@ -9,10 +9,11 @@
 #include "rules/Datafile_Main_Strings.h"
 #include "script/Script_Constant_Pool.h"
 #include "script/Script_File.h"
+#include "script/Script_Formula_Operators.h"
+#include "script/Script_Formula_Plan.h"
 
 namespace {
 
-constexpr double Long_Ceiling = 2000000000.0;
 constexpr int Unknown_Operator_Text = 5;
 
 double As_Real(const TScript_Constant& cell) {
@@ -30,19 +31,13 @@ std::int32_t As_Long(const TScript_Constant& cell) {
   return cell.Get_Type() == Script_Type::Long ? cell.Get_Long() : 0;
 }
 
-// Long arithmetic never overflows: it stops at plus or minus two thousand
-// million and otherwise drops the fraction.
+// Long arithmetic in reals stops at the long bounds and otherwise drops the
+// fraction.
 std::int32_t Saturated_Long(double value) {
-  if (value > Long_Ceiling) return std::int32_t(Long_Ceiling);
-  if (value < -Long_Ceiling) return -std::int32_t(Long_Ceiling);
+  if (value > Script_Long_Ceiling) return std::int32_t(Script_Long_Ceiling);
+  if (value < -Script_Long_Ceiling) return -std::int32_t(Script_Long_Ceiling);
   if (std::isnan(value)) return 0;
   return std::int32_t(std::trunc(value));
-}
-
-// A whole-number result held within the same bounds.
-std::int32_t Clamped_Long(std::int64_t value) {
-  const auto ceiling = std::int64_t(Long_Ceiling);
-  return std::int32_t(std::clamp(value, -ceiling, ceiling));
 }
 
 // The two texts compared with letters A..Z taken as lower case: below 0,
@@ -56,26 +51,6 @@ int Compare_Lower(const std::string& a, const std::string& b) {
     if (difference != 0) return difference;
   }
   return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-}
-
-template <typename T>
-bool Compare_Order(std::uint16_t code, const T& a, const T& b) {
-  switch (code) {
-    case Script_Operator::Equal:
-      return a == b;
-    case Script_Operator::Not_Equal:
-      return a != b;
-    case Script_Operator::Greater:
-      return a > b;
-    case Script_Operator::Greater_Equal:
-      return a >= b;
-    case Script_Operator::Less:
-      return a < b;
-    case Script_Operator::Less_Equal:
-      return a <= b;
-    default:
-      return false;
-  }
 }
 
 double Real_Operation(std::uint16_t code, double a, double b) {
@@ -132,46 +107,19 @@ bool Compare_Script_Values(std::uint16_t code, const TScript_Constant& left,
   }
   switch (left.Get_Type()) {
     case Script_Type::String:
-      return Compare_Order(code, Compare_Lower(left.Get_String(), right.Get_String()), 0);
+      return Compare_Script_Order(code, Compare_Lower(left.Get_String(), right.Get_String()), 0);
     case Script_Type::Long:
       if (right.Get_Type() == Script_Type::Long)
-        return Compare_Order(code, left.Get_Long(), right.Get_Long());
-      return Compare_Order(code, As_Real(left), As_Real(right));
+        return Compare_Script_Order(code, left.Get_Long(), right.Get_Long());
+      return Compare_Script_Order(code, As_Real(left), As_Real(right));
     case Script_Type::Real:
-      return Compare_Order(code, As_Real(left), As_Real(right));
+      return Compare_Script_Order(code, As_Real(left), As_Real(right));
     default:
       return false;
   }
 }
 
 namespace {
-
-// The commonest operators on two longs, computed in whole numbers with the
-// result the general rules give; false for the other operators.
-bool Apply_Long_Operator(std::uint16_t code, std::int32_t a, std::int32_t b,
-                         TScript_Constant& result) {
-  switch (code) {
-    case Script_Operator::Add:
-      result.Set_Long(Clamped_Long(std::int64_t(a) + b));
-      return true;
-    case Script_Operator::Subtract:
-      result.Set_Long(Clamped_Long(std::int64_t(a) - b));
-      return true;
-    case Script_Operator::Multiply:
-      result.Set_Long(Clamped_Long(std::int64_t(a) * b));
-      return true;
-    case Script_Operator::Equal:
-    case Script_Operator::Not_Equal:
-    case Script_Operator::Greater:
-    case Script_Operator::Greater_Equal:
-    case Script_Operator::Less:
-    case Script_Operator::Less_Equal:
-      result.Set_Boolean(Compare_Order(code, a, b));
-      return true;
-    default:
-      return false;
-  }
-}
 
 // The operators on other values than two longs.
 void Apply_Other_Operator(std::uint16_t code, const TScript_Constant& left,
@@ -223,7 +171,7 @@ void Apply_Other_Operator(std::uint16_t code, const TScript_Constant& left,
 void Apply_Script_Operator(std::uint16_t code, const TScript_Constant& left,
                            const TScript_Constant& right, TScript_Constant& result) {
   if (left.Get_Type() == Script_Type::Long && right.Get_Type() == Script_Type::Long &&
-      Apply_Long_Operator(code, left.Get_Long(), right.Get_Long(), result))
+      Apply_Script_Long_Operator(code, left.Get_Long(), right.Get_Long(), result))
     return;
   Apply_Other_Operator(code, left, right, result);
 }
@@ -348,6 +296,15 @@ bool Evaluate_Quietly(TScript_File& file, int indent, const TScript_Formula_Bloc
 }  // namespace
 
 bool TScript_Formula_Block::Evaluate(TScript_File& file, int indent, TScript_Constant& result) {
+  if (!file.Tracing()) {
+    TScript_Formula_Plan& plan = m_plan ? *m_plan : m_New_Plan();
+    if (!plan.Busy()) return plan.Run(file, indent, result);
+  }
+  return m_Evaluate_Words(file, indent, result);
+}
+
+bool TScript_Formula_Block::m_Evaluate_Words(TScript_File& file, int indent,
+                                             TScript_Constant& result) {
   TScript_Depth_Guard depth(file);
   // One operand needs no temporary and writes no line.
   if (Words.size() == 1) return Words[0]->Evaluate(file, indent, result);

@@ -303,6 +303,79 @@ TEST_F(Script_Engine, Expressions_Run_Strictly_Left_To_Right) {
   }
 }
 
+TEST_F(Script_Engine, Expressions_Give_The_Same_With_And_Without_Debug_Lines) {
+  // Global 1 (7 before) takes the value; global 2 is 5 and global 3 "ab";
+  // global 9 is never declared, so its variable has no cell.
+  struct TCase {
+    const char* Name;
+    TExpr Value;
+    TScript_Constant Expected;
+    std::int32_t Second = 5;
+  };
+  const auto built_in = [](std::uint16_t number, std::vector<TArg> args) {
+    return Fn(Call("B", Script_Call::Built_In, number, std::move(args)));
+  };
+  const auto no_block = [] { return std::make_unique<TScript_Formula_Word_Block>(); };
+  std::vector<TCase> cases;
+  cases.push_back({"in order", Expr(Long(2), Op(1), Long(3), Op(4), Long(4)), L(20)});
+  cases.push_back({"variable and literal", Expr(Var(Global(2)), Op(2), Long(1)), L(4)});
+  cases.push_back({"comparison", Expr(Var(Global(2)), Op(13), Long(5)), B(true)});
+  cases.push_back({"text joined", Expr(Var(Global(3)), Op(1), Text("c")), S("abc")});
+  cases.push_back({"texts compared", Expr(Text("Abc"), Op(10), Var(Global(3))), B(false)});
+  cases.push_back({"longs divided", Expr(Var(Global(2)), Op(3), Long(2)), R(2.5)});
+  cases.push_back({"not of nested blocks",
+                   Expr(Op(9), Sub(Expr(Var(Global(2)), Op(13), Long(1), Op(6),
+                                        Sub(Expr(Var(Global(3)), Op(10), Text("AB")))))),
+                   B(false)});
+  // Operands that fail: the first leaves the cell as it was, a later one
+  // the operand before it (or nothing) in the temporary.
+  cases.push_back({"failing first operand", Expr(Var(Global(9)), Op(1), Long(1)), {}});
+  cases.push_back({"failing right operand", Expr(Long(5), Op(1), Var(Global(9))), L(5)});
+  cases.push_back(
+      {"repeated right operand", Expr(Long(5), Op(1), Long(1), Op(1), Var(Global(9))), L(7)});
+  cases.push_back({"right operand of no block", Expr(Long(5), Op(1), no_block()), L(5)});
+  cases.push_back({"repeated variable operand",
+                   Expr(Long(5), Op(1), Var(Global(2)), Op(1), built_in(9999, {})), L(15)});
+  cases.push_back({"leading operator", Expr(Op(1), Long(3)), {}});
+  cases.push_back({"operands without operator", Expr(Long(2), Long(3)), L(3)});
+  cases.push_back({"lone failing variable", Expr(Var(Global(9))), L(7)});
+  cases.push_back({"lone failing call", Expr(built_in(9999, {})), L(7)});
+  // Built-in calls: copies, arguments read in place or by reference, a
+  // failing argument, calls as arguments.
+  cases.push_back({"text length", Expr(built_in(203, Args(TArg{Expr(Var(Global(3)))}))), L(2)});
+  cases.push_back({"increment of a copy", Expr(built_in(6, Args(TArg{Expr(Var(Global(2)))}))), {}});
+  cases.push_back(
+      {"increment by reference", Expr(built_in(6, Args(TArg{Expr(Var(Global(2))), true}))), {}, 6});
+  cases.push_back({"failing argument",
+                   Expr(built_in(700, Args(TArg{Expr(Var(Global(9)))}, TArg{Expr(Long(1))}))),
+                   L(7)});
+  cases.push_back(
+      {"calls as arguments",
+       Expr(built_in(
+           700, Args(TArg{Expr(built_in(1, Args(TArg{Expr(Var(Global(2)))}, TArg{Expr(Long(2))})))},
+                     TArg{Expr(Sub(Expr(Long(3), Op(4), Long(3))))}))),
+       L(9)});
+  cases.push_back({"copy of a text",
+                   Expr(built_in(204, Args(TArg{Expr(Text("abcdef"))}, TArg{Expr(Var(Global(2)))},
+                                           TArg{Expr(Long(2))}))),
+                   S("ef")});
+  const TScript_Constant seven = L(7), five = L(5), text = S("ab");
+  for (TCase& c : cases) {
+    TScript_File built;
+    Add_Global(built, Script_Type::Long, &seven);
+    Add_Global(built, Script_Type::Long, &five);
+    Add_Global(built, Script_Type::String, &text);
+    Add_Function(built, "Main", 0, {}, {}, Block(Set(Global(1), std::move(c.Value))));
+    for (const std::uint8_t level : {0, 1}) {
+      auto file = Run(built, level);
+      const TScript_Constant& value = *Global_Value(*file, 1);
+      EXPECT_EQ(value.Get_Type(), c.Expected.Get_Type()) << c.Name << " " << int(level);
+      EXPECT_EQ(value.Get_Text(2), c.Expected.Get_Text(2)) << c.Name << " " << int(level);
+      EXPECT_EQ(Global_Value(*file, 2)->Get_Long(), c.Second) << c.Name << " " << int(level);
+    }
+  }
+}
+
 TEST_F(Script_Engine, Statements_Edge_Cases) {
   TScript_File built;
   for (int i = 0; i < 8; ++i) Add_Global(built, Script_Type::Long);
@@ -452,6 +525,34 @@ TEST_F(Script_Engine, Runaway_Scripts_End_Only_Their_Run) {
   file = Run(chain, 3);
   EXPECT_FALSE(m_run_result);
   EXPECT_TRUE(Has_Line_Containing(*file, Strings(Sec::Script_File, 3)));
+}
+
+TEST_F(Script_Engine, Calls_Inside_Expressions_Reach_The_Nesting_Limit_At_The_Same_Call) {
+  // Each function counts itself in global 1, then calls the next one from
+  // inside a sub-expression and a built-in's argument, until the run nests
+  // too deeply.
+  TScript_File chain;
+  Add_Global(chain, Script_Type::Long);
+  Add_Global(chain, Script_Type::Long);
+  const int functions = TScript_File::Depth_Limit / 4;
+  for (int i = 1; i <= functions; ++i) {
+    auto next = Fn(Call("F", Script_Call::Own_Function, std::uint16_t(i % functions + 1)));
+    Add_Function(chain, i == 1 ? "Main" : "F", Script_Type::Long, {}, {},
+                 Block(Set(Global(1), Expr(Var(Global(1)), Op(1), Long(1))),
+                       Set(Global(2), Expr(Long(1), Op(1),
+                                           Sub(Expr(Fn(Call("Long_Max", Script_Call::Built_In, 700,
+                                                            Args(TArg{Expr(std::move(next))},
+                                                                 TArg{Expr(Long(0))})))))))));
+  }
+  std::vector<std::int32_t> counted;
+  for (const std::uint8_t level : {0, 1}) {
+    auto file = Run(chain, level);
+    EXPECT_FALSE(m_run_result);
+    counted.push_back(Global_Value(*file, 1)->Get_Long());
+  }
+  EXPECT_EQ(counted[0], counted[1]);
+  EXPECT_GT(counted[0], 1);
+  EXPECT_LT(counted[0], functions);
 }
 
 TEST_F(Script_Engine, Built_In_Errors_End_The_Run_With_A_Debug_Line) {

@@ -1,0 +1,99 @@
+#pragma once
+
+// The operators' commonest cases, inline for the loops that evaluate
+// expressions: whole-number arithmetic and comparisons of two longs, and the
+// Boolean operators. Apply_Script_Operator handles every case.
+
+#include <algorithm>
+#include <cstdint>
+
+#include "script/Script_File_Expressions.h"
+
+// Long arithmetic never overflows: it stops at plus or minus two thousand
+// million.
+inline constexpr double Script_Long_Ceiling = 2000000000.0;
+
+// A whole-number result held within those bounds.
+inline std::int32_t Clamped_Script_Long(std::int64_t value) {
+  const auto ceiling = std::int64_t(Script_Long_Ceiling);
+  return std::int32_t(std::clamp(value, -ceiling, ceiling));
+}
+
+template <typename T>
+bool Compare_Script_Order(std::uint16_t code, const T& a, const T& b) {
+  switch (code) {
+    case Script_Operator::Equal:
+      return a == b;
+    case Script_Operator::Not_Equal:
+      return a != b;
+    case Script_Operator::Greater:
+      return a > b;
+    case Script_Operator::Greater_Equal:
+      return a >= b;
+    case Script_Operator::Less:
+      return a < b;
+    case Script_Operator::Less_Equal:
+      return a <= b;
+    default:
+      return false;
+  }
+}
+
+// The commonest operators on two longs, computed in whole numbers with the
+// result the general rules give; false for the other operators.
+inline bool Apply_Script_Long_Operator(std::uint16_t code, std::int32_t a, std::int32_t b,
+                                       TScript_Constant& result) {
+  switch (code) {
+    case Script_Operator::Add:
+      result.Set_Long(Clamped_Script_Long(std::int64_t(a) + b));
+      return true;
+    case Script_Operator::Subtract:
+      result.Set_Long(Clamped_Script_Long(std::int64_t(a) - b));
+      return true;
+    case Script_Operator::Multiply:
+      result.Set_Long(Clamped_Script_Long(std::int64_t(a) * b));
+      return true;
+    case Script_Operator::Equal:
+    case Script_Operator::Not_Equal:
+    case Script_Operator::Greater:
+    case Script_Operator::Greater_Equal:
+    case Script_Operator::Less:
+    case Script_Operator::Less_Equal:
+      result.Set_Boolean(Compare_Script_Order(code, a, b));
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The Boolean operators take the Boolean fields of any two values.
+inline bool Apply_Script_Logic_Operator(std::uint16_t code, bool a, bool b,
+                                        TScript_Constant& result) {
+  switch (code) {
+    case Script_Operator::And:
+      result.Set_Boolean(a && b);
+      return true;
+    case Script_Operator::Or:
+      result.Set_Boolean(a || b);
+      return true;
+    case Script_Operator::Xor:
+      result.Set_Boolean(a != b);
+      return true;
+    case Script_Operator::Not:
+      result.Set_Boolean(!b);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Apply_Script_Operator with its commonest cases inline.
+inline void Apply_Script_Operator_Inline(std::uint16_t code, const TScript_Constant& left,
+                                         const TScript_Constant& right, TScript_Constant& result) {
+  if (left.Get_Type() == Script_Type::Long && right.Get_Type() == Script_Type::Long) {
+    if (Apply_Script_Long_Operator(code, left.Get_Long(), right.Get_Long(), result)) return;
+  } else if (Apply_Script_Logic_Operator(code, left.Get_Boolean(), right.Get_Boolean(), result)) {
+    return;
+  }
+  Apply_Script_Operator(code, left, right, result);
+}

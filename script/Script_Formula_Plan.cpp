@@ -1,0 +1,456 @@
+// Planning expressions and built-in calls once as flat lists of steps, and
+// running the plans.
+
+#include "script/Script_Formula_Plan.h"
+
+#include <algorithm>
+#include <span>
+#include <utility>
+
+#include "script/Script_File.h"
+#include "script/Script_Formula_Operators.h"
+
+// Making a plan
+
+class TScript_Formula_Plan::TBuilder {
+ public:
+  explicit TBuilder(TScript_Formula_Plan& plan) : m_plan(plan) {}
+
+  // The steps of a block evaluated into the target, as
+  // TScript_Formula_Block::Evaluate takes its words.
+  void Block(const TScript_Formula_Block& block, std::uint32_t target) {
+    const auto number = std::uint32_t(m_plan.m_rights.size());
+    m_plan.m_rights.push_back(nullptr);
+    if (m_Binary(block, target)) return;
+    m_Add(m_Step(TStep_Kind::Enter));
+    m_Nest(1);
+    std::uint32_t temporary = 0;
+    const auto get_temporary = [&] { return temporary ? temporary : (temporary = m_New_Cell()); };
+    bool operator_seen = false;
+    bool operand_seen = false;
+    // Whether a right operand came before: only then has the temporary to
+    // take it over.
+    bool right_seen = false;
+    std::uint16_t pending = 0;
+    for (const auto& word : block.Words) {
+      if (word->Get_Word_Kind() == Script_Word::Operator) {
+        pending = static_cast<const TScript_Formula_Word_Operator&>(*word).Operator_Code;
+        operator_seen = true;
+        continue;
+      }
+      operand_seen = true;
+      if (!operator_seen) {
+        m_Word(*word, target);
+        continue;
+      }
+      TStep step = m_Step(TStep_Kind::Apply_Temporary);
+      step.Operator = pending;
+      step.Target = target;
+      step.Block = number;
+      step.Prefill = right_seen;
+      right_seen = true;
+      if (m_Operand(*word, step.Right)) {
+        step.Kind = step.Right.Literal ? TStep_Kind::Apply_Literal : TStep_Kind::Apply_Variable;
+        if (!step.Right.Literal) step.Temporary = get_temporary();
+        m_Add(step);
+        continue;
+      }
+      step.Temporary = get_temporary();
+      if (step.Prefill) {
+        TStep prefill = m_Step(TStep_Kind::Prefill);
+        prefill.Temporary = step.Temporary;
+        prefill.Block = number;
+        m_Add(prefill);
+      }
+      m_Word(*word, step.Temporary);
+      step.Kind = TStep_Kind::Apply_Temporary;
+      m_Add(step);
+    }
+    if (!operand_seen) m_Add(m_Step(TStep_Kind::Fail));
+    m_Add(m_Step(TStep_Kind::Leave));
+    m_Nest(-1);
+  }
+
+  // The steps of a built-in call into the target, as
+  // TScript_CodeCall::Execute_Call takes its arguments.
+  void Call(const TScript_CodeCall& call, std::uint32_t target) {
+    const auto first = std::uint32_t(m_plan.m_arguments.size());
+    const auto count = std::uint32_t(call.Arguments.size());
+    m_plan.m_arguments.resize(first + count, nullptr);
+    std::vector<std::size_t> jumps;
+    for (std::uint32_t n = 0; n < count; ++n) m_Argument(call, n, first + n, jumps);
+    TStep step = m_Step(TStep_Kind::Call);
+    step.Target = target;
+    step.Argument = first;
+    step.Count = count;
+    step.Function = Script_BuiltIn_Function(call.Function_Number);
+    m_Add(step);
+    for (std::size_t jump : jumps) m_plan.m_steps[jump].Jump = std::uint32_t(m_plan.m_steps.size());
+  }
+
+  // The plan's own cells, and the argument cells that never change.
+  void Finish() {
+    m_plan.m_own_cells = std::make_unique<TScript_Constant[]>(m_plan.m_own_count);
+    m_plan.m_cells.assign(m_plan.m_own_count + 1, nullptr);
+    for (std::size_t i = 0; i < m_plan.m_own_count; ++i)
+      m_plan.m_cells[i + 1] = &m_plan.m_own_cells[i];
+    for (const auto& [argument, cell] : m_fixed_cells)
+      m_plan.m_arguments[argument] = m_plan.m_cells[cell];
+    for (const auto& [argument, literal] : m_fixed_literals)
+      m_plan.m_arguments[argument] = const_cast<TScript_Constant*>(literal);
+    m_plan.m_depth_needed = m_deepest;
+    m_Make_Lean_Steps();
+  }
+
+ private:
+  std::uint32_t m_New_Cell() { return std::uint32_t(++m_plan.m_own_count); }
+
+  // Blocks nest one level deeper than the step that holds them.
+  void m_Nest(int change) {
+    m_level += change;
+    m_deepest = std::max(m_deepest, m_level);
+  }
+
+  // The steps without those of the nesting, for runs that cannot reach the
+  // nesting limit; the jumps lead to the same steps.
+  void m_Make_Lean_Steps() {
+    const std::vector<TStep>& steps = m_plan.m_steps;
+    std::vector<std::uint32_t> lean_index(steps.size() + 1);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      lean_index[i] = std::uint32_t(m_plan.m_lean_steps.size());
+      if (steps[i].Kind != TStep_Kind::Enter && steps[i].Kind != TStep_Kind::Leave)
+        m_plan.m_lean_steps.push_back(steps[i]);
+    }
+    lean_index[steps.size()] = std::uint32_t(m_plan.m_lean_steps.size());
+    for (TStep& step : m_plan.m_lean_steps) step.Jump = lean_index[step.Jump];
+  }
+  void m_Add(TStep step) {
+    step.Level = m_level;
+    m_plan.m_steps.push_back(step);
+  }
+  static TStep m_Step(TStep_Kind kind) {
+    TStep step;
+    step.Kind = kind;
+    return step;
+  }
+
+  // A literal or a variable word as an operand read where it lies.
+  static bool m_Operand(const TScript_Formula_Word& word, TOperand& operand) {
+    if (word.Get_Word_Kind() == Script_Word::Constant) {
+      operand.Literal = &static_cast<const TScript_Formula_Word_Constant&>(word).Value;
+      return true;
+    }
+    if (word.Get_Word_Kind() != Script_Word::Variable) return false;
+    operand.Variable = static_cast<const TScript_Formula_Word_Variable&>(word).Variable.get();
+    return operand.Variable != nullptr;
+  }
+
+  // A block of a literal or variable, an operator and a literal or variable
+  // as one step.
+  bool m_Binary(const TScript_Formula_Block& block, std::uint32_t target) {
+    if (block.Words.size() != 3 || block.Words[1]->Get_Word_Kind() != Script_Word::Operator)
+      return false;
+    TStep step = m_Step(TStep_Kind::Binary);
+    step.Target = target;
+    if (!m_Operand(*block.Words[0], step.Left) || !m_Operand(*block.Words[2], step.Right))
+      return false;
+    step.Operator =
+        static_cast<const TScript_Formula_Word_Operator&>(*block.Words[1]).Operator_Code;
+    if (!step.Right.Literal) step.Temporary = m_New_Cell();
+    m_Add(step);
+    m_Nest(1);
+    m_Nest(-1);
+    return true;
+  }
+
+  // A word evaluated into the target.
+  void m_Word(const TScript_Formula_Word& word, std::uint32_t target) {
+    TStep step = m_Step(TStep_Kind::Fail);
+    step.Target = target;
+    switch (word.Get_Word_Kind()) {
+      case Script_Word::Constant:
+      case Script_Word::Variable:
+        if (!m_Operand(word, step.Right)) break;
+        step.Kind = step.Right.Literal ? TStep_Kind::Literal : TStep_Kind::Variable;
+        break;
+      case Script_Word::Function: {
+        TScript_CodeCall* call = static_cast<const TScript_Formula_Word_Function&>(word).Call.get();
+        if (call && call->Call_Kind == Script_Call::Built_In) return Call(*call, target);
+        if (call) {
+          step.Kind = TStep_Kind::Other_Call;
+          step.Call = call;
+        }
+        break;
+      }
+      case Script_Word::Block: {
+        const auto& block = static_cast<const TScript_Formula_Word_Block&>(word).Block;
+        if (block) return Block(*block, target);
+        break;
+      }
+      default:
+        break;
+    }
+    m_Add(step);
+  }
+
+  void m_Argument(const TScript_CodeCall& call, std::uint32_t n, std::uint32_t argument,
+                  std::vector<std::size_t>& jumps) {
+    const TScript_CodeCall::TArgument& passed = call.Arguments[n];
+    const TScript_Formula_Block* expression = passed.Expression.get();
+    const auto failing = [&](TStep step) {
+      jumps.push_back(m_plan.m_steps.size());
+      m_Add(step);
+    };
+    if (!expression) return failing(m_Step(TStep_Kind::Fail_Argument));
+    // A built-in function reads an argument in place unless it may change
+    // it (its first), or, for a variable, a later argument calls a function
+    // that could change the variable first.
+    const bool may_change = n == 0 && Script_BuiltIn_Changes_First_Argument(call.Function_Number);
+    TStep step = m_Step(TStep_Kind::Fail);
+    step.Argument = argument;
+    if (expression->Words.size() == 1 && m_Operand(*expression->Words[0], step.Right)) {
+      if (step.Right.Variable && passed.By_Reference) {
+        step.Kind = TStep_Kind::Reference_Argument;
+        return failing(step);
+      }
+      if (step.Right.Literal && !may_change) {
+        m_fixed_literals.emplace_back(argument, step.Right.Literal);
+        return;
+      }
+      if (step.Right.Literal) {
+        step.Kind = TStep_Kind::Literal;
+        step.Target = m_New_Cell();
+        m_fixed_cells.emplace_back(argument, step.Target);
+        return m_Add(step);
+      }
+      step.Kind = TStep_Kind::Variable_Argument;
+      step.In_Place = !may_change && !passed.Calls_After;
+      // Only a copy needs a cell of its own.
+      if (!step.In_Place) step.Temporary = m_New_Cell();
+      m_Nest(1);
+      m_Nest(-1);
+      return failing(step);
+    }
+    const std::uint32_t cell = m_New_Cell();
+    m_fixed_cells.emplace_back(argument, cell);
+    Block(*expression, cell);
+    failing(m_Step(TStep_Kind::Skip_Unless));
+  }
+
+  TScript_Formula_Plan& m_plan;
+  int m_level = 0;
+  int m_deepest = 0;
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> m_fixed_cells;
+  std::vector<std::pair<std::uint32_t, const TScript_Constant*>> m_fixed_literals;
+};
+
+std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Expression(
+    const TScript_Formula_Block& block) {
+  std::unique_ptr<TScript_Formula_Plan> plan(new TScript_Formula_Plan());
+  TBuilder builder(*plan);
+  builder.Block(block, Result_Cell);
+  builder.Finish();
+  return plan;
+}
+
+std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Call(const TScript_CodeCall& call) {
+  std::unique_ptr<TScript_Formula_Plan> plan(new TScript_Formula_Plan());
+  TBuilder builder(*plan);
+  builder.Call(call, Result_Cell);
+  builder.Finish();
+  return plan;
+}
+
+// Running a plan
+
+// One run: the plan is busy, and on every way out its own cells are left
+// cleared, as a node's temporaries and pooled cells are, and the nesting
+// depth is as it was.
+class TScript_Formula_Plan::TRun {
+ public:
+  TRun(TScript_Formula_Plan& plan, TScript_File& file, TScript_Constant& result)
+      : m_plan(plan), m_file(file), m_depth(file.Depth) {
+    m_plan.m_busy = true;
+    m_plan.m_cells[Result_Cell] = &result;
+  }
+  ~TRun() {
+    for (std::size_t i = 0; i < m_plan.m_own_count; ++i) m_plan.m_own_cells[i].Clear();
+    m_plan.m_busy = false;
+    m_file.Depth = m_depth;
+  }
+  TRun(const TRun&) = delete;
+  TRun& operator=(const TRun&) = delete;
+
+  TScript_Constant& Cell(std::uint32_t number) const { return *m_plan.m_cells[number]; }
+
+  // The operand's cell; nullptr for a variable without one. A cell found
+  // for a stamp stays the slot's cell while the stamp is the same.
+  const TScript_Constant* Operand(TOperand& operand) const {
+    if (operand.Literal) return operand.Literal;
+    const std::uint64_t stamp = m_file.Slots.Stamp();
+    if (operand.Stamp == stamp) return operand.Cell;
+    TScript_Constant* cell = operand.Variable->Get_Cell(m_file);
+    if (cell) {
+      operand.Cell = cell;
+      operand.Stamp = stamp;
+    }
+    return cell;
+  }
+
+  // The nesting check of a block that holds no call.
+  void Check_Depth() const {
+    if (m_file.Depth + 1 > TScript_File::Depth_Limit) TScript_File::Nested_Too_Deeply();
+  }
+  // The depth of a step this many blocks deep in the plan.
+  void Set_Depth(int level) const { m_file.Depth = m_depth + level; }
+
+  // The temporary takes the block's last right operand, unless that is the
+  // temporary itself.
+  void Prefill(const TStep& step) const {
+    TScript_Constant& temporary = Cell(step.Temporary);
+    const TScript_Constant* right = m_plan.m_rights[step.Block];
+    if (right && right != &temporary) temporary.Assign(*right);
+  }
+
+  // The operator applied with the step's right operand, kept as the block's
+  // last one.
+  void Apply(const TStep& step, const TScript_Constant& right) const {
+    Apply_Script_Operator_Inline(step.Operator, Cell(step.Target), right, Cell(step.Target));
+    m_plan.m_rights[step.Block] = &right;
+  }
+
+  // A variable as right operand; one without cell is evaluated into the
+  // temporary, which keeps the operand before it.
+  void Apply_Variable(TStep& step) const {
+    const TScript_Constant* cell = Operand(step.Right);
+    if (!cell) {
+      if (step.Prefill) Prefill(step);
+      cell = &Cell(step.Temporary);
+    }
+    Apply(step, *cell);
+  }
+
+  // A block of two operands. A left variable without cell leaves the target
+  // as it was; a right one is the block's fresh temporary.
+  void Binary(TStep& step, bool lean) const {
+    if (!lean) Check_Depth();
+    const TScript_Constant* left = Operand(step.Left);
+    const TScript_Constant* right = Operand(step.Right);
+    TScript_Constant& target = Cell(step.Target);
+    if (left && right && left->Get_Type() == Script_Type::Long &&
+        right->Get_Type() == Script_Type::Long &&
+        Apply_Script_Long_Operator(step.Operator, left->Get_Long(), right->Get_Long(), target))
+      return;
+    if (left) target.Assign(*left);
+    const TScript_Constant& operand = right ? *right : Cell(step.Temporary);
+    Apply_Script_Operator_Inline(step.Operator, target, operand, target);
+  }
+
+  // A variable argument read in place or copied; false when it has no cell,
+  // evaluated as a block of one variable, nested one deeper.
+  bool Variable_Argument(TStep& step, bool lean) const {
+    TScript_Constant* cell = const_cast<TScript_Constant*>(Operand(step.Right));
+    if (!cell) {
+      if (!lean) Check_Depth();
+      return false;
+    }
+    if (step.In_Place) {
+      m_plan.m_arguments[step.Argument] = cell;
+    } else {
+      TScript_Constant& copy = Cell(step.Temporary);
+      copy.Assign(*cell);
+      m_plan.m_arguments[step.Argument] = &copy;
+    }
+    return true;
+  }
+
+ private:
+  TScript_Formula_Plan& m_plan;
+  TScript_File& m_file;
+  int m_depth;
+};
+
+bool TScript_Formula_Plan::Run(TScript_File& file, int indent, TScript_Constant& result) {
+  TRun run(*this, file, result);
+  // Lean: without the steps of the nesting, which cannot reach its limit.
+  const bool lean = file.Depth + m_depth_needed <= TScript_File::Depth_Limit;
+  std::vector<TStep>& steps = lean ? m_lean_steps : m_steps;
+  bool done = false;
+  TStep* const first = steps.data();
+  TStep* const end = first + steps.size();
+  for (TStep* step = first; step != end; ++step) {
+    switch (step->Kind) {
+      case TStep_Kind::Enter:
+        if (++file.Depth > TScript_File::Depth_Limit) TScript_File::Nested_Too_Deeply();
+        break;
+      case TStep_Kind::Leave:
+        --file.Depth;
+        break;
+      case TStep_Kind::Fail:
+        done = false;
+        break;
+      case TStep_Kind::Literal:
+        run.Cell(step->Target).Assign(*step->Right.Literal);
+        done = true;
+        break;
+      case TStep_Kind::Variable: {
+        const TScript_Constant* cell = run.Operand(step->Right);
+        if (cell) run.Cell(step->Target).Assign(*cell);
+        done = cell != nullptr;
+        break;
+      }
+      case TStep_Kind::Apply_Literal:
+        run.Apply(*step, *step->Right.Literal);
+        done = true;
+        break;
+      case TStep_Kind::Apply_Variable:
+        run.Apply_Variable(*step);
+        done = true;
+        break;
+      case TStep_Kind::Prefill:
+        run.Prefill(*step);
+        break;
+      case TStep_Kind::Apply_Temporary:
+        run.Apply(*step, run.Cell(step->Temporary));
+        done = true;
+        break;
+      case TStep_Kind::Binary:
+        run.Binary(*step, lean);
+        done = true;
+        break;
+      case TStep_Kind::Other_Call:
+        // At the depth of the blocks it stands in.
+        if (lean) run.Set_Depth(step->Level);
+        done = step->Call->Execute_Call(file, indent, run.Cell(step->Target));
+        if (lean) run.Set_Depth(0);
+        break;
+      case TStep_Kind::Reference_Argument: {
+        TScript_Constant* cell = const_cast<TScript_Constant*>(run.Operand(step->Right));
+        m_arguments[step->Argument] = cell;
+        if (cell) break;
+        done = false;
+        step = first + step->Jump - 1;
+        break;
+      }
+      case TStep_Kind::Variable_Argument:
+        if (run.Variable_Argument(*step, lean)) break;
+        done = false;
+        step = first + step->Jump - 1;
+        break;
+      case TStep_Kind::Skip_Unless:
+        if (!done) step = first + step->Jump - 1;
+        break;
+      case TStep_Kind::Fail_Argument:
+        done = false;
+        step = first + step->Jump - 1;
+        break;
+      case TStep_Kind::Call:
+        done = step->Function != nullptr;
+        if (done)
+          Run_Script_BuiltIn(step->Function, run.Cell(step->Target),
+                             std::span(m_arguments.data() + step->Argument, step->Count));
+        break;
+    }
+  }
+  return done;
+}

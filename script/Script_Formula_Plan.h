@@ -1,0 +1,103 @@
+#pragma once
+
+// An expression or a built-in call prepared once for running without debug
+// lines: a flat list of steps with the operands, operators and callees found
+// in advance, and the temporaries and argument cells kept in the plan.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "script/Script_BuiltInFunctions.h"
+#include "script/Script_File_Values.h"
+
+class TScript_CodeCall;
+class TScript_File;
+class TScript_Formula_Block;
+class TScript_Variable;
+
+// Runs exactly as the words themselves would, strictly left to right with
+// the same failures, nesting and results; a plan runs once at a time, and
+// its owner evaluates the words themselves while it is busy.
+class TScript_Formula_Plan {
+ public:
+  static std::unique_ptr<TScript_Formula_Plan> Of_Expression(const TScript_Formula_Block& block);
+  // Only for a call of a built-in function.
+  static std::unique_ptr<TScript_Formula_Plan> Of_Call(const TScript_CodeCall& call);
+
+  TScript_Formula_Plan(const TScript_Formula_Plan&) = delete;
+  TScript_Formula_Plan& operator=(const TScript_Formula_Plan&) = delete;
+
+  bool Busy() const { return m_busy; }
+  // The value into the result cell; false when the expression or call fails.
+  bool Run(TScript_File& file, int indent, TScript_Constant& result);
+
+ private:
+  // The steps that evaluate leave their success, the others the success as
+  // it was: a block succeeds as its last evaluating step did.
+  enum class TStep_Kind : std::uint8_t {
+    Enter,            // a block begins, one level deeper: the nesting is checked
+    Leave,            // and ends
+    Fail,             // a word or argument without content
+    Literal,          // the literal into the target
+    Variable,         // the variable's value into the target; fails without cell
+    Apply_Literal,    // the operator with a literal as right operand
+    Apply_Variable,   // with the variable's cell, else with the temporary
+    Prefill,          // the temporary takes the block's last right operand
+    Apply_Temporary,  // the operator with the temporary
+    Binary,           // a whole block: operand, operator, operand
+    Other_Call,       // a call that its node runs
+    Reference_Argument,
+    Variable_Argument,
+    Skip_Unless,  // after an argument: a failed one fails the call
+    Fail_Argument,
+    Call,  // the built-in function with its argument cells
+  };
+  static constexpr std::uint32_t Result_Cell = 0;
+
+  // A literal, else a variable's cell as last found, good while the slot
+  // table keeps the stamp it had then (0: none found yet).
+  struct TOperand {
+    const TScript_Constant* Literal = nullptr;
+    const TScript_Variable* Variable = nullptr;
+    TScript_Constant* Cell = nullptr;
+    std::uint64_t Stamp = 0;
+  };
+  struct TStep {
+    TStep_Kind Kind = TStep_Kind::Fail;
+    bool In_Place = false;  // an argument read where it lies
+    bool Prefill = false;   // the temporary takes the block's last right operand first
+    std::uint16_t Operator = 0;
+    std::uint32_t Target = 0;     // cell number of the target
+    std::uint32_t Temporary = 0;  // cell number of the temporary or the argument's copy
+    std::uint32_t Block = 0;      // the block whose last right operand is kept
+    std::uint32_t Jump = 0;       // the step after the call, for a failed argument
+    std::uint32_t Argument = 0;   // first argument cell
+    std::uint32_t Count = 0;      // argument cells
+    int Level = 0;                // how deep in the plan's blocks the step lies
+    TOperand Left;
+    TOperand Right;
+    TScript_CodeCall* Call = nullptr;
+    TScript_BuiltIn Function = nullptr;
+  };
+  class TBuilder;
+  class TRun;
+
+  TScript_Formula_Plan() = default;
+
+  std::vector<TStep> m_steps;
+  // The same without the steps of the nesting, for runs that cannot reach
+  // its limit.
+  std::vector<TStep> m_lean_steps;
+  int m_depth_needed = 0;  // the deepest nesting the steps reach
+  // Cell 0 is the result cell of a run, the others the plan's own.
+  std::vector<TScript_Constant*> m_cells;
+  std::unique_ptr<TScript_Constant[]> m_own_cells;
+  std::size_t m_own_count = 0;
+  // The argument cells passed to the built-in functions.
+  std::vector<TScript_Constant*> m_arguments;
+  // Per block, its last right operand while it runs.
+  std::vector<const TScript_Constant*> m_rights;
+  bool m_busy = false;
+};
