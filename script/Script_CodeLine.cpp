@@ -104,7 +104,8 @@ bool TScript_CodeSet::Execute(TScript_File& file, int indent, bool& /*stop*/) {
 
 bool TScript_CodeReturn::Execute(TScript_File& file, int indent, bool& /*stop*/) {
   if (!Expression) return false;
-  TPooled_Cell value;
+  TScript_Temporary temporary(m_value);
+  TScript_Constant* value = &temporary.Get();
   if (!Expression->Evaluate(file, indent, *value)) return false;
   if (file.Tracing())
     Debug_Line(file, Heading(indent, Sec::Script_CodeReturn) + value->Get_Text(file.Debug_Level));

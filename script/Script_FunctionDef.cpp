@@ -1,5 +1,7 @@
 // Activating a script function: its result, parameters and locals are
-// declared anew for each activation and freed at its end.
+// declared for each activation and freed at its end. Their slots stay kept
+// for them in between, so the next activation finds its slots and cells
+// ready and no other variable of the run loses the slot it found.
 
 #include "script/Script_File.h"
 
@@ -28,17 +30,24 @@ void TScript_FunctionHeaderDef::Unbind_Parameters(TScript_File& file) const {
   if (Result) Result->Undeclare(file);
 }
 
-bool TScript_FunctionHeaderDef::Get_Result(const TScript_File& file, TScript_Constant& cell) const {
+bool TScript_FunctionHeaderDef::Take_Result(TScript_File& file, TScript_Constant& cell) const {
   // A function without result gives none.
   if (!Result) {
     cell.Set_None();
     return true;
   }
-  return file.Slots.Get_Value(Result->Slot, cell);
+  TScript_Constant* value = file.Slots.Get_Cell(Result->Slot);
+  if (!value) return false;
+  cell.Take(*value);
+  return true;
 }
 
-bool TScript_FunctionDef::Set_Result(TScript_File& file, const TScript_Constant& value) const {
-  return Header.Result && file.Slots.Set_Value(Header.Result->Slot, value);
+bool TScript_FunctionDef::Set_Result(TScript_File& file, TScript_Constant& value) const {
+  if (!Header.Result) return false;
+  TScript_Constant* cell = file.Slots.Get_Cell(Header.Result->Slot);
+  if (!cell) return false;
+  cell->Take(value);
+  return true;
 }
 
 void TScript_FunctionDef::Debug_Line(TScript_File& file, const std::string& text,
@@ -62,14 +71,19 @@ bool TScript_FunctionDef::Execute(TScript_File& file, int indent, TScript_Consta
                                   std::span<TScript_Constant* const> arguments) {
   file.Count_Step();
   TScript_Depth_Guard depth(file);
-  // The call stack loses the function on every way out, also when an error
-  // unwinds the run.
+  // The call stack loses the function, and the function its mark as
+  // running, on every way out, also when an error unwinds the run.
   struct TStack_Entry {
     TScript_File& File;
-    ~TStack_Entry() { File.Call_Stack.pop_back(); }
+    bool& Running;
+    ~TStack_Entry() {
+      File.Call_Stack.pop_back();
+      Running = false;
+    }
   };
   file.Call_Stack.push_back(this);
-  TStack_Entry entry{file};
+  m_running = true;
+  TStack_Entry entry{file, m_running};
 
   const bool done = m_Activate(file, indent, result, arguments);
   // A failed activation keeps its slots, but never a cell that belongs to
@@ -85,7 +99,7 @@ bool TScript_FunctionDef::m_Activate(TScript_File& file, int indent, TScript_Con
   bool stop = false;
   if (!Body.Execute(file, indent, stop)) return false;
   for (auto local = Locals.rbegin(); local != Locals.rend(); ++local) (*local)->Undeclare(file);
-  if (!Header.Get_Result(file, result)) return false;
+  if (!Header.Take_Result(file, result)) return false;
   Header.Unbind_Parameters(file);
   return true;
 }
