@@ -109,7 +109,7 @@ bool TScript_CodeReturn::Execute(TScript_File& file, int indent, bool& /*stop*/)
   if (!Expression->Evaluate(file, indent, *value)) return false;
   if (file.Tracing())
     Debug_Line(file, Heading(indent, Sec::Script_CodeReturn) + value->Get_Text(file.Debug_Level));
-  return !file.Call_Stack.empty() && file.Call_Stack.back()->Set_Result(file, *value);
+  return !file.Call_Stack.empty() && file.Call_Stack.back()->Set_Result(*value);
 }
 
 bool TScript_CodeIf::Execute(TScript_File& file, int indent, bool& /*stop*/) {

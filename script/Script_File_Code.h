@@ -37,7 +37,7 @@ class TScript_VarDeclaration {
 
  private:
   // The declaration's debug line.
-  void m_Trace_Declare(TScript_File& file, int indent) const;
+  [[gnu::cold]] void m_Trace_Declare(TScript_File& file, int indent) const;
 };
 
 using TScript_Declaration_List = std::vector<std::unique_ptr<TScript_VarDeclaration>>;
@@ -66,9 +66,6 @@ class TScript_FunctionHeaderDef {
   void Unbind_Parameters(TScript_File& file) const;
   // Frees the by-reference parameters still using the given argument cells.
   void Release_Borrowed(TScript_File& file, std::span<TScript_Constant* const> arguments) const;
-  // The result variable's value into the cell, leaving the variable empty
-  // (it is freed next); none for a function without result.
-  bool Take_Result(TScript_File& file, TScript_Constant& cell) const;
 };
 
 class TScript_Condition {
@@ -232,7 +229,7 @@ class TScript_FunctionDef {
                std::span<TScript_Constant* const> arguments);
   // The return statement's store into the result variable, taking the value
   // out of the given temporary; false without one.
-  bool Set_Result(TScript_File& file, TScript_Constant& value) const;
+  bool Set_Result(TScript_Constant& value) const;
   // Adds a debug line at a source line of this function.
   void Debug_Line(TScript_File& file, const std::string& text, std::int32_t source_line) const;
   // Whether an activation of the function is running.
@@ -241,6 +238,10 @@ class TScript_FunctionDef {
  private:
   bool m_Activate(TScript_File& file, int indent, TScript_Constant& result,
                   std::span<TScript_Constant* const> arguments);
+  // The result variable's value into the cell, leaving the variable empty
+  // (it is freed next); none for a function without result.
+  bool m_Take_Result(TScript_Constant& cell) const;
 
   bool m_running = false;
+  TScript_Constant* m_result = nullptr;  // the result variable's cell while running
 };

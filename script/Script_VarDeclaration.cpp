@@ -1,5 +1,6 @@
 // Declarations and variable references while a script runs: which
-// declaration a reference names and the slot each declaration holds.
+// declaration a reference names, the slot each declaration holds and the
+// declaration's debug text (declaring is part of activating a function).
 
 #include <string>
 
@@ -19,23 +20,11 @@ TScript_VarDeclaration* Item(const TScript_Declaration_List& list, int n) {
 
 }  // namespace
 
-void TScript_VarDeclaration::Declare(TScript_File& file, int indent) {
-  // The slot this declaration held last, when no one else took it since.
-  const std::uint16_t kept = file.Slots.Declare_Kept(Slot, this, Value_Type, Scope_Tag);
-  Slot = kept ? kept : file.Slots.Declare(Name, Value_Type, Scope_Tag);
-  if (Initial_Value) file.Slots.Set_Value(Slot, *Initial_Value);
-  if (file.Debug_Level == 1) m_Trace_Declare(file, indent);
-}
-
 void TScript_VarDeclaration::m_Trace_Declare(TScript_File& file, int indent) const {
   file.Add_Debug_Line(std::string(std::size_t(indent), ' ') +
                           Main_Strings_Text(Sec::Script_VarDeclaration, Declare_Text) + " " +
                           Get_Text(file.Debug_Level),
                       Source_Line, Source_Index);
-}
-
-bool TScript_VarDeclaration::Undeclare(TScript_File& file) const {
-  return file.Slots.Keep_Slot(Slot, this);
 }
 
 std::string TScript_VarDeclaration::Get_Text(int debug_level) const {
