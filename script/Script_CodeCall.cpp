@@ -58,8 +58,11 @@ bool Changes_First_Argument(std::uint16_t number) {
   return number == 6 || number == 7 || number >= 500;
 }
 
-// Whether the function's parameter n (0-based) is one by value.
-bool Takes_A_Copy(const TScript_FunctionDef* function, std::size_t n) {
+// Whether parameter n (0-based) of the script function the call goes to is
+// one by value. Kept out of line: the built-in calls' path stays short.
+[[gnu::noinline]] bool Takes_A_Copy(const TScript_File& file, const TScript_CodeCall& call,
+                                    std::size_t n) {
+  const TScript_FunctionDef* function = file.Callee(call);
   if (!function || n >= function->Header.Parameters.size()) return false;
   return !function->Header.Parameters[n]->By_Reference;
 }
@@ -71,23 +74,19 @@ bool TScript_CodeCall::Execute(TScript_File& file, int indent, bool& /*stop*/) {
   return Execute_Call(file, indent, result.Get());
 }
 
-bool TScript_CodeCall::m_Reads_In_Place(const TScript_File& file, std::size_t n,
-                                        const TScript_Formula_Block& operand) const {
+[[gnu::always_inline]] inline bool TScript_CodeCall::m_Reads_In_Place(
+    const TScript_File& file, std::size_t n, const TScript_Formula_Block& operand) const {
   // Not while tracing either, so that the call's line shows the cell exactly
   // as a temporary copy would.
   if (file.Tracing()) return false;
-  switch (Call_Kind) {
-    case Script_Call::Built_In:
-      if (n == 0 && Changes_First_Argument(Function_Number)) return false;
-      break;
-    case Script_Call::Own_Function:
-    case Script_Call::Declared_Header:
-      // A parameter by value takes a copy before the callee runs; one by
-      // reference would use the cell itself.
-      if (!Takes_A_Copy(file.Callee(*this), n)) return false;
-      break;
-    default:
-      return false;
+  if (Call_Kind == Script_Call::Built_In) {
+    if (n == 0 && Changes_First_Argument(Function_Number)) return false;
+  } else if (Call_Kind != Script_Call::Interface) {
+    // A parameter by value takes a copy before the callee runs; one by
+    // reference would use the cell itself.
+    if (!Takes_A_Copy(file, *this, n)) return false;
+  } else {
+    return false;
   }
   // A literal stays as it is; a variable might be changed by a later argument.
   return !Arguments[n].Calls_After || operand.Words[0]->Get_Word_Kind() == Script_Word::Constant;

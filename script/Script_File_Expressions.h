@@ -178,8 +178,8 @@ class TScript_CodeCall : public TScript_Statement {
   // in place instead of copied: for a built-in function that cannot change
   // it or a script function's parameter by value, and for a variable only
   // when no later argument calls a function.
-  bool m_Reads_In_Place(const TScript_File& file, std::size_t n,
-                        const TScript_Formula_Block& operand) const;
+  inline bool m_Reads_In_Place(const TScript_File& file, std::size_t n,
+                               const TScript_Formula_Block& operand) const;
   // The call's line with the values of its first count arguments, and the
   // line of its failure.
   void m_Trace_Arguments(TScript_File& file, std::size_t count) const;
