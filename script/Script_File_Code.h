@@ -27,10 +27,12 @@ class TScript_VarDeclaration {
   void Save_To_Stream(TWriter& writer) const;
   void Load_From_Stream(TReader& reader);
 
-  // Takes a slot of the file's table and keeps its number; the initial
+  // Takes a slot of the file's table and keeps its number: the slot kept
+  // for this declaration when there is one, else a free one. The initial
   // value, when there is one, is copied in. Always succeeds.
   void Declare(TScript_File& file, int indent);
-  // Frees the slot and its own cell; the slot number is kept.
+  // Frees the slot and empties its cell, keeping both for this
+  // declaration's next Declare; the slot number is kept.
   bool Undeclare(TScript_File& file) const;
   // "name: type", with " := value" when there is an initial value.
   std::string Get_Text(int debug_level) const;
