@@ -1,8 +1,6 @@
 // Calls in scripts: the arguments are evaluated or borrowed, then the call
 // goes to a function of the script, a built-in or an interface function.
 
-#include <algorithm>
-
 #include "core/GameStringUtilities.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "script/Script_BuiltInFunctions.h"
@@ -55,6 +53,15 @@ class TArgument_Cells {
   std::vector<TScript_Constant*>& m_cells;
 };
 
+// Whether parameter n (0-based) of the script function the call goes to is
+// one by value. Kept out of line: the built-in calls' path stays short.
+[[gnu::noinline]] bool Takes_A_Copy(const TScript_File& file, const TScript_CodeCall& call,
+                                    std::size_t n) {
+  const TScript_FunctionDef* function = file.Callee(call);
+  if (!function || n >= function->Header.Parameters.size()) return false;
+  return !function->Header.Parameters[n]->By_Reference;
+}
+
 }  // namespace
 
 bool TScript_CodeCall::Execute(TScript_File& file, int indent, bool& /*stop*/) {
@@ -62,12 +69,20 @@ bool TScript_CodeCall::Execute(TScript_File& file, int indent, bool& /*stop*/) {
   return Execute_Call(file, indent, result.Get());
 }
 
-bool TScript_CodeCall::m_Reads_In_Place(const TScript_File& file, std::size_t n,
-                                        const TScript_Formula_Block& operand) const {
+[[gnu::always_inline]] inline bool TScript_CodeCall::m_Reads_In_Place(
+    const TScript_File& file, std::size_t n, const TScript_Formula_Block& operand) const {
   // Not while tracing either, so that the call's line shows the cell exactly
   // as a temporary copy would.
-  if (Call_Kind != Script_Call::Built_In || file.Tracing()) return false;
-  if (n == 0 && Script_BuiltIn_Changes_First_Argument(Function_Number)) return false;
+  if (file.Tracing()) return false;
+  if (Call_Kind == Script_Call::Built_In) {
+    if (n == 0 && Script_BuiltIn_Changes_First_Argument(Function_Number)) return false;
+  } else if (Call_Kind != Script_Call::Interface) {
+    // A parameter by value takes a copy before the callee runs; one by
+    // reference would use the cell itself.
+    if (!Takes_A_Copy(file, *this, n)) return false;
+  } else {
+    return false;
+  }
   // A literal stays as it is; a variable might be changed by a later argument.
   return !Arguments[n].Calls_After || operand.Words[0]->Get_Word_Kind() == Script_Word::Constant;
 }
@@ -141,15 +156,24 @@ std::string TScript_CodeCall::Get_Text(int debug_level, const TScript_File& file
   return text + ")";
 }
 
+TScript_FunctionDef* TScript_File::Callee(const TScript_CodeCall& call) const {
+  int number = call.Function_Index;
+  if (call.Call_Kind == Script_Call::Declared_Header) {
+    if (number < 1 || number > Header_Count()) return nullptr;
+    number = Headers[std::size_t(number - 1)].Target_Function;
+  } else if (call.Call_Kind != Script_Call::Own_Function) {
+    return nullptr;
+  }
+  if (number < 1 || number > Function_Count()) return nullptr;
+  return Functions[std::size_t(number - 1)].get();
+}
+
 bool TScript_File::Call_Function(const TScript_CodeCall& call, int indent, TScript_Constant& result,
                                  std::span<TScript_Constant* const> arguments) {
-  int number = call.Function_Index;
   switch (call.Call_Kind) {
     case Script_Call::Own_Function:
       break;
     case Script_Call::Declared_Header:
-      if (number < 1 || number > Header_Count()) return false;
-      number = Headers[std::size_t(number - 1)].Target_Function;
       indent += 2;
       break;
     case Script_Call::Built_In:
@@ -159,11 +183,11 @@ bool TScript_File::Call_Function(const TScript_CodeCall& call, int indent, TScri
     default:
       return false;
   }
-  if (number < 1 || number > Function_Count()) return false;
-  TScript_FunctionDef* function = Functions[std::size_t(number - 1)].get();
+  TScript_FunctionDef* function = Callee(call);
+  if (!function) return false;
   // A function's slots belong to its one activation: a running function is
   // not entered again.
-  if (std::find(Call_Stack.begin(), Call_Stack.end(), function) != Call_Stack.end()) {
+  if (function->Running()) {
     Add_Debug_Line(Blanks(indent) + Main_Strings_Text(Sec::Script_File, Running_Already_Text) +
                        " " + call.Callee_Name,
                    function->Source_Line, function->Source_Index);

@@ -115,11 +115,12 @@ void TScript_CodeSet::m_Trace(TScript_File& file, int indent, const TScript_Cons
 
 bool TScript_CodeReturn::Execute(TScript_File& file, int indent, bool& /*stop*/) {
   if (!Expression) return false;
-  TPooled_Cell value;
+  TScript_Temporary temporary(m_value);
+  TScript_Constant* value = &temporary.Get();
   if (!Expression->Evaluate(file, indent, *value)) return false;
   if (file.Tracing())
     Debug_Line(file, Heading(indent, Sec::Script_CodeReturn) + value->Get_Text(file.Debug_Level));
-  return !file.Call_Stack.empty() && file.Call_Stack.back()->Set_Result(file, *value);
+  return !file.Call_Stack.empty() && file.Call_Stack.back()->Set_Result(*value);
 }
 
 bool TScript_CodeIf::Execute(TScript_File& file, int indent, bool& /*stop*/) {

@@ -92,6 +92,9 @@ class TScript_File {
                                                  std::uint16_t function_index) const;
   // The declaration a variable reference names; nullptr when none.
   TScript_VarDeclaration* Find_Declaration(const TScript_Variable& variable) const;
+  // The function definition an own-function or declared-header call goes
+  // to; nullptr for other kinds and numbers outside the lists.
+  TScript_FunctionDef* Callee(const TScript_CodeCall& call) const;
   // The call by its kind: own function, declared header, built-in or
   // interface function. A function already running is not entered again.
   bool Call_Function(const TScript_CodeCall& call, int indent, TScript_Constant& result,

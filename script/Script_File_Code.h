@@ -27,13 +27,19 @@ class TScript_VarDeclaration {
   void Save_To_Stream(TWriter& writer) const;
   void Load_From_Stream(TReader& reader);
 
-  // Takes a slot of the file's table and keeps its number; the initial
+  // Takes a slot of the file's table and keeps its number: the slot kept
+  // for this declaration when there is one, else a free one. The initial
   // value, when there is one, is copied in. Always succeeds.
   void Declare(TScript_File& file, int indent);
-  // Frees the slot and its own cell; the slot number is kept.
+  // Frees the slot and empties its cell, keeping both for this
+  // declaration's next Declare; the slot number is kept.
   bool Undeclare(TScript_File& file) const;
   // "name: type", with " := value" when there is an initial value.
   std::string Get_Text(int debug_level) const;
+
+ private:
+  // The declaration's debug line.
+  [[gnu::cold]] void m_Trace_Declare(TScript_File& file, int indent) const;
 };
 
 using TScript_Declaration_List = std::vector<std::unique_ptr<TScript_VarDeclaration>>;
@@ -62,9 +68,6 @@ class TScript_FunctionHeaderDef {
   void Unbind_Parameters(TScript_File& file) const;
   // Frees the by-reference parameters still using the given argument cells.
   void Release_Borrowed(TScript_File& file, std::span<TScript_Constant* const> arguments) const;
-  // The result variable's value into the cell; none for a function
-  // without result.
-  bool Get_Result(const TScript_File& file, TScript_Constant& cell) const;
 };
 
 class TScript_Condition {
@@ -151,6 +154,9 @@ class TScript_CodeReturn : public TScript_Statement {
   void Save_To_Stream(TWriter& writer) const override;
   void Load_From_Stream(TScript_Load_Context& context) override;
   bool Execute(TScript_File& file, int indent, bool& stop) override;
+
+ private:
+  TScript_Node_Cell m_value;
 };
 
 class TScript_CodeIf : public TScript_Statement {
@@ -239,12 +245,21 @@ class TScript_FunctionDef {
   // leaves its slots declared.
   bool Execute(TScript_File& file, int indent, TScript_Constant& result,
                std::span<TScript_Constant* const> arguments);
-  // The return statement's store into the result variable; false without one.
-  bool Set_Result(TScript_File& file, const TScript_Constant& value) const;
+  // The return statement's store into the result variable, taking the value
+  // out of the given temporary; false without one.
+  bool Set_Result(TScript_Constant& value) const;
   // Adds a debug line at a source line of this function.
   void Debug_Line(TScript_File& file, const std::string& text, std::int32_t source_line) const;
+  // Whether an activation of the function is running.
+  bool Running() const { return m_running; }
 
  private:
   bool m_Activate(TScript_File& file, int indent, TScript_Constant& result,
                   std::span<TScript_Constant* const> arguments);
+  // The result variable's value into the cell, leaving the variable empty
+  // (it is freed next); none for a function without result.
+  bool m_Take_Result(TScript_Constant& cell) const;
+
+  bool m_running = false;
+  TScript_Constant* m_result = nullptr;  // the result variable's cell while running
 };

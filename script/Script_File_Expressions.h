@@ -99,6 +99,9 @@ class TScript_Variable {
   // The same, taking the value out of a temporary cell.
   bool Take_Value(TScript_File& file, TScript_Constant& cell) const;
   TScript_Constant* Get_Cell(const TScript_File& file) const;
+  // The slot of the variable's declaration; nullptr when it has none. The
+  // slot stays the variable's while the file's slot table keeps its stamp.
+  const TScript_Variable_Value_List::TSlot* Get_Slot(const TScript_File& file) const;
   // The name and, when it can be read, the current value in brackets.
   std::string Get_Text(int debug_level, const TScript_File& file) const;
 
@@ -109,10 +112,10 @@ class TScript_Variable {
   // file it runs in; predefined ones are made anew for every run.
   mutable const TScript_File* m_found_in = nullptr;
   mutable const TScript_VarDeclaration* m_found = nullptr;
-  // The cell last found in that file, good while its slot table keeps the
-  // stamp it had then (0: none found yet).
-  mutable TScript_Constant* m_cell = nullptr;
-  mutable std::uint64_t m_cell_stamp = 0;
+  // The slot last found in that file, good while its slot table keeps the
+  // stamp it had then (no table ever has the first one: none found yet).
+  mutable const TScript_Variable_Value_List::TSlot* m_slot = nullptr;
+  mutable std::uint64_t m_slot_stamp = ~std::uint64_t(0);
 };
 
 // The object a statement line holds; the line and the function it belongs to
@@ -177,9 +180,10 @@ class TScript_CodeCall : public TScript_Statement {
  private:
   // Whether argument n (0-based), a lone variable or literal word, is read
   // in place instead of copied: for a built-in function that cannot change
-  // it, and for a variable only when no later argument calls a function.
-  bool m_Reads_In_Place(const TScript_File& file, std::size_t n,
-                        const TScript_Formula_Block& operand) const;
+  // it or a script function's parameter by value, and for a variable only
+  // when no later argument calls a function.
+  inline bool m_Reads_In_Place(const TScript_File& file, std::size_t n,
+                               const TScript_Formula_Block& operand) const;
   // The call's line with the values of its first count arguments, and the
   // line of its failure.
   void m_Trace_Arguments(TScript_File& file, std::size_t count) const;

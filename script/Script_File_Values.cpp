@@ -178,10 +178,6 @@ bool TScript_Constant::Load_From_Stream(TReader& reader) {
 
 // TScript_Variable_Value_List
 
-TScript_Variable_Value_List::TSlot* TScript_Variable_Value_List::m_Slot(int slot) {
-  return const_cast<TSlot*>(std::as_const(*this).Get_Slot(slot));
-}
-
 void TScript_Variable_Value_List::m_Change() {
   // One count for all tables, so that no two tables ever share a stamp.
   static std::uint64_t changes = 0;
@@ -208,77 +204,82 @@ void TScript_Variable_Value_List::Add_Slot(const std::string& name, std::uint8_t
                                            std::unique_ptr<TScript_Constant> cell) {
   if (m_slots.size() >= Slot_Limit) throw EScript_File_Error("Too many script slots");
   m_Change();
-  m_slots.push_back({name, scope_tag, std::move(cell), nullptr});
+  TSlot& entry = m_slots.emplace_back();
+  entry.Name = name;
+  entry.Scope_Tag = scope_tag;
+  entry.Cell = std::move(cell);
   if (scope_tag == 0) m_Mark_Free(Count());
 }
 
 std::uint16_t TScript_Variable_Value_List::Declare(const std::string& name, std::uint8_t type,
                                                    std::uint8_t scope_tag) {
-  // A slot may be marked free more than once; only a slot still free counts.
-  while (!m_free.empty() && m_slots[m_free.back() - 1u].Scope_Tag != 0) m_free.pop_back();
-  int slot = 0;
-  if (m_free.empty()) {
+  if (m_Highest_Free() == 0 && Count() >= Slot_Limit) m_Free_Kept();
+  int slot = m_Highest_Free();
+  if (slot == 0) {
     Add_Slot({}, 1, nullptr);
     slot = Count();
   } else {
-    slot = m_free.back();
     m_free.pop_back();
   }
   m_Change();
+  m_Fill(slot, name, type, scope_tag);
+  return std::uint16_t(slot);
+}
+
+void TScript_Variable_Value_List::m_Fill(int slot, const std::string& name, std::uint8_t type,
+                                         std::uint8_t scope_tag) {
   TSlot& entry = m_slots[std::size_t(slot - 1)];
   entry.Name = name;
   entry.Scope_Tag = scope_tag;
   entry.Borrowed = nullptr;
+  entry.Kept_For = nullptr;
   entry.Cell = entry.Spare ? std::move(entry.Spare) : std::make_unique<TScript_Constant>();
-  switch (type) {
-    case Script_Type::Long_List:
-      entry.Cell->Set_Long_List(nullptr, name);
-      break;
-    case Script_Type::String_List:
-      entry.Cell->Set_String_List(nullptr, name);
-      break;
-    case Script_Type::Single_List:
-      entry.Cell->Set_Single_List(nullptr, name);
-      break;
-    default:
-      entry.Cell->Set_Default(type);
-      break;
-  }
+  m_Set_Default(*entry.Cell, type, name);
   if (scope_tag == 0) m_Mark_Free(slot);
-  return std::uint16_t(slot);
+}
+
+void TScript_Variable_Value_List::m_Set_Default_List(TScript_Constant& cell, std::uint8_t type,
+                                                     const std::string& name) {
+  if (type == Script_Type::Long_List) {
+    cell.Set_Long_List(nullptr, name);
+  } else if (type == Script_Type::String_List) {
+    cell.Set_String_List(nullptr, name);
+  } else {
+    cell.Set_Single_List(nullptr, name);
+  }
 }
 
 bool TScript_Variable_Value_List::Free_Slot(int slot) {
   TSlot* entry = m_Slot(slot);
   if (!entry) return false;
-  m_Change();
-  const bool was_used = entry->Scope_Tag != 0;
+  const bool was_used = entry->Scope_Tag != 0 || entry->Kept_For;
   entry->Name.clear();
   entry->Scope_Tag = 0;
   entry->Drop_Cell();
   entry->Borrowed = nullptr;
+  entry->Kept_For = nullptr;
   if (was_used) m_Mark_Free(slot);
   return true;
 }
 
-bool TScript_Variable_Value_List::Get_Value(int slot, TScript_Constant& cell) const {
-  const TScript_Constant* value = Get_Cell(slot);
-  if (!value) return false;
-  if (value != &cell) cell.Assign(*value);
-  return true;
+int TScript_Variable_Value_List::m_Highest_Free() {
+  // A slot may be marked free more than once; only a slot still free counts.
+  while (!m_free.empty() && m_slots[m_free.back() - 1u].Scope_Tag != 0) m_free.pop_back();
+  return m_free.empty() ? 0 : m_free.back();
 }
 
-bool TScript_Variable_Value_List::Set_Value(int slot, const TScript_Constant& cell) {
-  TScript_Constant* value = Get_Cell(slot);
-  if (!value) return false;
-  if (value != &cell) value->Assign(cell);
-  return true;
+void TScript_Variable_Value_List::m_Free_Kept() {
+  for (int slot = 1; slot <= Count(); ++slot) {
+    TSlot& entry = m_slots[std::size_t(slot - 1)];
+    if (!entry.Kept_For) continue;
+    entry.Kept_For = nullptr;
+    m_Mark_Free(slot);
+  }
 }
 
 bool TScript_Variable_Value_List::Bind_Cell(int slot, TScript_Constant* cell) {
   TSlot* entry = m_Slot(slot);
   if (!entry) return false;
-  m_Change();
   entry->Drop_Cell();
   entry->Borrowed = cell;
   return true;
@@ -287,7 +288,7 @@ bool TScript_Variable_Value_List::Bind_Cell(int slot, TScript_Constant* cell) {
 bool TScript_Variable_Value_List::Save_To_Stream(TWriter& writer) const {
   Write_Script_Count(writer, m_slots.size());
   for (const TSlot& slot : m_slots) {
-    Stream_Write_Text(writer, slot.Name);
+    Stream_Write_Text(writer, slot.Kept_For ? std::string() : slot.Name);
     Stream_Write_Byte(writer, slot.Scope_Tag);
     if (const TScript_Constant* cell = slot.Get()) {
       cell->Save_To_Stream(writer);

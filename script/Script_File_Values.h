@@ -208,7 +208,9 @@ class TScript_Node_Cell {
 
 // The slots of one run, 1..Count(); a slot with scope tag 0 is free. A slot
 // either owns its cell or borrows a caller's; a borrowed cell is never freed
-// here.
+// here. A free slot may be kept for the declaration that last held it: it
+// reads as free, but only that declaration takes it again, so a function's
+// variables find the same slots at every activation.
 class TScript_Variable_Value_List {
  public:
   static constexpr int Slot_Limit = 65535;
@@ -220,6 +222,8 @@ class TScript_Variable_Value_List {
     TScript_Constant* Borrowed = nullptr;
     // The cell of the slot's last declaration, kept empty for its next one.
     std::unique_ptr<TScript_Constant> Spare;
+    // The declaration a free slot is kept for; nullptr when anyone may take it.
+    const void* Kept_For = nullptr;
 
     TScript_Constant* Get() const { return Borrowed ? Borrowed : Cell.get(); }
     // Gives up the own cell, keeping it for the next declaration.
@@ -246,14 +250,54 @@ class TScript_Variable_Value_List {
 
   // Takes the highest free slot, else a new one at the end, and gives it the
   // name, the tag and a new cell holding the default of the type (a list
-  // named after the variable; unset for a type outside 1..9).
+  // named after the variable; unset for a type outside 1..9). When every
+  // slot is taken, the slots kept for declarations are handed back first.
   std::uint16_t Declare(const std::string& name, std::uint8_t type, std::uint8_t scope_tag);
+  // The same with the slot kept for the owner, when that slot is kept for
+  // it; 0 when it is not. The slot still has the owner's name and its
+  // emptied cell.
+  std::uint16_t Declare_Kept(int slot, const void* owner, std::uint8_t type,
+                             std::uint8_t scope_tag) {
+    TSlot* entry = m_Slot(slot);
+    if (!entry || !owner || entry->Kept_For != owner) return 0;
+    entry->Scope_Tag = scope_tag;
+    entry->Kept_For = nullptr;
+    entry->Cell.swap(entry->Spare);
+    if (!entry->Cell) entry->Cell = std::make_unique<TScript_Constant>();
+    m_Set_Default(*entry->Cell, type, entry->Name);
+    if (scope_tag == 0) m_Mark_Free(slot);
+    return std::uint16_t(slot);
+  }
   // Empties the slot and frees its own cell. False for 0 or beyond the count.
   bool Free_Slot(int slot);
+  // The same, keeping the slot for the owner when it was in use; the name
+  // stays for the owner, but the slot shows none (Save_To_Stream).
+  bool Keep_Slot(int slot, const void* owner) {
+    TSlot* entry = m_Slot(slot);
+    if (!entry || entry->Scope_Tag == 0 || !owner) return Free_Slot(slot);
+    entry->Scope_Tag = 0;
+    entry->Borrowed = nullptr;
+    entry->Kept_For = owner;
+    if (entry->Cell) {
+      entry->Cell->Reset();
+      entry->Cell.swap(entry->Spare);
+    }
+    return true;
+  }
   // The slot's value into the cell, or the cell's value into the slot;
   // false for 0, beyond the count or a slot without cell.
-  bool Get_Value(int slot, TScript_Constant& cell) const;
-  bool Set_Value(int slot, const TScript_Constant& cell);
+  bool Get_Value(int slot, TScript_Constant& cell) const {
+    const TScript_Constant* value = Get_Cell(slot);
+    if (!value) return false;
+    if (value != &cell) cell.Assign(*value);
+    return true;
+  }
+  bool Set_Value(int slot, const TScript_Constant& cell) {
+    TScript_Constant* value = Get_Cell(slot);
+    if (!value) return false;
+    if (value != &cell) value->Assign(cell);
+    return true;
+  }
   // The slot's cell itself; nullptr for 0, beyond the count or none.
   TScript_Constant* Get_Cell(int slot) const {
     const TSlot* entry = Get_Slot(slot);
@@ -261,16 +305,38 @@ class TScript_Variable_Value_List {
   }
   // Frees the slot's own cell and lets it use the caller's cell.
   bool Bind_Cell(int slot, TScript_Constant* cell);
-  // Changes whenever a slot may come to hold another cell (a declaration, a
-  // freed or bound slot, a cleared or loaded table), never to an earlier
-  // figure, and never to that of another table: a cell found for a slot
-  // stays that slot's cell while the stamp is the same.
+  // Changes whenever a slot may move in memory or a declaration may come to
+  // another slot (a declaration into a slot not kept for it, a new slot, a
+  // cleared or loaded table), never to an earlier figure, and never to that
+  // of another table: a slot found for a declaration stays its slot, at the
+  // same place, while the stamp is the same. Freeing, keeping and binding
+  // change what the slot holds, not the slot.
   std::uint64_t Stamp() const { return m_stamp; }
 
  private:
-  TSlot* m_Slot(int slot);
+  TSlot* m_Slot(int slot) {
+    if (slot < 1 || slot > Count()) return nullptr;
+    return &m_slots[std::size_t(slot - 1)];
+  }
   void m_Mark_Free(int slot);
   void m_Change();
+  // The highest slot marked free that still is; 0 when none.
+  int m_Highest_Free();
+  // Hands every kept slot back to everyone.
+  void m_Free_Kept();
+  // Gives the slot its name, tag and a cell holding the type's default.
+  void m_Fill(int slot, const std::string& name, std::uint8_t type, std::uint8_t scope_tag);
+  // The type's default; a list is named after the variable.
+  static void m_Set_Default(TScript_Constant& cell, std::uint8_t type, const std::string& name) {
+    if (type == Script_Type::Long_List || type == Script_Type::String_List ||
+        type == Script_Type::Single_List) {
+      m_Set_Default_List(cell, type, name);
+    } else {
+      cell.Set_Default(type);
+    }
+  }
+  static void m_Set_Default_List(TScript_Constant& cell, std::uint8_t type,
+                                 const std::string& name);
 
   std::vector<TSlot> m_slots;
   // The slots marked free, each once, in ascending order: the highest is

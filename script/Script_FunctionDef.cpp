@@ -1,10 +1,30 @@
 // Activating a script function: its result, parameters and locals are
-// declared anew for each activation and freed at its end.
+// declared for each activation and freed at its end. Their slots stay kept
+// for them in between, so the next activation finds its slots and cells
+// ready and no other variable of the run loses the slot it found.
 
 #include "script/Script_File.h"
 
-bool TScript_FunctionHeaderDef::Bind_Parameters(TScript_File& file, int indent,
-                                                std::span<TScript_Constant* const> arguments) {
+// Declarations
+
+void TScript_VarDeclaration::Declare(TScript_File& file, int indent) {
+  // The slot this declaration held last, when no one else took it since.
+  const std::uint16_t kept = file.Slots.Declare_Kept(Slot, this, Value_Type, Scope_Tag);
+  Slot = kept ? kept : file.Slots.Declare(Name, Value_Type, Scope_Tag);
+  if (Initial_Value) file.Slots.Set_Value(Slot, *Initial_Value);
+  if (file.Debug_Level == 1) m_Trace_Declare(file, indent);
+}
+
+bool TScript_VarDeclaration::Undeclare(TScript_File& file) const {
+  return file.Slots.Keep_Slot(Slot, this);
+}
+
+// Activations
+
+// The declarations are done in place (flatten) in the loops of an
+// activation, the hot path of every call.
+[[gnu::flatten]] bool TScript_FunctionHeaderDef::Bind_Parameters(
+    TScript_File& file, int indent, std::span<TScript_Constant* const> arguments) {
   // More arguments than parameters cannot be bound.
   if (arguments.size() > Parameters.size()) return false;
   if (Result) Result->Declare(file, indent);
@@ -20,7 +40,7 @@ bool TScript_FunctionHeaderDef::Bind_Parameters(TScript_File& file, int indent,
   return true;
 }
 
-void TScript_FunctionHeaderDef::Unbind_Parameters(TScript_File& file) const {
+[[gnu::flatten]] void TScript_FunctionHeaderDef::Unbind_Parameters(TScript_File& file) const {
   // Freed in the reverse order of declaring, which hands the slots back in
   // ascending order, the cheapest for the table.
   for (auto parameter = Parameters.rbegin(); parameter != Parameters.rend(); ++parameter)
@@ -28,17 +48,21 @@ void TScript_FunctionHeaderDef::Unbind_Parameters(TScript_File& file) const {
   if (Result) Result->Undeclare(file);
 }
 
-bool TScript_FunctionHeaderDef::Get_Result(const TScript_File& file, TScript_Constant& cell) const {
+bool TScript_FunctionDef::m_Take_Result(TScript_Constant& cell) const {
   // A function without result gives none.
-  if (!Result) {
+  if (!Header.Result) {
     cell.Set_None();
     return true;
   }
-  return file.Slots.Get_Value(Result->Slot, cell);
+  if (!m_result) return false;
+  cell.Take(*m_result);
+  return true;
 }
 
-bool TScript_FunctionDef::Set_Result(TScript_File& file, const TScript_Constant& value) const {
-  return Header.Result && file.Slots.Set_Value(Header.Result->Slot, value);
+bool TScript_FunctionDef::Set_Result(TScript_Constant& value) const {
+  if (!Header.Result || !m_result) return false;
+  m_result->Take(value);
+  return true;
 }
 
 void TScript_FunctionDef::Debug_Line(TScript_File& file, const std::string& text,
@@ -62,14 +86,19 @@ bool TScript_FunctionDef::Execute(TScript_File& file, int indent, TScript_Consta
                                   std::span<TScript_Constant* const> arguments) {
   file.Count_Step();
   TScript_Depth_Guard depth(file);
-  // The call stack loses the function on every way out, also when an error
-  // unwinds the run.
+  // The call stack loses the function, and the function its mark as
+  // running, on every way out, also when an error unwinds the run.
   struct TStack_Entry {
     TScript_File& File;
-    ~TStack_Entry() { File.Call_Stack.pop_back(); }
+    bool& Running;
+    ~TStack_Entry() {
+      File.Call_Stack.pop_back();
+      Running = false;
+    }
   };
   file.Call_Stack.push_back(this);
-  TStack_Entry entry{file};
+  m_running = true;
+  TStack_Entry entry{file, m_running};
 
   const bool done = m_Activate(file, indent, result, arguments);
   // A failed activation keeps its slots, but never a cell that belongs to
@@ -78,14 +107,18 @@ bool TScript_FunctionDef::Execute(TScript_File& file, int indent, TScript_Consta
   return done;
 }
 
-bool TScript_FunctionDef::m_Activate(TScript_File& file, int indent, TScript_Constant& result,
-                                     std::span<TScript_Constant* const> arguments) {
+[[gnu::flatten]] bool TScript_FunctionDef::m_Activate(
+    TScript_File& file, int indent, TScript_Constant& result,
+    std::span<TScript_Constant* const> arguments) {
   if (!Header.Bind_Parameters(file, indent, arguments)) return false;
+  // The result variable keeps its cell while the function runs: nothing
+  // else can reach its slot.
+  m_result = Header.Result ? file.Slots.Get_Cell(Header.Result->Slot) : nullptr;
   for (const auto& local : Locals) local->Declare(file, indent);
   bool stop = false;
   if (!Body.Execute(file, indent, stop)) return false;
   for (auto local = Locals.rbegin(); local != Locals.rend(); ++local) (*local)->Undeclare(file);
-  if (!Header.Get_Result(file, result)) return false;
+  if (!m_Take_Result(result)) return false;
   Header.Unbind_Parameters(file);
   return true;
 }

@@ -1,5 +1,6 @@
 // Declarations and variable references while a script runs: which
-// declaration a reference names and the slot each declaration holds.
+// declaration a reference names, the slot each declaration holds and the
+// declaration's debug text (declaring is part of activating a function).
 
 #include <string>
 
@@ -19,18 +20,11 @@ TScript_VarDeclaration* Item(const TScript_Declaration_List& list, int n) {
 
 }  // namespace
 
-void TScript_VarDeclaration::Declare(TScript_File& file, int indent) {
-  Slot = file.Slots.Declare(Name, Value_Type, Scope_Tag);
-  if (Initial_Value) file.Slots.Set_Value(Slot, *Initial_Value);
-  if (file.Debug_Level == 1)
-    file.Add_Debug_Line(std::string(std::size_t(indent), ' ') +
-                            Main_Strings_Text(Sec::Script_VarDeclaration, Declare_Text) + " " +
-                            Get_Text(file.Debug_Level),
-                        Source_Line, Source_Index);
-}
-
-bool TScript_VarDeclaration::Undeclare(TScript_File& file) const {
-  return file.Slots.Free_Slot(Slot);
+void TScript_VarDeclaration::m_Trace_Declare(TScript_File& file, int indent) const {
+  file.Add_Debug_Line(std::string(std::size_t(indent), ' ') +
+                          Main_Strings_Text(Sec::Script_VarDeclaration, Declare_Text) + " " +
+                          Get_Text(file.Debug_Level),
+                      Source_Line, Source_Index);
 }
 
 std::string TScript_VarDeclaration::Get_Text(int debug_level) const {
@@ -71,16 +65,22 @@ const TScript_VarDeclaration* TScript_Variable::m_Find_Declaration(const TScript
   return declaration;
 }
 
-TScript_Constant* TScript_Variable::Get_Cell(const TScript_File& file) const {
-  if (m_found_in == &file && m_cell_stamp == file.Slots.Stamp()) return m_cell;
+const TScript_Variable_Value_List::TSlot* TScript_Variable::Get_Slot(
+    const TScript_File& file) const {
+  if (m_found_in == &file && m_slot_stamp == file.Slots.Stamp()) return m_slot;
   const TScript_VarDeclaration* declaration = m_Find_Declaration(file);
-  TScript_Constant* cell = declaration ? file.Slots.Get_Cell(declaration->Slot) : nullptr;
-  // Only a declaration found for good (not a predefined one) keeps its cell.
-  if (cell && m_found_in == &file) {
-    m_cell = cell;
-    m_cell_stamp = file.Slots.Stamp();
+  const auto* slot = declaration ? file.Slots.Get_Slot(declaration->Slot) : nullptr;
+  // Only a declaration found for good (not a predefined one) keeps its slot.
+  if (slot && m_found_in == &file) {
+    m_slot = slot;
+    m_slot_stamp = file.Slots.Stamp();
   }
-  return cell;
+  return slot;
+}
+
+TScript_Constant* TScript_Variable::Get_Cell(const TScript_File& file) const {
+  const auto* slot = Get_Slot(file);
+  return slot ? slot->Get() : nullptr;
 }
 
 bool TScript_Variable::Get_Value(const TScript_File& file, TScript_Constant& cell) const {

@@ -80,10 +80,11 @@ TEST_F(Script_Engine, Slots_Are_Declared_Into_The_Highest_Free_Slot) {
   EXPECT_EQ(slots.Declare("x", Script_Type::Long, 1), 7);
 }
 
-TEST_F(Script_Engine, The_Slot_Stamp_Changes_Whenever_A_Slot_May_Hold_Another_Cell) {
+TEST_F(Script_Engine, The_Slot_Stamp_Changes_Whenever_A_Declaration_May_Find_Another_Slot) {
   TScript_Variable_Value_List slots;
   TScript_Variable_Value_List other;
   TScript_Constant outside;
+  const int owner = 0;
   std::vector<std::uint64_t> seen{slots.Stamp()};
   const auto changed = [&] {
     const bool fresh = std::find(seen.begin(), seen.end(), slots.Stamp()) == seen.end();
@@ -93,15 +94,84 @@ TEST_F(Script_Engine, The_Slot_Stamp_Changes_Whenever_A_Slot_May_Hold_Another_Ce
   slots.Declare("a", Script_Type::Long, 1);
   EXPECT_TRUE(changed());
   slots.Set_Value(1, outside);
-  EXPECT_FALSE(changed());  // a value, not a cell, changed
+  EXPECT_FALSE(changed());  // a value, not a slot, changed
+  // Binding, freeing and keeping change what the slot holds, not the slot.
   EXPECT_TRUE(slots.Bind_Cell(1, &outside));
-  EXPECT_TRUE(changed());
+  EXPECT_FALSE(changed());
+  EXPECT_EQ(slots.Get_Cell(1), &outside);
+  EXPECT_TRUE(slots.Keep_Slot(1, &owner));
+  EXPECT_FALSE(changed());
+  EXPECT_EQ(slots.Get_Cell(1), nullptr);
+  EXPECT_EQ(slots.Declare_Kept(1, &owner, Script_Type::Long, 1), 1);
+  EXPECT_FALSE(changed());
   EXPECT_TRUE(slots.Free_Slot(1));
+  EXPECT_FALSE(changed());
+  EXPECT_EQ(slots.Get_Cell(1), nullptr);
+  // A declaration into a free slot may give a declaration another slot.
+  slots.Declare("b", Script_Type::Long, 1);
   EXPECT_TRUE(changed());
   slots.Clear();
   EXPECT_TRUE(changed());
   other.Declare("b", Script_Type::Long, 1);
   EXPECT_NE(other.Stamp(), slots.Stamp());
+}
+
+TEST_F(Script_Engine, A_Kept_Slot_Reads_As_Free_And_Only_Its_Owner_Takes_It_Back) {
+  const int owner = 0;
+  const int stranger = 0;
+  TScript_Variable_Value_List slots;
+  slots.Declare("a", Script_Type::Long, 1);
+  slots.Declare("Targets", Script_Type::Long_List, 1);
+  TScript_Constant* cell = slots.Get_Cell(2);
+  cell->Edit_Long_List()->Add(7);
+  EXPECT_TRUE(slots.Keep_Slot(2, &owner));
+  TScript_Constant read;
+  EXPECT_FALSE(slots.Get_Value(2, read));
+  EXPECT_FALSE(slots.Set_Value(2, read));
+  // Nobody else takes it, not even when it is the highest slot.
+  EXPECT_EQ(slots.Declare("b", Script_Type::Long, 1), 3);
+  EXPECT_EQ(slots.Declare_Kept(2, &stranger, Script_Type::Long_List, 1), 0);
+  EXPECT_EQ(slots.Declare_Kept(3, &owner, Script_Type::Long, 1), 0);  // in use, not kept
+  EXPECT_EQ(slots.Declare_Kept(0, &owner, Script_Type::Long, 1), 0);
+  EXPECT_EQ(slots.Declare_Kept(2, &owner, Script_Type::Long_List, 1), 2);
+  // The same cell again, holding the default of its type afresh.
+  EXPECT_EQ(slots.Get_Cell(2), cell);
+  EXPECT_EQ(cell->Get_Text(2), "Targets[0 " + Strings(Sec::Script_Constant, 4));
+  // Taken back once only.
+  EXPECT_EQ(slots.Declare_Kept(2, &owner, Script_Type::Long_List, 1), 0);
+}
+
+TEST_F(Script_Engine, A_Kept_Slot_Is_Written_As_A_Free_One) {
+  const int owner = 0;
+  const auto saved = [](const TScript_Variable_Value_List& slots) {
+    TMemoryStream stream;
+    {
+      TWriter writer(stream, 4096);
+      slots.Save_To_Stream(writer);
+    }
+    return std::vector<std::uint8_t>(stream.Memory(), stream.Memory() + stream.Get_Size());
+  };
+  TScript_Variable_Value_List kept;
+  TScript_Variable_Value_List freed;
+  for (TScript_Variable_Value_List* slots : {&kept, &freed}) {
+    slots->Declare("a", Script_Type::Long, 1);
+    slots->Declare("b", Script_Type::String, 1);
+    slots->Set_Value(2, S("text"));
+  }
+  kept.Keep_Slot(2, &owner);
+  freed.Free_Slot(2);
+  EXPECT_EQ(saved(kept), saved(freed));
+}
+
+TEST_F(Script_Engine, A_Full_Slot_Table_Hands_Its_Kept_Slots_Back) {
+  const int owner = 0;
+  TScript_Variable_Value_List slots;
+  for (int i = 0; i < TScript_Variable_Value_List::Slot_Limit; ++i)
+    slots.Declare("v", Script_Type::Long, 1);
+  EXPECT_TRUE(slots.Keep_Slot(7, &owner));
+  EXPECT_EQ(slots.Declare("w", Script_Type::Long, 1), 7);
+  EXPECT_EQ(slots.Declare_Kept(7, &owner, Script_Type::Long, 1), 0);
+  EXPECT_THROW(slots.Declare("x", Script_Type::Long, 1), EScript_File_Error);
 }
 
 TEST_F(Script_Engine, A_Cell_Keeps_Only_The_Value_Of_Its_Type) {
@@ -423,6 +493,9 @@ TEST_F(Script_Engine, Arguments_By_Reference_And_Missing_Arguments) {
                                                  Args(TArg{Expr(Var(Global(1))), true}))))),
                      Call_Line(Call("Add_Ten", Script_Call::Own_Function, 2,
                                     Args(TArg{Expr(Sub(Expr(Var(Global(2))))), true}))),
+                     // a lone variable not passed by reference is copied too
+                     Call_Line(Call("Add_Ten", Script_Call::Own_Function, 2,
+                                    Args(TArg{Expr(Var(Global(2))), false}))),
                      // a by-value increment changes only the callee's copy
                      Call_Line(Call("Increment", Script_Call::Built_In, 6,
                                     Args(TArg{Expr(Var(Global(4))), false}))),
@@ -447,21 +520,122 @@ TEST_F(Script_Engine, An_Argument_Keeps_Its_Value_When_A_Later_One_Changes_Its_V
   Add_Global(built, Script_Type::String);
   Add_Global(built, Script_Type::Long);
   Add_Global(built, Script_Type::String);
+  Add_Global(built, Script_Type::Long);
   // Copy_Text("abcdef", start, count); Change sets the start to 3 and gives 1.
   const auto copy = [](TExpr count) {
     return Expr(Fn(Call("Copy_Text", Script_Call::Built_In, 204,
                         Args(TArg{Expr(Text("abcdef")), false}, TArg{Expr(Var(Global(2))), false},
                              TArg{std::move(count), false}))));
   };
+  // First(start, Change()) of the script gives its first parameter.
+  const auto first = [] {
+    return Expr(
+        Fn(Call("First", Script_Call::Own_Function, 3,
+                Args(TArg{Expr(Var(Global(2))), false},
+                     TArg{Expr(Fn(Call("Change", Script_Call::Own_Function, 2))), false}))));
+  };
   Add_Function(built, "Main", 0, {}, {},
                Block(Set(Global(2), Expr(Long(1))),
                      Set(Global(1), copy(Expr(Fn(Call("Change", Script_Call::Own_Function, 2))))),
-                     Set(Global(3), copy(Expr(Long(2))))));
+                     Set(Global(3), copy(Expr(Long(2)))), Set(Global(2), Expr(Long(1))),
+                     Set(Global(4), first())));
   Add_Function(built, "Change", Script_Type::Long, {}, {},
                Block(Set(Global(2), Expr(Long(3))), Return(Expr(Long(1)))));
+  Add_Function(built, "First", Script_Type::Long, {{Script_Type::Long}, {Script_Type::Long}}, {},
+               Block(Return(Expr(Var(Param(3, 1))))));
   auto file = Run(built);
   EXPECT_EQ(Global_Value(*file, 1)->Get_String(), "a");
   EXPECT_EQ(Global_Value(*file, 3)->Get_String(), "cd");
+  EXPECT_EQ(Global_Value(*file, 4)->Get_Long(), 1);
+}
+
+TEST_F(Script_Engine, Each_Activation_Starts_With_Fresh_Parameters_And_Locals) {
+  TScript_File built;
+  for (int i = 0; i < 5; ++i) Add_Global(built, Script_Type::Long);
+  const TScript_Constant initial = L(40);
+  // F(p1 = 40, p2 by reference): l1 := l1 + p1; p2 := p2 + 1; l2 gets one
+  // item; the result is l1 + the item count. Fresh locals give p1 + 1.
+  const auto f = [](std::vector<TArg> args) {
+    return Call("F", Script_Call::Own_Function, 2, std::move(args));
+  };
+  Add_Function(
+      built, "Main", 0, {}, {},
+      Block(
+          Set(Global(1), Expr(Fn(f(Args(TArg{Expr(Long(1))}, TArg{Expr(Var(Global(3))), true}))))),
+          Set(Global(2), Expr(Fn(f({})))),
+          // by reference before, a copy now: g3 stays as the first call left it
+          Set(Global(4),
+              Expr(Fn(f(Args(TArg{Expr(Long(2))}, TArg{Expr(Sub(Expr(Var(Global(3))))), true}))))),
+          Call_Line(f(Args(TArg{Expr(Long(5))}, TArg{Expr(Var(Global(5))), true})))));
+  Add_Function(built, "F", Script_Type::Long,
+               {{Script_Type::Long, false, &initial}, {Script_Type::Long, true}},
+               {Script_Type::Long, Script_Type::Long_List},
+               Block(Set(Local(2, 1), Expr(Var(Local(2, 1)), Op(1), Var(Param(2, 1)))),
+                     Set(Param(2, 2), Expr(Var(Param(2, 2)), Op(1), Long(1))),
+                     Call_Line(Call("List_Add", Script_Call::Built_In, 501,
+                                    Args(TArg{Expr(Var(Local(2, 2))), true}, TArg{Expr(Long(9))}))),
+                     Return(Expr(Var(Local(2, 1)), Op(1),
+                                 Fn(Call("List_Count", Script_Call::Built_In, 505,
+                                         Args(TArg{Expr(Var(Local(2, 2))), true})))))));
+  for (const std::uint8_t level : {0, 1}) {
+    auto file = Run(built, level);
+    const std::vector<std::int32_t> expected = {2, 41, 1, 3, 1};
+    for (int i = 1; i <= 5; ++i)
+      EXPECT_EQ(Global_Value(*file, i)->Get_Long(), expected[i - 1]) << i << " " << int(level);
+  }
+}
+
+TEST_F(Script_Engine, A_Reference_Parameter_Reads_The_Cell_Its_Own_Call_Binds) {
+  TScript_File built;
+  for (int i = 0; i < 2; ++i) Add_Global(built, Script_Type::Long);
+  // F(p by reference): p := p + 10, called for g1 and then for g2; the
+  // second call must not read the first call's cell.
+  const auto f = [](int global) {
+    return Call_Line(
+        Call("F", Script_Call::Own_Function, 2, Args(TArg{Expr(Var(Global(global))), true})));
+  };
+  Add_Function(built, "Main", 0, {}, {},
+               Block(Set(Global(1), Expr(Long(1))), Set(Global(2), Expr(Long(2))), f(1), f(2)));
+  Add_Function(built, "F", 0, {{Script_Type::Long, true}}, {},
+               Block(Set(Param(2, 1), Expr(Var(Param(2, 1)), Op(1), Long(10)))));
+  for (const std::uint8_t level : {0, 1}) {
+    auto file = Run(built, level);
+    EXPECT_EQ(Global_Value(*file, 1)->Get_Long(), 11) << int(level);
+    EXPECT_EQ(Global_Value(*file, 2)->Get_Long(), 12) << int(level);
+  }
+}
+
+TEST_F(Script_Engine, A_Failed_Activation_Keeps_Its_Slots_And_The_Next_One_Starts_Afresh) {
+  TScript_File built;
+  for (int i = 0; i < 3; ++i) Add_Global(built, Script_Type::Long);
+  // G(p1): l1 := l1 + p1; fails when p1 = 0; gives l1 * 2. A failing second
+  // operand adds nothing, so the sum over p1 = 0, 1, 2 is 2 + 4 from fresh
+  // locals.
+  Add_Function(built, "Main", 0, {}, {},
+               Block(For(Global(3), Expr(Long(0)), Expr(Long(2)),
+                         Block(Set(Global(2), Expr(Var(Global(2)), Op(1),
+                                                   Fn(Call("G", Script_Call::Own_Function, 2,
+                                                           Args(TArg{Expr(Var(Global(3)))})))))))));
+  Add_Function(built, "G", Script_Type::Long, {{Script_Type::Long}}, {Script_Type::Long},
+               Block(Set(Local(2, 1), Expr(Var(Local(2, 1)), Op(1), Var(Param(2, 1)))),
+                     If(Expr(Var(Param(2, 1)), Op(Script_Operator::Equal), Long(0)),
+                        Block(Set(Global(9), Expr(Long(1))))),
+                     Return(Expr(Var(Local(2, 1)), Op(4), Long(2)))));
+  auto file = Run(built);
+  EXPECT_EQ(Global_Value(*file, 2)->Get_Long(), 6);
+}
+
+TEST_F(Script_Engine, Variables_Of_A_Function_That_Is_Not_Running_Cannot_Be_Read) {
+  TScript_File built;
+  for (int i = 0; i < 2; ++i) Add_Global(built, Script_Type::Long);
+  Add_Function(built, "Main", 0, {}, {},
+               Block(Set(Global(1), Expr(Fn(Call("F", Script_Call::Own_Function, 2)))),
+                     Set(Global(2), Expr(Var(Local(2, 1))))));
+  Add_Function(built, "F", Script_Type::Long, {}, {Script_Type::Long},
+               Block(Set(Local(2, 1), Expr(Long(5))), Return(Expr(Var(Local(2, 1))))));
+  auto file = Run(built);
+  EXPECT_EQ(Global_Value(*file, 1)->Get_Long(), 5);
+  EXPECT_EQ(Global_Value(*file, 2)->Get_Long(), 0);
 }
 
 TEST_F(Script_Engine, Failures_Stop_Blocks_And_Travel_Outward) {
