@@ -91,10 +91,9 @@ void TFleet::Get_Member_Ids(TLongintList& ids, bool append) const {
   if (Is_Unused() || System <= 0 || !Space_Object_List || !System_List ||
       !System_List->Get_System(System))
     return;
-  for (int n = 1; n <= Space_Object_List->Get_Count(); ++n)
-    if (const TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
-        object->System == System && object->Sector == Location &&
-        object->Get_Owner_Empire() == Get_Empire_Id() && object->Get_Fleet() == Id)
+  for (const TSpace_Object* object : Space_Object_List->Get_System_Objects(System))
+    if (object->Sector == Location && object->Get_Owner_Empire() == Get_Empire_Id() &&
+        object->Get_Fleet() == Id)
       ids.Add(object->Id);
 }
 

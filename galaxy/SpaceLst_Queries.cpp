@@ -37,13 +37,6 @@ bool Matches(const TOrder& order, std::uint8_t type, std::int32_t system, std::i
          (target <= 0 || order.Target == target);
 }
 
-// Only planets, ships and unit groups ever have an owner; kind 0 marks an
-// object waiting for deletion, which is still walked.
-bool May_Have_Owner(std::uint8_t kind) {
-  return kind == 0 || kind == Space_Object_Kind::Planet || kind == Space_Object_Kind::Ship ||
-         kind == Space_Object_Kind::Unit_Group;
-}
-
 // The carried units of the design.
 int Count_Units_Of_Design(const TSpace_Object& object, std::int32_t design_id) {
   const TCargo_Item_List* cargo = object.Get_Cargo();
@@ -170,14 +163,12 @@ template <typename F>
 void TSpace_Object_List::m_for_each_matching_order(std::uint16_t player, std::uint8_t type,
                                                    std::int32_t system, std::int32_t location,
                                                    std::int32_t target, F act) const {
-  for (std::size_t i = 0; i < m_objects.size(); ++i) {
-    if (player != 0 && !May_Have_Owner(m_kinds[i])) continue;
-    TSpace_Object& object = *m_objects[i];
+  m_for_each_of(player, [&](TSpace_Object& object) {
     const TOrders_List* orders = object.Get_Orders();
-    if (object.Get_Owner_Empire() != player || !orders || !object.Is_Order_Holder()) continue;
+    if (!orders || !object.Is_Order_Holder()) return;
     for (int n = 1; n <= orders->Get_Count(); ++n)
       if (Matches(*orders->Get_Order(n), type, system, location, target)) act(object);
-  }
+  });
 }
 
 void TSpace_Object_List::Get_Object_IDs_With_Order(TLongintList& ids, std::uint16_t player,
