@@ -4,6 +4,7 @@
 #include "empire/PlanetOwner.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
@@ -164,15 +165,25 @@ std::int32_t TPlanet_Owner::m_highest(std::uint16_t type) {
 
 void TPlanet_Owner::Recalculate() {
   m_cache_settings();
-  Sensor_Level = static_cast<std::uint8_t>(std::max<std::int32_t>(Sensor_Level, m_highest(142)));
-  Dormant_Concealment_Level =
-      static_cast<std::uint8_t>(std::max<std::int32_t>(Dormant_Concealment_Level, m_highest(9)));
-  Sensor_Range = static_cast<std::uint16_t>(std::max<std::int32_t>(Sensor_Range, m_highest(143)));
+  // The sensor level, concealment level and sensor range come from one
+  // gathering of the colony's abilities, the shields from another.
+  std::array<TAbility_Amount_Request, 3> highest{{{142, 1, 0}, {9, 1, 0}, {143, 1, 0}}};
+  std::array<TAbility_Amount_Request, 2> shields{{{145, 2, 0}, {148, 2, 0}}};
   TGalaxy_Abilities* galaxy = m_galaxy();
-  Maximum_Shields =
-      galaxy ? static_cast<std::int32_t>(galaxy->Get_Ability_Total(Owner, 145, 2, 0)) : 0;
+  if (galaxy) {
+    galaxy->Get_Ability_Highests(Owner, highest, 0);
+    galaxy->Get_Ability_Totals(Owner, shields, 0);
+  }
+  const auto at_least = [](std::int32_t value, const TAbility_Amount_Request& request) {
+    return std::max<std::int32_t>(value, static_cast<std::int32_t>(request.Result));
+  };
+  Sensor_Level = static_cast<std::uint8_t>(at_least(Sensor_Level, highest[0]));
+  Dormant_Concealment_Level =
+      static_cast<std::uint8_t>(at_least(Dormant_Concealment_Level, highest[1]));
+  Sensor_Range = static_cast<std::uint16_t>(at_least(Sensor_Range, highest[2]));
+  Maximum_Shields = static_cast<std::int32_t>(shields[0].Result);
   Shields = std::min(Shields, static_cast<float>(Maximum_Shields));
-  Shield_Regeneration = galaxy ? galaxy->Get_Ability_Total(Owner, 148, 2, 0) : 0;
+  Shield_Regeneration = shields[1].Result;
   Combat_Flag = 1;
   Ability_176_Flag = galaxy && galaxy->Has_Any_Ability_Of_Types(Owner, 176, 177, 178, 0, 0);
   Ability_156_Flag = galaxy && galaxy->Has_Ability_Of_Type(Owner, 156);

@@ -2,6 +2,7 @@
 // extracts, the texts of the modifiers, and the enemy test that stops it.
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -38,6 +39,26 @@ constexpr int Direction_Placeholder = 24;
 constexpr int Raised_Text = 25;
 constexpr int Lowered_Text = 26;
 constexpr int Hostile_Text = 19;
+
+// The totals production asks of one colony, all from one gathering of its
+// abilities: the base values, the modifiers, the resources and the per-star
+// values, in that order.
+constexpr std::size_t Modifier_Requests = Base_Abilities.size();
+constexpr std::size_t Resource_Requests = Modifier_Requests + Modifier_Abilities.size();
+constexpr std::size_t Star_Requests = Resource_Requests + Resource_Abilities.size();
+using TProduction_Totals =
+    std::array<TAbility_Amount_Request, Star_Requests + Star_Abilities.size()>;
+
+TProduction_Totals Production_Totals(TGalaxy_Abilities& galaxy, std::uint16_t owner) {
+  TProduction_Totals requests;
+  std::size_t at = 0;
+  for (const auto* types : {&Base_Abilities, &Modifier_Abilities})
+    for (const std::uint16_t type : *types) requests[at++] = {type, 1, 0};
+  for (const auto* types : {&Resource_Abilities, &Star_Abilities})
+    for (const std::uint16_t type : *types) requests[at++] = {type, 1, 0};
+  galaxy.Get_Ability_Totals(owner, requests, 0);
+  return requests;
+}
 
 bool Finite_Resources() {
   return Game_Options && Game_Options->Finite_Resources;
@@ -102,15 +123,14 @@ void TPlanet_Owner::Compute_Production(bool without_stars, TFive_Reals& values) 
   std::int32_t population_percent = 100, resource_percent = 100;
   Population_Percents(Get_Population(), population_percent, resource_percent);
   const std::int32_t common = Get_Mood_Production_Percent() - 100 + population_percent - 100;
+  const TProduction_Totals totals = Production_Totals(*galaxy, Owner);
   for (std::size_t n = 0; n < values.size(); ++n) {
-    base[n] = galaxy->Get_Ability_Total(Owner, Base_Abilities[n], 1, 0);
-    modifiers[n] =
-        static_cast<std::int32_t>(galaxy->Get_Ability_Total(Owner, Modifier_Abilities[n], 1, 0)) +
-        common;
+    base[n] = totals[n].Result;
+    modifiers[n] = static_cast<std::int32_t>(totals[Modifier_Requests + n].Result) + common;
   }
   for (std::size_t n = 0; n < Resource_Abilities.size(); ++n) {
-    resources[n] = galaxy->Get_Ability_Total(Owner, Resource_Abilities[n], 1, 0);
-    stars[n] = galaxy->Get_Ability_Total(Owner, Star_Abilities[n], 1, 0) * star_count;
+    resources[n] = totals[Resource_Requests + n].Result;
+    stars[n] = totals[Star_Requests + n].Result * star_count;
   }
   const bool finite = Finite_Resources();
   for (std::size_t n = 0; n < 3 && !finite; ++n)

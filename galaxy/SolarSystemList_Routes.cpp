@@ -8,13 +8,14 @@
 
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
-#include "core/Lists_LongIntList.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_EventLog.h"
+#include "empire/PlanetOwner.h"
 #include "empire/Politics_PoliticalStatus.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
+#include "galaxy/SpaceObj.h"
 #include "rules/Datafile_Main_Strings.h"
 
 namespace {
@@ -44,6 +45,51 @@ void Log_Lost_Contact(TEmpire& empire, const TEmpire& other) {
   const std::string text = Main_Strings ? Main_Strings->Get_Log_Message_Text(Message) : "";
   empire.Get_Event_Log().Add_Entry(empire.Id, 0, 0, place(title), place(text), 0, "", "",
                                    Political_Target_Empire, other.Id, 20, 2, 3);
+}
+
+// The systems holding a colony of each player 0..players, in system order.
+using TColony_Systems = std::vector<std::vector<std::int32_t>>;
+
+TColony_Systems Colony_Systems_By_Player(const TSystem_List& list, int players) {
+  TColony_Systems colonised(static_cast<std::size_t>(std::max(players, 0)) + 1);
+  for (int id = 1; id <= list.Get_Count(); ++id) {
+    const TSystem* system = list.Get_System(id);
+    for (std::int32_t n = 1; system && n <= system->Get_Object_Count(); ++n) {
+      const TSpace_Object* object = system->Get_Object(n);
+      const TPlanet_Owner* colony = object->Is_Colonized() ? object->Get_Planet_Owner() : nullptr;
+      if (!colony || colony->Owner > players) continue;
+      std::vector<std::int32_t>& systems = colonised[colony->Owner];
+      if (systems.empty() || systems.back() != system->ID) systems.push_back(system->ID);
+    }
+  }
+  return colonised;
+}
+
+// Marks (by system id) every system reachable over warp links from the
+// given ones, those included.
+std::vector<bool> Reachable_From(const TSystem_List& list,
+                                 const std::vector<std::int32_t>& starts) {
+  std::vector<bool> marked(static_cast<std::size_t>(list.Get_Count()) + 1, false);
+  std::vector<std::int32_t> open;
+  for (const std::int32_t id : starts) {
+    marked[id] = true;
+    open.push_back(id);
+  }
+  while (!open.empty()) {
+    const TSystem& system = *list.Get_System(open.back());
+    open.pop_back();
+    for (std::int32_t n = 1; n <= system.Get_Warp_Link_Count(); ++n) {
+      const std::int32_t d = system.Get_Warp_Link_Destination(n);
+      if (!list.Get_System(d) || marked[d]) continue;
+      marked[d] = true;
+      open.push_back(d);
+    }
+  }
+  return marked;
+}
+
+bool Any_Marked(const std::vector<std::int32_t>& systems, const std::vector<bool>& marked) {
+  return std::any_of(systems.begin(), systems.end(), [&](std::int32_t id) { return marked[id]; });
 }
 
 }  // namespace
@@ -108,33 +154,15 @@ std::int32_t TSystem_List::Get_Jump_Count(std::int32_t from_system, std::int32_t
 }
 
 std::vector<bool> TSystem_List::m_reachable_from_colonies(int player) const {
-  std::vector<bool> marked(static_cast<std::size_t>(Get_Count()) + 1, false);
-  std::vector<std::int32_t> open;
-  TLongintList colonies;
-  for (const auto& system : m_systems) {
-    system->Get_Player_Colony_IDs(player, colonies);
-    if (colonies.Count() == 0) continue;
-    marked[system->ID] = true;
-    open.push_back(system->ID);
-  }
-  while (!open.empty()) {
-    const TSystem& system = *m_systems[open.back() - 1];
-    open.pop_back();
-    for (std::int32_t n = 1; n <= system.Get_Warp_Link_Count(); ++n) {
-      const std::int32_t d = system.Get_Warp_Link_Destination(n);
-      if (!Get_System(d) || marked[d]) continue;
-      marked[d] = true;
-      open.push_back(d);
-    }
-  }
-  return marked;
+  std::vector<std::int32_t> colonised;
+  for (const auto& system : m_systems)
+    if (system->Has_Player_Colony(player)) colonised.push_back(system->ID);
+  return Reachable_From(*this, colonised);
 }
 
 bool TSystem_List::m_has_colony_in(int player, const std::vector<bool>& marked) const {
-  TLongintList colonies;
   return std::any_of(m_systems.begin(), m_systems.end(), [&](const auto& system) {
-    system->Get_Player_Colony_IDs(player, colonies);
-    return colonies.Count() > 0 && marked[system->ID];
+    return marked[system->ID] && system->Has_Player_Colony(player);
   });
 }
 
@@ -148,14 +176,16 @@ bool TSystem_List::Are_Empires_Connected(int empire_a, int empire_b) const {
 
 void TSystem_List::Check_For_Lost_Contact() {
   if (!Empire_List) return;
+  // Colonies do not move while contacts are checked: one walk finds them all.
+  const TColony_Systems colonised = Colony_Systems_By_Player(*this, Number_Of_Players);
   for (int i = 1; i <= Number_Of_Players; ++i) {
     TEmpire* empire = Empire_List->Get_Empire(i);
     if (!empire || empire->Eliminated) continue;
-    const std::vector<bool> marked = m_reachable_from_colonies(i);
+    const std::vector<bool> marked = Reachable_From(*this, colonised[i]);
     TPolitical_Status& status = empire->Get_Political_Status();
     for (int j = 1; j <= Number_Of_Players; ++j) {
       const TEmpire* other = Empire_List->Get_Empire(j);
-      if (j == i || !other || m_has_colony_in(j, marked)) continue;
+      if (j == i || !other || Any_Marked(colonised[j], marked)) continue;
       if (!status.Has_Contact_With(Political_Target_Empire, j)) continue;
       status.Set_No_Contact(Political_Target_Empire, j);
       Log_Lost_Contact(*empire, *other);

@@ -3,6 +3,7 @@
 // that counts toward the empire's income.
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <utility>
 
@@ -49,8 +50,11 @@ void Add_Colony(TColony_Totals_Rec& totals, TPlanet_Owner& colony, const TSpace_
   if (System_List) {
     TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
     galaxy.Set_Source(player, planet.System, planet.Sector, Ability_Owner::Colony, &colony);
+    std::array<TAbility_Amount_Request, 3> bonus;
     for (std::uint16_t i = 0; i < 3; ++i)
-      totals.Resource_Bonus[i] += galaxy.Total(player, First_Resource_Bonus_Ability + i, 1, 0);
+      bonus[i] = {std::uint16_t(First_Resource_Bonus_Ability + i), 1, 0};
+    galaxy.Get_Ability_Totals(player, bonus, 0);
+    for (std::size_t i = 0; i < 3; ++i) totals.Resource_Bonus[i] += bonus[i].Result;
   }
   TFive_Reals production{};
   colony.Compute_Production(false, production);

@@ -1,6 +1,8 @@
 // A space object's owner: handing the object to another empire, the empires
 // present with it, and the owner's cost modifiers at its place.
 
+#include <array>
+
 #include "empire/CargoItemList.h"
 #include "empire/VehicleDesign.h"
 #include "galaxy/ShpOrder.h"
@@ -61,8 +63,10 @@ void Get_Owner_Totals(TSpace_Object& object, const std::array<std::uint16_t, 4>&
   TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
   const std::uint16_t owner = object.Get_Owner_Empire();
   galaxy.Set_Source(owner, object.System, object.Sector, Ability_Owner::Space_Object, &object);
-  for (std::size_t n = 0; n < types.size(); ++n)
-    totals[n] = galaxy.Get_Ability_Total(owner, types[n], 1, 0);
+  std::array<TAbility_Amount_Request, 4> requests;
+  for (std::size_t n = 0; n < types.size(); ++n) requests[n] = {types[n], 1, 0};
+  galaxy.Get_Ability_Totals(owner, requests, 0);
+  for (std::size_t n = 0; n < types.size(); ++n) totals[n] = requests[n].Result;
 }
 
 }  // namespace
