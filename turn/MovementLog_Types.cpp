@@ -1,6 +1,8 @@
 // The field exchange of the movement-log records and the kind values.
 #include "turn/MovementLog_Types.h"
 
+#include <algorithm>
+
 #include "empire/CargoItemList.h"
 #include "galaxy/SpaceObj.h"
 #include "gamedata/Datafile_VehicleSize.h"
@@ -22,6 +24,130 @@ std::int32_t TMovement_Record_Fields::Count(std::int32_t count, std::int64_t min
 void TMovement_Record_Reader::Check_Room(std::int64_t count, std::int64_t min_bytes) {
   if (count < 0 || std::uint64_t(count) * std::uint64_t(min_bytes) > m_reader.Bytes_Left())
     throw EStream_Read_Error("A movement-log count exceeds the bytes left");
+}
+
+namespace {
+
+// The cipher numbers of a run of values, drawn in the order and from the
+// place Next_Cipher_Number draws them, with the selector checked once; the
+// global position follows the run when it ends (also when a read fails).
+class TCipher_Run {
+ public:
+  explicit TCipher_Run(std::size_t count) : m_on(Scrambling_On && count > 0) {
+    namespace SF = Saved_File_Constants;
+    if (!m_on) return;
+    if (Cipher_Selector < 0 || Cipher_Selector >= SF::Selector_Count) Raise_Bad_Cipher_Selector();
+    m_row = SF::Cipher_Numbers[std::size_t(Cipher_Selector)].data();
+    m_position = std::uint32_t(Cipher_Position);
+  }
+  ~TCipher_Run() {
+    if (m_on) Cipher_Position = std::int32_t(m_position);
+  }
+  TCipher_Run(const TCipher_Run&) = delete;
+  TCipher_Run& operator=(const TCipher_Run&) = delete;
+
+  // The value as it is stored (scrambled while the switch is on), and back.
+  std::uint8_t Byte(std::uint8_t value) {
+    return m_on ? std::uint8_t(value ^ (m_Next() & 0xFF)) : value;
+  }
+  bool Boolean(bool value) { return m_on && m_Next() % 2 == 0 ? !value : value; }
+
+ private:
+  std::uint32_t m_Next() { return m_row[m_position++ % Saved_File_Constants::Cipher_Columns]; }
+
+  const bool m_on;
+  const std::uint32_t* m_row = nullptr;
+  std::uint32_t m_position = 0;
+};
+
+// The integer form of a byte value (what TWriter::Write_Integer writes for
+// it) and the form of a Boolean, put at out; each answers the end.
+std::uint8_t* Put_Byte(std::uint8_t* out, std::uint8_t value) {
+  if (value <= 127) {
+    out[0] = Value_Tag::Int8;
+    out[1] = value;
+    return out + 2;
+  }
+  out[0] = Value_Tag::Int16;
+  out[1] = value;
+  out[2] = 0;
+  return out + 3;
+}
+
+std::uint8_t* Put_Boolean(std::uint8_t* out, bool value) {
+  *out = value ? Value_Tag::True : Value_Tag::False;
+  return out + 1;
+}
+
+// A byte value read back: scrambled values keep their low byte, plain ones
+// must fit.
+std::uint8_t Take_Byte(TReader& reader, TCipher_Run& run) {
+  const std::int32_t stored = reader.Read_Integer();
+  if (!Scrambling_On && (stored < 0 || stored > 255)) Raise_Stream_Range("a byte");
+  return run.Byte(std::uint8_t(stored));
+}
+
+std::uint8_t Take_Flag(TReader& reader, TCipher_Run& run) {
+  return run.Boolean(reader.Read_Boolean()) ? 1 : 0;
+}
+
+// Writes a run of count elements in blocks: put (out, i) stores element i
+// and answers the end; an element takes at most Most_Bytes.
+constexpr std::size_t Most_Bytes = 4;
+constexpr std::size_t Block_Elements = 512;
+
+template <typename F>
+void Write_Run(TWriter& writer, std::size_t count, F put) {
+  std::uint8_t block[Block_Elements * Most_Bytes];
+  for (std::size_t first = 0; first < count; first += Block_Elements) {
+    const std::size_t last = std::min(count, first + Block_Elements);
+    std::uint8_t* out = block;
+    for (std::size_t i = first; i < last; ++i) out = put(out, i);
+    writer.Write(block, std::size_t(out - block));
+  }
+}
+
+}  // namespace
+
+void TMovement_Record_Reader::Bytes(std::uint8_t* values, std::size_t count) {
+  TCipher_Run run(count);
+  for (std::size_t i = 0; i < count; ++i) values[i] = Take_Byte(m_reader, run);
+}
+
+void TMovement_Record_Reader::Flags(std::uint8_t* values, std::size_t count) {
+  TCipher_Run run(count);
+  for (std::size_t i = 0; i < count; ++i) values[i] = Take_Flag(m_reader, run);
+}
+
+void TMovement_Record_Reader::Byte_Flag_Pairs(std::uint8_t* bytes, std::uint8_t* flags,
+                                              std::size_t count) {
+  TCipher_Run run(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    bytes[i] = Take_Byte(m_reader, run);
+    flags[i] = Take_Flag(m_reader, run);
+  }
+}
+
+void TMovement_Record_Writer::Bytes(std::uint8_t* values, std::size_t count) {
+  TCipher_Run run(count);
+  Write_Run(m_writer, count,
+            [&](std::uint8_t* out, std::size_t i) { return Put_Byte(out, run.Byte(values[i])); });
+}
+
+void TMovement_Record_Writer::Flags(std::uint8_t* values, std::size_t count) {
+  TCipher_Run run(count);
+  Write_Run(m_writer, count, [&](std::uint8_t* out, std::size_t i) {
+    return Put_Boolean(out, run.Boolean(values[i] != 0));
+  });
+}
+
+void TMovement_Record_Writer::Byte_Flag_Pairs(std::uint8_t* bytes, std::uint8_t* flags,
+                                              std::size_t count) {
+  TCipher_Run run(count);
+  Write_Run(m_writer, count, [&](std::uint8_t* out, std::size_t i) {
+    out = Put_Byte(out, run.Byte(bytes[i]));
+    return Put_Boolean(out, run.Boolean(flags[i] != 0));
+  });
 }
 
 void TMovement_Sight_Tables::Size(std::int32_t player_count, std::int32_t sectors) {

@@ -52,18 +52,9 @@ class TMovement_Record_Reader : public TMovement_Record_Fields {
   void Text(std::string& value) override { value = Stream_Read_Text(m_reader); }
   void Strings(TStream_String_List& value) override { Stream_Read_String_List(m_reader, value); }
   void Check_Room(std::int64_t count, std::int64_t min_bytes) override;
-  void Bytes(std::uint8_t* values, std::size_t count) override {
-    for (std::size_t i = 0; i < count; ++i) values[i] = Stream_Read_Byte(m_reader);
-  }
-  void Flags(std::uint8_t* values, std::size_t count) override {
-    for (std::size_t i = 0; i < count; ++i) values[i] = Stream_Read_Boolean(m_reader) ? 1 : 0;
-  }
-  void Byte_Flag_Pairs(std::uint8_t* bytes, std::uint8_t* flags, std::size_t count) override {
-    for (std::size_t i = 0; i < count; ++i) {
-      bytes[i] = Stream_Read_Byte(m_reader);
-      flags[i] = Stream_Read_Boolean(m_reader) ? 1 : 0;
-    }
-  }
+  void Bytes(std::uint8_t* values, std::size_t count) override;
+  void Flags(std::uint8_t* values, std::size_t count) override;
+  void Byte_Flag_Pairs(std::uint8_t* bytes, std::uint8_t* flags, std::size_t count) override;
 
  private:
   TReader& m_reader;
@@ -81,18 +72,10 @@ class TMovement_Record_Writer : public TMovement_Record_Fields {
   void Text(std::string& value) override { Stream_Write_Text(m_writer, value); }
   void Strings(TStream_String_List& value) override { Stream_Write_String_List(m_writer, value); }
   void Check_Room(std::int64_t, std::int64_t) override {}
-  void Bytes(std::uint8_t* values, std::size_t count) override {
-    for (std::size_t i = 0; i < count; ++i) Stream_Write_Byte(m_writer, values[i]);
-  }
-  void Flags(std::uint8_t* values, std::size_t count) override {
-    for (std::size_t i = 0; i < count; ++i) Stream_Write_Boolean(m_writer, values[i] != 0);
-  }
-  void Byte_Flag_Pairs(std::uint8_t* bytes, std::uint8_t* flags, std::size_t count) override {
-    for (std::size_t i = 0; i < count; ++i) {
-      Stream_Write_Byte(m_writer, bytes[i]);
-      Stream_Write_Boolean(m_writer, flags[i] != 0);
-    }
-  }
+  // Each run goes to the writer in a few blocks of bytes, not value by value.
+  void Bytes(std::uint8_t* values, std::size_t count) override;
+  void Flags(std::uint8_t* values, std::size_t count) override;
+  void Byte_Flag_Pairs(std::uint8_t* bytes, std::uint8_t* flags, std::size_t count) override;
 
  private:
   TWriter& m_writer;

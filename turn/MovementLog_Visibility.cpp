@@ -1,5 +1,6 @@
 // The movement log's records of what players see: the systems at the turn
 // start and the changes between a capture and the record after it.
+#include <array>
 #include <vector>
 
 #include "core/Global.h"
@@ -17,26 +18,59 @@ struct TSector_Sight {
 };
 
 // The grid's sectors in table order: each one's location, its sector index
-// and whether it lies in a system's area, asked of the game settings once
-// for a pass over every player rather than once for each player.
-struct TSector_Grid {
+// and whether it lies in a system's area. Asking the game settings costs a
+// walk of the whole grid, and systems are compared many times a turn, so
+// the grid is kept and built again only when the settings' grid changes.
+class TSector_Grid {
+ public:
   std::vector<std::int32_t> Locations;
   std::vector<std::int32_t> Indexes;
-  std::vector<bool> In_Area;
+  std::vector<std::uint8_t> In_Area;
 
-  TSector_Grid() {
-    const std::int32_t sectors = Settings_Sector_Count();
-    Locations.reserve(std::size_t(sectors));
-    Indexes.reserve(std::size_t(sectors));
-    In_Area.reserve(std::size_t(sectors));
-    for (std::int32_t s = 0; s < sectors; ++s) {
-      Locations.push_back(Game_Settings->Get_Index_Location(s));
-      Indexes.push_back(Game_Settings->Get_Location_Index(Locations.back()));
-      In_Area.push_back(Game_Settings->Is_Index_In_System_Area(s));
-    }
-  }
   std::int32_t Count() const { return std::int32_t(Locations.size()); }
+  // The grid of the current game settings.
+  static const TSector_Grid& Current();
+
+ private:
+  using TBounds = std::array<std::int32_t, 7>;
+  static TBounds Bounds_Of(const TGame_Settings& settings);
+  void m_Build();
+
+  // The settings' values the grid was built from.
+  bool m_built = false;
+  TBounds m_bounds{};
+  std::vector<std::vector<std::uint8_t>> m_area;
 };
+
+TSector_Grid::TBounds TSector_Grid::Bounds_Of(const TGame_Settings& settings) {
+  return {settings.Grid_Min_X,   settings.Grid_Max_X, settings.Grid_Min_Y,    settings.Grid_Max_Y,
+          settings.Grid_Columns, settings.Grid_Rows,  Settings_Sector_Count()};
+}
+
+const TSector_Grid& TSector_Grid::Current() {
+  static TSector_Grid grid;
+  const TGame_Settings& settings = *Game_Settings;
+  const TBounds bounds = Bounds_Of(settings);
+  if (!grid.m_built || grid.m_bounds != bounds || grid.m_area != settings.System_Area) {
+    grid.m_bounds = bounds;
+    grid.m_area = settings.System_Area;
+    grid.m_Build();
+  }
+  return grid;
+}
+
+void TSector_Grid::m_Build() {
+  const std::int32_t sectors = Settings_Sector_Count();
+  Locations.clear();
+  Indexes.clear();
+  In_Area.clear();
+  for (std::int32_t s = 0; s < sectors; ++s) {
+    Locations.push_back(Game_Settings->Get_Index_Location(s));
+    Indexes.push_back(Game_Settings->Get_Location_Index(Locations.back()));
+    In_Area.push_back(Game_Settings->Is_Index_In_System_Area(s) ? 1 : 0);
+  }
+  m_built = true;
+}
 
 // What the player sees of the grid's sector s.
 TSector_Sight Sector_Sight(const TSystem& system, const TSector_Grid& grid, std::int32_t s,
@@ -80,7 +114,7 @@ void TMovement_Log::m_Add_System_Visibility(TSystem& system) {
     record.Background_Model_Class = system.Kind_3_Text;
   }
   for (int p = 1; p <= players; ++p) record.Set_Explored(p, system.Is_Explored_By_Player(p));
-  const TSector_Grid grid;
+  const TSector_Grid& grid = TSector_Grid::Current();
   for (std::int32_t s = 0; s < grid.Count(); ++s)
     if (const std::uint8_t cover = system.Get_Concealment_In_Sector(grid.Locations[s]); cover != 0)
       record.Set_Sector_Cover(grid.Locations[s], cover);
@@ -108,7 +142,7 @@ void TMovement_Log::Capture_System_Visibility(std::int32_t system_id) {
   TSystem* system = m_enabled ? Find_System(system_id) : nullptr;
   if (!system) return;
   const std::size_t players = std::size_t(Number_Of_Players) + 1;
-  const TSector_Grid grid;
+  const TSector_Grid& grid = TSector_Grid::Current();
   const std::int32_t sectors = grid.Count();
   TMovement_Sight_Tables& c = m_captured;
   c.Size(Number_Of_Players, sectors);
@@ -177,7 +211,7 @@ void TMovement_Log::m_Record_Sector_Changes(TSystem& system) {
   const auto record = [&]() -> auto& {
     return m_Change_Record(change, system.ID);
   };
-  const TSector_Grid grid;
+  const TSector_Grid& grid = TSector_Grid::Current();
   for (int p = 1; p <= Number_Of_Players; ++p) {
     if (!m_captured.Explored[std::size_t(p)]) continue;
     for (std::int32_t s = 0; s < grid.Count(); ++s) {
@@ -194,7 +228,7 @@ void TMovement_Log::m_Record_Sector_Changes(TSystem& system) {
 
 void TMovement_Log::m_Record_Cover_Changes(TSystem& system) {
   TMovement_Log_Object_Sector_Obs_Change* change = nullptr;
-  const TSector_Grid grid;
+  const TSector_Grid& grid = TSector_Grid::Current();
   for (std::int32_t s = 0; s < grid.Count(); ++s) {
     const std::int32_t location = grid.Locations[s];
     const std::uint8_t cover = system.Get_Concealment_In_Sector(location);
