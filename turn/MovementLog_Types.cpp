@@ -61,17 +61,17 @@ class TCipher_Run {
 };
 
 // The integer form of a byte value (what TWriter::Write_Integer writes for
-// it) and the form of a Boolean, put at out; each answers the end.
+// it: one byte after the tag up to 127, two above) and the form of a
+// Boolean, put at out; each answers the end. The byte form always stores
+// three bytes, so out needs room for them; scrambled values fall on both
+// sides of 127 at random, and the form is picked without a branch.
 std::uint8_t* Put_Byte(std::uint8_t* out, std::uint8_t value) {
-  if (value <= 127) {
-    out[0] = Value_Tag::Int8;
-    out[1] = value;
-    return out + 2;
-  }
-  out[0] = Value_Tag::Int16;
+  static_assert(Value_Tag::Int16 == Value_Tag::Int8 + 1);
+  const std::uint8_t wide = value >> 7;
+  out[0] = std::uint8_t(Value_Tag::Int8 + wide);
   out[1] = value;
   out[2] = 0;
-  return out + 3;
+  return out + 2 + wide;
 }
 
 std::uint8_t* Put_Boolean(std::uint8_t* out, bool value) {
@@ -150,18 +150,35 @@ void TMovement_Record_Writer::Byte_Flag_Pairs(std::uint8_t* bytes, std::uint8_t*
   });
 }
 
+void TSight_Rows::Size(std::size_t rows, std::size_t width) {
+  if (width == m_width) {
+    m_cells.resize(rows * width);
+  } else {
+    std::vector<std::uint8_t> cells(rows * width);
+    const std::size_t fit = std::min(width, m_width);
+    for (std::size_t row = 0; row < std::min(rows, m_rows); ++row)
+      std::copy_n((*this)[row], fit, cells.data() + row * width);
+    m_cells = std::move(cells);
+    m_width = width;
+  }
+  m_rows = rows;
+}
+
+void TSight_Rows::Copy_Fitting(const TSight_Rows& from) {
+  const std::size_t fit = std::min(m_width, from.m_width);
+  for (std::size_t row = 0; row < std::min(m_rows, from.m_rows); ++row)
+    std::copy_n(from[row], fit, (*this)[row]);
+}
+
 void TMovement_Sight_Tables::Size(std::int32_t player_count, std::int32_t sectors) {
   const std::size_t players = std::size_t(player_count) + 1, s = std::size_t(sectors);
   Explored.resize(players);
   Cover.resize(s);
   Sector_Flags.resize(s);
   Range_Flags.resize(players);
-  for (auto* table : {&Detection, &Observed}) {
-    table->resize(players);
-    for (auto& row : *table) row.resize(s);
-  }
-  Sight.resize(players);
-  for (auto& row : Sight) row.resize(players);
+  Detection.Size(players, s);
+  Observed.Size(players, s);
+  Sight.Size(players, players);
 }
 
 namespace {

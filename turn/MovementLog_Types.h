@@ -81,17 +81,37 @@ class TMovement_Record_Writer : public TMovement_Record_Fields {
   TWriter& m_writer;
 };
 
+// A table of rows of equal width held in one block: a system's tables are
+// made and freed by the hundred each turn.
+class TSight_Rows {
+ public:
+  // rows x width cells; what fits of the old rows and columns stays, new
+  // cells are 0.
+  void Size(std::size_t rows, std::size_t width);
+  std::size_t Rows() const { return m_rows; }
+  bool empty() const { return m_rows == 0; }
+  std::uint8_t* operator[](std::size_t row) { return m_cells.data() + row * m_width; }
+  const std::uint8_t* operator[](std::size_t row) const { return m_cells.data() + row * m_width; }
+  // Copies what fits of the other table's rows and columns.
+  void Copy_Fitting(const TSight_Rows& from);
+
+ private:
+  std::vector<std::uint8_t> m_cells;
+  std::size_t m_rows = 0;
+  std::size_t m_width = 0;
+};
+
 // What players see of one system. Player tables run 1..P (0 unused);
 // sector tables are indexed by the sector index 0..S-1 of the game settings'
 // grid.
 struct TMovement_Sight_Tables {
-  std::vector<std::uint8_t> Explored;                // [player]
-  std::vector<std::uint8_t> Cover;                   // [sector]
-  std::vector<std::vector<std::uint8_t>> Detection;  // [player][sector]
-  std::vector<std::vector<std::uint8_t>> Observed;   // [player][sector]
-  std::vector<std::uint8_t> Sector_Flags;            // [sector]
-  std::vector<std::vector<std::uint8_t>> Sight;      // [player i][player j]
-  std::vector<std::uint8_t> Range_Flags;             // [player]
+  std::vector<std::uint8_t> Explored;      // [player]
+  std::vector<std::uint8_t> Cover;         // [sector]
+  TSight_Rows Detection;                   // [player][sector]
+  TSight_Rows Observed;                    // [player][sector]
+  std::vector<std::uint8_t> Sector_Flags;  // [sector]
+  TSight_Rows Sight;                       // [player i][player j]
+  std::vector<std::uint8_t> Range_Flags;   // [player]
 
   // Sizes every table for players 1..player_count, keeping what fits.
   void Size(std::int32_t player_count, std::int32_t sectors);

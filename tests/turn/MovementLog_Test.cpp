@@ -253,6 +253,103 @@ TEST_F(Movement_Log_Test, ObjectRecordsFromOldFilesHaveNoFleet) {
             Space_Object_Kind::Comet);
 }
 
+// Runs of table values go to the file as the same values one at a time
+// would: plain and scrambled, from any cipher position (also across the
+// position's wrap), over more values than one block of the writer holds.
+TEST_F(Movement_Log_Test, TableRunsWriteAndReadAsSingleValuesDo) {
+  constexpr std::size_t count = 1300;
+  std::vector<std::uint8_t> bytes(count), flags(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    bytes[i] = std::uint8_t(i * 37 % 256);
+    flags[i] = std::uint8_t(i % 7 == 0 ? 2 : i % 3 == 0);
+  }
+  enum class Run { Bytes, Flags, Pairs };
+  const struct {
+    bool on;
+    std::int32_t selector, position;
+  } states[] = {{false, 0, 0}, {true, 1, 0}, {true, 7, 4}, {true, 10, -3}};
+  for (const auto& state : states) {
+    for (const Run run : {Run::Bytes, Run::Flags, Run::Pairs}) {
+      const auto start = [&] {
+        Scrambling_On = state.on;
+        Cipher_Selector = state.selector;
+        Cipher_Position = state.position;
+      };
+      start();
+      const TBytes single = Stream_Test::Written([&](TWriter& w) {
+        for (std::size_t i = 0; i < count; ++i) {
+          if (run != Run::Flags) Stream_Write_Byte(w, bytes[i]);
+          if (run != Run::Bytes) Stream_Write_Boolean(w, flags[i] != 0);
+        }
+      });
+      const std::int32_t end = Cipher_Position;
+      start();
+      const TBytes runs = Stream_Test::Written([&](TWriter& w) {
+        TMovement_Record_Writer fields(w);
+        if (run == Run::Bytes) fields.Bytes(bytes.data(), count);
+        if (run == Run::Flags) fields.Flags(flags.data(), count);
+        if (run == Run::Pairs) fields.Byte_Flag_Pairs(bytes.data(), flags.data(), count);
+      });
+      EXPECT_EQ(runs, single) << state.selector << " " << int(run);
+      EXPECT_EQ(Cipher_Position, end);
+
+      start();
+      TMemoryStream stream;
+      Stream_Test::Fill(stream, runs);
+      TReader reader(stream, 16);
+      TMovement_Record_Reader fields(reader);
+      std::vector<std::uint8_t> read_bytes(count), read_flags(count);
+      if (run == Run::Bytes) fields.Bytes(read_bytes.data(), count);
+      if (run == Run::Flags) fields.Flags(read_flags.data(), count);
+      if (run == Run::Pairs) fields.Byte_Flag_Pairs(read_bytes.data(), read_flags.data(), count);
+      EXPECT_EQ(reader.Bytes_Left(), 0u);
+      EXPECT_EQ(Cipher_Position, end);
+      for (std::size_t i = 0; i < count; ++i) {
+        if (run != Run::Flags) ASSERT_EQ(read_bytes[i], bytes[i]) << i;
+        if (run != Run::Bytes) ASSERT_EQ(read_flags[i], flags[i] != 0 ? 1 : 0) << i;
+      }
+    }
+  }
+}
+
+TEST_F(Movement_Log_Test, PlainTableBytesAboveAByteAreRangeErrors) {
+  TMemoryStream stream;
+  Stream_Test::Fill(stream, Join({I(4), TBytes{3, 0x00, 0x01}}));
+  TReader reader(stream, 16);
+  TMovement_Record_Reader fields(reader);
+  std::uint8_t values[2] = {};
+  EXPECT_THROW(fields.Bytes(values, 2), EStream_Range_Error);
+  EXPECT_EQ(values[0], 4);
+}
+
+// Sight tables keep what fits of their rows and columns when sized anew,
+// and copy what fits of another table.
+TEST(Movement_Sight_Rows, SizingAndCopyingKeepWhatFits) {
+  TSight_Rows rows;
+  rows.Size(2, 3);
+  for (std::size_t r = 0; r < 2; ++r)
+    for (std::size_t c = 0; c < 3; ++c) rows[r][c] = std::uint8_t(10 * r + c + 1);
+  const auto cells = [](const TSight_Rows& t, std::size_t width) {
+    std::vector<std::uint8_t> all;
+    for (std::size_t r = 0; r < t.Rows(); ++r) all.insert(all.end(), t[r], t[r] + width);
+    return all;
+  };
+  rows.Size(3, 3);
+  EXPECT_EQ(cells(rows, 3), (std::vector<std::uint8_t>{1, 2, 3, 11, 12, 13, 0, 0, 0}));
+  rows.Size(3, 2);
+  EXPECT_EQ(cells(rows, 2), (std::vector<std::uint8_t>{1, 2, 11, 12, 0, 0}));
+  rows.Size(1, 4);
+  EXPECT_EQ(cells(rows, 4), (std::vector<std::uint8_t>{1, 2, 0, 0}));
+  TSight_Rows wide;
+  wide.Size(2, 5);
+  wide.Copy_Fitting(rows);
+  EXPECT_EQ(cells(wide, 5), (std::vector<std::uint8_t>{1, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
+  TSight_Rows empty;
+  EXPECT_TRUE(empty.empty());
+  empty.Copy_Fitting(wide);
+  EXPECT_TRUE(empty.empty());
+}
+
 TEST_F(Movement_Log_Test, CountsBeyondTheBytesLeftAreReadErrors) {
   const TBytes cases[] = {
       Join({I(8), I(0), I(1), {4, 0xFF, 0xFF, 0xFF, 0x7F}}),  // explored changes
@@ -327,6 +424,31 @@ TEST_F(Movement_Log_Test, TheTurnStartBlockDescribesSystemsAndObjects) {
   EXPECT_EQ(Entry<TMovement_Log_Object_Starting_Object>(6).Values.Object_Id, Comet_Id);
   Entry<TMovement_Log_Object_New_Turn_Complete>(7);
   EXPECT_EQ(Log().Get_Count(), 7);
+}
+
+// The log keeps the sector grid between records: a turn-start block made
+// after the system area changed follows the new area.
+TEST_F(Movement_Log_Test, TheTurnStartBlockFollowsAChangedSystemArea) {
+  System_List->Set_Count(3);
+  System(3).Set_Explored_By_Player(2, true);
+  System(3).Mark_All_Sectors_Observed(2);
+  System(3).Update_Contents(false);
+  const auto observed = [&](std::int32_t index) {
+    const auto& record = Entry<TMovement_Log_Object_Starting_System_Visibility>(index);
+    std::vector<std::int32_t> sectors;
+    for (std::size_t s = 0; s < record.Tables.Cover.size(); ++s)
+      if (record.Tables.Observed[2][s] != 0) sectors.push_back(std::int32_t(s));
+    return sectors;
+  };
+  Log().Start_New_Turn(1);
+  const std::int32_t centre =
+      Game_Settings->Get_Location_Index(TGame_Settings::Make_Location(0, 0));
+  EXPECT_GT(observed(4).size(), 1u);
+  Game_Settings->System_Radius = 5;
+  Game_Settings->Build_System_Area();
+  Log().Free_Entries();
+  Log().Start_New_Turn(2);
+  EXPECT_EQ(observed(4), std::vector<std::int32_t>{centre});
 }
 
 TEST_F(Movement_Log_Test, RecordsCarryThePhaseMarkerAlsoSetWhileDisabled) {
