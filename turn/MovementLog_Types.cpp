@@ -2,6 +2,8 @@
 #include "turn/MovementLog_Types.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "empire/CargoItemList.h"
 #include "galaxy/SpaceObj.h"
@@ -51,6 +53,7 @@ class TCipher_Run {
     return m_on ? std::uint8_t(value ^ (m_Next() & 0xFF)) : value;
   }
   bool Boolean(bool value) { return m_on && m_Next() % 2 == 0 ? !value : value; }
+  bool On() const { return m_on; }
 
  private:
   std::uint32_t m_Next() { return m_row[m_position++ % Saved_File_Constants::Cipher_Columns]; }
@@ -79,16 +82,74 @@ std::uint8_t* Put_Boolean(std::uint8_t* out, bool value) {
   return out + 1;
 }
 
-// A byte value read back: scrambled values keep their low byte, plain ones
-// must fit.
-std::uint8_t Take_Byte(TReader& reader, TCipher_Run& run) {
-  const std::int32_t stored = reader.Read_Integer();
-  if (!Scrambling_On && (stored < 0 || stored > 255)) Raise_Stream_Range("a byte");
+// The bytes of a run of table values, read from the reader a block at a
+// time rather than value by value, yet never past the run's end: a block
+// takes only what the rest of the run surely holds, each element taking at
+// least `least` bytes.
+class TRun_Source {
+ public:
+  TRun_Source(TReader& reader, std::size_t count, std::size_t least)
+      : m_reader(reader), m_left(count), m_least(least) {}
+
+  // The next element's bytes; size (first byte) answers how many it takes.
+  template <typename F>
+  const std::uint8_t* Next(F size) {
+    m_Fill(1, m_left * m_least);
+    const std::size_t n = size(m_block[m_next]);
+    m_Fill(n, n + (m_left - 1) * m_least);
+    const std::uint8_t* element = m_block.data() + m_next;
+    m_next += n;
+    --m_left;
+    return element;
+  }
+
+ private:
+  // Makes need bytes ready, reading no more than surely is left of the run.
+  void m_Fill(std::size_t need, std::size_t surely) {
+    const std::size_t held = m_end - m_next;
+    if (held >= need) return;
+    std::memmove(m_block.data(), m_block.data() + m_next, held);
+    const std::size_t more = std::min(m_block.size() - held, surely - held);
+    m_reader.Read(m_block.data() + held, more);
+    m_next = 0;
+    m_end = held + more;
+  }
+
+  TReader& m_reader;
+  std::size_t m_left, m_least;
+  std::array<std::uint8_t, 2048> m_block;
+  std::size_t m_next = 0, m_end = 0;
+};
+
+// The size of an integer form from its tag byte, as TReader reads it.
+std::size_t Integer_Size(std::uint8_t tag) {
+  switch (tag) {
+    case Value_Tag::Int8:
+      return 2;
+    case Value_Tag::Int16:
+      return 3;
+    case Value_Tag::Int32:
+      return 5;
+    default:
+      throw EStream_Read_Error("Stored value is not an integer");
+  }
+}
+
+// A byte value read back from its integer form: scrambled values keep their
+// low byte, plain ones must fit.
+std::uint8_t Take_Byte(const std::uint8_t* form, TCipher_Run& run) {
+  std::int32_t stored = form[1];
+  if (form[0] == Value_Tag::Int8) stored = std::int8_t(form[1]);
+  if (form[0] == Value_Tag::Int16) stored = std::int16_t(form[1] | (form[2] << 8));
+  if (form[0] == Value_Tag::Int32)
+    stored = std::int32_t(std::uint32_t(form[1]) | (std::uint32_t(form[2]) << 8) |
+                          (std::uint32_t(form[3]) << 16) | (std::uint32_t(form[4]) << 24));
+  if (!run.On() && (stored < 0 || stored > 255)) Raise_Stream_Range("a byte");
   return run.Byte(std::uint8_t(stored));
 }
 
-std::uint8_t Take_Flag(TReader& reader, TCipher_Run& run) {
-  return run.Boolean(reader.Read_Boolean()) ? 1 : 0;
+std::uint8_t Take_Flag(std::uint8_t stored, TCipher_Run& run) {
+  return run.Boolean(stored == Value_Tag::True) ? 1 : 0;
 }
 
 // Writes a run of count elements in blocks: put (out, i) stores element i
@@ -111,20 +172,25 @@ void Write_Run(TWriter& writer, std::size_t count, F put) {
 
 void TMovement_Record_Reader::Bytes(std::uint8_t* values, std::size_t count) {
   TCipher_Run run(count);
-  for (std::size_t i = 0; i < count; ++i) values[i] = Take_Byte(m_reader, run);
+  TRun_Source source(m_reader, count, 2);
+  for (std::size_t i = 0; i < count; ++i) values[i] = Take_Byte(source.Next(Integer_Size), run);
 }
 
 void TMovement_Record_Reader::Flags(std::uint8_t* values, std::size_t count) {
   TCipher_Run run(count);
-  for (std::size_t i = 0; i < count; ++i) values[i] = Take_Flag(m_reader, run);
+  m_reader.Read(values, count);
+  for (std::size_t i = 0; i < count; ++i) values[i] = Take_Flag(values[i], run);
 }
 
 void TMovement_Record_Reader::Byte_Flag_Pairs(std::uint8_t* bytes, std::uint8_t* flags,
                                               std::size_t count) {
   TCipher_Run run(count);
+  TRun_Source source(m_reader, count, 3);
+  const auto pair_size = [](std::uint8_t tag) { return Integer_Size(tag) + 1; };
   for (std::size_t i = 0; i < count; ++i) {
-    bytes[i] = Take_Byte(m_reader, run);
-    flags[i] = Take_Flag(m_reader, run);
+    const std::uint8_t* pair = source.Next(pair_size);
+    bytes[i] = Take_Byte(pair, run);
+    flags[i] = Take_Flag(pair[Integer_Size(pair[0])], run);
   }
 }
 

@@ -295,15 +295,17 @@ TEST_F(Movement_Log_Test, TableRunsWriteAndReadAsSingleValuesDo) {
 
       start();
       TMemoryStream stream;
-      Stream_Test::Fill(stream, runs);
+      // A value after the run stays for the next read.
+      Stream_Test::Fill(stream, Join({runs, I(77)}));
       TReader reader(stream, 16);
       TMovement_Record_Reader fields(reader);
       std::vector<std::uint8_t> read_bytes(count), read_flags(count);
       if (run == Run::Bytes) fields.Bytes(read_bytes.data(), count);
       if (run == Run::Flags) fields.Flags(read_flags.data(), count);
       if (run == Run::Pairs) fields.Byte_Flag_Pairs(read_bytes.data(), read_flags.data(), count);
-      EXPECT_EQ(reader.Bytes_Left(), 0u);
       EXPECT_EQ(Cipher_Position, end);
+      EXPECT_EQ(reader.Read_Integer(), 77);
+      EXPECT_EQ(reader.Bytes_Left(), 0u);
       for (std::size_t i = 0; i < count; ++i) {
         if (run != Run::Flags) ASSERT_EQ(read_bytes[i], bytes[i]) << i;
         if (run != Run::Bytes) ASSERT_EQ(read_flags[i], flags[i] != 0 ? 1 : 0) << i;
@@ -312,14 +314,23 @@ TEST_F(Movement_Log_Test, TableRunsWriteAndReadAsSingleValuesDo) {
   }
 }
 
-TEST_F(Movement_Log_Test, PlainTableBytesAboveAByteAreRangeErrors) {
-  TMemoryStream stream;
-  Stream_Test::Fill(stream, Join({I(4), TBytes{3, 0x00, 0x01}}));
-  TReader reader(stream, 16);
-  TMovement_Record_Reader fields(reader);
-  std::uint8_t values[2] = {};
-  EXPECT_THROW(fields.Bytes(values, 2), EStream_Range_Error);
-  EXPECT_EQ(values[0], 4);
+// A damaged run raises the value stream's errors: a plain value above a
+// byte, a value that is no integer, a run cut short.
+TEST_F(Movement_Log_Test, DamagedTableRunsAreStreamErrors) {
+  const TBytes above = Join({I(4), No, TBytes{3, 0x00, 0x01}, No});
+  const TBytes no_integer = Join({I(4), No, Yes, No});
+  const TBytes short_run = Join({I(4), No, I(5)});
+  const auto pairs = [](const TBytes& bytes) {
+    TMemoryStream stream;
+    Stream_Test::Fill(stream, bytes);
+    TReader reader(stream, 16);
+    TMovement_Record_Reader fields(reader);
+    std::uint8_t values[2] = {}, flags[2] = {};
+    fields.Byte_Flag_Pairs(values, flags, 2);
+  };
+  EXPECT_THROW(pairs(above), EStream_Range_Error);
+  EXPECT_THROW(pairs(no_integer), EStream_Read_Error);
+  EXPECT_THROW(pairs(short_run), EStream_Read_Error);
 }
 
 // Sight tables keep what fits of their rows and columns when sized anew,
