@@ -17,15 +17,16 @@ struct TSector_Sight {
   bool Flag = false;
 };
 
-// The grid's sectors in table order: each one's location, its sector index
-// and whether it lies in a system's area. Asking the game settings costs a
-// walk of the whole grid, and systems are compared many times a turn, so
-// the grid is kept and built again only when the settings' grid changes.
+// The grid's sectors in table order, each one's location and sector index,
+// and in the same order the sectors of the system area that can be seen at
+// all (a location above 0). Asking the game settings costs a walk of the
+// whole grid, and systems are compared many times a turn, so the grid is
+// kept and built again only when the settings' grid changes.
 class TSector_Grid {
  public:
   std::vector<std::int32_t> Locations;
   std::vector<std::int32_t> Indexes;
-  std::vector<std::uint8_t> In_Area;
+  std::vector<std::int32_t> Seen_Area;
 
   std::int32_t Count() const { return std::int32_t(Locations.size()); }
   // The grid of the current game settings.
@@ -63,22 +64,22 @@ void TSector_Grid::m_Build() {
   const std::int32_t sectors = Settings_Sector_Count();
   Locations.clear();
   Indexes.clear();
-  In_Area.clear();
+  Seen_Area.clear();
   for (std::int32_t s = 0; s < sectors; ++s) {
     Locations.push_back(Game_Settings->Get_Index_Location(s));
     Indexes.push_back(Game_Settings->Get_Location_Index(Locations.back()));
-    In_Area.push_back(Game_Settings->Is_Index_In_System_Area(s) ? 1 : 0);
+    if (Game_Settings->Is_Index_In_System_Area(s) && Locations.back() > 0) Seen_Area.push_back(s);
   }
   m_built = true;
 }
 
-// What the player sees of the grid's sector s.
+// What the player sees of the grid's sector s, one of the seen area's;
+// nothing of the area's other sectors.
 TSector_Sight Sector_Sight(const TSystem& system, const TSector_Grid& grid, std::int32_t s,
                            int player) {
   TSector_Sight sight;
-  if (grid.Locations[std::size_t(s)] > 0)
-    sight.Level = system.Get_Index_Detection_Level(grid.Indexes[std::size_t(s)], player,
-                                                   sight.Observed, sight.Flag);
+  sight.Level = system.Get_Index_Detection_Level(grid.Indexes[std::size_t(s)], player,
+                                                 sight.Observed, sight.Flag);
   return sight;
 }
 
@@ -120,8 +121,7 @@ void TMovement_Log::m_Add_System_Visibility(TSystem& system) {
       record.Set_Sector_Cover(grid.Locations[s], cover);
   for (int p = 1; p <= players; ++p) {
     if (!system.Is_Explored_By_Player(p)) continue;
-    for (std::int32_t s = 0; s < grid.Count(); ++s) {
-      if (!grid.In_Area[s]) continue;
+    for (const std::int32_t s : grid.Seen_Area) {
       const TSector_Sight sight = Sector_Sight(system, grid, s, p);
       if (sight.Level > 0 || sight.Observed)
         record.Set_Sector_Detection(p, grid.Locations[s], sight.Level, sight.Observed, sight.Flag);
@@ -148,8 +148,8 @@ void TMovement_Log::Capture_System_Visibility(std::int32_t system_id) {
   c.Size(Number_Of_Players, sectors);
   for (std::size_t p = 1; p < players; ++p) {
     c.Explored[p] = system->Is_Explored_By_Player(int(p));
-    for (std::int32_t s = 0; c.Explored[p] && s < sectors; ++s) {
-      if (!grid.In_Area[s]) continue;
+    if (!c.Explored[p]) continue;
+    for (const std::int32_t s : grid.Seen_Area) {
       const TSector_Sight sight = Sector_Sight(*system, grid, s, int(p));
       c.Detection[p][std::size_t(s)] = sight.Level;
       c.Observed[p][std::size_t(s)] = sight.Observed;
@@ -214,9 +214,8 @@ void TMovement_Log::m_Record_Sector_Changes(TSystem& system) {
   const TSector_Grid& grid = TSector_Grid::Current();
   for (int p = 1; p <= Number_Of_Players; ++p) {
     if (!m_captured.Explored[std::size_t(p)]) continue;
-    for (std::int32_t s = 0; s < grid.Count(); ++s) {
-      if (!grid.In_Area[s]) continue;
-      const std::int32_t location = grid.Locations[s];
+    for (const std::int32_t s : grid.Seen_Area) {
+      const std::int32_t location = grid.Locations[std::size_t(s)];
       const TSector_Sight now = Sector_Sight(system, grid, s, p);
       if (now.Level != m_captured.Detection[std::size_t(p)][std::size_t(s)])
         record().Add_Detection_Change(std::uint16_t(p), location, now.Level, now.Flag);
