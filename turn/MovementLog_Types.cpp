@@ -91,19 +91,36 @@ class TRun_Source {
   TRun_Source(TReader& reader, std::size_t count, std::size_t least)
       : m_reader(reader), m_left(count), m_least(least) {}
 
-  // The next element's bytes; size (first byte) answers how many it takes.
-  template <typename F>
-  const std::uint8_t* Next(F size) {
+  // Hands every element's bytes and size to take, in order; size (first
+  // byte) answers how many bytes an element takes, most bytes at most.
+  // While the block holds the longest element whole, elements are taken
+  // straight from it.
+  template <typename S, typename T>
+  void Each(S size, std::size_t most, T take) {
+    while (m_left > 0) {
+      m_Next(size, take);
+      while (m_left > 0 && m_end - m_next >= most) {
+        const std::uint8_t* element = m_block.data() + m_next;
+        const std::size_t n = size(*element);
+        m_next += n;
+        --m_left;
+        take(element, n);
+      }
+    }
+  }
+
+ private:
+  template <typename S, typename T>
+  void m_Next(S size, T take) {
     m_Fill(1, m_left * m_least);
     const std::size_t n = size(m_block[m_next]);
     m_Fill(n, n + (m_left - 1) * m_least);
     const std::uint8_t* element = m_block.data() + m_next;
     m_next += n;
     --m_left;
-    return element;
+    take(element, n);
   }
 
- private:
   // Makes need bytes ready, reading no more than surely is left of the run.
   void m_Fill(std::size_t need, std::size_t surely) {
     const std::size_t held = m_end - m_next;
@@ -121,18 +138,14 @@ class TRun_Source {
   std::size_t m_next = 0, m_end = 0;
 };
 
-// The size of an integer form from its tag byte, as TReader reads it.
+// The size of an integer form from its tag byte, as TReader reads it: the
+// tag and 1, 2 or 4 bytes. Worked out rather than looked up, as each size
+// tells where the next value starts.
 std::size_t Integer_Size(std::uint8_t tag) {
-  switch (tag) {
-    case Value_Tag::Int8:
-      return 2;
-    case Value_Tag::Int16:
-      return 3;
-    case Value_Tag::Int32:
-      return 5;
-    default:
-      throw EStream_Read_Error("Stored value is not an integer");
-  }
+  static_assert(Value_Tag::Int16 == Value_Tag::Int8 + 1 && Value_Tag::Int32 == Value_Tag::Int8 + 2);
+  if (tag < Value_Tag::Int8 || tag > Value_Tag::Int32)
+    throw EStream_Read_Error("Stored value is not an integer");
+  return std::size_t(tag) + (tag == Value_Tag::Int32);
 }
 
 // A byte value read back from its integer form: scrambled values keep their
@@ -172,8 +185,10 @@ void Write_Run(TWriter& writer, std::size_t count, F put) {
 
 void TMovement_Record_Reader::Bytes(std::uint8_t* values, std::size_t count) {
   TCipher_Run run(count);
-  TRun_Source source(m_reader, count, 2);
-  for (std::size_t i = 0; i < count; ++i) values[i] = Take_Byte(source.Next(Integer_Size), run);
+  std::uint8_t* value = values;
+  TRun_Source(m_reader, count, 2).Each(Integer_Size, 5, [&](const std::uint8_t* form, std::size_t) {
+    *value++ = Take_Byte(form, run);
+  });
 }
 
 void TMovement_Record_Reader::Flags(std::uint8_t* values, std::size_t count) {
@@ -185,13 +200,12 @@ void TMovement_Record_Reader::Flags(std::uint8_t* values, std::size_t count) {
 void TMovement_Record_Reader::Byte_Flag_Pairs(std::uint8_t* bytes, std::uint8_t* flags,
                                               std::size_t count) {
   TCipher_Run run(count);
-  TRun_Source source(m_reader, count, 3);
+  std::size_t i = 0;
   const auto pair_size = [](std::uint8_t tag) { return Integer_Size(tag) + 1; };
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::uint8_t* pair = source.Next(pair_size);
+  TRun_Source(m_reader, count, 3).Each(pair_size, 6, [&](const std::uint8_t* pair, std::size_t n) {
     bytes[i] = Take_Byte(pair, run);
-    flags[i] = Take_Flag(pair[Integer_Size(pair[0])], run);
-  }
+    flags[i++] = Take_Flag(pair[n - 1], run);
+  });
 }
 
 void TMovement_Record_Writer::Bytes(std::uint8_t* values, std::size_t count) {
