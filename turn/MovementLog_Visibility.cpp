@@ -1,5 +1,6 @@
 // The movement log's records of what players see: the systems at the turn
 // start and the changes between a capture and the record after it.
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -87,6 +88,37 @@ TSystem* Find_System(std::int32_t system_id) {
   return System_List && Game_Settings ? System_List->Get_System(system_id) : nullptr;
 }
 
+// What each listed player sees of the seen area's sectors, stored in the
+// players' rows of the tables (and the sector flag each sees, when asked
+// for). The sectors are walked once for a group of players, each sector's
+// values gathered in place before they are stored, so the system's tables
+// are looked up once a sector rather than once a player and sector.
+void Fill_Sector_Sight(const TSystem& system, const TSector_Grid& grid,
+                       const std::vector<int>& players, TSight_Rows& detection,
+                       TSight_Rows& observed, TSight_Rows* flags) {
+  constexpr std::size_t Group = System_Player_Count + 1;
+  std::array<std::uint8_t, Group> levels, seen, in_radius;
+  for (std::size_t first = 0; first < players.size(); first += Group) {
+    const std::size_t count = std::min(Group, players.size() - first);
+    const int* group = players.data() + first;
+    for (const std::int32_t s : grid.Seen_Area) {
+      const std::int32_t index = grid.Indexes[std::size_t(s)];
+      for (std::size_t k = 0; k < count; ++k) {
+        bool observed_now = false, flag_now = false;
+        levels[k] = system.Get_Index_Detection_Level(index, group[k], observed_now, flag_now);
+        seen[k] = observed_now;
+        in_radius[k] = flag_now;
+      }
+      for (std::size_t k = 0; k < count; ++k) {
+        const auto p = std::size_t(group[k]);
+        detection[p][std::size_t(s)] = levels[k];
+        observed[p][std::size_t(s)] = seen[k];
+        if (flags) (*flags)[p][std::size_t(s)] = in_radius[k];
+      }
+    }
+  }
+}
+
 }  // namespace
 
 // ---- The systems at the turn start ----
@@ -146,15 +178,12 @@ void TMovement_Log::Capture_System_Visibility(std::int32_t system_id) {
   const std::int32_t sectors = grid.Count();
   TMovement_Sight_Tables& c = m_captured;
   c.Size(Number_Of_Players, sectors);
+  m_sight_players.clear();
   for (std::size_t p = 1; p < players; ++p) {
     c.Explored[p] = system->Is_Explored_By_Player(int(p));
-    if (!c.Explored[p]) continue;
-    for (const std::int32_t s : grid.Seen_Area) {
-      const TSector_Sight sight = Sector_Sight(*system, grid, s, int(p));
-      c.Detection[p][std::size_t(s)] = sight.Level;
-      c.Observed[p][std::size_t(s)] = sight.Observed;
-    }
+    if (c.Explored[p]) m_sight_players.push_back(int(p));
   }
+  Fill_Sector_Sight(*system, grid, m_sight_players, c.Detection, c.Observed, nullptr);
   for (std::int32_t s = 0; s < sectors; ++s)
     c.Cover[std::size_t(s)] = system->Get_Concealment_In_Sector(grid.Locations[s]);
   for (std::size_t i = 1; i < players; ++i) {
@@ -206,21 +235,37 @@ void TMovement_Log::m_Record_System_Changes(TSystem& system) {
   }
 }
 
+// The players of the capture are compared row by row; only a row that
+// differs is walked sector by sector (the rows also agree outside the seen
+// area unless the grid changed in between, which the walk then sorts out).
 void TMovement_Log::m_Record_Sector_Changes(TSystem& system) {
   TMovement_Log_Object_Sector_Vis_Change* change = nullptr;
   const auto record = [&]() -> auto& {
     return m_Change_Record(change, system.ID);
   };
   const TSector_Grid& grid = TSector_Grid::Current();
-  for (int p = 1; p <= Number_Of_Players; ++p) {
-    if (!m_captured.Explored[std::size_t(p)]) continue;
+  const auto sectors = std::size_t(grid.Count());
+  m_sight_players.clear();
+  for (int p = 1; p <= Number_Of_Players; ++p)
+    if (m_captured.Explored[std::size_t(p)]) m_sight_players.push_back(p);
+  m_now.Size(Number_Of_Players, std::int32_t(sectors));
+  m_now_flags.Size(std::size_t(Number_Of_Players) + 1, sectors);
+  Fill_Sector_Sight(system, grid, m_sight_players, m_now.Detection, m_now.Observed, &m_now_flags);
+  for (const int player : m_sight_players) {
+    const auto p = std::size_t(player);
+    const std::uint8_t *level = m_now.Detection[p], *observed = m_now.Observed[p];
+    const std::uint8_t *level_before = m_captured.Detection[p],
+                       *observed_before = m_captured.Observed[p];
+    if (std::equal(level, level + sectors, level_before) &&
+        std::equal(observed, observed + sectors, observed_before))
+      continue;
     for (const std::int32_t s : grid.Seen_Area) {
       const std::int32_t location = grid.Locations[std::size_t(s)];
-      const TSector_Sight now = Sector_Sight(system, grid, s, p);
-      if (now.Level != m_captured.Detection[std::size_t(p)][std::size_t(s)])
-        record().Add_Detection_Change(std::uint16_t(p), location, now.Level, now.Flag);
-      if (now.Observed != (m_captured.Observed[std::size_t(p)][std::size_t(s)] != 0))
-        record().Add_Observed_Change(std::uint16_t(p), location, now.Observed);
+      if (level[s] != level_before[s])
+        record().Add_Detection_Change(std::uint16_t(p), location, level[s],
+                                      m_now_flags[p][std::size_t(s)] != 0);
+      if ((observed[s] != 0) != (observed_before[s] != 0))
+        record().Add_Observed_Change(std::uint16_t(p), location, observed[s] != 0);
     }
   }
 }

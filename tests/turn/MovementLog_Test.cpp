@@ -508,6 +508,32 @@ TEST_F(Movement_Log_Test, OnlyChangedVisibilityIsRecorded) {
   EXPECT_EQ(Log().Get_Count(), 2);
 }
 
+// Of the players that had explored the system, only those whose sectors
+// changed get sector changes, sector by sector in grid order.
+TEST_F(Movement_Log_Test, SectorChangesNameThePlayerWhoseSectorsChanged) {
+  System_List->Set_Count(3);
+  System(3).Set_Explored_By_Player(2, true);
+  System(3).Set_Explored_By_Player(3, true);
+  System(3).Update_Contents(false);
+  const std::int32_t count = Log().Get_Count();
+  Log().Capture_System_Visibility(3);
+  System(3).Mark_All_Sectors_Observed(3);
+  Log().Record_System_Visibility_Changes(3);
+  ASSERT_EQ(Log().Get_Count(), count + 1);
+  const auto& change = Entry<TMovement_Log_Object_Sector_Vis_Change>(count + 1);
+  EXPECT_EQ(change.System_Id, 3);
+  EXPECT_TRUE(change.Detection_Changes.empty());
+  ASSERT_FALSE(change.Observed_Changes.empty());
+  std::int32_t previous = 0;
+  for (const auto& observed : change.Observed_Changes) {
+    EXPECT_EQ(observed.Player, 3);
+    EXPECT_TRUE(observed.Observed);
+    const std::int32_t index = Game_Settings->Get_Location_Index(observed.Location);
+    EXPECT_GT(index, previous) << "grid order";
+    previous = index;
+  }
+}
+
 // ---- The file ----
 
 TEST_F(Movement_Log_Test, AThreeTurnLogSavesLoadsAndSavesTheSameBytes) {
