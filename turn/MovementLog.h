@@ -124,6 +124,11 @@ class TMovement_Log {
   TPrivate_Cipher_State m_read_cipher;
   TPrivate_Cipher_State m_write_cipher;
   TMovement_Sight_Tables m_captured;  // one system between capture and record
+  // The comparison's own: what the players of the capture see now, the
+  // sector flags they see, and those players.
+  TMovement_Sight_Tables m_now;
+  TSight_Rows m_now_flags;
+  std::vector<int> m_sight_players;
 };
 
 template <typename T>

@@ -258,9 +258,9 @@ void TMovement_Log_Object_Starting_System_Visibility::m_Exchange(TMovement_Recor
   fields.Flags(Tables.Explored.data() + 1, players);
   fields.Bytes(Tables.Cover.data(), sectors);
   for (std::size_t i = 1; i <= players; ++i)
-    fields.Byte_Flag_Pairs(Tables.Detection[i].data(), Tables.Observed[i].data(), sectors);
+    fields.Byte_Flag_Pairs(Tables.Detection[i], Tables.Observed[i], sectors);
   fields.Flags(Tables.Sector_Flags.data(), sectors);
-  for (std::size_t i = 1; i <= players; ++i) fields.Flags(Tables.Sight[i].data() + 1, players);
+  for (std::size_t i = 1; i <= players; ++i) fields.Flags(Tables.Sight[i] + 1, players);
   fields.Flags(Tables.Range_Flags.data() + 1, players);
   fields.Boolean(Has_Background);
   if (Has_Background) m_Exchange_Background(fields);

@@ -82,10 +82,8 @@ void Copy_Fitting(std::vector<std::uint8_t>& to, const std::vector<std::uint8_t>
   std::copy_n(from.begin(), std::min(to.size(), from.size()), to.begin());
 }
 
-void Copy_Fitting(std::vector<std::vector<std::uint8_t>>& to,
-                  const std::vector<std::vector<std::uint8_t>>& from) {
-  for (std::size_t row = 0; row < std::min(to.size(), from.size()); ++row)
-    Copy_Fitting(to[row], from[row]);
+void Copy_Fitting(TSight_Rows& to, const TSight_Rows& from) {
+  to.Copy_Fitting(from);
 }
 
 }  // namespace

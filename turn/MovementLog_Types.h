@@ -52,18 +52,9 @@ class TMovement_Record_Reader : public TMovement_Record_Fields {
   void Text(std::string& value) override { value = Stream_Read_Text(m_reader); }
   void Strings(TStream_String_List& value) override { Stream_Read_String_List(m_reader, value); }
   void Check_Room(std::int64_t count, std::int64_t min_bytes) override;
-  void Bytes(std::uint8_t* values, std::size_t count) override {
-    for (std::size_t i = 0; i < count; ++i) values[i] = Stream_Read_Byte(m_reader);
-  }
-  void Flags(std::uint8_t* values, std::size_t count) override {
-    for (std::size_t i = 0; i < count; ++i) values[i] = Stream_Read_Boolean(m_reader) ? 1 : 0;
-  }
-  void Byte_Flag_Pairs(std::uint8_t* bytes, std::uint8_t* flags, std::size_t count) override {
-    for (std::size_t i = 0; i < count; ++i) {
-      bytes[i] = Stream_Read_Byte(m_reader);
-      flags[i] = Stream_Read_Boolean(m_reader) ? 1 : 0;
-    }
-  }
+  void Bytes(std::uint8_t* values, std::size_t count) override;
+  void Flags(std::uint8_t* values, std::size_t count) override;
+  void Byte_Flag_Pairs(std::uint8_t* bytes, std::uint8_t* flags, std::size_t count) override;
 
  private:
   TReader& m_reader;
@@ -81,34 +72,46 @@ class TMovement_Record_Writer : public TMovement_Record_Fields {
   void Text(std::string& value) override { Stream_Write_Text(m_writer, value); }
   void Strings(TStream_String_List& value) override { Stream_Write_String_List(m_writer, value); }
   void Check_Room(std::int64_t, std::int64_t) override {}
-  void Bytes(std::uint8_t* values, std::size_t count) override {
-    for (std::size_t i = 0; i < count; ++i) Stream_Write_Byte(m_writer, values[i]);
-  }
-  void Flags(std::uint8_t* values, std::size_t count) override {
-    for (std::size_t i = 0; i < count; ++i) Stream_Write_Boolean(m_writer, values[i] != 0);
-  }
-  void Byte_Flag_Pairs(std::uint8_t* bytes, std::uint8_t* flags, std::size_t count) override {
-    for (std::size_t i = 0; i < count; ++i) {
-      Stream_Write_Byte(m_writer, bytes[i]);
-      Stream_Write_Boolean(m_writer, flags[i] != 0);
-    }
-  }
+  // Each run goes to the writer in a few blocks of bytes, not value by value.
+  void Bytes(std::uint8_t* values, std::size_t count) override;
+  void Flags(std::uint8_t* values, std::size_t count) override;
+  void Byte_Flag_Pairs(std::uint8_t* bytes, std::uint8_t* flags, std::size_t count) override;
 
  private:
   TWriter& m_writer;
+};
+
+// A table of rows of equal width held in one block: a system's tables are
+// made and freed by the hundred each turn.
+class TSight_Rows {
+ public:
+  // rows x width cells; what fits of the old rows and columns stays, new
+  // cells are 0.
+  void Size(std::size_t rows, std::size_t width);
+  std::size_t Rows() const { return m_rows; }
+  bool empty() const { return m_rows == 0; }
+  std::uint8_t* operator[](std::size_t row) { return m_cells.data() + row * m_width; }
+  const std::uint8_t* operator[](std::size_t row) const { return m_cells.data() + row * m_width; }
+  // Copies what fits of the other table's rows and columns.
+  void Copy_Fitting(const TSight_Rows& from);
+
+ private:
+  std::vector<std::uint8_t> m_cells;
+  std::size_t m_rows = 0;
+  std::size_t m_width = 0;
 };
 
 // What players see of one system. Player tables run 1..P (0 unused);
 // sector tables are indexed by the sector index 0..S-1 of the game settings'
 // grid.
 struct TMovement_Sight_Tables {
-  std::vector<std::uint8_t> Explored;                // [player]
-  std::vector<std::uint8_t> Cover;                   // [sector]
-  std::vector<std::vector<std::uint8_t>> Detection;  // [player][sector]
-  std::vector<std::vector<std::uint8_t>> Observed;   // [player][sector]
-  std::vector<std::uint8_t> Sector_Flags;            // [sector]
-  std::vector<std::vector<std::uint8_t>> Sight;      // [player i][player j]
-  std::vector<std::uint8_t> Range_Flags;             // [player]
+  std::vector<std::uint8_t> Explored;      // [player]
+  std::vector<std::uint8_t> Cover;         // [sector]
+  TSight_Rows Detection;                   // [player][sector]
+  TSight_Rows Observed;                    // [player][sector]
+  std::vector<std::uint8_t> Sector_Flags;  // [sector]
+  TSight_Rows Sight;                       // [player i][player j]
+  std::vector<std::uint8_t> Range_Flags;   // [player]
 
   // Sizes every table for players 1..player_count, keeping what fits.
   void Size(std::int32_t player_count, std::int32_t sectors);

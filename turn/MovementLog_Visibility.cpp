@@ -1,5 +1,7 @@
 // The movement log's records of what players see: the systems at the turn
 // start and the changes between a capture and the record after it.
+#include <algorithm>
+#include <array>
 #include <vector>
 
 #include "core/Global.h"
@@ -16,40 +18,105 @@ struct TSector_Sight {
   bool Flag = false;
 };
 
-// The grid's sectors in table order: each one's location, its sector index
-// and whether it lies in a system's area, asked of the game settings once
-// for a pass over every player rather than once for each player.
-struct TSector_Grid {
+// The grid's sectors in table order, each one's location and sector index,
+// and in the same order the sectors of the system area that can be seen at
+// all (a location above 0). Asking the game settings costs a walk of the
+// whole grid, and systems are compared many times a turn, so the grid is
+// kept and built again only when the settings' grid changes.
+class TSector_Grid {
+ public:
   std::vector<std::int32_t> Locations;
   std::vector<std::int32_t> Indexes;
-  std::vector<bool> In_Area;
+  std::vector<std::int32_t> Seen_Area;
 
-  TSector_Grid() {
-    const std::int32_t sectors = Settings_Sector_Count();
-    Locations.reserve(std::size_t(sectors));
-    Indexes.reserve(std::size_t(sectors));
-    In_Area.reserve(std::size_t(sectors));
-    for (std::int32_t s = 0; s < sectors; ++s) {
-      Locations.push_back(Game_Settings->Get_Index_Location(s));
-      Indexes.push_back(Game_Settings->Get_Location_Index(Locations.back()));
-      In_Area.push_back(Game_Settings->Is_Index_In_System_Area(s));
-    }
-  }
   std::int32_t Count() const { return std::int32_t(Locations.size()); }
+  // The grid of the current game settings.
+  static const TSector_Grid& Current();
+
+ private:
+  using TBounds = std::array<std::int32_t, 7>;
+  static TBounds Bounds_Of(const TGame_Settings& settings);
+  void m_Build();
+
+  // The settings' values the grid was built from.
+  bool m_built = false;
+  TBounds m_bounds{};
+  std::vector<std::vector<std::uint8_t>> m_area;
 };
 
-// What the player sees of the grid's sector s.
+TSector_Grid::TBounds TSector_Grid::Bounds_Of(const TGame_Settings& settings) {
+  return {settings.Grid_Min_X,   settings.Grid_Max_X, settings.Grid_Min_Y,    settings.Grid_Max_Y,
+          settings.Grid_Columns, settings.Grid_Rows,  Settings_Sector_Count()};
+}
+
+const TSector_Grid& TSector_Grid::Current() {
+  static TSector_Grid grid;
+  const TGame_Settings& settings = *Game_Settings;
+  const TBounds bounds = Bounds_Of(settings);
+  if (!grid.m_built || grid.m_bounds != bounds || grid.m_area != settings.System_Area) {
+    grid.m_bounds = bounds;
+    grid.m_area = settings.System_Area;
+    grid.m_Build();
+  }
+  return grid;
+}
+
+void TSector_Grid::m_Build() {
+  const std::int32_t sectors = Settings_Sector_Count();
+  Locations.clear();
+  Indexes.clear();
+  Seen_Area.clear();
+  for (std::int32_t s = 0; s < sectors; ++s) {
+    Locations.push_back(Game_Settings->Get_Index_Location(s));
+    Indexes.push_back(Game_Settings->Get_Location_Index(Locations.back()));
+    if (Game_Settings->Is_Index_In_System_Area(s) && Locations.back() > 0) Seen_Area.push_back(s);
+  }
+  m_built = true;
+}
+
+// What the player sees of the grid's sector s, one of the seen area's;
+// nothing of the area's other sectors.
 TSector_Sight Sector_Sight(const TSystem& system, const TSector_Grid& grid, std::int32_t s,
                            int player) {
   TSector_Sight sight;
-  if (grid.Locations[std::size_t(s)] > 0)
-    sight.Level = system.Get_Index_Detection_Level(grid.Indexes[std::size_t(s)], player,
-                                                   sight.Observed, sight.Flag);
+  sight.Level = system.Get_Index_Detection_Level(grid.Indexes[std::size_t(s)], player,
+                                                 sight.Observed, sight.Flag);
   return sight;
 }
 
 TSystem* Find_System(std::int32_t system_id) {
   return System_List && Game_Settings ? System_List->Get_System(system_id) : nullptr;
+}
+
+// What each listed player sees of the seen area's sectors, stored in the
+// players' rows of the tables (and the sector flag each sees, when asked
+// for). The sectors are walked once for a group of players, each sector's
+// values gathered in place before they are stored, so the system's tables
+// are looked up once a sector rather than once a player and sector.
+void Fill_Sector_Sight(const TSystem& system, const TSector_Grid& grid,
+                       const std::vector<int>& players, TSight_Rows& detection,
+                       TSight_Rows& observed, TSight_Rows* flags) {
+  constexpr std::size_t Group = System_Player_Count + 1;
+  std::array<std::uint8_t, Group> levels, seen, in_radius;
+  for (std::size_t first = 0; first < players.size(); first += Group) {
+    const std::size_t count = std::min(Group, players.size() - first);
+    const int* group = players.data() + first;
+    for (const std::int32_t s : grid.Seen_Area) {
+      const std::int32_t index = grid.Indexes[std::size_t(s)];
+      for (std::size_t k = 0; k < count; ++k) {
+        bool observed_now = false, flag_now = false;
+        levels[k] = system.Get_Index_Detection_Level(index, group[k], observed_now, flag_now);
+        seen[k] = observed_now;
+        in_radius[k] = flag_now;
+      }
+      for (std::size_t k = 0; k < count; ++k) {
+        const auto p = std::size_t(group[k]);
+        detection[p][std::size_t(s)] = levels[k];
+        observed[p][std::size_t(s)] = seen[k];
+        if (flags) (*flags)[p][std::size_t(s)] = in_radius[k];
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -80,14 +147,13 @@ void TMovement_Log::m_Add_System_Visibility(TSystem& system) {
     record.Background_Model_Class = system.Kind_3_Text;
   }
   for (int p = 1; p <= players; ++p) record.Set_Explored(p, system.Is_Explored_By_Player(p));
-  const TSector_Grid grid;
+  const TSector_Grid& grid = TSector_Grid::Current();
   for (std::int32_t s = 0; s < grid.Count(); ++s)
     if (const std::uint8_t cover = system.Get_Concealment_In_Sector(grid.Locations[s]); cover != 0)
       record.Set_Sector_Cover(grid.Locations[s], cover);
   for (int p = 1; p <= players; ++p) {
     if (!system.Is_Explored_By_Player(p)) continue;
-    for (std::int32_t s = 0; s < grid.Count(); ++s) {
-      if (!grid.In_Area[s]) continue;
+    for (const std::int32_t s : grid.Seen_Area) {
       const TSector_Sight sight = Sector_Sight(system, grid, s, p);
       if (sight.Level > 0 || sight.Observed)
         record.Set_Sector_Detection(p, grid.Locations[s], sight.Level, sight.Observed, sight.Flag);
@@ -108,19 +174,16 @@ void TMovement_Log::Capture_System_Visibility(std::int32_t system_id) {
   TSystem* system = m_enabled ? Find_System(system_id) : nullptr;
   if (!system) return;
   const std::size_t players = std::size_t(Number_Of_Players) + 1;
-  const TSector_Grid grid;
+  const TSector_Grid& grid = TSector_Grid::Current();
   const std::int32_t sectors = grid.Count();
   TMovement_Sight_Tables& c = m_captured;
   c.Size(Number_Of_Players, sectors);
+  m_sight_players.clear();
   for (std::size_t p = 1; p < players; ++p) {
     c.Explored[p] = system->Is_Explored_By_Player(int(p));
-    for (std::int32_t s = 0; c.Explored[p] && s < sectors; ++s) {
-      if (!grid.In_Area[s]) continue;
-      const TSector_Sight sight = Sector_Sight(*system, grid, s, int(p));
-      c.Detection[p][std::size_t(s)] = sight.Level;
-      c.Observed[p][std::size_t(s)] = sight.Observed;
-    }
+    if (c.Explored[p]) m_sight_players.push_back(int(p));
   }
+  Fill_Sector_Sight(*system, grid, m_sight_players, c.Detection, c.Observed, nullptr);
   for (std::int32_t s = 0; s < sectors; ++s)
     c.Cover[std::size_t(s)] = system->Get_Concealment_In_Sector(grid.Locations[s]);
   for (std::size_t i = 1; i < players; ++i) {
@@ -172,29 +235,44 @@ void TMovement_Log::m_Record_System_Changes(TSystem& system) {
   }
 }
 
+// The players of the capture are compared row by row; only a row that
+// differs is walked sector by sector (the rows also agree outside the seen
+// area unless the grid changed in between, which the walk then sorts out).
 void TMovement_Log::m_Record_Sector_Changes(TSystem& system) {
   TMovement_Log_Object_Sector_Vis_Change* change = nullptr;
   const auto record = [&]() -> auto& {
     return m_Change_Record(change, system.ID);
   };
-  const TSector_Grid grid;
-  for (int p = 1; p <= Number_Of_Players; ++p) {
-    if (!m_captured.Explored[std::size_t(p)]) continue;
-    for (std::int32_t s = 0; s < grid.Count(); ++s) {
-      if (!grid.In_Area[s]) continue;
-      const std::int32_t location = grid.Locations[s];
-      const TSector_Sight now = Sector_Sight(system, grid, s, p);
-      if (now.Level != m_captured.Detection[std::size_t(p)][std::size_t(s)])
-        record().Add_Detection_Change(std::uint16_t(p), location, now.Level, now.Flag);
-      if (now.Observed != (m_captured.Observed[std::size_t(p)][std::size_t(s)] != 0))
-        record().Add_Observed_Change(std::uint16_t(p), location, now.Observed);
+  const TSector_Grid& grid = TSector_Grid::Current();
+  const auto sectors = std::size_t(grid.Count());
+  m_sight_players.clear();
+  for (int p = 1; p <= Number_Of_Players; ++p)
+    if (m_captured.Explored[std::size_t(p)]) m_sight_players.push_back(p);
+  m_now.Size(Number_Of_Players, std::int32_t(sectors));
+  m_now_flags.Size(std::size_t(Number_Of_Players) + 1, sectors);
+  Fill_Sector_Sight(system, grid, m_sight_players, m_now.Detection, m_now.Observed, &m_now_flags);
+  for (const int player : m_sight_players) {
+    const auto p = std::size_t(player);
+    const std::uint8_t *level = m_now.Detection[p], *observed = m_now.Observed[p];
+    const std::uint8_t *level_before = m_captured.Detection[p],
+                       *observed_before = m_captured.Observed[p];
+    if (std::equal(level, level + sectors, level_before) &&
+        std::equal(observed, observed + sectors, observed_before))
+      continue;
+    for (const std::int32_t s : grid.Seen_Area) {
+      const std::int32_t location = grid.Locations[std::size_t(s)];
+      if (level[s] != level_before[s])
+        record().Add_Detection_Change(std::uint16_t(p), location, level[s],
+                                      m_now_flags[p][std::size_t(s)] != 0);
+      if ((observed[s] != 0) != (observed_before[s] != 0))
+        record().Add_Observed_Change(std::uint16_t(p), location, observed[s] != 0);
     }
   }
 }
 
 void TMovement_Log::m_Record_Cover_Changes(TSystem& system) {
   TMovement_Log_Object_Sector_Obs_Change* change = nullptr;
-  const TSector_Grid grid;
+  const TSector_Grid& grid = TSector_Grid::Current();
   for (std::int32_t s = 0; s < grid.Count(); ++s) {
     const std::int32_t location = grid.Locations[s];
     const std::uint8_t cover = system.Get_Concealment_In_Sector(location);

@@ -253,6 +253,114 @@ TEST_F(Movement_Log_Test, ObjectRecordsFromOldFilesHaveNoFleet) {
             Space_Object_Kind::Comet);
 }
 
+// Runs of table values go to the file as the same values one at a time
+// would: plain and scrambled, from any cipher position (also across the
+// position's wrap), over more values than one block of the writer holds.
+TEST_F(Movement_Log_Test, TableRunsWriteAndReadAsSingleValuesDo) {
+  constexpr std::size_t count = 1300;
+  std::vector<std::uint8_t> bytes(count), flags(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    bytes[i] = std::uint8_t(i * 37 % 256);
+    flags[i] = std::uint8_t(i % 7 == 0 ? 2 : i % 3 == 0);
+  }
+  enum class Run { Bytes, Flags, Pairs };
+  const struct {
+    bool on;
+    std::int32_t selector, position;
+  } states[] = {{false, 0, 0}, {true, 1, 0}, {true, 7, 4}, {true, 10, -3}};
+  for (const auto& state : states) {
+    for (const Run run : {Run::Bytes, Run::Flags, Run::Pairs}) {
+      const auto start = [&] {
+        Scrambling_On = state.on;
+        Cipher_Selector = state.selector;
+        Cipher_Position = state.position;
+      };
+      start();
+      const TBytes single = Stream_Test::Written([&](TWriter& w) {
+        for (std::size_t i = 0; i < count; ++i) {
+          if (run != Run::Flags) Stream_Write_Byte(w, bytes[i]);
+          if (run != Run::Bytes) Stream_Write_Boolean(w, flags[i] != 0);
+        }
+      });
+      const std::int32_t end = Cipher_Position;
+      start();
+      const TBytes runs = Stream_Test::Written([&](TWriter& w) {
+        TMovement_Record_Writer fields(w);
+        if (run == Run::Bytes) fields.Bytes(bytes.data(), count);
+        if (run == Run::Flags) fields.Flags(flags.data(), count);
+        if (run == Run::Pairs) fields.Byte_Flag_Pairs(bytes.data(), flags.data(), count);
+      });
+      EXPECT_EQ(runs, single) << state.selector << " " << int(run);
+      EXPECT_EQ(Cipher_Position, end);
+
+      start();
+      TMemoryStream stream;
+      // A value after the run stays for the next read.
+      Stream_Test::Fill(stream, Join({runs, I(77)}));
+      TReader reader(stream, 16);
+      TMovement_Record_Reader fields(reader);
+      std::vector<std::uint8_t> read_bytes(count), read_flags(count);
+      if (run == Run::Bytes) fields.Bytes(read_bytes.data(), count);
+      if (run == Run::Flags) fields.Flags(read_flags.data(), count);
+      if (run == Run::Pairs) fields.Byte_Flag_Pairs(read_bytes.data(), read_flags.data(), count);
+      EXPECT_EQ(Cipher_Position, end);
+      EXPECT_EQ(reader.Read_Integer(), 77);
+      EXPECT_EQ(reader.Bytes_Left(), 0u);
+      for (std::size_t i = 0; i < count; ++i) {
+        if (run != Run::Flags) ASSERT_EQ(read_bytes[i], bytes[i]) << i;
+        if (run != Run::Bytes) ASSERT_EQ(read_flags[i], flags[i] != 0 ? 1 : 0) << i;
+      }
+    }
+  }
+}
+
+// A damaged run raises the value stream's errors: a plain value above a
+// byte, a value that is no integer, a run cut short.
+TEST_F(Movement_Log_Test, DamagedTableRunsAreStreamErrors) {
+  const TBytes above = Join({I(4), No, TBytes{3, 0x00, 0x01}, No});
+  const TBytes no_integer = Join({I(4), No, Yes, No});
+  const TBytes short_run = Join({I(4), No, I(5)});
+  const auto pairs = [](const TBytes& bytes) {
+    TMemoryStream stream;
+    Stream_Test::Fill(stream, bytes);
+    TReader reader(stream, 16);
+    TMovement_Record_Reader fields(reader);
+    std::uint8_t values[2] = {}, flags[2] = {};
+    fields.Byte_Flag_Pairs(values, flags, 2);
+  };
+  EXPECT_THROW(pairs(above), EStream_Range_Error);
+  EXPECT_THROW(pairs(no_integer), EStream_Read_Error);
+  EXPECT_THROW(pairs(short_run), EStream_Read_Error);
+}
+
+// Sight tables keep what fits of their rows and columns when sized anew,
+// and copy what fits of another table.
+TEST(Movement_Sight_Rows, SizingAndCopyingKeepWhatFits) {
+  TSight_Rows rows;
+  rows.Size(2, 3);
+  for (std::size_t r = 0; r < 2; ++r)
+    for (std::size_t c = 0; c < 3; ++c) rows[r][c] = std::uint8_t(10 * r + c + 1);
+  const auto cells = [](const TSight_Rows& t, std::size_t width) {
+    std::vector<std::uint8_t> all;
+    for (std::size_t r = 0; r < t.Rows(); ++r) all.insert(all.end(), t[r], t[r] + width);
+    return all;
+  };
+  rows.Size(3, 3);
+  EXPECT_EQ(cells(rows, 3), (std::vector<std::uint8_t>{1, 2, 3, 11, 12, 13, 0, 0, 0}));
+  rows.Size(3, 2);
+  EXPECT_EQ(cells(rows, 2), (std::vector<std::uint8_t>{1, 2, 11, 12, 0, 0}));
+  rows.Size(1, 4);
+  EXPECT_EQ(cells(rows, 4), (std::vector<std::uint8_t>{1, 2, 0, 0}));
+  TSight_Rows wide;
+  wide.Size(2, 5);
+  wide.Copy_Fitting(rows);
+  EXPECT_EQ(cells(wide, 5), (std::vector<std::uint8_t>{1, 2, 0, 0, 0, 0, 0, 0, 0, 0}));
+  TSight_Rows empty;
+  EXPECT_TRUE(empty.empty());
+  empty.Copy_Fitting(wide);
+  EXPECT_TRUE(empty.empty());
+}
+
 TEST_F(Movement_Log_Test, CountsBeyondTheBytesLeftAreReadErrors) {
   const TBytes cases[] = {
       Join({I(8), I(0), I(1), {4, 0xFF, 0xFF, 0xFF, 0x7F}}),  // explored changes
@@ -329,6 +437,31 @@ TEST_F(Movement_Log_Test, TheTurnStartBlockDescribesSystemsAndObjects) {
   EXPECT_EQ(Log().Get_Count(), 7);
 }
 
+// The log keeps the sector grid between records: a turn-start block made
+// after the system area changed follows the new area.
+TEST_F(Movement_Log_Test, TheTurnStartBlockFollowsAChangedSystemArea) {
+  System_List->Set_Count(3);
+  System(3).Set_Explored_By_Player(2, true);
+  System(3).Mark_All_Sectors_Observed(2);
+  System(3).Update_Contents(false);
+  const auto observed = [&](std::int32_t index) {
+    const auto& record = Entry<TMovement_Log_Object_Starting_System_Visibility>(index);
+    std::vector<std::int32_t> sectors;
+    for (std::size_t s = 0; s < record.Tables.Cover.size(); ++s)
+      if (record.Tables.Observed[2][s] != 0) sectors.push_back(std::int32_t(s));
+    return sectors;
+  };
+  Log().Start_New_Turn(1);
+  const std::int32_t centre =
+      Game_Settings->Get_Location_Index(TGame_Settings::Make_Location(0, 0));
+  EXPECT_GT(observed(4).size(), 1u);
+  Game_Settings->System_Radius = 5;
+  Game_Settings->Build_System_Area();
+  Log().Free_Entries();
+  Log().Start_New_Turn(2);
+  EXPECT_EQ(observed(4), std::vector<std::int32_t>{centre});
+}
+
 TEST_F(Movement_Log_Test, RecordsCarryThePhaseMarkerAlsoSetWhileDisabled) {
   Log().Disable();
   Log().Record_Time_Marker(4);
@@ -373,6 +506,32 @@ TEST_F(Movement_Log_Test, OnlyChangedVisibilityIsRecorded) {
   System(1).Set_Explored_By_Player(2, true);
   Log().Record_System_Visibility_Changes(1);
   EXPECT_EQ(Log().Get_Count(), 2);
+}
+
+// Of the players that had explored the system, only those whose sectors
+// changed get sector changes, sector by sector in grid order.
+TEST_F(Movement_Log_Test, SectorChangesNameThePlayerWhoseSectorsChanged) {
+  System_List->Set_Count(3);
+  System(3).Set_Explored_By_Player(2, true);
+  System(3).Set_Explored_By_Player(3, true);
+  System(3).Update_Contents(false);
+  const std::int32_t count = Log().Get_Count();
+  Log().Capture_System_Visibility(3);
+  System(3).Mark_All_Sectors_Observed(3);
+  Log().Record_System_Visibility_Changes(3);
+  ASSERT_EQ(Log().Get_Count(), count + 1);
+  const auto& change = Entry<TMovement_Log_Object_Sector_Vis_Change>(count + 1);
+  EXPECT_EQ(change.System_Id, 3);
+  EXPECT_TRUE(change.Detection_Changes.empty());
+  ASSERT_FALSE(change.Observed_Changes.empty());
+  std::int32_t previous = 0;
+  for (const auto& observed : change.Observed_Changes) {
+    EXPECT_EQ(observed.Player, 3);
+    EXPECT_TRUE(observed.Observed);
+    const std::int32_t index = Game_Settings->Get_Location_Index(observed.Location);
+    EXPECT_GT(index, previous) << "grid order";
+    previous = index;
+  }
 }
 
 // ---- The file ----
