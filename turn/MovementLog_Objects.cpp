@@ -256,14 +256,42 @@ void TMovement_Log_Object_Starting_System_Visibility::m_Exchange(TMovement_Recor
   Tables.Size(Player_Count, std::int32_t(s));
   const auto players = std::size_t(p), sectors = std::size_t(s);
   fields.Flags(Tables.Explored.data() + 1, players);
-  fields.Bytes(Tables.Cover.data(), sectors);
-  for (std::size_t i = 1; i <= players; ++i)
-    fields.Byte_Flag_Pairs(Tables.Detection[i], Tables.Observed[i], sectors);
-  fields.Flags(Tables.Sector_Flags.data(), sectors);
+  m_Exchange_Sector_Tables(fields, players, sectors);
   for (std::size_t i = 1; i <= players; ++i) fields.Flags(Tables.Sight[i] + 1, players);
   fields.Flags(Tables.Range_Flags.data() + 1, players);
   fields.Boolean(Has_Background);
   if (Has_Background) m_Exchange_Background(fields);
+}
+
+// The sector tables hold the entries of sector indexes 1 to S: the grid's
+// first sector (index 0) is not stored, and the entry of index S, past the
+// grid's last sector, is always 0. Reading leaves index 0 at 0 and passes
+// over the entry of index S.
+void TMovement_Log_Object_Starting_System_Visibility::m_Exchange_Sector_Tables(
+    TMovement_Record_Fields& fields, std::size_t players, std::size_t sectors) {
+  if (sectors == 0) return;
+  const std::size_t stored = sectors - 1;
+  const auto zero_level = [&fields] {
+    std::uint8_t level = 0;
+    fields.Byte(level);
+  };
+  const auto zero_flag = [&fields] {
+    bool flag = false;
+    fields.Boolean(flag);
+  };
+  if (fields.Is_Reading()) {
+    Tables.Cover[0] = Tables.Sector_Flags[0] = 0;
+    for (std::size_t i = 1; i <= players; ++i) Tables.Detection[i][0] = Tables.Observed[i][0] = 0;
+  }
+  fields.Bytes(Tables.Cover.data() + 1, stored);
+  zero_level();
+  for (std::size_t i = 1; i <= players; ++i) {
+    fields.Byte_Flag_Pairs(Tables.Detection[i] + 1, Tables.Observed[i] + 1, stored);
+    zero_level();
+    zero_flag();
+  }
+  fields.Flags(Tables.Sector_Flags.data() + 1, stored);
+  zero_flag();
 }
 
 void TMovement_Log_Object_Starting_System_Visibility::m_Exchange_Background(

@@ -161,6 +161,8 @@ class TMovement_Log_Object_Starting_System_Visibility : public TMovement_Log_Obj
   void m_Exchange(TMovement_Record_Fields& fields) override;
 
  private:
+  void m_Exchange_Sector_Tables(TMovement_Record_Fields& fields, std::size_t players,
+                                std::size_t sectors);
   void m_Exchange_Background(TMovement_Record_Fields& fields);
 };
 

@@ -186,6 +186,16 @@ TEST_F(Movement_Log_Test, RecordsWriteTheirFieldsInFileOrder) {
   vis.Add_Range_Flag_Change(2, false);
   TMovement_Log_Object_Starting_System_Visibility start;
   start.Setup("Orra", 1, 1, 0, 5, 6);
+  // One player; the grid's first sector (index 0) is not stored, and the
+  // entry past the grid's last sector (index 9) is always 0.
+  TMovement_Log_Object_Starting_System_Visibility seen;
+  seen.Setup("Orra", 1, 1, 1, 5, 6);
+  for (auto* table : {&seen.Tables.Cover, &seen.Tables.Sector_Flags}) (*table)[0] = 7;
+  seen.Tables.Cover[1] = 4;
+  seen.Tables.Cover[8] = 5;
+  seen.Tables.Detection[1][0] = seen.Tables.Observed[1][0] = 1;
+  seen.Tables.Detection[1][1] = 3;
+  seen.Tables.Observed[1][1] = 1;
   TMovement_Log_Object_Stellar_Manipulation manipulation;
   manipulation.Kind = 2;
   manipulation.Option = 3;
@@ -209,6 +219,11 @@ TEST_F(Movement_Log_Test, RecordsWriteTheirFieldsInFileOrder) {
       // and the background flag.
       {&start,
        Join({I(3), T("Orra"), I(1), I(1), I(0), I(5), I(6), I(0), Zeros(9), TBytes(9, 8), No})},
+      {&seen, Join({I(3), T("Orra"), I(1), I(1), I(1), I(5), I(6), I(0), No,
+                    Join({I(4), Zeros(6), I(5), Zeros(1)}), Join({I(3), Yes}),
+                    Join({Zeros(1), No, Zeros(1), No, Zeros(1), No, Zeros(1), No, Zeros(1), No,
+                          Zeros(1), No, Zeros(1), No, Zeros(1), No}),
+                    TBytes(9, 8), No, No, No})},
       // An option byte other than 0 is stored as true.
       {&manipulation, Join({I(17), I(0), I(2), Zeros(7), Yes, Zeros(2)})},
       {&sight, Join({I(20), I(9), I(2), I(3)})},
