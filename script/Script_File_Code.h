@@ -97,8 +97,6 @@ class TScript_CodeBlock {
   // Runs the statements in order until one fails or an exit-when directly
   // in the block sets the stop flag; true when none failed.
   bool Execute(TScript_File& file, int indent, bool& stop);
-  // The same inside a nesting level its caller has entered already.
-  bool Execute_Lines(TScript_File& file, int indent, bool& stop);
 };
 
 // Statement kinds.
