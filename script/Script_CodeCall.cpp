@@ -92,6 +92,11 @@ bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Cons
     TScript_Formula_Plan& plan = m_plan ? *m_plan : m_New_Plan();
     if (!plan.Busy()) return plan.Run(file, indent, result);
   }
+  return m_Execute_Arguments(file, indent, result);
+}
+
+[[gnu::noinline]] bool TScript_CodeCall::m_Execute_Arguments(TScript_File& file, int indent,
+                                                             TScript_Constant& result) {
   TArgument_Cells cells(Arguments, m_cells);
   bool done = true;
   for (std::size_t i = 0; i < Arguments.size() && done; ++i) {

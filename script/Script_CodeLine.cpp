@@ -147,12 +147,18 @@ bool TScript_CodeLoop::Execute(TScript_File& file, int indent, bool& /*stop*/) {
     Function->Debug_Line(file, Blanks(indent) + Main_Strings_Text(Sec::Script_CodeLoop, 1),
                          Longs[0]);
   // A pass that fails ends the loop: its exit-when may never be reached.
+  // Every pass runs its block at the same depth, so the nesting is checked
+  // once, after the first pass's step as a block of its own would be.
   bool loop_stop = false;
-  do {
+  file.Count_Step();
+  TScript_Depth_Guard depth(file);
+  for (;;) {
+    for (const auto& line : Block.Lines) {
+      if (!line->Execute(file, indent + 2, loop_stop)) return false;
+      if (loop_stop) return true;
+    }
     file.Count_Step();
-    if (!Block.Execute(file, indent + 2, loop_stop)) return false;
-  } while (!loop_stop);
-  return true;
+  }
 }
 
 bool TScript_CodeExitWhen::Execute(TScript_File& file, int indent, bool& stop) {

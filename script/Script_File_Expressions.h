@@ -184,6 +184,9 @@ class TScript_CodeCall : public TScript_Statement {
   // when no later argument calls a function.
   inline bool m_Reads_In_Place(const TScript_File& file, std::size_t n,
                                const TScript_Formula_Block& operand) const;
+  // Execute_Call with the arguments taken one by one, kept apart from the
+  // plan's quiet path so that this stays short.
+  bool m_Execute_Arguments(TScript_File& file, int indent, TScript_Constant& result);
   // The call's line with the values of its first count arguments, and the
   // line of its failure.
   void m_Trace_Arguments(TScript_File& file, std::size_t count) const;

@@ -701,6 +701,30 @@ TEST_F(Script_Engine, Runaway_Scripts_End_Only_Their_Run) {
   EXPECT_TRUE(Has_Line_Containing(*file, Strings(Sec::Script_File, 3)));
 }
 
+TEST_F(Script_Engine, A_Loop_Pass_Costs_One_Step_And_One_Per_Statement) {
+  // Each pass counts itself in global 1; with or without debug lines the
+  // budget ends the run at the same statement, three steps buying one pass.
+  TScript_File counting;
+  Add_Global(counting, Script_Type::Long);
+  Add_Function(counting, "Main", 0, {}, {},
+               Block(Loop(Block(Set(Global(1), Expr(Var(Global(1)), Op(1), Long(1))),
+                                Exit_When(Expr(Bool(false)))))));
+  // Level 3 keeps only the lines of failures, level 1 traces every statement.
+  for (const std::uint8_t level : {3, 1}) {
+    std::vector<std::int32_t> passes;
+    for (const std::int64_t budget : {30, 31, 32, 33, 34, 35}) {
+      Script_Step_Budget = budget;
+      auto file = Run(counting, level);
+      EXPECT_FALSE(m_run_result);
+      EXPECT_TRUE(Has_Line_Containing(*file, Strings(Sec::Script_File, 2)));
+      passes.push_back(Global_Value(*file, 1)->Get_Long());
+    }
+    for (std::size_t i = 0; i + 3 < passes.size(); ++i)
+      EXPECT_EQ(passes[i + 3], passes[i] + 1) << "level " << int(level) << ", budget " << 30 + i;
+    EXPECT_EQ(passes[0], 9) << "level " << int(level);
+  }
+}
+
 TEST_F(Script_Engine, Calls_Inside_Expressions_Reach_The_Nesting_Limit_At_The_Same_Call) {
   // Each function counts itself in global 1, then calls the next one from
   // inside a sub-expression and a built-in's argument, until the run nests
