@@ -57,13 +57,14 @@ class TScript_Formula_Plan {
   static constexpr std::uint32_t Result_Cell = 0;
 
   // A literal, else a variable's slot as last found, good while the slot
-  // table keeps the stamp it had then (0: none found yet). The slot, not its
-  // cell: freeing, keeping and binding change the cell without a new stamp.
+  // table keeps the stamp it had then (no table ever has the first one: none
+  // found yet). The slot, not its cell: freeing, keeping and binding change
+  // the cell without a new stamp.
   struct TOperand {
     const TScript_Constant* Literal = nullptr;
     const TScript_Variable* Variable = nullptr;
     const TScript_Variable_Value_List::TSlot* Slot = nullptr;
-    std::uint64_t Stamp = 0;
+    std::uint64_t Stamp = ~std::uint64_t(0);
   };
   struct TStep {
     TStep_Kind Kind = TStep_Kind::Fail;
