@@ -2,8 +2,6 @@
 #include "turn/MovementLog_Types.h"
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 
 #include "empire/CargoItemList.h"
 #include "galaxy/SpaceObj.h"
@@ -28,206 +26,39 @@ void TMovement_Record_Reader::Check_Room(std::int64_t count, std::int64_t min_by
     throw EStream_Read_Error("A movement-log count exceeds the bytes left");
 }
 
-namespace {
-
-// The cipher numbers of a run of values, drawn in the order and from the
-// place Next_Cipher_Number draws them, with the selector checked once; the
-// global position follows the run when it ends (also when a read fails).
-class TCipher_Run {
- public:
-  explicit TCipher_Run(std::size_t count) : m_on(Scrambling_On && count > 0) {
-    namespace SF = Saved_File_Constants;
-    if (!m_on) return;
-    if (Cipher_Selector < 0 || Cipher_Selector >= SF::Selector_Count) Raise_Bad_Cipher_Selector();
-    m_row = SF::Cipher_Numbers[std::size_t(Cipher_Selector)].data();
-    m_position = std::uint32_t(Cipher_Position);
-  }
-  ~TCipher_Run() {
-    if (m_on) Cipher_Position = std::int32_t(m_position);
-  }
-  TCipher_Run(const TCipher_Run&) = delete;
-  TCipher_Run& operator=(const TCipher_Run&) = delete;
-
-  // The value as it is stored (scrambled while the switch is on), and back.
-  std::uint8_t Byte(std::uint8_t value) {
-    return m_on ? std::uint8_t(value ^ (m_Next() & 0xFF)) : value;
-  }
-  bool Boolean(bool value) { return m_on && m_Next() % 2 == 0 ? !value : value; }
-  bool On() const { return m_on; }
-
- private:
-  std::uint32_t m_Next() { return m_row[m_position++ % Saved_File_Constants::Cipher_Columns]; }
-
-  const bool m_on;
-  const std::uint32_t* m_row = nullptr;
-  std::uint32_t m_position = 0;
-};
-
-// The integer form of a byte value (what TWriter::Write_Integer writes for
-// it: one byte after the tag up to 127, two above) and the form of a
-// Boolean, put at out; each answers the end. The byte form always stores
-// three bytes, so out needs room for them; scrambled values fall on both
-// sides of 127 at random, and the form is picked without a branch.
-std::uint8_t* Put_Byte(std::uint8_t* out, std::uint8_t value) {
-  static_assert(Value_Tag::Int16 == Value_Tag::Int8 + 1);
-  const std::uint8_t wide = value >> 7;
-  out[0] = std::uint8_t(Value_Tag::Int8 + wide);
-  out[1] = value;
-  out[2] = 0;
-  return out + 2 + wide;
-}
-
-std::uint8_t* Put_Boolean(std::uint8_t* out, bool value) {
-  *out = value ? Value_Tag::True : Value_Tag::False;
-  return out + 1;
-}
-
-// The bytes of a run of table values, read from the reader a block at a
-// time rather than value by value, yet never past the run's end: a block
-// takes only what the rest of the run surely holds, each element taking at
-// least `least` bytes.
-class TRun_Source {
- public:
-  TRun_Source(TReader& reader, std::size_t count, std::size_t least)
-      : m_reader(reader), m_left(count), m_least(least) {}
-
-  // Hands every element's bytes and size to take, in order; size (first
-  // byte) answers how many bytes an element takes, most bytes at most.
-  // While the block holds the longest element whole, elements are taken
-  // straight from it.
-  template <typename S, typename T>
-  void Each(S size, std::size_t most, T take) {
-    while (m_left > 0) {
-      m_Next(size, take);
-      while (m_left > 0 && m_end - m_next >= most) {
-        const std::uint8_t* element = m_block.data() + m_next;
-        const std::size_t n = size(*element);
-        m_next += n;
-        --m_left;
-        take(element, n);
-      }
-    }
-  }
-
- private:
-  template <typename S, typename T>
-  void m_Next(S size, T take) {
-    m_Fill(1, m_left * m_least);
-    const std::size_t n = size(m_block[m_next]);
-    m_Fill(n, n + (m_left - 1) * m_least);
-    const std::uint8_t* element = m_block.data() + m_next;
-    m_next += n;
-    --m_left;
-    take(element, n);
-  }
-
-  // Makes need bytes ready, reading no more than surely is left of the run.
-  void m_Fill(std::size_t need, std::size_t surely) {
-    const std::size_t held = m_end - m_next;
-    if (held >= need) return;
-    std::memmove(m_block.data(), m_block.data() + m_next, held);
-    const std::size_t more = std::min(m_block.size() - held, surely - held);
-    m_reader.Read(m_block.data() + held, more);
-    m_next = 0;
-    m_end = held + more;
-  }
-
-  TReader& m_reader;
-  std::size_t m_left, m_least;
-  std::array<std::uint8_t, 2048> m_block;
-  std::size_t m_next = 0, m_end = 0;
-};
-
-// The size of an integer form from its tag byte, as TReader reads it: the
-// tag and 1, 2 or 4 bytes. Worked out rather than looked up, as each size
-// tells where the next value starts.
-std::size_t Integer_Size(std::uint8_t tag) {
-  static_assert(Value_Tag::Int16 == Value_Tag::Int8 + 1 && Value_Tag::Int32 == Value_Tag::Int8 + 2);
-  if (tag < Value_Tag::Int8 || tag > Value_Tag::Int32)
-    throw EStream_Read_Error("Stored value is not an integer");
-  return std::size_t(tag) + (tag == Value_Tag::Int32);
-}
-
-// A byte value read back from its integer form: scrambled values keep their
-// low byte, plain ones must fit.
-std::uint8_t Take_Byte(const std::uint8_t* form, TCipher_Run& run) {
-  std::int32_t stored = form[1];
-  if (form[0] == Value_Tag::Int8) stored = std::int8_t(form[1]);
-  if (form[0] == Value_Tag::Int16) stored = std::int16_t(form[1] | (form[2] << 8));
-  if (form[0] == Value_Tag::Int32)
-    stored = std::int32_t(std::uint32_t(form[1]) | (std::uint32_t(form[2]) << 8) |
-                          (std::uint32_t(form[3]) << 16) | (std::uint32_t(form[4]) << 24));
-  if (!run.On() && (stored < 0 || stored > 255)) Raise_Stream_Range("a byte");
-  return run.Byte(std::uint8_t(stored));
-}
-
-std::uint8_t Take_Flag(std::uint8_t stored, TCipher_Run& run) {
-  return run.Boolean(stored == Value_Tag::True) ? 1 : 0;
-}
-
-// Writes a run of count elements in blocks: put (out, i) stores element i
-// and answers the end; an element takes at most Most_Bytes.
-constexpr std::size_t Most_Bytes = 4;
-constexpr std::size_t Block_Elements = 512;
-
-template <typename F>
-void Write_Run(TWriter& writer, std::size_t count, F put) {
-  std::uint8_t block[Block_Elements * Most_Bytes];
-  for (std::size_t first = 0; first < count; first += Block_Elements) {
-    const std::size_t last = std::min(count, first + Block_Elements);
-    std::uint8_t* out = block;
-    for (std::size_t i = first; i < last; ++i) out = put(out, i);
-    writer.Write(block, std::size_t(out - block));
-  }
-}
-
-}  // namespace
+// Table runs go value by value through the stream's own forms, so that the
+// stored forms and the cipher live in one place.
 
 void TMovement_Record_Reader::Bytes(std::uint8_t* values, std::size_t count) {
-  TCipher_Run run(count);
-  std::uint8_t* value = values;
-  TRun_Source(m_reader, count, 2).Each(Integer_Size, 5, [&](const std::uint8_t* form, std::size_t) {
-    *value++ = Take_Byte(form, run);
-  });
+  for (std::size_t i = 0; i < count; ++i) values[i] = Stream_Read_Byte(m_reader);
 }
 
 void TMovement_Record_Reader::Flags(std::uint8_t* values, std::size_t count) {
-  TCipher_Run run(count);
-  m_reader.Read(values, count);
-  for (std::size_t i = 0; i < count; ++i) values[i] = Take_Flag(values[i], run);
+  for (std::size_t i = 0; i < count; ++i) values[i] = Stream_Read_Boolean(m_reader) ? 1 : 0;
 }
 
 void TMovement_Record_Reader::Byte_Flag_Pairs(std::uint8_t* bytes, std::uint8_t* flags,
                                               std::size_t count) {
-  TCipher_Run run(count);
-  std::size_t i = 0;
-  const auto pair_size = [](std::uint8_t tag) { return Integer_Size(tag) + 1; };
-  TRun_Source(m_reader, count, 3).Each(pair_size, 6, [&](const std::uint8_t* pair, std::size_t n) {
-    bytes[i] = Take_Byte(pair, run);
-    flags[i++] = Take_Flag(pair[n - 1], run);
-  });
+  for (std::size_t i = 0; i < count; ++i) {
+    bytes[i] = Stream_Read_Byte(m_reader);
+    flags[i] = Stream_Read_Boolean(m_reader) ? 1 : 0;
+  }
 }
 
 void TMovement_Record_Writer::Bytes(std::uint8_t* values, std::size_t count) {
-  TCipher_Run run(count);
-  Write_Run(m_writer, count,
-            [&](std::uint8_t* out, std::size_t i) { return Put_Byte(out, run.Byte(values[i])); });
+  for (std::size_t i = 0; i < count; ++i) Stream_Write_Byte(m_writer, values[i]);
 }
 
 void TMovement_Record_Writer::Flags(std::uint8_t* values, std::size_t count) {
-  TCipher_Run run(count);
-  Write_Run(m_writer, count, [&](std::uint8_t* out, std::size_t i) {
-    return Put_Boolean(out, run.Boolean(values[i] != 0));
-  });
+  for (std::size_t i = 0; i < count; ++i) Stream_Write_Boolean(m_writer, values[i] != 0);
 }
 
 void TMovement_Record_Writer::Byte_Flag_Pairs(std::uint8_t* bytes, std::uint8_t* flags,
                                               std::size_t count) {
-  TCipher_Run run(count);
-  Write_Run(m_writer, count, [&](std::uint8_t* out, std::size_t i) {
-    out = Put_Byte(out, run.Byte(bytes[i]));
-    return Put_Boolean(out, run.Boolean(flags[i] != 0));
-  });
+  for (std::size_t i = 0; i < count; ++i) {
+    Stream_Write_Byte(m_writer, bytes[i]);
+    Stream_Write_Boolean(m_writer, flags[i] != 0);
+  }
 }
 
 void TSight_Rows::Size(std::size_t rows, std::size_t width) {
