@@ -283,17 +283,9 @@ class TScript_Formula_Plan::TRun {
 
   TScript_Constant& Cell(std::uint32_t number) const { return *m_plan.m_cells[number]; }
 
-  // The operand's cell; nullptr for a variable without one. A slot found
-  // for a stamp stays the variable's slot while the stamp is the same.
-  const TScript_Constant* Operand(TOperand& operand) const {
-    if (operand.Literal) return operand.Literal;
-    const std::uint64_t stamp = m_file.Slots.Stamp();
-    if (operand.Stamp == stamp) return operand.Slot->Get();
-    const auto* slot = operand.Variable->Get_Slot(m_file);
-    if (!slot) return nullptr;
-    operand.Slot = slot;
-    operand.Stamp = stamp;
-    return slot->Get();
+  // The operand's cell; nullptr for a variable without one.
+  const TScript_Constant* Operand(const TOperand& operand) const {
+    return operand.Literal ? operand.Literal : operand.Variable->Get_Cell(m_file);
   }
 
   // The nesting check of a block that holds no call.

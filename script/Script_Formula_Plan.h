@@ -56,15 +56,11 @@ class TScript_Formula_Plan {
   };
   static constexpr std::uint32_t Result_Cell = 0;
 
-  // A literal, else a variable's slot as last found, good while the slot
-  // table keeps the stamp it had then (no table ever has the first one: none
-  // found yet). The slot, not its cell: freeing, keeping and binding change
-  // the cell without a new stamp.
+  // A literal, else a variable, whose cell is looked up (and kept) by the
+  // variable itself.
   struct TOperand {
     const TScript_Constant* Literal = nullptr;
     const TScript_Variable* Variable = nullptr;
-    const TScript_Variable_Value_List::TSlot* Slot = nullptr;
-    std::uint64_t Stamp = ~std::uint64_t(0);
   };
   struct TStep {
     TStep_Kind Kind = TStep_Kind::Fail;
