@@ -78,12 +78,22 @@ bool Save_Script_Log(const std::vector<std::string>& lines, const std::string& s
   return !log.fail();
 }
 
+// A program taken from the store for one run, given back on every way out;
+// one whose run did not end well (also one left by an error) is not kept.
+struct TTaken_Script {
+  const std::string& Path;
+  std::unique_ptr<TScript_File> File;
+  bool Ran_Well = false;
+  ~TTaken_Script() { Script_File_Store().Give_Back(Path, std::move(File), Ran_Well); }
+};
+
 bool Run_Script(const std::string& script_path, int player, const std::string& function_name,
                 const TScript_Constant* argument) {
   TScript_Constant cell;
   if (argument) cell.Assign(*argument);
   std::string message;
-  std::unique_ptr<TScript_File> file = Script_File_Store().Take(script_path, message);
+  TTaken_Script taken{script_path, Script_File_Store().Take(script_path, message)};
+  TScript_File* file = taken.File.get();
   if (!file) {
     // A file that cannot be loaded still leaves its (empty) log.
     if (Script_Debug_Level() != 0) Save_Script_Log({}, script_path, player);
@@ -94,10 +104,9 @@ bool Run_Script(const std::string& script_path, int player, const std::string& f
   Script_Game_Date = Current_Game_Date;
   const std::string name = function_name.empty() ? Execution_Text(Entry_Name_Text) : function_name;
   bool done = file->Execute_Function_With_Argument(name, argument ? &cell : nullptr);
-  const bool ran_well = done;
+  taken.Ran_Well = done;
   if (Script_Debug_Level() != 0 && !Save_Script_Log(file->Debug_Lines, script_path, player))
     done = false;
-  Script_File_Store().Give_Back(script_path, std::move(file), ran_well);
   return done;
 }
 
