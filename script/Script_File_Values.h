@@ -278,10 +278,7 @@ class TScript_Variable_Value_List {
     entry->Scope_Tag = 0;
     entry->Borrowed = nullptr;
     entry->Kept_For = owner;
-    if (entry->Cell) {
-      entry->Cell->Reset();
-      entry->Cell.swap(entry->Spare);
-    }
+    entry->Drop_Cell();
     return true;
   }
   // The slot's value into the cell, or the cell's value into the slot;
