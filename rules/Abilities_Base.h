@@ -29,6 +29,8 @@ struct TAbility_Query {
   bool Carried_Units_Only = false;
   bool No_Combining = false;
   bool Include_Damaged_Components = false;
+
+  bool operator==(const TAbility_Query&) const = default;
 };
 
 // One output of the multi-type totals and highests: the type, the amount

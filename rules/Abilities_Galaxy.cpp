@@ -152,27 +152,11 @@ TGalaxy_Abilities::THold::~THold() {
   m_abilities.m_held.clear();
 }
 
-namespace {
-
-bool Same_Query(const TAbility_Query& a, const TAbility_Query& b) {
-  return a.Multiplicity == b.Multiplicity && a.Want_Description == b.Want_Description &&
-         a.Raw_Description == b.Raw_Description && a.Evaluate_Amounts == b.Evaluate_Amounts &&
-         a.Amount_1_As_Text == b.Amount_1_As_Text && a.Amount_2_As_Text == b.Amount_2_As_Text &&
-         a.Context_Value == b.Context_Value && a.Empire == b.Empire && a.System == b.System &&
-         a.Location == b.Location && a.Scope_Filter == b.Scope_Filter &&
-         a.Scope_Override == b.Scope_Override && a.Carried_Units_Only == b.Carried_Units_Only &&
-         a.No_Combining == b.No_Combining &&
-         a.Include_Damaged_Components == b.Include_Damaged_Components;
-}
-
-}  // namespace
-
 const TGalaxy_Abilities::THeld_Collect* TGalaxy_Abilities::m_find_held(
     const TAbility_Query& query) const {
   for (const THeld_Collect& held : m_held)
     if (held.Empire == m_empire && held.System == m_system && held.Location == m_location &&
-        held.Source_Kind == m_source_kind && held.Source == m_source &&
-        Same_Query(held.Query, query))
+        held.Source_Kind == m_source_kind && held.Source == m_source && held.Query == query)
       return &held;
   return nullptr;
 }
