@@ -6,8 +6,8 @@
 #include <unordered_map>
 
 #include "core/GameStringUtilities.h"
-#include "platform/Game_Files.h"
 #include "rules/Datafile_Base_Parser.h"
+#include "rules/Datafile_Unchanged_File.h"
 
 namespace {
 
@@ -15,9 +15,9 @@ bool Key_Less(const std::pair<std::string, int>& entry, const std::string& key) 
   return Compare_Text_No_Case(entry.first, key) < 0;
 }
 
-// A file read through Load_Kept: its bytes and what they read as.
+// A file read through Load_Kept: what it last read as, and the file it was.
 struct TKept_File {
-  std::string Bytes;
+  TLoaded_File_Memory Memory;
   TAI_Datafile File;
   bool Loaded = false;
 };
@@ -27,16 +27,6 @@ constexpr std::size_t Kept_File_Limit = 64;
 std::unordered_map<std::string, TKept_File>& Kept_Files() {
   static std::unordered_map<std::string, TKept_File> files;
   return files;
-}
-
-// What the bytes of the file at the path read as.
-TKept_File Read_Kept_File(const std::string& path, std::string bytes) {
-  TKept_File kept;
-  TAI_Datafile_Data_File_Loader loader(path, kept.File);
-  loader.Load_Text(bytes);
-  kept.Loaded = loader.Get_Error_List().empty();
-  kept.Bytes = std::move(bytes);
-  return kept;
 }
 
 }  // namespace
@@ -57,18 +47,23 @@ bool TAI_Datafile::Load(const std::string& path) {
 bool TAI_Datafile::Load_Kept(const std::string& path) {
   Clear();
   if (!File_Exists(path)) return true;
-  std::string bytes;
-  if (Game_Files::Read_Whole_File(Game_Files::Real_Path(path), bytes) !=
-      Game_Files::Read_Refusal::None)
-    return Load(path);
   auto& files = Kept_Files();
-  auto found = files.find(path);
-  if (found == files.end() || found->second.Bytes != bytes) {
-    if (files.size() >= Kept_File_Limit) files.clear();
-    found = files.insert_or_assign(path, Read_Kept_File(path, std::move(bytes))).first;
+  if (files.size() >= Kept_File_Limit && !files.contains(path)) files.clear();
+  TKept_File& kept = files[path];
+  TData_File_Read read(path, kept.Memory, 0);
+  if (!read.Unchanged()) {
+    kept.File.Clear();
+    TAI_Datafile_Data_File_Loader loader(path, kept.File);
+    read.Load(loader);
+    kept.Loaded = loader.Get_Error_List().empty();
+    // A file that read with errors is read again next time.
+    if (kept.Loaded)
+      read.Remember();
+    else
+      kept.Memory.Forget();
   }
-  *this = found->second.File;
-  return found->second.Loaded;
+  *this = kept.File;
+  return kept.Loaded;
 }
 
 void TAI_Datafile::Add_Record(const TData_File_Key_List& keys,
