@@ -32,6 +32,10 @@ void TScript_Statement::Debug_Line(TScript_File& file, const std::string& text) 
 
 bool TScript_CodeBlock::Execute(TScript_File& file, int indent, bool& stop) {
   TScript_Depth_Guard depth(file);
+  return Execute_Lines(file, indent, stop);
+}
+
+bool TScript_CodeBlock::Execute_Lines(TScript_File& file, int indent, bool& stop) {
   stop = false;
   for (const auto& line : Lines) {
     if (!line->Execute(file, indent, stop)) return false;
@@ -153,10 +157,8 @@ bool TScript_CodeLoop::Execute(TScript_File& file, int indent, bool& /*stop*/) {
   file.Count_Step();
   TScript_Depth_Guard depth(file);
   for (;;) {
-    for (const auto& line : Block.Lines) {
-      if (!line->Execute(file, indent + 2, loop_stop)) return false;
-      if (loop_stop) return true;
-    }
+    if (!Block.Execute_Lines(file, indent + 2, loop_stop)) return false;
+    if (loop_stop) return true;
     file.Count_Step();
   }
 }

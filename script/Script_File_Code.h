@@ -100,6 +100,9 @@ class TScript_CodeBlock {
   // Runs the statements in order until one fails or an exit-when directly
   // in the block sets the stop flag; true when none failed.
   bool Execute(TScript_File& file, int indent, bool& stop);
+  // The same without the block's own nesting check (a loop checks it once
+  // for all its passes).
+  bool Execute_Lines(TScript_File& file, int indent, bool& stop);
 };
 
 // Statement kinds.
