@@ -128,10 +128,7 @@ bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Cons
     }
   }
   if (file.Tracing()) m_Trace_Arguments(file, cells.Filled);
-  if (done)
-    done = Call_Kind == Script_Call::Built_In
-               ? Call_BuiltIn_Function(Function_Number, result, m_cells)
-               : file.Call_Function(*this, indent, result, m_cells);
+  if (done) done = file.Call_Function(*this, indent, result, m_cells);
   if (!done && file.Tracing()) m_Trace_Failure(file, indent);
   return done;
 }
