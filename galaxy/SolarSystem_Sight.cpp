@@ -4,6 +4,7 @@
 // remember of partly seen planets, and who knows of whom in the system.
 
 #include <algorithm>
+#include <array>
 
 #include "core/Global.h"
 #include "empire/Empire.h"
@@ -53,6 +54,29 @@ void For_Sectors_Within(std::int32_t x, std::int32_t y, std::int32_t steps, bool
           (!area_only || grid.Is_In_System_Area(sx, sy)))
         visit(grid.Get_Sector_Index(sx, sy));
 }
+
+// Whether player k takes player l's sight, asked of k's treaties the first
+// time a pair is wanted.
+class TShare_Answers {
+ public:
+  TShare_Answers() {
+    for (auto& row : m_answers) row.fill(Unasked);
+  }
+  bool Shares(int k, int l) {
+    std::int8_t& answer = m_answers[std::size_t(k)][std::size_t(l)];
+    if (answer == Unasked) answer = m_ask(k, l) ? 1 : 0;
+    return answer != 0;
+  }
+
+ private:
+  static constexpr std::int8_t Unasked = -1;
+  static bool m_ask(int k, int l) {
+    if (k == l || !Is_Active_Empire(k) || !Is_Active_Empire(l)) return false;
+    std::uint8_t by = 0;
+    return Find_Empire(k)->Get_Political_Status().Check_Query_3(l, 0, by) != 0;
+  }
+  std::array<std::array<std::int8_t, System_Player_Count + 1>, System_Player_Count + 1> m_answers;
+};
 
 }  // namespace
 
@@ -152,28 +176,37 @@ void TSystem::m_add_object_sight(TSpace_Object& object) {
   }
 }
 
-// The treaties are asked once per update: they do not change while sight is
-// shared. A pass that raises nothing leaves the tables as the next would.
+// A player shares only what it sees, so the treaties are asked only of
+// pairs whose sharing player sees something here, each pair at most once per
+// update (they do not change while sight is shared). Skipping a pair whose
+// sharer sees nothing skips a pair that would raise nothing. A pass that
+// raises nothing leaves the tables as the next would.
 void TSystem::m_share_sight() {
   if (!Empire_List) return;
   const int players = std::min<int>(Number_Of_Players, m_sight.Player_Count);
-  std::vector<std::pair<int, int>> shares;  // (receiving player, sharing player)
-  for (int k = 1; k <= players; ++k) {
-    if (!Is_Active_Empire(k)) continue;
-    const TPolitical_Status& status = Find_Empire(k)->Get_Political_Status();
-    for (int l = 1; l <= players; ++l) {
-      std::uint8_t by = 0;
-      if (l != k && Is_Active_Empire(l) && status.Check_Query_3(l, 0, by) != 0)
-        shares.emplace_back(k, l);
-    }
-  }
+  std::uint32_t seeing = 0;
+  for (std::int32_t s = 1; s <= Get_Sector_Count(); ++s)
+    for (int p = 1; p <= players; ++p)
+      if (m_sight.Detection[s][p] > 0) seeing |= Memory_Bit(p);
+  if (seeing == 0) return;
+  // Raises player k's detection to player l's wherever l sees more.
+  const auto take_sight = [&](int k, int l) {
+    bool raised = false;
+    for (std::int32_t s = 1; s <= Get_Sector_Count(); ++s)
+      if (m_sight.Detection[s][l] > m_sight.Detection[s][k]) {
+        m_raise_detection(s, k, m_sight.Detection[s][l]);
+        raised = true;
+      }
+    return raised;
+  };
+  TShare_Answers answers;
   for (int pass = 1; pass <= Sharing_Passes; ++pass) {
     bool raised = false;
-    for (const auto& [k, l] : shares)
-      for (std::int32_t s = 1; s <= Get_Sector_Count(); ++s)
-        if (m_sight.Detection[s][l] > m_sight.Detection[s][k]) {
-          m_raise_detection(s, k, m_sight.Detection[s][l]);
+    for (int k = 1; k <= players; ++k)
+      for (int l = 1; l <= players; ++l)
+        if ((seeing & Memory_Bit(l)) != 0 && answers.Shares(k, l) && take_sight(k, l)) {
           raised = true;
+          seeing |= Memory_Bit(k);
         }
     if (!raised) return;
   }
@@ -195,18 +228,32 @@ void TSystem::m_remember_planet_owners(const std::vector<TPlanet_Sight>& before)
   }
 }
 
+// What a player knows of an object's owner: the owner of an object it sees
+// fully, the owner it remembers of a planet it sees in part. An unowned
+// object that is no remembered planet tells no one of anybody, and an owner
+// the player already knows here is not looked for again on further objects
+// that are no planets.
 void TSystem::m_find_contacts() {
   const int players = std::min<int>(Number_Of_Players, m_sight.Player_Count);
+  // Asking every player of an object sizes the explored list to them all.
+  if (!m_objects.empty() && players > 0) Is_Explored_By_Player(players);
   for (TSpace_Object* object : m_objects) {
     const int owner = object->Get_Owner_Empire();
     const auto* planet = dynamic_cast<const TPlanet*>(object);
+    const bool owner_counts = owner >= 1 && owner <= m_sight.Player_Count;
+    if (!owner_counts && (!planet || planet->Get_Remembered_Count() == 0)) continue;
     for (int p = 1; p <= players; ++p) {
-      const std::uint8_t seen = object->Get_Visibility(static_cast<std::uint16_t>(p));
+      const auto player = static_cast<std::uint16_t>(p);
+      const int remembered = planet ? planet->Get_Remembered_Owner(player) : 0;
+      if ((!owner_counts || m_sight.Contacts[p][owner]) &&
+          (remembered < 1 || remembered > m_sight.Player_Count || m_sight.Contacts[p][remembered]))
+        continue;
+      const std::uint8_t seen = object->Get_Visibility(player);
       int known = 0;
       if (seen >= 3)
         known = owner;
       else if (seen == 2 && planet)
-        known = planet->Get_Remembered_Owner(static_cast<std::uint16_t>(p));
+        known = remembered;
       if (known >= 1 && known <= m_sight.Player_Count) m_sight.Contacts[p][known] = true;
     }
   }
