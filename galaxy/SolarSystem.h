@@ -197,6 +197,12 @@ class TSystem {
     return m_sight.Detection[static_cast<std::size_t>(index)][static_cast<std::size_t>(player)];
   }
   std::uint8_t Get_Concealment_In_Sector(std::int32_t location) const;
+  // The same for a location given by its sector index; 0 outside the sectors.
+  std::uint8_t Get_Index_Concealment(std::int32_t index) const {
+    if (!m_has_sector(index)) return 0;
+    const std::uint8_t level = m_sight.Concealment[static_cast<std::size_t>(index)];
+    return level > m_base_concealment ? level : m_base_concealment;
+  }
   // Whether the player sees some sector of the system area (or everything).
   bool Has_Any_Detection(int player) const;
   // Whether a sector of the system area is still unobserved by the player;
@@ -421,6 +427,7 @@ class TSystem {
     std::vector<bool> In_Radius;
     std::vector<float> Damage;
     std::array<bool, System_Player_Count + 1> Range_Ability{};
+    std::uint32_t Seeing = 0;  // bit p: player p detects something here
   };
   // What a human player saw of a planet before an update.
   struct TPlanet_Sight {

@@ -75,8 +75,7 @@ std::uint8_t TSystem::Get_Sector_Detection_Level(std::int32_t location, int play
 }
 
 std::uint8_t TSystem::Get_Concealment_In_Sector(std::int32_t location) const {
-  const std::int32_t index = Location_Index(location);
-  return m_has_sector(index) ? std::max(m_sight.Concealment[index], m_base_concealment) : 0;
+  return Get_Index_Concealment(Location_Index(location));
 }
 
 bool TSystem::Has_Any_Detection(int player) const {

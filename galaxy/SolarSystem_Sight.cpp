@@ -107,6 +107,7 @@ void TSystem::m_reset_sight_tables() {
   m_sight.In_Radius.assign(size, false);
   m_sight.Damage.assign(size, 0.0f);
   m_sight.Range_Ability = {};
+  m_sight.Seeing = 0;
 }
 
 void TSystem::m_raise_detection(std::int32_t index, int player, std::uint8_t level) {
@@ -114,6 +115,7 @@ void TSystem::m_raise_detection(std::int32_t index, int player, std::uint8_t lev
   std::uint8_t& old = m_sight.Detection[index][player];
   old = std::max(old, level);
   m_sector_memory[index] |= Memory_Bit(player);
+  if (level > 0) m_sight.Seeing |= Memory_Bit(player);
 }
 
 void TSystem::m_whole_system_sight() {
@@ -184,11 +186,7 @@ void TSystem::m_add_object_sight(TSpace_Object& object) {
 void TSystem::m_share_sight() {
   if (!Empire_List) return;
   const int players = std::min<int>(Number_Of_Players, m_sight.Player_Count);
-  std::uint32_t seeing = 0;
-  for (std::int32_t s = 1; s <= Get_Sector_Count(); ++s)
-    for (int p = 1; p <= players; ++p)
-      if (m_sight.Detection[s][p] > 0) seeing |= Memory_Bit(p);
-  if (seeing == 0) return;
+  if (m_sight.Seeing == 0) return;
   // Raises player k's detection to player l's wherever l sees more.
   const auto take_sight = [&](int k, int l) {
     bool raised = false;
@@ -204,10 +202,8 @@ void TSystem::m_share_sight() {
     bool raised = false;
     for (int k = 1; k <= players; ++k)
       for (int l = 1; l <= players; ++l)
-        if ((seeing & Memory_Bit(l)) != 0 && answers.Shares(k, l) && take_sight(k, l)) {
+        if ((m_sight.Seeing & Memory_Bit(l)) != 0 && answers.Shares(k, l) && take_sight(k, l))
           raised = true;
-          seeing |= Memory_Bit(k);
-        }
     if (!raised) return;
   }
 }

@@ -149,7 +149,7 @@ void TMovement_Log::m_Add_System_Visibility(TSystem& system) {
   for (int p = 1; p <= players; ++p) record.Set_Explored(p, system.Is_Explored_By_Player(p));
   const TSector_Grid& grid = TSector_Grid::Current();
   for (std::int32_t s = 0; s < grid.Count(); ++s)
-    if (const std::uint8_t cover = system.Get_Concealment_In_Sector(grid.Locations[s]); cover != 0)
+    if (const std::uint8_t cover = system.Get_Index_Concealment(grid.Indexes[s]); cover != 0)
       record.Set_Sector_Cover(grid.Locations[s], cover);
   for (int p = 1; p <= players; ++p) {
     if (!system.Is_Explored_By_Player(p)) continue;
@@ -185,7 +185,7 @@ void TMovement_Log::Capture_System_Visibility(std::int32_t system_id) {
   }
   Fill_Sector_Sight(*system, grid, m_sight_players, c.Detection, c.Observed, nullptr);
   for (std::int32_t s = 0; s < sectors; ++s)
-    c.Cover[std::size_t(s)] = system->Get_Concealment_In_Sector(grid.Locations[s]);
+    c.Cover[std::size_t(s)] = system->Get_Index_Concealment(grid.Indexes[s]);
   for (std::size_t i = 1; i < players; ++i) {
     for (std::size_t j = 1; j < players; ++j) c.Sight[i][j] = system->Get_Contact(int(i), int(j));
     c.Range_Flags[i] = system->Has_Player_Range_Ability(int(i));
@@ -274,9 +274,8 @@ void TMovement_Log::m_Record_Cover_Changes(TSystem& system) {
   TMovement_Log_Object_Sector_Obs_Change* change = nullptr;
   const TSector_Grid& grid = TSector_Grid::Current();
   for (std::int32_t s = 0; s < grid.Count(); ++s) {
-    const std::int32_t location = grid.Locations[s];
-    const std::uint8_t cover = system.Get_Concealment_In_Sector(location);
+    const std::uint8_t cover = system.Get_Index_Concealment(grid.Indexes[std::size_t(s)]);
     if (cover == m_captured.Cover[std::size_t(s)]) continue;
-    m_Change_Record(change, system.ID).Add_Change(location, cover);
+    m_Change_Record(change, system.ID).Add_Change(grid.Locations[std::size_t(s)], cover);
   }
 }
