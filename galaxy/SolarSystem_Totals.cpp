@@ -153,8 +153,11 @@ TColony_Totals_Rec TSystem_List::Get_Empire_Colony_Totals(int empire_id, bool de
   totals.Player = static_cast<std::uint16_t>(empire_id);
   TLongintList races;
   double best = 0.0;
+  // A system without a colony of the empire adds nothing: neither counts nor
+  // production nor a main system.
   for (const auto& system : m_systems) {
-    if (!system->Is_Explored_By_Player(empire_id)) continue;
+    if (!system->Is_Explored_By_Player(empire_id) || !system->Has_Player_Colony(empire_id))
+      continue;
     const TColony_Totals_Rec r = system->Get_Player_Colony_Totals(empire_id, deplete, &races);
     const std::int32_t main = totals.Main_System;
     const TFive_Reals production = totals.Production;
