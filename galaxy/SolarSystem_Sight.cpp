@@ -87,13 +87,16 @@ bool Empire_Sees_Everything(const TEmpire& empire) {
 std::vector<TSystem::TPlanet_Sight> TSystem::m_human_planet_sight() {
   std::vector<TPlanet_Sight> seen;
   const int empires = Empire_List ? std::min(Empire_List->Count(), System_Player_Count) : 0;
+  std::vector<int> humans;
+  for (int p = 1; p <= empires; ++p) {
+    const TEmpire* empire = Find_Empire(p);
+    if (!empire || !empire->Is_Computer_Controlled()) humans.push_back(p);
+  }
+  if (humans.empty()) return seen;
   for (TSpace_Object* object : m_objects) {
     if (object->Get_Kind() != Space_Object_Kind::Planet) continue;
-    for (int p = 1; p <= empires; ++p) {
-      const TEmpire* empire = Find_Empire(p);
-      if (empire && empire->Is_Computer_Controlled()) continue;
+    for (const int p : humans)
       seen.push_back({p, object, object->Get_Visibility(static_cast<std::uint16_t>(p))});
-    }
   }
   return seen;
 }
