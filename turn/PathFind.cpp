@@ -29,17 +29,6 @@ bool Flag_At(const std::vector<bool>& flags, std::int32_t x, std::int32_t y) {
   return i >= 0 && flags[static_cast<std::size_t>(i)];
 }
 
-// The sector's flag table, left empty when no sector is flagged.
-template <typename Test>
-std::vector<bool> Flag_Sectors(std::int32_t count, Test test) {
-  std::vector<bool> flags(static_cast<std::size_t>(count), false);
-  bool any = false;
-  for (std::int32_t i = 0; i < count; ++i)
-    if (test(Game_Settings->Get_Index_Location(i))) flags[static_cast<std::size_t>(i)] = any = true;
-  if (!any) flags.clear();
-  return flags;
-}
-
 // The nodes of one search: it owns them all and lists them open or closed.
 class TSector_Search {
  public:
@@ -152,15 +141,18 @@ TSector_Search_Tables Load_Sector_Search_Tables(std::int32_t system_id, int empi
   if (!system || !Game_Settings) return tables;
   const std::int32_t count = std::max(Game_Settings->Get_Sector_Count(), 0);
   tables.Damage.resize(static_cast<std::size_t>(count));
-  for (std::int32_t i = 0; i < count; ++i)
-    tables.Damage[static_cast<std::size_t>(i)] =
-        system->Get_Sector_Damage(Game_Settings->Get_Index_Location(i));
+  tables.Blocked.assign(static_cast<std::size_t>(count), false);
+  bool any_blocked = false;
+  for (std::int32_t i = 0; i < count; ++i) {
+    const std::int32_t location = Game_Settings->Get_Index_Location(i);
+    tables.Damage[static_cast<std::size_t>(i)] = system->Get_Sector_Damage(location);
+    if (!Game_Settings->Is_Location_In_System_Area(location))
+      tables.Blocked[static_cast<std::size_t>(i)] = any_blocked = true;
+  }
+  if (!any_blocked) tables.Blocked.clear();
   tables.Enemy = system->Get_Enemy_Sector_Flags(count, empire_id, false);
   if (std::find(tables.Enemy.begin(), tables.Enemy.end(), true) == tables.Enemy.end())
     tables.Enemy.clear();
-  tables.Blocked = Flag_Sectors(count, [&](std::int32_t location) {
-    return !Game_Settings->Is_Location_In_System_Area(location);
-  });
   return tables;
 }
 
