@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <deque>
 
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -64,15 +65,14 @@ class TSector_Search {
 
  private:
   TSearchNode* m_new_node(std::int32_t x, std::int32_t y, TSearchNode* parent, float g) {
-    auto node = std::make_unique<TSearchNode>();
-    node->x = x;
-    node->y = y;
-    node->parent = parent;
-    node->g = g;
-    node->h = static_cast<float>(TGame_Settings::Get_Hex_Distance(x, y, m_goal_x, m_goal_y));
-    node->f = node->g + node->h;
-    m_nodes.push_back(std::move(node));
-    return m_nodes.back().get();
+    TSearchNode& node = m_nodes.emplace_back();
+    node.x = x;
+    node.y = y;
+    node.parent = parent;
+    node.g = g;
+    node.h = static_cast<float>(TGame_Settings::Get_Hex_Distance(x, y, m_goal_x, m_goal_y));
+    node.f = node.g + node.h;
+    return &node;
   }
 
   void m_expand(TSearchNode& node) {
@@ -110,7 +110,7 @@ class TSector_Search {
   const TEmpire* m_empire;
   std::int32_t m_system_id, m_goal_x, m_goal_y, m_danger_radius;
   bool m_attack;
-  std::vector<std::unique_ptr<TSearchNode>> m_nodes;
+  std::deque<TSearchNode> m_nodes;  // a deque: a node stays where it was made
   TSearch_Node_List m_open, m_closed;
 };
 
