@@ -14,6 +14,7 @@
 #include "core/Value_Streams.h"
 #include "empire/VehicleDesign.h"
 #include "empire/VehicleDesignList.h"
+#include "galaxy/ShpOrder_Changes.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "gamedata/Datafile_GameSettings.h"
@@ -22,6 +23,8 @@
 #include "turn/GameOptions.h"
 
 namespace {
+
+std::uint64_t Order_Changes = 0;
 
 // Every value of an order's record takes a tag and at least one byte.
 constexpr std::uint64_t Smallest_Order_Bytes = 9 * 2;
@@ -164,6 +167,14 @@ std::string TOrder::Get_Description(bool show_value, std::uint16_t /*empire*/) c
   }
 }
 
+std::uint64_t Order_Change_Count() {
+  return Order_Changes;
+}
+
+void Note_Order_Change() {
+  ++Order_Changes;
+}
+
 // ---- TOrders_List ----
 
 TOrder* TOrders_List::Get_Order(int index) const {
@@ -171,6 +182,7 @@ TOrder* TOrders_List::Get_Order(int index) const {
 }
 
 void TOrders_List::Clear() {
+  if (!m_orders.empty()) Note_Order_Change();
   m_orders.clear();
   m_repeat = false;
   m_current_index = 1;
@@ -197,6 +209,7 @@ bool TOrders_List::Add_Order_Full(std::uint8_t type, std::int32_t system, std::i
 
 bool TOrders_List::Append_Copy(const TOrder& order) {
   if (Get_Count() >= Order_Queue_Maximum) return false;
+  Note_Order_Change();
   m_orders.push_back(std::make_unique<TOrder>(order));
   return true;
 }
@@ -210,13 +223,17 @@ void TOrders_List::Assign(const TOrders_List& other) {
 }
 
 void TOrders_List::Delete_Order(int index) {
-  if (Get_Order(index)) m_orders.erase(m_orders.begin() + (index - 1));
+  if (!Get_Order(index)) return;
+  Note_Order_Change();
+  m_orders.erase(m_orders.begin() + (index - 1));
 }
 
 void TOrders_List::Swap_Orders(int a, int b) {
   TOrder* first = Get_Order(a);
   TOrder* second = Get_Order(b);
-  if (first && second) std::swap(*first, *second);
+  if (!first || !second) return;
+  Note_Order_Change();
+  std::swap(*first, *second);
 }
 
 void TOrders_List::Set_Repeat(bool value) {
@@ -239,9 +256,10 @@ bool TOrders_List::Leaves_Idle(bool has_movement_left) const {
 }
 
 void TOrders_List::Remove_Invalid_Target_Orders(std::uint16_t owner) {
-  std::erase_if(m_orders, [owner](const std::unique_ptr<TOrder>& order) {
+  const auto removed = std::erase_if(m_orders, [owner](const std::unique_ptr<TOrder>& order) {
     return order->Type == ORDER_ATTACK_OBJECT && !Order_Target_Is_Valid(order->Target, owner);
   });
+  if (removed > 0) Note_Order_Change();
 }
 
 void TOrders_List::Fill_Order_Texts(std::vector<std::string>& lines, std::uint16_t empire) const {
@@ -284,6 +302,7 @@ bool TOrders_List::Load(TReader& reader) {
     orders.push_back(std::make_unique<TOrder>());
     orders.back()->Load(reader);
   }
+  Note_Order_Change();
   m_orders = std::move(orders);
   m_repeat = repeat;
   m_current_index = current_index;

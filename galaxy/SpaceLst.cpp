@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "galaxy/MovementRecorder.h"
+#include "galaxy/ShpOrder_Changes.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 
@@ -24,7 +25,9 @@ TSpace_Object_List::TSpace_Object_List()
     : m_fleet_speeds(Registry_Player_Count + 1,
                      std::vector<std::int32_t>(Fleet_Speed_Table_Start_Size + 1, -1)) {}
 
-TSpace_Object_List::~TSpace_Object_List() = default;
+TSpace_Object_List::~TSpace_Object_List() {
+  Note_Order_Change();
+}
 
 TSpace_Object* TSpace_Object_List::Get_Object_By_Index(int index) const {
   return index >= 1 && index <= Get_Count() ? m_objects[index - 1].get() : nullptr;
@@ -69,6 +72,7 @@ std::int32_t TSpace_Object_List::Add_Object(const TSpace_Object& object, bool no
   const auto offset = position - m_objects.begin();
   std::unique_ptr<TSpace_Object> copy = object.New_Instance();
   copy->Copy_From(object, id);
+  Note_Order_Change();
   TSpace_Object& added = **m_objects.insert(position, std::move(copy));
   m_kinds.insert(m_kinds.begin() + offset, object.Get_Kind());
   if (place) added.Set_Location(added.System, added.Sector, true);
@@ -115,6 +119,7 @@ bool TSpace_Object_List::Delete_Marked_Objects() {
     deleted = true;
   }
   if (deleted) {
+    Note_Order_Change();
     std::size_t kept = 0;
     for (std::size_t index = 0; index < m_objects.size(); ++index) {
       if (m_kinds[index] == 0) continue;
@@ -130,6 +135,7 @@ bool TSpace_Object_List::Delete_Marked_Objects() {
 }
 
 void TSpace_Object_List::Free_All_Objects() {
+  Note_Order_Change();
   m_objects.clear();
   m_kinds.clear();
 }

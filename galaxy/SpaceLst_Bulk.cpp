@@ -9,6 +9,7 @@
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "galaxy/ShpOrder.h"
+#include "galaxy/ShpOrder_Changes.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
@@ -54,10 +55,12 @@ void Replace_Order_Designs(TOrders_List& orders, const TLongintList& old_ids,
     TOrder& order = *orders.Get_Order(n);
     const auto design = Replacement(order.Target, old_ids, new_ids);
     if (order.Type != ORDER_REFIT || !design) continue;
-    if (*design != 0)
-      order.Set_Target(*design);
-    else
+    if (*design == 0) {
       orders.Delete_Order(n);
+      continue;
+    }
+    order.Set_Target(*design);
+    Note_Order_Change();
   }
 }
 

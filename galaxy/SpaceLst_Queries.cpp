@@ -14,6 +14,7 @@
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceLst_Order_Listing.h"
 #include "rules/Abilities_Galaxy.h"
 
 namespace {
@@ -21,6 +22,13 @@ namespace {
 bool Has_Orders(const TSpace_Object& object) {
   const TOrders_List* orders = object.Get_Orders();
   return orders && orders->Get_Count() > 0;
+}
+
+// The one listing behind Count_Orders: whatever it holds is checked against
+// the count of order changes before it is used.
+TOrder_Listing& Order_Listing() {
+  static TOrder_Listing listing;
+  return listing;
 }
 
 bool Is_Homeworld(const TSpace_Object& object) {
@@ -256,10 +264,7 @@ void TSpace_Object_List::Count_AI_Design_Types(std::uint16_t player,
 
 int TSpace_Object_List::Count_Orders(std::uint16_t player, std::uint8_t type, std::int32_t system,
                                      std::int32_t location, std::int32_t target) const {
-  int count = 0;
-  m_for_each_matching_order(player, type, system, location, target,
-                            [&](TSpace_Object&) { ++count; });
-  return count;
+  return Order_Listing().Count(*this, player, type, system, location, target);
 }
 
 int TSpace_Object_List::Count_Idle_Movable_Objects(std::uint16_t player,

@@ -6,6 +6,7 @@
 #include "core/GameStringUtilities.h"
 #include "core/Global_Formats.h"
 #include "core/Value_Streams.h"
+#include "galaxy/ShpOrder_Changes.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "rules/Datafile_Main_Strings.h"
@@ -113,6 +114,7 @@ bool TSpace_Object_List::m_load_objects(TReader& reader) {
     objects.push_back(std::move(object));
     kinds.push_back(kind);
   }
+  Note_Order_Change();
   m_objects = std::move(objects);
   m_kinds = std::move(kinds);
   m_last_id = last_id;

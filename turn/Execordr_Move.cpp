@@ -3,6 +3,9 @@
 // and reporting a group held back by a member that builds), a warp, joining
 // a fleet, waiting on sentry and exploring a system.
 
+#include <algorithm>
+#include <array>
+#include <utility>
 #include <vector>
 
 #include "core/Debug_Log.h"
@@ -154,24 +157,41 @@ std::vector<std::uint8_t> Classify_Sectors(const TSystem& system, int player) {
   return classes;
 }
 
+// The steps (du, dv) from a sector to those within range of it, for a
+// sector of an even column and of an odd one: the hex distance does not
+// change when both ends move by the same row count or an even column count.
+// No step leads further than the grid is wide or high.
+using TReach = std::array<std::vector<std::pair<std::int32_t, std::int32_t>>, 2>;
+
+TReach Reach_Within(std::int32_t range) {
+  const auto& s = *Game_Settings;
+  const std::int32_t across = std::min(range, s.Grid_Max_X - s.Grid_Min_X);
+  const std::int32_t down = std::min(range, s.Grid_Max_Y - s.Grid_Min_Y);
+  TReach reach;
+  for (std::int32_t column = 0; column <= 1; ++column)
+    for (std::int32_t dv = -down; dv <= down; ++dv)
+      for (std::int32_t du = -across; du <= across; ++du)
+        if (TGame_Settings::Get_Hex_Distance(column, 0, column + du, dv) <= range)
+          reach[std::size_t(column)].emplace_back(du, dv);
+  return reach;
+}
+
 // The worth of exploring the unobserved sector (x, y) from the group's
 // sector.
-std::int32_t Explore_Score(const std::vector<std::uint8_t>& classes, std::int32_t x, std::int32_t y,
-                           std::int32_t from, std::int32_t range) {
+std::int32_t Explore_Score(const std::vector<std::uint8_t>& classes, const TReach& reach,
+                           std::int32_t x, std::int32_t y, std::int32_t from) {
   std::int32_t score =
       Explore_Base_Score - Explore_Distance_Cost * TGame_Settings::Get_Hex_Distance(
                                                        TGame_Settings::Get_Location_X(from),
                                                        TGame_Settings::Get_Location_Y(from), x, y);
   const auto& s = *Game_Settings;
-  for (std::int32_t v = std::max(y - range, s.Grid_Min_Y); v <= std::min(y + range, s.Grid_Max_Y);
-       ++v)
-    for (std::int32_t u = std::max(x - range, s.Grid_Min_X); u <= std::min(x + range, s.Grid_Max_X);
-         ++u) {
-      if (TGame_Settings::Get_Hex_Distance(x, y, u, v) > range) continue;
-      const std::uint8_t c = classes[static_cast<std::size_t>(s.Get_Sector_Index(u, v))];
-      if (c == 1) score += Explore_Sector_Worth;
-      if (c == 2) score -= Explore_Sector_Worth;
-    }
+  for (const auto& [du, dv] : reach[std::size_t(x & 1)]) {
+    const std::int32_t u = x + du, v = y + dv;
+    if (u < s.Grid_Min_X || u > s.Grid_Max_X || v < s.Grid_Min_Y || v > s.Grid_Max_Y) continue;
+    const std::uint8_t c = classes[static_cast<std::size_t>(s.Get_Sector_Index(u, v))];
+    if (c == 1) score += Explore_Sector_Worth;
+    if (c == 2) score -= Explore_Sector_Worth;
+  }
   return score;
 }
 
@@ -179,6 +199,7 @@ std::int32_t Explore_Score(const std::vector<std::uint8_t>& classes, std::int32_
 std::int32_t Best_Explore_Sector(const TSystem& system, const TSpace_Object& first,
                                  std::int32_t range) {
   const std::vector<std::uint8_t> classes = Classify_Sectors(system, first.Get_Owner_Empire());
+  const TReach reach = Reach_Within(range);
   std::int32_t best = 0, best_score = 0;
   for (std::int32_t y = Game_Settings->Grid_Min_Y; y <= Game_Settings->Grid_Max_Y; ++y)
     for (std::int32_t x = Game_Settings->Grid_Min_X; x <= Game_Settings->Grid_Max_X; ++x) {
@@ -186,7 +207,7 @@ std::int32_t Best_Explore_Sector(const TSystem& system, const TSpace_Object& fir
       if (i < 0 || i >= static_cast<std::int32_t>(classes.size()) ||
           classes[static_cast<std::size_t>(i)] != 1)
         continue;
-      const std::int32_t score = Explore_Score(classes, x, y, first.Sector, range);
+      const std::int32_t score = Explore_Score(classes, reach, x, y, first.Sector);
       if (score > best_score) {
         best_score = score;
         best = TGame_Settings::Make_Location(x, y);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <deque>
 
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -29,23 +30,83 @@ bool Flag_At(const std::vector<bool>& flags, std::int32_t x, std::int32_t y) {
   return i >= 0 && flags[static_cast<std::size_t>(i)];
 }
 
-// The sector's flag table, left empty when no sector is flagged.
-template <typename Test>
-std::vector<bool> Flag_Sectors(std::int32_t count, Test test) {
-  std::vector<bool> flags(static_cast<std::size_t>(count), false);
-  bool any = false;
-  for (std::int32_t i = 0; i < count; ++i)
-    if (test(Game_Settings->Get_Index_Location(i))) flags[static_cast<std::size_t>(i)] = any = true;
-  if (!any) flags.clear();
-  return flags;
+// What a search reads of each sector, from tables made beforehand.
+class TTable_Facts {
+ public:
+  explicit TTable_Facts(const TSector_Search_Tables& tables) : m_tables(tables) {}
+  bool Damaged(std::int32_t x, std::int32_t y) const {
+    const std::int64_t i = Table_Index(x, y, m_tables.Damage.size());
+    return i >= 0 && m_tables.Damage[static_cast<std::size_t>(i)] > 0;
+  }
+  bool Enemy(std::int32_t x, std::int32_t y) const { return Flag_At(m_tables.Enemy, x, y); }
+  bool Blocked(std::int32_t x, std::int32_t y) const { return Flag_At(m_tables.Blocked, x, y); }
+
+ private:
+  const TSector_Search_Tables& m_tables;
+};
+
+// The same facts read from the system as the tables would hold them, the
+// damage and the system area of a sector only once the search reaches it:
+// a search reaches few of the grid's sectors.
+class TSystem_Facts {
+ public:
+  TSystem_Facts(const TSystem& system, int empire_id)
+      : m_system(system),
+        m_count(static_cast<std::size_t>(std::max(Game_Settings->Get_Sector_Count(), 0))),
+        m_known(m_count, false),
+        m_damaged(m_count, false),
+        m_blocked(m_count, false),
+        m_enemy(
+            system.Get_Enemy_Sector_Flags(static_cast<std::int32_t>(m_count), empire_id, false)) {}
+  bool Damaged(std::int32_t x, std::int32_t y) {
+    const std::int64_t i = m_learn(x, y);
+    return i >= 0 && m_damaged[static_cast<std::size_t>(i)];
+  }
+  bool Enemy(std::int32_t x, std::int32_t y) const { return Flag_At(m_enemy, x, y); }
+  bool Blocked(std::int32_t x, std::int32_t y) {
+    const std::int64_t i = m_learn(x, y);
+    return i >= 0 && m_blocked[static_cast<std::size_t>(i)];
+  }
+
+ private:
+  std::int64_t m_learn(std::int32_t x, std::int32_t y) {
+    const std::int64_t i = Table_Index(x, y, m_count);
+    if (i < 0 || m_known[static_cast<std::size_t>(i)]) return i;
+    const std::int32_t location = Game_Settings->Get_Index_Location(static_cast<std::int32_t>(i));
+    m_known[static_cast<std::size_t>(i)] = true;
+    m_damaged[static_cast<std::size_t>(i)] = m_system.Get_Sector_Damage(location) > 0;
+    m_blocked[static_cast<std::size_t>(i)] = !Game_Settings->Is_Location_In_System_Area(location);
+    return i;
+  }
+
+  const TSystem& m_system;
+  std::size_t m_count;
+  std::vector<bool> m_known, m_damaged, m_blocked, m_enemy;
+};
+
+template <typename Facts>
+float Entry_Cost(Facts& facts, const TEmpire* empire, std::int32_t system_id, std::int32_t x,
+                 std::int32_t y, std::int32_t danger_radius, bool attack) {
+  const std::int32_t location = TGame_Settings::Make_Location(x, y);
+  float cost = 0;
+  if (empire && empire->Get_Options().Avoid_Marked_Warp_Points &&
+      empire->Is_Route_Avoided(system_id, location))
+    cost += Mined_Sector_Cost;
+  if (facts.Damaged(x, y)) cost += Damaged_Sector_Cost;
+  if (!attack && facts.Enemy(x, y)) cost += Enemy_Sector_Cost;
+  if (facts.Blocked(x, y)) cost += Blocked_Sector_Cost;
+  if (danger_radius > 0 && TGame_Settings::Get_Hex_Distance(0, 0, x, y) <= danger_radius)
+    cost += Danger_Sector_Cost;
+  return cost;
 }
 
 // The nodes of one search: it owns them all and lists them open or closed.
+template <typename Facts>
 class TSector_Search {
  public:
-  TSector_Search(const TSector_Search_Tables& tables, const TEmpire* empire, std::int32_t system_id,
-                 std::int32_t goal_x, std::int32_t goal_y, std::int32_t danger_radius, bool attack)
-      : m_tables(tables),
+  TSector_Search(Facts& facts, const TEmpire* empire, std::int32_t system_id, std::int32_t goal_x,
+                 std::int32_t goal_y, std::int32_t danger_radius, bool attack)
+      : m_facts(facts),
         m_empire(empire),
         m_system_id(system_id),
         m_goal_x(goal_x),
@@ -75,15 +136,14 @@ class TSector_Search {
 
  private:
   TSearchNode* m_new_node(std::int32_t x, std::int32_t y, TSearchNode* parent, float g) {
-    auto node = std::make_unique<TSearchNode>();
-    node->x = x;
-    node->y = y;
-    node->parent = parent;
-    node->g = g;
-    node->h = static_cast<float>(TGame_Settings::Get_Hex_Distance(x, y, m_goal_x, m_goal_y));
-    node->f = node->g + node->h;
-    m_nodes.push_back(std::move(node));
-    return m_nodes.back().get();
+    TSearchNode& node = m_nodes.emplace_back();
+    node.x = x;
+    node.y = y;
+    node.parent = parent;
+    node.g = g;
+    node.h = static_cast<float>(TGame_Settings::Get_Hex_Distance(x, y, m_goal_x, m_goal_y));
+    node.f = node.g + node.h;
+    return &node;
   }
 
   void m_expand(TSearchNode& node) {
@@ -94,8 +154,8 @@ class TSector_Search {
           continue;
         if (Find_Node(m_closed, x, y) >= 0) continue;
         const float cost =
-            Sector_Entry_Cost(m_tables, m_empire, m_system_id, x, y, m_danger_radius, m_attack) +
-            node.g + 1;
+            Entry_Cost(m_facts, m_empire, m_system_id, x, y, m_danger_radius, m_attack) + node.g +
+            1;
         const int at = Find_Node(m_open, x, y);
         if (at < 0) {
           Insert_Node_Sorted(m_open, m_new_node(x, y, &node, cost));
@@ -117,11 +177,11 @@ class TSector_Search {
     return best;
   }
 
-  const TSector_Search_Tables& m_tables;
+  Facts& m_facts;
   const TEmpire* m_empire;
   std::int32_t m_system_id, m_goal_x, m_goal_y, m_danger_radius;
   bool m_attack;
-  std::vector<std::unique_ptr<TSearchNode>> m_nodes;
+  std::deque<TSearchNode> m_nodes;  // a deque: a node stays where it was made
   TSearch_Node_List m_open, m_closed;
 };
 
@@ -144,6 +204,21 @@ bool Record_Path(const TSearchNode* end, std::int32_t start_x, std::int32_t star
   return reached;
 }
 
+template <typename Facts>
+bool Search_Path(Facts& facts, int empire_id, std::int32_t system_id, std::int32_t start_x,
+                 std::int32_t start_y, std::int32_t goal_x, std::int32_t goal_y,
+                 std::int32_t danger_radius, bool attack, std::vector<TSector_Step>& path) {
+  path.clear();
+  if (!Game_Settings) return false;
+  TSector_Search<Facts> search(facts, Find_Empire(empire_id), system_id, goal_x, goal_y,
+                               danger_radius, attack);
+  const TSearchNode* end = search.Run(start_x, start_y);
+  if (!end) return false;
+  const bool reached = Record_Path(end, start_x, start_y, path);
+  if (!path.empty() && facts.Blocked(end->x, end->y)) path.clear();
+  return reached;
+}
+
 }  // namespace
 
 TSector_Search_Tables Load_Sector_Search_Tables(std::int32_t system_id, int empire_id) {
@@ -152,33 +227,26 @@ TSector_Search_Tables Load_Sector_Search_Tables(std::int32_t system_id, int empi
   if (!system || !Game_Settings) return tables;
   const std::int32_t count = std::max(Game_Settings->Get_Sector_Count(), 0);
   tables.Damage.resize(static_cast<std::size_t>(count));
-  for (std::int32_t i = 0; i < count; ++i)
-    tables.Damage[static_cast<std::size_t>(i)] =
-        system->Get_Sector_Damage(Game_Settings->Get_Index_Location(i));
+  tables.Blocked.assign(static_cast<std::size_t>(count), false);
+  bool any_blocked = false;
+  for (std::int32_t i = 0; i < count; ++i) {
+    const std::int32_t location = Game_Settings->Get_Index_Location(i);
+    tables.Damage[static_cast<std::size_t>(i)] = system->Get_Sector_Damage(location);
+    if (!Game_Settings->Is_Location_In_System_Area(location))
+      tables.Blocked[static_cast<std::size_t>(i)] = any_blocked = true;
+  }
+  if (!any_blocked) tables.Blocked.clear();
   tables.Enemy = system->Get_Enemy_Sector_Flags(count, empire_id, false);
   if (std::find(tables.Enemy.begin(), tables.Enemy.end(), true) == tables.Enemy.end())
     tables.Enemy.clear();
-  tables.Blocked = Flag_Sectors(count, [&](std::int32_t location) {
-    return !Game_Settings->Is_Location_In_System_Area(location);
-  });
   return tables;
 }
 
 float Sector_Entry_Cost(const TSector_Search_Tables& tables, const TEmpire* empire,
                         std::int32_t system_id, std::int32_t x, std::int32_t y,
                         std::int32_t danger_radius, bool attack) {
-  const std::int32_t location = TGame_Settings::Make_Location(x, y);
-  float cost = 0;
-  if (empire && empire->Get_Options().Avoid_Marked_Warp_Points &&
-      empire->Is_Route_Avoided(system_id, location))
-    cost += Mined_Sector_Cost;
-  const std::int64_t i = Table_Index(x, y, tables.Damage.size());
-  if (i >= 0 && tables.Damage[static_cast<std::size_t>(i)] > 0) cost += Damaged_Sector_Cost;
-  if (!attack && Flag_At(tables.Enemy, x, y)) cost += Enemy_Sector_Cost;
-  if (Flag_At(tables.Blocked, x, y)) cost += Blocked_Sector_Cost;
-  if (danger_radius > 0 && TGame_Settings::Get_Hex_Distance(0, 0, x, y) <= danger_radius)
-    cost += Danger_Sector_Cost;
-  return cost;
+  TTable_Facts facts(tables);
+  return Entry_Cost(facts, empire, system_id, x, y, danger_radius, attack);
 }
 
 int Find_Node(const TSearch_Node_List& list, std::int32_t x, std::int32_t y) {
@@ -198,23 +266,21 @@ bool Find_Sector_Path_Over(const TSector_Search_Tables& tables, int empire_id,
                            std::int32_t system_id, std::int32_t start_x, std::int32_t start_y,
                            std::int32_t goal_x, std::int32_t goal_y, std::int32_t danger_radius,
                            bool attack, std::vector<TSector_Step>& path) {
-  path.clear();
-  if (!Game_Settings) return false;
-  TSector_Search search(tables, Find_Empire(empire_id), system_id, goal_x, goal_y, danger_radius,
-                        attack);
-  const TSearchNode* end = search.Run(start_x, start_y);
-  if (!end) return false;
-  const bool reached = Record_Path(end, start_x, start_y, path);
-  if (!path.empty() && Flag_At(tables.Blocked, end->x, end->y)) path.clear();
-  return reached;
+  TTable_Facts facts(tables);
+  return Search_Path(facts, empire_id, system_id, start_x, start_y, goal_x, goal_y, danger_radius,
+                     attack, path);
 }
 
 bool Find_Sector_Path(int empire_id, std::int32_t system_id, std::int32_t start_x,
                       std::int32_t start_y, std::int32_t goal_x, std::int32_t goal_y,
                       std::int32_t danger_radius, bool attack, std::vector<TSector_Step>& path) {
-  return Find_Sector_Path_Over(Load_Sector_Search_Tables(system_id, empire_id), empire_id,
-                               system_id, start_x, start_y, goal_x, goal_y, danger_radius, attack,
-                               path);
+  const TSystem* system = System_List ? System_List->Get_System(system_id) : nullptr;
+  if (!system || !Game_Settings)
+    return Find_Sector_Path_Over(TSector_Search_Tables(), empire_id, system_id, start_x, start_y,
+                                 goal_x, goal_y, danger_radius, attack, path);
+  TSystem_Facts facts(*system, empire_id);
+  return Search_Path(facts, empire_id, system_id, start_x, start_y, goal_x, goal_y, danger_radius,
+                     attack, path);
 }
 
 std::int32_t Next_Sector_Toward(std::int32_t system_id, std::int32_t from_sector,

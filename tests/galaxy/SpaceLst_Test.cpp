@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -473,6 +474,70 @@ TEST_F(Space_Object_Registry, OrdersAreFoundCountedAndCleared) {
   for (std::int32_t id : {4, 5, 7}) EXPECT_EQ(Orders(id).Get_Count(), 0) << id;
   EXPECT_FALSE(Registry().Has_Order_Holder(1));
   EXPECT_TRUE(Registry().Has_Order_Holder(3));
+}
+
+// The counts come from a listing kept between calls: after every kind of
+// change it answers as a walk over every object does.
+TEST_F(Space_Object_Registry, OrderCountsFollowEveryChangeToQueuesAndObjects) {
+  constexpr std::int32_t Old_Design = 21, New_Design = 22;
+  Orders(5).Add_Order(ORDER_COLONIZE, 0, 0, 4);
+  Orders(4).Add_Order(ORDER_MOVETO, 1, Sector_B, 0);
+  TPlanet& planet = dynamic_cast<TPlanet&>(Object(4));
+  struct TStep {
+    const char* Name;
+    std::function<void()> Change;
+  };
+  const std::vector<TStep> steps = {
+      {"as set up", [] {}},
+      {"order added", [] { Orders(7).Add_Order(ORDER_COLONIZE, 0, 0, 4); }},
+      {"order deleted", [] { Orders(5).Delete_Order(1); }},
+      {"orders swapped",
+       [] {
+         Orders(5).Add_Order(ORDER_MOVETO, 1, Sector_B, 0);
+         Orders(5).Swap_Orders(1, 2);
+       }},
+      {"queue assigned", [] { Orders(7).Assign(Orders(5)); }},
+      {"queue cleared", [] { Orders(5).Clear(); }},
+      {"owner changed", [] { Ship().Owner = 3; }},
+      {"colony replaced by an empty one",
+       [&] {
+         planet.Remove_Colony();
+         planet.Colonize(2);
+       }},
+      {"refit ordered", [] { Orders(7).Add_Order(ORDER_REFIT, 0, 0, Old_Design); }},
+      {"refit design replaced",
+       [] {
+         TLongintList old_ids, new_ids;
+         old_ids.Add(Old_Design);
+         new_ids.Add(New_Design);
+         Registry().Replace_Design_Ids(3, old_ids, new_ids);
+       }},
+      {"object added", [] { Registry().Add_Object(Object(7), true); }},
+      {"object deleted",
+       [] {
+         Registry().Mark_Object_For_Deletion(7);
+         Registry().Delete_Marked_Objects();
+       }},
+  };
+  struct TQuery {
+    std::int32_t System, Location, Target;
+  };
+  const TQuery queries[] = {{0, 0, 0},        {0, 0, 4},          {1, Sector_B, 0},
+                            {2, Sector_B, 0}, {0, 0, Old_Design}, {0, 0, New_Design}};
+  for (const TStep& step : steps) {
+    step.Change();
+    for (std::uint16_t player : {0, 2, 3})
+      for (std::uint8_t type : {ORDER_COLONIZE, ORDER_MOVETO, ORDER_SENTRY, ORDER_REFIT})
+        for (const TQuery& q : queries) {
+          TLongintList walked;
+          Registry().Get_Object_IDs_With_Order(walked, player, type, q.System, q.Location,
+                                               q.Target);
+          EXPECT_EQ(Registry().Count_Orders(player, type, q.System, q.Location, q.Target),
+                    walked.Count())
+              << step.Name << ": player " << player << " type " << int(type) << " target "
+              << q.Target;
+        }
+  }
 }
 
 TEST_F(Space_Object_Registry, IdleObjectsAreCountedAsTheGameOptionsSay) {

@@ -206,6 +206,34 @@ TEST_F(Sector_Search_Test, TablesFlagSectorsOutsideTheSystemAreaAndEnemies) {
   EXPECT_TRUE(Load_Sector_Search_Tables(1, 2).Enemy.empty());
 }
 
+// A search that reads the system as it goes finds what a search over the
+// system's tables finds.
+TEST_F(Sector_Search_Test, ReadingTheSystemAgreesWithItsTables) {
+  Set_Seven_By_Seven_Grid(*Game_Settings, 2.5);
+  TSeen_Planet planet;
+  planet.Id = 70;
+  planet.Colonize(2);
+  planet.System = 1;
+  planet.Sector = Loc(0, 0);
+  System_List->Get_System(1)->Update_Contents_With({&planet}, true);
+  struct TCase {
+    TSector_Step Start, Goal;
+    std::int32_t Danger_Radius;
+    bool Attack;
+  };
+  for (const TCase& c : {TCase{{0, -2}, {0, 2}, 0, false}, TCase{{0, -2}, {0, 2}, 0, true},
+                         TCase{{-2, 0}, {2, 0}, 1, false}, TCase{{0, -2}, {-3, -3}, 0, false},
+                         TCase{{1, 1}, {1, 1}, 0, false}}) {
+    std::vector<TSector_Step> read, tabled;
+    const bool reached = Find_Sector_Path(1, 1, c.Start.X, c.Start.Y, c.Goal.X, c.Goal.Y,
+                                          c.Danger_Radius, c.Attack, read);
+    EXPECT_EQ(reached,
+              Find_Sector_Path_Over(Load_Sector_Search_Tables(1, 1), 1, 1, c.Start.X, c.Start.Y,
+                                    c.Goal.X, c.Goal.Y, c.Danger_Radius, c.Attack, tabled));
+    EXPECT_EQ(read, tabled) << c.Goal.X << "," << c.Goal.Y;
+  }
+}
+
 // ---- Warp routes ----
 
 // Two ways from system 1 to system 3: the short one through system 2 (14
