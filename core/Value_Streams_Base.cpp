@@ -139,11 +139,18 @@ TWriter::~TWriter() {
 }
 
 void TWriter::Write_Float(double value) {
-  std::uint8_t bytes[11];
+  constexpr std::size_t Size = 1 + std::tuple_size_v<TExtended_Bytes>;
+  // Encoded in place when the buffer has room: bytes staged on the stack and
+  // copied on are read back wider than they were stored, which stalls.
+  std::uint8_t staged[Size];
+  const bool in_place = Size <= m_capacity - m_used;
+  std::uint8_t* bytes = in_place ? m_buffer.get() + m_used : staged;
   bytes[0] = Value_Tag::Extended;
-  const TExtended_Bytes extended = Double_To_Extended(value);
-  std::memcpy(bytes + 1, extended.data(), extended.size());
-  Write(bytes, sizeof bytes);
+  Double_To_Extended(value, bytes + 1);
+  if (in_place)
+    m_used += Size;
+  else
+    Write(staged, Size);
 }
 
 void TWriter::Write_String(std::string_view text) {

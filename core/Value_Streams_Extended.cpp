@@ -103,6 +103,12 @@ std::uint64_t Convert(const TExtended_Bytes& bytes, const TBinary_Format& format
 }  // namespace
 
 TExtended_Bytes Double_To_Extended(double value) {
+  TExtended_Bytes bytes{};
+  Double_To_Extended(value, bytes.data());
+  return bytes;
+}
+
+void Double_To_Extended(double value, std::uint8_t* bytes) {
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
   const bool negative = (bits >> 63) != 0;
   const int field = int((bits >> 52) & 0x7FF);
@@ -119,12 +125,10 @@ TExtended_Bytes Double_To_Extended(double value) {
     mantissa = significand << lift;
     extended_field = exponent - lift + 63 + Extended_Bias;
   }
-  TExtended_Bytes bytes{};
   for (int i = 0; i < 8; ++i) bytes[i] = std::uint8_t(mantissa >> (8 * i));
   const unsigned top = unsigned(extended_field) | (negative ? 0x8000u : 0u);
   bytes[8] = std::uint8_t(top);
   bytes[9] = std::uint8_t(top >> 8);
-  return bytes;
 }
 
 double Extended_To_Double(const TExtended_Bytes& bytes) {

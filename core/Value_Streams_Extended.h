@@ -12,6 +12,8 @@ using TExtended_Bytes = std::array<std::uint8_t, 10>;
 // Every double (zeros, subnormals, infinities, NaN payloads) becomes the
 // extended number of exactly the same value.
 TExtended_Bytes Double_To_Extended(double value);
+// The same, its 10 bytes stored from `bytes` on.
+void Double_To_Extended(double value, std::uint8_t* bytes);
 
 // The stored number rounded to the nearest double (ties to even); too large
 // gives an infinity, too small a subnormal or a signed zero.

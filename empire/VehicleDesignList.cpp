@@ -295,6 +295,7 @@ void TVehicle_Design_List::Load_From_Stream(TReader& reader) {
   std::int32_t counter = Stream_Read_Longint(reader);
   const std::int32_t count = Read_Word_Count(reader, Largest_Id, Smallest_Design_Bytes);
   std::vector<std::unique_ptr<TVehicle_Design>> designs;
+  designs.reserve(static_cast<std::size_t>(count));
   for (std::int32_t n = 1; n <= count; ++n) {
     auto design = std::make_unique<TVehicle_Design>();
     design->Load_From_Stream(reader, false);
@@ -408,6 +409,7 @@ void TVehicle_Design_List::Save_Empire_Designs(TWriter& writer, std::uint16_t em
 void TVehicle_Design_List::Load_Empire_Designs(TReader& reader, std::uint16_t empire) {
   const std::int32_t count = Read_Longint_Count(reader, Largest_Id, Smallest_Design_Bytes);
   std::vector<std::unique_ptr<TVehicle_Design>> designs;
+  designs.reserve(static_cast<std::size_t>(count));
   for (std::int32_t n = 1; n <= count; ++n) {
     auto design = std::make_unique<TVehicle_Design>();
     design->Load_From_Stream(reader, false);
