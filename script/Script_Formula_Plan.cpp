@@ -32,7 +32,14 @@ class TScript_Formula_Plan::TBuilder {
     // take it over.
     bool right_seen = false;
     std::uint16_t pending = 0;
-    for (const auto& word : block.Words) {
+    std::size_t first_word = 0;
+    if (m_Leading_Pair(block, target, number, get_temporary)) {
+      first_word = 3;
+      pending = m_plan.m_steps.back().Operator;
+      operator_seen = operand_seen = right_seen = true;
+    }
+    for (std::size_t n = first_word; n < block.Words.size(); ++n) {
+      const auto& word = block.Words[n];
       if (word->Get_Word_Kind() == Script_Word::Operator) {
         pending = static_cast<const TScript_Formula_Word_Operator&>(*word).Operator_Code;
         operator_seen = true;
@@ -74,6 +81,7 @@ class TScript_Formula_Plan::TBuilder {
   // The steps of a built-in call into the target, as
   // TScript_CodeCall::Execute_Call takes its arguments.
   void Call(const TScript_CodeCall& call, std::uint32_t target) {
+    if (m_Direct_Call(call, target)) return;
     const auto first = std::uint32_t(m_plan.m_arguments.size());
     const auto count = std::uint32_t(call.Arguments.size());
     m_plan.m_arguments.resize(first + count, nullptr);
@@ -163,6 +171,25 @@ class TScript_Formula_Plan::TBuilder {
     return true;
   }
 
+  // The first operator of a longer block with both its operands as one
+  // step; the right operand is kept for the block.
+  template <typename TGet_Temporary>
+  bool m_Leading_Pair(const TScript_Formula_Block& block, std::uint32_t target,
+                      std::uint32_t number, TGet_Temporary&& get_temporary) {
+    if (block.Words.size() <= 3 || block.Words[1]->Get_Word_Kind() != Script_Word::Operator)
+      return false;
+    TStep step = m_Step(TStep_Kind::Leading_Binary);
+    if (!m_Operand(*block.Words[0], step.Left) || !m_Operand(*block.Words[2], step.Right))
+      return false;
+    step.Target = target;
+    step.Block = number;
+    step.Operator =
+        static_cast<const TScript_Formula_Word_Operator&>(*block.Words[1]).Operator_Code;
+    if (!step.Right.Literal) step.Temporary = get_temporary();
+    m_Add(step);
+    return true;
+  }
+
   // A word evaluated into the target.
   void m_Word(const TScript_Formula_Word& word, std::uint32_t target) {
     TStep step = m_Step(TStep_Kind::Fail);
@@ -191,6 +218,50 @@ class TScript_Formula_Plan::TBuilder {
         break;
     }
     m_Add(step);
+  }
+
+  // Whether the argument is one the function reads where it lies, without a
+  // step of its own: a variable by reference, a literal the function cannot
+  // change, or a variable it cannot change and no later argument could.
+  static bool m_Direct_Argument(const TScript_CodeCall& call, std::uint32_t n, TOperand& operand) {
+    const TScript_CodeCall::TArgument& passed = call.Arguments[n];
+    if (!passed.Expression || passed.Expression->Words.size() != 1 ||
+        !m_Operand(*passed.Expression->Words[0], operand))
+      return false;
+    if (operand.Variable && passed.By_Reference) return true;
+    const bool may_change = n == 0 && Script_BuiltIn_Changes_First_Argument(call.Function_Number);
+    return !may_change && (operand.Literal || !passed.Calls_After);
+  }
+
+  // A built-in call whose arguments are all read where they lie as one step.
+  bool m_Direct_Call(const TScript_CodeCall& call, std::uint32_t target) {
+    const auto count = std::uint32_t(call.Arguments.size());
+    std::vector<TOperand> operands(count);
+    for (std::uint32_t n = 0; n < count; ++n)
+      if (!m_Direct_Argument(call, n, operands[n])) return false;
+    const auto first = std::uint32_t(m_plan.m_arguments.size());
+    m_plan.m_arguments.resize(first + count, nullptr);
+    TStep step = m_Step(TStep_Kind::Direct_Call);
+    step.Target = target;
+    step.Argument = first;
+    step.Count = count;
+    step.Function = Script_BuiltIn_Function(call.Function_Number);
+    step.Direct = std::uint32_t(m_plan.m_direct.size());
+    for (std::uint32_t n = 0; n < count; ++n) {
+      if (operands[n].Literal) {
+        m_fixed_literals.emplace_back(first + n, operands[n].Literal);
+        continue;
+      }
+      const bool by_reference = call.Arguments[n].By_Reference;
+      m_plan.m_direct.push_back({operands[n].Variable, first + n, by_reference});
+      // A variable by value stands for a block of one word.
+      if (by_reference) continue;
+      m_Nest(1);
+      m_Nest(-1);
+    }
+    step.Direct_End = std::uint32_t(m_plan.m_direct.size());
+    m_Add(step);
+    return true;
   }
 
   void m_Argument(const TScript_CodeCall& call, std::uint32_t n, std::uint32_t argument,
@@ -263,6 +334,12 @@ std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Call(const TScrip
 
 // Running a plan
 
+// The operand's cell; nullptr for a variable without one.
+const TScript_Constant* TScript_Formula_Plan::Operand_Cell(const TScript_File& file,
+                                                           const TOperand& operand) {
+  return operand.Literal ? operand.Literal : operand.Variable->Get_Cell(file);
+}
+
 // One run: the plan is busy, and on every way out its own cells are left
 // cleared, as a node's temporaries and pooled cells are, and the nesting
 // depth is as it was.
@@ -283,9 +360,8 @@ class TScript_Formula_Plan::TRun {
 
   TScript_Constant& Cell(std::uint32_t number) const { return *m_plan.m_cells[number]; }
 
-  // The operand's cell; nullptr for a variable without one.
   const TScript_Constant* Operand(const TOperand& operand) const {
-    return operand.Literal ? operand.Literal : operand.Variable->Get_Cell(m_file);
+    return Operand_Cell(m_file, operand);
   }
 
   // The nesting check of a block that holds no call.
@@ -322,8 +398,9 @@ class TScript_Formula_Plan::TRun {
   }
 
   // A block of two operands. A left variable without cell leaves the target
-  // as it was; a right one is the block's fresh temporary.
-  void Binary(TStep& step, bool lean) const {
+  // as it was; a right one is the block's fresh temporary. The right
+  // operand used.
+  const TScript_Constant& Binary(TStep& step, bool lean) const {
     if (!lean) Check_Depth();
     const TScript_Constant* left = Operand(step.Left);
     const TScript_Constant* right = Operand(step.Right);
@@ -331,10 +408,30 @@ class TScript_Formula_Plan::TRun {
     if (left && right && left->Get_Type() == Script_Type::Long &&
         right->Get_Type() == Script_Type::Long &&
         Apply_Script_Long_Operator(step.Operator, left->Get_Long(), right->Get_Long(), target))
-      return;
+      return *right;
     if (left) target.Assign(*left);
     const TScript_Constant& operand = right ? *right : Cell(step.Temporary);
     Apply_Script_Operator_Inline(step.Operator, target, operand, target);
+    return operand;
+  }
+
+  // A direct call: the variables' cells go in as they are; false when one
+  // has none, after the nesting check its block would make, or when there
+  // is no such function.
+  bool Direct_Call(const TStep& step, bool lean) const {
+    for (std::uint32_t n = step.Direct; n < step.Direct_End; ++n) {
+      const TDirect_Argument& argument = m_plan.m_direct[n];
+      TScript_Constant* cell = argument.Variable->Get_Cell(m_file);
+      if (!cell) {
+        if (!argument.By_Reference && !lean) Check_Depth();
+        return false;
+      }
+      m_plan.m_arguments[argument.Argument] = cell;
+    }
+    if (!step.Function) return false;
+    Run_Script_BuiltIn(step.Function, Cell(step.Target),
+                       std::span(m_plan.m_arguments.data() + step.Argument, step.Count));
+    return true;
   }
 
   // A variable argument read in place or copied; false when it has no cell,
@@ -409,6 +506,11 @@ bool TScript_Formula_Plan::Run(TScript_File& file, int indent, TScript_Constant&
         run.Binary(*step, lean);
         done = true;
         break;
+      case TStep_Kind::Leading_Binary:
+        // Within its block's nesting.
+        m_rights[step->Block] = &run.Binary(*step, true);
+        done = true;
+        break;
       case TStep_Kind::Other_Call:
         // At the depth of the blocks it stands in.
         if (lean) run.Set_Depth(step->Level);
@@ -441,7 +543,22 @@ bool TScript_Formula_Plan::Run(TScript_File& file, int indent, TScript_Constant&
           Run_Script_BuiltIn(step->Function, run.Cell(step->Target),
                              std::span(m_arguments.data() + step->Argument, step->Count));
         break;
+      case TStep_Kind::Direct_Call:
+        done = run.Direct_Call(*step, lean);
+        break;
     }
   }
   return done;
+}
+
+bool TScript_Formula_Plan::Run_Long_Binary(const TScript_File& file, TScript_Constant& cell) const {
+  if (m_busy || m_steps.size() != 1 || m_steps[0].Kind != TStep_Kind::Binary ||
+      file.Depth + 1 > TScript_File::Depth_Limit)
+    return false;
+  const TStep& step = m_steps[0];
+  const TScript_Constant* left = Operand_Cell(file, step.Left);
+  const TScript_Constant* right = Operand_Cell(file, step.Right);
+  return left && right && left->Get_Type() == Script_Type::Long &&
+         right->Get_Type() == Script_Type::Long &&
+         Apply_Script_Long_Operator(step.Operator, left->Get_Long(), right->Get_Long(), cell);
 }

@@ -32,6 +32,11 @@ class TScript_Formula_Plan {
   bool Busy() const { return m_busy; }
   // The value into the result cell; false when the expression or call fails.
   bool Run(TScript_File& file, int indent, TScript_Constant& result);
+  // A plan of one operator between two operands that are longs computes
+  // straight into the cell, which may be one of the operands; false, with
+  // the cell as it was, for any other plan or operands, and where the
+  // nesting check would fail.
+  bool Run_Long_Binary(const TScript_File& file, TScript_Constant& cell) const;
 
  private:
   // The steps that evaluate leave their success, the others the success as
@@ -47,12 +52,14 @@ class TScript_Formula_Plan {
     Prefill,          // the temporary takes the block's last right operand
     Apply_Temporary,  // the operator with the temporary
     Binary,           // a whole block: operand, operator, operand
+    Leading_Binary,   // the same at the start of a longer block
     Other_Call,       // a call that its node runs
     Reference_Argument,
     Variable_Argument,
     Skip_Unless,  // after an argument: a failed one fails the call
     Fail_Argument,
-    Call,  // the built-in function with its argument cells
+    Call,         // the built-in function with its argument cells
+    Direct_Call,  // a built-in function whose arguments are all variables or literals
   };
   static constexpr std::uint32_t Result_Cell = 0;
 
@@ -62,18 +69,26 @@ class TScript_Formula_Plan {
     const TScript_Constant* Literal = nullptr;
     const TScript_Variable* Variable = nullptr;
   };
+  // A variable argument of a direct call, passed where it lies.
+  struct TDirect_Argument {
+    const TScript_Variable* Variable = nullptr;
+    std::uint32_t Argument = 0;  // its argument cell
+    bool By_Reference = false;
+  };
   struct TStep {
     TStep_Kind Kind = TStep_Kind::Fail;
     bool In_Place = false;  // an argument read where it lies
     bool Prefill = false;   // the temporary takes the block's last right operand first
     std::uint16_t Operator = 0;
-    std::uint32_t Target = 0;     // cell number of the target
-    std::uint32_t Temporary = 0;  // cell number of the temporary or the argument's copy
-    std::uint32_t Block = 0;      // the block whose last right operand is kept
-    std::uint32_t Jump = 0;       // the step after the call, for a failed argument
-    std::uint32_t Argument = 0;   // first argument cell
-    std::uint32_t Count = 0;      // argument cells
-    int Level = 0;                // how deep in the plan's blocks the step lies
+    std::uint32_t Target = 0;      // cell number of the target
+    std::uint32_t Temporary = 0;   // cell number of the temporary or the argument's copy
+    std::uint32_t Block = 0;       // the block whose last right operand is kept
+    std::uint32_t Jump = 0;        // the step after the call, for a failed argument
+    std::uint32_t Argument = 0;    // first argument cell
+    std::uint32_t Count = 0;       // argument cells
+    int Level = 0;                 // how deep in the plan's blocks the step lies
+    std::uint32_t Direct = 0;      // a direct call's variable arguments, from here
+    std::uint32_t Direct_End = 0;  // to before here
     TOperand Left;
     TOperand Right;
     TScript_CodeCall* Call = nullptr;
@@ -81,6 +96,8 @@ class TScript_Formula_Plan {
   };
   class TBuilder;
   class TRun;
+
+  static const TScript_Constant* Operand_Cell(const TScript_File& file, const TOperand& operand);
 
   TScript_Formula_Plan() = default;
 
@@ -95,6 +112,7 @@ class TScript_Formula_Plan {
   std::size_t m_own_count = 0;
   // The argument cells passed to the built-in functions.
   std::vector<TScript_Constant*> m_arguments;
+  std::vector<TDirect_Argument> m_direct;
   // Per block, its last right operand while it runs.
   std::vector<const TScript_Constant*> m_rights;
   bool m_busy = false;
