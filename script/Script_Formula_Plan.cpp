@@ -96,6 +96,38 @@ class TScript_Formula_Plan::TBuilder {
     for (std::size_t jump : jumps) m_plan.m_steps[jump].Jump = std::uint32_t(m_plan.m_steps.size());
   }
 
+  // The steps of a line of a loop's block; false for a line the plan cannot
+  // hold.
+  bool Line(const TScript_CodeLine& line) {
+    if (!line.Statement) return false;
+    m_Add(m_Step(TStep_Kind::Line));
+    TStep end = m_Step(TStep_Kind::Statement_End);
+    end.Target = m_New_Cell();
+    if (const auto* exit = dynamic_cast<const TScript_CodeExitWhen*>(line.Statement.get())) {
+      if (!exit->Condition || !exit->Condition->Expression) return false;
+      Block(*exit->Condition->Expression, end.Target);
+      end.Kind = TStep_Kind::Exit_When;
+    } else if (const auto* set = dynamic_cast<const TScript_CodeSet*>(line.Statement.get())) {
+      if (!set->Value) return false;
+      Block(*set->Value, end.Target);
+      end.Kind = TStep_Kind::Store;
+      end.Right.Variable = &set->Target;
+    } else if (auto* call = dynamic_cast<TScript_CodeCall*>(line.Statement.get())) {
+      if (call->Call_Kind == Script_Call::Built_In) {
+        Call(*call, end.Target);
+      } else {
+        TStep step = m_Step(TStep_Kind::Other_Call);
+        step.Target = end.Target;
+        step.Call = call;
+        m_Add(step);
+      }
+    } else {
+      return false;
+    }
+    m_Add(end);
+    return true;
+  }
+
   // The plan's own cells, and the argument cells that never change.
   void Finish() {
     m_plan.m_own_cells = std::make_unique<TScript_Constant[]>(m_plan.m_own_count);
@@ -332,6 +364,16 @@ std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Call(const TScrip
   return plan;
 }
 
+std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Loop_Block(
+    const TScript_CodeBlock& block) {
+  std::unique_ptr<TScript_Formula_Plan> plan(new TScript_Formula_Plan());
+  TBuilder builder(*plan);
+  for (const auto& line : block.Lines)
+    if (!line || !builder.Line(*line)) return nullptr;
+  builder.Finish();
+  return plan;
+}
+
 // Running a plan
 
 // The operand's cell; nullptr for a variable without one.
@@ -400,7 +442,7 @@ class TScript_Formula_Plan::TRun {
   // A block of two operands. A left variable without cell leaves the target
   // as it was; a right one is the block's fresh temporary. The right
   // operand used.
-  const TScript_Constant& Binary(TStep& step, bool lean) const {
+  [[gnu::always_inline]] const TScript_Constant& Binary(TStep& step, bool lean) const {
     if (!lean) Check_Depth();
     const TScript_Constant* left = Operand(step.Left);
     const TScript_Constant* right = Operand(step.Right);
@@ -409,6 +451,13 @@ class TScript_Formula_Plan::TRun {
         right->Get_Type() == Script_Type::Long &&
         Apply_Script_Long_Operator(step.Operator, left->Get_Long(), right->Get_Long(), target))
       return *right;
+    return Binary_Otherwise(step, left, right, target);
+  }
+  // Binary for operands other than two longs.
+  [[gnu::noinline]] const TScript_Constant& Binary_Otherwise(const TStep& step,
+                                                             const TScript_Constant* left,
+                                                             const TScript_Constant* right,
+                                                             TScript_Constant& target) const {
     if (left) target.Assign(*left);
     const TScript_Constant& operand = right ? *right : Cell(step.Temporary);
     Apply_Script_Operator_Inline(step.Operator, target, operand, target);
@@ -459,6 +508,15 @@ class TScript_Formula_Plan::TRun {
 };
 
 bool TScript_Formula_Plan::Run(TScript_File& file, int indent, TScript_Constant& result) {
+  return m_Run_Steps(file, indent, result) == TPass::Done;
+}
+
+TScript_Formula_Plan::TPass TScript_Formula_Plan::Run_Pass(TScript_File& file, int indent) {
+  return m_Run_Steps(file, indent, m_pass_result);
+}
+
+TScript_Formula_Plan::TPass TScript_Formula_Plan::m_Run_Steps(TScript_File& file, int indent,
+                                                              TScript_Constant& result) {
   TRun run(*this, file, result);
   // Lean: without the steps of the nesting, which cannot reach its limit.
   const bool lean = file.Depth + m_depth_needed <= TScript_File::Depth_Limit;
@@ -546,9 +604,27 @@ bool TScript_Formula_Plan::Run(TScript_File& file, int indent, TScript_Constant&
       case TStep_Kind::Direct_Call:
         done = run.Direct_Call(*step, lean);
         break;
+      case TStep_Kind::Line:
+        file.Count_Step();
+        break;
+      case TStep_Kind::Exit_When: {
+        bool truth = false;
+        if (!done || !Script_Truth(run.Cell(step->Target), truth)) return TPass::Failed;
+        if (truth) return TPass::Stopped;
+        break;
+      }
+      case TStep_Kind::Statement_End:
+        if (!done) return TPass::Failed;
+        break;
+      case TStep_Kind::Store: {
+        TScript_Constant* cell = done ? step->Right.Variable->Get_Cell(file) : nullptr;
+        if (!cell) return TPass::Failed;
+        cell->Take(run.Cell(step->Target));
+        break;
+      }
     }
   }
-  return done;
+  return done ? TPass::Done : TPass::Failed;
 }
 
 bool TScript_Formula_Plan::Run_Long_Binary(const TScript_File& file, TScript_Constant& cell) const {
@@ -561,4 +637,10 @@ bool TScript_Formula_Plan::Run_Long_Binary(const TScript_File& file, TScript_Con
   return left && right && left->Get_Type() == Script_Type::Long &&
          right->Get_Type() == Script_Type::Long &&
          Apply_Script_Long_Operator(step.Operator, left->Get_Long(), right->Get_Long(), cell);
+}
+
+bool TScript_Formula_Block::Evaluate_Long_Into(TScript_File& file, TScript_Constant& cell) {
+  if (file.Tracing()) return false;
+  const TScript_Formula_Plan& plan = m_plan ? *m_plan : m_New_Plan();
+  return plan.Run_Long_Binary(file, cell);
 }

@@ -12,7 +12,9 @@
 #include "script/Script_BuiltInFunctions.h"
 #include "script/Script_File_Values.h"
 
+class TScript_CodeBlock;
 class TScript_CodeCall;
+class TScript_CodeLine;
 class TScript_File;
 class TScript_Formula_Block;
 class TScript_Variable;
@@ -25,6 +27,9 @@ class TScript_Formula_Plan {
   static std::unique_ptr<TScript_Formula_Plan> Of_Expression(const TScript_Formula_Block& block);
   // Only for a call of a built-in function.
   static std::unique_ptr<TScript_Formula_Plan> Of_Call(const TScript_CodeCall& call);
+  // Only for a loop's block whose lines are all exit-whens, sets and call
+  // statements with their expressions; nullptr for any other.
+  static std::unique_ptr<TScript_Formula_Plan> Of_Loop_Block(const TScript_CodeBlock& block);
 
   TScript_Formula_Plan(const TScript_Formula_Plan&) = delete;
   TScript_Formula_Plan& operator=(const TScript_Formula_Plan&) = delete;
@@ -32,6 +37,12 @@ class TScript_Formula_Plan {
   bool Busy() const { return m_busy; }
   // The value into the result cell; false when the expression or call fails.
   bool Run(TScript_File& file, int indent, TScript_Constant& result);
+  // How a pass of a loop's block ended: a line failed, an exit-when left
+  // the loop, or every line ran.
+  enum class TPass : std::uint8_t { Failed, Stopped, Done };
+  // One pass of a loop block's plan, its lines counted and run as the lines
+  // themselves would be at the indent.
+  TPass Run_Pass(TScript_File& file, int indent);
   // A plan of one operator between two operands that are longs computes
   // straight into the cell, which may be one of the operands; false, with
   // the cell as it was, for any other plan or operands, and where the
@@ -60,6 +71,11 @@ class TScript_Formula_Plan {
     Fail_Argument,
     Call,         // the built-in function with its argument cells
     Direct_Call,  // a built-in function whose arguments are all variables or literals
+    // The lines of a loop's block:
+    Line,           // a line begins: one step of the run's budget
+    Exit_When,      // the truth of the condition in the target leaves the loop
+    Statement_End,  // a call statement that failed fails the line
+    Store,          // a set: the value in the target goes to the variable
   };
   static constexpr std::uint32_t Result_Cell = 0;
 
@@ -100,6 +116,9 @@ class TScript_Formula_Plan {
   static const TScript_Constant* Operand_Cell(const TScript_File& file, const TOperand& operand);
 
   TScript_Formula_Plan() = default;
+  // The steps from the first on: how they ended, for a loop's block; for
+  // an expression or call, done when it succeeded.
+  TPass m_Run_Steps(TScript_File& file, int indent, TScript_Constant& result);
 
   std::vector<TStep> m_steps;
   // The same without the steps of the nesting, for runs that cannot reach
@@ -116,4 +135,6 @@ class TScript_Formula_Plan {
   // Per block, its last right operand while it runs.
   std::vector<const TScript_Constant*> m_rights;
   bool m_busy = false;
+  // The result cell of a loop block's passes, which none of its steps uses.
+  TScript_Constant m_pass_result;
 };

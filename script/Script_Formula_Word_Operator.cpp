@@ -303,12 +303,6 @@ bool TScript_Formula_Block::Evaluate(TScript_File& file, int indent, TScript_Con
   return m_Evaluate_Words(file, indent, result);
 }
 
-bool TScript_Formula_Block::Evaluate_Long_Into(TScript_File& file, TScript_Constant& cell) {
-  if (file.Tracing()) return false;
-  const TScript_Formula_Plan& plan = m_plan ? *m_plan : m_New_Plan();
-  return plan.Run_Long_Binary(file, cell);
-}
-
 bool TScript_Formula_Block::m_Evaluate_Words(TScript_File& file, int indent,
                                              TScript_Constant& result) {
   TScript_Depth_Guard depth(file);
