@@ -109,9 +109,13 @@ class TScript_Formula_Plan::TBuilder {
       end.Kind = TStep_Kind::Exit_When;
     } else if (const auto* set = dynamic_cast<const TScript_CodeSet*>(line.Statement.get())) {
       if (!set->Value) return false;
-      Block(*set->Value, end.Target);
+      if (m_Block_Is_Binary(*set->Value, end.Target)) {
+        m_plan.m_steps.back().Kind = TStep_Kind::Set_Binary;
+        m_plan.m_steps.back().Variable = &set->Target;
+        return true;
+      }
       end.Kind = TStep_Kind::Store;
-      end.Right.Variable = &set->Target;
+      end.Variable = &set->Target;
     } else if (auto* call = dynamic_cast<TScript_CodeCall*>(line.Statement.get())) {
       if (call->Call_Kind == Script_Call::Built_In) {
         Call(*call, end.Target);
@@ -336,8 +340,15 @@ class TScript_Formula_Plan::TBuilder {
     }
     const std::uint32_t cell = m_New_Cell();
     m_fixed_cells.emplace_back(argument, cell);
-    Block(*expression, cell);
-    failing(m_Step(TStep_Kind::Skip_Unless));
+    if (!m_Block_Is_Binary(*expression, cell)) failing(m_Step(TStep_Kind::Skip_Unless));
+  }
+
+  // The steps of a block into the target; true when they are one Binary
+  // step, which always succeeds.
+  bool m_Block_Is_Binary(const TScript_Formula_Block& block, std::uint32_t target) {
+    const std::size_t before = m_plan.m_steps.size();
+    Block(block, target);
+    return m_plan.m_steps.size() == before + 1 && m_plan.m_steps.back().Kind == TStep_Kind::Binary;
   }
 
   TScript_Formula_Plan& m_plan;
@@ -462,6 +473,17 @@ class TScript_Formula_Plan::TRun {
     const TScript_Constant& operand = right ? *right : Cell(step.Temporary);
     Apply_Script_Operator_Inline(step.Operator, target, operand, target);
     return operand;
+  }
+
+  // A Binary step's two longs computed straight into the cell, which may be
+  // one of them; false, with the cell as it was, for other operands.
+  bool Long_Binary_Into(const TStep& step, bool lean, TScript_Constant& cell) const {
+    if (!lean) Check_Depth();
+    const TScript_Constant* left = Operand(step.Left);
+    const TScript_Constant* right = Operand(step.Right);
+    return left && right && left->Get_Type() == Script_Type::Long &&
+           right->Get_Type() == Script_Type::Long &&
+           Apply_Script_Long_Operator(step.Operator, left->Get_Long(), right->Get_Long(), cell);
   }
 
   // A direct call: the variables' cells go in as they are; false when one
@@ -617,7 +639,15 @@ TScript_Formula_Plan::TPass TScript_Formula_Plan::m_Run_Steps(TScript_File& file
         if (!done) return TPass::Failed;
         break;
       case TStep_Kind::Store: {
-        TScript_Constant* cell = done ? step->Right.Variable->Get_Cell(file) : nullptr;
+        TScript_Constant* cell = done ? step->Variable->Get_Cell(file) : nullptr;
+        if (!cell) return TPass::Failed;
+        cell->Take(run.Cell(step->Target));
+        break;
+      }
+      case TStep_Kind::Set_Binary: {
+        TScript_Constant* cell = step->Variable->Get_Cell(file);
+        if (cell && run.Long_Binary_Into(*step, lean, *cell)) break;
+        run.Binary(*step, lean);
         if (!cell) return TPass::Failed;
         cell->Take(run.Cell(step->Target));
         break;

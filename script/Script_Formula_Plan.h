@@ -76,6 +76,7 @@ class TScript_Formula_Plan {
     Exit_When,      // the truth of the condition in the target leaves the loop
     Statement_End,  // a call statement that failed fails the line
     Store,          // a set: the value in the target goes to the variable
+    Set_Binary,     // a set of a Binary block: two longs' result straight into the variable
   };
   static constexpr std::uint32_t Result_Cell = 0;
 
@@ -109,6 +110,7 @@ class TScript_Formula_Plan {
     TOperand Right;
     TScript_CodeCall* Call = nullptr;
     TScript_BuiltIn Function = nullptr;
+    const TScript_Variable* Variable = nullptr;  // the variable a set stores into
   };
   class TBuilder;
   class TRun;
