@@ -4,6 +4,7 @@
 #include "script/Script_Formula_Plan.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -70,6 +71,7 @@ class TScript_Formula_Plan::TBuilder {
         m_Add(prefill);
       }
       m_Word(*word, step.Temporary);
+      if (step.Prefill) m_Fold_Prefill();
       step.Kind = TStep_Kind::Apply_Temporary;
       m_Add(step);
     }
@@ -100,7 +102,12 @@ class TScript_Formula_Plan::TBuilder {
   // hold.
   bool Line(const TScript_CodeLine& line) {
     if (!line.Statement) return false;
-    m_Add(m_Step(TStep_Kind::Line));
+    // The line after another is counted by the other's last step.
+    if (m_line_end) {
+      m_plan.m_steps[*m_line_end].Next_Line = true;
+    } else {
+      m_Add(m_Step(TStep_Kind::Line));
+    }
     TStep end = m_Step(TStep_Kind::Statement_End);
     end.Target = m_New_Cell();
     if (const auto* exit = dynamic_cast<const TScript_CodeExitWhen*>(line.Statement.get())) {
@@ -112,6 +119,7 @@ class TScript_Formula_Plan::TBuilder {
       if (m_Block_Is_Binary(*set->Value, end.Target)) {
         m_plan.m_steps.back().Kind = TStep_Kind::Set_Binary;
         m_plan.m_steps.back().Variable = &set->Target;
+        m_line_end = m_plan.m_steps.size() - 1;
         return true;
       }
       end.Kind = TStep_Kind::Store;
@@ -128,6 +136,7 @@ class TScript_Formula_Plan::TBuilder {
     } else {
       return false;
     }
+    m_line_end = m_plan.m_steps.size();
     m_Add(end);
     return true;
   }
@@ -343,6 +352,21 @@ class TScript_Formula_Plan::TBuilder {
     if (!m_Block_Is_Binary(*expression, cell)) failing(m_Step(TStep_Kind::Skip_Unless));
   }
 
+  // A prefill just before a direct call into the same temporary becomes
+  // part of the call.
+  void m_Fold_Prefill() {
+    std::vector<TStep>& steps = m_plan.m_steps;
+    const std::size_t size = steps.size();
+    if (size < 2 || steps[size - 2].Kind != TStep_Kind::Prefill ||
+        steps[size - 1].Kind != TStep_Kind::Direct_Call)
+      return;
+    TStep& call = steps[size - 1];
+    call.Prefill = true;
+    call.Temporary = steps[size - 2].Temporary;
+    call.Block = steps[size - 2].Block;
+    steps.erase(steps.end() - 2);
+  }
+
   // The steps of a block into the target; true when they are one Binary
   // step, which always succeeds.
   bool m_Block_Is_Binary(const TScript_Formula_Block& block, std::uint32_t target) {
@@ -352,6 +376,8 @@ class TScript_Formula_Plan::TBuilder {
   }
 
   TScript_Formula_Plan& m_plan;
+  // The last step of the loop block's line before, if any.
+  std::optional<std::size_t> m_line_end;
   int m_level = 0;
   int m_deepest = 0;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> m_fixed_cells;
@@ -490,6 +516,7 @@ class TScript_Formula_Plan::TRun {
   // has none, after the nesting check its block would make, or when there
   // is no such function.
   bool Direct_Call(const TStep& step, bool lean) const {
+    if (step.Prefill) Prefill(step);
     for (std::uint32_t n = step.Direct; n < step.Direct_End; ++n) {
       const TDirect_Argument& argument = m_plan.m_direct[n];
       TScript_Constant* cell = argument.Variable->Get_Cell(m_file);
@@ -633,23 +660,29 @@ TScript_Formula_Plan::TPass TScript_Formula_Plan::m_Run_Steps(TScript_File& file
         bool truth = false;
         if (!done || !Script_Truth(run.Cell(step->Target), truth)) return TPass::Failed;
         if (truth) return TPass::Stopped;
+        if (step->Next_Line) file.Count_Step();
         break;
       }
       case TStep_Kind::Statement_End:
         if (!done) return TPass::Failed;
+        if (step->Next_Line) file.Count_Step();
         break;
       case TStep_Kind::Store: {
         TScript_Constant* cell = done ? step->Variable->Get_Cell(file) : nullptr;
         if (!cell) return TPass::Failed;
         cell->Take(run.Cell(step->Target));
+        if (step->Next_Line) file.Count_Step();
         break;
       }
       case TStep_Kind::Set_Binary: {
         TScript_Constant* cell = step->Variable->Get_Cell(file);
-        if (cell && run.Long_Binary_Into(*step, lean, *cell)) break;
-        run.Binary(*step, lean);
-        if (!cell) return TPass::Failed;
-        cell->Take(run.Cell(step->Target));
+        if (!cell || !run.Long_Binary_Into(*step, lean, *cell)) {
+          run.Binary(*step, lean);
+          if (!cell) return TPass::Failed;
+          cell->Take(run.Cell(step->Target));
+        }
+        done = true;
+        if (step->Next_Line) file.Count_Step();
         break;
       }
     }

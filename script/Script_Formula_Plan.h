@@ -61,6 +61,7 @@ class TScript_Formula_Plan {
     Apply_Literal,    // the operator with a literal as right operand
     Apply_Variable,   // with the variable's cell, else with the temporary
     Prefill,          // the temporary takes the block's last right operand
+                      // (a direct call's own Prefill flag does the same)
     Apply_Temporary,  // the operator with the temporary
     Binary,           // a whole block: operand, operator, operand
     Leading_Binary,   // the same at the start of a longer block
@@ -96,6 +97,7 @@ class TScript_Formula_Plan {
     TStep_Kind Kind = TStep_Kind::Fail;
     bool In_Place = false;  // an argument read where it lies
     bool Prefill = false;   // the temporary takes the block's last right operand first
+    bool Next_Line = false;  // a line's last step: the next line begins
     std::uint16_t Operator = 0;
     std::uint32_t Target = 0;      // cell number of the target
     std::uint32_t Temporary = 0;   // cell number of the temporary or the argument's copy
