@@ -114,6 +114,7 @@ class TScript_Formula_Plan::TBuilder {
       if (!exit->Condition || !exit->Condition->Expression) return false;
       Block(*exit->Condition->Expression, end.Target);
       end.Kind = TStep_Kind::Exit_When;
+      if (m_Is_Negation(*exit->Condition->Expression)) m_Fold_Negation(end);
     } else if (const auto* set = dynamic_cast<const TScript_CodeSet*>(line.Statement.get())) {
       if (!set->Value) return false;
       if (m_Block_Is_Binary(*set->Value, end.Target)) {
@@ -350,6 +351,26 @@ class TScript_Formula_Plan::TBuilder {
     const std::uint32_t cell = m_New_Cell();
     m_fixed_cells.emplace_back(argument, cell);
     if (!m_Block_Is_Binary(*expression, cell)) failing(m_Step(TStep_Kind::Skip_Unless));
+  }
+
+  // A condition that is "not" and one more operand, whose value the block's
+  // temporary holds: its truth is that of the negated Boolean field, which
+  // the exit-when takes straight from the temporary.
+  static bool m_Is_Negation(const TScript_Formula_Block& block) {
+    return block.Words.size() == 2 && block.Words[0]->Get_Word_Kind() == Script_Word::Operator &&
+           static_cast<const TScript_Formula_Word_Operator&>(*block.Words[0]).Operator_Code ==
+               Script_Operator::Not &&
+           block.Words[1]->Get_Word_Kind() != Script_Word::Operator;
+  }
+  void m_Fold_Negation(TStep& exit) {
+    std::vector<TStep>& steps = m_plan.m_steps;
+    const std::size_t size = steps.size();
+    if (size < 2 || steps[size - 1].Kind != TStep_Kind::Leave) return;
+    const TStep& negation = steps[size - 2];
+    if (negation.Kind != TStep_Kind::Apply_Temporary || negation.Target != exit.Target) return;
+    exit.Kind = TStep_Kind::Exit_Unless;
+    exit.Temporary = negation.Temporary;
+    steps.erase(steps.end() - 2);
   }
 
   // A prefill just before a direct call into the same temporary becomes
@@ -663,6 +684,11 @@ TScript_Formula_Plan::TPass TScript_Formula_Plan::m_Run_Steps(TScript_File& file
         if (step->Next_Line) file.Count_Step();
         break;
       }
+      case TStep_Kind::Exit_Unless:
+        if (!run.Cell(step->Temporary).Get_Boolean()) return TPass::Stopped;
+        done = true;
+        if (step->Next_Line) file.Count_Step();
+        break;
       case TStep_Kind::Statement_End:
         if (!done) return TPass::Failed;
         if (step->Next_Line) file.Count_Step();

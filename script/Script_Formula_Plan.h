@@ -75,6 +75,7 @@ class TScript_Formula_Plan {
     // The lines of a loop's block:
     Line,           // a line begins: one step of the run's budget
     Exit_When,      // the truth of the condition in the target leaves the loop
+    Exit_Unless,    // the same for "not" of the value in the temporary
     Statement_End,  // a call statement that failed fails the line
     Store,          // a set: the value in the target goes to the variable
     Set_Binary,     // a set of a Binary block: two longs' result straight into the variable
@@ -95,8 +96,8 @@ class TScript_Formula_Plan {
   };
   struct TStep {
     TStep_Kind Kind = TStep_Kind::Fail;
-    bool In_Place = false;  // an argument read where it lies
-    bool Prefill = false;   // the temporary takes the block's last right operand first
+    bool In_Place = false;   // an argument read where it lies
+    bool Prefill = false;    // the temporary takes the block's last right operand first
     bool Next_Line = false;  // a line's last step: the next line begins
     std::uint16_t Operator = 0;
     std::uint32_t Target = 0;      // cell number of the target

@@ -744,6 +744,14 @@ TEST_F(Script_Engine, A_Loop_Runs_The_Same_With_And_Without_Debug_Lines) {
   cases.push_back({"exit first, then a call by reference",
                    Block(Exit_When(Expr(g(1), Op(13), Long(2))),
                          Call_Line(built_in(6, Args(TArg{Expr(g(1)), true}))))});
+  // A negated condition, as a while loop has it, of a block, a failing
+  // call and a long (whose Boolean field is false).
+  cases.push_back(
+      {"negated block", Block(Set(Global(1), Expr(g(1), Op(1), Long(1))),
+                              Exit_When(Expr(Op(9), Sub(Expr(g(1), Op(14), Long(4))))))});
+  cases.push_back({"negated failing call", Block(Exit_When(Expr(Op(9), Fn(built_in(9999, {})))),
+                                                 Set(Global(1), Expr(g(1), Op(1), Long(1))))});
+  cases.push_back({"negated long", Block(Exit_When(Expr(Op(9), Sub(Expr(g(2), Op(1), Long(0))))))});
   cases.push_back({"a long as truth", Block(Set(Global(2), Expr(g(2), Op(2), Long(3))),
                                             Exit_When(Expr(Long(0), Op(2), g(2))))});
   cases.push_back({"longs divided",
