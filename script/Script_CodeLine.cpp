@@ -152,14 +152,8 @@ bool TScript_CodeLoop::Execute(TScript_File& file, int indent, bool& /*stop*/) {
   bool loop_stop = false;
   file.Count_Step();
   TScript_Depth_Guard depth(file);
-  if (TScript_Formula_Plan* plan = file.Tracing() ? nullptr : m_Plan(); plan && !plan->Busy()) {
-    for (;;) {
-      const TScript_Formula_Plan::TPass pass = plan->Run_Pass(file, indent + 2);
-      if (pass != TScript_Formula_Plan::TPass::Done)
-        return pass == TScript_Formula_Plan::TPass::Stopped;
-      file.Count_Step();
-    }
-  }
+  if (TScript_Formula_Plan* plan = file.Tracing() ? nullptr : m_Plan(); plan && !plan->Busy())
+    return plan->Run_Loop(file, indent + 2);
   for (;;) {
     if (!Block.Execute_Lines(file, indent + 2, loop_stop)) return false;
     if (loop_stop) return true;

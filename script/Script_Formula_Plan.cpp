@@ -142,6 +142,9 @@ class TScript_Formula_Plan::TBuilder {
     return true;
   }
 
+  // After the last line of a loop's block: the next pass.
+  void Next_Pass() { m_Add(m_Step(TStep_Kind::Next_Pass)); }
+
   // The plan's own cells, and the argument cells that never change.
   void Finish() {
     m_plan.m_own_cells = std::make_unique<TScript_Constant[]>(m_plan.m_own_count);
@@ -428,6 +431,8 @@ std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Loop_Block(
   TBuilder builder(*plan);
   for (const auto& line : block.Lines)
     if (!line || !builder.Line(*line)) return nullptr;
+  if (block.Lines.empty()) return nullptr;
+  builder.Next_Pass();
   builder.Finish();
   return plan;
 }
@@ -451,9 +456,14 @@ class TScript_Formula_Plan::TRun {
     m_plan.m_cells[Result_Cell] = &result;
   }
   ~TRun() {
-    for (std::size_t i = 0; i < m_plan.m_own_count; ++i) m_plan.m_own_cells[i].Clear();
+    Clear_Cells();
     m_plan.m_busy = false;
     m_file.Depth = m_depth;
+  }
+  void Clear_Cells() const {
+    TScript_Constant* const cells = m_plan.m_own_cells.get();
+    const std::size_t count = m_plan.m_own_count;
+    for (std::size_t i = 0; i < count; ++i) cells[i].Clear();
   }
   TRun(const TRun&) = delete;
   TRun& operator=(const TRun&) = delete;
@@ -581,8 +591,8 @@ bool TScript_Formula_Plan::Run(TScript_File& file, int indent, TScript_Constant&
   return m_Run_Steps(file, indent, result) == TPass::Done;
 }
 
-TScript_Formula_Plan::TPass TScript_Formula_Plan::Run_Pass(TScript_File& file, int indent) {
-  return m_Run_Steps(file, indent, m_pass_result);
+bool TScript_Formula_Plan::Run_Loop(TScript_File& file, int indent) {
+  return m_Run_Steps(file, indent, m_pass_result) == TPass::Stopped;
 }
 
 TScript_Formula_Plan::TPass TScript_Formula_Plan::m_Run_Steps(TScript_File& file, int indent,
@@ -684,6 +694,14 @@ TScript_Formula_Plan::TPass TScript_Formula_Plan::m_Run_Steps(TScript_File& file
         if (step->Next_Line) file.Count_Step();
         break;
       }
+      case TStep_Kind::Next_Pass:
+        // As after a pass of the lines themselves: their cells are left
+        // cleared, the pass and the first line (the first step) are counted.
+        run.Clear_Cells();
+        file.Count_Step();
+        file.Count_Step();
+        step = first;
+        break;
       case TStep_Kind::Exit_Unless:
         if (!run.Cell(step->Temporary).Get_Boolean()) return TPass::Stopped;
         done = true;

@@ -37,12 +37,10 @@ class TScript_Formula_Plan {
   bool Busy() const { return m_busy; }
   // The value into the result cell; false when the expression or call fails.
   bool Run(TScript_File& file, int indent, TScript_Constant& result);
-  // How a pass of a loop's block ended: a line failed, an exit-when left
-  // the loop, or every line ran.
-  enum class TPass : std::uint8_t { Failed, Stopped, Done };
-  // One pass of a loop block's plan, its lines counted and run as the lines
-  // themselves would be at the indent.
-  TPass Run_Pass(TScript_File& file, int indent);
+  // The passes of a loop block's plan, each counted and its lines run as
+  // the lines themselves would be at the indent, until an exit-when leaves
+  // the loop (true) or a line fails (false).
+  bool Run_Loop(TScript_File& file, int indent);
   // A plan of one operator between two operands that are longs computes
   // straight into the cell, which may be one of the operands; false, with
   // the cell as it was, for any other plan or operands, and where the
@@ -79,6 +77,7 @@ class TScript_Formula_Plan {
     Statement_End,  // a call statement that failed fails the line
     Store,          // a set: the value in the target goes to the variable
     Set_Binary,     // a set of a Binary block: two longs' result straight into the variable
+    Next_Pass,      // the block's last line ran: the cells are cleared, the next pass begins
   };
   static constexpr std::uint32_t Result_Cell = 0;
 
@@ -120,6 +119,10 @@ class TScript_Formula_Plan {
 
   static const TScript_Constant* Operand_Cell(const TScript_File& file, const TOperand& operand);
 
+  // How the steps ended: a line failed, an exit-when left the loop, or
+  // every step ran.
+  enum class TPass : std::uint8_t { Failed, Stopped, Done };
+
   TScript_Formula_Plan() = default;
   // The steps from the first on: how they ended, for a loop's block; for
   // an expression or call, done when it succeeded.
@@ -140,6 +143,6 @@ class TScript_Formula_Plan {
   // Per block, its last right operand while it runs.
   std::vector<const TScript_Constant*> m_rights;
   bool m_busy = false;
-  // The result cell of a loop block's passes, which none of its steps uses.
+  // The result cell of a loop block's runs, which none of its steps uses.
   TScript_Constant m_pass_result;
 };
