@@ -190,7 +190,8 @@ class TScript_CodeLoop : public TScript_Statement {
   bool Execute(TScript_File& file, int indent, bool& stop) override;
 
  private:
-  // The block's plan, made when the loop first runs without debug lines;
+  // The block's plan, made when the loop first runs without debug lines
+  // (lines changed after that are not seen until the loop is read again);
   // nullptr when the block has lines a plan cannot hold.
   TScript_Formula_Plan* m_Plan();
   std::unique_ptr<TScript_Formula_Plan> m_plan;
