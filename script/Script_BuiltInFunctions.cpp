@@ -262,14 +262,16 @@ const TEntry BuiltIns[] = {
     {502, [] { Delete_Item(Long_List()); }},
     {503,
      [] {
-       TLongintList* list = Long_List();
-       Result_Long(list && In_Range(Arg_Long(2), list->Count()) ? list->Get_Item(Arg_Long(2)) : 0);
+       const TLongintList* list = Long_List();
+       const std::int32_t index = Arg_Long(2);
+       Result_Long(list && In_Range(index, list->Count()) ? list->Get_Item(index) : 0);
      }},
     {504,
      [] {
        TLongintList* list = Long_List();
-       const bool done = list && In_Range(Arg_Long(2), list->Count());
-       if (done) list->Set_Item(Arg_Long(2), Arg_Long(3));
+       const std::int32_t index = Arg_Long(2);
+       const bool done = list && In_Range(index, list->Count());
+       if (done) list->Set_Item(index, Arg_Long(3));
        Result_Boolean(done);
      }},
     {505, [] { Count_Items(Long_List()); }},

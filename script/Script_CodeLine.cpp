@@ -6,6 +6,8 @@
 #include "rules/Datafile_Main_Strings.h"
 #include "script/Script_Constant_Pool.h"
 #include "script/Script_File.h"
+#include "script/Script_Formula_Operators.h"
+#include "script/Script_Formula_Plan.h"
 #include "script/Script_Global.h"
 
 namespace {
@@ -69,20 +71,9 @@ bool TScript_Condition::Evaluate(TScript_File& file, int indent, bool& truth) co
     if (file.Tracing()) m_Trace_Failure(file, indent, nullptr);
     return false;
   }
-  switch (value->Get_Type()) {
-    case Script_Type::Boolean:
-      truth = value->Get_Boolean();
-      return true;
-    case Script_Type::Long:
-      truth = value->Get_Long() > 0;
-      return true;
-    case Script_Type::Real:
-      truth = value->Get_Real() > 0.0;
-      return true;
-    default:
-      if (file.Tracing()) m_Trace_Failure(file, indent, value);
-      return false;
-  }
+  if (Script_Truth(*value, truth)) return true;
+  if (file.Tracing()) m_Trace_Failure(file, indent, value);
+  return false;
 }
 
 void TScript_Condition::m_Trace_Failure(TScript_File& file, int indent,
@@ -105,6 +96,11 @@ std::string TScript_Condition::Get_Text(int debug_level, const TScript_File& fil
 // Statements
 
 bool TScript_CodeSet::Execute(TScript_File& file, int indent, bool& /*stop*/) {
+  // Quietly, a sum or comparison of two longs goes straight into the target.
+  if (Value && !file.Tracing()) {
+    TScript_Constant* cell = Target.Get_Cell(file);
+    if (cell && Value->Evaluate_Long_Into(file, *cell)) return true;
+  }
   TScript_Temporary temporary(m_value);
   TScript_Constant* value = &temporary.Get();
   if (!Value || !Value->Evaluate(file, indent, *value)) return false;
@@ -156,11 +152,22 @@ bool TScript_CodeLoop::Execute(TScript_File& file, int indent, bool& /*stop*/) {
   bool loop_stop = false;
   file.Count_Step();
   TScript_Depth_Guard depth(file);
+  if (TScript_Formula_Plan* plan = file.Tracing() ? nullptr : m_Plan(); plan && !plan->Busy())
+    return plan->Run_Loop(file, indent + 2);
   for (;;) {
     if (!Block.Execute_Lines(file, indent + 2, loop_stop)) return false;
     if (loop_stop) return true;
     file.Count_Step();
   }
+}
+
+TScript_CodeLoop::TScript_CodeLoop() = default;
+TScript_CodeLoop::~TScript_CodeLoop() = default;
+
+TScript_Formula_Plan* TScript_CodeLoop::m_Plan() {
+  if (!m_planned) m_plan = TScript_Formula_Plan::Of_Loop_Block(Block);
+  m_planned = true;
+  return m_plan.get();
 }
 
 bool TScript_CodeExitWhen::Execute(TScript_File& file, int indent, bool& stop) {

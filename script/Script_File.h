@@ -144,3 +144,8 @@ class TScript_Depth_Guard {
  private:
   TScript_File& m_file;
 };
+
+inline TScript_Constant* TScript_Variable::Get_Cell(const TScript_File& file) const {
+  if (m_found_in == &file && m_slot_stamp == file.Slots.Stamp()) return m_slot->Get();
+  return m_Look_Up_Cell(file);
+}

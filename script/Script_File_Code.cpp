@@ -1,6 +1,7 @@
 #include "script/Script_File_Code.h"
 
 #include "core/Value_Streams.h"
+#include "script/Script_Formula_Plan.h"
 
 // Declarations
 
@@ -265,6 +266,8 @@ void TScript_CodeLoop::Save_To_Stream(TWriter& writer) const {
 }
 
 void TScript_CodeLoop::Load_From_Stream(TScript_Load_Context& context) {
+  m_plan.reset();
+  m_planned = false;
   Load_Longs(context.Reader, Longs);
   Block.Load_From_Stream(context);
 }

@@ -183,9 +183,19 @@ class TScript_CodeLoop : public TScript_Statement {
   std::array<std::int32_t, 2> Longs{};  // the debug line's source line, one unused
   TScript_CodeBlock Block;
 
+  TScript_CodeLoop();
+  ~TScript_CodeLoop() override;
   void Save_To_Stream(TWriter& writer) const override;
   void Load_From_Stream(TScript_Load_Context& context) override;
   bool Execute(TScript_File& file, int indent, bool& stop) override;
+
+ private:
+  // The block's plan, made when the loop first runs without debug lines
+  // (lines changed after that are not seen until the loop is read again);
+  // nullptr when the block has lines a plan cannot hold.
+  TScript_Formula_Plan* m_Plan();
+  std::unique_ptr<TScript_Formula_Plan> m_plan;
+  bool m_planned = false;
 };
 
 class TScript_CodeExitWhen : public TScript_Statement {

@@ -98,7 +98,8 @@ class TScript_Variable {
   bool Assign_Value(TScript_File& file, const TScript_Constant& cell) const;
   // The same, taking the value out of a temporary cell.
   bool Take_Value(TScript_File& file, TScript_Constant& cell) const;
-  TScript_Constant* Get_Cell(const TScript_File& file) const;
+  // Inline (Script_File.h) for the slot kept from the last look-up.
+  inline TScript_Constant* Get_Cell(const TScript_File& file) const;
   // The slot of the variable's declaration; nullptr when it has none. The
   // slot stays the variable's while the file's slot table keeps its stamp.
   const TScript_Variable_Value_List::TSlot* Get_Slot(const TScript_File& file) const;
@@ -107,6 +108,8 @@ class TScript_Variable {
 
  private:
   const TScript_VarDeclaration* m_Find_Declaration(const TScript_File& file) const;
+  // Get_Cell when the kept slot does not answer.
+  TScript_Constant* m_Look_Up_Cell(const TScript_File& file) const;
 
   // The declaration of a parameter, local or global, found once for the
   // file it runs in; predefined ones are made anew for every run.
@@ -300,6 +303,10 @@ class TScript_Formula_Block {
   // made at the first such evaluation: words changed after it are not seen
   // until the expression is cleared or read again.
   bool Evaluate(TScript_File& file, int indent, TScript_Constant& result);
+  // Without debug lines, one operator between two operands that are longs
+  // computed straight into the cell, which may be one of them; false, with
+  // the cell as it was, for any other expression, which Evaluate runs.
+  bool Evaluate_Long_Into(TScript_File& file, TScript_Constant& cell);
   // "(", the words' texts each followed by a blank, trimmed, ")".
   std::string Get_Text(int debug_level, const TScript_File& file) const;
   // The variable when the expression is exactly one variable word.

@@ -97,3 +97,21 @@ inline void Apply_Script_Operator_Inline(std::uint16_t code, const TScript_Const
   }
   Apply_Script_Operator(code, left, right, result);
 }
+
+// The truth of a condition's value: a Boolean's own, a long or real above 0;
+// false when the value has none.
+inline bool Script_Truth(const TScript_Constant& value, bool& truth) {
+  switch (value.Get_Type()) {
+    case Script_Type::Boolean:
+      truth = value.Get_Boolean();
+      return true;
+    case Script_Type::Long:
+      truth = value.Get_Long() > 0;
+      return true;
+    case Script_Type::Real:
+      truth = value.Get_Real() > 0.0;
+      return true;
+    default:
+      return false;
+  }
+}

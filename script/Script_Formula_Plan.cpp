@@ -4,6 +4,7 @@
 #include "script/Script_Formula_Plan.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -32,7 +33,14 @@ class TScript_Formula_Plan::TBuilder {
     // take it over.
     bool right_seen = false;
     std::uint16_t pending = 0;
-    for (const auto& word : block.Words) {
+    std::size_t first_word = 0;
+    if (m_Leading_Pair(block, target, number, get_temporary)) {
+      first_word = 3;
+      pending = m_plan.m_steps.back().Operator;
+      operator_seen = operand_seen = right_seen = true;
+    }
+    for (std::size_t n = first_word; n < block.Words.size(); ++n) {
+      const auto& word = block.Words[n];
       if (word->Get_Word_Kind() == Script_Word::Operator) {
         pending = static_cast<const TScript_Formula_Word_Operator&>(*word).Operator_Code;
         operator_seen = true;
@@ -63,6 +71,7 @@ class TScript_Formula_Plan::TBuilder {
         m_Add(prefill);
       }
       m_Word(*word, step.Temporary);
+      if (step.Prefill) m_Fold_Prefill();
       step.Kind = TStep_Kind::Apply_Temporary;
       m_Add(step);
     }
@@ -74,6 +83,7 @@ class TScript_Formula_Plan::TBuilder {
   // The steps of a built-in call into the target, as
   // TScript_CodeCall::Execute_Call takes its arguments.
   void Call(const TScript_CodeCall& call, std::uint32_t target) {
+    if (m_Direct_Call(call, target)) return;
     const auto first = std::uint32_t(m_plan.m_arguments.size());
     const auto count = std::uint32_t(call.Arguments.size());
     m_plan.m_arguments.resize(first + count, nullptr);
@@ -87,6 +97,53 @@ class TScript_Formula_Plan::TBuilder {
     m_Add(step);
     for (std::size_t jump : jumps) m_plan.m_steps[jump].Jump = std::uint32_t(m_plan.m_steps.size());
   }
+
+  // The steps of a line of a loop's block; false for a line the plan cannot
+  // hold.
+  bool Line(const TScript_CodeLine& line) {
+    if (!line.Statement) return false;
+    // The line after another is counted by the other's last step.
+    if (m_line_end) {
+      m_plan.m_steps[*m_line_end].Next_Line = true;
+    } else {
+      m_Add(m_Step(TStep_Kind::Line));
+    }
+    TStep end = m_Step(TStep_Kind::Statement_End);
+    end.Target = m_New_Cell();
+    if (const auto* exit = dynamic_cast<const TScript_CodeExitWhen*>(line.Statement.get())) {
+      if (!exit->Condition || !exit->Condition->Expression) return false;
+      Block(*exit->Condition->Expression, end.Target);
+      end.Kind = TStep_Kind::Exit_When;
+      if (m_Is_Negation(*exit->Condition->Expression)) m_Fold_Negation(end);
+    } else if (const auto* set = dynamic_cast<const TScript_CodeSet*>(line.Statement.get())) {
+      if (!set->Value) return false;
+      if (m_Block_Is_Binary(*set->Value, end.Target)) {
+        m_plan.m_steps.back().Kind = TStep_Kind::Set_Binary;
+        m_plan.m_steps.back().Variable = &set->Target;
+        m_line_end = m_plan.m_steps.size() - 1;
+        return true;
+      }
+      end.Kind = TStep_Kind::Store;
+      end.Variable = &set->Target;
+    } else if (auto* call = dynamic_cast<TScript_CodeCall*>(line.Statement.get())) {
+      if (call->Call_Kind == Script_Call::Built_In) {
+        Call(*call, end.Target);
+      } else {
+        TStep step = m_Step(TStep_Kind::Other_Call);
+        step.Target = end.Target;
+        step.Call = call;
+        m_Add(step);
+      }
+    } else {
+      return false;
+    }
+    m_line_end = m_plan.m_steps.size();
+    m_Add(end);
+    return true;
+  }
+
+  // After the last line of a loop's block: the next pass.
+  void Next_Pass() { m_Add(m_Step(TStep_Kind::Next_Pass)); }
 
   // The plan's own cells, and the argument cells that never change.
   void Finish() {
@@ -163,6 +220,25 @@ class TScript_Formula_Plan::TBuilder {
     return true;
   }
 
+  // The first operator of a longer block with both its operands as one
+  // step; the right operand is kept for the block.
+  template <typename TGet_Temporary>
+  bool m_Leading_Pair(const TScript_Formula_Block& block, std::uint32_t target,
+                      std::uint32_t number, TGet_Temporary&& get_temporary) {
+    if (block.Words.size() <= 3 || block.Words[1]->Get_Word_Kind() != Script_Word::Operator)
+      return false;
+    TStep step = m_Step(TStep_Kind::Leading_Binary);
+    if (!m_Operand(*block.Words[0], step.Left) || !m_Operand(*block.Words[2], step.Right))
+      return false;
+    step.Target = target;
+    step.Block = number;
+    step.Operator =
+        static_cast<const TScript_Formula_Word_Operator&>(*block.Words[1]).Operator_Code;
+    if (!step.Right.Literal) step.Temporary = get_temporary();
+    m_Add(step);
+    return true;
+  }
+
   // A word evaluated into the target.
   void m_Word(const TScript_Formula_Word& word, std::uint32_t target) {
     TStep step = m_Step(TStep_Kind::Fail);
@@ -191,6 +267,50 @@ class TScript_Formula_Plan::TBuilder {
         break;
     }
     m_Add(step);
+  }
+
+  // Whether the argument is one the function reads where it lies, without a
+  // step of its own: a variable by reference, a literal the function cannot
+  // change, or a variable it cannot change and no later argument could.
+  static bool m_Direct_Argument(const TScript_CodeCall& call, std::uint32_t n, TOperand& operand) {
+    const TScript_CodeCall::TArgument& passed = call.Arguments[n];
+    if (!passed.Expression || passed.Expression->Words.size() != 1 ||
+        !m_Operand(*passed.Expression->Words[0], operand))
+      return false;
+    if (operand.Variable && passed.By_Reference) return true;
+    const bool may_change = n == 0 && Script_BuiltIn_Changes_First_Argument(call.Function_Number);
+    return !may_change && (operand.Literal || !passed.Calls_After);
+  }
+
+  // A built-in call whose arguments are all read where they lie as one step.
+  bool m_Direct_Call(const TScript_CodeCall& call, std::uint32_t target) {
+    const auto count = std::uint32_t(call.Arguments.size());
+    std::vector<TOperand> operands(count);
+    for (std::uint32_t n = 0; n < count; ++n)
+      if (!m_Direct_Argument(call, n, operands[n])) return false;
+    const auto first = std::uint32_t(m_plan.m_arguments.size());
+    m_plan.m_arguments.resize(first + count, nullptr);
+    TStep step = m_Step(TStep_Kind::Direct_Call);
+    step.Target = target;
+    step.Argument = first;
+    step.Count = count;
+    step.Function = Script_BuiltIn_Function(call.Function_Number);
+    step.Direct = std::uint32_t(m_plan.m_direct.size());
+    for (std::uint32_t n = 0; n < count; ++n) {
+      if (operands[n].Literal) {
+        m_fixed_literals.emplace_back(first + n, operands[n].Literal);
+        continue;
+      }
+      const bool by_reference = call.Arguments[n].By_Reference;
+      m_plan.m_direct.push_back({operands[n].Variable, first + n, by_reference});
+      // A variable by value stands for a block of one word.
+      if (by_reference) continue;
+      m_Nest(1);
+      m_Nest(-1);
+    }
+    step.Direct_End = std::uint32_t(m_plan.m_direct.size());
+    m_Add(step);
+    return true;
   }
 
   void m_Argument(const TScript_CodeCall& call, std::uint32_t n, std::uint32_t argument,
@@ -233,11 +353,55 @@ class TScript_Formula_Plan::TBuilder {
     }
     const std::uint32_t cell = m_New_Cell();
     m_fixed_cells.emplace_back(argument, cell);
-    Block(*expression, cell);
-    failing(m_Step(TStep_Kind::Skip_Unless));
+    if (!m_Block_Is_Binary(*expression, cell)) failing(m_Step(TStep_Kind::Skip_Unless));
+  }
+
+  // A condition that is "not" and one more operand, whose value the block's
+  // temporary holds: its truth is that of the negated Boolean field, which
+  // the exit-when takes straight from the temporary.
+  static bool m_Is_Negation(const TScript_Formula_Block& block) {
+    return block.Words.size() == 2 && block.Words[0]->Get_Word_Kind() == Script_Word::Operator &&
+           static_cast<const TScript_Formula_Word_Operator&>(*block.Words[0]).Operator_Code ==
+               Script_Operator::Not &&
+           block.Words[1]->Get_Word_Kind() != Script_Word::Operator;
+  }
+  void m_Fold_Negation(TStep& exit) {
+    std::vector<TStep>& steps = m_plan.m_steps;
+    const std::size_t size = steps.size();
+    if (size < 2 || steps[size - 1].Kind != TStep_Kind::Leave) return;
+    const TStep& negation = steps[size - 2];
+    if (negation.Kind != TStep_Kind::Apply_Temporary || negation.Target != exit.Target) return;
+    exit.Kind = TStep_Kind::Exit_Unless;
+    exit.Temporary = negation.Temporary;
+    steps.erase(steps.end() - 2);
+  }
+
+  // A prefill just before a direct call into the same temporary becomes
+  // part of the call.
+  void m_Fold_Prefill() {
+    std::vector<TStep>& steps = m_plan.m_steps;
+    const std::size_t size = steps.size();
+    if (size < 2 || steps[size - 2].Kind != TStep_Kind::Prefill ||
+        steps[size - 1].Kind != TStep_Kind::Direct_Call)
+      return;
+    TStep& call = steps[size - 1];
+    call.Prefill = true;
+    call.Temporary = steps[size - 2].Temporary;
+    call.Block = steps[size - 2].Block;
+    steps.erase(steps.end() - 2);
+  }
+
+  // The steps of a block into the target; true when they are one Binary
+  // step, which always succeeds.
+  bool m_Block_Is_Binary(const TScript_Formula_Block& block, std::uint32_t target) {
+    const std::size_t before = m_plan.m_steps.size();
+    Block(block, target);
+    return m_plan.m_steps.size() == before + 1 && m_plan.m_steps.back().Kind == TStep_Kind::Binary;
   }
 
   TScript_Formula_Plan& m_plan;
+  // The last step of the loop block's line before, if any.
+  std::optional<std::size_t> m_line_end;
   int m_level = 0;
   int m_deepest = 0;
   std::vector<std::pair<std::uint32_t, std::uint32_t>> m_fixed_cells;
@@ -261,7 +425,25 @@ std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Call(const TScrip
   return plan;
 }
 
+std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Loop_Block(
+    const TScript_CodeBlock& block) {
+  std::unique_ptr<TScript_Formula_Plan> plan(new TScript_Formula_Plan());
+  TBuilder builder(*plan);
+  for (const auto& line : block.Lines)
+    if (!line || !builder.Line(*line)) return nullptr;
+  if (block.Lines.empty()) return nullptr;
+  builder.Next_Pass();
+  builder.Finish();
+  return plan;
+}
+
 // Running a plan
+
+// The operand's cell; nullptr for a variable without one.
+const TScript_Constant* TScript_Formula_Plan::Operand_Cell(const TScript_File& file,
+                                                           const TOperand& operand) {
+  return operand.Literal ? operand.Literal : operand.Variable->Get_Cell(file);
+}
 
 // One run: the plan is busy, and on every way out its own cells are left
 // cleared, as a node's temporaries and pooled cells are, and the nesting
@@ -274,18 +456,22 @@ class TScript_Formula_Plan::TRun {
     m_plan.m_cells[Result_Cell] = &result;
   }
   ~TRun() {
-    for (std::size_t i = 0; i < m_plan.m_own_count; ++i) m_plan.m_own_cells[i].Clear();
+    Clear_Cells();
     m_plan.m_busy = false;
     m_file.Depth = m_depth;
+  }
+  void Clear_Cells() const {
+    TScript_Constant* const cells = m_plan.m_own_cells.get();
+    const std::size_t count = m_plan.m_own_count;
+    for (std::size_t i = 0; i < count; ++i) cells[i].Clear();
   }
   TRun(const TRun&) = delete;
   TRun& operator=(const TRun&) = delete;
 
   TScript_Constant& Cell(std::uint32_t number) const { return *m_plan.m_cells[number]; }
 
-  // The operand's cell; nullptr for a variable without one.
   const TScript_Constant* Operand(const TOperand& operand) const {
-    return operand.Literal ? operand.Literal : operand.Variable->Get_Cell(m_file);
+    return Operand_Cell(m_file, operand);
   }
 
   // The nesting check of a block that holds no call.
@@ -322,8 +508,9 @@ class TScript_Formula_Plan::TRun {
   }
 
   // A block of two operands. A left variable without cell leaves the target
-  // as it was; a right one is the block's fresh temporary.
-  void Binary(TStep& step, bool lean) const {
+  // as it was; a right one is the block's fresh temporary. The right
+  // operand used.
+  [[gnu::always_inline]] const TScript_Constant& Binary(TStep& step, bool lean) const {
     if (!lean) Check_Depth();
     const TScript_Constant* left = Operand(step.Left);
     const TScript_Constant* right = Operand(step.Right);
@@ -331,10 +518,49 @@ class TScript_Formula_Plan::TRun {
     if (left && right && left->Get_Type() == Script_Type::Long &&
         right->Get_Type() == Script_Type::Long &&
         Apply_Script_Long_Operator(step.Operator, left->Get_Long(), right->Get_Long(), target))
-      return;
+      return *right;
+    return Binary_Otherwise(step, left, right, target);
+  }
+  // Binary for operands other than two longs.
+  [[gnu::noinline]] const TScript_Constant& Binary_Otherwise(const TStep& step,
+                                                             const TScript_Constant* left,
+                                                             const TScript_Constant* right,
+                                                             TScript_Constant& target) const {
     if (left) target.Assign(*left);
     const TScript_Constant& operand = right ? *right : Cell(step.Temporary);
     Apply_Script_Operator_Inline(step.Operator, target, operand, target);
+    return operand;
+  }
+
+  // A Binary step's two longs computed straight into the cell, which may be
+  // one of them; false, with the cell as it was, for other operands.
+  bool Long_Binary_Into(const TStep& step, bool lean, TScript_Constant& cell) const {
+    if (!lean) Check_Depth();
+    const TScript_Constant* left = Operand(step.Left);
+    const TScript_Constant* right = Operand(step.Right);
+    return left && right && left->Get_Type() == Script_Type::Long &&
+           right->Get_Type() == Script_Type::Long &&
+           Apply_Script_Long_Operator(step.Operator, left->Get_Long(), right->Get_Long(), cell);
+  }
+
+  // A direct call: the variables' cells go in as they are; false when one
+  // has none, after the nesting check its block would make, or when there
+  // is no such function.
+  bool Direct_Call(const TStep& step, bool lean) const {
+    if (step.Prefill) Prefill(step);
+    for (std::uint32_t n = step.Direct; n < step.Direct_End; ++n) {
+      const TDirect_Argument& argument = m_plan.m_direct[n];
+      TScript_Constant* cell = argument.Variable->Get_Cell(m_file);
+      if (!cell) {
+        if (!argument.By_Reference && !lean) Check_Depth();
+        return false;
+      }
+      m_plan.m_arguments[argument.Argument] = cell;
+    }
+    if (!step.Function) return false;
+    Run_Script_BuiltIn(step.Function, Cell(step.Target),
+                       std::span(m_plan.m_arguments.data() + step.Argument, step.Count));
+    return true;
   }
 
   // A variable argument read in place or copied; false when it has no cell,
@@ -362,6 +588,15 @@ class TScript_Formula_Plan::TRun {
 };
 
 bool TScript_Formula_Plan::Run(TScript_File& file, int indent, TScript_Constant& result) {
+  return m_Run_Steps(file, indent, result) == TPass::Done;
+}
+
+bool TScript_Formula_Plan::Run_Loop(TScript_File& file, int indent) {
+  return m_Run_Steps(file, indent, m_pass_result) == TPass::Stopped;
+}
+
+TScript_Formula_Plan::TPass TScript_Formula_Plan::m_Run_Steps(TScript_File& file, int indent,
+                                                              TScript_Constant& result) {
   TRun run(*this, file, result);
   // Lean: without the steps of the nesting, which cannot reach its limit.
   const bool lean = file.Depth + m_depth_needed <= TScript_File::Depth_Limit;
@@ -409,6 +644,11 @@ bool TScript_Formula_Plan::Run(TScript_File& file, int indent, TScript_Constant&
         run.Binary(*step, lean);
         done = true;
         break;
+      case TStep_Kind::Leading_Binary:
+        // Within its block's nesting.
+        m_rights[step->Block] = &run.Binary(*step, true);
+        done = true;
+        break;
       case TStep_Kind::Other_Call:
         // At the depth of the blocks it stands in.
         if (lean) run.Set_Depth(step->Level);
@@ -441,7 +681,73 @@ bool TScript_Formula_Plan::Run(TScript_File& file, int indent, TScript_Constant&
           Run_Script_BuiltIn(step->Function, run.Cell(step->Target),
                              std::span(m_arguments.data() + step->Argument, step->Count));
         break;
+      case TStep_Kind::Direct_Call:
+        done = run.Direct_Call(*step, lean);
+        break;
+      case TStep_Kind::Line:
+        file.Count_Step();
+        break;
+      case TStep_Kind::Exit_When: {
+        bool truth = false;
+        if (!done || !Script_Truth(run.Cell(step->Target), truth)) return TPass::Failed;
+        if (truth) return TPass::Stopped;
+        if (step->Next_Line) file.Count_Step();
+        break;
+      }
+      case TStep_Kind::Next_Pass:
+        // As after a pass of the lines themselves: their cells are left
+        // cleared, the pass and the first line (the first step) are counted.
+        run.Clear_Cells();
+        file.Count_Step();
+        file.Count_Step();
+        step = first;
+        break;
+      case TStep_Kind::Exit_Unless:
+        if (!run.Cell(step->Temporary).Get_Boolean()) return TPass::Stopped;
+        done = true;
+        if (step->Next_Line) file.Count_Step();
+        break;
+      case TStep_Kind::Statement_End:
+        if (!done) return TPass::Failed;
+        if (step->Next_Line) file.Count_Step();
+        break;
+      case TStep_Kind::Store: {
+        TScript_Constant* cell = done ? step->Variable->Get_Cell(file) : nullptr;
+        if (!cell) return TPass::Failed;
+        cell->Take(run.Cell(step->Target));
+        if (step->Next_Line) file.Count_Step();
+        break;
+      }
+      case TStep_Kind::Set_Binary: {
+        TScript_Constant* cell = step->Variable->Get_Cell(file);
+        if (!cell || !run.Long_Binary_Into(*step, lean, *cell)) {
+          run.Binary(*step, lean);
+          if (!cell) return TPass::Failed;
+          cell->Take(run.Cell(step->Target));
+        }
+        done = true;
+        if (step->Next_Line) file.Count_Step();
+        break;
+      }
     }
   }
-  return done;
+  return done ? TPass::Done : TPass::Failed;
+}
+
+bool TScript_Formula_Plan::Run_Long_Binary(const TScript_File& file, TScript_Constant& cell) const {
+  if (m_busy || m_steps.size() != 1 || m_steps[0].Kind != TStep_Kind::Binary ||
+      file.Depth + 1 > TScript_File::Depth_Limit)
+    return false;
+  const TStep& step = m_steps[0];
+  const TScript_Constant* left = Operand_Cell(file, step.Left);
+  const TScript_Constant* right = Operand_Cell(file, step.Right);
+  return left && right && left->Get_Type() == Script_Type::Long &&
+         right->Get_Type() == Script_Type::Long &&
+         Apply_Script_Long_Operator(step.Operator, left->Get_Long(), right->Get_Long(), cell);
+}
+
+bool TScript_Formula_Block::Evaluate_Long_Into(TScript_File& file, TScript_Constant& cell) {
+  if (file.Tracing()) return false;
+  const TScript_Formula_Plan& plan = m_plan ? *m_plan : m_New_Plan();
+  return plan.Run_Long_Binary(file, cell);
 }

@@ -12,7 +12,9 @@
 #include "script/Script_BuiltInFunctions.h"
 #include "script/Script_File_Values.h"
 
+class TScript_CodeBlock;
 class TScript_CodeCall;
+class TScript_CodeLine;
 class TScript_File;
 class TScript_Formula_Block;
 class TScript_Variable;
@@ -25,6 +27,9 @@ class TScript_Formula_Plan {
   static std::unique_ptr<TScript_Formula_Plan> Of_Expression(const TScript_Formula_Block& block);
   // Only for a call of a built-in function.
   static std::unique_ptr<TScript_Formula_Plan> Of_Call(const TScript_CodeCall& call);
+  // Only for a loop's block whose lines are all exit-whens, sets and call
+  // statements with their expressions; nullptr for any other.
+  static std::unique_ptr<TScript_Formula_Plan> Of_Loop_Block(const TScript_CodeBlock& block);
 
   TScript_Formula_Plan(const TScript_Formula_Plan&) = delete;
   TScript_Formula_Plan& operator=(const TScript_Formula_Plan&) = delete;
@@ -32,6 +37,15 @@ class TScript_Formula_Plan {
   bool Busy() const { return m_busy; }
   // The value into the result cell; false when the expression or call fails.
   bool Run(TScript_File& file, int indent, TScript_Constant& result);
+  // The passes of a loop block's plan, each counted and its lines run as
+  // the lines themselves would be at the indent, until an exit-when leaves
+  // the loop (true) or a line fails (false).
+  bool Run_Loop(TScript_File& file, int indent);
+  // A plan of one operator between two operands that are longs computes
+  // straight into the cell, which may be one of the operands; false, with
+  // the cell as it was, for any other plan or operands, and where the
+  // nesting check would fail.
+  bool Run_Long_Binary(const TScript_File& file, TScript_Constant& cell) const;
 
  private:
   // The steps that evaluate leave their success, the others the success as
@@ -45,14 +59,25 @@ class TScript_Formula_Plan {
     Apply_Literal,    // the operator with a literal as right operand
     Apply_Variable,   // with the variable's cell, else with the temporary
     Prefill,          // the temporary takes the block's last right operand
+                      // (a direct call's own Prefill flag does the same)
     Apply_Temporary,  // the operator with the temporary
     Binary,           // a whole block: operand, operator, operand
+    Leading_Binary,   // the same at the start of a longer block
     Other_Call,       // a call that its node runs
     Reference_Argument,
     Variable_Argument,
     Skip_Unless,  // after an argument: a failed one fails the call
     Fail_Argument,
-    Call,  // the built-in function with its argument cells
+    Call,         // the built-in function with its argument cells
+    Direct_Call,  // a built-in function whose arguments are all variables or literals
+    // The lines of a loop's block:
+    Line,           // a line begins: one step of the run's budget
+    Exit_When,      // the truth of the condition in the target leaves the loop
+    Exit_Unless,    // the same for "not" of the value in the temporary
+    Statement_End,  // a call statement that failed fails the line
+    Store,          // a set: the value in the target goes to the variable
+    Set_Binary,     // a set of a Binary block: two longs' result straight into the variable
+    Next_Pass,      // the block's last line ran: the cells are cleared, the next pass begins
   };
   static constexpr std::uint32_t Result_Cell = 0;
 
@@ -62,27 +87,46 @@ class TScript_Formula_Plan {
     const TScript_Constant* Literal = nullptr;
     const TScript_Variable* Variable = nullptr;
   };
+  // A variable argument of a direct call, passed where it lies.
+  struct TDirect_Argument {
+    const TScript_Variable* Variable = nullptr;
+    std::uint32_t Argument = 0;  // its argument cell
+    bool By_Reference = false;
+  };
   struct TStep {
     TStep_Kind Kind = TStep_Kind::Fail;
-    bool In_Place = false;  // an argument read where it lies
-    bool Prefill = false;   // the temporary takes the block's last right operand first
+    bool In_Place = false;   // an argument read where it lies
+    bool Prefill = false;    // the temporary takes the block's last right operand first
+    bool Next_Line = false;  // a line's last step: the next line begins
     std::uint16_t Operator = 0;
-    std::uint32_t Target = 0;     // cell number of the target
-    std::uint32_t Temporary = 0;  // cell number of the temporary or the argument's copy
-    std::uint32_t Block = 0;      // the block whose last right operand is kept
-    std::uint32_t Jump = 0;       // the step after the call, for a failed argument
-    std::uint32_t Argument = 0;   // first argument cell
-    std::uint32_t Count = 0;      // argument cells
-    int Level = 0;                // how deep in the plan's blocks the step lies
+    std::uint32_t Target = 0;      // cell number of the target
+    std::uint32_t Temporary = 0;   // cell number of the temporary or the argument's copy
+    std::uint32_t Block = 0;       // the block whose last right operand is kept
+    std::uint32_t Jump = 0;        // the step after the call, for a failed argument
+    std::uint32_t Argument = 0;    // first argument cell
+    std::uint32_t Count = 0;       // argument cells
+    int Level = 0;                 // how deep in the plan's blocks the step lies
+    std::uint32_t Direct = 0;      // a direct call's variable arguments, from here
+    std::uint32_t Direct_End = 0;  // to before here
     TOperand Left;
     TOperand Right;
     TScript_CodeCall* Call = nullptr;
     TScript_BuiltIn Function = nullptr;
+    const TScript_Variable* Variable = nullptr;  // the variable a set stores into
   };
   class TBuilder;
   class TRun;
 
+  static const TScript_Constant* Operand_Cell(const TScript_File& file, const TOperand& operand);
+
+  // How the steps ended: a line failed, an exit-when left the loop, or
+  // every step ran.
+  enum class TPass : std::uint8_t { Failed, Stopped, Done };
+
   TScript_Formula_Plan() = default;
+  // The steps from the first on: how they ended, for a loop's block; for
+  // an expression or call, done when it succeeded.
+  TPass m_Run_Steps(TScript_File& file, int indent, TScript_Constant& result);
 
   std::vector<TStep> m_steps;
   // The same without the steps of the nesting, for runs that cannot reach
@@ -95,7 +139,10 @@ class TScript_Formula_Plan {
   std::size_t m_own_count = 0;
   // The argument cells passed to the built-in functions.
   std::vector<TScript_Constant*> m_arguments;
+  std::vector<TDirect_Argument> m_direct;
   // Per block, its last right operand while it runs.
   std::vector<const TScript_Constant*> m_rights;
   bool m_busy = false;
+  // The result cell of a loop block's runs, which none of its steps uses.
+  TScript_Constant m_pass_result;
 };

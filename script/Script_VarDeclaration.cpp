@@ -78,7 +78,7 @@ const TScript_Variable_Value_List::TSlot* TScript_Variable::Get_Slot(
   return slot;
 }
 
-TScript_Constant* TScript_Variable::Get_Cell(const TScript_File& file) const {
+TScript_Constant* TScript_Variable::m_Look_Up_Cell(const TScript_File& file) const {
   const auto* slot = Get_Slot(file);
   return slot ? slot->Get() : nullptr;
 }

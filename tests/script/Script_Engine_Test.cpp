@@ -725,6 +725,81 @@ TEST_F(Script_Engine, A_Loop_Pass_Costs_One_Step_And_One_Per_Statement) {
   }
 }
 
+TEST_F(Script_Engine, A_Loop_Runs_The_Same_With_And_Without_Debug_Lines) {
+  // Globals 1 and 2 are 0 and 10, global 3 "ab"; global 4 is set after the
+  // loop, so it stays 0 when the loop fails; global 9 is never declared.
+  // Function 2 adds 1 to global 1.
+  struct TCase {
+    const char* Name;
+    TBlock Body;
+    bool Fails = false;
+  };
+  const auto g = [](int n) { return Var(Global(n)); };
+  const auto built_in = [](std::uint16_t number, std::vector<TArg> args) {
+    return Call("B", Script_Call::Built_In, number, std::move(args));
+  };
+  std::vector<TCase> cases;
+  cases.push_back({"count to the exit", Block(Set(Global(1), Expr(g(1), Op(1), Long(1))),
+                                              Exit_When(Expr(g(1), Op(13), Long(3))))});
+  cases.push_back({"exit first, then a call by reference",
+                   Block(Exit_When(Expr(g(1), Op(13), Long(2))),
+                         Call_Line(built_in(6, Args(TArg{Expr(g(1)), true}))))});
+  // A negated condition, as a while loop has it, of a block, a failing
+  // call and a long (whose Boolean field is false).
+  cases.push_back(
+      {"negated block", Block(Set(Global(1), Expr(g(1), Op(1), Long(1))),
+                              Exit_When(Expr(Op(9), Sub(Expr(g(1), Op(14), Long(4))))))});
+  cases.push_back({"negated failing call", Block(Exit_When(Expr(Op(9), Fn(built_in(9999, {})))),
+                                                 Set(Global(1), Expr(g(1), Op(1), Long(1))))});
+  cases.push_back({"negated long", Block(Exit_When(Expr(Op(9), Sub(Expr(g(2), Op(1), Long(0))))))});
+  cases.push_back({"a long as truth", Block(Set(Global(2), Expr(g(2), Op(2), Long(3))),
+                                            Exit_When(Expr(Long(0), Op(2), g(2))))});
+  cases.push_back({"longs divided",
+                   Block(Set(Global(2), Expr(g(2), Op(3), Long(4))), Exit_When(Expr(Bool(true))))});
+  cases.push_back({"text joined", Block(Set(Global(3), Expr(g(3), Op(1), Text("c"))),
+                                        Exit_When(Expr(g(3), Op(10), Text("abcc"))))});
+  cases.push_back({"a call of the script's own function",
+                   Block(Call_Line(Call("Bump", Script_Call::Own_Function, 2)),
+                         Exit_When(Expr(g(1), Op(13), Long(2))))});
+  cases.push_back(
+      {"a list filled and read",
+       Block(Set(Global(1), Expr(g(1), Op(1), Long(1))),
+             Call_Line(built_in(501, Args(TArg{Expr(g(5)), true}, TArg{Expr(g(1))}))),
+             Exit_When(Expr(Fn(built_in(505, Args(TArg{Expr(g(5)), true}))), Op(13), Long(3))))});
+  cases.push_back({"set of two longs into no variable",
+                   Block(Set(Global(9), Expr(g(1), Op(1), Long(1))), Exit_When(Expr(Bool(true)))),
+                   true});
+  cases.push_back({"set of a text into no variable",
+                   Block(Set(Global(9), Expr(Text("x"))), Exit_When(Expr(Bool(true)))), true});
+  cases.push_back({"condition without truth", Block(Exit_When(Expr(Text("yes")))), true});
+  cases.push_back({"condition that fails", Block(Exit_When(Expr(g(9)))), true});
+  cases.push_back(
+      {"failing call", Block(Call_Line(built_in(9999, {})), Exit_When(Expr(Bool(true)))), true});
+  cases.push_back(
+      {"failing argument",
+       Block(Call_Line(built_in(6, Args(TArg{Expr(g(9)), true}))), Exit_When(Expr(Bool(true)))),
+       true});
+  const TScript_Constant ten = L(10), text = S("ab");
+  for (TCase& c : cases) {
+    TScript_File built;
+    Add_Global(built, Script_Type::Long);
+    Add_Global(built, Script_Type::Long, &ten);
+    Add_Global(built, Script_Type::String, &text);
+    Add_Global(built, Script_Type::Long);
+    Add_Global(built, Script_Type::Long_List);
+    Add_Function(built, "Main", 0, {}, {},
+                 Block(Loop(std::move(c.Body)), Set(Global(4), Expr(Long(1)))));
+    Add_Function(built, "Bump", 0, {}, {}, Block(Set(Global(1), Expr(g(1), Op(1), Long(1)))));
+    auto quiet = Run(built, 0);
+    EXPECT_TRUE(m_run_result) << c.Name;
+    auto traced = Run(built, 1);
+    EXPECT_EQ(Global_Value(*quiet, 4)->Get_Long(), c.Fails ? 0 : 1) << c.Name;
+    for (int n = 1; n <= 5; ++n)
+      EXPECT_EQ(Global_Value(*quiet, n)->Get_Text(1), Global_Value(*traced, n)->Get_Text(1))
+          << c.Name << ", global " << n;
+  }
+}
+
 TEST_F(Script_Engine, Calls_Inside_Expressions_Reach_The_Nesting_Limit_At_The_Same_Call) {
   // Each function counts itself in global 1, then calls the next one from
   // inside a sub-expression and a built-in's argument, until the run nests
