@@ -45,11 +45,13 @@ TAbilities_Base::TAbilities_Base(std::uint8_t owner_kind)
 
 void TAbilities_Base::Collect_Source_Abilities(const TAbility_Query&) {}
 
-TAbility_Query TAbilities_Base::m_query(std::uint16_t empire, bool amounts, std::int32_t context) {
+TAbility_Query TAbilities_Base::m_query(std::uint16_t empire, bool amounts, std::int32_t context,
+                                        TAbility_Type_Set types) {
   TAbility_Query query;
   query.Evaluate_Amounts = amounts;
   query.Empire = empire;
   query.Context_Value = context;
+  query.Types = types;
   return query;
 }
 
@@ -59,16 +61,19 @@ void TAbilities_Base::m_collect(TAbility_Query query) {
 
 bool TAbilities_Base::Has_Ability_Of_Type(std::uint16_t empire, std::uint16_t type) {
   TAbility_Query_Level level;
-  m_collect(m_query(empire, false, 0));
+  m_collect(m_query(empire, false, 0, {type}));
   return Any_Record([&](const TAbility_Result_Record& r) { return r.Type == type; });
 }
 
 bool TAbilities_Base::Has_Any_Ability_Of_Types(std::uint16_t empire, std::uint16_t t1,
                                                std::uint16_t t2, std::uint16_t t3, std::uint16_t t4,
                                                std::uint16_t t5) {
-  TAbility_Query_Level level;
-  m_collect(m_query(empire, false, 0));
   const std::uint16_t types[] = {t1, t2, t3, t4, t5};
+  TAbility_Type_Set read;
+  for (std::uint16_t t : types)
+    if (t != 0) read.Add(t);
+  TAbility_Query_Level level;
+  m_collect(m_query(empire, false, 0, read));
   return Any_Record([&](const TAbility_Result_Record& r) {
     if (r.Type == 0) return false;
     for (std::uint16_t t : types)
@@ -80,7 +85,7 @@ bool TAbilities_Base::Has_Any_Ability_Of_Types(std::uint16_t empire, std::uint16
 bool TAbilities_Base::Has_Ability_With_Scope(std::uint16_t empire, std::uint16_t type,
                                              std::uint8_t& scope) {
   TAbility_Query_Level level;
-  m_collect(m_query(empire, false, 0));
+  m_collect(m_query(empire, false, 0, {type}));
   scope = 0;
   return Any_Record([&](const TAbility_Result_Record& r) {
     if (r.Type != type) return false;
@@ -91,7 +96,7 @@ bool TAbilities_Base::Has_Ability_With_Scope(std::uint16_t empire, std::uint16_t
 
 std::int32_t TAbilities_Base::Count_Abilities_Of_Type(std::uint16_t empire, std::uint16_t type) {
   TAbility_Query_Level level;
-  m_collect(m_query(empire, false, 0));
+  m_collect(m_query(empire, false, 0, {type}));
   std::int32_t count = 0;
   For_Each_Record([&](const TAbility_Result_Record& r) { count += r.Type == type; });
   return count;
@@ -100,7 +105,7 @@ std::int32_t TAbilities_Base::Count_Abilities_Of_Type(std::uint16_t empire, std:
 float TAbilities_Base::Get_Ability_Total(std::uint16_t empire, std::uint16_t type, int amount,
                                          std::int32_t context) {
   TAbility_Query_Level level;
-  m_collect(m_query(empire, true, context));
+  m_collect(m_query(empire, true, context, {type}));
   float total = 0;
   For_Each_Record([&](const TAbility_Result_Record& r) {
     if (r.Type == type) total += Amount_Of(r, amount);
@@ -112,8 +117,11 @@ template <class TStep>
 void TAbilities_Base::m_answer_requests(std::uint16_t empire,
                                         std::span<TAbility_Amount_Request> requests,
                                         std::int32_t context, TStep step) {
+  TAbility_Type_Set read;
+  for (const TAbility_Amount_Request& request : requests)
+    if (request.Type != 0) read.Add(request.Type);
   TAbility_Query_Level level;
-  m_collect(m_query(empire, true, context));
+  m_collect(m_query(empire, true, context, read));
   for (TAbility_Amount_Request& request : requests) request.Result = 0;
   For_Each_Record([&](const TAbility_Result_Record& r) {
     if (r.Type == 0) return;
@@ -134,7 +142,7 @@ float TAbilities_Base::Get_Ability_Total_Where_Text(std::uint16_t empire, std::u
                                                     int summed_amount, int text_amount,
                                                     const std::string& text, std::int32_t context) {
   TAbility_Query_Level level;
-  TAbility_Query query = m_query(empire, true, context);
+  TAbility_Query query = m_query(empire, true, context, {type});
   query.Amount_1_As_Text = text_amount == 1;
   query.Amount_2_As_Text = text_amount == 2;
   m_collect(query);
@@ -149,7 +157,7 @@ float TAbilities_Base::Get_Ability_Total_Where_Amount(std::uint16_t empire, std:
                                                       int summed_amount, int compared_amount,
                                                       float value, std::int32_t context) {
   TAbility_Query_Level level;
-  m_collect(m_query(empire, true, context));
+  m_collect(m_query(empire, true, context, {type}));
   float total = 0;
   For_Each_Record([&](const TAbility_Result_Record& r) {
     if (r.Type == type && Amount_Of(r, compared_amount) == value)
@@ -162,7 +170,7 @@ float TAbilities_Base::Get_Ability_Total_By_Key(std::uint16_t empire, std::uint1
                                                 int value_amount, int key_amount,
                                                 std::int32_t context) {
   TAbility_Query_Level level;
-  m_collect(m_query(empire, true, context));
+  m_collect(m_query(empire, true, context, {type}));
   std::map<std::int32_t, float> kept;  // key -> highest value
   For_Each_Record([&](const TAbility_Result_Record& r) {
     if (r.Type != type) return;
@@ -196,7 +204,7 @@ void TAbilities_Base::Get_Ability_Highests(std::uint16_t empire,
 float TAbilities_Base::Get_Ability_Lowest(std::uint16_t empire, std::uint16_t type, int amount,
                                           std::int32_t context) {
   TAbility_Query_Level level;
-  m_collect(m_query(empire, true, context));
+  m_collect(m_query(empire, true, context, {type}));
   float lowest = 1e11f;
   bool counted = false;
   For_Each_Record([&](const TAbility_Result_Record& r) {
@@ -211,7 +219,7 @@ float TAbilities_Base::Get_Ability_Lowest(std::uint16_t empire, std::uint16_t ty
 bool TAbilities_Base::Has_Ability_With_Amount(std::uint16_t empire, std::uint16_t type, int amount,
                                               float value, std::int32_t context) {
   TAbility_Query_Level level;
-  m_collect(m_query(empire, true, context));
+  m_collect(m_query(empire, true, context, {type}));
   return Any_Record([&](const TAbility_Result_Record& r) {
     return r.Type == type && Amount_Of(r, amount) == value;
   });
@@ -225,7 +233,7 @@ bool TAbilities_Base::Has_Ability_With_Amount_1(std::uint16_t empire, std::uint1
 bool TAbilities_Base::Has_Ability_With_Text(std::uint16_t empire, std::uint16_t type, int amount,
                                             const std::string& text, std::int32_t context) {
   TAbility_Query_Level level;
-  TAbility_Query query = m_query(empire, true, context);
+  TAbility_Query query = m_query(empire, true, context, {type});
   query.Amount_1_As_Text = query.Amount_2_As_Text = true;
   m_collect(query);
   const std::string wanted = Lower_Case_Text(text);

@@ -29,6 +29,8 @@ struct TAbility_Query {
   bool Carried_Units_Only = false;
   bool No_Combining = false;
   bool Include_Damaged_Components = false;
+  // The types the question reads; records of other types may be left out.
+  TAbility_Type_Set Types;
 
   bool operator==(const TAbility_Query&) const = default;
 };
@@ -189,7 +191,8 @@ class TAbilities_Base {
   void m_collect_place_tagged(int scope_filter, std::int32_t source_object, std::uint16_t empire,
                               std::int32_t system, std::int32_t location, bool raw_description,
                               TAbilities_Result_List_Rec& target);
-  static TAbility_Query m_query(std::uint16_t empire, bool amounts, std::int32_t context);
+  static TAbility_Query m_query(std::uint16_t empire, bool amounts, std::int32_t context,
+                                TAbility_Type_Set types = {});
 
  private:
   // Every request from one collect: starting from 0, each record of the

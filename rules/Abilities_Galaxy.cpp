@@ -167,12 +167,16 @@ void TGalaxy_Abilities::Collect_Abilities(const TAbility_Query& query) {
     m_collect_all(query);
     return;
   }
-  if (const THeld_Collect* held = m_find_held(query)) {
+  // A held collect gathers every type, so that it serves the questions
+  // about any of them.
+  TAbility_Query whole = query;
+  whole.Types = {};
+  if (const THeld_Collect* held = m_find_held(whole)) {
     for (const TAbility_Result_Record& record : held->Records) results.Append(record);
     return;
   }
-  THeld_Collect held{m_empire, m_system, m_location, m_source_kind, m_source, query, {}};
-  m_collect_all(query);
+  THeld_Collect held{m_empire, m_system, m_location, m_source_kind, m_source, whole, {}};
+  m_collect_all(whole);
   const TAbilities_Result_List_Rec& gathered = Ability_Results();
   held.Records.assign(gathered.Records.begin() + 1, gathered.Records.begin() + gathered.Count + 1);
   m_held.push_back(std::move(held));
@@ -184,8 +188,8 @@ void TGalaxy_Abilities::m_collect_all(const TAbility_Query& query) {
   Collect_Source_Abilities(own);
   if (m_system > 0 && m_systems)
     if (const TSystem* system = m_systems(m_system))
-      Merge_Cached_Abilities(system->Get_Ability_Cache_2(), m_location, m_empire);
-  Merge_Cached_Abilities(m_galaxy_results, 0, m_empire);
+      Merge_Cached_Abilities(system->Get_Ability_Cache_2(), m_location, m_empire, query.Types);
+  Merge_Cached_Abilities(m_galaxy_results, 0, m_empire, query.Types);
   Remove_Non_Stacking_Abilities(Ability_Results());
   if (!query.No_Combining) Combine_Ability_Results(Ability_Results());
 }
@@ -350,7 +354,7 @@ bool TGalaxy_Abilities::Get_Ability_44_Values(std::uint16_t e, TLongintList& fir
                                               TLongintList& second) {
   if (!Has(e, 44)) return false;
   TAbility_Query_Level level;
-  m_collect(m_query(e, true, c));
+  m_collect(m_query(e, true, c, {44}));
   For_Each_Record([&](const TAbility_Result_Record& r) {
     if (r.Type != 44) return;
     first.Add(Truncated(r.Amount_1));
@@ -362,7 +366,7 @@ bool TGalaxy_Abilities::Get_Ability_44_Values(std::uint16_t e, TLongintList& fir
 std::array<std::int32_t, 3> TGalaxy_Abilities::Get_Ability_143_9_142_Highest(std::uint16_t e,
                                                                              std::int32_t c) {
   TAbility_Query_Level level;
-  m_collect(m_query(e, true, c));
+  m_collect(m_query(e, true, c, {143, 9, 142}));
   std::array<std::int32_t, 3> highest{};
   const std::uint16_t types[] = {143, 9, 142};
   For_Each_Record([&](const TAbility_Result_Record& r) {
@@ -376,7 +380,7 @@ std::array<std::int32_t, 3> TGalaxy_Abilities::Get_Ability_143_9_142_Highest(std
 TAbility_71_To_73_And_155_Values TGalaxy_Abilities::Get_Ability_71_To_73_And_155_Values(
     std::uint16_t e, std::int32_t c) {
   TAbility_Query_Level level;
-  m_collect(m_query(e, true, c));
+  m_collect(m_query(e, true, c, {71, 72, 73, 155}));
   TAbility_71_To_73_And_155_Values v;
   TKey_Sum key_71;
   std::int32_t lowest_73 = 999999999;
@@ -406,7 +410,7 @@ TAbility_71_To_73_And_155_Values TGalaxy_Abilities::Get_Ability_71_To_73_And_155
 std::array<std::int32_t, 2> TGalaxy_Abilities::Get_Ability_223_And_224_Values(std::uint16_t e,
                                                                               std::int32_t c) {
   TAbility_Query_Level level;
-  m_collect(m_query(e, true, c));
+  m_collect(m_query(e, true, c, {223, 224}));
   std::int32_t total = 0, lowest = 999999999;
   For_Each_Record([&](const TAbility_Result_Record& r) {
     if (r.Type == 223) total += Truncated(r.Amount_1);
@@ -419,7 +423,7 @@ void TGalaxy_Abilities::Get_Unit_Types_With_Ability_184(std::uint16_t e, std::ve
                                                         std::int32_t c) {
   std::fill(flags.begin(), flags.end(), false);
   TAbility_Query_Level level;
-  m_collect(m_query(e, true, c));
+  m_collect(m_query(e, true, c, {184}));
   For_Each_Record([&](const TAbility_Result_Record& r) {
     const std::int32_t j = Truncated(r.Amount_1);
     if (r.Type == 184 && j >= 1 && j < static_cast<std::int32_t>(flags.size()) &&
@@ -436,7 +440,7 @@ void TGalaxy_Abilities::Get_Unit_Type_Ability_184_Counts(std::uint16_t e, std::v
   std::fill(counts.begin(), counts.end(), 0);
   std::fill(values.begin(), values.end(), 0);
   TAbility_Query_Level level;
-  TAbility_Query query = m_query(e, true, c);
+  TAbility_Query query = m_query(e, true, c, {184});
   query.No_Combining = true;
   m_collect(query);
   const std::int32_t size =
@@ -453,7 +457,7 @@ void TGalaxy_Abilities::Get_Unit_Type_Ability_184_Counts(std::uint16_t e, std::v
 TAbility_175_To_182_Values TGalaxy_Abilities::Get_Ability_175_To_182_Values(std::uint16_t e,
                                                                             std::int32_t c) {
   TAbility_Query_Level level;
-  m_collect(m_query(e, true, c));
+  m_collect(m_query(e, true, c, {175, 176, 177, 178, 179, 180, 181, 182}));
   std::map<std::uint16_t, float> total, highest;
   For_Each_Record([&](const TAbility_Result_Record& r) {
     total[r.Type] += r.Amount_1;
@@ -473,7 +477,7 @@ TAbility_175_To_182_Values TGalaxy_Abilities::Get_Ability_175_To_182_Values(std:
 TCargo_Unit_Ability_Summary TGalaxy_Abilities::Get_Cargo_Unit_Ability_Summary(std::uint16_t e,
                                                                               std::int32_t c) {
   TAbility_Query_Level level;
-  m_collect(m_query(e, true, c));
+  m_collect(m_query(e, true, c, {12, 14, 15, 18, 145, 146, 148}));
   TCargo_Unit_Ability_Summary s;
   TKey_Sum k15, k14, k12;
   std::int32_t lowest_145 = 65536;
@@ -515,7 +519,8 @@ TCargo_Unit_Ability_Summary TGalaxy_Abilities::Get_Cargo_Unit_Ability_Summary(st
 TUnit_Group_Ability_Summary TGalaxy_Abilities::Get_Unit_Group_Ability_Summary(std::uint16_t e,
                                                                               std::int32_t c) {
   TAbility_Query_Level level;
-  m_collect(m_query(e, true, c));
+  m_collect(m_query(e, true, c, {7,   8,   9,   12,  14,  15,  52,  53,  79,  80,  81,  124, 125,
+                                 126, 142, 143, 145, 156, 172, 173, 174, 176, 177, 178, 238, 239}));
   TUnit_Group_Ability_Summary s;
   TKey_Sum k12_15, k14;
   std::int32_t lowest_145 = 65536;

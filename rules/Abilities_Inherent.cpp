@@ -382,14 +382,30 @@ void TAbilities_Inherent::m_append(const TAbility_Query& query,
   for (std::int32_t k = 0; k < query.Multiplicity; ++k) results.Records[first + k] = record;
 }
 
+bool TAbilities_Inherent::m_fills_without_effects(const TAbility_Record& entry,
+                                                  const TAbility_Query& query) {
+  if (!query.Evaluate_Amounts) return true;
+  for (const std::int32_t formula :
+       {entry.Range_Formula, entry.Amount_1_Formula, entry.Amount_2_Formula}) {
+    const TFormula_Line* line = Get_Formula_Line(formula);
+    if (line && !line->Evaluates_Without_Effects()) return false;
+  }
+  return true;
+}
+
 void TAbilities_Inherent::Collect_Abilities(const TAbility_Query& query) {
   for (std::int32_t n = 1; n <= Count(); ++n) {
-    if (!Ability_Scope_In_Filter(m_entries[n - 1].Scope, query.Scope_Filter)) continue;
+    const TAbility_Record& entry = m_entries[n - 1];
+    if (!Ability_Scope_In_Filter(entry.Scope, query.Scope_Filter)) continue;
+    // An entry of a type the question does not read is still worked out when
+    // its formulas may act (draw random numbers), so that they act as often.
+    const bool wanted = query.Types.Admits(entry.Type);
+    if (!wanted && m_fills_without_effects(entry, query)) continue;
     // Formulas run before the slots are taken: a formula may ask abilities
     // itself, on a list level of its own.
     TAbility_Result_Record record;
     m_fill_result(n, query, record);
-    m_append(query, record);
+    if (wanted) m_append(query, record);
   }
 }
 
@@ -415,7 +431,10 @@ void TAbilities_Inherent::Collect_Calculated_Abilities(
     const TAbility_Query& query, const std::vector<TCalculated_Ability_Record>& values) const {
   const std::int32_t count = std::min(Count(), static_cast<std::int32_t>(values.size()));
   for (std::int32_t n = 1; n <= count; ++n) {
-    if (!Ability_Scope_In_Filter(m_entries[n - 1].Scope, query.Scope_Filter)) continue;
+    const TAbility_Record& entry = m_entries[n - 1];
+    if (!Ability_Scope_In_Filter(entry.Scope, query.Scope_Filter) ||
+        !query.Types.Admits(entry.Type))
+      continue;
     TAbility_Result_Record record;
     m_fill_identity(n, query, record);
     if (query.Evaluate_Amounts) {

@@ -102,6 +102,8 @@ class TAbilities_Inherent : public TAbilities_Base {
   void m_fill_description(std::int32_t n, const TAbility_Query& query,
                           TAbility_Result_Record& record) const;
   void m_append(const TAbility_Query& query, const TAbility_Result_Record& record) const;
+  // Whether working out the entry's record for the query only reads.
+  static bool m_fills_without_effects(const TAbility_Record& entry, const TAbility_Query& query);
 
   std::vector<TAbility_Record> m_entries;
   std::vector<TAbility_Tag> m_tags;

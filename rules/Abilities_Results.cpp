@@ -175,11 +175,12 @@ bool Ability_Scope_Applies(std::int32_t affected_location, std::uint16_t affecte
 }
 
 void Merge_Cached_Abilities(const TAbilities_Result_List_Rec& cache, std::int32_t affected_location,
-                            std::uint16_t affected_empire) {
+                            std::uint16_t affected_empire, const TAbility_Type_Set& types) {
   TQuery_Level& level = Current_Level();
   for (std::int32_t i = 1; i <= cache.Count; ++i) {
     const TAbility_Result_Record& record = cache.Records[i];
-    if (!Ability_Scope_Applies(affected_location, affected_empire, record.Scope, record.Empire,
+    if (!types.Admits(record.Type) ||
+        !Ability_Scope_Applies(affected_location, affected_empire, record.Scope, record.Empire,
                                record.Location, record.Range))
       continue;
     if (!level.Merged.insert({record.Source_Object, record.Holder_Number, record.Ability_Index})

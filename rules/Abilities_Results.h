@@ -9,7 +9,9 @@
 // outer collect) gets the next level, so the outer records stay intact.
 // Levels are reused, so a query allocates nothing once the program warmed up.
 
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,38 @@ struct TAbility_Result_Record {
   float Amount_2 = 0;
   std::string Amount_1_Text;
   std::string Amount_2_Text;
+};
+
+// The ability types a question reads. A collect may leave out the records
+// of other types: joining and removing records (Remove_Non_Stacking_Abilities,
+// Combine_Ability_Results) only ever pairs records of one type, so the
+// records of the types read come out the same. The empty set reads every
+// type; so does a set asked to read type 0 (removed records) or a type
+// beyond the set's range.
+class TAbility_Type_Set {
+ public:
+  TAbility_Type_Set() = default;
+  TAbility_Type_Set(std::initializer_list<std::uint16_t> types) {
+    for (std::uint16_t type : types) Add(type);
+  }
+  void Add(std::uint16_t type) {
+    if (type == 0 || type >= Type_Limit) {
+      m_every = true;
+      return;
+    }
+    m_bits[type / 64] |= std::uint64_t{1} << (type % 64);
+  }
+  bool Admits(std::uint16_t type) const {
+    if (m_every || m_bits == Bits{}) return true;
+    return type < Type_Limit && (m_bits[type / 64] >> (type % 64) & 1) != 0;
+  }
+  bool operator==(const TAbility_Type_Set&) const = default;
+
+ private:
+  static constexpr std::uint16_t Type_Limit = 256;
+  using Bits = std::array<std::uint64_t, Type_Limit / 64>;
+  Bits m_bits{};
+  bool m_every = false;
 };
 
 // Records 1..Count are in use; Records has Capacity + 1 slots, slot 0 unused.
@@ -80,10 +114,10 @@ bool Was_Merged_Ability(std::int32_t source_object, std::int32_t holder_number,
 bool Ability_Scope_Applies(std::int32_t affected_location, std::uint16_t affected_empire,
                            std::uint8_t scope, std::uint16_t holder_empire,
                            std::int32_t holder_location, std::int32_t range);
-// Appends to the running query's list every cached record that reaches the
-// affected object and was not merged in this query before.
+// Appends to the running query's list every cached record of the types that
+// reaches the affected object and was not merged in this query before.
 void Merge_Cached_Abilities(const TAbilities_Result_List_Rec& cache, std::int32_t affected_location,
-                            std::uint16_t affected_empire);
+                            std::uint16_t affected_empire, const TAbility_Type_Set& types = {});
 void Remove_Non_Stacking_Abilities(TAbilities_Result_List_Rec& list);
 void Combine_Ability_Results(TAbilities_Result_List_Rec& list);
 std::string Describe_Ability_Result(const std::string& description,

@@ -615,6 +615,10 @@ bool TFormula_Line::m_tree_boolean() {
   return result;
 }
 
+bool TFormula_Line::Evaluates_Without_Effects() const {
+  return !Logging_On() && (!m_parsed || !m_calls_function);
+}
+
 void TFormula_Line::Get_String_Constant(std::string& text) const {
   text.clear();
   if (m_root && m_root->Count() == 1 &&

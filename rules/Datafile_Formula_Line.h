@@ -455,6 +455,8 @@ class TFormula_Word_Block : public TFormula_Word {
 // Adds the variable names the words of a block read (lower case, as the
 // words hold them) to `names`, each once.
 void Collect_Formula_Variables(const TFormula_Block& block, std::vector<std::string>& names);
+// Whether a word of the block, or of a block inside it, calls a function.
+bool Formula_Block_Calls_Function(const TFormula_Block& block);
 
 class TFormula_Program {
  public:
@@ -559,6 +561,12 @@ class TFormula_Line {
   void Get_String_Constant(std::string& text) const;
   void Set_Long_Constant(std::int32_t value);
 
+  // Whether an evaluation only reads: the formula calls no function (a
+  // function may draw random numbers or ask questions that do) and no
+  // evaluation is being logged. Leaving out such an evaluation changes
+  // nothing but its own answer.
+  bool Evaluates_Without_Effects() const;
+
   std::uint8_t Get_Constant_Kind() const { return m_constant_kind; }
   std::int32_t Get_Constant_Long() const { return m_constant_long; }
   double Get_Constant_Real() const { return m_constant_real; }
@@ -584,4 +592,5 @@ class TFormula_Line {
   std::int32_t m_constant_long = 0;
   double m_constant_real = 0;
   bool m_parsed = false;
+  bool m_calls_function = false;
 };

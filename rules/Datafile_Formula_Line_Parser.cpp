@@ -248,6 +248,7 @@ bool TFormula_Line::Parse(const std::string& text, std::string& error_text) {
   m_constant_long = 0;
   m_constant_real = 0;
   m_parsed = false;
+  m_calls_function = false;
   error_text.clear();
   // Keywords, function names and messages all come from the string table.
   if (!Main_Strings) {
@@ -260,6 +261,7 @@ bool TFormula_Line::Parse(const std::string& text, std::string& error_text) {
     return false;
   }
   m_parsed = true;
+  m_calls_function = Formula_Block_Calls_Function(*m_root);
   m_fill_constant_summary();
   std::vector<std::string> names;
   Collect_Formula_Variables(*m_root, names);

@@ -124,6 +124,18 @@ void Collect_Formula_Variables(const TFormula_Block& block, std::vector<std::str
   }
 }
 
+bool Formula_Block_Calls_Function(const TFormula_Block& block) {
+  for (int i = 1; i <= block.Count(); ++i) {
+    const TFormula_Word& word = *block.Get_Word(i);
+    if (word.Kind() == TFormula_Word_Kind::Function) return true;
+    if (word.Kind() == TFormula_Word_Kind::Block)
+      if (const TFormula_Block* inner = static_cast<const TFormula_Word_Block&>(word).Block();
+          inner && Formula_Block_Calls_Function(*inner))
+        return true;
+  }
+  return false;
+}
+
 bool TFormula_Program::Compile(const TFormula_Block& root, std::vector<std::string>& names) {
   m_steps.clear();
   m_names = &names;

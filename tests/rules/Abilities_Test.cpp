@@ -7,6 +7,7 @@
 #include "core/GameStringUtilities.h"
 #include "core/Game_File_Version.h"
 #include "core/Global.h"
+#include "core/Global_Random.h"
 #include "rules/Abilities_Const.h"
 #include "rules/Abilities_Inherent.h"
 #include "rules/Abilities_Results.h"
@@ -156,6 +157,47 @@ TEST_F(TAbilities_Test, Non_Stacking_And_Combining) {
   TAbilities_Result_List_Rec described = List_Of({Result(18, 2, 11, 1), other});
   Combine_Ability_Results(described);
   EXPECT_EQ(described.Count, 2);
+}
+
+TEST_F(TAbilities_Test, A_Question_Reads_Only_Its_Types) {
+  const struct {
+    TAbility_Type_Set set;
+    std::uint16_t type;
+    bool admitted;
+  } cases[] = {
+      {{}, 18, true},         {{18}, 18, true},    {{18}, 19, false},
+      {{18, 255}, 255, true}, {{18, 0}, 19, true},  // asking removed records reads every type
+      {{18, 300}, 19, true},  {{18}, 300, false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.set.Admits(c.type), c.admitted) << c.type;
+
+  // Records of other types are left out of the result list, but a formula
+  // that may act (here: draw a random number) still runs as often.
+  TAbilities_Inherent list(Ability_Owner::Facility);
+  list.Add_Ability(Ability(18, 1, "Random(1, 6)"));
+  list.Add_Ability(Ability(50, 1, "2"));
+  list.Add_Ability(Ability(50, 1, "[%Level%]"));
+  list.Add_Ability(Ability(19, 1, "[%Level%] * 3"));
+  Set_Random_Seed(11);
+  EXPECT_EQ(list.Get_Ability_Total(1, 50, 1, 4), 6);
+  const std::uint32_t after_question = Get_Random_State();
+  Set_Random_Seed(11);
+  {
+    TAbility_Query_Level level;
+    TAbility_Query every;
+    every.Empire = 1;
+    list.Collect_Abilities(every);
+    EXPECT_EQ(Ability_Results().Count, 4);
+  }
+  EXPECT_EQ(after_question, Get_Random_State());
+  EXPECT_NE(after_question, 11u);
+
+  TAbilities_Result_List_Rec cache = List_Of({Result(7, 2, 11, 1), Result(8, 2, 11, 2)});
+  cache.Records[2].Ability_Index = 2;
+  TAbility_Query_Level level;
+  Merge_Cached_Abilities(cache, 0, 2, {8});
+  ASSERT_EQ(Ability_Results().Count, 1);
+  EXPECT_EQ(Ability_Results().Records[1].Type, 8);
 }
 
 TEST_F(TAbilities_Test, Descriptions) {
