@@ -97,10 +97,7 @@ std::string TScript_Condition::Get_Text(int debug_level, const TScript_File& fil
 
 bool TScript_CodeSet::Execute(TScript_File& file, int indent, bool& /*stop*/) {
   // Quietly, a sum or comparison of two longs goes straight into the target.
-  if (Value && !file.Tracing()) {
-    TScript_Constant* cell = Target.Get_Cell(file);
-    if (cell && Value->Evaluate_Long_Into(file, *cell)) return true;
-  }
+  if (Value && Value->Word_Count() == 3 && Value->Evaluate_Long_Into(file, Target)) return true;
   TScript_Temporary temporary(m_value);
   TScript_Constant* value = &temporary.Get();
   if (!Value || !Value->Evaluate(file, indent, *value)) return false;

@@ -304,9 +304,10 @@ class TScript_Formula_Block {
   // until the expression is cleared or read again.
   bool Evaluate(TScript_File& file, int indent, TScript_Constant& result);
   // Without debug lines, one operator between two operands that are longs
-  // computed straight into the cell, which may be one of them; false, with
-  // the cell as it was, for any other expression, which Evaluate runs.
-  bool Evaluate_Long_Into(TScript_File& file, TScript_Constant& cell);
+  // computed straight into the variable's cell, which may be one of them;
+  // false, with the cell as it was, for any other expression (which
+  // Evaluate runs) and a variable without cell.
+  bool Evaluate_Long_Into(TScript_File& file, const TScript_Variable& variable);
   // "(", the words' texts each followed by a blank, trimmed, ")".
   std::string Get_Text(int debug_level, const TScript_File& file) const;
   // The variable when the expression is exactly one variable word.

@@ -734,20 +734,23 @@ TScript_Formula_Plan::TPass TScript_Formula_Plan::m_Run_Steps(TScript_File& file
   return done ? TPass::Done : TPass::Failed;
 }
 
-bool TScript_Formula_Plan::Run_Long_Binary(const TScript_File& file, TScript_Constant& cell) const {
+bool TScript_Formula_Plan::Run_Long_Binary(const TScript_File& file,
+                                           const TScript_Variable& variable) const {
   if (m_busy || m_steps.size() != 1 || m_steps[0].Kind != TStep_Kind::Binary ||
       file.Depth + 1 > TScript_File::Depth_Limit)
     return false;
   const TStep& step = m_steps[0];
   const TScript_Constant* left = Operand_Cell(file, step.Left);
   const TScript_Constant* right = Operand_Cell(file, step.Right);
-  return left && right && left->Get_Type() == Script_Type::Long &&
+  TScript_Constant* cell = variable.Get_Cell(file);
+  return cell && left && right && left->Get_Type() == Script_Type::Long &&
          right->Get_Type() == Script_Type::Long &&
-         Apply_Script_Long_Operator(step.Operator, left->Get_Long(), right->Get_Long(), cell);
+         Apply_Script_Long_Operator(step.Operator, left->Get_Long(), right->Get_Long(), *cell);
 }
 
-bool TScript_Formula_Block::Evaluate_Long_Into(TScript_File& file, TScript_Constant& cell) {
+bool TScript_Formula_Block::Evaluate_Long_Into(TScript_File& file,
+                                               const TScript_Variable& variable) {
   if (file.Tracing()) return false;
   const TScript_Formula_Plan& plan = m_plan ? *m_plan : m_New_Plan();
-  return plan.Run_Long_Binary(file, cell);
+  return plan.Run_Long_Binary(file, variable);
 }

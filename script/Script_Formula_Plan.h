@@ -42,10 +42,10 @@ class TScript_Formula_Plan {
   // the loop (true) or a line fails (false).
   bool Run_Loop(TScript_File& file, int indent);
   // A plan of one operator between two operands that are longs computes
-  // straight into the cell, which may be one of the operands; false, with
-  // the cell as it was, for any other plan or operands, and where the
-  // nesting check would fail.
-  bool Run_Long_Binary(const TScript_File& file, TScript_Constant& cell) const;
+  // straight into the variable's cell, which may be one of the operands;
+  // false, with the cell as it was, for any other plan or operands, a
+  // variable without cell, and where the nesting check would fail.
+  bool Run_Long_Binary(const TScript_File& file, const TScript_Variable& variable) const;
 
  private:
   // The steps that evaluate leave their success, the others the success as
