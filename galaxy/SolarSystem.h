@@ -196,6 +196,30 @@ class TSystem {
     in_radius = m_sight.In_Radius[static_cast<std::size_t>(index)];
     return m_sight.Detection[static_cast<std::size_t>(index)][static_cast<std::size_t>(player)];
   }
+  // One sector's sight for all players at once, by sector index: player p
+  // sees as Get_Index_Detection_Level answers when 1 <= p <= Player_Count,
+  // with level Levels[p] (none without Levels), observed bit p of Observed
+  // (only with Levels) and In_Radius; above Player_Count p has no sight.
+  struct TIndex_Sight {
+    const std::array<std::uint8_t, System_Player_Count + 1>* Levels = nullptr;
+    std::uint32_t Observed = 0;
+    bool In_Radius = false;
+    int Player_Count = 0;
+  };
+  TIndex_Sight Get_Index_Sight(std::int32_t index) const {
+    TIndex_Sight sight;
+    if (m_sight.Detection.empty()) return sight;
+    sight.Player_Count = m_sight.Player_Count;
+    if (!m_has_sector(index)) {
+      sight.In_Radius = true;
+      return sight;
+    }
+    const auto at = static_cast<std::size_t>(index);
+    sight.Levels = &m_sight.Detection[at];
+    sight.Observed = m_sector_memory[at];
+    sight.In_Radius = m_sight.In_Radius[at];
+    return sight;
+  }
   std::uint8_t Get_Concealment_In_Sector(std::int32_t location) const;
   // The same for a location given by its sector index; 0 outside the sectors.
   std::uint8_t Get_Index_Concealment(std::int32_t index) const {

@@ -90,31 +90,20 @@ TSystem* Find_System(std::int32_t system_id) {
 
 // What each listed player sees of the seen area's sectors, stored in the
 // players' rows of the tables (and the sector flag each sees, when asked
-// for). The sectors are walked once for a group of players, each sector's
-// values gathered in place before they are stored, so the system's tables
-// are looked up once a sector rather than once a player and sector.
+// for). Each sector's sight is looked up once for all the players.
 void Fill_Sector_Sight(const TSystem& system, const TSector_Grid& grid,
                        const std::vector<int>& players, TSight_Rows& detection,
                        TSight_Rows& observed, TSight_Rows* flags) {
-  constexpr std::size_t Group = System_Player_Count + 1;
-  std::array<std::uint8_t, Group> levels, seen, in_radius;
-  for (std::size_t first = 0; first < players.size(); first += Group) {
-    const std::size_t count = std::min(Group, players.size() - first);
-    const int* group = players.data() + first;
-    for (const std::int32_t s : grid.Seen_Area) {
-      const std::int32_t index = grid.Indexes[std::size_t(s)];
-      for (std::size_t k = 0; k < count; ++k) {
-        bool observed_now = false, flag_now = false;
-        levels[k] = system.Get_Index_Detection_Level(index, group[k], observed_now, flag_now);
-        seen[k] = observed_now;
-        in_radius[k] = flag_now;
-      }
-      for (std::size_t k = 0; k < count; ++k) {
-        const auto p = std::size_t(group[k]);
-        detection[p][std::size_t(s)] = levels[k];
-        observed[p][std::size_t(s)] = seen[k];
-        if (flags) (*flags)[p][std::size_t(s)] = in_radius[k];
-      }
+  for (const std::int32_t s : grid.Seen_Area) {
+    const auto at = std::size_t(s);
+    const TSystem::TIndex_Sight sight = system.Get_Index_Sight(grid.Indexes[at]);
+    for (const int player : players) {
+      const auto p = std::size_t(player);
+      const bool sees = player >= 1 && player <= sight.Player_Count;
+      const bool leveled = sees && sight.Levels;
+      detection[p][at] = leveled ? (*sight.Levels)[p] : 0;
+      observed[p][at] = leveled && (sight.Observed >> player & 1u) != 0;
+      if (flags) (*flags)[p][at] = sees && sight.In_Radius;
     }
   }
 }
