@@ -45,15 +45,14 @@ class TAbility_Type_Set {
     for (std::uint16_t type : types) Add(type);
   }
   void Add(std::uint16_t type) {
-    if (type == 0 || type >= Type_Limit) {
-      m_every = true;
-      return;
-    }
-    m_bits[type / 64] |= std::uint64_t{1} << (type % 64);
+    if (type == 0 || type >= Type_Limit)
+      m_asked_every = true;
+    else
+      m_bits[type / 64] |= std::uint64_t{1} << (type % 64);
+    m_every = m_asked_every;
   }
   bool Admits(std::uint16_t type) const {
-    if (m_every || m_bits == Bits{}) return true;
-    return type < Type_Limit && (m_bits[type / 64] >> (type % 64) & 1) != 0;
+    return m_every || (type < Type_Limit && (m_bits[type / 64] >> (type % 64) & 1) != 0);
   }
   bool operator==(const TAbility_Type_Set&) const = default;
 
@@ -61,7 +60,8 @@ class TAbility_Type_Set {
   static constexpr std::uint16_t Type_Limit = 256;
   using Bits = std::array<std::uint64_t, Type_Limit / 64>;
   Bits m_bits{};
-  bool m_every = false;
+  bool m_every = true;  // until a type is added
+  bool m_asked_every = false;
 };
 
 // Records 1..Count are in use; Records has Capacity + 1 slots, slot 0 unused.
