@@ -93,7 +93,7 @@ class TScript_Formula_Plan::TBuilder {
     step.Target = target;
     step.Argument = first;
     step.Count = count;
-    step.Function = Script_BuiltIn_Function(call.Function_Number);
+    m_Set_Function(step, call);
     m_Add(step);
     for (std::size_t jump : jumps) m_plan.m_steps[jump].Jump = std::uint32_t(m_plan.m_steps.size());
   }
@@ -294,7 +294,7 @@ class TScript_Formula_Plan::TBuilder {
     step.Target = target;
     step.Argument = first;
     step.Count = count;
-    step.Function = Script_BuiltIn_Function(call.Function_Number);
+    m_Set_Function(step, call);
     step.Direct = std::uint32_t(m_plan.m_direct.size());
     for (std::uint32_t n = 0; n < count; ++n) {
       if (operands[n].Literal) {
@@ -311,6 +311,15 @@ class TScript_Formula_Plan::TBuilder {
     step.Direct_End = std::uint32_t(m_plan.m_direct.size());
     m_Add(step);
     return true;
+  }
+
+  // The call's function, and its quick form where it has all the
+  // arguments that form reads.
+  static void m_Set_Function(TStep& step, const TScript_CodeCall& call) {
+    step.Function = Script_BuiltIn_Function(call.Function_Number);
+    step.Quick = Script_BuiltIn_Quick_Form(call.Function_Number);
+    const std::uint32_t needed = step.Quick == TScript_Quick_BuiltIn::Long_List_Set ? 3 : 2;
+    if (step.Count < needed) step.Quick = TScript_Quick_BuiltIn::None;
   }
 
   void m_Argument(const TScript_CodeCall& call, std::uint32_t n, std::uint32_t argument,
@@ -557,9 +566,33 @@ class TScript_Formula_Plan::TRun {
       }
       m_plan.m_arguments[argument.Argument] = cell;
     }
+    return Call(step);
+  }
+
+  // The built-in function with the step's argument cells; false when there
+  // is no such function.
+  bool Call(const TStep& step) const {
     if (!step.Function) return false;
+    if (step.Quick != TScript_Quick_BuiltIn::None && Quick_Call(step)) return true;
     Run_Script_BuiltIn(step.Function, Cell(step.Target),
                        std::span(m_plan.m_arguments.data() + step.Argument, step.Count));
+    return true;
+  }
+
+  // The quick form of the function, with the result the function gives;
+  // false, with nothing changed, where the function itself has to run.
+  bool Quick_Call(const TStep& step) const {
+    TScript_Constant* const* arguments = m_plan.m_arguments.data() + step.Argument;
+    TLongintList* list = arguments[0]->Edit_Long_List();
+    if (!list) return false;
+    const std::int32_t index = arguments[1]->Get_Long();
+    if (index < 1 || index > list->Count()) return false;
+    if (step.Quick == TScript_Quick_BuiltIn::Long_List_Get) {
+      Cell(step.Target).Set_Long(list->Items()[index - 1]);
+      return true;
+    }
+    list->Items()[index - 1] = arguments[2]->Get_Long();
+    Cell(step.Target).Set_Boolean(true);
     return true;
   }
 
@@ -676,10 +709,7 @@ TScript_Formula_Plan::TPass TScript_Formula_Plan::m_Run_Steps(TScript_File& file
         step = first + step->Jump - 1;
         break;
       case TStep_Kind::Call:
-        done = step->Function != nullptr;
-        if (done)
-          Run_Script_BuiltIn(step->Function, run.Cell(step->Target),
-                             std::span(m_arguments.data() + step->Argument, step->Count));
+        done = run.Call(*step);
         break;
       case TStep_Kind::Direct_Call:
         done = run.Direct_Call(*step, lean);

@@ -98,6 +98,8 @@ class TScript_Formula_Plan {
     bool In_Place = false;   // an argument read where it lies
     bool Prefill = false;    // the temporary takes the block's last right operand first
     bool Next_Line = false;  // a line's last step: the next line begins
+    // The call's function done by the plan itself while its list and index are good.
+    TScript_Quick_BuiltIn Quick = TScript_Quick_BuiltIn::None;
     std::uint16_t Operator = 0;
     std::uint32_t Target = 0;      // cell number of the target
     std::uint32_t Temporary = 0;   // cell number of the temporary or the argument's copy
