@@ -118,8 +118,10 @@ class TScript_Formula_Plan::TBuilder {
     } else if (const auto* set = dynamic_cast<const TScript_CodeSet*>(line.Statement.get())) {
       if (!set->Value) return false;
       if (m_Block_Is_Binary(*set->Value, end.Target)) {
-        m_plan.m_steps.back().Kind = TStep_Kind::Set_Binary;
-        m_plan.m_steps.back().Variable = &set->Target;
+        TStep& step = m_plan.m_steps.back();
+        step.Kind = TStep_Kind::Set_Binary;
+        step.Variable = &set->Target;
+        step.Variable_Index = m_Register_Variable(step.Variable);
         m_line_end = m_plan.m_steps.size() - 1;
         return true;
       }
@@ -156,6 +158,7 @@ class TScript_Formula_Plan::TBuilder {
     for (const auto& [argument, literal] : m_fixed_literals)
       m_plan.m_arguments[argument] = const_cast<TScript_Constant*>(literal);
     m_plan.m_depth_needed = m_deepest;
+    m_Find_Written_Cells();
     m_Make_Lean_Steps();
   }
 
@@ -166,6 +169,38 @@ class TScript_Formula_Plan::TBuilder {
   void m_Nest(int change) {
     m_level += change;
     m_deepest = std::max(m_deepest, m_level);
+  }
+
+  // The own cells that steps write into and leave so: the targets of the
+  // steps that evaluate (a set's target is taken, leaving it cleared), and
+  // the temporaries of those that fill them.
+  void m_Find_Written_Cells() {
+    std::vector<bool> written(m_plan.m_own_count + 1, false);
+    for (const TStep& step : m_plan.m_steps) {
+      switch (step.Kind) {
+        case TStep_Kind::Exit_When:
+        case TStep_Kind::Exit_Unless:
+        case TStep_Kind::Statement_End:
+        case TStep_Kind::Store:
+        case TStep_Kind::Set_Binary:
+          break;
+        default:
+          written[step.Target] = true;
+          break;
+      }
+      switch (step.Kind) {
+        case TStep_Kind::Prefill:
+        case TStep_Kind::Apply_Variable:
+        case TStep_Kind::Direct_Call:
+        case TStep_Kind::Variable_Argument:
+          written[step.Temporary] = true;
+          break;
+        default:
+          break;
+      }
+    }
+    for (std::size_t cell = 1; cell < written.size(); ++cell)
+      if (written[cell]) m_plan.m_written_cells.push_back(m_plan.m_cells[cell]);
   }
 
   // The steps without those of the nesting, for runs that cannot reach the
@@ -183,7 +218,25 @@ class TScript_Formula_Plan::TBuilder {
   }
   void m_Add(TStep step) {
     step.Level = m_level;
+    m_Register(step.Left);
+    m_Register(step.Right);
+    if (step.Variable) step.Variable_Index = m_Register_Variable(step.Variable);
     m_plan.m_steps.push_back(step);
+  }
+  // The operand's cell among the run's operand cells.
+  void m_Register(TOperand& operand) {
+    if (operand.Literal) {
+      operand.Index = std::uint32_t(m_plan.m_operand_cells.size());
+      m_plan.m_operand_cells.push_back(const_cast<TScript_Constant*>(operand.Literal));
+    } else if (operand.Variable) {
+      operand.Index = m_Register_Variable(operand.Variable);
+    }
+  }
+  std::uint32_t m_Register_Variable(const TScript_Variable* variable) {
+    const auto index = std::uint32_t(m_plan.m_operand_cells.size());
+    m_plan.m_operand_cells.push_back(nullptr);
+    m_plan.m_operand_variables.emplace_back(index, variable);
+    return index;
   }
   static TStep m_Step(TStep_Kind kind) {
     TStep step;
@@ -302,7 +355,8 @@ class TScript_Formula_Plan::TBuilder {
         continue;
       }
       const bool by_reference = call.Arguments[n].By_Reference;
-      m_plan.m_direct.push_back({operands[n].Variable, first + n, by_reference});
+      m_plan.m_direct.push_back({operands[n].Variable, m_Register_Variable(operands[n].Variable),
+                                 first + n, by_reference});
       // A variable by value stands for a block of one word.
       if (by_reference) continue;
       m_Nest(1);
@@ -463,6 +517,7 @@ class TScript_Formula_Plan::TRun {
       : m_plan(plan), m_file(file), m_depth(file.Depth) {
     m_plan.m_busy = true;
     m_plan.m_cells[Result_Cell] = &result;
+    Look_Up_Variables();
   }
   ~TRun() {
     Clear_Cells();
@@ -474,13 +529,26 @@ class TScript_Formula_Plan::TRun {
     const std::size_t count = m_plan.m_own_count;
     for (std::size_t i = 0; i < count; ++i) cells[i].Clear();
   }
+  // Between a loop's passes only the cells a pass may have written.
+  void Clear_Written_Cells() const {
+    for (TScript_Constant* cell : m_plan.m_written_cells) cell->Clear();
+  }
+  // The variables' cells as they are now.
+  void Look_Up_Variables() const {
+    TScript_Constant** const cells = m_plan.m_operand_cells.data();
+    for (const auto& [index, variable] : m_plan.m_operand_variables)
+      cells[index] = variable->Get_Cell(m_file);
+  }
   TRun(const TRun&) = delete;
   TRun& operator=(const TRun&) = delete;
 
   TScript_Constant& Cell(std::uint32_t number) const { return *m_plan.m_cells[number]; }
 
-  const TScript_Constant* Operand(const TOperand& operand) const {
-    return Operand_Cell(m_file, operand);
+  TScript_Constant* Operand(const TOperand& operand) const {
+    return m_plan.m_operand_cells[operand.Index];
+  }
+  TScript_Constant* Variable_Cell(std::uint32_t index) const {
+    return m_plan.m_operand_cells[index];
   }
 
   // The nesting check of a block that holds no call.
@@ -559,7 +627,7 @@ class TScript_Formula_Plan::TRun {
     if (step.Prefill) Prefill(step);
     for (std::uint32_t n = step.Direct; n < step.Direct_End; ++n) {
       const TDirect_Argument& argument = m_plan.m_direct[n];
-      TScript_Constant* cell = argument.Variable->Get_Cell(m_file);
+      TScript_Constant* cell = Variable_Cell(argument.Index);
       if (!cell) {
         if (!argument.By_Reference && !lean) Check_Depth();
         return false;
@@ -599,7 +667,7 @@ class TScript_Formula_Plan::TRun {
   // A variable argument read in place or copied; false when it has no cell,
   // evaluated as a block of one variable, nested one deeper.
   bool Variable_Argument(TStep& step, bool lean) const {
-    TScript_Constant* cell = const_cast<TScript_Constant*>(Operand(step.Right));
+    TScript_Constant* cell = Operand(step.Right);
     if (!cell) {
       if (!lean) Check_Depth();
       return false;
@@ -687,9 +755,10 @@ TScript_Formula_Plan::TPass TScript_Formula_Plan::m_Run_Steps(TScript_File& file
         if (lean) run.Set_Depth(step->Level);
         done = step->Call->Execute_Call(file, indent, run.Cell(step->Target));
         if (lean) run.Set_Depth(0);
+        run.Look_Up_Variables();
         break;
       case TStep_Kind::Reference_Argument: {
-        TScript_Constant* cell = const_cast<TScript_Constant*>(run.Operand(step->Right));
+        TScript_Constant* cell = run.Operand(step->Right);
         m_arguments[step->Argument] = cell;
         if (cell) break;
         done = false;
@@ -727,7 +796,7 @@ TScript_Formula_Plan::TPass TScript_Formula_Plan::m_Run_Steps(TScript_File& file
       case TStep_Kind::Next_Pass:
         // As after a pass of the lines themselves: their cells are left
         // cleared, the pass and the first line (the first step) are counted.
-        run.Clear_Cells();
+        run.Clear_Written_Cells();
         file.Count_Step();
         file.Count_Step();
         step = first;
@@ -742,14 +811,14 @@ TScript_Formula_Plan::TPass TScript_Formula_Plan::m_Run_Steps(TScript_File& file
         if (step->Next_Line) file.Count_Step();
         break;
       case TStep_Kind::Store: {
-        TScript_Constant* cell = done ? step->Variable->Get_Cell(file) : nullptr;
+        TScript_Constant* cell = done ? run.Variable_Cell(step->Variable_Index) : nullptr;
         if (!cell) return TPass::Failed;
         cell->Take(run.Cell(step->Target));
         if (step->Next_Line) file.Count_Step();
         break;
       }
       case TStep_Kind::Set_Binary: {
-        TScript_Constant* cell = step->Variable->Get_Cell(file);
+        TScript_Constant* cell = run.Variable_Cell(step->Variable_Index);
         if (!cell || !run.Long_Binary_Into(*step, lean, *cell)) {
           run.Binary(*step, lean);
           if (!cell) return TPass::Failed;
