@@ -158,7 +158,6 @@ class TScript_Formula_Plan::TBuilder {
     for (const auto& [argument, literal] : m_fixed_literals)
       m_plan.m_arguments[argument] = const_cast<TScript_Constant*>(literal);
     m_plan.m_depth_needed = m_deepest;
-    m_Find_Written_Cells();
     m_Make_Lean_Steps();
   }
 
@@ -169,38 +168,6 @@ class TScript_Formula_Plan::TBuilder {
   void m_Nest(int change) {
     m_level += change;
     m_deepest = std::max(m_deepest, m_level);
-  }
-
-  // The own cells that steps write into and leave so: the targets of the
-  // steps that evaluate (a set's target is taken, leaving it cleared), and
-  // the temporaries of those that fill them.
-  void m_Find_Written_Cells() {
-    std::vector<bool> written(m_plan.m_own_count + 1, false);
-    for (const TStep& step : m_plan.m_steps) {
-      switch (step.Kind) {
-        case TStep_Kind::Exit_When:
-        case TStep_Kind::Exit_Unless:
-        case TStep_Kind::Statement_End:
-        case TStep_Kind::Store:
-        case TStep_Kind::Set_Binary:
-          break;
-        default:
-          written[step.Target] = true;
-          break;
-      }
-      switch (step.Kind) {
-        case TStep_Kind::Prefill:
-        case TStep_Kind::Apply_Variable:
-        case TStep_Kind::Direct_Call:
-        case TStep_Kind::Variable_Argument:
-          written[step.Temporary] = true;
-          break;
-        default:
-          break;
-      }
-    }
-    for (std::size_t cell = 1; cell < written.size(); ++cell)
-      if (written[cell]) m_plan.m_written_cells.push_back(m_plan.m_cells[cell]);
   }
 
   // The steps without those of the nesting, for runs that cannot reach the
@@ -529,10 +496,6 @@ class TScript_Formula_Plan::TRun {
     const std::size_t count = m_plan.m_own_count;
     for (std::size_t i = 0; i < count; ++i) cells[i].Clear();
   }
-  // Between a loop's passes only the cells a pass may have written.
-  void Clear_Written_Cells() const {
-    for (TScript_Constant* cell : m_plan.m_written_cells) cell->Clear();
-  }
   // The variables' cells as they are now.
   void Look_Up_Variables() const {
     TScript_Constant** const cells = m_plan.m_operand_cells.data();
@@ -796,7 +759,7 @@ TScript_Formula_Plan::TPass TScript_Formula_Plan::m_Run_Steps(TScript_File& file
       case TStep_Kind::Next_Pass:
         // As after a pass of the lines themselves: their cells are left
         // cleared, the pass and the first line (the first step) are counted.
-        run.Clear_Written_Cells();
+        run.Clear_Cells();
         file.Count_Step();
         file.Count_Step();
         step = first;

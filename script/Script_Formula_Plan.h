@@ -144,9 +144,6 @@ class TScript_Formula_Plan {
   std::vector<TScript_Constant*> m_cells;
   std::unique_ptr<TScript_Constant[]> m_own_cells;
   std::size_t m_own_count = 0;
-  // The own cells a step may leave holding a value, which a loop's next
-  // pass clears; the others stay cleared.
-  std::vector<TScript_Constant*> m_written_cells;
   // The operands' cells, by their index: 0 none, then the literals, and the
   // variables' cells looked up when a run begins and again after each call
   // that is not built in (only such a call can give a variable another
