@@ -536,3 +536,14 @@ bool Call_BuiltIn_Function(std::uint16_t number, TScript_Constant& result,
 bool Script_BuiltIn_Changes_First_Argument(std::uint16_t number) {
   return number == 6 || number == 7 || number >= 500;
 }
+
+TScript_Quick_BuiltIn Script_BuiltIn_Quick_Form(std::uint16_t number) {
+  switch (number) {
+    case 503:
+      return TScript_Quick_BuiltIn::Long_List_Get;
+    case 504:
+      return TScript_Quick_BuiltIn::Long_List_Set;
+    default:
+      return TScript_Quick_BuiltIn::None;
+  }
+}

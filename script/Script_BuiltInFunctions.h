@@ -42,3 +42,9 @@ void Run_Script_BuiltIn(TScript_BuiltIn function, TScript_Constant& result,
 // Whether the function may change its first argument's cell: the
 // increments, and the list and three-real functions.
 bool Script_BuiltIn_Changes_First_Argument(std::uint16_t number);
+
+// The long-list functions a caller that runs them often may do itself while
+// the list and index are good: reading an item (list, index) and changing
+// one (list, index, value). None for every other function.
+enum class TScript_Quick_BuiltIn : std::uint8_t { None, Long_List_Get, Long_List_Set };
+TScript_Quick_BuiltIn Script_BuiltIn_Quick_Form(std::uint16_t number);

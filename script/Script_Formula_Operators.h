@@ -41,8 +41,9 @@ bool Compare_Script_Order(std::uint16_t code, const T& a, const T& b) {
 
 // The commonest operators on two longs, computed in whole numbers with the
 // result the general rules give; false for the other operators.
-inline bool Apply_Script_Long_Operator(std::uint16_t code, std::int32_t a, std::int32_t b,
-                                       TScript_Constant& result) {
+[[gnu::always_inline]] inline bool Apply_Script_Long_Operator(std::uint16_t code, std::int32_t a,
+                                                              std::int32_t b,
+                                                              TScript_Constant& result) {
   switch (code) {
     case Script_Operator::Add:
       result.Set_Long(Clamped_Script_Long(std::int64_t(a) + b));

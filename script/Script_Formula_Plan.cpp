@@ -93,7 +93,7 @@ class TScript_Formula_Plan::TBuilder {
     step.Target = target;
     step.Argument = first;
     step.Count = count;
-    step.Function = Script_BuiltIn_Function(call.Function_Number);
+    m_Set_Function(step, call);
     m_Add(step);
     for (std::size_t jump : jumps) m_plan.m_steps[jump].Jump = std::uint32_t(m_plan.m_steps.size());
   }
@@ -118,8 +118,10 @@ class TScript_Formula_Plan::TBuilder {
     } else if (const auto* set = dynamic_cast<const TScript_CodeSet*>(line.Statement.get())) {
       if (!set->Value) return false;
       if (m_Block_Is_Binary(*set->Value, end.Target)) {
-        m_plan.m_steps.back().Kind = TStep_Kind::Set_Binary;
-        m_plan.m_steps.back().Variable = &set->Target;
+        TStep& step = m_plan.m_steps.back();
+        step.Kind = TStep_Kind::Set_Binary;
+        step.Variable = &set->Target;
+        step.Variable_Index = m_Register_Variable(step.Variable);
         m_line_end = m_plan.m_steps.size() - 1;
         return true;
       }
@@ -183,7 +185,25 @@ class TScript_Formula_Plan::TBuilder {
   }
   void m_Add(TStep step) {
     step.Level = m_level;
+    m_Register(step.Left);
+    m_Register(step.Right);
+    if (step.Variable) step.Variable_Index = m_Register_Variable(step.Variable);
     m_plan.m_steps.push_back(step);
+  }
+  // The operand's cell among the run's operand cells.
+  void m_Register(TOperand& operand) {
+    if (operand.Literal) {
+      operand.Index = std::uint32_t(m_plan.m_operand_cells.size());
+      m_plan.m_operand_cells.push_back(const_cast<TScript_Constant*>(operand.Literal));
+    } else if (operand.Variable) {
+      operand.Index = m_Register_Variable(operand.Variable);
+    }
+  }
+  std::uint32_t m_Register_Variable(const TScript_Variable* variable) {
+    const auto index = std::uint32_t(m_plan.m_operand_cells.size());
+    m_plan.m_operand_cells.push_back(nullptr);
+    m_plan.m_operand_variables.emplace_back(index, variable);
+    return index;
   }
   static TStep m_Step(TStep_Kind kind) {
     TStep step;
@@ -294,7 +314,7 @@ class TScript_Formula_Plan::TBuilder {
     step.Target = target;
     step.Argument = first;
     step.Count = count;
-    step.Function = Script_BuiltIn_Function(call.Function_Number);
+    m_Set_Function(step, call);
     step.Direct = std::uint32_t(m_plan.m_direct.size());
     for (std::uint32_t n = 0; n < count; ++n) {
       if (operands[n].Literal) {
@@ -302,7 +322,8 @@ class TScript_Formula_Plan::TBuilder {
         continue;
       }
       const bool by_reference = call.Arguments[n].By_Reference;
-      m_plan.m_direct.push_back({operands[n].Variable, first + n, by_reference});
+      m_plan.m_direct.push_back({operands[n].Variable, m_Register_Variable(operands[n].Variable),
+                                 first + n, by_reference});
       // A variable by value stands for a block of one word.
       if (by_reference) continue;
       m_Nest(1);
@@ -311,6 +332,15 @@ class TScript_Formula_Plan::TBuilder {
     step.Direct_End = std::uint32_t(m_plan.m_direct.size());
     m_Add(step);
     return true;
+  }
+
+  // The call's function, and its quick form where it has all the
+  // arguments that form reads.
+  static void m_Set_Function(TStep& step, const TScript_CodeCall& call) {
+    step.Function = Script_BuiltIn_Function(call.Function_Number);
+    step.Quick = Script_BuiltIn_Quick_Form(call.Function_Number);
+    const std::uint32_t needed = step.Quick == TScript_Quick_BuiltIn::Long_List_Set ? 3 : 2;
+    if (step.Count < needed) step.Quick = TScript_Quick_BuiltIn::None;
   }
 
   void m_Argument(const TScript_CodeCall& call, std::uint32_t n, std::uint32_t argument,
@@ -454,6 +484,7 @@ class TScript_Formula_Plan::TRun {
       : m_plan(plan), m_file(file), m_depth(file.Depth) {
     m_plan.m_busy = true;
     m_plan.m_cells[Result_Cell] = &result;
+    Look_Up_Variables();
   }
   ~TRun() {
     Clear_Cells();
@@ -465,13 +496,22 @@ class TScript_Formula_Plan::TRun {
     const std::size_t count = m_plan.m_own_count;
     for (std::size_t i = 0; i < count; ++i) cells[i].Clear();
   }
+  // The variables' cells as they are now.
+  void Look_Up_Variables() const {
+    TScript_Constant** const cells = m_plan.m_operand_cells.data();
+    for (const auto& [index, variable] : m_plan.m_operand_variables)
+      cells[index] = variable->Get_Cell(m_file);
+  }
   TRun(const TRun&) = delete;
   TRun& operator=(const TRun&) = delete;
 
   TScript_Constant& Cell(std::uint32_t number) const { return *m_plan.m_cells[number]; }
 
-  const TScript_Constant* Operand(const TOperand& operand) const {
-    return Operand_Cell(m_file, operand);
+  TScript_Constant* Operand(const TOperand& operand) const {
+    return m_plan.m_operand_cells[operand.Index];
+  }
+  TScript_Constant* Variable_Cell(std::uint32_t index) const {
+    return m_plan.m_operand_cells[index];
   }
 
   // The nesting check of a block that holds no call.
@@ -550,23 +590,47 @@ class TScript_Formula_Plan::TRun {
     if (step.Prefill) Prefill(step);
     for (std::uint32_t n = step.Direct; n < step.Direct_End; ++n) {
       const TDirect_Argument& argument = m_plan.m_direct[n];
-      TScript_Constant* cell = argument.Variable->Get_Cell(m_file);
+      TScript_Constant* cell = Variable_Cell(argument.Index);
       if (!cell) {
         if (!argument.By_Reference && !lean) Check_Depth();
         return false;
       }
       m_plan.m_arguments[argument.Argument] = cell;
     }
+    return Call(step);
+  }
+
+  // The built-in function with the step's argument cells; false when there
+  // is no such function.
+  bool Call(const TStep& step) const {
     if (!step.Function) return false;
+    if (step.Quick != TScript_Quick_BuiltIn::None && Quick_Call(step)) return true;
     Run_Script_BuiltIn(step.Function, Cell(step.Target),
                        std::span(m_plan.m_arguments.data() + step.Argument, step.Count));
+    return true;
+  }
+
+  // The quick form of the function, with the result the function gives;
+  // false, with nothing changed, where the function itself has to run.
+  bool Quick_Call(const TStep& step) const {
+    TScript_Constant* const* arguments = m_plan.m_arguments.data() + step.Argument;
+    TLongintList* list = arguments[0]->Edit_Long_List();
+    if (!list) return false;
+    const std::int32_t index = arguments[1]->Get_Long();
+    if (index < 1 || index > list->Count()) return false;
+    if (step.Quick == TScript_Quick_BuiltIn::Long_List_Get) {
+      Cell(step.Target).Set_Long(list->Items()[index - 1]);
+      return true;
+    }
+    list->Items()[index - 1] = arguments[2]->Get_Long();
+    Cell(step.Target).Set_Boolean(true);
     return true;
   }
 
   // A variable argument read in place or copied; false when it has no cell,
   // evaluated as a block of one variable, nested one deeper.
   bool Variable_Argument(TStep& step, bool lean) const {
-    TScript_Constant* cell = const_cast<TScript_Constant*>(Operand(step.Right));
+    TScript_Constant* cell = Operand(step.Right);
     if (!cell) {
       if (!lean) Check_Depth();
       return false;
@@ -654,9 +718,10 @@ TScript_Formula_Plan::TPass TScript_Formula_Plan::m_Run_Steps(TScript_File& file
         if (lean) run.Set_Depth(step->Level);
         done = step->Call->Execute_Call(file, indent, run.Cell(step->Target));
         if (lean) run.Set_Depth(0);
+        run.Look_Up_Variables();
         break;
       case TStep_Kind::Reference_Argument: {
-        TScript_Constant* cell = const_cast<TScript_Constant*>(run.Operand(step->Right));
+        TScript_Constant* cell = run.Operand(step->Right);
         m_arguments[step->Argument] = cell;
         if (cell) break;
         done = false;
@@ -676,10 +741,7 @@ TScript_Formula_Plan::TPass TScript_Formula_Plan::m_Run_Steps(TScript_File& file
         step = first + step->Jump - 1;
         break;
       case TStep_Kind::Call:
-        done = step->Function != nullptr;
-        if (done)
-          Run_Script_BuiltIn(step->Function, run.Cell(step->Target),
-                             std::span(m_arguments.data() + step->Argument, step->Count));
+        done = run.Call(*step);
         break;
       case TStep_Kind::Direct_Call:
         done = run.Direct_Call(*step, lean);
@@ -712,14 +774,14 @@ TScript_Formula_Plan::TPass TScript_Formula_Plan::m_Run_Steps(TScript_File& file
         if (step->Next_Line) file.Count_Step();
         break;
       case TStep_Kind::Store: {
-        TScript_Constant* cell = done ? step->Variable->Get_Cell(file) : nullptr;
+        TScript_Constant* cell = done ? run.Variable_Cell(step->Variable_Index) : nullptr;
         if (!cell) return TPass::Failed;
         cell->Take(run.Cell(step->Target));
         if (step->Next_Line) file.Count_Step();
         break;
       }
       case TStep_Kind::Set_Binary: {
-        TScript_Constant* cell = step->Variable->Get_Cell(file);
+        TScript_Constant* cell = run.Variable_Cell(step->Variable_Index);
         if (!cell || !run.Long_Binary_Into(*step, lean, *cell)) {
           run.Binary(*step, lean);
           if (!cell) return TPass::Failed;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "script/Script_BuiltInFunctions.h"
@@ -82,14 +83,17 @@ class TScript_Formula_Plan {
   static constexpr std::uint32_t Result_Cell = 0;
 
   // A literal, else a variable, whose cell is looked up (and kept) by the
-  // variable itself.
+  // variable itself; during a run, its cell is the run's operand cell at
+  // the index (0 for none).
   struct TOperand {
     const TScript_Constant* Literal = nullptr;
     const TScript_Variable* Variable = nullptr;
+    std::uint32_t Index = 0;
   };
   // A variable argument of a direct call, passed where it lies.
   struct TDirect_Argument {
     const TScript_Variable* Variable = nullptr;
+    std::uint32_t Index = 0;     // its operand cell
     std::uint32_t Argument = 0;  // its argument cell
     bool By_Reference = false;
   };
@@ -98,6 +102,8 @@ class TScript_Formula_Plan {
     bool In_Place = false;   // an argument read where it lies
     bool Prefill = false;    // the temporary takes the block's last right operand first
     bool Next_Line = false;  // a line's last step: the next line begins
+    // The call's function done by the plan itself while its list and index are good.
+    TScript_Quick_BuiltIn Quick = TScript_Quick_BuiltIn::None;
     std::uint16_t Operator = 0;
     std::uint32_t Target = 0;      // cell number of the target
     std::uint32_t Temporary = 0;   // cell number of the temporary or the argument's copy
@@ -113,6 +119,7 @@ class TScript_Formula_Plan {
     TScript_CodeCall* Call = nullptr;
     TScript_BuiltIn Function = nullptr;
     const TScript_Variable* Variable = nullptr;  // the variable a set stores into
+    std::uint32_t Variable_Index = 0;            // and its operand cell
   };
   class TBuilder;
   class TRun;
@@ -137,6 +144,12 @@ class TScript_Formula_Plan {
   std::vector<TScript_Constant*> m_cells;
   std::unique_ptr<TScript_Constant[]> m_own_cells;
   std::size_t m_own_count = 0;
+  // The operands' cells, by their index: 0 none, then the literals, and the
+  // variables' cells looked up when a run begins and again after each call
+  // that is not built in (only such a call can give a variable another
+  // cell).
+  std::vector<TScript_Constant*> m_operand_cells{nullptr};
+  std::vector<std::pair<std::uint32_t, const TScript_Variable*>> m_operand_variables;
   // The argument cells passed to the built-in functions.
   std::vector<TScript_Constant*> m_arguments;
   std::vector<TDirect_Argument> m_direct;

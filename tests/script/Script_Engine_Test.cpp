@@ -766,6 +766,28 @@ TEST_F(Script_Engine, A_Loop_Runs_The_Same_With_And_Without_Debug_Lines) {
        Block(Set(Global(1), Expr(g(1), Op(1), Long(1))),
              Call_Line(built_in(501, Args(TArg{Expr(g(5)), true}, TArg{Expr(g(1))}))),
              Exit_When(Expr(Fn(built_in(505, Args(TArg{Expr(g(5)), true}))), Op(13), Long(3))))});
+  // Items read and changed in range, out of range (the functions write
+  // their line and give 0 or false) and of a long that is no list.
+  const auto item = [&](int list, TExpr index) {
+    return Fn(built_in(503, Args(TArg{Expr(g(list)), true}, TArg{std::move(index)})));
+  };
+  cases.push_back({"list items read and changed",
+                   Block(Set(Global(1), Expr(g(1), Op(1), Long(1))),
+                         Call_Line(built_in(501, Args(TArg{Expr(g(5)), true}, TArg{Expr(g(1))}))),
+                         Call_Line(built_in(504, Args(TArg{Expr(g(5)), true}, TArg{Expr(Long(1))},
+                                                      TArg{Expr(g(1), Op(1), Long(10))}))),
+                         Set(Global(2), Expr(g(2), Op(1), item(5, Expr(g(1))))),
+                         Exit_When(Expr(item(5, Expr(Long(1))), Op(13), Long(13))))});
+  cases.push_back({"list items out of range",
+                   Block(Set(Global(2), Expr(item(5, Expr(Long(7))))),
+                         Call_Line(built_in(504, Args(TArg{Expr(g(5)), true}, TArg{Expr(Long(0))},
+                                                      TArg{Expr(Long(5))}))),
+                         Exit_When(Expr(Bool(true))))});
+  cases.push_back({"an item of a long",
+                   Block(Set(Global(2), Expr(item(1, Expr(Long(1))))),
+                         Call_Line(built_in(504, Args(TArg{Expr(g(2)), true}, TArg{Expr(Long(1))},
+                                                      TArg{Expr(Long(5))}))),
+                         Exit_When(Expr(Bool(true))))});
   cases.push_back({"set of two longs into no variable",
                    Block(Set(Global(9), Expr(g(1), Op(1), Long(1))), Exit_When(Expr(Bool(true)))),
                    true});
