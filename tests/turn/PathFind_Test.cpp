@@ -120,6 +120,18 @@ class Sector_Search_Test : public PathFind_Test {
     if (path.empty()) return {found, std::nullopt};
     return {found, path.back()};
   }
+
+  // The seven-by-seven grid with an enemy colony of empire 2 in system 1.
+  void Place_Enemy_Colony(std::int32_t location) {
+    Set_Seven_By_Seven_Grid(*Game_Settings, 2.5);
+    m_enemy.Id = 70;
+    m_enemy.Colonize(2);
+    m_enemy.System = 1;
+    m_enemy.Sector = location;
+    System_List->Get_System(1)->Update_Contents_With({&m_enemy}, true);
+  }
+
+  TSeen_Planet m_enemy;
 };
 
 TEST_F(Sector_Search_Test, FirstStepOverDrawnGrids) {
@@ -187,13 +199,7 @@ TEST_F(Sector_Search_Test, OpenListKeepsArrivalOrderAmongEqualCosts) {
 TEST_F(Sector_Search_Test, TablesFlagSectorsOutsideTheSystemAreaAndEnemies) {
   EXPECT_TRUE(Load_Sector_Search_Tables(1, 1).Blocked.empty());
   EXPECT_TRUE(Load_Sector_Search_Tables(9, 1).Damage.empty());
-  Set_Seven_By_Seven_Grid(*Game_Settings, 2.5);
-  TSeen_Planet planet;
-  planet.Id = 70;
-  planet.Colonize(2);
-  planet.System = 1;
-  planet.Sector = Loc(1, 1);
-  System_List->Get_System(1)->Update_Contents_With({&planet}, true);
+  Place_Enemy_Colony(Loc(1, 1));
   const TSector_Search_Tables tables = Load_Sector_Search_Tables(1, 1);
   auto at = [](const std::vector<bool>& flags, std::int32_t x, std::int32_t y) {
     return static_cast<bool>(
@@ -209,13 +215,7 @@ TEST_F(Sector_Search_Test, TablesFlagSectorsOutsideTheSystemAreaAndEnemies) {
 // A search that reads the system as it goes finds what a search over the
 // system's tables finds.
 TEST_F(Sector_Search_Test, ReadingTheSystemAgreesWithItsTables) {
-  Set_Seven_By_Seven_Grid(*Game_Settings, 2.5);
-  TSeen_Planet planet;
-  planet.Id = 70;
-  planet.Colonize(2);
-  planet.System = 1;
-  planet.Sector = Loc(0, 0);
-  System_List->Get_System(1)->Update_Contents_With({&planet}, true);
+  Place_Enemy_Colony(Loc(0, 0));
   struct TCase {
     TSector_Step Start, Goal;
     std::int32_t Danger_Radius;
