@@ -6,6 +6,7 @@
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "tests/empire/Cargo_Test_Support.h"
+#include "tests/support/Damage_Hit.h"
 
 namespace {
 
@@ -39,17 +40,17 @@ TEST_F(TColony_Cargo_Test, A_Piece_Hits_Only_The_Carried_Unit_It_Stands_For) {
     SCOPED_TRACE(c.name);
     piece.Cargo_Item_Id = c.item_id;
     bool hit = !c.hit;
-    EXPECT_EQ(Planet.Damage_Cargo(&piece, TDamage_Arguments{1, 0, 1000}, hit), c.destroyed);
+    EXPECT_EQ(Planet.Damage_Cargo(&piece, Damage_Hit(1000), hit), c.destroyed);
     EXPECT_EQ(hit, c.hit);
     EXPECT_EQ(cargo.Count(), c.items_after);
     EXPECT_EQ(cargo.Get_Total_Population(), 50);
   }
   bool hit = true;
-  EXPECT_FALSE(Planet.Damage_Cargo(nullptr, TDamage_Arguments{1, 0, 1000}, hit));
+  EXPECT_FALSE(Planet.Damage_Cargo(nullptr, Damage_Hit(1000), hit));
   EXPECT_FALSE(hit);
   Planet.Remove_Colony();
   piece.Cargo_Item_Id = people;
-  EXPECT_FALSE(Planet.Damage_Cargo(&piece, TDamage_Arguments{1, 0, 1000}, hit));
+  EXPECT_FALSE(Planet.Damage_Cargo(&piece, Damage_Hit(1000), hit));
 }
 
 TEST_F(TColony_Cargo_Test, Ground_Troops_Left_Alone_Take_The_Planet) {
@@ -76,7 +77,7 @@ TEST_F(TColony_Cargo_Test, Ground_Troops_Left_Alone_Take_The_Planet) {
     for (std::uint16_t empire : {c.troops_of_owner, c.troops_of_other})
       if (empire != 0) Colony->Cargo.Add_Unit(empire, Unit_Vehicle_Type, Scout, false, false);
     bool hit = false;
-    EXPECT_FALSE(Planet.Apply_Damage(TDamage_Arguments{1, 0, 10}, hit));
+    EXPECT_FALSE(Planet.Apply_Damage(Damage_Hit(10), hit));
     EXPECT_TRUE(hit);
     ASSERT_TRUE(Planet.Is_Colonized());
     EXPECT_EQ(Planet.Get_Owner_Empire(), c.owner_after);

@@ -14,6 +14,7 @@
 #include "core/Lists_LongIntList.h"
 #include "galaxy/SpaceObject_ShipBase.h"
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
+#include "tests/support/Damage_Hit.h"
 
 using namespace Space_Object_Test;
 
@@ -453,13 +454,13 @@ std::vector<TRow> Rows_103_To_205() {
           {{"UG", "true false"}, {"Pl", "true false"}},
           [](TSpace_Object& o) {
             bool hit = true;
-            const bool destroyed = o.Apply_Damage(TDamage_Arguments{1, 0, 50}, hit);
+            const bool destroyed = o.Apply_Damage(Damage_Hit(50), hit);
             return Answer(destroyed) + " " + Answer(hit);
           }),
       Row(137, "Damage_Cargo", "UG Pl", "UG Pl", "false false", {},
           [](TSpace_Object& o) {
             bool hit = true;
-            const bool destroyed = o.Damage_Cargo(nullptr, TDamage_Arguments{1, 0, 50}, hit);
+            const bool destroyed = o.Damage_Cargo(nullptr, Damage_Hit(50), hit);
             return Answer(destroyed) + " " + Answer(hit);
           }),
       Row(138, "Get_Component_Count_A", Vehicles, Vehicles, "0", {}, ASK(Get_Component_Count_A())),

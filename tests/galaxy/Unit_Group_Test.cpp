@@ -28,6 +28,7 @@
 #include "gamedata/Datafile_VehicleUnitTypes.h"
 #include "rules/Main_Strings_Sections.h"
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
+#include "tests/support/Damage_Hit.h"
 
 using namespace Space_Object_Test;
 
@@ -458,7 +459,7 @@ TEST_F(Unit_Group_Units, EffectsThatMissTheGroupLeaveTheHitToItsUnits) {
     }
     TUnit_Group& group = Group_Of_Design(1);
     bool hit = false;
-    EXPECT_FALSE(group.Apply_Damage(TDamage_Arguments{.Attacker_Id = 1, .Amount = 15}, hit));
+    EXPECT_FALSE(group.Apply_Damage(Damage_Hit(15), hit));
     EXPECT_TRUE(hit);
     EXPECT_EQ(group.Get_Cargo()->Get_Item(1)->Get_Damage(), 15);
   }
@@ -522,7 +523,7 @@ TEST_F(Unit_Group_Units, AHitOnOneUnitEndsTheGroupOnlyWithItsLastUnit) {
       {"the last unit", second, true, true, 0, true},
   };
   TCombat_Draw_Object piece(Combat_Piece_Kind::Unit);
-  TDamage_Arguments damage{1, 0, 1000};
+  TDamage_Arguments damage = Damage_Hit(1000);
   damage.Registry = Space_Object_List.get();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
