@@ -475,6 +475,22 @@ const TScript_Constant* TScript_Formula_Plan::Operand_Cell(const TScript_File& f
   return operand.Literal ? operand.Literal : operand.Variable->Get_Cell(file);
 }
 
+namespace {
+
+// The commonest operators on two operands that are longs computed into the
+// cell, which may be one of them; false, with the cell as it was, for other
+// operands or operators and a missing operand.
+[[gnu::always_inline]] inline bool Apply_Long_Operands(std::uint16_t code,
+                                                       const TScript_Constant* left,
+                                                       const TScript_Constant* right,
+                                                       TScript_Constant& cell) {
+  return left && right && left->Get_Type() == Script_Type::Long &&
+         right->Get_Type() == Script_Type::Long &&
+         Apply_Script_Long_Operator(code, left->Get_Long(), right->Get_Long(), cell);
+}
+
+}  // namespace
+
 // One run: the plan is busy, and on every way out its own cells are left
 // cleared, as a node's temporaries and pooled cells are, and the nesting
 // depth is as it was.
@@ -555,10 +571,7 @@ class TScript_Formula_Plan::TRun {
     const TScript_Constant* left = Operand(step.Left);
     const TScript_Constant* right = Operand(step.Right);
     TScript_Constant& target = Cell(step.Target);
-    if (left && right && left->Get_Type() == Script_Type::Long &&
-        right->Get_Type() == Script_Type::Long &&
-        Apply_Script_Long_Operator(step.Operator, left->Get_Long(), right->Get_Long(), target))
-      return *right;
+    if (Apply_Long_Operands(step.Operator, left, right, target)) return *right;
     return Binary_Otherwise(step, left, right, target);
   }
   // Binary for operands other than two longs.
@@ -576,11 +589,7 @@ class TScript_Formula_Plan::TRun {
   // one of them; false, with the cell as it was, for other operands.
   bool Long_Binary_Into(const TStep& step, bool lean, TScript_Constant& cell) const {
     if (!lean) Check_Depth();
-    const TScript_Constant* left = Operand(step.Left);
-    const TScript_Constant* right = Operand(step.Right);
-    return left && right && left->Get_Type() == Script_Type::Long &&
-           right->Get_Type() == Script_Type::Long &&
-           Apply_Script_Long_Operator(step.Operator, left->Get_Long(), right->Get_Long(), cell);
+    return Apply_Long_Operands(step.Operator, Operand(step.Left), Operand(step.Right), cell);
   }
 
   // A direct call: the variables' cells go in as they are; false when one
@@ -802,12 +811,9 @@ bool TScript_Formula_Plan::Run_Long_Binary(const TScript_File& file,
       file.Depth + 1 > TScript_File::Depth_Limit)
     return false;
   const TStep& step = m_steps[0];
-  const TScript_Constant* left = Operand_Cell(file, step.Left);
-  const TScript_Constant* right = Operand_Cell(file, step.Right);
   TScript_Constant* cell = variable.Get_Cell(file);
-  return cell && left && right && left->Get_Type() == Script_Type::Long &&
-         right->Get_Type() == Script_Type::Long &&
-         Apply_Script_Long_Operator(step.Operator, left->Get_Long(), right->Get_Long(), *cell);
+  return cell && Apply_Long_Operands(step.Operator, Operand_Cell(file, step.Left),
+                                     Operand_Cell(file, step.Right), *cell);
 }
 
 bool TScript_Formula_Block::Evaluate_Long_Into(TScript_File& file,
