@@ -7,15 +7,12 @@
 #include "galaxy/ShpOrder_Changes.h"
 #include "galaxy/SpaceLst.h"
 
-namespace {
-
-bool Matches(std::int32_t order_system, std::int32_t order_location, std::int32_t order_target,
-             std::int32_t system, std::int32_t location, std::int32_t target) {
-  return (system <= 0 || (order_system == system && order_location == location)) &&
-         (target <= 0 || order_target == target);
+bool Order_Matches(const TOrder& order, std::uint8_t type, std::int32_t system,
+                   std::int32_t location, std::int32_t target) {
+  return order.Type == type &&
+         (system <= 0 || (order.System == system && order.Location == location)) &&
+         (target <= 0 || order.Target == target);
 }
-
-}  // namespace
 
 int TOrder_Listing::Count(const TSpace_Object_List& registry, std::uint16_t player,
                           std::uint8_t type, std::int32_t system, std::int32_t location,
@@ -23,16 +20,13 @@ int TOrder_Listing::Count(const TSpace_Object_List& registry, std::uint16_t play
   if (!m_is_current(registry)) m_list(registry);
   int count = 0;
   for (const TListed_Order& listed : m_by_type[type]) {
-    if (!Matches(listed.System, listed.Location, listed.Target, system, location, target)) continue;
     // Owners change without touching any queue, and a colony may have gone
-    // with its queue: both are read as they stand now.
+    // with its queue: both, and the order itself, are read as they stand now.
     const TSpace_Object& object = *listed.Object;
     if (object.Get_Owner_Empire() != player || !object.Is_Order_Holder()) continue;
     const TOrders_List* orders = object.Get_Orders();
     const TOrder* order = orders ? orders->Get_Order(listed.Position) : nullptr;
-    if (order && order->Type == type &&
-        Matches(order->System, order->Location, order->Target, system, location, target))
-      ++count;
+    if (order && Order_Matches(*order, type, system, location, target)) ++count;
   }
   return count;
 }
@@ -46,11 +40,8 @@ void TOrder_Listing::m_list(const TSpace_Object_List& registry) {
   for (int n = 1; n <= registry.Get_Count(); ++n) {
     const TSpace_Object* object = registry.Get_Object_By_Index(n);
     const TOrders_List* orders = object->Get_Orders();
-    for (int position = 1; orders && position <= orders->Get_Count(); ++position) {
-      const TOrder& order = *orders->Get_Order(position);
-      m_by_type[order.Type].push_back(
-          {object, position, order.System, order.Location, order.Target});
-    }
+    for (int position = 1; orders && position <= orders->Get_Count(); ++position)
+      m_by_type[orders->Get_Order(position)->Type].push_back({object, position});
   }
   m_registry = &registry;
   m_changes = Order_Change_Count();

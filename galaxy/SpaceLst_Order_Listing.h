@@ -9,8 +9,14 @@
 #include <cstdint>
 #include <vector>
 
+class TOrder;
 class TSpace_Object;
 class TSpace_Object_List;
+
+// An order of the type at the system and location (when system is above 0)
+// with the target (when above 0).
+bool Order_Matches(const TOrder& order, std::uint8_t type, std::int32_t system,
+                   std::int32_t location, std::int32_t target);
 
 class TOrder_Listing {
  public:
@@ -22,12 +28,11 @@ class TOrder_Listing {
             std::int32_t system, std::int32_t location, std::int32_t target);
 
  private:
-  // One queued order where the listing found it: the object, its place in
-  // the queue and what it matches by.
+  // One queued order where the listing found it: the object and its place
+  // in the queue.
   struct TListed_Order {
     const TSpace_Object* Object = nullptr;
     int Position = 0;
-    std::int32_t System = 0, Location = 0, Target = 0;
   };
 
   bool m_is_current(const TSpace_Object_List& registry) const;

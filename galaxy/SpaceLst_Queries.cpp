@@ -36,15 +36,6 @@ bool Is_Homeworld(const TSpace_Object& object) {
   return colony && colony->Homeworld;
 }
 
-// An order of the type at the system and location (when system is above 0)
-// with the target (when above 0).
-bool Matches(const TOrder& order, std::uint8_t type, std::int32_t system, std::int32_t location,
-             std::int32_t target) {
-  return order.Type == type &&
-         (system <= 0 || (order.System == system && order.Location == location)) &&
-         (target <= 0 || order.Target == target);
-}
-
 // The carried units of the design.
 int Count_Units_Of_Design(const TSpace_Object& object, std::int32_t design_id) {
   const TCargo_Item_List* cargo = object.Get_Cargo();
@@ -175,7 +166,7 @@ void TSpace_Object_List::m_for_each_matching_order(std::uint16_t player, std::ui
     const TOrders_List* orders = object.Get_Orders();
     if (!orders || !object.Is_Order_Holder()) return;
     for (int n = 1; n <= orders->Get_Count(); ++n)
-      if (Matches(*orders->Get_Order(n), type, system, location, target)) act(object);
+      if (Order_Matches(*orders->Get_Order(n), type, system, location, target)) act(object);
   });
 }
 
