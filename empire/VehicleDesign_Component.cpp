@@ -158,9 +158,11 @@ void TVehicle_Comp_Rec::Save_To_Stream(TWriter& writer) const {
   for (const std::int32_t amount : Cost) Stream_Write_Longint(writer, amount);
   Stream_Write_Longint(writer, Ability_19_Total);
   Stream_Write_Byte(writer, Weapon_Type);
-  // A weapon record without its tables stores blank ones.
-  if (Weapon_Type != 0 && Weapon_Properties) Weapon_Properties->Save_To_Stream(writer);
-  if (Weapon_Type != 0 && !Weapon_Properties) TVehicle_Weap_Properties().Save_To_Stream(writer);
+  // A weapon record without its tables stores blank ones, made only then.
+  if (Weapon_Type != 0 && Weapon_Properties)
+    Weapon_Properties->Save_To_Stream(writer);
+  else if (Weapon_Type != 0)
+    TVehicle_Weap_Properties().Save_To_Stream(writer);
   Stream_Write_Longint(writer, static_cast<std::int32_t>(Calculated_Abilities.size()));
   for (const TCalculated_Ability_Record& ability : Calculated_Abilities) {
     Stream_Write_Longint(writer, ability.Value);
