@@ -22,6 +22,7 @@
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_Research.h"
+#include "empire/VehicleDesign.h"
 #include "empire/VehicleDesignList.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
@@ -238,6 +239,35 @@ TEST_F(TAI_Players_Test, EachEmpireResearchesAsItsSettingsAndTheSkillLevelSay) {
   // The empires differ in their settings.
   EXPECT_GE(settings.size(), 2u);
   Game_Options->f_computer_player_skill = 2;
+}
+
+// The kinds of the ships queued at the empire's planets.
+std::multiset<std::string> Queued_Ship_Kinds(std::uint16_t empire) {
+  std::multiset<std::string> kinds;
+  TLongintList planets;
+  Space_Object_List->Get_Player_Planet_IDs(empire, planets);
+  for (int n = 1; n <= planets.Count(); ++n) {
+    const TConstruction_Queue* queue =
+        Space_Object_List->Get_Object_By_ID(planets.Get_Item(n))->Get_Construction_Queue();
+    for (int i = 1; queue && i <= queue->Count(); ++i)
+      if (const TVehicle_Design* design = queue->Get_Item(i)->Get_Design())
+        kinds.insert(design->AI_Design_Type);
+  }
+  return kinds;
+}
+
+// A shipyard's second ship is chosen after the first is counted, and
+// colonies without a shipyard in between change nothing: on the first turn
+// the homeworld queues a scout and a colony ship, in either order.
+TEST_F(TAI_Players_Test, AShipyardsSecondShipFollowsFromTheCountsWithItsFirstQueued) {
+  ASSERT_TRUE(New_Shipped_Game(7, 8));
+  for (int n = 1; n <= Empire_List->Count(); ++n) {
+    TEmpire& empire = *Empire_List->Get_Empire(n);
+    SCOPED_TRACE(empire.Empire_Folder);
+    empire.Get_Ministers().Execute_Minister_Script();
+    EXPECT_EQ(Queued_Ship_Kinds(std::uint16_t(n)),
+              (std::multiset<std::string>{"Colony Ship", "Scout"}));
+  }
 }
 
 }  // namespace
