@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <vector>
 
 #include "core/Debug_Log.h"
@@ -157,41 +156,81 @@ std::vector<std::uint8_t> Classify_Sectors(const TSystem& system, int player) {
   return classes;
 }
 
-// The steps (du, dv) from a sector to those within range of it, for a
-// sector of an even column and of an odd one: the hex distance does not
-// change when both ends move by the same row count or an even column count.
-// No step leads further than the grid is wide or high.
-using TReach = std::array<std::vector<std::pair<std::int32_t, std::int32_t>>, 2>;
+// The sectors within range of a sector, as runs of rows: column step du,
+// row steps First_Dv to Last_Dv. There is one set of runs for a sector of an
+// even column and one for an odd one: the hex distance does not change when
+// both ends move by the same row count or an even column count. No step
+// leads further than the grid is wide or high.
+struct TReach_Run {
+  std::int32_t Du = 0, First_Dv = 0, Last_Dv = 0;
+};
+using TReach = std::array<std::vector<TReach_Run>, 2>;
 
 TReach Reach_Within(std::int32_t range) {
   const auto& s = *Game_Settings;
   const std::int32_t across = std::min(range, s.Grid_Max_X - s.Grid_Min_X);
   const std::int32_t down = std::min(range, s.Grid_Max_Y - s.Grid_Min_Y);
   TReach reach;
-  for (std::int32_t column = 0; column <= 1; ++column)
-    for (std::int32_t dv = -down; dv <= down; ++dv)
-      for (std::int32_t du = -across; du <= across; ++du)
-        if (TGame_Settings::Get_Hex_Distance(column, 0, column + du, dv) <= range)
-          reach[std::size_t(column)].emplace_back(du, dv);
+  for (std::int32_t column = 0; column <= 1; ++column) {
+    std::vector<TReach_Run>& runs = reach[std::size_t(column)];
+    for (std::int32_t du = -across; du <= across; ++du)
+      for (std::int32_t dv = -down; dv <= down; ++dv) {
+        if (TGame_Settings::Get_Hex_Distance(column, 0, column + du, dv) > range) continue;
+        if (!runs.empty() && runs.back().Du == du && runs.back().Last_Dv == dv - 1)
+          runs.back().Last_Dv = dv;
+        else
+          runs.push_back({du, dv, dv});
+      }
+  }
   return reach;
 }
 
+// The worth of the grid's sectors to an explorer (an unobserved one adds, an
+// observed one takes away), totalled down each column from the top row: the
+// worth of a run of rows is the difference of two totals.
+class TColumn_Worth {
+ public:
+  explicit TColumn_Worth(const std::vector<std::uint8_t>& classes)
+      : m_rows(std::max(Game_Settings->Grid_Max_Y - Game_Settings->Grid_Min_Y + 1, 0)) {
+    const auto& s = *Game_Settings;
+    for (std::int32_t x = s.Grid_Min_X; x <= s.Grid_Max_X; ++x) {
+      std::int32_t total = 0;
+      m_totals.push_back(total);
+      for (std::int32_t y = s.Grid_Min_Y; y <= s.Grid_Max_Y; ++y) {
+        const std::int32_t i = s.Get_Sector_Index(x, y);
+        const std::uint8_t c =
+            i >= 0 && std::size_t(i) < classes.size() ? classes[std::size_t(i)] : 0;
+        total += c == 1 ? Explore_Sector_Worth : c == 2 ? -Explore_Sector_Worth : 0;
+        m_totals.push_back(total);
+      }
+    }
+  }
+  // The worth of rows first to last of column x, kept to the grid.
+  std::int32_t Rows(std::int32_t x, std::int32_t first, std::int32_t last) const {
+    const auto& s = *Game_Settings;
+    if (x < s.Grid_Min_X || x > s.Grid_Max_X) return 0;
+    first = std::max(first, s.Grid_Min_Y) - s.Grid_Min_Y;
+    last = std::min(last, s.Grid_Max_Y) - s.Grid_Min_Y;
+    if (first > last) return 0;
+    const std::size_t column = std::size_t(x - s.Grid_Min_X) * std::size_t(m_rows + 1);
+    return m_totals[column + std::size_t(last) + 1] - m_totals[column + std::size_t(first)];
+  }
+
+ private:
+  std::int32_t m_rows;
+  std::vector<std::int32_t> m_totals;  // per column: 0, then the total after each row
+};
+
 // The worth of exploring the unobserved sector (x, y) from the group's
 // sector.
-std::int32_t Explore_Score(const std::vector<std::uint8_t>& classes, const TReach& reach,
-                           std::int32_t x, std::int32_t y, std::int32_t from) {
+std::int32_t Explore_Score(const TColumn_Worth& worth, const TReach& reach, std::int32_t x,
+                           std::int32_t y, std::int32_t from) {
   std::int32_t score =
       Explore_Base_Score - Explore_Distance_Cost * TGame_Settings::Get_Hex_Distance(
                                                        TGame_Settings::Get_Location_X(from),
                                                        TGame_Settings::Get_Location_Y(from), x, y);
-  const auto& s = *Game_Settings;
-  for (const auto& [du, dv] : reach[std::size_t(x & 1)]) {
-    const std::int32_t u = x + du, v = y + dv;
-    if (u < s.Grid_Min_X || u > s.Grid_Max_X || v < s.Grid_Min_Y || v > s.Grid_Max_Y) continue;
-    const std::uint8_t c = classes[static_cast<std::size_t>(s.Get_Sector_Index(u, v))];
-    if (c == 1) score += Explore_Sector_Worth;
-    if (c == 2) score -= Explore_Sector_Worth;
-  }
+  for (const TReach_Run& run : reach[std::size_t(x & 1)])
+    score += worth.Rows(x + run.Du, y + run.First_Dv, y + run.Last_Dv);
   return score;
 }
 
@@ -200,6 +239,7 @@ std::int32_t Best_Explore_Sector(const TSystem& system, const TSpace_Object& fir
                                  std::int32_t range) {
   const std::vector<std::uint8_t> classes = Classify_Sectors(system, first.Get_Owner_Empire());
   const TReach reach = Reach_Within(range);
+  const TColumn_Worth worth(classes);
   std::int32_t best = 0, best_score = 0;
   for (std::int32_t y = Game_Settings->Grid_Min_Y; y <= Game_Settings->Grid_Max_Y; ++y)
     for (std::int32_t x = Game_Settings->Grid_Min_X; x <= Game_Settings->Grid_Max_X; ++x) {
@@ -207,7 +247,7 @@ std::int32_t Best_Explore_Sector(const TSystem& system, const TSpace_Object& fir
       if (i < 0 || i >= static_cast<std::int32_t>(classes.size()) ||
           classes[static_cast<std::size_t>(i)] != 1)
         continue;
-      const std::int32_t score = Explore_Score(classes, reach, x, y, first.Sector);
+      const std::int32_t score = Explore_Score(worth, reach, x, y, first.Sector);
       if (score > best_score) {
         best_score = score;
         best = TGame_Settings::Make_Location(x, y);

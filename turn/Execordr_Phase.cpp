@@ -29,8 +29,14 @@ constexpr int Movement_Debug_Category = 13;
 // Order executions one object may run in one call.
 constexpr int Order_Execution_Limit = 21;
 
+// Whether movement debug lines are written: the lines made for each order
+// are only put together then.
+bool Debugging() {
+  return Debug_Flags[Movement_Debug_Switch];
+}
+
 void Debug_Line(const std::string& text) {
-  if (Debug_Flags[Movement_Debug_Switch]) Write_Debug_Log_Line(Movement_Debug_Category, text);
+  if (Debugging()) Write_Debug_Log_Line(Movement_Debug_Category, text);
 }
 
 std::string Object_Text(const TSpace_Object& object) {
@@ -189,7 +195,8 @@ bool Simultaneous_Step(TSpace_Object& object) {
   bool acted = false, stepped = false;
   As_Owner(object, [&] {
     if (May_Run_Queue(object, object.Get_Orders())) {
-      Debug_Line("m_Simultaneous_Execute_Orders_For_Phase - " + Object_Text(object));
+      if (Debugging())
+        Debug_Line("m_Simultaneous_Execute_Orders_For_Phase - " + Object_Text(object));
       Execute_Individual_Object_Orders(id, false);
       acted = true;
     }
@@ -280,7 +287,8 @@ bool m_Simultaneous_Execute_Orders_For_Phase() {
 }
 
 std::uint8_t Execute_Individual_Object_Orders(std::int32_t object_id, bool only_instant) {
-  Debug_Line("Execute_Individual_Object_Orders(sobj_id: " + Int_To_Text(object_id) + ") - Start");
+  if (Debugging())
+    Debug_Line("Execute_Individual_Object_Orders(sobj_id: " + Int_To_Text(object_id) + ") - Start");
   TSpace_Object* object = Find_Object(object_id);
   if (!object) return Order_Result_In_Progress;
   const std::uint16_t owner = object->Get_Owner_Empire();
@@ -297,12 +305,14 @@ std::uint8_t Execute_Individual_Object_Orders(std::int32_t object_id, bool only_
     if (orders->Get_Current_Index() > orders->Get_Count()) orders->Set_Current_Index(1);
     const std::uint16_t index = orders->Get_Current_Index();
     const TOrder order = *orders->Get_Order(index);
-    Debug_Line(" - curr_obj.id = " + Int_To_Text(object_id));
-    Debug_Line(" - curr_order  = " + order.Get_Description(false, owner));
+    if (Debugging()) {
+      Debug_Line(" - curr_obj.id = " + Int_To_Text(object_id));
+      Debug_Line(" - curr_order  = " + order.Get_Description(false, owner));
+    }
     if (only_instant && !Is_Instant_Order(order.Type)) return Order_Result_In_Progress;
     result = fleet ? Execute_Individual_Order_For_Object(0, fleet->Id, owner, order)
                    : Execute_Individual_Order_For_Object(object_id, 0, 0, order);
-    Debug_Line(" - order_result = " + Int_To_Text(result));
+    if (Debugging()) Debug_Line(" - order_result = " + Int_To_Text(result));
     object = Find_Object(object_id);
     orders = object ? object->Get_Orders() : nullptr;
     if (!orders || object->Get_Owner_Empire() != owner) return Order_Result_Failed;
@@ -318,9 +328,11 @@ std::uint8_t Execute_Individual_Object_Orders(std::int32_t object_id, bool only_
 
 std::uint8_t Execute_Individual_Order_For_Object(std::int32_t object_id, std::int32_t fleet_id,
                                                  std::uint16_t owner, const TOrder& order) {
-  Debug_Line("Execute_Individual_Order_For_Object(sobj_id:  " + Int_To_Text(object_id) +
-             ") - Start");
-  Debug_Line("                                    fleet_id: " + Int_To_Text(fleet_id) + ")");
+  if (Debugging()) {
+    Debug_Line("Execute_Individual_Order_For_Object(sobj_id:  " + Int_To_Text(object_id) +
+               ") - Start");
+    Debug_Line("                                    fleet_id: " + Int_To_Text(fleet_id) + ")");
+  }
   TSpace_Object_Pointer_List group;
   TSpace_Object* object = nullptr;
   if (fleet_id != 0) {
@@ -347,7 +359,7 @@ std::uint8_t Execute_Individual_Order_For_Object(std::int32_t object_id, std::in
         group.Add(other);
     }
   }
-  Debug_Line(" - obj_list.count = " + Int_To_Text(group.Get_Count()));
+  if (Debugging()) Debug_Line(" - obj_list.count = " + Int_To_Text(group.Get_Count()));
   if (group.Get_Count() == 0) return Order_Result_Failed;
   Debug_Line(" - Set_Attempted_To_Execute");
   group.Set_Attempted(true);

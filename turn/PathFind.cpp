@@ -100,6 +100,50 @@ float Entry_Cost(Facts& facts, const TEmpire* empire, std::int32_t system_id, st
   return cost;
 }
 
+// Each grid sector's node in one search and whether it is closed: the search
+// weighs every neighbour of each node it takes, and a walk over its lists
+// for each would grow with the sectors visited. A sector holds one node at
+// most, and positions off the grid none.
+class TNode_Table {
+ public:
+  TNode_Table()
+      : m_min_x(Game_Settings->Grid_Min_X),
+        m_min_y(Game_Settings->Grid_Min_Y),
+        m_width(std::max<std::int64_t>(std::int64_t{Game_Settings->Grid_Max_X} - m_min_x + 1, 0)),
+        m_height(std::max<std::int64_t>(std::int64_t{Game_Settings->Grid_Max_Y} - m_min_y + 1, 0)),
+        m_cells(static_cast<std::size_t>(m_width * m_height)) {}
+  TSearchNode* Open_At(std::int32_t x, std::int32_t y) const {
+    const std::int64_t i = m_index(x, y);
+    return i >= 0 && !m_cells[std::size_t(i)].Closed ? m_cells[std::size_t(i)].Node : nullptr;
+  }
+  bool Closed_At(std::int32_t x, std::int32_t y) const {
+    const std::int64_t i = m_index(x, y);
+    return i >= 0 && m_cells[std::size_t(i)].Closed;
+  }
+  void Open(TSearchNode& node) {
+    if (const std::int64_t i = m_index(node.x, node.y); i >= 0)
+      m_cells[std::size_t(i)].Node = &node;
+  }
+  void Close(const TSearchNode& node) {
+    if (const std::int64_t i = m_index(node.x, node.y); i >= 0)
+      m_cells[std::size_t(i)].Closed = true;
+  }
+
+ private:
+  struct TCell {
+    TSearchNode* Node = nullptr;
+    bool Closed = false;
+  };
+  // The cell of (x, y); -1 off the grid.
+  std::int64_t m_index(std::int32_t x, std::int32_t y) const {
+    const std::int64_t u = std::int64_t{x} - m_min_x, v = std::int64_t{y} - m_min_y;
+    return u < 0 || u >= m_width || v < 0 || v >= m_height ? -1 : v * m_width + u;
+  }
+
+  std::int64_t m_min_x, m_min_y, m_width, m_height;
+  std::vector<TCell> m_cells;
+};
+
 // The nodes of one search: it owns them all and lists them open or closed.
 template <typename Facts>
 class TSector_Search {
@@ -117,7 +161,9 @@ class TSector_Search {
   // The goal node when it is reached, else the closed node with the lowest
   // f, then the lowest h; nullptr when nothing was taken.
   TSearchNode* Run(std::int32_t start_x, std::int32_t start_y) {
-    m_open.push_back(m_new_node(start_x, start_y, nullptr, 1));
+    TSearchNode* start = m_new_node(start_x, start_y, nullptr, 1);
+    m_table.Open(*start);
+    m_open.push_back(start);
     const std::int64_t limit =
         (std::int64_t{Game_Settings->Grid_Max_X} - Game_Settings->Grid_Min_X + 1) *
             (std::int64_t{Game_Settings->Grid_Max_Y} - Game_Settings->Grid_Min_Y + 1) -
@@ -129,6 +175,7 @@ class TSector_Search {
       ++taken;
       if (node->x == m_goal_x && node->y == m_goal_y) return node;
       m_expand(*node);
+      m_table.Close(*node);
       m_closed.push_back(node);
     }
     return m_closest_closed();
@@ -152,20 +199,21 @@ class TSector_Search {
         if ((x == node.x && y == node.y) ||
             !Game_Settings->Is_Neighbour_Sector(node.x, node.y, x, y))
           continue;
-        if (Find_Node(m_closed, x, y) >= 0) continue;
+        if (m_table.Closed_At(x, y)) continue;
         const float cost =
             Entry_Cost(m_facts, m_empire, m_system_id, x, y, m_danger_radius, m_attack) + node.g +
             1;
-        const int at = Find_Node(m_open, x, y);
-        if (at < 0) {
-          Insert_Node_Sorted(m_open, m_new_node(x, y, &node, cost));
+        TSearchNode* known = m_table.Open_At(x, y);
+        if (!known) {
+          TSearchNode* made = m_new_node(x, y, &node, cost);
+          m_table.Open(*made);
+          Insert_Node_Sorted(m_open, made);
           continue;
         }
-        TSearchNode& known = *m_open[static_cast<std::size_t>(at)];
-        if (known.h + cost < known.f) {
-          known.parent = &node;
-          known.g = cost;
-          known.f = known.g + known.h;
+        if (known->h + cost < known->f) {
+          known->parent = &node;
+          known->g = cost;
+          known->f = known->g + known->h;
         }
       }
   }
@@ -183,6 +231,7 @@ class TSector_Search {
   bool m_attack;
   std::deque<TSearchNode> m_nodes;  // a deque: a node stays where it was made
   TSearch_Node_List m_open, m_closed;
+  TNode_Table m_table;
 };
 
 // Walks from the end node back toward the start; answers true when the walk

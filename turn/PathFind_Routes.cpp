@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
+#include <queue>
+#include <utility>
 
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -21,11 +24,25 @@ constexpr std::int32_t Route_Link_Limit = 10;
 // The most sector steps listed inside one system.
 constexpr int Listed_Steps_Limit = 101;
 
-// The search's knowledge of each system, by id.
+// A system reached at a distance, waiting to be taken; the nearest first,
+// then the lowest id.
+using TRoute_Candidate = std::pair<std::uint16_t, std::int32_t>;
+
+// The search's knowledge of each system, by id, and the systems reached and
+// not yet taken: a system reached again nearer is queued again, and its
+// older entry passed over when it comes up.
 struct TRoute_Tables {
   std::vector<std::uint16_t> Distance;  // sector steps from the entry sector to the destination
   std::vector<std::int32_t> Entry_Sector;
   std::vector<bool> Done;
+  std::priority_queue<TRoute_Candidate, std::vector<TRoute_Candidate>,
+                      std::greater<TRoute_Candidate>>
+      Waiting;
+
+  void Reach(std::int32_t system, std::uint16_t distance) {
+    Distance[std::size_t(system)] = distance;
+    if (distance < Route_Unreached) Waiting.emplace(distance, system);
+  }
 };
 
 // The sector of the system's warp point leading to the other; 0 when none.
@@ -36,13 +53,14 @@ std::int32_t Warp_Sector_Toward(std::int32_t system_id, std::int32_t other_syste
 
 // The not-done system with the smallest distance reached (the lowest id of
 // equal ones); 0 when none.
-std::int32_t Next_Route_System(const TRoute_Tables& tables) {
-  std::int32_t next = 0;
-  for (std::size_t s = 1; s < tables.Distance.size(); ++s)
-    if (!tables.Done[s] && tables.Distance[s] < Route_Unreached &&
-        (next == 0 || tables.Distance[s] < tables.Distance[next]))
-      next = static_cast<std::int32_t>(s);
-  return next;
+std::int32_t Next_Route_System(TRoute_Tables& tables) {
+  while (!tables.Waiting.empty()) {
+    const auto [distance, system] = tables.Waiting.top();
+    tables.Waiting.pop();
+    if (!tables.Done[std::size_t(system)] && distance == tables.Distance[std::size_t(system)])
+      return system;
+  }
+  return 0;
 }
 
 struct TRoute_Search {
@@ -75,8 +93,8 @@ void Relax_Links(const TRoute_Search& search, TRoute_Tables& tables, const TSyst
         tables.Distance[t] + TGame_Settings::Get_Location_Distance(tables.Entry_Sector[t],
                                                                    taken.Get_Warp_Link_Sector(n));
     if (d + 1 <= tables.Distance[m->ID]) {
-      tables.Distance[m->ID] =
-          static_cast<std::uint16_t>(std::min<std::int32_t>(d + 1, Route_Unreached));
+      tables.Reach(m->ID,
+                   static_cast<std::uint16_t>(std::min<std::int32_t>(d + 1, Route_Unreached)));
       tables.Entry_Sector[m->ID] = Warp_Sector_Toward(m->ID, t);
     }
     if (m->ID != search.From_System) continue;
@@ -95,7 +113,7 @@ void Relax_Links(const TRoute_Search& search, TRoute_Tables& tables, const TSyst
 // system as near as the start before taking the start itself).
 bool Search_Backward(const TRoute_Search& search, TRoute_Tables& tables, std::int32_t to_system,
                      std::int32_t to_sector, TSystem_Route_Rec& route) {
-  tables.Distance[to_system] = 0;
+  tables.Reach(to_system, 0);
   tables.Entry_Sector[to_system] = to_sector;
   std::uint16_t best_total = Route_Unreached;
   bool exists = false;
@@ -205,7 +223,9 @@ bool Find_System_Route(std::int32_t from_system, std::int32_t to_system, std::in
     return false;
   const auto size = static_cast<std::size_t>(System_List->Get_Count()) + 1;
   TRoute_Tables tables{std::vector<std::uint16_t>(size, Route_Unreached),
-                       std::vector<std::int32_t>(size, 0), std::vector<bool>(size, false)};
+                       std::vector<std::int32_t>(size, 0),
+                       std::vector<bool>(size, false),
+                       {}};
   const TEmpire* empire = Empire_List ? Empire_List->Get_Empire(empire_id) : nullptr;
   const TRoute_Search search{from_system, from_sector, explored_only,     empire_id,
                              empire,      attack,      keep_through_mines};

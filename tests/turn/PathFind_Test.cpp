@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -231,6 +232,134 @@ TEST_F(Sector_Search_Test, ReadingTheSystemAgreesWithItsTables) {
               Find_Sector_Path_Over(Load_Sector_Search_Tables(1, 1), 1, 1, c.Start.X, c.Start.Y,
                                     c.Goal.X, c.Goal.Y, c.Danger_Radius, c.Attack, tabled));
     EXPECT_EQ(read, tabled) << c.Goal.X << "," << c.Goal.Y;
+  }
+}
+
+// The search as a plain walk over its open and closed lists for every
+// neighbour it weighs: what the search's own bookkeeping must agree with.
+class TList_Search {
+ public:
+  TList_Search(const TSector_Search_Tables& tables, TSector_Step goal, std::int32_t radius,
+               bool attack)
+      : m_tables(tables), m_goal(goal), m_radius(radius), m_attack(attack) {}
+
+  bool Run(TSector_Step start, std::vector<TSector_Step>& path) {
+    path.clear();
+    const TSearchNode* end = m_end_node(start);
+    if (!end) return false;
+    bool reached = false;
+    for (const TSearchNode* node = end; node && !reached; node = node->parent) {
+      path.push_back({node->x, node->y});
+      reached = node->parent && node->parent->x == start.X && node->parent->y == start.Y;
+    }
+    if (path.size() > Sector_Path_Capacity)
+      path.erase(path.begin(), path.end() - Sector_Path_Capacity);
+    const std::int32_t i = Game_Settings->Get_Sector_Index(end->x, end->y);
+    if (i >= 0 && std::size_t(i) < m_tables.Blocked.size() && m_tables.Blocked[std::size_t(i)])
+      path.clear();
+    return reached;
+  }
+
+ private:
+  TSearchNode* m_node(std::int32_t x, std::int32_t y, TSearchNode* parent, float g) {
+    TSearchNode& node = m_nodes.emplace_back();
+    node = {x, y, parent, 0, g, float(TGame_Settings::Get_Hex_Distance(x, y, m_goal.X, m_goal.Y))};
+    node.f = node.g + node.h;
+    return &node;
+  }
+  void m_weigh(TSearchNode& node, std::int32_t x, std::int32_t y) {
+    if (Find_Node(m_closed, x, y) >= 0) return;
+    const float cost =
+        Sector_Entry_Cost(m_tables, Empire_List->Get_Empire(1), 1, x, y, m_radius, m_attack) +
+        node.g + 1;
+    const int at = Find_Node(m_open, x, y);
+    if (at < 0) {
+      Insert_Node_Sorted(m_open, m_node(x, y, &node, cost));
+      return;
+    }
+    TSearchNode& known = *m_open[std::size_t(at)];
+    if (known.h + cost < known.f) {
+      known.parent = &node;
+      known.g = cost;
+      known.f = known.g + known.h;
+    }
+  }
+  const TSearchNode* m_end_node(TSector_Step start) {
+    m_open.push_back(m_node(start.X, start.Y, nullptr, 1));
+    const auto& s = *Game_Settings;
+    const int limit = (s.Grid_Max_X - s.Grid_Min_X + 1) * (s.Grid_Max_Y - s.Grid_Min_Y + 1) - 1;
+    for (int taken = 0; !m_open.empty() && taken < limit; ++taken) {
+      TSearchNode* node = m_open.front();
+      m_open.erase(m_open.begin());
+      if (node->x == m_goal.X && node->y == m_goal.Y) return node;
+      for (std::int32_t x = node->x - 1; x <= node->x + 1; ++x)
+        for (std::int32_t y = node->y - 1; y <= node->y + 1; ++y)
+          if ((x != node->x || y != node->y) && s.Is_Neighbour_Sector(node->x, node->y, x, y))
+            m_weigh(*node, x, y);
+      m_closed.push_back(node);
+    }
+    const TSearchNode* best = nullptr;
+    for (const TSearchNode* node : m_closed)
+      if (!best || node->f < best->f || (node->f == best->f && node->h < best->h)) best = node;
+    return best;
+  }
+
+  const TSector_Search_Tables& m_tables;
+  TSector_Step m_goal;
+  std::int32_t m_radius;
+  bool m_attack;
+  std::deque<TSearchNode> m_nodes;
+  TSearch_Node_List m_open, m_closed;
+};
+
+// Random grids of every kind of sector, starts, goals (some off the grid),
+// danger radii and attacks: the search finds the whole path the plain walk
+// finds.
+TEST_F(Sector_Search_Test, AgreesWithAPlainWalkOverItsLists) {
+  std::uint32_t seed = 12345;
+  const auto next = [&seed](std::uint32_t below) {
+    seed = seed * 1103515245u + 12345u;
+    return std::int32_t((seed >> 16) % below);
+  };
+  const auto count = static_cast<std::size_t>(Game_Settings->Get_Sector_Count());
+  Empire().Get_Options().Avoid_Marked_Warp_Points = true;
+  for (int n = 0; n < 300; ++n) {
+    TSector_Search_Tables tables{std::vector<float>(count, 0), std::vector<bool>(count, false),
+                                 std::vector<bool>(count, false)};
+    Empire().Avoided_Warp_Systems.Clear();
+    Empire().Avoided_Warp_Points.Clear();
+    for (std::int32_t y = -3; y <= 3; ++y)
+      for (std::int32_t x = -3; x <= 3; ++x) {
+        const auto i = static_cast<std::size_t>(Game_Settings->Get_Sector_Index(x, y));
+        switch (next(10)) {
+          case 0:
+            tables.Damage[i] = 1;
+            break;
+          case 1:
+            tables.Enemy[i] = true;
+            break;
+          case 2:
+            tables.Blocked[i] = true;
+            break;
+          case 3:
+            Empire().Add_Avoided_Warp_Point(1, Loc(x, y));
+            break;
+          default:
+            break;
+        }
+      }
+    const TSector_Step start{next(7) - 3, next(7) - 3};
+    const TSector_Step goal =
+        next(8) == 0 ? TSector_Step{next(7) - 3, 9} : TSector_Step{next(7) - 3, next(7) - 3};
+    const std::int32_t radius = next(3);
+    const bool attack = next(2) == 0;
+    SCOPED_TRACE(n);
+    std::vector<TSector_Step> expected, path;
+    const bool expected_found = TList_Search(tables, goal, radius, attack).Run(start, expected);
+    EXPECT_EQ(
+        Find_Sector_Path_Over(tables, 1, 1, start.X, start.Y, goal.X, goal.Y, radius, attack, path),
+        expected_found);
+    EXPECT_EQ(path, expected);
   }
 }
 
