@@ -101,6 +101,17 @@ std::vector<TSystem::TPlanet_Sight> TSystem::m_human_planet_sight() {
   return seen;
 }
 
+void TSystem::Copy_Sight(TSight_Copy& copy) const {
+  copy.m_player_count = m_sight.Player_Count;
+  copy.m_detection = m_sight.Detection;
+  copy.m_memory = m_sector_memory;
+}
+
+bool TSystem::Has_Same_Sight(const TSight_Copy& copy) const {
+  return copy.m_player_count == m_sight.Player_Count && copy.m_detection == m_sight.Detection &&
+         copy.m_memory == m_sector_memory;
+}
+
 void TSystem::m_reset_sight_tables() {
   const std::size_t size = static_cast<std::size_t>(Get_Sector_Count()) + 1;
   m_sight.Player_Count = Empire_List ? std::clamp(Empire_List->Count(), 0, System_Player_Count) : 1;
