@@ -200,6 +200,7 @@ class TSystem {
   // sees as Get_Index_Detection_Level answers when 1 <= p <= Player_Count,
   // with level Levels[p] (none without Levels), observed bit p of Observed
   // (only with Levels) and In_Radius; above Player_Count p has no sight.
+  using TDetection_Table = std::vector<std::array<std::uint8_t, System_Player_Count + 1>>;
   struct TIndex_Sight {
     const std::array<std::uint8_t, System_Player_Count + 1>* Levels = nullptr;
     std::uint32_t Observed = 0;
@@ -207,19 +208,31 @@ class TSystem {
     int Player_Count = 0;
   };
   TIndex_Sight Get_Index_Sight(std::int32_t index) const {
-    TIndex_Sight sight;
-    if (m_sight.Detection.empty()) return sight;
-    sight.Player_Count = m_sight.Player_Count;
-    if (!m_has_sector(index)) {
-      sight.In_Radius = true;
-      return sight;
-    }
-    const auto at = static_cast<std::size_t>(index);
-    sight.Levels = &m_sight.Detection[at];
-    sight.Observed = m_sector_memory[at];
-    sight.In_Radius = m_sight.In_Radius[at];
+    TIndex_Sight sight =
+        m_sight_at(m_sight.Detection, m_sector_memory, m_sight.Player_Count, index);
+    if (sight.Levels) sight.In_Radius = m_sight.In_Radius[static_cast<std::size_t>(index)];
     return sight;
   }
+  // What Get_Index_Sight reads but the area flags, kept to compare the
+  // system's sight after a later update with: a system that still has the
+  // same sight answers as the copy for every sector and player.
+  class TSight_Copy {
+   public:
+    // Get_Index_Sight of the copied system, but In_Radius is set only for
+    // an index outside the sectors.
+    TIndex_Sight Get_Index_Sight(std::int32_t index) const {
+      return m_sight_at(m_detection, m_memory, m_player_count, index);
+    }
+
+   private:
+    friend class TSystem;
+    std::int32_t m_player_count = 0;
+    TDetection_Table m_detection;
+    std::vector<std::uint32_t> m_memory;
+  };
+  // Copies into storage the caller keeps from one copy to the next.
+  void Copy_Sight(TSight_Copy& copy) const;
+  bool Has_Same_Sight(const TSight_Copy& copy) const;
   std::uint8_t Get_Concealment_In_Sector(std::int32_t location) const;
   // The same for a location given by its sector index; 0 outside the sectors.
   std::uint8_t Get_Index_Concealment(std::int32_t index) const {
@@ -445,7 +458,7 @@ class TSystem {
   // the first update.
   struct TSight_Tables {
     std::int32_t Player_Count = 0;
-    std::vector<std::array<std::uint8_t, System_Player_Count + 1>> Detection;  // [s][p]
+    TDetection_Table Detection;  // [s][p]
     std::array<std::array<bool, System_Player_Count + 1>, System_Player_Count + 1> Contacts{};
     std::vector<std::uint8_t> Concealment;
     std::vector<bool> In_Radius;
@@ -467,6 +480,23 @@ class TSystem {
     return index >= 1 && index < static_cast<std::int32_t>(m_sight.Detection.size());
   }
   bool m_is_sight_player(int player) const { return player >= 1 && player <= m_sight.Player_Count; }
+  // Get_Index_Sight over a detection table and sector memory, without the
+  // area flags.
+  static TIndex_Sight m_sight_at(const TDetection_Table& detection,
+                                 const std::vector<std::uint32_t>& memory,
+                                 std::int32_t player_count, std::int32_t index) {
+    TIndex_Sight sight;
+    if (detection.empty()) return sight;
+    sight.Player_Count = player_count;
+    if (index < 1 || index >= static_cast<std::int32_t>(detection.size())) {
+      sight.In_Radius = true;
+      return sight;
+    }
+    const auto at = static_cast<std::size_t>(index);
+    sight.Levels = &detection[at];
+    sight.Observed = memory[at];
+    return sight;
+  }
   std::vector<TPlanet_Sight> m_human_planet_sight();
   void m_reset_sight_tables();
   void m_whole_system_sight();

@@ -101,6 +101,17 @@ std::vector<TSystem::TPlanet_Sight> TSystem::m_human_planet_sight() {
   return seen;
 }
 
+void TSystem::Copy_Sight(TSight_Copy& copy) const {
+  copy.m_player_count = m_sight.Player_Count;
+  copy.m_detection = m_sight.Detection;
+  copy.m_memory = m_sector_memory;
+}
+
+bool TSystem::Has_Same_Sight(const TSight_Copy& copy) const {
+  return copy.m_player_count == m_sight.Player_Count && copy.m_detection == m_sight.Detection &&
+         copy.m_memory == m_sector_memory;
+}
+
 void TSystem::m_reset_sight_tables() {
   const std::size_t size = static_cast<std::size_t>(Get_Sector_Count()) + 1;
   m_sight.Player_Count = Empire_List ? std::clamp(Empire_List->Count(), 0, System_Player_Count) : 1;
@@ -231,17 +242,24 @@ void TSystem::m_remember_planet_owners(const std::vector<TPlanet_Sight>& before)
 // fully, the owner it remembers of a planet it sees in part. An unowned
 // object that is no remembered planet tells no one of anybody, and an owner
 // the player already knows here is not looked for again on further objects
-// that are no planets.
+// that are no planets. A player who has not explored this system sees none
+// of the objects standing in it, so they are not asked for that player.
 void TSystem::m_find_contacts() {
   const int players = std::min<int>(Number_Of_Players, m_sight.Player_Count);
+  if (m_objects.empty() || players <= 0) return;
   // Asking every player of an object sizes the explored list to them all.
-  if (!m_objects.empty() && players > 0) Is_Explored_By_Player(players);
+  Is_Explored_By_Player(players);
+  const bool listed = System_List && ID > 0 && System_List->Get_System(ID) == this;
+  std::array<bool, System_Player_Count + 1> unexplored{};
+  for (int p = 1; p <= players; ++p) unexplored[p] = listed && !Is_Explored_By_Player(p);
   for (TSpace_Object* object : m_objects) {
     const int owner = object->Get_Owner_Empire();
     const auto* planet = dynamic_cast<const TPlanet*>(object);
     const bool owner_counts = owner >= 1 && owner <= m_sight.Player_Count;
     if (!owner_counts && (!planet || planet->Get_Remembered_Count() == 0)) continue;
+    const bool here = object->System == ID;
     for (int p = 1; p <= players; ++p) {
+      if (here && unexplored[p]) continue;
       const auto player = static_cast<std::uint16_t>(p);
       const int remembered = planet ? planet->Get_Remembered_Owner(player) : 0;
       if ((!owner_counts || m_sight.Contacts[p][owner]) &&

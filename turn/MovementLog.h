@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/Saved_File_Layer.h"
+#include "galaxy/SolarSystem.h"
 #include "turn/MovementLog_Objects.h"
 
 class TSpace_Object;
-class TSystem;
 
 class TMovement_Log {
  public:
@@ -123,12 +123,13 @@ class TMovement_Log {
   std::int32_t m_phase_marker = 0;
   TPrivate_Cipher_State m_read_cipher;
   TPrivate_Cipher_State m_write_cipher;
-  TMovement_Sight_Tables m_captured;  // one system between capture and record
-  // The comparison's own: what the players of the capture see now, the
-  // sector flags they see, and those players.
-  TMovement_Sight_Tables m_now;
-  TSight_Rows m_now_flags;
-  std::vector<int> m_sight_players;
+  // One system between capture and record: the tables of what players see
+  // but the sectors' detection, and the system's sight the sectors' detection
+  // comes from.
+  TMovement_Sight_Tables m_captured;
+  TSystem::TSight_Copy m_captured_sight;
+  // The comparison's own: the seen area's sectors whose sight changed.
+  std::vector<std::int32_t> m_changed_sectors;
 };
 
 template <typename T>

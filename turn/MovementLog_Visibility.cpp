@@ -88,24 +88,23 @@ TSystem* Find_System(std::int32_t system_id) {
   return System_List && Game_Settings ? System_List->Get_System(system_id) : nullptr;
 }
 
-// What each listed player sees of the seen area's sectors, stored in the
-// players' rows of the tables (and the sector flag each sees, when asked
-// for). Each sector's sight is looked up once for all the players.
-void Fill_Sector_Sight(const TSystem& system, const TSector_Grid& grid,
-                       const std::vector<int>& players, TSight_Rows& detection,
-                       TSight_Rows& observed, TSight_Rows* flags) {
-  for (const std::int32_t s : grid.Seen_Area) {
-    const auto at = std::size_t(s);
-    const TSystem::TIndex_Sight sight = system.Get_Index_Sight(grid.Indexes[at]);
-    for (const int player : players) {
-      const auto p = std::size_t(player);
-      const bool sees = player >= 1 && player <= sight.Player_Count;
-      const bool leveled = sees && sight.Levels;
-      detection[p][at] = leveled ? (*sight.Levels)[p] : 0;
-      observed[p][at] = leveled && (sight.Observed >> player & 1u) != 0;
-      if (flags) (*flags)[p][at] = sees && sight.In_Radius;
-    }
-  }
+// What the player sees of a sector given its sight for all players.
+TSector_Sight Player_Sight(const TSystem::TIndex_Sight& sight, int player) {
+  const bool sees = player >= 1 && player <= sight.Player_Count;
+  const bool leveled = sees && sight.Levels;
+  TSector_Sight seen;
+  seen.Level = leveled ? (*sight.Levels)[std::size_t(player)] : 0;
+  seen.Observed = leveled && (sight.Observed >> player & 1u) != 0;
+  seen.Flag = sees && sight.In_Radius;
+  return seen;
+}
+
+// Whether every player sees a sector alike with both sights (the area flag
+// aside, which only comes with a changed level).
+bool Same_For_All_Players(const TSystem::TIndex_Sight& a, const TSystem::TIndex_Sight& b) {
+  if (a.Player_Count != b.Player_Count || a.Observed != b.Observed) return false;
+  if (!a.Levels || !b.Levels) return a.Levels == b.Levels;
+  return *a.Levels == *b.Levels;
 }
 
 }  // namespace
@@ -167,12 +166,8 @@ void TMovement_Log::Capture_System_Visibility(std::int32_t system_id) {
   const std::int32_t sectors = grid.Count();
   TMovement_Sight_Tables& c = m_captured;
   c.Size(Number_Of_Players, sectors);
-  m_sight_players.clear();
-  for (std::size_t p = 1; p < players; ++p) {
-    c.Explored[p] = system->Is_Explored_By_Player(int(p));
-    if (c.Explored[p]) m_sight_players.push_back(int(p));
-  }
-  Fill_Sector_Sight(*system, grid, m_sight_players, c.Detection, c.Observed, nullptr);
+  for (std::size_t p = 1; p < players; ++p) c.Explored[p] = system->Is_Explored_By_Player(int(p));
+  system->Copy_Sight(m_captured_sight);
   for (std::int32_t s = 0; s < sectors; ++s)
     c.Cover[std::size_t(s)] = system->Get_Index_Concealment(grid.Indexes[s]);
   for (std::size_t i = 1; i < players; ++i) {
@@ -224,37 +219,34 @@ void TMovement_Log::m_Record_System_Changes(TSystem& system) {
   }
 }
 
-// The players of the capture are compared row by row; only a row that
-// differs is walked sector by sector (the rows also agree outside the seen
-// area unless the grid changed in between, which the walk then sorts out).
+// Only the players of the capture are compared, each over the sectors of the
+// seen area whose sight changed for some player, in grid order; a system
+// whose sight is as captured has no sector changes.
 void TMovement_Log::m_Record_Sector_Changes(TSystem& system) {
+  if (system.Has_Same_Sight(m_captured_sight)) return;
   TMovement_Log_Object_Sector_Vis_Change* change = nullptr;
   const auto record = [&]() -> auto& {
     return m_Change_Record(change, system.ID);
   };
   const TSector_Grid& grid = TSector_Grid::Current();
-  const auto sectors = std::size_t(grid.Count());
-  m_sight_players.clear();
-  for (int p = 1; p <= Number_Of_Players; ++p)
-    if (m_captured.Explored[std::size_t(p)]) m_sight_players.push_back(p);
-  m_now.Size(Number_Of_Players, std::int32_t(sectors));
-  m_now_flags.Size(std::size_t(Number_Of_Players) + 1, sectors);
-  Fill_Sector_Sight(system, grid, m_sight_players, m_now.Detection, m_now.Observed, &m_now_flags);
-  for (const int player : m_sight_players) {
-    const auto p = std::size_t(player);
-    const std::uint8_t *level = m_now.Detection[p], *observed = m_now.Observed[p];
-    const std::uint8_t *level_before = m_captured.Detection[p],
-                       *observed_before = m_captured.Observed[p];
-    if (std::equal(level, level + sectors, level_before) &&
-        std::equal(observed, observed + sectors, observed_before))
-      continue;
-    for (const std::int32_t s : grid.Seen_Area) {
+  m_changed_sectors.clear();
+  for (const std::int32_t s : grid.Seen_Area) {
+    const std::int32_t index = grid.Indexes[std::size_t(s)];
+    if (!Same_For_All_Players(m_captured_sight.Get_Index_Sight(index),
+                              system.Get_Index_Sight(index)))
+      m_changed_sectors.push_back(s);
+  }
+  for (int p = 1; p <= Number_Of_Players && !m_changed_sectors.empty(); ++p) {
+    if (!m_captured.Explored[std::size_t(p)]) continue;
+    for (const std::int32_t s : m_changed_sectors) {
+      const std::int32_t index = grid.Indexes[std::size_t(s)];
+      const TSector_Sight before = Player_Sight(m_captured_sight.Get_Index_Sight(index), p);
+      const TSector_Sight now = Player_Sight(system.Get_Index_Sight(index), p);
       const std::int32_t location = grid.Locations[std::size_t(s)];
-      if (level[s] != level_before[s])
-        record().Add_Detection_Change(std::uint16_t(p), location, level[s],
-                                      m_now_flags[p][std::size_t(s)] != 0);
-      if ((observed[s] != 0) != (observed_before[s] != 0))
-        record().Add_Observed_Change(std::uint16_t(p), location, observed[s] != 0);
+      if (now.Level != before.Level)
+        record().Add_Detection_Change(std::uint16_t(p), location, now.Level, now.Flag);
+      if (now.Observed != before.Observed)
+        record().Add_Observed_Change(std::uint16_t(p), location, now.Observed);
     }
   }
 }

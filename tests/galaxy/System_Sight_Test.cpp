@@ -177,6 +177,23 @@ TEST_F(System_Sight, StormsAndAsteroidFieldsHideWhatStandsInTheirSector) {
   EXPECT_TRUE(System(1).Get_Contact(1, 2)) << "ships seen fully";
 }
 
+// Contacts come from what players see of the objects: a player who has not
+// explored the system sees none of them, whatever its sensors reach, and
+// exploring it lets the next update find them.
+TEST_F(System_Sight, OnlyPlayersWhoExploredTheSystemMakeContactsThere) {
+  TSensor_Ship first(1, 0, 0, 3, 3), second(2, 1, 0, 3, 3), third(3, -1, 0, 3, 3);
+  System(1).Set_Explored_By_Player(2, false);
+  Update({&first, &second, &third});
+  for (int q : {1, 3}) {
+    EXPECT_TRUE(System(1).Get_Contact(1, q)) << q;
+    EXPECT_FALSE(System(1).Get_Contact(2, q)) << q;
+  }
+  EXPECT_TRUE(System(1).Get_Contact(3, 2)) << "others still see the unexplored one's ship";
+  System(1).Set_Explored_By_Player(2, true);
+  Update({&first, &second, &third});
+  for (int q : {1, 3}) EXPECT_TRUE(System(1).Get_Contact(2, q)) << q;
+}
+
 TEST_F(System_Sight, AreaAndSectorDamageSpreadByTheObjectsRadius) {
   struct TCase {
     std::int32_t Sector_Radius, Area_Radius;

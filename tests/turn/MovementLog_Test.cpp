@@ -9,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "core/Global_Random.h"
@@ -547,6 +548,138 @@ TEST_F(Movement_Log_Test, SectorChangesNameThePlayerWhoseSectorsChanged) {
     EXPECT_GT(index, previous) << "grid order";
     previous = index;
   }
+}
+
+namespace {
+
+// A ship of the owner in system 1 whose sensors are given.
+class TSensor_Ship : public TShip {
+ public:
+  TSensor_Ship(std::uint16_t owner, std::uint8_t level, std::uint16_t range)
+      : m_level(level), m_range(range) {
+    Owner = owner;
+    System = 1;
+    Sector = Sector_A;
+  }
+  std::unique_ptr<TSpace_Object> New_Instance() const override {
+    return std::make_unique<TSensor_Ship>(Owner, m_level, m_range);
+  }
+  std::uint8_t Get_Sensor_Level() const override { return m_level; }
+  std::uint16_t Get_Sensor_Range() const override { return m_range; }
+
+ private:
+  std::uint8_t m_level;
+  std::uint16_t m_range;
+};
+
+using TSector_Changes = TMovement_Log_Object_Sector_Vis_Change;
+
+// What every player 1..3 sees of every sector of system 1, in grid order.
+struct TGrid_Sight {
+  std::int32_t Location = 0;
+  int Player = 0;
+  std::uint8_t Level = 0;
+  bool Observed = false, In_Radius = false;
+};
+std::vector<TGrid_Sight> Grid_Sight() {
+  std::vector<TGrid_Sight> sight;
+  for (int p = 1; p <= 3; ++p)
+    for (std::int32_t s = 0; s < Settings_Sector_Count(); ++s) {
+      TGrid_Sight& seen = sight.emplace_back();
+      seen.Location = Game_Settings->Get_Index_Location(s);
+      seen.Player = p;
+      seen.Level = System_List->Get_System(1)->Get_Sector_Detection_Level(
+          seen.Location, p, seen.Observed, seen.In_Radius);
+    }
+  return sight;
+}
+
+// The changes a comparison of every sector for every player finds.
+void Full_Comparison(const std::vector<TGrid_Sight>& before, const std::vector<TGrid_Sight>& after,
+                     TSector_Changes& changes) {
+  for (std::size_t n = 0; n < after.size(); ++n) {
+    const auto player = std::uint16_t(after[n].Player);
+    if (after[n].Level != before[n].Level)
+      changes.Add_Detection_Change(player, after[n].Location, after[n].Level, after[n].In_Radius);
+    if (after[n].Observed != before[n].Observed)
+      changes.Add_Observed_Change(player, after[n].Location, after[n].Observed);
+  }
+}
+
+}  // namespace
+
+// The log compares only the sectors whose sight changed for some player;
+// what it records is what a comparison of every sector for every player
+// finds, for each kind of change between capture and record.
+TEST_F(Movement_Log_Test, SectorChangesAreThoseOfAFullComparison) {
+  for (int p = 2; p <= 3; ++p) System(1).Set_Explored_By_Player(p, true);
+  TSensor_Ship ship(2, 2, 1);
+  TSensor_Ship other(3, 1, 0);
+  const auto update = [&](std::vector<TSpace_Object*> objects) {
+    System(1).Update_Contents_With(objects, false);
+  };
+  update({});
+  struct TCase {
+    const char* Name;
+    std::function<void()> Change;
+  };
+  const std::vector<TCase> cases = {
+      {"nothing", [] {}},
+      {"a sensor arrives", [&] { update({&ship}); }},
+      {"it moves",
+       [&] {
+         ship.Sector = TGame_Settings::Make_Location(1, 1);
+         update({&ship});
+       }},
+      {"a second owner arrives",
+       [&] {
+         update({&ship, &other});
+       }},
+      {"the same objects again",
+       [&] {
+         update({&ship, &other});
+       }},
+      {"sectors observed", [] { System_List->Get_System(1)->Mark_All_Sectors_Observed(3); }},
+      {"both leave", [&] { update({}); }},
+  };
+  std::size_t detection_changes = 0, observed_changes = 0;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::int32_t count = Log().Get_Count();
+    const std::vector<TGrid_Sight> before = Grid_Sight();
+    Log().Capture_System_Visibility(1);
+    c.Change();
+    Log().Record_System_Visibility_Changes(1);
+    TSector_Changes expected;
+    Full_Comparison(before, Grid_Sight(), expected);
+    const TSector_Changes none;
+    const TSector_Changes* found = &none;
+    for (std::int32_t n = count + 1; n <= Log().Get_Count(); ++n) {
+      TMovement_Log_Object_Base* entry = nullptr;
+      ASSERT_TRUE(Log().Get_Entry(n, entry));
+      if (const auto* changes = dynamic_cast<TSector_Changes*>(entry)) found = changes;
+    }
+    const TSector_Changes& recorded = *found;
+    ASSERT_EQ(recorded.Detection_Changes.size(), expected.Detection_Changes.size());
+    for (std::size_t n = 0; n < expected.Detection_Changes.size(); ++n) {
+      const auto &got = recorded.Detection_Changes[n], &want = expected.Detection_Changes[n];
+      EXPECT_EQ(got.Player, want.Player);
+      EXPECT_EQ(got.Location, want.Location);
+      EXPECT_EQ(got.Level, want.Level);
+      EXPECT_EQ(got.Sector_Flag, want.Sector_Flag);
+    }
+    detection_changes += expected.Detection_Changes.size();
+    observed_changes += expected.Observed_Changes.size();
+    ASSERT_EQ(recorded.Observed_Changes.size(), expected.Observed_Changes.size());
+    for (std::size_t n = 0; n < expected.Observed_Changes.size(); ++n) {
+      const auto &got = recorded.Observed_Changes[n], &want = expected.Observed_Changes[n];
+      EXPECT_EQ(got.Player, want.Player);
+      EXPECT_EQ(got.Location, want.Location);
+      EXPECT_EQ(got.Observed, want.Observed);
+    }
+  }
+  EXPECT_GT(detection_changes, 0u) << "the cases change levels";
+  EXPECT_GT(observed_changes, 0u) << "and observed sectors";
 }
 
 // ---- The file ----
