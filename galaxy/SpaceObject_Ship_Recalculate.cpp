@@ -112,9 +112,8 @@ float TShip::m_engine_supply_use() const {
     const TShip_Component* data = record ? record->Get_Definition() : nullptr;
     if (!data || m_component_damage[n - 1] != 0) continue;
     TAbilities_Inherent& abilities = const_cast<TShip_Component*>(data)->Abilities;
-    if (abilities.Get_Ability_Total(Owner, Ability_Thrust, 1, record->Level) > 0 ||
-        abilities.Get_Ability_Lowest(Owner, Ability_Bonus_Lowest, 1, record->Level) > 0 ||
-        abilities.Get_Ability_Total_By_Key(Owner, Ability_Bonus_Keyed, 1, 2, record->Level) > 0)
+    if (abilities.Has_Positive_Total_Lowest_Or_Key_Sum(Owner, Ability_Thrust, Ability_Bonus_Lowest,
+                                                       Ability_Bonus_Keyed, record->Level))
       use += record->Supply_Used;
   }
   return use;
@@ -122,11 +121,13 @@ float TShip::m_engine_supply_use() const {
 
 void TShip::m_recalculate_modifiers(TGalaxy_Abilities& query) {
   m_modifiers.clear();
-  if (!Weapon_Family_Names) return;
+  if (!Weapon_Family_Names || Weapon_Family_Names->empty()) return;
+  const auto totals = query.Get_Ability_234_Totals_By_Text(Owner, 0);
   std::uint16_t number = 0;
   for (const std::string& family : *Weapon_Family_Names) {
     ++number;
-    const float percent = query.Get_Ability_234_Total_For_Text(Owner, family, 0);
+    const auto found = totals.find(family);
+    const float percent = found == totals.end() ? 0 : found->second;
     if (percent != 0) m_modifiers.push_back({percent, number});
   }
 }

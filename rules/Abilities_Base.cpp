@@ -34,6 +34,25 @@ bool Any_Record(P p) {
   return false;
 }
 
+// Per key (amount truncated, 1..65535) the highest value; their sum.
+class TKeyed_Highest {
+ public:
+  void Add(float key_amount, float value) {
+    const std::int32_t key = Truncated(key_amount);
+    if (key <= 0 || key > 65535) return;  // key 0 is left out; others do not fit a key
+    auto [it, inserted] = m_kept.try_emplace(key, value);
+    if (!inserted && value > it->second) it->second = value;
+  }
+  float Sum() const {
+    float total = 0;
+    for (const auto& [key, value] : m_kept) total += value;
+    return total;
+  }
+
+ private:
+  std::map<std::int32_t, float> m_kept;
+};
+
 }  // namespace
 
 void Reset_Ability_Holder_Counter() {
@@ -153,6 +172,21 @@ float TAbilities_Base::Get_Ability_Total_Where_Text(std::uint16_t empire, std::u
   return total;
 }
 
+std::map<std::string, float, std::less<>> TAbilities_Base::Get_Ability_Totals_By_Text(
+    std::uint16_t empire, std::uint16_t type, int summed_amount, int text_amount,
+    std::int32_t context) {
+  TAbility_Query_Level level;
+  TAbility_Query query = m_query(empire, true, context, {type});
+  query.Amount_1_As_Text = text_amount == 1;
+  query.Amount_2_As_Text = text_amount == 2;
+  m_collect(query);
+  std::map<std::string, float, std::less<>> totals;
+  For_Each_Record([&](const TAbility_Result_Record& r) {
+    if (r.Type == type) totals[Text_Of(r, text_amount)] += Amount_Of(r, summed_amount);
+  });
+  return totals;
+}
+
 float TAbilities_Base::Get_Ability_Total_Where_Amount(std::uint16_t empire, std::uint16_t type,
                                                       int summed_amount, int compared_amount,
                                                       float value, std::int32_t context) {
@@ -171,18 +205,36 @@ float TAbilities_Base::Get_Ability_Total_By_Key(std::uint16_t empire, std::uint1
                                                 std::int32_t context) {
   TAbility_Query_Level level;
   m_collect(m_query(empire, true, context, {type}));
-  std::map<std::int32_t, float> kept;  // key -> highest value
+  TKeyed_Highest kept;
   For_Each_Record([&](const TAbility_Result_Record& r) {
-    if (r.Type != type) return;
-    const std::int32_t key = Truncated(Amount_Of(r, key_amount));
-    if (key <= 0 || key > 65535) return;  // key 0 is left out; others do not fit a key
-    const float value = Amount_Of(r, value_amount);
-    auto [it, inserted] = kept.try_emplace(key, value);
-    if (!inserted && value > it->second) it->second = value;
+    if (r.Type == type) kept.Add(Amount_Of(r, key_amount), Amount_Of(r, value_amount));
   });
-  float total = 0;
-  for (const auto& [key, value] : kept) total += value;
-  return total;
+  return kept.Sum();
+}
+
+bool TAbilities_Base::Has_Positive_Total_Lowest_Or_Key_Sum(std::uint16_t empire,
+                                                           std::uint16_t total_type,
+                                                           std::uint16_t lowest_type,
+                                                           std::uint16_t keyed_type,
+                                                           std::int32_t context) {
+  if (!Collects_Without_Effects())
+    return Get_Ability_Total(empire, total_type, 1, context) > 0 ||
+           Get_Ability_Lowest(empire, lowest_type, 1, context) > 0 ||
+           Get_Ability_Total_By_Key(empire, keyed_type, 1, 2, context) > 0;
+  TAbility_Query_Level level;
+  m_collect(m_query(empire, true, context, {total_type, lowest_type, keyed_type}));
+  float total = 0, lowest = 1e11f;
+  bool counted = false;
+  TKeyed_Highest kept;
+  For_Each_Record([&](const TAbility_Result_Record& r) {
+    if (r.Type == total_type) total += r.Amount_1;
+    if (r.Type == lowest_type && r.Amount_1 < lowest) {
+      lowest = r.Amount_1;
+      counted = true;
+    }
+    if (r.Type == keyed_type) kept.Add(r.Amount_2, r.Amount_1);
+  });
+  return total > 0 || (counted ? lowest : 0) > 0 || kept.Sum() > 0;
 }
 
 float TAbilities_Base::Get_Ability_Highest(std::uint16_t empire, std::uint16_t type, int amount,

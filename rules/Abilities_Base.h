@@ -5,6 +5,8 @@
 // (Collect_Abilities) and scans what it gathered.
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -87,6 +89,9 @@ class TAbilities_Base {
   // carries that the query admits.
   virtual void Collect_Abilities(const TAbility_Query& query) = 0;
   virtual std::int32_t Get_Ability_Count() const { return 0; }
+  // Whether a collect that works out amounts never acts (draws random
+  // numbers), so that collecting once for several questions changes nothing.
+  virtual bool Collects_Without_Effects() const { return false; }
 
   // ---- Queries ----
   bool Has_Ability_Of_Type(std::uint16_t empire, std::uint16_t type);
@@ -105,10 +110,24 @@ class TAbilities_Base {
   float Get_Ability_Total_Where_Text(std::uint16_t empire, std::uint16_t type, int summed_amount,
                                      int text_amount, const std::string& text,
                                      std::int32_t context);
+  // Per text of amount `text_amount`: the total of amount `summed_amount`
+  // over the type's records with that text, as Get_Ability_Total_Where_Text
+  // answers it for each text, from one collect.
+  std::map<std::string, float, std::less<>> Get_Ability_Totals_By_Text(std::uint16_t empire,
+                                                                       std::uint16_t type,
+                                                                       int summed_amount,
+                                                                       int text_amount,
+                                                                       std::int32_t context);
   float Get_Ability_Total_Where_Amount(std::uint16_t empire, std::uint16_t type, int summed_amount,
                                        int compared_amount, float value, std::int32_t context);
   float Get_Ability_Total_By_Key(std::uint16_t empire, std::uint16_t type, int value_amount,
                                  int key_amount, std::int32_t context);
+  // Whether a total of `total_type`, a lowest of `lowest_type` or a sum by
+  // key (amount 2) of `keyed_type`, all of amount 1, is above 0, asked in
+  // that order; from one collect when collecting has no effects.
+  bool Has_Positive_Total_Lowest_Or_Key_Sum(std::uint16_t empire, std::uint16_t total_type,
+                                            std::uint16_t lowest_type, std::uint16_t keyed_type,
+                                            std::int32_t context);
   float Get_Ability_Highest(std::uint16_t empire, std::uint16_t type, int amount,
                             std::int32_t context);
   void Get_Ability_Highests(std::uint16_t empire, std::span<TAbility_Amount_Request> requests,

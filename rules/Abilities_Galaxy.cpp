@@ -172,7 +172,8 @@ void TGalaxy_Abilities::Collect_Abilities(const TAbility_Query& query) {
   TAbility_Query whole = query;
   whole.Types = {};
   if (const THeld_Collect* held = m_find_held(whole)) {
-    for (const TAbility_Result_Record& record : held->Records) results.Append(record);
+    for (const TAbility_Result_Record& record : held->Records)
+      if (query.Types.Admits(record.Type)) results.Append(record);
     return;
   }
   THeld_Collect held{m_empire, m_system, m_location, m_source_kind, m_source, whole, {}};
@@ -337,9 +338,9 @@ std::int32_t TGalaxy_Abilities::Get_Ability_237_Total_For_Text(std::uint16_t e,
   return Truncated(Get_Ability_Total_Where_Text(e, 237, 1, 2, text, c));
 }
 
-float TGalaxy_Abilities::Get_Ability_234_Total_For_Text(std::uint16_t e, const std::string& text,
-                                                        std::int32_t c) {
-  return Get_Ability_Total_Where_Text(e, 234, 1, 2, text, c);
+std::map<std::string, float, std::less<>> TGalaxy_Abilities::Get_Ability_234_Totals_By_Text(
+    std::uint16_t e, std::int32_t c) {
+  return Get_Ability_Totals_By_Text(e, 234, 1, 2, c);
 }
 
 std::array<std::int32_t, 3> TGalaxy_Abilities::Get_Ability_156_Totals_By_Level(std::uint16_t e,

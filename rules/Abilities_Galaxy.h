@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <variant>
 #include <vector>
@@ -207,8 +208,9 @@ class TGalaxy_Abilities : public TAbilities_Base {
   float Get_Ability_32_Total_Plus_233_Highest(std::uint16_t empire, std::int32_t context);
   std::int32_t Get_Ability_237_Total_For_Text(std::uint16_t empire, const std::string& text,
                                               std::int32_t context);
-  float Get_Ability_234_Total_For_Text(std::uint16_t empire, const std::string& text,
-                                       std::int32_t context);
+  // The totals of 234 per text of amount 2.
+  std::map<std::string, float, std::less<>> Get_Ability_234_Totals_By_Text(std::uint16_t empire,
+                                                                           std::int32_t context);
   std::array<std::int32_t, 3> Get_Ability_156_Totals_By_Level(std::uint16_t empire,
                                                               std::int32_t context);
   bool Get_Ability_44_Values(std::uint16_t empire, TLongintList& first, std::int32_t context,

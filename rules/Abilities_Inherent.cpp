@@ -393,6 +393,13 @@ bool TAbilities_Inherent::m_fills_without_effects(const TAbility_Record& entry,
   return true;
 }
 
+bool TAbilities_Inherent::Collects_Without_Effects() const {
+  TAbility_Query amounts;
+  return std::all_of(m_entries.begin(), m_entries.end(), [&](const TAbility_Record& entry) {
+    return m_fills_without_effects(entry, amounts);
+  });
+}
+
 void TAbilities_Inherent::Collect_Abilities(const TAbility_Query& query) {
   for (std::int32_t n = 1; n <= Count(); ++n) {
     const TAbility_Record& entry = m_entries[n - 1];

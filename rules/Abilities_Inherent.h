@@ -74,6 +74,7 @@ class TAbilities_Inherent : public TAbilities_Base {
   bool Load_From_Stream(TReader& reader);
 
   void Collect_Abilities(const TAbility_Query& query) override;
+  bool Collects_Without_Effects() const override;
 
   // The data record that owns the list, bound at its own slot to every
   // formula of the list (a component at slot 1, a facility at slot 3), so

@@ -227,6 +227,34 @@ TEST_F(TShip_Test, A_Hold_Answers_Repeated_Questions_About_Its_Ship_From_The_Fir
   EXPECT_EQ(galaxy.Get_Ability_18_Total(2, 0), 20 + 100);
 }
 
+// An answer from a hold's gathering keeps only the records of the types the
+// question reads, as a gathering for that question alone does.
+TEST_F(TShip_Test, A_Held_Answer_Keeps_Only_The_Types_Asked) {
+  System_List = std::make_unique<TSystem_List>();
+  System_List->Set_Count(1);
+  System_List->Get_System(1)->Update_Contents_With({&Ship}, false);
+  TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
+  galaxy.Set_Source(2, 1, Ship.Sector, Ability_Owner::Ship, &Ship);
+  auto read = [&](TAbility_Type_Set types) {
+    TAbility_Query_Level level;
+    TAbility_Query query;
+    query.Empire = 2;
+    query.Types = types;
+    galaxy.Collect_Abilities(query);
+    std::multiset<std::uint16_t> read_types;
+    const TAbilities_Result_List_Rec& results = Ability_Results();
+    for (std::int32_t n = 1; n <= results.Count; ++n) read_types.insert(results.Records[n].Type);
+    return read_types;
+  };
+  const std::multiset<std::uint16_t> every = read({}), alone = read({Plating});
+  EXPECT_EQ(alone, std::multiset<std::uint16_t>{Plating});
+  ASSERT_TRUE(every.count(Hold) > 0 && every.count(Plating) > 0);
+  TGalaxy_Abilities::THold hold(galaxy, &Ship);
+  EXPECT_EQ(read({Hold}), every) << "the first gathering takes every type";
+  EXPECT_EQ(read({Plating}), alone);
+  EXPECT_EQ(read({}), every);
+}
+
 TEST(TVehicle_Design_List_Test, Designs_Found_By_The_Ids_They_Were_Given) {
   TVehicle_Design_List list;
   for (int n = 0; n < 3; ++n)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "../core/Stream_Test_Support.h"
 #include "Rules_Test_Support.h"
@@ -100,6 +102,59 @@ TEST_F(TAbilities_Test, Amounts_See_Empire_Context_And_Text) {
   EXPECT_EQ(list.Get_Ability_Total_Where_Text(1, 237, 1, 2, "Ore", 1), 2);
   EXPECT_EQ(list.Get_Ability_Total_Where_Text(1, 237, 1, 2, "ore", 1), 0);
   EXPECT_TRUE(list.Has_Ability_With_Text(1, 237, 2, "ORE", 0));
+}
+
+TEST_F(TAbilities_Test, Totals_Per_Text_Match_The_Question_For_Each_Text) {
+  TAbilities_Inherent list(Ability_Owner::Facility);
+  list.Add_Ability(Ability(234, 1, "2", "\"Laser\""));
+  list.Add_Ability(Ability(234, 1, "[%Level%]", "\"Laser\""));
+  list.Add_Ability(Ability(234, 1, "1.5", "\"laser\""));
+  list.Add_Ability(Ability(237, 1, "9", "\"Laser\""));
+  const auto totals = list.Get_Ability_Totals_By_Text(1, 234, 1, 2, 3);
+  EXPECT_EQ(totals.size(), 2u);
+  EXPECT_EQ(totals.at("Laser"), 5);
+  for (const std::string text : {"Laser", "laser", "LASER", "Torpedo"}) {
+    const auto found = totals.find(text);
+    EXPECT_EQ(found == totals.end() ? 0 : found->second,
+              list.Get_Ability_Total_Where_Text(1, 234, 1, 2, text, 3))
+        << text;
+  }
+}
+
+// One collect answers the three questions as they answer one by one; a list
+// whose formulas act is asked question by question, so that they act as
+// often.
+TEST_F(TAbilities_Test, Total_Lowest_Or_Key_Sum_From_One_Collect) {
+  constexpr int As_Asked_Singly = -1;
+  const struct {
+    std::vector<TAbility_Record> abilities;
+    int positive;
+    bool without_effects;
+  } cases[] = {
+      {{}, 0, true},
+      {{Ability(72, 1, "0.5")}, 1, true},
+      {{Ability(72, 1, "-1"), Ability(73, 1, "2")}, 1, true},
+      {{Ability(73, 1, "-2"), Ability(73, 1, "3"), Ability(72, 1, "0")}, 0, true},
+      {{Ability(71, 1, "4", "0"), Ability(71, 1, "-3", "2"), Ability(71, 1, "5", "2")}, 1, true},
+      {{Ability(71, 1, "1", "70000"), Ability(50, 1, "8")}, 0, true},
+      {{Ability(72, 1, "Random(0, 1) - 1"), Ability(50, 1, "Random(1, 6)")},
+       As_Asked_Singly,
+       false},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    TAbilities_Inherent list(Ability_Owner::Component);
+    for (const TAbility_Record& ability : cases[i].abilities) list.Add_Ability(ability);
+    EXPECT_EQ(list.Collects_Without_Effects(), cases[i].without_effects) << i;
+    Set_Random_Seed(5);
+    const bool singly = list.Get_Ability_Total(1, 72, 1, 0) > 0 ||
+                        list.Get_Ability_Lowest(1, 73, 1, 0) > 0 ||
+                        list.Get_Ability_Total_By_Key(1, 71, 1, 2, 0) > 0;
+    const std::uint32_t after_singly = Get_Random_State();
+    Set_Random_Seed(5);
+    EXPECT_EQ(list.Has_Positive_Total_Lowest_Or_Key_Sum(1, 72, 73, 71, 0), singly) << i;
+    EXPECT_EQ(Get_Random_State(), after_singly) << i;
+    if (cases[i].positive != As_Asked_Singly) EXPECT_EQ(singly, cases[i].positive == 1) << i;
+  }
 }
 
 TEST_F(TAbilities_Test, Result_List_Growth_And_Merge_Index) {
