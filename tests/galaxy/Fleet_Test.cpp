@@ -83,6 +83,23 @@ TEST_F(Fleet, MembersAreTheOwnersObjectsAtTheFleetsPlace) {
   EXPECT_TRUE(Members(Fleet_Of(id)).empty());  // an unused fleet has none
 }
 
+TEST_F(Fleet, MembersFollowMovesBetweenSystemsHoweverMade) {
+  const int id = New_Fleet();
+  TUnit_Group& a = Group(3);
+  TUnit_Group& b = Group(3);
+  TUnit_Group& c = Group(3);
+  for (TUnit_Group* g : {&a, &b, &c}) g->Fleet_Id = static_cast<std::uint16_t>(id);
+  EXPECT_EQ(Members(Fleet_Of(id)), (std::vector<std::int32_t>{a.Id, b.Id, c.Id}));
+  a.Set_Location(2, Sector_A, true);
+  EXPECT_EQ(Members(Fleet_Of(id)), (std::vector<std::int32_t>{b.Id, c.Id}));
+  b.System = 2;
+  EXPECT_EQ(Members(Fleet_Of(id)), (std::vector<std::int32_t>{c.Id}));
+  a.System = 1;
+  EXPECT_EQ(Members(Fleet_Of(id)), (std::vector<std::int32_t>{a.Id, c.Id}));
+  Fleet_Of(id).Set_Position(2, Sector_A);
+  EXPECT_EQ(Members(Fleet_Of(id)), (std::vector<std::int32_t>{b.Id}));
+}
+
 TEST_F(Fleet, WarpTransitPlacesCloseUpAndNewcomersGoLast) {
   const int id = New_Fleet();
   const std::int32_t places[] = {2, 5, 0};
