@@ -558,7 +558,8 @@ TEST_F(Fleet, AMixedFleetMovesAtItsSlowestAndWarpsThroughInStages) {
   EXPECT_EQ(std::make_pair(result.Old_System, result.Old_Sector), std::make_pair(1, Sector_A));
   EXPECT_EQ(std::make_pair(result.New_System, result.New_Sector), std::make_pair(2, Sector_D));
   for (const TSpace_Object* member : members) {
-    EXPECT_EQ(std::make_pair(member->System, member->Sector), std::make_pair(2, Sector_D));
+    EXPECT_EQ(std::make_pair(std::int32_t(member->System), member->Sector),
+              std::make_pair(2, Sector_D));
     EXPECT_EQ(member->Arrival_Warp_Point, back);
     EXPECT_EQ(member->Arrived, 1);
     EXPECT_EQ(member->Local_Movement_Kind, 0);
