@@ -90,14 +90,14 @@ TEST_F(Fleet, MembersFollowMovesBetweenSystemsHoweverMade) {
   TUnit_Group& c = Group(3);
   for (TUnit_Group* g : {&a, &b, &c}) g->Fleet_Id = static_cast<std::uint16_t>(id);
   EXPECT_EQ(Members(Fleet_Of(id)), (std::vector<std::int32_t>{a.Id, b.Id, c.Id}));
-  a.Set_Location(2, Sector_A, true);
-  EXPECT_EQ(Members(Fleet_Of(id)), (std::vector<std::int32_t>{b.Id, c.Id}));
+  a.Set_Location(2, Sector_A, true);  // the fleet goes along
+  EXPECT_EQ(Members(Fleet_Of(id)), (std::vector<std::int32_t>{a.Id}));
   b.System = 2;
-  EXPECT_EQ(Members(Fleet_Of(id)), (std::vector<std::int32_t>{c.Id}));
+  EXPECT_EQ(Members(Fleet_Of(id)), (std::vector<std::int32_t>{a.Id, b.Id}));
   a.System = 1;
-  EXPECT_EQ(Members(Fleet_Of(id)), (std::vector<std::int32_t>{a.Id, c.Id}));
-  Fleet_Of(id).Set_Position(2, Sector_A);
   EXPECT_EQ(Members(Fleet_Of(id)), (std::vector<std::int32_t>{b.Id}));
+  Fleet_Of(id).Set_Position(1, Sector_A);
+  EXPECT_EQ(Members(Fleet_Of(id)), (std::vector<std::int32_t>{a.Id, c.Id}));
 }
 
 TEST_F(Fleet, WarpTransitPlacesCloseUpAndNewcomersGoLast) {
