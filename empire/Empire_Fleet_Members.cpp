@@ -91,13 +91,10 @@ void TFleet::Get_Member_Ids(TLongintList& ids, bool append) const {
   if (Is_Unused() || System <= 0 || !Space_Object_List || !System_List ||
       !System_List->Get_System(System))
     return;
-  // One walk over the registry, without first listing the system's objects.
-  for (int n = 1; n <= Space_Object_List->Get_Count(); ++n) {
-    const TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
-    if (object->System == System && object->Sector == Location &&
-        object->Get_Owner_Empire() == Get_Empire_Id() && object->Get_Fleet() == Id)
-      ids.Add(object->Id);
-  }
+  Space_Object_List->Get_System_Object_IDs(System, ids, [&](const TSpace_Object& object) {
+    return object.Sector == Location && object.Get_Owner_Empire() == Get_Empire_Id() &&
+           object.Get_Fleet() == Id;
+  });
 }
 
 std::int32_t TFleet::Get_First_Member_Id() const {

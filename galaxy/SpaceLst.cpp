@@ -72,9 +72,9 @@ std::int32_t TSpace_Object_List::Add_Object(const TSpace_Object& object, bool no
   const auto offset = position - m_objects.begin();
   std::unique_ptr<TSpace_Object> copy = object.New_Instance();
   copy->Copy_From(object, id);
-  Note_Order_Change();
   TSpace_Object& added = **m_objects.insert(position, std::move(copy));
   m_kinds.insert(m_kinds.begin() + offset, object.Get_Kind());
+  m_note_set_change();
   if (place) added.Set_Location(added.System, added.Sector, true);
   added.Recalculate_Values();
   if (Movement_Recorder) Movement_Recorder->Added_Object(added);
@@ -119,7 +119,6 @@ bool TSpace_Object_List::Delete_Marked_Objects() {
     deleted = true;
   }
   if (deleted) {
-    Note_Order_Change();
     std::size_t kept = 0;
     for (std::size_t index = 0; index < m_objects.size(); ++index) {
       if (m_kinds[index] == 0) continue;
@@ -128,6 +127,7 @@ bool TSpace_Object_List::Delete_Marked_Objects() {
     }
     m_objects.resize(kept);
     m_kinds.resize(kept);
+    m_note_set_change();
     for (std::int32_t system : touched_systems) Update_System(system);
   }
   m_pending_deletions.Clear();
@@ -135,7 +135,12 @@ bool TSpace_Object_List::Delete_Marked_Objects() {
 }
 
 void TSpace_Object_List::Free_All_Objects() {
-  Note_Order_Change();
   m_objects.clear();
   m_kinds.clear();
+  m_note_set_change();
+}
+
+void TSpace_Object_List::m_note_set_change() {
+  Note_Order_Change();
+  ++m_set_changes;
 }

@@ -12,6 +12,7 @@
 
 #include "core/Global.h"
 #include "core/Lists_LongIntList.h"
+#include "galaxy/SpaceLst_System_Index.h"
 #include "galaxy/SpaceObj.h"
 
 class TReader;
@@ -132,6 +133,10 @@ class TSpace_Object_List {
                                  std::int32_t target) const;
   // The objects of the system, in registry order.
   std::vector<TSpace_Object*> Get_System_Objects(std::int32_t system) const;
+  // Only appends: the ids of the system's objects that pass the test, in
+  // registry order. The test only reads.
+  template <typename Select>
+  void Get_System_Object_IDs(std::int32_t system, TLongintList& ids, Select select) const;
 
   // ---- Counts and totals ----
   void Get_Player_Maintenance(std::uint16_t player, TResource_Reals& amounts) const;
@@ -229,9 +234,14 @@ class TSpace_Object_List {
   bool m_load_changes(TReader& reader);
   bool m_fail_load(int text, std::int32_t number = 0);
   void m_finish_load();
+  // Every change to the set of objects or their order calls it, once the
+  // change is made.
+  void m_note_set_change();
 
   std::vector<std::unique_ptr<TSpace_Object>> m_objects;  // position n at n - 1
   std::vector<std::uint8_t> m_kinds;                      // parallel to the objects
+  std::uint64_t m_set_changes = 0;
+  mutable TSystem_Object_Index m_system_index;
   TLongintList m_pending_deletions;
   bool m_deleting = false;
   std::int32_t m_last_id = 0;
@@ -256,6 +266,13 @@ void TSpace_Object_List::m_for_each_of(std::uint16_t player, F act) const {
   m_for_each([&](TSpace_Object& object) {
     if (object.Get_Owner_Empire() == player) act(object);
   });
+}
+
+template <typename Select>
+void TSpace_Object_List::Get_System_Object_IDs(std::int32_t system, TLongintList& ids,
+                                               Select select) const {
+  for (const TSpace_Object* object : m_system_index.Get(m_objects, m_set_changes, system))
+    if (select(*object)) ids.Add(object->Id);
 }
 
 template <typename Select>

@@ -179,11 +179,9 @@ void TSpace_Object_List::Get_Object_IDs_With_Order(TLongintList& ids, std::uint1
 }
 
 std::vector<TSpace_Object*> TSpace_Object_List::Get_System_Objects(std::int32_t system) const {
-  std::vector<TSpace_Object*> objects;
-  m_for_each([&](TSpace_Object& object) {
-    if (object.System == system) objects.push_back(&object);
-  });
-  return objects;
+  const std::span<TSpace_Object* const> objects =
+      m_system_index.Get(m_objects, m_set_changes, system);
+  return {objects.begin(), objects.end()};
 }
 
 // ---- Counts and totals ----

@@ -114,9 +114,9 @@ bool TSpace_Object_List::m_load_objects(TReader& reader) {
     objects.push_back(std::move(object));
     kinds.push_back(kind);
   }
-  Note_Order_Change();
   m_objects = std::move(objects);
   m_kinds = std::move(kinds);
+  m_note_set_change();
   m_last_id = last_id;
   m_pending_deletions = std::move(pending);
   return true;

@@ -1,5 +1,6 @@
 // The space-object base: creation, copying, the base stream record, the
-// neutral answers that need a body, and the kind factory with its names.
+// neutral answers that need a body, the kind factory with its names, and the
+// count of changes of the objects' system ids.
 
 #include "galaxy/SpaceObj.h"
 
@@ -24,12 +25,22 @@ namespace {
 // Files older than this store the full base record also in the changes form.
 const std::string First_Version_With_Changes_Record = "1.11";
 
+std::uint64_t System_Changes = 0;
+
 bool Refuse(std::string& reason) {
   reason.clear();
   return false;
 }
 
 }  // namespace
+
+std::uint64_t Object_System_Change_Count() {
+  return System_Changes;
+}
+
+void Note_Object_System_Change() {
+  ++System_Changes;
+}
 
 TSpace_Object::TSpace_Object() = default;
 

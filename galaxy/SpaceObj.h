@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Global.h"
+#include "galaxy/SpaceObj_System_Id.h"
 #include "rules/Abilities_Inherent.h"
 
 class TCargo_Item_List;
@@ -579,9 +580,9 @@ class TSpace_Object {
   // of its sector; deplete takes them from the sources and pays supplies.
   void Extract_Resources(bool deplete, TResource_Reals& amounts);
 
-  std::int32_t Id = 0;      // issued by the registry; 0 not registered
-  std::int32_t System = 0;  // id of its star system; 0 or less none
-  std::int32_t Sector = 0;  // location number inside the system
+  std::int32_t Id = 0;       // issued by the registry; 0 not registered
+  TObject_System_Id System;  // id of its star system; 0 or less none
+  std::int32_t Sector = 0;   // location number inside the system
   std::int32_t Arrival_Warp_Point = 0;
   float Heading = 0;  // radians
   TVector3 Position;

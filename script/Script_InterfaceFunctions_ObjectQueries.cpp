@@ -30,7 +30,7 @@ using TLong_Reader = TReader<std::int32_t>;
 using TBoolean_Reader = TReader<bool>;
 
 const TLong_Reader Long_Readers[] = {
-    {400, [](TSpace_Object& o) { return o.System; }},
+    {400, [](TSpace_Object& o) { return std::int32_t(o.System); }},
     {401, [](TSpace_Object& o) { return o.Sector; }},
     {402, [](TSpace_Object& o) { return std::int32_t(o.Get_Owner_Empire()); }},
     {403, [](TSpace_Object& o) { return std::int32_t(o.Get_Kind()); }},

@@ -83,6 +83,23 @@ TEST_F(Fleet, MembersAreTheOwnersObjectsAtTheFleetsPlace) {
   EXPECT_TRUE(Members(Fleet_Of(id)).empty());  // an unused fleet has none
 }
 
+TEST_F(Fleet, MembersFollowMovesBetweenSystemsHoweverMade) {
+  const int id = New_Fleet();
+  TUnit_Group& a = Group(3);
+  TUnit_Group& b = Group(3);
+  TUnit_Group& c = Group(3);
+  for (TUnit_Group* g : {&a, &b, &c}) g->Fleet_Id = static_cast<std::uint16_t>(id);
+  EXPECT_EQ(Members(Fleet_Of(id)), (std::vector<std::int32_t>{a.Id, b.Id, c.Id}));
+  a.Set_Location(2, Sector_A, true);  // the fleet goes along
+  EXPECT_EQ(Members(Fleet_Of(id)), (std::vector<std::int32_t>{a.Id}));
+  b.System = 2;
+  EXPECT_EQ(Members(Fleet_Of(id)), (std::vector<std::int32_t>{a.Id, b.Id}));
+  a.System = 1;
+  EXPECT_EQ(Members(Fleet_Of(id)), (std::vector<std::int32_t>{b.Id}));
+  Fleet_Of(id).Set_Position(1, Sector_A);
+  EXPECT_EQ(Members(Fleet_Of(id)), (std::vector<std::int32_t>{a.Id, c.Id}));
+}
+
 TEST_F(Fleet, WarpTransitPlacesCloseUpAndNewcomersGoLast) {
   const int id = New_Fleet();
   const std::int32_t places[] = {2, 5, 0};
@@ -541,7 +558,8 @@ TEST_F(Fleet, AMixedFleetMovesAtItsSlowestAndWarpsThroughInStages) {
   EXPECT_EQ(std::make_pair(result.Old_System, result.Old_Sector), std::make_pair(1, Sector_A));
   EXPECT_EQ(std::make_pair(result.New_System, result.New_Sector), std::make_pair(2, Sector_D));
   for (const TSpace_Object* member : members) {
-    EXPECT_EQ(std::make_pair(member->System, member->Sector), std::make_pair(2, Sector_D));
+    EXPECT_EQ(std::make_pair(std::int32_t(member->System), member->Sector),
+              std::make_pair(2, Sector_D));
     EXPECT_EQ(member->Arrival_Warp_Point, back);
     EXPECT_EQ(member->Arrived, 1);
     EXPECT_EQ(member->Local_Movement_Kind, 0);

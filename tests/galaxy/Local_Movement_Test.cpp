@@ -160,7 +160,8 @@ TEST_F(Local_Movement, AWarpTakesItsStagesAndArrivesBesideTheWayBack) {
     object.Set_Local_Movement(ORDER_WARP, 2, Sector_D, out, c.shown);
     std::int32_t system = 0, sector = 0;
     EXPECT_EQ(Ticks(object, c.animate, 16, system, sector), c.ticks) << c.animate << c.shown;
-    EXPECT_EQ(std::make_pair(object.System, object.Sector), std::make_pair(2, Sector_D));
+    EXPECT_EQ(std::make_pair(std::int32_t(object.System), object.Sector),
+              std::make_pair(2, Sector_D));
     EXPECT_EQ(object.Arrival_Warp_Point, back);
     if (c.recording) {
       EXPECT_EQ(seen.Effects, c.effects);

@@ -1,7 +1,7 @@
 // The space-object registry: ids and their wrap, adding, marking and batch
 // deletion, the full, map and changes forms against good and broken
-// streams, and the queries and bulk operations over orders, fleets and
-// designs.
+// streams, the objects of one system after every kind of change, and the
+// queries and bulk operations over orders, fleets and designs.
 
 #include <gtest/gtest.h>
 
@@ -537,6 +537,65 @@ TEST_F(Space_Object_Registry, OrderCountsFollowEveryChangeToQueuesAndObjects) {
               << step.Name << ": player " << player << " type " << int(type) << " target "
               << q.Target;
         }
+  }
+}
+
+// The ids of the system's objects as a walk over every object finds them.
+std::vector<std::int32_t> Walked_System_Ids(const TSpace_Object_List& list, std::int32_t system) {
+  std::vector<std::int32_t> ids;
+  for (int n = 1; n <= list.Get_Count(); ++n)
+    if (list.Get_Object_By_Index(n)->System == system)
+      ids.push_back(list.Get_Object_By_Index(n)->Id);
+  return ids;
+}
+
+TEST_F(Space_Object_Registry, SystemObjectsFollowEveryMoveAndChangeOfTheRegistry) {
+  const TBytes all_in_system_1 = Saved_Registry(Registry());
+  constexpr std::int32_t Far_System = 5000000;
+  struct TStep {
+    const char* Name;
+    std::function<void()> Change;
+  };
+  const std::vector<TStep> steps = {
+      {"as set up", [] {}},
+      {"moved by its location", [] { Object(5).Set_Location(2, Sector_B, true); }},
+      {"moved by assignment", [] { Object(3).System = 2; }},
+      {"moved out of every system", [] { Object(4).System = 0; }},
+      {"moved to ids beyond the galaxy's",
+       [] {
+         Object(6).System = -3;
+         Object(8).System = Far_System;
+         Object(2).System = Far_System;
+       }},
+      {"given another object's place",
+       [] {
+         TStar star;
+         star.System = 2;
+         Object(1).Copy_From(star, 1);
+       }},
+      {"added", [] { Registry().Add_Object(Object(5)); }},
+      {"added beyond the galaxy's ids", [] { Registry().Add_Object(Object(8), true); }},
+      {"deleted",
+       [] {
+         Registry().Mark_Object_For_Deletion(3);
+         Registry().Mark_Object_For_Deletion(8);
+         Registry().Delete_Marked_Objects();
+       }},
+      {"loaded", [&] { ASSERT_TRUE(Load_Registry(Registry(), all_in_system_1)); }},
+      {"moved after the load", [] { Object(7).Set_Location(2, Sector_A, true); }},
+      {"cleared", [] { Registry().Clear(); }},
+  };
+  for (const TStep& step : steps) {
+    step.Change();
+    for (std::int32_t system : {-3, 0, 1, 2, 3, 1023, 1024, Far_System}) {
+      std::vector<std::int32_t> listed, selected;
+      for (const TSpace_Object* object : Registry().Get_System_Objects(system))
+        listed.push_back(object->Id);
+      TLongintList ids;
+      Registry().Get_System_Object_IDs(system, ids, [](const TSpace_Object&) { return true; });
+      EXPECT_EQ(listed, Walked_System_Ids(Registry(), system)) << step.Name << ": " << system;
+      EXPECT_EQ(Ids(ids), listed) << step.Name << ": " << system;
+    }
   }
 }
 

@@ -409,7 +409,7 @@ std::vector<TRow> Rows_103_To_205() {
       Row(119, "Set_Location", Vehicles, "Sh", "2 100101", {},
           [](TSpace_Object& o) {
             o.Set_Location(2, Sector_B, true);
-            return Answer(o.System) + " " + Answer(o.Sector);
+            return Answer(std::int32_t(o.System)) + " " + Answer(o.Sector);
           }),
       Row(120, "Set_Previous_Location", Vehicles, "", "unchanged",
           {{"Sh", "changed"}, {"UG", "changed"}}, ACT(Set_Previous_Location(2, Sector_B))),
