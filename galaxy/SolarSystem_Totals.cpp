@@ -35,6 +35,13 @@ constexpr std::pair<std::uint8_t, Survey_Count> Stellar_Survey_Counts[] = {
     {Space_Object_Kind::Storm, Survey_Storms},
     {Space_Object_Kind::Asteroids, Survey_Asteroid_Fields}};
 
+// The survey count of a stellar kind, or null for a kind not counted by kind.
+const Survey_Count* Stellar_Survey_Count_Of(std::uint8_t kind) {
+  for (const auto& [counted, count] : Stellar_Survey_Counts)
+    if (kind == counted) return &count;
+  return nullptr;
+}
+
 TEmpire* Find_Empire(int player) {
   return Empire_List ? Empire_List->Get_Empire(player) : nullptr;
 }
@@ -94,16 +101,17 @@ TPlanet_Survey_Rec TSystem::Get_Planet_Survey(int player) {
   const TEmpire* empire = Find_Empire(player);
   const TRace* race = empire ? empire->Get_Race() : nullptr;
   for (TSpace_Object* object : m_objects) {
+    // Ships and other kinds the survey does not count need no sight check.
+    const std::uint8_t kind = object->Get_Kind();
+    const Survey_Count* stellar = Stellar_Survey_Count_Of(kind);
+    if (kind != Space_Object_Kind::Planet && !stellar) continue;
     if (object->Get_Owner_Empire() != player &&
         object->Get_Visibility(static_cast<std::uint16_t>(player)) < 2)
       continue;
-    const std::uint8_t kind = object->Get_Kind();
-    if (kind == Space_Object_Kind::Planet) {
+    if (stellar)
+      ++survey.Counts[*stellar];
+    else
       m_survey_planet(survey, *object, empire, race);
-      continue;
-    }
-    for (const auto& [counted, count] : Stellar_Survey_Counts)
-      if (kind == counted) ++survey.Counts[count];
   }
   return survey;
 }
