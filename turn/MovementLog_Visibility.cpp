@@ -164,8 +164,13 @@ void TMovement_Log::Capture_System_Visibility(std::int32_t system_id) {
   const std::size_t players = std::size_t(Number_Of_Players) + 1;
   const TSector_Grid& grid = TSector_Grid::Current();
   const std::int32_t sectors = grid.Count();
+  // The sectors' detection comes from the copy of the system's sight; only
+  // the other tables are filled.
   TMovement_Sight_Tables& c = m_captured;
-  c.Size(Number_Of_Players, sectors);
+  c.Explored.resize(players);
+  c.Cover.resize(std::size_t(sectors));
+  c.Sight.Size(players, players);
+  c.Range_Flags.resize(players);
   for (std::size_t p = 1; p < players; ++p) c.Explored[p] = system->Is_Explored_By_Player(int(p));
   system->Copy_Sight(m_captured_sight);
   for (std::int32_t s = 0; s < sectors; ++s)
