@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -68,9 +69,11 @@ bool Write_All(int fd, const std::uint8_t* data, std::size_t count) {
   return true;
 }
 
-bool Deflate_To(int fd, const std::uint8_t* data, std::size_t size) {
+static_assert(Default_Compression_Level == Z_DEFAULT_COMPRESSION);
+
+bool Deflate_To(int fd, const std::uint8_t* data, std::size_t size, int level) {
   z_stream z{};
-  if (deflateInit(&z, Z_DEFAULT_COMPRESSION) != Z_OK) return false;
+  if (deflateInit(&z, level) != Z_OK) return false;
   const auto out = std::make_unique_for_overwrite<std::uint8_t[]>(File_Chunk);
   bool ok = true;
   int result = Z_OK;
@@ -92,17 +95,18 @@ bool Deflate_To(int fd, const std::uint8_t* data, std::size_t size) {
   return ok;
 }
 
-// Writes the bytes (deflated or as they are) to a new file beside the target
-// and renames it over the target once it is complete and on disk. Answers
-// false when writing fails; raises when the file cannot be created.
+// Writes the bytes (deflated at the level given, else as they are) to a new
+// file beside the target and renames it over the target once it is complete
+// and on disk. Answers false when writing fails; raises when the file cannot
+// be created.
 bool Save_Atomically(const std::string& file_name, const std::uint8_t* data, std::size_t size,
-                     bool deflated) {
+                     std::optional<int> level) {
   const std::string target = Game_Files::Real_Path(file_name);
   std::string temporary = target + ".XXXXXX";
   TFile_Handle file(::mkstemp(temporary.data()));
   if (file.Get() < 0) throw EStream_File_Error("Cannot create file " + file_name);
   ::fchmod(file.Get(), 0644);
-  bool ok = deflated ? Deflate_To(file.Get(), data, size) : Write_All(file.Get(), data, size);
+  bool ok = level ? Deflate_To(file.Get(), data, size, *level) : Write_All(file.Get(), data, size);
   ok = ok && ::fsync(file.Get()) == 0;
   ok = file.Close() && ok;
   ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
@@ -234,11 +238,11 @@ std::string Build_Key_Text(std::int32_t selector) {
 }
 
 bool Write_Stream_To_File(const std::string& file_name, TMemoryStream& stream, TWriter& writer,
-                          bool compressed) {
+                          bool compressed, int level) {
   writer.Flush_Buffer();
   stream.Set_Position(0);
-  const bool ok =
-      Save_Atomically(file_name, stream.Memory(), std::size_t(stream.Get_Size()), compressed);
+  const bool ok = Save_Atomically(file_name, stream.Memory(), std::size_t(stream.Get_Size()),
+                                  compressed ? std::optional<int>(level) : std::nullopt);
   if (!ok && !compressed) throw EStream_File_Error("Cannot write file " + file_name);
   return ok;
 }

@@ -82,14 +82,20 @@ void Scramble_Text(char* bytes, std::size_t length);
 // walk of the selector's step (450 characters for selectors 0..10).
 std::string Build_Key_Text(std::int32_t selector);
 
+// zlib's own default compression level, and the faster level at which saved
+// games and the game's other files (maps, set-ups, empires, orders) are
+// packed; the logs keep the default.
+inline constexpr int Default_Compression_Level = -1;
+inline constexpr int Game_File_Compression_Level = 2;
+
 // Flushes the writer and saves the whole memory stream as the file, zlib-
-// compressed (default level) or as it is. The file is first written under a
+// compressed at the level given or as it is. The file is first written under a
 // temporary name in the same folder and renamed over the target only when
 // complete, so a failed save leaves the old file intact. Compressed: answers
 // false when compressing or writing fails. A file that cannot be created, or
 // a failure of an uncompressed save, raises EStream_File_Error.
 bool Write_Stream_To_File(const std::string& file_name, TMemoryStream& stream, TWriter& writer,
-                          bool compressed);
+                          bool compressed, int level = Default_Compression_Level);
 
 // The most bytes a compressed file may inflate to.
 inline constexpr std::uint64_t Inflate_Limit = std::uint64_t(1) << 30;

@@ -90,7 +90,8 @@ bool Write_Frame(const std::string& file_name, const TGame_File_Kind& kind, bool
     TWriter writer(stream, Stream_Buffer);
     Begin_Encrypted_Write(writer, true);
     Write_File_Version(writer);
-    written = content(writer) && Write_Stream_To_File(file_name, stream, writer, compressed);
+    written = content(writer) && Write_Stream_To_File(file_name, stream, writer, compressed,
+                                                      Game_File_Compression_Level);
   } catch (const EGame_Error&) {
     written = false;
   }

@@ -150,7 +150,8 @@ bool Save_Player_Changes(const std::string& file_name, bool quiet) {
     TMemoryStream stream;
     TWriter writer(stream, Stream_Buffer);
     Write_Changes(writer);
-    saved = Write_Stream_To_File(lower_name, stream, writer, Compressed());
+    saved =
+        Write_Stream_To_File(lower_name, stream, writer, Compressed(), Game_File_Compression_Level);
   } catch (const EGame_Error&) {
     saved = false;
   }

@@ -211,7 +211,7 @@ bool Write_Game_File(const std::string& file_name, bool turn_file_mode, bool aut
     throw EStream_Range_Error("saved game: a section could not be written");
   Scrambling_On = false;
   Progress(show_progress, 85);
-  if (!Write_Stream_To_File(file_name, stream, writer, Compressed()))
+  if (!Write_Stream_To_File(file_name, stream, writer, Compressed(), Game_File_Compression_Level))
     throw EStream_File_Error("saved game: the file could not be written");
   if (Machine_Options) {
     Machine_Options->Last_Saved_Game = file_name;
