@@ -113,6 +113,16 @@ TEST_F(Saved_Game, ANewGameSavesLoadsAndSavesTheSameBytes) {
   EXPECT_TRUE(Reports().empty());
 }
 
+// A compressed game is packed at zlib's level 2: its stream header says so.
+TEST_F(Saved_Game, ACompressedGameIsPackedAtLevelTwo) {
+  Game_Settings->Compress_Saved_Files = true;
+  ASSERT_TRUE(Save(Path("packed.gam")));
+  const TBytes bytes = File_Bytes(Path("packed.gam"));
+  ASSERT_GE(bytes.size(), 2u);
+  EXPECT_EQ(bytes[0], 0x78);
+  EXPECT_EQ(bytes[1], 0x5E);
+}
+
 TEST_F(Saved_Game, TheHeaderListsTheGameWithoutTheRest) {
   ASSERT_TRUE(Save(Path("header.gam")));
   TSaved_Game_Header header;

@@ -270,6 +270,26 @@ TEST_F(Saved_File_Layer, FilesRoundTripCompressedOrNot) {
   EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 2);
 }
 
+// The stream's second header byte carries zlib's level class: default (6)
+// and level 2 differ, and both inflate to the same values.
+TEST_F(Saved_File_Layer, CompressedFilesArePackedAtTheLevelGiven) {
+  const struct {
+    int level;
+    std::uint8_t header;
+  } cases[] = {{Default_Compression_Level, 0x9C}, {Game_File_Compression_Level, 0x5E}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    TMemoryStream stream;
+    TWriter writer(stream, 60000);
+    Mixed_Values::Write(writer, true);
+    ASSERT_TRUE(Write_Stream_To_File(File("level.gam"), stream, writer, true, c.level));
+    const TBytes on_disk = Load(File("level.gam"));
+    ASSERT_GE(on_disk.size(), 2u);
+    EXPECT_EQ(on_disk[1], c.header);
+    EXPECT_EQ(Inflated(on_disk), TBytes(stream.Memory(), stream.Memory() + stream.Get_Size()));
+  }
+}
+
 TEST_F(Saved_File_Layer, WrongCompressionFlagsFail) {
   TMemoryStream stream;
   TWriter writer(stream, 60000);
