@@ -117,7 +117,9 @@ TAbilities_Result_List_Rec& Ability_Results() {
 void Reset_Ability_Results() {
   TQuery_Level& level = Current_Level();
   level.List.Count = 0;
-  level.Merged.clear();
+  // Clearing wipes every bucket, however few records the level merged; most
+  // queries merge none.
+  if (!level.Merged.empty()) level.Merged.clear();
 }
 
 std::int32_t Reserve_Ability_Results(std::int32_t n) {
