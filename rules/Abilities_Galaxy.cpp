@@ -163,7 +163,10 @@ const TGalaxy_Abilities::THeld_Collect* TGalaxy_Abilities::m_find_held(
 
 void TGalaxy_Abilities::Collect_Abilities(const TAbility_Query& query) {
   TAbilities_Result_List_Rec& results = Ability_Results();
-  if (!m_holding || m_source_as<TSpace_Object*>() != m_holding || results.Count != 0) {
+  // Questions reading amounts as texts are rare, so gathering every type for
+  // one would cost more than later questions could take from it.
+  const bool as_text = query.Amount_1_As_Text || query.Amount_2_As_Text;
+  if (!m_holding || m_source_as<TSpace_Object*>() != m_holding || results.Count != 0 || as_text) {
     m_collect_all(query);
     return;
   }

@@ -79,9 +79,10 @@ class TGalaxy_Abilities : public TAbilities_Base {
 
   // While a hold on an object is open, a collect about that object with the
   // same place and query into an empty result list takes the records the
-  // first such collect gathered. A caller opens one only over questions
-  // between which neither the object nor the abilities around it change
-  // (one object's recalculation).
+  // first such collect gathered (a query reading amounts as texts is always
+  // gathered anew). A caller opens one only over questions between which
+  // neither the object nor the abilities around it change (one object's
+  // recalculation).
   class THold {
    public:
     THold(TGalaxy_Abilities& abilities, TSpace_Object* object);
