@@ -227,6 +227,24 @@ TEST_F(TShip_Test, A_Hold_Answers_Repeated_Questions_About_Its_Ship_From_The_Fir
   EXPECT_EQ(galaxy.Get_Ability_18_Total(2, 0), 20 + 100);
 }
 
+// Within a hold a question reading amounts as texts gathers anew each time
+// (no amount here has a text, so every record's text is empty), while a
+// question reading numbers keeps its first gathering.
+TEST_F(TShip_Test, A_Hold_Gathers_Questions_Reading_Texts_Anew) {
+  System_List = std::make_unique<TSystem_List>();
+  System_List->Set_Count(1);
+  System_List->Get_System(1)->Update_Contents_With({&Ship}, false);
+  TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
+  galaxy.Set_Source(2, 1, Ship.Sector, Ability_Owner::Ship, &Ship);
+  auto by_text = [&] { return galaxy.Get_Ability_Total_Where_Text(2, Hold, 1, 2, "", 0); };
+  TGalaxy_Abilities::THold hold(galaxy, &Ship);
+  EXPECT_EQ(galaxy.Get_Ability_18_Total(2, 0), 20 + 100 + 3);
+  EXPECT_EQ(by_text(), 20 + 100 + 3);
+  Ship.Set_Component_Damage(1, 10);  // the laser, beyond the share
+  EXPECT_EQ(galaxy.Get_Ability_18_Total(2, 0), 20 + 100 + 3) << "held";
+  EXPECT_EQ(by_text(), 20 + 100) << "gathered anew";
+}
+
 // An answer from a hold's gathering keeps only the records of the types the
 // question reads, as a gathering for that question alone does.
 TEST_F(TShip_Test, A_Held_Answer_Keeps_Only_The_Types_Asked) {
