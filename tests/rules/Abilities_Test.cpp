@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "../core/Stream_Test_Support.h"
@@ -179,6 +180,18 @@ TEST_F(TAbilities_Test, Result_List_Growth_And_Merge_Index) {
   EXPECT_EQ(Ability_Results().Count, 3);
 }
 
+// A new level takes cached records its predecessor on that level merged.
+TEST_F(TAbilities_Test, A_New_Level_Starts_With_An_Empty_Merge_Index) {
+  TAbilities_Result_List_Rec cache = List_Of({Result(7, 2, 11, 1)});
+  cache.Records[1].Source_Object = 4;
+  for (int repeat = 0; repeat < 3; ++repeat) {
+    TAbility_Query_Level level;
+    Merge_Cached_Abilities(cache, 0, 2);
+    Merge_Cached_Abilities(cache, 0, 2);
+    EXPECT_EQ(Ability_Results().Count, 1) << repeat;
+  }
+}
+
 TEST_F(TAbilities_Test, Non_Stacking_And_Combining) {
   TAbilities_Result_List_Rec list = List_Of(
       {Result(114, 2, 12, 1), Result(114, 2, 12, 2), Result(114, 3, 12, 3), Result(114, 2, 12, 4)});
@@ -288,6 +301,69 @@ TEST_F(TAbilities_Test, Nested_Query_Leaves_Outer_Results) {
   EXPECT_EQ(holder.Get_Ability_Total(1, 18, 1, 0), 10);
   EXPECT_EQ(holder.Inner_Total, 101);
   EXPECT_EQ(Ability_Query_Depth(), 0);
+}
+
+// Values calculated before give the records a collect working the formulas
+// out gives, whatever records the result list held before.
+TEST_F(TAbilities_Test, Calculated_Values_Collect_As_The_Formulas_Do) {
+  TAbilities_Inherent list(Ability_Owner::Component);
+  list.Add_Ability(Ability(18, 1, "[%Level%] * 2", "\"Ore\"", "Adds [amount]", "3"));
+  list.Add_Ability(Ability(20, 12, "7", "1.5"));
+  list.Add_Ability(Ability(18, 2, "\"Gas\"", "[%Level%]"));
+  const std::vector<TCalculated_Ability_Record> values = list.Calculate_Abilities(1, 4);
+  auto fields = [](const TAbility_Result_Record& r) {
+    return std::tuple(r.Type, r.Description, r.Source_Object, r.Holder_Number, r.Ability_Index,
+                      r.Empire, r.System, r.Location, r.Scope, r.Range, r.Amount_1, r.Amount_2,
+                      r.Amount_1_Text, r.Amount_2_Text);
+  };
+  auto collect = [&](const TAbility_Query& query, bool calculated) {
+    TAbility_Query_Level level;
+    for (std::int32_t n = 1; n <= 5; ++n) {  // stale records in the slots
+      TAbility_Result_Record& stale = Ability_Results().Records[n];
+      stale = Result(99, 9, 9, 9, 9);
+      stale.Description = stale.Amount_1_Text = stale.Amount_2_Text = "stale text, long enough";
+      stale.Source_Object = stale.Range = 9;
+    }
+    if (calculated)
+      list.Collect_Calculated_Abilities(query, values);
+    else
+      list.Collect_Abilities(query);
+    std::vector<decltype(fields(Ability_Results().Records[1]))> records;
+    for (std::int32_t n = 1; n <= Ability_Results().Count; ++n)
+      records.push_back(fields(Ability_Results().Records[n]));
+    return records;
+  };
+  const struct {
+    bool amounts, text_1, text_2, description, raw;
+    std::uint8_t filter;
+    std::int32_t multiplicity;
+    TAbility_Type_Set types;
+    std::size_t count;
+  } cases[] = {
+      {true, false, false, false, true, 0, 1, {}, 3},
+      {true, true, false, true, true, 0, 1, {}, 3},
+      {true, false, true, true, false, 0, 1, {18}, 2},
+      {false, false, false, false, true, 1, 1, {}, 2},
+      {true, true, true, false, true, 3, 2, {}, 2},
+      {true, false, false, false, true, 0, 0, {}, 0},
+  };
+  for (const auto& c : cases) {
+    TAbility_Query query;
+    query.Empire = 1;
+    query.Context_Value = 4;
+    query.System = 2;
+    query.Evaluate_Amounts = c.amounts;
+    query.Amount_1_As_Text = c.text_1;
+    query.Amount_2_As_Text = c.text_2;
+    query.Want_Description = c.description;
+    query.Raw_Description = c.raw;
+    query.Scope_Filter = c.filter;
+    query.Multiplicity = c.multiplicity;
+    query.Types = c.types;
+    const auto calculated = collect(query, true);
+    EXPECT_EQ(calculated.size(), c.count) << int(c.filter) << c.multiplicity;
+    EXPECT_EQ(calculated, collect(query, false)) << int(c.filter) << c.multiplicity;
+  }
 }
 
 TEST_F(TAbilities_Test, Stored_List_Changes) {
