@@ -436,18 +436,13 @@ std::vector<TCalculated_Ability_Record> TAbilities_Inherent::Calculate_Abilities
 
 void TAbilities_Inherent::Collect_Calculated_Abilities(
     const TAbility_Query& query, const std::vector<TCalculated_Ability_Record>& values) const {
-  if (query.Multiplicity < 1) return;  // such a query takes no records
   const std::int32_t count = std::min(Count(), static_cast<std::int32_t>(values.size()));
-  TAbilities_Result_List_Rec& results = Ability_Results();
   for (std::int32_t n = 1; n <= count; ++n) {
     const TAbility_Record& entry = m_entries[n - 1];
     if (!query.Types.Admits(entry.Type) ||
         !Ability_Scope_In_Filter(entry.Scope, query.Scope_Filter))
       continue;
-    // Nothing here runs a formula, so the record is built in its slot.
-    const std::int32_t first = results.Reserve(query.Multiplicity);
-    TAbility_Result_Record& record = results.Records[first];
-    record = {};
+    TAbility_Result_Record record;
     m_fill_identity(n, query, record);
     if (query.Evaluate_Amounts) {
       const TCalculated_Ability_Record& value = values[n - 1];
@@ -462,6 +457,6 @@ void TAbilities_Inherent::Collect_Calculated_Abilities(
         record.Amount_2 = value.Amount_2;
     }
     m_fill_description(n, query, record);
-    for (std::int32_t k = 1; k < query.Multiplicity; ++k) results.Records[first + k] = record;
+    m_append(query, record);
   }
 }
