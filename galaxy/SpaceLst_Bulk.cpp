@@ -13,6 +13,7 @@
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObject_Stores_Hold.h"
 
 namespace {
 
@@ -146,8 +147,11 @@ void TSpace_Object_List::Fill_Supplies_And_Ordnance(std::uint16_t player) {
 
 void TSpace_Object_List::Refill_Supplies_And_Ordnance(std::uint16_t player) {
   m_for_each_of(player, [](TSpace_Object& object) {
-    object.Refill_Supplies(0, 1);
-    object.Refill_Ordnance(0, 1);
+    {
+      const TStores_Hold hold(object);
+      object.Refill_Supplies(0, 1);
+      object.Refill_Ordnance(0, 1);
+    }
     object.Recalculate_Values();
   });
 }
