@@ -17,7 +17,6 @@
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
-#include "galaxy/SpaceObject_Stores_Hold.h"
 #include "gamedata/Datafile_VehicleUnitTypes.h"
 
 namespace {
@@ -399,7 +398,6 @@ void TFleet::m_share(bool supplies, std::vector<TSpace_Object*>& noted) {
   double excess = 0;
   for (TSpace_Object* member : members) {
     if (!shares(*member)) continue;
-    const TStores_Hold hold(*member);
     const double target = std::min<double>(share, capacity(*member));
     excess += share - target;
     add(*member, 0, Empty_Store);
@@ -407,7 +405,6 @@ void TFleet::m_share(bool supplies, std::vector<TSpace_Object*>& noted) {
   }
   if (excess <= 0) return;
   for (TSpace_Object* member : members) {
-    const TStores_Hold hold(*member);
     const double room = capacity(*member) - amount(*member);
     if (room <= 0) continue;
     const double given = std::min(room, excess);

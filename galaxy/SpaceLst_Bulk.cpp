@@ -147,11 +147,12 @@ void TSpace_Object_List::Fill_Supplies_And_Ordnance(std::uint16_t player) {
 
 void TSpace_Object_List::Refill_Supplies_And_Ordnance(std::uint16_t player) {
   m_for_each_of(player, [](TSpace_Object& object) {
-    {
-      const TStores_Hold hold(object);
-      object.Refill_Supplies(0, 1);
-      object.Refill_Ordnance(0, 1);
-    }
+    std::optional<TStores_Hold> hold(std::in_place, object);
+    object.Refill_Supplies(0, 1);
+    object.Refill_Ordnance(0, 1);
+    // Waking is the one step of a ship's recalculation that changes its
+    // gathering; short of it the recalculation shares the refills' one.
+    if (object.Is_Dormant()) hold.reset();
     object.Recalculate_Values();
   });
 }

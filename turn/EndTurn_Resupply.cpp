@@ -10,7 +10,6 @@
 #include "empire/Empire_Statistics.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
-#include "galaxy/SpaceObject_Stores_Hold.h"
 #include "turn/EndTurn_Repair.h"
 #include "turn/Sort_Resupply.h"
 
@@ -52,7 +51,6 @@ double Hand_Out(double amount, TLongintList& receivers, const TStore& store,
   for (int n = 1; n <= receivers.Count() && amount > 0; ++n) {
     TSpace_Object* receiver = Object(receivers.Get_Item(n));
     if (!receiver || !Receives(*receiver)) continue;
-    const TStores_Hold hold(*receiver);
     const double need = (receiver->*store.Capacity)() - (receiver->*store.Held)();
     if (need <= 0) continue;
     const double given = std::min(need, amount);
