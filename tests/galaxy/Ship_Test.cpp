@@ -189,6 +189,34 @@ TEST_F(TShip_Rules_Test, A_Stores_Hold_Answers_The_Refills_As_Without_It) {
   EXPECT_EQ(ship->Get_Supply_Capacity(), 0);
 }
 
+// The end-of-turn refill pass leaves a ship as its refills and its
+// recalculation asked one question at a time do: its stores, and its speed,
+// which the refilled supplies restore from one sector.
+TEST_F(TShip_Rules_Test, The_Refill_Pass_Leaves_A_Ship_As_Separate_Refills_And_Recalculation_Do) {
+  const std::int32_t design =
+      Add_Design(1, {{1, 2}},
+                 {Ability(Thrust, 1, "600"), Ability(Self_Operating, 1, "1"),
+                  Ability(Supply_Store, 1, "50"), Ability(Supply_Generation, 1, "7"),
+                  Ability(Ordnance_Store, 1, "20"), Ability(Ordnance_Generation, 1, "3")});
+  for (const double supplies : {0.0, 20.0}) {
+    const auto alone = New_Ship(design);
+    alone->Get_Cargo()->Set_Supplies(false, supplies);
+    alone->Get_Cargo()->Set_Ordnance(false, 0);
+    alone->Recalculate_Values();
+    auto& listed = dynamic_cast<TShip&>(
+        *Space_Object_List->Get_Object_By_ID(Space_Object_List->Add_Object(*alone)));
+    alone->Refill_Supplies(0, 1);
+    alone->Refill_Ordnance(0, 1);
+    alone->Recalculate_Values();
+    Space_Object_List->Refill_Supplies_And_Ordnance(2);
+    EXPECT_EQ(listed.Get_Supplies(), supplies + 7);
+    EXPECT_EQ(listed.Get_Supplies(), alone->Get_Supplies());
+    EXPECT_EQ(listed.Get_Ordnance(), alone->Get_Ordnance());
+    EXPECT_EQ(listed.Get_Movement_Maximum(), 3) << supplies;
+    EXPECT_EQ(listed.Get_Movement_Maximum(), alone->Get_Movement_Maximum()) << supplies;
+  }
+}
+
 TEST_F(TShip_Rules_Test, Initialise_Names_And_Starts_Fully_Damaged) {
   TShip ship;
   ship.Initialise_New_Ship(2, Add_Design(1, {{1, 2}, {2, 1}}), true, 6, false, false);
