@@ -163,7 +163,10 @@ const TGalaxy_Abilities::THeld_Collect* TGalaxy_Abilities::m_find_held(
 
 void TGalaxy_Abilities::Collect_Abilities(const TAbility_Query& query) {
   TAbilities_Result_List_Rec& results = Ability_Results();
-  if (!m_holding || m_source_as<TSpace_Object*>() != m_holding || results.Count != 0) {
+  // A question for texts is asked once in a while: gathering only its types
+  // costs less than holding every type.
+  const bool texts = query.Amount_1_As_Text || query.Amount_2_As_Text;
+  if (!m_holding || m_source_as<TSpace_Object*>() != m_holding || results.Count != 0 || texts) {
     m_collect_all(query);
     return;
   }
