@@ -255,6 +255,33 @@ TEST_F(TShip_Test, A_Held_Answer_Keeps_Only_The_Types_Asked) {
   EXPECT_EQ(read({}), every);
 }
 
+// A question for texts is not held: within a hold on the ship it sees the
+// damage done meanwhile, as it does with no hold, while a question for
+// numbers keeps the first gathering.
+TEST_F(TShip_Test, A_Question_For_Texts_Gathers_Afresh_Within_A_Hold) {
+  System_List = std::make_unique<TSystem_List>();
+  System_List->Set_Count(1);
+  System_List->Get_System(1)->Update_Contents_With({&Ship}, false);
+  TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
+  galaxy.Set_Source(2, 1, Ship.Sector, Ability_Owner::Ship, &Ship);
+  auto texts = [&](bool first) {
+    TAbility_Query_Level level;
+    TAbility_Query query;
+    query.Empire = 2;
+    query.Types = {Hold};
+    query.No_Combining = true;
+    (first ? query.Amount_1_As_Text : query.Amount_2_As_Text) = true;
+    galaxy.Collect_Abilities(query);
+    return Ability_Results().Count;
+  };
+  TGalaxy_Abilities::THold hold(galaxy, &Ship);
+  EXPECT_EQ(galaxy.Get_Ability_18_Total(2, 0), 20 + 100 + 3);
+  EXPECT_EQ(texts(true), 3);
+  Ship.Set_Component_Damage(1, 10);  // the laser, beyond the share
+  for (const bool first : {true, false}) EXPECT_EQ(texts(first), 2) << first;
+  EXPECT_EQ(galaxy.Get_Ability_18_Total(2, 0), 20 + 100 + 3) << "held";
+}
+
 TEST(TVehicle_Design_List_Test, Designs_Found_By_The_Ids_They_Were_Given) {
   TVehicle_Design_List list;
   for (int n = 0; n < 3; ++n)
