@@ -13,6 +13,7 @@
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObject_Stores_Hold.h"
 
 namespace {
 
@@ -146,8 +147,12 @@ void TSpace_Object_List::Fill_Supplies_And_Ordnance(std::uint16_t player) {
 
 void TSpace_Object_List::Refill_Supplies_And_Ordnance(std::uint16_t player) {
   m_for_each_of(player, [](TSpace_Object& object) {
+    std::optional<TStores_Hold> hold(std::in_place, object);
     object.Refill_Supplies(0, 1);
     object.Refill_Ordnance(0, 1);
+    // Waking is the one step of a ship's recalculation that changes its
+    // gathering; short of it the recalculation shares the refills' one.
+    if (object.Is_Dormant()) hold.reset();
     object.Recalculate_Values();
   });
 }

@@ -46,8 +46,9 @@ void TShip::Recalculate_Values() {
 
 void TShip::m_recalculate_with(TGalaxy_Abilities& query, const TVehicle_Size& size,
                                double supplies) {
-  // Nothing below changes what the ship or its place offers until the
-  // ship's state may change (leaving the new state, inactivity, waking).
+  // Nothing below changes what the ship or its place offers: leaving the
+  // new state keeps the ship active, and only inactivity changes its
+  // gathering. Waking may, so the hold ends before it.
   std::optional<TGalaxy_Abilities::THold> hold(std::in_place, query, this);
   const TAbility_71_To_73_And_155_Values movement =
       query.Get_Ability_71_To_73_And_155_Values(Owner, 0);
@@ -95,12 +96,12 @@ void TShip::m_recalculate_with(TGalaxy_Abilities& query, const TVehicle_Size& si
   Flag_52 =
       query.Get_Ability_52_Highest(Owner, 0) > 0 || query.Get_Ability_53_Highest(Owner, 0) > 0;
   Flag_124 = query.Has_Ability_124_125_Or_126(Owner);
-  hold.reset();
   if (Get_Total_Component_Damage() == 0) Clear_New_State();
   m_apply_queue_rule();
   Vehicle::Limit_Movement_And_Stores(*this, *m_cargo, Is_Inactive());
   if (Is_Inactive()) Resource_Values = {};
   m_recalculate_levels(query);
+  hold.reset();
   if (Dormant && (!Can_Go_Dormant() || Get_Supplies() <= 0 || Disabled)) Wake_Up();
 }
 

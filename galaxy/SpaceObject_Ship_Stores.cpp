@@ -14,6 +14,7 @@
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_Ship.h"
+#include "galaxy/SpaceObject_Stores_Hold.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_ShipComponent.h"
 #include "rules/Abilities_Galaxy.h"
@@ -30,6 +31,11 @@ constexpr std::uint16_t Ability_Cargo_Storage = 167, Ability_Cargo_Bonus = 168;
 constexpr std::uint16_t Ability_Dormant_Use = 9;
 
 }  // namespace
+
+TStores_Hold::TStores_Hold(TSpace_Object& object) {
+  TGalaxy_Abilities* query = Get_Galaxy_Ability_Query();
+  if (query && object.Get_Kind() == Space_Object_Kind::Ship) m_hold.emplace(*query, &object);
+}
 
 double TShip::Get_Supplies() const {
   return m_cargo->Get_Supplies();

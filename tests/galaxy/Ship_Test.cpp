@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_Planet.h"
 #include "galaxy/SpaceObject_Ship.h"
+#include "galaxy/SpaceObject_Stores_Hold.h"
 #include "gamedata/Datafile_DamageTypes.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_ShipComponent.h"
@@ -39,6 +41,7 @@ namespace {
 constexpr std::int32_t Sector_A = 100100;
 constexpr std::uint16_t Thrust = 72, Speed_Bonus = 73, Self_Operating = 66, Supply_Store = 174,
                         Construction = 156, Colonise = 85, Shields = 145;
+constexpr std::uint16_t Supply_Generation = 172, Ordnance_Store = 81, Ordnance_Generation = 79;
 
 // One component placed on a test design: the component number, its kind
 // (1 armour, 2 and 3 inner) and its place in the layout.
@@ -149,6 +152,68 @@ TEST_F(TShip_Rules_Test, Speed_Is_Thrust_Over_The_Divisor_With_A_Small_Bonus) {
     EXPECT_EQ(ship->Get_Vehicle_State(), TShip::Active_State) << c.what;
     EXPECT_EQ(ship->Get_Supplies(), c.supplied ? 500 : 0) << c.what;
     EXPECT_EQ(ship->Get_Movement_Maximum(), c.maximum) << c.what;
+  }
+}
+
+// A stores hold serves a ship's questions from one gathering: the refills
+// under it leave the stores as they do without it, and a change that is not
+// a store's (the storing component destroyed) is seen once it has closed.
+TEST_F(TShip_Rules_Test, A_Stores_Hold_Answers_The_Refills_As_Without_It) {
+  Components[1]->Abilities.Add_Ability(Ability(Supply_Store, 1, "50"));
+  const std::int32_t design =
+      Add_Design(1, {{1, 2}, {2, 1}},
+                 {Ability(Supply_Generation, 1, "7"), Ability(Ordnance_Store, 1, "20"),
+                  Ability(Ordnance_Generation, 1, "3")});
+  const struct {
+    double supplies, ordnance, refilled_supplies, refilled_ordnance;
+  } cases[] = {{0, 0, 7, 3}, {10, 5, 17, 8}, {45, 18, 50, 20}, {50, 20, 50, 20}};
+  for (const auto& c : cases)
+    for (const bool held : {false, true}) {
+      const auto ship = New_Ship(design);
+      ship->Get_Cargo()->Set_Supplies(false, c.supplies);
+      ship->Get_Cargo()->Set_Ordnance(false, c.ordnance);
+      std::optional<TStores_Hold> hold;
+      if (held) hold.emplace(*ship);
+      ship->Refill_Supplies(0, 1);
+      ship->Refill_Ordnance(0, 1);
+      EXPECT_EQ(ship->Get_Supplies(), c.refilled_supplies) << c.supplies << (held ? " held" : "");
+      EXPECT_EQ(ship->Get_Ordnance(), c.refilled_ordnance) << c.ordnance << (held ? " held" : "");
+    }
+  const auto ship = New_Ship(design);
+  {
+    const TStores_Hold hold(*ship);
+    EXPECT_EQ(ship->Get_Supply_Capacity(), 50);
+    ship->Set_Component_Damage(1, 10);
+    EXPECT_EQ(ship->Get_Supply_Capacity(), 50) << "held";
+  }
+  EXPECT_EQ(ship->Get_Supply_Capacity(), 0);
+}
+
+// The end-of-turn refill pass leaves a ship as its refills and its
+// recalculation asked one question at a time do: its stores, and its speed,
+// which the refilled supplies restore from one sector.
+TEST_F(TShip_Rules_Test, The_Refill_Pass_Leaves_A_Ship_As_Separate_Refills_And_Recalculation_Do) {
+  const std::int32_t design =
+      Add_Design(1, {{1, 2}},
+                 {Ability(Thrust, 1, "600"), Ability(Self_Operating, 1, "1"),
+                  Ability(Supply_Store, 1, "50"), Ability(Supply_Generation, 1, "7"),
+                  Ability(Ordnance_Store, 1, "20"), Ability(Ordnance_Generation, 1, "3")});
+  for (const double supplies : {0.0, 20.0}) {
+    const auto alone = New_Ship(design);
+    alone->Get_Cargo()->Set_Supplies(false, supplies);
+    alone->Get_Cargo()->Set_Ordnance(false, 0);
+    alone->Recalculate_Values();
+    auto& listed = dynamic_cast<TShip&>(
+        *Space_Object_List->Get_Object_By_ID(Space_Object_List->Add_Object(*alone)));
+    alone->Refill_Supplies(0, 1);
+    alone->Refill_Ordnance(0, 1);
+    alone->Recalculate_Values();
+    Space_Object_List->Refill_Supplies_And_Ordnance(2);
+    EXPECT_EQ(listed.Get_Supplies(), supplies + 7);
+    EXPECT_EQ(listed.Get_Supplies(), alone->Get_Supplies());
+    EXPECT_EQ(listed.Get_Ordnance(), alone->Get_Ordnance());
+    EXPECT_EQ(listed.Get_Movement_Maximum(), 3) << supplies;
+    EXPECT_EQ(listed.Get_Movement_Maximum(), alone->Get_Movement_Maximum()) << supplies;
   }
 }
 
