@@ -19,6 +19,29 @@
 
 using namespace System_Walks;
 
+namespace {
+
+// Sets the flags, by sector index, of the sectors of the system the object
+// occupies. An object of radius 1 occupies only its own sector, whose flag
+// is found by its index; a larger one is tested at every sector.
+void Flag_Occupied_Sectors(const TSpace_Object& object, std::int32_t system,
+                           std::vector<bool>& flags) {
+  if (object.System != system) return;
+  if (object.Get_Sector_Radius() > 1) {
+    for (std::size_t i = 0; i < flags.size(); ++i)
+      if (!flags[i] && object.Occupies_Sector(
+                           system, Game_Settings->Get_Index_Location(static_cast<std::int32_t>(i))))
+        flags[i] = true;
+    return;
+  }
+  const std::int32_t index = Game_Settings->Get_Location_Index(object.Sector);
+  if (index >= 0 && static_cast<std::size_t>(index) < flags.size() &&
+      Game_Settings->Get_Index_Location(index) == object.Sector)
+    flags[static_cast<std::size_t>(index)] = true;
+}
+
+}  // namespace
+
 bool TSystem::Has_Player_Colony(int player) const {
   for (std::int32_t n = 1; n <= Get_Object_Count(); ++n)
     if (m_player_colony(n, player)) return true;
@@ -62,12 +85,7 @@ std::vector<bool> TSystem::Get_Enemy_Sector_Flags(std::int32_t count, int player
     if (found == enemy.end()) found = enemy.emplace(owner, Treats_As_Enemy(player, owner)).first;
     if (found->second) enemies.push_back(object);
   }
-  for (std::size_t i = 0; i < flags.size() && !enemies.empty(); ++i) {
-    const std::int32_t location = Game_Settings->Get_Index_Location(static_cast<std::int32_t>(i));
-    flags[i] = std::any_of(enemies.begin(), enemies.end(), [&](const TSpace_Object* object) {
-      return object->Occupies_Sector(ID, location);
-    });
-  }
+  for (const TSpace_Object* object : enemies) Flag_Occupied_Sectors(*object, ID, flags);
   return flags;
 }
 
