@@ -149,8 +149,7 @@ std::vector<std::uint8_t> Classify_Sectors(const TSystem& system, int player) {
           !Game_Settings->Is_In_System_Area(x, y))
         continue;
       bool observed = false, in_radius = false;
-      system.Get_Sector_Detection_Level(TGame_Settings::Make_Location(x, y), player, observed,
-                                        in_radius);
+      system.Get_Index_Detection_Level(i, player, observed, in_radius);
       classes[static_cast<std::size_t>(i)] = observed ? 2 : 1;
     }
   return classes;
