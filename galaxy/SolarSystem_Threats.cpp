@@ -119,20 +119,22 @@ bool TSystem::Is_Space_Combat_Due(std::int32_t location, bool& all_computer) con
     if (!object->Is_Dormant() && object->Get_Kind() != Space_Object_Kind::Planet)
       armed[owner] = true;
   }
+  // The players present, ascending: most sectors hold one or two.
+  std::vector<int> here;
+  for (int i = 1; i <= players; ++i)
+    if (present[i]) here.push_back(i);
   for (TSpace_Object* object : owned)
-    for (int i = 1; i <= players; ++i)
-      if (present[i] && object->Get_Visibility(static_cast<std::uint16_t>(i)) >= 3)
+    for (const int i : here)
+      if (object->Get_Visibility(static_cast<std::uint16_t>(i)) >= 3)
         sees[i][object->Get_Owner_Empire()] = true;
   bool combat = false;
-  for (int i = 1; i <= players && !combat; ++i)
-    for (int a = 1; a <= players && !combat; ++a)
-      combat =
-          a != i && present[i] && present[a] && sees[i][a] && armed[i] && Treats_As_Enemy(i, a);
+  for (auto i = here.begin(); i != here.end() && !combat; ++i)
+    for (auto a = here.begin(); a != here.end() && !combat; ++a)
+      combat = *a != *i && sees[*i][*a] && armed[*i] && Treats_As_Enemy(*i, *a);
   if (!combat) return false;
   all_computer = true;
-  for (int i = 1; i <= players; ++i)
-    if (const TEmpire* empire = Find_Empire(i);
-        present[i] && empire && !empire->Is_Computer_Controlled())
+  for (const int i : here)
+    if (const TEmpire* empire = Find_Empire(i); empire && !empire->Is_Computer_Controlled())
       all_computer = false;
   return true;
 }
