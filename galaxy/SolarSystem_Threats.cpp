@@ -19,6 +19,29 @@
 
 using namespace System_Walks;
 
+namespace {
+
+// Sets the flags, by sector index, of the sectors of the system the object
+// occupies. An object of radius 1 occupies only its own sector, whose flag
+// is found by its index; a larger one is tested at every sector.
+void Flag_Occupied_Sectors(const TSpace_Object& object, std::int32_t system,
+                           std::vector<bool>& flags) {
+  if (object.System != system) return;
+  if (object.Get_Sector_Radius() > 1) {
+    for (std::size_t i = 0; i < flags.size(); ++i)
+      if (!flags[i] && object.Occupies_Sector(
+                           system, Game_Settings->Get_Index_Location(static_cast<std::int32_t>(i))))
+        flags[i] = true;
+    return;
+  }
+  const std::int32_t index = Game_Settings->Get_Location_Index(object.Sector);
+  if (index >= 0 && static_cast<std::size_t>(index) < flags.size() &&
+      Game_Settings->Get_Index_Location(index) == object.Sector)
+    flags[static_cast<std::size_t>(index)] = true;
+}
+
+}  // namespace
+
 bool TSystem::Has_Player_Colony(int player) const {
   for (std::int32_t n = 1; n <= Get_Object_Count(); ++n)
     if (m_player_colony(n, player)) return true;
@@ -62,12 +85,7 @@ std::vector<bool> TSystem::Get_Enemy_Sector_Flags(std::int32_t count, int player
     if (found == enemy.end()) found = enemy.emplace(owner, Treats_As_Enemy(player, owner)).first;
     if (found->second) enemies.push_back(object);
   }
-  for (std::size_t i = 0; i < flags.size() && !enemies.empty(); ++i) {
-    const std::int32_t location = Game_Settings->Get_Index_Location(static_cast<std::int32_t>(i));
-    flags[i] = std::any_of(enemies.begin(), enemies.end(), [&](const TSpace_Object* object) {
-      return object->Occupies_Sector(ID, location);
-    });
-  }
+  for (const TSpace_Object* object : enemies) Flag_Occupied_Sectors(*object, ID, flags);
   return flags;
 }
 
@@ -101,20 +119,22 @@ bool TSystem::Is_Space_Combat_Due(std::int32_t location, bool& all_computer) con
     if (!object->Is_Dormant() && object->Get_Kind() != Space_Object_Kind::Planet)
       armed[owner] = true;
   }
+  // The players present, ascending: most sectors hold one or two.
+  std::vector<int> here;
+  for (int i = 1; i <= players; ++i)
+    if (present[i]) here.push_back(i);
   for (TSpace_Object* object : owned)
-    for (int i = 1; i <= players; ++i)
-      if (present[i] && object->Get_Visibility(static_cast<std::uint16_t>(i)) >= 3)
+    for (const int i : here)
+      if (object->Get_Visibility(static_cast<std::uint16_t>(i)) >= 3)
         sees[i][object->Get_Owner_Empire()] = true;
   bool combat = false;
-  for (int i = 1; i <= players && !combat; ++i)
-    for (int a = 1; a <= players && !combat; ++a)
-      combat =
-          a != i && present[i] && present[a] && sees[i][a] && armed[i] && Treats_As_Enemy(i, a);
+  for (auto i = here.begin(); i != here.end() && !combat; ++i)
+    for (auto a = here.begin(); a != here.end() && !combat; ++a)
+      combat = *a != *i && sees[*i][*a] && armed[*i] && Treats_As_Enemy(*i, *a);
   if (!combat) return false;
   all_computer = true;
-  for (int i = 1; i <= players; ++i)
-    if (const TEmpire* empire = Find_Empire(i);
-        present[i] && empire && !empire->Is_Computer_Controlled())
+  for (const int i : here)
+    if (const TEmpire* empire = Find_Empire(i); empire && !empire->Is_Computer_Controlled())
       all_computer = false;
   return true;
 }

@@ -92,9 +92,9 @@ void TSpace_Object_List::Compute_Phase_Credits(std::uint8_t phases) {
   m_for_each([&](TSpace_Object& object) {
     const std::uint16_t fleet = object.Get_Fleet();
     const std::uint16_t owner = object.Get_Owner_Empire();
+    if (!Is_Vehicle(object) || owner == 0 || owner > Registry_Player_Count || fleet == 0) return;
     TEmpire* empire = object.Get_Owner_Empire_Object();
-    if (!Is_Vehicle(object) || owner == 0 || owner > Registry_Player_Count || fleet == 0 || !empire)
-      return;
+    if (!empire) return;
     if (fleet > m_fleet_speed_size) {
       m_fleet_speed_size = fleet + Fleet_Speed_Table_Growth;
       for (std::size_t player = 1; player < m_fleet_speeds.size(); ++player)

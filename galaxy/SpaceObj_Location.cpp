@@ -51,10 +51,10 @@ std::int32_t TSpace_Object::Get_Area_Radius() const {
 }
 
 bool TSpace_Object::Occupies_Sector(std::int32_t system, std::int32_t sector) const {
-  if (system == System && sector == Sector) return true;
+  if (system != System) return false;
+  if (sector == Sector) return true;
   const std::int32_t radius = Get_Sector_Radius();
-  return radius > 1 && system == System &&
-         TGame_Settings::Get_Location_Distance(Sector, sector) <= radius - 1;
+  return radius > 1 && TGame_Settings::Get_Location_Distance(Sector, sector) <= radius - 1;
 }
 
 std::string TSpace_Object::Get_Location_Text() const {

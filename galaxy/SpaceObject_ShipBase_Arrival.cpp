@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
-#include "core/Lists_LongIntList.h"
 #include "empire/Empire.h"
 #include "empire/PlanetOwner.h"
 #include "galaxy/SolarSystem.h"
@@ -43,6 +43,17 @@ bool Grants(TEmpire& owner, std::uint16_t own, std::uint16_t other, int element)
   return other == own || owner.Get_Political_Status().Ask_Toward(element, other, 0, 0, by) != 0;
 }
 
+// The colonies in the sector, in the system's order. Most sectors hold
+// none, so the cheap colony test comes before the sector test.
+std::vector<TSpace_Object*> Sector_Colonies(const TSystem& system, std::int32_t sector) {
+  std::vector<TSpace_Object*> colonies;
+  for (std::int32_t n = 1; n <= system.Get_Object_Count(); ++n)
+    if (TSpace_Object* object = system.Get_Object(n);
+        object->Get_Planet_Owner() && object->Occupies_Sector(system.ID, sector))
+      colonies.push_back(object);
+  return colonies;
+}
+
 }  // namespace
 
 double TShipBase::m_boosted_rate(double rate, std::int32_t bonus) {
@@ -67,13 +78,9 @@ std::int32_t TShipBase::m_visit_colonies(const std::function<void(TSpace_Object&
   TSystem* system = System > 0 && System_List ? System_List->Get_System(System) : nullptr;
   if (!system || !owner || Is_Inactive() || !Space_Object_List) return 0;
   const std::uint16_t own = Get_Owner_Empire();
-  TLongintList ids;
-  system->Get_Sector_Object_IDs(Sector, ids);
   std::int32_t source = 0;
-  for (int n = 1; n <= ids.Count(); ++n) {
-    TSpace_Object* object = Space_Object_List->Get_Object_By_ID(ids.Get_Item(n));
-    TPlanet_Owner* colony = object ? object->Get_Planet_Owner() : nullptr;
-    if (!colony) continue;
+  for (TSpace_Object* object : Sector_Colonies(*system, Sector)) {
+    TPlanet_Owner* colony = object->Get_Planet_Owner();
     const std::uint16_t other = object->Get_Owner_Empire();
     if (source == 0 && Grants(*owner, own, other, Query_Resupply) &&
         object->Get_Transferable_Supplies() > 0 && object->Get_Transferable_Ordnance() > 0)

@@ -138,19 +138,29 @@ bool Member_Stands_On_Warp_Point(const TSpace_Object& first, std::int32_t warp_p
          point->System == first.System && point->Sector == first.Sector;
 }
 
+// The sector index of (x, y), counted on from the index of the row's first
+// column: the index grows by one a column.
+std::int32_t Grid_Index(std::int32_t row_start, std::int32_t x) {
+  return row_start + (x - Game_Settings->Grid_Min_X);
+}
+
+std::int32_t Row_Start(std::int32_t y) {
+  return Game_Settings->Get_Sector_Index(Game_Settings->Grid_Min_X, y);
+}
+
 // Each sector of the system grid: 0 outside the system area, 1 not yet
 // observed by the player, 2 observed.
 std::vector<std::uint8_t> Classify_Sectors(const TSystem& system, int player) {
   std::vector<std::uint8_t> classes(static_cast<std::size_t>(Game_Settings->Get_Sector_Count()), 0);
   for (std::int32_t y = Game_Settings->Grid_Min_Y; y <= Game_Settings->Grid_Max_Y; ++y)
-    for (std::int32_t x = Game_Settings->Grid_Min_X; x <= Game_Settings->Grid_Max_X; ++x) {
-      const std::int32_t i = Game_Settings->Get_Sector_Index(x, y);
+    for (std::int32_t x = Game_Settings->Grid_Min_X, row = Row_Start(y);
+         x <= Game_Settings->Grid_Max_X; ++x) {
+      const std::int32_t i = Grid_Index(row, x);
       if (i < 0 || i >= static_cast<std::int32_t>(classes.size()) ||
           !Game_Settings->Is_In_System_Area(x, y))
         continue;
       bool observed = false, in_radius = false;
-      system.Get_Sector_Detection_Level(TGame_Settings::Make_Location(x, y), player, observed,
-                                        in_radius);
+      system.Get_Index_Detection_Level(i, player, observed, in_radius);
       classes[static_cast<std::size_t>(i)] = observed ? 2 : 1;
     }
   return classes;
@@ -193,11 +203,13 @@ class TColumn_Worth {
   explicit TColumn_Worth(const std::vector<std::uint8_t>& classes)
       : m_rows(std::max(Game_Settings->Grid_Max_Y - Game_Settings->Grid_Min_Y + 1, 0)) {
     const auto& s = *Game_Settings;
+    std::vector<std::int32_t> row_starts;
+    for (std::int32_t y = s.Grid_Min_Y; y <= s.Grid_Max_Y; ++y) row_starts.push_back(Row_Start(y));
     for (std::int32_t x = s.Grid_Min_X; x <= s.Grid_Max_X; ++x) {
       std::int32_t total = 0;
       m_totals.push_back(total);
       for (std::int32_t y = s.Grid_Min_Y; y <= s.Grid_Max_Y; ++y) {
-        const std::int32_t i = s.Get_Sector_Index(x, y);
+        const std::int32_t i = Grid_Index(row_starts[std::size_t(y - s.Grid_Min_Y)], x);
         const std::uint8_t c =
             i >= 0 && std::size_t(i) < classes.size() ? classes[std::size_t(i)] : 0;
         total += c == 1 ? Explore_Sector_Worth : c == 2 ? -Explore_Sector_Worth : 0;
@@ -242,8 +254,9 @@ std::int32_t Best_Explore_Sector(const TSystem& system, const TSpace_Object& fir
   const TColumn_Worth worth(classes);
   std::int32_t best = 0, best_score = 0;
   for (std::int32_t y = Game_Settings->Grid_Min_Y; y <= Game_Settings->Grid_Max_Y; ++y)
-    for (std::int32_t x = Game_Settings->Grid_Min_X; x <= Game_Settings->Grid_Max_X; ++x) {
-      const std::int32_t i = Game_Settings->Get_Sector_Index(x, y);
+    for (std::int32_t x = Game_Settings->Grid_Min_X, row = Row_Start(y);
+         x <= Game_Settings->Grid_Max_X; ++x) {
+      const std::int32_t i = Grid_Index(row, x);
       if (i < 0 || i >= static_cast<std::int32_t>(classes.size()) ||
           classes[static_cast<std::size_t>(i)] != 1)
         continue;

@@ -30,15 +30,27 @@ bool Flag_At(const std::vector<bool>& flags, std::int32_t x, std::int32_t y) {
   return i >= 0 && flags[static_cast<std::size_t>(i)];
 }
 
+// What a search reads of one sector.
+struct TSector_Facts {
+  bool Damaged = false, Enemy = false, Blocked = false;
+};
+
+// The flag at a 0-based index that may lie off the flags.
+bool Flag_At_Index(const std::vector<bool>& flags, std::int64_t i) {
+  return i >= 0 && static_cast<std::size_t>(i) < flags.size() && flags[static_cast<std::size_t>(i)];
+}
+
 // What a search reads of each sector, from tables made beforehand.
 class TTable_Facts {
  public:
   explicit TTable_Facts(const TSector_Search_Tables& tables) : m_tables(tables) {}
-  bool Damaged(std::int32_t x, std::int32_t y) const {
-    const std::int64_t i = Table_Index(x, y, m_tables.Damage.size());
-    return i >= 0 && m_tables.Damage[static_cast<std::size_t>(i)] > 0;
+  TSector_Facts At(std::int32_t x, std::int32_t y) const {
+    const std::int64_t i = Game_Settings->Get_Sector_Index(x, y);
+    const std::vector<float>& damage = m_tables.Damage;
+    return {i >= 0 && static_cast<std::size_t>(i) < damage.size() &&
+                damage[static_cast<std::size_t>(i)] > 0,
+            Flag_At_Index(m_tables.Enemy, i), Flag_At_Index(m_tables.Blocked, i)};
   }
-  bool Enemy(std::int32_t x, std::int32_t y) const { return Flag_At(m_tables.Enemy, x, y); }
   bool Blocked(std::int32_t x, std::int32_t y) const { return Flag_At(m_tables.Blocked, x, y); }
 
  private:
@@ -58,11 +70,12 @@ class TSystem_Facts {
         m_blocked(m_count, false),
         m_enemy(
             system.Get_Enemy_Sector_Flags(static_cast<std::int32_t>(m_count), empire_id, false)) {}
-  bool Damaged(std::int32_t x, std::int32_t y) {
+  TSector_Facts At(std::int32_t x, std::int32_t y) {
     const std::int64_t i = m_learn(x, y);
-    return i >= 0 && m_damaged[static_cast<std::size_t>(i)];
+    if (i < 0) return {};
+    const auto n = static_cast<std::size_t>(i);
+    return {m_damaged[n], Flag_At_Index(m_enemy, i), m_blocked[n]};
   }
-  bool Enemy(std::int32_t x, std::int32_t y) const { return Flag_At(m_enemy, x, y); }
   bool Blocked(std::int32_t x, std::int32_t y) {
     const std::int64_t i = m_learn(x, y);
     return i >= 0 && m_blocked[static_cast<std::size_t>(i)];
@@ -92,9 +105,10 @@ float Entry_Cost(Facts& facts, const TEmpire* empire, std::int32_t system_id, st
   if (empire && empire->Get_Options().Avoid_Marked_Warp_Points &&
       empire->Is_Route_Avoided(system_id, location))
     cost += Mined_Sector_Cost;
-  if (facts.Damaged(x, y)) cost += Damaged_Sector_Cost;
-  if (!attack && facts.Enemy(x, y)) cost += Enemy_Sector_Cost;
-  if (facts.Blocked(x, y)) cost += Blocked_Sector_Cost;
+  const TSector_Facts at = facts.At(x, y);
+  if (at.Damaged) cost += Damaged_Sector_Cost;
+  if (!attack && at.Enemy) cost += Enemy_Sector_Cost;
+  if (at.Blocked) cost += Blocked_Sector_Cost;
   if (danger_radius > 0 && TGame_Settings::Get_Hex_Distance(0, 0, x, y) <= danger_radius)
     cost += Danger_Sector_Cost;
   return cost;

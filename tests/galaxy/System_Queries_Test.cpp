@@ -51,6 +51,16 @@ class TSeen_Ship : public TShip {
   std::array<std::uint8_t, 4> Seen;
 };
 
+// A seen ship that covers the sectors within the storm type's radius.
+class TBroad_Ship : public TSeen_Ship {
+ public:
+  using TSeen_Ship::TSeen_Ship;
+  std::unique_ptr<TSpace_Object> New_Instance() const override {
+    return std::make_unique<TBroad_Ship>(Owner, Sector, Fleet_Id, Seen);
+  }
+  std::uint16_t Get_Stellar_Type() const override { return Storm_Type; }
+};
+
 // One filled object of every kind in sector A of system 1, kind k under id
 // k: the colonised planet 4 and the ship 5 belong to empire 2, the unit
 // group 7 to empire 3.
@@ -398,6 +408,28 @@ TEST_F(System_Queries, EnemiesAndFleetsInSectors) {
     System(1).Get_Fleet_Movement_In_Sector(c.Location, c.Fleet, maximum, left, c.Owner);
     EXPECT_EQ(maximum, c.Maximum);
     EXPECT_EQ(left, c.Left);
+  }
+}
+
+TEST_F(System_Queries, EnemyFlagsCoverEverySectorABroadEnemyOccupies) {
+  Use_Grid(1000);
+  Add(TSeen_Ship(2, TGame_Settings::Make_Location(3, -3), 0, {3, 3, 3, 3}));
+  Add(TBroad_Ship(2, TGame_Settings::Make_Location(-3, 3), 0, {3, 3, 3, 3}));
+  const std::int32_t count = Game_Settings->Get_Sector_Count();
+  for (const std::int32_t radius : {1, 2, 3}) {
+    SCOPED_TRACE(testing::Message() << "radius " << radius);
+    Stellar_Object_Types[Storm_Type]->Sector_Radius = radius;
+    const std::vector<bool> flags = System(1).Get_Enemy_Sector_Flags(count, 1, false);
+    ASSERT_EQ(flags.size(), static_cast<std::size_t>(count));
+    std::int32_t flagged = 0;
+    for (std::int32_t s = 0; s < count; ++s) {
+      const std::int32_t location = Game_Settings->Get_Index_Location(s);
+      EXPECT_EQ(flags[static_cast<std::size_t>(s)],
+                System(1).Is_Enemy_In_Sector(location, 1, false))
+          << "sector index " << s;
+      flagged += flags[static_cast<std::size_t>(s)] ? 1 : 0;
+    }
+    EXPECT_GT(flagged, radius) << "the broad ship covers more than its own sector";
   }
 }
 

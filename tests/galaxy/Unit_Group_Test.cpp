@@ -319,6 +319,32 @@ TEST_F(Unit_Group, ArrivingAtAColonyResuppliesAndCuresItsPlague) {
   EXPECT_EQ(added.Get_Planet_Owner()->Plague_Level, 3);
 }
 
+// Arrival visits only the colonies standing in the group's sector: a
+// plague elsewhere in the system stays, whatever the order of the objects.
+TEST_F(Unit_Group, ArrivalVisitsOnlyTheColoniesOfItsSector) {
+  TUnit_Group& group = Group(1);
+  Give(group, 67, "5");
+  group.Recalculate_Values();
+  for (const bool here_first : {true, false}) {
+    SCOPED_TRACE(here_first ? "the sector's colony first" : "the other colony first");
+    std::vector<std::int32_t> ids;
+    for (const std::int32_t sector :
+         here_first ? std::vector{Sector_A, Sector_B} : std::vector{Sector_B, Sector_A}) {
+      TPlanet planet;
+      planet.System = 1;
+      planet.Sector = sector;
+      planet.Colonize(1).Plague_Level = 2;
+      ids.push_back(Space_Object_List->Add_Object(planet));
+    }
+    System(1).Update_Contents(false);
+    group.Update_At_Location();
+    for (std::size_t n = 0; n < ids.size(); ++n) {
+      const TSpace_Object& colony = *Space_Object_List->Get_Object_By_ID(ids[n]);
+      EXPECT_EQ(colony.Get_Planet_Owner()->Plague_Level, colony.Sector == Sector_A ? 0 : 2);
+    }
+  }
+}
+
 // A new group is named after its unit type and the owner's next number.
 TEST_F(Unit_Group, ANewGroupTakesTheNextNumberOfItsType) {
   Vehicle_Unit_Types = std::make_unique<TVehicle_Unit_Types>();
