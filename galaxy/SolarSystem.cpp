@@ -276,8 +276,8 @@ void TSystem::m_rebuild_ability_caches() {
   if (list) list->Remove_System_Ability_Results(ID);
   auto add = [&](TAbilities_Base& holder, std::int32_t source, std::uint16_t empire,
                  std::int32_t location) {
-    holder.Collect_Area_Abilities(source, empire, ID, location, false, m_ability_cache_1);
-    holder.Collect_Area_Abilities(source, empire, ID, location, true, m_ability_cache_2);
+    holder.Collect_Area_Abilities(source, empire, ID, location, m_ability_cache_1,
+                                  m_ability_cache_2);
     if (list) list->Add_Ability_Results(holder, empire, ID);
   };
   add(m_inherent_abilities, 0, 0, 0);

@@ -213,9 +213,14 @@ class TSystem {
     if (sight.Levels) sight.In_Radius = m_sight.In_Radius[static_cast<std::size_t>(index)];
     return sight;
   }
-  // What Get_Index_Sight reads but the area flags, kept to compare the
-  // system's sight after a later update with: a system that still has the
-  // same sight answers as the copy for every sector and player.
+  using TContact_Table =
+      std::array<std::array<bool, System_Player_Count + 1>, System_Player_Count + 1>;
+  using TRange_Flags = std::array<bool, System_Player_Count + 1>;
+  // What Get_Index_Sight reads but the area flags, and what the cover,
+  // contact and range questions read, kept to compare the system's sight
+  // after a later update with: a system that still has the same sight (the
+  // same contacts, the same cover) answers as the copy for every sector and
+  // player.
   class TSight_Copy {
    public:
     // Get_Index_Sight of the copied system, but In_Radius is set only for
@@ -223,22 +228,33 @@ class TSystem {
     TIndex_Sight Get_Index_Sight(std::int32_t index) const {
       return m_sight_at(m_detection, m_memory, m_player_count, index);
     }
+    // Get_Index_Concealment, Get_Contact and Has_Player_Range_Ability of the
+    // copied system.
+    std::uint8_t Get_Index_Concealment(std::int32_t index) const {
+      return m_concealment_at(m_concealment, m_base_concealment, index);
+    }
+    bool Get_Contact(int p, int q) const { return m_contact_at(m_contacts, m_player_count, p, q); }
+    bool Has_Player_Range_Ability(int player) const { return m_range_at(m_range, player); }
 
    private:
     friend class TSystem;
     std::int32_t m_player_count = 0;
     TDetection_Table m_detection;
     std::vector<std::uint32_t> m_memory;
+    std::vector<std::uint8_t> m_concealment;
+    std::uint8_t m_base_concealment = 0;
+    TContact_Table m_contacts{};
+    TRange_Flags m_range{};
   };
   // Copies into storage the caller keeps from one copy to the next.
   void Copy_Sight(TSight_Copy& copy) const;
   bool Has_Same_Sight(const TSight_Copy& copy) const;
+  bool Has_Same_Contacts(const TSight_Copy& copy) const;
+  bool Has_Same_Cover(const TSight_Copy& copy) const;
   std::uint8_t Get_Concealment_In_Sector(std::int32_t location) const;
   // The same for a location given by its sector index; 0 outside the sectors.
   std::uint8_t Get_Index_Concealment(std::int32_t index) const {
-    if (!m_has_sector(index)) return 0;
-    const std::uint8_t level = m_sight.Concealment[static_cast<std::size_t>(index)];
-    return level > m_base_concealment ? level : m_base_concealment;
+    return m_concealment_at(m_sight.Concealment, m_base_concealment, index);
   }
   // Whether the player sees some sector of the system area (or everything).
   bool Has_Any_Detection(int player) const;
@@ -459,11 +475,11 @@ class TSystem {
   struct TSight_Tables {
     std::int32_t Player_Count = 0;
     TDetection_Table Detection;  // [s][p]
-    std::array<std::array<bool, System_Player_Count + 1>, System_Player_Count + 1> Contacts{};
+    TContact_Table Contacts{};
     std::vector<std::uint8_t> Concealment;
     std::vector<bool> In_Radius;
     std::vector<float> Damage;
-    std::array<bool, System_Player_Count + 1> Range_Ability{};
+    TRange_Flags Range_Ability{};
     std::uint32_t Seeing = 0;  // bit p: player p detects something here
   };
   // What a human player saw of a planet before an update.
@@ -497,6 +513,19 @@ class TSystem {
     sight.Observed = memory[at];
     return sight;
   }
+  // Get_Index_Concealment, Get_Contact and Has_Player_Range_Ability over
+  // given tables (the concealment table is sized as the detection table).
+  static std::uint8_t m_concealment_at(const std::vector<std::uint8_t>& concealment,
+                                       std::uint8_t base, std::int32_t index) {
+    if (index < 1 || index >= static_cast<std::int32_t>(concealment.size())) return 0;
+    const std::uint8_t level = concealment[static_cast<std::size_t>(index)];
+    return level > base ? level : base;
+  }
+  static bool m_contact_at(const TContact_Table& contacts, int player_count, int p, int q) {
+    return p >= 1 && p <= player_count && q >= 1 && q <= player_count &&
+           contacts[std::size_t(p)][std::size_t(q)];
+  }
+  static bool m_range_at(const TRange_Flags& range, int player);
   std::vector<TPlanet_Sight> m_human_planet_sight();
   void m_reset_sight_tables();
   void m_whole_system_sight();

@@ -95,9 +95,13 @@ bool TSystem::Has_Unobserved_Sector(int player) const {
   return false;
 }
 
-bool TSystem::Has_Player_Range_Ability(int player) const {
+bool TSystem::m_range_at(const TRange_Flags& range, int player) {
   return player >= 1 && player <= std::min<int>(Number_Of_Players, System_Player_Count) &&
-         m_sight.Range_Ability[player];
+         range[std::size_t(player)];
+}
+
+bool TSystem::Has_Player_Range_Ability(int player) const {
+  return m_range_at(m_sight.Range_Ability, player);
 }
 
 float TSystem::Get_Sector_Damage(std::int32_t location) const {
@@ -163,7 +167,7 @@ std::int32_t TSystem::Get_Known_Owner(int& owner, int player) const {
 }
 
 bool TSystem::Get_Contact(int p, int q) const {
-  return m_is_sight_player(p) && m_is_sight_player(q) && m_sight.Contacts[p][q];
+  return m_contact_at(m_sight.Contacts, m_sight.Player_Count, p, q);
 }
 
 std::int32_t TSystem::Get_Known_Colony_Owners(TPlayer_Flags& flags, int player, bool all) const {

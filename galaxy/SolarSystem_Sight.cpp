@@ -105,11 +105,24 @@ void TSystem::Copy_Sight(TSight_Copy& copy) const {
   copy.m_player_count = m_sight.Player_Count;
   copy.m_detection = m_sight.Detection;
   copy.m_memory = m_sector_memory;
+  copy.m_concealment = m_sight.Concealment;
+  copy.m_base_concealment = m_base_concealment;
+  copy.m_contacts = m_sight.Contacts;
+  copy.m_range = m_sight.Range_Ability;
 }
 
 bool TSystem::Has_Same_Sight(const TSight_Copy& copy) const {
   return copy.m_player_count == m_sight.Player_Count && copy.m_detection == m_sight.Detection &&
          copy.m_memory == m_sector_memory;
+}
+
+bool TSystem::Has_Same_Contacts(const TSight_Copy& copy) const {
+  return copy.m_player_count == m_sight.Player_Count && copy.m_contacts == m_sight.Contacts &&
+         copy.m_range == m_sight.Range_Ability;
+}
+
+bool TSystem::Has_Same_Cover(const TSight_Copy& copy) const {
+  return copy.m_base_concealment == m_base_concealment && copy.m_concealment == m_sight.Concealment;
 }
 
 void TSystem::m_reset_sight_tables() {

@@ -8,6 +8,7 @@
 namespace {
 
 std::int32_t Holder_Counter = 0;
+std::uint64_t Formula_Effect_Counter = 0;
 
 float Amount_Of(const TAbility_Result_Record& r, int amount) {
   return amount == 2 ? r.Amount_2 : r.Amount_1;
@@ -57,6 +58,14 @@ class TKeyed_Highest {
 
 void Reset_Ability_Holder_Counter() {
   Holder_Counter = 0;
+}
+
+void Note_Ability_Formula_Effect() {
+  ++Formula_Effect_Counter;
+}
+
+std::uint64_t Ability_Formula_Effect_Count() {
+  return Formula_Effect_Counter;
 }
 
 TAbilities_Base::TAbilities_Base(std::uint8_t owner_kind)
@@ -323,22 +332,50 @@ std::int32_t TAbilities_Base::Get_Ability_Descriptions(std::uint16_t empire, std
 
 namespace {
 
-void Append_Tagged(std::int32_t source_object, TAbilities_Result_List_Rec& target) {
+// Appends the running query's records to the target tagged with the source
+// object, their descriptions filled in with the records' values when asked.
+void Append_Tagged(std::int32_t source_object, TAbilities_Result_List_Rec& target,
+                   bool describe = false) {
   const TAbilities_Result_List_Rec& list = Ability_Results();
   for (std::int32_t i = 1; i <= list.Count; ++i) {
     const std::int32_t at = target.Reserve(1);
-    target.Records[at] = list.Records[i];
-    target.Records[at].Source_Object = source_object;
+    TAbility_Result_Record& record = target.Records[at];
+    record = list.Records[i];
+    record.Source_Object = source_object;
+    if (describe) record.Description = Describe_Ability_Result(list.Records[i].Description, record);
   }
+}
+
+TAbility_Query Place_Query(int scope_filter, std::uint16_t empire, std::int32_t system,
+                           std::int32_t location, bool raw_description) {
+  TAbility_Query query;
+  query.Empire = empire;
+  query.Scope_Filter = static_cast<std::uint8_t>(scope_filter);
+  query.Want_Description = true;
+  query.Raw_Description = raw_description;
+  query.System = system;
+  query.Location = location;
+  return query;
 }
 
 }  // namespace
 
+// Filling a description in reads only the record's values, so a raw gathering
+// described afterwards gives what a gathering with descriptions gives.
 void TAbilities_Base::Collect_Area_Abilities(std::int32_t source_object, std::uint16_t empire,
                                              std::int32_t system, std::int32_t location,
-                                             bool raw_description,
-                                             TAbilities_Result_List_Rec& target) {
-  m_collect_place_tagged(4, source_object, empire, system, location, raw_description, target);
+                                             TAbilities_Result_List_Rec& described,
+                                             TAbilities_Result_List_Rec& raw) {
+  const std::uint64_t effects = Ability_Formula_Effect_Count();
+  bool acted = false;
+  {
+    TAbility_Query_Level level;
+    m_collect(Place_Query(4, empire, system, location, true));
+    Append_Tagged(source_object, described, true);
+    acted = Ability_Formula_Effect_Count() != effects;
+    if (!acted) Append_Tagged(source_object, raw);
+  }
+  if (acted) m_collect_place_tagged(4, source_object, empire, system, location, true, raw);
 }
 
 void TAbilities_Base::Collect_Galaxy_Abilities(std::int32_t source_object, std::uint16_t empire,
@@ -352,13 +389,7 @@ void TAbilities_Base::m_collect_place_tagged(int scope_filter, std::int32_t sour
                                              std::int32_t location, bool raw_description,
                                              TAbilities_Result_List_Rec& target) {
   TAbility_Query_Level level;
-  TAbility_Query query = m_query(empire, true, 0);
-  query.Scope_Filter = scope_filter;
-  query.Want_Description = true;
-  query.Raw_Description = raw_description;
-  query.System = system;
-  query.Location = location;
-  m_collect(query);
+  m_collect(Place_Query(scope_filter, empire, system, location, raw_description));
   Append_Tagged(source_object, target);
 }
 

@@ -145,11 +145,16 @@ class TAbilities_Base {
   std::int32_t Get_Ability_Descriptions(std::uint16_t empire, std::int32_t system,
                                         std::int32_t location, std::vector<std::string>& texts,
                                         TbyteList& scopes, std::int32_t context);
-  // Gather the area (scopes 3..14) or galaxy-wide (15..18) abilities and
-  // append them, tagged with the source object, to a cache list.
+  // Gather the area (scopes 3..14) abilities and append them, tagged with
+  // the source object, to two cache lists: with descriptions filled in to
+  // `described`, then with raw descriptions to `raw`. One gathering serves
+  // both unless its formulas acted; the raw ones are then gathered again, as
+  // a second collect would have acted again.
   void Collect_Area_Abilities(std::int32_t source_object, std::uint16_t empire, std::int32_t system,
-                              std::int32_t location, bool raw_description,
-                              TAbilities_Result_List_Rec& target);
+                              std::int32_t location, TAbilities_Result_List_Rec& described,
+                              TAbilities_Result_List_Rec& raw);
+  // Gather the galaxy-wide (scopes 15..18) abilities and append them, tagged
+  // with the source object, to a cache list.
   void Collect_Galaxy_Abilities(std::int32_t source_object, std::uint16_t empire,
                                 std::int32_t system, std::int32_t location,
                                 TAbilities_Result_List_Rec& target);
@@ -226,3 +231,8 @@ class TAbilities_Base {
 
 // Holder numbers start again from 1 (the saved-game reader calls it).
 void Reset_Ability_Holder_Counter();
+// Counts the evaluations of ability formulas that may act (draw random
+// numbers, ask questions, log); a collect that left the count as it was ran
+// none, so running it again would gather the same records.
+void Note_Ability_Formula_Effect();
+std::uint64_t Ability_Formula_Effect_Count();

@@ -89,6 +89,7 @@ double Formula_Number(std::int32_t number, std::uint16_t empire, std::int32_t co
   if (!line) return 0;
   switch (line->Get_Constant_Kind()) {
     case Formula_Constant_None:
+      if (!line->Evaluates_Without_Effects()) Note_Ability_Formula_Effect();
       Prepare_Ability_Formula(*line, empire, context, owner.Slot, owner.Owner);
       return line->Evaluate_Real();
     case Formula_Constant_Long:
@@ -104,6 +105,7 @@ std::string Formula_Text_Value(std::int32_t number, std::uint16_t empire, std::i
                                const TOwner_Binding& owner) {
   TFormula_Line* line = Get_Formula_Line(number);
   if (!line) return {};
+  if (!line->Evaluates_Without_Effects()) Note_Ability_Formula_Effect();
   line->Clear_Variables();
   Prepare_Ability_Formula(*line, empire, context, owner.Slot, owner.Owner);
   return line->Evaluate_String();

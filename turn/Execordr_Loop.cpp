@@ -229,9 +229,16 @@ void Update_Ownership_Changes_After_Move(std::int32_t phase) {
   }
   for (std::size_t id = 1; id < touched.size(); ++id)
     if (TSystem* system = touched[id] ? Find_System(std::int32_t(id)) : nullptr) system->Update();
-  for (int n = 1; n <= count; ++n)
-    if (TSystem* arrival = Find_System(Space_Object_List->Get_Local_Movement_Result(n)->New_System))
-      arrival->Check_For_Empire_Contact();
+  // A check only makes contacts that are not made yet, from the system's own
+  // sight, which checks do not change: checking a system again finds nothing.
+  std::vector<bool> checked(touched.size(), false);
+  for (int n = 1; n <= count; ++n) {
+    const std::int32_t id = Space_Object_List->Get_Local_Movement_Result(n)->New_System;
+    TSystem* arrival = Find_System(id);
+    if (!arrival || checked[std::size_t(id)]) continue;
+    checked[std::size_t(id)] = true;
+    arrival->Check_For_Empire_Contact();
+  }
 }
 
 void Local_Movement_Completed_After_Combat() {

@@ -123,10 +123,11 @@ class TMovement_Log {
   std::int32_t m_phase_marker = 0;
   TPrivate_Cipher_State m_read_cipher;
   TPrivate_Cipher_State m_write_cipher;
-  // One system between capture and record: the tables of what players see
-  // but the sectors' detection, and the system's sight the sectors' detection
-  // comes from.
-  TMovement_Sight_Tables m_captured;
+  // One system between capture and record: which players had explored it
+  // (empty when there is no capture), the sector count of the grid, and a
+  // copy of the system's sight.
+  std::vector<std::uint8_t> m_captured_explored;
+  std::int32_t m_captured_sectors = 0;
   TSystem::TSight_Copy m_captured_sight;
   // The comparison's own: the seen area's sectors whose sight changed.
   std::vector<std::int32_t> m_changed_sectors;

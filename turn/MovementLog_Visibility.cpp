@@ -158,40 +158,28 @@ void TMovement_Log::m_Add_System_Visibility(TSystem& system) {
 // that table keeps the storage of the others for the next capture, as
 // captures come one after another through a turn.
 void TMovement_Log::Capture_System_Visibility(std::int32_t system_id) {
-  m_captured.Explored.clear();
+  m_captured_explored.clear();
   TSystem* system = m_enabled ? Find_System(system_id) : nullptr;
   if (!system) return;
   const std::size_t players = std::size_t(Number_Of_Players) + 1;
-  const TSector_Grid& grid = TSector_Grid::Current();
-  const std::int32_t sectors = grid.Count();
-  // The sectors' detection comes from the copy of the system's sight; only
-  // the other tables are filled.
-  TMovement_Sight_Tables& c = m_captured;
-  c.Explored.resize(players);
-  c.Cover.resize(std::size_t(sectors));
-  c.Sight.Size(players, players);
-  c.Range_Flags.resize(players);
-  for (std::size_t p = 1; p < players; ++p) c.Explored[p] = system->Is_Explored_By_Player(int(p));
+  m_captured_explored.resize(players);
+  for (std::size_t p = 1; p < players; ++p)
+    m_captured_explored[p] = system->Is_Explored_By_Player(int(p));
+  m_captured_sectors = TSector_Grid::Current().Count();
   system->Copy_Sight(m_captured_sight);
-  for (std::int32_t s = 0; s < sectors; ++s)
-    c.Cover[std::size_t(s)] = system->Get_Index_Concealment(grid.Indexes[s]);
-  for (std::size_t i = 1; i < players; ++i) {
-    for (std::size_t j = 1; j < players; ++j) c.Sight[i][j] = system->Get_Contact(int(i), int(j));
-    c.Range_Flags[i] = system->Has_Player_Range_Ability(int(i));
-  }
 }
 
 void TMovement_Log::Record_System_Visibility_Changes(std::int32_t system_id) {
   TSystem* system = m_enabled ? Find_System(system_id) : nullptr;
   // Only a capture of the same player count and grid can be compared.
-  const bool comparable = m_captured.Explored.size() == std::size_t(Number_Of_Players) + 1 &&
-                          m_captured.Cover.size() == std::size_t(Settings_Sector_Count());
+  const bool comparable = m_captured_explored.size() == std::size_t(Number_Of_Players) + 1 &&
+                          m_captured_sectors == Settings_Sector_Count();
   if (system && comparable) {
     m_Record_System_Changes(*system);
     m_Record_Sector_Changes(*system);
     m_Record_Cover_Changes(*system);
   }
-  m_captured.Explored.clear();
+  m_captured_explored.clear();
 }
 
 template <typename T>
@@ -209,17 +197,19 @@ void TMovement_Log::m_Record_System_Changes(TSystem& system) {
     return m_Change_Record(change, system.ID);
   };
   const int players = Number_Of_Players;
+  const TSystem::TSight_Copy& before = m_captured_sight;
+  const bool same_contacts = system.Has_Same_Contacts(before);
   for (int i = 1; i <= players; ++i) {
     const bool explored = system.Is_Explored_By_Player(i);
-    if (explored != (m_captured.Explored[std::size_t(i)] != 0))
+    if (explored != (m_captured_explored[std::size_t(i)] != 0))
       record().Add_Explored_Change(std::uint16_t(i), explored);
-    for (int j = 1; j <= players; ++j) {
+    for (int j = 1; j <= players && !same_contacts; ++j) {
       const bool sight = system.Get_Contact(i, j);
-      if (sight != (m_captured.Sight[std::size_t(i)][std::size_t(j)] != 0))
+      if (sight != before.Get_Contact(i, j))
         record().Add_Sight_Change(std::uint16_t(i), std::uint16_t(j), sight);
     }
     const bool range = system.Has_Player_Range_Ability(i);
-    if (range != (m_captured.Range_Flags[std::size_t(i)] != 0))
+    if (range != before.Has_Player_Range_Ability(i))
       record().Add_Range_Flag_Change(std::uint16_t(i), range);
   }
 }
@@ -242,7 +232,7 @@ void TMovement_Log::m_Record_Sector_Changes(TSystem& system) {
       m_changed_sectors.push_back(s);
   }
   for (int p = 1; p <= Number_Of_Players && !m_changed_sectors.empty(); ++p) {
-    if (!m_captured.Explored[std::size_t(p)]) continue;
+    if (!m_captured_explored[std::size_t(p)]) continue;
     for (const std::int32_t s : m_changed_sectors) {
       const std::int32_t index = grid.Indexes[std::size_t(s)];
       const TSector_Sight before = Player_Sight(m_captured_sight.Get_Index_Sight(index), p);
@@ -256,12 +246,15 @@ void TMovement_Log::m_Record_Sector_Changes(TSystem& system) {
   }
 }
 
+// A system whose cover is as captured has no cover changes.
 void TMovement_Log::m_Record_Cover_Changes(TSystem& system) {
+  if (system.Has_Same_Cover(m_captured_sight)) return;
   TMovement_Log_Object_Sector_Obs_Change* change = nullptr;
   const TSector_Grid& grid = TSector_Grid::Current();
   for (std::int32_t s = 0; s < grid.Count(); ++s) {
-    const std::uint8_t cover = system.Get_Index_Concealment(grid.Indexes[std::size_t(s)]);
-    if (cover == m_captured.Cover[std::size_t(s)]) continue;
+    const std::int32_t index = grid.Indexes[std::size_t(s)];
+    const std::uint8_t cover = system.Get_Index_Concealment(index);
+    if (cover == m_captured_sight.Get_Index_Concealment(index)) continue;
     m_Change_Record(change, system.ID).Add_Change(grid.Locations[std::size_t(s)], cover);
   }
 }

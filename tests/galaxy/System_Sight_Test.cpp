@@ -194,6 +194,64 @@ TEST_F(System_Sight, OnlyPlayersWhoExploredTheSystemMakeContactsThere) {
   for (int q : {1, 3}) EXPECT_TRUE(System(1).Get_Contact(2, q)) << q;
 }
 
+// What the cover, contact and range questions answer of a system or of a
+// copy of its sight, for every sector index and pair of players and beyond.
+struct TCover_And_Contacts {
+  std::vector<std::uint8_t> Cover;
+  std::vector<bool> Contacts, Range;
+};
+template <typename Sight>
+TCover_And_Contacts Answers(const Sight& sight) {
+  TCover_And_Contacts answers;
+  for (std::int32_t index = -1; index <= Settings_Sector_Count() + 1; ++index)
+    answers.Cover.push_back(sight.Get_Index_Concealment(index));
+  for (int p = 0; p <= System_Player_Count + 1; ++p) {
+    answers.Range.push_back(sight.Has_Player_Range_Ability(p));
+    for (int q = 0; q <= System_Player_Count + 1; ++q)
+      answers.Contacts.push_back(sight.Get_Contact(p, q));
+  }
+  return answers;
+}
+
+// A copy of the sight answers as the system did when copied, and the system
+// has the same cover (contacts) as the copy exactly when it answers alike.
+TEST_F(System_Sight, ASightCopyAnswersAsTheSystemDidWhenCopied) {
+  TStorm storm;
+  storm.System = 1;
+  storm.Sector = TGame_Settings::Make_Location(0, 0);
+  storm.Concealment_Level = 4;
+  TSensor_Ship watcher(1, -1, 0, 3, 5), visitor(2, 1, 0, 0, 0);
+  struct TStep {
+    const char* Name;
+    std::vector<TSpace_Object*> Objects;
+    bool Same_Cover, Same_Contacts;
+  };
+  const std::vector<TStep> steps = {
+      {"nothing again", {}, true, true},
+      {"a storm", {&storm}, false, true},
+      {"a watcher sees a visitor", {&storm, &watcher, &visitor}, true, false},
+      {"the same objects", {&storm, &watcher, &visitor}, true, true},
+      {"the visitor leaves", {&storm, &watcher}, true, false},
+      {"all leave", {}, false, false},
+  };
+  Update({});
+  TSystem::TSight_Copy copy;
+  for (const TStep& step : steps) {
+    SCOPED_TRACE(step.Name);
+    const TCover_And_Contacts before = Answers(System(1));
+    System(1).Copy_Sight(copy);
+    Update(step.Objects);
+    const TCover_And_Contacts after = Answers(System(1)), copied = Answers(copy);
+    EXPECT_EQ(copied.Cover, before.Cover);
+    EXPECT_EQ(copied.Contacts, before.Contacts);
+    EXPECT_EQ(copied.Range, before.Range);
+    EXPECT_EQ(System(1).Has_Same_Cover(copy), step.Same_Cover);
+    EXPECT_EQ(System(1).Has_Same_Contacts(copy), step.Same_Contacts);
+    EXPECT_EQ(step.Same_Cover, after.Cover == before.Cover);
+    EXPECT_EQ(step.Same_Contacts, after.Contacts == before.Contacts && after.Range == before.Range);
+  }
+}
+
 TEST_F(System_Sight, AreaAndSectorDamageSpreadByTheObjectsRadius) {
   struct TCase {
     std::int32_t Sector_Radius, Area_Radius;

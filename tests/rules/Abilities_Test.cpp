@@ -158,6 +158,68 @@ TEST_F(TAbilities_Test, Total_Lowest_Or_Key_Sum_From_One_Collect) {
   }
 }
 
+// A stored list that also gathers its place's records one collect at a
+// time, as the area caches were filled before they shared one gathering.
+class TPlace_List : public TAbilities_Inherent {
+ public:
+  TPlace_List() : TAbilities_Inherent(Ability_Owner::Facility) {}
+  void Collect_Singly(TAbilities_Result_List_Rec& described, TAbilities_Result_List_Rec& raw) {
+    m_collect_place_tagged(4, 70, 1, 2, 3, false, described);
+    m_collect_place_tagged(4, 70, 1, 2, 3, true, raw);
+  }
+};
+
+void Expect_Same_Records(const TAbilities_Result_List_Rec& got,
+                         const TAbilities_Result_List_Rec& want) {
+  ASSERT_EQ(got.Count, want.Count);
+  for (std::int32_t i = 1; i <= want.Count; ++i) {
+    const TAbility_Result_Record &a = got.Records[i], &b = want.Records[i];
+    EXPECT_EQ(a.Type, b.Type) << i;
+    EXPECT_EQ(a.Description, b.Description) << i;
+    EXPECT_EQ(a.Source_Object, b.Source_Object) << i;
+    EXPECT_EQ(a.Ability_Index, b.Ability_Index) << i;
+    EXPECT_EQ(a.Scope, b.Scope) << i;
+    EXPECT_EQ(a.Location, b.Location) << i;
+    EXPECT_EQ(a.Range, b.Range) << i;
+    EXPECT_EQ(a.Amount_1, b.Amount_1) << i;
+    EXPECT_EQ(a.Amount_2, b.Amount_2) << i;
+  }
+}
+
+// One gathering fills both area caches as a collect with descriptions and a
+// raw one did; formulas that act (random numbers) are gathered twice, as
+// before, so the generator and the raw amounts come out the same.
+TEST_F(TAbilities_Test, Area_Records_With_And_Without_Descriptions_From_One_Gathering) {
+  const struct {
+    const char* name;
+    std::vector<TAbility_Record> abilities;
+  } cases[] = {
+      {"none", {}},
+      {"area and own scopes",
+       {Ability(18, 3, "2", "0", "Adds [amount]"), Ability(19, 1, "5", "0", "own"),
+        Ability(20, 14, "1.5", "4", "[amount] and [value]", "2")}},
+      {"galaxy scope only", {Ability(18, 15, "2", "0", "far")}},
+      {"formulas that act",
+       {Ability(18, 5, "Random(1, 1000)", "0", "Rolled [amount]"),
+        Ability(19, 6, "3", "0", "steady [amount]")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TPlace_List list;
+    for (const TAbility_Record& ability : c.abilities) list.Add_Ability(ability);
+    TAbilities_Result_List_Rec described_singly = List_Of({}), raw_singly = List_Of({});
+    Set_Random_Seed(9);
+    list.Collect_Singly(described_singly, raw_singly);
+    const std::uint32_t after_singly = Get_Random_State();
+    TAbilities_Result_List_Rec described = List_Of({}), raw = List_Of({});
+    Set_Random_Seed(9);
+    list.Collect_Area_Abilities(70, 1, 2, 3, described, raw);
+    EXPECT_EQ(Get_Random_State(), after_singly);
+    Expect_Same_Records(described, described_singly);
+    Expect_Same_Records(raw, raw_singly);
+  }
+}
+
 TEST_F(TAbilities_Test, Result_List_Growth_And_Merge_Index) {
   TAbilities_Result_List_Rec& list = Ability_Results();
   Reserve_Ability_Results(1000);
