@@ -210,23 +210,6 @@ void TMovement_Log_Object_Starting_System_Visibility::Set_Explored(int player, b
   if (Is_Table_Player(player, Player_Count)) Tables.Explored[std::size_t(player)] = flag;
 }
 
-void TMovement_Log_Object_Starting_System_Visibility::Set_Sector_Cover(std::int32_t location,
-                                                                       std::uint8_t value) {
-  const std::int32_t s = Sector_Index(location);
-  if (s >= 0 && std::size_t(s) < Tables.Cover.size()) Tables.Cover[std::size_t(s)] = value;
-}
-
-void TMovement_Log_Object_Starting_System_Visibility::Set_Sector_Detection(
-    int player, std::int32_t location, std::uint8_t level, bool observed, bool sector_flag) {
-  const std::int32_t s = Sector_Index(location);
-  if (!Is_Table_Player(player, Player_Count) || s < 0 ||
-      std::size_t(s) >= Tables.Sector_Flags.size())
-    return;
-  Tables.Detection[std::size_t(player)][std::size_t(s)] = level;
-  Tables.Observed[std::size_t(player)][std::size_t(s)] = observed;
-  Tables.Sector_Flags[std::size_t(s)] = sector_flag;
-}
-
 void TMovement_Log_Object_Starting_System_Visibility::Set_Player_Sight(int i, int j, bool value) {
   if (Is_Table_Player(i, Player_Count) && Is_Table_Player(j, Player_Count))
     Tables.Sight[std::size_t(i)][std::size_t(j)] = value;

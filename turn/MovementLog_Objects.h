@@ -135,9 +135,6 @@ class TMovement_Log_Object_Starting_System_Visibility : public TMovement_Log_Obj
   void Add_Warp_Object(std::int32_t id) { Warp_Objects.push_back(id); }
   // Each ignores a player or location outside the tables.
   void Set_Explored(int player, bool flag);
-  void Set_Sector_Cover(std::int32_t location, std::uint8_t value);
-  void Set_Sector_Detection(int player, std::int32_t location, std::uint8_t level, bool observed,
-                            bool sector_flag);
   void Set_Player_Sight(int i, int j, bool value);
   void Set_Range_Flag(int player, bool flag);
   // The table index of a location; -1 outside the grid.

@@ -74,14 +74,47 @@ void TSector_Grid::m_Build() {
   m_built = true;
 }
 
-// What the player sees of the grid's sector s, one of the seen area's;
-// nothing of the area's other sectors.
-TSector_Sight Sector_Sight(const TSystem& system, const TSector_Grid& grid, std::int32_t s,
-                           int player) {
-  TSector_Sight sight;
-  sight.Level = system.Get_Index_Detection_Level(grid.Indexes[std::size_t(s)], player,
-                                                 sight.Observed, sight.Flag);
-  return sight;
+// The table index of a grid sector's index; -1 outside the tables.
+std::int32_t Table_Index(const TMovement_Sight_Tables& tables, std::int32_t index) {
+  return index >= 0 && std::size_t(index) < tables.Cover.size() ? index : -1;
+}
+
+// One sector's sight, given for all players at once, for the players listed
+// (those who explored the system, in the tables): each one's level and
+// observed flag where it sees or has observed the sector, and with them the
+// sector's area flag.
+void Fill_Sector_Sight(TMovement_Sight_Tables& tables, std::int32_t t,
+                       const TSystem::TIndex_Sight& sight, const std::vector<int>& players) {
+  if (!sight.Levels) return;
+  const auto at = std::size_t(t);
+  for (const int p : players) {
+    if (p > sight.Player_Count) break;
+    const std::uint8_t level = (*sight.Levels)[std::size_t(p)];
+    const bool observed = (sight.Observed >> p & 1u) != 0;
+    if (level == 0 && !observed) continue;
+    tables.Detection[std::size_t(p)][at] = level;
+    tables.Observed[std::size_t(p)][at] = observed;
+    tables.Sector_Flags[at] = sight.In_Radius;
+  }
+}
+
+// A new record's sector tables from the system: every sector's cover, and
+// the sight of the seen area's sectors for the players who explored it. The
+// system's sight is read once per sector for all players.
+void Fill_Sector_Tables(TMovement_Sight_Tables& tables, TSystem& system, int players) {
+  const TSector_Grid& grid = TSector_Grid::Current();
+  for (const std::int32_t index : grid.Indexes)
+    if (const std::int32_t t = Table_Index(tables, index); t >= 0)
+      tables.Cover[std::size_t(t)] = system.Get_Index_Concealment(index);
+  std::vector<int> explored;
+  for (int p = 1; p <= std::min<int>(players, int(tables.Explored.size()) - 1); ++p)
+    if (system.Is_Explored_By_Player(p)) explored.push_back(p);
+  if (explored.empty()) return;
+  for (const std::int32_t s : grid.Seen_Area) {
+    const std::int32_t index = grid.Indexes[std::size_t(s)];
+    if (const std::int32_t t = Table_Index(tables, index); t >= 0)
+      Fill_Sector_Sight(tables, t, system.Get_Index_Sight(index), explored);
+  }
 }
 
 TSystem* Find_System(std::int32_t system_id) {
@@ -135,18 +168,7 @@ void TMovement_Log::m_Add_System_Visibility(TSystem& system) {
     record.Background_Model_Class = system.Kind_3_Text;
   }
   for (int p = 1; p <= players; ++p) record.Set_Explored(p, system.Is_Explored_By_Player(p));
-  const TSector_Grid& grid = TSector_Grid::Current();
-  for (std::int32_t s = 0; s < grid.Count(); ++s)
-    if (const std::uint8_t cover = system.Get_Index_Concealment(grid.Indexes[s]); cover != 0)
-      record.Set_Sector_Cover(grid.Locations[s], cover);
-  for (int p = 1; p <= players; ++p) {
-    if (!system.Is_Explored_By_Player(p)) continue;
-    for (const std::int32_t s : grid.Seen_Area) {
-      const TSector_Sight sight = Sector_Sight(system, grid, s, p);
-      if (sight.Level > 0 || sight.Observed)
-        record.Set_Sector_Detection(p, grid.Locations[s], sight.Level, sight.Observed, sight.Flag);
-    }
-  }
+  Fill_Sector_Tables(record.Tables, system, players);
   for (int i = 1; i <= players; ++i)
     for (int j = 1; j <= players; ++j) record.Set_Player_Sight(i, j, system.Get_Contact(i, j));
   for (int p = 1; p <= players; ++p) record.Set_Range_Flag(p, system.Has_Player_Range_Ability(p));

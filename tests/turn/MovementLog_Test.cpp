@@ -682,6 +682,46 @@ TEST_F(Movement_Log_Test, SectorChangesAreThoseOfAFullComparison) {
   EXPECT_GT(observed_changes, 0u) << "and observed sectors";
 }
 
+// A turn-start record holds, for each player who explored the system, what
+// the player sees of each sector of the system area it can see or has
+// observed, and each sector's cover: what asking sector by sector and player
+// by player answers. A player who has not explored the system has no sight
+// in the record, whatever its objects see.
+TEST_F(Movement_Log_Test, TheTurnStartSightIsWhatEachPlayerSeesOfEachSector) {
+  System(1).Set_Explored_By_Player(2, true);
+  TSensor_Ship ship(2, 2, 1);
+  TSensor_Ship unexplored(3, 3, 1);
+  ship.Sector = TGame_Settings::Make_Location(1, 1);
+  System(1).Mark_All_Sectors_Observed(1);
+  System(1).Update_Contents_With({&ship, &unexplored}, false);
+  Log().Start_New_Turn(1);
+  const auto& record = Entry<TMovement_Log_Object_Starting_System_Visibility>(2);
+  TMovement_Sight_Tables expected;
+  expected.Size(3, Settings_Sector_Count());
+  for (const TGrid_Sight& seen : Grid_Sight()) {
+    const std::int32_t s = Game_Settings->Get_Location_Index(seen.Location);
+    const bool in_area = Game_Settings->Is_Index_In_System_Area(s) && seen.Location > 0;
+    expected.Cover[std::size_t(s)] = System(1).Get_Concealment_In_Sector(seen.Location);
+    if (!System(1).Is_Explored_By_Player(seen.Player) || !in_area) continue;
+    if (seen.Level == 0 && !seen.Observed) continue;
+    expected.Detection[std::size_t(seen.Player)][std::size_t(s)] = seen.Level;
+    expected.Observed[std::size_t(seen.Player)][std::size_t(s)] = seen.Observed;
+    expected.Sector_Flags[std::size_t(s)] = seen.In_Radius;
+  }
+  std::size_t seen_sectors = 0;
+  for (int p = 1; p <= 3; ++p) {
+    SCOPED_TRACE(p);
+    for (std::int32_t s = 0; s < Settings_Sector_Count(); ++s) {
+      EXPECT_EQ(record.Tables.Detection[std::size_t(p)][s], expected.Detection[std::size_t(p)][s]);
+      EXPECT_EQ(record.Tables.Observed[std::size_t(p)][s], expected.Observed[std::size_t(p)][s]);
+      seen_sectors += expected.Detection[std::size_t(p)][s] > 0 ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(record.Tables.Sector_Flags, expected.Sector_Flags);
+  EXPECT_EQ(record.Tables.Cover, expected.Cover);
+  EXPECT_GT(seen_sectors, 0u) << "the ship of player 2 sees sectors";
+}
+
 // ---- The file ----
 
 TEST_F(Movement_Log_Test, AThreeTurnLogSavesLoadsAndSavesTheSameBytes) {
