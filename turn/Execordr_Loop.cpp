@@ -235,8 +235,11 @@ void Update_Ownership_Changes_After_Move(std::int32_t phase) {
   for (int n = 1; n <= count; ++n) {
     const std::int32_t id = Space_Object_List->Get_Local_Movement_Result(n)->New_System;
     TSystem* arrival = Find_System(id);
-    if (!arrival || checked[std::size_t(id)]) continue;
-    checked[std::size_t(id)] = true;
+    if (!arrival) continue;
+    if (const auto at = std::size_t(id); at < checked.size()) {
+      if (checked[at]) continue;
+      checked[at] = true;
+    }
     arrival->Check_For_Empire_Contact();
   }
 }
