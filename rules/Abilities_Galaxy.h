@@ -81,8 +81,8 @@ class TGalaxy_Abilities : public TAbilities_Base {
   // same place and query into an empty result list takes the records the
   // first such collect gathered (a query reading amounts as texts is always
   // gathered anew). A caller opens one only over questions between which
-  // neither the object nor the abilities around it change (one object's
-  // recalculation).
+  // neither the object nor the abilities around it change (one ship's
+  // refills and recalculation).
   class THold {
    public:
     THold(TGalaxy_Abilities& abilities, TSpace_Object* object);
