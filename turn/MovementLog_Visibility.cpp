@@ -79,6 +79,17 @@ std::int32_t Table_Index(const TMovement_Sight_Tables& tables, std::int32_t inde
   return index >= 0 && std::size_t(index) < tables.Cover.size() ? index : -1;
 }
 
+// What the player sees of a sector given its sight for all players.
+TSector_Sight Player_Sight(const TSystem::TIndex_Sight& sight, int player) {
+  const bool sees = player >= 1 && player <= sight.Player_Count;
+  const bool leveled = sees && sight.Levels;
+  TSector_Sight seen;
+  seen.Level = leveled ? (*sight.Levels)[std::size_t(player)] : 0;
+  seen.Observed = leveled && (sight.Observed >> player & 1u) != 0;
+  seen.Flag = sees && sight.In_Radius;
+  return seen;
+}
+
 // One sector's sight, given for all players at once, for the players listed
 // (those who explored the system, in the tables): each one's level and
 // observed flag where it sees or has observed the sector, and with them the
@@ -89,12 +100,11 @@ void Fill_Sector_Sight(TMovement_Sight_Tables& tables, std::int32_t t,
   const auto at = std::size_t(t);
   for (const int p : players) {
     if (p > sight.Player_Count) break;
-    const std::uint8_t level = (*sight.Levels)[std::size_t(p)];
-    const bool observed = (sight.Observed >> p & 1u) != 0;
-    if (level == 0 && !observed) continue;
-    tables.Detection[std::size_t(p)][at] = level;
-    tables.Observed[std::size_t(p)][at] = observed;
-    tables.Sector_Flags[at] = sight.In_Radius;
+    const TSector_Sight seen = Player_Sight(sight, p);
+    if (seen.Level == 0 && !seen.Observed) continue;
+    tables.Detection[std::size_t(p)][at] = seen.Level;
+    tables.Observed[std::size_t(p)][at] = seen.Observed;
+    tables.Sector_Flags[at] = seen.Flag;
   }
 }
 
@@ -119,17 +129,6 @@ void Fill_Sector_Tables(TMovement_Sight_Tables& tables, TSystem& system, int pla
 
 TSystem* Find_System(std::int32_t system_id) {
   return System_List && Game_Settings ? System_List->Get_System(system_id) : nullptr;
-}
-
-// What the player sees of a sector given its sight for all players.
-TSector_Sight Player_Sight(const TSystem::TIndex_Sight& sight, int player) {
-  const bool sees = player >= 1 && player <= sight.Player_Count;
-  const bool leveled = sees && sight.Levels;
-  TSector_Sight seen;
-  seen.Level = leveled ? (*sight.Levels)[std::size_t(player)] : 0;
-  seen.Observed = leveled && (sight.Observed >> player & 1u) != 0;
-  seen.Flag = sees && sight.In_Radius;
-  return seen;
 }
 
 // Whether every player sees a sector alike with both sights (the area flag

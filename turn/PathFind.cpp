@@ -25,11 +25,6 @@ std::int64_t Table_Index(std::int32_t x, std::int32_t y, std::size_t size) {
   return i >= 0 && static_cast<std::size_t>(i) < size ? i : -1;
 }
 
-bool Flag_At(const std::vector<bool>& flags, std::int32_t x, std::int32_t y) {
-  const std::int64_t i = Table_Index(x, y, flags.size());
-  return i >= 0 && flags[static_cast<std::size_t>(i)];
-}
-
 // What a search reads of one sector.
 struct TSector_Facts {
   bool Damaged = false, Enemy = false, Blocked = false;
@@ -51,7 +46,7 @@ class TTable_Facts {
                 damage[static_cast<std::size_t>(i)] > 0,
             Flag_At_Index(m_tables.Enemy, i), Flag_At_Index(m_tables.Blocked, i)};
   }
-  bool Blocked(std::int32_t x, std::int32_t y) const { return Flag_At(m_tables.Blocked, x, y); }
+  bool Blocked(std::int32_t x, std::int32_t y) const { return At(x, y).Blocked; }
 
  private:
   const TSector_Search_Tables& m_tables;
@@ -76,10 +71,7 @@ class TSystem_Facts {
     const auto n = static_cast<std::size_t>(i);
     return {m_damaged[n], Flag_At_Index(m_enemy, i), m_blocked[n]};
   }
-  bool Blocked(std::int32_t x, std::int32_t y) {
-    const std::int64_t i = m_learn(x, y);
-    return i >= 0 && m_blocked[static_cast<std::size_t>(i)];
-  }
+  bool Blocked(std::int32_t x, std::int32_t y) { return At(x, y).Blocked; }
 
  private:
   std::int64_t m_learn(std::int32_t x, std::int32_t y) {
