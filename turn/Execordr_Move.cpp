@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/Debug_Log.h"
@@ -24,6 +25,7 @@
 #include "turn/Execordr_Texts.h"
 #include "turn/GameOptions.h"
 #include "turn/PathFind.h"
+#include "turn/SectorGrid.h"
 #include "turn/Shpptlst.h"
 
 namespace {
@@ -138,31 +140,17 @@ bool Member_Stands_On_Warp_Point(const TSpace_Object& first, std::int32_t warp_p
          point->System == first.System && point->Sector == first.Sector;
 }
 
-// The sector index of (x, y), counted on from the index of the row's first
-// column: the index grows by one a column.
-std::int32_t Grid_Index(std::int32_t row_start, std::int32_t x) {
-  return row_start + (x - Game_Settings->Grid_Min_X);
-}
-
-std::int32_t Row_Start(std::int32_t y) {
-  return Game_Settings->Get_Sector_Index(Game_Settings->Grid_Min_X, y);
-}
-
-// Each sector of the system grid: 0 outside the system area, 1 not yet
-// observed by the player, 2 observed.
-std::vector<std::uint8_t> Classify_Sectors(const TSystem& system, int player) {
-  std::vector<std::uint8_t> classes(static_cast<std::size_t>(Game_Settings->Get_Sector_Count()), 0);
-  for (std::int32_t y = Game_Settings->Grid_Min_Y; y <= Game_Settings->Grid_Max_Y; ++y)
-    for (std::int32_t x = Game_Settings->Grid_Min_X, row = Row_Start(y);
-         x <= Game_Settings->Grid_Max_X; ++x) {
-      const std::int32_t i = Grid_Index(row, x);
-      if (i < 0 || i >= static_cast<std::int32_t>(classes.size()) ||
-          !Game_Settings->Is_In_System_Area(x, y))
-        continue;
-      bool observed = false, in_radius = false;
-      system.Get_Index_Detection_Level(i, player, observed, in_radius);
-      classes[static_cast<std::size_t>(i)] = observed ? 2 : 1;
-    }
+// The class of each sector index for the player, set at the positions of
+// the system area: 0 outside it, 1 not yet observed, 2 observed.
+std::vector<std::uint8_t> Classify_Sectors(const TSector_Grid& grid, const TSystem& system,
+                                           int player) {
+  std::vector<std::uint8_t> classes(static_cast<std::size_t>(grid.Count()), 0);
+  for (const TGrid_Cell& cell : grid.Area_Cells) {
+    if (!cell.In_Area) continue;
+    bool observed = false, in_radius = false;
+    system.Get_Index_Detection_Level(cell.Index, player, observed, in_radius);
+    classes[static_cast<std::size_t>(cell.Index)] = observed ? 2 : 1;
+  }
   return classes;
 }
 
@@ -176,10 +164,7 @@ struct TReach_Run {
 };
 using TReach = std::array<std::vector<TReach_Run>, 2>;
 
-TReach Reach_Within(std::int32_t range) {
-  const auto& s = *Game_Settings;
-  const std::int32_t across = std::min(range, s.Grid_Max_X - s.Grid_Min_X);
-  const std::int32_t down = std::min(range, s.Grid_Max_Y - s.Grid_Min_Y);
+TReach Make_Reach(std::int32_t range, std::int32_t across, std::int32_t down) {
   TReach reach;
   for (std::int32_t column = 0; column <= 1; ++column) {
     std::vector<TReach_Run>& runs = reach[std::size_t(column)];
@@ -195,27 +180,44 @@ TReach Reach_Within(std::int32_t range) {
   return reach;
 }
 
+// The runs of the last range asked for are kept: explorers of one empire
+// mostly share their scan range.
+const TReach& Reach_Within(std::int32_t range) {
+  const auto& s = *Game_Settings;
+  const std::array<std::int32_t, 3> key = {range, std::min(range, s.Grid_Max_X - s.Grid_Min_X),
+                                           std::min(range, s.Grid_Max_Y - s.Grid_Min_Y)};
+  static std::optional<std::array<std::int32_t, 3>> kept_key;
+  static TReach kept;
+  if (kept_key != key) {
+    kept = Make_Reach(key[0], key[1], key[2]);
+    kept_key = key;
+  }
+  return kept;
+}
+
 // The worth of the grid's sectors to an explorer (an unobserved one adds, an
 // observed one takes away), totalled down each column from the top row: the
 // worth of a run of rows is the difference of two totals.
 class TColumn_Worth {
  public:
-  explicit TColumn_Worth(const std::vector<std::uint8_t>& classes)
+  TColumn_Worth(const TSector_Grid& grid, const std::vector<std::uint8_t>& classes)
       : m_rows(std::max(Game_Settings->Grid_Max_Y - Game_Settings->Grid_Min_Y + 1, 0)) {
     const auto& s = *Game_Settings;
-    std::vector<std::int32_t> row_starts;
-    for (std::int32_t y = s.Grid_Min_Y; y <= s.Grid_Max_Y; ++y) row_starts.push_back(Row_Start(y));
-    for (std::int32_t x = s.Grid_Min_X; x <= s.Grid_Max_X; ++x) {
-      std::int32_t total = 0;
-      m_totals.push_back(total);
-      for (std::int32_t y = s.Grid_Min_Y; y <= s.Grid_Max_Y; ++y) {
-        const std::int32_t i = Grid_Index(row_starts[std::size_t(y - s.Grid_Min_Y)], x);
-        const std::uint8_t c =
-            i >= 0 && std::size_t(i) < classes.size() ? classes[std::size_t(i)] : 0;
-        total += c == 1 ? Explore_Sector_Worth : c == 2 ? -Explore_Sector_Worth : 0;
-        m_totals.push_back(total);
-      }
+    const std::size_t column_size = std::size_t(m_rows) + 1;
+    const auto columns = std::size_t(std::max(s.Grid_Max_X - s.Grid_Min_X + 1, 0));
+    // Each position's worth after its row, then the totals down each column:
+    // only positions that share an index with the area have a class.
+    m_totals.assign(columns * column_size, 0);
+    for (const TGrid_Cell& cell : grid.Area_Cells) {
+      const std::uint8_t c = classes[static_cast<std::size_t>(cell.Index)];
+      m_totals[std::size_t(cell.X - s.Grid_Min_X) * column_size +
+               std::size_t(cell.Y - s.Grid_Min_Y) + 1] = c == 1   ? Explore_Sector_Worth
+                                                         : c == 2 ? -Explore_Sector_Worth
+                                                                  : 0;
     }
+    for (std::size_t column = 0; column < m_totals.size(); column += column_size)
+      for (std::size_t row = 1; row < column_size; ++row)
+        m_totals[column + row] += m_totals[column + row - 1];
   }
   // The worth of rows first to last of column x, kept to the grid.
   std::int32_t Rows(std::int32_t x, std::int32_t first, std::int32_t last) const {
@@ -234,38 +236,37 @@ class TColumn_Worth {
 };
 
 // The worth of exploring the unobserved sector (x, y) from the group's
-// sector.
+// sector (from_x, from_y).
 std::int32_t Explore_Score(const TColumn_Worth& worth, const TReach& reach, std::int32_t x,
-                           std::int32_t y, std::int32_t from) {
+                           std::int32_t y, std::int32_t from_x, std::int32_t from_y) {
   std::int32_t score =
-      Explore_Base_Score - Explore_Distance_Cost * TGame_Settings::Get_Hex_Distance(
-                                                       TGame_Settings::Get_Location_X(from),
-                                                       TGame_Settings::Get_Location_Y(from), x, y);
+      Explore_Base_Score -
+      Explore_Distance_Cost * TGame_Settings::Get_Hex_Distance(from_x, from_y, x, y);
   for (const TReach_Run& run : reach[std::size_t(x & 1)])
     score += worth.Rows(x + run.Du, y + run.First_Dv, y + run.Last_Dv);
   return score;
 }
 
-// The best sector to explore next; 0 when no score is above 0.
+// The best sector to explore next, the first in grid order of the best
+// score; 0 when no score is above 0.
 std::int32_t Best_Explore_Sector(const TSystem& system, const TSpace_Object& first,
                                  std::int32_t range) {
-  const std::vector<std::uint8_t> classes = Classify_Sectors(system, first.Get_Owner_Empire());
-  const TReach reach = Reach_Within(range);
-  const TColumn_Worth worth(classes);
+  const TSector_Grid& grid = TSector_Grid::Current();
+  const std::vector<std::uint8_t> classes =
+      Classify_Sectors(grid, system, first.Get_Owner_Empire());
+  const TReach& reach = Reach_Within(range);
+  const TColumn_Worth worth(grid, classes);
+  const std::int32_t from_x = TGame_Settings::Get_Location_X(first.Sector);
+  const std::int32_t from_y = TGame_Settings::Get_Location_Y(first.Sector);
   std::int32_t best = 0, best_score = 0;
-  for (std::int32_t y = Game_Settings->Grid_Min_Y; y <= Game_Settings->Grid_Max_Y; ++y)
-    for (std::int32_t x = Game_Settings->Grid_Min_X, row = Row_Start(y);
-         x <= Game_Settings->Grid_Max_X; ++x) {
-      const std::int32_t i = Grid_Index(row, x);
-      if (i < 0 || i >= static_cast<std::int32_t>(classes.size()) ||
-          classes[static_cast<std::size_t>(i)] != 1)
-        continue;
-      const std::int32_t score = Explore_Score(worth, reach, x, y, first.Sector);
-      if (score > best_score) {
-        best_score = score;
-        best = TGame_Settings::Make_Location(x, y);
-      }
+  for (const TGrid_Cell& cell : grid.Area_Cells) {
+    if (classes[static_cast<std::size_t>(cell.Index)] != 1) continue;
+    const std::int32_t score = Explore_Score(worth, reach, cell.X, cell.Y, from_x, from_y);
+    if (score > best_score) {
+      best_score = score;
+      best = TGame_Settings::Make_Location(cell.X, cell.Y);
     }
+  }
   return best;
 }
 

@@ -9,6 +9,7 @@
 #include "galaxy/SolarSystemList.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "turn/MovementLog.h"
+#include "turn/SectorGrid.h"
 
 namespace {
 
@@ -17,62 +18,6 @@ struct TSector_Sight {
   bool Observed = false;
   bool Flag = false;
 };
-
-// The grid's sectors in table order, each one's location and sector index,
-// and in the same order the sectors of the system area that can be seen at
-// all (a location above 0). Asking the game settings costs a walk of the
-// whole grid, and systems are compared many times a turn, so the grid is
-// kept and built again only when the settings' grid changes.
-class TSector_Grid {
- public:
-  std::vector<std::int32_t> Locations;
-  std::vector<std::int32_t> Indexes;
-  std::vector<std::int32_t> Seen_Area;
-
-  std::int32_t Count() const { return std::int32_t(Locations.size()); }
-  // The grid of the current game settings.
-  static const TSector_Grid& Current();
-
- private:
-  using TBounds = std::array<std::int32_t, 7>;
-  static TBounds Bounds_Of(const TGame_Settings& settings);
-  void m_Build();
-
-  // The settings' values the grid was built from.
-  bool m_built = false;
-  TBounds m_bounds{};
-  std::vector<std::vector<std::uint8_t>> m_area;
-};
-
-TSector_Grid::TBounds TSector_Grid::Bounds_Of(const TGame_Settings& settings) {
-  return {settings.Grid_Min_X,   settings.Grid_Max_X, settings.Grid_Min_Y,    settings.Grid_Max_Y,
-          settings.Grid_Columns, settings.Grid_Rows,  Settings_Sector_Count()};
-}
-
-const TSector_Grid& TSector_Grid::Current() {
-  static TSector_Grid grid;
-  const TGame_Settings& settings = *Game_Settings;
-  const TBounds bounds = Bounds_Of(settings);
-  if (!grid.m_built || grid.m_bounds != bounds || grid.m_area != settings.System_Area) {
-    grid.m_bounds = bounds;
-    grid.m_area = settings.System_Area;
-    grid.m_Build();
-  }
-  return grid;
-}
-
-void TSector_Grid::m_Build() {
-  const std::int32_t sectors = Settings_Sector_Count();
-  Locations.clear();
-  Indexes.clear();
-  Seen_Area.clear();
-  for (std::int32_t s = 0; s < sectors; ++s) {
-    Locations.push_back(Game_Settings->Get_Index_Location(s));
-    Indexes.push_back(Game_Settings->Get_Location_Index(Locations.back()));
-    if (Game_Settings->Is_Index_In_System_Area(s) && Locations.back() > 0) Seen_Area.push_back(s);
-  }
-  m_built = true;
-}
 
 // The table index of a grid sector's index; -1 outside the tables.
 std::int32_t Table_Index(const TMovement_Sight_Tables& tables, std::int32_t index) {
