@@ -4,14 +4,15 @@
 #include "turn/PathFind.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
-#include <deque>
 
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "turn/SectorGrid.h"
 
 namespace {
 
@@ -52,6 +53,38 @@ class TTable_Facts {
   const TSector_Search_Tables& m_tables;
 };
 
+// Entries used by one search at a time, kept from one search to the next
+// so that a search neither makes nor clears a table the size of the grid:
+// an entry is the running search's once that search has touched it, and
+// reads as new before.
+template <typename T>
+class TSearch_Table {
+ public:
+  void Start_Search(std::size_t size) {
+    if (m_marks.size() != size || ++m_search == 0) {
+      m_marks.assign(size, 0);
+      m_values.assign(size, T{});
+      m_search = 1;
+    }
+  }
+  bool Touched(std::size_t i) const { return m_marks[i] == m_search; }
+  // An entry the running search has touched.
+  const T& Value(std::size_t i) const { return m_values[i]; }
+  // An entry, new at the running search's first touch.
+  T& Touch(std::size_t i) {
+    if (m_marks[i] != m_search) {
+      m_marks[i] = m_search;
+      m_values[i] = T{};
+    }
+    return m_values[i];
+  }
+
+ private:
+  std::uint32_t m_search = 0;
+  std::vector<std::uint32_t> m_marks;
+  std::vector<T> m_values;
+};
+
 // The same facts read from the system as the tables would hold them, the
 // damage and the system area of a sector only once the search reaches it:
 // a search reaches few of the grid's sectors.
@@ -59,43 +92,49 @@ class TSystem_Facts {
  public:
   TSystem_Facts(const TSystem& system, int empire_id)
       : m_system(system),
-        m_count(static_cast<std::size_t>(std::max(Game_Settings->Get_Sector_Count(), 0))),
-        m_known(m_count, false),
-        m_damaged(m_count, false),
-        m_blocked(m_count, false),
+        m_grid(TSector_Grid::Current()),
+        m_count(static_cast<std::size_t>(m_grid.Count())),
         m_enemy(
-            system.Get_Enemy_Sector_Flags(static_cast<std::int32_t>(m_count), empire_id, false)) {}
+            system.Get_Enemy_Sector_Flags(static_cast<std::int32_t>(m_count), empire_id, false)) {
+    Known().Start_Search(m_count);
+  }
   TSector_Facts At(std::int32_t x, std::int32_t y) {
-    const std::int64_t i = m_learn(x, y);
+    const std::int64_t i = Table_Index(x, y, m_count);
     if (i < 0) return {};
-    const auto n = static_cast<std::size_t>(i);
-    return {m_damaged[n], Flag_At_Index(m_enemy, i), m_blocked[n]};
+    const TKnown& known = m_learn(static_cast<std::size_t>(i));
+    return {known.Damaged, Flag_At_Index(m_enemy, i), known.Blocked};
   }
   bool Blocked(std::int32_t x, std::int32_t y) { return At(x, y).Blocked; }
 
  private:
-  std::int64_t m_learn(std::int32_t x, std::int32_t y) {
-    const std::int64_t i = Table_Index(x, y, m_count);
-    if (i < 0 || m_known[static_cast<std::size_t>(i)]) return i;
-    const std::int32_t location = Game_Settings->Get_Index_Location(static_cast<std::int32_t>(i));
-    m_known[static_cast<std::size_t>(i)] = true;
-    m_damaged[static_cast<std::size_t>(i)] = m_system.Get_Sector_Damage(location) > 0;
-    m_blocked[static_cast<std::size_t>(i)] = !Game_Settings->Is_Location_In_System_Area(location);
-    return i;
+  struct TKnown {
+    bool Damaged = false, Blocked = false;
+  };
+  static TSearch_Table<TKnown>& Known() {
+    static TSearch_Table<TKnown> known;
+    return known;
+  }
+  const TKnown& m_learn(std::size_t i) {
+    TSearch_Table<TKnown>& table = Known();
+    if (table.Touched(i)) return table.Value(i);
+    TKnown& known = table.Touch(i);
+    known.Damaged = m_system.Get_Sector_Damage(m_grid.Locations[i]) > 0;
+    known.Blocked = !m_grid.Index_In_Area[i];
+    return known;
   }
 
   const TSystem& m_system;
+  const TSector_Grid& m_grid;
   std::size_t m_count;
-  std::vector<bool> m_known, m_damaged, m_blocked, m_enemy;
+  std::vector<bool> m_enemy;
 };
 
 template <typename Facts>
 float Entry_Cost(Facts& facts, const TEmpire* empire, std::int32_t system_id, std::int32_t x,
                  std::int32_t y, std::int32_t danger_radius, bool attack) {
-  const std::int32_t location = TGame_Settings::Make_Location(x, y);
   float cost = 0;
   if (empire && empire->Get_Options().Avoid_Marked_Warp_Points &&
-      empire->Is_Route_Avoided(system_id, location))
+      empire->Is_Route_Avoided(system_id, TGame_Settings::Make_Location(x, y)))
     cost += Mined_Sector_Cost;
   const TSector_Facts at = facts.At(x, y);
   if (at.Damaged) cost += Damaged_Sector_Cost;
@@ -106,33 +145,70 @@ float Entry_Cost(Facts& facts, const TEmpire* empire, std::int32_t system_id, st
   return cost;
 }
 
+// The grid's bounds and its cells, numbered row by row from the top.
+struct TCell_Grid {
+  std::int32_t Min_X, Max_X, Min_Y, Max_Y;
+  std::int64_t Width, Height;
+
+  static TCell_Grid Current() {
+    const auto& s = *Game_Settings;
+    return {s.Grid_Min_X,
+            s.Grid_Max_X,
+            s.Grid_Min_Y,
+            s.Grid_Max_Y,
+            std::max<std::int64_t>(std::int64_t{s.Grid_Max_X} - s.Grid_Min_X + 1, 0),
+            std::max<std::int64_t>(std::int64_t{s.Grid_Max_Y} - s.Grid_Min_Y + 1, 0)};
+  }
+  bool Holds(std::int32_t x, std::int32_t y) const {
+    return x >= Min_X && x <= Max_X && y >= Min_Y && y <= Max_Y;
+  }
+  // The cell of (x, y); -1 off the grid.
+  std::int64_t Cell(std::int32_t x, std::int32_t y) const {
+    return Holds(x, y) ? (std::int64_t{y} - Min_Y) * Width + (std::int64_t{x} - Min_X) : -1;
+  }
+};
+
+// The sectors around (x, y) on the grid, in the order a walk over the
+// columns x - 1 to x + 1, and down each over the rows y - 1 to y + 1, meets
+// them: above and below in the same column, and in each side column the
+// same row and the row below (odd columns) or above (even ones).
+int Neighbours(const TCell_Grid& grid, std::int32_t x, std::int32_t y,
+               std::array<TSector_Step, 6>& around) {
+  const std::int32_t side_row = x % 2 != 0 ? y + 1 : y - 1;
+  const std::int32_t low = std::min(y, side_row), high = std::max(y, side_row);
+  const std::array<TSector_Step, 6> all = {
+      {{x - 1, low}, {x - 1, high}, {x, y - 1}, {x, y + 1}, {x + 1, low}, {x + 1, high}}};
+  int count = 0;
+  for (const TSector_Step& step : all)
+    if (grid.Holds(step.X, step.Y)) around[std::size_t(count++)] = step;
+  return count;
+}
+
 // Each grid sector's node in one search and whether it is closed: the search
 // weighs every neighbour of each node it takes, and a walk over its lists
 // for each would grow with the sectors visited. A sector holds one node at
 // most, and positions off the grid none.
 class TNode_Table {
  public:
-  TNode_Table()
-      : m_min_x(Game_Settings->Grid_Min_X),
-        m_min_y(Game_Settings->Grid_Min_Y),
-        m_width(std::max<std::int64_t>(std::int64_t{Game_Settings->Grid_Max_X} - m_min_x + 1, 0)),
-        m_height(std::max<std::int64_t>(std::int64_t{Game_Settings->Grid_Max_Y} - m_min_y + 1, 0)),
-        m_cells(static_cast<std::size_t>(m_width * m_height)) {}
-  TSearchNode* Open_At(std::int32_t x, std::int32_t y) const {
-    const std::int64_t i = m_index(x, y);
-    return i >= 0 && !m_cells[std::size_t(i)].Closed ? m_cells[std::size_t(i)].Node : nullptr;
+  explicit TNode_Table(const TCell_Grid& grid) : m_grid(grid) {
+    Cells().Start_Search(static_cast<std::size_t>(m_grid.Width * m_grid.Height));
   }
-  bool Closed_At(std::int32_t x, std::int32_t y) const {
-    const std::int64_t i = m_index(x, y);
-    return i >= 0 && m_cells[std::size_t(i)].Closed;
+  TSearchNode* Open_At(std::int64_t cell) const {
+    if (cell < 0 || !Cells().Touched(std::size_t(cell))) return nullptr;
+    const TCell& at = Cells().Value(std::size_t(cell));
+    return at.Closed ? nullptr : at.Node;
+  }
+  bool Closed_At(std::int64_t cell) const {
+    return cell >= 0 && Cells().Touched(std::size_t(cell)) &&
+           Cells().Value(std::size_t(cell)).Closed;
   }
   void Open(TSearchNode& node) {
-    if (const std::int64_t i = m_index(node.x, node.y); i >= 0)
-      m_cells[std::size_t(i)].Node = &node;
+    if (const std::int64_t i = m_grid.Cell(node.x, node.y); i >= 0)
+      Cells().Touch(std::size_t(i)).Node = &node;
   }
   void Close(const TSearchNode& node) {
-    if (const std::int64_t i = m_index(node.x, node.y); i >= 0)
-      m_cells[std::size_t(i)].Closed = true;
+    if (const std::int64_t i = m_grid.Cell(node.x, node.y); i >= 0)
+      Cells().Touch(std::size_t(i)).Closed = true;
   }
 
  private:
@@ -140,17 +216,34 @@ class TNode_Table {
     TSearchNode* Node = nullptr;
     bool Closed = false;
   };
-  // The cell of (x, y); -1 off the grid.
-  std::int64_t m_index(std::int32_t x, std::int32_t y) const {
-    const std::int64_t u = std::int64_t{x} - m_min_x, v = std::int64_t{y} - m_min_y;
-    return u < 0 || u >= m_width || v < 0 || v >= m_height ? -1 : v * m_width + u;
+  static TSearch_Table<TCell>& Cells() {
+    static TSearch_Table<TCell> cells;
+    return cells;
   }
 
-  std::int64_t m_min_x, m_min_y, m_width, m_height;
-  std::vector<TCell> m_cells;
+  const TCell_Grid& m_grid;
 };
 
-// The nodes of one search: it owns them all and lists them open or closed.
+// The nodes of one search and its open and closed lists, kept from one
+// search to the next. A cell holds one node at most and only the start may
+// lie off the cells, so the nodes never outgrow what is reserved and never
+// move while a search runs.
+struct TSearch_Lists {
+  std::vector<TSearchNode> Nodes;
+  TSearch_Node_List Open, Closed;
+
+  static TSearch_Lists& For_Search(const TCell_Grid& grid) {
+    static TSearch_Lists lists;
+    lists.Nodes.clear();
+    lists.Nodes.reserve(static_cast<std::size_t>(grid.Width * grid.Height) + 1);
+    lists.Open.clear();
+    lists.Closed.clear();
+    return lists;
+  }
+};
+
+// One search over the kept nodes and lists: it makes the nodes and lists
+// them open or closed.
 template <typename Facts>
 class TSector_Search {
  public:
@@ -162,34 +255,36 @@ class TSector_Search {
         m_goal_x(goal_x),
         m_goal_y(goal_y),
         m_danger_radius(danger_radius),
-        m_attack(attack) {}
+        m_attack(attack),
+        m_grid(TCell_Grid::Current()),
+        m_table(m_grid),
+        m_lists(TSearch_Lists::For_Search(m_grid)) {}
 
   // The goal node when it is reached, else the closed node with the lowest
   // f, then the lowest h; nullptr when nothing was taken.
   TSearchNode* Run(std::int32_t start_x, std::int32_t start_y) {
     TSearchNode* start = m_new_node(start_x, start_y, nullptr, 1);
     m_table.Open(*start);
-    m_open.push_back(start);
-    const std::int64_t limit =
-        (std::int64_t{Game_Settings->Grid_Max_X} - Game_Settings->Grid_Min_X + 1) *
-            (std::int64_t{Game_Settings->Grid_Max_Y} - Game_Settings->Grid_Min_Y + 1) -
-        1;
+    m_lists.Open.push_back(start);
+    const std::int64_t limit = (std::int64_t{m_grid.Max_X} - m_grid.Min_X + 1) *
+                                   (std::int64_t{m_grid.Max_Y} - m_grid.Min_Y + 1) -
+                               1;
     std::int64_t taken = 0;
-    while (!m_open.empty() && taken < limit) {
-      TSearchNode* node = m_open.front();
-      m_open.erase(m_open.begin());
+    while (!m_lists.Open.empty() && taken < limit) {
+      TSearchNode* node = m_lists.Open.front();
+      m_lists.Open.erase(m_lists.Open.begin());
       ++taken;
       if (node->x == m_goal_x && node->y == m_goal_y) return node;
       m_expand(*node);
       m_table.Close(*node);
-      m_closed.push_back(node);
+      m_lists.Closed.push_back(node);
     }
     return m_closest_closed();
   }
 
  private:
   TSearchNode* m_new_node(std::int32_t x, std::int32_t y, TSearchNode* parent, float g) {
-    TSearchNode& node = m_nodes.emplace_back();
+    TSearchNode& node = m_lists.Nodes.emplace_back();
     node.x = x;
     node.y = y;
     node.parent = parent;
@@ -200,33 +295,32 @@ class TSector_Search {
   }
 
   void m_expand(TSearchNode& node) {
-    for (std::int32_t x = node.x - 1; x <= node.x + 1; ++x)
-      for (std::int32_t y = node.y - 1; y <= node.y + 1; ++y) {
-        if ((x == node.x && y == node.y) ||
-            !Game_Settings->Is_Neighbour_Sector(node.x, node.y, x, y))
-          continue;
-        if (m_table.Closed_At(x, y)) continue;
-        const float cost =
-            Entry_Cost(m_facts, m_empire, m_system_id, x, y, m_danger_radius, m_attack) + node.g +
-            1;
-        TSearchNode* known = m_table.Open_At(x, y);
-        if (!known) {
-          TSearchNode* made = m_new_node(x, y, &node, cost);
-          m_table.Open(*made);
-          Insert_Node_Sorted(m_open, made);
-          continue;
-        }
-        if (known->h + cost < known->f) {
-          known->parent = &node;
-          known->g = cost;
-          known->f = known->g + known->h;
-        }
+    std::array<TSector_Step, 6> around;
+    const int count = Neighbours(m_grid, node.x, node.y, around);
+    for (int n = 0; n < count; ++n) {
+      const std::int32_t x = around[std::size_t(n)].X, y = around[std::size_t(n)].Y;
+      const std::int64_t cell = m_grid.Cell(x, y);
+      if (m_table.Closed_At(cell)) continue;
+      const float cost =
+          Entry_Cost(m_facts, m_empire, m_system_id, x, y, m_danger_radius, m_attack) + node.g + 1;
+      TSearchNode* known = m_table.Open_At(cell);
+      if (!known) {
+        TSearchNode* made = m_new_node(x, y, &node, cost);
+        m_table.Open(*made);
+        Insert_Node_Sorted(m_lists.Open, made);
+        continue;
       }
+      if (known->h + cost < known->f) {
+        known->parent = &node;
+        known->g = cost;
+        known->f = known->g + known->h;
+      }
+    }
   }
 
   TSearchNode* m_closest_closed() const {
     TSearchNode* best = nullptr;
-    for (TSearchNode* node : m_closed)
+    for (TSearchNode* node : m_lists.Closed)
       if (!best || node->f < best->f || (node->f == best->f && node->h < best->h)) best = node;
     return best;
   }
@@ -235,9 +329,9 @@ class TSector_Search {
   const TEmpire* m_empire;
   std::int32_t m_system_id, m_goal_x, m_goal_y, m_danger_radius;
   bool m_attack;
-  std::deque<TSearchNode> m_nodes;  // a deque: a node stays where it was made
-  TSearch_Node_List m_open, m_closed;
+  TCell_Grid m_grid;
   TNode_Table m_table;
+  TSearch_Lists& m_lists;
 };
 
 // Walks from the end node back toward the start; answers true when the walk
