@@ -2,6 +2,7 @@
 // start and the changes between a capture and the record after it.
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "core/Global.h"
@@ -82,6 +83,22 @@ bool Same_For_All_Players(const TSystem::TIndex_Sight& a, const TSystem::TIndex_
   if (a.Player_Count != b.Player_Count || a.Observed != b.Observed) return false;
   if (!a.Levels || !b.Levels) return a.Levels == b.Levels;
   return *a.Levels == *b.Levels;
+}
+
+// Whether every player sees the sectors of indexes first to first + count - 1
+// alike with both sights, compared by whole rows of levels; false also when
+// the sights do not hold rows there to compare.
+bool Same_Run_For_All_Players(const TSystem::TSight_Copy& before, const TSystem& now,
+                              std::int32_t first, std::int32_t count) {
+  const std::int32_t last = first + count - 1;
+  const TSystem::TIndex_Sight a = before.Get_Index_Sight(first), b = now.Get_Index_Sight(first);
+  if (!a.Levels || !b.Levels || a.Player_Count != b.Player_Count ||
+      !before.Get_Index_Sight(last).Levels || !now.Get_Index_Sight(last).Levels)
+    return false;
+  if (std::memcmp(a.Levels, b.Levels, sizeof(*a.Levels) * std::size_t(count)) != 0) return false;
+  for (std::int32_t index = first; index <= last; ++index)
+    if (before.Get_Index_Sight(index).Observed != now.Get_Index_Sight(index).Observed) return false;
+  return true;
 }
 
 }  // namespace
@@ -182,7 +199,8 @@ void TMovement_Log::m_Record_System_Changes(TSystem& system) {
 
 // Only the players of the capture are compared, each over the sectors of the
 // seen area whose sight changed for some player, in grid order; a system
-// whose sight is as captured has no sector changes.
+// whose sight is as captured has no sector changes. The seen area is
+// compared run by run, and sector by sector only in a run that changed.
 void TMovement_Log::m_Record_Sector_Changes(TSystem& system) {
   if (system.Has_Same_Sight(m_captured_sight)) return;
   TMovement_Log_Object_Sector_Vis_Change* change = nullptr;
@@ -191,11 +209,15 @@ void TMovement_Log::m_Record_Sector_Changes(TSystem& system) {
   };
   const TSector_Grid& grid = TSector_Grid::Current();
   m_changed_sectors.clear();
-  for (const std::int32_t s : grid.Seen_Area) {
-    const std::int32_t index = grid.Indexes[std::size_t(s)];
-    if (!Same_For_All_Players(m_captured_sight.Get_Index_Sight(index),
-                              system.Get_Index_Sight(index)))
-      m_changed_sectors.push_back(s);
+  for (const TSector_Grid::TRun& run : grid.Seen_Runs) {
+    if (Same_Run_For_All_Players(m_captured_sight, system, run.First_Index, run.Count)) continue;
+    for (std::int32_t n = run.First; n < run.First + run.Count; ++n) {
+      const std::int32_t s = grid.Seen_Area[std::size_t(n)];
+      const std::int32_t index = grid.Indexes[std::size_t(s)];
+      if (!Same_For_All_Players(m_captured_sight.Get_Index_Sight(index),
+                                system.Get_Index_Sight(index)))
+        m_changed_sectors.push_back(s);
+    }
   }
   for (int p = 1; p <= Number_Of_Players && !m_changed_sectors.empty(); ++p) {
     if (!m_captured_explored[std::size_t(p)]) continue;

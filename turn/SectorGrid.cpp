@@ -35,8 +35,21 @@ void TSector_Grid::m_Build() {
     Index_In_Area.push_back(Game_Settings->Is_Index_In_System_Area(s) ? 1 : 0);
     if (Index_In_Area.back() != 0 && Locations.back() > 0) Seen_Area.push_back(s);
   }
+  m_Build_Seen_Runs();
   m_Build_Area_Cells();
   m_built = true;
+}
+
+void TSector_Grid::m_Build_Seen_Runs() {
+  Seen_Runs.clear();
+  for (std::int32_t n = 0; n < std::int32_t(Seen_Area.size()); ++n) {
+    const std::int32_t index = Indexes[std::size_t(Seen_Area[std::size_t(n)])];
+    if (!Seen_Runs.empty() &&
+        std::int64_t{Seen_Runs.back().First_Index} + Seen_Runs.back().Count == index)
+      ++Seen_Runs.back().Count;
+    else
+      Seen_Runs.push_back({n, 1, index});
+  }
 }
 
 void TSector_Grid::m_Build_Area_Cells() {

@@ -26,6 +26,13 @@ class TSector_Grid {
   // The sector indexes of the system area that can be seen at all (a
   // location above 0), ascending.
   std::vector<std::int32_t> Seen_Area;
+  // Seen_Area as runs of consecutive sector indexes (a row of the area, as
+  // a rule): Count entries of Seen_Area from position First on, whose
+  // indexes run from First_Index up.
+  struct TRun {
+    std::int32_t First = 0, Count = 0, First_Index = 0;
+  };
+  std::vector<TRun> Seen_Runs;
   // The grid positions, rows from the top and columns from the left, whose
   // sector index (within 0..count-1) is the index of a position of the
   // system area: the positions of the area, and with them any position
@@ -41,6 +48,7 @@ class TSector_Grid {
   using TBounds = std::array<std::int32_t, 7>;
   static TBounds Bounds_Of();
   void m_Build();
+  void m_Build_Seen_Runs();
   void m_Build_Area_Cells();
 
   // The settings' values the grid was built from.

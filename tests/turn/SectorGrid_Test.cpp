@@ -32,6 +32,15 @@ class Sector_Grid_Test : public testing::Test {
       if (s.Is_Index_In_System_Area(i) && s.Get_Index_Location(i) > 0) seen.push_back(i);
     }
     EXPECT_EQ(grid.Seen_Area, seen);
+    // The runs cover the seen area in order, each over consecutive indexes.
+    std::vector<std::int32_t> from_runs;
+    for (const TSector_Grid::TRun& run : grid.Seen_Runs)
+      for (std::int32_t k = 0; k < run.Count; ++k) {
+        const std::int32_t s_at = grid.Seen_Area[std::size_t(run.First + k)];
+        EXPECT_EQ(grid.Indexes[std::size_t(s_at)], run.First_Index + k);
+        from_runs.push_back(s_at);
+      }
+    EXPECT_EQ(from_runs, seen);
     std::vector<bool> area_index(std::size_t(count), false);
     for (std::int32_t y = s.Grid_Min_Y; y <= s.Grid_Max_Y; ++y)
       for (std::int32_t x = s.Grid_Min_X; x <= s.Grid_Max_X; ++x) {
