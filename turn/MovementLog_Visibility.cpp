@@ -39,19 +39,25 @@ TSector_Sight Player_Sight(const TSystem::TIndex_Sight& sight, int player) {
 // One sector's sight, given for all players at once, for the players listed
 // (those who explored the system, in the tables): each one's level and
 // observed flag where it sees or has observed the sector, and with them the
-// sector's area flag.
+// sector's area flag. A player who neither sees nor has observed the sector
+// leaves the entries as they are.
 void Fill_Sector_Sight(TMovement_Sight_Tables& tables, std::int32_t t,
                        const TSystem::TIndex_Sight& sight, const std::vector<int>& players) {
   if (!sight.Levels) return;
   const auto at = std::size_t(t);
+  bool shown = false;
   for (const int p : players) {
     if (p > sight.Player_Count) break;
-    const TSector_Sight seen = Player_Sight(sight, p);
-    if (seen.Level == 0 && !seen.Observed) continue;
-    tables.Detection[std::size_t(p)][at] = seen.Level;
-    tables.Observed[std::size_t(p)][at] = seen.Observed;
-    tables.Sector_Flags[at] = seen.Flag;
+    const std::uint8_t level = (*sight.Levels)[std::size_t(p)];
+    const bool observed = (sight.Observed >> p & 1u) != 0;
+    const bool shows = level != 0 || observed;
+    std::uint8_t& detection = tables.Detection[std::size_t(p)][at];
+    std::uint8_t& observation = tables.Observed[std::size_t(p)][at];
+    detection = shows ? level : detection;
+    observation = shows ? std::uint8_t(observed) : observation;
+    shown = shown || shows;
   }
+  if (shown) tables.Sector_Flags[at] = sight.In_Radius;
 }
 
 // A new record's sector tables from the system: every sector's cover, and
