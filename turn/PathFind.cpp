@@ -95,8 +95,9 @@ class TSystem_Facts {
         m_grid(TSector_Grid::Current()),
         m_count(static_cast<std::size_t>(m_grid.Count())),
         m_enemy(
-            system.Get_Enemy_Sector_Flags(static_cast<std::int32_t>(m_count), empire_id, false)) {
-    Known().Start_Search(m_count);
+            system.Get_Enemy_Sector_Flags(static_cast<std::int32_t>(m_count), empire_id, false)),
+        m_known(Known()) {
+    m_known.Start_Search(m_count);
   }
   TSector_Facts At(std::int32_t x, std::int32_t y) {
     const std::int64_t i = Table_Index(x, y, m_count);
@@ -115,9 +116,8 @@ class TSystem_Facts {
     return known;
   }
   const TKnown& m_learn(std::size_t i) {
-    TSearch_Table<TKnown>& table = Known();
-    if (table.Touched(i)) return table.Value(i);
-    TKnown& known = table.Touch(i);
+    if (m_known.Touched(i)) return m_known.Value(i);
+    TKnown& known = m_known.Touch(i);
     known.Damaged = m_system.Get_Sector_Damage(m_grid.Locations[i]) > 0;
     known.Blocked = !m_grid.Index_In_Area[i];
     return known;
@@ -127,6 +127,7 @@ class TSystem_Facts {
   const TSector_Grid& m_grid;
   std::size_t m_count;
   std::vector<bool> m_enemy;
+  TSearch_Table<TKnown>& m_known;
 };
 
 template <typename Facts>
@@ -190,25 +191,25 @@ int Neighbours(const TCell_Grid& grid, std::int32_t x, std::int32_t y,
 // most, and positions off the grid none.
 class TNode_Table {
  public:
-  explicit TNode_Table(const TCell_Grid& grid) : m_grid(grid) {
-    Cells().Start_Search(static_cast<std::size_t>(m_grid.Width * m_grid.Height));
+  explicit TNode_Table(const TCell_Grid& grid) : m_grid(grid), m_cells(Cells()) {
+    m_cells.Start_Search(static_cast<std::size_t>(m_grid.Width * m_grid.Height));
   }
   TSearchNode* Open_At(std::int64_t cell) const {
-    if (cell < 0 || !Cells().Touched(std::size_t(cell))) return nullptr;
-    const TCell& at = Cells().Value(std::size_t(cell));
+    if (cell < 0 || !m_cells.Touched(std::size_t(cell))) return nullptr;
+    const TCell& at = m_cells.Value(std::size_t(cell));
     return at.Closed ? nullptr : at.Node;
   }
   bool Closed_At(std::int64_t cell) const {
-    return cell >= 0 && Cells().Touched(std::size_t(cell)) &&
-           Cells().Value(std::size_t(cell)).Closed;
+    return cell >= 0 && m_cells.Touched(std::size_t(cell)) &&
+           m_cells.Value(std::size_t(cell)).Closed;
   }
   void Open(TSearchNode& node) {
     if (const std::int64_t i = m_grid.Cell(node.x, node.y); i >= 0)
-      Cells().Touch(std::size_t(i)).Node = &node;
+      m_cells.Touch(std::size_t(i)).Node = &node;
   }
   void Close(const TSearchNode& node) {
     if (const std::int64_t i = m_grid.Cell(node.x, node.y); i >= 0)
-      Cells().Touch(std::size_t(i)).Closed = true;
+      m_cells.Touch(std::size_t(i)).Closed = true;
   }
 
  private:
@@ -222,6 +223,7 @@ class TNode_Table {
   }
 
   const TCell_Grid& m_grid;
+  TSearch_Table<TCell>& m_cells;
 };
 
 // The nodes of one search and its open and closed lists, kept from one
