@@ -363,6 +363,55 @@ TEST_F(Sector_Search_Test, AgreesWithAPlainWalkOverItsLists) {
   }
 }
 
+// Searches one after another over grids that grow and shrink between them:
+// each finds the path the plain walk finds, as a first search over its grid
+// would.
+TEST_F(Sector_Search_Test, AgreesWithAPlainWalkAsTheGridChangesSize) {
+  std::uint32_t seed = 777;
+  const auto next = [&seed](std::int32_t below) {
+    seed = seed * 1103515245u + 12345u;
+    return std::int32_t((seed >> 16) % std::uint32_t(below));
+  };
+  struct TSize {
+    std::int32_t Half_X, Half_Y;
+  };
+  for (const TSize size : {TSize{3, 3}, TSize{1, 2}, TSize{4, 4}, TSize{2, 1}, TSize{3, 3}}) {
+    TGame_Settings& s = *Game_Settings;
+    s.Grid_Columns = 2 * size.Half_X;
+    s.Grid_Rows = 2 * size.Half_Y;
+    s.Grid_Min_X = -size.Half_X;
+    s.Grid_Max_X = size.Half_X;
+    s.Grid_Min_Y = -size.Half_Y;
+    s.Grid_Max_Y = size.Half_Y;
+    s.Build_System_Area();
+    const auto count = static_cast<std::size_t>(s.Get_Sector_Count());
+    const auto position = [&] {
+      return TSector_Step{next(2 * size.Half_X + 1) - size.Half_X,
+                          next(2 * size.Half_Y + 1) - size.Half_Y};
+    };
+    for (int n = 0; n < 40; ++n) {
+      TSector_Search_Tables tables{std::vector<float>(count, 0), std::vector<bool>(count, false),
+                                   std::vector<bool>(count, false)};
+      for (std::size_t i = 0; i < count; ++i) {
+        const std::int32_t kind = next(8);
+        if (kind == 0) tables.Damage[i] = 1;
+        if (kind == 1) tables.Enemy[i] = true;
+        if (kind == 2) tables.Blocked[i] = true;
+      }
+      const TSector_Step start = position(), goal = position();
+      const std::int32_t radius = next(2);
+      const bool attack = next(2) == 0;
+      SCOPED_TRACE(size.Half_X * 1000 + size.Half_Y * 100 + n);
+      std::vector<TSector_Step> expected, path;
+      const bool expected_found = TList_Search(tables, goal, radius, attack).Run(start, expected);
+      EXPECT_EQ(Find_Sector_Path_Over(tables, 1, 1, start.X, start.Y, goal.X, goal.Y, radius,
+                                      attack, path),
+                expected_found);
+      EXPECT_EQ(path, expected);
+    }
+  }
+}
+
 // ---- Warp routes ----
 
 // Two ways from system 1 to system 3: the short one through system 2 (14
