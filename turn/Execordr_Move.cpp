@@ -235,33 +235,46 @@ class TColumn_Worth {
   std::vector<std::int32_t> m_totals;  // per column: 0, then the total after each row
 };
 
-// The worth of exploring the unobserved sector (x, y) from the group's
-// sector (from_x, from_y).
-std::int32_t Explore_Score(const TColumn_Worth& worth, const TReach& reach, std::int32_t x,
-                           std::int32_t y, std::int32_t from_x, std::int32_t from_y) {
-  std::int32_t score =
-      Explore_Base_Score -
-      Explore_Distance_Cost * TGame_Settings::Get_Hex_Distance(from_x, from_y, x, y);
+// The worth of the sectors in reach of (x, y).
+std::int32_t Reach_Worth(const TColumn_Worth& worth, const TReach& reach, std::int32_t x,
+                         std::int32_t y) {
+  std::int32_t total = 0;
   for (const TReach_Run& run : reach[std::size_t(x & 1)])
-    score += worth.Rows(x + run.Du, y + run.First_Dv, y + run.Last_Dv);
-  return score;
+    total += worth.Rows(x + run.Du, y + run.First_Dv, y + run.Last_Dv);
+  return total;
+}
+
+// The most the sectors of a set of runs can be worth: every one unobserved.
+std::int32_t Most_Reach_Worth(const std::vector<TReach_Run>& runs) {
+  std::int32_t most = 0;
+  for (const TReach_Run& run : runs)
+    most += (run.Last_Dv - run.First_Dv + 1) * Explore_Sector_Worth;
+  return most;
 }
 
 // The best sector to explore next, the first in grid order of the best
-// score; 0 when no score is above 0.
+// score: the base, less the cost of the distance from the group's sector,
+// plus the worth of the sectors in reach. 0 when no score is above 0. A
+// sector whose score cannot pass the best so far, even were every sector in
+// reach unobserved, is not scored.
 std::int32_t Best_Explore_Sector(const TSystem& system, const TSpace_Object& first,
                                  std::int32_t range) {
   const TSector_Grid& grid = TSector_Grid::Current();
   const std::vector<std::uint8_t> classes =
       Classify_Sectors(grid, system, first.Get_Owner_Empire());
   const TReach& reach = Reach_Within(range);
+  const std::array<std::int32_t, 2> most = {Most_Reach_Worth(reach[0]), Most_Reach_Worth(reach[1])};
   const TColumn_Worth worth(grid, classes);
   const std::int32_t from_x = TGame_Settings::Get_Location_X(first.Sector);
   const std::int32_t from_y = TGame_Settings::Get_Location_Y(first.Sector);
   std::int32_t best = 0, best_score = 0;
   for (const TGrid_Cell& cell : grid.Area_Cells) {
     if (classes[static_cast<std::size_t>(cell.Index)] != 1) continue;
-    const std::int32_t score = Explore_Score(worth, reach, cell.X, cell.Y, from_x, from_y);
+    const std::int32_t near =
+        Explore_Base_Score -
+        Explore_Distance_Cost * TGame_Settings::Get_Hex_Distance(from_x, from_y, cell.X, cell.Y);
+    if (near + most[std::size_t(cell.X & 1)] <= best_score) continue;
+    const std::int32_t score = near + Reach_Worth(worth, reach, cell.X, cell.Y);
     if (score > best_score) {
       best_score = score;
       best = TGame_Settings::Make_Location(cell.X, cell.Y);

@@ -18,6 +18,7 @@
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
 #include "tests/turn/Turn_Test_Support.h"
 #include "turn/MovementLog.h"
+#include "turn/PathFind.h"
 #include "turn/Shpptlst.h"
 
 using namespace Space_Object_Test;
@@ -255,6 +256,65 @@ TEST_F(Execordr_Test, ExploringStepsTowardTheBestUnobservedSectorAndEndsWhenNone
   EXPECT_EQ(Execute_Individual_Order(m_group, Order(ORDER_EXPLORE_SYSTEM, 1, 0)),
             Order_Result_Done);
   EXPECT_EQ(m_ship->Local_Movement_Kind, 0);
+}
+
+// The explore order's target by a plain walk over the grid: each unobserved
+// sector of the system area scored by its distance from the group and by the
+// sectors within the scan range (an unobserved one adds, an observed one
+// takes away); the first best in grid order.
+std::int32_t Plain_Explore_Target(const TSystem& system, int player, std::int32_t from,
+                                  std::int32_t range) {
+  const TGame_Settings& s = *Game_Settings;
+  const auto worth = [&](std::int32_t x, std::int32_t y) {
+    if (!s.Is_In_System_Area(x, y)) return 0;
+    bool observed = false, in_radius = false;
+    system.Get_Sector_Detection_Level(TGame_Settings::Make_Location(x, y), player, observed,
+                                      in_radius);
+    return observed ? -2 : 2;
+  };
+  std::int32_t best = 0, best_score = 0;
+  for (std::int32_t y = s.Grid_Min_Y; y <= s.Grid_Max_Y; ++y)
+    for (std::int32_t x = s.Grid_Min_X; x <= s.Grid_Max_X; ++x) {
+      if (worth(x, y) != 2) continue;
+      std::int32_t score = 10000 - 20 * TGame_Settings::Get_Location_Distance(
+                                            from, TGame_Settings::Make_Location(x, y));
+      for (std::int32_t v = s.Grid_Min_Y; v <= s.Grid_Max_Y; ++v)
+        for (std::int32_t u = s.Grid_Min_X; u <= s.Grid_Max_X; ++u)
+          if (TGame_Settings::Get_Hex_Distance(x, y, u, v) <= range) score += worth(u, v);
+      if (score > best_score) {
+        best_score = score;
+        best = TGame_Settings::Make_Location(x, y);
+      }
+    }
+  return best;
+}
+
+// The ship looks round from one sector after another and then explores:
+// its first step is the first step toward the target the plain walk picks.
+TEST_F(Execordr_Test, ExploringHeadsForTheSectorAPlainWalkOverTheGridPicks) {
+  TShip& ship = static_cast<TShip&>(*m_ship);
+  ship.Sensor_Level = 1;
+  struct TLook {
+    std::int32_t Sector;
+    std::uint16_t Range;
+  };
+  for (const TLook& look : {TLook{Loc(0, 0), 1}, TLook{Loc(-2, 1), 2}, TLook{Loc(1, -3), 1},
+                            TLook{Loc(2, 2), 3}, TLook{Loc(-3, -1), 0}, TLook{Loc(3, 0), 2}}) {
+    SCOPED_TRACE(look.Sector * 10 + look.Range);
+    ship.Sector = look.Sector;
+    ship.Sensor_Range = look.Range;
+    System(1).Update();
+    m_ship->Clear_Local_Movement();
+    m_ship->Set_Movement_Left(1, true);
+    const std::int32_t target = Plain_Explore_Target(System(1), 1, look.Sector, look.Range);
+    ASSERT_NE(target, 0);
+    Execute_Individual_Order(m_group, Order(ORDER_EXPLORE_SYSTEM, 1, 0));
+    EXPECT_EQ(m_ship->Local_Movement_Sector,
+              target == look.Sector
+                  ? 0
+                  : Next_Sector_Toward(1, look.Sector, target, System_Danger_Radius(1, 1, false), 1,
+                                       false));
+  }
 }
 
 }  // namespace
