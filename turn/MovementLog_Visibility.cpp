@@ -154,7 +154,7 @@ void TMovement_Log::Capture_System_Visibility(std::int32_t system_id) {
   m_captured_explored.resize(players);
   for (std::size_t p = 1; p < players; ++p)
     m_captured_explored[p] = system->Is_Explored_By_Player(int(p));
-  m_captured_sectors = TSector_Grid::Current().Count();
+  m_captured_sectors = Settings_Sector_Count();
   system->Copy_Sight(m_captured_sight);
 }
 
