@@ -53,11 +53,15 @@ constexpr int Rioting_Message = 221;
 constexpr int Debug_Switch = 22;
 constexpr int Debug_Category = 23;
 
-// The garrison's units in a colony's cargo.
-std::int32_t Count_Garrison(const TCargo_Item_List& cargo) {
-  const int type = Vehicle_Unit_Types ? Vehicle_Unit_Types->Find_Type(Colony_Rules::Text(
-                                            Sec::GeneralReports, Garrison_Type_Text))
-                                      : 0;
+// The unit type of a garrison; 0 when unknown.
+int Garrison_Type() {
+  return Vehicle_Unit_Types ? Vehicle_Unit_Types->Find_Type(
+                                  Colony_Rules::Text(Sec::GeneralReports, Garrison_Type_Text))
+                            : 0;
+}
+
+// The garrison's units, of the type given, in a colony's cargo.
+std::int32_t Count_Garrison(const TCargo_Item_List& cargo, int type) {
   std::int32_t count = 0;
   for (std::int32_t n = 1; type > 0 && n <= cargo.Count(); ++n)
     if (const TCargo_Item* item = cargo.Get_Item(n);
@@ -204,6 +208,7 @@ void TEmpire_Happiness::Process_Turn() {
   TLongintList colonies;
   if (System_List) System_List->Get_Player_Colony_IDs(m_empire.Id, colonies);
   const TShip_Presence ships = Count_Ships(m_empire, colonies);
+  const int garrison_type = colonies.Count() > 0 ? Garrison_Type() : 0;
   std::map<std::int32_t, std::array<double, Kind_Count + 1>> system_totals;
   std::set<std::int32_t> marked;
   for (int c = 1; c <= colonies.Count() && Space_Object_List; ++c) {
@@ -244,7 +249,7 @@ void TEmpire_Happiness::Process_Turn() {
     else if (Count(ships.Friendly, planet->System) > 0)
       add(15, Count(ships.Friendly, planet->System) * weight(15));
     if (colony->Cargo.Has_Foreign_Ground_Troops(m_empire.Id)) add(16, weight(16));
-    if (const std::int32_t garrison = Count_Garrison(colony->Cargo); garrison > 0)
+    if (const std::int32_t garrison = Count_Garrison(colony->Cargo, garrison_type); garrison > 0)
       add(17, garrison * weight(17));
     if (colony->Plague_Level > 0) add(22, weight(22));
     t -= galaxy.Get_Ability_Total(m_empire.Id, 97, 1, 0);
