@@ -15,6 +15,7 @@
 #include "empire/PlanetOwner_Support.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
+#include "galaxy/SolarSystem_Walks.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_Planet.h"
 #include "gamedata/Datafile_GameSettings.h"
@@ -100,15 +101,13 @@ std::int32_t TPlanet_Owner::Get_Mood_Production_Percent() const {
 bool TPlanet_Owner::Is_Enemy_Present() const {
   const TSystem* system = System_List ? System_List->Get_System(m_planet.System) : nullptr;
   if (!system || !Space_Object_List) return false;
-  TLongintList ids;
-  system->Get_Sector_Object_IDs(m_planet.Sector, ids);
-  for (std::int32_t n = 1; n <= ids.Count(); ++n) {
-    const TSpace_Object* object = Space_Object_List->Get_Object_By_ID(ids.Get_Item(n));
-    if (!object || object == &m_planet || object->Is_Base()) continue;
-    const std::uint16_t other = object->Get_Owner_Empire();
-    if (other != 0 && other != Owner && Colony_Rules::Is_Hostile(Owner, other)) return true;
-  }
-  return false;
+  return System_Walks::Has_Object(*system, [&](const TSpace_Object& object) {
+    if (&object == &m_planet || !object.Occupies_Sector(system->ID, m_planet.Sector) ||
+        object.Is_Base())
+      return false;
+    const std::uint16_t other = object.Get_Owner_Empire();
+    return other != 0 && other != Owner && Colony_Rules::Is_Hostile(Owner, other);
+  });
 }
 
 void TPlanet_Owner::Compute_Production(bool without_stars, TFive_Reals& values) {

@@ -8,6 +8,8 @@
 
 #include "Planet_Test_Fixture.h"
 #include "core/Global_Random.h"
+#include "empire/PlanetOwner_Support.h"
+#include "empire/Politics_PoliticalStatus.h"
 #include "gamedata/Datafile_Societies.h"
 #include "rules/Abilities_Galaxy.h"
 
@@ -150,6 +152,46 @@ TEST_F(Colony_Test, ProductionWithExtraRequestsAnswersAsSeparateAsks) {
   EXPECT_EQ(bonus[0].Result, 6);
   EXPECT_EQ(bonus[1].Result, 0);
   EXPECT_EQ(bonus[2].Result, 11);
+}
+
+TEST_F(Colony_Test, AnEnemyIsPresentOnlyWhileAHostileShipSharesTheSector) {
+  TPlanet_Owner& colony = Colonise(2, 100, 40);
+  TPolitical_Status& status = Empire_List->Get_Empire(2)->Get_Political_Status();
+  status.Set_Red_State(Political_Target_Empire, 3);
+  status.Set_Treaty(Political_Target_Empire, 1, TTreaty_Elements{});
+  ASSERT_TRUE(Colony_Rules::Is_Hostile(2, 3));
+  ASSERT_FALSE(Colony_Rules::Is_Hostile(2, 1));
+  struct Case {
+    const char* name;
+    std::uint16_t owner;
+    std::int32_t system, sector;
+    bool present;
+  };
+  const Case cases[] = {
+      {"nobody", 0, 0, 0, false},
+      {"a hostile ship in the sector", 3, 1, Sector_A, true},
+      {"a hostile ship next door", 3, 1, Sector_B, false},
+      {"a hostile ship in another system", 3, 2, Sector_A, false},
+      {"an own ship in the sector", 2, 1, Sector_A, false},
+      {"a ship of an empire with a treaty", 1, 1, Sector_A, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::int32_t id = 0;
+    if (c.owner != 0) {
+      TShip ship;
+      ship.Owner = c.owner;
+      ship.Vehicle_State = 0;
+      ship.System = c.system;
+      ship.Sector = c.sector;
+      id = Space_Object_List->Add_Object(ship);
+    }
+    EXPECT_EQ(colony.Is_Enemy_Present(), c.present);
+    if (id != 0) {
+      Space_Object_List->Mark_Object_For_Deletion(id);
+      Space_Object_List->Delete_Marked_Objects();
+    }
+  }
 }
 
 TEST_F(Colony_Test, GrowthRoundsHalvesToEvenAndAddsAtLeastOne) {
