@@ -12,9 +12,12 @@
 #include "core/Debug_Log.h"
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
+#include "empire/Alliance.h"
 #include "empire/Empire.h"
+#include "empire/EmpireList.h"
 #include "empire/PlanetOwner.h"
 #include "empire/PlanetOwner_Support.h"
+#include "empire/Politics_PoliticalStatus.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
@@ -50,11 +53,15 @@ constexpr int Rioting_Message = 221;
 constexpr int Debug_Switch = 22;
 constexpr int Debug_Category = 23;
 
-// The garrison's units in a colony's cargo.
-std::int32_t Count_Garrison(const TCargo_Item_List& cargo) {
-  const int type = Vehicle_Unit_Types ? Vehicle_Unit_Types->Find_Type(Colony_Rules::Text(
-                                            Sec::GeneralReports, Garrison_Type_Text))
-                                      : 0;
+// The unit type of a garrison; 0 when unknown.
+int Garrison_Type() {
+  return Vehicle_Unit_Types ? Vehicle_Unit_Types->Find_Type(
+                                  Colony_Rules::Text(Sec::GeneralReports, Garrison_Type_Text))
+                            : 0;
+}
+
+// The garrison's units, of the type given, in a colony's cargo.
+std::int32_t Count_Garrison(const TCargo_Item_List& cargo, int type) {
   std::int32_t count = 0;
   for (std::int32_t n = 1; type > 0 && n <= cargo.Count(); ++n)
     if (const TCargo_Item* item = cargo.Get_Item(n);
@@ -104,25 +111,48 @@ std::int32_t Count(const std::map<std::pair<std::int32_t, std::int32_t>, std::in
   return it == counts.end() ? 0 : it->second;
 }
 
-TShip_Presence Count_Ships(TEmpire& empire) {
-  TShip_Presence presence;
-  for (int n = 1; Space_Object_List && n <= Space_Object_List->Get_Count(); ++n) {
-    TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
-    const std::uint16_t owner = object->Get_Owner_Empire();
-    if (owner == 0 || !object->Is_Ship_Kind() || object->System <= 0 || object->Is_Dormant() ||
-        object->Is_Inactive())
-      continue;
-    const std::pair<std::int32_t, std::int32_t> place{object->System,
-                                                      Location_Index(object->Sector)};
-    if (owner == empire.Id ||
-        empire.Get_Political_Status().Is_Friendly_To(Political_Target_Empire, owner)) {
-      ++presence.Friendly[object->System];
-      ++presence.Friendly_At[place];
-    } else if (object->Get_Visibility(empire.Id) == 3) {
-      ++presence.Other[object->System];
-      ++presence.Other_At[place];
-    }
+void Count_Ship(TShip_Presence& presence, TEmpire& empire, TSpace_Object& object) {
+  const std::uint16_t owner = object.Get_Owner_Empire();
+  if (owner == 0 || !object.Is_Ship_Kind() || object.System <= 0 || object.Is_Dormant() ||
+      object.Is_Inactive())
+    return;
+  const std::pair<std::int32_t, std::int32_t> place{object.System, Location_Index(object.Sector)};
+  if (owner == empire.Id ||
+      empire.Get_Political_Status().Is_Friendly_To(Political_Target_Empire, owner)) {
+    ++presence.Friendly[object.System];
+    ++presence.Friendly_At[place];
+  } else if (object.Get_Visibility(empire.Id) == 3) {
+    ++presence.Other[object.System];
+    ++presence.Other_At[place];
   }
+}
+
+// Whether asking the status about any empire or alliance leaves its tables
+// as they are: they only grow, to the lists' counts, on an ask beyond them.
+bool Status_Tables_Complete(const TPolitical_Status& status) {
+  return (!Empire_List || status.Get_Empire_Count() >= Empire_List->Count()) &&
+         (!Alliance_List || status.Get_Alliance_Count() >= Alliance_List->Count());
+}
+
+// The ship counts in the systems of the colonies, the only ones asked. The
+// other systems' ships are counted too while an ask about their owners
+// could still grow the empire's status tables.
+TShip_Presence Count_Ships(TEmpire& empire, const TLongintList& colonies) {
+  TShip_Presence presence;
+  if (!Space_Object_List) return presence;
+  if (!Status_Tables_Complete(empire.Get_Political_Status())) {
+    for (int n = 1; n <= Space_Object_List->Get_Count(); ++n)
+      Count_Ship(presence, empire, *Space_Object_List->Get_Object_By_Index(n));
+    return presence;
+  }
+  std::set<std::int32_t> systems;
+  for (int c = 1; c <= colonies.Count(); ++c)
+    if (const TSpace_Object* planet = Space_Object_List->Get_Object_By_ID(colonies.Get_Item(c));
+        planet && planet->System > 0)
+      systems.insert(planet->System);
+  for (const std::int32_t system : systems)
+    for (TSpace_Object* object : Space_Object_List->Get_System_Objects(system))
+      Count_Ship(presence, empire, *object);
   return presence;
 }
 
@@ -160,7 +190,6 @@ void TEmpire_Happiness::Process_Turn() {
   const auto weight = [type](int kind) {
     return static_cast<double>(type->Event_Values[static_cast<std::size_t>(kind)]);
   };
-  const TShip_Presence ships = Count_Ships(m_empire);
   const bool calm_diplomacy = Game_Options && Game_Options->Calm_Diplomacy;
   double total_a = 0, total_b = 0;
   std::array<double, Kind_Count + 1> kind_totals{};
@@ -178,6 +207,8 @@ void TEmpire_Happiness::Process_Turn() {
 
   TLongintList colonies;
   if (System_List) System_List->Get_Player_Colony_IDs(m_empire.Id, colonies);
+  const TShip_Presence ships = Count_Ships(m_empire, colonies);
+  const int garrison_type = colonies.Count() > 0 ? Garrison_Type() : 0;
   std::map<std::int32_t, std::array<double, Kind_Count + 1>> system_totals;
   std::set<std::int32_t> marked;
   for (int c = 1; c <= colonies.Count() && Space_Object_List; ++c) {
@@ -218,7 +249,7 @@ void TEmpire_Happiness::Process_Turn() {
     else if (Count(ships.Friendly, planet->System) > 0)
       add(15, Count(ships.Friendly, planet->System) * weight(15));
     if (colony->Cargo.Has_Foreign_Ground_Troops(m_empire.Id)) add(16, weight(16));
-    if (const std::int32_t garrison = Count_Garrison(colony->Cargo); garrison > 0)
+    if (const std::int32_t garrison = Count_Garrison(colony->Cargo, garrison_type); garrison > 0)
       add(17, garrison * weight(17));
     if (colony->Plague_Level > 0) add(22, weight(22));
     t -= galaxy.Get_Ability_Total(m_empire.Id, 97, 1, 0);

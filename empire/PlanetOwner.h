@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,11 @@ class TPlanet_Owner {
   // Resources 1..3 and two kinds of points; all zeros while rioting, without population or with an
   // enemy present.
   void Compute_Production(bool without_stars, TFive_Reals& values);
+  // Compute_Production with the enemy test's answer already known; the
+  // extra requests are answered for the owner from the same gathering of the
+  // colony's abilities, whether the colony produces or not.
+  void Compute_Production_With(bool without_stars, bool enemy_present,
+                               std::span<TAbility_Amount_Request> extra, TFive_Reals& values);
   void Get_Resource_Production(TResource_Amounts& amounts);
   void Fill_Modifier_Texts(std::vector<std::string>& list);
   // The settings' production percent of the colony's mood level.
@@ -208,6 +214,10 @@ class TPlanet_Owner {
   // The galaxy's ability questions with the colony as source; nullptr
   // without a system list.
   TGalaxy_Abilities* m_galaxy();
+  // The production of a colony that produces, its abilities gathered once
+  // for its own requests and the extra ones.
+  void m_produce(TGalaxy_Abilities& galaxy, bool without_stars,
+                 std::span<TAbility_Amount_Request> extra, TFive_Reals& values);
   std::int32_t m_highest(std::uint16_t type);
   double m_generation(std::uint16_t rate, std::uint16_t bonus);
   std::int32_t m_race_total(std::uint16_t race, std::uint16_t empire, std::uint16_t type) const;

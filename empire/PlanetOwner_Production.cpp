@@ -5,6 +5,8 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
@@ -13,6 +15,7 @@
 #include "empire/PlanetOwner_Support.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
+#include "galaxy/SolarSystem_Walks.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_Planet.h"
 #include "gamedata/Datafile_GameSettings.h"
@@ -42,22 +45,20 @@ constexpr int Hostile_Text = 19;
 
 // The totals production asks of one colony, all from one gathering of its
 // abilities: the base values, the modifiers, the resources and the per-star
-// values, in that order.
+// values, in that order; requests asked along with them follow.
 constexpr std::size_t Modifier_Requests = Base_Abilities.size();
 constexpr std::size_t Resource_Requests = Modifier_Requests + Modifier_Abilities.size();
 constexpr std::size_t Star_Requests = Resource_Requests + Resource_Abilities.size();
-using TProduction_Totals =
-    std::array<TAbility_Amount_Request, Star_Requests + Star_Abilities.size()>;
+constexpr std::size_t Production_Requests = Star_Requests + Star_Abilities.size();
+// Requests asked along with production that need no other buffer.
+constexpr std::size_t Buffered_Extra_Requests = 4;
 
-TProduction_Totals Production_Totals(TGalaxy_Abilities& galaxy, std::uint16_t owner) {
-  TProduction_Totals requests;
+void Fill_Production_Requests(std::span<TAbility_Amount_Request> requests) {
   std::size_t at = 0;
   for (const auto* types : {&Base_Abilities, &Modifier_Abilities})
     for (const std::uint16_t type : *types) requests[at++] = {type, 1, 0};
   for (const auto* types : {&Resource_Abilities, &Star_Abilities})
     for (const std::uint16_t type : *types) requests[at++] = {type, 1, 0};
-  galaxy.Get_Ability_Totals(owner, requests, 0);
-  return requests;
 }
 
 bool Finite_Resources() {
@@ -100,15 +101,13 @@ std::int32_t TPlanet_Owner::Get_Mood_Production_Percent() const {
 bool TPlanet_Owner::Is_Enemy_Present() const {
   const TSystem* system = System_List ? System_List->Get_System(m_planet.System) : nullptr;
   if (!system || !Space_Object_List) return false;
-  TLongintList ids;
-  system->Get_Sector_Object_IDs(m_planet.Sector, ids);
-  for (std::int32_t n = 1; n <= ids.Count(); ++n) {
-    const TSpace_Object* object = Space_Object_List->Get_Object_By_ID(ids.Get_Item(n));
-    if (!object || object == &m_planet || object->Is_Base()) continue;
-    const std::uint16_t other = object->Get_Owner_Empire();
-    if (other != 0 && other != Owner && Colony_Rules::Is_Hostile(Owner, other)) return true;
-  }
-  return false;
+  return System_Walks::Has_Object(*system, [&](const TSpace_Object& object) {
+    if (&object == &m_planet || !object.Occupies_Sector(system->ID, m_planet.Sector) ||
+        object.Is_Base())
+      return false;
+    const std::uint16_t other = object.Get_Owner_Empire();
+    return other != 0 && other != Owner && Colony_Rules::Is_Hostile(Owner, other);
+  });
 }
 
 void TPlanet_Owner::Compute_Production(bool without_stars, TFive_Reals& values) {
@@ -116,6 +115,36 @@ void TPlanet_Owner::Compute_Production(bool without_stars, TFive_Reals& values) 
   TGalaxy_Abilities* galaxy = m_galaxy();
   if (!galaxy || Get_Colony_Mood_Level() == 1 || Get_Population() <= 0 || Is_Enemy_Present())
     return;
+  m_produce(*galaxy, without_stars, {}, values);
+}
+
+void TPlanet_Owner::Compute_Production_With(bool without_stars, bool enemy_present,
+                                            std::span<TAbility_Amount_Request> extra,
+                                            TFive_Reals& values) {
+  values.fill(0);
+  TGalaxy_Abilities* galaxy = m_galaxy();
+  if (!galaxy) return;
+  if (Get_Colony_Mood_Level() == 1 || Get_Population() <= 0 || enemy_present)
+    galaxy->Get_Ability_Totals(Owner, extra, 0);
+  else
+    m_produce(*galaxy, without_stars, extra, values);
+}
+
+void TPlanet_Owner::m_produce(TGalaxy_Abilities& galaxy, bool without_stars,
+                              std::span<TAbility_Amount_Request> extra, TFive_Reals& values) {
+  std::array<TAbility_Amount_Request, Production_Requests + Buffered_Extra_Requests> buffer;
+  std::vector<TAbility_Amount_Request> larger;
+  std::span<TAbility_Amount_Request> totals(buffer);
+  if (extra.size() > Buffered_Extra_Requests) {
+    larger.resize(Production_Requests + extra.size());
+    totals = larger;
+  }
+  totals = totals.first(Production_Requests + extra.size());
+  Fill_Production_Requests(totals);
+  std::copy(extra.begin(), extra.end(), totals.begin() + Production_Requests);
+  galaxy.Get_Ability_Totals(Owner, totals, 0);
+  std::copy(totals.begin() + Production_Requests, totals.end(), extra.begin());
+
   TFive_Reals base{}, resources{}, stars{};
   std::array<std::int32_t, 5> modifiers{};
   const TSystem* system = System_List ? System_List->Get_System(m_planet.System) : nullptr;
@@ -123,7 +152,6 @@ void TPlanet_Owner::Compute_Production(bool without_stars, TFive_Reals& values) 
   std::int32_t population_percent = 100, resource_percent = 100;
   Population_Percents(Get_Population(), population_percent, resource_percent);
   const std::int32_t common = Get_Mood_Production_Percent() - 100 + population_percent - 100;
-  const TProduction_Totals totals = Production_Totals(*galaxy, Owner);
   for (std::size_t n = 0; n < values.size(); ++n) {
     base[n] = totals[n].Result;
     modifiers[n] = static_cast<std::int32_t>(totals[Modifier_Requests + n].Result) + common;

@@ -46,25 +46,22 @@ TEmpire* Find_Empire(int player) {
   return Empire_List ? Empire_List->Get_Empire(player) : nullptr;
 }
 
-// Adds one colony to the totals.
-void Add_Colony(TColony_Totals_Rec& totals, TPlanet_Owner& colony, const TSpace_Object& planet,
-                TLongintList* races) {
+// Adds one colony to the totals. Its resource bonuses are asked from the
+// gathering of its abilities that its production makes.
+void Add_Colony(TColony_Totals_Rec& totals, TPlanet_Owner& colony, TLongintList* races) {
   const auto player = totals.Player;
   ++totals.Colonies;
   totals.Population += colony.Cargo.Get_Total_Population();
   if (races) colony.Cargo.List_Races_Of_Empire(player, *races);
-  if (colony.Is_Enemy_Present()) ++totals.Colonies_With_Enemy;
-  if (System_List) {
-    TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
-    galaxy.Set_Source(player, planet.System, planet.Sector, Ability_Owner::Colony, &colony);
-    std::array<TAbility_Amount_Request, 3> bonus;
-    for (std::uint16_t i = 0; i < 3; ++i)
-      bonus[i] = {std::uint16_t(First_Resource_Bonus_Ability + i), 1, 0};
-    galaxy.Get_Ability_Totals(player, bonus, 0);
-    for (std::size_t i = 0; i < 3; ++i) totals.Resource_Bonus[i] += bonus[i].Result;
-  }
+  const bool enemy_present = colony.Is_Enemy_Present();
+  if (enemy_present) ++totals.Colonies_With_Enemy;
+  std::array<TAbility_Amount_Request, 3> bonus;
+  for (std::uint16_t i = 0; i < 3; ++i)
+    bonus[i] = {std::uint16_t(First_Resource_Bonus_Ability + i), 1, 0};
   TFive_Reals production{};
-  colony.Compute_Production(false, production);
+  colony.Compute_Production_With(false, enemy_present, bonus, production);
+  if (System_List)
+    for (std::size_t i = 0; i < 3; ++i) totals.Resource_Bonus[i] += bonus[i].Result;
   for (std::size_t i = 0; i < production.size(); ++i) totals.Production[i] += production[i];
   totals.Facility_Count += colony.Cargo.Count_Facilities();
   totals.Facility_Amount +=
@@ -87,7 +84,7 @@ TColony_Totals_Rec TSystem::Get_Player_Colony_Totals(int player, bool deplete,
   for (std::int32_t n = 1; n <= Get_Object_Count(); ++n) {
     TSpace_Object& planet = *m_objects[n - 1];
     if (!m_player_colony(n, player)) continue;
-    Add_Colony(totals, *planet.Get_Planet_Owner(), planet, races);
+    Add_Colony(totals, *planet.Get_Planet_Owner(), races);
     if (deplete) planet.Deplete_Resources(true);
   }
   if (totals.Colonies > 0) totals.Systems_With_Colonies = 1;

@@ -2,6 +2,7 @@
 // fleets.
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "empire/CargoItemList.h"
@@ -14,6 +15,10 @@
 #include "turn/Sort_Resupply.h"
 
 namespace {
+
+// What a source makes each turn of the two stores.
+constexpr std::uint16_t Ability_Supplies_Made = 230;
+constexpr std::uint16_t Ability_Ordnance_Made = 231;
 
 using TAmount = double (TSpace_Object::*)() const;
 using TAdd = void (TSpace_Object::*)(bool, std::uint8_t, double);
@@ -63,9 +68,11 @@ double Hand_Out(double amount, TLongintList& receivers, const TStore& store,
 // The source takes its production out of its own stores and hands it out.
 void Supply_From(TSpace_Object& source, std::uint16_t player, const TLongintList& objects,
                  const TEmpire_Resupply_Order& order) {
-  TAbilities_Base& abilities = source.Get_Abilities();
-  double supplies = abilities.Get_Ability_230_Total(player, 0);
-  double ordnance = abilities.Get_Ability_231_Total(player, 0);
+  std::array<TAbility_Amount_Request, 2> made{
+      {{Ability_Supplies_Made, 1, 0}, {Ability_Ordnance_Made, 1, 0}}};
+  source.Get_Abilities().Get_Ability_Totals(player, made, 0);
+  double supplies = made[0].Result;
+  double ordnance = made[1].Result;
   if (supplies <= 0 && ordnance <= 0) return;
   supplies = std::max(0.0, std::min(supplies, source.Get_Supplies()));
   ordnance = std::max(0.0, std::min(ordnance, source.Get_Ordnance()));

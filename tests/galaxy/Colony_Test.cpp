@@ -3,9 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Planet_Test_Fixture.h"
 #include "core/Global_Random.h"
+#include "empire/PlanetOwner_Support.h"
+#include "empire/Politics_PoliticalStatus.h"
 #include "gamedata/Datafile_Societies.h"
+#include "rules/Abilities_Galaxy.h"
 
 namespace Space_Object_Test {
 namespace {
@@ -102,6 +108,90 @@ TEST_F(Colony_Test, MoodProductionPercentsScaleEveryValue) {
   std::vector<std::string> lines;
   colony.Fill_Modifier_Texts(lines);
   EXPECT_EQ(lines, std::vector<std::string>{"Population mood lowers production (-25%)"});
+}
+
+TEST_F(Colony_Test, ProductionWithExtraRequestsAnswersAsSeparateAsks) {
+  Give_Planet_Ability(129, "100");
+  Give_Planet_Ability(130, "50");
+  Give_Planet_Ability(112, "25");
+  Give_Planet_Ability(134, "6");
+  Give_Planet_Ability(136, "9");
+  Give_Planet_Ability(136, "2");
+  // The resource bonuses, then enough more to pass any fixed buffer.
+  const std::vector<std::uint16_t> types = {134, 135, 136, 129, 130, 112, 134};
+  struct Case {
+    std::int32_t anger;
+    bool enemy_present;
+    std::size_t extra_count;
+  };
+  // Anger 40 produces; 95 riots. An enemy stops production but not the asks.
+  const Case cases[] = {
+      {40, false, 3}, {40, false, 7}, {40, true, 3}, {95, false, 3}, {40, false, 0}};
+  for (const Case& c : cases) {
+    TPlanet_Owner& colony = Colonise(2, 100, c.anger);
+    std::vector<TAbility_Amount_Request> extra, alone;
+    for (std::size_t n = 0; n < c.extra_count; ++n) extra.push_back({types[n], 1, -1});
+    alone = extra;
+    TFive_Reals with{}, expected{};
+    colony.Compute_Production_With(true, c.enemy_present, extra, with);
+    if (!c.enemy_present) colony.Compute_Production(true, expected);
+    TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
+    galaxy.Set_Source(2, Planet().System, Planet().Sector, Ability_Owner::Colony, &colony);
+    galaxy.Get_Ability_Totals(2, alone, 0);
+    const std::string label = std::to_string(c.anger) + (c.enemy_present ? " enemy " : " ") +
+                              std::to_string(c.extra_count);
+    EXPECT_EQ(with, expected) << label;
+    for (std::size_t n = 0; n < c.extra_count; ++n)
+      EXPECT_EQ(extra[n].Result, alone[n].Result) << label << " request " << n;
+  }
+  TPlanet_Owner& colony = Colonise(2, 100, 40);
+  std::vector<TAbility_Amount_Request> bonus = {{134, 1, 0}, {135, 1, 0}, {136, 1, 0}};
+  TFive_Reals values{};
+  colony.Compute_Production_With(true, false, bonus, values);
+  EXPECT_EQ(values[0], 100);
+  EXPECT_EQ(bonus[0].Result, 6);
+  EXPECT_EQ(bonus[1].Result, 0);
+  EXPECT_EQ(bonus[2].Result, 11);
+}
+
+TEST_F(Colony_Test, AnEnemyIsPresentOnlyWhileAHostileShipSharesTheSector) {
+  TPlanet_Owner& colony = Colonise(2, 100, 40);
+  TPolitical_Status& status = Empire_List->Get_Empire(2)->Get_Political_Status();
+  status.Set_Red_State(Political_Target_Empire, 3);
+  status.Set_Treaty(Political_Target_Empire, 1, TTreaty_Elements{});
+  ASSERT_TRUE(Colony_Rules::Is_Hostile(2, 3));
+  ASSERT_FALSE(Colony_Rules::Is_Hostile(2, 1));
+  struct Case {
+    const char* name;
+    std::uint16_t owner;
+    std::int32_t system, sector;
+    bool present;
+  };
+  const Case cases[] = {
+      {"nobody", 0, 0, 0, false},
+      {"a hostile ship in the sector", 3, 1, Sector_A, true},
+      {"a hostile ship next door", 3, 1, Sector_B, false},
+      {"a hostile ship in another system", 3, 2, Sector_A, false},
+      {"an own ship in the sector", 2, 1, Sector_A, false},
+      {"a ship of an empire with a treaty", 1, 1, Sector_A, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::int32_t id = 0;
+    if (c.owner != 0) {
+      TShip ship;
+      ship.Owner = c.owner;
+      ship.Vehicle_State = 0;
+      ship.System = c.system;
+      ship.Sector = c.sector;
+      id = Space_Object_List->Add_Object(ship);
+    }
+    EXPECT_EQ(colony.Is_Enemy_Present(), c.present);
+    if (id != 0) {
+      Space_Object_List->Mark_Object_For_Deletion(id);
+      Space_Object_List->Delete_Marked_Objects();
+    }
+  }
 }
 
 TEST_F(Colony_Test, GrowthRoundsHalvesToEvenAndAddsAtLeastOne) {

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Planet_Test_Fixture.h"
+#include "empire/Politics_PoliticalStatus.h"
 #include "gamedata/Datafile_Happiness.h"
 #include "gamedata/Datafile_VehicleUnitTypes.h"
 
@@ -28,6 +31,14 @@ class Happiness_Test : public TPlanet_Test {
   }
   static THappiness_Type& Type() { return *Happiness_Types[1]; }
   static TEmpire_Happiness& Happiness() { return Empire_List->Get_Empire(2)->Get_Happiness(); }
+  static std::int32_t Add_Ship(std::uint16_t owner, std::int32_t system, std::int32_t sector) {
+    TShip ship;
+    ship.Owner = owner;
+    ship.Vehicle_State = 0;
+    ship.System = system;
+    ship.Sector = sector;
+    return Space_Object_List->Add_Object(ship);
+  }
 };
 
 TEST_F(Happiness_Test, TheTenThousandAndFirstEventIsDropped) {
@@ -115,6 +126,44 @@ TEST_F(Happiness_Test, GarrisonCalmsTheColony) {
     Happiness().Process_Turn();
     EXPECT_EQ(colony.Cargo.Get_Item(1)->Population()->Happiness, c.anger_after);
   }
+}
+
+TEST_F(Happiness_Test, ShipsCountInTheColonysSectorElseInItsSystem) {
+  Type().Event_Values[14] = 4;  // each friendly ship in the colony's sector
+  Type().Event_Values[15] = 1;  // each friendly ship elsewhere in its system
+  struct Place {
+    std::int32_t system, sector;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Place> ships;
+    std::int32_t anger_after;
+  };
+  const Case cases[] = {
+      {"none", {}, 40},
+      {"two at the planet, one elsewhere", {{1, Sector_A}, {1, Sector_A}, {1, Sector_B}}, 48},
+      {"two elsewhere in its system", {{1, Sector_B}, {1, Sector_C}}, 42},
+      {"in another system only", {{2, Sector_A}}, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TPlanet_Owner& colony = Colonise(2, 100, 40);
+    std::vector<std::int32_t> ids;
+    for (const Place& p : c.ships) ids.push_back(Add_Ship(2, p.system, p.sector));
+    Happiness().Process_Turn();
+    EXPECT_EQ(colony.Cargo.Get_Item(1)->Population()->Happiness, c.anger_after);
+    for (const std::int32_t id : ids) Space_Object_List->Mark_Object_For_Deletion(id);
+    Space_Object_List->Delete_Marked_Objects();
+  }
+}
+
+TEST_F(Happiness_Test, AForeignShipAnywhereStillCompletesTheStatusTables) {
+  Colonise(2, 100, 40);
+  Add_Ship(3, 2, Sector_A);
+  TPolitical_Status& status = Empire_List->Get_Empire(2)->Get_Political_Status();
+  status.Clear();
+  Happiness().Process_Turn();
+  EXPECT_EQ(status.Get_Empire_Count(), Empire_List->Count());
 }
 
 }  // namespace
