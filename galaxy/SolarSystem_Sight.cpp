@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "core/Global.h"
 #include "empire/Empire.h"
@@ -34,6 +35,8 @@ bool Is_Active_Empire(int player) {
   const TEmpire* empire = Find_Empire(player);
   return empire && !empire->Eliminated;
 }
+
+static_assert(System_Player_Count < 31, "a player's bit fits a word with room above it");
 
 std::uint32_t Memory_Bit(int player) {
   return 1u << player;
@@ -224,13 +227,17 @@ void TSystem::m_share_sight() {
       }
     return raised;
   };
+  // The first player above l who sees something now; 0 when none.
+  const auto next_seeing = [&](int l) {
+    const std::uint32_t above = m_sight.Seeing >> (l + 1) << (l + 1);
+    return above == 0 ? 0 : std::countr_zero(above);
+  };
   TShare_Answers answers;
   for (int pass = 1; pass <= Sharing_Passes; ++pass) {
     bool raised = false;
     for (int k = 1; k <= players; ++k)
-      for (int l = 1; l <= players; ++l)
-        if ((m_sight.Seeing & Memory_Bit(l)) != 0 && answers.Shares(k, l) && take_sight(k, l))
-          raised = true;
+      for (int l = next_seeing(0); l != 0 && l <= players; l = next_seeing(l))
+        if (answers.Shares(k, l) && take_sight(k, l)) raised = true;
     if (!raised) return;
   }
 }
