@@ -274,7 +274,10 @@ void TSystem::m_find_contacts() {
   for (int p = 1; p <= players; ++p) unexplored[p] = listed && !Is_Explored_By_Player(p);
   for (TSpace_Object* object : m_objects) {
     const int owner = object->Get_Owner_Empire();
-    const auto* planet = dynamic_cast<const TPlanet*>(object);
+    // Every planet reports the planet kind: the cast is tried on those only.
+    const auto* planet = object->Get_Kind() == Space_Object_Kind::Planet
+                             ? dynamic_cast<const TPlanet*>(object)
+                             : nullptr;
     const bool owner_counts = owner >= 1 && owner <= m_sight.Player_Count;
     if (!owner_counts && (!planet || planet->Get_Remembered_Count() == 0)) continue;
     const bool here = object->System == ID;
