@@ -13,6 +13,7 @@
 #include "galaxy/MovementRecorder.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
+#include "galaxy/SolarSystem_Hex_Rows.h"
 #include "galaxy/SpaceObj.h"
 #include "galaxy/SpaceObject_Planet.h"
 #include "gamedata/Datafile_GameSettings.h"
@@ -42,20 +43,20 @@ std::uint32_t Memory_Bit(int player) {
   return 1u << player;
 }
 
-// Calls visit (sector index) for every sector of the grid at most steps
-// from (x, y), only those of the system area when asked.
+// Calls visit (sector index) once for every sector of the grid at most steps
+// from (x, y), only those of the system area when asked, a column at a time.
 template <typename Visit>
 void For_Sectors_Within(std::int32_t x, std::int32_t y, std::int32_t steps, bool area_only,
                         Visit visit) {
   const TGame_Settings& grid = *Game_Settings;
   const std::int32_t reach = std::min(steps, Whole_Grid_Range);
-  for (std::int32_t sy = std::max(grid.Grid_Min_Y, y - reach);
-       sy <= std::min(grid.Grid_Max_Y, y + reach); ++sy)
-    for (std::int32_t sx = std::max(grid.Grid_Min_X, x - reach);
-         sx <= std::min(grid.Grid_Max_X, x + reach); ++sx)
-      if (TGame_Settings::Get_Hex_Distance(x, y, sx, sy) <= steps &&
-          (!area_only || grid.Is_In_System_Area(sx, sy)))
-        visit(grid.Get_Sector_Index(sx, sy));
+  for (std::int32_t sx = std::max(grid.Grid_Min_X, x - reach);
+       sx <= std::min(grid.Grid_Max_X, x + reach); ++sx) {
+    const THex_Row_Span rows = Hex_Rows_Within(x, y, sx, steps);
+    for (std::int32_t sy = std::max({grid.Grid_Min_Y, y - reach, rows.First});
+         sy <= std::min({grid.Grid_Max_Y, y + reach, rows.Last}); ++sy)
+      if (!area_only || grid.Is_In_System_Area(sx, sy)) visit(grid.Get_Sector_Index(sx, sy));
+  }
 }
 
 // Whether player k takes player l's sight, asked of k's treaties the first
