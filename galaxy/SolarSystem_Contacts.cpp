@@ -207,7 +207,7 @@ void TSystem::Check_For_Empire_Contact() {
   for (int j = 1; j <= players; ++j) {
     if (!Find_Active_Empire(j)) continue;
     for (int k = 1; k <= players; ++k)
-      if (k != j && Find_Active_Empire(k) && (known[j][k - 1] || known[k][j - 1]))
+      if (k != j && (known[j][k - 1] || known[k][j - 1]) && Find_Active_Empire(k))
         m_make_contact(j, k);
   }
 }

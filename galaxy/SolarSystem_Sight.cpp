@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "core/Global.h"
 #include "empire/Empire.h"
@@ -12,6 +13,7 @@
 #include "galaxy/MovementRecorder.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
+#include "galaxy/SolarSystem_Hex_Rows.h"
 #include "galaxy/SpaceObj.h"
 #include "galaxy/SpaceObject_Planet.h"
 #include "gamedata/Datafile_GameSettings.h"
@@ -35,24 +37,26 @@ bool Is_Active_Empire(int player) {
   return empire && !empire->Eliminated;
 }
 
+static_assert(System_Player_Count < 31, "a player's bit fits a word with room above it");
+
 std::uint32_t Memory_Bit(int player) {
   return 1u << player;
 }
 
-// Calls visit (sector index) for every sector of the grid at most steps
-// from (x, y), only those of the system area when asked.
+// Calls visit (sector index) once for every sector of the grid at most steps
+// from (x, y), only those of the system area when asked, a column at a time.
 template <typename Visit>
 void For_Sectors_Within(std::int32_t x, std::int32_t y, std::int32_t steps, bool area_only,
                         Visit visit) {
   const TGame_Settings& grid = *Game_Settings;
   const std::int32_t reach = std::min(steps, Whole_Grid_Range);
-  for (std::int32_t sy = std::max(grid.Grid_Min_Y, y - reach);
-       sy <= std::min(grid.Grid_Max_Y, y + reach); ++sy)
-    for (std::int32_t sx = std::max(grid.Grid_Min_X, x - reach);
-         sx <= std::min(grid.Grid_Max_X, x + reach); ++sx)
-      if (TGame_Settings::Get_Hex_Distance(x, y, sx, sy) <= steps &&
-          (!area_only || grid.Is_In_System_Area(sx, sy)))
-        visit(grid.Get_Sector_Index(sx, sy));
+  for (std::int32_t sx = std::max(grid.Grid_Min_X, x - reach);
+       sx <= std::min(grid.Grid_Max_X, x + reach); ++sx) {
+    const THex_Row_Span rows = Hex_Rows_Within(x, y, sx, steps);
+    for (std::int32_t sy = std::max({grid.Grid_Min_Y, y - reach, rows.First});
+         sy <= std::min({grid.Grid_Max_Y, y + reach, rows.Last}); ++sy)
+      if (!area_only || grid.Is_In_System_Area(sx, sy)) visit(grid.Get_Sector_Index(sx, sy));
+  }
 }
 
 // Whether player k takes player l's sight, asked of k's treaties the first
@@ -224,13 +228,17 @@ void TSystem::m_share_sight() {
       }
     return raised;
   };
+  // The first player above l who sees something now; 0 when none.
+  const auto next_seeing = [&](int l) {
+    const std::uint32_t above = m_sight.Seeing >> (l + 1) << (l + 1);
+    return above == 0 ? 0 : std::countr_zero(above);
+  };
   TShare_Answers answers;
   for (int pass = 1; pass <= Sharing_Passes; ++pass) {
     bool raised = false;
     for (int k = 1; k <= players; ++k)
-      for (int l = 1; l <= players; ++l)
-        if ((m_sight.Seeing & Memory_Bit(l)) != 0 && answers.Shares(k, l) && take_sight(k, l))
-          raised = true;
+      for (int l = next_seeing(0); l != 0 && l <= players; l = next_seeing(l))
+        if (answers.Shares(k, l) && take_sight(k, l)) raised = true;
     if (!raised) return;
   }
 }
@@ -267,7 +275,10 @@ void TSystem::m_find_contacts() {
   for (int p = 1; p <= players; ++p) unexplored[p] = listed && !Is_Explored_By_Player(p);
   for (TSpace_Object* object : m_objects) {
     const int owner = object->Get_Owner_Empire();
-    const auto* planet = dynamic_cast<const TPlanet*>(object);
+    // Every planet reports the planet kind: the cast is tried on those only.
+    const auto* planet = object->Get_Kind() == Space_Object_Kind::Planet
+                             ? dynamic_cast<const TPlanet*>(object)
+                             : nullptr;
     const bool owner_counts = owner >= 1 && owner <= m_sight.Player_Count;
     if (!owner_counts && (!planet || planet->Get_Remembered_Count() == 0)) continue;
     const bool here = object->System == ID;

@@ -17,6 +17,26 @@ TSystem* Find_System(std::int32_t id) {
   return id > 0 && System_List ? System_List->Get_System(id) : nullptr;
 }
 
+// Get_Sensed_Visibility of an object in its system. The sector's index is
+// worked out once for its detection and its cover; a location below 1 is
+// detected by no one.
+std::uint8_t Sensed_Visibility(const TSpace_Object& object, const TSystem& system,
+                               std::uint16_t player) {
+  const std::int32_t index = Game_Settings ? Game_Settings->Get_Location_Index(object.Sector) : -1;
+  bool observed = false;
+  bool in_radius = false;
+  const std::uint8_t detection =
+      object.Sector > 0 ? system.Get_Index_Detection_Level(index, player, observed, in_radius) : 0;
+  const std::uint8_t sector_level = system.Get_Index_Concealment(index);
+  std::uint8_t needed = object.Get_Concealment_Level();
+  if (needed < sector_level && object.Uses_Sector_Concealment()) needed = sector_level;
+  if (detection >= needed) return 3;
+  const std::uint8_t kind = object.Get_Kind();
+  if (Game_Settings && Game_Settings->Seen_In_Explored_System[kind]) return 2;
+  if (!observed) return 1;
+  return Game_Settings && Game_Settings->Seen_In_Observed_Sector[kind] ? 2 : 1;
+}
+
 }  // namespace
 
 TMovement_Recorder* Movement_Recorder = nullptr;
@@ -67,24 +87,12 @@ std::uint8_t TSpace_Object::Get_Visibility(std::uint16_t player) {
   TSystem* system = Find_System(System);
   if (!system || !system->Is_Explored_By_Player(player)) return 1;
   if (Get_Owner_Empire() == player) return 3;
-  return Get_Sensed_Visibility(player);
+  return Sensed_Visibility(*this, *system, player);
 }
 
 std::uint8_t TSpace_Object::Get_Sensed_Visibility(std::uint16_t player) {
   const TSystem* system = Find_System(System);
-  if (!system) return 1;
-  bool observed = false;
-  bool in_radius = false;
-  const std::uint8_t detection =
-      system->Get_Sector_Detection_Level(Sector, player, observed, in_radius);
-  const std::uint8_t sector_level = system->Get_Concealment_In_Sector(Sector);
-  std::uint8_t needed = Get_Concealment_Level();
-  if (needed < sector_level && Uses_Sector_Concealment()) needed = sector_level;
-  if (detection >= needed) return 3;
-  const std::uint8_t kind = Get_Kind();
-  if (Game_Settings && Game_Settings->Seen_In_Explored_System[kind]) return 2;
-  if (!observed) return 1;
-  return Game_Settings && Game_Settings->Seen_In_Observed_Sector[kind] ? 2 : 1;
+  return system ? Sensed_Visibility(*this, *system, player) : 1;
 }
 
 std::uint8_t TSpace_Object::Get_Alliance_Visibility(std::uint16_t alliance) {

@@ -1,5 +1,6 @@
 #include "rules/Abilities_Results.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_set>
 
@@ -16,6 +17,9 @@
 namespace {
 
 constexpr std::int32_t Result_Growth = 1000;
+// A small list (a system's cache) grows by its count, at least by this many:
+// its spare records are made anew with every game loaded.
+constexpr std::int32_t Least_Growth = 16;
 
 struct TMerge_Key {
   std::int32_t Source, Holder, Index;
@@ -79,7 +83,7 @@ std::int32_t TAbilities_Result_List_Rec::Reserve(std::int32_t n) {
   const std::int32_t first = Count + 1;
   Count += n;
   if (Count > Capacity) {
-    Capacity = Count + Result_Growth;
+    Capacity = Count + std::clamp(Count, Least_Growth, Result_Growth);
     Records.resize(static_cast<std::size_t>(Capacity) + 1);
   }
   return first;

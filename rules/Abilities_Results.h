@@ -71,7 +71,8 @@ struct TAbilities_Result_List_Rec {
   std::vector<TAbility_Result_Record> Records;
 
   // Makes room for n more records and answers the first of them (count + 1
-  // before the call); the capacity grows to count + 1000 when exceeded.
+  // before the call); when exceeded, the capacity grows to the count plus
+  // the count again, by 16 to 1000 records.
   std::int32_t Reserve(std::int32_t n);
   // Appends a copy of the record.
   void Append(const TAbility_Result_Record& record);

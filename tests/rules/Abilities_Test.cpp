@@ -242,6 +242,25 @@ TEST_F(TAbilities_Test, Result_List_Growth_And_Merge_Index) {
   EXPECT_EQ(Ability_Results().Count, 3);
 }
 
+TEST_F(TAbilities_Test, Small_Result_List_Grows_By_Its_Count) {
+  // Count reserved so far, then the capacity and slots it leaves.
+  struct TCase {
+    std::int32_t Count, Capacity;
+  };
+  TAbilities_Result_List_Rec list;
+  list.Records.resize(1);
+  list.Append(Result(7, 2, 11, 1));
+  EXPECT_EQ(list.Capacity, 17);
+  for (const TCase c : {TCase{17, 17}, TCase{18, 36}, TCase{600, 1200}, TCase{1500, 2500}}) {
+    list.Reserve(c.Count - list.Count);
+    EXPECT_EQ(list.Count, c.Count);
+    EXPECT_EQ(list.Capacity, c.Capacity) << c.Count;
+    EXPECT_EQ(list.Records.size(), static_cast<std::size_t>(c.Capacity) + 1) << c.Count;
+  }
+  EXPECT_EQ(list.Records[1].Type, 7);
+  EXPECT_EQ(list.Records[1].Scope, 11);
+}
+
 // A new level takes cached records its predecessor on that level merged.
 TEST_F(TAbilities_Test, A_New_Level_Starts_With_An_Empty_Merge_Index) {
   TAbilities_Result_List_Rec cache = List_Of({Result(7, 2, 11, 1)});
