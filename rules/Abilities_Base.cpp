@@ -202,6 +202,9 @@ bool TAbilities_Base::Has_Positive_Total_Lowest_Or_Key_Sum(std::uint16_t empire,
                                                            std::uint16_t lowest_type,
                                                            std::uint16_t keyed_type,
                                                            std::int32_t context) {
+  const TAbility_Type_Set types{total_type, lowest_type, keyed_type};
+  // A collect that acts runs as often as the three questions would run it.
+  if (Gathers_None_Of(types) && Collects_Without_Effects()) return false;
   if (!Collects_Without_Effects())
     return Get_Ability_Total(empire, total_type, 1, context) > 0 ||
            Get_Ability_Lowest(empire, lowest_type, 1, context) > 0 ||
@@ -209,15 +212,14 @@ bool TAbilities_Base::Has_Positive_Total_Lowest_Or_Key_Sum(std::uint16_t empire,
   float total = 0, lowest = 1e11f;
   bool counted = false;
   TKeyed_Highest kept;
-  m_for_each_record(m_query(empire, true, context, {total_type, lowest_type, keyed_type}),
-                    [&](const TAbility_Result_Record& r) {
-                      if (r.Type == total_type) total += r.Amount_1;
-                      if (r.Type == lowest_type && r.Amount_1 < lowest) {
-                        lowest = r.Amount_1;
-                        counted = true;
-                      }
-                      if (r.Type == keyed_type) kept.Add(r.Amount_2, r.Amount_1);
-                    });
+  m_for_each_record(m_query(empire, true, context, types), [&](const TAbility_Result_Record& r) {
+    if (r.Type == total_type) total += r.Amount_1;
+    if (r.Type == lowest_type && r.Amount_1 < lowest) {
+      lowest = r.Amount_1;
+      counted = true;
+    }
+    if (r.Type == keyed_type) kept.Add(r.Amount_2, r.Amount_1);
+  });
   return total > 0 || (counted ? lowest : 0) > 0 || kept.Sum() > 0;
 }
 

@@ -92,6 +92,9 @@ class TAbilities_Base {
   // Whether a collect that works out amounts never acts (draws random
   // numbers), so that collecting once for several questions changes nothing.
   virtual bool Collects_Without_Effects() const { return false; }
+  // Whether a collect is sure to leave no record of the types; false when
+  // the holder cannot tell.
+  virtual bool Gathers_None_Of(const TAbility_Type_Set& /*types*/) const { return false; }
 
   // ---- Queries ----
   bool Has_Ability_Of_Type(std::uint16_t empire, std::uint16_t type);
