@@ -20,21 +20,6 @@ std::int32_t Truncated(float value) {
   return static_cast<std::int32_t>(std::trunc(value));
 }
 
-// The records of the running query, 1..count.
-template <class F>
-void For_Each_Record(F f) {
-  const TAbilities_Result_List_Rec& list = Ability_Results();
-  for (std::int32_t i = 1; i <= list.Count; ++i) f(list.Records[i]);
-}
-
-template <class P>
-bool Any_Record(P p) {
-  const TAbilities_Result_List_Rec& list = Ability_Results();
-  for (std::int32_t i = 1; i <= list.Count; ++i)
-    if (p(list.Records[i])) return true;
-  return false;
-}
-
 // Per key (amount truncated, 1..65535) the highest value; their sum.
 class TKeyed_Highest {
  public:
@@ -87,10 +72,15 @@ void TAbilities_Base::m_collect(TAbility_Query query) {
   Collect_Abilities(query);
 }
 
+const std::vector<TAbility_Result_Record>* TAbilities_Base::m_kept_records(const TAbility_Query&,
+                                                                           bool) {
+  return nullptr;
+}
+
 bool TAbilities_Base::Has_Ability_Of_Type(std::uint16_t empire, std::uint16_t type) {
-  TAbility_Query_Level level;
-  m_collect(m_query(empire, false, 0, {type}));
-  return Any_Record([&](const TAbility_Result_Record& r) { return r.Type == type; });
+  return m_any_record(
+      m_query(empire, false, 0, {type}),
+      [&](const TAbility_Result_Record& r) { return r.Type == type; }, true);
 }
 
 bool TAbilities_Base::Has_Any_Ability_Of_Types(std::uint16_t empire, std::uint16_t t1,
@@ -100,22 +90,21 @@ bool TAbilities_Base::Has_Any_Ability_Of_Types(std::uint16_t empire, std::uint16
   TAbility_Type_Set read;
   for (std::uint16_t t : types)
     if (t != 0) read.Add(t);
-  TAbility_Query_Level level;
-  m_collect(m_query(empire, false, 0, read));
-  return Any_Record([&](const TAbility_Result_Record& r) {
-    if (r.Type == 0) return false;
-    for (std::uint16_t t : types)
-      if (t != 0 && r.Type == t) return true;
-    return false;
-  });
+  return m_any_record(
+      m_query(empire, false, 0, read),
+      [&](const TAbility_Result_Record& r) {
+        if (r.Type == 0) return false;
+        for (std::uint16_t t : types)
+          if (t != 0 && r.Type == t) return true;
+        return false;
+      },
+      true);
 }
 
 bool TAbilities_Base::Has_Ability_With_Scope(std::uint16_t empire, std::uint16_t type,
                                              std::uint8_t& scope) {
-  TAbility_Query_Level level;
-  m_collect(m_query(empire, false, 0, {type}));
   scope = 0;
-  return Any_Record([&](const TAbility_Result_Record& r) {
+  return m_any_record(m_query(empire, false, 0, {type}), [&](const TAbility_Result_Record& r) {
     if (r.Type != type) return false;
     scope = r.Scope;
     return true;
@@ -123,19 +112,16 @@ bool TAbilities_Base::Has_Ability_With_Scope(std::uint16_t empire, std::uint16_t
 }
 
 std::int32_t TAbilities_Base::Count_Abilities_Of_Type(std::uint16_t empire, std::uint16_t type) {
-  TAbility_Query_Level level;
-  m_collect(m_query(empire, false, 0, {type}));
   std::int32_t count = 0;
-  For_Each_Record([&](const TAbility_Result_Record& r) { count += r.Type == type; });
+  m_for_each_record(m_query(empire, false, 0, {type}),
+                    [&](const TAbility_Result_Record& r) { count += r.Type == type; });
   return count;
 }
 
 float TAbilities_Base::Get_Ability_Total(std::uint16_t empire, std::uint16_t type, int amount,
                                          std::int32_t context) {
-  TAbility_Query_Level level;
-  m_collect(m_query(empire, true, context, {type}));
   float total = 0;
-  For_Each_Record([&](const TAbility_Result_Record& r) {
+  m_for_each_record(m_query(empire, true, context, {type}), [&](const TAbility_Result_Record& r) {
     if (r.Type == type) total += Amount_Of(r, amount);
   });
   return total;
@@ -148,10 +134,8 @@ void TAbilities_Base::m_answer_requests(std::uint16_t empire,
   TAbility_Type_Set read;
   for (const TAbility_Amount_Request& request : requests)
     if (request.Type != 0) read.Add(request.Type);
-  TAbility_Query_Level level;
-  m_collect(m_query(empire, true, context, read));
   for (TAbility_Amount_Request& request : requests) request.Result = 0;
-  For_Each_Record([&](const TAbility_Result_Record& r) {
+  m_for_each_record(m_query(empire, true, context, read), [&](const TAbility_Result_Record& r) {
     if (r.Type == 0) return;
     for (TAbility_Amount_Request& request : requests)
       if (request.Type == r.Type)
@@ -169,13 +153,11 @@ void TAbilities_Base::Get_Ability_Totals(std::uint16_t empire,
 float TAbilities_Base::Get_Ability_Total_Where_Text(std::uint16_t empire, std::uint16_t type,
                                                     int summed_amount, int text_amount,
                                                     const std::string& text, std::int32_t context) {
-  TAbility_Query_Level level;
   TAbility_Query query = m_query(empire, true, context, {type});
   query.Amount_1_As_Text = text_amount == 1;
   query.Amount_2_As_Text = text_amount == 2;
-  m_collect(query);
   float total = 0;
-  For_Each_Record([&](const TAbility_Result_Record& r) {
+  m_for_each_record(query, [&](const TAbility_Result_Record& r) {
     if (r.Type == type && Text_Of(r, text_amount) == text) total += Amount_Of(r, summed_amount);
   });
   return total;
@@ -184,13 +166,11 @@ float TAbilities_Base::Get_Ability_Total_Where_Text(std::uint16_t empire, std::u
 std::map<std::string, float, std::less<>> TAbilities_Base::Get_Ability_Totals_By_Text(
     std::uint16_t empire, std::uint16_t type, int summed_amount, int text_amount,
     std::int32_t context) {
-  TAbility_Query_Level level;
   TAbility_Query query = m_query(empire, true, context, {type});
   query.Amount_1_As_Text = text_amount == 1;
   query.Amount_2_As_Text = text_amount == 2;
-  m_collect(query);
   std::map<std::string, float, std::less<>> totals;
-  For_Each_Record([&](const TAbility_Result_Record& r) {
+  m_for_each_record(query, [&](const TAbility_Result_Record& r) {
     if (r.Type == type) totals[Text_Of(r, text_amount)] += Amount_Of(r, summed_amount);
   });
   return totals;
@@ -199,10 +179,8 @@ std::map<std::string, float, std::less<>> TAbilities_Base::Get_Ability_Totals_By
 float TAbilities_Base::Get_Ability_Total_Where_Amount(std::uint16_t empire, std::uint16_t type,
                                                       int summed_amount, int compared_amount,
                                                       float value, std::int32_t context) {
-  TAbility_Query_Level level;
-  m_collect(m_query(empire, true, context, {type}));
   float total = 0;
-  For_Each_Record([&](const TAbility_Result_Record& r) {
+  m_for_each_record(m_query(empire, true, context, {type}), [&](const TAbility_Result_Record& r) {
     if (r.Type == type && Amount_Of(r, compared_amount) == value)
       total += Amount_Of(r, summed_amount);
   });
@@ -212,10 +190,8 @@ float TAbilities_Base::Get_Ability_Total_Where_Amount(std::uint16_t empire, std:
 float TAbilities_Base::Get_Ability_Total_By_Key(std::uint16_t empire, std::uint16_t type,
                                                 int value_amount, int key_amount,
                                                 std::int32_t context) {
-  TAbility_Query_Level level;
-  m_collect(m_query(empire, true, context, {type}));
   TKeyed_Highest kept;
-  For_Each_Record([&](const TAbility_Result_Record& r) {
+  m_for_each_record(m_query(empire, true, context, {type}), [&](const TAbility_Result_Record& r) {
     if (r.Type == type) kept.Add(Amount_Of(r, key_amount), Amount_Of(r, value_amount));
   });
   return kept.Sum();
@@ -226,16 +202,17 @@ bool TAbilities_Base::Has_Positive_Total_Lowest_Or_Key_Sum(std::uint16_t empire,
                                                            std::uint16_t lowest_type,
                                                            std::uint16_t keyed_type,
                                                            std::int32_t context) {
+  const TAbility_Type_Set types{total_type, lowest_type, keyed_type};
+  // A collect that acts runs as often as the three questions would run it.
+  if (Gathers_None_Of(types) && Collects_Without_Effects()) return false;
   if (!Collects_Without_Effects())
     return Get_Ability_Total(empire, total_type, 1, context) > 0 ||
            Get_Ability_Lowest(empire, lowest_type, 1, context) > 0 ||
            Get_Ability_Total_By_Key(empire, keyed_type, 1, 2, context) > 0;
-  TAbility_Query_Level level;
-  m_collect(m_query(empire, true, context, {total_type, lowest_type, keyed_type}));
   float total = 0, lowest = 1e11f;
   bool counted = false;
   TKeyed_Highest kept;
-  For_Each_Record([&](const TAbility_Result_Record& r) {
+  m_for_each_record(m_query(empire, true, context, types), [&](const TAbility_Result_Record& r) {
     if (r.Type == total_type) total += r.Amount_1;
     if (r.Type == lowest_type && r.Amount_1 < lowest) {
       lowest = r.Amount_1;
@@ -264,11 +241,9 @@ void TAbilities_Base::Get_Ability_Highests(std::uint16_t empire,
 
 float TAbilities_Base::Get_Ability_Lowest(std::uint16_t empire, std::uint16_t type, int amount,
                                           std::int32_t context) {
-  TAbility_Query_Level level;
-  m_collect(m_query(empire, true, context, {type}));
   float lowest = 1e11f;
   bool counted = false;
-  For_Each_Record([&](const TAbility_Result_Record& r) {
+  m_for_each_record(m_query(empire, true, context, {type}), [&](const TAbility_Result_Record& r) {
     if (r.Type == type && Amount_Of(r, amount) < lowest) {
       lowest = Amount_Of(r, amount);
       counted = true;
@@ -279,9 +254,7 @@ float TAbilities_Base::Get_Ability_Lowest(std::uint16_t empire, std::uint16_t ty
 
 bool TAbilities_Base::Has_Ability_With_Amount(std::uint16_t empire, std::uint16_t type, int amount,
                                               float value, std::int32_t context) {
-  TAbility_Query_Level level;
-  m_collect(m_query(empire, true, context, {type}));
-  return Any_Record([&](const TAbility_Result_Record& r) {
+  return m_any_record(m_query(empire, true, context, {type}), [&](const TAbility_Result_Record& r) {
     return r.Type == type && Amount_Of(r, amount) == value;
   });
 }
@@ -293,12 +266,10 @@ bool TAbilities_Base::Has_Ability_With_Amount_1(std::uint16_t empire, std::uint1
 
 bool TAbilities_Base::Has_Ability_With_Text(std::uint16_t empire, std::uint16_t type, int amount,
                                             const std::string& text, std::int32_t context) {
-  TAbility_Query_Level level;
   TAbility_Query query = m_query(empire, true, context, {type});
   query.Amount_1_As_Text = query.Amount_2_As_Text = true;
-  m_collect(query);
   const std::string wanted = Lower_Case_Text(text);
-  return Any_Record([&](const TAbility_Result_Record& r) {
+  return m_any_record(query, [&](const TAbility_Result_Record& r) {
     return r.Type == type && Lower_Case_Text(Text_Of(r, amount)) == wanted;
   });
 }
@@ -313,15 +284,13 @@ std::int32_t TAbilities_Base::Get_Ability_Descriptions(std::uint16_t empire, std
                                                        std::int32_t location,
                                                        std::vector<std::string>& texts,
                                                        TbyteList& scopes, std::int32_t context) {
-  TAbility_Query_Level level;
   TAbility_Query query = m_query(empire, true, context);
   query.Want_Description = true;
   query.Raw_Description = false;
   query.System = system;
   query.Location = location;
-  m_collect(query);
   std::int32_t added = 0;
-  For_Each_Record([&](const TAbility_Result_Record& r) {
+  m_for_each_record(query, [&](const TAbility_Result_Record& r) {
     if (r.Type == 0) return;
     texts.push_back(r.Description);
     scopes.Add(r.Scope);

@@ -92,6 +92,9 @@ class TAbilities_Base {
   // Whether a collect that works out amounts never acts (draws random
   // numbers), so that collecting once for several questions changes nothing.
   virtual bool Collects_Without_Effects() const { return false; }
+  // Whether a collect is sure to leave no record of the types; false when
+  // the holder cannot tell.
+  virtual bool Gathers_None_Of(const TAbility_Type_Set& /*types*/) const { return false; }
 
   // ---- Queries ----
   bool Has_Ability_Of_Type(std::uint16_t empire, std::uint16_t type);
@@ -217,6 +220,44 @@ class TAbilities_Base {
                               TAbilities_Result_List_Rec& target);
   static TAbility_Query m_query(std::uint16_t empire, bool amounts, std::int32_t context,
                                 TAbility_Type_Set types = {});
+
+  // Records the holder keeps that a collect for the query would leave: its
+  // records of the query's types are these, in this order. With `types_only`
+  // the question reads no more than which types have a record. nullptr when
+  // the records are to be gathered.
+  virtual const std::vector<TAbility_Result_Record>* m_kept_records(const TAbility_Query& query,
+                                                                    bool types_only);
+  // Calls f on each record of the query's types that the query finds: the
+  // kept ones, or those a collect on a level of its own gathers (when a
+  // collect leaves records of other types, f sees those too).
+  template <class F>
+  void m_for_each_record(const TAbility_Query& query, F f, bool types_only = false) {
+    if (const std::vector<TAbility_Result_Record>* kept = m_kept_records(query, types_only)) {
+      for (const TAbility_Result_Record& record : *kept)
+        if (query.Types.Admits(record.Type)) f(record);
+      return;
+    }
+    TAbility_Query_Level level;
+    m_collect(query);
+    const TAbilities_Result_List_Rec& list = Ability_Results();
+    for (std::int32_t i = 1; i <= list.Count; ++i) f(list.Records[i]);
+  }
+  // Whether p holds for a record m_for_each_record would pass; stops at the
+  // first.
+  template <class P>
+  bool m_any_record(const TAbility_Query& query, P p, bool types_only = false) {
+    if (const std::vector<TAbility_Result_Record>* kept = m_kept_records(query, types_only)) {
+      for (const TAbility_Result_Record& record : *kept)
+        if (query.Types.Admits(record.Type) && p(record)) return true;
+      return false;
+    }
+    TAbility_Query_Level level;
+    m_collect(query);
+    const TAbilities_Result_List_Rec& list = Ability_Results();
+    for (std::int32_t i = 1; i <= list.Count; ++i)
+      if (p(list.Records[i])) return true;
+    return false;
+  }
 
  private:
   // Every request from one collect: starting from 0, each record of the

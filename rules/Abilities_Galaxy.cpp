@@ -161,12 +161,36 @@ const TGalaxy_Abilities::THeld_Collect* TGalaxy_Abilities::m_find_held(
   return nullptr;
 }
 
+bool TGalaxy_Abilities::m_holds_source() const {
+  return m_holding && m_source_as<TSpace_Object*>() == m_holding;
+}
+
+const std::vector<TAbility_Result_Record>* TGalaxy_Abilities::m_kept_records(
+    const TAbility_Query& query, bool types_only) {
+  if (!m_holds_source() || query.Amount_1_As_Text || query.Amount_2_As_Text) return nullptr;
+  TAbility_Query whole = query;
+  whole.Types = {};
+  const THeld_Collect* held = m_find_held(whole);
+  if (!held && types_only && !whole.Evaluate_Amounts) {
+    whole.Evaluate_Amounts = true;
+    held = m_find_held(whole);
+  }
+  return held ? &held->Records : nullptr;
+}
+
+template <class F>
+void TGalaxy_Abilities::m_for_each(const TAbility_Query& query, F f) {
+  m_for_each_record(query, [&](const TAbility_Result_Record& r) {
+    if (r.Type != 0) f(r);
+  });
+}
+
 void TGalaxy_Abilities::Collect_Abilities(const TAbility_Query& query) {
   TAbilities_Result_List_Rec& results = Ability_Results();
   // Questions reading amounts as texts are rare, so gathering every type for
   // one would cost more than later questions could take from it.
   const bool as_text = query.Amount_1_As_Text || query.Amount_2_As_Text;
-  if (!m_holding || m_source_as<TSpace_Object*>() != m_holding || results.Count != 0 || as_text) {
+  if (!m_holds_source() || results.Count != 0 || as_text) {
     m_collect_all(query);
     return;
   }
@@ -357,9 +381,7 @@ std::array<std::int32_t, 3> TGalaxy_Abilities::Get_Ability_156_Totals_By_Level(s
 bool TGalaxy_Abilities::Get_Ability_44_Values(std::uint16_t e, TLongintList& first, std::int32_t c,
                                               TLongintList& second) {
   if (!Has(e, 44)) return false;
-  TAbility_Query_Level level;
-  m_collect(m_query(e, true, c, {44}));
-  For_Each_Record([&](const TAbility_Result_Record& r) {
+  m_for_each(m_query(e, true, c, {44}), [&](const TAbility_Result_Record& r) {
     if (r.Type != 44) return;
     first.Add(Truncated(r.Amount_1));
     second.Add(Truncated(r.Amount_2));
@@ -369,11 +391,9 @@ bool TGalaxy_Abilities::Get_Ability_44_Values(std::uint16_t e, TLongintList& fir
 
 std::array<std::int32_t, 3> TGalaxy_Abilities::Get_Ability_143_9_142_Highest(std::uint16_t e,
                                                                              std::int32_t c) {
-  TAbility_Query_Level level;
-  m_collect(m_query(e, true, c, {143, 9, 142}));
   std::array<std::int32_t, 3> highest{};
   const std::uint16_t types[] = {143, 9, 142};
-  For_Each_Record([&](const TAbility_Result_Record& r) {
+  m_for_each(m_query(e, true, c, {143, 9, 142}), [&](const TAbility_Result_Record& r) {
     for (int i = 0; i < 3; ++i)
       if (r.Type == types[i] && Truncated(r.Amount_1) > highest[i])
         highest[i] = Truncated(r.Amount_1);
@@ -383,12 +403,10 @@ std::array<std::int32_t, 3> TGalaxy_Abilities::Get_Ability_143_9_142_Highest(std
 
 TAbility_71_To_73_And_155_Values TGalaxy_Abilities::Get_Ability_71_To_73_And_155_Values(
     std::uint16_t e, std::int32_t c) {
-  TAbility_Query_Level level;
-  m_collect(m_query(e, true, c, {71, 72, 73, 155}));
   TAbility_71_To_73_And_155_Values v;
   TKey_Sum key_71;
   std::int32_t lowest_73 = 999999999;
-  For_Each_Record([&](const TAbility_Result_Record& r) {
+  m_for_each(m_query(e, true, c, {71, 72, 73, 155}), [&](const TAbility_Result_Record& r) {
     switch (r.Type) {
       case 71:
         key_71.Add(r);
@@ -413,10 +431,8 @@ TAbility_71_To_73_And_155_Values TGalaxy_Abilities::Get_Ability_71_To_73_And_155
 
 std::array<std::int32_t, 2> TGalaxy_Abilities::Get_Ability_223_And_224_Values(std::uint16_t e,
                                                                               std::int32_t c) {
-  TAbility_Query_Level level;
-  m_collect(m_query(e, true, c, {223, 224}));
   std::int32_t total = 0, lowest = 999999999;
-  For_Each_Record([&](const TAbility_Result_Record& r) {
+  m_for_each(m_query(e, true, c, {223, 224}), [&](const TAbility_Result_Record& r) {
     if (r.Type == 223) total += Truncated(r.Amount_1);
     if (r.Type == 224) Keep_Lowest(lowest, r.Amount_1);
   });
@@ -426,9 +442,7 @@ std::array<std::int32_t, 2> TGalaxy_Abilities::Get_Ability_223_And_224_Values(st
 void TGalaxy_Abilities::Get_Unit_Types_With_Ability_184(std::uint16_t e, std::vector<bool>& flags,
                                                         std::int32_t c) {
   std::fill(flags.begin(), flags.end(), false);
-  TAbility_Query_Level level;
-  m_collect(m_query(e, true, c, {184}));
-  For_Each_Record([&](const TAbility_Result_Record& r) {
+  m_for_each(m_query(e, true, c, {184}), [&](const TAbility_Result_Record& r) {
     const std::int32_t j = Truncated(r.Amount_1);
     if (r.Type == 184 && j >= 1 && j < static_cast<std::int32_t>(flags.size()) &&
         r.Amount_1 == float(j))
@@ -443,13 +457,11 @@ void TGalaxy_Abilities::Get_Unit_Type_Ability_184_Counts(std::uint16_t e, std::v
   std::fill(flags.begin(), flags.end(), false);
   std::fill(counts.begin(), counts.end(), 0);
   std::fill(values.begin(), values.end(), 0);
-  TAbility_Query_Level level;
   TAbility_Query query = m_query(e, true, c, {184});
   query.No_Combining = true;
-  m_collect(query);
   const std::int32_t size =
       static_cast<std::int32_t>(std::min({flags.size(), counts.size(), values.size()}));
-  For_Each_Record([&](const TAbility_Result_Record& r) {
+  m_for_each(query, [&](const TAbility_Result_Record& r) {
     const std::int32_t j = Truncated(r.Amount_1);
     if (r.Type != 184 || j < 1 || j >= size || r.Amount_1 != float(j)) return;
     flags[j] = true;
@@ -460,13 +472,12 @@ void TGalaxy_Abilities::Get_Unit_Type_Ability_184_Counts(std::uint16_t e, std::v
 
 TAbility_175_To_182_Values TGalaxy_Abilities::Get_Ability_175_To_182_Values(std::uint16_t e,
                                                                             std::int32_t c) {
-  TAbility_Query_Level level;
-  m_collect(m_query(e, true, c, {175, 176, 177, 178, 179, 180, 181, 182}));
   std::map<std::uint16_t, float> total, highest;
-  For_Each_Record([&](const TAbility_Result_Record& r) {
-    total[r.Type] += r.Amount_1;
-    if (r.Amount_1 > highest[r.Type]) highest[r.Type] = r.Amount_1;
-  });
+  m_for_each(m_query(e, true, c, {175, 176, 177, 178, 179, 180, 181, 182}),
+             [&](const TAbility_Result_Record& r) {
+               total[r.Type] += r.Amount_1;
+               if (r.Amount_1 > highest[r.Type]) highest[r.Type] = r.Amount_1;
+             });
   auto t = [&](std::uint16_t type) { return Truncated(total[type]); };
   auto h = [&](std::uint16_t type) { return Truncated(highest[type]); };
   TAbility_175_To_182_Values v{t(176), t(177) + t(175), t(178) + t(175)};
@@ -480,39 +491,38 @@ TAbility_175_To_182_Values TGalaxy_Abilities::Get_Ability_175_To_182_Values(std:
 
 TCargo_Unit_Ability_Summary TGalaxy_Abilities::Get_Cargo_Unit_Ability_Summary(std::uint16_t e,
                                                                               std::int32_t c) {
-  TAbility_Query_Level level;
-  m_collect(m_query(e, true, c, {12, 14, 15, 18, 145, 146, 148}));
   TCargo_Unit_Ability_Summary s;
   TKey_Sum k15, k14, k12;
   std::int32_t lowest_145 = 65536;
-  For_Each_Record([&](const TAbility_Result_Record& r) {
-    switch (r.Type) {
-      case 15:
-        k15.Add(r);
-        break;
-      case 14:
-        k14.Add(r);
-        break;
-      case 12:
-        k12.Add(r);
-        break;
-      case 18:
-        s.Total_18 += r.Amount_1;
-        break;
-      case 146:
-        s.Total_146 += r.Amount_1;
-        break;
-      case 148:
-        s.Amount_2_Total_148 += r.Amount_2;
-        break;
-      case 145:
-        s.Amount_2_Total_145 += Truncated(r.Amount_2);
-        Keep_Lowest(lowest_145, r.Amount_1);
-        break;
-      default:
-        break;
-    }
-  });
+  m_for_each(m_query(e, true, c, {12, 14, 15, 18, 145, 146, 148}),
+             [&](const TAbility_Result_Record& r) {
+               switch (r.Type) {
+                 case 15:
+                   k15.Add(r);
+                   break;
+                 case 14:
+                   k14.Add(r);
+                   break;
+                 case 12:
+                   k12.Add(r);
+                   break;
+                 case 18:
+                   s.Total_18 += r.Amount_1;
+                   break;
+                 case 146:
+                   s.Total_146 += r.Amount_1;
+                   break;
+                 case 148:
+                   s.Amount_2_Total_148 += r.Amount_2;
+                   break;
+                 case 145:
+                   s.Amount_2_Total_145 += Truncated(r.Amount_2);
+                   Keep_Lowest(lowest_145, r.Amount_1);
+                   break;
+                 default:
+                   break;
+               }
+             });
   s.Key_Sum_15 = k15.Sum();
   s.Key_Sum_14 = k14.Sum();
   s.Key_Sum_12 = k12.Sum();
@@ -522,9 +532,6 @@ TCargo_Unit_Ability_Summary TGalaxy_Abilities::Get_Cargo_Unit_Ability_Summary(st
 
 TUnit_Group_Ability_Summary TGalaxy_Abilities::Get_Unit_Group_Ability_Summary(std::uint16_t e,
                                                                               std::int32_t c) {
-  TAbility_Query_Level level;
-  m_collect(m_query(e, true, c, {7,   8,   9,   12,  14,  15,  52,  53,  79,  80,  81,  124, 125,
-                                 126, 142, 143, 145, 156, 172, 173, 174, 176, 177, 178, 238, 239}));
   TUnit_Group_Ability_Summary s;
   TKey_Sum k12_15, k14;
   std::int32_t lowest_145 = 65536;
@@ -534,81 +541,83 @@ TUnit_Group_Ability_Summary TGalaxy_Abilities::Get_Unit_Group_Ability_Summary(st
   auto high_int = [](std::int32_t& kept, float amount) {
     if (Truncated(amount) > kept) kept = Truncated(amount);
   };
-  For_Each_Record([&](const TAbility_Result_Record& r) {
-    switch (r.Type) {
-      case 7:
-        s.Total_7 += r.Amount_1;
-        break;
-      case 8:
-        s.Total_8 += r.Amount_1;
-        break;
-      case 79:
-        s.Total_79 += r.Amount_1;
-        break;
-      case 81:
-        s.Total_81 += r.Amount_1;
-        break;
-      case 172:
-        s.Total_172 += r.Amount_1;
-        break;
-      case 174:
-        s.Total_174 += r.Amount_1;
-        break;
-      case 238:
-        s.Total_238 += r.Amount_1;
-        break;
-      case 239:
-        s.Total_239 += r.Amount_1;
-        break;
-      case 52:
-        high(s.Highest_52, r.Amount_1);
-        break;
-      case 53:
-        high(s.Highest_53, r.Amount_1);
-        break;
-      case 80:
-        high(s.Highest_80, r.Amount_1);
-        break;
-      case 173:
-        high(s.Highest_173, r.Amount_1);
-        break;
-      case 9:
-        high_int(s.Highest_9, r.Amount_1);
-        break;
-      case 142:
-        high_int(s.Highest_142, r.Amount_1);
-        break;
-      case 143:
-        high_int(s.Highest_143, r.Amount_1);
-        break;
-      case 124:
-      case 125:
-      case 126:
-        s.Has_124_125_Or_126 = true;
-        break;
-      case 156:
-        s.Has_156 = true;
-        break;
-      case 176:
-      case 177:
-      case 178:
-        s.Has_176_177_Or_178 = true;
-        break;
-      case 145:
-        s.Amount_2_Total_145 += Truncated(r.Amount_2);
-        Keep_Lowest(lowest_145, r.Amount_1);
-        break;
-      case 12:
-      case 15:
-        k12_15.Add(r);
-        break;
-      case 14:
-        k14.Add(r);
-        break;
-      default:
-        break;
-    }
-  });
+  m_for_each(m_query(e, true, c, {7,   8,   9,   12,  14,  15,  52,  53,  79,  80,  81,  124, 125,
+                                  126, 142, 143, 145, 156, 172, 173, 174, 176, 177, 178, 238, 239}),
+             [&](const TAbility_Result_Record& r) {
+               switch (r.Type) {
+                 case 7:
+                   s.Total_7 += r.Amount_1;
+                   break;
+                 case 8:
+                   s.Total_8 += r.Amount_1;
+                   break;
+                 case 79:
+                   s.Total_79 += r.Amount_1;
+                   break;
+                 case 81:
+                   s.Total_81 += r.Amount_1;
+                   break;
+                 case 172:
+                   s.Total_172 += r.Amount_1;
+                   break;
+                 case 174:
+                   s.Total_174 += r.Amount_1;
+                   break;
+                 case 238:
+                   s.Total_238 += r.Amount_1;
+                   break;
+                 case 239:
+                   s.Total_239 += r.Amount_1;
+                   break;
+                 case 52:
+                   high(s.Highest_52, r.Amount_1);
+                   break;
+                 case 53:
+                   high(s.Highest_53, r.Amount_1);
+                   break;
+                 case 80:
+                   high(s.Highest_80, r.Amount_1);
+                   break;
+                 case 173:
+                   high(s.Highest_173, r.Amount_1);
+                   break;
+                 case 9:
+                   high_int(s.Highest_9, r.Amount_1);
+                   break;
+                 case 142:
+                   high_int(s.Highest_142, r.Amount_1);
+                   break;
+                 case 143:
+                   high_int(s.Highest_143, r.Amount_1);
+                   break;
+                 case 124:
+                 case 125:
+                 case 126:
+                   s.Has_124_125_Or_126 = true;
+                   break;
+                 case 156:
+                   s.Has_156 = true;
+                   break;
+                 case 176:
+                 case 177:
+                 case 178:
+                   s.Has_176_177_Or_178 = true;
+                   break;
+                 case 145:
+                   s.Amount_2_Total_145 += Truncated(r.Amount_2);
+                   Keep_Lowest(lowest_145, r.Amount_1);
+                   break;
+                 case 12:
+                 case 15:
+                   k12_15.Add(r);
+                   break;
+                 case 14:
+                   k14.Add(r);
+                   break;
+                 default:
+                   break;
+               }
+             });
   s.Key_Sum_12_And_15 = k12_15.Sum();
   s.Key_Sum_14 = k14.Sum();
   s.Lowest_145 = lowest_145 >= 0 && lowest_145 <= 65535 ? lowest_145 : 0;

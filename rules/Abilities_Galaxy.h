@@ -80,9 +80,13 @@ class TGalaxy_Abilities : public TAbilities_Base {
   // While a hold on an object is open, a collect about that object with the
   // same place and query into an empty result list takes the records the
   // first such collect gathered (a query reading amounts as texts is always
-  // gathered anew). A caller opens one only over questions between which
-  // neither the object nor the abilities around it change (one ship's
-  // refills and recalculation).
+  // gathered anew), and questions about that object read those records in
+  // place. A question reading only which types have a record, asked without
+  // amounts, also reads a gathering that worked amounts out: amounts decide
+  // only which records of a type join, never whether a type has one. A
+  // caller opens one only over questions between which neither the object
+  // nor the abilities around it change (one ship's refills and
+  // recalculation).
   class THold {
    public:
     THold(TGalaxy_Abilities& abilities, TSpace_Object* object);
@@ -270,6 +274,13 @@ class TGalaxy_Abilities : public TAbilities_Base {
 
   const THeld_Collect* m_find_held(const TAbility_Query& query) const;
   void m_collect_all(const TAbility_Query& query);
+  // Whether a hold is open on the object asked about.
+  bool m_holds_source() const;
+  const std::vector<TAbility_Result_Record>* m_kept_records(const TAbility_Query& query,
+                                                            bool types_only) override;
+  // Calls f on each record of the query (type 0 left out).
+  template <class F>
+  void m_for_each(const TAbility_Query& query, F f);
 
   // The source object when it is of that type; nullptr otherwise.
   template <class TObject>

@@ -402,6 +402,11 @@ bool TAbilities_Inherent::Collects_Without_Effects() const {
   });
 }
 
+bool TAbilities_Inherent::Gathers_None_Of(const TAbility_Type_Set& types) const {
+  return std::none_of(m_entries.begin(), m_entries.end(),
+                      [&](const TAbility_Record& entry) { return types.Admits(entry.Type); });
+}
+
 void TAbilities_Inherent::Collect_Abilities(const TAbility_Query& query) {
   for (std::int32_t n = 1; n <= Count(); ++n) {
     const TAbility_Record& entry = m_entries[n - 1];

@@ -75,6 +75,8 @@ class TAbilities_Inherent : public TAbilities_Base {
 
   void Collect_Abilities(const TAbility_Query& query) override;
   bool Collects_Without_Effects() const override;
+  // True when no entry is of the types.
+  bool Gathers_None_Of(const TAbility_Type_Set& types) const override;
 
   // The data record that owns the list, bound at its own slot to every
   // formula of the list (a component at slot 1, a facility at slot 3), so

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -271,6 +272,33 @@ TEST_F(TShip_Test, A_Held_Answer_Keeps_Only_The_Types_Asked) {
   EXPECT_EQ(read({Hold}), every) << "the first gathering takes every type";
   EXPECT_EQ(read({Plating}), alone);
   EXPECT_EQ(read({}), every);
+}
+
+// Within a hold a question reading only whether types have a record, asked
+// without amounts, reads the gathering a question with amounts made: damage
+// done meanwhile is not seen, and each answer is the one a fresh gathering
+// gave before. A count reads how records joined, so it gathers its own.
+TEST_F(TShip_Test, A_Held_Presence_Question_Reads_The_Gathering_With_Amounts) {
+  System_List = std::make_unique<TSystem_List>();
+  System_List->Set_Count(1);
+  System_List->Get_System(1)->Update_Contents_With({&Ship}, false);
+  TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
+  galaxy.Set_Source(2, 1, Ship.Sector, Ability_Owner::Ship, &Ship);
+  const std::uint16_t types[] = {Hold, Plating, Far_Reach, Crew_Drill};
+  std::map<std::uint16_t, bool> fresh;
+  for (std::uint16_t type : types) fresh[type] = galaxy.Has(2, type);
+  ASSERT_TRUE(fresh[Plating]);
+  ASSERT_FALSE(fresh[Far_Reach]);
+  {
+    TGalaxy_Abilities::THold hold(galaxy, &Ship);
+    EXPECT_EQ(galaxy.Get_Ability_18_Total(2, 0), 20 + 100 + 3);
+    Ship.Set_Component_Damage(2, 20);  // the plate, beyond the share
+    for (std::uint16_t type : types) EXPECT_EQ(galaxy.Has(2, type), fresh[type]) << type;
+    EXPECT_TRUE(galaxy.Has_Any_Ability_Of_Types(2, Far_Reach, Plating, 0, 0, 0));
+    EXPECT_FALSE(galaxy.Has_Any_Ability_Of_Types(2, Far_Reach, Crew_Drill, 0, 0, 0));
+    EXPECT_EQ(galaxy.Count_Abilities_Of_Type(2, Plating), 0) << "gathered anew";
+  }
+  EXPECT_FALSE(galaxy.Has(2, Plating));
 }
 
 TEST(TVehicle_Design_List_Test, Designs_Found_By_The_Ids_They_Were_Given) {

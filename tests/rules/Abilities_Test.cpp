@@ -138,6 +138,8 @@ TEST_F(TAbilities_Test, Total_Lowest_Or_Key_Sum_From_One_Collect) {
       {{Ability(73, 1, "-2"), Ability(73, 1, "3"), Ability(72, 1, "0")}, 0, true},
       {{Ability(71, 1, "4", "0"), Ability(71, 1, "-3", "2"), Ability(71, 1, "5", "2")}, 1, true},
       {{Ability(71, 1, "1", "70000"), Ability(50, 1, "8")}, 0, true},
+      {{Ability(50, 1, "8"), Ability(74, 1, "2")}, 0, true},
+      {{Ability(50, 1, "Random(1, 6)")}, 0, false},
       {{Ability(72, 1, "Random(0, 1) - 1"), Ability(50, 1, "Random(1, 6)")},
        As_Asked_Singly,
        false},
