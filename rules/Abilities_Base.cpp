@@ -202,13 +202,13 @@ bool TAbilities_Base::Has_Positive_Total_Lowest_Or_Key_Sum(std::uint16_t empire,
                                                            std::uint16_t lowest_type,
                                                            std::uint16_t keyed_type,
                                                            std::int32_t context) {
-  const TAbility_Type_Set types{total_type, lowest_type, keyed_type};
   // A collect that acts runs as often as the three questions would run it.
-  if (Gathers_None_Of(types) && Collects_Without_Effects()) return false;
   if (!Collects_Without_Effects())
     return Get_Ability_Total(empire, total_type, 1, context) > 0 ||
            Get_Ability_Lowest(empire, lowest_type, 1, context) > 0 ||
            Get_Ability_Total_By_Key(empire, keyed_type, 1, 2, context) > 0;
+  const TAbility_Type_Set types{total_type, lowest_type, keyed_type};
+  if (Gathers_None_Of(types)) return false;
   float total = 0, lowest = 1e11f;
   bool counted = false;
   TKeyed_Highest kept;
