@@ -88,6 +88,16 @@ class TShip_Test : public TAbility_Test {
     return types;
   }
 
+  // The galaxy's questions about the ship, alone in a one-system galaxy.
+  TGalaxy_Abilities& Galaxy_About_Ship() {
+    System_List = std::make_unique<TSystem_List>();
+    System_List->Set_Count(1);
+    System_List->Get_System(1)->Update_Contents_With({&Ship}, false);
+    TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
+    galaxy.Set_Source(2, 1, Ship.Sector, Ability_Owner::Ship, &Ship);
+    return galaxy;
+  }
+
   TVehicle_Design* Design = nullptr;
   TShip Ship;
 };
@@ -211,11 +221,7 @@ TEST_F(TShip_Test, Galaxy_Wide_Queries_See_The_Ships_Design) {
 // gathering, so damage done meanwhile is not seen; a question about another
 // source gathers anew, and so does every question once the hold closed.
 TEST_F(TShip_Test, A_Hold_Answers_Repeated_Questions_About_Its_Ship_From_The_First_Gathering) {
-  System_List = std::make_unique<TSystem_List>();
-  System_List->Set_Count(1);
-  System_List->Get_System(1)->Update_Contents_With({&Ship}, false);
-  TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
-  galaxy.Set_Source(2, 1, Ship.Sector, Ability_Owner::Ship, &Ship);
+  TGalaxy_Abilities& galaxy = Galaxy_About_Ship();
   {
     TGalaxy_Abilities::THold hold(galaxy, &Ship);
     EXPECT_EQ(galaxy.Get_Ability_18_Total(2, 0), 20 + 100 + 3);
@@ -232,11 +238,7 @@ TEST_F(TShip_Test, A_Hold_Answers_Repeated_Questions_About_Its_Ship_From_The_Fir
 // (no amount here has a text, so every record's text is empty), while a
 // question reading numbers keeps its first gathering.
 TEST_F(TShip_Test, A_Hold_Gathers_Questions_Reading_Texts_Anew) {
-  System_List = std::make_unique<TSystem_List>();
-  System_List->Set_Count(1);
-  System_List->Get_System(1)->Update_Contents_With({&Ship}, false);
-  TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
-  galaxy.Set_Source(2, 1, Ship.Sector, Ability_Owner::Ship, &Ship);
+  TGalaxy_Abilities& galaxy = Galaxy_About_Ship();
   auto by_text = [&] { return galaxy.Get_Ability_Total_Where_Text(2, Hold, 1, 2, "", 0); };
   TGalaxy_Abilities::THold hold(galaxy, &Ship);
   EXPECT_EQ(galaxy.Get_Ability_18_Total(2, 0), 20 + 100 + 3);
@@ -249,11 +251,7 @@ TEST_F(TShip_Test, A_Hold_Gathers_Questions_Reading_Texts_Anew) {
 // An answer from a hold's gathering keeps only the records of the types the
 // question reads, as a gathering for that question alone does.
 TEST_F(TShip_Test, A_Held_Answer_Keeps_Only_The_Types_Asked) {
-  System_List = std::make_unique<TSystem_List>();
-  System_List->Set_Count(1);
-  System_List->Get_System(1)->Update_Contents_With({&Ship}, false);
-  TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
-  galaxy.Set_Source(2, 1, Ship.Sector, Ability_Owner::Ship, &Ship);
+  TGalaxy_Abilities& galaxy = Galaxy_About_Ship();
   auto read = [&](TAbility_Type_Set types) {
     TAbility_Query_Level level;
     TAbility_Query query;
@@ -279,11 +277,7 @@ TEST_F(TShip_Test, A_Held_Answer_Keeps_Only_The_Types_Asked) {
 // done meanwhile is not seen, and each answer is the one a fresh gathering
 // gave before. A count reads how records joined, so it gathers its own.
 TEST_F(TShip_Test, A_Held_Presence_Question_Reads_The_Gathering_With_Amounts) {
-  System_List = std::make_unique<TSystem_List>();
-  System_List->Set_Count(1);
-  System_List->Get_System(1)->Update_Contents_With({&Ship}, false);
-  TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
-  galaxy.Set_Source(2, 1, Ship.Sector, Ability_Owner::Ship, &Ship);
+  TGalaxy_Abilities& galaxy = Galaxy_About_Ship();
   const std::uint16_t types[] = {Hold, Plating, Far_Reach, Crew_Drill};
   std::map<std::uint16_t, bool> fresh;
   for (std::uint16_t type : types) fresh[type] = galaxy.Has(2, type);
