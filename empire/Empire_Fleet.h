@@ -71,6 +71,8 @@ class TFleet {
 
   // ---- Members: the owner's objects at the fleet's place carrying its id ----
   void Get_Member_Ids(TLongintList& ids, bool append) const;
+  // The same members as objects, in member order.
+  void Get_Members(std::vector<TSpace_Object*>& members) const;
   std::int32_t Get_First_Member_Id() const;
   std::int32_t Count_Members() const;
   // The index in the member list (the last match); 0 when absent.
@@ -228,6 +230,11 @@ class TFleet {
   // Every member with an order queue, which then counts as changed.
   template <typename F>
   void m_for_each_order_list(F act);
+  // The fleet is in use at a system that exists: only then it has members.
+  bool m_has_place() const;
+  // The object stands at the fleet's place, is the owner's and carries the
+  // fleet's id.
+  bool m_is_member(const TSpace_Object& object) const;
   bool m_valid_group(int group) const { return group >= 1 && group <= Fleet_Group_Count; }
   bool m_used_group(int group) const { return m_valid_group(group) && Groups[group].Used != 0; }
   void m_share(bool supplies, std::vector<TSpace_Object*>& noted);

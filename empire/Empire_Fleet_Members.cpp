@@ -59,12 +59,13 @@ bool Passes_Member_Test(TSpace_Object& member, int test) {
 
 }  // namespace
 
+// The members are listed before the first act, so that an act that moves a
+// member or changes its fleet does not change the walk.
 template <typename F>
 void TFleet::m_for_each_member(F act) const {
-  TLongintList ids;
-  Get_Member_Ids(ids, false);
-  for (std::int32_t n = 1; n <= ids.Count(); ++n)
-    if (TSpace_Object* member = Object(ids.Get_Item(n))) act(*member);
+  std::vector<TSpace_Object*> members;
+  Get_Members(members);
+  for (TSpace_Object* member : members) act(*member);
 }
 
 template <typename F>
@@ -88,13 +89,26 @@ void TFleet::m_for_each_order_list(F act) {
 
 void TFleet::Get_Member_Ids(TLongintList& ids, bool append) const {
   if (!append) ids.Clear();
-  if (Is_Unused() || System <= 0 || !Space_Object_List || !System_List ||
-      !System_List->Get_System(System))
-    return;
-  Space_Object_List->Get_System_Object_IDs(System, ids, [&](const TSpace_Object& object) {
-    return object.Sector == Location && object.Get_Owner_Empire() == Get_Empire_Id() &&
-           object.Get_Fleet() == Id;
-  });
+  if (!m_has_place()) return;
+  Space_Object_List->Get_System_Object_IDs(
+      System, ids, [&](const TSpace_Object& object) { return m_is_member(object); });
+}
+
+void TFleet::Get_Members(std::vector<TSpace_Object*>& members) const {
+  members.clear();
+  if (!m_has_place()) return;
+  for (TSpace_Object* object : Space_Object_List->Get_System_Objects(System))
+    if (m_is_member(*object)) members.push_back(object);
+}
+
+bool TFleet::m_has_place() const {
+  return !Is_Unused() && System > 0 && Space_Object_List && System_List &&
+         System_List->Get_System(System);
+}
+
+bool TFleet::m_is_member(const TSpace_Object& object) const {
+  return object.Sector == Location && object.Get_Owner_Empire() == Get_Empire_Id() &&
+         object.Get_Fleet() == Id;
 }
 
 std::int32_t TFleet::Get_First_Member_Id() const {

@@ -59,10 +59,17 @@ class Fleet : public TSpace_Object_Test {
   static void Join(TSpace_Object& member, int fleet, std::uint16_t group = 1) {
     member.Set_Fleet(static_cast<std::uint16_t>(fleet), group, true, false, false);
   }
+  // The member ids; the members as objects are checked to be the same.
   static std::vector<std::int32_t> Members(const TFleet& fleet) {
     TLongintList ids;
     fleet.Get_Member_Ids(ids, false);
-    return std::vector<std::int32_t>(ids.Items(), ids.Items() + ids.Count());
+    std::vector<std::int32_t> listed(ids.Items(), ids.Items() + ids.Count());
+    std::vector<TSpace_Object*> members;
+    fleet.Get_Members(members);
+    std::vector<std::int32_t> of_objects;
+    for (const TSpace_Object* member : members) of_objects.push_back(member->Id);
+    EXPECT_EQ(of_objects, listed);
+    return listed;
   }
 };
 
