@@ -50,8 +50,14 @@ constexpr int Word_Box_Title = 10, Word_Box_Text = 6, Word_Box_Losses = 7, Word_
 constexpr int Message_Hit = 19, Message_Not_Hit = 20, Message_Losses = 21, Message_Swept = 22;
 constexpr int Message_Owner = 23, Message_Owner_Kills = 24, Message_Owner_Swept = 25;
 
+// Whether movement debug lines are written: the lines that name a place
+// are only put together then.
+bool Debugging() {
+  return Debug_Flags[Movement_Debug_Switch];
+}
+
 void Debug_Line(const std::string& text) {
-  if (Debug_Flags[Movement_Debug_Switch]) Write_Debug_Log_Line(Movement_Debug_Category, text);
+  if (Debugging()) Write_Debug_Log_Line(Movement_Debug_Category, text);
 }
 
 // What happened in one sector, per empire 1..players (index 0 unused).
@@ -342,8 +348,9 @@ std::int32_t Sweep_Mines(std::int32_t system, std::int32_t sector,
 
 bool Check_For_Mines_In_Sector(std::int32_t system, std::int32_t sector,
                                TSpace_Object_Pointer_List& group) {
-  Debug_Line("Check_For_Mines_In_Sector (start) - " + Int_To_Text(system) + ", " +
-             Int_To_Text(sector));
+  if (Debugging())
+    Debug_Line("Check_For_Mines_In_Sector (start) - " + Int_To_Text(system) + ", " +
+               Int_To_Text(sector));
   TSystem* place = System_List ? System_List->Get_System(system) : nullptr;
   if (!place || !Space_Object_List) return false;
   TMine_Tally tally = Start_Tally(group);
@@ -368,8 +375,9 @@ bool Check_For_Mines_In_Sector(std::int32_t system, std::int32_t sector,
     }
     if (tally.Hostile_Met || tally.Swept_Total > 0)
       waits = Report_Mine_Results(tally, *place, sector);
+    // Sweeping and firing may have destroyed mines.
+    List_Mines(*place, sector, mines);
   }
-  List_Mines(*place, sector, mines);
   if (mines.Count() == 0) Update_Known_Mines(tally, system, sector, false);
   group.Remove_Dead_Members();
   Debug_Line("Check_For_Mines_In_Sector (end)");

@@ -205,7 +205,8 @@ bool Simultaneous_Step(TSpace_Object& object) {
       acted = true;
     }
   });
-  TSpace_Object* after = Find_Object(id);
+  // Only the orders run may have removed the object or changed the registry.
+  TSpace_Object* after = acted ? Find_Object(id) : &object;
   if (!after) return acted;
   stepped = after->Get_Movement_Left() == 0;
   if (const TFleet* fleet = Fleet_Of(*after)) {
@@ -341,10 +342,9 @@ std::uint8_t Execute_Individual_Order_For_Object(std::int32_t object_id, std::in
     Debug_Line(" - fleet");
     TEmpire* empire = Find_Empire(owner);
     TFleet* fleet = empire ? empire->Get_Fleets().Get_Fleet(fleet_id) : nullptr;
-    TLongintList members;
-    if (fleet) fleet->Get_Member_Ids(members, false);
-    for (std::int32_t n = 1; n <= members.Count(); ++n)
-      if (TSpace_Object* member = Find_Object(members.Get_Item(n))) group.Add(member);
+    std::vector<TSpace_Object*> members;
+    if (fleet) fleet->Get_Members(members);
+    for (TSpace_Object* member : members) group.Add(member);
   } else if ((object = Find_Object(object_id))) {
     Debug_Line(" - object");
     group.Add(object);
