@@ -218,6 +218,20 @@ TEST_F(TSector_Issues_Test, ShipsEnteringAMinedSectorTakeMineFireAndEachEmpireIs
   }
 }
 
+TEST_F(TSector_Issues_Test, ASectorFoundWithoutMinesIsNoLongerKnownAsMined) {
+  Game_Options->f_simultaneous = true;
+  Space_Object_List->Clear();
+  Empire(1).Get_Event_Log().Clear();
+  Empire(1).Add_Avoided_Warp_Point(1, At(1, 0));
+  TShip& ship = Add_Ship(1, Add_Design("Escort", {1, 2}), At(1, 0));
+  TSpace_Object_Pointer_List group;
+  group.Add(&ship);
+  EXPECT_FALSE(Check_For_Mines_In_Sector(1, At(1, 0), group));
+  EXPECT_EQ(group.Get_Count(), 1);
+  EXPECT_FALSE(Empire(1).Is_Route_Avoided(1, At(1, 0)));
+  EXPECT_EQ(Log_Count(1), 0);
+}
+
 TEST_F(TSector_Issues_Test, SweepersRemoveMinesBeforeTheRestFire) {
   Game_Options->f_simultaneous = true;
   const struct {
