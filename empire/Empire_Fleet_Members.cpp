@@ -97,8 +97,8 @@ void TFleet::Get_Member_Ids(TLongintList& ids, bool append) const {
 void TFleet::Get_Members(std::vector<TSpace_Object*>& members) const {
   members.clear();
   if (!m_has_place()) return;
-  for (TSpace_Object* object : Space_Object_List->Get_System_Objects(System))
-    if (m_is_member(*object)) members.push_back(object);
+  members = Space_Object_List->Get_System_Objects(System);
+  std::erase_if(members, [&](const TSpace_Object* object) { return !m_is_member(*object); });
 }
 
 bool TFleet::m_has_place() const {
