@@ -101,12 +101,14 @@ std::int32_t TPlanet_Owner::Get_Mood_Production_Percent() const {
 bool TPlanet_Owner::Is_Enemy_Present() const {
   const TSystem* system = System_List ? System_List->Get_System(m_planet.System) : nullptr;
   if (!system || !Space_Object_List) return false;
+  // The owner is asked first: most objects beside a colony are its owner's,
+  // and the owner needs no sector or base check.
   return System_Walks::Has_Object(*system, [&](const TSpace_Object& object) {
-    if (&object == &m_planet || !object.Occupies_Sector(system->ID, m_planet.Sector) ||
-        object.Is_Base())
-      return false;
     const std::uint16_t other = object.Get_Owner_Empire();
-    return other != 0 && other != Owner && Colony_Rules::Is_Hostile(Owner, other);
+    if (other == 0 || other == Owner || &object == &m_planet ||
+        !object.Occupies_Sector(system->ID, m_planet.Sector) || object.Is_Base())
+      return false;
+    return Colony_Rules::Is_Hostile(Owner, other);
   });
 }
 

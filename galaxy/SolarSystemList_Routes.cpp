@@ -132,23 +132,25 @@ std::uint16_t TSystem_List::Get_Route_Distance(std::int32_t to_system, std::int3
 std::int32_t TSystem_List::Get_Jump_Count(std::int32_t from_system, std::int32_t to_system) const {
   if (from_system == to_system) return 0;
   if (!Get_System(from_system) || !Get_System(to_system)) return No_Route;
-  // Breadth first: the systems of one ring of jumps, then the next.
-  std::vector<std::int32_t> jumps(static_cast<std::size_t>(Get_Count()) + 1, -1);
-  std::vector<std::int32_t> ring{from_system};
+  // Breadth first: the queue holds the systems in the order of their jumps,
+  // so each system is reached first by its fewest jumps.
+  const std::int32_t count = Get_Count();
+  std::vector<std::int32_t> jumps(static_cast<std::size_t>(count) + 1, -1);
+  std::vector<std::int32_t> queue;
+  queue.reserve(static_cast<std::size_t>(count));
+  queue.push_back(from_system);
   jumps[from_system] = 0;
-  while (!ring.empty()) {
-    std::vector<std::int32_t> next;
-    for (const std::int32_t s : ring) {
-      const TSystem& system = *m_systems[s - 1];
-      for (std::int32_t n = 1; n <= system.Get_Warp_Link_Count(); ++n) {
-        const std::int32_t d = system.Get_Warp_Link_Destination(n);
-        if (!Get_System(d) || jumps[d] >= 0) continue;
-        jumps[d] = jumps[s] + 1;
-        if (d == to_system) return jumps[d];
-        next.push_back(d);
-      }
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    const std::int32_t s = queue[head];
+    const TSystem& system = *m_systems[s - 1];
+    const std::int32_t links = system.Get_Warp_Link_Count();
+    for (std::int32_t n = 1; n <= links; ++n) {
+      const std::int32_t d = system.Get_Warp_Link_Destination(n);
+      if (d < 1 || d > count || !m_systems[d - 1] || jumps[d] >= 0) continue;
+      jumps[d] = jumps[s] + 1;
+      if (d == to_system) return jumps[d];
+      queue.push_back(d);
     }
-    ring = std::move(next);
   }
   return Not_Linked;
 }

@@ -343,8 +343,11 @@ std::vector<TSpace_Object*> Build_Order(std::uint16_t id, const TLongintList& id
           first && first->Kind == Queue_Item_Facility ? first->Get_Facility() : nullptr;
       return object->Can_Construct() && facility && facility->f_abilities.Has_Ability(id, ability);
     };
-    std::copy_if(rest.begin(), rest.end(), std::back_inserter(order), served);
-    rest.erase(std::remove_if(rest.begin(), rest.end(), served), rest.end());
+    // Each object is asked once: the served ones join the order, the others
+    // stay in the rest, both in the order they had.
+    std::vector<TSpace_Object*> kept;
+    for (TSpace_Object* object : rest) (served(object) ? order : kept).push_back(object);
+    rest = std::move(kept);
   }
   order.insert(order.end(), rest.begin(), rest.end());
   return order;

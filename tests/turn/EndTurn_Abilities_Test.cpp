@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "core/Global_Random.h"
 #include "empire/Empire_Fleet.h"
 #include "tests/galaxy/Planet_Test_Fixture.h"
 #include "turn/EndTurn_Abilities.h"
@@ -101,6 +102,20 @@ TEST_F(TAbilities_Test, Each_Vehicle_Ability_Acts_Once_A_Turn) {
   EXPECT_DOUBLE_EQ(pupil.Get_Experience() - pupil_before, 3);
   EXPECT_DOUBLE_EQ(added.Experience, 2);
   EXPECT_DOUBLE_EQ(collector.Get_Supplies(), 4);
+}
+
+// Each question about a ship gathers its abilities anew, so a formula that
+// acts (draws a random number) runs once per question: three about the ship
+// and one about its crew in the pass over its system.
+TEST_F(TAbilities_Test, Formulas_That_Act_Run_For_Each_Question) {
+  Add_Ship({Ability(Supply_Storage, "Random(1, 6)")});
+  TEmpire& empire = *Empire_List->Get_Empire(2);
+  Set_Random_Seed(7);
+  End_Turn_Execute_Abilities(2, empire);
+  const std::uint32_t after_turn = Get_Random_State();
+  Set_Random_Seed(7);
+  for (int question = 1; question <= 4; ++question) Random_Integer(1, 6);
+  EXPECT_EQ(Get_Random_State(), after_turn);
 }
 
 }  // namespace
