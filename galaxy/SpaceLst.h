@@ -221,6 +221,8 @@ class TSpace_Object_List {
  private:
   template <typename F>
   void m_for_each(F act) const;
+  template <typename Test, typename F>
+  void m_for_each_where(Test test, F act) const;
   template <typename F>
   void m_for_each_of(std::uint16_t player, F act) const;
   template <typename F>
@@ -231,11 +233,10 @@ class TSpace_Object_List {
   void m_collect(TLongintList& ids, Select select) const;
   template <typename Select>
   void m_collect_of(std::uint16_t player, TLongintList& ids, Select select) const;
-  // The owner and the kind of the object at 0-based position n from the
-  // registry's own tables, without touching the object.
-  std::uint16_t m_owner_at(std::size_t n) const {
-    return m_owner_table.Of(m_objects, m_set_changes, n);
-  }
+  // The objects' owners (position n for the object at n) and the kind of
+  // the object at n from the registry's own tables, without touching the
+  // objects.
+  const std::uint16_t* m_owners() const { return m_owner_table.Get(m_objects, m_set_changes); }
   std::uint8_t m_kind_at(std::size_t n) const {
     return m_kinds[n] != 0 ? m_kinds[n] : m_objects[n]->Get_Kind();
   }
@@ -246,7 +247,7 @@ class TSpace_Object_List {
                                  std::int32_t location, std::int32_t target, F act) const;
   // The vehicle's movement bounds its fleet's speed when it stands at the
   // fleet's place.
-  void m_add_fleet_speed(TSpace_Object& object, std::uint16_t owner);
+  void m_add_fleet_speed(TSpace_Object& object);
   bool m_save_changes(TWriter& writer) const;
   bool m_load_objects(TReader& reader);
   bool m_load_changes(TReader& reader);
@@ -280,18 +281,31 @@ void TSpace_Object_List::m_for_each(F act) const {
   for (std::size_t n = 0; n < m_objects.size(); ++n) act(*m_objects[n]);
 }
 
+// As m_for_each, acting on the objects that pass the test of their owner
+// and position. The owners are read afresh after each act, which may change
+// them or the objects.
+template <typename Test, typename F>
+void TSpace_Object_List::m_for_each_where(Test test, F act) const {
+  const std::uint16_t* owners = m_owners();
+  for (std::size_t n = 0; n < m_objects.size(); ++n)
+    if (test(owners[n], n)) {
+      act(*m_objects[n]);
+      owners = m_owners();
+    }
+}
+
 // As m_for_each, acting on the objects of the player (0: of no one).
 template <typename F>
 void TSpace_Object_List::m_for_each_of(std::uint16_t player, F act) const {
-  for (std::size_t n = 0; n < m_objects.size(); ++n)
-    if (m_owner_at(n) == player) act(*m_objects[n]);
+  m_for_each_where([&](std::uint16_t owner, std::size_t) { return owner == player; }, act);
 }
 
 // As m_for_each_of, only the objects of the kind.
 template <typename F>
 void TSpace_Object_List::m_for_each_of_kind(std::uint16_t player, std::uint8_t kind, F act) const {
-  for (std::size_t n = 0; n < m_objects.size(); ++n)
-    if (m_owner_at(n) == player && m_kind_at(n) == kind) act(*m_objects[n]);
+  m_for_each_where(
+      [&](std::uint16_t owner, std::size_t n) { return owner == player && m_kind_at(n) == kind; },
+      act);
 }
 
 // Only planets, ships and unit groups hold an owner, orders, a fleet or
@@ -305,9 +319,11 @@ inline bool Is_Holder_Kind(std::uint8_t kind) {
 // (0: of every player and of no one).
 template <typename F>
 void TSpace_Object_List::m_for_each_holder(std::uint16_t player, F act) const {
-  for (std::size_t n = 0; n < m_objects.size(); ++n)
-    if (Is_Holder_Kind(m_kind_at(n)) && (player == 0 || m_owner_at(n) == player))
-      act(*m_objects[n]);
+  m_for_each_where(
+      [&](std::uint16_t owner, std::size_t n) {
+        return Is_Holder_Kind(m_kind_at(n)) && (player == 0 || owner == player);
+      },
+      act);
 }
 
 template <typename Select>

@@ -86,12 +86,11 @@ void TSpace_Object_List::Clear_Movement_Credits_All() {
 void TSpace_Object_List::Compute_Phase_Credits(std::uint8_t phases) {
   for (std::size_t player = 1; player < m_fleet_speeds.size(); ++player)
     std::fill(m_fleet_speeds[player].begin() + 1, m_fleet_speeds[player].end(), Unset_Fleet_Speed);
-  for (std::size_t n = 0; n < m_objects.size(); ++n) {
-    if (!Is_Vehicle_Kind(m_kind_at(n))) continue;
-    const std::uint16_t owner = m_owner_at(n);
-    if (owner == 0 || owner > Registry_Player_Count) continue;
-    m_add_fleet_speed(*m_objects[n], owner);
-  }
+  m_for_each_where(
+      [&](std::uint16_t owner, std::size_t n) {
+        return Is_Vehicle_Kind(m_kind_at(n)) && owner != 0 && owner <= Registry_Player_Count;
+      },
+      [&](TSpace_Object& object) { m_add_fleet_speed(object); });
   for (std::size_t player = 1; player < m_fleet_speeds.size(); ++player)
     std::replace(m_fleet_speeds[player].begin(), m_fleet_speeds[player].end(), Unset_Fleet_Speed,
                  -1);
@@ -100,7 +99,8 @@ void TSpace_Object_List::Compute_Phase_Credits(std::uint8_t phases) {
   });
 }
 
-void TSpace_Object_List::m_add_fleet_speed(TSpace_Object& object, std::uint16_t owner) {
+void TSpace_Object_List::m_add_fleet_speed(TSpace_Object& object) {
+  const std::uint16_t owner = object.Get_Owner_Empire();
   const std::uint16_t fleet = object.Get_Fleet();
   if (fleet == 0) return;
   TEmpire* empire = object.Get_Owner_Empire_Object();
@@ -123,11 +123,9 @@ std::int32_t TSpace_Object_List::Get_Fleet_Speed(std::uint16_t player, std::int3
 }
 
 void TSpace_Object_List::Store_Previous_Locations_All() {
-  for (std::size_t n = 0; n < m_objects.size(); ++n)
-    if (m_owner_at(n) != 0) {
-      TSpace_Object& object = *m_objects[n];
-      object.Set_Previous_Location(object.System, object.Sector);
-    }
+  m_for_each_where(
+      [](std::uint16_t owner, std::size_t) { return owner != 0; },
+      [](TSpace_Object& object) { object.Set_Previous_Location(object.System, object.Sector); });
 }
 
 void TSpace_Object_List::Store_Previous_Locations(std::uint16_t player) {

@@ -16,13 +16,14 @@ class TSpace_Object;
 
 class TObject_Owner_Table {
  public:
-  // The owner of the object at 0-based position n, as the object answers
-  // it. objects are the registry's, in order, and set_changes its count of
-  // changes to that set.
-  std::uint16_t Of(const std::vector<std::unique_ptr<TSpace_Object>>& objects,
-                   std::uint64_t set_changes, std::size_t n) {
+  // The owners of the objects, position n for the object at n, as the
+  // objects answer them. objects are the registry's, in order, and
+  // set_changes its count of changes to that set. The table holds until an
+  // owner or the set changes.
+  const std::uint16_t* Get(const std::vector<std::unique_ptr<TSpace_Object>>& objects,
+                           std::uint64_t set_changes) {
     if (!m_is_current(set_changes)) m_make(objects, set_changes);
-    return m_owners[n];
+    return m_owners.data();
   }
 
  private:

@@ -132,14 +132,14 @@ void TSpace_Object_List::Get_Player_Damaged_Ship_IDs(std::uint16_t player, TLong
 void TSpace_Object_List::Get_Object_IDs_Of_Kind(std::uint8_t kind, TLongintList& ids,
                                                 bool owned_only, bool include_homeworlds,
                                                 std::uint16_t player) const {
-  for (std::size_t n = 0; n < m_objects.size(); ++n) {
-    if (m_kinds[n] != kind) continue;
-    const std::uint16_t owner = m_owner_at(n);
-    const TSpace_Object& object = *m_objects[n];
-    if ((player == 0 || owner == player) && (!owned_only || owner != 0) && object.System > 0 &&
-        (include_homeworlds || !Is_Homeworld(object)))
-      ids.Add(object.Id);
-  }
+  m_for_each_where(
+      [&](std::uint16_t owner, std::size_t n) {
+        return m_kinds[n] == kind && (player == 0 || owner == player) &&
+               (!owned_only || owner != 0);
+      },
+      [&](TSpace_Object& object) {
+        if (object.System > 0 && (include_homeworlds || !Is_Homeworld(object))) ids.Add(object.Id);
+      });
 }
 
 void TSpace_Object_List::Get_Object_IDs_With_Orders(TLongintList& ids, std::uint16_t player,
