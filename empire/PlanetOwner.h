@@ -18,6 +18,7 @@
 #include "empire/CargoItemList.h"
 #include "empire/ConstructionQueue.h"
 #include "galaxy/ShpOrder.h"
+#include "galaxy/SpaceObj_Owner_Number.h"
 #include "rules/Abilities_Base.h"
 
 class TEmpire;
@@ -189,7 +190,7 @@ class TPlanet_Owner {
   void Fill_Mood_Texts(std::vector<std::string>& list) const;
   void Fill_Growth_Texts(std::vector<std::string>& list);
 
-  std::uint16_t Owner = 0;
+  TObject_Owner_Number Owner;
   std::string Colony_Type;
   std::uint8_t Plague_Level = 0;  // 0 none, 1..5
   bool Dormant = false;

@@ -12,6 +12,7 @@
 
 #include "core/Global.h"
 #include "core/Lists_LongIntList.h"
+#include "galaxy/SpaceLst_Owner_Table.h"
 #include "galaxy/SpaceLst_System_Index.h"
 #include "galaxy/SpaceObj.h"
 
@@ -220,15 +221,33 @@ class TSpace_Object_List {
  private:
   template <typename F>
   void m_for_each(F act) const;
+  template <typename Test, typename F>
+  void m_for_each_where(Test test, F act) const;
   template <typename F>
   void m_for_each_of(std::uint16_t player, F act) const;
+  template <typename F>
+  void m_for_each_of_kind(std::uint16_t player, std::uint8_t kind, F act) const;
+  template <typename F>
+  void m_for_each_holder(std::uint16_t player, F act) const;
   template <typename Select>
   void m_collect(TLongintList& ids, Select select) const;
+  template <typename Select>
+  void m_collect_of(std::uint16_t player, TLongintList& ids, Select select) const;
+  // The objects' owners (position n for the object at n) and the kind of
+  // the object at n from the registry's own tables, without touching the
+  // objects.
+  const std::uint16_t* m_owners() const { return m_owner_table.Get(m_objects, m_set_changes); }
+  std::uint8_t m_kind_at(std::size_t n) const {
+    return m_kinds[n] != 0 ? m_kinds[n] : m_objects[n]->Get_Kind();
+  }
   // Acts on the object once per order of the player's order holders that
   // matches as Get_Object_IDs_With_Order says.
   template <typename F>
   void m_for_each_matching_order(std::uint16_t player, std::uint8_t type, std::int32_t system,
                                  std::int32_t location, std::int32_t target, F act) const;
+  // The vehicle's movement bounds its fleet's speed when it stands at the
+  // fleet's place.
+  void m_add_fleet_speed(TSpace_Object& object);
   bool m_save_changes(TWriter& writer) const;
   bool m_load_objects(TReader& reader);
   bool m_load_changes(TReader& reader);
@@ -242,6 +261,7 @@ class TSpace_Object_List {
   std::vector<std::uint8_t> m_kinds;                      // parallel to the objects
   std::uint64_t m_set_changes = 0;
   mutable TSystem_Object_Index m_system_index;
+  mutable TObject_Owner_Table m_owner_table;
   TLongintList m_pending_deletions;
   bool m_deleting = false;
   std::int32_t m_last_id = 0;
@@ -261,11 +281,49 @@ void TSpace_Object_List::m_for_each(F act) const {
   for (std::size_t n = 0; n < m_objects.size(); ++n) act(*m_objects[n]);
 }
 
+// As m_for_each, acting on the objects that pass the test of their owner
+// and position. The owners are read afresh after each act, which may change
+// them or the objects.
+template <typename Test, typename F>
+void TSpace_Object_List::m_for_each_where(Test test, F act) const {
+  const std::uint16_t* owners = m_owners();
+  for (std::size_t n = 0; n < m_objects.size(); ++n)
+    if (test(owners[n], n)) {
+      act(*m_objects[n]);
+      owners = m_owners();
+    }
+}
+
+// As m_for_each, acting on the objects of the player (0: of no one).
 template <typename F>
 void TSpace_Object_List::m_for_each_of(std::uint16_t player, F act) const {
-  m_for_each([&](TSpace_Object& object) {
-    if (object.Get_Owner_Empire() == player) act(object);
-  });
+  m_for_each_where([&](std::uint16_t owner, std::size_t) { return owner == player; }, act);
+}
+
+// As m_for_each_of, only the objects of the kind.
+template <typename F>
+void TSpace_Object_List::m_for_each_of_kind(std::uint16_t player, std::uint8_t kind, F act) const {
+  m_for_each_where(
+      [&](std::uint16_t owner, std::size_t n) { return owner == player && m_kind_at(n) == kind; },
+      act);
+}
+
+// Only planets, ships and unit groups hold an owner, orders, a fleet or
+// movement; every other kind gives the base's neutral answers about them.
+inline bool Is_Holder_Kind(std::uint8_t kind) {
+  return kind == Space_Object_Kind::Planet || kind == Space_Object_Kind::Ship ||
+         kind == Space_Object_Kind::Unit_Group;
+}
+
+// As m_for_each, acting on the planets, ships and unit groups of the player
+// (0: of every player and of no one).
+template <typename F>
+void TSpace_Object_List::m_for_each_holder(std::uint16_t player, F act) const {
+  m_for_each_where(
+      [&](std::uint16_t owner, std::size_t n) {
+        return Is_Holder_Kind(m_kind_at(n)) && (player == 0 || owner == player);
+      },
+      act);
 }
 
 template <typename Select>
@@ -279,6 +337,16 @@ template <typename Select>
 void TSpace_Object_List::m_collect(TLongintList& ids, Select select) const {
   ids.Clear();
   m_for_each([&](TSpace_Object& object) {
+    if (select(object)) ids.Add(object.Id);
+  });
+}
+
+// As m_collect among the objects of the player.
+template <typename Select>
+void TSpace_Object_List::m_collect_of(std::uint16_t player, TLongintList& ids,
+                                      Select select) const {
+  ids.Clear();
+  m_for_each_of(player, [&](TSpace_Object& object) {
     if (select(object)) ids.Add(object.Id);
   });
 }

@@ -23,8 +23,7 @@ constexpr std::int32_t Unset_Fleet_Speed = 999;
 // not fit.
 constexpr std::int32_t Fleet_Speed_Table_Growth = 10;
 
-bool Is_Vehicle(const TSpace_Object& object) {
-  const std::uint8_t kind = object.Get_Kind();
+bool Is_Vehicle_Kind(std::uint8_t kind) {
   return kind == Space_Object_Kind::Ship || kind == Space_Object_Kind::Unit_Group;
 }
 
@@ -74,13 +73,11 @@ void TSpace_Object_List::Pass_Time_All() {
 }
 
 void TSpace_Object_List::Restore_Movement_All(std::uint16_t player) {
-  m_for_each([&](TSpace_Object& object) {
-    if (player == 0 || object.Get_Owner_Empire() == player) object.Restore_Movement();
-  });
+  m_for_each_holder(player, [](TSpace_Object& object) { object.Restore_Movement(); });
 }
 
 void TSpace_Object_List::Clear_Movement_Credits_All() {
-  m_for_each([](TSpace_Object& object) { object.Clear_Movement_Credit(); });
+  m_for_each_holder(0, [](TSpace_Object& object) { object.Clear_Movement_Credit(); });
 }
 
 // A fleet moves at the pace of its slowest member standing at the fleet's
@@ -89,28 +86,34 @@ void TSpace_Object_List::Clear_Movement_Credits_All() {
 void TSpace_Object_List::Compute_Phase_Credits(std::uint8_t phases) {
   for (std::size_t player = 1; player < m_fleet_speeds.size(); ++player)
     std::fill(m_fleet_speeds[player].begin() + 1, m_fleet_speeds[player].end(), Unset_Fleet_Speed);
-  m_for_each([&](TSpace_Object& object) {
-    const std::uint16_t fleet = object.Get_Fleet();
-    const std::uint16_t owner = object.Get_Owner_Empire();
-    if (!Is_Vehicle(object) || owner == 0 || owner > Registry_Player_Count || fleet == 0) return;
-    TEmpire* empire = object.Get_Owner_Empire_Object();
-    if (!empire) return;
-    if (fleet > m_fleet_speed_size) {
-      m_fleet_speed_size = fleet + Fleet_Speed_Table_Growth;
-      for (std::size_t player = 1; player < m_fleet_speeds.size(); ++player)
-        m_fleet_speeds[player].resize(std::size_t(m_fleet_speed_size) + 1, -1);
-    }
-    const TFleet* record = empire->Get_Fleets().Get_Fleet(fleet);
-    if (!record || !object.Occupies_Sector(record->System, record->Location)) return;
-    std::int32_t& entry = m_fleet_speeds[owner][fleet];
-    entry = std::min<std::int32_t>(entry, object.Get_Movement_Maximum());
-  });
+  m_for_each_where(
+      [&](std::uint16_t owner, std::size_t n) {
+        return Is_Vehicle_Kind(m_kind_at(n)) && owner != 0 && owner <= Registry_Player_Count;
+      },
+      [&](TSpace_Object& object) { m_add_fleet_speed(object); });
   for (std::size_t player = 1; player < m_fleet_speeds.size(); ++player)
     std::replace(m_fleet_speeds[player].begin(), m_fleet_speeds[player].end(), Unset_Fleet_Speed,
                  -1);
-  m_for_each([&](TSpace_Object& object) {
+  m_for_each_holder(0, [&](TSpace_Object& object) {
     object.Add_Phase_Credit(phases, m_fleet_speed_size, m_fleet_speeds);
   });
+}
+
+void TSpace_Object_List::m_add_fleet_speed(TSpace_Object& object) {
+  const std::uint16_t owner = object.Get_Owner_Empire();
+  const std::uint16_t fleet = object.Get_Fleet();
+  if (fleet == 0) return;
+  TEmpire* empire = object.Get_Owner_Empire_Object();
+  if (!empire) return;
+  if (fleet > m_fleet_speed_size) {
+    m_fleet_speed_size = fleet + Fleet_Speed_Table_Growth;
+    for (std::size_t player = 1; player < m_fleet_speeds.size(); ++player)
+      m_fleet_speeds[player].resize(std::size_t(m_fleet_speed_size) + 1, -1);
+  }
+  const TFleet* record = empire->Get_Fleets().Get_Fleet(fleet);
+  if (!record || !object.Occupies_Sector(record->System, record->Location)) return;
+  std::int32_t& entry = m_fleet_speeds[owner][fleet];
+  entry = std::min<std::int32_t>(entry, object.Get_Movement_Maximum());
 }
 
 std::int32_t TSpace_Object_List::Get_Fleet_Speed(std::uint16_t player, std::int32_t fleet) const {
@@ -120,9 +123,9 @@ std::int32_t TSpace_Object_List::Get_Fleet_Speed(std::uint16_t player, std::int3
 }
 
 void TSpace_Object_List::Store_Previous_Locations_All() {
-  m_for_each([](TSpace_Object& object) {
-    if (object.Get_Owner_Empire() != 0) object.Set_Previous_Location(object.System, object.Sector);
-  });
+  m_for_each_where(
+      [](std::uint16_t owner, std::size_t) { return owner != 0; },
+      [](TSpace_Object& object) { object.Set_Previous_Location(object.System, object.Sector); });
 }
 
 void TSpace_Object_List::Store_Previous_Locations(std::uint16_t player) {
@@ -185,9 +188,9 @@ void TSpace_Object_List::Remove_Player_Fleet_Members(std::uint16_t player, std::
 }
 
 void TSpace_Object_List::Check_Fleet_Positions(std::uint16_t player) {
-  m_for_each([&](TSpace_Object& object) {
+  m_for_each_holder(player, [&](TSpace_Object& object) {
     const std::uint16_t owner = object.Get_Owner_Empire();
-    if (object.Get_Fleet() == 0 || (player != 0 && owner != player) || !Empire_List) return;
+    if (object.Get_Fleet() == 0 || !Empire_List) return;
     TEmpire* empire = Empire_List->Get_Empire(owner);
     const TFleet* fleet = empire ? empire->Get_Fleets().Get_Fleet(object.Get_Fleet()) : nullptr;
     if (fleet && (fleet->System != object.System || fleet->Location != object.Sector))
@@ -230,7 +233,7 @@ void TSpace_Object_List::Clear_Ship_Flags() {
 // ---- Orders ----
 
 void TSpace_Object_List::Remove_Invalid_Orders_All() {
-  m_for_each([](TSpace_Object& object) {
+  m_for_each_holder(0, [](TSpace_Object& object) {
     TOrders_List* orders = object.Get_Orders();
     if (orders && orders->Get_Count() > 0)
       orders->Remove_Invalid_Target_Orders(object.Get_Owner_Empire());
@@ -238,14 +241,14 @@ void TSpace_Object_List::Remove_Invalid_Orders_All() {
 }
 
 void TSpace_Object_List::Set_Orders_Phase_Flag_All(std::uint8_t value) {
-  m_for_each([&](TSpace_Object& object) {
+  m_for_each_holder(0, [&](TSpace_Object& object) {
     if (TOrders_List* orders = object.Get_Orders(); orders && object.Is_Order_Holder())
       orders->Set_Phase_Flag(value);
   });
 }
 
 void TSpace_Object_List::Clear_All_Orders() {
-  m_for_each([](TSpace_Object& object) {
+  m_for_each_holder(0, [](TSpace_Object& object) {
     if (TOrders_List* orders = object.Get_Orders()) orders->Clear();
   });
 }

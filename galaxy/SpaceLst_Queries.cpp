@@ -50,19 +50,20 @@ int Count_Units_Of_Design(const TSpace_Object& object, std::int32_t design_id) {
 // ---- Lists of ids ----
 
 void TSpace_Object_List::Get_Player_Object_IDs(std::uint16_t player, TLongintList& ids) const {
-  m_collect(ids, [&](TSpace_Object& object) { return object.Get_Owner_Empire() == player; });
+  ids.Clear();
+  m_for_each_of(player, [&](TSpace_Object& object) { ids.Add(object.Id); });
 }
 
 void TSpace_Object_List::Get_Player_Planet_IDs(std::uint16_t player, TLongintList& ids) const {
-  m_collect(ids, [&](TSpace_Object& object) {
-    return object.Get_Kind() == Space_Object_Kind::Planet && object.Get_Owner_Empire() == player;
-  });
+  ids.Clear();
+  m_for_each_of_kind(player, Space_Object_Kind::Planet,
+                     [&](TSpace_Object& object) { ids.Add(object.Id); });
 }
 
 void TSpace_Object_List::Get_Player_Ship_IDs(std::uint16_t player, TLongintList& ids) const {
-  m_collect(ids, [&](TSpace_Object& object) {
-    return object.Get_Kind() == Space_Object_Kind::Ship && object.Get_Owner_Empire() == player;
-  });
+  ids.Clear();
+  m_for_each_of_kind(player, Space_Object_Kind::Ship,
+                     [&](TSpace_Object& object) { ids.Add(object.Id); });
 }
 
 void TSpace_Object_List::Get_Friendly_Planet_IDs(std::uint16_t player, bool fully_seen_only,
@@ -78,31 +79,29 @@ void TSpace_Object_List::Get_Friendly_Planet_IDs(std::uint16_t player, bool full
 }
 
 void TSpace_Object_List::Get_Player_Colony_Ship_IDs(std::uint16_t player, TLongintList& ids) const {
-  m_collect(ids, [&](TSpace_Object& object) {
-    return object.Get_Kind() == Space_Object_Kind::Ship && object.Get_Owner_Empire() == player &&
-           object.Get_Abilities().Has_Colonize_Ability(player);
+  ids.Clear();
+  m_for_each_of_kind(player, Space_Object_Kind::Ship, [&](TSpace_Object& object) {
+    if (object.Get_Abilities().Has_Colonize_Ability(player)) ids.Add(object.Id);
   });
 }
 
 void TSpace_Object_List::Get_Player_Queue_Object_IDs(std::uint16_t player,
                                                      TLongintList& ids) const {
-  m_collect(ids, [&](TSpace_Object& object) {
-    return object.Get_Owner_Empire() == player && object.Get_Construction_Queue();
-  });
+  m_collect_of(player, ids,
+               [&](TSpace_Object& object) { return object.Get_Construction_Queue() != nullptr; });
 }
 
 void TSpace_Object_List::Get_Player_Dormant_Queue_Object_IDs(std::uint16_t player,
                                                              TLongintList& ids) const {
-  m_collect(ids, [&](TSpace_Object& object) {
-    return object.Get_Owner_Empire() == player && object.Get_Construction_Queue() &&
-           object.Is_Dormant();
+  m_collect_of(player, ids, [&](TSpace_Object& object) {
+    return object.Get_Construction_Queue() && object.Is_Dormant();
   });
 }
 
 void TSpace_Object_List::Get_Player_Ability_176_Object_IDs(std::uint16_t player,
                                                            TLongintList& ids) const {
-  m_collect(ids, [&](TSpace_Object& object) {
-    if (object.Get_Owner_Empire() != player || !System_List) return false;
+  m_collect_of(player, ids, [&](TSpace_Object& object) {
+    if (!System_List) return false;
     TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
     galaxy.Set_Source(player, object.System, object.Sector, Ability_Owner::Space_Object, &object);
     return galaxy.Has_Ability_176_177_Or_178(player);
@@ -113,9 +112,8 @@ void TSpace_Object_List::Get_Player_Damaged_Ship_IDs(std::uint16_t player, TLong
                                                      TLongintList& indexes) const {
   ids.Clear();
   indexes.Clear();
-  m_for_each_of(player, [&](TSpace_Object& object) {
-    if (object.Get_Kind() == Space_Object_Kind::Ship && !object.Is_Inactive() &&
-        object.Get_Total_Component_Damage() > 0) {
+  m_for_each_of_kind(player, Space_Object_Kind::Ship, [&](TSpace_Object& object) {
+    if (!object.Is_Inactive() && object.Get_Total_Component_Damage() > 0) {
       ids.Add(object.Id);
       indexes.Add(0);
     }
@@ -134,27 +132,29 @@ void TSpace_Object_List::Get_Player_Damaged_Ship_IDs(std::uint16_t player, TLong
 void TSpace_Object_List::Get_Object_IDs_Of_Kind(std::uint8_t kind, TLongintList& ids,
                                                 bool owned_only, bool include_homeworlds,
                                                 std::uint16_t player) const {
-  for (std::size_t n = 0; n < m_objects.size(); ++n) {
-    const TSpace_Object& object = *m_objects[n];
-    const std::uint16_t owner = object.Get_Owner_Empire();
-    if (m_kinds[n] == kind && object.System > 0 && (player == 0 || owner == player) &&
-        (!owned_only || owner != 0) && (include_homeworlds || !Is_Homeworld(object)))
-      ids.Add(object.Id);
-  }
+  m_for_each_where(
+      [&](std::uint16_t owner, std::size_t n) {
+        return m_kinds[n] == kind && (player == 0 || owner == player) &&
+               (!owned_only || owner != 0);
+      },
+      [&](TSpace_Object& object) {
+        if (object.System > 0 && (include_homeworlds || !Is_Homeworld(object))) ids.Add(object.Id);
+      });
 }
 
 void TSpace_Object_List::Get_Object_IDs_With_Orders(TLongintList& ids, std::uint16_t player,
                                                     const TLongintList* filter) const {
-  m_collect(ids, [&](TSpace_Object& object) {
-    return (player == 0 || object.Get_Owner_Empire() == player) && Has_Orders(object) &&
-           (!filter || filter->Index_Of(object.Id) > 0);
+  ids.Clear();
+  m_for_each_holder(player, [&](TSpace_Object& object) {
+    if (Has_Orders(object) && (!filter || filter->Index_Of(object.Id) > 0)) ids.Add(object.Id);
   });
 }
 
 void TSpace_Object_List::Get_Object_IDs_With_Movement_Credit(TLongintList& ids, std::uint8_t flag,
                                                              std::uint16_t player) const {
-  m_collect(ids, [&](TSpace_Object& object) {
-    return (player == 0 || object.Get_Owner_Empire() == player) && object.Has_Movement_Credit(flag);
+  ids.Clear();
+  m_for_each_holder(player, [&](TSpace_Object& object) {
+    if (object.Has_Movement_Credit(flag)) ids.Add(object.Id);
   });
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Global.h"
+#include "galaxy/SpaceObj_Owner_Number.h"
 #include "galaxy/SpaceObj_System_Id.h"
 #include "rules/Abilities_Inherent.h"
 
@@ -100,6 +101,8 @@ class TSpace_Object {
   virtual TAbilities_Base& Get_Abilities() = 0;
   virtual TAbilities_Inherent& Get_Inherent_Abilities() { return m_inherent_abilities; }
   const TAbilities_Inherent& Get_Inherent_Abilities() const { return m_inherent_abilities; }
+  // Kinds answer from a TObject_Owner_Number or note every other change of
+  // their answer: the registry keeps a table of owners.
   virtual std::uint16_t Get_Owner_Empire() const { return 0; }
   virtual std::int32_t Get_Maximum_Structure() const { return 0; }
   virtual std::int32_t Get_Damage() const { return 0; }

@@ -334,14 +334,14 @@ std::int32_t TPlanet::Get_Launch_Capabilities(TCan_Launch_Unit_Type_Array& can_l
 
 void TPlanet::Set_Colony(const TPlanet_Owner& colony) {
   Remove_Colony();
-  m_colony = std::make_unique<TPlanet_Owner>(*this);
+  m_set_colony(std::make_unique<TPlanet_Owner>(*this));
   m_colony->Assign(colony);
   Recalculate_Values();
 }
 
 void TPlanet::Remove_Colony() {
   if (m_colony && Movement_Recorder) Movement_Recorder->Delete_Planet_Owner(Id);
-  m_colony.reset();
+  m_set_colony(nullptr);
 }
 
 void TPlanet::Change_Owner(std::uint16_t empire) {
@@ -356,9 +356,14 @@ void TPlanet::Change_Owner(std::uint16_t empire) {
 }
 
 TPlanet_Owner& TPlanet::Colonize(std::uint16_t empire) {
-  m_colony = std::make_unique<TPlanet_Owner>(*this);
+  m_set_colony(std::make_unique<TPlanet_Owner>(*this));
   m_colony->Owner = empire;
   return *m_colony;
+}
+
+void TPlanet::m_set_colony(std::unique_ptr<TPlanet_Owner> colony) {
+  m_colony = std::move(colony);
+  Note_Object_Owner_Change();
 }
 
 // ---- Remembered owners ----
@@ -417,7 +422,7 @@ void TPlanet::Copy_From(const TSpace_Object& source, std::int32_t new_id) {
   Physical_Value_2 = other.Physical_Value_2;
   Physical_Value_3 = other.Physical_Value_3;
   if (other.m_colony) {
-    if (!m_colony) m_colony = std::make_unique<TPlanet_Owner>(*this);
+    if (!m_colony) m_set_colony(std::make_unique<TPlanet_Owner>(*this));
     m_colony->Assign(*other.m_colony);
     m_colony->Recalculate();
   }
@@ -497,7 +502,7 @@ bool TPlanet::Load(TReader& reader, bool changes_only) {
         Changed = Stream_Read_Boolean(reader) ? 1 : 0;
     }
     if (Stream_Read_Boolean(reader)) {
-      if (!changes_only || !m_colony) m_colony = std::make_unique<TPlanet_Owner>(*this);
+      if (!changes_only || !m_colony) m_set_colony(std::make_unique<TPlanet_Owner>(*this));
       loaded = m_colony->Load(reader, changes_only);
       if (!loaded) return;
     }

@@ -295,6 +295,8 @@ class TPlanet : public TSpace_Object {
   void m_load_remembered(TReader& reader);
   void m_log_resources_full();
   void m_damage_colony(const TDamage_Type& type, const TDamage_Arguments& damage, bool& hit);
+  // Every change of the colony record changes the owner the planet answers.
+  void m_set_colony(std::unique_ptr<TPlanet_Owner> colony);
 
   TAbilities_Inherent m_second_abilities{Ability_Owner::Space_Object};
   std::unique_ptr<TPlanet_Owner> m_colony;

@@ -348,7 +348,7 @@ class TShip : public TShipBase {
 
   std::string Name;
   std::int32_t Design_Id = 0;  // 0 none; stored in 16 bits
-  std::uint16_t Owner = 0;
+  TObject_Owner_Number Owner;
   float Shield_Points = 0;
   std::uint8_t Vehicle_State = New_State;
   double Experience = 0;

@@ -277,7 +277,7 @@ class TUnit_Group : public TShipBase {
 
   std::uint16_t Unit_Type = 0;  // vehicle unit type of the group's units
   std::string Name;
-  std::uint16_t Owner = 0;
+  TObject_Owner_Number Owner;
   float Shield_Points = 0;
   std::int32_t Maximum_Shield_Points = 0;  // derived by the recalculation
   std::uint8_t Vehicle_State = 1;          // 1 new, 0 active, 2 inactive

@@ -599,6 +599,86 @@ TEST_F(Space_Object_Registry, SystemObjectsFollowEveryMoveAndChangeOfTheRegistry
   }
 }
 
+// The ids of the objects of the player (and of the kind unless 0) as a
+// walk asking every object finds them.
+std::vector<std::int32_t> Walked_Player_Ids(const TSpace_Object_List& list, std::uint16_t player,
+                                            std::uint8_t kind) {
+  std::vector<std::int32_t> ids;
+  for (int n = 1; n <= list.Get_Count(); ++n) {
+    const TSpace_Object& object = *list.Get_Object_By_Index(n);
+    if (object.Get_Owner_Empire() == player && (kind == 0 || object.Get_Kind() == kind))
+      ids.push_back(object.Id);
+  }
+  return ids;
+}
+
+TEST_F(Space_Object_Registry, PlayersObjectsFollowEveryChangeOfOwnerAndOfTheRegistry) {
+  const TBytes as_set_up = Saved_Registry(Registry());
+  auto planet = []() -> TPlanet& { return dynamic_cast<TPlanet&>(Object(4)); };
+  struct TStep {
+    const char* Name;
+    std::function<void()> Change;
+  };
+  const std::vector<TStep> steps = {
+      {"as set up", [] {}},
+      {"a ship's owner assigned", [] { Ship().Owner = 3; }},
+      {"a unit group's owner changed", [] { Object(7).Change_Owner(2); }},
+      {"a colony's owner assigned", [&] { planet().Get_Planet_Owner()->Owner = 1; }},
+      {"a colony transferred", [&] { planet().Transfer_Colony(3, false); }},
+      {"a colony removed", [&] { planet().Remove_Colony(); }},
+      {"a planet colonised", [&] { planet().Colonize(2); }},
+      {"a colony record installed",
+       [&] {
+         TPlanet other;
+         other.Colonize(4);
+         planet().Set_Colony(*other.Get_Planet_Owner());
+       }},
+      {"an owner handed over by a change of owner", [&] { planet().Change_Owner(0); }},
+      {"a ship copied over",
+       [] {
+         TShip other;
+         other.Owner = 1;
+         Object(5).Copy_From(other, 5);
+       }},
+      {"added", [] { Registry().Add_Object(Object(5)); }},
+      {"deleted",
+       [] {
+         Registry().Mark_Object_For_Deletion(7);
+         Registry().Delete_Marked_Objects();
+       }},
+      {"loaded", [&] { ASSERT_TRUE(Load_Registry(Registry(), as_set_up)); }},
+      {"owned after the load", [] { Ship().Owner = 4; }},
+      {"cleared", [] { Registry().Clear(); }},
+  };
+  for (const TStep& step : steps) {
+    step.Change();
+    for (std::uint16_t player = 0; player <= 4; ++player) {
+      TLongintList ids;
+      Registry().Get_Player_Object_IDs(player, ids);
+      EXPECT_EQ(Ids(ids), Walked_Player_Ids(Registry(), player, 0)) << step.Name << ": " << player;
+      Registry().Get_Player_Planet_IDs(player, ids);
+      EXPECT_EQ(Ids(ids), Walked_Player_Ids(Registry(), player, Space_Object_Kind::Planet))
+          << step.Name << ": " << player;
+      Registry().Get_Player_Ship_IDs(player, ids);
+      EXPECT_EQ(Ids(ids), Walked_Player_Ids(Registry(), player, Space_Object_Kind::Ship))
+          << step.Name << ": " << player;
+    }
+  }
+}
+
+TEST_F(Space_Object_Registry, OnlyPlanetsShipsAndUnitGroupsHoldOwnersOrdersFleetsOrMovement) {
+  for (std::uint8_t kind = 1; kind <= Space_Object_Kind::Last_Class; ++kind) {
+    if (Is_Holder_Kind(kind)) continue;
+    TSpace_Object& object = Object(kind);
+    object.Restore_Movement();
+    object.Add_Movement_Credit(5);
+    EXPECT_EQ(object.Get_Owner_Empire(), 0) << int(kind);
+    EXPECT_EQ(object.Get_Orders(), nullptr) << int(kind);
+    EXPECT_EQ(object.Get_Fleet(), 0) << int(kind);
+    EXPECT_FALSE(object.Has_Movement_Credit(1)) << int(kind);
+  }
+}
+
 TEST_F(Space_Object_Registry, IdleObjectsAreCountedAsTheGameOptionsSay) {
   TShip& ship = Ship();  // may move, has movement left, in fleet 4
   ship.Get_Orders()->Clear();

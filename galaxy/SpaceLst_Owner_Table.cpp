@@ -1,0 +1,14 @@
+// The registry's table of owners: one walk over every object.
+
+#include "galaxy/SpaceLst_Owner_Table.h"
+
+#include "galaxy/SpaceObj.h"
+
+void TObject_Owner_Table::m_make(const std::vector<std::unique_ptr<TSpace_Object>>& objects,
+                                 std::uint64_t set_changes) {
+  m_owners.resize(objects.size());
+  for (std::size_t n = 0; n < objects.size(); ++n) m_owners[n] = objects[n]->Get_Owner_Empire();
+  m_made = true;
+  m_set_changes = set_changes;
+  m_owner_changes = Object_Owner_Change_Count();
+}
