@@ -59,7 +59,7 @@ struct TShip_Damage_Modifier {
   std::uint16_t Family = 0;
 };
 
-class TShip final : public TShipBase {
+class TShip : public TShipBase {
  public:
   TShip();
   std::uint8_t Get_Kind() const override { return Space_Object_Kind::Ship; }

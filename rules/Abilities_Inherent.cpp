@@ -149,7 +149,6 @@ void Prepare_Ability_Formula(TFormula_Line& formula, std::uint16_t empire, std::
 }
 
 void TAbilities_Inherent::Set_Count(std::int32_t n) {
-  m_entries_changed();
   if (n <= 0) {
     m_entries.clear();
     m_tags.clear();
@@ -174,13 +173,11 @@ void TAbilities_Inherent::Set_Tag(std::int32_t n, TAbility_Tag tag) {
 void TAbilities_Inherent::Add_Ability(const TAbility_Record& record) {
   m_entries.push_back(record);
   m_tags.push_back({});
-  m_entries_changed();
 }
 
 void TAbilities_Inherent::Assign(const TAbilities_Inherent& other) {
   m_entries = other.m_entries;
   m_tags = other.m_tags;
-  m_entries_changed();
 }
 
 void TAbilities_Inherent::Remove_Abilities_Of_Type(std::uint16_t type) {
@@ -257,7 +254,6 @@ void TAbilities_Inherent::Read_From_Record(int key_mode, std::int32_t group, boo
   if (fields.Get_Field(count_key, value, report_missing)) count = Value_To_Word(std::string(value));
   Set_Count(count);
   for (std::int32_t n = 1; n <= count; ++n) m_read_entry(keys, n, report_missing, fields);
-  m_entries_changed();
 }
 
 void TAbilities_Inherent::m_read_entry(TKeys& keys, std::int32_t n, bool report_missing,
@@ -333,7 +329,6 @@ bool TAbilities_Inherent::Load_From_Stream(TReader& reader) {
     m_tags[i].Tag = Stream_Read_Byte(reader);
     m_tags[i].Counter = Stream_Read_Longint(reader);
   }
-  m_entries_changed();
   return true;
 }
 
@@ -408,8 +403,8 @@ bool TAbilities_Inherent::Collects_Without_Effects() const {
 }
 
 bool TAbilities_Inherent::Gathers_None_Of(const TAbility_Type_Set& types) const {
-  // Filter 0 passes every scope.
-  return !m_some_entry_passes(types, 0);
+  return std::none_of(m_entries.begin(), m_entries.end(),
+                      [&](const TAbility_Record& entry) { return types.Admits(entry.Type); });
 }
 
 void TAbilities_Inherent::Collect_Abilities(const TAbility_Query& query) {
@@ -446,29 +441,8 @@ std::vector<TCalculated_Ability_Record> TAbilities_Inherent::Calculate_Abilities
   return values;
 }
 
-bool TAbilities_Inherent::m_some_entry_passes(const TAbility_Type_Set& types,
-                                              std::uint8_t scope_filter) const {
-  if (scope_filter >= std::tuple_size_v<TFilter_Types>) return false;
-  if (!m_filter_types) {
-    m_filter_types = std::make_unique<TFilter_Types>();
-    for (std::size_t filter = 0; filter < m_filter_types->size(); ++filter) {
-      std::vector<std::uint16_t>& present = (*m_filter_types)[filter];
-      for (const TAbility_Record& entry : m_entries)
-        if (Ability_Scope_In_Filter(entry.Scope, static_cast<int>(filter)) &&
-            std::find(present.begin(), present.end(), entry.Type) == present.end())
-          present.push_back(entry.Type);
-    }
-  }
-  const std::vector<std::uint16_t>& present = (*m_filter_types)[scope_filter];
-  return std::any_of(present.begin(), present.end(),
-                     [&](std::uint16_t type) { return types.Admits(type); });
-}
-
 void TAbilities_Inherent::Collect_Calculated_Abilities(
     const TAbility_Query& query, const std::vector<TCalculated_Ability_Record>& values) const {
-  // Most questions read types that few lists hold; they pass over the list
-  // at once.
-  if (!m_some_entry_passes(query.Types, query.Scope_Filter)) return;
   const std::int32_t count = std::min(Count(), static_cast<std::int32_t>(values.size()));
   for (std::int32_t n = 1; n <= count; ++n) {
     const TAbility_Record& entry = m_entries[n - 1];

@@ -3,9 +3,7 @@
 // A stored list of abilities: read from a data-file record, saved with the
 // game, changed in play, and turned into result records when asked.
 
-#include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -110,17 +108,8 @@ class TAbilities_Inherent : public TAbilities_Base {
   // Whether working out the entry's record for the query only reads.
   static bool m_fills_without_effects(const TAbility_Record& entry, const TAbility_Query& query);
 
-  // Whether some entry is of the types and passes the scope filter.
-  bool m_some_entry_passes(const TAbility_Type_Set& types, std::uint8_t scope_filter) const;
-  // Drops what was worked out from the entries; every change of them calls it.
-  void m_entries_changed() { m_filter_types.reset(); }
-
   std::vector<TAbility_Record> m_entries;
   std::vector<TAbility_Tag> m_tags;
-  // Per scope filter (0..5) the distinct types of the entries it passes;
-  // made when first asked, dropped when the entries change.
-  using TFilter_Types = std::array<std::vector<std::uint16_t>, 6>;
-  mutable std::unique_ptr<TFilter_Types> m_filter_types;
   int m_owner_slot = 0;
   TFormula_Object_Ref m_owner;
 };

@@ -449,64 +449,6 @@ TEST_F(TAbilities_Test, Calculated_Values_Collect_As_The_Formulas_Do) {
   }
 }
 
-// A list answers from what it worked out about its entries' types and
-// scopes; after every kind of change the answers are those of a walk over
-// the entries.
-TEST_F(TAbilities_Test, Type_Answers_Follow_Every_Change_Of_A_List) {
-  TAbilities_Inherent list(Ability_Owner::Component);
-  TAbilities_Inherent other(Ability_Owner::Component);
-  other.Add_Ability(Ability(72, 1, "3"));
-  other.Add_Ability(Ability(150, 16, "2"));
-  const TAbility_Type_Set type_sets[] = {{}, {18}, {20}, {72}, {150}, {18, 150}, {99}};
-  auto check = [&](const char* step) {
-    SCOPED_TRACE(step);
-    std::vector<TCalculated_Ability_Record> values(static_cast<std::size_t>(list.Count()));
-    for (const TAbility_Type_Set& types : type_sets) {
-      bool walked_none = true;
-      for (std::int32_t n = 1; n <= list.Count(); ++n)
-        walked_none = walked_none && !types.Admits(list.Get_Ability(n).Type);
-      EXPECT_EQ(list.Gathers_None_Of(types), walked_none);
-      for (std::uint8_t filter = 0; filter <= 6; ++filter) {
-        TAbility_Query query;
-        query.Evaluate_Amounts = false;
-        query.Scope_Filter = filter;
-        query.Types = types;
-        std::int32_t walked = 0;
-        for (std::int32_t n = 1; n <= list.Count(); ++n) {
-          const TAbility_Record entry = list.Get_Ability(n);
-          walked += types.Admits(entry.Type) && Ability_Scope_In_Filter(entry.Scope, filter);
-        }
-        TAbility_Query_Level level;
-        list.Collect_Calculated_Abilities(query, values);
-        EXPECT_EQ(Ability_Results().Count, walked) << int(filter);
-      }
-    }
-  };
-  check("empty");
-  list.Add_Ability(Ability(18, 1, "1"));
-  list.Add_Ability(Ability(20, 5, "2"));
-  list.Set_Tag(2, {4, 1});
-  check("added");
-  list.Count_Down(4, 1);
-  check("counted down");
-  list.Remove_Abilities_Of_Type(18);
-  check("removed");
-  list.Assign(other);
-  check("assigned");
-  list.Set_Count(1);
-  check("shortened");
-  Stream_Test::Reset_Scrambling();
-  const Stream_Test::TBytes saved =
-      Stream_Test::Written([&](TWriter& w) { other.Save_To_Stream(w); });
-  TMemoryStream stream;
-  Stream_Test::Fill(stream, saved);
-  TReader reader(stream, 4096);
-  list.Load_From_Stream(reader);
-  check("loaded");
-  list.Clear();
-  check("cleared");
-}
-
 TEST_F(TAbilities_Test, Stored_List_Changes) {
   TAbilities_Inherent list(Ability_Owner::Space_Object);
   for (int counter : {3, 4, 7}) {
