@@ -140,15 +140,6 @@ TResource_Amounts TVehicle_Design::Get_Maintenance_Cost() {
   return owner->Get_Maintenance_Cost(Cost, unit ? 2 : 1, modifier);
 }
 
-TVehicle_Comp_Rec* TVehicle_Design::Get_Component(std::int32_t index) {
-  TVehicle_Comp_Rec* record = m_components.Get_Component(index);
-  if (record) {
-    record->Set_Empire_Id(Empire_Id);
-    record->Set_Design(this);
-  }
-  return record;
-}
-
 TVehicle_Comp_Rec* TVehicle_Design::Find_Component(std::int32_t slot_id, std::uint8_t deck_level,
                                                    std::int32_t& index) {
   m_components.Find_Component(slot_id, deck_level, index);

@@ -199,7 +199,14 @@ class TVehicle_Design {
   void Collect_Hull_Abilities(const TAbility_Query& query);
   // The component record at 1..count stamped with the design and its owner;
   // nullptr outside or for an empty slot.
-  TVehicle_Comp_Rec* Get_Component(std::int32_t index);
+  TVehicle_Comp_Rec* Get_Component(std::int32_t index) {
+    TVehicle_Comp_Rec* record = m_components.Get_Component(index);
+    if (record) {
+      record->Set_Empire_Id(Empire_Id);
+      record->Set_Design(this);
+    }
+    return record;
+  }
   // The same for the last record at the slot and deck, with its index.
   TVehicle_Comp_Rec* Find_Component(std::int32_t slot_id, std::uint8_t deck_level,
                                     std::int32_t& index);

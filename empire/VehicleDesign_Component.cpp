@@ -221,10 +221,6 @@ void TVehicle_Comp_Rec::Load_From_Stream(TReader& reader, const TVehicle_Design*
 
 // ---- TVehicle_Design_Component_List ----
 
-TVehicle_Comp_Rec* TVehicle_Design_Component_List::Get_Component(std::int32_t index) const {
-  return index >= 1 && index <= Count() ? m_records[index - 1].get() : nullptr;
-}
-
 void TVehicle_Design_Component_List::Set_Count(std::int32_t n) {
   m_records.clear();
   m_records.resize(static_cast<std::size_t>(std::max(n, 0)));

@@ -195,7 +195,9 @@ class TVehicle_Design_Component_List {
 
   std::int32_t Count() const { return static_cast<std::int32_t>(m_records.size()); }
   // nullptr outside 1..count or for an empty slot.
-  TVehicle_Comp_Rec* Get_Component(std::int32_t index) const;
+  TVehicle_Comp_Rec* Get_Component(std::int32_t index) const {
+    return index >= 1 && index <= Count() ? m_records[index - 1].get() : nullptr;
+  }
   // Clears, then n empty slots.
   void Set_Count(std::int32_t n);
   // Copies (Assign) of every record; empty slots stay empty.

@@ -36,26 +36,29 @@ void TShip_Abilities::Collect_Abilities(const TAbility_Query& query) {
   own.Empire = m_ship.Get_Owner_Empire();
   own.System = m_ship.System;
   own.Location = m_ship.Sector;
-  if (TVehicle_Design* design = m_ship.Get_Vehicle_Design()) design->Collect_Hull_Abilities(own);
+  TVehicle_Design* design = m_ship.Get_Vehicle_Design();
+  if (design) design->Collect_Hull_Abilities(own);
   const TEmpire* empire = m_ship.Get_Owner_Empire_Object();
   if (empire && m_ship.Get_Ship_Byte() != 0 && Ship_Experience)
     if (TAbilities_Inherent* crew = Ship_Experience->Get_Crew_Level_Abilities(
             empire->Ship_Experience_Index, m_ship.Get_Experience()))
       crew->Collect_Abilities(own);
   m_ship.Get_Inherent_Abilities().Collect_Abilities(own);
-  TShip_Component_Abilities components(m_ship);
+  TShip_Component_Abilities components(m_ship, design);
   components.Collect_Abilities(own);
 }
 
 void TShip_Component_Abilities::Collect_Abilities(const TAbility_Query& query) {
-  TVehicle_Design* design = m_ship.Get_Vehicle_Design();
-  if (!design) return;
+  if (!m_design) return;
   const float share = Ability_Share();
   TAbility_Query own = query;
-  const std::int32_t count = design->Get_Components().Count();
+  const std::int32_t count = m_design->Get_Components().Count();
   for (std::int32_t n = 1; n <= count; ++n) {
-    const TVehicle_Comp_Rec* record = m_ship.Get_Design_Component(n, design);
+    // Stamped as the ship's Get_Design_Component stamps it.
+    TVehicle_Comp_Rec* record = m_design->Get_Component(n);
     if (!record) continue;
+    record->Set_Damage(m_ship.Get_Component_Damage(n));
+    record->Set_Empire_Id(m_ship.Owner);
     if (!query.Include_Damaged_Components &&
         static_cast<double>(record->Damage) > static_cast<double>(record->Structure) * share)
       continue;

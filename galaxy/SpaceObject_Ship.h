@@ -34,17 +34,19 @@ class TShip_Abilities : public TAbilities_Base {
   TShip& m_ship;
 };
 
-// The components of a ship's design, each at its level, leaving out those
+// The components of a ship's design (the ship's own, looked up by the
+// caller; nothing without one), each at its level, leaving out those
 // damaged beyond the game's ability share of their structure unless the
 // query includes damaged components.
 class TShip_Component_Abilities : public TAbilities_Base {
  public:
-  explicit TShip_Component_Abilities(const TShip& ship)
-      : TAbilities_Base(Ability_Owner::Ship), m_ship(ship) {}
+  TShip_Component_Abilities(const TShip& ship, TVehicle_Design* design)
+      : TAbilities_Base(Ability_Owner::Ship), m_ship(ship), m_design(design) {}
   void Collect_Abilities(const TAbility_Query& query) override;
 
  private:
   const TShip& m_ship;
+  TVehicle_Design* m_design;
 };
 
 // Text n of the ship's string-table section.
