@@ -204,7 +204,9 @@ void TSystem::m_add_object_sight(TSpace_Object& object) {
     TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
     galaxy.Set_Source(static_cast<std::uint16_t>(owner), ID, object.Sector,
                       Ability_Owner::Space_Object, &object);
-    if (galaxy.Has_Ability_63(static_cast<std::uint16_t>(owner)))
+    // Once one of the owner's objects here has it, the flag stays set
+    // whatever the others have.
+    if (!m_sight.Range_Ability[owner] && galaxy.Has_Ability_63(static_cast<std::uint16_t>(owner)))
       m_sight.Range_Ability[owner] = true;
   }
 }
