@@ -252,6 +252,24 @@ TEST_F(System_Sight, ASightCopyAnswersAsTheSystemDidWhenCopied) {
   }
 }
 
+// An owner has the range ability in a system when any of its objects there
+// has it, whichever of them that is.
+TEST_F(System_Sight, TheRangeAbilityOfAnyObjectCountsForItsOwner) {
+  struct TCase {
+    bool First, Second;  // the two ships of player 1 have ability 63
+  };
+  for (const TCase c :
+       {TCase{false, false}, TCase{true, false}, TCase{false, true}, TCase{true, true}}) {
+    SCOPED_TRACE(testing::Message() << c.First << c.Second);
+    TSensor_Ship first(1, 0, 0, 1, 1), second(1, 1, 0, 1, 1), other(2, 0, 1, 1, 1);
+    if (c.First) first.Get_Inherent_Abilities().Add_Ability(Ability(63, "1"));
+    if (c.Second) second.Get_Inherent_Abilities().Add_Ability(Ability(63, "1"));
+    Update({&first, &second, &other});
+    EXPECT_EQ(System(1).Has_Player_Range_Ability(1), c.First || c.Second);
+    EXPECT_FALSE(System(1).Has_Player_Range_Ability(2));
+  }
+}
+
 TEST_F(System_Sight, AreaAndSectorDamageSpreadByTheObjectsRadius) {
   struct TCase {
     std::int32_t Sector_Radius, Area_Radius;
