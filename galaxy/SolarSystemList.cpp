@@ -54,6 +54,8 @@ int TSystem_List::Get_Table_Size() const {
 
 void TSystem_List::Update_All() {
   m_empire_sum = m_race_sum = -1;
+  m_batch_checked = false;
+  TUpdate_Batch batch(*this);
   for (const auto& system : m_systems) system->Update_Contents(false);
 }
 
@@ -110,24 +112,30 @@ void TSystem_List::Remove_System_Ability_Results(std::int32_t system_id) {
 }
 
 void TSystem_List::m_append_empire_results() {
+  if (!m_batch_checked) {
+    m_refresh_empire_results();
+    m_batch_checked = m_batch_depth > 0;
+  }
+  for (std::int32_t i = 1; i <= m_empire_results.Count; ++i)
+    m_galaxy_ability_results.Append(m_empire_results.Records[i]);
+}
+
+void TSystem_List::m_refresh_empire_results() {
   std::int32_t empire_sum = 0, race_sum = 0;
   for (int k = 1; k <= Empire_List->Count(); ++k)
     if (TEmpire* empire = Empire_List->Get_Empire(k)) {
       empire_sum += empire->Get_Abilities().Get_Ability_Count();
       if (TRace* race = empire->Get_Race()) race_sum += race->Get_Abilities().Get_Ability_Count();
     }
-  if (empire_sum != m_empire_sum || race_sum != m_race_sum) {
-    m_empire_results.Clear();
-    for (int k = 1; k <= Empire_List->Count(); ++k)
-      if (TEmpire* empire = Empire_List->Get_Empire(k)) {
-        const auto owner = static_cast<std::uint16_t>(k);
-        empire->Get_Abilities().Collect_Galaxy_Abilities(0, owner, 0, 0, m_empire_results);
-        if (TRace* race = empire->Get_Race())
-          race->Get_Abilities().Collect_Galaxy_Abilities(0, owner, 0, 0, m_empire_results);
-      }
-    m_empire_sum = empire_sum;
-    m_race_sum = race_sum;
-  }
-  for (std::int32_t i = 1; i <= m_empire_results.Count; ++i)
-    m_galaxy_ability_results.Append(m_empire_results.Records[i]);
+  if (empire_sum == m_empire_sum && race_sum == m_race_sum) return;
+  m_empire_results.Clear();
+  for (int k = 1; k <= Empire_List->Count(); ++k)
+    if (TEmpire* empire = Empire_List->Get_Empire(k)) {
+      const auto owner = static_cast<std::uint16_t>(k);
+      empire->Get_Abilities().Collect_Galaxy_Abilities(0, owner, 0, 0, m_empire_results);
+      if (TRace* race = empire->Get_Race())
+        race->Get_Abilities().Collect_Galaxy_Abilities(0, owner, 0, 0, m_empire_results);
+    }
+  m_empire_sum = empire_sum;
+  m_race_sum = race_sum;
 }

@@ -64,6 +64,27 @@ class TSystem_List {
   // their races are gathered once more at the start, since their amounts
   // follow the empires' progress.
   void Update_All();
+  // While one lives, the cache of the empires' and races' records is checked
+  // against their ability counts at the first system update only: updating
+  // systems changes no empire's or race's abilities, nor any treaty. Batches
+  // may nest.
+  class TUpdate_Batch {
+   public:
+    explicit TUpdate_Batch(TSystem_List& list) : m_list(list) {
+      if (m_list.m_batch_depth++ == 0) m_list.m_batch_serial = ++Batch_Serials;
+    }
+    ~TUpdate_Batch() {
+      if (--m_list.m_batch_depth == 0) m_list.m_batch_checked = false;
+    }
+    TUpdate_Batch(const TUpdate_Batch&) = delete;
+    TUpdate_Batch& operator=(const TUpdate_Batch&) = delete;
+
+   private:
+    static inline std::uint32_t Batch_Serials = 0;  // over every list, so none repeats
+    TSystem_List& m_list;
+  };
+  // The outermost open batch, by a number no other batch had; 0 outside.
+  std::uint32_t Get_Update_Batch() const { return m_batch_depth > 0 ? m_batch_serial : 0; }
   void Remove_Object_From_All(std::int32_t object_id);
   // Marks the system (every system for id 0) explored by the player; nothing
   // for a player outside 1..Number_Of_Players.
@@ -210,12 +231,18 @@ class TSystem_List {
   bool m_load_systems(TReader& reader, bool map_only);
   bool m_load_names(TReader& reader);
   void m_append_empire_results();
+  // Gathers the empires' and races' records anew when their ability counts
+  // differ from those the cache was made with.
+  void m_refresh_empire_results();
 
   std::vector<std::unique_ptr<TSystem>> m_systems;  // system id at id - 1
   TLongintList m_start_systems;
   TAbilities_Result_List_Rec m_galaxy_ability_results;
   TAbilities_Result_List_Rec m_empire_results;      // the empires' and races' last records
   std::int32_t m_empire_sum = -1, m_race_sum = -1;  // counts when the cache was made; -1 none
+  int m_batch_depth = 0;                            // update batches open
+  std::uint32_t m_batch_serial = 0;                 // the number of the outermost open batch
+  bool m_batch_checked = false;                     // the open batch checked the cache
   std::unique_ptr<TGalaxy_Abilities> m_abilities;
 };
 

@@ -82,6 +82,20 @@ class TShare_Answers {
   std::array<std::array<std::int8_t, System_Player_Count + 1>, System_Player_Count + 1> m_answers;
 };
 
+// The answers of the updates of one batch: treaties and eliminations do not
+// change while a batch of systems is updated. Outside a batch, fresh
+// answers for each update.
+TShare_Answers& Share_Answers_Of_Batch() {
+  static TShare_Answers answers;
+  static std::uint32_t answered_batch = 0;
+  const std::uint32_t batch = System_List ? System_List->Get_Update_Batch() : 0;
+  if (batch == 0 || batch != answered_batch) {
+    answers = TShare_Answers();
+    answered_batch = batch;
+  }
+  return answers;
+}
+
 }  // namespace
 
 bool Empire_Sees_Everything(const TEmpire& empire) {
@@ -204,16 +218,18 @@ void TSystem::m_add_object_sight(TSpace_Object& object) {
     TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
     galaxy.Set_Source(static_cast<std::uint16_t>(owner), ID, object.Sector,
                       Ability_Owner::Space_Object, &object);
-    if (galaxy.Has_Ability_63(static_cast<std::uint16_t>(owner)))
+    // Once one of the owner's objects here has it, the flag stays set
+    // whatever the others have.
+    if (!m_sight.Range_Ability[owner] && galaxy.Has_Ability_63(static_cast<std::uint16_t>(owner)))
       m_sight.Range_Ability[owner] = true;
   }
 }
 
 // A player shares only what it sees, so the treaties are asked only of
 // pairs whose sharing player sees something here, each pair at most once per
-// update (they do not change while sight is shared). Skipping a pair whose
-// sharer sees nothing skips a pair that would raise nothing. A pass that
-// raises nothing leaves the tables as the next would.
+// update or batch of updates (they do not change while sight is shared).
+// Skipping a pair whose sharer sees nothing skips a pair that would raise
+// nothing. A pass that raises nothing leaves the tables as the next would.
 void TSystem::m_share_sight() {
   if (!Empire_List) return;
   const int players = std::min<int>(Number_Of_Players, m_sight.Player_Count);
@@ -233,7 +249,7 @@ void TSystem::m_share_sight() {
     const std::uint32_t above = m_sight.Seeing >> (l + 1) << (l + 1);
     return above == 0 ? 0 : std::countr_zero(above);
   };
-  TShare_Answers answers;
+  TShare_Answers& answers = Share_Answers_Of_Batch();
   for (int pass = 1; pass <= Sharing_Passes; ++pass) {
     bool raised = false;
     for (int k = 1; k <= players; ++k)

@@ -227,8 +227,11 @@ void Update_Ownership_Changes_After_Move(std::int32_t phase) {
     touch(move.Old_System);
     touch(move.New_System);
   }
-  for (std::size_t id = 1; id < touched.size(); ++id)
-    if (TSystem* system = touched[id] ? Find_System(std::int32_t(id)) : nullptr) system->Update();
+  if (System_List) {
+    TSystem_List::TUpdate_Batch batch(*System_List);
+    for (std::size_t id = 1; id < touched.size(); ++id)
+      if (TSystem* system = touched[id] ? Find_System(std::int32_t(id)) : nullptr) system->Update();
+  }
   // A check only makes contacts that are not made yet, from the system's own
   // sight, which checks do not change: checking a system again finds nothing.
   std::vector<bool> checked(touched.size(), false);

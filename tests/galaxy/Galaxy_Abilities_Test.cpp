@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -324,6 +325,50 @@ TEST_F(TOwner_Test, Empire_And_Race_Records_Follow_The_Systems_And_Refresh_Each_
   Update();  // the objects here are not in the registry the full update reads
   Galaxy->Set_Source(2, 0, 0, 0);
   EXPECT_EQ(Galaxy->Get_Ability_7_Total(2, 0), 1 + 70 + 10 + 100);
+}
+
+// The galaxy-wide records: system, type and amount, in list order.
+std::vector<std::array<float, 3>> Galaxy_Records() {
+  std::vector<std::array<float, 3>> list;
+  const TAbilities_Result_List_Rec& results = System_List->Get_Galaxy_Ability_Results();
+  for (std::int32_t i = 1; i <= results.Count; ++i)
+    list.push_back({float(results.Records[i].System), float(results.Records[i].Type),
+                    results.Records[i].Amount_1});
+  return list;
+}
+
+// A batch of updates checks the empires' records at its first update, so it
+// sees what changed before it, and leaves the list as single updates do;
+// after the batch the next update checks again.
+TEST_F(TOwner_Test, A_Batch_Of_Updates_Checks_The_Empire_Records_At_Its_First) {
+  TEmpire& empire = *Empire_List->Get_Empire(2);
+  Government_Types[1]->Abilities.Add_Ability(Ability(7, 16, "1", "Government"));
+  Government_Types[2]->Abilities.Add_Ability(Ability(7, 16, "7", "Government"));
+  Government_Types[2]->Abilities.Add_Ability(Ability(7, 16, "70", "Government"));
+  const auto total = [&] {
+    Galaxy->Set_Source(2, 0, 0, 0);
+    return Galaxy->Get_Ability_7_Total(2, 0);
+  };
+  empire.Government_Type = 1;
+  Update();
+  EXPECT_EQ(total(), 1);
+  empire.Government_Type = 2;
+  Update();
+  Update();
+  const auto single = Galaxy_Records();
+  empire.Government_Type = 1;
+  Update();
+  empire.Government_Type = 2;
+  {
+    TSystem_List::TUpdate_Batch batch(*System_List);
+    Update();
+    EXPECT_EQ(total(), 77);
+    Update();
+    EXPECT_EQ(Galaxy_Records(), single);
+  }
+  empire.Government_Type = 1;
+  Update();
+  EXPECT_EQ(total(), 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "empire/Empire.h"
@@ -15,6 +16,7 @@
 #include "empire/Politics_Parties.h"
 #include "empire/Politics_PoliticalStatus.h"
 #include "empire/Politics_TreatyElements.h"
+#include "galaxy/SolarSystemList.h"
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
 
 using namespace Space_Object_Test;
@@ -252,6 +254,24 @@ TEST_F(System_Sight, ASightCopyAnswersAsTheSystemDidWhenCopied) {
   }
 }
 
+// An owner has the range ability in a system when any of its objects there
+// has it, whichever of them that is.
+TEST_F(System_Sight, TheRangeAbilityOfAnyObjectCountsForItsOwner) {
+  struct TCase {
+    bool First, Second;  // the two ships of player 1 have ability 63
+  };
+  for (const TCase c :
+       {TCase{false, false}, TCase{true, false}, TCase{false, true}, TCase{true, true}}) {
+    SCOPED_TRACE(testing::Message() << c.First << c.Second);
+    TSensor_Ship first(1, 0, 0, 1, 1), second(1, 1, 0, 1, 1), other(2, 0, 1, 1, 1);
+    if (c.First) first.Get_Inherent_Abilities().Add_Ability(Ability(63, "1"));
+    if (c.Second) second.Get_Inherent_Abilities().Add_Ability(Ability(63, "1"));
+    Update({&first, &second, &other});
+    EXPECT_EQ(System(1).Has_Player_Range_Ability(1), c.First || c.Second);
+    EXPECT_FALSE(System(1).Has_Player_Range_Ability(2));
+  }
+}
+
 TEST_F(System_Sight, AreaAndSectorDamageSpreadByTheObjectsRadius) {
   struct TCase {
     std::int32_t Sector_Radius, Area_Radius;
@@ -300,6 +320,40 @@ TEST_F(System_Sight, SharedSightCrossesOneLinkOfTheChainPerPass) {
         Empire_List->Get_Empire(k)->Get_Political_Status().Set_Treaty(
             Political_Target_Empire, k + c.Step, TTreaty_Elements());
   }
+}
+
+// The updates of a batch ask each treaty once between them; the next batch
+// and every update outside a batch ask again.
+TEST_F(System_Sight, TreatiesAreAskedAgainAfterABatchOfUpdates) {
+  TSensor_Ship ship(2, 0, 0, 3, 1);
+  const auto end_treaty = [] {
+    Empire_List->Get_Empire(1)->Get_Political_Status().Set_Treaty(Political_Target_Empire, 2,
+                                                                  TTreaty_Elements());
+  };
+  struct TStep {
+    const char* Name;
+    bool Batch, Shares;
+  };
+  const std::vector<TStep> steps = {
+      {"a batch without the treaty", true, false},  {"a batch with it", true, true},
+      {"a batch without it again", true, false},    {"a single update with it", false, true},
+      {"a single update without it", false, false},
+  };
+  for (const TStep& step : steps) {
+    SCOPED_TRACE(step.Name);
+    if (step.Shares)
+      Share(1, 2);
+    else
+      end_treaty();
+    std::optional<TSystem_List::TUpdate_Batch> batch;
+    if (step.Batch) batch.emplace(*System_List);
+    // Twice, so the second update of a batch takes the first one's answers.
+    for (int n = 1; n <= 2; ++n) {
+      Update({&ship});
+      EXPECT_EQ(Level(0, 0, 1), step.Shares ? 3 : 0);
+    }
+  }
+  end_treaty();
 }
 
 TEST_F(System_Sight, APlanetSeenPartlyAfterBeingSeenFullyKeepsItsOwnerInMind) {
