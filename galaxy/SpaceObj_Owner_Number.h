@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "galaxy/SpaceObj_Counted_Number.h"
+
 namespace Object_Owner_Changes_Detail {
 inline std::uint64_t Count = 0;
 }  // namespace Object_Owner_Changes_Detail
@@ -20,24 +22,4 @@ inline void Note_Object_Owner_Change() {
   ++Object_Owner_Changes_Detail::Count;
 }
 
-// Reads as the number it holds; storing a different number counts a
-// change, however it is stored (assignment, copy, stream load).
-class TObject_Owner_Number {
- public:
-  TObject_Owner_Number() = default;
-  TObject_Owner_Number(const TObject_Owner_Number&) = default;
-  TObject_Owner_Number& operator=(const TObject_Owner_Number& other) {
-    return *this = other.m_owner;
-  }
-  TObject_Owner_Number& operator=(std::uint16_t owner) {
-    if (owner != m_owner) {
-      m_owner = owner;
-      Note_Object_Owner_Change();
-    }
-    return *this;
-  }
-  operator std::uint16_t() const { return m_owner; }
-
- private:
-  std::uint16_t m_owner = 0;
-};
+using TObject_Owner_Number = TCounted_Number<std::uint16_t, &Note_Object_Owner_Change>;

@@ -1,0 +1,25 @@
+#pragma once
+
+// A number of a space object that notes its every change, so that whatever
+// is learnt from it across all objects can tell when it no longer holds.
+
+// Reads as the number it holds; storing a different number calls Note,
+// however it is stored (assignment, copy, stream load, placement).
+template <typename TNumber, void (*Note)()>
+class TCounted_Number {
+ public:
+  TCounted_Number() = default;
+  TCounted_Number(const TCounted_Number&) = default;
+  TCounted_Number& operator=(const TCounted_Number& other) { return *this = other.m_number; }
+  TCounted_Number& operator=(TNumber number) {
+    if (number != m_number) {
+      m_number = number;
+      Note();
+    }
+    return *this;
+  }
+  operator TNumber() const { return m_number; }
+
+ private:
+  TNumber m_number = 0;
+};
