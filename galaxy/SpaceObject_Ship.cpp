@@ -54,11 +54,9 @@ void TShip_Component_Abilities::Collect_Abilities(const TAbility_Query& query) {
   TAbility_Query own = query;
   const std::int32_t count = m_design->Get_Components().Count();
   for (std::int32_t n = 1; n <= count; ++n) {
-    // Stamped as the ship's Get_Design_Component stamps it.
-    TVehicle_Comp_Rec* record = m_design->Get_Component(n);
+    // The ship's own look-up, called directly: the walk knows it has a ship.
+    const TVehicle_Comp_Rec* record = m_ship.TShip::Get_Design_Component(n, m_design);
     if (!record) continue;
-    record->Set_Damage(m_ship.Get_Component_Damage(n));
-    record->Set_Empire_Id(m_ship.Owner);
     if (!query.Include_Damaged_Components &&
         static_cast<double>(record->Damage) > static_cast<double>(record->Structure) * share)
       continue;
