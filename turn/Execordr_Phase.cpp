@@ -178,16 +178,11 @@ bool Turn_Based_Step() {
 // Members keep the movement left of the one that acted for the fleet, even
 // above their own maximum: the fleet's pace is the credit of its slowest
 // member, and a member held at its maximum would lose a step the others
-// take. Then every member spends its credit and, when the fleet stepped,
-// uses a movement point. None of this moves a member or changes its fleet,
-// so the members are listed once for the three passes.
-void Close_Fleet_Step(const TFleet& fleet, std::uint16_t left, bool stepped) {
+// take.
+void Set_Members_Movement_Left(const TFleet& fleet, std::uint16_t value) {
   std::vector<TSpace_Object*> members;
   fleet.Get_Members(members);
-  for (TSpace_Object* member : members) member->Set_Movement_Left(left, true);
-  for (TSpace_Object* member : members) member->Spend_Movement_Credit();
-  if (stepped)
-    for (TSpace_Object* member : members) member->Use_Movement_Point();
+  for (TSpace_Object* member : members) member->Set_Movement_Left(value, true);
 }
 
 // The object's own step in a simultaneous phase, then its movement and
@@ -209,8 +204,10 @@ bool Simultaneous_Step(TSpace_Object& object) {
   TSpace_Object* after = acted ? Find_Object(id) : &object;
   if (!after) return acted;
   stepped = after->Get_Movement_Left() == 0;
-  if (const TFleet* fleet = Fleet_Of(*after)) {
-    Close_Fleet_Step(*fleet, remembered, stepped);
+  if (TFleet* fleet = Fleet_Of(*after)) {
+    Set_Members_Movement_Left(*fleet, remembered);
+    fleet->Members_Spend_Movement_Credit();
+    if (stepped) fleet->Members_Use_Movement_Point();
   } else {
     after->Set_Movement_Left(
         static_cast<std::uint16_t>(remembered + std::max(Extra_Movement_Points, 0)), true);
