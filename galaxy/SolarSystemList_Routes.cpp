@@ -146,7 +146,7 @@ std::int32_t TSystem_List::Get_Jump_Count(std::int32_t from_system, std::int32_t
     const std::int32_t links = system.Get_Warp_Link_Count();
     for (std::int32_t n = 1; n <= links; ++n) {
       const std::int32_t d = system.Get_Warp_Link_Destination(n);
-      if (d < 1 || d > count || !m_systems[d - 1] || jumps[d] >= 0) continue;
+      if (!Get_System(d) || jumps[d] >= 0) continue;
       jumps[d] = jumps[s] + 1;
       if (d == to_system) return jumps[d];
       queue.push_back(d);
