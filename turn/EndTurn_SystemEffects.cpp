@@ -89,6 +89,9 @@ void End_Turn_System_Effects() {
   const std::int32_t centre = TGame_Settings::Make_Location(0, 0);
   const std::int32_t random_place = Game_Settings->Get_Random_System_Location();
   TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
+  // Drifts and centre damage move and destroy objects only: no empire's or
+  // race's abilities and no treaty change while the systems are updated.
+  TSystem_List::TUpdate_Batch batch(*System_List);
   for (int id = 1; id <= System_List->Get_Count(); ++id) {
     TSystem* system = System_List->Get_System(id);
     if (!system) continue;
