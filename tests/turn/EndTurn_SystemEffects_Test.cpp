@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "empire/Empire_EventLog.h"
+#include "empire/Politics_Parties.h"
+#include "empire/Politics_PoliticalStatus.h"
+#include "empire/Politics_TreatyElements.h"
 #include "tests/turn/EndTurn_Test_Fixture.h"
 #include "turn/EndTurn_Abilities.h"
 
@@ -95,6 +98,31 @@ TEST_F(TSystem_Effects_Test, The_Centre_Damages_What_Sits_There_And_Says_So) {
     EXPECT_EQ(entry.Second_Id, At(0, 0));
     EXPECT_EQ(entry.Entry_Kind, 54);
   }
+}
+
+// The systems are updated one after another in one batch, with drifts and
+// damage between the updates: each ends as an update of its own leaves it.
+TEST_F(TSystem_Effects_Test, Each_System_Ends_As_An_Update_Of_Its_Own_Leaves_It) {
+  TTreaty_Elements treaty;
+  treaty.Set_Parties(Party_Empire, 2, Party_Empire, 1);
+  treaty.Set_Element(12, true, 6);
+  Empire(2).Get_Political_Status().Set_Treaty(Political_Target_Empire, 1, treaty);
+  Give_System(Drift_To_Centre, "1");
+  Give_System(Centre_Damage, "500");
+  Add_Ship(1, Add_Design("Escort", {1, 2}), At(1, 0));
+  Add_Ship(2, Add_Design("Escort", {1, 2}), At(0, 0));
+  Add_Ship(2, Add_Design("Escort", {1, 2}), At(-1, 1), 2);
+  End_Turn_System_Effects();
+  for (int id = 1; id <= System_List->Get_Count(); ++id) {
+    TSystem& system = *System_List->Get_System(id);
+    TSystem::TSight_Copy batched;
+    system.Copy_Sight(batched);
+    system.Update();
+    EXPECT_TRUE(system.Has_Same_Sight(batched)) << id;
+    EXPECT_TRUE(system.Has_Same_Contacts(batched)) << id;
+    EXPECT_TRUE(system.Has_Same_Cover(batched)) << id;
+  }
+  Empire(2).Get_Political_Status().Set_Treaty(Political_Target_Empire, 1, TTreaty_Elements());
 }
 
 }  // namespace
