@@ -1,0 +1,43 @@
+#pragma once
+
+// The engine answers a step shares among its ships: which components of a
+// design give thrust to a ship of one empire.
+
+#include <cstdint>
+#include <vector>
+
+class TVehicle_Design;
+class TVehicle_Comp_Rec;
+
+// While open, whether a design's component gives thrust is asked of the
+// component's own abilities once per design and owner, and every ship of
+// that design reads the answer. A caller opens it only over a step in which
+// no design, component, empire or race changes (the end-of-turn resupply):
+// those are all a component's answer reads. A component whose gathering acts
+// (draws numbers) is asked anew every time, as often as without the answers.
+class TEngine_Answers {
+ public:
+  TEngine_Answers();
+  ~TEngine_Answers();
+  TEngine_Answers(const TEngine_Answers&) = delete;
+  TEngine_Answers& operator=(const TEngine_Answers&) = delete;
+
+  // Whether component n (1-based) of the design, its record given, gives
+  // thrust to a ship of the empire; read from the open answers when there
+  // are some.
+  static bool Gives_Thrust(const TVehicle_Design& design, std::int32_t n,
+                           const TVehicle_Comp_Rec& record, std::uint16_t empire);
+
+ private:
+  // What is known of one component: not yet asked, no, yes, or ask each time.
+  enum class TAnswer : std::int8_t { Unknown, No, Yes, Ask };
+  struct TDesign_Answers {
+    const TVehicle_Design* Design = nullptr;
+    std::uint16_t Empire = 0;
+    std::vector<TAnswer> Components;
+  };
+  std::vector<TDesign_Answers> m_designs;
+  TEngine_Answers* m_outer;
+
+  TAnswer& m_answer(const TVehicle_Design& design, std::int32_t n, std::uint16_t empire);
+};
