@@ -11,10 +11,11 @@ class TVehicle_Comp_Rec;
 
 // While open, whether a design's component gives thrust is asked of the
 // component's own abilities once per design and owner, and every ship of
-// that design reads the answer. A caller opens it only over a step in which
-// no design, component, empire or race changes (the end-of-turn resupply):
-// those are all a component's answer reads. A component whose gathering acts
-// (draws numbers) is asked anew every time, as often as without the answers.
+// that design reads the answer. A component whose gathering acts (calls a
+// function, such as a draw of numbers) is asked anew every time, as often as
+// without the answers; any other reads only its own entries and its level.
+// A caller opens the answers only over a step in which no design or
+// component changes.
 class TEngine_Answers {
  public:
   TEngine_Answers();

@@ -107,8 +107,8 @@ void Resupply_From_Sources(std::uint16_t player, TEmpire& empire) {
 
 void End_Turn_Resupply(std::uint16_t player, TEmpire& empire) {
   if (!Space_Object_List) return;
-  // Stores, crews and movement change below; designs, components, empires
-  // and races do not, so the ships recalculated here share engine answers.
+  // No design or component changes here: the ships recalculated share
+  // engine answers.
   const TEngine_Answers engines;
   Space_Object_List->Refill_Supplies_And_Ordnance(player);
   Space_Object_List->Use_Supplies_For_Movement_All(player);
