@@ -35,20 +35,35 @@ bool TEngine_Answers::Gives_Thrust(const TVehicle_Design& design, std::int32_t n
   if (!data) return false;
   if (!Open_Answers) return Ask(*data, record, empire);
   TAnswer& answer = Open_Answers->m_answer(design, n, empire);
-  if (answer == TAnswer::Unknown)
-    answer = !data->Abilities.Collects_Without_Effects() ? TAnswer::Ask
-             : Ask(*data, record, empire)                ? TAnswer::Yes
-                                                         : TAnswer::No;
+  if (answer == TAnswer::Unknown) answer = Open_Answers->m_component_answer(*data, record, empire);
   return answer == TAnswer::Ask ? Ask(*data, record, empire) : answer == TAnswer::Yes;
 }
 
 TEngine_Answers::TAnswer& TEngine_Answers::m_answer(const TVehicle_Design& design, std::int32_t n,
                                                     std::uint16_t empire) {
-  auto found = std::find_if(m_designs.begin(), m_designs.end(), [&](const TDesign_Answers& d) {
+  // A ship asks about its components one after another: the last design
+  // asked about is most often the one asked again.
+  const auto is_asked = [&](const TDesign_Answers& d) {
     return d.Design == &design && d.Empire == empire;
-  });
-  if (found == m_designs.end()) found = m_designs.insert(m_designs.end(), {&design, empire, {}});
-  std::vector<TAnswer>& components = found->Components;
+  };
+  if (m_last >= m_designs.size() || !is_asked(m_designs[m_last])) {
+    auto found = std::find_if(m_designs.begin(), m_designs.end(), is_asked);
+    if (found == m_designs.end()) found = m_designs.insert(m_designs.end(), {&design, empire, {}});
+    m_last = static_cast<std::size_t>(found - m_designs.begin());
+  }
+  std::vector<TAnswer>& components = m_designs[m_last].Components;
   if (components.size() < static_cast<std::size_t>(n)) components.resize(n, TAnswer::Unknown);
   return components[n - 1];
+}
+
+TEngine_Answers::TAnswer TEngine_Answers::m_component_answer(TShip_Component& data,
+                                                             const TVehicle_Comp_Rec& record,
+                                                             std::uint16_t empire) {
+  const auto [found, added] =
+      m_components.try_emplace({&data, record.Level, empire}, TAnswer::Unknown);
+  if (added)
+    found->second = !data.Abilities.Collects_Without_Effects() ? TAnswer::Ask
+                    : Ask(data, record, empire)                ? TAnswer::Yes
+                                                               : TAnswer::No;
+  return found->second;
 }

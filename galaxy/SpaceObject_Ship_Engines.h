@@ -4,9 +4,12 @@
 // design give thrust to a ship of one empire.
 
 #include <cstdint>
+#include <map>
+#include <tuple>
 #include <vector>
 
 class TVehicle_Design;
+class TShip_Component;
 class TVehicle_Comp_Rec;
 
 // While open, whether a design's component gives thrust is asked of the
@@ -38,7 +41,13 @@ class TEngine_Answers {
     std::vector<TAnswer> Components;
   };
   std::vector<TDesign_Answers> m_designs;
+  std::size_t m_last = 0;
+  // The answers by component, level and empire: designs placing the same
+  // component at the same level share them.
+  std::map<std::tuple<const TShip_Component*, std::int32_t, std::uint16_t>, TAnswer> m_components;
   TEngine_Answers* m_outer;
 
   TAnswer& m_answer(const TVehicle_Design& design, std::int32_t n, std::uint16_t empire);
+  TAnswer m_component_answer(TShip_Component& data, const TVehicle_Comp_Rec& record,
+                             std::uint16_t empire);
 };

@@ -220,9 +220,10 @@ TEST_F(TShip_Rules_Test, The_Refill_Pass_Leaves_A_Ship_As_Separate_Refills_And_R
 }
 
 // Open engine answers give every ship the supply use its components give
-// asked one at a time: a damaged engine burns nothing, a ship of the same
-// design keeps its own damage, and an engine whose thrust draws numbers
-// draws them as often as without the answers.
+// asked one at a time: a damaged engine burns nothing, a ship keeps its own
+// damage, designs placing the same engines in other places read them alike,
+// and an engine whose thrust draws numbers draws them as often as without
+// the answers.
 TEST_F(TShip_Rules_Test, Engine_Answers_Give_The_Supply_Use_Of_Asking_Each_Component) {
   const auto engine = [](const std::string& thrust, const std::string& use) {
     Add_Component("10", "1");
@@ -232,20 +233,23 @@ TEST_F(TShip_Rules_Test, Engine_Answers_Give_The_Supply_Use_Of_Asking_Each_Compo
   engine("300", "2");
   engine("Random(0, 1) + 1", "5");
   engine("0", "11");
-  const std::int32_t design =
-      Add_Design(1, {{4, 2, 0, 0}, {5, 2, 1, 0}, {6, 2, 2, 0}, {1, 2, 3, 0}},
-                 {Ability(Self_Operating, 1, "1"), Ability(Supply_Store, 1, "500")});
+  const std::vector<TAbility_Record> running = {Ability(Self_Operating, 1, "1"),
+                                                Ability(Supply_Store, 1, "500")};
+  const std::int32_t first =
+      Add_Design(1, {{4, 2, 0, 0}, {5, 2, 1, 0}, {6, 2, 2, 0}, {1, 2, 3, 0}}, running);
+  const std::int32_t second = Add_Design(1, {{1, 2, 0, 0}, {6, 2, 1, 0}, {4, 2, 2, 0}}, running);
   const struct {
-    std::int32_t damaged;  // 0: none
+    std::int32_t design, damaged;  // damaged 0: none
     float use;
-  } cases[] = {{0, 7}, {1, 5}, {2, 2}, {3, 7}, {0, 7}};
+  } cases[] = {{first, 0, 7},  {first, 1, 5},  {first, 2, 2}, {first, 3, 7},
+               {second, 0, 2}, {second, 3, 0}, {first, 0, 7}};
   std::vector<std::uint32_t> draws;  // the random state after each case, asked singly
   for (const bool open : {false, true}) {
     std::optional<TEngine_Answers> answers;
     if (open) answers.emplace();
     Set_Random_Seed(9);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-      const auto ship = New_Ship(design);
+      const auto ship = New_Ship(cases[i].design);
       if (cases[i].damaged != 0) ship->Set_Component_Damage(cases[i].damaged, 10);
       ship->Recalculate_Values();
       EXPECT_EQ(ship->Get_Supply_Use(), cases[i].use) << i << (open ? " open" : "");
