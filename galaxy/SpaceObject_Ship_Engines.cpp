@@ -48,7 +48,11 @@ TEngine_Answers::TAnswer& TEngine_Answers::m_answer(const TVehicle_Design& desig
   };
   if (m_last >= m_designs.size() || !is_asked(m_designs[m_last])) {
     auto found = std::find_if(m_designs.begin(), m_designs.end(), is_asked);
-    if (found == m_designs.end()) found = m_designs.insert(m_designs.end(), {&design, empire, {}});
+    if (found == m_designs.end()) {
+      const auto count = static_cast<std::size_t>(design.Get_Components().Count());
+      found = m_designs.insert(m_designs.end(),
+                               {&design, empire, std::vector(count, TAnswer::Unknown)});
+    }
     m_last = static_cast<std::size_t>(found - m_designs.begin());
   }
   std::vector<TAnswer>& components = m_designs[m_last].Components;
