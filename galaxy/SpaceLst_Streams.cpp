@@ -9,6 +9,7 @@
 #include "galaxy/ShpOrder_Changes.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObject_Ship_Engines.h"
 #include "rules/Datafile_Main_Strings.h"
 
 namespace {
@@ -146,5 +147,7 @@ bool TSpace_Object_List::m_load_changes(TReader& reader) {
 
 void TSpace_Object_List::m_finish_load() {
   if (System_List) System_List->Update_All();
+  // Settling the objects changes no design or component.
+  const TEngine_Answers engines;
   for (const auto& object : m_objects) object->After_Load();
 }

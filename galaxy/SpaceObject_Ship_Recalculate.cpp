@@ -10,6 +10,7 @@
 #include "empire/VehicleDesign.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceObject_Ship.h"
+#include "galaxy/SpaceObject_Ship_Engines.h"
 #include "galaxy/SpaceObject_Vehicle.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_ShieldAndArmorLevels.h"
@@ -21,7 +22,6 @@ namespace {
 
 // Abilities the recalculation asks.
 constexpr std::uint16_t Ability_Life_Support = 62, Ability_Crew_Quarters = 46;
-constexpr std::uint16_t Ability_Thrust = 72, Ability_Bonus_Lowest = 73, Ability_Bonus_Keyed = 71;
 constexpr std::uint16_t Ability_Experience_1 = 232, Ability_Experience_2 = 227;
 constexpr std::uint16_t Ability_Shields = 145, Ability_Shield_Catch = 146;
 // A speed bonus applies only strictly between these.
@@ -110,12 +110,8 @@ float TShip::m_engine_supply_use() const {
   float use = 0;
   for (std::int32_t n = 1; design && n <= Get_Damage_Count(); ++n) {
     const TVehicle_Comp_Rec* record = design->Get_Component(n);
-    const TShip_Component* data = record ? record->Get_Definition() : nullptr;
-    if (!data || m_component_damage[n - 1] != 0) continue;
-    TAbilities_Inherent& abilities = const_cast<TShip_Component*>(data)->Abilities;
-    if (abilities.Has_Positive_Total_Lowest_Or_Key_Sum(Owner, Ability_Thrust, Ability_Bonus_Lowest,
-                                                       Ability_Bonus_Keyed, record->Level))
-      use += record->Supply_Used;
+    if (!record || m_component_damage[n - 1] != 0) continue;
+    if (TEngine_Answers::Gives_Thrust(*design, n, *record, Owner)) use += record->Supply_Used;
   }
   return use;
 }

@@ -11,6 +11,7 @@
 #include "empire/Empire_Statistics.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "galaxy/SpaceObject_Ship_Engines.h"
 #include "turn/EndTurn_Repair.h"
 #include "turn/Sort_Resupply.h"
 
@@ -106,6 +107,9 @@ void Resupply_From_Sources(std::uint16_t player, TEmpire& empire) {
 
 void End_Turn_Resupply(std::uint16_t player, TEmpire& empire) {
   if (!Space_Object_List) return;
+  // No design or component changes here: the ships recalculated share
+  // engine answers.
+  const TEngine_Answers engines;
   Space_Object_List->Refill_Supplies_And_Ordnance(player);
   Space_Object_List->Use_Supplies_For_Movement_All(player);
   // A vehicle's arrival work takes supplies from the usable colonies of its

@@ -12,6 +12,7 @@
 
 #include "combat_model/Combat_Empire_Bonus.h"
 #include "core/Global_Formats.h"
+#include "core/Global_Random.h"
 #include "core/Value_Streams.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -24,6 +25,7 @@
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_Planet.h"
 #include "galaxy/SpaceObject_Ship.h"
+#include "galaxy/SpaceObject_Ship_Engines.h"
 #include "galaxy/SpaceObject_Stores_Hold.h"
 #include "gamedata/Datafile_DamageTypes.h"
 #include "gamedata/Datafile_GameSettings.h"
@@ -214,6 +216,49 @@ TEST_F(TShip_Rules_Test, The_Refill_Pass_Leaves_A_Ship_As_Separate_Refills_And_R
     EXPECT_EQ(listed.Get_Ordnance(), alone->Get_Ordnance());
     EXPECT_EQ(listed.Get_Movement_Maximum(), 3) << supplies;
     EXPECT_EQ(listed.Get_Movement_Maximum(), alone->Get_Movement_Maximum()) << supplies;
+  }
+}
+
+// Open engine answers give every ship the supply use its components give
+// asked one at a time: a damaged engine burns nothing, a ship keeps its own
+// damage, designs placing the same engines in other places read them alike,
+// and an engine whose thrust draws numbers draws them as often as without
+// the answers.
+TEST_F(TShip_Rules_Test, Engine_Answers_Give_The_Supply_Use_Of_Asking_Each_Component) {
+  const auto engine = [](const std::string& thrust, const std::string& use) {
+    Add_Component("10", "1");
+    Components.back()->Abilities.Add_Ability(Ability(Thrust, 1, thrust));
+    Components.back()->Third_Formula = Formula(use);
+  };
+  engine("300", "2");
+  engine("Random(0, 1) + 1", "5");
+  engine("0", "11");
+  const std::vector<TAbility_Record> running = {Ability(Self_Operating, 1, "1"),
+                                                Ability(Supply_Store, 1, "500")};
+  const std::int32_t first =
+      Add_Design(1, {{4, 2, 0, 0}, {5, 2, 1, 0}, {6, 2, 2, 0}, {1, 2, 3, 0}}, running);
+  const std::int32_t second = Add_Design(1, {{1, 2, 0, 0}, {6, 2, 1, 0}, {4, 2, 2, 0}}, running);
+  const struct {
+    std::int32_t design, damaged;  // damaged 0: none
+    float use;
+  } cases[] = {{first, 0, 7},  {first, 1, 5},  {first, 2, 2}, {first, 3, 7},
+               {second, 0, 2}, {second, 3, 0}, {first, 0, 7}};
+  std::vector<std::uint32_t> draws;  // the random state after each case, asked singly
+  for (const bool open : {false, true}) {
+    std::optional<TEngine_Answers> answers;
+    if (open) answers.emplace();
+    Set_Random_Seed(9);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      const auto ship = New_Ship(cases[i].design);
+      if (cases[i].damaged != 0) ship->Set_Component_Damage(cases[i].damaged, 10);
+      ship->Recalculate_Values();
+      EXPECT_EQ(ship->Get_Supply_Use(), cases[i].use) << i << (open ? " open" : "");
+      if (open) {
+        EXPECT_EQ(Get_Random_State(), draws[i]) << i;
+      } else {
+        draws.push_back(Get_Random_State());
+      }
+    }
   }
 }
 
