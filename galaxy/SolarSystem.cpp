@@ -38,6 +38,7 @@ std::int32_t Settings_Sector_Count() {
 TSystem::TSystem() : m_sector_memory(static_cast<std::size_t>(Settings_Sector_Count()) + 1) {
   m_ability_cache_1.Records.resize(1);
   m_ability_cache_2.Records.resize(1);
+  ++Links_Stamp;
 }
 
 void TSystem::Set_Map_Position(std::int32_t id, std::int32_t x, std::int32_t y) {
@@ -213,6 +214,7 @@ std::int32_t TSystem::Get_Warp_Link_Object_At(std::int32_t destination_id,
 void TSystem::Add_Warp_Link(std::int32_t warp_point_id, std::int32_t destination_id,
                             std::int32_t location) {
   m_links.push_back({warp_point_id, destination_id, location});
+  ++Links_Stamp;
 }
 
 void TSystem::Add_Stellar_Background(const std::string& picture_name) {
@@ -256,6 +258,7 @@ void TSystem::Update_Contents_With(const std::vector<TSpace_Object*>& objects,
   if (object_list_only) return;
   if (Movement_Recorder) Movement_Recorder->Capture_System_Visibility(ID);
   m_links.clear();
+  ++Links_Stamp;
   const std::vector<TPlanet_Sight> before = m_human_planet_sight();
   m_reset_sight_tables();
   m_rebuild_ability_caches();

@@ -151,6 +151,9 @@ class TSystem {
   // leads to and its location here.
   void Add_Warp_Link(std::int32_t warp_point_id, std::int32_t destination_id,
                      std::int32_t location);
+  // Changes whenever a system is made or any system's links are emptied or
+  // added to: the same figure means every system's links are as they were.
+  static std::uint64_t Get_Links_Stamp() { return Links_Stamp; }
 
   // Adds a record at a free position (random among them) with random values.
   void Add_Stellar_Background(const std::string& picture_name);
@@ -560,6 +563,7 @@ class TSystem {
   std::vector<TStellar_Background_Rec> m_backgrounds;
   std::vector<TSpace_Object*> m_objects;
   std::vector<TWarp_Link> m_links;
+  static inline std::uint64_t Links_Stamp = 0;
   std::vector<std::uint32_t> m_sector_memory;  // by sector index; index 0 unused
   std::uint8_t m_base_concealment = 1;
   TSight_Tables m_sight;

@@ -228,6 +228,19 @@ class TSystem_List {
   // Whether a colony of the player lies in a marked system.
   bool m_has_colony_in(int player, const std::vector<bool>& marked) const;
   void m_create_systems(int n);
+  // A breadth-first search over the warp links from one system, kept between
+  // jump counts: it has gone as far as the farthest system asked for yet.
+  struct TJump_Search {
+    std::int32_t From = 0;
+    std::uint64_t Links_Stamp = 0;
+    std::size_t System_Count = 0;
+    std::vector<std::int32_t> Jumps;  // by system id; -1 for one not reached yet
+    std::vector<std::int32_t> Queue;  // the systems reached, in the order of their jumps
+    std::size_t Head = 0;             // the first of them whose links are not followed yet
+  };
+  // The search from the system: the one kept, unless it was from another
+  // system or a system was made, dropped or had its links changed since.
+  TJump_Search& m_jump_search_from(std::int32_t from_system) const;
   bool m_load_systems(TReader& reader, bool map_only);
   bool m_load_names(TReader& reader);
   void m_append_empire_results();
@@ -244,6 +257,7 @@ class TSystem_List {
   std::uint32_t m_batch_serial = 0;                 // the number of the outermost open batch
   bool m_batch_checked = false;                     // the open batch checked the cache
   std::unique_ptr<TGalaxy_Abilities> m_abilities;
+  mutable TJump_Search m_jump_search;
 };
 
 extern std::unique_ptr<TSystem_List> System_List;

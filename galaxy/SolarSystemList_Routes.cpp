@@ -129,30 +129,44 @@ std::uint16_t TSystem_List::Get_Route_Distance(std::int32_t to_system, std::int3
   return static_cast<std::uint16_t>(std::min<std::int32_t>(result, No_Route));
 }
 
+TSystem_List::TJump_Search& TSystem_List::m_jump_search_from(std::int32_t from_system) const {
+  TJump_Search& search = m_jump_search;
+  const std::uint64_t stamp = TSystem::Get_Links_Stamp();
+  if (search.From == from_system && search.Links_Stamp == stamp &&
+      search.System_Count == m_systems.size())
+    return search;
+  search.From = from_system;
+  search.Links_Stamp = stamp;
+  search.System_Count = m_systems.size();
+  search.Jumps.assign(m_systems.size() + 1, -1);
+  search.Queue.clear();
+  search.Queue.reserve(m_systems.size());
+  search.Queue.push_back(from_system);
+  search.Jumps[from_system] = 0;
+  search.Head = 0;
+  return search;
+}
+
 std::int32_t TSystem_List::Get_Jump_Count(std::int32_t from_system, std::int32_t to_system) const {
   if (from_system == to_system) return 0;
   if (!Get_System(from_system) || !Get_System(to_system)) return No_Route;
   // Breadth first: the queue holds the systems in the order of their jumps,
-  // so each system is reached first by its fewest jumps.
-  const std::int32_t count = Get_Count();
-  std::vector<std::int32_t> jumps(static_cast<std::size_t>(count) + 1, -1);
-  std::vector<std::int32_t> queue;
-  queue.reserve(static_cast<std::size_t>(count));
-  queue.push_back(from_system);
-  jumps[from_system] = 0;
-  for (std::size_t head = 0; head < queue.size(); ++head) {
-    const std::int32_t s = queue[head];
+  // so each system is reached first by its fewest jumps. The search goes on
+  // from where an earlier count from the same system left it.
+  TJump_Search& search = m_jump_search_from(from_system);
+  std::vector<std::int32_t>& jumps = search.Jumps;
+  while (jumps[to_system] < 0 && search.Head < search.Queue.size()) {
+    const std::int32_t s = search.Queue[search.Head++];
     const TSystem& system = *m_systems[s - 1];
     const std::int32_t links = system.Get_Warp_Link_Count();
     for (std::int32_t n = 1; n <= links; ++n) {
       const std::int32_t d = system.Get_Warp_Link_Destination(n);
       if (!Get_System(d) || jumps[d] >= 0) continue;
       jumps[d] = jumps[s] + 1;
-      if (d == to_system) return jumps[d];
-      queue.push_back(d);
+      search.Queue.push_back(d);
     }
   }
-  return Not_Linked;
+  return jumps[to_system] >= 0 ? jumps[to_system] : Not_Linked;
 }
 
 std::vector<bool> TSystem_List::m_reachable_from_colonies(int player) const {

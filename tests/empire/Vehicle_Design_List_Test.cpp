@@ -114,6 +114,42 @@ TEST_F(Design_List, NamesAreFoundWithoutRegardToLetterCase) {
   EXPECT_EQ(list.Get_Design_Ids_Of(1), (std::vector<std::int32_t>{2, 3}));
 }
 
+// The newest of an empire's designs of an AI type (letter case aside) that
+// it can build; of equally new ones the first.
+TEST_F(Design_List, TheNewestBuildableDesignOfATypeIsFound) {
+  TVehicle_Design_List& list = *Vehicle_Design_List;
+  struct TDesign {
+    std::uint16_t owner;
+    const char* type;
+    std::int32_t date;
+    int plate_level;  // above 3 the empire cannot build it
+  };
+  const TDesign designs[] = {
+      {1, "Warship", 10, 1}, {1, "warship", 30, 4}, {1, "Warship", 20, 1},
+      {1, "WARSHIP", 20, 2}, {1, "Scout", 40, 1},   {2, "Warship", 50, 1},
+  };
+  for (const TDesign& d : designs) {
+    std::unique_ptr<TVehicle_Design> design = Make(Ship_Size, {{Plate, d.plate_level}});
+    design->Empire_Id = d.owner;
+    design->AI_Design_Type = d.type;
+    design->Date_Created = d.date;
+    list.Add_Design(std::move(design));
+  }
+  struct TCase {
+    std::uint16_t owner;
+    const char* type;
+    std::int32_t id;
+  };
+  const TCase cases[] = {
+      {1, "warShip", 3},
+      {1, "Scout", 5},
+      {1, "Colony Ship", 0},
+      {3, "Warship", 0},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(list.Get_Newest_Design_Of_Type(c.owner, c.type), c.id) << c.owner << " " << c.type;
+}
+
 TEST_F(Design_List, ForeignDesignsAreForgottenFiftyStepsAfterTheyWereSeen) {
   TVehicle_Design_List& list = *Vehicle_Design_List;
   Add(list, 2, "Pike");

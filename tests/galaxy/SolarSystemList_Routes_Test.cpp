@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,6 +124,36 @@ TEST_F(Routes_Test, JumpCountFollowsEveryLink) {
   };
   for (const TCase& c : cases)
     EXPECT_EQ(System_List->Get_Jump_Count(c.from, c.to), c.jumps) << c.from << " -> " << c.to;
+}
+
+// Counts from one system go on from the search an earlier count left; each
+// change of the links or of the systems starts it again.
+TEST_F(Routes_Test, JumpCountFollowsChangedLinks) {
+  struct TCase {
+    const char* change;
+    std::function<void()> act;
+    std::int32_t from, to, jumps;
+  };
+  const TCase cases[] = {
+      {"none", [] {}, 3, 1, 1},
+      {"none", [] {}, 3, 14, 3},
+      {"none", [] {}, 3, 15, Not_Linked},
+      {"a link from 14 to 15", [&] { Link(14, Loc(7), 15, Loc(5)); }, 3, 15, 4},
+      {"none", [] {}, 15, 3, 4},
+      {"the hub's links emptied",
+       [] { System_List->Get_System(1)->Update_Contents_With({}, false); }, 15, 3, Not_Linked},
+      {"none", [] {}, 3, 1, 1},
+      {"none", [] {}, 3, 4, Not_Linked},
+      {"a link from 3 to 4", [&] { Link(3, Loc(8), 4, Loc(8)); }, 3, 4, 1},
+      {"system 15 dropped", [] { System_List->Cut_Back(14); }, 14, 15, No_Route},
+      {"none", [] {}, 14, 2, 1},
+      {"systems made anew", [] { System_List->Set_Count(15); }, 14, 2, Not_Linked},
+  };
+  for (const TCase& c : cases) {
+    c.act();
+    EXPECT_EQ(System_List->Get_Jump_Count(c.from, c.to), c.jumps)
+        << "after " << c.change << ": " << c.from << " -> " << c.to;
+  }
 }
 
 TEST_F(Routes_Test, EmpiresAreConnectedThroughLinkedColonySystems) {
