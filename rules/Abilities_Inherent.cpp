@@ -27,6 +27,18 @@ const std::string& Inherent_Text(int entry) {
   return Main_Strings_Text(Sec::Abilities_Inherent, entry);
 }
 
+// Per scope, the scope filters 0..7 it passes (bit f for filter f).
+std::uint8_t Scope_Filters_Passed(std::uint8_t scope) {
+  static const std::array<std::uint8_t, 256> passed = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (int s = 0; s < 256; ++s)
+      for (int filter = 0; filter < 8; ++filter)
+        if (Ability_Scope_In_Filter(s, filter)) table[s] |= std::uint8_t(1 << filter);
+    return table;
+  }();
+  return passed[scope];
+}
+
 }  // namespace
 
 // The keys of the fields of a list's abilities for one key mode and group,
@@ -170,8 +182,7 @@ void TAbilities_Inherent::m_summarise() {
   m_scope_filters = 0;
   for (const TAbility_Record& entry : m_entries) {
     m_types.Add(entry.Type);
-    for (int filter = 0; filter < 8; ++filter)
-      if (Ability_Scope_In_Filter(entry.Scope, filter)) m_scope_filters |= 1 << filter;
+    m_scope_filters |= Scope_Filters_Passed(entry.Scope);
   }
 }
 
