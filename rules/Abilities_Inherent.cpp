@@ -27,6 +27,18 @@ const std::string& Inherent_Text(int entry) {
   return Main_Strings_Text(Sec::Abilities_Inherent, entry);
 }
 
+// Per scope, the scope filters 0..7 it passes (bit f for filter f).
+std::uint8_t Scope_Filters_Passed(std::uint8_t scope) {
+  static const std::array<std::uint8_t, 256> passed = [] {
+    std::array<std::uint8_t, 256> table{};
+    for (int s = 0; s < 256; ++s)
+      for (int filter = 0; filter < 8; ++filter)
+        if (Ability_Scope_In_Filter(s, filter)) table[s] |= std::uint8_t(1 << filter);
+    return table;
+  }();
+  return passed[scope];
+}
+
 }  // namespace
 
 // The keys of the fields of a list's abilities for one key mode and group,
@@ -135,6 +147,17 @@ std::int32_t Truncate_To_Long(double value) {
 
 }  // namespace
 
+class TAbilities_Inherent::TSummary_Update {
+ public:
+  explicit TSummary_Update(TAbilities_Inherent& list) : m_list(list) {}
+  ~TSummary_Update() { m_list.m_summarise(); }
+  TSummary_Update(const TSummary_Update&) = delete;
+  TSummary_Update& operator=(const TSummary_Update&) = delete;
+
+ private:
+  TAbilities_Inherent& m_list;
+};
+
 void Prepare_Ability_Formula(TFormula_Line& formula, std::uint16_t empire, std::int32_t context,
                              int owner_slot, TFormula_Object_Ref owner_record) {
   formula.Clear_Object_Bindings();
@@ -149,13 +172,18 @@ void Prepare_Ability_Formula(TFormula_Line& formula, std::uint16_t empire, std::
 }
 
 void TAbilities_Inherent::Set_Count(std::int32_t n) {
-  if (n <= 0) {
-    m_entries.clear();
-    m_tags.clear();
-    return;
+  m_entries.resize(static_cast<std::size_t>(std::max(n, 0)));
+  m_tags.resize(m_entries.size());
+  m_summarise();
+}
+
+void TAbilities_Inherent::m_summarise() {
+  m_types = {};
+  m_scope_filters = 0;
+  for (const TAbility_Record& entry : m_entries) {
+    m_types.Add(entry.Type);
+    m_scope_filters |= Scope_Filters_Passed(entry.Scope);
   }
-  m_entries.resize(static_cast<std::size_t>(n));
-  m_tags.resize(static_cast<std::size_t>(n));
 }
 
 TAbility_Record TAbilities_Inherent::Get_Ability(std::int32_t n) const {
@@ -173,11 +201,13 @@ void TAbilities_Inherent::Set_Tag(std::int32_t n, TAbility_Tag tag) {
 void TAbilities_Inherent::Add_Ability(const TAbility_Record& record) {
   m_entries.push_back(record);
   m_tags.push_back({});
+  m_summarise();
 }
 
 void TAbilities_Inherent::Assign(const TAbilities_Inherent& other) {
   m_entries = other.m_entries;
   m_tags = other.m_tags;
+  m_summarise();
 }
 
 void TAbilities_Inherent::Remove_Abilities_Of_Type(std::uint16_t type) {
@@ -252,6 +282,7 @@ void TAbilities_Inherent::Read_From_Record(int key_mode, std::int32_t group, boo
   std::string_view value;
   std::int32_t count = 0;
   if (fields.Get_Field(count_key, value, report_missing)) count = Value_To_Word(std::string(value));
+  TSummary_Update update(*this);
   Set_Count(count);
   for (std::int32_t n = 1; n <= count; ++n) m_read_entry(keys, n, report_missing, fields);
 }
@@ -306,6 +337,7 @@ bool TAbilities_Inherent::Save_To_Stream(TWriter& writer) const {
 }
 
 bool TAbilities_Inherent::Load_From_Stream(TReader& reader) {
+  TSummary_Update update(*this);
   Clear();
   const std::int32_t count = Stream_Read_Byte(reader);
   Set_Count(count);
@@ -403,11 +435,11 @@ bool TAbilities_Inherent::Collects_Without_Effects() const {
 }
 
 bool TAbilities_Inherent::Gathers_None_Of(const TAbility_Type_Set& types) const {
-  return std::none_of(m_entries.begin(), m_entries.end(),
-                      [&](const TAbility_Record& entry) { return types.Admits(entry.Type); });
+  return m_entries.empty() || !types.Admits_Any_Of(m_types);
 }
 
 void TAbilities_Inherent::Collect_Abilities(const TAbility_Query& query) {
+  if (!m_some_scope_in(query.Scope_Filter)) return;
   for (std::int32_t n = 1; n <= Count(); ++n) {
     const TAbility_Record& entry = m_entries[n - 1];
     if (!Ability_Scope_In_Filter(entry.Scope, query.Scope_Filter)) continue;
@@ -443,6 +475,7 @@ std::vector<TCalculated_Ability_Record> TAbilities_Inherent::Calculate_Abilities
 
 void TAbilities_Inherent::Collect_Calculated_Abilities(
     const TAbility_Query& query, const std::vector<TCalculated_Ability_Record>& values) const {
+  if (!m_some_scope_in(query.Scope_Filter) || !query.Types.Admits_Any_Of(m_types)) return;
   const std::int32_t count = std::min(Count(), static_cast<std::int32_t>(values.size()));
   for (std::int32_t n = 1; n <= count; ++n) {
     const TAbility_Record& entry = m_entries[n - 1];

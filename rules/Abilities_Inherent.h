@@ -107,9 +107,21 @@ class TAbilities_Inherent : public TAbilities_Base {
   void m_append(const TAbility_Query& query, const TAbility_Result_Record& record) const;
   // Whether working out the entry's record for the query only reads.
   static bool m_fills_without_effects(const TAbility_Record& entry, const TAbility_Query& query);
+  // Takes the summary below from the entries; every change of them ends here.
+  void m_summarise();
+  // Takes the summary when it leaves, also when a read raises midway.
+  class TSummary_Update;
+  // Whether some entry's scope passes the filter.
+  bool m_some_scope_in(std::uint8_t filter) const {
+    return filter < 8 && (m_scope_filters >> filter & 1) != 0;
+  }
 
   std::vector<TAbility_Record> m_entries;
   std::vector<TAbility_Tag> m_tags;
+  // The entries' types, and per scope filter 0..7 (bit f) whether some
+  // entry's scope passes it: a question that meets neither gathers nothing.
+  TAbility_Type_Set m_types;
+  std::uint8_t m_scope_filters = 0;
   int m_owner_slot = 0;
   TFormula_Object_Ref m_owner;
 };

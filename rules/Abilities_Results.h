@@ -54,6 +54,15 @@ class TAbility_Type_Set {
   bool Admits(std::uint16_t type) const {
     return m_every || (type < Type_Limit && (m_bits[type / 64] >> (type % 64) & 1) != 0);
   }
+  // Whether the set admits some type `carried` holds, reading only the
+  // types added to `carried` below the limit (the only ones a set of chosen
+  // types can admit); a set of every type admits any.
+  bool Admits_Any_Of(const TAbility_Type_Set& carried) const {
+    if (m_every) return true;
+    for (std::size_t i = 0; i < m_bits.size(); ++i)
+      if ((m_bits[i] & carried.m_bits[i]) != 0) return true;
+    return false;
+  }
   bool operator==(const TAbility_Type_Set&) const = default;
 
  private:

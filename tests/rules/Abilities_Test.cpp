@@ -696,4 +696,87 @@ TEST_F(TAbilities_Test, Old_Lists_Have_No_Formula_Count) {
   EXPECT_EQ(loaded.Get_Ability(1).Scope, 11);
 }
 
+// A collect leaves out at once a list none of whose entries a question
+// can take: after every kind of change, what the list gathers (from its
+// formulas and from values calculated before) and whether it gathers none
+// of some types agree with the entries as they stand, also after a read
+// that raised midway.
+TEST_F(TAbilities_Test, Collects_Follow_Every_Change_Of_A_List) {
+  using namespace Stream_Test;
+  Reset_Scrambling();
+  TAbilities_Inherent list(Ability_Owner::Component);
+  auto takes = [&](std::int32_t n, const TAbility_Query& query) {
+    const TAbility_Record entry = list.Get_Ability(n);
+    return query.Types.Admits(entry.Type) &&
+           Ability_Scope_In_Filter(entry.Scope, query.Scope_Filter);
+  };
+  auto collected = [&](const TAbility_Query& query, bool calculated) {
+    TAbility_Query_Level level;
+    if (calculated)
+      list.Collect_Calculated_Abilities(query, list.Calculate_Abilities(1, 2));
+    else
+      list.Collect_Abilities(query);
+    std::vector<std::int32_t> entries;
+    for (std::int32_t i = 1; i <= Ability_Results().Count; ++i)
+      entries.push_back(Ability_Results().Records[i].Ability_Index);
+    return entries;
+  };
+  const TAbility_Type_Set type_sets[] = {{}, {18}, {20, 145}, {52}, {0}, {300}};
+  auto check = [&](const std::string& change) {
+    SCOPED_TRACE(change);
+    for (const TAbility_Type_Set& types : type_sets) {
+      bool none = true;
+      for (std::int32_t n = 1; n <= list.Count(); ++n)
+        none = none && !types.Admits(list.Get_Ability(n).Type);
+      EXPECT_EQ(list.Gathers_None_Of(types), none);
+      for (std::uint8_t filter : {0, 1, 2, 3, 4, 5, 6, 9}) {
+        TAbility_Query query;
+        query.Empire = 1;
+        query.Types = types;
+        query.Scope_Filter = filter;
+        std::vector<std::int32_t> expected;
+        for (std::int32_t n = 1; n <= list.Count(); ++n)
+          if (takes(n, query)) expected.push_back(n);
+        EXPECT_EQ(collected(query, true), expected) << int(filter);
+        EXPECT_EQ(collected(query, false), expected) << int(filter);
+      }
+    }
+  };
+  check("new");
+  list.Add_Ability(Ability(18, 1, "2"));
+  list.Add_Ability(Ability(145, 12, "3"));
+  list.Set_Tag(2, {4, 1});
+  check("added");
+  list.Set_Count(4);
+  check("grown");
+  list.Count_Down(4, 1);
+  check("counted down");
+  TAbilities_Inherent other(Ability_Owner::Component);
+  other.Add_Ability(Ability(52, 16, "1"));
+  other.Add_Ability(Ability(20, 7, "1"));
+  list.Assign(other);
+  check("assigned");
+  list.Remove_Abilities_Of_Type(52);
+  check("removed");
+  list.Set_Count(0);
+  check("emptied");
+  TTest_Record record;
+  Put_Ability(record, 1, 20, "1");
+  Put_Ability(record, 2, 18, "1");
+  list.Read_From_Record(0, 0, true, record.Callbacks());
+  check("read");
+  other.Add_Ability(Ability(145, 16, "5"));
+  const TBytes saved = Written([&](TWriter& w) { other.Save_To_Stream(w); });
+  for (const bool whole : {true, false}) {
+    TMemoryStream stream;
+    Fill(stream, TBytes(saved.begin(), saved.end() - (whole ? 0 : 3)));
+    TReader reader(stream, 4096);
+    if (whole)
+      EXPECT_TRUE(list.Load_From_Stream(reader));
+    else
+      EXPECT_ANY_THROW(list.Load_From_Stream(reader));
+    check(whole ? "loaded" : "load cut short");
+  }
+}
+
 }  // namespace
