@@ -180,6 +180,11 @@ class TSpace_Object_List {
   void Remove_Invalid_Orders_All();
   void Set_Orders_Phase_Flag_All(std::uint8_t value);
   void Store_Previous_Locations_All();
+  // The start of one of the turn's movement phases as one walk: with
+  // remove_invalid, Remove_Invalid_Orders_All; then
+  // Set_Orders_Phase_Flag_All(0), Compute_Phase_Credits(phases) and, with
+  // store_previous, Store_Previous_Locations_All.
+  void Open_Movement_Phase(std::uint8_t phases, bool remove_invalid, bool store_previous);
   void Store_Previous_Locations(std::uint16_t player);
   void Fill_Supplies_And_Ordnance(std::uint16_t player);
   void Refill_Supplies_And_Ordnance(std::uint16_t player);
@@ -267,6 +272,8 @@ class TSpace_Object_List {
   // The vehicle's movement bounds its fleet's speed when it stands at the
   // fleet's place.
   void m_add_fleet_speed(TSpace_Object& object);
+  void m_compute_fleet_speeds();
+  void m_add_phase_credit(TSpace_Object& object, std::uint8_t phases);
   bool m_save_changes(TWriter& writer) const;
   bool m_load_objects(TReader& reader);
   bool m_load_changes(TReader& reader);

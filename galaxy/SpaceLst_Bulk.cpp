@@ -60,6 +60,21 @@ void Replace_Order_Designs(TOrders_List& orders, const TLongintList& old_ids,
   }
 }
 
+void Remove_Invalid_Orders(TSpace_Object& object) {
+  TOrders_List* orders = object.Get_Orders();
+  if (orders && orders->Get_Count() > 0)
+    orders->Remove_Invalid_Target_Orders(object.Get_Owner_Empire());
+}
+
+void Set_Phase_Flag(TSpace_Object& object, std::uint8_t value) {
+  if (TOrders_List* orders = object.Get_Orders(); orders && object.Is_Order_Holder())
+    orders->Set_Phase_Flag(value);
+}
+
+void Store_Previous_Location(TSpace_Object& object) {
+  object.Set_Previous_Location(object.System, object.Sector);
+}
+
 }  // namespace
 
 // ---- Time and movement ----
@@ -77,10 +92,16 @@ void TSpace_Object_List::Clear_Movement_Credits_All() {
   m_for_each_vehicle_where(0, true, [](TSpace_Object& object) { object.Clear_Movement_Credit(); });
 }
 
+void TSpace_Object_List::Compute_Phase_Credits(std::uint8_t phases) {
+  m_compute_fleet_speeds();
+  m_for_each_vehicle_where(0, true,
+                           [&](TSpace_Object& object) { m_add_phase_credit(object, phases); });
+}
+
 // A fleet moves at the pace of its slowest member standing at the fleet's
 // place; a fleet with no member there keeps -1 and its members move at
 // their own pace.
-void TSpace_Object_List::Compute_Phase_Credits(std::uint8_t phases) {
+void TSpace_Object_List::m_compute_fleet_speeds() {
   for (std::size_t player = 1; player < m_fleet_speeds.size(); ++player)
     std::fill(m_fleet_speeds[player].begin() + 1, m_fleet_speeds[player].end(), Unset_Fleet_Speed);
   m_for_each_mover_where(
@@ -91,8 +112,24 @@ void TSpace_Object_List::Compute_Phase_Credits(std::uint8_t phases) {
   for (std::size_t player = 1; player < m_fleet_speeds.size(); ++player)
     std::replace(m_fleet_speeds[player].begin(), m_fleet_speeds[player].end(), Unset_Fleet_Speed,
                  -1);
-  m_for_each_vehicle_where(0, true, [&](TSpace_Object& object) {
-    object.Add_Phase_Credit(phases, m_fleet_speed_size, m_fleet_speeds);
+}
+
+void TSpace_Object_List::m_add_phase_credit(TSpace_Object& object, std::uint8_t phases) {
+  object.Add_Phase_Credit(phases, m_fleet_speed_size, m_fleet_speeds);
+}
+
+// Each object's steps touch only the object itself and read nothing that
+// another object's steps change, so one walk over the movers gives what the
+// walks one after another give. The fleet speeds are worked out first, as
+// every credit needs them all.
+void TSpace_Object_List::Open_Movement_Phase(std::uint8_t phases, bool remove_invalid,
+                                             bool store_previous) {
+  m_compute_fleet_speeds();
+  m_for_each_mover([&](TSpace_Object& object) {
+    if (remove_invalid) Remove_Invalid_Orders(object);
+    Set_Phase_Flag(object, 0);
+    m_add_phase_credit(object, phases);
+    if (store_previous && object.Get_Owner_Empire() != 0) Store_Previous_Location(object);
   });
 }
 
@@ -122,7 +159,7 @@ std::int32_t TSpace_Object_List::Get_Fleet_Speed(std::uint16_t player, std::int3
 void TSpace_Object_List::Store_Previous_Locations_All() {
   m_for_each_mover_where(
       [&](std::uint16_t owner, std::size_t n) { return owner != 0 && m_vehicle_at(n); },
-      [](TSpace_Object& object) { object.Set_Previous_Location(object.System, object.Sector); });
+      Store_Previous_Location);
 }
 
 void TSpace_Object_List::Store_Previous_Locations(std::uint16_t player) {
@@ -232,18 +269,11 @@ void TSpace_Object_List::Clear_Ship_Flags() {
 // ---- Orders ----
 
 void TSpace_Object_List::Remove_Invalid_Orders_All() {
-  m_for_each_mover([](TSpace_Object& object) {
-    TOrders_List* orders = object.Get_Orders();
-    if (orders && orders->Get_Count() > 0)
-      orders->Remove_Invalid_Target_Orders(object.Get_Owner_Empire());
-  });
+  m_for_each_mover(Remove_Invalid_Orders);
 }
 
 void TSpace_Object_List::Set_Orders_Phase_Flag_All(std::uint8_t value) {
-  m_for_each_mover([&](TSpace_Object& object) {
-    if (TOrders_List* orders = object.Get_Orders(); orders && object.Is_Order_Holder())
-      orders->Set_Phase_Flag(value);
-  });
+  m_for_each_mover([&](TSpace_Object& object) { Set_Phase_Flag(object, value); });
 }
 
 void TSpace_Object_List::Clear_All_Orders() {

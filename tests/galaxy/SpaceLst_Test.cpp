@@ -855,6 +855,50 @@ TEST_F(Space_Object_Registry, FleetSpeedsGrowWithTheFleetNumbersAndGiveCreditOve
   EXPECT_DOUBLE_EQ(Ship().Movement_Credit, 0);
 }
 
+// Per object: its order count, attempted flag, credit and previous place.
+std::vector<std::string> Phase_State(const TSpace_Object_List& list) {
+  std::vector<std::string> state;
+  for (int n = 1; n <= list.Get_Count(); ++n) {
+    const TSpace_Object& object = *list.Get_Object_By_Index(n);
+    const TOrders_List* orders = object.Get_Orders();
+    const auto* vehicle = dynamic_cast<const TShipBase*>(&object);
+    std::int32_t system = 0, sector = 0;
+    object.Get_Previous_Location(system, sector);
+    state.push_back(
+        Int_To_Text(object.Id) + ": " +
+        (orders ? Int_To_Text(orders->Get_Count()) + "/" + Int_To_Text(orders->Get_Phase_Flag())
+                : "-") +
+        " " + std::to_string(vehicle ? vehicle->Movement_Credit : 0) + " " + Int_To_Text(system) +
+        "," + Int_To_Text(sector));
+  }
+  return state;
+}
+
+TEST_F(Space_Object_Registry, OpeningAPhaseDoesWhatItsWalksDoOneAfterAnother) {
+  const TBytes as_set_up = Saved_Registry(Registry());
+  const auto prepare = [&] {
+    ASSERT_TRUE(Load_Registry(Registry(), as_set_up));
+    Orders(5).Add_Order(ORDER_ATTACK_OBJECT, 0, 0, 8);  // on an ownerless object: invalid
+    Orders(4).Add_Order(ORDER_ATTACK_OBJECT, 0, 0, 4);
+    for (std::int32_t id : {4, 5, 7}) {
+      Orders(id).Set_Phase_Flag(5);
+      Object(id).Sector = Sector_C;
+    }
+  };
+  for (const bool remove_invalid : {false, true})
+    for (const bool store_previous : {false, true}) {
+      prepare();
+      if (remove_invalid) Registry().Remove_Invalid_Orders_All();
+      Registry().Set_Orders_Phase_Flag_All(0);
+      Registry().Compute_Phase_Credits(3);
+      if (store_previous) Registry().Store_Previous_Locations_All();
+      const std::vector<std::string> one_after_another = Phase_State(Registry());
+      prepare();
+      Registry().Open_Movement_Phase(3, remove_invalid, store_previous);
+      EXPECT_EQ(Phase_State(Registry()), one_after_another) << remove_invalid << store_previous;
+    }
+}
+
 TEST_F(Space_Object_Registry, PlayersObjectsAreDestroyedAndTheirSystemsRebuilt) {
   Registry().Destroy_Player_Objects(2);
   EXPECT_EQ(Ids(Registry().Get_Pending_Deletions()), (std::vector<std::int32_t>{4, 5}));
