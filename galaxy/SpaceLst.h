@@ -255,8 +255,8 @@ class TSpace_Object_List {
   std::uint8_t m_kind_at(std::size_t n) const {
     return m_kinds[n] != 0 ? m_kinds[n] : m_objects[n]->Get_Kind();
   }
-  // Whether the object at n is a ship or a unit group; the positions of the
-  // objects that take part in movement.
+  // Whether the object at n is a ship or a unit group. m_movers: the
+  // positions of the objects that take part in movement, ascending.
   bool m_vehicle_at(std::size_t n) const {
     const std::uint8_t kind = m_kind_at(n);
     return kind == Space_Object_Kind::Ship || kind == Space_Object_Kind::Unit_Group;
