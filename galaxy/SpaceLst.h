@@ -5,6 +5,7 @@
 // deleted, the look-up by id, the stored forms of all objects, and the
 // queries and bulk operations that walk every object.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "core/Global.h"
 #include "core/Lists_LongIntList.h"
+#include "galaxy/SpaceLst_Mover_Table.h"
 #include "galaxy/SpaceLst_Owner_Table.h"
 #include "galaxy/SpaceLst_System_Index.h"
 #include "galaxy/SpaceObj.h"
@@ -178,6 +180,11 @@ class TSpace_Object_List {
   void Remove_Invalid_Orders_All();
   void Set_Orders_Phase_Flag_All(std::uint8_t value);
   void Store_Previous_Locations_All();
+  // The start of one of the turn's movement phases as one walk: with
+  // remove_invalid, Remove_Invalid_Orders_All; then
+  // Set_Orders_Phase_Flag_All(0), Compute_Phase_Credits(phases) and, with
+  // store_previous, Store_Previous_Locations_All.
+  void Open_Movement_Phase(std::uint8_t phases, bool remove_invalid, bool store_previous);
   void Store_Previous_Locations(std::uint16_t player);
   void Fill_Supplies_And_Ordnance(std::uint16_t player);
   void Refill_Supplies_And_Ordnance(std::uint16_t player);
@@ -229,6 +236,14 @@ class TSpace_Object_List {
   void m_for_each_of_kind(std::uint16_t player, std::uint8_t kind, F act) const;
   template <typename F>
   void m_for_each_holder(std::uint16_t player, F act) const;
+  template <typename Test, typename F>
+  void m_for_each_mover_where(Test test, F act) const;
+  template <typename F>
+  void m_for_each_mover(F act) const;
+  template <typename F>
+  void m_for_each_mover_of(std::uint16_t player, F act) const;
+  template <typename F>
+  void m_for_each_vehicle_where(std::uint16_t player, bool of_all, F act) const;
   template <typename Select>
   void m_collect(TLongintList& ids, Select select) const;
   template <typename Select>
@@ -240,6 +255,15 @@ class TSpace_Object_List {
   std::uint8_t m_kind_at(std::size_t n) const {
     return m_kinds[n] != 0 ? m_kinds[n] : m_objects[n]->Get_Kind();
   }
+  // Whether the object at n is a ship or a unit group. m_movers: the
+  // positions of the objects that take part in movement, ascending.
+  bool m_vehicle_at(std::size_t n) const {
+    const std::uint8_t kind = m_kind_at(n);
+    return kind == Space_Object_Kind::Ship || kind == Space_Object_Kind::Unit_Group;
+  }
+  const std::vector<std::uint32_t>& m_movers() const {
+    return m_mover_table.Get(m_objects, m_kinds, m_set_changes);
+  }
   // Acts on the object once per order of the player's order holders that
   // matches as Get_Object_IDs_With_Order says.
   template <typename F>
@@ -248,6 +272,8 @@ class TSpace_Object_List {
   // The vehicle's movement bounds its fleet's speed when it stands at the
   // fleet's place.
   void m_add_fleet_speed(TSpace_Object& object);
+  void m_compute_fleet_speeds();
+  void m_add_phase_credit(TSpace_Object& object, std::uint8_t phases);
   bool m_save_changes(TWriter& writer) const;
   bool m_load_objects(TReader& reader);
   bool m_load_changes(TReader& reader);
@@ -262,6 +288,7 @@ class TSpace_Object_List {
   std::uint64_t m_set_changes = 0;
   mutable TSystem_Object_Index m_system_index;
   mutable TObject_Owner_Table m_owner_table;
+  mutable TObject_Mover_Table m_mover_table;
   TLongintList m_pending_deletions;
   bool m_deleting = false;
   std::int32_t m_last_id = 0;
@@ -322,6 +349,48 @@ void TSpace_Object_List::m_for_each_holder(std::uint16_t player, F act) const {
   m_for_each_where(
       [&](std::uint16_t owner, std::size_t n) {
         return Is_Holder_Kind(m_kind_at(n)) && (player == 0 || owner == player);
+      },
+      act);
+}
+
+// As m_for_each_where among the objects that take part in movement, for
+// acts that leave every other object as it is. Should an act change the
+// owners or the set, the walk goes on from the next position of the list
+// made afresh.
+template <typename Test, typename F>
+void TSpace_Object_List::m_for_each_mover_where(Test test, F act) const {
+  const std::vector<std::uint32_t>* movers = &m_movers();
+  const std::uint16_t* owners = m_owners();
+  for (std::size_t at = 0; at < movers->size();) {
+    const std::size_t n = (*movers)[at++];
+    if (!test(owners[n], n)) continue;
+    act(*m_objects[n]);
+    owners = m_owners();
+    if (m_mover_table.Is_Current(m_set_changes)) continue;
+    movers = &m_movers();
+    at = std::size_t(std::upper_bound(movers->begin(), movers->end(), n) - movers->begin());
+  }
+}
+
+template <typename F>
+void TSpace_Object_List::m_for_each_mover(F act) const {
+  m_for_each_mover_where([](std::uint16_t, std::size_t) { return true; }, act);
+}
+
+// As m_for_each_holder among the objects that take part in movement.
+template <typename F>
+void TSpace_Object_List::m_for_each_mover_of(std::uint16_t player, F act) const {
+  m_for_each_mover_where(
+      [&](std::uint16_t owner, std::size_t) { return player == 0 || owner == player; }, act);
+}
+
+// As m_for_each_mover_where, acting on the ships and unit groups of the
+// player (of every player and of no one with of_all).
+template <typename F>
+void TSpace_Object_List::m_for_each_vehicle_where(std::uint16_t player, bool of_all, F act) const {
+  m_for_each_mover_where(
+      [&](std::uint16_t owner, std::size_t n) {
+        return (of_all || owner == player) && m_vehicle_at(n);
       },
       act);
 }

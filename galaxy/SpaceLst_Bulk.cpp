@@ -23,10 +23,6 @@ constexpr std::int32_t Unset_Fleet_Speed = 999;
 // not fit.
 constexpr std::int32_t Fleet_Speed_Table_Growth = 10;
 
-bool Is_Vehicle_Kind(std::uint8_t kind) {
-  return kind == Space_Object_Kind::Ship || kind == Space_Object_Kind::Unit_Group;
-}
-
 // The design that replaces an old one (0 for none); nothing when the
 // design is not among the old ones.
 std::optional<std::int32_t> Replacement(std::int32_t design_id, const TLongintList& old_ids,
@@ -64,6 +60,21 @@ void Replace_Order_Designs(TOrders_List& orders, const TLongintList& old_ids,
   }
 }
 
+void Remove_Invalid_Orders(TSpace_Object& object) {
+  TOrders_List* orders = object.Get_Orders();
+  if (orders && orders->Get_Count() > 0)
+    orders->Remove_Invalid_Target_Orders(object.Get_Owner_Empire());
+}
+
+void Set_Phase_Flag(TSpace_Object& object, std::uint8_t value) {
+  if (TOrders_List* orders = object.Get_Orders(); orders && object.Is_Order_Holder())
+    orders->Set_Phase_Flag(value);
+}
+
+void Store_Previous_Location(TSpace_Object& object) {
+  object.Set_Previous_Location(object.System, object.Sector);
+}
+
 }  // namespace
 
 // ---- Time and movement ----
@@ -73,29 +84,52 @@ void TSpace_Object_List::Pass_Time_All() {
 }
 
 void TSpace_Object_List::Restore_Movement_All(std::uint16_t player) {
-  m_for_each_holder(player, [](TSpace_Object& object) { object.Restore_Movement(); });
+  m_for_each_vehicle_where(player, player == 0,
+                           [](TSpace_Object& object) { object.Restore_Movement(); });
 }
 
 void TSpace_Object_List::Clear_Movement_Credits_All() {
-  m_for_each_holder(0, [](TSpace_Object& object) { object.Clear_Movement_Credit(); });
+  m_for_each_vehicle_where(0, true, [](TSpace_Object& object) { object.Clear_Movement_Credit(); });
+}
+
+void TSpace_Object_List::Compute_Phase_Credits(std::uint8_t phases) {
+  m_compute_fleet_speeds();
+  m_for_each_vehicle_where(0, true,
+                           [&](TSpace_Object& object) { m_add_phase_credit(object, phases); });
 }
 
 // A fleet moves at the pace of its slowest member standing at the fleet's
 // place; a fleet with no member there keeps -1 and its members move at
 // their own pace.
-void TSpace_Object_List::Compute_Phase_Credits(std::uint8_t phases) {
+void TSpace_Object_List::m_compute_fleet_speeds() {
   for (std::size_t player = 1; player < m_fleet_speeds.size(); ++player)
     std::fill(m_fleet_speeds[player].begin() + 1, m_fleet_speeds[player].end(), Unset_Fleet_Speed);
-  m_for_each_where(
+  m_for_each_mover_where(
       [&](std::uint16_t owner, std::size_t n) {
-        return Is_Vehicle_Kind(m_kind_at(n)) && owner != 0 && owner <= Registry_Player_Count;
+        return m_vehicle_at(n) && owner != 0 && owner <= Registry_Player_Count;
       },
       [&](TSpace_Object& object) { m_add_fleet_speed(object); });
   for (std::size_t player = 1; player < m_fleet_speeds.size(); ++player)
     std::replace(m_fleet_speeds[player].begin(), m_fleet_speeds[player].end(), Unset_Fleet_Speed,
                  -1);
-  m_for_each_holder(0, [&](TSpace_Object& object) {
-    object.Add_Phase_Credit(phases, m_fleet_speed_size, m_fleet_speeds);
+}
+
+void TSpace_Object_List::m_add_phase_credit(TSpace_Object& object, std::uint8_t phases) {
+  object.Add_Phase_Credit(phases, m_fleet_speed_size, m_fleet_speeds);
+}
+
+// Each object's steps touch only the object itself and read nothing that
+// another object's steps change, so one walk over the movers gives what the
+// walks one after another give. The fleet speeds are worked out first, as
+// every credit needs them all.
+void TSpace_Object_List::Open_Movement_Phase(std::uint8_t phases, bool remove_invalid,
+                                             bool store_previous) {
+  m_compute_fleet_speeds();
+  m_for_each_mover([&](TSpace_Object& object) {
+    if (remove_invalid) Remove_Invalid_Orders(object);
+    Set_Phase_Flag(object, 0);
+    m_add_phase_credit(object, phases);
+    if (store_previous && object.Get_Owner_Empire() != 0) Store_Previous_Location(object);
   });
 }
 
@@ -123,9 +157,9 @@ std::int32_t TSpace_Object_List::Get_Fleet_Speed(std::uint16_t player, std::int3
 }
 
 void TSpace_Object_List::Store_Previous_Locations_All() {
-  m_for_each_where(
-      [](std::uint16_t owner, std::size_t) { return owner != 0; },
-      [](TSpace_Object& object) { object.Set_Previous_Location(object.System, object.Sector); });
+  m_for_each_mover_where(
+      [&](std::uint16_t owner, std::size_t n) { return owner != 0 && m_vehicle_at(n); },
+      Store_Previous_Location);
 }
 
 void TSpace_Object_List::Store_Previous_Locations(std::uint16_t player) {
@@ -135,7 +169,8 @@ void TSpace_Object_List::Store_Previous_Locations(std::uint16_t player) {
 }
 
 void TSpace_Object_List::Update_At_Location_All(std::uint16_t player) {
-  m_for_each_of(player, [](TSpace_Object& object) { object.Update_At_Location(); });
+  m_for_each_vehicle_where(player, false,
+                           [](TSpace_Object& object) { object.Update_At_Location(); });
 }
 
 // ---- Supplies ----
@@ -161,7 +196,8 @@ void TSpace_Object_List::Refill_Supplies_And_Ordnance(std::uint16_t player) {
 }
 
 void TSpace_Object_List::Use_Supplies_For_Movement_All(std::uint16_t player) {
-  m_for_each_of(player, [](TSpace_Object& object) { object.Use_Supplies_For_Movement(1); });
+  m_for_each_vehicle_where(player, false,
+                           [](TSpace_Object& object) { object.Use_Supplies_For_Movement(1); });
 }
 
 void TSpace_Object_List::Remove_Dead_From_Zero_Supplies(std::uint16_t player) {
@@ -233,22 +269,15 @@ void TSpace_Object_List::Clear_Ship_Flags() {
 // ---- Orders ----
 
 void TSpace_Object_List::Remove_Invalid_Orders_All() {
-  m_for_each_holder(0, [](TSpace_Object& object) {
-    TOrders_List* orders = object.Get_Orders();
-    if (orders && orders->Get_Count() > 0)
-      orders->Remove_Invalid_Target_Orders(object.Get_Owner_Empire());
-  });
+  m_for_each_mover(Remove_Invalid_Orders);
 }
 
 void TSpace_Object_List::Set_Orders_Phase_Flag_All(std::uint8_t value) {
-  m_for_each_holder(0, [&](TSpace_Object& object) {
-    if (TOrders_List* orders = object.Get_Orders(); orders && object.Is_Order_Holder())
-      orders->Set_Phase_Flag(value);
-  });
+  m_for_each_mover([&](TSpace_Object& object) { Set_Phase_Flag(object, value); });
 }
 
 void TSpace_Object_List::Clear_All_Orders() {
-  m_for_each_holder(0, [](TSpace_Object& object) {
+  m_for_each_mover([](TSpace_Object& object) {
     if (TOrders_List* orders = object.Get_Orders()) orders->Clear();
   });
 }

@@ -145,7 +145,7 @@ void TSpace_Object_List::Get_Object_IDs_Of_Kind(std::uint8_t kind, TLongintList&
 void TSpace_Object_List::Get_Object_IDs_With_Orders(TLongintList& ids, std::uint16_t player,
                                                     const TLongintList* filter) const {
   ids.Clear();
-  m_for_each_holder(player, [&](TSpace_Object& object) {
+  m_for_each_mover_of(player, [&](TSpace_Object& object) {
     if (Has_Orders(object) && (!filter || filter->Index_Of(object.Id) > 0)) ids.Add(object.Id);
   });
 }
@@ -153,7 +153,7 @@ void TSpace_Object_List::Get_Object_IDs_With_Orders(TLongintList& ids, std::uint
 void TSpace_Object_List::Get_Object_IDs_With_Movement_Credit(TLongintList& ids, std::uint8_t flag,
                                                              std::uint16_t player) const {
   ids.Clear();
-  m_for_each_holder(player, [&](TSpace_Object& object) {
+  m_for_each_mover_of(player, [&](TSpace_Object& object) {
     if (object.Has_Movement_Credit(flag)) ids.Add(object.Id);
   });
 }

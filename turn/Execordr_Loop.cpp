@@ -59,12 +59,6 @@ void Free_Filter() {
   Movement_Message_List.reset();
 }
 
-// Clears every queue's attempted flag and hands out one phase of credit.
-void Prepare_Phase() {
-  Space_Object_List->Set_Orders_Phase_Flag_All(0);
-  Space_Object_List->Compute_Phase_Credits(Movement_Phase_Count);
-}
-
 void Start_Loop(std::uint16_t player, const TLongintList* ids) {
   Movement_Phase = Movement_Progress_Count = Movement_Progress_Total = 1;
   Movement_Loop_Player = player;
@@ -82,7 +76,7 @@ void Start_Loop(std::uint16_t player, const TLongintList* ids) {
     Space_Object_List->Clear_Local_Movement_All();
     Space_Object_List->Clear_Movement_Credits_All();
     Mark_Phase();
-    Prepare_Phase();
+    Space_Object_List->Open_Movement_Phase(Movement_Phase_Count, false, false);
     Run_Movement_Phase();
   }
   Movement_Loop_Active = true;
@@ -249,20 +243,22 @@ void Update_Ownership_Changes_After_Move(std::int32_t phase) {
 
 void Local_Movement_Completed_After_Combat() {
   Debug_Line("Local_Movement_Completed_After_Combat - Phase: " + Int_To_Text(Movement_Phase));
+  // The orders against targets gone invalid leave every queue at the end
+  // of each phase: with the start of the next, in its one walk.
+  const bool last = Movement_Phase >= Movement_Phase_Count;
   if (Space_Object_List) {
-    Space_Object_List->Remove_Invalid_Orders_All();
+    if (last) Space_Object_List->Remove_Invalid_Orders_All();
     Space_Object_List->Reset_Local_Movement_Results();
     Space_Object_List->Clear_Local_Movers();
   }
   ++Movement_Phase;
   ++Movement_Progress_Count;
   Mark_Phase();
-  if (Movement_Phase > Movement_Phase_Count) {
+  if (last) {
     End_Loop();
     return;
   }
   if (!Space_Object_List) return;
-  Prepare_Phase();
-  Space_Object_List->Store_Previous_Locations_All();
+  Space_Object_List->Open_Movement_Phase(Movement_Phase_Count, true, true);
   Run_Movement_Phase();
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GameStringUtilities.h"
@@ -666,6 +667,114 @@ TEST_F(Space_Object_Registry, PlayersObjectsFollowEveryChangeOfOwnerAndOfTheRegi
   }
 }
 
+// What the walks of a movement phase find and set, against a walk asking
+// every object.
+void Expect_Phase_Walks_Match_Full_Walk(const TSpace_Object_List& list, std::uint8_t flag,
+                                        const std::string& step) {
+  auto walked = [&](std::uint16_t player, auto select) {
+    std::vector<std::int32_t> ids;
+    for (int n = 1; n <= list.Get_Count(); ++n) {
+      TSpace_Object& object = *list.Get_Object_By_Index(n);
+      if ((player == 0 || object.Get_Owner_Empire() == player) && select(object))
+        ids.push_back(object.Id);
+    }
+    return ids;
+  };
+  for (std::uint16_t player = 0; player <= 4; ++player) {
+    TLongintList ids;
+    for (std::uint8_t phase : {1, 2}) {
+      Space_Object_List->Get_Object_IDs_With_Movement_Credit(ids, phase, player);
+      EXPECT_EQ(
+          Ids(ids),
+          walked(player, [&](TSpace_Object& object) { return object.Has_Movement_Credit(phase); }))
+          << step << ": player " << player << ", phase " << int(phase);
+    }
+    Space_Object_List->Get_Object_IDs_With_Orders(ids, player);
+    EXPECT_EQ(Ids(ids), walked(player,
+                               [](TSpace_Object& object) {
+                                 const TOrders_List* orders = object.Get_Orders();
+                                 return orders && orders->Get_Count() > 0;
+                               }))
+        << step << ": player " << player;
+  }
+  for (int n = 1; n <= list.Get_Count(); ++n) list.Get_Object_By_Index(n)->Sector = flag + 1;
+  Space_Object_List->Set_Orders_Phase_Flag_All(flag);
+  Space_Object_List->Store_Previous_Locations_All();
+  for (int n = 1; n <= list.Get_Count(); ++n) {
+    const TSpace_Object& object = *list.Get_Object_By_Index(n);
+    if (const TOrders_List* orders = object.Get_Orders())
+      EXPECT_EQ(orders->Get_Phase_Flag(), flag) << step << ": " << object.Id;
+    std::int32_t system = -1, sector = -1;
+    object.Get_Previous_Location(system, sector);
+    if (object.Get_Owner_Empire() != 0)
+      EXPECT_TRUE(system == object.System && sector == object.Sector) << step << ": " << object.Id;
+  }
+}
+
+TEST_F(Space_Object_Registry, PhaseWalksFollowEveryChangeOfOwnerColonyAndRegistry) {
+  auto planet = []() -> TPlanet& { return dynamic_cast<TPlanet&>(Object(4)); };
+  Orders(4).Add_Order(ORDER_MOVETO, 1, Sector_B, 0);
+  Ship().Movement_Credit = 1.5;
+  const TBytes as_set_up = Saved_Registry(Registry());
+  struct TStep {
+    const char* Name;
+    std::function<void()> Change;
+  };
+  const std::vector<TStep> steps = {
+      {"as set up", [] {}},
+      {"a ship's owner assigned", [] { Ship().Owner = 3; }},
+      {"a colony removed", [&] { planet().Remove_Colony(); }},
+      {"a planet colonised", [&] { planet().Colonize(1).Orders.Add_Order(ORDER_SENTRY, 0, 0, 0); }},
+      {"added", [] { Registry().Add_Object(Object(5)); }},
+      {"deleted",
+       [] {
+         Registry().Mark_Object_For_Deletion(5);
+         Registry().Delete_Marked_Objects();
+       }},
+      {"loaded", [&] { ASSERT_TRUE(Load_Registry(Registry(), as_set_up)); }},
+      {"cleared", [] { Registry().Clear(); }},
+  };
+  std::uint8_t flag = 0;
+  for (const TStep& step : steps) {
+    step.Change();
+    Expect_Phase_Walks_Match_Full_Walk(Registry(), ++flag, step.Name);
+  }
+}
+
+// A ship that notes each restoration of its movement and, at its first,
+// does what it is told.
+class TActing_Ship : public TShip {
+ public:
+  std::unique_ptr<TSpace_Object> New_Instance() const override {
+    return std::make_unique<TActing_Ship>();
+  }
+  void Restore_Movement() override {
+    Visits.push_back(Id);
+    if (Act) std::exchange(Act, nullptr)();
+    TShip::Restore_Movement();
+  }
+  static inline std::function<void()> Act;
+  static inline std::vector<std::int32_t> Visits;
+};
+
+TEST_F(Space_Object_Registry, APhaseWalkGoesOnOverTheOwnersAndObjectsAnActLeaves) {
+  TActing_Ship acting;
+  Fill_Ship(acting);
+  for (std::int32_t id : {9, 10, 11}) EXPECT_EQ(Registry().Add_Object(acting), id);
+  TActing_Ship::Visits.clear();
+  TActing_Ship::Act = [] {
+    Object(10).Change_Owner(3);
+    Object(7).Change_Owner(2);
+    Registry().Add_Object(Object(9));
+  };
+  Registry().Restore_Movement_All(2);
+  // 10 left the player before it was reached; 12 came after the acting one.
+  EXPECT_EQ(TActing_Ship::Visits, (std::vector<std::int32_t>{9, 11, 12}));
+  TActing_Ship::Visits.clear();
+  Registry().Restore_Movement_All(0);
+  EXPECT_EQ(TActing_Ship::Visits, (std::vector<std::int32_t>{9, 10, 11, 12}));
+}
+
 TEST_F(Space_Object_Registry, OnlyPlanetsShipsAndUnitGroupsHoldOwnersOrdersFleetsOrMovement) {
   for (std::uint8_t kind = 1; kind <= Space_Object_Kind::Last_Class; ++kind) {
     if (Is_Holder_Kind(kind)) continue;
@@ -744,6 +853,50 @@ TEST_F(Space_Object_Registry, FleetSpeedsGrowWithTheFleetNumbersAndGiveCreditOve
   EXPECT_DOUBLE_EQ(Ship().Movement_Credit, 2.0);  // its own six points over three phases
   Registry().Clear_Movement_Credits_All();
   EXPECT_DOUBLE_EQ(Ship().Movement_Credit, 0);
+}
+
+// Per object: its order count, attempted flag, credit and previous place.
+std::vector<std::string> Phase_State(const TSpace_Object_List& list) {
+  std::vector<std::string> state;
+  for (int n = 1; n <= list.Get_Count(); ++n) {
+    const TSpace_Object& object = *list.Get_Object_By_Index(n);
+    const TOrders_List* orders = object.Get_Orders();
+    const auto* vehicle = dynamic_cast<const TShipBase*>(&object);
+    std::int32_t system = 0, sector = 0;
+    object.Get_Previous_Location(system, sector);
+    state.push_back(
+        Int_To_Text(object.Id) + ": " +
+        (orders ? Int_To_Text(orders->Get_Count()) + "/" + Int_To_Text(orders->Get_Phase_Flag())
+                : "-") +
+        " " + std::to_string(vehicle ? vehicle->Movement_Credit : 0) + " " + Int_To_Text(system) +
+        "," + Int_To_Text(sector));
+  }
+  return state;
+}
+
+TEST_F(Space_Object_Registry, OpeningAPhaseDoesWhatItsWalksDoOneAfterAnother) {
+  const TBytes as_set_up = Saved_Registry(Registry());
+  const auto prepare = [&] {
+    ASSERT_TRUE(Load_Registry(Registry(), as_set_up));
+    Orders(5).Add_Order(ORDER_ATTACK_OBJECT, 0, 0, 8);  // on an ownerless object: invalid
+    Orders(4).Add_Order(ORDER_ATTACK_OBJECT, 0, 0, 4);
+    for (std::int32_t id : {4, 5, 7}) {
+      Orders(id).Set_Phase_Flag(5);
+      Object(id).Sector = Sector_C;
+    }
+  };
+  for (const bool remove_invalid : {false, true})
+    for (const bool store_previous : {false, true}) {
+      prepare();
+      if (remove_invalid) Registry().Remove_Invalid_Orders_All();
+      Registry().Set_Orders_Phase_Flag_All(0);
+      Registry().Compute_Phase_Credits(3);
+      if (store_previous) Registry().Store_Previous_Locations_All();
+      const std::vector<std::string> one_after_another = Phase_State(Registry());
+      prepare();
+      Registry().Open_Movement_Phase(3, remove_invalid, store_previous);
+      EXPECT_EQ(Phase_State(Registry()), one_after_another) << remove_invalid << store_previous;
+    }
 }
 
 TEST_F(Space_Object_Registry, PlayersObjectsAreDestroyedAndTheirSystemsRebuilt) {
