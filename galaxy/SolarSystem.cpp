@@ -135,7 +135,7 @@ void TSystem::Remove_Object(std::int32_t object_id) {
 }
 
 const std::vector<TSystem::TColony_Entry>& TSystem::m_colonies() const {
-  if (m_colony_table_made && m_colony_owner_changes == Object_Owner_Change_Count())
+  if (m_colony_table_made && m_colony_owner_changes == Colony_Owner_Change_Count())
     return m_colony_table;
   m_colony_table.clear();
   for (std::size_t n = 0; n < m_objects.size(); ++n) {
@@ -144,7 +144,7 @@ const std::vector<TSystem::TColony_Entry>& TSystem::m_colonies() const {
       m_colony_table.push_back({static_cast<std::int32_t>(n), colony->Owner});
   }
   m_colony_table_made = true;
-  m_colony_owner_changes = Object_Owner_Change_Count();
+  m_colony_owner_changes = Colony_Owner_Change_Count();
   return m_colony_table;
 }
 
@@ -261,8 +261,10 @@ void TSystem::Update_Contents(bool object_list_only) {
 
 void TSystem::Update_Contents_With(const std::vector<TSpace_Object*>& objects,
                                    bool object_list_only) {
-  m_objects = objects;
-  m_colony_table_made = false;
+  if (objects != m_objects) {
+    m_objects = objects;
+    m_colony_table_made = false;
+  }
   m_ability_cache_1.Clear();
   m_ability_cache_2.Clear();
   if (object_list_only) return;

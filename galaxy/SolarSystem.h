@@ -548,8 +548,8 @@ class TSystem {
     std::uint16_t Owner = 0;
   };
   // The colonised objects here in object order. The table is made afresh by
-  // one walk over the objects once the object array, an owner or the set of
-  // colony records changed since it was made.
+  // one walk over the objects once the object array, a colony record's
+  // owner or the set of colony records changed since it was made.
   const std::vector<TColony_Entry>& m_colonies() const;
   TSpace_Object& m_object_at(const TColony_Entry& entry) const {
     return *m_objects[static_cast<std::size_t>(entry.Position)];
@@ -578,5 +578,5 @@ class TSystem {
   TAbilities_Result_List_Rec m_ability_cache_2;
   mutable std::vector<TColony_Entry> m_colony_table;
   mutable bool m_colony_table_made = false;
-  mutable std::uint64_t m_colony_owner_changes = 0;  // the owner change count it was made at
+  mutable std::uint64_t m_colony_owner_changes = 0;  // the colony change count it was made at
 };

@@ -123,6 +123,7 @@ TEST_F(Colony_Totals, ColonyQueriesFollowEveryChangeOfObjectsOwnersAndRecords) {
   ship.Id = 11;
   TSystem& system = System(1);
   system.Update_Contents_With({a.get(), &ship, b.get(), c.get()}, true);
+  const std::vector<TSpace_Object*> reordered = {c.get(), b.get(), &ship, a.get()};
   const struct {
     const char* Name;
     std::function<void()> Change;
@@ -136,8 +137,11 @@ TEST_F(Colony_Totals, ColonyQueriesFollowEveryChangeOfObjectsOwnersAndRecords) {
       {"a ship changes hands", [&] { ship.Owner = 3; }},
       {"an object leaves", [&] { system.Remove_Object(b->Id); }},
       {"the objects come anew in another order",
+       [&] { system.Update_Contents_With(reordered, true); }},
+      {"a colony changes hands and the same objects come again",
        [&] {
-         system.Update_Contents_With({c.get(), b.get(), &ship, a.get()}, true);
+         b->Get_Planet_Owner()->Owner = 1;
+         system.Update_Contents_With(reordered, true);
        }},
       {"a planet is given away", [&] { b->Change_Owner(2); }},
       {"a planet is abandoned", [&] { c->Change_Owner(0); }},
