@@ -190,7 +190,7 @@ class TPlanet_Owner {
   void Fill_Mood_Texts(std::vector<std::string>& list) const;
   void Fill_Growth_Texts(std::vector<std::string>& list);
 
-  TObject_Owner_Number Owner;
+  TColony_Owner_Number Owner;
   std::string Colony_Type;
   std::uint8_t Plague_Level = 0;  // 0 none, 1..5
   bool Dormant = false;

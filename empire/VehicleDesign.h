@@ -12,6 +12,7 @@
 
 #include "core/Global.h"
 #include "empire/VehicleDesign_Component.h"
+#include "empire/VehicleDesign_Owner_Number.h"
 #include "rules/Abilities_Inherent.h"
 
 class TVehicle_Design;
@@ -90,8 +91,8 @@ class TVehicle_Design {
   TVehicle_Design(const TVehicle_Design&) = delete;
   TVehicle_Design& operator=(const TVehicle_Design&) = delete;
 
-  std::int32_t Id = 0;          // stored in 16 bits
-  std::uint16_t Empire_Id = 0;  // owner empire, stored in 8 bits
+  std::int32_t Id = 0;             // stored in 16 bits
+  TDesign_Owner_Number Empire_Id;  // owner empire, stored in 8 bits
   std::string General_Type;
   std::string Design_Class_Name;
   std::uint16_t Vehicle_Size_Id = 0;  // 0 none

@@ -86,6 +86,7 @@ std::int32_t TVehicle_Design_List::m_Insert(std::unique_ptr<TVehicle_Design> des
       std::upper_bound(m_designs.begin(), m_designs.end(), id,
                        [](std::int32_t value, const auto& other) { return value < other->Id; });
   m_designs.insert(place, std::move(design));
+  m_Designs_Changed();
   return id;
 }
 
@@ -104,12 +105,14 @@ void TVehicle_Design_List::Delete_Design(std::int32_t id) {
   for (auto it = m_designs.end(); it != m_designs.begin();)
     if ((*--it)->Id == id) {
       m_designs.erase(it);
+      m_Designs_Changed();
       return;
     }
 }
 
 void TVehicle_Design_List::Delete_Designs_Of(std::uint16_t empire) {
   std::erase_if(m_designs, [empire](const auto& design) { return design->Empire_Id == empire; });
+  m_Designs_Changed();
 }
 
 TVehicle_Design* TVehicle_Design_List::Find_Design_By_Name(const std::string& name,
@@ -188,13 +191,26 @@ std::vector<std::int32_t> TVehicle_Design_List::Get_Same_Class_Design_Ids(
   return ids;
 }
 
+const std::vector<std::uint16_t>& TVehicle_Design_List::m_Owners() const {
+  if (m_owners_made && m_owner_changes == Design_Owner_Change_Count()) return m_owners;
+  m_owners.resize(m_designs.size());
+  for (std::size_t n = 0; n < m_designs.size(); ++n) m_owners[n] = m_designs[n]->Empire_Id;
+  m_owners_made = true;
+  m_owner_changes = Design_Owner_Change_Count();
+  return m_owners;
+}
+
 std::int32_t TVehicle_Design_List::Get_Newest_Design_Of_Type(std::uint16_t empire,
                                                              const std::string& type) const {
   const TVehicle_Design* newest = nullptr;
-  for (const auto& design : m_designs)
-    if (design->Empire_Id == empire && Same_Text(design->AI_Design_Type, type) &&
-        design->Can_Be_Built() && (!newest || design->Date_Created > newest->Date_Created))
-      newest = design.get();
+  const std::vector<std::uint16_t>& owners = m_Owners();
+  for (std::size_t n = 0; n < owners.size(); ++n) {
+    if (owners[n] != empire) continue;
+    const TVehicle_Design& design = *m_designs[n];
+    if (Same_Text(design.AI_Design_Type, type) && design.Can_Be_Built() &&
+        (!newest || design.Date_Created > newest->Date_Created))
+      newest = &design;
+  }
   return newest ? newest->Id : 0;
 }
 
@@ -306,6 +322,7 @@ void TVehicle_Design_List::Load_From_Stream(TReader& reader) {
   }
   if (counter == 0 && !designs.empty()) counter = designs.back()->Id + 1;
   m_designs = std::move(designs);
+  m_Designs_Changed();
   m_id_counter = counter;
 }
 

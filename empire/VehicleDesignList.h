@@ -53,7 +53,10 @@ class TVehicle_Design_List {
   // Deletes every design whose owning empire's removal test allows it.
   void Remove_Obsolete_Designs();
   // Frees every design; the id counter stays.
-  void Clear() { m_designs.clear(); }
+  void Clear() {
+    m_designs.clear();
+    m_Designs_Changed();
+  }
 
   // The last design of the empire with the name (letter case ignored).
   TVehicle_Design* Find_Design_By_Name(const std::string& name, std::uint16_t empire) const;
@@ -118,9 +121,18 @@ class TVehicle_Design_List {
  private:
   std::int32_t m_Insert(std::unique_ptr<TVehicle_Design> design, bool mark_new);
   std::vector<std::int32_t> m_Ids_By_Typing(std::uint16_t empire, bool typed) const;
+  // The owner of each design, position n at n - 1, for the walks over one
+  // empire's designs: they read this small table instead of every design.
+  // It is made afresh once the list's designs or any design's owner changed
+  // since it was made.
+  const std::vector<std::uint16_t>& m_Owners() const;
+  void m_Designs_Changed() { m_owners_made = false; }
 
   std::vector<std::unique_ptr<TVehicle_Design>> m_designs;  // position n at n - 1
   std::int32_t m_id_counter = 0;                            // the last id given
+  mutable std::vector<std::uint16_t> m_owners;
+  mutable bool m_owners_made = false;
+  mutable std::uint64_t m_owner_changes = 0;  // the owner change count it was made at
 };
 
 extern std::unique_ptr<TVehicle_Design_List> Vehicle_Design_List;

@@ -10,6 +10,7 @@
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "galaxy/SpaceObj_Owner_Number.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "rules/Abilities_Galaxy.h"
 
@@ -129,25 +130,35 @@ TSpace_Object* TSystem::Get_Object(std::int32_t n) const {
 void TSystem::Remove_Object(std::int32_t object_id) {
   const auto it = std::find_if(m_objects.begin(), m_objects.end(),
                                [&](const TSpace_Object* o) { return o->Id == object_id; });
-  if (it != m_objects.end()) m_objects.erase(it);
+  if (it == m_objects.end()) return;
+  m_objects.erase(it);
+  m_colony_table_made = false;
 }
 
-const TPlanet_Owner* TSystem::m_player_colony(std::int32_t n, int player) const {
-  const TSpace_Object& object = *m_objects[n - 1];
-  const TPlanet_Owner* colony = object.Is_Colonized() ? object.Get_Planet_Owner() : nullptr;
-  return colony && colony->Owner == player ? colony : nullptr;
+const std::vector<TSystem::TColony_Entry>& TSystem::m_colonies() const {
+  if (m_colony_table_made && m_colony_owner_changes == Colony_Owner_Change_Count())
+    return m_colony_table;
+  m_colony_table.clear();
+  for (std::size_t n = 0; n < m_objects.size(); ++n) {
+    const TSpace_Object& object = *m_objects[n];
+    if (const TPlanet_Owner* colony = object.Is_Colonized() ? object.Get_Planet_Owner() : nullptr)
+      m_colony_table.push_back({static_cast<std::int32_t>(n), colony->Owner});
+  }
+  m_colony_table_made = true;
+  m_colony_owner_changes = Colony_Owner_Change_Count();
+  return m_colony_table;
 }
 
 void TSystem::Get_Player_Colony_IDs(int player, TLongintList& list) const {
   list.Clear();
-  for (std::int32_t n = 1; n <= Get_Object_Count(); ++n)
-    if (m_player_colony(n, player)) list.Add(m_objects[n - 1]->Id);
+  for (const TColony_Entry& entry : m_colonies())
+    if (entry.Owner == player) list.Add(m_object_at(entry).Id);
 }
 
 bool TSystem::Has_Populated_Colony(int player) const {
-  for (std::int32_t n = 1; n <= Get_Object_Count(); ++n)
-    if (const TPlanet_Owner* colony = m_player_colony(n, player);
-        colony && colony->Cargo.Get_Total_Population() > 0)
+  for (const TColony_Entry& entry : m_colonies())
+    if (entry.Owner == player &&
+        m_object_at(entry).Get_Planet_Owner()->Cargo.Get_Total_Population() > 0)
       return true;
   return false;
 }
@@ -252,7 +263,10 @@ void TSystem::Update_Contents(bool object_list_only) {
 
 void TSystem::Update_Contents_With(const std::vector<TSpace_Object*>& objects,
                                    bool object_list_only) {
-  m_objects = objects;
+  if (objects != m_objects) {
+    m_objects = objects;
+    m_colony_table_made = false;
+  }
   m_ability_cache_1.Clear();
   m_ability_cache_2.Clear();
   if (object_list_only) return;

@@ -539,13 +539,24 @@ class TSystem {
   void m_find_contacts();
   // Contact of empire j (or its alliance) with empire k, logged.
   void m_make_contact(int j, int k);
-  // The colony record of object n when the player owns it; nullptr else.
   // The galaxy ability queries pointed at this system; nullptr without a
   // system list.
   TGalaxy_Abilities* m_system_abilities();
   // An object of another owner the player sees fully (active, when asked).
   bool m_may_be_enemy(TSpace_Object& object, int player, bool active_only) const;
-  const TPlanet_Owner* m_player_colony(std::int32_t n, int player) const;
+  // A colonised object here: its place in the object array (0-based) and
+  // the owner of its colony record.
+  struct TColony_Entry {
+    std::int32_t Position = 0;
+    std::uint16_t Owner = 0;
+  };
+  // The colonised objects here in object order. The table is made afresh by
+  // one walk over the objects once the object array, a colony record's
+  // owner or the set of colony records changed since it was made.
+  const std::vector<TColony_Entry>& m_colonies() const;
+  TSpace_Object& m_object_at(const TColony_Entry& entry) const {
+    return *m_objects[static_cast<std::size_t>(entry.Position)];
+  }
   // A field of link n; 0 outside 1..count.
   std::int32_t m_link_value(std::int32_t n, std::int32_t TWarp_Link::*field) const;
   bool m_save_map_record(TWriter& writer) const;
@@ -569,4 +580,7 @@ class TSystem {
   TSight_Tables m_sight;
   TAbilities_Result_List_Rec m_ability_cache_1;
   TAbilities_Result_List_Rec m_ability_cache_2;
+  mutable std::vector<TColony_Entry> m_colony_table;
+  mutable bool m_colony_table_made = false;
+  mutable std::uint64_t m_colony_owner_changes = 0;  // the colony change count it was made at
 };

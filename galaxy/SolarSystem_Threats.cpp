@@ -43,9 +43,9 @@ void Flag_Occupied_Sectors(const TSpace_Object& object, std::int32_t system,
 }  // namespace
 
 bool TSystem::Has_Player_Colony(int player) const {
-  for (std::int32_t n = 1; n <= Get_Object_Count(); ++n)
-    if (m_player_colony(n, player)) return true;
-  return false;
+  const std::vector<TColony_Entry>& colonies = m_colonies();
+  return std::any_of(colonies.begin(), colonies.end(),
+                     [&](const TColony_Entry& entry) { return entry.Owner == player; });
 }
 
 bool TSystem::Treats_As_Enemy(int empire, int other) const {

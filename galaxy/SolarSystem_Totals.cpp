@@ -81,9 +81,12 @@ TColony_Totals_Rec TSystem::Get_Player_Colony_Totals(int player, bool deplete,
     galaxy.Set_Source(totals.Player, ID, 0, Ability_Owner::Star_System, this);
     totals.System_Ability = galaxy.Has_Ability_114(totals.Player);
   }
-  for (std::int32_t n = 1; n <= Get_Object_Count(); ++n) {
-    TSpace_Object& planet = *m_objects[n - 1];
-    if (!m_player_colony(n, player)) continue;
+  // The table is asked afresh at each step: the production asked below
+  // reaches far, and a table made anew must not leave a stale walk behind.
+  for (std::size_t i = 0; i < m_colonies().size(); ++i) {
+    const TColony_Entry entry = m_colonies()[i];
+    if (entry.Owner != player) continue;
+    TSpace_Object& planet = m_object_at(entry);
     Add_Colony(totals, *planet.Get_Planet_Owner(), races);
     if (deplete) planet.Deplete_Resources(true);
   }

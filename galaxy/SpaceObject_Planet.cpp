@@ -41,7 +41,10 @@ std::string Text(int entry) {
 }  // namespace
 
 TPlanet::TPlanet() = default;
-TPlanet::~TPlanet() = default;
+// A colony record that goes with its planet goes as any other.
+TPlanet::~TPlanet() {
+  if (m_colony) Note_Colony_Owner_Change();
+}
 
 std::unique_ptr<TSpace_Object> TPlanet::New_Instance() const {
   return std::make_unique<TPlanet>();
@@ -363,7 +366,7 @@ TPlanet_Owner& TPlanet::Colonize(std::uint16_t empire) {
 
 void TPlanet::m_set_colony(std::unique_ptr<TPlanet_Owner> colony) {
   m_colony = std::move(colony);
-  Note_Object_Owner_Change();
+  Note_Colony_Owner_Change();
 }
 
 // ---- Remembered owners ----

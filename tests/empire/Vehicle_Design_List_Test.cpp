@@ -1,11 +1,15 @@
 // The game-wide design list: ids that keep rising, wrap within 16 bits and
-// run out; look-ups by id and name; forgetting old sightings; the whole
+// run out; look-ups by id and name; the newest design of an AI type after
+// each kind of change of the list; forgetting old sightings; the whole
 // list, a player's changes and an empire's designs saved and read back; the
 // merge of a player's changes with its remapped ids and refusals.
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Vehicle_Design_Test_Support.h"
+#include "core/GameStringUtilities.h"
 #include "rules/Main_Strings_Sections.h"
 
 using Stream_Test::TBytes;
@@ -148,6 +152,68 @@ TEST_F(Design_List, TheNewestBuildableDesignOfATypeIsFound) {
   };
   for (const TCase& c : cases)
     EXPECT_EQ(list.Get_Newest_Design_Of_Type(c.owner, c.type), c.id) << c.owner << " " << c.type;
+}
+
+// The newest design of the empire and AI type as a walk over every design
+// finds it: buildable, the type's letter case ignored, the first of equal
+// dates.
+std::int32_t Walked_Newest(const TVehicle_Design_List& list, std::uint16_t empire,
+                           const std::string& type) {
+  const TVehicle_Design* newest = nullptr;
+  for (int n = 1; n <= list.Count(); ++n) {
+    const TVehicle_Design& design = *list.Get_Design(n);
+    if (design.Empire_Id == empire && Compare_Text_No_Case(design.AI_Design_Type, type) == 0 &&
+        design.Can_Be_Built() && (!newest || design.Date_Created > newest->Date_Created))
+      newest = &design;
+  }
+  return newest ? newest->Id : 0;
+}
+
+TEST_F(Design_List, TheNewestDesignOfATypeFollowsEveryChangeOfTheList) {
+  TVehicle_Design_List& list = *Vehicle_Design_List;
+  // A design of the owner and AI type made on the date; one whose laser is
+  // not yet researched cannot be built.
+  auto typed = [&](TVehicle_Design_List& into, std::uint16_t owner, const std::string& type,
+                   std::int32_t date, bool buildable = true) {
+    std::unique_ptr<TVehicle_Design> design = Make(Ship_Size, {{Laser, buildable ? 1 : 4}});
+    design->Empire_Id = owner;
+    design->AI_Design_Type = type;
+    design->Date_Created = date;
+    return into.Add_Design(std::move(design));
+  };
+  typed(list, 1, "Attack", 10);
+  typed(list, 2, "Attack", 30);
+  typed(list, 1, "attack", 20);
+  typed(list, 1, "Attack", 20);
+  typed(list, 1, "Attack", 90, false);
+  typed(list, 2, "Scout", 40);
+  TVehicle_Design_List saved;
+  typed(saved, 2, "Scout", 5);
+  typed(saved, 1, "Scout", 6);
+  const TBytes record = Written([&](TWriter& w) { saved.Save_To_Stream(w); });
+  const struct {
+    const char* Name;
+    std::function<void()> Change;
+  } steps[] = {
+      {"as added", [] {}},
+      {"a design changes owner", [&] { list.Get_Design(2)->Empire_Id = 1; }},
+      {"a design is deleted", [&] { list.Delete_Design(3); }},
+      {"a design is added", [&] { typed(list, 2, "ATTACK", 25); }},
+      {"a date changes", [&] { list.Get_Design(1)->Date_Created = 50; }},
+      {"an empire's designs go", [&] { list.Delete_Designs_Of(1); }},
+      {"the list is read anew",
+       [&] { Read(record, [&](TReader& r) { list.Load_From_Stream(r); }); }},
+      {"the list is cleared", [&] { list.Clear(); }},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.Name);
+    step.Change();
+    for (const std::uint16_t empire : {1, 2, 3})
+      for (const char* type : {"Attack", "Scout", "Miner"})
+        EXPECT_EQ(list.Get_Newest_Design_Of_Type(empire, type), Walked_Newest(list, empire, type))
+            << empire << " " << type;
+  }
+  EXPECT_EQ(list.Get_Newest_Design_Of_Type(1, "Attack"), 0);
 }
 
 TEST_F(Design_List, ForeignDesignsAreForgottenFiftyStepsAfterTheyWereSeen) {

@@ -1,8 +1,10 @@
 // A player's colony totals and planet survey per system and over the
-// explored systems, the income share of a system, and the system kind names.
+// explored systems, the colony queries of a system after each kind of
+// change, the income share of a system, and the system kind names.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +77,85 @@ TEST_F(Colony_Totals, EmpireTotalsSumTheExploredSystemsAndFallBackOnTheSettings)
   EXPECT_EQ(totals.Population, 36);
   EXPECT_EQ(totals.Races, 2);
   EXPECT_FALSE(totals.System_Ability);
+}
+
+// What the colony queries of a system answer for a player, and what a walk
+// over every object and its colony record finds.
+struct TColony_Answers {
+  std::vector<std::int32_t> Ids;
+  bool Any = false, Populated = false;
+  std::int32_t Totals_Count = 0;
+  bool operator==(const TColony_Answers&) const = default;
+};
+
+TColony_Answers Asked(TSystem& system, int player) {
+  TColony_Answers answers;
+  TLongintList ids;
+  system.Get_Player_Colony_IDs(player, ids);
+  for (std::int32_t n = 1; n <= ids.Count(); ++n) answers.Ids.push_back(ids.Get_Item(n));
+  answers.Any = system.Has_Player_Colony(player);
+  answers.Populated = system.Has_Populated_Colony(player);
+  answers.Totals_Count = system.Get_Player_Colony_Totals(player, false, nullptr).Colonies;
+  return answers;
+}
+
+TColony_Answers Walked(const TSystem& system, int player) {
+  TColony_Answers answers;
+  for (std::int32_t n = 1; n <= system.Get_Object_Count(); ++n) {
+    const TSpace_Object& object = *system.Get_Object(n);
+    const TPlanet_Owner* colony = object.Is_Colonized() ? object.Get_Planet_Owner() : nullptr;
+    if (!colony || colony->Owner != player) continue;
+    answers.Ids.push_back(object.Id);
+    answers.Any = true;
+    answers.Populated = answers.Populated || colony->Cargo.Get_Total_Population() > 0;
+    ++answers.Totals_Count;
+  }
+  return answers;
+}
+
+TEST_F(Colony_Totals, ColonyQueriesFollowEveryChangeOfObjectsOwnersAndRecords) {
+  const auto a = Colony(2, 1, 30), b = Colony(3, 1, 0), c = std::make_unique<TPlanet>();
+  TShip ship;
+  ship.Owner = 2;
+  a->Id = 4;
+  b->Id = 7;
+  c->Id = 9;
+  ship.Id = 11;
+  TSystem& system = System(1);
+  system.Update_Contents_With({a.get(), &ship, b.get(), c.get()}, true);
+  const std::vector<TSpace_Object*> reordered = {c.get(), b.get(), &ship, a.get()};
+  const struct {
+    const char* Name;
+    std::function<void()> Change;
+  } steps[] = {
+      {"as made", [] {}},
+      {"a colony changes hands", [&] { a->Get_Planet_Owner()->Owner = 3; }},
+      {"a colony record comes", [&] { c->Colonize(2); }},
+      {"people arrive",
+       [&] { c->Get_Planet_Owner()->Cargo.Add_Population(2, 1, 5, 50, 1, false); }},
+      {"a colony record goes", [&] { a->Remove_Colony(); }},
+      {"a ship changes hands", [&] { ship.Owner = 3; }},
+      {"an object leaves", [&] { system.Remove_Object(b->Id); }},
+      {"the objects come anew in another order",
+       [&] { system.Update_Contents_With(reordered, true); }},
+      {"a colony changes hands and the same objects come again",
+       [&] {
+         b->Get_Planet_Owner()->Owner = 1;
+         system.Update_Contents_With(reordered, true);
+       }},
+      {"a planet is given away", [&] { b->Change_Owner(2); }},
+      {"a planet is abandoned", [&] { c->Change_Owner(0); }},
+      {"the system is emptied", [&] { system.Update_Contents_With({}, true); }},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.Name);
+    step.Change();
+    for (const int player : {1, 2, 3}) {
+      SCOPED_TRACE(player);
+      EXPECT_EQ(Asked(system, player), Walked(system, player));
+    }
+  }
+  EXPECT_EQ(Asked(system, 2), TColony_Answers{});
 }
 
 TEST_F(Colony_Totals, IncomeShareIsAllWithTheAbilityAPercentAtHomeElseNothing) {
