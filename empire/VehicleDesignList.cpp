@@ -192,11 +192,11 @@ std::vector<std::int32_t> TVehicle_Design_List::Get_Same_Class_Design_Ids(
 }
 
 const std::vector<std::uint16_t>& TVehicle_Design_List::m_Owners() const {
-  if (m_owners_made && m_owner_changes == Design_Owner_Change_Count()) return m_owners;
+  if (m_owners_made && m_owner_changes == TDesign_Owner_Changes::Get()) return m_owners;
   m_owners.resize(m_designs.size());
   for (std::size_t n = 0; n < m_designs.size(); ++n) m_owners[n] = m_designs[n]->Empire_Id;
   m_owners_made = true;
-  m_owner_changes = Design_Owner_Change_Count();
+  m_owner_changes = TDesign_Owner_Changes::Get();
   return m_owners;
 }
 

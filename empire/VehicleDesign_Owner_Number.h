@@ -8,16 +8,7 @@
 
 #include "galaxy/SpaceObj_Counted_Number.h"
 
-namespace Design_Owner_Changes_Detail {
-inline std::uint64_t Count = 0;
-}  // namespace Design_Owner_Changes_Detail
-
 // The running count of changes of any design's owner.
-inline std::uint64_t Design_Owner_Change_Count() {
-  return Design_Owner_Changes_Detail::Count;
-}
-inline void Note_Design_Owner_Change() {
-  ++Design_Owner_Changes_Detail::Count;
-}
+using TDesign_Owner_Changes = TChange_Count<struct TDesign_Owner_Tag>;
 
-using TDesign_Owner_Number = TCounted_Number<std::uint16_t, &Note_Design_Owner_Change>;
+using TDesign_Owner_Number = TCounted_Number<std::uint16_t, &TDesign_Owner_Changes::Note>;

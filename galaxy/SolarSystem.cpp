@@ -136,7 +136,7 @@ void TSystem::Remove_Object(std::int32_t object_id) {
 }
 
 const std::vector<TSystem::TColony_Entry>& TSystem::m_colonies() const {
-  if (m_colony_table_made && m_colony_owner_changes == Colony_Owner_Change_Count())
+  if (m_colony_table_made && m_colony_owner_changes == TColony_Owner_Changes::Get())
     return m_colony_table;
   m_colony_table.clear();
   for (std::size_t n = 0; n < m_objects.size(); ++n) {
@@ -145,7 +145,7 @@ const std::vector<TSystem::TColony_Entry>& TSystem::m_colonies() const {
       m_colony_table.push_back({static_cast<std::int32_t>(n), colony->Owner});
   }
   m_colony_table_made = true;
-  m_colony_owner_changes = Colony_Owner_Change_Count();
+  m_colony_owner_changes = TColony_Owner_Changes::Get();
   return m_colony_table;
 }
 

@@ -32,5 +32,5 @@ void TObject_Mover_Table::m_make(const std::vector<std::unique_ptr<TSpace_Object
   }
   m_made = true;
   m_set_changes = set_changes;
-  m_owner_changes = Object_Owner_Change_Count();
+  m_owner_changes = TObject_Owner_Changes::Get();
 }

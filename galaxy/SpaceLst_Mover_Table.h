@@ -29,7 +29,8 @@ class TObject_Mover_Table {
     return m_positions;
   }
   bool Is_Current(std::uint64_t set_changes) const {
-    return m_made && m_set_changes == set_changes && m_owner_changes == Object_Owner_Change_Count();
+    return m_made && m_set_changes == set_changes &&
+           m_owner_changes == TObject_Owner_Changes::Get();
   }
 
  private:

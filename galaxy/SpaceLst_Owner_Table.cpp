@@ -10,5 +10,5 @@ void TObject_Owner_Table::m_make(const std::vector<std::unique_ptr<TSpace_Object
   for (std::size_t n = 0; n < objects.size(); ++n) m_owners[n] = objects[n]->Get_Owner_Empire();
   m_made = true;
   m_set_changes = set_changes;
-  m_owner_changes = Object_Owner_Change_Count();
+  m_owner_changes = TObject_Owner_Changes::Get();
 }

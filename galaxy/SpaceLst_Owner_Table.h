@@ -28,7 +28,8 @@ class TObject_Owner_Table {
 
  private:
   bool m_is_current(std::uint64_t set_changes) const {
-    return m_made && m_set_changes == set_changes && m_owner_changes == Object_Owner_Change_Count();
+    return m_made && m_set_changes == set_changes &&
+           m_owner_changes == TObject_Owner_Changes::Get();
   }
   void m_make(const std::vector<std::unique_ptr<TSpace_Object>>& objects,
               std::uint64_t set_changes);

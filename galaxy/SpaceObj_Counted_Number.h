@@ -3,6 +3,20 @@
 // A number of a space object that notes its every change, so that whatever
 // is learnt from it across all objects can tell when it no longer holds.
 
+#include <cstdint>
+
+// A running count, over the whole program, of the changes of one kind of
+// number; the tag type names the kind.
+template <typename TKind_Tag>
+class TChange_Count {
+ public:
+  static std::uint64_t Get() { return m_count; }
+  static void Note() { ++m_count; }
+
+ private:
+  static inline std::uint64_t m_count = 0;
+};
+
 // Reads as the number it holds; storing a different number calls Note,
 // however it is stored (assignment, copy, stream load, placement).
 template <typename TNumber, void (*Note)()>
