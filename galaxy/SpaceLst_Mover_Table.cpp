@@ -30,7 +30,5 @@ void TObject_Mover_Table::m_make(const std::vector<std::unique_ptr<TSpace_Object
     if (Takes_Part(kinds[n] != 0 ? kinds[n] : object.Get_Kind(), object))
       m_positions.push_back(static_cast<std::uint32_t>(n));
   }
-  m_made = true;
-  m_set_changes = set_changes;
-  m_owner_changes = TObject_Owner_Changes::Get();
+  m_stamp.Mark_Made(set_changes);
 }

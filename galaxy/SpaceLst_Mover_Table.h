@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "galaxy/SpaceObj_Owner_Number.h"
+#include "galaxy/SpaceLst_Owner_Table.h"
 
 class TSpace_Object;
 
@@ -28,17 +28,12 @@ class TObject_Mover_Table {
     if (!Is_Current(set_changes)) m_make(objects, kinds, set_changes);
     return m_positions;
   }
-  bool Is_Current(std::uint64_t set_changes) const {
-    return m_made && m_set_changes == set_changes &&
-           m_owner_changes == TObject_Owner_Changes::Get();
-  }
+  bool Is_Current(std::uint64_t set_changes) const { return m_stamp.Is_Current(set_changes); }
 
  private:
   void m_make(const std::vector<std::unique_ptr<TSpace_Object>>& objects,
               const std::vector<std::uint8_t>& kinds, std::uint64_t set_changes);
 
-  bool m_made = false;
-  std::uint64_t m_set_changes = 0;
-  std::uint64_t m_owner_changes = 0;
+  TRegistry_Table_Stamp m_stamp;
   std::vector<std::uint32_t> m_positions;
 };

@@ -8,7 +8,5 @@ void TObject_Owner_Table::m_make(const std::vector<std::unique_ptr<TSpace_Object
                                  std::uint64_t set_changes) {
   m_owners.resize(objects.size());
   for (std::size_t n = 0; n < objects.size(); ++n) m_owners[n] = objects[n]->Get_Owner_Empire();
-  m_made = true;
-  m_set_changes = set_changes;
-  m_owner_changes = TObject_Owner_Changes::Get();
+  m_stamp.Mark_Made(set_changes);
 }

@@ -14,6 +14,27 @@
 
 class TSpace_Object;
 
+// When a table made from the registry's objects was made: it holds while
+// neither any object's owner nor the registry's set of objects (by the
+// registry's count of changes to it) changed since.
+class TRegistry_Table_Stamp {
+ public:
+  bool Is_Current(std::uint64_t set_changes) const {
+    return m_made && m_set_changes == set_changes &&
+           m_owner_changes == TObject_Owner_Changes::Get();
+  }
+  void Mark_Made(std::uint64_t set_changes) {
+    m_made = true;
+    m_set_changes = set_changes;
+    m_owner_changes = TObject_Owner_Changes::Get();
+  }
+
+ private:
+  bool m_made = false;
+  std::uint64_t m_set_changes = 0;
+  std::uint64_t m_owner_changes = 0;
+};
+
 class TObject_Owner_Table {
  public:
   // The owners of the objects, position n for the object at n, as the
@@ -22,20 +43,14 @@ class TObject_Owner_Table {
   // owner or the set changes.
   const std::uint16_t* Get(const std::vector<std::unique_ptr<TSpace_Object>>& objects,
                            std::uint64_t set_changes) {
-    if (!m_is_current(set_changes)) m_make(objects, set_changes);
+    if (!m_stamp.Is_Current(set_changes)) m_make(objects, set_changes);
     return m_owners.data();
   }
 
  private:
-  bool m_is_current(std::uint64_t set_changes) const {
-    return m_made && m_set_changes == set_changes &&
-           m_owner_changes == TObject_Owner_Changes::Get();
-  }
   void m_make(const std::vector<std::unique_ptr<TSpace_Object>>& objects,
               std::uint64_t set_changes);
 
-  bool m_made = false;
-  std::uint64_t m_set_changes = 0;
-  std::uint64_t m_owner_changes = 0;
+  TRegistry_Table_Stamp m_stamp;
   std::vector<std::uint16_t> m_owners;  // position n at n
 };
