@@ -1,7 +1,8 @@
 #pragma once
 
-// A number of a space object that notes its every change, so that whatever
-// is learnt from it across all objects can tell when it no longer holds.
+// A number of a space object or a design that notes its every change, so
+// that whatever is learnt from it across all of them can tell when it no
+// longer holds; and the running counts of those changes.
 
 #include <cstdint>
 
