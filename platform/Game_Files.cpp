@@ -11,6 +11,7 @@
 #include <climits>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -35,16 +36,17 @@ struct Entry {
 
 // The entries of one folder, updated in place as change notices arrive.
 struct Listing {
-  std::unordered_map<std::string, Entry> By_Real;       // real name -> entry
-  std::unordered_map<std::string, std::string> Exact;   // game name -> real name
-  std::unordered_map<std::string, std::string> Folded;  // folded name -> least real name
-  int Watch = -1;                                       // -1: validated by its time
+  std::unordered_map<std::string, Entry> By_Real;      // real name -> entry
+  std::unordered_map<std::string, std::string> Exact;  // game name -> real name
+  // Folded name -> the real names of those letters, least first: a name
+  // removed from a folder of many costs no walk over the rest.
+  std::unordered_map<std::string, std::set<std::string>> Folded;
+  int Watch = -1;  // -1: validated by its time
   timespec Modified{};
 
   void Add(Entry e) {
     Exact[e.Game_Name] = e.Real_Name;
-    auto [it, added] = Folded.emplace(Fold_Case(e.Game_Name), e.Real_Name);
-    if (!added && e.Real_Name < it->second) it->second = e.Real_Name;
+    Folded[Fold_Case(e.Game_Name)].insert(e.Real_Name);
     const std::string real = e.Real_Name;
     By_Real[real] = std::move(e);
   }
@@ -56,25 +58,17 @@ struct Listing {
     By_Real.erase(it);
     if (auto exact = Exact.find(game); exact != Exact.end() && exact->second == real_name)
       Exact.erase(exact);
-    const std::string folded = Fold_Case(game);
-    if (auto f = Folded.find(folded); f != Folded.end() && f->second == real_name) {
-      Folded.erase(f);
-      for (const auto& [real, e] : By_Real)  // another name of the same letters
-        if (Fold_Case(e.Game_Name) == folded) {
-          auto [g, added] = Folded.emplace(folded, real);
-          if (!added && real < g->second) g->second = real;
-        }
+    if (auto f = Folded.find(Fold_Case(game)); f != Folded.end()) {
+      f->second.erase(real_name);
+      if (f->second.empty()) Folded.erase(f);
     }
   }
 
   // The entry of the name, else of the same letters in another case.
   const Entry* Find(const std::string& game_name, const std::string& folded) const {
-    auto real = Exact.find(game_name);
-    if (real == Exact.end()) {
-      real = Folded.find(folded);
-      if (real == Folded.end()) return nullptr;
-    }
-    return &By_Real.at(real->second);
+    if (auto real = Exact.find(game_name); real != Exact.end()) return &By_Real.at(real->second);
+    const auto same = Folded.find(folded);
+    return same == Folded.end() ? nullptr : &By_Real.at(*same->second.begin());
   }
 
   // The entries sorted without regard to case.

@@ -1,9 +1,13 @@
 // Resolves 100,000 mixed-case game paths against a content tree of 2,000
 // files, beside stat() of the same files by their exact paths in the same
-// run. Prints nanoseconds per look-up and the ratio to stat().
+// run. Prints nanoseconds per look-up and the ratio to stat(). Then empties
+// a folder of 10,000 files whose listing is kept, as another program
+// clearing a shared temporary folder would, and prints what the next look-up
+// spends per removed file against what removing it took.
 
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -11,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Game_Files.h"
@@ -21,6 +26,7 @@ namespace {
 
 constexpr int File_Count = 2000;
 constexpr int Path_Count = 100000;
+constexpr int Churn_Count = 10000;
 
 struct Tree_File {
   std::string Real;      // exact path on disk
@@ -92,6 +98,26 @@ double Nanoseconds_Each(int count, F&& f) {
   return std::chrono::duration<double, std::nano>(end - start).count() / count;
 }
 
+// Nanoseconds per file of emptying a folder of Churn_Count files whose
+// listing the layer keeps (the reference), and of the look-up after it, which
+// takes in one change notice per removed file.
+std::pair<double, double> Churn_Nanoseconds(const std::string& root) {
+  const std::string folder = root + "/Churn";
+  fs::create_directories(folder);
+  std::vector<std::string> names;
+  for (int n = 1; n <= Churn_Count; ++n) {
+    names.push_back(folder + "/Work_File_" + std::to_string(n) + ".tmp");
+    std::ofstream(names.back()) << "x";
+  }
+  int found = Game_Files::File_Exists(root + "\\churn\\work_file_1.TMP");
+  const double removing = Nanoseconds_Each(Churn_Count, [&] {
+    for (const std::string& name : names) ::unlink(name.c_str());
+  });
+  const double noticing = Nanoseconds_Each(
+      Churn_Count, [&] { found += Game_Files::File_Exists(root + "\\churn\\work_file_2.TMP"); });
+  return {found == 1 ? removing : -1, noticing};
+}
+
 }  // namespace
 
 int main() {
@@ -131,6 +157,11 @@ int main() {
               first_ns / reference);
   std::printf("repeated look-up:          %8.1f ns each  %5.2fx stat (target <= 1x)\n", repeat_ns,
               repeat_ns / reference);
+  const auto [removing_ns, noticing_ns] = Churn_Nanoseconds(root);
+  std::printf("folder of %d emptied:     %8.1f ns per file removed (reference)\n", Churn_Count,
+              removing_ns);
+  std::printf("next look-up takes it in:  %8.1f ns per file  %5.2fx removing (target <= 1x)\n",
+              noticing_ns, noticing_ns / removing_ns);
   fs::remove_all(root);
-  return found == 5 * Path_Count ? 0 : 1;
+  return found == 5 * Path_Count && removing_ns > 0 ? 0 : 1;
 }

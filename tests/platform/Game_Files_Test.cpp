@@ -80,6 +80,29 @@ TEST_F(Game_Files_Test, ChangesAreSeenAtTheNextCallWhoeverMakesThem) {
   EXPECT_EQ(Real_Path(Game("Pictures\\UI\\Dlg_List.bmp")), root_ + "/pictures/ui/dlg_list.bmp");
 }
 
+// Names of the same letters in one folder: the exact name wins, else the
+// least real name, and that stays so as they go one by one.
+TEST_F(Game_Files_Test, NamesOfTheSameLettersResolveToTheLeastThatRemains) {
+  for (const char* name : {"twin.txt", "Twin.txt", "TWIN.txt"})
+    Make(std::string("Data/") + name, "");
+  const struct {
+    const char* removed;  // before the look-ups, behind the layer's back
+    const char* folded;   // what "data\\tWiN.tXt" finds
+    const char* exact;    // what "data\\twin.txt" finds
+  } steps[] = {
+      {nullptr, "/Data/TWIN.txt", "/Data/twin.txt"},
+      {"TWIN.txt", "/Data/Twin.txt", "/Data/twin.txt"},
+      {"twin.txt", "/Data/Twin.txt", "/Data/Twin.txt"},
+  };
+  for (const auto& step : steps) {
+    if (step.removed) fs::remove(root_ + "/Data/" + step.removed);
+    EXPECT_EQ(Real_Path(Game("data\\tWiN.tXt")), root_ + step.folded) << step.folded;
+    EXPECT_EQ(Real_Path(Game("data\\twin.txt")), root_ + step.exact) << step.exact;
+  }
+  fs::remove(root_ + "/Data/Twin.txt");
+  EXPECT_FALSE(File_Exists(Game("data\\twin.txt")));
+}
+
 TEST_F(Game_Files_Test, NamesWeCreateKeepTheirCase) {
   ASSERT_TRUE(Create_Folder(Game("SAVEGAME\\Sub")));
   EXPECT_TRUE(fs::is_directory(root_ + "/SAVEGAME/Sub"));
