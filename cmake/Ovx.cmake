@@ -37,6 +37,10 @@ function(ovx_add_test_folder folder)
   target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${exe} PRIVATE
     OVX_RUN_DIR="${OVX_RUN_DIR}" OVX_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # The tests' own code is compiled without optimisation (the model they drive
+  # keeps the build's level): their long tables of checks then build in about
+  # half the time.
+  target_compile_options(${exe} PRIVATE -O0)
   set(libs)
   foreach(lib ${A_LIBS})
     if(TARGET ${lib} OR NOT lib MATCHES "^ovx_")
