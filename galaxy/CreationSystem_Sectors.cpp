@@ -105,9 +105,11 @@ std::int32_t TSystem_Creator::Pick_Sector_In_Ring(std::int32_t ring, std::int32_
   std::int32_t location = 0;
   for (int tries = 1; tries <= 101; ++tries) {
     if (ring == 0) {
-      location =
-          TGame_Settings::Make_Location(cx + Random_Integer(1, s.Grid_Columns) - s.Grid_Columns / 2,
-                                        cy + Random_Integer(1, s.Grid_Rows) - s.Grid_Rows / 2);
+      // The column is drawn before the row, whatever order the compiler
+      // gives a call's arguments.
+      const std::int32_t x = cx + Random_Integer(1, s.Grid_Columns) - s.Grid_Columns / 2;
+      const std::int32_t y = cy + Random_Integer(1, s.Grid_Rows) - s.Grid_Rows / 2;
+      location = TGame_Settings::Make_Location(x, y);
     } else if (ring == 1) {
       location = TGame_Settings::Make_Location(cx, cy);
     } else {

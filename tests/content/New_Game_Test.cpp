@@ -219,6 +219,22 @@ TEST_F(New_Game, TheSameSeedGivesTheSameGalaxyAndItSavesLoadsAndSavesAlike) {
   EXPECT_EQ(Galaxy_Bytes(), first);
 }
 
+// A galaxy's draws come in one order whatever compiler built the game (a
+// call's arguments are evaluated in an order each compiler picks): the seed
+// gives these bytes in every build. They change with the shipped creation data
+// and with the making of a galaxy; a build by another compiler must agree.
+TEST_F(New_Game, ASeedMakesTheSameGalaxyWhateverCompilerBuiltTheGame) {
+  TNew_Game_Setup setup;
+  setup.Seed = 7;
+  setup.Players = 24;
+  setup.Quadrant_Size = 3;
+  ASSERT_TRUE(Create_New_Game(setup));
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const std::uint8_t byte : Galaxy_Bytes()) hash = (hash ^ byte) * 1099511628211ull;
+  EXPECT_EQ(Space_Object_List->Get_Count(), 660);
+  EXPECT_EQ(hash, 0x13fc729ef9165ba6ull);
+}
+
 TEST_F(New_Game, ANewGameStartsTheMovementLogWithOnlyItsTurnStartBlock) {
   Start_Movement_Log();
   Movement_Log->Record_Time_Marker(5);
