@@ -74,14 +74,20 @@ void Choose_Race_Planet(TRace& race, const TAI_Empire_General_Settings& settings
   race.Set_Planet_Type(static_cast<std::uint8_t>(type));
 }
 
+// Each random name is drawn in turn (name before type, emperor before title),
+// whatever order the compiler gives a call's arguments.
 void Name_Empire(TEmpire& empire, const TAI_Empire_General_Settings& settings) {
   const int n = empire.Id;
-  empire.Set_Empire_Name(
-      Name_Or_Random(settings.Empire_Name, Path_Settings->Get_Race_Names_File(), 1, n),
-      Name_Or_Random(settings.Empire_Type, Path_Settings->Get_Empire_Types_File(), 2, n));
-  empire.Set_Emperor_Name(
-      Name_Or_Random(settings.Emperor_Name, Path_Settings->Get_Emperor_Names_File(), 3, n),
-      Name_Or_Random(settings.Emperor_Title, Path_Settings->Get_Emperor_Titles_File(), 4, n));
+  const std::string name =
+      Name_Or_Random(settings.Empire_Name, Path_Settings->Get_Race_Names_File(), 1, n);
+  const std::string type =
+      Name_Or_Random(settings.Empire_Type, Path_Settings->Get_Empire_Types_File(), 2, n);
+  empire.Set_Empire_Name(name, type);
+  const std::string emperor =
+      Name_Or_Random(settings.Emperor_Name, Path_Settings->Get_Emperor_Names_File(), 3, n);
+  const std::string title =
+      Name_Or_Random(settings.Emperor_Title, Path_Settings->Get_Emperor_Titles_File(), 4, n);
+  empire.Set_Emperor_Name(emperor, title);
   empire.Set_Government_Type(
       Type_Or_Random(settings.Government, Government_Type_Count, n, {1, 9, 10, 6}));
 }

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "core/Global_Random.h"
 #include "empire/EmpireList.h"
 #include "empire/Race.h"
 #include "gamedata/Datafile_AtmosphereTypes.h"
@@ -109,6 +110,14 @@ TEST_F(AI_Setup, RandomNamesComeFromTheListsAndTheTutorialFixesSome) {
   const TRace& race = *Empire_List->Get_Empire(1)->Get_Race();
   EXPECT_FALSE(race.Name.empty());
   EXPECT_EQ(race.Plural_Name, race.Name + Section_Text(Sec::DC_Dlg_Player_Setup, 69));
+
+  // The names are drawn in one order whatever compiler built the game: one
+  // seed names an empire alike in every build.
+  Set_Random_Seed(31);
+  ASSERT_TRUE(Create_AI_Empire(2, 2, false, false, true, "Default"));
+  const TEmpire& empire = *Empire_List->Get_Empire(2);
+  EXPECT_EQ(empire.Get_Empire_Full_Name(), "Zhopi Protectorate");
+  EXPECT_EQ(empire.Get_Emperor_Full_Name(), "Hierarch Meidridur");
 }
 
 TEST_F(AI_Setup, AnImpossibleAtmosphereAndPlanetTypeAreDrawnAgain) {
