@@ -152,6 +152,8 @@ class Space_Object_Registry : public TSpace_Object_Test {
   }
   static TSpace_Object_List& Registry() { return *Space_Object_List; }
   static TSpace_Object& Object(std::int32_t id) { return *Registry().Get_Object_By_ID(id); }
+  // The planet of the set-up.
+  static TPlanet& Object_4_Planet() { return dynamic_cast<TPlanet&>(Object(4)); }
   static TOrders_List& Orders(std::int32_t id) { return *Object(id).Get_Orders(); }
   static TShip& Ship() { return dynamic_cast<TShip&>(Object(Space_Object_Kind::Ship)); }
   static std::string Error_Text(int entry, std::int32_t number = 0) {
@@ -477,6 +479,12 @@ TEST_F(Space_Object_Registry, OrdersAreFoundCountedAndCleared) {
   EXPECT_TRUE(Registry().Has_Order_Holder(3));
 }
 
+// One change in a table of changes, each followed by the same checks.
+struct TStep {
+  const char* Name;
+  std::function<void()> Change;
+};
+
 // The counts come from a listing kept between calls: after every kind of
 // change it answers as a walk over every object does.
 TEST_F(Space_Object_Registry, OrderCountsFollowEveryChangeToQueuesAndObjects) {
@@ -484,10 +492,6 @@ TEST_F(Space_Object_Registry, OrderCountsFollowEveryChangeToQueuesAndObjects) {
   Orders(5).Add_Order(ORDER_COLONIZE, 0, 0, 4);
   Orders(4).Add_Order(ORDER_MOVETO, 1, Sector_B, 0);
   TPlanet& planet = dynamic_cast<TPlanet&>(Object(4));
-  struct TStep {
-    const char* Name;
-    std::function<void()> Change;
-  };
   const std::vector<TStep> steps = {
       {"as set up", [] {}},
       {"order added", [] { Orders(7).Add_Order(ORDER_COLONIZE, 0, 0, 4); }},
@@ -553,10 +557,6 @@ std::vector<std::int32_t> Walked_System_Ids(const TSpace_Object_List& list, std:
 TEST_F(Space_Object_Registry, SystemObjectsFollowEveryMoveAndChangeOfTheRegistry) {
   const TBytes all_in_system_1 = Saved_Registry(Registry());
   constexpr std::int32_t Far_System = 5000000;
-  struct TStep {
-    const char* Name;
-    std::function<void()> Change;
-  };
   const std::vector<TStep> steps = {
       {"as set up", [] {}},
       {"moved by its location", [] { Object(5).Set_Location(2, Sector_B, true); }},
@@ -615,26 +615,21 @@ std::vector<std::int32_t> Walked_Player_Ids(const TSpace_Object_List& list, std:
 
 TEST_F(Space_Object_Registry, PlayersObjectsFollowEveryChangeOfOwnerAndOfTheRegistry) {
   const TBytes as_set_up = Saved_Registry(Registry());
-  auto planet = []() -> TPlanet& { return dynamic_cast<TPlanet&>(Object(4)); };
-  struct TStep {
-    const char* Name;
-    std::function<void()> Change;
-  };
   const std::vector<TStep> steps = {
       {"as set up", [] {}},
       {"a ship's owner assigned", [] { Ship().Owner = 3; }},
       {"a unit group's owner changed", [] { Object(7).Change_Owner(2); }},
-      {"a colony's owner assigned", [&] { planet().Get_Planet_Owner()->Owner = 1; }},
-      {"a colony transferred", [&] { planet().Transfer_Colony(3, false); }},
-      {"a colony removed", [&] { planet().Remove_Colony(); }},
-      {"a planet colonised", [&] { planet().Colonize(2); }},
+      {"a colony's owner assigned", [&] { Object_4_Planet().Get_Planet_Owner()->Owner = 1; }},
+      {"a colony transferred", [&] { Object_4_Planet().Transfer_Colony(3, false); }},
+      {"a colony removed", [&] { Object_4_Planet().Remove_Colony(); }},
+      {"a planet colonised", [&] { Object_4_Planet().Colonize(2); }},
       {"a colony record installed",
        [&] {
          TPlanet other;
          other.Colonize(4);
-         planet().Set_Colony(*other.Get_Planet_Owner());
+         Object_4_Planet().Set_Colony(*other.Get_Planet_Owner());
        }},
-      {"an owner handed over by a change of owner", [&] { planet().Change_Owner(0); }},
+      {"an owner handed over by a change of owner", [&] { Object_4_Planet().Change_Owner(0); }},
       {"a ship copied over",
        [] {
          TShip other;
@@ -712,19 +707,15 @@ void Expect_Phase_Walks_Match_Full_Walk(const TSpace_Object_List& list, std::uin
 }
 
 TEST_F(Space_Object_Registry, PhaseWalksFollowEveryChangeOfOwnerColonyAndRegistry) {
-  auto planet = []() -> TPlanet& { return dynamic_cast<TPlanet&>(Object(4)); };
   Orders(4).Add_Order(ORDER_MOVETO, 1, Sector_B, 0);
   Ship().Movement_Credit = 1.5;
   const TBytes as_set_up = Saved_Registry(Registry());
-  struct TStep {
-    const char* Name;
-    std::function<void()> Change;
-  };
   const std::vector<TStep> steps = {
       {"as set up", [] {}},
       {"a ship's owner assigned", [] { Ship().Owner = 3; }},
-      {"a colony removed", [&] { planet().Remove_Colony(); }},
-      {"a planet colonised", [&] { planet().Colonize(1).Orders.Add_Order(ORDER_SENTRY, 0, 0, 0); }},
+      {"a colony removed", [&] { Object_4_Planet().Remove_Colony(); }},
+      {"a planet colonised",
+       [&] { Object_4_Planet().Colonize(1).Orders.Add_Order(ORDER_SENTRY, 0, 0, 0); }},
       {"added", [] { Registry().Add_Object(Object(5)); }},
       {"deleted",
        [] {
