@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/Game_Files.h"
@@ -98,10 +97,16 @@ double Nanoseconds_Each(int count, F&& f) {
   return std::chrono::duration<double, std::nano>(end - start).count() / count;
 }
 
-// Nanoseconds per file of emptying a folder of Churn_Count files whose
-// listing the layer keeps (the reference), and of the look-up after it, which
-// takes in one change notice per removed file.
-std::pair<double, double> Churn_Nanoseconds(const std::string& root) {
+// Emptying a folder of Churn_Count files whose listing the layer keeps:
+// nanoseconds per file of the removing (the reference) and of the look-up
+// after it, which takes in one change notice per removed file, and whether
+// the look-ups saw the folder as it was before and after.
+struct TChurn {
+  double Removing = 0, Noticing = 0;
+  bool Seen = false;
+};
+
+TChurn Measure_Churn(const std::string& root) {
   const std::string folder = root + "/Churn";
   fs::create_directories(folder);
   std::vector<std::string> names;
@@ -109,13 +114,16 @@ std::pair<double, double> Churn_Nanoseconds(const std::string& root) {
     names.push_back(folder + "/Work_File_" + std::to_string(n) + ".tmp");
     std::ofstream(names.back()) << "x";
   }
-  int found = Game_Files::File_Exists(root + "\\churn\\work_file_1.TMP");
-  const double removing = Nanoseconds_Each(Churn_Count, [&] {
+  TChurn churn;
+  const bool before = Game_Files::File_Exists(root + "\\churn\\work_file_1.TMP");
+  churn.Removing = Nanoseconds_Each(Churn_Count, [&] {
     for (const std::string& name : names) ::unlink(name.c_str());
   });
-  const double noticing = Nanoseconds_Each(
-      Churn_Count, [&] { found += Game_Files::File_Exists(root + "\\churn\\work_file_2.TMP"); });
-  return {found == 1 ? removing : -1, noticing};
+  bool after = true;
+  churn.Noticing = Nanoseconds_Each(
+      Churn_Count, [&] { after = Game_Files::File_Exists(root + "\\churn\\work_file_2.TMP"); });
+  churn.Seen = before && !after;
+  return churn;
 }
 
 }  // namespace
@@ -157,11 +165,11 @@ int main() {
               first_ns / reference);
   std::printf("repeated look-up:          %8.1f ns each  %5.2fx stat (target <= 1x)\n", repeat_ns,
               repeat_ns / reference);
-  const auto [removing_ns, noticing_ns] = Churn_Nanoseconds(root);
+  const TChurn churn = Measure_Churn(root);
   std::printf("folder of %d emptied:     %8.1f ns per file removed (reference)\n", Churn_Count,
-              removing_ns);
+              churn.Removing);
   std::printf("next look-up takes it in:  %8.1f ns per file  %5.2fx removing (target <= 1x)\n",
-              noticing_ns, noticing_ns / removing_ns);
+              churn.Noticing, churn.Noticing / churn.Removing);
   fs::remove_all(root);
-  return found == 5 * Path_Count && removing_ns > 0 ? 0 : 1;
+  return found == 5 * Path_Count && churn.Seen ? 0 : 1;
 }
