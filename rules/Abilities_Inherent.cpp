@@ -180,10 +180,12 @@ void TAbilities_Inherent::Set_Count(std::int32_t n) {
 void TAbilities_Inherent::m_summarise() {
   m_types = {};
   m_scope_filters = 0;
-  for (const TAbility_Record& entry : m_entries) {
-    m_types.Add(entry.Type);
-    m_scope_filters |= Scope_Filters_Passed(entry.Scope);
-  }
+  for (const TAbility_Record& entry : m_entries) m_note(entry);
+}
+
+void TAbilities_Inherent::m_note(const TAbility_Record& entry) {
+  m_types.Add(entry.Type);
+  m_scope_filters |= Scope_Filters_Passed(entry.Scope);
 }
 
 TAbility_Record TAbilities_Inherent::Get_Ability(std::int32_t n) const {
@@ -201,13 +203,14 @@ void TAbilities_Inherent::Set_Tag(std::int32_t n, TAbility_Tag tag) {
 void TAbilities_Inherent::Add_Ability(const TAbility_Record& record) {
   m_entries.push_back(record);
   m_tags.push_back({});
-  m_summarise();
+  m_note(record);
 }
 
 void TAbilities_Inherent::Assign(const TAbilities_Inherent& other) {
   m_entries = other.m_entries;
   m_tags = other.m_tags;
-  m_summarise();
+  m_types = other.m_types;
+  m_scope_filters = other.m_scope_filters;
 }
 
 void TAbilities_Inherent::Remove_Abilities_Of_Type(std::uint16_t type) {

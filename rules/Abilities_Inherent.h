@@ -107,8 +107,10 @@ class TAbilities_Inherent : public TAbilities_Base {
   void m_append(const TAbility_Query& query, const TAbility_Result_Record& record) const;
   // Whether working out the entry's record for the query only reads.
   static bool m_fills_without_effects(const TAbility_Record& entry, const TAbility_Query& query);
-  // Takes the summary below from the entries; every change of them ends here.
+  // Takes the summary below from the entries; every change of them ends here,
+  // or in m_note when an entry is only added.
   void m_summarise();
+  void m_note(const TAbility_Record& entry);
   // Takes the summary when it leaves, also when a read raises midway.
   class TSummary_Update;
   // Whether some entry's scope passes the filter.
