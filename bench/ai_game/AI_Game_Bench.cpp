@@ -8,7 +8,13 @@
 // changes with what else the machine runs); at the end a hash of the saved
 // game's content, the same for the same seed.
 //
-// Usage: ai_game_bench RUN_FOLDER [-players N] [-turns T] [-seed S] [-size 1..3]
+// Each turn's files are kept before it is processed, and after the whole game
+// every turn is processed again from them (-repeats times in all, one pass
+// over the game after another): the times shown are each turn's least, so
+// that a spell of other work on the machine does not decide the figures, and
+// every repeat must leave the game as the first pass did.
+//
+// Usage: ai_game_bench RUN_FOLDER [-players N] [-turns T] [-seed S] [-size 1..3] [-repeats R]
 #include <time.h>
 
 #include <algorithm>
@@ -18,7 +24,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -45,6 +50,7 @@ struct TBench_Options {
   int Turns = 100;
   std::int32_t Seed = 7;
   int Size = 1;
+  int Repeats = 3;
 };
 
 bool Read_Options(int argc, char** argv, TBench_Options& options) {
@@ -59,10 +65,12 @@ bool Read_Options(int argc, char** argv, TBench_Options& options) {
       options.Seed = value;
     else if (name == "-size")
       options.Size = value;
+    else if (name == "-repeats")
+      options.Repeats = value;
     else
       return false;
   }
-  return (argc % 2) == 0 && options.Turns > 0;
+  return (argc % 2) == 0 && options.Turns > 0 && options.Repeats > 0;
 }
 
 // FNV-1a over the game as its saved file's sections hold it (the file's
@@ -143,8 +151,16 @@ struct TTurn_Time {
   double Clock = 0, Processor = 0;
 };
 
-// One turn through the command line's processing; false when it failed.
-bool Process_Turn(const std::string& game_file, TTurn_Time& time) {
+// What one turn left in the game, and its least times over the passes.
+struct TTurn_Record {
+  int Exit_Code = 0;
+  int Objects = 0, Ships = 0, Colonies = 0, Store_1 = 0, Store_2 = 0;
+  std::uint64_t Hash = 0;
+  TTurn_Time Least;
+};
+
+// One turn through the command line's processing (see its exit code).
+TTurn_Record Process_Turn(const std::string& game_file) {
   auto owned = std::make_unique<TCommand_Line_Host>();
   TCommand_Line_Host& host = *owned;
   Install_Host(std::move(owned));
@@ -152,24 +168,100 @@ bool Process_Turn(const std::string& game_file, TTurn_Time& time) {
   const auto start = std::chrono::steady_clock::now();
   const int code = Run_Command_Line_Turn({game_file, Host_Password()}, host);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  time = {took.count(), Thread_Seconds() - processor};
-  return code == Exit_Code::Processed;
+  const TTurn_Time time{took.count(), Thread_Seconds() - processor};
+  TTurn_Record record;
+  record.Exit_Code = code;
+  if (code == Exit_Code::Processed)
+    record = {code,          Space_Object_List->Get_Count(),
+              Count_Ships(), Count_Colonies(),
+              Mean_Store(1), Mean_Store(2),
+              Game_Hash(),   time};
+  return record;
 }
 
-// The mean processor time per object of the last ten turns against that of
-// the first five (fewer in a short run): single turns vary too much to
-// compare alone.
-void Print_Growth(const std::vector<double>& per_objects) {
-  const std::size_t half = per_objects.size() / 2;
+// Whether the turn was processed; says so when not.
+bool Processed(const TTurn_Record& record, int turn) {
+  if (record.Exit_Code == Exit_Code::Processed) return true;
+  std::fprintf(stderr, "turn %d was not processed (exit code %d)\n", turn, record.Exit_Code);
+  return false;
+}
+
+// Makes the folder hold exactly the files of the source folder.
+void Copy_Folder(const std::filesystem::path& source, const std::filesystem::path& target) {
+  std::filesystem::remove_all(target);
+  std::filesystem::create_directories(target);
+  for (const auto& entry : std::filesystem::directory_iterator(source))
+    std::filesystem::copy(entry.path(), target / entry.path().filename(),
+                          std::filesystem::copy_options::recursive);
+}
+
+// The first pass: plays the game, keeping each turn's files in the keep
+// folder (one folder a turn) before the turn is processed.
+bool Play_Game(const std::string& game_file, const std::filesystem::path& folder,
+               const std::filesystem::path& keep, int turns, std::vector<TTurn_Record>& records) {
+  for (int turn = 1; turn <= turns; ++turn) {
+    Copy_Folder(folder, keep / std::to_string(turn));
+    const TTurn_Record record = Process_Turn(game_file);
+    if (!Processed(record, turn)) return false;
+    records.push_back(record);
+  }
+  return true;
+}
+
+// A further pass: every turn again from its kept files; false when a turn
+// fails or leaves another game than the first pass did.
+bool Repeat_Game(const std::string& game_file, const std::filesystem::path& folder,
+                 const std::filesystem::path& keep, std::vector<TTurn_Record>& records) {
+  for (int turn = 1; turn <= int(records.size()); ++turn) {
+    Copy_Folder(keep / std::to_string(turn), folder);
+    const TTurn_Record again = Process_Turn(game_file);
+    TTurn_Record& record = records[std::size_t(turn) - 1];
+    if (!Processed(again, turn)) return false;
+    if (again.Hash != record.Hash) {
+      std::fprintf(stderr, "turn %d processed again did not give the same game\n", turn);
+      return false;
+    }
+    record.Least.Clock = std::min(record.Least.Clock, again.Least.Clock);
+    record.Least.Processor = std::min(record.Least.Processor, again.Least.Processor);
+  }
+  return true;
+}
+
+// The mean processor time per unit (as the measure counts them) of the last
+// ten turns against that of the first five (fewer in a short run): single
+// turns vary too much to compare alone.
+template <typename TMeasure>
+void Print_Growth(const std::vector<TTurn_Record>& records, const char* per, TMeasure measure) {
+  const std::size_t half = records.size() / 2;
   const std::size_t first = std::min<std::size_t>(5, half), last = std::min<std::size_t>(10, half);
   if (first == 0) return;
-  const auto mean = [](auto begin, auto end) {
-    return std::accumulate(begin, end, 0.0) / static_cast<double>(end - begin);
+  const auto mean = [&](auto begin, auto end) {
+    double sum = 0;
+    for (auto it = begin; it != end; ++it) sum += it->Least.Processor / std::max(measure(*it), 1);
+    return sum / static_cast<double>(end - begin);
   };
-  const double reference = mean(per_objects.begin(), per_objects.begin() + first);
-  const double latest = mean(per_objects.end() - last, per_objects.end());
-  std::printf("processor time per object, last %zu turns against the first %zu: %.2fx\n", last,
+  const double reference = mean(records.begin(), records.begin() + first);
+  const double latest = mean(records.end() - last, records.end());
+  std::printf("processor time per %s, last %zu turns against the first %zu: %.2fx\n", per, last,
               first, reference > 0 ? latest / reference : 1.0);
+}
+
+void Print_Turns(const std::vector<TTurn_Record>& records) {
+  std::printf("%5s %8s %7s %8s %8s %8s %10s %10s %14s\n", "turn", "objects", "ships", "colonies",
+              "store 1", "store 2", "time (ms)", "cpu (ms)", "per object");
+  const double first = records.front().Least.Processor / std::max(records.front().Objects, 1);
+  for (std::size_t turn = 1; turn <= records.size(); ++turn) {
+    const TTurn_Record& record = records[turn - 1];
+    const double per_object = record.Least.Processor / std::max(record.Objects, 1);
+    std::printf("%5zu %8d %7d %8d %8d %8d %10.2f %10.2f %13.2fx\n", turn, record.Objects,
+                record.Ships, record.Colonies, record.Store_1, record.Store_2,
+                record.Least.Clock * 1000, record.Least.Processor * 1000,
+                first > 0 ? per_object / first : 1.0);
+  }
+  Print_Growth(records, "object", [](const TTurn_Record& record) { return record.Objects; });
+  Print_Growth(records, "object and colony",
+               [](const TTurn_Record& record) { return record.Objects + record.Colonies; });
+  std::printf("saved game hash %016llx\n", static_cast<unsigned long long>(records.back().Hash));
 }
 
 }  // namespace
@@ -177,7 +269,9 @@ void Print_Growth(const std::vector<double>& per_objects) {
 int main(int argc, char** argv) {
   TBench_Options options;
   if (argc < 2 || !Read_Options(argc, argv, options)) {
-    std::fprintf(stderr, "usage: %s RUN_FOLDER [-players N] [-turns T] [-seed S] [-size 1..3]\n",
+    std::fprintf(stderr,
+                 "usage: %s RUN_FOLDER [-players N] [-turns T] [-seed S] [-size 1..3] "
+                 "[-repeats R]\n",
                  argv[0]);
     return 2;
   }
@@ -185,9 +279,11 @@ int main(int argc, char** argv) {
       std::filesystem::temp_directory_path() /
       ("ovx_ai_game_" + std::to_string(options.Players) + "_" + std::to_string(options.Size) + "_" +
        std::to_string(options.Seed));
+  const std::filesystem::path keep = folder.string() + "_turns";
   // A run that was stopped leaves its files behind: its movement log would
   // be read as this game's first turn.
   std::filesystem::remove_all(folder);
+  std::filesystem::remove_all(keep);
   std::filesystem::create_directories(folder);
   Install_Host(std::make_unique<TCommand_Line_Host>());
   Game_Root_Folder = std::string(argv[1]) + "\\";
@@ -201,28 +297,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the new game could not be made and saved\n");
     return 1;
   }
-  std::printf("%5s %8s %7s %8s %8s %8s %10s %10s %14s\n", "turn", "objects", "ships", "colonies",
-              "store 1", "store 2", "time (ms)", "cpu (ms)", "per object");
-  double first_per_object = 0;
-  std::vector<double> per_objects;
-  for (int turn = 1; turn <= options.Turns; ++turn) {
-    TTurn_Time time;
-    if (!Process_Turn(game_file, time)) {
-      std::fprintf(stderr, "turn %d was not processed (exit code %d)\n", turn, Program_Exit_Code);
-      return 1;
-    }
-    const int objects = Space_Object_List->Get_Count();
-    const double per_object = time.Processor / std::max(objects, 1);
-    if (turn == 1) first_per_object = per_object;
-    per_objects.push_back(per_object);
-    std::printf("%5d %8d %7d %8d %8d %8d %10.2f %10.2f %13.2fx\n", turn, objects, Count_Ships(),
-                Count_Colonies(), Mean_Store(1), Mean_Store(2), time.Clock * 1000,
-                time.Processor * 1000, first_per_object > 0 ? per_object / first_per_object : 1.0);
-  }
-  Print_Growth(per_objects);
-  std::printf("saved game hash %016llx\n", static_cast<unsigned long long>(Game_Hash()));
+  std::vector<TTurn_Record> records;
+  bool ok = Play_Game(game_file, folder, keep, options.Turns, records);
+  for (int pass = 2; ok && pass <= options.Repeats; ++pass)
+    ok = Repeat_Game(game_file, folder, keep, records);
+  if (ok) Print_Turns(records);
   Free_Game_Model();
   Install_Host(nullptr);
   std::filesystem::remove_all(folder);
-  return 0;
+  std::filesystem::remove_all(keep);
+  return ok ? 0 : 1;
 }
