@@ -4,15 +4,18 @@
 // turn it prints the objects, ships and colonies, the empires' mean stores
 // of the first two resources, the time of the turn and the processor time the
 // turn took, beside its processor time per object measured against the first
-// turn's in the same run (processor time, unlike the time on the clock, hardly
-// changes with what else the machine runs); at the end a hash of the saved
-// game's content, the same for the same seed.
+// turn's in the same run (processor time changes less than the time on the
+// clock with what else the machine runs, though still by a tenth or more on
+// a busy one); at the end a hash of the saved game's content, the same for
+// the same seed.
 //
 // Each turn's files are kept before it is processed, and after the whole game
 // every turn is processed again from them (-repeats times in all, one pass
 // over the game after another): the times shown are each turn's least, so
 // that a spell of other work on the machine does not decide the figures, and
-// every repeat must leave the game as the first pass did.
+// every repeat must leave the game as the first pass did. The first pass's
+// first turn also pays what a process does once (reading the computer
+// players' scripts, first use of memory); its repeats do not.
 //
 // Usage: ai_game_bench RUN_FOLDER [-players N] [-turns T] [-seed S] [-size 1..3] [-repeats R]
 #include <time.h>
