@@ -1,21 +1,22 @@
 // Computer empires playing a simultaneous game: a new game from a seed is
 // saved for its players, then each turn is processed the way the program's
-// command line processes it (load, host processing, end of turn, save). Per
-// turn it prints the objects, ships and colonies, the empires' mean stores
-// of the first two resources, the time of the turn and the processor time the
-// turn took, beside its processor time per object measured against the first
-// turn's in the same run (processor time changes less than the time on the
-// clock with what else the machine runs, though still by a tenth or more on
-// a busy one); at the end a hash of the saved game's content, the same for
-// the same seed.
+// command line processes it (load, host processing, end of turn, save).
 //
 // Each turn's files are kept before it is processed, and after the whole game
 // every turn is processed again from them (-repeats times in all, one pass
-// over the game after another): the times shown are each turn's least, so
-// that a spell of other work on the machine does not decide the figures, and
-// every repeat must leave the game as the first pass did. The first pass's
-// first turn also pays what a process does once (reading the computer
-// players' scripts, first use of memory); its repeats do not.
+// over the game after another); every repeat must leave the game as the
+// first pass did. Then it prints per turn the objects, ships and colonies,
+// the empires' mean stores of the first two resources, the least time and
+// least processor time the turn took over the passes (so that a spell of
+// other work on the machine does not decide the figures: processor time
+// varies less than the time on the clock, but still by a tenth or more on a
+// busy machine), and its processor time per object against the first turn's;
+// then the mean processor time per object of the last ten turns against the
+// first five, the same per object and colony (a colonised planet is no new
+// object, yet it is work), and a hash of the saved game's content, the same
+// for the same seed. The first pass's first turn also pays what a process
+// does once (reading the computer players' scripts, first use of memory);
+// its repeats do not.
 //
 // Usage: ai_game_bench RUN_FOLDER [-players N] [-turns T] [-seed S] [-size 1..3] [-repeats R]
 #include <time.h>
