@@ -173,14 +173,15 @@ TTurn_Record Process_Turn(const std::string& game_file) {
   const int code = Run_Command_Line_Turn({game_file, Host_Password()}, host);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   const TTurn_Time time{took.count(), Thread_Seconds() - processor};
-  TTurn_Record record;
-  record.Exit_Code = code;
-  if (code == Exit_Code::Processed)
-    record = {code,          Space_Object_List->Get_Count(),
-              Count_Ships(), Count_Colonies(),
-              Mean_Store(1), Mean_Store(2),
-              Game_Hash(),   time};
-  return record;
+  if (code != Exit_Code::Processed) {
+    TTurn_Record failed;
+    failed.Exit_Code = code;
+    return failed;
+  }
+  return {code,          Space_Object_List->Get_Count(),
+          Count_Ships(), Count_Colonies(),
+          Mean_Store(1), Mean_Store(2),
+          Game_Hash(),   time};
 }
 
 // Whether the turn was processed; says so when not.
@@ -193,10 +194,8 @@ bool Processed(const TTurn_Record& record, int turn) {
 // Makes the folder hold exactly the files of the source folder.
 void Copy_Folder(const std::filesystem::path& source, const std::filesystem::path& target) {
   std::filesystem::remove_all(target);
-  std::filesystem::create_directories(target);
-  for (const auto& entry : std::filesystem::directory_iterator(source))
-    std::filesystem::copy(entry.path(), target / entry.path().filename(),
-                          std::filesystem::copy_options::recursive);
+  std::filesystem::create_directories(target.parent_path());
+  std::filesystem::copy(source, target, std::filesystem::copy_options::recursive);
 }
 
 // The first pass: plays the game, keeping each turn's files in the keep
