@@ -248,10 +248,11 @@ bool TGame_Options::Load_From_Stream(TReader& r) {
     *b = Stream_Read_Byte(r);
   if (!Stream_Read_Longint_List(r, f_victory_conditions)) return false;
   f_host_password = Stream_Read_Text(r);
-  // Files of earlier programs kept the password as it was typed: only its
-  // hash stays.
-  if (Loaded_File_Version < First_Version_With_Password_Hashes && !f_host_password.empty())
-    Set_Host_Password(f_host_password);
+  // Files of earlier programs, and records that carry the password as text,
+  // keep it as it was typed: only its hash stays.
+  const bool hashed = Loaded_File_Version >= First_Version_With_Password_Hashes &&
+                      Is_Password_Hash(f_host_password);
+  if (!hashed && !f_host_password.empty()) Set_Host_Password(f_host_password);
   f_unit_limit = Read_Limit(r);
   f_ship_limit_per_empire = Read_Limit(r);
   for (int n = 1; n <= Rule_Switch_Count; ++n) Set_Rule_Switch(n, Stream_Read_Boolean(r));
