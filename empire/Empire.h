@@ -141,7 +141,14 @@ class TEmpire {
   // also keeps the password hash out of the file, since empire files are
   // shared.
   bool Save(TWriter& writer, bool changes_only, bool without_colonise_flags) const;
+  // A changes_only record is read as Load_Player_Record reads it.
   bool Load(TReader& reader, bool changes_only, bool without_colonise_flags);
+  // A player's changes come only from the empire's own player: the record
+  // is taken when its password row proves that (Accepts_Player_Password_Row)
+  // and never replaces the stored password, the elimination marks or the
+  // score, which the host alone decides.
+  enum class TPlayer_Record { Loaded, Not_From_Player, Damaged };
+  TPlayer_Record Load_Player_Record(TReader& reader);
 
   // ---- Identity and names ----
   void Set_Id(std::uint16_t id) { Id = id; }
@@ -187,6 +194,11 @@ class TEmpire {
   // empire's own event log, without the password. An empty one changes
   // nothing and answers a new code from the system's secure random source.
   std::string Change_Password(const std::string& new_password);
+  // Whether the password row of a player's record proves that the empire's
+  // own player wrote it: the row is the stored hash (compared in constant
+  // time) or, from a file that carries the password as typed, the password
+  // itself. A computer player's empire accepts no row.
+  bool Accepts_Player_Password_Row(const std::string& row) const;
 
   // ---- Designs ----
   // The design is marked obsolete, no other living empire has seen it in
@@ -312,6 +324,7 @@ class TEmpire {
   bool m_load_parts(TReader& reader, bool changes_only);
   void m_save_own_values(TWriter& writer) const;
   void m_load_own_values(TReader& reader);
+  void m_load_head(TReader& reader, bool without_colonise_flags);
   void m_read_password(TReader& reader);
 
   // Declared in the order the parts are created.

@@ -135,6 +135,12 @@ bool TEmpire::Password_Matches(const std::string& text) const {
   return Has_Password() ? Password_Matches_Hash(m_password_hash, text) : text.empty();
 }
 
+bool TEmpire::Accepts_Player_Password_Row(const std::string& row) const {
+  if (Computer_Controlled) return false;
+  if (Same_Password_Hash(row, m_password_hash)) return true;
+  return Has_Password() && !Is_Password_Hash(row) && Password_Matches_Hash(m_password_hash, row);
+}
+
 std::string TEmpire::Change_Password(const std::string& new_password) {
   if (new_password.empty()) return Generate_Password_Code();
   m_password_hash = Hash_Password(new_password);

@@ -29,6 +29,13 @@ bool Password_Matches_Hash(const std::string& hash, const std::string& text) {
   return crypto_pwhash_str_verify(hash.c_str(), text.data(), text.size()) == 0;
 }
 
+bool Same_Password_Hash(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  if (a.empty()) return true;
+  Start_Library();
+  return sodium_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
 bool Is_Password_Hash(const std::string& text) {
   // Only a hash of our own cost: one read from a damaged or hostile file
   // could otherwise ask for any amount of memory and time to check.

@@ -13,6 +13,9 @@
 std::string Hash_Password(const std::string& password);
 // Whether the text is the password of the hash; false for a damaged hash.
 bool Password_Matches_Hash(const std::string& hash, const std::string& text);
+// Whether two stored hashes are the same, in a time that does not depend on
+// where they differ.
+bool Same_Password_Hash(const std::string& a, const std::string& b);
 // Whether a stored text has the form of a hash made by Hash_Password.
 bool Is_Password_Hash(const std::string& text);
 // Three numbers from 11 to 99 written one after another.

@@ -30,6 +30,11 @@ void TEmpire_PendingMessages::Add_Message(const TPolitics_Message_Values& messag
   m_messages.push_back({message, text});
 }
 
+void TEmpire_PendingMessages::Keep_Only(
+    const std::function<bool(const TPolitics_Message_Values&)>& allowed) {
+  std::erase_if(m_messages, [&](const TPending& pending) { return !allowed(pending.Message); });
+}
+
 void TEmpire_PendingMessages::Execute_All() {
   const int count = Count();
   for (int n = 0; n < count; ++n) Execute_Message(m_messages[n].Message, m_messages[n].Text, true);

@@ -4,6 +4,7 @@
 // each with the text the player wrote, carried out in the order they were
 // sent at the empire's end-of-turn politics step.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ class TEmpire_PendingMessages {
   void Assign(const TEmpire_PendingMessages& other) { m_messages = other.m_messages; }
   // Appends a copy of the message and the text.
   void Add_Message(const TPolitics_Message_Values& message, const std::string& text);
+  // Drops every message the test refuses; the others keep their order.
+  void Keep_Only(const std::function<bool(const TPolitics_Message_Values&)>& allowed);
   // Carries out every message queued at the start, in order, then empties
   // the queue.
   void Execute_All();

@@ -130,47 +130,70 @@ void TEmpire::m_save_own_values(TWriter& writer) const {
 }
 
 bool TEmpire::Load(TReader& reader, bool changes_only, bool without_colonise_flags) {
-  if (!changes_only) {
-    for (std::string* text :
-         {&Emperor_Name, &Emperor_Title, &Empire_Name, &Empire_Type, &Empire_Folder})
-      *text = Stream_Read_Text(reader);
-    Government_Type = Stream_Read_Word(reader);
-    Id = Stream_Read_Word(reader);
-    Race_Id = Stream_Read_Word(reader);
-    Computer_Controlled = Stream_Read_Boolean(reader);
-    Setup_Reserved_Flag = Stream_Read_Boolean(reader);
-    Home_System_Id = Stream_Read_Longint(reader);
-    Home_Location = Stream_Read_Longint(reader);
-    Description = Stream_Read_Text(reader);
-    Happiness_Type_Name = Stream_Read_Text(reader);
-    Construction_Value = Stream_Read_Longint(reader);
-    if (File_Version_At_Most("1.27")) Read_Fleet_Defaults(reader, *this);
-    Minor_Empire = Stream_Read_Boolean(reader);
-    AI_Level = Stream_Read_Byte(reader);
-    Setup_Reserved_Byte = Stream_Read_Byte(reader);
-    Setup_Reserved_Word = Stream_Read_Word(reader);
-    const std::uint16_t small = Stream_Read_Word(reader);
-    if (small > 255) throw EStream_Range_Error("Stored value out of range for a byte");
-    Setup_Reserved_Small = static_cast<std::uint8_t>(small);
-    for (int n = 1; n <= 5; ++n) Stored_Amounts[n] = Stream_Read_Longint(reader);
-    if (!without_colonise_flags) {
-      Colonise_Flags.assign(static_cast<std::size_t>(Physical_Type_Count()), 0);
-      for (std::uint8_t& flag : Colonise_Flags) flag = Stream_Read_Boolean(reader) ? 1 : 0;
-    }
+  if (changes_only) {
+    if (Load_Player_Record(reader) != TPlayer_Record::Loaded) return false;
+  } else {
+    m_load_head(reader, without_colonise_flags);
+    m_read_password(reader);
+    Player_Name = Stream_Read_Text(reader);
+    if (File_Version_At_Least("1.28")) Read_Fleet_Defaults(reader, *this);
+    if (!m_load_parts(reader, false)) return false;
   }
-  m_read_password(reader);
-  Player_Name = Stream_Read_Text(reader);
-  if (File_Version_At_Least("1.28")) Read_Fleet_Defaults(reader, *this);
-  if (!m_load_parts(reader, changes_only)) return false;
   if (without_colonise_flags) std::fill(Colonise_Flags.begin(), Colonise_Flags.end(), 0);
   return true;
 }
 
+// The values before the password row, which a player's record leaves out.
+void TEmpire::m_load_head(TReader& reader, bool without_colonise_flags) {
+  for (std::string* text :
+       {&Emperor_Name, &Emperor_Title, &Empire_Name, &Empire_Type, &Empire_Folder})
+    *text = Stream_Read_Text(reader);
+  Government_Type = Stream_Read_Word(reader);
+  Id = Stream_Read_Word(reader);
+  Race_Id = Stream_Read_Word(reader);
+  Computer_Controlled = Stream_Read_Boolean(reader);
+  Setup_Reserved_Flag = Stream_Read_Boolean(reader);
+  Home_System_Id = Stream_Read_Longint(reader);
+  Home_Location = Stream_Read_Longint(reader);
+  Description = Stream_Read_Text(reader);
+  Happiness_Type_Name = Stream_Read_Text(reader);
+  Construction_Value = Stream_Read_Longint(reader);
+  if (File_Version_At_Most("1.27")) Read_Fleet_Defaults(reader, *this);
+  Minor_Empire = Stream_Read_Boolean(reader);
+  AI_Level = Stream_Read_Byte(reader);
+  Setup_Reserved_Byte = Stream_Read_Byte(reader);
+  Setup_Reserved_Word = Stream_Read_Word(reader);
+  const std::uint16_t small = Stream_Read_Word(reader);
+  if (small > 255) throw EStream_Range_Error("Stored value out of range for a byte");
+  Setup_Reserved_Small = static_cast<std::uint8_t>(small);
+  for (int n = 1; n <= 5; ++n) Stored_Amounts[n] = Stream_Read_Longint(reader);
+  if (!without_colonise_flags) {
+    Colonise_Flags.assign(static_cast<std::size_t>(Physical_Type_Count()), 0);
+    for (std::uint8_t& flag : Colonise_Flags) flag = Stream_Read_Boolean(reader) ? 1 : 0;
+  }
+}
+
+TEmpire::TPlayer_Record TEmpire::Load_Player_Record(TReader& reader) {
+  if (!Accepts_Player_Password_Row(Stream_Read_Text(reader)))
+    return TPlayer_Record::Not_From_Player;
+  const bool eliminated = Eliminated, pending = Pending_Elimination;
+  const double score = Score;
+  Player_Name = Stream_Read_Text(reader);
+  if (File_Version_At_Least("1.28")) Read_Fleet_Defaults(reader, *this);
+  const bool loaded = m_load_parts(reader, true);
+  Eliminated = eliminated;
+  Pending_Elimination = pending;
+  Score = score;
+  return loaded ? TPlayer_Record::Loaded : TPlayer_Record::Damaged;
+}
+
 void TEmpire::m_read_password(TReader& reader) {
   const std::string stored = Stream_Read_Text(reader);
-  // An older file keeps the password itself: only its hash stays.
-  m_password_hash =
-      File_Version_At_Least(First_Version_With_Password_Hashes) ? stored : Hash_Password(stored);
+  // An older file keeps the password itself, and a row that is not a hash
+  // of ours was written as typed: only its hash stays.
+  const bool hashed =
+      File_Version_At_Least(First_Version_With_Password_Hashes) && Is_Password_Hash(stored);
+  m_password_hash = hashed ? stored : Hash_Password(stored);
 }
 
 bool TEmpire::m_load_parts(TReader& reader, bool changes_only) {

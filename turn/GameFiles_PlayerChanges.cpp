@@ -15,6 +15,7 @@
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_Checks.h"
+#include "empire/Politics_HostChecks.h"
 #include "empire/VehicleDesignList.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
@@ -29,6 +30,7 @@ namespace {
 constexpr std::size_t Stream_Buffer = 60000;
 constexpr std::int32_t Largest_Filler = 999999999;
 constexpr int Changes_Debug_Switch = 25;
+constexpr int Load_Title = 4, Not_Read_Text = 26, Not_From_Player_Text = 29;
 // The first version whose files say whether the player's empire exists.
 constexpr char Empire_Flag_Version[] = "1.74";
 
@@ -109,23 +111,44 @@ void Settle_Player(TEmpire& empire, const TDesign_Changes_Merge& merge) {
   empire.Get_Fleets().Check_Fleets();
 }
 
-// The content after the identity; false when a part refuses.
-bool Read_Changes(TReader& reader, std::vector<std::string>& rejected_designs) {
-  if (!System_List->Load_From_Stream(reader, false, true)) return false;
-  TEmpire* empire = Current_Player_Empire();
+// The player's empire record; the status of its refusal.
+int Read_Empire(TReader& reader, TEmpire* empire) {
   const bool empire_sent =
       File_Version_At_Least(Empire_Flag_Version) ? Stream_Read_Boolean(reader) : true;
+  if (!empire_sent) return Status::Loaded;
   // A record for an empire the host does not hold cannot be skipped.
-  if (empire_sent && !empire) return false;
-  if (empire_sent && !empire->Load(reader, true, false)) return false;
+  if (!empire) return Status::Not_Read;
+  switch (empire->Load_Player_Record(reader)) {
+    case TEmpire::TPlayer_Record::Loaded:
+      return Status::Loaded;
+    case TEmpire::TPlayer_Record::Not_From_Player:
+      return Status::Not_From_Player;
+    default:
+      return Status::Not_Read;
+  }
+}
+
+// The content after the identity; the status of the first part that
+// refuses.
+int Read_Changes(TReader& reader, std::vector<std::string>& rejected_designs) {
+  if (!System_List->Load_From_Stream(reader, false, true)) return Status::Not_Read;
+  TEmpire* empire = Current_Player_Empire();
+  // What the player may answer is what the host's game says it received.
+  const std::vector<TPolitics_Message_Values> received =
+      empire ? Unanswered_Proposals(*empire) : std::vector<TPolitics_Message_Values>();
+  const int empire_status = Read_Empire(reader, empire);
+  if (empire_status != Status::Loaded) return empire_status;
   TDesign_Changes_Merge merge;
   merge.Sender = static_cast<std::uint16_t>(Current_Empire_Number);
   Vehicle_Design_List->Load_Changes_From_Stream(reader, merge);
   rejected_designs.insert(rejected_designs.end(), merge.Errors.begin(), merge.Errors.end());
-  if (!Space_Object_List->Load(reader, false, true)) return false;
-  if (reader.Bytes_Left() != 0) return false;
-  if (empire) Settle_Player(*empire, merge);
-  return true;
+  if (!Space_Object_List->Load(reader, false, true)) return Status::Not_Read;
+  if (reader.Bytes_Left() != 0) return Status::Not_Read;
+  if (empire) {
+    Keep_Allowed_Player_Messages(*empire, received);
+    Settle_Player(*empire, merge);
+  }
+  return Status::Loaded;
 }
 
 int Read_Player_Changes_File(const std::string& file_name,
@@ -137,10 +160,15 @@ int Read_Player_Changes_File(const std::string& file_name,
   const TFile_Version_Read version(reader);
   const int identity = Read_Identity(reader);
   if (identity != Status::Loaded) return identity;
-  return Read_Changes(reader, rejected_designs) ? Status::Loaded : Status::Not_Read;
+  return Read_Changes(reader, rejected_designs);
 }
 
 }  // namespace
+
+void Tell_Player_Changes_Refused(const std::string& file_name, int status) {
+  Tell_Failure(false, Load_Title,
+               status == Status::Not_From_Player ? Not_From_Player_Text : Not_Read_Text, file_name);
+}
 
 bool Save_Player_Changes(const std::string& file_name, bool quiet) {
   if (file_name.empty() || Current_Empire_Number <= 0 || !Model_Ready()) return false;
@@ -181,7 +209,7 @@ bool Load_Player_Changes(const std::string& file_name, bool quiet, int& status,
   Scrambling_On = false;
   if (status != Status::Loaded) {
     snapshot.Restore();
-    Tell_Failure(quiet, 4, 26, lower_name);
+    if (!quiet) Tell_Player_Changes_Refused(lower_name, status);
     return false;
   }
   rejected_designs.insert(rejected_designs.end(), rejected.begin(), rejected.end());

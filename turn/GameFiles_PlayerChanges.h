@@ -15,6 +15,8 @@ inline constexpr int Not_Read = 1;
 inline constexpr int Other_Date = 2;
 inline constexpr int Other_Turn = 3;
 inline constexpr int Other_Game = 4;
+// The file's empire record does not prove that the player's empire sent it.
+inline constexpr int Not_From_Player = 5;
 }  // namespace Player_Changes_Status
 
 // Writes the changes of Current_Empire_Number under the lower-cased name:
@@ -25,9 +27,16 @@ bool Save_Player_Changes(const std::string& file_name, bool quiet);
 
 // Merges the file's changes into the game for Current_Empire_Number when the
 // file carries the game's date, turn token and game id (the status names the
-// first that differs). A change to another player's object, a damaged or
-// cut-short file fails the read and leaves the game as it was. The texts of
-// refused designs are appended to rejected_designs. Every failure is told
+// first that differs) and its empire record proves that the empire's own
+// player wrote it, whatever the file is called (TEmpire::Load_Player_Record).
+// A change to another player's object, a damaged or cut-short file fails the
+// read and leaves the game as it was. Of the diplomatic messages the file
+// brings, only those the host allows the player to send are kept. The texts
+// of refused designs are appended to rejected_designs. Every failure is told
 // unless quiet.
 bool Load_Player_Changes(const std::string& file_name, bool quiet, int& status,
                          std::vector<std::string>& rejected_designs);
+
+// Tells the host's user that the file was refused: its name, and why by the
+// status Load_Player_Changes gave.
+void Tell_Player_Changes_Refused(const std::string& file_name, int status);

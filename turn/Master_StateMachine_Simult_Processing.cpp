@@ -47,6 +47,9 @@ constexpr int File_Missing = 0, File_Present = 1, File_Not_Needed = 2;
 // ministers' switches as they were before the host handed absent players
 // to them, and the texts of the designs the host refused.
 std::array<std::uint8_t, Player_Slots> Load_Results{};
+// The players whose order file the reader refused: the file stays where it
+// is for the host to look at.
+std::array<bool, Player_Slots> Refused_Files{};
 std::array<std::vector<bool>, Player_Slots> Saved_Minister_Switches;
 std::vector<std::string> Order_File_Warnings;
 
@@ -110,10 +113,19 @@ void Back_Up_Order_Files() {
   }
 }
 
+// A refused file is always named in the log and to the host's user; the
+// reader told a user it was not quiet for already.
+void Report_Refused_File(int player, const std::string& path, int status, bool quiet) {
+  Refused_Files[std::size_t(player)] = true;
+  Write_Debug_Log_Line(Host_Debug_Switch, "Player Order File Refused - " + path);
+  if (quiet) Tell_Player_Changes_Refused(path, status);
+}
+
 // Each player's order file in turn, as that player; with stop the first
 // refused file ends the reading.
 void Load_Order_Files(bool stop, bool quiet) {
   Load_Results.fill(0);
+  Refused_Files.fill(false);
   Order_File_Warnings.clear();
   for (int player = 1; player <= Number_Of_Players && player < Player_Slots; ++player) {
     Current_Empire_Number = std::int16_t(player);
@@ -124,6 +136,7 @@ void Load_Order_Files(bool stop, bool quiet) {
     const bool loaded = Load_Player_Changes(path, quiet, status, Order_File_Warnings);
     Host_Line("File Loaded - " + Boolean_To_True_False_Text(loaded));
     Load_Results[std::size_t(player)] = loaded ? 1 : 0;
+    if (!loaded) Report_Refused_File(player, path, status, quiet);
     Step_Host_Progress();
     if (stop && status != Player_Changes_Status::Loaded) break;
   }
@@ -145,7 +158,8 @@ void Apply_Password_Resets() {
 void Delete_Order_Files() {
   for (int player = 1; player <= Number_Of_Players; ++player) {
     const std::string path = Player_Order_File_Name(player);
-    if (!File_Exists(path)) continue;
+    if (!File_Exists(path) || (player < Player_Slots && Refused_Files[std::size_t(player)]))
+      continue;
     Delete_File(path);
     Host_Line("Player Order File Deleted - " + path);
     Step_Host_Progress();

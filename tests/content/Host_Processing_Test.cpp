@@ -67,9 +67,12 @@ class Host_Processing : public TShipped_Game_Test {
 };
 
 // Player 1's file belongs to the turn before (the turn's game file was
-// saved again after it); player 2's is good. Without the stop switch player
-// 2's file is still read; with it, the reading ends at player 1.
+// saved again after it); player 2's is good (player 2 is played by a person
+// here: a computer player's empire takes no order file). Without the stop
+// switch player 2's file is still read; with it, the reading ends at player
+// 1. The refused file stays for the host to look at.
 TEST_F(Host_Processing, AStaleFileEndsTheReadingOnlyWithTheStopSwitch) {
+  Empire_List->Get_Empire(2)->Set_Computer_Controlled(false);
   for (bool stop : {false, true}) {
     SCOPED_TRACE(stop);
     Write_Order_File(1);
@@ -85,12 +88,15 @@ TEST_F(Host_Processing, AStaleFileEndsTheReadingOnlyWithTheStopSwitch) {
     EXPECT_EQ(Master_State_Machine->Get_Pending_State(), Master_State::All_Players_Done);
     for (int player : {1, 2}) {
       EXPECT_TRUE(File_Exists(Backup_Of(player))) << player;
-      EXPECT_FALSE(File_Exists(Player_Order_File_Name(player))) << player;
+      EXPECT_EQ(File_Exists(Player_Order_File_Name(player)), player == 1) << player;
       Delete_File(Backup_Of(player));
     }
     Master_State_Machine->Set_State(0);
     TearDown();
   }
+  Empire_List->Get_Empire(2)->Set_Computer_Controlled(true);
+  std::string name;
+  ASSERT_TRUE(Save_Game_For_Players(false, name));
 }
 
 // The human player sent nothing: the ministers play the turn for it and

@@ -15,6 +15,8 @@
 #include "core/Global.h"
 #include "core/Global_Turn.h"
 #include "core/Stream_Test_Support.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
@@ -33,7 +35,7 @@ class Player_Changes : public TShipped_Game_Test {
  protected:
   static void SetUpTestSuite() {
     TShipped_Game_Test::SetUpTestSuite();
-    ASSERT_TRUE(New_Shipped_Game(53, 2));
+    ASSERT_TRUE(New_Shipped_Game(53, 2, 2));
     Game_Options->f_simultaneous = true;
     Game_Options->f_game_id = 4711;
     Game_Options->f_turn_token = 815;
@@ -152,6 +154,50 @@ TEST_F(Player_Changes, AFileSentInAnotherPlayersNameIsRefused) {
   EXPECT_EQ(status, Status::Not_Read);
   EXPECT_EQ(Model_Bytes(), model);
   Current_Empire_Number = 1;
+}
+
+// Player 1's file, changing no object, read as the file of each empire:
+// only player 1's own empire takes it, and not once the computer plays
+// that empire. A refused file is told by name and changes nothing.
+TEST_F(Player_Changes, AFileIsTakenOnlyForTheEmpireItProvesToComeFrom) {
+  const std::string players[] = {Empire_List->Get_Empire(1)->Player_Name,
+                                 Empire_List->Get_Empire(2)->Player_Name};
+  Empire_List->Get_Empire(1)->Set_Player_Name_And_Password("Ada", "amber gate");
+  Empire_List->Get_Empire(2)->Set_Player_Name_And_Password("Bel", "cold harbour");
+  std::string name = Path("turn.gam");
+  ASSERT_TRUE(Save_Game(false, false, name, false, true, false));
+  ASSERT_TRUE(Save_Player_Changes(Path("p1.plr"), true));
+  struct TCase {
+    const char* Name;
+    int Player;
+    bool Computer;
+    int Status;
+  };
+  const TCase cases[] = {
+      {"its own empire", 1, false, Status::Loaded},
+      {"another person's empire", 2, false, Status::Not_From_Player},
+      {"its own empire played by the computer", 1, true, Status::Not_From_Player},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Load_Turn();
+    Current_Empire_Number = std::int16_t(c.Player);
+    Empire_List->Get_Empire(c.Player)->Set_Computer_Controlled(c.Computer);
+    const TBytes model = Model_Bytes();
+    Reports().clear();
+    int status = -1;
+    EXPECT_EQ(Load("p1.plr", status, false), c.Status == Status::Loaded);
+    EXPECT_EQ(status, c.Status);
+    if (c.Status == Status::Loaded) continue;
+    EXPECT_EQ(Model_Bytes(), model);
+    ASSERT_EQ(Reports().size(), 1u);
+    EXPECT_NE(Reports()[0].find(Path("p1.plr") + "\"."), std::string::npos) << Reports()[0];
+    EXPECT_TRUE(Empire_List->Get_Empire(2)->Password_Matches("cold harbour"));
+  }
+  Load_Turn();
+  Current_Empire_Number = 1;
+  for (int n : {1, 2}) Empire_List->Get_Empire(n)->Set_Player_Name_And_Password(players[n - 1], "");
+  ASSERT_TRUE(Save_Game(false, false, name, false, true, false));
 }
 
 TEST_F(Player_Changes, DamagedOrMissingFilesAreRefusedWithoutChanges) {

@@ -113,7 +113,9 @@ TEST_F(Empire_Stream, EveryFormSavesLoadsAndSavesTheSameBytes) {
   for (const auto& form : forms) {
     const TBytes first = Saved(source, form.Changes_Only, form.Without_Colonise_Flags);
     TEmpire copy;
-    copy.Set_Id(1);  // the changes form goes to the empire of that number
+    // The changes form goes to the host's copy of the empire, which holds
+    // its password.
+    if (form.Changes_Only) ASSERT_TRUE(Load(copy, Saved(source)));
     ASSERT_TRUE(Load(copy, first, form.Changes_Only, form.Without_Colonise_Flags));
     EXPECT_TRUE(Same_Bytes(Saved(copy, form.Changes_Only, form.Without_Colonise_Flags), first))
         << form.Changes_Only << form.Without_Colonise_Flags;
@@ -148,12 +150,100 @@ TEST_F(Empire_Stream, TheChangesFormLeavesOutTheFirstRowsAndTheStatistics) {
   EXPECT_EQ(Stream_Read_Text(reader), "Ada");
 
   TEmpire target;
+  ASSERT_TRUE(Load(target, full));  // the host's copy, with the password
   target.Set_Empire_Name("Kept", "Name");
   target.Get_Statistics().Add_Built(1, 5);
+  target.Get_Knowledge().Uncertainty[2] = 0;
   ASSERT_TRUE(Load(target, changes, true));
   EXPECT_EQ(target.Get_Empire_Full_Name(), "Kept Name");
-  EXPECT_EQ(target.Get_Statistics().Get_Built(1), 5);
+  EXPECT_EQ(target.Get_Statistics().Get_Built(1), 123456789 + 5);
   EXPECT_EQ(target.Get_Knowledge().Uncertainty[2], 25) << "the knowledge is written in full";
+}
+
+// The first text of the bytes: the password row of a player's record.
+std::string First_Text(const TBytes& bytes) {
+  TMemoryStream stream;
+  Stream_Test::Fill(stream, bytes);
+  TReader reader(stream, 64);
+  return Stream_Read_Text(reader);
+}
+
+// The record with another row in place of its stored password row.
+TBytes With_Password_Row(const TBytes& record, const std::string& stored_row,
+                         const std::string& row) {
+  const TBytes stored = Text_Bytes(stored_row);
+  TBytes bytes = record;
+  const auto at = std::search(bytes.begin(), bytes.end(), stored.begin(), stored.end());
+  const TBytes replacement = Text_Bytes(row);
+  bytes.insert(bytes.erase(at, at + static_cast<std::ptrdiff_t>(stored.size())),
+               replacement.begin(), replacement.end());
+  return bytes;
+}
+
+// A player's record is taken only when its password row is the empire's
+// stored hash or the password itself; it never replaces the password, the
+// elimination marks or the score, and a refused one changes nothing.
+TEST_F(Empire_Stream, APlayersRecordComesOnlyFromTheEmpiresPlayer) {
+  TEmpire& source = *Empire_List->Create_Empire(1);
+  Fill(source);
+  const TBytes changes = Saved(source, true);
+  const std::string hash = First_Text(changes);
+  auto with_row = [&](const std::string& row) { return With_Password_Row(changes, hash, row); };
+  TEmpire other;
+  other.Set_Player_Name_And_Password("Ada", "tidewater");
+  const std::string same_password_other_hash = First_Text(Saved(other, true));
+  using TResult = TEmpire::TPlayer_Record;
+  struct TCase {
+    const char* Name;
+    TBytes Record;
+    bool Computer;
+    TResult Result;
+  };
+  const TCase cases[] = {
+      {"the stored hash", changes, false, TResult::Loaded},
+      {"the password as typed", with_row("tidewater"), false, TResult::Loaded},
+      {"another password", with_row("saltmarsh"), false, TResult::Not_From_Player},
+      {"a hash of the password, not the stored one", with_row(same_password_other_hash), false,
+       TResult::Not_From_Player},
+      {"no password", with_row(""), false, TResult::Not_From_Player},
+      {"a computer player's empire", changes, true, TResult::Not_From_Player},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TEmpire host;
+    ASSERT_TRUE(Load(host, Saved(source)));
+    host.Set_Computer_Controlled(c.Computer);
+    host.Score = 77;
+    host.Eliminated = true;
+    host.Player_Name = "Host";
+    const TBytes before = Saved(host);
+    TMemoryStream record;
+    Stream_Test::Fill(record, c.Record);
+    TReader record_reader(record, 64);
+    EXPECT_EQ(host.Load_Player_Record(record_reader), c.Result);
+    if (c.Result != TResult::Loaded) {
+      EXPECT_TRUE(Same_Bytes(Saved(host), before));
+      continue;
+    }
+    EXPECT_EQ(host.Player_Name, "Ada");
+    EXPECT_EQ(host.Score, 77);
+    EXPECT_TRUE(host.Eliminated);
+    EXPECT_TRUE(host.Password_Matches("tidewater"));
+    EXPECT_EQ(First_Text(Saved(host, true)), hash) << "the stored hash stays";
+  }
+}
+
+// A row written as the password was typed, in a file of a version that
+// keeps hashes, is stored only as its hash, and the password still works.
+TEST_F(Empire_Stream, APasswordRowThatIsNoHashIsKeptAsItsHash) {
+  TEmpire& source = *Empire_List->Create_Empire(1);
+  Fill(source);
+  const std::string hash = First_Text(Saved(source, true));
+  TEmpire copy;
+  ASSERT_TRUE(Load(copy, With_Password_Row(Saved(source), hash, "tidewater")));
+  EXPECT_TRUE(copy.Password_Matches("tidewater"));
+  EXPECT_FALSE(copy.Password_Matches("saltmarsh"));
+  EXPECT_FALSE(Contains(Saved(copy), Text_Bytes("tidewater")));
 }
 
 TEST_F(Empire_Stream, AnEmpireFileHoldsNoColoniseFlagsNorPasswordAndLoadsFlagsAsZero) {

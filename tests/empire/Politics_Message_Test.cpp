@@ -650,6 +650,44 @@ TEST_F(Politics_Message, HostRefusesForgedAndForbiddenMessages) {
   EXPECT_EQ(Empire(1).Stored_Amounts, before);
 }
 
+// A player's queue as the host takes it: only the messages the host allows,
+// each proposal the empire received answered once, and the proposal's entry
+// marked answered so that a later file cannot answer it again.
+TEST_F(Politics_Message, HostKeepsOnlyTheAllowedMessagesOfAPlayersQueue) {
+  TPolitics_Message_Values proposal = Message(15, 2, 1);
+  proposal.Offer.Add_Item("", Package_Item::Resource, 1, 100);
+  proposal.Demand.Add_Item("", Package_Item::Resource, 2, 400);
+  ASSERT_TRUE(Execute_Message(proposal, "", true));
+  const std::vector<TPolitics_Message_Values> received = Unanswered_Proposals(Empire(1));
+  ASSERT_EQ(received.size(), 1u);
+
+  TPolitics_Message_Values answer = Message(16);
+  answer.Offer.Assign(proposal.Demand);
+  answer.Demand.Assign(proposal.Offer);
+  TPolitics_Message_Values unasked = Message(16);
+  unasked.Demand.Add_Item("", Package_Item::Resource, 1, 900);
+  TPolitics_Message_Values treaty = Message(8);
+  treaty.Treaty.Set_Element(7, true, 3);
+  TEmpire_PendingMessages& queue = Empire(1).Get_Pending_Messages();
+  queue.Add_Message(unasked, "");
+  queue.Add_Message(answer, "Agreed.");
+  queue.Add_Message(answer, "Agreed again.");
+  queue.Add_Message(treaty, "");
+  queue.Add_Message(Message(3), "");
+  Keep_Allowed_Player_Messages(Empire(1), received);
+  ASSERT_EQ(queue.Count(), 2);
+  EXPECT_EQ(queue.Get_Text(1), "Agreed.");
+  EXPECT_EQ(queue.Get_Message(2)->Kind, 3);
+  EXPECT_TRUE(Unanswered_Proposals(Empire(1)).empty());
+
+  const auto before_1 = Empire(1).Stored_Amounts, before_2 = Empire(2).Stored_Amounts;
+  queue.Execute_All();
+  EXPECT_EQ(Empire(1).Stored_Amounts[2], before_1[2] - 400);
+  EXPECT_EQ(Empire(2).Stored_Amounts[2], before_2[2] + 400);
+  EXPECT_EQ(Empire(1).Stored_Amounts[1], before_1[1] + 100);
+  EXPECT_EQ(Empire(2).Stored_Amounts[1], before_2[1] - 100);
+}
+
 TEST_F(Politics_Message, PackageCandidatesByItemKind) {
   System_List = std::make_unique<TSystem_List>();
   Number_Of_Players = 3;

@@ -47,7 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int status = -1;
   std::vector<std::string> rejected;
   if (!Load_Player_Changes(File_Name, true, status, rejected)) {
-    if (status < 1 || status > 4 || Game_Model_Bytes() != before) std::abort();
+    if (status < Player_Changes_Status::Not_Read ||
+        status > Player_Changes_Status::Not_From_Player || Game_Model_Bytes() != before)
+      std::abort();
   } else if (status != 0 || !Save_Player_Changes(File_Name, true)) {
     std::abort();
   }
