@@ -2,7 +2,7 @@
 
 // A player's changes of one simultaneous turn (".plr"): the player's orders,
 // designs and changed objects, sent to the host, which checks that the file
-// belongs to this game and turn before it merges the changes.
+// belongs to this game, turn and empire before it merges the changes.
 
 #include <cstdint>
 #include <string>
