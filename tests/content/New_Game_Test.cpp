@@ -19,6 +19,7 @@
 #include "core/Host_Interface.h"
 #include "core/Stream_Test_Support.h"
 #include "core/Struct.h"
+#include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Race.h"
 #include "empire/VehicleDesign.h"
@@ -183,6 +184,33 @@ TEST_F(New_Game, GalaxiesOfEveryPatternKeepTheirLayoutAndLinkRules) {
       EXPECT_TRUE(Every_System_Reached());
     }
     Expect_Warp_Partners();
+  }
+  EXPECT_EQ(Joined(), "");
+}
+
+// A new game with the default options: every homeworld has exactly the size
+// the default homeworld value level gives (at least 4), and every player
+// knows every sector of its home system.
+TEST_F(New_Game, ADefaultGameGivesFullSizedHomeworldsInKnownHomeSystems) {
+  Game_Options = std::make_unique<TGame_Options>();
+  TNew_Game_Setup setup;
+  setup.Seed = 21;
+  setup.Players = 4;
+  ASSERT_TRUE(Create_New_Game(setup));
+  for (int n = 1; n <= Number_Of_Players; ++n) {
+    SCOPED_TRACE(n);
+    const TEmpire& empire = *Empire_List->Get_Empire(n);
+    const TRace& race = *empire.Get_Race();
+    const std::uint8_t size =
+        Game_Options->Get_Planet_Value_Level(race.Atmosphere, race.Physical_Type);
+    EXPECT_GE(size, 4);
+    const TSpace_Object* home =
+        System_List->Get_Habitable_Object_In_Sector(empire.Home_System_Id, empire.Home_Location);
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->Get_Physical_Size(), size);
+    const TSystem& system = *System_List->Get_System(empire.Home_System_Id);
+    for (std::int32_t s = 1; s <= system.Get_Sector_Count(); ++s)
+      EXPECT_NE(system.Get_Sector_Memory(s) & (1u << n), 0u) << "sector " << s;
   }
   EXPECT_EQ(Joined(), "");
 }
