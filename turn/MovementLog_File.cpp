@@ -158,7 +158,6 @@ bool TMovement_Log::Load_From_File(const std::string& game_path, std::int32_t tu
   TMemoryStream& stream = Empty_File_Stream();
   TReader reader(stream, Buffer_Size);
   if (!Inflate_File(Get_File_Path(game_path), stream, reader)) {
-    Clear();
     Start_New_Turn(turn);
     return true;
   }

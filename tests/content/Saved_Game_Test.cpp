@@ -1,6 +1,7 @@
 // Saved games of a new game made from the shipped content: the same bytes
-// after a load, also after turns of play; the header, the file names, and
-// damaged files that fail without touching the game in memory.
+// after a load, also after turns of play; the header, the file names,
+// damaged files that fail without touching the game in memory, and the
+// movement log of a game whose log file cannot be read.
 #include "turn/GameSaveLoad.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,8 @@
 #include "turn/EndTurn.h"
 #include "turn/GameOptions.h"
 #include "turn/GameSaveLoad_Model.h"
+#include "turn/MovementLog.h"
+#include "turn/MovementLog_Objects.h"
 
 namespace {
 
@@ -206,6 +209,44 @@ TEST_F(Saved_Game, DamagedFilesFailAndLeaveTheGameAsItWas) {
   Game_Settings->Compress_Saved_Files = false;
   EXPECT_FALSE(Load(Path("packed.gam")));
   EXPECT_EQ(Model_Bytes(), model);
+}
+
+// A game whose movement log file is missing or is no compressed stream
+// loads with the log's records kept and the loaded turn's block after them.
+TEST_F(Saved_Game, ALoadWithoutAReadableMovementLogAddsTheTurnsBlock) {
+  const bool had_log = Movement_Log != nullptr;
+  if (!had_log) Movement_Log = std::make_unique<TMovement_Log>();
+  const std::string game = Path("logged.gam");
+  const std::string log = Path("logged_log.mvl");
+  struct TCase {
+    const char* Name;
+    bool Present;
+  };
+  for (const TCase& c : {TCase{"missing", false}, TCase{"damaged", true}}) {
+    SCOPED_TRACE(c.Name);
+    Movement_Log->Free_Entries();
+    Movement_Log->Start_New_Turn(Current_Turn_Number);
+    const std::int32_t before = Movement_Log->Get_Count();
+    std::string name = game;
+    Set_Random_Seed(Get_Random_Seed());
+    ASSERT_TRUE(Save_Game(false, false, name, true, true, false));
+    if (c.Present)
+      Write_File(log, {0x78, 0x9C, 1, 2, 3});
+    else
+      fs::remove(log);
+    TLoad_Result result;
+    ASSERT_TRUE(Load_Game(game, false, true, true, "", "", true, false, result));
+    ASSERT_GT(Movement_Log->Get_Count(), before);
+    TMovement_Log_Object_Base* entry = nullptr;
+    ASSERT_TRUE(Movement_Log->Get_Entry(1, entry));
+    EXPECT_NE(dynamic_cast<TMovement_Log_Object_New_Turn*>(entry), nullptr);
+    ASSERT_TRUE(Movement_Log->Get_Entry(before + 1, entry));
+    const auto* added = dynamic_cast<TMovement_Log_Object_New_Turn*>(entry);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->Turn_Number, Current_Turn_Number);
+  }
+  EXPECT_TRUE(Reports().empty());
+  if (!had_log) Movement_Log.reset();
 }
 
 TEST_F(Saved_Game, AFailedSaveIsReportedAndKeepsTheOldFile) {
