@@ -32,12 +32,13 @@ struct THistory_Statistics_Table {
 };
 
 // One line of the statistics file: the fields right-aligned in fixed columns
-// (5, 8, four of 14 with three decimals, seven of 12), with at least one
-// blank before every field after the first so that a wider value still
-// reads back.
+// (5, 8, four of 14 with three decimals, seven of 12). A value that fills
+// its column touches the field before it; a wider one is written whole and
+// pushes the rest of the line to the right, so that the line no longer
+// reads back as it was.
 std::string Format_History_Line(const TEmpire_Score_Rec& record);
-// Reads a line cut at its blanks; false for a line that is not thirteen
-// numbers with an empire id 1..24.
+// Reads a line cut at those columns, each field without its blanks; false
+// when a field is empty or no number, or the empire id is outside 1..24.
 bool Parse_History_Line(const std::string& line, TEmpire_Score_Rec& record);
 
 // Appends this turn's lines for the player: its own score and those it may
