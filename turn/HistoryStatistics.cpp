@@ -301,11 +301,16 @@ void Copy_History_From_Save(const std::string& save_path) {
     }
 }
 
-void Clear_History_And_Temp_Folders() {
+void Clear_History_Folder() {
   if (!Path_Settings) return;
   const std::string history = Path_Settings->Get_History_Folder();
   for (const std::string& name : List_Files(history, TPath_Settings::Get_All_Files_Mask()))
     Game_Files::Delete_File(history + name);
+}
+
+void Clear_History_And_Temp_Folders() {
+  if (!Path_Settings) return;
+  Clear_History_Folder();
   Empty_Temp_Folder();
 }
 

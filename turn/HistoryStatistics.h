@@ -63,8 +63,10 @@ void Copy_History_To_Save(const std::string& save_name, const std::string& save_
 // The reverse: the files beside the saved game whose names begin with the
 // save's name and the player prefix go back into the history folder.
 void Copy_History_From_Save(const std::string& save_path);
-// Deletes every file of the history folder, then the game's own files in the
-// temporary folder.
+// Deletes every file of the history folder: a game loaded or begun starts
+// with no history but its own.
+void Clear_History_Folder();
+// The same, then the game's own files in the temporary folder.
 void Clear_History_And_Temp_Folders();
 // Deletes the order files of players 1..24 of the saved game from the save
 // folder.

@@ -16,6 +16,7 @@
 #include "script/AI_Setup.h"
 #include "script/Ai_Minis.h"
 #include "turn/GameOptions.h"
+#include "turn/HistoryStatistics.h"
 #include "turn/MovementLog.h"
 
 namespace {
@@ -23,10 +24,14 @@ namespace {
 TNew_Game_Setup Current_Setup;
 TNew_Game_Callback Done;
 
-// The galaxy stands (or failed). The players' empires are set up and placed
-// in it, step after step, before the game is done.
+// The galaxy stands (or failed). The history of any earlier game goes, and
+// the players' empires are set up and placed in it, step after step, before
+// the game is done.
 void On_Galaxy_Made(bool success) {
-  if (success) success = Run_Player_Placement();
+  if (success) {
+    Clear_History_Folder();
+    success = Run_Player_Placement();
+  }
   if (Movement_Log) {
     Movement_Log->Enable();
     if (success) Movement_Log->Start_New_Turn(Current_Turn_Number);

@@ -1,7 +1,8 @@
 // Saved games of a new game made from the shipped content: the same bytes
 // after a load, also after turns of play; the header, the file names,
-// damaged files that fail without touching the game in memory, and the
-// movement log of a game whose log file cannot be read.
+// damaged files that fail without touching the game in memory, the
+// movement log of a game whose log file cannot be read, and each game's
+// history statistics beside it.
 #include "turn/GameSaveLoad.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,7 @@
 #include "turn/EndTurn.h"
 #include "turn/GameOptions.h"
 #include "turn/GameSaveLoad_Model.h"
+#include "turn/HistoryStatistics.h"
 #include "turn/MovementLog.h"
 #include "turn/MovementLog_Objects.h"
 
@@ -247,6 +249,36 @@ TEST_F(Saved_Game, ALoadWithoutAReadableMovementLogAddsTheTurnsBlock) {
   }
   EXPECT_TRUE(Reports().empty());
   if (!had_log) Movement_Log.reset();
+}
+
+// Two games, each saved with its player's statistics of its own turn: a
+// load brings back that game's statistics alone, whichever game came last.
+TEST_F(Saved_Game, EachSavedGameKeepsItsOwnHistoryStatistics) {
+  struct TGame {
+    const char* Name;
+    std::int32_t Turn;
+  };
+  const TGame games[] = {{"alpha.gam", Current_Turn_Number}, {"beta.gam", 40}};
+  const std::int32_t turn = Current_Turn_Number;
+  for (const TGame& game : games) {
+    Clear_History_Folder();
+    Current_Turn_Number = game.Turn;
+    ASSERT_TRUE(Write_History_Statistics(1, true));
+    std::string name = Path(game.Name);
+    Set_Random_Seed(Get_Random_Seed());
+    ASSERT_TRUE(Save_Game(false, false, name, true, true, false));
+  }
+  for (const TGame* game : {&games[1], &games[0], &games[1], &games[0]}) {
+    SCOPED_TRACE(game->Name);
+    TLoad_Result result;
+    ASSERT_TRUE(Load_Game(Path(game->Name), false, true, true, "", "", true, false, result));
+    THistory_Statistics_Table table;
+    Read_History_Statistics(1, table);
+    ASSERT_EQ(table.Row_Count, 1);
+    EXPECT_EQ(table.At(1, 1).Turn, game->Turn);
+  }
+  EXPECT_EQ(Current_Turn_Number, turn);
+  EXPECT_TRUE(Reports().empty());
 }
 
 TEST_F(Saved_Game, AFailedSaveIsReportedAndKeepsTheOldFile) {
