@@ -131,7 +131,7 @@ bool TMovement_Log::Read_From_Stream(TReader& reader) {
     }
     return Read_Entries(reader);
   } catch (const EGame_Error&) {
-    Free_Entries();
+    // A file too short for its opening leaves the records as they were.
     return false;
   }
 }
