@@ -41,12 +41,13 @@ bool TCargo_Item_List::Apply_Damage(TCargo_Hit& hit) {
   const TDamage_Type* type = Cargo_Damage_Type(hit.Damage_Type);
   if (hit.Damage > 0 && !m_items.empty() && type) {
     // The walk starts after a random item and visits each place at most
-    // once; an item moving into a destroyed one's place is passed over.
+    // once; an item moving into a destroyed one's place is passed over, and
+    // after the last place the walk goes on at the first.
     std::int32_t position = Random_Integer(1, Count());
     bool hit_any = false;
     const TEmpire* owner = m_owner ? m_owner->Get_Owner_Empire_Object() : nullptr;
     for (std::int32_t visits = 0; visits < Count() && hit.Damage > 0; ++visits) {
-      position = position % Count() + 1;
+      position = position >= Count() ? 1 : position + 1;
       TCargo_Item& item = *Get_Item(position);
       if (!Reaches(item, *type) || !Meets_Target_Requirements(item, *type, owner)) continue;
       const bool destroyed = item.Apply_Damage(hit);

@@ -276,13 +276,11 @@ class TShip : public TShipBase {
     Shield_Points = static_cast<float>(points);
   }
   std::int32_t Get_Maximum_Shield_Points() const override { return Maximum_Shield_Points; }
-  float Get_Shield_Regeneration() const override;
   std::int32_t Get_Empire_Value_A() override { return Get_Reach_Ability_Highest(); }
   // The total of abilities 7 (A) and 8 (B) raised by the percentages of
   // abilities 238 and 239 of the ship and of its crew's race.
   float Get_Combat_Value_A() override { return m_combat_value(7, 238); }
   float Get_Combat_Value_B() override { return m_combat_value(8, 239); }
-  std::uint16_t Get_Armor_Level() const override;
   float Get_Repair_Rate() const override;
   // No inner component (kind 2 or 3) is left with damage below its structure.
   bool Is_Destroyed() const;
@@ -309,8 +307,6 @@ class TShip : public TShipBase {
   double Get_Transferable_Ordnance() const override;
   double Get_Supply_Generation() const override;
   double Get_Ordnance_Generation() const override;
-  void Refill_Supplies(std::uint8_t flag, std::uint8_t kind) override;
-  void Refill_Ordnance(std::uint8_t flag, std::uint8_t kind) override;
   void Use_Supplies() override;
   void Use_Supplies_For_Movement(std::uint8_t kind) override;
   bool Is_Low_On_Supplies() const override;

@@ -1,4 +1,5 @@
-// Movement points and movement credit of ships and unit groups.
+// Movement points and movement credit of ships and unit groups, their costs,
+// production, shield regeneration, armour level and turn resupply.
 
 #include "galaxy/SpaceObject_ShipBase.h"
 
@@ -11,6 +12,7 @@
 #include "empire/Empire.h"
 #include "empire/VehicleDesign.h"
 #include "galaxy/ShpOrder.h"
+#include "gamedata/Datafile_ShieldAndArmorLevels.h"
 #include "gamedata/Datafile_ShipComponent.h"
 #include "gamedata/Datafile_VehicleSize.h"
 #include "rules/Abilities_Galaxy.h"
@@ -162,6 +164,27 @@ void TShipBase::Get_Five_Totals(bool with_extraction, TFive_Reals& totals) {
   TResource_Reals extracted;
   Extract_Resources(false, extracted);
   for (std::size_t n = 0; n < extracted.size(); ++n) totals[n] += extracted[n];
+}
+
+float TShipBase::Get_Shield_Regeneration() const {
+  TGalaxy_Abilities* query = Get_Supplies() > 0 && !Is_Inactive() ? m_ability_query() : nullptr;
+  return query ? query->Get_Ability_148_Amount_2_Total(Get_Owner_Empire(), 0) : 0;
+}
+
+std::uint16_t TShipBase::Get_Armor_Level() const {
+  TGalaxy_Abilities* query = m_ability_query();
+  const std::int32_t level = query ? query->Get_Ability_145_Lowest(Get_Owner_Empire(), 0) : 0;
+  const std::int32_t levels =
+      Shield_And_Armor_Levels ? Shield_And_Armor_Levels->Get_Shield_Level_Count() : 0;
+  return level >= 1 && level <= levels ? static_cast<std::uint16_t>(level) : 0;
+}
+
+void TShipBase::Refill_Supplies(std::uint8_t flag, std::uint8_t kind) {
+  Add_Supplies(flag != 0, kind, Get_Supply_Generation());
+}
+
+void TShipBase::Refill_Ordnance(std::uint8_t flag, std::uint8_t kind) {
+  Add_Ordnance(flag != 0, kind, Get_Ordnance_Generation());
 }
 
 TGalaxy_Abilities* TShipBase::m_ability_query() const {

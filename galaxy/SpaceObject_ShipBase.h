@@ -66,6 +66,17 @@ class TShipBase : public TSpace_Object {
   // vehicle's place, raised for a computer player by its production factor;
   // never negative.
   void Get_Resource_Production(TResource_Amounts& amounts) override;
+  // The shield points ability 148 gives back per second of combat while the
+  // vehicle has supplies and is not mothballed.
+  float Get_Shield_Regeneration() const override;
+  // The lowest shield level of ability 145 at the vehicle's place, when the
+  // game's shield levels know it; else 0.
+  std::uint16_t Get_Armor_Level() const override;
+  // The turn's resupply: the vehicle's own supply and ordnance generation
+  // added to its stores (with flag, recalculated when a store crosses
+  // zero).
+  void Refill_Supplies(std::uint8_t flag, std::uint8_t kind) override;
+  void Refill_Ordnance(std::uint8_t flag, std::uint8_t kind) override;
   // The five production ability totals at the vehicle's place (zero while
   // inactive); with extraction the three resources also get what the
   // vehicle would extract here, leaving the sources as they are.

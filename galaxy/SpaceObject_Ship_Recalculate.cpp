@@ -13,7 +13,6 @@
 #include "galaxy/SpaceObject_Ship_Engines.h"
 #include "galaxy/SpaceObject_Vehicle.h"
 #include "gamedata/Datafile_GameSettings.h"
-#include "gamedata/Datafile_ShieldAndArmorLevels.h"
 #include "gamedata/Datafile_ShipComponent.h"
 #include "gamedata/Datafile_VehicleSize.h"
 #include "rules/Abilities_Galaxy.h"
@@ -135,22 +134,9 @@ void TShip::m_recalculate_levels(TGalaxy_Abilities& query) {
   Sector_Concealment_Level = m_abilities.Get_Ability_150_Highest(Owner, 0);
 }
 
-float TShip::Get_Shield_Regeneration() const {
-  TGalaxy_Abilities* query = Get_Supplies() > 0 && !Is_Inactive() ? m_ability_query() : nullptr;
-  return query ? query->Get_Ability_148_Amount_2_Total(Owner, 0) : 0;
-}
-
 float TShip::Get_Repair_Rate() const {
   TGalaxy_Abilities* query = Get_Supplies() > 0 && !Is_Inactive() ? m_ability_query() : nullptr;
   return query ? query->Get_Ability_18_Total(Owner, 0) : 0;
-}
-
-std::uint16_t TShip::Get_Armor_Level() const {
-  TGalaxy_Abilities* query = m_ability_query();
-  const std::int32_t level = query ? query->Get_Ability_145_Lowest(Owner, 0) : 0;
-  const std::int32_t levels =
-      Shield_And_Armor_Levels ? Shield_And_Armor_Levels->Get_Shield_Level_Count() : 0;
-  return level >= 1 && level <= levels ? static_cast<std::uint16_t>(level) : 0;
 }
 
 float TShip::m_production_percent(TGalaxy_Abilities& query) const {

@@ -148,14 +148,6 @@ double TShip::Get_Ordnance_Generation() const {
   return m_generation(Ability_Ordnance_Generation, Ability_Ordnance_Bonus);
 }
 
-void TShip::Refill_Supplies(std::uint8_t flag, std::uint8_t kind) {
-  Add_Supplies(flag != 0, kind, Get_Supply_Generation());
-}
-
-void TShip::Refill_Ordnance(std::uint8_t flag, std::uint8_t kind) {
-  Add_Ordnance(flag != 0, kind, Get_Ordnance_Generation());
-}
-
 void TShip::Use_Supplies() {
   const double before = Get_Supplies();
   m_cargo->Add_Supplies(false, false, -double(Get_Supply_Use()));

@@ -67,7 +67,7 @@ class TGame_Options {
   // What players know of the map from the start: 2 every sector of their
   // home system, 3 every sector of a system in which they have an object,
   // 4 everything; 1 nothing more.
-  std::uint8_t Map_Knowledge = 1;
+  std::uint8_t Map_Knowledge = 2;
   std::uint8_t f_script_level_1 = 2;
   std::uint8_t f_script_level_2 = 2;
   // Which of the three research-cost formulas applies.
@@ -75,9 +75,9 @@ class TGame_Options {
 
   // ---- The players' start ----
   // Homeworld size choice 1..3; Get_Homeworld_Size turns it into a size.
-  std::uint8_t Homeworld_Size_Choice = 2;
+  std::uint8_t Homeworld_Size_Choice = 3;
   // Homeworld candidates must have exactly that size.
-  bool Strict_Homeworld_Size = false;
+  bool Strict_Homeworld_Size = true;
   // Several players' homeworlds may share a system (never a sector).
   bool Players_Share_Systems = false;
   // Home systems are kept some warp jumps apart.

@@ -6,13 +6,27 @@
 #include "core/Global_Turn.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "turn/GameOptions.h"
+#include "turn/HistoryStatistics.h"
 #include "turn/MovementLog.h"
 
 namespace {
 
-// The history statistics files and their text beside the game.
-void Save_History_Beside(const std::string& /*game_file*/) {}
-void Load_History_Beside(const std::string& /*game_file*/) {}
+// The folder of the game file, with its separator; empty without one.
+std::string Folder_Of(const std::string& game_file) {
+  const std::size_t cut = game_file.find_last_of("\\/");
+  return cut == std::string::npos ? std::string() : game_file.substr(0, cut + 1);
+}
+
+// The players' statistics and event-log archives travel beside the game
+// file under its name; a load first empties the history folder, so that a
+// game never takes on another's history.
+void Save_History_Beside(const std::string& game_file) {
+  Copy_History_To_Save(game_file, Folder_Of(game_file));
+}
+void Load_History_Beside(const std::string& game_file) {
+  Clear_History_Folder();
+  Copy_History_From_Save(game_file);
+}
 // The combat logs of the turn.
 void Save_Combat_Logs_Beside(const std::string& /*game_file*/) {}
 void Load_Combat_Logs_Beside(const std::string& /*game_file*/) {}

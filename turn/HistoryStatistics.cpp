@@ -59,20 +59,14 @@ std::string Real_Field(double value) {
   return Format_Real_Text(0, Real_Decimals, 0, value);
 }
 
-std::vector<std::string> Split_At_Blanks(std::string_view line) {
-  std::vector<std::string> fields;
+// The field that starts at the column, cut to its width (shorter, or
+// empty, where the line ends first), without blanks of either kind.
+std::string Field_At(std::string_view line, std::size_t start, std::size_t width) {
   std::string field;
-  for (char c : line) {
-    if (c != ' ' && c != No_Break_Space && c != '\r') {
-      field += c;
-    } else if (!field.empty()) {
-      fields.push_back(std::move(field));
-      field.clear();
-      if (fields.size() > Field_Count) return fields;
-    }
-  }
-  if (!field.empty()) fields.push_back(std::move(field));
-  return fields;
+  if (start < line.size())
+    for (char c : line.substr(start, width))
+      if (c != ' ' && c != No_Break_Space) field += c;
+  return field;
 }
 
 bool Read_Int(const std::string& text, std::int32_t& value) {
@@ -171,17 +165,20 @@ std::string Format_History_Line(const TEmpire_Score_Rec& r) {
       Int_To_Text(r.Units),          Int_To_Text(r.Ships),
       Int_To_Text(r.Bases)};
   std::string line;
-  for (std::size_t i = 0; i < Field_Count; ++i) {
-    const std::string& value = values[i];
-    if (i > 0 && value.size() >= Field_Widths[i]) line += ' ';
-    line += Pad_Text_Left(value, static_cast<std::int32_t>(Field_Widths[i]));
-  }
+  for (std::size_t i = 0; i < Field_Count; ++i)
+    line += Pad_Text_Left(values[i], static_cast<std::int32_t>(Field_Widths[i]));
   return line;
 }
 
-bool Parse_History_Line(const std::string& line, TEmpire_Score_Rec& r) {
-  const std::vector<std::string> f = Split_At_Blanks(line);
-  if (f.size() != Field_Count) return false;
+bool Parse_History_Line(const std::string& text, TEmpire_Score_Rec& r) {
+  std::string_view line = text;
+  if (line.ends_with('\r')) line.remove_suffix(1);
+  std::array<std::string, Field_Count> f;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < Field_Count; ++i) {
+    f[i] = Field_At(line, start, Field_Widths[i]);
+    start += Field_Widths[i];
+  }
   std::int32_t id = 0;
   if (!Read_Int(f[0], id) || id < 1 || id > History_Empire_Count) return false;
   r.Empire_Id = static_cast<std::uint16_t>(id);
@@ -304,11 +301,16 @@ void Copy_History_From_Save(const std::string& save_path) {
     }
 }
 
-void Clear_History_And_Temp_Folders() {
+void Clear_History_Folder() {
   if (!Path_Settings) return;
   const std::string history = Path_Settings->Get_History_Folder();
   for (const std::string& name : List_Files(history, TPath_Settings::Get_All_Files_Mask()))
     Game_Files::Delete_File(history + name);
+}
+
+void Clear_History_And_Temp_Folders() {
+  if (!Path_Settings) return;
+  Clear_History_Folder();
   Empty_Temp_Folder();
 }
 

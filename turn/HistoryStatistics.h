@@ -32,12 +32,13 @@ struct THistory_Statistics_Table {
 };
 
 // One line of the statistics file: the fields right-aligned in fixed columns
-// (5, 8, four of 14 with three decimals, seven of 12), with at least one
-// blank before every field after the first so that a wider value still
-// reads back.
+// (5, 8, four of 14 with three decimals, seven of 12). A value that fills
+// its column touches the field before it; a wider one is written whole and
+// pushes the rest of the line to the right, so that the line no longer
+// reads back as it was.
 std::string Format_History_Line(const TEmpire_Score_Rec& record);
-// Reads a line cut at its blanks; false for a line that is not thirteen
-// numbers with an empire id 1..24.
+// Reads a line cut at those columns, each field without its blanks; false
+// when a field is empty or no number, or the empire id is outside 1..24.
 bool Parse_History_Line(const std::string& line, TEmpire_Score_Rec& record);
 
 // Appends this turn's lines for the player: its own score and those it may
@@ -62,8 +63,10 @@ void Copy_History_To_Save(const std::string& save_name, const std::string& save_
 // The reverse: the files beside the saved game whose names begin with the
 // save's name and the player prefix go back into the history folder.
 void Copy_History_From_Save(const std::string& save_path);
-// Deletes every file of the history folder, then the game's own files in the
-// temporary folder.
+// Deletes every file of the history folder: a game loaded or begun starts
+// with no history but its own.
+void Clear_History_Folder();
+// The same, then the game's own files in the temporary folder.
 void Clear_History_And_Temp_Folders();
 // Deletes the order files of players 1..24 of the saved game from the save
 // folder.

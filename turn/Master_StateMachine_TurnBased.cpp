@@ -76,15 +76,15 @@ void Next_Player(TMaster_State_Machine& machine) {
 
 // A human player's turn of a game passed between machines is saved for
 // that player, who is told the file's name; this machine leaves the game.
+// A failed save is told through the host, with or without an interface,
+// and the game stays here with its turn, so that nothing is lost.
 void Pass_Turn_On(TMaster_State_Machine& machine, const TEmpire& empire) {
   std::string name;
-  if (Save_Game(true, false, name, true, machine.Get_No_Interface(), false)) {
-    std::string text = Replace_Placeholder(Text(12), Text(13), name);
-    text = Replace_Placeholder(
-        text, Text(14),
-        Int_To_Text(Current_Empire_Number) + " - " + empire.Get_Emperor_Full_Name());
-    Show_Message_2(Text(15), text);
-  }
+  if (!Save_Game(true, false, name, true, false, false)) return;
+  std::string text = Replace_Placeholder(Text(12), Text(13), name);
+  text = Replace_Placeholder(
+      text, Text(14), Int_To_Text(Current_Empire_Number) + " - " + empire.Get_Emperor_Full_Name());
+  Show_Message_2(Text(15), text);
   machine.Set_State(Master_State::Leave_Game);
 }
 

@@ -84,9 +84,10 @@ class TMovement_Log {
   // disabled.
   bool Save_To_File(const std::string& game_path);
   // Replaces the entries by the file's. Without a readable compressed file
-  // the log is cleared and starts the turn's block from the loaded game
-  // (true). A damaged file keeps the records read before the damage, tells
-  // the player and answers false. True when disabled.
+  // the log keeps its entries and adds the turn's block from the loaded
+  // game after them (true). A file damaged in its entries keeps those read
+  // before the damage, one damaged in its opening leaves the entries as they
+  // were; both tell the player and answer false. True when disabled.
   bool Load_From_File(const std::string& game_path, std::int32_t turn);
   // The whole file before compression: the cipher selector, then in the
   // log's own cipher sequence the version text and the entries. Reading

@@ -131,7 +131,7 @@ bool TMovement_Log::Read_From_Stream(TReader& reader) {
     }
     return Read_Entries(reader);
   } catch (const EGame_Error&) {
-    Free_Entries();
+    // A file too short for its opening leaves the records as they were.
     return false;
   }
 }
@@ -158,7 +158,6 @@ bool TMovement_Log::Load_From_File(const std::string& game_path, std::int32_t tu
   TMemoryStream& stream = Empty_File_Stream();
   TReader reader(stream, Buffer_Size);
   if (!Inflate_File(Get_File_Path(game_path), stream, reader)) {
-    Clear();
     Start_New_Turn(turn);
     return true;
   }

@@ -16,6 +16,7 @@
 #include "script/AI_Setup.h"
 #include "script/Ai_Minis.h"
 #include "turn/GameOptions.h"
+#include "turn/HistoryStatistics.h"
 #include "turn/MovementLog.h"
 
 namespace {
@@ -23,10 +24,14 @@ namespace {
 TNew_Game_Setup Current_Setup;
 TNew_Game_Callback Done;
 
-// The galaxy stands (or failed). The players' empires are set up and placed
-// in it, step after step, before the game is done.
+// The galaxy stands (or failed). The history of any earlier game goes, and
+// the players' empires are set up and placed in it, step after step, before
+// the game is done.
 void On_Galaxy_Made(bool success) {
-  if (success) success = Run_Player_Placement();
+  if (success) {
+    Clear_History_Folder();
+    success = Run_Player_Placement();
+  }
   if (Movement_Log) {
     Movement_Log->Enable();
     if (success) Movement_Log->Start_New_Turn(Current_Turn_Number);
@@ -60,11 +65,29 @@ bool Add_Human_Empire(std::uint8_t skill) {
   return true;
 }
 
+// Minor computer empires (the second group of empire folders) after the
+// others, up to the count, at most New_Game_Minor_Empires_Maximum of them
+// and New_Game_Players_Maximum empires in all; the first that cannot be
+// made ends the adding.
+void Add_Minor_Empires(int count, std::uint8_t skill) {
+  count = std::min(
+      {count, New_Game_Minor_Empires_Maximum, New_Game_Players_Maximum - int(Number_Of_Players)});
+  for (int made = 0; made < count; ++made) {
+    if (!Create_AI_Empire(Number_Of_Players + 1, skill, true, true, false)) break;
+    ++Number_Of_Players;
+  }
+}
+
+// The people's seats first, then computer empires up to
+// Most_AI_Setup_Empires with the people, then minor empires for the rest.
 bool Make_Player_Empires(const TNew_Game_Setup& setup) {
   if (!Empire_List) return false;
   while (Number_Of_Players < std::min(setup.Human_Players, setup.Players))
     if (!Add_Human_Empire(setup.Computer_Skill)) break;
-  Add_AI_Empires(setup.Players - Number_Of_Players, setup.Computer_Skill, false, false);
+  const int majors = std::min(setup.Players, Most_AI_Setup_Empires);
+  if (Number_Of_Players < majors)
+    Add_AI_Empires(majors - Number_Of_Players, setup.Computer_Skill, false, false);
+  Add_Minor_Empires(setup.Players - std::max<int>(majors, Number_Of_Players), setup.Computer_Skill);
   return Number_Of_Players > 0;
 }
 

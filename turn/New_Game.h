@@ -11,7 +11,8 @@ struct TNew_Game_Setup {
   std::int32_t Seed = 1;
   int Players = 2;  // 2..24
   // Of the players, how many people play (the first empires); the others
-  // are computer empires, of which a game holds at most 20.
+  // are computer empires: with the people at most 20, and any further
+  // players minor empires (at most 5).
   int Human_Players = 0;
   std::uint8_t Computer_Skill = 2;
   int Quadrant_Size = 2;  // 1 small, 2 medium, 3 large
@@ -25,6 +26,7 @@ struct TNew_Game_Setup {
 
 inline constexpr int New_Game_Players_Minimum = 2;
 inline constexpr int New_Game_Players_Maximum = 24;
+inline constexpr int New_Game_Minor_Empires_Maximum = 5;
 
 // Told at the end whether the new game was made.
 using TNew_Game_Callback = std::function<void(bool success)>;

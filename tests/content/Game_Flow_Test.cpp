@@ -31,6 +31,7 @@
 #include "gamedata/Datafile_AtmosphereTypes.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_PlanetPhysicalTypes.h"
+#include "platform/Game_Files.h"
 #include "support/Flow_Test_Host.h"
 #include "support/Shipped_Game.h"
 #include "turn/EndTurn.h"
@@ -254,6 +255,36 @@ TEST_F(Game_Flow, ATurnPassedOnIsSavedForTheNextPlayer) {
     Delete_File(name.substr(0, name.size() - 4) + "_log.mvl");
   }
   Game_Options->f_machines = 1;
+}
+
+// When the turn cannot be saved for the next player (a folder stands where
+// the file goes), the failure is told through the host, with or without an
+// interface, and the game stays on this machine at that player's turn.
+TEST_F(Game_Flow, ATurnThatCannotBePassedOnIsReportedAndKept) {
+  Game_Options->f_simultaneous = false;
+  Game_Options->f_machines = 2;
+  Game_Options->f_save_name = Folder.string() + "\\stuckgame";
+  if (Current_Game_Date == Game_Settings->Start_Date) Current_Game_Date += 10;
+  Current_Empire_Number = 1;
+  const std::string name = Make_Saved_Game_Name(true, false, "");
+  const fs::path folder = Game_Files::Real_Path(name);
+  fs::create_directory(folder);
+  for (const bool no_interface : {false, true}) {
+    SCOPED_TRACE(no_interface);
+    Flow_Reports.clear();
+    Calls.clear();
+    Master_State_Machine->Set_No_Interface(no_interface);
+    Master_State_Machine->Set_State(Master_State::Player_Start);
+    Run_Until_Orders(Master_State::Player_Start);
+    EXPECT_TRUE(Reported(name));
+    EXPECT_FALSE(Called("close"));
+    EXPECT_EQ(Current_Empire_Number, 1);
+    EXPECT_TRUE(fs::is_directory(folder));
+  }
+  Master_State_Machine->Set_No_Interface(false);
+  fs::remove(folder);
+  Game_Options->f_machines = 1;
+  Game_Options->f_save_name = Folder.string() + "\\flowgame";
 }
 
 // The host of players at different machines: the first turn saves the

@@ -19,6 +19,7 @@
 #include "core/Host_Interface.h"
 #include "core/Stream_Test_Support.h"
 #include "core/Struct.h"
+#include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Race.h"
 #include "empire/VehicleDesign.h"
@@ -187,6 +188,59 @@ TEST_F(New_Game, GalaxiesOfEveryPatternKeepTheirLayoutAndLinkRules) {
   EXPECT_EQ(Joined(), "");
 }
 
+// A new game with the default options: every homeworld has exactly the size
+// the default homeworld value level gives (at least 4), and every player
+// knows every sector of its home system.
+TEST_F(New_Game, ADefaultGameGivesFullSizedHomeworldsInKnownHomeSystems) {
+  Game_Options = std::make_unique<TGame_Options>();
+  TNew_Game_Setup setup;
+  setup.Seed = 21;
+  setup.Players = 4;
+  ASSERT_TRUE(Create_New_Game(setup));
+  for (int n = 1; n <= Number_Of_Players; ++n) {
+    SCOPED_TRACE(n);
+    const TEmpire& empire = *Empire_List->Get_Empire(n);
+    const TRace& race = *empire.Get_Race();
+    const std::uint8_t size =
+        Game_Options->Get_Planet_Value_Level(race.Atmosphere, race.Physical_Type);
+    EXPECT_GE(size, 4);
+    const TSpace_Object* home =
+        System_List->Get_Habitable_Object_In_Sector(empire.Home_System_Id, empire.Home_Location);
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->Get_Physical_Size(), size);
+    const TSystem& system = *System_List->Get_System(empire.Home_System_Id);
+    for (std::int32_t s = 1; s <= system.Get_Sector_Count(); ++s)
+      EXPECT_NE(system.Get_Sector_Memory(s) & (1u << n), 0u) << "sector " << s;
+  }
+  EXPECT_EQ(Joined(), "");
+}
+
+// People and computer empires number at most 20; the players past them are
+// minor empires, as many as the shipped folders of that kind allow.
+TEST_F(New_Game, ComputerEmpiresStopAtTwentyAndMinorEmpiresFollow) {
+  struct TCase {
+    int Players, Human_Players;
+    int Majors, Minors;  // in the new game
+  };
+  for (const TCase& c :
+       {TCase{8, 1, 8, 0}, TCase{20, 2, 20, 0}, TCase{21, 0, 20, 1}, TCase{24, 2, 20, 2}}) {
+    SCOPED_TRACE(c.Players);
+    TNew_Game_Setup setup;
+    setup.Seed = 5;
+    setup.Quadrant_Size = 3;
+    setup.Players = c.Players;
+    setup.Human_Players = c.Human_Players;
+    ASSERT_TRUE(Create_New_Game(setup));
+    ASSERT_EQ(Number_Of_Players, c.Majors + c.Minors);
+    for (int n = 1; n <= Number_Of_Players; ++n) {
+      const TEmpire& empire = *Empire_List->Get_Empire(n);
+      EXPECT_EQ(empire.Minor_Empire, n > c.Majors) << n;
+      EXPECT_EQ(empire.Is_Computer_Controlled(), n > c.Human_Players) << n;
+    }
+  }
+  EXPECT_EQ(Joined(), "");
+}
+
 TEST_F(New_Game, NoWarpPointsGivesNoLinks) {
   TNew_Game_Setup setup;
   setup.No_Warp_Points = true;
@@ -221,8 +275,9 @@ TEST_F(New_Game, TheSameSeedGivesTheSameGalaxyAndItSavesLoadsAndSavesAlike) {
 
 // A galaxy's draws come in one order whatever compiler built the game (a
 // call's arguments are evaluated in an order each compiler picks): the seed
-// gives these bytes in every build. They change with the shipped creation data
-// and with the making of a galaxy; a build by another compiler must agree.
+// gives these bytes in every build. They change with the shipped creation data,
+// the default game options and the making of a galaxy and its empires; a
+// build by another compiler must agree.
 TEST_F(New_Game, ASeedMakesTheSameGalaxyWhateverCompilerBuiltTheGame) {
   TNew_Game_Setup setup;
   setup.Seed = 7;
@@ -231,8 +286,8 @@ TEST_F(New_Game, ASeedMakesTheSameGalaxyWhateverCompilerBuiltTheGame) {
   ASSERT_TRUE(Create_New_Game(setup));
   std::uint64_t hash = 14695981039346656037ull;
   for (const std::uint8_t byte : Galaxy_Bytes()) hash = (hash ^ byte) * 1099511628211ull;
-  EXPECT_EQ(Space_Object_List->Get_Count(), 660);
-  EXPECT_EQ(hash, 0x13fc729ef9165ba6ull);
+  EXPECT_EQ(Space_Object_List->Get_Count(), 615);
+  EXPECT_EQ(hash, 0xc71db01f92d84dcdull);
 }
 
 TEST_F(New_Game, ANewGameStartsTheMovementLogWithOnlyItsTurnStartBlock) {

@@ -1,6 +1,8 @@
 // Saved games of a new game made from the shipped content: the same bytes
-// after a load, also after turns of play; the header, the file names, and
-// damaged files that fail without touching the game in memory.
+// after a load, also after turns of play; the header, the file names,
+// damaged files that fail without touching the game in memory, the
+// movement log of a game whose log file cannot be read, and each game's
+// history statistics beside it.
 #include "turn/GameSaveLoad.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +36,9 @@
 #include "turn/EndTurn.h"
 #include "turn/GameOptions.h"
 #include "turn/GameSaveLoad_Model.h"
+#include "turn/HistoryStatistics.h"
+#include "turn/MovementLog.h"
+#include "turn/MovementLog_Objects.h"
 
 namespace {
 
@@ -206,6 +211,74 @@ TEST_F(Saved_Game, DamagedFilesFailAndLeaveTheGameAsItWas) {
   Game_Settings->Compress_Saved_Files = false;
   EXPECT_FALSE(Load(Path("packed.gam")));
   EXPECT_EQ(Model_Bytes(), model);
+}
+
+// A game whose movement log file is missing or is no compressed stream
+// loads with the log's records kept and the loaded turn's block after them.
+TEST_F(Saved_Game, ALoadWithoutAReadableMovementLogAddsTheTurnsBlock) {
+  const bool had_log = Movement_Log != nullptr;
+  if (!had_log) Movement_Log = std::make_unique<TMovement_Log>();
+  const std::string game = Path("logged.gam");
+  const std::string log = Path("logged_log.mvl");
+  struct TCase {
+    const char* Name;
+    bool Present;
+  };
+  for (const TCase& c : {TCase{"missing", false}, TCase{"damaged", true}}) {
+    SCOPED_TRACE(c.Name);
+    Movement_Log->Free_Entries();
+    Movement_Log->Start_New_Turn(Current_Turn_Number);
+    const std::int32_t before = Movement_Log->Get_Count();
+    std::string name = game;
+    Set_Random_Seed(Get_Random_Seed());
+    ASSERT_TRUE(Save_Game(false, false, name, true, true, false));
+    if (c.Present)
+      Write_File(log, {0x78, 0x9C, 1, 2, 3});
+    else
+      fs::remove(log);
+    TLoad_Result result;
+    ASSERT_TRUE(Load_Game(game, false, true, true, "", "", true, false, result));
+    ASSERT_GT(Movement_Log->Get_Count(), before);
+    TMovement_Log_Object_Base* entry = nullptr;
+    ASSERT_TRUE(Movement_Log->Get_Entry(1, entry));
+    EXPECT_NE(dynamic_cast<TMovement_Log_Object_New_Turn*>(entry), nullptr);
+    ASSERT_TRUE(Movement_Log->Get_Entry(before + 1, entry));
+    const auto* added = dynamic_cast<TMovement_Log_Object_New_Turn*>(entry);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->Turn_Number, Current_Turn_Number);
+  }
+  EXPECT_TRUE(Reports().empty());
+  if (!had_log) Movement_Log.reset();
+}
+
+// Two games, each saved with its player's statistics of its own turn: a
+// load brings back that game's statistics alone, whichever game came last.
+TEST_F(Saved_Game, EachSavedGameKeepsItsOwnHistoryStatistics) {
+  struct TGame {
+    const char* Name;
+    std::int32_t Turn;
+  };
+  const TGame games[] = {{"alpha.gam", Current_Turn_Number}, {"beta.gam", 40}};
+  const std::int32_t turn = Current_Turn_Number;
+  for (const TGame& game : games) {
+    Clear_History_Folder();
+    Current_Turn_Number = game.Turn;
+    ASSERT_TRUE(Write_History_Statistics(1, true));
+    std::string name = Path(game.Name);
+    Set_Random_Seed(Get_Random_Seed());
+    ASSERT_TRUE(Save_Game(false, false, name, true, true, false));
+  }
+  for (const TGame* game : {&games[1], &games[0], &games[1], &games[0]}) {
+    SCOPED_TRACE(game->Name);
+    TLoad_Result result;
+    ASSERT_TRUE(Load_Game(Path(game->Name), false, true, true, "", "", true, false, result));
+    THistory_Statistics_Table table;
+    Read_History_Statistics(1, table);
+    ASSERT_EQ(table.Row_Count, 1);
+    EXPECT_EQ(table.At(1, 1).Turn, game->Turn);
+  }
+  EXPECT_EQ(Current_Turn_Number, turn);
+  EXPECT_TRUE(Reports().empty());
 }
 
 TEST_F(Saved_Game, AFailedSaveIsReportedAndKeepsTheOldFile) {

@@ -1,8 +1,11 @@
 // A colony's cargo under fire through its planet: the hit on the one carried
-// unit a combat piece stands for, and ground troops left alone on the planet
-// taking it over.
+// unit a combat piece stands for, a hit's walk over the facilities, and
+// ground troops left alone on the planet taking it over.
+
+#include <vector>
 
 #include "combat_model/Combat_Draw_Object.h"
+#include "core/Global_Random.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "tests/empire/Cargo_Test_Support.h"
@@ -51,6 +54,41 @@ TEST_F(TColony_Cargo_Test, A_Piece_Hits_Only_The_Carried_Unit_It_Stands_For) {
   Planet.Remove_Colony();
   piece.Cargo_Item_Id = people;
   EXPECT_FALSE(Planet.Damage_Cargo(&piece, Damage_Hit(1000), hit));
+}
+
+// Three facilities of 80 structure and a hit of 100: the walk starts after
+// the drawn place, the first facility it meets is destroyed and the rest of
+// the hit goes to the next place, past the facility that moved into the
+// freed one; after the last place comes the first.
+TEST_F(TColony_Cargo_Test, A_Hit_Goes_On_After_A_Destroyed_Facility) {
+  struct TCase {
+    std::int32_t draw;
+    int destroyed, damaged;  // 1-based places before the hit
+  };
+  for (const TCase& c : {TCase{1, 2, 1}, TCase{2, 3, 1}, TCase{3, 1, 3}}) {
+    SCOPED_TRACE(c.draw);
+    Colony = &Planet.Colonize(2);
+    for (std::int32_t facility : {1, 2, 1}) Colony->Cargo.Add_Facility(2, facility, 1, 0, false);
+    std::vector<std::int32_t> ids;
+    for (std::int32_t n = 1; n <= Colony->Cargo.Count(); ++n)
+      ids.push_back(Colony->Cargo.Get_Item(n)->Id);
+    std::int32_t seed = 1;
+    do {
+      Set_Random_Seed(++seed);
+    } while (Random_Integer(1, 3) != c.draw);
+    Set_Random_Seed(seed);
+    bool hit = false;
+    EXPECT_FALSE(Planet.Apply_Damage(Damage_Hit(100), hit));
+    EXPECT_TRUE(hit);
+    ASSERT_EQ(Colony->Cargo.Count(), 2);
+    EXPECT_EQ(Colony->Cargo.Get_Item_By_Id(ids[std::size_t(c.destroyed - 1)]), nullptr);
+    for (int place = 1; place <= 3; ++place) {
+      const TCargo_Item* item = Colony->Cargo.Get_Item_By_Id(ids[std::size_t(place - 1)]);
+      if (place != c.destroyed)
+        EXPECT_EQ(item->Get_Damage(), place == c.damaged ? 20 : 0) << "place " << place;
+    }
+    Planet.Remove_Colony();
+  }
 }
 
 TEST_F(TColony_Cargo_Test, Ground_Troops_Left_Alone_Take_The_Planet) {

@@ -18,7 +18,7 @@
 namespace Space_Object_Test {
 namespace {
 
-// Planet types after the five of the small galaxy: size class 3 (the
+// Planet types after the five of the small galaxy: size class 4 (the
 // homeworld size of the default choice) and size class 2, both breathing
 // atmosphere 1 on physical type 1.
 constexpr std::uint16_t Home_Size_Type = 6, Small_Type = 7;
@@ -38,10 +38,10 @@ class TPlacement_Test : public TSpace_Object_Test {
     Game_Settings->Max_Systems = 12;
     Game_Settings->Planet_Resource_Min = 50;
     Game_Settings->Planet_Resource_Max = 60;
-    Game_Settings->Homeworld_Resource_2 = 100;
+    Game_Settings->Homeworld_Resource_3 = 100;
     Free_Planet_Sizes();
     Planet_Sizes.resize(1);
-    for (std::uint8_t size_class : {3, 2}) {
+    for (std::uint8_t size_class : {4, 2}) {
       auto size = std::make_unique<TPlanet_Size>();
       size->Size_Class = size_class;
       size->Capacity = 1000;

@@ -23,12 +23,14 @@
 #include "empire/Empire_StratagemList.h"
 #include "empire/VehicleDesignList.h"
 #include "gamedata/Datafile_DamageTypes.h"
+#include "gamedata/Datafile_ShieldAndArmorLevels.h"
 #include "gamedata/Datafile_ShipComponent.h"
 #include "gamedata/Datafile_VehicleSize.h"
 #include "gamedata/Datafile_VehicleUnitTypes.h"
 #include "rules/Main_Strings_Sections.h"
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
 #include "tests/support/Damage_Hit.h"
+#include "turn/EndTurn_Repair.h"
 
 using namespace Space_Object_Test;
 
@@ -618,6 +620,68 @@ TEST_F(Unit_Group, AGroupWhoseFleetHasGoneLeavesIt) {
   EXPECT_EQ(group.Get_Fleet_Name(), Text(Sec::SpaceObject_UnitGroup, 37));
   EXPECT_EQ(group.Get_Fleet(), 0);
   EXPECT_EQ(group.Get_Fleet_Flag(), 0);
+}
+
+// The end of the turn adds what the group makes to its stores, up to the
+// capacities, unless it is mothballed.
+TEST_F(Unit_Group, TheEndOfTheTurnRefillsAGroupsStoresFromWhatItMakes) {
+  struct TCase {
+    const char* Name;
+    std::uint8_t State;
+    double Supplies_Before, Supplies_After, Ordnance_After;
+  };
+  for (const TCase& c : {TCase{"active", 0, 10, 30, 15}, TCase{"near full", 0, 95, 100, 15},
+                         TCase{"mothballed", 2, 0, 0, 0}}) {
+    SCOPED_TRACE(c.Name);
+    TUnit_Group& group = Group(1);
+    for (const auto& [type, amount] : std::vector<std::pair<std::uint16_t, std::string>>{
+             {174, "100"}, {172, "20"}, {81, "40"}, {79, "15"}})
+      Give(group, type, amount);
+    group.Recalculate_Values();
+    group.Add_Supplies(false, 0, c.Supplies_Before);
+    group.Vehicle_State = c.State;
+    group.Recalculate_Values();
+    End_Turn_Resupply(1, *Empire_List->Get_Empire(1));
+    EXPECT_DOUBLE_EQ(group.Get_Supplies(), c.Supplies_After);
+    EXPECT_DOUBLE_EQ(group.Get_Ordnance(), c.Ordnance_After);
+    Space_Object_List->Mark_Object_For_Deletion(group.Id);
+    Space_Object_List->Delete_Marked_Objects();
+  }
+}
+
+// Shields come back by ability 148 while the group has supplies and is in
+// service; its armour level is the lowest level of ability 145 the game's
+// shield levels know.
+TEST_F(Unit_Group, ShieldRegenerationAndArmourLevelComeFromTheGroupsAbilities) {
+  Shield_And_Armor_Levels = std::make_unique<TShield_And_Armor_Levels>();
+  for (const char* name : {"Light", "Medium", "Heavy"})
+    Shield_And_Armor_Levels->Add_Shield_Level(name);
+  struct TCase {
+    const char* Name;
+    double Supplies;
+    std::uint8_t State;
+    std::string Level;
+    float Regeneration;
+    std::uint16_t Armour;
+  };
+  for (const TCase& c :
+       {TCase{"supplied", 50, 0, "2", 6, 2}, TCase{"no supplies", 0, 0, "2", 0, 2},
+        TCase{"mothballed", 50, 2, "2", 0, 2}, TCase{"unknown level", 50, 0, "7", 6, 0}}) {
+    SCOPED_TRACE(c.Name);
+    TUnit_Group& group = Group(1);
+    Give(group, 174, "100");
+    Give(group, 148, "1", "6");
+    Give(group, 145, c.Level, "10");
+    group.Recalculate_Values();
+    group.Add_Supplies(false, 0, c.Supplies);
+    group.Vehicle_State = c.State;
+    const TSpace_Object& object = group;
+    EXPECT_FLOAT_EQ(object.Get_Shield_Regeneration(), c.Regeneration);
+    EXPECT_EQ(object.Get_Armor_Level(), c.Armour);
+    Space_Object_List->Mark_Object_For_Deletion(group.Id);
+    Space_Object_List->Delete_Marked_Objects();
+  }
+  Shield_And_Armor_Levels.reset();
 }
 
 // Mothballed units extract nothing.

@@ -58,6 +58,22 @@ TEST_F(PlanetData_Test, TheShippedFilesLoadCleanlyAndHangTogether) {
   for (int kind = 1; kind <= Stellar_Kind::Count; ++kind) EXPECT_TRUE(kinds[kind]) << kind;
   for (int n = 1; n <= Planet_Physical_Types->Count(); ++n)
     EXPECT_GT(Planet_Physical_Types->Get_Tech_Area(n), 0) << Planet_Physical_Types->Get_Name(n);
+  // Whatever air and ground a race has, a new game with the default options
+  // finds planet types of the exact homeworld size it asks for.
+  const TGame_Options options;
+  for (int a = 1; a <= Atmosphere_Types->Count(); ++a)
+    for (int p = 1; p <= Planet_Physical_Types->Count(); ++p) {
+      if (!Atmosphere_Types->Is_Possible_On_Physical_Type(a, p)) continue;
+      const std::uint8_t size = options.Get_Homeworld_Size(a, p);
+      bool found = false;
+      for (int n = 1; n <= Stellar_Object_Type_Count; ++n) {
+        const TStellar_Object_Type& type = *Get_Stellar_Object_Type(n);
+        found = found ||
+                (type.Kind == Stellar_Kind::Planet && type.Is_Usable_For_Generation() &&
+                 type.Has_Atmosphere(a) && type.Has_Physical_Type(p) && type.Has_Size_Class(size));
+      }
+      EXPECT_TRUE(found) << "atmosphere " << a << ", physical type " << p << ", size " << int(size);
+    }
   const TStellar_Object_Type& planet = *Get_Stellar_Object_Type(1);
   EXPECT_GT(planet.Evaluate_Planet_Formula_2(1, TGame_Settings::Make_Location(2, 0)), 0);
   EXPECT_EQ(planet.Get_Picture_File(3), "");

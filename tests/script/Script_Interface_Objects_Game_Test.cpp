@@ -193,7 +193,7 @@ TEST_F(Script_Interface_Objects_Game, EveryCommandAndOrderActsOnAnObjectOfTheGam
       {8000, {Long(s), Long(10)}, "4"},
       {8000, {Long(s), Long(0)}, "0"},
       {8000, {Long(s), Long(16)}, "0"},
-      {482, {Long(s)}, "false"},  // a new homeworld gives no supplies yet
+      {482, {Long(s)}, "true"},  // a default homeworld starts with supplies to give
       {442, {Long(s)}, "true"},
       {470, {Long(s)}, "0"},
       {439, {Long(s), Long(other_system), Long(Home().Sector)}, "true"},

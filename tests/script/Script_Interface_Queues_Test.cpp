@@ -121,10 +121,11 @@ TEST_F(Script_Interface_Queues, FacilitiesAndUpgradesAtTheHomeworld) {
   const std::int32_t home = Home->Id;
   const std::int32_t level = Empire_List->Get_Empire(1)->Get_Research().Get_Facility_Level(Yard);
   Queue().Delete_All_Items();
-  // The empire knows the yard, but the homeworld has no room for another.
+  // The empire knows the yard; the call answers as the queue does for it.
   std::string reason;
-  EXPECT_EQ(Call(800, {Long(1), Long(home), Long(Yard)}).Get_Boolean(),
-            Queue().Can_Add_Item(Queue_Item_Facility, Yard, 1, std::uint16_t(level), reason));
+  const bool allowed =
+      Queue().Can_Add_Item(Queue_Item_Facility, Yard, 1, std::uint16_t(level), reason);
+  EXPECT_EQ(Call(800, {Long(1), Long(home), Long(Yard)}).Get_Boolean(), allowed);
   Queue().Delete_All_Items();
   // An upgrade of level 0 takes the level the owner has researched.
   ASSERT_TRUE(Call(802, {Long(home), Long(Yard), Long(0)}).Get_Boolean());

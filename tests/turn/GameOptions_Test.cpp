@@ -140,6 +140,23 @@ class Game_Options_Test : public ::testing::Test {
 
 }  // namespace
 
+// A new game places homeworlds of exactly the homeworld value level, and
+// players know their home systems; level 3 gives at least 4.
+TEST_F(Game_Options_Test, DefaultsAskForExactHomeworldsOfLevelThreeAndKnownHomes) {
+  TGame_Options options;
+  EXPECT_TRUE(options.Strict_Homeworld_Size);
+  EXPECT_EQ(options.Map_Knowledge, 2);
+  EXPECT_EQ(options.Homeworld_Size_Choice, 3);
+  EXPECT_GE(options.Get_Planet_Value_Level(1, 1), 4);
+  struct TCase {
+    std::uint8_t Level, Size;
+  };
+  for (const TCase& c : {TCase{1, 2}, TCase{2, 3}, TCase{3, 4}, TCase{4, 0}}) {
+    options.Homeworld_Size_Choice = c.Level;
+    EXPECT_EQ(options.Get_Planet_Value_Level(1, 1), c.Size) << int(c.Level);
+  }
+}
+
 TEST_F(Game_Options_Test, TheRecordSavesLoadsAndSavesAlike) {
   const TGame_Options changed = Changed();
   const TBytes first = Saved(changed);

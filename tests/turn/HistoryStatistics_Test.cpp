@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -91,7 +92,7 @@ class History_Test : public TShipped_Strings_Test {
   std::uint16_t m_players = 0;
 };
 
-TEST(History_Line, FieldsKeepTheirColumnsAndWideValuesStillReadBack) {
+TEST(History_Line, FieldsKeepTheirColumnsAndReadBackByPosition) {
   const struct {
     TEmpire_Score_Rec record;
     const char* line;
@@ -99,9 +100,9 @@ TEST(History_Line, FieldsKeepTheirColumnsAndWideValuesStillReadBack) {
       {Record(3, 367, 98765.432),
        "    3     367     98765.432      1234.500        80.000         0.250          17"
        "           3           5        2400           6          12           1"},
-      // A score filling its field and one wider still keep a blank before them.
-      {Record(24, 12345678, 1e10),
-       "   24 12345678 10000000000.000      1234.500        80.000         0.250          17"
+      // A turn and a score that fill their columns touch the field before.
+      {Record(24, 12345678, 1e9),
+       "   24123456781000000000.000      1234.500        80.000         0.250          17"
        "           3           5        2400           6          12           1"},
       {Record(1, 5, -2.5),
        "    1       5        -2.500      1234.500        80.000         0.250          17"
@@ -113,30 +114,45 @@ TEST(History_Line, FieldsKeepTheirColumnsAndWideValuesStillReadBack) {
     ASSERT_TRUE(Parse_History_Line(c.line, read)) << c.line;
     EXPECT_EQ(read, c.record) << c.line;
   }
-  TEmpire_Score_Rec huge = Record(2, 9, 3.5e22), read;
-  ASSERT_TRUE(Parse_History_Line(Format_History_Line(huge), read));
-  EXPECT_DOUBLE_EQ(read.Score, 3.5e22);
+}
+
+// A score past its column is written whole and pushes every later field one
+// place right: the line reads, but not as it was.
+TEST(History_Line, AValueWiderThanItsColumnShiftsTheRestOfTheLine) {
+  const TEmpire_Score_Rec wide = Record(1, 5, 1e10);
+  const std::string line = Format_History_Line(wide);
+  EXPECT_EQ(line,
+            "    1       510000000000.000      1234.500        80.000         0.250          17"
+            "           3           5        2400           6          12           1");
+  TEmpire_Score_Rec read;
+  ASSERT_TRUE(Parse_History_Line(line, read));
+  EXPECT_DOUBLE_EQ(read.Score, 1e10);
+  EXPECT_EQ(read.Tech_Levels, 1);
+  EXPECT_EQ(read.Colonised_Systems, 7);
+  EXPECT_NE(read, wide);
 }
 
 TEST(History_Line, DamagedLinesAreRefused) {
   const std::string good = Format_History_Line(Record(2, 7, 1));
-  const char* const bad[] = {
+  const auto with = [&good](std::size_t column, const std::string& field) {
+    return good.substr(0, column) + field + good.substr(column + field.size());
+  };
+  const std::string bad[] = {
       "",
-      "    2       7         1.000",
-      "    0       7 1 2 3 4 5 6 7 8 9 10 11",
-      "   25       7 1 2 3 4 5 6 7 8 9 10 11",
-      "    2       x 1 2 3 4 5 6 7 8 9 10 11",
-      "    2       7 1 2 3 4 5 6 7 8 9 10 1.5",
-      "    2       7 1 2 3 4 5 6 7 8 9 10 11 12",
+      good.substr(0, 40),
+      with(0, "    0"),
+      with(0, "   25"),
+      with(5, "       x"),
+      with(good.size() - 12, "         1.5"),
   };
   TEmpire_Score_Rec read;
-  for (const char* line : bad) EXPECT_FALSE(Parse_History_Line(line, read)) << line;
-  // Blanks of either kind and a line end separate fields.
-  EXPECT_TRUE(
-      Parse_History_Line("2\xA0"
-                         "7 1 2 3 4 5 6 7 8 9 10 11\r",
-                         read));
-  EXPECT_TRUE(Parse_History_Line(good, read));
+  for (const std::string& line : bad) EXPECT_FALSE(Parse_History_Line(line, read)) << line;
+  // No-break spaces count as blanks, and a line may keep its carriage return.
+  std::string no_break = good;
+  std::replace(no_break.begin(), no_break.end(), ' ', '\xA0');
+  EXPECT_TRUE(Parse_History_Line(no_break, read));
+  EXPECT_EQ(read, Record(2, 7, 1));
+  EXPECT_TRUE(Parse_History_Line(good + "\r", read));
 }
 
 TEST_F(History_Test, SixtyTurnsReadBackAsTheirLastFiftyOldestFirst) {

@@ -784,13 +784,15 @@ TEST_F(Movement_Log_Test, ALoadInATurnBasedGameMarksTheCurrentPlayerOnce) {
   EXPECT_TRUE(Reports.empty());
 }
 
-TEST_F(Movement_Log_Test, AMissingOrUnreadableFileStartsTheLoadedTurnAfresh) {
+// The records already made stay; the loaded turn's block follows them.
+TEST_F(Movement_Log_Test, AMissingOrUnreadableFileAddsTheLoadedTurnsBlock) {
   for (const bool present : {false, true}) {
     if (present) Store(Log_Path(), {0x78, 0x9C, 1, 2});
     Log().Free_Entries();
     Log().Record_Time_Marker(2);
     EXPECT_TRUE(Log().Load_From_File(Game_Path(), 5));
-    EXPECT_EQ(Entry<TMovement_Log_Object_New_Turn>(1).Turn_Number, 5) << present;
+    EXPECT_EQ(Entry<TMovement_Log_Object_Time_Marker>(1).Phase_Marker, 2) << present;
+    EXPECT_EQ(Entry<TMovement_Log_Object_New_Turn>(2).Turn_Number, 5) << present;
   }
   EXPECT_TRUE(Reports.empty());
 }
@@ -806,9 +808,19 @@ TEST_F(Movement_Log_Test, ADamagedLogKeepsWhatWasReadAndSaysSo) {
   const std::int32_t count = Log().Get_Count();
   TBytes bad_tag = whole;
   bad_tag[0] = 0xEE;
-  for (const TBytes& inflated : {TBytes(whole.begin(), whole.begin() + whole.size() / 2),
-                                 TBytes(whole.begin(), whole.end() - 1), bad_tag,
-                                 TBytes(whole.begin(), whole.begin() + 3)}) {
+  // A file damaged in its opening (cut short, or another cipher selector)
+  // leaves the records as they were; one damaged in its entries holds those
+  // read before the damage.
+  struct TCase {
+    TBytes Inflated;
+    bool Opening_Read;
+  };
+  for (const auto& [inflated, opening_read] :
+       {TCase{TBytes(whole.begin(), whole.begin() + whole.size() / 2), true},
+        TCase{TBytes(whole.begin(), whole.end() - 1), true}, TCase{bad_tag, false},
+        TCase{TBytes(whole.begin(), whole.begin() + 3), false}}) {
+    Log().Free_Entries();
+    Log().Record_Time_Marker(99);
     uLongf size = compressBound(uLong(inflated.size()));
     TBytes packed(size);
     ASSERT_EQ(compress(packed.data(), &size, inflated.data(), uLong(inflated.size())), Z_OK);
@@ -816,7 +828,15 @@ TEST_F(Movement_Log_Test, ADamagedLogKeepsWhatWasReadAndSaysSo) {
     Store(Log_Path(), packed);
     Reports.clear();
     EXPECT_FALSE(Log().Load_From_File(Game_Path(), 3));
-    EXPECT_LT(Log().Get_Count(), count);
+    TMovement_Log_Object_Base* first = nullptr;
+    const auto* marker = Log().Get_Entry(1, first)
+                             ? dynamic_cast<const TMovement_Log_Object_Time_Marker*>(first)
+                             : nullptr;
+    EXPECT_EQ(marker && marker->Phase_Marker == 99, !opening_read);
+    if (opening_read)
+      EXPECT_LT(Log().Get_Count(), count);
+    else
+      EXPECT_EQ(Log().Get_Count(), 1);
     TMovement_Log_Object_Base* entry = nullptr;
     for (std::int32_t i = 1; i <= Log().Get_Count(); ++i) {
       EXPECT_TRUE(Log().Get_Entry(i, entry));
