@@ -33,6 +33,8 @@ constexpr int Command_Line_Display_Mode = 2;
 constexpr double Frame_Milliseconds = 100;
 constexpr int Frames_At_Rest = 1000;
 constexpr int Host_Debug_Switch = 19;
+// The most entries looked at in the game's folder for files a save left.
+constexpr int Folder_Entries_Looked_At = 100000;
 // The string-table entries of what the command line tells.
 constexpr int Missing_File_Text = 2, Wrong_Password_Text = 3, Not_Loaded_Text = 4,
               Turns_Game_Text = 5, Unread_File_Text = 6, No_Game_Type_Text = 7, Busy_Text = 8;
@@ -87,12 +89,13 @@ bool Is_Bare_Folder_Name(const std::string& folder) {
 // before it leaves the temporary files of its save behind: with the lock
 // held no save of this game is under way, so they go.
 bool Lock_Game(const std::string& game_file) {
+  Turn_Lock.reset();
   Turn_Lock = std::make_unique<Game_Files::TFile_Lock>(game_file);
   if (Turn_Lock->Get_State() == Game_Files::TFile_Lock::State::Busy) return false;
   const std::string name = Extract_File_Name(game_file);
   const std::string folder = game_file.substr(0, game_file.size() - name.size());
-  for (const std::string& left :
-       Game_Files::List_Folder(folder, name + ".??????", Game_Files::Entry_Kind::Files, 100000))
+  for (const std::string& left : Game_Files::List_Folder(
+           folder, name + ".??????", Game_Files::Entry_Kind::Files, Folder_Entries_Looked_At))
     Delete_File(folder + left);
   return true;
 }
