@@ -95,10 +95,19 @@ bool Deflate_To(int fd, const std::uint8_t* data, std::size_t size, int level) {
   return ok;
 }
 
+// Puts the folder's entries (a rename into it) on disk.
+bool Sync_Folder_Of(const std::string& real_path) {
+  const auto end = real_path.find_last_of('/');
+  const std::string folder = end == std::string::npos ? "." : real_path.substr(0, end + 1);
+  TFile_Handle handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return handle.Get() >= 0 && ::fsync(handle.Get()) == 0;
+}
+
 // Writes the bytes (deflated at the level given, else as they are) to a new
 // file beside the target and renames it over the target once it is complete
-// and on disk. Answers false when writing fails; raises when the file cannot
-// be created.
+// and on disk, then puts the folder on disk too. Answers false when writing
+// fails (the new file is then removed); raises when the file cannot be
+// created.
 bool Save_Atomically(const std::string& file_name, const std::uint8_t* data, std::size_t size,
                      std::optional<int> level) {
   const std::string target = Game_Files::Real_Path(file_name);
@@ -109,9 +118,11 @@ bool Save_Atomically(const std::string& file_name, const std::uint8_t* data, std
   bool ok = level ? Deflate_To(file.Get(), data, size, *level) : Write_All(file.Get(), data, size);
   ok = ok && ::fsync(file.Get()) == 0;
   ok = file.Close() && ok;
-  ok = ok && std::rename(temporary.c_str(), target.c_str()) == 0;
-  if (!ok) ::unlink(temporary.c_str());
-  return ok;
+  if (!ok || std::rename(temporary.c_str(), target.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  return Sync_Folder_Of(target);
 }
 
 [[noreturn]] void Raise_Unreadable(const std::string& file_name, Game_Files::Read_Refusal why) {

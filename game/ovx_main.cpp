@@ -4,6 +4,7 @@
 // code.
 
 #include <clocale>
+#include <csignal>
 #include <filesystem>
 #include <locale>
 #include <memory>
@@ -44,9 +45,16 @@ std::vector<std::string> Read_Parameters(int argc, char** argv) {
   return parameters;
 }
 
+// A write past the file-size limit fails like any other failed write (the
+// save says so and keeps the old file) instead of ending the program.
+void Ignore_File_Size_Signal() {
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  Ignore_File_Size_Signal();
   const std::vector<std::string> parameters = Read_Parameters(argc, argv);
   auto owned_host = std::make_unique<TCommand_Line_Host>();
   TCommand_Line_Host& host = *owned_host;

@@ -204,7 +204,7 @@ const TMain_Strings_Section Main_Strings_Sections[Main_Strings_Section_Count + 1
     {"Empire_Research", 11},  // 200
     {"Empire_StratagemList", 28},  // 201
     {"EndTurn", 20},  // 202
-    {"EndTurn_CommandLine", 5},  // 203
+    {"EndTurn_CommandLine", 8},  // 203
     {"EndTurn_Simultaneous", 0},  // 204
     {"EndTurn_TurnBased", 0},  // 205
     {"ExecMnip", 52},  // 206

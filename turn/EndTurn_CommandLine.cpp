@@ -4,12 +4,16 @@
 #include "turn/EndTurn_CommandLine.h"
 
 #include <cstdint>
+#include <memory>
 
+#include "core/Debug_Log.h"
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Host_Interface.h"
 #include "core/Path_Settings.h"
 #include "gamedata/Datafile_ModDefinition.h"
+#include "platform/File_Lock.h"
+#include "platform/Game_Files.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "turn/Execordr_Loop.h"
 #include "turn/GameOptions.h"
@@ -28,12 +32,24 @@ constexpr int Command_Line_Display_Mode = 2;
 // frames in a row would wait for ever.
 constexpr double Frame_Milliseconds = 100;
 constexpr int Frames_At_Rest = 1000;
+constexpr int Host_Debug_Switch = 19;
+// The most entries looked at in the game's folder for files a save left.
+constexpr int Folder_Entries_Looked_At = 100000;
+// The string-table entries of what the command line tells.
+constexpr int Missing_File_Text = 2, Wrong_Password_Text = 3, Not_Loaded_Text = 4,
+              Turns_Game_Text = 5, Unread_File_Text = 6, No_Game_Type_Text = 7, Busy_Text = 8;
 
+// The lock on the game whose turn this run processes, held until the run ends.
+std::unique_ptr<Game_Files::TFile_Lock> Turn_Lock;
+
+// Told on the error output, and written to the debug log with the host's
+// processing when that is logged.
 void Tell(int text, const std::string& detail = {}) {
   if (!Main_Strings) return;
   const std::string suffix = detail.empty() ? std::string() : detail + "\".";
-  Host().Show_Message(Main_Strings->Get_Text(Sec::EndTurn_CommandLine, 1),
-                      Main_Strings->Get_Text(Sec::EndTurn_CommandLine, text) + suffix);
+  const std::string told = Main_Strings->Get_Text(Sec::EndTurn_CommandLine, text) + suffix;
+  Host().Show_Message(Main_Strings->Get_Text(Sec::EndTurn_CommandLine, 1), told);
+  if (Debug_Flags[Host_Debug_Switch]) Write_Debug_Log_Line(Host_Debug_Switch, told);
 }
 
 bool Same_Text_No_Case(const std::string& a, const std::string& b) {
@@ -41,18 +57,26 @@ bool Same_Text_No_Case(const std::string& a, const std::string& b) {
 }
 
 // The game-type folder named by the switches in parameters 3 to 5 (the
-// last one found counts) and the game type's name when its check passed.
+// last one found counts) and the game type's name. A folder that names no
+// game type is told and not used: the game keeps its own.
 void Find_Mod_Folder(const std::vector<std::string>& p, std::string& folder, std::string& name) {
+  bool named = false, valid = false;
   auto check = [&](const std::string& found) {
+    named = true;
     folder = found;
     std::string checked;
-    if (Check_Mod_Folder(found, checked)) name = checked;
+    valid = Check_Mod_Folder(found, checked);
+    if (valid) name = checked;
   };
   for (int n : {3, 4})
     if (p[n].find(Mod_Switch_With_Folder) != std::string::npos)
       check(p[n].substr(std::string(Mod_Switch_With_Folder).size()));
   if (Same_Text_No_Case(p[3], Mod_Switch)) check(p[4]);
   if (Same_Text_No_Case(p[4], Mod_Switch)) check(p[5]);
+  if (!named || valid) return;
+  Tell(No_Game_Type_Text, folder);
+  folder.clear();
+  name.clear();
 }
 
 // A folder name alone: nothing that leads out of the game types folder.
@@ -61,12 +85,30 @@ bool Is_Bare_Folder_Name(const std::string& folder) {
          folder.find_first_of("\\/:") == std::string::npos;
 }
 
-void Start_Host_Turn(bool stop) {
+// Takes the game's lock; false when another run holds it. A run cut short
+// before it leaves the temporary files of its save behind: with the lock
+// held no save of this game is under way, so they go.
+bool Lock_Game(const std::string& game_file) {
+  Turn_Lock.reset();
+  Turn_Lock = std::make_unique<Game_Files::TFile_Lock>(game_file);
+  if (Turn_Lock->Get_State() == Game_Files::TFile_Lock::State::Busy) return false;
+  const std::string name = Extract_File_Name(game_file);
+  const std::string folder = game_file.substr(0, game_file.size() - name.size());
+  for (const std::string& left : Game_Files::List_Folder(
+           folder, name + ".??????", Game_Files::Entry_Kind::Files, Folder_Entries_Looked_At))
+    Delete_File(folder + left);
+  return true;
+}
+
+// The turn's files are those beside the game file named.
+void Start_Host_Turn(bool stop, const std::string& game_file) {
+  Set_Host_Game_File(game_file);
   Master_State_Machine->Set_No_Interface(true);
   Host().Set_Display_Mode(Command_Line_Display_Mode);
   Current_Empire_Number = 0;
   Current_System_Number = 1;
   Continue_Host_Processing_After_File_List(*Master_State_Machine, stop);
+  for (const std::string& unread : Get_Unread_Order_Files()) Tell(Unread_File_Text, unread);
 }
 
 int Run(const std::vector<std::string>& p) {
@@ -74,28 +116,30 @@ int Run(const std::vector<std::string>& p) {
                     Same_Text_No_Case(p[5], Stop_Switch);
   std::string folder, type_name;
   Find_Mod_Folder(p, folder, type_name);
-  // An unusable folder is not handed to the load: the game keeps its own.
-  if (!Is_Bare_Folder_Name(folder)) folder.clear();
   std::string game_file = p[1];
   if (!Path_Settings->Resolve_Existing_File(game_file)) {
-    Tell(2, p[1]);
+    Tell(Missing_File_Text, p[1]);
     return Exit_Code::Missing_File;
+  }
+  if (!Lock_Game(game_file)) {
+    Tell(Busy_Text, game_file);
+    return Exit_Code::Busy;
   }
   TLoad_Result result;
   if (!Load_Game(game_file, false, true, true, folder, type_name, false, false, result)) {
-    Tell(4, game_file);
+    Tell(Not_Loaded_Text, game_file);
     return Exit_Code::Not_Loaded;
   }
   if (!Game_Options->Is_Host_Password(p[2])) {
-    Tell(3);
+    Tell(Wrong_Password_Text);
     return Exit_Code::Wrong_Password;
   }
   if (Game_Options->f_simultaneous) {
-    Start_Host_Turn(stop);
+    Start_Host_Turn(stop, game_file);
   } else {
     // A game played in turns goes on on the game's screen.
     Command_Line_Processing = false;
-    Tell(5);
+    Tell(Turns_Game_Text);
     Host().Request_Close();
   }
   return Exit_Code::Processed;
@@ -117,6 +161,7 @@ bool Check_Mod_Folder(const std::string& folder, std::string& game_type_name) {
 bool Process_Command_Line(const std::vector<std::string>& parameters) {
   Command_Line_Processing = true;
   Program_Exit_Code = Exit_Code::Processed;
+  Set_Host_Game_File({});
   // Parameters 1 to 5; missing ones are empty.
   std::vector<std::string> p(6);
   for (std::size_t n = 0; n < parameters.size() && n + 1 < p.size(); ++n) p[n + 1] = parameters[n];
@@ -142,5 +187,7 @@ int Run_Command_Line_Turn(const std::vector<std::string>& parameters, TCommand_L
   Process_Command_Line(parameters);
   if (!host.Close_Requested() && !Run_Command_Line_Frames(host))
     Program_Exit_Code = Exit_Code::Save_Failed;
+  Set_Host_Game_File({});
+  Turn_Lock.reset();
   return Program_Exit_Code;
 }

@@ -17,15 +17,20 @@ inline constexpr int Wrong_Password = 2;
 inline constexpr int Not_Loaded = 3;
 // The turn was processed, but its next game file could not be saved.
 inline constexpr int Save_Failed = 4;
+// Another run is processing this game's turn (it holds the game's lock);
+// nothing was read or changed.
+inline constexpr int Busy = 5;
 }  // namespace Exit_Code
 
 // Checks the parameters (1 the game file, 2 the password, then in any
 // order "-plrstop" and "-moddir" with a game-type folder, which may also
 // follow "-moddir " inside one parameter), loads the game and, for a
 // simultaneous game, starts the host processing of its turn; the turn goes
-// on through the master state machine. A missing file, a failed load and a
-// wrong password set the exit code 1, 3 and 2 and request the close.
-// Always false.
+// on through the master state machine, with its files beside the game file
+// named. A missing file, a failed load and a wrong password set the exit
+// code 1, 3 and 2 and request the close; so does a game whose lock another
+// run holds (5). A game-type folder that names no game type and order files
+// left unread under "-plrstop" are told on the error output. Always false.
 bool Process_Command_Line(const std::vector<std::string>& parameters);
 
 // Whether the folder is a game type: a bare folder name (no path, no "..")

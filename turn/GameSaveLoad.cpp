@@ -138,17 +138,21 @@ void Read_Plain_Header(TReader& r, TSaved_Game_Header& header) {
 
 // ---- The summary ----
 
+// The turns the computer still plays every empire for travel in the
+// summary's first spare Boolean (set) and its first date, which readers pass
+// over: a game without them is written as before.
 void Write_Summary(TWriter& w, bool turn_file_mode, bool autosave_mode) {
+  const std::int32_t auto_play = std::max(Game_Options->f_auto_play_turns, 0);
   Stream_Write_Text(w, Game_File_Version);
   Stream_Write_Text(w, Path_Settings->Get_Game_Type_Folder_Name());
   Stream_Write_Boolean(w, Path_Settings->Get_List_Base_Empires());
   Stream_Write_Boolean(w, Path_Settings->Get_Own_Inventory_Layouts());
-  Stream_Write_Boolean(w, false);
+  Stream_Write_Boolean(w, auto_play > 0);
   Stream_Write_Boolean(w, false);
   Stream_Write_Boolean(w, autosave_mode);
   Stream_Write_Byte(w, std::uint8_t(Number_Of_Players));
   Stream_Write_Byte(w, std::uint8_t(Current_Empire_Number));
-  Stream_Write_Integer(w, Current_Game_Date);
+  Stream_Write_Integer(w, auto_play > 0 ? auto_play : Current_Game_Date);
   Stream_Write_Text(w, Game_File_Version);
   Stream_Write_Boolean(w, turn_file_mode);
   for (int slot = 1; slot <= Number_Of_Players; ++slot) {
@@ -171,15 +175,17 @@ std::uint8_t Read_Player_Count(TReader& r) {
   return count;
 }
 
-// The summary after the game type: the model takes only the player count,
-// the date and the turn; the rest is for the load window.
+// The summary after the game type: the model takes the player count, the
+// date, the turn and the auto-play turns (none in a file without them); the
+// rest is for the load window.
 void Read_Summary(TReader& r, TLoad_Result& result, TSaved_Game_Globals& globals) {
-  Stream_Read_Boolean(r);
+  const bool auto_play = Stream_Read_Boolean(r);
   Stream_Read_Boolean(r);
   result.Autosave = Stream_Read_Boolean(r);
   globals.Players = Read_Player_Count(r);
   Stream_Read_Byte(r);
-  Stream_Read_Integer(r);
+  const std::int32_t first_date_or_turns = Stream_Read_Integer(r);
+  globals.Auto_Play_Turns = auto_play ? std::max(first_date_or_turns, 0) : 0;
   Stream_Read_Text(r);
   result.Turn_File = Stream_Read_Boolean(r);
   const bool markers = Loaded_File_Version >= "1.74";

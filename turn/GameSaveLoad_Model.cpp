@@ -72,12 +72,14 @@ void TSaved_Game_Globals::Take() {
   Players = Number_Of_Players;
   Game_Date = Current_Game_Date;
   Turn_Number = Current_Turn_Number;
+  Auto_Play_Turns = Game_Options ? Game_Options->f_auto_play_turns : 0;
 }
 
 void TSaved_Game_Globals::Apply() const {
   Number_Of_Players = std::uint16_t(Players);
   Current_Game_Date = Game_Date;
   Current_Turn_Number = Turn_Number;
+  if (Game_Options) Game_Options->f_auto_play_turns = Auto_Play_Turns;
 }
 
 bool Describe_Slot(int slot, TSaved_Game_Slot& entry) {

@@ -16,6 +16,8 @@ struct TSaved_Game_Globals {
   int Players = 0;
   std::int32_t Game_Date = 0;
   std::int32_t Turn_Number = 0;
+  // The game options' f_auto_play_turns, which only the summary holds.
+  std::int32_t Auto_Play_Turns = 0;
   void Take();
   void Apply() const;
 };

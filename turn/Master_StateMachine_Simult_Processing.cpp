@@ -47,11 +47,14 @@ constexpr int File_Missing = 0, File_Present = 1, File_Not_Needed = 2;
 // ministers' switches as they were before the host handed absent players
 // to them, and the texts of the designs the host refused.
 std::array<std::uint8_t, Player_Slots> Load_Results{};
-// The players whose order file the reader refused: the file stays where it
-// is for the host to look at.
-std::array<bool, Player_Slots> Refused_Files{};
 std::array<std::vector<bool>, Player_Slots> Saved_Minister_Switches;
 std::vector<std::string> Order_File_Warnings;
+// The order files read into this turn, deleted once the next turn is saved,
+// and those a stop left unread, which stay where they are.
+std::vector<std::string> Read_Order_Files, Unread_Order_Files;
+// The game file named to the host (the command line), beside which the turn's
+// files lie; empty for the game's own save folder.
+std::string Named_Game_File;
 
 // The host processing's progress window while one is open: the bar's
 // percentage and the step each player's share of the work advances it by.
@@ -96,6 +99,13 @@ std::string Bare_Save_Name() {
   return Extract_File_Name(Game_Options->f_save_name);
 }
 
+// The folder of the turn's files, with its separator.
+std::string Turn_Folder() {
+  if (Named_Game_File.empty()) return Game_Options->Get_Save_Folder();
+  return Named_Game_File.substr(0,
+                                Named_Game_File.size() - Extract_File_Name(Named_Game_File).size());
+}
+
 TEmpire* Player_Empire(int player) {
   return Empire_List ? Empire_List->Get_Empire(player) : nullptr;
 }
@@ -115,8 +125,7 @@ void Back_Up_Order_Files() {
 
 // A refused file is always named in the log and to the host's user; the
 // reader told a user it was not quiet for already.
-void Report_Refused_File(int player, const std::string& path, int status, bool quiet) {
-  Refused_Files[std::size_t(player)] = true;
+void Report_Refused_File(const std::string& path, int status, bool quiet) {
   Write_Debug_Log_Line(Host_Debug_Switch, "Player Order File Refused - " + path);
   if (quiet) Tell_Player_Changes_Refused(path, status);
 }
@@ -125,20 +134,29 @@ void Report_Refused_File(int player, const std::string& path, int status, bool q
 // refused file ends the reading.
 void Load_Order_Files(bool stop, bool quiet) {
   Load_Results.fill(0);
-  Refused_Files.fill(false);
   Order_File_Warnings.clear();
+  Read_Order_Files.clear();
+  Unread_Order_Files.clear();
+  bool stopped = false;
   for (int player = 1; player <= Number_Of_Players && player < Player_Slots; ++player) {
     Current_Empire_Number = std::int16_t(player);
     const std::string path = Lower_Case_Text(Player_Order_File_Name(player));
     if (!File_Exists(path)) continue;
+    if (stopped) {
+      Unread_Order_Files.push_back(path);
+      continue;
+    }
     Host_Line("Load Player Order File - " + path);
     int status = Player_Changes_Status::Not_Read;
     const bool loaded = Load_Player_Changes(path, quiet, status, Order_File_Warnings);
     Host_Line("File Loaded - " + Boolean_To_True_False_Text(loaded));
     Load_Results[std::size_t(player)] = loaded ? 1 : 0;
-    if (!loaded) Report_Refused_File(player, path, status, quiet);
+    if (loaded)
+      Read_Order_Files.push_back(path);
+    else
+      Report_Refused_File(path, status, quiet);
     Step_Host_Progress();
-    if (stop && status != Player_Changes_Status::Loaded) break;
+    stopped = stop && status != Player_Changes_Status::Loaded;
   }
   Current_Empire_Number = 0;
 }
@@ -155,15 +173,15 @@ void Apply_Password_Resets() {
   passwords.clear();
 }
 
-void Delete_Order_Files() {
-  for (int player = 1; player <= Number_Of_Players; ++player) {
-    const std::string path = Player_Order_File_Name(player);
-    if (!File_Exists(path) || (player < Player_Slots && Refused_Files[std::size_t(player)]))
-      continue;
+// Only the files whose orders are in the saved next turn: a refused or
+// unread file stays for the host to look at.
+void Delete_Read_Order_Files() {
+  for (const std::string& path : Read_Order_Files) {
+    if (!File_Exists(path)) continue;
     Delete_File(path);
     Host_Line("Player Order File Deleted - " + path);
-    Step_Host_Progress();
   }
+  Read_Order_Files.clear();
 }
 
 // A player of a game on different machines who sent no orders, whose
@@ -248,7 +266,12 @@ bool End_Command_Line_Turn(bool saved) {
   return true;
 }
 
+void Set_Host_Game_File(const std::string& file_name) {
+  Named_Game_File = file_name;
+}
+
 std::string Simultaneous_Game_File_Name() {
+  if (!Named_Game_File.empty()) return Named_Game_File;
   return Game_Options->Get_Save_Folder() + Bare_Save_Name() + ".gam";
 }
 
@@ -257,8 +280,7 @@ std::string Last_Turn_File_Name() {
 }
 
 std::string Player_Order_File_Name(int player) {
-  return Game_Options->Get_Save_Folder() +
-         TPath_Settings::Get_Player_File_Name(Bare_Save_Name(), player);
+  return Turn_Folder() + TPath_Settings::Get_Player_File_Name(Bare_Save_Name(), player);
 }
 
 bool Save_Game_For_Players(bool write_side_files, std::string& file_name) {
@@ -303,7 +325,6 @@ bool Continue_Host_Processing_After_File_List(TMaster_State_Machine& machine, bo
 bool Simult_Continue_Host_Processing_After_Warning_List(TMaster_State_Machine& machine) {
   Host_Line("Simult_Continue_Host_Processing_After_Warning_List - Begin");
   Apply_Password_Resets();
-  Delete_Order_Files();
   Current_Game_Date += Game_Date_Step;
   ++Current_Turn_Number;
   Hand_Absent_Players_To_Ministers();
@@ -322,6 +343,10 @@ const std::vector<std::string>& Get_Order_File_Warnings() {
   return Order_File_Warnings;
 }
 
+const std::vector<std::string>& Get_Unread_Order_Files() {
+  return Unread_Order_Files;
+}
+
 bool End_Simultaneous_Turn(TMaster_State_Machine& machine, std::string& file_name,
                            bool& game_over) {
   Set_Host_Progress(80);
@@ -333,6 +358,8 @@ bool End_Simultaneous_Turn(TMaster_State_Machine& machine, std::string& file_nam
   Set_Host_Progress(90);
   Game_Options->Record_Data_Checksums();
   const bool saved = Save_Game_For_Players(true, file_name);
+  if (saved) Delete_Read_Order_Files();
+  Read_Order_Files.clear();
   Set_Host_Progress(95);
   if (Machine_Options && Machine_Options->Is_Autosave_Turn(true)) {
     std::string autosave_name;

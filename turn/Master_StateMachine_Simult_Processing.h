@@ -22,7 +22,10 @@ void Set_Exit_Code_And_Close(int code);
 bool End_Command_Line_Turn(bool saved);
 
 // The turn's game file (save folder, the game's save name, ".gam"), the copy
-// of the last turn in the temporary folder, and a player's order file.
+// of the last turn in the temporary folder, and a player's order file. A game
+// file named to the host takes the place of the first, and the order files
+// are those beside it (empty: the save folder's again).
+void Set_Host_Game_File(const std::string& file_name);
 std::string Simultaneous_Game_File_Name();
 std::string Last_Turn_File_Name();
 std::string Player_Order_File_Name(int player);
@@ -40,7 +43,7 @@ bool m_Host_Process_Simultaneous_Turn(TMaster_State_Machine& machine);
 // in player order, each as its player; with stop the first refused file
 // ends the reading (later players count as having sent none).
 bool Continue_Host_Processing_After_File_List(TMaster_State_Machine& machine, bool stop);
-// Queued password resets, the order files deleted, the turn advanced,
+// Queued password resets, the turn advanced,
 // players without orders handed to their ministers (a game on different
 // machines), every empire's ministers' orders, then the movement of all
 // players (state 9). Always true.
@@ -49,6 +52,9 @@ bool Simult_Continue_Host_Processing_After_Warning_List(TMaster_State_Machine& m
 int Get_Order_File_Load_Result(int player);
 // The texts of the designs the host refused from this turn's order files.
 const std::vector<std::string>& Get_Order_File_Warnings();
-// Ends the turn of every empire and saves the next turn's game file;
-// answers whether that save succeeded.
+// The order files that a refused one before them left unread (stop).
+const std::vector<std::string>& Get_Unread_Order_Files();
+// Ends the turn of every empire and saves the next turn's game file; once
+// it is saved, the order files read into the turn are deleted (a refused or
+// unread one never). Answers whether that save succeeded.
 bool End_Simultaneous_Turn(TMaster_State_Machine& machine, std::string& file_name, bool& game_over);

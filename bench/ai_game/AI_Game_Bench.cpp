@@ -1,6 +1,9 @@
 // Computer empires playing a simultaneous game: a new game from a seed is
-// saved for its players, then each turn is processed the way the program's
-// command line processes it (load, host processing, end of turn, save).
+// saved for its players, then each turn is processed by the routine the
+// program's command line runs, on the saved game (load, host processing, end
+// of turn, save), so that a turn takes from memory nothing that a fresh run
+// of the program would not have: the turns the computer plays every empire
+// for are in the saved game too.
 //
 // Each turn's files are kept before it is processed, and after the whole game
 // every turn is processed again from them (-repeats times in all, one pass

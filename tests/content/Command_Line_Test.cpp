@@ -1,7 +1,10 @@
 // The game program run from the command line on games this test makes from
-// the shipped content: the exit codes of a missing file, a wrong password
-// and a corrupt file, and a simultaneous turn processed to the next turn's
-// game file with the order files backed up and deleted.
+// the shipped content: the exit codes of a missing file, a wrong password,
+// a corrupt file and a game another run holds; a simultaneous turn
+// processed to the next turn's game file beside the file named, with the
+// order files backed up and deleted only once it is saved; refused, unread
+// and unused inputs told and kept; and a game of computer empires that
+// goes on from one run to the next.
 #include "turn/EndTurn_CommandLine.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +15,15 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Global_Formats.h"
 #include "core/Global_Turn.h"
 #include "core/Path_Settings.h"
+#include "platform/File_Lock.h"
+#include "platform/Game_Files.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "support/Shipped_Game.h"
 #include "turn/GameOptions.h"
@@ -58,14 +64,45 @@ class Command_Line : public TShipped_Game_Test {
   static std::string Backup() {
     return Path_Settings->Get_Backup_Folder() + Extract_File_Name(Player_Order_File_Name(1));
   }
-  // Runs the game program with the parameters (each quoted); its exit code.
-  static int Run(const std::string& parameters) {
-    const std::string command = "'" + std::string(OVX_RUN_DIR) + "/ovx' " + parameters + " 2>'" +
-                                (Settings_Folder() / "stderr.txt").string() + "'";
+  // Runs the game program with the parameters (each quoted), after the
+  // shell commands of the prefix; its exit code, -1 when a signal ended it.
+  static int Run(const std::string& parameters, const std::string& prefix = "") {
+    const std::string command = prefix + "exec '" + std::string(OVX_RUN_DIR) + "/ovx' " +
+                                parameters + " 2>'" + (Settings_Folder() / "stderr.txt").string() +
+                                "'";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   static std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+  // What the last run wrote on its error output.
+  static std::string Told() {
+    std::ifstream said(Settings_Folder() / "stderr.txt");
+    return std::string(std::istreambuf_iterator<char>(said), {});
+  }
+  static std::string Text(int entry) {
+    return Main_Strings->Get_Text(Sec::EndTurn_CommandLine, entry);
+  }
+  static std::string Bytes_Of(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static std::string Date_Of(const std::string& game_file) {
+    TSaved_Game_Header header;
+    EXPECT_TRUE(Read_Saved_Game_Header(game_file, header));
+    return header.Game_Date;
+  }
+  // The files beside the game file whose names begin with its own, the
+  // game file and its lock file left out.
+  static std::vector<std::string> Files_Beside(const std::string& game_file) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(fs::path(game_file).parent_path())) {
+      const std::string name = entry.path().filename().string();
+      if (name.rfind(Extract_File_Name(game_file), 0) == 0 && entry.path() != game_file &&
+          entry.path() != Game_Files::Lock_File_Name(game_file))
+        found.push_back(name);
+    }
+    return found;
+  }
 };
 
 TEST_F(Command_Line, RefusedRunsEndWithTheirCodeAndLeaveTheFilesAlone) {
@@ -136,12 +173,151 @@ TEST_F(Command_Line, AGamePlayedInTurnsIsLeftForTheScreen) {
       << told;
 }
 
+// A game file and its order file copied to another folder, under its own
+// name or another: the next turn replaces the copy, the copy's order file
+// goes, and the game file and order file the copy came from stay as they
+// were.
+TEST_F(Command_Line, TheNextTurnGoesBesideTheGameFileNamed) {
+  const fs::path folder = Settings_Folder() / "copy";
+  for (const std::string& name : {Extract_File_Name(Game_File()), std::string("other.gam")}) {
+    SCOPED_TRACE(name);
+    fs::create_directories(folder);
+    const std::string copy = (folder / name).string();
+    const std::string orders = (folder / Extract_File_Name(Player_Order_File_Name(1))).string();
+    fs::copy_file(Game_File(), copy);
+    fs::copy_file(Player_Order_File_Name(1), orders);
+    const std::string original = Bytes_Of(Game_File());
+    EXPECT_EQ(Run(Quoted(copy) + " " + Quoted(Password)), Exit_Code::Processed) << Told();
+    EXPECT_EQ(Date_Of(copy), Tenths_To_Text(Current_Game_Date + Game_Date_Step));
+    EXPECT_FALSE(File_Exists(orders));
+    EXPECT_EQ(Bytes_Of(Game_File()), original);
+    EXPECT_TRUE(File_Exists(Player_Order_File_Name(1)));
+    fs::remove_all(folder);
+  }
+}
+
+// The file-size limit stops the save of the next turn half-way: the program
+// says so and ends with the code of a failed save, the old game whole, the
+// orders still there and no part-written file left.
+TEST_F(Command_Line, AFailedSaveKeepsTheGameAndTheOrders) {
+  const std::string before = Bytes_Of(Game_File());
+  const auto order_size = fs::file_size(Player_Order_File_Name(1));
+  const auto limit_blocks = before.size() / 2 / 512;
+  ASSERT_GT(limit_blocks * 512, order_size);
+  EXPECT_EQ(Run(Quoted(Game_File()) + " " + Quoted(Password),
+                "ulimit -f " + std::to_string(limit_blocks) + "; "),
+            Exit_Code::Save_Failed)
+      << Told();
+  EXPECT_EQ(Bytes_Of(Game_File()), before);
+  EXPECT_TRUE(File_Exists(Player_Order_File_Name(1)));
+  EXPECT_EQ(Files_Beside(Game_File()), std::vector<std::string>{}) << Told();
+}
+
+// A run killed while it saved left its temporary file: the next run
+// removes it.
+TEST_F(Command_Line, ATemporaryFileOfARunCutShortIsRemoved) {
+  const std::string left = Game_File() + ".Ab12Cd";
+  std::ofstream(left) << "half a game";
+  EXPECT_EQ(Run(Quoted(Game_File()) + " " + Quoted(Password)), Exit_Code::Processed) << Told();
+  EXPECT_FALSE(fs::exists(left));
+}
+
+// While another run holds the game, a second one reads and changes nothing
+// and says so; once it is free the turn is processed.
+TEST_F(Command_Line, ASecondRunOnAGameInUseIsRefused) {
+  const std::string before = Bytes_Of(Game_File());
+  {
+    const Game_Files::TFile_Lock lock(Game_File());
+    ASSERT_EQ(lock.Get_State(), Game_Files::TFile_Lock::State::Held);
+    EXPECT_EQ(Run(Quoted(Game_File()) + " " + Quoted(Password)), Exit_Code::Busy);
+    EXPECT_NE(Told().find(Text(8)), std::string::npos) << Told();
+    EXPECT_EQ(Bytes_Of(Game_File()), before);
+    EXPECT_TRUE(File_Exists(Player_Order_File_Name(1)));
+  }
+  EXPECT_EQ(Run(Quoted(Game_File()) + " " + Quoted(Password)), Exit_Code::Processed) << Told();
+  EXPECT_FALSE(File_Exists(Player_Order_File_Name(1)));
+}
+
+// Player 1's orders belong to the turn before, player 2's to this one. The
+// refused file is kept; under "-plrstop" player 2's file is not read, and
+// the program names it and keeps it; without the switch it is read and
+// goes.
+TEST_F(Command_Line, RefusedAndUnreadOrderFilesAreKept) {
+  for (const bool stop : {true, false}) {
+    SCOPED_TRACE(stop);
+    SetUp();
+    std::string name;
+    ASSERT_TRUE(Save_Game_For_Players(false, name));
+    Current_Empire_Number = 2;
+    ASSERT_TRUE(Save_Player_Order_File(name, true));
+    Current_Empire_Number = 0;
+    const std::string unread = Lower_Case_Text(Player_Order_File_Name(2));
+    EXPECT_EQ(Run(Quoted(Game_File()) + " " + Quoted(Password) + (stop ? " -plrstop" : "")),
+              Exit_Code::Processed);
+    EXPECT_TRUE(File_Exists(Player_Order_File_Name(1)));
+    EXPECT_EQ(File_Exists(Player_Order_File_Name(2)), stop);
+    EXPECT_EQ(Told().find(Text(6) + unread + "\".") != std::string::npos, stop) << Told();
+    Delete_File(Player_Order_File_Name(2));
+    Delete_File(Path_Settings->Get_Backup_Folder() + Extract_File_Name(unread));
+  }
+}
+
+// A game type that does not exist is named: the program says so, and the
+// next turn keeps the game's own game type.
+TEST_F(Command_Line, AGameTypeThatDoesNotExistIsToldAndNotTaken) {
+  const std::string type = Path_Settings->Get_Game_Type_Folder_Name();
+  EXPECT_EQ(Run(Quoted(Game_File()) + " " + Quoted(Password) + " -moddir nosuchtype"),
+            Exit_Code::Processed);
+  EXPECT_NE(Told().find(Text(7) + "nosuchtype\"."), std::string::npos) << Told();
+  TLoad_Result result;
+  ASSERT_TRUE(Load_Game(Game_File(), false, true, false, "", "", true, false, result));
+  EXPECT_EQ(Path_Settings->Get_Game_Type_Folder_Name(), type);
+}
+
 TEST_F(Command_Line, OnlyABareFolderInsideTheGameTypesFolderIsAGameType) {
   for (const char* folder : {"", ".", "..", "../content", "/tmp", "a\\..\\..", "nosuchtype"}) {
     std::string name = "kept";
     EXPECT_FALSE(Check_Mod_Folder(folder, name)) << folder;
     EXPECT_EQ(name, "kept");
   }
+}
+
+// Three computer empires that the computer plays for some turns more: each
+// run of the program processes one more turn, and the game goes on.
+class Command_Line_Auto_Play : public Command_Line {
+ protected:
+  static void SetUpTestSuite() {
+    TShipped_Game_Test::SetUpTestSuite();
+    ASSERT_TRUE(New_Shipped_Game(73, 3));
+    Game_Options->f_simultaneous = true;
+    Game_Options->f_turn_based = false;
+    Game_Options->f_machines = 2;
+    Game_Options->f_save_folder = Settings_Folder().string() + "/";
+    Game_Options->f_save_name = "autogame";
+    Game_Options->f_auto_play_turns = 5;
+    Game_Options->Set_Host_Password(Password);
+  }
+  void SetUp() override {
+    Current_Empire_Number = 0;
+    std::string name;
+    ASSERT_TRUE(Save_Game_For_Players(false, name));
+  }
+  void TearDown() override {}
+};
+
+TEST_F(Command_Line_Auto_Play, AGameOfComputerEmpiresGoesOnFromRunToRun) {
+  const std::int32_t date = Current_Game_Date, turn = Current_Turn_Number;
+  for (int run = 1; run <= 2; ++run) {
+    SCOPED_TRACE(run);
+    EXPECT_EQ(Run(Quoted(Game_File()) + " " + Quoted(Password)), Exit_Code::Processed) << Told();
+    EXPECT_EQ(Date_Of(Game_File()), Tenths_To_Text(date + run * Game_Date_Step));
+  }
+  Game_Options->f_auto_play_turns = 0;
+  TLoad_Result result;
+  ASSERT_TRUE(Load_Game(Game_File(), false, true, false, "", "", true, false, result));
+  EXPECT_EQ(Current_Turn_Number, turn + 2);
+  EXPECT_FALSE(Game_Options->f_game_over);
+  EXPECT_EQ(Game_Options->f_auto_play_turns, 5);
 }
 
 }  // namespace

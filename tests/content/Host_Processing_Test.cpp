@@ -1,8 +1,9 @@
 // The host's side of a simultaneous turn on a new game made from the shipped
-// content: order files backed up, read and deleted, a refused file ending
-// the reading under the stop switch, absent players handed to their
-// ministers for the turn only, the order-file list and progress window of a
-// host with a screen, and the end of a turn processed from the command line.
+// content: order files backed up, read and deleted once the next turn is
+// saved, a refused file ending the reading under the stop switch, absent
+// players handed to their ministers for the turn only, the order-file list
+// and progress window of a host with a screen, and the end of a turn
+// processed from the command line.
 #include "turn/Master_StateMachine_Simult_Processing.h"
 
 #include <gtest/gtest.h>
@@ -69,8 +70,10 @@ class Host_Processing : public TShipped_Game_Test {
 // Player 1's file belongs to the turn before (the turn's game file was
 // saved again after it); player 2's is good (player 2 is played by a person
 // here: a computer player's empire takes no order file). Without the stop
-// switch player 2's file is still read; with it, the reading ends at player
-// 1. The refused file stays for the host to look at.
+// switch player 2's file is still read; with it, the reading ends at player 1
+// and player 2's file is left unread. The refused file stays for the host to
+// look at; only a file read into the turn is deleted, and only once the next
+// turn is saved.
 TEST_F(Host_Processing, AStaleFileEndsTheReadingOnlyWithTheStopSwitch) {
   Empire_List->Get_Empire(2)->Set_Computer_Controlled(false);
   for (bool stop : {false, true}) {
@@ -84,13 +87,18 @@ TEST_F(Host_Processing, AStaleFileEndsTheReadingOnlyWithTheStopSwitch) {
     EXPECT_TRUE(Continue_Host_Processing_After_File_List(*Master_State_Machine, stop));
     EXPECT_EQ(Get_Order_File_Load_Result(1), 0);
     EXPECT_EQ(Get_Order_File_Load_Result(2), stop ? 0 : 1);
+    EXPECT_EQ(Get_Unread_Order_Files().size(), stop ? 1u : 0u);
     EXPECT_EQ(Current_Turn_Number, turn + 1);
     EXPECT_EQ(Master_State_Machine->Get_Pending_State(), Master_State::All_Players_Done);
     for (int player : {1, 2}) {
       EXPECT_TRUE(File_Exists(Backup_Of(player))) << player;
-      EXPECT_EQ(File_Exists(Player_Order_File_Name(player)), player == 1) << player;
+      EXPECT_TRUE(File_Exists(Player_Order_File_Name(player))) << player;
       Delete_File(Backup_Of(player));
     }
+    bool game_over = false;
+    EXPECT_TRUE(End_Simultaneous_Turn(*Master_State_Machine, name, game_over));
+    EXPECT_TRUE(File_Exists(Player_Order_File_Name(1)));
+    EXPECT_EQ(File_Exists(Player_Order_File_Name(2)), stop);
     Master_State_Machine->Set_State(0);
     TearDown();
   }

@@ -118,6 +118,21 @@ TEST_F(Saved_Game, ANewGameSavesLoadsAndSavesTheSameBytes) {
   EXPECT_TRUE(Reports().empty());
 }
 
+// The turns the computer plays every empire for go with the game, and a
+// game without them loads none, whatever the program had before.
+TEST_F(Saved_Game, TheAutoPlayTurnsGoWithTheGame) {
+  for (const std::int32_t turns : {0, 1, 40}) {
+    SCOPED_TRACE(turns);
+    Game_Options->f_auto_play_turns = turns;
+    ASSERT_TRUE(Save(Path("auto.gam")));
+    Game_Options->f_auto_play_turns = 7;
+    ASSERT_TRUE(Load(Path("auto.gam"))) << Get_Saved_Game_Error();
+    EXPECT_EQ(Game_Options->f_auto_play_turns, turns);
+    EXPECT_EQ(Current_Game_Date, 24017);
+  }
+  Game_Options->f_auto_play_turns = 0;
+}
+
 // A compressed game is packed at zlib's level 2: its stream header says so.
 TEST_F(Saved_Game, ACompressedGameIsPackedAtLevelTwo) {
   Game_Settings->Compress_Saved_Files = true;
