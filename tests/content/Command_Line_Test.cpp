@@ -22,6 +22,8 @@
 #include "core/Global_Formats.h"
 #include "core/Global_Turn.h"
 #include "core/Path_Settings.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
 #include "platform/File_Lock.h"
 #include "platform/Game_Files.h"
 #include "rules/Datafile_Main_Strings.h"
@@ -238,14 +240,15 @@ TEST_F(Command_Line, ASecondRunOnAGameInUseIsRefused) {
   EXPECT_FALSE(File_Exists(Player_Order_File_Name(1)));
 }
 
-// Player 1's orders belong to the turn before, player 2's to this one. The
-// refused file is kept; under "-plrstop" player 2's file is not read, and
-// the program names it and keeps it; without the switch it is read and
-// goes.
+// Player 1's orders belong to the turn before, player 2's (played by a
+// person here) to this one. The refused file is kept; under "-plrstop"
+// player 2's file is not read, and the program names it and keeps it;
+// without the switch it is read and goes.
 TEST_F(Command_Line, RefusedAndUnreadOrderFilesAreKept) {
   for (const bool stop : {true, false}) {
     SCOPED_TRACE(stop);
     SetUp();
+    Empire_List->Get_Empire(2)->Set_Computer_Controlled(false);
     std::string name;
     ASSERT_TRUE(Save_Game_For_Players(false, name));
     Current_Empire_Number = 2;
@@ -259,6 +262,7 @@ TEST_F(Command_Line, RefusedAndUnreadOrderFilesAreKept) {
     EXPECT_EQ(Told().find(Text(6) + unread + "\".") != std::string::npos, stop) << Told();
     Delete_File(Player_Order_File_Name(2));
     Delete_File(Path_Settings->Get_Backup_Folder() + Extract_File_Name(unread));
+    Empire_List->Get_Empire(2)->Set_Computer_Controlled(true);
   }
 }
 
