@@ -224,6 +224,12 @@ class TSpace_Object_List {
   void Clear_Changed_Flags();
   void Clear_Ship_Flags();
   void Clear_All_Orders();
+  // Population groups carried anywhere whose empire is the giving side (an
+  // empire, kind 1, or a member of an alliance, kind 2) pass to the receiver
+  // (kind 1 the empire, kind 2 the alliance's members in turn), half angry
+  // and half loyal.
+  void Apply_To_All_Cargo(std::uint8_t giver_kind, std::int32_t giver_id, std::int32_t receiver_id,
+                          std::uint8_t receiver_kind);
 
  private:
   template <typename F>
