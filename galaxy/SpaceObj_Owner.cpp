@@ -70,6 +70,11 @@ void TSpace_Object::Mark_Present_Empires(TEmpire_Flags& present) {
         mark(item->Get_Unit_Empire());
 }
 
+bool TSpace_Object::Has_Ground_Combat() const {
+  const TCargo_Item_List* cargo = Get_Kind() == Space_Object_Kind::Planet ? Get_Cargo() : nullptr;
+  return cargo && cargo->Has_Ground_Combat(Get_Owner_Empire());
+}
+
 namespace {
 
 // Four ability totals of the owner at the object's place.

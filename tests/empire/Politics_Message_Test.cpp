@@ -195,6 +195,23 @@ TEST_F(Politics_Message, HostileCountsFailTheLoad) {
   EXPECT_EQ(package.Count(), 0);
 }
 
+// The received copies of proposals count, whatever became of them; other
+// messages and the sender's copies do not.
+TEST_F(Politics_Message, ProposalsReceivedAreCountedByKind) {
+  const struct {
+    std::uint8_t kind;
+    bool proposal;
+  } cases[] = {{1, false}, {3, false}, {6, true},   {7, true},  {9, false}, {12, true},
+               {13, true}, {15, true}, {16, false}, {18, true}, {19, true}, {22, true}};
+  int expected = 0;
+  for (const auto& c : cases) {
+    Execute_Message(Message(c.kind), "", true);
+    expected += c.proposal;
+    EXPECT_EQ(Empire(2).Get_Event_Log().Count_Proposals_Received(), expected) << int(c.kind);
+    EXPECT_EQ(Empire(1).Get_Event_Log().Count_Proposals_Received(), 0) << int(c.kind);
+  }
+}
+
 TEST_F(Politics_Message, PendingQueueRunsInOrderAndRoundTrips) {
   TEmpire_PendingMessages& queue = Empire(1).Get_Pending_Messages();
   TPolitics_Message_Values proposal = Message(6);
