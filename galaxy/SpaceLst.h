@@ -112,6 +112,14 @@ class TSpace_Object_List {
   void Get_Friendly_Planet_IDs(std::uint16_t player, bool fully_seen_only, TLongintList& ids);
   // The same for the owners toward whom the player is hostile.
   void Get_Hostile_Planet_IDs(std::uint16_t player, bool fully_seen_only, TLongintList& ids);
+  // The planets (category 9: the asteroid fields) in the systems the player
+  // explored that it sees at least partly, by the category of the planets
+  // window: 1 all; 2 colonised; 3 hostile, or colonised by another empire
+  // that is neither friend nor enemy; 4 the player's colonies; 5 friendly; 6
+  // habitable; 7 habitable and free; 8 habitable, free and of the race's own
+  // atmosphere; 10 those that supply or arm. A planet seen only partly
+  // counts with the owner the current empire remembers.
+  void Get_Player_Planet_Category_IDs(std::uint16_t player, int category, TLongintList& ids);
   // The ships and unit groups the player sees at least partly, by the
   // category of the ships window: 1 all; 2 the player's ships that take
   // orders; 3 its unit groups that do; 4 its ships that do in a fleet; 5 and

@@ -600,4 +600,57 @@ TEST_F(System_Sight, VehicleCategoriesListWhatThePlayerSeesByOwnerAndStanding) {
   }
 }
 
+// The planets window's categories: empire 1 sees, with its sensor ship,
+// the centre sector and its neighbours, where its own colony, a friend's
+// and an enemy's stand, a free ocean world it can live on and an asteroid
+// field; an enemy colony in a far corner is out of sight.
+TEST_F(System_Sight, PlanetCategoriesListWhatThePlayerSeesByOwnerStandingAndWorld) {
+  Empire_List->Get_Empire(1)->Get_Political_Status().Set_Red_State(Political_Target_Empire, 3);
+  Share(1, 2);
+  Add_Type(Stellar_Kind::Planet, 1.5f, 12, "planet", "Ocean Planet", 1, 0);
+  Stellar_Object_Types.back()->Planet_Details =
+      std::make_unique<TStellar_Object_Type_Planet_Details>(
+          TStellar_Object_Type_Planet_Details{2, 1, 3, "", "", 0, 0, 0});
+  Empire_List->Get_Empire(1)->Colonise_Flags = {1};
+  const auto add_planet = [](std::uint16_t owner, std::int32_t x, std::int32_t y) {
+    TPlanet planet;
+    planet.System = 1;
+    planet.Sector = TGame_Settings::Make_Location(x, y);
+    if (owner != 0)
+      planet.Colonize(owner);
+    else
+      planet.Set_Stellar_Type(static_cast<std::uint16_t>(Stellar_Object_Type_Count));
+    return Space_Object_List->Add_Object(planet, true);
+  };
+  TSensor_Ship sensor(1, 0, 0, 3, 1);
+  Space_Object_List->Add_Object(sensor, true);
+  const std::int32_t own = add_planet(1, 0, 0), friendly = add_planet(2, 0, 0),
+                     enemy = add_planet(3, 0, 0), free = add_planet(0, 1, 0);
+  add_planet(3, 3, 3);  // out of sight
+  TAsteroids field;
+  field.System = 1;
+  field.Sector = TGame_Settings::Make_Location(0, 1);
+  const std::int32_t rocks = Space_Object_List->Add_Object(field, true);
+  System_List->Update_All();
+  const std::vector<std::vector<std::int32_t>> expected = {{own, friendly, enemy, free},
+                                                           {own, friendly, enemy},
+                                                           {enemy},
+                                                           {own},
+                                                           {friendly},
+                                                           {free},
+                                                           {free},
+                                                           {},
+                                                           {rocks},
+                                                           {},
+                                                           {}};
+  for (int category = 1; category <= 11; ++category) {
+    TLongintList ids;
+    ids.Add(99);
+    Space_Object_List->Get_Player_Planet_Category_IDs(1, category, ids);
+    std::vector<std::int32_t> listed;
+    for (std::int32_t n = 1; n <= ids.Count(); ++n) listed.push_back(ids.Get_Item(n));
+    EXPECT_EQ(listed, expected[static_cast<std::size_t>(category - 1)]) << category;
+  }
+}
+
 }  // namespace
