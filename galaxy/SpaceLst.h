@@ -179,10 +179,12 @@ class TSpace_Object_List {
   // carry, in the system unless it is 0.
   int Count_Player_Objects_Of_Design(std::uint16_t player, std::int32_t design_id,
                                      std::int32_t system) const;
-  // The player's ships by their design's AI design type (empty types left
-  // out), then the units every object of the player carries.
-  void Count_AI_Design_Types(std::uint16_t player, std::vector<std::string>& types,
-                             std::vector<std::int32_t>& counts) const;
+  // Empties both lists, then counts the player's ships by their design's AI
+  // design type (empty types left out; none when vehicles are skipped) and
+  // the units every object of the player carries by theirs.
+  void Collect_Player_Design_Name_Counts(std::uint16_t player, bool skip_vehicles,
+                                         std::vector<std::string>& names,
+                                         std::vector<std::int32_t>& counts) const;
   int Count_Orders(std::uint16_t player, std::uint8_t type, std::int32_t system,
                    std::int32_t location, std::int32_t target) const;
   // The player's movable order holders (out of fleets when asked) still

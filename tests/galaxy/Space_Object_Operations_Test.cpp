@@ -985,4 +985,23 @@ TEST_F(Space_Object_Operations, EveryKindAnswersEveryOperation) {
   }
 }
 
+// The registry names the AI design types of a player's ships and of the
+// units its objects carry: empire 2 holds the ship of design 9 and the
+// planet that carries a trooper of design 8.
+TEST_F(Space_Object_Operations, DesignNamesAreCountedOverThePlayersShipsAndCarriedUnits) {
+  for (std::uint8_t kind :
+       {Space_Object_Kind::Ship, Space_Object_Kind::Planet, Space_Object_Kind::Unit_Group})
+    Space_Object_List->Add_Object(*Make_Filled_Object(kind));
+  std::vector<std::string> names{"stale"};
+  std::vector<std::int32_t> counts{9};
+  Space_Object_List->Collect_Player_Design_Name_Counts(2, false, names, counts);
+  EXPECT_EQ(names, (std::vector<std::string>{"Warden Type", "Trooper Type"}));
+  EXPECT_EQ(counts, (std::vector<std::int32_t>{1, 1}));
+  Space_Object_List->Collect_Player_Design_Name_Counts(2, true, names, counts);
+  EXPECT_EQ(names, (std::vector<std::string>{"Trooper Type"}));
+  Space_Object_List->Collect_Player_Design_Name_Counts(3, false, names, counts);
+  EXPECT_EQ(names, (std::vector<std::string>{"Trooper Type"})) << "the group's unit";
+  EXPECT_EQ(counts, (std::vector<std::int32_t>{1}));
+}
+
 }  // namespace
