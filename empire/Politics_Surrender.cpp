@@ -52,7 +52,8 @@ class TSurrender_Side {
   TEmpire* Empire;
   TAlliance_Obj* Alliance;
 
-  bool Exists() const { return Empire || Alliance; }
+  // An alliance without members can neither give nor take anything.
+  bool Exists() const { return Empire || (Alliance && Alliance->Get_Member_Count() > 0); }
   std::string Name() const { return Party_Name(Party.Kind, Party.Id); }
   // The empire is the side itself or one of its members.
   bool Includes(int empire) const {

@@ -467,6 +467,13 @@ TEST_F(Politics_Message, SurrenderNeedsTheOptionAndAReceiver) {
   Execute_Message(Message(4), "", true);
   EXPECT_EQ(Empire(2).Stored_Amounts[1], 1000);
   Game_Options->Allow_Surrender = true;
+  // An alliance without members takes nothing, so nothing is lost to it.
+  TAlliance_Obj empty;
+  const int alliance = Alliance_List->Add_Alliance(empty);
+  TPolitics_Message_Values to_nobody = Message(4);
+  to_nobody.Set_Header(4, Party_Empire, 1, Party_Alliance, alliance, 2);
+  Execute_Message(to_nobody, "", true);
+  EXPECT_EQ(Empire(1).Stored_Amounts[1], 1000);
   Execute_Message(Message(4), "", true);
   EXPECT_EQ(Empire(1).Stored_Amounts[1], 0);
   EXPECT_EQ(Empire(2).Stored_Amounts[1], 2000);
