@@ -336,6 +336,12 @@ void TAlliance_Obj::Advance_Tech_Level_For_Members(int area) const {
   }
 }
 
+void TAlliance_Obj::Rebuild_Member_Construction_Queues() const {
+  for (const TAlliance_Member& member : m_members)
+    if (TEmpire* empire = m_Empire(member.Empire_Id))
+      empire->Get_Construction_Queues().Update_Queue_List(member.Empire_Id);
+}
+
 bool TAlliance_Obj::Member_Knows_System(std::int32_t system_id) const {
   TSystem* system = System_List ? System_List->Get_System(system_id) : nullptr;
   return system && std::any_of(m_members.begin(), m_members.end(), [system](const auto& member) {

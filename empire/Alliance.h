@@ -121,6 +121,8 @@ class TAlliance_Obj {
   // Every member that may research the area goes one level up there and
   // hears what that brought.
   void Advance_Tech_Level_For_Members(int area) const;
+  // Every member whose empire exists lists its construction queues afresh.
+  void Rebuild_Member_Construction_Queues() const;
   // Whether any member whose empire exists has explored the system.
   bool Member_Knows_System(std::int32_t system) const;
   void Set_System_Explored_For_Members(std::int32_t system, bool explored) const;

@@ -399,6 +399,9 @@ void TCargo_Item::Change_Population_Owner(int owner_kind, std::int32_t owner_id,
       (owner_kind == 1 && p->Empire_Id == owner_id) || (giver && giver->Is_Member(p->Empire_Id));
   if (!matches) return;
   if (new_owner_kind == 1) p->Empire_Id = static_cast<std::uint16_t>(new_owner_id);
+  TAlliance_Obj* taker =
+      new_owner_kind == 2 && Alliance_List ? Alliance_List->Get_Alliance(new_owner_id) : nullptr;
+  if (taker && taker->Get_Member_Count() > 0) p->Empire_Id = taker->Next_Member_In_Rotation();
   p->Happiness = Handed_Over_Happiness;
   p->Rate = Handed_Over_Rate;
 }

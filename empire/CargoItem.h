@@ -163,7 +163,8 @@ class TCargo_Item {
                              float& rate) const;
   void Set_Population_Details(std::uint16_t race, std::uint16_t empire, std::int32_t amount,
                               std::int32_t happiness, float rate);
-  // Owner kinds: 1 an empire, 2 an alliance.
+  // Owner kinds: 1 an empire, 2 an alliance; a group passed to an alliance
+  // goes to its next member in turn.
   void Change_Population_Owner(int owner_kind, std::int32_t owner_id, int new_owner_kind,
                                std::int32_t new_owner_id);
   // All four 0 for another kind.

@@ -157,6 +157,9 @@ class TCargo_Item_List {
   std::array<double, 3> Get_Unit_Cost(std::uint16_t empire) const {
     return Get_Cost_Of_Kind(empire, Cargo_Kind::Unit);
   }
+  // Whether it carries a unit of another empire than the owner that fights
+  // on the ground.
+  bool Has_Ground_Combat(std::uint16_t owner) const;
   // One more at each unit's type number (1-based: number n at n - 1) that
   // lies within the counts.
   void Count_Units_By_Type_Number(std::vector<std::int32_t>& counts) const;

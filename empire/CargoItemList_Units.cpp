@@ -8,6 +8,9 @@
 
 namespace {
 
+// Units of this capability fight on the ground.
+constexpr int Ground_Combat_Capability = 19;
+
 // Calls the visitor with every unit item of the list in order.
 template <class F>
 void For_Each_Unit(const TCargo_Item_List& list, F visit) {
@@ -49,6 +52,15 @@ void TCargo_Item_List::Count_Units_By_Type_Number(std::vector<std::int32_t>& cou
     const std::int32_t number = item.Get_Unit_Type_Number();
     if (number >= 1 && number <= std::int32_t(counts.size())) ++counts[std::size_t(number - 1)];
   });
+}
+
+bool TCargo_Item_List::Has_Ground_Combat(std::uint16_t owner) const {
+  bool found = false;
+  For_Each_Unit(*this, [&](const TCargo_Item& item) {
+    found = found ||
+            (item.Get_Unit_Empire() != owner && item.Unit_Has_Capability(Ground_Combat_Capability));
+  });
+  return found;
 }
 
 std::int32_t TCargo_Item_List::Count_Components_Of_Capability(int capability) const {

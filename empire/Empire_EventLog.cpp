@@ -11,6 +11,7 @@
 #include "core/Lists_LongIntList.h"
 #include "core/Path_Settings.h"
 #include "empire/Empire_Checks.h"
+#include "empire/Politics.h"
 
 namespace {
 
@@ -298,6 +299,13 @@ bool TEmpire_Log_Entry_List::Has_Unread_Entries() const {
 
 void TEmpire_Log_Entry_List::Mark_All_Read() {
   for (const auto& entry : m_entries) entry->Read = true;
+}
+
+int TEmpire_Log_Entry_List::Count_Proposals_Received() const {
+  return static_cast<int>(std::count_if(m_entries.begin(), m_entries.end(), [](const auto& entry) {
+    return entry->Entry_Kind == Received_Message_Entry && entry->Message &&
+           Is_Proposal_Kind(entry->Message->Kind);
+  }));
 }
 
 int TEmpire_Log_Entry_List::Count_Kind_10_Entries(std::uint16_t empire_number,

@@ -118,6 +118,9 @@ class TEmpire_Log_Entry_List {
   // sender is the party, in log order; deleting removes them all.
   std::vector<int> Find_Messages_From(std::uint8_t sender_kind, std::int32_t sender_id) const;
   void Delete_Messages_From(std::uint8_t sender_kind, std::int32_t sender_id);
+  // Received diplomatic messages (kind 21) that propose something and wait
+  // for an answer, answered or not.
+  int Count_Proposals_Received() const;
   bool Has_Unread_Entries() const;
   void Mark_All_Read();
   // Entries of kind 10 of that date whose party is the empire.

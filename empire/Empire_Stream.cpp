@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/Path_Settings.h"
 #include "core/Struct.h"
 #include "empire/Empire.h"
 #include "empire/Empire_Checks.h"
@@ -222,6 +223,10 @@ bool TEmpire::m_load_parts(TReader& reader, bool changes_only) {
       !m_fleet_templates.Load_From_Stream(reader) || !m_stratagems.Load_From_Stream(reader) ||
       !m_warp_transit_type.Load(reader) || !m_resupply_order.Load(reader))
     return false;
+  // An empire saved without stratagems takes those of its strategies file
+  // (there is none to read without the path settings).
+  if (m_stratagems.Get_Count() == 0 && Path_Settings)
+    m_stratagems.Load_From_File(m_ministers.Get_AI_Strategies_File());
   Notes.clear();
   const int notes = Read_Word_Count(reader, 65535, Smallest_Note_Bytes);
   for (int n = 0; n < notes; ++n) {

@@ -371,6 +371,10 @@ class TSystem {
   std::int32_t Count_Player_Facilities_With_Ability(int player, std::uint16_t ability) const;
   std::int32_t Count_Player_Facilities_Named(int player, const std::string& name) const;
   std::int32_t Count_Player_Facilities_Of_Type(int player, std::int32_t facility_id) const;
+  // The facilities the player's objects here carry that generate supplies
+  // (first flag), else count once per empire (second), else build (third).
+  std::int32_t Count_Player_Facilities_By_Category(int player, bool first, bool second,
+                                                   bool third) const;
   // The same over the facilities queued in the player's construction
   // queues here.
   std::int32_t Count_Player_Queued_Facilities_With_Ability(int player, std::uint16_t ability) const;

@@ -31,6 +31,13 @@ inline constexpr int Registry_Player_Count = 24;
 // The fleet speed table starts with this many fleets per player.
 inline constexpr std::int32_t Fleet_Speed_Table_Start_Size = 20;
 
+// A sector of a system where a space combat is fought or may be.
+struct TSimult_Combat_Resolve {
+  std::int32_t System = 0;
+  std::int32_t Sector = 0;
+};
+using TArray_Simult_Combat_Resolve = std::vector<TSimult_Combat_Resolve>;
+
 // A local movement that ended: the object and where it was and is now.
 struct TLocal_Movement_Result {
   std::int32_t Id = 0;
@@ -103,6 +110,27 @@ class TSpace_Object_List {
   // Planets of the owners toward whom the player is friendly; with
   // fully_seen_only only those the player sees fully.
   void Get_Friendly_Planet_IDs(std::uint16_t player, bool fully_seen_only, TLongintList& ids);
+  // The same for the owners toward whom the player is hostile.
+  void Get_Hostile_Planet_IDs(std::uint16_t player, bool fully_seen_only, TLongintList& ids);
+  // The planets (category 9: the asteroid fields) in the systems the player
+  // explored that it sees at least partly, by the category of the planets
+  // window: 1 all; 2 colonised; 3 hostile, or colonised by another empire
+  // that is neither friend nor enemy; 4 the player's colonies; 5 friendly; 6
+  // habitable; 7 habitable and free; 8 habitable, free and of the race's own
+  // atmosphere; 10 those that supply or arm. A planet seen only partly
+  // counts with the owner the current empire remembers.
+  void Get_Player_Planet_Category_IDs(std::uint16_t player, int category, TLongintList& ids);
+  // The ships and unit groups the player sees at least partly, by the
+  // category of the ships window: 1 all; 2 the player's ships that take
+  // orders; 3 its unit groups that do; 4 its ships that do in a fleet; 5 and
+  // 6 the ships and unit groups that take orders of the owners toward whom
+  // the player is friendly; 7 and 8 the same of those it is hostile to.
+  void Get_Vehicle_Category_IDs(std::uint16_t player, int category, TLongintList& ids);
+  // Zeroes the counts, then counts the units that the player's unit groups
+  // in the sector carry, one more at each unit's type number (number n at
+  // n - 1).
+  void Count_Unit_Types_In_Sector(std::uint16_t player, std::int32_t system, std::int32_t sector,
+                                  std::vector<std::int32_t>& counts) const;
   // The player's ships that can colonise.
   void Get_Player_Colony_Ship_IDs(std::uint16_t player, TLongintList& ids) const;
   // The player's dormant objects that have a construction queue.
@@ -151,10 +179,12 @@ class TSpace_Object_List {
   // carry, in the system unless it is 0.
   int Count_Player_Objects_Of_Design(std::uint16_t player, std::int32_t design_id,
                                      std::int32_t system) const;
-  // The player's ships by their design's AI design type (empty types left
-  // out), then the units every object of the player carries.
-  void Count_AI_Design_Types(std::uint16_t player, std::vector<std::string>& types,
-                             std::vector<std::int32_t>& counts) const;
+  // Empties both lists, then counts the player's ships by their design's AI
+  // design type (empty types left out; none when vehicles are skipped) and
+  // the units every object of the player carries by theirs.
+  void Collect_Player_Design_Name_Counts(std::uint16_t player, bool skip_vehicles,
+                                         std::vector<std::string>& names,
+                                         std::vector<std::int32_t>& counts) const;
   int Count_Orders(std::uint16_t player, std::uint8_t type, std::int32_t system,
                    std::int32_t location, std::int32_t target) const;
   // The player's movable order holders (out of fleets when asked) still
@@ -208,6 +238,11 @@ class TSpace_Object_List {
   // follow too.
   void Replace_Design_Ids(std::uint16_t player, const TLongintList& old_ids,
                           const TLongintList& new_ids);
+  // Every sector where two or more owned objects stand and their system
+  // finds a space combat due, in system and sector order; the excluded
+  // sectors are left out.
+  TArray_Simult_Combat_Resolve Find_Combat_Sectors(
+      const TArray_Simult_Combat_Resolve& excluded) const;
   // ---- Local movements of one movement phase (SpaceObj_LocalMovement.cpp) ----
   void Add_Local_Mover(std::int32_t id);
   void Clear_Local_Movers() { m_local_movers.Clear(); }
@@ -224,6 +259,12 @@ class TSpace_Object_List {
   void Clear_Changed_Flags();
   void Clear_Ship_Flags();
   void Clear_All_Orders();
+  // Population groups carried anywhere whose empire is the giving side (an
+  // empire, kind 1, or a member of an alliance, kind 2) pass to the receiver
+  // (kind 1 the empire, kind 2 the alliance's members in turn), half angry
+  // and half loyal.
+  void Apply_To_All_Cargo(std::uint8_t giver_kind, std::int32_t giver_id, std::int32_t receiver_id,
+                          std::uint8_t receiver_kind);
 
  private:
   template <typename F>

@@ -281,3 +281,11 @@ void TSpace_Object_List::Clear_All_Orders() {
     if (TOrders_List* orders = object.Get_Orders()) orders->Clear();
   });
 }
+
+void TSpace_Object_List::Apply_To_All_Cargo(std::uint8_t giver_kind, std::int32_t giver_id,
+                                            std::int32_t receiver_id, std::uint8_t receiver_kind) {
+  m_for_each([&](TSpace_Object& object) {
+    if (TCargo_Item_List* cargo = object.Get_Cargo())
+      cargo->Change_Population_Owner(giver_kind, giver_id, receiver_kind, receiver_id);
+  });
+}

@@ -236,18 +236,17 @@ int TSpace_Object_List::Count_Player_Objects_Of_Design(std::uint16_t player, std
   return count;
 }
 
-void TSpace_Object_List::Count_AI_Design_Types(std::uint16_t player,
-                                               std::vector<std::string>& types,
-                                               std::vector<std::int32_t>& counts) const {
+void TSpace_Object_List::Collect_Player_Design_Name_Counts(
+    std::uint16_t player, bool skip_vehicles, std::vector<std::string>& names,
+    std::vector<std::int32_t>& counts) const {
+  names.clear();
+  counts.clear();
   m_for_each_of(player, [&](TSpace_Object& object) {
-    const TVehicle_Design* design =
-        object.Is_Ship_Kind() && Vehicle_Design_List
-            ? Vehicle_Design_List->Get_Design_By_Id(object.Get_Design_Id())
-            : nullptr;
-    if (design && !design->AI_Design_Type.empty())
-      Count_AI_Design_Type(types, counts, design->AI_Design_Type);
+    const std::string name = object.Get_Design_Text_C();
+    if (!name.empty() && !skip_vehicles && !object.Is_Unit_Group_Kind())
+      Count_AI_Design_Type(names, counts, name);
     if (const TCargo_Item_List* cargo = object.Get_Cargo())
-      cargo->Count_Unit_AI_Design_Types(types, counts);
+      cargo->Count_Unit_AI_Design_Types(names, counts);
   });
 }
 

@@ -147,6 +147,8 @@ bool TSpace_Object_List::m_load_changes(TReader& reader) {
 
 void TSpace_Object_List::m_finish_load() {
   if (System_List) System_List->Update_All();
+  // A member saved away from its fleet's place leaves the fleet.
+  Check_Fleet_Positions(0);
   // Settling the objects changes no design or component.
   const TEngine_Answers engines;
   for (const auto& object : m_objects) object->After_Load();

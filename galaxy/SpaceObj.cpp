@@ -143,7 +143,7 @@ void TSpace_Object::Get_Five_Totals(bool /*with_extraction*/, TFive_Reals& total
   Clear_Five_Reals(totals);
 }
 
-void TSpace_Object::Get_Launch_Values(bool /*flag*/, std::int32_t /*value*/, std::int32_t& speed,
+void TSpace_Object::Get_Launch_Values(bool /*flag*/, std::int32_t /*value*/, double& speed,
                                       TResource_Reals& reals, std::uint8_t& byte) {
   speed = 0;
   Clear_Resource_Reals(reals);

@@ -231,7 +231,7 @@ class TSpace_Object {
   virtual std::uint16_t Get_Crew_Race_Number() const { return 0; }
   virtual double Get_Crew_Race_Real() const { return 0; }
   virtual void Get_Five_Totals(bool with_extraction, TFive_Reals& totals);
-  virtual void Get_Launch_Values(bool flag, std::int32_t value, std::int32_t& speed,
+  virtual void Get_Launch_Values(bool flag, std::int32_t value, double& speed,
                                  TResource_Reals& reals, std::uint8_t& byte);
 
   // ---- Dormancy, places, construction tests, costs, state, names, damage ----
@@ -558,6 +558,9 @@ class TSpace_Object {
   void Get_Maintenance_Modifiers(TFour_Reals& modifiers);
   // The owner and the owners of carried units.
   void Mark_Present_Empires(TEmpire_Flags& present);
+  // A planet that carries ground units of another empire that can fight
+  // there: a ground combat is due. False for any other object.
+  bool Has_Ground_Combat() const;
   // Hands the object's cargo (only supplies and ordnance when asked) to the
   // receiver, each kind up to the receiver's free space, and recalculates
   // the receiver. Receiver 0 picks the owner's best object in the sector: a

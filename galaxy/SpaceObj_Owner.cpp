@@ -4,12 +4,16 @@
 #include <array>
 
 #include "empire/CargoItemList.h"
+#include "empire/ConstructionQueue.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
 #include "empire/VehicleDesign.h"
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceObj.h"
 #include "rules/Abilities_Galaxy.h"
+#include "script/Ai_Minis.h"
 
 namespace {
 
@@ -23,22 +27,35 @@ constexpr float Full_Loyalty = 100;
 
 void TSpace_Object::Change_Owner(std::uint16_t empire) {
   if (empire == Get_Owner_Empire()) return;
+  const std::uint16_t old_owner = Get_Owner_Empire();
   Set_Owner_Value(empire);
   Set_Fleet(0, 0, true, true, false);
   Add_Experience(-All_Experience);
   if (TOrders_List* orders = Get_Orders()) orders->Clear();
+  TEmpire* taker = Empire_List ? Empire_List->Get_Empire(empire) : nullptr;
+  if (TConstruction_Queue* queue = Get_Construction_Queue()) {
+    queue->Clear();
+    if (taker) taker->Get_Construction_Queues().Update_Queue_List(empire);
+    // The old owner's list would otherwise still offer the queue it lost.
+    if (TEmpire* giver = Empire_List ? Empire_List->Get_Empire(old_owner) : nullptr)
+      giver->Get_Construction_Queues().Update_Queue_List(old_owner);
+  }
   if (TCargo_Item_List* cargo = Get_Cargo()) {
     cargo->Set_Owner_Empire_All(empire);
     cargo->Set_All_Happiness(0, false);
     cargo->Set_All_Rates(false, Full_Loyalty);
     cargo->Mark_Designs_Seen(empire, Current_Game_Date);
   }
+  if (taker && taker->Get_Ministers().Control_New_Assets) Set_Flagged(1);
   if (TSystem* system = System_List ? System_List->Get_System(System) : nullptr) {
     system->Set_Explored_By_Player(empire, true);
     system->Update_Contents(false);
+    system->Check_For_Empire_Contact();
   }
-  if (TVehicle_Design* design = Get_Vehicle_Design())
+  if (TVehicle_Design* design = Get_Vehicle_Design()) {
     design->Set_Seen_Turn(empire, Current_Game_Date);
+    design->Get_Statistics().Add_Lost_Otherwise(1);
+  }
 }
 
 void TSpace_Object::Mark_Present_Empires(TEmpire_Flags& present) {
@@ -51,6 +68,11 @@ void TSpace_Object::Mark_Present_Empires(TEmpire_Flags& present) {
     for (std::int32_t n = 1; n <= cargo->Count(); ++n)
       if (const TCargo_Item* item = cargo->Get_Item(n); item->Get_Unit_Payload())
         mark(item->Get_Unit_Empire());
+}
+
+bool TSpace_Object::Has_Ground_Combat() const {
+  const TCargo_Item_List* cargo = Get_Kind() == Space_Object_Kind::Planet ? Get_Cargo() : nullptr;
+  return cargo && cargo->Has_Ground_Combat(Get_Owner_Empire());
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "core/Global_Formats.h"
 #include "core/Value_Streams.h"
 #include "empire/PlanetOwner.h"
+#include "empire/VehicleDesign.h"
 #include "galaxy/MovementRecorder.h"
 #include "gamedata/Datafile_AtmosphereTypes.h"
 #include "gamedata/Datafile_PlanetPhysicalTypes.h"
@@ -26,6 +27,8 @@ namespace {
 const std::string First_Version_With_Remembered_Owners = "1.54";
 const std::string First_Version_With_Changed_Flag = "1.74";
 
+// The colony fights with the components of the units of this capability.
+constexpr int Weapon_Platform_Capability = 17;
 // The launch values of a colony's units.
 constexpr std::int32_t Launch_Time = 6000;
 constexpr std::int32_t Launch_Group_Size = 10000;
@@ -211,6 +214,18 @@ TAbilities_Base& TPlanet::Get_Abilities() {
 
 TCargo_Item_List* TPlanet::Get_Cargo() const {
   return m_colony ? &m_colony->Cargo : nullptr;
+}
+
+std::int32_t TPlanet::Get_Component_Count() const {
+  return m_colony ? m_colony->Cargo.Count_Components_Of_Capability(Weapon_Platform_Capability) : 0;
+}
+
+TVehicle_Comp_Rec* TPlanet::Get_Component(std::int32_t index) const {
+  TVehicle_Comp_Rec* record =
+      m_colony ? m_colony->Cargo.Get_Component_Of_Capability(Weapon_Platform_Capability, index)
+               : nullptr;
+  if (record) record->Set_Empire_Id(m_colony->Owner);
+  return record;
 }
 
 TOrders_List* TPlanet::Get_Orders() const {

@@ -252,6 +252,10 @@ class TPlanet : public TSpace_Object {
   void Change_Owner(std::uint16_t empire) override;
   // Makes the planet a colony of the empire (replacing any colony record).
   TPlanet_Owner& Colonize(std::uint16_t empire);
+  // The components of the weapon platforms in the colony's cargo, stamped
+  // with the planet's owner; 0 and nullptr without a colony.
+  std::int32_t Get_Component_Count() const override;
+  TVehicle_Comp_Rec* Get_Component(std::int32_t index) const override;
   std::int32_t Get_Launch_Capabilities(TCan_Launch_Unit_Type_Array& can_launch,
                                        TTime_Per_Units_Launch_Array& times,
                                        TNum_Units_Per_Launch_Group& group_sizes) override;

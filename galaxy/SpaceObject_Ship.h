@@ -105,6 +105,8 @@ class TShip : public TShipBase {
   bool Gives_Sector_Concealment() const override { return true; }
   bool Is_Base() const override;
   bool Can_Take_Order_A() const override { return true; }
+  // Every ship but a base.
+  bool Can_Take_Order_B() const override { return !Is_Base(); }
   bool Can_Join_Fleet() const override { return true; }
   bool Can_Leave_Fleet() const override { return true; }
   std::uint8_t Get_Combat_Flag() const override { return Flag_184; }
@@ -224,6 +226,19 @@ class TShip : public TShipBase {
   // The undamaged weapons' greatest damage at the range and the total of
   // ability 7; with anything at all, half the shield points on top.
   double Get_Combat_Strength(std::int32_t range) const override;
+  // Its design's movement set for space combat at the movement it has with
+  // ability 13 (only with the flag); zeros without a vehicle size.
+  void Get_Launch_Values(bool flag, std::int32_t value, double& speed, TResource_Reals& reals,
+                         std::uint8_t& byte) override;
+  // The unit types the ship may launch, by the launch abilities in force at
+  // its place: the time per launch and the units per launch group of each.
+  // Empty and 0 while inactive or when it launches nothing; else the number
+  // of unit types.
+  std::int32_t Get_Launch_Capabilities(TCan_Launch_Unit_Type_Array& can_launch,
+                                       TTime_Per_Units_Launch_Array& times,
+                                       TNum_Units_Per_Launch_Group& group_sizes) override;
+  // The AI design type of its design.
+  std::string Get_Design_Text_C() const override;
   // The used space of units, facilities and population, and the hold.
   std::string Get_Unit_Space_Text() const override;
   // The descriptions of the abilities in force for the ship at its place,

@@ -10,6 +10,8 @@
 #include "empire/VehicleDesign.h"
 #include "galaxy/SpaceObject_Ship.h"
 #include "gamedata/Datafile_ShipComponent.h"
+#include "gamedata/Datafile_VehicleSize.h"
+#include "gamedata/Datafile_VehicleUnitTypes.h"
 #include "rules/Abilities_Galaxy.h"
 
 namespace {
@@ -139,4 +141,40 @@ void TShip::Fill_Modifier_And_Ability_Texts(TText_List& list) {
   if (!query) return;
   TbyteList scopes;
   query->Get_Ability_Descriptions(list, scopes, false, 0);
+}
+
+void TShip::Get_Launch_Values(bool flag, std::int32_t value, double& speed, TResource_Reals& reals,
+                              std::uint8_t& byte) {
+  TSpace_Object::Get_Launch_Values(flag, value, speed, reals, byte);
+  const TVehicle_Size* size = Get_Vehicle_Size();
+  if (!size || !flag) return;
+  TGalaxy_Abilities* query = m_ability_query();
+  const std::int32_t movement =
+      Get_Movement_Maximum() + (query ? query->Get_Ability_13_Highest(Get_Owner_Empire(), 0) : 0);
+  const TMovement_Set& set = size->Movement_Set_1;
+  speed = double(movement) * double(set.Per_Point);
+  const auto taken = static_cast<float>(Get_Cargo_Space_Taken());
+  for (std::size_t n = 0; n < reals.size(); ++n)
+    reals[n] = set.Triples[n].Value_For_Capacity(taken);
+  byte = set.Flag ? 1 : 0;
+}
+
+std::int32_t TShip::Get_Launch_Capabilities(TCan_Launch_Unit_Type_Array& can_launch,
+                                            TTime_Per_Units_Launch_Array& times,
+                                            TNum_Units_Per_Launch_Group& group_sizes) {
+  const std::int32_t types = Vehicle_Unit_Types ? Vehicle_Unit_Types->Count() : 0;
+  const auto size = static_cast<std::size_t>(types + 1);
+  can_launch.assign(size, false);
+  times.assign(size, 0);
+  group_sizes.assign(size, 0);
+  TGalaxy_Abilities* query = Is_Inactive() ? nullptr : m_ability_query();
+  if (query)
+    query->Get_Unit_Type_Ability_184_Counts(Get_Owner_Empire(), can_launch, 0, group_sizes, times);
+  if (std::find(can_launch.begin(), can_launch.end(), true) != can_launch.end()) return types;
+  return TSpace_Object::Get_Launch_Capabilities(can_launch, times, group_sizes);
+}
+
+std::string TShip::Get_Design_Text_C() const {
+  const TVehicle_Design* design = Get_Vehicle_Design();
+  return design ? design->AI_Design_Type : std::string();
 }

@@ -64,8 +64,10 @@ void Prepare(TEmpire& rebels, const TPlanet& planet) {
     rebels.Get_Stratagems().Load_From_File(rebels.Get_Ministers().Get_AI_Strategies_File());
 }
 
-// The planet's people become the rebels' colony, filling its free space.
+// The planet changes hands, leaving its orders and construction queue
+// behind, and its people become the rebels' colony, filling its free space.
 void Take_Planet(TEmpire& rebels, TPlanet& planet) {
+  planet.Change_Owner(rebels.Id);
   TPlanet_Owner& colony = planet.Is_Colonized() ? *planet.Get_Planet_Owner() : planet.Colonize(0);
   colony.Cargo.Remove_All_Population();
   const auto space = static_cast<std::int32_t>(

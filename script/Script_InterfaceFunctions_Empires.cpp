@@ -47,8 +47,8 @@ void Count_AI_Types(std::int16_t) {
   Queue_AI_Type_Counts.Clear();
   TEmpire* empire = Interface_Arg_Empire(1);
   if (empire && Space_Object_List)
-    Space_Object_List->Count_AI_Design_Types(empire->Id, Object_AI_Type_Counts.Types,
-                                             Object_AI_Type_Counts.Counts);
+    Space_Object_List->Collect_Player_Design_Name_Counts(
+        empire->Id, false, Object_AI_Type_Counts.Types, Object_AI_Type_Counts.Counts);
   if (empire)
     empire->Get_Construction_Queues().Count_AI_Design_Types(Queue_AI_Type_Counts.Types,
                                                             Queue_AI_Type_Counts.Counts);

@@ -6,7 +6,6 @@
 #include "turn/Execordr_SectorIssues.h"
 
 #include <cmath>
-#include <map>
 
 #include "core/Debug_Log.h"
 #include "core/GameStringUtilities.h"
@@ -119,22 +118,10 @@ void Clear_Issue_Tables() {
 // Every sector with two or more owned objects, not fought over this turn,
 // where a combat is due: issues of no player for a combat only.
 void Add_Unfought_Crowded_Sectors() {
-  if (!System_List) return;
-  for (std::int32_t id = 1; id <= System_List->Get_Count(); ++id) {
-    const TSystem* system = Find_System(id);
-    if (!system) continue;
-    std::map<std::int32_t, int> owned;
-    for (std::int32_t n = 1; n <= system->Get_Object_Count(); ++n)
-      if (const TSpace_Object* object = system->Get_Object(n);
-          object && object->Get_Owner_Empire() != 0)
-        ++owned[object->Sector];
-    for (const auto& [sector, count] : owned) {
-      bool all_computer = false;
-      if (count >= 2 && !Is_Simultaneous_Combat(id, sector) &&
-          system->Is_Space_Combat_Due(sector, all_computer))
-        Add_Sector_Issue(id, sector, 0, false, false, true);
-    }
-  }
+  if (!Space_Object_List) return;
+  for (const TSimult_Combat_Resolve& place :
+       Space_Object_List->Find_Combat_Sectors(Simultaneous_Combat_Table))
+    Add_Sector_Issue(place.System, place.Sector, 0, false, false, true);
 }
 
 bool Background_Combat_Chosen(bool all_computer) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Lists_LongIntList.h"
+#include "galaxy/SpaceLst.h"
 
 class TSpace_Object;
 class TSpace_Object_Pointer_List;
@@ -30,17 +31,11 @@ struct TSector_Issue_Object {
   std::int32_t Object_Id = 0;
 };
 
-// A sector where a space combat started during the simultaneous turn.
-struct TSimult_Combat_Resolve {
-  std::int32_t System = 0;
-  std::int32_t Sector = 0;
-};
-using TArray_Simult_Combat_Resolve = std::vector<TSimult_Combat_Resolve>;
-
 // Position n at n - 1; emptied when a phase's issues are done.
 extern std::vector<TSector_Issue> Sector_Issues;
 extern std::vector<TSector_Issue_Object> Sector_Issue_Objects;
-// Both reset when a simultaneous movement loop starts.
+// The sectors where a space combat started during the simultaneous turn;
+// both reset when a simultaneous movement loop starts.
 extern TArray_Simult_Combat_Resolve Simultaneous_Combat_Table;
 extern bool Simultaneous_Extra_Combats_Done;
 

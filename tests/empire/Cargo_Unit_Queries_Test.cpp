@@ -2,6 +2,8 @@
 // speeds and combat movement, weapons, components by group and ability, and
 // the same questions summed over a cargo list.
 
+#include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObject_UnitGroup.h"
 #include "tests/empire/Cargo_Test_Support.h"
 
 namespace {
@@ -165,6 +167,57 @@ TEST_F(TCargo_Unit_Queries_Test, Unit_Components_Are_Counted_Through_The_List) {
   list.Count_All_Units_Lost();
   EXPECT_EQ(Design().Get_Statistics().Destroyed, 2);
   EXPECT_EQ(Design().Get_Statistics().Lost_Otherwise, 2);
+}
+
+// A colony fights with the components of its weapon platforms, stamped with
+// the planet's owner; units of another empire there that fight on the
+// ground mean a ground combat is due. Scouts of empire 2 land on a colony of
+// empire 1.
+TEST_F(TCargo_Unit_Queries_Test, A_Planet_Answers_Through_Its_Colonys_Units) {
+  TPlanet planet;
+  EXPECT_EQ(planet.Get_Component_Count(), 0);
+  EXPECT_EQ(planet.Get_Component(1), nullptr);
+  EXPECT_FALSE(planet.Has_Ground_Combat());
+  TPlanet_Owner& colony = planet.Colonize(1);
+  colony.Cargo.Add_Facility(1, 1, 1, 0, false);
+  colony.Cargo.Add_Unit(2, Unit_Vehicle_Type, Scout, false, false);
+  EXPECT_EQ(planet.Get_Component_Count(), 0) << "not a weapon platform";
+  EXPECT_FALSE(planet.Has_Ground_Combat()) << "no ground fighters";
+  Vehicle_Unit_Types->Set_Capability("Scout", 17);
+  Vehicle_Unit_Types->Set_Capability("Scout", 19);
+  EXPECT_EQ(planet.Get_Component_Count(), 1);
+  const TVehicle_Comp_Rec* component = planet.Get_Component(1);
+  ASSERT_NE(component, nullptr);
+  EXPECT_EQ(component->Empire_Id, 1);
+  EXPECT_EQ(planet.Get_Component(2), nullptr);
+  EXPECT_TRUE(planet.Has_Ground_Combat());
+  colony.Cargo.Set_Owner_Empire_All(1);
+  EXPECT_FALSE(planet.Has_Ground_Combat()) << "the owner's own troops";
+}
+
+// The units that a player's unit groups carry in one sector, by type
+// number: two Scouts of empire 2 in the sector, one elsewhere and one of
+// another empire's group are left out.
+TEST_F(TCargo_Unit_Queries_Test, Unit_Types_Are_Counted_Over_The_Players_Groups_In_A_Sector) {
+  Space_Object_List = std::make_unique<TSpace_Object_List>();
+  const auto add_group = [&](std::uint16_t owner, std::int32_t sector, int units) {
+    TUnit_Group group;
+    group.Owner = owner;
+    group.System = 1;
+    group.Sector = sector;
+    for (int n = 0; n < units; ++n)
+      group.Get_Cargo()->Add_Unit(owner, Unit_Vehicle_Type, Scout, false, false);
+    Space_Object_List->Add_Object(group, true);
+  };
+  add_group(2, 100100, 2);
+  add_group(2, 100101, 1);
+  add_group(3, 100100, 1);
+  std::vector<std::int32_t> counts{7, 7};
+  Space_Object_List->Count_Unit_Types_In_Sector(2, 1, 100100, counts);
+  EXPECT_EQ(counts, (std::vector<std::int32_t>{2, 0}));
+  Space_Object_List->Count_Unit_Types_In_Sector(1, 1, 100100, counts);
+  EXPECT_EQ(counts, (std::vector<std::int32_t>{0, 0}));
+  Space_Object_List.reset();
 }
 
 TEST_F(TCargo_Unit_Queries_Test, Ability_Questions_Name_The_Unit) {

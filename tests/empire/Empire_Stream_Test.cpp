@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "Empire_Test_Support.h"
+#include "core/Path_Settings.h"
 #include "empire/Empire_Password.h"
 
 using Stream_Test::TBytes;
@@ -498,6 +499,30 @@ TEST_F(Empire_Stream, TheListKeepsItsHoles) {
   EXPECT_EQ(list.Get_Empire(2), nullptr);
   EXPECT_EQ(list.Get_Empire(3)->Get_Empire_Full_Name(), "Third Realm");
   EXPECT_EQ(list.Get_Empire(1)->Get_Note(7), "Watch the rim");
+}
+
+// A saved game whose empire holds no stratagems gives it those of its own
+// strategies file when loaded; an empire that holds some keeps them.
+TEST_F(Empire_Stream, AnEmpireLoadedWithoutStratagemsTakesThoseOfItsStrategiesFile) {
+  Path_Settings = std::make_unique<TPath_Settings>();
+  const std::string saved_root = Game_Root_Folder;
+  Game_Root_Folder = std::string(OVX_RUN_DIR) + "\\";
+  Empire_List->Create_Empire(1)->Get_Empire_Data().Apply_Default_AI_Files();
+  Fill(*Empire_List->Create_Empire(2));
+  const TBytes bytes = Written([](TWriter& w) { EXPECT_TRUE(Empire_List->Save(w)); });
+  TEmpire_List list;
+  TMemoryStream stream;
+  Stream_Test::Fill(stream, bytes);
+  TReader reader(stream, 64);
+  const bool loaded = list.Load(reader);
+  Game_Root_Folder = saved_root;
+  Path_Settings.reset();
+  ASSERT_TRUE(loaded);
+  const TEmpire_Stratagem_List& filled = list.Get_Empire(1)->Get_Stratagems();
+  ASSERT_EQ(filled.Get_Count(), 5);
+  EXPECT_FALSE(filled.Get_Stratagem(1)->Name.empty());
+  ASSERT_EQ(list.Get_Empire(2)->Get_Stratagems().Get_Count(), 1);
+  EXPECT_EQ(list.Get_Empire(2)->Get_Stratagems().Get_Stratagem(1)->Name, "Close In");
 }
 
 TEST_F(Empire_Stream, DamagedRecordsFailCleanly) {

@@ -9,17 +9,23 @@
 
 #include "Empire_Test_Support.h"
 #include "empire/Alliance.h"
+#include "empire/CargoItem.h"
+#include "empire/CargoItemList.h"
+#include "empire/PlanetOwner.h"
 #include "empire/Politics.h"
 #include "empire/Politics_AllianceProposal.h"
 #include "empire/Politics_HostChecks.h"
 #include "empire/Politics_Log.h"
 #include "empire/Politics_MessagePackage.h"
 #include "empire/Politics_Parties.h"
+#include "empire/VehicleDesign.h"
+#include "empire/VehicleDesignList.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_Planet.h"
 #include "galaxy/SpaceObject_Ship.h"
+#include "script/Ai_Minis.h"
 #include "turn/GameOptions.h"
 
 using Stream_Test::TBytes;
@@ -187,6 +193,23 @@ TEST_F(Politics_Message, HostileCountsFailTheLoad) {
   TMessage_Package package;
   EXPECT_THROW(package.Load_From_Stream(reader), EGame_Error);
   EXPECT_EQ(package.Count(), 0);
+}
+
+// The received copies of proposals count, whatever became of them; other
+// messages and the sender's copies do not.
+TEST_F(Politics_Message, ProposalsReceivedAreCountedByKind) {
+  const struct {
+    std::uint8_t kind;
+    bool proposal;
+  } cases[] = {{1, false}, {3, false}, {6, true},   {7, true},  {9, false}, {12, true},
+               {13, true}, {15, true}, {16, false}, {18, true}, {19, true}, {22, true}};
+  int expected = 0;
+  for (const auto& c : cases) {
+    Execute_Message(Message(c.kind), "", true);
+    expected += c.proposal;
+    EXPECT_EQ(Empire(2).Get_Event_Log().Count_Proposals_Received(), expected) << int(c.kind);
+    EXPECT_EQ(Empire(1).Get_Event_Log().Count_Proposals_Received(), 0) << int(c.kind);
+  }
 }
 
 TEST_F(Politics_Message, PendingQueueRunsInOrderAndRoundTrips) {
@@ -444,6 +467,13 @@ TEST_F(Politics_Message, SurrenderNeedsTheOptionAndAReceiver) {
   Execute_Message(Message(4), "", true);
   EXPECT_EQ(Empire(2).Stored_Amounts[1], 1000);
   Game_Options->Allow_Surrender = true;
+  // An alliance without members takes nothing, so nothing is lost to it.
+  TAlliance_Obj empty;
+  const int alliance = Alliance_List->Add_Alliance(empty);
+  TPolitics_Message_Values to_nobody = Message(4);
+  to_nobody.Set_Header(4, Party_Empire, 1, Party_Alliance, alliance, 2);
+  Execute_Message(to_nobody, "", true);
+  EXPECT_EQ(Empire(1).Stored_Amounts[1], 1000);
   Execute_Message(Message(4), "", true);
   EXPECT_EQ(Empire(1).Stored_Amounts[1], 0);
   EXPECT_EQ(Empire(2).Stored_Amounts[1], 2000);
@@ -481,6 +511,179 @@ TEST_F(Politics_Message, ObjectsChangeHandsAndPlanetsGoFree) {
   EXPECT_FALSE(Execute_Free_Planet(planet_id));
   EXPECT_FALSE(Execute_Free_Planet(ship_id));
   Number_Of_Players = 0;
+  Space_Object_List.reset();
+}
+
+// A colony given away with items in its queue leaves them behind: the new
+// owner finds it empty and listed among its own queues, the old owner no
+// longer lists it, the new owner's ministers take it over, and the ship given
+// with it counts as having left its design's service.
+TEST_F(Politics_Message, AGiftedColonyLeavesItsQueueBehind) {
+  Space_Object_List = std::make_unique<TSpace_Object_List>();
+  Vehicle_Design_List = std::make_unique<TVehicle_Design_List>();
+  auto design = std::make_unique<TVehicle_Design>();
+  design->Empire_Id = 1;
+  const std::int32_t design_id = Vehicle_Design_List->Add_Design(std::move(design));
+  TShip ship;
+  ship.Name = "Lantern";
+  ship.Owner = 1;
+  ship.Design_Id = design_id;
+  const std::int32_t ship_id = Space_Object_List->Add_Object(ship, true);
+  TPlanet planet;
+  planet.Name = "Vell II";
+  planet.Colonize(1);
+  std::string reason;
+  ASSERT_TRUE(planet.Get_Construction_Queue()->Add_Item(1, 1, 1, 2, false, reason));
+  ASSERT_TRUE(planet.Get_Construction_Queue()->Add_Item(1, 1, 1, 3, false, reason));
+  const std::int32_t planet_id = Space_Object_List->Add_Object(planet, true);
+  Empire(1).Get_Construction_Queues().Update_Queue_List(1);
+  Empire(2).Get_Ministers().Control_New_Assets = true;
+  Current_Game_Date = 25;
+
+  TPolitics_Message_Values gift = Message(16);
+  gift.Offer.Add_Item("Vell II", Package_Item::Planet, planet_id, 0);
+  gift.Offer.Add_Item("Lantern", Package_Item::Ship, ship_id, 0);
+  Execute_Message(gift, "", true);
+
+  TSpace_Object& given = *Space_Object_List->Get_Object_By_ID(planet_id);
+  EXPECT_EQ(given.Get_Owner_Empire(), 2);
+  EXPECT_EQ(given.Get_Construction_Queue()->Count(), 0);
+  EXPECT_TRUE(given.Is_Flagged());
+  EXPECT_TRUE(Space_Object_List->Get_Object_By_ID(ship_id)->Is_Flagged());
+  EXPECT_EQ(Empire(2).Get_Construction_Queues().Queue_Object_Ids.Index_Of(planet_id), 1);
+  EXPECT_EQ(Empire(1).Get_Construction_Queues().Queue_Object_Ids.Count(), 0);
+  const TVehicle_Design& counted = *Vehicle_Design_List->Get_Design_By_Id(design_id);
+  EXPECT_EQ(counted.Get_Statistics().Lost_Otherwise, 1);
+  EXPECT_EQ(counted.Seen_Turns.at(2), 25);
+  Current_Game_Date = 0;
+  Vehicle_Design_List.reset();
+  Space_Object_List.reset();
+}
+
+// Alliance 1 of empires 2 and 3 surrenders whole to empire 1, and empire 1
+// to the alliance. The empires hold 1,000 of each resource apiece and level
+// 1 in the one tech area, but for the surrendering side's expert at level 3;
+// the surrendering side owns a design and the queue of Vell II. Empire 4
+// looks on, carrying people of empires 1 and 3 on its planet.
+TEST_F(Politics_Message, AnAllianceSurrendersAndIsSurrenderedToWhole) {
+  Add_Tech_Area("Propulsion", 10, 100);
+  Current_Game_Date = 30;
+  const struct {
+    std::uint8_t kind, receiver_kind;
+    std::uint16_t expert, vell_owner;
+    std::array<std::uint16_t, 4> owners;      // Ash, Birch, Cedar, Vell II
+    std::array<std::int32_t, 5> first_store;  // empires 1 to 4, unused 0
+    std::array<std::uint16_t, 5> tech_level;  // empires 1 to 4, unused 0
+    std::array<std::uint16_t, 2> carried;     // empire 4's groups of empires 1 and 3
+    std::vector<int> learners;                // empires that learn the design
+  } cases[] = {
+      {Party_Alliance,
+       Party_Empire,
+       3,
+       3,
+       {1, 1, 1, 1},
+       {0, 3000, 0, 0, 1000},
+       {0, 2, 1, 3, 1},
+       {1, 1},
+       {1}},
+      {Party_Empire,
+       Party_Alliance,
+       1,
+       1,
+       {2, 3, 2, 3},
+       {0, 0, 1500, 1500, 1000},
+       {0, 3, 2, 2, 1},
+       {2, 3},
+       {2, 3}},
+  };
+  for (const auto& c : cases) {
+    const std::string label =
+        c.kind == Party_Alliance ? "alliance surrenders" : "empire surrenders";
+    Space_Object_List = std::make_unique<TSpace_Object_List>();
+    Vehicle_Design_List = std::make_unique<TVehicle_Design_List>();
+    Alliance_List = std::make_unique<TAlliance_List>();
+    TAlliance_Obj founding;
+    const int id = Alliance_List->Add_Alliance(founding);
+    TAlliance_Obj& alliance = *Alliance_List->Get_Alliance(id);
+    alliance.Add_Member(2);
+    alliance.Add_Member(3);
+    for (int n = 1; n <= 4; ++n) {
+      TEmpire& empire = *Empire_List->Create_Empire(n);
+      empire.Stored_Amounts = {0, 1000, 1000, 1000, 0, 0};
+      empire.Get_Research().Set_Level_If_Allowed(1, n == c.expert ? 3 : 1, nullptr);
+    }
+    const std::int32_t surrendering = c.kind == Party_Alliance ? id : 1;
+    const std::int32_t receiving = c.kind == Party_Alliance ? 1 : id;
+    (c.kind == Party_Alliance ? alliance.Get_Status() : Empire(1).Get_Political_Status())
+        .Set_Contact(Party_Empire, 4);
+    auto design = std::make_unique<TVehicle_Design>();
+    design->Empire_Id = c.expert;
+    const std::int32_t design_id = Vehicle_Design_List->Add_Design(std::move(design));
+    std::array<std::int32_t, 4> ids{};
+    const char* names[] = {"Ash", "Birch", "Cedar"};
+    const std::uint16_t ship_owners[] = {2, 3, 1};
+    for (int n = 0; n < 3; ++n) {
+      TShip ship;
+      ship.Name = names[n];
+      ship.Owner = ship_owners[n];
+      ids[n] = Space_Object_List->Add_Object(ship, true);
+    }
+    TPlanet vell;
+    vell.Name = "Vell II";
+    std::string reason;
+    ASSERT_TRUE(vell.Colonize(c.vell_owner).Construction_Queue.Add_Item(1, 1, 1, 2, false, reason));
+    ids[3] = Space_Object_List->Add_Object(vell, true);
+    TPlanet onlooker;
+    onlooker.Colonize(4);
+    onlooker.Get_Cargo()->Add_Population(1, 1, 10, 0, 100, false);
+    onlooker.Get_Cargo()->Add_Population(3, 1, 10, 0, 100, false);
+    const std::int32_t onlooker_id = Space_Object_List->Add_Object(onlooker, true);
+    for (int n = 1; n <= 3; ++n)
+      Empire(n).Get_Construction_Queues().Update_Queue_List(static_cast<std::uint16_t>(n));
+
+    TPolitics_Message_Values surrender;
+    surrender.Set_Header(4, c.kind, surrendering, c.receiver_kind, receiving, 2);
+    Execute_Message(surrender, "", true);
+
+    for (int n = 0; n < 4; ++n)
+      EXPECT_EQ(Space_Object_List->Get_Object_By_ID(ids[n])->Get_Owner_Empire(), c.owners[n])
+          << label << ", object " << n;
+    for (int n = 1; n <= 4; ++n) {
+      EXPECT_EQ(Empire(n).Stored_Amounts[1], c.first_store[n]) << label << ", empire " << n;
+      EXPECT_EQ(Empire(n).Get_Research().Get_Tech_Level(1), c.tech_level[n])
+          << label << ", empire " << n;
+      // Only the new holder of Vell II lists its queue.
+      EXPECT_EQ(Empire(n).Get_Construction_Queues().Queue_Object_Ids.Count(),
+                n == c.owners[3] ? 1 : 0)
+          << label << ", empire " << n;
+    }
+    const TCargo_Item_List& carried =
+        *Space_Object_List->Get_Object_By_ID(onlooker_id)->Get_Cargo();
+    // A group that changed hands is half angry.
+    const std::uint16_t first_empires[] = {1, 3};
+    for (int n = 0; n < 2; ++n) {
+      const TCargo_Item_Population& group = *carried.Get_Item(n + 1)->Population();
+      EXPECT_EQ(group.Empire_Id, c.carried[n]) << label << ", group " << n;
+      EXPECT_EQ(group.Happiness, group.Empire_Id == first_empires[n] ? 0 : 50)
+          << label << ", group " << n;
+    }
+    // The receiver hears of the ships, the planets and the stores, and of
+    // the one level gained; the onlooker hears of the surrender.
+    const TEmpire_Log_Entry_List& log = *Party_Event_Log(c.receiver_kind, receiving);
+    int notices = 0, gains = 0;
+    for (int n = 1; n <= log.Count(); ++n) {
+      notices += log.Get_Entry(n)->Entry_Kind == 8;
+      gains += log.Get_Entry(n)->Entry_Kind == 13;
+    }
+    EXPECT_EQ(notices, 3) << label;
+    EXPECT_EQ(gains, 1) << label;
+    EXPECT_EQ(Entries_Of_Kind(Empire(4), 8), 1) << label;
+    const TVehicle_Design& known = *Vehicle_Design_List->Get_Design_By_Id(design_id);
+    for (const int learner : c.learners)
+      EXPECT_EQ(known.Seen_Turns.at(learner), 30) << label << ", empire " << learner;
+  }
+  Current_Game_Date = 0;
+  Vehicle_Design_List.reset();
   Space_Object_List.reset();
 }
 

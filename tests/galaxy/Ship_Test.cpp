@@ -31,6 +31,7 @@
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_ShipComponent.h"
 #include "gamedata/Datafile_VehicleSize.h"
+#include "gamedata/Datafile_VehicleUnitTypes.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
@@ -44,6 +45,7 @@ constexpr std::int32_t Sector_A = 100100;
 constexpr std::uint16_t Thrust = 72, Speed_Bonus = 73, Self_Operating = 66, Supply_Store = 174,
                         Construction = 156, Colonise = 85, Shields = 145;
 constexpr std::uint16_t Supply_Generation = 172, Ordnance_Store = 81, Ordnance_Generation = 79;
+constexpr std::uint16_t Combat_Speed = 13, Launch = 184;
 
 // One component placed on a test design: the component number, its kind
 // (1 armour, 2 and 3 inner) and its place in the layout.
@@ -155,6 +157,81 @@ TEST_F(TShip_Rules_Test, Speed_Is_Thrust_Over_The_Divisor_With_A_Small_Bonus) {
     EXPECT_EQ(ship->Get_Supplies(), c.supplied ? 500 : 0) << c.what;
     EXPECT_EQ(ship->Get_Movement_Maximum(), c.maximum) << c.what;
   }
+}
+
+// The launch values follow the hull's movement set for space combat at the
+// ship's movement with ability 13 on top; without the flag only zeros.
+TEST_F(TShip_Rules_Test, Launch_Values_Come_From_The_Hulls_Movement_Set) {
+  Vehicle_Sizes[1]->Movement_Set_1 = {0.5f, {{{100, 0.5f, 30}, {10, 0.1f, 5}, {0, 0, 0}}}, false};
+  const auto ship =
+      New_Ship(Add_Design(1, {{1, 2}},
+                          {Ability(Thrust, 1, "600"), Ability(Self_Operating, 1, "1"),
+                           Ability(Supply_Store, 1, "500"), Ability(Combat_Speed, 1, "2")}));
+  ASSERT_EQ(ship->Get_Movement_Maximum(), 3);
+  ASSERT_EQ(ship->Get_Cargo_Space_Taken(), 0);
+  double speed = 9;
+  TResource_Reals reals{9, 9, 9};
+  std::uint8_t byte = 9;
+  ship->Get_Launch_Values(true, 0, speed, reals, byte);
+  EXPECT_DOUBLE_EQ(speed, 2.5);  // (3 + 2) x 0.5
+  EXPECT_EQ(reals, (TResource_Reals{100, 10, 0}));
+  EXPECT_EQ(byte, 0);
+  ship->Get_Launch_Values(false, 0, speed, reals, byte);
+  EXPECT_EQ(speed, 0);
+  EXPECT_EQ(reals, (TResource_Reals{0, 0, 0}));
+}
+
+// A ship launches the unit types its launch abilities name, each with the
+// time of its launch and as many units at once as it has such abilities;
+// an inactive ship or one without launch abilities launches nothing.
+TEST_F(TShip_Rules_Test, Launch_Capabilities_Come_From_The_Launch_Abilities) {
+  Vehicle_Unit_Types = std::make_unique<TVehicle_Unit_Types>();
+  for (const char* name : {"Fighter", "Drone", "Mine"}) Vehicle_Unit_Types->Add_Type(name);
+  const std::vector<TAbility_Record> base = {Ability(Self_Operating, 1, "1"),
+                                             Ability(Supply_Store, 1, "500")};
+  std::vector<TAbility_Record> bays = base;
+  bays.push_back(Ability(Launch, 1, "1", "3000"));
+  bays.push_back(Ability(Launch, 1, "1", "3000"));
+  bays.push_back(Ability(Launch, 1, "3", "500"));
+  const struct {
+    const char* what;
+    std::vector<TAbility_Record> abilities;
+    bool inactive;
+    std::int32_t result;
+    std::vector<bool> can_launch;
+    std::vector<std::int32_t> times, sizes;
+  } cases[] = {
+      {"bays", bays, false, 3, {false, true, false, true}, {0, 3000, 0, 500}, {0, 2, 0, 1}},
+      {"inactive", bays, true, 0, {}, {}, {}},
+      {"no bays", base, false, 0, {}, {}, {}},
+  };
+  for (const auto& c : cases) {
+    const auto ship = New_Ship(Add_Design(1, {{1, 2}}, c.abilities));
+    if (c.inactive) ship->Vehicle_State = TShip::Inactive_State;
+    TCan_Launch_Unit_Type_Array can_launch{true};
+    TTime_Per_Units_Launch_Array times{1};
+    TNum_Units_Per_Launch_Group sizes{1};
+    EXPECT_EQ(ship->Get_Launch_Capabilities(can_launch, times, sizes), c.result) << c.what;
+    EXPECT_EQ(can_launch, c.can_launch) << c.what;
+    EXPECT_EQ(times, c.times) << c.what;
+    EXPECT_EQ(sizes, c.sizes) << c.what;
+  }
+  Vehicle_Unit_Types.reset();
+}
+
+// A ship answers its design's AI type, and every ship but a base takes the
+// second kind of order.
+TEST_F(TShip_Rules_Test, The_Design_Type_And_Bases_Answer_Through_The_Ship) {
+  Vehicle_Sizes[2]->Vehicle_Type = 2;
+  const std::int32_t id = Add_Design(1, {{1, 2}});
+  Vehicle_Design_List->Get_Design_By_Id(id)->AI_Design_Type = "Escort";
+  const auto ship = New_Ship(id);
+  EXPECT_EQ(ship->Get_Design_Text_C(), "Escort");
+  EXPECT_TRUE(ship->Can_Take_Order_B());
+  EXPECT_FALSE(New_Ship(Add_Design(2, {{1, 2}}))->Can_Take_Order_B());
+  TShip without_design;
+  EXPECT_EQ(without_design.Get_Design_Text_C(), "");
+  EXPECT_TRUE(without_design.Can_Take_Order_B());
 }
 
 // A stores hold serves a ship's questions from one gathering: the refills

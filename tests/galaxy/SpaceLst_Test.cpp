@@ -290,6 +290,27 @@ TEST_F(Space_Object_Registry, EveryFormSavesLoadsAndSavesTheSameBytes) {
   EXPECT_EQ(copy.Get_Count(), 8);
 }
 
+// A fleet member saved away from its fleet's place is out of the fleet once
+// loaded; one at its fleet's place stays in it. (The member leaving its
+// fleet disbands it, and the set-up's ship with it: the case comes last.)
+TEST_F(Space_Object_Registry, ALoadedMemberAwayFromItsFleetLeavesIt) {
+  TEmpire_Fleet_List& fleets = Empire_List->Get_Empire(2)->Get_Fleets();
+  for (std::int32_t sector : {Sector_A, Sector_B}) {
+    fleets.Clear();
+    for (int n = 1; n <= 4; ++n) {
+      TFleet fleet(*Empire_List->Get_Empire(2));
+      fleet.Init_New_Fleet("", 1, sector, 0, fleets.Fleets_Made);
+      fleets.Add_Fleet(fleet, true);
+    }
+    TSpace_Object_List copy;
+    ASSERT_TRUE(Load_Registry(copy, Saved_Registry(Registry())));
+
+    const TSpace_Object& member = *copy.Get_Object_By_ID(Space_Object_Kind::Ship);
+    EXPECT_EQ(member.Get_Fleet(), sector == Sector_A ? 4 : 0) << sector;
+    EXPECT_EQ(member.Get_Orders()->Get_Count(), sector == Sector_A ? 1 : 0) << sector;
+  }
+}
+
 TEST_F(Space_Object_Registry, ABrokenFullStreamFailsWholeAndKeepsWhatTheRegistryHeld) {
   const TBytes full = Saved_Registry(Registry());
   TStar star;

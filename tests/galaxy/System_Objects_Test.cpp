@@ -120,6 +120,21 @@ TEST_F(System_Objects, FacilitiesOfThePlayersObjectsCountInExploredSystems) {
   EXPECT_EQ(System(1).Count_Player_Facilities_Named(2, "RELAY"), 2);
   EXPECT_EQ(System(1).Count_Player_Facilities_Named(3, "relay"), 1);
   EXPECT_EQ(System(1).Count_Player_Facilities_Named(2, "Beacon"), 0);
+  // By category: the first flag set chooses supply generators, facilities
+  // counted once per empire or builders; the relay builds.
+  const struct {
+    int player;
+    bool first, second, third;
+    std::int32_t count;
+  } categories[] = {{2, false, false, true, 2},
+                    {3, false, false, true, 1},
+                    {2, true, false, true, 0},
+                    {2, false, true, true, 0},
+                    {2, false, false, false, 0}};
+  for (const auto& c : categories)
+    EXPECT_EQ(System(1).Count_Player_Facilities_By_Category(c.player, c.first, c.second, c.third),
+              c.count)
+        << c.player << c.first << c.second << c.third;
 
   EXPECT_EQ(System_List->Count_Player_Facilities_With_Ability(2, 156), 0);
   System(1).Set_Explored_By_Player(2, true);

@@ -36,6 +36,13 @@ class TSensor_Ship : public TShip {
   std::unique_ptr<TSpace_Object> New_Instance() const override {
     return std::make_unique<TSensor_Ship>(0, 0, 0, 0, 0);
   }
+  void Copy_From(const TSpace_Object& source, std::int32_t new_id) override {
+    TShip::Copy_From(source, new_id);
+    if (const auto* ship = dynamic_cast<const TSensor_Ship*>(&source)) {
+      Level = ship->Level;
+      Range = ship->Range;
+    }
+  }
   std::uint8_t Get_Sensor_Level() const override { return Level; }
   std::uint16_t Get_Sensor_Range() const override { return Range; }
 
@@ -493,6 +500,156 @@ TEST_F(System_Sight, SpaceCombatIsDueWhenAnArmedSideSeesAnEnemy) {
     bool all_computer = !c.All_Computer;
     EXPECT_EQ(System(1).Is_Space_Combat_Due(Sector_A, all_computer), c.Due);
     EXPECT_EQ(all_computer, c.All_Computer);
+  }
+}
+
+// The registry finds the sectors where two or more owned objects stand and
+// their system finds a combat due, in system and sector order, leaving out
+// those already fought over; the sector issues of a simultaneous turn take
+// them from it.
+TEST_F(System_Sight, CombatSectorsAreTheCrowdedSectorsWhereACombatIsDue) {
+  struct TPlaced {
+    std::int32_t System;
+    TShip_Rec Ship;
+  };
+  const TPlaced ships[] = {
+      {2, {1, 1, 1, 3, 1}},  {2, {2, 1, 1, 0, 0}},   // due
+      {1, {1, 0, 0, 3, 1}},  {1, {2, 0, 0, 0, 0}},   // due
+      {1, {1, 2, 0, 3, 1}},  {1, {1, 2, 0, 3, 1}},   // one empire only
+      {2, {1, -2, 0, 3, 1}}, {2, {2, -2, 0, 0, 0}},  // due, but fought over
+      {1, {1, -1, 2, 3, 1}},                         // alone
+  };
+  for (const TPlaced& p : ships) {
+    TSensor_Ship ship(p.Ship.Owner, p.Ship.X, p.Ship.Y, p.Ship.Level, p.Ship.Range);
+    ship.System = p.System;
+    Space_Object_List->Add_Object(ship, true);
+  }
+  System_List->Update_All();
+  const TArray_Simult_Combat_Resolve fought{{2, TGame_Settings::Make_Location(-2, 0)}};
+  const TArray_Simult_Combat_Resolve found = Space_Object_List->Find_Combat_Sectors(fought);
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].System, 1);
+  EXPECT_EQ(found[0].Sector, TGame_Settings::Make_Location(0, 0));
+  EXPECT_EQ(found[1].System, 2);
+  EXPECT_EQ(found[1].Sector, TGame_Settings::Make_Location(1, 1));
+  EXPECT_EQ(Space_Object_List->Find_Combat_Sectors({}).size(), 3u);
+}
+
+// The planets of the empires a player is hostile to (at war, or without a
+// treaty), of those it sees fully when asked.
+TEST_F(System_Sight, HostilePlanetsAreThoseOfTheEmpiresWithoutATreaty) {
+  for (std::uint16_t empire = 1; empire <= 3; ++empire) {
+    TPlanet planet;
+    planet.System = 1;
+    planet.Sector = TGame_Settings::Make_Location(empire, 0);
+    planet.Colonize(empire);
+    Space_Object_List->Add_Object(planet, true);
+  }
+  Empire_List->Get_Empire(1)->Get_Political_Status().Set_Red_State(Political_Target_Empire, 3);
+  Share(1, 2);  // a treaty
+  TLongintList ids;
+  Space_Object_List->Get_Hostile_Planet_IDs(1, false, ids);
+  ASSERT_EQ(ids.Count(), 1);
+  EXPECT_EQ(Space_Object_List->Get_Object_By_ID(ids.Get_Item(1))->Get_Owner_Empire(), 3);
+  System_List->Update_All();
+  Space_Object_List->Get_Hostile_Planet_IDs(1, true, ids);
+  EXPECT_EQ(ids.Count(), 0) << "no sensor of empire 1 reaches it";
+}
+
+// The ships window's categories: empire 1 sees, with its sensor ship, what
+// stands in the centre sector, but not empire 3's ship in a far corner.
+// Empire 3 is an enemy, empire 2 a friend by treaty.
+TEST_F(System_Sight, VehicleCategoriesListWhatThePlayerSeesByOwnerAndStanding) {
+  Empire_List->Get_Empire(1)->Get_Political_Status().Set_Red_State(Political_Target_Empire, 3);
+  Share(1, 2);
+  const auto add_ship = [](std::uint16_t owner, std::int32_t x, std::uint16_t fleet) {
+    TSensor_Ship ship(owner, x, x, owner == 1 ? 3 : 0, owner == 1 ? 1 : 0);
+    ship.Fleet_Id = fleet;
+    return Space_Object_List->Add_Object(ship, true);
+  };
+  const auto add_group = [](std::uint16_t owner) {
+    TUnit_Group group;
+    group.Owner = owner;
+    group.System = 1;
+    group.Sector = TGame_Settings::Make_Location(0, 0);
+    return Space_Object_List->Add_Object(group, true);
+  };
+  const std::int32_t sensor = add_ship(1, 0, 0), in_fleet = add_ship(1, 0, 2),
+                     own_group = add_group(1), friendly_ship = add_ship(2, 0, 0),
+                     friendly_group = add_group(2), enemy_ship = add_ship(3, 0, 0),
+                     enemy_group = add_group(3);
+  add_ship(3, 3, 0);  // out of sight
+  System_List->Update_All();
+  const std::vector<std::vector<std::int32_t>> expected = {
+      {sensor, in_fleet, own_group, friendly_ship, friendly_group, enemy_ship, enemy_group},
+      {sensor, in_fleet},
+      {own_group},
+      {in_fleet},
+      {friendly_ship},
+      {friendly_group},
+      {enemy_ship},
+      {enemy_group},
+      {}};
+  for (int category = 1; category <= 9; ++category) {
+    TLongintList ids;
+    ids.Add(99);
+    Space_Object_List->Get_Vehicle_Category_IDs(1, category, ids);
+    std::vector<std::int32_t> listed;
+    for (std::int32_t n = 1; n <= ids.Count(); ++n) listed.push_back(ids.Get_Item(n));
+    EXPECT_EQ(listed, expected[static_cast<std::size_t>(category - 1)]) << category;
+  }
+}
+
+// The planets window's categories: empire 1 sees, with its sensor ship,
+// the centre sector and its neighbours, where its own colony, a friend's
+// and an enemy's stand, a free ocean world it can live on and an asteroid
+// field; an enemy colony in a far corner is out of sight.
+TEST_F(System_Sight, PlanetCategoriesListWhatThePlayerSeesByOwnerStandingAndWorld) {
+  Empire_List->Get_Empire(1)->Get_Political_Status().Set_Red_State(Political_Target_Empire, 3);
+  Share(1, 2);
+  Add_Type(Stellar_Kind::Planet, 1.5f, 12, "planet", "Ocean Planet", 1, 0);
+  Stellar_Object_Types.back()->Planet_Details =
+      std::make_unique<TStellar_Object_Type_Planet_Details>(
+          TStellar_Object_Type_Planet_Details{2, 1, 3, "", "", 0, 0, 0});
+  Empire_List->Get_Empire(1)->Colonise_Flags = {1};
+  const auto add_planet = [](std::uint16_t owner, std::int32_t x, std::int32_t y) {
+    TPlanet planet;
+    planet.System = 1;
+    planet.Sector = TGame_Settings::Make_Location(x, y);
+    if (owner != 0)
+      planet.Colonize(owner);
+    else
+      planet.Set_Stellar_Type(static_cast<std::uint16_t>(Stellar_Object_Type_Count));
+    return Space_Object_List->Add_Object(planet, true);
+  };
+  TSensor_Ship sensor(1, 0, 0, 3, 1);
+  Space_Object_List->Add_Object(sensor, true);
+  const std::int32_t own = add_planet(1, 0, 0), friendly = add_planet(2, 0, 0),
+                     enemy = add_planet(3, 0, 0), free = add_planet(0, 1, 0);
+  add_planet(3, 3, 3);  // out of sight
+  TAsteroids field;
+  field.System = 1;
+  field.Sector = TGame_Settings::Make_Location(0, 1);
+  const std::int32_t rocks = Space_Object_List->Add_Object(field, true);
+  System_List->Update_All();
+  const std::vector<std::vector<std::int32_t>> expected = {{own, friendly, enemy, free},
+                                                           {own, friendly, enemy},
+                                                           {enemy},
+                                                           {own},
+                                                           {friendly},
+                                                           {free},
+                                                           {free},
+                                                           {},
+                                                           {rocks},
+                                                           {},
+                                                           {}};
+  for (int category = 1; category <= 11; ++category) {
+    TLongintList ids;
+    ids.Add(99);
+    Space_Object_List->Get_Player_Planet_Category_IDs(1, category, ids);
+    std::vector<std::int32_t> listed;
+    for (std::int32_t n = 1; n <= ids.Count(); ++n) listed.push_back(ids.Get_Item(n));
+    EXPECT_EQ(listed, expected[static_cast<std::size_t>(category - 1)]) << category;
   }
 }
 

@@ -5,6 +5,9 @@
 
 #include "core/Global_Random.h"
 #include "core/Path_Settings.h"
+#include "empire/Politics.h"
+#include "empire/Politics_MessagePackage.h"
+#include "empire/Politics_Parties.h"
 #include "galaxy/Planet_Test_Fixture.h"
 #include "script/AI_Setup.h"
 
@@ -61,6 +64,9 @@ TEST_F(AI_Rebels, ARevoltingColonyBecomesTheHomeOfANewRebelEmpire) {
   }
   TPlanet_Owner& colony = Colonise(2, 100, 40);
   colony.Cargo.Get_Item(1)->Population()->Rate = 0;
+  std::string reason;
+  ASSERT_TRUE(colony.Construction_Queue.Add_Item(1, 1, 1, 2, false, reason));
+  Empire_List->Get_Empire(2)->Get_Construction_Queues().Update_Queue_List(2);
   const int before = Empire_List->Count();
   Set_Random_Seed(seed);
   colony.Update_Loyalty();
@@ -72,6 +78,28 @@ TEST_F(AI_Rebels, ARevoltingColonyBecomesTheHomeOfANewRebelEmpire) {
   EXPECT_GT(Empire_List->Get_Empire(rebels)->Get_Colony_Types().Get_Count(), 0);
   ASSERT_EQ(Log_Lines(2).size(), 1u);
   EXPECT_EQ(Log_Kind(2, 1), 40);
+  // The old masters' queue stays behind, and so does their list of it.
+  EXPECT_EQ(Planet().Get_Construction_Queue()->Count(), 0);
+  EXPECT_EQ(Empire_List->Get_Empire(rebels)->Get_Construction_Queues().Queue_Object_Ids.Index_Of(
+                Planet_Id),
+            1);
+  EXPECT_EQ(Empire_List->Get_Empire(2)->Get_Construction_Queues().Queue_Object_Ids.Count(), 0);
+}
+
+// A planet set free while the game has room for another empire becomes the
+// home of a new one.
+TEST_F(AI_Rebels, AFreedPlanetFoundsANewEmpireWhileTheGameHasRoom) {
+  Install_AI_Setup_Hooks();
+  Colonise(2, 100, 40);
+  TPolitics_Message_Values message;
+  message.Set_Header(5, Party_Empire, 1, Party_Empire, 2, 2);
+  message.Planet_Id = Planet_Id;
+  const int before = Empire_List->Count();
+  Execute_Message(message, "", true);
+  ASSERT_EQ(Empire_List->Count(), before + 1);
+  EXPECT_EQ(Planet().Get_Owner_Empire(), before + 1);
+  EXPECT_TRUE(Planet().Get_Planet_Owner()->Homeworld);
+  EXPECT_GT(Planet().Get_Population(), 0);
 }
 
 }  // namespace
