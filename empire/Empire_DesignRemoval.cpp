@@ -2,7 +2,6 @@
 // needs them any more: no other empire saw one lately, no queue of the
 // empire builds it, and no vehicle or carried unit of it exists.
 #include "core/Global.h"
-#include "empire/CargoItemList.h"
 #include "empire/ConstructionQueue.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -31,13 +30,12 @@ bool Seen_Lately_By_Another(const TVehicle_Design& design, std::uint16_t owner) 
 // it exists anywhere.
 bool In_Use(std::int32_t design_id, std::uint16_t owner) {
   if (!Space_Object_List) return false;
-  if (Space_Object_List->Count_Objects_Of_Design(design_id) > 0) return true;
+  if (Space_Object_List->Count_Objects_Of_Design(design_id) > 0 ||
+      Space_Object_List->Any_Cargo_Has(design_id))
+    return true;
   for (int n = 1; n <= Space_Object_List->Get_Count(); ++n) {
     const TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
     if (!object) continue;
-    if (const TCargo_Item_List* cargo = object->Get_Cargo();
-        cargo && cargo->Has_Unit_Of_Design(design_id))
-      return true;
     if (const TConstruction_Queue* queue = object->Get_Construction_Queue();
         queue && object->Get_Owner_Empire() == owner && queue->Has_Design_Item(design_id))
       return true;

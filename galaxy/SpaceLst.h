@@ -179,6 +179,18 @@ class TSpace_Object_List {
   // carry, in the system unless it is 0.
   int Count_Player_Objects_Of_Design(std::uint16_t player, std::int32_t design_id,
                                      std::int32_t system) const;
+  // The cargo of a kind the player's objects hold (in the system unless it
+  // is 0), summed over their cargo lists as each list sums a kind by vehicle
+  // type: the two values after the kind are that sum's own, the empire the
+  // items' space is valued for (a facility's space follows its empire's
+  // formula) and a vehicle type name that keeps only the items of that type
+  // (the last type of the name, letter case ignored; an unknown name keeps
+  // the items that are not units, an empty one every item of the kind).
+  double Count_Player_Cargo(std::uint16_t player, std::uint8_t kind, std::uint16_t empire,
+                            const std::string& vehicle_type_name, std::int32_t system) const;
+  // Whether any object anywhere carries a unit of the design: a design that
+  // is still carried stays in its owner's design list.
+  bool Any_Cargo_Has(std::int32_t design_id) const;
   // Empties both lists, then counts the player's ships by their design's AI
   // design type (empty types left out; none when vehicles are skipped) and
   // the units every object of the player carries by theirs.

@@ -1,11 +1,13 @@
 // What the space-object registry answers about all objects: lists of ids by
 // owner, kind and orders, counts and totals.
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
 #include "core/GameStringUtilities.h"
 #include "empire/CargoItemList.h"
+#include "empire/CargoItemList_VehicleTypes.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/PlanetOwner.h"
@@ -234,6 +236,29 @@ int TSpace_Object_List::Count_Player_Objects_Of_Design(std::uint16_t player, std
     count += Count_Units_Of_Design(object, design_id);
   });
   return count;
+}
+
+double TSpace_Object_List::Count_Player_Cargo(std::uint16_t player, std::uint8_t kind,
+                                              std::uint16_t empire,
+                                              const std::string& vehicle_type_name,
+                                              std::int32_t system) const {
+  double sum = 0;
+  m_for_each_of(player, [&](TSpace_Object& object) {
+    const TCargo_Item_List* cargo = object.Get_Cargo();
+    if (!cargo || (system != 0 && object.System != system)) return;
+    sum = std::clamp(sum + Get_Cargo_Space_Of_Vehicle_Type(*cargo, empire, kind, vehicle_type_name),
+                     -2000000000.0, 2000000000.0);
+  });
+  return sum;
+}
+
+bool TSpace_Object_List::Any_Cargo_Has(std::int32_t design_id) const {
+  bool found = false;
+  m_for_each([&](TSpace_Object& object) {
+    const TCargo_Item_List* cargo = object.Get_Cargo();
+    found = found || (cargo && cargo->Has_Unit_Of_Design(design_id));
+  });
+  return found;
 }
 
 void TSpace_Object_List::Collect_Player_Design_Name_Counts(

@@ -10,6 +10,10 @@
 
 #include "Vehicle_Design_Test_Support.h"
 #include "core/GameStringUtilities.h"
+#include "empire/CargoItemList.h"
+#include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObject_Planet.h"
+#include "galaxy/SpaceObject_Ship.h"
 #include "rules/Main_Strings_Sections.h"
 
 using Stream_Test::TBytes;
@@ -251,6 +255,38 @@ TEST_F(Design_List, ObsoleteDesignsLeaveOnceNoOneNeedsThem) {
   Current_Game_Date = 121;
   list.Remove_Obsolete_Designs();
   EXPECT_EQ(Ids(list), (std::vector<std::int32_t>{pike}));
+}
+
+// A unit of an obsolete design carried by a ship of another design, or held
+// by a colony, keeps the design; once no cargo holds one it leaves.
+TEST_F(Design_List, AnObsoleteDesignStaysWhileACargoListHoldsAUnitOfIt) {
+  TVehicle_Design_List& list = *Vehicle_Design_List;
+  const std::int32_t hull = Add(list, 1, "Hull");
+  const std::int32_t unit = list.Add_Design(Make(Unit_Size, {{Plate, 1}}));
+  list.Get_Design_By_Id(unit)->Obsolete = true;
+  Current_Game_Date = 110;  // no other empire saw it in the last 20 turns
+  Space_Object_List = std::make_unique<TSpace_Object_List>();
+  TShip ship;
+  ship.Owner = 1;
+  ship.Design_Id = hull;
+  TPlanet planet;
+  planet.Colonize(1);
+  const struct {
+    const char* holder;
+    TSpace_Object& object;
+  } holders[] = {{"a ship", ship}, {"a colony", planet}};
+  for (const auto& h : holders) {
+    SCOPED_TRACE(h.holder);
+    TSpace_Object& held =
+        *Space_Object_List->Get_Object_By_ID(Space_Object_List->Add_Object(h.object, true));
+    held.Get_Cargo()->Add_Unit(1, 8, unit, false, false);
+    list.Remove_Obsolete_Designs();
+    EXPECT_EQ(Ids(list), (std::vector<std::int32_t>{hull, unit}));
+    held.Get_Cargo()->Clear();
+  }
+  list.Remove_Obsolete_Designs();
+  EXPECT_EQ(Ids(list), (std::vector<std::int32_t>{hull}));
+  Space_Object_List.reset();
 }
 
 TEST_F(Design_List, TheWholeListRoundTripsAndADisorderedOneIsRefused) {
