@@ -441,6 +441,14 @@ class TSystem {
   void Get_Ability_141_144_Values(int player, std::int32_t& total_141, std::int32_t& total_144);
   bool Has_Player_Ability_114(int player);
   TSystem_Report_Values Get_Report_Values();
+  // Empties the texts; then, for a player (1..24) who explored the system,
+  // the texts of the area abilities in force here that the player is shown
+  // (the scope filter as ability questions read it: 0 every scope): the
+  // system's own and the player's, standing nowhere in particular or in a
+  // sector the player detects. They come by ability type, then by text with
+  // letter case ignored; equal ones keep the order in which they were
+  // gathered.
+  void Get_Ability_Texts(int player, int filter, std::vector<std::string>& texts);
 
   // The player's colonies here, summed; with deplete each colonised planet
   // uses up its resources once counted. The race ids of the player's people
@@ -546,6 +554,7 @@ class TSystem {
   // The galaxy ability queries pointed at this system; nullptr without a
   // system list.
   TGalaxy_Abilities* m_system_abilities();
+  bool m_shows_ability(const TAbility_Result_Record& record, int player, int filter) const;
   // An object of another owner the player sees fully (active, when asked).
   bool m_may_be_enemy(TSpace_Object& object, int player, bool active_only) const;
   // A colonised object here: its place in the object array (0-based) and

@@ -1,9 +1,10 @@
 // What a star system answers about its sector grid and its area abilities:
-// the numeral for a new planet, a random empty sector, and the ability
-// values the system gives a player.
+// the numeral for a new planet, a random empty sector, the ability values
+// the system gives a player and the texts of the abilities it shows one.
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GameStringUtilities.h"
@@ -16,6 +17,7 @@
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SolarSystem_Walks.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "rules/Abilities_Const.h"
 #include "rules/Abilities_Galaxy.h"
 
 using namespace System_Walks;
@@ -113,4 +115,30 @@ TSystem_Report_Values TSystem::Get_Report_Values() {
     values.Allows_Query_9[p - 1] = !empire || empire->Get_Political_Status().Allows_Query_9(by);
   }
   return values;
+}
+
+// A record is shown when its scope passes the scope filter, it is no other
+// empire's (the system's own records have none) and it stands nowhere in
+// particular or in a sector the player detects.
+bool TSystem::m_shows_ability(const TAbility_Result_Record& record, int player, int filter) const {
+  if (!Ability_Scope_In_Filter(record.Scope, filter)) return false;
+  if (record.Empire != 0 && record.Empire != player) return false;
+  bool observed = false, in_radius = false;
+  return record.Location == 0 ||
+         Get_Sector_Detection_Level(record.Location, player, observed, in_radius) > 0;
+}
+
+void TSystem::Get_Ability_Texts(int player, int filter, std::vector<std::string>& texts) {
+  texts.clear();
+  if (player <= 0 || !Is_Explored_By_Player(player)) return;
+  std::vector<std::pair<std::uint16_t, std::string>> shown;
+  for (std::int32_t n = 1; n <= m_ability_cache_2.Count; ++n) {
+    const TAbility_Result_Record& record = m_ability_cache_2.Records[static_cast<std::size_t>(n)];
+    if (m_shows_ability(record, player, filter))
+      shown.emplace_back(record.Type, Describe_Ability_Result(record.Description, record));
+  }
+  std::stable_sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first < b.first : Compare_Text_No_Case(a.second, b.second) < 0;
+  });
+  for (auto& [type, text] : shown) texts.push_back(std::move(text));
 }

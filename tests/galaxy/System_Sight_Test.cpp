@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "empire/Empire.h"
@@ -651,6 +652,45 @@ TEST_F(System_Sight, PlanetCategoriesListWhatThePlayerSeesByOwnerStandingAndWorl
     for (std::int32_t n = 1; n <= ids.Count(); ++n) listed.push_back(ids.Get_Item(n));
     EXPECT_EQ(listed, expected[static_cast<std::size_t>(category - 1)]) << category;
   }
+}
+
+// The area abilities a system shows a player: the system's own and the
+// player's where the player detects them, by scope filter, in type order and
+// then by text. Player 1's first ship (level 2, range 0) sees only its own
+// sector; its second ship has no sensors; player 2's ship sees its own
+// sector; player 3 has nothing here.
+TEST_F(System_Sight, TheAbilityTextsShownArePickedByOwnerSightAndScopeAndSorted) {
+  const std::string amount = Text(Sec::Abilities_Inherent, 10);
+  auto ability = [&](std::uint16_t type, std::uint8_t scope, const std::string& words) {
+    return TAbility_Test::Ability(type, scope, "4", "0", words);
+  };
+  System(1).Get_Inherent_Abilities().Add_Ability(ability(30, 12, "Nebula"));
+  TSensor_Ship first(1, 0, 0, 2, 0), blind(1, -3, 0, 0, 0), other(2, 3, 3, 1, 0);
+  first.Get_Inherent_Abilities().Add_Ability(ability(20, 12, "Beacon " + amount));
+  first.Get_Inherent_Abilities().Add_Ability(ability(20, 3, "anchor"));
+  blind.Get_Inherent_Abilities().Add_Ability(ability(15, 12, "Unseen"));
+  other.Get_Inherent_Abilities().Add_Ability(ability(10, 12, "Foreign"));
+  Update({&first, &blind, &other});
+  const struct {
+    int player, filter;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {1, 0, {"anchor", "Beacon 4", "Nebula"}},
+      {1, 2, {"anchor"}},              // the sector scopes
+      {1, 3, {"Beacon 4", "Nebula"}},  // the system scopes
+      {1, 5, {}},
+      {2, 0, {"Foreign", "Nebula"}},
+      {3, 0, {"Nebula"}},
+      {0, 0, {}},
+  };
+  std::vector<std::string> texts = {"old line"};
+  for (const auto& c : cases) {
+    System(1).Get_Ability_Texts(c.player, c.filter, texts);
+    EXPECT_EQ(texts, c.texts) << c.player << " " << c.filter;
+  }
+  System(1).Set_Explored_By_Player(3, false);
+  System(1).Get_Ability_Texts(3, 0, texts);
+  EXPECT_TRUE(texts.empty()) << "a system the player has not explored";
 }
 
 }  // namespace
