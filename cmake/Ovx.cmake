@@ -8,8 +8,9 @@
 # share a unit or never do. Names at file scope (anonymous namespaces, static
 # functions, file constants, using-directives) are then seen by the files after
 # them in the unit: a name given twice stops the build with "redefinition of"
-# at one file and "previous definition is here" at the other; rename one of
-# them. Configure with -DOVX_UNITY=OFF to build every file on its own.
+# at one file and "previous definition is here" at the other, or with "call to
+# ... is ambiguous" listing both; give the file's own helper a name of its own.
+# Configure with -DOVX_UNITY=OFF to build every file on its own.
 option(OVX_UNITY "Compile each target's sources in a few large units" ON)
 
 # ovx_unity_groups(<target> <units>)
@@ -31,6 +32,11 @@ function(ovx_unity_groups target units)
     set_property(SOURCE ${src} TARGET_DIRECTORY ${target} PROPERTY UNITY_GROUP ${group})
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # GCC takes the files a unit includes for headers, and then warns of every
+  # class that derives from one in an anonymous namespace (a test fixture).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
 endfunction()
 
 # ovx_fuzz_hooks(<target>)
