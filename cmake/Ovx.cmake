@@ -1,10 +1,62 @@
 # Build helpers shared by every folder.
 
-# ovx_add_layer(<name> DIRS <folders...> LIBS <libs...>)
-# One static library from every .cpp of the given source folders. A layer
-# without sources yet is left out; nothing may link it until it has one.
+# Unity builds: a library's or test program's .cpp files are compiled in
+# groups, each group as one translation unit that includes its files, so the
+# headers they share are read and instantiated once per group instead of once
+# per file. A file's group follows from its own path alone (a hash of it), so
+# adding or removing a file never moves the others: two files either always
+# share a unit or never do. Names at file scope (anonymous namespaces, static
+# functions, file constants, using-directives) are then seen by the files after
+# them in the unit: a name given twice stops the build with "redefinition of"
+# at one file and "previous definition is here" at the other, or with "call to
+# ... is ambiguous" listing both; give the file's own helper a name of its own.
+# Configure with -DOVX_UNITY=OFF to build every file on its own.
+option(OVX_UNITY "Compile each target's sources in a few large units" ON)
+
+# ovx_unity_groups(<target> <units>)
+# Spreads the target's .cpp files over <units> units by a hash of their path
+# (some units may get no file).
+function(ovx_unity_groups target units)
+  if(NOT OVX_UNITY)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  foreach(src ${sources})
+    if(NOT src MATCHES "\\.cpp$")
+      continue()
+    endif()
+    file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR} ${src})
+    string(MD5 hash ${rel})
+    string(SUBSTRING ${hash} 0 7 hex)
+    math(EXPR group "0x${hex} % ${units}")
+    set_property(SOURCE ${src} TARGET_DIRECTORY ${target} PROPERTY UNITY_GROUP ${group})
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # GCC takes the files a unit includes for headers, and then warns of every
+  # class that derives from one in an anonymous namespace (a test fixture).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
+# ovx_fuzz_hooks(<target>)
+# With OVX_FUZZ, compiles the target with libFuzzer's coverage hooks only: the
+# test programs keep their own main, and each fuzz target adds libFuzzer's at
+# link time, so one set of library objects serves both. Only the code the fuzz
+# targets reach needs the hooks; the tests' own code and the programs go
+# without.
+function(ovx_fuzz_hooks target)
+  if(OVX_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
+endfunction()
+
+# ovx_add_layer(<name> DIRS <folders...> LIBS <libs...> [UNITS <n>])
+# One static library from every .cpp of the given source folders; with UNITS,
+# compiled in <n> unity units. A layer without sources yet is left out;
+# nothing may link it until it has one.
 function(ovx_add_layer name)
-  cmake_parse_arguments(A "" "" "DIRS;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "UNITS" "DIRS;LIBS" ${ARGN})
   set(sources)
   foreach(dir ${A_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -14,6 +66,10 @@ function(ovx_add_layer name)
     return()
   endif()
   add_library(${name} STATIC ${sources})
+  ovx_fuzz_hooks(${name})
+  if(A_UNITS)
+    ovx_unity_groups(${name} ${A_UNITS})
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   foreach(lib ${A_LIBS})
     if(TARGET ${lib} OR NOT lib MATCHES "^ovx_")
@@ -23,8 +79,9 @@ function(ovx_add_layer name)
 endfunction()
 
 # ovx_add_test_folder(<folder> LABEL <label> LIBS <libs...>)
-# One GoogleTest program from every .cpp of tests/<folder>/, registered with
-# ctest as one test under the label.
+# One GoogleTest program from every .cpp of tests/<folder>/, compiled in four
+# unity units (the test files share GoogleTest's and the fixtures' large
+# headers), registered with ctest as one test under the label.
 function(ovx_add_test_folder folder)
   cmake_parse_arguments(A "" "LABEL" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
@@ -33,6 +90,7 @@ function(ovx_add_test_folder folder)
   endif()
   set(exe test_${folder})
   add_executable(${exe} ${sources})
+  ovx_unity_groups(${exe} 4)
   set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${exe} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${exe} PRIVATE

@@ -61,7 +61,7 @@ void Fill_Production_Requests(std::span<TAbility_Amount_Request> requests) {
     for (const std::uint16_t type : *types) requests[at++] = {type, 1, 0};
 }
 
-bool Finite_Resources() {
+bool Resources_Are_Finite() {
   return Game_Options && Game_Options->Finite_Resources;
 }
 
@@ -162,7 +162,7 @@ void TPlanet_Owner::m_produce(TGalaxy_Abilities& galaxy, bool without_stars,
     resources[n] = totals[Resource_Requests + n].Result;
     stars[n] = totals[Star_Requests + n].Result * star_count;
   }
-  const bool finite = Finite_Resources();
+  const bool finite = Resources_Are_Finite();
   for (std::size_t n = 0; n < 3 && !finite; ++n)
     resources[n] =
         Round_Even(m_planet.Get_Resource_Value(static_cast<int>(n) + 1) / 100.0 * resources[n]);

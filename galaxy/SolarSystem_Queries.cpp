@@ -17,8 +17,6 @@
 #include "galaxy/SpaceObj.h"
 #include "gamedata/Datafile_VehicleSize.h"
 
-using namespace System_Walks;
-
 namespace {
 
 bool Is_Of_Kind(const TSpace_Object& object, std::uint8_t kind) {
@@ -28,37 +26,37 @@ bool Is_Of_Kind(const TSpace_Object& object, std::uint8_t kind) {
 }  // namespace
 
 void TSystem::Get_Sector_Object_IDs(std::int32_t location, TLongintList& ids) const {
-  Collect_Sector_Ids(*this, location, ids, [](const TSpace_Object&) { return true; });
+  System_Walks::Collect_Sector_Ids(*this, location, ids, [](const TSpace_Object&) { return true; });
 }
 
 void TSystem::Get_Object_IDs(TLongintList& ids) const {
-  Collect_Ids(*this, ids, [](const TSpace_Object&) { return true; });
+  System_Walks::Collect_Ids(*this, ids, [](const TSpace_Object&) { return true; });
 }
 
 std::int32_t TSystem::Count_Sector_Objects(std::int32_t location) const {
-  return Count_Objects(
+  return System_Walks::Count_Objects(
       *this, [&](const TSpace_Object& object) { return object.Occupies_Sector(ID, location); });
 }
 
 void TSystem::Get_Player_Object_IDs(int player, TLongintList& ids) const {
-  Collect_Ids(*this, ids,
-              [&](const TSpace_Object& object) { return object.Get_Owner_Empire() == player; });
+  System_Walks::Collect_Ids(
+      *this, ids, [&](const TSpace_Object& object) { return object.Get_Owner_Empire() == player; });
 }
 
 void TSystem::Get_Player_Sector_Object_IDs(std::int32_t location, int player,
                                            TLongintList& ids) const {
-  Collect_Sector_Ids(*this, location, ids, [&](const TSpace_Object& object) {
+  System_Walks::Collect_Sector_Ids(*this, location, ids, [&](const TSpace_Object& object) {
     return object.Get_Owner_Empire() == player;
   });
 }
 
 void TSystem::Get_Sector_Colony_IDs(std::int32_t location, TLongintList& ids) const {
-  Collect_Sector_Ids(*this, location, ids,
-                     [](const TSpace_Object& object) { return object.Get_Planet_Owner(); });
+  System_Walks::Collect_Sector_Ids(
+      *this, location, ids, [](const TSpace_Object& object) { return object.Get_Planet_Owner(); });
 }
 
 void TSystem::Get_Sector_Mine_Layer_IDs(std::int32_t location, TLongintList& ids) const {
-  Collect_Sector_Ids(*this, location, ids, [](const TSpace_Object& object) {
+  System_Walks::Collect_Sector_Ids(*this, location, ids, [](const TSpace_Object& object) {
     return object.Is_Unit_Group_Asset() && object.Can_Lay_Mines();
   });
 }
@@ -66,7 +64,7 @@ void TSystem::Get_Sector_Mine_Layer_IDs(std::int32_t location, TLongintList& ids
 void TSystem::Get_Sector_Order_Holder_IDs(std::int32_t location, int player, TLongintList& ids,
                                           std::uint8_t kind, bool with_fleet_members,
                                           bool with_dormant) const {
-  Collect_Sector_Ids(*this, location, ids, [&](const TSpace_Object& object) {
+  System_Walks::Collect_Sector_Ids(*this, location, ids, [&](const TSpace_Object& object) {
     return object.Get_Owner_Empire() == player && object.Is_Order_Holder() &&
            (with_dormant || !object.Is_Dormant()) &&
            (with_fleet_members || object.Get_Fleet() == 0) && Is_Of_Kind(object, kind);
@@ -75,10 +73,10 @@ void TSystem::Get_Sector_Order_Holder_IDs(std::int32_t location, int player, TLo
 
 void TSystem::Get_Sector_Unit_Group_IDs(std::int32_t location, int player, TLongintList& ids,
                                         bool simulated_owners, bool human_owners) const {
-  Collect_Sector_Ids(*this, location, ids, [&](const TSpace_Object& object) {
+  System_Walks::Collect_Sector_Ids(*this, location, ids, [&](const TSpace_Object& object) {
     const int owner = object.Get_Owner_Empire();
     if (!object.Is_Unit_Group_Asset() || owner == 0) return false;
-    const TEmpire* empire = Find_Empire(owner);
+    const TEmpire* empire = System_Walks::Find_Empire(owner);
     if (human_owners) return empire && !empire->Is_Computer_Controlled();
     if (simulated_owners) return empire && empire->Is_Simulator_Empire();
     return owner == player;
@@ -87,7 +85,7 @@ void TSystem::Get_Sector_Unit_Group_IDs(std::int32_t location, int player, TLong
 
 void TSystem::Get_Sector_Base_IDs(std::int32_t location, int player, TLongintList& ids,
                                   bool with_dormant) const {
-  Collect_Sector_Ids(*this, location, ids, [&](const TSpace_Object& object) {
+  System_Walks::Collect_Sector_Ids(*this, location, ids, [&](const TSpace_Object& object) {
     const TVehicle_Size* size = object.Get_Vehicle_Size();
     return object.Get_Owner_Empire() == player && object.Get_Movement_Maximum() == 0 &&
            (with_dormant || !object.Is_Dormant()) && object.Is_Ship_Kind_2() && size &&
@@ -104,7 +102,7 @@ std::int32_t TSystem::Count_Sector_Bases(std::int32_t location, int player,
 
 void TSystem::Get_Object_IDs_By_Filter(int player, TLongintList& ids, std::int32_t filter) const {
   namespace K = Space_Object_Kind;
-  Collect_Ids(*this, ids, [&](TSpace_Object& object) {
+  System_Walks::Collect_Ids(*this, ids, [&](TSpace_Object& object) {
     const std::uint8_t kind = object.Get_Kind();
     bool wanted = false;
     switch (filter) {
@@ -143,7 +141,7 @@ void TSystem::Get_Object_IDs_By_Filter(int player, TLongintList& ids, std::int32
 void TSystem::Get_Visible_Sector_Object_IDs(std::int32_t location, int player, std::uint8_t kind,
                                             bool one_per_fleet, TLongintList& ids) const {
   TLongintList fleets;
-  Collect_Sector_Ids(*this, location, ids, [&](TSpace_Object& object) {
+  System_Walks::Collect_Sector_Ids(*this, location, ids, [&](TSpace_Object& object) {
     if (!Is_Of_Kind(object, kind) || object.Get_Visibility(static_cast<std::uint16_t>(player)) < 2)
       return false;
     const std::uint16_t fleet = object.Get_Fleet();
@@ -155,7 +153,7 @@ void TSystem::Get_Visible_Sector_Object_IDs(std::int32_t location, int player, s
 }
 
 void TSystem::Get_Sector_Minable_IDs(std::int32_t location, TLongintList& ids) const {
-  Collect_Sector_Ids(*this, location, ids, [](const TSpace_Object& object) {
+  System_Walks::Collect_Sector_Ids(*this, location, ids, [](const TSpace_Object& object) {
     const std::uint8_t kind = object.Get_Kind();
     return (kind == Space_Object_Kind::Planet || kind == Space_Object_Kind::Asteroids) &&
            object.Can_Be_Mined();
@@ -163,14 +161,14 @@ void TSystem::Get_Sector_Minable_IDs(std::int32_t location, TLongintList& ids) c
 }
 
 void TSystem::Get_Player_Vehicle_IDs(int player, TLongintList& ids) const {
-  Collect_Player_Ids(*this, player, ids, [](const TSpace_Object& object) {
+  System_Walks::Collect_Player_Ids(*this, player, ids, [](const TSpace_Object& object) {
     return object.Is_Ship_Kind() || object.Is_Unit_Group_Asset();
   });
 }
 
 void TSystem::Get_Player_Constructor_IDs(int player, TLongintList& ids) const {
-  Collect_Player_Ids(*this, player, ids,
-                     [](const TSpace_Object& object) { return object.Can_Construct(); });
+  System_Walks::Collect_Player_Ids(
+      *this, player, ids, [](const TSpace_Object& object) { return object.Can_Construct(); });
 }
 
 TSpace_Object* TSystem::Get_Habitable_Object_In_Sector(std::int32_t location) const {
@@ -195,7 +193,7 @@ std::int32_t TSystem::Count_Homeworlds(int player, bool others) const {
 
 std::int32_t TSystem::Count_Player_Facilities_With_Ability(int player,
                                                            std::uint16_t ability) const {
-  return Sum_Player_Cargo(*this, player, [&](const TCargo_Item_List& cargo) {
+  return System_Walks::Sum_Player_Cargo(*this, player, [&](const TCargo_Item_List& cargo) {
     return cargo.Count_Facilities_With_Ability_Of(static_cast<std::uint16_t>(player), ability);
   });
 }
@@ -208,7 +206,7 @@ std::int32_t TSystem::Count_Player_Facilities_By_Category(int player, bool first
 }
 
 std::int32_t TSystem::Count_Player_Facilities_Named(int player, const std::string& name) const {
-  return Sum_Player_Cargo(*this, player, [&](const TCargo_Item_List& cargo) {
+  return System_Walks::Sum_Player_Cargo(*this, player, [&](const TCargo_Item_List& cargo) {
     return cargo.Count_Facilities_Named(name);
   });
 }

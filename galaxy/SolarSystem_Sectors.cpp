@@ -20,8 +20,6 @@
 #include "rules/Abilities_Const.h"
 #include "rules/Abilities_Galaxy.h"
 
-using namespace System_Walks;
-
 namespace {
 
 // The numerals planet names may end in.
@@ -109,7 +107,7 @@ TSystem_Report_Values TSystem::Get_Report_Values() {
     values.Ability_11[p - 1] = highest_11;
     values.Ability_48[p - 1] = highest_48;
     values.Ability_147[p - 1] = highest_147;
-    const TEmpire* empire = Find_Empire(p);
+    const TEmpire* empire = System_Walks::Find_Empire(p);
     std::uint8_t by = 0;
     values.Allows_Query_10[p - 1] = !empire || empire->Get_Political_Status().Allows_Query_10(by);
     values.Allows_Query_9[p - 1] = !empire || empire->Get_Political_Status().Allows_Query_9(by);

@@ -17,8 +17,6 @@
 #include "gamedata/Datafile_GameSettings.h"
 #include "rules/Abilities_Galaxy.h"
 
-using namespace System_Walks;
-
 namespace {
 
 // The ability of friendly objects that supports the player's vehicles.
@@ -98,7 +96,7 @@ bool TSystem::Has_Friendly_Ability_178_In_Sector(int player, std::int32_t locati
 std::int32_t TSystem::Count_Owned_Objects_Near(std::int32_t location, std::int32_t distance,
                                                const TLongintList& families,
                                                std::int32_t excluded_id) const {
-  return Count_Objects(*this, [&](const TSpace_Object& object) {
+  return System_Walks::Count_Objects(*this, [&](const TSpace_Object& object) {
     return object.Get_Owner_Empire() > 0 && object.Id != excluded_id &&
            TGame_Settings::Get_Location_Distance(object.Sector, location) <= distance &&
            !Has_Component_Of_Families(object, families);

@@ -17,8 +17,6 @@
 #include "galaxy/SpaceObj.h"
 #include "gamedata/Datafile_GameSettings.h"
 
-using namespace System_Walks;
-
 namespace {
 
 // Sets the flags, by sector index, of the sectors of the system the object
@@ -49,7 +47,7 @@ bool TSystem::Has_Player_Colony(int player) const {
 }
 
 bool TSystem::Treats_As_Enemy(int empire, int other) const {
-  const TEmpire* holder = Find_Empire(empire);
+  const TEmpire* holder = System_Walks::Find_Empire(empire);
   if (!holder) return false;
   const bool colony = Has_Player_Colony(empire) || Has_Player_Colony(other);
   std::uint8_t by = 0;
@@ -64,7 +62,7 @@ bool TSystem::m_may_be_enemy(TSpace_Object& object, int player, bool active_only
 }
 
 bool TSystem::Is_Enemy_In_Sector(std::int32_t location, int player, bool active_only) const {
-  if (!Find_Empire(player)) return false;
+  if (!System_Walks::Find_Empire(player)) return false;
   for (TSpace_Object* object : m_objects)
     if (object->Occupies_Sector(ID, location) && m_may_be_enemy(*object, player, active_only) &&
         Treats_As_Enemy(player, object->Get_Owner_Empire()))
@@ -75,7 +73,7 @@ bool TSystem::Is_Enemy_In_Sector(std::int32_t location, int player, bool active_
 std::vector<bool> TSystem::Get_Enemy_Sector_Flags(std::int32_t count, int player,
                                                   bool active_only) const {
   std::vector<bool> flags(static_cast<std::size_t>(std::max(count, 0)), false);
-  if (!Find_Empire(player) || !Game_Settings) return flags;
+  if (!System_Walks::Find_Empire(player) || !Game_Settings) return flags;
   std::map<int, bool> enemy;  // by owner
   std::vector<const TSpace_Object*> enemies;
   for (TSpace_Object* object : m_objects) {
@@ -93,7 +91,7 @@ void TSystem::Get_Enemy_Sector_Map(std::int32_t& count, std::vector<bool>& map, 
                                    int player) const {
   count = Game_Settings ? Game_Settings->Get_Sector_Count() : 0;
   map.assign(static_cast<std::size_t>(std::max(count, 0)), false);
-  if (!Find_Empire(player)) return;
+  if (!System_Walks::Find_Empire(player)) return;
   std::array<std::optional<bool>, System_Player_Count + 1> enemy;
   for (TSpace_Object* object : m_objects) {
     const int owner = object->Get_Owner_Empire();
@@ -134,7 +132,8 @@ bool TSystem::Is_Space_Combat_Due(std::int32_t location, bool& all_computer) con
   if (!combat) return false;
   all_computer = true;
   for (const int i : here)
-    if (const TEmpire* empire = Find_Empire(i); empire && !empire->Is_Computer_Controlled())
+    if (const TEmpire* empire = System_Walks::Find_Empire(i);
+        empire && !empire->Is_Computer_Controlled())
       all_computer = false;
   return true;
 }

@@ -17,7 +17,7 @@ std::uint16_t Tutorial_Page = 1;
 
 namespace {
 
-std::string Text(int entry) {
+std::string Scenario_Settings_Text(int entry) {
   return Main_Strings->Get_Text(Sec::Datafile_ScenarioSettings, entry);
 }
 
@@ -26,7 +26,7 @@ std::string Text(int entry) {
 void TScenario_Settings_File_Loader::Read_Record(int) {
   Scenario_Settings = std::make_unique<TScenario_Settings>();
   TScenario_Settings& s = *Scenario_Settings;
-  Set_Record_Name(Text(2));
+  Set_Record_Name(Scenario_Settings_Text(2));
   const int section = Sec::Datafile_ScenarioSettings;
   std::string value;
   if (Get_Field(section, 3, value)) s.Scenario_Value_3 = value;
@@ -43,7 +43,7 @@ bool Load_Scenario_Settings(const std::string& path) {
   TScenario_Settings_File_Loader loader(file);
   loader.Load();
   if (loader.Get_Error_List().empty()) return true;
-  Show_Data_File_Errors(loader.Get_Error_List(), Text(1), path);
+  Show_Data_File_Errors(loader.Get_Error_List(), Scenario_Settings_Text(1), path);
   return false;
 }
 

@@ -22,14 +22,14 @@ const std::string& Requirements_Text(int entry) {
 thread_local TTable_Keys Plain_Keys = TTable_Keys::Of_Section(Sec::Datafile_Requirements);
 
 // The key of the entry with its placeholder replaced by requirement n.
-TTable_Keys Numbered_Keys(int entry) {
+TTable_Keys Requirement_Keys(int entry) {
   return TTable_Keys(Sec::Datafile_Requirements, {entry, 9},
                      [](int n, const std::vector<std::string>& texts) {
                        return Replace_Placeholder(texts[0], texts[1], Int_To_Text(n));
                      });
 }
-thread_local TTable_Keys Description_Keys = Numbered_Keys(10);
-thread_local TTable_Keys Formula_Keys = Numbered_Keys(11);
+thread_local TTable_Keys Description_Keys = Requirement_Keys(10);
+thread_local TTable_Keys Formula_Keys = Requirement_Keys(11);
 
 }  // namespace
 

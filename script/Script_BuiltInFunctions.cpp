@@ -101,13 +101,13 @@ std::string Text(int entry) {
   return Main_Strings_Text(Sec::Script_BuiltInFunctions, entry);
 }
 
-void Debug_Line(const std::string& prefix, const std::string& text) {
+void Script_Debug_Line(const std::string& prefix, const std::string& text) {
   if (Frame.File) Frame.File->Add_Debug_Line(prefix + text);
 }
 
 // Writes the range line; false.
 bool Out_Of_Range(std::int64_t index) {
-  Debug_Line(Text(Range_Text) + " ", Int_To_Text(std::int32_t(index)) + " ***");
+  Script_Debug_Line(Text(Range_Text) + " ", Int_To_Text(std::int32_t(index)) + " ***");
   return false;
 }
 
@@ -249,7 +249,7 @@ const TEntry BuiltIns[] = {
      [] {
        if (Debug_Settings && !Debug_Settings->Debug_Script_Names.empty() &&
            Debug_Settings->Is_Debug_Script_Name(Lower_Case_Text(Arg_String(1))))
-         Debug_Line({}, Arg_String(2));
+         Script_Debug_Line({}, Arg_String(2));
      }},
     {401, [] { Result_Boolean(Debug_Settings && !Debug_Settings->Debug_Script_Names.empty()); }},
     {500, [] { Clear_List(Long_List()); }},

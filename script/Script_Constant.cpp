@@ -13,20 +13,20 @@ enum : int { None_Text = 1, True_Text = 2, False_Text = 3, Items_Text = 4 };
 // Debug lines show no more of a text value than this.
 constexpr std::size_t Shown_Text_Limit = 4096;
 
-std::string Text(int entry) {
+std::string Constant_Text(int entry) {
   return Main_Strings_Text(Sec::Script_Constant, entry);
 }
 
 std::string List_Text(const std::string& caption, std::int32_t count) {
-  return caption + "[" + Int_To_Text(count) + " " + Text(Items_Text);
+  return caption + "[" + Int_To_Text(count) + " " + Constant_Text(Items_Text);
 }
 
 std::string Value_Text(const TScript_Constant& cell) {
   switch (cell.Get_Type()) {
     case Script_Type::None:
-      return Text(None_Text);
+      return Constant_Text(None_Text);
     case Script_Type::Boolean:
-      return Text(cell.Get_Boolean() ? True_Text : False_Text);
+      return Constant_Text(cell.Get_Boolean() ? True_Text : False_Text);
     case Script_Type::String:
       return cell.Get_String().substr(0, Shown_Text_Limit);
     case Script_Type::Long:

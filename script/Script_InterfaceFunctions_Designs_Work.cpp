@@ -36,7 +36,7 @@ void Free_Design_Interface_State() {
 
 namespace {
 
-std::string Text(int entry) {
+std::string Interface_Text(int entry) {
   return Main_Strings_Text(Sec::Script_InterfaceFunctions_Implementation, entry);
 }
 
@@ -136,7 +136,7 @@ std::string Draw_Name(const std::string& suffix, bool& in_use) {
 std::string Numbered_Name(const TEmpire& empire) {
   std::string candidate;
   for (std::int32_t n = 1; n <= 100001; ++n) {
-    candidate = empire.Empire_Name + " " + Text(4) + " " + std::to_string(n);
+    candidate = empire.Empire_Name + " " + Interface_Text(4) + " " + std::to_string(n);
     if (Vehicle_Design_List->Find_Design_Id_By_Name(candidate) == 0) break;
   }
   return candidate;
@@ -209,7 +209,7 @@ void Interface_Create_Permanent_Design(std::int16_t) {
   std::vector<std::string> problems;
   Work_Design->Get_Problems(problems, true);
   if (!problems.empty()) {
-    Interface_Debug_Line(Text(3), "");
+    Interface_Debug_Line(Interface_Text(3), "");
     for (const std::string& problem : problems) Interface_Debug_Line(problem, "  ");
     return Interface_Result_Long(0);
   }

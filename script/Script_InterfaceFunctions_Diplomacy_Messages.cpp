@@ -152,7 +152,7 @@ void Set_Treaty_Name(std::int16_t) {
   Interface_Result_Boolean(message != nullptr);
 }
 
-constexpr std::array<TInterface_Function, 17> Functions{{
+constexpr std::array<TInterface_Function, 17> Message_Functions{{
     {2508, New_Message},
     {2509, Message_Kind_Name},
     {2515, Send_Message},
@@ -175,5 +175,5 @@ constexpr std::array<TInterface_Function, 17> Functions{{
 }  // namespace
 
 std::span<const TInterface_Function> Diplomacy_Message_Functions() {
-  return Functions;
+  return Message_Functions;
 }

@@ -203,7 +203,7 @@ void Group_List(std::int16_t number) {
   Interface_Result_Boolean(at.Fleet != nullptr);
 }
 
-constexpr std::array<TInterface_Function, 31> Functions{{
+constexpr std::array<TInterface_Function, 31> Fleet_Functions{{
     {2400, Create_Fleet},    {2401, Add_Group},        {2402, Disband},
     {2403, Fleets_In_Use},   {2404, Fleet_Value},      {2405, Fleet_Value},
     {2406, Fleet_Value},     {2407, Fleet_Value},      {2408, Member_Ids},
@@ -220,5 +220,5 @@ constexpr std::array<TInterface_Function, 31> Functions{{
 }  // namespace
 
 std::span<const TInterface_Function> Interface_Fleet_Functions() {
-  return Functions;
+  return Fleet_Functions;
 }

@@ -343,7 +343,7 @@ void Read_Order(std::int16_t number) {
   }
 }
 
-const TInterface_Function Functions[] = {
+const TInterface_Function Object_Command_Functions[] = {
     {439, Move_Object},         {440, Add_Amount},          {441, Add_Amount},
     {442, Clear_Orders},        {443, Add_Amount},          {444, Add_Amount},
     {445, Clear_Cargo},         {446, Leave_Fleet},         {447, Give_To_Empire},
@@ -361,5 +361,5 @@ const TInterface_Function Functions[] = {
 }  // namespace
 
 std::span<const TInterface_Function> Interface_Object_Command_Functions() {
-  return Functions;
+  return Object_Command_Functions;
 }

@@ -111,7 +111,7 @@ void Item_Is_Unit(std::int16_t) {
   Interface_Result_Boolean(item && item->Is_Unit_Design());
 }
 
-void Delete_Item(std::int16_t) {
+void Delete_Queue_Item(std::int16_t) {
   TConstruction_Queue* queue = Interface_Arg_Queue(1);
   const TConstruction_Queue_Item* item = Item_Arg();
   for (int n = queue ? queue->Count() : 0; item && n >= 1; --n)
@@ -170,7 +170,7 @@ constexpr std::array<TInterface_Function, 18> Queue_Functions{{
     {806, Item_Progress},
     {807, Item_Space},
     {808, Item_Is_Unit},
-    {809, Delete_Item},
+    {809, Delete_Queue_Item},
     {810, Item_Count},
     {811, Construction_Rate},
     {812, Item_Value},

@@ -15,6 +15,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
   clang libclang-rt-14-dev     # libFuzzer targets for the file and network readers
+  lld                          # links the test build's many sanitized programs faster
   pigz                         # reference figure for the compressor benchmark
   lua5.4                       # reference figure for the script engine benchmark
   fonts-dejavu-core fonts-liberation2   # free fonts shipped in the run folder

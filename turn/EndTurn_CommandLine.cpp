@@ -111,7 +111,7 @@ void Start_Host_Turn(bool stop, const std::string& game_file) {
   for (const std::string& unread : Get_Unread_Order_Files()) Tell(Unread_File_Text, unread);
 }
 
-int Run(const std::vector<std::string>& p) {
+int Run_Command_Line(const std::vector<std::string>& p) {
   const bool stop = Same_Text_No_Case(p[3], Stop_Switch) || Same_Text_No_Case(p[4], Stop_Switch) ||
                     Same_Text_No_Case(p[5], Stop_Switch);
   std::string folder, type_name;
@@ -165,8 +165,8 @@ bool Process_Command_Line(const std::vector<std::string>& parameters) {
   // Parameters 1 to 5; missing ones are empty.
   std::vector<std::string> p(6);
   for (std::size_t n = 0; n < parameters.size() && n + 1 < p.size(); ++n) p[n + 1] = parameters[n];
-  const int code =
-      Path_Settings && Game_Options && Master_State_Machine ? Run(p) : Exit_Code::Not_Loaded;
+  const int code = Path_Settings && Game_Options && Master_State_Machine ? Run_Command_Line(p)
+                                                                         : Exit_Code::Not_Loaded;
   if (code > Exit_Code::Processed) Set_Exit_Code_And_Close(code);
   return false;
 }

@@ -19,7 +19,7 @@ constexpr std::uint16_t Ability_Drift_To_Centre = 75;
 constexpr std::uint16_t Ability_Drift_To_Random = 74;
 constexpr std::uint16_t Ability_Centre_Damage = 49;
 constexpr int Message_Destroyed = 232, Message_Damaged = 233;
-constexpr int Object_Placeholder = 16, System_Placeholder = 17;
+constexpr int Effect_Object_Placeholder = 16, Effect_System_Placeholder = 17;
 
 // Ships, unit groups and colonised planets.
 bool Executes_Orders(const TSpace_Object& object) {
@@ -62,8 +62,9 @@ void Log_Centre_Damage(const TSpace_Object& object, const std::string& name, boo
   entry.Category = 5;
   entry.Grade = 2;
   entry.Entry_Kind = 54;
-  Add_End_Turn_Log_Entry(empire->Get_Event_Log(), destroyed ? Message_Destroyed : Message_Damaged,
-                         {{Object_Placeholder, name}, {System_Placeholder, system.Name}}, entry);
+  Add_End_Turn_Log_Entry(
+      empire->Get_Event_Log(), destroyed ? Message_Destroyed : Message_Damaged,
+      {{Effect_Object_Placeholder, name}, {Effect_System_Placeholder, system.Name}}, entry);
 }
 
 void Damage_Centre(TSystem& system, std::int32_t damage, std::int32_t centre) {

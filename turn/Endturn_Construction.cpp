@@ -75,12 +75,13 @@ TEmpire* Empire_Of(std::uint16_t id) {
   return Empire_List ? Empire_List->Get_Empire(id) : nullptr;
 }
 
-std::string System_Name(std::int32_t id) {
+std::string Built_System_Name(std::int32_t id) {
   const TSystem* system = System_List ? System_List->Get_System(id) : nullptr;
   return system ? system->Name : std::string();
 }
 
-TPlanet_Log_Text Placeholder(int entry, const std::string& value, bool in_title = false) {
+TPlanet_Log_Text Construction_Placeholder(int entry, const std::string& value,
+                                          bool in_title = false) {
   return {Sec::EndTurn, entry, value, in_title};
 }
 
@@ -111,12 +112,13 @@ void Describe_Completion(TLast_Log_Message_Rec& message, const TConstruction_Que
   const TFacility* facility = item.Get_Facility();
   Fill_Log_Message(
       number,
-      {Placeholder(Count_Text, Int_To_Text(message.Count), true),
-       Placeholder(Item_Text, upgrade ? item.Get_Upgrade_Facility_Name() : item.Get_Name(), true),
-       Placeholder(Object_Text, object.Get_Name()),
-       Placeholder(System_Text, System_Name(object.System)),
-       Placeholder(Facility_Text, facility ? facility->f_name : std::string()),
-       Placeholder(Level_Text, Int_To_Text(item.Level))},
+      {Construction_Placeholder(Count_Text, Int_To_Text(message.Count), true),
+       Construction_Placeholder(Item_Text,
+                                upgrade ? item.Get_Upgrade_Facility_Name() : item.Get_Name(), true),
+       Construction_Placeholder(Object_Text, object.Get_Name()),
+       Construction_Placeholder(System_Text, Built_System_Name(object.System)),
+       Construction_Placeholder(Facility_Text, facility ? facility->f_name : std::string()),
+       Construction_Placeholder(Level_Text, Int_To_Text(item.Level))},
       message.Title, message.Text);
   message.Event_Code = item.Kind == Queue_Item_Design ? 61 : 28;
   message.Picture_Kind = item.Kind == Queue_Item_Design ? Vehicle_Pictures : Facility_Pictures;
@@ -193,7 +195,7 @@ bool Is_Stalled(const TConstruction_Queue& queue, const TResource_Amounts& avail
 void Log_Stalled(TSpace_Object& object) {
   const bool vehicle = object.Get_Kind() == Space_Object_Kind::Ship || object.Is_Unit_Group_Kind();
   Write_Planet_Log(object.Get_Owner_Empire(), object, Stalled_Message,
-                   {Placeholder(Object_Text, object.Get_Name())}, Report_Kind, 6,
+                   {Construction_Placeholder(Object_Text, object.Get_Name())}, Report_Kind, 6,
                    {vehicle ? Vehicle_Pictures : Object_Pictures, object.Get_Picture_File(4),
                     object.Get_Portrait_File(4), 0, 0});
 }
@@ -219,7 +221,7 @@ bool Within_Limits(std::uint16_t owner, const TSpace_Object& place, bool unit,
   bool& reported = unit ? limits.Unit_Limit_Reported : limits.Ship_Limit_Reported;
   if (!reported)
     Log_At(owner, place, unit ? Unit_Limit_Message : Ship_Limit_Message,
-           {Placeholder(unit ? Unit_Limit_Text : Ship_Limit_Text, Int_To_Text(most))},
+           {Construction_Placeholder(unit ? Unit_Limit_Text : Ship_Limit_Text, Int_To_Text(most))},
            unit ? 3 : 2);
   reported = true;
   return false;
@@ -280,10 +282,10 @@ bool Build_Design(TSpace_Object& object, const TConstruction_Queue_Item& item,
 void Log_Refused(const TSpace_Object& object, const TConstruction_Queue_Item& item, int message) {
   const TFacility* facility = item.Get_Facility();
   Log_At(object.Get_Owner_Empire(), object, message,
-         {Placeholder(Facility_Text, facility ? facility->f_name : std::string()),
-          Placeholder(Object_Text, object.Get_Name()),
-          Placeholder(Sector_Text, TGame_Settings::Get_Sector_Text(object.Sector)),
-          Placeholder(System_Text, System_Name(object.System))},
+         {Construction_Placeholder(Facility_Text, facility ? facility->f_name : std::string()),
+          Construction_Placeholder(Object_Text, object.Get_Name()),
+          Construction_Placeholder(Sector_Text, TGame_Settings::Get_Sector_Text(object.Sector)),
+          Construction_Placeholder(System_Text, Built_System_Name(object.System))},
          Refusal_Code);
 }
 
@@ -464,9 +466,9 @@ bool Place_Built_Unit(std::uint16_t owner, TSpace_Object& object, std::int32_t d
     return true;
   }
   Log_At(owner, object, No_Unit_Room_Message,
-         {Placeholder(Design_Text, design->Name),
-          Placeholder(Sector_Text, TGame_Settings::Get_Sector_Text(object.Sector)),
-          Placeholder(System_Text, System_Name(object.System))},
+         {Construction_Placeholder(Design_Text, design->Name),
+          Construction_Placeholder(Sector_Text, TGame_Settings::Get_Sector_Text(object.Sector)),
+          Construction_Placeholder(System_Text, Built_System_Name(object.System))},
          Refusal_Code);
   return false;
 }

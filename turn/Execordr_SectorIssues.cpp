@@ -30,8 +30,8 @@ bool Simultaneous_Extra_Combats_Done = false;
 
 namespace {
 
-constexpr int Movement_Debug_Switch = 12;
-constexpr int Movement_Debug_Category = 13;
+constexpr int Issues_Debug_Switch = 12;
+constexpr int Issues_Debug_Category = 13;
 constexpr std::int32_t Wait_None = 0;
 constexpr std::int32_t Wait_Damage_Message = 1;
 constexpr std::int32_t Wait_Mine_Message = 2;
@@ -48,15 +48,15 @@ constexpr std::uint8_t Damage_Entry_Kind = 54;
 bool Resolving = false;
 bool Answered_While_Resolving = false;
 
-void Debug_Line(const std::string& text) {
-  if (Debug_Flags[Movement_Debug_Switch]) Write_Debug_Log_Line(Movement_Debug_Category, text);
+void Issues_Debug_Line(const std::string& text) {
+  if (Debug_Flags[Issues_Debug_Switch]) Write_Debug_Log_Line(Issues_Debug_Category, text);
 }
 
-bool Game_Is_Simultaneous() {
+bool Issues_Simultaneous() {
   return Game_Options && Game_Options->f_simultaneous;
 }
 
-TSystem* Find_System(std::int32_t id) {
+TSystem* Issue_System(std::int32_t id) {
   return System_List && id > 0 ? System_List->Get_System(id) : nullptr;
 }
 
@@ -130,7 +130,7 @@ bool Background_Combat_Chosen(bool all_computer) {
   const bool current_computer = current && current->Is_Computer_Controlled();
   const bool other_machines = Game_Options && Game_Options->f_machines == 2;
   const bool background_option = Game_Options && Game_Options->f_space_combat_option;
-  return Game_Is_Simultaneous() || (current_computer && (other_machines || background_option)) ||
+  return Issues_Simultaneous() || (current_computer && (other_machines || background_option)) ||
          all_computer;
 }
 
@@ -162,7 +162,7 @@ void Add_Sector_Issue_Object(std::int32_t issue, std::int32_t object_id) {
 }
 
 void Resolve_Any_Sector_Issues(std::int32_t phase) {
-  Debug_Line("Resolve_Any_Sector_Issues(phase: " + Int_To_Text(phase) + ") - Start");
+  Issues_Debug_Line("Resolve_Any_Sector_Issues(phase: " + Int_To_Text(phase) + ") - Start");
   Clear_Issue_Tables();
   const int moves = Space_Object_List ? Space_Object_List->Get_Local_Movement_Result_Count() : 0;
   for (int n = 1; n <= moves; ++n) {
@@ -172,7 +172,7 @@ void Resolve_Any_Sector_Issues(std::int32_t phase) {
           Add_Sector_Issue(move.New_System, move.New_Sector, move.Owner, true, true, true),
           move.Id);
   }
-  if (Game_Is_Simultaneous() && phase == Movement_Phase_Count && !Simultaneous_Extra_Combats_Done) {
+  if (Issues_Simultaneous() && phase == Movement_Phase_Count && !Simultaneous_Extra_Combats_Done) {
     Add_Unfought_Crowded_Sectors();
     Simultaneous_Combat_Table.clear();
     Simultaneous_Extra_Combats_Done = true;
@@ -183,11 +183,11 @@ void Resolve_Any_Sector_Issues(std::int32_t phase) {
   } else {
     Resolve_Next_Sector_Issue();
   }
-  Debug_Line("Resolve_Any_Sector_Issues(phase: " + Int_To_Text(phase) + ") - End");
+  Issues_Debug_Line("Resolve_Any_Sector_Issues(phase: " + Int_To_Text(phase) + ") - End");
 }
 
 void Resolve_Next_Sector_Issue() {
-  Debug_Line("Resolve_Next_Sector_Issue - Start");
+  Issues_Debug_Line("Resolve_Next_Sector_Issue - Start");
   Resolving = true;
   std::int32_t index = 0;
   int kind = 0;
@@ -204,9 +204,10 @@ void Resolve_Next_Sector_Issue() {
     Clear_Issue_Tables();
     Local_Movement_Completed_After_Combat();
   } else {
-    Debug_Line("Resolve_Next_Sector_Issue - Resolve " + Int_To_Text(Sector_Issue_Wait_State));
+    Issues_Debug_Line("Resolve_Next_Sector_Issue - Resolve " +
+                      Int_To_Text(Sector_Issue_Wait_State));
   }
-  Debug_Line("Resolve_Next_Sector_Issue - End");
+  Issues_Debug_Line("Resolve_Next_Sector_Issue - End");
 }
 
 void Sector_Issue_Message_Closed(int button) {
@@ -222,7 +223,7 @@ bool Apply_Sector_Damage(TSpace_Object_Pointer_List& group, std::int32_t system,
                          std::int32_t sector, bool shown) {
   if (group.Get_Count() == 0) return false;
   const std::uint16_t empire = group.Get_Member(1)->Get_Owner_Empire();
-  TSystem* place = Find_System(system);
+  TSystem* place = Issue_System(system);
   const float damage = place ? place->Get_Sector_Damage(sector) : 0;
   if (!(damage > 0)) return false;
   for (std::int32_t n = 1; n <= group.Get_Count(); ++n) {
@@ -237,7 +238,7 @@ bool Apply_Sector_Damage(TSpace_Object_Pointer_List& group, std::int32_t system,
   const TExec_Placeholders where = {{Exec_Text_Sector, TGame_Settings::Get_Sector_Text(sector)},
                                     {Exec_Text_System, place->Name}};
   bool waits = false;
-  if (!Game_Is_Simultaneous()) {
+  if (!Issues_Simultaneous()) {
     if (shown && Host().Main_Screen_Exists()) {
       Host().Show_Message_With_Callback(
           Exec_Text(Damage_Title_Text), Fill_Exec_Text(Log_Word(Damage_Log_Word), where),
@@ -253,10 +254,10 @@ bool Apply_Sector_Damage(TSpace_Object_Pointer_List& group, std::int32_t system,
 }
 
 bool Launch_Space_Combat_If_Any(std::int32_t system, std::int32_t sector) {
-  const TSystem* place = Find_System(system);
+  const TSystem* place = Issue_System(system);
   bool all_computer = false;
   if (!place || sector <= 0 || !place->Is_Space_Combat_Due(sector, all_computer)) return false;
-  if (Game_Is_Simultaneous()) Add_Simultaneous_Combat(system, sector);
+  if (Issues_Simultaneous()) Add_Simultaneous_Combat(system, sector);
   return Launch_Space_Combat(system, sector, all_computer);
 }
 

@@ -48,7 +48,8 @@ std::string Log_Word(int word) {
 
 // A refusal: a window for the player watching a turn-based game, an entry
 // in a simultaneous one.
-void Refuse(const TSpace_Object& object, const std::string& reason, int title_word, int message) {
+void Refuse_Removal(const TSpace_Object& object, const std::string& reason, int title_word,
+                    int message) {
   if (Is_Simultaneous())
     Log_Service_Entry(object, message, Service_Placeholders(object, reason), Service_Refused,
                       Service_Category_Other);
@@ -60,7 +61,7 @@ bool Scrap(TSpace_Object& object) {
   std::string reason;
   TEmpire* empire = object.Get_Owner_Empire_Object();
   if (!object.Check_Scrap_Allowed(reason) || !empire) {
-    Refuse(object, reason, Word_Scrap_Title, Message_Scrap_Refused);
+    Refuse_Removal(object, reason, Word_Scrap_Title, Message_Scrap_Refused);
     return false;
   }
   TResource_Amounts value{};
@@ -91,7 +92,7 @@ void Learn_From(TSpace_Object& object, TEmpire& empire) {
 bool Analyze(TSpace_Object& object) {
   std::string reason;
   if (!object.Check_Order_Allowed_4(reason)) {
-    Refuse(object, reason, Word_Analysis_Title, Message_Analysis_Refused);
+    Refuse_Removal(object, reason, Word_Analysis_Title, Message_Analysis_Refused);
     return false;
   }
   Log_Service_Entry(object, Message_Analysed, Service_Placeholders(object), Service_Vehicle_Gone,

@@ -36,8 +36,8 @@ TTransit_Damage_Message Last_Transit_Damage_Message;
 
 namespace {
 
-constexpr int Movement_Debug_Switch = 12;
-constexpr int Movement_Debug_Category = 13;
+constexpr int After_Local_Debug_Switch = 12;
+constexpr int After_Local_Debug_Category = 13;
 constexpr int Message_Transit_Damage = 228, Message_Colonized = 229;
 constexpr int System_Placeholder = 3, Warp_Point_Placeholder = 4, Planet_Placeholder = 5;
 constexpr int First_Physical_Type_Entry = 6, First_Atmosphere_Entry = 9;
@@ -57,9 +57,9 @@ constexpr std::array<std::array<int, 5>, 3> Colonization_Pictures = {{
 }};
 
 void Debug_Start(const char* routine, std::int32_t vehicle_id) {
-  if (Debug_Flags[Movement_Debug_Switch])
-    Write_Debug_Log_Line(Movement_Debug_Category, std::string(routine) + "(obj_id: " +
-                                                      Int_To_Text(vehicle_id) + ") - Start");
+  if (Debug_Flags[After_Local_Debug_Switch])
+    Write_Debug_Log_Line(After_Local_Debug_Category, std::string(routine) + "(obj_id: " +
+                                                         Int_To_Text(vehicle_id) + ") - Start");
 }
 
 TEmpire* Existing_Empire(std::uint16_t id) {

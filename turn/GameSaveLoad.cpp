@@ -34,7 +34,7 @@ constexpr int Max_Player_Slots = 24;
 
 std::string Last_Error;
 
-const std::string& Text(int entry) {
+const std::string& Save_Text(int entry) {
   return Main_Strings->Get_Text(Sec::GameSaveLoad, entry);
 }
 
@@ -87,8 +87,9 @@ void Write_Plain_Header(TWriter& w) {
   Stream_Write_Plain_Text(w, Pad_Text_Left(Tenths_To_Text(Current_Game_Date), 6));
   Stream_Write_Plain_Text(w, Pad_Text_Left(Path_Settings->Get_Game_Type_Name(), 40));
   Stream_Write_Plain_Text(w, Pad_Text_Left(std::to_string(Number_Of_Players), 3));
-  Stream_Write_Plain_Text(w, options.f_simultaneous ? Text(14) + " " : Text(13) + "   ");
-  Stream_Write_Plain_Text(w, options.f_machines == 2 ? Text(16) + "  " : Text(15) + "        ");
+  Stream_Write_Plain_Text(w, options.f_simultaneous ? Save_Text(14) + " " : Save_Text(13) + "   ");
+  Stream_Write_Plain_Text(
+      w, options.f_machines == 2 ? Save_Text(16) + "  " : Save_Text(15) + "        ");
   Stream_Write_Plain_Text(w, Pad_Text_Left(std::to_string(Count_Human_Slots()), 3));
   for (int slot = 1; slot <= Number_Of_Players; ++slot) {
     TSaved_Game_Slot entry;
@@ -199,7 +200,7 @@ void Read_Summary(TReader& r, TLoad_Result& result, TSaved_Game_Globals& globals
 }
 
 void Tell_Failure(bool quiet, int title, int text, const std::string& file_name) {
-  if (!quiet) Host().Show_Message(Text(title), Text(text) + file_name + "\".");
+  if (!quiet) Host().Show_Message(Save_Text(title), Save_Text(text) + file_name + "\".");
 }
 
 // ---- Saving ----
@@ -249,7 +250,7 @@ std::string Make_Saved_Game_Name(bool turn_file_mode, bool autosave_mode, const 
   if (autosave_mode) {
     const int digit = ((Current_Game_Date % 10) + 10) % 10;
     return Game_Options->Get_Save_Folder() +
-           Upper_Case_Text(Text(10) + std::to_string(digit) + ".gam");
+           Upper_Case_Text(Save_Text(10) + std::to_string(digit) + ".gam");
   }
   return name;
 }
@@ -259,7 +260,7 @@ bool Save_Game(bool turn_file_mode, bool autosave_mode, std::string& file_name,
   Last_Error.clear();
   if (!Globals_Ready()) return false;
   if (show_progress) {
-    Host().Set_Progress_Text(Text(9));
+    Host().Set_Progress_Text(Save_Text(9));
     Progress(true, 0);
   }
   file_name = Make_Saved_Game_Name(turn_file_mode, autosave_mode, file_name);
@@ -287,7 +288,7 @@ bool Load_Game_Data_Step(int step, bool show_progress, double& percent, double s
   } else if (step <= Core_Data_Step_Count + Data_File_Step_Count) {
     loaded = Load_Data_File_Step(step - Core_Data_Step_Count);
   } else {
-    if (show_progress) Host().Set_Progress_Text(Text(3));
+    if (show_progress) Host().Set_Progress_Text(Save_Text(3));
     loaded = Host().Load_Picture_Step(step - Core_Data_Step_Count - Data_File_Step_Count);
   }
   percent += step_size;
@@ -363,7 +364,7 @@ bool Read_Game_File(const std::string& file_name, const TLoad_Request& request,
   if (!request.Skip_Data_Load && !Reload_Game_Data(request.Show_Progress))
     throw EStream_Read_Error("saved game: the rules data of its game type did not load");
   if (request.Show_Progress) {
-    Host().Set_Progress_Text(Text(1));
+    Host().Set_Progress_Text(Save_Text(1));
     Progress(true, 0);
   }
   TSaved_Game_Globals globals;
@@ -408,7 +409,7 @@ bool Load_Game(const std::string& file_name, bool refresh_view, bool quiet, bool
   // The model's reading must not record; the log's own file comes after it.
   if (Movement_Log) Movement_Log->Disable();
   if (show_progress) {
-    Host().Set_Progress_Text(Text(2));
+    Host().Set_Progress_Text(Save_Text(2));
     Progress(true, 0);
   }
   const TLoad_Request request{game_type_folder, game_type_name, skip_data_load, show_progress};

@@ -32,7 +32,7 @@ constexpr std::array<std::size_t, Field_Count> Field_Widths = {5,  8,  14, 14, 1
 constexpr int Real_Decimals = 3;
 constexpr char No_Break_Space = '\xA0';
 
-std::string Text(int entry) {
+std::string Statistics_Text(int entry) {
   return Main_Strings ? Main_Strings->Get_Text(Sec::HistoryStatistics, entry) : std::string();
 }
 
@@ -144,7 +144,7 @@ const std::array<std::string, 2>& History_Masks() {
 }
 
 void Show_Failure(int title, int text, const std::string& path) {
-  Host().Show_Message(Text(title), Text(text) + path + "\".");
+  Host().Show_Message(Statistics_Text(title), Statistics_Text(text) + path + "\".");
 }
 
 // Switches the cipher off when it goes, so that no later copy through memory
@@ -289,7 +289,7 @@ void Copy_History_From_Save(const std::string& save_path) {
   const std::size_t cut = save_path.find_last_of("\\/");
   if (cut == std::string::npos) return;
   const std::string folder = save_path.substr(0, cut + 1);
-  const std::string prefix = Lower_Case_Text(bare + Text(10));
+  const std::string prefix = Lower_Case_Text(bare + Statistics_Text(10));
   const std::string history = Path_Settings->Get_History_Folder();
   Game_Files::Create_Folder(history);
   for (const std::string& mask : History_Masks())

@@ -19,15 +19,16 @@ constexpr int Host_First_Turn_Tag = 1;
 constexpr int Player_Done_Tag = 2;
 constexpr int Host_Later_Turn_Tag = 3;
 
-std::string Text(int entry) {
+std::string Machine_Text(int entry) {
   return Main_Strings->Get_Text(Sec::Master_StateMachine, entry);
 }
 
 // Tells the player (or the host) where the file to send is; the answer goes
 // back to the state machine.
 void Ask_About_File(int title, int text, const std::string& file_name, int tag) {
-  Show_Message_With_Callback(Text(title), Replace_Placeholder(Text(text), Text(24), file_name), tag,
-                             [](int /*answer*/, int value) {
+  Show_Message_With_Callback(Machine_Text(title),
+                             Replace_Placeholder(Machine_Text(text), Machine_Text(24), file_name),
+                             tag, [](int /*answer*/, int value) {
                                if (Master_State_Machine)
                                  Master_State_Machine->Question_Answered(value);
                              });

@@ -79,7 +79,7 @@ void Fill_Sector_Tables(TMovement_Sight_Tables& tables, TSystem& system, int pla
   }
 }
 
-TSystem* Find_System(std::int32_t system_id) {
+TSystem* Log_System(std::int32_t system_id) {
   return System_List && Game_Settings ? System_List->Get_System(system_id) : nullptr;
 }
 
@@ -148,7 +148,7 @@ void TMovement_Log::m_Add_System_Visibility(TSystem& system) {
 // captures come one after another through a turn.
 void TMovement_Log::Capture_System_Visibility(std::int32_t system_id) {
   m_captured_explored.clear();
-  TSystem* system = m_enabled ? Find_System(system_id) : nullptr;
+  TSystem* system = m_enabled ? Log_System(system_id) : nullptr;
   if (!system) return;
   const std::size_t players = std::size_t(Number_Of_Players) + 1;
   m_captured_explored.resize(players);
@@ -159,7 +159,7 @@ void TMovement_Log::Capture_System_Visibility(std::int32_t system_id) {
 }
 
 void TMovement_Log::Record_System_Visibility_Changes(std::int32_t system_id) {
-  TSystem* system = m_enabled ? Find_System(system_id) : nullptr;
+  TSystem* system = m_enabled ? Log_System(system_id) : nullptr;
   // Only a capture of the same player count and grid can be compared.
   const bool comparable = m_captured_explored.size() == std::size_t(Number_Of_Players) + 1 &&
                           m_captured_sectors == Settings_Sector_Count();

@@ -14,7 +14,7 @@ using namespace Stream_Test;
 
 namespace {
 
-class Game_File_Version : public testing::Test {
+class File_Version_Test : public testing::Test {
  protected:
   void SetUp() override {
     Reset_Scrambling();
@@ -36,7 +36,7 @@ class Game_File_Version : public testing::Test {
   }
 };
 
-TEST_F(Game_File_Version, Files_Carry_The_Programs_Version_And_Reads_See_Their_Own) {
+TEST_F(File_Version_Test, Files_Carry_The_Programs_Version_And_Reads_See_Their_Own) {
   EXPECT_EQ(Loaded_File_Version, "2.00") << "no file read yet: the program's own";
   const TBytes written = Written(Write_File_Version);
   EXPECT_EQ(written, (TBytes{6, 4, '2', '.', '0', '0'}));
@@ -55,7 +55,7 @@ TEST_F(Game_File_Version, Files_Carry_The_Programs_Version_And_Reads_See_Their_O
   }
 }
 
-TEST_F(Game_File_Version, A_Failed_Read_Leaves_No_Version_Behind) {
+TEST_F(File_Version_Test, A_Failed_Read_Leaves_No_Version_Behind) {
   TMemoryStream stream;
   Fill(stream, {6, 4, '0', '.', '8', '1', 2, 1});
   TReader reader(stream, 16);

@@ -28,12 +28,12 @@ using namespace Stream_Test;
 
 namespace {
 
-TBytes Saved(const TOrders_List& queue) {
+TBytes Saved_Orders(const TOrders_List& queue) {
   return Written([&](TWriter& writer) { EXPECT_TRUE(queue.Save(writer)); });
 }
 
 // Loads the bytes into the queue; the stream error, if any, is passed on.
-void Load(const TBytes& bytes, TOrders_List& queue) {
+void Load_Orders(const TBytes& bytes, TOrders_List& queue) {
   TMemoryStream stream;
   Fill(stream, bytes);
   TReader reader(stream, 16);
@@ -73,7 +73,7 @@ TEST(Orders_List, NewQueueIsEmptyAtIndexOne) {
   EXPECT_EQ(queue.Get_Order(1), nullptr);
   EXPECT_FALSE(queue.First_Order_Is_Sentry());
   EXPECT_EQ(queue.Get_First_Order_Text(1), "");
-  EXPECT_EQ(Saved(queue), (TBytes{2, 0, 8, 2, 1}));
+  EXPECT_EQ(Saved_Orders(queue), (TBytes{2, 0, 8, 2, 1}));
 }
 
 TEST(Orders_List, QueueOperations) {
@@ -152,7 +152,7 @@ TEST(Orders_List, AFullQueueTakesNoMore) {
   EXPECT_FALSE(queue.Add_Order(ORDER_WARP, 1, 2, 3));
   EXPECT_EQ(queue.Get_Count(), Order_Queue_Maximum);
   TOrders_List loaded;
-  Load(Saved(queue), loaded);
+  Load_Orders(Saved_Orders(queue), loaded);
   EXPECT_EQ(loaded.Get_Count(), Order_Queue_Maximum);
 }
 
@@ -165,12 +165,12 @@ class Orders_Stream : public ::testing::Test {
 TEST_F(Orders_Stream, RecordMatchesItsGoldenBytesAndLoadsBack) {
   TOrders_List queue;
   Fill_Sample(queue);
-  EXPECT_EQ(Saved(queue), Sample_Bytes);
+  EXPECT_EQ(Saved_Orders(queue), Sample_Bytes);
 
   TOrders_List loaded;
   loaded.Add_Order(ORDER_SENTRY, 0, 0, 0);
   loaded.Set_Phase_Flag(4);
-  Load(Sample_Bytes, loaded);
+  Load_Orders(Sample_Bytes, loaded);
   EXPECT_EQ(loaded.Get_Count(), 2);
   EXPECT_TRUE(loaded.Get_Repeat());
   EXPECT_EQ(loaded.Get_Current_Index(), 2);
@@ -183,7 +183,7 @@ TEST_F(Orders_Stream, RecordMatchesItsGoldenBytesAndLoadsBack) {
   EXPECT_EQ(order.Value_1, 500);
   EXPECT_EQ(order.Value_2, -2);
   EXPECT_EQ(order.Text, "Ore");
-  EXPECT_EQ(Saved(loaded), Sample_Bytes);
+  EXPECT_EQ(Saved_Orders(loaded), Sample_Bytes);
 }
 
 TEST_F(Orders_Stream, ScrambledRecordLoadsBack) {
@@ -200,7 +200,7 @@ TEST_F(Orders_Stream, ScrambledRecordLoadsBack) {
   TOrders_List loaded;
   ASSERT_TRUE(loaded.Load(reader));
   Reset_Scrambling();
-  EXPECT_EQ(Saved(loaded), Sample_Bytes);
+  EXPECT_EQ(Saved_Orders(loaded), Sample_Bytes);
 }
 
 TEST_F(Orders_Stream, DamagedRecordsFailAndLeaveTheQueueEmpty) {
@@ -221,14 +221,14 @@ TEST_F(Orders_Stream, DamagedRecordsFailAndLeaveTheQueueEmpty) {
   for (const TBytes& bytes : cases) {
     TOrders_List queue;
     Fill_Sample(queue);
-    EXPECT_THROW(Load(bytes, queue), EGame_Error) << bytes.size();
+    EXPECT_THROW(Load_Orders(bytes, queue), EGame_Error) << bytes.size();
     EXPECT_EQ(queue.Get_Count(), 0);
     EXPECT_FALSE(queue.Get_Repeat());
     EXPECT_EQ(queue.Get_Current_Index(), 1);
   }
   for (std::size_t size = 0; size < Sample_Bytes.size(); ++size) {
     TOrders_List queue;
-    EXPECT_THROW(Load(TBytes(Sample_Bytes.begin(), Sample_Bytes.begin() + size), queue),
+    EXPECT_THROW(Load_Orders(TBytes(Sample_Bytes.begin(), Sample_Bytes.begin() + size), queue),
                  EGame_Error)
         << size;
     EXPECT_EQ(queue.Get_Count(), 0);

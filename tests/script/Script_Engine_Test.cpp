@@ -16,7 +16,7 @@
 #include "script/Script_File_Execution.h"
 #include "tests/script/Script_Program.h"
 
-using namespace script_test;
+namespace script_test {
 
 namespace {
 
@@ -912,3 +912,5 @@ TEST_F(Script_Engine, Debug_Levels_Choose_The_Lines) {
   file = Run(built, 0);
   EXPECT_TRUE(file->Debug_Lines.empty());
 }
+
+}  // namespace script_test

@@ -33,7 +33,7 @@ TBytes Written(const TWrite& write) {
 }
 
 // Loads the bytes; answers whether the program could be read.
-bool Load(const TBytes& bytes, TScript_File& file) {
+bool Load_File(const TBytes& bytes, TScript_File& file) {
   TMemoryStream stream;
   stream.Write(bytes.data(), bytes.size());
   stream.Set_Position(0);
@@ -45,7 +45,7 @@ bool Load(const TBytes& bytes, TScript_File& file) {
   }
 }
 
-TBytes Saved(const TScript_File& file) {
+TBytes Saved_File(const TScript_File& file) {
   return Written([&](TWriter& w) { file.Save_To_Stream(w); });
 }
 
@@ -53,7 +53,7 @@ TBytes Saved(const TScript_File& file) {
 void Word(TWriter& w, int value) {
   Stream_Write_Word(w, std::uint16_t(value));
 }
-void Long(TWriter& w, int value) {
+void Put_Long(TWriter& w, int value) {
   Stream_Write_Longint(w, value);
 }
 void Byte(TWriter& w, int value) {
@@ -62,15 +62,15 @@ void Byte(TWriter& w, int value) {
 void Bool(TWriter& w, bool value) {
   Stream_Write_Boolean(w, value);
 }
-void Text(TWriter& w, const std::string& value) {
+void Put_Text(TWriter& w, const std::string& value) {
   Stream_Write_Text(w, value);
 }
 
 void Declaration(TWriter& w, const std::string& name, int type, int tag, bool by_reference,
                  const TWrite& initial = nullptr) {
   Word(w, 1);
-  Long(w, 7);
-  Text(w, name);
+  Put_Long(w, 7);
+  Put_Text(w, name);
   Byte(w, type);
   Byte(w, tag);
   Bool(w, by_reference);
@@ -80,11 +80,11 @@ void Declaration(TWriter& w, const std::string& name, int type, int tag, bool by
 
 void Long_Value(TWriter& w, int value) {
   Byte(w, Script_Type::Long);
-  Long(w, value);
+  Put_Long(w, value);
 }
 
 void Variable(TWriter& w, const std::string& name, int scope, int kind, int function, int index) {
-  Text(w, name);
+  Put_Text(w, name);
   Byte(w, scope);
   Byte(w, kind);
   Word(w, function);
@@ -100,8 +100,8 @@ void Literal_Expression(TWriter& w, int value) {
 
 void Header(TWriter& w, const std::string& name, bool result, int parameters) {
   Word(w, 1);
-  Long(w, 3);
-  Text(w, name);
+  Put_Long(w, 3);
+  Put_Text(w, name);
   Word(w, 0);
   Bool(w, result);
   if (result) Declaration(w, "Result", Script_Type::Boolean, 1, false);
@@ -113,18 +113,18 @@ void Header(TWriter& w, const std::string& name, bool result, int parameters) {
 // One function holding every statement kind and every word kind.
 void Rich_Function(TWriter& w) {
   Word(w, 1);
-  Long(w, 2);
+  Put_Long(w, 2);
   Header(w, "Main", true, 2);
   Word(w, 1);  // one local with an initial long list
   Declaration(w, "Targets", Script_Type::Long_List, 1, false, [](TWriter& v) {
     Byte(v, Script_Type::Long_List);
     Word(v, 3);
-    for (int item : {5, -6, 70000}) Long(v, item);
+    for (int item : {5, -6, 70000}) Put_Long(v, item);
   });
   Word(w, 8);  // statements
   // 1 set: Targets := (P1 + 2) * Helper(P2 by reference)
   Byte(w, Script_Statement::Set);
-  Long(w, 10);
+  Put_Long(w, 10);
   Variable(w, "Targets", 1, 2, 1, 1);
   Word(w, 3);
   Byte(w, Script_Word::Block);
@@ -141,7 +141,7 @@ void Rich_Function(TWriter& w) {
   Word(w, 4);
   Byte(w, Script_Word::Function);
   Bool(w, true);
-  Text(w, "Helper");
+  Put_Text(w, "Helper");
   Byte(w, Script_Call::Declared_Header);
   Word(w, 0);
   Word(w, 1);
@@ -153,18 +153,18 @@ void Rich_Function(TWriter& w) {
   Bool(w, true);
   // 2 call of interface function 450 without arguments
   Byte(w, Script_Statement::Call);
-  Long(w, 11);
-  Text(w, "Ask");
+  Put_Long(w, 11);
+  Put_Text(w, "Ask");
   Byte(w, Script_Call::Interface);
   Word(w, 450);
   Word(w, 0);
   Word(w, 0);
   // 3 if with a condition and no blocks
   Byte(w, Script_Statement::If);
-  Long(w, 12);
-  Long(w, 12);
-  Long(w, 0);
-  Long(w, 0);
+  Put_Long(w, 12);
+  Put_Long(w, 12);
+  Put_Long(w, 0);
+  Put_Long(w, 0);
   Bool(w, true);
   Bool(w, true);
   Literal_Expression(w, 1);
@@ -172,40 +172,40 @@ void Rich_Function(TWriter& w) {
   Bool(w, false);
   // 4 loop holding an exit-when without condition
   Byte(w, Script_Statement::Loop);
-  Long(w, 13);
-  Long(w, 13);
-  Long(w, 0);
+  Put_Long(w, 13);
+  Put_Long(w, 13);
+  Put_Long(w, 0);
   Word(w, 1);
   Byte(w, Script_Statement::Exit_When);
-  Long(w, 14);
+  Put_Long(w, 14);
   Bool(w, false);
   // 5 for over a global counter with an empty body
   Byte(w, Script_Statement::For);
-  Long(w, 15);
-  Long(w, 15);
-  Long(w, 0);
+  Put_Long(w, 15);
+  Put_Long(w, 15);
+  Put_Long(w, 0);
   Variable(w, "Counter", 2, 2, 0, 1);
   Literal_Expression(w, 1);
   Literal_Expression(w, 10);
   Word(w, 0);
   // 6 case with two cases
   Byte(w, Script_Statement::Case);
-  Long(w, 16);
-  Long(w, 16);
-  Long(w, 0);
+  Put_Long(w, 16);
+  Put_Long(w, 16);
+  Put_Long(w, 0);
   Literal_Expression(w, 2);
   Word(w, 2);
   for (int value : {1, 2}) {
     Literal_Expression(w, value);
     Word(w, 0);
-    Long(w, 16 + value);
+    Put_Long(w, 16 + value);
   }
   // 7 a statement kind the engine does not know: nothing more
   Byte(w, 42);
-  Long(w, 19);
+  Put_Long(w, 19);
   // 8 return with a sub-expression word that holds nothing
   Byte(w, Script_Statement::Return);
-  Long(w, 20);
+  Put_Long(w, 20);
   Bool(w, true);
   Word(w, 1);
   Byte(w, Script_Word::Block);
@@ -213,7 +213,7 @@ void Rich_Function(TWriter& w) {
 }
 
 void Rich_Program(TWriter& w) {
-  Text(w, "Rich");
+  Put_Text(w, "Rich");
   Word(w, 1);
   Rich_Function(w);
   Word(w, 1);
@@ -222,16 +222,16 @@ void Rich_Program(TWriter& w) {
   Header(w, "Helper", false, 1);
   Word(w, 1);
   Word(w, 2);
-  Text(w, "rich.src");
-  Text(w, "other.src");
+  Put_Text(w, "rich.src");
+  Put_Text(w, "other.src");
   Word(w, 1);
-  Text(w, "Counter");
+  Put_Text(w, "Counter");
   Byte(w, 2);
   Long_Value(w, 9);
 }
 
 void Empty_Program(TWriter& w) {
-  Text(w, "Nothing");
+  Put_Text(w, "Nothing");
   for (int i = 0; i < 5; ++i) Word(w, 0);
 }
 
@@ -247,7 +247,7 @@ const T& Statement_Of(const TScript_CodeLine& line) {
 TEST(Script_File, Reads_Every_Record_Of_The_Layout) {
   const TBytes bytes = Written(Rich_Program);
   TScript_File file;
-  ASSERT_TRUE(Load(bytes, file));
+  ASSERT_TRUE(Load_File(bytes, file));
 
   EXPECT_EQ(file.Program_Name, "Rich");
   ASSERT_EQ(file.Function_Count(), 1);
@@ -306,12 +306,12 @@ TEST(Script_File, Reads_Every_Record_Of_The_Layout) {
   ASSERT_EQ(file.Slots.Count(), 1);
   EXPECT_EQ(file.Slots.Get_Slot(1)->Cell->Get_Long(), 9);
 
-  EXPECT_EQ(Saved(file), bytes);
+  EXPECT_EQ(Saved_File(file), bytes);
 }
 
 TEST(Script_File, Looks_Up_Functions_And_Headers_By_Name) {
   TScript_File file;
-  ASSERT_TRUE(Load(Written(Rich_Program), file));
+  ASSERT_TRUE(Load_File(Written(Rich_Program), file));
   EXPECT_EQ(file.Find_Function_Definition("mAIN"), 1);
   EXPECT_EQ(file.Find_Function_Definition("Helper"), 0);
   EXPECT_EQ(file.Get_Callable_Result_Type("main", Script_Call::Own_Function, 1),
@@ -325,7 +325,7 @@ TEST(Script_File, Looks_Up_Functions_And_Headers_By_Name) {
 
 TEST(Script_File, A_Program_With_Every_Count_Zero_Loads) {
   TScript_File file;
-  ASSERT_TRUE(Load(Written(Empty_Program), file));
+  ASSERT_TRUE(Load_File(Written(Empty_Program), file));
   EXPECT_EQ(file.Program_Name, "Nothing");
   EXPECT_EQ(file.Function_Count() + file.Global_Count() + file.Header_Count(), 0);
   EXPECT_EQ(file.Find_Function_Definition("Main"), 0);
@@ -366,43 +366,44 @@ TEST(Script_File, Damaged_Files_Fail_Without_Reading_Past_Their_End) {
   const TBytes whole = Written(Rich_Program);
   for (std::size_t size = 0; size < whole.size(); ++size) {
     TScript_File file;
-    EXPECT_FALSE(Load(TBytes(whole.begin(), whole.begin() + std::ptrdiff_t(size)), file)) << size;
+    EXPECT_FALSE(Load_File(TBytes(whole.begin(), whole.begin() + std::ptrdiff_t(size)), file))
+        << size;
   }
   const std::vector<std::pair<const char*, TWrite>> hostile = {
       {"function count beyond the file",
        [](TWriter& w) {
-         Text(w, "X");
+         Put_Text(w, "X");
          Word(w, 65535);
          Word(w, 0);
        }},
       {"word count beyond the file",
        [](TWriter& w) {
-         Text(w, "X");
+         Put_Text(w, "X");
          Word(w, 1);
          Word(w, 1);
-         Long(w, 1);
+         Put_Long(w, 1);
          Header(w, "Main", false, 0);
          Word(w, 0);
          Word(w, 1);
          Byte(w, Script_Statement::Return);
-         Long(w, 1);
+         Put_Long(w, 1);
          Bool(w, true);
          Word(w, 60000);
        }},
       {"long list longer than a list may be",
        [](TWriter& w) {
-         Text(w, "X");
+         Put_Text(w, "X");
          Word(w, 0);
          Word(w, 1);
          Declaration(w, "L", Script_Type::Long_List, 2, false, [](TWriter& v) {
            Byte(v, Script_Type::Long_List);
            Word(v, 20000);
-           for (int i = 0; i < 20000; ++i) Long(v, i);
+           for (int i = 0; i < 20000; ++i) Put_Long(v, i);
          });
        }},
       {"a declaration marked as a free slot (scope tag 0)",
        [](TWriter& w) {
-         Text(w, "X");
+         Put_Text(w, "X");
          Word(w, 0);
          Word(w, 1);
          Declaration(w, "G", Script_Type::Long, 0, false, nullptr);
@@ -410,18 +411,18 @@ TEST(Script_File, Damaged_Files_Fail_Without_Reading_Past_Their_End) {
        }},
       {"a byte field holding more than a byte",
        [](TWriter& w) {
-         Text(w, "X");
+         Put_Text(w, "X");
          Word(w, 0);
          Word(w, 1);
          Word(w, 1);
-         Long(w, 1);
-         Text(w, "G");
-         Long(w, 300);
+         Put_Long(w, 1);
+         Put_Text(w, "G");
+         Put_Long(w, 300);
        }},
   };
   for (const auto& [what, write] : hostile) {
     TScript_File file;
-    EXPECT_FALSE(Load(Written(write), file)) << what;
+    EXPECT_FALSE(Load_File(Written(write), file)) << what;
   }
 }
 
@@ -429,15 +430,15 @@ TEST(Script_File, Nesting_Is_Limited) {
   // An expression that is a sub-expression of a sub-expression ... depth deep.
   auto nested = [](int depth) {
     return Written([depth](TWriter& w) {
-      Text(w, "Deep");
+      Put_Text(w, "Deep");
       Word(w, 1);
       Word(w, 1);
-      Long(w, 1);
+      Put_Long(w, 1);
       Header(w, "Main", true, 0);
       Word(w, 0);
       Word(w, 1);
       Byte(w, Script_Statement::Return);
-      Long(w, 1);
+      Put_Long(w, 1);
       Bool(w, true);
       for (int i = 0; i < depth; ++i) {
         Word(w, 1);
@@ -449,9 +450,9 @@ TEST(Script_File, Nesting_Is_Limited) {
     });
   };
   TScript_File file;
-  EXPECT_TRUE(Load(nested(Script_Nesting_Limit - 2), file));
-  EXPECT_FALSE(Load(nested(Script_Nesting_Limit), file));
-  EXPECT_FALSE(Load(nested(100000), file));
+  EXPECT_TRUE(Load_File(nested(Script_Nesting_Limit - 2), file));
+  EXPECT_FALSE(Load_File(nested(Script_Nesting_Limit), file));
+  EXPECT_FALSE(Load_File(nested(100000), file));
 }
 
 TEST(Script_File, Load_From_File_Names_The_Path_When_It_Fails) {

@@ -29,7 +29,7 @@ using script_test::B;
 using script_test::L;
 using script_test::S;
 
-constexpr std::int32_t Nothing = 999999;  // an id no object has
+constexpr std::int32_t No_Object_Id = 999999;  // an id no object has
 
 // A colonised planet (empire 2), a ship of empire 2 in the planet's sector
 // and a unit group of empire 3 in the sector beside it.
@@ -90,19 +90,19 @@ TEST_F(Script_Interface_Objects, ObjectReadersAnswerFromTheObjectAndZeroForNoObj
       {492, {L(Group_Id)}, "1"},
       {419, {L(Ship_Id), L(Planet_Id)}, "false"},  // no colonising ability
       // No object: the zero result of each type.
-      {400, {L(Nothing)}, "0"},
+      {400, {L(No_Object_Id)}, "0"},
       {402, {}, "0"},
-      {408, {L(Nothing)}, "(0 0 0)"},
-      {415, {L(Nothing), L(1)}, "0"},
-      {419, {L(Nothing), L(Planet_Id)}, "false"},
-      {420, {L(Nothing)}, "''"},
-      {424, {L(Nothing)}, "false"},
-      {432, {L(Nothing)}, "(0 0 0)"},
-      {437, {L(Nothing)}, "''"},
-      {450, {L(Nothing)}, "0"},
-      {490, {L(Nothing)}, "0"},
-      {494, {L(Nothing)}, "0"},
-      {495, {L(Nothing), S("Gone")}, "false"},
+      {408, {L(No_Object_Id)}, "(0 0 0)"},
+      {415, {L(No_Object_Id), L(1)}, "0"},
+      {419, {L(No_Object_Id), L(Planet_Id)}, "false"},
+      {420, {L(No_Object_Id)}, "''"},
+      {424, {L(No_Object_Id)}, "false"},
+      {432, {L(No_Object_Id)}, "(0 0 0)"},
+      {437, {L(No_Object_Id)}, "''"},
+      {450, {L(No_Object_Id)}, "0"},
+      {490, {L(No_Object_Id)}, "0"},
+      {494, {L(No_Object_Id)}, "0"},
+      {495, {L(No_Object_Id), S("Gone")}, "false"},
   };
   Call_All(calls);
 
@@ -140,7 +140,7 @@ TEST_F(Script_Interface_Objects, FindersFillTheScriptsList) {
       {306, {List_Of({})}, 1, "1", "1"},
       {307, {List_Of({})}, 1, "1", "2"},
       {308, {L(2), L(5), L(1), L(Sector_A), List_Of({})}, 5, "1", ship},
-      {308, {L(2), L(5), L(Nothing), L(Sector_A), List_Of({7})}, 5, "0", "7"},
+      {308, {L(2), L(5), L(No_Object_Id), L(Sector_A), List_Of({7})}, 5, "0", "7"},
       {308, {L(65538), L(5), L(1), L(Sector_A), List_Of({7})}, 5, "0", "7"},
   };
   for (TFind& find : finds) {
@@ -197,15 +197,15 @@ TEST_F(Script_Interface_Objects, OrdersAreAppendedToTheObjectsQueue) {
       {8000, {L(ship), L(12)}, "72"},
       {8000, {L(ship), L(0)}, "0"},
       {8003, {L(ship), L(15)}, "0"},
-      // Nothing is appended for a missing object, planet or cargo item, or
+      // No_Object_Id is appended for a missing object, planet or cargo item, or
       // to an object without a queue.
-      {477, {L(Nothing), L(2), L(Sector_B)}, "false"},
-      {471, {L(ship), L(Nothing)}, "false"},
-      {480, {L(ship), L(Nothing)}, "false"},
-      {485, {L(Nothing)}, "false"},
-      {470, {L(Nothing)}, "0"},
-      {8000, {L(Nothing), L(1)}, "0"},
-      {482, {L(Nothing)}, "false"},
+      {477, {L(No_Object_Id), L(2), L(Sector_B)}, "false"},
+      {471, {L(ship), L(No_Object_Id)}, "false"},
+      {480, {L(ship), L(No_Object_Id)}, "false"},
+      {485, {L(No_Object_Id)}, "false"},
+      {470, {L(No_Object_Id)}, "0"},
+      {8000, {L(No_Object_Id), L(1)}, "0"},
+      {482, {L(No_Object_Id)}, "false"},
   };
   Call_All(calls);
   EXPECT_EQ(Orders().Get_Count(), 14);
@@ -233,19 +233,19 @@ TEST_F(Script_Interface_Objects, CommandsActAtOnce) {
       {446, {L(ship)}, "true"},
       {447, {L(ship), L(3)}, "true"},
       {448, {L(ship), S("No Such Damage"), L(10)}, "false"},
-      {449, {L(ship), L(Nothing)}, "false"},
+      {449, {L(ship), L(No_Object_Id)}, "false"},
       {445, {L(ship)}, "true"},
       // No object: false and nothing happens.
-      {439, {L(Nothing), L(2), L(Sector_B)}, "false"},
-      {440, {L(Nothing), L(5)}, "false"},
-      {441, {L(Nothing), L(5)}, "false"},
-      {442, {L(Nothing)}, "false"},
-      {443, {L(Nothing), L(5)}, "false"},
-      {445, {L(Nothing)}, "false"},
-      {446, {L(Nothing)}, "false"},
-      {447, {L(Nothing), L(2)}, "false"},
-      {447, {L(ship), L(Nothing)}, "false"},
-      {475, {L(Nothing), L(0)}, "false"},
+      {439, {L(No_Object_Id), L(2), L(Sector_B)}, "false"},
+      {440, {L(No_Object_Id), L(5)}, "false"},
+      {441, {L(No_Object_Id), L(5)}, "false"},
+      {442, {L(No_Object_Id)}, "false"},
+      {443, {L(No_Object_Id), L(5)}, "false"},
+      {445, {L(No_Object_Id)}, "false"},
+      {446, {L(No_Object_Id)}, "false"},
+      {447, {L(No_Object_Id), L(2)}, "false"},
+      {447, {L(ship), L(No_Object_Id)}, "false"},
+      {475, {L(No_Object_Id), L(0)}, "false"},
   };
   const std::uint16_t movement = Ship().Movement_Left;
   Call_All(calls);
@@ -298,16 +298,16 @@ TEST_F(Script_Interface_Objects, CargoIsReadItemByItem) {
       {468, {L(ship), L(people)}, "45"},
       {468, {L(ship), L(plant)}, "0"},
       // No object, an object without cargo, or an item the cargo lacks.
-      {456, {L(Nothing)}, "0"},
+      {456, {L(No_Object_Id)}, "0"},
       {456, {L(star)}, "0"},
-      {458, {L(ship), L(Nothing)}, "0"},
-      {459, {L(ship), L(Nothing)}, "''"},
-      {460, {L(Nothing), L(plant)}, "0"},
-      {452, {L(Nothing), L(6)}, "0"},
-      {454, {L(Nothing), S("Troops")}, "0"},
-      {455, {L(Nothing), L(2), S("")}, "0"},
-      {464, {L(Nothing)}, "false"},
-      {467, {L(Nothing), L(people)}, "''"},
+      {458, {L(ship), L(No_Object_Id)}, "0"},
+      {459, {L(ship), L(No_Object_Id)}, "''"},
+      {460, {L(No_Object_Id), L(plant)}, "0"},
+      {452, {L(No_Object_Id), L(6)}, "0"},
+      {454, {L(No_Object_Id), S("Troops")}, "0"},
+      {455, {L(No_Object_Id), L(2), S("")}, "0"},
+      {464, {L(No_Object_Id)}, "false"},
+      {467, {L(No_Object_Id), L(people)}, "''"},
   };
   Call_All(calls);
 
@@ -340,6 +340,9 @@ TEST_F(Script_Interface_Objects, ScrappingAnItemCreditsTheOwnerAndWritesToItsLog
 // orders stand in the ships' queues, and the script reads the count back.
 TEST_F(Script_Interface_Objects, ACompiledScriptOrdersShipsToMoveAndExplore) {
   using namespace script_test;
+  // The interface tests' helpers of the same names are in sight too.
+  using script_test::Call;
+  using script_test::Long;
   const std::int32_t second = Space_Object_List->Add_Object(*Make_Object(Space_Object_Kind::Ship));
   TScript_File built;
   Add_Global(built, Script_Type::Long);

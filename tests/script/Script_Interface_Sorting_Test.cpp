@@ -9,9 +9,9 @@
 #include "script/Script_InterfaceFunctions.h"
 #include "script/Script_InterfaceFunctions_Implementation.h"
 
-namespace {
+namespace script_test {
 
-using namespace script_test;
+namespace {
 
 TScript_Constant List_Cell(const std::vector<std::int32_t>& values) {
   TLongintList list;
@@ -132,3 +132,5 @@ TEST_F(Script_Interface_Sorting, TheListKeysStayFromOneRunToTheNext) {
 }
 
 }  // namespace
+
+}  // namespace script_test

@@ -25,7 +25,7 @@
 #include "tests/script/Script_Program.h"
 #include "turn/GameOptions.h"
 
-using namespace script_test;
+namespace script_test {
 
 namespace {
 
@@ -511,3 +511,5 @@ TEST_F(Script_Library, Event_Counters_Grow_As_Set_And_Are_Saved) {
   EXPECT_EQ(loaded.Counter_Count(), 5);
   EXPECT_EQ(loaded.Get_Event_Counter(5), 1);
 }
+
+}  // namespace script_test

@@ -32,7 +32,7 @@ namespace {
 using namespace End_Turn_Test;
 
 constexpr std::uint16_t Conversion_Loss = 127, Space_Yard = 156, May_Disband = 140,
-                        Supply_Storage = 174;
+                        Service_Supply_Storage = 174;
 
 // Empire 2 plays at this machine and sees its orders carried out.
 class TService_Order_Test : public TEnd_Turn_Test {
@@ -262,11 +262,11 @@ class TRemoval_Order_Test : public TService_Order_Test {
 
 TEST_F(TRemoval_Order_Test, Scrapping_Pays_The_Value_And_Hands_The_Stores_To_The_Roomiest_Ship) {
   Game_Settings->Value_62 = 50;  // half a vehicle's cost comes back
-  TShip& scrapped = Ship(2, {{Space_Yard, 1}, {Supply_Storage, 40}});
+  TShip& scrapped = Ship(2, {{Space_Yard, 1}, {Service_Supply_Storage, 40}});
   scrapped.Get_Vehicle_Design()->Cost = {100, 40, 0};
-  TShip& small = Ship(2, {{Supply_Storage, 10}});
-  TShip& roomy = Ship(2, {{Supply_Storage, 50}});
-  TShip& foreign = Ship(1, {{Supply_Storage, 500}});
+  TShip& small = Ship(2, {{Service_Supply_Storage, 10}});
+  TShip& roomy = Ship(2, {{Service_Supply_Storage, 50}});
+  TShip& foreign = Ship(1, {{Service_Supply_Storage, 500}});
   for (TShip* ship : {&scrapped, &small, &roomy, &foreign})
     ship->Get_Cargo()->Set_Supplies(false, 0);
   scrapped.Add_Supplies(false, 0, 30);
