@@ -200,7 +200,7 @@ std::int32_t TSystem::Count_Player_Facilities_With_Ability(int player,
 
 std::int32_t TSystem::Count_Player_Facilities_By_Category(int player, bool first, bool second,
                                                           bool third) const {
-  return Sum_Player_Cargo(*this, player, [&](const TCargo_Item_List& cargo) {
+  return System_Walks::Sum_Player_Cargo(*this, player, [&](const TCargo_Item_List& cargo) {
     return cargo.Count_Facilities_With_Ability(first, second, third);
   });
 }
