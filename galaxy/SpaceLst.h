@@ -301,6 +301,9 @@ class TSpace_Object_List {
   void m_collect(TLongintList& ids, Select select) const;
   template <typename Select>
   void m_collect_of(std::uint16_t player, TLongintList& ids, Select select) const;
+  template <typename Related>
+  void m_collect_related_planets(std::uint16_t player, bool fully_seen_only, TLongintList& ids,
+                                 Related related) const;
   // The objects' owners (position n for the object at n) and the kind of
   // the object at n from the registry's own tables, without touching the
   // objects.

@@ -1,27 +1,13 @@
-// What the space-object registry answers about fights: the planets of the
-// owners a player is hostile to, and the sectors where a space combat is due.
+// What the space-object registry answers about fights: the sectors where a
+// space combat is due.
 
-#include <algorithm>
 #include <map>
+#include <utility>
 
-#include "empire/Empire.h"
-#include "empire/EmpireList.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "gamedata/Datafile_GameSettings.h"
-
-void TSpace_Object_List::Get_Hostile_Planet_IDs(std::uint16_t player, bool fully_seen_only,
-                                                TLongintList& ids) {
-  const TEmpire* empire = Empire_List ? Empire_List->Get_Empire(player) : nullptr;
-  m_collect(ids, [&](TSpace_Object& object) {
-    const std::uint16_t owner = object.Get_Owner_Empire();
-    return empire && object.Get_Kind() == Space_Object_Kind::Planet && owner != 0 &&
-           owner != player &&
-           empire->Get_Political_Status().Is_Hostile_To(Political_Target_Empire, owner) &&
-           (!fully_seen_only || object.Get_Visibility(player) == 3);
-  });
-}
 
 TArray_Simult_Combat_Resolve TSpace_Object_List::Find_Combat_Sectors(
     const TArray_Simult_Combat_Resolve& excluded) const {

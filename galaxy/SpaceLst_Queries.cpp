@@ -68,16 +68,35 @@ void TSpace_Object_List::Get_Player_Ship_IDs(std::uint16_t player, TLongintList&
                      [&](TSpace_Object& object) { ids.Add(object.Id); });
 }
 
-void TSpace_Object_List::Get_Friendly_Planet_IDs(std::uint16_t player, bool fully_seen_only,
-                                                 TLongintList& ids) {
+// The planets of other owners that the player's empire stands in the given
+// relation to (related(empire, owner)); with fully_seen_only only those the
+// player sees fully. None without the player's empire.
+template <typename Related>
+void TSpace_Object_List::m_collect_related_planets(std::uint16_t player, bool fully_seen_only,
+                                                   TLongintList& ids, Related related) const {
   const TEmpire* empire = Empire_List ? Empire_List->Get_Empire(player) : nullptr;
   m_collect(ids, [&](TSpace_Object& object) {
     const std::uint16_t owner = object.Get_Owner_Empire();
     return empire && object.Get_Kind() == Space_Object_Kind::Planet && owner != 0 &&
-           owner != player &&
-           empire->Get_Political_Status().Is_Friendly_To(Political_Target_Empire, owner) &&
+           owner != player && related(*empire, owner) &&
            (!fully_seen_only || object.Get_Visibility(player) == 3);
   });
+}
+
+void TSpace_Object_List::Get_Friendly_Planet_IDs(std::uint16_t player, bool fully_seen_only,
+                                                 TLongintList& ids) {
+  m_collect_related_planets(
+      player, fully_seen_only, ids, [](const TEmpire& empire, std::uint16_t owner) {
+        return empire.Get_Political_Status().Is_Friendly_To(Political_Target_Empire, owner);
+      });
+}
+
+void TSpace_Object_List::Get_Hostile_Planet_IDs(std::uint16_t player, bool fully_seen_only,
+                                                TLongintList& ids) {
+  m_collect_related_planets(
+      player, fully_seen_only, ids, [](const TEmpire& empire, std::uint16_t owner) {
+        return empire.Get_Political_Status().Is_Hostile_To(Political_Target_Empire, owner);
+      });
 }
 
 void TSpace_Object_List::Get_Player_Colony_Ship_IDs(std::uint16_t player, TLongintList& ids) const {
