@@ -620,6 +620,13 @@ class TSpace_Object {
   // reaches other empires' objects.
   std::int32_t Get_Reach_Ability_Highest();
   static constexpr std::uint16_t Reach_Ability = 63;
+  // After the object's construction queue changed hands: both owners'
+  // lists of queues are rebuilt, so that neither offers a queue it lost or
+  // misses one it gained.
+  static void Update_Owners_Queue_Lists(std::uint16_t old_owner, std::uint16_t new_owner);
+  // The new owner in the object's system: the system is explored by it,
+  // updated and checked for first contact between empires.
+  void Enter_System_As_Owner(std::uint16_t owner);
 
  private:
   TAbilities_Inherent m_inherent_abilities{Ability_Owner::Space_Object};

@@ -35,10 +35,7 @@ void TSpace_Object::Change_Owner(std::uint16_t empire) {
   TEmpire* taker = Empire_List ? Empire_List->Get_Empire(empire) : nullptr;
   if (TConstruction_Queue* queue = Get_Construction_Queue()) {
     queue->Clear();
-    if (taker) taker->Get_Construction_Queues().Update_Queue_List(empire);
-    // The old owner's list would otherwise still offer the queue it lost.
-    if (TEmpire* giver = Empire_List ? Empire_List->Get_Empire(old_owner) : nullptr)
-      giver->Get_Construction_Queues().Update_Queue_List(old_owner);
+    Update_Owners_Queue_Lists(old_owner, empire);
   }
   if (TCargo_Item_List* cargo = Get_Cargo()) {
     cargo->Set_Owner_Empire_All(empire);
@@ -47,15 +44,25 @@ void TSpace_Object::Change_Owner(std::uint16_t empire) {
     cargo->Mark_Designs_Seen(empire, Current_Game_Date);
   }
   if (taker && taker->Get_Ministers().Control_New_Assets) Set_Flagged(1);
-  if (TSystem* system = System_List ? System_List->Get_System(System) : nullptr) {
-    system->Set_Explored_By_Player(empire, true);
-    system->Update_Contents(false);
-    system->Check_For_Empire_Contact();
-  }
+  Enter_System_As_Owner(empire);
   if (TVehicle_Design* design = Get_Vehicle_Design()) {
     design->Set_Seen_Turn(empire, Current_Game_Date);
     design->Get_Statistics().Add_Lost_Otherwise(1);
   }
+}
+
+void TSpace_Object::Update_Owners_Queue_Lists(std::uint16_t old_owner, std::uint16_t new_owner) {
+  for (const std::uint16_t owner : {new_owner, old_owner})
+    if (TEmpire* empire = Empire_List ? Empire_List->Get_Empire(owner) : nullptr)
+      empire->Get_Construction_Queues().Update_Queue_List(owner);
+}
+
+void TSpace_Object::Enter_System_As_Owner(std::uint16_t owner) {
+  TSystem* system = System_List ? System_List->Get_System(System) : nullptr;
+  if (!system) return;
+  system->Set_Explored_By_Player(owner, true);
+  system->Update_Contents(false);
+  system->Check_For_Empire_Contact();
 }
 
 void TSpace_Object::Mark_Present_Empires(TEmpire_Flags& present) {

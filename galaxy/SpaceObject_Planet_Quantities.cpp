@@ -446,15 +446,13 @@ void TPlanet::Transfer_Colony(std::uint16_t new_owner, bool log) {
   m_colony->Cargo.Set_Owner_Empire_All(new_owner);
   m_colony->Cargo.Mark_Designs_Seen(new_owner, Current_Game_Date);
   m_colony->Construction_Queue.Reset();
+  Update_Owners_Queue_Lists(old_owner, new_owner);
   TEmpire* taker = Empire_List ? Empire_List->Get_Empire(new_owner) : nullptr;
   if (taker && taker->Get_Ministers().Control_New_Assets) Set_Flagged(1);
   Recalculate_Values();
-  TSystem* system = System_List ? System_List->Get_System(System) : nullptr;
-  if (system) {
-    system->Set_Explored_By_Player(new_owner, true);
-    system->Update_Contents(false);
-  }
+  Enter_System_As_Owner(new_owner);
   if (!log) return;
+  const TSystem* system = System_List ? System_List->Get_System(System) : nullptr;
   const std::string system_name = system ? system->Name : std::string();
   const auto write = [&](std::uint16_t to, std::uint16_t other, int message, std::uint8_t kind) {
     const TEmpire* other_empire = Empire_List ? Empire_List->Get_Empire(other) : nullptr;

@@ -10,6 +10,7 @@
 #include "core/GameStringUtilities.h"
 #include "core/Global_Random.h"
 #include "core/Value_Streams.h"
+#include "empire/Empire_ConstructionQueues.h"
 
 namespace Space_Object_Test {
 namespace {
@@ -338,7 +339,13 @@ TEST_F(Planet_Test, CaptureHandsTheColonyOverWithBothLogEntries) {
   TPlanet_Owner& colony = Colonise(2, 100, 40);
   colony.Orders.Add_Order(ORDER_SENTRY, 0, 0, 0);
   Empire_List->Get_Empire(3)->Empire_Name = "Ostrel League";
+  TEmpire_Construction_Queues& old_lists = Empire_List->Get_Empire(2)->Get_Construction_Queues();
+  TEmpire_Construction_Queues& new_lists = Empire_List->Get_Empire(3)->Get_Construction_Queues();
+  old_lists.Update_Queue_List(2);
+  ASSERT_EQ(old_lists.Queue_Object_Ids.Index_Of(Planet_Id), 1);
   Planet().Transfer_Colony(3, true);
+  EXPECT_EQ(old_lists.Queue_Object_Ids.Count(), 0);
+  EXPECT_EQ(new_lists.Queue_Object_Ids.Index_Of(Planet_Id), 1);
   EXPECT_EQ(Planet().Get_Owner_Empire(), 3);
   EXPECT_EQ(Planet().Get_Orders()->Get_Count(), 0);
   EXPECT_EQ(Planet().Get_Cargo()->Get_Item(1)->Population()->Empire_Id, 3);
