@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -17,6 +20,7 @@
 #include "core/GameStringUtilities.h"
 #include "core/Value_Streams.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "script/Script_Function_Signatures.h"
 #include "script/Script_InterfaceFunctions.h"
 #include "tools/scriptc/Script_Parse_Names.h"
 
@@ -140,18 +144,19 @@ class Script_Compiler : public ::testing::Test {
     return program;
   }
 
-  // The value of "X := ..." as the first statement of F, with globals
-  // A, B, C (boolean), X (long) and S (long list), F's parameter P and local L.
+  // The value of "result := ..." as the first statement of F, with globals
+  // A, B, C (boolean), X (long) and S (single list), F's parameter P and
+  // local L.
   static std::string Expression(const std::string& expression) {
     const auto program = Compile(
         "program \"T\"\n"
-        "var A: boolean\nvar B: boolean\nvar C: boolean\nvar X: long\nvar S: long_list\n"
+        "var A: boolean\nvar B: boolean\nvar C: boolean\nvar X: long\nvar S: single_list\n"
         "function G(ref Out: long, In: long): long\nend\n"
         "declare function H(N: long): long\n"
-        "function F(P: long): long\n  var L: long\n  X := " +
+        "function F(P: long): long\n  var L: long\n  result := " +
         expression + "\nend\nfunction H(M: long): long\nend\n");
     const TScript_FunctionDef& f = *program->Functions[1];
-    return Render(*static_cast<const TScript_CodeSet&>(*f.Body.Lines[0]->Statement).Value);
+    return Render(*static_cast<const TScript_CodeReturn&>(*f.Body.Lines[0]->Statement).Expression);
   }
 };
 
@@ -184,7 +189,7 @@ function Main(ref Total: long): boolean
   var Seen: long_list
   Total := Twice(Count) + Long_Add(1, 2) * (Count - 1)
   Bump(Total)
-  Long_List_Add(ref Seen, Design_Prepare(Constant_Thirteen, Run_Player))
+  Long_List_Add(ref Seen, Long_Add(Constant_Thirteen, Run_Player))
   if Flag and not (Ratio > 1) then
     Label := Label + "!"
   elsif Count <> 0 then
@@ -251,7 +256,8 @@ TEST_F(Script_Compiler, Expressions_Keep_Their_Precedence_In_The_Left_To_Right_F
       {"Single_List_Fill(S, 2, 0.5)", "Single_List_Fill#3:908(S, 2, 0.5)"},
       {"Vector_Smallest_Ratio({1, 2, 3}, {1, 1, 1})",
        "Vector_Smallest_Ratio#3:870({1,2,3}, {1,1,1})"},
-      {"Design_Prepare() + order_get_target()", "Design_Prepare#4:1() + order_get_target#4:8003()"},
+      {"Design_Prepare(X) + order_get_target(X, P)",
+       "Design_Prepare#4:1(X) + order_get_target#4:8003(X, P)"},
   };
   for (const Expression_Case& c : cases) EXPECT_EQ(Expression(c.source), c.compiled) << c.source;
 }
@@ -344,6 +350,18 @@ TEST(Script_Compiler_Shipped_Names, Every_Predefined_Constant_Has_A_Real_Name_Of
   Main_Strings.reset();
 }
 
+// A program whose function F calls the named function once, passing for
+// each argument kind a local variable of that kind.
+std::string Call_Of_Every_Kind(const std::string& name, const std::string& kinds) {
+  std::string arguments;
+  for (char kind : kinds)
+    arguments += std::string(arguments.empty() ? "" : ", ") + "V" + (kind == 'O' ? 'L' : kind);
+  return "program \"T\"\nfunction F(): long\n  var VB: boolean\n  var VL: long\n"
+         "  var VR: real\n  var VS: string\n  var VA: long_list\n  var VT: string_list\n"
+         "  var VF: single_list\n  var VV: vector\n  " +
+         name + "(" + arguments + ")\nend\n";
+}
+
 struct Library_Case {
   int section, first_entry, count;
   std::uint8_t kind;
@@ -355,11 +373,17 @@ TEST_F(Script_Compiler, Every_Function_Of_The_Game_Is_Called_By_Its_Own_Name) {
       {Sec::Script_BuiltInFunctions, 1, 87, Script_Call::Built_In, 1, 908},
       {Sec::Script_InterfaceFunctions, 443, 489, Script_Call::Interface, 1, 8003},
   };
+  const TScript_Parse_Names names;
   for (const Library_Case& c : cases) {
     std::set<std::uint16_t> numbers;
     for (int entry = c.first_entry; entry < c.first_entry + c.count; ++entry) {
       const std::string name = Main_Strings->Get_Text(c.section, entry);
-      const auto program = Compile("program \"T\"\nfunction F(): long\n  " + name + "()\nend\n");
+      const TScript_Library_Function* function = names.Function(name);
+      ASSERT_NE(function, nullptr) << name;
+      const TScript_Function_Signature* signature =
+          Find_Script_Function_Signature(function->Call_Kind, function->Number);
+      ASSERT_NE(signature, nullptr) << name;
+      const auto program = Compile(Call_Of_Every_Kind(name, signature->Arguments));
       const auto& call =
           static_cast<const TScript_CodeCall&>(*program->Functions[0]->Body.Lines[0]->Statement);
       EXPECT_EQ(call.Call_Kind, c.kind) << name;
@@ -369,6 +393,30 @@ TEST_F(Script_Compiler, Every_Function_Of_The_Game_Is_Called_By_Its_Own_Name) {
     EXPECT_EQ(*numbers.begin(), c.first_number);
     EXPECT_EQ(*numbers.rbegin(), c.last_number);
   }
+}
+
+// Every shipped source passes every check the compiler makes.
+TEST(Script_Compiler_Shipped_Sources, Every_Shipped_Script_Compiles) {
+  ASSERT_TRUE(
+      Load_Main_Strings_File(std::string(OVX_SOURCE_DIR) + "/content/data/MainStrings.txt"));
+  int count = 0;
+  for (const auto& entry :
+       std::filesystem::recursive_directory_iterator(std::string(OVX_SOURCE_DIR) + "/content")) {
+    if (entry.path().extension() != ".ovs") continue;
+    SCOPED_TRACE(entry.path().string());
+    std::ifstream file(entry.path(), std::ios::binary);
+    const std::string source{std::istreambuf_iterator<char>(file),
+                             std::istreambuf_iterator<char>()};
+    TScript_File program;
+    try {
+      Compile_Script_Source(source, entry.path().filename().string(), program);
+    } catch (const EScript_Parse_Error& error) {
+      ADD_FAILURE() << error.Position.Line << ':' << error.Position.Column << ": " << error.what();
+    }
+    ++count;
+  }
+  EXPECT_GE(count, 4);
+  Main_Strings.reset();
 }
 
 TEST_F(Script_Compiler, Statements_Keep_Their_Source_Lines) {
@@ -454,6 +502,28 @@ TEST_F(Script_Compiler, Bad_Sources_Are_Refused_With_A_Located_Message) {
       {"program \"T\"\nfunction F(G: long): long\n  result := (1", 3, 15, M::Expected, "", "", ")"},
       {"program \"T\"\nfunction F(G: long): long\n  exit G > 1\nend", 3, 8, M::Expected, "G", "",
        "when"},
+      // Calls of the game's functions against their forms, and values
+      // whose type the source shows against the variable they go into.
+      {"program \"T\"\nfunction F(G: long): long\n  Design_Prepare(1, 2)\nend", 3, 3,
+       M::Argument_Count, "Design_Prepare", "2", "(long empire) -> boolean"},
+      {"program \"T\"\nfunction F(G: long): long\n  Design_Prepare()\nend", 3, 3, M::Argument_Count,
+       "Design_Prepare", "0", "(long empire) -> boolean"},
+      {"program \"T\"\nfunction F(G: long): long\n  result := Long_Add(G)\nend", 3, 13,
+       M::Argument_Count, "Long_Add", "1", "(long, long) -> long"},
+      {"program \"T\"\nfunction F(G: long): long\n  Design_Prepare(\"1\")\nend", 3, 18,
+       M::Argument_Kind, "Design_Prepare", "1", "(long empire) -> boolean"},
+      {"program \"T\"\nvar S: string\nfunction F(G: long): long\n  result := Long_Add(G, S)\nend",
+       4, 25, M::Argument_Kind, "Long_Add", "2", "(long, long) -> long"},
+      {"program \"T\"\nfunction F(G: long): long\n  result := Long_Add(G, Design_Prepare(G))\nend",
+       3, 25, M::Argument_Kind, "Long_Add", "2", "(long, long) -> long"},
+      {"program \"T\"\nfunction F(G: long): long\n  result := Long_Add(G, (2.5))\nend", 3, 25,
+       M::Argument_Kind, "Long_Add", "2", "(long, long) -> long"},
+      {"program \"T\"\nfunction F(G: long): long\n  G := \"text\"\nend", 3, 8, M::Assigned_Kind,
+       "G", "", "long"},
+      {"program \"T\"\nvar S: string\nfunction F(G: long): long\n  S := Long_Add(G, 1)\nend", 4, 8,
+       M::Assigned_Kind, "S", "", "string"},
+      {"program \"T\"\nfunction F(G: long): string\n  G := F(1)\nend", 3, 8, M::Assigned_Kind, "G",
+       "", "long"},
   };
   for (const Error_Case& c : cases) {
     SCOPED_TRACE(c.source);

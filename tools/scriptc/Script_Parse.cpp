@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/GameStringUtilities.h"
+#include "tools/scriptc/Script_Parse_Checks.h"
 #include "tools/scriptc/Script_Parse_Names.h"
 
 namespace {
@@ -56,6 +57,14 @@ using TWords = std::vector<std::unique_ptr<TScript_Formula_Word>>;
 struct TPending_Call {
   TScript_CodeCall* Call;
   TScript_Source_Position Position;
+  std::vector<TScript_Source_Position> Argument_Positions;
+};
+
+// An assignment whose value's kind is known once every call is resolved.
+struct TPending_Set {
+  const TScript_CodeSet* Set;
+  std::string Name;
+  TScript_Source_Position Position;
 };
 
 struct TPending_Header {
@@ -86,6 +95,7 @@ class TParser {
     }
     m_resolve_headers();
     for (const TPending_Call& pending : m_pending_calls) m_resolve_call(pending);
+    for (const TPending_Set& pending : m_pending_sets) m_check_assignment(pending);
   }
 
  private:
@@ -97,6 +107,7 @@ class TParser {
   std::map<std::string, std::size_t> m_header_numbers;
   std::vector<TPending_Call> m_pending_calls;
   std::vector<TPending_Header> m_pending_headers;
+  std::vector<TPending_Set> m_pending_sets;
   TScript_FunctionDef* m_function_def = nullptr;
   std::uint16_t m_function_number = 0;
   TScript_CodeLine* m_line = nullptr;
@@ -488,9 +499,12 @@ class TParser {
       return std::move(line);
     }
     auto [line, set] = m_new_statement<TScript_CodeSet>(Script_Statement::Set, line_number);
+    const TScript_Token& target = m_token();
     set->Target = m_assignable();
     m_expect_symbol(":=");
+    const TScript_Source_Position value_position = m_token().Position;
     set->Value = m_expression();
+    m_pending_sets.push_back({set, target.Text, value_position});
     return std::move(line);
   }
 
@@ -620,11 +634,13 @@ class TParser {
     const TScript_Token& name = m_expect_name();
     call.Callee_Name = name.Text;
     m_expect_symbol("(");
+    TPending_Call pending{&call, name.Position, {}};
     if (!m_accept_symbol(")")) {
       do {
         m_check_count(call.Arguments.size());
         TScript_CodeCall::TArgument argument;
         const TScript_Token& start = m_token();
+        pending.Argument_Positions.push_back(start.Position);
         argument.By_Reference = m_accept_keyword(Kw::Ref);
         argument.Expression = m_expression();
         if (argument.By_Reference && !m_is_changeable_variable(*argument.Expression))
@@ -633,7 +649,7 @@ class TParser {
       } while (m_accept_symbol(","));
       m_expect_symbol(")");
     }
-    m_pending_calls.push_back({&call, name.Position});
+    m_pending_calls.push_back(std::move(pending));
   }
 
   static bool m_is_changeable_variable(const TScript_Formula_Block& block) {
@@ -660,6 +676,7 @@ class TParser {
     } else if (const TScript_Library_Function* library = m_names.Function(call.Callee_Name)) {
       call.Call_Kind = library->Call_Kind;
       call.Function_Number = library->Number;
+      m_check_library_call(pending);
       return;
     } else {
       m_fail_at(pending.Position, Msg::Unknown_Function, call.Callee_Name);
@@ -673,6 +690,38 @@ class TParser {
       if (header->Parameters[i]->By_Reference &&
           m_is_changeable_variable(*call.Arguments[i].Expression))
         call.Arguments[i].By_Reference = true;
+  }
+
+  // The arguments' number and, where the source shows them, their kinds
+  // against the function's signature.
+  void m_check_library_call(const TPending_Call& pending) {
+    const TScript_CodeCall& call = *pending.Call;
+    const TScript_Function_Signature* signature =
+        Find_Script_Function_Signature(call.Call_Kind, call.Function_Number);
+    if (!signature) return;
+    const std::string form = Script_Function_Form(*signature);
+    const std::size_t expected = std::char_traits<char>::length(signature->Arguments);
+    if (call.Arguments.size() != expected)
+      throw EScript_Parse_Error(
+          pending.Position,
+          Script_Parse_Text(Msg::Argument_Count, call.Callee_Name,
+                            Int_To_Text(std::int32_t(call.Arguments.size())), form));
+    for (std::size_t i = 0; i < expected; ++i)
+      if (!Script_Kind_Suits(signature->Arguments[i],
+                             Script_Static_Kind(*call.Arguments[i].Expression, m_program)))
+        throw EScript_Parse_Error(pending.Argument_Positions[i],
+                                  Script_Parse_Text(Msg::Argument_Kind, call.Callee_Name,
+                                                    Int_To_Text(std::int32_t(i + 1)), form));
+  }
+
+  // A value whose kind the source shows must be of the variable's type.
+  void m_check_assignment(const TPending_Set& pending) {
+    const char expected = Script_Variable_Kind(pending.Set->Target, m_program);
+    const char given = pending.Set->Value ? Script_Static_Kind(*pending.Set->Value, m_program) : 0;
+    if (expected != 0 && given != 0 && expected != given)
+      throw EScript_Parse_Error(
+          pending.Position,
+          Script_Parse_Text(Msg::Assigned_Kind, pending.Name, {}, Script_Kind_Word(expected)));
   }
 
   // ---- Variables ----

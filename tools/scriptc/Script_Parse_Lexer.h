@@ -81,4 +81,9 @@ inline constexpr int Usage = 61;
 inline constexpr int Chained_Comparison = 62;
 inline constexpr int Too_Deep = 63;
 inline constexpr int End_Of_File = 64;
+inline constexpr int Function_Form = 65;
+inline constexpr int Procedure_Form = 66;
+inline constexpr int Argument_Count = 67;
+inline constexpr int Argument_Kind = 68;
+inline constexpr int Assigned_Kind = 69;
 }  // namespace Script_Parse_Message

@@ -1,0 +1,69 @@
+// The forms the compiler checks calls against name exactly the functions the
+// engine runs: every built-in and every interface function has one form, and
+// no form stands for a function the engine lacks.
+
+#include "script/Script_Function_Signatures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+
+#include "script/Script_BuiltInFunctions.h"
+#include "script/Script_File_Expressions.h"
+#include "script/Script_InterfaceFunctions_Table.h"
+
+namespace {
+
+std::set<std::uint16_t> Numbers(std::span<const TScript_Function_Signature> signatures) {
+  std::set<std::uint16_t> numbers;
+  for (const TScript_Function_Signature& signature : signatures) numbers.insert(signature.Number);
+  return numbers;
+}
+
+TEST(Script_Function_Signatures, Every_Built_In_Function_Has_Exactly_One_Form) {
+  std::set<std::uint16_t> engine;
+  for (int entry = 1; entry <= Script_BuiltIn_Count(); ++entry)
+    engine.insert(Script_BuiltIn_Number(entry));
+  EXPECT_EQ(Numbers(Built_In_Function_Signatures()), engine);
+  for (const TScript_Function_Signature& signature : Built_In_Function_Signatures())
+    EXPECT_NE(Script_BuiltIn_Function(signature.Number), nullptr) << signature.Number;
+}
+
+TEST(Script_Function_Signatures, Every_Interface_Function_Has_Exactly_One_Form) {
+  std::set<std::uint16_t> engine;
+  for (const auto group :
+       {Interface_Design_Functions(), Interface_Data_Functions(),
+        Interface_Object_Query_Functions(), Interface_Object_Command_Functions(),
+        Interface_Cargo_Functions(), Interface_Planet_Functions(), Interface_System_Functions(),
+        Interface_Queue_Functions(), Interface_Minister_Functions(), Interface_Empire_Functions(),
+        Interface_Empire_Total_Functions(), Interface_Research_Functions(),
+        Interface_Fleet_Functions(), Interface_Diplomacy_Functions(), Interface_AI_Data_Functions(),
+        Interface_Manipulation_Functions()})
+    for (const TInterface_Function& function : group) engine.insert(std::uint16_t(function.Number));
+  EXPECT_EQ(engine.size(), 489u);
+  EXPECT_EQ(Numbers(Interface_Function_Signatures()), engine);
+}
+
+// Each form has a known kind for every argument and its result, and names
+// either every argument or none.
+TEST(Script_Function_Signatures, Every_Form_Uses_Known_Kinds) {
+  const std::string arguments = "BLRSATFVO";
+  const std::string results = "BLRSV-";
+  for (const auto table : {Built_In_Function_Signatures(), Interface_Function_Signatures()})
+    for (const TScript_Function_Signature& signature : table) {
+      SCOPED_TRACE(signature.Number);
+      for (const char* kind = signature.Arguments; *kind; ++kind)
+        EXPECT_NE(arguments.find(*kind), std::string::npos);
+      EXPECT_NE(results.find(signature.Result), std::string::npos);
+      const std::string names = signature.Argument_Names;
+      if (!names.empty())
+        EXPECT_EQ(std::count(names.begin(), names.end(), ' ') + 1,
+                  std::ptrdiff_t(std::strlen(signature.Arguments)));
+    }
+  EXPECT_NE(Find_Script_Function_Signature(Script_Call::Interface, 1), nullptr);
+  EXPECT_EQ(Find_Script_Function_Signature(Script_Call::Interface, 37), nullptr);
+  EXPECT_EQ(Find_Script_Function_Signature(Script_Call::Own_Function, 1), nullptr);
+}
+
+}  // namespace
