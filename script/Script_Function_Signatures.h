@@ -1,8 +1,8 @@
 #pragma once
 
 // The form of every built-in and interface function a script can call: the
-// kind of each argument, the names the reference gives them and the kind of
-// the result. The compiler checks calls against it; the engine's tests check
+// kind of each argument, the names the reference gives them, the kind of the
+// result and a line on what it does. The compiler checks calls against it; the engine's tests check
 // that it names exactly the functions the engine runs.
 
 #include <cstdint>
@@ -31,6 +31,8 @@ struct TScript_Function_Signature {
   char Result;
   // The arguments' names separated by blanks; empty when they go unnamed.
   const char* Argument_Names;
+  // What the function does, in one line, for the language reference.
+  const char* Meaning;
 };
 
 // In order of number.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 
@@ -45,8 +46,8 @@ TEST(Script_Function_Signatures, Every_Interface_Function_Has_Exactly_One_Form) 
   EXPECT_EQ(Numbers(Interface_Function_Signatures()), engine);
 }
 
-// Each form has a known kind for every argument and its result, and names
-// either every argument or none.
+// Each form has a known kind for every argument and its result, names
+// either every argument or none, and says what the function does.
 TEST(Script_Function_Signatures, Every_Form_Uses_Known_Kinds) {
   const std::string arguments = "BLRSATFVO";
   const std::string results = "BLRSV-";
@@ -56,6 +57,7 @@ TEST(Script_Function_Signatures, Every_Form_Uses_Known_Kinds) {
       for (const char* kind = signature.Arguments; *kind; ++kind)
         EXPECT_NE(arguments.find(*kind), std::string::npos);
       EXPECT_NE(results.find(signature.Result), std::string::npos);
+      EXPECT_GT(std::strlen(signature.Meaning), 0u);
       const std::string names = signature.Argument_Names;
       if (!names.empty())
         EXPECT_EQ(std::count(names.begin(), names.end(), ' ') + 1,

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,6 +24,7 @@
 #include "script/Script_Function_Signatures.h"
 #include "script/Script_InterfaceFunctions.h"
 #include "tools/scriptc/Script_Parse_Names.h"
+#include "tools/scriptc/Script_Reference.h"
 
 namespace {
 
@@ -416,6 +418,36 @@ TEST(Script_Compiler_Shipped_Sources, Every_Shipped_Script_Compiles) {
     ++count;
   }
   EXPECT_GE(count, 4);
+  Main_Strings.reset();
+}
+
+// The reference in the language description is the one the compiler's
+// tables give: a function added without its line, or a changed form, shows
+// here until the build has rewritten the section and it is checked in.
+TEST(Script_Compiler_Reference, The_Checked_In_Reference_Is_The_Generated_One) {
+  ASSERT_TRUE(
+      Load_Main_Strings_File(std::string(OVX_SOURCE_DIR) + "/content/data/MainStrings.txt"));
+  std::ifstream file(std::string(OVX_SOURCE_DIR) + "/tools/scriptc/LANGUAGE.md", std::ios::binary);
+  const std::string document{std::istreambuf_iterator<char>(file),
+                             std::istreambuf_iterator<char>()};
+  const std::string reference = Script_Function_Reference();
+  EXPECT_EQ(Reference_Section(document), reference);
+  // One line for each function, every one named.
+  EXPECT_EQ(std::count(reference.begin(), reference.end(), '\n'), 87 + 489 + 2 * 4 + 1);
+  EXPECT_EQ(reference.find("| ``"), std::string::npos);
+  EXPECT_NE(
+      reference.find("| 2609 | `Log_Entry_Combat_Empires` | (long empire, long entry, ref long"),
+      std::string::npos);
+  std::string changed =
+      "before\n<!-- scriptc --reference begin -->\nold\n"
+      "<!-- scriptc --reference end -->\nafter\n";
+  ASSERT_TRUE(Replace_Reference_Section(changed, "new\n"));
+  EXPECT_EQ(changed,
+            "before\n<!-- scriptc --reference begin -->\nnew\n<!-- scriptc --reference end -->\n"
+            "after\n");
+  std::string unmarked = "no section\n";
+  EXPECT_FALSE(Replace_Reference_Section(unmarked, "new\n"));
+  EXPECT_EQ(unmarked, "no section\n");
   Main_Strings.reset();
 }
 

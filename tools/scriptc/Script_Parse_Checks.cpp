@@ -121,6 +121,8 @@ std::string Script_Function_Form(const TScript_Function_Signature& signature) {
   std::string arguments;
   for (const char* kind = signature.Arguments; *kind; ++kind) {
     if (!arguments.empty()) arguments += ", ";
+    if (*kind == Kind::Out_Long)
+      arguments += Main_Strings_Text(Sec::Script_Parse, Script_Keyword::Ref) + ' ';
     arguments += Script_Kind_Word(*kind);
     std::string name;
     if (names >> name) arguments += ' ' + name;

@@ -86,4 +86,8 @@ inline constexpr int Procedure_Form = 66;
 inline constexpr int Argument_Count = 67;
 inline constexpr int Argument_Kind = 68;
 inline constexpr int Assigned_Kind = 69;
+inline constexpr int Reference_Built_In = 70;
+inline constexpr int Reference_Interface = 71;
+inline constexpr int Reference_Columns = 72;
+inline constexpr int No_Reference_Section = 73;
 }  // namespace Script_Parse_Message

@@ -63,13 +63,16 @@ void Add_Name(std::map<std::string, TValue>& names, const std::string& text, TVa
 
 template <std::size_t N>
 void Add_Functions(std::map<std::string, TScript_Library_Function>& names,
+                   std::map<std::pair<std::uint8_t, std::uint16_t>, std::string>& by_number,
                    const std::array<TRange, N>& ranges, int section, int first_entry,
                    std::uint8_t call_kind) {
   int entry = first_entry;
   for (const TRange& range : ranges)
-    for (int number = range.First; number <= range.Last; ++number)
-      Add_Name(names, Table_Text(section, entry++),
-               TScript_Library_Function{call_kind, std::uint16_t(number)});
+    for (int number = range.First; number <= range.Last; ++number) {
+      const std::string& text = Table_Text(section, entry++);
+      Add_Name(names, text, TScript_Library_Function{call_kind, std::uint16_t(number)});
+      by_number.emplace(std::pair(call_kind, std::uint16_t(number)), text);
+    }
 }
 
 }  // namespace
@@ -84,9 +87,9 @@ bool Is_Script_Name(const std::string& text) {
 TScript_Parse_Names::TScript_Parse_Names() {
   for (int keyword = Script_Keyword::Program; keyword <= Script_Keyword::Last_Type; ++keyword)
     Add_Name(m_keywords, Table_Text(Sec::Script_Parse, keyword), keyword);
-  Add_Functions(m_functions, Built_In_Numbers, Sec::Script_BuiltInFunctions, 1,
+  Add_Functions(m_functions, m_function_names, Built_In_Numbers, Sec::Script_BuiltInFunctions, 1,
                 Script_Call::Built_In);
-  Add_Functions(m_functions, Interface_Numbers, Sec::Script_InterfaceFunctions,
+  Add_Functions(m_functions, m_function_names, Interface_Numbers, Sec::Script_InterfaceFunctions,
                 First_Interface_Entry, Script_Call::Interface);
   // The predefined constants in the order a run declares them.
   std::uint16_t declaration = 0;
@@ -116,4 +119,12 @@ const TScript_Library_Function* TScript_Parse_Names::Function(const std::string&
 std::uint16_t TScript_Parse_Names::Constant(const std::string& name) const {
   const auto found = m_constants.find(Lower_Case_Text(name));
   return found == m_constants.end() ? 0 : found->second;
+}
+
+std::string TScript_Parse_Names::Function_Name(std::uint8_t call_kind, std::uint16_t number) const {
+  const auto found = m_function_names.find(std::pair(call_kind, number));
+  if (found == m_function_names.end()) return {};
+  const TScript_Library_Function* function = Function(found->second);
+  const bool callable = function && function->Call_Kind == call_kind && function->Number == number;
+  return callable ? found->second : std::string();
 }

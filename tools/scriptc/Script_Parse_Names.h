@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 
 // Keywords of the source language: entries of the compiler's string-table
 // section.
@@ -64,11 +65,15 @@ class TScript_Parse_Names {
   const TScript_Library_Function* Function(const std::string& name) const;
   // The number of the predefined declaration; 0 when the name is none.
   std::uint16_t Constant(const std::string& name) const;
+  // The name a script calls the function of that call kind and number by;
+  // empty when it has none.
+  std::string Function_Name(std::uint8_t call_kind, std::uint16_t number) const;
 
  private:
   std::map<std::string, int> m_keywords;
   std::map<std::string, TScript_Library_Function> m_functions;
   std::map<std::string, std::uint16_t> m_constants;
+  std::map<std::pair<std::uint8_t, std::uint16_t>, std::string> m_function_names;
 };
 
 // Whether the text can be written as a name in a source: a letter or "_",

@@ -1,6 +1,11 @@
 // scriptc: compiles one script source into a compiled script file.
 //
 //   scriptc [--strings MainStrings.txt] SOURCE OUTPUT
+//   scriptc [--strings MainStrings.txt] --reference [LANGUAGE.md]
+//
+// The second form writes the reference of the game's functions: to standard
+// output, or into the marked section of the language description (the file
+// is rewritten only when the section differs).
 //
 // Names and messages come from the string table: the one given, else the
 // one in the data folder beside the program.
@@ -17,6 +22,7 @@
 #include "core/Value_Streams.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "tools/scriptc/Script_Parse.h"
+#include "tools/scriptc/Script_Reference.h"
 
 namespace {
 
@@ -54,6 +60,26 @@ bool Write_Program(const TScript_File& program, const std::string& path) {
   }
 }
 
+// Prints the reference, or puts it into the description's marked section.
+int Write_Reference(int argc, char** argv, int first) {
+  const std::string reference = Script_Function_Reference();
+  if (argc - first == 0) {
+    std::fputs(reference.c_str(), stdout);
+    return 0;
+  }
+  const std::string path = argv[first];
+  std::string document;
+  if (argc - first != 1) return Fail(Script_Parse_Text(Msg::Usage, argv[0]));
+  if (!Read_Source(path, document)) return Fail(Script_Parse_Text(Msg::Source_Unreadable, path));
+  const std::string before = document;
+  if (!Replace_Reference_Section(document, reference))
+    return Fail(Script_Parse_Text(Msg::No_Reference_Section, path));
+  if (document == before) return 0;
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << document;
+  return file ? 0 : Fail(Script_Parse_Text(Msg::Output_Unwritable, path));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,6 +90,8 @@ int main(int argc, char** argv) {
     first = 3;
   }
   if (!Load_Main_Strings_File(strings)) return Fail(strings + ": " + No_String_Table_Text());
+  if (argc > first && std::string(argv[first]) == "--reference")
+    return Write_Reference(argc, argv, first + 1);
   if (argc - first != 2) return Fail(Script_Parse_Text(Msg::Usage, argv[0]));
   const std::string source_path = argv[first];
   const std::string output_path = argv[first + 1];
