@@ -423,7 +423,8 @@ TEST(Script_Compiler_Shipped_Sources, Every_Shipped_Script_Compiles) {
 
 // The reference in the language description is the one the compiler's
 // tables give: a function added without its line, or a changed form, shows
-// here until the build has rewritten the section and it is checked in.
+// here until the section is written again (scriptc --reference
+// tools/scriptc/LANGUAGE.md) and checked in.
 TEST(Script_Compiler_Reference, The_Checked_In_Reference_Is_The_Generated_One) {
   ASSERT_TRUE(
       Load_Main_Strings_File(std::string(OVX_SOURCE_DIR) + "/content/data/MainStrings.txt"));
@@ -431,7 +432,8 @@ TEST(Script_Compiler_Reference, The_Checked_In_Reference_Is_The_Generated_One) {
   const std::string document{std::istreambuf_iterator<char>(file),
                              std::istreambuf_iterator<char>()};
   const std::string reference = Script_Function_Reference();
-  EXPECT_EQ(Reference_Section(document), reference);
+  EXPECT_EQ(Reference_Section(document), reference)
+      << "write it again with: scriptc --reference tools/scriptc/LANGUAGE.md";
   // One line for each function, every one named.
   EXPECT_EQ(std::count(reference.begin(), reference.end(), '\n'), 87 + 489 + 2 * 4 + 1);
   EXPECT_EQ(reference.find("| ``"), std::string::npos);
