@@ -1,15 +1,16 @@
-// The empires at the end of the game, one row each: colonies; ships built
-// and ships lost (destroyed or lost otherwise), from the statistics of the
-// empire's ship designs; research as the sum of the levels over all tech
-// areas ("levels") and the number of areas with a level above 0 ("areas"),
-// which together tell a broad empire from a deep one better than a mean
-// would; the stores of the three resources; the income of each resource per
-// turn, as the empire's ministers last counted it: the colonies' production
-// (a computer empire's scaled by the game's computer production factor),
-// plus trade shares and tribute received, less tribute paid; the empires
-// met, those it has a treaty with and those it is at war with; and the
-// number of its alliance ("-" for none). Every value is read from the game
-// as it stands, nothing in it is counted anew or changed.
+// The empires at the end of the game, one row each: its number (followed by
+// "m" for an empire of the minor group, "x" once it is eliminated); its
+// colonies; ships built and ships lost (destroyed or lost otherwise), from
+// the statistics of the empire's ship designs; research as the sum of the
+// levels over all tech areas ("levels") and the number of areas with a level
+// above 0 ("areas"), which together tell a broad empire from a deep one
+// better than a mean would; the stores of the three resources; the income of
+// each resource per turn, as the empire's ministers last counted it: the
+// colonies' production (a computer empire's scaled by the game's computer
+// production factor), plus trade shares and tribute received, less tribute
+// paid; the empires met, those it has a treaty with ("trty") and those it is
+// at war with; and the number of its alliance ("-" for none). Every value is
+// read from the game as it stands: the printing changes nothing in it.
 #include "bench/ai_game/AI_Game_Empire_Table.h"
 
 #include <cmath>
@@ -101,14 +102,21 @@ int Count_Colonies(std::uint16_t empire) {
   return planets.Count();
 }
 
+std::string Empire_Label(const TEmpire& empire) {
+  std::string label = std::to_string(empire.Id);
+  if (empire.Minor_Empire) label += "m";
+  if (empire.Eliminated) label += "x";
+  return label;
+}
+
 void Print_Empire_Row(const TEmpire& empire) {
   const TShip_Counts ships = Count_Ship_Designs(empire.Id);
   const TResearch_Summary research = Summarise_Research(empire.Get_Research());
   const TResource_Reals income = Income(empire);
   const TRelations relations = Count_Relations(empire);
   const std::uint16_t alliance = empire.Get_Politics().Alliance_Id;
-  std::printf("%6u %8d %5d %5d %6d %5d %8d %8d %8d %6.0f %6.0f %6.0f %3d %4d %3d %4s\n",
-              unsigned(empire.Id), Count_Colonies(empire.Id), ships.Built, ships.Lost,
+  std::printf("%6s %8d %5d %5d %6d %5d %8d %8d %8d %6.0f %6.0f %6.0f %3d %4d %3d %4s\n",
+              Empire_Label(empire).c_str(), Count_Colonies(empire.Id), ships.Built, ships.Lost,
               research.Levels, research.Areas, empire.Stored_Amounts[1], empire.Stored_Amounts[2],
               empire.Stored_Amounts[3], income[0], income[1], income[2], relations.Met,
               relations.Treaties, relations.Wars,
