@@ -1,16 +1,17 @@
-// The empires at the end of the game, one row each: its number (followed by
-// "m" for an empire of the minor group, "x" once it is eliminated); its
-// colonies; ships built and ships lost (destroyed or lost otherwise), from
-// the statistics of the empire's ship designs; research as the sum of the
-// levels over all tech areas ("levels") and the number of areas with a level
-// above 0 ("areas"), which together tell a broad empire from a deep one
+// The empires at the end of the game, one row each: its number ("emp", followed
+// by "m" for an empire of the minor group, "x" once it is eliminated); its
+// colonies ("planets"); ships built, destroyed ("destr") and lost otherwise
+// ("other": colony ships spent on their colonies, ships refitted to another
+// design), from the statistics of the empire's ship designs; research as the
+// sum of the levels over all tech areas ("tech") and the number of areas with a
+// level above 0 ("areas"), which together tell a broad empire from a deep one
 // better than a mean would; the stores of the three resources; the income of
 // each resource per turn, as the empire's ministers last counted it: the
 // colonies' production (a computer empire's scaled by the game's computer
 // production factor), plus trade shares and tribute received, less tribute
-// paid; the empires met, those it has a treaty with ("trty") and those it is
-// at war with; and the number of its alliance ("-" for none). Every value is
-// read from the game as it stands: the printing changes nothing in it.
+// paid; the empires met, those it has a treaty with ("trty") and those it is at
+// war with; and the number of its alliance ("-" for none). Every value is read
+// from the game as it stands: the printing changes nothing in it.
 #include "bench/ai_game/AI_Game_Empire_Table.h"
 
 #include <cmath>
@@ -33,7 +34,7 @@ namespace {
 constexpr std::uint8_t Ship_Vehicle_Type = 1;
 
 struct TShip_Counts {
-  std::int32_t Built = 0, Lost = 0;
+  std::int32_t Built = 0, Destroyed = 0, Other = 0;
 };
 
 TShip_Counts Count_Ship_Designs(std::uint16_t empire) {
@@ -45,7 +46,8 @@ TShip_Counts Count_Ship_Designs(std::uint16_t empire) {
       continue;
     const TVehicle_Design_Statistics& statistics = design->Get_Statistics();
     counts.Built += statistics.Built;
-    counts.Lost += statistics.Destroyed + statistics.Lost_Otherwise;
+    counts.Destroyed += statistics.Destroyed;
+    counts.Other += statistics.Lost_Otherwise;
   }
   return counts;
 }
@@ -115,11 +117,11 @@ void Print_Empire_Row(const TEmpire& empire) {
   const TResource_Reals income = Income(empire);
   const TRelations relations = Count_Relations(empire);
   const std::uint16_t alliance = empire.Get_Politics().Alliance_Id;
-  std::printf("%6s %8d %5d %5d %6d %5d %8d %8d %8d %6.0f %6.0f %6.0f %3d %4d %3d %4s\n",
-              Empire_Label(empire).c_str(), Count_Colonies(empire.Id), ships.Built, ships.Lost,
-              research.Levels, research.Areas, empire.Stored_Amounts[1], empire.Stored_Amounts[2],
-              empire.Stored_Amounts[3], income[0], income[1], income[2], relations.Met,
-              relations.Treaties, relations.Wars,
+  std::printf("%4s %7d %5d %5d %5d %4d %5d %7d %7d %7d %5.0f %5.0f %5.0f %3d %4d %3d %4s\n",
+              Empire_Label(empire).c_str(), Count_Colonies(empire.Id), ships.Built, ships.Destroyed,
+              ships.Other, research.Levels, research.Areas, empire.Stored_Amounts[1],
+              empire.Stored_Amounts[2], empire.Stored_Amounts[3], income[0], income[1], income[2],
+              relations.Met, relations.Treaties, relations.Wars,
               alliance == 0 ? "-" : std::to_string(alliance).c_str());
 }
 
@@ -127,9 +129,9 @@ void Print_Empire_Row(const TEmpire& empire) {
 
 void Print_Empire_Table() {
   if (!Empire_List || !Space_Object_List) return;
-  std::printf("%6s %8s %5s %5s %6s %5s %8s %8s %8s %6s %6s %6s %3s %4s %3s %4s\n", "empire",
-              "colonies", "built", "lost", "levels", "areas", "store 1", "store 2", "store 3",
-              "inc 1", "inc 2", "inc 3", "met", "trty", "war", "ally");
+  std::printf("%4s %7s %5s %5s %5s %4s %5s %7s %7s %7s %5s %5s %5s %3s %4s %3s %4s\n", "emp",
+              "planets", "built", "destr", "other", "tech", "areas", "store 1", "store 2",
+              "store 3", "inc 1", "inc 2", "inc 3", "met", "trty", "war", "ally");
   for (int n = 1; n <= Empire_List->Count(); ++n)
     if (const TEmpire* empire = Empire_List->Get_Empire(n)) Print_Empire_Row(*empire);
 }
