@@ -19,7 +19,8 @@
 // object, yet it is work), and a hash of the saved game's content, the same
 // for the same seed. The first pass's first turn also pays what a process
 // does once (reading the computer players' scripts, first use of memory);
-// its repeats do not.
+// its repeats do not. Last comes a table of the empires as the game left
+// them (AI_Game_Empire_Table.cpp says what its columns hold).
 //
 // Usage: ai_game_bench RUN_FOLDER [-players N] [-turns T] [-seed S] [-size 1..3] [-repeats R]
 #include <time.h>
@@ -34,6 +35,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ai_game/AI_Game_Empire_Table.h"
 #include "core/Global.h"
 #include "core/Host_Interface.h"
 #include "core/Struct.h"
@@ -307,7 +309,10 @@ int main(int argc, char** argv) {
   bool ok = Play_Game(game_file, folder, keep, options.Turns, records);
   for (int pass = 2; ok && pass <= options.Repeats; ++pass)
     ok = Repeat_Game(game_file, folder, keep, records);
-  if (ok) Print_Turns(records);
+  if (ok) {
+    Print_Turns(records);
+    Print_Empire_Table();
+  }
   Free_Game_Model();
   Install_Host(nullptr);
   std::filesystem::remove_all(folder);
