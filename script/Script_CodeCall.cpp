@@ -1,17 +1,27 @@
 // Calls in scripts: the arguments are evaluated or borrowed, then the call
 // goes to a function of the script, a built-in or an interface function.
 
+#include <string_view>
+
 #include "core/GameStringUtilities.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "script/Script_BuiltInFunctions.h"
 #include "script/Script_Constant_Pool.h"
 #include "script/Script_File.h"
 #include "script/Script_Formula_Plan.h"
+#include "script/Script_Function_Signatures.h"
 #include "script/Script_InterfaceFunctions.h"
 
 namespace {
 
-enum : int { Call_Text = 1, No_Arguments_Text = 2, Failed_Call_Text = 3, Failed_Text = 4 };
+enum : int {
+  Call_Text = 1,
+  No_Arguments_Text = 2,
+  Failed_Call_Text = 3,
+  Failed_Text = 4,
+  Bad_Argument_Text = 5,
+  Argument_Text = 6
+};
 constexpr int Calling_Text = 18;
 constexpr int Back_Text = 19;
 constexpr int Running_Already_Text = 5;
@@ -28,6 +38,20 @@ std::string Blanks(int indent) {
 std::string Call_Start(int debug_level, const std::string& name) {
   if (debug_level == 2) return name + "(";
   return Call_Strings(Call_Text) + " " + name + "(";
+}
+
+// Whether a cell can be read as an argument of that kind. A long is good
+// where a real is read: it is read as its value.
+bool Fits_Argument(char kind, const TScript_Constant* cell) {
+  if (!cell) return false;
+  switch (kind) {
+    case Script_Value_Kind::Long:
+    case Script_Value_Kind::Real:
+    case Script_Value_Kind::Out_Long:
+      return cell->Get_Type() != Script_Type::String;
+    default:
+      return true;
+  }
 }
 
 // Gives the pooled argument cells back on every way out. Only the first
@@ -128,9 +152,23 @@ bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Cons
     }
   }
   if (file.Tracing()) m_Trace_Arguments(file, cells.Filled);
+  if (done && Call_Kind == Script_Call::Interface) m_Check_Interface_Arguments(file);
   if (done) done = file.Call_Function(*this, indent, result, m_cells);
   if (!done && file.Tracing()) m_Trace_Failure(file, indent);
   return done;
+}
+
+void TScript_CodeCall::m_Check_Interface_Arguments(TScript_File& file) const {
+  const TScript_Function_Signature* signature =
+      Find_Script_Function_Signature(Call_Kind, Function_Number);
+  if (!signature) return;
+  const std::string_view kinds = signature->Arguments;
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    if (Fits_Argument(kinds[i], i < m_cells.size() ? m_cells[i] : nullptr)) continue;
+    Debug_Line(file, Call_Strings(Bad_Argument_Text) + " " + Callee_Name + ", " +
+                         Call_Strings(Argument_Text) + " " + std::to_string(i + 1));
+    throw EScript_Run_Error(Callee_Name);
+  }
 }
 
 void TScript_CodeCall::m_Trace_Arguments(TScript_File& file, std::size_t count) const {

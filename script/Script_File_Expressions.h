@@ -194,6 +194,9 @@ class TScript_CodeCall : public TScript_Statement {
   // line of its failure.
   void m_Trace_Arguments(TScript_File& file, std::size_t count) const;
   void m_Trace_Failure(TScript_File& file, int indent) const;
+  // Ends the run, with a line at the call's position, when an interface
+  // function misses an argument or gets a text where it reads a number.
+  void m_Check_Interface_Arguments(TScript_File& file) const;
 
   std::vector<TScript_Constant*> m_cells;  // the argument cells while the call runs
   TScript_Node_Cell m_dropped;             // the result of a call statement

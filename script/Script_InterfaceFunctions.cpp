@@ -87,7 +87,8 @@ bool Interface_Arg_Boolean(int n) {
 
 double Interface_Arg_Real(int n) {
   const TScript_Constant* cell = Arg(n);
-  return cell ? cell->Get_Real() : 0.0;
+  if (!cell) return 0.0;
+  return cell->Get_Type() == Script_Type::Long ? double(cell->Get_Long()) : cell->Get_Real();
 }
 
 std::int32_t Interface_Arg_Long(int n) {

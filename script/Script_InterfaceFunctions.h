@@ -35,8 +35,9 @@ bool Call_Interface_Function(std::uint16_t number, TScript_Constant& result,
                              std::span<TScript_Constant* const> arguments);
 
 // Argument n of the current call, read as the type asked without
-// conversion; an argument not passed gives false, 0, 0.0, an empty text or
-// no list.
+// conversion, except that a long read as a real gives its value; an
+// argument not passed gives false, 0, 0.0, an empty text or no list. A script's call that misses an
+// argument or passes a text for a number ends the run before it gets here (TScript_CodeCall).
 bool Interface_Arg_Boolean(int n);
 double Interface_Arg_Real(int n);
 std::int32_t Interface_Arg_Long(int n);

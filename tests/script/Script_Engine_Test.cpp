@@ -666,6 +666,39 @@ TEST_F(Script_Engine, Failures_Stop_Blocks_And_Travel_Outward) {
   }
 }
 
+TEST_F(Script_Engine, A_Missing_Or_Text_Argument_Of_An_Interface_Function_Ends_The_Run) {
+  struct TCase {
+    const char* Name;
+    std::uint16_t Number;
+    std::vector<TArg> Arguments;
+    int Argument;
+  };
+  std::vector<TCase> cases;
+  cases.push_back({"Get_Event_Counter", 5500, Args(TArg{Expr(Text("3"))}), 1});
+  cases.push_back({"Get_Event_Counter", 5500, {}, 1});
+  cases.push_back({"Set_Event_Counter", 5501, Args(TArg{Expr(Long(2))}), 2});
+  cases.push_back({"Set_Event_Counter", 5501, Args(TArg{Expr(Long(2))}, TArg{Expr(Text("1"))}), 2});
+  for (TCase& c : cases) {
+    TScript_File built;
+    for (int i = 0; i < 2; ++i) Add_Global(built, Script_Type::Long);
+    TLine failing =
+        Set(Global(1),
+            Expr(Fn(Call(c.Name, Script_Call::Interface, c.Number, std::move(c.Arguments)))));
+    failing->Source_Line = 7;
+    Add_Function(built, "Main", 0, {}, {},
+                 Block(std::move(failing), Set(Global(2), Expr(Long(1)))));
+    built.Strings.push_back("main.src");
+    built.Functions[0]->Source_Index = 1;
+    auto file = Run(built, 3);
+    EXPECT_FALSE(m_run_result) << c.Name;
+    EXPECT_EQ(Global_Value(*file, 2)->Get_Long(), 0) << c.Name;
+    EXPECT_TRUE(Has_Line_Containing(
+        *file, "main.src(0007): " + Strings(Sec::Script_CodeCall, 5) + " " + c.Name + ", " +
+                   Strings(Sec::Script_CodeCall, 6) + " " + std::to_string(c.Argument)))
+        << c.Name << " " << c.Argument;
+  }
+}
+
 // ---- Bounds of a run ----
 
 TEST_F(Script_Engine, Runaway_Scripts_End_Only_Their_Run) {

@@ -110,6 +110,9 @@ TEST_F(Script_Interface_Research, PercentagesNeverShareOutMoreThanTheWhole) {
   EXPECT_TRUE(Call(2108, {Long(1), Long(A), Real(4.25)}).Get_Boolean());
   EXPECT_TRUE(Call(2108, {Long(1), Long(A), Real(1.5)}).Get_Boolean());
   EXPECT_EQ(Call(2110, {Long(1), Long(A)}).Get_Real(), 5.75);
+  // A whole number where a real is read counts as its value.
+  EXPECT_TRUE(Call(2108, {Long(1), Long(A), Long(2)}).Get_Boolean());
+  EXPECT_EQ(Call(2110, {Long(1), Long(A)}).Get_Real(), 7.75);
   EXPECT_TRUE(Call(2108, {Long(1), Long(A), Real(-10)}).Get_Boolean());
   EXPECT_EQ(Call(2110, {Long(1), Long(A)}).Get_Real(), 0);
 }
