@@ -17,14 +17,7 @@ using TDispatch_Table = std::array<TInterface_Routine, Interface_Function_Number
 
 TDispatch_Table Make_Dispatch_Table() {
   TDispatch_Table table{};
-  for (auto group :
-       {Interface_Design_Functions(), Interface_Data_Functions(),
-        Interface_Object_Query_Functions(), Interface_Object_Command_Functions(),
-        Interface_Cargo_Functions(), Interface_Planet_Functions(), Interface_System_Functions(),
-        Interface_Queue_Functions(), Interface_Minister_Functions(), Interface_Empire_Functions(),
-        Interface_Empire_Total_Functions(), Interface_Research_Functions(),
-        Interface_Fleet_Functions(), Interface_Diplomacy_Functions(), Interface_AI_Data_Functions(),
-        Interface_Manipulation_Functions()})
+  for (const auto group : Interface_Function_Groups())
     for (const TInterface_Function& function : group)
       table[std::size_t(function.Number)] = function.Run;
   return table;
@@ -35,6 +28,17 @@ std::string Name(int n) {
 }
 
 }  // namespace
+
+std::array<std::span<const TInterface_Function>, 16> Interface_Function_Groups() {
+  return {Interface_Design_Functions(),       Interface_Data_Functions(),
+          Interface_Object_Query_Functions(), Interface_Object_Command_Functions(),
+          Interface_Cargo_Functions(),        Interface_Planet_Functions(),
+          Interface_System_Functions(),       Interface_Queue_Functions(),
+          Interface_Minister_Functions(),     Interface_Empire_Functions(),
+          Interface_Empire_Total_Functions(), Interface_Research_Functions(),
+          Interface_Fleet_Functions(),        Interface_Diplomacy_Functions(),
+          Interface_AI_Data_Functions(),      Interface_Manipulation_Functions()};
+}
 
 bool Execute_Interface_Function(std::int16_t number) {
   static const TDispatch_Table table = Make_Dispatch_Table();

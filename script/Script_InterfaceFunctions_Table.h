@@ -5,6 +5,7 @@
 // arguments from the interface call frame and always sets a result; it is
 // told the number it runs for, so one routine can serve several numbers.
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -34,6 +35,8 @@ std::span<const TInterface_Function> Interface_Fleet_Functions();           // 2
 std::span<const TInterface_Function> Interface_Diplomacy_Functions();       // 2500-2727
 std::span<const TInterface_Function> Interface_AI_Data_Functions();         // 3000-5501
 std::span<const TInterface_Function> Interface_Manipulation_Functions();    // 6000-6011
+// Every group above, in that order: the whole set of numbered functions.
+std::array<std::span<const TInterface_Function>, 16> Interface_Function_Groups();
 
 // Frees what the design functions made during a run (the work design, the
 // design name list, the empire's design ids, layouts a script loaded).

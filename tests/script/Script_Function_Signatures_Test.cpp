@@ -33,14 +33,7 @@ TEST(Script_Function_Signatures, Every_Built_In_Function_Has_Exactly_One_Form) {
 
 TEST(Script_Function_Signatures, Every_Interface_Function_Has_Exactly_One_Form) {
   std::set<std::uint16_t> engine;
-  for (const auto group :
-       {Interface_Design_Functions(), Interface_Data_Functions(),
-        Interface_Object_Query_Functions(), Interface_Object_Command_Functions(),
-        Interface_Cargo_Functions(), Interface_Planet_Functions(), Interface_System_Functions(),
-        Interface_Queue_Functions(), Interface_Minister_Functions(), Interface_Empire_Functions(),
-        Interface_Empire_Total_Functions(), Interface_Research_Functions(),
-        Interface_Fleet_Functions(), Interface_Diplomacy_Functions(), Interface_AI_Data_Functions(),
-        Interface_Manipulation_Functions()})
+  for (const auto group : Interface_Function_Groups())
     for (const TInterface_Function& function : group) engine.insert(std::uint16_t(function.Number));
   EXPECT_EQ(engine.size(), 489u);
   EXPECT_EQ(Numbers(Interface_Function_Signatures()), engine);
