@@ -111,7 +111,7 @@ bool Sync_Folder_Of(const std::string& real_path) {
 bool Save_Atomically(const std::string& file_name, const std::uint8_t* data, std::size_t size,
                      std::optional<int> level) {
   const std::string target = Game_Files::Real_Path(file_name);
-  std::string temporary = target + ".XXXXXX";
+  std::string temporary = target + Unfinished_Save_Mark + "XXXXXX";
   TFile_Handle file(::mkstemp(temporary.data()));
   if (file.Get() < 0) throw EStream_File_Error("Cannot create file " + file_name);
   ::fchmod(file.Get(), 0644);

@@ -6,6 +6,11 @@
 #include "core/Saved_File_Layer_Constants.h"
 #include "core/Value_Streams_Base.h"
 
+// A file being saved is written first as its name with this mark and six
+// random characters, then renamed over the file: a name with the mark was
+// left by a save cut short.
+inline constexpr char Unfinished_Save_Mark[] = ".saving-";
+
 // The saved-file layer: a light cipher that scrambles integers, Booleans and
 // texts value by value while the switch is on, and whole-file zlib
 // compression. The value operations (core/Value_Streams.h) consult the state

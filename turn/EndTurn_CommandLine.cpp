@@ -11,6 +11,7 @@
 #include "core/Global.h"
 #include "core/Host_Interface.h"
 #include "core/Path_Settings.h"
+#include "core/Saved_File_Layer.h"
 #include "gamedata/Datafile_ModDefinition.h"
 #include "platform/File_Lock.h"
 #include "platform/Game_Files.h"
@@ -94,8 +95,9 @@ bool Lock_Game(const std::string& game_file) {
   if (Turn_Lock->Get_State() == Game_Files::TFile_Lock::State::Busy) return false;
   const std::string name = Extract_File_Name(game_file);
   const std::string folder = game_file.substr(0, game_file.size() - name.size());
-  for (const std::string& left : Game_Files::List_Folder(
-           folder, name + ".??????", Game_Files::Entry_Kind::Files, Folder_Entries_Looked_At))
+  for (const std::string& left :
+       Game_Files::List_Folder(folder, name + Unfinished_Save_Mark + "??????",
+                               Game_Files::Entry_Kind::Files, Folder_Entries_Looked_At))
     Delete_File(folder + left);
   return true;
 }

@@ -216,12 +216,16 @@ TEST_F(Command_Line, AFailedSaveKeepsTheGameAndTheOrders) {
 }
 
 // A run killed while it saved left its temporary file: the next run
-// removes it.
+// removes it, and nothing else beside the game.
 TEST_F(Command_Line, ATemporaryFileOfARunCutShortIsRemoved) {
-  const std::string left = Game_File() + ".Ab12Cd";
+  const std::string left = Game_File() + ".saving-Ab12Cd";
+  const std::string kept = Game_File() + ".backup";
   std::ofstream(left) << "half a game";
+  std::ofstream(kept) << "the host's own copy";
   EXPECT_EQ(Run(Quoted(Game_File()) + " " + Quoted(Password)), Exit_Code::Processed) << Told();
   EXPECT_FALSE(fs::exists(left));
+  EXPECT_TRUE(fs::exists(kept));
+  fs::remove(kept);
 }
 
 // While another run holds the game, a second one reads and changes nothing
