@@ -467,6 +467,11 @@ std::string Extract_File_Name(const std::string& path) {
   return last == std::string::npos ? path : path.substr(last + 1);
 }
 
+std::string Extract_File_Folder(const std::string& path) {
+  const size_t last = path.find_last_of("\\/");
+  return last == std::string::npos ? std::string() : path.substr(0, last + 1);
+}
+
 int32_t Add_Font_Resource(const std::string& path) {
   if (!File_Exists(path)) return 0;
   Font_Files().push_back(Disk_Path(path).string());

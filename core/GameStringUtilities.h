@@ -130,6 +130,9 @@ bool Copy_File(const std::string& source, const std::string& target, bool fail_i
 bool Delete_File(const std::string& path);
 // The part behind the last "\", "/" or ":"; the whole path without any.
 std::string Extract_File_Name(const std::string& path);
+// The folder part of a path, up to and with its last "\" or "/"; empty for a
+// bare name.
+std::string Extract_File_Folder(const std::string& path);
 
 // Registers the fonts of a font file for the text layer: the number of fonts
 // added, 0 when the file is missing.

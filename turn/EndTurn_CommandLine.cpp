@@ -93,8 +93,8 @@ bool Lock_Game(const std::string& game_file) {
   Turn_Lock.reset();
   Turn_Lock = std::make_unique<Game_Files::TFile_Lock>(game_file);
   if (Turn_Lock->Get_State() == Game_Files::TFile_Lock::State::Busy) return false;
-  const std::string name = Extract_File_Name(game_file);
-  const std::string folder = game_file.substr(0, game_file.size() - name.size());
+  const std::string folder = Extract_File_Folder(game_file);
+  const std::string name = game_file.substr(folder.size());
   for (const std::string& left :
        Game_Files::List_Folder(folder, name + Unfinished_Save_Mark + "??????",
                                Game_Files::Entry_Kind::Files, Folder_Entries_Looked_At))

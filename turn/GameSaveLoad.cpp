@@ -62,12 +62,6 @@ bool Globals_Ready() {
   return Game_Options && Path_Settings && Main_Strings;
 }
 
-// The folder part of a path, with its last separator; empty for a bare name.
-std::string Folder_Part(const std::string& path) {
-  const auto end = path.find_last_of("\\/");
-  return end == std::string::npos ? std::string() : path.substr(0, end + 1);
-}
-
 // A whole number of the header, or a read error for anything else.
 int Header_Number(const std::string& text, int limit) {
   const std::string digits = Trim_Text(text);
@@ -242,9 +236,9 @@ std::string Make_Saved_Game_Name(bool turn_file_mode, bool autosave_mode, const 
   const std::string& save_name = Game_Options->f_save_name;
   if (turn_file_mode) {
     std::string base = save_name;
-    if (Folder_Part(base).empty() || !Folder_Exists(Folder_Part(base)))
+    if (Extract_File_Folder(base).empty() || !Folder_Exists(Extract_File_Folder(base)))
       base = Path_Settings->Get_Savegame_Folder() + Extract_File_Name(base);
-    return Folder_Part(base) + TPath_Settings::Get_Bare_File_Name(base) + "_" +
+    return Extract_File_Folder(base) + TPath_Settings::Get_Bare_File_Name(base) + "_" +
            std::to_string(Current_Empire_Number) + "_" + std::to_string(Current_Game_Date) + ".gam";
   }
   if (autosave_mode) {

@@ -2,6 +2,7 @@
 // combat log and movement log files fill in their step as they come.
 #include "turn/GameSaveLoad_SideFiles.h"
 
+#include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Global_Turn.h"
 #include "gamedata/Datafile_GameSettings.h"
@@ -11,17 +12,11 @@
 
 namespace {
 
-// The folder of the game file, with its separator; empty without one.
-std::string Folder_Of(const std::string& game_file) {
-  const std::size_t cut = game_file.find_last_of("\\/");
-  return cut == std::string::npos ? std::string() : game_file.substr(0, cut + 1);
-}
-
 // The players' statistics and event-log archives travel beside the game
 // file under its name; a load first empties the history folder, so that a
 // game never takes on another's history.
 void Save_History_Beside(const std::string& game_file) {
-  Copy_History_To_Save(game_file, Folder_Of(game_file));
+  Copy_History_To_Save(game_file, Extract_File_Folder(game_file));
 }
 void Load_History_Beside(const std::string& game_file) {
   Clear_History_Folder();

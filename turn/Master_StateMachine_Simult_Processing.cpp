@@ -102,8 +102,7 @@ std::string Bare_Save_Name() {
 // The folder of the turn's files, with its separator.
 std::string Turn_Folder() {
   if (Named_Game_File.empty()) return Game_Options->Get_Save_Folder();
-  return Named_Game_File.substr(0,
-                                Named_Game_File.size() - Extract_File_Name(Named_Game_File).size());
+  return Extract_File_Folder(Named_Game_File);
 }
 
 TEmpire* Player_Empire(int player) {

@@ -2,6 +2,7 @@
 // in the log's own cipher sequence.
 #include <optional>
 
+#include "core/GameStringUtilities.h"
 #include "core/Game_File_Version.h"
 #include "core/Host_Interface.h"
 #include "core/Path_Settings.h"
@@ -67,10 +68,7 @@ bool Inflate_File(const std::string& path, TMemoryStream& stream, TReader& reade
 }  // namespace
 
 std::string TMovement_Log::Get_File_Path(const std::string& game_path) {
-  const std::size_t cut = game_path.find_last_of("\\/");
-  const std::string folder =
-      cut == std::string::npos ? std::string() : game_path.substr(0, cut + 1);
-  return folder +
+  return Extract_File_Folder(game_path) +
          TPath_Settings::Get_Movement_Log_File_Name(TPath_Settings::Get_Bare_File_Name(game_path));
 }
 

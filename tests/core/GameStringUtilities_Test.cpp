@@ -340,6 +340,9 @@ TEST(GameStringUtilities, ExtractFileName) {
   EXPECT_EQ(Extract_File_Name("/opt/ovx/data\\Components.txt"), "Components.txt");
   EXPECT_EQ(Extract_File_Name("settings.txt"), "settings.txt");
   EXPECT_EQ(Extract_File_Name("data\\"), "");
+  EXPECT_EQ(Extract_File_Folder("C:\\Games\\data\\settings.txt"), "C:\\Games\\data\\");
+  EXPECT_EQ(Extract_File_Folder("/opt/ovx/data\\Components.txt"), "/opt/ovx/data\\");
+  EXPECT_EQ(Extract_File_Folder("settings.txt"), "");
 }
 
 }  // namespace
