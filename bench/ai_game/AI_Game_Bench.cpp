@@ -19,8 +19,11 @@
 // object, yet it is work), and a hash of the saved game's content, the same
 // for the same seed. The first pass's first turn also pays what a process
 // does once (reading the computer players' scripts, first use of memory);
-// its repeats do not. Last comes a table of the empires as the game left
-// them (AI_Game_Empire_Table.cpp says what its columns hold).
+// its repeats do not. Then comes a table of the empires as the game left
+// them (AI_Game_Empire_Table.cpp says what its columns hold), and last the
+// goals set for the computer players, each told as met or not with the
+// figures of the first pass that decide it (AI_Game_Goals.cpp says what
+// each asks).
 //
 // Usage: ai_game_bench RUN_FOLDER [-players N] [-turns T] [-seed S] [-size 1..3] [-repeats R]
 #include <time.h>
@@ -36,6 +39,7 @@
 #include <vector>
 
 #include "bench/ai_game/AI_Game_Empire_Table.h"
+#include "bench/ai_game/AI_Game_Goals.h"
 #include "core/Global.h"
 #include "core/Host_Interface.h"
 #include "core/Struct.h"
@@ -204,15 +208,20 @@ void Copy_Folder(const std::filesystem::path& source, const std::filesystem::pat
 }
 
 // The first pass: plays the game, keeping each turn's files in the keep
-// folder (one folder a turn) before the turn is processed.
+// folder (one folder a turn) before the turn is processed; the goals look at
+// the game after each turn, and no longer once the pass is over.
 bool Play_Game(const std::string& game_file, const std::filesystem::path& folder,
-               const std::filesystem::path& keep, int turns, std::vector<TTurn_Record>& records) {
+               const std::filesystem::path& keep, int turns, std::vector<TTurn_Record>& records,
+               TAI_Game_Goals& goals) {
+  goals.Start();
   for (int turn = 1; turn <= turns; ++turn) {
     Copy_Folder(folder, keep / std::to_string(turn));
     const TTurn_Record record = Process_Turn(game_file);
     if (!Processed(record, turn)) return false;
     records.push_back(record);
+    goals.After_Turn(turn);
   }
+  goals.Stop_Watching();
   return true;
 }
 
@@ -306,12 +315,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<TTurn_Record> records;
-  bool ok = Play_Game(game_file, folder, keep, options.Turns, records);
+  TAI_Game_Goals goals;
+  bool ok = Play_Game(game_file, folder, keep, options.Turns, records, goals);
   for (int pass = 2; ok && pass <= options.Repeats; ++pass)
     ok = Repeat_Game(game_file, folder, keep, records);
   if (ok) {
     Print_Turns(records);
     Print_Empire_Table();
+    goals.Print();
   }
   Free_Game_Model();
   Install_Host(nullptr);

@@ -1,70 +1,38 @@
 // The empires at the end of the game, one row each: its number ("emp", followed
-// by "m" for an empire of the minor group, "x" once it is eliminated); its
-// colonies ("planets"); ships built, destroyed ("destr") and lost otherwise
-// ("other": colony ships spent on their colonies, ships refitted to another
-// design), from the statistics of the empire's ship designs; research as the
-// sum of the levels over all tech areas ("tech") and the number of areas with a
-// level above 0 ("areas"), which together tell a broad empire from a deep one
-// better than a mean would; the stores of the three resources; the income of
-// each resource per turn, as the empire's ministers last counted it: the
-// colonies' production (a computer empire's scaled by the game's computer
-// production factor), plus trade shares and tribute received, less tribute
-// paid; the empires met, those it has a treaty with ("trty") and those it is at
-// war with; and the number of its alliance ("-" for none). Every value is read
-// from the game as it stands: the printing changes nothing in it.
+// by "m" for an empire of the minor group, "x" once it is eliminated); the
+// personality of its computer player ("pers": B Bold, C Cautious, N Balanced,
+// ? another, see AI_Game_Empire_Facts.cpp); its colonies ("planets"); its ships
+// as "built/destroyed/other" ("ships"; other: colony ships spent on their
+// colonies, ships refitted to another design), from the statistics of the
+// empire's ship designs; research as "levels/areas" ("tech": the sum of the
+// levels over all tech areas and the number of areas with a level above 0,
+// which together tell a broad empire from a deep one better than a mean
+// would); the stores of the three resources; the income of each resource per
+// turn, as the empire's ministers last counted it: the colonies' production (a
+// computer empire's scaled by the game's computer production factor), plus
+// trade shares and tribute received, less tribute paid; the empires met, those
+// it has a treaty with ("trty") and those it is at war with; the number of its
+// alliance ("ally", "-" for none); and its intelligence operations over the
+// game as "attempts/successes" ("ops"). A row stays within 100 columns. Every
+// value is read from the game as it stands: the printing changes nothing in it.
 #include "bench/ai_game/AI_Game_Empire_Table.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
+#include "bench/ai_game/AI_Game_Empire_Facts.h"
 #include "core/Global.h"
 #include "core/Lists_LongIntList.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
-#include "empire/VehicleDesign.h"
-#include "empire/VehicleDesignList.h"
 #include "galaxy/SpaceLst.h"
 #include "script/Ai_Minis.h"
 #include "turn/GameOptions.h"
 
 namespace {
-
-constexpr std::uint8_t Ship_Vehicle_Type = 1;
-
-struct TShip_Counts {
-  std::int32_t Built = 0, Destroyed = 0, Other = 0;
-};
-
-TShip_Counts Count_Ship_Designs(std::uint16_t empire) {
-  TShip_Counts counts;
-  if (!Vehicle_Design_List) return counts;
-  for (int n = 1; n <= Vehicle_Design_List->Count(); ++n) {
-    const TVehicle_Design* design = Vehicle_Design_List->Get_Design(n);
-    if (!design || design->Empire_Id != empire || design->Get_Vehicle_Type() != Ship_Vehicle_Type)
-      continue;
-    const TVehicle_Design_Statistics& statistics = design->Get_Statistics();
-    counts.Built += statistics.Built;
-    counts.Destroyed += statistics.Destroyed;
-    counts.Other += statistics.Lost_Otherwise;
-  }
-  return counts;
-}
-
-struct TResearch_Summary {
-  std::int32_t Levels = 0, Areas = 0;
-};
-
-TResearch_Summary Summarise_Research(const TEmpire_Research& research) {
-  TResearch_Summary summary;
-  for (int area = 1; area <= research.Get_Area_Count(); ++area) {
-    const std::uint16_t level = research.Get_Tech_Level(area);
-    summary.Levels += level;
-    if (level > 0) ++summary.Areas;
-  }
-  return summary;
-}
 
 TResource_Reals Income(const TEmpire& empire) {
   const TFive_Reals& production = empire.Get_Ministers().Colony_Totals.Production;
@@ -111,27 +79,38 @@ std::string Empire_Label(const TEmpire& empire) {
   return label;
 }
 
-void Print_Empire_Row(const TEmpire& empire) {
-  const TShip_Counts ships = Count_Ship_Designs(empire.Id);
-  const TResearch_Summary research = Summarise_Research(empire.Get_Research());
+// "a/b" or "a/b/c" of the numbers.
+std::string Slashed(std::initializer_list<std::int32_t> values) {
+  std::string text;
+  for (const std::int32_t value : values) text += (text.empty() ? "" : "/") + std::to_string(value);
+  return text;
+}
+
+void Print_Empire_Row(TEmpire& empire) {
+  const TEmpire_Ship_Counts ships = Count_Empire_Ships(empire.Id);
+  const TEmpire_Research_Summary research = Summarise_Empire_Research(empire);
+  const TEmpire_Operation_Counts operations = Count_Empire_Operations(empire);
   const TResource_Reals income = Income(empire);
   const TRelations relations = Count_Relations(empire);
   const std::uint16_t alliance = empire.Get_Politics().Alliance_Id;
-  std::printf("%4s %7d %5d %5d %5d %4d %5d %7d %7d %7d %5.0f %5.0f %5.0f %3d %4d %3d %4s\n",
-              Empire_Label(empire).c_str(), Count_Colonies(empire.Id), ships.Built, ships.Destroyed,
-              ships.Other, research.Levels, research.Areas, empire.Stored_Amounts[1],
+  const char personality[] = {Empire_Personality(empire), '\0'};
+  std::printf("%4s %4s %7d %9s %5s %7d %7d %7d %5.0f %5.0f %5.0f %3d %4d %3d %4s %6s\n",
+              Empire_Label(empire).c_str(), personality, Count_Colonies(empire.Id),
+              Slashed({ships.Built, ships.Destroyed, ships.Other}).c_str(),
+              Slashed({research.Levels, research.Areas}).c_str(), empire.Stored_Amounts[1],
               empire.Stored_Amounts[2], empire.Stored_Amounts[3], income[0], income[1], income[2],
               relations.Met, relations.Treaties, relations.Wars,
-              alliance == 0 ? "-" : std::to_string(alliance).c_str());
+              alliance == 0 ? "-" : std::to_string(alliance).c_str(),
+              Slashed({operations.Attempts, operations.Successes}).c_str());
 }
 
 }  // namespace
 
 void Print_Empire_Table() {
   if (!Empire_List || !Space_Object_List) return;
-  std::printf("%4s %7s %5s %5s %5s %4s %5s %7s %7s %7s %5s %5s %5s %3s %4s %3s %4s\n", "emp",
-              "planets", "built", "destr", "other", "tech", "areas", "store 1", "store 2",
-              "store 3", "inc 1", "inc 2", "inc 3", "met", "trty", "war", "ally");
+  std::printf("%4s %4s %7s %9s %5s %7s %7s %7s %5s %5s %5s %3s %4s %3s %4s %6s\n", "emp", "pers",
+              "planets", "ships", "tech", "store 1", "store 2", "store 3", "inc 1", "inc 2",
+              "inc 3", "met", "trty", "war", "ally", "ops");
   for (int n = 1; n <= Empire_List->Count(); ++n)
-    if (const TEmpire* empire = Empire_List->Get_Empire(n)) Print_Empire_Row(*empire);
+    if (TEmpire* empire = Empire_List->Get_Empire(n)) Print_Empire_Row(*empire);
 }
