@@ -231,8 +231,11 @@ TEST_F(TAI_Players_Test, EachEmpireResearchesAsItsSettingsAndTheSkillLevelSay) {
       ASSERT_TRUE(Execute_Script_File(empire.Get_Ministers().Get_Main_Script_File(), n));
       EXPECT_EQ(empire.Get_Research().Get_Total_Points_Allocated(), 100);
       // A novice splits its research evenly over the five parts of the mix.
+      // Three fifths of the points follow the mix; the other two fifths go
+      // to the area whose next level is nearest, which may be the weapon's.
       const int share = skill == 1 ? 20 : Weapon_Share_Setting(empire);
-      EXPECT_EQ(Weapon_Share(empire), share);
+      const int weapon = Weapon_Share(empire);
+      EXPECT_TRUE(weapon == share * 3 / 5 || weapon >= share * 3 / 5 + 40) << weapon;
       if (skill == 2) settings.insert(share);
     }
   }

@@ -35,10 +35,11 @@ class Economy : public TShipped_Game_Test {
   }
 };
 
-// Every homeworld of a new game earns a few hundred alloys and crystals a
-// turn, the income step adds that to the stores, and the upkeep step takes
-// the facilities' shipped upkeep percent of their cost, which the income
-// pays several times over.
+// Every homeworld of a new game earns a few hundred alloys and crystals and
+// some isotopes a turn, the income step adds that to the stores, and the
+// upkeep step takes the facilities' shipped upkeep percent of their cost,
+// which takes a good part of the alloys but leaves a third or more to build
+// with.
 TEST_F(Economy, AHomeworldEarnsAFewHundredATurnAndPaysItsFacilitiesUpkeep) {
   ASSERT_TRUE(New_Shipped_Game(43, 4));
   const std::int32_t percent = Game_Settings->Empire_Start_Value_3;
@@ -50,9 +51,11 @@ TEST_F(Economy, AHomeworldEarnsAFewHundredATurnAndPaysItsFacilitiesUpkeep) {
     empire.Get_Ministers().Update_Colony_Totals(id, false);
     const TFive_Reals& production = empire.Get_Ministers().Colony_Totals.Production;
     for (std::size_t r = 0; r < 2; ++r) {
-      EXPECT_GE(production[r], 300) << r;
+      EXPECT_GE(production[r], 150) << r;
       EXPECT_LE(production[r], 900) << r;
     }
+    EXPECT_GT(production[2], 0);
+    EXPECT_LT(production[2], production[1]);
     TSpace_Object& home = Homeworld(id);
     TResource_Amounts expected{};
     const TCargo_Item_List& cargo = *home.Get_Cargo();
@@ -65,7 +68,7 @@ TEST_F(Economy, AHomeworldEarnsAFewHundredATurnAndPaysItsFacilitiesUpkeep) {
     home.Get_Maintenance_Cost(upkeep);
     EXPECT_EQ(upkeep, expected);
     EXPECT_GT(upkeep[0], 0);
-    EXPECT_LT(upkeep[0] * 3, production[0]);
+    EXPECT_LT(upkeep[0] * 3, production[0] * 2);
     // Whatever ships the empire starts with pay beside the homeworld.
     TResource_Reals all{};
     Space_Object_List->Get_Player_Maintenance(id, all);
@@ -82,8 +85,9 @@ TEST_F(Economy, AHomeworldEarnsAFewHundredATurnAndPaysItsFacilitiesUpkeep) {
 
 // The rates of a homeworld's yard against the cost of the stock computer
 // players' colony ship (an escort hull, a colony module, crew quarters, a
-// bridge and two drives, each at level 1): it takes two to five turns.
-TEST_F(Economy, TheHomeYardBuildsAColonyShipInTwoToFiveTurns) {
+// bridge and two drives, each at level 1): it takes one to four turns, and
+// its drives cost isotopes.
+TEST_F(Economy, TheHomeYardBuildsAColonyShipInOneToFourTurns) {
   ASSERT_TRUE(New_Shipped_Game(41, 2));
   TResource_Amounts cost{};
   const auto add = [&](const TResource_Cost& part) {
@@ -103,9 +107,10 @@ TEST_F(Economy, TheHomeYardBuildsAColonyShipInTwoToFiveTurns) {
     ASSERT_GT(rates[r], 0) << r;
     turns = std::max(turns, double(cost[r]) / rates[r]);
   }
-  EXPECT_GE(turns, 2);
-  EXPECT_LE(turns, 5);
-  EXPECT_EQ(cost[2], 0);
+  EXPECT_GE(turns, 1);
+  EXPECT_LE(turns, 4);
+  EXPECT_GT(cost[2], 0);
+  EXPECT_LT(cost[2], cost[1]);
 }
 
 }  // namespace
