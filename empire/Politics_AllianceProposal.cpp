@@ -234,13 +234,13 @@ void TAlliance_Proposal::Apply_To_Alliance(TAlliance_Obj* alliance) const {
     case TProposal_Kind::Add_Member:
       alliance->Add_Member(m_subject);
       if (subject) {
-        subject->Get_Politics().Alliance_Id = alliance->Get_Id();
+        subject->Get_Politics().Set_Alliance(alliance->Get_Id());
         Share_Contacts(*alliance, *subject);
       }
       break;
     case TProposal_Kind::Remove_Member:
       alliance->Remove_Member(m_subject);
-      if (subject) subject->Get_Politics().Alliance_Id = 0;
+      if (subject) subject->Get_Politics().Set_Alliance(0);
       break;
     case TProposal_Kind::Change_Rules:
       if (m_rules) alliance->Get_Rules().Assign(*m_rules);

@@ -9,6 +9,7 @@
 #include "Empire_Test_Support.h"
 #include "core/Global.h"
 #include "empire/Alliance.h"
+#include "empire/Politics_TreatyElements.h"
 #include "empire/VehicleDesign.h"
 #include "gamedata/Datafile_ScoreWeighting.h"
 #include "script/Ai_Minis.h"
@@ -328,6 +329,12 @@ TEST_F(Alliance, AcceptedProposalsChangeTheAllianceAndWriteBothLogs) {
   joiner.Empire_Type = "Concord";
   Empire_List->Create_Empire(4);
   joiner.Get_Political_Status().Make_Contact(Political_Target_Empire, 4, true);
+  // A treaty the joiner holds ends as it joins, on both sides.
+  Empire_List->Get_Empire(4)->Get_Political_Status().Make_Contact(Political_Target_Empire, 3, true);
+  TTreaty_Elements trade;
+  trade.Set_Element(1, true, 10);
+  joiner.Get_Political_Status().Set_Treaty(Political_Target_Empire, 4, trade);
+  Empire_List->Get_Empire(4)->Get_Political_Status().Set_Treaty(Political_Target_Empire, 3, trade);
 
   TAlliance_Proposal add;
   add.Init_Add_Member(1, 3);
@@ -340,6 +347,9 @@ TEST_F(Alliance, AcceptedProposalsChangeTheAllianceAndWriteBothLogs) {
   EXPECT_TRUE(Empire_List->Get_Empire(1)->Get_Political_Status().Has_Contact_With(
       Political_Target_Empire, 4));
   EXPECT_TRUE(joiner.Get_Political_Status().Has_Contact_With(Political_Target_Alliance, id));
+  EXPECT_FALSE(joiner.Get_Political_Status().Has_Treaty(Political_Target_Empire, 4));
+  EXPECT_FALSE(
+      Empire_List->Get_Empire(4)->Get_Political_Status().Has_Treaty(Political_Target_Empire, 3));
   ASSERT_EQ(alliance.Get_Event_Log().Count(), 1);
   const TLog_Entry& entry = *alliance.Get_Event_Log().Get_Entry(1);
   EXPECT_EQ(entry.Title, "Dawn Pact grows");
