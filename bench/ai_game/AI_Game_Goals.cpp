@@ -33,7 +33,7 @@
 //    personality (AI_Game_Empire_Facts.cpp says how it is found), the Bold
 //    mean above 0 and at least 1.5 times the Cautious one.
 // 5. At least one alliance forms: the most alliances in the game at once and
-//    the most empires in an alliance at once, after any turn.
+//    the most empires in alliances at once, after any turn.
 // 6. Every empire spends intelligence points on operations: each empire
 //    still in the game has attempted at least one, counted over the three
 //    kinds of operation.
@@ -159,8 +159,9 @@ void Print_Ships_Goal() {
 }
 
 void Print_Alliance_Goal(int most_alliances, int most_allied_empires) {
-  std::printf("5 alliances at once at most %d, empires in one at most %d  %s\n", most_alliances,
-              most_allied_empires, Goal_Verdict(most_alliances > 0 || most_allied_empires > 0));
+  std::printf("5 alliances at once at most %d, empires in alliances at most %d  %s\n",
+              most_alliances, most_allied_empires,
+              Goal_Verdict(most_alliances > 0 || most_allied_empires > 0));
 }
 
 void Print_Operations_Goal() {
