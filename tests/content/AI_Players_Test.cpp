@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "core/Global_Turn.h"
 #include "core/Lists_LongIntList.h"
 #include "core/Path_Settings.h"
+#include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"
 #include "empire/ConstructionQueue.h"
 #include "empire/Empire.h"
@@ -29,6 +32,7 @@
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
 #include "gamedata/AI_Datafile.h"
+#include "gamedata/Datafile_Facility.h"
 #include "gamedata/Datafile_TechArea.h"
 #include "platform/Game_Files.h"
 #include "rules/Datafile_Main_Strings.h"
@@ -165,6 +169,43 @@ int Weapon_Share_Setting(const TEmpire& empire) {
   return settings.Get_Long("Research Weapons");
 }
 
+// Whether the empire has a space port standing or queued in the system.
+bool Has_Space_Port_Work(std::uint16_t empire, std::int32_t system) {
+  const int port = Find_Facility("Space Port");
+  for (TSpace_Object* object : Space_Object_List->Get_System_Objects(system)) {
+    if (object->Get_Owner_Empire() != empire || !object->Is_Colonized()) continue;
+    const TCargo_Item_List* cargo = object->Get_Cargo();
+    for (int n = 1; cargo && n <= cargo->Count(); ++n)
+      if (const TCargo_Item_Facility* f = cargo->Get_Item(n)->Facility();
+          f && f->Facility_Id == port)
+        return true;
+    const TConstruction_Queue* queue = object->Get_Construction_Queue();
+    for (int n = 1; queue && n <= queue->Count(); ++n)
+      if (queue->Get_Item(n)->Kind == Queue_Item_Facility && queue->Get_Item(n)->Target_Id == port)
+        return true;
+  }
+  return false;
+}
+
+// The systems besides its home system where the empire holds a colony.
+std::set<std::int32_t> Settled_Systems(std::uint16_t empire) {
+  std::set<std::int32_t> systems;
+  TLongintList planets;
+  Space_Object_List->Get_Player_Planet_IDs(empire, planets);
+  for (int n = 1; n <= planets.Count(); ++n) {
+    const std::int32_t system = Space_Object_List->Get_Object_By_ID(planets.Get_Item(n))->System;
+    if (system != Empire_List->Get_Empire(empire)->Home_System_Id) systems.insert(system);
+  }
+  return systems;
+}
+
+int Research_Levels(const TEmpire& empire) {
+  int levels = 0;
+  for (int area = 1; area <= Tech_Area_Count; ++area)
+    levels += empire.Get_Research().Get_Tech_Level(area);
+  return levels;
+}
+
 class TAI_Players_Test : public TShipped_Game_Test {
  protected:
   void SetUp() override {
@@ -257,6 +298,56 @@ std::multiset<std::string> Queued_Ship_Kinds(std::uint16_t empire) {
         kinds.insert(design->AI_Design_Type);
   }
   return kinds;
+}
+
+// Forty turns of eight empires: every empire makes and spends isotopes,
+// raises its research in the second twenty turns, and builds a space port in
+// every other system where it settled by turn 25 (without one the system's
+// production never reaches it); the Bold empires keep more ships than the
+// Cautious ones, whose settings let the fleet's upkeep take less income.
+TEST_F(TAI_Players_Test, TheEconomyIsBuiltAsTheSettingsSay) {
+  // Forty turns of logs would only slow the test.
+  Debug_Flags[Script_Log_Switch] = false;
+  ASSERT_TRUE(New_Shipped_Game(7, 8));
+  const int count = Empire_List->Count();
+  std::vector<std::set<std::int32_t>> settled(std::size_t(count) + 1);
+  std::vector<int> levels(std::size_t(count) + 1), isotopes(std::size_t(count) + 1);
+  for (int n = 1; n <= count; ++n)
+    isotopes[std::size_t(n)] = Empire_List->Get_Empire(n)->Stored_Amounts[3];
+  int turn = 0;
+  Play_Turns(40, [&] {
+    ++turn;
+    for (int n = 1; n <= count; ++n) {
+      const TEmpire& empire = *Empire_List->Get_Empire(n);
+      if (turn == 25) settled[std::size_t(n)] = Settled_Systems(std::uint16_t(n));
+      if (turn == 20) levels[std::size_t(n)] = Research_Levels(empire);
+      isotopes[std::size_t(n)] += int(empire.Get_Ministers().Colony_Totals.Production[2]);
+    }
+  });
+  ASSERT_EQ(turn, 40);
+  std::map<std::string, std::vector<int>> ships;
+  for (int n = 1; n <= count; ++n) {
+    const TEmpire& empire = *Empire_List->Get_Empire(n);
+    SCOPED_TRACE(empire.Empire_Folder);
+    EXPECT_GT(empire.Get_Ministers().Colony_Totals.Production[2], 0);
+    EXPECT_LT(empire.Stored_Amounts[3], isotopes[std::size_t(n)]) << "isotopes are spent";
+    EXPECT_GT(Research_Levels(empire), levels[std::size_t(n)]);
+    for (const std::int32_t system : settled[std::size_t(n)])
+      EXPECT_TRUE(Has_Space_Port_Work(std::uint16_t(n), system)) << "system " << system;
+    TAI_Datafile settings;
+    ASSERT_TRUE(settings.Load(Path_Settings->Get_Empire_Subfolder_File(
+        empire.Empire_Folder, empire.Empire_Folder + "_ai_settings.txt")));
+    ships[settings.Get_Text("Personality")].push_back(
+        Space_Object_List->Count_Player_Ships(std::uint16_t(n)));
+  }
+  const auto mean = [](const std::vector<int>& values) {
+    return values.empty()
+               ? 0.0
+               : std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
+  };
+  ASSERT_FALSE(ships["Bold"].empty());
+  ASSERT_FALSE(ships["Cautious"].empty());
+  EXPECT_GT(mean(ships["Bold"]), mean(ships["Cautious"]));
 }
 
 // A shipyard's second ship is chosen after the first is counted, and
