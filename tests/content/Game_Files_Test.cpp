@@ -221,9 +221,9 @@ TEST_F(Game_Files, AMapHoldsNoShipsOrUnitGroups) {
 }
 
 // The map compiler's maps: the version "1.71" and its layout (planets
-// without the changed flag), always compressed; the game reads them only
-// while its compress switch is on.
-TEST_F(Game_Files, ACompiledMapOfVersion171LoadsWhileCompressionIsOn) {
+// without the changed flag), always compressed; the game reads them with
+// its compress switch on or off, telling a packed map by its bytes.
+TEST_F(Game_Files, ACompiledMapOfVersion171LoadsWithCompressionOnOrOff) {
   Space_Object_List->Clear_Changed_Flags();
   const TBytes map = Map_Bytes();
   const TBytes old_layout = [] {
@@ -247,7 +247,8 @@ TEST_F(Game_Files, ACompiledMapOfVersion171LoadsWhileCompressionIsOn) {
     Scrambling_On = false;
   }
   Game_Settings->Compress_Saved_Files = false;
-  EXPECT_FALSE(Load_Map(path, true)) << "a compressed map with the switch off";
+  ASSERT_TRUE(Load_Map(path, false)) << "a compressed map with the switch off";
+  EXPECT_EQ(Map_Bytes(), map);
   Game_Settings->Compress_Saved_Files = true;
   ASSERT_TRUE(Load_Map(path, false));
   EXPECT_EQ(Map_Bytes(), map);

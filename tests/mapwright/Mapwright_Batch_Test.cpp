@@ -120,9 +120,7 @@ std::vector<TCase> Reader_Cases() {
       {"a record without a name",
        With("Map X", "0", Without("Name")),
        {"Could not find the field \"Name\" in record 1.", "Map X must lie between 1 and 67."}},
-      {"no backgrounds",
-       With("Number Of Backgrounds", "0", Without("Background 1 Picture")),
-       {}},
+      {"no backgrounds", With("Number Of Backgrounds", "0", Without("Background 1 Picture")), {}},
       {"a background value above 255",
        With("Background 1 Value 2", "256"),
        {"Invalid value \"256\" for the field Background 1 Value 2 in record \"Alpha\"."}},
@@ -198,7 +196,8 @@ TEST(Mapwright_Command_Line, EachReaderMessageComesFromItsMap) {
   for (const TCase& c : Reader_Cases()) {
     SCOPED_TRACE(c.Title);
     const fs::path path = Mapwright_Run::Write_Map("case_" + std::to_string(++n) + ".txt", c.Map);
-    const fs::path compiled = Mapwright_Run::Program_Folder() / ("case_" + std::to_string(n) + ".map");
+    const fs::path compiled =
+        Mapwright_Run::Program_Folder() / ("case_" + std::to_string(n) + ".map");
     const Mapwright_Run::TResult result = Mapwright_Run::Run(path.string());
     if (c.Errors.empty()) {
       EXPECT_EQ(result.Exit_Code, 0);
@@ -217,7 +216,8 @@ TEST(Mapwright_Command_Line, EachReaderMessageComesFromItsMap) {
 TEST(Mapwright_Command_Line, ALocationThatIsNotANumberEndsTheFile) {
   for (const char* location : {",3", "1,b", "x,2"}) {
     SCOPED_TRACE(location);
-    const fs::path path = Mapwright_Run::Write_Map("badnumber.txt", With("Object 1 Location", location));
+    const fs::path path =
+        Mapwright_Run::Write_Map("badnumber.txt", With("Object 1 Location", location));
     const Mapwright_Run::TResult result = Mapwright_Run::Run(path.string());
     EXPECT_EQ(result.Exit_Code, 1);
     EXPECT_EQ(result.Lines,
