@@ -177,14 +177,15 @@ TEST_F(Game_Files, MissingDamagedAndUnwritableFilesFailWithTheKindsMessage) {
     ASSERT_EQ(Reports().size(), 2u);
     EXPECT_EQ(Reports()[1], Text(4) + ": " + Text(kind.Read_Text) + missing + "\".");
 
-    // Cut short, and whole but read under the other compress switch.
+    // Cut short, and whole but read under the other compress switch (a map
+    // is told packed or plain by its bytes, so it loads all the same).
     Game_Settings->Compress_Saved_Files = false;
     ASSERT_TRUE(kind.Save(Path("whole"), true));
     const TBytes whole = File_Bytes(Path("whole"));
     Write_Bytes(Path("cut"), TBytes(whole.begin(), whole.end() - 3));
     EXPECT_FALSE(kind.Load(Path("cut"), true));
     Game_Settings->Compress_Saved_Files = true;
-    EXPECT_FALSE(kind.Load(Path("whole"), true));
+    EXPECT_EQ(kind.Load(Path("whole"), true), std::string(kind.Name) == "map");
     EXPECT_EQ(Reports().size(), 2u);
   }
 }
