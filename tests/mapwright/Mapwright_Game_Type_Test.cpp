@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -88,6 +89,29 @@ TEST_F(Mapwright_Own_Root, AGameTypeNotListedLeavesTheRootData) {
   EXPECT_EQ(result.Lines,
             std::vector<std::string>{"Compiled map written: " +
                                      (Program().parent_path() / "solo.map").string()});
+}
+
+// Without a writable program folder the compiled map and the result go to
+// the user-files folder. (The superuser writes anywhere: nothing to test.)
+TEST_F(Mapwright_Own_Root, AnUnwritableProgramFolderSendsTheFilesToTheUserFolder) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser can write to any folder";
+  const fs::path share = m_root / "share";
+  const char* old_share = std::getenv("XDG_DATA_HOME");
+  const std::string kept = old_share ? old_share : "";
+  ::setenv("XDG_DATA_HOME", share.c_str(), 1);
+  fs::permissions(Program().parent_path(), fs::perms::owner_write | fs::perms::group_write |
+                                               fs::perms::others_write,
+                  fs::perm_options::remove);
+  Mapwright_Run::Run(m_map.string(), "", Program());
+  fs::permissions(Program().parent_path(), fs::perms::owner_write, fs::perm_options::add);
+  if (old_share)
+    ::setenv("XDG_DATA_HOME", kept.c_str(), 1);
+  else
+    ::unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(Mapwright_Run::Read_Lines(share / "orvandel" / "Mapwright_Result.txt"),
+            std::vector<std::string>{"Compiled map written: " +
+                                     (share / "orvandel" / "solo.map").string()});
+  EXPECT_TRUE(fs::exists(share / "orvandel" / "solo.map"));
 }
 
 }  // namespace
