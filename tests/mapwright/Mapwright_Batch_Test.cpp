@@ -285,7 +285,8 @@ TEST(Mapwright_Command_Line, HostileMapsEndInAReport) {
   EXPECT_EQ(std::vector<std::string>(result.Lines.begin(), result.Lines.begin() + 4), Header(path));
 
   const fs::path junk = Mapwright_Run::Work_Folder() / "junk.txt";
-  std::ofstream(junk, std::ios::binary) << std::string("\0\xff*BEGIN*\r\n:=:=\r\n\x01", 20);
+  constexpr char Junk[] = "\0\xff*BEGIN*\r\n:=:=\r\n\x01";
+  std::ofstream(junk, std::ios::binary) << std::string(Junk, sizeof Junk - 1);
   result = Mapwright_Run::Run(junk.string());
   EXPECT_TRUE(result.Exit_Code == 0 || result.Exit_Code == 1);
   EXPECT_FALSE(result.Lines.empty());

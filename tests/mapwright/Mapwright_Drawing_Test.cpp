@@ -30,8 +30,8 @@ std::vector<std::string> Drawing_System(const std::string& name, int x, int link
   for (int n = 1; n <= links; ++n) {
     const std::string p = "Object " + std::to_string(n) + " ";
     for (const std::string& line :
-         {p + "Kind := Warp Point", p + "Location := 3,0", p + "Name := ",
-          p + "Destination := " + destination, p + "Destination Location := -3,0",
+         {p + "Kind := Warp Point", p + "Location := 3,0",
+          p + "Name := ", p + "Destination := " + destination, p + "Destination Location := -3,0",
           p + "Type := Warp Point", p + "Number Of Abilities := 0"})
       record.push_back(line);
   }

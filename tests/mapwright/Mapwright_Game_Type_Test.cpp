@@ -4,9 +4,9 @@
 // same name the one whose folder comes last is used.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <cstdlib>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -99,8 +99,8 @@ TEST_F(Mapwright_Own_Root, AnUnwritableProgramFolderSendsTheFilesToTheUserFolder
   const char* old_share = std::getenv("XDG_DATA_HOME");
   const std::string kept = old_share ? old_share : "";
   ::setenv("XDG_DATA_HOME", share.c_str(), 1);
-  fs::permissions(Program().parent_path(), fs::perms::owner_write | fs::perms::group_write |
-                                               fs::perms::others_write,
+  fs::permissions(Program().parent_path(),
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
   Mapwright_Run::Run(m_map.string(), "", Program());
   fs::permissions(Program().parent_path(), fs::perms::owner_write, fs::perm_options::add);

@@ -164,7 +164,9 @@ TEST_F(Mapwright_Window, AMapWithErrorsOpensTheErrorList) {
   EXPECT_EQ(Errors.front(), "Could not find the field \"Description\" in record \"Lone\".");
   TDlg_Map_Error_List Dialog;
   Dialog.Fill({"one", "two"}, "Title", "map.txt");
-  EXPECT_STREQ(Dialog.Text.text(),
+  // The buffer answers a copy of its text that the caller frees.
+  const std::unique_ptr<char, decltype(&std::free)> Shown(Dialog.Text.text(), &std::free);
+  EXPECT_STREQ(Shown.get(),
                ("Title\n" + std::string(58, '=') + "\nText map: map.txt\n\none\ntwo\n").c_str());
   EXPECT_EQ((std::vector{Dialog.w(), Dialog.h(), Dialog.btn_Close.x(), Dialog.btn_Close.y()}),
             (std::vector{691, 713, 292, 713 - 81 + 16}));
