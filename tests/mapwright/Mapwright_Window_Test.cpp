@@ -79,6 +79,9 @@ class Mapwright_Window : public ::testing::Test {
     Form = std::make_unique<TFrm_Map>(Mapwright_Run::Program_Folder().string() + "\\");
     Form->Error_List = [this](const TMap_Compiler::TLines& Lines, const std::string&,
                               const std::string&) { Errors = Lines; };
+    Form->Loader_Errors = [this](const std::string& Title, const TMap_Compiler::TLines&) {
+      Errors.push_back(Title);
+    };
   }
   void TearDown() override { Form.reset(); }
 
@@ -168,6 +171,9 @@ TEST_F(Mapwright_Window, AMapWithErrorsOpensTheErrorList) {
   const std::unique_ptr<char, decltype(&std::free)> Shown(Dialog.Text.text(), &std::free);
   EXPECT_STREQ(Shown.get(),
                ("Title\n" + std::string(58, '=') + "\nText map: map.txt\n\none\ntwo\n").c_str());
+  Dialog.Fill_Report("Loader", {"line"});
+  const std::unique_ptr<char, decltype(&std::free)> Report(Dialog.Text.text(), &std::free);
+  EXPECT_STREQ(Report.get(), "Loader\nline\n");
   EXPECT_EQ((std::vector{Dialog.w(), Dialog.h(), Dialog.btn_Close.x(), Dialog.btn_Close.y()}),
             (std::vector{691, 713, 292, 713 - 81 + 16}));
 }

@@ -2,6 +2,7 @@
 // The model's headers come before FLTK's, whose X headers define macros
 // that clash with the model's names.
 #include "core/Global_Formats.h"
+#include "core/Host_Interface.h"
 #include "platform/Game_Files.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "utilities/mapwright/Map_Records.h"
@@ -51,6 +52,29 @@ std::string Map_Menu_Text(const std::string& text) {
   return result;
 }
 
+// While the window is open, the loaders' reports go to its error list.
+class TMap_Window_Host : public THost {
+ public:
+  explicit TMap_Window_Host(TFrm_Map& form) : m_form(form) {}
+  void Show_List(const std::string& title, const std::vector<std::string>& lines) override {
+    if (m_form.Loader_Errors) m_form.Loader_Errors(title, lines);
+  }
+  void Show_Message(const std::string& title, const std::string& text) override {
+    Show_List(title, {text});
+  }
+
+ private:
+  TFrm_Map& m_form;
+};
+
+void Map_Show_Dialog(TDlg_Map_Error_List& dialog) {
+  int x, y, w, h;
+  Fl::screen_work_area(x, y, w, h);
+  dialog.position(x + (w - dialog.w()) / 2, y + (h - dialog.h()) / 2);
+  dialog.show();
+  while (dialog.shown()) Fl::wait();
+}
+
 // Escape does not close the window.
 void Map_Close_Window(Fl_Widget* window, void*) {
   if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
@@ -94,21 +118,31 @@ void TDlg_Map_Error_List::Fill(const TMap_Compiler::TLines& Lines, const std::st
   Text.text(All.c_str());
 }
 
+void TDlg_Map_Error_List::Fill_Report(const std::string& Title,
+                                      const TMap_Compiler::TLines& Lines) {
+  std::string All = Title + "\n";
+  for (const std::string& Line : Lines) All += Line + "\n";
+  Text.text(All.c_str());
+}
+
 void Show_Map_Error_List(const TMap_Compiler::TLines& Lines, const std::string& Title,
                          const std::string& Map_Path) {
   TDlg_Map_Error_List Dialog;
   Dialog.Fill(Lines, Title, Map_Path);
-  int X, Y, W, H;
-  Fl::screen_work_area(X, Y, W, H);
-  Dialog.position(X + (W - Dialog.w()) / 2, Y + (H - Dialog.h()) / 2);
-  Dialog.show();
-  while (Dialog.shown()) Fl::wait();
+  Map_Show_Dialog(Dialog);
+}
+
+void Show_Map_Loader_Report(const std::string& Title, const TMap_Compiler::TLines& Lines) {
+  TDlg_Map_Error_List Dialog;
+  Dialog.Fill_Report(Title, Lines);
+  Map_Show_Dialog(Dialog);
 }
 
 TFrm_Map::TFrm_Map(const std::string& Program_Folder)
     : Fl_Double_Window(610, 705, "Orvandel - Map Compiler"),
       OpenDialog1(Map_Pick_File),
       Error_List(Show_Map_Error_List),
+      Loader_Errors(Show_Map_Loader_Report),
       pnt_map(4, 4, 600, 600, *this),
       lbl_status(4, 612, 601, 29),
       Label1(8, 656, 55, 13, "Game Type"),
@@ -127,6 +161,7 @@ TFrm_Map::TFrm_Map(const std::string& Program_Folder)
                     this);
   size_range(w(), h(), w(), h());
 
+  Install_Host(std::make_unique<TMap_Window_Host>(*this));
   m_compiler = std::make_unique<TMap_Compiler>(Program_Folder);
   m_compiler->Show_Status = [this](const std::string& Text) { m_Set_Status(Text); };
   m_compiler->Show_Errors = [this](const TMap_Compiler::TLines& Lines, const std::string& Title,
@@ -140,7 +175,10 @@ TFrm_Map::TFrm_Map(const std::string& Program_Folder)
   m_Fill_Game_Types();
 }
 
-TFrm_Map::~TFrm_Map() = default;
+TFrm_Map::~TFrm_Map() {
+  m_compiler.reset();
+  Install_Host(nullptr);
+}
 
 void TFrm_Map::show() {
   if (!shown()) {

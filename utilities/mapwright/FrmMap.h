@@ -42,6 +42,8 @@ class TDlg_Map_Error_List : public Fl_Double_Window {
   void btn_CloseClick();
   void Fill(const TMap_Compiler::TLines& Lines, const std::string& Title,
             const std::string& Map_Path);
+  // The lines under the title alone (a loader's report).
+  void Fill_Report(const std::string& Title, const TMap_Compiler::TLines& Lines);
 
   Fl_Text_Buffer Text;
   Fl_Text_Display memo;
@@ -70,6 +72,9 @@ class TFrm_Map : public Fl_Double_Window {
 
   TOpen_Dialog OpenDialog1;
   TError_List Error_List;
+  // Shows what a failing game data loader reports (title and lines); the
+  // window's own host sends the loaders' reports here while it is open.
+  std::function<void(const std::string& Title, const TMap_Compiler::TLines& Lines)> Loader_Errors;
 
   TMap_Paint_Box pnt_map;
   Fl_Box lbl_status;
@@ -92,3 +97,5 @@ class TFrm_Map : public Fl_Double_Window {
 // Shows the lines in a new error list window and waits until it is closed.
 void Show_Map_Error_List(const TMap_Compiler::TLines& Lines, const std::string& Title,
                          const std::string& Map_Path);
+// Shows a loader's report in a new error list window and waits until it is closed.
+void Show_Map_Loader_Report(const std::string& Title, const TMap_Compiler::TLines& Lines);
