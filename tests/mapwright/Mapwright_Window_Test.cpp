@@ -72,6 +72,17 @@ void Maybe_Write_Reference(const unsigned char* Pixels) {
   std::ofstream(Reference, std::ios::binary).write(reinterpret_cast<char*>(Packed.data()), Size);
 }
 
+// Saves a picture of the whole window when MAPWRIGHT_SCREENSHOT names a .ppm file.
+void Save_Screenshot(TFrm_Map& Form) {
+  const char* Name = std::getenv("MAPWRIGHT_SCREENSHOT");
+  if (!Name) return;
+  Form.make_current();
+  const std::unique_ptr<unsigned char[]> Pixels(fl_read_image(nullptr, 0, 0, Form.w(), Form.h()));
+  std::ofstream Out(Name, std::ios::binary);
+  Out << "P6\n" << Form.w() << " " << Form.h() << "\n255\n";
+  Out.write(reinterpret_cast<const char*>(Pixels.get()), std::streamsize(Form.w()) * Form.h() * 3);
+}
+
 class Mapwright_Window : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -139,6 +150,7 @@ TEST_F(Mapwright_Window, CompilesTheSampleMapThroughItsButton) {
     return Pixels && Pixels[3 * At] == 255 && Pixels[3 * At + 2] == 255;
   }));
   Maybe_Write_Reference(Pixels.get());
+  Save_Screenshot(*Form);
   const std::vector<unsigned char> Expected = Read_Reference();
   ASSERT_FALSE(Expected.empty()) << "reference picture " << Reference;
   int Different = 0;
