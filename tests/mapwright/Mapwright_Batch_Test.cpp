@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -291,6 +294,26 @@ TEST(Mapwright_Command_Line, HostileMapsEndInAReport) {
   EXPECT_TRUE(result.Exit_Code == 0 || result.Exit_Code == 1);
   EXPECT_FALSE(result.Lines.empty());
   fs::remove(Mapwright_Run::Program_Folder() / "junk.map");
+}
+
+}  // namespace
+
+namespace {
+
+// The sample maps are the generator's output, byte for byte.
+TEST(Mapwright_Sample_Maps, AreWhatTheGeneratorWrites) {
+  const fs::path folder = Mapwright_Run::Work_Folder() / "generated";
+  const std::string command = "python3 '" OVX_SOURCE_DIR "/tools/make_sample_maps.py' '" +
+                              folder.string() + "' >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) GTEST_SKIP() << "python3 is not available";
+  for (const char* name : {"Sample_Small.txt", "Sample_Galaxy.txt"}) {
+    SCOPED_TRACE(name);
+    const auto bytes = [](const fs::path& path) {
+      std::ifstream in(path, std::ios::binary);
+      return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(bytes(folder / name), bytes(fs::path(OVX_SOURCE_DIR) / "content" / "maps" / name));
+  }
 }
 
 }  // namespace

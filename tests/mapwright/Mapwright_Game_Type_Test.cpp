@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "mapwright/Mapwright_Run.h"
+#include "utilities/mapwright/Map_Compiler.h"
 
 namespace {
 
@@ -89,6 +90,15 @@ TEST_F(Mapwright_Own_Root, AGameTypeNotListedLeavesTheRootData) {
   EXPECT_EQ(result.Lines,
             std::vector<std::string>{"Compiled map written: " +
                                      (Program().parent_path() / "solo.map").string()});
+}
+
+// Two folders of one display name give one entry; without the default game
+// type the first name is preselected.
+TEST_F(Mapwright_Own_Root, TheGameTypeListNamesEachTypeOnce) {
+  Write_Game_Type(m_root / "gametypes" / "third", "Alpine");
+  TMap_Compiler Compiler(Program().parent_path().string() + "\\");
+  EXPECT_EQ(Compiler.Get_Combo_Names(), (std::vector<std::string>{"Alpine", "Twin"}));
+  EXPECT_EQ(Compiler.Get_Default_Combo_Index(), 0);
 }
 
 // Without a writable program folder the compiled map and the result go to
