@@ -123,6 +123,13 @@ std::vector<TCase> Reader_Cases() {
       {"a record without a name",
        With("Map X", "0", Without("Name")),
        {"Could not find the field \"Name\" in record 1.", "Map X must lie between 1 and 67."}},
+      {"a later record without a name",
+       [] {
+         TMap map = Good_Map();
+         std::erase(map[1], std::string("Name := Beta"));
+         return map;
+       }(),
+       {"Could not find the field \"Name\" in record 2."}},
       {"no backgrounds", With("Number Of Backgrounds", "0", Without("Background 1 Picture")), {}},
       {"a background value above 255",
        With("Background 1 Value 2", "256"),

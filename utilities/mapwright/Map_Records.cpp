@@ -76,6 +76,8 @@ void TMap_System_Data_File_Loader::Read_Record(int record_number) {
   Map_System_Count = record_number;
   TMap_System& system = *slot;
 
+  // Until its name is read, a record's messages name it by its number.
+  Set_Record_Name(std::string());
   system.Name = m_Text(Map_Text(16));
   Set_Record_Name(system.Name);
   system.Type_Text = m_Text(Map_Text(17));
