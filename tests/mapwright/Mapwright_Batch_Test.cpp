@@ -143,6 +143,14 @@ std::vector<TCase> Reader_Cases() {
        {"Invalid value \"65535\" for the field Number Of Objects in record \"Alpha\".",
         "A system may list at most 255 of these."}},
       {"an object count that is not a number", With("Number Of Objects", "many"), {}},
+      {"too many abilities of an object",
+       With("Object 1 Number Of Abilities", "256"),
+       {"Invalid value \"256\" for the field Object 1 Number Of Abilities in record \"Alpha\".",
+        "A system may list at most 255 of these."}},
+      {"too many abilities of a system",
+       With("Number Of Abilities", "65535"),
+       {"Invalid value \"65535\" for the field Number Of Abilities in record \"Alpha\".",
+        "A system may list at most 255 of these."}},
       {"a nebula name count of 0 reads no nebula keys", Without("Nebula Text"), {}},
       {"a nebula name without its special values",
        With("Number Of Nebula Names", "1"),
@@ -287,11 +295,13 @@ TEST(Mapwright_Command_Line, OnlyTheExtensionChanges) {
 // Hostile maps end in a report: huge counts, a flood of records, binary junk.
 TEST(Mapwright_Command_Line, HostileMapsEndInAReport) {
   TMap flood;
-  for (int i = 0; i < 200; ++i) flood.push_back({"Number Of Objects := 255"});
+  for (int i = 0; i < 5000; ++i) flood.push_back({"Number Of Objects := 255"});
   const fs::path path = Mapwright_Run::Write_Map("flood.txt", flood);
   Mapwright_Run::TResult result = Mapwright_Run::Run(path.string());
   EXPECT_EQ(result.Exit_Code, 1);
-  ASSERT_GE(result.Lines.size(), 5u);
+  // Reading stops once the report holds its first thousand problems.
+  ASSERT_GE(result.Lines.size(), 4u + 1000u);
+  EXPECT_LT(result.Lines.size(), 4u + 1100u);
   EXPECT_EQ(std::vector<std::string>(result.Lines.begin(), result.Lines.begin() + 4), Header(path));
 
   const fs::path junk = Mapwright_Run::Work_Folder() / "junk.txt";

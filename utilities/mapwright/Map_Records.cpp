@@ -50,6 +50,10 @@ void Free_Map_Records() {
   Map_System_Count = 0;
 }
 
+bool TMap_System_Data_File_Loader::m_Error_Limit_Reached() const {
+  return Get_Error_List().size() >= Map_Error_Limit;
+}
+
 std::string TMap_System_Data_File_Loader::m_Text(const std::string& key) {
   std::string value;
   Get_Field(key, value, true);
@@ -75,6 +79,9 @@ void TMap_System_Data_File_Loader::Read_Record(int record_number) {
   slot = std::make_unique<TMap_System>();
   Map_System_Count = record_number;
   TMap_System& system = *slot;
+  // A map this broken is not compiled anyway: the records after the first
+  // errors are left unread, so a small hostile file cannot make a huge report.
+  if (m_Error_Limit_Reached()) return;
 
   // Until its name is read, a record's messages name it by its number.
   Set_Record_Name(std::string());
@@ -91,7 +98,7 @@ void TMap_System_Data_File_Loader::Read_Record(int record_number) {
   system.Real_1 = m_Single(Map_Text(36));
   system.Real_2 = m_Single(Map_Text(37));
   m_Read_Special_Group(system);
-  system.Abilities.Read_From_Record(0, 0, true, Get_Field_Callbacks());
+  m_Read_Abilities(system.Abilities, 0, 0);
   m_Read_Objects(system);
 }
 
@@ -172,7 +179,7 @@ void TMap_System_Data_File_Loader::m_Read_Objects(TMap_System& system) {
   system.Object_Count = m_Read_Count(Map_Text(47));
   system.Objects.clear();
   system.Objects.resize(static_cast<std::size_t>(system.Object_Count) + 1);
-  for (std::int32_t i = 1; i <= system.Object_Count; ++i) {
+  for (std::int32_t i = 1; i <= system.Object_Count && !m_Error_Limit_Reached(); ++i) {
     auto object = std::make_unique<TMap_Space_Object>();
     object->Number = i;
     TMap_Space_Object& read = *object;
@@ -199,7 +206,25 @@ void TMap_System_Data_File_Loader::m_Read_Object(TMap_Space_Object& object) {
     if (const TStellar_Object_Type* candidate = Get_Stellar_Object_Type(n))
       if (Map_Same_Text(type, candidate->Name)) object.Stellar_Type = n;
   if (object.Stellar_Type == 0) Add_Invalid_Value_Error(type, type_key);
-  object.Abilities.Read_From_Record(2, i, true, Get_Field_Callbacks());
+  m_Read_Abilities(object.Abilities, 2, i);
+}
+
+void TMap_System_Data_File_Loader::m_Read_Abilities(TAbilities_Inherent& abilities, int mode,
+                                                    std::int32_t number) {
+  // The count key of the list, as the ability reader words it.
+  const std::string& bare = Main_Strings_Text(Sec::Abilities_Inherent, mode == 0 ? 1 : 30);
+  const std::string key =
+      mode == 0 ? bare
+                : Replace_Placeholder(bare, Main_Strings_Text(Sec::Abilities_Inherent, 22),
+                                      Int_To_Text(number));
+  std::string value;
+  if (Get_Field(key, value, false) && Value_To_Word(value) > Map_List_Cap) {
+    Add_Invalid_Value_Error(value, key);
+    Add_Error_Line(
+        Replace_Placeholder(Map_Text(48), Map_Value_Placeholder(), Int_To_Text(Map_List_Cap)));
+    return;
+  }
+  abilities.Read_From_Record(mode, number, true, Get_Field_Callbacks());
 }
 
 void TMap_System_Data_File_Loader::m_Read_Kind_Values(TMap_Space_Object& object) {

@@ -4,6 +4,7 @@
 // objects) and the loader that reads a text map into them. Every key, kind
 // name and message is an entry of the string table's MapEditor section.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,7 +29,12 @@ inline constexpr std::int32_t Map_X_Maximum = 67;
 inline constexpr std::int32_t Map_Y_Maximum = 49;
 // The most backgrounds, nebula names and objects one system may list: a
 // larger count is reported and nothing is read for it.
+// A count of abilities above it is reported the same way (no more are
+// saved with a system or object either).
 inline constexpr std::int32_t Map_List_Cap = 255;
+// Once the loader holds this many error lines, no further objects or records
+// are read (the map will not be compiled anyway).
+inline constexpr std::size_t Map_Error_Limit = 1000;
 
 class TMap_Space_Object {
  public:
@@ -98,6 +104,10 @@ class TMap_System_Data_File_Loader : public TData_File_Loader {
   void m_Read_Objects(TMap_System& system);
   void m_Read_Object(TMap_Space_Object& object);
   void m_Read_Kind_Values(TMap_Space_Object& object);
+  // The ability list of the key mode (0: the system's, 2: object number's),
+  // left empty after a report when its count passes the cap.
+  void m_Read_Abilities(TAbilities_Inherent& abilities, int mode, std::int32_t number);
+  bool m_Error_Limit_Reached() const;
   // A count key's value, or 0 (after a report) when it passes the cap.
   std::int32_t m_Read_Count(const std::string& key);
   // A location text "x<separator>y" of a sector inside the system area; 0,
