@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <sys/wait.h>
@@ -18,14 +19,19 @@ inline std::filesystem::path Program_Folder() {
   return std::filesystem::path(OVX_RUN_DIR) / "utilities" / "mapwright";
 }
 
+// A folder of the test program's own, removed when the program ends.
 inline std::filesystem::path Work_Folder() {
-  static const std::filesystem::path folder = [] {
-    const auto path =
+  struct TFolder {
+    std::filesystem::path Path =
         std::filesystem::temp_directory_path() / ("mapwright_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(path);
-    return path;
-  }();
-  return folder;
+    TFolder() { std::filesystem::create_directories(Path); }
+    ~TFolder() {
+      std::error_code error;
+      std::filesystem::remove_all(Path, error);
+    }
+  };
+  static const TFolder folder;
+  return folder.Path;
 }
 
 // Writes a text map in the data-file frame (CR LF lines) from its records.
