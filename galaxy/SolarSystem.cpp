@@ -228,6 +228,10 @@ void TSystem::Add_Warp_Link(std::int32_t warp_point_id, std::int32_t destination
   ++Links_Stamp;
 }
 
+void TSystem::Add_Stellar_Background(const TStellar_Background_Rec& record) {
+  if (m_backgrounds.size() < Background_Maximum) m_backgrounds.push_back(record);
+}
+
 void TSystem::Add_Stellar_Background(const std::string& picture_name) {
   if (m_backgrounds.size() >= Background_Maximum) return;
   std::array<bool, Background_Position_Count + 1> taken{};

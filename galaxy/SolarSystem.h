@@ -157,6 +157,8 @@ class TSystem {
 
   // Adds a record at a free position (random among them) with random values.
   void Add_Stellar_Background(const std::string& picture_name);
+  // Adds the record as it is (a map compiler's stated background).
+  void Add_Stellar_Background(const TStellar_Background_Rec& record);
   std::int32_t Get_Background_Count() const {
     return static_cast<std::int32_t>(m_backgrounds.size());
   }

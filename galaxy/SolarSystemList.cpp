@@ -44,6 +44,11 @@ bool TSystem_List::Set_Count(int n) {
   return Assign_System_Names();
 }
 
+void TSystem_List::Create_Systems(int n) {
+  Clear();
+  m_create_systems(n);
+}
+
 void TSystem_List::Cut_Back(int n) {
   if (n < Get_Count()) m_systems.resize(static_cast<std::size_t>(std::max(n, 0)));
 }

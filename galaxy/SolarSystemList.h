@@ -50,6 +50,8 @@ class TSystem_List {
   // Clear, then n new systems with ids 1..n, named as Assign_System_Names
   // does; answers its result.
   bool Set_Count(int n);
+  // Clear, then n new unnamed systems with ids 1..n (a compiled map's).
+  void Create_Systems(int n);
   // Frees the systems above n; nothing when n is not below the count.
   void Cut_Back(int n);
   // Gives systems 1.. each a name not yet taken from the system names file,

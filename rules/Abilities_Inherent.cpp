@@ -47,16 +47,20 @@ class TAbilities_Inherent::TKeys {
  public:
   TKeys(int key_mode, std::int32_t group) {
     for (int field = 1; field <= Field_Count; ++field) {
-      // Mode 1 entries follow the mode 0 ones: count 1 -> 15, fields 3..8 -> 16..21.
-      const int entry = key_mode == 0 ? field : (field == 1 ? 15 : field + 13);
+      // Mode 1 entries follow the mode 0 ones: count 1 -> 15, fields 3..8 -> 16..21;
+      // the object-numbered mode 2 ones come after the list's messages:
+      // count 1 -> 30, fields 3..8 -> 31..36.
+      const int entry = key_mode == 0   ? field
+                        : key_mode == 1 ? (field == 1 ? 15 : field + 13)
+                                        : (field == 1 ? 30 : field + 28);
       // The texts: the field's key, the ability's placeholder, the group's.
       std::vector<int> texts = {entry, 2};
-      if (key_mode == 1) texts.push_back(22);
+      if (key_mode != 0) texts.push_back(22);
       m_fields[static_cast<std::size_t>(field)].emplace(
           Sec::Abilities_Inherent, std::move(texts),
           [key_mode, group](int n, const std::vector<std::string>& text) {
             std::string key = text[0];
-            if (key_mode == 1) key = Replace_Placeholder(key, text[2], Int_To_Text(group));
+            if (key_mode != 0) key = Replace_Placeholder(key, text[2], Int_To_Text(group));
             return n > 0 ? Replace_Placeholder(key, text[1], Int_To_Text(n)) : key;
           });
     }
@@ -76,9 +80,9 @@ class TAbilities_Inherent::TKeys {
 };
 
 TAbilities_Inherent::TKeys& TAbilities_Inherent::TKeys::Of(int key_mode, std::int32_t group) {
-  // Modes other than 0 and 1 take the mode 1 entries without a group.
+  // Modes other than 0 and 1 take the object-numbered keys of mode 2.
   const int mode = key_mode == 0 || key_mode == 1 ? key_mode : 2;
-  const std::int32_t key_group = mode == 1 ? group : 0;
+  const std::int32_t key_group = mode == 0 ? 0 : group;
   thread_local std::map<std::pair<int, std::int32_t>, TKeys> made;
   const auto found = made.find({mode, key_group});
   if (found != made.end()) return found->second;

@@ -61,7 +61,8 @@ class TAbilities_Inherent : public TAbilities_Base {
   std::int32_t Get_Checksum() const;
   std::string Get_Abilities_Text(std::int32_t n) const;
 
-  // Key mode 0: the plain keys; mode 1: the keys of one numbered group.
+  // Key mode 0: the plain keys; mode 1: the keys of one numbered group;
+  // mode 2: the keys of object number group (a text map's objects).
   // A record may hold more abilities than a saved list counts (see
   // Save_To_Stream).
   void Read_From_Record(int key_mode, std::int32_t group, bool report_missing,

@@ -6,7 +6,7 @@ const TMain_Strings_Section Main_Strings_Sections[Main_Strings_Section_Count + 1
     {"Datafile_Base_Loader", 8},  // 2
     {"Datafile_Base_Parser", 6},  // 3
     {"Abilities_Const", 262},  // 4
-    {"Abilities_Inherent", 29},  // 5
+    {"Abilities_Inherent", 36},  // 5
     {"AI_Datafile_General", 20},  // 6
     {"AI_Datafile_Ministers", 4},  // 7
     {"Ai_Minis", 6},  // 8

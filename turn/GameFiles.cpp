@@ -21,6 +21,7 @@
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "platform/Game_Files.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "turn/GameOptions.h"
 
@@ -107,14 +108,27 @@ bool Write_Framed_Game_File(const std::string& file_name, const TGame_File_Kind&
   return Write_Frame(file_name, kind, quiet, content, Compressed());
 }
 
-bool Read_Framed_Game_File(const std::string& file_name, const TGame_File_Kind& kind, bool quiet,
-                           const std::function<bool(TReader&)>& content) {
+namespace {
+
+// Whether the file opens with a zlib stream header. A plain game file opens
+// with its cipher selector (1..10 in four bytes), which never passes the
+// header's check.
+bool Holds_Zlib_Stream(const std::string& file_name) {
+  Game_Files::TFile_Reader file(Game_Files::Real_Path(file_name));
+  unsigned char head[2] = {};
+  if (!file.Is_Open() || file.Read(head, sizeof head) != static_cast<std::int64_t>(sizeof head))
+    return false;
+  return (head[0] & 0x0F) == 8 && (head[0] >> 4) <= 7 && (head[0] << 8 | head[1]) % 31 == 0;
+}
+
+bool Read_Frame(const std::string& file_name, const TGame_File_Kind& kind, bool quiet,
+                const std::function<bool(TReader&)>& content, bool compressed) {
   if (file_name.empty()) return false;
   bool loaded = false;
   try {
     TMemoryStream stream;
     TReader reader(stream, Stream_Buffer);
-    if (Read_Stream_From_File(file_name, stream, reader, Compressed())) {
+    if (Read_Stream_From_File(file_name, stream, reader, compressed)) {
       Begin_Encrypted_Read(reader, true);
       const TFile_Version_Read version(reader);
       loaded = content(reader);
@@ -125,6 +139,13 @@ bool Read_Framed_Game_File(const std::string& file_name, const TGame_File_Kind& 
   Scrambling_On = false;
   if (!loaded) Tell_Failure(quiet, kind.Read_Title, kind.Read_Text, file_name);
   return loaded;
+}
+
+}  // namespace
+
+bool Read_Framed_Game_File(const std::string& file_name, const TGame_File_Kind& kind, bool quiet,
+                           const std::function<bool(TReader&)>& content) {
+  return Read_Frame(file_name, kind, quiet, content, Compressed());
 }
 
 bool Save_Map(const std::string& file_name, bool quiet) {
@@ -140,7 +161,9 @@ bool Save_Map_File(const std::string& file_name, bool silent) {
 
 bool Load_Map(const std::string& file_name, bool quiet) {
   if (file_name.empty() || !Map_Exists()) return false;
-  return Read_Framed_Game_File(file_name, Map_File, quiet, Read_Map);
+  // A compiled map is always packed, whatever the switch says: the map's own
+  // bytes tell.
+  return Read_Frame(file_name, Map_File, quiet, Read_Map, Holds_Zlib_Stream(file_name));
 }
 
 bool Save_Game_Setup(const std::string& file_name, bool quiet) {

@@ -41,8 +41,9 @@ bool Save_Map(const std::string& file_name, bool quiet);
 bool Load_Map(const std::string& file_name, bool quiet);
 // The compiled map as the map compiler writes it: in the layout of version
 // Compiled_Map_Version, under the lower-cased file name and always
-// compressed, whatever the compress switch says. The game reads it with
-// Load_Map while its compress switch is on.
+// compressed, whatever the compress switch says. Load_Map tells a packed
+// map from a plain one by its first bytes, so it reads both with the switch
+// on or off.
 inline constexpr char Compiled_Map_Version[] = "1.71";
 bool Save_Map_File(const std::string& file_name, bool silent);
 

@@ -177,14 +177,15 @@ TEST_F(Game_Files, MissingDamagedAndUnwritableFilesFailWithTheKindsMessage) {
     ASSERT_EQ(Reports().size(), 2u);
     EXPECT_EQ(Reports()[1], Text(4) + ": " + Text(kind.Read_Text) + missing + "\".");
 
-    // Cut short, and whole but read under the other compress switch.
+    // Cut short, and whole but read under the other compress switch (a map
+    // is told packed or plain by its bytes, so it loads all the same).
     Game_Settings->Compress_Saved_Files = false;
     ASSERT_TRUE(kind.Save(Path("whole"), true));
     const TBytes whole = File_Bytes(Path("whole"));
     Write_Bytes(Path("cut"), TBytes(whole.begin(), whole.end() - 3));
     EXPECT_FALSE(kind.Load(Path("cut"), true));
     Game_Settings->Compress_Saved_Files = true;
-    EXPECT_FALSE(kind.Load(Path("whole"), true));
+    EXPECT_EQ(kind.Load(Path("whole"), true), std::string(kind.Name) == "map");
     EXPECT_EQ(Reports().size(), 2u);
   }
 }
@@ -221,9 +222,9 @@ TEST_F(Game_Files, AMapHoldsNoShipsOrUnitGroups) {
 }
 
 // The map compiler's maps: the version "1.71" and its layout (planets
-// without the changed flag), always compressed; the game reads them only
-// while its compress switch is on.
-TEST_F(Game_Files, ACompiledMapOfVersion171LoadsWhileCompressionIsOn) {
+// without the changed flag), always compressed; the game reads them with
+// its compress switch on or off, telling a packed map by its bytes.
+TEST_F(Game_Files, ACompiledMapOfVersion171LoadsWithCompressionOnOrOff) {
   Space_Object_List->Clear_Changed_Flags();
   const TBytes map = Map_Bytes();
   const TBytes old_layout = [] {
@@ -247,7 +248,8 @@ TEST_F(Game_Files, ACompiledMapOfVersion171LoadsWhileCompressionIsOn) {
     Scrambling_On = false;
   }
   Game_Settings->Compress_Saved_Files = false;
-  EXPECT_FALSE(Load_Map(path, true)) << "a compressed map with the switch off";
+  ASSERT_TRUE(Load_Map(path, false)) << "a compressed map with the switch off";
+  EXPECT_EQ(Map_Bytes(), map);
   Game_Settings->Compress_Saved_Files = true;
   ASSERT_TRUE(Load_Map(path, false));
   EXPECT_EQ(Map_Bytes(), map);

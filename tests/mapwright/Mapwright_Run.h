@@ -1,0 +1,78 @@
+#pragma once
+
+// Runs the real Mapwright program of the run folder on a text map and reads
+// back its result file: the helpers the command-line tests share.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Mapwright_Run {
+
+inline std::filesystem::path Program_Folder() {
+  return std::filesystem::path(OVX_RUN_DIR) / "utilities" / "mapwright";
+}
+
+// A folder of the test program's own, removed when the program ends.
+inline std::filesystem::path Work_Folder() {
+  struct TFolder {
+    std::filesystem::path Path =
+        std::filesystem::temp_directory_path() / ("mapwright_test_" + std::to_string(::getpid()));
+    TFolder() { std::filesystem::create_directories(Path); }
+    ~TFolder() {
+      std::error_code error;
+      std::filesystem::remove_all(Path, error);
+    }
+  };
+  static const TFolder folder;
+  return folder.Path;
+}
+
+// Writes a text map in the data-file frame (CR LF lines) from its records.
+inline std::filesystem::path Write_Map(const std::string& name,
+                                       const std::vector<std::vector<std::string>>& records) {
+  std::string text = "// A test map.\r\n*BEGIN*\r\n\r\n\r\n";
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (i) text += "\r\n";
+    for (const std::string& line : records[i]) text += line + "\r\n";
+  }
+  text += "\r\n*END*\r\n\r\n";
+  const auto path = Work_Folder() / name;
+  std::ofstream(path, std::ios::binary) << text;
+  return path;
+}
+
+struct TResult {
+  int Exit_Code = -1;
+  std::vector<std::string> Lines;
+};
+
+inline std::vector<std::string> Read_Lines(const std::filesystem::path& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Runs "Mapwright map [game type]" (or with no argument at all for an empty
+// map) with its error output dropped.
+inline TResult Run(const std::string& map, const std::string& game_type = {},
+                   const std::filesystem::path& program = Program_Folder() / "Mapwright") {
+  std::filesystem::remove(program.parent_path() / "Mapwright_Result.txt");
+  std::string command = "'" + program.string() + "' '" + map + "'";
+  if (!game_type.empty()) command += " '" + game_type + "'";
+  command += " 2>/dev/null";
+  const int status = std::system(command.c_str());
+  TResult result;
+  result.Exit_Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  result.Lines = Read_Lines(program.parent_path() / "Mapwright_Result.txt");
+  return result;
+}
+
+}  // namespace Mapwright_Run
