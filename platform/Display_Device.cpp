@@ -236,6 +236,12 @@ HRESULT TDisplay_Device::AddAttachedSurface(int surface, int zbuffer) {
 void TDisplay_Device::ReleaseSurface(int surface) {
   if (!Valid_Surface(surface)) return;
   Enter("IDirectDrawSurface7::Release");
+  // A flipping primary takes its back buffers with it.
+  if (m_surfaces[surface - 1].Caps & DDSCAPS_FLIP) {
+    for (int back = surface + 1;
+         Valid_Surface(back) && (m_surfaces[back - 1].Caps & DDSCAPS_BACKBUFFER); ++back)
+      m_surfaces[back - 1] = TDisplay_Surface{};
+  }
   m_surfaces[surface - 1] = TDisplay_Surface{};
   while (!m_surfaces.empty() && !m_surfaces.back().Used) m_surfaces.pop_back();
 }

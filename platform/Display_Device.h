@@ -91,6 +91,7 @@ class TDisplay_Device {
   HRESULT CreateSurface(const DDSURFACEDESC2& desc, int& surface);
   HRESULT GetAttachedSurface(int surface, std::uint32_t caps, int& attached);
   HRESULT AddAttachedSurface(int surface, int zbuffer);
+  // Releasing a flipping primary releases its back buffers too.
   void ReleaseSurface(int surface);
   const TDisplay_Surface* Surface(int surface) const;
   int Live_Surface_Count() const;

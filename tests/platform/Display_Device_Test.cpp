@@ -82,7 +82,6 @@ TEST(Display_Device, Surface_Chain_Attach_And_Release) {
   EXPECT_EQ(s.device.CreateSurface(zd, bad), E_INVALIDARG);
   EXPECT_EQ(s.device.Live_Surface_Count(), 3);
   s.device.ReleaseSurface(z);
-  s.device.ReleaseSurface(s.back);
   s.device.ReleaseSurface(s.primary);
   EXPECT_EQ(s.device.Live_Surface_Count(), 0);
 }
