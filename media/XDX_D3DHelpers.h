@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <type_traits>
 
 #include "platform/Display_Types.h"
 
@@ -18,8 +19,9 @@ bool NotStillDrawing(HRESULT code);
 template <typename T>
 void InitDXStruct(T& record, std::uint32_t size) {
   static_assert(std::is_trivially_copyable_v<T> && sizeof(T) >= 4);
-  std::memset(&record, 0, sizeof(T));
-  std::memcpy(&record, &size, 4);
+  record = T{};
+  std::memset(static_cast<void*>(&record), 0, sizeof(T));
+  std::memcpy(static_cast<void*>(&record), &size, 4);
 }
 void InitSurfaceDesc(DDSURFACEDESC2& desc, std::uint32_t flags, std::uint32_t caps);
 void InitMaterial(D3DMATERIAL7& material, float r, float g, float b, float a);
