@@ -125,7 +125,7 @@ class TDisplay_SDL_Device : public TDisplay_Device {
     if (m_sdl_joystick) SDL_JoystickClose(m_sdl_joystick);
     SDL_GL_DeleteContext(m_context);
     SDL_DestroyWindow(m_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | (m_joystick_init ? SDL_INIT_JOYSTICK : 0));
+    if (m_joystick_init) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
   }
 
   bool Read_Frame(std::vector<std::uint32_t>& argb, int& width, int& height) override {
@@ -483,6 +483,13 @@ std::unique_ptr<TDisplay_Device> Make_SDL_Display_Device(int width, int height,
     failure = SDL_GetError();
     return nullptr;
   }
+  // SDL's video and its OpenGL library stay loaded until the process ends:
+  // unloading the driver leaves the driver's own blocks behind unreferenced.
+  static const bool gl_library_held = SDL_GL_LoadLibrary(nullptr) == 0;
+  if (!gl_library_held) {
+    failure = SDL_GetError();
+    return nullptr;
+  }
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
@@ -494,14 +501,12 @@ std::unique_ptr<TDisplay_Device> Make_SDL_Display_Device(int width, int height,
                        SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   if (!window) {
     failure = SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) {
     failure = SDL_GetError();
     SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
   return std::make_unique<TDisplay_SDL_Device>(window, context);
