@@ -172,6 +172,13 @@ bool Decode_Png(const std::string& bytes, TPng_Picture& picture, std::string& fa
     return false;
   }
   const std::size_t stride = static_cast<std::size_t>(picture.Width) * channels;
+  // Deflate packs at most about 1032 bytes into one: a picture larger than
+  // its data could hold is damaged, and is refused before it is unpacked.
+  if ((stride + 1) * picture.Height > packed.size() * 1032 + 64) {
+    failure = "damaged picture data";
+    picture = TPng_Picture{};
+    return false;
+  }
   uLongf size = static_cast<uLongf>((stride + 1) * picture.Height);
   std::string raw(size, '\0');
   if (uncompress(reinterpret_cast<Bytef*>(raw.data()), &size,
