@@ -70,9 +70,9 @@ struct Refusal_Case {
   int back_surfaces;
   bool windowed;
   std::vector<std::string> lines_after;  // engine log after the common part
-  const char* common_up_to;              // last line of the full-screen start before them
-  std::string message;                   // the raised text
-  const char* last_start_call;           // the device call after which teardown begins
+  const char* common_up_to;     // last line of the full-screen start before them; none: windowed
+  std::string message;          // the raised text
+  const char* last_start_call;  // the device call after which teardown begins; none: no calls
   std::vector<std::string> teardown;
 };
 
@@ -337,6 +337,7 @@ TEST(XDX_DirectX, A_Refused_Start_Step_Ends_In_Its_State_And_Tears_Down_What_Sta
     if (!c.before_loaded)
       f.device.Refuse(c.call, DDERR_OUTOFVIDEOMEMORY, c.occurrence, c.every_later);
     f.Clear_Log();
+    f.device.Clear_Calls();
     std::string raised;
     try {
       f.dx->StartAll();
@@ -349,7 +350,7 @@ TEST(XDX_DirectX, A_Refused_Start_Step_Ends_In_Its_State_And_Tears_Down_What_Sta
     EXPECT_FALSE(f.dx->Active());
     EXPECT_FALSE(light.Active());
     std::vector<std::string> expected;
-    if (c.windowed) {
+    if (!c.common_up_to) {
       expected = {"*** TXDirectX.StartAll - Start ***",
                   "  StartAll",
                   "  Start DirectDraw",
@@ -368,7 +369,11 @@ TEST(XDX_DirectX, A_Refused_Start_Step_Ends_In_Its_State_And_Tears_Down_What_Sta
     ASSERT_GE(lines.size(), expected.size());
     lines.resize(expected.size());
     EXPECT_EQ(lines, expected);
-    EXPECT_EQ(Calls_After(f.device, c.last_start_call), c.teardown);
+    if (c.last_start_call) {
+      EXPECT_EQ(Calls_After(f.device, c.last_start_call), c.teardown);
+    } else {
+      EXPECT_TRUE(f.device.Calls().empty());
+    }
     EXPECT_EQ(f.device.Live_Surface_Count(), 0);
     EXPECT_FALSE(f.device.Has_Device());
     EXPECT_FALSE(f.device.Display_Mode_Set());
