@@ -63,7 +63,7 @@ struct Td3dDeviceInfo {
   bool Hardware = false;
 };
 
-// One of the framework's five basic surfaces, as far as the start and stop
+// One of the framework's basic surfaces (primary, three back buffers), as far as the start and stop
 // use it: the device surface it holds and its size.
 class TXDirectDrawBasicSurface {
  public:
@@ -256,10 +256,6 @@ class TXDirectX {
   void Log(const std::string& text);
 
  private:
-  struct Start_Failure {
-    int State;
-    std::string Message;
-  };
   void Frame(const char* operation, bool start);
   void Fail_Start(int state, int kind, const std::string& text, HRESULT code);
   void Start_DirectDraw(bool exclusive);
@@ -303,7 +299,6 @@ class TXDirectX {
   int m_zbuffer = 0;
   D3DVIEWPORT7 m_viewport;
   D3DRECT m_output_rect, m_client_rect;
-  TXDirectDrawBasicSurface m_target_object;  // the fifth basic surface
   TXDirectDrawBasicSurface* m_render_target = &Back1;
   std::string m_last_error;
 };

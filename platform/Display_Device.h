@@ -145,7 +145,10 @@ class TDisplay_Device {
                 std::uint32_t stencil);
   HRESULT BeginScene();
   HRESULT EndScene();
-  // The last frame drawn (ARGB, rows from the top); false without a picture.
+  // Whether each frame is copied before it is shown, for Read_Frame (off at
+  // first: the copy costs a read-back per frame).
+  virtual void Keep_Frames(bool) {}
+  // The last frame shown (ARGB, rows from the top); false without a picture.
   virtual bool Read_Frame(std::vector<std::uint32_t>& argb, int& width, int& height);
 
   // ---- DirectInput ----

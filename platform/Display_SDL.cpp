@@ -169,8 +169,7 @@ class TDisplay_SDL_Device : public TDisplay_Device {
     SDL_SetWindowTitle(m_window, title.c_str());
   }
 
-  // Keep a copy of every frame before it is shown, for Read_Frame.
-  bool Capture_Frames = true;
+  void Keep_Frames(bool keep) override { m_keep_frames = keep; }
 
  protected:
   HRESULT Backend_Set_Display_Mode(std::uint32_t width, std::uint32_t height,
@@ -247,7 +246,7 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   }
 
   void Backend_Present() override {
-    if (Capture_Frames) Capture();
+    if (m_keep_frames) Capture();
     SDL_GL_SwapWindow(m_window);
   }
 
@@ -469,6 +468,7 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   SDL_GLContext m_context;
   SDL_Joystick* m_sdl_joystick = nullptr;
   bool m_joystick_init = false;
+  bool m_keep_frames = false;
   std::vector<GLuint> m_gl_textures;  // by texture id - 1
   std::vector<std::uint32_t> m_frame;
   int m_frame_width = 0, m_frame_height = 0;

@@ -27,6 +27,7 @@ struct Render_Test_Framework {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     device = Make_SDL_Display_Device(width, height, "Render test", failure);
     if (!device) return;
+    device->Keep_Frames(true);
     dx = std::make_unique<TXDirectX>(form, *device);
     dx->Program_Folder = std::filesystem::temp_directory_path().string();
     dx->DisableDirect3D = false;

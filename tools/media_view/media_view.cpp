@@ -123,6 +123,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "media_view: no display: %s\n", failure.c_str());
     return 1;
   }
+  device->Keep_Frames(!options.screenshot.empty());
   TXOwner_Form form;
   form.Name = "Frm_Main";
   TXDirect3DLight light(form, "WDirect3DLight1");
