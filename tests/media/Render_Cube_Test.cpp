@@ -101,6 +101,18 @@ class Render_Cube : public ::testing::Test {
   std::unique_ptr<TXDirect3DLight> light;
 };
 
+TEST_F(Render_Cube, Offscreen_Window_Offers_Its_Desktop_And_Starts_Windowed) {
+  TVideoModeInfo mode;
+  f->dx->GetCurrentVideoMode(mode);
+  EXPECT_TRUE(mode.Windowed);
+  EXPECT_GT(mode.Width, 0);
+  EXPECT_FALSE(f->dx->IsFullScreen());
+  EXPECT_EQ(f->dx->StartState(), 22);
+  EXPECT_EQ(f->dx->RenderTarget().Width(), static_cast<std::uint32_t>(Render_Width));
+  EXPECT_EQ(f->dx->Viewport().dwHeight, static_cast<std::uint32_t>(Render_Height));
+  EXPECT_GE(f->dx->GetVideoModesCount(), 1);
+}
+
 TEST_F(Render_Cube, Turned_Cube_Matches_Its_Reference) {
   Draw_Lit_Cube(*f, Cube_Placed(0.6f, 0.45f), true);
   const TPng_Picture frame = f->Frame();
