@@ -78,6 +78,25 @@ function(ovx_add_layer name)
   endforeach()
 endfunction()
 
+# ovx_check_no_includes(DIRS <folders...> FORBIDDEN <folders...>)
+# Stops the configuration when a source of the given folders includes a
+# header of a forbidden (higher) folder.
+function(ovx_check_no_includes)
+  cmake_parse_arguments(A "" "" "DIRS;FORBIDDEN" ${ARGN})
+  set(pattern "#include[ \t]*\"(")
+  list(JOIN A_FORBIDDEN "|" forbidden)
+  string(APPEND pattern "${forbidden})/")
+  foreach(dir ${A_DIRS})
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
+    foreach(src ${found})
+      file(STRINGS ${src} hits REGEX "${pattern}")
+      if(hits)
+        message(FATAL_ERROR "${src} includes a higher layer: ${hits}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
+
 # ovx_add_test_folder(<folder> LABEL <label> LIBS <libs...>)
 # One GoogleTest program from every .cpp of tests/<folder>/, compiled in four
 # unity units (the test files share GoogleTest's and the fixtures' large

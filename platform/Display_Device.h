@@ -1,0 +1,231 @@
+// The display device: one object that answers the DirectDraw, Direct3D and
+// DirectInput calls of the framework in their DirectX 7 shape. This class
+// keeps the device's whole state and is itself the null backend (no window,
+// nothing drawn); the recording and the SDL/OpenGL backends derive from it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Display_Types.h"
+
+struct TDisplay_Driver_Record {
+  bool Has_GUID = false;  // false for the primary display driver
+  TDisplay_GUID GUID{};
+  std::string Description;
+  std::string Name;
+};
+
+struct TDisplay_Device_Record {
+  TDisplay_GUID GUID{};
+  std::string Description;
+  std::string Name;
+  D3DDEVICEDESC7 Desc;
+};
+
+// What the window system told the application since the last poll.
+enum class TDisplay_App_Event { Focus_Gained, Focus_Lost, Minimised, Restored, Quit };
+
+enum class TDisplay_Input_Kind { Mouse = 0, Keyboard = 1, Joystick = 2 };
+
+struct TDisplay_Mouse_State {
+  std::int32_t lX = 0, lY = 0, lZ = 0;
+  std::array<std::uint8_t, 4> rgbButtons{};
+};
+
+struct TDisplay_Joystick_State {
+  std::int32_t lX = 0, lY = 0, lZ = 0;
+  std::array<std::uint8_t, 32> rgbButtons{};
+};
+
+// One surface the device made: its size and what it was made as.
+struct TDisplay_Surface {
+  bool Used = false;
+  std::uint32_t Caps = 0;
+  std::uint32_t Width = 0, Height = 0;
+  int Attached_Z = 0;  // id of the attached z-buffer, 0 for none
+};
+
+struct TDisplay_Texture {
+  bool Used = false;
+  std::uint32_t Width = 0, Height = 0;
+  std::vector<std::uint32_t> Pixels;  // ARGB, rows from the top
+};
+
+class TDisplay_Device {
+ public:
+  static constexpr int Max_Lights = 8;
+
+  TDisplay_Device();
+  virtual ~TDisplay_Device();
+  TDisplay_Device(const TDisplay_Device&) = delete;
+  TDisplay_Device& operator=(const TDisplay_Device&) = delete;
+
+  // ---- What the device offers (tests change these before the start) ----
+  DDCAPS Hardware_Caps;
+  DDCAPS Emulation_Caps;
+  TDisplay_Device_Record Device_Info;
+  DDSURFACEDESC2 Desktop_Mode;
+  std::vector<DDSURFACEDESC2> Full_Screen_Modes;
+  std::vector<DDPIXELFORMAT> ZBuffer_Formats;
+  std::vector<DDPIXELFORMAT> Texture_Formats;
+  // The client area of the application's window.
+  std::uint32_t Client_Width = 1024, Client_Height = 768;
+
+  // ---- DirectDraw ----
+  std::vector<TDisplay_Driver_Record> DirectDrawEnumerateEx(std::uint32_t flags);
+  HRESULT DirectDrawCreateEx(const TDisplay_GUID* guid);
+  void ReleaseDirectDraw();
+  bool Has_DirectDraw() const { return m_directdraw; }
+  HRESULT GetCaps(DDCAPS& hardware, DDCAPS& emulation);
+  HRESULT SetCooperativeLevel(std::uint32_t flags);
+  std::uint32_t Cooperative_Level() const { return m_coop_level; }
+  HRESULT GetDisplayMode(DDSURFACEDESC2& mode);
+  HRESULT EnumDisplayModes(std::vector<DDSURFACEDESC2>& modes);
+  HRESULT SetDisplayMode(std::uint32_t width, std::uint32_t height, std::uint32_t bits);
+  HRESULT RestoreDisplayMode();
+  bool Display_Mode_Set() const { return m_mode_set; }
+  HRESULT CreateSurface(const DDSURFACEDESC2& desc, int& surface);
+  HRESULT GetAttachedSurface(int surface, std::uint32_t caps, int& attached);
+  HRESULT AddAttachedSurface(int surface, int zbuffer);
+  // Releasing a flipping primary releases its back buffers too.
+  void ReleaseSurface(int surface);
+  const TDisplay_Surface* Surface(int surface) const;
+  int Live_Surface_Count() const;
+  HRESULT RestoreAllSurfaces();
+  // True while the surfaces have lost their memory (until RestoreAllSurfaces).
+  bool Surfaces_Lost() const { return m_surfaces_lost; }
+  HRESULT Flip();
+  HRESULT Blt(int destination, int source);
+
+  // ---- Direct3D ----
+  HRESULT QueryDirect3D();
+  void ReleaseDirect3D() { m_direct3d = false; }
+  bool Has_Direct3D() const { return m_direct3d; }
+  HRESULT EnumDevices(std::vector<TDisplay_Device_Record>& devices);
+  HRESULT EnumZBufferFormats(const TDisplay_GUID& device, std::vector<DDPIXELFORMAT>& formats);
+  HRESULT EnumTextureFormats(std::vector<DDPIXELFORMAT>& formats);
+  HRESULT CreateDevice(const TDisplay_GUID& device, int render_target);
+  void ReleaseDevice();
+  bool Has_Device() const { return m_device; }
+
+  HRESULT SetViewport(const D3DVIEWPORT7& viewport);
+  const D3DVIEWPORT7& Viewport() const { return m_viewport; }
+  HRESULT SetRenderState(D3DRENDERSTATETYPE state, std::uint32_t value);
+  std::uint32_t GetRenderState(D3DRENDERSTATETYPE state) const;
+  HRESULT SetTransform(D3DTRANSFORMSTATETYPE kind, const D3DMATRIX& matrix);
+  const D3DMATRIX& GetTransform(D3DTRANSFORMSTATETYPE kind) const;
+  HRESULT SetMaterial(const D3DMATERIAL7& material);
+  const D3DMATERIAL7& GetMaterial() const { return m_material; }
+  HRESULT SetLight(int index, const D3DLIGHT7& light);
+  HRESULT LightEnable(int index, bool on);
+  const D3DLIGHT7& GetLight(int index) const;
+  bool GetLightEnable(int index) const;
+  // Textures: ids from 1; 0 is no texture.
+  HRESULT CreateTexture(std::uint32_t width, std::uint32_t height,
+                        const std::vector<std::uint32_t>& argb, int& texture);
+  void ReleaseTexture(int texture);
+  HRESULT SetTexture(int stage, int texture);
+  int GetTexture() const { return m_texture; }
+  HRESULT SetTextureStageState(int stage, D3DTEXTURESTAGESTATETYPE state, std::uint32_t value);
+  std::uint32_t GetTextureStageState(D3DTEXTURESTAGESTATETYPE state) const;
+  HRESULT DrawPrimitive(D3DPRIMITIVETYPE type, std::uint32_t format, const void* vertices,
+                        std::uint32_t vertex_count);
+  HRESULT DrawIndexedPrimitive(D3DPRIMITIVETYPE type, std::uint32_t format, const void* vertices,
+                               std::uint32_t vertex_count, const std::uint16_t* indices,
+                               std::uint32_t index_count);
+  // The clip bits of each sphere (centre and radius in model space) against
+  // the view volume of world x view x projection.
+  HRESULT ComputeSphereVisibility(const D3DVECTOR* centres, const float* radii, int count,
+                                  std::uint32_t* results);
+  HRESULT Clear(const std::vector<D3DRECT>& rects, std::uint32_t flags, D3DCOLOR colour, float z,
+                std::uint32_t stencil);
+  HRESULT BeginScene();
+  HRESULT EndScene();
+  // Whether each frame is copied before it is shown, for Read_Frame (off at
+  // first: the copy costs a read-back per frame).
+  virtual void Keep_Frames(bool) {}
+  // The last frame shown (ARGB, rows from the top); false without a picture.
+  virtual bool Read_Frame(std::vector<std::uint32_t>& argb, int& width, int& height);
+
+  // ---- DirectInput ----
+  HRESULT DirectInputCreateEx();
+  void ReleaseDirectInput() { m_directinput = false; }
+  bool Has_DirectInput() const { return m_directinput; }
+  HRESULT CreateInputDevice(TDisplay_Input_Kind kind);
+  HRESULT SetInputCooperativeLevel(TDisplay_Input_Kind kind, std::uint32_t flags);
+  HRESULT SetInputDataFormat(TDisplay_Input_Kind kind, std::uint32_t flags);
+  HRESULT AcquireInputDevice(TDisplay_Input_Kind kind);
+  void ReleaseInputDevice(TDisplay_Input_Kind kind);
+  bool Input_Device_Held(TDisplay_Input_Kind kind) const;
+  HRESULT GetKeyboardState(std::array<std::uint8_t, 256>& keys);
+  HRESULT GetMouseState(TDisplay_Mouse_State& mouse);
+  HRESULT GetJoystickState(TDisplay_Joystick_State& joystick);
+
+  // ---- DirectSound (the device only knows whether it was made) ----
+  HRESULT DirectSoundCreate();
+  void ReleaseDirectSound() { m_directsound = false; }
+  bool Has_DirectSound() const { return m_directsound; }
+
+  // ---- The application's window ----
+  virtual std::vector<TDisplay_App_Event> Poll_App_Events() { return {}; }
+  virtual void Minimise_Window() {}
+  virtual void Set_Window_Title(const std::string&) {}
+
+ protected:
+  // The first step of every call above: its DirectX name. A backend may log
+  // it or refuse it with an error code.
+  virtual HRESULT Enter(const char* call);
+  void Set_Surfaces_Lost(bool lost) { m_surfaces_lost = lost; }
+
+  // Backend work; the null backend does none of it.
+  virtual HRESULT Backend_Set_Display_Mode(std::uint32_t, std::uint32_t, bool) { return DD_OK; }
+  virtual HRESULT Backend_Create_Device() { return D3D_OK; }
+  virtual void Backend_Release_Device() {}
+  virtual void Backend_Clear(const std::vector<D3DRECT>&, std::uint32_t, D3DCOLOR, float) {}
+  virtual void Backend_Draw(D3DPRIMITIVETYPE, std::uint32_t, const void*, std::uint32_t,
+                            const std::uint16_t*, std::uint32_t) {}
+  virtual void Backend_Present() {}
+  virtual void Backend_Texture_Changed(int) {}
+  virtual void Backend_Read_Input() {}
+
+  TDisplay_Mouse_State m_mouse;
+  TDisplay_Joystick_State m_joystick;
+  std::array<std::uint8_t, 256> m_keys{};
+  std::vector<TDisplay_Texture> m_textures;  // slot n - 1 holds texture n
+  D3DVIEWPORT7 m_viewport;
+  std::array<D3DMATRIX, 4> m_transforms;  // by transform kind; 0 unused
+  std::array<std::uint32_t, D3DRENDERSTATE_COUNT> m_render_states{};
+  std::array<std::uint32_t, 32> m_stage_states{};
+  D3DMATERIAL7 m_material;
+  std::array<D3DLIGHT7, Max_Lights> m_lights;
+  std::array<bool, Max_Lights> m_light_on{};
+  int m_texture = 0;
+
+ private:
+  bool Valid_Surface(int surface) const;
+  HRESULT Check_Primitive(D3DPRIMITIVETYPE type, std::uint32_t format, std::uint32_t count) const;
+
+  bool m_directdraw = false;
+  bool m_direct3d = false;
+  bool m_directinput = false;
+  bool m_directsound = false;
+  bool m_device = false;
+  bool m_mode_set = false;
+  std::uint32_t m_mode_width = 0, m_mode_height = 0;
+  bool m_surfaces_lost = false;
+  bool m_in_scene = false;
+  std::uint32_t m_coop_level = 0;
+  std::vector<TDisplay_Surface> m_surfaces;  // slot n - 1 holds surface n
+  std::array<bool, 3> m_input_held{};
+};
+
+// Makes the real backend: an SDL window with OpenGL. The window starts
+// hidden at the given client size; nullptr with the reason when SDL or
+// OpenGL cannot be had.
+std::unique_ptr<TDisplay_Device> Make_SDL_Display_Device(int width, int height,
+                                                         const std::string& title,
+                                                         std::string& failure);

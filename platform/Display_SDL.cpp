@@ -1,0 +1,513 @@
+// The real display backend: an SDL window with an OpenGL compatibility
+// context (through libepoxy). Direct3D's row-vector matrices go to OpenGL
+// unchanged (OpenGL reads them as columns, which is the transpose it needs);
+// the projection is followed by a change of depth from 0..1 to -1..1.
+// Front faces are the ones that look clockwise on the screen, as in Direct3D.
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "platform/Display_Device.h"
+
+namespace {
+
+GLenum SDL_GL_Blend(std::uint32_t factor, bool source) {
+  switch (factor) {
+    case D3DBLEND_ZERO:
+      return GL_ZERO;
+    case D3DBLEND_ONE:
+      return GL_ONE;
+    case D3DBLEND_SRCCOLOR:
+      return GL_SRC_COLOR;
+    case D3DBLEND_INVSRCCOLOR:
+      return GL_ONE_MINUS_SRC_COLOR;
+    case D3DBLEND_SRCALPHA:
+      return GL_SRC_ALPHA;
+    case D3DBLEND_INVSRCALPHA:
+      return GL_ONE_MINUS_SRC_ALPHA;
+    case D3DBLEND_DESTALPHA:
+      return GL_DST_ALPHA;
+    case D3DBLEND_INVDESTALPHA:
+      return GL_ONE_MINUS_DST_ALPHA;
+    case D3DBLEND_DESTCOLOR:
+      return GL_DST_COLOR;
+    case D3DBLEND_INVDESTCOLOR:
+      return GL_ONE_MINUS_DST_COLOR;
+    case D3DBLEND_SRCALPHASAT:
+      return GL_SRC_ALPHA_SATURATE;
+    // The "both" factors set the source and the destination at once.
+    case D3DBLEND_BOTHSRCALPHA:
+      return source ? GL_SRC_ALPHA : GL_ONE_MINUS_SRC_ALPHA;
+    case D3DBLEND_BOTHINVSRCALPHA:
+      return source ? GL_ONE_MINUS_SRC_ALPHA : GL_SRC_ALPHA;
+  }
+  return GL_ONE;
+}
+
+GLenum SDL_GL_Compare(std::uint32_t function) {
+  switch (function) {
+    case D3DCMP_NEVER:
+      return GL_NEVER;
+    case D3DCMP_LESS:
+      return GL_LESS;
+    case D3DCMP_EQUAL:
+      return GL_EQUAL;
+    case D3DCMP_LESSEQUAL:
+      return GL_LEQUAL;
+    case D3DCMP_GREATER:
+      return GL_GREATER;
+    case D3DCMP_NOTEQUAL:
+      return GL_NOTEQUAL;
+    case D3DCMP_GREATEREQUAL:
+      return GL_GEQUAL;
+  }
+  return GL_ALWAYS;
+}
+
+void SDL_GL_Colour(GLenum light, GLenum what, const D3DCOLORVALUE& c) {
+  const GLfloat v[4] = {c.r, c.g, c.b, c.a};
+  glLightfv(light, what, v);
+}
+
+void SDL_GL_Material(GLenum what, const D3DCOLORVALUE& c) {
+  const GLfloat v[4] = {c.r, c.g, c.b, c.a};
+  glMaterialfv(GL_FRONT_AND_BACK, what, v);
+}
+
+// SDL's scan codes and the keyboard state's key numbers (the PC keyboard's
+// scan codes) of the keys the game reads.
+struct SDL_Key_Code {
+  int Sdl;
+  int Dik;
+};
+constexpr SDL_Key_Code SDL_Keyboard_Codes[] = {
+    {SDL_SCANCODE_ESCAPE, 0x01},   {SDL_SCANCODE_1, 0x02},      {SDL_SCANCODE_2, 0x03},
+    {SDL_SCANCODE_3, 0x04},        {SDL_SCANCODE_4, 0x05},      {SDL_SCANCODE_5, 0x06},
+    {SDL_SCANCODE_6, 0x07},        {SDL_SCANCODE_7, 0x08},      {SDL_SCANCODE_8, 0x09},
+    {SDL_SCANCODE_9, 0x0A},        {SDL_SCANCODE_0, 0x0B},      {SDL_SCANCODE_BACKSPACE, 0x0E},
+    {SDL_SCANCODE_TAB, 0x0F},      {SDL_SCANCODE_Q, 0x10},      {SDL_SCANCODE_W, 0x11},
+    {SDL_SCANCODE_E, 0x12},        {SDL_SCANCODE_R, 0x13},      {SDL_SCANCODE_T, 0x14},
+    {SDL_SCANCODE_Y, 0x15},        {SDL_SCANCODE_U, 0x16},      {SDL_SCANCODE_I, 0x17},
+    {SDL_SCANCODE_O, 0x18},        {SDL_SCANCODE_P, 0x19},      {SDL_SCANCODE_RETURN, 0x1C},
+    {SDL_SCANCODE_LCTRL, 0x1D},    {SDL_SCANCODE_A, 0x1E},      {SDL_SCANCODE_S, 0x1F},
+    {SDL_SCANCODE_D, 0x20},        {SDL_SCANCODE_F, 0x21},      {SDL_SCANCODE_G, 0x22},
+    {SDL_SCANCODE_H, 0x23},        {SDL_SCANCODE_J, 0x24},      {SDL_SCANCODE_K, 0x25},
+    {SDL_SCANCODE_L, 0x26},        {SDL_SCANCODE_LSHIFT, 0x2A}, {SDL_SCANCODE_Z, 0x2C},
+    {SDL_SCANCODE_X, 0x2D},        {SDL_SCANCODE_C, 0x2E},      {SDL_SCANCODE_V, 0x2F},
+    {SDL_SCANCODE_B, 0x30},        {SDL_SCANCODE_N, 0x31},      {SDL_SCANCODE_M, 0x32},
+    {SDL_SCANCODE_RSHIFT, 0x36},   {SDL_SCANCODE_LALT, 0x38},   {SDL_SCANCODE_SPACE, 0x39},
+    {SDL_SCANCODE_F1, 0x3B},       {SDL_SCANCODE_F2, 0x3C},     {SDL_SCANCODE_F3, 0x3D},
+    {SDL_SCANCODE_F4, 0x3E},       {SDL_SCANCODE_F5, 0x3F},     {SDL_SCANCODE_F6, 0x40},
+    {SDL_SCANCODE_F7, 0x41},       {SDL_SCANCODE_F8, 0x42},     {SDL_SCANCODE_F9, 0x43},
+    {SDL_SCANCODE_F10, 0x44},      {SDL_SCANCODE_F11, 0x57},    {SDL_SCANCODE_F12, 0x58},
+    {SDL_SCANCODE_RCTRL, 0x9D},    {SDL_SCANCODE_RALT, 0xB8},   {SDL_SCANCODE_HOME, 0xC7},
+    {SDL_SCANCODE_UP, 0xC8},       {SDL_SCANCODE_PAGEUP, 0xC9}, {SDL_SCANCODE_LEFT, 0xCB},
+    {SDL_SCANCODE_RIGHT, 0xCD},    {SDL_SCANCODE_END, 0xCF},    {SDL_SCANCODE_DOWN, 0xD0},
+    {SDL_SCANCODE_PAGEDOWN, 0xD1}, {SDL_SCANCODE_INSERT, 0xD2}, {SDL_SCANCODE_DELETE, 0xD3},
+};
+
+class TDisplay_SDL_Device : public TDisplay_Device {
+ public:
+  TDisplay_SDL_Device(SDL_Window* window, SDL_GLContext context)
+      : m_window(window), m_context(context) {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window, &w, &h);
+    Client_Width = static_cast<std::uint32_t>(w);
+    Client_Height = static_cast<std::uint32_t>(h);
+    Read_Modes();
+  }
+  ~TDisplay_SDL_Device() override {
+    for (GLuint t : m_gl_textures)
+      if (t) glDeleteTextures(1, &t);
+    if (m_sdl_joystick) SDL_JoystickClose(m_sdl_joystick);
+    SDL_GL_DeleteContext(m_context);
+    SDL_DestroyWindow(m_window);
+    if (m_joystick_init) SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+  }
+
+  bool Read_Frame(std::vector<std::uint32_t>& argb, int& width, int& height) override {
+    argb = m_frame;
+    width = m_frame_width;
+    height = m_frame_height;
+    return !m_frame.empty();
+  }
+
+  std::vector<TDisplay_App_Event> Poll_App_Events() override {
+    std::vector<TDisplay_App_Event> events;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) events.push_back(TDisplay_App_Event::Quit);
+      if (e.type != SDL_WINDOWEVENT) continue;
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          events.push_back(TDisplay_App_Event::Focus_Gained);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          events.push_back(TDisplay_App_Event::Focus_Lost);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          events.push_back(TDisplay_App_Event::Minimised);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+          events.push_back(TDisplay_App_Event::Restored);
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          events.push_back(TDisplay_App_Event::Quit);
+          break;
+        default:
+          break;
+      }
+    }
+    return events;
+  }
+
+  void Minimise_Window() override { SDL_MinimizeWindow(m_window); }
+  void Set_Window_Title(const std::string& title) override {
+    SDL_SetWindowTitle(m_window, title.c_str());
+  }
+
+  void Keep_Frames(bool keep) override { m_keep_frames = keep; }
+
+ protected:
+  HRESULT Backend_Set_Display_Mode(std::uint32_t width, std::uint32_t height,
+                                   bool full_screen) override {
+    SDL_SetWindowSize(m_window, static_cast<int>(width), static_cast<int>(height));
+    if (full_screen) {
+      SDL_DisplayMode mode{};
+      mode.w = static_cast<int>(width);
+      mode.h = static_cast<int>(height);
+      SDL_SetWindowDisplayMode(m_window, &mode);
+    }
+    SDL_SetWindowFullscreen(m_window, full_screen ? SDL_WINDOW_FULLSCREEN : 0);
+    return DD_OK;
+  }
+
+  HRESULT Backend_Create_Device() override {
+    if (SDL_GL_MakeCurrent(m_window, m_context) != 0) return D3DERR_INVALID_DEVICE;
+    SDL_ShowWindow(m_window);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    return D3D_OK;
+  }
+
+  void Backend_Clear(const std::vector<D3DRECT>& rects, std::uint32_t flags, D3DCOLOR colour,
+                     float z) override {
+    Apply_Viewport();
+    glClearColor(((colour >> 16) & 0xFF) / 255.0f, ((colour >> 8) & 0xFF) / 255.0f,
+                 (colour & 0xFF) / 255.0f, ((colour >> 24) & 0xFF) / 255.0f);
+    glClearDepth(z);
+    GLbitfield bits = 0;
+    if (flags & D3DCLEAR_TARGET) bits |= GL_COLOR_BUFFER_BIT;
+    if (flags & D3DCLEAR_ZBUFFER) bits |= GL_DEPTH_BUFFER_BIT;
+    glDepthMask(GL_TRUE);
+    glEnable(GL_SCISSOR_TEST);
+    const int height = static_cast<int>(Client_Height);
+    for (const D3DRECT& r : rects) {
+      glScissor(r.x1, height - r.y2, std::max(0, r.x2 - r.x1), std::max(0, r.y2 - r.y1));
+      glClear(bits);
+    }
+    if (rects.empty()) {
+      glDisable(GL_SCISSOR_TEST);
+      glClear(bits);
+    }
+    glDisable(GL_SCISSOR_TEST);
+  }
+
+  void Backend_Draw(D3DPRIMITIVETYPE type, std::uint32_t format, const void* vertices,
+                    std::uint32_t vertex_count, const std::uint16_t* indices,
+                    std::uint32_t index_count) override {
+    const bool lit = format == D3DFVF_VERTEX;
+    Apply_States(lit);
+    GLenum mode = GL_TRIANGLES;
+    if (type == D3DPT_LINELIST) mode = GL_LINES;
+    if (type == D3DPT_TRIANGLESTRIP) mode = GL_TRIANGLE_STRIP;
+    if (type == D3DPT_TRIANGLEFAN) mode = GL_TRIANGLE_FAN;
+    const std::uint32_t count = indices ? index_count : vertex_count;
+    glBegin(mode);
+    for (std::uint32_t i = 0; i < count; ++i) {
+      const std::uint32_t n = indices ? indices[i] : i;
+      if (lit) {
+        const D3DVERTEX& v = static_cast<const D3DVERTEX*>(vertices)[n];
+        glNormal3f(v.nx, v.ny, v.nz);
+        glTexCoord2f(v.tu, v.tv);
+        glVertex3f(v.x, v.y, v.z);
+      } else {
+        const D3DLVERTEX& v = static_cast<const D3DLVERTEX*>(vertices)[n];
+        glColor4ub((v.color >> 16) & 0xFF, (v.color >> 8) & 0xFF, v.color & 0xFF,
+                   (v.color >> 24) & 0xFF);
+        glTexCoord2f(v.tu, v.tv);
+        glVertex3f(v.x, v.y, v.z);
+      }
+    }
+    glEnd();
+  }
+
+  void Backend_Present() override {
+    if (m_keep_frames) Capture();
+    SDL_GL_SwapWindow(m_window);
+  }
+
+  void Backend_Texture_Changed(int texture) override {
+    if (static_cast<int>(m_gl_textures.size()) < texture) m_gl_textures.resize(texture, 0);
+    GLuint& name = m_gl_textures[texture - 1];
+    const TDisplay_Texture& t = m_textures[texture - 1];
+    if (!t.Used) {
+      if (name) glDeleteTextures(1, &name);
+      name = 0;
+      return;
+    }
+    if (!name) glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(t.Width),
+                 static_cast<GLsizei>(t.Height), 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                 t.Pixels.data());
+  }
+
+  void Backend_Read_Input() override {
+    SDL_PumpEvents();
+    int count = 0;
+    const Uint8* keys = SDL_GetKeyboardState(&count);
+    m_keys.fill(0);
+    for (const auto& [sdl, dik] : SDL_Keyboard_Codes)
+      if (sdl < count && keys[sdl]) m_keys[dik] = 0x80;
+    int x = 0, y = 0;
+    const Uint32 buttons = SDL_GetMouseState(&x, &y);
+    m_mouse.lX = x;
+    m_mouse.lY = y;
+    for (int b = 0; b < 3; ++b) m_mouse.rgbButtons[b] = (buttons & SDL_BUTTON(b + 1)) ? 0x80 : 0;
+    if (!m_joystick_init && Input_Device_Held(TDisplay_Input_Kind::Joystick)) {
+      m_joystick_init = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
+      if (m_joystick_init && SDL_NumJoysticks() > 0) m_sdl_joystick = SDL_JoystickOpen(0);
+    }
+    if (m_sdl_joystick) {
+      SDL_JoystickUpdate();
+      m_joystick.lX = SDL_JoystickGetAxis(m_sdl_joystick, 0);
+      m_joystick.lY = SDL_JoystickGetAxis(m_sdl_joystick, 1);
+      m_joystick.lZ = SDL_JoystickGetAxis(m_sdl_joystick, 2);
+      for (int b = 0; b < 32; ++b)
+        m_joystick.rgbButtons[b] = SDL_JoystickGetButton(m_sdl_joystick, b) ? 0x80 : 0;
+    }
+  }
+
+ private:
+  void Read_Modes() {
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0) {
+      Desktop_Mode.dwWidth = static_cast<std::uint32_t>(desktop.w);
+      Desktop_Mode.dwHeight = static_cast<std::uint32_t>(desktop.h);
+      Desktop_Mode.ddpfPixelFormat.dwRGBBitCount = SDL_BITSPERPIXEL(desktop.format);
+    }
+    std::vector<DDSURFACEDESC2> modes;
+    for (int i = 0; i < SDL_GetNumDisplayModes(0); ++i) {
+      SDL_DisplayMode m{};
+      if (SDL_GetDisplayMode(0, i, &m) != 0) continue;
+      DDSURFACEDESC2 d = Desktop_Mode;
+      d.dwWidth = static_cast<std::uint32_t>(m.w);
+      d.dwHeight = static_cast<std::uint32_t>(m.h);
+      d.ddpfPixelFormat.dwRGBBitCount = SDL_BITSPERPIXEL(m.format);
+      const bool known = std::any_of(modes.begin(), modes.end(), [&](const DDSURFACEDESC2& o) {
+        return o.dwWidth == d.dwWidth && o.dwHeight == d.dwHeight &&
+               o.ddpfPixelFormat.dwRGBBitCount == d.ddpfPixelFormat.dwRGBBitCount;
+      });
+      if (!known) modes.push_back(d);
+    }
+    // Smallest first, as the enumeration of a display driver gives them.
+    std::sort(modes.begin(), modes.end(), [](const DDSURFACEDESC2& a, const DDSURFACEDESC2& b) {
+      return std::tie(a.dwWidth, a.dwHeight, a.ddpfPixelFormat.dwRGBBitCount) <
+             std::tie(b.dwWidth, b.dwHeight, b.ddpfPixelFormat.dwRGBBitCount);
+    });
+    if (!modes.empty()) Full_Screen_Modes = modes;
+  }
+
+  void Apply_Viewport() {
+    const int height = static_cast<int>(Client_Height);
+    glViewport(static_cast<GLint>(m_viewport.dwX),
+               height - static_cast<GLint>(m_viewport.dwY + m_viewport.dwHeight),
+               static_cast<GLsizei>(m_viewport.dwWidth), static_cast<GLsizei>(m_viewport.dwHeight));
+    glDepthRange(m_viewport.dvMinZ, m_viewport.dvMaxZ);
+  }
+
+  void Apply_States(bool lit) {
+    Apply_Viewport();
+    const auto& rs = m_render_states;
+    const auto enable = [](GLenum cap, bool on) { on ? glEnable(cap) : glDisable(cap); };
+    enable(GL_DEPTH_TEST, rs[D3DRENDERSTATE_ZENABLE] != 0);
+    glDepthMask(rs[D3DRENDERSTATE_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
+    glDepthFunc(SDL_GL_Compare(rs[D3DRENDERSTATE_ZFUNC]));
+    enable(GL_BLEND, rs[D3DRENDERSTATE_ALPHABLENDENABLE] != 0);
+    std::uint32_t src = rs[D3DRENDERSTATE_SRCBLEND], dst = rs[D3DRENDERSTATE_DESTBLEND];
+    if (src == D3DBLEND_BOTHSRCALPHA || src == D3DBLEND_BOTHINVSRCALPHA) dst = src;
+    glBlendFunc(SDL_GL_Blend(src, true), SDL_GL_Blend(dst, false));
+    enable(GL_ALPHA_TEST, rs[D3DRENDERSTATE_ALPHATESTENABLE] != 0);
+    glAlphaFunc(SDL_GL_Compare(rs[D3DRENDERSTATE_ALPHAFUNC]),
+                static_cast<GLfloat>(rs[D3DRENDERSTATE_ALPHAREF] & 0xFF) / 255.0f);
+    const std::uint32_t cull = rs[D3DRENDERSTATE_CULLMODE];
+    enable(GL_CULL_FACE, cull != D3DCULL_NONE);
+    glFrontFace(GL_CW);
+    glCullFace(cull == D3DCULL_CW ? GL_FRONT : GL_BACK);
+    const std::uint32_t fill = rs[D3DRENDERSTATE_FILLMODE];
+    glPolygonMode(GL_FRONT_AND_BACK, fill == D3DFILL_POINT       ? GL_POINT
+                                     : fill == D3DFILL_WIREFRAME ? GL_LINE
+                                                                 : GL_FILL);
+    glShadeModel(rs[D3DRENDERSTATE_SHADEMODE] == D3DSHADE_FLAT ? GL_FLAT : GL_SMOOTH);
+    enable(GL_DITHER, rs[D3DRENDERSTATE_DITHERENABLE] != 0);
+    Apply_Texture();
+    Apply_Transforms_And_Lights(lit && rs[D3DRENDERSTATE_LIGHTING] != 0);
+  }
+
+  void Apply_Texture() {
+    const bool on = m_texture != 0 && m_stage_states[D3DTSS_COLOROP] != D3DTOP_DISABLE &&
+                    m_texture <= static_cast<int>(m_gl_textures.size());
+    if (!on) {
+      glDisable(GL_TEXTURE_2D);
+      return;
+    }
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, m_gl_textures[m_texture - 1]);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    const auto address = [](std::uint32_t a) {
+      return a == D3DTADDRESS_CLAMP ? GL_CLAMP_TO_EDGE : GL_REPEAT;
+    };
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, address(m_stage_states[D3DTSS_ADDRESSU]));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, address(m_stage_states[D3DTSS_ADDRESSV]));
+  }
+
+  void Apply_Transforms_And_Lights(bool lighting) {
+    // Depth from Direct3D's 0..1 to OpenGL's -1..1: z' = 2 z - w.
+    D3DMATRIX depth = Identity_Matrix();
+    depth._33 = 2;
+    depth._43 = -1;
+    const D3DMATRIX projection =
+        Multiply_Matrices(m_transforms[D3DTRANSFORMSTATE_PROJECTION], depth);
+    glMatrixMode(GL_PROJECTION);
+    glLoadMatrixf(&projection._11);
+    glMatrixMode(GL_MODELVIEW);
+    // Lights are placed in world space: under the view matrix alone.
+    glLoadMatrixf(&m_transforms[D3DTRANSFORMSTATE_VIEW]._11);
+    if (lighting) {
+      glEnable(GL_LIGHTING);
+      Apply_Lights();
+    } else {
+      glDisable(GL_LIGHTING);
+    }
+    const D3DMATRIX world_view = Multiply_Matrices(m_transforms[D3DTRANSFORMSTATE_WORLD],
+                                                   m_transforms[D3DTRANSFORMSTATE_VIEW]);
+    glLoadMatrixf(&world_view._11);
+  }
+
+  void Apply_Lights() {
+    const auto& rs = m_render_states;
+    const D3DCOLOR a = rs[D3DRENDERSTATE_AMBIENT];
+    const GLfloat ambient[4] = {((a >> 16) & 0xFF) / 255.0f, ((a >> 8) & 0xFF) / 255.0f,
+                                (a & 0xFF) / 255.0f, 1.0f};
+    glLightModelfv(GL_LIGHT_MODEL_AMBIENT, ambient);
+    glLightModeli(GL_LIGHT_MODEL_LOCAL_VIEWER, 1);
+    glLightModeli(GL_LIGHT_MODEL_COLOR_CONTROL, GL_SEPARATE_SPECULAR_COLOR);
+    SDL_GL_Material(GL_DIFFUSE, m_material.diffuse);
+    SDL_GL_Material(GL_AMBIENT, m_material.ambient);
+    SDL_GL_Material(GL_EMISSION, m_material.emissive);
+    const bool specular = rs[D3DRENDERSTATE_SPECULARENABLE] != 0;
+    SDL_GL_Material(GL_SPECULAR, specular ? m_material.specular : D3DCOLORVALUE{0, 0, 0, 1});
+    glMaterialf(GL_FRONT_AND_BACK, GL_SHININESS, std::clamp(m_material.power, 0.0f, 128.0f));
+    for (int i = 0; i < Max_Lights; ++i) {
+      const GLenum light = GL_LIGHT0 + static_cast<GLenum>(i);
+      if (!m_light_on[i]) {
+        glDisable(light);
+        continue;
+      }
+      const D3DLIGHT7& l = m_lights[i];
+      glEnable(light);
+      SDL_GL_Colour(light, GL_DIFFUSE, l.dcvDiffuse);
+      SDL_GL_Colour(light, GL_SPECULAR, l.dcvSpecular);
+      SDL_GL_Colour(light, GL_AMBIENT, l.dcvAmbient);
+      if (l.dltType == D3DLIGHT_DIRECTIONAL) {
+        // OpenGL's direction points towards the light.
+        const GLfloat p[4] = {-l.dvDirection.x, -l.dvDirection.y, -l.dvDirection.z, 0};
+        glLightfv(light, GL_POSITION, p);
+        glLightf(light, GL_CONSTANT_ATTENUATION, 1);
+        glLightf(light, GL_LINEAR_ATTENUATION, 0);
+        glLightf(light, GL_QUADRATIC_ATTENUATION, 0);
+        glLightf(light, GL_SPOT_CUTOFF, 180);
+        continue;
+      }
+      const GLfloat p[4] = {l.dvPosition.x, l.dvPosition.y, l.dvPosition.z, 1};
+      glLightfv(light, GL_POSITION, p);
+      glLightf(light, GL_CONSTANT_ATTENUATION, l.dvAttenuation0);
+      glLightf(light, GL_LINEAR_ATTENUATION, l.dvAttenuation1);
+      glLightf(light, GL_QUADRATIC_ATTENUATION, l.dvAttenuation2);
+      if (l.dltType == D3DLIGHT_SPOT) {
+        const GLfloat d[3] = {l.dvDirection.x, l.dvDirection.y, l.dvDirection.z};
+        glLightfv(light, GL_SPOT_DIRECTION, d);
+        glLightf(light, GL_SPOT_CUTOFF, std::clamp(l.dvPhi * 90.0f / 3.14159265f, 0.0f, 90.0f));
+        glLightf(light, GL_SPOT_EXPONENT, std::clamp(l.dvFalloff, 0.0f, 128.0f));
+      } else {
+        glLightf(light, GL_SPOT_CUTOFF, 180);
+      }
+    }
+  }
+
+  void Capture() {
+    const int w = static_cast<int>(Client_Width), h = static_cast<int>(Client_Height);
+    std::vector<std::uint32_t> rows(static_cast<std::size_t>(w) * h);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, rows.data());
+    m_frame.resize(rows.size());
+    for (int y = 0; y < h; ++y)  // OpenGL's rows run from the bottom
+      std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(h - 1 - y) * w, w,
+                  m_frame.begin() + static_cast<std::ptrdiff_t>(y) * w);
+    m_frame_width = w;
+    m_frame_height = h;
+  }
+
+  SDL_Window* m_window;
+  SDL_GLContext m_context;
+  SDL_Joystick* m_sdl_joystick = nullptr;
+  bool m_joystick_init = false;
+  bool m_keep_frames = false;
+  std::vector<GLuint> m_gl_textures;  // by texture id - 1
+  std::vector<std::uint32_t> m_frame;
+  int m_frame_width = 0, m_frame_height = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<TDisplay_Device> Make_SDL_Display_Device(int width, int height,
+                                                         const std::string& title,
+                                                         std::string& failure) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    failure = SDL_GetError();
+    return nullptr;
+  }
+  // SDL's video and its OpenGL library stay loaded until the process ends:
+  // unloading the driver leaves the driver's own blocks behind unreferenced.
+  static const bool gl_library_held = SDL_GL_LoadLibrary(nullptr) == 0;
+  if (!gl_library_held) {
+    failure = SDL_GetError();
+    return nullptr;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (!window) {
+    failure = SDL_GetError();
+    return nullptr;
+  }
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) {
+    failure = SDL_GetError();
+    SDL_DestroyWindow(window);
+    return nullptr;
+  }
+  return std::make_unique<TDisplay_SDL_Device>(window, context);
+}

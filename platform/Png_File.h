@@ -1,0 +1,21 @@
+// A small PNG reader and writer over zlib: 8-bit RGB and RGBA pictures, the
+// pixels as 0xAARRGGBB values with rows from the top.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TPng_Picture {
+  int Width = 0;
+  int Height = 0;
+  std::vector<std::uint32_t> Pixels;  // ARGB
+};
+
+// Writes the picture as an RGBA PNG; false when the file cannot be written.
+bool Write_Png_File(const std::string& real_path, const TPng_Picture& picture);
+// Reads an 8-bit RGB or RGBA PNG without interlacing; false with the reason
+// for anything else, a damaged file included.
+bool Read_Png_File(const std::string& real_path, TPng_Picture& picture, std::string& failure);
+bool Decode_Png(const std::string& bytes, TPng_Picture& picture, std::string& failure);
+std::string Encode_Png(const TPng_Picture& picture);

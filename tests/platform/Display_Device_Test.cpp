@@ -1,0 +1,210 @@
+// The display device's null and recording backends: enumerations, the
+// surface chain, render states, primitives, sphere visibility and refusals.
+#include <gtest/gtest.h>
+
+#include "platform/Display_Recording.h"
+
+namespace {
+
+// A started device: DirectDraw, a primary with one back buffer, Direct3D
+// and a device on the back buffer.
+struct Display_Started {
+  TDisplay_Recording_Device device;
+  int primary = 0, back = 0;
+  Display_Started() {
+    EXPECT_EQ(device.DirectDrawCreateEx(nullptr), DD_OK);
+    EXPECT_EQ(device.SetCooperativeLevel(DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN), DD_OK);
+    EXPECT_EQ(device.SetDisplayMode(1024, 768, 32), DD_OK);
+    DDSURFACEDESC2 d;
+    d.dwFlags = DDSD_CAPS | DDSD_BACKBUFFERCOUNT;
+    d.dwCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_3DDEVICE | DDSCAPS_COMPLEX | DDSCAPS_FLIP;
+    d.dwBackBufferCount = 1;
+    EXPECT_EQ(device.CreateSurface(d, primary), DD_OK);
+    EXPECT_EQ(device.GetAttachedSurface(primary, DDSCAPS_BACKBUFFER, back), DD_OK);
+    EXPECT_EQ(device.QueryDirect3D(), D3D_OK);
+    EXPECT_EQ(device.CreateDevice(device.Device_Info.GUID, back), D3D_OK);
+  }
+};
+
+TEST(Display_Device, Enumerations_Offer_One_Driver_Modes_And_Formats) {
+  TDisplay_Device device;
+  const auto drivers = device.DirectDrawEnumerateEx(7);
+  ASSERT_EQ(drivers.size(), 1u);
+  EXPECT_FALSE(drivers[0].Has_GUID);
+  TDisplay_GUID other{9};
+  EXPECT_NE(device.DirectDrawCreateEx(&other), DD_OK);
+  ASSERT_EQ(device.DirectDrawCreateEx(nullptr), DD_OK);
+  std::vector<DDSURFACEDESC2> modes;
+  ASSERT_EQ(device.EnumDisplayModes(modes), DD_OK);
+  EXPECT_FALSE(modes.empty());
+  ASSERT_EQ(device.QueryDirect3D(), D3D_OK);
+  std::vector<TDisplay_Device_Record> devices;
+  ASSERT_EQ(device.EnumDevices(devices), D3D_OK);
+  ASSERT_EQ(devices.size(), 1u);
+  EXPECT_TRUE(devices[0].Desc.dwDevCaps & D3DDEVCAPS_HWRASTERIZATION);
+  std::vector<DDPIXELFORMAT> z;
+  ASSERT_EQ(device.EnumZBufferFormats(devices[0].GUID, z), D3D_OK);
+  EXPECT_EQ(z.size(), 2u);
+}
+
+TEST(Display_Device, Display_Mode_Needs_Exclusive_Level_And_A_Known_Mode) {
+  TDisplay_Device device;
+  ASSERT_EQ(device.DirectDrawCreateEx(nullptr), DD_OK);
+  EXPECT_EQ(device.SetDisplayMode(1024, 768, 32), DDERR_NOEXCLUSIVEMODE);
+  ASSERT_EQ(device.SetCooperativeLevel(DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN), DD_OK);
+  EXPECT_EQ(device.SetDisplayMode(1000, 700, 32), DDERR_INVALIDMODE);
+  EXPECT_EQ(device.SetDisplayMode(1024, 768, 32), DD_OK);
+  EXPECT_TRUE(device.Display_Mode_Set());
+  EXPECT_EQ(device.RestoreDisplayMode(), DD_OK);
+  EXPECT_FALSE(device.Display_Mode_Set());
+}
+
+TEST(Display_Device, Surface_Chain_Attach_And_Release) {
+  Display_Started s;
+  const TDisplay_Surface* back = s.device.Surface(s.back);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->Width, 1024u);
+  EXPECT_EQ(back->Height, 768u);
+  int none = 0;
+  EXPECT_NE(s.device.GetAttachedSurface(s.back, DDSCAPS_BACKBUFFER, none), DD_OK);
+  EXPECT_EQ(none, 0);
+  DDSURFACEDESC2 zd;
+  zd.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT;
+  zd.dwCaps = DDSCAPS_ZBUFFER | DDSCAPS_VIDEOMEMORY;
+  zd.dwWidth = 1024;
+  zd.dwHeight = 768;
+  int z = 0;
+  ASSERT_EQ(s.device.CreateSurface(zd, z), DD_OK);
+  EXPECT_EQ(s.device.AddAttachedSurface(s.back, z), DD_OK);
+  EXPECT_EQ(s.device.AddAttachedSurface(s.back, 99), DDERR_CANNOTATTACHSURFACE);
+  zd.dwWidth = 0;
+  int bad = 0;
+  EXPECT_EQ(s.device.CreateSurface(zd, bad), E_INVALIDARG);
+  EXPECT_EQ(s.device.Live_Surface_Count(), 3);
+  s.device.ReleaseSurface(z);
+  s.device.ReleaseSurface(s.primary);
+  EXPECT_EQ(s.device.Live_Surface_Count(), 0);
+}
+
+TEST(Display_Device, Render_States_Blend_Factors_And_Viewport) {
+  Display_Started s;
+  for (std::uint32_t factor = D3DBLEND_ZERO; factor <= D3DBLEND_BOTHINVSRCALPHA; ++factor) {
+    EXPECT_EQ(s.device.SetRenderState(D3DRENDERSTATE_SRCBLEND, factor), D3D_OK) << factor;
+    EXPECT_EQ(s.device.GetRenderState(D3DRENDERSTATE_SRCBLEND), factor);
+  }
+  EXPECT_EQ(s.device.SetRenderState(D3DRENDERSTATE_DESTBLEND, 0), E_INVALIDARG);
+  EXPECT_EQ(s.device.SetRenderState(D3DRENDERSTATE_DESTBLEND, 14), E_INVALIDARG);
+  D3DVIEWPORT7 vp{0, 0, 1024, 768, 0.0f, 1.0f};
+  EXPECT_EQ(s.device.SetViewport(vp), D3D_OK);
+  vp.dvMinZ = 0.8f;
+  vp.dvMaxZ = 0.2f;
+  EXPECT_EQ(s.device.SetViewport(vp), E_INVALIDARG);
+  vp = {0, 0, 0, 768, 0, 1};
+  EXPECT_EQ(s.device.SetViewport(vp), E_INVALIDARG);
+}
+
+TEST(Display_Device, Lights_Textures_And_Capability_Switches) {
+  Display_Started s;
+  D3DLIGHT7 light;
+  light.dltType = D3DLIGHT_DIRECTIONAL;
+  EXPECT_EQ(s.device.SetLight(7, light), D3D_OK);
+  EXPECT_EQ(s.device.SetLight(8, light), E_INVALIDARG);
+  EXPECT_EQ(s.device.LightEnable(2, true), D3D_OK);
+  EXPECT_TRUE(s.device.GetLightEnable(2));
+  int t = 0;
+  EXPECT_EQ(s.device.CreateTexture(3, 5, std::vector<std::uint32_t>(15), t), DD_OK);
+  EXPECT_EQ(t, 1);
+  s.device.Device_Info.Desc.dwTextureCaps = D3DPTEXTURECAPS_POW2;
+  EXPECT_EQ(s.device.CreateTexture(3, 4, std::vector<std::uint32_t>(12), t), E_INVALIDARG);
+  EXPECT_EQ(s.device.CreateTexture(8, 4, std::vector<std::uint32_t>(32), t), DD_OK);
+  s.device.Device_Info.Desc.dwTextureCaps |= D3DPTEXTURECAPS_SQUAREONLY;
+  EXPECT_EQ(s.device.CreateTexture(8, 4, std::vector<std::uint32_t>(32), t), E_INVALIDARG);
+  EXPECT_EQ(s.device.CreateTexture(4, 4, std::vector<std::uint32_t>(15), t), E_INVALIDARG);
+  EXPECT_EQ(s.device.SetTexture(0, 2), D3D_OK);
+  EXPECT_EQ(s.device.SetTexture(0, 9), E_INVALIDARG);
+  EXPECT_EQ(s.device.SetTexture(1, 0), E_INVALIDARG);
+  EXPECT_EQ(s.device.SetTextureStageState(0, D3DTSS_ADDRESS, D3DTADDRESS_CLAMP), D3D_OK);
+  EXPECT_EQ(s.device.GetTextureStageState(D3DTSS_ADDRESSU), D3DTADDRESS_CLAMP);
+  EXPECT_EQ(s.device.GetTextureStageState(D3DTSS_ADDRESSV), D3DTADDRESS_CLAMP);
+}
+
+TEST(Display_Device, Primitive_Counts_Formats_And_Indices) {
+  Display_Started s;
+  std::vector<D3DVERTEX> v(4);
+  struct Case {
+    D3DPRIMITIVETYPE type;
+    std::uint32_t format, count;
+    HRESULT expected;
+  } cases[] = {
+      {D3DPT_TRIANGLELIST, D3DFVF_VERTEX, 3, D3D_OK},
+      {D3DPT_TRIANGLELIST, D3DFVF_VERTEX, 4, E_INVALIDARG},
+      {D3DPT_TRIANGLESTRIP, D3DFVF_VERTEX, 4, D3D_OK},
+      {D3DPT_TRIANGLEFAN, D3DFVF_LVERTEX, 4, D3D_OK},
+      {D3DPT_TRIANGLEFAN, D3DFVF_LVERTEX, 2, E_INVALIDARG},
+      {D3DPT_LINELIST, D3DFVF_LVERTEX, 4, D3D_OK},
+      {D3DPT_LINELIST, D3DFVF_LVERTEX, 3, E_INVALIDARG},
+      {D3DPT_TRIANGLELIST, 0x102, 3, E_INVALIDARG},
+      {static_cast<D3DPRIMITIVETYPE>(1), D3DFVF_VERTEX, 3, E_INVALIDARG},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(s.device.DrawPrimitive(c.type, c.format, v.data(), c.count), c.expected)
+        << c.type << " " << c.count;
+  const std::uint16_t good[] = {0, 1, 2, 2, 1, 3};
+  const std::uint16_t bad[] = {0, 1, 4};
+  EXPECT_EQ(s.device.DrawIndexedPrimitive(D3DPT_TRIANGLELIST, D3DFVF_VERTEX, v.data(), 4, good, 6),
+            D3D_OK);
+  EXPECT_EQ(s.device.DrawIndexedPrimitive(D3DPT_TRIANGLELIST, D3DFVF_VERTEX, v.data(), 4, bad, 3),
+            E_INVALIDARG);
+  TDisplay_Device bare;
+  EXPECT_EQ(bare.DrawPrimitive(D3DPT_TRIANGLELIST, D3DFVF_VERTEX, v.data(), 3),
+            D3DERR_INVALID_DEVICE);
+}
+
+TEST(Display_Device, Sphere_Visibility_Clip_Bits) {
+  TDisplay_Device device;
+  // A projection looking down +z: depth 0 at z = 1, 1 at z = 100.
+  D3DMATRIX p;
+  p._11 = 1;
+  p._22 = 1;
+  p._33 = 100.0f / 99.0f;
+  p._34 = 1;
+  p._43 = -100.0f / 99.0f;
+  device.SetTransform(D3DTRANSFORMSTATE_PROJECTION, p);
+  const D3DVECTOR centres[] = {{0, 0, 10}, {-30, 0, 10}, {0, 0, -5}, {0, 0, 200}, {10, 0, 10}};
+  const float radii[] = {1, 1, 1, 1, 1};
+  std::uint32_t bits[5] = {};
+  ASSERT_EQ(device.ComputeSphereVisibility(centres, radii, 5, bits), D3D_OK);
+  EXPECT_EQ(bits[0] & D3DSTATUS_CLIPINTERSECTIONALL, 0u);
+  EXPECT_EQ(bits[1] & D3DSTATUS_CLIPINTERSECTIONALL, 0x1000u);  // left
+  EXPECT_TRUE(bits[2] & 0x10000u);  // front (behind the eye it is outside the sides too)
+  EXPECT_EQ(bits[3] & D3DSTATUS_CLIPINTERSECTIONALL, 0x20000u);  // back
+  EXPECT_EQ(bits[4] & D3DSTATUS_CLIPINTERSECTIONALL, 0u);        // on the right edge
+  EXPECT_EQ(bits[4] & 0xFFFu, 0x2u);
+}
+
+TEST(Display_Recording, Logs_Refuses_And_Loses_Surfaces) {
+  Display_Started s;
+  EXPECT_EQ(s.device.Count_Calls("IDirectDraw7::CreateSurface"), 1);
+  s.device.Refuse("IDirect3DDevice7::Clear", DDERR_OUTOFVIDEOMEMORY, 2);
+  EXPECT_EQ(s.device.Clear({}, D3DCLEAR_TARGET, 0, 1, 0), D3D_OK);
+  EXPECT_EQ(s.device.Clear({}, D3DCLEAR_TARGET, 0, 1, 0), DDERR_OUTOFVIDEOMEMORY);
+  EXPECT_EQ(s.device.Clear({}, D3DCLEAR_TARGET, 0, 1, 0), D3D_OK);
+  s.device.Lose_Surfaces();
+  EXPECT_TRUE(s.device.Surfaces_Lost());
+  EXPECT_EQ(s.device.Flip(), DDERR_SURFACELOST);
+  EXPECT_EQ(s.device.RestoreAllSurfaces(), DD_OK);
+  EXPECT_EQ(s.device.Flip(), DD_OK);
+}
+
+TEST(Display_Device, Input_Devices_Need_DirectInput) {
+  TDisplay_Device device;
+  EXPECT_EQ(device.CreateInputDevice(TDisplay_Input_Kind::Mouse), DIERR_DEVICENOTREG);
+  ASSERT_EQ(device.DirectInputCreateEx(), DD_OK);
+  ASSERT_EQ(device.CreateInputDevice(TDisplay_Input_Kind::Keyboard), DD_OK);
+  std::array<std::uint8_t, 256> keys{};
+  EXPECT_EQ(device.GetKeyboardState(keys), DD_OK);
+  TDisplay_Mouse_State mouse;
+  EXPECT_EQ(device.GetMouseState(mouse), DIERR_NOTACQUIRED);
+}
+
+}  // namespace

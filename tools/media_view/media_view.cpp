@@ -1,0 +1,181 @@
+// media_view: starts the display framework as the game's main form does and
+// shows a lit, turning cube. With --frames N it stops after N frames; with
+// --screenshot FILE it renders offscreen and writes the last frame as a PNG.
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "media/XDX_D3DHelpers.h"
+#include "media/XDX_DirectX.h"
+#include "media/XDX_Light.h"
+#include "platform/Png_File.h"
+#include "rules/Datafile_Main_Strings.h"
+
+namespace {
+
+struct View_Options {
+  long frames = -1;  // -1: until the window closes
+  std::string screenshot;
+};
+
+bool Read_View_Options(int argc, char** argv, View_Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--frames" && i + 1 < argc) {
+      char* end = nullptr;
+      options.frames = std::strtol(argv[++i], &end, 10);
+      if (*end != '\0' || options.frames < 1) return false;
+    } else if (arg == "--screenshot" && i + 1 < argc) {
+      options.screenshot = argv[++i];
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string View_Program_Folder() {
+  std::error_code error;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string(".") : exe.parent_path().string();
+}
+
+// A cube of the given half size: six faces of two clockwise triangles each.
+void Make_View_Cube(float half, std::vector<D3DVERTEX>& vertices,
+                    std::vector<std::uint16_t>& indices) {
+  const D3DVECTOR normals[] = {{0, 0, -1}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}};
+  for (const D3DVECTOR& n : normals) {
+    const D3DVECTOR up = std::fabs(n.y) > 0.5f ? D3DVECTOR{0, 0, 1} : D3DVECTOR{0, 1, 0};
+    const D3DVECTOR v{-n.x, -n.y, -n.z};
+    const D3DVECTOR r{up.y * v.z - up.z * v.y, up.z * v.x - up.x * v.z, up.x * v.y - up.y * v.x};
+    const auto base = static_cast<std::uint16_t>(vertices.size());
+    for (auto [a, b] : {std::pair{-1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, -1.0f}, {-1.0f, -1.0f}})
+      vertices.push_back(
+          Make_D3DVertex({half * (n.x + a * r.x + b * up.x), half * (n.y + a * r.y + b * up.y),
+                          half * (n.z + a * r.z + b * up.z)},
+                         n, 0, 0));
+    for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<std::uint16_t>(base + i));
+  }
+}
+
+// The main form's settings of the framework.
+void Set_Main_Form_Properties(TXDirectX& dx, const std::string& folder) {
+  dx.Program_Folder = folder;
+  dx.AlwaysStopOnDeActivating = false;
+  dx.AutoStart = false;
+  dx.SetBackSurfaces(1);
+  dx.SetColorKey(0);
+  dx.DisableDirect3D = false;
+  dx.DisableDirectDraw = false;
+  dx.DisableDirectInput = true;
+  dx.DisableDirectSound = true;
+  dx.dxCoopLevel = dxclAuto;
+  dx.dxVideoMode = dxvmAuto;
+  dx.ExceptionIgnore = false;
+  dx.SetIdle(true);
+  dx.LogFile = "Backup\\OVXEngine_Log.txt";
+  dx.LogType = dxlogNone;
+  dx.Name = "DirectX";
+  dx.PathImages = dx.AltImagePath = dx.Path3DxFiles = dx.AltPath3DxFiles = "pictures\\models\\";
+  dx.PathWaves = "waves\\";
+  dx.UseZBuffer = true;
+  dx.vpMinZ = 0.0f;
+  dx.vpMaxZ = 1.0f;
+  dx.WindowedText = Main_Strings_Text(Sec::FrmMain, 3);
+  dx.OnAcceptVideoMode = [](TXDirectX&, const TVideoModeInfo& mode, bool& accept) {
+    accept = mode.Width >= 1024 && mode.Height >= 768 && mode.BitCount > 8;
+  };
+}
+
+void Set_Main_Form_Light(TXDirect3DLight& light) {
+  light.Light().dvAttenuation0 = 1.0f;
+  light.SetAmbientColor(0x0F0F0F);
+  light.SetDiffuseColor(0xBFBFBF);
+  light.SetSpecularColor(0xBFBFBF);
+  light.Light().dvPosition = {-20, 20, 0};
+  light.SetLightOn(true);
+  light.Light().dltType = D3DLIGHT_POINT;
+  light.Light().dvRange = std::bit_cast<float>(0x5DCCB70Cu);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  View_Options options;
+  if (!Read_View_Options(argc, argv, options)) {
+    std::fprintf(stderr, "usage: media_view [--frames N] [--screenshot FILE.png]\n");
+    return 2;
+  }
+  if (!options.screenshot.empty()) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (options.frames < 0) options.frames = 1;
+  }
+  const std::string folder = View_Program_Folder();
+  if (!Load_Main_Strings_File(folder + "/data/MainStrings.txt"))
+    std::fprintf(stderr, "media_view: the string table could not be read\n");
+  std::string failure;
+  auto device = Make_SDL_Display_Device(1024, 768, Main_Strings_Text(Sec::FrmMain, 2), failure);
+  if (!device) {
+    std::fprintf(stderr, "media_view: no display: %s\n", failure.c_str());
+    return 1;
+  }
+  device->Keep_Frames(!options.screenshot.empty());
+  TXOwner_Form form;
+  form.Name = "Frm_Main";
+  TXDirect3DLight light(form, "WDirect3DLight1");
+  Set_Main_Form_Light(light);
+  TXDirectX dx(form, *device);
+  Set_Main_Form_Properties(dx, folder);
+  std::vector<D3DVERTEX> vertices;
+  std::vector<std::uint16_t> indices;
+  Make_View_Cube(3.0f, vertices, indices);
+  long frame = 0;
+  dx.OnAfterStart = [](TXDirectX& d) {
+    d.Device().Set_Window_Title(Main_Strings_Text(Sec::FrmMain, 2));
+    d.SetTransform_World(Identity_Matrix());
+    d.SetTransform_Projection(0.7853982f, 1.0f, 2000.0f);
+  };
+  dx.OnIdle = [&](TXDirectX& d, bool& done) {
+    D3DMATRIX yaw, pitch, world;
+    SetRotateYMatrix(yaw, 0.02f * static_cast<float>(frame) + 0.6f);
+    SetRotateXMatrix(pitch, -0.45f);
+    Matrix_Multiply(pitch, yaw, world);
+    d.SetTransform_View({0, 0, -16}, {0, 0, 0}, {0, 1, 0});
+    d.SetTransform_World(world);
+    d.ClearViewport(0xFF101828u);
+    d.Device().DrawIndexedPrimitive(D3DPT_TRIANGLELIST, D3DFVF_VERTEX, vertices.data(),
+                                    static_cast<std::uint32_t>(vertices.size()), indices.data(),
+                                    static_cast<std::uint32_t>(indices.size()));
+    d.Flip3D();
+    ++frame;
+    done = false;
+  };
+  dx.Loaded();
+  dx.SetVideoMode(0);
+  dx.SetDriver(0);
+  dx.SetD3DDevice(0);
+  try {
+    dx.StartAll();
+  } catch (const EDirectXError& error) {
+    std::fprintf(stderr, "media_view: the display did not start: %s\n", error.what());
+    return 1;
+  }
+  while (dx.Process_App_Events() && (options.frames < 0 || frame < options.frames)) {
+    if (dx.HasFocus() || !options.screenshot.empty()) dx.Run_Idle();
+  }
+  int status = 0;
+  if (!options.screenshot.empty()) {
+    TPng_Picture picture;
+    if (!device->Read_Frame(picture.Pixels, picture.Width, picture.Height) ||
+        !Write_Png_File(options.screenshot, picture)) {
+      std::fprintf(stderr, "media_view: could not write %s\n", options.screenshot.c_str());
+      status = 1;
+    }
+  }
+  dx.StopAll();
+  return status;
+}
