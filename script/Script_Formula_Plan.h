@@ -69,8 +69,10 @@ class TScript_Formula_Plan {
     Variable_Argument,
     Skip_Unless,  // after an argument: a failed one fails the call
     Fail_Argument,
-    Call,         // the built-in function with its argument cells
-    Direct_Call,  // a built-in function whose arguments are all variables or literals
+    Call,                 // the built-in function with its argument cells
+    Checked_Call,         // the same once the cells are checked against the function's form
+    Direct_Call,          // a built-in function whose arguments are all variables or literals
+    Checked_Direct_Call,  // the same with the check
     // The lines of a loop's block:
     Line,           // a line begins: one step of the run's budget
     Exit_When,      // the truth of the condition in the target leaves the loop
@@ -97,11 +99,20 @@ class TScript_Formula_Plan {
     std::uint32_t Argument = 0;  // its argument cell
     bool By_Reference = false;
   };
+  // An argument of a built-in call whose cell's type is known only when the
+  // call runs.
+  struct TArgument_Check {
+    std::uint32_t Argument = 0;  // its argument cell
+    std::uint16_t Types = 0;     // the cell types the function takes there, a bit each
+  };
   struct TStep {
     TStep_Kind Kind = TStep_Kind::Fail;
     bool In_Place = false;   // an argument read where it lies
     bool Prefill = false;    // the temporary takes the block's last right operand first
     bool Next_Line = false;  // a line's last step: the next line begins
+    // A built-in call that misses an argument or has a literal of a type the
+    // function does not take: it ends the run when it is reached.
+    bool Misfit_Known = false;
     // The call's function done by the plan itself while its list and index are good.
     TScript_Quick_BuiltIn Quick = TScript_Quick_BuiltIn::None;
     std::uint16_t Operator = 0;
@@ -114,10 +125,14 @@ class TScript_Formula_Plan {
     int Level = 0;                 // how deep in the plan's blocks the step lies
     std::uint32_t Direct = 0;      // a direct call's variable arguments, from here
     std::uint32_t Direct_End = 0;  // to before here
+    std::uint32_t Check = 0;       // a checked call's arguments checked as it runs, from here
+    std::uint32_t Check_End = 0;   // to before here
     TOperand Left;
     TOperand Right;
     TScript_CodeCall* Call = nullptr;
     TScript_BuiltIn Function = nullptr;
+    // A built-in call's node, which reports an argument that does not fit.
+    const TScript_CodeCall* Site = nullptr;
     const TScript_Variable* Variable = nullptr;  // the variable a set stores into
     std::uint32_t Variable_Index = 0;            // and its operand cell
   };
@@ -153,6 +168,7 @@ class TScript_Formula_Plan {
   // The argument cells passed to the built-in functions.
   std::vector<TScript_Constant*> m_arguments;
   std::vector<TDirect_Argument> m_direct;
+  std::vector<TArgument_Check> m_checks;
   // Per block, its last right operand while it runs.
   std::vector<const TScript_Constant*> m_rights;
   bool m_busy = false;
