@@ -82,7 +82,7 @@ class TScript_Formula_Plan::TBuilder {
 
   // The steps of a built-in call into the target, as
   // TScript_CodeCall::Execute_Call takes its arguments.
-  void Call(const TScript_CodeCall& call, std::uint32_t target) {
+  void Call(TScript_CodeCall& call, std::uint32_t target) {
     if (m_Direct_Call(call, target)) return;
     const auto first = std::uint32_t(m_plan.m_arguments.size());
     const auto count = std::uint32_t(call.Arguments.size());
@@ -304,7 +304,7 @@ class TScript_Formula_Plan::TBuilder {
   }
 
   // A built-in call whose arguments are all read where they lie as one step.
-  bool m_Direct_Call(const TScript_CodeCall& call, std::uint32_t target) {
+  bool m_Direct_Call(TScript_CodeCall& call, std::uint32_t target) {
     const auto count = std::uint32_t(call.Arguments.size());
     std::vector<TOperand> operands(count);
     for (std::uint32_t n = 0; n < count; ++n)
@@ -324,7 +324,7 @@ class TScript_Formula_Plan::TBuilder {
       }
       const bool by_reference = call.Arguments[n].By_Reference;
       m_plan.m_direct.push_back({operands[n].Variable, m_Register_Variable(operands[n].Variable),
-                                 first + n, by_reference});
+                                 first + n, by_reference, Any_Type});
       // A variable by value stands for a block of one word.
       if (by_reference) continue;
       m_Nest(1);
@@ -338,9 +338,9 @@ class TScript_Formula_Plan::TBuilder {
 
   // The call's function, and its quick form where it has all the
   // arguments that form reads.
-  static void m_Set_Function(TStep& step, const TScript_CodeCall& call) {
+  static void m_Set_Function(TStep& step, TScript_CodeCall& call) {
     step.Function = Script_BuiltIn_Function(call.Function_Number);
-    step.Site = &call;
+    step.Call = &call;
     step.Quick = Script_BuiltIn_Quick_Form(call.Function_Number);
     const std::uint32_t needed = step.Quick == TScript_Quick_BuiltIn::Long_List_Set ? 3 : 2;
     if (step.Count < needed) step.Quick = TScript_Quick_BuiltIn::None;
@@ -361,12 +361,16 @@ class TScript_Formula_Plan::TBuilder {
   }
 
   // A call's arguments checked against the function's form: a missing one
-  // and a literal are judged now, every other one when the call runs; a
-  // call with something to check then runs as a step of the checked kind.
+  // and a literal are judged now, every other one when the call runs (a
+  // direct call's variables where they are bound, another call's from its
+  // list of checks); a call with something to check then runs as a step of
+  // the checked kind.
   void m_Set_Checks(TStep& step, const TScript_CodeCall& call) {
     const TScript_BuiltIn_Form& form = Script_BuiltIn_Form(call.Function_Number);
+    const bool direct = step.Kind == TStep_Kind::Direct_Call;
     step.Misfit_Known = step.Count < form.Count;
-    step.Check = std::uint32_t(m_plan.m_checks.size());
+    bool checked = false;
+    if (!direct) step.Direct = std::uint32_t(m_plan.m_checks.size());
     for (std::uint32_t n = 0; n < step.Count; ++n) {
       const std::uint16_t types = m_Types_Checked(step, form, n);
       const std::uint32_t argument = step.Argument + n;
@@ -375,14 +379,20 @@ class TScript_Formula_Plan::TBuilder {
                        [argument](const auto& fixed) { return fixed.first == argument; });
       if (literal != m_fixed_literals.end()) {
         if (!m_Takes(types, *literal->second)) step.Misfit_Known = true;
-      } else if (types != Any_Type) {
-        m_plan.m_checks.push_back({argument, types});
+        continue;
       }
+      if (types == Any_Type) continue;
+      checked = true;
+      if (!direct) {
+        m_plan.m_checks.push_back({argument, types});
+        continue;
+      }
+      for (std::uint32_t d = step.Direct; d < step.Direct_End; ++d)
+        if (m_plan.m_direct[d].Argument == argument) m_plan.m_direct[d].Types = types;
     }
-    step.Check_End = std::uint32_t(m_plan.m_checks.size());
-    if (!step.Misfit_Known && step.Check == step.Check_End) return;
-    step.Kind =
-        step.Kind == TStep_Kind::Call ? TStep_Kind::Checked_Call : TStep_Kind::Checked_Direct_Call;
+    if (!direct) step.Direct_End = std::uint32_t(m_plan.m_checks.size());
+    if (!step.Misfit_Known && !checked) return;
+    step.Kind = direct ? TStep_Kind::Checked_Direct_Call : TStep_Kind::Checked_Call;
   }
 
   void m_Argument(const TScript_CodeCall& call, std::uint32_t n, std::uint32_t argument,
@@ -490,7 +500,7 @@ std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Expression(
   return plan;
 }
 
-std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Call(const TScript_CodeCall& call) {
+std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Call(TScript_CodeCall& call) {
   std::unique_ptr<TScript_Formula_Plan> plan(new TScript_Formula_Plan());
   TBuilder builder(*plan);
   builder.Call(call, Result_Cell);
@@ -642,6 +652,7 @@ class TScript_Formula_Plan::TRun {
   template <bool Checked>
   [[gnu::always_inline]] bool Direct_Call(const TStep& step, bool lean) const {
     if (step.Prefill) Prefill(step);
+    bool misfit = false;
     for (std::uint32_t n = step.Direct; n < step.Direct_End; ++n) {
       const TDirect_Argument& argument = m_plan.m_direct[n];
       TScript_Constant* cell = Variable_Cell(argument.Index);
@@ -649,22 +660,26 @@ class TScript_Formula_Plan::TRun {
         if (!argument.By_Reference && !lean) Check_Depth();
         return false;
       }
+      if constexpr (Checked) misfit |= !((argument.Types >> cell->Get_Type()) & 1u);
       m_plan.m_arguments[argument.Argument] = cell;
     }
-    return Checked ? Checked_Call(step) : Call(step);
+    if constexpr (!Checked) return Call(step);
+    if (misfit || step.Misfit_Known) [[unlikely]]
+      Check_All(step);
+    return Run_Function(step);
   }
 
   // A call step whose argument cells are all there: they are checked
   // against the function's form before it runs; those that do not fit end
   // the run.
-  [[gnu::always_inline]] bool Checked_Call(const TStep& step) const {
+  bool Checked_Call(const TStep& step) const {
     if (step.Misfit_Known) Check_All(step);
     TScript_Constant* const* const arguments = m_plan.m_arguments.data();
-    const TArgument_Check* const end = m_plan.m_checks.data() + step.Check_End;
-    for (const TArgument_Check* check = m_plan.m_checks.data() + step.Check; check != end; ++check)
+    const TArgument_Check* const end = m_plan.m_checks.data() + step.Direct_End;
+    for (const TArgument_Check* check = m_plan.m_checks.data() + step.Direct; check != end; ++check)
       if (!((check->Types >> arguments[check->Argument]->Get_Type()) & 1u)) [[unlikely]]
         Check_All(step);
-    return Call(step);
+    return Run_Function(step);
   }
 
   // Every argument of the call checked against the function's form: the
@@ -674,18 +689,23 @@ class TScript_Formula_Plan::TRun {
     const std::span<TScript_Constant* const> arguments(m_plan.m_arguments.data() + step.Argument,
                                                        step.Count);
     const std::size_t misfit =
-        Script_BuiltIn_Misfit(Script_BuiltIn_Form(step.Site->Function_Number), arguments);
-    if (misfit) step.Site->Stop_At_BuiltIn_Argument(m_file, misfit);
+        Script_BuiltIn_Misfit(Script_BuiltIn_Form(step.Call->Function_Number), arguments);
+    if (misfit) step.Call->Stop_At_BuiltIn_Argument(m_file, misfit);
   }
 
   // The built-in function with the step's argument cells, which fit its
-  // form unless it has a quick form; false when there is no such function.
+  // form unless it has a quick form (no step of a checked kind has one);
+  // false when there is no such function.
   [[gnu::always_inline]] bool Call(const TStep& step) const {
-    if (!step.Function) return false;
-    if (step.Quick != TScript_Quick_BuiltIn::None) {
+    if (step.Quick != TScript_Quick_BuiltIn::None && step.Function) {
       if (Quick_Call(step)) return true;
       Check_All(step);
     }
+    return Run_Function(step);
+  }
+  // The function itself; false when there is none.
+  [[gnu::always_inline]] bool Run_Function(const TStep& step) const {
+    if (!step.Function) return false;
     Run_Script_BuiltIn(step.Function, Cell(step.Target),
                        std::span(m_plan.m_arguments.data() + step.Argument, step.Count));
     return true;
