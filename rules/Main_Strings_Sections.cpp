@@ -235,7 +235,7 @@ const TMain_Strings_Section Main_Strings_Sections[Main_Strings_Section_Count + 1
     {"Script_BuiltInFunctionHelpers", 2},  // 231
     {"Script_BuiltInFunctions", 119},  // 232
     {"Script_CodeBlock", 1},  // 233
-    {"Script_CodeCall", 6},  // 234
+    {"Script_CodeCall", 7},  // 234
     {"Script_CodeCase", 2},  // 235
     {"Script_CodeExitWhen", 1},  // 236
     {"Script_CodeFor", 4},  // 237

@@ -14,6 +14,7 @@
 #include "gamedata/Datafile_DebugSettings.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "script/Script_File.h"
+#include "script/Script_Function_Signatures.h"
 
 namespace {
 
@@ -52,9 +53,11 @@ std::int32_t Arg_Long(std::size_t n) {
   const TScript_Constant* cell = Arg(n);
   return cell ? cell->Get_Long() : 0;
 }
+// A long gives its value.
 double Arg_Real(std::size_t n) {
   const TScript_Constant* cell = Arg(n);
-  return cell ? cell->Get_Real() : 0.0;
+  if (!cell) return 0.0;
+  return cell->Get_Type() == Script_Type::Long ? double(cell->Get_Long()) : cell->Get_Real();
 }
 std::string Arg_String(std::size_t n) {
   const TScript_Constant* cell = Arg(n);
@@ -487,6 +490,50 @@ const std::array<TScript_BuiltIn, Largest_Number + 1>& Dispatch_Table() {
   return table;
 }
 
+// The cell types an argument of that kind is taken as: a bit per type.
+constexpr std::uint16_t Type_Bit(std::uint8_t type) {
+  return std::uint16_t(1u << type);
+}
+std::uint16_t BuiltIn_Argument_Types(char kind) {
+  switch (kind) {
+    case Script_Value_Kind::Boolean:
+      return Type_Bit(Script_Type::Boolean);
+    case Script_Value_Kind::Long:
+    case Script_Value_Kind::Out_Long:
+      return Type_Bit(Script_Type::Long);
+    case Script_Value_Kind::Real:
+      return Type_Bit(Script_Type::Real) | Type_Bit(Script_Type::Long);
+    case Script_Value_Kind::String:
+      return Type_Bit(Script_Type::String);
+    case Script_Value_Kind::Long_List:
+      return Type_Bit(Script_Type::Long_List);
+    case Script_Value_Kind::String_List:
+      return Type_Bit(Script_Type::String_List);
+    case Script_Value_Kind::Single_List:
+      return Type_Bit(Script_Type::Single_List);
+    case Script_Value_Kind::Three_Reals:
+      return Type_Bit(Script_Type::Three_Reals);
+    default:
+      return 0;
+  }
+}
+
+// The forms by number, from the signatures; none where there is no function.
+const std::array<TScript_BuiltIn_Form, Largest_Number + 1>& Form_Table() {
+  static const auto table = [] {
+    std::array<TScript_BuiltIn_Form, Largest_Number + 1> forms{};
+    for (const TScript_Function_Signature& signature : Built_In_Function_Signatures()) {
+      if (signature.Number > Largest_Number) continue;
+      TScript_BuiltIn_Form& form = forms[signature.Number];
+      for (const char* kind = signature.Arguments;
+           *kind && form.Count < Script_BuiltIn_Most_Arguments; ++kind)
+        form.Types[form.Count++] = BuiltIn_Argument_Types(*kind);
+    }
+    return forms;
+  }();
+  return table;
+}
+
 }  // namespace
 
 int Script_BuiltIn_Count() {
@@ -531,6 +578,11 @@ bool Call_BuiltIn_Function(std::uint16_t number, TScript_Constant& result,
   if (!run) return false;
   Run_Script_BuiltIn(run, result, arguments);
   return true;
+}
+
+const TScript_BuiltIn_Form& Script_BuiltIn_Form(std::uint16_t number) {
+  static const TScript_BuiltIn_Form none;
+  return number <= Largest_Number ? Form_Table()[number] : none;
 }
 
 bool Script_BuiltIn_Changes_First_Argument(std::uint16_t number) {

@@ -1,6 +1,7 @@
 // Calls in scripts: the arguments are evaluated or borrowed, then the call
 // goes to a function of the script, a built-in or an interface function.
 
+#include <bit>
 #include <string_view>
 
 #include "core/GameStringUtilities.h"
@@ -10,6 +11,7 @@
 #include "script/Script_File.h"
 #include "script/Script_Formula_Plan.h"
 #include "script/Script_Function_Signatures.h"
+#include "script/Script_Global.h"
 #include "script/Script_InterfaceFunctions.h"
 
 namespace {
@@ -20,7 +22,8 @@ enum : int {
   Failed_Call_Text = 3,
   Failed_Text = 4,
   Bad_Argument_Text = 5,
-  Argument_Text = 6
+  Argument_Text = 6,
+  Bad_BuiltIn_Argument_Text = 7
 };
 constexpr int Calling_Text = 18;
 constexpr int Back_Text = 19;
@@ -152,13 +155,19 @@ bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Cons
     }
   }
   if (file.Tracing()) m_Trace_Arguments(file, cells.Filled);
-  if (done && Call_Kind == Script_Call::Interface) m_Check_Interface_Arguments(file);
+  if (done) m_Check_Arguments(file);
   if (done) done = file.Call_Function(*this, indent, result, m_cells);
   if (!done && file.Tracing()) m_Trace_Failure(file, indent);
   return done;
 }
 
-void TScript_CodeCall::m_Check_Interface_Arguments(TScript_File& file) const {
+void TScript_CodeCall::m_Check_Arguments(TScript_File& file) const {
+  if (Call_Kind == Script_Call::Built_In) {
+    const std::size_t misfit = Script_BuiltIn_Misfit(Script_BuiltIn_Form(Function_Number), m_cells);
+    if (misfit) Stop_At_BuiltIn_Argument(file, misfit);
+    return;
+  }
+  if (Call_Kind != Script_Call::Interface) return;
   const TScript_Function_Signature* signature =
       Find_Script_Function_Signature(Call_Kind, Function_Number);
   if (!signature) return;
@@ -169,6 +178,18 @@ void TScript_CodeCall::m_Check_Interface_Arguments(TScript_File& file) const {
                          Call_Strings(Argument_Text) + " " + std::to_string(i + 1));
     throw EScript_Run_Error(Callee_Name);
   }
+}
+
+void TScript_CodeCall::Stop_At_BuiltIn_Argument(TScript_File& file, std::size_t n) const {
+  const TScript_BuiltIn_Form& form = Script_BuiltIn_Form(Function_Number);
+  // The type named is the one the argument takes; the real, where a long is
+  // taken too, is the highest of its types.
+  const std::uint16_t types = n >= 1 && n <= form.Count ? form.Types[n - 1] : 0;
+  const auto expected = std::uint8_t(std::bit_width(types) - 1);
+  Debug_Line(file, Call_Strings(Bad_BuiltIn_Argument_Text) + " " + Callee_Name + ", " +
+                       Call_Strings(Argument_Text) + " " + std::to_string(n) + " (" +
+                       Script_Type_Name(expected) + ")");
+  throw EScript_Run_Error(Callee_Name);
 }
 
 void TScript_CodeCall::m_Trace_Arguments(TScript_File& file, std::size_t count) const {

@@ -179,6 +179,10 @@ class TScript_CodeCall : public TScript_Statement {
   // Evaluates the arguments, calls and gives the callee's result in the cell.
   bool Execute_Call(TScript_File& file, int indent, TScript_Constant& result);
   std::string Get_Text(int debug_level, const TScript_File& file) const;
+  // Ends the run with a line at the call's position naming the built-in
+  // function and its argument n (1-based) with the type the function reads
+  // there: the argument is missing or of another type.
+  [[noreturn]] void Stop_At_BuiltIn_Argument(TScript_File& file, std::size_t n) const;
 
  private:
   // Whether argument n (0-based), a lone variable or literal word, is read
@@ -195,8 +199,9 @@ class TScript_CodeCall : public TScript_Statement {
   void m_Trace_Arguments(TScript_File& file, std::size_t count) const;
   void m_Trace_Failure(TScript_File& file, int indent) const;
   // Ends the run, with a line at the call's position, when an interface
-  // function misses an argument or gets a text where it reads a number.
-  void m_Check_Interface_Arguments(TScript_File& file) const;
+  // function misses an argument or gets a text where it reads a number, or
+  // a built-in function misses one or gets one of a type it does not read.
+  void m_Check_Arguments(TScript_File& file) const;
 
   std::vector<TScript_Constant*> m_cells;  // the argument cells while the call runs
   TScript_Node_Cell m_dropped;             // the result of a call statement

@@ -82,7 +82,7 @@ class TScript_Formula_Plan::TBuilder {
 
   // The steps of a built-in call into the target, as
   // TScript_CodeCall::Execute_Call takes its arguments.
-  void Call(const TScript_CodeCall& call, std::uint32_t target) {
+  void Call(TScript_CodeCall& call, std::uint32_t target) {
     if (m_Direct_Call(call, target)) return;
     const auto first = std::uint32_t(m_plan.m_arguments.size());
     const auto count = std::uint32_t(call.Arguments.size());
@@ -94,6 +94,7 @@ class TScript_Formula_Plan::TBuilder {
     step.Argument = first;
     step.Count = count;
     m_Set_Function(step, call);
+    m_Set_Checks(step, call);
     m_Add(step);
     for (std::size_t jump : jumps) m_plan.m_steps[jump].Jump = std::uint32_t(m_plan.m_steps.size());
   }
@@ -303,7 +304,7 @@ class TScript_Formula_Plan::TBuilder {
   }
 
   // A built-in call whose arguments are all read where they lie as one step.
-  bool m_Direct_Call(const TScript_CodeCall& call, std::uint32_t target) {
+  bool m_Direct_Call(TScript_CodeCall& call, std::uint32_t target) {
     const auto count = std::uint32_t(call.Arguments.size());
     std::vector<TOperand> operands(count);
     for (std::uint32_t n = 0; n < count; ++n)
@@ -323,24 +324,75 @@ class TScript_Formula_Plan::TBuilder {
       }
       const bool by_reference = call.Arguments[n].By_Reference;
       m_plan.m_direct.push_back({operands[n].Variable, m_Register_Variable(operands[n].Variable),
-                                 first + n, by_reference});
+                                 first + n, by_reference, Any_Type});
       // A variable by value stands for a block of one word.
       if (by_reference) continue;
       m_Nest(1);
       m_Nest(-1);
     }
     step.Direct_End = std::uint32_t(m_plan.m_direct.size());
+    m_Set_Checks(step, call);
     m_Add(step);
     return true;
   }
 
   // The call's function, and its quick form where it has all the
   // arguments that form reads.
-  static void m_Set_Function(TStep& step, const TScript_CodeCall& call) {
+  static void m_Set_Function(TStep& step, TScript_CodeCall& call) {
     step.Function = Script_BuiltIn_Function(call.Function_Number);
+    step.Call = &call;
     step.Quick = Script_BuiltIn_Quick_Form(call.Function_Number);
     const std::uint32_t needed = step.Quick == TScript_Quick_BuiltIn::Long_List_Set ? 3 : 2;
     if (step.Count < needed) step.Quick = TScript_Quick_BuiltIn::None;
+  }
+
+  // Every cell type, a bit each.
+  static constexpr std::uint16_t Any_Type = 0xFFFF;
+  // The cell types the step checks argument n (0-based) for before the
+  // call: those the function takes there; any beyond the arguments it
+  // reads, and for a quick form, which checks its arguments itself.
+  static std::uint16_t m_Types_Checked(const TStep& step, const TScript_BuiltIn_Form& form,
+                                       std::uint32_t n) {
+    const bool checked = n < form.Count && step.Quick == TScript_Quick_BuiltIn::None;
+    return checked ? form.Types[n] : Any_Type;
+  }
+  static bool m_Takes(std::uint16_t types, const TScript_Constant& cell) {
+    return (types >> cell.Get_Type()) & 1u;
+  }
+
+  // A call's arguments checked against the function's form: a missing one
+  // and a literal are judged now, every other one when the call runs (a
+  // direct call's variables where they are bound, another call's from its
+  // list of checks); a call with something to check then runs as a step of
+  // the checked kind.
+  void m_Set_Checks(TStep& step, const TScript_CodeCall& call) {
+    const TScript_BuiltIn_Form& form = Script_BuiltIn_Form(call.Function_Number);
+    const bool direct = step.Kind == TStep_Kind::Direct_Call;
+    step.Misfit_Known = step.Count < form.Count;
+    bool checked = false;
+    if (!direct) step.Direct = std::uint32_t(m_plan.m_checks.size());
+    for (std::uint32_t n = 0; n < step.Count; ++n) {
+      const std::uint16_t types = m_Types_Checked(step, form, n);
+      const std::uint32_t argument = step.Argument + n;
+      const auto literal =
+          std::find_if(m_fixed_literals.begin(), m_fixed_literals.end(),
+                       [argument](const auto& fixed) { return fixed.first == argument; });
+      if (literal != m_fixed_literals.end()) {
+        if (!m_Takes(types, *literal->second)) step.Misfit_Known = true;
+        continue;
+      }
+      if (types == Any_Type) continue;
+      checked = true;
+      if (!direct) {
+        m_plan.m_checks.push_back({argument, types});
+        continue;
+      }
+      for (std::uint32_t d = step.Direct; d < step.Direct_End; ++d)
+        if (m_plan.m_direct[d].Argument == argument) m_plan.m_direct[d].Types = types;
+    }
+    if (!direct) step.Direct_End = std::uint32_t(m_plan.m_checks.size());
+    if (!step.Misfit_Known && !checked) return;
+    step.Kind = direct ? TStep_Kind::Checked_Direct_Call : TStep_Kind::Checked_Call;
   }
 
   void m_Argument(const TScript_CodeCall& call, std::uint32_t n, std::uint32_t argument,
@@ -412,7 +464,8 @@ class TScript_Formula_Plan::TBuilder {
     std::vector<TStep>& steps = m_plan.m_steps;
     const std::size_t size = steps.size();
     if (size < 2 || steps[size - 2].Kind != TStep_Kind::Prefill ||
-        steps[size - 1].Kind != TStep_Kind::Direct_Call)
+        (steps[size - 1].Kind != TStep_Kind::Direct_Call &&
+         steps[size - 1].Kind != TStep_Kind::Checked_Direct_Call))
       return;
     TStep& call = steps[size - 1];
     call.Prefill = true;
@@ -447,7 +500,7 @@ std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Expression(
   return plan;
 }
 
-std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Call(const TScript_CodeCall& call) {
+std::unique_ptr<TScript_Formula_Plan> TScript_Formula_Plan::Of_Call(TScript_CodeCall& call) {
   std::unique_ptr<TScript_Formula_Plan> plan(new TScript_Formula_Plan());
   TBuilder builder(*plan);
   builder.Call(call, Result_Cell);
@@ -539,7 +592,7 @@ class TScript_Formula_Plan::TRun {
 
   // The temporary takes the block's last right operand, unless that is the
   // temporary itself.
-  void Prefill(const TStep& step) const {
+  [[gnu::always_inline]] void Prefill(const TStep& step) const {
     TScript_Constant& temporary = Cell(step.Temporary);
     const TScript_Constant* right = m_plan.m_rights[step.Block];
     if (right && right != &temporary) temporary.Assign(*right);
@@ -594,9 +647,12 @@ class TScript_Formula_Plan::TRun {
 
   // A direct call: the variables' cells go in as they are; false when one
   // has none, after the nesting check its block would make, or when there
-  // is no such function.
-  bool Direct_Call(const TStep& step, bool lean) const {
+  // is no such function. Checked, the cells are checked as Checked_Call
+  // does.
+  template <bool Checked>
+  [[gnu::always_inline]] bool Direct_Call(const TStep& step, bool lean) const {
     if (step.Prefill) Prefill(step);
+    bool misfit = false;
     for (std::uint32_t n = step.Direct; n < step.Direct_End; ++n) {
       const TDirect_Argument& argument = m_plan.m_direct[n];
       TScript_Constant* cell = Variable_Cell(argument.Index);
@@ -604,33 +660,72 @@ class TScript_Formula_Plan::TRun {
         if (!argument.By_Reference && !lean) Check_Depth();
         return false;
       }
+      if constexpr (Checked) misfit |= !((argument.Types >> cell->Get_Type()) & 1u);
       m_plan.m_arguments[argument.Argument] = cell;
     }
-    return Call(step);
+    if constexpr (!Checked) return Call(step);
+    if (misfit || step.Misfit_Known) [[unlikely]]
+      Check_All(step);
+    return Run_Function(step);
   }
 
-  // The built-in function with the step's argument cells; false when there
-  // is no such function.
-  bool Call(const TStep& step) const {
+  // A call step whose argument cells are all there: they are checked
+  // against the function's form before it runs; those that do not fit end
+  // the run.
+  bool Checked_Call(const TStep& step) const {
+    if (step.Misfit_Known) Check_All(step);
+    TScript_Constant* const* const arguments = m_plan.m_arguments.data();
+    const TArgument_Check* const end = m_plan.m_checks.data() + step.Direct_End;
+    for (const TArgument_Check* check = m_plan.m_checks.data() + step.Direct; check != end; ++check)
+      if (!((check->Types >> arguments[check->Argument]->Get_Type()) & 1u)) [[unlikely]]
+        Check_All(step);
+    return Run_Function(step);
+  }
+
+  // Every argument of the call checked against the function's form: the
+  // call's node writes the line of the first that does not fit, and the
+  // run ends.
+  [[gnu::noinline]] void Check_All(const TStep& step) const {
+    const std::span<TScript_Constant* const> arguments(m_plan.m_arguments.data() + step.Argument,
+                                                       step.Count);
+    const std::size_t misfit =
+        Script_BuiltIn_Misfit(Script_BuiltIn_Form(step.Call->Function_Number), arguments);
+    if (misfit) step.Call->Stop_At_BuiltIn_Argument(m_file, misfit);
+  }
+
+  // The built-in function with the step's argument cells, which fit its
+  // form unless it has a quick form (no step of a checked kind has one);
+  // false when there is no such function.
+  [[gnu::always_inline]] bool Call(const TStep& step) const {
+    if (step.Quick != TScript_Quick_BuiltIn::None && step.Function) {
+      if (Quick_Call(step)) return true;
+      Check_All(step);
+    }
+    return Run_Function(step);
+  }
+  // The function itself; false when there is none.
+  [[gnu::always_inline]] bool Run_Function(const TStep& step) const {
     if (!step.Function) return false;
-    if (step.Quick != TScript_Quick_BuiltIn::None && Quick_Call(step)) return true;
     Run_Script_BuiltIn(step.Function, Cell(step.Target),
                        std::span(m_plan.m_arguments.data() + step.Argument, step.Count));
     return true;
   }
 
-  // The quick form of the function, with the result the function gives;
-  // false, with nothing changed, where the function itself has to run.
-  bool Quick_Call(const TStep& step) const {
+  // The quick form of the function, with the result the function gives,
+  // for arguments that fit its form; false, with nothing changed, where the
+  // function itself has to run or the arguments do not fit.
+  [[gnu::always_inline]] bool Quick_Call(const TStep& step) const {
     TScript_Constant* const* arguments = m_plan.m_arguments.data() + step.Argument;
+    // Only a long list's cell holds a long list.
     TLongintList* list = arguments[0]->Edit_Long_List();
-    if (!list) return false;
+    if (!list || arguments[1]->Get_Type() != Script_Type::Long) return false;
     const std::int32_t index = arguments[1]->Get_Long();
     if (index < 1 || index > list->Count()) return false;
     if (step.Quick == TScript_Quick_BuiltIn::Long_List_Get) {
       Cell(step.Target).Set_Long(list->Items()[index - 1]);
       return true;
     }
+    if (arguments[2]->Get_Type() != Script_Type::Long) return false;
     list->Items()[index - 1] = arguments[2]->Get_Long();
     Cell(step.Target).Set_Boolean(true);
     return true;
@@ -752,8 +847,14 @@ TScript_Formula_Plan::TPass TScript_Formula_Plan::m_Run_Steps(TScript_File& file
       case TStep_Kind::Call:
         done = run.Call(*step);
         break;
+      case TStep_Kind::Checked_Call:
+        done = run.Checked_Call(*step);
+        break;
       case TStep_Kind::Direct_Call:
-        done = run.Direct_Call(*step, lean);
+        done = run.Direct_Call<false>(*step, lean);
+        break;
+      case TStep_Kind::Checked_Direct_Call:
+        done = run.Direct_Call<true>(*step, lean);
         break;
       case TStep_Kind::Line:
         file.Count_Step();

@@ -27,7 +27,7 @@ class TScript_Formula_Plan {
  public:
   static std::unique_ptr<TScript_Formula_Plan> Of_Expression(const TScript_Formula_Block& block);
   // Only for a call of a built-in function.
-  static std::unique_ptr<TScript_Formula_Plan> Of_Call(const TScript_CodeCall& call);
+  static std::unique_ptr<TScript_Formula_Plan> Of_Call(TScript_CodeCall& call);
   // Only for a loop's block whose lines are all exit-whens, sets and call
   // statements with their expressions; nullptr for any other.
   static std::unique_ptr<TScript_Formula_Plan> Of_Loop_Block(const TScript_CodeBlock& block);
@@ -69,8 +69,10 @@ class TScript_Formula_Plan {
     Variable_Argument,
     Skip_Unless,  // after an argument: a failed one fails the call
     Fail_Argument,
-    Call,         // the built-in function with its argument cells
-    Direct_Call,  // a built-in function whose arguments are all variables or literals
+    Call,                 // the built-in function with its argument cells
+    Checked_Call,         // the same once the cells are checked against the function's form
+    Direct_Call,          // a built-in function whose arguments are all variables or literals
+    Checked_Direct_Call,  // the same with the check
     // The lines of a loop's block:
     Line,           // a line begins: one step of the run's budget
     Exit_When,      // the truth of the condition in the target leaves the loop
@@ -96,26 +98,43 @@ class TScript_Formula_Plan {
     std::uint32_t Index = 0;     // its operand cell
     std::uint32_t Argument = 0;  // its argument cell
     bool By_Reference = false;
+    // For a checked call: the cell types the function takes there, a bit each.
+    std::uint16_t Types = 0;
   };
+  // An argument of a built-in call whose cell's type is known only when the
+  // call runs.
+  struct TArgument_Check {
+    std::uint32_t Argument = 0;  // its argument cell
+    std::uint16_t Types = 0;     // the cell types the function takes there, a bit each
+  };
+  // A step fills two cache lines (128 bytes on 64-bit builds); a wider one
+  // slows plans with many short calls, such as a sort by hand, by a tenth.
   struct TStep {
     TStep_Kind Kind = TStep_Kind::Fail;
     bool In_Place = false;   // an argument read where it lies
     bool Prefill = false;    // the temporary takes the block's last right operand first
     bool Next_Line = false;  // a line's last step: the next line begins
+    // A built-in call that misses an argument or has a literal of a type the
+    // function does not take: it ends the run when it is reached.
+    bool Misfit_Known = false;
     // The call's function done by the plan itself while its list and index are good.
     TScript_Quick_BuiltIn Quick = TScript_Quick_BuiltIn::None;
     std::uint16_t Operator = 0;
-    std::uint32_t Target = 0;      // cell number of the target
-    std::uint32_t Temporary = 0;   // cell number of the temporary or the argument's copy
-    std::uint32_t Block = 0;       // the block whose last right operand is kept
-    std::uint32_t Jump = 0;        // the step after the call, for a failed argument
-    std::uint32_t Argument = 0;    // first argument cell
-    std::uint32_t Count = 0;       // argument cells
-    int Level = 0;                 // how deep in the plan's blocks the step lies
-    std::uint32_t Direct = 0;      // a direct call's variable arguments, from here
-    std::uint32_t Direct_End = 0;  // to before here
+    std::uint32_t Target = 0;     // cell number of the target
+    std::uint32_t Temporary = 0;  // cell number of the temporary or the argument's copy
+    std::uint32_t Block = 0;      // the block whose last right operand is kept
+    std::uint32_t Jump = 0;       // the step after the call, for a failed argument
+    std::uint32_t Argument = 0;   // first argument cell
+    std::uint32_t Count = 0;      // argument cells
+    int Level = 0;                // how deep in the plan's blocks the step lies
+    // A direct call's variable arguments, or a checked call's arguments
+    // checked as it runs, from here to before Direct_End.
+    std::uint32_t Direct = 0;
+    std::uint32_t Direct_End = 0;
     TOperand Left;
     TOperand Right;
+    // The call that its node runs; for a built-in call, the node that
+    // reports an argument that does not fit.
     TScript_CodeCall* Call = nullptr;
     TScript_BuiltIn Function = nullptr;
     const TScript_Variable* Variable = nullptr;  // the variable a set stores into
@@ -153,6 +172,7 @@ class TScript_Formula_Plan {
   // The argument cells passed to the built-in functions.
   std::vector<TScript_Constant*> m_arguments;
   std::vector<TDirect_Argument> m_direct;
+  std::vector<TArgument_Check> m_checks;
   // Per block, its last right operand while it runs.
   std::vector<const TScript_Constant*> m_rights;
   bool m_busy = false;

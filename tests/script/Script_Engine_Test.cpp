@@ -14,6 +14,7 @@
 #include "rules/Datafile_Main_Strings.h"
 #include "script/Script_Constant_Pool.h"
 #include "script/Script_File_Execution.h"
+#include "script/Script_Global.h"
 #include "tests/script/Script_Program.h"
 
 namespace script_test {
@@ -699,6 +700,104 @@ TEST_F(Script_Engine, A_Missing_Or_Text_Argument_Of_An_Interface_Function_Ends_T
   }
 }
 
+TEST_F(Script_Engine, A_Built_In_Call_With_An_Argument_Missing_Or_Of_Another_Type_Ends_The_Run) {
+  // Globals: 1 takes the call's value, 2 is set after it; 3 "ab", 4 a long
+  // list, 5 a text list, 6 the real 1.5, 7 a vector, 8 the long list [5].
+  struct TCase {
+    const char* Name;
+    std::uint16_t Number;
+    std::vector<TArg> Arguments;
+    std::size_t Argument;     // the one reported; 0 for a call that runs
+    std::uint8_t Type = 0;    // the type named for it
+    std::string Result = {};  // the value of a call that runs, with its type
+    bool In_Loop = false;
+  };
+  const auto g = [](int n) { return TArg{Expr(Var(Global(n)))}; };
+  const auto ref = [](int n) { return TArg{Expr(Var(Global(n))), true}; };
+  const auto word = [](TWord w) { return TArg{Expr(std::move(w))}; };
+  std::vector<TCase> cases;
+  cases.push_back({"Long_Add", 1, Args(word(Long(2))), 2, Script_Type::Long});
+  cases.push_back(
+      {"String_Copy", 204, Args(word(Text("abc")), word(Long(1))), 3, Script_Type::Long});
+  cases.push_back({"Long_Add", 1, Args(word(Text("3")), word(Long(1))), 1, Script_Type::Long});
+  cases.push_back({"Real_Add", 100, Args(word(Real(1)), g(3)), 2, Script_Type::Real});
+  cases.push_back({"String_Length", 203, Args(word(Long(5))), 1, Script_Type::String});
+  cases.push_back({"Long_Max", 700, Args(g(6), word(Long(1))), 1, Script_Type::Long});
+  cases.push_back({"Real_Choose", 712, Args(word(Long(1)), word(Real(1)), word(Real(2))), 1,
+                   Script_Type::Boolean});
+  cases.push_back({"Long_List_Get", 503, Args(ref(5), word(Long(1))), 1, Script_Type::Long_List});
+  cases.push_back({"Long_List_Count", 505, Args(ref(1)), 1, Script_Type::Long_List});
+  cases.push_back({"Long_List_Add", 501, Args(ref(4), g(4)), 2, Script_Type::Long});
+  cases.push_back(
+      {"Vector_Get", 801, Args(word(Long(1)), word(Long(1))), 1, Script_Type::Three_Reals});
+  // The quick forms of a list's item read and changed, with the index in
+  // range; the first argument that does not fit is named, a literal's or
+  // another's.
+  cases.push_back({"Long_List_Get", 503, Args(ref(8), word(Real(1))), 2, Script_Type::Long});
+  cases.push_back(
+      {"Long_List_Set", 504, Args(ref(8), word(Long(1)), word(Text("x"))), 3, Script_Type::Long});
+  cases.push_back({"Long_Add", 1, Args(g(3), word(Text("x"))), 1, Script_Type::Long});
+  // Arguments that are computed, and a call in a loop's block.
+  cases.push_back({"Long_Add", 1, Args(word(Sub(Expr(Text("a"), Op(1), Text("b")))), word(Long(1))),
+                   1, Script_Type::Long});
+  cases.push_back({"Long_Add", 1,
+                   Args(word(Long(1)), word(Fn(Call("String_Join", Script_Call::Built_In, 201,
+                                                    Args(g(3), g(3)))))),
+                   2, Script_Type::Long});
+  cases.push_back({"Long_Add", 1, Args(word(Sub(Expr(Long(1), Op(1), Long(2)))), word(Text("x"))),
+                   2, Script_Type::Long});
+  cases.push_back(
+      {"Long_List_Get", 503, Args(ref(5), word(Long(1))), 1, Script_Type::Long_List, {}, true});
+  // Calls that fit run: a long where a real is read counts as its value.
+  cases.push_back({"Long_Add", 1, Args(word(Long(2)), word(Long(3))), 0, 0, L(5).Get_Text(1)});
+  cases.push_back({"Real_Add", 100, Args(word(Long(2)), g(6)), 0, 0, R(3.5).Get_Text(1)});
+  cases.push_back({"Real_Max", 713, Args(word(Sub(Expr(Long(1), Op(1), Long(2)))), g(6)), 0, 0,
+                   R(3).Get_Text(1)});
+  cases.push_back({"Long_List_Add", 501, Args(ref(4), word(Long(7))), 0, 0, B(true).Get_Text(1)});
+  cases.push_back({"Vector_Get", 801, Args(g(7), word(Long(2))), 0, 0, R(0).Get_Text(1), true});
+  cases.push_back({"Long_List_Get", 503, Args(ref(8), word(Long(1))), 0, 0, L(5).Get_Text(1)});
+  TLongintList five;
+  five.Add(5);
+  TScript_Constant list;
+  list.Set_Long_List(&five, {});
+  const TScript_Constant text = S("ab"), real = R(1.5);
+  for (TCase& c : cases) {
+    const std::string name = std::string(c.Name) + " " + std::to_string(c.Argument);
+    TScript_File built;
+    Add_Global(built, Script_Type::Long);
+    Add_Global(built, Script_Type::Long);
+    Add_Global(built, Script_Type::String, &text);
+    Add_Global(built, Script_Type::Long_List);
+    Add_Global(built, Script_Type::String_List);
+    Add_Global(built, Script_Type::Real, &real);
+    Add_Global(built, Script_Type::Three_Reals);
+    Add_Global(built, Script_Type::Long_List, &list);
+    TLine line = Set(
+        Global(1), Expr(Fn(Call(c.Name, Script_Call::Built_In, c.Number, std::move(c.Arguments)))));
+    line->Source_Line = 7;
+    if (c.In_Loop) line = Loop(Block(std::move(line), Exit_When(Expr(Bool(true)))));
+    Add_Function(built, "Main", 0, {}, {}, Block(std::move(line), Set(Global(2), Expr(Long(1)))));
+    built.Strings.push_back("main.src");
+    built.Functions[0]->Source_Index = 1;
+    const std::string reported = "main.src(0007): " + Strings(Sec::Script_CodeCall, 7) + " " +
+                                 c.Name + ", " + Strings(Sec::Script_CodeCall, 6) + " " +
+                                 std::to_string(c.Argument) + " (" + Script_Type_Name(c.Type) + ")";
+    // Without debug lines the call runs from its plan, with them argument
+    // by argument.
+    for (const std::uint8_t level : {3, 1}) {
+      auto file = Run(built, level);
+      EXPECT_EQ(m_run_result, c.Argument == 0) << name << " " << int(level);
+      EXPECT_EQ(Global_Value(*file, 2)->Get_Long(), c.Argument == 0 ? 1 : 0) << name;
+      if (c.Argument == 0) {
+        EXPECT_EQ(Global_Value(*file, 1)->Get_Text(1), c.Result) << name;
+        EXPECT_FALSE(Has_Line_Containing(*file, Strings(Sec::Script_CodeCall, 7))) << name;
+      } else {
+        EXPECT_TRUE(Has_Line_Containing(*file, reported)) << name << " " << int(level);
+      }
+    }
+  }
+}
+
 // ---- Bounds of a run ----
 
 TEST_F(Script_Engine, Runaway_Scripts_End_Only_Their_Run) {
@@ -766,6 +865,7 @@ TEST_F(Script_Engine, A_Loop_Runs_The_Same_With_And_Without_Debug_Lines) {
     const char* Name;
     TBlock Body;
     bool Fails = false;
+    bool Ends_Run = false;
   };
   const auto g = [](int n) { return Var(Global(n)); };
   const auto built_in = [](std::uint16_t number, std::vector<TArg> args) {
@@ -800,7 +900,8 @@ TEST_F(Script_Engine, A_Loop_Runs_The_Same_With_And_Without_Debug_Lines) {
              Call_Line(built_in(501, Args(TArg{Expr(g(5)), true}, TArg{Expr(g(1))}))),
              Exit_When(Expr(Fn(built_in(505, Args(TArg{Expr(g(5)), true}))), Op(13), Long(3))))});
   // Items read and changed in range, out of range (the functions write
-  // their line and give 0 or false) and of a long that is no list.
+  // their line and give 0 or false) and of a long that is no list (the run
+  // ends at the call).
   const auto item = [&](int list, TExpr index) {
     return Fn(built_in(503, Args(TArg{Expr(g(list)), true}, TArg{std::move(index)})));
   };
@@ -817,10 +918,13 @@ TEST_F(Script_Engine, A_Loop_Runs_The_Same_With_And_Without_Debug_Lines) {
                                                       TArg{Expr(Long(5))}))),
                          Exit_When(Expr(Bool(true))))});
   cases.push_back({"an item of a long",
-                   Block(Set(Global(2), Expr(item(1, Expr(Long(1))))),
-                         Call_Line(built_in(504, Args(TArg{Expr(g(2)), true}, TArg{Expr(Long(1))},
+                   Block(Set(Global(2), Expr(item(1, Expr(Long(1))))), Exit_When(Expr(Bool(true)))),
+                   false, true});
+  cases.push_back({"an item of a long changed",
+                   Block(Call_Line(built_in(504, Args(TArg{Expr(g(2)), true}, TArg{Expr(Long(1))},
                                                       TArg{Expr(Long(5))}))),
-                         Exit_When(Expr(Bool(true))))});
+                         Exit_When(Expr(Bool(true)))),
+                   false, true});
   cases.push_back({"set of two longs into no variable",
                    Block(Set(Global(9), Expr(g(1), Op(1), Long(1))), Exit_When(Expr(Bool(true)))),
                    true});
@@ -846,9 +950,10 @@ TEST_F(Script_Engine, A_Loop_Runs_The_Same_With_And_Without_Debug_Lines) {
                  Block(Loop(std::move(c.Body)), Set(Global(4), Expr(Long(1)))));
     Add_Function(built, "Bump", 0, {}, {}, Block(Set(Global(1), Expr(g(1), Op(1), Long(1)))));
     auto quiet = Run(built, 0);
-    EXPECT_TRUE(m_run_result) << c.Name;
+    EXPECT_EQ(m_run_result, !c.Ends_Run) << c.Name;
     auto traced = Run(built, 1);
-    EXPECT_EQ(Global_Value(*quiet, 4)->Get_Long(), c.Fails ? 0 : 1) << c.Name;
+    EXPECT_EQ(m_run_result, !c.Ends_Run) << c.Name;
+    EXPECT_EQ(Global_Value(*quiet, 4)->Get_Long(), c.Fails || c.Ends_Run ? 0 : 1) << c.Name;
     for (int n = 1; n <= 5; ++n)
       EXPECT_EQ(Global_Value(*quiet, n)->Get_Text(1), Global_Value(*traced, n)->Get_Text(1))
           << c.Name << ", global " << n;

@@ -27,8 +27,16 @@ TEST(Script_Function_Signatures, Every_Built_In_Function_Has_Exactly_One_Form) {
   for (int entry = 1; entry <= Script_BuiltIn_Count(); ++entry)
     engine.insert(Script_BuiltIn_Number(entry));
   EXPECT_EQ(Numbers(Built_In_Function_Signatures()), engine);
-  for (const TScript_Function_Signature& signature : Built_In_Function_Signatures())
+  // The engine checks a call's arguments against the form: every argument
+  // of the signature, each taking some type.
+  for (const TScript_Function_Signature& signature : Built_In_Function_Signatures()) {
     EXPECT_NE(Script_BuiltIn_Function(signature.Number), nullptr) << signature.Number;
+    const TScript_BuiltIn_Form& form = Script_BuiltIn_Form(signature.Number);
+    EXPECT_EQ(form.Count, std::strlen(signature.Arguments)) << signature.Number;
+    for (std::size_t i = 0; i < form.Count; ++i)
+      EXPECT_NE(form.Types[i], 0) << signature.Number << " " << i + 1;
+  }
+  EXPECT_EQ(Script_BuiltIn_Form(9999).Count, 0);
 }
 
 TEST(Script_Function_Signatures, Every_Interface_Function_Has_Exactly_One_Form) {
