@@ -38,6 +38,7 @@
 #include "rules/Datafile_Main_Strings.h"
 #include "script/Ai_Minis.h"
 #include "script/Script_File_Execution.h"
+#include "support/Play_Turns.h"
 #include "support/Shipped_Game.h"
 #include "turn/Execordr_Loop.h"
 #include "turn/GameOptions.h"
@@ -122,31 +123,6 @@ int Messages_Received() {
       messages += static_cast<int>(
           Empire_List->Get_Empire(to)->Get_Event_Log().Find_Messages_From(1, from).size());
   return messages;
-}
-
-// Plays that many turns through the master state machine, calling back
-// after each.
-void Play_Turns(int turns, const std::function<void()>& after_turn) {
-  // A game of computer empires alone ends unless it has turns to play.
-  Game_Options->f_auto_play_turns = 100;
-  Master_State_Machine = std::make_unique<TMaster_State_Machine>();
-  Master_State_Machine->Set_State(Master_State::First_Turn);
-  std::int32_t date = Current_Game_Date;
-  const std::int32_t last = Current_Game_Date + turns * Game_Date_Step;
-  // Each frame applies the requested state or moves the movement loop on.
-  for (int frame = 0; frame < 1000000 && Current_Game_Date < last; ++frame) {
-    if (Master_State_Machine->Get_Pending_State() > 0)
-      Master_State_Machine->Apply_Pending_State();
-    else if (Movement_Loop_Active)
-      Execute_Orders_Timer(16);
-    else
-      break;
-    if (Current_Game_Date != date) {
-      date = Current_Game_Date;
-      after_turn();
-    }
-  }
-  Master_State_Machine.reset();
 }
 
 // The research share the empire gives the weapon areas.

@@ -23,6 +23,7 @@
 #include "gamedata/Datafile_TechArea.h"
 #include "script/Ai_Minis.h"
 #include "script/Script_File_Execution.h"
+#include "support/Play_Turns.h"
 #include "support/Shipped_Game.h"
 #include "turn/Execordr_Loop.h"
 #include "turn/GameOptions.h"
@@ -209,29 +210,6 @@ TEST_F(Intelligence_Script, CaughtAgentsAreNotedByTheTarget) {
   EXPECT_EQ(Reports_About(1, 0), 1);
   EXPECT_EQ(Reports_About(2, 1), 1);
   EXPECT_EQ(Empire(2).Get_Ministers().Get_Script_Number(Caught_List, 1), Current_Game_Date);
-}
-
-// Plays that many turns through the master state machine, calling back
-// after each.
-void Play_Turns(int turns, const std::function<void()>& after_turn) {
-  Game_Options->f_auto_play_turns = 100;
-  Master_State_Machine = std::make_unique<TMaster_State_Machine>();
-  Master_State_Machine->Set_State(Master_State::First_Turn);
-  std::int32_t date = Current_Game_Date;
-  const std::int32_t last = Current_Game_Date + turns * Game_Date_Step;
-  for (int frame = 0; frame < 1000000 && Current_Game_Date < last; ++frame) {
-    if (Master_State_Machine->Get_Pending_State() > 0)
-      Master_State_Machine->Apply_Pending_State();
-    else if (Movement_Loop_Active)
-      Execute_Orders_Timer(16);
-    else
-      break;
-    if (Current_Game_Date != date) {
-      date = Current_Game_Date;
-      after_turn();
-    }
-  }
-  Master_State_Machine.reset();
 }
 
 class Intelligence_Play : public TShipped_Game_Test {

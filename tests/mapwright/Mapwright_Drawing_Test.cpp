@@ -12,21 +12,7 @@ namespace {
 
 std::vector<std::string> Drawing_System(const std::string& name, int x, int links,
                                         const std::string& destination) {
-  std::vector<std::string> record = {"Name := " + name,
-                                     "Description := ",
-                                     "Map X := " + std::to_string(x),
-                                     "Map Y := 7",
-                                     "System Kind := Deep Space",
-                                     "Picture := ",
-                                     "Type Value := 0",
-                                     "Number Of Backgrounds := 0",
-                                     "Homeworld Allowed := False",
-                                     "Start System := False",
-                                     "Warp Point Inner Distance := 0",
-                                     "Warp Point Outer Distance := 0",
-                                     "Number Of Nebula Names := 0",
-                                     "Number Of Abilities := 0",
-                                     "Number Of Objects := " + std::to_string(links)};
+  std::vector<std::string> record = Mapwright_Run::System_Lines(name, x, 7, links);
   for (int n = 1; n <= links; ++n) {
     const std::string p = "Object " + std::to_string(n) + " ";
     for (const std::string& line :

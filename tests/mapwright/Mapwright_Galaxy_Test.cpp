@@ -169,28 +169,13 @@ TEST_F(Mapwright_Galaxy, TheCompiledGalaxyLoadsWithTheCompressSwitchOnAndOff) {
 TEST_F(Mapwright_Galaxy, AWarpPointLeadsToTheLaterSystemOfItsDestinationName) {
   std::vector<std::vector<std::string>> records;
   for (const char* name : {"Alpha", "Twin", "Twin"}) {
-    std::vector<std::string> record = {std::string("Name := ") + name,
-                                       "Description := ",
-                                       "Map X := " + std::to_string(10 + 5 * records.size()),
-                                       "Map Y := 10",
-                                       "System Kind := Deep Space",
-                                       "Picture := ",
-                                       "Type Value := 0",
-                                       "Number Of Backgrounds := 0",
-                                       "Homeworld Allowed := False",
-                                       "Start System := False",
-                                       "Warp Point Inner Distance := 0",
-                                       "Warp Point Outer Distance := 0",
-                                       "Number Of Nebula Names := 0",
-                                       "Number Of Abilities := 0",
-                                       "Number Of Objects := 1",
-                                       "Object 1 Kind := Warp Point",
-                                       "Object 1 Location := 1,1",
-                                       "Object 1 Name := ",
-                                       "Object 1 Destination := twin",
-                                       "Object 1 Destination Location := 2,0",
-                                       "Object 1 Type := Warp Point",
-                                       "Object 1 Number Of Abilities := 0"};
+    std::vector<std::string> record =
+        Mapwright_Run::System_Lines(name, int(10 + 5 * records.size()), 10, 1);
+    for (const char* line : {"Object 1 Kind := Warp Point", "Object 1 Location := 1,1",
+                             "Object 1 Name := ", "Object 1 Destination := twin",
+                             "Object 1 Destination Location := 2,0", "Object 1 Type := Warp Point",
+                             "Object 1 Number Of Abilities := 0"})
+      record.push_back(line);
     records.push_back(record);
   }
   const fs::path path = Mapwright_Run::Write_Map("twins.txt", records);

@@ -18,22 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const Good_System[] = {"Name := Solo",
-                                   "Description := ",
-                                   "Map X := 5",
-                                   "Map Y := 5",
-                                   "System Kind := Deep Space",
-                                   "Picture := ",
-                                   "Type Value := 0",
-                                   "Number Of Backgrounds := 0",
-                                   "Homeworld Allowed := False",
-                                   "Start System := False",
-                                   "Warp Point Inner Distance := 0",
-                                   "Warp Point Outer Distance := 0",
-                                   "Number Of Nebula Names := 0",
-                                   "Number Of Abilities := 0",
-                                   "Number Of Objects := 0"};
-
 void Write_Game_Type(const fs::path& folder, const std::string& name) {
   fs::create_directories(folder / "data");
   std::ofstream(folder / "Mod_Definition.txt", std::ios::binary)
@@ -64,8 +48,7 @@ class Mapwright_Own_Root : public ::testing::Test {
     // The later folder's formulas are broken.
     std::ofstream(m_root / "gametypes" / "second" / "data" / "Formulas.txt", std::ios::binary)
         << "// Broken.\r\n*BEGIN*\r\n\r\n\r\nName := Broken\r\nFormula := (((\r\n\r\n*END*\r\n\r\n";
-    m_map =
-        Mapwright_Run::Write_Map("solo.txt", {{std::begin(Good_System), std::end(Good_System)}});
+    m_map = Mapwright_Run::Write_Map("solo.txt", {Mapwright_Run::System_Lines("Solo", 5, 5, 0)});
   }
   void TearDown() override { fs::remove_all(m_root); }
 

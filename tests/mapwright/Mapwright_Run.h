@@ -48,6 +48,26 @@ inline std::filesystem::path Write_Map(const std::string& name,
   return path;
 }
 
+// The lines of a plain deep-space system record up to its object count,
+// for tests that add the objects they are about.
+inline std::vector<std::string> System_Lines(const std::string& name, int x, int y, int objects) {
+  return {"Name := " + name,
+          "Description := ",
+          "Map X := " + std::to_string(x),
+          "Map Y := " + std::to_string(y),
+          "System Kind := Deep Space",
+          "Picture := ",
+          "Type Value := 0",
+          "Number Of Backgrounds := 0",
+          "Homeworld Allowed := False",
+          "Start System := False",
+          "Warp Point Inner Distance := 0",
+          "Warp Point Outer Distance := 0",
+          "Number Of Nebula Names := 0",
+          "Number Of Abilities := 0",
+          "Number Of Objects := " + std::to_string(objects)};
+}
+
 struct TResult {
   int Exit_Code = -1;
   std::vector<std::string> Lines;
