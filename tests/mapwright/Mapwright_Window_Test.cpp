@@ -3,10 +3,9 @@
 // button (the open dialog answering with the map), the status line and the
 // drawn quadrant map against the reference picture; Cancel does nothing.
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,9 +13,9 @@
 
 // GoogleTest and the model come before the X headers, whose macros clash with their names.
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include "mapwright/Mapwright_Run.h"
+#include "platform/Png_File.h"
 #include "utilities/mapwright/FrmMap.h"
 
 #include <FL/Fl.H>
@@ -49,38 +48,29 @@ void Click(Fl_Window& Window, int X, int Y) {
 }
 
 const fs::path Reference =
-    fs::path(OVX_SOURCE_DIR) / "tests" / "mapwright" / "Window_Sample_Small.rgb.z";
+    fs::path(OVX_SOURCE_DIR) / "tests" / "mapwright" / "Window_Sample_Small.png";
 
-std::vector<unsigned char> Read_Reference() {
-  std::ifstream In(Reference, std::ios::binary);
-  const std::vector<unsigned char> Packed((std::istreambuf_iterator<char>(In)),
-                                          std::istreambuf_iterator<char>());
-  std::vector<unsigned char> Pixels(600 * 600 * 3);
-  uLongf Size = Pixels.size();
-  if (Packed.empty() || uncompress(Pixels.data(), &Size, Packed.data(), Packed.size()) != Z_OK ||
-      Size != Pixels.size())
-    return {};
-  return Pixels;
+// An RGB picture as FLTK reads it back, as a PNG picture.
+TPng_Picture Picture_Of(const unsigned char* Pixels, int Width, int Height) {
+  TPng_Picture Picture{Width, Height, {}};
+  for (int I = 0; I < Width * Height; ++I)
+    Picture.Pixels.push_back(0xFF000000u | std::uint32_t(Pixels[3 * I]) << 16 |
+                             std::uint32_t(Pixels[3 * I + 1]) << 8 | Pixels[3 * I + 2]);
+  return Picture;
 }
 
 // MAPWRIGHT_WRITE_REFERENCE=1 stores the drawn map as the new reference.
-void Maybe_Write_Reference(const unsigned char* Pixels) {
-  if (!std::getenv("MAPWRIGHT_WRITE_REFERENCE")) return;
-  uLongf Size = compressBound(600 * 600 * 3);
-  std::vector<unsigned char> Packed(Size);
-  compress2(Packed.data(), &Size, Pixels, 600 * 600 * 3, 9);
-  std::ofstream(Reference, std::ios::binary).write(reinterpret_cast<char*>(Packed.data()), Size);
+void Maybe_Write_Reference(const TPng_Picture& Drawn) {
+  if (std::getenv("MAPWRIGHT_WRITE_REFERENCE")) Write_Png_File(Reference.string(), Drawn);
 }
 
-// Saves a picture of the whole window when MAPWRIGHT_SCREENSHOT names a .ppm file.
+// Saves a picture of the whole window when MAPWRIGHT_SCREENSHOT names a .png file.
 void Save_Screenshot(TFrm_Map& Form) {
   const char* Name = std::getenv("MAPWRIGHT_SCREENSHOT");
   if (!Name) return;
   Form.make_current();
   const std::unique_ptr<unsigned char[]> Pixels(fl_read_image(nullptr, 0, 0, Form.w(), Form.h()));
-  std::ofstream Out(Name, std::ios::binary);
-  Out << "P6\n" << Form.w() << " " << Form.h() << "\n255\n";
-  Out.write(reinterpret_cast<const char*>(Pixels.get()), std::streamsize(Form.w()) * Form.h() * 3);
+  Write_Png_File(Name, Picture_Of(Pixels.get(), Form.w(), Form.h()));
 }
 
 class Mapwright_Window : public ::testing::Test {
@@ -149,13 +139,16 @@ TEST_F(Mapwright_Window, CompilesTheSampleMapThroughItsButton) {
     const int At = (12 * 20 + 5) * 600 + 8 * 20 + 4;
     return Pixels && Pixels[3 * At] == 255 && Pixels[3 * At + 2] == 255;
   }));
-  Maybe_Write_Reference(Pixels.get());
+  const TPng_Picture Drawn = Picture_Of(Pixels.get(), 600, 600);
+  Maybe_Write_Reference(Drawn);
   Save_Screenshot(*Form);
-  const std::vector<unsigned char> Expected = Read_Reference();
-  ASSERT_FALSE(Expected.empty()) << "reference picture " << Reference;
+  TPng_Picture Expected;
+  std::string Failure;
+  ASSERT_TRUE(Read_Png_File(Reference.string(), Expected, Failure)) << Reference << ": " << Failure;
+  ASSERT_EQ(Expected.Pixels.size(), Drawn.Pixels.size());
   int Different = 0;
-  for (int I = 0; I < 600 * 600 * 3; ++I)
-    Different += Pixels[std::size_t(I)] != Expected[std::size_t(I)];
+  for (std::size_t I = 0; I < Drawn.Pixels.size(); ++I)
+    Different += (Drawn.Pixels[I] & 0xFFFFFF) != (Expected.Pixels[I] & 0xFFFFFF);
   EXPECT_EQ(Different, 0);
 }
 
