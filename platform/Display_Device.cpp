@@ -1,6 +1,7 @@
 // The display device's state and the null backend's answers to every call.
 #include "platform/Display_Device.h"
 
+#include <climits>
 #include <cmath>
 
 D3DMATRIX Identity_Matrix() {
@@ -169,101 +170,9 @@ HRESULT TDisplay_Device::RestoreDisplayMode() {
   return DD_OK;
 }
 
-bool TDisplay_Device::Valid_Surface(int surface) const {
-  return surface >= 1 && surface <= static_cast<int>(m_surfaces.size()) &&
-         m_surfaces[surface - 1].Used;
-}
-
-const TDisplay_Surface* TDisplay_Device::Surface(int surface) const {
-  return Valid_Surface(surface) ? &m_surfaces[surface - 1] : nullptr;
-}
-
-int TDisplay_Device::Live_Surface_Count() const {
-  int n = 0;
-  for (const auto& s : m_surfaces) n += s.Used ? 1 : 0;
-  return n;
-}
-
-HRESULT TDisplay_Device::CreateSurface(const DDSURFACEDESC2& desc, int& surface) {
-  surface = 0;
-  if (HRESULT r = Enter("IDirectDraw7::CreateSurface"); !Succeeded(r)) return r;
-  if (!m_directdraw) return E_FAIL_CODE;
-  TDisplay_Surface s;
-  s.Used = true;
-  s.Caps = desc.dwCaps;
-  if (desc.dwCaps & DDSCAPS_PRIMARYSURFACE) {
-    s.Width = m_mode_set ? m_mode_width : Client_Width;
-    s.Height = m_mode_set ? m_mode_height : Client_Height;
-  } else {
-    if (!(desc.dwFlags & DDSD_WIDTH) || !(desc.dwFlags & DDSD_HEIGHT) || desc.dwWidth == 0 ||
-        desc.dwHeight == 0)
-      return E_INVALIDARG;
-    s.Width = desc.dwWidth;
-    s.Height = desc.dwHeight;
-  }
-  m_surfaces.push_back(s);
-  surface = static_cast<int>(m_surfaces.size());
-  if (desc.dwCaps & DDSCAPS_FLIP) {
-    for (std::uint32_t i = 0; i < desc.dwBackBufferCount; ++i) {
-      TDisplay_Surface back = s;
-      back.Caps = DDSCAPS_BACKBUFFER | DDSCAPS_3DDEVICE;
-      m_surfaces.push_back(back);
-    }
-  }
-  return DD_OK;
-}
-
-HRESULT TDisplay_Device::GetAttachedSurface(int surface, std::uint32_t caps, int& attached) {
-  attached = 0;
-  if (HRESULT r = Enter("IDirectDrawSurface7::GetAttachedSurface"); !Succeeded(r)) return r;
-  if (!Valid_Surface(surface)) return E_INVALIDARG;
-  const int next = surface + 1;
-  if (caps & DDSCAPS_BACKBUFFER && Valid_Surface(next) &&
-      (m_surfaces[next - 1].Caps & DDSCAPS_BACKBUFFER)) {
-    attached = next;
-    return DD_OK;
-  }
-  return DDERR_NOTFOUND;
-}
-
-HRESULT TDisplay_Device::AddAttachedSurface(int surface, int zbuffer) {
-  if (HRESULT r = Enter("IDirectDrawSurface7::AddAttachedSurface"); !Succeeded(r)) return r;
-  if (!Valid_Surface(surface) || !Valid_Surface(zbuffer)) return DDERR_CANNOTATTACHSURFACE;
-  m_surfaces[surface - 1].Attached_Z = zbuffer;
-  return DD_OK;
-}
-
-void TDisplay_Device::ReleaseSurface(int surface) {
-  if (!Valid_Surface(surface)) return;
-  Enter("IDirectDrawSurface7::Release");
-  // A flipping primary takes its back buffers with it.
-  if (m_surfaces[surface - 1].Caps & DDSCAPS_FLIP) {
-    for (int back = surface + 1;
-         Valid_Surface(back) && (m_surfaces[back - 1].Caps & DDSCAPS_BACKBUFFER); ++back)
-      m_surfaces[back - 1] = TDisplay_Surface{};
-  }
-  m_surfaces[surface - 1] = TDisplay_Surface{};
-  while (!m_surfaces.empty() && !m_surfaces.back().Used) m_surfaces.pop_back();
-}
-
 HRESULT TDisplay_Device::RestoreAllSurfaces() {
   if (HRESULT r = Enter("IDirectDraw7::RestoreAllSurfaces"); !Succeeded(r)) return r;
   m_surfaces_lost = false;
-  return DD_OK;
-}
-
-HRESULT TDisplay_Device::Flip() {
-  if (HRESULT r = Enter("IDirectDrawSurface7::Flip"); !Succeeded(r)) return r;
-  if (m_surfaces_lost) return DDERR_SURFACELOST;
-  Backend_Present();
-  return DD_OK;
-}
-
-HRESULT TDisplay_Device::Blt(int destination, int source) {
-  if (HRESULT r = Enter("IDirectDrawSurface7::Blt"); !Succeeded(r)) return r;
-  if (m_surfaces_lost) return DDERR_SURFACELOST;
-  if (!Valid_Surface(destination) || !Valid_Surface(source)) return E_INVALIDARG;
-  Backend_Present();
   return DD_OK;
 }
 
@@ -301,6 +210,10 @@ HRESULT TDisplay_Device::CreateDevice(const TDisplay_GUID& device, int render_ta
     return D3DERR_INVALID_DEVICE;
   if (HRESULT r = Backend_Create_Device(); !Succeeded(r)) return r;
   m_device = true;
+  m_page = render_target;
+  const TDisplay_Surface& page = m_surfaces[render_target - 1];
+  Clear_Page(
+      RECT{0, 0, static_cast<std::int32_t>(page.Width), static_cast<std::int32_t>(page.Height)});
   return D3D_OK;
 }
 
@@ -309,6 +222,8 @@ void TDisplay_Device::ReleaseDevice() {
   Enter("IDirect3DDevice7::Release");
   Backend_Release_Device();
   m_device = false;
+  m_page = 0;
+  m_page_drawn = false;
   m_in_scene = false;
 }
 
@@ -375,44 +290,6 @@ bool TDisplay_Device::GetLightEnable(int index) const {
   return index >= 0 && index < Max_Lights && m_light_on[index];
 }
 
-HRESULT TDisplay_Device::CreateTexture(std::uint32_t width, std::uint32_t height,
-                                       const std::vector<std::uint32_t>& argb, int& texture) {
-  texture = 0;
-  if (HRESULT r = Enter("IDirectDraw7::CreateSurface(texture)"); !Succeeded(r)) return r;
-  const auto& caps = Device_Info.Desc;
-  const auto pow2 = [](std::uint32_t v) { return v && (v & (v - 1)) == 0; };
-  if (width == 0 || height == 0 || width > caps.dwMaxTextureWidth ||
-      height > caps.dwMaxTextureHeight || argb.size() != std::size_t(width) * height)
-    return E_INVALIDARG;
-  if ((caps.dwTextureCaps & D3DPTEXTURECAPS_POW2) && (!pow2(width) || !pow2(height)))
-    return E_INVALIDARG;
-  if ((caps.dwTextureCaps & D3DPTEXTURECAPS_SQUAREONLY) && width != height) return E_INVALIDARG;
-  TDisplay_Texture t{true, width, height, argb};
-  std::size_t slot = 0;
-  while (slot < m_textures.size() && m_textures[slot].Used) ++slot;
-  if (slot == m_textures.size()) m_textures.emplace_back();
-  m_textures[slot] = std::move(t);
-  texture = static_cast<int>(slot) + 1;
-  Backend_Texture_Changed(texture);
-  return DD_OK;
-}
-
-void TDisplay_Device::ReleaseTexture(int texture) {
-  if (texture < 1 || texture > static_cast<int>(m_textures.size())) return;
-  m_textures[texture - 1] = TDisplay_Texture{};
-  if (m_texture == texture) m_texture = 0;
-  Backend_Texture_Changed(texture);
-}
-
-HRESULT TDisplay_Device::SetTexture(int stage, int texture) {
-  if (stage != 0) return E_INVALIDARG;
-  if (texture != 0 &&
-      (texture > static_cast<int>(m_textures.size()) || !m_textures[texture - 1].Used))
-    return E_INVALIDARG;
-  m_texture = texture;
-  return D3D_OK;
-}
-
 HRESULT TDisplay_Device::SetTextureStageState(int stage, D3DTEXTURESTAGESTATETYPE state,
                                               std::uint32_t value) {
   if (stage != 0 || state >= m_stage_states.size()) return E_INVALIDARG;
@@ -447,7 +324,9 @@ HRESULT TDisplay_Device::DrawPrimitive(D3DPRIMITIVETYPE type, std::uint32_t form
                                        const void* vertices, std::uint32_t vertex_count) {
   if (HRESULT r = Check_Primitive(type, format, vertex_count); !Succeeded(r)) return r;
   if (vertex_count > 0 && !vertices) return E_INVALIDARG;
-  if (vertex_count > 0) Backend_Draw(type, format, vertices, vertex_count, nullptr, 0);
+  if (vertex_count == 0) return D3D_OK;
+  Bring_Texture_In_Step(m_texture_surface);
+  Backend_Draw(type, format, vertices, vertex_count, nullptr, 0);
   return D3D_OK;
 }
 
@@ -460,6 +339,7 @@ HRESULT TDisplay_Device::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, std::uint32
   if (!vertices || !indices) return E_INVALIDARG;
   for (std::uint32_t i = 0; i < index_count; ++i)
     if (indices[i] >= vertex_count) return E_INVALIDARG;
+  Bring_Texture_In_Step(m_texture_surface);
   Backend_Draw(type, format, vertices, vertex_count, indices, index_count);
   return D3D_OK;
 }
@@ -507,11 +387,17 @@ HRESULT TDisplay_Device::Clear(const std::vector<D3DRECT>& rects, std::uint32_t 
   if (!m_device) return D3DERR_INVALID_DEVICE;
   if (m_surfaces_lost) return DDERR_SURFACELOST;
   Backend_Clear(rects, flags, colour, z);
+  if (flags & D3DCLEAR_TARGET) {
+    for (const D3DRECT& r : rects) Clear_Page(RECT{r.x1, r.y1, r.x2, r.y2});
+    if (rects.empty()) Clear_Page(RECT{0, 0, INT32_MAX, INT32_MAX});
+  }
   return D3D_OK;
 }
 
 HRESULT TDisplay_Device::BeginScene() {
   if (!m_device || m_in_scene) return D3DERR_INVALID_DEVICE;
+  // What 2-D drawing put on the page so far lies under the scene.
+  Composite_Page();
   m_in_scene = true;
   return D3D_OK;
 }

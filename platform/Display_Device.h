@@ -41,13 +41,47 @@ struct TDisplay_Joystick_State {
   std::array<std::uint8_t, 32> rgbButtons{};
 };
 
-// One surface the device made: its size and what it was made as.
+// One surface the device made: its size, what it was made as and its
+// pixels in its own format, rows from the top. Z-buffers hold no pixels.
 struct TDisplay_Surface {
   bool Used = false;
   std::uint32_t Caps = 0;
   std::uint32_t Width = 0, Height = 0;
   int Attached_Z = 0;  // id of the attached z-buffer, 0 for none
+  DDPIXELFORMAT Format;
+  std::uint32_t Pitch = 0;           // bytes per row
+  std::vector<std::uint8_t> Memory;  // Pitch x Height bytes
+  bool Has_Key = false;              // a source colour key is set
+  DDCOLORKEY Key;                    // its range of pixel values
+  bool Locked = false;               // between Lock and Unlock
+  bool DC_Held = false;              // between GetDC and ReleaseDC
+  int Palette = 0;                   // the palette set on it, 0 for none
+  int Clipper = 0;                   // the clipper set on it, 0 for none
+  int Mip_Next = 0;                  // the next smaller level of a mip-map chain
+  bool Mip_Child = false;            // a level made with its chain's first surface
+  int Texture = 0;                   // the device texture kept in step with a texture surface
+  bool Texture_Stale = false;        // pixels changed since the texture was brought in step
 };
+
+// A palette: 256 entries and whether their flags are alpha values.
+struct TDisplay_Palette {
+  bool Used = false;
+  bool Alpha = false;
+  std::array<PALETTEENTRY, 256> Entries{};
+};
+
+// The bytes of one pixel of a format (1 to 4), 0 for a format without pixels.
+std::uint32_t Pixel_Bytes(const DDPIXELFORMAT& format);
+// A pixel value of the format as alpha, red, green, blue (each widened to 8
+// bits; alpha 255 without an alpha mask); palette formats look up `palette`
+// (none: grey by index).
+std::uint32_t Pixel_To_ARGB(const DDPIXELFORMAT& format, std::uint32_t value,
+                            const TDisplay_Palette* palette);
+// The nearest pixel value of the format for an ARGB colour (palette formats:
+// the low byte).
+std::uint32_t ARGB_To_Pixel(const DDPIXELFORMAT& format, std::uint32_t argb);
+// The display's format: 32 bits, red, green, blue from the high byte down.
+DDPIXELFORMAT Display_Pixel_Format();
 
 struct TDisplay_Texture {
   bool Used = false;
@@ -99,7 +133,45 @@ class TDisplay_Device {
   // True while the surfaces have lost their memory (until RestoreAllSurfaces).
   bool Surfaces_Lost() const { return m_surfaces_lost; }
   HRESULT Flip();
+  // The whole source onto the whole destination (a presenting copy when the
+  // destination is the primary).
   HRESULT Blt(int destination, int source);
+  // Blits with DirectDraw's flags: DDBLT_COLORFILL fills the destination
+  // rectangle with fx's value; otherwise the source rectangle is stretched
+  // (nearest pixel) into the destination rectangle, skipping source pixels
+  // in the source's key range with DDBLT_KEYSRC. Null rectangles mean whole
+  // surfaces. Rectangles are clipped to both surfaces (a stretch keeps its
+  // scale), so nothing outside either is ever read or written.
+  HRESULT Blt(int destination, const RECT* destination_rect, int source, const RECT* source_rect,
+              std::uint32_t flags, const DDBLTFX* fx);
+  // An unstretched copy of the source rectangle to (x, y), keyed with
+  // DDBLTFAST_SRCCOLORKEY; refused (DDERR_INVALIDRECT) when it does not fit.
+  HRESULT BltFast(int destination, std::uint32_t x, std::uint32_t y, int source,
+                  const RECT* source_rect, std::uint32_t flags);
+  HRESULT GetSurfaceDesc(int surface, DDSURFACEDESC2& desc);
+  // The whole surface: lpSurface and lPitch of desc give its memory.
+  HRESULT Lock(int surface, DDSURFACEDESC2& desc);
+  HRESULT Unlock(int surface);
+  HRESULT SetColorKey(int surface, std::uint32_t flags, const DDCOLORKEY* key);
+  // The drawing context: while it is held, blits into or out of the surface
+  // and locks are refused with DDERR_SURFACEBUSY.
+  HRESULT GetDC(int surface);
+  HRESULT ReleaseDC(int surface);
+  // Pixels for a drawing layer that holds the context (null otherwise).
+  TDisplay_Surface* DC_Surface(int surface);
+  HRESULT CreatePalette(std::uint32_t flags, const PALETTEENTRY* entries, int& palette);
+  void ReleasePalette(int palette);
+  HRESULT SetPalette(int surface, int palette);
+  const TDisplay_Palette* Palette(int palette) const;
+  HRESULT CreateClipper(int& clipper);
+  void ReleaseClipper(int clipper);
+  HRESULT SetClipperHWnd(int clipper, std::uintptr_t window);
+  HRESULT SetClipper(int surface, int clipper);
+  int Live_Clipper_Count() const;
+  // The surface the 3-D device renders into: its pixels are the 2-D page,
+  // "nothing drawn" (Page_Empty) after each composition.
+  int Page_Surface() const { return m_page; }
+  static constexpr std::uint32_t Page_Empty = 0xFF000000u;
 
   // ---- Direct3D ----
   HRESULT QueryDirect3D();
@@ -124,12 +196,15 @@ class TDisplay_Device {
   HRESULT LightEnable(int index, bool on);
   const D3DLIGHT7& GetLight(int index) const;
   bool GetLightEnable(int index) const;
-  // Textures: ids from 1; 0 is no texture.
+  // A texture surface of 32-bit ARGB pixels (rows from the top) holding the
+  // given picture; its id is a surface id.
   HRESULT CreateTexture(std::uint32_t width, std::uint32_t height,
                         const std::vector<std::uint32_t>& argb, int& texture);
-  void ReleaseTexture(int texture);
-  HRESULT SetTexture(int stage, int texture);
-  int GetTexture() const { return m_texture; }
+  void ReleaseTexture(int texture) { ReleaseSurface(texture); }
+  // A texture surface (0 for none); its device texture is brought in step
+  // with its pixels here and before each draw.
+  HRESULT SetTexture(int stage, int surface);
+  int GetTexture() const { return m_texture_surface; }
   HRESULT SetTextureStageState(int stage, D3DTEXTURESTAGESTATETYPE state, std::uint32_t value);
   std::uint32_t GetTextureStageState(D3DTEXTURESTAGESTATETYPE state) const;
   HRESULT DrawPrimitive(D3DPRIMITIVETYPE type, std::uint32_t format, const void* vertices,
@@ -190,12 +265,16 @@ class TDisplay_Device {
                             const std::uint16_t*, std::uint32_t) {}
   virtual void Backend_Present() {}
   virtual void Backend_Texture_Changed(int) {}
+  // Draws the page's drawn pixels over the 3-D frame (the null backend has
+  // no frame).
+  virtual void Backend_Composite_Page(const TDisplay_Surface&) {}
   virtual void Backend_Read_Input() {}
 
   TDisplay_Mouse_State m_mouse;
   TDisplay_Joystick_State m_joystick;
   std::array<std::uint8_t, 256> m_keys{};
   std::vector<TDisplay_Texture> m_textures;  // slot n - 1 holds texture n
+  int m_texture_surface = 0;                 // the surface whose texture is set
   D3DVIEWPORT7 m_viewport;
   std::array<D3DMATRIX, 4> m_transforms;  // by transform kind; 0 unused
   std::array<std::uint32_t, D3DRENDERSTATE_COUNT> m_render_states{};
@@ -207,6 +286,14 @@ class TDisplay_Device {
 
  private:
   bool Valid_Surface(int surface) const;
+  HRESULT Make_Surface(const DDSURFACEDESC2& desc, int& surface);
+  HRESULT Make_Pixels(TDisplay_Surface& s, const DDSURFACEDESC2& desc);
+  int Make_Device_Texture();
+  void Bring_Texture_In_Step(int surface);
+  void Touch(int surface, const RECT& area);
+  void Composite_Page();
+  void Clear_Page(const RECT& area);
+  HRESULT Check_Blit_Surface(int surface) const;
   HRESULT Check_Primitive(D3DPRIMITIVETYPE type, std::uint32_t format, std::uint32_t count) const;
 
   bool m_directdraw = false;
@@ -220,6 +307,10 @@ class TDisplay_Device {
   bool m_in_scene = false;
   std::uint32_t m_coop_level = 0;
   std::vector<TDisplay_Surface> m_surfaces;  // slot n - 1 holds surface n
+  std::vector<TDisplay_Palette> m_palettes;  // slot n - 1 holds palette n
+  std::vector<bool> m_clippers;              // slot n - 1 holds clipper n
+  int m_page = 0;
+  bool m_page_drawn = false;  // some pixel of the page was drawn since it was cleared
   std::array<bool, 3> m_input_held{};
 };
 

@@ -113,8 +113,13 @@ struct DDPIXELFORMAT {
   std::uint32_t dwZBitMask = 0;
 };
 constexpr std::uint32_t DDPF_ALPHAPIXELS = 0x1;
+constexpr std::uint32_t DDPF_FOURCC = 0x4;
+constexpr std::uint32_t DDPF_PALETTEINDEXED8 = 0x20;
 constexpr std::uint32_t DDPF_RGB = 0x40;
 constexpr std::uint32_t DDPF_ZBUFFER = 0x400;
+constexpr std::uint32_t DDPF_LUMINANCE = 0x20000;
+constexpr std::uint32_t DDPF_BUMPLUMINANCE = 0x40000;
+constexpr std::uint32_t DDPF_BUMPDUDV = 0x80000;
 
 // ---- DirectDraw numbers ----
 constexpr std::uint32_t DDSCL_FULLSCREEN = 0x1;
@@ -127,8 +132,12 @@ constexpr std::uint32_t DDSCL_MULTITHREADED = 0x400;
 constexpr std::uint32_t DDSD_CAPS = 0x1;
 constexpr std::uint32_t DDSD_HEIGHT = 0x2;
 constexpr std::uint32_t DDSD_WIDTH = 0x4;
+constexpr std::uint32_t DDSD_PITCH = 0x8;
 constexpr std::uint32_t DDSD_BACKBUFFERCOUNT = 0x20;
+constexpr std::uint32_t DDSD_LPSURFACE = 0x800;
 constexpr std::uint32_t DDSD_PIXELFORMAT = 0x1000;
+constexpr std::uint32_t DDSD_MIPMAPCOUNT = 0x20000;
+constexpr std::uint32_t DDSD_TEXTURESTAGE = 0x100000;
 
 constexpr std::uint32_t DDSCAPS_BACKBUFFER = 0x4;
 constexpr std::uint32_t DDSCAPS_COMPLEX = 0x8;
@@ -138,7 +147,45 @@ constexpr std::uint32_t DDSCAPS_SYSTEMMEMORY = 0x800;
 constexpr std::uint32_t DDSCAPS_3DDEVICE = 0x2000;
 constexpr std::uint32_t DDSCAPS_OFFSCREENPLAIN = 0x40;
 constexpr std::uint32_t DDSCAPS_VIDEOMEMORY = 0x4000;
+constexpr std::uint32_t DDSCAPS_TEXTURE = 0x1000;
 constexpr std::uint32_t DDSCAPS_ZBUFFER = 0x20000;
+constexpr std::uint32_t DDSCAPS_MIPMAP = 0x400000;
+constexpr std::uint32_t DDSCAPS2_TEXTUREMANAGE = 0x10;
+
+// Blits, colour keys and palettes.
+constexpr std::uint32_t DDBLT_COLORFILL = 0x400;
+constexpr std::uint32_t DDBLT_WAIT = 0x1000000;
+constexpr std::uint32_t DDBLT_KEYSRC = 0x8000;
+constexpr std::uint32_t DDBLTFAST_NOCOLORKEY = 0x0;
+constexpr std::uint32_t DDBLTFAST_SRCCOLORKEY = 0x1;
+constexpr std::uint32_t DDBLTFAST_WAIT = 0x10;
+constexpr std::uint32_t DDCKEY_SRCBLT = 0x8;
+constexpr std::uint32_t DDPCAPS_8BIT = 0x4;
+constexpr std::uint32_t DDPCAPS_ALLOW256 = 0x40;
+constexpr std::uint32_t DDPCAPS_ALPHA = 0x400;
+constexpr HRESULT DDERR_SURFACEBUSY = static_cast<HRESULT>(0x887601AEu);
+constexpr HRESULT DDERR_INVALIDRECT = static_cast<HRESULT>(0x88760096u);
+constexpr HRESULT DDERR_NOTLOCKED = static_cast<HRESULT>(0x88760248u);
+constexpr HRESULT DDERR_INVALIDPIXELFORMAT = static_cast<HRESULT>(0x88760091u);
+constexpr HRESULT DDERR_NOPALETTEATTACHED = static_cast<HRESULT>(0x88760195u);
+
+// A rectangle of pixels: left and top inside, right and bottom just past it.
+struct RECT {
+  std::int32_t left = 0, top = 0, right = 0, bottom = 0;
+};
+
+struct DDCOLORKEY {
+  std::uint32_t dwColorSpaceLowValue = 0, dwColorSpaceHighValue = 0;
+};
+
+struct DDBLTFX {
+  std::uint32_t dwSize = 100;
+  std::uint32_t dwFillColor = 0;
+};
+
+struct PALETTEENTRY {
+  std::uint8_t peRed = 0, peGreen = 0, peBlue = 0, peFlags = 0;
+};
 
 constexpr std::uint32_t DDCAPS2_CANRENDERWINDOWED = 0x80000;
 constexpr std::uint32_t D3DDEVCAPS_HWRASTERIZATION = 0x80000;
@@ -151,10 +198,15 @@ struct DDSURFACEDESC2 {
   std::uint32_t dwSize = 124;
   std::uint32_t dwFlags = 0;
   std::uint32_t dwHeight = 0, dwWidth = 0;
+  std::int32_t lPitch = 0;  // bytes from one row to the next (filled by Lock)
   std::uint32_t dwBackBufferCount = 0;
+  std::uint32_t dwMipMapCount = 0;
   std::uint32_t dwRefreshRate = 0;
+  void* lpSurface = nullptr;  // the first pixel while locked
   DDPIXELFORMAT ddpfPixelFormat;
   std::uint32_t dwCaps = 0;
+  std::uint32_t dwCaps2 = 0;
+  std::uint32_t dwTextureStage = 0;
 };
 
 // The capability block of a DirectDraw driver (hardware or emulation).

@@ -111,17 +111,18 @@ TEST(Display_Device, Lights_Textures_And_Capability_Switches) {
   EXPECT_EQ(s.device.SetLight(8, light), E_INVALIDARG);
   EXPECT_EQ(s.device.LightEnable(2, true), D3D_OK);
   EXPECT_TRUE(s.device.GetLightEnable(2));
-  int t = 0;
+  int t = 0, kept = 0;
   EXPECT_EQ(s.device.CreateTexture(3, 5, std::vector<std::uint32_t>(15), t), DD_OK);
-  EXPECT_EQ(t, 1);
+  EXPECT_NE(t, 0);
   s.device.Device_Info.Desc.dwTextureCaps = D3DPTEXTURECAPS_POW2;
   EXPECT_EQ(s.device.CreateTexture(3, 4, std::vector<std::uint32_t>(12), t), E_INVALIDARG);
-  EXPECT_EQ(s.device.CreateTexture(8, 4, std::vector<std::uint32_t>(32), t), DD_OK);
+  EXPECT_EQ(s.device.CreateTexture(8, 4, std::vector<std::uint32_t>(32), kept), DD_OK);
   s.device.Device_Info.Desc.dwTextureCaps |= D3DPTEXTURECAPS_SQUAREONLY;
   EXPECT_EQ(s.device.CreateTexture(8, 4, std::vector<std::uint32_t>(32), t), E_INVALIDARG);
   EXPECT_EQ(s.device.CreateTexture(4, 4, std::vector<std::uint32_t>(15), t), E_INVALIDARG);
-  EXPECT_EQ(s.device.SetTexture(0, 2), D3D_OK);
-  EXPECT_EQ(s.device.SetTexture(0, 9), E_INVALIDARG);
+  EXPECT_EQ(s.device.SetTexture(0, kept), D3D_OK);
+  EXPECT_EQ(s.device.SetTexture(0, s.device.Page_Surface()), E_INVALIDARG);  // not a texture
+  EXPECT_EQ(s.device.SetTexture(0, 99), E_INVALIDARG);
   EXPECT_EQ(s.device.SetTexture(1, 0), E_INVALIDARG);
   EXPECT_EQ(s.device.SetTextureStageState(0, D3DTSS_ADDRESS, D3DTADDRESS_CLAMP), D3D_OK);
   EXPECT_EQ(s.device.GetTextureStageState(D3DTSS_ADDRESSU), D3DTADDRESS_CLAMP);

@@ -1,0 +1,634 @@
+// The display device's surfaces: their pixel memory in a declared format,
+// locks, blits (keyed, stretched, filled), colour keys, drawing contexts,
+// palettes and clippers; texture surfaces kept in step with their device
+// textures; the 2-D page composited over the 3-D frame.
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cstring>
+
+#include "platform/Display_Device.h"
+
+namespace {
+
+constexpr std::uint32_t Display_Max_Side = 16384;
+constexpr std::uint64_t Display_Max_Bytes = 256ull << 20;
+
+std::uint32_t Display_Read_Pixel(const std::uint8_t* p, std::uint32_t bytes) {
+  switch (bytes) {
+    case 1:
+      return p[0];
+    case 2:
+      return p[0] | (p[1] << 8);
+    case 3:
+      return p[0] | (p[1] << 8) | (p[2] << 16);
+    default:
+      return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24);
+  }
+}
+
+void Display_Write_Pixel(std::uint8_t* p, std::uint32_t bytes, std::uint32_t value) {
+  for (std::uint32_t i = 0; i < bytes; ++i) p[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+// One channel of a pixel value widened to 8 bits; `missing` without a mask.
+std::uint32_t Display_Channel(std::uint32_t value, std::uint32_t mask, std::uint32_t missing) {
+  if (mask == 0) return missing;
+  const int shift = std::countr_zero(mask);
+  const int bits = std::popcount(mask);
+  const std::uint64_t top = (1ull << bits) - 1;
+  const std::uint64_t v = (value & mask) >> shift;
+  return static_cast<std::uint32_t>((v * 255 + top / 2) / top);
+}
+
+std::uint32_t Display_Narrow(std::uint32_t channel, std::uint32_t mask) {
+  if (mask == 0) return 0;
+  const int shift = std::countr_zero(mask);
+  const std::uint64_t top = (1ull << std::popcount(mask)) - 1;
+  return static_cast<std::uint32_t>(((channel * top + 127) / 255) << shift) & mask;
+}
+
+bool Display_Key_Match(const TDisplay_Surface& s, std::uint32_t value) {
+  return value >= s.Key.dwColorSpaceLowValue && value <= s.Key.dwColorSpaceHighValue;
+}
+
+// The rectangle cut to 0..width x 0..height; false when nothing is left.
+bool Display_Clip(RECT& r, std::int64_t width, std::int64_t height) {
+  r.left = static_cast<std::int32_t>(std::max<std::int64_t>(r.left, 0));
+  r.top = static_cast<std::int32_t>(std::max<std::int64_t>(r.top, 0));
+  r.right = static_cast<std::int32_t>(std::min<std::int64_t>(r.right, width));
+  r.bottom = static_cast<std::int32_t>(std::min<std::int64_t>(r.bottom, height));
+  return r.left < r.right && r.top < r.bottom;
+}
+
+RECT Display_Whole(const TDisplay_Surface& s) {
+  return RECT{0, 0, static_cast<std::int32_t>(s.Width), static_cast<std::int32_t>(s.Height)};
+}
+
+}  // namespace
+
+std::uint32_t Pixel_Bytes(const DDPIXELFORMAT& format) {
+  if (format.dwFlags & DDPF_ZBUFFER) return 0;
+  switch (format.dwRGBBitCount) {
+    case 8:
+      return 1;
+    case 15:
+    case 16:
+      return 2;
+    case 24:
+      return 3;
+    case 32:
+      return 4;
+  }
+  return 0;
+}
+
+std::uint32_t Pixel_To_ARGB(const DDPIXELFORMAT& format, std::uint32_t value,
+                            const TDisplay_Palette* palette) {
+  if (format.dwFlags & DDPF_PALETTEINDEXED8) {
+    const std::uint32_t i = value & 0xFF;
+    if (!palette) return 0xFF000000u | (i << 16) | (i << 8) | i;
+    const PALETTEENTRY& e = palette->Entries[i];
+    const std::uint32_t a = palette->Alpha ? e.peFlags : 255;
+    return (a << 24) | (std::uint32_t(e.peRed) << 16) | (std::uint32_t(e.peGreen) << 8) | e.peBlue;
+  }
+  const std::uint32_t alpha_mask =
+      (format.dwFlags & DDPF_ALPHAPIXELS) ? format.dwRGBAlphaBitMask : 0;
+  return (Display_Channel(value, alpha_mask, 255) << 24) |
+         (Display_Channel(value, format.dwRBitMask, 0) << 16) |
+         (Display_Channel(value, format.dwGBitMask, 0) << 8) |
+         Display_Channel(value, format.dwBBitMask, 0);
+}
+
+std::uint32_t ARGB_To_Pixel(const DDPIXELFORMAT& format, std::uint32_t argb) {
+  if (format.dwFlags & DDPF_PALETTEINDEXED8) return argb & 0xFF;
+  const std::uint32_t alpha_mask =
+      (format.dwFlags & DDPF_ALPHAPIXELS) ? format.dwRGBAlphaBitMask : 0;
+  return Display_Narrow(argb >> 24, alpha_mask) |
+         Display_Narrow((argb >> 16) & 0xFF, format.dwRBitMask) |
+         Display_Narrow((argb >> 8) & 0xFF, format.dwGBitMask) |
+         Display_Narrow(argb & 0xFF, format.dwBBitMask);
+}
+
+DDPIXELFORMAT Display_Pixel_Format() {
+  DDPIXELFORMAT f;
+  f.dwFlags = DDPF_RGB;
+  f.dwRGBBitCount = 32;
+  f.dwRBitMask = 0xFF0000u;
+  f.dwGBitMask = 0xFF00u;
+  f.dwBBitMask = 0xFFu;
+  return f;
+}
+
+bool TDisplay_Device::Valid_Surface(int surface) const {
+  return surface >= 1 && surface <= static_cast<int>(m_surfaces.size()) &&
+         m_surfaces[surface - 1].Used;
+}
+
+const TDisplay_Surface* TDisplay_Device::Surface(int surface) const {
+  return Valid_Surface(surface) ? &m_surfaces[surface - 1] : nullptr;
+}
+
+int TDisplay_Device::Live_Surface_Count() const {
+  int n = 0;
+  for (const auto& s : m_surfaces) n += s.Used ? 1 : 0;
+  return n;
+}
+
+HRESULT TDisplay_Device::Make_Pixels(TDisplay_Surface& s, const DDSURFACEDESC2& desc) {
+  if (s.Caps & DDSCAPS_ZBUFFER) {
+    s.Format = desc.ddpfPixelFormat;
+    return DD_OK;
+  }
+  s.Format = (desc.dwFlags & DDSD_PIXELFORMAT) && !(s.Caps & DDSCAPS_PRIMARYSURFACE)
+                 ? desc.ddpfPixelFormat
+                 : Display_Pixel_Format();
+  const std::uint32_t bytes = Pixel_Bytes(s.Format);
+  if (bytes == 0 || ((s.Format.dwFlags & DDPF_PALETTEINDEXED8) && bytes != 1))
+    return DDERR_INVALIDPIXELFORMAT;
+  if (s.Width > Display_Max_Side || s.Height > Display_Max_Side) return E_INVALIDARG;
+  s.Pitch = (s.Width * bytes + 3) & ~3u;
+  if (std::uint64_t(s.Pitch) * s.Height > Display_Max_Bytes) return DDERR_OUTOFVIDEOMEMORY;
+  s.Memory.assign(std::size_t(s.Pitch) * s.Height, 0);
+  return DD_OK;
+}
+
+int TDisplay_Device::Make_Device_Texture() {
+  std::size_t slot = 0;
+  while (slot < m_textures.size() && m_textures[slot].Used) ++slot;
+  if (slot == m_textures.size()) m_textures.emplace_back();
+  m_textures[slot] = TDisplay_Texture{};
+  m_textures[slot].Used = true;
+  return static_cast<int>(slot) + 1;
+}
+
+HRESULT TDisplay_Device::Make_Surface(const DDSURFACEDESC2& desc, int& surface) {
+  surface = 0;
+  TDisplay_Surface s;
+  s.Used = true;
+  s.Caps = desc.dwCaps;
+  if (desc.dwCaps & DDSCAPS_PRIMARYSURFACE) {
+    s.Width = m_mode_set ? m_mode_width : Client_Width;
+    s.Height = m_mode_set ? m_mode_height : Client_Height;
+  } else {
+    if (!(desc.dwFlags & DDSD_WIDTH) || !(desc.dwFlags & DDSD_HEIGHT) || desc.dwWidth == 0 ||
+        desc.dwHeight == 0)
+      return E_INVALIDARG;
+    s.Width = desc.dwWidth;
+    s.Height = desc.dwHeight;
+  }
+  const bool texture = desc.dwCaps & DDSCAPS_TEXTURE;
+  if (texture) {
+    const auto& caps = Device_Info.Desc;
+    const auto pow2 = [](std::uint32_t v) { return v && (v & (v - 1)) == 0; };
+    if (s.Width > caps.dwMaxTextureWidth || s.Height > caps.dwMaxTextureHeight) return E_INVALIDARG;
+    if ((caps.dwTextureCaps & D3DPTEXTURECAPS_POW2) && (!pow2(s.Width) || !pow2(s.Height)))
+      return E_INVALIDARG;
+    if ((caps.dwTextureCaps & D3DPTEXTURECAPS_SQUAREONLY) && s.Width != s.Height)
+      return E_INVALIDARG;
+  }
+  if (HRESULT r = Make_Pixels(s, desc); !Succeeded(r)) return r;
+  const std::uint32_t levels =
+      texture && (desc.dwFlags & DDSD_MIPMAPCOUNT) && (desc.dwCaps & DDSCAPS_MIPMAP)
+          ? std::clamp<std::uint32_t>(desc.dwMipMapCount, 1, 16)
+          : 1;
+  if (texture) {
+    s.Texture = Make_Device_Texture();
+    s.Texture_Stale = true;
+  }
+  m_surfaces.push_back(std::move(s));
+  surface = static_cast<int>(m_surfaces.size());
+  // The smaller levels of a mip-map chain, each half the one before.
+  int previous = surface;
+  for (std::uint32_t level = 1; level < levels; ++level) {
+    TDisplay_Surface child;
+    const TDisplay_Surface& above = m_surfaces[previous - 1];
+    child.Used = true;
+    child.Mip_Child = true;
+    child.Caps = DDSCAPS_TEXTURE | DDSCAPS_MIPMAP;
+    child.Width = std::max(1u, above.Width / 2);
+    child.Height = std::max(1u, above.Height / 2);
+    child.Format = above.Format;
+    DDSURFACEDESC2 child_desc;
+    child_desc.dwFlags = DDSD_PIXELFORMAT;
+    child_desc.ddpfPixelFormat = above.Format;
+    Make_Pixels(child, child_desc);
+    m_surfaces.push_back(std::move(child));
+    m_surfaces[previous - 1].Mip_Next = static_cast<int>(m_surfaces.size());
+    previous = static_cast<int>(m_surfaces.size());
+  }
+  if (desc.dwCaps & DDSCAPS_FLIP) {
+    for (std::uint32_t i = 0; i < desc.dwBackBufferCount; ++i) {
+      TDisplay_Surface back = m_surfaces[surface - 1];
+      back.Caps = DDSCAPS_BACKBUFFER | DDSCAPS_3DDEVICE;
+      m_surfaces.push_back(std::move(back));
+    }
+  }
+  return DD_OK;
+}
+
+HRESULT TDisplay_Device::CreateSurface(const DDSURFACEDESC2& desc, int& surface) {
+  surface = 0;
+  if (HRESULT r = Enter("IDirectDraw7::CreateSurface"); !Succeeded(r)) return r;
+  if (!m_directdraw) return E_FAIL_CODE;
+  return Make_Surface(desc, surface);
+}
+
+HRESULT TDisplay_Device::GetAttachedSurface(int surface, std::uint32_t caps, int& attached) {
+  attached = 0;
+  if (HRESULT r = Enter("IDirectDrawSurface7::GetAttachedSurface"); !Succeeded(r)) return r;
+  if (!Valid_Surface(surface)) return E_INVALIDARG;
+  if (caps & DDSCAPS_MIPMAP) {
+    attached = m_surfaces[surface - 1].Mip_Next;
+    return attached ? DD_OK : DDERR_NOTFOUND;
+  }
+  const int next = surface + 1;
+  if (caps & DDSCAPS_BACKBUFFER && Valid_Surface(next) &&
+      (m_surfaces[next - 1].Caps & DDSCAPS_BACKBUFFER)) {
+    attached = next;
+    return DD_OK;
+  }
+  return DDERR_NOTFOUND;
+}
+
+HRESULT TDisplay_Device::AddAttachedSurface(int surface, int zbuffer) {
+  if (HRESULT r = Enter("IDirectDrawSurface7::AddAttachedSurface"); !Succeeded(r)) return r;
+  if (!Valid_Surface(surface) || !Valid_Surface(zbuffer)) return DDERR_CANNOTATTACHSURFACE;
+  m_surfaces[surface - 1].Attached_Z = zbuffer;
+  return DD_OK;
+}
+
+void TDisplay_Device::ReleaseSurface(int surface) {
+  if (!Valid_Surface(surface)) return;
+  Enter("IDirectDrawSurface7::Release");
+  const auto drop = [this](int id) {
+    TDisplay_Surface& s = m_surfaces[id - 1];
+    if (s.Texture) {
+      m_textures[s.Texture - 1] = TDisplay_Texture{};
+      if (m_texture == s.Texture) m_texture = 0;
+      Backend_Texture_Changed(s.Texture);
+    }
+    if (m_texture_surface == id) m_texture_surface = 0;
+    if (m_page == id) m_page = 0;
+    s = TDisplay_Surface{};
+  };
+  // A flipping primary takes its back buffers with it, a mip-map chain its
+  // smaller levels.
+  if (m_surfaces[surface - 1].Caps & DDSCAPS_FLIP) {
+    for (int back = surface + 1;
+         Valid_Surface(back) && (m_surfaces[back - 1].Caps & DDSCAPS_BACKBUFFER); ++back)
+      drop(back);
+  }
+  for (int level = m_surfaces[surface - 1].Mip_Next; Valid_Surface(level);) {
+    const int next = m_surfaces[level - 1].Mip_Next;
+    drop(level);
+    level = next;
+  }
+  drop(surface);
+  while (!m_surfaces.empty() && !m_surfaces.back().Used) m_surfaces.pop_back();
+}
+
+HRESULT TDisplay_Device::Flip() {
+  if (HRESULT r = Enter("IDirectDrawSurface7::Flip"); !Succeeded(r)) return r;
+  if (m_surfaces_lost) return DDERR_SURFACELOST;
+  Composite_Page();
+  Backend_Present();
+  return DD_OK;
+}
+
+HRESULT TDisplay_Device::Check_Blit_Surface(int surface) const {
+  if (!Valid_Surface(surface)) return E_INVALIDARG;
+  const TDisplay_Surface& s = m_surfaces[surface - 1];
+  if (s.Memory.empty()) return E_INVALIDARG;
+  if (s.Locked || s.DC_Held) return DDERR_SURFACEBUSY;
+  return DD_OK;
+}
+
+void TDisplay_Device::Touch(int surface, const RECT&) {
+  TDisplay_Surface& s = m_surfaces[surface - 1];
+  if (s.Texture) s.Texture_Stale = true;
+  if (surface == m_page) m_page_drawn = true;
+}
+
+HRESULT TDisplay_Device::Blt(int destination, int source) {
+  return Blt(destination, nullptr, source, nullptr, DDBLT_WAIT, nullptr);
+}
+
+HRESULT TDisplay_Device::Blt(int destination, const RECT* destination_rect, int source,
+                             const RECT* source_rect, std::uint32_t flags, const DDBLTFX* fx) {
+  if (HRESULT r = Enter("IDirectDrawSurface7::Blt"); !Succeeded(r)) return r;
+  if (m_surfaces_lost) return DDERR_SURFACELOST;
+  if (Valid_Surface(destination) && (m_surfaces[destination - 1].Caps & DDSCAPS_PRIMARYSURFACE)) {
+    // A copy onto the primary shows the frame.
+    if (!Valid_Surface(source)) return E_INVALIDARG;
+    Composite_Page();
+    Backend_Present();
+    return DD_OK;
+  }
+  if (HRESULT r = Check_Blit_Surface(destination); !Succeeded(r)) return r;
+  TDisplay_Surface& d = m_surfaces[destination - 1];
+  const RECT whole_d = Display_Whole(d);
+  RECT dr = destination_rect ? *destination_rect : whole_d;
+  if (dr.left > dr.right || dr.top > dr.bottom) return DDERR_INVALIDRECT;
+  const std::uint32_t db = Pixel_Bytes(d.Format);
+  const std::uint32_t page_mask = destination == m_page && db == 4 ? 0x00FFFFFFu : 0xFFFFFFFFu;
+  if (flags & DDBLT_COLORFILL) {
+    if (!fx) return E_INVALIDARG;
+    RECT clip = dr;
+    if (!Display_Clip(clip, d.Width, d.Height)) return DD_OK;
+    const std::uint32_t value = fx->dwFillColor & page_mask;
+    for (std::int32_t y = clip.top; y < clip.bottom; ++y) {
+      std::uint8_t* row = d.Memory.data() + std::size_t(y) * d.Pitch;
+      for (std::int32_t x = clip.left; x < clip.right; ++x)
+        Display_Write_Pixel(row + std::size_t(x) * db, db, value);
+    }
+    Touch(destination, clip);
+    return DD_OK;
+  }
+  if (HRESULT r = Check_Blit_Surface(source); !Succeeded(r)) return r;
+  const TDisplay_Surface& s = m_surfaces[source - 1];
+  RECT sr = source_rect ? *source_rect : Display_Whole(s);
+  if (sr.left > sr.right || sr.top > sr.bottom) return DDERR_INVALIDRECT;
+  const std::int64_t dw = std::int64_t(dr.right) - dr.left, dh = std::int64_t(dr.bottom) - dr.top;
+  const std::int64_t sw = std::int64_t(sr.right) - sr.left, sh = std::int64_t(sr.bottom) - sr.top;
+  if (dw == 0 || dh == 0 || sw == 0 || sh == 0) return DD_OK;
+  RECT clip = dr;
+  if (!Display_Clip(clip, d.Width, d.Height)) return DD_OK;
+  const bool keyed = (flags & DDBLT_KEYSRC) && s.Has_Key;
+  const std::uint32_t sb = Pixel_Bytes(s.Format);
+  const bool same_format = sb == db && s.Format.dwFlags == d.Format.dwFlags &&
+                           s.Format.dwRBitMask == d.Format.dwRBitMask &&
+                           s.Format.dwGBitMask == d.Format.dwGBitMask &&
+                           s.Format.dwBBitMask == d.Format.dwBBitMask;
+  const TDisplay_Palette* palette = Palette(s.Palette);
+  bool drawn = false;
+  // Each destination pixel takes the nearest source pixel; source pixels
+  // outside the source surface are skipped.
+  for (std::int32_t y = clip.top; y < clip.bottom; ++y) {
+    const std::int64_t syl = sr.top + ((y - dr.top) * sh) / dh;
+    if (syl < 0 || syl >= s.Height) continue;
+    const std::uint8_t* srow = s.Memory.data() + std::size_t(syl) * s.Pitch;
+    std::uint8_t* drow = d.Memory.data() + std::size_t(y) * d.Pitch;
+    for (std::int32_t x = clip.left; x < clip.right; ++x) {
+      const std::int64_t sxl = sr.left + ((x - dr.left) * sw) / dw;
+      if (sxl < 0 || sxl >= s.Width) continue;
+      const std::uint32_t value = Display_Read_Pixel(srow + std::size_t(sxl) * sb, sb);
+      if (keyed && Display_Key_Match(s, value)) continue;
+      const std::uint32_t out =
+          same_format ? value : ARGB_To_Pixel(d.Format, Pixel_To_ARGB(s.Format, value, palette));
+      Display_Write_Pixel(drow + std::size_t(x) * db, db, out & page_mask);
+      drawn = true;
+    }
+  }
+  if (drawn) Touch(destination, clip);
+  return DD_OK;
+}
+
+HRESULT TDisplay_Device::BltFast(int destination, std::uint32_t x, std::uint32_t y, int source,
+                                 const RECT* source_rect, std::uint32_t flags) {
+  if (HRESULT r = Enter("IDirectDrawSurface7::BltFast"); !Succeeded(r)) return r;
+  if (m_surfaces_lost) return DDERR_SURFACELOST;
+  if (HRESULT r = Check_Blit_Surface(destination); !Succeeded(r)) return r;
+  if (HRESULT r = Check_Blit_Surface(source); !Succeeded(r)) return r;
+  TDisplay_Surface& d = m_surfaces[destination - 1];
+  const TDisplay_Surface& s = m_surfaces[source - 1];
+  const RECT sr = source_rect ? *source_rect : Display_Whole(s);
+  if (sr.left < 0 || sr.top < 0 || sr.left > sr.right || sr.top > sr.bottom ||
+      std::uint32_t(sr.right) > s.Width || std::uint32_t(sr.bottom) > s.Height)
+    return DDERR_INVALIDRECT;
+  const std::uint64_t w = std::uint32_t(sr.right - sr.left), h = std::uint32_t(sr.bottom - sr.top);
+  if (x + w > d.Width || y + h > d.Height) return DDERR_INVALIDRECT;
+  if (w == 0 || h == 0) return DD_OK;
+  const RECT dr{std::int32_t(x), std::int32_t(y), std::int32_t(x + w), std::int32_t(y + h)};
+  const std::uint32_t sb = Pixel_Bytes(s.Format), db = Pixel_Bytes(d.Format);
+  const bool keyed = (flags & DDBLTFAST_SRCCOLORKEY) && s.Has_Key;
+  if (!keyed && sb == db && destination != m_page && s.Format.dwRBitMask == d.Format.dwRBitMask &&
+      s.Format.dwFlags == d.Format.dwFlags) {
+    for (std::uint64_t row = 0; row < h; ++row)
+      std::memcpy(d.Memory.data() + (y + row) * d.Pitch + x * db,
+                  s.Memory.data() + (sr.top + row) * s.Pitch + std::size_t(sr.left) * sb, w * db);
+    Touch(destination, dr);
+    return DD_OK;
+  }
+  // The keyed and converting copies share the stretch path at scale one.
+  return Blt(destination, &dr, source, &sr, keyed ? DDBLT_KEYSRC : 0, nullptr);
+}
+
+HRESULT TDisplay_Device::GetSurfaceDesc(int surface, DDSURFACEDESC2& desc) {
+  if (!Valid_Surface(surface)) return E_INVALIDARG;
+  const TDisplay_Surface& s = m_surfaces[surface - 1];
+  desc = DDSURFACEDESC2{};
+  desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT | DDSD_PITCH;
+  desc.dwWidth = s.Width;
+  desc.dwHeight = s.Height;
+  desc.lPitch = static_cast<std::int32_t>(s.Pitch);
+  desc.ddpfPixelFormat = s.Format;
+  desc.dwCaps = s.Caps;
+  for (int level = s.Mip_Next; Valid_Surface(level); level = m_surfaces[level - 1].Mip_Next)
+    desc.dwMipMapCount = std::max(desc.dwMipMapCount, 1u) + 1;
+  if (desc.dwMipMapCount) desc.dwFlags |= DDSD_MIPMAPCOUNT;
+  return DD_OK;
+}
+
+HRESULT TDisplay_Device::Lock(int surface, DDSURFACEDESC2& desc) {
+  if (HRESULT r = Enter("IDirectDrawSurface7::Lock"); !Succeeded(r)) return r;
+  if (m_surfaces_lost) return DDERR_SURFACELOST;
+  if (HRESULT r = Check_Blit_Surface(surface); !Succeeded(r)) return r;
+  GetSurfaceDesc(surface, desc);
+  TDisplay_Surface& s = m_surfaces[surface - 1];
+  desc.dwFlags |= DDSD_LPSURFACE;
+  desc.lpSurface = s.Memory.data();
+  s.Locked = true;
+  return DD_OK;
+}
+
+HRESULT TDisplay_Device::Unlock(int surface) {
+  if (!Valid_Surface(surface)) return E_INVALIDARG;
+  TDisplay_Surface& s = m_surfaces[surface - 1];
+  if (!s.Locked) return DDERR_NOTLOCKED;
+  s.Locked = false;
+  Touch(surface, Display_Whole(s));
+  return DD_OK;
+}
+
+HRESULT TDisplay_Device::SetColorKey(int surface, std::uint32_t flags, const DDCOLORKEY* key) {
+  if (HRESULT r = Enter("IDirectDrawSurface7::SetColorKey"); !Succeeded(r)) return r;
+  if (!Valid_Surface(surface) || !(flags & DDCKEY_SRCBLT)) return E_INVALIDARG;
+  TDisplay_Surface& s = m_surfaces[surface - 1];
+  s.Has_Key = key != nullptr;
+  s.Key = key ? *key : DDCOLORKEY{};
+  return DD_OK;
+}
+
+HRESULT TDisplay_Device::GetDC(int surface) {
+  if (HRESULT r = Enter("IDirectDrawSurface7::GetDC"); !Succeeded(r)) return r;
+  if (m_surfaces_lost) return DDERR_SURFACELOST;
+  if (HRESULT r = Check_Blit_Surface(surface); !Succeeded(r)) return r;
+  m_surfaces[surface - 1].DC_Held = true;
+  return DD_OK;
+}
+
+HRESULT TDisplay_Device::ReleaseDC(int surface) {
+  if (!Valid_Surface(surface)) return E_INVALIDARG;
+  TDisplay_Surface& s = m_surfaces[surface - 1];
+  if (!s.DC_Held) return DDERR_NOTLOCKED;
+  s.DC_Held = false;
+  Touch(surface, Display_Whole(s));
+  return DD_OK;
+}
+
+TDisplay_Surface* TDisplay_Device::DC_Surface(int surface) {
+  return Valid_Surface(surface) && m_surfaces[surface - 1].DC_Held ? &m_surfaces[surface - 1]
+                                                                   : nullptr;
+}
+
+HRESULT TDisplay_Device::CreatePalette(std::uint32_t flags, const PALETTEENTRY* entries,
+                                       int& palette) {
+  palette = 0;
+  if (HRESULT r = Enter("IDirectDraw7::CreatePalette"); !Succeeded(r)) return r;
+  if (!m_directdraw || !entries || !(flags & DDPCAPS_8BIT)) return E_INVALIDARG;
+  TDisplay_Palette p;
+  p.Used = true;
+  p.Alpha = flags & DDPCAPS_ALPHA;
+  std::copy(entries, entries + 256, p.Entries.begin());
+  std::size_t slot = 0;
+  while (slot < m_palettes.size() && m_palettes[slot].Used) ++slot;
+  if (slot == m_palettes.size()) m_palettes.emplace_back();
+  m_palettes[slot] = p;
+  palette = static_cast<int>(slot) + 1;
+  return DD_OK;
+}
+
+void TDisplay_Device::ReleasePalette(int palette) {
+  if (!Palette(palette)) return;
+  m_palettes[palette - 1] = TDisplay_Palette{};
+  for (TDisplay_Surface& s : m_surfaces)
+    if (s.Palette == palette) s.Palette = 0;
+}
+
+HRESULT TDisplay_Device::SetPalette(int surface, int palette) {
+  if (HRESULT r = Enter("IDirectDrawSurface7::SetPalette"); !Succeeded(r)) return r;
+  if (!Valid_Surface(surface) || (palette != 0 && !Palette(palette))) return E_INVALIDARG;
+  m_surfaces[surface - 1].Palette = palette;
+  Touch(surface, Display_Whole(m_surfaces[surface - 1]));
+  return DD_OK;
+}
+
+const TDisplay_Palette* TDisplay_Device::Palette(int palette) const {
+  return palette >= 1 && palette <= static_cast<int>(m_palettes.size()) &&
+                 m_palettes[palette - 1].Used
+             ? &m_palettes[palette - 1]
+             : nullptr;
+}
+
+HRESULT TDisplay_Device::CreateClipper(int& clipper) {
+  clipper = 0;
+  if (HRESULT r = Enter("IDirectDraw7::CreateClipper"); !Succeeded(r)) return r;
+  if (!m_directdraw) return E_FAIL_CODE;
+  auto free = std::find(m_clippers.begin(), m_clippers.end(), false);
+  if (free == m_clippers.end()) free = m_clippers.insert(m_clippers.end(), false);
+  *free = true;
+  clipper = static_cast<int>(free - m_clippers.begin()) + 1;
+  return DD_OK;
+}
+
+void TDisplay_Device::ReleaseClipper(int clipper) {
+  if (clipper < 1 || clipper > static_cast<int>(m_clippers.size())) return;
+  m_clippers[clipper - 1] = false;
+  for (TDisplay_Surface& s : m_surfaces)
+    if (s.Clipper == clipper) s.Clipper = 0;
+}
+
+HRESULT TDisplay_Device::SetClipperHWnd(int clipper, std::uintptr_t) {
+  if (HRESULT r = Enter("IDirectDrawClipper::SetHWnd"); !Succeeded(r)) return r;
+  return clipper >= 1 && clipper <= static_cast<int>(m_clippers.size()) && m_clippers[clipper - 1]
+             ? DD_OK
+             : E_INVALIDARG;
+}
+
+HRESULT TDisplay_Device::SetClipper(int surface, int clipper) {
+  if (HRESULT r = Enter("IDirectDrawSurface7::SetClipper"); !Succeeded(r)) return r;
+  if (!Valid_Surface(surface)) return E_INVALIDARG;
+  if (clipper != 0 &&
+      (clipper > static_cast<int>(m_clippers.size()) || clipper < 1 || !m_clippers[clipper - 1]))
+    return E_INVALIDARG;
+  m_surfaces[surface - 1].Clipper = clipper;
+  return DD_OK;
+}
+
+int TDisplay_Device::Live_Clipper_Count() const {
+  return static_cast<int>(std::count(m_clippers.begin(), m_clippers.end(), true));
+}
+
+// ---- Textures ----
+
+HRESULT TDisplay_Device::CreateTexture(std::uint32_t width, std::uint32_t height,
+                                       const std::vector<std::uint32_t>& argb, int& texture) {
+  texture = 0;
+  if (HRESULT r = Enter("IDirectDraw7::CreateSurface(texture)"); !Succeeded(r)) return r;
+  if (argb.size() != std::size_t(width) * height) return E_INVALIDARG;
+  DDSURFACEDESC2 desc;
+  desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT;
+  desc.dwWidth = width;
+  desc.dwHeight = height;
+  desc.dwCaps = DDSCAPS_TEXTURE;
+  desc.ddpfPixelFormat = Display_Pixel_Format();
+  desc.ddpfPixelFormat.dwFlags |= DDPF_ALPHAPIXELS;
+  desc.ddpfPixelFormat.dwRGBAlphaBitMask = 0xFF000000u;
+  if (HRESULT r = Make_Surface(desc, texture); !Succeeded(r)) return r;
+  TDisplay_Surface& s = m_surfaces[texture - 1];
+  for (std::uint32_t y = 0; y < height; ++y)
+    std::memcpy(s.Memory.data() + std::size_t(y) * s.Pitch, argb.data() + std::size_t(y) * width,
+                std::size_t(width) * 4);
+  return DD_OK;
+}
+
+HRESULT TDisplay_Device::SetTexture(int stage, int surface) {
+  if (stage != 0) return E_INVALIDARG;
+  if (surface != 0 && (!Valid_Surface(surface) || !m_surfaces[surface - 1].Texture))
+    return E_INVALIDARG;
+  m_texture_surface = surface;
+  m_texture = surface ? m_surfaces[surface - 1].Texture : 0;
+  Bring_Texture_In_Step(surface);
+  return D3D_OK;
+}
+
+void TDisplay_Device::Bring_Texture_In_Step(int surface) {
+  if (!Valid_Surface(surface)) return;
+  TDisplay_Surface& s = m_surfaces[surface - 1];
+  if (!s.Texture || !s.Texture_Stale) return;
+  TDisplay_Texture& t = m_textures[s.Texture - 1];
+  t.Width = s.Width;
+  t.Height = s.Height;
+  t.Pixels.resize(std::size_t(s.Width) * s.Height);
+  const std::uint32_t bytes = Pixel_Bytes(s.Format);
+  const TDisplay_Palette* palette = Palette(s.Palette);
+  for (std::uint32_t y = 0; y < s.Height; ++y) {
+    const std::uint8_t* row = s.Memory.data() + std::size_t(y) * s.Pitch;
+    std::uint32_t* out = t.Pixels.data() + std::size_t(y) * s.Width;
+    for (std::uint32_t x = 0; x < s.Width; ++x)
+      out[x] = Pixel_To_ARGB(s.Format, Display_Read_Pixel(row + x * bytes, bytes), palette);
+  }
+  s.Texture_Stale = false;
+  Backend_Texture_Changed(s.Texture);
+}
+
+// ---- The 2-D page ----
+
+void TDisplay_Device::Clear_Page(const RECT& area) {
+  if (!Valid_Surface(m_page)) return;
+  TDisplay_Surface& s = m_surfaces[m_page - 1];
+  RECT clip = area;
+  if (Pixel_Bytes(s.Format) != 4 || !Display_Clip(clip, s.Width, s.Height)) return;
+  for (std::int32_t y = clip.top; y < clip.bottom; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(s.Memory.data() + std::size_t(y) * s.Pitch);
+    std::fill(row + clip.left, row + clip.right, Page_Empty);
+  }
+}
+
+void TDisplay_Device::Composite_Page() {
+  if (!m_page_drawn || !Valid_Surface(m_page)) return;
+  if (m_device) Backend_Composite_Page(m_surfaces[m_page - 1]);
+  m_page_drawn = false;
+  Clear_Page(RECT{0, 0, INT32_MAX, INT32_MAX});
+}
