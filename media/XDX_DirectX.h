@@ -12,6 +12,7 @@
 
 #include "core/Game_Exceptions.h"
 #include "media/XDX_Components.h"
+#include "media/XDX_Surface_Types.h"
 #include "platform/Display_Device.h"
 
 // The framework's error: the context text, "\r" and the name of the code.
@@ -83,6 +84,8 @@ class TXDirectDrawBasicSurface {
   bool m_owns = false;
   std::uint32_t m_width = 0, m_height = 0;
 };
+
+struct TSurfaceContainer;
 
 class TXDirectX {
  public:
@@ -201,6 +204,30 @@ class TXDirectX {
   void GetZBufferText(int index, std::string& text) const;
   int CurrentZBuffer() const { return m_current_zbuffer; }
   const std::vector<DDPIXELFORMAT>& TextureFormats() const { return m_texture_formats; }
+
+  // ---- The surface list (slots keep their index while their surface lives) ----
+  // The one way surfaces and textures enter the list; raises EDirectXError
+  // (EDirectXContentError when a picture cannot be found or read). The
+  // result is the entry's index; an existing entry of the same name (any
+  // letter case) is shared unless `ignore_duplicates`, and counted once more.
+  int CreateNewSurface(const std::string& file_name, Td3dTextr flags, int width, int height,
+                       int bits, D3DCOLOR color_key, int stage, TdxMemoryType memory_type,
+                       TddSurfaceDimension dimension, TdxSurfaceType type, int parent_surface,
+                       int mip_map_count, bool ignore_duplicates);
+  int m_Add_Surface(std::unique_ptr<TSurfaceContainer> entry);
+  // One user fewer; the entry is freed with its last user.
+  void DestroySurface(int index);
+  TSurfaceContainer* GetSurface(int index) const;
+  int GetSurfaceIndex(const std::string& name) const;
+  TSurfaceContainer* GetSurfaceByName(const std::string& name) const;
+  TXDirectDrawBasicSurface* GetSurface2(const std::string& name) const;
+  int GetSurfaceIDDS(int index) const;  // the device surface id, 0 for none
+  int GetSurfaceIDDSByName(const std::string& name) const;
+  int Surface_Count() const;  // slots, empty ones included
+  void GetTextureFormats();
+  int GetTextureFormatsCount() const;
+  bool GetTextureFormat(int index, DDPIXELFORMAT& format) const;
+  int FindTextureFormat(bool palettized, bool alpha, int bits);
 
   // ---- Surface creation helpers ----
   HRESULT Create3DSurface(bool system_memory, bool video_memory, int& surface, int height,
