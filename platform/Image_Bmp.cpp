@@ -31,7 +31,7 @@ struct TBmp_Layout {
   std::uint32_t Compression = Bmp_Rgb;
   std::uint32_t Colours_Used = 0;
   std::uint32_t Masks[4] = {};  // red, green, blue, alpha
-  std::size_t Palette_At = 0, Palette_Entry_Size = 4, Palette_Size = 0;
+  std::size_t Palette_At = 0, Palette_Entry_Size = 4;
   std::size_t Pixels_At = 0;
 };
 
@@ -105,13 +105,13 @@ bool Bmp_Read_Headers(const std::uint8_t* data, std::size_t size, TBmp_Layout& l
     layout.Masks[0] = 0xFF0000, layout.Masks[1] = 0xFF00, layout.Masks[2] = 0xFF;
   }
   if (layout.Pixels_At < Bmp_File_Header_Size + header_size || layout.Pixels_At > size)
-    return Bmp_Fail(error, "bitmap pixel data offset lies outside the file");
+    return Bmp_Fail(error, "bitmap pixel data offset points into the headers or past the end");
   return true;
 }
 
 // Reads the colour table of an indexed bitmap: Colours_Used entries, or all
 // that the depth can address when that is 0.
-bool Bmp_Read_Palette(const std::uint8_t* data, std::size_t size, TBmp_Layout& layout,
+bool Bmp_Read_Palette(const std::uint8_t* data, std::size_t size, const TBmp_Layout& layout,
                       std::vector<std::uint32_t>& palette, std::string& error) {
   if (layout.Bits > 8) return true;
   const std::uint64_t count = layout.Colours_Used ? layout.Colours_Used : 1u << layout.Bits;
@@ -180,14 +180,15 @@ bool Bmp_Read_Rows(const std::uint8_t* data, std::size_t size, const TBmp_Layout
 // code is decoded as far as it goes, and the picture counts as read only when
 // that code came or the decoding had got to the last row: a stream that stops
 // early, or runs on without ending its rows, fails. Every step takes input,
-// so no stream decodes for longer than its bytes last.
+// so no stream decodes for longer than its bytes last. Without `indices` the
+// stream is only walked, to learn whether it reads.
 bool Bmp_Decode_Rle(const std::uint8_t* p, std::size_t n, const TBmp_Layout& layout,
-                    std::vector<std::uint8_t>& indices) {
+                    std::vector<std::uint8_t>* indices) {
   const bool four = layout.Bits == 4;
   std::int64_t x = 0, y = 0;
   const auto put = [&](std::uint32_t index) {
-    if (x < layout.Width)
-      indices[Bmp_Picture_Row(layout, y) * layout.Width + x] = static_cast<std::uint8_t>(index);
+    if (indices && x < layout.Width)
+      (*indices)[Bmp_Picture_Row(layout, y) * layout.Width + x] = static_cast<std::uint8_t>(index);
     ++x;
   };
   std::size_t at = 0;
@@ -242,13 +243,17 @@ bool Read_Bmp(const std::uint8_t* data, std::size_t size, TPlatform_Bitmap& bitm
   bitmap.Bits = layout.Bits;
   bitmap.Has_Alpha = layout.Masks[3] != 0;
   if (layout.Compression == Bmp_Rle8 || layout.Compression == Bmp_Rle4) {
-    const std::size_t count = static_cast<std::size_t>(layout.Width * layout.Height);
-    bitmap.Indices.resize(count);
-    bitmap.Pixels.resize(count);
-    if (!Bmp_Decode_Rle(data + layout.Pixels_At, size - layout.Pixels_At, layout, bitmap.Indices)) {
+    // A few bytes may end a picture of any size, so the stream is walked
+    // before the picture's memory is taken for it.
+    const std::uint8_t* rle = data + layout.Pixels_At;
+    if (!Bmp_Decode_Rle(rle, size - layout.Pixels_At, layout, nullptr)) {
       bitmap = {};
       return Bmp_Fail(error, "bitmap run-length data ends before the picture does");
     }
+    const std::size_t count = static_cast<std::size_t>(layout.Width * layout.Height);
+    bitmap.Indices.resize(count);
+    bitmap.Pixels.resize(count);
+    Bmp_Decode_Rle(rle, size - layout.Pixels_At, layout, &bitmap.Indices);
   } else if (!Bmp_Read_Rows(data, size, layout, bitmap, error)) {
     bitmap = {};
     return false;

@@ -45,15 +45,14 @@ void Jpeg_Count_Scans(j_common_ptr cinfo) {
   }
 }
 
-void Jpeg_Store_Row(const JSAMPLE* row, bool grey, std::size_t width, std::size_t out,
-                    TPlatform_Bitmap& bitmap) {
+void Jpeg_Append_Row(const JSAMPLE* row, bool grey, std::size_t width, TPlatform_Bitmap& bitmap) {
   for (std::size_t x = 0; x < width; ++x) {
     if (grey) {
-      bitmap.Indices[out + x] = row[x];
-      bitmap.Pixels[out + x] = row[x] * 0x010101u;
+      bitmap.Indices.push_back(row[x]);
+      bitmap.Pixels.push_back(row[x] * 0x010101u);
     } else {
       const JSAMPLE* p = row + 3 * x;
-      bitmap.Pixels[out + x] = std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
+      bitmap.Pixels.push_back(std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2]);
     }
   }
 }
@@ -72,18 +71,19 @@ bool Jpeg_Decode(jpeg_decompress_struct& cinfo, TPlatform_Bitmap& bitmap, std::s
   bitmap.Width = static_cast<int>(width);
   bitmap.Height = static_cast<int>(height);
   bitmap.Bits = grey ? 8 : 24;
+  // The rows are appended as they are decoded, so a damaged file that claims a
+  // large picture fails before its memory is ever touched.
   if (grey) {
     bitmap.Palette.resize(256);
     for (std::uint32_t i = 0; i < 256; ++i) bitmap.Palette[i] = i * 0x010101u;
-    bitmap.Indices.resize(width * height);
+    bitmap.Indices.reserve(width * height);
   }
-  bitmap.Pixels.resize(width * height);
+  bitmap.Pixels.reserve(width * height);
   JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
                                               cinfo.output_width * cinfo.output_components, 1);
   while (cinfo.output_scanline < cinfo.output_height) {
-    const std::size_t y = cinfo.output_scanline;
     jpeg_read_scanlines(&cinfo, row, 1);
-    Jpeg_Store_Row(row[0], grey, width, y * width, bitmap);
+    Jpeg_Append_Row(row[0], grey, width, bitmap);
   }
   jpeg_finish_decompress(&cinfo);
   return true;
