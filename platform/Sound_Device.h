@@ -6,7 +6,9 @@
 // (the null device, which has no driver), a memory capture for tests, or an
 // SDL audio device whose callback thread runs the mixer.
 //
-// Buffers, their 3-D interfaces and listeners are named by TSound_Buffer_Id.
+// Buffers, their 3-D interfaces and listeners are named by TSound_Buffer_Id;
+// a released or unknown id is refused with DSERR_INVALIDCALL, and every call
+// but DirectSoundCreate fails with DSERR_UNINITIALIZED before it.
 // The 3-D interface of a buffer and the listener of a primary buffer are the
 // buffer's own id (QueryInterface3DBuffer / QueryInterfaceListener add a
 // reference, as DirectSound's QueryInterface does); each Release drops one
@@ -82,8 +84,8 @@ class TSound_Device {
   std::uint32_t Cooperative_Level() const;
   HRESULT GetCaps(DSCAPS& caps);
   // DSBCAPS_PRIMARYBUFFER gives a primary buffer (dwBufferBytes 0); any other
-  // a secondary buffer of dwBufferBytes (DSBSIZE_MIN..DSBSIZE_MAX, whole
-  // blocks) in a PCM format of 1 or 2 channels, 8 or 16 bits and
+  // a secondary buffer of dwBufferBytes (DSBSIZE_MIN..DSBSIZE_MAX; only whole
+  // blocks are played) in a PCM format of 1 or 2 channels, 8 or 16 bits and
   // DSBFREQUENCY_MIN..DSBFREQUENCY_MAX samples a second with a consistent
   // block alignment and byte rate; a 3-D buffer must be mono and cannot pan.
   // The buffer starts silent (zeros for 16 bits, 128 for 8 bits).
@@ -167,12 +169,18 @@ class TSound_Device {
 
  private:
   struct TBuffer;
-  TBuffer* Find(TSound_Buffer_Id id) const;
-  TBuffer* Find_Secondary(TSound_Buffer_Id id, HRESULT& code) const;
-  TBuffer* Find_3D(TSound_Buffer_Id id, HRESULT& code) const;
-  TBuffer* Find_Listener(TSound_Buffer_Id id, HRESULT& code) const;
+  enum class TNeed { Any, Secondary, Buffer_3D, Listener };
+  // The live buffer of the id that is what the call needs; else null with
+  // the code to answer.
+  TBuffer* Find(TSound_Buffer_Id id, TNeed need, HRESULT& code) const;
   void Release_All_Buffers();
-  void Mix_Buffer(TBuffer& buffer, float* sum, std::uint32_t frames);
+  // One 3-D setting of a buffer or of the listener, now or deferred (the
+  // setter is called on the settings it changes).
+  template <class TSetter>
+  HRESULT Set_3D(TSound_Buffer_Id id, std::uint32_t apply, TSetter set);
+  template <class TSetter>
+  HRESULT Set_Listener(TSound_Buffer_Id id, std::uint32_t apply, TSetter set);
+  void Mix_Buffer(TBuffer& buffer, float* sum, std::uint32_t frames) const;
   void Buffer_Gains(const TBuffer& buffer, float& left, float& right) const;
 
   mutable std::mutex m_mutex;
