@@ -140,7 +140,8 @@ void Music_Add_Arpeggio(TMusic_Score& s, TBuffer& b) {
 }
 
 // One two-bar phrase: note lengths in beats (adding up to eight) with scale
-// steps above the chord's root, a step of -100 being a rest.
+// steps above the chord's root, or a rest.
+constexpr int Music_Rest = -100;
 struct TMusic_Phrase {
   std::vector<double> Beats;
   std::vector<int> Steps;
@@ -156,7 +157,7 @@ TMusic_Phrase Music_Make_Phrase(TRandom& random) {
   for (std::size_t i = 0; i < phrase.Beats.size(); ++i) {
     const bool last = i + 1 == phrase.Beats.size();
     if (!last && i > 0 && random.Uniform() < 0.12) {
-      phrase.Steps.push_back(-100);
+      phrase.Steps.push_back(Music_Rest);
       continue;
     }
     if (i > 0) step = std::clamp(step + random.Pick(-2, 2), -2, 9);
@@ -176,8 +177,9 @@ void Music_Add_Melody(TMusic_Score& s, TBuffer& b) {
     double at = s.Bar_Start(bar);
     for (std::size_t i = 0; i < phrase.Beats.size(); ++i) {
       const double length = phrase.Beats[i] * s.Beat;
-      if (phrase.Steps[i] != -100) {
-        const int chord = s.Chord_At(bar + (at - s.Bar_Start(bar) >= Beats_Per_Bar * s.Beat));
+      if (phrase.Steps[i] != Music_Rest) {
+        const bool second_bar = at - s.Bar_Start(bar) >= Beats_Per_Bar * s.Beat - 1e-9;
+        const int chord = s.Chord_At(bar + (second_bar ? 1 : 0));
         const double note = s.Step_Note(chord + phrase.Steps[i], 0);
         b.Add(TTone{.Start = at,
                     .Length = length * 0.95,
