@@ -197,10 +197,11 @@ TEST_F(Order_File_Checks, OrdersUnderAnotherEmpiresNumberAreRefusedAndKept) {
   const auto run = [&](bool forged) {
     Restore_Turn();
     Write_Order_File(1);
-    if (forged)
+    if (forged) {
       for (int player : {2, 3})
         EXPECT_TRUE(Copy_File(Lower_Case_Text(Player_Order_File_Name(1)),
                               Lower_Case_Text(Player_Order_File_Name(player)), false));
+    }
     std::string told;
     EXPECT_EQ(Run(Host_Password, told), Exit_Code::Processed) << told;
     for (int player : {2, 3}) {

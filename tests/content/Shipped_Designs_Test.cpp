@@ -166,8 +166,9 @@ void Expect_Meaning(TAbilities_Base& abilities, const TMeaning& meaning, std::in
   }
   EXPECT_GT(value, 0.0F) << holder << " type " << meaning.Type;
   std::uint8_t scope = 0;
-  if (meaning.Scope != Any_Scope && abilities.Has_Ability_With_Scope(0, meaning.Type, scope))
+  if (meaning.Scope != Any_Scope && abilities.Has_Ability_With_Scope(0, meaning.Type, scope)) {
     EXPECT_EQ(scope, meaning.Scope) << holder << " type " << meaning.Type;
+  }
 }
 
 class Shipped_Designs : public TGame_Model_Test {

@@ -191,7 +191,9 @@ TEST(GameStringUtilities, TextToReal) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Try_Text_To_Real(c.text), c.expected) << '"' << c.text << '"';
-    if (!c.expected) EXPECT_THROW(Text_To_Real(c.text), EConvert_Error) << '"' << c.text << '"';
+    if (!c.expected) {
+      EXPECT_THROW(Text_To_Real(c.text), EConvert_Error) << '"' << c.text << '"';
+    }
   }
   EXPECT_DOUBLE_EQ(Text_To_Real("0.1"), 0.1);
 }

@@ -51,7 +51,9 @@ TYPED_TEST(ValueLists, FillsUpToItsLargestCapacityOnlyByGrowthSteps) {
   TypeParam list;
   for (int32_t i = 0; i < reachable; ++i) list.Add(0);
   EXPECT_EQ(list.Count(), reachable);
-  if (reachable < largest) EXPECT_THROW(list.Add(0), EListError);
+  if (reachable < largest) {
+    EXPECT_THROW(list.Add(0), EListError);
+  }
   EXPECT_EQ(list.Count(), reachable);
 
   list.Set_Capacity(largest);

@@ -198,8 +198,9 @@ TEST_F(Program_Folder_Test, StartUpCreatesAndShutDownFreesEveryGlobalInOrder) {
       EXPECT_EQ(std::count(freed.begin(), freed.end(), global), 0) << global;
       for (const auto& [name, exists] : Globals()) {
         const bool already_freed = std::count(freed.begin(), freed.end(), name) > 0;
-        if (name != "Game_Root_Folder")
+        if (name != "Game_Root_Folder") {
           EXPECT_EQ(exists(), !already_freed) << global << " " << name;
+        }
       }
       freed.push_back(global);
     }

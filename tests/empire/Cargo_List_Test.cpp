@@ -248,7 +248,9 @@ TEST_F(TCargo_List_Test, Target_Requirements_Decide_Which_Items_A_Hit_Reaches) {
     EXPECT_EQ(hit.Hit, c.reached) << c.requirement;
     EXPECT_EQ(list.Count() < 4, c.reached) << c.requirement;
     EXPECT_EQ(hit.Damage < 10000, c.reached) << c.requirement;
-    if (!c.reached) EXPECT_FALSE(cleared);
+    if (!c.reached) {
+      EXPECT_FALSE(cleared);
+    }
     // The inner components of a unit are picked by the same requirements.
     TCargo_Item item;
     item.Make_Unit(2, Unit_Vehicle_Type, Scout, false);

@@ -161,7 +161,9 @@ TEST_F(TCargo_Unit_Queries_Test, Unit_Components_Are_Counted_Through_The_List) {
        {TCase{1, true, 0}, TCase{2, true, 5}, TCase{3, false, 0}, TCase{0, false, 0}}) {
     const TVehicle_Comp_Rec* record = list.Get_Component_Of_Type_Number(1, c.k);
     ASSERT_EQ(record != nullptr, c.found) << c.k;
-    if (record) EXPECT_EQ(record->Damage, c.damage) << c.k;
+    if (record) {
+      EXPECT_EQ(record->Damage, c.damage) << c.k;
+    }
   }
   list.Count_All_Units_Destroyed();
   list.Count_All_Units_Lost();

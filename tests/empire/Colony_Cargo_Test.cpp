@@ -84,8 +84,9 @@ TEST_F(TColony_Cargo_Test, A_Hit_Goes_On_After_A_Destroyed_Facility) {
     EXPECT_EQ(Colony->Cargo.Get_Item_By_Id(ids[std::size_t(c.destroyed - 1)]), nullptr);
     for (int place = 1; place <= 3; ++place) {
       const TCargo_Item* item = Colony->Cargo.Get_Item_By_Id(ids[std::size_t(place - 1)]);
-      if (place != c.destroyed)
+      if (place != c.destroyed) {
         EXPECT_EQ(item->Get_Damage(), place == c.damaged ? 20 : 0) << "place " << place;
+      }
     }
     Planet.Remove_Colony();
   }

@@ -116,7 +116,9 @@ TEST_F(Empire_Stream, EveryFormSavesLoadsAndSavesTheSameBytes) {
     TEmpire copy;
     // The changes form goes to the host's copy of the empire, which holds
     // its password.
-    if (form.Changes_Only) ASSERT_TRUE(Load(copy, Saved(source)));
+    if (form.Changes_Only) {
+      ASSERT_TRUE(Load(copy, Saved(source)));
+    }
     ASSERT_TRUE(Load(copy, first, form.Changes_Only, form.Without_Colonise_Flags));
     EXPECT_TRUE(Same_Bytes(Saved(copy, form.Changes_Only, form.Without_Colonise_Flags), first))
         << form.Changes_Only << form.Without_Colonise_Flags;

@@ -718,12 +718,14 @@ void Expect_Phase_Walks_Match_Full_Walk(const TSpace_Object_List& list, std::uin
   Space_Object_List->Store_Previous_Locations_All();
   for (int n = 1; n <= list.Get_Count(); ++n) {
     const TSpace_Object& object = *list.Get_Object_By_Index(n);
-    if (const TOrders_List* orders = object.Get_Orders())
+    if (const TOrders_List* orders = object.Get_Orders()) {
       EXPECT_EQ(orders->Get_Phase_Flag(), flag) << step << ": " << object.Id;
+    }
     std::int32_t system = -1, sector = -1;
     object.Get_Previous_Location(system, sector);
-    if (object.Get_Owner_Empire() != 0)
+    if (object.Get_Owner_Empire() != 0) {
       EXPECT_TRUE(system == object.System && sector == object.Sector) << step << ": " << object.Id;
+    }
   }
 }
 

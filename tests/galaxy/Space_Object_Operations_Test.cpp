@@ -979,8 +979,9 @@ TEST_F(Space_Object_Operations, EveryKindAnswersEveryOperation) {
       EXPECT_EQ(row.Call(*object), expected) << row.Number << " " << row.Name << " " << name;
       // Only an overriding kind answers for itself, except where the base
       // operation asks other operations of the object.
-      if (own != row.Answers.end() && *row.Overridden_By != '\0')
+      if (own != row.Answers.end() && *row.Overridden_By != '\0') {
         EXPECT_TRUE(Lists(row.Overridden_By, name)) << row.Number << " " << name;
+      }
     }
   }
 }

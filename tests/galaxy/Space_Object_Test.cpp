@@ -86,8 +86,9 @@ TEST_F(Space_Object, EveryKindReadsBackWhatItWroteInEveryForm) {
       EXPECT_EQ(Saved(*read, changes_only), bytes) << int(kind) << " " << changes_only;
       // The changes records of unit groups and planets hold no base record.
       if (!changes_only ||
-          (kind != Space_Object_Kind::Unit_Group && kind != Space_Object_Kind::Planet))
+          (kind != Space_Object_Kind::Unit_Group && kind != Space_Object_Kind::Planet)) {
         EXPECT_EQ(read->Combat_Position, (TVector3{1.5f, -2, 3}));
+      }
     }
     // The map form is the full form; a planet's leaves its colony out.
     const TBytes map = Stream_Test::Written([&](TWriter& w) { object->Save(w, true, false); });

@@ -138,9 +138,10 @@ TEST_F(Racedata_Content_Test, EveryEmpireFolderAndMinisterStyleLoadsWithTheFiles
       EXPECT_TRUE(Game_Files::File_Exists(path)) << path;
     EXPECT_TRUE(Load_AI_General_Settings(definition.Get_AI_General_File(File_Name_Full)));
     // A race's air, when the folder names one, exists on its ground.
-    if (AI_General_Settings && AI_General_Settings->Atmosphere != 0)
+    if (AI_General_Settings && AI_General_Settings->Atmosphere != 0) {
       EXPECT_TRUE(Atmosphere_Types->Is_Possible_On_Physical_Type(AI_General_Settings->Atmosphere,
                                                                  AI_General_Settings->Planet_Type));
+    }
     TAI_Datafile speech;
     EXPECT_TRUE(speech.Load(definition.Get_AI_Speech_File(File_Name_Full)));
     EXPECT_GT(speech.Key_Count(), 0);

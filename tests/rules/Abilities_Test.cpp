@@ -44,8 +44,9 @@ TEST_F(TAbilities_Test, Constants) {
   for (int type : {42, 84, 102, 139, 240, -1}) EXPECT_EQ(Get_Ability_Type_Name(type), "") << type;
   // Every named type has a name of its own.
   for (int type = 1; type <= Ability_Type_Highest; ++type) {
-    if (Get_Ability_Type_Entry(type))
+    if (Get_Ability_Type_Entry(type)) {
       EXPECT_EQ(Find_Ability_Type(Get_Ability_Type_Name(type)), type);
+    }
   }
   const struct {
     int scope, filter;
@@ -156,7 +157,9 @@ TEST_F(TAbilities_Test, Total_Lowest_Or_Key_Sum_From_One_Collect) {
     Set_Random_Seed(5);
     EXPECT_EQ(list.Has_Positive_Total_Lowest_Or_Key_Sum(1, 72, 73, 71, 0), singly) << i;
     EXPECT_EQ(Get_Random_State(), after_singly) << i;
-    if (cases[i].positive != As_Asked_Singly) EXPECT_EQ(singly, cases[i].positive == 1) << i;
+    if (cases[i].positive != As_Asked_Singly) {
+      EXPECT_EQ(singly, cases[i].positive == 1) << i;
+    }
   }
 }
 

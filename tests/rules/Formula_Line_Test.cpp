@@ -162,9 +162,13 @@ TEST_F(TFormula_Test, An_Evaluation_Leaves_No_Variables_Or_Bindings) {
     ASSERT_EQ(line.Get_Variables().Count(), 1);
     ASSERT_EQ(*line.Get_Object_Bindings().Get_Object<int>(21), 7);
     std::string text;
-    if (kind == 0) EXPECT_EQ(line.Evaluate_Real(), 0);
+    if (kind == 0) {
+      EXPECT_EQ(line.Evaluate_Real(), 0);
+    }
     if (kind == 1) line.Evaluate_String(text);
-    if (kind == 2) EXPECT_TRUE(line.Evaluate_Boolean());
+    if (kind == 2) {
+      EXPECT_TRUE(line.Evaluate_Boolean());
+    }
     EXPECT_EQ(line.Get_Variables().Count(), 0);
     EXPECT_EQ(line.Get_Object_Bindings().Get(21).Get<int>(), nullptr);
     EXPECT_EQ(line.Get_Object_Bindings().Get_Value(41), 0);

@@ -60,9 +60,10 @@ TEST(Script_Function_Signatures, Every_Form_Uses_Known_Kinds) {
       EXPECT_NE(results.find(signature.Result), std::string::npos);
       EXPECT_GT(std::strlen(signature.Meaning), 0u);
       const std::string names = signature.Argument_Names;
-      if (!names.empty())
+      if (!names.empty()) {
         EXPECT_EQ(std::count(names.begin(), names.end(), ' ') + 1,
                   std::ptrdiff_t(std::strlen(signature.Arguments)));
+      }
     }
   EXPECT_NE(Find_Script_Function_Signature(Script_Call::Interface, 1), nullptr);
   EXPECT_EQ(Find_Script_Function_Signature(Script_Call::Interface, 37), nullptr);

@@ -188,7 +188,9 @@ TEST_F(History_Test, ReadingStopsAtTheFirstDamagedLineAndKeepsWhatCameBefore) {
     THistory_Statistics_Table table;
     Read_History_Statistics(2, table);
     EXPECT_EQ(table.Row_Count, c.rows);
-    if (c.rows > 0) EXPECT_EQ(table.At(1, c.rows).Turn, c.rows);
+    if (c.rows > 0) {
+      EXPECT_EQ(table.At(1, c.rows).Turn, c.rows);
+    }
   }
   fs::remove(History("plr_0002_stats.txt"));
   THistory_Statistics_Table table;
@@ -219,7 +221,9 @@ TEST_F(History_Test, EachTurnAppendsTheLinesOfTheScoresThePlayerMaySee) {
     for (int id = 1; id <= 3; ++id) {
       const bool seen = std::find(c.ids.begin(), c.ids.end(), id) != c.ids.end();
       EXPECT_EQ(table.At(id, 2).Empire_Id, seen ? id : 0) << int(c.option) << " " << id;
-      if (seen) EXPECT_EQ(table.At(id, 2).Turn, 41);
+      if (seen) {
+        EXPECT_EQ(table.At(id, 2).Turn, 41);
+      }
     }
   }
   fs::create_directory(History("plr_0002_stats.txt"));

@@ -323,8 +323,12 @@ TEST_F(Movement_Log_Test, TableRunsWriteAndReadAsSingleValuesDo) {
       EXPECT_EQ(reader.Read_Integer(), 77);
       EXPECT_EQ(reader.Bytes_Left(), 0u);
       for (std::size_t i = 0; i < count; ++i) {
-        if (run != Run::Flags) ASSERT_EQ(read_bytes[i], bytes[i]) << i;
-        if (run != Run::Bytes) ASSERT_EQ(read_flags[i], flags[i] != 0 ? 1 : 0) << i;
+        if (run != Run::Flags) {
+          ASSERT_EQ(read_bytes[i], bytes[i]) << i;
+        }
+        if (run != Run::Bytes) {
+          ASSERT_EQ(read_flags[i], flags[i] != 0 ? 1 : 0) << i;
+        }
       }
     }
   }
