@@ -507,7 +507,9 @@ TEST_F(Unit_Group_Units, TheSideOfAHitReachesTheUnits) {
   for (const auto& [quarter, first_hit] : {std::pair{0, 1}, std::pair{2, 2}}) {
     TUnit_Group& group = Group_Of_Design(1);
     bool hit = false;
-    TDamage_Arguments damage{.Amount = 10, .Quarter = std::uint8_t(quarter)};
+    TDamage_Arguments damage;
+    damage.Amount = 10;
+    damage.Quarter = std::uint8_t(quarter);
     EXPECT_FALSE(group.Apply_Damage(damage, hit)) << quarter;
     const TCargo_Item& unit = *group.Get_Cargo()->Get_Item(1);
     EXPECT_EQ(unit.Get_Unit_Component_Damage(first_hit), 10) << quarter;
