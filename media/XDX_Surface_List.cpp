@@ -184,7 +184,9 @@ int TXDirectX::CreateNewSurface(const std::string& file_name, Td3dTextr flags, i
     desc.dwHeight = static_cast<std::uint32_t>(work.Height);
     const int image_bits = work.Bitmap ? work.Bitmap->Bits : 0;
     work.Alpha = (flags & d3dCREATEWITHALPHA) || (work.Tga && work.Tga->HasAlpha);
-    bool palettized = image_bits <= 8;
+    // Only a bitmap of 8 bits or fewer asks for a palette: a TGA image or an
+    // empty texture has no palette to bring.
+    bool palettized = work.Bitmap && image_bits <= 8;
     if (flags & (d3dTRANSPARENTWHITE | d3dTRANSPARENTBLACK)) {
       work.Alpha = true;
       if (palettized) palettized = (texture_caps & XDX_List_TEXTURECAPS_ALPHAPALETTE) != 0;
