@@ -27,8 +27,7 @@ void TXDirectDrawSurface::Start(TXDirectX& directx) {
   const std::string name = UseFile ? Image : Empty_Name();
   const TdxSurfaceType type = UseFile ? dxstImage : dxstEmptyImage;
   const int index = directx.CreateNewSurface(name, 0, Width, Height, Bits, m_color_key, 0, memory,
-                                             SurfaceDimension, type, 0, 0,
-                                             IgnoreDuplicateTextures);
+                                             SurfaceDimension, type, 0, 0, IgnoreDuplicateTextures);
   if (index < 1) return;
   m_index = index;
   m_generation = directx.Surface_List_Generation();

@@ -10,8 +10,8 @@
 
 class TXDirectDrawSurface : public TXComponent {
  public:
-  using TSetting_Dimension = std::function<void(TXDirectDrawSurface&, int& width, int& height,
-                                                int& bits)>;
+  using TSetting_Dimension =
+      std::function<void(TXDirectDrawSurface&, int& width, int& height, int& bits)>;
 
   TXDirectDrawSurface(TXOwner_Form& owner, std::string name);
   ~TXDirectDrawSurface() override;

@@ -186,14 +186,14 @@ bool LoadImage(const std::string& path, bool from_resource,
   }
   auto picture = std::make_unique<TPlatform_Bitmap>();
   const bool read = kind == "bmp" ? Read_Bmp(data, bytes.size(), *picture, error)
-                                   : Read_Jpeg(data, bytes.size(), *picture, error);
+                                  : Read_Jpeg(data, bytes.size(), *picture, error);
   if (!read) return false;
   bitmap = std::move(picture);
   return true;
 }
 
-bool CopyBitmapToSurface(bool /*is_texture*/, TDisplay_Device& device, int target,
-                         Td3dTextr flags, const TPlatform_Bitmap& bitmap, int& palette_made) {
+bool CopyBitmapToSurface(bool /*is_texture*/, TDisplay_Device& device, int target, Td3dTextr flags,
+                         const TPlatform_Bitmap& bitmap, int& palette_made) {
   palette_made = 0;
   DDSURFACEDESC2 desc;
   if (!Succeeded(device.GetSurfaceDesc(target, desc))) return false;

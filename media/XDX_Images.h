@@ -22,8 +22,9 @@ bool FindImageFile(const std::string& program_folder, const std::string& image_n
 // bitmap, "tga" a TGA image (the other stays empty). False with the reason in
 // `error` for any other extension, a missing file or a file that does not
 // read.
-bool LoadImage(const std::string& path, bool from_resource, std::unique_ptr<TPlatform_Bitmap>& bitmap,
-               std::unique_ptr<TTgaImage>& tga, std::string& error);
+bool LoadImage(const std::string& path, bool from_resource,
+               std::unique_ptr<TPlatform_Bitmap>& bitmap, std::unique_ptr<TTgaImage>& tga,
+               std::string& error);
 
 // Copies the bitmap onto the whole target surface through a temporary
 // surface of the bitmap's size; an 8-bit target gets the bitmap's palette
@@ -35,5 +36,4 @@ bool CopyBitmapToSurface(bool is_texture, TDisplay_Device& device, int target, T
 
 // Copies the TGA pixels onto the whole target through a temporary surface of
 // the image's size in the target's format.
-bool CopyTgaToSurface(TDisplay_Device& device, int target, const TTgaImage& image,
-                      Td3dTextr flags);
+bool CopyTgaToSurface(TDisplay_Device& device, int target, const TTgaImage& image, Td3dTextr flags);

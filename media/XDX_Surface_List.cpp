@@ -211,7 +211,8 @@ int TXDirectX::CreateNewSurface(const std::string& file_name, Td3dTextr flags, i
     if (type != dxstEmptyTexture) {
       bool copied = true;
       if (work.Bitmap)
-        copied = CopyBitmapToSurface(true, m_device, made.m_id, flags, *work.Bitmap, made.m_palette);
+        copied =
+            CopyBitmapToSurface(true, m_device, made.m_id, flags, *work.Bitmap, made.m_palette);
       else if (work.Tga)
         copied = CopyTgaToSurface(m_device, made.m_id, *work.Tga, flags);
       if (!copied) fail(false, dxerrNone, "CopyBitmapToSurface", DD_OK);

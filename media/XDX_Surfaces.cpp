@@ -29,8 +29,8 @@ constexpr XDX_Surf_Layout_Row XDX_Surf_Layouts[] = {
 };
 
 TXPixel_Layout XDX_Surf_Choose_Layout(const DDPIXELFORMAT& f) {
-  if (f.dwFlags == (DDPF_RGB | DDPF_PALETTEINDEXED8) && f.dwRGBBitCount == 8 &&
-      f.dwRBitMask == 0 && f.dwGBitMask == 0 && f.dwBBitMask == 0)
+  if (f.dwFlags == (DDPF_RGB | DDPF_PALETTEINDEXED8) && f.dwRGBBitCount == 8 && f.dwRBitMask == 0 &&
+      f.dwGBitMask == 0 && f.dwBBitMask == 0)
     return TXPixel_Layout::Palette8;
   for (const XDX_Surf_Layout_Row& row : XDX_Surf_Layouts)
     if (f.dwRGBBitCount == row.Bits && f.dwRBitMask == row.Red && f.dwGBitMask == row.Green &&
@@ -215,9 +215,9 @@ HRESULT TXDirectDrawBasicSurface::DrawRect(int x, int y, const TXDirectDrawBasic
                   static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom)};
   HRESULT result;
   do {
-    result = Device()->BltFast(m_surface, static_cast<std::uint32_t>(dx),
-                               static_cast<std::uint32_t>(dy), source.Surface(), &rect,
-                               DDBLTFAST_SRCCOLORKEY);
+    result =
+        Device()->BltFast(m_surface, static_cast<std::uint32_t>(dx), static_cast<std::uint32_t>(dy),
+                          source.Surface(), &rect, DDBLTFAST_SRCCOLORKEY);
   } while (!NotStillDrawing(result));
   return result;
 }

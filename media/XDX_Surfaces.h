@@ -39,7 +39,7 @@ class TXDirectDrawBasicSurface {
   void Stop();
   bool Active() const { return m_active; }
   bool Started() const { return m_active; }
-  int Surface() const { return m_active ? m_surface : 0;  }
+  int Surface() const { return m_active ? m_surface : 0; }
   TXDirectX* DirectX() const { return m_directx; }
 
   std::uint32_t Width() const { return m_width; }

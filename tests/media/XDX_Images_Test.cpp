@@ -73,9 +73,8 @@ struct Alpha_Case {
 TEST(XDX_Images, Transparent_Black_Or_White_Sets_The_Alpha_Of_A_16_Bit_Texture) {
   XDX_Picture_Framework f;
   f.Write("pictures/keyed.bmp", Bmp24(3, 1, {0x000000, 0xFF0000, 0xFFFFFF}));
-  for (const Alpha_Case& c :
-       {Alpha_Case{"black", d3dTRANSPARENTBLACK, 0x0000, 0xFC00, 0xFFFF},
-        Alpha_Case{"white", d3dTRANSPARENTWHITE, 0x8000, 0xFC00, 0x7FFF}}) {
+  for (const Alpha_Case& c : {Alpha_Case{"black", d3dTRANSPARENTBLACK, 0x0000, 0xFC00, 0xFFFF},
+                              Alpha_Case{"white", d3dTRANSPARENTWHITE, 0x8000, 0xFC00, 0x7FFF}}) {
     SCOPED_TRACE(c.name);
     const int index = f.dx->CreateNewSurface("keyed.bmp", c.flags | d3d16BITSPERPIXEL, 0, 0, 0, 0,
                                              0, dxmtAuto, sdFromFile, dxstTexture, 0, 0, true);
@@ -103,8 +102,8 @@ TEST(XDX_Images, An_8_Bit_Bitmap_Brings_Its_Palette_With_The_Transparency_Alpha)
                                 Palette_Case{"white", d3dTRANSPARENTWHITE, true, 255, 255, 0},
                                 Palette_Case{"none", 0, false, 0, 0, 0}}) {
     SCOPED_TRACE(c.name);
-    const int index = f.dx->CreateNewSurface("eight.bmp", c.flags, 3, 1, 8, 0, 0, dxmtAuto,
-                                             sdExact, dxstImage, 0, 0, true);
+    const int index = f.dx->CreateNewSurface("eight.bmp", c.flags, 3, 1, 8, 0, 0, dxmtAuto, sdExact,
+                                             dxstImage, 0, 0, true);
     ASSERT_GT(index, 0);
     const TDisplay_Surface& s = f.Device_Surface(index);
     EXPECT_EQ(f.Pixel(s, 0, 0), 2u);

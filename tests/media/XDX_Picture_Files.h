@@ -62,7 +62,8 @@ inline std::vector<std::uint8_t> Bmp24(int width, int height,
 }
 
 // An 8-bit bitmap: its palette (0x00RRGGBB) and indices given rows from the top.
-inline std::vector<std::uint8_t> Bmp8(int width, int height, const std::vector<std::uint32_t>& palette,
+inline std::vector<std::uint8_t> Bmp8(int width, int height,
+                                      const std::vector<std::uint32_t>& palette,
                                       const std::vector<std::uint8_t>& indices) {
   const std::uint32_t pitch = (static_cast<std::uint32_t>(width) + 3) & ~3u;
   std::vector<std::uint8_t> b;
@@ -113,11 +114,11 @@ struct XDX_Picture_Framework : XDX_Test_Framework {
     const std::filesystem::path path = std::filesystem::path(folder) / relative;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
   // A surface of the list made empty at an exact size (32 bits unless told).
-  int Empty(const std::string& name, int width, int height, int bits = 32,
-            D3DCOLOR key = 0) const {
+  int Empty(const std::string& name, int width, int height, int bits = 32, D3DCOLOR key = 0) const {
     return dx->CreateNewSurface(name, 0, width, height, bits, key, 0, dxmtAuto, sdExact,
                                 dxstEmptyImage, 0, 0, false);
   }

@@ -51,16 +51,15 @@ TEST(XDX_Basic_Surface, Converts_Colours_In_Every_Layout_And_Writes_Pixels_Of_It
        0x001F, 0xF402},
       {"5-5-5", Format(rgb, 16, 0x7C00, 0x03E0, 0x001F), TXPixel_Layout::RGB555, 0x7FFF, 0x7C00,
        0x0A1E},
-      {"24-bit", Format(rgb, 24, 0xFF0000, 0xFF00, 0xFF), TXPixel_Layout::RGB24, 0xFFFFFF,
-       0xFF0000, 0x1080F0},
-      {"24-bit reversed", Format(rgb, 24, 0xFF, 0xFF00, 0xFF0000), TXPixel_Layout::BGR24,
-       0xFFFFFF, 0x0000FF, 0xF08010},
-      {"32-bit", Format(rgb, 32, 0xFF0000, 0xFF00, 0xFF), TXPixel_Layout::RGB32, 0xFFFFFF,
-       0xFF0000, 0x1080F0},
-      {"32-bit reversed", Format(rgb, 32, 0xFF, 0xFF00, 0xFF0000), TXPixel_Layout::BGR32,
-       0xFFFFFF, 0x0000FF, 0xF08010},
-      {"4-4-4 converts nothing", Format(rgb, 16, 0xF00, 0xF0, 0xF), TXPixel_Layout::None, 0, 0,
-       0},
+      {"24-bit", Format(rgb, 24, 0xFF0000, 0xFF00, 0xFF), TXPixel_Layout::RGB24, 0xFFFFFF, 0xFF0000,
+       0x1080F0},
+      {"24-bit reversed", Format(rgb, 24, 0xFF, 0xFF00, 0xFF0000), TXPixel_Layout::BGR24, 0xFFFFFF,
+       0x0000FF, 0xF08010},
+      {"32-bit", Format(rgb, 32, 0xFF0000, 0xFF00, 0xFF), TXPixel_Layout::RGB32, 0xFFFFFF, 0xFF0000,
+       0x1080F0},
+      {"32-bit reversed", Format(rgb, 32, 0xFF, 0xFF00, 0xFF0000), TXPixel_Layout::BGR32, 0xFFFFFF,
+       0x0000FF, 0xF08010},
+      {"4-4-4 converts nothing", Format(rgb, 16, 0xF00, 0xF0, 0xF), TXPixel_Layout::None, 0, 0, 0},
   };
   for (const Layout_Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -136,8 +135,8 @@ TEST(XDX_Basic_Surface, DrawRect_Clips_To_Both_Surfaces_As_Its_Steps_Say) {
     for (int y = 0; y < 4; ++y)
       for (int x = 0; x < 64; ++x) {
         const int sx = x - c.at_x + c.part.left, sy = y - c.at_y + c.part.top;
-        const bool inside = c.drawn && sx >= c.part.left && sx < c.part.right &&
-                            sy >= c.part.top && sy < c.part.bottom;
+        const bool inside = c.drawn && sx >= c.part.left && sx < c.part.right && sy >= c.part.top &&
+                            sy < c.part.bottom;
         ASSERT_EQ(f.Pixel(d, x, y), inside ? Source_Value(sx, sy) : 0u) << x << "," << y;
       }
   }
@@ -248,9 +247,9 @@ TEST(XDX_Surface_Component, Memory_Wishes_Colour_Key_And_Size_Event) {
     bool system, video;
     std::uint32_t caps;
   };
-  for (const Memory_Case& m : {Memory_Case{true, true, DDSCAPS_VIDEOMEMORY},
-                               Memory_Case{true, false, DDSCAPS_SYSTEMMEMORY},
-                               Memory_Case{false, false, 0}}) {
+  for (const Memory_Case& m :
+       {Memory_Case{true, true, DDSCAPS_VIDEOMEMORY},
+        Memory_Case{true, false, DDSCAPS_SYSTEMMEMORY}, Memory_Case{false, false, 0}}) {
     TXDirectDrawSurface s(f.form, "s");
     s.MustUseSystemMemory = m.system;
     s.MustUseVideoMemory = m.video;
