@@ -1,7 +1,8 @@
 // TXDirectX: the framework component through which the game reaches the
 // display device: its properties, the driver, mode, device and z-buffer
 // lists, the start and stop sequences with their states and engine log,
-// activation, transforms, lights, material, clear and present.
+// activation, transforms, lights, material, clear and present, and the
+// surface list through which every surface and texture is made.
 #pragma once
 
 #include <cstdint>

@@ -21,10 +21,12 @@ std::string XDX_List_Upper(const std::string& text) {
   return upper;
 }
 
-std::uint32_t XDX_List_Power_Of_Two(std::uint32_t value) {
-  std::uint32_t p = 1;
-  while (p < value && p < (1u << 31)) p <<= 1;
-  return p;
+// The smallest power of two not below the value; sizes past any the device
+// makes are kept (it refuses them).
+int XDX_List_Power_Of_Two(int value) {
+  int p = 1;
+  while (p < value && p < (1 << 30)) p <<= 1;
+  return p < value ? value : p;
 }
 
 // A device surface made here, released unless it is handed on.
@@ -174,9 +176,8 @@ int TXDirectX::CreateNewSurface(const std::string& file_name, Td3dTextr flags, i
       desc.dwCaps |= DDSCAPS_MIPMAP | DDSCAPS_COMPLEX;
     }
     if (texture_caps & D3DPTEXTURECAPS_POW2) {
-      work.Width = static_cast<int>(XDX_List_Power_Of_Two(static_cast<std::uint32_t>(work.Width)));
-      work.Height =
-          static_cast<int>(XDX_List_Power_Of_Two(static_cast<std::uint32_t>(work.Height)));
+      work.Width = XDX_List_Power_Of_Two(work.Width);
+      work.Height = XDX_List_Power_Of_Two(work.Height);
     }
     if (texture_caps & D3DPTEXTURECAPS_SQUAREONLY)
       work.Width = work.Height = std::max(work.Width, work.Height);
