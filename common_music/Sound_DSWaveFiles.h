@@ -4,9 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <istream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Sound_Device.h"
@@ -47,19 +47,20 @@ struct TWave_Format {
   std::vector<std::uint8_t> Extra;
 };
 
-// An open wave file (or bytes in memory read the same way).
+// An open wave file: its bytes, read whole when it is opened (or given from
+// memory), and the reading position.
 class TWave_File {
  public:
-  TWave_File(std::unique_ptr<std::istream> stream, std::uint64_t size);
-  std::uint64_t Size() const { return m_size; }
+  explicit TWave_File(std::string bytes) : m_bytes(std::move(bytes)) {}
+  std::uint64_t Size() const { return m_bytes.size(); }
   std::uint64_t Position() const { return m_position; }
-  bool Seek(std::uint64_t position);
+  // Any position; reading past the end gives nothing.
+  void Seek(std::uint64_t position) { m_position = position; }
   // Reads up to count bytes; the number read.
   std::uint32_t Read(void* destination, std::uint32_t count);
 
  private:
-  std::unique_ptr<std::istream> m_stream;
-  std::uint64_t m_size = 0;
+  std::string m_bytes;
   std::uint64_t m_position = 0;
 };
 
