@@ -314,7 +314,8 @@ void TDSMixerChannel::m_Decode_Region(std::uint32_t offset, std::uint32_t length
   std::uint32_t missing = length;
   bool read_since_seek = true;
   while (missing > 0 && m_end_position == No_End) {
-    const std::int32_t got = m_reader->Read(m_fill.data() + position, static_cast<std::int32_t>(missing));
+    const std::int32_t got =
+        m_reader->Read(m_fill.data() + position, static_cast<std::int32_t>(missing));
     if (got < 0 || static_cast<std::uint32_t>(got) > missing)
       Mixer_Internal_Error("Read from file not higher than 0");
     position += static_cast<std::uint32_t>(got);

@@ -153,7 +153,7 @@ class TDSMixerChannel {
   std::int64_t m_length = 0;  // ms
   bool m_loop = false;
   std::int64_t m_range_start = 0, m_range_end = 0;  // ms
-  std::uint32_t m_buffer_length = 4000;            // ms
+  std::uint32_t m_buffer_length = 4000;             // ms
   std::uint32_t m_buffer_size = 0, m_stop_margin = 0;
   std::uint32_t m_write_position = 0;
   bool m_filled = false;

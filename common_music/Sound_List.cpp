@@ -31,8 +31,7 @@ bool Sound_List_Effects_On() {
 
 TSound_List::TSound_List() {
   if (DS_Max_Hw3D_Static_Buffers > 0) m_slot_count = static_cast<int>(DS_Max_Hw3D_Static_Buffers);
-  if (DS_Free_Hw3D_Static_Buffers > 0)
-    m_slot_count = static_cast<int>(DS_Free_Hw3D_Static_Buffers);
+  if (DS_Free_Hw3D_Static_Buffers > 0) m_slot_count = static_cast<int>(DS_Free_Hw3D_Static_Buffers);
   if (m_slot_count > Slot_Limit) m_slot_count = Slot_Limit;
 }
 
@@ -182,9 +181,8 @@ TSound_Id TSound_List::Play_3D_Sound(const std::string& name, std::int32_t dista
   return id;
 }
 
-TSound_Id TSound_List::Update_3D_Sound_Position(const std::string& name,
-                                                std::int32_t distance_mode, double distance,
-                                                const D3DVECTOR& position,
+TSound_Id TSound_List::Update_3D_Sound_Position(const std::string& name, std::int32_t distance_mode,
+                                                double distance, const D3DVECTOR& position,
                                                 const D3DVECTOR& velocity, TSound_Id sound_id) {
   Sound_List_Log("*** TSound_List.Update_3D_Sound_Position - Start ***");
   int effect = 0, slot = 0;
@@ -192,8 +190,7 @@ TSound_Id TSound_List::Update_3D_Sound_Position(const std::string& name,
   if (effect <= 0 || !m_Is_Current(sound_id)) {
     sound_id = Play_3D_Sound(name, distance_mode, position, velocity, distance);
   } else if (Is_Within_Hearing_Distance(distance)) {
-    m_Queue_Request(true, false, sound_id, 0, position, velocity, Volume,
-                    Get_Effect(effect).Is_3D);
+    m_Queue_Request(true, false, sound_id, 0, position, velocity, Volume, Get_Effect(effect).Is_3D);
   } else {
     Stop_3D_Sound(sound_id);
   }
@@ -275,8 +272,7 @@ void TSound_List::Play_All_Queued_Sounds() {
 
 // ---- The data file ----
 
-TSound_List_Data_File_Loader::TSound_List_Data_File_Loader(std::string file_name,
-                                                           TSound_List& list)
+TSound_List_Data_File_Loader::TSound_List_Data_File_Loader(std::string file_name, TSound_List& list)
     : TData_File_Loader(std::move(file_name)), f_list(list) {}
 
 void TSound_List_Data_File_Loader::Read_Record(int) {

@@ -78,7 +78,9 @@ class TSound_List {
   std::int32_t Volume = 0;  // hundredths of a decibel; the sound system sets it every frame
 
   int Get_Effect_Count() const { return static_cast<int>(m_effects.size()); }
-  const TSound_Effect& Get_Effect(int n) const { return m_effects[static_cast<std::size_t>(n - 1)]; }
+  const TSound_Effect& Get_Effect(int n) const {
+    return m_effects[static_cast<std::size_t>(n - 1)];
+  }
   int Get_Queue_Count() const { return static_cast<int>(m_queue.size()); }
   const TQueued_Play_Sound& Get_Queued(int n) const {
     return m_queue[static_cast<std::size_t>(n - 1)];
@@ -101,8 +103,8 @@ class TSound_List {
   // Whether the id's slot still holds the sound the id was made for.
   bool m_Is_Current(TSound_Id sound_id) const;
   void m_Queue_Request(bool update, bool stop, TSound_Id sound_id, std::int32_t distance_mode,
-                       const D3DVECTOR& position, const D3DVECTOR& velocity,
-                       std::int32_t volume, bool is_3d);
+                       const D3DVECTOR& position, const D3DVECTOR& velocity, std::int32_t volume,
+                       bool is_3d);
   void m_Empty_Slot(TSlot& slot);
   bool m_Slot_Is_Playing(const TSlot& slot) const;
   void m_Set_Buffer_Distances(TSound_Buffer_Id buffer_3d, std::int32_t distance_mode,

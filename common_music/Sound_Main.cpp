@@ -141,8 +141,7 @@ TSound_Id Play_3D_Sound_Effect(const std::string& name, std::int32_t distance_mo
 
 TSound_Id Play_3D_Sound_Effect_Number(int effect_number, std::int32_t distance_mode,
                                       const D3DVECTOR& position, const D3DVECTOR& velocity) {
-  return Play_3D_Sound_Effect(Sound_Effect_Name(effect_number), distance_mode, position,
-                              velocity);
+  return Play_3D_Sound_Effect(Sound_Effect_Name(effect_number), distance_mode, position, velocity);
 }
 
 TSound_Id Update_3D_Sound_Effect(const std::string& name, std::int32_t distance_mode,
@@ -150,16 +149,15 @@ TSound_Id Update_3D_Sound_Effect(const std::string& name, std::int32_t distance_
                                  const D3DVECTOR& velocity) {
   if (!Sound_Main_Switched_On() || !Master_Sound_List) return 0;
   return Master_Sound_List->Update_3D_Sound_Position(
-      name, distance_mode, Sound_Main_Distance_To_Listener(position), position, velocity,
-      sound_id);
+      name, distance_mode, Sound_Main_Distance_To_Listener(position), position, velocity, sound_id);
 }
 
 void Stop_3D_Sound_Effect(TSound_Id sound_id) {
   if (Sound_Main_Switched_On() && Master_Sound_List) Master_Sound_List->Stop_3D_Sound(sound_id);
 }
 
-void Set_3D_Sound_Listener(const D3DVECTOR& front, const D3DVECTOR& top,
-                           const D3DVECTOR& position, const D3DVECTOR& velocity) {
+void Set_3D_Sound_Listener(const D3DVECTOR& front, const D3DVECTOR& top, const D3DVECTOR& position,
+                           const D3DVECTOR& velocity) {
   if (!Sound_Main_Switched_On() || !DXSound || !Sound_Active) return;
   Sound_Main_Log(2, "*** Set_3D_Sound_Listener - Start ***");
   if (Master_Sound_List) {

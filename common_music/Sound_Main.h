@@ -38,5 +38,5 @@ TSound_Id Update_3D_Sound_Effect(const std::string& name, std::int32_t distance_
                                  const D3DVECTOR& velocity);
 void Stop_3D_Sound_Effect(TSound_Id sound_id);
 // Once per frame: plays the queued sounds and moves the listener.
-void Set_3D_Sound_Listener(const D3DVECTOR& front, const D3DVECTOR& top,
-                           const D3DVECTOR& position, const D3DVECTOR& velocity);
+void Set_3D_Sound_Listener(const D3DVECTOR& front, const D3DVECTOR& top, const D3DVECTOR& position,
+                           const D3DVECTOR& velocity);

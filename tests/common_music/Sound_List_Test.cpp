@@ -19,11 +19,10 @@ class Sound_List_Test : public Sound_Test_World {
 };
 
 TEST_F(Sound_List_Test, The_Data_File_Gives_Effects_By_Name) {
-  Write_Data_File(Record("Laser", "laser.wav", 10, 100, false) +
-                  Record("Zap", "LASER.WAV", 30, 300, true) +
-                  Record("Skipped", "skip.wav", 1, 2, false, 0) +
-                  Record("", "noname.wav", 1, 2, false) +
-                  "Name := Bare\nFile := bare.wav\nCount := 2\n\n");
+  Write_Data_File(
+      Record("Laser", "laser.wav", 10, 100, false) + Record("Zap", "LASER.WAV", 30, 300, true) +
+      Record("Skipped", "skip.wav", 1, 2, false, 0) + Record("", "noname.wav", 1, 2, false) +
+      "Name := Bare\nFile := bare.wav\nCount := 2\n\n");
   Start_Sound();
   ASSERT_EQ(List().Get_Effect_Count(), 2);
   const TSound_Effect& laser = List().Get_Effect(1);

@@ -29,9 +29,9 @@ TEST_F(Sound_Main_Test, Effect_Numbers_Name_Their_Entries) {
   struct Case {
     int number;
     std::string name;
-  } cases[] = {{1, "fx1"},   {5, "fx5"},   {6, ""},      {7, ""},      {8, ""},
-               {9, "fx17"},  {22, "fx30"}, {23, "fx6"},  {30, "fx13"}, {31, "fx31"},
-               {39, "fx39"}, {40, ""},     {0, ""},      {-1, ""}};
+  } cases[] = {{1, "fx1"},   {5, "fx5"},   {6, ""},     {7, ""},      {8, ""},
+               {9, "fx17"},  {22, "fx30"}, {23, "fx6"}, {30, "fx13"}, {31, "fx31"},
+               {39, "fx39"}, {40, ""},     {0, ""},     {-1, ""}};
   for (const Case& c : cases) EXPECT_EQ(Sound_Effect_Name(c.number), c.name) << c.number;
   Main_Strings.reset();
   EXPECT_EQ(Sound_Effect_Name(9), "");

@@ -65,15 +65,16 @@ class Sound_Test_World : public ::testing::Test {
                                  [level](std::int64_t, int) { return level; }));
   }
   void Write_Data_File(const std::string& records) {
-    std::ofstream(folder.File("data/SoundEffects.txt")) << "*BEGIN*\n" << records;
+    std::ofstream(folder.File("data/SoundEffects.txt")) << "*BEGIN*\n// Test sounds\n\n"
+                                                        << records << "*END*\n\n";
   }
   // One record of the data file.
   static std::string Record(const std::string& name, const std::string& file, int min_distance,
                             int max_distance, bool is_3d, int count = 1) {
-    return "Name := " + name + "\nFile := " + file + "\nMin Distance := " +
-           std::to_string(min_distance) + "\nMax Distance := " + std::to_string(max_distance) +
-           "\nCount := " + std::to_string(count) + "\n3D := " + (is_3d ? "True" : "False") +
-           "\n\n";
+    return "Name := " + name + "\nFile := " + file +
+           "\nMin Distance := " + std::to_string(min_distance) +
+           "\nMax Distance := " + std::to_string(max_distance) +
+           "\nCount := " + std::to_string(count) + "\n3D := " + (is_3d ? "True" : "False") + "\n\n";
   }
   // Starts the sound system over the capture device and loads the effects.
   void Start_Sound() {
@@ -81,9 +82,7 @@ class Sound_Test_World : public ::testing::Test {
     ASSERT_TRUE(Load_All_Sound_Effects());
     Set_Sound_Active(true);
   }
-  void Frame() {
-    Set_3D_Sound_Listener({0, 0, 1}, {0, 1, 0}, {0, 0, 0}, {0, 0, 0});
-  }
+  void Frame() { Set_3D_Sound_Listener({0, 0, 1}, {0, 1, 0}, {0, 0, 0}, {0, 0, 0}); }
   // The root mean square of one channel (0 left, 1 right) of what the device
   // mixed from sample frame `from` on.
   double Level(int channel, std::size_t from = 0) const {
