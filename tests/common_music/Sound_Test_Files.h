@@ -51,10 +51,11 @@ inline bool Write_Test_Sound(const std::string& file, int rate, int channels, st
   return true;
 }
 
-// A sample that tells its own frame: the frame number modulo 30000, plus 1
-// so that no frame is silent (the right channel negated).
+// A sample that tells its own frame: the frame number modulo 16000, plus 1
+// so that no frame is silent (the right channel negated). The device's mix
+// gives back every sample below 16384 exactly.
 inline short Test_Ramp_Sample(std::int64_t frame, int channel) {
-  const short v = static_cast<short>(frame % 30000 + 1);
+  const short v = static_cast<short>(frame % 16000 + 1);
   return channel == 0 ? v : static_cast<short>(-v);
 }
 
