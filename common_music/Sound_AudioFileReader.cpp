@@ -123,7 +123,7 @@ std::int32_t TAudioFileReader::Read(void* buffer, std::int32_t size) {
   if (frames <= 0) return 0;
   const std::int64_t got = std::max<std::int64_t>(0, m_Decode(buffer, frames));
   if (got < frames && sf_error(m_file) != SF_ERR_NO_ERROR)
-    m_Fail(10, Audio_Read_Codes::Read_Failed);
+    m_Fail(9, Audio_Read_Codes::Read_Failed);
   m_sample_start = m_Frame_Time(m_frame);
   m_frame += got;
   m_sample_end = m_Frame_Time(m_frame);
@@ -135,7 +135,7 @@ std::int32_t TAudioFileReader::Read(void* buffer, std::int32_t size) {
 }
 
 void TAudioFileReader::m_Seek_To_Frame(std::int64_t frame) {
-  if (sf_seek(m_file, frame, SEEK_SET) < 0) m_Fail(10, Audio_Read_Codes::Seek_Failed);
+  if (sf_seek(m_file, frame, SEEK_SET) < 0) m_Fail(9, Audio_Read_Codes::Seek_Failed);
   m_frame = frame;
 }
 

@@ -79,6 +79,11 @@ void TMixer_Timer::Set_Enabled(bool enabled) {
   m_wake.notify_all();
 }
 
+void TMixer_Timer::Set_Interval(std::uint32_t ms) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_interval = ms;
+}
+
 void TMixer_Timer::m_Work() {
   std::unique_lock<std::mutex> lock(m_mutex);
   while (!m_quit) {
@@ -230,7 +235,7 @@ void TDSMixerChannel::SetFileName(const std::string& file_name) {
   auto reader = std::make_unique<TAudioFileReader>(file_name);
   const TAudio_Format& f = reader->Format();
   m_length = reader->Duration() / 10000;
-  if (m_length == 0) Mixer_File_Error(11, file_name);
+  if (m_length == 0) Mixer_File_Error(8, file_name);
   if (f.nChannels != 1 && f.nChannels != 2) Mixer_File_Error(6, file_name);
   if (f.wBitsPerSample != 8 && f.wBitsPerSample != 16) Mixer_File_Error(6, file_name);
   m_format.wFormatTag = WAVE_FORMAT_PCM;

@@ -31,7 +31,7 @@ class TMixer_Timer {
 
   void Set_Enabled(bool enabled);
   bool Enabled() const { return m_enabled; }
-  void Set_Interval(std::uint32_t ms) { m_interval = ms; }
+  void Set_Interval(std::uint32_t ms);
   std::uint32_t Interval() const { return m_interval; }
   // Main thread: whether a tick was waiting (it is taken).
   bool Take_Tick();

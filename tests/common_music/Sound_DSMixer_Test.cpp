@@ -1,6 +1,9 @@
 // The streaming mixer: ring sizes and timer spacing, looping tracks heard
 // end to start without a gap or a repeated sample, silence after a track
 // that does not loop, and the channel's guards.
+#include <chrono>
+#include <thread>
+
 #include "Sound_Test_World.h"
 
 namespace {
@@ -150,6 +153,29 @@ TEST_F(Sound_DSMixer_Test, Guards_Of_The_Channel) {
   EXPECT_EQ(channel->Buffer(), 0u);
   channel->Play();
   EXPECT_EQ(channel->State(), 1);
+}
+
+// Runs the ticks the timer's worker hands over until the test holds (or ten
+// seconds pass).
+template <class T>
+bool Sound_Ticks_Until(TDSMixer& mixer, T&& holds) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!holds() && std::chrono::steady_clock::now() < give_up) {
+    mixer.Run_Timer_Ticks();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return holds();
+}
+
+TEST_F(Sound_DSMixer_Test, The_Timer_Hands_Its_Ticks_To_The_Main_Thread) {
+  channel->SetBufferLength(1000);
+  channel->SetInterval(20);
+  channel->SetFileName(Track("short.wav", 2, 8820));  // 0.2 s
+  channel->Play();
+  device->Render(4410);  // within the stop margin of the end
+  EXPECT_TRUE(Sound_Ticks_Until(*mixer, [&] { return channel->Ending(); }));
+  device->Render(8820);  // past the end
+  EXPECT_TRUE(Sound_Ticks_Until(*mixer, [&] { return channel->State() == 0; }));
 }
 
 }  // namespace
