@@ -120,7 +120,7 @@ void TSound_Device::Mix(std::int16_t* out, std::uint32_t frames) {
     if (b && !b->Primary && b->Playing && !b->Lost) Mix_Buffer(*b, m_mix.data(), frames);
   for (std::size_t i = 0; i < m_mix.size(); ++i)
     out[i] =
-        static_cast<std::int16_t>(std::lrint(std::clamp(m_mix[i] * 32767.0f, -32768.0f, 32767.0f)));
+        static_cast<std::int16_t>(std::lrint(std::clamp(m_mix[i] * 32768.0f, -32768.0f, 32767.0f)));
 }
 
 void TSound_Capture_Device::Render(std::uint32_t frames) {
