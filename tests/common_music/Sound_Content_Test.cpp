@@ -38,7 +38,8 @@ TEST_F(Sound_Content_Test, Every_Music_Track_Decodes_And_Streams) {
   TDSMixer mixer(device);
   TDSMixerChannel channel(mixer);
   int tracks = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(std::string(OVX_RUN_DIR) + "/music")) {
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::string(OVX_RUN_DIR) + "/music")) {
     const std::string file = entry.path().string();
     ASSERT_NO_THROW(channel.SetFileName(file)) << file;
     EXPECT_GT(channel.Length(), 1000) << file;
