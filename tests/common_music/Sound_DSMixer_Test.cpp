@@ -155,6 +155,20 @@ TEST_F(Sound_DSMixer_Test, Guards_Of_The_Channel) {
   EXPECT_EQ(channel->State(), 1);
 }
 
+TEST_F(Sound_DSMixer_Test, Pan_And_Volume_Reach_The_Stream) {
+  channel->SetPan(-10000);  // set before the buffer exists: applied when it is made
+  channel->SetFileName(Track("pan.wav", 2, 44100));
+  channel->SetPan(-10000);
+  channel->Play();
+  device->Render(1000);
+  EXPECT_GT(Level(0), 100);
+  EXPECT_EQ(Level(1), 0);
+  device->Captured.clear();
+  channel->SetVolume(-10000);
+  device->Render(1000);
+  EXPECT_EQ(Level(0), 0);
+}
+
 // Runs the ticks the timer's worker hands over until the test holds (or ten
 // seconds pass).
 template <class T>
