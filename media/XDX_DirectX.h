@@ -16,6 +16,7 @@
 #include "media/XDX_Surface_Types.h"
 #include "media/XDX_Surfaces.h"
 #include "platform/Display_Device.h"
+#include "platform/Sound_Device.h"
 
 // The framework's error: the context text, "\r" and the name of the code.
 class EDirectXError : public EGame_Error {
@@ -114,6 +115,9 @@ class TXDirectX {
   std::string PathImages = "images\\", AltImagePath = "images\\";
   std::string Path3DxFiles = "xfiles\\", AltPath3DxFiles = "xfiles\\";
   std::string PathWaves = "waves\\";
+  // The sound device the sound buffer components make their buffers on;
+  // without one they stay inactive.
+  TSound_Device* SoundDevice = nullptr;
   TdxCoopLevel dxCoopLevel = dxclAuto;
   TdxVideoMode dxVideoMode = dxvmAuto;
   float vpMinZ = 0.0f, vpMaxZ = 1.0f;
