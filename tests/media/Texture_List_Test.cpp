@@ -7,12 +7,15 @@
 #include <utility>
 
 #include "XDX_Textures_Support.h"
+#include "core/Debug_Log.h"
 #include "core/GameStringUtilities.h"
+#include "core/Global.h"
 #include "core/Host_Interface.h"
 #include "core/MachineOptions.h"
 #include "media/Texture_List.h"
 #include "media/XDX_DrawSurface.h"
 #include "media/XDX_Surfaces.h"
+#include "platform/Game_Files.h"
 #include "support/Test_Host.h"
 
 namespace {
@@ -121,8 +124,20 @@ TEST_F(Texture_Cache_Test, Missing_Or_Unreadable_Pictures_Are_Reported_And_Not_C
   EXPECT_TRUE(Reported(missing));
   const std::string broken = f.folder + "/broken.bmp";
   std::ofstream(broken, std::ios::binary) << "BM not a picture";
+  // With the debug log on, the failed slot and path are written there too.
+  const std::string saved_root = Game_Root_Folder;
+  Game_Root_Folder = f.folder + "\\";
+  Switch_Debug_Log_On();
+  Debug_Flags[0] = true;
   EXPECT_EQ(cache->Load_Texture(broken, 1, 0), 0);
+  Debug_Flags[0] = false;
+  Game_Root_Folder = saved_root;
   EXPECT_TRUE(Reported(broken));
+  std::ifstream log(Game_Files::Real_Path(f.folder + "/Backup/OVXGame_Log.txt"));
+  std::string line;
+  std::getline(log, line);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  EXPECT_TRUE(line.ends_with("Error: Texture List [1] - " + broken)) << line;
   EXPECT_EQ(cache->Count(), 0);
   EXPECT_TRUE(f.dx->Active());
   EXPECT_EQ(cache->Load_Texture(Picture("good.bmp"), 1, 0), 1);
