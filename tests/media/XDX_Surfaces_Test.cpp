@@ -180,6 +180,26 @@ TEST(XDX_Basic_Surface, A_Refused_Colour_Key_Stops_The_Surface_And_Raises) {
   EXPECT_EQ(s.Surface(), 0);
 }
 
+TEST(XDX_Basic_Surface, Clipper_And_An_Empty_Pictures_Fill_And_Key) {
+  XDX_Picture_Framework f;
+  // The fill takes the key as a pixel value; the key itself is converted.
+  const int index = f.Empty("keyed", 4, 2, 16, 0x1234);
+  TXDirectDrawBasicSurface& s = *f.dx->GetSurface(index)->Surface;
+  const TDisplay_Surface& d = f.Device_Surface(index);
+  EXPECT_EQ(f.Pixel(d, 3, 1), 0x1234u);
+  EXPECT_EQ(d.Key.dwColorSpaceLowValue, 0x1840u);
+  int clipper = 0;
+  ASSERT_TRUE(Succeeded(f.device.CreateClipper(clipper)));
+  s.SetClipper(clipper);
+  EXPECT_EQ(f.Device_Surface(index).Clipper, clipper);
+  s.SetClipper(0);
+  EXPECT_EQ(f.Device_Surface(index).Clipper, 0);
+  f.dx->ExceptionIgnore = true;
+  EXPECT_THROW(s.SetClipper(clipper + 5), EDirectXError);
+  EXPECT_EQ(f.dx->LastError(), "TDirectDrawBasicSurface.SetClipper\r" +
+                                   DirectX_Result_Text(dxerrDirectDraw, E_INVALIDARG));
+}
+
 TEST(XDX_Basic_Surface, The_Frameworks_Own_Surfaces_Read_Their_Format_At_Start) {
   XDX_Picture_Framework f(false);
   f.dx->Loaded();
