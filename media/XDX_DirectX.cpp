@@ -841,6 +841,18 @@ HRESULT TXDirectX::CreateZSurface(bool system_memory, bool video_memory, int& su
   return m_device.CreateSurface(desc, surface);
 }
 
+void TXDirectX::CreatePalette(const std::array<PALETTEENTRY, 256>& entries, int& palette) {
+  constexpr std::uint32_t eight_bit_initialised_all_256 = 0x4C;
+  if (HRESULT r = m_device.CreatePalette(eight_bit_initialised_all_256, entries.data(), palette);
+      !Succeeded(r))
+    MakeError(dxerrDirectDraw, "TDirectDraw.CreatePalette", r);
+}
+
+void TXDirectX::CreateClipper(int& clipper) {
+  if (HRESULT r = m_device.CreateClipper(clipper); !Succeeded(r))
+    MakeError(dxerrDirectDraw, "TDirectDraw.CreateClipper", r);
+}
+
 // ---- Output geometry and per-frame operations ----
 
 void TXDirectX::UpdateOutputRect() {

@@ -5,6 +5,7 @@
 // surface list through which every surface and texture is made.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -233,6 +234,10 @@ class TXDirectX {
                           int width);
   HRESULT CreateZSurface(bool system_memory, bool video_memory, int& surface, int height, int width,
                          const DDPIXELFORMAT& format);
+  // A 256-entry palette (8-bit, initialised with the entries, all 256 usable) and
+  // a clipper; a refusal raises through MakeError.
+  void CreatePalette(const std::array<PALETTEENTRY, 256>& entries, int& palette);
+  void CreateClipper(int& clipper);
 
   // ---- Output geometry and per-frame operations ----
   void UpdateOutputRect();
