@@ -1,0 +1,271 @@
+// The text routines on a canvas over a device surface with the shipped
+// DejaVu fonts: main fonts, the switch, word wraps, cutting, fitting and the
+// multi-line backspace.
+#include <gtest/gtest.h>
+
+#include "core/Global.h"
+#include "gamedata/Datafile_MainFonts.h"
+#include "media/Display_Fonts.h"
+#include "platform/Font_Registry.h"
+
+namespace {
+
+// A 32-bit surface with a canvas in DejaVu Sans at character height 10.
+struct Fonts_Canvas {
+  TDisplay_Device device;
+  int surface = 0;
+  std::unique_ptr<TDevice_Surface_Canvas> canvas;
+
+  Fonts_Canvas() {
+    Font_Registry::Set_Default_Font_Folder(std::string(OVX_RUN_DIR) + "/fonts");
+    Text_Drawing_Enabled = true;
+    EXPECT_EQ(device.DirectDrawCreateEx(nullptr), DD_OK);
+    DDSURFACEDESC2 d;
+    d.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT;
+    d.dwCaps = DDSCAPS_OFFSCREENPLAIN;
+    d.dwWidth = 400;
+    d.dwHeight = 300;
+    d.ddpfPixelFormat = Display_Pixel_Format();
+    EXPECT_EQ(device.CreateSurface(d, surface), DD_OK);
+    canvas = std::make_unique<TDevice_Surface_Canvas>(device, surface);
+    canvas->Font.Set_Name("DejaVu Sans");
+    canvas->Font.Set_Height(-10);
+    canvas->Brush.Set_Style(TBrushStyle::bsClear);
+    canvas->Font.Set_Color(0xFFFFFF);
+  }
+  ~Fonts_Canvas() { Text_Drawing_Enabled = true; }
+  TCanvas* c() { return canvas.get(); }
+  int W(const std::string& text) { return Fonts_Text_Width(c(), text); }
+  // The first and last row with a lit pixel in the columns x0..x1 - 1.
+  std::pair<int, int> Ink_Rows(int x0, int x1) {
+    const TDisplay_Surface& s = *device.Surface(surface);
+    int first = -1, last = -1;
+    for (int y = 0; y < int(s.Height); ++y)
+      for (int x = x0; x < x1; ++x)
+        if (s.Memory[y * s.Pitch + x * 4] != 0) {
+          if (first < 0) first = y;
+          last = y;
+          break;
+        }
+    return {first, last};
+  }
+};
+
+constexpr int L = 14;  // the line height the wrap cases use
+constexpr int X = 10, Y = 20;
+
+TEST(Display_Fonts, Wrap_Cases) {
+  Fonts_Canvas f;
+  const int alpha = f.W("alpha "), beta = f.W("beta");
+  struct Case {
+    const char* name;
+    std::string text;
+    int width, height;
+    std::vector<std::string> lines;
+    int used;
+  };
+  const Case cases[] = {
+      {"empty text", "", 100, L, {""}, 2 * L},
+      {"two words share a line", "alpha beta", alpha + beta, 100, {"alpha beta"}, L},
+      {"two words split", "alpha beta", alpha + beta - 1, 100, {"alpha ", "beta"}, 2 * L},
+      {"line break only", "alpha\r\nbeta", 200, 100, {"alpha", "beta"}, 2 * L},
+      {"trailing line break", "alpha beta\r\n", 200, 100, {"alpha beta"}, 2 * L},
+      {"no trailing line break", "alpha beta", 200, 100, {"alpha beta"}, L},
+      {"two line breaks", "alpha\r\n\r\nbeta", 200, 100, {"alpha", "", "", "beta"}, 4 * L},
+  };
+  for (const Case& t : cases) {
+    std::vector<std::string> lines{"old"};
+    EXPECT_EQ(Fonts_Wrap_Text_To_List(f.c(), X, Y, t.width, t.height, t.text, L, lines), t.used)
+        << t.name;
+    EXPECT_EQ(lines, t.lines) << t.name;
+    EXPECT_EQ(Fonts_Draw_Wrapped_Text(f.c(), X, Y, t.width, t.height, t.text, L, true), t.used)
+        << t.name;
+  }
+}
+
+TEST(Display_Fonts, Line_Break_Puts_Each_Word_At_The_Left_Edge) {
+  Fonts_Canvas f;
+  Fonts_Draw_Wrapped_Text(f.c(), X, Y, 200, 100, "Il\r\nIl", L, false);
+  const auto [top1, bottom1] = f.Ink_Rows(X, X + 4);
+  EXPECT_GE(top1, Y);
+  EXPECT_GE(bottom1, Y + L) << "the second word starts at X as well, one line lower";
+  EXPECT_LT(bottom1, Y + 2 * L);
+  EXPECT_EQ(f.Ink_Rows(X + f.W("Il") + 1, 400).first, -1) << "nothing right of the words";
+}
+
+TEST(Display_Fonts, Too_Wide_Word_Is_Cut_Only_On_The_Last_Line) {
+  Fonts_Canvas f;
+  const std::string word = "Supercalifragilistic ";
+  const int width = f.W(word) / 2;
+  std::vector<std::string> lines;
+  // A box one line high: the word is on its last line and is cut; the text
+  // after it is dropped.
+  Fonts_Wrap_Text_To_List(f.c(), X, Y, width, L, word + "rest", L, lines);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), Fonts_Truncate_Text_To_Width(f.c(), width, word));
+  EXPECT_GE(f.W(lines.front()) + Fonts_Cut_Margin, width);
+  for (const std::string& line : lines) EXPECT_EQ(line.find("rest"), std::string::npos) << line;
+  // A box three lines high: on the first line the word moves on and is not
+  // drawn at all; the next word starts another line.
+  Fonts_Wrap_Text_To_List(f.c(), X, Y, width, 3 * L, word + "rest", L, lines);
+  for (const std::string& line : lines) EXPECT_EQ(line.find("Super"), std::string::npos) << line;
+  EXPECT_EQ(lines.back(), "rest");
+}
+
+TEST(Display_Fonts, Measuring_Counts_The_Line_Below_The_Box) {
+  Fonts_Canvas f;
+  const std::string text = "alpha\r\nbeta";
+  EXPECT_EQ(Fonts_Draw_Wrapped_Text(f.c(), X, Y, 200, L / 2, text, L, true), 2 * L);
+  EXPECT_EQ(Fonts_Draw_Wrapped_Text(f.c(), X, Y, 200, L / 2, text, L, false), L);
+  EXPECT_EQ(Fonts_Draw_Wrapped_Text(f.c(), X, Y, 200, 100, "alpha", 0, true),
+            Fonts_Text_Height(f.c(), "alpha"))
+      << "without a line height the text's own height";
+}
+
+TEST(Display_Fonts, Centred_Wrap_Splits_At_Blanks_Only) {
+  Fonts_Canvas f;
+  const int width = f.W("alphabeta") + 2;
+  EXPECT_EQ(Fonts_Draw_Centered_Wrapped_Text(f.c(), X, Y, width, 100, "alpha\r\nbeta", L, true), L)
+      << "a line break joins the words into one";
+  EXPECT_EQ(
+      Fonts_Draw_Centered_Wrapped_Text(f.c(), X, Y, f.W("alpha") + 2, 100, "alpha beta", L, true),
+      2 * L);
+  EXPECT_EQ(Fonts_Draw_Wrapped_Text(f.c(), X, Y, width, 100, "alpha\r\nbeta", L, true), 2 * L);
+  // A drawn line sits in the middle of the box.
+  Fonts_Draw_Centered_Wrapped_Text(f.c(), 0, Y, 200, 100, "IIII", L, false);
+  const int w = f.W("IIII");
+  EXPECT_EQ(f.Ink_Rows(0, 100 - w / 2).first, -1);
+  EXPECT_NE(f.Ink_Rows(100 - w / 2, 100 + w / 2).first, -1);
+  EXPECT_EQ(f.Ink_Rows(100 + w / 2 + 2, 400).first, -1);
+}
+
+TEST(Display_Fonts, Cutting_And_Truncating) {
+  Fonts_Canvas f;
+  for (const int width : {8, 1, 0, -20}) {
+    std::string fitted = "x", rest;
+    Fonts_Cut_Text_To_Width(f.c(), "Orion Arm", width, fitted, rest);
+    EXPECT_EQ(fitted, "") << width;
+    EXPECT_EQ(rest, "Orion Arm") << width;
+  }
+  std::string fitted, rest;
+  Fonts_Cut_Text_To_Width(f.c(), "Orion Arm", 1000, fitted, rest);
+  EXPECT_EQ(fitted, "Orion Arm");
+  EXPECT_EQ(rest, "");
+  const int width = f.W("Orion") + Fonts_Cut_Margin;
+  Fonts_Cut_Text_To_Width(f.c(), "Orion Arm", width, fitted, rest);
+  EXPECT_EQ(fitted, "Orion");
+  EXPECT_EQ(rest, " Arm");
+  EXPECT_EQ(Fonts_Truncate_Text_To_Width(f.c(), width, "Orion Arm"), "Orion");
+}
+
+TEST(Display_Fonts, Remove_Last_Char) {
+  Fonts_Canvas f;
+  const std::pair<std::string, std::string> cases[] = {
+      {"abc", "ab"}, {"a", ""}, {"", ""}, {"ab\r\n", "ab"}, {"\r\n", ""}, {"a\n", "a"}};
+  for (const auto& [text, result] : cases) EXPECT_EQ(Fonts_Remove_Last_Char(text), result) << text;
+}
+
+TEST(Display_Fonts, Fitting_Stops_At_The_Smallest_Readable_Height) {
+  Fonts_Canvas f;
+  TCanvas& c = *f.c();
+  const std::string text = "Planetary shield generator";
+  c.Font.Set_Height(-14);
+  const unsigned changes = c.Font.Changes();
+  EXPECT_EQ(Fonts_Fit_Text_Width(f.c(), text, 0), -14);
+  EXPECT_EQ(Fonts_Fit_Text_Width(f.c(), text, -3), -14);
+  EXPECT_EQ(c.Font.Changes(), changes) << "width 0 or less changes nothing";
+
+  c.Font.Set_Height(-10);
+  const int at_10 = f.W(text);
+  c.Font.Set_Height(-14);
+  const int h = Fonts_Fit_Text_Width(f.c(), text, at_10);
+  EXPECT_GE(h, -10);
+  EXPECT_EQ(c.Font.Height(), h);
+  EXPECT_LE(f.W(text), at_10);
+
+  EXPECT_EQ(Fonts_Fit_Text_Width(f.c(), text, 1), -Fonts_Smallest_Readable_Height);
+  EXPECT_EQ(c.Font.Height(), -Fonts_Smallest_Readable_Height);
+  c.Font.Set_Height(12);
+  EXPECT_EQ(Fonts_Fit_Text_Width(f.c(), text, 1), Fonts_Smallest_Readable_Height)
+      << "a cell height shrinks downwards, never grows";
+
+  int line_height = 0;
+  c.Font.Set_Height(-12);
+  EXPECT_EQ(Fonts_Fit_Wrapped_Text_Height(f.c(), X, Y, 40, 1, text, line_height),
+            -Fonts_Smallest_Readable_Height);
+  EXPECT_EQ(c.Font.Height(), -Fonts_Smallest_Readable_Height);
+  c.Font.Set_Height(-12);
+  EXPECT_GT(Fonts_Draw_Wrapped_Text(f.c(), X, Y, 80, 20, text, 9, true), 20) << "not at -12";
+  const int fitted = Fonts_Fit_Wrapped_Text_Height(f.c(), X, Y, 80, 20, text, line_height);
+  EXPECT_GT(fitted, -12);
+  EXPECT_LT(fitted, -Fonts_Smallest_Readable_Height);
+  const int t = Fonts_Text_Height(f.c(), text);
+  EXPECT_EQ(line_height, t >= 4 && t <= 15 ? t - 5 : t - 2);
+  EXPECT_LE(Fonts_Draw_Wrapped_Text(f.c(), X, Y, 80, 20, text, line_height, true), 20);
+}
+
+TEST(Display_Fonts, Main_Fonts_Are_Set_Property_By_Property) {
+  Fonts_Canvas f;
+  TCanvas& c = *f.c();
+  c.Brush.Set_Style(TBrushStyle::bsSolid);
+  Fonts_Set_Main_Font(f.c(), 3);  // no table: the default record
+  EXPECT_EQ(c.Font.Name(), "DejaVu Sans");
+  EXPECT_EQ(c.Font.Height(), 10);
+  EXPECT_EQ(c.Font.Style(), 0);
+  EXPECT_EQ(c.Font.Color(), 0xFFFFFFu);
+  EXPECT_EQ(c.Brush.Style(), TBrushStyle::bsClear);
+  const unsigned changes = c.Font.Changes();
+  Fonts_Set_Main_Font(f.c(), 3);
+  EXPECT_EQ(c.Font.Changes(), changes) << "an unchanged font writes nothing";
+
+  Main_Fonts = std::make_unique<TDatafile_Main_Fonts>();
+  Main_Fonts->Add_Font("DejaVuSans-Bold.ttf", "DejaVu Sans", 0x00FF00, true, true, 16);
+  Fonts_Set_Main_Font(f.c(), 1);
+  EXPECT_EQ(c.Font.Height(), -16);
+  EXPECT_EQ(c.Font.Style(), fsBold | fsItalic);
+  EXPECT_EQ(c.Font.Color(), 0x00FF00u);
+  Fonts_Set_Main_Font(f.c(), 2);  // outside the table: the empty record
+  EXPECT_EQ(c.Font.Name(), "");
+  EXPECT_EQ(c.Font.Height(), 0);
+  EXPECT_EQ(c.Font.Color(), 0u);
+  EXPECT_GT(Fonts_Text_Width(f.c(), "abc"), 0) << "an empty face name draws in the default face";
+  Main_Fonts.reset();
+}
+
+TEST(Display_Fonts, Switched_Off_Or_Without_Canvas_Nothing_Happens) {
+  Fonts_Canvas f;
+  Fonts_Set_Color(f.c(), 0x123456);
+  EXPECT_EQ(f.c()->Font.Color(), 0x123456u);
+  Fonts_Set_Drawing_Enabled(false);
+  EXPECT_FALSE(Text_Drawing_Enabled);
+  EXPECT_EQ(Fonts_Text_Width(f.c(), "abc"), 0);
+  EXPECT_EQ(Fonts_Text_Height(f.c(), "abc"), 0);
+  EXPECT_EQ(Fonts_Draw_Wrapped_Text(f.c(), 0, 0, 100, 100, "abc", L, false), 0);
+  std::vector<std::string> lines{"kept"};
+  EXPECT_EQ(Fonts_Wrap_Text_To_List(f.c(), 0, 0, 100, 100, "abc", L, lines), 0);
+  EXPECT_EQ(lines, std::vector<std::string>{"kept"});
+  EXPECT_EQ(Fonts_Draw_Centered_Wrapped_Text(f.c(), 0, 0, 100, 100, "abc", L, false), 0);
+  EXPECT_EQ(Fonts_Truncate_Text_To_Width(f.c(), 1, "abc"), "abc");
+  EXPECT_EQ(Fonts_Remove_Last_Char("abc"), "abc");
+  std::string fitted = "f", rest = "r";
+  Fonts_Cut_Text_To_Width(f.c(), "abc", 1, fitted, rest);
+  EXPECT_EQ(fitted + rest, "fr");
+  Fonts_Set_Color(f.c(), 0);
+  Fonts_Set_Height(f.c(), -30);
+  Fonts_Set_Main_Font(f.c(), 1);
+  EXPECT_EQ(f.c()->Font.Color(), 0x123456u);
+  EXPECT_EQ(f.c()->Font.Height(), -10);
+  int line_height = 5;
+  EXPECT_EQ(Fonts_Fit_Wrapped_Text_Height(f.c(), 0, 0, 10, 10, "abc", line_height), 0);
+  EXPECT_EQ(Fonts_Fit_Text_Width(f.c(), "abc", 10), 0);
+  Fonts_Set_Drawing_Enabled(true);
+
+  EXPECT_EQ(Fonts_Text_Width(nullptr, "abc"), 0);
+  Fonts_Draw_Text(nullptr, 0, 0, "abc");
+  EXPECT_EQ(Fonts_Fit_Text_Width(nullptr, "abc", 10), 0);
+  // Without a canvas every piece measures 0 and the box still ends the wrap.
+  EXPECT_EQ(Fonts_Draw_Wrapped_Text(nullptr, 0, 0, 100, 30, "a b c", L, true), L);
+  EXPECT_GE(Fonts_Draw_Wrapped_Text(nullptr, 0, 0, -5, 30, "abc", 0, true), 0);
+}
+
+}  // namespace
