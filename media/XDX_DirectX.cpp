@@ -63,26 +63,6 @@ const char* XDX_Component_Start_Line(TXComponent_Kind kind) {
 
 }  // namespace
 
-// ---- The basic surface ----
-
-void TXDirectDrawBasicSurface::Start(TDisplay_Device& device, int surface, bool owns) {
-  Stop();
-  m_device = &device;
-  m_surface = surface;
-  m_owns = owns;
-  if (const TDisplay_Surface* s = device.Surface(surface)) {
-    m_width = s->Width;
-    m_height = s->Height;
-  }
-}
-
-void TXDirectDrawBasicSurface::Stop() {
-  if (m_surface != 0 && m_owns && m_device) m_device->ReleaseSurface(m_surface);
-  m_surface = 0;
-  m_owns = false;
-  m_width = m_height = 0;
-}
-
 // ---- Construction ----
 
 TXDirectX::TXDirectX(TXOwner_Form& owner, TDisplay_Device& device)
@@ -119,7 +99,7 @@ void TXDirectX::SetIdle(bool enabled) {
 
 void TXDirectX::SetColorKey(D3DCOLOR colour) {
   m_color_key = colour;
-  if (m_active) Primary.ColorKey = colour;
+  if (m_active) Primary.SetColorKey(colour);
 }
 
 // ---- The log ----
@@ -214,6 +194,9 @@ void TXDirectX::StartAll() {
   const bool exclusive = IsFullScreen() || dxCoopLevel == dxclAlwaysExclusive;
   m_start_state = 1;
   m_failed_start_state = 0;
+  Free_Surface_List();
+  m_has_surface_list = true;
+  ++m_surface_list_generation;
   try {
     Start_DirectDraw(exclusive);
     Start_Direct3D(exclusive);
@@ -283,8 +266,8 @@ void TXDirectX::Start_DirectDraw(bool exclusive) {
     Log("  ERROR Creating Primary");
     Fail_Start(5, dxerrDirectDraw, "  TXDirectX.StartAll - Creating Primary", r);
   }
-  Primary.Start(m_device, primary, true);
-  Primary.ColorKey = m_color_key;
+  Primary.Start(*this, primary, true);
+  Primary.SetColorKey(m_color_key);
   Start_Back_Buffers(exclusive);
 }
 
@@ -299,15 +282,13 @@ void TXDirectX::Start_Back_Buffers(bool exclusive) {
   int previous = Primary.Surface();
   for (int n = 0; n < 3 && exclusive && m_back_surfaces >= n + 1; ++n) {
     Log(create_lines[n]);
-    int back = 0;
     // Each back buffer follows the one before it in the flip chain.
-    if (HRESULT r = m_device.GetAttachedSurface(previous, DDSCAPS_BACKBUFFER, back);
+    if (HRESULT r = Primary.GetAttachedSurface(previous, DDSCAPS_BACKBUFFER, *backs[n]);
         !Succeeded(r)) {
       Log(error_lines[n]);
       Fail_Start(6 + n, dxerrDirectDraw, error_texts[n], r);
     }
-    backs[n]->Start(m_device, back, false);
-    previous = back;
+    previous = backs[n]->Surface();
   }
 }
 
@@ -349,8 +330,8 @@ void TXDirectX::Start_Direct3D(bool exclusive) {
       Fail_Start(11, dxerrDirect3D, "  TTXDirectX.StartAll - Create 3D surface", r);
     }
     Log("  Surface.Start");
-    m_render_target->Start(m_device, surface, true);
-    m_render_target->ColorKey = 0;
+    m_render_target->Start(*this, surface, true);
+    m_render_target->SetColorKey(0);
   }
   if (UseZBuffer) Start_ZBuffer(exclusive);
   Log(exclusive ? "  ID3D7.CreateDevice 2" : "  ID3D7.CreateDevice 1");
@@ -360,6 +341,7 @@ void TXDirectX::Start_Direct3D(bool exclusive) {
   }
   m_device_created = true;
   m_device.EnumTextureFormats(m_texture_formats);
+  m_has_texture_formats = true;
   Log("  FDeviceDoesAlphaTest");
   m_alpha_test = (info.Desc.dwAlphaCmpCaps & D3DPCMPCAPS_GREATEREQUAL) != 0;
   m_viewport = D3DVIEWPORT7{0,
@@ -454,7 +436,12 @@ void TXDirectX::Start_Components() {
     for (TXComponent* c : components) {
       if (c->Kind() == TXComponent_Kind::Light || !Component_Enabled(*c)) continue;
       Log(XDX_Component_Start_Line(c->Kind()));
-      c->Start(*this);
+      // A picture that cannot be read leaves only its own component stopped:
+      // the error was logged and kept as the last error.
+      try {
+        c->Start(*this);
+      } catch (const EDirectXContentError&) {
+      }
     }
     for (TXComponent* c : components) {
       if (c->Kind() != TXComponent_Kind::Light || !Component_Enabled(*c)) continue;
@@ -516,6 +503,7 @@ void TXDirectX::StopAll() {
     Log("TXDirectX.StopAll - Setting CoopLevel to normal");
     m_device.SetCooperativeLevel(DDSCL_NORMAL);
   }
+  Free_Surface_List();
   m_active = false;
   m_start_state = 0;
   if (OutputControl) ++OutputControl->Invalidate_Count;

@@ -1,7 +1,8 @@
 // TXDirectX: the framework component through which the game reaches the
 // display device: its properties, the driver, mode, device and z-buffer
 // lists, the start and stop sequences with their states and engine log,
-// activation, transforms, lights, material, clear and present.
+// activation, transforms, lights, material, clear and present, and the
+// surface list through which every surface and texture is made.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "core/Game_Exceptions.h"
 #include "media/XDX_Components.h"
 #include "media/XDX_Surface_Types.h"
+#include "media/XDX_Surfaces.h"
 #include "platform/Display_Device.h"
 
 // The framework's error: the context text, "\r" and the name of the code.
@@ -64,28 +66,18 @@ struct Td3dDeviceInfo {
   bool Hardware = false;
 };
 
-// One of the framework's basic surfaces (primary, three back buffers), as far as the start and stop
-// use it: the device surface it holds and its size.
-class TXDirectDrawBasicSurface {
- public:
-  // Takes the surface; `owns` says whether Stop releases it (a back buffer
-  // goes with its primary).
-  void Start(TDisplay_Device& device, int surface, bool owns);
-  void Stop();
-  bool Started() const { return m_surface != 0; }
-  int Surface() const { return m_surface; }
-  std::uint32_t Width() const { return m_width; }
-  std::uint32_t Height() const { return m_height; }
-  D3DCOLOR ColorKey = 0;
-
- private:
-  TDisplay_Device* m_device = nullptr;
-  int m_surface = 0;
-  bool m_owns = false;
-  std::uint32_t m_width = 0, m_height = 0;
+// One entry of the surface list: the basic surface it holds and how it came
+// to be. An entry shared by several callers (the same name asked again)
+// counts them; it is freed with its last user.
+struct TSurfaceContainer {
+  std::unique_ptr<TXDirectDrawBasicSurface> Surface;
+  std::string Name;         // the image file name, or "Empty-" and a number
+  bool HasAlpha = false;    // made with an alpha format
+  bool OwnsSurface = true;  // false for a level taken from a parent's mip-map chain
+  int Parent = 0;           // the parent texture's device surface, 0 for none
+  int Index = 0;            // its own index in the list (from 1)
+  int Users = 1;
 };
-
-struct TSurfaceContainer;
 
 class TXDirectX {
  public:
@@ -224,6 +216,9 @@ class TXDirectX {
   int GetSurfaceIDDS(int index) const;  // the device surface id, 0 for none
   int GetSurfaceIDDSByName(const std::string& name) const;
   int Surface_Count() const;  // slots, empty ones included
+  // Counts the lists made by StartAll: an index kept from an earlier list
+  // does not name an entry of this one.
+  unsigned Surface_List_Generation() const { return m_surface_list_generation; }
   void GetTextureFormats();
   int GetTextureFormatsCount() const;
   bool GetTextureFormat(int index, DDPIXELFORMAT& format) const;
@@ -297,6 +292,8 @@ class TXDirectX {
   void Install_Idle(bool installed) { m_idle_installed = installed; }
   void Set_Render_State(D3DRENDERSTATETYPE state, std::uint32_t value);
   std::string Log_Path() const;
+  void Free_Surface_Entry(int index);
+  void Free_Surface_List();
 
   TXOwner_Form& m_owner;
   TDisplay_Device& m_device;
@@ -316,6 +313,11 @@ class TXDirectX {
   std::vector<Td3dDeviceInfo> m_devices;
   std::vector<DDPIXELFORMAT> m_zbuffers;
   std::vector<DDPIXELFORMAT> m_texture_formats;
+  bool m_has_texture_formats = false;
+  // Slot n - 1 holds entry n; an empty slot is null.
+  std::vector<std::unique_ptr<TSurfaceContainer>> m_surface_list;
+  bool m_has_surface_list = false;
+  unsigned m_surface_list_generation = 0;
   int m_current_driver = -1, m_current_mode = -1, m_current_device = -1, m_current_zbuffer = -1;
   int m_last_full_screen_mode = -1;
   std::uint32_t m_start_ticks = 0;

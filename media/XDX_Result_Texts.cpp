@@ -27,6 +27,11 @@ constexpr XDX_Result_Entry XDX_DirectDraw_Results[] = {
     {DDERR_WASSTILLDRAWING, "The surface is still being drawn."},
     {DDERR_NOTFOUND, "The requested surface was not found."},
     {DDERR_NODIRECTDRAWHW, "The chosen display driver is not available."},
+    {DDERR_SURFACEBUSY, "The surface is locked or its drawing context is held."},
+    {DDERR_INVALIDRECT, "The rectangle does not fit the surface."},
+    {DDERR_NOTLOCKED, "The surface was not locked."},
+    {DDERR_INVALIDPIXELFORMAT, "The pixel format is not one the device can make."},
+    {DDERR_NOPALETTEATTACHED, "The surface has no palette."},
 };
 
 constexpr XDX_Result_Entry XDX_Direct3D_Results[] = {

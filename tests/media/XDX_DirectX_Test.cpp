@@ -293,7 +293,7 @@ TEST(XDX_DirectX, Full_Screen_Start_Logs_Every_Step_And_Reaches_State_22) {
   f.dx->SetVideoMode(f.Mode_Index(1024, 768, 32));
   f.Clear_Log();
   f.dx->StartAll();
-  EXPECT_EQ(f.Log_Lines(), Full_Screen_Start);
+  EXPECT_EQ(f.Log_Lines_Without_Surface_Starts(), Full_Screen_Start);
   EXPECT_TRUE(f.dx->Active());
   EXPECT_EQ(f.dx->StartState(), 22);
   EXPECT_EQ(f.after_start, 1);
@@ -365,7 +365,7 @@ TEST(XDX_DirectX, A_Refused_Start_Step_Ends_In_Its_State_And_Tears_Down_What_Sta
     }
     expected.insert(expected.end(), c.lines_after.begin(), c.lines_after.end());
     expected.push_back("  Error:" + c.message);
-    std::vector<std::string> lines = f.Log_Lines();
+    std::vector<std::string> lines = f.Log_Lines_Without_Surface_Starts();
     ASSERT_GE(lines.size(), expected.size());
     lines.resize(expected.size());
     EXPECT_EQ(lines, expected);

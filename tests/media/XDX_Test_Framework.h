@@ -58,6 +58,18 @@ struct XDX_Test_Framework {
     }
     return lines;
   }
+  // The same without the blocks a basic surface's start writes (the start
+  // sequence's own lines; the surface tests check those blocks).
+  std::vector<std::string> Log_Lines_Without_Surface_Starts() const {
+    std::vector<std::string> lines;
+    bool inside = false;
+    for (const std::string& line : Log_Lines()) {
+      if (line == "TDirectDrawBasicSurface.Start - Start") inside = true;
+      if (!inside) lines.push_back(line);
+      if (line == "TDirectDrawBasicSurface.Start - End") inside = false;
+    }
+    return lines;
+  }
   void Clear_Log() const {
     std::error_code error;
     std::filesystem::remove(folder + "/Backup/OVXEngine_Log.txt", error);

@@ -1,0 +1,146 @@
+// Pictures for the framework's surfaces: where they are found, which kinds
+// are read, and the transparency rules of the upload (palette alpha of 8-bit
+// bitmaps, the alpha pass of 16- and 32-bit textures, TGA pixels).
+#include <gtest/gtest.h>
+
+#include "XDX_Picture_Files.h"
+#include "media/XDX_Images.h"
+
+namespace {
+
+using namespace XDX_Pictures;
+
+TEST(XDX_Images, FindImageFile_Looks_In_The_Alternative_Folder_First) {
+  XDX_Picture_Framework f(false);
+  const std::vector<std::uint8_t> bytes = {1};
+  f.Write("alt/both.bmp", bytes);
+  f.Write("pictures/both.bmp", bytes);
+  f.Write("pictures/Main.BMP", bytes);
+  f.Write("bare.bmp", bytes);
+  struct Find_Case {
+    const char* name;
+    bool found;
+    std::string path;
+  };
+  const std::string root = f.folder + "\\";
+  for (const Find_Case& c : {Find_Case{"both.bmp", true, root + "alt\\both.bmp"},
+                             Find_Case{"main.bmp", true, root + "pictures\\main.bmp"},
+                             Find_Case{"bare.bmp", true, root + "bare.bmp"},
+                             Find_Case{"none.bmp", false, root + "pictures\\none.bmp"}}) {
+    SCOPED_TRACE(c.name);
+    bool from_resource = true;
+    std::string path;
+    EXPECT_EQ(FindImageFile(f.folder, c.name, "pictures\\", "IMAGE", from_resource, path, "alt\\"),
+              c.found);
+    EXPECT_EQ(path, c.path);
+    EXPECT_FALSE(from_resource);
+  }
+}
+
+TEST(XDX_Images, LoadImage_Reads_By_The_Lower_Case_Extension) {
+  XDX_Picture_Framework f(false);
+  f.Write("a.BMP", Bmp24(2, 1, {0xFF0000, 0x00FF00}));
+  f.Write("b.tga", Tga32(1, 1, {0x11223344}));
+  f.Write("c.png", Bmp24(2, 1, {0, 0}));
+  f.Write("d.bmp", {'B', 'M', 0, 0});
+  std::unique_ptr<TPlatform_Bitmap> bitmap;
+  std::unique_ptr<TTgaImage> tga;
+  std::string error;
+  ASSERT_TRUE(LoadImage(f.folder + "/a.BMP", false, bitmap, tga, error)) << error;
+  ASSERT_TRUE(bitmap);
+  EXPECT_FALSE(tga);
+  EXPECT_EQ(bitmap->Pixels, (std::vector<std::uint32_t>{0xFF0000, 0x00FF00}));
+  ASSERT_TRUE(LoadImage(f.folder + "/b.tga", false, bitmap, tga, error)) << error;
+  EXPECT_FALSE(bitmap);
+  ASSERT_TRUE(tga);
+  EXPECT_EQ(tga->Pixels[0], 0x11223344u);
+  for (const char* refused : {"/c.png", "/d.bmp", "/missing.bmp"}) {
+    SCOPED_TRACE(refused);
+    error.clear();
+    EXPECT_FALSE(LoadImage(f.folder + refused, false, bitmap, tga, error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(bitmap);
+    EXPECT_FALSE(tga);
+  }
+}
+
+struct Alpha_Case {
+  const char* name;
+  Td3dTextr flags;
+  std::uint32_t black, red, white;  // the 1-5-5-5 pixel values they become
+};
+
+TEST(XDX_Images, Transparent_Black_Or_White_Sets_The_Alpha_Of_A_16_Bit_Texture) {
+  XDX_Picture_Framework f;
+  f.Write("pictures/keyed.bmp", Bmp24(3, 1, {0x000000, 0xFF0000, 0xFFFFFF}));
+  for (const Alpha_Case& c : {Alpha_Case{"black", d3dTRANSPARENTBLACK, 0x0000, 0xFC00, 0xFFFF},
+                              Alpha_Case{"white", d3dTRANSPARENTWHITE, 0x8000, 0xFC00, 0x7FFF}}) {
+    SCOPED_TRACE(c.name);
+    const int index = f.dx->CreateNewSurface("keyed.bmp", c.flags | d3d16BITSPERPIXEL, 0, 0, 0, 0,
+                                             0, dxmtAuto, sdFromFile, dxstTexture, 0, 0, true);
+    ASSERT_GT(index, 0);
+    EXPECT_TRUE(f.dx->GetSurface(index)->HasAlpha);
+    const TDisplay_Surface& s = f.Device_Surface(index);
+    EXPECT_EQ(s.Format.dwRGBAlphaBitMask, 0x8000u);
+    EXPECT_EQ(f.Pixel(s, 0, 0), c.black);
+    EXPECT_EQ(f.Pixel(s, 1, 0), c.red);
+    EXPECT_EQ(f.Pixel(s, 2, 0), c.white);
+  }
+}
+
+struct Palette_Case {
+  const char* name;
+  Td3dTextr flags;
+  bool alpha;
+  std::uint8_t black, red, white;  // the entries' alpha
+};
+
+TEST(XDX_Images, An_8_Bit_Bitmap_Brings_Its_Palette_With_The_Transparency_Alpha) {
+  XDX_Picture_Framework f;
+  f.Write("pictures/eight.bmp", Bmp8(3, 1, {0x000000, 0xFF0000, 0xFFFFFF}, {2, 1, 0}));
+  for (const Palette_Case& c : {Palette_Case{"black", d3dTRANSPARENTBLACK, true, 0, 255, 255},
+                                Palette_Case{"white", d3dTRANSPARENTWHITE, true, 255, 255, 0},
+                                Palette_Case{"none", 0, false, 0, 0, 0}}) {
+    SCOPED_TRACE(c.name);
+    const int index = f.dx->CreateNewSurface("eight.bmp", c.flags, 3, 1, 8, 0, 0, dxmtAuto, sdExact,
+                                             dxstImage, 0, 0, true);
+    ASSERT_GT(index, 0);
+    const TDisplay_Surface& s = f.Device_Surface(index);
+    EXPECT_EQ(f.Pixel(s, 0, 0), 2u);
+    EXPECT_EQ(f.Pixel(s, 1, 0), 1u);
+    EXPECT_EQ(f.Pixel(s, 2, 0), 0u);
+    const TDisplay_Palette* palette = f.device.Palette(s.Palette);
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->Alpha, c.alpha);
+    EXPECT_EQ(palette->Entries[1].peRed, 255);
+    EXPECT_EQ(palette->Entries[1].peBlue, 0);
+    EXPECT_EQ(palette->Entries[0].peFlags, c.black);
+    EXPECT_EQ(palette->Entries[1].peFlags, c.red);
+    EXPECT_EQ(palette->Entries[2].peFlags, c.white);
+    // The palette goes with its surface.
+    const int palette_id = s.Palette;
+    f.dx->DestroySurface(index);
+    EXPECT_EQ(f.device.Palette(palette_id), nullptr);
+  }
+}
+
+TEST(XDX_Images, TGA_Pixels_Are_Placed_Under_The_Texture_Formats_Masks) {
+  XDX_Picture_Framework f;
+  f.Write("pictures/alpha.tga", Tga32(2, 1, {0xFF000040, 0x00FF00FF}));
+  const int deep = f.Picture("alpha.tga", dxstTexture, d3d32BITSPERPIXEL);
+  ASSERT_GT(deep, 0);
+  EXPECT_TRUE(f.dx->GetSurface(deep)->HasAlpha);
+  const TDisplay_Surface& s = f.Device_Surface(deep);
+  EXPECT_EQ(s.Format.dwRGBAlphaBitMask, 0xFF000000u);
+  EXPECT_EQ(f.Pixel(s, 0, 0), 0x40FF0000u);
+  EXPECT_EQ(f.Pixel(s, 1, 0), 0xFF00FF00u);
+  // Without a depth wish the search falls back to 16 bits: 1-5-5-5 here.
+  const int shallow = f.dx->CreateNewSurface("alpha.tga", 0, 0, 0, 0, 0, 0, dxmtAuto, sdFromFile,
+                                             dxstTexture, 0, 0, true);
+  const TDisplay_Surface& t = f.Device_Surface(shallow);
+  EXPECT_EQ(t.Format.dwRGBAlphaBitMask, 0x8000u);
+  EXPECT_EQ(f.Pixel(t, 0, 0), 0x7C00u);  // alpha 0x40 has no top bit
+  EXPECT_EQ(f.Pixel(t, 1, 0), 0x83E0u);
+}
+
+}  // namespace
