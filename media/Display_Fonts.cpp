@@ -5,6 +5,7 @@
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "gamedata/Datafile_MainFonts.h"
+#include "media/XDX_DirectX.h"
 #include "platform/Glyph_Cache.h"
 
 bool Text_Drawing_Enabled = true;
@@ -88,6 +89,32 @@ int Fonts_Wrap(TCanvas* canvas, int x, int y, int width, int height, const std::
   return py - y + l;
 }
 
+// Gives the render target's drawing context back when it goes, also when an
+// error leaves the routine.
+class TFonts_Release_Guard {
+ public:
+  TFonts_Release_Guard(TXDirectDrawBasicSurface& surface, bool release)
+      : m_surface(surface), m_release(release) {}
+  ~TFonts_Release_Guard() {
+    if (m_release) m_surface.ReleaseHandle();
+  }
+  TFonts_Release_Guard(const TFonts_Release_Guard&) = delete;
+  TFonts_Release_Guard& operator=(const TFonts_Release_Guard&) = delete;
+
+ private:
+  TXDirectDrawBasicSurface& m_surface;
+  bool m_release;
+};
+
+void Fonts_Draw_Caption_Line(TCanvas* canvas, int x, int y, const std::string& line, bool shadow) {
+  if (shadow) {
+    Fonts_Set_Color(canvas, 0);
+    Fonts_Draw_Text(canvas, x + 1, y + 1, line);
+  }
+  Fonts_Set_Color(canvas, 0xFFFFFF);
+  Fonts_Draw_Text(canvas, x, y, line);
+}
+
 }  // namespace
 
 void Fonts_Set_Drawing_Enabled(bool enabled) {
@@ -139,6 +166,16 @@ int Fonts_Fit_Text_Width(TCanvas* canvas, const std::string& text, int width) {
     canvas->Font.Set_Height(h);
   }
   return h;
+}
+
+void Fonts_Measure_Text(TXDirectX& directx, int font_number, const std::string& text, int fit_width,
+                        int& fit_height, int& width, int& height) {
+  TXDirectDrawBasicSurface& target = directx.RenderTarget();
+  const TFonts_Release_Guard release(target, true);
+  Fonts_Set_Main_Font(&target, font_number);
+  fit_height = Fonts_Fit_Text_Width(&target, text, fit_width);
+  width = Fonts_Text_Width(&target, text);
+  height = Fonts_Text_Height(&target, text);
 }
 
 int Fonts_Draw_Wrapped_Text(TCanvas* canvas, int x, int y, int width, int height,
@@ -221,6 +258,28 @@ std::string Fonts_Truncate_Text_To_Width(TCanvas* canvas, int width, const std::
   std::string fitted, rest;
   Fonts_Cut_Text_To_Width(canvas, text, width, fitted, rest);
   return fitted;
+}
+
+void Fonts_Draw_Two_Line_Caption(TXDirectX& directx, int font_number, const std::string& text,
+                                 int x, int y, int box_width, int box_height, int bottom_offset,
+                                 int line_spacing, bool shadow, bool release_after) {
+  if (!Text_Drawing_Enabled) return;
+  TXDirectDrawBasicSurface& target = directx.RenderTarget();
+  const TFonts_Release_Guard release(target, release_after);
+  Fonts_Set_Main_Font(&target, font_number);
+  const std::size_t blank = text.find(' ');
+  const int bottom = y + box_height - bottom_offset;
+  const auto centred = [&](const std::string& line) {
+    return x + box_width / 2 - Fonts_Text_Width(&target, line) / 2;
+  };
+  if (blank == std::string::npos) {
+    Fonts_Draw_Caption_Line(&target, centred(text), bottom, text, shadow);
+    return;
+  }
+  const std::string upper = Trim_Text(text.substr(0, blank));
+  const std::string lower = Trim_Text(text.substr(blank + 1));
+  Fonts_Draw_Caption_Line(&target, centred(upper), bottom - line_spacing, upper, shadow);
+  Fonts_Draw_Caption_Line(&target, centred(lower), bottom, lower, shadow);
 }
 
 std::string Fonts_Remove_Last_Char(const std::string& text) {

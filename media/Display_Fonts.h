@@ -11,6 +11,8 @@
 
 #include "platform/Canvas.h"
 
+class TXDirectX;
+
 // True from the start; false while the main window does not draw.
 extern bool Text_Drawing_Enabled;
 
@@ -38,6 +40,12 @@ void Fonts_Set_Height(TCanvas* canvas, int height);
 // of 0 or less changes nothing.
 int Fonts_Fit_Text_Width(TCanvas* canvas, const std::string& text, int width);
 
+// On the framework's render target: selects the main font, fits it to the
+// width and measures the text at that height; the drawing context is given
+// back in any case.
+void Fonts_Measure_Text(TXDirectX& directx, int font_number, const std::string& text, int fit_width,
+                        int& fit_height, int& width, int& height);
+
 // Word wrap in the box: pieces end after a blank or before a line break; a
 // word too wide for the box is cut only on its last line. The height used.
 int Fonts_Draw_Wrapped_Text(TCanvas* canvas, int x, int y, int width, int height,
@@ -60,6 +68,12 @@ int Fonts_Fit_Wrapped_Text_Height(TCanvas* canvas, int x, int y, int width, int 
 void Fonts_Cut_Text_To_Width(TCanvas* canvas, const std::string& text, int width,
                              std::string& fitted, std::string& rest);
 std::string Fonts_Truncate_Text_To_Width(TCanvas* canvas, int width, const std::string& text);
+
+// A caption of one or two centred lines (split at the first blank) at the
+// bottom of a box on the render target, white with an optional black shadow.
+void Fonts_Draw_Two_Line_Caption(TXDirectX& directx, int font_number, const std::string& text,
+                                 int x, int y, int box_width, int box_height, int bottom_offset,
+                                 int line_spacing, bool shadow, bool release_after);
 
 // The text without its closing line break, else without its last character.
 std::string Fonts_Remove_Last_Char(const std::string& text);

@@ -3,6 +3,9 @@
 // multi-line backspace.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "XDX_Picture_Files.h"
 #include "core/Global.h"
 #include "gamedata/Datafile_MainFonts.h"
 #include "media/Display_Fonts.h"
@@ -266,6 +269,85 @@ TEST(Display_Fonts, Switched_Off_Or_Without_Canvas_Nothing_Happens) {
   // Without a canvas every piece measures 0 and the box still ends the wrap.
   EXPECT_EQ(Fonts_Draw_Wrapped_Text(nullptr, 0, 0, 100, 30, "a b c", L, true), L);
   EXPECT_GE(Fonts_Draw_Wrapped_Text(nullptr, 0, 0, -5, 30, "abc", 0, true), 0);
+}
+
+// The rows and columns of the render target whose pixels are lighter (or,
+// with `darker`, darker) than the grey 0x404040 under the caption.
+struct Fonts_Ink {
+  int top = -1, bottom = -1, left = -1, right = -1;  // bottom and right inside
+};
+Fonts_Ink Fonts_Target_Ink(const TDisplay_Surface& s, bool darker, int y0, int y1) {
+  Fonts_Ink ink;
+  for (int y = y0; y < y1; ++y)
+    for (int x = 0; x < int(s.Width); ++x) {
+      std::uint32_t v;
+      std::memcpy(&v, &s.Memory[y * s.Pitch + x * 4], 4);
+      if (darker ? (v & 0xFF) >= 0x40 : (v & 0xFF) <= 0x40) continue;
+      if (ink.top < 0) ink.top = y;
+      ink.bottom = y;
+      ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+      ink.right = std::max(ink.right, x);
+    }
+  return ink;
+}
+
+TEST(Display_Fonts, Two_Line_Caption_On_The_Render_Target) {
+  XDX_Picture_Framework f;
+  TXDirectDrawBasicSurface& target = f.dx->RenderTarget();
+  Font_Registry::Set_Default_Font_Folder(std::string(OVX_RUN_DIR) + "/fonts");
+  const TDisplay_Surface& pixels = *f.device.Surface(target.Surface());
+  const int x = 100, y = 100, box = 64, bottom = y + box - 10;
+  // Three words: the first above, the other two with their blank below.
+  target.FillColor(0x404040);
+  Fonts_Draw_Two_Line_Caption(*f.dx, 5, "Red Giant Star", x, y, box, box, 10, 30, true, true);
+  EXPECT_FALSE(pixels.DC_Held) << "given back after drawing";
+  const Fonts_Ink upper = Fonts_Target_Ink(pixels, false, 0, bottom);
+  const Fonts_Ink lower = Fonts_Target_Ink(pixels, false, bottom, 768);
+  const Fonts_Ink shadow = Fonts_Target_Ink(pixels, true, 0, 768);
+  Fonts_Set_Main_Font(&target, 5);
+  const int red = Fonts_Text_Width(&target, "Red"), giant = Fonts_Text_Width(&target, "Giant Star");
+  const int cell = Fonts_Text_Height(&target, "Red");
+  target.ReleaseHandle();
+  EXPECT_GE(upper.top, bottom - 30);
+  EXPECT_LT(upper.bottom, bottom - 30 + cell);
+  EXPECT_GE(lower.top, bottom);
+  EXPECT_LT(lower.bottom, bottom + cell);
+  EXPECT_NEAR(upper.right - upper.left + 1, red, 4);
+  EXPECT_NEAR(lower.right - lower.left + 1, giant, 4);
+  EXPECT_NEAR((lower.left + lower.right) / 2, x + box / 2, 2) << "centred on the box";
+  ASSERT_NE(shadow.top, -1) << "a black shadow";
+  EXPECT_GT(shadow.top, upper.top) << "the shadow lies one pixel right and down";
+  EXPECT_GT(shadow.left, std::min(upper.left, lower.left));
+
+  // One word: one line, at the lower place; without release the context stays.
+  target.FillColor(0x404040);
+  Fonts_Draw_Two_Line_Caption(*f.dx, 5, "Nebula", x, y, box, box, 10, 30, false, false);
+  EXPECT_TRUE(pixels.DC_Held);
+  target.ReleaseHandle();
+  EXPECT_EQ(Fonts_Target_Ink(pixels, false, 0, bottom).top, -1);
+  EXPECT_GE(Fonts_Target_Ink(pixels, false, bottom, 768).top, bottom);
+  EXPECT_EQ(Fonts_Target_Ink(pixels, true, 0, 768).top, -1) << "no shadow asked for";
+}
+
+TEST(Display_Fonts, Measure_Text_Fits_And_Gives_The_Context_Back) {
+  XDX_Picture_Framework f;
+  Font_Registry::Set_Default_Font_Folder(std::string(OVX_RUN_DIR) + "/fonts");
+  TXDirectDrawBasicSurface& target = f.dx->RenderTarget();
+  int fit_height = 0, width = 0, height = 0;
+  Fonts_Measure_Text(*f.dx, 4, "Fleet orders", 160, fit_height, width, height);
+  EXPECT_FALSE(target.Handle_Held());
+  EXPECT_EQ(fit_height, 10) << "the default record's height fits";
+  EXPECT_GT(width, 0);
+  EXPECT_LE(width, 160);
+  EXPECT_EQ(height, 10);
+  const std::string title = "Construction queues of the empire";
+  Fonts_Measure_Text(*f.dx, 4, title, 120, fit_height, width, height);
+  EXPECT_LT(fit_height, 10);
+  EXPECT_LE(width, 120);
+  Fonts_Measure_Text(*f.dx, 4, title, 60, fit_height, width, height);
+  EXPECT_EQ(fit_height, Fonts_Smallest_Readable_Height) << "stops at the smallest height";
+  EXPECT_GT(width, 60);
+  EXPECT_FALSE(target.Handle_Held());
 }
 
 }  // namespace
