@@ -9,9 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "gamedata/Main_Font_Resources.h"
 #include "platform/Canvas.h"
 
 class TXDirectX;
+
+// The font files of the main fonts table are registered and unregistered by
+// Fonts_Add_Font_Resources and Fonts_Remove_Font_Resources
+// (gamedata/Main_Font_Resources.h), which the start-up in the model calls;
+// the canvas selects the faces of the files registered with the font
+// registry (platform/Font_Registry.h).
 
 // True from the start; false while the main window does not draw.
 extern bool Text_Drawing_Enabled;

@@ -228,13 +228,15 @@ void TCanvas::Draw_Glyph(TDisplay_Surface& s, const TGlyph& g, int x, int y, TCo
   const bool display = Canvas_Display_Format(s.Format);
   for (int row = row0; row < row1; ++row) {
     const std::uint8_t* cover = &g.Coverage[std::size_t(row) * g.Width];
-    std::uint8_t* line = &s.Memory[std::size_t(oy + row) * s.Pitch] + std::size_t(ox) * bytes;
+    // The first pixel drawn in the row (ox + col0 is never negative).
+    std::uint8_t* line =
+        &s.Memory[std::size_t(oy + row) * s.Pitch + std::size_t(ox + col0) * bytes];
     if (display) {
       // The display's own format: pixels are 0x00RRGGBB words.
       for (int col = col0; col < col1; ++col) {
         const std::uint32_t c = cover[col];
         if (c == 0) continue;
-        std::uint8_t* p = line + std::size_t(col) * 4;
+        std::uint8_t* p = line + std::size_t(col - col0) * 4;
         std::uint32_t raw;
         std::memcpy(&raw, p, 4);
         const std::uint32_t out = c == 255           ? value
@@ -246,8 +248,8 @@ void TCanvas::Draw_Glyph(TDisplay_Surface& s, const TGlyph& g, int x, int y, TCo
     }
     for (int col = col0; col < col1; ++col)
       if (cover[col] != 0)
-        Canvas_Cover_Pixel(s.Format, bytes, line + std::size_t(col) * bytes, cover[col], argb,
-                           value);
+        Canvas_Cover_Pixel(s.Format, bytes, line + std::size_t(col - col0) * bytes, cover[col],
+                           argb, value);
   }
 }
 

@@ -54,8 +54,8 @@ struct Fonts_Canvas {
   }
 };
 
-constexpr int L = 14;  // the line height the wrap cases use
-constexpr int X = 10, Y = 20;
+constexpr int Fonts_L = 14;  // the line height the wrap cases use
+constexpr int Fonts_X = 10, Fonts_Y = 20;
 
 TEST(Display_Fonts, Wrap_Cases) {
   Fonts_Canvas f;
@@ -68,32 +68,36 @@ TEST(Display_Fonts, Wrap_Cases) {
     int used;
   };
   const Case cases[] = {
-      {"empty text", "", 100, L, {""}, 2 * L},
-      {"two words share a line", "alpha beta", alpha + beta, 100, {"alpha beta"}, L},
-      {"two words split", "alpha beta", alpha + beta - 1, 100, {"alpha ", "beta"}, 2 * L},
-      {"line break only", "alpha\r\nbeta", 200, 100, {"alpha", "beta"}, 2 * L},
-      {"trailing line break", "alpha beta\r\n", 200, 100, {"alpha beta"}, 2 * L},
-      {"no trailing line break", "alpha beta", 200, 100, {"alpha beta"}, L},
-      {"two line breaks", "alpha\r\n\r\nbeta", 200, 100, {"alpha", "", "", "beta"}, 4 * L},
+      {"empty text", "", 100, Fonts_L, {""}, 2 * Fonts_L},
+      {"two words share a line", "alpha beta", alpha + beta, 100, {"alpha beta"}, Fonts_L},
+      {"two words split", "alpha beta", alpha + beta - 1, 100, {"alpha ", "beta"}, 2 * Fonts_L},
+      {"line break only", "alpha\r\nbeta", 200, 100, {"alpha", "beta"}, 2 * Fonts_L},
+      {"trailing line break", "alpha beta\r\n", 200, 100, {"alpha beta"}, 2 * Fonts_L},
+      {"no trailing line break", "alpha beta", 200, 100, {"alpha beta"}, Fonts_L},
+      {"two line breaks", "alpha\r\n\r\nbeta", 200, 100, {"alpha", "", "", "beta"}, 4 * Fonts_L},
   };
   for (const Case& t : cases) {
     std::vector<std::string> lines{"old"};
-    EXPECT_EQ(Fonts_Wrap_Text_To_List(f.c(), X, Y, t.width, t.height, t.text, L, lines), t.used)
+    EXPECT_EQ(
+        Fonts_Wrap_Text_To_List(f.c(), Fonts_X, Fonts_Y, t.width, t.height, t.text, Fonts_L, lines),
+        t.used)
         << t.name;
     EXPECT_EQ(lines, t.lines) << t.name;
-    EXPECT_EQ(Fonts_Draw_Wrapped_Text(f.c(), X, Y, t.width, t.height, t.text, L, true), t.used)
+    EXPECT_EQ(
+        Fonts_Draw_Wrapped_Text(f.c(), Fonts_X, Fonts_Y, t.width, t.height, t.text, Fonts_L, true),
+        t.used)
         << t.name;
   }
 }
 
 TEST(Display_Fonts, Line_Break_Puts_Each_Word_At_The_Left_Edge) {
   Fonts_Canvas f;
-  Fonts_Draw_Wrapped_Text(f.c(), X, Y, 200, 100, "Il\r\nIl", L, false);
-  const auto [top1, bottom1] = f.Ink_Rows(X, X + 4);
-  EXPECT_GE(top1, Y);
-  EXPECT_GE(bottom1, Y + L) << "the second word starts at X as well, one line lower";
-  EXPECT_LT(bottom1, Y + 2 * L);
-  EXPECT_EQ(f.Ink_Rows(X + f.W("Il") + 1, 400).first, -1) << "nothing right of the words";
+  Fonts_Draw_Wrapped_Text(f.c(), Fonts_X, Fonts_Y, 200, 100, "Il\r\nIl", Fonts_L, false);
+  const auto [top1, bottom1] = f.Ink_Rows(Fonts_X, Fonts_X + 4);
+  EXPECT_GE(top1, Fonts_Y);
+  EXPECT_GE(bottom1, Fonts_Y + Fonts_L) << "the second word starts at X as well, one line lower";
+  EXPECT_LT(bottom1, Fonts_Y + 2 * Fonts_L);
+  EXPECT_EQ(f.Ink_Rows(Fonts_X + f.W("Il") + 1, 400).first, -1) << "nothing right of the words";
 }
 
 TEST(Display_Fonts, Too_Wide_Word_Is_Cut_Only_On_The_Last_Line) {
@@ -103,14 +107,15 @@ TEST(Display_Fonts, Too_Wide_Word_Is_Cut_Only_On_The_Last_Line) {
   std::vector<std::string> lines;
   // A box one line high: the word is on its last line and is cut; the text
   // after it is dropped.
-  Fonts_Wrap_Text_To_List(f.c(), X, Y, width, L, word + "rest", L, lines);
+  Fonts_Wrap_Text_To_List(f.c(), Fonts_X, Fonts_Y, width, Fonts_L, word + "rest", Fonts_L, lines);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.front(), Fonts_Truncate_Text_To_Width(f.c(), width, word));
   EXPECT_GE(f.W(lines.front()) + Fonts_Cut_Margin, width);
   for (const std::string& line : lines) EXPECT_EQ(line.find("rest"), std::string::npos) << line;
   // A box three lines high: on the first line the word moves on and is not
   // drawn at all; the next word starts another line.
-  Fonts_Wrap_Text_To_List(f.c(), X, Y, width, 3 * L, word + "rest", L, lines);
+  Fonts_Wrap_Text_To_List(f.c(), Fonts_X, Fonts_Y, width, 3 * Fonts_L, word + "rest", Fonts_L,
+                          lines);
   for (const std::string& line : lines) EXPECT_EQ(line.find("Super"), std::string::npos) << line;
   EXPECT_EQ(lines.back(), "rest");
 }
@@ -118,9 +123,12 @@ TEST(Display_Fonts, Too_Wide_Word_Is_Cut_Only_On_The_Last_Line) {
 TEST(Display_Fonts, Measuring_Counts_The_Line_Below_The_Box) {
   Fonts_Canvas f;
   const std::string text = "alpha\r\nbeta";
-  EXPECT_EQ(Fonts_Draw_Wrapped_Text(f.c(), X, Y, 200, L / 2, text, L, true), 2 * L);
-  EXPECT_EQ(Fonts_Draw_Wrapped_Text(f.c(), X, Y, 200, L / 2, text, L, false), L);
-  EXPECT_EQ(Fonts_Draw_Wrapped_Text(f.c(), X, Y, 200, 100, "alpha", 0, true),
+  EXPECT_EQ(Fonts_Draw_Wrapped_Text(f.c(), Fonts_X, Fonts_Y, 200, Fonts_L / 2, text, Fonts_L, true),
+            2 * Fonts_L);
+  EXPECT_EQ(
+      Fonts_Draw_Wrapped_Text(f.c(), Fonts_X, Fonts_Y, 200, Fonts_L / 2, text, Fonts_L, false),
+      Fonts_L);
+  EXPECT_EQ(Fonts_Draw_Wrapped_Text(f.c(), Fonts_X, Fonts_Y, 200, 100, "alpha", 0, true),
             Fonts_Text_Height(f.c(), "alpha"))
       << "without a line height the text's own height";
 }
@@ -128,14 +136,18 @@ TEST(Display_Fonts, Measuring_Counts_The_Line_Below_The_Box) {
 TEST(Display_Fonts, Centred_Wrap_Splits_At_Blanks_Only) {
   Fonts_Canvas f;
   const int width = f.W("alphabeta") + 2;
-  EXPECT_EQ(Fonts_Draw_Centered_Wrapped_Text(f.c(), X, Y, width, 100, "alpha\r\nbeta", L, true), L)
+  EXPECT_EQ(Fonts_Draw_Centered_Wrapped_Text(f.c(), Fonts_X, Fonts_Y, width, 100, "alpha\r\nbeta",
+                                             Fonts_L, true),
+            Fonts_L)
       << "a line break joins the words into one";
+  EXPECT_EQ(Fonts_Draw_Centered_Wrapped_Text(f.c(), Fonts_X, Fonts_Y, f.W("alpha") + 2, 100,
+                                             "alpha beta", Fonts_L, true),
+            2 * Fonts_L);
   EXPECT_EQ(
-      Fonts_Draw_Centered_Wrapped_Text(f.c(), X, Y, f.W("alpha") + 2, 100, "alpha beta", L, true),
-      2 * L);
-  EXPECT_EQ(Fonts_Draw_Wrapped_Text(f.c(), X, Y, width, 100, "alpha\r\nbeta", L, true), 2 * L);
+      Fonts_Draw_Wrapped_Text(f.c(), Fonts_X, Fonts_Y, width, 100, "alpha\r\nbeta", Fonts_L, true),
+      2 * Fonts_L);
   // A drawn line sits in the middle of the box.
-  Fonts_Draw_Centered_Wrapped_Text(f.c(), 0, Y, 200, 100, "IIII", L, false);
+  Fonts_Draw_Centered_Wrapped_Text(f.c(), 0, Fonts_Y, 200, 100, "IIII", Fonts_L, false);
   const int w = f.W("IIII");
   EXPECT_EQ(f.Ink_Rows(0, 100 - w / 2).first, -1);
   EXPECT_NE(f.Ink_Rows(100 - w / 2, 100 + w / 2).first, -1);
@@ -194,17 +206,19 @@ TEST(Display_Fonts, Fitting_Stops_At_The_Smallest_Readable_Height) {
 
   int line_height = 0;
   c.Font.Set_Height(-12);
-  EXPECT_EQ(Fonts_Fit_Wrapped_Text_Height(f.c(), X, Y, 40, 1, text, line_height),
+  EXPECT_EQ(Fonts_Fit_Wrapped_Text_Height(f.c(), Fonts_X, Fonts_Y, 40, 1, text, line_height),
             -Fonts_Smallest_Readable_Height);
   EXPECT_EQ(c.Font.Height(), -Fonts_Smallest_Readable_Height);
   c.Font.Set_Height(-12);
-  EXPECT_GT(Fonts_Draw_Wrapped_Text(f.c(), X, Y, 80, 20, text, 9, true), 20) << "not at -12";
-  const int fitted = Fonts_Fit_Wrapped_Text_Height(f.c(), X, Y, 80, 20, text, line_height);
+  EXPECT_GT(Fonts_Draw_Wrapped_Text(f.c(), Fonts_X, Fonts_Y, 80, 20, text, 9, true), 20)
+      << "not at -12";
+  const int fitted =
+      Fonts_Fit_Wrapped_Text_Height(f.c(), Fonts_X, Fonts_Y, 80, 20, text, line_height);
   EXPECT_GT(fitted, -12);
   EXPECT_LT(fitted, -Fonts_Smallest_Readable_Height);
   const int t = Fonts_Text_Height(f.c(), text);
   EXPECT_EQ(line_height, t >= 4 && t <= 15 ? t - 5 : t - 2);
-  EXPECT_LE(Fonts_Draw_Wrapped_Text(f.c(), X, Y, 80, 20, text, line_height, true), 20);
+  EXPECT_LE(Fonts_Draw_Wrapped_Text(f.c(), Fonts_X, Fonts_Y, 80, 20, text, line_height, true), 20);
 }
 
 TEST(Display_Fonts, Main_Fonts_Are_Set_Property_By_Property) {
@@ -243,11 +257,11 @@ TEST(Display_Fonts, Switched_Off_Or_Without_Canvas_Nothing_Happens) {
   EXPECT_FALSE(Text_Drawing_Enabled);
   EXPECT_EQ(Fonts_Text_Width(f.c(), "abc"), 0);
   EXPECT_EQ(Fonts_Text_Height(f.c(), "abc"), 0);
-  EXPECT_EQ(Fonts_Draw_Wrapped_Text(f.c(), 0, 0, 100, 100, "abc", L, false), 0);
+  EXPECT_EQ(Fonts_Draw_Wrapped_Text(f.c(), 0, 0, 100, 100, "abc", Fonts_L, false), 0);
   std::vector<std::string> lines{"kept"};
-  EXPECT_EQ(Fonts_Wrap_Text_To_List(f.c(), 0, 0, 100, 100, "abc", L, lines), 0);
+  EXPECT_EQ(Fonts_Wrap_Text_To_List(f.c(), 0, 0, 100, 100, "abc", Fonts_L, lines), 0);
   EXPECT_EQ(lines, std::vector<std::string>{"kept"});
-  EXPECT_EQ(Fonts_Draw_Centered_Wrapped_Text(f.c(), 0, 0, 100, 100, "abc", L, false), 0);
+  EXPECT_EQ(Fonts_Draw_Centered_Wrapped_Text(f.c(), 0, 0, 100, 100, "abc", Fonts_L, false), 0);
   EXPECT_EQ(Fonts_Truncate_Text_To_Width(f.c(), 1, "abc"), "abc");
   EXPECT_EQ(Fonts_Remove_Last_Char("abc"), "abc");
   std::string fitted = "f", rest = "r";
@@ -267,7 +281,7 @@ TEST(Display_Fonts, Switched_Off_Or_Without_Canvas_Nothing_Happens) {
   Fonts_Draw_Text(nullptr, 0, 0, "abc");
   EXPECT_EQ(Fonts_Fit_Text_Width(nullptr, "abc", 10), 0);
   // Without a canvas every piece measures 0 and the box still ends the wrap.
-  EXPECT_EQ(Fonts_Draw_Wrapped_Text(nullptr, 0, 0, 100, 30, "a b c", L, true), L);
+  EXPECT_EQ(Fonts_Draw_Wrapped_Text(nullptr, 0, 0, 100, 30, "a b c", Fonts_L, true), Fonts_L);
   EXPECT_GE(Fonts_Draw_Wrapped_Text(nullptr, 0, 0, -5, 30, "abc", 0, true), 0);
 }
 
