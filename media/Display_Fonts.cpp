@@ -63,6 +63,8 @@ int Fonts_Wrap(TCanvas* canvas, int x, int y, int width, int height, const std::
     py += l;
   };
   do {
+    const std::size_t rest_before = rest.size();
+    const int py_before = py;
     TWrap_Piece piece = Fonts_Next_Wrap_Piece(rest);
     if ((px == x || rest.empty()) && !piece.Text.empty() &&
         px + Fonts_Text_Width(canvas, piece.Text) > x + width && py >= y + height - l) {
@@ -83,6 +85,9 @@ int Fonts_Wrap(TCanvas* canvas, int x, int y, int width, int height, const std::
       new_line();
     else
       px += w;
+    // Without a canvas (lines 0 pixels high) a piece that cannot be cut would
+    // come back unchanged for ever.
+    if (rest.size() >= rest_before && py == py_before) break;
   } while (!rest.empty() && py <= y + height);
   if (lines && !line.empty()) lines->push_back(line);
   if (!lines && !measure_only && py > y + height) return py - y;

@@ -54,6 +54,9 @@ struct Fonts_Canvas {
   }
 };
 
+// A canvas whose surface gives it no drawing context.
+class Canvas_Surface_Without_Context : public TCanvas {};
+
 constexpr int Fonts_L = 14;  // the line height the wrap cases use
 constexpr int Fonts_X = 10, Fonts_Y = 20;
 
@@ -283,6 +286,9 @@ TEST(Display_Fonts, Switched_Off_Or_Without_Canvas_Nothing_Happens) {
   // Without a canvas every piece measures 0 and the box still ends the wrap.
   EXPECT_EQ(Fonts_Draw_Wrapped_Text(nullptr, 0, 0, 100, 30, "a b c", Fonts_L, true), Fonts_L);
   EXPECT_GE(Fonts_Draw_Wrapped_Text(nullptr, 0, 0, -5, 30, "abc", 0, true), 0);
+  EXPECT_EQ(Fonts_Draw_Wrapped_Text(nullptr, 0, 0, -5, 0, "abc", 0, true), 0) << "ends";
+  Canvas_Surface_Without_Context none;
+  EXPECT_EQ(Fonts_Wrap_Text_To_List(&none, 0, 0, -5, 0, "abc", 0, lines), 0) << "ends";
 }
 
 // The rows and columns of the render target whose pixels are lighter (or,
