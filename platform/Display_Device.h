@@ -125,7 +125,9 @@ class TDisplay_Device {
   HRESULT CreateSurface(const DDSURFACEDESC2& desc, int& surface);
   HRESULT GetAttachedSurface(int surface, std::uint32_t caps, int& attached);
   HRESULT AddAttachedSurface(int surface, int zbuffer);
-  // Releasing a flipping primary releases its back buffers too.
+  // Releasing a flipping primary releases its back buffers too, and the
+  // first surface of a mip-map chain its smaller levels; the smaller levels
+  // themselves go only with their chain (releasing one alone does nothing).
   void ReleaseSurface(int surface);
   const TDisplay_Surface* Surface(int surface) const;
   int Live_Surface_Count() const;
@@ -268,6 +270,9 @@ class TDisplay_Device {
   // Draws the page's drawn pixels over the 3-D frame (the null backend has
   // no frame).
   virtual void Backend_Composite_Page(const TDisplay_Surface&) {}
+  // The part of the page drawn since it was last cleared (inside the page;
+  // meaningful during Backend_Composite_Page).
+  const RECT& Page_Drawn_Area() const { return m_page_area; }
   virtual void Backend_Read_Input() {}
 
   TDisplay_Mouse_State m_mouse;
@@ -294,6 +299,11 @@ class TDisplay_Device {
   void Composite_Page();
   void Clear_Page(const RECT& area);
   HRESULT Check_Blit_Surface(int surface) const;
+  // The mask a blit's pixels are written with: the page's top byte cleared.
+  std::uint32_t Page_Mask(int surface) const;
+  // A checked copy of the source rectangle into the destination rectangle.
+  HRESULT Blit_Rects(int destination, const RECT& destination_rect, int source,
+                     const RECT& source_rect, bool keyed);
   HRESULT Check_Primitive(D3DPRIMITIVETYPE type, std::uint32_t format, std::uint32_t count) const;
 
   bool m_directdraw = false;
@@ -311,6 +321,7 @@ class TDisplay_Device {
   std::vector<bool> m_clippers;              // slot n - 1 holds clipper n
   int m_page = 0;
   bool m_page_drawn = false;  // some pixel of the page was drawn since it was cleared
+  RECT m_page_area;           // the bounds of what was drawn, while m_page_drawn
   std::array<bool, 3> m_input_held{};
 };
 

@@ -203,6 +203,7 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   ~TDisplay_SDL_Device() override {
     for (GLuint t : m_gl_textures)
       if (t) glDeleteTextures(1, &t);
+    if (m_page_texture) glDeleteTextures(1, &m_page_texture);
     if (m_sdl_joystick) SDL_JoystickClose(m_sdl_joystick);
     SDL_GL_DeleteContext(m_context);
     SDL_DestroyWindow(m_window);
@@ -347,6 +348,54 @@ class TDisplay_SDL_Device : public TDisplay_Device {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(t.Width),
                  static_cast<GLsizei>(t.Height), 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                  t.Pixels.data());
+  }
+
+  // The page goes up as a texture of its own pixels: its top byte is the
+  // texel's alpha, 0 where drawn and 255 where nothing was, so an alpha test
+  // keeps the 3-D frame under the undrawn pixels. Texels meet pixels one to
+  // one (nearest texel, the page's rows from the window's top).
+  void Backend_Composite_Page(const TDisplay_Surface& page) override {
+    const RECT& area = Page_Drawn_Area();
+    if (Pixel_Bytes(page.Format) != 4 || area.left >= area.right || area.top >= area.bottom) return;
+    Upload_Page(page, area);
+    glViewport(0, static_cast<GLint>(Client_Height) - static_cast<GLint>(page.Height),
+               static_cast<GLsizei>(page.Width), static_cast<GLsizei>(page.Height));
+    glDepthRange(0, 1);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_LESS, 0.5f);
+    glEnable(GL_TEXTURE_2D);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);  // the frame keeps its alpha
+    const float w = static_cast<float>(page.Width), h = static_cast<float>(page.Height);
+    const float s0 = area.left / w, s1 = area.right / w, t0 = area.top / h, t1 = area.bottom / h;
+    const float x0 = 2 * s0 - 1, x1 = 2 * s1 - 1, y0 = 1 - 2 * t0, y1 = 1 - 2 * t1;
+    glBegin(GL_TRIANGLE_STRIP);
+    glTexCoord2f(s0, t0);
+    glVertex2f(x0, y0);
+    glTexCoord2f(s0, t1);
+    glVertex2f(x0, y1);
+    glTexCoord2f(s1, t0);
+    glVertex2f(x1, y0);
+    glTexCoord2f(s1, t1);
+    glVertex2f(x1, y1);
+    glEnd();
+    // Apply_States sets every other state it draws with before each draw.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_TEXTURE_2D);
+    glDepthMask(GL_TRUE);
   }
 
   void Backend_Read_Input() override {
@@ -532,6 +581,30 @@ class TDisplay_SDL_Device : public TDisplay_Device {
     }
   }
 
+  // The drawn area of the page into the page texture (made or resized to
+  // the page's size first).
+  void Upload_Page(const TDisplay_Surface& page, const RECT& area) {
+    if (!m_page_texture) glGenTextures(1, &m_page_texture);
+    glBindTexture(GL_TEXTURE_2D, m_page_texture);
+    if (m_page_texture_width != page.Width || m_page_texture_height != page.Height) {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(page.Width),
+                   static_cast<GLsizei>(page.Height), 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                   nullptr);
+      m_page_texture_width = page.Width;
+      m_page_texture_height = page.Height;
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(page.Pitch / 4));
+    glTexSubImage2D(
+        GL_TEXTURE_2D, 0, area.left, area.top, area.right - area.left, area.bottom - area.top,
+        GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+        page.Memory.data() + std::size_t(area.top) * page.Pitch + std::size_t(area.left) * 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  }
+
   void Capture() {
     const int w = static_cast<int>(Client_Width), h = static_cast<int>(Client_Height);
     std::vector<std::uint32_t> rows(static_cast<std::size_t>(w) * h);
@@ -551,6 +624,8 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   bool m_joystick_init = false;
   bool m_keep_frames = false;
   std::vector<GLuint> m_gl_textures;  // by texture id - 1
+  GLuint m_page_texture = 0;
+  std::uint32_t m_page_texture_width = 0, m_page_texture_height = 0;
   std::vector<std::uint32_t> m_frame;
   int m_frame_width = 0, m_frame_height = 0;
 };

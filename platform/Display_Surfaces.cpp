@@ -6,6 +6,7 @@
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <vector>
 
 #include "platform/Display_Device.h"
 
@@ -48,10 +49,6 @@ std::uint32_t Display_Narrow(std::uint32_t channel, std::uint32_t mask) {
   return static_cast<std::uint32_t>(((channel * top + 127) / 255) << shift) & mask;
 }
 
-bool Display_Key_Match(const TDisplay_Surface& s, std::uint32_t value) {
-  return value >= s.Key.dwColorSpaceLowValue && value <= s.Key.dwColorSpaceHighValue;
-}
-
 // The rectangle cut to 0..width x 0..height; false when nothing is left.
 bool Display_Clip(RECT& r, std::int64_t width, std::int64_t height) {
   r.left = static_cast<std::int32_t>(std::max<std::int64_t>(r.left, 0));
@@ -63,6 +60,171 @@ bool Display_Clip(RECT& r, std::int64_t width, std::int64_t height) {
 
 RECT Display_Whole(const TDisplay_Surface& s) {
   return RECT{0, 0, static_cast<std::int32_t>(s.Width), static_cast<std::int32_t>(s.Height)};
+}
+
+static_assert(std::endian::native == std::endian::little, "pixels are stored low byte first");
+
+std::uint32_t Display_Load32(const std::uint8_t* p) {
+  std::uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+void Display_Store32(std::uint8_t* p, std::uint32_t v) {
+  std::memcpy(p, &v, 4);
+}
+
+// Whether two formats store a colour alike, so that a copy needs no conversion.
+bool Display_Same_Format(const DDPIXELFORMAT& a, const DDPIXELFORMAT& b) {
+  const auto alpha = [](const DDPIXELFORMAT& f) {
+    return (f.dwFlags & DDPF_ALPHAPIXELS) ? f.dwRGBAlphaBitMask : 0u;
+  };
+  return Pixel_Bytes(a) == Pixel_Bytes(b) && a.dwFlags == b.dwFlags &&
+         a.dwRBitMask == b.dwRBitMask && a.dwGBitMask == b.dwGBitMask &&
+         a.dwBBitMask == b.dwBBitMask && alpha(a) == alpha(b);
+}
+
+// What one blit does with each source pixel: skipped when keyed and in the
+// key's range, else written with `mask` (the page's top byte cleared).
+struct Display_Blit {
+  bool keyed = false;
+  std::uint32_t key_low = 0, key_span = 0;
+  std::uint32_t mask = 0xFFFFFFFFu;
+  bool Skips(std::uint32_t value) const { return keyed && value - key_low <= key_span; }
+};
+
+void Display_Fill(TDisplay_Surface& d, const RECT& clip, std::uint32_t value) {
+  const std::uint32_t bytes = Pixel_Bytes(d.Format);
+  const std::size_t w = std::size_t(clip.right - clip.left);
+  for (std::int32_t y = clip.top; y < clip.bottom; ++y) {
+    std::uint8_t* row = d.Memory.data() + std::size_t(y) * d.Pitch + std::size_t(clip.left) * bytes;
+    if (bytes == 1) {
+      std::memset(row, static_cast<int>(value & 0xFF), w);
+    } else if (bytes == 4) {
+      for (std::size_t x = 0; x < w; ++x) Display_Store32(row + 4 * x, value);
+    } else {
+      for (std::size_t x = 0; x < w; ++x) Display_Write_Pixel(row + x * bytes, bytes, value);
+    }
+  }
+}
+
+// One row of 32-bit pixels; true when a pixel was written.
+bool Display_Copy_Row32(std::uint8_t* out, const std::uint8_t* in, std::size_t w,
+                        const Display_Blit& blit) {
+  if (!blit.keyed) {
+    for (std::size_t x = 0; x < w; ++x)
+      Display_Store32(out + 4 * x, Display_Load32(in + 4 * x) & blit.mask);
+    return true;
+  }
+  std::size_t written = 0;
+  for (std::size_t x = 0; x < w; ++x) {
+    const std::uint32_t v = Display_Load32(in + 4 * x);
+    if (v - blit.key_low <= blit.key_span) continue;
+    Display_Store32(out + 4 * x, v & blit.mask);
+    ++written;
+  }
+  return written != 0;
+}
+
+// An unscaled copy between surfaces of one format: the source's pixel
+// (sx, sy) goes to the clip's top left corner. True when a pixel was written.
+bool Display_Copy_Same(TDisplay_Surface& d, const RECT& clip, const TDisplay_Surface& s,
+                       std::int64_t sx, std::int64_t sy, const Display_Blit& blit) {
+  const std::uint32_t bytes = Pixel_Bytes(d.Format);
+  const std::size_t w = std::size_t(clip.right - clip.left);
+  bool drawn = false;
+  for (std::int32_t y = clip.top; y < clip.bottom; ++y) {
+    const std::uint8_t* in =
+        s.Memory.data() + std::size_t(sy + (y - clip.top)) * s.Pitch + std::size_t(sx) * bytes;
+    std::uint8_t* out = d.Memory.data() + std::size_t(y) * d.Pitch + std::size_t(clip.left) * bytes;
+    if (!blit.keyed && blit.mask == 0xFFFFFFFFu) {
+      std::memcpy(out, in, w * bytes);
+      drawn = true;
+    } else if (bytes == 4) {
+      drawn |= Display_Copy_Row32(out, in, w, blit);
+    } else {
+      for (std::size_t x = 0; x < w; ++x) {
+        const std::uint32_t v = Display_Read_Pixel(in + x * bytes, bytes);
+        if (blit.Skips(v)) continue;
+        Display_Write_Pixel(out + x * bytes, bytes, v);
+        drawn = true;
+      }
+    }
+  }
+  return drawn;
+}
+
+// A pixel value of one format as the nearest of another, remembering the
+// last answer (pictures come in runs of one colour).
+class Display_Converter {
+ public:
+  Display_Converter(const DDPIXELFORMAT& from, const DDPIXELFORMAT& to,
+                    const TDisplay_Palette* palette)
+      : m_from(from), m_to(to), m_palette(palette), m_same(Display_Same_Format(from, to)) {}
+  std::uint32_t operator()(std::uint32_t value) {
+    if (m_same) return value;
+    if (!m_known || value != m_in) {
+      m_in = value;
+      m_out = ARGB_To_Pixel(m_to, Pixel_To_ARGB(m_from, value, m_palette));
+      m_known = true;
+    }
+    return m_out;
+  }
+
+ private:
+  const DDPIXELFORMAT& m_from;
+  const DDPIXELFORMAT& m_to;
+  const TDisplay_Palette* m_palette;
+  bool m_same;
+  bool m_known = false;
+  std::uint32_t m_in = 0, m_out = 0;
+};
+
+// The source columns (or rows) read by the clip's columns when `whole`
+// (first..last of the destination) shows `part` of the source: the nearest
+// pixel, -1 outside the source's `size`.
+std::vector<std::int64_t> Display_Source_Lines(std::int32_t clip_first, std::int32_t clip_last,
+                                               std::int32_t whole_first, std::int32_t whole_last,
+                                               std::int32_t part_first, std::int32_t part_last,
+                                               std::uint32_t size) {
+  const std::uint64_t whole = std::uint64_t(std::int64_t(whole_last) - whole_first);
+  const std::uint64_t part = std::uint64_t(std::int64_t(part_last) - part_first);
+  std::vector<std::int64_t> lines;
+  lines.reserve(std::size_t(clip_last - clip_first));
+  for (std::int64_t i = clip_first; i < clip_last; ++i) {
+    // Below 2^32 times below 2^32: the product fits in 64 bits.
+    const std::uint64_t offset = std::uint64_t(i - whole_first);
+    const std::int64_t line = part_first + std::int64_t(offset * part / whole);
+    lines.push_back(line >= 0 && line < std::int64_t(size) ? line : -1);
+  }
+  return lines;
+}
+
+// The general copy: each pixel of the clip takes the source pixel its row
+// and column tables name, converted to the destination's format. True when
+// a pixel was written.
+bool Display_Copy_Mapped(TDisplay_Surface& d, const RECT& clip, const TDisplay_Surface& s,
+                         const std::vector<std::int64_t>& rows,
+                         const std::vector<std::int64_t>& columns, const Display_Blit& blit,
+                         const TDisplay_Palette* palette) {
+  const std::uint32_t sb = Pixel_Bytes(s.Format), db = Pixel_Bytes(d.Format);
+  Display_Converter convert(s.Format, d.Format, palette);
+  bool drawn = false;
+  for (std::int32_t y = clip.top; y < clip.bottom; ++y) {
+    const std::int64_t sy = rows[std::size_t(y - clip.top)];
+    if (sy < 0) continue;
+    const std::uint8_t* in = s.Memory.data() + std::size_t(sy) * s.Pitch;
+    std::uint8_t* out = d.Memory.data() + std::size_t(y) * d.Pitch;
+    for (std::int32_t x = clip.left; x < clip.right; ++x) {
+      const std::int64_t sx = columns[std::size_t(x - clip.left)];
+      if (sx < 0) continue;
+      const std::uint32_t value = Display_Read_Pixel(in + std::size_t(sx) * sb, sb);
+      if (blit.Skips(value)) continue;
+      Display_Write_Pixel(out + std::size_t(x) * db, db, convert(value) & blit.mask);
+      drawn = true;
+    }
+  }
+  return drawn;
 }
 
 }  // namespace
@@ -259,7 +421,7 @@ HRESULT TDisplay_Device::AddAttachedSurface(int surface, int zbuffer) {
 }
 
 void TDisplay_Device::ReleaseSurface(int surface) {
-  if (!Valid_Surface(surface)) return;
+  if (!Valid_Surface(surface) || m_surfaces[surface - 1].Mip_Child) return;
   Enter("IDirectDrawSurface7::Release");
   const auto drop = [this](int id) {
     TDisplay_Surface& s = m_surfaces[id - 1];
@@ -304,10 +466,21 @@ HRESULT TDisplay_Device::Check_Blit_Surface(int surface) const {
   return DD_OK;
 }
 
-void TDisplay_Device::Touch(int surface, const RECT&) {
+void TDisplay_Device::Touch(int surface, const RECT& area) {
   TDisplay_Surface& s = m_surfaces[surface - 1];
   if (s.Texture) s.Texture_Stale = true;
-  if (surface == m_page) m_page_drawn = true;
+  if (surface != m_page) return;
+  RECT clip = area;
+  if (!Display_Clip(clip, s.Width, s.Height)) return;
+  if (!m_page_drawn) {
+    m_page_area = clip;
+  } else {
+    m_page_area.left = std::min(m_page_area.left, clip.left);
+    m_page_area.top = std::min(m_page_area.top, clip.top);
+    m_page_area.right = std::max(m_page_area.right, clip.right);
+    m_page_area.bottom = std::max(m_page_area.bottom, clip.bottom);
+  }
+  m_page_drawn = true;
 }
 
 HRESULT TDisplay_Device::Blt(int destination, int source) {
@@ -327,60 +500,71 @@ HRESULT TDisplay_Device::Blt(int destination, const RECT* destination_rect, int 
   }
   if (HRESULT r = Check_Blit_Surface(destination); !Succeeded(r)) return r;
   TDisplay_Surface& d = m_surfaces[destination - 1];
-  const RECT whole_d = Display_Whole(d);
-  RECT dr = destination_rect ? *destination_rect : whole_d;
+  const RECT dr = destination_rect ? *destination_rect : Display_Whole(d);
   if (dr.left > dr.right || dr.top > dr.bottom) return DDERR_INVALIDRECT;
-  const std::uint32_t db = Pixel_Bytes(d.Format);
-  const std::uint32_t page_mask = destination == m_page && db == 4 ? 0x00FFFFFFu : 0xFFFFFFFFu;
   if (flags & DDBLT_COLORFILL) {
     if (!fx) return E_INVALIDARG;
     RECT clip = dr;
     if (!Display_Clip(clip, d.Width, d.Height)) return DD_OK;
-    const std::uint32_t value = fx->dwFillColor & page_mask;
-    for (std::int32_t y = clip.top; y < clip.bottom; ++y) {
-      std::uint8_t* row = d.Memory.data() + std::size_t(y) * d.Pitch;
-      for (std::int32_t x = clip.left; x < clip.right; ++x)
-        Display_Write_Pixel(row + std::size_t(x) * db, db, value);
-    }
+    Display_Fill(d, clip, fx->dwFillColor & Page_Mask(destination));
     Touch(destination, clip);
     return DD_OK;
   }
   if (HRESULT r = Check_Blit_Surface(source); !Succeeded(r)) return r;
   const TDisplay_Surface& s = m_surfaces[source - 1];
-  RECT sr = source_rect ? *source_rect : Display_Whole(s);
+  const RECT sr = source_rect ? *source_rect : Display_Whole(s);
   if (sr.left > sr.right || sr.top > sr.bottom) return DDERR_INVALIDRECT;
+  return Blit_Rects(destination, dr, source, sr, (flags & DDBLT_KEYSRC) != 0);
+}
+
+std::uint32_t TDisplay_Device::Page_Mask(int surface) const {
+  return surface == m_page && Pixel_Bytes(m_surfaces[surface - 1].Format) == 4 ? 0x00FFFFFFu
+                                                                               : 0xFFFFFFFFu;
+}
+
+HRESULT TDisplay_Device::Blit_Rects(int destination, const RECT& dr, int source, const RECT& sr,
+                                    bool keyed) {
+  TDisplay_Surface& d = m_surfaces[destination - 1];
   const std::int64_t dw = std::int64_t(dr.right) - dr.left, dh = std::int64_t(dr.bottom) - dr.top;
   const std::int64_t sw = std::int64_t(sr.right) - sr.left, sh = std::int64_t(sr.bottom) - sr.top;
   if (dw == 0 || dh == 0 || sw == 0 || sh == 0) return DD_OK;
+  // A copy within one surface reads a copy of its pixels, so that the
+  // rectangles may overlap.
+  TDisplay_Surface own_copy;
+  if (source == destination) own_copy = d;
+  const TDisplay_Surface& s = source == destination ? own_copy : m_surfaces[source - 1];
+  Display_Blit blit;
+  blit.keyed = keyed && s.Has_Key && s.Key.dwColorSpaceLowValue <= s.Key.dwColorSpaceHighValue;
+  blit.key_low = s.Key.dwColorSpaceLowValue;
+  blit.key_span = s.Key.dwColorSpaceHighValue - s.Key.dwColorSpaceLowValue;
+  blit.mask = Page_Mask(destination);
   RECT clip = dr;
-  if (!Display_Clip(clip, d.Width, d.Height)) return DD_OK;
-  const bool keyed = (flags & DDBLT_KEYSRC) && s.Has_Key;
-  const std::uint32_t sb = Pixel_Bytes(s.Format);
-  const bool same_format = sb == db && s.Format.dwFlags == d.Format.dwFlags &&
-                           s.Format.dwRBitMask == d.Format.dwRBitMask &&
-                           s.Format.dwGBitMask == d.Format.dwGBitMask &&
-                           s.Format.dwBBitMask == d.Format.dwBBitMask;
-  const TDisplay_Palette* palette = Palette(s.Palette);
-  bool drawn = false;
-  // Each destination pixel takes the nearest source pixel; source pixels
-  // outside the source surface are skipped.
-  for (std::int32_t y = clip.top; y < clip.bottom; ++y) {
-    const std::int64_t syl = sr.top + ((y - dr.top) * sh) / dh;
-    if (syl < 0 || syl >= s.Height) continue;
-    const std::uint8_t* srow = s.Memory.data() + std::size_t(syl) * s.Pitch;
-    std::uint8_t* drow = d.Memory.data() + std::size_t(y) * d.Pitch;
-    for (std::int32_t x = clip.left; x < clip.right; ++x) {
-      const std::int64_t sxl = sr.left + ((x - dr.left) * sw) / dw;
-      if (sxl < 0 || sxl >= s.Width) continue;
-      const std::uint32_t value = Display_Read_Pixel(srow + std::size_t(sxl) * sb, sb);
-      if (keyed && Display_Key_Match(s, value)) continue;
-      const std::uint32_t out =
-          same_format ? value : ARGB_To_Pixel(d.Format, Pixel_To_ARGB(s.Format, value, palette));
-      Display_Write_Pixel(drow + std::size_t(x) * db, db, out & page_mask);
-      drawn = true;
+  if (dw == sw && dh == sh) {
+    // Unscaled: the destination clipped to both surfaces, the source moved alike.
+    clip.left = static_cast<std::int32_t>(
+        std::max<std::int64_t>({dr.left, 0, std::int64_t(dr.left) - sr.left}));
+    clip.top = static_cast<std::int32_t>(
+        std::max<std::int64_t>({dr.top, 0, std::int64_t(dr.top) - sr.top}));
+    clip.right = static_cast<std::int32_t>(std::min<std::int64_t>(
+        {dr.right, d.Width, std::int64_t(dr.left) + (std::int64_t(s.Width) - sr.left)}));
+    clip.bottom = static_cast<std::int32_t>(std::min<std::int64_t>(
+        {dr.bottom, d.Height, std::int64_t(dr.top) + (std::int64_t(s.Height) - sr.top)}));
+    if (clip.left >= clip.right || clip.top >= clip.bottom) return DD_OK;
+    const std::int64_t sx = sr.left + (std::int64_t(clip.left) - dr.left);
+    const std::int64_t sy = sr.top + (std::int64_t(clip.top) - dr.top);
+    if (Display_Same_Format(s.Format, d.Format)) {
+      if (Display_Copy_Same(d, clip, s, sx, sy, blit)) Touch(destination, clip);
+      return DD_OK;
     }
+  } else if (!Display_Clip(clip, d.Width, d.Height)) {
+    return DD_OK;
   }
-  if (drawn) Touch(destination, clip);
+  const auto rows =
+      Display_Source_Lines(clip.top, clip.bottom, dr.top, dr.bottom, sr.top, sr.bottom, s.Height);
+  const auto columns =
+      Display_Source_Lines(clip.left, clip.right, dr.left, dr.right, sr.left, sr.right, s.Width);
+  if (Display_Copy_Mapped(d, clip, s, rows, columns, blit, Palette(s.Palette)))
+    Touch(destination, clip);
   return DD_OK;
 }
 
@@ -390,7 +574,7 @@ HRESULT TDisplay_Device::BltFast(int destination, std::uint32_t x, std::uint32_t
   if (m_surfaces_lost) return DDERR_SURFACELOST;
   if (HRESULT r = Check_Blit_Surface(destination); !Succeeded(r)) return r;
   if (HRESULT r = Check_Blit_Surface(source); !Succeeded(r)) return r;
-  TDisplay_Surface& d = m_surfaces[destination - 1];
+  const TDisplay_Surface& d = m_surfaces[destination - 1];
   const TDisplay_Surface& s = m_surfaces[source - 1];
   const RECT sr = source_rect ? *source_rect : Display_Whole(s);
   if (sr.left < 0 || sr.top < 0 || sr.left > sr.right || sr.top > sr.bottom ||
@@ -400,18 +584,7 @@ HRESULT TDisplay_Device::BltFast(int destination, std::uint32_t x, std::uint32_t
   if (x + w > d.Width || y + h > d.Height) return DDERR_INVALIDRECT;
   if (w == 0 || h == 0) return DD_OK;
   const RECT dr{std::int32_t(x), std::int32_t(y), std::int32_t(x + w), std::int32_t(y + h)};
-  const std::uint32_t sb = Pixel_Bytes(s.Format), db = Pixel_Bytes(d.Format);
-  const bool keyed = (flags & DDBLTFAST_SRCCOLORKEY) && s.Has_Key;
-  if (!keyed && sb == db && destination != m_page && s.Format.dwRBitMask == d.Format.dwRBitMask &&
-      s.Format.dwFlags == d.Format.dwFlags) {
-    for (std::uint64_t row = 0; row < h; ++row)
-      std::memcpy(d.Memory.data() + (y + row) * d.Pitch + x * db,
-                  s.Memory.data() + (sr.top + row) * s.Pitch + std::size_t(sr.left) * sb, w * db);
-    Touch(destination, dr);
-    return DD_OK;
-  }
-  // The keyed and converting copies share the stretch path at scale one.
-  return Blt(destination, &dr, source, &sr, keyed ? DDBLT_KEYSRC : 0, nullptr);
+  return Blit_Rects(destination, dr, source, sr, (flags & DDBLTFAST_SRCCOLORKEY) != 0);
 }
 
 HRESULT TDisplay_Device::GetSurfaceDesc(int surface, DDSURFACEDESC2& desc) {
@@ -630,5 +803,5 @@ void TDisplay_Device::Composite_Page() {
   if (!m_page_drawn || !Valid_Surface(m_page)) return;
   if (m_device) Backend_Composite_Page(m_surfaces[m_page - 1]);
   m_page_drawn = false;
-  Clear_Page(RECT{0, 0, INT32_MAX, INT32_MAX});
+  Clear_Page(m_page_area);
 }

@@ -1,0 +1,262 @@
+// The real display backend offscreen: a colour-keyed sheet on the 2-D page
+// composed pixel for pixel over the 3-D frame, and texture surfaces filled
+// through locks drawn the right way up, with transparent texels.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <functional>
+#include <memory>
+
+#include "platform/Display_Device.h"
+#include "platform/Png_File.h"
+
+namespace {
+
+constexpr int Offscreen_Width = 128, Offscreen_Height = 96;
+constexpr D3DCOLOR Offscreen_Clear = 0xFF203040u;
+constexpr std::uint32_t Offscreen_Magenta = 0x00FF00FFu;
+
+// The SDL device on an offscreen window, started windowed: a primary, a
+// 3-D surface of the client's size (the page) and the device on it.
+struct Offscreen_Display {
+  std::unique_ptr<TDisplay_Device> device;
+  std::string failure;
+  int primary = 0, page = 0;
+
+  Offscreen_Display() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    device = Make_SDL_Display_Device(Offscreen_Width, Offscreen_Height, "Surfaces test", failure);
+    if (!device) return;
+    device->Keep_Frames(true);
+    EXPECT_EQ(device->DirectDrawCreateEx(nullptr), DD_OK);
+    EXPECT_EQ(device->SetCooperativeLevel(DDSCL_NORMAL), DD_OK);
+    DDSURFACEDESC2 d;
+    d.dwFlags = DDSD_CAPS;
+    d.dwCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_3DDEVICE;
+    EXPECT_EQ(device->CreateSurface(d, primary), DD_OK);
+    d.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
+    d.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_3DDEVICE;
+    d.dwWidth = device->Client_Width;
+    d.dwHeight = device->Client_Height;
+    EXPECT_EQ(device->CreateSurface(d, page), DD_OK);
+    EXPECT_EQ(device->QueryDirect3D(), D3D_OK);
+    EXPECT_EQ(device->CreateDevice(device->Device_Info.GUID, page), D3D_OK);
+    D3DVIEWPORT7 viewport{0, 0, device->Client_Width, device->Client_Height, 0, 1};
+    EXPECT_EQ(device->SetViewport(viewport), D3D_OK);
+    // Screen coordinates in pixels: x to the right, y down, z kept.
+    D3DMATRIX screen = Identity_Matrix();
+    screen._11 = 2.0f / Offscreen_Width;
+    screen._22 = -2.0f / Offscreen_Height;
+    screen._41 = -1;
+    screen._42 = 1;
+    device->SetTransform(D3DTRANSFORMSTATE_PROJECTION, screen);
+    device->SetRenderState(D3DRENDERSTATE_CULLMODE, D3DCULL_NONE);
+    device->SetRenderState(D3DRENDERSTATE_ZENABLE, 0);
+  }
+
+  int Make(std::uint32_t w, std::uint32_t h, const DDPIXELFORMAT& format, std::uint32_t caps) {
+    DDSURFACEDESC2 d;
+    d.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT;
+    d.dwWidth = w;
+    d.dwHeight = h;
+    d.dwCaps = caps;
+    d.ddpfPixelFormat = format;
+    int id = 0;
+    EXPECT_EQ(device->CreateSurface(d, id), DD_OK);
+    return id;
+  }
+  // Writes each pixel's value (from its colour) through a lock.
+  void Paint(int id, const std::function<std::uint32_t(int, int)>& argb) {
+    DDSURFACEDESC2 d;
+    ASSERT_EQ(device->Lock(id, d), DD_OK);
+    const std::uint32_t bytes = Pixel_Bytes(d.ddpfPixelFormat);
+    for (std::uint32_t y = 0; y < d.dwHeight; ++y)
+      for (std::uint32_t x = 0; x < d.dwWidth; ++x) {
+        const std::uint32_t v = ARGB_To_Pixel(d.ddpfPixelFormat, argb(int(x), int(y)));
+        auto* p = static_cast<std::uint8_t*>(d.lpSurface) + y * d.lPitch + x * bytes;
+        for (std::uint32_t i = 0; i < bytes; ++i) p[i] = static_cast<std::uint8_t>(v >> (8 * i));
+      }
+    ASSERT_EQ(device->Unlock(id), DD_OK);
+  }
+  // The clear and a triangle of three colours.
+  void Draw_Scene() {
+    ASSERT_EQ(device->BeginScene(), D3D_OK);
+    ASSERT_EQ(device->Clear({}, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, Offscreen_Clear, 1, 0), D3D_OK);
+    D3DLVERTEX v[3];
+    const float corners[3][2] = {{10, 8}, {120, 30}, {40, 90}};
+    const D3DCOLOR colours[3] = {0xFFFF4000u, 0xFF20E040u, 0xFF4060FFu};
+    for (int i = 0; i < 3; ++i) {
+      v[i].x = corners[i][0];
+      v[i].y = corners[i][1];
+      v[i].z = 0.5f;
+      v[i].color = colours[i];
+    }
+    ASSERT_EQ(device->SetTexture(0, 0), D3D_OK);
+    ASSERT_EQ(device->DrawPrimitive(D3DPT_TRIANGLELIST, D3DFVF_LVERTEX, v, 3), D3D_OK);
+    ASSERT_EQ(device->EndScene(), D3D_OK);
+  }
+  // Shows the frame as the windowed framework does and reads it back.
+  TPng_Picture Show() {
+    EXPECT_EQ(device->Blt(primary, page), DD_OK);
+    TPng_Picture frame;
+    device->Read_Frame(frame.Pixels, frame.Width, frame.Height);
+    return frame;
+  }
+};
+
+std::uint32_t Offscreen_At(const TPng_Picture& p, int x, int y) {
+  return p.Pixels[std::size_t(y) * p.Width + x] & 0xFFFFFFu;
+}
+
+// The colours of two pictures, counted where they differ; both are written
+// beside the test program when they do.
+int Offscreen_Differences(const TPng_Picture& frame, const TPng_Picture& expected,
+                          const std::string& name) {
+  int differing = 0;
+  for (std::size_t i = 0; i < frame.Pixels.size(); ++i)
+    differing += (frame.Pixels[i] ^ expected.Pixels[i]) & 0xFFFFFFu ? 1 : 0;
+  if (differing) {
+    Write_Png_File(name + ".actual.png", frame);
+    Write_Png_File(name + ".expected.png", expected);
+  }
+  return differing;
+}
+
+class Display_SDL_Surfaces : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    display = std::make_unique<Offscreen_Display>();
+    if (!display->device) GTEST_SKIP() << "no offscreen OpenGL: " << display->failure;
+  }
+  std::unique_ptr<Offscreen_Display> display;
+};
+
+TEST_F(Display_SDL_Surfaces, Keyed_Sheet_On_The_Page_Lies_Over_The_3D_Frame_Pixel_For_Pixel) {
+  Offscreen_Display& d = *display;
+  d.Draw_Scene();
+  const TPng_Picture scene = d.Show();
+  ASSERT_EQ(scene.Width, Offscreen_Width);
+  ASSERT_EQ(scene.Height, Offscreen_Height);
+  EXPECT_EQ(Offscreen_At(scene, 2, 2), Offscreen_Clear & 0xFFFFFFu);
+  EXPECT_NE(Offscreen_At(scene, 50, 40), Offscreen_Clear & 0xFFFFFFu);  // inside the triangle
+
+  // A sheet of graded colours with a magenta ring and a magenta corner.
+  constexpr int Sheet_W = 40, Sheet_H = 30;
+  const auto sheet_colour = [](int x, int y) -> std::uint32_t {
+    const int dx = x - 20, dy = y - 15, r2 = dx * dx + dy * dy;
+    if ((r2 >= 36 && r2 < 100) || (x < 6 && y < 4)) return Offscreen_Magenta;
+    return std::uint32_t(0x10 + 5 * x) << 16 | std::uint32_t(0x20 + 7 * y) << 8 | 0x90u;
+  };
+  const int sheet = d.Make(Sheet_W, Sheet_H, Display_Pixel_Format(), DDSCAPS_OFFSCREENPLAIN);
+  d.Paint(sheet, sheet_colour);
+  const DDCOLORKEY key{Offscreen_Magenta, Offscreen_Magenta};
+  ASSERT_EQ(d.device->SetColorKey(sheet, DDCKEY_SRCBLT, &key), DD_OK);
+
+  d.Draw_Scene();
+  struct Placed {
+    int x, y;
+  };
+  const Placed whole{13, 9};
+  const Placed half_off{Offscreen_Width - 17, Offscreen_Height - 12};
+  ASSERT_EQ(d.device->BltFast(d.page, whole.x, whole.y, sheet, nullptr, DDBLTFAST_SRCCOLORKEY),
+            DD_OK);
+  const RECT to{half_off.x, half_off.y, half_off.x + Sheet_W, half_off.y + Sheet_H};
+  ASSERT_EQ(d.device->Blt(d.page, &to, sheet, nullptr, DDBLT_KEYSRC, nullptr), DD_OK);
+  const TPng_Picture frame = d.Show();
+
+  TPng_Picture expected = scene;
+  for (const Placed& p : {whole, half_off})
+    for (int y = 0; y < Sheet_H; ++y)
+      for (int x = 0; x < Sheet_W; ++x) {
+        const int fx = p.x + x, fy = p.y + y;
+        if (fx >= Offscreen_Width || fy >= Offscreen_Height) continue;
+        const std::uint32_t c = sheet_colour(x, y);
+        if (c != Offscreen_Magenta) expected.Pixels[std::size_t(fy) * Offscreen_Width + fx] = c;
+      }
+  EXPECT_EQ(Offscreen_Differences(frame, expected, "keyed_sheet"), 0);
+
+  // The page was emptied: the next frame is the scene alone.
+  d.Draw_Scene();
+  EXPECT_EQ(Offscreen_Differences(d.Show(), scene, "scene_again"), 0);
+}
+
+// A 4x4 texture of four quadrants of different colours filled through a lock.
+struct Quadrants {
+  std::uint32_t top_left, top_right, bottom_left, bottom_right;
+  std::uint32_t operator()(int x, int y) const {
+    return y < 2 ? (x < 2 ? top_left : top_right) : (x < 2 ? bottom_left : bottom_right);
+  }
+};
+
+void Offscreen_Draw_Quad(Offscreen_Display& d, int texture, float left, float top, float side) {
+  ASSERT_EQ(d.device->BeginScene(), D3D_OK);
+  ASSERT_EQ(d.device->Clear({}, D3DCLEAR_TARGET, Offscreen_Clear, 1, 0), D3D_OK);
+  ASSERT_EQ(d.device->SetTexture(0, texture), D3D_OK);
+  D3DLVERTEX v[4];
+  const float corners[4][4] = {{0, 0, 0, 0}, {1, 0, 1, 0}, {0, 1, 0, 1}, {1, 1, 1, 1}};
+  for (int i = 0; i < 4; ++i) {
+    v[i].x = left + side * corners[i][0];
+    v[i].y = top + side * corners[i][1];
+    v[i].z = 0.5f;
+    v[i].color = 0xFFFFFFFFu;
+    v[i].tu = corners[i][2];
+    v[i].tv = corners[i][3];
+  }
+  ASSERT_EQ(d.device->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_LVERTEX, v, 4), D3D_OK);
+  ASSERT_EQ(d.device->EndScene(), D3D_OK);
+}
+
+TEST_F(Display_SDL_Surfaces, Texture_Surface_Shows_Its_Picture_The_Right_Way_Up) {
+  Offscreen_Display& d = *display;
+  const Quadrants picture{0xFFE01010u, 0xFF10E010u, 0xFF1010E0u, 0xFFE0E010u};
+  const int texture = d.Make(4, 4, Display_Pixel_Format(), DDSCAPS_TEXTURE);
+  d.Paint(texture, picture);
+  Offscreen_Draw_Quad(d, texture, 16, 16, 64);
+  const TPng_Picture frame = d.Show();
+  ASSERT_EQ(frame.Width, Offscreen_Width);
+  EXPECT_EQ(Offscreen_At(frame, 32, 32), picture.top_left & 0xFFFFFFu);
+  EXPECT_EQ(Offscreen_At(frame, 64, 32), picture.top_right & 0xFFFFFFu);
+  EXPECT_EQ(Offscreen_At(frame, 32, 64), picture.bottom_left & 0xFFFFFFu);
+  EXPECT_EQ(Offscreen_At(frame, 64, 64), picture.bottom_right & 0xFFFFFFu);
+  EXPECT_EQ(Offscreen_At(frame, 100, 50), Offscreen_Clear & 0xFFFFFFu);
+  // A change through a lock shows in the next frame.
+  d.Paint(texture, [](int, int) { return 0xFF808080u; });
+  Offscreen_Draw_Quad(d, texture, 16, 16, 64);
+  EXPECT_EQ(Offscreen_At(d.Show(), 32, 32), 0x808080u);
+}
+
+TEST_F(Display_SDL_Surfaces, Texels_Of_Alpha_0_Are_Transparent) {
+  Offscreen_Display& d = *display;
+  DDPIXELFORMAT argb4444;
+  argb4444.dwFlags = DDPF_RGB | DDPF_ALPHAPIXELS;
+  argb4444.dwRGBBitCount = 16;
+  argb4444.dwRGBAlphaBitMask = 0xF000;
+  argb4444.dwRBitMask = 0xF00;
+  argb4444.dwGBitMask = 0xF0;
+  argb4444.dwBBitMask = 0xF;
+  const Quadrants picture{0xFFFF0000u, 0x0000FF00u, 0xFF0000FFu, 0x00FFFFFFu};
+  const int texture = d.Make(4, 4, argb4444, DDSCAPS_TEXTURE);
+  d.Paint(texture, picture);
+  struct Mode {
+    const char* name;
+    bool test, blend;
+  };
+  for (const Mode& m : {Mode{"alpha test", true, false}, Mode{"alpha blend", false, true}}) {
+    SCOPED_TRACE(m.name);
+    d.device->SetRenderState(D3DRENDERSTATE_ALPHATESTENABLE, m.test);
+    d.device->SetRenderState(D3DRENDERSTATE_ALPHAFUNC, D3DCMP_GREATEREQUAL);
+    d.device->SetRenderState(D3DRENDERSTATE_ALPHAREF, 0x80);
+    d.device->SetRenderState(D3DRENDERSTATE_ALPHABLENDENABLE, m.blend);
+    d.device->SetRenderState(D3DRENDERSTATE_SRCBLEND, D3DBLEND_SRCALPHA);
+    d.device->SetRenderState(D3DRENDERSTATE_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    Offscreen_Draw_Quad(d, texture, 16, 16, 64);
+    const TPng_Picture frame = d.Show();
+    ASSERT_EQ(frame.Width, Offscreen_Width);
+    EXPECT_EQ(Offscreen_At(frame, 32, 32), 0xFF0000u);
+    EXPECT_EQ(Offscreen_At(frame, 64, 32), Offscreen_Clear & 0xFFFFFFu);
+    EXPECT_EQ(Offscreen_At(frame, 32, 64), 0x0000FFu);
+    EXPECT_EQ(Offscreen_At(frame, 64, 64), Offscreen_Clear & 0xFFFFFFu);
+  }
+}
+
+}  // namespace
