@@ -12,6 +12,7 @@
 
 class TGlyph_Set;
 class TFont_Face;
+struct TGlyph;
 
 using TColor = std::uint32_t;  // a Windows colour: 0x00BBGGRR, red in the low byte
 constexpr TColor Color_Invalid = 0xFFFFFFFFu;
@@ -143,7 +144,7 @@ class TCanvas {
  private:
   TDisplay_Surface* Target();
   void Fill_Box(TDisplay_Surface& s, int left, int top, int right, int bottom, TColor color);
-  void Draw_Glyph(TDisplay_Surface& s, const struct TGlyph& g, int x, int y, TColor color);
+  void Draw_Glyph(TDisplay_Surface& s, const TGlyph& g, int x, int y, TColor color);
 
   TDisplay_Device* m_device = nullptr;
   int m_surface = 0;
