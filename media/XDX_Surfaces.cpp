@@ -113,10 +113,12 @@ void TXDirectDrawBasicSurface::Stop() {
 void TXDirectDrawBasicSurface::CreateHandle() {
   if (!m_active || m_dc_held) return;
   m_dc_held = Succeeded(Device()->GetDC(m_surface));
+  if (m_dc_held) Take_Handle(*Device(), m_surface);
 }
 
 void TXDirectDrawBasicSurface::ReleaseHandle() {
   if (!m_active || !m_dc_held) return;
+  Handle_Released();
   Device()->ReleaseDC(m_surface);
   m_dc_held = false;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Canvas.h"
 #include "platform/Display_Device.h"
 
 class TXDirectX;
@@ -25,10 +26,10 @@ enum class TXPixel_Layout {
   BGR32
 };
 
-class TXDirectDrawBasicSurface {
+class TXDirectDrawBasicSurface : public TCanvas {
  public:
   TXDirectDrawBasicSurface() = default;
-  ~TXDirectDrawBasicSurface();
+  ~TXDirectDrawBasicSurface() override;
   TXDirectDrawBasicSurface(const TXDirectDrawBasicSurface&) = delete;
   TXDirectDrawBasicSurface& operator=(const TXDirectDrawBasicSurface&) = delete;
 
@@ -54,7 +55,9 @@ class TXDirectDrawBasicSurface {
   D3DCOLOR ColorKey() const { return m_color_key; }
 
   // ---- The drawing context of a canvas ----
-  void CreateHandle();
+  // Takes the device context and gives it to the canvas as its handle.
+  void CreateHandle() override;
+  // The canvas drops its handle, then the context goes back to the device.
   void ReleaseHandle();
   bool Handle_Held() const { return m_dc_held; }
   // The surface's pixels while the context is held (null otherwise), for a
