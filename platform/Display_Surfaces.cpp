@@ -8,6 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/Display_Device.h"
 
 namespace {
@@ -108,22 +112,45 @@ void Display_Fill(TDisplay_Surface& d, const RECT& clip, std::uint32_t value) {
   }
 }
 
-// One row of 32-bit pixels; true when a pixel was written.
+// One row of 32-bit pixels; true when a pixel was written. Four pixels go
+// at a time: each one is stored, a keyed-out one with the value it had.
 bool Display_Copy_Row32(std::uint8_t* out, const std::uint8_t* in, std::size_t w,
                         const Display_Blit& blit) {
+  std::size_t x = 0;
+  bool written = false;
+#if defined(__SSE2__)
+  const __m128i mask = _mm_set1_epi32(static_cast<int>(blit.mask));
   if (!blit.keyed) {
-    for (std::size_t x = 0; x < w; ++x)
-      Display_Store32(out + 4 * x, Display_Load32(in + 4 * x) & blit.mask);
-    return true;
+    for (; x + 4 <= w; x += 4) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 4 * x));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * x), _mm_and_si128(v, mask));
+    }
+    written = w >= 4;
+  } else {
+    // Unsigned v - low > span, as a signed comparison with the top bits flipped.
+    const __m128i sign = _mm_set1_epi32(INT32_MIN);
+    const __m128i low = _mm_set1_epi32(static_cast<int>(blit.key_low));
+    const __m128i span = _mm_xor_si128(_mm_set1_epi32(static_cast<int>(blit.key_span)), sign);
+    __m128i any = _mm_setzero_si128();
+    for (; x + 4 <= w; x += 4) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 4 * x));
+      const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + 4 * x));
+      const __m128i keep = _mm_cmpgt_epi32(_mm_xor_si128(_mm_sub_epi32(v, low), sign), span);
+      const __m128i result =
+          _mm_or_si128(_mm_and_si128(keep, _mm_and_si128(v, mask)), _mm_andnot_si128(keep, old));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * x), result);
+      any = _mm_or_si128(any, keep);
+    }
+    written = _mm_movemask_epi8(any) != 0;
   }
-  std::size_t written = 0;
-  for (std::size_t x = 0; x < w; ++x) {
+#endif
+  for (; x < w; ++x) {
     const std::uint32_t v = Display_Load32(in + 4 * x);
-    if (v - blit.key_low <= blit.key_span) continue;
+    if (blit.Skips(v)) continue;
     Display_Store32(out + 4 * x, v & blit.mask);
-    ++written;
+    written = true;
   }
-  return written != 0;
+  return written;
 }
 
 // An unscaled copy between surfaces of one format: the source's pixel
