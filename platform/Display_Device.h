@@ -59,6 +59,7 @@ struct TDisplay_Surface {
   int Clipper = 0;                   // the clipper set on it, 0 for none
   int Mip_Next = 0;                  // the next smaller level of a mip-map chain
   bool Mip_Child = false;            // a level made with its chain's first surface
+  int Mip_Top = 0;                   // that first surface, for a level
   int Texture = 0;                   // the device texture kept in step with a texture surface
   bool Texture_Stale = false;        // pixels changed since the texture was brought in step
 };
@@ -87,6 +88,9 @@ struct TDisplay_Texture {
   bool Used = false;
   std::uint32_t Width = 0, Height = 0;
   std::vector<std::uint32_t> Pixels;  // ARGB, rows from the top
+  // The smaller levels of a mip-map chain, each half the one before (at
+  // least 1 pixel a side), in the same form.
+  std::vector<std::vector<std::uint32_t>> Smaller_Levels;
 };
 
 class TDisplay_Device {

@@ -254,6 +254,19 @@ bool Display_Copy_Mapped(TDisplay_Surface& d, const RECT& clip, const TDisplay_S
   return drawn;
 }
 
+// A surface's pixels as ARGB, rows from the top.
+void Display_Surface_ARGB(const TDisplay_Surface& s, const TDisplay_Palette* palette,
+                          std::vector<std::uint32_t>& argb) {
+  argb.resize(std::size_t(s.Width) * s.Height);
+  const std::uint32_t bytes = Pixel_Bytes(s.Format);
+  for (std::uint32_t y = 0; y < s.Height; ++y) {
+    const std::uint8_t* row = s.Memory.data() + std::size_t(y) * s.Pitch;
+    std::uint32_t* out = argb.data() + std::size_t(y) * s.Width;
+    for (std::uint32_t x = 0; x < s.Width; ++x)
+      out[x] = Pixel_To_ARGB(s.Format, Display_Read_Pixel(row + x * bytes, bytes), palette);
+  }
+}
+
 }  // namespace
 
 std::uint32_t Pixel_Bytes(const DDPIXELFORMAT& format) {
@@ -394,6 +407,7 @@ HRESULT TDisplay_Device::Make_Surface(const DDSURFACEDESC2& desc, int& surface) 
     const TDisplay_Surface& above = m_surfaces[previous - 1];
     child.Used = true;
     child.Mip_Child = true;
+    child.Mip_Top = surface;
     child.Caps = DDSCAPS_TEXTURE | DDSCAPS_MIPMAP;
     child.Width = std::max(1u, above.Width / 2);
     child.Height = std::max(1u, above.Height / 2);
@@ -496,6 +510,7 @@ HRESULT TDisplay_Device::Check_Blit_Surface(int surface) const {
 void TDisplay_Device::Touch(int surface, const RECT& area) {
   TDisplay_Surface& s = m_surfaces[surface - 1];
   if (s.Texture) s.Texture_Stale = true;
+  if (Valid_Surface(s.Mip_Top)) m_surfaces[s.Mip_Top - 1].Texture_Stale = true;
   if (surface != m_page) return;
   RECT clip = area;
   if (!Display_Clip(clip, s.Width, s.Height)) return;
@@ -800,14 +815,13 @@ void TDisplay_Device::Bring_Texture_In_Step(int surface) {
   TDisplay_Texture& t = m_textures[s.Texture - 1];
   t.Width = s.Width;
   t.Height = s.Height;
-  t.Pixels.resize(std::size_t(s.Width) * s.Height);
-  const std::uint32_t bytes = Pixel_Bytes(s.Format);
   const TDisplay_Palette* palette = Palette(s.Palette);
-  for (std::uint32_t y = 0; y < s.Height; ++y) {
-    const std::uint8_t* row = s.Memory.data() + std::size_t(y) * s.Pitch;
-    std::uint32_t* out = t.Pixels.data() + std::size_t(y) * s.Width;
-    for (std::uint32_t x = 0; x < s.Width; ++x)
-      out[x] = Pixel_To_ARGB(s.Format, Display_Read_Pixel(row + x * bytes, bytes), palette);
+  Display_Surface_ARGB(s, palette, t.Pixels);
+  t.Smaller_Levels.clear();
+  for (int level = s.Mip_Next; Valid_Surface(level); level = m_surfaces[level - 1].Mip_Next) {
+    const TDisplay_Surface& l = m_surfaces[level - 1];
+    t.Smaller_Levels.emplace_back();
+    Display_Surface_ARGB(l, l.Palette ? Palette(l.Palette) : palette, t.Smaller_Levels.back());
   }
   s.Texture_Stale = false;
   Backend_Texture_Changed(s.Texture);
