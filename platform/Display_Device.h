@@ -175,7 +175,10 @@ class TDisplay_Device {
   HRESULT SetClipper(int surface, int clipper);
   int Live_Clipper_Count() const;
   // The surface the 3-D device renders into: its pixels are the 2-D page,
-  // "nothing drawn" (Page_Empty) after each composition.
+  // "nothing drawn" (Page_Empty) after each composition. Blits, fills, locks
+  // and drawing contexts draw on it (blits and fills write their pixels with
+  // the top byte cleared); BeginScene, Flip and a Blt onto the primary
+  // compose what was drawn over the 3-D frame.
   int Page_Surface() const { return m_page; }
   static constexpr std::uint32_t Page_Empty = 0xFF000000u;
 

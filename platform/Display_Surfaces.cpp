@@ -97,6 +97,16 @@ struct Display_Blit {
   bool Skips(std::uint32_t value) const { return keyed && value - key_low <= key_span; }
 };
 
+// A row of w 32-bit pixels set to one value.
+void Display_Fill_Row32(std::uint8_t* row, std::size_t w, std::uint32_t value) {
+  std::size_t x = 0;
+#if defined(__SSE2__)
+  const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+  for (; x + 4 <= w; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + 4 * x), four);
+#endif
+  for (; x < w; ++x) Display_Store32(row + 4 * x, value);
+}
+
 void Display_Fill(TDisplay_Surface& d, const RECT& clip, std::uint32_t value) {
   const std::uint32_t bytes = Pixel_Bytes(d.Format);
   const std::size_t w = std::size_t(clip.right - clip.left);
@@ -105,7 +115,7 @@ void Display_Fill(TDisplay_Surface& d, const RECT& clip, std::uint32_t value) {
     if (bytes == 1) {
       std::memset(row, static_cast<int>(value & 0xFF), w);
     } else if (bytes == 4) {
-      for (std::size_t x = 0; x < w; ++x) Display_Store32(row + 4 * x, value);
+      Display_Fill_Row32(row, w, value);
     } else {
       for (std::size_t x = 0; x < w; ++x) Display_Write_Pixel(row + x * bytes, bytes, value);
     }
@@ -834,10 +844,9 @@ void TDisplay_Device::Clear_Page(const RECT& area) {
   TDisplay_Surface& s = m_surfaces[m_page - 1];
   RECT clip = area;
   if (Pixel_Bytes(s.Format) != 4 || !Display_Clip(clip, s.Width, s.Height)) return;
-  for (std::int32_t y = clip.top; y < clip.bottom; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(s.Memory.data() + std::size_t(y) * s.Pitch);
-    std::fill(row + clip.left, row + clip.right, Page_Empty);
-  }
+  for (std::int32_t y = clip.top; y < clip.bottom; ++y)
+    Display_Fill_Row32(s.Memory.data() + std::size_t(y) * s.Pitch + std::size_t(clip.left) * 4,
+                       std::size_t(clip.right - clip.left), Page_Empty);
 }
 
 void TDisplay_Device::Composite_Page() {

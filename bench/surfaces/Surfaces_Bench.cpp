@@ -195,6 +195,9 @@ int main(int argc, char** argv) {
               Per_Run_Ms(scene_only, frames));
   std::printf("page blits and fills alone (SDL device)    %7.3f ms   %6.1fx memcpy\n", page_ms,
               page_ms / copy_ms);
+  const double compose_ms = frame_ms - Per_Run_Ms(scene_only, frames) - page_ms;
+  std::printf("composition of the page (the rest)         %7.3f ms   %6.2fx upload\n", compose_ms,
+              compose_ms / upload_ms);
   std::printf("page blits and fills alone (null device)   %7.3f ms   %6.1fx memcpy\n", null_ms,
               null_ms / copy_ms);
   return 0;
