@@ -59,6 +59,7 @@ struct TDisplay_Surface {
   int Clipper = 0;                   // the clipper set on it, 0 for none
   int Mip_Next = 0;                  // the next smaller level of a mip-map chain
   bool Mip_Child = false;            // a level made with its chain's first surface
+  int Mip_Top = 0;                   // that first surface, for a level
   int Texture = 0;                   // the device texture kept in step with a texture surface
   bool Texture_Stale = false;        // pixels changed since the texture was brought in step
 };
@@ -87,6 +88,9 @@ struct TDisplay_Texture {
   bool Used = false;
   std::uint32_t Width = 0, Height = 0;
   std::vector<std::uint32_t> Pixels;  // ARGB, rows from the top
+  // The smaller levels of a mip-map chain, each half the one before (at
+  // least 1 pixel a side), in the same form.
+  std::vector<std::vector<std::uint32_t>> Smaller_Levels;
 };
 
 class TDisplay_Device {
@@ -171,7 +175,10 @@ class TDisplay_Device {
   HRESULT SetClipper(int surface, int clipper);
   int Live_Clipper_Count() const;
   // The surface the 3-D device renders into: its pixels are the 2-D page,
-  // "nothing drawn" (Page_Empty) after each composition.
+  // "nothing drawn" (Page_Empty) after each composition. Blits, fills, locks
+  // and drawing contexts draw on it (blits and fills write their pixels with
+  // the top byte cleared); BeginScene, Flip and a Blt onto the primary
+  // compose what was drawn over the 3-D frame.
   int Page_Surface() const { return m_page; }
   static constexpr std::uint32_t Page_Empty = 0xFF000000u;
 

@@ -343,11 +343,21 @@ class TDisplay_SDL_Device : public TDisplay_Device {
     }
     if (!name) glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // A mip-map chain samples between its levels; the levels it lacks below
+    // its smallest are never read.
+    const auto levels = static_cast<GLint>(t.Smaller_Levels.size());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    levels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(t.Width),
                  static_cast<GLsizei>(t.Height), 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                  t.Pixels.data());
+    for (GLint level = 1; level <= levels; ++level)
+      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8,
+                   std::max(1, static_cast<GLsizei>(t.Width) >> level),
+                   std::max(1, static_cast<GLsizei>(t.Height) >> level), 0, GL_BGRA,
+                   GL_UNSIGNED_INT_8_8_8_8_REV, t.Smaller_Levels[level - 1].data());
   }
 
   // The page goes up as a texture of its own pixels: its top byte is the

@@ -8,6 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/Display_Device.h"
 
 namespace {
@@ -93,6 +97,16 @@ struct Display_Blit {
   bool Skips(std::uint32_t value) const { return keyed && value - key_low <= key_span; }
 };
 
+// A row of w 32-bit pixels set to one value.
+void Display_Fill_Row32(std::uint8_t* row, std::size_t w, std::uint32_t value) {
+  std::size_t x = 0;
+#if defined(__SSE2__)
+  const __m128i four = _mm_set1_epi32(static_cast<int>(value));
+  for (; x + 4 <= w; x += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(row + 4 * x), four);
+#endif
+  for (; x < w; ++x) Display_Store32(row + 4 * x, value);
+}
+
 void Display_Fill(TDisplay_Surface& d, const RECT& clip, std::uint32_t value) {
   const std::uint32_t bytes = Pixel_Bytes(d.Format);
   const std::size_t w = std::size_t(clip.right - clip.left);
@@ -101,29 +115,52 @@ void Display_Fill(TDisplay_Surface& d, const RECT& clip, std::uint32_t value) {
     if (bytes == 1) {
       std::memset(row, static_cast<int>(value & 0xFF), w);
     } else if (bytes == 4) {
-      for (std::size_t x = 0; x < w; ++x) Display_Store32(row + 4 * x, value);
+      Display_Fill_Row32(row, w, value);
     } else {
       for (std::size_t x = 0; x < w; ++x) Display_Write_Pixel(row + x * bytes, bytes, value);
     }
   }
 }
 
-// One row of 32-bit pixels; true when a pixel was written.
+// One row of 32-bit pixels; true when a pixel was written. Four pixels go
+// at a time: each one is stored, a keyed-out one with the value it had.
 bool Display_Copy_Row32(std::uint8_t* out, const std::uint8_t* in, std::size_t w,
                         const Display_Blit& blit) {
+  std::size_t x = 0;
+  bool written = false;
+#if defined(__SSE2__)
+  const __m128i mask = _mm_set1_epi32(static_cast<int>(blit.mask));
   if (!blit.keyed) {
-    for (std::size_t x = 0; x < w; ++x)
-      Display_Store32(out + 4 * x, Display_Load32(in + 4 * x) & blit.mask);
-    return true;
+    for (; x + 4 <= w; x += 4) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 4 * x));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * x), _mm_and_si128(v, mask));
+    }
+    written = w >= 4;
+  } else {
+    // Unsigned v - low > span, as a signed comparison with the top bits flipped.
+    const __m128i sign = _mm_set1_epi32(INT32_MIN);
+    const __m128i low = _mm_set1_epi32(static_cast<int>(blit.key_low));
+    const __m128i span = _mm_xor_si128(_mm_set1_epi32(static_cast<int>(blit.key_span)), sign);
+    __m128i any = _mm_setzero_si128();
+    for (; x + 4 <= w; x += 4) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 4 * x));
+      const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + 4 * x));
+      const __m128i keep = _mm_cmpgt_epi32(_mm_xor_si128(_mm_sub_epi32(v, low), sign), span);
+      const __m128i result =
+          _mm_or_si128(_mm_and_si128(keep, _mm_and_si128(v, mask)), _mm_andnot_si128(keep, old));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4 * x), result);
+      any = _mm_or_si128(any, keep);
+    }
+    written = _mm_movemask_epi8(any) != 0;
   }
-  std::size_t written = 0;
-  for (std::size_t x = 0; x < w; ++x) {
+#endif
+  for (; x < w; ++x) {
     const std::uint32_t v = Display_Load32(in + 4 * x);
-    if (v - blit.key_low <= blit.key_span) continue;
+    if (blit.Skips(v)) continue;
     Display_Store32(out + 4 * x, v & blit.mask);
-    ++written;
+    written = true;
   }
-  return written != 0;
+  return written;
 }
 
 // An unscaled copy between surfaces of one format: the source's pixel
@@ -225,6 +262,19 @@ bool Display_Copy_Mapped(TDisplay_Surface& d, const RECT& clip, const TDisplay_S
     }
   }
   return drawn;
+}
+
+// A surface's pixels as ARGB, rows from the top.
+void Display_Surface_ARGB(const TDisplay_Surface& s, const TDisplay_Palette* palette,
+                          std::vector<std::uint32_t>& argb) {
+  argb.resize(std::size_t(s.Width) * s.Height);
+  const std::uint32_t bytes = Pixel_Bytes(s.Format);
+  for (std::uint32_t y = 0; y < s.Height; ++y) {
+    const std::uint8_t* row = s.Memory.data() + std::size_t(y) * s.Pitch;
+    std::uint32_t* out = argb.data() + std::size_t(y) * s.Width;
+    for (std::uint32_t x = 0; x < s.Width; ++x)
+      out[x] = Pixel_To_ARGB(s.Format, Display_Read_Pixel(row + x * bytes, bytes), palette);
+  }
 }
 
 }  // namespace
@@ -367,6 +417,7 @@ HRESULT TDisplay_Device::Make_Surface(const DDSURFACEDESC2& desc, int& surface) 
     const TDisplay_Surface& above = m_surfaces[previous - 1];
     child.Used = true;
     child.Mip_Child = true;
+    child.Mip_Top = surface;
     child.Caps = DDSCAPS_TEXTURE | DDSCAPS_MIPMAP;
     child.Width = std::max(1u, above.Width / 2);
     child.Height = std::max(1u, above.Height / 2);
@@ -469,6 +520,7 @@ HRESULT TDisplay_Device::Check_Blit_Surface(int surface) const {
 void TDisplay_Device::Touch(int surface, const RECT& area) {
   TDisplay_Surface& s = m_surfaces[surface - 1];
   if (s.Texture) s.Texture_Stale = true;
+  if (Valid_Surface(s.Mip_Top)) m_surfaces[s.Mip_Top - 1].Texture_Stale = true;
   if (surface != m_page) return;
   RECT clip = area;
   if (!Display_Clip(clip, s.Width, s.Height)) return;
@@ -773,14 +825,13 @@ void TDisplay_Device::Bring_Texture_In_Step(int surface) {
   TDisplay_Texture& t = m_textures[s.Texture - 1];
   t.Width = s.Width;
   t.Height = s.Height;
-  t.Pixels.resize(std::size_t(s.Width) * s.Height);
-  const std::uint32_t bytes = Pixel_Bytes(s.Format);
   const TDisplay_Palette* palette = Palette(s.Palette);
-  for (std::uint32_t y = 0; y < s.Height; ++y) {
-    const std::uint8_t* row = s.Memory.data() + std::size_t(y) * s.Pitch;
-    std::uint32_t* out = t.Pixels.data() + std::size_t(y) * s.Width;
-    for (std::uint32_t x = 0; x < s.Width; ++x)
-      out[x] = Pixel_To_ARGB(s.Format, Display_Read_Pixel(row + x * bytes, bytes), palette);
+  Display_Surface_ARGB(s, palette, t.Pixels);
+  t.Smaller_Levels.clear();
+  for (int level = s.Mip_Next; Valid_Surface(level); level = m_surfaces[level - 1].Mip_Next) {
+    const TDisplay_Surface& l = m_surfaces[level - 1];
+    t.Smaller_Levels.emplace_back();
+    Display_Surface_ARGB(l, l.Palette ? Palette(l.Palette) : palette, t.Smaller_Levels.back());
   }
   s.Texture_Stale = false;
   Backend_Texture_Changed(s.Texture);
@@ -793,10 +844,9 @@ void TDisplay_Device::Clear_Page(const RECT& area) {
   TDisplay_Surface& s = m_surfaces[m_page - 1];
   RECT clip = area;
   if (Pixel_Bytes(s.Format) != 4 || !Display_Clip(clip, s.Width, s.Height)) return;
-  for (std::int32_t y = clip.top; y < clip.bottom; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(s.Memory.data() + std::size_t(y) * s.Pitch);
-    std::fill(row + clip.left, row + clip.right, Page_Empty);
-  }
+  for (std::int32_t y = clip.top; y < clip.bottom; ++y)
+    Display_Fill_Row32(s.Memory.data() + std::size_t(y) * s.Pitch + std::size_t(clip.left) * 4,
+                       std::size_t(clip.right - clip.left), Page_Empty);
 }
 
 void TDisplay_Device::Composite_Page() {

@@ -225,6 +225,38 @@ TEST_F(Display_SDL_Surfaces, Texture_Surface_Shows_Its_Picture_The_Right_Way_Up)
   EXPECT_EQ(Offscreen_At(d.Show(), 32, 32), 0x808080u);
 }
 
+TEST_F(Display_SDL_Surfaces, Smaller_Quads_Show_The_Smaller_Levels_Of_A_Mip_Map_Chain) {
+  Offscreen_Display& d = *display;
+  DDSURFACEDESC2 desc;
+  desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT | DDSD_MIPMAPCOUNT;
+  desc.dwWidth = desc.dwHeight = 16;
+  desc.dwCaps = DDSCAPS_TEXTURE | DDSCAPS_MIPMAP | DDSCAPS_COMPLEX;
+  desc.dwMipMapCount = 3;
+  desc.ddpfPixelFormat = Display_Pixel_Format();
+  int top = 0;
+  ASSERT_EQ(d.device->CreateSurface(desc, top), DD_OK);
+  const std::uint32_t colours[3] = {0xFFE02020u, 0xFF20E020u, 0xFF2020E0u};
+  int level = top;
+  for (int i = 0; i < 3; ++i) {
+    d.Paint(level, [&](int, int) { return colours[i]; });
+    if (i < 2) {
+      ASSERT_EQ(d.device->GetAttachedSurface(level, DDSCAPS_MIPMAP, level), DD_OK);
+    }
+  }
+  struct Case {
+    float side;
+    std::uint32_t colour;
+  };
+  for (const Case& c : {Case{32, colours[0]}, Case{8, colours[1]}, Case{4, colours[2]}}) {
+    SCOPED_TRACE(c.side);
+    Offscreen_Draw_Quad(d, top, 40, 40, c.side);
+    // Levels are sampled between, so allow a step of rounding.
+    const std::uint32_t seen = Offscreen_At(d.Show(), 41, 41);
+    for (int shift : {0, 8, 16})
+      EXPECT_NEAR(int(seen >> shift & 0xFF), int(c.colour >> shift & 0xFF), 2) << shift;
+  }
+}
+
 TEST_F(Display_SDL_Surfaces, Texels_Of_Alpha_0_Are_Transparent) {
   Offscreen_Display& d = *display;
   DDPIXELFORMAT argb4444;

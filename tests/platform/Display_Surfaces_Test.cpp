@@ -398,6 +398,17 @@ TEST(Display_Surfaces, Mip_Map_Chain_Halves_And_Goes_With_Its_First_Surface) {
   DDSURFACEDESC2 desc;
   ASSERT_EQ(n.device.GetSurfaceDesc(top, desc), DD_OK);
   EXPECT_EQ(desc.dwMipMapCount, 3u);
+  // A change to a smaller level makes the chain's texture stale; its levels
+  // come along when it is brought in step.
+  ASSERT_EQ(n.device.SetTexture(0, top), D3D_OK);
+  n.Paint(level, [](int x, int y) { return x == 1 && y == 1 ? 0xF800u : 0x001Fu; });
+  EXPECT_TRUE(n.device.Surface(top)->Texture_Stale);
+  ASSERT_EQ(n.device.SetTexture(0, top), D3D_OK);
+  const TDisplay_Texture& t = n.device.Device_Texture(n.device.Surface(top)->Texture);
+  ASSERT_EQ(t.Smaller_Levels.size(), 2u);
+  EXPECT_EQ(t.Smaller_Levels[0].size(), 16u);
+  EXPECT_EQ(t.Smaller_Levels[1],
+            (std::vector<std::uint32_t>{0xFF0000FFu, 0xFF0000FFu, 0xFF0000FFu, 0xFFFF0000u}));
   n.device.ReleaseSurface(level);  // a level alone stays with its chain
   EXPECT_EQ(n.device.Live_Surface_Count(), before + 3);
   n.device.ReleaseSurface(top);
