@@ -16,6 +16,7 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/Font_Registry.h"
 #include "platform/Game_Files.h"
 
 namespace fs = std::filesystem;
@@ -224,11 +225,6 @@ std::string Fixed_Precision_Form(double value, int32_t precision, int32_t digits
 
 fs::path Disk_Path(const std::string& path) {
   return fs::path(Game_Files::Real_Path(path));
-}
-
-std::vector<std::string>& Font_Files() {
-  static std::vector<std::string> files;
-  return files;
 }
 
 bool Is_Address(const std::string& file) {
@@ -473,21 +469,15 @@ std::string Extract_File_Folder(const std::string& path) {
 }
 
 int32_t Add_Font_Resource(const std::string& path) {
-  if (!File_Exists(path)) return 0;
-  Font_Files().push_back(Disk_Path(path).string());
-  return 1;
+  return Font_Registry::Add_Font_Resource(path);
 }
 
 bool Remove_Font_Resource(const std::string& path) {
-  std::vector<std::string>& files = Font_Files();
-  const auto found = std::find(files.begin(), files.end(), Disk_Path(path).string());
-  if (found == files.end()) return false;
-  files.erase(found);
-  return true;
+  return Font_Registry::Remove_Font_Resource(path);
 }
 
 std::vector<std::string> Registered_Font_Files() {
-  return Font_Files();
+  return Font_Registry::Registered_Files();
 }
 
 int32_t Shell_Open(void* /*window*/, const std::string& /*operation*/, const std::string& file,

@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
-// The font files of the main fonts, registered for the text layer. A
-// registered file adds each face it holds under its face name (the family
-// name the file gives for Windows, else its FreeType family name), with its
-// bold and italic style, so that a font asked for by face name finds its file.
+#include "platform/Font_Registry.h"
+
+// The font files of the main fonts, registered with the font registry the
+// canvas draws from. A registered file adds each face it holds under its
+// family name, with its bold and italic style, so that a font asked for by
+// face name finds its file.
 
 // Registers every distinct file of the main fonts table from the fonts
 // folder (the game type's folder first). Always true, also for an empty table.
@@ -21,12 +23,7 @@ int32_t Register_Font_File(const std::string& path);
 // Removes the faces of one font file; true when it was registered.
 bool Unregister_Font_File(const std::string& path);
 
-struct TRegistered_Font_Face {
-  std::string Face_Name;
-  bool Bold = false;
-  bool Italic = false;
-  std::string File;  // real path on disk
-};
+using TRegistered_Font_Face = Font_Registry::TRegistered_Face;
 
 // Every face registered now, in the order of registration.
 std::vector<TRegistered_Font_Face> Registered_Font_Faces();

@@ -72,17 +72,19 @@ std::shared_ptr<TFont_Face> Unregistered_Default_Face() {
   return state.Default_Face;
 }
 
-// The registered face of the family with the closest style, or null.
-std::shared_ptr<TFont_Face> Best_Registered_Face(const std::string& name, bool bold, bool italic) {
+// The registered face of the family with the closest style and its file, or
+// null.
+std::pair<std::shared_ptr<TFont_Face>, const TRegistered_Font_File*> Best_Registered_Face(
+    const std::string& name, bool bold, bool italic) {
   const std::string wanted = Fold_Case(name);
-  std::shared_ptr<TFont_Face> best;
+  std::pair<std::shared_ptr<TFont_Face>, const TRegistered_Font_File*> best{};
   int best_score = -1;
   for (TRegistered_Font_File& file : Font_Registry_State().Files) {
     for (const auto& face : Registered_File_Faces(file)) {
       if (Fold_Case(face->Family()) != wanted) continue;
       const int score = (face->Bold() == bold ? 2 : 0) + (face->Italic() == italic ? 1 : 0);
       if (score > best_score) {
-        best = face;
+        best = {face, &file};
         best_score = score;
       }
     }
@@ -139,14 +141,27 @@ void Set_Default_Font_Folder(const std::string& real_folder) {
 
 TFace_Choice Choose_Face(const std::string& name, bool bold, bool italic) {
   TFace_Choice choice;
-  choice.Face = Best_Registered_Face(name, bold, italic);
-  if (!choice.Face) choice.Face = Best_Registered_Face(Default_Face_Name, bold, italic);
+  choice.Face = Best_Registered_Face(name, bold, italic).first;
+  if (!choice.Face) choice.Face = Best_Registered_Face(Default_Face_Name, bold, italic).first;
   if (!choice.Face) choice.Face = Unregistered_Default_Face();
   if (choice.Face) {
     choice.Synthetic_Bold = bold && !choice.Face->Bold();
     choice.Synthetic_Italic = italic && !choice.Face->Italic();
   }
   return choice;
+}
+
+std::vector<TRegistered_Face> Registered_Faces() {
+  std::vector<TRegistered_Face> faces;
+  for (TRegistered_Font_File& file : Font_Registry_State().Files)
+    for (const auto& face : Registered_File_Faces(file))
+      faces.push_back({face->Family(), face->Bold(), face->Italic(), file.Real_Path});
+  return faces;
+}
+
+std::string Find_Face_File(const std::string& name, bool bold, bool italic) {
+  const auto best = Best_Registered_Face(name, bold, italic);
+  return best.second ? best.second->Real_Path : std::string();
 }
 
 }  // namespace Font_Registry

@@ -41,4 +41,17 @@ struct TFace_Choice {
 };
 TFace_Choice Choose_Face(const std::string& name, bool bold, bool italic);
 
+// One face of a registered file.
+struct TRegistered_Face {
+  std::string Face_Name;  // its family name (Windows-1252)
+  bool Bold = false;
+  bool Italic = false;
+  std::string File;  // real path on disk
+};
+// Every face registered now, in the order of registration.
+std::vector<TRegistered_Face> Registered_Faces();
+// The file of the registered face of that name (letter case ignored) whose
+// style fits best, as Choose_Face picks it; empty when none has that name.
+std::string Find_Face_File(const std::string& name, bool bold, bool italic);
+
 }  // namespace Font_Registry
