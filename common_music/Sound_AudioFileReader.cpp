@@ -73,6 +73,7 @@ TAudioFileReader::TAudioFileReader(const std::string& file_name) : m_file_name(f
     m_Fail(6, Audio_Read_Codes::Unsupported_Format);
   }
   const int bits = Audio_Reader_Is_8_Bit(info.format) ? 8 : 16;
+  m_format.wFormatTag = WAVE_FORMAT_PCM;
   m_format.nChannels = static_cast<std::uint16_t>(info.channels);
   m_format.nSamplesPerSec = static_cast<std::uint32_t>(info.samplerate);
   m_format.wBitsPerSample = static_cast<std::uint16_t>(bits);
@@ -122,8 +123,7 @@ std::int32_t TAudioFileReader::Read(void* buffer, std::int32_t size) {
   const std::int64_t frames = std::min<std::int64_t>(size / m_format.nBlockAlign, last - m_frame);
   if (frames <= 0) return 0;
   const std::int64_t got = std::max<std::int64_t>(0, m_Decode(buffer, frames));
-  if (got < frames && sf_error(m_file) != SF_ERR_NO_ERROR)
-    m_Fail(9, Audio_Read_Codes::Read_Failed);
+  if (got < frames && sf_error(m_file) != SF_ERR_NO_ERROR) m_Fail(9, Audio_Read_Codes::Read_Failed);
   m_sample_start = m_Frame_Time(m_frame);
   m_frame += got;
   m_sample_end = m_Frame_Time(m_frame);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Game_Exceptions.h"
+#include "platform/Sound_Types.h"
 
 typedef struct sf_private_tag SNDFILE;
 
@@ -28,16 +29,8 @@ inline constexpr std::int32_t Read_Failed = 0x08000004;
 inline constexpr std::int32_t Seek_Failed = 0x08000005;
 }  // namespace Audio_Read_Codes
 
-// The decoded stream's PCM format (the fields of a wave format record).
-struct TAudio_Format {
-  std::uint16_t wFormatTag = 1;
-  std::uint16_t nChannels = 0;
-  std::uint32_t nSamplesPerSec = 0;
-  std::uint32_t nAvgBytesPerSec = 0;
-  std::uint16_t nBlockAlign = 0;
-  std::uint16_t wBitsPerSample = 0;
-  std::uint16_t cbSize = 0;
-};
+// The decoded stream's PCM format, as a wave format record.
+using TAudio_Format = WAVEFORMATEX;
 
 class TAudioFileReader {
  public:

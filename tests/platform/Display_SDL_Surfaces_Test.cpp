@@ -9,6 +9,7 @@
 
 #include "platform/Display_Device.h"
 #include "platform/Png_File.h"
+#include "support/Display_Test_Surface.h"
 
 namespace {
 
@@ -55,15 +56,7 @@ struct Offscreen_Display {
   }
 
   int Make(std::uint32_t w, std::uint32_t h, const DDPIXELFORMAT& format, std::uint32_t caps) {
-    DDSURFACEDESC2 d;
-    d.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT;
-    d.dwWidth = w;
-    d.dwHeight = h;
-    d.dwCaps = caps;
-    d.ddpfPixelFormat = format;
-    int id = 0;
-    EXPECT_EQ(device->CreateSurface(d, id), DD_OK);
-    return id;
+    return Make_Test_Surface(*device, w, h, format, caps);
   }
   // Writes each pixel's value (from its colour) through a lock.
   void Paint(int id, const std::function<std::uint32_t(int, int)>& argb) {
