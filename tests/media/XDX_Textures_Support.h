@@ -5,37 +5,18 @@
 #include <cstdint>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "XDX_Picture_Files.h"
 #include "XDX_Test_Framework.h"
 
 // Writes an uncompressed 24-bit BMP of one colour (0xRRGGBB).
 inline void Write_Test_Bmp(const std::string& path, int width, int height, std::uint32_t rgb) {
-  const int row = (width * 3 + 3) / 4 * 4;
-  const std::uint32_t image = static_cast<std::uint32_t>(row * height);
-  std::string bytes;
-  auto put = [&bytes](std::uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-  };
-  bytes += "BM";
-  put(54 + image, 4);
-  put(0, 4);
-  put(54, 4);
-  put(40, 4);
-  put(static_cast<std::uint32_t>(width), 4);
-  put(static_cast<std::uint32_t>(height), 4);
-  put(1, 2);
-  put(24, 2);
-  put(0, 4);
-  put(image, 4);
-  put(2835, 4);
-  put(2835, 4);
-  put(0, 4);
-  put(0, 4);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) put(rgb, 3);
-    for (int pad = width * 3; pad < row; ++pad) bytes.push_back(0);
-  }
-  std::ofstream(path, std::ios::binary) << bytes;
+  const std::vector<std::uint8_t> bytes = XDX_Pictures::Bmp24(
+      width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width * height), rgb));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 struct XDX_Texture_Test_Framework : XDX_Test_Framework {
