@@ -86,7 +86,10 @@ def draw_flag(c, x, y, w, h, main, second, design, symbol):
         c.polygon([(x, y + h), (x + w // 2, y + h // 2), (x + w, y + h)], second)
     size = min(w, h) * 3 // 5
     ink = _contrast(main, second) if design not in ("columns",) else main
-    pictograms.draw(c, symbol, x + (w - size) // 2, y + (h - size) // 2, size, ink)
+    left, top = x + (w - size) // 2, y + (h - size) // 2
+    for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1)):
+        pictograms.draw(c, symbol, left + dx, top + dy, size, shade(main, 40))
+    pictograms.draw(c, symbol, left, top, size, ink)
     c.frame(x, y, w, h, shade(main, 45))
 
 

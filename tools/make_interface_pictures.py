@@ -330,10 +330,11 @@ def numbered_names(content, file_name, key):
     return names
 
 
-# Words of a name that choose a symbol and a colour, first match winning.
+# Word beginnings of a name that choose a symbol and a colour, first match winning.
 KEYWORDS = [
     ("armour", "shield", (180, 180, 190)), ("shield", "shield", (110, 170, 255)),
-    ("drive", "right", (255, 160, 70)), ("propulsion", "right", (255, 160, 70)),
+    ("driver", "target", (220, 200, 160)), ("drive", "right", (255, 160, 70)),
+    ("propulsion", "right", (255, 160, 70)), ("mineral", "crate", (200, 170, 120)),
     ("sensor", "eye", (120, 230, 220)), ("observ", "eye", (120, 230, 220)),
     ("intellig", "eye", (230, 130, 230)), ("listening", "eye", (230, 130, 230)),
     ("cover", "eye", (230, 130, 230)), ("supply", "drop", (110, 220, 110)),
@@ -342,16 +343,16 @@ KEYWORDS = [
     ("barracks", "person", (230, 200, 160)), ("ground", "person", (230, 200, 160)),
     ("bridge", "star", (240, 220, 120)), ("fighter", "ship", (200, 200, 220)),
     ("drone", "ship", (160, 200, 220)), ("mine", "target", (240, 120, 90)),
-    ("satellite", "orbit", (180, 200, 240)), ("colon", "planet", (110, 210, 130)),
+    ("satellite", "orbit", (180, 200, 240)),
     ("habitat", "home", (110, 210, 130)), ("arcology", "home", (150, 220, 170)),
     ("laser", "bolt", (255, 90, 90)), ("beam", "bolt", (255, 200, 90)),
     ("torpedo", "target", (255, 120, 220)), ("missile", "up", (240, 240, 120)),
     ("warhead", "target", (255, 150, 60)), ("cannon", "target", (255, 140, 90)),
-    ("driver", "target", (220, 200, 160)), ("rifle", "target", (220, 200, 160)),
+    ("rifle", "target", (220, 200, 160)),
     ("sapper", "minus", (140, 160, 255)), ("boarding", "person", (240, 160, 120)),
     ("research", "flask", (120, 190, 255)), ("physics", "flask", (120, 190, 255)),
     ("computer", "grid", (120, 230, 220)), ("construction", "factory", (220, 190, 120)),
-    ("mining", "crate", (200, 170, 120)), ("mineral", "crate", (200, 170, 120)),
+    ("mining", "crate", (200, 170, 120)),
     ("crystal", "star", (170, 230, 255)), ("isotope", "bolt", (240, 230, 80)),
     ("skimmer", "orbit", (200, 180, 240)), ("engineering", "planet", (150, 200, 120)),
     ("stellar", "star", (255, 220, 120)), ("weapon", "target", (255, 110, 90)),
@@ -368,14 +369,15 @@ KEYWORDS = [
     ("flak", "star", (255, 190, 90)), ("repulsor", "right", (200, 160, 255)),
     ("tractor", "left", (160, 255, 200)), ("scatter", "grid", (255, 220, 140)),
     ("disruptor", "stop", (255, 110, 110)), ("stripping", "minus", (140, 160, 255)),
+    ("colon", "planet", (110, 210, 130)),
 ]
 FALLBACK = ["gear", "star", "bars", "grid", "orbit", "plus"]
 
 
 def symbol_for(name, number):
-    lower = (name or "").lower()
+    words = (name or "").lower().split()
     for word, symbol, colour in KEYWORDS:
-        if word in lower:
+        if any(w.startswith(word) for w in words):
             return symbol, colour
     return FALLBACK[number % len(FALLBACK)], (190, 200, 220)
 
@@ -398,8 +400,8 @@ def set_sheet(cell, per_row, count, names, background, rim=None):
     return c
 
 
-def _planet_disc(c, x, y, cell, body, bands):
-    cx2, cy2, r2 = 2 * x + cell, 2 * y + cell, cell - 8
+def _planet_disc(c, x, y, cell, body, bands, r2=None):
+    cx2, cy2, r2 = 2 * x + cell, 2 * y + cell, r2 or cell - 8
     c.disc(cx2, cy2, r2, shade(body, 55))
     c.disc(cx2 - 3, cy2 - 3, r2 - 4, body)
     if bands:
@@ -410,6 +412,9 @@ def _planet_disc(c, x, y, cell, body, bands):
 
 PLANET_COLOURS = {"rock": (150, 120, 90), "ice": (190, 220, 240), "gas": (220, 170, 110),
                   "ocean": (60, 120, 210), "desert": (220, 170, 90)}
+
+
+PLANET_RADII = [("tiny", 18), ("small", 24), ("medium", 29), ("large", 34), ("huge", 38)]
 
 
 def planets_sheet(content):
@@ -426,7 +431,8 @@ def planets_sheet(content):
         body = PLANET_COLOURS.get(kind.split(" ")[0].lower(), (140, 140, 150))
         if "oxygen" in name.lower():
             body = ((body[0] + 60) // 2, (body[1] + 200) // 2, (body[2] + 110) // 2)
-        _planet_disc(c, x, y, 42, body, kind.lower().startswith("gas"))
+        radius = next((r for word, r in PLANET_RADII if word in name.lower()), 34)
+        _planet_disc(c, x, y, 42, body, kind.lower().startswith("gas"), radius)
     return c
 
 
@@ -475,11 +481,16 @@ def planet_types_sheet(content, file_name):
 
 # ---- Flag pictures of alliances, simulated empires and the galactic news ----
 
-ALLIANCES = [("aegis", (40, 80, 160), (230, 220, 150)), ("beacon", (170, 110, 30), (250, 240, 210)),
-             ("circlet", (90, 40, 120), (220, 200, 250)), ("dawnring", (190, 70, 50), (250, 210, 120)),
-             ("ember", (120, 30, 30), (250, 150, 60)), ("fathom", (20, 70, 90), (120, 220, 230)),
-             ("gyre", (40, 110, 60), (220, 240, 160)), ("halo", (80, 80, 100), (250, 250, 250)),
-             ("iris", (60, 50, 140), (250, 180, 230)), ("jade", (30, 100, 80), (200, 250, 220))]
+ALLIANCES = [("aegis", (40, 80, 160), (230, 220, 150)),
+             ("beacon", (170, 110, 30), (250, 240, 210)),
+             ("circlet", (90, 40, 120), (220, 200, 250)),
+             ("dawnring", (190, 70, 50), (250, 210, 120)),
+             ("ember", (120, 30, 30), (250, 150, 60)),
+             ("fathom", (20, 70, 90), (120, 220, 230)),
+             ("gyre", (40, 110, 60), (220, 240, 160)),
+             ("halo", (80, 80, 100), (250, 250, 250)),
+             ("iris", (60, 50, 140), (250, 180, 230)),
+             ("jade", (30, 100, 80), (200, 250, 220))]
 ALLIANCE_SYMBOLS = ["shield", "star", "orbit", "heart", "bolt", "drop", "gear", "target",
                     "eye", "home"]
 

@@ -2,9 +2,12 @@
 emblems that the interface pictures put on buttons, icons and picture sets.
 draw(canvas, name, x, y, size, colour) draws one; NAMES lists them all."""
 
+# The dark of holes and pupils: near black, so black-keyed draws keep it.
+HOLE = (16, 16, 20)
+
 
 def _arrow(c, x, y, s, col, direction):
-    m, q = s // 2, s // 4
+    m, q = s // 2, s // 6
     shapes = {
         "up": [(x + m, y + q), (x + s - q, y + m + 1), (x + q, y + m + 1)],
         "down": [(x + q, y + m - 1), (x + s - q, y + m - 1), (x + m, y + s - q)],
@@ -85,14 +88,14 @@ def _gear(c, x, y, s, col):
     c.line(x + s // 5, y + s // 5, x + s - 1 - s // 5, y + s - 1 - s // 5, col, t)
     c.line(x + s - 1 - s // 5, y + s // 5, x + s // 5, y + s - 1 - s // 5, col, t)
     c.disc(x * 2 + s, y * 2 + s, s * 3 // 5, col)
-    c.disc(x * 2 + s, y * 2 + s, s // 4, (0, 0, 0))
+    c.disc(x * 2 + s, y * 2 + s, s // 4, HOLE)
 
 
 def _eye(c, x, y, s, col):
     m = s // 2
     c.polygon([(x + 1, y + m), (x + m, y + s // 5), (x + s - 1, y + m), (x + m, y + s - s // 5)],
               col)
-    c.disc(x * 2 + s, y * 2 + s, s // 3, (0, 0, 0))
+    c.disc(x * 2 + s, y * 2 + s, s // 3, HOLE)
 
 
 def _flask(c, x, y, s, col):
@@ -104,7 +107,7 @@ def _flask(c, x, y, s, col):
 
 def _coin(c, x, y, s, col):
     c.disc(x * 2 + s, y * 2 + s, s - 2, col)
-    c.ring(x * 2 + s, y * 2 + s, s * 2 // 3, 2, (0, 0, 0))
+    c.ring(x * 2 + s, y * 2 + s, s * 2 // 3, 2, HOLE)
 
 
 def _factory(c, x, y, s, col):
@@ -140,8 +143,8 @@ def _flag(c, x, y, s, col):
 def _skull(c, x, y, s, col):
     c.disc(x * 2 + s, y * 2 + s * 4 // 5, s * 3 // 4, col)
     c.fill(x + s // 3, y + s // 2, s // 3 + 1, s // 3, col)
-    c.disc(x * 2 + s * 2 // 3, y * 2 + s * 4 // 5, s // 5, (0, 0, 0))
-    c.disc(x * 2 + s * 4 // 3, y * 2 + s * 4 // 5, s // 5, (0, 0, 0))
+    c.disc(x * 2 + s * 2 // 3, y * 2 + s * 4 // 5, s // 5, HOLE)
+    c.disc(x * 2 + s * 4 // 3, y * 2 + s * 4 // 5, s // 5, HOLE)
 
 
 def _heart(c, x, y, s, col):
@@ -183,8 +186,8 @@ def _pause(c, x, y, s, col):
 
 
 def _play(c, x, y, s, col):
-    c.polygon([(x + s // 4, y + s // 5), (x + s - s // 5, y + s // 2), (x + s // 4, y + s - s // 5)],
-              col)
+    c.polygon([(x + s // 4, y + s // 5), (x + s - s // 5, y + s // 2),
+               (x + s // 4, y + s - s // 5)], col)
 
 
 def _grid(c, x, y, s, col):

@@ -150,13 +150,22 @@ TEST(Interface_Pictures, Button_Sheets_Hold_Whole_Bands_Of_Four_State_Rows) {
     ASSERT_TRUE(sheet.Ok) << sheet.Error;
     EXPECT_EQ(sheet.Bitmap.Width % s.Cell_Width, 0);
     EXPECT_EQ(sheet.Bitmap.Height % (4 * s.Cell_Height), 0);
-    // The four state rows of the first cell differ from each other.
+    // The state rows of the first cell differ: hovered from normal, pressed
+    // from hovered, disabled from normal.
     const auto& b = sheet.Bitmap;
-    const auto pixel = [&](int row) {
-      return b.Pixels[static_cast<std::size_t>(row * s.Cell_Height + 1) * b.Width + 1];
+    const auto same_rows = [&](int first, int second) {
+      for (int y = 0; y < s.Cell_Height; ++y)
+        for (int x = 0; x < s.Cell_Width; ++x) {
+          const auto at = [&](int row) {
+            return b.Pixels[static_cast<std::size_t>(row * s.Cell_Height + y) * b.Width + x];
+          };
+          if (at(first) != at(second)) return false;
+        }
+      return true;
     };
-    EXPECT_NE(pixel(0), pixel(3));
-    EXPECT_NE(pixel(1), pixel(2));
+    EXPECT_FALSE(same_rows(0, 1));
+    EXPECT_FALSE(same_rows(1, 2));
+    EXPECT_FALSE(same_rows(0, 3));
   }
 }
 
