@@ -32,6 +32,7 @@ PRESSED_FACE = (22, 36, 56)
 DISABLED_FACE = (58, 60, 66)
 DISABLED_INK = (120, 122, 128)
 TILE = (18, 26, 40)
+WHITE_INK = (250, 250, 240)
 
 
 # ---- Button sheets: four state rows of cells, wrapping into bands ----
@@ -256,9 +257,6 @@ def status_icons():
         c.disc(2 * x + 20, 2 * y + 20, 15, (20, 24, 34))
         pictograms.draw(c, symbol, x + 3, y + 3, 14, WHITE_INK)
     return c
-
-
-WHITE_INK = (250, 250, 240)
 
 
 def _pointer_arrow(c, x, y):
@@ -614,6 +612,13 @@ def main():
     run = sys.argv[1]
     content = sys.argv[2] if len(sys.argv) > 2 else os.path.join(make_empire_pictures.ROOT,
                                                                   "content")
+    try:
+        write_all(run, content)
+    except (OSError, ValueError, KeyError) as error:
+        sys.exit("make_interface_pictures: %s" % error)
+
+
+def write_all(run, content):
     pictures = os.path.join(run, "pictures")
     for name, canvas in ui_sheets(content).items():
         write(os.path.join(pictures, "ui", name), canvas)

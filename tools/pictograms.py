@@ -1,6 +1,7 @@
 """Small symbols drawn into a square box of a canvas: arrows, marks, tools and
 emblems that the interface pictures put on buttons, icons and picture sets.
-draw(canvas, name, x, y, size, colour) draws one; NAMES lists them all."""
+draw(canvas, name, x, y, size, colour) draws one; a name without a symbol
+is written in letters."""
 
 # The dark of holes and pupils: near black, so black-keyed draws keep it.
 HOLE = (16, 16, 20)
@@ -228,8 +229,6 @@ SYMBOLS = {
     "grid": _grid, "bars": _bars, "orbit": _orbit, "home": _home,
     "help": _letters("?"), "info": _letters("I"), "warn": _letters("!"),
 }
-
-NAMES = sorted(SYMBOLS)
 
 
 def draw(canvas, name, x, y, size, colour):

@@ -5,7 +5,6 @@ import struct
 
 MAGENTA = (255, 0, 255)
 BLACK = (0, 0, 0)
-WHITE = (255, 255, 255)
 
 # 5 x 7 letters: each row is five characters, "#" set.
 FONT = {
@@ -149,10 +148,8 @@ class Canvas:
                 for x in range((a + 1) // 2, (b + 1) // 2):
                     self.put(x, y, colour)
 
-    def text(self, x, y, words, colour, scale=1, shadow=None):
+    def text(self, x, y, words, colour, scale=1):
         """Writes upper-case words in the 5 x 7 font; 6 pixels a letter per scale."""
-        if shadow is not None:
-            self.text(x + 1, y + 1, words, shadow, scale)
         for n, letter in enumerate(words.upper()):
             glyph = FONT.get(letter, FONT["?"])
             for i, bit in enumerate(glyph):
@@ -163,16 +160,6 @@ class Canvas:
     @staticmethod
     def text_width(words, scale=1):
         return (len(words) * 6 - 1) * scale
-
-    def paste(self, other, x, y, sx=0, sy=0, w=None, h=None, key=MAGENTA):
-        """Copies part of another canvas, leaving its key-coloured pixels out."""
-        w = other.width if w is None else w
-        h = other.height if h is None else h
-        for row in range(h):
-            for col in range(w):
-                colour = other.get(sx + col, sy + row)
-                if colour != key:
-                    self.put(x + col, y + row, colour)
 
     def bmp(self):
         """The picture as a 24-bit bottom-up Windows bitmap."""
