@@ -184,3 +184,24 @@ function(ovx_add_fonts)
   add_custom_target(ovx_fonts ALL DEPENDS ${copied})
   add_dependencies(ovx_content ovx_fonts)
 endfunction()
+
+# ovx_add_interface_pictures()
+# Draws the interface's pictures (button sheets, icons, picture sets, flags,
+# every empire's flag set, race picture and ship-set sheet) into the run
+# folder with tools/make_interface_pictures.py. It runs after every content
+# copy, whose shipped empire pictures it rewrites with the same bytes.
+function(ovx_add_interface_pictures)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(tools ${CMAKE_SOURCE_DIR}/tools)
+  set(stamp ${CMAKE_BINARY_DIR}/pictures.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND Python3::Interpreter ${tools}/make_interface_pictures.py ${OVX_RUN_DIR}
+            ${CMAKE_SOURCE_DIR}/content
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${tools}/make_interface_pictures.py ${tools}/make_empire_pictures.py
+            ${tools}/pixel_canvas.py ${tools}/pictograms.py ${tools}/empire_table.py
+            ${tools}/empire_folders.tsv ${CMAKE_BINARY_DIR}/content.stamp
+    COMMENT "Drawing the interface pictures")
+  add_custom_target(ovx_pictures ALL DEPENDS ${stamp})
+  add_dependencies(ovx_pictures ovx_content)
+endfunction()

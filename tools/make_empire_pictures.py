@@ -4,26 +4,29 @@ as 24-bit BMP files.
 
 Usage: tools/make_empire_pictures.py [CONTENT_FOLDER]
 
-Every picture is a simple pattern in the empire's two colours, so the same run
-always gives the same bytes.
+The textures are simple patterns in the empire's two colours; the flag set
+(the emblem in three sizes and two insignia at their fixed places), the race
+picture (two sizes) and the ship-set sheet (42 x 42 cells) are drawn with
+pixel_canvas. The same run always gives the same bytes.
 """
 import os
 import struct
 import sys
 
 import empire_table
+import pictograms
+from pixel_canvas import MAGENTA, Canvas, shade
+
+ROOT = empire_table.ROOT
 
 # Suffix -> (width, height, pattern)
 PICTURES = {
-    "_flag_set.bmp": (128, 32, "stripes"),
     "_flag_texture.bmp": (64, 64, "stripes"),
     "_flag_texture_ship.bmp": (64, 64, "stripes"),
     "_flag_texture_fleet.bmp": (64, 64, "stripes"),
     "_race_portrait.bmp": (64, 64, "disc"),
-    "_race_smallportraits.bmp": (128, 32, "disc"),
     "_shipset_texture.bmp": (128, 128, "grid"),
     "_unit_texture.bmp": (64, 64, "grid"),
-    "_shipset_pictures.bmp": (42 * 8, 42, "disc"),
 }
 
 
@@ -53,6 +56,169 @@ def bmp_bytes(width, height, pattern, main, second):
     return header + info + data
 
 
+# ---- The flag set: one emblem at the fixed places of the main-bitmap layout ----
+
+# (left, top, width, height) of size 1, size 2, size 3 and the two insignia.
+FLAG_SIZES = [(1, 1, 92, 68), (94, 1, 46, 34), (94, 36, 29, 22)]
+INSIGNIA_SIZES = [(141, 1, 68, 68), (210, 1, 34, 35)]
+FLAG_SET_SIZE = (245, 70)
+EMPIRE_SYMBOLS = ["star", "shield", "planet", "orbit", "bolt", "flag", "eye", "heart", "gear",
+                  "target", "drop", "home", "skull", "crate", "person", "flask", "coin", "ship",
+                  "grid", "factory", "wrench", "bars", "plus", "check"]
+
+
+def _contrast(main, second):
+    """The lighter of the two colours, or white when both are dark."""
+    light = max((main, second), key=sum)
+    return light if sum(light) > 300 else (250, 250, 250)
+
+
+def draw_flag(c, x, y, w, h, main, second, design, symbol):
+    c.fill(x, y, w, h, main)
+    if design == "staggered":
+        c.polygon([(x, y + h), (x + w * 2 // 5, y), (x + w * 3 // 5, y), (x + w // 5, y + h)],
+                  second)
+    elif design == "ring":
+        c.ring(2 * x + w, 2 * y + h, min(w, h) - 2, max(min(w, h) // 6, 2), second)
+    elif design == "columns":
+        c.fill(x + w // 3, y, w - 2 * (w // 3), h, second)
+    else:
+        c.polygon([(x, y + h), (x + w // 2, y + h // 2), (x + w, y + h)], second)
+    size = min(w, h) * 3 // 5
+    ink = _contrast(main, second) if design not in ("columns",) else main
+    left, top = x + (w - size) // 2, y + (h - size) // 2
+    for dx, dy in ((-1, 0), (1, 0), (0, -1), (0, 1)):
+        pictograms.draw(c, symbol, left + dx, top + dy, size, shade(main, 40))
+    pictograms.draw(c, symbol, left, top, size, ink)
+    c.frame(x, y, w, h, shade(main, 45))
+
+
+def draw_insignia(c, x, y, w, h, main, second, symbol):
+    d = min(w, h)
+    c.fill(x, y, w, h, MAGENTA)
+    c.disc(2 * x + w, 2 * y + h, d - 1, shade(main, 50))
+    c.disc(2 * x + w, 2 * y + h, d - 4, main)
+    c.ring(2 * x + w, 2 * y + h, d - 4, max(d // 8, 2), second)
+    size = d // 2
+    pictograms.draw(c, symbol, x + (w - size) // 2, y + (h - size) // 2, size,
+                    _contrast(main, second))
+
+
+def main_bitmap(main, second, design, symbol):
+    c = Canvas(*FLAG_SET_SIZE, colour=main)
+    for x, y, w, h in FLAG_SIZES:
+        draw_flag(c, x, y, w, h, main, second, design, symbol)
+    for x, y, w, h in INSIGNIA_SIZES:
+        draw_insignia(c, x, y, w, h, main, second, symbol)
+    return c
+
+
+def flag_texture(main, second, symbol):
+    c = Canvas(64, 64)
+    draw_flag(c, 0, 0, 64, 64, main, second, "ring", symbol)
+    return c
+
+
+# ---- The race picture: a face in two sizes ----
+
+RACE_SIZES = [(1, 1, 36, 36), (38, 1, 42, 42)]
+
+
+def draw_face(c, x, y, s, skin, trim, shape):
+    c.fill(x, y, s, s, shade(trim, 30))
+    c.frame(x, y, s, s, shade(trim, 70))
+    cx2 = 2 * x + s
+    if shape == "Crest":
+        c.polygon([(x + s // 2, y + 2), (x + s * 2 // 3, y + s // 3), (x + s // 3, y + s // 3)],
+                  trim)
+    elif shape == "Horns":
+        c.polygon([(x + s // 5, y + 3), (x + s * 2 // 5, y + s // 3), (x + s // 4, y + s // 3)],
+                  trim)
+        c.polygon([(x + s * 4 // 5, y + 3), (x + s * 3 // 5, y + s // 3),
+                   (x + s * 3 // 4, y + s // 3)], trim)
+    elif shape == "Antennae":
+        c.line(x + s * 2 // 5, y + s // 3, x + s // 4, y + 3, trim)
+        c.line(x + s * 3 // 5, y + s // 3, x + s * 3 // 4, y + 3, trim)
+        c.disc(2 * (x + s // 4), 2 * y + 6, 4, trim)
+        c.disc(2 * (x + s * 3 // 4), 2 * y + 6, 4, trim)
+    head = s * 7 // 10 if shape != "Dome" else s * 4 // 5
+    c.disc(cx2, 2 * y + s * 11 // 10, head, skin)
+    c.fill(x + s // 4, y + s - s // 6, s // 2 + 1, s // 6 - 1, shade(skin, 80))
+    eye = max(s // 12, 1)
+    for ex in (s * 2 // 5, s * 3 // 5):
+        c.disc(2 * (x + ex), 2 * y + s, eye * 2 + 1, (12, 12, 16))
+    c.fill(x + s * 2 // 5, y + s * 7 // 10, s // 5 + 1, 1, shade(skin, 50))
+
+
+def race_pictures(main, second, shape):
+    c = Canvas(81, 44)
+    skin = tuple((v + 220) // 2 for v in main)
+    for x, y, w, h in RACE_SIZES:
+        draw_face(c, x, y, w, skin, second, shape)
+    return c
+
+
+# ---- The ship-set sheet: 42 x 42 cells, 10 a row, on black ----
+
+def draw_ship(c, x, y, n, main, second):
+    """Cell n: hulls growing with n up to 7, then bases, small craft and pods."""
+    glow = (255, 190, 90)
+    cx, cy = x + 21, y + 21
+    if n <= 7 or n >= 17:
+        length = 14 + min(n, 7) * 3
+        half = 3 + min(n, 7)
+        left = cx - length // 2
+        c.polygon([(left + length, cy), (left + 4, cy - half), (left, cy - half + 2),
+                   (left, cy + half - 2), (left + 4, cy + half)], main)
+        c.fill(left + 4, cy - 1, length - 8, 2, second)
+        c.fill(left - 2, cy - half // 2, 2, half, glow)
+    elif n <= 10:
+        r = 10 + (n - 8) * 4
+        c.ring(2 * cx, 2 * cy, 2 * r, 5, main)
+        c.disc(2 * cx, 2 * cy, r - 2, second)
+        c.fill(cx - r, cy - 1, 2 * r, 2, main)
+    elif n <= 12:
+        c.polygon([(cx + 9, cy), (cx - 7, cy - 8 - (n - 11) * 2), (cx - 3, cy),
+                   (cx - 7, cy + 8 + (n - 11) * 2)], main)
+        c.fill(cx - 3, cy - 1, 8, 2, second)
+    elif n == 13:
+        c.disc(2 * cx, 2 * cy, 16, main)
+        c.fill(cx - 3, cy - 3, 6, 6, second)
+    elif n == 14:
+        c.disc(2 * cx, 2 * cy, 12, main)
+        for dx, dy in ((-9, 0), (9, 0), (0, -9), (0, 9)):
+            c.fill(cx + dx - 1, cy + dy - 1, 3, 3, second)
+    elif n == 15:
+        c.fill(cx - 3, cy - 3, 6, 6, main)
+        c.fill(cx - 14, cy - 5, 9, 10, second)
+        c.fill(cx + 5, cy - 5, 9, 10, second)
+    else:
+        c.polygon([(cx + 8, cy), (cx, cy - 7), (cx - 8, cy), (cx, cy + 7)], main)
+        c.disc(2 * cx, 2 * cy, 4, second)
+
+
+def shipset_sheet(main, second):
+    c = Canvas(420, 84, (0, 0, 0))
+    body = main if sum(main) > 150 else shade(main, 180)
+    for n in range(1, 21):
+        draw_ship(c, ((n - 1) % 10) * 42, ((n - 1) // 10) * 42, n, body, second)
+    return c
+
+
+def layout_pictures():
+    """(folder, file name, canvas) of every empire's flag set, race picture and
+    ship-set sheet."""
+    for n, empire in enumerate(empire_table.load()):
+        folder, main_colour, second = empire["folder"], empire["main"], empire["second_colour"]
+        shape = empire["portrait"].split(",")[-1]
+        symbol = EMPIRE_SYMBOLS[n % len(EMPIRE_SYMBOLS)]
+        yield folder, folder + "_flag_set.bmp", main_bitmap(main_colour, second, empire["layout"],
+                                                           symbol)
+        yield folder, folder + "_race_smallportraits.bmp", race_pictures(main_colour, second,
+                                                                         shape)
+        yield folder, folder + "_shipset_pictures.bmp", shipset_sheet(main_colour, second)
+
+
 def main():
     content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(empire_table.ROOT, "content")
     for empire in empire_table.load():
@@ -62,6 +228,9 @@ def main():
         for suffix, (width, height, pattern) in PICTURES.items():
             with open(os.path.join(target, folder + suffix), "wb") as f:
                 f.write(bmp_bytes(width, height, pattern, main_colour, second_colour))
+    for folder, name, canvas in layout_pictures():
+        with open(os.path.join(content, "empires", folder, name), "wb") as f:
+            f.write(canvas.bmp())
 
 
 if __name__ == "__main__":

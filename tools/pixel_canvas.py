@@ -1,0 +1,184 @@
+"""A small RGB drawing surface for the picture generators: rectangles, discs,
+rings, lines, polygons, a 5 x 7 pixel font and a 24-bit BMP writer. Every
+drawing is integer arithmetic, so the same calls always give the same bytes."""
+import struct
+
+MAGENTA = (255, 0, 255)
+BLACK = (0, 0, 0)
+
+# 5 x 7 letters: each row is five characters, "#" set.
+FONT = {
+    "A": ".###.#...##...#######...##...##...#",
+    "B": "####.#...##...#####.#...##...#####.",
+    "C": ".###.#...##....#....#....#...#.###.",
+    "D": "####.#...##...##...##...##...#####.",
+    "E": "######....#....####.#....#....#####",
+    "F": "######....#....####.#....#....#....",
+    "G": ".###.#...##....#.####...##...#.####",
+    "H": "#...##...##...#######...##...##...#",
+    "I": ".###...#....#....#....#....#...###.",
+    "J": "..###...#....#....#....##..#..##...",
+    "K": "#...##..#.#.#..##...#.#..#..#.#...#",
+    "L": "#....#....#....#....#....#....#####",
+    "M": "#...###.###.#.##...##...##...##...#",
+    "N": "#...##...###..##.#.##..###...##...#",
+    "O": ".###.#...##...##...##...##...#.###.",
+    "P": "####.#...##...#####.#....#....#....",
+    "Q": ".###.#...##...##...##.#.##..#..##.#",
+    "R": "####.#...##...#####.#.#..#..#.#...#",
+    "S": ".#####....#.....###.....#....#####.",
+    "T": "#####..#....#....#....#....#....#..",
+    "U": "#...##...##...##...##...##...#.###.",
+    "V": "#...##...##...##...##...#.#.#...#..",
+    "W": "#...##...##...##.#.##.#.##.#..#.#..",
+    "X": "#...##...#.#.#...#...#.#.#...##...#",
+    "Y": "#...##...#.#.#...#....#....#....#..",
+    "Z": "#####....#...#...#...#...#....#####",
+    "0": ".###.#...##..###.#.###..##...#.###.",
+    "1": "..#...##....#....#....#....#...###.",
+    "2": ".###.#...#....#...#...#...#...#####",
+    "3": "#####...#...#.....#....##...#.###.",
+    "4": "...#...##..#.#.#..#.#####...#....#.",
+    "5": "######....####.....#....##...#.###.",
+    "6": "..##..#...#....####.#...##...#.###.",
+    "7": "#####....#...#...#...#....#....#...",
+    "8": ".###.#...##...#.###.#...##...#.###.",
+    "9": ".###.#...##...#.####....#...#..##..",
+    "?": ".###.#...#....#...#...#.........#..",
+    "!": "..#....#....#....#....#.........#..",
+    "+": ".......#....#..#####..#....#.......",
+    "-": "...............#####...............",
+    "/": "....#....#...#...#...#...#....#....",
+    ".": "..............................##...",
+    " ": "...................................",
+}
+
+
+class Canvas:
+    """Rows from the top, three bytes (red, green, blue) a pixel."""
+
+    def __init__(self, width, height, colour=MAGENTA):
+        self.width, self.height = width, height
+        self.data = bytearray(bytes(colour) * (width * height))
+
+    def put(self, x, y, colour):
+        if 0 <= x < self.width and 0 <= y < self.height:
+            i = (y * self.width + x) * 3
+            self.data[i:i + 3] = bytes(colour)
+
+    def get(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+    def fill(self, x, y, w, h, colour):
+        x0, y0 = max(x, 0), max(y, 0)
+        x1, y1 = min(x + w, self.width), min(y + h, self.height)
+        if x1 <= x0:
+            return
+        run = bytes(colour) * (x1 - x0)
+        for row in range(y0, y1):
+            i = (row * self.width + x0) * 3
+            self.data[i:i + len(run)] = run
+
+    def frame(self, x, y, w, h, colour, thickness=1):
+        for t in range(thickness):
+            self.fill(x + t, y + t, w - 2 * t, 1, colour)
+            self.fill(x + t, y + h - 1 - t, w - 2 * t, 1, colour)
+            self.fill(x + t, y + t, 1, h - 2 * t, colour)
+            self.fill(x + w - 1 - t, y + t, 1, h - 2 * t, colour)
+
+    def bevel(self, x, y, w, h, face, light, dark):
+        """A raised panel: face colour, light top-left edge, dark bottom-right."""
+        self.fill(x, y, w, h, face)
+        self.fill(x, y, w, 1, light)
+        self.fill(x, y, 1, h, light)
+        self.fill(x, y + h - 1, w, 1, dark)
+        self.fill(x + w - 1, y, 1, h, dark)
+
+    def gradient(self, x, y, w, h, top, bottom):
+        for row in range(h):
+            mix = tuple(top[c] + (bottom[c] - top[c]) * row // max(h - 1, 1) for c in range(3))
+            self.fill(x, y + row, w, 1, mix)
+
+    def disc(self, cx2, cy2, r2, colour):
+        """A filled disc; centre and radius are given doubled (half pixels)."""
+        for y in range((cy2 - r2) // 2 - 1, (cy2 + r2) // 2 + 2):
+            for x in range((cx2 - r2) // 2 - 1, (cx2 + r2) // 2 + 2):
+                dx, dy = 2 * x + 1 - cx2, 2 * y + 1 - cy2
+                if dx * dx + dy * dy <= r2 * r2:
+                    self.put(x, y, colour)
+
+    def ring(self, cx2, cy2, r2, width2, colour):
+        inner = max(r2 - width2, 0)
+        for y in range((cy2 - r2) // 2 - 1, (cy2 + r2) // 2 + 2):
+            for x in range((cx2 - r2) // 2 - 1, (cx2 + r2) // 2 + 2):
+                dx, dy = 2 * x + 1 - cx2, 2 * y + 1 - cy2
+                d = dx * dx + dy * dy
+                if inner * inner < d <= r2 * r2:
+                    self.put(x, y, colour)
+
+    def line(self, x0, y0, x1, y1, colour, thickness=1):
+        dx, dy = abs(x1 - x0), -abs(y1 - y0)
+        sx, sy = (1 if x0 < x1 else -1), (1 if y0 < y1 else -1)
+        err = dx + dy
+        while True:
+            self.fill(x0 - thickness // 2, y0 - thickness // 2, thickness, thickness, colour)
+            if x0 == x1 and y0 == y1:
+                return
+            e2 = 2 * err
+            if e2 >= dy:
+                err += dy
+                x0 += sx
+            if e2 <= dx:
+                err += dx
+                y0 += sy
+
+    def polygon(self, points, colour):
+        """Fills a polygon by the even-odd rule, sampling pixel centres."""
+        ys = [p[1] for p in points]
+        for y in range(min(ys), max(ys) + 1):
+            cy = 2 * y + 1
+            xs = []
+            for (ax, ay), (bx, by) in zip(points, points[1:] + points[:1]):
+                ay2, by2 = 2 * ay, 2 * by
+                if (ay2 <= cy < by2) or (by2 <= cy < ay2):
+                    xs.append(2 * ax + (cy - ay2) * (2 * bx - 2 * ax) // (by2 - ay2))
+            xs.sort()
+            for a, b in zip(xs[::2], xs[1::2]):
+                for x in range((a + 1) // 2, (b + 1) // 2):
+                    self.put(x, y, colour)
+
+    def text(self, x, y, words, colour, scale=1):
+        """Writes upper-case words in the 5 x 7 font; 6 pixels a letter per scale."""
+        for n, letter in enumerate(words.upper()):
+            glyph = FONT.get(letter, FONT["?"])
+            for i, bit in enumerate(glyph):
+                if bit == "#":
+                    self.fill(x + (n * 6 + i % 5) * scale, y + (i // 5) * scale, scale, scale,
+                              colour)
+
+    @staticmethod
+    def text_width(words, scale=1):
+        return (len(words) * 6 - 1) * scale
+
+    def bmp(self):
+        """The picture as a 24-bit bottom-up Windows bitmap."""
+        row_size = (self.width * 3 + 3) // 4 * 4
+        pad = bytes(row_size - self.width * 3)
+        rows = []
+        for y in range(self.height - 1, -1, -1):
+            row = bytearray(self.data[y * self.width * 3:(y + 1) * self.width * 3])
+            row[0::3], row[2::3] = row[2::3], row[0::3]
+            rows.append(bytes(row) + pad)
+        body = b"".join(rows)
+        header = struct.pack("<2sIHHI", b"BM", 54 + len(body), 0, 0, 54)
+        info = struct.pack("<IiiHHIIiiII", 40, self.width, self.height, 1, 24, 0, len(body), 2835,
+                           2835, 0, 0)
+        return header + info + body
+
+
+def shade(colour, percent):
+    """The colour scaled by percent (above 100 brightens toward white)."""
+    if percent <= 100:
+        return tuple(c * percent // 100 for c in colour)
+    return tuple(c + (255 - c) * (percent - 100) // 100 for c in colour)
