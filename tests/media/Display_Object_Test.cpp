@@ -165,6 +165,24 @@ TEST_F(Display_Object_Create, TwoSurfacesOfOneFileGetTwoNamesAndTwoEntries) {
   EXPECT_EQ(exact->DDBS()->Height(), 30u);
 }
 
+// A file of a picture's size that holds no picture fails to load: reported
+// once, no surface, and the framework draws on.
+TEST_F(Display_Object_Create, AnUnreadablePictureIsReportedOnceAndTheFrameworkRunsOn) {
+  TDisplay_Object& d = Create();
+  framework.Write("pictures/ui/Bad.bmp", std::vector<std::uint8_t>(200, 0x5A));
+  const std::string path = framework.folder + "\\pictures\\ui\\Bad.bmp";
+  std::unique_ptr<TXDirectDrawSurface> bad;
+  reports.clear();
+  EXPECT_FALSE(d.Create_Surface(path, bad, "Bad", 1));
+  EXPECT_FALSE(bad);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find(path), std::string::npos);
+  EXPECT_TRUE(Target().Active());
+  Write_Sheet("Good.bmp", 4, 4);
+  std::unique_ptr<TXDirectDrawSurface> good;
+  EXPECT_TRUE(d.Create_Surface(framework.folder + "\\pictures\\ui\\Good.bmp", good, "Good", 1));
+}
+
 TEST_F(Display_Object_Create, DumpsASurfaceWithItsExactLabels) {
   TDisplay_Object& d = Create();
   Write_Sheet("Dump.bmp", 12, 10);
