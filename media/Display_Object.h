@@ -1,0 +1,342 @@
+// TDisplay_Object: the one drawing helper of the game program, with every
+// picture sheet of the interface, the view values saved with the game, the
+// camera, the space box and grid data, the render-state cache, the mouse
+// fields, the surface factories and the 2-D helpers (copies, fills, colours,
+// button cells, small icons, status icons and the mouse pointer). The
+// picture sets and the empire, race and alliance pictures have their own
+// operations in media/Display_Object_Sets.h.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Display_Types.h"
+
+class TXDirectX;
+class TXDirectDrawSurface;
+class TXDirectDrawBasicSurface;
+class TXDirect3DTexture;
+class TWriter;
+class TReader;
+
+// The text queue of the window a control lies in, as the header column
+// drawing fills it: the interface's controls provide it.
+class TDisplay_Text_Queue {
+ public:
+  virtual ~TDisplay_Text_Queue() = default;
+  virtual void Set_Text_Font(int font_number) = 0;
+  virtual void Set_Text_Height(std::int32_t height) = 0;
+  virtual void Set_Text_Color(std::uint32_t colour) = 0;
+  virtual void Add_Text_To_Draw(std::int32_t x, std::int32_t y, const std::string& text) = 0;
+};
+
+// One square of the background space box.
+struct TSpace_Box_Quad {
+  std::int32_t Texture = 0;
+  std::array<D3DLVERTEX, 4> Vertices{};
+  D3DVECTOR Centre{};
+  float Half_Size = 0;
+  std::int32_t Test_Point_Count = 0;
+  std::array<D3DVECTOR, 9> Test_Points{};
+  float Test_Radius = 0;
+  std::uint8_t Face = 0, Row = 0, Column = 0;
+};
+
+// A picture sheet with the number of its users.
+struct TDisplay_Counted_Sheet {
+  std::unique_ptr<TXDirectDrawSurface> Surface;
+  std::int32_t Count = 0;
+};
+
+class TDisplay_Object {
+ public:
+  static constexpr int Empire_Slots = 24;
+  static constexpr int Alliance_Slots = 10;
+  static constexpr int Line_Vertex_Count = 2001;
+  static constexpr int No_Hover_Sector = -9999;
+  // The two colour keys of the surface factories.
+  static constexpr std::uint32_t Color_Key_Magenta = 0x00FF00FF;
+  static constexpr std::uint32_t Color_Key_Black = 0x00000000;
+
+  // Creation loads the basic sheets at once.
+  explicit TDisplay_Object(TXDirectX& framework);
+  ~TDisplay_Object();
+  TDisplay_Object(const TDisplay_Object&) = delete;
+  TDisplay_Object& operator=(const TDisplay_Object&) = delete;
+
+  // ---- View values ----
+  void Set_Default_Values();
+  bool Save_View_Values(TWriter& writer) const;
+  bool Load_View_Values(TReader& reader);
+  void Set_View_Mode(std::uint16_t mode) { f_view_mode = mode; }
+  static constexpr std::int32_t First_System_View_Mode() { return 1; }
+  static constexpr std::int32_t Last_System_View_Mode() { return 2; }
+  static constexpr std::int32_t First_Space_Combat_View_Mode() { return 10; }
+  static constexpr std::int32_t Space_Combat_View_Mode_Count() { return 3; }
+  static constexpr std::int32_t First_Ground_Combat_View_Mode() { return 10; }
+  static constexpr std::int32_t Ground_Combat_View_Mode_Count() { return 2; }
+  static constexpr std::int32_t First_Other_Combat_View_Mode() { return 20; }
+  static constexpr std::int32_t Other_Combat_View_Mode_Count() { return 2; }
+
+  // ---- Surface factories ----
+  // A started surface from the image file, named name + "_" + the running
+  // count; false and none (reported with the path) when it cannot be made.
+  bool Create_Surface(const std::string& path, std::unique_ptr<TXDirectDrawSurface>& surface,
+                      const std::string& name, std::uint8_t color_key);
+  // A started empty surface of that size under exactly that name.
+  bool Create_Surface_Exact(std::unique_ptr<TXDirectDrawSurface>& surface, const std::string& name,
+                            std::int32_t width, std::int32_t height);
+  // The surface's description in the debug log (debug switch 5).
+  void Dump_Surface_To_Log(const TXDirectDrawSurface* surface) const;
+  // The dump's lines, also without the switch.
+  static std::vector<std::string> Surface_Description(const TXDirectDrawSurface* surface);
+  // Whether a picture file is worth loading: a file of a size a picture can
+  // have (a missing, empty or huge file is never opened).
+  static bool Picture_File_Is_Plausible(const std::string& path);
+  std::int32_t Screen_Width() const;
+  std::int32_t Screen_Height() const;
+
+  // ---- Basic picture sheets and the freeing of pictures ----
+  bool Load_Basic_Bitmaps(bool keep_counts);
+  void Free_Basic_Bitmaps(bool keep_counts);
+  void Free_All_Bitmaps(bool keep_counts);
+  void Free_Empire_And_Alliance_Bitmaps();
+  // The control panel sheet's file name for the loaded button variant.
+  std::string Control_Panel_File_Name() const;
+
+  // ---- Copies and fills on the render target ----
+  void Draw_Surface(std::int32_t x, std::int32_t y, const TXDirectDrawBasicSurface* source);
+  void Draw_Surface_Rect(std::int32_t x, std::int32_t y, const RECT& source_rect,
+                         const TXDirectDrawBasicSurface* source);
+  void Draw_Surface_Stretched(const RECT& destination, const TXDirectDrawBasicSurface* source,
+                              const RECT& source_rect);
+  void Fill_Rect(const RECT& rect, std::uint32_t pixel);
+  void Fill_Rect_RGB(const RECT& rect, std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+
+  // ---- Colours ----
+  std::uint32_t RGB_To_Surface_Color(std::uint8_t red, std::uint8_t green, std::uint8_t blue) const;
+  std::uint32_t Color_To_Surface_Color(std::uint32_t colour) const;
+  static std::uint32_t Make_Color(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+  static std::uint32_t Setting_Color_37();
+  static std::uint32_t Setting_Color_38();
+  std::uint32_t Setting_Color_69() const;
+  std::uint32_t Setting_Color_70() const;
+  std::uint32_t Setting_Color_71() const;
+  std::uint32_t Setting_Color_72() const;
+  std::uint32_t Setting_Color_73() const;
+  static std::uint32_t Damage_Percent_Color(std::int32_t percent);
+
+  // ---- Button and header pictures ----
+  static void Button_Cell_Size(std::int32_t sheet_type, std::int32_t& width, std::int32_t& height);
+  static std::int32_t Button_Text_Margin(std::int32_t sheet_type, std::int32_t variant);
+  // The source rectangle of a button cell in its state row; false for a
+  // sheet type outside 1..11.
+  bool Button_Source_Rect(bool disabled, bool pressed, bool hovered, std::int32_t sheet_type,
+                          std::int32_t cell, RECT& source) const;
+  // The sheet of a button sheet type; none outside 1..11 or when not loaded.
+  TXDirectDrawSurface* Button_Sheet(std::int32_t sheet_type) const;
+  void Draw_Button_Image(std::int32_t x, std::int32_t y, bool disabled, bool pressed, bool hovered,
+                         std::int32_t sheet_type, std::int32_t cell);
+  void Draw_Button_Image_Stretched(std::int32_t x, std::int32_t y, std::int32_t width,
+                                   std::int32_t height, bool disabled, bool pressed, bool hovered,
+                                   std::int32_t sheet_type, std::int32_t cell);
+  void Draw_Sidebar_Frame(std::int32_t x, std::int32_t y, std::int32_t row);
+  void Draw_Column_Header_Icon(std::int32_t x, std::int32_t y, bool hover, std::int32_t icon);
+  void Draw_Header_Column(std::int32_t x, std::int32_t y, TDisplay_Text_Queue* owner, bool inactive,
+                          bool pressed, bool hover, std::int32_t caption_offset,
+                          bool centre_caption, std::int32_t caption_height,
+                          std::int32_t caption_width, std::int32_t font_height,
+                          const std::string& caption, bool centre_icon, std::int32_t icon_offset,
+                          std::int32_t icon, std::int32_t width);
+  void Draw_Header_End(std::int32_t x, std::int32_t y);
+
+  // ---- Small icons, status icons and the mouse pointer ----
+  void Draw_Bullet_Icon(std::int32_t x, std::int32_t y, std::int32_t n);
+  void Draw_Portrait_Frame(std::int32_t x, std::int32_t y, bool shown, bool highlighted);
+  void Draw_Small_Frame(std::int32_t x, std::int32_t y, bool shown, bool highlighted);
+  void Draw_System_Marker(std::int32_t x, std::int32_t y, std::uint16_t empire, bool large,
+                          std::int32_t kind);
+  void Draw_Resource_Icon(std::int32_t x, std::int32_t y, std::int32_t kind);
+  void Draw_Large_Slot_Frame(std::int32_t x, std::int32_t y, bool first_row,
+                             std::int32_t slot_type);
+  void Draw_Slot_Frame(std::int32_t x, std::int32_t y, bool first_row, std::int32_t slot_type);
+  void Draw_Comparison_Icon(std::int32_t x, std::int32_t y);
+  void Draw_Check_Mark(std::int32_t x, std::int32_t y);
+  void Draw_Object_Frame(std::int32_t x, std::int32_t y);
+  void Draw_Bar_Piece(std::int32_t x, std::int32_t y, bool long_piece, std::int32_t colour_type);
+  void Draw_Transfer_Icon(std::int32_t x, std::int32_t y);
+  void Draw_Formation_Marker(std::int32_t x, std::int32_t y, std::int32_t n);
+  void Draw_Login_Picture(std::int32_t x, std::int32_t y);
+  void Draw_Marker_Icon(std::int32_t x, std::int32_t y, bool small);
+  void Draw_Status_Icon(std::int32_t x, std::int32_t y, bool small, std::int32_t n);
+  void Draw_Mouse_Pointer(std::int32_t x, std::int32_t y, std::int32_t kind,
+                          std::int32_t screen_height, std::int32_t screen_width);
+
+  // ==== Fields ====
+  // Switches and identity.
+  bool f_drawing_enabled = true;
+  bool f_scene_hidden = false;
+  D3DVECTOR f_origin{0, 0, 0};
+  TXDirectX* f_framework = nullptr;  // not owned
+  std::int32_t f_surface_count = 0;
+  std::uint32_t f_color_key_1 = Color_Key_Magenta;
+  std::uint32_t f_color_key_2 = Color_Key_Black;
+
+  // Basic picture sheets.
+  std::unique_ptr<TXDirectDrawSurface> f_srf_misc_backgrounds;
+  std::unique_ptr<TXDirectDrawSurface> f_srf_mousepointers;
+  std::unique_ptr<TXDirectDrawSurface> f_srf_status_icons;
+  std::unique_ptr<TXDirectDrawSurface> f_srf_buttons_close;
+  std::unique_ptr<TXDirectDrawSurface> f_srf_buttons_tinytopdlg;
+  std::unique_ptr<TXDirectDrawSurface> f_srf_buttons_sidebar_frames;
+  std::unique_ptr<TXDirectDrawSurface> f_srf_buttons_sidebar_panel;
+  std::unique_ptr<TXDirectDrawSurface> f_srf_buttons_sidebar_jewels;
+  std::unique_ptr<TXDirectDrawSurface> f_srf_buttons_arrows;
+  std::unique_ptr<TXDirectDrawSurface> f_srf_buttons_main_command;
+  std::unique_ptr<TXDirectDrawSurface> f_srf_buttons_column_header_icons;
+  std::unique_ptr<TXDirectDrawSurface> f_srf_buttons_column_header_bars;
+  std::unique_ptr<TXDirectDrawSurface> f_srf_buttons_main_orders;
+  std::unique_ptr<TXDirectDrawSurface> f_srf_buttons_minimize;
+  std::unique_ptr<TXDirectDrawSurface> f_srf_buttons_control_panel;
+  TDisplay_Counted_Sheet f_srf_buttons_long_blue;
+  TDisplay_Counted_Sheet f_srf_buttons_long_blue2;
+
+  // Label lettering textures.
+  std::unique_ptr<TXDirect3DTexture> f_tex_label_text;
+  TXDirectDrawBasicSurface* f_bas_label_text = nullptr;  // of the texture
+  int f_dds_label_text = 0;                              // device surface, 0 for none
+  std::unique_ptr<TXDirect3DTexture> f_tex_label_text_square;
+  TXDirectDrawBasicSurface* f_bas_label_text_square = nullptr;
+  int f_dds_label_text_square = 0;
+
+  // Empire, race, alliance and news pictures: index 0 is not used.
+  std::array<std::unique_ptr<TXDirectDrawSurface>, Empire_Slots + 1> f_arr_srf_empire_main_bitmap_;
+  std::array<std::unique_ptr<TXDirectDrawSurface>, Empire_Slots + 1> f_arr_srf_race_smaller_bitmap_;
+  std::array<std::unique_ptr<TXDirectDrawSurface>, Empire_Slots + 1> f_arr_srf_empire_shipset_;
+  std::array<std::uint16_t, Empire_Slots + 1> f_arr_empire_borrowed_shipset_{};
+  std::array<std::int32_t, Empire_Slots + 1> f_arr_empire_flag_texture_{};
+  std::array<std::int32_t, Empire_Slots + 1> f_arr_empire_ship_flag_texture_{};
+  std::array<std::int32_t, Empire_Slots + 1> f_arr_empire_fleet_flag_texture_{};
+  std::array<std::int32_t, Empire_Slots + 1> f_arr_empire_shipset_texture_{};
+  std::array<std::int32_t, Empire_Slots + 1> f_arr_empire_unit_texture_{};
+  std::array<std::int32_t, Empire_Slots + 1> f_arr_empire_main_color_{};
+  std::unique_ptr<TXDirectDrawSurface> f_srf_galactic_news_main_bitmap;
+  std::array<std::unique_ptr<TXDirectDrawSurface>, Alliance_Slots + 1>
+      f_arr_srf_alliance_main_bitmap_;
+  std::array<std::int32_t, Alliance_Slots + 1> f_arr_alliance_main_color_{};
+  std::array<std::int32_t, Alliance_Slots + 1> f_arr_alliance_flag_texture_{};
+  std::array<std::int32_t, Alliance_Slots + 1> f_arr_alliance_ship_flag_texture_{};
+  std::array<std::int32_t, Alliance_Slots + 1> f_arr_alliance_fleet_flag_texture_{};
+
+  // Picture sets, each with the number of its users.
+  TDisplay_Counted_Sheet f_srf_systems;
+  TDisplay_Counted_Sheet f_srf_planets;
+  TDisplay_Counted_Sheet f_srf_components;
+  TDisplay_Counted_Sheet f_srf_facilities;
+  TDisplay_Counted_Sheet f_srf_mounts;
+  TDisplay_Counted_Sheet f_srf_damage_types;
+  TDisplay_Counted_Sheet f_srf_cultural_ach;
+  TDisplay_Counted_Sheet f_srf_intel_ach;
+  TDisplay_Counted_Sheet f_srf_tech_areas;
+  TDisplay_Counted_Sheet f_srf_planet_types;
+  TDisplay_Counted_Sheet f_srf_atmospheres;
+  TDisplay_Counted_Sheet f_srf_tab_buttons;
+
+  // View mode, hovered sector, space box and pointer switch.
+  std::int32_t f_view_mode = 2;  // saved as 16 bits
+  std::int32_t f_hover_location = 0;
+  std::int32_t f_space_box_texture = 0;
+  std::int32_t f_space_box_count = 0;
+  std::vector<TSpace_Box_Quad> f_space_box_quads;  // index 0 is not used
+  bool f_show_mouse_pointer = true;
+
+  // Camera; the last seven are the view values saved with the game.
+  D3DVECTOR f_camera_eye{0, 0, 0};
+  D3DVECTOR f_camera_at{0, 0, 0};
+  D3DVECTOR f_camera_up_given{0, 1, 0};
+  D3DVECTOR f_camera_right{0, 0, 0};
+  D3DVECTOR f_camera_up{0, 0, 0};
+  D3DVECTOR f_camera_back{0, 0, 0};
+  D3DMATRIX f_camera_matrix = Identity_Matrix();
+  float f_camera_distance = 740;
+  float f_camera_x = 0;  // the game settings' grid origin x
+  float f_camera_y = 300;
+  float f_camera_y_offset = 0;
+  float f_camera_step = 0;  // the game settings' sector spacing
+  float f_camera_angle = 3.1415927f;
+  D3DVECTOR f_camera_look_offset{0, -120, 0};
+
+  // 3-D scratch data.
+  std::vector<D3DLVERTEX> f_line_vertices = std::vector<D3DLVERTEX>(Line_Vertex_Count);
+  std::vector<std::int32_t> f_sector_states;
+  std::vector<D3DLVERTEX> f_grid_vertices;
+  std::int32_t f_grid_vertex_count = 0;
+  std::vector<std::array<std::array<std::int32_t, 2>, 6>> f_sector_edges;
+
+  // Render-state cache.
+  bool f_rs_z_write = false;
+  bool f_rs_texture_perspective = false;
+  bool f_rs_alpha_test = false;
+  std::int32_t f_rs_alpha_ref = 0;
+  std::int32_t f_rs_alpha_func = 1;
+  bool f_rs_alpha_blend = false;
+  std::int32_t f_rs_src_blend = 1;
+  std::int32_t f_rs_dest_blend = 1;
+  bool f_rs_lighting = false;
+  std::uint32_t f_rs_ambient = 0;
+
+  // Model drawing switches.
+  bool f_show_model_axes = false;
+  bool f_show_bitmap_effects = true;
+  bool f_glow_colour_as_is = true;
+  bool f_show_firing_points = false;
+  bool f_show_firing_arcs = false;
+
+  // Button sheet variants.
+  bool f_combat_buttons_loaded = false;
+  bool f_ground_combat_buttons_loaded = false;
+
+  // Named bitmap effects.
+  std::uint16_t f_effect_named_28 = 0;
+  std::uint16_t f_effect_named_29 = 0;
+  std::uint16_t f_effect_named_30 = 0;  // the sector marker
+  std::uint16_t f_effect_named_31 = 0;
+
+  // Mouse.
+  std::uint8_t f_mouse_pointer_kind = 1;  // 1 arrow, 2 help, 3 move
+  std::int32_t f_mouse_x = 0, f_mouse_y = 0;
+  bool f_mouse_on_plane = false;
+  D3DVECTOR f_mouse_world{0, 0, 0};
+  std::int32_t f_hover_sector_x = No_Hover_Sector, f_hover_sector_y = No_Hover_Sector;
+  bool f_corners_valid = false;
+  std::array<D3DVECTOR, 4> f_screen_corners{};
+
+  // Combat grid.
+  std::int32_t f_grid_cell_size = 0, f_grid_columns = 0, f_grid_rows = 0;
+  std::int32_t f_hover_space_piece = 0, f_hover_ground_piece = 0;
+
+  // Marker indices: a quad's two triangles in both windings.
+  std::array<std::uint16_t, 12> f_marker_indices{0, 1, 3, 1, 2, 3, 3, 1, 0, 3, 2, 1};
+
+ private:
+  void Load_Basic_Sheet(std::unique_ptr<TXDirectDrawSurface>& field, const std::string& field_name,
+                        const std::string& file_name);
+  void Load_Label_Texture(std::unique_ptr<TXDirect3DTexture>& texture,
+                          TXDirectDrawBasicSurface*& basic, int& device_surface,
+                          const std::string& file_name);
+  void Draw_Misc_Rect(std::int32_t x, std::int32_t y, std::int32_t left, std::int32_t top,
+                      std::int32_t width, std::int32_t height);
+  TXDirectDrawBasicSurface* Render_Target() const;
+};
+
+// The global drawing helper: made once DirectX has started, freed before it
+// stops. The host's display managers create and free it through these.
+extern std::unique_ptr<TDisplay_Object> Display_Object;
+void Create_Display_Object(TXDirectX& framework);
+void Free_Display_Object();
+
+// Frees a surface component when present: stopped first, then gone.
+void Display_Object_Free_Surface(std::unique_ptr<TXDirectDrawSurface>& surface);
