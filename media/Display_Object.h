@@ -95,6 +95,9 @@ class TDisplay_Object : public TDisplay_Object_Sets {
   void Dump_Surface_To_Log(const TXDirectDrawSurface* surface) const;
   // The dump's lines, also without the switch.
   static std::vector<std::string> Surface_Description(const TXDirectDrawSurface* surface);
+  // Whether a picture file is worth loading: a file of a size a picture can
+  // have (a missing, empty or huge file is never opened).
+  static bool Picture_File_Is_Plausible(const std::string& path);
   std::int32_t Screen_Width() const;
   std::int32_t Screen_Height() const;
 
