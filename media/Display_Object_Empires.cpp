@@ -215,7 +215,7 @@ bool TDisplay_Object_Sets::Load_Main_Bitmap(TSurface_Slot& slot, const std::stri
                                             std::int32_t colour_y, std::int32_t* colour) {
   TDisplay_Object& d = Self();
   Display_Object_Free_Surface(slot);
-  if (!File_Exists(path)) {
+  if (!TDisplay_Object::Picture_File_Is_Plausible(path)) {
     Show_Error_Text(path);
     return false;
   }
@@ -295,7 +295,7 @@ bool TDisplay_Object_Sets::Load_Empire_Ship_Set_Sheet(std::int32_t empire) {
   const TEmpire* e = Empires_Get(empire);
   if (!e) return false;
   const std::string path = e->Get_Empire_Data().Get_Ship_Set_Picture_File(File_Name_Full);
-  if (!File_Exists(path)) {
+  if (!TDisplay_Object::Picture_File_Is_Plausible(path)) {
     Show_Error_Text(path);
     return false;
   }
