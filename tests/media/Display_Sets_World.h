@@ -68,14 +68,15 @@ struct Display_Sets_World {
     std::vector<std::uint32_t> pixels;
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x) pixels.push_back(rgb(x, y));
+    const std::vector<std::uint8_t> bytes = XDX_Pictures::Bmp24(width, height, pixels);
+    Write_Bytes(game_path, std::string(bytes.begin(), bytes.end()));
+  }
+  void Write_Bytes(const std::string& game_path, const std::string& bytes) const {
     std::string path = game_path;
     std::replace(path.begin(), path.end(), '\\', '/');
     const std::filesystem::path file(path);
     std::filesystem::create_directories(file.parent_path());
-    std::ofstream out(file, std::ios::binary);
-    const std::vector<std::uint8_t> bytes = XDX_Pictures::Bmp24(width, height, pixels);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary) << bytes;
   }
   std::string Game_File(const std::string& folder, const std::string& name) const {
     return Path_Settings->Get_Game_File(folder, name);
