@@ -28,6 +28,7 @@ constexpr std::int32_t Empires_Ship_Set_Texture_Tag = 8;
 constexpr std::int32_t Empires_Unit_Texture_Tag = 10;
 constexpr int Empires_Texture_Kind = TTexture_List::Kind_Black_Transparent;
 constexpr std::int32_t Empires_Ship_Set_Cell = 42;
+constexpr int Empires_Race_Stored_Form = 3;  // a race's picture name as it stores it
 
 bool Empires_Slot_Ok(std::int32_t n) {
   return n >= 1 && n <= TDisplay_Object::Empire_Slots;
@@ -53,6 +54,14 @@ TEmpire* Empires_Get(std::int32_t empire) {
 
 TAlliance_Obj* Alliances_Get(std::int32_t alliance) {
   return Alliance_List ? Alliance_List->Get_Alliance(alliance) : nullptr;
+}
+
+// The race's small portraits picture in the game's "empires\" folder, made
+// from the name as the race stores it.
+std::string Empires_Race_Picture_Path(const TRace& race) {
+  const std::string stored = race.Get_Small_Portraits_File(Empires_Race_Stored_Form);
+  return Path_Settings ? Path_Settings->Get_Empire_Folder_File(stored)
+                       : Game_Root_Folder + "empires\\" + stored;
 }
 
 // The race list index of the empire's race; 0 when none.
@@ -319,10 +328,9 @@ bool TDisplay_Object_Sets::Load_Race_Picture(std::int32_t race_index) {
   }
   const TRace* race = Race_List ? Race_List->Get_Race_By_Index(race_index) : nullptr;
   if (!race) return true;
-  return Load_Main_Bitmap(Self().f_arr_srf_race_smaller_bitmap_[race_index],
-                          race->Get_Small_Portraits_File(File_Name_Full),
-                          Empires_Slot_Name("f_arr_srf_race_smaller_bitmap_", race_index), 0, 0,
-                          nullptr);
+  return Load_Main_Bitmap(
+      Self().f_arr_srf_race_smaller_bitmap_[race_index], Empires_Race_Picture_Path(*race),
+      Empires_Slot_Name("f_arr_srf_race_smaller_bitmap_", race_index), 0, 0, nullptr);
 }
 
 bool TDisplay_Object_Sets::Load_Alliance_Main_Bitmap(std::int32_t alliance) {

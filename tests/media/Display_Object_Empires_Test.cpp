@@ -92,13 +92,14 @@ struct Empire_Pictures_Test : ::testing::Test {
                                        added.Get_Flag_Fleet_Texture_File(File_Name_Full)})
       w.Write_Bmp(texture, 8, 8, Display_Sets_Colour);
   }
-  // A race of the list whose small portraits picture is written.
+  // A race of the list whose small portraits picture is written in its
+  // empire folder.
   int Add_Race(const std::string& folder) {
     TRace race;
     race.Set_Picture_Name(folder, folder + "_race_portrait.bmp");
     const int id = Race_List->Add_Race_Copy(race);
     TRace& added = *Race_List->Get_Race(id);
-    w.Write_Bmp(added.Get_Small_Portraits_File(File_Name_Full), 90, 50, Display_Sets_Colour);
+    w.Write_Bmp(Empires_Path(added.Get_Small_Portraits_File(3)), 90, 50, Display_Sets_Colour);
     return id;
   }
 };
