@@ -3,6 +3,9 @@
 // names and keys, the surface dump and the view values in the value stream.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "Display_Object_Fixture.h"
 #include "core/Stream_Test_Support.h"
 #include "media/XDX_Textures.h"
@@ -165,6 +168,24 @@ TEST_F(Display_Object_Create, TwoSurfacesOfOneFileGetTwoNamesAndTwoEntries) {
   EXPECT_EQ(exact->DDBS()->Height(), 30u);
 }
 
+// A file of a picture's size that holds no picture fails to load: reported
+// once, no surface, and the framework draws on.
+TEST_F(Display_Object_Create, AnUnreadablePictureIsReportedOnceAndTheFrameworkRunsOn) {
+  TDisplay_Object& d = Create();
+  framework.Write("pictures/ui/Bad.bmp", std::vector<std::uint8_t>(200, 0x5A));
+  const std::string path = framework.folder + "\\pictures\\ui\\Bad.bmp";
+  std::unique_ptr<TXDirectDrawSurface> bad;
+  reports.clear();
+  EXPECT_FALSE(d.Create_Surface(path, bad, "Bad", 1));
+  EXPECT_FALSE(bad);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find(path), std::string::npos);
+  EXPECT_TRUE(Target().Active());
+  Write_Sheet("Good.bmp", 4, 4);
+  std::unique_ptr<TXDirectDrawSurface> good;
+  EXPECT_TRUE(d.Create_Surface(framework.folder + "\\pictures\\ui\\Good.bmp", good, "Good", 1));
+}
+
 TEST_F(Display_Object_Create, DumpsASurfaceWithItsExactLabels) {
   TDisplay_Object& d = Create();
   Write_Sheet("Dump.bmp", 12, 10);
@@ -212,6 +233,37 @@ TEST_F(Display_Object_Create, DumpsASurfaceWithItsExactLabels) {
   EXPECT_EQ(stopped[11], "ColorKey:                $00123456");
   EXPECT_EQ(stopped.back(), "DDBS = nil");
   EXPECT_EQ(stopped.size(), 15u);
+}
+
+// The steps of the helper and the dump of each loaded sheet go to the debug
+// log only while debug switch 5 is on.
+TEST_F(Display_Object_Create, LogsItsStepsAndDumpsOnlyUnderSwitch5) {
+  Write_Sheet("bmp_MiscBackgrounds.bmp", 8, 8);
+  const std::string log = framework.folder + "/Backup/OVXGame_Log.txt";
+  auto log_text = [&] {
+    std::ifstream in(log, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  Create();
+  Free_Display_Object();
+  EXPECT_EQ(log_text(), "");
+  Debug_Flags[5] = true;
+  Create();
+  Free_Display_Object();
+  Debug_Flags[5] = false;
+  const std::string text = log_text();
+  std::size_t at = 0;
+  for (const char* line :
+       {"TDisplay_Object.Create - Start", "TDisplay_Object.Set_Default_Values - End",
+        "TDisplay_Object.Load_Basic_Bitmaps - Start", "Filename: ",
+        "surf_name: TDisplay_Object_f_srf_misc_backgrounds", "TDisplay_Object.Create_Surface - End",
+        "Name:                    TDisplay_Object_f_srf_misc_backgrounds_1", "DDBS ------",
+        "TDisplay_Object.Load_Basic_Bitmaps - End", "TDisplay_Object.Create - End",
+        "TDisplay_Object.Destroy - Start", "TDisplay_Object.Destroy - End"}) {
+    const std::size_t found = text.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line;
+    at = found;
+  }
 }
 
 TEST_F(Display_Object_Create, ViewValuesRoundTripByteForByte) {

@@ -22,7 +22,8 @@ void TDisplay_Class::Set_Text_Font(int font_number) {
   const TMain_Font_Rec font = Main_Fonts ? Main_Fonts->Get_Font(font_number) : TMain_Font_Rec{};
   window->f_text_font_name = font.Face_Name;
   window->f_text_font_height = -font.Size;
-  window->f_text_font_style = static_cast<std::uint8_t>((font.Bold ? 1 : 0) | (font.Italic ? 2 : 0));
+  window->f_text_font_style =
+      static_cast<std::uint8_t>((font.Bold ? 1 : 0) | (font.Italic ? 2 : 0));
   window->f_text_color = font.Colour;
 }
 
@@ -55,17 +56,28 @@ std::int32_t TDisplay_Class::New_Text_To_Draw_Index() {
 }
 
 void TDisplay_Class::Queue_Text(std::uint8_t kind, std::int32_t x, std::int32_t y,
-                                std::int32_t width, std::int32_t height,
-                                std::int32_t line_spacing, const std::string& text) {
+                                std::int32_t width, std::int32_t height, std::int32_t line_spacing,
+                                const std::string& text) {
   TText_To_Draw_Rec& entry = f_texts[static_cast<std::size_t>(New_Text_To_Draw_Index())];
-  entry = TText_To_Draw_Rec{text,    kind, x, y, width, height, line_spacing, f_text_font_name,
-                            f_text_font_height, f_text_color, f_text_font_style};
+  entry = TText_To_Draw_Rec{text,
+                            kind,
+                            x,
+                            y,
+                            width,
+                            height,
+                            line_spacing,
+                            f_text_font_name,
+                            f_text_font_height,
+                            f_text_color,
+                            f_text_font_style};
 }
 
 void TDisplay_Class::Draw_Queued_Texts() {
   if (f_text_count < 1) return;
   if (f_direct_x) {
     TXDirectDrawBasicSurface& canvas = f_direct_x->RenderTarget();
+    // Queued texts lie over the controls drawn before them: no background box.
+    canvas.Brush.Set_Style(TBrushStyle::bsClear);
     try {
       for (std::int32_t i = 1; i <= f_text_count; ++i) {
         const TText_To_Draw_Rec& entry = f_texts[static_cast<std::size_t>(i)];
