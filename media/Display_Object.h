@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "media/Display_Object_Sets.h"
 #include "platform/Display_Types.h"
 
 class TXDirectX;
@@ -51,7 +52,8 @@ struct TDisplay_Counted_Sheet {
   std::int32_t Count = 0;
 };
 
-class TDisplay_Object {
+// The picture sets and the empire pictures: see media/Display_Object_Sets.h.
+class TDisplay_Object : public TDisplay_Object_Sets {
  public:
   static constexpr int Empire_Slots = 24;
   static constexpr int Alliance_Slots = 10;
