@@ -20,7 +20,6 @@ namespace {
 const std::string Portrait_Suffix = "_race_portrait.bmp";
 const std::string Large_Portrait_Suffix = "_race_largeportrait.jpg";
 const std::string Small_Portraits_Suffix = "_race_smallportraits.bmp";
-const std::string Empires_Folder = "Empires";
 
 // The ability type of a race's combat bonus.
 constexpr std::uint16_t Race_Combat_Ability = 8;
@@ -146,7 +145,7 @@ std::string TRace::m_picture_in_form(const std::string& stored, int form) const 
     case 2:
     case 4: {
       if (!Path_Settings) return {};
-      const std::string path = Path_Settings->Get_Game_File(Empires_Folder, stored);
+      const std::string path = Path_Settings->Get_Empire_Folder_File(stored);
       return form == 2 ? path : Path_Settings->Make_Relative_Path(path);
     }
     default:

@@ -4,6 +4,8 @@
 #include "empire/Race.h"
 
 #include "Empire_Test_Support.h"
+#include "core/Global.h"
+#include "core/Path_Settings.h"
 #include "gamedata/Datafile_RacialTraits.h"
 
 namespace {
@@ -103,6 +105,11 @@ TEST_F(Race_Test, PortraitNamesFollowTheStoredNameInEachForm) {
   for (const Case& c : {Case{1, "Quellith_Race_Portrait.bmp"},
                         Case{3, "quellith\\Quellith_Race_Portrait.bmp"}, Case{5, ""}})
     EXPECT_EQ(race.Get_Picture_File(c.form), c.picture) << c.form;
+  // The full path lies in the empires folder of the game's root.
+  Path_Settings = std::make_unique<TPath_Settings>();
+  EXPECT_EQ(race.Get_Small_Portraits_File(2),
+            Game_Root_Folder + "empires\\quellith\\Quellith_race_smallportraits.bmp");
+  Path_Settings.reset();
 }
 
 TEST_F(Race_Test, TraitsOutsideTheCountAreIgnoredAndChosenTraitsCost) {
