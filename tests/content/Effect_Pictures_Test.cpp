@@ -150,7 +150,9 @@ TEST_F(Effect_Pictures, EveryFrameOfEveryEffectShowsInsideItsPicture) {
       const std::vector<std::uint32_t> pixels = Effect_Pictures_Frame(*picture, frame);
       EXPECT_TRUE(std::any_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return p; }));
       // An animation moves on: no frame repeats the one before it.
-      if (f > 0) EXPECT_NE(pixels, previous);
+      if (f > 0) {
+        EXPECT_NE(pixels, previous);
+      }
       previous = pixels;
     }
   }
