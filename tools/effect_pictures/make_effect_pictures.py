@@ -20,7 +20,10 @@ import sys
 
 FRAME_KEYS = ("Texture Start X", "Texture Start Y", "Texture End X", "Texture End Y")
 
-# Picture file -> (width, height, drawing). Sides are powers of two.
+# Picture file -> (width, height, drawing, colour of the drawing or None).
+# Sides are powers of two.
+RED, BLUE, GREEN = (1.0, 0.35, 0.25), (0.4, 0.7, 1.0), (0.45, 1.0, 0.5)
+YELLOW, VIOLET, GREY = (1.0, 0.85, 0.4), (0.8, 0.5, 1.0), (0.8, 0.8, 0.8)
 PICTURES = {
     "Effect_Blast.bmp": (512, 64, "blast"),
     "Effect_Glow.bmp": (256, 64, "engine_glow"),
@@ -32,6 +35,16 @@ PICTURES = {
     "Effect_Selection_Marker.bmp": (128, 128, "selection_marker"),
     "Effect_Target_Marker.bmp": (128, 128, "target_marker"),
     "Effect_Destination_Marker.bmp": (128, 128, "destination_marker"),
+    "Effect_Beam_Red.bmp": (256, 64, "beam", RED),
+    "Effect_Beam_Blue.bmp": (256, 64, "beam", BLUE),
+    "Effect_Beam_Green.bmp": (256, 64, "beam", GREEN),
+    "Effect_Bolt_Yellow.bmp": (128, 32, "bolt", YELLOW),
+    "Effect_Bolt_Blue.bmp": (128, 32, "bolt", BLUE),
+    "Effect_Bolt_Violet.bmp": (128, 32, "bolt", VIOLET),
+    "Effect_Bolt_Grey.bmp": (128, 32, "bolt", GREY),
+    "Effect_Missile.bmp": (256, 64, "missile", YELLOW),
+    "Effect_Torpedo.bmp": (256, 64, "torpedo", GREEN),
+    "Effect_Shield_Hit.bmp": (512, 64, "shield_hit", BLUE),
 }
 
 # Below this a channel is written as 0, so faint edges do not show as a dark
@@ -88,7 +101,7 @@ def collect_pictures(data_folder):
             picture, frames = effect_frames(path, record)
             if picture not in PICTURES:
                 raise EffectFileError(f"{path}: no drawing for picture {picture!r}")
-            width, height, _ = PICTURES[picture]
+            width, height = PICTURES[picture][:2]
             cells = pictures.setdefault(picture, {})
             for n, frame in enumerate(frames):
                 rect = pixel_rect(frame, width, height)
@@ -155,7 +168,7 @@ def fire_colour(h):
     return (clamp(h * 2.2), clamp(h * 1.8 - 0.45), clamp(h * 2.5 - 1.6))
 
 
-def blast(x, y, t):
+def blast(x, y, t, _colour):
     """A fireball that swells, burns out from the centre and fades to embers."""
     d = math.hypot(x, y)
     radius = 0.3 + 0.62 * t ** 0.7
@@ -169,7 +182,7 @@ def blast(x, y, t):
     return fire_colour(clamp(heat * fade * 1.15))
 
 
-def engine_glow(x, y, t):
+def engine_glow(x, y, t, _colour):
     """A soft white-blue glow that swells and dims in a cycle."""
     phase = 2 * math.pi * t * 0.75
     width = 0.5 + 0.1 * math.sin(phase)
@@ -177,7 +190,7 @@ def engine_glow(x, y, t):
     return (g * 0.85, g * 0.92, g)
 
 
-def star_glow(x, y, _t):
+def star_glow(x, y, _t, _colour):
     """A white corona with four soft rays, fading to black at the frame's edge."""
     d = math.hypot(x, y)
     angle = math.atan2(y, x)
@@ -186,7 +199,7 @@ def star_glow(x, y, _t):
     return (clamp(g), clamp(g * 0.97), clamp(g * 0.9))
 
 
-def running_light(x, y, t):
+def running_light(x, y, t, _colour):
     """A small lamp: lit in the first frame, dimmed in the second."""
     d = math.hypot(x, y)
     g = (1.0 if d < 0.22 else math.exp(-(d - 0.22) * 7)) * window(d)
@@ -194,7 +207,7 @@ def running_light(x, y, t):
     return (g, g, g)
 
 
-def flare(x, y, t):
+def flare(x, y, t, _colour):
     """A muzzle flash of eight spikes that turns and flickers."""
     d = math.hypot(x, y)
     angle = math.atan2(y, x) + t * 0.35
@@ -204,7 +217,7 @@ def flare(x, y, t):
     return (clamp(g), clamp(g * 0.88), clamp(g * 0.6))
 
 
-def warp_flash(x, y, t):
+def warp_flash(x, y, t, _colour):
     """A blue-white flash whose ring spreads out while the core fades."""
     d = math.hypot(x, y)
     ring_radius = 0.12 + 0.78 * t
@@ -229,7 +242,7 @@ def grey(g):
     return (g, g, g)
 
 
-def sector_marker(x, y, _t):
+def sector_marker(x, y, _t, _colour):
     """The outline of a sector, a flat-topped hexagon, with a soft inner edge."""
     radius = 0.88
     h = max(abs(y) * 2 / math.sqrt(3), abs(x) + abs(y) / math.sqrt(3))
@@ -239,7 +252,7 @@ def sector_marker(x, y, _t):
     return grey(g)
 
 
-def selection_marker(x, y, _t):
+def selection_marker(x, y, _t, _colour):
     """A ring with four ticks pointing outwards."""
     d = math.hypot(x, y)
     g = line_strength(d - 0.72, 0.05)
@@ -249,7 +262,7 @@ def selection_marker(x, y, _t):
     return grey(g)
 
 
-def target_marker(x, y, _t):
+def target_marker(x, y, _t, _colour):
     """Four corner brackets round a small centre dot."""
     corner, arm = 0.82, 0.36
     g = line_strength(math.hypot(x, y), 0.08)
@@ -261,7 +274,7 @@ def target_marker(x, y, _t):
     return grey(g)
 
 
-def destination_marker(x, y, _t):
+def destination_marker(x, y, _t, _colour):
     """A small ring with four chevrons pointing in at it."""
     g = line_strength(math.hypot(x, y) - 0.3, 0.05)
     for ax, ay in ((1, 0), (0, 1), (-1, 0), (0, -1)):
@@ -272,9 +285,68 @@ def destination_marker(x, y, _t):
     return grey(g)
 
 
+def tinted(g, colour, core=0.0):
+    """Colour times g, whitened towards the centre by core."""
+    return tuple(clamp(g * c + core) for c in colour)
+
+
+def beam(x, y, t, colour):
+    """A beam along the frame: a white core in a coloured sheath that shimmers."""
+    ends = clamp((1 - abs(x)) * 8)
+    n = value_noise(x * 6 + t * 17, t * 3, 3)
+    width = 0.35 + 0.15 * n
+    g = math.exp(-(y / width) ** 2 * 3) * ends * (0.75 + 0.25 * n)
+    core = math.exp(-(y / 0.12) ** 2) * ends * 0.8
+    return tinted(g, colour, core)
+
+
+def bolt(x, y, t, colour):
+    """A glowing slug stretched along its flight, flickering."""
+    d = math.hypot(x / 0.9, y / 0.45)
+    flicker = 0.8 + 0.2 * math.cos(t * 6.0)
+    g = math.exp(-d * d * 3) * flicker * window(min(d, 1.0))
+    return tinted(g, colour, math.exp(-d * d * 14) * 0.7)
+
+
+def missile(x, y, t, colour):
+    """A bright head at the front with a flickering flame trailing behind."""
+    head = math.exp(-((x - 0.55) ** 2 + y * y) * 40)
+    behind = clamp((0.55 - x) / 1.4)
+    n = value_noise(x * 5 + t * 9, y * 5, 11)
+    width = 0.08 + 0.22 * behind
+    flame = math.exp(-(y / width) ** 2) * (1 - behind) * (0.6 + 0.4 * n) if x < 0.55 else 0.0
+    g = (flame + head) * window(math.hypot(x, y * 1.5))
+    return tinted(g, colour, head * 0.8)
+
+
+def torpedo(x, y, t, colour):
+    """A pulsing ball of plasma with a ragged halo."""
+    d = math.hypot(x, y)
+    pulse = 0.3 + 0.08 * math.sin(2 * math.pi * t * 0.75)
+    n = fractal_noise(x * 4 + t * 5, y * 4, 19)
+    g = (math.exp(-((d / pulse) ** 2)) + 0.5 * n * math.exp(-d * 3)) * window(d)
+    return tinted(g, colour, math.exp(-(d / (pulse * 0.5)) ** 2) * 0.6)
+
+
+def shield_hit(x, y, t, colour):
+    """A flash on the shield that spreads as ripples and fades."""
+    d = math.hypot(x, y)
+    front = 0.1 + 0.8 * t
+    ripples = 0.0
+    for k in range(3):
+        r = front - k * 0.16
+        if r > 0:
+            ripples += math.exp(-((d - r) / 0.06) ** 2) * (1 - k * 0.3)
+    fade = 0.25 + 0.75 * (1 - t)
+    flash = math.exp(-d * d * 20) * (1 - t) ** 2
+    g = (ripples * fade + flash) * window(d)
+    return tinted(g, colour, flash * 0.6)
+
+
 DRAWINGS = {f.__name__: f for f in (blast, engine_glow, star_glow, running_light, flare,
                                     warp_flash, sector_marker, selection_marker,
-                                    target_marker, destination_marker)}
+                                    target_marker, destination_marker, beam, bolt, missile,
+                                    torpedo, shield_hit)}
 
 
 # ---- Pictures ------------------------------------------------------------
@@ -284,7 +356,7 @@ def to_byte(v):
     return 0 if b < BLACK_CUT else b
 
 
-def draw_picture(width, height, drawing, cells):
+def draw_picture(width, height, drawing, colour, cells):
     """Rows from the top of (r, g, b) byte triples."""
     rows = [[(0, 0, 0)] * width for _ in range(height)]
     draw = DRAWINGS[drawing]
@@ -296,7 +368,7 @@ def draw_picture(width, height, drawing, cells):
             fy = (py + 0.5 - cy) / half_h
             row = rows[py]
             for px in range(x0 + 1, x1 - 1):
-                r, g, b = draw((px + 0.5 - cx) / half_w, fy, progress)
+                r, g, b = draw((px + 0.5 - cx) / half_w, fy, progress, colour)
                 row[px] = (to_byte(r), to_byte(g), to_byte(b))
     return rows
 
@@ -334,8 +406,8 @@ def main(argv):
         return 1
     os.makedirs(output_folder, exist_ok=True)
     for picture, cells in sorted(pictures.items()):
-        width, height, drawing = PICTURES[picture]
-        rows = draw_picture(width, height, drawing, cells)
+        width, height, drawing, *colour = PICTURES[picture]
+        rows = draw_picture(width, height, drawing, colour[0] if colour else None, cells)
         write_if_changed(os.path.join(output_folder, picture), bmp_bytes(width, height, rows))
     return 0
 
