@@ -1,7 +1,8 @@
 // The shipped bitmap effects: every picture an effect data file names is in
 // the run folder and decodes, each frame rectangle lies inside it and shows
-// something, animated frames change, and the drawing helper's four named
-// effects are effects of the system view.
+// something, animated frames change, the drawing helper's four named effects
+// are effects of the system view, and every shot effect a component names is
+// in the combat file of its kind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -85,6 +86,20 @@ std::vector<std::uint32_t> Effect_Pictures_Frame(const TEffect_Test_Picture& pic
   return pixels;
 }
 
+// The non-empty values of one key in a data file of the run folder.
+std::vector<std::string> Effect_Pictures_Values_Of(const std::string& file,
+                                                   const std::string& key) {
+  std::ifstream in(Effect_Pictures_Run_Folder() / "data" / file, std::ios::binary);
+  std::vector<std::string> values;
+  const std::string head = key + " := ";
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind(head, 0) == 0 && line.size() > head.size())
+      values.push_back(line.substr(head.size()));
+  }
+  return values;
+}
+
 class Effect_Pictures : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -108,6 +123,12 @@ class Effect_Pictures : public ::testing::Test {
     std::sort(files.begin(), files.end());
     files.insert(files.begin(), Effect_Pictures_Run_Folder() / "data/BitmapEffects_System.txt");
     return files;
+  }
+
+  static bool Load_System_Bitmap_Effects_For_Test(std::vector<std::string>& errors) {
+    return Load_Bitmap_Effects(
+        1, false, (Effect_Pictures_Run_Folder() / "data/BitmapEffects_System.txt").string(),
+        &errors);
   }
 
   static void Load_All_Effect_Files() {
@@ -173,6 +194,29 @@ TEST_F(Effect_Pictures, TheFourNamedEffectsAreDistinctSystemEffects) {
     numbers.insert(number);
   }
   EXPECT_EQ(numbers.size(), 4u);
+}
+
+TEST_F(Effect_Pictures, EveryShotEffectTheComponentsNameIsInItsCombatFile) {
+  struct TShot_Case {
+    int Key_Entry;
+    const char* Effects_File;
+  };
+  for (const TShot_Case& c : {TShot_Case{39, "BitmapEffects_SpaceCombat.txt"},
+                              TShot_Case{56, "BitmapEffects_GroundCombat.txt"}}) {
+    SCOPED_TRACE(c.Effects_File);
+    std::vector<std::string> errors;
+    ASSERT_TRUE(Load_System_Bitmap_Effects_For_Test(errors));
+    ASSERT_TRUE(Load_Bitmap_Effects(
+        2, true, (Effect_Pictures_Run_Folder() / "data" / c.Effects_File).string(), &errors));
+    const std::vector<std::string> names = Effect_Pictures_Values_Of(
+        "Components.txt", Main_Strings->Get_Text(Sec::Datafile_ShipComponent, c.Key_Entry));
+    EXPECT_GT(names.size(), 20u);
+    for (const std::string& name : names) {
+      const int number = Find_Bitmap_Effect(name);
+      ASSERT_GT(number, 0) << name;
+      EXPECT_EQ(Bitmap_Effect_List->Get_Effect(number)->Group, 2) << name;
+    }
+  }
 }
 
 }  // namespace
