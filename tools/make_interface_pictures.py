@@ -18,7 +18,7 @@ import sys
 
 import make_empire_pictures
 import pictograms
-from pixel_canvas import BLACK, MAGENTA, Canvas, shade
+from pixel_canvas import BLACK, MAGENTA, Canvas, shade, write_if_changed
 
 # The interface's colours: steel-blue faces with a gold trim and pale text.
 FACE = (38, 58, 88)
@@ -494,14 +494,7 @@ ALLIANCE_SYMBOLS = ["shield", "star", "orbit", "heart", "bolt", "drop", "gear", 
 
 
 def write(path, canvas):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    data = canvas.bmp()
-    if os.path.exists(path):
-        with open(path, "rb") as f:
-            if f.read() == data:
-                return
-    with open(path, "wb") as f:
-        f.write(data)
+    write_if_changed(path, canvas.bmp())
 
 
 def write_flag_folder(run):

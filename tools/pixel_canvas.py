@@ -1,6 +1,7 @@
 """A small RGB drawing surface for the picture generators: rectangles, discs,
 rings, lines, polygons, a 5 x 7 pixel font and a 24-bit BMP writer. Every
 drawing is integer arithmetic, so the same calls always give the same bytes."""
+import os
 import struct
 
 MAGENTA = (255, 0, 255)
@@ -182,3 +183,16 @@ def shade(colour, percent):
     if percent <= 100:
         return tuple(c * percent // 100 for c in colour)
     return tuple(c + (255 - c) * (percent - 100) // 100 for c in colour)
+
+
+def write_if_changed(path, data):
+    """Writes the bytes unless the file already holds them (keeps its time)."""
+    folder = os.path.dirname(path)
+    if folder:
+        os.makedirs(folder, exist_ok=True)
+    if os.path.exists(path):
+        with open(path, "rb") as f:
+            if f.read() == data:
+                return
+    with open(path, "wb") as f:
+        f.write(data)

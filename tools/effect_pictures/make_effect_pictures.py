@@ -15,8 +15,10 @@ formulas and a fixed integer hash, so the same run always gives the same bytes.
 import glob
 import math
 import os
-import struct
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from pixel_canvas import Canvas, write_if_changed  # noqa: E402
 
 FRAME_KEYS = ("Texture Start X", "Texture Start Y", "Texture End X", "Texture End Y")
 
@@ -373,27 +375,6 @@ def draw_picture(width, height, drawing, colour, cells):
     return rows
 
 
-def bmp_bytes(width, height, rows):
-    pad = b"\0" * ((4 - width * 3 % 4) % 4)
-    body = bytearray()
-    for row in reversed(rows):
-        for r, g, b in row:
-            body += bytes((b, g, r))
-        body += pad
-    header = struct.pack("<2sIHHI", b"BM", 54 + len(body), 0, 0, 54)
-    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(body), 2835, 2835, 0, 0)
-    return header + info + bytes(body)
-
-
-def write_if_changed(path, data):
-    if os.path.exists(path):
-        with open(path, "rb") as f:
-            if f.read() == data:
-                return
-    with open(path, "wb") as f:
-        f.write(data)
-
-
 def main(argv):
     if len(argv) != 3:
         sys.stderr.write(__doc__)
@@ -408,7 +389,11 @@ def main(argv):
     for picture, cells in sorted(pictures.items()):
         width, height, drawing, *colour = PICTURES[picture]
         rows = draw_picture(width, height, drawing, colour[0] if colour else None, cells)
-        write_if_changed(os.path.join(output_folder, picture), bmp_bytes(width, height, rows))
+        canvas = Canvas(width, height, (0, 0, 0))
+        for y, row in enumerate(rows):
+            for x, rgb in enumerate(row):
+                canvas.put(x, y, rgb)
+        write_if_changed(os.path.join(output_folder, picture), canvas.bmp())
     return 0
 
 
