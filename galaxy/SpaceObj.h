@@ -76,7 +76,7 @@ struct TDamage_Arguments {
   std::int32_t Attacker_Id = 0;
   std::int32_t Damage_Type = 0;  // 0: the first damage type
   double Amount = 0;
-  std::string Weapon_Family;
+  std::string Weapon_Family = {};
   std::uint8_t Quarter = 0;
   std::uint8_t Byte_1 = 0, Byte_2 = 0;
   bool Quiet = false;
