@@ -1,5 +1,5 @@
 // The real backend offscreen through the drawing helper: a dark and a light
-// screen shade over a drawn scene and a yellow 3-D line, and an effect's
+// screen shade over a lit scene and a yellow 3-D line, and an effect's
 // first frame as a camera-facing square with its black cut out; every
 // expected pixel computed from the colours drawn.
 #include <gtest/gtest.h>
@@ -24,9 +24,12 @@
 namespace {
 
 constexpr int Shade_Width = 128, Shade_Height = 96;
-constexpr std::uint32_t Shade_Left_Scene = 0xC83C28u;   // the left half of the scene
-constexpr std::uint32_t Shade_Right_Scene = 0x28B45Au;  // the right half
-constexpr std::uint32_t Shade_Back = 0x102030u;         // the billboard's background
+constexpr std::uint32_t Shade_Left_Scene = 0xC83C28u;  // the left half of the scene
+// The right half: lit by the default ambient grey (128) only, with a
+// material that takes all, half and a quarter of its red, green and blue.
+constexpr float Shade_Material[3] = {1.0f, 0.5f, 0.25f};
+constexpr std::uint32_t Shade_Right_Scene = 128u << 16 | 64u << 8 | 32u;
+constexpr std::uint32_t Shade_Back = 0x102030u;  // the billboard's background
 
 // A channel of the scene under a shade of grey 63 and the alpha.
 int Shade_Blend(std::uint32_t scene, int shift, int alpha) {
@@ -94,13 +97,17 @@ struct Render_Shade : ::testing::Test {
 
 TEST_F(Render_Shade, DarkAndLightShadesOverTheSceneAndAYellowLine) {
   f->dx->ClearViewport(0xFF000000u | Shade_Left_Scene);
-  // The scene's right half: a quad of its own colour.
-  d->Set_Lighting(false);
-  const D3DCOLOR right = 0xFF000000u | Shade_Right_Scene;
-  const D3DLVERTEX half[] = {
-      Make_D3DLVertex(0, 1, 0.5f, right, 0, 0, 0), Make_D3DLVertex(1, 1, 0.5f, right, 0, 0, 0),
-      Make_D3DLVertex(1, -1, 0.5f, right, 0, 0, 0), Make_D3DLVertex(0, -1, 0.5f, right, 0, 0, 0)};
-  ASSERT_EQ(f->device->DrawPrimitive(D3DPT_TRIANGLEFAN, D3DFVF_LVERTEX, half, 4), D3D_OK);
+  // The scene's right half: a lit quad under the default states (lighting
+  // on, ambient grey 0.5) and no light.
+  ASSERT_TRUE(d->f_rs_lighting);
+  f->dx->SetMaterial(0, 0, 0, Shade_Material[0], Shade_Material[1], Shade_Material[2], 0, 0, 0, 0,
+                     0, 0, 0);
+  const D3DVECTOR towards_camera{0, 0, -1};
+  const D3DVERTEX half[] = {Make_D3DVertex({0, 1, 0.5f}, towards_camera, 0, 0),
+                            Make_D3DVertex({1, 1, 0.5f}, towards_camera, 0, 0),
+                            Make_D3DVertex({1, -1, 0.5f}, towards_camera, 0, 0),
+                            Make_D3DVertex({0, -1, 0.5f}, towards_camera, 0, 0)};
+  ASSERT_EQ(f->device->DrawPrimitive(D3DPT_TRIANGLEFAN, D3DFVF_VERTEX, half, 4), D3D_OK);
   // Dark over (8, 8)-(56, 48) of the left half, light over (72, 8)-(120, 48)
   // of the right; each shade gives the identity transforms back.
   d->Draw_Shade_Rectangle(8, 8, 48, 40, 1);
