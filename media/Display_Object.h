@@ -177,6 +177,73 @@ class TDisplay_Object : public TDisplay_Object_Sets {
   void Draw_Mouse_Pointer(std::int32_t x, std::int32_t y, std::int32_t kind,
                           std::int32_t screen_height, std::int32_t screen_width);
 
+  // ==== Render-state cache, effect textures, screen shade, 3-D line,
+  // effect billboard and colour scaling ====
+  // The cache remembers what it sent: a Set_ sends a state only when it
+  // differs from the cached value, a Force_ always sends it; both store it.
+  // An alpha test asked for on a device that cannot alpha-test is off.
+  void Force_Z_Write_Enable(bool enable);
+  void Set_Z_Write_Enable(bool enable);
+  void Force_Texture_Perspective(bool enable);
+  void Set_Texture_Perspective(bool enable);
+  void Force_Alpha_Test_Enable(bool enable);
+  void Set_Alpha_Test_Enable(bool enable);
+  void Set_Alpha_Ref(std::int32_t value);
+  void Set_Alpha_Func(std::int32_t comparison);
+  void Force_Alpha_Blend_Enable(bool enable);
+  void Set_Alpha_Blend_Enable(bool enable);
+  void Set_Src_Blend(std::int32_t blend);
+  void Set_Dest_Blend(std::int32_t blend);
+  void Force_Lighting(bool enable);
+  void Set_Lighting(bool enable);
+  void Force_Ambient_Light(std::uint32_t colour);
+  void Set_Ambient_Light(std::uint32_t colour);
+  // The ambient presets with the player's brightness: grey 0.5, grey 0.6,
+  // black and white.
+  void Set_Ambient_Half();
+  void Set_Ambient_060();
+  void Set_Ambient_Black();
+  void Set_Ambient_White();
+  // Grey 0.5 forced, without brightness.
+  void Force_Ambient_Default();
+  // Z writing, texture perspective and lighting on, alpha test and blend
+  // off, the default ambient: all forced.
+  void Force_Default_Render_States();
+  // The states a model is drawn with, through the cache.
+  void Restore_Model_Render_States();
+  // The opaque grey g (0..1) as a Direct3D colour: alpha 255, each
+  // component g x 255 rounded to the nearest (halves to the even one).
+  static std::uint32_t Grey_Color(double grey);
+
+  // Effect textures. An effect's type here is the group its file was loaded
+  // as: 1 the system view's effects, 2 the combat's.
+  // Type 1 into texture group 1, finding the four named effects.
+  void Load_Effect_Textures();
+  // Type 2 into texture group 2.
+  void Load_Combat_Effect_Textures();
+  void Load_Effect_Textures_Of_Type(std::uint8_t effect_type, std::uint8_t group);
+  // Texture groups 2, 4 and 10.
+  void Free_Combat_Textures();
+  void Free_Texture_Group(std::uint8_t group);
+  // Texture group 3.
+  void Free_System_View_Textures();
+
+  // A translucent grey rectangle in screen pixels: kind 1 dark, kind 2
+  // light, any other kind nothing. The transforms come back as they were.
+  void Draw_Shade_Rectangle(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                            std::int32_t kind);
+  // One line in the colour (a Direct3D colour); the device's result.
+  HRESULT Draw_3D_Line(const D3DVECTOR& from, const D3DVECTOR& to, std::uint32_t colour);
+  // The effect's first frame as a square of half size facing the camera
+  // (the camera matrix) at the position.
+  void Draw_Effect_Billboard(std::int32_t effect_number, const D3DVECTOR& position,
+                             float half_size);
+  // Red, green and blue times the factor, truncated and at most 255 (a
+  // negative factor gives 0); alpha 0.
+  static std::uint32_t Scale_Color(std::uint32_t colour, float factor);
+  void Set_Grid_Values(std::int32_t cell_size, std::int32_t count_1, std::int32_t count_2);
+  // ==== End of the render-state cache and its drawing helpers ====
+
   // ==== Fields ====
   // Switches and identity.
   bool f_drawing_enabled = true;
