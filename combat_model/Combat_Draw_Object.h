@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Pickable_Piece.h"
 #include "galaxy/SpaceObj.h"
 
 // Piece kinds.
@@ -37,10 +38,10 @@ struct TCombat_Weapon {
   std::int32_t Next_Firing_Time = 0;
 };
 
-class TCombat_Draw_Object {
+class TCombat_Draw_Object : public TPickable_Piece {
  public:
   explicit TCombat_Draw_Object(std::uint8_t kind) : m_kind(kind) {}
-  virtual ~TCombat_Draw_Object() = default;
+  ~TCombat_Draw_Object() override = default;
   TCombat_Draw_Object(const TCombat_Draw_Object&) = delete;
   TCombat_Draw_Object& operator=(const TCombat_Draw_Object&) = delete;
 
@@ -62,6 +63,19 @@ class TCombat_Draw_Object {
   // Raises the take-over counter for an owner; a different owner starts it
   // again from the amount.
   void Add_Take_Over(std::uint16_t owner, std::int32_t amount);
+
+  // What the drawing helper picks the piece by.
+  std::int32_t Pick_Id() const override { return Piece_Id; }
+  TPick_Sphere Pick_Sphere() const override {
+    return {m_position.X, m_position.Y, m_position.Z, Radius};
+  }
+  bool Pick_Shown() const override { return Shown && Shown_In_Scene; }
+
+  std::int32_t Piece_Id = 0;
+  float Radius = 0;
+  // The two drawing flags: the piece is shown, and shown in the scene.
+  bool Shown = true;
+  bool Shown_In_Scene = true;
 
   std::uint8_t Player = 0;
   // The cargo item a carried unit's piece stands for; 0 for other pieces.

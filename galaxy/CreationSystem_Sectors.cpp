@@ -6,6 +6,7 @@
 #include "core/GameStringUtilities.h"
 #include "core/Global_Formats.h"
 #include "core/Global_Random.h"
+#include "core/Plane_Geometry.h"
 #include "galaxy/CreationSystem.h"
 #include "galaxy/Datafile_CreationTypesSystem.h"
 #include "galaxy/SolarSystem.h"
@@ -259,9 +260,9 @@ std::int32_t Choose_Warp_Point_Location(std::int32_t system_id, std::int32_t des
     }
     if (const double* tutorial = Find_Tutorial_Warp_Distance(system_id, destination_id))
       distance = *tutorial;
-    const double px = -distance * std::sin(angle) + centre.X;
-    const double py = -distance * std::cos(angle) + centre.Y;
-    const std::int32_t location = s.Get_Nearest_Sector(px, py);
+    double px = 0, py = 0;
+    Point_At_Angle(px, py, angle, distance);
+    const std::int32_t location = s.Get_Nearest_Sector(px + centre.X, py + centre.Y);
     if (accept(location)) return location;
   }
   std::int32_t location = First_Sector(accept);

@@ -244,6 +244,69 @@ class TDisplay_Object : public TDisplay_Object_Sets {
   void Set_Grid_Values(std::int32_t cell_size, std::int32_t count_1, std::int32_t count_2);
   // ==== End of the render-state cache and its drawing helpers ====
 
+  // ==== Camera, picking, projection and plane geometry ====
+  // (media/Display_Object_Camera.cpp and media/Display_Object_Geometry.cpp)
+  // The view of the frame: stores it and derives the camera basis.
+  void Set_Camera(const D3DVECTOR& eye, const D3DVECTOR& at, const D3DVECTOR& up);
+  // The sphere is not wholly outside the view.
+  bool Is_Sphere_Visible(const D3DVECTOR& centre, float radius) const;
+  // The world points on the near plane and at the view distance under the
+  // screen point.
+  void Screen_To_World_Ray(std::int32_t sx, std::int32_t sy, D3DVECTOR& near_point,
+                           D3DVECTOR& far_point) const;
+  // Where the ray under the screen point meets the plane at height z; with
+  // within_area only inside the system view's extent.
+  bool Screen_To_Plane(std::int32_t sx, std::int32_t sy, float z, float& x, float& y,
+                       bool within_area) const;
+  bool Screen_To_Plane_Z10(std::int32_t sx, std::int32_t sy, float& x, float& y) const;
+  bool Mouse_To_Plane(float& x, float& y, float z) const;
+  void Update_Mouse_Position();
+  void Update_Mouse_World_Z10();
+  void Update_Mouse_World_Z0();
+  // The screen corners on the plane z = 10; true when all four met it.
+  bool Update_Screen_Corners();
+  // The id of the shown combat piece under the mouse nearest to the eye; 0
+  // for none.
+  std::int32_t Pick_Combat_Piece() const;
+  // The device's world, view and projection matrices and the viewport's.
+  void Get_Transforms(D3DMATRIX& world, D3DMATRIX& view, D3DMATRIX& projection,
+                      D3DMATRIX& viewport) const;
+  // The screen point of a world point; false when it lies outside the view
+  // across or up and down.
+  static bool Project_Point(const D3DMATRIX& world, const D3DMATRIX& view,
+                            const D3DMATRIX& projection, const D3DMATRIX& viewport,
+                            const D3DVECTOR& point, double& sx, double& sy);
+  // The screen rectangle of a camera-facing square of half size `size`
+  // around the point.
+  bool Get_Billboard_Screen_Rect(const D3DVECTOR& point, bool all_required, RECT& rect,
+                                 const D3DMATRIX& world, const D3DMATRIX& view,
+                                 const D3DMATRIX& projection, const D3DMATRIX& viewport,
+                                 float size) const;
+  // Heading, distance and point at an angle: the model's one copy.
+  static double Angle_To_Point(float x1, float y1, float x2, float y2);
+  static float Distance_2D(float x1, float y1, float x2, float y2);
+  static void Point_At_Angle(double& x, double& y, double angle, double radius);
+  // Rectangles (left, top, right, bottom, edges included) that share a
+  // point; also those that cross like a plus sign.
+  static bool Rects_Overlap(const RECT& a, const RECT& b);
+  // B lies wholly inside A.
+  static bool Rect_Contains(const RECT& a, const RECT& b);
+  // The quadrant map painter's values after the framework.
+  struct TQuadrant_Map_Values {
+    std::int32_t Left = 0, Top = 0;
+    bool Replay = false, Large = false;
+    std::int32_t Map_Mode = 0;
+    bool All_Names = false, Show_Marked = false, Plain_Icons = false;
+    RECT Clip{};
+    std::int32_t Current_System = 0, Hover_System = 0;
+    std::uint16_t Player = 0;
+    std::int32_t Cell_Height = 0, Cell_Width = 0;
+  };
+  using TQuadrant_Map_Painter = void (*)(TXDirectX& framework, const TQuadrant_Map_Values& values);
+  // The system view installs its painter; none leaves the map undrawn.
+  static void Install_Quadrant_Map_Painter(TQuadrant_Map_Painter painter);
+  void Draw_Quadrant_Map(const TQuadrant_Map_Values& values) const;
+
   // ==== Fields ====
   // Switches and identity.
   bool f_drawing_enabled = true;

@@ -1,0 +1,21 @@
+// Plane geometry shared by galaxy generation and the drawing helper.
+
+#include "core/Plane_Geometry.h"
+
+#include <cmath>
+#include <numbers>
+
+float Distance_2D(float x1, float y1, float x2, float y2) {
+  const double dx = std::fabs(double{x2} - x1);
+  const double dy = std::fabs(double{y2} - y1);
+  return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+}
+
+void Point_At_Angle(double& x, double& y, double angle, double radius) {
+  constexpr double full_turn = 2 * std::numbers::pi;
+  if (!std::isfinite(angle)) angle = 0;
+  if (angle > full_turn || angle < 0) angle = std::fmod(angle, full_turn);
+  if (angle < 0) angle += full_turn;
+  x = -radius * std::sin(angle);
+  y = -radius * std::cos(angle);
+}

@@ -1,0 +1,10 @@
+// Plane geometry shared by galaxy generation and the drawing helper: the
+// distance of two points and the point at an angle and distance.
+#pragma once
+
+// The straight-line distance of the two points.
+float Distance_2D(float x1, float y1, float x2, float y2);
+
+// The offset of the point at the angle (radians; brought into 0..2 pi first)
+// and the distance: angle 0 gives (0, -radius) and pi/2 gives (-radius, 0).
+void Point_At_Angle(double& x, double& y, double angle, double radius);
