@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/Pickable_Piece.h"
+#include "core/Pickable_Object.h"
 #include "galaxy/SpaceObj.h"
 
 // Piece kinds.
@@ -38,7 +38,7 @@ struct TCombat_Weapon {
   std::int32_t Next_Firing_Time = 0;
 };
 
-class TCombat_Draw_Object : public TPickable_Piece {
+class TCombat_Draw_Object : public TPickable_Object {
  public:
   explicit TCombat_Draw_Object(std::uint8_t kind) : m_kind(kind) {}
   ~TCombat_Draw_Object() override = default;

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "core/MachineOptions.h"
-#include "core/Pickable_Piece.h"
+#include "core/Pickable_Object.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "media/Display_Object.h"
 #include "media/XDX_D3DHelpers.h"
@@ -157,7 +157,7 @@ bool TDisplay_Object::Update_Screen_Corners() {
 }
 
 std::int32_t TDisplay_Object::Pick_Combat_Piece() const {
-  const TPickable_Piece_List* pieces = Combat_Pickable_Pieces;
+  const TPickable_Object_List* pieces = Combat_Pickable_Objects;
   if (!pieces || f_mouse_x < 0 || f_mouse_y < 0 || f_mouse_x > Screen_Width() ||
       f_mouse_y > Screen_Height())
     return 0;
@@ -167,7 +167,7 @@ std::int32_t TDisplay_Object::Pick_Combat_Piece() const {
   double best = Camera_No_Piece_Distance;
   std::int32_t result = 0;
   for (std::int32_t i = 1; i <= pieces->Pickable_Count(); ++i) {
-    const TPickable_Piece* piece = pieces->Get_Pickable(i);
+    const TPickable_Object* piece = pieces->Get_Pickable(i);
     if (!piece || !piece->Pick_Shown()) continue;
     const TPick_Sphere sphere = piece->Pick_Sphere();
     const D3DVECTOR centre{sphere.X, sphere.Y, sphere.Z};

@@ -9,7 +9,7 @@
 
 #include "Display_Object_Fixture.h"
 #include "combat_model/Combat_Draw_Object.h"
-#include "core/Pickable_Piece.h"
+#include "core/Pickable_Object.h"
 
 using namespace Display_Object_Test;
 
@@ -71,7 +71,7 @@ TEST(Display_Object_Plane_Geometry, RectanglesOverlapAlsoWhenTheyCrossLikeAPlus)
 }
 
 // Two combat pieces in a list as the combat provides them.
-struct Camera_Test_Pieces : TPickable_Piece_List {
+struct Camera_Test_Pieces : TPickable_Object_List {
   std::vector<std::unique_ptr<TCombat_Draw_Object>> pieces;
   TCombat_Draw_Object& Add(std::int32_t id, TVector3 position, float radius) {
     pieces.push_back(std::make_unique<TCombat_Draw_Object>(Combat_Piece_Kind::Ship));
@@ -81,7 +81,7 @@ struct Camera_Test_Pieces : TPickable_Piece_List {
     return *pieces.back();
   }
   std::int32_t Pickable_Count() const override { return std::int32_t(pieces.size()); }
-  const TPickable_Piece* Get_Pickable(std::int32_t index) const override {
+  const TPickable_Object* Get_Pickable(std::int32_t index) const override {
     return index >= 1 && index <= Pickable_Count() ? pieces[std::size_t(index) - 1].get() : nullptr;
   }
 };
@@ -108,7 +108,7 @@ struct Display_Object_Camera : Display_Object_Fixture {
     half_w = half_h * w / h;
   }
   ~Display_Object_Camera() override {
-    Combat_Pickable_Pieces = nullptr;
+    Combat_Pickable_Objects = nullptr;
     Game_Settings.reset();
   }
 };
@@ -209,7 +209,7 @@ TEST_F(Display_Object_Camera, PickingFindsTheNearerOfTwoPiecesUnderTheMouse) {
   d->f_mouse_x = w / 2;
   d->f_mouse_y = h / 2;
   EXPECT_EQ(d->Pick_Combat_Piece(), 0);  // no combat
-  Combat_Pickable_Pieces = &pieces;
+  Combat_Pickable_Objects = &pieces;
   EXPECT_EQ(d->Pick_Combat_Piece(), 9);
   nearer.Shown_In_Scene = false;
   EXPECT_EQ(d->Pick_Combat_Piece(), 7);
