@@ -359,72 +359,65 @@ HRESULT TSound_Device::SetCurrentPosition(TSound_Buffer_Id buffer, std::uint32_t
   return DS_OK;
 }
 
-HRESULT TSound_Device::SetVolume(TSound_Buffer_Id buffer, std::int32_t volume) {
+template <class TCall>
+HRESULT TSound_Device::With_Control(TSound_Buffer_Id id, TNeed need, std::uint32_t control,
+                                    TCall call) {
   std::lock_guard lock(m_mutex);
   HRESULT code;
-  TBuffer* b = Find(buffer, TNeed::Any, code);
+  TBuffer* b = Find(id, need, code);
   if (!b) return code;
-  if (!(b->Flags & DSBCAPS_CTRLVOLUME)) return DSERR_CONTROLUNAVAIL;
-  if (volume < DSBVOLUME_MIN || volume > DSBVOLUME_MAX) return DSERR_INVALIDPARAM;
-  b->Volume = volume;
-  return DS_OK;
+  if (!(b->Flags & control)) return DSERR_CONTROLUNAVAIL;
+  return call(*b);
+}
+
+HRESULT TSound_Device::SetVolume(TSound_Buffer_Id buffer, std::int32_t volume) {
+  return With_Control(buffer, TNeed::Any, DSBCAPS_CTRLVOLUME, [volume](TBuffer& b) {
+    if (volume < DSBVOLUME_MIN || volume > DSBVOLUME_MAX) return DSERR_INVALIDPARAM;
+    b.Volume = volume;
+    return DS_OK;
+  });
 }
 
 HRESULT TSound_Device::GetVolume(TSound_Buffer_Id buffer, std::int32_t& volume) {
   volume = 0;
-  std::lock_guard lock(m_mutex);
-  HRESULT code;
-  TBuffer* b = Find(buffer, TNeed::Any, code);
-  if (!b) return code;
-  if (!(b->Flags & DSBCAPS_CTRLVOLUME)) return DSERR_CONTROLUNAVAIL;
-  volume = b->Volume;
-  return DS_OK;
+  return With_Control(buffer, TNeed::Any, DSBCAPS_CTRLVOLUME, [&volume](TBuffer& b) {
+    volume = b.Volume;
+    return DS_OK;
+  });
 }
 
 HRESULT TSound_Device::SetPan(TSound_Buffer_Id buffer, std::int32_t pan) {
-  std::lock_guard lock(m_mutex);
-  HRESULT code;
-  TBuffer* b = Find(buffer, TNeed::Any, code);
-  if (!b) return code;
-  if (!(b->Flags & DSBCAPS_CTRLPAN)) return DSERR_CONTROLUNAVAIL;
-  if (pan < DSBPAN_LEFT || pan > DSBPAN_RIGHT) return DSERR_INVALIDPARAM;
-  b->Pan = pan;
-  return DS_OK;
+  return With_Control(buffer, TNeed::Any, DSBCAPS_CTRLPAN, [pan](TBuffer& b) {
+    if (pan < DSBPAN_LEFT || pan > DSBPAN_RIGHT) return DSERR_INVALIDPARAM;
+    b.Pan = pan;
+    return DS_OK;
+  });
 }
 
 HRESULT TSound_Device::GetPan(TSound_Buffer_Id buffer, std::int32_t& pan) {
   pan = 0;
-  std::lock_guard lock(m_mutex);
-  HRESULT code;
-  TBuffer* b = Find(buffer, TNeed::Any, code);
-  if (!b) return code;
-  if (!(b->Flags & DSBCAPS_CTRLPAN)) return DSERR_CONTROLUNAVAIL;
-  pan = b->Pan;
-  return DS_OK;
+  return With_Control(buffer, TNeed::Any, DSBCAPS_CTRLPAN, [&pan](TBuffer& b) {
+    pan = b.Pan;
+    return DS_OK;
+  });
 }
 
 HRESULT TSound_Device::SetFrequency(TSound_Buffer_Id buffer, std::uint32_t frequency) {
-  std::lock_guard lock(m_mutex);
-  HRESULT code;
-  TBuffer* b = Find(buffer, TNeed::Secondary, code);
-  if (!b) return code;
-  if (!(b->Flags & DSBCAPS_CTRLFREQUENCY)) return DSERR_CONTROLUNAVAIL;
-  if (frequency != DSBFREQUENCY_ORIGINAL &&
-      (frequency < DSBFREQUENCY_MIN || frequency > DSBFREQUENCY_MAX))
-    return DSERR_INVALIDPARAM;
-  b->Frequency = frequency;
-  return DS_OK;
+  return With_Control(buffer, TNeed::Secondary, DSBCAPS_CTRLFREQUENCY, [frequency](TBuffer& b) {
+    if (frequency != DSBFREQUENCY_ORIGINAL &&
+        (frequency < DSBFREQUENCY_MIN || frequency > DSBFREQUENCY_MAX))
+      return DSERR_INVALIDPARAM;
+    b.Frequency = frequency;
+    return DS_OK;
+  });
 }
 
 HRESULT TSound_Device::GetFrequency(TSound_Buffer_Id buffer, std::uint32_t& frequency) {
   frequency = 0;
-  std::lock_guard lock(m_mutex);
-  HRESULT code;
-  TBuffer* b = Find(buffer, TNeed::Secondary, code);
-  if (!b) return code;
-  if (!(b->Flags & DSBCAPS_CTRLFREQUENCY)) return DSERR_CONTROLUNAVAIL;
-  frequency = b->Rate();
-  return DS_OK;
+  return With_Control(buffer, TNeed::Secondary, DSBCAPS_CTRLFREQUENCY, [&frequency](TBuffer& b) {
+    frequency = b.Rate();
+    return DS_OK;
+  });
 }
 
 HRESULT TSound_Device::Restore(TSound_Buffer_Id buffer) {

@@ -174,6 +174,10 @@ class TSound_Device {
   // the code to answer.
   TBuffer* Find(TSound_Buffer_Id id, TNeed need, HRESULT& code) const;
   void Release_All_Buffers();
+  // Under the lock: the call on the buffer the id names when it fits the
+  // need and was made with the control flag; else the code to answer.
+  template <class TCall>
+  HRESULT With_Control(TSound_Buffer_Id id, TNeed need, std::uint32_t control, TCall call);
   // One 3-D setting of a buffer or of the listener, now or deferred (the
   // setter is called on the settings it changes).
   template <class TSetter>
