@@ -106,13 +106,12 @@ RECT Empires_Rect(std::int32_t left, std::int32_t top, std::int32_t width, std::
 
 // ---- Batches ----
 
-bool TDisplay_Object_Sets::Load_Empire_Bitmaps() {
-  TDisplay_Object& d = Self();
-  for (int e = 1; e <= TDisplay_Object::Empire_Slots; ++e) d.f_arr_empire_borrowed_shipset_[e] = 0;
+bool TDisplay_Object::Load_Empire_Bitmaps() {
+  for (int e = 1; e <= TDisplay_Object::Empire_Slots; ++e) f_arr_empire_borrowed_shipset_[e] = 0;
   for (int e = 1; e <= TDisplay_Object::Empire_Slots; ++e) {
-    Display_Object_Free_Surface(d.f_arr_srf_empire_main_bitmap_[e]);
-    Display_Object_Free_Surface(d.f_arr_srf_race_smaller_bitmap_[e]);
-    Display_Object_Free_Surface(d.f_arr_srf_empire_shipset_[e]);
+    Display_Object_Free_Surface(f_arr_srf_empire_main_bitmap_[e]);
+    Display_Object_Free_Surface(f_arr_srf_race_smaller_bitmap_[e]);
+    Display_Object_Free_Surface(f_arr_srf_empire_shipset_[e]);
   }
   bool result = true;
   const int empires = Empire_List ? Empire_List->Count() : 0;
@@ -137,13 +136,12 @@ bool TDisplay_Object_Sets::Load_Empire_Bitmaps() {
   return result;
 }
 
-bool TDisplay_Object_Sets::Reload_Empire_Bitmaps(std::int32_t empire) {
+bool TDisplay_Object::Reload_Empire_Bitmaps(std::int32_t empire) {
   if (!Empires_Slot_Ok(empire)) {
     Empires_Log_Skip("empire", empire, TDisplay_Object::Empire_Slots);
     return true;
   }
-  TDisplay_Object& d = Self();
-  Display_Object_Free_Surface(d.f_arr_srf_empire_main_bitmap_[empire]);
+  Display_Object_Free_Surface(f_arr_srf_empire_main_bitmap_[empire]);
   Release_Ship_Set_Sheet(empire);
   bool result = Load_Empire_Textures(empire);
   if (result && !Empires_Texture_Depth_Full()) result = Load_Empire_Ship_Set_Texture(empire);
@@ -154,10 +152,9 @@ bool TDisplay_Object_Sets::Reload_Empire_Bitmaps(std::int32_t empire) {
   return result;
 }
 
-bool TDisplay_Object_Sets::Load_Alliance_Bitmaps() {
-  TDisplay_Object& d = Self();
+bool TDisplay_Object::Load_Alliance_Bitmaps() {
   for (int a = 1; a <= TDisplay_Object::Alliance_Slots; ++a)
-    Display_Object_Free_Surface(d.f_arr_srf_alliance_main_bitmap_[a]);
+    Display_Object_Free_Surface(f_arr_srf_alliance_main_bitmap_[a]);
   bool result = true;
   const int alliances = Alliance_List ? Alliance_List->Count() : 0;
   for (int a = 1; a <= alliances && result; ++a) {
@@ -174,132 +171,123 @@ bool TDisplay_Object_Sets::Load_Alliance_Bitmaps() {
 
 // ---- Textures ----
 
-bool TDisplay_Object_Sets::Load_Empire_Textures(std::int32_t empire) {
+bool TDisplay_Object::Load_Empire_Textures(std::int32_t empire) {
   const TEmpire* e = Empires_Slot_Ok(empire) ? Empires_Get(empire) : nullptr;
   if (!e) return true;
-  TDisplay_Object& d = Self();
   const TDatafile_Empire_Main& data = e->Get_Empire_Data();
-  d.f_arr_empire_flag_texture_[empire] =
+  f_arr_empire_flag_texture_[empire] =
       Empires_Load_Texture(data.Get_Flag_Texture_File(File_Name_Full), Empires_Flag_Texture_Tag);
-  d.f_arr_empire_ship_flag_texture_[empire] = Empires_Load_Texture(
+  f_arr_empire_ship_flag_texture_[empire] = Empires_Load_Texture(
       data.Get_Ship_Flag_Texture_File(File_Name_Full), Empires_Flag_Texture_Tag);
-  d.f_arr_empire_fleet_flag_texture_[empire] = Empires_Load_Texture(
+  f_arr_empire_fleet_flag_texture_[empire] = Empires_Load_Texture(
       data.Get_Fleet_Flag_Texture_File(File_Name_Full), Empires_Flag_Texture_Tag);
   return true;
 }
 
-bool TDisplay_Object_Sets::Load_Empire_Ship_Set_Texture(std::int32_t empire) {
+bool TDisplay_Object::Load_Empire_Ship_Set_Texture(std::int32_t empire) {
   const TEmpire* e = Empires_Slot_Ok(empire) ? Empires_Get(empire) : nullptr;
   if (!e) return true;
-  Self().f_arr_empire_shipset_texture_[empire] = Empires_Load_Texture(
+  f_arr_empire_shipset_texture_[empire] = Empires_Load_Texture(
       e->Get_Empire_Data().Get_Ship_Set_Texture_File(File_Name_Full), Empires_Ship_Set_Texture_Tag);
   return true;
 }
 
-bool TDisplay_Object_Sets::Load_Empire_Unit_Texture(std::int32_t empire) {
+bool TDisplay_Object::Load_Empire_Unit_Texture(std::int32_t empire) {
   const TEmpire* e = Empires_Slot_Ok(empire) ? Empires_Get(empire) : nullptr;
   if (!e) return true;
-  Self().f_arr_empire_unit_texture_[empire] = Empires_Load_Texture(
+  f_arr_empire_unit_texture_[empire] = Empires_Load_Texture(
       e->Get_Empire_Data().Get_Unit_Texture_File(File_Name_Full), Empires_Unit_Texture_Tag);
   return true;
 }
 
-bool TDisplay_Object_Sets::Load_Alliance_Textures(std::int32_t alliance) {
+bool TDisplay_Object::Load_Alliance_Textures(std::int32_t alliance) {
   const TAlliance_Obj* a = Alliances_Slot_Ok(alliance) ? Alliances_Get(alliance) : nullptr;
   if (!a) return true;
-  TDisplay_Object& d = Self();
-  d.f_arr_alliance_flag_texture_[alliance] =
+  f_arr_alliance_flag_texture_[alliance] =
       Empires_Load_Texture(a->Get_Flag_Texture_File(File_Name_Full), Empires_Flag_Texture_Tag);
-  d.f_arr_alliance_ship_flag_texture_[alliance] =
+  f_arr_alliance_ship_flag_texture_[alliance] =
       Empires_Load_Texture(a->Get_Flag_Ship_Texture_File(File_Name_Full), Empires_Flag_Texture_Tag);
-  d.f_arr_alliance_fleet_flag_texture_[alliance] = Empires_Load_Texture(
+  f_arr_alliance_fleet_flag_texture_[alliance] = Empires_Load_Texture(
       a->Get_Flag_Fleet_Texture_File(File_Name_Full), Empires_Flag_Texture_Tag);
   return true;
 }
 
 // ---- Single pictures ----
 
-bool TDisplay_Object_Sets::Load_Main_Bitmap(TSurface_Slot& slot, const std::string& path,
-                                            const std::string& name, std::int32_t colour_x,
-                                            std::int32_t colour_y, std::int32_t* colour) {
-  TDisplay_Object& d = Self();
+bool TDisplay_Object::Load_Main_Bitmap(TSurface_Slot& slot, const std::string& path,
+                                       const std::string& name, std::int32_t colour_x,
+                                       std::int32_t colour_y, std::int32_t* colour) {
   Display_Object_Free_Surface(slot);
   if (!TDisplay_Object::Picture_File_Is_Plausible(path)) {
     Show_Error_Text(path);
     return false;
   }
   if (colour) *colour = static_cast<std::int32_t>(Empires_File_Pixel(path, colour_x, colour_y));
-  if (d.Create_Surface(path, slot, name, 1)) d.Dump_Surface_To_Log(slot.get());
+  if (Create_Surface(path, slot, name, 1)) Dump_Surface_To_Log(slot.get());
   return true;
 }
 
-bool TDisplay_Object_Sets::Load_Empire_Main_Bitmap(std::int32_t empire) {
+bool TDisplay_Object::Load_Empire_Main_Bitmap(std::int32_t empire) {
   if (!Empires_Slot_Ok(empire)) {
     Empires_Log_Skip("empire", empire, TDisplay_Object::Empire_Slots);
     return true;
   }
-  TDisplay_Object& d = Self();
   const TEmpire* e = Empires_Get(empire);
   if (!e) {
-    Display_Object_Free_Surface(d.f_arr_srf_empire_main_bitmap_[empire]);
+    Display_Object_Free_Surface(f_arr_srf_empire_main_bitmap_[empire]);
     return false;
   }
-  return Load_Main_Bitmap(d.f_arr_srf_empire_main_bitmap_[empire],
+  return Load_Main_Bitmap(f_arr_srf_empire_main_bitmap_[empire],
                           e->Get_Empire_Data().Get_Flag_File(File_Name_Full),
                           Empires_Slot_Name("f_arr_srf_empire_main_bitmap_", empire), 127, 39,
-                          &d.f_arr_empire_main_color_[empire]);
+                          &f_arr_empire_main_color_[empire]);
 }
 
-bool TDisplay_Object_Sets::Load_Simulated_Empire_Main_Bitmap(std::int32_t picture_number,
-                                                             std::int32_t empire) {
+bool TDisplay_Object::Load_Simulated_Empire_Main_Bitmap(std::int32_t picture_number,
+                                                        std::int32_t empire) {
   if (!Empires_Slot_Ok(empire)) {
     Empires_Log_Skip("empire", empire, TDisplay_Object::Empire_Slots);
     return true;
   }
-  TDisplay_Object& d = Self();
   const std::string file = "Simulated_Empire" + Int_To_Text(picture_number) + "_Set.bmp";
   const std::string path = Path_Settings ? Path_Settings->Get_Flag_Picture(file)
                                          : Game_Picture_Path("pictures\\flags\\", file);
-  Load_Main_Bitmap(d.f_arr_srf_empire_main_bitmap_[empire], path,
+  Load_Main_Bitmap(f_arr_srf_empire_main_bitmap_[empire], path,
                    Empires_Slot_Name("f_arr_srf_empire_main_bitmap_", empire), 127, 39,
-                   &d.f_arr_empire_main_color_[empire]);
+                   &f_arr_empire_main_color_[empire]);
   const std::int32_t race = Empires_Race_Index(Empires_Get(empire));
   return race > 0 ? Load_Race_Picture(race) : true;
 }
 
-bool TDisplay_Object_Sets::Free_Simulated_Empire_Bitmaps(std::int32_t empire,
-                                                         std::int32_t race_index) {
-  TDisplay_Object& d = Self();
-  if (Empires_Slot_Ok(empire)) Display_Object_Free_Surface(d.f_arr_srf_empire_main_bitmap_[empire]);
+bool TDisplay_Object::Free_Simulated_Empire_Bitmaps(std::int32_t empire, std::int32_t race_index) {
+  if (Empires_Slot_Ok(empire)) Display_Object_Free_Surface(f_arr_srf_empire_main_bitmap_[empire]);
   if (Empires_Slot_Ok(race_index))
-    Display_Object_Free_Surface(d.f_arr_srf_race_smaller_bitmap_[race_index]);
+    Display_Object_Free_Surface(f_arr_srf_race_smaller_bitmap_[race_index]);
   return true;
 }
 
-void TDisplay_Object_Sets::Release_Ship_Set_Sheet(std::int32_t empire) {
-  TDisplay_Object& d = Self();
-  d.f_arr_empire_borrowed_shipset_[empire] = 0;
+void TDisplay_Object::Release_Ship_Set_Sheet(std::int32_t empire) {
+  f_arr_empire_borrowed_shipset_[empire] = 0;
   // Empires that borrow this sheet keep it: the first of them takes it over.
   std::int32_t heir = 0;
   for (int e = 1; e <= TDisplay_Object::Empire_Slots; ++e) {
-    if (d.f_arr_empire_borrowed_shipset_[e] != empire) continue;
+    if (f_arr_empire_borrowed_shipset_[e] != empire) continue;
     if (heir == 0) {
       heir = e;
-      d.f_arr_empire_borrowed_shipset_[e] = 0;
-      d.f_arr_srf_empire_shipset_[e] = std::move(d.f_arr_srf_empire_shipset_[empire]);
+      f_arr_empire_borrowed_shipset_[e] = 0;
+      f_arr_srf_empire_shipset_[e] = std::move(f_arr_srf_empire_shipset_[empire]);
     } else {
-      d.f_arr_empire_borrowed_shipset_[e] = static_cast<std::uint16_t>(heir);
+      f_arr_empire_borrowed_shipset_[e] = static_cast<std::uint16_t>(heir);
     }
   }
-  Display_Object_Free_Surface(d.f_arr_srf_empire_shipset_[empire]);
+  Display_Object_Free_Surface(f_arr_srf_empire_shipset_[empire]);
 }
 
-bool TDisplay_Object_Sets::Load_Empire_Ship_Set_Sheet(std::int32_t empire) {
+bool TDisplay_Object::Load_Empire_Ship_Set_Sheet(std::int32_t empire) {
   if (!Empires_Slot_Ok(empire)) {
     Empires_Log_Skip("empire", empire, TDisplay_Object::Empire_Slots);
     return true;
   }
-  TDisplay_Object& d = Self();
   Release_Ship_Set_Sheet(empire);
   const TEmpire* e = Empires_Get(empire);
   if (!e) return false;
@@ -309,19 +297,19 @@ bool TDisplay_Object_Sets::Load_Empire_Ship_Set_Sheet(std::int32_t empire) {
     return false;
   }
   for (int other = 1; other <= TDisplay_Object::Empire_Slots; ++other) {
-    const TXDirectDrawSurface* sheet = d.f_arr_srf_empire_shipset_[other].get();
+    const TXDirectDrawSurface* sheet = f_arr_srf_empire_shipset_[other].get();
     if (other != empire && sheet && Compare_Text_No_Case(sheet->Image, path) == 0) {
-      d.f_arr_empire_borrowed_shipset_[empire] = static_cast<std::uint16_t>(other);
+      f_arr_empire_borrowed_shipset_[empire] = static_cast<std::uint16_t>(other);
       return true;
     }
   }
-  TSurface_Slot& slot = d.f_arr_srf_empire_shipset_[empire];
-  if (d.Create_Surface(path, slot, Empires_Slot_Name("f_arr_srf_empire_shipset_", empire), 1))
-    d.Dump_Surface_To_Log(slot.get());
+  TSurface_Slot& slot = f_arr_srf_empire_shipset_[empire];
+  if (Create_Surface(path, slot, Empires_Slot_Name("f_arr_srf_empire_shipset_", empire), 1))
+    Dump_Surface_To_Log(slot.get());
   return true;
 }
 
-bool TDisplay_Object_Sets::Load_Race_Picture(std::int32_t race_index) {
+bool TDisplay_Object::Load_Race_Picture(std::int32_t race_index) {
   if (!Empires_Slot_Ok(race_index)) {
     Empires_Log_Skip("race", race_index, TDisplay_Object::Empire_Slots);
     return true;
@@ -329,31 +317,30 @@ bool TDisplay_Object_Sets::Load_Race_Picture(std::int32_t race_index) {
   const TRace* race = Race_List ? Race_List->Get_Race_By_Index(race_index) : nullptr;
   if (!race) return true;
   return Load_Main_Bitmap(
-      Self().f_arr_srf_race_smaller_bitmap_[race_index], Empires_Race_Picture_Path(*race),
+      f_arr_srf_race_smaller_bitmap_[race_index], Empires_Race_Picture_Path(*race),
       Empires_Slot_Name("f_arr_srf_race_smaller_bitmap_", race_index), 0, 0, nullptr);
 }
 
-bool TDisplay_Object_Sets::Load_Alliance_Main_Bitmap(std::int32_t alliance) {
+bool TDisplay_Object::Load_Alliance_Main_Bitmap(std::int32_t alliance) {
   if (!Alliances_Slot_Ok(alliance)) {
     Empires_Log_Skip("alliance", alliance, TDisplay_Object::Alliance_Slots);
     return true;
   }
-  TDisplay_Object& d = Self();
   const TAlliance_Obj* a = Alliances_Get(alliance);
   if (!a) {
-    Display_Object_Free_Surface(d.f_arr_srf_alliance_main_bitmap_[alliance]);
+    Display_Object_Free_Surface(f_arr_srf_alliance_main_bitmap_[alliance]);
     return false;
   }
   const std::string& flag = a->Get_Flag_Picture_Name();
   const std::string path = Path_Settings ? Path_Settings->Get_Flag_Picture(flag)
                                          : Game_Picture_Path("pictures\\flags\\", flag);
-  return Load_Main_Bitmap(d.f_arr_srf_alliance_main_bitmap_[alliance], path,
+  return Load_Main_Bitmap(f_arr_srf_alliance_main_bitmap_[alliance], path,
                           Empires_Slot_Name("f_arr_srf_alliance_main_bitmap_", alliance), 136, 40,
-                          &d.f_arr_alliance_main_color_[alliance]);
+                          &f_arr_alliance_main_color_[alliance]);
 }
 
-bool TDisplay_Object_Sets::Load_Galactic_News_Bitmap() {
-  Load_Main_Bitmap(Self().f_srf_galactic_news_main_bitmap,
+bool TDisplay_Object::Load_Galactic_News_Bitmap() {
+  Load_Main_Bitmap(f_srf_galactic_news_main_bitmap,
                    Game_Picture_Path("pictures\\ui\\", "flag_GalacticNews.bmp"),
                    "TDisplay_Object_f_srf_galactic_news_main_bitmap", 0, 0, nullptr);
   return true;
@@ -361,50 +348,48 @@ bool TDisplay_Object_Sets::Load_Galactic_News_Bitmap() {
 
 // ---- Kept numbers ----
 
-std::int32_t TDisplay_Object_Sets::Get_Empire_Flag_Texture(std::int32_t empire) const {
-  return Empires_Slot_Ok(empire) ? Self().f_arr_empire_flag_texture_[empire] : 0;
+std::int32_t TDisplay_Object::Get_Empire_Flag_Texture(std::int32_t empire) const {
+  return Empires_Slot_Ok(empire) ? f_arr_empire_flag_texture_[empire] : 0;
 }
-std::int32_t TDisplay_Object_Sets::Get_Empire_Ship_Flag_Texture(std::int32_t empire) const {
-  return Empires_Slot_Ok(empire) ? Self().f_arr_empire_ship_flag_texture_[empire] : 0;
+std::int32_t TDisplay_Object::Get_Empire_Ship_Flag_Texture(std::int32_t empire) const {
+  return Empires_Slot_Ok(empire) ? f_arr_empire_ship_flag_texture_[empire] : 0;
 }
-std::int32_t TDisplay_Object_Sets::Get_Empire_Fleet_Flag_Texture(std::int32_t empire) const {
-  return Empires_Slot_Ok(empire) ? Self().f_arr_empire_fleet_flag_texture_[empire] : 0;
+std::int32_t TDisplay_Object::Get_Empire_Fleet_Flag_Texture(std::int32_t empire) const {
+  return Empires_Slot_Ok(empire) ? f_arr_empire_fleet_flag_texture_[empire] : 0;
 }
-std::int32_t TDisplay_Object_Sets::Get_Empire_Ship_Set_Texture(std::int32_t empire) const {
-  return Empires_Slot_Ok(empire) ? Self().f_arr_empire_shipset_texture_[empire] : 0;
+std::int32_t TDisplay_Object::Get_Empire_Ship_Set_Texture(std::int32_t empire) const {
+  return Empires_Slot_Ok(empire) ? f_arr_empire_shipset_texture_[empire] : 0;
 }
-std::int32_t TDisplay_Object_Sets::Get_Empire_Unit_Texture(std::int32_t empire) const {
-  return Empires_Slot_Ok(empire) ? Self().f_arr_empire_unit_texture_[empire] : 0;
+std::int32_t TDisplay_Object::Get_Empire_Unit_Texture(std::int32_t empire) const {
+  return Empires_Slot_Ok(empire) ? f_arr_empire_unit_texture_[empire] : 0;
 }
-std::int32_t TDisplay_Object_Sets::Get_Alliance_Flag_Texture(std::int32_t alliance) const {
-  return Alliances_Slot_Ok(alliance) ? Self().f_arr_alliance_flag_texture_[alliance] : 0;
+std::int32_t TDisplay_Object::Get_Alliance_Flag_Texture(std::int32_t alliance) const {
+  return Alliances_Slot_Ok(alliance) ? f_arr_alliance_flag_texture_[alliance] : 0;
 }
-std::int32_t TDisplay_Object_Sets::Get_Alliance_Ship_Flag_Texture(std::int32_t alliance) const {
-  return Alliances_Slot_Ok(alliance) ? Self().f_arr_alliance_ship_flag_texture_[alliance] : 0;
+std::int32_t TDisplay_Object::Get_Alliance_Ship_Flag_Texture(std::int32_t alliance) const {
+  return Alliances_Slot_Ok(alliance) ? f_arr_alliance_ship_flag_texture_[alliance] : 0;
 }
-std::int32_t TDisplay_Object_Sets::Get_Alliance_Fleet_Flag_Texture(std::int32_t alliance) const {
-  return Alliances_Slot_Ok(alliance) ? Self().f_arr_alliance_fleet_flag_texture_[alliance] : 0;
-}
-
-std::uint32_t TDisplay_Object_Sets::Get_Empire_Main_Color(std::int32_t empire) const {
-  return Empires_Slot_Ok(empire)
-             ? static_cast<std::uint32_t>(Self().f_arr_empire_main_color_[empire])
-             : 0;
+std::int32_t TDisplay_Object::Get_Alliance_Fleet_Flag_Texture(std::int32_t alliance) const {
+  return Alliances_Slot_Ok(alliance) ? f_arr_alliance_fleet_flag_texture_[alliance] : 0;
 }
 
-std::uint32_t TDisplay_Object_Sets::Get_Empire_Main_Color_Pixel(std::int32_t empire) const {
-  return Self().Color_To_Surface_Color(Get_Empire_Main_Color(empire));
+std::uint32_t TDisplay_Object::Get_Empire_Main_Color(std::int32_t empire) const {
+  return Empires_Slot_Ok(empire) ? static_cast<std::uint32_t>(f_arr_empire_main_color_[empire]) : 0;
 }
 
-std::int32_t TDisplay_Object_Sets::Ship_Set_Sheet_Owner(std::int32_t empire) const {
+std::uint32_t TDisplay_Object::Get_Empire_Main_Color_Pixel(std::int32_t empire) const {
+  return Color_To_Surface_Color(Get_Empire_Main_Color(empire));
+}
+
+std::int32_t TDisplay_Object::Ship_Set_Sheet_Owner(std::int32_t empire) const {
   if (!Empires_Slot_Ok(empire)) return 0;
-  const std::int32_t lender = Self().f_arr_empire_borrowed_shipset_[empire];
+  const std::int32_t lender = f_arr_empire_borrowed_shipset_[empire];
   return Empires_Slot_Ok(lender) ? lender : empire;
 }
 
 // ---- Layouts ----
 
-bool TDisplay_Object_Sets::Main_Bitmap_Rect(std::int32_t size, RECT& rect) {
+bool TDisplay_Object::Main_Bitmap_Rect(std::int32_t size, RECT& rect) {
   switch (size) {
     case 1:
       rect = Empires_Rect(1, 1, 92, 68);
@@ -421,14 +406,14 @@ bool TDisplay_Object_Sets::Main_Bitmap_Rect(std::int32_t size, RECT& rect) {
   }
 }
 
-bool TDisplay_Object_Sets::Insignia_Rect(std::int32_t size, RECT& rect) {
+bool TDisplay_Object::Insignia_Rect(std::int32_t size, RECT& rect) {
   rect = size == 1   ? Empires_Rect(141, 1, 68, 68)
          : size == 2 ? Empires_Rect(210, 1, 34, 35)
                      : RECT{0, 0, 0, 0};
   return size == 1 || size == 2;
 }
 
-bool TDisplay_Object_Sets::Race_Picture_Rect(std::int32_t size, RECT& rect) {
+bool TDisplay_Object::Race_Picture_Rect(std::int32_t size, RECT& rect) {
   rect = size == 1   ? Empires_Rect(1, 1, 36, 36)
          : size == 2 ? Empires_Rect(38, 1, 42, 42)
                      : RECT{0, 0, 0, 0};
@@ -437,12 +422,11 @@ bool TDisplay_Object_Sets::Race_Picture_Rect(std::int32_t size, RECT& rect) {
 
 // ---- Drawing ----
 
-void TDisplay_Object_Sets::Draw_Main_Frame(std::int32_t x, std::int32_t y, std::int32_t size) {
-  TDisplay_Object& d = Self();
-  const TXDirectDrawSurface* misc = d.f_srf_misc_backgrounds.get();
+void TDisplay_Object::Draw_Main_Frame(std::int32_t x, std::int32_t y, std::int32_t size) {
+  const TXDirectDrawSurface* misc = f_srf_misc_backgrounds.get();
   if (!misc || !misc->DDBS()) return;
   const auto piece = [&](std::int32_t px, std::int32_t py, RECT r) {
-    d.Draw_Surface_Rect(px, py, r, misc->DDBS());
+    Draw_Surface_Rect(px, py, r, misc->DDBS());
   };
   if (size == 1) {
     piece(x, y, RECT{133, 59, 175, 101});
@@ -459,101 +443,96 @@ void TDisplay_Object_Sets::Draw_Main_Frame(std::int32_t x, std::int32_t y, std::
   }
 }
 
-void TDisplay_Object_Sets::Draw_Main_Picture(TXDirectDrawSurface* picture, std::int32_t x,
-                                             std::int32_t y, std::int32_t size, bool framed) {
+void TDisplay_Object::Draw_Main_Picture(TXDirectDrawSurface* picture, std::int32_t x,
+                                        std::int32_t y, std::int32_t size, bool framed) {
   RECT source;
   if (!picture || !picture->DDBS() || !Main_Bitmap_Rect(size, source)) return;
-  Self().Draw_Surface_Rect(x, y, source, picture->DDBS());
+  Draw_Surface_Rect(x, y, source, picture->DDBS());
   if (framed) Draw_Main_Frame(x, y, size);
 }
 
-void TDisplay_Object_Sets::Draw_Empire_Main_Bitmap(std::int32_t x, std::int32_t y,
-                                                   std::int32_t empire, std::int32_t size,
-                                                   bool framed) {
+void TDisplay_Object::Draw_Empire_Main_Bitmap(std::int32_t x, std::int32_t y, std::int32_t empire,
+                                              std::int32_t size, bool framed) {
   if (!Empires_Slot_Ok(empire)) return;
-  Draw_Main_Picture(Self().f_arr_srf_empire_main_bitmap_[empire].get(), x, y, size, framed);
+  Draw_Main_Picture(f_arr_srf_empire_main_bitmap_[empire].get(), x, y, size, framed);
 }
 
-void TDisplay_Object_Sets::Draw_Alliance_Main_Bitmap(std::int32_t x, std::int32_t y,
-                                                     std::int32_t alliance, std::int32_t size,
-                                                     bool framed) {
+void TDisplay_Object::Draw_Alliance_Main_Bitmap(std::int32_t x, std::int32_t y,
+                                                std::int32_t alliance, std::int32_t size,
+                                                bool framed) {
   if (!Alliances_Slot_Ok(alliance)) return;
-  Draw_Main_Picture(Self().f_arr_srf_alliance_main_bitmap_[alliance].get(), x, y, size, framed);
+  Draw_Main_Picture(f_arr_srf_alliance_main_bitmap_[alliance].get(), x, y, size, framed);
 }
 
-void TDisplay_Object_Sets::Draw_Galactic_News_Bitmap(std::int32_t x, std::int32_t y,
+void TDisplay_Object::Draw_Galactic_News_Bitmap(std::int32_t x, std::int32_t y, std::int32_t size) {
+  Draw_Main_Picture(f_srf_galactic_news_main_bitmap.get(), x, y, size, false);
+}
+
+void TDisplay_Object::Draw_Empire_Insignia(std::int32_t x, std::int32_t y, std::int32_t empire,
+                                           std::int32_t size) {
+  RECT source;
+  if (!Empires_Slot_Ok(empire) || !Insignia_Rect(size, source)) return;
+  const TXDirectDrawSurface* picture = f_arr_srf_empire_main_bitmap_[empire].get();
+  if (picture && picture->DDBS()) Draw_Surface_Rect(x, y, source, picture->DDBS());
+}
+
+void TDisplay_Object::Draw_Empire_Insignia_Stretched(const RECT& destination, std::int32_t empire,
                                                      std::int32_t size) {
-  Draw_Main_Picture(Self().f_srf_galactic_news_main_bitmap.get(), x, y, size, false);
-}
-
-void TDisplay_Object_Sets::Draw_Empire_Insignia(std::int32_t x, std::int32_t y, std::int32_t empire,
-                                                std::int32_t size) {
   RECT source;
   if (!Empires_Slot_Ok(empire) || !Insignia_Rect(size, source)) return;
-  const TXDirectDrawSurface* picture = Self().f_arr_srf_empire_main_bitmap_[empire].get();
-  if (picture && picture->DDBS()) Self().Draw_Surface_Rect(x, y, source, picture->DDBS());
+  const TXDirectDrawSurface* picture = f_arr_srf_empire_main_bitmap_[empire].get();
+  if (picture && picture->DDBS()) Draw_Surface_Stretched(destination, picture->DDBS(), source);
 }
 
-void TDisplay_Object_Sets::Draw_Empire_Insignia_Stretched(const RECT& destination,
-                                                          std::int32_t empire, std::int32_t size) {
-  RECT source;
-  if (!Empires_Slot_Ok(empire) || !Insignia_Rect(size, source)) return;
-  const TXDirectDrawSurface* picture = Self().f_arr_srf_empire_main_bitmap_[empire].get();
-  if (picture && picture->DDBS())
-    Self().Draw_Surface_Stretched(destination, picture->DDBS(), source);
-}
-
-void TDisplay_Object_Sets::Draw_Race_Smaller_Bitmap(std::int32_t x, std::int32_t y,
-                                                    std::int32_t race_index, std::int32_t size,
-                                                    bool half) {
+void TDisplay_Object::Draw_Race_Smaller_Bitmap(std::int32_t x, std::int32_t y,
+                                               std::int32_t race_index, std::int32_t size,
+                                               bool half) {
   RECT source;
   if (!Empires_Slot_Ok(race_index) || !Race_Picture_Rect(size, source)) return;
-  TDisplay_Object& d = Self();
-  const TXDirectDrawSurface* picture = d.f_arr_srf_race_smaller_bitmap_[race_index].get();
+  const TXDirectDrawSurface* picture = f_arr_srf_race_smaller_bitmap_[race_index].get();
   if (!picture || !picture->DDBS()) return;
   if (!half) {
-    d.Draw_Surface_Rect(x, y, source, picture->DDBS());
+    Draw_Surface_Rect(x, y, source, picture->DDBS());
     return;
   }
   const std::int32_t w = (source.right - source.left) / 2, h = (source.bottom - source.top) / 2;
-  d.Draw_Surface_Stretched(RECT{x, y, x + w, y + h}, picture->DDBS(), source);
+  Draw_Surface_Stretched(RECT{x, y, x + w, y + h}, picture->DDBS(), source);
 }
 
-void TDisplay_Object_Sets::Draw_Empire_Shipset_Picture(std::int32_t x, std::int32_t y,
-                                                       std::int32_t empire, std::int32_t n,
-                                                       bool black_key, bool half) {
+void TDisplay_Object::Draw_Empire_Shipset_Picture(std::int32_t x, std::int32_t y,
+                                                  std::int32_t empire, std::int32_t n,
+                                                  bool black_key, bool half) {
   if (empire < 1 || empire > Number_Of_Players) return;
   const std::int32_t owner = Ship_Set_Sheet_Owner(empire);
   if (owner == 0) return;
-  Draw_Set_Cell(Self().f_arr_srf_empire_shipset_[owner].get(), x, y, n, Empires_Ship_Set_Cell,
-                black_key, half ? Empires_Ship_Set_Cell / 2 : 0);
+  Draw_Set_Cell(f_arr_srf_empire_shipset_[owner].get(), x, y, n, Empires_Ship_Set_Cell, black_key,
+                half ? Empires_Ship_Set_Cell / 2 : 0);
 }
 
-TXDirectDrawSurface* TDisplay_Object_Sets::Clipped_Picture(std::int32_t kind, std::int32_t number,
-                                                           std::int32_t size, RECT& rect) const {
-  const TDisplay_Object& d = Self();
+TXDirectDrawSurface* TDisplay_Object::Clipped_Picture(std::int32_t kind, std::int32_t number,
+                                                      std::int32_t size, RECT& rect) const {
   switch (kind) {
     case Clip_Empire_Main:
       if (!Empires_Slot_Ok(number) || !Main_Bitmap_Rect(size, rect)) return nullptr;
-      return d.f_arr_srf_empire_main_bitmap_[number].get();
+      return f_arr_srf_empire_main_bitmap_[number].get();
     case Clip_Alliance_Main:
       if (!Alliances_Slot_Ok(number) || !Main_Bitmap_Rect(size, rect)) return nullptr;
-      return d.f_arr_srf_alliance_main_bitmap_[number].get();
+      return f_arr_srf_alliance_main_bitmap_[number].get();
     case Clip_Galactic_News:
       if (!Main_Bitmap_Rect(size, rect)) return nullptr;
-      return d.f_srf_galactic_news_main_bitmap.get();
+      return f_srf_galactic_news_main_bitmap.get();
     case Clip_Empire_Insignia:
       if (!Empires_Slot_Ok(number) || !Insignia_Rect(size, rect)) return nullptr;
-      return d.f_arr_srf_empire_main_bitmap_[number].get();
+      return f_arr_srf_empire_main_bitmap_[number].get();
     default:
       return nullptr;
   }
 }
 
-bool TDisplay_Object_Sets::Clipped_Band(std::int32_t x, std::int32_t y, std::int32_t dest_width,
-                                        std::int32_t dest_height, const RECT& picture,
-                                        std::int32_t source_top, std::int32_t source_bottom,
-                                        RECT& source, RECT& destination) {
+bool TDisplay_Object::Clipped_Band(std::int32_t x, std::int32_t y, std::int32_t dest_width,
+                                   std::int32_t dest_height, const RECT& picture,
+                                   std::int32_t source_top, std::int32_t source_bottom,
+                                   RECT& source, RECT& destination) {
   const std::int32_t h = picture.bottom - picture.top;
   if (h < source_top || source_bottom < 0) return false;
   if (source_bottom > h) {
@@ -575,24 +554,22 @@ bool TDisplay_Object_Sets::Clipped_Band(std::int32_t x, std::int32_t y, std::int
   return true;
 }
 
-void TDisplay_Object_Sets::Draw_Main_Bitmap_Clipped(std::int32_t x, std::int32_t y,
-                                                    std::int32_t dest_width,
-                                                    std::int32_t dest_height, std::int32_t kind,
-                                                    std::int32_t number, std::int32_t size,
-                                                    std::int32_t source_top,
-                                                    std::int32_t source_bottom) {
+void TDisplay_Object::Draw_Main_Bitmap_Clipped(std::int32_t x, std::int32_t y,
+                                               std::int32_t dest_width, std::int32_t dest_height,
+                                               std::int32_t kind, std::int32_t number,
+                                               std::int32_t size, std::int32_t source_top,
+                                               std::int32_t source_bottom) {
   RECT picture_rect, source, destination;
   const TXDirectDrawSurface* picture = Clipped_Picture(kind, number, size, picture_rect);
   if (!picture || !picture->DDBS()) return;
   if (!Clipped_Band(x, y, dest_width, dest_height, picture_rect, source_top, source_bottom, source,
                     destination))
     return;
-  Self().Draw_Surface_Stretched(destination, picture->DDBS(), source);
+  Draw_Surface_Stretched(destination, picture->DDBS(), source);
 }
 
-bool TDisplay_Object_Sets::Get_Foreign_Alliance(std::int32_t viewing_empire,
-                                                std::int32_t shown_empire,
-                                                std::int32_t& alliance) const {
+bool TDisplay_Object::Get_Foreign_Alliance(std::int32_t viewing_empire, std::int32_t shown_empire,
+                                           std::int32_t& alliance) const {
   alliance = 0;
   const TEmpire* shown = Empires_Get(shown_empire);
   const TEmpire* viewing = Empires_Get(viewing_empire);

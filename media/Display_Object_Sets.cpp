@@ -1,7 +1,6 @@
 // The drawing helper's picture sets: the counted sheets with their files
 // and cells, the drawing of cells, the tab buttons, the texts queued over
 // component pictures and the swap of the combat button sheets.
-#include "media/Display_Object_Sets.h"
 
 #include <array>
 
@@ -27,7 +26,7 @@ struct TPicture_Set_File {
 
 const char* const Sets_Ui_Folder = "pictures\\ui\\";
 
-// In the order of TDisplay_Object_Sets::TPicture_Set.
+// In the order of TDisplay_Object::TPicture_Set.
 const std::array<TPicture_Set_File, 14> Picture_Set_Files{{
     {&TDisplay_Object::f_srf_systems, "f_srf_systems", "pictures\\systems\\",
      "bmp_SystemTypes.bmp"},
@@ -55,7 +54,7 @@ const std::array<TPicture_Set_File, 14> Picture_Set_Files{{
      "Buttons_LongBlue2.bmp"},
 }};
 
-const TPicture_Set_File& Picture_Set_File_Of(TDisplay_Object_Sets::TPicture_Set set) {
+const TPicture_Set_File& Picture_Set_File_Of(TDisplay_Object::TPicture_Set set) {
   return Picture_Set_Files[static_cast<std::size_t>(set)];
 }
 
@@ -87,35 +86,25 @@ TAnnotation_Switches Sets_Annotation_Switches() {
 
 }  // namespace
 
-TDisplay_Object& TDisplay_Object_Sets::Self() {
-  return static_cast<TDisplay_Object&>(*this);
-}
-
-const TDisplay_Object& TDisplay_Object_Sets::Self() const {
-  return static_cast<const TDisplay_Object&>(*this);
-}
-
-std::string TDisplay_Object_Sets::Game_Picture_Path(const std::string& folder,
-                                                    const std::string& name) {
+std::string TDisplay_Object::Game_Picture_Path(const std::string& folder, const std::string& name) {
   if (Path_Settings) return Path_Settings->Get_Game_File(folder, name);
   return Game_Root_Folder + folder + name;
 }
 
 // ---- Counted sets ----
 
-bool TDisplay_Object_Sets::Load_Picture_Set(TPicture_Set set) {
-  TDisplay_Object& d = Self();
+bool TDisplay_Object::Load_Picture_Set(TPicture_Set set) {
   const TPicture_Set_File& file = Picture_Set_File_Of(set);
-  TDisplay_Counted_Sheet& sheet = d.*file.Field;
+  TDisplay_Counted_Sheet& sheet = this->*file.Field;
   ++sheet.Count;
-  if (!sheet.Surface && d.Create_Surface(Game_Picture_Path(file.Folder, file.File), sheet.Surface,
-                                         std::string("TDisplay_Object_") + file.Field_Name, 1))
-    d.Dump_Surface_To_Log(sheet.Surface.get());
+  if (!sheet.Surface && Create_Surface(Game_Picture_Path(file.Folder, file.File), sheet.Surface,
+                                       std::string("TDisplay_Object_") + file.Field_Name, 1))
+    Dump_Surface_To_Log(sheet.Surface.get());
   return true;
 }
 
-bool TDisplay_Object_Sets::Free_Picture_Set(TPicture_Set set) {
-  TDisplay_Counted_Sheet& sheet = Self().*Picture_Set_File_Of(set).Field;
+bool TDisplay_Object::Free_Picture_Set(TPicture_Set set) {
+  TDisplay_Counted_Sheet& sheet = this->*Picture_Set_File_Of(set).Field;
   if (sheet.Count < 1)
     sheet.Count = 0;
   else
@@ -124,18 +113,18 @@ bool TDisplay_Object_Sets::Free_Picture_Set(TPicture_Set set) {
   return true;
 }
 
-std::int32_t TDisplay_Object_Sets::Picture_Set_Users(TPicture_Set set) const {
-  return (Self().*Picture_Set_File_Of(set).Field).Count;
+std::int32_t TDisplay_Object::Picture_Set_Users(TPicture_Set set) const {
+  return (this->*Picture_Set_File_Of(set).Field).Count;
 }
 
-TXDirectDrawSurface* TDisplay_Object_Sets::Picture_Set_Sheet(TPicture_Set set) const {
-  return (Self().*Picture_Set_File_Of(set).Field).Surface.get();
+TXDirectDrawSurface* TDisplay_Object::Picture_Set_Sheet(TPicture_Set set) const {
+  return (this->*Picture_Set_File_Of(set).Field).Surface.get();
 }
 
 // ---- Cells ----
 
-bool TDisplay_Object_Sets::Picture_Set_Cell_Rect(std::int32_t n, std::int32_t cell_size,
-                                                 std::int32_t sheet_width, RECT& rect) {
+bool TDisplay_Object::Picture_Set_Cell_Rect(std::int32_t n, std::int32_t cell_size,
+                                            std::int32_t sheet_width, RECT& rect) {
   rect = RECT{0, 0, 0, 0};
   if (n < 1 || cell_size < 1) return false;
   const std::int32_t columns = sheet_width / cell_size;
@@ -146,9 +135,9 @@ bool TDisplay_Object_Sets::Picture_Set_Cell_Rect(std::int32_t n, std::int32_t ce
   return true;
 }
 
-void TDisplay_Object_Sets::Draw_Set_Cell(TXDirectDrawSurface* sheet, std::int32_t x, std::int32_t y,
-                                         std::int32_t n, std::int32_t cell_size, bool black_key,
-                                         std::int32_t half_size) {
+void TDisplay_Object::Draw_Set_Cell(TXDirectDrawSurface* sheet, std::int32_t x, std::int32_t y,
+                                    std::int32_t n, std::int32_t cell_size, bool black_key,
+                                    std::int32_t half_size) {
   if (!sheet || !sheet->DDBS()) return;
   if (half_size > 0) {
     Draw_Set_Cell_Stretched(sheet, RECT{x, y, x + half_size, y + half_size}, n, cell_size,
@@ -157,111 +146,102 @@ void TDisplay_Object_Sets::Draw_Set_Cell(TXDirectDrawSurface* sheet, std::int32_
   }
   RECT source;
   if (!Picture_Set_Cell_Rect(n, cell_size, sheet->Width, source)) return;
-  TDisplay_Object& d = Self();
-  if (black_key) sheet->SetColorKey(d.f_color_key_2);
-  d.Draw_Surface_Rect(x, y, source, sheet->DDBS());
-  if (black_key) sheet->SetColorKey(d.f_color_key_1);
+  if (black_key) sheet->SetColorKey(f_color_key_2);
+  Draw_Surface_Rect(x, y, source, sheet->DDBS());
+  if (black_key) sheet->SetColorKey(f_color_key_1);
 }
 
-void TDisplay_Object_Sets::Draw_Set_Cell_Stretched(TXDirectDrawSurface* sheet,
-                                                   const RECT& destination, std::int32_t n,
-                                                   std::int32_t cell_size, bool black_key) {
+void TDisplay_Object::Draw_Set_Cell_Stretched(TXDirectDrawSurface* sheet, const RECT& destination,
+                                              std::int32_t n, std::int32_t cell_size,
+                                              bool black_key) {
   if (!sheet || !sheet->DDBS()) return;
   RECT source;
   if (!Picture_Set_Cell_Rect(n, cell_size, sheet->Width, source)) return;
-  TDisplay_Object& d = Self();
-  if (black_key) sheet->SetColorKey(d.f_color_key_2);
-  d.Draw_Surface_Stretched(destination, sheet->DDBS(), source);
-  if (black_key) sheet->SetColorKey(d.f_color_key_1);
+  if (black_key) sheet->SetColorKey(f_color_key_2);
+  Draw_Surface_Stretched(destination, sheet->DDBS(), source);
+  if (black_key) sheet->SetColorKey(f_color_key_1);
 }
 
-void TDisplay_Object_Sets::Draw_Systems_Picture(std::int32_t x, std::int32_t y, std::int32_t n,
-                                                bool half) {
-  Draw_Set_Cell(Self().f_srf_systems.Surface.get(), x, y, n, Sets_Large_Cell, false,
+void TDisplay_Object::Draw_Systems_Picture(std::int32_t x, std::int32_t y, std::int32_t n,
+                                           bool half) {
+  Draw_Set_Cell(f_srf_systems.Surface.get(), x, y, n, Sets_Large_Cell, false,
                 half ? Sets_Large_Cell / 2 : 0);
 }
 
-void TDisplay_Object_Sets::Draw_Planets_Picture(std::int32_t x, std::int32_t y, std::int32_t n,
-                                                bool black_key, bool half) {
-  Draw_Set_Cell(Self().f_srf_planets.Surface.get(), x, y, n, Sets_Large_Cell, black_key,
+void TDisplay_Object::Draw_Planets_Picture(std::int32_t x, std::int32_t y, std::int32_t n,
+                                           bool black_key, bool half) {
+  Draw_Set_Cell(f_srf_planets.Surface.get(), x, y, n, Sets_Large_Cell, black_key,
                 half ? Sets_Large_Cell / 2 : 0);
 }
 
-void TDisplay_Object_Sets::Draw_Components_Picture(std::int32_t x, std::int32_t y, std::int32_t n,
-                                                   bool black_key) {
-  Draw_Set_Cell(Self().f_srf_components.Surface.get(), x, y, n, Sets_Large_Cell, black_key, 0);
+void TDisplay_Object::Draw_Components_Picture(std::int32_t x, std::int32_t y, std::int32_t n,
+                                              bool black_key) {
+  Draw_Set_Cell(f_srf_components.Surface.get(), x, y, n, Sets_Large_Cell, black_key, 0);
 }
 
-void TDisplay_Object_Sets::Draw_Components_Picture_Stretched(const RECT& destination,
-                                                             std::int32_t n, bool black_key) {
-  Draw_Set_Cell_Stretched(Self().f_srf_components.Surface.get(), destination, n, Sets_Large_Cell,
+void TDisplay_Object::Draw_Components_Picture_Stretched(const RECT& destination, std::int32_t n,
+                                                        bool black_key) {
+  Draw_Set_Cell_Stretched(f_srf_components.Surface.get(), destination, n, Sets_Large_Cell,
                           black_key);
 }
 
-void TDisplay_Object_Sets::Draw_Facilities_Picture(std::int32_t x, std::int32_t y, std::int32_t n,
-                                                   bool black_key) {
-  Draw_Set_Cell(Self().f_srf_facilities.Surface.get(), x, y, n, Sets_Large_Cell, black_key, 0);
+void TDisplay_Object::Draw_Facilities_Picture(std::int32_t x, std::int32_t y, std::int32_t n,
+                                              bool black_key) {
+  Draw_Set_Cell(f_srf_facilities.Surface.get(), x, y, n, Sets_Large_Cell, black_key, 0);
 }
 
-void TDisplay_Object_Sets::Draw_Mounts_Picture(std::int32_t x, std::int32_t y, std::int32_t n,
-                                               bool black_key) {
-  Draw_Set_Cell(Self().f_srf_mounts.Surface.get(), x, y, n, Sets_Large_Cell, black_key, 0);
+void TDisplay_Object::Draw_Mounts_Picture(std::int32_t x, std::int32_t y, std::int32_t n,
+                                          bool black_key) {
+  Draw_Set_Cell(f_srf_mounts.Surface.get(), x, y, n, Sets_Large_Cell, black_key, 0);
 }
 
-void TDisplay_Object_Sets::Draw_Damage_Types_Picture(std::int32_t x, std::int32_t y,
-                                                     std::int32_t n) {
-  Draw_Set_Cell(Self().f_srf_damage_types.Surface.get(), x, y, n, Sets_Small_Cell, false, 0);
+void TDisplay_Object::Draw_Damage_Types_Picture(std::int32_t x, std::int32_t y, std::int32_t n) {
+  Draw_Set_Cell(f_srf_damage_types.Surface.get(), x, y, n, Sets_Small_Cell, false, 0);
 }
 
-void TDisplay_Object_Sets::Draw_Cultural_Ach_Picture(std::int32_t x, std::int32_t y,
-                                                     std::int32_t n) {
-  Draw_Set_Cell(Self().f_srf_cultural_ach.Surface.get(), x, y, n, Sets_Small_Cell, false, 0);
+void TDisplay_Object::Draw_Cultural_Ach_Picture(std::int32_t x, std::int32_t y, std::int32_t n) {
+  Draw_Set_Cell(f_srf_cultural_ach.Surface.get(), x, y, n, Sets_Small_Cell, false, 0);
 }
 
-void TDisplay_Object_Sets::Draw_Intel_Ach_Picture(std::int32_t x, std::int32_t y, std::int32_t n) {
-  Draw_Set_Cell(Self().f_srf_intel_ach.Surface.get(), x, y, n, Sets_Small_Cell, false, 0);
+void TDisplay_Object::Draw_Intel_Ach_Picture(std::int32_t x, std::int32_t y, std::int32_t n) {
+  Draw_Set_Cell(f_srf_intel_ach.Surface.get(), x, y, n, Sets_Small_Cell, false, 0);
 }
 
-void TDisplay_Object_Sets::Draw_Tech_Areas_Picture(std::int32_t x, std::int32_t y, std::int32_t n) {
-  Draw_Set_Cell(Self().f_srf_tech_areas.Surface.get(), x, y, n, Sets_Small_Cell, false, 0);
+void TDisplay_Object::Draw_Tech_Areas_Picture(std::int32_t x, std::int32_t y, std::int32_t n) {
+  Draw_Set_Cell(f_srf_tech_areas.Surface.get(), x, y, n, Sets_Small_Cell, false, 0);
 }
 
-void TDisplay_Object_Sets::Draw_Planet_Types_Picture(std::int32_t x, std::int32_t y,
-                                                     std::int32_t n) {
-  Draw_Set_Cell(Self().f_srf_planet_types.Surface.get(), x, y, n, Sets_Type_Cell, false, 0);
+void TDisplay_Object::Draw_Planet_Types_Picture(std::int32_t x, std::int32_t y, std::int32_t n) {
+  Draw_Set_Cell(f_srf_planet_types.Surface.get(), x, y, n, Sets_Type_Cell, false, 0);
 }
 
-void TDisplay_Object_Sets::Draw_Atmospheres_Picture(std::int32_t x, std::int32_t y,
-                                                    std::int32_t n) {
-  Draw_Set_Cell(Self().f_srf_atmospheres.Surface.get(), x, y, n, Sets_Type_Cell, false, 0);
+void TDisplay_Object::Draw_Atmospheres_Picture(std::int32_t x, std::int32_t y, std::int32_t n) {
+  Draw_Set_Cell(f_srf_atmospheres.Surface.get(), x, y, n, Sets_Type_Cell, false, 0);
 }
 
-void TDisplay_Object_Sets::Draw_Tab_Button(std::int32_t x, std::int32_t y, bool selected,
-                                           bool second) {
-  TDisplay_Object& d = Self();
-  const TXDirectDrawSurface* sheet = d.f_srf_tab_buttons.Surface.get();
+void TDisplay_Object::Draw_Tab_Button(std::int32_t x, std::int32_t y, bool selected, bool second) {
+  const TXDirectDrawSurface* sheet = f_srf_tab_buttons.Surface.get();
   if (!sheet || !sheet->DDBS()) return;
   const std::int32_t row = second ? 2 : selected ? 1 : 0;
-  d.Draw_Surface_Rect(x, y,
-                      RECT{0, Sets_Tab_Height * row, Sets_Tab_Width, Sets_Tab_Height * (row + 1)},
-                      sheet->DDBS());
+  Draw_Surface_Rect(x, y,
+                    RECT{0, Sets_Tab_Height * row, Sets_Tab_Width, Sets_Tab_Height * (row + 1)},
+                    sheet->DDBS());
 }
 
 // ---- Texts over component pictures ----
 
-std::int32_t TDisplay_Object_Sets::Annotation_Percent(std::int32_t amount, std::int32_t maximum) {
+std::int32_t TDisplay_Object::Annotation_Percent(std::int32_t amount, std::int32_t maximum) {
   if (maximum <= 0) return 100;
   const std::int32_t percent =
       static_cast<std::int32_t>(static_cast<double>(amount) * 100.0 / static_cast<double>(maximum));
   return percent == 0 ? 1 : percent;
 }
 
-void TDisplay_Object_Sets::Draw_Component_Annotations(TDisplay_Text_Queue* control, std::int32_t x,
-                                                      std::int32_t y, std::int32_t slot_type,
-                                                      std::int32_t count, std::int32_t amount,
-                                                      std::int32_t maximum,
-                                                      std::int32_t enhancement,
-                                                      bool hide_slot_label) {
+void TDisplay_Object::Draw_Component_Annotations(TDisplay_Text_Queue* control, std::int32_t x,
+                                                 std::int32_t y, std::int32_t slot_type,
+                                                 std::int32_t count, std::int32_t amount,
+                                                 std::int32_t maximum, std::int32_t enhancement,
+                                                 bool hide_slot_label) {
   if (!control) return;
   const TAnnotation_Switches switches = Sets_Annotation_Switches();
   control->Set_Text_Font(Sets_Annotation_Font);
@@ -288,45 +268,41 @@ void TDisplay_Object_Sets::Draw_Component_Annotations(TDisplay_Text_Queue* contr
 
 // ---- Combat button sheets ----
 
-bool TDisplay_Object_Sets::Load_Button_Sheet(std::unique_ptr<TXDirectDrawSurface>& field,
-                                             const std::string& field_name,
-                                             const std::string& file_name) {
-  TDisplay_Object& d = Self();
-  const bool loaded = d.Create_Surface(Game_Picture_Path(Sets_Ui_Folder, file_name), field,
-                                       "TDisplay_Object_" + field_name, 1);
-  if (loaded) d.Dump_Surface_To_Log(field.get());
+bool TDisplay_Object::Load_Button_Sheet(std::unique_ptr<TXDirectDrawSurface>& field,
+                                        const std::string& field_name,
+                                        const std::string& file_name) {
+  const bool loaded = Create_Surface(Game_Picture_Path(Sets_Ui_Folder, file_name), field,
+                                     "TDisplay_Object_" + field_name, 1);
+  if (loaded) Dump_Surface_To_Log(field.get());
   return loaded;
 }
 
-bool TDisplay_Object_Sets::Load_Button_Pair(const std::string& orders_file,
-                                            const std::string& control_panel_file) {
-  TDisplay_Object& d = Self();
-  Display_Object_Free_Surface(d.f_srf_buttons_main_orders);
-  Display_Object_Free_Surface(d.f_srf_buttons_control_panel);
+bool TDisplay_Object::Load_Button_Pair(const std::string& orders_file,
+                                       const std::string& control_panel_file) {
+  Display_Object_Free_Surface(f_srf_buttons_main_orders);
+  Display_Object_Free_Surface(f_srf_buttons_control_panel);
   const bool orders =
-      Load_Button_Sheet(d.f_srf_buttons_main_orders, "f_srf_buttons_main_orders", orders_file);
-  const bool panel = Load_Button_Sheet(d.f_srf_buttons_control_panel, "f_srf_buttons_control_panel",
+      Load_Button_Sheet(f_srf_buttons_main_orders, "f_srf_buttons_main_orders", orders_file);
+  const bool panel = Load_Button_Sheet(f_srf_buttons_control_panel, "f_srf_buttons_control_panel",
                                        control_panel_file);
   return orders && panel;
 }
 
-bool TDisplay_Object_Sets::Load_Combat_Order_Buttons(bool combat) {
-  TDisplay_Object& d = Self();
+bool TDisplay_Object::Load_Combat_Order_Buttons(bool combat) {
   if (!combat) {
-    d.f_combat_buttons_loaded = d.f_ground_combat_buttons_loaded = false;
+    f_combat_buttons_loaded = f_ground_combat_buttons_loaded = false;
     return Load_Button_Pair("Buttons_Orders.bmp", "Buttons_ControlPanel.bmp");
   }
-  d.f_combat_buttons_loaded = true;
+  f_combat_buttons_loaded = true;
   return Load_Button_Pair("Buttons_Combat_Orders.bmp", "Buttons_Combat_ControlPanel.bmp");
 }
 
-bool TDisplay_Object_Sets::Load_Ground_Combat_Order_Buttons(bool combat) {
-  TDisplay_Object& d = Self();
+bool TDisplay_Object::Load_Ground_Combat_Order_Buttons(bool combat) {
   if (!combat) {
-    d.f_combat_buttons_loaded = d.f_ground_combat_buttons_loaded = false;
+    f_combat_buttons_loaded = f_ground_combat_buttons_loaded = false;
     return Load_Button_Pair("Buttons_Orders.bmp", "Buttons_ControlPanel.bmp");
   }
-  d.f_ground_combat_buttons_loaded = true;
+  f_ground_combat_buttons_loaded = true;
   return Load_Button_Pair("Buttons_GroundCombat_Orders.bmp",
                           "Buttons_GroundCombat_ControlPanel.bmp");
 }

@@ -224,8 +224,7 @@ TEST_F(Empire_Pictures_Test, Clipped_Band_Of_A_Size_1_Main_Bitmap_Partly_Above_T
   Write_Ship_Set("One\\One_Shipset.bmp", 0);
   ASSERT_TRUE(d->Load_Empire_Bitmaps());
   w.Clear_Target(Empires_Test_Background);
-  d->Draw_Main_Bitmap_Clipped(100, 100, 92, 68, TDisplay_Object_Sets::Clip_Empire_Main, 1, 1, -10,
-                              58);
+  d->Draw_Main_Bitmap_Clipped(100, 100, 92, 68, TDisplay_Object::Clip_Empire_Main, 1, 1, -10, 58);
   // 10 rows lower, 58 rows high, rows 0 to 58 of the picture unscaled.
   EXPECT_EQ(w.Differing(100, 98, 192, 170,
                         [](int x, int y) {
@@ -253,8 +252,8 @@ TEST(Clipped_Band, Bands_Past_Either_Edge_Shrink_And_Move_The_Destination) {
   };
   for (const Case& c : cases) {
     RECT source{}, destination{};
-    EXPECT_EQ(TDisplay_Object_Sets::Clipped_Band(0, 0, 92, c.dest_height, picture, c.top, c.bottom,
-                                                 source, destination),
+    EXPECT_EQ(TDisplay_Object::Clipped_Band(0, 0, 92, c.dest_height, picture, c.top, c.bottom,
+                                            source, destination),
               c.drawn)
         << c.top << ".." << c.bottom;
     if (!c.drawn) continue;
@@ -323,7 +322,7 @@ TEST_F(Empire_Pictures_Test,
   w.Clear_Target(Empires_Test_Background);
   d->Draw_Empire_Shipset_Picture(0, 0, 1, 1, false, false);
   d->Draw_Empire_Main_Bitmap(50, 0, 2, 1, true);
-  d->Draw_Main_Bitmap_Clipped(150, 0, 92, 68, TDisplay_Object_Sets::Clip_Empire_Main, 2, 1, 0, 68);
+  d->Draw_Main_Bitmap_Clipped(150, 0, 92, 68, TDisplay_Object::Clip_Empire_Main, 2, 1, 0, 68);
   EXPECT_EQ(w.Differing(0, 0, 250, 70, [](int, int) { return Empires_Test_Background; }), 0);
   // A flag that is no picture file is refused the same way.
   w.reports.clear();
@@ -375,8 +374,7 @@ TEST_F(Empire_Pictures_Test, Alliance_And_Galactic_News_Pictures) {
   w.Clear_Target(Empires_Test_Background);
   d->Draw_Alliance_Main_Bitmap(0, 0, 1, 2, false);
   d->Draw_Galactic_News_Bitmap(100, 0, 3);
-  d->Draw_Main_Bitmap_Clipped(200, 0, 29, 22, TDisplay_Object_Sets::Clip_Galactic_News, 0, 3, 0,
-                              22);
+  d->Draw_Main_Bitmap_Clipped(200, 0, 29, 22, TDisplay_Object::Clip_Galactic_News, 0, 3, 0, 22);
   EXPECT_EQ(
       w.Differing(0, 0, 46, 34, [](int x, int y) { return Empires_Test_Flag(94 + x, 1 + y); }), 0);
   EXPECT_EQ(w.Differing(100, 0, 129, 22,

@@ -10,7 +10,7 @@
 
 namespace {
 
-using TSet = TDisplay_Object_Sets::TPicture_Set;
+using TSet = TDisplay_Object::TPicture_Set;
 
 constexpr std::uint32_t Sets_Test_Background = 0x102030;
 constexpr std::uint32_t Sets_Test_Magenta = 0xFF00FF;
@@ -100,7 +100,7 @@ TEST(Picture_Set_Cells, Numbered_Row_By_Row_From_The_Top_Left) {
   };
   for (const Case& c : cases) {
     RECT r{9, 9, 9, 9};
-    EXPECT_EQ(TDisplay_Object_Sets::Picture_Set_Cell_Rect(c.n, c.cell, c.width, r), c.valid) << c.n;
+    EXPECT_EQ(TDisplay_Object::Picture_Set_Cell_Rect(c.n, c.cell, c.width, r), c.valid) << c.n;
     EXPECT_EQ(r.left, c.rect.left) << c.n;
     EXPECT_EQ(r.top, c.rect.top) << c.n;
     EXPECT_EQ(r.right, c.rect.right) << c.n;
@@ -242,7 +242,7 @@ TEST_F(Component_Annotations_Test, Percentage_Never_Shows_0_And_Is_100_Without_M
   for (const Case c :
        {Case{1, 1000, 1, 0x00FF00}, Case{5, 0, 100, 0x0000FF}, Case{30, 100, 30, 0x00FFFF},
         Case{999, 1000, 99, 0x0000FF}, Case{3, 100, 3, 0x00FF00}}) {
-    EXPECT_EQ(TDisplay_Object_Sets::Annotation_Percent(c.amount, c.maximum), c.percent);
+    EXPECT_EQ(TDisplay_Object::Annotation_Percent(c.amount, c.maximum), c.percent);
     Sets_Test_Queue queue;
     d->Draw_Component_Annotations(&queue, 0, 0, 2, 1, c.amount, c.maximum, 0, true);
     ASSERT_EQ(queue.texts.size(), 2u);  // count and percentage; the label hidden
