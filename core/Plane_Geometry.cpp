@@ -11,6 +11,16 @@ float Distance_2D(float x1, float y1, float x2, float y2) {
   return static_cast<float>(std::sqrt(dx * dx + dy * dy));
 }
 
+double Angle_To_Point(float x1, float y1, float x2, float y2) {
+  const double dx = double{x2} - x1;
+  const double dy = double{y2} - y1;
+  const double distance = std::sqrt(dx * dx + dy * dy);
+  const double m = distance == 0 ? 0 : std::asin(std::fabs(dy) / distance);
+  constexpr double pi = std::numbers::pi;
+  if (dy >= 0) return dx >= 0 ? m + 3 * pi / 2 : pi / 2 - m;
+  return dx >= 0 ? 3 * pi / 2 - m : m + pi / 2;
+}
+
 void Point_At_Angle(double& x, double& y, double angle, double radius) {
   constexpr double full_turn = 2 * std::numbers::pi;
   if (!std::isfinite(angle)) angle = 0;

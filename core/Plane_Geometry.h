@@ -1,6 +1,11 @@
 // Plane geometry shared by galaxy generation and the drawing helper: the
-// distance of two points and the point at an angle and distance.
+// heading from one point to another, the distance of two points and the
+// point at an angle and distance.
 #pragma once
+
+// The heading in radians from the first point to the second: +x gives 3 pi/2,
+// +y 2 pi, -x pi/2, -y pi and equal points 3 pi/2.
+double Angle_To_Point(float x1, float y1, float x2, float y2);
 
 // The straight-line distance of the two points.
 float Distance_2D(float x1, float y1, float x2, float y2);

@@ -22,9 +22,6 @@ struct TGame_Point {
   float Z = 0;
 };
 
-// The heading in radians (0 to 2 pi) from the first point to the second.
-double Angle_To_Point(float x1, float y1, float x2, float y2);
-
 struct TColony_Modifier {
   std::int32_t Limit = 0;
   std::int32_t Percent_1 = 0;

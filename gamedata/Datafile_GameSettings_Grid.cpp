@@ -46,16 +46,6 @@ std::string Random_Track(const std::vector<std::string>& list) {
 
 }  // namespace
 
-double Angle_To_Point(float x1, float y1, float x2, float y2) {
-  const double dx = double{x1} - x2;
-  const double dy = double{y1} - y2;
-  const double distance = std::sqrt(dx * dx + dy * dy);
-  const double m = distance == 0 ? 0 : std::acos(std::fabs(dx) / distance);
-  constexpr double pi = std::numbers::pi;
-  if (dx >= 0) return dy >= 0 ? m + 3 * pi / 2 : pi / 2 - m;
-  return dy >= 0 ? 3 * pi / 2 - m : m + pi / 2;
-}
-
 float Turned_Heading(float present, float wanted, double rate) {
   const double diff = double{wanted} - present;
   const double turn = std::fabs(diff) <= std::numbers::pi

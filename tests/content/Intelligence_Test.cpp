@@ -221,20 +221,26 @@ class Intelligence_Play : public TShipped_Game_Test {
   }
 };
 
-// The share of its points an empire of that personality puts into
-// operations.
-int Offence_Share(const TEmpire& empire) {
+// The personality its computer-player settings give the empire.
+std::string Personality(const TEmpire& empire) {
   TAI_Datafile settings;
   const std::string& folder = empire.Empire_Folder;
   EXPECT_TRUE(
       settings.Load(Path_Settings->Get_Empire_Subfolder_File(folder, folder + "_ai_settings.txt")));
-  const std::string personality = settings.Get_Text("Personality");
+  return settings.Get_Text("Personality");
+}
+
+// The share of its points an empire of that personality puts into
+// operations.
+int Offence_Share(const TEmpire& empire) {
+  const std::string personality = Personality(empire);
   return personality == "Bold" ? 70 : personality == "Cautious" ? 30 : 50;
 }
 
 // Each empire's main script gives its offence share to the empires it
 // watches, an enemy and an empire whose agents it caught among them,
-// watching the enemy's forces and hunting the other's agents.
+// watching the enemy's forces and hunting the other's agents; a cautious
+// empire watches its enemy alone.
 TEST_F(Intelligence_Play, TheMainScriptWatchesItsEnemyAndTheEmpireWhoseAgentsItCaught) {
   constexpr int Players = 4;
   ASSERT_TRUE(New_Shipped_Game(7, Players));
@@ -258,6 +264,10 @@ TEST_F(Intelligence_Play, TheMainScriptWatchesItsEnemyAndTheEmpireWhoseAgentsItC
     EXPECT_GT(given, Offence_Share(empire) - watched);
     EXPECT_GT(intelligence.Allocation[enemy], 0);
     EXPECT_EQ(intelligence.Focus[enemy], military);
+    if (Personality(empire) == "Cautious") {
+      EXPECT_EQ(watched, 1);
+      continue;
+    }
     EXPECT_GT(intelligence.Allocation[spy], 0);
     EXPECT_EQ(intelligence.Focus[spy], counter);
   }

@@ -286,8 +286,8 @@ TEST_F(New_Game, ASeedMakesTheSameGalaxyWhateverCompilerBuiltTheGame) {
   ASSERT_TRUE(Create_New_Game(setup));
   std::uint64_t hash = 14695981039346656037ull;
   for (const std::uint8_t byte : Galaxy_Bytes()) hash = (hash ^ byte) * 1099511628211ull;
-  EXPECT_EQ(Space_Object_List->Get_Count(), 615);
-  EXPECT_EQ(hash, 0x10986a20f622d959ull);
+  EXPECT_EQ(Space_Object_List->Get_Count(), 599);
+  EXPECT_EQ(hash, 0x0c42011651ef6b1eull);
 }
 
 TEST_F(New_Game, ANewGameStartsTheMovementLogWithOnlyItsTurnStartBlock) {

@@ -120,18 +120,18 @@ TEST_F(Local_Movement, WithoutAnimationAMoveEndsAtOnceAtTheSectorCentre) {
 
 TEST_F(Local_Movement, AnimatedMovesTurnTheShorterWayThenFlyAndArrive) {
   TSpace_Object& object = Mover();
-  // Sector D lies at heading 0; facing just short of a full turn, the
-  // object turns on across 0 rather than back round.
-  object.Heading = static_cast<float>(2 * std::numbers::pi - 0.05);
+  // Sector D lies at a full turn; facing just past 0, the object turns back
+  // across 0 rather than on round.
+  object.Heading = 0.05f;
   object.Set_Local_Movement(ORDER_MOVETO, 1, Sector_D, 0, true);
   std::int32_t system = 0, sector = 0;
   const TVector3 start = object.Position;
   ASSERT_TRUE(object.Execute_Local_Movement(true, 1, system, sector));
-  EXPECT_GT(object.Heading, 2 * std::numbers::pi - 0.05);  // rate 0.012 per millisecond
+  EXPECT_LT(object.Heading, 0.05f);  // rate 0.012 per millisecond
   EXPECT_EQ(object.Position, start);
   EXPECT_EQ(object.Local_Movement_Point, TSpace_Object::Get_Sector_Position(1, Sector_D));
   const int ticks = Ticks(object, true, 1, system, sector);
-  EXPECT_EQ(object.Heading, 0.0f);
+  EXPECT_EQ(object.Heading, static_cast<float>(2 * std::numbers::pi));
   EXPECT_EQ(std::make_pair(system, sector), std::make_pair(1, Sector_D));
   // Four more turning ticks, then 0.12 a millisecond over 20 units until
   // within 1 of the centre.

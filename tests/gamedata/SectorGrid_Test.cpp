@@ -167,8 +167,9 @@ TEST_F(SectorGrid_Test, DirectionsAndAnglesWithinOneSystem) {
   s.Get_Direction_Signs(1, 2, a, b, dx, dy);
   EXPECT_EQ(dx, 0);
   EXPECT_EQ(dy, 0);
-  // Heading 0 points towards greater y.
-  EXPECT_NEAR(s.Get_Location_Angle(3, 3, b, TGame_Settings::Make_Location(0, 1)), 0, 1e-6);
+  // A full turn points towards greater y.
+  EXPECT_NEAR(s.Get_Location_Angle(3, 3, b, TGame_Settings::Make_Location(0, 1)), 2 * std::acos(-1),
+              1e-6);
   const double other = s.Get_Location_Angle(1, 2, a, b);
   EXPECT_GT(other, 0);
   EXPECT_LE(other, 2 * std::acos(-1));

@@ -24,13 +24,14 @@ void Expect_Vector(const D3DVECTOR& v, float x, float y, float z) {
 }
 
 TEST(Display_Object_Plane_Geometry, HeadingsDistancesAndPointsAtAnAngle) {
-  // Headings where galaxy generation and the drawing helper agree.
+  // The four axes, equal points and two diagonals.
   struct Heading {
     float x2, y2;
     double angle;
   };
-  for (const Heading& h : {Heading{1, 0, 3 * Pi / 2}, Heading{0, 0, 3 * Pi / 2},
-                           Heading{-1, 1, Pi / 4}, Heading{1, -1, 5 * Pi / 4}}) {
+  for (const Heading& h : {Heading{1, 0, 3 * Pi / 2}, Heading{0, 1, 2 * Pi}, Heading{-1, 0, Pi / 2},
+                           Heading{0, -1, Pi}, Heading{0, 0, 3 * Pi / 2}, Heading{-1, 1, Pi / 4},
+                           Heading{1, -1, 5 * Pi / 4}, Heading{-1, -1, 3 * Pi / 4}}) {
     SCOPED_TRACE(testing::Message() << "to (" << h.x2 << ", " << h.y2 << ")");
     EXPECT_NEAR(TDisplay_Object::Angle_To_Point(0, 0, h.x2, h.y2), h.angle, 1e-6);
   }
