@@ -132,7 +132,7 @@ TEST_F(Render_Shade, DarkAndLightShadesOverTheSceneAndAYellowLine) {
   EXPECT_TRUE(Area_Is(frame, 0, 70, 14, 71, Shade_Left_Scene));
 }
 
-TEST_F(Render_Shade, EffectBillboardShowsTheFirstFrameFacingTheCamera) {
+TEST_F(Render_Shade, EffectBillboardShowsTheFirstFrameFacingTheCameraFromBothSides) {
   // The effect picture: 64 x 32 texels, its left half (frame 1) a black
   // quarter (cut out), a red, a green and a blue quarter; its right half
   // (frame 2) white. Each quarter is 16 texels a side, so filtering mixes
@@ -160,25 +160,34 @@ TEST_F(Render_Shade, EffectBillboardShowsTheFirstFrameFacingTheCamera) {
   d->Load_Effect_Textures();
   ASSERT_GT(Bitmap_Effect_List->Get_Effect(1)->Texture_Slot, 0);
 
-  f->dx->ClearViewport(0xFF000000u | Shade_Back);
-  // The camera basis turned half a turn about y: the square's left and
-  // right swap on the screen; at x -0.25 with half size 0.5 it spans clip x
-  // -0.75..0.25 (pixels 16 to 80) and y -0.5..0.5 (pixels 24 to 72).
-  D3DMATRIX turned = Identity_Matrix();
-  turned._11 = -1;
-  turned._33 = -1;
-  d->f_camera_matrix = turned;
-  d->Draw_Effect_Billboard(1, {-0.25f, 0, 0.5f}, 0.5f);
-  f->dx->Flip3D();
-  const TPng_Picture frame = f->Frame();
-  ASSERT_EQ(frame.Width, Shade_Width);
-  // Mirrored: the picture's left column shows on the right.
-  EXPECT_TRUE(Area_Is(frame, 18, 26, 46, 46, 0xFF0000u));   // top right quarter of the picture
-  EXPECT_TRUE(Area_Is(frame, 50, 26, 78, 46, Shade_Back));  // top left, black: cut out
-  EXPECT_TRUE(Area_Is(frame, 18, 50, 46, 70, 0x0000FFu));
-  EXPECT_TRUE(Area_Is(frame, 50, 50, 78, 70, 0x00FF00u));
-  EXPECT_TRUE(Area_Is(frame, 0, 0, 128, 22, Shade_Back));
-  EXPECT_TRUE(Area_Is(frame, 82, 0, 128, 96, Shade_Back));
+  // Seen from the front and with the camera basis turned half a turn about
+  // y, where the square's left and right swap on the screen. At x -0.25
+  // with half size 0.5 it spans clip x -0.75..0.25 (pixels 16 to 80) and y
+  // -0.5..0.5 (pixels 24 to 72) either way.
+  struct View {
+    const char* name;
+    float turn;  // 1 from the front, -1 turned
+    std::uint32_t top_left, top_right, bottom_left, bottom_right;
+  };
+  for (const View& v : {View{"front", 1, Shade_Back, 0xFF0000u, 0x00FF00u, 0x0000FFu},
+                        View{"turned", -1, 0xFF0000u, Shade_Back, 0x0000FFu, 0x00FF00u}}) {
+    SCOPED_TRACE(v.name);
+    f->dx->ClearViewport(0xFF000000u | Shade_Back);
+    D3DMATRIX camera = Identity_Matrix();
+    camera._11 = v.turn;
+    camera._33 = v.turn;
+    d->f_camera_matrix = camera;
+    d->Draw_Effect_Billboard(1, {-0.25f, 0, 0.5f}, 0.5f);
+    f->dx->Flip3D();
+    const TPng_Picture frame = f->Frame();
+    ASSERT_EQ(frame.Width, Shade_Width);
+    EXPECT_TRUE(Area_Is(frame, 18, 26, 46, 46, v.top_left));
+    EXPECT_TRUE(Area_Is(frame, 50, 26, 78, 46, v.top_right));
+    EXPECT_TRUE(Area_Is(frame, 18, 50, 46, 70, v.bottom_left));
+    EXPECT_TRUE(Area_Is(frame, 50, 50, 78, 70, v.bottom_right));
+    EXPECT_TRUE(Area_Is(frame, 0, 0, 128, 22, Shade_Back));
+    EXPECT_TRUE(Area_Is(frame, 82, 0, 128, 96, Shade_Back));
+  }
   const D3DMATRIX world = f->device->GetTransform(D3DTRANSFORMSTATE_WORLD);
   const D3DMATRIX identity = Identity_Matrix();
   EXPECT_EQ(std::memcmp(&world, &identity, sizeof world), 0);
