@@ -154,7 +154,7 @@ class TXDirect3DxFile : public TXComponent {
   // error naming the file; the component then stays inactive with no tree.
   void Start(TXDirectX& directx) override;
   void Stop() override;
-  // Builds the tree from the file; S_OK, or E_FAIL with the reason in
+  // Builds the tree from the file; D3D_OK, or E_FAIL_CODE with the reason in
   // LoadError() (and no tree).
   HRESULT LoadFile(const std::string& path, bool from_resource);
   HRESULT ParseFrame(const TXFile_Data_Object& object, TCD3DFileObject& parent);
