@@ -240,10 +240,12 @@ struct Render_Placed : ::testing::Test {
             return true;
       return false;
     };
-    const std::vector<double> spokes =
-        TXFile_Object::Firing_Arc_Angles(Ship_Arc_Start, Ship_Arc_End, ship->f_heading);
-    EXPECT_EQ(spokes.size(), 18u);
-    for (double t : spokes) {
+    TXFile_Object::TArc_Angles spokes;
+    const int count =
+        TXFile_Object::Firing_Arc_Angles(Ship_Arc_Start, Ship_Arc_End, ship->f_heading, spokes);
+    EXPECT_EQ(count, 18);
+    for (int i = 0; i < count; ++i) {
+      const double t = spokes[i];
       const D3DVECTOR along{static_cast<float>(-std::sin(t) * 3.5),
                             static_cast<float>(std::cos(t) * 3.5), 0};
       int x = 0, y = 0;
