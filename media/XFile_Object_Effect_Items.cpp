@@ -135,6 +135,8 @@ bool Items_Blend_Factor(std::uint8_t value) {
 }  // namespace
 
 // ---- Numbering ----
+// Without a drawing helper its switches count at their start values:
+// engine glows on, flares and arcs off.
 
 bool TXFile_Object::Has_Bitmap_Effects() const {
   return Get_Bitmap_Effect_Count() > 0;
