@@ -13,6 +13,7 @@
 #include "media/XDX_D3DHelpers.h"
 #include "media/XDX_Direct3DxFile.h"
 #include "platform/Display_Recording.h"
+#include "support/Render_Test.h"
 
 namespace {
 
@@ -381,6 +382,67 @@ TEST_F(XFile_Model_Test, Marks_Counts_And_Reload_Flags) {
   EXPECT_EQ(model.FindFrame("Ship"), nullptr);
   model.ClearReload();
   EXPECT_FALSE(model.ReloadTexture());
+}
+
+// The real backend offscreen: a frame moved by -5 along z in the file (so 5
+// in front of the eye), holding first a half-transparent blue square and
+// behind it an opaque red one. The red one is drawn first (opaque pass),
+// so the blue one blends over red where they overlap.
+const char* const Xf_Render_Scene = R"(xof 0303txt 0032
+Frame Scene {
+  FrameTransformMatrix { 1,0,0,0, 0,1,0,0, 0,0,1,0, 0,0,-5,1;; }
+  Mesh Glass {
+    4; -0.5;-0.5;0;, 0.5;-0.5;0;, 0.5;0.5;0;, -0.5;0.5;0;;
+    1; 4;0,1,2,3;;
+    MeshMaterialList { 1; 1; 0;; Material { 0;0;0;0.5;; 1; 0;0;0;; 0;0;1;; } }
+  }
+  Mesh Wall {
+    4; -1;-1;1;, 1;-1;1;, 1;1;1;, -1;1;1;;
+    1; 4;0,1,2,3;;
+    MeshMaterialList { 1; 1; 0;; Material { 0;0;0;1;; 1; 0;0;0;; 1;0;0;; } }
+  }
+}
+)";
+
+TEST(Render_XFile, Transparent_Mesh_Blends_Over_The_Opaque_One_Behind) {
+  constexpr int width = 96, height = 96;
+  Render_Test_Framework f(width, height);
+  TXDirect3DxFile model(f.form);
+  if (!f.dx) GTEST_SKIP() << "no offscreen OpenGL: " << f.failure;
+  char pattern[] = "/tmp/ovx-xfile-render-XXXXXX";
+  const std::string folder = mkdtemp(pattern);
+  const std::string path = folder + "/scene.x";
+  std::ofstream(path, std::ios::binary) << Xf_Render_Scene;
+  model.SetXFile(path);
+  model.Start(*f.dx);
+
+  TXDirectX& dx = *f.dx;
+  dx.SetTransform_Projection(0.7853982f, 1.0f, 100.0f);
+  dx.SetTransform_View({0, 0, 0}, {0, 0, 1}, {0, 1, 0});
+  dx.SetTransform_World(Identity_Matrix());
+  dx.SetRender_ZEnable(true);
+  dx.SetRender_CullMode(D3DCULL_NONE);
+  dx.Device().SetRenderState(D3DRENDERSTATE_LIGHTING, 1);
+  dx.Device().SetRenderState(D3DRENDERSTATE_ZWRITEENABLE, 1);
+  dx.SetRender_Ambient(0);
+  dx.ClearViewport(0xFF000000u);
+  ASSERT_EQ(model.Render(), 0);
+  dx.Flip3D();
+  const TPng_Picture frame = f.Frame();
+  ASSERT_EQ(frame.Width, width);
+  const auto pixel = [&](int x, int y) {
+    return frame.Pixels[std::size_t(y) * width + std::size_t(x)] & 0xFFFFFFu;
+  };
+  // Of the 48 pixels from the middle to an edge the wall covers
+  // 48 / (6 tan 22.5) = 19, the glass 48 x 0.5 / (5 tan 22.5) = 11.
+  const std::uint32_t middle = pixel(width / 2, height / 2);
+  EXPECT_NEAR(static_cast<int>(middle >> 16 & 0xFF), 128, 3) << std::hex << middle;
+  EXPECT_EQ(middle >> 8 & 0xFF, 0u);
+  EXPECT_NEAR(static_cast<int>(middle & 0xFF), 128, 3) << std::hex << middle;
+  EXPECT_EQ(pixel(width / 2 + 16, height / 2), 0xFF0000u);  // wall only
+  EXPECT_EQ(pixel(2, 2), 0u);                               // nothing
+  std::error_code error;
+  std::filesystem::remove_all(folder, error);
 }
 
 TEST(XFile_Faces, Fan_Counts_And_Records) {
