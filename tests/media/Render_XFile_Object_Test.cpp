@@ -3,7 +3,7 @@
 // lights, an animated and turning blast sprite, firing arcs and a flare,
 // drawn at two moments; each frame matches its reference picture, and the
 // glows, lights, sprite and arc spokes are found where the ship's inputs put
-// them.
+// them; the model axes are probed the same way.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -311,6 +311,30 @@ TEST_F(Render_Placed, Ship_With_Glows_Lights_Blast_And_Arcs_At_Two_Moments) {
   ASSERT_TRUE(Screen_Point(By_Points(Ship_Gun), x, y));
   EXPECT_GE(Ship_Channel(Ship_Pixel(second, x, y), 8), 150);
   EXPECT_TRUE(reports.empty()) << reports.front();
+}
+
+TEST_F(Render_Placed, Axes_Run_Ten_Units_Along_X_And_Y_In_Red) {
+  d->f_show_model_axes = true;
+  d->f_show_bitmap_effects = false;  // no glows over the lines
+  ship->Set_Position_Offset(-6, -8, -1);
+  const TPng_Picture frame = Draw_Scene();
+  ASSERT_EQ(frame.Width, Ship_Width);
+  const auto red_near = [&](const D3DVECTOR& p) {
+    int x = 0, y = 0;
+    if (!Screen_Point(p, x, y)) return false;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (Render_Channel_Difference(Ship_Pixel(frame, x + dx, y + dy), 0xC80000u) <= 8)
+          return true;
+    return false;
+  };
+  const D3DVECTOR q = ship->f_position;
+  for (float along : {3.0f, 7.0f, 9.5f}) {
+    EXPECT_TRUE(red_near({q.x + along, q.y, q.z})) << "x " << along;
+    EXPECT_TRUE(red_near({q.x, q.y + along, q.z})) << "y " << along;
+  }
+  EXPECT_FALSE(red_near({q.x + 12, q.y, q.z}));  // the lines end at ten units
+  EXPECT_FALSE(red_near({q.x, q.y + 12, q.z}));
 }
 
 }  // namespace
