@@ -23,6 +23,8 @@ fuzz_one() {
   corpus=tests/fuzz/corpus/${name#fuzz_}
   work=$(mktemp -d)
   [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
+  # Seeds the build gathers from the run folder (the shipped models).
+  [ -d "$build/fuzz/corpus/${name#fuzz_}" ] && cp -r "$build/fuzz/corpus/${name#fuzz_}"/. "$work"/
   if "$target" -max_total_time="$OVX_FUZZ_SECONDS" -rss_limit_mb=2048 "$work" 2>"$work.log"; then
     echo "Fuzzed $name"
     rm -rf "$work" "$work.log"
@@ -33,6 +35,7 @@ fuzz_one() {
   fi
 }
 export -f fuzz_one
+export build
 export OVX_FUZZ_SECONDS=${OVX_FUZZ_SECONDS:-10}
 printf '%s\n' "$build"/fuzz/fuzz_* | xargs -P "$jobs" -I{} bash -c 'fuzz_one "$1"' _ {} || exit 1
 echo "fuzz targets passed"
