@@ -157,6 +157,8 @@ class TXDirect3DxFile : public TXComponent {
   // Builds the tree from the file; D3D_OK, or E_FAIL_CODE with the reason in
   // LoadError() (and no tree).
   HRESULT LoadFile(const std::string& path, bool from_resource);
+  // Builds the tree from a file already read; D3D_OK.
+  HRESULT LoadDocument(const TXFile_Document& document);
   HRESULT ParseFrame(const TXFile_Data_Object& object, TCD3DFileObject& parent);
   HRESULT ParseMesh(const TXFile_Data_Object& object, TCD3DFileObject& parent);
   HRESULT ParseMaterialList(const TXFile_Data_Object& object, TCD3DFileObject& node);

@@ -101,6 +101,10 @@ HRESULT TXDirect3DxFile::LoadFile(const std::string& path, bool from_resource) {
     Log_Error("TDirect3DxFile.LoadFile: " + path + ": " + m_load_error);
     return E_FAIL_CODE;
   }
+  return LoadDocument(document);
+}
+
+HRESULT TXDirect3DxFile::LoadDocument(const TXFile_Document& document) {
   m_document = &document;
   m_root = std::make_unique<TCD3DFileObject>(m_framework, TCD3DFileObject::Root_Name);
   for (const auto& object : document.Objects()) {

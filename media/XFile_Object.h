@@ -182,9 +182,11 @@ class TXFile_Object {
   // 1 (plain brightness) or 10, at most 255, as an opaque Direct3D colour.
   static std::uint32_t Glow_Ambient_Colour(std::uint32_t glow_colour, bool plain_brightness);
   // The spoke angles (radians, 0..2 pi) of a firing arc from start to end
-  // (tenths of a degree) on a model of that heading, in drawing order.
-  static std::vector<double> Firing_Arc_Angles(std::int16_t arc_start, std::int16_t arc_end,
-                                               double heading);
+  // (tenths of a degree) on a model of that heading, in drawing order; the
+  // result is their count.
+  using TArc_Angles = std::array<double, Arc_Vertex_Limit / 2>;
+  static int Firing_Arc_Angles(std::int16_t arc_start, std::int16_t arc_end, double heading,
+                               TArc_Angles& angles);
 
   // ==== Fields ====
   TXDirectX* f_framework = nullptr;     // not owned

@@ -59,8 +59,10 @@ double Items_Wrapped(double angle) {
 
 TXDirect3DLight* Items_Main_Light(TXOwner_Form* form) {
   if (!form) return nullptr;
-  for (TXDirect3DLight* light : form->Components_Of<TXDirect3DLight>())
-    if (light->Name() == Items_Main_Light_Name) return light;
+  for (TXComponent* component : form->Components)
+    if (auto* light = dynamic_cast<TXDirect3DLight*>(component);
+        light && light->Name() == Items_Main_Light_Name)
+      return light;
   return nullptr;
 }
 
@@ -133,6 +135,8 @@ bool Items_Blend_Factor(std::uint8_t value) {
 }  // namespace
 
 // ---- Numbering ----
+// Without a drawing helper its switches count at their start values:
+// engine glows on, flares and arcs off.
 
 bool TXFile_Object::Has_Bitmap_Effects() const {
   return Get_Bitmap_Effect_Count() > 0;
@@ -345,17 +349,17 @@ void TXFile_Object::Draw_Engine_Glow(int number) {
 
 // ---- Firing points, arcs and axes ----
 
-std::vector<double> TXFile_Object::Firing_Arc_Angles(std::int16_t arc_start, std::int16_t arc_end,
-                                                     double heading) {
+int TXFile_Object::Firing_Arc_Angles(std::int16_t arc_start, std::int16_t arc_end, double heading,
+                                     TArc_Angles& angles) {
   const auto turned = [&](std::int16_t tenths) {
     const double angle = tenths / 10.0 * std::numbers::pi / 180;
     return Items_Wrapped(Items_Full_Turn - angle + heading);
   };
   const double end = turned(arc_end);
   double t = turned(arc_start);
-  std::vector<double> angles;
+  int count = 0;
   for (int step = 0; step < Items_Arc_Step_Limit; ++step) {
-    if (static_cast<int>(angles.size()) * 2 < Arc_Vertex_Limit) angles.push_back(t);
+    if (count < static_cast<int>(angles.size())) angles[count++] = t;
     const double next = Items_Wrapped(t - Items_Arc_Step);
     // The end is met within the wrap tolerance, so that an arc of whole
     // five-degree steps ends on its last step.
@@ -364,7 +368,7 @@ std::vector<double> TXFile_Object::Firing_Arc_Angles(std::int16_t arc_start, std
     if (next > t && at_end && end < t + Items_Full_Turn) break;
     t = next;
   }
-  return angles;
+  return count;
 }
 
 void TXFile_Object::Draw_Firing_Point(int number) {
@@ -383,8 +387,11 @@ void TXFile_Object::Draw_Firing_Point(int number) {
   D3DVECTOR p;
   Transform_By_Point_Matrix(firing.Position, p);
   std::vector<D3DLVERTEX>& lines = helper.f_line_vertices;
+  TArc_Angles angles;
+  const int spokes = Firing_Arc_Angles(firing.Arc_Start, firing.Arc_End, f_heading, angles);
   std::uint32_t count = 0;
-  for (double t : Firing_Arc_Angles(firing.Arc_Start, firing.Arc_End, f_heading)) {
+  for (int i = 0; i < spokes; ++i) {
+    const double t = angles[i];
     const float dx = static_cast<float>(-std::sin(t) * Arc_Spoke_Length);
     const float dy = static_cast<float>(std::cos(t) * Arc_Spoke_Length);
     lines[count++] = Make_D3DLVertex(p.x, p.y, p.z, Items_Arc_Colour, 0, 0, 0);

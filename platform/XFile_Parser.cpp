@@ -60,6 +60,26 @@ class XFile_Tokenizer {
     return true;
   }
   int Line() const { return m_line; }
+  // Passes over a template's body (array bounds, restrictions in square
+  // brackets and all) up to the brace that closes the one just read; false
+  // at the end of the text or past the depth limit.
+  bool Skip_Block(std::string& error) {
+    int depth = 1;
+    for (; m_pos < m_text.size(); ++m_pos) {
+      const char c = m_text[m_pos];
+      if (c == '\n') ++m_line;
+      if (c == '{' && ++depth > TXFile_Document::Max_Depth) {
+        error = "templates nested too deeply";
+        return false;
+      }
+      if (c == '}' && --depth == 0) {
+        ++m_pos;
+        return true;
+      }
+    }
+    error = "unterminated template";
+    return false;
+  }
 
  private:
   void Skip_Separators() {
@@ -121,7 +141,7 @@ class XFile_Object_Reader {
       if (token.Kind != XFile_Token_Kind::Word || XFile_Is_Number(token.Text))
         return Fail(token, "a data object or template was expected");
       if (token.Text == "template") {
-        if (!Skip_Template(token)) return false;
+        if (!Skip_Template()) return false;
         continue;
       }
       auto object = std::make_unique<TXFile_Data_Object>();
@@ -144,21 +164,13 @@ class XFile_Object_Reader {
   }
 
   // "template" Name { ... } with any braces inside balanced.
-  bool Skip_Template(const XFile_Token& start) {
+  bool Skip_Template() {
     XFile_Token token;
     if (!Next(token)) return false;
     if (token.Kind != XFile_Token_Kind::Word) return Fail(token, "a template name was expected");
     if (!Next(token)) return false;
     if (token.Kind != XFile_Token_Kind::Open) return Fail(token, "a template body was expected");
-    int depth = 1;
-    while (depth > 0) {
-      if (!Next(token)) return false;
-      if (token.Kind == XFile_Token_Kind::End) return Fail(start, "unterminated template");
-      if (token.Kind == XFile_Token_Kind::Open && ++depth > TXFile_Document::Max_Depth)
-        return Fail(token, "templates nested too deeply");
-      if (token.Kind == XFile_Token_Kind::Close) --depth;
-    }
-    return true;
+    return m_tokens.Skip_Block(m_error) || Fail(token, "");
   }
 
   // Type [Name] [<guid>] { data, nested objects and references }

@@ -472,9 +472,10 @@ TEST(Placed_Model_Arcs, Spokes_Step_Five_Degrees_Down_From_The_Mirrored_Start) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<double> angles = TXFile_Object::Firing_Arc_Angles(c.start, c.end, c.heading);
-    ASSERT_EQ(angles.size(), c.degrees.size());
-    for (std::size_t i = 0; i < angles.size(); ++i)
+    TXFile_Object::TArc_Angles angles;
+    const int count = TXFile_Object::Firing_Arc_Angles(c.start, c.end, c.heading, angles);
+    ASSERT_EQ(static_cast<std::size_t>(count), c.degrees.size());
+    for (std::size_t i = 0; i < c.degrees.size(); ++i)
       EXPECT_NEAR(angles[i] * 180 / Pm_Pi, c.degrees[i], 1e-3) << "spoke " << i + 1;
   }
 }
