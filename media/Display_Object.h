@@ -515,7 +515,8 @@ class TDisplay_Object {
   void Draw_Sector_Marker(const D3DVECTOR& position, std::int32_t effect_number,
                           std::uint32_t colour);
   // The combat grid's cell size, columns and rows, centred on 0 and
-  // covering the space collision map; its lower corner and height.
+  // covering the space collision map; its lower corner and height. Like
+  // every operation of this block, nothing without game settings.
   void Compute_Combat_Grid_Extent(float& x0, float& y0, float& z);
   // The combat grid, the collision map's cells when the game options show
   // them, and the outline of the piece (the hovered one for id 0).

@@ -149,6 +149,7 @@ const TCombat_Draw_Object* Combat_Grid_Outlined_Piece(const TCombat_Draw_Object_
 }  // namespace
 
 void TDisplay_Object::Compute_Combat_Grid_Extent(float& x0, float& y0, float& z) {
+  if (!Game_Settings) return;
   f_grid_cell_size = Combat_Grid_Default_Cell;
   f_grid_columns = Combat_Grid_Default_Columns;
   f_grid_rows = Combat_Grid_Default_Rows;
@@ -183,7 +184,7 @@ void TDisplay_Object::Compute_Combat_Grid_Extent(float& x0, float& y0, float& z)
 
 void TDisplay_Object::Draw_Combat_Grid(bool show_piece, std::int32_t piece_id, float x0, float y0,
                                        float z) {
-  if (!f_framework) return;
+  if (!Game_Settings || !f_framework) return;
   Combat_Grid_Line_States(*this, *f_framework);
   TCombat_Grid_Batch batch(f_line_vertices, f_framework->Device());
   const float cell = float(f_grid_cell_size);
@@ -216,9 +217,8 @@ void TDisplay_Object::Draw_Combat_Grid(bool show_piece, std::int32_t piece_id, f
 }
 
 void TDisplay_Object::Draw_Combat_Area_Circle() {
-  if (!f_framework) return;
+  if (!Game_Settings || !f_framework) return;
   Combat_Grid_Line_States(*this, *f_framework);
-  if (!Game_Settings) return;
   const double radius = Game_Settings->Space_Combat_Scale;
   TCombat_Grid_Batch batch(f_line_vertices, f_framework->Device());
   float last_x = 0, last_y = 0;
@@ -234,7 +234,7 @@ void TDisplay_Object::Draw_Combat_Area_Circle() {
 
 void TDisplay_Object::Draw_Selection_Rectangle(const D3DVECTOR& corner_1, const D3DVECTOR& corner_2,
                                                bool raised) {
-  if (!f_framework) return;
+  if (!Game_Settings || !f_framework) return;
   Combat_Grid_Line_States(*this, *f_framework);
   const float z = raised ? Combat_Grid_Raised_Height : Combat_Grid_Height;
   const float x1 = corner_1.x, y1 = corner_1.y, x2 = corner_2.x, y2 = corner_2.y;

@@ -2,6 +2,8 @@
 // as the current empire knows them, the sector under the mouse, the line
 // list of the sector borders with each shared line stored once, and its
 // drawing with every border in the colour of its higher-ranked sector.
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/Global.h"

@@ -261,6 +261,13 @@ TEST_F(Display_Object_Grid, TheCombatGridCoversTheCollisionMapCentredOnZero) {
     EXPECT_EQ(y0, c.pieces ? -1000 : -500);
     EXPECT_EQ(z, 10);
   }
+  // Without game settings the values stay as they were set.
+  Game_Settings.reset();
+  d->Set_Grid_Values(5, 6, 7);
+  float x0 = 1, y0 = 2, z = 3;
+  d->Compute_Combat_Grid_Extent(x0, y0, z);
+  EXPECT_EQ(d->f_grid_columns, 6);
+  EXPECT_EQ(x0, 1);
 }
 
 TEST_F(Display_Object_Grid, GridLinesBeyondTheBatchLimitAreDropped) {
