@@ -7,6 +7,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 
@@ -308,6 +309,11 @@ class TDisplay_SDL_Device : public TDisplay_Device {
     if (type == D3DPT_TRIANGLESTRIP) mode = GL_TRIANGLE_STRIP;
     if (type == D3DPT_TRIANGLEFAN) mode = GL_TRIANGLE_FAN;
     const std::uint32_t count = indices ? index_count : vertex_count;
+    // Lighting over pre-lit vertices: with no normal, no light shines on
+    // them; their colour is what the material gives off and takes of the
+    // ambient light, their alpha their own.
+    const bool ambient_only = !lit && m_render_states[D3DRENDERSTATE_LIGHTING] != 0;
+    const std::array<std::uint8_t, 3> ambient_colour = Ambient_Lit_Colour();
     glBegin(mode);
     for (std::uint32_t i = 0; i < count; ++i) {
       const std::uint32_t n = indices ? indices[i] : i;
@@ -318,13 +324,37 @@ class TDisplay_SDL_Device : public TDisplay_Device {
         glVertex3f(v.x, v.y, v.z);
       } else {
         const D3DLVERTEX& v = static_cast<const D3DLVERTEX*>(vertices)[n];
-        glColor4ub((v.color >> 16) & 0xFF, (v.color >> 8) & 0xFF, v.color & 0xFF,
-                   (v.color >> 24) & 0xFF);
+        const std::uint8_t alpha = (v.color >> 24) & 0xFF;
+        if (ambient_only)
+          glColor4ub(ambient_colour[0], ambient_colour[1], ambient_colour[2], alpha);
+        else
+          glColor4ub((v.color >> 16) & 0xFF, (v.color >> 8) & 0xFF, v.color & 0xFF, alpha);
         glTexCoord2f(v.tu, v.tv);
         glVertex3f(v.x, v.y, v.z);
       }
     }
     glEnd();
+  }
+
+  // The colour lighting gives a vertex without a normal: the material's
+  // emissive colour plus its ambient colour under the ambient light and the
+  // ambient parts of the lights that are on.
+  std::array<std::uint8_t, 3> Ambient_Lit_Colour() const {
+    const D3DCOLOR a = m_render_states[D3DRENDERSTATE_AMBIENT];
+    float light[3] = {((a >> 16) & 0xFF) / 255.0f, ((a >> 8) & 0xFF) / 255.0f, (a & 0xFF) / 255.0f};
+    for (int i = 0; i < Max_Lights; ++i) {
+      if (!m_light_on[i]) continue;
+      light[0] += m_lights[i].dcvAmbient.r;
+      light[1] += m_lights[i].dcvAmbient.g;
+      light[2] += m_lights[i].dcvAmbient.b;
+    }
+    const float ambient[3] = {m_material.ambient.r, m_material.ambient.g, m_material.ambient.b};
+    const float emissive[3] = {m_material.emissive.r, m_material.emissive.g, m_material.emissive.b};
+    std::array<std::uint8_t, 3> colour{};
+    for (int c = 0; c < 3; ++c)
+      colour[c] = static_cast<std::uint8_t>(
+          std::lround(std::clamp(emissive[c] + light[c] * ambient[c], 0.0f, 1.0f) * 255));
+    return colour;
   }
 
   void Backend_Present() override {

@@ -138,18 +138,31 @@ TEST_F(Render_Cube, Lit_Face_Colour_Culling_And_Clear) {
   EXPECT_EQ(Render_Pixel(frame, Render_Width - 2, Render_Height - 2), Render_Clear & 0xFFFFFFu);
 }
 
-TEST_F(Render_Cube, Unlit_Vertices_Keep_Their_Colour) {
+// Pre-lit vertices keep their colour with lighting off; with it on they have
+// no normal for a light to shine on and show the ambient light taken by the
+// framework's white material.
+TEST_F(Render_Cube, Prelit_Vertices_Keep_Their_Colour_Unless_Lit) {
   f->dx->SetTransform_World(Identity_Matrix());
   f->dx->SetTransform_View({0, 0, 0}, {0, 0, 1}, {0, 1, 0});
   f->dx->SetTransform_Projection(0.7853982f, 1.0f, 2000.0f);
-  f->dx->ClearViewport(Render_Clear);
   const D3DCOLOR red = 0xFFFF0000u;
   const D3DLVERTEX fan[] = {
       Make_D3DLVertex(-50, 50, 10, red, 0, 0, 0), Make_D3DLVertex(50, 50, 10, red, 0, 0, 0),
       Make_D3DLVertex(50, -50, 10, red, 0, 0, 0), Make_D3DLVertex(-50, -50, 10, red, 0, 0, 0)};
-  ASSERT_EQ(f->device->DrawPrimitive(D3DPT_TRIANGLEFAN, D3DFVF_LVERTEX, fan, 4), D3D_OK);
-  f->dx->Flip3D();
-  EXPECT_EQ(Render_Pixel(f->Frame(), 10, 10), 0xFF0000u);
+  struct Case {
+    std::uint32_t lighting;
+    std::uint32_t seen;
+  };
+  f->device->SetRenderState(D3DRENDERSTATE_AMBIENT, 0xFF306090u);
+  f->device->LightEnable(0, false);  // its own ambient part would add to the colour
+  for (const Case& c : {Case{0, 0xFF0000u}, Case{1, 0x306090u}}) {
+    SCOPED_TRACE(c.lighting);
+    f->device->SetRenderState(D3DRENDERSTATE_LIGHTING, c.lighting);
+    f->dx->ClearViewport(Render_Clear);
+    ASSERT_EQ(f->device->DrawPrimitive(D3DPT_TRIANGLEFAN, D3DFVF_LVERTEX, fan, 4), D3D_OK);
+    f->dx->Flip3D();
+    EXPECT_EQ(Render_Pixel(f->Frame(), 10, 10), c.seen);
+  }
 }
 
 }  // namespace

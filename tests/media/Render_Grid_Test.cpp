@@ -31,6 +31,14 @@ constexpr int Grid_Frame_Size = 128;
 constexpr std::uint32_t Grid_Back = 0x000000u;
 constexpr std::uint32_t Grid_Marker_Ring = 0xFF8000u;
 constexpr std::uint32_t Grid_Marker_Corner = 0x00FF00u;
+
+// A picture's colour under a tint, channel by channel.
+std::uint32_t Grid_Tinted(std::uint32_t rgb, std::uint32_t tint) {
+  std::uint32_t out = 0;
+  for (const int shift : {16, 8, 0})
+    out |= ((((rgb >> shift) & 0xFF) * ((tint >> shift) & 0xFF) + 127) / 255) << shift;
+  return out;
+}
 constexpr std::uint32_t Combat_Blue = 0x0000C8u;
 constexpr std::uint32_t Combat_Free_Cell = 0x646464u;
 constexpr std::uint32_t Combat_Green = 0x00C800u;
@@ -202,12 +210,20 @@ TEST_F(Render_Grid, MarkersLieOverTheHoveredTheGivenAndTheSelectedSector) {
   // Each marker spans 22 units either side of its sector's centre: the
   // ring 2 units inside its left and right edges, the picture's top left
   // quarter at the lower right of the centre, the middle cut out.
-  for (const std::int32_t i : {5, 1, 3}) {
+  // Lighting tints each picture by its marker's colour: the hovered and the
+  // given sector's 56, the selected one's 57.
+  struct Marker {
+    std::int32_t sector;
+    int colour;
+  };
+  for (const Marker& m : {Marker{5, 56}, Marker{1, 56}, Marker{3, 57}}) {
+    const std::int32_t i = m.sector;
     SCOPED_TRACE(testing::Message() << "sector " << i);
     const float cx = float(Cell_Left(i) + Spacing), cy = float(Cell_Top(i) + Spacing);
-    EXPECT_TRUE(Is(frame, cx - 20, cy, Grid_Marker_Ring));
-    EXPECT_TRUE(Is(frame, cx + 20, cy + 5, Grid_Marker_Ring));
-    EXPECT_TRUE(Is(frame, cx + 8, cy - 8, Grid_Marker_Corner));
+    const std::uint32_t tint = Table_Colour(m.colour);
+    EXPECT_TRUE(Is(frame, cx - 20, cy, Grid_Tinted(Grid_Marker_Ring, tint)));
+    EXPECT_TRUE(Is(frame, cx + 20, cy + 5, Grid_Tinted(Grid_Marker_Ring, tint)));
+    EXPECT_TRUE(Is(frame, cx + 8, cy - 8, Grid_Tinted(Grid_Marker_Corner, tint)));
     EXPECT_TRUE(Is(frame, cx - 8, cy + 8, Grid_Back));
   }
 }

@@ -19,6 +19,8 @@ class Render_States : public ::testing::Test {
     f->device->SetTransform(D3DTRANSFORMSTATE_VIEW, Identity_Matrix());
     f->device->SetTransform(D3DTRANSFORMSTATE_PROJECTION, Identity_Matrix());
     f->dx->SetRender_ZEnable(false);
+    // Pre-lit quads: with lighting on they would take the ambient light's colour.
+    f->device->SetRenderState(D3DRENDERSTATE_LIGHTING, 0);
   }
   // A quad over the whole view, clockwise on the screen, in one colour and
   // with u from 0 to u_end.

@@ -53,6 +53,8 @@ Frame Ship {
 const D3DVECTOR Ship_Engines[] = {{-2, -5, -0.2f}, {2, -5, -0.2f}};
 const D3DVECTOR Ship_Glow_Offset{0, -1, 0};
 constexpr float Ship_Glow_Radius = 2;
+// Lighting tints the glow's white middle by the engine's glow colour.
+constexpr std::uint32_t Ship_Glow_Colour = 0x3060FF;
 const D3DVECTOR Ship_Lights[] = {{-5, -6, -0.2f}, {5, -6, -0.2f}};
 const D3DVECTOR Ship_Gun{0, 8, -0.3f};
 constexpr std::int16_t Ship_Arc_Start = 3150, Ship_Arc_End = 450;  // 315 to 45 degrees
@@ -137,7 +139,7 @@ struct Render_Placed : ::testing::Test {
     std::ofstream(path, std::ios::binary) << Ship_Model_Text;
     ship = std::make_unique<TXFile_Object>(f->dx.get(), &f->form, nullptr);
     for (const D3DVECTOR& e : Ship_Engines)
-      ship->Add_Engine_Point(e, Ship_Glow_Offset, 0x3060FF, Ship_Glow_Radius);
+      ship->Add_Engine_Point(e, Ship_Glow_Offset, Ship_Glow_Colour, Ship_Glow_Radius);
     for (const D3DVECTOR& l : Ship_Lights) ship->Add_Light_Point(l);
     ship->Add_Firing_Point(Ship_Gun, Ship_Arc_Start, Ship_Arc_End);
     ship->f_engine_glow_effect = Effect("Engine Glow");
@@ -201,7 +203,7 @@ struct Render_Placed : ::testing::Test {
     return {a.x + b.x, a.y + b.y, a.z + b.z};
   }
 
-  // The glow's centre is bright and blue-white over the hull; a point twice
+  // The glow's centre shows the glow colour over the hull; a point twice
   // its radius away is not lit by it.
   void Expect_Glows(const TPng_Picture& frame) const {
     for (const D3DVECTOR& e : Ship_Engines) {
@@ -209,8 +211,8 @@ struct Render_Placed : ::testing::Test {
       int x = 0, y = 0;
       ASSERT_TRUE(Screen_Point(centre, x, y));
       const std::uint32_t p = Ship_Pixel(frame, x, y);
-      EXPECT_GE(Ship_Channel(p, 0), 200) << std::hex << p << " at " << std::dec << x << "," << y;
-      EXPECT_GE(Ship_Channel(p, 16), 170) << std::hex << p;
+      EXPECT_LE(Render_Channel_Difference(p, Ship_Glow_Colour), 12u)
+          << std::hex << p << " at " << std::dec << x << "," << y;
       ASSERT_TRUE(Screen_Point({centre.x, centre.y - 2 * Ship_Glow_Radius, centre.z}, x, y));
       EXPECT_EQ(Ship_Pixel(frame, x, y), Ship_Back);
     }
