@@ -224,6 +224,16 @@ class TDisplay_Object {
   void Free_Texture_Group(std::uint8_t group);
   // Texture group 3.
   void Free_System_View_Textures();
+  // Model textures: the texture files the models of the system view's draw
+  // objects (group 3) or of the combat pieces (group 4) need, loaded into
+  // the cache, their surface numbers handed back to the models. Nothing
+  // without the draw-object or piece list.
+  void Load_Draw_Object_Textures();
+  // One draw object: the one of the draw object id when that is above 0,
+  // else the one showing the space object; nothing when there is none.
+  void Reload_Draw_Object_Textures(std::int32_t space_object_id, std::int32_t draw_object_id);
+  void Load_Combat_Piece_Textures();
+  void Load_Combat_Piece_Textures_Of(std::int32_t piece_id);
 
   // A translucent grey rectangle in screen pixels: kind 1 dark, kind 2
   // light, any other kind nothing. The transforms come back as they were.
