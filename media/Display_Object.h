@@ -488,6 +488,28 @@ class TDisplay_Object {
   bool Get_Foreign_Alliance(std::int32_t viewing_empire, std::int32_t shown_empire,
                             std::int32_t& alliance) const;
 
+  // ==== Staged picture loading and the restore after a lost device ====
+  // (media/Display_Object_Loading.cpp and media/Display_Object_Restore.cpp)
+  // One of the six picture steps that end the staged data loading: 1 the
+  // basic sheets, 2 the main command sheet, 3 the main orders sheet, 4 the
+  // space box, 5 the galactic news picture, 6 the effect textures; any other
+  // step does nothing. False when the step failed (a missing sheet keeps the
+  // old one) or raised an error.
+  bool Load_Bitmap_For_Game(std::int32_t step, bool keep_counts);
+  // The main orders sheet's file name for the loaded button variant.
+  std::string Main_Orders_File_Name() const;
+  // Every picture made anew after the device lost its surfaces (the picture
+  // sets in use included), and every model of the system view and of the
+  // combat given the new texture numbers; true when all came back. The
+  // models take their numbers even when loading stopped at a failure.
+  bool Reload_All_Pictures();
+  // The textures of those image files made anew and their new numbers
+  // given to every model of the system view and of the combat.
+  void Reload_Model_Textures(const std::vector<std::string>& paths);
+  // The empire pictures, then, when they loaded, the alliance pictures.
+  bool Reload_Empire_And_Alliance_Bitmaps();
+  // ==== End of the staged picture loading and the restore ====
+
   // ==== Fields ====
   // Switches and identity.
   bool f_drawing_enabled = true;
