@@ -1,6 +1,8 @@
-// The real backend offscreen with the game's display managers made by the
-// installed host over the run folder's content: the six picture steps of
-// the staged loading report nothing, and after the device lost every
+// The real backend offscreen with the game's display managers made and
+// freed by the installed host over the run folder's content: the six
+// picture steps of the staged loading report nothing, a model's texture
+// reload reaches every model through the drawing helper, and after the
+// device lost every
 // surface and texture the restore keeps the texture slots, gives every
 // draw object and combat piece the new surface numbers, brings back the
 // sheets, the picture sets in use and the empire pictures, and the next
@@ -249,7 +251,7 @@ struct Render_Restore : ::testing::Test {
   }
 };
 
-TEST_F(Render_Restore, The_Six_Steps_Of_The_Default_Content_Report_Nothing) {
+TEST_F(Render_Restore, The_Managers_Come_And_Go_With_The_Host_And_The_Six_Steps_Report_Nothing) {
   EXPECT_NE(Model_Class_List, nullptr);
   EXPECT_NE(Model_Cache, nullptr);
   EXPECT_EQ(System_View_Scene_Objects, Draw_Object_List.get());
@@ -260,6 +262,28 @@ TEST_F(Render_Restore, The_Six_Steps_Of_The_Default_Content_Report_Nothing) {
   EXPECT_NE(d->f_srf_buttons_main_orders, nullptr);
   EXPECT_NE(d->f_srf_galactic_news_main_bitmap, nullptr);
   EXPECT_GT(d->f_effect_named_30, 0);
+  Free_Display_Managers();
+  EXPECT_EQ(Display_Object, nullptr);
+  EXPECT_EQ(Texture_Cache, nullptr);
+  EXPECT_EQ(Model_Class_List, nullptr);
+  EXPECT_EQ(Model_Cache, nullptr);
+  EXPECT_EQ(Draw_Object_List, nullptr);
+  EXPECT_EQ(System_View_Scene_Objects, nullptr);
+}
+
+TEST_F(Render_Restore, A_Models_Texture_Reload_Gives_Every_Model_The_New_Numbers) {
+  ASSERT_TRUE(d->Load_Bitmap_For_Game(1, true));
+  Build_Scene();
+  const std::string a = Lower_Case_Text(folder + "\\a.bmp"),
+                    b = Lower_Case_Text(folder + "\\b.bmp");
+  const int a_before = Cache_Number(a), b_before = Cache_Number(b);
+  Model_Cache->Reload_Model_Textures(plate->f_model_slot);
+  EXPECT_NE(Cache_Number(a), a_before);
+  EXPECT_EQ(Material_Number(*plate), Cache_Number(a));
+  EXPECT_EQ(Cache_Number(b), b_before);
+  EXPECT_EQ(Material_Number(*piece->model), b_before);
+  EXPECT_EQ(piece->reloads, 0);
+  EXPECT_TRUE(reports.empty()) << reports.front();
 }
 
 TEST_F(Render_Restore, After_A_Lost_Device_The_Next_Frame_Equals_The_One_Before) {
