@@ -2,11 +2,10 @@
 // freed by the installed host over the run folder's content: the six
 // picture steps of the staged loading report nothing, a model's texture
 // reload reaches every model through the drawing helper, and after the
-// device lost every
-// surface and texture the restore keeps the texture slots, gives every
-// draw object and combat piece the new surface numbers, brings back the
-// sheets, the picture sets in use and the empire pictures, and the next
-// frame equals the one before the loss pixel for pixel.
+// device lost every surface and texture the restore keeps the texture
+// slots, gives every draw object and combat piece the new surface numbers,
+// brings back the sheets, the picture sets in use and the empire pictures,
+// and the next frame equals the one before the loss pixel for pixel.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
