@@ -510,6 +510,34 @@ class TDisplay_Object {
   bool Reload_Empire_And_Alliance_Bitmaps();
   // ==== End of the staged picture loading and the restore ====
 
+  // ==== Background space box ====
+  // (media/Display_Object_Space_Box.cpp)
+  // A cube of star-field quads around the camera, drawn with the camera's
+  // rotation only. The plain picture is texture group 5, a system's
+  // background tiles group 6.
+  static constexpr std::uint8_t Space_Box_Texture_Group = 5;
+  static constexpr std::uint8_t Space_Box_Background_Group = 6;
+  static constexpr const char* Space_Box_Picture_Name = "SkyBoxEmptySpace.bmp";
+  // The box of the machine's detail option (0: 6 quads, 1: 30, 2: 96); false
+  // and the box as it was for any other detail.
+  bool Create_Space_Box();
+  bool Create_Space_Box_Of_Detail(std::int32_t detail);
+  // The builders replace the box; always true.
+  bool Create_Space_Box_6_Quads();
+  bool Create_Space_Box_30_Quads();
+  bool Create_Space_Box_96_Quads();
+  // The plain picture on every quad, then the system's background pictures
+  // on the tiles whose face, row and column they name (a later one wins).
+  void Set_Space_Box_System_Backgrounds(std::int32_t system_id);
+  // The quads in view, z test off, without the camera's translation.
+  void Draw_Space_Box();
+  // The box edge for a view distance: its corners lie at three quarters of
+  // the view distance from the centre.
+  static float Space_Box_Edge(float view_distance);
+  // Quad n (1..count) has a visible test point.
+  bool Space_Box_Quad_Visible(std::int32_t n) const;
+  // ==== End of the background space box ====
+
   // ==== Fields ====
   // Switches and identity.
   bool f_drawing_enabled = true;
