@@ -1,9 +1,8 @@
-#pragma once
-
 // A piece of the tactical combat: a ship, unit, planet, shot, explosion or
 // other thing on the combat map. This holds what the rules' damage effects
 // act on and what the drawing helper reads of a piece; the combat subsystem
 // adds its drawing and movement around it.
+#pragma once
 
 #include <cstdint>
 #include <string>
