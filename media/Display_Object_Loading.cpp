@@ -51,7 +51,8 @@ bool Staged_Load_Sheet(TDisplay_Object& helper, std::unique_ptr<TXDirectDrawSurf
 // backgrounds, and the ticks it took in the log.
 bool Staged_Space_Box(TDisplay_Object& helper) {
   const std::int64_t before = Performance_Counter();
-  (void)helper;  // SPACEBOX-PENDING
+  helper.Create_Space_Box();
+  if (Current_System_Number > 0) helper.Set_Space_Box_System_Backgrounds(Current_System_Number);
   const std::int64_t after = Performance_Counter();
   Staged_Log("Create_Space_Box = " + Staged_Real_Text(double(after - before)) + " ticks");
   return true;

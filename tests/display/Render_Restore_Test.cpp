@@ -203,6 +203,8 @@ struct Render_Restore : ::testing::Test {
     d->Set_Camera(Restore_Eye, Restore_At, {0, 1, 0});
     f->dx->ClearViewport(Restore_Back);
     d->Force_Default_Render_States();
+    d->Draw_Space_Box();
+    d->Force_Default_Render_States();
     plate->Draw();
     piece->model->Draw();
     d->Draw_Surface_Rect(0, 0, RECT{0, 0, 120, 40}, d->f_srf_buttons_main_command->DDBS());
@@ -261,6 +263,11 @@ TEST_F(Render_Restore, The_Managers_Come_And_Go_With_The_Host_And_The_Six_Steps_
   EXPECT_NE(d->f_srf_buttons_main_orders, nullptr);
   EXPECT_NE(d->f_srf_galactic_news_main_bitmap, nullptr);
   EXPECT_GT(d->f_effect_named_30, 0);
+  // No system is shown: every quad of the box shows the plain picture.
+  ASSERT_GT(d->f_space_box_count, 0);
+  ASSERT_GT(d->f_space_box_texture, 0);
+  for (int n = 1; n <= d->f_space_box_count; ++n)
+    EXPECT_EQ(d->f_space_box_quads[std::size_t(n)].Texture, d->f_space_box_texture) << n;
   Free_Display_Managers();
   EXPECT_EQ(Display_Object, nullptr);
   EXPECT_EQ(Texture_Cache, nullptr);
