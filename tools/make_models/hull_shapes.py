@@ -501,7 +501,8 @@ def base(style, size):
               4 if style["sides"] == 4 or n else 6)
         spokes = ring_segments // spoke_share if n == 0 else ring_segments // 3
         for k in range(spokes):
-            a = 2 * math.pi * k / spokes + (math.pi / spokes if n else 0.0)
+            # Inner spokes sit one ring segment on, so that every point is a ring vertex.
+            a = 2 * math.pi * (k * ring_segments // spokes + n) / ring_segments
             spoke(shape, a, hub_r * 0.9, big, z)
             c, s = math.cos(a), math.sin(a)
             if n == 0:
@@ -603,8 +604,8 @@ def satellite(style):
     loft(shape.part(HULL, True), body, max(style["sides"], 6))
     turret_gun(shape, (0.0, 0.4, 0.0))
     for side in (1, -1):
-        outline = [(side * 0.22, 0.2, -0.01), (side * 0.22, -0.2, -0.01), (side * 0.95, -0.2, -0.01),
-                   (side * 0.95, 0.2, -0.01)]
+        outline = [(side * 0.22, 0.2, -0.01), (side * 0.22, -0.2, -0.01),
+                   (side * 0.95, -0.2, -0.01), (side * 0.95, 0.2, -0.01)]
         prism(shape.part(FITTING), outline, (0.0, 0.0, 0.02))
         box(shape.part(FITTING), (side * 0.2, 0.0, 0.0), (0.02, 0.03, 0.03))
         shape.lights.append((side * 0.95, 0.0, 0.01))

@@ -111,7 +111,8 @@ def vector_list(rows, width):
 
 
 def face_list(faces):
-    return [f"{len(ix)};" + ",".join(str(i) for i in ix) + ";" + ("," if n + 1 < len(faces) else ";")
+    last = len(faces) - 1
+    return [f"{len(ix)};" + ",".join(str(i) for i in ix) + (";," if n < last else ";;")
             for n, (ix, _) in enumerate(faces)]
 
 
