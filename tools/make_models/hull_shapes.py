@@ -22,7 +22,6 @@ SIZES = [
 # A set's style: hull profile, cross-section corners, height / width, tail fin
 # count (0-3), engine pods (0 or 2), wing sweep (rearward, -0.3..0.6) and nose
 # width (0 = pointed).
-PROFILES = ("dart", "spindle", "slab", "hammer", "arrow")
 STYLE_KEYS = ("profile", "sides", "flat", "fins", "pods", "sweep", "nose")
 STYLES = {
     "kessavar": ("dart", 6, 0.5, 2, 2, 0.5, 0.0),
@@ -308,14 +307,14 @@ def engine(shape, p, glow):
     shape.engines.append((p, (0.0, -1.0, 0.0), glow))
 
 
-def nozzle(shape, y, x, z, r, sides=6):
+def nozzle(shape, y, x, z, r):
     """An engine bell behind a hull end at y; the engine point is its rear face."""
-    loft(shape.part(NOZZLE), [(y, r * 0.8, r * 0.8, z), (y - r * 0.6, r, r, z)], sides, x=x)
+    loft(shape.part(NOZZLE), [(y, r * 0.8, r * 0.8, z), (y - r * 0.6, r, r, z)], 6, x=x)
     engine(shape, (x, y - r * 0.6, z), r * 1.5)
 
 
-def main_hull(shape, style, length, width, y0=0.0, z0=0.0, smooth=None):
-    sections = hull_sections(style, length, width, y0, z0)
+def main_hull(shape, style, length, width, smooth=None):
+    sections = hull_sections(style, length, width)
     smooth = style["sides"] >= 6 if smooth is None else smooth
     loft(shape.part(HULL, smooth), sections, style["sides"])
     return sections
@@ -360,7 +359,7 @@ def fin(shape, base, d, chord, thick):
     shape.lights.append(add(add(base, d), (0.0, -chord * 0.1, 0.0)))
 
 
-def pods(shape, style, y, x, z, length, r):
+def pods(shape, y, x, z, length, r):
     """Two engine nacelles beside the hull on pylons."""
     for side in (1, -1):
         sections = [(y - length / 2, r * 0.7, r * 0.7, z), (y - length * 0.3, r, r, z),
@@ -385,10 +384,10 @@ def hull_top(sections, y, sides):
     return sections[-1][3], 0.0
 
 
-def tower(shape, y, z, w, d, h, sides=4):
+def tower(shape, y, z, w, d, h):
     """A bridge tower standing on the hull at height z; a gun on its top."""
     loft(shape.part(FITTING), [(y - d / 2, w, h / 2, z + h / 2), (y + d / 2, w * 0.7, h / 2,
-                                                                    z + h / 2)], sides)
+                                                                    z + h / 2)], 4)
     box(shape.part(FITTING), (0.0, y, z + h + h * 0.15), (w * 0.5, d * 0.3, h * 0.15))
     turret_gun(shape, (0.0, y, z + h + h * 0.3))
 
@@ -458,7 +457,7 @@ def ship(style, size):
         z, _ = hull_top(sections, -0.15, style["sides"])
         tower(shape, -0.15, z * 0.9, width * 0.22, 0.16, width * 0.35)
     if pod_rule == "always" or (pod_rule == "style" and style["pods"]):
-        pods(shape, style, -0.22, width * 0.9 + 0.06, -width * 0.1, 0.42, width * 0.17)
+        pods(shape, -0.22, width * 0.9 + 0.06, -width * 0.1, 0.42, width * 0.17)
     if has_side_hulls:
         side_hulls(shape, style, width)
     return shape
