@@ -692,5 +692,5 @@ def rock_bump(i, j):
 STELLAR_MODELS = {
     "star_sphere.x": lambda: globe(40.0, 20, 12),
     "planet_sphere.x": lambda: globe(8.0, 20, 12),
-    "asteroid.x": lambda: globe(2.0, 12, 8, rock_bump),
+    "asteroid.x": lambda: globe(2.0, 14, 9, rock_bump),
 }
