@@ -539,6 +539,56 @@ class TDisplay_Object {
   class TModel_Point_Light* f_marker_light = nullptr;
   // ==== End of the sector grid, sector markers and combat grid ====
 
+  // ==== Staged picture loading and the restore after a lost device ====
+  // (media/Display_Object_Loading.cpp and media/Display_Object_Restore.cpp)
+  // One of the six picture steps that end the staged data loading: 1 the
+  // basic sheets, 2 the main command sheet, 3 the main orders sheet, 4 the
+  // space box, 5 the galactic news picture, 6 the effect textures; any other
+  // step does nothing. False when the step failed (a missing sheet keeps the
+  // old one) or raised an error.
+  bool Load_Bitmap_For_Game(std::int32_t step, bool keep_counts);
+  // The main orders sheet's file name for the loaded button variant.
+  std::string Main_Orders_File_Name() const;
+  // Every picture made anew after the device lost its surfaces (the picture
+  // sets in use included), and every model of the system view and of the
+  // combat given the new texture numbers; true when all came back. The
+  // models take their numbers even when loading stopped at a failure.
+  bool Reload_All_Pictures();
+  // The textures of those image files made anew and their new numbers
+  // given to every model of the system view and of the combat.
+  void Reload_Model_Textures(const std::vector<std::string>& paths);
+  // The empire pictures, then, when they loaded, the alliance pictures.
+  bool Reload_Empire_And_Alliance_Bitmaps();
+  // ==== End of the staged picture loading and the restore ====
+
+  // ==== Background space box ====
+  // (media/Display_Object_Space_Box.cpp)
+  // A cube of star-field quads around the camera, drawn with the camera's
+  // rotation only. The plain picture is texture group 5, a system's
+  // background tiles group 6.
+  static constexpr std::uint8_t Space_Box_Texture_Group = 5;
+  static constexpr std::uint8_t Space_Box_Background_Group = 6;
+  static constexpr const char* Space_Box_Picture_Name = "SkyBoxEmptySpace.bmp";
+  // The box of the machine's detail option (0: 6 quads, 1: 30, 2: 96); false
+  // and the box as it was for any other detail.
+  bool Create_Space_Box();
+  bool Create_Space_Box_Of_Detail(std::int32_t detail);
+  // The builders replace the box; always true.
+  bool Create_Space_Box_6_Quads();
+  bool Create_Space_Box_30_Quads();
+  bool Create_Space_Box_96_Quads();
+  // The plain picture on every quad, then the system's background pictures
+  // on the tiles whose face, row and column they name (a later one wins).
+  void Set_Space_Box_System_Backgrounds(std::int32_t system_id);
+  // The quads in view, z test off, without the camera's translation.
+  void Draw_Space_Box();
+  // The box edge for a view distance: its corners lie at three quarters of
+  // the view distance from the centre.
+  static float Space_Box_Edge(float view_distance);
+  // Quad n (1..count) has a visible test point.
+  bool Space_Box_Quad_Visible(std::int32_t n) const;
+  // ==== End of the background space box ====
+
   // ==== Fields ====
   // Switches and identity.
   bool f_drawing_enabled = true;

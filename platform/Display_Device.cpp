@@ -172,7 +172,14 @@ HRESULT TDisplay_Device::RestoreDisplayMode() {
 
 HRESULT TDisplay_Device::RestoreAllSurfaces() {
   if (HRESULT r = Enter("IDirectDraw7::RestoreAllSurfaces"); !Succeeded(r)) return r;
+  if (!m_surfaces_lost) return DD_OK;
   m_surfaces_lost = false;
+  for (TDisplay_Surface& s : m_surfaces) {
+    if (!s.Used || s.Pitch == 0 || !s.Memory.empty()) continue;
+    s.Memory.assign(std::size_t(s.Pitch) * s.Height, 0);
+    if (s.Texture) s.Texture_Stale = true;
+  }
+  Clear_Page(RECT{0, 0, INT32_MAX, INT32_MAX});
   return DD_OK;
 }
 

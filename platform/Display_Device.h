@@ -135,9 +135,16 @@ class TDisplay_Device {
   void ReleaseSurface(int surface);
   const TDisplay_Surface* Surface(int surface) const;
   int Live_Surface_Count() const;
+  // After a loss every surface gets its memory back, blank (the 2-D page
+  // "nothing drawn"), and every texture surface is brought into its device
+  // texture again before its next use; without a loss nothing changes.
   HRESULT RestoreAllSurfaces();
   // True while the surfaces have lost their memory (until RestoreAllSurfaces).
   bool Surfaces_Lost() const { return m_surfaces_lost; }
+  // The surfaces lose their memory now, as when another program took the
+  // screen: every surface keeps its id and size but its pixels are freed,
+  // and every device texture is emptied and its backend texture freed.
+  void Lose_Surfaces();
   HRESULT Flip();
   // The whole source onto the whole destination (a presenting copy when the
   // destination is the primary).
@@ -263,7 +270,6 @@ class TDisplay_Device {
   // The first step of every call above: its DirectX name. A backend may log
   // it or refuse it with an error code.
   virtual HRESULT Enter(const char* call);
-  void Set_Surfaces_Lost(bool lost) { m_surfaces_lost = lost; }
 
   // Backend work; the null backend does none of it.
   virtual HRESULT Backend_Set_Display_Mode(std::uint32_t, std::uint32_t, bool) { return DD_OK; }
@@ -274,6 +280,8 @@ class TDisplay_Device {
                             const std::uint16_t*, std::uint32_t) {}
   virtual void Backend_Present() {}
   virtual void Backend_Texture_Changed(int) {}
+  // Every backend texture is gone with a loss of the surfaces.
+  virtual void Backend_Textures_Lost() {}
   // Draws the page's drawn pixels over the 3-D frame (the null backend has
   // no frame).
   virtual void Backend_Composite_Page(const TDisplay_Surface&) {}

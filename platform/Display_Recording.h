@@ -1,6 +1,6 @@
 // The recording display backend: the null device that also logs every call
-// by its DirectX name, refuses chosen calls with a chosen code and can report
-// that the surfaces were lost. Logic tests drive the framework over it.
+// by its DirectX name and refuses chosen calls with a chosen code. Logic
+// tests drive the framework over it.
 #pragma once
 
 #include <map>
@@ -19,8 +19,6 @@ class TDisplay_Recording_Device : public TDisplay_Device {
   // every later one when `every_later` is set.
   void Refuse(const std::string& call, HRESULT code, int occurrence = 1, bool every_later = false);
   void Clear_Refusals() { m_refusals.clear(); }
-  // The surfaces lose their memory now, as when another program took the screen.
-  void Lose_Surfaces() { Set_Surfaces_Lost(true); }
   // Events the next Poll_App_Events hands over.
   void Queue_App_Event(TDisplay_App_Event event) { m_events.push_back(event); }
   std::vector<TDisplay_App_Event> Poll_App_Events() override;

@@ -390,6 +390,13 @@ class TDisplay_SDL_Device : public TDisplay_Device {
                    GL_UNSIGNED_INT_8_8_8_8_REV, t.Smaller_Levels[level - 1].data());
   }
 
+  void Backend_Textures_Lost() override {
+    for (GLuint& name : m_gl_textures) {
+      if (name) glDeleteTextures(1, &name);
+      name = 0;
+    }
+  }
+
   // The page goes up as a texture of its own pixels: its top byte is the
   // texel's alpha, 0 where drawn and 255 where nothing was, so an alpha test
   // keeps the 3-D frame under the undrawn pixels. Texels meet pixels one to

@@ -501,6 +501,19 @@ void TDisplay_Device::ReleaseSurface(int surface) {
   while (!m_surfaces.empty() && !m_surfaces.back().Used) m_surfaces.pop_back();
 }
 
+void TDisplay_Device::Lose_Surfaces() {
+  m_surfaces_lost = true;
+  m_page_drawn = false;
+  for (TDisplay_Surface& s : m_surfaces) std::vector<std::uint8_t>().swap(s.Memory);
+  for (TDisplay_Texture& t : m_textures) {
+    if (!t.Used) continue;
+    t.Width = t.Height = 0;
+    std::vector<std::uint32_t>().swap(t.Pixels);
+    t.Smaller_Levels.clear();
+  }
+  Backend_Textures_Lost();
+}
+
 HRESULT TDisplay_Device::Flip() {
   if (HRESULT r = Enter("IDirectDrawSurface7::Flip"); !Succeeded(r)) return r;
   if (m_surfaces_lost) return DDERR_SURFACELOST;
@@ -821,7 +834,7 @@ HRESULT TDisplay_Device::SetTexture(int stage, int surface) {
 void TDisplay_Device::Bring_Texture_In_Step(int surface) {
   if (!Valid_Surface(surface)) return;
   TDisplay_Surface& s = m_surfaces[surface - 1];
-  if (!s.Texture || !s.Texture_Stale) return;
+  if (!s.Texture || !s.Texture_Stale || s.Memory.empty()) return;
   TDisplay_Texture& t = m_textures[s.Texture - 1];
   t.Width = s.Width;
   t.Height = s.Height;
@@ -842,6 +855,7 @@ void TDisplay_Device::Bring_Texture_In_Step(int surface) {
 void TDisplay_Device::Clear_Page(const RECT& area) {
   if (!Valid_Surface(m_page)) return;
   TDisplay_Surface& s = m_surfaces[m_page - 1];
+  if (s.Memory.empty()) return;
   RECT clip = area;
   if (Pixel_Bytes(s.Format) != 4 || !Display_Clip(clip, s.Width, s.Height)) return;
   for (std::int32_t y = clip.top; y < clip.bottom; ++y)

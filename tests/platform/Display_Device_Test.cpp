@@ -1,6 +1,9 @@
 // The display device's null and recording backends: enumerations, the
-// surface chain, render states, primitives, sphere visibility and refusals.
+// surface chain, render states, primitives, sphere visibility, refusals
+// and the loss of the surfaces.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "platform/Display_Recording.h"
 
@@ -195,6 +198,33 @@ TEST(Display_Recording, Logs_Refuses_And_Loses_Surfaces) {
   EXPECT_EQ(s.device.Flip(), DDERR_SURFACELOST);
   EXPECT_EQ(s.device.RestoreAllSurfaces(), DD_OK);
   EXPECT_EQ(s.device.Flip(), DD_OK);
+}
+
+TEST(Display_Device, A_Loss_Frees_Every_Pixel_And_The_Restore_Brings_Them_Back_Blank) {
+  Display_Started s;
+  int texture = 0;
+  ASSERT_EQ(s.device.CreateTexture(2, 2, std::vector<std::uint32_t>(4, 0xFF123456u), texture),
+            DD_OK);
+  ASSERT_EQ(s.device.SetTexture(0, texture), D3D_OK);
+  const std::size_t texture_bytes = s.device.Surface(texture)->Memory.size();
+  s.device.Lose_Surfaces();
+  for (int id : {s.primary, s.back, texture}) EXPECT_TRUE(s.device.Surface(id)->Memory.empty());
+  EXPECT_EQ(s.device.SetTexture(0, texture), D3D_OK);  // nothing to bring in step
+  EXPECT_EQ(s.device.Blt(s.back, texture), DDERR_SURFACELOST);
+  ASSERT_EQ(s.device.RestoreAllSurfaces(), DD_OK);
+  const TDisplay_Surface& t = *s.device.Surface(texture);
+  ASSERT_EQ(t.Memory.size(), texture_bytes);
+  EXPECT_EQ(std::count(t.Memory.begin(), t.Memory.end(), 0), std::ptrdiff_t(texture_bytes));
+  EXPECT_TRUE(t.Texture_Stale);
+  const TDisplay_Surface& page = *s.device.Surface(s.device.Page_Surface());
+  const auto* pixels = reinterpret_cast<const std::uint32_t*>(page.Memory.data());
+  EXPECT_EQ(pixels[0], TDisplay_Device::Page_Empty);
+  // A restore without a loss leaves the pixels as they are.
+  DDBLTFX fx;
+  fx.dwFillColor = 0x00ABCDEFu;
+  ASSERT_EQ(s.device.Blt(texture, nullptr, 0, nullptr, DDBLT_COLORFILL, &fx), DD_OK);
+  ASSERT_EQ(s.device.RestoreAllSurfaces(), DD_OK);
+  EXPECT_NE(std::count(t.Memory.begin(), t.Memory.end(), 0), std::ptrdiff_t(texture_bytes));
 }
 
 TEST(Display_Device, Input_Devices_Need_DirectInput) {
