@@ -91,6 +91,7 @@ struct Render_Space_Box : ::testing::Test {
     Machine_Options = std::make_unique<TMachine_Options>();
     Create_Display_Object(*f->dx);
     d = Display_Object.get();
+    d->Force_Default_Render_States();  // as the main form does once the device is ready
     Create_Texture_Cache(*f->dx);
     Write_Face_Picture(TDisplay_Object::Space_Box_Picture_Name, 0x000000u);
     for (std::size_t i = 0; i < 6; ++i) {
