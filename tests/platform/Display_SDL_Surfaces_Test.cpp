@@ -53,6 +53,7 @@ struct Offscreen_Display {
     device->SetTransform(D3DTRANSFORMSTATE_PROJECTION, screen);
     device->SetRenderState(D3DRENDERSTATE_CULLMODE, D3DCULL_NONE);
     device->SetRenderState(D3DRENDERSTATE_ZENABLE, 0);
+    device->SetRenderState(D3DRENDERSTATE_LIGHTING, 0);  // pre-lit quads keep their colour
   }
 
   int Make(std::uint32_t w, std::uint32_t h, const DDPIXELFORMAT& format, std::uint32_t caps) {
