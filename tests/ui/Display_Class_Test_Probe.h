@@ -90,7 +90,10 @@ class TProbe : public TDisplay_Class {
     Note("Draw");
     Run(On_Draw);
   }
-  void Draw_3D_Objects() override { Note("Draw 3D"); }
+  void Draw_3D_Objects() override {
+    Note("Draw 3D");
+    Run(On_Draw);
+  }
   void Timer_Step(double) override {
     Note("Timer");
     Run(On_Timer);
