@@ -25,12 +25,14 @@ class TProbe : public TDisplay_Class {
     Set_Visible(true);
   }
 
-  // Opens a control owned by this one and adds it as a child.
+  // Opens a control owned by this one on a layer and adds it as a child.
   TProbe& Open(std::uint8_t kind, const std::string& name, std::int32_t left, std::int32_t top,
-               std::int32_t width, std::int32_t height, bool modal = false) {
+               std::int32_t width, std::int32_t height, bool modal = false,
+               std::int32_t layer = 0) {
     f_owned.push_back(
         std::make_unique<TProbe>(f_journal, kind, name, left, top, width, height, modal));
     TProbe& child = *f_owned.back();
+    child.Set_Layer(layer);
     Add_Child_Control(&child);
     return child;
   }
@@ -43,6 +45,11 @@ class TProbe : public TDisplay_Class {
     f_owned.erase(found);
     freed.reset();
     return true;
+  }
+  std::vector<std::string> Owned_Names() const {
+    std::vector<std::string> names;
+    for (const auto& owned : f_owned) names.push_back(owned->f_name);
+    return names;
   }
   TProbe* Owned(const std::string& name) const {
     for (const auto& owned : f_owned)
