@@ -101,7 +101,7 @@ TEST(Text_Queue_Drawing, TextsAreDrawnInTheOrderTheyWereQueued) {
   target.Brush.Set_Style(TBrushStyle::bsSolid);
   for (const bool green_last : {true, false}) {
     target.FillRectColor(RECT{0, 0, 200, 100}, target.RGBToPixel(0, 0, 0));
-    TDisplay_Class window{framework.dx.get(), &framework.form, TDisplay_Class::Kind_Window};
+    TDisplay_Class window{framework.dx.get(), nullptr, TDisplay_Class::Kind_Window};
     window.f_text_font_name = "DejaVu Sans";
     window.Set_Text_Height(-30);
     window.Set_Text_Color(green_last ? 0x000000FFu : 0x0000FF00u);

@@ -1,14 +1,11 @@
 // TDisplay_Class: the text queue of a window, filled by its controls while
-// they draw and drawn by the window in queue order.
+// they draw and drawn by the window in queue order, between its layer-0 and
+// layer-1 children.
 #include "ui/toolkit/Display_Class.h"
 
 #include "gamedata/Datafile_MainFonts.h"
 #include "media/Display_Fonts.h"
 #include "media/XDX_DirectX.h"
-
-TDisplay_Class::TDisplay_Class(TXDirectX* direct_x, TXOwner_Form* main_form,
-                               std::uint8_t control_kind)
-    : f_control_kind(control_kind), f_direct_x(direct_x), f_main_form(main_form) {}
 
 TDisplay_Class* TDisplay_Class::Text_Window() {
   TDisplay_Class* control = this;
