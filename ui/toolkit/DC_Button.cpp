@@ -232,7 +232,12 @@ void TDC_Panel_Button::Draw_Control() {
       case Picture_Number:
         Draw_Number_Field(look);
         break;
-      default: {
+      case 1:
+      case 2:
+      case 4:
+      case 5:
+      case 6:
+      case 7: {
         // The markers 1, 2, 4, 5, 6 and 7 are the jewel cells 0 to 5.
         const std::int32_t cell =
             static_cast<std::int32_t>(f_image_index) - (f_image_index < Picture_Slot ? 1 : 2);
@@ -241,6 +246,8 @@ void TDC_Panel_Button::Draw_Control() {
                                           Jewel_Sheet, cell);
         break;
       }
+      default:
+        break;
     }
   }
   if (!f_value_edit) Draw_Caption();
