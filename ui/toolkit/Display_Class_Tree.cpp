@@ -148,8 +148,13 @@ void TDisplay_Class::Set_Kill_Object(bool kill) {
 // ---- The child array ----
 
 void TDisplay_Class::Add_Child_Control(TDisplay_Class* child) {
-  if (!child) return;
+  if (!child || child == this) return;
   m_Log(f_name + " - Add_Child_Control(" + child->f_name + ")");
+  // A control is listed by one parent at most: a second add here changes
+  // nothing, an add elsewhere moves it.
+  for (std::int32_t i = 1; i <= f_child_count; ++i)
+    if (f_children[static_cast<std::size_t>(i)] == child) return;
+  if (child->f_parent) child->f_parent->Remove_Child_Control(child);
   if (child->f_control_kind == Kind_Window) child->Set_Layer(1);
   Set_Child_Count(f_child_count + 1);
   f_children[static_cast<std::size_t>(f_child_count)] = child;
