@@ -86,7 +86,10 @@ std::size_t Input_Utf8_Length(unsigned char lead) {
 
 }  // namespace
 
-std::uint16_t Input_Virtual_Key(std::int32_t sdl_key) {
+std::uint16_t Input_Virtual_Key(std::int32_t sdl_key, std::int32_t sdl_scancode) {
+  if (sdl_scancode >= SDL_SCANCODE_1 && sdl_scancode <= SDL_SCANCODE_9)
+    return static_cast<std::uint16_t>('1' + sdl_scancode - SDL_SCANCODE_1);
+  if (sdl_scancode == SDL_SCANCODE_0) return '0';
   if (sdl_key >= SDLK_a && sdl_key <= SDLK_z) return static_cast<std::uint16_t>(sdl_key - 32);
   if (sdl_key >= SDLK_0 && sdl_key <= SDLK_9) return static_cast<std::uint16_t>(sdl_key);
   if (sdl_key >= SDLK_F1 && sdl_key <= SDLK_F12)
@@ -198,7 +201,7 @@ void TInput_Translator::Translate_Button(const SDL_Event& event, bool down,
 
 void TInput_Translator::Translate_Key(const SDL_Event& event, std::vector<TInput_Event>& out) {
   const SDL_Keycode sdl_key = event.key.keysym.sym;
-  const std::uint16_t key = Input_Virtual_Key(sdl_key);
+  const std::uint16_t key = Input_Virtual_Key(sdl_key, event.key.keysym.scancode);
   if (key == 0) return;
   TInput_Event e;
   e.Kind = TInput_Event_Kind::Key_Down;

@@ -44,9 +44,10 @@ struct TInput_Event {
   bool operator==(const TInput_Event&) const = default;
 };
 
-// The Windows virtual-key code of an SDL key (SDL_Keycode); 0 for a key the
-// game has no code for.
-std::uint16_t Input_Virtual_Key(std::int32_t sdl_key);
+// The Windows virtual-key code of an SDL key (SDL_Keycode); the keys of the
+// number row count by their place (SDL_Scancode), as Windows counts them on
+// every layout; 0 for a key the game has no code for.
+std::uint16_t Input_Virtual_Key(std::int32_t sdl_key, std::int32_t sdl_scancode = 0);
 
 // The typed characters of a UTF-8 text as Windows-1252 bytes; characters
 // that have no such byte are left out.

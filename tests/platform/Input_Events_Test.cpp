@@ -133,6 +133,10 @@ TEST(Input_Events, KeysBecomeTheBindingsCodes) {
                {SDLK_RCTRL, 17},
                {SDLK_MENU, 0}};
   for (const Case& c : cases) EXPECT_EQ(Input_Virtual_Key(c.sdl), c.code) << c.sdl;
+  // The number row by its place: "&" and "a grave" of a French layout.
+  EXPECT_EQ(Input_Virtual_Key(SDLK_AMPERSAND, SDL_SCANCODE_1), 49);
+  EXPECT_EQ(Input_Virtual_Key(0xE0, SDL_SCANCODE_0), 48);
+  EXPECT_EQ(Input_Virtual_Key(SDLK_q, SDL_SCANCODE_A), 81) << "letters follow the layout";
 }
 
 TEST(Input_Events, KeyDownsCarryModifiersTabIsBareAndControlKeysAlsoType) {
