@@ -29,6 +29,57 @@ struct Display_Class_Page : Display_Object_Test::Display_Object_Fixture {
   }
 };
 
+TEST_F(Display_Class_Page, ADialogCentresOnTheScreenAndTakesItsSizeFromItself) {
+  TProbe dialog{journal, TDisplay_Class::Kind_Window, "", 0, 0, 0, 0};
+  dialog.Fixed_Width = 301;
+  dialog.Fixed_Height = 200;
+  dialog.Set_Name_Centered("Dlg Message", true);
+  EXPECT_EQ(dialog.f_name, "Dlg Message");
+  EXPECT_EQ(dialog.f_left, (1024 - 301) / 2);
+  EXPECT_EQ(dialog.f_top, (768 - 200) / 2);
+  EXPECT_EQ(dialog.f_width, 301);
+  EXPECT_EQ(dialog.f_height, 200);
+  EXPECT_TRUE(dialog.f_modal);
+  dialog.Fixed_Width = 2000;  // wider than the screen: a negative left
+  dialog.Set_Name_At_Position("Dlg Wide", 7, 9, false);
+  EXPECT_EQ(dialog.f_left, 7);
+  EXPECT_EQ(dialog.f_width, 2000);
+  dialog.Set_Name_Centered("Dlg Wide", false);
+  EXPECT_EQ(dialog.f_left, (1024 - 2000) / 2);
+  EXPECT_FALSE(dialog.f_modal);
+}
+
+TEST(Display_Class_Passes, LayersInOrderWithoutClosingOrCoveredChildren) {
+  struct Pass_Case {
+    const char* what;
+    bool hidden_behind_child;
+    bool page;
+    TJournal expected;
+  };
+  const std::vector<Pass_Case> cases = {
+      {"page: layer 0, then layer 1", false, true, {"Main Draw", "Panel Draw", "Dialog Draw"}},
+      {"page behind a full window: only the modal child", true, true, {"Dialog Draw"}},
+      {"3-D objects", false, false, {"Main Draw 3D", "Panel Draw 3D", "Dialog Draw 3D"}},
+  };
+  for (const Pass_Case& c : cases) {
+    TJournal journal;
+    TProbe main{journal, TDisplay_Class::Kind_Control, "Main", 0, 0, 1000, 1000};
+    main.Open(TDisplay_Class::Kind_Window, "Dialog", 0, 0, 10, 10, true);
+    main.Open(TDisplay_Class::Kind_Control, "Panel", 0, 0, 10, 10);
+    main.Open(TDisplay_Class::Kind_Control, "Closing", 0, 0, 10, 10).Set_Kill_Object(true);
+    main.Open(TDisplay_Class::Kind_Control, "Hidden", 0, 0, 10, 10).Set_Visible(false);
+    main.Set_Hidden_Behind_Child(c.hidden_behind_child);
+    journal.clear();
+    if (c.page)
+      main.Drawpage();
+    else
+      main.DrawObjects();
+    TJournal expected = c.expected;
+    expected.push_back("Main Kill(Closing)");  // closed at the end of the pass
+    EXPECT_EQ(journal, expected) << c.what;
+  }
+}
+
 TEST_F(Display_Class_Page, OnlyControlsNoModalChildBlocksAreHovered) {
   struct Hover_Case {
     const char* what;

@@ -57,6 +57,14 @@ class TProbe : public TDisplay_Class {
     return nullptr;
   }
 
+  std::int32_t Get_Width() override {
+    Note("Get_Width");
+    return Fixed_Width;
+  }
+  std::int32_t Get_Height() override {
+    Note("Get_Height");
+    return Fixed_Height;
+  }
   void Kill_Child_Control(const std::string& child_name) override {
     Note("Kill(" + child_name + ")");
     if (f_frees_closed) Free(child_name);
@@ -121,6 +129,7 @@ class TProbe : public TDisplay_Class {
 
   std::function<void()> On_Wheel, On_Move, On_Down, On_Up, On_Double, On_Key, On_Draw, On_Timer;
   std::function<void(const std::string&)> On_Kill;
+  std::int32_t Fixed_Width = 0, Fixed_Height = 0;
   bool Takes_Keys = false;
   bool Focusable = false, Focused = false;
   bool Loads = true;
