@@ -14,6 +14,7 @@ packages=(
   libsodium-dev                # password hashes: the game keeps no password in the clear
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  libxtst6                     # real pointer and key input for the scripted window sessions
   clang libclang-rt-14-dev     # libFuzzer targets for the file and network readers
   lld                          # links the test build's many sanitized programs faster
   pigz                         # reference figure for the compressor benchmark
