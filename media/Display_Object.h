@@ -241,6 +241,10 @@ class TDisplay_Object {
                             std::int32_t kind);
   // One line in the colour (a Direct3D colour); the device's result.
   HRESULT Draw_3D_Line(const D3DVECTOR& from, const D3DVECTOR& to, std::uint32_t colour);
+  // The effect's picture set on stage 0 and its first frame's texture
+  // rectangle (left, top, right, bottom; all 0 without frames); false when
+  // there is no such effect.
+  bool Set_Effect_First_Frame(std::int32_t effect_number, std::array<float, 4>& frame);
   // The effect's first frame as a square of half size facing the camera
   // (the camera matrix) at the position.
   void Draw_Effect_Billboard(std::int32_t effect_number, const D3DVECTOR& position,

@@ -56,13 +56,9 @@ void TDisplay_Object::Draw_Sector_Marker(const D3DVECTOR& position, std::int32_t
   Set_Alpha_Ref(Marker_Alpha_Ref);
   Set_Alpha_Func(D3DCMP_GREATEREQUAL);
   const float h = float(std::trunc(Game_Settings->Sector_Spacing * Marker_Size_Factor));
-  const TBitmap_Effect* effect = Bitmap_Effect_List->Get_Effect(effect_number);
-  if (!effect) return;
+  std::array<float, 4> frame{};
+  if (!Set_Effect_First_Frame(effect_number, frame)) return;
   TDisplay_Device& device = f_framework->Device();
-  device.SetTexture(0,
-                    Texture_Cache ? Texture_Cache->Get_Texture_Surface(effect->Texture_Slot) : 0);
-  const std::array<float, 4> frame =
-      effect->Frames.empty() ? std::array<float, 4>{} : effect->Frames.front();
   const float left = frame[0], top = frame[1], right = frame[2], bottom = frame[3];
   const float x = position.x, y = position.y, z = position.z;
   const std::array<D3DLVERTEX, 4> square{

@@ -100,6 +100,17 @@ HRESULT TDisplay_Object::Draw_3D_Line(const D3DVECTOR& from, const D3DVECTOR& to
   return device.DrawPrimitive(D3DPT_LINELIST, D3DFVF_LVERTEX, ends.data(), 2);
 }
 
+bool TDisplay_Object::Set_Effect_First_Frame(std::int32_t effect_number,
+                                             std::array<float, 4>& frame) {
+  const TBitmap_Effect* effect =
+      Bitmap_Effect_List ? Bitmap_Effect_List->Get_Effect(effect_number) : nullptr;
+  if (!effect || !f_framework) return false;
+  f_framework->Device().SetTexture(
+      0, Texture_Cache ? Texture_Cache->Get_Texture_Surface(effect->Texture_Slot) : 0);
+  frame = effect->Frames.empty() ? std::array<float, 4>{} : effect->Frames.front();
+  return true;
+}
+
 void TDisplay_Object::Draw_Effect_Billboard(std::int32_t effect_number, const D3DVECTOR& position,
                                             float half_size) {
   if (effect_number <= 0 || !Bitmap_Effect_List || !f_framework) return;
@@ -110,13 +121,9 @@ void TDisplay_Object::Draw_Effect_Billboard(std::int32_t effect_number, const D3
   Set_Alpha_Test_Enable(true);
   Set_Alpha_Ref(Billboard_Alpha_Ref);
   Set_Alpha_Func(D3DCMP_GREATEREQUAL);
-  const TBitmap_Effect* effect = Bitmap_Effect_List->Get_Effect(effect_number);
-  if (!effect) return;
+  std::array<float, 4> frame{};
+  if (!Set_Effect_First_Frame(effect_number, frame)) return;
   TDisplay_Device& device = f_framework->Device();
-  device.SetTexture(0,
-                    Texture_Cache ? Texture_Cache->Get_Texture_Surface(effect->Texture_Slot) : 0);
-  const std::array<float, 4> frame =
-      effect->Frames.empty() ? std::array<float, 4>{} : effect->Frames.front();
   const float left = frame[0], top = frame[1], right = frame[2], bottom = frame[3];
   const float s = half_size;
   const std::array<D3DLVERTEX, 4> square{Make_D3DLVertex(-s, -s, 0, Shade_White, 0, left, bottom),
