@@ -389,7 +389,7 @@ int main(int argc, char** argv) {
             glFinish();
           }
         },
-        3);
+        5);
   }
   double reference = 0;
   std::size_t draws = 0, triangles = 0;
@@ -404,7 +404,7 @@ int main(int argc, char** argv) {
             glFinish();
           }
         },
-        3);
+        5);
   }
   const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   dx->StopAll();
@@ -412,7 +412,7 @@ int main(int argc, char** argv) {
   const double our_fps = frames / ours, reference_fps = frames / reference;
   std::printf("%dx%d offscreen (%s), %d models, space box detail 2 (%d of 96 quads in view)\n",
               Scene_W, Scene_H, renderer.c_str(), models, box_drawn);
-  std::printf("a frame: %zu draws, %zu triangles, %zu textures; best of 3 runs of %d frames\n",
+  std::printf("a frame: %zu draws, %zu triangles, %zu textures; best of 5 runs of %d frames\n",
               draws, triangles, capture.Textures.size(), frames);
   std::printf("ours (drawing helper, models, effects, device layer)  %7.1f fps  %7.2f ms\n",
               our_fps, 1000.0 / our_fps);
