@@ -31,8 +31,10 @@
 
 namespace {
 
-constexpr float Scene_Camera_Distance = 760;
-constexpr float Scene_Camera_Height = 420;
+// Sizes and distances in parts of the system radius.
+constexpr float Scene_Camera_Distance = 2.1f;
+constexpr float Scene_Camera_Height = 1.15f;
+constexpr float Scene_Ship_Radius = 0.02f;
 constexpr std::uint8_t Scene_Model_Texture_Group = 3;
 
 struct TScene_Stellar {
@@ -41,15 +43,16 @@ struct TScene_Stellar {
   float Radius, Orbit, Angle;
 };
 
-// The star at the centre, then planets and asteroids on their orbits.
+// The star at the centre, then planets and asteroids on their orbits
+// (radius and orbit in parts of the system radius, angle in radians).
 constexpr std::array<TScene_Stellar, 7> Scene_Stellar_Models{{
-    {"star_sphere.x", "Yellow_Star.bmp", 40, 0, 0},
-    {"planet_sphere.x", "Rocky_Planet.bmp", 8, 130, 0.4f},
-    {"planet_sphere.x", "Rocky_Planet.bmp", 11, 210, 2.3f},
-    {"planet_sphere.x", "Gas_Giant.bmp", 24, 320, 4.1f},
-    {"planet_sphere.x", "Gas_Giant.bmp", 18, 430, 5.6f},
-    {"asteroid.x", "Asteroid.bmp", 4, 270, 1.2f},
-    {"asteroid.x", "Asteroid.bmp", 3, 280, 1.35f},
+    {"star_sphere.x", "Yellow_Star.bmp", 0.08f, 0, 0},
+    {"planet_sphere.x", "Rocky_Planet.bmp", 0.018f, 0.28f, 0.4f},
+    {"planet_sphere.x", "Rocky_Planet.bmp", 0.024f, 0.45f, 2.3f},
+    {"planet_sphere.x", "Gas_Giant.bmp", 0.05f, 0.68f, 4.1f},
+    {"planet_sphere.x", "Gas_Giant.bmp", 0.04f, 0.9f, 5.6f},
+    {"asteroid.x", "Asteroid.bmp", 0.01f, 0.58f, 1.2f},
+    {"asteroid.x", "Asteroid.bmp", 0.008f, 0.6f, 1.35f},
 }};
 
 // The shipped system types' background tiles, on faces the circling camera
@@ -94,7 +97,7 @@ TSystem_Scene::~TSystem_Scene() {
   Free_Texture_Cache();
   Free_Display_Object();
   Free_Bitmap_Effects();
-  Game_Settings.reset();
+  Free_Game_Settings();
   Machine_Options.reset();
   Path_Settings.reset();
   Game_Root_Folder = m_saved_root;
@@ -118,11 +121,17 @@ bool TSystem_Scene::Load_Content(std::string& failure) {
   Game_Root_Folder = m_run_folder + "\\";
   Path_Settings = std::make_unique<TPath_Settings>();
   Machine_Options = std::make_unique<TMachine_Options>();
-  Game_Settings = std::make_unique<TGame_Settings>();
   if (!Main_Strings && !Load_Main_Strings_File(m_run_folder + "/data/MainStrings.txt")) {
     failure = "the string table could not be read";
     return false;
   }
+  if (!Load_Game_Settings() || Game_Settings->System_Radius <= 0) {
+    failure = "the game settings could not be read";
+    return false;
+  }
+  m_radius = static_cast<float>(Game_Settings->System_Radius);
+  m_centre_x = static_cast<float>(Game_Settings->Grid_Origin_X) + m_radius;
+  m_centre_y = static_cast<float>(Game_Settings->Grid_Origin_Y) + m_radius;
   if (!Load_System_Bitmap_Effects()) {
     failure = "the system view's bitmap effects could not be read";
     return false;
@@ -134,7 +143,7 @@ bool TSystem_Scene::Load_Content(std::string& failure) {
   m_light = std::make_unique<TXDirect3DLight>(m_form, "WDirect3DLight1");
   m_light->Light().dltType = D3DLIGHT_POINT;
   m_light->Light().dvAttenuation0 = 1.0f;
-  m_light->Light().dvPosition = {0, 0, 60};
+  m_light->Light().dvPosition = {m_centre_x, m_centre_y, 0.4f * m_radius};
   m_light->Light().dvRange = std::bit_cast<float>(0x5DCCB70Cu);
   m_light->SetAmbientColor(0x0F0F0F);
   m_light->SetDiffuseColor(0xBFBFBF);
@@ -142,6 +151,10 @@ bool TSystem_Scene::Load_Content(std::string& failure) {
   m_light->Start(m_framework);
   m_light->Update();
   return true;
+}
+
+void TSystem_Scene::Place(TXFile_Object& model, float x, float y, float z) const {
+  model.Set_Position_Offset(m_centre_x + x * m_radius, m_centre_y + y * m_radius, z * m_radius);
 }
 
 void TSystem_Scene::Add_Background_System() {
@@ -174,14 +187,14 @@ bool TSystem_Scene::Place_Stellar_Models(std::string& failure) {
       failure = std::string("the model ") + s.Model + " could not be loaded";
       return false;
     }
-    const float scale = s.Radius / model->f_radius;
+    const float scale = s.Radius * m_radius / model->f_radius;
     model->Set_Scale(scale, scale, scale);
-    model->Set_Position_Offset(s.Orbit * std::cos(s.Angle), s.Orbit * std::sin(s.Angle), 0);
+    Place(*model, s.Orbit * std::cos(s.Angle), s.Orbit * std::sin(s.Angle), 0);
     model->f_spin_axis = {0, 0, 1};
     model->f_spin_speed = 0.0002f;
     if (s.Orbit == 0) {
       TXFile_Object::TSprite_Settings glow;
-      glow.Size = s.Radius * 3;
+      glow.Size = s.Radius * m_radius * 3;
       glow.Source_Blend = D3DBLEND_ONE;
       glow.Destination_Blend = D3DBLEND_ONE;
       glow.Load_Texture = true;
@@ -218,11 +231,15 @@ bool TSystem_Scene::Place_Ships(int count, std::string& failure) {
       failure = "the ship model " + files[std::size_t(i) % files.size()] + " could not be loaded";
       return false;
     }
+    if (ship->f_radius > 0) {
+      const float scale = Scene_Ship_Radius * m_radius / ship->f_radius;
+      ship->Set_Scale(scale, scale, scale);
+    }
     // Groups of four near the orbits, each ship a little apart.
     const float angle = 0.55f * static_cast<float>(i / 4) + 0.3f;
-    const float orbit = 150 + 35 * static_cast<float>((i / 4) % 9);
-    const float offset = 14 * static_cast<float>(i % 4);
-    ship->Set_Position_Offset(orbit * std::cos(angle) + offset, orbit * std::sin(angle), 10);
+    const float orbit = 0.32f + 0.07f * static_cast<float>((i / 4) % 9);
+    const float offset = 0.035f * static_cast<float>(i % 4);
+    Place(*ship, orbit * std::cos(angle) + offset, orbit * std::sin(angle), Scene_Ship_Radius);
     ship->Set_Heading(angle + 1.0f + 0.2f * static_cast<float>(i % 4));
     Load_Model_Textures(*ship);
     m_models.push_back(std::move(ship));
@@ -232,9 +249,11 @@ bool TSystem_Scene::Place_Ships(int count, std::string& failure) {
 
 void TSystem_Scene::Draw(float camera_turn, double elapsed_milliseconds) {
   TDisplay_Object& d = *Display_Object;
-  const D3DVECTOR eye{Scene_Camera_Distance * std::sin(camera_turn),
-                      -Scene_Camera_Distance * std::cos(camera_turn), Scene_Camera_Height};
-  const D3DVECTOR at{0, 0, 0}, up{0, 0, 1};
+  const float r = m_radius;
+  const D3DVECTOR at{m_centre_x, m_centre_y, 0}, up{0, 0, 1};
+  const D3DVECTOR eye{at.x + r * Scene_Camera_Distance * std::sin(camera_turn),
+                      at.y - r * Scene_Camera_Distance * std::cos(camera_turn),
+                      r * Scene_Camera_Height};
   m_framework.SetTransform_Projection(float(std::numbers::pi / 4), 1,
                                       static_cast<float>(Machine_Options->View_Distance));
   m_framework.SetTransform_View(eye, at, up);

@@ -41,6 +41,8 @@ class TSystem_Scene {
   bool Place_Ships(int count, std::string& failure);
   void Add_Background_System();
   void Load_Model_Textures(TXFile_Object& model);
+  // At (x, y, z) in parts of the system radius from the system's centre.
+  void Place(TXFile_Object& model, float x, float y, float z) const;
   void Draw_Models();
 
   TXDirectX& m_framework;
@@ -50,4 +52,5 @@ class TSystem_Scene {
   std::unique_ptr<TXDirect3DLight> m_light;
   std::vector<std::unique_ptr<TXFile_Object>> m_models;
   bool m_built = false;
+  float m_radius = 1, m_centre_x = 0, m_centre_y = 0;  // the system area
 };
