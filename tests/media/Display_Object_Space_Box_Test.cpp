@@ -33,6 +33,7 @@ struct Space_Box_Test_Device : TDisplay_Recording_Device {
     std::array<D3DLVERTEX, 4> Vertices;
     std::uint32_t Z_Enable, Address;
     D3DMATRIX View;
+    int Texture;
   };
   std::vector<Strip> Strips;
 
@@ -45,6 +46,7 @@ struct Space_Box_Test_Device : TDisplay_Recording_Device {
     strip.Z_Enable = GetRenderState(D3DRENDERSTATE_ZENABLE);
     strip.Address = GetTextureStageState(D3DTSS_ADDRESS);
     strip.View = GetTransform(D3DTRANSFORMSTATE_VIEW);
+    strip.Texture = GetTexture();
     Strips.push_back(strip);
   }
 };
@@ -159,6 +161,22 @@ TEST_F(Display_Space_Box, TheEdgeAndTheCountOfEachDetail) {
   }
   EXPECT_GT(d->f_space_box_texture, 0);
   EXPECT_EQ(Texture_Cache->Group_Tag(d->f_space_box_texture), 5);
+  // The machine's view distance sizes the box.
+  Machine_Options->View_Distance = 1000;
+  ASSERT_TRUE(d->Create_Space_Box_Of_Detail(0));
+  EXPECT_NEAR(d->f_space_box_quads[1].Vertices[0].x, -433.01f, 0.005f);
+}
+
+TEST_F(Display_Space_Box, AMissingPlainPictureGivesQuadsDrawnWithoutATexture) {
+  std::filesystem::remove(folder + "/pictures/stellar/" + TDisplay_Object::Space_Box_Picture_Name);
+  ASSERT_TRUE(d->Create_Space_Box_Of_Detail(0));
+  EXPECT_EQ(d->f_space_box_texture, 0);
+  EXPECT_FALSE(reports.empty());
+  Look({0, 0, 0}, {0, 0, 1});
+  device.Strips.clear();
+  d->Draw_Space_Box();
+  ASSERT_EQ(device.Strips.size(), 1u);
+  EXPECT_EQ(device.Strips[0].Texture, 0);
 }
 
 TEST_F(Display_Space_Box, TheRowsTheDrawingRulesFix) {
@@ -343,6 +361,8 @@ TEST_F(Display_Space_Box, OnlyTheQuadsInViewAreSentWithoutTheCamerasPosition) {
     }
     const auto& strip = device.Strips.front();
     EXPECT_EQ(strip.Z_Enable, 0u);
+    EXPECT_EQ(strip.Texture, Texture_Cache->Get_Texture_Surface(d->f_space_box_texture));
+    EXPECT_GT(strip.Texture, 0);
     EXPECT_EQ(strip.Address, std::uint32_t(D3DTADDRESS_CLAMP));
     EXPECT_EQ(strip.View._41, 0);
     EXPECT_EQ(strip.View._42, 0);
