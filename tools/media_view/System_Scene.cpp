@@ -192,14 +192,6 @@ bool TSystem_Scene::Place_Stellar_Models(std::string& failure) {
     Place(*model, s.Orbit * std::cos(s.Angle), s.Orbit * std::sin(s.Angle), 0);
     model->f_spin_axis = {0, 0, 1};
     model->f_spin_speed = 0.0002f;
-    if (s.Orbit == 0) {
-      TXFile_Object::TSprite_Settings glow;
-      glow.Size = s.Radius * m_radius * 3;
-      glow.Source_Blend = D3DBLEND_ONE;
-      glow.Destination_Blend = D3DBLEND_ONE;
-      glow.Load_Texture = true;
-      model->Add_Bitmap_Effect("Star Glow", {0, 0, 0}, glow);
-    }
     Load_Model_Textures(*model);
     m_models.push_back(std::move(model));
   }
