@@ -1,6 +1,9 @@
 // media_view: starts the display framework as the game's main form does and
-// shows a lit, turning cube. With --frames N it stops after N frames; with
-// --screenshot FILE it renders offscreen and writes the last frame as a PNG.
+// shows a lit, turning cube, or with --system a star system as the system
+// view draws it (the space box of --detail 0, 1 or 2, the stellar models and
+// ships with their effects) under a circling camera. With --frames N it stops
+// after N frames; with --screenshot FILE it renders offscreen and writes the
+// last frame as a PNG.
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -14,12 +17,15 @@
 #include "media/XDX_Light.h"
 #include "platform/Png_File.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "tools/media_view/System_Scene.h"
 
 namespace {
 
 struct View_Options {
   long frames = -1;  // -1: until the window closes
   std::string screenshot;
+  bool system = false;
+  int detail = 2;
 };
 
 bool Read_View_Options(int argc, char** argv, View_Options& options) {
@@ -31,6 +37,12 @@ bool Read_View_Options(int argc, char** argv, View_Options& options) {
       if (*end != '\0' || options.frames < 1) return false;
     } else if (arg == "--screenshot" && i + 1 < argc) {
       options.screenshot = argv[++i];
+    } else if (arg == "--system") {
+      options.system = true;
+    } else if (arg == "--detail" && i + 1 < argc) {
+      const std::string value = argv[++i];
+      if (value != "0" && value != "1" && value != "2") return false;
+      options.detail = value[0] - '0';
     } else {
       return false;
     }
@@ -107,7 +119,9 @@ void Set_Main_Form_Light(TXDirect3DLight& light) {
 int main(int argc, char** argv) {
   View_Options options;
   if (!Read_View_Options(argc, argv, options)) {
-    std::fprintf(stderr, "usage: media_view [--frames N] [--screenshot FILE.png]\n");
+    std::fprintf(
+        stderr,
+        "usage: media_view [--system [--detail 0|1|2]] [--frames N] [--screenshot FILE.png]\n");
     return 2;
   }
   if (!options.screenshot.empty()) {
@@ -134,14 +148,22 @@ int main(int argc, char** argv) {
   std::vector<std::uint16_t> indices;
   Make_View_Cube(3.0f, vertices, indices);
   long frame = 0;
+  std::unique_ptr<TSystem_Scene> scene;
   dx.OnAfterStart = [](TXDirectX& d) {
     d.Device().Set_Window_Title(Main_Strings_Text(Sec::FrmMain, 2));
     d.SetTransform_World(Identity_Matrix());
     d.SetTransform_Projection(0.7853982f, 1.0f, 2000.0f);
   };
   dx.OnIdle = [&](TXDirectX& d, bool& done) {
+    done = false;
+    ++frame;
+    if (scene) {
+      scene->Draw(0.004f * static_cast<float>(frame) + 0.5f, 1000.0 / 60);
+      d.Flip3D();
+      return;
+    }
     D3DMATRIX yaw, pitch, world;
-    SetRotateYMatrix(yaw, 0.02f * static_cast<float>(frame) + 0.6f);
+    SetRotateYMatrix(yaw, 0.02f * static_cast<float>(frame - 1) + 0.6f);
     SetRotateXMatrix(pitch, -0.45f);
     Matrix_Multiply(pitch, yaw, world);
     d.SetTransform_View({0, 0, -16}, {0, 0, 0}, {0, 1, 0});
@@ -151,8 +173,6 @@ int main(int argc, char** argv) {
                                     static_cast<std::uint32_t>(vertices.size()), indices.data(),
                                     static_cast<std::uint32_t>(indices.size()));
     d.Flip3D();
-    ++frame;
-    done = false;
   };
   dx.Loaded();
   dx.SetVideoMode(0);
@@ -163,6 +183,17 @@ int main(int argc, char** argv) {
   } catch (const EDirectXError& error) {
     std::fprintf(stderr, "media_view: the display did not start: %s\n", error.what());
     return 1;
+  }
+  if (options.system) {
+    scene = std::make_unique<TSystem_Scene>(dx, form, folder);
+    TSystem_Scene_Options scene_options;
+    scene_options.Space_Box_Detail = options.detail;
+    if (!scene->Build(scene_options, failure)) {
+      std::fprintf(stderr, "media_view: no system to show: %s\n", failure.c_str());
+      scene.reset();
+      dx.StopAll();
+      return 1;
+    }
   }
   while (dx.Process_App_Events() && (options.frames < 0 || frame < options.frames)) {
     if (dx.HasFocus() || !options.screenshot.empty()) dx.Run_Idle();
@@ -176,6 +207,7 @@ int main(int argc, char** argv) {
       status = 1;
     }
   }
+  scene.reset();
   dx.StopAll();
   return status;
 }
