@@ -26,6 +26,10 @@ void TDraw_Object::Add_Model(std::unique_ptr<TXFile_Object> model, float size_ov
   Model_Part_Counts.push_back(0);
 }
 
+void TDraw_Object::Take_Model(std::unique_ptr<TXFile_Object> model) {
+  Add_Model(std::move(model), 0);
+}
+
 void TDraw_Object::Set_Position(const D3DVECTOR& position) {
   Position = position;
   for (std::size_t n = 0; n < Models.size(); ++n) {

@@ -35,7 +35,7 @@ class TDraw_Object : public TScene_Object {
   // Model 1..count; none outside.
   TXFile_Object* Get_Model(std::int32_t number) const;
   // Hands the placed model over with no size override.
-  void Take_Model(std::unique_ptr<TXFile_Object> model) { Add_Model(std::move(model), 0); }
+  void Take_Model(std::unique_ptr<TXFile_Object> model);
   // Used by the list when it adds the object.
   void Set_Id(std::int32_t id) { Id = id; }
   void Set_Visible(bool visible) { Visible = visible; }

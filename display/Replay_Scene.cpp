@@ -271,6 +271,7 @@ bool Build_Replay_System_Scene(std::int32_t system_id, TXDirectX* directx,
   TDraw_Object_List old_scene;
   System_View_Scene_Objects = Draw_Object_List.get();
   old_scene.Take_From(*Draw_Object_List);
+  Draw_Object_List->Clear();
   bool result = true;
   const TMovement_Replay_System* system =
       Movement_Replay_Systems ? Movement_Replay_Systems->Get_System(system_id) : nullptr;
