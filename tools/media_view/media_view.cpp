@@ -17,6 +17,7 @@
 #include "media/XDX_Light.h"
 #include "platform/Png_File.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "tools/media_view/Replay_View.h"
 #include "tools/media_view/System_Scene.h"
 
 namespace {
@@ -117,6 +118,7 @@ void Set_Main_Form_Light(TXDirect3DLight& light) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const int status = Run_Replay_View(argc, argv); status >= 0) return status;
   View_Options options;
   if (!Read_View_Options(argc, argv, options)) {
     std::fprintf(
