@@ -301,7 +301,9 @@ bool Rebuild_Replay_Object(std::int32_t object_id, TXDirectX* directx, TXOwner_F
     Replay_Load_Class_List_For(*object);
     Make_Replay_Draw_Object(*object, directx, main_form);
   }
-  if (Display_Object) Display_Object->Reload_Draw_Object_Textures(object_id, 0);
+  // The new draw object's textures, not those of an older one of the copy.
+  if (Display_Object && Draw_Object_List)
+    Display_Object->Reload_Draw_Object_Textures(object_id, Draw_Object_List->Id_Counter);
   Replay_Free_Class_Lists();
   return true;
 }
@@ -363,7 +365,8 @@ void Attach_Class_Model(TDraw_Object& draw_object, const TClass_XFile* model_cla
   draw_object.Take_Model(std::move(model));
 }
 
-void Copy_Class_Values_To_Model(TXFile_Object& model, const TClass_XFile& model_class, bool) {
+void Copy_Class_Values_To_Model(TXFile_Object& model, const TClass_XFile& model_class,
+                                bool /*vehicle*/) {
   model.f_base_model_radius = model_class.Base_Model_Radius;
   model.f_starting_rotation = Replay_Vector(model_class.Starting_Rotation);
   model.f_scale = Replay_Vector(model_class.Starting_Scale);

@@ -48,6 +48,7 @@ void Attach_Class_Model(TDraw_Object& draw_object, const TClass_XFile* model_cla
                         float effect_scale, TXOwner_Form* main_form, TXDirectX* directx, bool cache,
                         const D3DVECTOR& position);
 // The class's values, drawn rotations and spin, points and effect numbers.
+// The placed model keeps no vehicle flag of its own yet.
 void Copy_Class_Values_To_Model(TXFile_Object& model, const TClass_XFile& model_class,
                                 bool vehicle);
 // The class's bitmap effects with drawn offsets, each copy as often as the
