@@ -173,8 +173,12 @@ class THost {
   virtual void Set_Wait_Text(int /*text*/) {}
   // A human player gets the screen: panels shown, busy states cleared.
   virtual void Show_Player_Screen() {}
-  // Rebuilds the scene of the current system.
+  // Rebuilds the scene of the current system; while a movement replay runs
+  // the scene is made from the replay's copies.
   virtual void Rebuild_Current_System_Display() {}
+  // While a movement replay runs: the draw object of one replay copy made
+  // anew (the stellar-manipulation animations change copies one by one).
+  virtual void Rebuild_Replay_Object(std::int32_t /*object_id*/) {}
   // Opens the start menu, or ends the program when there is no main screen.
   virtual void Open_Start_Menu() {}
   virtual void Request_Close() {}

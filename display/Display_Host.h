@@ -1,15 +1,25 @@
 // TDisplay_Host: the host the game installs once DirectX has started: the
 // media engine's host with the system view's draw-object list made and
-// freed in its place among the display managers.
+// freed in its place among the display managers, and the movement replay's
+// scene rebuilt from the replay copies.
 #pragma once
 
 #include "media/Media_Host.h"
 
 class TDisplay_Host : public TMedia_Host {
  public:
-  using TMedia_Host::TMedia_Host;
+  TDisplay_Host(TXDirectX& framework, TXOwner_Form& main_form, TModel_Point_Light* light = nullptr);
+
+  // While a movement replay runs, the current system's scene made from
+  // its copies; the live scene is left as it is.
+  void Rebuild_Current_System_Display() override;
+  void Rebuild_Replay_Object(std::int32_t object_id) override;
 
  protected:
   void Create_Draw_Object_List() override;
   void Free_Draw_Object_List() override;
+
+ private:
+  TXDirectX& m_directx;
+  TXOwner_Form& m_form;
 };

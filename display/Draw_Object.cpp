@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gamedata/Datafile_BitmapEffects.h"
 #include "media/XFile_Object.h"
 
 TDraw_Object::TDraw_Object(TXDirectX* directx, TDraw_Object_List* owning_list,
@@ -23,6 +24,26 @@ void TDraw_Object::Add_Model(std::unique_ptr<TXFile_Object> model, float size_ov
   Models.push_back(std::move(model));
   Model_Offsets.push_back(offset);
   Model_Part_Counts.push_back(0);
+}
+
+void TDraw_Object::Take_Model(std::unique_ptr<TXFile_Object> model) {
+  Add_Model(std::move(model), 0);
+}
+
+void TDraw_Object::Set_Position(const D3DVECTOR& position) {
+  Position = position;
+  for (std::size_t n = 0; n < Models.size(); ++n) {
+    const D3DVECTOR& offset = Model_Offsets[n];
+    Models[n]->Set_Position_Offset(position.x + offset.x, position.y + offset.y,
+                                   position.z + offset.z);
+  }
+}
+
+void TDraw_Object::Set_Display_Kind(std::uint8_t kind, const std::string& name) {
+  Draw_Kind = 4;
+  Particle_Kind = kind;
+  Name = name;
+  Particle_Effect = static_cast<std::int16_t>(name.empty() ? 0 : Find_Bitmap_Effect(name));
 }
 
 TXFile_Object* TDraw_Object::Get_Model(std::int32_t number) const {

@@ -34,8 +34,17 @@ class TDraw_Object : public TScene_Object {
   std::int32_t Get_Model_Count() const { return static_cast<std::int32_t>(Models.size()); }
   // Model 1..count; none outside.
   TXFile_Object* Get_Model(std::int32_t number) const;
+  // Hands the placed model over with no size override.
+  void Take_Model(std::unique_ptr<TXFile_Object> model);
   // Used by the list when it adds the object.
   void Set_Id(std::int32_t id) { Id = id; }
+  void Set_Visible(bool visible) { Visible = visible; }
+  void Set_Space_Object_Id(std::int32_t id) { Space_Object_Id = id; }
+  // Stores the position and moves every model to it plus its offset.
+  void Set_Position(const D3DVECTOR& position);
+  // A piece of a nebula's background (a vortex particle): 1 a plain piece,
+  // 2 a piece showing the named bitmap effect, 3 the centre model.
+  void Set_Display_Kind(std::uint8_t kind, const std::string& name);
 
   // The texture files of every placed model with their kinds, and the
   // surface numbers given back to every placed model.
@@ -64,6 +73,8 @@ class TDraw_Object : public TScene_Object {
   std::int32_t Part_Count = 0;
   std::int32_t Id = 0;
   bool Replay_Mode = false;
+  // Drawn by the scene's passes.
+  bool Visible = false;
   // 1 space object, 2 location marker, 3 timed sprite, 4 vortex particle,
   // 5 effect.
   std::uint8_t Draw_Kind = 0;

@@ -19,6 +19,15 @@ void TDraw_Object_List::Clear() {
   Slots.clear();
 }
 
+void TDraw_Object_List::Take_From(TDraw_Object_List& other) {
+  Clear();
+  Slots.resize(other.Slots.size());
+  for (std::size_t n = 0; n < Slots.size(); ++n) {
+    Slots[n] = std::move(other.Slots[n]);
+    if (Slots[n]) Slots[n]->Owning_List = this;
+  }
+}
+
 std::int32_t TDraw_Object_List::Add(std::unique_ptr<TDraw_Object> draw_object) {
   draw_object->Set_Id(++Id_Counter);
   Slots.push_back(std::move(draw_object));

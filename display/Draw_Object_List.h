@@ -25,6 +25,9 @@ class TDraw_Object_List : public TScene_Object_List {
   // Every draw object freed, no slots and no pending deletions; the id
   // counter goes on.
   void Clear();
+  // Clears, then takes over the other list's objects slot for slot; the
+  // other list keeps its count with every slot emptied.
+  void Take_From(TDraw_Object_List& other);
   // Appends the object in a new slot under the next id; answers the id.
   std::int32_t Add(std::unique_ptr<TDraw_Object> draw_object);
   // Duplicates are allowed; the object is freed once.
@@ -54,6 +57,11 @@ class TDraw_Object_List : public TScene_Object_List {
   // Scratch table of the sector sharing, empires 1..24.
   std::array<std::uint8_t, 25> Empires_In_Sector{};
 };
+
+// The plain pass: every visible draw object's models, then every effect
+// item of them from the farthest to the nearest. The camera and the space
+// box are the caller's.
+void Draw_Visible_Draw_Objects(const TDraw_Object_List& list);
 
 // The system view's draw objects, made with the other display managers
 // once DirectX has started and freed at shut-down.

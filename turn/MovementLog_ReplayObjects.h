@@ -66,6 +66,14 @@ class TMovement_Replay_System {
   // sector; 0 when there is none.
   std::int32_t Find_Live_Warp_Link_Object(std::int32_t destination, std::int32_t sector) const;
   bool Has_Background() const { return m_has_background; }
+  // The background block: piece names, counts and radii, and the model
+  // class of its centre.
+  const TStream_String_List& Get_Background_Names() const { return m_background_names; }
+  std::int32_t Get_Named_Piece_Count() const { return m_named_piece_count; }
+  std::int32_t Get_Plain_Piece_Count() const { return m_plain_piece_count; }
+  float Get_Named_Piece_Radius() const { return m_named_piece_radius; }
+  float Get_Plain_Piece_Radius() const { return m_plain_piece_radius; }
+  const std::string& Get_Background_Model_Class() const { return m_background_model_class; }
 
  private:
   bool m_is_player(int player) const { return player >= 1 && player <= m_player_count; }

@@ -33,6 +33,7 @@ struct Space_Box_Test_Device : TDisplay_Recording_Device {
     std::array<D3DLVERTEX, 4> Vertices;
     std::uint32_t Z_Enable, Address;
     D3DMATRIX View;
+    int Texture;
   };
   std::vector<Strip> Strips;
 
@@ -45,6 +46,7 @@ struct Space_Box_Test_Device : TDisplay_Recording_Device {
     strip.Z_Enable = GetRenderState(D3DRENDERSTATE_ZENABLE);
     strip.Address = GetTextureStageState(D3DTSS_ADDRESS);
     strip.View = GetTransform(D3DTRANSFORMSTATE_VIEW);
+    strip.Texture = GetTexture();
     Strips.push_back(strip);
   }
 };
@@ -107,31 +109,31 @@ struct Display_Space_Box : ::testing::Test {
   }
 };
 
-constexpr float Edge = 1732.0508f, H = Edge / 2, Q = Edge / 4;
+constexpr float Box_Edge = 1732.0508f, Box_H = Box_Edge / 2, Box_Q = Box_Edge / 4;
 
-D3DVECTOR Position(const D3DLVERTEX& v) {
+D3DVECTOR Space_Box_Position(const D3DLVERTEX& v) {
   return {v.x, v.y, v.z};
 }
-D3DVECTOR Minus(const D3DVECTOR& a, const D3DVECTOR& b) {
+D3DVECTOR Space_Box_Minus(const D3DVECTOR& a, const D3DVECTOR& b) {
   return {a.x - b.x, a.y - b.y, a.z - b.z};
 }
-float Dot(const D3DVECTOR& a, const D3DVECTOR& b) {
+float Space_Box_Dot(const D3DVECTOR& a, const D3DVECTOR& b) {
   return a.x * b.x + a.y * b.y + a.z * b.z;
 }
-D3DVECTOR Cross(const D3DVECTOR& a, const D3DVECTOR& b) {
+D3DVECTOR Space_Box_Cross(const D3DVECTOR& a, const D3DVECTOR& b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 // The first triangle's normal (second minus first corner across third minus
 // first) against the first corner: negative when it points into the box, as
 // on the first face the drawing rules fix.
-float Facing(const TSpace_Box_Quad& quad) {
-  const D3DVECTOR p0 = Position(quad.Vertices[0]);
-  const D3DVECTOR n =
-      Cross(Minus(Position(quad.Vertices[1]), p0), Minus(Position(quad.Vertices[2]), p0));
-  return Dot(n, p0);
+float Space_Box_Facing(const TSpace_Box_Quad& quad) {
+  const D3DVECTOR p0 = Space_Box_Position(quad.Vertices[0]);
+  const D3DVECTOR n = Space_Box_Cross(Space_Box_Minus(Space_Box_Position(quad.Vertices[1]), p0),
+                                      Space_Box_Minus(Space_Box_Position(quad.Vertices[2]), p0));
+  return Space_Box_Dot(n, p0);
 }
 
-void Expect_Vertex(const D3DLVERTEX& v, float x, float y, float z, float u, float tv) {
+void Space_Box_Expect_Vertex(const D3DLVERTEX& v, float x, float y, float z, float u, float tv) {
   EXPECT_NEAR(v.x, x, 0.01f);
   EXPECT_NEAR(v.y, y, 0.01f);
   EXPECT_NEAR(v.z, z, 0.01f);
@@ -159,40 +161,56 @@ TEST_F(Display_Space_Box, TheEdgeAndTheCountOfEachDetail) {
   }
   EXPECT_GT(d->f_space_box_texture, 0);
   EXPECT_EQ(Texture_Cache->Group_Tag(d->f_space_box_texture), 5);
+  // The machine's view distance sizes the box.
+  Machine_Options->View_Distance = 1000;
+  ASSERT_TRUE(d->Create_Space_Box_Of_Detail(0));
+  EXPECT_NEAR(d->f_space_box_quads[1].Vertices[0].x, -433.01f, 0.005f);
+}
+
+TEST_F(Display_Space_Box, AMissingPlainPictureGivesQuadsDrawnWithoutATexture) {
+  std::filesystem::remove(folder + "/pictures/stellar/" + TDisplay_Object::Space_Box_Picture_Name);
+  ASSERT_TRUE(d->Create_Space_Box_Of_Detail(0));
+  EXPECT_EQ(d->f_space_box_texture, 0);
+  EXPECT_FALSE(reports.empty());
+  Look({0, 0, 0}, {0, 0, 1});
+  device.Strips.clear();
+  d->Draw_Space_Box();
+  ASSERT_EQ(device.Strips.size(), 1u);
+  EXPECT_EQ(device.Strips[0].Texture, 0);
 }
 
 TEST_F(Display_Space_Box, TheRowsTheDrawingRulesFix) {
   ASSERT_TRUE(d->Create_Space_Box_Of_Detail(0));
   const auto& six = d->f_space_box_quads;
-  Expect_Vertex(six[1].Vertices[0], -H, H, H, 1, 1);
-  Expect_Vertex(six[1].Vertices[3], -H, -H, -H, 0, 0);
-  Expect_Vertex(six[2].Vertices[1], H, -H, -H, 1, 0);
-  Expect_Vertex(six[3].Vertices[0], H, H, H, 1, 0);
-  Expect_Vertex(six[4].Vertices[2], H, H, -H, 0, 0);
-  Expect_Vertex(six[5].Vertices[1], -H, -H, H, 1, 1);
-  Expect_Vertex(six[6].Vertices[3], H, H, -H, 1, 0);
-  EXPECT_NEAR(six[1].Centre.x, -H, 0.01f);
+  Space_Box_Expect_Vertex(six[1].Vertices[0], -Box_H, Box_H, Box_H, 1, 1);
+  Space_Box_Expect_Vertex(six[1].Vertices[3], -Box_H, -Box_H, -Box_H, 0, 0);
+  Space_Box_Expect_Vertex(six[2].Vertices[1], Box_H, -Box_H, -Box_H, 1, 0);
+  Space_Box_Expect_Vertex(six[3].Vertices[0], Box_H, Box_H, Box_H, 1, 0);
+  Space_Box_Expect_Vertex(six[4].Vertices[2], Box_H, Box_H, -Box_H, 0, 0);
+  Space_Box_Expect_Vertex(six[5].Vertices[1], -Box_H, -Box_H, Box_H, 1, 1);
+  Space_Box_Expect_Vertex(six[6].Vertices[3], Box_H, Box_H, -Box_H, 1, 0);
+  EXPECT_NEAR(six[1].Centre.x, -Box_H, 0.01f);
   EXPECT_EQ(six[1].Test_Radius, six[1].Half_Size / 2);
   ASSERT_TRUE(d->Create_Space_Box_Of_Detail(1));
   const auto& thirty = d->f_space_box_quads;
-  Expect_Vertex(thirty[1].Vertices[0], -H, H, H, 0, 0);
-  Expect_Vertex(thirty[1].Vertices[1], -H, 0, H, 0, 1);
-  Expect_Vertex(thirty[1].Vertices[2], -H, H, 0, 1, 0);
-  Expect_Vertex(thirty[1].Vertices[3], -H, 0, 0, 1, 1);
-  EXPECT_NEAR(thirty[1].Centre.y, Q, 0.01f);
-  Expect_Vertex(thirty[25].Vertices[0], -H, Q, Q, 1, 1);
-  Expect_Vertex(thirty[25].Vertices[1], -H, -Q, Q, 0, 1);
-  Expect_Vertex(thirty[25].Vertices[2], -H, Q, -Q, 1, 0);
-  Expect_Vertex(thirty[25].Vertices[3], -H, -Q, -Q, 0, 0);
+  Space_Box_Expect_Vertex(thirty[1].Vertices[0], -Box_H, Box_H, Box_H, 0, 0);
+  Space_Box_Expect_Vertex(thirty[1].Vertices[1], -Box_H, 0, Box_H, 0, 1);
+  Space_Box_Expect_Vertex(thirty[1].Vertices[2], -Box_H, Box_H, 0, 1, 0);
+  Space_Box_Expect_Vertex(thirty[1].Vertices[3], -Box_H, 0, 0, 1, 1);
+  EXPECT_NEAR(thirty[1].Centre.y, Box_Q, 0.01f);
+  Space_Box_Expect_Vertex(thirty[25].Vertices[0], -Box_H, Box_Q, Box_Q, 1, 1);
+  Space_Box_Expect_Vertex(thirty[25].Vertices[1], -Box_H, -Box_Q, Box_Q, 0, 1);
+  Space_Box_Expect_Vertex(thirty[25].Vertices[2], -Box_H, Box_Q, -Box_Q, 1, 0);
+  Space_Box_Expect_Vertex(thirty[25].Vertices[3], -Box_H, -Box_Q, -Box_Q, 0, 0);
   ASSERT_TRUE(d->Create_Space_Box_Of_Detail(2));
-  const float t = Q;
+  const float t = Box_Q;
   for (auto [k, l] : {std::pair{0, 0}, {3, 2}}) {
     SCOPED_TRACE(testing::Message() << "tile " << k << ", " << l);
     const TSpace_Box_Quad& tile = d->f_space_box_quads[std::size_t(4 * k + l + 1)];
-    Expect_Vertex(tile.Vertices[0], -H, t * float(k - 2), t * float(l - 2), 1, 1);
-    Expect_Vertex(tile.Vertices[1], -H, t * float(k - 1), t * float(l - 2), 0, 1);
-    Expect_Vertex(tile.Vertices[2], -H, t * float(k - 2), t * float(l - 1), 1, 0);
-    Expect_Vertex(tile.Vertices[3], -H, t * float(k - 1), t * float(l - 1), 0, 0);
+    Space_Box_Expect_Vertex(tile.Vertices[0], -Box_H, t * float(k - 2), t * float(l - 2), 1, 1);
+    Space_Box_Expect_Vertex(tile.Vertices[1], -Box_H, t * float(k - 1), t * float(l - 2), 0, 1);
+    Space_Box_Expect_Vertex(tile.Vertices[2], -Box_H, t * float(k - 2), t * float(l - 1), 1, 0);
+    Space_Box_Expect_Vertex(tile.Vertices[3], -Box_H, t * float(k - 1), t * float(l - 1), 0, 0);
     EXPECT_EQ(tile.Face, 1);
     EXPECT_EQ(tile.Row, k + 1);
     EXPECT_EQ(tile.Column, l + 1);
@@ -208,8 +226,8 @@ TEST_F(Display_Space_Box, EveryQuadLiesOnAFaceTurnedToTheCentreWithTheWholePictu
     float edge, half_size, radius;
     std::int32_t points;
   };
-  for (const Box& box :
-       {Box{0, Edge, H, H / 2, 9}, Box{1, H, H, Q, 9}, Box{2, Q, Q / 2, Q / 2, 1}}) {
+  for (const Box& box : {Box{0, Box_Edge, Box_H, Box_H / 2, 9}, Box{1, Box_H, Box_H, Box_Q, 9},
+                         Box{2, Box_Q, Box_Q / 2, Box_Q / 2, 1}}) {
     SCOPED_TRACE(testing::Message() << "detail " << box.detail);
     ASSERT_TRUE(d->Create_Space_Box_Of_Detail(box.detail));
     std::set<std::array<int, 3>> tiles;
@@ -219,13 +237,14 @@ TEST_F(Display_Space_Box, EveryQuadLiesOnAFaceTurnedToTheCentreWithTheWholePictu
       std::set<std::pair<float, float>> places;
       for (const D3DLVERTEX& v : quad.Vertices) {
         const float far = std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
-        EXPECT_NEAR(far, H, 0.01f);
+        EXPECT_NEAR(far, Box_H, 0.01f);
         places.insert({v.tu, v.tv});
       }
       EXPECT_EQ(places, (std::set<std::pair<float, float>>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
-      const D3DVECTOR side = Minus(Position(quad.Vertices[0]), Position(quad.Vertices[3]));
-      EXPECT_NEAR(std::sqrt(Dot(side, side)), box.edge * std::sqrt(2.0f), 0.05f);
-      EXPECT_LT(Facing(quad), 0);
+      const D3DVECTOR side = Space_Box_Minus(Space_Box_Position(quad.Vertices[0]),
+                                             Space_Box_Position(quad.Vertices[3]));
+      EXPECT_NEAR(std::sqrt(Space_Box_Dot(side, side)), box.edge * std::sqrt(2.0f), 0.05f);
+      EXPECT_LT(Space_Box_Facing(quad), 0);
       D3DVECTOR mean{0, 0, 0};
       for (const D3DLVERTEX& v : quad.Vertices)
         mean = {mean.x + v.x / 4, mean.y + v.y / 4, mean.z + v.z / 4};
@@ -320,8 +339,8 @@ TEST_F(Display_Space_Box, OnlyTheQuadsInViewAreSentWithoutTheCamerasPosition) {
       {0, {0, 0, 1}, {3}},
       {0, {-1, 0, 0}, {1}},
       {1, {0, 0, -1}, {17, 18, 19, 20, 28}},
-      {2, {1.5f * Q / H, -0.5f * Q / H, 1}, {16 * 2 + 4 * 3 + 1 + 1}},
-      {2, {-0.5f * Q / H, -1, 0.5f * Q / H}, {16 * 4 + 4 * 1 + 2 + 1}},
+      {2, {1.5f * Box_Q / Box_H, -0.5f * Box_Q / Box_H, 1}, {16 * 2 + 4 * 3 + 1 + 1}},
+      {2, {-0.5f * Box_Q / Box_H, -1, 0.5f * Box_Q / Box_H}, {16 * 4 + 4 * 1 + 2 + 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "detail " << c.detail << ", towards (" << c.direction.x
@@ -343,6 +362,8 @@ TEST_F(Display_Space_Box, OnlyTheQuadsInViewAreSentWithoutTheCamerasPosition) {
     }
     const auto& strip = device.Strips.front();
     EXPECT_EQ(strip.Z_Enable, 0u);
+    EXPECT_EQ(strip.Texture, Texture_Cache->Get_Texture_Surface(d->f_space_box_texture));
+    EXPECT_GT(strip.Texture, 0);
     EXPECT_EQ(strip.Address, std::uint32_t(D3DTADDRESS_CLAMP));
     EXPECT_EQ(strip.View._41, 0);
     EXPECT_EQ(strip.View._42, 0);

@@ -24,23 +24,23 @@
 
 namespace {
 
-constexpr int Box_Width = 128, Box_Height = 96;
-constexpr std::uint8_t Box_Test_Group = 9;
+constexpr int Render_Box_Width = 128, Render_Box_Height = 96;
+constexpr std::uint8_t Render_Box_Test_Group = 9;
 // Faces 1..6 at [0..5]: x = -h, x = +h, z = +h, z = -h, y = -h, y = +h.
-constexpr std::array<std::uint32_t, 6> Box_Face_Colours{0xFF0000u, 0x00FF00u, 0x0000FFu,
-                                                        0xFFFF00u, 0xFF00FFu, 0x00FFFFu};
+constexpr std::array<std::uint32_t, 6> Render_Box_Face_Colours{0xFF0000u, 0x00FF00u, 0x0000FFu,
+                                                               0xFFFF00u, 0xFF00FFu, 0x00FFFFu};
 
-D3DVECTOR Box_Normalised(const D3DVECTOR& v) {
+D3DVECTOR Render_Box_Normalised(const D3DVECTOR& v) {
   const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
   return {v.x / length, v.y / length, v.z / length};
 }
-D3DVECTOR Box_Cross(const D3DVECTOR& a, const D3DVECTOR& b) {
+D3DVECTOR Render_Box_Cross(const D3DVECTOR& a, const D3DVECTOR& b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
 // The face (1..6) a ray from the box's centre meets; 0 within a few
 // hundredths of an edge, where filtering mixes two faces.
-int Box_Face_Of(const D3DVECTOR& ray) {
+int Render_Box_Face_Of(const D3DVECTOR& ray) {
   const std::array<float, 3> a{std::fabs(ray.x), std::fabs(ray.y), std::fabs(ray.z)};
   const std::size_t axis = a[0] >= a[1] && a[0] >= a[2] ? 0 : (a[1] >= a[2] ? 1 : 2);
   const float next = std::max(a[(axis + 1) % 3], a[(axis + 2) % 3]);
@@ -51,13 +51,13 @@ int Box_Face_Of(const D3DVECTOR& ray) {
 }
 
 // The face of a quad from where its centre lies.
-int Box_Face_Of_Quad(const TSpace_Box_Quad& quad) {
-  return Box_Face_Of(quad.Centre);
+int Render_Box_Face_Of_Quad(const TSpace_Box_Quad& quad) {
+  return Render_Box_Face_Of(quad.Centre);
 }
 
 // The pixel is the face colour or lies between it and the mark's white:
 // its full channels stay full and its empty ones rise together.
-bool Box_Face_Or_Mark(std::uint32_t pixel, std::uint32_t face) {
+bool Render_Box_Face_Or_Mark(std::uint32_t pixel, std::uint32_t face) {
   int rising = -1;
   for (int shift : {0, 8, 16}) {
     const int p = int((pixel >> shift) & 0xFF);
@@ -81,7 +81,7 @@ struct Render_Space_Box : ::testing::Test {
   std::array<int, 6> face_slots{};
 
   void SetUp() override {
-    f = std::make_unique<Render_Test_Framework>(Box_Width, Box_Height);
+    f = std::make_unique<Render_Test_Framework>(Render_Box_Width, Render_Box_Height);
     if (!f->dx) GTEST_SKIP() << "no offscreen OpenGL: " << f->failure;
     char pattern[] = "/tmp/ovx-box-XXXXXX";
     folder = mkdtemp(pattern);
@@ -96,9 +96,9 @@ struct Render_Space_Box : ::testing::Test {
     Write_Face_Picture(TDisplay_Object::Space_Box_Picture_Name, 0x000000u);
     for (std::size_t i = 0; i < 6; ++i) {
       const std::string name = "Face_" + std::to_string(i + 1) + ".bmp";
-      Write_Face_Picture(name, Box_Face_Colours[i]);
+      Write_Face_Picture(name, Render_Box_Face_Colours[i]);
       face_slots[i] = Texture_Cache->Load_Texture(Path_Settings->Get_Stellar_Picture(name),
-                                                  Box_Test_Group, TTexture_List::Kind_Plain);
+                                                  Render_Box_Test_Group, TTexture_List::Kind_Plain);
     }
   }
   void TearDown() override {
@@ -137,7 +137,7 @@ TEST_F(Render_Space_Box, EachDetailFromTwoAnglesShowsEveryFaceWhereItsRaysLand) 
     ASSERT_TRUE(d->Create_Space_Box_Of_Detail(detail));
     for (std::int32_t n = 1; n <= d->f_space_box_count; ++n) {
       TSpace_Box_Quad& quad = d->f_space_box_quads[std::size_t(n)];
-      const int face = Box_Face_Of_Quad(quad);
+      const int face = Render_Box_Face_Of_Quad(quad);
       ASSERT_GT(face, 0);
       quad.Texture = face_slots[std::size_t(face - 1)];
     }
@@ -154,25 +154,27 @@ TEST_F(Render_Space_Box, EachDetailFromTwoAnglesShowsEveryFaceWhereItsRaysLand) 
       d->Draw_Space_Box();
       f->dx->Flip3D();
       const TPng_Picture frame = f->Frame();
-      ASSERT_EQ(frame.Width, Box_Width);
+      ASSERT_EQ(frame.Width, Render_Box_Width);
       // The view basis: forward, right = up x forward, and up again.
-      const D3DVECTOR forward = Box_Normalised(a.direction);
-      const D3DVECTOR right = Box_Normalised(Box_Cross(a.up, forward));
-      const D3DVECTOR up = Box_Cross(forward, right);
+      const D3DVECTOR forward = Render_Box_Normalised(a.direction);
+      const D3DVECTOR right = Render_Box_Normalised(Render_Box_Cross(a.up, forward));
+      const D3DVECTOR up = Render_Box_Cross(forward, right);
       int tested = 0;
-      for (int sy = 4; sy < Box_Height; sy += 8)
-        for (int sx = 4; sx < Box_Width; sx += 8) {
-          const float x = t * (2 * (sx + 0.5f) / Box_Width - 1) * Box_Width / Box_Height;
-          const float y = t * (1 - 2 * (sy + 0.5f) / Box_Height);
+      for (int sy = 4; sy < Render_Box_Height; sy += 8)
+        for (int sx = 4; sx < Render_Box_Width; sx += 8) {
+          const float x =
+              t * (2 * (sx + 0.5f) / Render_Box_Width - 1) * Render_Box_Width / Render_Box_Height;
+          const float y = t * (1 - 2 * (sy + 0.5f) / Render_Box_Height);
           const D3DVECTOR ray{forward.x + x * right.x + y * up.x,
                               forward.y + x * right.y + y * up.y,
                               forward.z + x * right.z + y * up.z};
-          const int face = Box_Face_Of(ray);
+          const int face = Render_Box_Face_Of(ray);
           if (face == 0) continue;
           ++tested;
           const std::uint32_t pixel =
-              frame.Pixels[std::size_t(sy) * std::size_t(Box_Width) + std::size_t(sx)];
-          EXPECT_TRUE(Box_Face_Or_Mark(pixel, Box_Face_Colours[std::size_t(face - 1)]))
+              frame.Pixels[std::size_t(sy) * std::size_t(Render_Box_Width) + std::size_t(sx)];
+          EXPECT_TRUE(
+              Render_Box_Face_Or_Mark(pixel, Render_Box_Face_Colours[std::size_t(face - 1)]))
               << "(" << sx << ", " << sy << ") is " << std::hex << (pixel & 0xFFFFFF) << ", face "
               << std::dec << face;
         }

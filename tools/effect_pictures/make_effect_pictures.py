@@ -30,6 +30,8 @@ PICTURES = {
     "Effect_Blast.bmp": (512, 64, "blast"),
     "Effect_Glow.bmp": (256, 64, "engine_glow"),
     "Effect_Star_Glow.bmp": (128, 128, "star_glow"),
+    "Effect_Nebula_Wisp.bmp": (128, 128, "nebula_wisp", VIOLET),
+    "Effect_Nebula_Haze.bmp": (128, 128, "nebula_wisp", BLUE),
     "Effect_Light.bmp": (64, 32, "running_light"),
     "Effect_Flare.bmp": (256, 64, "flare"),
     "Effect_Warp_Flash.bmp": (512, 64, "warp_flash"),
@@ -201,6 +203,14 @@ def star_glow(x, y, _t, _colour):
     return (clamp(g), clamp(g * 0.97), clamp(g * 0.9))
 
 
+def nebula_wisp(x, y, _t, colour):
+    """A soft, lopsided puff of coloured gas, thinning towards its edge."""
+    d = math.hypot(x * 0.8 + 0.1 * y, y * 1.25)
+    swirl = 0.75 + 0.25 * math.sin(math.atan2(y, x) * 3 + d * 9)
+    g = math.exp(-d * d * 6) * swirl * window(d) * 0.8
+    return (clamp(g * colour[0]), clamp(g * colour[1]), clamp(g * colour[2]))
+
+
 def running_light(x, y, t, _colour):
     """A small lamp: lit in the first frame, dimmed in the second."""
     d = math.hypot(x, y)
@@ -345,7 +355,8 @@ def shield_hit(x, y, t, colour):
     return tinted(g, colour, flash * 0.6)
 
 
-DRAWINGS = {f.__name__: f for f in (blast, engine_glow, star_glow, running_light, flare,
+DRAWINGS = {f.__name__: f for f in (blast, engine_glow, star_glow, nebula_wisp, running_light,
+                                    flare,
                                     warp_flash, sector_marker, selection_marker,
                                     target_marker, destination_marker, beam, bolt, missile,
                                     torpedo, shield_hit)}

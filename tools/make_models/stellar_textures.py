@@ -124,6 +124,32 @@ def asteroid():
     return paint(64, colour).bmp()
 
 
+def banded_world(seed, low, high, ice_caps):
+    """A world of two mottled colours, with white caps when asked."""
+    def colour(u, v):
+        c = mix(low, high, layered(u, v, seed))
+        if ice_caps and abs(v - 0.5) > 0.4:
+            c = mix(c, (236, 240, 246), (abs(v - 0.5) - 0.4) * 12)
+        return c
+    return lambda: paint(128, colour).bmp()
+
+
+def warp_swirl():
+    """A dark whirl of blue light winding into a bright eye."""
+    def colour(u, v):
+        t = 0.5 + 0.5 * math.sin(u * 2 * math.pi * 3 + v * 24 + 3 * layered(u, v, 71, 3))
+        return mix((10, 18, 60), (150, 200, 255), t * (0.4 + 0.6 * v))
+    return paint(64, colour).bmp()
+
+
+def nebula_heart():
+    """The glowing core of a nebula: rose and violet gas in slow billows."""
+    def colour(u, v):
+        n = layered(u, v, 83, 5, 3)
+        return mix((70, 20, 80), (255, 150, 190), n * n * 1.6)
+    return paint(128, colour).bmp()
+
+
 TEXTURES = {
     "Yellow_Star.bmp": star((255, 250, 210), (255, 200, 70), (200, 110, 20)),
     "Red_Star.bmp": star((255, 200, 150), (230, 90, 40), (130, 30, 15)),
@@ -131,4 +157,9 @@ TEXTURES = {
     "Rocky_Planet.bmp": rocky_planet,
     "Gas_Giant.bmp": gas_giant,
     "Asteroid.bmp": asteroid,
+    "Desert_Planet.bmp": banded_world(91, (150, 96, 52), (226, 186, 120), False),
+    "Ice_Planet.bmp": banded_world(93, (150, 180, 206), (232, 240, 250), True),
+    "Ocean_Planet.bmp": banded_world(95, (18, 52, 120), (60, 140, 110), True),
+    "Warp_Point.bmp": warp_swirl,
+    "Nebula_Heart.bmp": nebula_heart,
 }

@@ -1,7 +1,9 @@
 // media_view: starts the display framework as the game's main form does and
-// shows a lit, turning cube, or with --ui controls the controls sample. With
-// --frames N it stops after N frames; with --screenshot FILE it renders
-// offscreen and writes the last frame as a PNG.
+// shows a lit, turning cube, with --ui controls the controls sample, or with
+// --system a star system as the system view draws it (the space box of
+// --detail 0, 1 or 2, the stellar models and ships with their effects) under
+// a circling camera. With --frames N it stops after N frames; with
+// --screenshot FILE it renders offscreen and writes the last frame as a PNG.
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -16,6 +18,8 @@
 #include "platform/Png_File.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "tools/media_view/Controls_Sample.h"
+#include "tools/media_view/Replay_View.h"
+#include "tools/media_view/System_Scene.h"
 
 namespace {
 
@@ -23,6 +27,8 @@ struct View_Options {
   long frames = -1;  // -1: until the window closes
   std::string screenshot;
   std::string ui;  // "controls": the controls sample
+  bool system = false;
+  int detail = 2;
 };
 
 bool Read_View_Options(int argc, char** argv, View_Options& options) {
@@ -36,6 +42,12 @@ bool Read_View_Options(int argc, char** argv, View_Options& options) {
       options.screenshot = argv[++i];
     } else if (arg == "--ui" && i + 1 < argc && std::string(argv[i + 1]) == "controls") {
       options.ui = argv[++i];
+    } else if (arg == "--system") {
+      options.system = true;
+    } else if (arg == "--detail" && i + 1 < argc) {
+      const std::string value = argv[++i];
+      if (value != "0" && value != "1" && value != "2") return false;
+      options.detail = value[0] - '0';
     } else {
       return false;
     }
@@ -110,10 +122,12 @@ void Set_Main_Form_Light(TXDirect3DLight& light) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const int status = Run_Replay_View(argc, argv); status >= 0) return status;
   View_Options options;
   if (!Read_View_Options(argc, argv, options)) {
     std::fprintf(stderr,
-                 "usage: media_view [--ui controls] [--frames N] [--screenshot FILE.png]\n");
+                 "usage: media_view [--ui controls | --system [--detail 0|1|2]] [--frames N] "
+                 "[--screenshot FILE.png]\n");
     return 2;
   }
   if (!options.screenshot.empty()) {
@@ -141,6 +155,7 @@ int main(int argc, char** argv) {
   Make_View_Cube(3.0f, vertices, indices);
   long frame = 0;
   TControls_Sample sample;
+  std::unique_ptr<TSystem_Scene> scene;
   dx.OnAfterStart = [](TXDirectX& d) {
     d.Device().Set_Window_Title(Main_Strings_Text(Sec::FrmMain, 2));
     d.SetTransform_World(Identity_Matrix());
@@ -151,6 +166,11 @@ int main(int argc, char** argv) {
     ++frame;
     if (!options.ui.empty()) {
       sample.Frame(d);
+      return;
+    }
+    if (scene) {
+      scene->Draw(0.004f * static_cast<float>(frame) + 0.5f, 1000.0 / 60);
+      d.Flip3D();
       return;
     }
     D3DMATRIX yaw, pitch, world;
@@ -179,6 +199,17 @@ int main(int argc, char** argv) {
     dx.StopAll();
     return 1;
   }
+  if (options.system) {
+    scene = std::make_unique<TSystem_Scene>(dx, form, folder);
+    TSystem_Scene_Options scene_options;
+    scene_options.Space_Box_Detail = options.detail;
+    if (!scene->Build(scene_options, failure)) {
+      std::fprintf(stderr, "media_view: no system to show: %s\n", failure.c_str());
+      scene.reset();
+      dx.StopAll();
+      return 1;
+    }
+  }
   while (dx.Process_App_Events() && (options.frames < 0 || frame < options.frames) &&
          !sample.Finished()) {
     if (dx.HasFocus() || !options.screenshot.empty()) dx.Run_Idle();
@@ -193,6 +224,7 @@ int main(int argc, char** argv) {
     }
   }
   sample.Stop();
+  scene.reset();
   dx.StopAll();
   return status;
 }
