@@ -41,7 +41,7 @@ TEST(DC_Dlg_Progress, EveryTenPointsDrawsWhenTheGainReachesTen) {
       {"sub-bars add their rises, from hidden too",
        false,
        true,
-       {{'u', 5, 0}, {'l', 3, 0}, {'m', 1, 1}, {'u', 99, 2}, {'u', 100, 2}}},
+       {{'u', 5, 0}, {'l', 2, 0}, {'m', 1, 1}, {'u', 99, 2}, {'u', 100, 2}}},
       {"every step draws each change", true, false, {{'m', 0, 1}, {'m', 0, 2}, {'l', 50, 3}}},
       {"neither mode draws nothing", false, false, {{'m', 50, 0}, {'m', 100, 0}}},
   };
