@@ -39,6 +39,7 @@ class TMachine_Options {
   std::string Video_Mode_Text;                // 12
   std::int32_t Video_Mode_Index = -1;         // 13
   std::int32_t View_Distance = 2000;          // kept in memory only
+  std::int32_t Wheel_Scroll_Lines = 3;        // lines a wheel notch scrolls; kept in memory only
   bool Use_System_Memory = false;             // 17, stored as the yes word (15) or no word (19)
   std::uint8_t Texture_Mode = 2;              // 18: 2 = full detail
   std::uint8_t Space_Box_Quality = 2;         // 20: backdrop of 6, 30 or 96 squares

@@ -1,6 +1,7 @@
 // media_view: starts the display framework as the game's main form does and
-// shows a lit, turning cube. With --frames N it stops after N frames; with
-// --screenshot FILE it renders offscreen and writes the last frame as a PNG.
+// shows a lit, turning cube, or with --ui controls the controls sample. With
+// --frames N it stops after N frames; with --screenshot FILE it renders
+// offscreen and writes the last frame as a PNG.
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -14,12 +15,14 @@
 #include "media/XDX_Light.h"
 #include "platform/Png_File.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "tools/media_view/Controls_Sample.h"
 
 namespace {
 
 struct View_Options {
   long frames = -1;  // -1: until the window closes
   std::string screenshot;
+  std::string ui;  // "controls": the controls sample
 };
 
 bool Read_View_Options(int argc, char** argv, View_Options& options) {
@@ -31,6 +34,8 @@ bool Read_View_Options(int argc, char** argv, View_Options& options) {
       if (*end != '\0' || options.frames < 1) return false;
     } else if (arg == "--screenshot" && i + 1 < argc) {
       options.screenshot = argv[++i];
+    } else if (arg == "--ui" && i + 1 < argc && std::string(argv[i + 1]) == "controls") {
+      options.ui = argv[++i];
     } else {
       return false;
     }
@@ -107,7 +112,8 @@ void Set_Main_Form_Light(TXDirect3DLight& light) {
 int main(int argc, char** argv) {
   View_Options options;
   if (!Read_View_Options(argc, argv, options)) {
-    std::fprintf(stderr, "usage: media_view [--frames N] [--screenshot FILE.png]\n");
+    std::fprintf(stderr,
+                 "usage: media_view [--ui controls] [--frames N] [--screenshot FILE.png]\n");
     return 2;
   }
   if (!options.screenshot.empty()) {
@@ -134,14 +140,21 @@ int main(int argc, char** argv) {
   std::vector<std::uint16_t> indices;
   Make_View_Cube(3.0f, vertices, indices);
   long frame = 0;
+  TControls_Sample sample;
   dx.OnAfterStart = [](TXDirectX& d) {
     d.Device().Set_Window_Title(Main_Strings_Text(Sec::FrmMain, 2));
     d.SetTransform_World(Identity_Matrix());
     d.SetTransform_Projection(0.7853982f, 1.0f, 2000.0f);
   };
   dx.OnIdle = [&](TXDirectX& d, bool& done) {
+    done = false;
+    ++frame;
+    if (!options.ui.empty()) {
+      sample.Frame(d);
+      return;
+    }
     D3DMATRIX yaw, pitch, world;
-    SetRotateYMatrix(yaw, 0.02f * static_cast<float>(frame) + 0.6f);
+    SetRotateYMatrix(yaw, 0.02f * static_cast<float>(frame - 1) + 0.6f);
     SetRotateXMatrix(pitch, -0.45f);
     Matrix_Multiply(pitch, yaw, world);
     d.SetTransform_View({0, 0, -16}, {0, 0, 0}, {0, 1, 0});
@@ -151,8 +164,6 @@ int main(int argc, char** argv) {
                                     static_cast<std::uint32_t>(vertices.size()), indices.data(),
                                     static_cast<std::uint32_t>(indices.size()));
     d.Flip3D();
-    ++frame;
-    done = false;
   };
   dx.Loaded();
   dx.SetVideoMode(0);
@@ -164,7 +175,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "media_view: the display did not start: %s\n", error.what());
     return 1;
   }
-  while (dx.Process_App_Events() && (options.frames < 0 || frame < options.frames)) {
+  if (!options.ui.empty() && !sample.Start(dx, folder)) {
+    dx.StopAll();
+    return 1;
+  }
+  while (dx.Process_App_Events() && (options.frames < 0 || frame < options.frames) &&
+         !sample.Finished()) {
     if (dx.HasFocus() || !options.screenshot.empty()) dx.Run_Idle();
   }
   int status = 0;
@@ -176,6 +192,7 @@ int main(int argc, char** argv) {
       status = 1;
     }
   }
+  sample.Stop();
   dx.StopAll();
   return status;
 }
