@@ -142,6 +142,10 @@ std::int32_t TDC_List::Measure_Wrapped(int font_number, const std::string& text,
   return measured;
 }
 
+std::int32_t TDC_List::Get_Item_Width() {
+  return f_width - Item_Width_Inset;
+}
+
 std::int32_t TDC_List::Default_Item_Width() {
   return f_item_width > 0 ? f_item_width : Get_Item_Width();
 }
@@ -354,14 +358,18 @@ void TDC_List::Drag_Thumb_To(std::int32_t y) {
   f_scrollbar_thumb->Set_Name_And_Position(f_scrollbar_thumb->f_name, Scroll_Column_Left(),
                                            thumb_top);
   std::int32_t top = 1;
-  if (range > 0 && track > 0) {
+  if (range > 0 && track > 0 && y - 13 >= track_top + track - 1) {
+    // The end of the travel is the last page, however many pages there are.
+    top = range + 1;
+  } else if (range > 0 && track > 0) {
     top = static_cast<std::int32_t>(
               std::nearbyint((thumb_top - track_top) / (static_cast<double>(track) / range))) +
           1;
-  } else if (range > 0 && y - 13 > track_top) {
-    // A list too short for a track: the mouse below the track's start
-    // shows the last page.
-    top = range + 1;
+  } else if (range > 0) {
+    // A list too short for a track: the mouse's place in the list's height.
+    top = static_cast<std::int32_t>(
+              std::nearbyint(static_cast<double>(y - f_top) * range / std::max(1, f_height))) +
+          1;
   }
   top = std::max(1, top);
   f_top_index = top;
