@@ -1,5 +1,6 @@
 // media_view: starts the display framework as the game's main form does and
-// shows a lit, turning cube, or with --ui controls the controls sample. With
+// shows a lit, turning cube, with --ui controls the controls sample, or with
+// --ui dialogs the dialogs sample. With
 // --frames N it stops after N frames; with --screenshot FILE it renders
 // offscreen and writes the last frame as a PNG.
 #include <bit>
@@ -16,13 +17,14 @@
 #include "platform/Png_File.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "tools/media_view/Controls_Sample.h"
+#include "tools/media_view/Dialogs_Sample.h"
 
 namespace {
 
 struct View_Options {
   long frames = -1;  // -1: until the window closes
   std::string screenshot;
-  std::string ui;  // "controls": the controls sample
+  std::string ui;  // "controls" or "dialogs": the sample of that name
 };
 
 bool Read_View_Options(int argc, char** argv, View_Options& options) {
@@ -34,7 +36,8 @@ bool Read_View_Options(int argc, char** argv, View_Options& options) {
       if (*end != '\0' || options.frames < 1) return false;
     } else if (arg == "--screenshot" && i + 1 < argc) {
       options.screenshot = argv[++i];
-    } else if (arg == "--ui" && i + 1 < argc && std::string(argv[i + 1]) == "controls") {
+    } else if (arg == "--ui" && i + 1 < argc &&
+               (std::string(argv[i + 1]) == "controls" || std::string(argv[i + 1]) == "dialogs")) {
       options.ui = argv[++i];
     } else {
       return false;
@@ -112,8 +115,8 @@ void Set_Main_Form_Light(TXDirect3DLight& light) {
 int main(int argc, char** argv) {
   View_Options options;
   if (!Read_View_Options(argc, argv, options)) {
-    std::fprintf(stderr,
-                 "usage: media_view [--ui controls] [--frames N] [--screenshot FILE.png]\n");
+    std::fprintf(
+        stderr, "usage: media_view [--ui controls|dialogs] [--frames N] [--screenshot FILE.png]\n");
     return 2;
   }
   if (!options.screenshot.empty()) {
@@ -141,6 +144,8 @@ int main(int argc, char** argv) {
   Make_View_Cube(3.0f, vertices, indices);
   long frame = 0;
   TControls_Sample sample;
+  TDialogs_Sample dialogs;
+  const bool dialogs_sample = options.ui == "dialogs";
   dx.OnAfterStart = [](TXDirectX& d) {
     d.Device().Set_Window_Title(Main_Strings_Text(Sec::FrmMain, 2));
     d.SetTransform_World(Identity_Matrix());
@@ -149,6 +154,10 @@ int main(int argc, char** argv) {
   dx.OnIdle = [&](TXDirectX& d, bool& done) {
     done = false;
     ++frame;
+    if (dialogs_sample) {
+      dialogs.Frame(d);
+      return;
+    }
     if (!options.ui.empty()) {
       sample.Frame(d);
       return;
@@ -175,12 +184,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "media_view: the display did not start: %s\n", error.what());
     return 1;
   }
-  if (!options.ui.empty() && !sample.Start(dx, folder)) {
+  const bool started =
+      options.ui.empty() || (dialogs_sample ? dialogs.Start(dx, folder) : sample.Start(dx, folder));
+  if (!started) {
     dx.StopAll();
     return 1;
   }
   while (dx.Process_App_Events() && (options.frames < 0 || frame < options.frames) &&
-         !sample.Finished()) {
+         !sample.Finished() && !dialogs.Finished()) {
     if (dx.HasFocus() || !options.screenshot.empty()) dx.Run_Idle();
   }
   int status = 0;
@@ -193,6 +204,7 @@ int main(int argc, char** argv) {
     }
   }
   sample.Stop();
+  dialogs.Stop();
   dx.StopAll();
   return status;
 }
