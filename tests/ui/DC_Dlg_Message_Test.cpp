@@ -3,7 +3,11 @@
 // reading the answer in its Kill_Child_Control.
 #include <gtest/gtest.h>
 
+#include "rules/Datafile_Main_Strings.h"
+#include "ui/toolkit/DC_Dlg_List.h"
 #include "ui/toolkit/DC_Dlg_Message.h"
+#include "ui/toolkit/DC_Dlg_Report_Frame.h"
+#include "ui/toolkit/DC_Dlg_Text_Edit.h"
 
 namespace {
 
@@ -133,6 +137,36 @@ TEST(DC_Dlg_Message, ButtonNamesMatchExactlyAndOtherKeysPassOn) {
   EXPECT_FALSE(owner.KeyDown(key, 0));
   EXPECT_EQ(owner.closed, 0);
   EXPECT_EQ(owner.box->f_pressed_button, TDC_Dlg_Message::Pressed_Close);
+}
+
+TEST(DC_Dlg_Captions, EveryDialogsButtonsCarryTheShippedWords) {
+  ASSERT_TRUE(Load_Main_Strings_File(std::string(OVX_RUN_DIR) + "/data/MainStrings.txt"));
+  std::vector<std::string> captions;
+  for (std::uint8_t kind : {1, 2, 3, 5}) {
+    TDC_Dlg_Message box(nullptr, nullptr);
+    box.Setup_Message("", "", "", "", kind, 1, 0, 0, false, nullptr, nullptr);
+    captions.push_back(box.f_buttons[1]->f_caption);
+    if (kind != 1) captions.push_back(box.f_buttons[2]->f_caption);
+  }
+  TDC_Dlg_List list(nullptr, nullptr);
+  captions.push_back(list.f_button->f_caption);
+  TDC_Dlg_Selection_List pick(nullptr, nullptr);
+  TDC_Dlg_Selection_List_Description described(nullptr, nullptr);
+  TDC_Dlg_Multiline_Edit note(nullptr, nullptr);
+  TDC_Dlg_List_Edit name(nullptr, nullptr);
+  for (TDC_Text_Button* button :
+       {pick.f_buttons[1].get(), pick.f_buttons[2].get(), described.f_buttons[1].get(),
+        described.f_buttons[2].get(), note.f_buttons[1].get(), note.f_buttons[2].get(),
+        name.f_buttons[1].get(), name.f_buttons[2].get()})
+    captions.push_back(button->f_caption);
+  TDC_Dlg_Report_Frame frame(nullptr, nullptr, nullptr);
+  captions.push_back(frame.f_button->f_caption);
+  EXPECT_EQ(captions.front(), "Close");
+  for (const std::string& caption : captions) {
+    EXPECT_FALSE(caption.empty());
+    EXPECT_EQ(caption.find('['), std::string::npos) << caption << " is a placeholder";
+  }
+  Main_Strings.reset();
 }
 
 }  // namespace
