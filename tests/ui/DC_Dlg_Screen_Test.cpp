@@ -1,7 +1,8 @@
 // The dialogs and the pop-up menu drawn on the real backend offscreen: the
 // progress bars column by column against the colours their formulas give,
 // a centred message box with its buttons where they belong (also after a
-// drag moved it), and a menu's pressed and hovered rows in their colours.
+// drag moved it and its picture was loaded again), and a menu's pressed and hovered rows in their
+// colours.
 #include "DC_Controls_Screen.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "media/XDX_DrawSurface.h"
@@ -69,7 +70,6 @@ TEST_F(Controls_Screen, ACentredMessageBoxHasItsButtonsInPlaceAlsoAfterADrag) {
   box.Set_Visible(true);
   root.Add_Child_Control(&box);
   ASSERT_NE(box.f_background, nullptr);
-  const TXDirectDrawSurface* picture = box.f_background.get();
   struct Place {
     int left, top;
   } places[] = {{(Screen_Width - 522) / 2, (Screen_Height - 292) / 2}, {40, 300}};
@@ -83,6 +83,9 @@ TEST_F(Controls_Screen, ACentredMessageBoxHasItsButtonsInPlaceAlsoAfterADrag) {
       Mouse_At(grab_x + p.left - box.f_left, grab_y + p.top - box.f_top);
       box.Drawpage();
       root.MouseUp(0, 0, grab_x, grab_y, false);
+      // The surfaces come back: the picture is loaded again from its file.
+      ASSERT_TRUE(root.Restore_Surfaces_Tree());
+      ASSERT_NE(box.f_background, nullptr);
     }
     ASSERT_EQ(box.f_left, p.left);
     ASSERT_EQ(box.f_top, p.top);
@@ -94,7 +97,7 @@ TEST_F(Controls_Screen, ACentredMessageBoxHasItsButtonsInPlaceAlsoAfterADrag) {
     Mouse_At(0, 0);
     box.Drawpage();
     const TPng_Picture frame = Present();
-    Put(picture, RECT{0, 0, 522, 292}, p.left, p.top);
+    Put(box.f_background.get(), RECT{0, 0, 522, 292}, p.left, p.top);
     Put_Cell(p.left + 295, p.top + 233, false, false, false, 1, 1);
     Put_Cell(p.left + 397, p.top + 233, false, false, false, 1, 1);
     // Everything above the buttons, and the buttons' rims under their captions.
