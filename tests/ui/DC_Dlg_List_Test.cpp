@@ -114,8 +114,12 @@ TEST(DC_Dlg_List, SelectionDialogsCloseOnlyWithASelectionToAccept) {
     if (action == "accept") dialog->Button_Clicked(prefix + ".Button 2");
     if (action == "cancel") dialog->Button_Clicked(prefix + ".Button 1");
     if (action == "double") dialog->List_Double_Clicked();
-    if (action == "escape") EXPECT_TRUE(owner.Key(27));
-    if (action == "enter") EXPECT_FALSE(owner.Key(13));
+    if (action == "escape") {
+      EXPECT_TRUE(owner.Key(27));
+    }
+    if (action == "enter") {
+      EXPECT_FALSE(owner.Key(13));
+    }
     owner.m_Kill_Any_Dead_Controls();
     EXPECT_EQ(owner.closed.size(), c.closes ? 1u : 0u);
     if (!c.closes) continue;
@@ -175,8 +179,12 @@ TEST(DC_Dlg_Text_Edit, TheListEditDialogGivesItsButtonsValueAndTheCurrentText) {
       EXPECT_TRUE(owner.KeyPress(x));
     }
     const std::string action = c.action;
-    if (action == "escape") EXPECT_TRUE(owner.Key(27));
-    if (action == "enter") EXPECT_FALSE(owner.Key(13));
+    if (action == "escape") {
+      EXPECT_TRUE(owner.Key(27));
+    }
+    if (action == "enter") {
+      EXPECT_FALSE(owner.Key(13));
+    }
     if (action == "ok") dialog.Button_Clicked("Control Button OK");
     if (!c.closes) {
       dialog.Get_Result(value, result, text);
