@@ -101,7 +101,9 @@ TEST_F(Menu_Tree, ARightReleaseWithinTwoTicksOfShowingIsIgnored) {
     for (int t = 0; t < ticks; ++t) root.TimerFired(16);
     Click(1, Left + 50, Row_Y(2));
     ASSERT_EQ(int(choices.size()), expected_after_ticks[ticks]);
-    if (!choices.empty()) EXPECT_EQ(choices[0].id, 0) << "a dismissal";
+    if (!choices.empty()) {
+      EXPECT_EQ(choices[0].id, 0) << "a dismissal";
+    }
   }
 }
 
