@@ -3,9 +3,10 @@
 the drawing helper (small pictures and frames, mouse pointers, status icons,
 every button sheet in its four state rows), the picture sets (systems,
 planets, components, facilities, mounts, damage types, achievements,
-technology areas, planet types, atmospheres, tab buttons), the alliance and
-simulated-empire flags, the galactic news picture, and every stock empire's
-flag set, race picture and ship-set sheet.
+technology areas, planet types, atmospheres, tab buttons), the backgrounds
+of the generic dialogs, the alliance and simulated-empire flags, the
+galactic news picture, and every stock empire's flag set, race picture and
+ship-set sheet.
 
 Usage: tools/make_interface_pictures.py PROGRAM_FOLDER [CONTENT_FOLDER]
 
@@ -16,6 +17,7 @@ pixel_canvas and pictograms, so the same run always gives the same bytes.
 import os
 import sys
 
+import make_dialog_pictures
 import make_empire_pictures
 import pictograms
 from pixel_canvas import BLACK, MAGENTA, Canvas, shade, write_if_changed
@@ -614,6 +616,8 @@ def main():
 def write_all(run, content):
     pictures = os.path.join(run, "pictures")
     for name, canvas in ui_sheets(content).items():
+        write(os.path.join(pictures, "ui", name), canvas)
+    for name, canvas in make_dialog_pictures.dialog_pictures().items():
         write(os.path.join(pictures, "ui", name), canvas)
     for name, canvas in set_folders(content).items():
         write(os.path.join(pictures, name), canvas)

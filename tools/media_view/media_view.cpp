@@ -1,9 +1,10 @@
 // media_view: starts the display framework as the game's main form does and
-// shows a lit, turning cube, with --ui controls the controls sample, or with
-// --system a star system as the system view draws it (the space box of
-// --detail 0, 1 or 2, the stellar models and ships with their effects) under
-// a circling camera. With --frames N it stops after N frames; with
-// --screenshot FILE it renders offscreen and writes the last frame as a PNG.
+// shows a lit, turning cube, with --ui controls or --ui dialogs the sample of
+// that name, or with
+// system view draws it (the space box of --detail 0, 1 or 2, the stellar
+// models and ships with their effects) under a circling camera. With
+// --frames N it stops after N frames; with --screenshot FILE it renders
+// offscreen and writes the last frame as a PNG.
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "platform/Png_File.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "tools/media_view/Controls_Sample.h"
+#include "tools/media_view/Dialogs_Sample.h"
 #include "tools/media_view/Replay_View.h"
 #include "tools/media_view/System_Scene.h"
 
@@ -26,7 +28,7 @@ namespace {
 struct View_Options {
   long frames = -1;  // -1: until the window closes
   std::string screenshot;
-  std::string ui;  // "controls": the controls sample
+  std::string ui;  // "controls" or "dialogs": the sample of that name
   bool system = false;
   int detail = 2;
 };
@@ -40,7 +42,8 @@ bool Read_View_Options(int argc, char** argv, View_Options& options) {
       if (*end != '\0' || options.frames < 1) return false;
     } else if (arg == "--screenshot" && i + 1 < argc) {
       options.screenshot = argv[++i];
-    } else if (arg == "--ui" && i + 1 < argc && std::string(argv[i + 1]) == "controls") {
+    } else if (arg == "--ui" && i + 1 < argc &&
+               (std::string(argv[i + 1]) == "controls" || std::string(argv[i + 1]) == "dialogs")) {
       options.ui = argv[++i];
     } else if (arg == "--system") {
       options.system = true;
@@ -126,8 +129,8 @@ int main(int argc, char** argv) {
   View_Options options;
   if (!Read_View_Options(argc, argv, options)) {
     std::fprintf(stderr,
-                 "usage: media_view [--ui controls | --system [--detail 0|1|2]] [--frames N] "
-                 "[--screenshot FILE.png]\n");
+                 "usage: media_view [--ui controls|dialogs | --system [--detail 0|1|2]] "
+                 "[--frames N] [--screenshot FILE.png]\n");
     return 2;
   }
   if (!options.screenshot.empty()) {
@@ -156,6 +159,8 @@ int main(int argc, char** argv) {
   long frame = 0;
   TControls_Sample sample;
   std::unique_ptr<TSystem_Scene> scene;
+  TDialogs_Sample dialogs;
+  const bool dialogs_sample = options.ui == "dialogs";
   dx.OnAfterStart = [](TXDirectX& d) {
     d.Device().Set_Window_Title(Main_Strings_Text(Sec::FrmMain, 2));
     d.SetTransform_World(Identity_Matrix());
@@ -164,6 +169,10 @@ int main(int argc, char** argv) {
   dx.OnIdle = [&](TXDirectX& d, bool& done) {
     done = false;
     ++frame;
+    if (dialogs_sample) {
+      dialogs.Frame(d);
+      return;
+    }
     if (!options.ui.empty()) {
       sample.Frame(d);
       return;
@@ -195,7 +204,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "media_view: the display did not start: %s\n", error.what());
     return 1;
   }
-  if (!options.ui.empty() && !sample.Start(dx, folder)) {
+  const bool started =
+      options.ui.empty() || (dialogs_sample ? dialogs.Start(dx, folder) : sample.Start(dx, folder));
+  if (!started) {
     dx.StopAll();
     return 1;
   }
@@ -211,7 +222,7 @@ int main(int argc, char** argv) {
     }
   }
   while (dx.Process_App_Events() && (options.frames < 0 || frame < options.frames) &&
-         !sample.Finished()) {
+         !sample.Finished() && !dialogs.Finished()) {
     if (dx.HasFocus() || !options.screenshot.empty()) dx.Run_Idle();
   }
   int status = 0;
@@ -225,6 +236,7 @@ int main(int argc, char** argv) {
   }
   sample.Stop();
   scene.reset();
+  dialogs.Stop();
   dx.StopAll();
   return status;
 }

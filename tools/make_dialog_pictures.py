@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Draws the backgrounds of the generic dialogs: the message box (plain and
+with its edit slot), the list dialog, the list-edit dialog, the report frame
+and the progress window. Each is a bevelled steel-blue body with a title tab
+at its drag strip, sunken areas where the dialog draws its text, list, edit
+box, report or bars, and magenta (transparent) outside the frame.
+
+make_interface_pictures.py writes them with the other interface pictures;
+run alone, this writes them into PROGRAM_FOLDER/pictures/ui.
+"""
+import os
+import sys
+
+from pixel_canvas import MAGENTA, Canvas, shade, write_if_changed
+
+BODY = (34, 52, 80)
+BODY_LIGHT = (104, 136, 178)
+BODY_DARK = (10, 16, 28)
+TAB = (52, 78, 116)
+TRIM = (214, 182, 96)
+WELL = (12, 20, 34)
+WELL_EDGE = (70, 96, 132)
+SLOT = (226, 230, 236)
+TRACK = (6, 8, 14)
+
+
+def _body(c, top):
+    """The dialog's body from `top` to the bottom, its corners cut."""
+    c.bevel(0, top, c.width, c.height - top, BODY, BODY_LIGHT, BODY_DARK)
+    c.frame(3, top + 3, c.width - 6, c.height - top - 6, shade(TRIM, 60))
+    right, bottom = c.width - 1, c.height - 1
+    for d in range(3):
+        for e in range(3 - d):
+            for x, y in ((d, top + e), (right - d, top + e), (d, bottom - e),
+                         (right - d, bottom - e)):
+                c.put(x, y, MAGENTA)
+
+
+def _tab(c, x, w, h):
+    """The title tab over the drag strip."""
+    c.bevel(x, 0, w, h, TAB, TRIM, BODY_DARK)
+    c.fill(x + 3, h - 3, w - 6, 1, shade(TRIM, 70))
+
+
+def _well(c, x, y, w, h, face=WELL):
+    """A sunken area: dark top-left edge, light bottom-right."""
+    c.bevel(x, y, w, h, face, BODY_DARK, WELL_EDGE)
+
+
+def _button_bed(c, x, y, w=96, h=30):
+    """The darker bed a caption button stands on."""
+    c.frame(x - 2, y - 2, w + 4, h + 4, shade(BODY, 60))
+
+
+def _dialog(width, height, tab_x, tab_w):
+    c = Canvas(width, height, MAGENTA)
+    _body(c, 8)
+    _tab(c, tab_x, tab_w, 26)
+    return c
+
+
+def message_box(with_edit):
+    c = _dialog(522, 292, 45, 182)
+    _well(c, 22, 40, 478, 188 if not with_edit else 156)
+    if with_edit:
+        _well(c, 22, 200, 478, 26, shade(WELL, 80))
+        _well(c, 195, 201, 302, 23, SLOT)
+    for x in (295, 397):
+        _button_bed(c, x, 233)
+    return c
+
+
+def list_dialog():
+    c = _dialog(492, 410, 45, 182)
+    _well(c, 20, 41, 452, 306)
+    for x in (264, 366):
+        _button_bed(c, x, 351)
+    return c
+
+
+def list_edit_dialog():
+    c = _dialog(536, 546, 45, 182)
+    c.fill(23, 42, 490, 24, shade(BODY, 80))
+    _well(c, 21, 68, 495, 384)
+    _well(c, 195, 454, 316, 23, SLOT)
+    for x in (308, 410):
+        _button_bed(c, x, 485)
+    return c
+
+
+def report_frame():
+    c = _dialog(512, 710, 23, 189)
+    _well(c, 8, 31, 496, 642)
+    _button_bed(c, 386, 675)
+    return c
+
+
+def progress_bar():
+    c = _dialog(704, 70, 20, 183)
+    _well(c, 22, 32, 660, 28, TRACK)
+    c.fill(25, 35, 654, 22, TRACK)
+    return c
+
+
+def dialog_pictures():
+    """Every dialog background by its file name."""
+    return {
+        "Dlg_MessageBox.bmp": message_box(False),
+        "Dlg_MessageEditBox.bmp": message_box(True),
+        "Dlg_List.bmp": list_dialog(),
+        "Dlg_List_Edit.bmp": list_edit_dialog(),
+        "Dlg_Report_Frame.bmp": report_frame(),
+        "Dlg_ProgressBar.bmp": progress_bar(),
+    }
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: make_dialog_pictures.py PROGRAM_FOLDER")
+    for name, canvas in dialog_pictures().items():
+        write_if_changed(os.path.join(sys.argv[1], "pictures", "ui", name), canvas.bmp())
+
+
+if __name__ == "__main__":
+    main()
