@@ -1,9 +1,10 @@
 // media_view: starts the display framework as the game's main form does and
 // shows a lit, turning cube, with --ui controls or --ui dialogs the sample of
-// that name, or with --system a star system as the system view draws it (the space box of --detail
-// 0, 1 or 2, the stellar models and ships with their effects) under a circling camera. With
-// --frames N it stops after N frames; with --screenshot FILE it renders
-// offscreen and writes the last frame as a PNG.
+// that name, or with --system a star system as the system view draws it (the
+// space box of --detail 0, 1 or 2, the stellar models and ships with their
+// effects) under a circling camera. With --frames N it stops after N frames;
+// with --screenshot FILE it renders offscreen and writes the last frame as a
+// PNG.
 #include <bit>
 #include <cmath>
 #include <cstdio>
