@@ -1,5 +1,6 @@
 // media_view: starts the display framework as the game's main form does and
-// shows a lit, turning cube, or with --ui controls the controls sample. With
+// shows a lit, turning cube, or with --ui controls the controls sample and
+// with --ui lists the lists sample. With
 // --frames N it stops after N frames; with --screenshot FILE it renders
 // offscreen and writes the last frame as a PNG.
 #include <bit>
@@ -16,6 +17,7 @@
 #include "platform/Png_File.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "tools/media_view/Controls_Sample.h"
+#include "tools/media_view/Lists_Sample.h"
 
 namespace {
 
@@ -34,7 +36,8 @@ bool Read_View_Options(int argc, char** argv, View_Options& options) {
       if (*end != '\0' || options.frames < 1) return false;
     } else if (arg == "--screenshot" && i + 1 < argc) {
       options.screenshot = argv[++i];
-    } else if (arg == "--ui" && i + 1 < argc && std::string(argv[i + 1]) == "controls") {
+    } else if (arg == "--ui" && i + 1 < argc &&
+               (std::string(argv[i + 1]) == "controls" || std::string(argv[i + 1]) == "lists")) {
       options.ui = argv[++i];
     } else {
       return false;
@@ -113,7 +116,7 @@ int main(int argc, char** argv) {
   View_Options options;
   if (!Read_View_Options(argc, argv, options)) {
     std::fprintf(stderr,
-                 "usage: media_view [--ui controls] [--frames N] [--screenshot FILE.png]\n");
+                 "usage: media_view [--ui controls|lists] [--frames N] [--screenshot FILE.png]\n");
     return 2;
   }
   if (!options.screenshot.empty()) {
@@ -141,6 +144,8 @@ int main(int argc, char** argv) {
   Make_View_Cube(3.0f, vertices, indices);
   long frame = 0;
   TControls_Sample sample;
+  TLists_Sample lists;
+  const bool show_lists = options.ui == "lists";
   dx.OnAfterStart = [](TXDirectX& d) {
     d.Device().Set_Window_Title(Main_Strings_Text(Sec::FrmMain, 2));
     d.SetTransform_World(Identity_Matrix());
@@ -149,6 +154,10 @@ int main(int argc, char** argv) {
   dx.OnIdle = [&](TXDirectX& d, bool& done) {
     done = false;
     ++frame;
+    if (show_lists) {
+      lists.Frame(d);
+      return;
+    }
     if (!options.ui.empty()) {
       sample.Frame(d);
       return;
@@ -175,7 +184,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "media_view: the display did not start: %s\n", error.what());
     return 1;
   }
-  if (!options.ui.empty() && !sample.Start(dx, folder)) {
+  if (show_lists && !lists.Start(dx, folder)) {
+    dx.StopAll();
+    return 1;
+  }
+  if (!show_lists && !options.ui.empty() && !sample.Start(dx, folder)) {
     dx.StopAll();
     return 1;
   }
@@ -193,6 +206,7 @@ int main(int argc, char** argv) {
     }
   }
   sample.Stop();
+  lists.Stop();
   dx.StopAll();
   return status;
 }
