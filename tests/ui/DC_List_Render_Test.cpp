@@ -216,7 +216,7 @@ TEST_F(List_Screen, TheMultiLineBoxAfterTypingEnterAndBackspace) {
   Fonts_Draw_Text(&target, L + 4, T + 16 + drop, "G");
   const int caret_x = L + 4 + Fonts_Text_Width(&target, "G") + 1;
   target.ReleaseHandle();
-  target.FillRectColor(RECT{caret_x, T + 16 + 2 + drop, caret_x + 2, T + 16 + 18 + drop},
+  target.FillRectColor(RECT{caret_x, T + 14 + 2 + drop, caret_x + 2, T + 14 + 18 + drop},
                        target.RGBToPixel(255, 255, 255));
   const TPng_Picture frame = Present();
   int differing = 0, lit = 0;
@@ -227,8 +227,10 @@ TEST_F(List_Screen, TheMultiLineBoxAfterTypingEnterAndBackspace) {
     }
   EXPECT_EQ(differing, 0);
   EXPECT_GT(lit, 40);
-  EXPECT_EQ(At(frame, caret_x, T + 16 + 2), 0xFFFFFFu);
-  EXPECT_EQ(At(frame, caret_x + 1, T + 16 + 17), 0xFFFFFFu);
+  // The second line's top is T + 14; the caret runs from 2 below it to 18.
+  EXPECT_EQ(At(frame, caret_x, T + 14 + 2), 0xFFFFFFu);
+  EXPECT_EQ(At(frame, caret_x + 1, T + 14 + 17), 0xFFFFFFu);
+  EXPECT_EQ(At(frame, caret_x, T + 14 + 18), Clear_Colour & 0xFFFFFF);
   EXPECT_EQ(At(frame, caret_x + 2, T + 16 + 10), Clear_Colour & 0xFFFFFF);
 }
 

@@ -56,9 +56,8 @@ class TDC_Option_List : public TDC_List {
   void Set_Option_Checked(std::int32_t group_key, std::int32_t option_key, bool state);
   void Set_Option_Enabled(std::int32_t group_key, std::int32_t option_key, bool enabled);
   std::string Get_Option_Key_Text(std::int32_t group_key, std::int32_t option_key) const;
-  const TOption_List_Item_Rec& Record(std::int32_t n) const {
-    return f_records[static_cast<std::size_t>(n)];
-  }
+  // The record of item n; an empty one for an item added without a record.
+  const TOption_List_Item_Rec& Record(std::int32_t n) const;
 
   std::vector<TOption_List_Item_Rec> f_records{TOption_List_Item_Rec{}};  // 1..count
   std::int32_t f_header_font = 7, f_option_font = 5, f_description_font = 9;
