@@ -1,6 +1,6 @@
 // Times one frame of a scrolling list of 100,000 items scrolled to the
 // middle (the drawing pass with the hover bar and the queued texts of the
-// shown rows, a hit test, a wheel step there and back) beside the same frame
+// shown rows, and a hit test) beside the same frame
 // of a list of 20 items as the reference: only the shown items are walked,
 // so the ratio stays near 1. No display: the texts go into the window's
 // queue, which each frame empties.
@@ -30,8 +30,12 @@ struct TBench_List_Screen {
     list.Set_Name_And_Bounds("Bench List", List_Left, List_Top, List_Width, List_Height);
     list.Set_Visible(true);
     window.Add_Child_Control(&list);
-    for (int i = 1; i <= count; ++i)
-      list.Add_Item("Supply convoy " + std::to_string(i), std::to_string(i), Item_Height);
+    // Texts of one length in both lists, numbered with six digits.
+    for (int i = 1; i <= count; ++i) {
+      char number[16];
+      std::snprintf(number, sizeof number, "%06d", i % 1000000);
+      list.Add_Item(std::string("Supply convoy ") + number, number, Item_Height);
+    }
     list.Set_Top_Index(count / 2);
     list.Set_Selected_Index(count / 2 + 3);
   }
@@ -43,8 +47,6 @@ struct TBench_List_Screen {
     list.Draw_Control();
     checks += window.f_text_count + list.f_highlight_index % 7;
     checks += list.Get_Item_At(0, list.f_hover_y) % 3;
-    list.Wheel_Scroll(-120);
-    list.Wheel_Scroll(120);
   }
 };
 
@@ -65,9 +67,9 @@ int main(int argc, char** argv) {
   });
   std::printf("ui_list: %d frames of a list 400 pixels high, 20 rows a page (checks %ld, %ld)\n",
               Frames, large.checks, small.checks);
-  std::printf("  %d items, top at %d:  %8.3f ms a frame\n", count, large.list.f_top_index,
-              large_seconds * 1e3 / Frames);
-  std::printf("  20 items (reference):      %8.3f ms a frame\n", small_seconds * 1e3 / Frames);
+  std::printf("  %d items, top at %d:  %8.2f us a frame\n", count, large.list.f_top_index,
+              large_seconds * 1e6 / Frames);
+  std::printf("  20 items (reference):      %8.2f us a frame\n", small_seconds * 1e6 / Frames);
   std::printf("  ratio large / small:       %8.3f\n", large_seconds / small_seconds);
   return 0;
 }

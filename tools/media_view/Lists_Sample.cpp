@@ -140,6 +140,7 @@ class TLists_Sample_Screen : public TDisplay_Class {
     m_selection.Add_Header("Escort");
     for (int i = 4; i <= 9; ++i) m_selection.Add_Item_With_Key(Lists_Sample_Words[i], "", i, false);
     m_selection.f_header_bar = true;
+    m_selection.f_amount_offset = 110;
     m_selection.f_on_selection_changed = [](const std::string& n, int v) {
       Lists_Sample_Log("choose " + n + " " + std::to_string(v));
     };
