@@ -50,9 +50,9 @@ TDC_Option_List::TDC_Option_List(TXDirectX* direct_x, THost_Form* main_form)
     if (i >= 1 && i <= f_item_count && Record(i).Group_Key > 0 && Record(i).Option_Key > 0)
       f_pressed_option = i;
   };
-  f_on_mouse_up = [this](std::int32_t, std::uint8_t, std::int32_t x, std::int32_t, bool) {
+  f_on_mouse_up = [this](std::int32_t, std::uint8_t, std::int32_t, std::int32_t, bool) {
     f_pressed_option = 0;
-    Release_On_Option(x);
+    Release_On_Option();
   };
   Clear_Items();
 }
@@ -193,7 +193,7 @@ std::string TDC_Option_List::Get_Option_Key_Text(std::int32_t group_key,
   return found;
 }
 
-void TDC_Option_List::Release_On_Option(std::int32_t) {
+void TDC_Option_List::Release_On_Option() {
   const std::int32_t i = f_hover_index;
   if (i < 1 || static_cast<std::size_t>(i) >= f_records.size()) return;
   TOption_List_Item_Rec& record = f_records[static_cast<std::size_t>(i)];

@@ -73,7 +73,7 @@ class TDC_Option_List : public TDC_List {
   void Draw_Option_Item(const std::string& name, std::int32_t i, std::int32_t left,
                         std::int32_t top, std::int32_t width, std::int32_t height, bool selected,
                         const std::string& text, const std::string& key);
-  void Release_On_Option(std::int32_t x);
+  void Release_On_Option();
 };
 
 class TDC_Option_Selection_List : public TDC_List {
