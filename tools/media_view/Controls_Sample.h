@@ -9,27 +9,29 @@
 #include <memory>
 #include <string>
 
+#include "tools/media_view/View_Sample.h"
+
 class TXDirectX;
 class TControls_Sample_Screen;
 class TInput_Event_Queue;
 
-class TControls_Sample {
+class TControls_Sample : public TView_Sample {
  public:
   TControls_Sample();
-  ~TControls_Sample();
+  ~TControls_Sample() override;
   TControls_Sample(const TControls_Sample&) = delete;
   TControls_Sample& operator=(const TControls_Sample&) = delete;
 
   // After the framework has started: the drawing helper with its pictures,
   // the fonts, the sound effects and the control tree. False (with a line
   // on standard error) when the program folder lacks what it needs.
-  bool Start(TXDirectX& dx, const std::string& program_folder);
+  bool Start(TXDirectX& dx, const std::string& program_folder) override;
   // One frame of the main form's idle handler: the input of the window,
   // the timer pass, the drawing passes, the pointer, the sounds and the flip.
-  void Frame(TXDirectX& dx);
+  void Frame(TXDirectX& dx) override;
   // True once the sample's quit button was clicked.
-  bool Finished() const;
-  void Stop();
+  bool Finished() const override;
+  void Stop() override;
 
  private:
   void Route_Input();

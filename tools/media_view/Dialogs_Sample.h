@@ -8,25 +8,27 @@
 #include <memory>
 #include <string>
 
+#include "tools/media_view/View_Sample.h"
+
 class TXDirectX;
 class TDialogs_Sample_Screen;
 class TInput_Event_Queue;
 
-class TDialogs_Sample {
+class TDialogs_Sample : public TView_Sample {
  public:
   TDialogs_Sample();
-  ~TDialogs_Sample();
+  ~TDialogs_Sample() override;
   TDialogs_Sample(const TDialogs_Sample&) = delete;
   TDialogs_Sample& operator=(const TDialogs_Sample&) = delete;
 
   // After the framework has started: the string table must be loaded. False
   // (with a line on standard error) when the program folder lacks the fonts.
-  bool Start(TXDirectX& dx, const std::string& program_folder);
+  bool Start(TXDirectX& dx, const std::string& program_folder) override;
   // One frame: the window's input routed to the tree, the timer pass, the
   // drawing and the flip.
-  void Frame(TXDirectX& dx);
-  bool Finished() const;
-  void Stop();
+  void Frame(TXDirectX& dx) override;
+  bool Finished() const override;
+  void Stop() override;
 
  private:
   void Route_Input();

@@ -1,6 +1,6 @@
 // media_view: starts the display framework as the game's main form does and
-// shows a lit, turning cube, with --ui controls or --ui dialogs the sample of
-// that name, or with --system a star system as the system view draws it (the
+// shows a lit, turning cube, with --ui controls, dialogs or lists the sample
+// of that name, or with --system a star system as the system view draws it (the
 // space box of --detail 0, 1 or 2, the stellar models and ships with their
 // effects) under a circling camera. With --frames N it stops after N frames;
 // with --screenshot FILE it renders offscreen and writes the last frame as a
@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "media/XDX_D3DHelpers.h"
@@ -20,15 +21,24 @@
 #include "rules/Datafile_Main_Strings.h"
 #include "tools/media_view/Controls_Sample.h"
 #include "tools/media_view/Dialogs_Sample.h"
+#include "tools/media_view/Lists_Sample.h"
 #include "tools/media_view/Replay_View.h"
 #include "tools/media_view/System_Scene.h"
 
 namespace {
 
+// The interface sample of that name; none for another name.
+std::unique_ptr<TView_Sample> Make_View_Sample(const std::string& name) {
+  if (name == "controls") return std::make_unique<TControls_Sample>();
+  if (name == "dialogs") return std::make_unique<TDialogs_Sample>();
+  if (name == "lists") return std::make_unique<TLists_Sample>();
+  return nullptr;
+}
+
 struct View_Options {
   long frames = -1;  // -1: until the window closes
   std::string screenshot;
-  std::string ui;  // "controls" or "dialogs": the sample of that name
+  std::string ui;  // the interface sample of that name
   bool system = false;
   int detail = 2;
 };
@@ -42,8 +52,7 @@ bool Read_View_Options(int argc, char** argv, View_Options& options) {
       if (*end != '\0' || options.frames < 1) return false;
     } else if (arg == "--screenshot" && i + 1 < argc) {
       options.screenshot = argv[++i];
-    } else if (arg == "--ui" && i + 1 < argc &&
-               (std::string(argv[i + 1]) == "controls" || std::string(argv[i + 1]) == "dialogs")) {
+    } else if (arg == "--ui" && i + 1 < argc && Make_View_Sample(argv[i + 1])) {
       options.ui = argv[++i];
     } else if (arg == "--system") {
       options.system = true;
@@ -129,7 +138,7 @@ int main(int argc, char** argv) {
   View_Options options;
   if (!Read_View_Options(argc, argv, options)) {
     std::fprintf(stderr,
-                 "usage: media_view [--ui controls|dialogs | --system [--detail 0|1|2]] "
+                 "usage: media_view [--ui controls|dialogs|lists | --system [--detail 0|1|2]] "
                  "[--frames N] [--screenshot FILE.png]\n");
     return 2;
   }
@@ -157,10 +166,8 @@ int main(int argc, char** argv) {
   std::vector<std::uint16_t> indices;
   Make_View_Cube(3.0f, vertices, indices);
   long frame = 0;
-  TControls_Sample sample;
+  std::unique_ptr<TView_Sample> sample = Make_View_Sample(options.ui);
   std::unique_ptr<TSystem_Scene> scene;
-  TDialogs_Sample dialogs;
-  const bool dialogs_sample = options.ui == "dialogs";
   dx.OnAfterStart = [](TXDirectX& d) {
     d.Device().Set_Window_Title(Main_Strings_Text(Sec::FrmMain, 2));
     d.SetTransform_World(Identity_Matrix());
@@ -169,12 +176,8 @@ int main(int argc, char** argv) {
   dx.OnIdle = [&](TXDirectX& d, bool& done) {
     done = false;
     ++frame;
-    if (dialogs_sample) {
-      dialogs.Frame(d);
-      return;
-    }
-    if (!options.ui.empty()) {
-      sample.Frame(d);
+    if (sample) {
+      sample->Frame(d);
       return;
     }
     if (scene) {
@@ -204,9 +207,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "media_view: the display did not start: %s\n", error.what());
     return 1;
   }
-  const bool started =
-      options.ui.empty() || (dialogs_sample ? dialogs.Start(dx, folder) : sample.Start(dx, folder));
-  if (!started) {
+  if (sample && !sample->Start(dx, folder)) {
     dx.StopAll();
     return 1;
   }
@@ -222,7 +223,7 @@ int main(int argc, char** argv) {
     }
   }
   while (dx.Process_App_Events() && (options.frames < 0 || frame < options.frames) &&
-         !sample.Finished() && !dialogs.Finished()) {
+         !(sample && sample->Finished())) {
     if (dx.HasFocus() || !options.screenshot.empty()) dx.Run_Idle();
   }
   int status = 0;
@@ -234,9 +235,8 @@ int main(int argc, char** argv) {
       status = 1;
     }
   }
-  sample.Stop();
+  if (sample) sample->Stop();
   scene.reset();
-  dialogs.Stop();
   dx.StopAll();
   return status;
 }
