@@ -26,9 +26,9 @@ std::int32_t Effect_Source_Object = 0;
 namespace {
 
 // Caps of the delays and timers the effects raise.
-constexpr std::int32_t Weapon_Delay_Cap = 2500;
-constexpr std::int32_t Effect_Timer_Cap = 20000;
-constexpr std::int32_t Effect_Counter_Cap = 70;
+constexpr std::int32_t Reload_Penalty_Cap = 2500;
+constexpr std::int32_t Effect_Time_Cap = 20000;
+constexpr std::int32_t Speed_Reduction_Cap = 70;
 // The ability that protects an owner's pieces from being taken over.
 constexpr std::uint16_t Take_Over_Protection_Ability = 66;
 
@@ -77,8 +77,8 @@ void Drain_Shields(TCombat_Draw_Object& piece, TSpace_Object& attacker) {
 void Add_Push(TCombat_Draw_Object& piece, float dx, float dy, float length) {
   const float norm = std::sqrt(dx * dx + dy * dy);
   if (norm == 0) return;
-  piece.Velocity.X += dx / norm * length;
-  piece.Velocity.Y += dy / norm * length;
+  piece.Drift_Velocity.X += dx / norm * length;
+  piece.Drift_Velocity.Y += dy / norm * length;
 }
 
 float Scatter_Offset(float amount) {
@@ -233,17 +233,17 @@ bool TDamage_Type::m_Apply_Effect(const TDamage_Effect_Entry& effect, TSpace_Obj
         target.X += Scatter_Offset(amount);
         target.Y += Scatter_Offset(amount);
         p->Start_Disappearing(2);
-        p->Move_To(target);
+        p->Set_Position(target);
       }
       return true;
     case 6:
       if (!p) return result;
-      p->Weapon_Delay = Raised(p->Weapon_Delay, amount, Weapon_Delay_Cap);
+      p->Reload_Penalty = Raised(p->Reload_Penalty, amount, Reload_Penalty_Cap);
       return true;
     case 7:
       if (!p) return result;
       for (TCombat_Weapon& weapon : p->Weapons)
-        weapon.Next_Firing_Time = Raised(weapon.Next_Firing_Time, amount, Weapon_Delay_Cap);
+        weapon.Next_Firing_Time = Raised(weapon.Next_Firing_Time, amount, Reload_Penalty_Cap);
       return true;
     case 8:
       if (p && p->Is_Movable() && !p->Is_Ground_Building()) {
@@ -266,7 +266,7 @@ bool TDamage_Type::m_Apply_Effect(const TDamage_Effect_Entry& effect, TSpace_Obj
       return true;
     case 10:
       if (!p) return result;
-      p->Effect_Timer_1 = Raised(p->Effect_Timer_1, amount * 1000, Effect_Timer_Cap);
+      p->Disable_Time = Raised(p->Disable_Time, amount * 1000, Effect_Time_Cap);
       return true;
     case 11:
       if (s) return false;
@@ -290,11 +290,11 @@ bool TDamage_Type::m_Apply_Effect(const TDamage_Effect_Entry& effect, TSpace_Obj
       return result;
     case 13:
       if (!p) return result;
-      p->Effect_Counter_3 = Raised(p->Effect_Counter_3, amount, Effect_Counter_Cap);
+      p->Speed_Reduction = Raised(p->Speed_Reduction, amount, Speed_Reduction_Cap);
       return true;
     case 14:
       if (p && p->Is_Movable() && !p->Is_Ground_Building())
-        p->Effect_Timer_2 = Raised(p->Effect_Timer_2, amount * 1000, Effect_Timer_Cap);
+        p->Confusion_Time = Raised(p->Confusion_Time, amount * 1000, Effect_Time_Cap);
       return result;
     default:
       return result;
@@ -305,7 +305,7 @@ bool TDamage_Type::m_Effect_Allows(const TDamage_Effect_Entry& effect,
                                    const TCombat_Draw_Object& piece) const {
   switch (effect.Kind) {
     case 1:
-      return piece.Is_Planet() && piece.Player != 0;
+      return piece.Is_Planet() && piece.Owner_Empire != 0;
     case 2:
       return piece.Is_Planet();
     case 3:

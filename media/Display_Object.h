@@ -224,6 +224,16 @@ class TDisplay_Object {
   void Free_Texture_Group(std::uint8_t group);
   // Texture group 3.
   void Free_System_View_Textures();
+  // Model textures: the texture files the models of the system view's draw
+  // objects (group 3) or of the combat pieces (group 4) need, loaded into
+  // the cache, their surface numbers handed back to the models. Nothing
+  // without the draw-object or piece list.
+  void Load_Draw_Object_Textures();
+  // One draw object: the one of the draw object id when that is above 0,
+  // else the one showing the space object; nothing when there is none.
+  void Reload_Draw_Object_Textures(std::int32_t space_object_id, std::int32_t draw_object_id);
+  void Load_Combat_Piece_Textures();
+  void Load_Combat_Piece_Textures_Of(std::int32_t piece_id);
 
   // A translucent grey rectangle in screen pixels: kind 1 dark, kind 2
   // light, any other kind nothing. The transforms come back as they were.
@@ -505,6 +515,57 @@ class TDisplay_Object {
   // Quad n (1..count) has a visible test point.
   bool Space_Box_Quad_Visible(std::int32_t n) const;
   // ==== End of the background space box ====
+
+  // ==== Sector grid, sector markers and combat grid ====
+  // (media/Display_Object_Grid.cpp, media/Display_Object_Markers.cpp and
+  // media/Display_Object_Combat_Grid.cpp)
+  // Sector states: outside the system area, unobserved, observed with no
+  // detection, 1..98 the detection level, the sector's flag.
+  static constexpr std::int32_t Sector_Outside_Area = -2;
+  static constexpr std::int32_t Sector_Unobserved = -1;
+  static constexpr std::int32_t Sector_Observed = 0;
+  static constexpr std::int32_t Sector_Highest_Level = 98;
+  static constexpr std::int32_t Sector_Flagged = 99;
+  // The states of the shown system (the replay's copy with replay) for the
+  // current empire, one per sector index, and the sector under the mouse.
+  void Update_Sector_Grid_States(bool replay);
+  // The line list of every sector border in the system area, each line
+  // between two sectors stored once, and the six edges of each sector.
+  void Build_Sector_Grid();
+  // The borders in their states' colours: a shared border takes the colour
+  // of the higher rank. Built on first use and again after a failed draw.
+  void Draw_Sector_Grid();
+  // The hovered sector's marker (with show_hover), the location's (above 0)
+  // and the selected location's.
+  void Draw_Sector_Markers(bool show_hover, std::int32_t location);
+  // The effect's first frame as a square lying in the plane, tinted by the
+  // ambient colour (a Direct3D colour).
+  void Draw_Sector_Marker(const D3DVECTOR& position, std::int32_t effect_number,
+                          std::uint32_t colour);
+  // The combat grid's cell size, columns and rows, centred on 0 and
+  // covering the space collision map; its lower corner and height. Like
+  // every operation of this block, nothing without game settings.
+  void Compute_Combat_Grid_Extent(float& x0, float& y0, float& z);
+  // The combat grid, the collision map's cells when the game options show
+  // them, and the outline of the piece (the hovered one for id 0).
+  void Draw_Combat_Grid(bool show_piece, std::int32_t piece_id, float x0, float y0, float z);
+  void Draw_Combat_Area_Circle();
+  // The rectangle between the corners' x and y, at height 10 or, raised,
+  // just above the plane (-0.02).
+  void Draw_Selection_Rectangle(const D3DVECTOR& corner_1, const D3DVECTOR& corner_2, bool raised);
+  // A point (d, e) from a cell's left and top lies in the hexagonal sector
+  // of a cell of spacing s.
+  static bool Is_In_Sector_Cell(float d, float e, std::int32_t spacing);
+  // The rank of a state's border (0 for a state with none) and its colour.
+  static std::int32_t Sector_State_Rank(std::int32_t state);
+  static std::uint32_t Sector_State_Color(std::int32_t state);
+  // Colours 52..58 of the game settings' colour table: the seven map
+  // colours, as Direct3D colours; 0 for other numbers and without settings.
+  static std::uint32_t Grid_Table_Color(std::int32_t n);
+  // The main form's point light, which a marker switches off while it is
+  // drawn; none leaves the light alone. Not owned.
+  class TModel_Point_Light* f_marker_light = nullptr;
+  // ==== End of the sector grid, sector markers and combat grid ====
 
   // ==== Fields ====
   // Switches and identity.

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "core/MachineOptions.h"
-#include "core/Pickable_Object.h"
+#include "core/Scene_Object.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "media/Display_Object.h"
 #include "media/XDX_D3DHelpers.h"
@@ -157,26 +157,27 @@ bool TDisplay_Object::Update_Screen_Corners() {
 }
 
 std::int32_t TDisplay_Object::Pick_Combat_Piece() const {
-  const TPickable_Object_List* pieces = Combat_Pickable_Objects;
+  const TScene_Object_List* pieces = Combat_Scene_Objects;
   if (!pieces || f_mouse_x < 0 || f_mouse_y < 0 || f_mouse_x > Screen_Width() ||
       f_mouse_y > Screen_Height())
     return 0;
   D3DVECTOR origin, far_point;
   Screen_To_World_Ray(f_mouse_x, f_mouse_y, origin, far_point);
   const D3DVECTOR direction = Camera_Normalised(Camera_Sub(far_point, origin));
+  const TScene_Point eye{f_camera_eye.x, f_camera_eye.y, f_camera_eye.z};
   double best = Camera_No_Piece_Distance;
   std::int32_t result = 0;
-  for (std::int32_t i = 1; i <= pieces->Pickable_Count(); ++i) {
-    const TPickable_Object* piece = pieces->Get_Pickable(i);
-    if (!piece || !piece->Pick_Shown()) continue;
-    const TPick_Sphere sphere = piece->Pick_Sphere();
-    const D3DVECTOR centre{sphere.X, sphere.Y, sphere.Z};
+  for (std::int32_t i = 1; i <= pieces->Scene_Count(); ++i) {
+    const TScene_Object* piece = pieces->Get_Scene_Object(i);
+    if (!piece || !piece->Is_Shown() || !piece->Is_In_Scene()) continue;
+    const TScene_Sphere sphere = piece->Pick_Sphere();
+    const D3DVECTOR centre{sphere.Centre.X, sphere.Centre.Y, sphere.Centre.Z};
     D3DVECTOR hit;
     float fraction = 0;
     if (!Ray_Sphere_Intersection(origin, direction, centre, hit, fraction, sphere.Radius,
                                  Camera_Pick_Length))
       continue;
-    const double distance = Vector_Distance(f_camera_eye, centre);
+    const double distance = piece->Distance_To_Camera(eye);
     if (distance < best) {
       best = distance;
       result = piece->Pick_Id();

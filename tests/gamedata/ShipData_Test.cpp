@@ -224,7 +224,7 @@ TEST_F(ShipData, DamageEffectsOnCombatPieces) {
   ship.Weapons[1].Next_Firing_Time = 2400;
   ship.Set_Shield_Points(40);
   TDamage_Type::Set_Effect_Source_Position({0, 0, 0});
-  ship.Move_To({100, 0, 0});
+  ship.Set_Position({100, 0, 0});
   float amount = 10;
   EXPECT_FALSE(type.Apply_Effects(Damage_Target::Combat_Piece, nullptr, &ship, amount));
 
@@ -232,7 +232,7 @@ TEST_F(ShipData, DamageEffectsOnCombatPieces) {
   type.Effects = {{3, 0}, {11, 50}};
   amount = 200;
   EXPECT_FALSE(type.Apply_Effects(Damage_Target::Combat_Piece, nullptr, &ship, amount));
-  EXPECT_FLOAT_EQ(ship.Velocity.X, 2);
+  EXPECT_FLOAT_EQ(ship.Drift_Velocity.X, 2);
   EXPECT_FLOAT_EQ(ship.Get_Shield_Points(), 0);
   EXPECT_FLOAT_EQ(amount, 40 * 200 / 100.0f);
 
@@ -246,10 +246,10 @@ TEST_F(ShipData, DamageEffectsOnCombatPieces) {
   type.Effects = {{6, 3000}, {7, 3000}, {10, 30}, {13, 100}};
   amount = 3000;
   EXPECT_TRUE(type.Apply_Effects(Damage_Target::Combat_Piece, nullptr, &ship, amount));
-  EXPECT_EQ(ship.Weapon_Delay, 2500);
+  EXPECT_EQ(ship.Reload_Penalty, 2500);
   EXPECT_EQ(ship.Weapons[1].Next_Firing_Time, 2500);
-  EXPECT_EQ(ship.Effect_Timer_1, 20000);
-  EXPECT_EQ(ship.Effect_Counter_3, 70);
+  EXPECT_EQ(ship.Disable_Time, 20000);
+  EXPECT_EQ(ship.Speed_Reduction, 70);
 
   // A cargo item has no object: a shield strip counts as an effect.
   type.Effects = {{11, 50}};

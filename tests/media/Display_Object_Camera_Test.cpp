@@ -1,15 +1,16 @@
 // The drawing helper's camera and plane geometry: the camera basis, the
 // plane helpers, the rectangle tests, the ray onto a plane at the screen's
 // edge, the screen corners, the billboard rectangle at the screen's edges,
-// sphere visibility and the picking of the nearer of two combat pieces.
+// sphere visibility and the picking of the nearest shown combat piece
+// through the combat's piece list.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
 #include "Display_Object_Fixture.h"
-#include "combat_model/Combat_Draw_Object.h"
-#include "core/Pickable_Object.h"
+#include "combat_model/Combat_Draw_Object_List.h"
+#include "core/Scene_Object.h"
 
 using namespace Display_Object_Test;
 
@@ -71,22 +72,6 @@ TEST(Display_Object_Plane_Geometry, RectanglesOverlapAlsoWhenTheyCrossLikeAPlus)
   }
 }
 
-// Two combat pieces in a list as the combat provides them.
-struct Camera_Test_Pieces : TPickable_Object_List {
-  std::vector<std::unique_ptr<TCombat_Draw_Object>> pieces;
-  TCombat_Draw_Object& Add(std::int32_t id, TVector3 position, float radius) {
-    pieces.push_back(std::make_unique<TCombat_Draw_Object>(Combat_Piece_Kind::Ship));
-    pieces.back()->Piece_Id = id;
-    pieces.back()->Move_To(position);
-    pieces.back()->Radius = radius;
-    return *pieces.back();
-  }
-  std::int32_t Pickable_Count() const override { return std::int32_t(pieces.size()); }
-  const TPickable_Object* Get_Pickable(std::int32_t index) const override {
-    return index >= 1 && index <= Pickable_Count() ? pieces[std::size_t(index) - 1].get() : nullptr;
-  }
-};
-
 // The helper on the null device, looking along +z from (0, 0, -100) at the
 // origin, with the game's projection.
 struct Display_Object_Camera : Display_Object_Fixture {
@@ -108,10 +93,7 @@ struct Display_Object_Camera : Display_Object_Fixture {
     half_h = std::tan(Pi / 8);
     half_w = half_h * w / h;
   }
-  ~Display_Object_Camera() override {
-    Combat_Pickable_Objects = nullptr;
-    Game_Settings.reset();
-  }
+  ~Display_Object_Camera() override { Game_Settings.reset(); }
 };
 
 TEST_F(Display_Object_Camera, SetCameraDerivesTheBasisFromTheView) {
@@ -202,22 +184,40 @@ TEST_F(Display_Object_Camera, SpheresInFrontAreVisibleAndBehindTheEyeNot) {
   EXPECT_FALSE(d->Is_Sphere_Visible({0, 0, -200}, 5));
 }
 
-TEST_F(Display_Object_Camera, PickingFindsTheNearerOfTwoPiecesUnderTheMouse) {
-  Camera_Test_Pieces pieces;
-  pieces.Add(7, {0, 0, 50}, 10);
-  TCombat_Draw_Object& nearer = pieces.Add(9, {2, 0, 20}, 10);
-  pieces.Add(11, {60, 0, 20}, 10);  // away from the mouse
+TEST_F(Display_Object_Camera, PickingFindsTheNearestShownPieceUnderTheMouse) {
   d->f_mouse_x = w / 2;
   d->f_mouse_y = h / 2;
   EXPECT_EQ(d->Pick_Combat_Piece(), 0);  // no combat
-  Combat_Pickable_Objects = &pieces;
-  EXPECT_EQ(d->Pick_Combat_Piece(), 9);
-  nearer.Shown_In_Scene = false;
-  EXPECT_EQ(d->Pick_Combat_Piece(), 7);
-  nearer.Shown_In_Scene = true;
-  d->f_mouse_x = w + 1;
-  EXPECT_EQ(d->Pick_Combat_Piece(), 0);
-  d->f_mouse_x = 0;
+  {
+    TCombat_Draw_Object_List pieces;
+    const auto add = [&](std::int32_t id, TVector3 position) -> TCombat_Draw_Object& {
+      auto piece = std::make_unique<TCombat_Draw_Object>(Combat_Piece_Kind::Ship);
+      piece->Set_Position(position);
+      piece->Set_Radius(10);
+      TCombat_Draw_Object& added = *piece;
+      pieces.Add_Piece(std::move(piece), id);
+      return added;
+    };
+    add(7, {0, 0, 50});
+    TCombat_Draw_Object& nearer = add(9, {2, 0, 20});
+    add(11, {60, 0, 20});  // away from the mouse
+    EXPECT_EQ(d->Pick_Combat_Piece(), 9);
+    nearer.Set_Shown(false);
+    EXPECT_EQ(d->Pick_Combat_Piece(), 7);
+    nearer.Set_Shown(true);
+    nearer.Is_Removed = true;  // taken out of the combat while still marked shown
+    EXPECT_EQ(d->Pick_Combat_Piece(), 7);
+    // Two pieces at the same distance from the eye: the earlier one wins.
+    add(3, {-1, 0, 30});
+    add(5, {1, 0, 30});
+    EXPECT_EQ(d->Pick_Combat_Piece(), 3);
+    d->f_mouse_x = w + 1;
+    EXPECT_EQ(d->Pick_Combat_Piece(), 0);
+    d->f_mouse_x = -1;
+    EXPECT_EQ(d->Pick_Combat_Piece(), 0);
+    d->f_mouse_x = w / 2;
+  }
+  EXPECT_EQ(Combat_Scene_Objects, nullptr);  // the combat is over
   EXPECT_EQ(d->Pick_Combat_Piece(), 0);
 }
 
