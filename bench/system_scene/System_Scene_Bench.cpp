@@ -1,11 +1,13 @@
 // Frames per second of a full star system as the system view draws it (the
-// space box at detail 2 with background tiles, a star, planets, asteroids
-// and 40 ships with engine glows, running lights and firing flares) on the
-// SDL backend offscreen (SDL_VIDEODRIVER is set to "offscreen" unless given;
-// Mesa's llvmpipe without a display). Beside it, measured in the same run: a
-// plain OpenGL draw of the same triangles and textures, captured from one
-// frame of the same scene on the null device and replayed from buffers and
-// textures uploaded once, with one small shader.
+// space box at detail 2 with background tiles, the sector grid with a
+// marker, a star, planets, asteroids and 40 ships with engine glows, running
+// lights and firing flares) on the SDL backend offscreen (SDL_VIDEODRIVER is
+// set to "offscreen" unless given; Mesa's llvmpipe without a display).
+// Beside it, measured in the same run: a plain OpenGL draw of the same
+// triangles and textures, captured from one frame of the same scene on the
+// null device and replayed from buffers and textures uploaded once, with one
+// small shader.
+//
 // Usage: system_scene_bench [run folder] [frames]
 #include <epoxy/gl.h>
 #include <stdlib.h>

@@ -253,6 +253,29 @@ TEST_F(Display_Space_Box, EveryQuadLiesOnAFaceTurnedToTheCentreWithTheWholePictu
       EXPECT_NEAR(quad.Centre.z, mean.z, 0.01f);
       EXPECT_EQ(quad.Test_Points[0].x, quad.Centre.x);
       EXPECT_EQ(quad.Test_Point_Count, box.points);
+      // With nine points: the four corners, then the centre moved half the
+      // quad's edge along the face both ways, first one axis, then the other.
+      for (int k = 1; k < box.points; ++k) {
+        const D3DVECTOR p = quad.Test_Points[std::size_t(k)];
+        const D3DVECTOR from = Space_Box_Minus(p, quad.Centre);
+        if (k <= 4) {
+          EXPECT_EQ(p.x, quad.Vertices[std::size_t(k - 1)].x);
+          EXPECT_EQ(p.z, quad.Vertices[std::size_t(k - 1)].z);
+        } else {
+          EXPECT_NEAR(std::sqrt(Space_Box_Dot(from, from)), box.edge / 2, 0.01f) << "point " << k;
+          const float c[3] = {std::fabs(quad.Centre.x), std::fabs(quad.Centre.y),
+                              std::fabs(quad.Centre.z)};
+          const float along_normal = c[0] >= c[1] && c[0] >= c[2] ? from.x
+                                     : c[1] >= c[2]               ? from.y
+                                                                  : from.z;
+          EXPECT_NEAR(along_normal, 0, 0.01f) << "point " << k;
+        }
+      }
+      if (box.points == 9) {
+        const D3DVECTOR a = Space_Box_Minus(quad.Test_Points[5], quad.Test_Points[6]);
+        const D3DVECTOR b = Space_Box_Minus(quad.Test_Points[7], quad.Test_Points[8]);
+        EXPECT_NEAR(Space_Box_Dot(a, b), 0, 1);
+      }
       EXPECT_FLOAT_EQ(quad.Half_Size, box.half_size);
       EXPECT_FLOAT_EQ(quad.Test_Radius, box.radius);
       EXPECT_EQ(quad.Texture, d->f_space_box_texture);

@@ -35,6 +35,8 @@ namespace {
 constexpr float Scene_Camera_Distance = 2.1f;
 constexpr float Scene_Camera_Height = 1.15f;
 constexpr float Scene_Ship_Radius = 0.02f;
+// The sector whose marker the scene shows.
+const std::int32_t Scene_Marked_Location = TGame_Settings::Make_Location(3, -2);
 constexpr std::uint8_t Scene_Model_Texture_Group = 3;
 
 struct TScene_Stellar {
@@ -93,6 +95,7 @@ TSystem_Scene::~TSystem_Scene() {
   m_models.clear();
   if (!m_built) return;
   System_List.reset();
+  Current_System_Number = m_saved_system;
   Free_Model_Cache();
   Free_Texture_Cache();
   Free_Display_Object();
@@ -130,8 +133,8 @@ bool TSystem_Scene::Load_Content(std::string& failure) {
     return false;
   }
   m_radius = static_cast<float>(Game_Settings->System_Radius);
-  m_centre_x = static_cast<float>(Game_Settings->Grid_Origin_X) + m_radius;
-  m_centre_y = static_cast<float>(Game_Settings->Grid_Origin_Y) + m_radius;
+  m_centre_x = static_cast<float>(Game_Settings->Grid_Origin_X);
+  m_centre_y = static_cast<float>(Game_Settings->Grid_Origin_Y);
   if (!Load_System_Bitmap_Effects()) {
     failure = "the system view's bitmap effects could not be read";
     return false;
@@ -160,6 +163,8 @@ void TSystem_Scene::Place(TXFile_Object& model, float x, float y, float z) const
 void TSystem_Scene::Add_Background_System() {
   System_List = std::make_unique<TSystem_List>();
   System_List->Create_Systems(1);
+  m_saved_system = Current_System_Number;
+  Current_System_Number = 1;
   for (const TScene_Background& b : Scene_Backgrounds)
     System_List->Get_System(1)->Add_Stellar_Background(
         TStellar_Background_Rec{b.Face, b.Row, b.Column, b.Picture});
@@ -252,7 +257,10 @@ void TSystem_Scene::Draw(float camera_turn, double elapsed_milliseconds) {
   m_framework.SetTransform_World(Identity_Matrix());
   d.Set_Camera(eye, at, up);
   m_framework.ClearViewport(0xFF000000u);
+  d.Update_Sector_Grid_States(false);
   d.Draw_Space_Box();
+  d.Draw_Sector_Grid();
+  d.Draw_Sector_Markers(false, Scene_Marked_Location);
   Draw_Models();
   for (const auto& model : m_models) model->Update_Effects(elapsed_milliseconds);
 }

@@ -1,10 +1,11 @@
 // A star system drawn as the system view draws it, for the media viewer and
 // the system scene benchmark: the background space box with background
-// tiles, a star and its planets from the model cache, and ships with engine
-// glows, running lights and firing points, seen from a camera that circles
-// the star.
+// tiles, the sector grid with a sector marker, a star and its planets from
+// the model cache, and ships with engine glows, running lights and firing
+// points, seen from a camera that circles the star.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,4 +54,5 @@ class TSystem_Scene {
   std::vector<std::unique_ptr<TXFile_Object>> m_models;
   bool m_built = false;
   float m_radius = 1, m_centre_x = 0, m_centre_y = 0;  // the system area
+  std::int32_t m_saved_system = 0;
 };
