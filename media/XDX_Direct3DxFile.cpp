@@ -118,6 +118,10 @@ void TCD3DFileObject::AddFace(int material, std::span<const std::uint32_t> faces
   m_material_count = std::max(m_material_count, material + 1);
   std::size_t write = 0;
   for (int m = 0; m <= material; ++m) write += static_cast<std::size_t>(m_materials[m].IndexCount);
+  // Faces come material by material: a later material's range is never
+  // written over.
+  for (int m = material + 1; m < Max_Materials; ++m)
+    if (m_materials[m].IndexCount > 0) return;
   std::size_t at = 0;
   for (std::uint32_t f = 0; f < face_count && at < faces.size(); ++f) {
     const std::uint32_t k = faces[at];

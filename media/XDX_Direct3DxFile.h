@@ -54,7 +54,7 @@ class TCD3DFileObject {
   // Appends the fan triangles of the first face_count records of `faces` to
   // the material's index range (material 16 and above ignored). A face with
   // a vertex number past the vertices adds nothing; nothing is ever written
-  // past the sized indices.
+  // past the sized indices or over a later material's range.
   void AddFace(int material, std::span<const std::uint32_t> faces, std::uint32_t face_count);
   // One normal (or coordinate pair) per vertex; extra ones are not read.
   void SetNormals(std::span<const D3DVECTOR> normals);

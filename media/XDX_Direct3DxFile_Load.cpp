@@ -207,6 +207,7 @@ HRESULT TXDirect3DxFile::Read_Mesh_Children(const TXFile_Data_Object& object, TC
     TXFile_Value_Reader reader(c);
     std::uint32_t count = 0;
     if (c.Type == "MeshMaterialList") {
+      if (assigned) continue;  // the faces go to materials once
       if (Assign_Material_List(c, node, faces, face_count) != D3D_OK) return E_FAIL_CODE;
       ParseMaterialList(c, node);
       assigned = true;

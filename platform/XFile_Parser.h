@@ -42,7 +42,7 @@ class TXFile_Document {
   // Deeper nesting of objects (or template braces) is refused.
   static constexpr int Max_Depth = 64;
   // Larger files are refused before they are read.
-  static constexpr std::int64_t Max_File_Size = 64 * 1024 * 1024;
+  static constexpr std::int64_t Max_File_Size = 16 * 1024 * 1024;
 
   // Reads the whole text; false with the reason (and line) in `error`, and
   // then no objects. A binary or compressed header is refused by name.

@@ -284,6 +284,12 @@ TEST_F(XFile_Model_Test, Faces_Go_To_Material_Zero_Without_A_Fitting_List) {
     EXPECT_FALSE(mesh->Transparent());
     model.Stop();
   }
+  // Only the first list gives the faces their materials.
+  Load(Mesh_File("M",
+                 square + " MeshMaterialList { 2; 2; 1,0;; } MeshMaterialList { 1; 2; 0,0;; }"));
+  EXPECT_EQ(model.FindFrame("M")->Material(0).IndexCount, 3);
+  EXPECT_EQ(model.FindFrame("M")->Material(1).IndexCount, 3);
+  model.Stop();
   // Material numbers of 16 and more are left out.
   Load(Mesh_File("M", square + " MeshMaterialList { 17; 2; 16,0;; " + glass + " } "));
   EXPECT_EQ(model.FindFrame("M")->Material(0).IndexCount, 3);
