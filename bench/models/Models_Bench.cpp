@@ -8,6 +8,7 @@
 // ship set's generated hull models from the run folder, or without them a
 // ship the benchmark writes itself.
 // Usage: models_bench [RUN_FOLDER] [-frames F] [-sizes 10,100,500]
+//        [-pictures FOLDER] (writes the two frames compared at each size)
 #include <epoxy/gl.h>
 #include <stdlib.h>
 
@@ -33,6 +34,7 @@
 #include "media/XDX_DirectX.h"
 #include "media/XDX_Light.h"
 #include "media/XFile_List.h"
+#include "platform/Png_File.h"
 #include "rules/Datafile_Main_Strings.h"
 
 namespace {
@@ -49,6 +51,7 @@ struct TBench_Options {
   std::string Run_Folder = OVX_RUN_DIR;
   int Frames = 40;
   std::vector<int> Sizes{10, 100, 500};
+  std::string Pictures;  // a folder for the compared frames, or empty
 };
 
 bool Read_Sizes(const std::string& text, std::vector<int>& sizes) {
@@ -76,7 +79,9 @@ bool Read_Options(int argc, char** argv, TBench_Options& options) {
       options.Frames = std::atoi(argv[i + 1]);
     else if (name == "-sizes") {
       if (!Read_Sizes(argv[i + 1], options.Sizes)) return false;
-    } else
+    } else if (name == "-pictures")
+      options.Pictures = argv[i + 1];
+    else
       return false;
   }
   return i == argc && options.Frames > 0;
@@ -240,6 +245,17 @@ std::vector<std::uint32_t> Bench_Read_Back() {
   return pixels;
 }
 
+// The frame read back (rows from the bottom) as a picture file.
+void Bench_Write_Picture(const std::vector<std::uint32_t>& pixels, const std::string& path) {
+  TPng_Picture picture;
+  picture.Width = Bench_Width;
+  picture.Height = Bench_Height;
+  for (int y = Bench_Height - 1; y >= 0; --y)
+    for (int x = 0; x < Bench_Width; ++x)
+      picture.Pixels.push_back(0xFF000000u | pixels[std::size_t(y) * Bench_Width + x]);
+  if (!Write_Png_File(path, picture)) std::fprintf(stderr, "cannot write %s\n", path.c_str());
+}
+
 // The share of pixels whose colour differs between the two frames.
 double Bench_Differing_Share(const std::vector<std::uint32_t>& a,
                              const std::vector<std::uint32_t>& b) {
@@ -291,7 +307,8 @@ long Bench_Triangles(const std::vector<TFleet_Ship_Kind>& kinds,
 }
 
 TBench_Row Bench_Fleet(TBench_Display& display, std::vector<TFleet_Ship_Kind>& kinds, int ships,
-                       int frames) {
+                       const TBench_Options& options) {
+  const int frames = options.Frames;
   TBench_Row row;
   row.Ships = ships;
   const std::vector<TFleet_Place> places = Fleet_Places(ships, kinds);
@@ -310,7 +327,13 @@ TBench_Row Bench_Fleet(TBench_Display& display, std::vector<TFleet_Ship_Kind>& k
   const std::vector<std::uint32_t> our_pixels = Bench_Read_Back();
   ours.Present();
   reference.Draw();
-  row.Differing = Bench_Differing_Share(our_pixels, Bench_Read_Back());
+  const std::vector<std::uint32_t> reference_pixels = Bench_Read_Back();
+  row.Differing = Bench_Differing_Share(our_pixels, reference_pixels);
+  if (!options.Pictures.empty()) {
+    const std::string stem = options.Pictures + "/models_" + std::to_string(ships);
+    Bench_Write_Picture(our_pixels, stem + "_ours.png");
+    Bench_Write_Picture(reference_pixels, stem + "_reference.png");
+  }
   reference.Present();
   const long our_items = ours.Items_Drawn(), reference_items = reference.Items_Drawn();
   row.Ours = row.Reference = 1e30;
@@ -342,7 +365,9 @@ void Print_Row(const TBench_Row& row) {
 int main(int argc, char** argv) {
   TBench_Options options;
   if (!Read_Options(argc, argv, options)) {
-    std::fprintf(stderr, "usage: %s [RUN_FOLDER] [-frames F] [-sizes 10,100,500]\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s [RUN_FOLDER] [-frames F] [-sizes 10,100,500] [-pictures FOLDER]\n",
+                 argv[0]);
     return 2;
   }
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -371,7 +396,7 @@ int main(int argc, char** argv) {
       "ships triangles squares  ours fps  ours ms   ref fps    ref ms   ratio  differ  "
       "goal (at most %.1fx the reference's time)\n",
       Bench_Goal_Factor);
-  for (int ships : options.Sizes) Print_Row(Bench_Fleet(display, kinds, ships, options.Frames));
+  for (int ships : options.Sizes) Print_Row(Bench_Fleet(display, kinds, ships, options));
   std::filesystem::remove_all(folder);
   return 0;
 }
