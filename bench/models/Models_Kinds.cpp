@@ -124,7 +124,9 @@ TFleet_Ship_Kind Write_Bench_Ship(const std::string& folder) {
   std::ofstream(kind.Model_Path, std::ios::binary) << Kinds_Bench_Ship_Text(Length, Width);
   kind.Radius = Length * 1.05f;
   kind.Engines.push_back({{0, -Length, 0}, {0, -1, 0}, 0x78A0FF, 0.6f});
-  kind.Lights = {{Width * 0.9f, -0.1f * Length, 0}, {-Width * 0.9f, -0.1f * Length, 0}};
+  // On the hull's side that faces the camera (-z).
+  kind.Lights = {{Width * 0.5f, -0.1f * Length, -Width * 0.84f},
+                 {-Width * 0.5f, -0.1f * Length, -Width * 0.84f}};
   return kind;
 }
 
