@@ -1,8 +1,8 @@
 // The shipped 3-D models, read by the .x model reader from the run folder:
 // every stellar class and every hull size of every ship set resolves to a
-// model class whose model loads at the class's radius, whose firing, engine
-// and light points lie on its mesh and whose textures exist; the hull sizes
-// of one set each have a mesh of their own.
+// model class whose model loads at the class's radius, wound outward, whose
+// firing, engine and light points lie on its mesh and whose textures exist;
+// the hull sizes of one set each have a mesh of their own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,7 +51,8 @@ double Model_Point_Length(const TModel_Point& a) {
 }
 
 // The distance of p from the segment a b.
-double Distance_To_Segment(const TModel_Point& p, const TModel_Point& a, const TModel_Point& b) {
+double Model_Distance_To_Segment(const TModel_Point& p, const TModel_Point& a,
+                                 const TModel_Point& b) {
   const TModel_Point ab = Model_Point_Minus(b, a);
   const double span = Model_Point_Dot(ab, ab);
   const double t =
@@ -61,8 +62,8 @@ double Distance_To_Segment(const TModel_Point& p, const TModel_Point& a, const T
 
 // The distance of p from the triangle a b c: from its face when p lies over
 // it, else from the nearest of its edges.
-double Distance_To_Triangle(const TModel_Point& p, const TModel_Point& a, const TModel_Point& b,
-                            const TModel_Point& c) {
+double Model_Distance_To_Triangle(const TModel_Point& p, const TModel_Point& a,
+                                  const TModel_Point& b, const TModel_Point& c) {
   const TModel_Point ab = Model_Point_Minus(b, a), ac = Model_Point_Minus(c, a);
   const TModel_Point ap = Model_Point_Minus(p, a);
   const double d1 = Model_Point_Dot(ab, ap), d2 = Model_Point_Dot(ac, ap);
@@ -75,37 +76,52 @@ double Distance_To_Triangle(const TModel_Point& p, const TModel_Point& a, const 
       return Model_Point_Length(Model_Point_Minus(
           p, {a.X + ab.X * v + ac.X * w, a.Y + ab.Y * v + ac.Y * w, a.Z + ab.Z * v + ac.Z * w}));
   }
-  return std::min(
-      {Distance_To_Segment(p, a, b), Distance_To_Segment(p, b, c), Distance_To_Segment(p, c, a)});
+  return std::min({Model_Distance_To_Segment(p, a, b), Model_Distance_To_Segment(p, b, c),
+                   Model_Distance_To_Segment(p, c, a)});
 }
 
 // A model as the reader gives it: its transformed triangles, its radius,
-// its texture names and a fingerprint of its geometry.
-struct TRead_Model {
+// its texture names, a fingerprint of its geometry and the number of its
+// triangles that turn away from their own corners' normals (wound inside
+// out: the face normal (B - A) x (C - B) points against them).
+struct TShipped_Model {
   bool Loaded = false;
   std::string Error;
   float Radius = 0;
   std::vector<TModel_Point> Corners;  // three a triangle
   std::set<std::string> Textures;
   std::uint64_t Fingerprint = 1469598103934665603ull;
+  int Inward_Triangles = 0;
 
   int Triangles() const { return static_cast<int>(Corners.size() / 3); }
   double Distance_To_Mesh(const TModel_Point& p) const {
     double best = 1e30;
     for (std::size_t i = 0; i + 2 < Corners.size(); i += 3)
-      best = std::min(best, Distance_To_Triangle(p, Corners[i], Corners[i + 1], Corners[i + 2]));
+      best =
+          std::min(best, Model_Distance_To_Triangle(p, Corners[i], Corners[i + 1], Corners[i + 2]));
     return best;
   }
 };
 
-TModel_Point Transformed(const D3DVERTEX& v, const D3DMATRIX& m) {
+TModel_Point Shipped_Model_Vertex(const D3DVERTEX& v, const D3DMATRIX& m) {
   return {v.x * m._11 + v.y * m._21 + v.z * m._31 + m._41,
           v.x * m._12 + v.y * m._22 + v.z * m._32 + m._42,
           v.x * m._13 + v.y * m._23 + v.z * m._33 + m._43};
 }
 
-TRead_Model Read_Model(const std::string& path) {
-  TRead_Model model;
+// True when the triangle's face normal points against the sum of its
+// corners' normals; a triangle of no area never does.
+bool Shipped_Triangle_Turns_Inward(const D3DVERTEX& a, const D3DVERTEX& b, const D3DVERTEX& c) {
+  const TModel_Point ab{b.x - a.x, b.y - a.y, b.z - a.z}, bc{c.x - b.x, c.y - b.y, c.z - b.z};
+  const TModel_Point face{ab.Y * bc.Z - ab.Z * bc.Y, ab.Z * bc.X - ab.X * bc.Z,
+                          ab.X * bc.Y - ab.Y * bc.X};
+  if (Model_Point_Length(face) < 1e-9) return false;
+  const TModel_Point corners{a.nx + b.nx + c.nx, a.ny + b.ny + c.ny, a.nz + b.nz + c.nz};
+  return Model_Point_Dot(face, corners) <= 0;
+}
+
+TShipped_Model Read_Shipped_Model(const std::string& path) {
+  TShipped_Model model;
   TXOwner_Form form;
   TXDirect3DxFile file(form);
   file.AutoLoadResources = false;
@@ -119,8 +135,13 @@ TRead_Model Read_Model(const std::string& path) {
       [&](TCD3DFileObject& node, const D3DMATRIX& m) {
         if (!node.HasMesh()) return false;
         const auto vertices = node.Vertices();
-        for (std::uint16_t index : node.Indices()) {
-          const TModel_Point p = Transformed(vertices[index], m);
+        const auto indices = node.Indices();
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+          if (Shipped_Triangle_Turns_Inward(vertices[indices[i]], vertices[indices[i + 1]],
+                                            vertices[indices[i + 2]]))
+            ++model.Inward_Triangles;
+        for (std::uint16_t index : indices) {
+          const TModel_Point p = Shipped_Model_Vertex(vertices[index], m);
           model.Corners.push_back(p);
           for (double c : {p.X, p.Y, p.Z})
             model.Fingerprint =
@@ -138,14 +159,14 @@ TRead_Model Read_Model(const std::string& path) {
 
 // The radius a class draws its model at: the model's own, times its
 // starting scale when the class gives one.
-float Drawn_Radius(const TClass_XFile& c, float model_radius) {
+float Shipped_Class_Radius(const TClass_XFile& c, float model_radius) {
   const TModel_Vector& s = c.Starting_Scale;
   if (s.X <= 0 && s.Y <= 0 && s.Z <= 0) return model_radius;
   return model_radius * std::max({s.X, s.Y, s.Z});
 }
 
 // The folder part of a game path, with its separator.
-std::string Folder_Of(const std::string& path) {
+std::string Shipped_Model_Folder(const std::string& path) {
   const std::size_t last = path.find_last_of("\\/");
   return last == std::string::npos ? std::string() : path.substr(0, last + 1);
 }
@@ -174,7 +195,7 @@ class Model_Content_Test : public TRun_Folder_Test {
 
   // Loads the class's model; checks its radius against the class, its
   // points against its mesh and its textures against its folder.
-  TRead_Model Check_Class(const TClass_XFile& c, const std::string& set_folder) {
+  TShipped_Model Check_Class(const TClass_XFile& c, const std::string& set_folder) {
     SCOPED_TRACE(c.Name);
     std::string model_path, texture_path, transparent_path;
     Path_Settings->Get_Model_Files(set_folder, c.Model_File, c.Override_Texture,
@@ -182,13 +203,14 @@ class Model_Content_Test : public TRun_Folder_Test {
                                    transparent_path);
     EXPECT_TRUE(Game_Files::File_Exists(model_path)) << model_path;
     EXPECT_TRUE(Game_Files::File_Exists(texture_path)) << texture_path;
-    TRead_Model model = Read_Model(model_path);
+    TShipped_Model model = Read_Shipped_Model(model_path);
     EXPECT_TRUE(model.Loaded) << model_path << ": " << model.Error;
     if (!model.Loaded) return model;
-    const float drawn = Drawn_Radius(c, model.Radius);
+    EXPECT_EQ(model.Inward_Triangles, 0) << model_path;
+    const float drawn = Shipped_Class_Radius(c, model.Radius);
     EXPECT_NEAR(drawn, c.Base_Model_Radius, c.Base_Model_Radius * 0.1f) << model_path;
     for (const std::string& texture : model.Textures)
-      EXPECT_TRUE(Game_Files::File_Exists(Folder_Of(model_path) + texture)) << texture;
+      EXPECT_TRUE(Game_Files::File_Exists(Shipped_Model_Folder(model_path) + texture)) << texture;
     std::vector<TModel_Point> points;
     for (const TModel_Firing_Point& p : c.Firing_Points)
       points.push_back({p.Position.X, p.Position.Y, p.Position.Z});
@@ -208,7 +230,7 @@ TEST_F(Model_Content_Test, Every_Stellar_Class_Draws_A_Model_That_Loads_At_Its_R
   ASSERT_TRUE(Load_Stellar_Model_Classes());
   ASSERT_GT(Model_Class_List->Count(), 0);
   for (int n = 1; n <= Model_Class_List->Count(); ++n) {
-    const TRead_Model model = Check_Class(*Model_Class_List->Get_Class(n), "");
+    const TShipped_Model model = Check_Class(*Model_Class_List->Get_Class(n), "");
     EXPECT_GE(model.Triangles(), 100) << Model_Class_List->Get_Class(n)->Name;
     EXPECT_LE(model.Triangles(), 800) << Model_Class_List->Get_Class(n)->Name;
   }
@@ -238,7 +260,7 @@ TEST_F(Model_Content_Test, Every_Hull_Size_Of_Every_Ship_Set_Has_Its_Own_Model_O
       const TClass_XFile* c = classes.Find_Class(class_name);
       ASSERT_NE(c, nullptr) << "no model class for the size";
       EXPECT_EQ(class_name.rfind(folder + " ", 0), 0u) << class_name;
-      const TRead_Model model = Check_Class(*c, definition.Get_Ship_Set_Name());
+      const TShipped_Model model = Check_Class(*c, definition.Get_Ship_Set_Name());
       EXPECT_GE(model.Triangles(), 60);
       EXPECT_LE(model.Triangles(), 600);
       EXPECT_TRUE(files.insert(Lower_Case_Text(c->Model_File)).second) << c->Model_File;

@@ -22,7 +22,6 @@ SIZES = [
 # A set's style: hull profile, cross-section corners, height / width, tail fin
 # count (0-3), engine pods (0 or 2), wing sweep (rearward, -0.3..0.6) and nose
 # width (0 = pointed).
-PROFILES = ("dart", "spindle", "slab", "hammer", "arrow")
 STYLE_KEYS = ("profile", "sides", "flat", "fins", "pods", "sweep", "nose")
 STYLES = {
     "kessavar": ("dart", 6, 0.5, 2, 2, 0.5, 0.0),
@@ -180,12 +179,12 @@ def ring_points(y, hw, hh, zc, sides, turn):
     return pts
 
 
-def loft(part, sections, sides, turn=None, x=0.0):
+def loft(part, sections, sides, x=0.0):
     """A closed hull along y through cross-sections (y, half width, half
-    height, centre height); a section of width 0 is a point. Returns the
+    height, centre height); a section of width 0 is a point. A four-sided
+    hull is a box whose sides lie at the half width and height. Returns the
     cross-section rings."""
-    if turn is None:
-        turn = math.pi / sides if sides == 4 else 0.0
+    turn = math.pi / sides if sides == 4 else 0.0
     widen = 1 / math.cos(math.pi / sides) if sides == 4 else 1.0
     rings = [[(px + x, py, pz) for px, py, pz in ring_points(y, hw * widen, hh * widen, zc, sides,
                                                                 turn)]
@@ -308,14 +307,14 @@ def engine(shape, p, glow):
     shape.engines.append((p, (0.0, -1.0, 0.0), glow))
 
 
-def nozzle(shape, y, x, z, r, sides=6):
+def nozzle(shape, y, x, z, r):
     """An engine bell behind a hull end at y; the engine point is its rear face."""
-    loft(shape.part(NOZZLE), [(y, r * 0.8, r * 0.8, z), (y - r * 0.6, r, r, z)], sides, x=x)
+    loft(shape.part(NOZZLE), [(y, r * 0.8, r * 0.8, z), (y - r * 0.6, r, r, z)], 6, x=x)
     engine(shape, (x, y - r * 0.6, z), r * 1.5)
 
 
-def main_hull(shape, style, length, width, y0=0.0, z0=0.0, smooth=None):
-    sections = hull_sections(style, length, width, y0, z0)
+def main_hull(shape, style, length, width, smooth=None):
+    sections = hull_sections(style, length, width)
     smooth = style["sides"] >= 6 if smooth is None else smooth
     loft(shape.part(HULL, smooth), sections, style["sides"])
     return sections
@@ -360,7 +359,7 @@ def fin(shape, base, d, chord, thick):
     shape.lights.append(add(add(base, d), (0.0, -chord * 0.1, 0.0)))
 
 
-def pods(shape, style, y, x, z, length, r):
+def pods(shape, y, x, z, length, r):
     """Two engine nacelles beside the hull on pylons."""
     for side in (1, -1):
         sections = [(y - length / 2, r * 0.7, r * 0.7, z), (y - length * 0.3, r, r, z),
@@ -385,10 +384,10 @@ def hull_top(sections, y, sides):
     return sections[-1][3], 0.0
 
 
-def tower(shape, y, z, w, d, h, sides=4):
+def tower(shape, y, z, w, d, h):
     """A bridge tower standing on the hull at height z; a gun on its top."""
     loft(shape.part(FITTING), [(y - d / 2, w, h / 2, z + h / 2), (y + d / 2, w * 0.7, h / 2,
-                                                                    z + h / 2)], sides)
+                                                                    z + h / 2)], 4)
     box(shape.part(FITTING), (0.0, y, z + h + h * 0.15), (w * 0.5, d * 0.3, h * 0.15))
     turret_gun(shape, (0.0, y, z + h + h * 0.3))
 
@@ -458,7 +457,7 @@ def ship(style, size):
         z, _ = hull_top(sections, -0.15, style["sides"])
         tower(shape, -0.15, z * 0.9, width * 0.22, 0.16, width * 0.35)
     if pod_rule == "always" or (pod_rule == "style" and style["pods"]):
-        pods(shape, style, -0.22, width * 0.9 + 0.06, -width * 0.1, 0.42, width * 0.17)
+        pods(shape, -0.22, width * 0.9 + 0.06, -width * 0.1, 0.42, width * 0.17)
     if has_side_hulls:
         side_hulls(shape, style, width)
     return shape
@@ -562,70 +561,100 @@ def fighter(style, heavy):
 
 
 def troops(style):
+    """A blunt landing pod on four legs, in the set's cross-section; with
+    pods two cargo blisters at its sides, else one on its back."""
     shape = Shape()
-    body = [(-0.5, 0.3, 0.22, 0.0), (-0.35, 0.36, 0.28, 0.0), (0.25, 0.36, 0.28, 0.0),
-            (0.45, 0.26, 0.2, 0.0), (0.5, 0.12, 0.1, 0.0)]
-    loft(shape.part(HULL, style["sides"] >= 6), body, max(style["sides"], 6))
+    sides, flat = style["sides"], 0.55 + style["flat"] * 0.5
+    body = [(-0.5, 0.3, 0.3 * flat, 0.0), (-0.35, 0.36, 0.36 * flat, 0.0),
+            (0.25, 0.36, 0.36 * flat, 0.0), (0.45, 0.26, 0.26 * flat, 0.0),
+            (0.5, 0.12, 0.12 * flat, 0.0)]
+    loft(shape.part(HULL, sides >= 6), body, sides)
     gun(shape, (0.0, 0.5, 0.0))
     nozzle(shape, -0.5, 0.0, 0.0, 0.16)
+    top, width = hull_top(body, 0.05, sides)
     for sx in (1, -1):
         for sy in (0.25, -0.3):
             box(shape.part(FITTING), (sx * 0.36, sy, -0.34), (0.03, 0.03, 0.12))
             box(shape.part(FITTING), (sx * 0.36, sy, -0.47), (0.08, 0.08, 0.02))
-    box(shape.part(FITTING), (0.0, 0.05, 0.33), (0.12, 0.2, 0.06))
-    shape.lights.append((0.0, 0.05, 0.39))
+    if style["pods"]:
+        for sx in (1, -1):
+            box(shape.part(FITTING), (sx * (width + 0.05), 0.0, 0.0), (0.06, 0.18, 0.08))
+            shape.lights.append((sx * (width + 0.11), 0.0, 0.0))
+    else:
+        box(shape.part(FITTING), (0.0, 0.05, top + 0.05), (0.12, 0.2, 0.06))
+        shape.lights.append((0.0, 0.05, top + 0.11))
     return shape
 
 
+def spike(shape, d, sides):
+    """A cone from the core out along the unit direction d; a gun on its tip."""
+    tip = scale(d, 1.0)
+    u = (0, 0, 1) if abs(d[2]) < 0.5 else (1, 0, 0)
+    v = (d[1] * u[2] - d[2] * u[1], d[2] * u[0] - d[0] * u[2], d[0] * u[1] - d[1] * u[0])
+    u = (v[1] * d[2] - v[2] * d[1], v[2] * d[0] - v[0] * d[2], v[0] * d[1] - v[1] * d[0])
+    ring = [add(scale(d, 0.42), add(scale(u, 0.12 * math.cos(a)), scale(v, 0.12 * math.sin(a))))
+            for a in (2 * math.pi * k / sides for k in range(sides))]
+    part = shape.part(FITTING)
+    for k in range(sides):
+        facing_out(part, [ring[k], ring[(k + 1) % sides], tip], scale(d, 0.5))
+    turret_gun(shape, tip)
+
+
 def mine(style):
+    """A core with spikes on its three axes, and with finned sets four more
+    between them in its own plane."""
     shape = Shape()
     sphere(shape.part(HULL, True), 0.5, 8, 6)
-    spikes = [(1, 0, 0), (-1, 0, 0), (0, 1, 0), (0, -1, 0), (0, 0, 1), (0, 0, -1)]
-    for d in spikes:
-        base_pts, tip = [], scale(d, 1.0)
-        u = (0, 0, 1) if d[2] == 0 else (1, 0, 0)
-        v = (d[1] * u[2] - d[2] * u[1], d[2] * u[0] - d[0] * u[2], d[0] * u[1] - d[1] * u[0])
-        for k in range(style["sides"] if style["sides"] < 6 else 5):
-            a = 2 * math.pi * k / (style["sides"] if style["sides"] < 6 else 5)
-            base_pts.append(add(scale(d, 0.42), add(scale(u, 0.12 * math.cos(a)),
-                                                    scale(v, 0.12 * math.sin(a)))))
-        part = shape.part(FITTING)
-        for k in range(len(base_pts)):
-            facing_out(part, [base_pts[k], base_pts[(k + 1) % len(base_pts)], tip], scale(d, 0.5))
-        if d[2] == 0:
-            turret_gun(shape, tip)
+    sides = 4 if style["sides"] == 4 else 5
+    directions = [(1, 0, 0), (-1, 0, 0), (0, 1, 0), (0, -1, 0), (0, 0, 1), (0, 0, -1)]
+    if style["fins"] >= 2:
+        r = math.sqrt(0.5)
+        directions += [(r, r, 0), (-r, r, 0), (-r, -r, 0), (r, -r, 0)]
+    for d in directions:
+        spike(shape, d, sides)
     shape.lights.append((0.0, 0.0, 1.0))
     return shape
 
 
 def satellite(style):
+    """A body between solar panels (two, or four with pods) and a dish on
+    top, or with no fins an antenna mast."""
     shape = Shape()
     body = [(-0.3, 0.18, 0.18, 0.0), (0.3, 0.18, 0.18, 0.0), (0.4, 0.1, 0.1, 0.0)]
-    loft(shape.part(HULL, True), body, max(style["sides"], 6))
+    loft(shape.part(HULL, style["sides"] >= 6), body, style["sides"])
     turret_gun(shape, (0.0, 0.4, 0.0))
+    rows = [(0.0, 0.2)] if not style["pods"] else [(0.14, 0.12), (-0.14, 0.12)]
     for side in (1, -1):
-        outline = [(side * 0.22, 0.2, -0.01), (side * 0.22, -0.2, -0.01),
-                   (side * 0.95, -0.2, -0.01), (side * 0.95, 0.2, -0.01)]
-        prism(shape.part(FITTING), outline, (0.0, 0.0, 0.02))
+        for y, half in rows:
+            outline = [(side * 0.22, y + half, -0.01), (side * 0.22, y - half, -0.01),
+                       (side * 0.95, y - half, -0.01), (side * 0.95, y + half, -0.01)]
+            prism(shape.part(FITTING), outline, (0.0, 0.0, 0.02))
+            shape.lights.append((side * 0.95, y, 0.01))
         box(shape.part(FITTING), (side * 0.2, 0.0, 0.0), (0.02, 0.03, 0.03))
-        shape.lights.append((side * 0.95, 0.0, 0.01))
-    dish = shape.part(FITTING, True)
-    loft(dish, [(0.0, 0.05, 0.05, 0.0), (0.12, 0.3, 0.3, 0.0), (0.15, 0.32, 0.32, 0.0)], 8)
-    stand_up(dish, 0, (0.0, 0.0, 0.18))
-    shape.lights.append((0.0, 0.0, 0.33))
+    if style["fins"]:
+        dish = shape.part(FITTING, True)
+        loft(dish, [(0.0, 0.05, 0.05, 0.0), (0.12, 0.3, 0.3, 0.0), (0.15, 0.32, 0.32, 0.0)], 8)
+        stand_up(dish, 0, (0.0, 0.0, 0.18))
+        shape.lights.append((0.0, 0.0, 0.33))
+    else:
+        box(shape.part(FITTING), (0.0, -0.1, 0.4), (0.02, 0.02, 0.25))
+        shape.lights.append((0.0, -0.1, 0.65))
     return shape
 
 
 def drone(style):
+    """A flat disc in the set's cross-section with a ring of fins behind."""
     shape = Shape()
     disc = [(-0.5, 0.25, 0.1, 0.0), (-0.3, 0.5, 0.16, 0.0), (0.2, 0.5, 0.16, 0.0),
             (0.5, 0.15, 0.06, 0.0)]
-    loft(shape.part(HULL, True), disc, 8)
+    loft(shape.part(HULL, style["sides"] >= 6), disc, style["sides"])
     gun(shape, (0.0, 0.5, 0.0))
     nozzle(shape, -0.5, 0.0, 0.0, 0.12)
-    for tilt, up in [(0.0, 1), (-0.9, -1), (0.9, -1)]:
-        fin(shape, (0.0, -0.2, 0.0), (math.sin(tilt) * 0.45, 0.0, math.cos(tilt) * 0.45 * up),
-            0.4, 0.03)
+    count = max(style["fins"], 2)
+    for k in range(count):
+        tilt = 2 * math.pi * k / count + (0.0 if count % 2 else math.pi / 2)
+        fin(shape, (0.0, -0.2, 0.0), (math.sin(tilt) * 0.45, 0.0, math.cos(tilt) * 0.45), 0.4,
+            0.03)
     return shape
 
 
@@ -663,5 +692,5 @@ def rock_bump(i, j):
 STELLAR_MODELS = {
     "star_sphere.x": lambda: globe(40.0, 20, 12),
     "planet_sphere.x": lambda: globe(8.0, 20, 12),
-    "asteroid.x": lambda: globe(2.0, 12, 8, rock_bump),
+    "asteroid.x": lambda: globe(2.0, 14, 9, rock_bump),
 }
