@@ -165,7 +165,7 @@ TReference_Setup Bench_Setup(TBench_Display& display, const std::vector<TFleet_S
     setup.Sprite.Source_Blend = Bench_Blend(blast->Source_Blend);
     setup.Sprite.Destination_Blend = Bench_Blend(blast->Destination_Blend);
   }
-  setup.Scaled_Frame_Ms = Game_Settings->Scale_By_Combat_Speed(static_cast<float>(Fleet_Frame_Ms));
+  setup.Time_Scale = static_cast<float>(Game_Settings->Scale_By_Combat_Speed_Double(1.0));
   return setup;
 }
 

@@ -36,7 +36,8 @@ TEngine_Fleet::TEngine_Fleet(TXDirectX& framework, TXOwner_Form& form,
 }
 
 // Points and effect numbers, the model, its place, then its sprite and
-// textures; a first update of the ship's own length sets it apart.
+// textures; a first update as long as the place's start time sets the
+// ships' blinking and animation apart.
 void TEngine_Fleet::Place_Ship(const TFleet_Ship_Kind& kind, const TFleet_Place& place) {
   auto ship = std::make_unique<TXFile_Object>(&m_framework, &m_form, nullptr);
   for (const TFleet_Engine_Point& e : kind.Engines)

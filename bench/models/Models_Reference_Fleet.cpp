@@ -87,7 +87,8 @@ TReference_Fleet::TReference_Fleet(const std::vector<TFleet_Ship_Kind>& kinds,
   const D3DMATRIX& v = m_setup.View;
   m_right = {v._11, v._21, v._31};
   m_up = {v._12, v._22, v._32};
-  for (std::size_t s = 0; s < m_places.size(); ++s) Step_Ship(m_states[s], m_places[s].Start_Ms);
+  for (std::size_t s = 0; s < m_places.size(); ++s)
+    Step_Ship(m_states[s], m_places[s].Start_Ms * m_setup.Time_Scale);
 }
 
 TReference_Fleet::~TReference_Fleet() {
@@ -227,7 +228,7 @@ void TReference_Fleet::Draw_Ships() {
                        reinterpret_cast<void*>(group.First_Index * sizeof(std::uint16_t)));
       }
     }
-    Step_Ship(m_states[s], m_setup.Scaled_Frame_Ms);
+    Step_Ship(m_states[s], static_cast<float>(Fleet_Frame_Ms) * m_setup.Time_Scale);
     Collect_Items(s, world);
   }
   glDisableClientState(GL_NORMAL_ARRAY);

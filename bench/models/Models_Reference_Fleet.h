@@ -39,7 +39,7 @@ struct TReference_Setup {
   GLenum Depth_Function = GL_LEQUAL;
   std::vector<TReference_Picture> Kind_Textures;  // by kind
   TReference_Effect Glow, Light_Point, Sprite;
-  float Scaled_Frame_Ms = 0;
+  float Time_Scale = 1;  // scaled milliseconds a millisecond, by the combat speed
 };
 
 class TReference_Fleet {
