@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   TBench_Display display;
   if (!display.Start(options.Run_Folder)) {
-    std::fprintf(stderr, "no display: %s\n", display.Failure.c_str());
+    std::fprintf(stderr, "cannot start: %s\n", display.Failure.c_str());
     return 1;
   }
   std::vector<TFleet_Ship_Kind> kinds;
