@@ -308,32 +308,50 @@ class TDisplay_SDL_Device : public TDisplay_Device {
     if (type == D3DPT_LINELIST) mode = GL_LINES;
     if (type == D3DPT_TRIANGLESTRIP) mode = GL_TRIANGLE_STRIP;
     if (type == D3DPT_TRIANGLEFAN) mode = GL_TRIANGLE_FAN;
-    const std::uint32_t count = indices ? index_count : vertex_count;
     // Lighting over pre-lit vertices: with no normal, no light shines on
     // them; their colour is what the material gives off and takes of the
     // ambient light, their alpha their own.
     const bool ambient_only = !lit && m_render_states[D3DRENDERSTATE_LIGHTING] != 0;
-    const std::array<std::uint8_t, 3> ambient_colour = Ambient_Lit_Colour();
-    glBegin(mode);
-    for (std::uint32_t i = 0; i < count; ++i) {
-      const std::uint32_t n = indices ? indices[i] : i;
-      if (lit) {
-        const D3DVERTEX& v = static_cast<const D3DVERTEX*>(vertices)[n];
-        glNormal3f(v.nx, v.ny, v.nz);
-        glTexCoord2f(v.tu, v.tv);
-        glVertex3f(v.x, v.y, v.z);
-      } else {
-        const D3DLVERTEX& v = static_cast<const D3DLVERTEX*>(vertices)[n];
-        const std::uint8_t alpha = (v.color >> 24) & 0xFF;
-        if (ambient_only)
-          glColor4ub(ambient_colour[0], ambient_colour[1], ambient_colour[2], alpha);
-        else
-          glColor4ub((v.color >> 16) & 0xFF, (v.color >> 8) & 0xFF, v.color & 0xFF, alpha);
-        glTexCoord2f(v.tu, v.tv);
-        glVertex3f(v.x, v.y, v.z);
-      }
+    Set_Vertex_Arrays(lit, ambient_only, vertices, vertex_count);
+    if (indices)
+      glDrawElements(mode, static_cast<GLsizei>(index_count), GL_UNSIGNED_SHORT, indices);
+    else
+      glDrawArrays(mode, 0, static_cast<GLsizei>(vertex_count));
+    glDisableClientState(GL_NORMAL_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+  }
+
+  // The vertices as client arrays in their own layout: position, texture
+  // pair and the normal of a vertex to light or the colour (its bytes blue,
+  // green, red, alpha) of a pre-lit one; for one lit by the ambient light
+  // alone, that colour with each vertex's own alpha.
+  void Set_Vertex_Arrays(bool lit, bool ambient_only, const void* vertices,
+                         std::uint32_t vertex_count) {
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    if (lit) {
+      const auto* v = static_cast<const D3DVERTEX*>(vertices);
+      glVertexPointer(3, GL_FLOAT, sizeof(D3DVERTEX), &v->x);
+      glNormalPointer(GL_FLOAT, sizeof(D3DVERTEX), &v->nx);
+      glTexCoordPointer(2, GL_FLOAT, sizeof(D3DVERTEX), &v->tu);
+      glEnableClientState(GL_NORMAL_ARRAY);
+      return;
     }
-    glEnd();
+    const auto* v = static_cast<const D3DLVERTEX*>(vertices);
+    glVertexPointer(3, GL_FLOAT, sizeof(D3DLVERTEX), &v->x);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(D3DLVERTEX), &v->tu);
+    glEnableClientState(GL_COLOR_ARRAY);
+    if (!ambient_only) {
+      glColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, sizeof(D3DLVERTEX), &v->color);
+      return;
+    }
+    const std::array<std::uint8_t, 3> ambient = Ambient_Lit_Colour();
+    const std::uint32_t rgb = std::uint32_t{ambient[0]} << 16 | std::uint32_t{ambient[1]} << 8 |
+                              std::uint32_t{ambient[2]};
+    m_lit_colours.resize(vertex_count);
+    for (std::uint32_t n = 0; n < vertex_count; ++n)
+      m_lit_colours[n] = (v[n].color & 0xFF000000u) | rgb;
+    glColorPointer(GL_BGRA, GL_UNSIGNED_BYTE, sizeof(std::uint32_t), m_lit_colours.data());
   }
 
   // The colour lighting gives a vertex without a normal: the material's
@@ -670,7 +688,8 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   SDL_Joystick* m_sdl_joystick = nullptr;
   bool m_joystick_init = false;
   bool m_keep_frames = false;
-  std::vector<GLuint> m_gl_textures;  // by texture id - 1
+  std::vector<std::uint32_t> m_lit_colours;  // pre-lit colours under the ambient light
+  std::vector<GLuint> m_gl_textures;         // by texture id - 1
   GLuint m_page_texture = 0;
   std::uint32_t m_page_texture_width = 0, m_page_texture_height = 0;
   std::vector<std::uint32_t> m_frame;
