@@ -31,3 +31,14 @@ uint32_t Random_Draw_Below(uint32_t n);  // 0 .. n - 1 (0 for n = 0)
 double Random_Draw_Real();               // [0, 1)
 // The running state, for saving and tests.
 uint32_t Get_Random_State();
+
+// The display's generator: the same rule with a state of its own, for draws
+// made only for looks (scatter, brightness starts, surface points). Drawing
+// from it never moves the game's state, so showing or hiding a scene cannot
+// change a game; the game's draws never move it either.
+void Set_Display_Random_Seed(uint32_t v);
+uint32_t Get_Display_Random_State();
+// low .. high, both included, as Random_Integer.
+int32_t Display_Random_Integer(int32_t low, int32_t high);
+// low + draw * (high - low), with draw in [0, 1), as Random_Single.
+float Display_Random_Single(float low, float high);

@@ -6,18 +6,22 @@ Usage: tools/make_empire_folders.py [CONTENT_FOLDER]
 Per folder: the empire definition (<folder>_ai_main.txt), the computer
 empire's settings (_ai_general.txt), its diplomatic speech (_ai_speech.txt),
 its design names (_design_names.txt) and the model classes of its ship set
-(_model_classes.txt). Pictures and inventory layouts come from
-make_empire_pictures.py, make_empire_layouts.py and portrait_jpeg. The output
-is deterministic (CRLF, Windows-1252).
+(_model_classes.txt), whose radii and points come from the hull shapes of
+make_models/hull_shapes.py that the models are made of. Pictures and
+inventory layouts come from make_empire_pictures.py, make_empire_layouts.py
+and portrait_jpeg; the models from make_models. The output is deterministic
+(CRLF, Windows-1252).
 """
 import os
 import sys
 
 import empire_table
 
+sys.path.insert(0, os.path.join(empire_table.ROOT, "tools", "make_models"))
+import hull_shapes  # noqa: E402
+
 DEFAULT = "Default\\Default_"
 DESIGN_WORDS = ["Resolve", "Vigil", "Harbinger", "Warden", "Lancer", "Beacon", "Bastion", "Spear"]
-HULLS = [("Escort", 8), ("Cruiser", 14), ("Carrier", 20), ("Station", 30)]
 
 
 def data_file(comment, pairs):
@@ -73,25 +77,52 @@ def speech_file(e):
                      [(key, e[column]) for key, column in keys])
 
 
-def model_class(f, hull, radius):
-    z = (radius + 1) // 2
-    return [f"Name := {f} {hull}", f"XFile := {f}_{hull.lower()}.x",
-            f"Override Texture Filename := {f}_shipset_texture.bmp",
-            f"Base Model Radius := {radius}", "Number Of Firing Points := 1",
-            "Firing Point 1 X := 0", "Firing Point 1 Y := 0", f"Firing Point 1 Z := {z}",
-            "Firing Point 1 Arc Start := 315", "Firing Point 1 Arc End := 45",
-            "Number Of Engine Points := 1", "Engine Point 1 X := 0", "Engine Point 1 Y := 0",
-            f"Engine Point 1 Z := -{z}", "Engine Point 1 Glow Offset X := 0",
-            "Engine Point 1 Glow Offset Y := 0", "Engine Point 1 Glow Offset Z := -1",
-            "Engine Point 1 Glow Color := 120,160,255", "Engine Point 1 Glow Radius := 2",
-            "Explosion Effect := Small Blast", "Engine Glow Effect := Engine Glow", ""]
+def point_number(v):
+    text = f"{v:.3f}".rstrip("0").rstrip(".")
+    return "0" if text in ("-0", "") else text
+
+
+def point_keys(prefix, n, position):
+    return [f"{prefix} {n} {axis} := {point_number(v)}" for axis, v in zip("XYZ", position)]
+
+
+def model_class(f, size):
+    """One hull size's class: its own model, the model's radius and the
+    firing, engine and light points of the same shape the model is made of."""
+    shape = hull_shapes.hull_shape(f, size)
+    radius = shape.radius()
+    large = radius >= 14
+    lines = [f"Name := {f} {size}", f"XFile := {hull_shapes.model_file_name(f, size)}",
+             f"Override Texture Filename := {f}_shipset_texture.bmp",
+             f"Base Model Radius := {point_number(radius)}",
+             "Firing Flash Color := 255,220,160",
+             f"Explosion Effect := {'Large Blast' if large else 'Small Blast'}",
+             f"Explosion Radius := {point_number(radius * 1.5)}",
+             "Light Point Effect := Running Light", "Engine Glow Effect := Engine Glow",
+             "Firing Flare Effect := Firing Flare",
+             f"Number Of Firing Points := {len(shape.firing)}"]
+    for n, (p, start, end) in enumerate(shape.firing, 1):
+        lines += point_keys("Firing Point", n, p)
+        lines += [f"Firing Point {n} Arc Start := {point_number(start)}",
+                  f"Firing Point {n} Arc End := {point_number(end)}"]
+    lines.append(f"Number Of Engine Points := {len(shape.engines)}")
+    for n, (p, offset, glow) in enumerate(shape.engines, 1):
+        lines += point_keys("Engine Point", n, p)
+        lines += [f"Engine Point {n} Glow Offset {axis} := {point_number(v)}"
+                  for axis, v in zip("XYZ", offset)]
+        lines += [f"Engine Point {n} Glow Color := 120,160,255",
+                  f"Engine Point {n} Glow Radius := {point_number(glow)}"]
+    lines.append(f"Number Of Lights := {len(shape.lights)}")
+    for n, p in enumerate(shape.lights, 1):
+        lines += point_keys("Light Point", n, p)
+    return lines + [""]
 
 
 def model_file(e):
     f = e["folder"]
-    lines = [f"// Model classes of the {f} ship set.", "*BEGIN*", "", ""]
-    for hull, radius in HULLS:
-        lines += model_class(f, hull, radius)
+    lines = [f"// Model classes of the {f} ship set: one for every hull size.", "*BEGIN*", "", ""]
+    for size in hull_shapes.size_names():
+        lines += model_class(f, size)
     return lines + ["*END*", ""]
 
 

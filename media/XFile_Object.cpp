@@ -1,0 +1,184 @@
+// The placed model itself: its shared model taken from the model cache, its
+// world and point matrices built step by step, its drawing, the texture
+// names it needs and the surface numbers it is given, and its surface points.
+#include "media/XFile_Object.h"
+
+#include <numbers>
+
+#include "core/GameStringUtilities.h"
+#include "core/Global_Random.h"
+#include "media/Display_Object.h"
+#include "media/XDX_D3DHelpers.h"
+#include "media/XFile_List.h"
+
+namespace {
+
+// Hundredths of a turn in radians.
+double Placed_Turn_Radians(float hundredths) {
+  return hundredths / 50.0 * std::numbers::pi;
+}
+
+// The translation moved along the matrix's own third, second and first rows.
+void Placed_Move_Along_Rows(D3DMATRIX& m, const D3DVECTOR& distances) {
+  Matrix_Move_Forward(m, distances.z);
+  Matrix_Move_Up(m, distances.y);
+  Matrix_Move_Right(m, distances.x);
+}
+
+// The surface number (words from 1) at the position (from 0) of the name in
+// the paths, letter case ignored; -1 when the name is not there.
+std::int32_t Placed_Surface_Number(const std::vector<std::string>& paths, const TWordList& numbers,
+                                   const std::string& name) {
+  if (name.empty()) return -1;
+  const std::string wanted = Lower_Case_Text(name);
+  for (std::size_t p = 0; p < paths.size(); ++p) {
+    if (Compare_Text_No_Case(paths[p], wanted) != 0) continue;
+    const auto item = static_cast<std::int32_t>(p) + 1;
+    return item <= numbers.Count() ? numbers.Get_Item(item) : -1;
+  }
+  return -1;
+}
+
+}  // namespace
+
+TXFile_Object::TXFile_Object(TXDirectX* framework, TXOwner_Form* main_form, void* owner)
+    : f_framework(framework), f_main_form(main_form), f_owner(owner) {}
+
+TXFile_Object::~TXFile_Object() {
+  if (f_model_slot > 0 && Model_Cache) Model_Cache->Release_Model(f_model_slot);
+}
+
+void TXFile_Object::Set_Model(TXDirectX* framework, TXOwner_Form* main_form,
+                              const std::string& model_file,
+                              const std::string& override_texture_name,
+                              const std::string& transparent_texture_name, std::int32_t,
+                              bool load_now, const std::string& picture_name_1,
+                              const std::string& picture_name_2) {
+  if (Trim_Text(model_file).empty()) return;
+  f_framework = framework;
+  f_main_form = main_form;
+  f_model_file = model_file;
+  f_override_texture_name = override_texture_name;
+  f_transparent_texture_name = transparent_texture_name;
+  f_picture_name_1 = picture_name_1;
+  f_picture_name_2 = picture_name_2;
+  if (!load_now || !Model_Cache) return;
+  f_model_slot = Model_Cache->Load_Model(model_file);
+  Model_Cache->Get_Bounds(f_model_slot, f_min_corner, f_scale, f_radius, f_max_corner);
+}
+
+// ---- Matrices ----
+
+void TXFile_Object::Build_World_Matrix(const D3DMATRIX& base, bool apply_position, D3DMATRIX& out,
+                                       bool apply_starting_offset) const {
+  D3DMATRIX m = base;
+  if (apply_position) Placed_Move_Along_Rows(m, f_position);
+  if (f_heading > 0) Matrix_Roll_Plus(m, f_heading);
+  if (f_rotation_y != 0) Matrix_Yaw_Plus(m, f_rotation_y);
+  if (f_rotation_x != 0) Matrix_Pitch_Minus(m, f_rotation_x);
+  if (f_spin_speed != 0) {
+    D3DMATRIX spin;
+    SetRotationMatrix(spin, f_spin_axis, f_spin_angle);
+    m = Multiply_Matrices(spin, m);
+  }
+  if (f_starting_rotation.x != 0) Matrix_Yaw_Plus(m, Placed_Turn_Radians(f_starting_rotation.x));
+  if (f_starting_rotation.y != 0) Matrix_Roll_Minus(m, Placed_Turn_Radians(f_starting_rotation.y));
+  if (f_starting_rotation.z != 0) Matrix_Pitch_Minus(m, Placed_Turn_Radians(f_starting_rotation.z));
+  if (f_scale.x > 0 || f_scale.y > 0 || f_scale.z > 0) {
+    D3DMATRIX scale;
+    SetScaleMatrix(scale, f_scale.x, f_scale.y, f_scale.z);
+    m = Multiply_Matrices(scale, m);
+  }
+  const D3DVECTOR& offset = f_starting_offset;
+  if (apply_starting_offset && (offset.x != 0 || offset.y != 0 || offset.z != 0))
+    Placed_Move_Along_Rows(m, offset);
+  out = m;
+}
+
+void TXFile_Object::Update_Cached_Matrices() {
+  D3DMATRIX base = Identity_Matrix();
+  if (f_model_slot > 0 && Model_Cache) Model_Cache->Get_Base_Matrix(f_model_slot, base);
+  Build_World_Matrix(base, true, f_model_matrix, true);
+  Build_World_Matrix(base, true, f_point_matrix, false);
+}
+
+void TXFile_Object::Transform_By_Model_Matrix(const D3DVECTOR& point, D3DVECTOR& out) const {
+  Matrix_Transform_Vector(f_model_matrix, point, out);
+}
+
+void TXFile_Object::Transform_By_Point_Matrix(const D3DVECTOR& point, D3DVECTOR& out) const {
+  Matrix_Transform_Vector(f_point_matrix, point, out);
+}
+
+void TXFile_Object::Get_Bounding_Box(D3DVECTOR& min_corner, D3DVECTOR& max_corner) const {
+  min_corner = f_min_corner;
+  max_corner = f_max_corner;
+}
+
+void TXFile_Object::Draw() {
+  if (f_model_slot > 0 && Model_Cache)
+    Model_Cache->Draw_Model(f_model_slot, f_model_matrix, f_z_write, f_blend_mode,
+                            f_transparent_texture_number, f_override_texture_number, f_white,
+                            f_black, f_bright, f_brightness_colour);
+  if (Display_Object && Display_Object->f_show_model_axes) Draw_Axes();
+}
+
+// ---- Textures ----
+
+void TXFile_Object::Collect_Texture_Names(std::vector<std::string>& paths, TWordList& kinds) const {
+  constexpr std::uint16_t plain = 0, black_transparent = 1;
+  if (!f_override_texture_name.empty()) {
+    paths.push_back(f_override_texture_name);
+    kinds.Add(plain);
+    return;
+  }
+  if (!f_transparent_texture_name.empty()) {
+    paths.push_back(f_transparent_texture_name);
+    kinds.Add(black_transparent);
+  }
+  // The model's own files come with kind 0 (plain) each.
+  if (f_model_slot > 0 && Model_Cache) Model_Cache->Get_Texture_Files(f_model_slot, paths, kinds);
+}
+
+void TXFile_Object::Assign_Textures(const std::vector<std::string>& paths,
+                                    const TWordList& numbers) {
+  if (const std::int32_t n = Placed_Surface_Number(paths, numbers, f_override_texture_name); n >= 0)
+    f_override_texture_number = n;
+  if (const std::int32_t n = Placed_Surface_Number(paths, numbers, f_transparent_texture_name);
+      n >= 0)
+    f_transparent_texture_number = n;
+  if (f_model_slot > 0 && Model_Cache)
+    Model_Cache->Assign_Textures(f_model_slot, f_transparent_texture_name, numbers, paths);
+}
+
+// ---- Surface points ----
+
+bool TXFile_Object::Find_Surface_Point_Near(const D3DVECTOR& point, D3DVECTOR& surface_point,
+                                            float a, float b) const {
+  if (f_model_slot <= 0 || !Model_Cache) return false;
+  bool found = false;
+  Model_Cache->Find_Vertex_Near(f_model_slot, f_model_matrix, surface_point, found, a + b, point);
+  return found;
+}
+
+void TXFile_Object::Random_Surface_Point(D3DVECTOR& out) const {
+  out = f_position;
+  const TXDirect3DxFile* model = Model_Cache ? Model_Cache->Get_XFile(f_model_slot) : nullptr;
+  if (!model || !model->Root()) return;
+  // Every vertex in the model's own coordinates (its frames applied), one
+  // drawn for looks from the display's generator.
+  std::vector<D3DVECTOR> vertices;
+  model->Traverse(
+      [&](TCD3DFileObject& node, const D3DMATRIX& m) {
+        for (const D3DVERTEX& v : node.Vertices()) {
+          D3DVECTOR moved;
+          Matrix_Transform_Vector(m, {v.x, v.y, v.z}, moved);
+          vertices.push_back(moved);
+        }
+        return false;
+      },
+      Identity_Matrix());
+  if (vertices.empty()) return;
+  const std::int32_t n = Display_Random_Integer(1, static_cast<std::int32_t>(vertices.size()));
+  out = vertices[static_cast<std::size_t>(n - 1)];
+}
