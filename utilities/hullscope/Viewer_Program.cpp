@@ -10,9 +10,9 @@
 std::string Viewer_Program_Folder() {
   std::error_code error;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  return (error ? std::string(".") : exe.parent_path().string()) + "\\";
+  return (error ? std::string(".") : exe.parent_path().string());
 }
 
 bool Viewer_Load_Strings(const std::string& program_folder) {
-  return Load_Main_Strings_File(program_folder + "..\\..\\data\\MainStrings.txt");
+  return Load_Main_Strings_File(program_folder + "\\..\\..\\data\\MainStrings.txt");
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-// The folder of the running program, with its trailing "\".
+// The folder of the running program (a real path without a separator at its end).
 std::string Viewer_Program_Folder();
 // Loads the shipped string table two folders above the program; false when
 // it cannot be read.

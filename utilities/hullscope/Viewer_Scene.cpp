@@ -218,9 +218,9 @@ void TViewer_Scene::Load_Effect_Textures() {
   if (!Bitmap_Effect_List) return;
   for (int n = 1; n <= Bitmap_Effect_List->Count(); ++n) {
     TBitmap_Effect* effect = Bitmap_Effect_List->Get_Effect(n);
-    effect->Texture_Slot = static_cast<std::uint16_t>(
-        Texture_Cache->Load_Texture(Viewer_Effect_Folder + effect->Bitmap_File, Scene_Texture_Group,
-                                    TTexture_List::Kind_Black_Transparent));
+    effect->Texture_Slot = static_cast<std::uint16_t>(Texture_Cache->Load_Texture(
+        m_program_folder + "\\" + Viewer_Effect_Folder + effect->Bitmap_File, Scene_Texture_Group,
+        TTexture_List::Kind_Black_Transparent));
   }
 }
 
@@ -252,11 +252,19 @@ void TViewer_Scene::Load_Model_Textures(TXFile_Object& model) {
   model.Collect_Texture_Names(paths, kinds);
   TWordList numbers;
   for (std::size_t i = 0; i < paths.size(); ++i) {
-    const int slot = Texture_Cache->Load_Texture(paths[i], Scene_Texture_Group,
+    const int slot = Texture_Cache->Load_Texture(Find_Picture(paths[i]), Scene_Texture_Group,
                                                  kinds.Get_Item(static_cast<int>(i) + 1));
     numbers.Add(static_cast<std::uint16_t>(Texture_Cache->Get_Surface_Index(slot)));
   }
   model.Assign_Textures(paths, numbers);
+}
+
+std::string TViewer_Scene::Find_Picture(const std::string& name) const {
+  for (const std::string& folder : {m_framework->AltImagePath, m_framework->PathImages})
+    if (const std::string path = m_program_folder + "\\" + folder + name;
+        Game_Files::File_Exists(path))
+      return path;
+  return name;
 }
 
 void TViewer_Scene::Stop() {

@@ -74,6 +74,9 @@ class TViewer_Scene {
   void Add_Model(int class_number, const std::string& class_name, const D3DVECTOR& place,
                  std::vector<std::string>& problems);
   void Load_Model_Textures(TXFile_Object& model);
+  // A model's picture in the set's folder or the shared models folder (a
+  // path from the program's folder); the name itself when in neither.
+  std::string Find_Picture(const std::string& name) const;
   void Animate_Models(double elapsed_milliseconds);
   void Render_Scene();
   void Draw_Models();

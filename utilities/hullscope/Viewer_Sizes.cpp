@@ -80,6 +80,6 @@ std::string Viewer_Write_Sizes(const TViewer_Models& models, const std::string& 
     return path;
   const std::string user_folder = User_Data_Folder();
   Game_Files::Create_Folder(user_folder);
-  const std::string path = Game_Files::Real_Path(user_folder) + "/" + Viewer_Sizes_File_Name;
+  const std::string path = Game_Files::Real_Path(user_folder + Viewer_Sizes_File_Name);
   return Viewer_Sizes_Write_File(path, text) ? path : std::string();
 }
