@@ -58,6 +58,11 @@ TFrm_Main::TFrm_Main(const std::string& Program_Folder)
   FileListBox.filetype(Fl_File_Browser::FILES);
   FileListBox.filter("*.txt");
   FileListBox.load(".", fl_casealphasort);
+  // The list names the folder's files alone.
+  for (int Line = FileListBox.size(); Line >= 1; --Line) {
+    const std::string Text = FileListBox.text(Line) ? FileListBox.text(Line) : "";
+    if (Text.empty() || Text.back() == '/') FileListBox.remove(Line);
+  }
   btn_start.labelsize(Form_Text_Size);
   btn_start.callback(
       [](Fl_Widget*, void* Data) { static_cast<TFrm_Main*>(Data)->btn_startClick(); }, this);
