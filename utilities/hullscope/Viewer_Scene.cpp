@@ -14,6 +14,7 @@
 #include "media/XFile_List.h"
 #include "platform/Font_Registry.h"
 #include "platform/Game_Files.h"
+#include "utilities/hullscope/Viewer_Camera.h"
 #include "utilities/hullscope/Viewer_Overlays.h"
 #include "utilities/hullscope/Viewer_Placement.h"
 #include "utilities/hullscope/Viewer_Text.h"
@@ -282,29 +283,15 @@ void TViewer_Scene::Animate_Models(double elapsed_milliseconds) {
   m_animation_time = 0;
 }
 
-TViewer_Scene::TView TViewer_Scene::Current_View() const {
-  const TViewer_Camera& c = m_state.Camera;
-  const float x = c.X, y = c.Y, z = -(50 + c.Zoom);
-  switch (c.Mode) {
-    case 2:
-      return {{x, y, z}, {x, y + 10, 0}, {0, 0, -1}};
-    case 3:
-      return {{x, y, z}, {x, y - 10, 0}, {0, 0, -1}};
-    case 4:
-      return {{x, y - (50 + c.Zoom), z}, {x, y, 0}, {0, 0, -1}};
-    case 5:
-      // The first view at the camera's starting values, wherever it has moved.
-      return {{20, 20, -50}, {20, 20, 0}, {0, 1, 0}};
-    default:
-      return {{x, y, z}, {x, y, 0}, {0, 1, 0}};
-  }
+bool TViewer_Scene::Suspended() const {
+  return m_framework && m_framework->IsFullScreen() && !m_framework->HasFocus();
 }
 
 void TViewer_Scene::Draw_Frame(double elapsed_milliseconds) {
-  if (!m_started || !m_framework->Active()) return;
+  if (!m_started || !m_framework->Active() || Suspended()) return;
   Animate_Models(elapsed_milliseconds);
   for (TViewer_Model& model : m_state.Models) model.Object->Update_Cached_Matrices();
-  const TView view = Current_View();
+  const TViewer_View view = Viewer_Camera_View(m_state.Camera);
   m_framework->SetTransform_View(view.Eye, view.Target, view.Up);
   Render_Scene();
   Draw_Text_Overlay();
@@ -347,7 +334,7 @@ void TViewer_Scene::Draw_Models() {
   for (TViewer_Model& model : m_state.Models) model.Object->Draw();
   Set_Light_On(true);
   device.SetRenderState(D3DRENDERSTATE_AMBIENT, 0);
-  const TView view = Current_View();
+  const TViewer_View view = Viewer_Camera_View(m_state.Camera);
   const TViewer_Facing facing = Viewer_Facing_Of(view.Eye, view.Target, view.Up);
   for (TViewer_Model& model : m_state.Models)
     Viewer_Draw_Model_Marks(*m_framework, *model.Object, m_state.Switches, facing, m_light.get());

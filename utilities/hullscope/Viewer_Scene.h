@@ -46,6 +46,8 @@ class TViewer_Scene {
   bool Start(int video_mode, int driver, int device, const std::string& class_file,
              std::vector<std::string>& problems);
   bool Started() const { return m_started; }
+  // A full-screen scene whose window lost the focus draws no frames.
+  bool Suspended() const;
   // Stops the display; the models stay for the report.
   void Stop();
 
@@ -61,11 +63,6 @@ class TViewer_Scene {
   TViewer_State& State() { return m_state; }
   const TViewer_State& State() const { return m_state; }
   const TClass_XFile_List& Classes() const { return m_classes; }
-  // The view of the current camera mode: eye, target and up.
-  struct TView {
-    D3DVECTOR Eye, Target, Up;
-  };
-  TView Current_View() const;
 
  private:
   void Set_Render_States();
