@@ -154,4 +154,25 @@ TEST_F(Hullscope_Window, ClosingWithoutStartWritesAnEmptyReport) {
   EXPECT_EQ(fs::file_size(m_folder / "ShipSizes.txt"), 0u);
 }
 
+// A current folder that is gone when the program closes: the report goes
+// to the user-files folder and the caption says where.
+TEST_F(Hullscope_Window, AFolderThatCannotBeWrittenSendsTheReportToTheUserFiles) {
+  const fs::path Share = m_folder.parent_path() / (m_folder.filename().string() + "_share");
+  const char* Kept = std::getenv("XDG_DATA_HOME");
+  const std::string Kept_Value = Kept ? Kept : "";
+  ::setenv("XDG_DATA_HOME", Share.c_str(), 1);
+  fs::remove_all(m_folder);
+  Form->do_callback();
+  if (Kept)
+    ::setenv("XDG_DATA_HOME", Kept_Value.c_str(), 1);
+  else
+    ::unsetenv("XDG_DATA_HOME");
+  const fs::path Sent = Share / "orvandel" / "ShipSizes.txt";
+  EXPECT_EQ(Form->Sizes_File(), Sent.string());
+  EXPECT_TRUE(fs::exists(Sent));
+  EXPECT_EQ(std::string(Form->label()),
+            "OVX Ship Set Viewer - ShipSizes.txt written to " + Sent.string());
+  fs::remove_all(Share);
+}
+
 }  // namespace
