@@ -78,8 +78,8 @@ void Scene_Set_Properties(TXDirectX& dx, const std::string& folder) {
   dx.vpMinZ = 0;
   dx.vpMaxZ = 1;
   dx.OnAcceptVideoMode = [](TXDirectX&, const TVideoModeInfo& mode, bool& accept) {
-    accept = mode.Windowed || (mode.BitCount > 8 && mode.Width >= Viewer_Scene_Width &&
-                               mode.Height >= Viewer_Scene_Height);
+    accept =
+        mode.BitCount > 8 && mode.Width >= Viewer_Scene_Width && mode.Height >= Viewer_Scene_Height;
   };
 }
 
@@ -115,10 +115,12 @@ TViewer_Scene::TViewer_Scene(const std::string& program_folder, bool keep_frames
   Scene_Set_Properties(*m_framework, program_folder);
   m_framework->OnAfterStart = [this](TXDirectX&) { After_Start(); };
   m_framework->Loaded();
+  SDL_AddEventWatch(Watch_Keys, this);
   Font_Registry::Set_Default_Font_Folder(Game_Files::Real_Path(program_folder + "\\..\\..\\fonts"));
 }
 
 TViewer_Scene::~TViewer_Scene() {
+  if (m_framework) SDL_DelEventWatch(Watch_Keys, this);
   Stop();
   m_state.Models.clear();
   Free_Model_Cache();
@@ -363,15 +365,20 @@ void TViewer_Scene::Draw_Text_Overlay() {
   back.ReleaseHandle();
 }
 
+int TViewer_Scene::Watch_Keys(void* data, SDL_Event* event) {
+  if (event->type == SDL_KEYDOWN)
+    if (const int key = Scene_Key_Of(event->key.keysym.sym); key != 0)
+      static_cast<TViewer_Scene*>(data)->m_pressed.push_back(key);
+  return 1;
+}
+
 bool TViewer_Scene::Poll_Keys(std::vector<int>& keys) {
   if (!m_framework) return false;
-  SDL_PumpEvents();
-  SDL_Event events[64];
-  int count = 0;
-  while ((count = SDL_PeepEvents(events, 64, SDL_GETEVENT, SDL_KEYDOWN, SDL_KEYDOWN)) > 0)
-    for (int i = 0; i < count; ++i)
-      if (const int key = Scene_Key_Of(events[i].key.keysym.sym); key != 0) keys.push_back(key);
-  return m_framework->Process_App_Events();
+  // The window's events are read here; the watch has taken its keys.
+  const bool open = m_framework->Process_App_Events();
+  keys.insert(keys.end(), m_pressed.begin(), m_pressed.end());
+  m_pressed.clear();
+  return open;
 }
 
 void TViewer_Scene::Set_Caption(const std::string& caption) {

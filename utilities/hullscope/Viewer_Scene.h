@@ -79,6 +79,8 @@ class TViewer_Scene {
   void Draw_Models();
   void Draw_Text_Overlay();
   void Set_Light_On(bool on);
+  // Takes every key pressed in the scene's window as the events come in.
+  static int Watch_Keys(void* data, union SDL_Event* event);
 
   std::string m_program_folder;
   std::string m_failure;
@@ -94,4 +96,5 @@ class TViewer_Scene {
   double m_fps_time = 0;
   int m_fps_frames = 0;
   int m_fps = 0;
+  std::vector<int> m_pressed;  // keys since the last poll
 };
