@@ -1,8 +1,8 @@
 // The shipped 3-D models, read by the .x model reader from the run folder:
 // every stellar class and every hull size of every ship set resolves to a
-// model class whose model loads at the class's radius, whose firing, engine
-// and light points lie on its mesh and whose textures exist; the hull sizes
-// of one set each have a mesh of their own.
+// model class whose model loads at the class's radius, wound outward, whose
+// firing, engine and light points lie on its mesh and whose textures exist;
+// the hull sizes of one set each have a mesh of their own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,7 +81,9 @@ double Model_Distance_To_Triangle(const TModel_Point& p, const TModel_Point& a,
 }
 
 // A model as the reader gives it: its transformed triangles, its radius,
-// its texture names and a fingerprint of its geometry.
+// its texture names, a fingerprint of its geometry and the number of its
+// triangles that turn away from their own corners' normals (wound inside
+// out: the face normal (B - A) x (C - B) points against them).
 struct TShipped_Model {
   bool Loaded = false;
   std::string Error;
@@ -89,6 +91,7 @@ struct TShipped_Model {
   std::vector<TModel_Point> Corners;  // three a triangle
   std::set<std::string> Textures;
   std::uint64_t Fingerprint = 1469598103934665603ull;
+  int Inward_Triangles = 0;
 
   int Triangles() const { return static_cast<int>(Corners.size() / 3); }
   double Distance_To_Mesh(const TModel_Point& p) const {
@@ -106,6 +109,17 @@ TModel_Point Shipped_Model_Vertex(const D3DVERTEX& v, const D3DMATRIX& m) {
           v.x * m._13 + v.y * m._23 + v.z * m._33 + m._43};
 }
 
+// True when the triangle's face normal points against the sum of its
+// corners' normals; a triangle of no area never does.
+bool Shipped_Triangle_Turns_Inward(const D3DVERTEX& a, const D3DVERTEX& b, const D3DVERTEX& c) {
+  const TModel_Point ab{b.x - a.x, b.y - a.y, b.z - a.z}, bc{c.x - b.x, c.y - b.y, c.z - b.z};
+  const TModel_Point face{ab.Y * bc.Z - ab.Z * bc.Y, ab.Z * bc.X - ab.X * bc.Z,
+                          ab.X * bc.Y - ab.Y * bc.X};
+  if (Model_Point_Length(face) < 1e-9) return false;
+  const TModel_Point corners{a.nx + b.nx + c.nx, a.ny + b.ny + c.ny, a.nz + b.nz + c.nz};
+  return Model_Point_Dot(face, corners) <= 0;
+}
+
 TShipped_Model Read_Shipped_Model(const std::string& path) {
   TShipped_Model model;
   TXOwner_Form form;
@@ -121,7 +135,12 @@ TShipped_Model Read_Shipped_Model(const std::string& path) {
       [&](TCD3DFileObject& node, const D3DMATRIX& m) {
         if (!node.HasMesh()) return false;
         const auto vertices = node.Vertices();
-        for (std::uint16_t index : node.Indices()) {
+        const auto indices = node.Indices();
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+          if (Shipped_Triangle_Turns_Inward(vertices[indices[i]], vertices[indices[i + 1]],
+                                            vertices[indices[i + 2]]))
+            ++model.Inward_Triangles;
+        for (std::uint16_t index : indices) {
           const TModel_Point p = Shipped_Model_Vertex(vertices[index], m);
           model.Corners.push_back(p);
           for (double c : {p.X, p.Y, p.Z})
@@ -187,6 +206,7 @@ class Model_Content_Test : public TRun_Folder_Test {
     TShipped_Model model = Read_Shipped_Model(model_path);
     EXPECT_TRUE(model.Loaded) << model_path << ": " << model.Error;
     if (!model.Loaded) return model;
+    EXPECT_EQ(model.Inward_Triangles, 0) << model_path;
     const float drawn = Shipped_Class_Radius(c, model.Radius);
     EXPECT_NEAR(drawn, c.Base_Model_Radius, c.Base_Model_Radius * 0.1f) << model_path;
     for (const std::string& texture : model.Textures)

@@ -223,6 +223,21 @@ TEST_F(Model_Cache_Test, Texture_Numbers_Reach_The_Materials) {
     EXPECT_EQ(cache.Get_XFile(one)->FindFrame(node)->OverrideTexture(), 12) << node;
 }
 
+TEST_F(Model_Cache_Test, Texture_Reload_Gets_The_Models_Texture_Paths) {
+  const int slot = cache.Load_Model(Rock());
+  std::vector<std::vector<std::string>> reloads;
+  cache.On_Reload_Textures = [&](const std::vector<std::string>& paths) {
+    reloads.push_back(paths);
+  };
+  cache.Reload_Model_Textures(slot);
+  const std::string folder = cache.Get_Model_Folder(slot);
+  ASSERT_EQ(reloads.size(), 1u);
+  EXPECT_EQ(reloads[0].back(), folder + "glow.bmp");
+  EXPECT_EQ(reloads[0].size(), 3u);
+  cache.Reload_Model_Textures(cache.Load_Model(Model("Bare.x", "xof 0303txt 0032\n")));
+  EXPECT_EQ(reloads.size(), 1u);  // nothing to reload
+}
+
 TEST(Model_Cache_Global, Made_And_Freed_With_The_Display_Managers) {
   Display_Sets_World w;
   Create_Model_Cache(*w.f.dx, w.f.form);

@@ -179,12 +179,12 @@ def ring_points(y, hw, hh, zc, sides, turn):
     return pts
 
 
-def loft(part, sections, sides, turn=None, x=0.0):
+def loft(part, sections, sides, x=0.0):
     """A closed hull along y through cross-sections (y, half width, half
-    height, centre height); a section of width 0 is a point. Returns the
+    height, centre height); a section of width 0 is a point. A four-sided
+    hull is a box whose sides lie at the half width and height. Returns the
     cross-section rings."""
-    if turn is None:
-        turn = math.pi / sides if sides == 4 else 0.0
+    turn = math.pi / sides if sides == 4 else 0.0
     widen = 1 / math.cos(math.pi / sides) if sides == 4 else 1.0
     rings = [[(px + x, py, pz) for px, py, pz in ring_points(y, hw * widen, hh * widen, zc, sides,
                                                                 turn)]
@@ -692,5 +692,5 @@ def rock_bump(i, j):
 STELLAR_MODELS = {
     "star_sphere.x": lambda: globe(40.0, 20, 12),
     "planet_sphere.x": lambda: globe(8.0, 20, 12),
-    "asteroid.x": lambda: globe(2.0, 12, 8, rock_bump),
+    "asteroid.x": lambda: globe(2.0, 14, 9, rock_bump),
 }

@@ -13,6 +13,7 @@ an error. Files whose bytes would not change are left alone, so the same run
 always gives the same files with the same times.
 """
 import glob
+import math
 import os
 import sys
 
@@ -73,30 +74,50 @@ def planar_uv(p, radius):
     return (0.5 + (p[0] + 0.3 * p[2]) / (2 * radius), 0.5 - (p[1] + 0.3 * p[2]) / (2 * radius))
 
 
+# Polygons of a smooth part whose faces meet at a sharper angle than this
+# keep apart normals at their common corners (a crease).
+CREASE_COS = math.cos(math.radians(50))
+
+
+def corner_normals(part):
+    """Per polygon corner, the normal shared with the neighbouring polygons
+    of the part that meet it at a gentle angle (the polygon's own for a flat
+    part)."""
+    faces = [hull_shapes.newell_normal(points) for points, _ in part.polygons]
+    units = [normalised(n) for n in faces]
+    if not part.smooth:
+        return [[u] * len(points) for u, (points, _) in zip(units, part.polygons)]
+    around = {}
+    for n, (points, _) in enumerate(part.polygons):
+        for p in points:
+            around.setdefault(key_of(p), []).append(n)
+    corners = []
+    for n, (points, _) in enumerate(part.polygons):
+        row = []
+        for p in points:
+            total = (0.0, 0.0, 0.0)
+            for m in around[key_of(p)]:
+                if hull_shapes.dot(units[m], units[n]) >= CREASE_COS:
+                    total = hull_shapes.add(total, faces[m])
+            row.append(normalised(total))
+        corners.append(row)
+    return corners
+
+
 def mesh_of(shape):
-    """Vertices (position, normal, uv) and faces (vertex numbers, material)."""
+    """Vertices (position, normal, uv) and faces (vertex numbers, material);
+    corners of one part with the same position, normal and uv share a vertex."""
     radius = shape.radius()
     vertices, faces = [], []
     for part in shape.parts:
-        shared, normals = {}, {}
-        if part.smooth:
-            for points, _ in part.polygons:
-                n = hull_shapes.newell_normal(points)
-                for p in points:
-                    k = key_of(p)
-                    normals[k] = hull_shapes.add(normals.get(k, (0.0, 0.0, 0.0)), n)
-        for points, uvs in part.polygons:
+        shared = {}
+        for (points, uvs), normals in zip(part.polygons, corner_normals(part)):
             uvs = uvs or [planar_uv(p, radius) for p in points]
-            own = normalised(hull_shapes.newell_normal(points))
             indices = []
-            for p, uv in zip(points, uvs):
-                if not part.smooth:
-                    vertices.append((p, own, uv))
-                    indices.append(len(vertices) - 1)
-                    continue
-                k = key_of(p) + key_of(uv)
+            for p, n, uv in zip(points, normals, uvs):
+                k = key_of(p) + key_of(n) + key_of(uv)
                 if k not in shared:
-                    vertices.append((p, normalised(normals[key_of(p)]), uv))
+                    vertices.append((p, n, uv))
                     shared[k] = len(vertices) - 1
                 indices.append(shared[k])
             faces.append((indices, part.material))
