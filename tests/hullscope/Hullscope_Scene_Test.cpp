@@ -1,7 +1,8 @@
 // The scene offscreen through the real program: every shipped ship set
 // loads without an error line and shows each class's model; with spin on,
 // two frames differ only where the models are; the frame with help and a
-// listed class matches its reference; a class file without "_" in its name
+// listed class matches its reference; twenty classes fill a row of 18 and
+// two of the next; a class file without "_" in its name
 // finds its models in the "ERROR" set's folder.
 #include <gtest/gtest.h>
 
@@ -14,22 +15,24 @@ namespace {
 
 using namespace Hullscope_Run;
 
+// Where the camera looks from: its x and y and its distance from the plane z = 0.
+struct TCamera_Place {
+  double X, Y, Distance;
+};
 // The whole first row in view: the camera moved to x 170 and 258 away.
 const std::vector<std::string> Row_View = {"key Right 150", "key PadPlus 258"};
-constexpr double Row_Camera_X = 170, Row_Camera_Y = 20, Row_Distance = 308;
+constexpr TCamera_Place Row_Camera{170, 20, 308};
 // Half the view's height and width at distance 1 (a quarter turn's field of view, 4:3).
 const double View_Half_Height = std::tan(0.7853982 / 2), View_Half_Width = View_Half_Height * 4 / 3;
 
-int Screen_X(double x) {
-  return static_cast<int>(
-      std::lround(512 + (x - Row_Camera_X) * 512 / (Row_Distance * View_Half_Width)));
+int Screen_X(double x, const TCamera_Place& c = Row_Camera) {
+  return static_cast<int>(std::lround(512 + (x - c.X) * 512 / (c.Distance * View_Half_Width)));
 }
-int Screen_Y(double y) {
-  return static_cast<int>(
-      std::lround(384 - (y - Row_Camera_Y) * 384 / (Row_Distance * View_Half_Height)));
+int Screen_Y(double y, const TCamera_Place& c = Row_Camera) {
+  return static_cast<int>(std::lround(384 - (y - c.Y) * 384 / (c.Distance * View_Half_Height)));
 }
 double Pixels_Per_Unit() {
-  return 512 / (Row_Distance * View_Half_Width);
+  return 512 / (Row_Camera.Distance * View_Half_Width);
 }
 
 class Hullscope_Scene : public ::testing::Test {
@@ -60,6 +63,33 @@ TEST_F(Hullscope_Scene, EveryShippedSetLoadsAndShowsEachModel) {
       EXPECT_GT(Lit_Pixels(frame, Screen_X(20.0 * n), Screen_Y(20), 2), 0)
           << "class " << n << " " << classes[n - 1].at("Name");
   }
+}
+
+// Twenty ordinary classes: 18 in the first row, then two in the next.
+TEST_F(Hullscope_Scene, TwentyOrdinaryClassesFillARowAndStartTheNext) {
+  std::string text = "// Twenty.\r\n*BEGIN*\r\n\r\n\r\n";
+  for (int n = 1; n <= 20; ++n)
+    text +=
+        "Name := Hull " + std::to_string(n) +
+        "\r\nXFile := fenwarl_scout.x\r\nOverride Texture Filename := fenwarl_shipset_texture.bmp"
+        "\r\nBase Model Radius := 5\r\n\r\n";
+  Write_File(m_folder / "fenwarl_twenty.txt", text + "*END*\r\n\r\n");
+  const fs::path picture = m_folder / "twenty.png";
+  const TResult result = Run_Viewer(m_folder, "fenwarl_twenty.txt",
+                                    {"key Right 170", "key Up 10", "key PadPlus 276", "key M",
+                                     "key W", "key L", "key E", "key C"},
+                                    1, picture.string());
+  EXPECT_EQ(result.Errors, "");
+  const TPng_Picture frame = Read_Picture(picture);
+  constexpr TCamera_Place Two_Rows{190, 30, 326};
+  const auto shown = [&](double x, double y) {
+    return Lit_Pixels(frame, Screen_X(x, Two_Rows), Screen_Y(y, Two_Rows), 2) > 0;
+  };
+  for (int n = 1; n <= 18; ++n) EXPECT_TRUE(shown(20.0 * n, 20)) << "class " << n;
+  EXPECT_TRUE(shown(20, 40));
+  EXPECT_TRUE(shown(40, 40));
+  EXPECT_FALSE(shown(60, 40));
+  EXPECT_FALSE(shown(380, 20));
 }
 
 TEST_F(Hullscope_Scene, WithSpinTwoFramesDifferOnlyWhereTheModelsAre) {
