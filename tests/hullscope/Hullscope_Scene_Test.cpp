@@ -3,7 +3,8 @@
 // two frames differ only where the models are; the frame with help and a
 // listed class matches its reference; twenty classes fill a row of 18 and
 // two of the next; a class file without "_" in its name
-// finds its models in the "ERROR" set's folder.
+// finds its models in the "ERROR" set's folder; a class's bitmap effect
+// shows at its model.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -177,6 +178,26 @@ TEST_F(Hullscope_Scene, AFileNameWithoutAnUnderscoreLooksInTheErrorSet) {
     // The camera starts on the first class's place.
     EXPECT_EQ(Lit_Pixels(Read_Picture(picture), 512, 384, 10) > 0, c.Found);
   }
+}
+
+// A class's bitmap effect shows at the model's place, even when the model
+// itself is missing.
+TEST_F(Hullscope_Scene, AClassBitmapEffectShowsAtItsModel) {
+  Write_File(
+      m_folder / "fenwarl_beacon.txt",
+      "// A beacon.\r\n*BEGIN*\r\n\r\n\r\nName := Beacon\r\nXFile := nothing.x\r\n"
+      "Override Texture Filename := fenwarl_shipset_texture.bmp\r\nBase Model Radius := 5\r\n"
+      "Number of Bitmap Effects := 1\r\nEffect 1 Name := Engine Glow\r\nEffect 1 Size := 8\r\n"
+      "\r\n*END*\r\n\r\n");
+  const fs::path picture = m_folder / "beacon.png";
+  const TResult result =
+      Run_Viewer(m_folder, "fenwarl_beacon.txt", {"key M", "key W", "key L", "key E", "key C"}, 1,
+                 picture.string());
+  EXPECT_NE(result.Errors.find("class 1 (Beacon): the model did not load"), std::string::npos)
+      << result.Errors;
+  const TPng_Picture frame = Read_Picture(picture);
+  EXPECT_GT(Lit_Pixels(frame, 512, 384, 20), 100);
+  EXPECT_EQ(Lit_Pixels(frame, 512, 384 + 200, 20), 0);
 }
 
 TEST_F(Hullscope_Scene, ASetThatCannotBeLoadedEndsWithAMessage) {

@@ -1,6 +1,7 @@
 // Drawing the grid map, the ground shapes and the marks of every model.
 #include "utilities/hullscope/Viewer_Overlays.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -82,15 +83,22 @@ void Overlay_Glow_States(TDisplay_Device& device, bool lighting) {
 
 // A square of half sizes w and h facing the camera at the point, with the
 // first frame of the effect's picture.
+// The texture rectangle of a frame (from 1) of the effect; the whole picture
+// when it has no such frame.
+std::array<float, 4> Overlay_Frame(const TBitmap_Effect& effect, int frame) {
+  const int n = frame < 1 ? 1 : frame;
+  return n <= effect.Frame_Count() ? effect.Frames[static_cast<std::size_t>(n) - 1]
+                                   : std::array<float, 4>{0, 0, 1, 1};
+}
+
 void Overlay_Glow_Square(TDisplay_Device& device, const TBitmap_Effect& effect, const D3DVECTOR& at,
-                         float w, float h, const TViewer_Facing& facing) {
+                         float w, float h, const TViewer_Facing& facing, int frame_number = 1) {
   const D3DVECTOR r = Overlay_Times(facing.Right, w), u = Overlay_Times(facing.Up, h);
   const D3DVECTOR minus_r = Overlay_Times(r, -1), minus_u = Overlay_Times(u, -1);
   const std::array<D3DVECTOR, 4> corners{
       Overlay_Plus(Overlay_Plus(at, minus_r), minus_u), Overlay_Plus(Overlay_Plus(at, minus_r), u),
       Overlay_Plus(Overlay_Plus(at, r), u), Overlay_Plus(Overlay_Plus(at, r), minus_u)};
-  const std::array<float, 4> frame =
-      effect.Frame_Count() > 0 ? effect.Frames[0] : std::array<float, 4>{0, 0, 1, 1};
+  const std::array<float, 4> frame = Overlay_Frame(effect, frame_number);
   const std::array<std::array<float, 2>, 4> uv{
       {{frame[0], frame[3]}, {frame[0], frame[1]}, {frame[2], frame[1]}, {frame[2], frame[3]}}};
   std::array<D3DLVERTEX, 4> quad{};
@@ -132,6 +140,31 @@ void Overlay_Engine_Glows(TDisplay_Device& device, const TXFile_Object& model, b
   }
   device.SetRenderState(D3DRENDERSTATE_AMBIENT, 0);
   if (light_was_on) light->SetLightOn(true);
+}
+
+// The class's bitmap sprites at their offsets from the model's place, in
+// their current frames, blends and brightness.
+void Overlay_Sprites(TDisplay_Device& device, const TXFile_Object& model,
+                     const TViewer_Facing& facing) {
+  for (int n = 1; n <= model.Get_Bitmap_Effect_Count(); ++n) {
+    const TXFile_Object_Bitmap_Effect& sprite = *model.Get_Bitmap_Effect(n);
+    const TBitmap_Effect* effect = Overlay_Effect(sprite.f_effect_number);
+    if (!effect || sprite.f_texture_slot == 0) continue;
+    Overlay_Glow_States(device, sprite.f_use_lighting);
+    if (sprite.f_source_blend != 0 && sprite.f_destination_blend != 0) {
+      device.SetRenderState(D3DRENDERSTATE_SRCBLEND, sprite.f_source_blend);
+      device.SetRenderState(D3DRENDERSTATE_DESTBLEND, sprite.f_destination_blend);
+    }
+    const auto channel = [&](int c) {
+      return static_cast<std::uint32_t>(
+          std::clamp(std::nearbyint(sprite.f_current_brightness[c]), 0.0f, 255.0f));
+    };
+    device.SetRenderState(D3DRENDERSTATE_AMBIENT,
+                          0xFF000000u | channel(0) << 16 | channel(1) << 8 | channel(2));
+    Overlay_Glow_Square(device, *effect, Overlay_Plus(model.f_position, sprite.f_offset_position),
+                        sprite.f_half_size, sprite.f_half_size, facing, sprite.f_current_frame);
+  }
+  device.SetRenderState(D3DRENDERSTATE_AMBIENT, 0);
 }
 
 void Overlay_Firing_Arcs(const TXFile_Object& model, TOverlay_Lines& lines) {
@@ -267,6 +300,7 @@ void Viewer_Draw_Model_Marks(TXDirectX& framework, const TXFile_Object& model,
   if (switches.Show_Object_Radius) Overlay_Radius_Circle(model, lines);
   if (switches.Show_Bounding_Box) Overlay_Bounding_Box(model, lines);
   lines.Draw(device);
+  Overlay_Sprites(device, model, facing);
   if (switches.Show_Firing_Glow) Overlay_Firing_Glows(device, model, facing);
   if (switches.Show_Engine_Glow)
     Overlay_Engine_Glows(device, model, switches.Engine_Glow_Style, facing, light);

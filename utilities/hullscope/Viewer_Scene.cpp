@@ -4,8 +4,7 @@
 
 #include <SDL.h>
 
-#include <bit>
-#include <fstream>
+#include <functional>
 
 #include "core/GameStringUtilities.h"
 #include "gamedata/Datafile_BitmapEffects.h"
