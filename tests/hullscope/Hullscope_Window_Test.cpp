@@ -35,6 +35,21 @@ bool Wait_For(TCondition Condition) {
   return Condition();
 }
 
+// A press and release of the left button at a point of the window, through
+// FLTK's own event dispatch.
+void Click(Fl_Window& Window, int X, int Y) {
+  Fl::e_x = X;
+  Fl::e_y = Y;
+  Fl::e_x_root = Window.x() + X;
+  Fl::e_y_root = Window.y() + Y;
+  Fl::e_keysym = FL_Button + FL_LEFT_MOUSE;
+  Fl::e_state = FL_BUTTON1;
+  Fl::e_clicks = 0;
+  Fl::handle(FL_PUSH, &Window);
+  Fl::e_state = 0;
+  Fl::handle(FL_RELEASE, &Window);
+}
+
 // The scene's window: the one window SDL has open.
 SDL_Window* Scene_Window() {
   SDL_Window* Found = nullptr;
@@ -123,10 +138,15 @@ TEST_F(Hullscope_Window, HasItsControlsAndFillsItsLists) {
 TEST_F(Hullscope_Window, StartShowsTheSceneAndEscClosesIt) {
   Form->show();
   ASSERT_TRUE(Wait_For([&] { return Form->visible() != 0; }));
-  Form->btn_start.do_callback();
+  // The list is drawn before it takes clicks.
+  const auto Shown_At = std::chrono::steady_clock::now();
+  Wait_For(
+      [&] { return std::chrono::steady_clock::now() - Shown_At > std::chrono::milliseconds(300); });
+  Click(*Form, 8 + 100, 496 + 24);
   EXPECT_FALSE(Form->Scene_Running()) << "no file chosen: Start does nothing";
-  Form->FileListBox.select(1);
-  Form->btn_start.do_callback();
+  Click(*Form, 8 + 40, 160 + 8);
+  EXPECT_EQ(Form->FileListBox.value(), 1) << "the first file is chosen";
+  Click(*Form, 8 + 100, 496 + 24);
   ASSERT_TRUE(Form->Scene_Running());
   EXPECT_FALSE(Form->Panel1.visible());
   EXPECT_EQ(Form->Scene()->State().Models.size(), 16u);
