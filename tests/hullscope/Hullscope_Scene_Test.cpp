@@ -143,31 +143,43 @@ TEST_F(Hullscope_Scene, HelpAndAListedClassMatchTheReference) {
 }
 
 // A root of its own: the run folder's data, fonts and pictures linked in,
-// an "ERROR" set folder with one model, and the program two folders down.
+// one model in an "ERROR" set folder and one in the shared models folder,
+// and the program two folders down.
 TEST_F(Hullscope_Scene, AFileNameWithoutAnUnderscoreLooksInTheErrorSet) {
   const fs::path root = m_folder / "root";
   fs::create_directories(root / "utilities" / "hullscope");
   fs::create_directories(root / "empires" / "ERROR");
-  for (const char* name : {"data", "fonts", "pictures"})
+  fs::create_directories(root / "pictures" / "models");
+  for (const char* name : {"data", "fonts"})
     fs::create_symlink(fs::path(OVX_RUN_DIR) / name, root / name);
+  for (const fs::directory_entry& entry :
+       fs::directory_iterator(fs::path(OVX_RUN_DIR) / "pictures"))
+    if (entry.path().filename() != "models")
+      fs::create_symlink(entry.path(), root / "pictures" / entry.path().filename());
   const fs::path fenwarl = fs::path(OVX_RUN_DIR) / "empires" / "fenwarl";
-  for (const char* name : {"fenwarl_scout.x", "fenwarl_shipset_texture.bmp"})
-    fs::copy_file(fenwarl / name, root / "empires" / "ERROR" / name);
+  for (const fs::path& folder : {root / "empires" / "ERROR", root / "pictures" / "models"})
+    fs::copy_file(fenwarl / "fenwarl_shipset_texture.bmp", folder / "fenwarl_shipset_texture.bmp");
+  fs::copy_file(fenwarl / "fenwarl_scout.x", root / "empires" / "ERROR" / "set_scout.x");
+  fs::copy_file(fenwarl / "fenwarl_scout.x", root / "pictures" / "models" / "shared_scout.x");
   const fs::path program = root / "utilities" / "hullscope" / "Hullscope";
   std::error_code error;
   fs::create_hard_link(Program(), program, error);
   if (error) fs::copy_file(Program(), program);
-  const std::string one_class =
-      "// One class.\r\n*BEGIN*\r\n\r\n\r\nName := Lone\r\nXFile := fenwarl_scout.x\r\n"
-      "Override Texture Filename := fenwarl_shipset_texture.bmp\r\nBase Model Radius := 5\r\n"
-      "\r\n*END*\r\n\r\n";
   struct TCase {
     const char* File;
+    const char* Model;
     bool Found;
-  } cases[] = {{"noset.txt", true}, {"fenwarl_set.txt", false}};
+  } cases[] = {{"noset.txt", "set_scout.x", true},
+               {"noset.txt", "shared_scout.x", true},
+               {"fenwarl_set.txt", "set_scout.x", false},
+               {"fenwarl_set.txt", "shared_scout.x", true}};
   for (const TCase& c : cases) {
-    SCOPED_TRACE(c.File);
-    Write_File(m_folder / c.File, one_class);
+    SCOPED_TRACE(std::string(c.File) + " " + c.Model);
+    Write_File(
+        m_folder / c.File,
+        "// One class.\r\n*BEGIN*\r\n\r\n\r\nName := Lone\r\nXFile := " + std::string(c.Model) +
+            "\r\nOverride Texture Filename := fenwarl_shipset_texture.bmp\r\n"
+            "Base Model Radius := 5\r\n\r\n*END*\r\n\r\n");
     const fs::path picture = m_folder / "lone.png";
     const TResult result =
         Run_Viewer(m_folder, c.File, {"key M", "key W", "key L", "key E", "key C"}, 1,
