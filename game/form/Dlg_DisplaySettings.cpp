@@ -62,7 +62,8 @@ void TDlg_DisplaySettings::Pick(int button) {
   std::vector<std::string> lines;
   std::string text;
   if (button == 2)
-    for (int i = 0; i < dx.GetDriverCount(); ++i) lines.push_back((dx.GetDriverText(i, text), text));
+    for (int i = 0; i < dx.GetDriverCount(); ++i)
+      lines.push_back((dx.GetDriverText(i, text), text));
   if (button == 3)
     for (int i = 0; i < dx.GetVideoModesCount(); ++i)
       lines.push_back((dx.GetVideoModeText(i, text), text));
@@ -72,10 +73,10 @@ void TDlg_DisplaySettings::Pick(int button) {
       dx.GetD3DDeviceInfo(i, info);
       lines.push_back(info.Name);
     }
-  std::string* value = button == 2 ? &o.Display_Driver_Name
+  std::string* value = button == 2   ? &o.Display_Driver_Name
                        : button == 3 ? &o.Video_Mode_Text
                                      : &o.Device_Name;
-  std::int32_t* index = button == 2 ? &o.Display_Driver_Index
+  std::int32_t* index = button == 2   ? &o.Display_Driver_Index
                         : button == 3 ? &o.Video_Mode_Index
                                       : &o.Device_Index;
   TDlg_List list;
@@ -148,9 +149,9 @@ void TDlg_DisplaySettings::Paint(TPainted_Surface& surface) {
     const std::string& caption = Display_Settings_Text(i == 1 ? 17 : 18);
     Fonts_Set_Main_Font(&canvas, 3);
     const int shift = b.State == 2 ? 2 : 0;
-    Fonts_Draw_Text(&canvas,
-                    b.Left + 48 - Fonts_Text_Width(&canvas, caption) / 2 + 1 + shift -
-                        (style == 1 ? 4 : 0),
-                    b.Top + 15 - Fonts_Text_Height(&canvas, caption) / 2 + shift, caption);
+    Fonts_Draw_Text(
+        &canvas,
+        b.Left + 48 - Fonts_Text_Width(&canvas, caption) / 2 + 1 + shift - (style == 1 ? 4 : 0),
+        b.Top + 15 - Fonts_Text_Height(&canvas, caption) / 2 + shift, caption);
   }
 }

@@ -57,9 +57,9 @@ void TDlg_List::Show_List(const std::vector<std::string>& lines, const std::stri
     Set_List_Text_Font(canvas);
     const int line_height = Fonts_Text_Height(&canvas, "Ag");
     for (std::size_t i = 0; i < lines.size(); ++i)
-      m_row_heights[i] = std::max(line_height, Fonts_Draw_Wrapped_Text(&canvas, 0, 0,
-                                                                       Grid_Width - 20, 1 << 20,
-                                                                       lines[i], line_height, true));
+      m_row_heights[i] =
+          std::max(line_height, Fonts_Draw_Wrapped_Text(&canvas, 0, 0, Grid_Width - 20, 1 << 20,
+                                                        lines[i], line_height, true));
     if (selected >= 0) m_row = selected < static_cast<int>(lines.size()) ? selected : 0;
   }
   Update_Scroll_Buttons();

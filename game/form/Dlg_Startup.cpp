@@ -7,8 +7,8 @@
 #include "core/MachineOptions.h"
 #include "core/Path_Settings.h"
 #include "media/Display_Fonts.h"
-#include "platform/Game_Files.h"
 #include "media/XDX_DirectX.h"
+#include "platform/Game_Files.h"
 #include "rules/Datafile_Main_Strings.h"
 
 namespace {
@@ -29,8 +29,8 @@ bool Same_Text_Ignoring_Case(const std::string& a, const std::string& b) {
 
 std::string Read_Web_Site_Address() {
   std::string bytes;
-  if (Read_Whole_File(Real_Path(Game_Root_Folder + "data\\WebSite.txt"), bytes) !=
-      Read_Refusal::None)
+  if (Game_Files::Read_Whole_File(Game_Files::Real_Path(Game_Root_Folder + "data\\WebSite.txt"),
+                                  bytes) != Game_Files::Read_Refusal::None)
     return {};
   const std::string key = "Address := ";
   const std::size_t at = bytes.find(key);
@@ -67,8 +67,8 @@ TDlg_Startup::TDlg_Startup(TXDirectX& framework, TActions actions)
   m_button_sheet = Load_Dialog_Picture(Path_Settings->Get_Buttons_Sidebar_Panel_Bitmap());
   Blacken_Key_Colour(m_background);
   for (int i = 0; i < 7; ++i)
-    m_buttons.Buttons.push_back({(Box_Width - Button_Width) / 2, i * (Button_Height + 2),
-                                 Button_Width, Button_Height});
+    m_buttons.Buttons.push_back(
+        {(Box_Width - Button_Width) / 2, i * (Button_Height + 2), Button_Width, Button_Height});
   Choose_Default_Display_Settings(m_framework);
 }
 
@@ -138,8 +138,7 @@ void TDlg_Startup::Paint(TPainted_Surface& surface) {
                          Button_Height, x, y, true);
     const std::string& label = Main_Strings_Text(Sec::DlgStartup, Startup_Button_Labels[i]);
     const int shift = b.State == 2 ? 2 : 0;
-    Fonts_Draw_Text(&canvas,
-                    x + Button_Width / 2 - Fonts_Text_Width(&canvas, label) / 2 + shift,
+    Fonts_Draw_Text(&canvas, x + Button_Width / 2 - Fonts_Text_Width(&canvas, label) / 2 + shift,
                     y + Button_Height / 2 - Fonts_Text_Height(&canvas, label) / 2 + shift, label);
   }
 }

@@ -42,7 +42,8 @@ TFrm_Main::TFrm_Main(std::unique_ptr<TDisplay_Device> device, bool game_host)
 
 void TFrm_Main::Set_Framework_Properties() {
   TXDirectX& dx = *m_directx;
-  dx.Program_Folder = Game_Root_Folder.empty() ? "." : Game_Root_Folder.substr(0, Game_Root_Folder.size() - 1);
+  dx.Program_Folder =
+      Game_Root_Folder.empty() ? "." : Game_Root_Folder.substr(0, Game_Root_Folder.size() - 1);
   dx.AlwaysStopOnDeActivating = false;
   dx.AutoStart = false;
   dx.SetBackSurfaces(1);
@@ -106,8 +107,8 @@ void TFrm_Main::FormCreate() {
   Form_Log("Debug Pointers");
   if (Debug_Settings) {
     const TDebug_Settings& d = *Debug_Settings;
-    const bool off[6] = {d.Disable_Mouse_Pointer,       d.Disable_Help_Text,
-                         d.Disable_Second_Scene,        d.Disable_DC_Main_Drawpage,
+    const bool off[6] = {d.Disable_Mouse_Pointer,        d.Disable_Help_Text,
+                         d.Disable_Second_Scene,         d.Disable_DC_Main_Drawpage,
                          d.Disable_DC_Main_Draw_Objects, d.Disable_DC_Main_Draw_UI_3D_Elements};
     for (int i = 0; i < 6; ++i)
       if (off[i]) m_switches[i] = false;
@@ -162,8 +163,7 @@ void TFrm_Main::XDirectXAfterStart() {
   Form_Log("SetTransform_World");
   dx.SetTransform_World(Identity_Matrix());
   Form_Log("SetTransform_Projection");
-  dx.SetTransform_Projection(0.7853982f, 1.0f,
-                             static_cast<float>(Machine_Options->View_Distance));
+  dx.SetTransform_Projection(0.7853982f, 1.0f, static_cast<float>(Machine_Options->View_Distance));
   Form_Log("SetRender_Ambient");
   if (Display_Object) {
     Display_Object->Set_Ambient_Half();

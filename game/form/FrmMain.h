@@ -46,7 +46,7 @@ class TMain_Screen {
 struct TCamera_View {
   int Camera_Mode = 0;
   float View_Distance = 0, View_X = 0, View_Y = 0, View_Z = 0, View_Angle = 0;
-  float Target_Y = 0;  // the look-at offset's second component
+  float Target_Y = 0;                // the look-at offset's second component
   float Centre_X = 0, Centre_Y = 0;  // the system view's centre
 };
 struct TCamera_Place {

@@ -6,11 +6,11 @@
 #include "platform/Game_Files.h"
 
 TPlatform_Bitmap Load_Dialog_Picture(const std::string& game_path) {
-  const std::string real = Real_Path(game_path);
+  const std::string real = Game_Files::Real_Path(game_path);
   std::string bytes;
   TPlatform_Bitmap picture;
   std::string error;
-  if (Read_Whole_File(real, bytes) != Read_Refusal::None)
+  if (Game_Files::Read_Whole_File(real, bytes) != Game_Files::Read_Refusal::None)
     throw EDialog_Picture_Error("The picture " + real + " is missing.");
   if (!Read_Bmp(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), picture, error))
     throw EDialog_Picture_Error("The picture " + real + " cannot be read: " + error);
@@ -69,9 +69,15 @@ std::uint32_t TPainted_Surface::Pixel(int x, int y) {
 }
 
 std::vector<std::uint32_t> TPainted_Surface::Pixels() {
+  TDisplay_Surface& s = Memory();
   std::vector<std::uint32_t> all(static_cast<std::size_t>(m_width) * m_height);
   for (int y = 0; y < m_height; ++y)
-    for (int x = 0; x < m_width; ++x) all[y * m_width + x] = Pixel(x, y);
+    for (int x = 0; x < m_width; ++x) {
+      std::uint32_t value = 0;
+      std::memcpy(&value, &s.Memory[y * s.Pitch + x * 4], 4);
+      all[static_cast<std::size_t>(y) * m_width + x] =
+          Pixel_To_ARGB(s.Format, value, nullptr) & 0xFFFFFFu;
+    }
   return all;
 }
 

@@ -6,8 +6,7 @@
 #include <cstring>
 
 TPainted_Surface& TPainted_Dialog::Repaint() {
-  if (!m_surface || m_surface->Width() != Client_Width() ||
-      m_surface->Height() != Client_Height())
+  if (!m_surface || m_surface->Width() != Client_Width() || m_surface->Height() != Client_Height())
     m_surface = std::make_unique<TPainted_Surface>(Client_Width(), Client_Height());
   Paint(*m_surface);
   return *m_surface;
@@ -79,9 +78,9 @@ bool Show_Painted_Dialog(TPainted_Dialog& dialog, const std::string& title, std:
     failure = SDL_GetError();
     return false;
   }
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, dialog.Client_Width(),
-                                        dialog.Client_Height(), SDL_WINDOW_BORDERLESS);
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       dialog.Client_Width(), dialog.Client_Height(), SDL_WINDOW_BORDERLESS);
   if (!window) {
     failure = SDL_GetError();
     return false;

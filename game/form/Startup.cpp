@@ -25,7 +25,7 @@ namespace {
 void Open_With_Desktop(const std::string& target) {
   if (target.empty()) return;
   const bool address = target.rfind("http", 0) == 0;
-  std::string path = address ? target : Real_Path(target);
+  std::string path = address ? target : Game_Files::Real_Path(target);
   char program[] = "xdg-open";
   char* argv[] = {program, path.data(), nullptr};
   pid_t pid = 0;
