@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Form_Test_World.h"
+#include "core/Global.h"
 #include "game/form/FrmMain.h"
 #include "platform/Display_Recording.h"
 #include "rules/Datafile_Main_Strings.h"
@@ -133,9 +134,13 @@ class Main_Form_Running : public ::testing::Test {
     form->XDirectXIdle(done);
     EXPECT_FALSE(done);
   }
+  // Clears, blits, flips and scenes the backend was asked for.
   int Drawing_Calls() const {
-    return recording->Count_Calls("Blt") + recording->Count_Calls("Flip") +
-           recording->Count_Calls("Clear") + recording->Count_Calls("BeginScene");
+    int n = 0;
+    for (const std::string& call : recording->Calls())
+      for (const char* name : {"::Clear", "::Blt", "::Flip", "::BeginScene"})
+        n += call.find(name) != std::string::npos;
+    return n;
   }
 
   Form_Test_World world;
@@ -173,7 +178,7 @@ TEST_F(Main_Form_Running, Minimised_Runs_Timers_And_Frame_Moves_Without_Drawing)
   EXPECT_EQ(Drawing_Calls(), 0);
   EXPECT_EQ(screen.pages, pages);
   EXPECT_EQ(screen.timers, timers + 4);
-  EXPECT_EQ(screen.system_moves, 1);  // the paused frame of mode 0
+  EXPECT_EQ(screen.system_moves, 2);  // the first frame and the paused frame of mode 0
 
   form->Handle_App_Event(TDisplay_App_Event::Restored);
   EXPECT_FALSE(form->Paused());

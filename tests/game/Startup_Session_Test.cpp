@@ -248,6 +248,7 @@ TEST_F(Startup_Session, Closing_From_Outside_Shows_It_Again_And_Play_Opens_The_G
   Settle(500);
   const Window again = Wait_For_Window(720, 540);
   ASSERT_NE(again, 0u) << "shown again";
+  EXPECT_NE(again, w) << "a new window";
   EXPECT_EQ(Wait_For_Exit(1), -1);
   int x = 0, y = 0;
   Origin(again, x, y);
