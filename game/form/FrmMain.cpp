@@ -304,7 +304,12 @@ void TFrm_Main::Run_Message_Loop() {
 
 TFrm_Main::~TFrm_Main() {
   Close_Form();
-  if (m_game_host) Host().Free_Display_Managers();
+  if (m_game_host) {
+    Host().Free_Display_Managers();
+    // The display host reaches the framework freed below: the start-up host
+    // takes its place for whatever the model reports after the window.
+    Install_Host(std::make_unique<TStartup_Host>());
+  }
   f_DC_Main = nullptr;
   m_input.reset();
   m_timer.reset();

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <string>
 
 TPainted_Surface& TPainted_Dialog::Repaint() {
   if (!m_surface || m_surface->Width() != Client_Width() || m_surface->Height() != Client_Height())
@@ -13,7 +14,11 @@ TPainted_Surface& TPainted_Dialog::Repaint() {
 }
 
 bool Painted_Windows_Available() {
-  return SDL_WasInit(SDL_INIT_VIDEO) != 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  // SDL falls back to drivers without a screen, where nobody could answer a window.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  return name != "offscreen" && name != "dummy" && name != "evdev";
 }
 
 namespace {
@@ -45,7 +50,7 @@ int Painted_Mouse_Button(std::uint8_t sdl_button) {
 // One event of the dialog's own window; true when the picture should be drawn again.
 bool Handle_Painted_Event(const SDL_Event& e, std::uint32_t id, TPainted_Dialog& dialog) {
   if (e.type == SDL_QUIT) {
-    dialog.Closed_From_Outside();
+    dialog.Quit();
     return false;
   }
   switch (e.type) {

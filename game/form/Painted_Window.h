@@ -23,6 +23,12 @@ class TPainted_Dialog {
   // The window was closed from outside (the window manager, the end of the session).
   virtual void Closed_From_Outside() { Close(); }
 
+  // The program was asked to end (a signal, the end of the session).
+  void Quit() {
+    m_quit = true;
+    Close();
+  }
+  bool Quit_Requested() const { return m_quit; }
   void Close() { m_closed = true; }
   bool Closed() const { return m_closed; }
   // The last painted picture, for tests and the window.
@@ -30,10 +36,11 @@ class TPainted_Dialog {
 
  private:
   bool m_closed = false;
+  bool m_quit = false;
   std::unique_ptr<TPainted_Surface> m_surface;
 };
 
-// Whether windows can be opened at all (a display is there).
+// Whether windows can be opened where a player sees them (a display is there).
 bool Painted_Windows_Available();
 // Shows the dialog in its own window until it closes itself or is closed;
 // false when no window could be opened (the reason in `failure`).

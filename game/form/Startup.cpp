@@ -56,7 +56,7 @@ int Startup_Choice(TFrm_Main& form) {
     std::string failure;
     if (!Show_Painted_Dialog(dialog, Main_Strings_Text(Sec::FrmMain, 2), failure))
       throw EDialog_Picture_Error("The start-up window cannot be opened: " + failure);
-    choice = dialog.Result();
+    choice = dialog.Quit_Requested() ? 7 : dialog.Result();
   }
   return choice;
 }
