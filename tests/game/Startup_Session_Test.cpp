@@ -259,31 +259,60 @@ TEST_F(Startup_Session, Closing_From_Outside_Shows_It_Again_And_Play_Opens_The_G
   const TPng_Picture frame = Read_Window(game);
   ASSERT_FALSE(frame.Pixels.empty());
   EXPECT_EQ(frame.Pixels[frame.Pixels.size() / 2 + 512] & 0xFFFFFFu, 0x000000u);
+  EXPECT_EQ(Stderr(), "") << "the display managers start without a report";
 }
 
-TEST_F(Startup_Session, Missing_Startup_Picture_Ends_With_An_Error_Naming_It) {
-  // A program folder beside the run folder's, without the start-up picture.
+// A program folder beside the run folder's: every entry linked, without the
+// left-out picture, and with a copy of the data folder when asked.
+std::string Make_Program_Folder(const fs::path& root, const std::string& left_out, bool copy_data) {
   const fs::path folder = root / "program";
   const fs::path run = OVX_RUN_DIR;
   fs::create_directories(folder / "pictures" / "ui");
   for (const auto& entry : fs::directory_iterator(run)) {
     const std::string name = entry.path().filename().string();
     if (name == "ovx" || name == "pictures") continue;
-    fs::create_symlink(entry.path(), folder / name);
+    if (name == "data" && copy_data)
+      fs::copy(entry.path(), folder / name, fs::copy_options::recursive);
+    else
+      fs::create_symlink(entry.path(), folder / name);
   }
   for (const auto& entry : fs::directory_iterator(run / "pictures"))
     if (entry.path().filename() != "ui")
       fs::create_symlink(entry.path(), folder / "pictures" / entry.path().filename());
   for (const auto& entry : fs::directory_iterator(run / "pictures" / "ui"))
-    if (entry.path().filename() != "Dlg_Startup.bmp")
+    if (entry.path().filename() != left_out)
       fs::create_symlink(entry.path(), folder / "pictures" / "ui" / entry.path().filename());
   fs::copy_file(run / "ovx", folder / "ovx");
-  program = (folder / "ovx").string();
+  return (folder / "ovx").string();
+}
+
+TEST_F(Startup_Session, Missing_Startup_Picture_Ends_With_An_Error_Naming_It) {
+  program = Make_Program_Folder(root, "Dlg_Startup.bmp", false);
   Start();
   const int code = Wait_For_Exit();
   EXPECT_NE(code, 0);
   EXPECT_NE(code, -1) << "ended";
   EXPECT_NE(Stderr().find("Dlg_Startup.bmp"), std::string::npos) << Stderr();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Startup_Session, The_End_Of_The_Session_Ends_The_Program_From_Either_Window) {
+  for (bool play : {false, true}) {
+    Start();
+    const Window w = Wait_For_Window(720, 540);
+    ASSERT_NE(w, 0u) << Stderr();
+    if (play) {
+      int x = 0, y = 0;
+      Origin(w, x, y);
+      Click(x + Startup_Button_X, y + Startup_Button_Y(1));
+      ASSERT_NE(Wait_For_Window(1024, 768), 0u) << Stderr();
+    }
+    kill(pid, SIGTERM);
+    EXPECT_EQ(Wait_For_Exit(), 0) << (play ? "game window " : "start-up window ") << Stderr();
+  }
 }
 
 }  // namespace
