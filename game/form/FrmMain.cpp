@@ -2,6 +2,8 @@
 // the display start, pausing and resuming, input forwarding and closing.
 #include "game/form/FrmMain.h"
 
+#include <SDL.h>
+
 #include <bit>
 #include <cmath>
 
@@ -168,6 +170,7 @@ void TFrm_Main::XDirectXAfterStart() {
   if (Display_Object) {
     Display_Object->Set_Ambient_Half();
     Display_Object->f_show_mouse_pointer = true;
+    SDL_ShowCursor(SDL_DISABLE);
   }
   m_input = std::make_unique<TInput_Event_Queue>();
   Form_Log("TDC_Main.create");

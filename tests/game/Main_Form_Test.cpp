@@ -109,12 +109,18 @@ struct Counting_Screen : TMain_Screen {
     ++pages;
     if (redraw_inside) form->Simple_Main_Drawing_Sequence();
   }
-  void Mouse_Down(int, std::uint8_t, int, int) override {}
+  std::vector<std::string> input;
+  void Mouse_Down(int button, std::uint8_t, int x, int y) override {
+    input.push_back("down " + std::to_string(button) + " " + std::to_string(x) + "," +
+                    std::to_string(y));
+  }
   void Mouse_Up(int, std::uint8_t, int, int) override {}
   void Mouse_Move(std::uint8_t, int, int) override {}
   bool Mouse_Wheel(std::uint8_t, int, int, int) override { return false; }
-  void Mouse_Double_Click(int, int) override {}
-  void Key_Down(std::uint16_t, std::uint8_t) override {}
+  void Mouse_Double_Click(int, int) override { input.push_back("double"); }
+  void Key_Down(std::uint16_t key, std::uint8_t shift) override {
+    input.push_back("key " + std::to_string(key) + " shift " + std::to_string(shift));
+  }
   void Key_Press(std::uint8_t) override {}
 };
 
@@ -203,6 +209,30 @@ TEST_F(Main_Form_Running, Light_Keeps_Its_Range_And_Switches_On_And_Off) {
   form->Reset_Light();
   EXPECT_TRUE(form->Is_Light_On());
   for (int n = 1; n <= 6; ++n) EXPECT_TRUE(form->Draw_Switch(n)) << n;
+}
+
+TEST_F(Main_Form_Running, Double_Click_Takes_The_Next_Press_And_Tab_Comes_Without_Shift) {
+  auto event = [](TInput_Event_Kind kind, std::uint16_t key = 0, std::uint8_t shift = 0) {
+    TInput_Event e;
+    e.Kind = kind;
+    e.X = 7;
+    e.Y = 9;
+    e.Key = key;
+    e.Shift = shift;
+    return e;
+  };
+  form->Route_Input(event(TInput_Event_Kind::Mouse_Down));
+  form->Route_Input(event(TInput_Event_Kind::Double_Click));
+  form->Route_Input(event(TInput_Event_Kind::Mouse_Down));
+  form->Route_Input(event(TInput_Event_Kind::Mouse_Down));
+  form->Route_Input(event(TInput_Event_Kind::Key_Down, 9, Input_Shift));
+  form->Route_Input(event(TInput_Event_Kind::Key_Down, 84, Input_Shift));
+  EXPECT_EQ(screen.input, (std::vector<std::string>{"down 0 7,9", "double", "down 0 7,9",
+                                                    "key 9 shift 0", "key 84 shift 1"}));
+  // Without a main screen nothing is routed.
+  form->Set_Main_Screen(nullptr);
+  form->Route_Input(event(TInput_Event_Kind::Mouse_Down));
+  EXPECT_EQ(screen.input.size(), 5u);
 }
 
 }  // namespace
