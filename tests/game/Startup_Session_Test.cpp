@@ -9,6 +9,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,6 +78,12 @@ void Windows_Of(Display* display, Window parent, Atom pid_atom, pid_t pid,
   if (children) XFree(children);
 }
 
+// Windows of the program come and go while the test looks at them: a
+// request about one that has just gone is not an error of the test.
+int Ignore_Vanished_Window(Display*, XErrorEvent*) {
+  return 0;
+}
+
 struct Startup_Session : ::testing::Test {
   Display* display = nullptr;
   Startup_XTest xtest;
@@ -88,6 +95,7 @@ struct Startup_Session : ::testing::Test {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
     display = XOpenDisplay(nullptr);
     if (!display) GTEST_SKIP() << "the X display cannot be opened";
+    XSetErrorHandler(Ignore_Vanished_Window);
     int event = 0, error = 0, major = 0, minor = 0;
     if (!xtest.Load() || !xtest.query(display, &event, &error, &major, &minor))
       GTEST_SKIP() << "no X test extension";
@@ -108,6 +116,8 @@ struct Startup_Session : ::testing::Test {
   void Start() {
     pid = fork();
     if (pid == 0) {
+      // The program ends with the test, however the test ends.
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
       setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
       setenv("XDG_DATA_HOME", (root / "share").c_str(), 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -138,7 +148,7 @@ struct Startup_Session : ::testing::Test {
       std::vector<Window> windows;
       Windows_Of(display, DefaultRootWindow(display), pid_atom, pid, windows);
       for (Window w : windows) {
-        XWindowAttributes a;
+        XWindowAttributes a{};
         if (XGetWindowAttributes(display, w, &a) && a.map_state == IsViewable && a.width == width &&
             a.height == height)
           return w;
@@ -169,9 +179,9 @@ struct Startup_Session : ::testing::Test {
   }
   // The window's pixels as 0x00RRGGBB, rows from the top.
   TPng_Picture Read_Window(Window w) {
-    XWindowAttributes a;
-    XGetWindowAttributes(display, w, &a);
+    XWindowAttributes a{};
     TPng_Picture picture;
+    if (!XGetWindowAttributes(display, w, &a)) return picture;
     XImage* image = XGetImage(display, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
     if (!image) return picture;
     picture.Width = a.width;
