@@ -54,7 +54,7 @@ def display_settings_picture():
     framed_panel(c, 0, 0, 700, 600)
     c.fill(8, 2, 244, 22, shade(RIM, 60))
     for top in (60, 110, 160, 228, 300, 350):
-        c.frame(244, top - 20, 440, 54, shade(RIM, 70))
+        c.frame(244, top - 20, 440, 48, shade(RIM, 70))
     return c
 
 

@@ -83,16 +83,20 @@ bool Show_Painted_Dialog(TPainted_Dialog& dialog, const std::string& title, std:
     failure = SDL_GetError();
     return false;
   }
-  SDL_Window* window =
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       dialog.Client_Width(), dialog.Client_Height(), SDL_WINDOW_BORDERLESS);
+  SDL_Window* window = SDL_CreateWindow(
+      title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, dialog.Client_Width(),
+      dialog.Client_Height(), SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
   if (!window) {
     failure = SDL_GetError();
     return false;
   }
-  const std::uint32_t id = SDL_GetWindowID(window);
+  // The first picture before the window is shown: SDL may make the window
+  // anew for its surface, which is best done while nobody sees it.
+  Present_Painted_Dialog(window, dialog);
+  SDL_ShowWindow(window);
   SDL_RaiseWindow(window);
   Present_Painted_Dialog(window, dialog);
+  const std::uint32_t id = SDL_GetWindowID(window);
   while (!dialog.Closed()) {
     SDL_Event e;
     if (!SDL_WaitEventTimeout(&e, 100)) continue;
