@@ -197,9 +197,10 @@ function(ovx_add_interface_pictures)
   add_custom_command(OUTPUT ${stamp}
     COMMAND Python3::Interpreter ${tools}/make_interface_pictures.py ${OVX_RUN_DIR}
             ${CMAKE_SOURCE_DIR}/content
+    COMMAND Python3::Interpreter ${tools}/make_startup_pictures.py ${OVX_RUN_DIR}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-    DEPENDS ${tools}/make_interface_pictures.py ${tools}/make_empire_pictures.py
-            ${tools}/make_dialog_pictures.py
+    DEPENDS ${tools}/make_interface_pictures.py ${tools}/make_startup_pictures.py
+            ${tools}/make_empire_pictures.py ${tools}/make_dialog_pictures.py
             ${tools}/pixel_canvas.py ${tools}/pictograms.py ${tools}/empire_table.py
             ${tools}/empire_folders.tsv ${CMAKE_BINARY_DIR}/content.stamp
     COMMENT "Drawing the interface pictures")

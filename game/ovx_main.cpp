@@ -1,7 +1,8 @@
-// The game program. Builds the game model and tears it down again; the game
-// screen comes on top of this. With parameters it processes a host's
-// simultaneous turn without windows and ends with the command line's exit
-// code.
+// The game program. Builds the game model; without parameters it shows the
+// start-up window and then the game window, and tears the model down again.
+// With parameters it processes a host's simultaneous turn without windows
+// and ends with the command line's exit code. Where no display can be had,
+// a start without parameters builds the model and ends.
 
 #include <clocale>
 #include <csignal>
@@ -15,6 +16,8 @@
 #include "core/Global.h"
 #include "core/MachineOptions.h"
 #include "core/Struct.h"
+#include "game/form/Game_Hosts.h"
+#include "game/form/Startup.h"
 #include "script/AI_Setup.h"
 #include "turn/EndTurn_CommandLine.h"
 #include "turn/MovementLog.h"
@@ -58,7 +61,9 @@ int main(int argc, char** argv) {
   const std::vector<std::string> parameters = Read_Parameters(argc, argv);
   auto owned_host = std::make_unique<TCommand_Line_Host>();
   TCommand_Line_Host& host = *owned_host;
+  const bool windowed = parameters.empty() && Display_Available();
   if (!parameters.empty()) Install_Host(std::move(owned_host));
+  if (windowed) Install_Host(std::make_unique<TStartup_Host>());
   Set_Separators();
   const std::filesystem::path folder = Program_Folder();
   std::error_code error;
@@ -68,6 +73,10 @@ int main(int argc, char** argv) {
   if (!Initialize_Game_Model(Game_Root_Folder)) return 1;
   Install_AI_Setup_Hooks();
   Start_Movement_Log();
-  const int code = parameters.empty() ? 0 : Run_Command_Line_Turn(parameters, host);
+  int code = 0;
+  if (!parameters.empty())
+    code = Run_Command_Line_Turn(parameters, host);
+  else if (windowed)
+    code = Run_Windowed_Game();
   return Free_Game_Model() ? code : 1;
 }

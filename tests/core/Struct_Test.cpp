@@ -174,10 +174,12 @@ class Program_Folder_Test : public ::testing::Test {
   }
 
   int Run(const fs::path& program, const std::string& environment = {}) {
-    const std::string command = "cd / && XDG_CONFIG_HOME='" + Config.string() + "' " +
-                                "XDG_DATA_HOME='" + (Root / "share").string() + "' " + environment +
-                                " '" + program.string() + "' 2>'" + (Root / "stderr.txt").string() +
-                                "'";
+    // Without a display the program builds the model and ends; with one it
+    // would show its start-up window.
+    const std::string command = "cd / && env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME='" +
+                                Config.string() + "' " + "XDG_DATA_HOME='" +
+                                (Root / "share").string() + "' " + environment + " '" +
+                                program.string() + "' 2>'" + (Root / "stderr.txt").string() + "'";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }

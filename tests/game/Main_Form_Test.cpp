@@ -1,0 +1,238 @@
+// The main form over the recording display backend: the video modes it
+// accepts, the camera of each camera mode, the frame rate, the paused path
+// while minimised and the render step's guard against re-entry.
+#include <bit>
+#include <cmath>
+
+#include "Form_Test_World.h"
+#include "core/Global.h"
+#include "game/form/FrmMain.h"
+#include "platform/Display_Recording.h"
+#include "rules/Datafile_Main_Strings.h"
+
+namespace {
+
+TEST(Main_Form, Accepts_Video_Modes_Of_At_Least_1024_By_768_Above_8_Bits) {
+  struct Case {
+    int width, height, bits;
+    bool accepted;
+  };
+  const Case cases[] = {{1024, 768, 8, false},  {1024, 768, 16, true},  {800, 600, 32, false},
+                        {1024, 600, 32, false}, {1280, 1024, 32, true}, {1023, 768, 32, false}};
+  for (const Case& c : cases) {
+    TVideoModeInfo mode;
+    mode.Width = c.width;
+    mode.Height = c.height;
+    mode.BitCount = c.bits;
+    EXPECT_EQ(Accept_Video_Mode(mode), c.accepted) << c.width << "x" << c.height << "x" << c.bits;
+  }
+}
+
+void Expect_Near(const D3DVECTOR& got, const D3DVECTOR& want, const char* what, int mode) {
+  EXPECT_NEAR(got.x, want.x, 1e-3) << what << " mode " << mode;
+  EXPECT_NEAR(got.y, want.y, 1e-3) << what << " mode " << mode;
+  EXPECT_NEAR(got.z, want.z, 1e-3) << what << " mode " << mode;
+}
+
+TEST(Main_Form, Camera_Follows_Each_Camera_Mode) {
+  // d 740, x 30, y 300, h 20, v (look-at offset y) -120, centre (1000, 2000).
+  struct Case {
+    int mode;
+    float angle;
+    D3DVECTOR eye, at, up;
+  };
+  const float pi = 3.14159265f;
+  const Case cases[] = {
+      // The system view at angle 0: d from the centre on +y, at z = -y,
+      // looking at d + v - 200 from the centre at height y / 3.
+      {2, 0, {1000, 2740, -300}, {1000, 2000 + 740 - 120 - 200, -100}, {0, 0, -1}},
+      // A quarter turn moves the +y offset onto -x.
+      {2, pi / 2, {1000 - 740, 2000, -300}, {1000 - 420, 2000, -100}, {0, 0, -1}},
+      {10, 0, {30, 300 - 790, -790}, {30, 300, 0}, {0, 1, 0}},
+      {20, 0, {30, 300 - 790, -790}, {30, 300, 0}, {0, 1, 0}},
+      {11, 0, {30, 300, -790}, {30, 300, 0}, {0, 1, 0}},
+      {21, 0, {30, 300, -790}, {30, 300, 0}, {0, 1, 0}},
+      {0, 0, {30, 320, -790}, {30, 320, 0}, {0, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    TCamera_View view;
+    view.Camera_Mode = c.mode;
+    view.View_Distance = 740;
+    view.View_X = 30;
+    view.View_Y = 300;
+    view.View_Z = 20;
+    view.View_Angle = c.angle;
+    view.Target_Y = -120;
+    view.Centre_X = 1000;
+    view.Centre_Y = 2000;
+    const TCamera_Place place = Camera_For_Mode(view);
+    Expect_Near(place.Eye, c.eye, "eye", c.mode);
+    Expect_Near(place.At, c.at, "at", c.mode);
+    Expect_Near(place.Up, c.up, "up", c.mode);
+  }
+}
+
+TEST(Main_Form, Frame_Rate_Is_The_Frame_Count_Of_The_Last_Period_Over_1000_Ms) {
+  struct Case {
+    double frame_ms;
+    int frames;
+    int shown;
+  };
+  const Case cases[] = {
+      {100, 10, 0},   // exactly 1000 ms: the period is not over yet
+      {100, 11, 11},  // 1100 ms
+      {250, 5, 5},    // 1250 ms
+      {250, 9, 5},    // the second period (4 frames, 1000 ms) is not over
+      {16, 64, 63},   // 1008 ms after 63 frames, then one more frame counts anew
+  };
+  for (const Case& c : cases) {
+    TFrame_Rate rate;
+    for (int i = 0; i < c.frames; ++i) rate.Add_Frame(c.frame_ms);
+    EXPECT_EQ(rate.Shown, c.shown) << c.frame_ms << " ms x " << c.frames;
+  }
+}
+
+// A main screen that counts what the form asks of it; its page can draw a
+// progress frame from inside the render step.
+struct Counting_Screen : TMain_Screen {
+  int mode = 0;
+  int timers = 0, system_moves = 0, space_moves = 0, pages = 0, objects = 0;
+  TFrm_Main* form = nullptr;
+  bool redraw_inside = false;
+  int Display_Mode() const override { return mode; }
+  bool Full_Screen_Window() const override { return false; }
+  void Timer(double) override { ++timers; }
+  void System_View_Frame_Move() override { ++system_moves; }
+  void Space_Combat_Frame_Move() override { ++space_moves; }
+  void Draw_Objects() override { ++objects; }
+  void Drawpage() override {
+    ++pages;
+    if (redraw_inside) form->Simple_Main_Drawing_Sequence();
+  }
+  std::vector<std::string> input;
+  void Mouse_Down(int button, std::uint8_t, int x, int y) override {
+    input.push_back("down " + std::to_string(button) + " " + std::to_string(x) + "," +
+                    std::to_string(y));
+  }
+  void Mouse_Up(int, std::uint8_t, int, int) override {}
+  void Mouse_Move(std::uint8_t, int, int) override {}
+  bool Mouse_Wheel(std::uint8_t, int, int, int) override { return false; }
+  void Mouse_Double_Click(int, int) override { input.push_back("double"); }
+  void Key_Down(std::uint16_t key, std::uint8_t shift) override {
+    input.push_back("key " + std::to_string(key) + " shift " + std::to_string(shift));
+  }
+  void Key_Press(std::uint8_t) override {}
+};
+
+class Main_Form_Running : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto device = std::make_unique<TDisplay_Recording_Device>();
+    recording = device.get();
+    form = std::make_unique<TFrm_Main>(std::move(device), false);
+    form->Start_DirectX(false);
+    ASSERT_TRUE(form->DirectX().Active());
+    screen.form = form.get();
+    form->Set_Main_Screen(&screen);
+  }
+  void Idle() {
+    bool done = true;
+    form->XDirectXIdle(done);
+    EXPECT_FALSE(done);
+  }
+  // Clears, blits, flips and scenes the backend was asked for.
+  int Drawing_Calls() const {
+    int n = 0;
+    for (const std::string& call : recording->Calls())
+      for (const char* name : {"::Clear", "::Blt", "::Flip", "::BeginScene"})
+        n += call.find(name) != std::string::npos;
+    return n;
+  }
+
+  Form_Test_World world;
+  TDisplay_Recording_Device* recording = nullptr;
+  std::unique_ptr<TFrm_Main> form;
+  Counting_Screen screen;
+};
+
+TEST_F(Main_Form_Running, Minimised_Runs_Timers_And_Frame_Moves_Without_Drawing) {
+  Idle();
+  EXPECT_GT(Drawing_Calls(), 0);
+  form->Handle_App_Event(TDisplay_App_Event::Minimised);
+  ASSERT_TRUE(form->Paused());
+  recording->Clear_Calls();
+  const int timers = screen.timers, pages = screen.pages;
+
+  struct Case {
+    int mode;
+    std::string title;
+  };
+  const std::string base = "OVX - ";
+  const Case cases[] = {
+      {1, base + Main_Strings_Text(Sec::Sound_Main, 19)},
+      {2, base + Main_Strings_Text(Sec::DC_Main, 22) + " " + std::to_string(Current_Empire_Number)},
+      {15, base + Main_Strings_Text(Sec::Sound_Main, 19)},
+      {0, Main_Strings_Text(Sec::FrmMain, 2)},
+  };
+  for (const Case& c : cases) {
+    screen.mode = c.mode;
+    Idle();
+    EXPECT_EQ(form->Title(), c.title) << c.mode;
+  }
+  form->Main_Drawing_Sequence();
+  form->Simple_Main_Drawing_Sequence();
+  EXPECT_EQ(Drawing_Calls(), 0);
+  EXPECT_EQ(screen.pages, pages);
+  EXPECT_EQ(screen.timers, timers + 4);
+  EXPECT_EQ(screen.system_moves, 2);  // the first frame and the paused frame of mode 0
+
+  form->Handle_App_Event(TDisplay_App_Event::Restored);
+  EXPECT_FALSE(form->Paused());
+  Idle();
+  EXPECT_EQ(screen.pages, pages + 1);
+  EXPECT_GT(Drawing_Calls(), 0);
+}
+
+TEST_F(Main_Form_Running, A_Render_Entered_From_Inside_Itself_Returns_At_Once) {
+  screen.redraw_inside = true;
+  Idle();
+  // The inner drawing sequence flipped but drew no second page.
+  EXPECT_EQ(screen.pages, 1);
+  EXPECT_EQ(screen.objects, 1);
+}
+
+TEST_F(Main_Form_Running, Light_Keeps_Its_Range_And_Switches_On_And_Off) {
+  EXPECT_TRUE(form->Is_Light_On());
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(form->Light().Light().dvRange), 0x5DCCB70Cu);
+  form->Set_Light_On(false);
+  EXPECT_FALSE(form->Is_Light_On());
+  form->Reset_Light();
+  EXPECT_TRUE(form->Is_Light_On());
+  for (int n = 1; n <= 6; ++n) EXPECT_TRUE(form->Draw_Switch(n)) << n;
+}
+
+TEST_F(Main_Form_Running, Double_Click_Takes_The_Next_Press_And_Tab_Comes_Without_Shift) {
+  auto event = [](TInput_Event_Kind kind, std::uint16_t key = 0, std::uint8_t shift = 0) {
+    TInput_Event e;
+    e.Kind = kind;
+    e.X = 7;
+    e.Y = 9;
+    e.Key = key;
+    e.Shift = shift;
+    return e;
+  };
+  form->Route_Input(event(TInput_Event_Kind::Mouse_Down));
+  form->Route_Input(event(TInput_Event_Kind::Double_Click));
+  form->Route_Input(event(TInput_Event_Kind::Mouse_Down));
+  form->Route_Input(event(TInput_Event_Kind::Mouse_Down));
+  form->Route_Input(event(TInput_Event_Kind::Key_Down, 9, Input_Shift));
+  form->Route_Input(event(TInput_Event_Kind::Key_Down, 84, Input_Shift));
+  EXPECT_EQ(screen.input, (std::vector<std::string>{"down 0 7,9", "double", "down 0 7,9",
+                                                    "key 9 shift 0", "key 84 shift 1"}));
+  // Without a main screen nothing is routed.
+  form->Set_Main_Screen(nullptr);
+  form->Route_Input(event(TInput_Event_Kind::Mouse_Down));
+  EXPECT_EQ(screen.input.size(), 5u);
+}
+
+}  // namespace

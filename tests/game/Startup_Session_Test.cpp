@@ -1,0 +1,328 @@
+// Sessions with the game program on an X display (run the tests under
+// xvfb-run): the X server's test extension moves the pointer and presses the
+// buttons of the start-up window; the window's pixels are read back from the
+// server. The start-up picture matches its reference, a press released
+// outside a button chooses nothing, closing the window from outside shows it
+// again, quitting ends the program with 0, playing opens the 1024 x 768 game
+// window in the clear colour, and a missing start-up picture ends the
+// program with an error that names it.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+// GoogleTest comes before the X headers, whose macros clash with its names.
+#include <gtest/gtest.h>
+
+#include "platform/Png_File.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Startup_XTest {
+  using Query = int (*)(Display*, int*, int*, int*, int*);
+  using Fake_Motion = int (*)(Display*, int, int, int, unsigned long);
+  using Fake_Button = int (*)(Display*, unsigned int, int, unsigned long);
+  void* library = nullptr;
+  Query query = nullptr;
+  Fake_Motion motion = nullptr;
+  Fake_Button button = nullptr;
+  bool Load() {
+    library = dlopen("libXtst.so.6", RTLD_NOW);
+    if (!library) return false;
+    query = reinterpret_cast<Query>(dlsym(library, "XTestQueryExtension"));
+    motion = reinterpret_cast<Fake_Motion>(dlsym(library, "XTestFakeMotionEvent"));
+    button = reinterpret_cast<Fake_Button>(dlsym(library, "XTestFakeButtonEvent"));
+    return query && motion && button;
+  }
+  ~Startup_XTest() {
+    if (library) dlclose(library);
+  }
+};
+
+// Every top-level window of the process with its _NET_WM_PID, deepest last.
+void Windows_Of(Display* display, Window parent, Atom pid_atom, pid_t pid,
+                std::vector<Window>& found) {
+  Window root = 0, up = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, parent, &root, &up, &children, &count)) return;
+  for (unsigned int i = 0; i < count; ++i) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, children[i], pid_atom, 0, 1, False, XA_CARDINAL, &type, &format,
+                           &items, &after, &data) == Success &&
+        data) {
+      if (items == 1 && *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid))
+        found.push_back(children[i]);
+      XFree(data);
+    }
+    Windows_Of(display, children[i], pid_atom, pid, found);
+  }
+  if (children) XFree(children);
+}
+
+// Windows of the program come and go while the test looks at them: a
+// request about one that has just gone is not an error of the test.
+int Ignore_Vanished_Window(Display*, XErrorEvent*) {
+  return 0;
+}
+
+struct Startup_Session : ::testing::Test {
+  Display* display = nullptr;
+  Startup_XTest xtest;
+  pid_t pid = -1;
+  fs::path root;
+  std::string program = std::string(OVX_RUN_DIR) + "/ovx";
+
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
+    display = XOpenDisplay(nullptr);
+    if (!display) GTEST_SKIP() << "the X display cannot be opened";
+    XSetErrorHandler(Ignore_Vanished_Window);
+    int event = 0, error = 0, major = 0, minor = 0;
+    if (!xtest.Load() || !xtest.query(display, &event, &error, &major, &minor))
+      GTEST_SKIP() << "no X test extension";
+    if (DefaultDepth(display, DefaultScreen(display)) < 24) GTEST_SKIP() << "a 24-bit display";
+    char pattern[] = "/tmp/ovx-session-XXXXXX";
+    root = mkdtemp(pattern);
+  }
+  void TearDown() override {
+    if (pid > 0) {
+      kill(pid, SIGTERM);
+      waitpid(pid, nullptr, 0);
+    }
+    if (display) XCloseDisplay(display);
+    std::error_code error;
+    if (!root.empty()) fs::remove_all(root, error);
+  }
+
+  void Start() {
+    pid = fork();
+    if (pid == 0) {
+      // The program ends with the test, however the test ends.
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+      setenv("XDG_DATA_HOME", (root / "share").c_str(), 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      unsetenv("SDL_VIDEODRIVER");
+      const int err = ::open((root / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (err >= 0) dup2(err, 2);
+      execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    ASSERT_GT(pid, 0);
+  }
+  // The exit status, or -1 when it has not ended within the seconds.
+  int Wait_For_Exit(int seconds = 10) {
+    for (int i = 0; i < seconds * 20; ++i) {
+      int status = 0;
+      if (waitpid(pid, &status, WNOHANG) == pid) {
+        pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return -1;
+  }
+  // The program's mapped window of that size; 0 when none came within ten seconds.
+  Window Wait_For_Window(int width, int height) {
+    const Atom pid_atom = XInternAtom(display, "_NET_WM_PID", False);
+    for (int i = 0; i < 200; ++i) {
+      std::vector<Window> windows;
+      Windows_Of(display, DefaultRootWindow(display), pid_atom, pid, windows);
+      for (Window w : windows) {
+        XWindowAttributes a{};
+        if (XGetWindowAttributes(display, w, &a) && a.map_state == IsViewable && a.width == width &&
+            a.height == height)
+          return w;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return 0;
+  }
+  void Origin(Window w, int& x, int& y) {
+    Window child = 0;
+    XTranslateCoordinates(display, w, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+  }
+  static void Settle(int ms = 150) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+  void Move(int x, int y) {
+    xtest.motion(display, DefaultScreen(display), x, y, 0);
+    XSync(display, False);
+    Settle();
+  }
+  void Button(bool down) {
+    xtest.button(display, 1, down, 0);
+    XSync(display, False);
+    Settle();
+  }
+  void Click(int x, int y) {
+    Move(x, y);
+    Button(true);
+    Button(false);
+  }
+  // The window's pixels as 0x00RRGGBB, rows from the top.
+  TPng_Picture Read_Window(Window w) {
+    XWindowAttributes a{};
+    TPng_Picture picture;
+    if (!XGetWindowAttributes(display, w, &a)) return picture;
+    XImage* image = XGetImage(display, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+    if (!image) return picture;
+    picture.Width = a.width;
+    picture.Height = a.height;
+    for (int y = 0; y < a.height; ++y)
+      for (int x = 0; x < a.width; ++x)
+        picture.Pixels.push_back(0xFF000000u | (XGetPixel(image, x, y) & 0xFFFFFFu));
+    XDestroyImage(image);
+    return picture;
+  }
+  std::string Stderr() const {
+    std::ifstream in(root / "stderr.txt");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+};
+
+// Start-up button n's middle on the screen, from the window's origin.
+constexpr int Startup_Button_X = 474 + 98;
+int Startup_Button_Y(int n) {
+  return 278 + (n - 1) * 32 + 15;
+}
+
+TEST_F(Startup_Session, Startup_Window_Matches_Its_Reference_And_Quits_With_0) {
+  Start();
+  const Window w = Wait_For_Window(720, 540);
+  ASSERT_NE(w, 0u) << Stderr();
+  int x = 0, y = 0;
+  Origin(w, x, y);
+  Move(x + 5, y + 5);
+  Settle(300);
+  const TPng_Picture shown = Read_Window(w);
+  const std::string reference = std::string(OVX_SOURCE_DIR) + "/tests/game/golden/startup.png";
+  Write_Png_File((fs::path(OVX_RUN_DIR).parent_path() / "tests" / "startup_shown.png").string(),
+                 shown);
+  TPng_Picture expected;
+  std::string failure;
+  ASSERT_TRUE(Read_Png_File(reference, expected, failure)) << failure;
+  ASSERT_EQ(shown.Width, expected.Width);
+  ASSERT_EQ(shown.Height, expected.Height);
+  int different = 0;
+  for (std::size_t i = 0; i < shown.Pixels.size(); ++i)
+    different += (shown.Pixels[i] & 0xFFFFFFu) != (expected.Pixels[i] & 0xFFFFFFu);
+  EXPECT_EQ(different, 0);
+
+  // Pressed on play, released outside it: nothing chosen, the window stays.
+  Move(x + Startup_Button_X, y + Startup_Button_Y(1));
+  Button(true);
+  Move(x + 100, y + 100);
+  Button(false);
+  Settle(300);
+  EXPECT_EQ(Wait_For_Exit(1), -1);
+  EXPECT_NE(Wait_For_Window(720, 540), 0u);
+
+  Click(x + Startup_Button_X, y + Startup_Button_Y(7));
+  EXPECT_EQ(Wait_For_Exit(), 0) << Stderr();
+}
+
+TEST_F(Startup_Session, Closing_From_Outside_Shows_It_Again_And_Play_Opens_The_Game_Window) {
+  Start();
+  Window w = Wait_For_Window(720, 540);
+  ASSERT_NE(w, 0u) << Stderr();
+  // The window manager's close request.
+  XEvent close{};
+  close.xclient.type = ClientMessage;
+  close.xclient.window = w;
+  close.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  close.xclient.format = 32;
+  close.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  close.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, w, False, NoEventMask, &close);
+  XSync(display, False);
+  Settle(500);
+  const Window again = Wait_For_Window(720, 540);
+  ASSERT_NE(again, 0u) << "shown again";
+  EXPECT_NE(again, w) << "a new window";
+  EXPECT_EQ(Wait_For_Exit(1), -1);
+  int x = 0, y = 0;
+  Origin(again, x, y);
+  Click(x + Startup_Button_X, y + Startup_Button_Y(1));
+  const Window game = Wait_For_Window(1024, 768);
+  ASSERT_NE(game, 0u) << Stderr();
+  Settle(500);
+  const TPng_Picture frame = Read_Window(game);
+  ASSERT_FALSE(frame.Pixels.empty());
+  EXPECT_EQ(frame.Pixels[frame.Pixels.size() / 2 + 512] & 0xFFFFFFu, 0x000000u);
+  EXPECT_EQ(Stderr(), "") << "the display managers start without a report";
+}
+
+// A program folder beside the run folder's: every entry linked, without the
+// left-out picture, and with a copy of the data folder when asked.
+std::string Make_Program_Folder(const fs::path& root, const std::string& left_out, bool copy_data) {
+  const fs::path folder = root / "program";
+  const fs::path run = OVX_RUN_DIR;
+  fs::create_directories(folder / "pictures" / "ui");
+  for (const auto& entry : fs::directory_iterator(run)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "ovx" || name == "pictures") continue;
+    if (name == "data" && copy_data)
+      fs::copy(entry.path(), folder / name, fs::copy_options::recursive);
+    else
+      fs::create_symlink(entry.path(), folder / name);
+  }
+  for (const auto& entry : fs::directory_iterator(run / "pictures"))
+    if (entry.path().filename() != "ui")
+      fs::create_symlink(entry.path(), folder / "pictures" / entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(run / "pictures" / "ui"))
+    if (entry.path().filename() != left_out)
+      fs::create_symlink(entry.path(), folder / "pictures" / "ui" / entry.path().filename());
+  fs::copy_file(run / "ovx", folder / "ovx");
+  return (folder / "ovx").string();
+}
+
+TEST_F(Startup_Session, Missing_Startup_Picture_Ends_With_An_Error_Naming_It) {
+  program = Make_Program_Folder(root, "Dlg_Startup.bmp", false);
+  Start();
+  const int code = Wait_For_Exit();
+  EXPECT_NE(code, 0);
+  EXPECT_NE(code, -1) << "ended";
+  EXPECT_NE(Stderr().find("Dlg_Startup.bmp"), std::string::npos) << Stderr();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Startup_Session, The_End_Of_The_Session_Ends_The_Program_From_Either_Window) {
+  for (bool play : {false, true}) {
+    Start();
+    const Window w = Wait_For_Window(720, 540);
+    ASSERT_NE(w, 0u) << Stderr();
+    if (play) {
+      int x = 0, y = 0;
+      Origin(w, x, y);
+      Click(x + Startup_Button_X, y + Startup_Button_Y(1));
+      ASSERT_NE(Wait_For_Window(1024, 768), 0u) << Stderr();
+    }
+    kill(pid, SIGTERM);
+    EXPECT_EQ(Wait_For_Exit(), 0) << (play ? "game window " : "start-up window ") << Stderr();
+  }
+}
+
+}  // namespace
