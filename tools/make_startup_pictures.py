@@ -1,5 +1,5 @@
-"""Draws the start-up window's pictures (the start-up, display-settings and,
-when no other generator made it, the list dialog backgrounds) and writes the
+"""Draws the start-up window's pictures (the start-up and display-settings
+dialog backgrounds) and writes the
 documents the start-up window opens (readme.txt, history.txt and the manual
 as a small PDF of our own) into the program folder. Deterministic: the same
 run gives the same bytes."""
