@@ -37,7 +37,7 @@ TReplay_Scene_State Replay_Scene_State;
 namespace {
 
 namespace Kind {
-inline constexpr std::uint8_t Star = 1, Warp_Point = 2, Storm = 3, Planet = 4, Ship = 5, Comet = 6,
+inline constexpr std::uint8_t Star = 1, Warp_Point = 2, Storm = 3, Planet = 4, Ship = 5,
                               Unit_Group = 7, Asteroids = 8;
 }
 

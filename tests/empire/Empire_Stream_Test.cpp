@@ -329,7 +329,7 @@ TBytes Old_Record(const std::string& version, int player_count) {
     flags(1, false);
     flags(1, false);
     flags(1, false);
-    flags(2, {true});
+    flags(2, true);
     flags(1, false);
     flags(1, false);
     flags(4, false);

@@ -275,27 +275,7 @@ TDialogs_Sample::~TDialogs_Sample() {
 }
 
 bool TDialogs_Sample::Start(TXDirectX& dx, const std::string& program_folder) {
-  Game_Root_Folder = program_folder + "\\";
-  Path_Settings = std::make_unique<TPath_Settings>();
-  Machine_Options = std::make_unique<TMachine_Options>();
-  if (!Load_Game_Settings()) Game_Settings = std::make_unique<TGame_Settings>();
-  Font_Registry::Set_Default_Font_Folder(program_folder + "/fonts");
-  if (!Load_Main_Fonts_File(program_folder + "/data/MainFonts.txt")) {
-    std::fprintf(stderr, "media_view: the fonts table could not be read\n");
-    return false;
-  }
-  std::vector<std::string> files;
-  Main_Fonts->Get_Font_Files(files);
-  for (const std::string& file : files)
-    Font_Registry::Add_Font_Resource(program_folder + "/fonts/" + file);
-  Create_Display_Object(dx);
-  Display_Object->Load_Basic_Bitmaps(false);
-  std::string failure;
-  auto sound = Make_SDL_Sound_Device(failure);
-  Set_Sound_Backend(sound ? std::move(sound) : Make_Null_Sound_Device());
-  Sound_Intialize_Sound_System();
-  Load_All_Sound_Effects();
-  Set_Sound_Active(true);
+  if (!Start_Sample_Services(dx, program_folder)) return false;
   m_dx = &dx;
   m_input = std::make_unique<TInput_Event_Queue>();
   m_screen = std::make_unique<TDialogs_Sample_Screen>(&dx);
@@ -310,36 +290,7 @@ bool TDialogs_Sample::Finished() const {
 }
 
 void TDialogs_Sample::Route_Input() {
-  TDialogs_Sample_Screen& root = *m_screen;
-  for (const TInput_Event& e : m_input->Take()) {
-    switch (e.Kind) {
-      case TInput_Event_Kind::Mouse_Down:
-        root.MouseDown(e.Button, e.Shift, e.X, e.Y);
-        break;
-      case TInput_Event_Kind::Mouse_Up:
-        root.MouseUp(e.Button, e.Shift, e.X, e.Y, false);
-        break;
-      case TInput_Event_Kind::Mouse_Move:
-        root.MouseMove(e.Shift, e.X, e.Y);
-        break;
-      case TInput_Event_Kind::Mouse_Wheel:
-        root.MouseWheel(e.Shift, e.Wheel_Delta, e.X, e.Y);
-        break;
-      case TInput_Event_Kind::Double_Click:
-        root.MouseDblClick(e.X, e.Y);
-        break;
-      case TInput_Event_Kind::Key_Down: {
-        std::uint16_t key = e.Key;
-        root.KeyDown(key, e.Shift);
-        break;
-      }
-      case TInput_Event_Kind::Key_Press: {
-        char character = static_cast<char>(e.Character);
-        root.KeyPress(character);
-        break;
-      }
-    }
-  }
+  Route_Sample_Input(*m_screen, *m_input, m_double_click_seen);
 }
 
 void TDialogs_Sample::Draw_Only(TXDirectX& dx) {
@@ -358,21 +309,8 @@ void TDialogs_Sample::Frame(TXDirectX& dx) {
   if (!m_started) return;
   Route_Input();
   if (!m_started) return;
-  const double now =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
-          .count();
-  const double elapsed = m_last_time > 0 ? now - m_last_time : 0;
-  m_last_time = now;
-  m_screen->TimerFired(elapsed);
-  TDisplay_Object& d = *Display_Object;
-  d.f_mouse_x = m_input->Translator().Mouse_X();
-  d.f_mouse_y = m_input->Translator().Mouse_Y();
-  dx.ClearViewport(0xFF101828u);
-  m_screen->DrawObjects();
-  m_screen->Drawpage();
-  if (d.f_show_mouse_pointer)
-    d.Draw_Mouse_Pointer(d.f_mouse_x, d.f_mouse_y, d.f_mouse_pointer_kind, d.Screen_Height(),
-                         d.Screen_Width());
+  m_screen->TimerFired(Sample_Elapsed(m_last_time));
+  Draw_Sample_Tree(dx, *m_screen, *m_input);
   dx.Flip3D();
 }
 
@@ -381,17 +319,5 @@ void TDialogs_Sample::Stop() {
   m_started = false;
   m_screen.reset();
   m_input.reset();
-  Sound_Free_Sound_System();
-  Set_Sound_Active(false);
-  Set_Sound_Backend(nullptr);
-  Free_Display_Object();
-  std::vector<std::string> files;
-  if (Main_Fonts) Main_Fonts->Get_Font_Files(files);
-  for (const std::string& file : files)
-    Font_Registry::Remove_Font_Resource(Game_Root_Folder.substr(0, Game_Root_Folder.size() - 1) +
-                                        "/fonts/" + file);
-  Free_Main_Fonts();
-  Game_Settings.reset();
-  Machine_Options.reset();
-  Path_Settings.reset();
+  Stop_Sample_Services();
 }

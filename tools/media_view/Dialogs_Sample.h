@@ -40,4 +40,5 @@ class TDialogs_Sample : public TView_Sample {
   TXDirectX* m_dx = nullptr;
   double m_last_time = 0;
   bool m_started = false;
+  bool m_double_click_seen = false;
 };

@@ -11,7 +11,7 @@
 #include <vector>
 
 class TXDirectX;
-class TXOwner_Form;
+struct TXOwner_Form;
 class TXDirect3DLight;
 class TXFile_Object;
 

@@ -1,10 +1,14 @@
 // The interface samples of the viewer: each starts once the framework runs,
 // draws a frame at a time from the viewer's idle handler and says when its
-// own quit control was used.
+// own quit control was used. The services they share (the game's settings,
+// fonts, drawing helper and sounds; input routed as the main form routes it;
+// the frame's drawing passes) are here once.
 #pragma once
 
 #include <string>
 
+class TDisplay_Class;
+class TInput_Event_Queue;
 class TXDirectX;
 
 class TView_Sample {
@@ -17,3 +21,20 @@ class TView_Sample {
   virtual bool Finished() const { return false; }
   virtual void Stop() = 0;
 };
+
+// The path settings, game settings (read from the data folder, or the
+// defaults with a line on standard error), machine options, the main fonts
+// with their font files, the drawing helper with its basic sheets and the
+// sound system with every effect; false when the fonts table is missing.
+bool Start_Sample_Services(TXDirectX& dx, const std::string& program_folder);
+// Everything Start_Sample_Services made, freed in the reverse order.
+void Stop_Sample_Services();
+// The queued input to the tree: the second press of a double click stays
+// with the double click, Tab and the other keys go as key-downs.
+void Route_Sample_Input(TDisplay_Class& root, TInput_Event_Queue& input, bool& double_click_seen);
+// Milliseconds since the last call with the same clock (0 the first time,
+// when last_time is 0).
+double Sample_Elapsed(double& last_time);
+// The drawing helper's mouse from the input, the clear, the tree's 3-D and
+// page passes and the pointer when shown; the caller flips.
+void Draw_Sample_Tree(TXDirectX& dx, TDisplay_Class& root, const TInput_Event_Queue& input);
