@@ -45,6 +45,15 @@ D3DVECTOR Part_Eye() {
   return Display_Object ? Display_Object->f_camera_eye : D3DVECTOR{0, 0, 0};
 }
 
+// The view's horizontal axis pointing to the right of the screen: up
+// across the viewing direction (the helper keeps up and the way back to the
+// eye).
+D3DVECTOR Part_Right() {
+  if (!Display_Object) return {1, 0, 0};
+  const D3DVECTOR u = Display_Object->f_camera_up, b = Display_Object->f_camera_back;
+  return {b.y * u.z - b.z * u.y, b.z * u.x - b.x * u.z, b.x * u.y - b.y * u.x};
+}
+
 bool Part_Sphere_In_View(const D3DVECTOR& centre, float radius) {
   return Display_Object && Display_Object->Is_Sphere_Visible(centre, radius);
 }
@@ -240,7 +249,7 @@ void TDraw_Object::Draw_Part(std::int32_t part) {
 
 void TDraw_Object::Draw_Own_Picture() {
   TDisplay_Object& d = *Display_Object;
-  const D3DVECTOR right = d.f_camera_right, up = d.f_camera_up;
+  const D3DVECTOR right = Part_Right(), up = d.f_camera_up;
   switch (Draw_Kind) {
     case Draw_Kind_Code::Location_Marker: {
       const TBitmap_Effect* effect = Part_Effect(Marker_Effect);
@@ -330,7 +339,7 @@ void TDraw_Object::Draw_Owner_Marker() {
   const float factor = Marker_Scale(d.f_camera_eye);
   const float s = Marker_Size * factor;
   const D3DVECTOR at = Scaled_Marker_Position(factor);
-  const D3DVECTOR across = Part_Scaled(d.f_camera_right, s), up = Part_Scaled(d.f_camera_up, s);
+  const D3DVECTOR across = Part_Scaled(Part_Right(), s), up = Part_Scaled(d.f_camera_up, s);
   const std::array<float, 4> whole{0, 0, 1, 1};
   if (Remembered_Owner) {
     d.Set_Lighting(true);
@@ -344,15 +353,15 @@ void TDraw_Object::Draw_Owner_Marker() {
     const float t = Status_Icon_Size * factor / 4;
     D3DVECTOR icon = Part_Add(at, d.f_camera_up, -(0.88f * s + t));
     if (Status_Flag_Count > 1)
-      icon = Part_Add(icon, d.f_camera_right, -float(Status_Flag_Count - 1) * t);
+      icon = Part_Add(icon, Part_Right(), -float(Status_Flag_Count - 1) * t);
     for (std::int32_t i = 1; i <= 16; ++i) {
       if (!Status_Flags[std::size_t(i) - 1]) continue;
       if (const TBitmap_Effect* effect = Part_Effect(Status_Icon_Effect + i - 1)) {
         Part_Set_Effect_Texture(*effect);
-        Draw_Square(icon, Part_Scaled(d.f_camera_right, t), Part_Scaled(d.f_camera_up, t),
+        Draw_Square(icon, Part_Scaled(Part_Right(), t), Part_Scaled(d.f_camera_up, t),
                     Part_Frame(*effect, 1));
       }
-      icon = Part_Add(icon, d.f_camera_right, 2 * t);
+      icon = Part_Add(icon, Part_Right(), 2 * t);
     }
   }
   TXDirectDrawBasicSurface* counts = d.f_bas_label_text_square;
@@ -389,7 +398,7 @@ void TDraw_Object::Draw_Name_Label() {
   label->ReleaseHandle();
   Part_Set_Texture(d.f_dds_label_text);
   const float h = 100.0f * float(label->Height()) / float(label->Width());
-  Draw_Square(Label_Position, Part_Scaled(d.f_camera_right, 100), Part_Scaled(d.f_camera_up, h),
+  Draw_Square(Label_Position, Part_Scaled(Part_Right(), 100), Part_Scaled(d.f_camera_up, h),
               {0, 0, 1, 1});
 }
 
@@ -400,7 +409,7 @@ void TDraw_Object::Draw_Sprite(std::int32_t n) {
   const std::int32_t slot = d.Get_Empire_Ship_Set_Texture(Owner);
   Part_Set_Texture(slot > 0 && Texture_Cache ? Texture_Cache->Get_Texture_Surface(slot) : 0);
   Draw_Square(Part_Add(Position, Sprite_Offsets[std::size_t(n)]),
-              Part_Scaled(d.f_camera_right, Sprite_Size), Part_Scaled(d.f_camera_up, Sprite_Size),
+              Part_Scaled(Part_Right(), Sprite_Size), Part_Scaled(d.f_camera_up, Sprite_Size),
               Sprite_Texture_Rectangle);
 }
 
@@ -410,7 +419,7 @@ void TDraw_Object::Draw_Habitability_Marker() {
   TDisplay_Object& d = *Display_Object;
   Part_States(false, false, true, 8, false);
   Part_Set_Effect_Texture(*effect);
-  Draw_Square(Habitability_Marker_Position, Part_Scaled(d.f_camera_right, 4),
+  Draw_Square(Habitability_Marker_Position, Part_Scaled(Part_Right(), 4),
               Part_Scaled(d.f_camera_up, 4), Part_Frame(*effect, 1));
 }
 
@@ -421,6 +430,6 @@ void TDraw_Object::Draw_Flash() {
   Part_States(false, false, true, 8, true, D3DBLEND_SRCCOLOR, D3DBLEND_ONE);
   if (!Part_Sphere_In_View(Position, Flash_Size)) return;
   Part_Set_Effect_Texture(*effect);
-  Draw_Square(Position, Part_Scaled(d.f_camera_right, Flash_Size),
+  Draw_Square(Position, Part_Scaled(Part_Right(), Flash_Size),
               Part_Scaled(d.f_camera_up, Flash_Size), Part_Frame(*effect, 1));
 }

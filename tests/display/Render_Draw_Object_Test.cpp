@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <tuple>
 #include <fstream>
+#include <tuple>
 
 #include "../media/XDX_Picture_Files.h"
 #include "core/Global.h"
@@ -74,8 +74,7 @@ struct Render_Draw_Object : ::testing::Test {
     f->device->SetTransform(D3DTRANSFORMSTATE_VIEW, Identity_Matrix());
     f->device->SetTransform(D3DTRANSFORMSTATE_PROJECTION, Identity_Matrix());
     Display_Object->Force_Default_Render_States();
-    Display_Object->f_camera_right = {1, 0, 0};
-    Display_Object->f_camera_up = {0, 1, 0};
+    Display_Object->Set_Camera({0, 0, -1}, {0, 0, 0}, {0, 1, 0});
     Write_Effect_Picture();
   }
   void TearDown() override {
