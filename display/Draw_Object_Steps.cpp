@@ -23,9 +23,11 @@
 #include "galaxy/SpaceObject_Planet.h"
 #include "gamedata/Datafile_BitmapEffects.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "gamedata/Datafile_VehicleSize.h"
 #include "media/XFile_Object.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
+#include "turn/MovementLog_Objects.h"
 #include "turn/MovementLog_ReplayObjects.h"
 
 TSystem_View_Options System_View_Options;
@@ -121,6 +123,28 @@ std::uint8_t Draw_Object_Home_Atmosphere(const TEmpire& empire) {
   return race ? race->Atmosphere : 0;
 }
 
+// The picture rectangle of the vehicle size a ship's design or a unit
+// group's first unit has, read through a replay copy of the live object or
+// from the replay's own copy; all 0 without one.
+std::array<float, 4> Draw_Object_Sprite_Rectangle(std::int32_t id, bool replay) {
+  TMovement_Replay_SpaceObject live;
+  const TMovement_Replay_SpaceObject* copy = nullptr;
+  if (replay) {
+    copy = Movement_Replay_Objects ? Movement_Replay_Objects->Find_Object(id) : nullptr;
+  } else if (const TSpace_Object* object =
+                 Space_Object_List ? Space_Object_List->Get_Object_By_ID(id) : nullptr) {
+    live.Init_From_Object(*object);
+    copy = &live;
+  }
+  if (!copy) return {};
+  const TMovement_Object_Values& values = copy->Get_Values();
+  const std::int32_t size_id = copy->Get_Kind() == Shown::Unit_Group
+                                   ? Kind_Values_Get_Unit_Size_Id(values.Kind_Values)
+                                   : values.Vehicle_Size_Id;
+  const TVehicle_Size* size = Get_Vehicle_Size(size_id);
+  return size ? size->Icon_Rectangle : std::array<float, 4>{};
+}
+
 }  // namespace
 
 std::function<std::int32_t(const TPlanet&, std::int32_t, std::array<std::uint8_t, 16>&)>
@@ -160,6 +184,7 @@ void TDraw_Object::Init_From_Space_Object(std::int32_t space_object_id) {
     const std::int32_t sprites = Object_Kind == Shown::Ship
                                      ? 1
                                      : std::clamp(Unit_Count / 2, std::int32_t(1), std::int32_t(3));
+    Sprite_Texture_Rectangle = Draw_Object_Sprite_Rectangle(Space_Object_Id, Replay_Mode);
     Sprite_Offsets.push_back({0, 0, 0});
     for (std::int32_t n = 2; n <= sprites; ++n) {
       const auto scatter = [] { return (Display_Random_Integer(1, 200) - 100) / 100.0f * 5; };

@@ -13,6 +13,7 @@
 #include "core/Global.h"
 #include "core/Global_Random.h"
 #include "core/Lists_LongIntList.h"
+#include "core/MachineOptions.h"
 #include "core/Value_Streams_Base.h"
 #include "display/Depth_Sort.h"
 #include "display/Draw_Object_List.h"
@@ -22,6 +23,7 @@
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "gamedata/Datafile_VehicleSize.h"
 #include "gamedata/Datafile_XFiles.h"
 #include "support/Shipped_Game.h"
 #include "turn/GameSaveLoad_Model.h"
@@ -131,6 +133,27 @@ TEST_F(Live_Scene, AShipThatLeavesGoesAtTheNextFrameMoveAndOneThatArrivesIsAdded
   EXPECT_EQ(Objects_In_Scene(), shown);
   EXPECT_EQ(Draw_Object_List->Count(), slots + 1);  // one new draw object, the others kept
   EXPECT_NE(Draw_Object_List->Find_By_Space_Object(ship->Id), nullptr);
+}
+
+TEST_F(Live_Scene, BelowTheModelTextureModeAShipIsASpriteOfItsSizesPicture) {
+  const std::int32_t ship_id = Add_Design_And_Ship(1, "Scene Sprite").second;
+  const TSpace_Object& ship = *Space_Object_List->Get_Object_By_ID(ship_id);
+  Set_Current_System(ship.System);
+  const std::uint8_t mode = Machine_Options->Texture_Mode;
+  for (const std::uint8_t texture_mode : {1, 2}) {
+    Machine_Options->Texture_Mode = texture_mode;
+    ASSERT_TRUE(Build_System_Scene(ship.System, nullptr, nullptr, true));
+    const TDraw_Object& shown = *Draw_Object_List->Find_By_Space_Object(ship_id);
+    if (texture_mode == 1) {
+      EXPECT_EQ(shown.Get_Model_Count(), 0);
+      ASSERT_EQ(shown.Sprite_Offsets.size(), 1u);
+      EXPECT_FLOAT_EQ(shown.Sprite_Size, 5);
+      EXPECT_EQ(shown.Sprite_Texture_Rectangle, ship.Get_Vehicle_Size()->Icon_Rectangle);
+    } else {
+      EXPECT_TRUE(shown.Sprite_Offsets.empty());
+    }
+  }
+  Machine_Options->Texture_Mode = mode;
 }
 
 TEST_F(Live_Scene, AVortexShowsOnlyOnceExplored) {
