@@ -107,6 +107,8 @@ bool Build_System_Scene(std::int32_t system_id, TXDirectX* directx, TXOwner_Form
   if (Scene_Build_Guard || Scene_Rebuild_Suspended != 0 || !Draw_Object_List) return false;
   Scene_Build_Guard = true;
   ++Scene_Build_Count;
+  if (system_id != Scene_System_Number && Display_Object)
+    Display_Object->Set_Space_Box_System_Backgrounds(system_id);
   bool result = false;
   if (Scene_Replay_Running()) {
     result = Build_Replay_System_Scene(system_id, directx, main_form);
