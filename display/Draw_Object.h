@@ -242,6 +242,7 @@ class TDraw_Object : public TScene_Object {
  private:
   void Read_Live_Object(TSpace_Object& object, bool first);
   void Read_Replay_Object(bool first);
+  void Refresh_From_Replay_Copy();
   void Clear_Shown_Object();
   void Set_Up_Habitability_Marker(TSpace_Object& object);
   void Advance_Flash(double elapsed_ms);

@@ -29,6 +29,7 @@
 #include "rules/Main_Strings_Sections.h"
 #include "turn/MovementLog_Objects.h"
 #include "turn/MovementLog_ReplayObjects.h"
+#include "turn/MovementReplay.h"
 
 TSystem_View_Options System_View_Options;
 bool System_View_Has_Viewer = true;
@@ -235,11 +236,41 @@ void TDraw_Object::Read_Replay_Object(bool first) {
   const TMovement_Replay_SpaceObject* copy =
       Movement_Replay_Objects ? Movement_Replay_Objects->Find_Object(Space_Object_Id) : nullptr;
   if (!copy) return;
+  const auto viewer = static_cast<std::uint16_t>(Current_Empire_Number);
   const TMovement_Object_Values& values = copy->Get_Values();
   Object_Kind = copy->Get_Kind();
   if (first) Name = values.Name;
-  Visibility = copy->Get_Visibility(static_cast<std::uint16_t>(Current_Empire_Number));
+  Visibility = copy->Get_Visibility(viewer);
   Unit_Count = values.Unit_Count;
+  Is_Base = values.Is_Base;
+  Owner = 0;
+  Remembered_Owner = false;
+  if (values.Owner != 0 && Visibility > 2) {
+    Owner = values.Owner;
+    if (first) Show_Owner_Marker = System_View_Has_Viewer && System_View_Options.Show_Owner_Markers;
+  } else if (Object_Kind == Shown::Planet && Visibility == 2) {
+    if (const std::uint16_t remembered = copy->Get_Remembered_Owner(viewer)) {
+      Owner = remembered;
+      Remembered_Owner = true;
+      Show_Owner_Marker = true;
+    }
+  }
+}
+
+void TDraw_Object::Refresh_From_Replay_Copy() {
+  if (Movement_Replay_Reload_Disabled) return;
+  const TMovement_Replay_SpaceObject* copy =
+      Movement_Replay_Objects ? Movement_Replay_Objects->Find_Object(Space_Object_Id) : nullptr;
+  if (!copy) return Mark_Deleted();
+  Read_Replay_Object(false);
+  if (Object_Kind == Shown::Storm || Object_Kind == Shown::Asteroids) return;
+  const TMovement_Object_Values& values = copy->Get_Values();
+  const TVector3 place = copy->Get_Move_Mode() != 0
+                             ? copy->Get_Position()
+                             : copy->Get_Sector_Position(values.System_Id, values.Location);
+  Set_Position({place.X, place.Y, place.Z});
+  Set_Facing(copy->Get_Facing());
+  if (values.System_Id != Current_System_Number) Mark_Deleted();
 }
 
 void TDraw_Object::Init_Location_Marker(std::uint8_t marker_kind, std::uint16_t marker_index,
@@ -433,11 +464,7 @@ void TDraw_Object::Refresh() {
   if (Frozen || Draw_Kind == 0) return;  // an object not set up yet stays
   if (Draw_Kind == Draw_Kind_Code::Space_Object) {
     if (Space_Object_Id == 0) return Mark_Deleted();
-    if (Replay_Mode) {
-      if (!Movement_Replay_Objects || !Movement_Replay_Objects->Find_Object(Space_Object_Id))
-        Mark_Deleted();
-      return;
-    }
+    if (Replay_Mode) return Refresh_From_Replay_Copy();
     TSpace_Object* object =
         Space_Object_List ? Space_Object_List->Get_Object_By_ID(Space_Object_Id) : nullptr;
     if (!object) return Mark_Deleted();
