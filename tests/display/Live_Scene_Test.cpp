@@ -23,9 +23,13 @@
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "gamedata/Datafile_BitmapEffects.h"
 #include "gamedata/Datafile_VehicleSize.h"
 #include "gamedata/Datafile_XFiles.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "rules/Main_Strings_Sections.h"
 #include "support/Shipped_Game.h"
+#include "support/Test_Host.h"
 #include "turn/GameSaveLoad_Model.h"
 
 namespace {
@@ -154,6 +158,40 @@ TEST_F(Live_Scene, BelowTheModelTextureModeAShipIsASpriteOfItsSizesPicture) {
     }
   }
   Machine_Options->Texture_Mode = mode;
+}
+
+// The flash of an appearing object grows by 2 every 20 ms to three times
+// its radius; one of radius 0 ends at its first step; a vanishing one
+// shrinks from three times its radius. Each plays its sound.
+TEST_F(Live_Scene, FlashesGrowOrShrinkToTheirEndAndPlayTheirSounds) {
+  struct Sounds : TTest_Host {
+    using TTest_Host::TTest_Host;
+    std::vector<int> played;
+    void Play_Sound_Effect(int n) override { played.push_back(n); }
+  };
+  auto host = std::make_unique<Sounds>(Reports());
+  Sounds& sounds = *host;
+  Install_Host(std::move(host));
+  ASSERT_GT(Find_Bitmap_Effect(Main_Strings->Get_Text(Sec::Master_DrawObject, 1)), 0);
+  struct Case {
+    std::uint8_t kind;
+    float radius;
+    int steps;  // 20 ms steps until the flash is over
+  };
+  for (const Case& c : {Case{1, 0, 1}, Case{1, 4, 6}, Case{2, 4, 6}}) {
+    TDraw_Object object(nullptr, Draw_Object_List.get(), nullptr);
+    object.Radius = c.radius;
+    object.Start_Flash(c.kind);
+    ASSERT_FALSE(object.Is_Flash_Idle());
+    int steps = 0;
+    while (!object.Is_Flash_Idle() && steps < 100) {
+      object.Advance(20);
+      ++steps;
+    }
+    EXPECT_EQ(steps, c.steps) << int(c.kind) << " " << c.radius;
+  }
+  EXPECT_EQ(sounds.played, (std::vector<int>{21, 21, 22}));
+  Install_Host(std::make_unique<TTest_Host>(Reports()));
 }
 
 TEST_F(Live_Scene, AVortexShowsOnlyOnceExplored) {
