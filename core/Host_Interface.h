@@ -133,6 +133,8 @@ class THost {
   // ---- The main screen ----
   // The ship list reloads the objects of the current sector.
   virtual void Request_Ship_List_Sector_Reload() {}
+  // The ship list selects the item (kind value and 16-bit value).
+  virtual void Request_Ship_List_Select(std::int32_t /*item*/, std::int16_t /*item_value*/) {}
   // The ship list's report on its selected object is written anew.
   virtual void Refresh_Ship_List_Report() {}
   // The items selected in the ship list: parallel lists of item kinds and ids.

@@ -14,6 +14,15 @@ class TDisplay_Host : public TMedia_Host {
   // its copies; the live scene is left as it is.
   void Rebuild_Current_System_Display() override;
   void Rebuild_Replay_Object(std::int32_t object_id) override;
+  // The live scene: the current system built anew, a mine's blast, and the
+  // appear and disappear flashes of warping objects (a departure vanishes,
+  // an arrival appears).
+  void Rebuild_System_View() override;
+  void Play_Mine_Explosion(std::int32_t system, std::int32_t sector) override;
+  bool Start_Warp_Effect(std::int32_t object_id, int kind) override;
+  bool Is_Warp_Effect_Done(std::int32_t object_id) override;
+  // The movement replay's step advances the draw objects.
+  void Advance_Draw_Object_Animations(double elapsed_ms) override;
 
  protected:
   void Create_Draw_Object_List() override;

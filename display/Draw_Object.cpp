@@ -30,15 +30,6 @@ void TDraw_Object::Take_Model(std::unique_ptr<TXFile_Object> model) {
   Add_Model(std::move(model), 0);
 }
 
-void TDraw_Object::Set_Position(const D3DVECTOR& position) {
-  Position = position;
-  for (std::size_t n = 0; n < Models.size(); ++n) {
-    const D3DVECTOR& offset = Model_Offsets[n];
-    Models[n]->Set_Position_Offset(position.x + offset.x, position.y + offset.y,
-                                   position.z + offset.z);
-  }
-}
-
 void TDraw_Object::Set_Display_Kind(std::uint8_t kind, const std::string& name) {
   Draw_Kind = 4;
   Particle_Kind = kind;

@@ -43,6 +43,20 @@ class TDraw_Object_List : public TScene_Object_List {
   // The slot of the object with that id; 0 for none.
   std::int32_t Index_Of_Id(std::int32_t id) const;
 
+  // Draw models, draw marker, the three counts and the marker place of the
+  // object from every space object in its sector.
+  void Compute_Sector_Sharing(TDraw_Object& object);
+  void Advance_All(double elapsed_ms);
+  void Rebuild_All_Model_Matrices();
+  void Refresh_All_Names();
+  void Mark_Location_Markers();
+  // The flash on every object showing the space object; true when one did.
+  bool Start_Flash_For(std::int32_t space_object_id, std::uint8_t kind);
+  // True without such an object, else the last one's flash is idle.
+  bool Is_Flash_Idle_For(std::int32_t space_object_id) const;
+  bool Has_Timed_Sprite_Kind_3() const;
+  void Draw_Flash_At(std::int32_t slot);
+
   std::int32_t Scene_Count() const override { return Count(); }
   TScene_Object* Get_Scene_Object(std::int32_t index) const override { return Get(index); }
   TScene_Object* Find_Scene_Object(std::int32_t id) const override { return Find_By_Id(id); }

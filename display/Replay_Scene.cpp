@@ -320,24 +320,36 @@ void Make_Replay_Draw_Object(const TMovement_Replay_SpaceObject& object, TXDirec
   draw_object->Name = values.Name;
   draw_object->Set_Position(
       Replay_Vector(object.Get_Sector_Position(values.System_Id, values.Location)));
+  Attach_Object_Models(*draw_object, object);
+  Draw_Object_List->Add(std::move(draw_object));
+}
+
+void Attach_Object_Models(TDraw_Object& draw_object, const TMovement_Replay_SpaceObject& object) {
   switch (object.Get_Kind()) {
     case Kind::Star:
     case Kind::Warp_Point:
     case Kind::Storm:
     case Kind::Planet:
     case Kind::Asteroids:
-      Replay_Attach_Stellar(*draw_object, object);
+      Replay_Attach_Stellar(draw_object, object);
       break;
     case Kind::Ship:
-      if (Replay_Draws_Vehicle_Models()) Replay_Attach_Ship(*draw_object, object);
+      if (Replay_Draws_Vehicle_Models()) Replay_Attach_Ship(draw_object, object);
       break;
     case Kind::Unit_Group:
-      if (Replay_Draws_Vehicle_Models()) Replay_Attach_Unit_Group(*draw_object, object);
+      if (Replay_Draws_Vehicle_Models()) Replay_Attach_Unit_Group(draw_object, object);
       break;
     default:  // comets have no model
       break;
   }
-  Draw_Object_List->Add(std::move(draw_object));
+}
+
+void Load_Empire_Model_Classes_For(const TMovement_Replay_SpaceObject& object) {
+  Replay_Load_Class_List_For(object);
+}
+
+void Free_Empire_Model_Classes() {
+  Replay_Free_Class_Lists();
 }
 
 void Attach_Class_Model(TDraw_Object& draw_object, const TClass_XFile* model_class,

@@ -42,6 +42,14 @@ bool Rebuild_Replay_Object(std::int32_t object_id, TXDirectX* directx, TXOwner_F
 // The copy's draw object with its models, added to the global list.
 void Make_Replay_Draw_Object(const TMovement_Replay_SpaceObject& object, TXDirectX* directx,
                              TXOwner_Form* main_form);
+// The models of the object's class placed on its draw object: a stellar
+// object's from the global class list, a ship's or unit group's (at the
+// model texture mode) from its design empire's, scaled to the sector.
+// Serves the live scene too, through a copy made from the live object.
+void Attach_Object_Models(TDraw_Object& draw_object, const TMovement_Replay_SpaceObject& object);
+// The design empire's model classes for a vehicle, loaded once until freed.
+void Load_Empire_Model_Classes_For(const TMovement_Replay_SpaceObject& object);
+void Free_Empire_Model_Classes();
 // A placed model of the class at the position handed to the draw object;
 // nothing without a class or when its model cannot be loaded.
 void Attach_Class_Model(TDraw_Object& draw_object, const TClass_XFile* model_class,

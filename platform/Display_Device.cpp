@@ -346,6 +346,7 @@ HRESULT TDisplay_Device::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, std::uint32
   if (!vertices || !indices) return E_INVALIDARG;
   for (std::uint32_t i = 0; i < index_count; ++i)
     if (indices[i] >= vertex_count) return E_INVALIDARG;
+  if (HRESULT r = Enter("IDirect3DDevice7::DrawIndexedPrimitive"); !Succeeded(r)) return r;
   Bring_Texture_In_Step(m_texture_surface);
   Backend_Draw(type, format, vertices, vertex_count, indices, index_count);
   return D3D_OK;

@@ -49,7 +49,18 @@ PICTURES = {
     "Effect_Missile.bmp": (256, 64, "missile", YELLOW),
     "Effect_Torpedo.bmp": (256, 64, "torpedo", GREEN),
     "Effect_Shield_Hit.bmp": (512, 64, "shield_hit", BLUE),
+    "Effect_Appearance_Flash.bmp": (64, 64, "appearance_flash"),
+    "Effect_Breathable_Marker.bmp": (32, 32, "habitability_marker", GREEN),
+    "Effect_Habitable_Marker.bmp": (32, 32, "habitability_marker", YELLOW),
+    "Effect_Waypoint_Marker.bmp": (128, 128, "waypoint_marker"),
+    "Effect_Avoided_Marker.bmp": (128, 128, "avoided_marker"),
 }
+# The planet status icons: four shapes in four colours, one picture each;
+# the shape's number rides after the colour.
+STATUS_COLOURS = (GREEN, YELLOW, RED, BLUE)
+for _n in range(16):
+    PICTURES[f"Effect_Status_Icon_{_n + 1:02d}.bmp"] = (
+        32, 32, "status_icon", STATUS_COLOURS[_n // 4] + (_n % 4,))
 
 # Below this a channel is written as 0, so faint edges do not show as a dark
 # fringe once black is keyed out.
@@ -297,6 +308,50 @@ def destination_marker(x, y, _t, _colour):
     return grey(g)
 
 
+def appearance_flash(x, y, _t, _colour):
+    """A white burst with four soft rays."""
+    d = math.hypot(x, y)
+    rays = max(line_strength(x, 0.06) * window(abs(y)), line_strength(y, 0.06) * window(abs(x)))
+    return grey(max(math.exp(-d * d / 0.08), 0.8 * rays))
+
+
+def habitability_marker(x, y, _t, colour):
+    """A disc in the colour with a bright rim."""
+    d = math.hypot(x, y)
+    g = line_strength(d - 0.8, 0.12)
+    inner = 0.55 if d < 0.8 else 0.0
+    return tinted(max(g, inner), colour)
+
+
+def waypoint_marker(x, y, t, colour):
+    """A sector outline with a cross at its centre."""
+    outline = sector_marker(x, y, t, colour)[0]
+    cross = max(line_strength(segment_distance(x, y, -0.3, 0, 0.3, 0), 0.05),
+                line_strength(segment_distance(x, y, 0, -0.3, 0, 0.3), 0.05))
+    return grey(max(outline, cross))
+
+
+def avoided_marker(x, y, t, colour):
+    """A sector outline struck through from corner to corner."""
+    outline = sector_marker(x, y, t, colour)[0]
+    bar = line_strength(segment_distance(x, y, -0.6, -0.6, 0.6, 0.6), 0.07)
+    return grey(max(outline, bar))
+
+
+def status_icon(x, y, _t, colour):
+    """One of four shapes (disc, square, triangle, diamond) in the colour."""
+    shape = colour[3]
+    if shape == 0:
+        inside = math.hypot(x, y) < 0.75
+    elif shape == 1:
+        inside = max(abs(x), abs(y)) < 0.65
+    elif shape == 2:
+        inside = -0.6 < y < 0.7 and abs(x) < (0.7 - y) * 0.6
+    else:
+        inside = abs(x) + abs(y) < 0.8
+    return tinted(1.0 if inside else 0.0, colour[:3])
+
+
 def tinted(g, colour, core=0.0):
     """Colour times g, whitened towards the centre by core."""
     return tuple(clamp(g * c + core) for c in colour)
@@ -359,7 +414,9 @@ DRAWINGS = {f.__name__: f for f in (blast, engine_glow, star_glow, nebula_wisp, 
                                     flare,
                                     warp_flash, sector_marker, selection_marker,
                                     target_marker, destination_marker, beam, bolt, missile,
-                                    torpedo, shield_hit)}
+                                    torpedo, shield_hit, appearance_flash,
+                                    habitability_marker, waypoint_marker, avoided_marker,
+                                    status_icon)}
 
 
 # ---- Pictures ------------------------------------------------------------

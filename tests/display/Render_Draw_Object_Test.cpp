@@ -1,0 +1,152 @@
+// A draw object's effect drawn by the real backend offscreen over a known
+// background: added (ONE/ONE) and colour-keyed (SRCCOLOR/INVSRCCOLOR)
+// blends give the colours computed here, and the alpha test at reference 8
+// keeps a texel of alpha 8 and drops one of alpha 7.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <tuple>
+
+#include "../media/XDX_Picture_Files.h"
+#include "core/Global.h"
+#include "core/Host_Interface.h"
+#include "core/Path_Settings.h"
+#include "display/Draw_Object_List.h"
+#include "gamedata/Datafile_BitmapEffects.h"
+#include "media/Display_Object.h"
+#include "media/Texture_List.h"
+#include "media/XDX_D3DHelpers.h"
+#include "support/Render_Test.h"
+#include "support/Test_Host.h"
+
+namespace {
+
+constexpr int Blend_Size = 64;
+constexpr std::uint32_t Blend_Back = 0x283C50u;   // 40, 60, 80
+constexpr std::uint32_t Blend_Texel = 0xC86432u;  // 200, 100, 50
+
+int Blend_Channel(std::uint32_t colour, int shift) {
+  return static_cast<int>((colour >> shift) & 0xFF);
+}
+
+// ONE/ONE: the texel added to the background, each channel at most 255.
+std::uint32_t Blend_Added() {
+  std::uint32_t out = 0;
+  for (int shift : {0, 8, 16})
+    out |= std::uint32_t(
+               std::min(255, Blend_Channel(Blend_Texel, shift) + Blend_Channel(Blend_Back, shift)))
+           << shift;
+  return out;
+}
+
+// SRCCOLOR/INVSRCCOLOR: s x s + b x (1 - s) per channel.
+std::uint32_t Blend_Keyed() {
+  std::uint32_t out = 0;
+  for (int shift : {0, 8, 16}) {
+    const double s = Blend_Channel(Blend_Texel, shift) / 255.0;
+    const double b = Blend_Channel(Blend_Back, shift) / 255.0;
+    out |= std::uint32_t(std::lround((s * s + b * (1 - s)) * 255)) << shift;
+  }
+  return out;
+}
+
+struct Render_Draw_Object : ::testing::Test {
+  std::unique_ptr<Render_Test_Framework> f;
+  std::vector<std::string> reports;
+  std::string saved_root = Game_Root_Folder;
+  std::string folder;
+
+  void SetUp() override {
+    f = std::make_unique<Render_Test_Framework>(Blend_Size, Blend_Size);
+    if (!f->dx) GTEST_SKIP() << "no offscreen OpenGL: " << f->failure;
+    char pattern[] = "/tmp/ovx-draw-object-XXXXXX";
+    folder = mkdtemp(pattern);
+    Install_Host(std::make_unique<TTest_Host>(reports));
+    Game_Root_Folder = folder + "\\";
+    Path_Settings = std::make_unique<TPath_Settings>();
+    Create_Display_Object(*f->dx);
+    Create_Texture_Cache(*f->dx);
+    f->dx->SetTransform_World(Identity_Matrix());
+    f->device->SetTransform(D3DTRANSFORMSTATE_VIEW, Identity_Matrix());
+    f->device->SetTransform(D3DTRANSFORMSTATE_PROJECTION, Identity_Matrix());
+    Display_Object->Force_Default_Render_States();
+    Display_Object->Set_Camera({0, 0, -1}, {0, 0, 0}, {0, 1, 0});
+    Write_Effect_Picture();
+  }
+  void TearDown() override {
+    Bitmap_Effect_List.reset();
+    Free_Texture_Cache();
+    Free_Display_Object();
+    Path_Settings.reset();
+    Game_Root_Folder = saved_root;
+    Install_Host(nullptr);
+    if (!folder.empty()) std::filesystem::remove_all(folder);
+  }
+  // 16 x 16 texels of one colour: alpha 8 in the left half, 7 in the right.
+  void Write_Effect_Picture() {
+    std::vector<std::uint32_t> texels(16 * 16);
+    for (int ty = 0; ty < 16; ++ty)
+      for (int tx = 0; tx < 16; ++tx)
+        texels[std::size_t(ty) * 16 + tx] = Blend_Texel << 8 | (tx < 8 ? 8u : 7u);
+    std::string file = Path_Settings->Get_Effect_Picture("Blend.tga");
+    std::replace(file.begin(), file.end(), '\\', '/');
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    const std::vector<std::uint8_t> bytes = XDX_Pictures::Tga32(16, 16, texels);
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    Bitmap_Effect_List = std::make_unique<TBitmap_Effect_List>();
+    auto effect = std::make_unique<TBitmap_Effect>();
+    effect->Group = 1;
+    effect->Name = "Blend";
+    effect->Bitmap_File = "Blend.tga";
+    effect->Width = effect->Height = 1;
+    effect->Frames = {{0, 0, 1, 1}};
+    Bitmap_Effect_List->Add(std::move(effect));
+    Display_Object->Load_Effect_Textures();
+  }
+  std::uint32_t Pixel(const TPng_Picture& frame, int x, int y) const {
+    return frame.Pixels[static_cast<std::size_t>(y) * frame.Width + x] & 0xFFFFFFu;
+  }
+};
+
+TEST_F(Render_Draw_Object, BlendsAndTheAlphaTestOverAKnownBackground) {
+  ASSERT_GT(Bitmap_Effect_List->Get_Effect(1)->Texture_Slot, 0);
+  struct Case {
+    std::int32_t blend_mode;
+    std::uint32_t kept;
+  };
+  for (const Case& c : {Case{1, Blend_Added()}, Case{2, Blend_Keyed()}}) {
+    SCOPED_TRACE(c.blend_mode);
+    TDraw_Object_List list;
+    auto object = std::make_unique<TDraw_Object>(f->dx.get(), &list, nullptr);
+    TDraw_Object::TEffect_Start start;
+    start.Effect_Name = "Blend";
+    start.Position = {0, 0, 0.5f};
+    start.Blend_Mode = c.blend_mode;
+    start.Size = 0.5f;  // the square spans the middle half of the frame
+    start.Lifetime = 1000;
+    object->Init_Effect(start);
+    TDraw_Object& effect = *object;
+    list.Add(std::move(object));
+    ASSERT_EQ(effect.Count_Parts(), 1);
+    f->dx->ClearViewport(0xFF000000u | Blend_Back);
+    effect.Draw_Part(1);
+    f->dx->Flip3D();
+    const TPng_Picture frame = f->Frame();
+    ASSERT_EQ(frame.Width, Blend_Size);
+    // The left half of the square (alpha 8) blends; the right (alpha 7) is
+    // dropped; outside the square the background stays.
+    for (const auto& [x, y, wanted] :
+         {std::tuple{20, 32, c.kept}, std::tuple{28, 24, c.kept}, std::tuple{40, 32, Blend_Back},
+          std::tuple{44, 40, Blend_Back}, std::tuple{4, 4, Blend_Back}})
+      EXPECT_LE(Render_Channel_Difference(Pixel(frame, x, y), wanted), 3)
+          << "(" << x << ", " << y << ") " << std::hex << Pixel(frame, x, y) << " wanted "
+          << wanted;
+  }
+}
+
+}  // namespace
