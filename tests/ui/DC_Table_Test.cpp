@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "core/Global.h"
+#include "empire/VehicleDesign_Component.h"
 #include "ui/toolkit/DC_Alliance_Proposal_List.h"
+#include "ui/toolkit/DC_Component_List.h"
 #include "ui/toolkit/DC_Header_Bar.h"
 #include "ui/toolkit/DC_List_And_Header.h"
 #include "ui/toolkit/DC_Log_Entry_List.h"
@@ -395,6 +397,71 @@ TEST_F(Report_List_Tree, ItemsBecomeOneEntryPerLineAndButtonsReport) {
   EXPECT_EQ(list.Button_At(2, 100 + 100), 6) << "overlapping spans report the later button";
   EXPECT_EQ(list.Button_At(2, 100 + 200), 0);
   EXPECT_EQ(list.Button_At(1, 100 + 20), 0);
+}
+
+// ---- Component grid ----
+
+TEST_F(Table_Tree, ComponentsFillTheGridBySlotTypeInTurn) {
+  TDC_Component_List grid(nullptr, nullptr, &root, TDC_Component_List::Owner_Window);
+  grid.Set_Name_And_Bounds("Grid", 100, 100, 400, 300);
+  Place(grid);
+  grid.Set_Layout(4, 3, 2, 5, 5, 4);
+  TVehicle_Design_Component_List components;
+  const int sections[] = {2, 1, 2, 7, 3, 1, 2, 2};
+  for (int n = 0; n < 8; ++n) {
+    TVehicle_Comp_Rec record;
+    record.Section = std::uint8_t(sections[n]);
+    record.Component_Id = 100 + n;
+    components.Add_Component_Copy(record);
+  }
+  grid.Show_Components(components, 4, 11, 12, 13);
+  // Slot type 1 (records 2, 6), then 2 (1, 3, 7, 8), then 3 (5); 7 is not shown.
+  const int want[][5] = {{2, 6, 1, 3, 7}, {8, 5, 0, 0, 0}};
+  ASSERT_EQ(grid.f_row_count, 2);
+  for (int row = 1; row <= 2; ++row)
+    for (int column = 1; column <= 5; ++column)
+      EXPECT_EQ(grid.Get_Cell(column, row), want[row - 1][column - 1]) << column << "," << row;
+  EXPECT_EQ(grid.Get_Item_Count(), 2);
+  EXPECT_EQ(grid.Get_Item_Height(2), 3 + 42 + 5);
+  EXPECT_EQ(grid.Get_Cell_Component(3, 2), nullptr);
+  EXPECT_EQ(grid.Get_Cell_Component(2, 2)->Component_Id, 104);
+
+  std::vector<TReport_Request> requests;
+  grid.f_on_report_request = [&](const TReport_Request& r) { requests.push_back(r); };
+  const auto click = [&](int button, int column, int row) {
+    int top = 0, bottom = 0, line = 0;
+    grid.Get_Item_Bounds(row, top, bottom, line);
+    const int x = grid.Column_Left(column) + 10;
+    grid.f_hovered = true;
+    grid.f_hover_x = x;
+    grid.f_hover_y = top + 5;
+    grid.Draw_Control();
+    root.MouseMove(0, x, top + 5);
+    root.MouseDown(button, 0, x, top + 5);
+    root.MouseUp(button, 0, x, top + 5, false);
+  };
+  click(1, 3, 2);  // an empty cell
+  EXPECT_TRUE(requests.empty());
+  click(0, 3, 2);
+  EXPECT_EQ(grid.f_selected_column, 3);
+  EXPECT_EQ(grid.f_selected_row, 2);
+  click(1, 2, 2);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].Object_Id, 104);
+  EXPECT_EQ(requests[0].Owning_Empire, 4);
+  EXPECT_EQ(requests[0].Flag, 13);
+  EXPECT_EQ(requests[0].Value_1, 11);
+  EXPECT_EQ(requests[0].Report_Kind, 1);
+  grid.Clear_Items();
+  EXPECT_EQ(grid.f_columns, 0) << "a clear asks for a new layout";
+}
+
+// ---- Report lists without a game ----
+
+TEST(Report_Lists_Alone, EntriesOfAMissingEmpireAddNothing) {
+  TDC_Log_Entry_List log(nullptr, nullptr);
+  log.Add_Log_Entry(1, 1, 0, true, 3, false, false, 1);
+  EXPECT_EQ(log.Get_Report_Item_Count(), 0);
 }
 
 }  // namespace DC_Table_Test
