@@ -1,10 +1,12 @@
 // The table control drawn on the real backend offscreen with the shipped
 // pictures, fonts and colours: the header columns cut from the header sheet
-// in their looks, the end piece after the last column, striped rows and the
-// hover bar, against a picture composed from the sheet rows and colours.
+// in their looks, the end piece after the last column, striped rows, the hover
+// bar and a report item under its golden line, against pictures composed from
+// the sheet rows and colours.
 #include "DC_Controls_Screen.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "ui/toolkit/DC_List_And_Header.h"
+#include "ui/toolkit/DC_Report_List.h"
 
 namespace DC_Table_Render_Test {
 
@@ -150,6 +152,30 @@ TEST_F(Table_Screen, APressedColumnUnderTheMouse) {
   EXPECT_GT(Near(frame, RECT{L + 121, T + 3, L + 215, T + 23}, pressed_caption), 10);
   EXPECT_GT(Near(frame, RECT{L + 3, T + 3, L + 110, T + 23}, normal_caption), 10);
   EXPECT_EQ(Near(frame, RECT{L + 3, T + 3, L + 110, T + 23}, pressed_caption), 0);
+}
+
+TEST_F(Table_Screen, AReportItemOnItsBackgroundUnderOneGoldenLine) {
+  table->Set_Visible(false);
+  TDC_Report_List list(f->dx.get(), nullptr);
+  list.Set_Name_And_Bounds("Reports", 100, 500, 400, 200);
+  list.Set_Visible(true);
+  window->Add_Child_Control(&list);
+  auto item = std::make_unique<TReport_List_Item>();
+  item->Set_Parts_Per_Line(2);
+  for (int h : {14, 20, 10}) item->Add_Spacer_Line(0, h);
+  list.Add_Report_Item(std::move(item));
+  ASSERT_EQ(list.Get_Item_Count(), 3);
+  Mouse_At(900, 20);
+  window->Drawpage();
+  const TPng_Picture frame = Present();
+  const TRGB back = 0x464646, gold = 0x9A8B56;
+  const int right = 100 + list.Get_Item_Width();
+  Fill(RECT{100, 500, 499, 699}, Table_From_Windows(Game_Settings->Display_Color_3));
+  Fill(RECT{100, 500, right, 544}, back);
+  Fill(RECT{99, 499, right, 500}, gold);
+  window->Remove_Child_Control(&list);
+  EXPECT_TRUE(Matches_Composed(frame, RECT{0, 400, list.Scroll_Column_Left(), Screen_Height}))
+      << "one golden line over the first of the three lines";
 }
 
 }  // namespace DC_Table_Render_Test
