@@ -178,4 +178,17 @@ TEST_F(Table_Screen, AReportItemOnItsBackgroundUnderOneGoldenLine) {
       << "one golden line over the first of the three lines";
 }
 
+TEST_F(Table_Screen, APictureIsLoadedOncePerNameWhateverItsLetterCase) {
+  TDC_Report_List list(f->dx.get(), nullptr);
+  const std::string folder = std::string(OVX_RUN_DIR) + "/pictures/effects/";
+  const int first = list.Add_Picture(folder + "Effect_Bolt_Grey.bmp");
+  ASSERT_GT(first, 0);
+  EXPECT_EQ(list.Add_Picture(folder + "EFFECT_BOLT_GREY.BMP"), first);
+  EXPECT_EQ(list.f_picture_loads, 1);
+  EXPECT_EQ(list.Add_Picture(folder + "no_such_picture.bmp"), 0);
+  EXPECT_GT(list.Add_Picture(folder + "Effect_Torpedo.bmp"), first) << "the failed slot stays";
+  list.Clear_Items();
+  EXPECT_EQ(list.f_picture_count, 0);
+}
+
 }  // namespace DC_Table_Render_Test
