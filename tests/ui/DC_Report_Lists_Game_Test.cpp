@@ -1,23 +1,25 @@
 // The log-entry and alliance-proposal lists over a headless shipped game:
 // the lines and parts of ordinary, message and combat entries and of
 // proposals with and without votes, as dumps checked against the layout
-// rules by hand; and the component grid over a design of the game.
+// rules by hand.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
 #include "core/Global.h"
+#include "core/Global_Formats.h"
 #include "empire/Alliance.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_EventLog.h"
 #include "empire/Politics_AllianceProposal.h"
 #include "empire/Politics_AllianceRules.h"
-#include "empire/VehicleDesign_Component.h"
+#include "media/Display_Object.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "rules/Main_Strings_Sections.h"
 #include "support/Shipped_Game.h"
 #include "ui/toolkit/DC_Alliance_Proposal_List.h"
-#include "ui/toolkit/DC_Component_List.h"
 #include "ui/toolkit/DC_Log_Entry_List.h"
 
 namespace DC_Report_Lists_Game_Test {
