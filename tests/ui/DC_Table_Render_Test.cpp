@@ -191,4 +191,36 @@ TEST_F(Table_Screen, APictureIsLoadedOncePerNameWhateverItsLetterCase) {
   EXPECT_EQ(list.f_picture_count, 0);
 }
 
+TEST_F(Table_Screen, APictureBandPastThePicturesBottomIsDrawnShortened) {
+  table->Set_Visible(false);
+  TDC_Report_List list(f->dx.get(), nullptr);
+  list.Set_Name_And_Bounds("Reports", 100, 500, 400, 200);
+  list.Set_Visible(true);
+  window->Add_Child_Control(&list);
+  // The picture is 128 by 32: a band of source rows 0..64 stretched to 40
+  // rows keeps the 32 rows it has, in 20 rows.
+  const int slot =
+      list.Add_Picture(std::string(OVX_RUN_DIR) + "/pictures/effects/Effect_Bolt_Grey.bmp");
+  ASSERT_GT(slot, 0);
+  auto item = std::make_unique<TReport_List_Item>();
+  item->Add_Lines(1, 1, 40);
+  TReport_List_Item_Row_Rec band;
+  band.kind = Report_Part::Picture;
+  band.picture_kind = 1;
+  band.picture_text = std::to_string(slot);
+  band.source_top = 0;
+  band.source_bottom = 64;
+  band.dest_width = 128;
+  band.dest_height = 40;
+  item->Set_Part(1, item->New_Part(1), band);
+  list.Add_Report_Item(std::move(item));
+  Mouse_At(900, 20);
+  window->Drawpage();
+  const TPng_Picture frame = Present();
+  window->Remove_Child_Control(&list);
+  const TRGB back = 0x464646;
+  EXPECT_EQ(Near(frame, RECT{100, 520, 228, 540}, back), 128 * 20) << "below the shortened band";
+  EXPECT_LT(Near(frame, RECT{100, 500, 228, 520}, back), 128 * 20) << "the band itself";
+}
+
 }  // namespace DC_Table_Render_Test
