@@ -1,10 +1,10 @@
 // media_view: starts the display framework as the game's main form does and
-// shows a lit, turning cube, with --ui controls, dialogs or lists the sample
-// of that name, or with --system a star system as the system view draws it (the
-// space box of --detail 0, 1 or 2, the stellar models and ships with their
-// effects) under a circling camera. With --frames N it stops after N frames;
-// with --screenshot FILE it renders offscreen and writes the last frame as a
-// PNG.
+// shows a lit, turning cube, with --ui controls, dialogs, lists or tables the
+// sample of that name, or with --system a star system as the system view
+// draws it (the space box of --detail 0, 1 or 2, the stellar models and ships
+// with their effects) under a circling camera. With --frames N it stops after
+// N frames; with --screenshot FILE it renders offscreen and writes the last
+// frame as a PNG.
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -24,6 +24,7 @@
 #include "tools/media_view/Lists_Sample.h"
 #include "tools/media_view/Replay_View.h"
 #include "tools/media_view/System_Scene.h"
+#include "tools/media_view/Tables_Sample.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ std::unique_ptr<TView_Sample> Make_View_Sample(const std::string& name) {
   if (name == "controls") return std::make_unique<TControls_Sample>();
   if (name == "dialogs") return std::make_unique<TDialogs_Sample>();
   if (name == "lists") return std::make_unique<TLists_Sample>();
+  if (name == "tables") return std::make_unique<TTables_Sample>();
   return nullptr;
 }
 
