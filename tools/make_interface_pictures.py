@@ -57,9 +57,45 @@ def _button_cell(c, x, y, w, h, state, symbol, icon_box):
     else:
         c.bevel(x, y, w, h, DISABLED_FACE, shade(DISABLED_FACE, 130), shade(DISABLED_FACE, 60))
         ink, dx = DISABLED_INK, 0
-    if symbol:
-        bx, by, size = icon_box
+    bx, by, size = icon_box
+    if callable(symbol):
+        symbol(c, x + bx + dx, y + by + dx, size, ink)
+    elif symbol:
         pictograms.draw(c, symbol, x + bx + dx, y + by + dx, size, ink)
+
+
+# ---- The pictures of the list controls on the arrows sheet ----
+
+def _tick_box(c, x, y, s, col, ticked):
+    """A square box, ticked or empty."""
+    c.fill(x + 2, y + 2, s - 4, s - 4, TILE)
+    c.frame(x + 2, y + 2, s - 4, s - 4, col, 2)
+    if ticked:
+        c.line(x + 6, y + s // 2, x + s // 2 - 1, y + s - 7, col, 2)
+        c.line(x + s // 2 - 1, y + s - 7, x + s - 6, y + 5, col, 2)
+
+
+def _radio(c, x, y, s, col, set_):
+    """A round button, set (a filled centre) or clear."""
+    c.disc(x * 2 + s, y * 2 + s, s - 3, TILE)
+    c.ring(x * 2 + s, y * 2 + s, s - 3, 3, col)
+    if set_:
+        c.disc(x * 2 + s, y * 2 + s, s // 2 - 1, col)
+
+
+def _thumb(c, x, y, s, col):
+    """The scroll thumb: three grip lines across its middle."""
+    for i in (-4, 0, 4):
+        c.fill(x + 3, y + s // 2 + i - 1, s - 6, 2, col)
+
+
+LIST_CELLS = [
+    lambda c, x, y, s, col: _tick_box(c, x, y, s, col, True),
+    lambda c, x, y, s, col: _tick_box(c, x, y, s, col, False),
+    lambda c, x, y, s, col: _radio(c, x, y, s, col, True),
+    lambda c, x, y, s, col: _radio(c, x, y, s, col, False),
+    _thumb,
+]
 
 
 def button_sheet(cell_w, cell_h, symbols, per_band=None, icon_box=None):
@@ -552,8 +588,10 @@ def ui_sheets(content):
         "Buttons_Sidebar_Panel.bmp": text_button_sheet(196, 30, 38, ["right", "planet", "ship",
                                                                      "flask", "coin", "person"]),
         "Buttons_Sidebar_Jewels.bmp": jewel_sheet(),
-        "Buttons_Arrows.bmp": button_sheet(26, 26, ["up", "down", "left", "right", "plus",
-                                                    "minus", "cross", "check"]),
+        # Cells 0 and 1 step values, 2 and 3 scroll lists, 4 and 5 step
+        # amounts, 6 to 9 are tick boxes and radio buttons, 10 the thumb.
+        "Buttons_Arrows.bmp": button_sheet(26, 26, ["up", "down", "up", "down", "plus",
+                                                    "minus"] + LIST_CELLS),
         "bmp_ColumnHeader_Icons.bmp": column_header_icons(header_icons),
         "bmp_ColumnHeader_Bars.bmp": column_header_bars(),
         "Buttons_ControlPanel.bmp": button_sheet(27, 21, panel, 18),

@@ -10,7 +10,7 @@
 
 #include "ui/toolkit/DC_List.h"
 
-namespace {
+namespace DC_List_Test {
 
 constexpr int L = 100, T = 50, W = 300;
 
@@ -348,4 +348,4 @@ TEST_F(List_Tree, PageStepsButtonsAndTheWheel) {
   }
 }
 
-}  // namespace
+}  // namespace DC_List_Test

@@ -1,6 +1,6 @@
 // media_view: starts the display framework as the game's main form does and
-// shows a lit, turning cube, with --ui controls or --ui dialogs the sample of
-// that name, or with --system a star system as the system view draws it (the
+// shows a lit, turning cube, with --ui controls, lists, dialogs or window the
+// sample of that name (window takes a saved game after it), or with --system a star system as the system view draws it (the
 // space box of --detail 0, 1 or 2, the stellar models and ships with their
 // effects) under a circling camera. With --frames N it stops after N frames;
 // with --screenshot FILE it renders offscreen and writes the last frame as a
@@ -20,6 +20,7 @@
 #include "rules/Datafile_Main_Strings.h"
 #include "tools/media_view/Controls_Sample.h"
 #include "tools/media_view/Dialogs_Sample.h"
+#include "tools/media_view/Lists_Sample.h"
 #include "tools/media_view/Replay_View.h"
 #include "tools/media_view/System_Scene.h"
 
@@ -43,7 +44,8 @@ bool Read_View_Options(int argc, char** argv, View_Options& options) {
     } else if (arg == "--screenshot" && i + 1 < argc) {
       options.screenshot = argv[++i];
     } else if (arg == "--ui" && i + 1 < argc &&
-               (std::string(argv[i + 1]) == "controls" || std::string(argv[i + 1]) == "dialogs")) {
+               (std::string(argv[i + 1]) == "controls" || std::string(argv[i + 1]) == "dialogs" ||
+                std::string(argv[i + 1]) == "lists")) {
       options.ui = argv[++i];
     } else if (arg == "--system") {
       options.system = true;
@@ -129,7 +131,7 @@ int main(int argc, char** argv) {
   View_Options options;
   if (!Read_View_Options(argc, argv, options)) {
     std::fprintf(stderr,
-                 "usage: media_view [--ui controls|dialogs | --system [--detail 0|1|2]] "
+                 "usage: media_view [--ui controls|dialogs|lists | --system [--detail 0|1|2]] "
                  "[--frames N] [--screenshot FILE.png]\n");
     return 2;
   }
@@ -161,6 +163,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<TSystem_Scene> scene;
   TDialogs_Sample dialogs;
   const bool dialogs_sample = options.ui == "dialogs";
+  TLists_Sample lists;
+  const bool show_lists = options.ui == "lists";
   dx.OnAfterStart = [](TXDirectX& d) {
     d.Device().Set_Window_Title(Main_Strings_Text(Sec::FrmMain, 2));
     d.SetTransform_World(Identity_Matrix());
@@ -169,6 +173,10 @@ int main(int argc, char** argv) {
   dx.OnIdle = [&](TXDirectX& d, bool& done) {
     done = false;
     ++frame;
+    if (show_lists) {
+      lists.Frame(d);
+      return;
+    }
     if (dialogs_sample) {
       dialogs.Frame(d);
       return;
@@ -205,7 +213,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   const bool started =
-      options.ui.empty() || (dialogs_sample ? dialogs.Start(dx, folder) : sample.Start(dx, folder));
+      options.ui.empty() ||
+      (show_lists ? lists.Start(dx, folder)
+                  : (dialogs_sample ? dialogs.Start(dx, folder) : sample.Start(dx, folder)));
   if (!started) {
     dx.StopAll();
     return 1;
@@ -237,6 +247,7 @@ int main(int argc, char** argv) {
   sample.Stop();
   scene.reset();
   dialogs.Stop();
+  lists.Stop();
   dx.StopAll();
   return status;
 }

@@ -103,7 +103,9 @@ void TDC_Bullet_Header_List::Add_Space(std::int32_t height) {
 }
 
 void TDC_Bullet_Header_List::Swap_Lines(std::int32_t a, std::int32_t b) {
-  if (a < 1 || a > f_item_count || b < 1 || b > f_item_count) return;
+  const auto lines = static_cast<std::int32_t>(f_groups.size()) - 1;
+  if (a < 1 || a > std::min(f_item_count, lines) || b < 1 || b > std::min(f_item_count, lines))
+    return;
   for (auto* entries : {&f_groups, &f_bullet_kinds, &f_line_types, &f_left_widths, &f_right_widths})
     std::swap((*entries)[std::size_t(a)], (*entries)[std::size_t(b)]);
   Swap_Items(a, b);
@@ -119,6 +121,7 @@ void TDC_Bullet_Header_List::Draw_Line(std::int32_t i, std::int32_t left, std::i
                                        std::int32_t width, std::int32_t height, bool selected,
                                        const std::string& text, const std::string& key) {
   const auto n = static_cast<std::size_t>(i);
+  if (n >= f_groups.size()) return;
   const std::int32_t group = f_groups[n], bullet = f_bullet_kinds[n], type = f_line_types[n];
   if (type == 1) {
     Set_Text_Font(9);

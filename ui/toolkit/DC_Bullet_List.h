@@ -40,7 +40,9 @@ class TDC_Bullet_Header_List : public TDC_List {
   void Add_Space(std::int32_t height);
   void Swap_Lines(std::int32_t a, std::int32_t b);
   void Move_Line(std::int32_t from, std::int32_t to);
-  std::int32_t Get_Group(std::int32_t n) const { return f_groups[std::size_t(n)]; }
+  std::int32_t Get_Group(std::int32_t n) const {
+    return n >= 1 && std::size_t(n) < f_groups.size() ? f_groups[std::size_t(n)] : 0;
+  }
 
   // One entry per line, 1..count.
   std::vector<std::int32_t> f_groups{0}, f_bullet_kinds{0}, f_line_types{0}, f_left_widths{0},

@@ -50,11 +50,18 @@ TDC_Option_List::TDC_Option_List(TXDirectX* direct_x, THost_Form* main_form)
     if (i >= 1 && i <= f_item_count && Record(i).Group_Key > 0 && Record(i).Option_Key > 0)
       f_pressed_option = i;
   };
-  f_on_mouse_up = [this](std::int32_t, std::uint8_t, std::int32_t x, std::int32_t, bool) {
+  f_on_mouse_up = [this](std::int32_t, std::uint8_t, std::int32_t, std::int32_t, bool) {
     f_pressed_option = 0;
-    Release_On_Option(x);
+    Release_On_Option();
   };
   Clear_Items();
+}
+
+const TOption_List_Item_Rec& TDC_Option_List::Record(std::int32_t n) const {
+  static const TOption_List_Item_Rec none;
+  return n >= 1 && static_cast<std::size_t>(n) < f_records.size()
+             ? f_records[static_cast<std::size_t>(n)]
+             : none;
 }
 
 void TDC_Option_List::Clear_Items() {
@@ -186,9 +193,9 @@ std::string TDC_Option_List::Get_Option_Key_Text(std::int32_t group_key,
   return found;
 }
 
-void TDC_Option_List::Release_On_Option(std::int32_t) {
+void TDC_Option_List::Release_On_Option() {
   const std::int32_t i = f_hover_index;
-  if (i < 1 || i > f_item_count) return;
+  if (i < 1 || static_cast<std::size_t>(i) >= f_records.size()) return;
   TOption_List_Item_Rec& record = f_records[static_cast<std::size_t>(i)];
   if (record.Group_Key <= 0 || record.Option_Key <= 0 || !record.Enabled) return;
   if (record.Kind == 1) {
@@ -255,19 +262,21 @@ TDC_Option_Selection_List::TDC_Option_Selection_List(TXDirectX* direct_x, THost_
   f_on_mouse_move = [this](std::uint8_t, std::int32_t x, std::int32_t) {
     f_hover_option = 0;
     const std::int32_t i = f_hover_index;
-    if (i < 1 || i > f_item_count || f_records[std::size_t(i)].Group_Key <= 0) return;
+    if (i < 1 || std::size_t(i) >= f_records.size() || f_records[std::size_t(i)].Group_Key <= 0)
+      return;
     const std::int32_t zone = f_left + (f_records[std::size_t(i)].Option_Key == 0 ? 2 : 32);
     if (x >= zone && x <= zone + 26) f_hover_option = i;
   };
   f_on_mouse_down = [this](std::int32_t, std::uint8_t, std::int32_t, std::int32_t) {
     const std::int32_t i = f_pressed_index;
     f_pressed_option =
-        i >= 1 && i <= f_item_count && f_records[std::size_t(i)].Group_Key > 0 ? i : 0;
+        i >= 1 && std::size_t(i) < f_records.size() && f_records[std::size_t(i)].Group_Key > 0 ? i
+                                                                                               : 0;
   };
   f_on_mouse_up = [this](std::int32_t, std::uint8_t, std::int32_t, std::int32_t, bool) {
     f_pressed_option = 0;
     const std::int32_t i = f_hover_index;
-    if (i < 1 || i > f_item_count) return;
+    if (i < 1 || std::size_t(i) >= f_records.size()) return;
     TRec& record = f_records[std::size_t(i)];
     if (record.Group_Key <= 0) return;
     if (record.Option_Key == 0 || record.Kind == 1) {
@@ -344,6 +353,7 @@ void TDC_Option_Selection_List::Draw_Selection_Item(const std::string& name, std
                                                     std::int32_t width, std::int32_t height,
                                                     bool selected, const std::string& text,
                                                     const std::string& key) {
+  if (static_cast<std::size_t>(i) >= f_records.size()) return;
   const TRec& record = f_records[static_cast<std::size_t>(i)];
   const std::int32_t y0 = top - f_text_offset_y;
   const bool pressed = i == f_pressed_option, hovered = i == f_hover_option;
@@ -383,17 +393,21 @@ TDC_Option_Outline_List::TDC_Option_Outline_List(TXDirectX* direct_x, THost_Form
                           bool) { Draw_Outline_Item(i, left, top, width, height, text); };
   f_on_mouse_move = [this](std::uint8_t, std::int32_t x, std::int32_t) {
     const std::int32_t i = f_hover_index;
-    const bool option = i >= 1 && i <= f_item_count && f_option_keys[std::size_t(i)] > 0;
+    const bool option =
+        i >= 1 && std::size_t(i) < f_option_keys.size() && f_option_keys[std::size_t(i)] > 0;
     f_hover_option = option && x >= f_left + 5 && x <= f_left + 36 ? i : 0;
   };
   f_on_mouse_down = [this](std::int32_t, std::uint8_t, std::int32_t, std::int32_t) {
     const std::int32_t i = f_pressed_index;
-    f_pressed_option = i >= 1 && i <= f_item_count && f_option_keys[std::size_t(i)] > 0 ? i : 0;
+    f_pressed_option =
+        i >= 1 && std::size_t(i) < f_option_keys.size() && f_option_keys[std::size_t(i)] > 0 ? i
+                                                                                             : 0;
   };
   f_on_mouse_up = [this](std::int32_t, std::uint8_t, std::int32_t, std::int32_t, bool) {
     f_pressed_option = 0;
     const std::int32_t i = f_hover_index;
-    if (i < 1 || i > f_item_count || f_option_keys[std::size_t(i)] <= 0) return;
+    if (i < 1 || std::size_t(i) >= f_option_keys.size() || f_option_keys[std::size_t(i)] <= 0)
+      return;
     f_states[std::size_t(i)] = f_states[std::size_t(i)] ? 0 : 1;
     if (f_on_option_toggled) f_on_option_toggled(f_name, f_option_keys[std::size_t(i)]);
   };
@@ -440,6 +454,7 @@ bool TDC_Option_Outline_List::Option_Is_Checked(std::int32_t option_key) const {
 void TDC_Option_Outline_List::Draw_Outline_Item(std::int32_t i, std::int32_t left, std::int32_t top,
                                                 std::int32_t width, std::int32_t height,
                                                 const std::string& text) {
+  if (static_cast<std::size_t>(i) >= f_option_keys.size()) return;
   const std::int32_t key = f_option_keys[static_cast<std::size_t>(i)];
   const std::int32_t y0 = top - f_text_offset_y;
   if (key > 0) {

@@ -56,9 +56,8 @@ class TDC_Option_List : public TDC_List {
   void Set_Option_Checked(std::int32_t group_key, std::int32_t option_key, bool state);
   void Set_Option_Enabled(std::int32_t group_key, std::int32_t option_key, bool enabled);
   std::string Get_Option_Key_Text(std::int32_t group_key, std::int32_t option_key) const;
-  const TOption_List_Item_Rec& Record(std::int32_t n) const {
-    return f_records[static_cast<std::size_t>(n)];
-  }
+  // The record of item n; an empty one for an item added without a record.
+  const TOption_List_Item_Rec& Record(std::int32_t n) const;
 
   std::vector<TOption_List_Item_Rec> f_records{TOption_List_Item_Rec{}};  // 1..count
   std::int32_t f_header_font = 7, f_option_font = 5, f_description_font = 9;
@@ -74,7 +73,7 @@ class TDC_Option_List : public TDC_List {
   void Draw_Option_Item(const std::string& name, std::int32_t i, std::int32_t left,
                         std::int32_t top, std::int32_t width, std::int32_t height, bool selected,
                         const std::string& text, const std::string& key);
-  void Release_On_Option(std::int32_t x);
+  void Release_On_Option();
 };
 
 class TDC_Option_Selection_List : public TDC_List {

@@ -148,7 +148,7 @@ void TDC_Selection_List::Add_Amount_Item(const std::string& text, const std::str
 }
 
 void TDC_Selection_List::Update_Amount_Text(std::int32_t index) {
-  if (index < 1 || index > f_item_count) return;
+  if (index < 1 || static_cast<std::size_t>(index) >= f_amounts.size()) return;
   const auto i = static_cast<std::size_t>(index);
   f_amount_texts[i] = Real_To_Grouped_Text(f_amounts[i]);
   TCanvas* canvas = Measure_Canvas(f_item_font);
@@ -169,8 +169,8 @@ void TDC_Selection_List::Set_Selected_Value(std::int32_t value) {
 
 std::string TDC_Selection_List::Get_Value_Key(std::int32_t value) const {
   std::string key;
-  for (std::int32_t i = 1; i <= f_item_count; ++i)
-    if (f_values[std::size_t(i)] == value) key = Get_Item_Key(i);
+  for (std::size_t i = 1; i < f_values.size(); ++i)
+    if (f_values[i] == value) key = Get_Item_Key(static_cast<std::int32_t>(i));
   return key;
 }
 
@@ -211,6 +211,7 @@ void TDC_Selection_List::Draw_Selection_Item(const std::string& name, std::int32
                                              std::int32_t width, std::int32_t height, bool selected,
                                              const std::string& text, const std::string& key) {
   const auto n = static_cast<std::size_t>(i);
+  if (n >= f_values.size()) return;
   const std::int32_t y0 = top - f_text_offset_y;
   if (f_is_header[n]) {
     if (f_header_bar && Display_Object)
@@ -271,17 +272,18 @@ TDC_Selection_Outline_List::TDC_Selection_Outline_List(TXDirectX* direct_x, THos
                           bool) { Draw_Outline_Choice(i, left, top, width, height, text, key); };
   f_on_mouse_move = [this](std::uint8_t, std::int32_t x, std::int32_t) {
     const std::int32_t i = f_hover_index;
-    const bool choice = i >= 1 && i <= f_item_count && f_values[std::size_t(i)] > 0;
+    const bool choice = i >= 1 && std::size_t(i) < f_values.size() && f_values[std::size_t(i)] > 0;
     f_hover_option = choice && x >= f_left + 5 && x <= f_left + 36 ? i : 0;
   };
   f_on_mouse_down = [this](std::int32_t, std::uint8_t, std::int32_t, std::int32_t) {
     const std::int32_t i = f_pressed_index;
-    f_pressed_option = i >= 1 && i <= f_item_count && f_values[std::size_t(i)] > 0 ? i : 0;
+    f_pressed_option =
+        i >= 1 && std::size_t(i) < f_values.size() && f_values[std::size_t(i)] > 0 ? i : 0;
   };
   f_on_mouse_up = [this](std::int32_t, std::uint8_t, std::int32_t, std::int32_t, bool) {
     f_pressed_option = 0;
     const std::int32_t i = f_hover_index;
-    if (i < 1 || i > f_item_count || f_values[std::size_t(i)] <= 0) return;
+    if (i < 1 || std::size_t(i) >= f_values.size() || f_values[std::size_t(i)] <= 0) return;
     for (std::size_t k = 1; k < f_chosen.size(); ++k) f_chosen[k] = 0;
     f_chosen[std::size_t(i)] = 1;
   };
@@ -331,6 +333,7 @@ void TDC_Selection_Outline_List::Draw_Outline_Choice(std::int32_t i, std::int32_
                                                      std::int32_t height, const std::string& text,
                                                      const std::string& key) {
   const auto n = static_cast<std::size_t>(i);
+  if (n >= f_values.size()) return;
   const std::int32_t y0 = top - f_text_offset_y;
   if (f_values[n] > 0) {
     Selection_Draw_Cell(left, top, false, i == f_pressed_option, i == f_hover_option,
