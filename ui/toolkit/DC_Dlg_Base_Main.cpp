@@ -127,8 +127,7 @@ void TDC_Dlg_Base_Main::Set_Title_Bar_Help(std::int32_t kind, std::int32_t secti
 }
 
 bool TDC_Dlg_Base_Main::Reload_Window_Surface(std::unique_ptr<TXDirectDrawSurface>& surface,
-                                              const std::string& file,
-                                              const std::string& suffix) {
+                                              const std::string& file, const std::string& suffix) {
   if (surface) surface->Stop();
   surface.reset();
   if (file.empty()) return true;
@@ -179,7 +178,9 @@ void TDC_Dlg_Base_Main::Set_Bottom_Button_Help(std::int32_t button, std::int32_t
     f_bottom_buttons[std::size_t(button)]->Set_Help_Info(kind, section, index, text, extra);
 }
 
-void TDC_Dlg_Base_Main::Press_Bottom_Button(const std::string& name) { Bottom_Button_Clicked(name); }
+void TDC_Dlg_Base_Main::Press_Bottom_Button(const std::string& name) {
+  Bottom_Button_Clicked(name);
+}
 
 void TDC_Dlg_Base_Main::Set_Bottom_Buttons_Enabled(bool enabled, bool plain_when_disabled) {
   for (int i = 1; i <= 2; ++i) {
@@ -257,9 +258,8 @@ void TDC_Dlg_Base_Main::Position_Children() {
   TDC_Text_Button& cancel = *f_bottom_buttons[2];
   if (ok.f_visible) ok.Set_Name_And_Position(OK_Name, f_left + OK_Left, f_top + Bottom_Top);
   if (cancel.f_visible)
-    cancel.Set_Name_And_Position(Cancel_Name,
-                                 f_left + (ok.f_visible ? Cancel_Left : Cancel_Alone_Left),
-                                 f_top + Bottom_Top);
+    cancel.Set_Name_And_Position(
+        Cancel_Name, f_left + (ok.f_visible ? Cancel_Left : Cancel_Alone_Left), f_top + Bottom_Top);
   for (int i = 1; i <= Panel_Count; ++i)
     f_panel_buttons[std::size_t(i)]->Set_Name_And_Position(
         Panel_Name_Stem + std::to_string(i), f_left + Panel_Left,

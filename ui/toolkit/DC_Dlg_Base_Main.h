@@ -165,8 +165,8 @@ class TDC_Dlg_Base_Main : public TDisplay_Class {
   void Show_Input_Message(const std::string& title, const std::string& text,
                           const std::string& label, const std::string& initial_text,
                           std::int32_t value, bool masked, std::uint8_t ok_value);
-  void Show_Question_Message(const std::string& title, const std::string& text,
-                             std::int32_t value, std::uint8_t ok_value);
+  void Show_Question_Message(const std::string& title, const std::string& text, std::int32_t value,
+                             std::uint8_t ok_value);
   TDC_Dlg_Progress* Begin_Progress(bool redraw_every_step, bool redraw_every_10_points);
   void End_Progress();
   void Open_Load_Save_Dlg(std::int32_t kind, TEmpire* empire, TRace* race);
@@ -192,7 +192,7 @@ class TDC_Dlg_Base_Main : public TDisplay_Class {
   std::unique_ptr<TXDirectDrawSurface> f_background;
   std::unique_ptr<TXDirectDrawSurface> f_list_extension;
   std::string f_background_file, f_list_extension_file;
-  std::array<std::unique_ptr<TDC_Text_Button>, 3> f_bottom_buttons;  // 1..2
+  std::array<std::unique_ptr<TDC_Text_Button>, 3> f_bottom_buttons;                // 1..2
   std::array<std::unique_ptr<TDC_Panel_Button>, Panel_Count + 1> f_panel_buttons;  // 1..20
   std::array<std::int32_t, Panel_Count + 1> f_panel_kinds{};
   std::array<std::int32_t, Panel_Count + 1> f_panel_groups{};
@@ -229,13 +229,12 @@ class TDC_Dlg_Base_Main : public TDisplay_Class {
  private:
   void Bottom_Button_Clicked(const std::string& name);
   void Panel_Clicked(const std::string& name);
-  void Open_Message_Box(const std::string& title, const std::string& text,
-                        const std::string& label, const std::string& initial_text,
-                        std::uint8_t kind, std::uint8_t ok_value, std::int32_t value,
-                        bool masked);
+  void Open_Message_Box(const std::string& title, const std::string& text, const std::string& label,
+                        const std::string& initial_text, std::uint8_t kind, std::uint8_t ok_value,
+                        std::int32_t value, bool masked);
   void Measure_Title();
-  bool Reload_Window_Surface(std::unique_ptr<TXDirectDrawSurface>& surface,
-                             const std::string& file, const std::string& suffix);
+  bool Reload_Window_Surface(std::unique_ptr<TXDirectDrawSurface>& surface, const std::string& file,
+                             const std::string& suffix);
   // The picture of a kind 3, 4 or 5 button in either state; -1 for others.
   static std::int32_t Marker_Picture(std::int32_t kind, bool checked);
   void Apply_Group_Rule(std::int32_t number, bool became_checked);

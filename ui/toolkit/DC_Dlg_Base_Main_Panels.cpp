@@ -31,10 +31,14 @@ std::int32_t TDC_Dlg_Base_Main::Get_Panel_Button_Number(const std::string& name)
 
 std::int32_t TDC_Dlg_Base_Main::Marker_Picture(std::int32_t kind, bool checked) {
   switch (kind) {
-    case 3: return checked ? 2 : 1;
-    case 4: return checked ? 5 : 4;
-    case 5: return checked ? 7 : 6;
-    default: return -1;
+    case 3:
+      return checked ? 2 : 1;
+    case 4:
+      return checked ? 5 : 4;
+    case 5:
+      return checked ? 7 : 6;
+    default:
+      return -1;
   }
 }
 
@@ -160,9 +164,9 @@ void TDC_Dlg_Base_Main::Open_Modal_Child(TDisplay_Class& child, const std::strin
 }
 
 void TDC_Dlg_Base_Main::Open_Message_Box(const std::string& title, const std::string& text,
-                                         const std::string& label,
-                                         const std::string& initial_text, std::uint8_t kind,
-                                         std::uint8_t ok_value, std::int32_t value, bool masked) {
+                                         const std::string& label, const std::string& initial_text,
+                                         std::uint8_t kind, std::uint8_t ok_value,
+                                         std::int32_t value, bool masked) {
   f_message_box = std::make_unique<TDC_Dlg_Message>(f_direct_x, f_main_form);
   f_message_box->Set_Name_Centered(Message_Name, true);
   f_message_box->Setup_Message(title, text, label, initial_text, kind, ok_value, 0, value, masked,
@@ -183,7 +187,8 @@ void TDC_Dlg_Base_Main::Show_Input_Message(const std::string& title, const std::
                                            const std::string& label,
                                            const std::string& initial_text, std::int32_t value,
                                            bool masked, std::uint8_t ok_value) {
-  if (!f_message_box) Open_Message_Box(title, text, label, initial_text, 4, ok_value, value, masked);
+  if (!f_message_box)
+    Open_Message_Box(title, text, label, initial_text, 4, ok_value, value, masked);
 }
 
 void TDC_Dlg_Base_Main::Show_Question_Message(const std::string& title, const std::string& text,
@@ -270,8 +275,7 @@ void TDC_Dlg_Base_Main::Open_Report_Frame(const TReport_Request& request) {
 void TDC_Dlg_Base_Main::Open_General_Option_List(std::uint8_t kind, TConstruction_Queue* queue) {
   if (f_general_options_dlg) return;
   f_general_options_dlg = std::make_unique<TDC_Dlg_General_Option_List>(f_direct_x, f_main_form);
-  f_general_options_dlg->Setup_General_Options(kind, std::uint16_t(Current_Empire_Number),
-                                               queue);
+  f_general_options_dlg->Setup_General_Options(kind, std::uint16_t(Current_Empire_Number), queue);
   Open_Modal_Child(*f_general_options_dlg, General_Options_Name);
 }
 
@@ -322,10 +326,9 @@ void TDC_Dlg_Base_Main::Enable_All_Controls(bool enable) {
     return;
   }
   for (std::size_t k = 0; k < f_enabled_kinds.size(); ++k) {
-    TDC_Button& button =
-        f_enabled_kinds[k] == 1
-            ? static_cast<TDC_Button&>(*f_bottom_buttons[f_enabled_numbers[k]])
-            : static_cast<TDC_Button&>(*f_panel_buttons[f_enabled_numbers[k]]);
+    TDC_Button& button = f_enabled_kinds[k] == 1
+                             ? static_cast<TDC_Button&>(*f_bottom_buttons[f_enabled_numbers[k]])
+                             : static_cast<TDC_Button&>(*f_panel_buttons[f_enabled_numbers[k]]);
     button.Set_Enabled(true);
     button.Set_Plain_When_Disabled(false);
   }
@@ -371,12 +374,18 @@ std::uint16_t* List_Layout_Value(std::int32_t list_kind) {
   TEmpire_Options* options = Base_Main_Current_Options();
   if (!options) return nullptr;
   switch (list_kind) {
-    case 1: return &options->Systems_Column_Set;
-    case 2: return &options->Planets_Column_Set;
-    case 3: return &options->Colonies_Column_Set;
-    case 4: return &options->Ships_Column_Set;
-    case 5: return &options->Queues_Column_Set;
-    default: return nullptr;
+    case 1:
+      return &options->Systems_Column_Set;
+    case 2:
+      return &options->Planets_Column_Set;
+    case 3:
+      return &options->Colonies_Column_Set;
+    case 4:
+      return &options->Ships_Column_Set;
+    case 5:
+      return &options->Queues_Column_Set;
+    default:
+      return nullptr;
   }
 }
 

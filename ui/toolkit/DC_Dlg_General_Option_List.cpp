@@ -16,12 +16,13 @@ namespace {
 constexpr int General_Section = Sec::DC_Dlg_General_Option_List;
 constexpr int General_Help_Section = 66;
 
-std::string General_Text(int entry) { return Main_Strings_Text(General_Section, entry); }
+std::string General_Text(int entry) {
+  return Main_Strings_Text(General_Section, entry);
+}
 
 }  // namespace
 
-TDC_Dlg_General_Option_List::TDC_Dlg_General_Option_List(TXDirectX* direct_x,
-                                                         THost_Form* main_form)
+TDC_Dlg_General_Option_List::TDC_Dlg_General_Option_List(TXDirectX* direct_x, THost_Form* main_form)
     : TDC_Dlg_Option_Frame(direct_x, main_form, Prefix,
                            Path_Settings ? Path_Settings->Get_Dlg_List_Bitmap() : "",
                            General_Section, 1, std::string(Prefix) + ".Message List") {
@@ -73,8 +74,8 @@ void TDC_Dlg_General_Option_List::Fill_Queue_Options() {
       if (!empire->Is_Waypoint_Set(i)) continue;
       const TWaypoint& waypoint = empire->Get_Waypoint(i);
       const TSystem* system = System_List ? System_List->Get_System(waypoint.System_Id) : nullptr;
-      const std::string place = General_Text(15) + " " + (system ? system->Name : std::string()) + " " +
-                                TGame_Settings::Get_Location_Text(waypoint.Location) + ".";
+      const std::string place = General_Text(15) + " " + (system ? system->Name : std::string()) +
+                                " " + TGame_Settings::Get_Location_Text(waypoint.Location) + ".";
       f_options->Add_Option(waypoint.Name, place, i + 1, f_queue->Rally_Waypoint == i);
     }
   }

@@ -59,10 +59,8 @@ void TDC_Dlg_List_Column_Select::Add_Own_Layouts(std::int32_t layout_kind,
   }
   f_options->Add_Group_Header(Main_Strings_Text(Column_Section, 41), 1, 2);
   f_options->Add_Option(Main_Strings_Text(Column_Section, 39), std::string(), New_Layout, false);
-  f_options->Add_Option(Main_Strings_Text(Column_Section, 42), std::string(), Change_Layout,
-                        false);
-  f_options->Add_Option(Main_Strings_Text(Column_Section, 43), std::string(), Delete_Layout,
-                        false);
+  f_options->Add_Option(Main_Strings_Text(Column_Section, 42), std::string(), Change_Layout, false);
+  f_options->Add_Option(Main_Strings_Text(Column_Section, 43), std::string(), Delete_Layout, false);
   if (!own_layout_selected) {
     f_options->Set_Option_Enabled(1, Change_Layout, false);
     f_options->Set_Option_Enabled(1, Delete_Layout, false);
@@ -83,4 +81,6 @@ void TDC_Dlg_List_Column_Select::Button_Clicked(const std::string& name) {
   }
 }
 
-void TDC_Dlg_List_Column_Select::List_Double_Clicked() { Button_Clicked(Button_Name(2)); }
+void TDC_Dlg_List_Column_Select::List_Double_Clicked() {
+  Button_Clicked(Button_Name(2));
+}

@@ -23,13 +23,20 @@ TEmpire_Options* Filter_Current_Options() {
 // The stored filter values of a list type, group by group (1-based).
 std::vector<std::uint8_t*> Filter_Values(TEmpire_Options& o, std::int32_t list_type) {
   switch (list_type) {
-    case 1: return {&o.Systems_Filter_1, &o.Systems_Filter_2};
-    case 2: return {&o.Planets_Filter};
-    case 3: return {&o.Colonies_Filter};
-    case 4: return {&o.Ships_Filter};
-    case 5: return {&o.Designs_Filter};
-    case 7: return {&o.Queues_Filter};
-    default: return {};
+    case 1:
+      return {&o.Systems_Filter_1, &o.Systems_Filter_2};
+    case 2:
+      return {&o.Planets_Filter};
+    case 3:
+      return {&o.Colonies_Filter};
+    case 4:
+      return {&o.Ships_Filter};
+    case 5:
+      return {&o.Designs_Filter};
+    case 7:
+      return {&o.Queues_Filter};
+    default:
+      return {};
   }
 }
 
@@ -44,14 +51,13 @@ struct TFilter_Type {
 };
 
 const TFilter_Type* Filter_Type(std::int32_t list_type) {
-  static const TFilter_Type Types[] = {
-      {4, {{5, {6, 7, 8}}, {9, {10, 11, 12, 13, 14, 15, 16, 17}}}},
-      {18, {{19, {10, 20, 21, 17, 22, 23, 24, 25, 26, 27, 28}}}},
-      {29, {{30, {17, 22, 21}}}},
-      {31, {{32, {33, 34, 35, 36, 37, 38, 39}}}},
-      {40, {{41, {42, 43, 44, 45, 46, 47}}}},
-      {48, {}},
-      {51, {{52, {53, 54, 64, 55, 56, 57, 58, 59}}}}};
+  static const TFilter_Type Types[] = {{4, {{5, {6, 7, 8}}, {9, {10, 11, 12, 13, 14, 15, 16, 17}}}},
+                                       {18, {{19, {10, 20, 21, 17, 22, 23, 24, 25, 26, 27, 28}}}},
+                                       {29, {{30, {17, 22, 21}}}},
+                                       {31, {{32, {33, 34, 35, 36, 37, 38, 39}}}},
+                                       {40, {{41, {42, 43, 44, 45, 46, 47}}}},
+                                       {48, {}},
+                                       {51, {{52, {53, 54, 64, 55, 56, 57, 58, 59}}}}};
   return list_type >= 1 && list_type <= 7 ? &Types[list_type - 1] : nullptr;
 }
 
@@ -128,4 +134,6 @@ void TDC_Dlg_List_Filter_Select::Button_Clicked(const std::string& name) {
   }
 }
 
-void TDC_Dlg_List_Filter_Select::List_Double_Clicked() { Button_Clicked(Button_Name(2)); }
+void TDC_Dlg_List_Filter_Select::List_Double_Clicked() {
+  Button_Clicked(Button_Name(2));
+}

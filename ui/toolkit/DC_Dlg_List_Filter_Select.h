@@ -26,8 +26,8 @@ class TDC_Dlg_List_Filter_Select : public TDC_Dlg_Option_Frame {
   std::set<std::string> f_group_names;
 
  private:
-  void Add_Filter_Group(std::int32_t group, int header,
-                        std::initializer_list<int> entries, std::int32_t stored);
+  void Add_Filter_Group(std::int32_t group, int header, std::initializer_list<int> entries,
+                        std::int32_t stored);
   void Add_Component_Groups(const TEmpire_Options* options);
   void Store_Choice(TEmpire_Options& options) const;
 };

@@ -13,8 +13,7 @@
 class TDC_Dlg_Option_Frame : public TDC_Dlg_Base {
  public:
   static constexpr std::int32_t Width = 492, Height = 410;
-  static constexpr std::int32_t List_Left = 24, List_Top = 45, List_Width = 444,
-                                List_Height = 298;
+  static constexpr std::int32_t List_Left = 24, List_Top = 45, List_Width = 444, List_Height = 298;
   static constexpr std::int32_t Button_X = 366, Button_Step = 102, Button_Y = 351;
 
   // prefix names the surface and the buttons; list_name is the option list's.

@@ -126,9 +126,12 @@ void TDC_Dlg_Option_List::Add_Design_Options() {
 }
 
 void TDC_Dlg_Option_List::Set_Kind_Help() {
-  static constexpr std::array<std::array<int, 4>, 6> Entries{
-      {{0, 0, 0, 0}, {5, 6, 7, 8}, {1, 2, 3, 4}, {9, 10, 11, 12}, {13, 14, 15, 16},
-       {17, 18, 19, 16}}};
+  static constexpr std::array<std::array<int, 4>, 6> Entries{{{0, 0, 0, 0},
+                                                              {5, 6, 7, 8},
+                                                              {1, 2, 3, 4},
+                                                              {9, 10, 11, 12},
+                                                              {13, 14, 15, 16},
+                                                              {17, 18, 19, 16}}};
   const std::array<int, 4>& e = Entries[f_kind >= 1 && f_kind <= 5 ? std::size_t(f_kind) : 0];
   Clear_Help_Area_Regions();
   Add_Help_Area_Region(1, Help_Section, e[0], std::string(), 0, 45, 0, 182, 26);
@@ -198,7 +201,8 @@ void TDC_Dlg_Option_List::Option_Right_Clicked(const std::string& key) {
     request.Object_Id = object->Id;
     request.Value_1 = item->Id;
   } else if (f_kind == 4) {
-    const TSpace_Object* ship = Space_Object_List ? Space_Object_List->Get_Object_By_ID(n) : nullptr;
+    const TSpace_Object* ship =
+        Space_Object_List ? Space_Object_List->Get_Object_By_ID(n) : nullptr;
     if (!ship) return;
     request.Report_Kind = Space_Object_Report;
     request.Owning_Empire = ship->Get_Owner_Empire();
@@ -263,7 +267,8 @@ void TDC_Dlg_Option_List::Draw_Scrap_Row(std::int32_t n, std::int32_t x, std::in
   static constexpr std::array<std::int32_t, 3> Icon_X{198, 278, 358};
   for (std::size_t r = 0; r < 3; ++r) {
     const std::string text = Real_To_Abbreviated_Text(value[r]);
-    if (Display_Object) Display_Object->Draw_Resource_Icon(x + Icon_X[r], y + 16, std::int32_t(r + 1));
+    if (Display_Object)
+      Display_Object->Draw_Resource_Icon(x + Icon_X[r], y + 16, std::int32_t(r + 1));
     Set_Text_Color(Game_Settings ? Game_Settings->Text_Color_Normal.Color : 0xFFFFFF);
     Add_Text_To_Draw(x + Icon_X[r] - 2 - 8 * std::int32_t(text.size()), y + 16, text);
   }

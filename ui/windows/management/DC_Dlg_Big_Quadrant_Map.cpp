@@ -4,4 +4,6 @@
 TDC_Dlg_Big_Quadrant_Map::TDC_Dlg_Big_Quadrant_Map(TXDirectX* direct_x, THost_Form* main_form)
     : TDC_Dlg_Base_Main(direct_x, main_form, false) {}
 
-void TDC_Dlg_Big_Quadrant_Map::Setup() { Position_Children(); }
+void TDC_Dlg_Big_Quadrant_Map::Setup() {
+  Position_Children();
+}
