@@ -124,12 +124,13 @@ TEST(DC_Dlg_Base_Main_Screen, FrameTitleExtensionAndButtonsStandWhereTheyBelong)
     const TPng_Picture frame = screen.f->Frame();
     ASSERT_EQ(frame.Height, height);
     const std::int32_t bottom = height == 1050 ? 1024 : 768;
-    // The background where no control stands, and the extension below it.
+    // The background where no control stands, and the extension below the
+    // bottom buttons.
     EXPECT_EQ(screen.Differing(frame, *window.f_background, RECT{20, 40, 780, 700}, 20, 40), 0);
     if (window.f_list_extension) {
-      EXPECT_EQ(
-          screen.Differing(frame, *window.f_list_extension, RECT{0, 0, 1024, bottom - 720}, 0, 720),
-          0);
+      EXPECT_EQ(screen.Differing(frame, *window.f_list_extension, RECT{0, 40, 1024, bottom - 720},
+                                 0, 760),
+                0);
     }
     // The title: text in the bar around x = 155, nothing of it outside.
     int title_pixels = 0;
