@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Global.h"
+#include "core/Global_Random.h"
 #include "core/Lists_LongIntList.h"
 #include "core/MachineOptions.h"
 #include "empire/CargoItem.h"
@@ -18,6 +19,7 @@
 #include "galaxy/SolarSystemList.h"
 #include "gamedata/Datafile_HUDSettings.h"
 #include "support/Shipped_Game.h"
+#include "turn/GameSaveLoad.h"
 #include "ui/toolkit/DC_Dlg_Base_Main.h"
 #include "ui/toolkit/DC_Dlg_Base_Main_Map.h"
 #include "ui/toolkit/DC_Dlg_General_Option_List.h"
@@ -429,6 +431,27 @@ TEST_F(Window_Game, ASectorSizeOfZeroHoversSectorZeroAndOffTheMapTheOwnSystem) {
   map.Update_Hover_System();
   EXPECT_EQ(map.f_hover_system, -4) << "off the map the window's own system";
   *HUD_Settings = saved;
+}
+
+TEST_F(Window_Game, TheViewerShowsTheSampleWindowOverASavedGame) {
+  const std::string game = (Settings_Folder() / "window_sample.gam").string();
+  const std::string picture = (Settings_Folder() / "window_sample.png").string();
+  std::string name = game;
+  Set_Random_Seed(Get_Random_Seed());
+  ASSERT_TRUE(Save_Game(false, false, name, false, true, false));
+  const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+                              std::string(OVX_RUN_DIR) + "/media_view' --ui window '" + game +
+                              "' --frames 3 --screenshot '" + picture + "'";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[512];
+  while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
+  const int status = pclose(pipe);
+  EXPECT_EQ(status, 0) << output;
+  EXPECT_NE(output.find("sample: window opened"), std::string::npos) << output;
+  EXPECT_NE(output.find("sample: closed with result 0"), std::string::npos) << output;
+  EXPECT_TRUE(std::filesystem::exists(picture));
 }
 
 }  // namespace
