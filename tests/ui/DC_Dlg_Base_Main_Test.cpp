@@ -363,6 +363,11 @@ TEST_F(Window_Game, CargoOptionsListOnlyOwnAndUnownedItemsAndReturnTheTickedIds)
   EXPECT_EQ(keys, (std::vector<std::string>{"1", "3", "4"}));
   dialog.Button_Clicked(dialog.Button_Name(2));
   EXPECT_FALSE(dialog.f_kill_object) << "OK with nothing ticked does nothing";
+  const std::int32_t children = dialog.f_child_count;
+  for (int click = 0; click < 2; ++click) dialog.f_options->f_on_right_click("", 1, "", "3");
+  EXPECT_EQ(dialog.f_child_count, children + 1) << "one report frame at a time";
+  Close_Child(dialog, *dialog.f_report_frame);
+  EXPECT_EQ(dialog.f_report_frame, nullptr);
   dialog.f_options->Set_Option_Checked(1, 3, true);
   dialog.f_options->Set_Option_Checked(1, 4, true);
   dialog.Button_Clicked(dialog.Button_Name(2));
