@@ -12,6 +12,7 @@
 #include "empire/VehicleDesignList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "gamedata/Datafile_Facility.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
@@ -30,6 +31,34 @@ std::int32_t Option_Key_Number(const std::string& key) {
     n = n * 10 + (c - '0');
   }
   return n;
+}
+
+// A cargo item's picture at (x, y): the race of a population, the facility's
+// picture, the unit design's ship-set picture, or the resource icon of
+// supplies and ordnance.
+void Draw_Option_Cargo_Picture(const TCargo_Item& item, std::int32_t x, std::int32_t y) {
+  if (!Display_Object) return;
+  switch (item.Get_Kind()) {
+    case Cargo_Kind::Population: {
+      std::uint16_t race = 0, empire = 0;
+      std::int32_t amount = 0;
+      item.Get_Population_Details(race, empire, amount);
+      Display_Object->Draw_Race_Smaller_Bitmap(x, y, race, 1, false);
+      break;
+    }
+    case Cargo_Kind::Facility:
+      if (const TFacility* facility = Get_Facility(item.Get_Type_Object_Id()))
+        Display_Object->Draw_Facilities_Picture(x, y, facility->f_pic_num, false);
+      break;
+    case Cargo_Kind::Unit:
+      if (const TVehicle_Design* design = item.Get_Unit_Design())
+        Display_Object->Draw_Empire_Shipset_Picture(x, y, item.Get_Unit_Design_Empire_Id(),
+                                                    design->Get_Picture_Number(), false, false);
+      break;
+    default:
+      Display_Object->Draw_Resource_Icon(x, y, 4);
+      break;
+  }
 }
 
 }  // namespace
@@ -228,8 +257,10 @@ void TDC_Dlg_Option_List::Draw_Option_Content(const std::string& key, std::int32
   if (f_kind == 1 || f_kind == 2) {
     const TSpace_Object* object = Object();
     const TCargo_Item_List* cargo = object ? object->Get_Cargo() : nullptr;
-    if (const TCargo_Item* item = cargo ? cargo->Get_Item(n) : nullptr)
+    if (const TCargo_Item* item = cargo ? cargo->Get_Item(n) : nullptr) {
+      Draw_Option_Cargo_Picture(*item, x + 6, y);
       name = item->Get_Description();
+    }
   } else if (f_kind == 4) {
     if (const TSpace_Object* ship =
             Space_Object_List ? Space_Object_List->Get_Object_By_ID(n) : nullptr) {
