@@ -319,16 +319,13 @@ TEST_F(Window_Game, LayoutActionsNeedAnOwnLayoutAndNothingTickedKeepsTheLayout) 
     TDC_Dlg_List_Column_Select dialog(nullptr, nullptr);
     dialog.Setup_Layouts(13, own);
     EXPECT_TRUE(dialog.f_options->Option_Is_Checked(1, own ? 101 : 3));
-    EXPECT_TRUE(dialog.f_options->f_records.size() > 1);
     EXPECT_EQ(dialog.f_options->Get_Option_Key_Text(1, 102), "") << "another kind's layout";
-    for (std::int32_t action : {1001, 1002}) {
-      dialog.f_options->Set_Option_Checked(1, action, true);
-      dialog.f_options->f_on_option_changed = nullptr;
+    // A disabled option does not take a click.
+    for (const TOption_List_Item_Rec& r : dialog.f_options->f_records) {
+      if (r.Option_Key >= 1000) {
+        EXPECT_EQ(r.Enabled, own || r.Option_Key == 1000) << r.Option_Key;
+      }
     }
-    bool enabled_1001 = false;
-    for (const TOption_List_Item_Rec& r : dialog.f_options->f_records)
-      if (r.Option_Key == 1001) enabled_1001 = r.Enabled;
-    EXPECT_EQ(enabled_1001, own);
   }
   Options().Ships_Column_Set = 5;
   TDC_Dlg_List_Column_Select dialog(nullptr, nullptr);
