@@ -7,6 +7,8 @@
 // option list and the construction queue options.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/Global.h"
 #include "core/Global_Random.h"
 #include "core/Lists_LongIntList.h"
@@ -384,6 +386,31 @@ TEST_F(Window_Game, CargoOptionsListOnlyOwnAndUnownedItemsAndReturnTheTickedIds)
   all.Get_Checked_Items(accepted, object, ids);
   EXPECT_FALSE(accepted);
   EXPECT_EQ(ids.Count(), 2) << "a cancelled dialog leaves the list alone";
+}
+
+TEST_F(Window_Game, DesignAndShipOptionsListThePlayersOwnMatches) {
+  const auto [first_design, first_ship] = Add_Design_And_Ship(1, "Twin");
+  const auto [second_design, second_ship] = Add_Design_And_Ship(1, "Twin");
+  Add_Design_And_Ship(2, "Twin");
+  TDC_Dlg_Option_List designs(nullptr, nullptr);
+  designs.Setup_Options(first_design, 5, "Designs");
+  ASSERT_EQ(designs.f_options->f_item_count, 1) << "another empire's design does not match";
+  EXPECT_EQ(designs.f_options->Get_Item_Key(1), std::to_string(second_design));
+  EXPECT_TRUE(designs.f_options->Option_Is_Checked(1, 1)) << "the first match starts ticked";
+  TDC_Dlg_Option_List ships(nullptr, nullptr);
+  ships.Setup_Options(first_ship, 4, "Ships");
+  std::vector<std::string> keys;
+  for (std::int32_t i = 1; i <= ships.f_options->f_item_count; ++i)
+    keys.push_back(ships.f_options->Get_Item_Key(i));
+  EXPECT_NE(std::find(keys.begin(), keys.end(), std::to_string(second_ship)), keys.end());
+  ships.f_options->Set_Option_Checked(1, 1, true);
+  ships.Button_Clicked(ships.Button_Name(2));
+  bool accepted = false;
+  std::int32_t object = 0;
+  TLongintList ids;
+  ships.Get_Checked_Items(accepted, object, ids);
+  ASSERT_EQ(ids.Count(), 1);
+  EXPECT_EQ(std::to_string(ids.Get_Item(1)), keys.front());
 }
 
 TEST_F(Window_Game, QueueOptionsAreWrittenOnlyWhenTheDialogIsFreed) {
