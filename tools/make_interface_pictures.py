@@ -19,6 +19,7 @@ import sys
 
 import make_dialog_pictures
 import make_empire_pictures
+import make_window_pictures
 import pictograms
 from pixel_canvas import BLACK, MAGENTA, Canvas, shade, write_if_changed
 
@@ -656,6 +657,8 @@ def write_all(run, content):
     for name, canvas in ui_sheets(content).items():
         write(os.path.join(pictures, "ui", name), canvas)
     for name, canvas in make_dialog_pictures.dialog_pictures().items():
+        write(os.path.join(pictures, "ui", name), canvas)
+    for name, canvas in make_window_pictures.window_pictures().items():
         write(os.path.join(pictures, "ui", name), canvas)
     for name, canvas in set_folders(content).items():
         write(os.path.join(pictures, name), canvas)

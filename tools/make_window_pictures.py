@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the full-screen window frame: a plain window
+background of 1024 x 768 (a steel-blue body, a title tab over the drag
+strip at the top left, a sunken work area, the right-hand panel column and a
+bed for the two bottom buttons) and the four list extensions that lengthen
+the list area on tall screens, each 1024 wide and reaching from 720 pixels
+below the window's top to its bottom (960, 1024, 1200 and 1400 high).
+
+make_interface_pictures.py writes them with the other interface pictures;
+run alone, this writes them into PROGRAM_FOLDER/pictures/ui.
+"""
+import os
+import sys
+
+from pixel_canvas import MAGENTA, Canvas, shade, write_if_changed
+
+BODY = (30, 46, 72)
+BODY_LIGHT = (96, 128, 170)
+BODY_DARK = (8, 14, 26)
+TAB = (50, 74, 110)
+TRIM = (214, 182, 96)
+WELL = (12, 20, 34)
+WELL_EDGE = (70, 96, 132)
+
+WIDTH = 1024
+EXTENSION_TOP = 720
+PANEL_LEFT = 800
+
+
+def _well(c, x, y, w, h):
+    c.bevel(x, y, w, h, WELL, BODY_DARK, WELL_EDGE)
+
+
+def plain_window():
+    c = Canvas(WIDTH, 768, BODY)
+    c.bevel(0, 0, WIDTH, 768, BODY, BODY_LIGHT, BODY_DARK)
+    c.frame(3, 3, WIDTH - 6, 762, shade(TRIM, 55))
+    c.bevel(64, 0, 182, 26, TAB, TRIM, BODY_DARK)
+    c.fill(67, 23, 176, 1, shade(TRIM, 70))
+    _well(c, 12, 34, PANEL_LEFT - 24, 720 - 34)
+    _well(c, PANEL_LEFT, 14, 208, 706)
+    c.frame(810, 725, 206, 38, shade(BODY, 60))
+    return c
+
+
+def list_extension(window_height):
+    height = window_height - EXTENSION_TOP
+    c = Canvas(WIDTH, height, BODY)
+    c.fill(0, 0, 2, height, BODY_LIGHT)
+    c.fill(WIDTH - 2, 0, 2, height, BODY_DARK)
+    c.fill(0, height - 2, WIDTH, 2, BODY_DARK)
+    c.fill(3, 0, 1, height - 3, shade(TRIM, 55))
+    c.fill(WIDTH - 4, 0, 1, height - 3, shade(TRIM, 55))
+    c.fill(3, height - 4, WIDTH - 6, 1, shade(TRIM, 55))
+    c.fill(12, 0, PANEL_LEFT - 24, height - 60, WELL)
+    c.fill(12, 0, 1, height - 60, BODY_DARK)
+    c.fill(PANEL_LEFT - 13, 0, 1, height - 60, WELL_EDGE)
+    c.fill(12, height - 61, PANEL_LEFT - 24, 1, WELL_EDGE)
+    return c
+
+
+def window_pictures():
+    pictures = {"Dlg_Window_Plain.bmp": plain_window()}
+    for h in (960, 1024, 1200, 1400):
+        pictures["Bmp_ListExtension_%d.bmp" % h] = list_extension(h)
+    return pictures
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: make_window_pictures.py PROGRAM_FOLDER")
+    for name, canvas in window_pictures().items():
+        write_if_changed(os.path.join(sys.argv[1], "pictures", "ui", name), canvas.bmp())
+
+
+if __name__ == "__main__":
+    main()
