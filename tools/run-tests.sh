@@ -40,6 +40,10 @@ export OVX_FUZZ_SECONDS=${OVX_FUZZ_SECONDS:-10}
 printf '%s\n' "$build"/fuzz/fuzz_* | xargs -P "$jobs" -I{} bash -c 'fuzz_one "$1"' _ {} || exit 1
 echo "fuzz targets passed"
 
+# Mesa's software rasteriser draws on the calling thread: its parked worker
+# threads, alive at exit, race the leak checker's stop-the-world tracer, which
+# then crashes on some machines after every test has passed.
+export LP_NUM_THREADS=0
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
