@@ -47,5 +47,14 @@ export LP_NUM_THREADS=0
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-xvfb-run -a -s "-screen 0 1280x1024x24" \
-  ctest --test-dir "$build" --output-on-failure -j "$jobs"
+run_ctest() {
+  xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
+}
+# A crash of the leak checker's own tracer is not a test's verdict: the tests
+# that failed that way run once more.
+if ! run_ctest; then
+  grep -q "Tracer caught signal" "$build/Testing/Temporary/LastTest.log" || exit 1
+  echo "the leak checker's tracer crashed; the failed tests run again"
+  run_ctest --rerun-failed
+fi
