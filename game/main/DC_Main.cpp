@@ -62,6 +62,7 @@ TDC_Main::TDC_Main(TXDirectX* direct_x, THost_Form* main_form, TFrm_Main* form)
     Show_Help(name, parent, kind, section, index, text, extra, left, top, width, height, dx);
   });
   Create_Depth_Sort_Arrays();
+  f_clocks = Game_Clocks();
   f_status_bar = std::make_unique<TDC_Main_Status_Bar>(direct_x, main_form);
   f_button_panel = std::make_unique<TDC_Main_Button_Panel>(direct_x, main_form);
   f_ship_list = std::make_unique<TDC_Main_Ship_List>(direct_x, main_form);
@@ -146,10 +147,13 @@ void TDC_Main::Set_Display_Mode(std::int32_t mode) {
   Set_Pointer(shown.Pointer);
   if (Display_Object) {
     TDisplay_Object& o = *Display_Object;
+    // Loading one combat set replaces the other's sheets.
     if (mode >= 7 && mode <= 9) {
       if (!o.f_combat_buttons_loaded) o.Load_Combat_Order_Buttons(true);
+      o.f_ground_combat_buttons_loaded = false;
     } else if (mode >= 10 && mode <= 12) {
       if (!o.f_ground_combat_buttons_loaded) o.Load_Ground_Combat_Order_Buttons(true);
+      o.f_combat_buttons_loaded = false;
     } else if (o.f_combat_buttons_loaded) {
       o.Load_Combat_Order_Buttons(false);
     } else if (o.f_ground_combat_buttons_loaded) {

@@ -93,6 +93,13 @@ enum class TDC_Main_Scene {
   Ground_Combat
 };
 TDC_Main_Page Page_Of_Mode(std::int32_t mode);
+// Where the system-view page's right-hand lines under the status bar go,
+// each 14 pixels below the last line drawn (16 below the note line); the
+// system line is at bottom + 2.
+struct TSystem_Page_Rows {
+  std::int32_t Avoided = 0, Note = 0, Sector = 0;
+};
+TSystem_Page_Rows System_Page_Rows(std::int32_t bottom, bool avoided, bool note);
 TDC_Main_Scene Scene_Of_Mode(std::int32_t mode);
 
 // The empire options the main screen reads.

@@ -1,6 +1,8 @@
 // The closing of the main screen's windows: each closing window's answer
 // read, the window freed and its field emptied, the screen given back, then
 // what the answer asks for; the opening queue; tagged message answers.
+#include <algorithm>
+
 #include "empire/Empire_Password.h"
 #include "game/main/DC_Main.h"
 #include "gamedata/Datafile_ScenarioSettings.h"
@@ -131,9 +133,17 @@ void TDC_Main::Close_Message_Box() {
     procedure(tag, result);
   // A question with a callback that waited behind this box is asked now; a
   // waiting plain message or window keeps waiting for a notice to close.
-  if (!f_dlg_message && !f_queue.empty() && f_queue.front().Kind == 1 &&
-      (f_queue.front().Method || f_queue.front().Procedure))
-    Show_Next_Queued();
+  if (f_dlg_message) return;
+  const auto question = std::find_if(f_queue.begin(), f_queue.end(), [](const auto& entry) {
+    return entry.Kind == 1 && (entry.Method || entry.Procedure);
+  });
+  if (question == f_queue.end()) return;
+  TDC_Main_Queue_Entry entry = std::move(*question);
+  f_queue.erase(question);
+  if (entry.Method)
+    Show_Message_With_Callback(entry.Title, entry.Text, entry.Flag1, entry.Tag, entry.Method);
+  else
+    Show_Message_With_Procedure(entry.Title, entry.Text, entry.Flag1, entry.Tag, entry.Procedure);
 }
 
 void TDC_Main::Close_Table_Window(const std::string& name) {

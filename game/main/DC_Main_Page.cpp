@@ -79,6 +79,15 @@ TDC_Main_Scene Scene_Of_Mode(std::int32_t mode) {
   }
 }
 
+TSystem_Page_Rows System_Page_Rows(std::int32_t bottom, bool avoided, bool note) {
+  TSystem_Page_Rows rows;
+  std::int32_t last = bottom + 2;
+  if (avoided) last = rows.Avoided = bottom + 16;
+  if (note) last = rows.Note = last + 14;
+  rows.Sector = last + (note ? 16 : 14);
+  return rows;
+}
+
 namespace {
 
 const std::string& Page_Text(int entry) {
@@ -212,33 +221,29 @@ void TDC_Main::Draw_System_View_Page() {
   TSystem* system = Page_Current_System();
   if (Current_Empire_Number != 0) {
     TEmpire* empire = Page_Current_Empire();
-    std::int32_t last_y = bottom + 2;
-    bool last_was_note = false;
-    if ((mode == 0 || mode == 14) && system) {
+    const bool system_view = mode == 0 || mode == 14;
+    const bool avoided =
+        system_view && system && empire && empire->Is_System_Avoided(Current_System_Number);
+    const bool note = system_view && system && empire && empire->Has_Note(Current_System_Number);
+    const TSystem_Page_Rows rows = System_Page_Rows(bottom, avoided, note);
+    if (system_view && system) {
       page.Font(23);
       const bool explored = system->Is_Explored_By_Player(Current_Empire_Number);
       page.Right(right, bottom + 2, explored ? system->Name + " " + Page_Text(27) : Page_Text(28));
-      if (empire) {
-        if (empire->Is_System_Avoided(Current_System_Number)) {
-          page.Font(22);
-          page.Colour(0xFF0000);
-          page.Right(right, bottom + 16, Page_Text(29));
-          last_y = bottom + 16;
-        }
-        if (empire->Has_Note(Current_System_Number)) {
-          page.Font(22);
-          page.Colour(0xFFFFFF);
-          last_y += 14;
-          page.Right(right, last_y, Page_Text(77));
-          last_was_note = true;
-        }
+      page.Font(22);
+      if (avoided) {
+        page.Colour(0xFF0000);
+        page.Right(right, rows.Avoided, Page_Text(29));
+      }
+      if (note) {
+        page.Colour(0xFFFFFF);
+        page.Right(right, rows.Note, Page_Text(77));
       }
     }
-    if ((mode == 0 || mode == 14) && Display_Object && Display_Object->f_hover_location > 0 &&
-        empire && Shows_Sector_Under_Mouse(*empire)) {
+    if (system_view && Display_Object && Display_Object->f_hover_location > 0 && empire &&
+        Shows_Sector_Under_Mouse(*empire)) {
       page.Font(22);
-      const std::int32_t y = last_y + (last_was_note ? 16 : 14);
-      page.Right(right, y,
+      page.Right(right, rows.Sector,
                  Page_Text(30) + " " +
                      TGame_Settings::Get_Location_Text(Display_Object->f_hover_location));
     }
