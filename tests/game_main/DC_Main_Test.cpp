@@ -4,6 +4,8 @@
 // of the turn.
 #include "Main_Screen_World.h"
 #include "core/MachineOptions.h"
+#include "empire/Empire_Password.h"
+#include "turn/GameOptions.h"
 #include "turn/Master_StateMachine_Simult_Processing.h"
 #include "ui/toolkit/DC_Dlg_List.h"
 #include "ui/toolkit/DC_Dlg_Progress.h"
@@ -291,6 +293,35 @@ TEST_F(Main_Screen_Test, A_Closed_Question_Reaches_Only_Its_Callback) {
     EXPECT_EQ(calls, c.calls) << c.pending_input << " " << c.ok;
     EXPECT_EQ(Master_State_Machine->Get_Pending_State(), c.state);
   }
+}
+
+TEST_F(Main_Screen_Test, The_Game_Password_Must_Match_Its_Stored_Hash_Exactly) {
+  Probe_Windows({"Dlg Game Menu", "Dlg Login"});
+  Game_Options = std::make_unique<TGame_Options>();
+  Game_Options->f_host_password = Hash_Password("Vela Nine");
+  struct Case {
+    const char* typed;
+    bool login;
+  };
+  const Case cases[] = {
+      {"vela nine", false}, {"VELA NINE", false}, {"Vela Nine ", false}, {"Vela Nine", true}};
+  for (const Case& c : cases) {
+    screen->Launch_Dlg("Dlg Game Menu");
+    Close("Dlg Game Menu", 6);
+    ASSERT_TRUE(screen->f_dlg_message);
+    ASSERT_EQ(screen->f_dlg_message->Get_Kind(), 4);
+    screen->f_dlg_message->f_edit_box->f_text = c.typed;
+    Answer_Message(true);
+    EXPECT_EQ(screen->Window_Open("Dlg Login"), c.login) << c.typed;
+    if (c.login) {
+      EXPECT_EQ(Probe("Dlg Login")->Opening.Values, std::vector<std::int32_t>{3});
+    } else {
+      ASSERT_TRUE(screen->f_dlg_message) << c.typed;
+      EXPECT_EQ(screen->f_dlg_message->f_title, Main_Strings_Text(Sec::DC_Main, 71));
+      Answer_Message(true);
+    }
+  }
+  Game_Options.reset();
 }
 
 TEST_F(Main_Screen_Test, A_Combat_Command_Runs_Only_When_Its_Question_Is_Accepted) {
