@@ -172,6 +172,11 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen {
   bool Window_Open(const std::string& name) const { return Open_Window(name) != nullptr; }
   void Launch_Load_Save_Generic_Dlg(std::int32_t file_kind, std::int32_t empire, std::int32_t race);
   void Launch_Network_Login_Dlg(bool from_game_menu);
+  // The login window in a mode (1 the current player, 2 a choice of player,
+  // 3 and 4 the network modes) for a player.
+  void Launch_Login_Dlg(std::int32_t mode, std::int32_t player);
+  // A window of the table opened with its launcher's values.
+  void Launch_Dlg_With(const std::string& name, const TDC_Main_Window_Opening& opening);
   bool Has_Text_Entry_Dlg() const;
 
   // ==== Closing ====

@@ -3,6 +3,9 @@
 // what the answer asks for; the opening queue; tagged message answers.
 #include <algorithm>
 
+#include "core/Global.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
 #include "empire/Empire_Password.h"
 #include "game/main/DC_Main.h"
 #include "gamedata/Datafile_ScenarioSettings.h"
@@ -286,6 +289,12 @@ void TDC_Main::Game_Menu_Closed(std::int32_t item) {
       break;
     case 4:
       Launch_Load_Save_Generic_Dlg(2, 0, 0);
+      break;
+    case 5:
+      if (Empire_List && Current_Empire_Number >= 1 &&
+          Current_Empire_Number <= Empire_List->Count())
+        if (const TEmpire* empire = Empire_List->Get_Empire(Current_Empire_Number))
+          Launch_Load_Save_Generic_Dlg(4, Current_Empire_Number, empire->Race_Id);
       break;
     case 6:
       Show_Input_Message(Closing_Text(73), Closing_Text(74), "", "", 1, 0, 1);

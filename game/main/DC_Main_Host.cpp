@@ -120,6 +120,40 @@ void TDC_Main_Host::Draw_Main_Frame() {
     screen->f_main_form->Simple_Main_Drawing_Sequence();
 }
 
+void TDC_Main_Host::Open_Login_Window(int player) {
+  if (TDC_Main* screen = Main_Screen()) screen->Launch_Login_Dlg(1, player);
+}
+
+void TDC_Main_Host::Open_Event_Log() {
+  if (TDC_Main* screen = Main_Screen()) screen->Launch_Dlg("Dlg Log");
+}
+
+void TDC_Main_Host::Open_Finale_Window(int player, int reason) {
+  if (TDC_Main* screen = Main_Screen())
+    screen->Launch_Dlg_With("Dlg Finale", {{player, reason}, {}});
+}
+
+// The values: the names-only flag, then per file its player's kind and its
+// state; the texts: the names (or the warnings).
+void TDC_Main_Host::Launch_Player_Order_Files_Dlg(const std::vector<std::string>& names,
+                                                  const std::vector<int>& kinds,
+                                                  const std::vector<int>& states) {
+  TDC_Main* screen = Main_Screen();
+  if (!screen) return;
+  TDC_Main_Window_Opening opening{{0}, names};
+  for (std::size_t n = 0; n < names.size(); ++n) {
+    opening.Values.push_back(n < kinds.size() ? kinds[n] : 0);
+    opening.Values.push_back(n < states.size() ? states[n] : 0);
+  }
+  screen->Launch_Dlg_With("Dlg Player Order Files", opening);
+}
+
+void TDC_Main_Host::Launch_Player_Order_Files_Dlg_Names_Only(
+    const std::vector<std::string>& warnings) {
+  if (TDC_Main* screen = Main_Screen())
+    screen->Launch_Dlg_With("Dlg Player Order Files", {{1}, warnings});
+}
+
 void Use_Main_Screen(TFrm_Main& form) {
   TGame_Screen_Factory factory;
   factory.Make_Host = [](TXDirectX& directx, TXOwner_Form& owner) -> std::unique_ptr<THost> {

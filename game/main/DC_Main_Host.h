@@ -31,6 +31,15 @@ class TDC_Main_Host : public TGame_Display_Host {
   bool Open_Host_Progress(const std::string& text) override;
   void Close_Host_Progress() override;
   void Draw_Main_Frame() override;
+  // The windows the flow opens: the login, the event log, the end-of-game
+  // message and the host's lists of order files and of their warnings.
+  void Open_Login_Window(int player) override;
+  void Open_Event_Log() override;
+  void Open_Finale_Window(int player, int reason) override;
+  void Launch_Player_Order_Files_Dlg(const std::vector<std::string>& names,
+                                     const std::vector<int>& kinds,
+                                     const std::vector<int>& states) override;
+  void Launch_Player_Order_Files_Dlg_Names_Only(const std::vector<std::string>& warnings) override;
 };
 
 class TFrm_Main;

@@ -84,9 +84,17 @@ void TDC_Main::Launch_Load_Save_Generic_Dlg(std::int32_t file_kind, std::int32_t
 }
 
 void TDC_Main::Launch_Network_Login_Dlg(bool from_game_menu) {
+  Launch_Login_Dlg(from_game_menu ? 4 : 3, 0);
+}
+
+void TDC_Main::Launch_Login_Dlg(std::int32_t mode, std::int32_t player) {
   if (Window_Open("Dlg Login")) return;
-  const std::int32_t mode = from_game_menu ? 4 : 3;
-  if (Open_From_Table("Dlg Login", {{mode}, {}})) f_login_mode = mode;
+  if (Open_From_Table("Dlg Login", {{mode, player}, {}})) f_login_mode = mode;
+}
+
+void TDC_Main::Launch_Dlg_With(const std::string& name, const TDC_Main_Window_Opening& opening) {
+  if (Command_Line_Processing || Window_Open(name)) return;
+  Open_From_Table(name, opening);
 }
 
 bool TDC_Main::Has_Text_Entry_Dlg() const {

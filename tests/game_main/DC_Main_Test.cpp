@@ -314,7 +314,7 @@ TEST_F(Main_Screen_Test, The_Game_Password_Must_Match_Its_Stored_Hash_Exactly) {
     Answer_Message(true);
     EXPECT_EQ(screen->Window_Open("Dlg Login"), c.login) << c.typed;
     if (c.login) {
-      EXPECT_EQ(Probe("Dlg Login")->Opening.Values, std::vector<std::int32_t>{3});
+      EXPECT_EQ(Probe("Dlg Login")->Opening.Values, (std::vector<std::int32_t>{3, 0}));
     } else {
       ASSERT_TRUE(screen->f_dlg_message) << c.typed;
       EXPECT_EQ(screen->f_dlg_message->f_title, Main_Strings_Text(Sec::DC_Main, 71));
