@@ -144,7 +144,7 @@ void TXFile_Object::Update_Effects(double elapsed_milliseconds) {
   const float s = static_cast<float>(
       Game_Settings ? Game_Settings->Scale_By_Combat_Speed_Double(elapsed_milliseconds)
                     : elapsed_milliseconds);
-  if (f_spin_speed != 0) Set_Spin_Angle(Get_Spin_Angle() - f_spin_speed * s * 0.5f);
+  Advance_Spin(s);
   const float k = s * 0.1f;
   for (int i = 1; i <= Get_Bitmap_Effect_Count(); ++i) {
     TXFile_Object_Bitmap_Effect& sprite = *f_bitmap_effects[i];

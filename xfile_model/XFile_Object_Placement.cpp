@@ -49,6 +49,10 @@ void TXFile_Object_Placement::Set_Spin_Angle(float angle) {
   m_spin_angle = Wrap_Angle(angle);
 }
 
+void TXFile_Object_Placement::Advance_Spin(float scaled_milliseconds) {
+  if (f_spin_speed != 0) Set_Spin_Angle(m_spin_angle - f_spin_speed * scaled_milliseconds * 0.5f);
+}
+
 D3DMATRIX TXFile_Object_Placement::Base_Matrix() const {
   return Identity_Matrix();
 }

@@ -77,6 +77,10 @@ void TXFile_Object_Set::Apply_Spin(float scaled_milliseconds) {
     Set_Model_Rotation_Y(Get_Model_Rotation_Y() + scaled_milliseconds * m_spin_rate_c);
 }
 
+void TXFile_Object_Set::Advance_Model_Spin(float scaled_milliseconds) {
+  for (const auto& model : m_models) model->Advance_Spin(scaled_milliseconds);
+}
+
 // ---- Matrices and points ----
 
 void TXFile_Object_Set::Frame_Move() {

@@ -56,6 +56,9 @@ class TXFile_Object_Set {
   // The time step's spin for the scaled milliseconds: each angle whose rate
   // is not 0 moves by rate x time, within one turn.
   void Apply_Spin(float scaled_milliseconds);
+  // Every model's own continual spin (from its model class) for the scaled
+  // milliseconds.
+  void Advance_Model_Spin(float scaled_milliseconds);
 
   // ---- Matrices and points ----
   // Every model rebuilds its two world matrices.

@@ -239,7 +239,7 @@ TEST(XFile_Object_Set, Ten_Minutes_Of_Spin_Stay_Within_One_Turn) {
   const auto in_turn = [](float a) { return a >= 0 && a < static_cast<float>(Xm_Two_Pi); };
   for (int step = 0; step < 10 * 60 * 1000 / 50; ++step) {
     set.Apply_Spin(50);
-    placed->Set_Spin_Angle(placed->Get_Spin_Angle() - placed->f_spin_speed * 50 * 0.5f);
+    set.Advance_Model_Spin(50);
     set.Frame_Move();
     ASSERT_TRUE(in_turn(set.Get_Heading())) << step;
     ASSERT_TRUE(in_turn(set.Get_Model_Rotation_X())) << step;
