@@ -29,3 +29,14 @@ void Point_At_Angle(double& x, double& y, double angle, double radius) {
   x = -radius * std::sin(angle);
   y = -radius * std::cos(angle);
 }
+
+float Wrap_Angle(float angle) {
+  constexpr double full_turn = 2 * std::numbers::pi;
+  if (!std::isfinite(angle)) return 0;
+  if (angle >= 0 && angle < full_turn) return angle;
+  double wrapped = std::fmod(double{angle}, full_turn);
+  if (wrapped < 0) wrapped += full_turn;
+  const auto single = static_cast<float>(wrapped);
+  // A value just below a whole turn rounds up to it as a single.
+  return single >= static_cast<float>(full_turn) || single < 0 ? 0.0f : single;
+}

@@ -240,19 +240,7 @@ TCD3DFileObject* TXDirect3DxFile::FindFrame(const std::string& name) const {
 }
 
 float TXDirect3DxFile::GetRadius() const {
-  double radius = 0;
-  Traverse(
-      [&](TCD3DFileObject& node, const D3DMATRIX& m) {
-        for (const D3DVERTEX& v : node.Vertices()) {
-          const double x = double(v.x) * m._11 + double(v.y) * m._21 + double(v.z) * m._31 + m._41;
-          const double y = double(v.x) * m._12 + double(v.y) * m._22 + double(v.z) * m._32 + m._42;
-          const double z = double(v.x) * m._13 + double(v.y) * m._23 + double(v.z) * m._33 + m._43;
-          radius = std::max(radius, std::sqrt(x * x + y * y + z * z));
-        }
-        return false;
-      },
-      Identity_Matrix());
-  return static_cast<float>(std::min(radius, 3.4e38));
+  return m_root && m_geometry ? m_geometry->Radius(m_root->Matrix()) : 0.0f;
 }
 
 bool TXDirect3DxFile::Traverse(const TXFile_Traverse_Callback& callback,

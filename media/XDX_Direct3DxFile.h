@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "media/XDX_DirectX.h"
+#include "platform/XFile_Mesh_Reader.h"
 #include "platform/XFile_Parser.h"
+#include "xfile_model/XFile_Geometry.h"
 
 // One material group of a mesh: its Direct3D material, its texture file
 // name, the number of indices of its range and its texture surface (an
@@ -26,18 +28,13 @@ struct TMeshMaterialData {
   std::int32_t TextureSurface = 0;
 };
 
-// A texture coordinate pair (u, v).
-struct TXFile_Texture_Coord {
-  float u = 0, v = 0;
-};
-
 class TCD3DFileObject {
  public:
   static constexpr int Max_Materials = 16;
   // A frame or mesh name fits an 80-character buffer with its terminator.
-  static constexpr int Max_Name_Length = 79;
+  static constexpr int Max_Name_Length = static_cast<int>(XFile_Max_Name_Length);
   // 16-bit vertex numbers; larger meshes are refused.
-  static constexpr int Max_Vertices = 65535;
+  static constexpr int Max_Vertices = static_cast<int>(XFile_Max_Vertices);
   static constexpr const char* Root_Name = "D3DFile_Root";
 
   TCD3DFileObject(TXDirectX* framework, std::string name);
@@ -168,7 +165,7 @@ class TXDirect3DxFile : public TXComponent {
   HRESULT Render();
   // The root for an empty name, else the first node of exactly that name.
   TCD3DFileObject* FindFrame(const std::string& name) const;
-  // The largest distance of a transformed vertex from the origin.
+  // The largest distance of a vertex from the origin below the root frame.
   float GetRadius() const;
   bool Traverse(const TXFile_Traverse_Callback& callback, const D3DMATRIX& matrix) const;
   void SetTransparentTexture(int surface) { m_transparent_texture = surface; }
@@ -197,6 +194,9 @@ class TXDirect3DxFile : public TXComponent {
   bool ReloadTexture() const { return m_reload_texture; }
 
   TCD3DFileObject* Root() const { return m_root.get(); }
+  // The shape read with the tree (meshes and frames without the display's
+  // parts); null without a tree. Placed models share it.
+  const std::shared_ptr<const TXFile_Geometry>& Geometry() const { return m_geometry; }
   TXDirectX* Framework() const { return m_framework; }
   int TransparentTexture() const { return m_transparent_texture; }
   int BlendMode() const { return m_blend_mode; }
@@ -204,10 +204,7 @@ class TXDirect3DxFile : public TXComponent {
   const std::string& LoadError() const { return m_load_error; }
 
  private:
-  HRESULT Read_Mesh_Children(const TXFile_Data_Object& object, TCD3DFileObject& node,
-                             std::span<const std::uint32_t> faces, std::uint32_t face_count);
-  HRESULT Assign_Material_List(const TXFile_Data_Object& object, TCD3DFileObject& node,
-                               std::span<const std::uint32_t> faces, std::uint32_t face_count);
+  void Assign_Material_List(const TXFile_Mesh_Data& mesh, TCD3DFileObject& node);
   bool Read_Name(const TXFile_Data_Object& object, std::string& name) const;
   int Load_Texture_Surface(const std::string& file_name);
   void Set_Pass_States();
@@ -215,6 +212,7 @@ class TXDirect3DxFile : public TXComponent {
   void Log_Error(const std::string& text) const;
 
   std::unique_ptr<TCD3DFileObject> m_root;
+  std::shared_ptr<const TXFile_Geometry> m_geometry;
   TXDirectX* m_framework = nullptr;
   const TXFile_Document* m_document = nullptr;  // while loading
   bool m_active = false;

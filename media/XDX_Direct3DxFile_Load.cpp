@@ -4,44 +4,15 @@
 // resolved), materials, normals and texture coordinates.
 #include <algorithm>
 #include <array>
-#include <optional>
 
 #include "media/XDX_Direct3DxFile.h"
 #include "media/XDX_Images.h"
 #include "platform/Game_Files.h"
+#include "platform/XFile_Mesh_Reader.h"
 
 namespace {
 
-constexpr std::size_t Xf_Matrix_Values = 16;
 constexpr std::size_t Xf_Material_Values = 11;
-
-bool Xf_Read_Vectors(TXFile_Value_Reader& reader, std::uint32_t count,
-                     std::vector<D3DVECTOR>& out) {
-  if (!reader.Require(std::uint64_t{count} * 3)) return false;
-  out.resize(count);
-  for (D3DVECTOR& v : out)
-    if (!reader.Float(v.x) || !reader.Float(v.y) || !reader.Float(v.z)) return false;
-  return true;
-}
-
-// The 16 numbers of a matrix: none when there are not exactly 16 values;
-// false when one of them is no number.
-bool Xf_Read_Matrix(const TXFile_Data_Object& object, std::optional<D3DMATRIX>& matrix) {
-  matrix.reset();
-  if (object.Values.size() != Xf_Matrix_Values) return true;
-  D3DMATRIX m;
-  TXFile_Value_Reader reader(object);
-  for (int i = 0; i < 16; ++i)
-    if (!reader.Float((&m._11)[i])) return false;
-  // The file's right-handed z axis mirrored into Direct3D's.
-  m._13 = -m._13;
-  m._23 = -m._23;
-  m._31 = -m._31;
-  m._32 = -m._32;
-  m._43 = -m._43;
-  matrix = m;
-  return true;
-}
 
 }  // namespace
 
@@ -83,6 +54,7 @@ void TXDirect3DxFile::Start(TXDirectX& directx) {
 
 void TXDirect3DxFile::Stop() {
   m_root.reset();
+  m_geometry.reset();
   m_active = false;
   Log("TDirect3DxFile.Stopped");
 }
@@ -91,6 +63,7 @@ void TXDirect3DxFile::Stop() {
 // from it.
 HRESULT TXDirect3DxFile::LoadFile(const std::string& path, bool from_resource) {
   m_root.reset();
+  m_geometry.reset();
   m_load_error.clear();
   if (from_resource) {
     m_load_error = "the program holds no model resources";
@@ -115,6 +88,7 @@ HRESULT TXDirect3DxFile::LoadDocument(const TXFile_Document& document) {
     }
   }
   m_document = nullptr;
+  m_geometry = TXFile_Geometry::From_Document(document);
   return D3D_OK;
 }
 
@@ -132,7 +106,13 @@ HRESULT TXDirect3DxFile::ParseFrame(const TXFile_Data_Object& object, TCD3DFileO
   std::string name;
   if (!Read_Name(object, name)) return E_FAIL_CODE;
   Log("TDirect3DxFile.ParseFrame: " + name);
+  D3DMATRIX matrix;
+  if (!XFile_Frame_Matrix_Of(object, matrix)) {
+    Log_Error("TDirect3DxFile.ParseFrame: " + name + ": the matrix cannot be read");
+    return E_FAIL_CODE;
+  }
   auto node = std::make_unique<TCD3DFileObject>(m_framework, name);
+  node->SetMatrix(matrix);
   for (const TXFile_Child& child : object.Children) {
     if (!child.Object) continue;
     const TXFile_Data_Object& c = *child.Object;
@@ -140,116 +120,50 @@ HRESULT TXDirect3DxFile::ParseFrame(const TXFile_Data_Object& object, TCD3DFileO
       ParseFrame(c, *node);
     } else if (c.Type == "Mesh") {
       ParseMesh(c, *node);
-    } else if (c.Type == "FrameTransformMatrix") {
-      std::optional<D3DMATRIX> matrix;
-      if (!Xf_Read_Matrix(c, matrix)) {
-        Log_Error("TDirect3DxFile.ParseFrame: " + name + ": the matrix cannot be read");
-        return E_FAIL_CODE;
-      }
-      if (matrix) node->SetMatrix(*matrix);
     }
   }
   parent.AddChild(std::move(node));
   return D3D_OK;
 }
 
-// The mesh's data: positions, then faces of a count and that many vertex
-// numbers, each below the vertex count. Every count is checked against the
-// values left before anything is sized.
 HRESULT TXDirect3DxFile::ParseMesh(const TXFile_Data_Object& object, TCD3DFileObject& parent) {
   std::string name;
   if (!Read_Name(object, name)) return E_FAIL_CODE;
   Log("TDirect3DxFile.ParseMesh: " + name);
-  const auto refuse = [&](const std::string& why) {
+  TXFile_Mesh_Data mesh;
+  std::string why;
+  if (!XFile_Read_Mesh(object, mesh, why)) {
     Log_Error("TDirect3DxFile.ParseMesh: " + name + " (line " + std::to_string(object.Line) +
               "): " + why + "; the mesh is left out");
     return E_FAIL_CODE;
-  };
-  TXFile_Value_Reader reader(object);
-  std::uint32_t vertex_count = 0, face_count = 0;
-  if (!reader.Count(vertex_count)) return refuse("no vertex count");
-  if (vertex_count > std::uint32_t{TCD3DFileObject::Max_Vertices})
-    return refuse(std::to_string(vertex_count) + " vertices, more than 65,535");
-  std::vector<D3DVECTOR> positions;
-  if (!Xf_Read_Vectors(reader, vertex_count, positions)) return refuse("the vertices are short");
-  if (!reader.Count(face_count) || !reader.Require(face_count))
-    return refuse("the faces are short");
-  std::vector<std::uint32_t> faces;
-  for (std::uint32_t f = 0; f < face_count; ++f) {
-    std::uint32_t k = 0;
-    if (!reader.Count(k) || !reader.Require(k))
-      return refuse("face " + std::to_string(f) + " is short");
-    faces.push_back(k);
-    for (std::uint32_t i = 0; i < k; ++i) {
-      std::uint32_t v = 0;
-      if (!reader.Count(v)) return refuse("face " + std::to_string(f) + " is short");
-      if (v >= vertex_count)
-        return refuse("face " + std::to_string(f) + " names vertex " + std::to_string(v) + " of " +
-                      std::to_string(vertex_count));
-      faces.push_back(v);
-    }
   }
   auto node = std::make_unique<TCD3DFileObject>(m_framework, name);
-  node->SetMeshGeometry(positions, face_count, faces);
-  if (Read_Mesh_Children(object, *node, faces, face_count) != D3D_OK)
-    return refuse("a part of it cannot be read");
-  parent.AddChild(std::move(node));
-  return D3D_OK;
-}
-
-HRESULT TXDirect3DxFile::Read_Mesh_Children(const TXFile_Data_Object& object, TCD3DFileObject& node,
-                                            std::span<const std::uint32_t> faces,
-                                            std::uint32_t face_count) {
-  bool assigned = false, has_normals = false;
-  for (const TXFile_Child& child : object.Children) {
-    if (!child.Object) continue;
-    const TXFile_Data_Object& c = *child.Object;
-    TXFile_Value_Reader reader(c);
-    std::uint32_t count = 0;
-    if (c.Type == "MeshMaterialList") {
-      if (assigned) continue;  // the faces go to materials once
-      if (Assign_Material_List(c, node, faces, face_count) != D3D_OK) return E_FAIL_CODE;
-      ParseMaterialList(c, node);
-      assigned = true;
-    } else if (c.Type == "MeshNormals") {
-      if (!reader.Count(count)) return E_FAIL_CODE;
-      if (count != static_cast<std::uint32_t>(node.VertexCount())) continue;
-      std::vector<D3DVECTOR> normals;
-      if (!Xf_Read_Vectors(reader, count, normals)) return E_FAIL_CODE;
-      node.SetNormals(normals);
-      has_normals = true;
-    } else if (c.Type == "MeshTextureCoords") {
-      if (!reader.Count(count)) return E_FAIL_CODE;
-      if (count != static_cast<std::uint32_t>(node.VertexCount())) continue;
-      if (!reader.Require(std::uint64_t{count} * 2)) return E_FAIL_CODE;
-      std::vector<TXFile_Texture_Coord> coords(count);
-      for (TXFile_Texture_Coord& uv : coords)
-        if (!reader.Float(uv.u) || !reader.Float(uv.v)) return E_FAIL_CODE;
-      node.SetTextureCoords(coords);
-    }
+  node->SetMeshGeometry(mesh.Positions, mesh.Face_Count, mesh.Faces);
+  if (mesh.Material_List) {
+    Assign_Material_List(mesh, *node);
+    ParseMaterialList(*mesh.Material_List, *node);
+  } else {
+    node->AddFace(0, mesh.Faces, mesh.Face_Count);
   }
-  if (!assigned) node.AddFace(0, faces, face_count);
-  if (!has_normals) node.ComputeNormals();
+  if (mesh.Has_Normals) {
+    node->SetNormals(mesh.Normals);
+  } else {
+    node->ComputeNormals();
+  }
+  node->SetTextureCoords(mesh.Texture_Coords);
+  parent.AddChild(std::move(node));
   return D3D_OK;
 }
 
 // The material numbers of the faces: each material's faces become one
 // consecutive index range, in material order. One material, or a list
 // whose length is not the face count, puts every face in material 0.
-HRESULT TXDirect3DxFile::Assign_Material_List(const TXFile_Data_Object& object,
-                                              TCD3DFileObject& node,
-                                              std::span<const std::uint32_t> faces,
-                                              std::uint32_t face_count) {
-  TXFile_Value_Reader reader(object);
-  std::uint32_t material_count = 0, numbered = 0;
-  if (!reader.Count(material_count) || !reader.Count(numbered) || !reader.Require(numbered))
-    return E_FAIL_CODE;
-  std::vector<std::uint32_t> numbers(numbered);
-  for (std::uint32_t& n : numbers)
-    if (!reader.Count(n)) return E_FAIL_CODE;
-  if (material_count == 1 || numbered != face_count) {
+void TXDirect3DxFile::Assign_Material_List(const TXFile_Mesh_Data& mesh, TCD3DFileObject& node) {
+  const std::span<const std::uint32_t> faces = mesh.Faces;
+  const std::uint32_t face_count = mesh.Face_Count;
+  if (mesh.Material_Count == 1 || mesh.Face_Materials.size() != face_count) {
     node.AddFace(0, faces, face_count);
-    return D3D_OK;
+    return;
   }
   std::vector<std::size_t> starts(face_count);
   for (std::size_t f = 0, at = 0; f < face_count; ++f) {
@@ -257,11 +171,11 @@ HRESULT TXDirect3DxFile::Assign_Material_List(const TXFile_Data_Object& object,
     at += std::size_t{faces[at]} + 1;
   }
   const std::uint32_t used =
-      std::min<std::uint32_t>(material_count, TCD3DFileObject::Max_Materials);
+      std::min<std::uint32_t>(mesh.Material_Count, TCD3DFileObject::Max_Materials);
   for (std::uint32_t m = 0; m < used; ++m)
     for (std::uint32_t f = 0; f < face_count; ++f)
-      if (numbers[f] == m) node.AddFace(static_cast<int>(m), faces.subspan(starts[f]), 1);
-  return D3D_OK;
+      if (mesh.Face_Materials[f] == m)
+        node.AddFace(static_cast<int>(m), faces.subspan(starts[f]), 1);
 }
 
 HRESULT TXDirect3DxFile::ParseMaterialList(const TXFile_Data_Object& object,

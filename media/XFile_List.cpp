@@ -26,23 +26,6 @@ void Free_Model_Cache() {
 
 namespace {
 
-// Every vertex of every mesh, moved by the frame walk from the matrix;
-// `visit` answers true to end the walk.
-template <typename Visit>
-void Model_Cache_Walk_Vertices(const TXDirect3DxFile& model, const D3DMATRIX& start,
-                               const Visit& visit) {
-  model.Traverse(
-      [&](TCD3DFileObject& node, const D3DMATRIX& m) {
-        for (const D3DVERTEX& v : node.Vertices()) {
-          D3DVECTOR moved;
-          Matrix_Transform_Vector(m, {v.x, v.y, v.z}, moved);
-          if (visit(moved)) return true;
-        }
-        return false;
-      },
-      start);
-}
-
 // Material groups of every node in tree order.
 template <typename Visit>
 void Model_Cache_Each_Material(TCD3DFileObject* node, const Visit& visit) {
@@ -157,24 +140,9 @@ void TXFile_List::Get_Base_Matrix(int slot, D3DMATRIX& matrix) const {
 
 void TXFile_List::Get_Bounds(int slot, D3DVECTOR& min_corner, const D3DVECTOR& scale, float& radius,
                              D3DVECTOR& max_corner) {
-  TXDirect3DxFile* model = Model_With_Tree(slot);
-  if (!model) return;
-  TCD3DFileObject& root = *model->Root();
-  const D3DMATRIX saved = root.Matrix();
-  if (scale.x > 0 || scale.y > 0 || scale.z > 0) {
-    D3DMATRIX s;
-    SetScaleMatrix(s, scale.x, scale.y, scale.z);
-    root.SetMatrix(Multiply_Matrices(s, saved));
-  }
-  radius = model->GetRadius();
-  Model_Cache_Walk_Vertices(*model, Identity_Matrix(), [&](const D3DVECTOR& v) {
-    min_corner = {std::min(min_corner.x, v.x), std::min(min_corner.y, v.y),
-                  std::min(min_corner.z, v.z)};
-    max_corner = {std::max(max_corner.x, v.x), std::max(max_corner.y, v.y),
-                  std::max(max_corner.z, v.z)};
-    return false;
-  });
-  root.SetMatrix(saved);
+  const TXDirect3DxFile* model = Model_With_Tree(slot);
+  if (!model || !model->Geometry()) return;
+  model->Geometry()->Measure(model->Root()->Matrix(), scale, min_corner, radius, max_corner);
 }
 
 void TXFile_List::Set_Draw_Light(bool bright, bool black, bool white,
@@ -233,27 +201,16 @@ void TXFile_List::Draw_Model(int slot, const D3DMATRIX& world, bool z_write, int
 void TXFile_List::Find_Vertex_Near(int slot, const D3DMATRIX& matrix, D3DVECTOR& out, bool& found,
                                    float distance, const D3DVECTOR& point) const {
   const TXDirect3DxFile* model = Model_With_Tree(slot);
-  if (!model || found) return;
-  Model_Cache_Walk_Vertices(*model, matrix, [&](const D3DVECTOR& v) {
-    if (Vector_Distance(v, point) > distance) return false;
-    out = v;
-    found = true;
-    return true;
-  });
+  if (!model || !model->Geometry() || found) return;
+  found = model->Geometry()->Find_Vertex_Near(Multiply_Matrices(model->Root()->Matrix(), matrix),
+                                              point, distance, out);
 }
 
 void TXFile_List::Random_Vertex(int slot, const D3DVECTOR& default_point, D3DVECTOR& out) const {
   out = default_point;
   const TXDirect3DxFile* model = Model_With_Tree(slot);
-  if (!model) return;
-  std::vector<D3DVECTOR> points;
-  Model_Cache_Walk_Vertices(*model, Identity_Matrix(), [&](const D3DVECTOR& v) {
-    points.push_back(v);
-    return false;
-  });
-  if (points.empty()) return;
-  const int n = Random_Integer(1, static_cast<std::int32_t>(points.size()));
-  out = points[static_cast<std::size_t>(n - 1)];
+  if (!model || !model->Geometry() || model->Geometry()->Vertex_Count() < 1) return;
+  model->Geometry()->Vertex(Random_Integer(1, model->Geometry()->Vertex_Count()), out);
 }
 
 std::string TXFile_List::Game_Type_Path(int slot, const std::string& name) const {

@@ -3,27 +3,14 @@
 // names it needs and the surface numbers it is given, and its surface points.
 #include "media/XFile_Object.h"
 
-#include <numbers>
-
 #include "core/GameStringUtilities.h"
 #include "core/Global_Random.h"
 #include "media/Display_Object.h"
 #include "media/XDX_D3DHelpers.h"
 #include "media/XFile_List.h"
+#include "xfile_model/XFile_Geometry.h"
 
 namespace {
-
-// Hundredths of a turn in radians.
-double Placed_Turn_Radians(float hundredths) {
-  return hundredths / 50.0 * std::numbers::pi;
-}
-
-// The translation moved along the matrix's own third, second and first rows.
-void Placed_Move_Along_Rows(D3DMATRIX& m, const D3DVECTOR& distances) {
-  Matrix_Move_Forward(m, distances.z);
-  Matrix_Move_Up(m, distances.y);
-  Matrix_Move_Right(m, distances.x);
-}
 
 // The surface number (words from 1) at the position (from 0) of the name in
 // the paths, letter case ignored; -1 when the name is not there.
@@ -64,55 +51,17 @@ void TXFile_Object::Set_Model(TXDirectX* framework, TXOwner_Form* main_form,
   f_picture_name_2 = picture_name_2;
   if (!load_now || !Model_Cache) return;
   f_model_slot = Model_Cache->Load_Model(model_file);
+  if (const TXDirect3DxFile* model = Model_Cache->Get_XFile(f_model_slot))
+    Set_Geometry(model->Geometry());
   Model_Cache->Get_Bounds(f_model_slot, f_min_corner, f_scale, f_radius, f_max_corner);
 }
 
 // ---- Matrices ----
 
-void TXFile_Object::Build_World_Matrix(const D3DMATRIX& base, bool apply_position, D3DMATRIX& out,
-                                       bool apply_starting_offset) const {
-  D3DMATRIX m = base;
-  if (apply_position) Placed_Move_Along_Rows(m, f_position);
-  if (f_heading > 0) Matrix_Roll_Plus(m, f_heading);
-  if (f_rotation_y != 0) Matrix_Yaw_Plus(m, f_rotation_y);
-  if (f_rotation_x != 0) Matrix_Pitch_Minus(m, f_rotation_x);
-  if (f_spin_speed != 0) {
-    D3DMATRIX spin;
-    SetRotationMatrix(spin, f_spin_axis, f_spin_angle);
-    m = Multiply_Matrices(spin, m);
-  }
-  if (f_starting_rotation.x != 0) Matrix_Yaw_Plus(m, Placed_Turn_Radians(f_starting_rotation.x));
-  if (f_starting_rotation.y != 0) Matrix_Roll_Minus(m, Placed_Turn_Radians(f_starting_rotation.y));
-  if (f_starting_rotation.z != 0) Matrix_Pitch_Minus(m, Placed_Turn_Radians(f_starting_rotation.z));
-  if (f_scale.x > 0 || f_scale.y > 0 || f_scale.z > 0) {
-    D3DMATRIX scale;
-    SetScaleMatrix(scale, f_scale.x, f_scale.y, f_scale.z);
-    m = Multiply_Matrices(scale, m);
-  }
-  const D3DVECTOR& offset = f_starting_offset;
-  if (apply_starting_offset && (offset.x != 0 || offset.y != 0 || offset.z != 0))
-    Placed_Move_Along_Rows(m, offset);
-  out = m;
-}
-
-void TXFile_Object::Update_Cached_Matrices() {
+D3DMATRIX TXFile_Object::Base_Matrix() const {
   D3DMATRIX base = Identity_Matrix();
   if (f_model_slot > 0 && Model_Cache) Model_Cache->Get_Base_Matrix(f_model_slot, base);
-  Build_World_Matrix(base, true, f_model_matrix, true);
-  Build_World_Matrix(base, true, f_point_matrix, false);
-}
-
-void TXFile_Object::Transform_By_Model_Matrix(const D3DVECTOR& point, D3DVECTOR& out) const {
-  Matrix_Transform_Vector(f_model_matrix, point, out);
-}
-
-void TXFile_Object::Transform_By_Point_Matrix(const D3DVECTOR& point, D3DVECTOR& out) const {
-  Matrix_Transform_Vector(f_point_matrix, point, out);
-}
-
-void TXFile_Object::Get_Bounding_Box(D3DVECTOR& min_corner, D3DVECTOR& max_corner) const {
-  min_corner = f_min_corner;
-  max_corner = f_max_corner;
+  return base;
 }
 
 void TXFile_Object::Draw() {
@@ -161,24 +110,11 @@ bool TXFile_Object::Find_Surface_Point_Near(const D3DVECTOR& point, D3DVECTOR& s
   return found;
 }
 
+// A vertex in the model's own coordinates, drawn for looks from the
+// display's generator.
 void TXFile_Object::Random_Surface_Point(D3DVECTOR& out) const {
   out = f_position;
-  const TXDirect3DxFile* model = Model_Cache ? Model_Cache->Get_XFile(f_model_slot) : nullptr;
-  if (!model || !model->Root()) return;
-  // Every vertex in the model's own coordinates (its frames applied), one
-  // drawn for looks from the display's generator.
-  std::vector<D3DVECTOR> vertices;
-  model->Traverse(
-      [&](TCD3DFileObject& node, const D3DMATRIX& m) {
-        for (const D3DVERTEX& v : node.Vertices()) {
-          D3DVECTOR moved;
-          Matrix_Transform_Vector(m, {v.x, v.y, v.z}, moved);
-          vertices.push_back(moved);
-        }
-        return false;
-      },
-      Identity_Matrix());
-  if (vertices.empty()) return;
-  const std::int32_t n = Display_Random_Integer(1, static_cast<std::int32_t>(vertices.size()));
-  out = vertices[static_cast<std::size_t>(n - 1)];
+  const TXFile_Geometry* shape = Geometry();
+  if (!shape || shape->Vertex_Count() < 1) return;
+  shape->Vertex(Display_Random_Integer(1, shape->Vertex_Count()), out);
 }

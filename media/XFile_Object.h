@@ -1,9 +1,9 @@
-// TXFile_Object: one .x model placed in a scene, with what differs between
-// two copies of the same shared model (place, angles, starting rotation,
-// scale and offset, spin, lighting and texture choices) and its attachments
-// (firing points with arcs, engine points with glows, blinking light points
-// and animated bitmap sprites), and the drawing of those attachments as
-// numbered effect items the scene sorts by their distance from the camera.
+// TXFile_Object: one .x model placed in a scene and drawn. Its place,
+// angles, matrices and points are its placement's (the model layer's); this
+// adds what only the display needs: the shared drawn model of the model
+// cache, lighting and texture choices, blinking light points, animated
+// bitmap sprites, and the drawing of its attachments as numbered effect
+// items the scene sorts by their distance from the camera.
 #pragma once
 
 #include <array>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Display_Types.h"
+#include "xfile_model/XFile_Object_Placement.h"
 
 class TXDirectX;
 struct TXOwner_Form;
@@ -42,19 +43,6 @@ class TXFile_Object_Bitmap_Effect {
   bool f_depth_bias = false;  // a little farther from the camera when sorted
 };
 
-struct TXFile_Object_Firing_Point {
-  D3DVECTOR Position{0, 0, 0};
-  std::int16_t Arc_Start = 0;  // tenths of a degree
-  std::int16_t Arc_End = 0;
-};
-
-struct TXFile_Object_Engine_Point {
-  D3DVECTOR Position{0, 0, 0};
-  D3DVECTOR Glow_Offset{0, 0, 0};
-  std::uint32_t Glow_Color = 0;  // 0x00RRGGBB
-  float Glow_Radius = 0;
-};
-
 // The group of an effect item and its member number in that group.
 enum class TXFile_Effect_Group { None, Sprite, Engine_Glow, Light_Point, Firing_Point };
 struct TXFile_Effect_Item {
@@ -62,7 +50,7 @@ struct TXFile_Effect_Item {
   int Member = 0;  // from 1 within the group
 };
 
-class TXFile_Object {
+class TXFile_Object : public TXFile_Object_Placement {
  public:
   // Sprite arguments of Add_Bitmap_Effect beyond name and place.
   struct TSprite_Settings {
@@ -95,7 +83,7 @@ class TXFile_Object {
 
   TXFile_Object(TXDirectX* framework, TXOwner_Form* main_form, void* owner);
   // Releases the model slot in the model cache.
-  ~TXFile_Object();
+  ~TXFile_Object() override;
   TXFile_Object(const TXFile_Object&) = delete;
   TXFile_Object& operator=(const TXFile_Object&) = delete;
 
@@ -107,37 +95,9 @@ class TXFile_Object {
                  const std::string& override_texture_name,
                  const std::string& transparent_texture_name, std::int32_t ignored, bool load_now,
                  const std::string& picture_name_1, const std::string& picture_name_2);
-  void Set_Position_Offset(float x, float y, float z) { f_position = {x, y, z}; }
-  void Set_Heading(float heading) { f_heading = heading; }
-  void Set_Rotation_Y(float angle) { f_rotation_y = angle; }
-  void Set_Rotation_X(float angle) { f_rotation_x = angle; }
-  void Set_Scale(float x, float y, float z) { f_scale = {x, y, z}; }
   void Set_Brightness_Colour(std::uint32_t colour) { f_brightness_colour = colour; }
-  void Update_Cached_Matrices();
-  // The base matrix turned into a world matrix: position, heading, the
-  // rotations about y and x, spin, starting rotation, scale and, when asked,
-  // the starting offset along the turned and scaled axes.
-  void Build_World_Matrix(const D3DMATRIX& base, bool apply_position, D3DMATRIX& out,
-                          bool apply_starting_offset) const;
-  void Transform_By_Model_Matrix(const D3DVECTOR& point, D3DVECTOR& out) const;
-  void Transform_By_Point_Matrix(const D3DVECTOR& point, D3DVECTOR& out) const;
-  void Get_Bounding_Box(D3DVECTOR& min_corner, D3DVECTOR& max_corner) const;
   // The model at its model matrix, then its axes when the helper shows them.
   void Draw();
-
-  // ---- Points ----
-  void Add_Firing_Point(const D3DVECTOR& position, std::int16_t arc_start, std::int16_t arc_end);
-  int Get_Firing_Point_Count() const { return Points_Count(f_firing_points); }
-  // Outside 1..count the position is (0, 0, 0) and the arcs stay as given.
-  void Get_Firing_Point(int number, D3DVECTOR& position, std::int16_t& arc_start,
-                        std::int16_t& arc_end) const;
-  void Add_Engine_Point(const D3DVECTOR& position, const D3DVECTOR& glow_offset,
-                        std::uint32_t glow_colour, float glow_radius);
-  int Get_Engine_Point_Count() const { return Points_Count(f_engine_points); }
-  void Get_Engine_Point(int number, D3DVECTOR& position, D3DVECTOR& glow_offset,
-                        std::uint32_t& glow_colour, float& glow_radius) const;
-  void Add_Light_Point(const D3DVECTOR& position);
-  int Get_Light_Point_Count() const { return Points_Count(f_light_points); }
 
   // ---- Sprites and the per-frame update ----
   // Appends a sprite; answers its texture slot (0 when none was taken).
@@ -192,7 +152,6 @@ class TXFile_Object {
   TXDirectX* f_framework = nullptr;     // not owned
   TXOwner_Form* f_main_form = nullptr;  // not owned
   void* f_owner = nullptr;              // the holder; not used here
-  std::int32_t f_owner_number = 0;
 
   std::string f_model_file;
   std::string f_override_texture_name;
@@ -204,55 +163,28 @@ class TXFile_Object {
   std::string f_picture_name_2;
   std::int32_t f_model_slot = 0;  // in the model cache, 0 for none
 
-  float f_base_model_radius = 0;
-  D3DVECTOR f_min_corner{0, 0, 0};
-  D3DVECTOR f_max_corner{0, 0, 0};
   bool f_lights_enabled = true;
   bool f_z_write = true;
-  float f_radius = 0;
-  D3DVECTOR f_position{0, 0, 0};
-  float f_heading = 0;  // radians about z; only positive values turn
-  float f_rotation_y = 0;
-  float f_rotation_x = 0;
-  D3DMATRIX f_model_matrix = Identity_Matrix();
-  D3DMATRIX f_point_matrix = Identity_Matrix();
   std::string f_owner_text;
-
-  D3DVECTOR f_starting_rotation{0, 0, 0};  // hundredths of a turn
-  D3DVECTOR f_scale{0, 0, 0};              // 0: not scaled
-  D3DVECTOR f_starting_offset{0, 0, 0};
-  D3DVECTOR f_spin_axis{0, 0, 0};
-  float f_spin_speed = 0;
-  float f_spin_angle = 0;  // radians
 
   std::uint32_t f_brightness_colour = 0;  // percentages in its bytes; 0 for none
   bool f_bright = false, f_black = false, f_white = false;
-  std::uint32_t f_star_glow_colour = 0;
-  std::uint32_t f_firing_flash_colour = 0;
-  std::string f_explosion_effect_name;
-  std::uint32_t f_explosion_centre_colour = 0;
-  float f_explosion_radius = 0;
-
-  // Points and sprites: entry 0 of each stays empty.
-  std::vector<TXFile_Object_Firing_Point> f_firing_points{1};
   std::uint16_t f_firing_flare_effect = 0;
-  std::vector<TXFile_Object_Engine_Point> f_engine_points{1};
   std::uint16_t f_engine_glow_effect = 0;
-  std::vector<D3DVECTOR> f_light_points{1};
   float f_blink_time = 0;
   bool f_blink_on = false;
   std::uint16_t f_light_point_effect = 0;
+  // Sprites: entry 0 stays empty.
   std::vector<std::unique_ptr<TXFile_Object_Bitmap_Effect>> f_bitmap_effects =
       std::vector<std::unique_ptr<TXFile_Object_Bitmap_Effect>>(1);
 
   // The four vertices a square is built in when drawn.
   std::array<D3DLVERTEX, 4> f_quad{};
 
+ protected:
+  D3DMATRIX Base_Matrix() const override;
+
  private:
-  template <typename T>
-  static int Points_Count(const std::vector<T>& points) {
-    return static_cast<int>(points.size()) - 1;
-  }
   // A camera-facing square of half sizes w and h at the point (through the
   // billboard matrix) with the first frame of the effect.
   void Draw_Point_Billboard(std::uint16_t effect_number, const D3DVECTOR& point, float w, float h,

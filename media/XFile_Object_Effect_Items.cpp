@@ -388,7 +388,7 @@ void TXFile_Object::Draw_Firing_Point(int number) {
   Transform_By_Point_Matrix(firing.Position, p);
   std::vector<D3DLVERTEX>& lines = helper.f_line_vertices;
   TArc_Angles angles;
-  const int spokes = Firing_Arc_Angles(firing.Arc_Start, firing.Arc_End, f_heading, angles);
+  const int spokes = Firing_Arc_Angles(firing.Arc_Start, firing.Arc_End, Get_Heading(), angles);
   std::uint32_t count = 0;
   for (int i = 0; i < spokes; ++i) {
     const double t = angles[i];

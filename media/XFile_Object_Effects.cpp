@@ -85,45 +85,6 @@ void Placed_Pulse(TXFile_Object_Bitmap_Effect& sprite, float k) {
 
 }  // namespace
 
-void TXFile_Object::Add_Firing_Point(const D3DVECTOR& position, std::int16_t arc_start,
-                                     std::int16_t arc_end) {
-  f_firing_points.push_back({position, arc_start, arc_end});
-}
-
-void TXFile_Object::Get_Firing_Point(int number, D3DVECTOR& position, std::int16_t& arc_start,
-                                     std::int16_t& arc_end) const {
-  if (number < 1 || number > Get_Firing_Point_Count()) {
-    position = {0, 0, 0};
-    return;
-  }
-  const TXFile_Object_Firing_Point& point = f_firing_points[number];
-  position = point.Position;
-  arc_start = point.Arc_Start;
-  arc_end = point.Arc_End;
-}
-
-void TXFile_Object::Add_Engine_Point(const D3DVECTOR& position, const D3DVECTOR& glow_offset,
-                                     std::uint32_t glow_colour, float glow_radius) {
-  f_engine_points.push_back({position, glow_offset, glow_colour, glow_radius});
-}
-
-void TXFile_Object::Get_Engine_Point(int number, D3DVECTOR& position, D3DVECTOR& glow_offset,
-                                     std::uint32_t& glow_colour, float& glow_radius) const {
-  if (number < 1 || number > Get_Engine_Point_Count()) {
-    position = {0, 0, 0};
-    return;
-  }
-  const TXFile_Object_Engine_Point& point = f_engine_points[number];
-  position = point.Position;
-  glow_offset = point.Glow_Offset;
-  glow_colour = point.Glow_Color;
-  glow_radius = point.Glow_Radius;
-}
-
-void TXFile_Object::Add_Light_Point(const D3DVECTOR& position) {
-  f_light_points.push_back(position);
-}
-
 std::uint16_t TXFile_Object::Add_Bitmap_Effect(const std::string& name,
                                                const D3DVECTOR& offset_position,
                                                const TSprite_Settings& settings) {
@@ -183,7 +144,7 @@ void TXFile_Object::Update_Effects(double elapsed_milliseconds) {
   const float s = static_cast<float>(
       Game_Settings ? Game_Settings->Scale_By_Combat_Speed_Double(elapsed_milliseconds)
                     : elapsed_milliseconds);
-  if (f_spin_speed != 0) f_spin_angle -= f_spin_speed * s * 0.5f;
+  Advance_Spin(s);
   const float k = s * 0.1f;
   for (int i = 1; i <= Get_Bitmap_Effect_Count(); ++i) {
     TXFile_Object_Bitmap_Effect& sprite = *f_bitmap_effects[i];

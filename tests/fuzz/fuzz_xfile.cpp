@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the text .x reader and builds a model tree from
 // what it reads: a refusal gives a reason and no objects; a tree never holds
 // a mesh over 65,535 vertices, an index past its vertices, material ranges
-// beyond its indices or a name over 79 characters.
+// beyond its indices or a name over 79 characters; the display-free shape
+// read from the same text holds as many vertices as the tree.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -40,12 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TXDirect3DxFile model(form);
   model.AutoLoadResources = false;
   if (model.LoadDocument(document) != D3D_OK || !model.FindFrame("")) std::abort();
+  std::int64_t vertices = 0;
   model.Traverse(
-      [](TCD3DFileObject& node, const D3DMATRIX&) {
+      [&](TCD3DFileObject& node, const D3DMATRIX&) {
         Fuzz_XFile_Check_Node(node);
+        vertices += node.VertexCount();
         return false;
       },
       Identity_Matrix());
+  if (!model.Geometry() || model.Geometry()->Vertex_Count() != vertices) std::abort();
   if (!(model.GetRadius() >= 0)) std::abort();
   std::string last;
   int count = 0;

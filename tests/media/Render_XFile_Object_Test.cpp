@@ -244,7 +244,7 @@ struct Render_Placed : ::testing::Test {
     };
     TXFile_Object::TArc_Angles spokes;
     const int count =
-        TXFile_Object::Firing_Arc_Angles(Ship_Arc_Start, Ship_Arc_End, ship->f_heading, spokes);
+        TXFile_Object::Firing_Arc_Angles(Ship_Arc_Start, Ship_Arc_End, ship->Get_Heading(), spokes);
     EXPECT_EQ(count, 18);
     for (int i = 0; i < count; ++i) {
       const double t = spokes[i];
@@ -254,7 +254,7 @@ struct Render_Placed : ::testing::Test {
       ASSERT_TRUE(Screen_Point(Plus(gun, along), x, y));
       EXPECT_TRUE(yellow(x, y)) << "spoke at " << t * 180 / 3.14159265 << " degrees";
     }
-    const double back = ship->f_heading + 3.14159265;
+    const double back = ship->Get_Heading() + 3.14159265;
     int x = 0, y = 0;
     ASSERT_TRUE(Screen_Point(Plus(gun, {static_cast<float>(-std::sin(back) * 3.5),
                                         static_cast<float>(std::cos(back) * 3.5), 0}),

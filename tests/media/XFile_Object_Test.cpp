@@ -89,11 +89,11 @@ TEST(Placed_Model_Matrices, Each_Step_Moves_Model_And_Point_Matrices_As_Built) {
        {1, 0, 0},
        {0, 1, 0},
        {0, 1, 0}},
-      {"a negative heading turns nothing",
+      {"a negative heading is kept within the turn: -pi/2 turns as 3 pi/2",
        [](TXFile_Object& m) { m.Set_Heading(static_cast<float>(-Pm_Pi / 2)); },
        {1, 0, 0},
-       {1, 0, 0},
-       {1, 0, 0}},
+       {0, -1, 0},
+       {0, -1, 0}},
       {"rotation about x turns the other way",
        [](TXFile_Object& m) { m.Set_Rotation_X(static_cast<float>(Pm_Pi / 2)); },
        {0, 1, 0},
@@ -126,7 +126,7 @@ TEST(Placed_Model_Matrices, Each_Step_Moves_Model_And_Point_Matrices_As_Built) {
        [](TXFile_Object& m) {
          m.f_spin_axis = {0, 0, 2};
          m.f_spin_speed = 1;
-         m.f_spin_angle = static_cast<float>(Pm_Pi);
+         m.Set_Spin_Angle(static_cast<float>(Pm_Pi));
        },
        {1, 0, 0},
        {-1, 0, 0},
@@ -312,7 +312,8 @@ TEST_F(Pm_Effects, Spin_Angle_Falls_By_Half_The_Scaled_Speed) {
   model.f_spin_speed = 0.01f;
   Game_Settings->Combat_Speed = 5;  // twice as fast
   model.Update_Effects(100);
-  EXPECT_FLOAT_EQ(model.f_spin_angle, -1.0f);
+  // -1 radian, kept within one turn.
+  EXPECT_NEAR(model.Get_Spin_Angle(), 2 * Pm_Pi - 1, 1e-5);
 }
 
 TEST_F(Pm_Effects, Random_Brightness_Start_Draws_From_The_Display_Generator) {

@@ -173,8 +173,8 @@ void Overlay_Firing_Arcs(const TXFile_Object& model, TOverlay_Lines& lines) {
     D3DVECTOR p;
     model.Transform_By_Point_Matrix(firing.Position, p);
     TXFile_Object::TArc_Angles angles;
-    const int spokes =
-        TXFile_Object::Firing_Arc_Angles(firing.Arc_Start, firing.Arc_End, model.f_heading, angles);
+    const int spokes = TXFile_Object::Firing_Arc_Angles(firing.Arc_Start, firing.Arc_End,
+                                                        model.Get_Heading(), angles);
     for (int i = 0; i < spokes; ++i) {
       const double t = angles[i];
       const D3DVECTOR end{p.x + static_cast<float>(-std::sin(t) * TXFile_Object::Arc_Spoke_Length),

@@ -277,9 +277,9 @@ void TViewer_Scene::Animate_Models(double elapsed_milliseconds) {
   m_animation_time += elapsed_milliseconds;
   if (m_animation_time < Scene_Animation_Step) return;
   for (TViewer_Model& model : m_state.Models) {
-    const float kept_angle = model.Object->f_spin_angle;
+    const float kept_angle = model.Object->Get_Spin_Angle();
     model.Object->Update_Effects(m_animation_time);
-    if (!m_state.Switches.Spin_Models) model.Object->f_spin_angle = kept_angle;
+    if (!m_state.Switches.Spin_Models) model.Object->Set_Spin_Angle(kept_angle);
   }
   m_animation_time = 0;
 }
