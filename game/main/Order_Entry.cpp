@@ -127,8 +127,8 @@ bool TOrder_Entry::m_start_without_target(std::uint8_t kind, std::int32_t value)
     case 7: {
       std::int32_t warp_point = 0;
       if (!System_List || !System_List->Find_Nearest_Unexplored_Warp_Point(
-                              player, Current_System_Number, Current_Sector_Number,
-                              found_system, found_sector, warp_point, true))
+                              player, Current_System_Number, Current_Sector_Number, found_system,
+                              found_sector, warp_point, true))
         return false;
       Create_Order(1, found_system, found_sector);
       return Create_Order(5, found_system, found_sector, warp_point);
@@ -136,15 +136,15 @@ bool TOrder_Entry::m_start_without_target(std::uint8_t kind, std::int32_t value)
     case 28: {
       std::uint16_t moves = 0;
       if (!System_List || !System_List->Find_Nearest_Supply_Planet(
-                              player, Current_System_Number, Current_Sector_Number,
-                              found_system, found_sector, moves, true, true))
+                              player, Current_System_Number, Current_Sector_Number, found_system,
+                              found_sector, moves, true, true))
         return false;
       return Create_Order(1, found_system, found_sector);
     }
     case 29:
       if (!System_List || !System_List->Find_Nearest_Ability_176_Object(
-                              player, Current_System_Number, Current_Sector_Number,
-                              found_system, found_sector, true))
+                              player, Current_System_Number, Current_Sector_Number, found_system,
+                              found_sector, true))
         return false;
       return Create_Order(1, found_system, found_sector);
     case 25:
@@ -167,8 +167,8 @@ void TOrder_Entry::TactGameCommands_Set_Order_Target_Location(std::int32_t syste
     m_screen.Get_Attack_Type_For_Order();
     asked = true;
   }
-  if (!asked) m_pending.Target_Object = Get_Order_Specific_Object_Target(kind, system, sector,
-                                                                         asked, false);
+  if (!asked)
+    m_pending.Target_Object = Get_Order_Specific_Object_Target(kind, system, sector, asked, false);
   if (kind == 34 || kind == 35) {
     m_screen.Get_Unit_Type_For_Order(kind == 34 ? 2 : 3);
     asked = true;
@@ -192,9 +192,8 @@ void TOrder_Entry::TactGameCommands_Set_Order_Attack_Type(std::int32_t choice) {
   m_pending.Attack_Choice = choice;
   if (choice == 2) {
     bool asked = false;
-    m_pending.Target_Object =
-        Get_Order_Specific_Object_Target(m_pending.Order_Type, m_pending.Target_System,
-                                         m_pending.Target_Sector, asked, true);
+    m_pending.Target_Object = Get_Order_Specific_Object_Target(
+        m_pending.Order_Type, m_pending.Target_System, m_pending.Target_Sector, asked, true);
     if (asked) return;
   }
   Give_Complete_Order();
@@ -303,8 +302,8 @@ TOrder_Entry::TOutcome TOrder_Entry::m_complete_colonise() {
   const std::int32_t s = m_pending.Target_System, l = m_pending.Target_Sector;
   const TSpace_Object* planet = Order_Entry_Object(m_pending.Target_Object);
   if (!planet) return TOutcome::Failed;
-  const std::int32_t move_sector = planet->Get_Sector_Radius() > 1 ? m_edge_sector(*planet, s, l)
-                                                                   : l;
+  const std::int32_t move_sector =
+      planet->Get_Sector_Radius() > 1 ? m_edge_sector(*planet, s, l) : l;
   Create_Order_Full(8, 0, 0, 0, 1, 0, 0, 0, {});
   Create_Order(1, s, move_sector);
   Create_Order(ORDER_COLONIZE, s, move_sector, planet->Id);
@@ -339,8 +338,7 @@ TOrder_Entry::TOutcome TOrder_Entry::m_complete_stellar_action() {
   Get_First_Selected_Item(object_id, fleet_id);
   TSpace_Object* performer = Order_Entry_Object(object_id);
   const TSpace_Object* star = Order_Entry_Object(m_pending.Target_Object);
-  if (m_pending.Target_Object <= 0 || !performer || !star || !System_List)
-    return TOutcome::Failed;
+  if (m_pending.Target_Object <= 0 || !performer || !star || !System_List) return TOutcome::Failed;
   std::uint16_t ability = 0;
   for (const TKind_Prompt& entry : Stellar_Range_Abilities)
     if (entry.Kind == kind) ability = static_cast<std::uint16_t>(entry.Prompt);
@@ -364,8 +362,7 @@ TOrder_Entry::TOutcome TOrder_Entry::m_complete_route_point() {
     return TOutcome::Done;
   }
   ++m_pending.Route_Point_Count;
-  m_screen.Get_Target_Sector_For_Order(Tact_Text(51) + " " +
-                                       Int_To_Text(m_pending.Route_Point_Count) + " " +
-                                       Tact_Text(52));
+  m_screen.Get_Target_Sector_For_Order(
+      Tact_Text(51) + " " + Int_To_Text(m_pending.Route_Point_Count) + " " + Tact_Text(52));
   return TOutcome::Kept;
 }

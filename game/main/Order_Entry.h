@@ -57,8 +57,7 @@ class TOrder_Entry_Screen {
   // Opens the transfer window of the kind (32 cargo, 33 units) for the
   // selection, toward the target at the place.
   virtual void Launch_Window_For_Selected_List_Order(std::uint8_t kind, std::int32_t system,
-                                                     std::int32_t sector,
-                                                     std::int32_t target) = 0;
+                                                     std::int32_t sector, std::int32_t target) = 0;
   virtual void Ship_List_Refresh() = 0;
   // Carries out the new orders of the selection at once (turn-based games).
   virtual void Run_Selected_Orders();
@@ -118,8 +117,7 @@ class TOrder_Entry {
   // The target object (or system) for the kind in the sector; 0 when there
   // is none or when the player is asked to choose (asked then true).
   std::int32_t Get_Order_Specific_Object_Target(std::uint8_t kind, std::int32_t system,
-                                                std::int32_t sector, bool& asked,
-                                                bool attack);
+                                                std::int32_t sector, bool& asked, bool attack);
   // Appends one order to every selected item; true when one got it. A move
   // (kind 1) skips an item at the place whose queue is empty (first flag),
   // one that cannot move (second) and one at the place (third). An attack

@@ -10,10 +10,10 @@
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_Fleet.h"
-#include "game/main/Order_Entry.h"
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "game/main/Order_Entry.h"
 #include "turn/GameOptions.h"
 
 namespace {
@@ -49,7 +49,8 @@ std::uint8_t Order_Kind_For_Place(std::uint8_t kind, bool stands_there) {
 }
 
 void Create_Order_Debug_Line(std::uint8_t kind) {
-  if (Debug_Flags[13]) Write_Debug_Log_Line(13, "Create_Order(" + Order_Type_Name(kind) + ") - Start");
+  if (Debug_Flags[13])
+    Write_Debug_Log_Line(13, "Create_Order(" + Order_Type_Name(kind) + ") - Start");
 }
 
 }  // namespace
@@ -83,8 +84,8 @@ bool TOrder_Entry::Create_Order(std::uint8_t kind, std::int32_t system, std::int
                                 skip_if_immobile, skip_if_there);
     } else if (items.Kinds[n] == Selected_Fleet_Item) {
       if (TFleet* fleet = Selected_Fleet_Of_Current_Empire(items.Ids[n]))
-        given |= m_order_fleet(*fleet, kind, system, sector, target, skip_if_immobile,
-                               skip_if_there);
+        given |=
+            m_order_fleet(*fleet, kind, system, sector, target, skip_if_immobile, skip_if_there);
     }
   }
   return given;
@@ -122,9 +123,9 @@ bool TOrder_Entry::m_order_fleet(TFleet& fleet, std::uint8_t kind, std::int32_t 
 }
 
 bool TOrder_Entry::Create_Order_Full(std::uint8_t kind, std::int32_t system, std::int32_t sector,
-                                     std::int32_t target, std::uint8_t flag_1,
-                                     std::uint8_t flag_2, std::int32_t value_1,
-                                     std::int32_t value_2, const std::string& text) {
+                                     std::int32_t target, std::uint8_t flag_1, std::uint8_t flag_2,
+                                     std::int32_t value_1, std::int32_t value_2,
+                                     const std::string& text) {
   Create_Order_Debug_Line(kind);
   const TSelected_Items items = m_screen.Get_Selected_Items();
   bool given = false;
@@ -133,14 +134,12 @@ bool TOrder_Entry::Create_Order_Full(std::uint8_t kind, std::int32_t system, std
       TSpace_Object* object = Selected_Space_Object(items.Ids[n]);
       TOrders_List* orders = object ? object->Get_Orders() : nullptr;
       if (!orders) continue;
-      orders->Add_Order_Full(kind, system, sector, target, flag_1, flag_2, value_1, value_2,
-                             text);
+      orders->Add_Order_Full(kind, system, sector, target, flag_1, flag_2, value_1, value_2, text);
       object->Changed = 1;
       given = true;
     } else if (items.Kinds[n] == Selected_Fleet_Item) {
       if (TFleet* fleet = Selected_Fleet_Of_Current_Empire(items.Ids[n])) {
-        fleet->Add_Order_Full(kind, system, sector, target, flag_1, flag_2, value_1, value_2,
-                              text);
+        fleet->Add_Order_Full(kind, system, sector, target, flag_1, flag_2, value_1, value_2, text);
         given = true;
       }
     }

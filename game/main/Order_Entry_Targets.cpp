@@ -10,11 +10,11 @@
 #include "core/Struct.h"
 #include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"
-#include "game/main/Order_Entry.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "game/main/Order_Entry.h"
 #include "rules/Abilities_Galaxy.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
@@ -135,8 +135,7 @@ void Match_Cargo_Items(const TSpace_Object& object, const std::string& text,
 
 }  // namespace
 
-std::int32_t TOrder_Entry::Get_Order_Specific_Object_Target(std::uint8_t kind,
-                                                            std::int32_t system,
+std::int32_t TOrder_Entry::Get_Order_Specific_Object_Target(std::uint8_t kind, std::int32_t system,
                                                             std::int32_t sector, bool& asked,
                                                             bool attack) {
   if (Debug_Flags[13]) Write_Debug_Log_Line(13, "Get_Order_Specific_Object_Target - Start");
@@ -177,8 +176,8 @@ void TOrder_Entry::m_system_candidates(std::int32_t system, std::int32_t sector,
   if (!from) return;
   std::int32_t object_id = 0, fleet_id = 0;
   Get_First_Selected_Item(object_id, fleet_id);
-  TSpace_Object* object = Space_Object_List ? Space_Object_List->Get_Object_By_ID(object_id)
-                                            : nullptr;
+  TSpace_Object* object =
+      Space_Object_List ? Space_Object_List->Get_Object_By_ID(object_id) : nullptr;
   std::int32_t range = 0;
   if (object) {
     const std::uint16_t owner = object->Get_Owner_Empire();
@@ -205,10 +204,9 @@ void TOrder_Entry::TactGameCommands_Set_Order_Cargo_Type(const std::string& text
   TCargo_Answer answer = Whole_Class_Answer(text);
   if (answer.Cargo_Class == 0) {
     if (m_pending.Order_Type == 8) {
-      if (const TSpace_Object* object = Space_Object_List
-                                            ? Space_Object_List->Get_Object_By_ID(
-                                                  m_pending.Target_Object)
-                                            : nullptr)
+      if (const TSpace_Object* object =
+              Space_Object_List ? Space_Object_List->Get_Object_By_ID(m_pending.Target_Object)
+                                : nullptr)
         Match_Cargo_Items(*object, text, answer);
     } else {
       for (const TSpace_Object* object : m_selected_objects())

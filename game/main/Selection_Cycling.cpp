@@ -187,8 +187,8 @@ void TSelection_Cycling::Cycle_Colony(bool forward) {
     i = i < count ? i + 1 : 1;
   else
     i = i < 2 ? count : i - 1;
-  const TSpace_Object* colony = i >= 1 && i <= count ? Cycling_Object(colonies.Get_Item(i))
-                                                     : nullptr;
+  const TSpace_Object* colony =
+      i >= 1 && i <= count ? Cycling_Object(colonies.Get_Item(i)) : nullptr;
   if (!colony) return;
   m_colony_index = i;
   Show_Cycled_Item(colony->System, colony->Sector, colony->Id, 0);
