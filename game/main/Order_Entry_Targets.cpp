@@ -140,13 +140,13 @@ std::int32_t TOrder_Entry::Get_Order_Specific_Object_Target(std::uint8_t kind, s
                                                             bool attack) {
   if (Debug_Flags[13]) Write_Debug_Log_Line(13, "Get_Order_Specific_Object_Target - Start");
   asked = false;
+  TSystem* target_system = System_List ? System_List->Get_System(system) : nullptr;
+  if (!target_system || !target_system->Is_Explored_By_Player(Current_Empire_Number)) return 0;
   TLongintList candidates;
   if (kind == 17)
     m_system_candidates(system, sector, candidates);
   else
     m_candidates(kind, system, sector, attack, candidates);
-  TSystem* target_system = System_List ? System_List->Get_System(system) : nullptr;
-  if (!target_system || !target_system->Is_Explored_By_Player(Current_Empire_Number)) return 0;
   if (candidates.Count() == 1) return candidates.Get_Item(1);
   if (candidates.Count() > 1) {
     asked = true;

@@ -235,6 +235,25 @@ TEST_F(Order_Entry, ASectorIsAskedWithTheKindsPromptAndTheClickCompletesTheOrder
   EXPECT_EQ(Screen.Runs, 1);
 }
 
+TEST_F(Order_Entry, AWaypointOrderWithoutANumberOffersTheWaypointsThatAreSet) {
+  const std::int32_t ship = Ship(Loc(0, 0));
+  Screen.Select(Selected_Object_Item, ship);
+  Entry->TactGameCommands_Start_Order(2, 0, 0, 0);
+  EXPECT_EQ(Screen.Choice_Mode, Target_Choice_Mode::Waypoints);
+  EXPECT_EQ(Screen.Choice_Title, Tact(2));
+  EXPECT_TRUE(Screen.Choice_Ids.empty());
+  Empire_List->Get_Empire(1)->Set_Waypoint(3, "Gate", 2, Loc(1, 1));
+  Empire_List->Get_Empire(1)->Set_Waypoint(7, "Rim", 1, Loc(-1, 1));
+  Entry->TactGameCommands_Start_Order(2, 0, 0, 0);
+  EXPECT_EQ(Screen.Choice_Ids, (std::vector<std::int32_t>{3, 7}));
+  EXPECT_TRUE(Orders(ship).empty());
+  Entry->TactGameCommands_Set_Order_Target_Object(7);
+  EXPECT_EQ(Orders(ship), (std::vector<TOrder_Fields>{{2, 0, 0, 7}}));
+  EXPECT_EQ(Sounds, std::vector<int>{39});
+  Entry->TactGameCommands_Start_Order(2, -1, 0, 0);  // a negative number does nothing
+  EXPECT_EQ(Orders(ship).size(), 1u);
+}
+
 TEST_F(Order_Entry, TheSkipFlagsOfAMoveLeaveOutTheFirstShipOnly) {
   struct TCase {
     const char* Name;
@@ -339,6 +358,24 @@ TEST_F(Order_Entry, TargetObjectsNeedAnExploredSystemAndOneCandidateAnswersAtOnc
                        : std::vector<TOrder_Fields>{});
     EXPECT_TRUE(Screen.Choice_Ids.empty());
   }
+}
+
+TEST_F(Order_Entry, AWarpPointIsOpenedToASystemWithinTheFirstShipsReach) {
+  System_List->Set_Count(4);
+  System_List->Set_Explored(0, 1);
+  const std::int32_t x[] = {0, 3, 6, 2};  // systems 1..4 along one map row
+  for (int id = 1; id <= 4; ++id) System(id).Map_X = x[id - 1];
+  const std::int32_t ship = Ship(Loc(0, 0));
+  Object(ship).Get_Inherent_Abilities().Add_Ability(TAbility_Test::Ability(189, 1, "3"));
+  Screen.Select(Selected_Object_Item, ship);
+  Entry->TactGameCommands_Start_Order(17, 0, 1, Loc(1, 0));
+  EXPECT_EQ(Screen.Choice_Ids, (std::vector<std::int32_t>{2, 4}));
+  EXPECT_EQ(Screen.Choice_Mode, Target_Choice_Mode::Star_Systems);
+  EXPECT_EQ(Screen.Choice_Title, Tact(91));
+  Entry->TactGameCommands_Set_Order_Target_Object(4);
+  EXPECT_EQ(Orders(ship),
+            (std::vector<TOrder_Fields>{{1, 1, Loc(1, 0), 0}, {17, 1, Loc(1, 0), 4}}));
+  EXPECT_TRUE(Sounds.empty());
 }
 
 TEST_F(Order_Entry, ColonisingALargePlanetHeadsForItsNearestEdgeSector) {
