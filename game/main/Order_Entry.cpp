@@ -12,7 +12,6 @@
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "galaxy/ShpOrder.h"
-#include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
@@ -42,10 +41,6 @@ constexpr TKind_Prompt Sector_Prompts[] = {
 // The stellar actions on a star and the ability that gives their range.
 constexpr TKind_Prompt Stellar_Range_Abilities[] = {{24, 159}, {60, 77}, {62, 6}, {66, 43}};
 
-void Order_Entry_Debug_Line(const std::string& text) {
-  if (Debug_Flags[Order_Entry_Debug_Switch]) Write_Debug_Log_Line(Order_Entry_Debug_Switch, text);
-}
-
 const std::string& Tact_Text(int entry) {
   return Main_Strings_Text(Sec::GameTactCommands, entry);
 }
@@ -63,6 +58,10 @@ TSpace_Object* Order_Entry_Object(std::int32_t id) {
 }
 
 }  // namespace
+
+void Write_Order_Entry_Debug_Line(const std::string& text) {
+  if (Debug_Flags[Order_Entry_Debug_Switch]) Write_Debug_Log_Line(Order_Entry_Debug_Switch, text);
+}
 
 void TOrder_Entry_Screen::Run_Selected_Orders() {
   Execute_Orders_For_Ship_List_Objects();
@@ -85,7 +84,8 @@ void TOrder_Entry::m_ask_sector(std::uint8_t kind) {
 
 void TOrder_Entry::TactGameCommands_Start_Order(std::uint8_t kind, std::int32_t value,
                                                 std::int32_t system, std::int32_t sector) {
-  Order_Entry_Debug_Line("TactGameCommands_Start_Order(" + Order_Type_Name(kind) + ") - Start");
+  Write_Order_Entry_Debug_Line("TactGameCommands_Start_Order(" + Order_Type_Name(kind) +
+                               ") - Start");
   TactGameCommands_Clear_Pending_Order(true);
   m_pending.Order_Type = kind;
   m_pending.Order_Value = value;
@@ -158,7 +158,7 @@ bool TOrder_Entry::m_start_without_target(std::uint8_t kind, std::int32_t value)
 
 void TOrder_Entry::TactGameCommands_Set_Order_Target_Location(std::int32_t system,
                                                               std::int32_t sector) {
-  Order_Entry_Debug_Line("TactGameCommands_Set_Order_Target_Location - Start");
+  Write_Order_Entry_Debug_Line("TactGameCommands_Set_Order_Target_Location - Start");
   m_pending.Target_System = system;
   m_pending.Target_Sector = sector;
   const std::uint8_t kind = m_pending.Order_Type;
@@ -210,7 +210,7 @@ void TOrder_Entry::TactGameCommands_Set_Order_Unit_Type(std::int32_t cargo_class
 }
 
 void TOrder_Entry::Give_Complete_Order() {
-  Order_Entry_Debug_Line("Give_Complete_Order - Start");
+  Write_Order_Entry_Debug_Line("Give_Complete_Order - Start");
   const TOutcome outcome = m_complete();
   if (outcome == TOutcome::Failed) TactGameCommands_Clear_Pending_Order(true);
   if (outcome == TOutcome::Done) {

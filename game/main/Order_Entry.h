@@ -23,6 +23,9 @@ struct TSelected_Items {
   std::vector<std::int32_t> Ids;
 };
 
+// Writes the line to the debug log when order entry's debug switch is on.
+void Write_Order_Entry_Debug_Line(const std::string& text);
+
 // The selected space objects and the members of the selected fleets of the
 // current empire, in selection order.
 std::vector<TSpace_Object*> Objects_Of_Selection(const TSelected_Items& items);

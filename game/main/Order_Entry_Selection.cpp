@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "core/Debug_Log.h"
 #include "core/Global.h"
 #include "core/Global_Names.h"
 #include "display/Live_Scene.h"
@@ -49,8 +48,7 @@ std::uint8_t Order_Kind_For_Place(std::uint8_t kind, bool stands_there) {
 }
 
 void Create_Order_Debug_Line(std::uint8_t kind) {
-  if (Debug_Flags[13])
-    Write_Debug_Log_Line(13, "Create_Order(" + Order_Type_Name(kind) + ") - Start");
+  Write_Order_Entry_Debug_Line("Create_Order(" + Order_Type_Name(kind) + ") - Start");
 }
 
 }  // namespace
@@ -164,8 +162,7 @@ void TOrder_Entry::Get_First_Selected_Object(std::int32_t& object_id) {
 }
 
 void TOrder_Entry::Give_Set_Command(int command) {
-  if (Debug_Flags[13])
-    Write_Debug_Log_Line(13, "Give_Set_Command(" + std::to_string(command) + ") - Start");
+  Write_Order_Entry_Debug_Line("Give_Set_Command(" + std::to_string(command) + ") - Start");
   const TSelected_Items items = m_screen.Get_Selected_Items();
   for (std::size_t n = 0; n < items.Kinds.size() && n < items.Ids.size(); ++n) {
     if (items.Kinds[n] == Selected_Object_Item) {

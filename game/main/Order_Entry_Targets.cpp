@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "core/Debug_Log.h"
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Global_Names.h"
@@ -138,7 +137,7 @@ void Match_Cargo_Items(const TSpace_Object& object, const std::string& text,
 std::int32_t TOrder_Entry::Get_Order_Specific_Object_Target(std::uint8_t kind, std::int32_t system,
                                                             std::int32_t sector, bool& asked,
                                                             bool attack) {
-  if (Debug_Flags[13]) Write_Debug_Log_Line(13, "Get_Order_Specific_Object_Target - Start");
+  Write_Order_Entry_Debug_Line("Get_Order_Specific_Object_Target - Start");
   asked = false;
   TSystem* target_system = System_List ? System_List->Get_System(system) : nullptr;
   if (!target_system || !target_system->Is_Explored_By_Player(Current_Empire_Number)) return 0;
