@@ -208,7 +208,10 @@ TEST_F(Quadrant_Map, FiveSystemsWithGridLinksNamesAndShipBarsMatchTheirPicture) 
   v.Map_Mode = 4;
   v.All_Names = true;
   v.Hover_System = 3;
-  Paint_Quadrant_Map(*framework.dx, v);
+  // Through the drawing helper, as the map's windows draw it.
+  TDisplay_Object::Install_Quadrant_Map_Painter(Paint_Quadrant_Map);
+  Display_Object->Draw_Quadrant_Map(v);
+  TDisplay_Object::Install_Quadrant_Map_Painter(nullptr);
   EXPECT_TRUE(Matches_Reference(Picture(), "display", "quadrant_map_five_systems", 0, 0));
 }
 
