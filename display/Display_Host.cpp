@@ -1,10 +1,11 @@
 // The interface layer's host: the system view's draw-object list among the
 // display managers, the replay scene's rebuild calls and the live scene's
-// rebuild, blasts and warp flashes.
+// rebuild, blasts and warp flashes; it installs the quadrant map painter.
 #include "display/Display_Host.h"
 
 #include "core/Global.h"
 #include "display/Depth_Sort.h"
+#include "display/Display_DrawQuadrantMap.h"
 #include "display/Draw_Object_List.h"
 #include "display/Live_Scene.h"
 #include "display/Replay_Scene.h"
@@ -15,6 +16,7 @@ TDisplay_Host::TDisplay_Host(TXDirectX& framework, TXOwner_Form& main_form,
     : TMedia_Host(framework, main_form, light), m_directx(framework), m_form(main_form) {
   Scene_DirectX = &framework;
   Scene_Main_Form = &main_form;
+  TDisplay_Object::Install_Quadrant_Map_Painter(Paint_Quadrant_Map);
 }
 
 void TDisplay_Host::Create_Draw_Object_List() {

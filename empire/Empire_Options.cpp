@@ -188,8 +188,8 @@ void TEmpire_Options::m_stream(TSelf& o, TStream_IO& io) {
     for (int n = 1; n <= icons; ++n) io.Flag(o.Report_Icon_Flags[n]);
   }
   io.Drop_Booleans(11);
-  io.Flag(o.Map_Flag_1);
-  io.Flag(o.Map_Flag_2);
+  io.Flag(o.Show_Quadrant_Grid);
+  io.Flag(o.Show_Warp_Links);
   io.Drop_Booleans(2);
   io.Flag(o.Centre_On_New_Colony);
   // F

@@ -62,7 +62,7 @@ class TEmpire_Options {
   // E
   std::uint8_t System_View_Mode_1 = 2, System_View_Mode_2 = 2;
   std::array<bool, Report_Icon_Flag_Count + 1> Report_Icon_Flags{};  // 1..16
-  bool Map_Flag_1 = false, Map_Flag_2 = true;
+  bool Show_Quadrant_Grid = false, Show_Warp_Links = true;  // the quadrant map's grid and links
   bool Centre_On_New_Colony = true;
   // F
   std::int32_t View_System_Id = 0, View_Object_Id = 0;

@@ -119,6 +119,9 @@ class TDisplay_Object {
   std::uint32_t RGB_To_Surface_Color(std::uint8_t red, std::uint8_t green, std::uint8_t blue) const;
   std::uint32_t Color_To_Surface_Color(std::uint32_t colour) const;
   static std::uint32_t Make_Color(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
+  // Colour n of the game settings' colour table as a Windows colour; 0 for
+  // a number the table does not give and while there are no game settings.
+  static std::uint32_t Setting_Color(int n);
   static std::uint32_t Setting_Color_37();
   static std::uint32_t Setting_Color_38();
   std::uint32_t Setting_Color_69() const;
@@ -300,6 +303,9 @@ class TDisplay_Object {
   // Rectangles (left, top, right, bottom, edges included) that share a
   // point; also those that cross like a plus sign.
   static bool Rects_Overlap(const RECT& a, const RECT& b);
+  // Only a corner of one lies in the other (edges included): rectangles
+  // that cross like a plus sign do not meet.
+  static bool Rects_Meet_At_Corner(const RECT& a, const RECT& b);
   // B lies wholly inside A.
   static bool Rect_Contains(const RECT& a, const RECT& b);
   // The quadrant map painter's values after the framework.

@@ -23,6 +23,14 @@ std::uint32_t Display_2D_Setting_Color(int n) {
       return s.Highlight_Color;
     case 38:
       return s.Setting_Color_38;
+    case 59:
+      return s.Pen_Color_1;
+    case 60:
+      return s.Line_Color_1;
+    case 61:
+      return s.Line_Color_2;
+    case 62:
+      return s.Pen_Color_2;
     case 63:
       return s.Control_Color_1;
     case 64:
@@ -108,6 +116,10 @@ std::uint32_t TDisplay_Object::Color_To_Surface_Color(std::uint32_t colour) cons
 
 std::uint32_t TDisplay_Object::Make_Color(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
   return std::uint32_t(red) | std::uint32_t(green) << 8 | std::uint32_t(blue) << 16;
+}
+
+std::uint32_t TDisplay_Object::Setting_Color(int n) {
+  return Display_2D_Setting_Color(n);
 }
 
 std::uint32_t TDisplay_Object::Setting_Color_37() {

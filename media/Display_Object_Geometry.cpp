@@ -131,6 +131,10 @@ bool TDisplay_Object::Rects_Overlap(const RECT& a, const RECT& b) {
          Geometry_Crosses(b, a);
 }
 
+bool TDisplay_Object::Rects_Meet_At_Corner(const RECT& a, const RECT& b) {
+  return Geometry_Corner_Inside(a, b) || Geometry_Corner_Inside(b, a);
+}
+
 bool TDisplay_Object::Rect_Contains(const RECT& a, const RECT& b) {
   return Geometry_Between(b.left, a.left, a.right) && Geometry_Between(b.right, a.left, a.right) &&
          Geometry_Between(b.top, a.top, a.bottom) && Geometry_Between(b.bottom, a.top, a.bottom);

@@ -93,6 +93,23 @@ def draw_flag(c, x, y, w, h, main, second, design, symbol):
     c.frame(x, y, w, h, shade(main, 45))
 
 
+# The quadrant map's icons in the empire's colours: 10 x 10 cells at
+# x 94 + 10 x kind, y 59, kind 2 for the one empire seen in a system and
+# kind 3 for several with this empire first.
+MAP_ICON_LEFT, MAP_ICON_TOP, MAP_ICON_SIZE = 94, 59, 10
+
+
+def draw_map_icon(c, x, y, main, second, kind):
+    d = MAP_ICON_SIZE
+    c.fill(x, y, d, d, MAGENTA)
+    light = _contrast(main, second)
+    c.disc(2 * x + d, 2 * y + d, d - 1, shade(main, 45))
+    c.disc(2 * x + d, 2 * y + d, d - 3, main)
+    if kind == 3:
+        c.ring(2 * x + d, 2 * y + d, d - 3, 2, light)
+    c.disc(2 * x + d, 2 * y + d, 2, light)
+
+
 def draw_insignia(c, x, y, w, h, main, second, symbol):
     d = min(w, h)
     c.fill(x, y, w, h, MAGENTA)
@@ -110,6 +127,8 @@ def main_bitmap(main, second, design, symbol):
         draw_flag(c, x, y, w, h, main, second, design, symbol)
     for x, y, w, h in INSIGNIA_SIZES:
         draw_insignia(c, x, y, w, h, main, second, symbol)
+    for kind in (2, 3):
+        draw_map_icon(c, MAP_ICON_LEFT + MAP_ICON_SIZE * kind, MAP_ICON_TOP, main, second, kind)
     return c
 
 

@@ -199,12 +199,75 @@ def _slot_frame(c, x, y, size, kind, first_row):
     c.frame(x + 3, y + 3, size - 6, size - 6, shade(col, 60))
 
 
+# The quadrant map's icons, each a d x d cell (13 small, 19 large) on the
+# colour key: 1 a known system, 2 and 3 one or several empires seen there
+# (the coloured forms come from each empire's flag set), 4 the frame of the
+# current system and 5 the ring of the hovered one (both open in the middle,
+# drawn over another icon), 6 a marked or avoided system, 7 a friend's
+# colony, 8 a foe's, 9 a spare grey dot.
+STAR = (255, 238, 180)
+
+
+def _star(c, cx2, cy2, d):
+    c.disc(cx2, cy2, max(d // 4, 2), STAR)
+
+
 def _system_marker(c, x, y, d, kind):
-    colours = [(255, 230, 120), (255, 255, 255), (255, 110, 80), (120, 170, 255), (255, 200, 80),
-               (180, 180, 190), (90, 90, 110), (180, 120, 220), (120, 230, 220)]
-    col = colours[(kind - 1) % len(colours)]
-    c.disc(2 * x + d, 2 * y + d, d - 3, col)
-    c.ring(2 * x + d, 2 * y + d, d - 1, 2, shade(col, 60))
+    cx2, cy2 = 2 * x + d, 2 * y + d
+    outer = d - 2
+    thick = 2 if d > 13 else 1
+    if kind == 1:
+        c.disc(cx2, cy2, max(d // 3, 3), shade(STAR, 45))
+        _star(c, cx2, cy2, d)
+    elif kind in (2, 3):
+        c.ring(cx2, cy2, outer, 2 * thick, (200, 200, 215))
+        if kind == 3:
+            c.ring(cx2, cy2, outer - 3 * thick, 2 * thick, (200, 200, 215))
+        _star(c, cx2, cy2, d)
+    elif kind == 4:
+        arm = d // 3
+        gold = (255, 215, 90)
+        for bx, by, sx, sy in ((x, y, 1, 1), (x + d - 1, y, -1, 1), (x, y + d - 1, 1, -1),
+                               (x + d - 1, y + d - 1, -1, -1)):
+            for t in range(thick):
+                c.line(bx, by + sy * t, bx + sx * (arm - 1), by + sy * t, gold)
+                c.line(bx + sx * t, by, bx + sx * t, by + sy * (arm - 1), gold)
+    elif kind == 5:
+        c.ring(cx2, cy2, d, 2 * thick, (120, 235, 255))
+    elif kind == 6:
+        orange = (255, 165, 60)
+        h = d // 2
+        c.polygon([(x + h, y + 1), (x + d - 2, y + h), (x + h, y + d - 2), (x + 1, y + h)],
+                  shade(orange, 45))
+        c.line(x + h, y + 1, x + d - 2, y + h, orange)
+        c.line(x + d - 2, y + h, x + h, y + d - 2, orange)
+        c.line(x + h, y + d - 2, x + 1, y + h, orange)
+        c.line(x + 1, y + h, x + h, y + 1, orange)
+        _star(c, cx2, cy2, d)
+    elif kind in (7, 8):
+        col = (90, 230, 110) if kind == 7 else (245, 75, 60)
+        c.disc(cx2, cy2, outer, shade(col, 35))
+        c.ring(cx2, cy2, outer, 2 * thick, col)
+        _star(c, cx2, cy2, d)
+    else:
+        c.disc(cx2, cy2, max(d // 3, 3), (150, 150, 160))
+
+
+def tactical_grid():
+    """The grid under the combat overview of the mini-map: black (the colour
+    key of the ground combats) with lines every 23 pixels out from a brighter
+    cross through the middle."""
+    w, h, pitch = 276, 204, 23
+    c = Canvas(w, h, (0, 0, 0))
+    line = (24, 58, 84)
+    for x in range(w // 2 % pitch, w, pitch):
+        c.fill(x, 0, 1, h, line)
+    for y in range(h // 2 % pitch, h, pitch):
+        c.fill(0, y, w, 1, line)
+    c.fill(w // 2, 0, 1, h, (50, 100, 130))
+    c.fill(0, h // 2, w, 1, (50, 100, 130))
+    c.frame(0, 0, 276, 204, (60, 110, 140))
+    return c
 
 
 def misc_backgrounds():
@@ -581,6 +644,7 @@ def ui_sheets(content):
                     "help", "info"]
     return {
         "bmp_MiscBackgrounds.bmp": misc_backgrounds(),
+        "bmp_TacticalGrid.bmp": tactical_grid(),
         "bmp_Mousepointers.bmp": mouse_pointers(),
         "bmp_StatusIcons.bmp": status_icons(),
         "Buttons_Close.bmp": text_button_sheet(96, 30, 28, ["cross", "check", "left", "right",

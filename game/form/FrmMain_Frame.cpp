@@ -1,6 +1,7 @@
 // The main form's frame loop: the idle pass, the paused path, the two
 // drawing sequences, the timers, the frame move with the camera of each
-// camera mode and the sound listener, and the render steps.
+// camera mode and the sound listener, and the render steps with the
+// tooltip's box and texts.
 #include <cmath>
 
 #include "common_music/Sound_Main.h"
@@ -8,6 +9,7 @@
 #include "core/Global.h"
 #include "core/MachineOptions.h"
 #include "game/form/FrmMain.h"
+#include "game/main/Popup_Help.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "media/Display_Fonts.h"
 #include "media/Display_Object.h"
@@ -206,11 +208,14 @@ void TFrm_Main::App_Render() {
   if (f_DC_Main && m_switches[3]) f_DC_Main->Drawpage();
   if (!command_line) {
     const bool menu = f_DC_Main && f_DC_Main->Popup_Menu_Shown();
-    if (m_switches[2] && menu && Succeeded(d.BeginScene())) {
-      f_DC_Main->Draw_Popup_Menu_Backdrop();
+    const bool tooltip = Help_Text_Is_Showing();
+    if (m_switches[2] && (tooltip || menu) && Succeeded(d.BeginScene())) {
+      if (tooltip) Draw_Help_Box();
+      if (menu) f_DC_Main->Draw_Popup_Menu_Backdrop();
       d.EndScene();
     }
     if (menu) f_DC_Main->Draw_Popup_Menu_Page();
+    if (m_switches[1]) Draw_Help_Text(m_directx.get());
     Draw_Frame_Rate();
     if (m_switches[0] && Display_Object && Display_Object->f_show_mouse_pointer)
       Display_Object->Draw_Mouse_Pointer(Display_Object->f_mouse_x, Display_Object->f_mouse_y,

@@ -110,6 +110,7 @@ const TSheet_Need Basic_Sheets[] = {
     {"ui/bmp_LabelText.bmp", 1, 1},
     {"ui/bmp_LabelText_Square.bmp", 1, 1},
     {"ui/flag_GalacticNews.bmp", 244, 69},
+    {"ui/bmp_TacticalGrid.bmp", 276, 204},
 };
 
 TEST(Interface_Pictures, Basic_Sheets_Decode_At_Their_Sizes) {

@@ -1,12 +1,16 @@
 // The main form over the recording display backend: the video modes it
 // accepts, the camera of each camera mode, the frame rate, the paused path
-// while minimised and the render step's guard against re-entry.
+// while minimised, the render step's guard against re-entry and the box of
+// a showing tooltip.
 #include <bit>
 #include <cmath>
 
 #include "Form_Test_World.h"
 #include "core/Global.h"
+#include "core/MachineOptions.h"
 #include "game/form/FrmMain.h"
+#include "game/main/Popup_Help.h"
+#include "media/Display_Object.h"
 #include "platform/Display_Recording.h"
 #include "rules/Datafile_Main_Strings.h"
 
@@ -143,6 +147,7 @@ class Main_Form_Running : public ::testing::Test {
   // Clears, blits, flips and scenes the backend was asked for.
   int Drawing_Calls() const {
     int n = 0;
+    for (const std::string& call : recording->Calls()) std::printf("CALL %s\n", call.c_str());
     for (const std::string& call : recording->Calls())
       for (const char* name : {"::Clear", "::Blt", "::Flip", "::BeginScene"})
         n += call.find(name) != std::string::npos;
@@ -233,6 +238,42 @@ TEST_F(Main_Form_Running, Double_Click_Takes_The_Next_Press_And_Tab_Comes_Withou
   form->Set_Main_Screen(nullptr);
   form->Route_Input(event(TInput_Event_Kind::Mouse_Down));
   EXPECT_EQ(screen.input.size(), 5u);
+}
+
+// A screen whose page reports one help text every frame and whose per-frame
+// work runs the tooltip's clock, as the main screen does.
+struct Help_Screen : Counting_Screen {
+  TXDirectX* dx = nullptr;
+  void Timer(double elapsed) override { Help_Text_Timer_Step(elapsed); }
+  void Drawpage() override {
+    Request_Help_Text("", "Button", 1, dx, 20, 40, 300, 400, 0, "", 1, 0);
+  }
+};
+
+TEST_F(Main_Form_Running, A_Showing_Tooltip_Draws_Its_Box_In_The_Second_Scene) {
+  ASSERT_TRUE(Machine_Options);
+  Machine_Options->Help_Delay = 0;
+  Create_Display_Object(form->DirectX());  // the box is the drawing helper's
+  Help_Screen help;
+  help.dx = &form->DirectX();
+  form->Set_Main_Screen(&help);
+  // The box is the frame's only 3-D drawing: its render states.
+  auto states = [&] {
+    recording->Clear_Calls();
+    Idle();
+    return recording->Count_Calls("IDirect3DDevice7::SetRenderState");
+  };
+  const int reported = states();
+  EXPECT_EQ(Current_Help_Rec.Kind, 1);
+  EXPECT_FALSE(Current_Help_Rec.Shown) << "reported, the delay not yet counted";
+  const int shown = states();
+  EXPECT_TRUE(Current_Help_Rec.Shown);
+  EXPECT_GT(shown, reported) << "shown: the box is drawn";
+  form->Set_Main_Screen(&screen);
+  EXPECT_EQ(states(), reported);
+  EXPECT_EQ(Current_Help_Rec.Kind, 0) << "no report: the tooltip is gone";
+  Reset_All_Help_Recs();
+  Free_Display_Object();
 }
 
 }  // namespace

@@ -78,6 +78,10 @@ void TDC_Dlg_Base_Main_Map::Draw_Contents() {
   values.Cell_Height = HUD_Settings ? HUD_Settings->Map_Cell_Height : 0;
   values.Current_System = f_current_system;
   values.Hover_System = f_hover_system;
+  // Labels and annotations stay inside the small map.
+  const std::int32_t width = HUD_Settings ? HUD_Settings->Quadrant_Map_Width : 0;
+  const std::int32_t height = HUD_Settings ? HUD_Settings->Quadrant_Map_Height : 0;
+  values.Clip = RECT{values.Left, values.Top, values.Left + width, values.Top + height};
   Display_Object->Draw_Quadrant_Map(values);
 }
 
