@@ -438,7 +438,7 @@ void TGround_Surface_Map::Initialize_Planet_Surface_Map(std::int32_t planet_id, 
   TSpace_Object* planet =
       Space_Object_List ? Space_Object_List->Get_Object_By_ID(planet_id) : nullptr;
   const TGround_Surface_Details* details = Ground_Surface_Details.get();
-  if (planet && details) {
+  if (planet && planet->Get_Kind() == Space_Object_Kind::Planet && details) {
     site.Surface_Index = details->Find_Surface_Type(
         planet->Get_Physical_Type(), planet->Get_Atmosphere(), planet->Get_Conditions_Text(true));
     site.Cargo = planet->Get_Cargo();
