@@ -103,10 +103,6 @@ std::array<bool, 4> Ground_Road_Openings(std::uint8_t code) {
                               : std::array<bool, 4>{};
 }
 
-std::int32_t Ground_Road_Weight(std::uint8_t code) {
-  return Is_Ground_Road(code) ? Ground_Road_Pieces[code - Ground_Tile::First_Road].Weight : 0;
-}
-
 // ---- Geometry ----
 
 TGround_Surface_Geometry TGround_Surface_Geometry::From_Settings() {

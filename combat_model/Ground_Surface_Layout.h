@@ -42,8 +42,6 @@ using TGround_Sides = std::array<std::uint8_t, 4>;
 bool Is_Ground_Road(std::uint8_t code);
 // The sides a road code opens toward (all closed for another code).
 std::array<bool, 4> Ground_Road_Openings(std::uint8_t code);
-// The weight of a road code in the random choice; 0 for another code.
-std::int32_t Ground_Road_Weight(std::uint8_t code);
 
 // The map's size and the colony zone's, from the game settings (30 x 30
 // tiles of 10 x 10 units and a 15 x 15 zone without settings).

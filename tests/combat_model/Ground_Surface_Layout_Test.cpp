@@ -240,6 +240,31 @@ TEST_F(Ground_Surface_Layout_Test, GrownRoadsNeverOpenTowardObstaclesAndMeetThei
   }
 }
 
+TEST_F(Ground_Surface_Layout_Test, ARoadPieceIsDrawnByWeightAmongThoseThatFit) {
+  // Ratings north, east, south, west: 2 must open, 0 must stay closed.
+  const struct {
+    TGround_Sides ratings;
+    std::int32_t weights;          // of the pieces that fit
+    std::int32_t first_draw_of_b;  // draws from here on give piece b
+    std::uint8_t a, b;
+  } cases[] = {
+      {{2, 0, 2, 0}, 60, 1, 11, 11},  // the north-south straight alone
+      {{2, 1, 0, 0}, 40, 30, 7, 18},  // corner (30) or dead end (10)
+      {{0, 2, 1, 0}, 40, 30, 8, 19},
+  };
+  for (const auto& c : cases) {
+    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+      Set_Display_Random_Seed(seed);
+      const std::int32_t draw = Display_Random_Integer(1, c.weights);
+      Set_Display_Random_Seed(seed);
+      TGround_Surface_Map map(Geometry);
+      map.Choose_Road_Piece(15, 15, c.ratings);
+      // A draw on the boundary goes to the later piece.
+      EXPECT_EQ(map.Get_Tile(15, 15), draw >= c.first_draw_of_b ? c.b : c.a) << draw;
+    }
+  }
+}
+
 TEST_F(Ground_Surface_Layout_Test, WithoutAPlanetOnlyTheCrossroadsIsLaidAndRoadsStillGrow) {
   TCombat_Ground_Collision_Map map;
   TGround_Surface_Map surface(Geometry);
