@@ -255,9 +255,21 @@ void TGround_Surface_Details_Data_File_Loader::m_Read_Roads() {
         tile.Directions[d - 1] = Find_Text_Position(Lower_Case_Text(Text(31 + d)), lower) > 0;
     }
     if (Get_Field(Key(31, 28, i), value, true)) tile.Weight = Value_To_Integer(value);
-    tile.Value = m_Read_Word(Key(36, 28, i));
-    f_details.Road_Textures.push_back(tile);
+    if (m_Read_Road_Rotation(Key(36, 28, i), tile.Rotation))
+      f_details.Road_Textures.push_back(tile);
   }
+}
+
+bool TGround_Surface_Details_Data_File_Loader::m_Read_Road_Rotation(const TData_File_Key& key,
+                                                                    std::uint16_t& rotation) {
+  if (!Get_Field(key, f_value, true)) return true;
+  const std::optional<int32_t> degrees = Try_Text_To_Int(f_value);
+  if (degrees && (*degrees == 0 || *degrees == 90 || *degrees == 180 || *degrees == 270)) {
+    rotation = static_cast<std::uint16_t>(*degrees);
+    return true;
+  }
+  Add_Invalid_Value_Error(f_value, key.Text());
+  return false;
 }
 
 void TGround_Surface_Details_Data_File_Loader::m_Read_Buildings() {

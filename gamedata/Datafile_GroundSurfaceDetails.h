@@ -19,7 +19,8 @@ struct TRoadTextureType {
   std::string Texture_File;
   std::array<bool, 4> Directions{};  // directions 1..4 at 0..3
   std::int32_t Weight = 0;
-  std::uint16_t Value = 0;
+  // Degrees the picture is turned by on the ground: 0, 90, 180 or 270.
+  std::uint16_t Rotation = 0;
   std::int32_t Texture_Slot = 0;  // texture cache slot, 0 until loaded
 };
 
@@ -125,6 +126,9 @@ class TGround_Surface_Details_Data_File_Loader : public TData_File_Loader {
 
  private:
   void m_Read_Roads();
+  // A road tile's rotation; a turn other than a quarter turn's multiple is
+  // reported and refuses the tile.
+  bool m_Read_Road_Rotation(const TData_File_Key& key, std::uint16_t& rotation);
   void m_Read_Buildings();
   void m_Read_Texture_List(int count_entry, int file_entry, std::vector<std::string>& list);
   void m_Read_Surface_Type(int32_t i, TGroundSurfaceType& type);

@@ -114,6 +114,44 @@ TEST_F(GroundSurfaceDetails_Test, SurfaceTypesBuildingsAndUnknownNames) {
             std::string::npos);
 }
 
+TEST_F(GroundSurfaceDetails_Test, ARoadTileTurnedOtherThanByQuarterTurnsIsRefused) {
+  const auto road = [](int entry) {
+    return Replace_Placeholder(Key(Sec::Datafile_GroundSurfaceDetails, entry),
+                               Key(Sec::Datafile_GroundSurfaceDetails, 28), "1");
+  };
+  const auto top = [](int entry, const std::string& v) {
+    return Key(Sec::Datafile_GroundSurfaceDetails, entry) + " := " + v;
+  };
+  const struct {
+    const char* rotation;
+    bool kept;
+  } cases[] = {{"0", true},   {"90", true},   {"180", true},  {"270", true},
+               {"45", false}, {"360", false}, {"-90", false}, {"x", false}};
+  for (const auto& c : cases) {
+    Reports.clear();
+    const std::vector<std::string> r = {top(20, "d.bmp"),
+                                        top(26, "1,2,3"),
+                                        top(27, "1"),
+                                        road(29) + " := r.bmp",
+                                        road(30) + " := North",
+                                        road(31) + " := 1",
+                                        road(36) + " := " + c.rotation,
+                                        top(39, "0"),
+                                        top(45, "0"),
+                                        top(47, "0"),
+                                        top(1, "0")};
+    EXPECT_EQ(Load_Ground_Surface_Details_File(Write_Data_File("g.txt", {r}), Names()), c.kept)
+        << c.rotation;
+    const auto& tiles = Ground_Surface_Details->Road_Textures;
+    ASSERT_EQ(tiles.size(), c.kept ? 1u : 0u) << c.rotation;
+    if (c.kept) {
+      EXPECT_EQ(tiles[0].Rotation, std::stoi(c.rotation));
+    } else {
+      EXPECT_EQ(Reports.size(), 1u) << "the refusal is reported";
+    }
+  }
+}
+
 TEST_F(GroundSurfaceDetails_Test, AMissingFileAnswersFalseAndShowsNothing) {
   EXPECT_FALSE(Load_Ground_Surface_Details_File((Folder / "none.txt").string(), Names()));
   EXPECT_TRUE(Reports.empty());
