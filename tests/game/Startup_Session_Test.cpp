@@ -25,10 +25,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/Png_File.h"
+#include "tools/x_screenshot/X_Capture.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 namespace {
 
@@ -55,35 +54,6 @@ struct Startup_XTest {
   }
 };
 
-// Every top-level window of the process with its _NET_WM_PID, deepest last.
-void Windows_Of(Display* display, Window parent, Atom pid_atom, pid_t pid,
-                std::vector<Window>& found) {
-  Window root = 0, up = 0, *children = nullptr;
-  unsigned int count = 0;
-  if (!XQueryTree(display, parent, &root, &up, &children, &count)) return;
-  for (unsigned int i = 0; i < count; ++i) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, children[i], pid_atom, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &items, &after, &data) == Success &&
-        data) {
-      if (items == 1 && *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid))
-        found.push_back(children[i]);
-      XFree(data);
-    }
-    Windows_Of(display, children[i], pid_atom, pid, found);
-  }
-  if (children) XFree(children);
-}
-
-// Windows of the program come and go while the test looks at them: a
-// request about one that has just gone is not an error of the test.
-int Ignore_Vanished_Window(Display*, XErrorEvent*) {
-  return 0;
-}
-
 struct Startup_Session : ::testing::Test {
   Display* display = nullptr;
   Startup_XTest xtest;
@@ -95,7 +65,7 @@ struct Startup_Session : ::testing::Test {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
     display = XOpenDisplay(nullptr);
     if (!display) GTEST_SKIP() << "the X display cannot be opened";
-    XSetErrorHandler(Ignore_Vanished_Window);
+    X_Capture::Ignore_Vanished_Windows();
     int event = 0, error = 0, major = 0, minor = 0;
     if (!xtest.Load() || !xtest.query(display, &event, &error, &major, &minor))
       GTEST_SKIP() << "no X test extension";
@@ -143,19 +113,7 @@ struct Startup_Session : ::testing::Test {
   }
   // The program's mapped window of that size; 0 when none came within ten seconds.
   Window Wait_For_Window(int width, int height) {
-    const Atom pid_atom = XInternAtom(display, "_NET_WM_PID", False);
-    for (int i = 0; i < 200; ++i) {
-      std::vector<Window> windows;
-      Windows_Of(display, DefaultRootWindow(display), pid_atom, pid, windows);
-      for (Window w : windows) {
-        XWindowAttributes a{};
-        if (XGetWindowAttributes(display, w, &a) && a.map_state == IsViewable && a.width == width &&
-            a.height == height)
-          return w;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return 0;
+    return X_Capture::Wait_For_Window(display, pid, width, height, 10);
   }
   void Origin(Window w, int& x, int& y) {
     Window child = 0;
@@ -177,21 +135,7 @@ struct Startup_Session : ::testing::Test {
     Button(true);
     Button(false);
   }
-  // The window's pixels as 0x00RRGGBB, rows from the top.
-  TPng_Picture Read_Window(Window w) {
-    XWindowAttributes a{};
-    TPng_Picture picture;
-    if (!XGetWindowAttributes(display, w, &a)) return picture;
-    XImage* image = XGetImage(display, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
-    if (!image) return picture;
-    picture.Width = a.width;
-    picture.Height = a.height;
-    for (int y = 0; y < a.height; ++y)
-      for (int x = 0; x < a.width; ++x)
-        picture.Pixels.push_back(0xFF000000u | (XGetPixel(image, x, y) & 0xFFFFFFu));
-    XDestroyImage(image);
-    return picture;
-  }
+  TPng_Picture Read_Window(Window w) { return X_Capture::Read_Window(display, w); }
   std::string Stderr() const {
     std::ifstream in(root / "stderr.txt");
     std::stringstream s;
@@ -223,10 +167,7 @@ TEST_F(Startup_Session, Startup_Window_Matches_Its_Reference_And_Quits_With_0) {
   ASSERT_TRUE(Read_Png_File(reference, expected, failure)) << failure;
   ASSERT_EQ(shown.Width, expected.Width);
   ASSERT_EQ(shown.Height, expected.Height);
-  int different = 0;
-  for (std::size_t i = 0; i < shown.Pixels.size(); ++i)
-    different += (shown.Pixels[i] & 0xFFFFFFu) != (expected.Pixels[i] & 0xFFFFFFu);
-  EXPECT_EQ(different, 0);
+  EXPECT_EQ(X_Capture::Differing_Pixels(shown, expected), 0);
 
   // Pressed on play, released outside it: nothing chosen, the window stays.
   Move(x + Startup_Button_X, y + Startup_Button_Y(1));
