@@ -73,6 +73,7 @@ TDC_Dlg_Quick_Start::TDC_Dlg_Quick_Start(TXDirectX* direct_x, THost_Form* main_f
   f_empire_list->Set_Name_And_Bounds(List_Name, f_left + List_Left, f_top + List_Top, List_Width,
                                      List_Height);
   f_empire_list->Set_Help_Info(1, Help_Section, 2, std::string(), 0);
+  f_empire_list->f_transparent = true;
   f_empire_list->f_on_draw_item = [this](const std::string&, std::int32_t index, std::int32_t x,
                                          std::int32_t y, std::int32_t, std::int32_t, bool,
                                          const std::string&, const std::string&, bool) {
