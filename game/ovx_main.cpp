@@ -18,6 +18,7 @@
 #include "core/Struct.h"
 #include "game/form/Game_Hosts.h"
 #include "game/form/Startup.h"
+#include "game/main/DC_Main_Host.h"
 #include "script/AI_Setup.h"
 #include "turn/EndTurn_CommandLine.h"
 #include "turn/MovementLog.h"
@@ -77,6 +78,6 @@ int main(int argc, char** argv) {
   if (!parameters.empty())
     code = Run_Command_Line_Turn(parameters, host);
   else if (windowed)
-    code = Run_Windowed_Game();
+    code = Run_Windowed_Game(Use_Main_Screen);
   return Free_Game_Model() ? code : 1;
 }

@@ -4,7 +4,7 @@ the drawing helper (small pictures and frames, mouse pointers, status icons,
 every button sheet in its four state rows), the picture sets (systems,
 planets, components, facilities, mounts, damage types, achievements,
 technology areas, planet types, atmospheres, tab buttons), the backgrounds
-of the generic dialogs, the alliance and simulated-empire flags, the
+of the generic dialogs and of the main screen's panels, the alliance and simulated-empire flags, the
 galactic news picture, and every stock empire's flag set, race picture and
 ship-set sheet.
 
@@ -20,6 +20,7 @@ import sys
 import make_dialog_pictures
 import make_menu_pictures
 import make_empire_pictures
+import make_panel_pictures
 import make_window_pictures
 import pictograms
 from pixel_canvas import BLACK, MAGENTA, Canvas, shade, write_if_changed
@@ -662,6 +663,8 @@ def write_all(run, content):
     for name, canvas in make_window_pictures.window_pictures().items():
         write(os.path.join(pictures, "ui", name), canvas)
     for name, canvas in make_menu_pictures.menu_pictures().items():
+        write(os.path.join(pictures, "ui", name), canvas)
+    for name, canvas in make_panel_pictures.panel_pictures().items():
         write(os.path.join(pictures, "ui", name), canvas)
     for name, canvas in set_folders(content).items():
         write(os.path.join(pictures, name), canvas)

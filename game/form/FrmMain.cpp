@@ -156,7 +156,10 @@ void TFrm_Main::XDirectXAfterStart() {
   Set_Title(Main_Strings_Text(Sec::FrmMain, 2));
   Form_Log("Load Global Structs");
   if (m_game_host) {
-    Install_Host(std::make_unique<TGame_Display_Host>(dx, m_form));
+    if (m_factory.Make_Host)
+      Install_Host(m_factory.Make_Host(dx, m_form));
+    else
+      Install_Host(std::make_unique<TGame_Display_Host>(dx, m_form));
     Host().Create_Display_Managers();
   }
   Form_Log("App_OneTimeSceneInit");
@@ -174,6 +177,10 @@ void TFrm_Main::XDirectXAfterStart() {
   }
   m_input = std::make_unique<TInput_Event_Queue>();
   Form_Log("TDC_Main.create");
+  if (m_game_host && m_factory.Make_Main_Screen) {
+    m_main_screen = m_factory.Make_Main_Screen(*this);
+    f_DC_Main = m_main_screen.get();
+  }
 }
 
 void TFrm_Main::XDirectXAfterStop() {
@@ -307,6 +314,8 @@ void TFrm_Main::Run_Message_Loop() {
 
 TFrm_Main::~TFrm_Main() {
   Close_Form();
+  f_DC_Main = nullptr;
+  m_main_screen.reset();
   if (m_game_host) {
     Host().Free_Display_Managers();
     // The display host reaches the framework freed below: the start-up host

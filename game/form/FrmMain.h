@@ -6,10 +6,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/HighResTimer.h"
+#include "core/Host_Interface.h"
 #include "media/XDX_DirectX.h"
 #include "media/XDX_Light.h"
 #include "platform/Input_Events.h"
@@ -40,6 +42,16 @@ class TMain_Screen {
   virtual void Mouse_Double_Click(int x, int y) = 0;
   virtual void Key_Down(std::uint16_t key, std::uint8_t shift) = 0;
   virtual void Key_Press(std::uint8_t character) = 0;
+};
+
+class TFrm_Main;
+
+// What the game puts on the display once it has started: the host of the
+// model's calls and the main screen. Without a factory the form installs
+// the display host and has no main screen.
+struct TGame_Screen_Factory {
+  std::function<std::unique_ptr<THost>(TXDirectX&, TXOwner_Form&)> Make_Host;
+  std::function<std::unique_ptr<TMain_Screen>(TFrm_Main&)> Make_Main_Screen;
 };
 
 // The camera's inputs from the drawing helper's view values.
@@ -105,6 +117,10 @@ class TFrm_Main : public THost_Form {
   TDisplay_Device& Device() { return *m_device; }
   TXDirect3DLight& Light() { return m_light; }
   void Set_Main_Screen(TMain_Screen* screen) { f_DC_Main = screen; }
+  // Used when the display starts; set before Start_DirectX.
+  void Set_Game_Screen_Factory(TGame_Screen_Factory factory) { m_factory = std::move(factory); }
+  // The main screen the form made, nullptr before the display starts.
+  TMain_Screen* Game_Screen() const { return m_main_screen.get(); }
   bool Closed() const { return m_closed; }
   bool Paused() const { return f_app_deactivated; }
   const std::string& Title() const { return m_title; }
@@ -130,6 +146,8 @@ class TFrm_Main : public THost_Form {
   TXOwner_Form m_form;
   std::unique_ptr<TXDirectX> m_directx;
   TXDirect3DLight m_light;
+  TGame_Screen_Factory m_factory;
+  std::unique_ptr<TMain_Screen> m_main_screen;
   TMain_Screen* f_DC_Main = nullptr;
   bool m_game_host;
   bool m_directx_started = false;

@@ -67,13 +67,14 @@ bool Display_Available() {
   return Painted_Windows_Available();
 }
 
-int Run_Windowed_Game() {
+int Run_Windowed_Game(const std::function<void(TFrm_Main&)>& prepare) {
   std::unique_ptr<TFrm_Main> form;
   try {
     std::string failure;
     auto device = Make_SDL_Display_Device(1024, 768, Main_Strings_Text(Sec::FrmMain, 2), failure);
     if (!device) throw EDirectXError("No display: " + failure);
     form = std::make_unique<TFrm_Main>(std::move(device), true);
+    if (prepare) prepare(*form);
   } catch (const std::exception& error) {
     Report_Start_Failure(std::string("The main window could not be created: ") + error.what());
     return 1;

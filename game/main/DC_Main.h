@@ -1,0 +1,328 @@
+// TDC_Main: the main screen. One top-level drawn window over the whole
+// output that holds the five panels, the popup menu, up to three progress
+// windows and at most one open window of each kind; works in one of sixteen
+// display modes that decide what shows, what its page and 3-D passes draw
+// and what its per-frame work does; opens windows by name and reads their
+// answers when they close; and offers the game its message boxes, progress
+// bars, busy state and status messages.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/form/FrmMain.h"
+#include "game/main/DC_Main_Window_Table.h"
+#include "ui/toolkit/DC_Dlg_Message.h"
+#include "ui/toolkit/Display_Class.h"
+
+class TDC_Main_Status_Bar;
+class TDC_Main_Button_Panel;
+class TDC_Main_Quadrant_Map;
+class TDC_Main_Ship_List;
+class TDC_Main_Orders_Panel;
+class TDC_Main_Panel;
+class TDC_Popup_Menu;
+class TDC_Dlg_Progress;
+class TDC_Dlg_List;
+class TDC_Dlg_Selection_List;
+class TDC_Dlg_Selection_List_Description;
+class TEmpire;
+
+// One opening that waits for the message box to close: kind 1 a message
+// (its title, text, message kind, OK and Close values, and for a question
+// with a callback its tag and callbacks), kind 2 a window by name (Title).
+struct TDC_Main_Queue_Entry {
+  std::uint8_t Kind = 0;
+  std::string Title, Text;
+  std::uint8_t Flag1 = 0, Flag2 = 0, Flag3 = 0;
+  std::int32_t Tag = 0;
+  TDC_Dlg_Message::TAnswer_Method Method;
+  TDC_Dlg_Message::TAnswer_Procedure Procedure = nullptr;
+};
+
+// The visible flags of status bar, button panel, quadrant map, sector list
+// and orders panel, saved while a full-screen window covers the screen.
+using TDC_Main_Panel_Flags = std::array<bool, 5>;
+
+// The five counts the end-of-turn warning names.
+struct TEnd_Turn_Counts {
+  std::int32_t Research = 0, Intelligence = 0, Proposals = 0, Objects = 0, Fleets = 0;
+};
+// The counts for an empire: unallocated research and intelligence percent
+// (no research left when every technology is known), open proposals less
+// the replies already given, and the objects and fleets awaiting orders.
+TEnd_Turn_Counts Empire_End_Turn_Counts(TEmpire& empire);
+// The warning's lines: the greeting with the ruler's name when there is an
+// empire, the list of positive counts, then the question.
+std::vector<std::string> End_Turn_Warning_Lines(bool has_empire, const std::string& ruler,
+                                                const TEnd_Turn_Counts& counts);
+
+// The clocks the per-frame work drives, each skipped while unset; the
+// screen starts with the game's own.
+struct TDC_Main_Clocks {
+  std::function<void(double)> System_View, Orders, Replay, Music, Help, Generation, Placement,
+      Transfer;
+  // One background combat step; false once the combat has ended.
+  std::function<bool(double)> Background_Combat;
+  std::function<void()> State_Machine, Delete_Marked_Objects;
+};
+TDC_Main_Clocks Game_Clocks();
+
+// What the page and the 3-D pass draw in a display mode.
+enum class TDC_Main_Page {
+  Nothing,
+  System_View,         // the system-view page when the panels are shown
+  Progress_Wait,       // the progress bars and the wait text
+  Progress_Computer,   // the progress bars and the computer player's text
+  Sector_View_Space,   // the system-view page; the picked piece follows at height 0
+  Sector_View_Ground,  // the same, the piece keeping its height
+  Space_Combat_Page,
+  Ground_Combat_Page
+};
+enum class TDC_Main_Scene {
+  Nothing,
+  System,             // the shown system, depth-sorted
+  Space_Sector_View,  // the space combat scene with the picked piece
+  Ground_Sector_View,
+  Space_Combat,
+  Ground_Combat
+};
+TDC_Main_Page Page_Of_Mode(std::int32_t mode);
+TDC_Main_Scene Scene_Of_Mode(std::int32_t mode);
+
+// The empire options the main screen reads.
+bool Warns_Before_Turn_Ends(const TEmpire& empire);
+bool Shows_Sector_Under_Mouse(const TEmpire& empire);
+bool Shows_System_Information(const TEmpire& empire);
+bool Has_View_Lock(const TEmpire& empire);
+
+class TDC_Main : public TDisplay_Class, public TMain_Screen {
+ public:
+  static constexpr std::int32_t Progress_Slots = 3;
+  static constexpr std::int32_t Bar_Columns = 654;
+  static constexpr std::int32_t System_Info_Wrap_Width = 300;
+
+  // The screen on the framework; form (may be null) is asked to close the
+  // program. The start menu is asked for at the end.
+  TDC_Main(TXDirectX* direct_x, THost_Form* main_form, TFrm_Main* form);
+  ~TDC_Main() override;
+
+  // ==== The control tree's operations ====
+  std::int32_t Get_Width() override;
+  std::int32_t Get_Height() override;
+  void Kill_Child_Control(const std::string& child_name) override;
+  void Handle_Mouse_Move(std::uint8_t, std::int32_t, std::int32_t) override {}
+  void Draw_Control() override;
+  void Draw_3D_Objects() override;
+  void Position_Children() override {}
+  void Timer_Step(double elapsed) override;
+
+  // ==== What the main form asks ====
+  int Display_Mode() const override { return f_display_mode; }
+  bool Full_Screen_Window() const override { return f_full_screen_window; }
+  void Timer(double elapsed_ms) override { TimerFired(elapsed_ms); }
+  void Draw_Objects() override { DrawObjects(); }
+  void Drawpage() override { TDisplay_Class::Drawpage(); }
+  bool Popup_Menu_Shown() const override { return f_popup_menu_shown; }
+  void Draw_Popup_Menu_Page() override;
+  bool Restore_Surfaces() override { return Restore_Surfaces_Tree(); }
+  void Mouse_Down(int button, std::uint8_t shift, int x, int y) override;
+  void Mouse_Up(int button, std::uint8_t shift, int x, int y) override;
+  void Mouse_Move(std::uint8_t shift, int x, int y) override;
+  bool Mouse_Wheel(std::uint8_t shift, int delta, int x, int y) override;
+  void Mouse_Double_Click(int x, int y) override;
+  void Key_Down(std::uint16_t key, std::uint8_t shift) override;
+  void Key_Press(std::uint8_t character) override;
+
+  // ==== Structure and modes ====
+  void Set_Display_Mode(std::int32_t mode);
+  void Apply_Panel_Visibility(bool show);
+  // The help filter handed to the control tree.
+  void Show_Help(const std::string& name, const std::string& parent_name, std::int32_t kind,
+                 std::int32_t section, std::int32_t index, const std::string& text,
+                 std::int32_t extra, std::int32_t left, std::int32_t top, std::int32_t width,
+                 std::int32_t height, TXDirectX* direct_x);
+  // Whether Show_Help passes a control's help on while the screen is busy.
+  static bool Help_Shown_While_Busy(const std::string& name, const std::string& parent_name);
+  void Close_Start_Menu(const std::string& name);
+  void Free_Dialogs();
+  // The five panels, nullptr for one that is missing.
+  TDC_Main_Panel* Panel(int n) const;  // 1 status bar .. 5 orders panel
+
+  // ==== Page steps ====
+  void Draw_Progress_Bars();
+  void Draw_System_View_Page();
+
+  // ==== Windows by name ====
+  void Launch_Dlg(const std::string& name);
+  // The window of a name when it is open (Load and Save share one).
+  TDisplay_Class* Open_Window(const std::string& name) const;
+  bool Window_Open(const std::string& name) const { return Open_Window(name) != nullptr; }
+  void Launch_Load_Save_Generic_Dlg(std::int32_t file_kind, std::int32_t empire, std::int32_t race);
+  void Launch_Network_Login_Dlg(bool from_game_menu);
+  bool Has_Text_Entry_Dlg() const;
+
+  // ==== Closing ====
+  void Show_Next_Queued();
+  void Message_Answered(std::int32_t tag, std::uint8_t kind, const std::string& text,
+                        std::uint8_t result);
+  void Clear_Scenario();
+  // The main form is asked to close: the program ends.
+  void Request_Program_Close();
+
+  // ==== Messages and lists ====
+  void Show_Message(const std::string& title, const std::string& text, std::uint8_t kind,
+                    std::uint8_t ok_value, std::uint8_t close_value);
+  void Show_Message_With_Callback(const std::string& title, const std::string& text,
+                                  std::uint8_t kind, std::int32_t tag,
+                                  TDC_Dlg_Message::TAnswer_Method callback);
+  void Show_Message_With_Procedure(const std::string& title, const std::string& text,
+                                   std::uint8_t kind, std::int32_t tag,
+                                   TDC_Dlg_Message::TAnswer_Procedure procedure);
+  void Show_Input_Message(const std::string& title, const std::string& text,
+                          const std::string& extra, const std::string& initial,
+                          std::uint8_t ok_value, std::uint8_t close_value, std::int32_t tag);
+  void Show_Simple_Input_Message(const std::string& title, const std::string& text,
+                                 const std::string& extra, const std::string& initial,
+                                 std::uint8_t ok_value);
+  void Show_Two_Button_Message(const std::string& title, const std::string& text, std::int32_t tag,
+                               std::uint8_t ok_value);
+  void Show_List(const std::string& title, const std::vector<std::string>& lines);
+  void Show_Selection_List(const std::string& title, const std::vector<std::string>& lines,
+                           std::int32_t selection_kind);
+  void Show_Selection_List_Description(const std::string& title,
+                                       const std::vector<std::string>& lines,
+                                       const std::vector<std::string>& descriptions,
+                                       std::int32_t selection_kind);
+
+  // ==== Progress ====
+  TDC_Dlg_Progress* Open_Progress(bool redraw_always, bool redraw_by_tens);
+  void Close_Progress(TDC_Dlg_Progress* window);
+  static std::string Get_Progress_Name(std::int32_t slot);
+  void Set_Movement_Progress(std::int32_t value) { f_movement_progress = value; }
+  void Set_Combat_Progress(std::int32_t value) { f_combat_progress = value; }
+  void Set_End_Of_Turn_Progress(std::int32_t value) { f_end_of_turn_progress = value; }
+
+  // ==== Busy state and panels ====
+  bool Is_Busy() const { return f_busy_forced ? f_busy_forced_value : f_busy; }
+  void Set_Busy(bool busy);
+  void Set_Busy_Flag(bool busy) { f_busy = busy; }
+  void Force_Busy(bool force, bool value);
+  void Show_Panels(bool shown);
+  void Hide_Panels_For_Window();
+  void Restore_Panels_After_Window();
+  void Update_Mouse_Pointer();
+
+  // ==== Status messages, waypoints and avoided places ====
+  void Add_Status_Message(const std::string& text, std::uint32_t rgb);
+  void Add_Waypoint(int number);
+  void Toggle_Avoided_Sector(std::int32_t system_id, std::int32_t sector);
+  void Toggle_Avoided_System();
+
+  // ==== End of the turn ====
+  void Request_End_Turn();
+  void Show_End_Turn_Warning();
+  bool End_Turn(bool first_turn, bool with_sound = true);
+
+  // ==== Per frame ====
+  void Update_Status_Messages(double elapsed);
+  void Fade_Status_Messages();
+  void Edge_Scroll(double elapsed);
+
+  // ==== Fields ====
+  std::int32_t f_pending_input = 0;
+  std::string f_order_prompt;
+  std::unique_ptr<TDC_Main_Status_Bar> f_status_bar;
+  std::unique_ptr<TDC_Main_Button_Panel> f_button_panel;
+  std::unique_ptr<TDC_Main_Quadrant_Map> f_quadrant_map;
+  std::unique_ptr<TDC_Main_Ship_List> f_ship_list;
+  std::unique_ptr<TDC_Main_Orders_Panel> f_orders_panel;
+  std::unique_ptr<TDC_Popup_Menu> f_popup_menu;
+  std::array<std::unique_ptr<TDC_Dlg_Progress>, Progress_Slots + 1> f_dlg_progress_slots;
+  std::unique_ptr<TDC_Dlg_Message> f_dlg_message;
+  std::unique_ptr<TDC_Dlg_List> f_dlg_list;
+  std::unique_ptr<TDC_Dlg_Selection_List> f_dlg_selection_list;
+  std::unique_ptr<TDC_Dlg_Selection_List_Description> f_dlg_selection_list_description;
+  std::int32_t f_selection_kind = 0, f_selection_description_kind = 0;
+  // The other windows, one per field name ("Dlg Load Game" holds Save too).
+  std::map<std::string, std::unique_ptr<TDisplay_Class>> f_windows;
+  bool f_load_from_start_menu = false;
+  std::int32_t f_popup_sector = 0;
+  bool f_panels_shown = false;
+  std::int32_t f_display_mode = 0;
+  std::int32_t f_wait_text = 0;
+  bool f_popup_menu_shown = false;
+  bool f_busy = false;
+  bool f_busy_forced = false;
+  bool f_busy_forced_value = false;
+  bool f_full_screen_window = false;
+  std::int32_t f_panel_stack_top = 0;
+  std::vector<TDC_Main_Panel_Flags> f_panel_stack;  // entries 1..top at 0..top-1
+  std::vector<TDC_Main_Queue_Entry> f_queue;
+  std::vector<std::string> f_status_messages;
+  std::vector<std::uint32_t> f_status_message_colors;  // 0x00RRGGBB
+  double f_status_message_timer = 0;
+  bool f_cheat_entry = false;
+  std::string f_cheat_text;
+  std::int32_t f_placement_piece = 0;
+  std::int32_t f_system_info_count = 0;
+  std::int32_t f_system_info_system = 0;
+  std::vector<std::string> f_system_info_lines;
+  std::vector<std::uint8_t> f_system_info_first;
+  std::vector<std::string> f_system_info_texts;
+  std::int32_t f_movement_progress = -1;
+  std::int32_t f_combat_progress = -1;
+  std::int32_t f_end_of_turn_progress = -1;
+  bool f_background_combat_running = false;
+  // The progress window the game flow keeps open between players and
+  // during the host processing.
+  TDC_Dlg_Progress* f_flow_progress = nullptr;
+
+  // The login window's mode while one is open (3 and 4 the network modes).
+  std::int32_t f_login_mode = 0;
+  TDC_Main_Clocks f_clocks;
+
+  // What a window closing or a confirmation hands on to parts of the game
+  // built elsewhere; each does nothing while unset.
+  std::function<void(bool ok, const std::string& text, std::int32_t kind)> On_Selection_List_Closed;
+  // The answer of a message box to the order input it waits for (pending
+  // input 3 text, 4 yes, 5 a two-way choice, 10 the network load question).
+  std::function<void(std::int32_t pending_input, std::uint8_t result, const std::string& text)>
+      On_Order_Input_Answer;
+  std::function<void(const std::string& empire_file)> On_Quick_Start;
+  std::function<void()> On_Game_Setup_Start;
+  std::function<void(std::int32_t result_flags)> On_Continue_After_Load;
+  std::function<void()> On_Load_Last_Saved_Game;
+  std::function<void()> On_Start_Tutorial;
+  std::function<void(const std::string& name)> On_Start_Scenario;
+  // The help display of the pop-up help texts.
+  THelp_Callback On_Show_Help;
+  // A combat command that waits for the player's consent: carried out only
+  // when the two-answer box that asked is accepted, forgotten either way.
+  std::function<void()> f_combat_confirmation;
+
+ private:
+  TFrm_Main* f_form;
+  // Common opening steps 2 to 8 for a window made by its factory.
+  TDisplay_Class* Open_From_Table(const std::string& name, const TDC_Main_Window_Opening& opening);
+  static std::string Window_Field(const std::string& name);
+  std::unique_ptr<TDisplay_Class> Take_Window(const std::string& field);
+  void Queue_Opening(TDC_Main_Queue_Entry entry);
+  void Create_Message_Box();
+  void Close_Message_Box();
+  void Close_Table_Window(const std::string& name);
+  void Start_Menu_Closed(std::int32_t item);
+  void Game_Menu_Closed(std::int32_t item);
+  void Restore_Mode() { Set_Display_Mode(f_display_mode); }
+  void Place_Panel(TDC_Main_Panel& panel, const std::string& name, std::int32_t x, std::int32_t y);
+  void Rebuild_System_Info_Cache(std::int32_t system_id, std::int32_t result_count);
+  void Set_Pointer(bool shown);
+};
+
+// The installed main screen, nullptr while none exists.
+TDC_Main* Main_Screen();

@@ -1,0 +1,135 @@
+// The main screen's host: the model's screen calls forwarded to the main
+// screen, and the main form's factory of the screen and its host.
+#include "game/main/DC_Main_Host.h"
+
+#include "game/main/DC_Main.h"
+#include "ui/toolkit/DC_Dlg_Progress.h"
+
+void TDC_Main_Host::Show_List(const std::string& title, const std::vector<std::string>& lines) {
+  if (TDC_Main* screen = Main_Screen())
+    screen->Show_List(title, lines);
+  else
+    TGame_Display_Host::Show_List(title, lines);
+}
+
+void TDC_Main_Host::Show_Message(const std::string& title, const std::string& text) {
+  if (TDC_Main* screen = Main_Screen())
+    screen->Show_Message(title, text, 1, 1, 0);
+  else
+    TGame_Display_Host::Show_Message(title, text);
+}
+
+void TDC_Main_Host::Show_Message_With_Callback(
+    const std::string& title, const std::string& text, int value,
+    std::function<void(int answer, int value)> callback) {
+  TDC_Main* screen = Main_Screen();
+  if (!screen) return TGame_Display_Host::Show_Message_With_Callback(title, text, value, callback);
+  screen->Show_Message_With_Callback(title, text, 2, value,
+                                     [callback](std::int32_t tag, std::uint8_t result) {
+                                       if (callback) callback(result, tag);
+                                     });
+}
+
+void TDC_Main_Host::Set_Progress_Text(const std::string& text) {
+  if (TDC_Main* screen = Main_Screen(); screen && screen->f_flow_progress)
+    screen->f_flow_progress->Set_Progress_Text(text);
+}
+
+void TDC_Main_Host::Set_Progress_Percent(int percent) {
+  if (TDC_Main* screen = Main_Screen(); screen && screen->f_flow_progress)
+    screen->f_flow_progress->Set_Percent(percent);
+}
+
+void TDC_Main_Host::Set_Movement_Progress(int percent) {
+  if (TDC_Main* screen = Main_Screen()) screen->Set_Movement_Progress(percent);
+}
+
+void TDC_Main_Host::Set_End_Turn_Progress(int percent) {
+  if (TDC_Main* screen = Main_Screen()) screen->Set_End_Of_Turn_Progress(percent);
+}
+
+void TDC_Main_Host::Hide_Turn_Progress_Bars() {
+  if (TDC_Main* screen = Main_Screen()) {
+    screen->Set_Movement_Progress(-1);
+    screen->Set_Combat_Progress(-1);
+  }
+}
+
+bool TDC_Main_Host::Main_Screen_Exists() {
+  return Main_Screen() != nullptr;
+}
+
+bool TDC_Main_Host::Has_Main_Screen() {
+  return Main_Screen() != nullptr;
+}
+
+void TDC_Main_Host::Set_Display_Mode(int mode) {
+  if (TDC_Main* screen = Main_Screen()) screen->Set_Display_Mode(mode);
+}
+
+void TDC_Main_Host::Set_Wait_Text(int text) {
+  if (TDC_Main* screen = Main_Screen()) screen->f_wait_text = text;
+}
+
+void TDC_Main_Host::Show_Player_Screen() {
+  TDC_Main* screen = Main_Screen();
+  if (!screen) return;
+  screen->Force_Busy(false, false);
+  screen->Set_Busy(false);
+  screen->Show_Panels(true);
+}
+
+void TDC_Main_Host::Open_Start_Menu() {
+  if (TDC_Main* screen = Main_Screen())
+    screen->Launch_Dlg("Dlg Start Menu");
+  else
+    Request_Close();
+}
+
+void TDC_Main_Host::Request_Close() {
+  if (TDC_Main* screen = Main_Screen()) screen->Request_Program_Close();
+}
+
+void TDC_Main_Host::Open_Progress() {
+  TDC_Main* screen = Main_Screen();
+  if (screen && !screen->f_flow_progress)
+    screen->f_flow_progress = screen->Open_Progress(true, false);
+}
+
+void TDC_Main_Host::Close_Progress() {
+  TDC_Main* screen = Main_Screen();
+  if (!screen || !screen->f_flow_progress) return;
+  screen->Close_Progress(screen->f_flow_progress);
+  screen->f_flow_progress = nullptr;
+}
+
+bool TDC_Main_Host::Open_Host_Progress(const std::string& text) {
+  Open_Progress();
+  TDC_Main* screen = Main_Screen();
+  if (!screen || !screen->f_flow_progress) return false;
+  screen->f_flow_progress->Set_Progress_Text(text);
+  return true;
+}
+
+void TDC_Main_Host::Close_Host_Progress() {
+  Close_Progress();
+}
+
+void TDC_Main_Host::Draw_Main_Frame() {
+  if (TDC_Main* screen = Main_Screen(); screen && screen->f_main_form)
+    screen->f_main_form->Simple_Main_Drawing_Sequence();
+}
+
+void Use_Main_Screen(TFrm_Main& form) {
+  TGame_Screen_Factory factory;
+  factory.Make_Host = [](TXDirectX& directx, TXOwner_Form& owner) -> std::unique_ptr<THost> {
+    return std::make_unique<TDC_Main_Host>(directx, owner);
+  };
+  factory.Make_Main_Screen = [](TFrm_Main& main_form) -> std::unique_ptr<TMain_Screen> {
+    auto screen = std::make_unique<TDC_Main>(&main_form.DirectX(), &main_form, &main_form);
+    screen->Set_Name_At_Position("Main Window", 0, 0, false);
+    screen->Set_Visible(true);
+    return screen;
+  };
+  form.Set_Game_Screen_Factory(std::move(factory));
+}

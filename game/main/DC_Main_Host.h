@@ -1,0 +1,39 @@
+// The game's host once the main screen exists: the model's screen calls
+// (messages, lists, progress, display mode, wait text, the player's screen,
+// the start menu, closing) go to the main screen; without one the display
+// host answers as before.
+#pragma once
+
+#include "game/form/Game_Hosts.h"
+
+class TDC_Main_Host : public TGame_Display_Host {
+ public:
+  using TGame_Display_Host::TGame_Display_Host;
+
+  void Show_List(const std::string& title, const std::vector<std::string>& lines) override;
+  void Show_Message(const std::string& title, const std::string& text) override;
+  void Show_Message_With_Callback(const std::string& title, const std::string& text, int value,
+                                  std::function<void(int answer, int value)> callback) override;
+  void Set_Progress_Text(const std::string& text) override;
+  void Set_Progress_Percent(int percent) override;
+  void Set_Movement_Progress(int percent) override;
+  void Set_End_Turn_Progress(int percent) override;
+  void Hide_Turn_Progress_Bars() override;
+  bool Main_Screen_Exists() override;
+  bool Has_Main_Screen() override;
+  void Set_Display_Mode(int mode) override;
+  void Set_Wait_Text(int text) override;
+  void Show_Player_Screen() override;
+  void Open_Start_Menu() override;
+  void Request_Close() override;
+  void Open_Progress() override;
+  void Close_Progress() override;
+  bool Open_Host_Progress(const std::string& text) override;
+  void Close_Host_Progress() override;
+  void Draw_Main_Frame() override;
+};
+
+class TFrm_Main;
+// Makes the main form put the main screen and its host on the display
+// when the display starts.
+void Use_Main_Screen(TFrm_Main& form);

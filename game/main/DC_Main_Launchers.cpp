@@ -1,0 +1,115 @@
+// The main screen's launchers: windows opened by name from the window
+// table with the one-instance rule, the start menu's queueing and the
+// freeing of every window around it, and the freeing of all windows.
+#include "core/Debug_Log.h"
+#include "game/main/DC_Main.h"
+#include "turn/Master_StateMachine_Simult_Processing.h"
+#include "ui/toolkit/DC_Dlg_List.h"
+#include "ui/toolkit/DC_Dlg_Progress.h"
+
+namespace {
+
+constexpr const char* Start_Menu_Name = "Dlg Start Menu";
+
+}  // namespace
+
+std::string TDC_Main::Window_Field(const std::string& name) {
+  return name == "Dlg Save Game" ? "Dlg Load Game" : name;
+}
+
+TDisplay_Class* TDC_Main::Open_Window(const std::string& name) const {
+  const auto found = f_windows.find(Window_Field(name));
+  return found == f_windows.end() ? nullptr : found->second.get();
+}
+
+std::unique_ptr<TDisplay_Class> TDC_Main::Take_Window(const std::string& field) {
+  const auto found = f_windows.find(field);
+  if (found == f_windows.end()) return nullptr;
+  std::unique_ptr<TDisplay_Class> window = std::move(found->second);
+  f_windows.erase(found);
+  return window;
+}
+
+TDisplay_Class* TDC_Main::Open_From_Table(const std::string& name,
+                                          const TDC_Main_Window_Opening& opening) {
+  const TDC_Main_Window_Factory* factory = Find_Main_Window(name);
+  if (!factory) {
+    Write_Debug_Log_Line(1, "TDC_Main.Launch_Dlg - no window class for " + name);
+    return nullptr;
+  }
+  Set_Busy(true);
+  std::unique_ptr<TDisplay_Class> window = (*factory)(f_direct_x, f_main_form);
+  if (!window) return nullptr;
+  TDisplay_Class* shown = window.get();
+  f_windows[Window_Field(name)] = std::move(window);
+  shown->Set_Name_Centered(name, true);
+  if (auto* answers = dynamic_cast<TDC_Main_Window*>(shown)) answers->Setup_Opening(opening);
+  shown->Set_Visible(true);
+  Add_Child_Control(shown);
+  Set_Pointer(true);
+  return shown;
+}
+
+void TDC_Main::Launch_Dlg(const std::string& name) {
+  if (Command_Line_Processing) return;
+  if (name == Start_Menu_Name) {
+    if (f_dlg_message || f_dlg_list) {
+      TDC_Main_Queue_Entry entry;
+      entry.Kind = 2;
+      entry.Title = name;
+      f_queue.push_back(std::move(entry));
+      return;
+    }
+    if (Window_Open(name)) return;
+    if (!Find_Main_Window(name)) {
+      Write_Debug_Log_Line(1, "TDC_Main.Launch_Dlg - no window class for " + name);
+      return;
+    }
+    Free_Dialogs();
+    Show_Panels(false);
+    Set_Busy(true);
+    Force_Busy(true, true);
+    Open_From_Table(name, {});
+    return;
+  }
+  if (Window_Open(name)) return;
+  if (name == "Dlg Construction Queue Set" && Window_Open("Dlg Construction Queues")) return;
+  Open_From_Table(name, {});
+}
+
+void TDC_Main::Launch_Load_Save_Generic_Dlg(std::int32_t file_kind, std::int32_t empire,
+                                            std::int32_t race) {
+  if (Window_Open("Dlg Load Save Generic")) return;
+  Open_From_Table("Dlg Load Save Generic", {{file_kind, empire, race}, {}});
+}
+
+void TDC_Main::Launch_Network_Login_Dlg(bool from_game_menu) {
+  if (Window_Open("Dlg Login")) return;
+  const std::int32_t mode = from_game_menu ? 4 : 3;
+  if (Open_From_Table("Dlg Login", {{mode}, {}})) f_login_mode = mode;
+}
+
+bool TDC_Main::Has_Text_Entry_Dlg() const {
+  static const char* const names[] = {
+      "Dlg Load Game", "Dlg Save Game",         "Dlg Load Save Generic",  "Dlg Select Vehicle Name",
+      "Dlg Message",   "Dlg Select Queue Type", "Dlg Select Colony Type", "Dlg List Edit"};
+  for (const char* name : names)
+    if (Has_Control_Named(name)) return true;
+  return false;
+}
+
+void TDC_Main::Close_Start_Menu(const std::string& name) {
+  if (name != Start_Menu_Name) return;
+  if (TDisplay_Class* menu = Open_Window(name)) menu->Set_Kill_Object(true);
+}
+
+void TDC_Main::Free_Dialogs() {
+  for (auto& slot : f_dlg_progress_slots) slot.reset();
+  f_flow_progress = nullptr;
+  f_dlg_message.reset();
+  f_dlg_list.reset();
+  f_dlg_selection_list.reset();
+  f_dlg_selection_list_description.reset();
+  f_windows.clear();
+  f_login_mode = 0;
+}
