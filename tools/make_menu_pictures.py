@@ -49,8 +49,9 @@ def start_menu_background():
     c.ring(2 * 250, 2 * 380, 2 * 285, 2 * 7, shade(GOLD, 70))
     c.text(512 - Canvas.text_width("ORVANDEL", 8) // 2, 200, "ORVANDEL", GOLD, 8)
     bed_x, bed_y = 231 - 16, 688 - 14
-    c.fill(bed_x, bed_y, 4 * 145 - 17 + 32, 43 + 26 + 28, (16, 22, 40))
-    c.frame(bed_x, bed_y, 4 * 145 - 17 + 32, 43 + 26 + 28, (90, 120, 170), 2)
+    bed_w, bed_h = 4 * 145 - 17 + 32, 768 - 4 - bed_y
+    c.fill(bed_x, bed_y, bed_w, bed_h, (16, 22, 40))
+    c.frame(bed_x, bed_y, bed_w, bed_h, (90, 120, 170), 2)
     return c
 
 

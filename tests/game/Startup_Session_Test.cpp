@@ -4,7 +4,7 @@
 // server. The start-up picture matches its reference, a press released
 // outside a button chooses nothing, closing the window from outside shows it
 // again, quitting ends the program with 0, playing opens the 1024 x 768 game
-// window in the clear colour, and a missing start-up picture ends the
+// window with the start menu on it, and a missing start-up picture ends the
 // program with an error that names it.
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -209,7 +209,15 @@ TEST_F(Startup_Session, Closing_From_Outside_Shows_It_Again_And_Play_Opens_The_G
   Settle(500);
   const TPng_Picture frame = Read_Window(game);
   ASSERT_FALSE(frame.Pixels.empty());
-  EXPECT_EQ(frame.Pixels[frame.Pixels.size() / 2 + 512] & 0xFFFFFFu, 0x000000u);
+  // The start menu's picture at a point away from the pointer, the name
+  // and the buttons.
+  TPng_Picture start_menu;
+  std::string failure;
+  ASSERT_TRUE(Read_Png_File(std::string(OVX_SOURCE_DIR) + "/tests/session/golden/start_menu.png",
+                            start_menu, failure))
+      << failure;
+  const std::size_t middle = std::size_t(150) * 1024 + 900;
+  EXPECT_EQ(frame.Pixels[middle] & 0xFFFFFFu, start_menu.Pixels[middle] & 0xFFFFFFu);
   EXPECT_EQ(Stderr(), "") << "the display managers start without a report";
 }
 

@@ -115,10 +115,6 @@ void TDC_Dlg_Menu_Column::Position_Children() {
 
 // ==== The game menu ====
 
-std::unique_ptr<TDC_Dlg_Game_Menu> Make_Dlg_Game_Menu(TXDirectX* direct_x, THost_Form* main_form) {
-  return std::make_unique<TDC_Dlg_Game_Menu>(direct_x, main_form);
-}
-
 bool TDC_Dlg_Game_Menu::Button_8_Resets_Password() {
   return Current_Empire_Number == 0 && Game_Options && Game_Options->f_simultaneous;
 }

@@ -87,6 +87,3 @@ class TDC_Dlg_Game_Menu : public TDC_Dlg_Menu_Column {
   void Control_Button_Clicked(int n) override;
   void Close_Button_Clicked() override;
 };
-
-// The game menu made for the main screen, which opens it under Window_Name.
-std::unique_ptr<TDC_Dlg_Game_Menu> Make_Dlg_Game_Menu(TXDirectX* direct_x, THost_Form* main_form);

@@ -25,7 +25,8 @@ constexpr const char* Quick_Portrait_Ending = "_race_portrait.bmp";
 constexpr const char* Quick_Large_Portrait_Ending = "_race_largeportrait.jpg";
 constexpr const char* Quick_Large_Ship_Ending = "_largeportrait_cruiser.jpg";
 constexpr int Quick_Caption_Font = 5;
-constexpr int Quick_Caption_Bottom = 2, Quick_Caption_Spacing = 12;
+// The caption's last line stands this far above the box's bottom edge.
+constexpr int Quick_Caption_Bottom = 16, Quick_Caption_Spacing = 12;
 
 }  // namespace
 
@@ -52,11 +53,6 @@ void TQuick_Start_Picture::Free() {
 }
 
 // ==== The window ====
-
-std::unique_ptr<TDC_Dlg_Quick_Start> Make_Dlg_Quick_Start(TXDirectX* direct_x,
-                                                          THost_Form* main_form) {
-  return std::make_unique<TDC_Dlg_Quick_Start>(direct_x, main_form);
-}
 
 TDC_Dlg_Quick_Start::TDC_Dlg_Quick_Start(TXDirectX* direct_x, THost_Form* main_form)
     : TDC_Dlg_Base_Main(direct_x, main_form, true) {

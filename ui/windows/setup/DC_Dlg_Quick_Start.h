@@ -92,8 +92,3 @@ class TDC_Dlg_Quick_Start : public TDC_Dlg_Base_Main {
   void Draw_Type_Icon(bool planet_type, std::int32_t x, std::int32_t number);
   std::string Empire_File(const std::string& folder, const std::string& ending) const;
 };
-
-// The quick start window made for the main screen, which opens it under
-// Window_Name.
-std::unique_ptr<TDC_Dlg_Quick_Start> Make_Dlg_Quick_Start(TXDirectX* direct_x,
-                                                          THost_Form* main_form);

@@ -28,10 +28,6 @@ bool Start_Menu_Reload_Step(int n) {
   return true;
 }
 
-std::unique_ptr<TDC_Dlg_StartMenu> Make_Dlg_Start_Menu(TXDirectX* direct_x, THost_Form* main_form) {
-  return std::make_unique<TDC_Dlg_StartMenu>(direct_x, main_form);
-}
-
 TDC_Dlg_StartMenu::TDC_Dlg_StartMenu(TXDirectX* direct_x, THost_Form* main_form)
     : TDisplay_Class(direct_x, main_form, Kind_Window), f_reload_step(Start_Menu_Reload_Step) {
   if (Game_Settings) Sound_Game_Start_Music(Game_Settings->Get_Random_Game_Start_Music());

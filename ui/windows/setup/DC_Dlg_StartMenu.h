@@ -109,9 +109,6 @@ class TDC_Dlg_StartMenu : public TDisplay_Class {
   void Open_Utility_Menu();
 };
 
-// The start menu made for the main screen, which opens it under Window_Name.
-std::unique_ptr<TDC_Dlg_StartMenu> Make_Dlg_Start_Menu(TXDirectX* direct_x, THost_Form* main_form);
-
 // The core, data-file and picture step of the 45-step reload (1 loads
 // nothing; 2..8 core data, 9..39 the load table, 40..45 the pictures).
 bool Start_Menu_Reload_Step(int n);
