@@ -111,9 +111,11 @@ struct Startup_Session : ::testing::Test {
     }
     return -1;
   }
-  // The program's mapped window of that size; 0 when none came within ten seconds.
-  Window Wait_For_Window(int width, int height) {
-    return X_Capture::Wait_For_Window(display, pid, width, height, 10);
+  // The program's mapped window of that size; 0 when none came within the
+  // seconds (the game window, which starts the game screen, may take long on
+  // a busy machine).
+  Window Wait_For_Window(int width, int height, double seconds = 10) {
+    return X_Capture::Wait_For_Window(display, pid, width, height, seconds);
   }
   void Origin(Window w, int& x, int& y) {
     Window child = 0;
@@ -204,7 +206,7 @@ TEST_F(Startup_Session, Closing_From_Outside_Shows_It_Again_And_Play_Opens_The_G
   int x = 0, y = 0;
   Origin(again, x, y);
   Click(x + Startup_Button_X, y + Startup_Button_Y(1));
-  const Window game = Wait_For_Window(1024, 768);
+  const Window game = Wait_For_Window(1024, 768, 30);
   ASSERT_NE(game, 0u) << Stderr();
   Settle(500);
   const TPng_Picture frame = Read_Window(game);
@@ -267,7 +269,7 @@ TEST_F(Startup_Session, The_End_Of_The_Session_Ends_The_Program_From_Either_Wind
       int x = 0, y = 0;
       Origin(w, x, y);
       Click(x + Startup_Button_X, y + Startup_Button_Y(1));
-      ASSERT_NE(Wait_For_Window(1024, 768), 0u) << Stderr();
+      ASSERT_NE(Wait_For_Window(1024, 768, 30), 0u) << Stderr();
     }
     kill(pid, SIGTERM);
     EXPECT_EQ(Wait_For_Exit(), 0) << (play ? "game window " : "start-up window ") << Stderr();
