@@ -16,7 +16,7 @@
 
 namespace {
 
-// A font height large enough that no title is made smaller to fit.
+// A width wide enough that no title is made smaller to fit it.
 constexpr int Menu_Unfitted_Width = 100000;
 
 }  // namespace

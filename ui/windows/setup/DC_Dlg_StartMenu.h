@@ -29,7 +29,6 @@ class TDC_Dlg_StartMenu : public TDisplay_Class {
   static constexpr const char* Window_Name = "Dlg Start Menu";
   static constexpr std::int32_t Width = 1024, Height = 768;
   static constexpr int Button_Count = 8;
-  static constexpr int Close_Credits_Tag = 9;
   static constexpr std::int32_t Cell_Width = 128, Cell_Height = 26;
   static constexpr std::int32_t Button_Left = 231, Button_Top = 688;
   static constexpr std::int32_t Button_Step_X = 145, Button_Step_Y = 43;
