@@ -26,4 +26,6 @@ const TDC_Main_Window_Factory* Find_Main_Window(const std::string& name) {
   return found == Window_Factories().end() ? nullptr : &found->second;
 }
 
-void Register_Main_Windows() {}
+void Register_Main_Windows() {
+  Register_Setup_Windows();
+}

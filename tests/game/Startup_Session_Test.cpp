@@ -4,7 +4,7 @@
 // server. The start-up picture matches its reference, a press released
 // outside a button chooses nothing, closing the window from outside shows it
 // again, quitting ends the program with 0, playing opens the 1024 x 768 game
-// window in the clear colour, and a missing start-up picture ends the
+// window with the start menu on it, and a missing start-up picture ends the
 // program with an error that names it.
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -25,10 +25,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/Png_File.h"
+#include "tools/x_screenshot/X_Capture.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 namespace {
 
@@ -55,35 +54,6 @@ struct Startup_XTest {
   }
 };
 
-// Every top-level window of the process with its _NET_WM_PID, deepest last.
-void Windows_Of(Display* display, Window parent, Atom pid_atom, pid_t pid,
-                std::vector<Window>& found) {
-  Window root = 0, up = 0, *children = nullptr;
-  unsigned int count = 0;
-  if (!XQueryTree(display, parent, &root, &up, &children, &count)) return;
-  for (unsigned int i = 0; i < count; ++i) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, children[i], pid_atom, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &items, &after, &data) == Success &&
-        data) {
-      if (items == 1 && *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid))
-        found.push_back(children[i]);
-      XFree(data);
-    }
-    Windows_Of(display, children[i], pid_atom, pid, found);
-  }
-  if (children) XFree(children);
-}
-
-// Windows of the program come and go while the test looks at them: a
-// request about one that has just gone is not an error of the test.
-int Ignore_Vanished_Window(Display*, XErrorEvent*) {
-  return 0;
-}
-
 struct Startup_Session : ::testing::Test {
   Display* display = nullptr;
   Startup_XTest xtest;
@@ -95,7 +65,7 @@ struct Startup_Session : ::testing::Test {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
     display = XOpenDisplay(nullptr);
     if (!display) GTEST_SKIP() << "the X display cannot be opened";
-    XSetErrorHandler(Ignore_Vanished_Window);
+    X_Capture::Ignore_Vanished_Windows();
     int event = 0, error = 0, major = 0, minor = 0;
     if (!xtest.Load() || !xtest.query(display, &event, &error, &major, &minor))
       GTEST_SKIP() << "no X test extension";
@@ -141,21 +111,11 @@ struct Startup_Session : ::testing::Test {
     }
     return -1;
   }
-  // The program's mapped window of that size; 0 when none came within ten seconds.
-  Window Wait_For_Window(int width, int height) {
-    const Atom pid_atom = XInternAtom(display, "_NET_WM_PID", False);
-    for (int i = 0; i < 200; ++i) {
-      std::vector<Window> windows;
-      Windows_Of(display, DefaultRootWindow(display), pid_atom, pid, windows);
-      for (Window w : windows) {
-        XWindowAttributes a{};
-        if (XGetWindowAttributes(display, w, &a) && a.map_state == IsViewable && a.width == width &&
-            a.height == height)
-          return w;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return 0;
+  // The program's mapped window of that size; 0 when none came within the
+  // seconds (the game window, which starts the game screen, may take long on
+  // a busy machine).
+  Window Wait_For_Window(int width, int height, double seconds = 10) {
+    return X_Capture::Wait_For_Window(display, pid, width, height, seconds);
   }
   void Origin(Window w, int& x, int& y) {
     Window child = 0;
@@ -177,21 +137,7 @@ struct Startup_Session : ::testing::Test {
     Button(true);
     Button(false);
   }
-  // The window's pixels as 0x00RRGGBB, rows from the top.
-  TPng_Picture Read_Window(Window w) {
-    XWindowAttributes a{};
-    TPng_Picture picture;
-    if (!XGetWindowAttributes(display, w, &a)) return picture;
-    XImage* image = XGetImage(display, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
-    if (!image) return picture;
-    picture.Width = a.width;
-    picture.Height = a.height;
-    for (int y = 0; y < a.height; ++y)
-      for (int x = 0; x < a.width; ++x)
-        picture.Pixels.push_back(0xFF000000u | (XGetPixel(image, x, y) & 0xFFFFFFu));
-    XDestroyImage(image);
-    return picture;
-  }
+  TPng_Picture Read_Window(Window w) { return X_Capture::Read_Window(display, w); }
   std::string Stderr() const {
     std::ifstream in(root / "stderr.txt");
     std::stringstream s;
@@ -223,10 +169,7 @@ TEST_F(Startup_Session, Startup_Window_Matches_Its_Reference_And_Quits_With_0) {
   ASSERT_TRUE(Read_Png_File(reference, expected, failure)) << failure;
   ASSERT_EQ(shown.Width, expected.Width);
   ASSERT_EQ(shown.Height, expected.Height);
-  int different = 0;
-  for (std::size_t i = 0; i < shown.Pixels.size(); ++i)
-    different += (shown.Pixels[i] & 0xFFFFFFu) != (expected.Pixels[i] & 0xFFFFFFu);
-  EXPECT_EQ(different, 0);
+  EXPECT_EQ(X_Capture::Differing_Pixels(shown, expected), 0);
 
   // Pressed on play, released outside it: nothing chosen, the window stays.
   Move(x + Startup_Button_X, y + Startup_Button_Y(1));
@@ -263,12 +206,20 @@ TEST_F(Startup_Session, Closing_From_Outside_Shows_It_Again_And_Play_Opens_The_G
   int x = 0, y = 0;
   Origin(again, x, y);
   Click(x + Startup_Button_X, y + Startup_Button_Y(1));
-  const Window game = Wait_For_Window(1024, 768);
+  const Window game = Wait_For_Window(1024, 768, 30);
   ASSERT_NE(game, 0u) << Stderr();
   Settle(500);
   const TPng_Picture frame = Read_Window(game);
   ASSERT_FALSE(frame.Pixels.empty());
-  EXPECT_EQ(frame.Pixels[frame.Pixels.size() / 2 + 512] & 0xFFFFFFu, 0x000000u);
+  // The start menu's picture at a point away from the pointer, the name
+  // and the buttons.
+  TPng_Picture start_menu;
+  std::string failure;
+  ASSERT_TRUE(Read_Png_File(std::string(OVX_SOURCE_DIR) + "/tests/session/golden/start_menu.png",
+                            start_menu, failure))
+      << failure;
+  const std::size_t middle = std::size_t(150) * 1024 + 900;
+  EXPECT_EQ(frame.Pixels[middle] & 0xFFFFFFu, start_menu.Pixels[middle] & 0xFFFFFFu);
   EXPECT_EQ(Stderr(), "") << "the display managers start without a report";
 }
 
@@ -318,7 +269,7 @@ TEST_F(Startup_Session, The_End_Of_The_Session_Ends_The_Program_From_Either_Wind
       int x = 0, y = 0;
       Origin(w, x, y);
       Click(x + Startup_Button_X, y + Startup_Button_Y(1));
-      ASSERT_NE(Wait_For_Window(1024, 768), 0u) << Stderr();
+      ASSERT_NE(Wait_For_Window(1024, 768, 30), 0u) << Stderr();
     }
     kill(pid, SIGTERM);
     EXPECT_EQ(Wait_For_Exit(), 0) << (play ? "game window " : "start-up window ") << Stderr();

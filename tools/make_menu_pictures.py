@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the menus: the start menu's background (a star
+field with a ringed world, the game's name and a bed under the two rows of
+main buttons) and its button sheet (nine 128 x 26 buttons in four looks:
+normal, mouse over, pressed, disabled), the menu column shared by the game
+and utility menus (294 x 632, magenta outside its frame) and the quick start
+window (the full-screen frame with the empire list's well, the details well
+and frames where the portrait, the logo, the planet type, the atmosphere
+and the ship style stand).
+
+make_interface_pictures.py writes them with the other interface pictures;
+run alone, this writes them into PROGRAM_FOLDER/pictures/ui.
+"""
+import os
+import sys
+
+import make_startup_pictures
+from make_window_pictures import plain_window
+from pixel_canvas import MAGENTA, Canvas, shade, write_if_changed
+
+SPACE = (6, 8, 20)
+GOLD = (230, 190, 90)
+BODY = (30, 46, 72)
+BODY_LIGHT = (96, 128, 170)
+BODY_DARK = (8, 14, 26)
+TAB = (50, 74, 110)
+TRIM = (214, 182, 96)
+WELL = (12, 20, 34)
+WELL_EDGE = (70, 96, 132)
+
+CELL_W, CELL_H = 128, 26
+# The start menu's buttons by their tag; the sheet carries their words.
+BUTTON_WORDS = ["QUICK GAME", "NEW GAME", "CONTINUE", "LOAD GAME", "TUTORIAL", "SCENARIOS",
+                "CREDITS", "QUIT", "CLOSE"]
+# Face, edge light, edge dark and word colour of each look.
+LOOKS = [
+    ((40, 62, 100), (110, 146, 196), (10, 16, 30), GOLD),
+    ((58, 88, 136), (150, 186, 230), (14, 22, 40), (255, 230, 150)),
+    ((22, 36, 60), (10, 16, 30), (110, 146, 196), (255, 230, 150)),
+    ((36, 40, 48), (70, 74, 84), (16, 18, 22), (110, 112, 118)),
+]
+
+
+def start_menu_background():
+    c = Canvas(1024, 768, SPACE)
+    make_startup_pictures.starfield(c, 23)
+    c.disc(2 * 250, 2 * 380, 2 * 210, (36, 64, 122))
+    c.disc(2 * 215, 2 * 345, 2 * 150, (58, 98, 168))
+    c.ring(2 * 250, 2 * 380, 2 * 285, 2 * 7, shade(GOLD, 70))
+    c.text(512 - Canvas.text_width("ORVANDEL", 8) // 2, 200, "ORVANDEL", GOLD, 8)
+    bed_x, bed_y = 231 - 16, 688 - 14
+    bed_w, bed_h = 4 * 145 - 17 + 32, 768 - 4 - bed_y
+    c.fill(bed_x, bed_y, bed_w, bed_h, (16, 22, 40))
+    c.frame(bed_x, bed_y, bed_w, bed_h, (90, 120, 170), 2)
+    return c
+
+
+def start_menu_buttons():
+    c = Canvas(CELL_W * len(BUTTON_WORDS), CELL_H * len(LOOKS), MAGENTA)
+    for row, (face, light, dark, ink) in enumerate(LOOKS):
+        for column, words in enumerate(BUTTON_WORDS):
+            x, y = column * CELL_W, row * CELL_H
+            c.bevel(x, y, CELL_W, CELL_H, face, light, dark)
+            shift = 1 if row == 2 else 0
+            c.text(x + (CELL_W - Canvas.text_width(words, 2)) // 2 + shift,
+                   y + (CELL_H - 14) // 2 + shift, words, ink, 2)
+    return c
+
+
+def menu_column():
+    c = Canvas(294, 632, MAGENTA)
+    c.bevel(0, 26, 294, 606, BODY, BODY_LIGHT, BODY_DARK)
+    c.frame(3, 29, 288, 600, shade(TRIM, 55))
+    c.bevel(45, 0, 204, 26, TAB, TRIM, BODY_DARK)
+    c.fill(48, 23, 198, 1, shade(TRIM, 70))
+    # A crest over the column of buttons.
+    c.disc(2 * 147, 2 * 140, 2 * 70, (20, 32, 56))
+    c.ring(2 * 147, 2 * 140, 2 * 70, 2 * 3, shade(TRIM, 70))
+    c.disc(2 * 147, 2 * 140, 2 * 36, (58, 98, 168))
+    c.bevel(40, 250, 214, 9 * 36 + 10, WELL, BODY_DARK, WELL_EDGE)
+    c.frame(92, 590, 110, 36, shade(BODY, 60))
+    return c
+
+
+def _frame(c, x, y, w, h):
+    c.bevel(x - 2, y - 2, w + 4, h + 4, WELL, BODY_DARK, WELL_EDGE)
+
+
+def quick_start_window():
+    c = plain_window()
+    # The list header, the list, and the details well.
+    c.bevel(21, 43, 289, 23, TAB, TRIM, BODY_DARK)
+    _frame(c, 24, 70, 284, 646)
+    c.bevel(321, 246, 451, 474, (18, 28, 46), WELL_EDGE, BODY_DARK)
+    _frame(c, 325, 274, 128, 128)
+    _frame(c, 461, 332, 92, 68)
+    _frame(c, 561, 334, 64, 64)
+    _frame(c, 632, 334, 64, 64)
+    _frame(c, 703, 334, 64, 64)
+    c.fill(461, 306, 306, 1, shade(TRIM, 60))
+    return c
+
+
+def menu_pictures():
+    return {
+        "Dlg_Intro.bmp": start_menu_background(),
+        "Buttons_StartMenu.bmp": start_menu_buttons(),
+        "Dlg_Game_Menu.bmp": menu_column(),
+        "Dlg_QuickStart.bmp": quick_start_window(),
+    }
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: make_menu_pictures.py PROGRAM_FOLDER")
+    for name, canvas in menu_pictures().items():
+        write_if_changed(os.path.join(sys.argv[1], "pictures", "ui", name), canvas.bmp())
+
+
+if __name__ == "__main__":
+    main()
