@@ -22,6 +22,7 @@ TEST(Main_Screen_Form, The_Display_Start_Makes_The_Screen_Whose_Passes_Run_Each_
   EXPECT_EQ(screen->f_name, "Main Window");
   TClock_Counts clocks;
   screen->f_clocks = Counting_Clocks(clocks);
+  Close_Opening_Windows(*screen);
   screen->f_popup_menu->Set_Visible(true);
   bool done = true;
   form->XDirectXIdle(done);

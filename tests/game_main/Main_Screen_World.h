@@ -67,6 +67,14 @@ inline TDC_Main_Clocks Counting_Clocks(TClock_Counts& counts) {
   return c;
 }
 
+// The screen opens the start menu as it is made; the cases begin in a game,
+// with no window open and the screen not busy.
+inline void Close_Opening_Windows(TDC_Main& screen) {
+  screen.Free_Dialogs();
+  screen.Force_Busy(false, false);
+  screen.Set_Busy(false);
+}
+
 struct Main_Screen_Test : DC_Controls::Controls_Screen {
   TCounting_Host_Form host_form;
   std::unique_ptr<TDC_Main> screen;
@@ -81,6 +89,7 @@ struct Main_Screen_Test : DC_Controls::Controls_Screen {
     screen->Set_Name_At_Position("Main Window", 0, 0, false);
     screen->Set_Visible(true);
     screen->f_clocks = Counting_Clocks(clocks);
+    Close_Opening_Windows(*screen);
   }
   void TearDown() override {
     screen.reset();
