@@ -160,11 +160,14 @@ void Combat_Debug_Line(int flag, const std::string& text) {
 }
 
 float Combat_Scale(float ms) {
-  return Game_Settings ? Game_Settings->Scale_By_Combat_Speed(ms) : ms;
+  return float(Combat_Scale_Double(ms));
 }
 
+// Without game settings the combat's own speed scales the same way.
 double Combat_Scale_Double(double ms) {
-  return Game_Settings ? Game_Settings->Scale_By_Combat_Speed_Double(ms) : ms;
+  if (Game_Settings) return Game_Settings->Scale_By_Combat_Speed_Double(ms);
+  static constexpr std::array<double, 8> factors{1, 0.125, 0.25, 0.5, 1, 2, 4, 8};
+  return Combat_Speed >= 1 && Combat_Speed <= 7 ? ms * factors[Combat_Speed] : ms;
 }
 
 float Combat_Area_Radius() {
