@@ -7,6 +7,9 @@
 
 #include "combat_model/Combat_Presenter.h"
 #include "combat_model/Combat_Test_Pieces.h"
+#include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObject_Ship.h"
+#include "galaxy/SpaceObject_WarpPoint.h"
 #include "turn/GameOptions.h"
 
 namespace {
@@ -201,6 +204,47 @@ TEST_F(Combat_Global, EmpireTablesDropWritesOutsideTheEmpires) {
   EXPECT_TRUE(list.Is_Retreat_Barred(27));
   list.Compute_Empire_Tables(true);
   EXPECT_EQ(Combat_Empire_Start_Count.Get(24), 0);
+  std::uint16_t winner = 9;
+  EXPECT_FALSE(list.Hostilities_Remain(winner));
+  EXPECT_EQ(winner, 0);
+  list.Get_Piece(1)->Selectable = true;
+  list.Select_In_Rect({-1, -1, 0}, {1, 1, 0});
+  EXPECT_EQ(list.Get_First_Selected_Id(), 0);
+}
+
+TEST_F(Combat_Global, ObjectsThatLeftByWarpReachTheFarEndOnlyFromALiveCombat) {
+  struct Case {
+    const char* name;
+    bool view_only, simulation;
+    std::int32_t replay_id;
+    std::int32_t system_after;
+  };
+  const Case cases[] = {{"live", false, false, 0, 9},
+                        {"simulation", false, true, 0, 1},
+                        {"view only", true, false, 0, 1},
+                        {"replay", false, false, 4, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Space_Object_List = std::make_unique<TSpace_Object_List>();
+    TWarp_Point gate;
+    gate.Set_Warp_Destination(9, 5);
+    const std::int32_t gate_id = Space_Object_List->Add_Object(gate, true);
+    TShip ship;
+    ship.System = 1;
+    ship.Sector = 2;
+    const std::int32_t ship_id = Space_Object_List->Add_Object(ship, true);
+    Init_Global_Combat_Values(1, 2, c.view_only, false, c.simulation, 0, c.replay_id, 0, false);
+    Combat_Draw_Object_List = std::make_unique<TCombat_Draw_Object_List>();
+    TTest_Piece& piece = Add_Test_Piece(*Combat_Draw_Object_List, Combat_Piece_Kind::Ship, 1);
+    piece.Attach_Space_Object(ship_id);
+    Combat_Draw_Object_List->Record_Warp_Departure(piece.Piece_Id, gate_id, piece.Position);
+    Free_Global_Combat_Values();
+    Combat_Draw_Object_List.reset();
+    const TSpace_Object& moved = *Space_Object_List->Get_Object_By_ID(ship_id);
+    EXPECT_EQ(std::int32_t(moved.System), c.system_after);
+    EXPECT_EQ(moved.Sector, c.system_after == 9 ? 5 : 2);
+    Space_Object_List.reset();
+  }
 }
 
 }  // namespace
