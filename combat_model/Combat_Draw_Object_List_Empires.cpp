@@ -7,6 +7,8 @@
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Presenter.h"
+#include "core/Plane_Geometry.h"
+#include "galaxy/ShpOrder.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "gamedata/Datafile_GameSettings.h"
@@ -221,9 +223,12 @@ void TCombat_Draw_Object_List::Move_Retreated_Objects() {
         }
       }
     if (best_location == 0) continue;
+    const TVector3 from = object->Position;
     object->Set_Location(object->System, best_location, false);
+    object->Heading = float(Angle_To_Point(from.X, from.Y, object->Position.X, object->Position.Y));
     object->Clear_Local_Movement();
     object->Clear_Movement();
+    if (TOrders_List* orders = object->Get_Orders()) orders->Clear();
   }
 }
 
