@@ -113,6 +113,9 @@ class TXFile_Object {
   void Set_Rotation_X(float angle) { f_rotation_x = angle; }
   void Set_Scale(float x, float y, float z) { f_scale = {x, y, z}; }
   void Set_Brightness_Colour(std::uint32_t colour) { f_brightness_colour = colour; }
+  const D3DVECTOR& Get_Position_Offset() const { return f_position; }
+  const D3DVECTOR& Get_Scale() const { return f_scale; }
+  std::uint32_t Get_Brightness_Colour() const { return f_brightness_colour; }
   void Update_Cached_Matrices();
   // The base matrix turned into a world matrix: position, heading, the
   // rotations about y and x, spin, starting rotation, scale and, when asked,
