@@ -39,6 +39,10 @@ constexpr std::uint8_t Manipulation_Texture_Tag = 12;
 constexpr char Manipulation_Effects_File[] = "BitmapEffects_StellarManipulations.txt";
 constexpr std::int32_t Spark_User_Value = 99;
 
+// A model's scale of 0 means "not scaled", so a shrunk model keeps this
+// much.
+constexpr float Least_Model_Scale = 0.00001f;
+
 std::string Anim_Global_Text(int entry) {
   return Main_Strings ? Main_Strings->Get_Text(Sec::Global, entry) : std::string();
 }
@@ -275,7 +279,7 @@ void Start_Planet_Growth(std::int32_t n, TRec& r, TXDirectX* directx, TXOwner_Fo
     r.Full_Scale = {scale.x, scale.y, scale.z};
     r.Colour_Step = {1, 1, 1};
     Set_Growing_Colour(*model, r.Colour_Step);
-    model->Set_Scale(0.00001f, 0.00001f, 0.00001f);
+    model->Set_Scale(Least_Model_Scale, Least_Model_Scale, Least_Model_Scale);
   }
 }
 
@@ -300,6 +304,7 @@ void Step_Form_Planet(std::int32_t n, TRec& r, double elapsed_ms, TXDirectX* dir
                    std::min(scale.z + grow, r.Full_Scale[2]));
   for (float& c : r.Colour_Step) c = std::min(c + static_cast<float>(elapsed_ms) / 100, 50.0f);
   Set_Growing_Colour(*model, r.Colour_Step);
+  static_cast<TDraw_Object*>(r.Second_Draw_Object)->Rebuild_Model_Matrices();
 }
 
 // ---- Kind 6: a planet breaks apart ----
@@ -382,13 +387,14 @@ bool Find_Collapsing_Star(TRec& r) {
   return true;
 }
 
-void Shrink_Star(TRec& r, double elapsed_ms, bool floor_at_zero, double fade_ms) {
+void Shrink_Star(TRec& r, double elapsed_ms, double fade_ms) {
   TXFile_Object* model = Anim_Main(r)->Get_Model(1);
   if (!model) return;
   const float b = Collapse_Rate(r, elapsed_ms);
   const D3DVECTOR scale = model->Get_Scale();
-  const auto lower = [&](float v) { return floor_at_zero ? std::max(0.0f, v - b) : v - b; };
+  const auto lower = [&](float v) { return std::max(Least_Model_Scale, v - b); };
   model->Set_Scale(lower(scale.x), lower(scale.y), lower(scale.z));
+  Anim_Main(r)->Rebuild_Model_Matrices();
   model->Scale_Effect_Sizes(std::max(0.0f, 1 - b / 10));
   r.Fade = std::max(0.1f, r.Fade - static_cast<float>(elapsed_ms / fade_ms));
   model->Set_Brightness_Colour(Faded_Colour(r.Saved_Colour, r.Fade));
@@ -445,7 +451,7 @@ void Step_Star_Collapse(std::int32_t n, TRec& r, double elapsed_ms) {
   if (r.Elapsed < 0 || r.Elapsed > 11999) return End_Manipulation_Animation(n);
   if (r.Elapsed < 3000) {
     if (!Find_Collapsing_Star(r)) return End_Manipulation_Animation(n);
-    Shrink_Star(r, elapsed_ms, false, 10000);
+    Shrink_Star(r, elapsed_ms, 10000);
     Play_Collapse_Sounds(r, true);
     return;
   }
@@ -491,7 +497,8 @@ void Add_Centre_Model(const TRec& r, TXDirectX* directx, TXOwner_Form* form) {
   centre->Init_Vortex_Particle(3, "");
   centre->Set_Position(Anim_Grid_Centre());
   Attach_Class_Model(*centre, model_class, 1.0f, form, directx, true, Anim_Grid_Centre());
-  Draw_Object_List->Add(std::move(centre));
+  const std::int32_t id = Draw_Object_List->Add(std::move(centre));
+  if (Display_Object) Display_Object->Reload_Draw_Object_Textures(0, id);
 }
 
 void Spawn_Vortex_Particles(TRec& r, const TSystem& system, TXDirectX* directx,
@@ -560,7 +567,7 @@ void Step_Create_Black_Hole(std::int32_t n, TRec& r, double elapsed_ms, TXDirect
       Set_Black_Hole_Vortex(n);
       Add_Centre_Model(r, directx, form);
     }
-    Shrink_Star(r, elapsed_ms, true, 1000);
+    Shrink_Star(r, elapsed_ms, 1000);
     Play_Collapse_Sounds(r, false);
     return;
   }
@@ -580,10 +587,13 @@ void Release_Centre_Model(TRec& r, TSystem& system, double elapsed_ms) {
   if (!model) return;
   const float b = Collapse_Rate(r, elapsed_ms);
   const D3DVECTOR scale = model->Get_Scale();
-  model->Set_Scale(std::max(0.0f, scale.x - b), std::max(0.0f, scale.y - b),
-                   std::max(0.0f, scale.z - b));
+  model->Set_Scale(std::max(Least_Model_Scale, scale.x - b),
+                   std::max(Least_Model_Scale, scale.y - b),
+                   std::max(Least_Model_Scale, scale.z - b));
+  centre.Rebuild_Model_Matrices();
   const D3DVECTOR now = model->Get_Scale();
-  if (now.x == 0 && now.y == 0 && now.z == 0 && !r.Flag_1) {
+  const float largest = std::max({now.x, now.y, now.z});
+  if (largest <= Least_Model_Scale && !r.Flag_1) {
     r.Flag_1 = true;
     Freeze_And_Hide(centre);
     TAnimation_Effect flash = Anim_Effect(1, centre.Position, 12000, 1, 10);
