@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/Host_Interface.h"
@@ -1117,4 +1118,27 @@ TEST_F(TStellar_Manipulation_Test, A_Replay_Changes_Only_The_Copies) {
   EXPECT_EQ(Get_Random_State(), state);
   Movement_Replay_Objects.reset();
   Movement_Replay_Systems.reset();
+}
+
+// The scene is kept when the list empties after a black hole (its
+// animation built the vortex), and built anew after any other kind.
+TEST_F(TStellar_Manipulation_Test, Only_A_Black_Hole_Keeps_The_Scene) {
+  TCounting_Animator counting;
+  Set_Manipulation_Animator(&counting);
+  for (const auto& [kind, target, kept] :
+       std::vector<std::tuple<int, std::int32_t, bool>>{{11, m_star, true}, {4, m_storm, false}}) {
+    SCOPED_TRACE(kind);
+    TManipulation_Start start;
+    start.Kind = static_cast<std::uint8_t>(kind);
+    start.Vehicle_Id = m_vehicle;
+    start.Target_Id = target;
+    start.Origin_System = start.Destination_System = 1;
+    start.Owner = 1;
+    start.Watched = true;
+    Start_Manipulation_Animation(start);
+    Advance_Manipulation_Animations(Get_Manipulation_Duration(kind) + 1);
+    EXPECT_FALSE(Any_Manipulation_Animation_Running());
+    EXPECT_EQ(counting.Kept_Scene, kept);
+  }
+  Set_Manipulation_Animator(&m_animator);
 }
