@@ -219,9 +219,9 @@ TEST_F(Manipulation_Pictures, ABlackHoleForming) {
   Run_Until(1500);
   EXPECT_TRUE(
       Matches_Reference(Draw_At(Centre(), distance), "display", "manip_hole_1500", 24, 400));
-  Run_Until(6000);
+  Run_Until(3500);
   EXPECT_TRUE(
-      Matches_Reference(Draw_At(Centre(), distance), "display", "manip_hole_6000", 24, 400));
+      Matches_Reference(Draw_At(Centre(), distance), "display", "manip_hole_3500", 24, 400));
   Run_Until(14000);
   EXPECT_TRUE(
       Matches_Reference(Draw_At(Centre(), distance), "display", "manip_hole_14000", 24, 400));
