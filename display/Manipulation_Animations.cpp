@@ -283,6 +283,58 @@ void Start_Planet_Growth(std::int32_t n, TRec& r, TXDirectX* directx, TXOwner_Fo
   }
 }
 
+float Anim_Sector_Spacing() {
+  return Game_Settings ? static_cast<float>(Game_Settings->Sector_Spacing) : 0.0f;
+}
+
+// A rock (a model of the asteroid field) at a random angle on the circle
+// of the radius around the centre.
+void Place_Rock_On_Circle(TXFile_Object& rock, const D3DVECTOR& centre, float radius) {
+  const float a = Display_Random_Single(0, 2 * std::numbers::pi_v<float>);
+  rock.Set_Position_Offset(centre.x - std::sin(a) * radius, centre.y + std::cos(a) * radius,
+                           rock.Get_Position_Offset().z);
+}
+
+void Play_Rock_Sound() {
+  if (Display_Random_Integer(1, 10) == 1) Play_Anim_Sound_File(29 + Display_Random_Integer(1, 3));
+}
+
+// The asteroid field's rocks fall towards its centre, rock k at k units a
+// second; one that reaches the centre comes back on the outer circle.
+void Rocks_Fall_In(TDraw_Object& field, double elapsed_ms) {
+  const D3DVECTOR centre = field.Position;
+  for (std::int32_t k = 1; k <= field.Get_Model_Count(); ++k) {
+    TXFile_Object& rock = *field.Get_Model(k);
+    Play_Rock_Sound();
+    const D3DVECTOR at = rock.Get_Position_Offset();
+    const float d = Anim_Distance(at, centre);
+    if (d <= 0.5f) {
+      Place_Rock_On_Circle(rock, centre, 3 * Anim_Sector_Spacing());
+      continue;
+    }
+    const float step = static_cast<float>(k * elapsed_ms / 1000) / d;
+    rock.Set_Position_Offset(at.x + (centre.x - at.x) * step, at.y + (centre.y - at.y) * step,
+                             at.z + (centre.z - at.z) * step);
+  }
+  field.Rebuild_Model_Matrices();
+}
+
+// The shattered planet's rocks drift outwards until two sector spacings out.
+void Rocks_Flow_Out(TDraw_Object& field, double elapsed_ms) {
+  const D3DVECTOR centre = field.Position;
+  for (std::int32_t k = 1; k <= field.Get_Model_Count(); ++k) {
+    TXFile_Object& rock = *field.Get_Model(k);
+    Play_Rock_Sound();
+    const D3DVECTOR at = rock.Get_Position_Offset();
+    const float d = Anim_Distance(at, centre);
+    if (d <= 0 || d > 2 * Anim_Sector_Spacing()) continue;
+    const float step = static_cast<float>(elapsed_ms / 1000) / d;
+    rock.Set_Position_Offset(at.x + (at.x - centre.x) * step, at.y + (at.y - centre.y) * step,
+                             at.z + (at.z - centre.z) * step);
+  }
+  field.Rebuild_Model_Matrices();
+}
+
 void Step_Form_Planet(std::int32_t n, TRec& r, double elapsed_ms, TXDirectX* directx,
                       TXOwner_Form* form) {
   if (r.Elapsed < 0 || r.Elapsed > 9999) return End_Manipulation_Animation(n);
@@ -292,8 +344,7 @@ void Step_Form_Planet(std::int32_t n, TRec& r, double elapsed_ms, TXDirectX* dir
     if (!Anim_Main(r) && Live_With_Performer(r)) return End_Manipulation_Animation(n);
     Start_Planet_Growth(n, r, directx, form);
   }
-  if (Anim_Main(r) && Live_With_Performer(r) && Display_Random_Integer(1, 10) == 1)
-    Play_Anim_Sound_File(29 + Display_Random_Integer(1, 3));
+  if (Anim_Main(r) && Live_With_Performer(r)) Rocks_Fall_In(*Anim_Main(r), elapsed_ms);
   TXFile_Object* model = Second_Model(r);
   if (!model) return;
   const float m = std::max({0.0f, r.Full_Scale[0], r.Full_Scale[1], r.Full_Scale[2]});
@@ -318,8 +369,16 @@ void Step_Shatter_Planet(std::int32_t n, TRec& r, double elapsed_ms, TXDirectX* 
     const std::int32_t field = Create_Asteroids_From_Planet(n);
     if (field > 0 && !r.Replay) Add_Space_Object_To_Scene(field, directx, form);
     r.Second_Draw_Object = Anim_Draw_Object_Of(field);
+    if (auto* rocks = static_cast<TDraw_Object*>(r.Second_Draw_Object)) {
+      for (std::int32_t k = 1; k <= rocks->Get_Model_Count(); ++k)
+        Place_Rock_On_Circle(*rocks->Get_Model(k), Anim_Main(r)->Position,
+                             Anim_Main(r)->Radius - 4);
+      rocks->Rebuild_Model_Matrices();
+    }
   }
   TDraw_Object& planet = *Anim_Main(r);
+  if (auto* rocks = static_cast<TDraw_Object*>(r.Second_Draw_Object); rocks && r.Elapsed > 5000)
+    Rocks_Flow_Out(*rocks, elapsed_ms);
   if (r.Elapsed > 5000 && r.Effect_Id_1 == 0) {
     TAnimation_Effect flash = Anim_Effect(1, planet.Position, 4000, 2, 3 * planet.Radius);
     flash.Coloured = true;

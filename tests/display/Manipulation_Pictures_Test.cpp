@@ -228,3 +228,38 @@ TEST_F(Manipulation_Pictures, ABlackHoleForming) {
 }
 
 }  // namespace
+
+namespace {
+
+std::int32_t Count_In_Shown_System(std::uint8_t kind) {
+  const TSystem& system = *System_List->Get_System(Current_System_Number);
+  std::int32_t count = 0;
+  for (std::int32_t n = 1; n <= system.Get_Object_Count(); ++n)
+    count += system.Get_Object(n)->Get_Kind() == kind;
+  return count;
+}
+
+}  // namespace
+
+// Shown in the system view, a storm raised, a planet shattered and a star
+// kindled each change the galaxy when their animations end.
+TEST_F(Manipulation_Pictures, ShownManipulationsChangeTheGalaxyAtTheirEnds) {
+  const std::int32_t storms = Count_In_Shown_System(Space_Object_Kind::Storm);
+  const std::int32_t fields = Count_In_Shown_System(Space_Object_Kind::Asteroids);
+  const std::int32_t stars = Count_In_Shown_System(Space_Object_Kind::Star);
+  Start(3, 0);
+  Run_Until(10001);
+  EXPECT_FALSE(Any_Manipulation_Animation_Running());
+  EXPECT_EQ(Count_In_Shown_System(Space_Object_Kind::Storm), storms + 1);
+  const std::int32_t planet = Shown_Object(Space_Object_Kind::Planet);
+  Start(6, planet);
+  Run_Until(12001);
+  EXPECT_FALSE(Any_Manipulation_Animation_Running());
+  Space_Object_List->Delete_Marked_Objects();
+  EXPECT_EQ(Space_Object_List->Get_Object_By_ID(planet), nullptr);
+  EXPECT_EQ(Count_In_Shown_System(Space_Object_Kind::Asteroids), fields + 1);
+  Start(7, 0);
+  Run_Until(10001);
+  EXPECT_FALSE(Any_Manipulation_Animation_Running());
+  EXPECT_EQ(Count_In_Shown_System(Space_Object_Kind::Star), stars + 1);
+}
