@@ -49,6 +49,8 @@
 namespace {
 
 using TRec = TManipulation_Animation_Rec;
+// The inward speed of a new black hole's vortex.
+constexpr float Black_Hole_Inward_Speed = 8;
 namespace K = Space_Object_Kind;
 
 // ---- Texts ----
@@ -977,6 +979,10 @@ std::int32_t End_Create_Black_Hole(TRec& r, std::int32_t n) {
   }
   Delete_Mnip_Object(r, star.Id);
   Set_Black_Hole_Vortex(n);
+  // The animation slows the vortex for its last seconds only; the system
+  // keeps the vortex's own speed, shown or not.
+  if (TSystem* system = Is_Live_Mnip(r) ? Mnip_Live_System(r.System_Id) : nullptr)
+    system->Set_Kind_3_Real_4(Black_Hole_Inward_Speed);
   const int variant = std::clamp(r.Value_2, 1, 5);
   Set_Mnip_Look(r, r.System_Id, Mnip_Global_Word(60), 3,
                 Text_To_Int(Mnip_Section_Text(22 + 2 * variant)),
@@ -1106,5 +1112,6 @@ void Set_Black_Hole_Vortex(std::int32_t n) {
   const int first = 33 + 4 * (std::clamp(r->Value_2, 1, 5) - 1);
   TStream_String_List names;
   for (int entry = first; entry < first + 4; ++entry) names.push_back(Mnip_Section_Text(entry));
-  system->Set_Kind_3_Values(names, 1000, 0, {450, 450, 0.1f, 8}, Mnip_Global_Word(69));
+  system->Set_Kind_3_Values(names, 1000, 0, {450, 450, 0.1f, Black_Hole_Inward_Speed},
+                            Mnip_Global_Word(69));
 }

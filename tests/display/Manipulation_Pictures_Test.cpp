@@ -148,7 +148,7 @@ class Manipulation_Pictures : public TShipped_Game_Test {
       }
     return 0;
   }
-  void Start(std::uint8_t kind, std::int32_t target) const {
+  void Start(std::uint8_t kind, std::int32_t target, bool watched = true) const {
     const TSpace_Object& ship = *Space_Object_List->Get_Object_By_ID(Ship);
     TManipulation_Start start;
     start.Kind = kind;
@@ -161,8 +161,9 @@ class Manipulation_Pictures : public TShipped_Game_Test {
       start.Destination_System =
           Space_Object_List->Get_Object_By_ID(target)->Get_Warp_Destination_System();
     start.Owner = 1;
-    start.Watched = true;
+    start.Watched = watched;
     Start_Manipulation_Animation(start);
+    if (!watched) return;
     ASSERT_EQ(Get_Manipulation_Animation_Count(), 1);
     ASSERT_TRUE(Get_Manipulation_Animation(1)->Show);
   }
@@ -262,4 +263,46 @@ TEST_F(Manipulation_Pictures, ShownManipulationsChangeTheGalaxyAtTheirEnds) {
   Run_Until(10001);
   EXPECT_FALSE(Any_Manipulation_Animation_Running());
   EXPECT_EQ(Count_In_Shown_System(Space_Object_Kind::Star), stars + 1);
+}
+
+namespace {
+
+// The objects (ids counted from the ship's), the shown system's look and
+// vortex, and the game's generator.
+std::string Game_Picture(std::int32_t first_id) {
+  Space_Object_List->Delete_Marked_Objects();
+  std::string picture;
+  for (int n = 1; n <= Space_Object_List->Get_Count(); ++n) {
+    const TSpace_Object& o = *Space_Object_List->Get_Object_By_Index(n);
+    picture += std::to_string(o.Id - first_id) + " " + std::to_string(o.Get_Kind()) + " " +
+               std::to_string(o.System) + " " + std::to_string(o.Sector) + " " +
+               std::to_string(o.Get_Stellar_Type()) + " " + o.Get_Name() + "\n";
+  }
+  const TSystem& system = *System_List->Get_System(Current_System_Number);
+  picture += system.Type_Text + " " + std::to_string(system.System_Kind) + " " +
+             std::to_string(system.Kind_3_Reals[3]) + " " + std::to_string(Get_Random_State());
+  return picture;
+}
+
+}  // namespace
+
+// The system view's animations draw only from the display's generator:
+// shown or hidden, a manipulation leaves the same game.
+TEST_F(Manipulation_Pictures, ShownOrHiddenTheGameEndsTheSame) {
+  for (const std::uint8_t kind : {1, 3, 6, 7, 8, 11}) {
+    std::string pictures[2];
+    for (int shown = 0; shown < 2; ++shown) {
+      SCOPED_TRACE(std::to_string(kind) + (shown ? " shown" : " hidden"));
+      SetUp();
+      const std::int32_t target = kind == 6   ? Shown_Object(Space_Object_Kind::Planet)
+                                  : kind >= 8 ? Show_A_Star()
+                                              : 0;
+      Set_Random_Seed(99);
+      Start(kind, target, shown == 1);
+      Run_Until(20001);
+      EXPECT_FALSE(Any_Manipulation_Animation_Running());
+      pictures[shown] = Game_Picture(Ship);
+    }
+    EXPECT_EQ(pictures[0], pictures[1]) << int(kind);
+  }
 }
