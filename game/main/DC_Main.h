@@ -326,6 +326,7 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen {
   std::unique_ptr<TDisplay_Class> Take_Window(const std::string& field);
   void Queue_Opening(TDC_Main_Queue_Entry entry);
   void Create_Message_Box();
+  void Show_Message_Box();  // the set-up box on top, shown
   void Close_Message_Box();
   void Close_Table_Window(const std::string& name);
   void Start_Menu_Closed(std::int32_t item);
