@@ -5,7 +5,6 @@
 // compared with reference pictures at three moments.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -29,46 +28,19 @@
 #include "gamedata/Datafile_XFiles.h"
 #include "media/Display_Object.h"
 #include "media/XDX_D3DHelpers.h"
-#include "media/XDX_Light.h"
-#include "support/Render_Test.h"
-#include "support/Shipped_Game.h"
+#include "support/System_Scene_Pictures.h"
 #include "turn/ExecMnip_Animations.h"
 
 namespace {
 
-constexpr int Manip_Width = 320, Manip_Height = 240;
-
-class Manipulation_Pictures : public TShipped_Game_Test {
+class Manipulation_Pictures : public TSystem_Scene_Pictures {
  protected:
-  static std::unique_ptr<Render_Test_Framework>& Framework() {
-    static std::unique_ptr<Render_Test_Framework> framework;
-    return framework;
-  }
-  static std::unique_ptr<TXDirect3DLight>& Light() {
-    static std::unique_ptr<TXDirect3DLight> light;
-    return light;
-  }
   static void SetUpTestSuite() {
-    Framework() = std::make_unique<Render_Test_Framework>(Manip_Width, Manip_Height);
-    if (!Framework()->dx) return;
-    Start_Shipped_Model(std::make_unique<TDisplay_Host>(*Framework()->dx, Framework()->form));
-    Create_Display_Managers();
-    Load_Stellar_Model_Classes();
-    Display_Object->Load_Effect_Textures();
-    Machine_Options->Texture_Mode = 2;
-    Machine_Options->Space_Box_Quality = 1;
-    Display_Object->Create_Space_Box();
-  }
-  static void TearDownTestSuite() {
-    if (Framework()->dx) {
-      Light().reset();
-      Free_Display_Managers();
-      TShipped_Game_Test::TearDownTestSuite();
-    }
-    Framework().reset();
+    if (Start_Scene_Display()) Display_Object->Create_Space_Box();
   }
   void SetUp() override {
-    if (!Framework()->dx) GTEST_SKIP() << "no offscreen OpenGL: " << Framework()->failure;
+    TSystem_Scene_Pictures::SetUp();
+    if (IsSkipped()) return;
     Clear_Manipulation_Animations();
     ASSERT_TRUE(New_Shipped_Game(71, 2, 0));
     Ship = Add_Design_And_Ship(1, "Lookout").second;
@@ -76,48 +48,18 @@ class Manipulation_Pictures : public TShipped_Game_Test {
     Home = Empire_List->Get_Empire(1)->Home_System_Id;
     Set_Current_System(Home);
     Display_Object->Set_Space_Box_System_Backgrounds(Current_System_Number);
-    Start_Light();
+    Start_Light(-0.4f);
     Set_Display_Random_Seed(7);
     Host().Rebuild_System_View();
   }
   void TearDown() override { Clear_Manipulation_Animations(); }
 
-  static D3DVECTOR Centre() {
-    const TGame_Point centre = Game_Settings->Get_Sector_Position(0, 0);
-    return {centre.X, centre.Y, 0};
-  }
-  static void Start_Light() {
-    const D3DVECTOR at = Centre();
-    Light() = std::make_unique<TXDirect3DLight>(Framework()->form, "WDirect3DLight1");
-    Light()->Light().dltType = D3DLIGHT_POINT;
-    Light()->Light().dvAttenuation0 = 1.0f;
-    Light()->Light().dvPosition = {at.x, at.y,
-                                   -0.4f * static_cast<float>(Game_Settings->System_Radius)};
-    Light()->Light().dvRange = std::bit_cast<float>(0x5DCCB70Cu);
-    Light()->SetAmbientColor(0x0F0F0F);
-    Light()->SetDiffuseColor(0xBFBFBF);
-    Light()->SetLightOn(true);
-    Light()->Start(*Framework()->dx);
-    Light()->Update();
-  }
   // The frame seen from above the system's southern edge, looking at the
   // point.
   static TPng_Picture Draw_At(const D3DVECTOR& at, float distance) {
-    TXDirectX& dx = *Framework()->dx;
-    TDisplay_Object& d = *Display_Object;
-    const D3DVECTOR up{0, 0, -1};
-    const D3DVECTOR eye{at.x, at.y - 0.8f * distance, -0.6f * distance};
-    dx.SetTransform_Projection(float(std::numbers::pi / 4),
-                               float(Manip_Height) / float(Manip_Width),
-                               static_cast<float>(Machine_Options->View_Distance));
-    dx.SetTransform_View(eye, at, up);
-    dx.SetTransform_World(Identity_Matrix());
-    d.Set_Camera(eye, at, up);
-    dx.ClearViewport(0xFF000000u);
-    d.Force_Default_Render_States();
+    Look_From({at.x, at.y - 0.8f * distance, -0.6f * distance}, at, {0, 0, -1});
     Draw_Depth_Sorted_Objects(Current_System_Number, false, 0, false);
-    dx.Flip3D();
-    return Framework()->Frame();
+    return Shown_Frame();
   }
   // Frames of at most 100 ms until the record has run that long.
   static void Run_Until(double elapsed_ms) {
