@@ -621,8 +621,11 @@ def write_flag_folder(run):
 # ---- The whole set ----
 
 def ui_sheets(content):
-    main_symbols = ["planet", "ship", "flask", "eye", "coin", "person", "factory", "shield",
-                    "flag", "grid", "star", "orbit", "gear", "help", "home", "bars"]
+    # The button bar's fourteen buttons in their order: game menu, designs,
+    # systems, planets, colonies, ships, construction queues, research,
+    # intelligence, empires, empire options, event log, help, end of turn.
+    main_symbols = ["bars", "wrench", "star", "planet", "home", "ship", "factory", "flask", "eye",
+                    "flag", "gear", "info", "help", "play"]
     orders = ["right", "target", "home", "orbit", "planet", "crate", "drop", "wrench", "ship",
               "eye", "stop", "pause", "flag", "plus", "minus", "up", "down", "left", "check",
               "cross", "shield", "bolt", "star", "skull", "person", "factory", "gear", "grid",
