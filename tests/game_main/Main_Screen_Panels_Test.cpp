@@ -34,6 +34,11 @@ class TNoting_Combat : public TMain_Panel_Combat {
   explicit TNoting_Combat(std::vector<std::int32_t>& switches) : m_switches(switches) {}
   float Overview_Scale(std::int32_t, std::int32_t) const override { return 2; }
   void Toggle_View_Switch(std::int32_t n) override { m_switches.push_back(n); }
+  bool Has_Pieces() const override { return !Sides.empty(); }
+  bool Takes_Part(std::int32_t empire) const override {
+    return std::find(Sides.begin(), Sides.end(), empire) != Sides.end();
+  }
+  std::vector<std::int32_t> Sides;
 
  private:
   std::vector<std::int32_t>& m_switches;
@@ -65,6 +70,8 @@ struct Main_Screen_Panels_Test : Main_Screen_Test {
       system.Map_Y = places[n - 1][1];
       system.Set_Explored_By_Player(1, n != 3);
     }
+    // The panels place their buttons by the HUD settings loaded now.
+    screen->Reposition();
     screen->Show_Panels(true);
     screen->Set_Display_Mode(0);
   }
@@ -387,6 +394,33 @@ TEST_F(Main_Screen_Panels_Test, Status_Bar_Pictures_Of_The_System_View_And_Simul
   }
   Game_Options->f_simultaneous = true;
   EXPECT_TRUE(Matches_Reference(Status_Rows(), "game_main", "status_bar_simultaneous", 2, 40));
+}
+
+TEST_F(Main_Screen_Panels_Test, Status_Bar_In_Combat_Shows_The_Flags_Of_The_Sides_In_Empire_Order) {
+  std::vector<std::int32_t> switches;
+  auto owned = std::make_unique<TNoting_Combat>(switches);
+  TNoting_Combat& combat = *owned;
+  Set_Main_Panel_Combat(std::move(owned));
+  for (int empire : {1, 5}) D().Load_Simulated_Empire_Main_Bitmap(empire, empire);
+  screen->Set_Display_Mode(8);
+  const TPng_Picture none = Status_Rows();
+  combat.Sides = {5, 1};
+  const TPng_Picture two = Status_Rows();
+  // Empire 1 at 718, empire 5 next at 747, nothing in a third place.
+  auto differing = [&](int left) {
+    int count = 0;
+    for (int y = 2; y < 24; ++y)
+      for (int x = left; x < left + 29; ++x) count += At(none, x, y) != At(two, x, y);
+    return count;
+  };
+  EXPECT_GT(differing(718), 100);
+  EXPECT_GT(differing(747), 100);
+  EXPECT_EQ(differing(776), 0);
+  // Empire 1 comes first whatever the order of the sides.
+  combat.Sides = {1};
+  const TPng_Picture one = Status_Rows();
+  for (int y = 2; y < 24; ++y)
+    for (int x = 718; x < 747; ++x) ASSERT_EQ(At(one, x, y), At(two, x, y)) << x << "," << y;
 }
 
 TEST_F(Main_Screen_Panels_Test, Status_Bar_Fits_A_Name_Only_When_It_Changes) {
