@@ -15,6 +15,7 @@
 #include "game/main/DC_Main_Status_Bar.h"
 #include "game/main/Popup_Help.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "gamedata/Datafile_GroundSurfaceDetails.h"
 #include "gamedata/Datafile_HUDSettings.h"
 #include "turn/GameOptions.h"
 #include "turn/MovementLog_ReplayObjects.h"
@@ -38,7 +39,9 @@ class TNoting_Combat : public TMain_Panel_Combat {
   bool Takes_Part(std::int32_t empire) const override {
     return std::find(Sides.begin(), Sides.end(), empire) != Sides.end();
   }
+  std::int32_t Ground_Surface_Type() const override { return Surface; }
   std::vector<std::int32_t> Sides;
+  std::int32_t Surface = 0;
 
  private:
   std::vector<std::int32_t>& m_switches;
@@ -260,6 +263,60 @@ TEST_F(Main_Screen_Panels_Test,
   Map().Handle_Mouse_Down(0, 0, left + 137, top + 101);
   EXPECT_FLOAT_EQ(D().f_camera_x, 0);
   EXPECT_EQ(clamps, (std::vector<bool>{false, true}));
+}
+
+TEST_F(Main_Screen_Panels_Test, Mini_Map_Ground_Backdrop_Is_Computed_Once_Then_Filled) {
+  std::vector<std::int32_t> switches;
+  auto owned = std::make_unique<TNoting_Combat>(switches);
+  TNoting_Combat& combat = *owned;
+  Set_Main_Panel_Combat(std::move(owned));
+  Ground_Surface_Details = std::make_unique<TGround_Surface_Details>();
+  Ground_Surface_Details->Set_Surface_Type_Count(1);
+  Ground_Surface_Details->Surface_Types[0].First_Colour = 0x306020;
+  Ground_Surface_Details->Colour = 0x605030;
+  // Half extents 20 x 3 / 2 = 30 and 7 x 3.5 / 2 = 12.25; at scale 2 the
+  // rounding of 24.5 goes to the even 24.
+  Game_Settings->Ground_Map_Columns = 20;
+  Game_Settings->Ground_Cell_Width = 3;
+  Game_Settings->Ground_Map_Rows = 7;
+  Game_Settings->Ground_Cell_Depth = 3.5f;
+  screen->Set_Display_Mode(10);
+  const std::int32_t cx = Map().f_left + 144, cy = Map().f_top + 135;
+  const TRGB clear = DC_Controls::Clear_Colour & 0xFFFFFF;
+  struct Case {
+    std::int32_t surface;
+    bool ready;
+    TRGB backdrop, ground_map;  // a point of the backdrop alone and one of the map
+  };
+  std::uint32_t well = 0;
+  const Case cases[] = {
+      {0, false, 0, 0},              // no surface type: nothing is computed
+      {1, true, 0, 0},               // computed; nothing filled on that frame
+      {1, true, 0x306020, 0x605030}  // filled from then on
+  };
+  for (const Case& c : cases) {
+    combat.Surface = c.surface;
+    f->dx->ClearViewport(DC_Controls::Clear_Colour);
+    Map().Draw_Control();
+    const TPng_Picture frame = Present();
+    EXPECT_EQ(Map().f_ground_backdrop_ready, c.ready) << c.surface;
+    const TRGB backdrop = At(frame, Map().f_left + 26, Map().f_top + 53);
+    const TRGB ground_map = At(frame, Map().f_left + 146, Map().f_top + 138);
+    if (c.backdrop == 0) {
+      if (well == 0) well = backdrop;
+      EXPECT_EQ(backdrop, well) << "the panel's picture alone";
+      EXPECT_NE(backdrop, clear);
+    } else {
+      EXPECT_EQ(backdrop, c.backdrop);
+      EXPECT_EQ(ground_map, c.ground_map);
+    }
+  }
+  const RECT& r = Map().f_ground_map_rect;
+  EXPECT_EQ(r.left, cx - 60);
+  EXPECT_EQ(r.right, cx + 60);
+  EXPECT_EQ(r.top, cy - 24);
+  EXPECT_EQ(r.bottom, cy + 24);
+  Ground_Surface_Details.reset();
 }
 
 TEST_F(Main_Screen_Panels_Test, Button_Bar_Enables_By_Mode_And_Intelligence_Switch) {
