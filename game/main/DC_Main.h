@@ -17,6 +17,7 @@
 
 #include "game/form/FrmMain.h"
 #include "game/main/DC_Main_Window_Table.h"
+#include "ui/reports/DC_Report_Container.h"
 #include "ui/toolkit/DC_Dlg_Message.h"
 #include "ui/toolkit/Display_Class.h"
 
@@ -241,6 +242,14 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen {
   void Show_End_Turn_Warning();
   bool End_Turn(bool first_turn, bool with_sound = true);
 
+  // ==== Sector list and orders panel ====
+  // The deferred requests of the sector list; nothing without it.
+  void Ship_List_Reload();
+  void Ship_List_Refresh();
+  void Ship_List_Select(std::int32_t object_id, std::int32_t fleet_id);
+  // The sector list's selection: item kinds (19 object, 29 fleet) and ids.
+  void Get_Selected_Items(std::vector<std::uint8_t>& kinds, std::vector<std::int32_t>& ids) const;
+
   // ==== Per frame ====
   void Update_Status_Messages(double elapsed);
   void Fade_Status_Messages();
@@ -314,6 +323,14 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen {
   std::function<void(const std::string& name)> On_Start_Scenario;
   // The help display of the pop-up help texts.
   THelp_Callback On_Show_Help;
+  // What the two lower panels start elsewhere: an order kind with a value
+  // at a place (0, 0 none), a report frame for a request.
+  std::function<void(std::uint8_t kind, std::int32_t value, std::int32_t system,
+                     std::int32_t sector)>
+      On_Start_Order;
+  std::function<void(const TReport_Request& request)> On_Launch_Report_Frame;
+  // The system view's camera back to its starting view.
+  std::function<void()> On_Reset_View;
   // A combat command that waits for the player's consent: carried out only
   // when the two-answer box that asked is accepted, forgotten either way.
   std::function<void()> f_combat_confirmation;
@@ -334,6 +351,9 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen {
   void Place_Panel(TDC_Main_Panel& panel, const std::string& name, std::int32_t x, std::int32_t y);
   void Rebuild_System_Info_Cache(std::int32_t system_id, std::int32_t result_count);
   void Set_Pointer(bool shown);
+  // Joins the sector list and the orders panel to each other and to the
+  // screen.
+  void Connect_Lower_Panels();
 };
 
 // The installed main screen, nullptr while none exists.
