@@ -279,8 +279,11 @@ def misc_backgrounds():
     # shields and armour.
     bars = [(90, 220, 90), (230, 210, 70), (230, 80, 60), (52, 56, 66), (80, 150, 240),
             (190, 110, 230)]
+    # Each bar is 24 one-pixel segments with dark gaps between them.
     for n, col in enumerate(bars):
         c.gradient(145, 7 + 6 * n, 47, 5, shade(col, 140), shade(col, 70))
+        for gap in range(1, 47, 2):
+            c.fill(145 + gap, 7 + 6 * n, 1, 5, (16, 20, 28))
         c.gradient(145 + n, 1, 1, 5, shade(col, 140), shade(col, 70))
     # The frame of framed main bitmaps: a gold edge along the top and the left,
     # a bottom edge in the lower piece; the rest lets the emblem through.
