@@ -235,9 +235,9 @@ ORDER_ICONS = [
     ("planet", "minus"), ("flag", "gear"), "", ("crate", "up"), ("crate", "down"),
     ("flag", "plus"), ("ship", "ship"), ("grid", "flag"), ("crate", "right"), ("crate", "plus"),
     ("crate", "minus"), ("crate", "drop"), ("person", "up"), ("person", "down"),
-    ("grid", "plus"), ("planet", "cross"), ("bolt", "plus"), ("bolt", "minus"), ("planet", "star"),
-    ("star", "cross"), ("orbit", "plus"), ("orbit", "cross"), ("star", "bolt"), ("drop", "plus"),
-    ("star", "plus"), ("heart", "plus"), ("star", "gear"), "play", "pause", "stop", "",
+    ("planet", "bolt"), ("planet", "cross"), ("bolt", "plus"), ("bolt", "minus"), ("star", "plus"),
+    ("star", "cross"), ("orbit", "plus"), ("orbit", "cross"), ("star", "right"), ("drop", "minus"),
+    ("star", "bolt"), ("drop", "plus"), ("star", "planet"), "play", "pause", "stop", "",
     "1", ("person", "right"), ("orbit", "star"), "", ("stop", "grid"), ("stop", "orbit"),
     ("orbit", "gear"), ("home", "gear"), "", "",
 ]

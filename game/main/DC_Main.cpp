@@ -10,6 +10,7 @@
 #include "game/main/DC_Main_Quadrant_Map.h"
 #include "game/main/DC_Main_Ship_List.h"
 #include "game/main/DC_Main_Status_Bar.h"
+#include "game/main/Order_Entry.h"
 #include "media/Display_Object.h"
 #include "media/XDX_DirectX.h"
 #include "turn/Master_StateMachine_Simult_Processing.h"

@@ -17,6 +17,7 @@
 
 #include "game/form/FrmMain.h"
 #include "game/main/DC_Main_Window_Table.h"
+#include "game/main/Selection_Cycling.h"
 #include "ui/reports/DC_Report_Container.h"
 #include "ui/toolkit/DC_Dlg_Message.h"
 #include "ui/toolkit/Display_Class.h"
@@ -33,6 +34,8 @@ class TDC_Dlg_List;
 class TDC_Dlg_Selection_List;
 class TDC_Dlg_Selection_List_Description;
 class TEmpire;
+class TOrder_Entry;
+class TOrder_Entry_Screen;
 
 // One opening that waits for the message box to close: kind 1 a message
 // (its title, text, message kind, OK and Close values, and for a question
@@ -249,6 +252,10 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen {
   void Ship_List_Select(std::int32_t object_id, std::int32_t fleet_id);
   // The sector list's selection: item kinds (19 object, 29 fleet) and ids.
   void Get_Selected_Items(std::vector<std::uint8_t>& kinds, std::vector<std::int32_t>& ids) const;
+  // The order being entered for the selection, and the stepping to the
+  // next or previous vehicle needing orders, fleet or colony.
+  TOrder_Entry& Order_Entry() { return *f_order_entry; }
+  TSelection_Cycling& Selection_Cycling() { return f_selection_cycling; }
 
   // ==== Per frame ====
   void Update_Status_Messages(double elapsed);
@@ -323,11 +330,7 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen {
   std::function<void(const std::string& name)> On_Start_Scenario;
   // The help display of the pop-up help texts.
   THelp_Callback On_Show_Help;
-  // What the two lower panels start elsewhere: an order kind with a value
-  // at a place (0, 0 none), a report frame for a request.
-  std::function<void(std::uint8_t kind, std::int32_t value, std::int32_t system,
-                     std::int32_t sector)>
-      On_Start_Order;
+  // What the two lower panels start elsewhere: a report frame for a request.
   std::function<void(const TReport_Request& request)> On_Launch_Report_Frame;
   // The system view's camera back to its starting view.
   std::function<void()> On_Reset_View;
@@ -352,8 +355,11 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen {
   void Rebuild_System_Info_Cache(std::int32_t system_id, std::int32_t result_count);
   void Set_Pointer(bool shown);
   // Joins the sector list and the orders panel to each other and to the
-  // screen.
+  // screen, and makes the order entry.
   void Connect_Lower_Panels();
+  std::unique_ptr<TOrder_Entry_Screen> f_order_entry_screen;
+  std::unique_ptr<TOrder_Entry> f_order_entry;
+  TSelection_Cycling f_selection_cycling;
 };
 
 // The installed main screen, nullptr while none exists.
