@@ -21,6 +21,7 @@
 #include "media/XDX_DirectX.h"
 #include "media/XDX_DrawSurface.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "turn/MovementLog_ReplayObjects.h"
 #include "ui/reports/DC_Report_Top_Panels.h"
 #include "ui/toolkit/DC_Button.h"
 #include "ui/toolkit/DC_Image_List.h"
@@ -53,6 +54,57 @@ TSystem* Ship_List_Current_System() {
   if (!System_List || Current_System_Number < 1 || Current_System_Number > System_List->Get_Count())
     return nullptr;
   return System_List->Get_System(Current_System_Number);
+}
+
+// The ids of what the current player sees in the current sector, live or
+// (in the movement replay, while one runs) replayed.
+TLongintList Ship_List_Sector_Ids(bool replay) {
+  TLongintList found;
+  if (replay) {
+    if (Movement_Replay_Objects && Movement_Replay_Systems && Current_System_Number >= 1 &&
+        Current_System_Number <= Movement_Replay_Systems->Get_Count())
+      Movement_Replay_Objects->Get_Visible_Sector_Object_IDs(
+          Current_System_Number, Current_Sector_Number, found,
+          static_cast<std::uint16_t>(Current_Empire_Number));
+  } else if (TSystem* system = Ship_List_Current_System()) {
+    system->Get_Visible_Sector_Object_IDs(Current_Sector_Number, Current_Empire_Number, 0, false,
+                                          found);
+  }
+  return found;
+}
+
+// What the list reads of a listed object: the live object, or in the
+// movement replay its replay copy.
+struct TListed_Object {
+  bool Found = false;
+  std::uint8_t Kind = 0;
+  std::uint16_t Owner = 0, Fleet = 0;
+  std::string Name, Picture;
+  std::int32_t System = 0, Sector = 0;
+};
+
+TListed_Object Ship_List_Listed(std::int32_t id, bool replay) {
+  TListed_Object listed;
+  if (replay) {
+    const TMovement_Replay_SpaceObject* copy =
+        Movement_Replay_Objects && id > 0 ? Movement_Replay_Objects->Find_Object(id) : nullptr;
+    if (!copy) return listed;
+    const TMovement_Object_Values& values = copy->Get_Values();
+    listed = {true, copy->Get_Kind(), values.Owner,   values.Fleet_Id, values.Name,
+              {},   values.System_Id, values.Location};
+    return listed;
+  }
+  const TSpace_Object* object = Ship_List_Object(id);
+  if (!object) return listed;
+  listed = {true,
+            object->Get_Kind(),
+            object->Get_Owner_Empire(),
+            object->Get_Fleet(),
+            object->Get_Name(),
+            object->Get_Picture_File(2),
+            object->System,
+            object->Sector};
+  return listed;
 }
 
 bool Ship_List_Combat_Mode(std::int32_t mode) {
@@ -94,9 +146,11 @@ TDC_Main_Ship_List::TDC_Main_Ship_List(TXDirectX* direct_x, THost_Form* main_for
   Position_Children();
   Set_Control_Buttons();
   Update_Button_States();
+  Path_Segment_Source = this;
 }
 
 TDC_Main_Ship_List::~TDC_Main_Ship_List() {
+  if (Path_Segment_Source == this) Path_Segment_Source = nullptr;
   Free_Top_Report();
   Free_Portraits();
   Remove_Child_Control(f_grid.get());
@@ -229,19 +283,15 @@ void TDC_Main_Ship_List::Load_Current_Sector() {
   } else if (f_display_mode >= 10 && f_display_mode <= 12) {
     Show_Ground_Combat_Piece(0);
   } else {
-    TLongintList found;
-    if (TSystem* system = Ship_List_Current_System(); system && f_display_mode != 14)
-      system->Get_Visible_Sector_Object_IDs(Current_Sector_Number, Current_Empire_Number, 0, false,
-                                            found);
+    const bool replay = f_display_mode == 14;
+    const TLongintList found = Ship_List_Sector_Ids(replay);
     std::vector<std::int32_t> objects;
     std::int32_t items = 0;
     for (std::int32_t n = 1; n <= found.Count(); ++n) {
-      const TSpace_Object* object = Ship_List_Object(found.Get_Item(n));
-      if (object && object->Get_Owner_Empire() == Current_Empire_Number &&
-          object->Get_Fleet() != 0) {
-        const std::uint16_t fleet = object->Get_Fleet();
-        if (std::find(f_fleet_ids.begin(), f_fleet_ids.end(), fleet) == f_fleet_ids.end()) {
-          f_fleet_ids.push_back(fleet);
+      const TListed_Object object = Ship_List_Listed(found.Get_Item(n), replay);
+      if (object.Found && object.Owner == Current_Empire_Number && object.Fleet != 0) {
+        if (std::find(f_fleet_ids.begin(), f_fleet_ids.end(), object.Fleet) == f_fleet_ids.end()) {
+          f_fleet_ids.push_back(object.Fleet);
           ++items;
         }
         continue;
@@ -277,18 +327,18 @@ void TDC_Main_Ship_List::Add_Entries(const std::vector<std::int32_t>& objects) {
       f_entries.push_back(entry);
     }
   for (std::int32_t id : objects) {
-    TSpace_Object* object = Ship_List_Object(id);
-    if (!object) continue;
+    const TListed_Object object = Ship_List_Listed(id, f_display_mode == 14);
+    if (!object.Found) continue;
     TList_Element_Rec entry;
     entry.Object_Id = id;
-    entry.Kind = object->Get_Kind();
-    entry.Name = object->Get_Name();
-    entry.Owner = static_cast<std::int16_t>(object->Get_Owner_Empire());
+    entry.Kind = object.Kind;
+    entry.Name = object.Name;
+    entry.Owner = static_cast<std::int16_t>(object.Owner);
     std::int32_t alliance = 0;
     if (Display_Object &&
         Display_Object->Get_Foreign_Alliance(Current_Empire_Number, entry.Owner, alliance))
       entry.Alliance = static_cast<std::int16_t>(alliance);
-    entry.Portrait = Portrait_For(object->Get_Picture_File(2));
+    entry.Portrait = Portrait_For(object.Picture);
     f_entries.push_back(entry);
   }
   for (std::int32_t n = 1; n <= Entry_Count(); ++n) f_grid->Add_Image(n);
@@ -359,11 +409,12 @@ void TDC_Main_Ship_List::Show_Single_Item(std::int32_t object_id, std::int32_t f
     }
     return;
   }
-  TSpace_Object* object = Ship_List_Object(f_single_object);
-  if (!object) return;
+  const bool replay = f_display_mode == 14;
+  const TListed_Object object = Ship_List_Listed(f_single_object, replay);
+  if (!object.Found) return;
   std::unique_ptr<TDC_Report_Top_Base> report;
   std::string name;
-  switch (object->Get_Kind()) {
+  switch (object.Kind) {
     case Space_Object_Kind::Planet:
       report = std::make_unique<TDC_Report_Planet_Top>(f_direct_x, f_main_form);
       name = "TDC_Main_Ship_List.Ship List Report Planet Top";
@@ -384,13 +435,14 @@ void TDC_Main_Ship_List::Show_Single_Item(std::int32_t object_id, std::int32_t f
   report->f_display_mode = f_display_mode;
   report->f_open_through_main_screen = true;
   if (auto* generic = dynamic_cast<TDC_Report_Generic_Top*>(report.get()))
-    generic->Set_Object(Current_Empire_Number, object->Get_Owner_Empire(), 0, 0, f_single_object,
-                        object->Sector, object->System, full_view);
+    generic->Set_Object(Current_Empire_Number, object.Owner, 0, 0, f_single_object, object.Sector,
+                        object.System, full_view);
   else
     static_cast<TDC_Report_Object_Top&>(*report).Set_Object(Current_Empire_Number, full_view, 0, 0,
                                                             f_single_object);
   Show_Top_Report(std::move(report), name);
-  if (f_display_mode != 14 && object->Get_Orders()) Build_Order_Path_Of_Object();
+  const TSpace_Object* live = Ship_List_Object(f_single_object);
+  if (!replay && live && live->Get_Orders()) Build_Order_Path_Of_Object();
 }
 
 void TDC_Main_Ship_List::Select_Item(std::int32_t object_id, std::int32_t fleet_id) {
@@ -465,10 +517,12 @@ void TDC_Main_Ship_List::Refresh_Report() {
           entry.Name = fleet->Name;
           changed = true;
         }
-      } else if (const TSpace_Object* object = Ship_List_Object(entry.Object_Id)) {
-        const auto owner = static_cast<std::int16_t>(object->Get_Owner_Empire());
-        if (object->Get_Name() != entry.Name || owner != entry.Owner) {
-          entry.Name = object->Get_Name();
+      } else if (const TListed_Object object =
+                     Ship_List_Listed(entry.Object_Id, f_display_mode == 14);
+                 object.Found) {
+        const auto owner = static_cast<std::int16_t>(object.Owner);
+        if (object.Name != entry.Name || owner != entry.Owner) {
+          entry.Name = object.Name;
           entry.Owner = owner;
           changed = true;
         }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "display/Depth_Sort.h"
 #include "game/main/DC_Main_Panel.h"
 #include "ui/reports/DC_Report_Container.h"
 
@@ -76,7 +77,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>> Game_Order_Route(
 // when the maximum is 0 or less).
 std::int32_t Ship_List_Bar_Fill(double value, double maximum);
 
-class TDC_Main_Ship_List : public TDC_Main_Panel {
+class TDC_Main_Ship_List : public TDC_Main_Panel, public TPath_Segment_Source {
  public:
   static constexpr std::int32_t Width = 510, Height = 188;
   static constexpr std::int32_t Name_Fit_Width = 110;
@@ -106,7 +107,14 @@ class TDC_Main_Ship_List : public TDC_Main_Panel {
   void Show_Entry(std::int32_t index);
   bool Is_Button_Enabled(std::int32_t button) const;
   void Press_Button(std::int32_t button);
-  void Draw_Path_Segment(std::int32_t index);
+  // The order-path segments the system view's depth-sorted pass places
+  // and draws (1..count; nothing outside).
+  std::int32_t Path_Segment_Count() const override {
+    return static_cast<std::int32_t>(f_segments.size());
+  }
+  std::int32_t Path_Segment_System(std::int32_t index) const override;
+  D3DVECTOR Path_Segment_Start(std::int32_t index) const override;
+  void Draw_Path_Segment(std::int32_t index) override;
   void Show_Single_Item(std::int32_t object_id, std::int32_t fleet_id);
   void Select_Item(std::int32_t object_id, std::int32_t fleet_id);
   void Refresh_Report();

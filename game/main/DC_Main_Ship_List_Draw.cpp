@@ -181,15 +181,29 @@ void TDC_Main_Ship_List::Draw_Entry_Cell(std::int32_t column, std::int32_t x, st
   Draw_Cell_Texts(x, y, entry);
 }
 
+namespace {
+
+D3DVECTOR Segment_Sector_Position(std::int32_t sector) {
+  if (!Game_Settings) return D3DVECTOR{0, 0, 0};
+  const TGame_Point p = Game_Settings->Get_Location_Position(sector);
+  return D3DVECTOR{p.X, p.Y, p.Z};
+}
+
+}  // namespace
+
+std::int32_t TDC_Main_Ship_List::Path_Segment_System(std::int32_t index) const {
+  return index >= 1 && index <= Path_Segment_Count() ? f_segments[index - 1].System : 0;
+}
+
+D3DVECTOR TDC_Main_Ship_List::Path_Segment_Start(std::int32_t index) const {
+  if (index < 1 || index > Path_Segment_Count()) return D3DVECTOR{0, 0, 0};
+  return Segment_Sector_Position(f_segments[index - 1].First_Sector);
+}
+
 void TDC_Main_Ship_List::Draw_Path_Segment(std::int32_t index) {
-  if (index < 1 || index > static_cast<std::int32_t>(f_segments.size()) || !Display_Object ||
-      !Game_Settings)
-    return;
+  if (index < 1 || index > Path_Segment_Count() || !Display_Object || !Game_Settings) return;
   const TOrder_Path_Segment_Rec& segment = f_segments[index - 1];
-  const auto at = [](std::int32_t sector) {
-    const TGame_Point p = Game_Settings->Get_Location_Position(sector);
-    return D3DVECTOR{p.X, p.Y, p.Z};
-  };
+  const auto at = Segment_Sector_Position;
   if (segment.Kind == 1)
     Display_Object->Draw_Effect_Billboard(Display_Object->f_effect_named_31,
                                           at(segment.First_Sector), segment.Marker_Size);
