@@ -255,8 +255,8 @@ GROUND_ORDER_ICONS = [
 # The control buttons: the system view's sheet (cells 0 to 34) and the
 # combat sheets (cells 0 to 13).
 CONTROL_PANEL_ICONS = [
-    "help", "play", "pause", "stop", "up", "down", "left", "right", "eye", ("eye", "stop"),
-    "plus", "minus", ("eye", "gear"), ("grid", "target"), ("info", "plus"), ("orbit", "info"),
+    "play", "pause", "stop", "right", "left", "up", "down", "plus", "eye", ("eye", "stop"),
+    "warn", "minus", ("eye", "gear"), ("grid", "target"), ("info", "plus"), ("orbit", "info"),
     ("check", "plus"), ("check", "cross"), ("left", "bars"), "grid", "target", "planet", "ship",
     "flag", "star", "gear", "help", "info", "home", "orbit", "heart", "bars", ("eye", "home"),
     "shield", ("grid", "left"),
@@ -652,10 +652,9 @@ def ui_sheets(content):
                                                     "minus"] + LIST_CELLS),
         "bmp_ColumnHeader_Icons.bmp": column_header_icons(header_icons),
         "bmp_ColumnHeader_Bars.bmp": column_header_bars(),
-        "Buttons_ControlPanel.bmp": button_sheet(27, 21, panel, 18, (3, 1, 19)),
-        "Buttons_Combat_ControlPanel.bmp": button_sheet(27, 21, combat_panel, 14, (3, 1, 19)),
-        "Buttons_GroundCombat_ControlPanel.bmp": button_sheet(27, 21, ground_panel, 14,
-                                                           (3, 1, 19)),
+        "Buttons_ControlPanel.bmp": button_sheet(27, 21, panel, 18),
+        "Buttons_Combat_ControlPanel.bmp": button_sheet(27, 21, combat_panel, 14),
+        "Buttons_GroundCombat_ControlPanel.bmp": button_sheet(27, 21, ground_panel, 14),
         "Buttons_Minimize.bmp": button_sheet(22, 22, ["minus", "plus"]),
         "Buttons_Main.bmp": button_sheet(38, 38, main_symbols),
         "Buttons_Orders.bmp": button_sheet(34, 48, orders, 20, (3, 10, 28)),

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "combat_model/Combat_Draw_Object_List.h"
+#include "core/Debug_Log.h"
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Path_Settings.h"
@@ -34,6 +35,11 @@ constexpr std::int32_t Ship_List_Button_Y = 6;
 constexpr std::int32_t Report_Left = 9, Report_Top = 33;
 constexpr int Ship_List_Name_Font = 34;
 constexpr std::int32_t Left_Button = 0, Right_Button = 1;
+constexpr int Ship_List_Debug_Switch = 28;
+
+void Ship_List_Debug_Line(const std::string& text) {
+  if (Debug_Flags[Ship_List_Debug_Switch]) Write_Debug_Log_Line(Ship_List_Debug_Switch, text);
+}
 
 TEmpire* Ship_List_Empire(std::int32_t number) {
   if (!Empire_List || number < 1 || number > Empire_List->Count()) return nullptr;
@@ -273,6 +279,7 @@ void TDC_Main_Ship_List::Clear() {
 }
 
 void TDC_Main_Ship_List::Load_Current_Sector() {
+  Ship_List_Debug_Line("TDC_Main_Ship_List.Load_Current_Sector - Start");
   ++f_load_count;
   const std::int32_t top_row = f_grid->f_top_index;
   Clear();
@@ -315,6 +322,7 @@ void TDC_Main_Ship_List::Load_Current_Sector() {
   }
   Update_Button_States();
   Publish_Selection();
+  Ship_List_Debug_Line("TDC_Main_Ship_List.Load_Current_Sector - End");
 }
 
 void TDC_Main_Ship_List::Add_Entries(const std::vector<std::int32_t>& objects) {
@@ -768,14 +776,7 @@ void TDC_Main_Ship_List::Button_Clicked(std::int32_t b) {
       break;
     }
     case 6:
-      if (Current_System_Number >= 1 && On_Launch_Report) {
-        TReport_Request request;
-        request.Viewing_Empire = static_cast<std::uint16_t>(Current_Empire_Number);
-        request.Report_Kind = 14;
-        request.Object_Id = Current_System_Number;
-        request.Value_1 = Current_System_Number;
-        On_Launch_Report(request);
-      }
+      Open_System_Report();
       break;
     default:
       break;
@@ -799,12 +800,15 @@ void TDC_Main_Ship_List::Combat_Button_Clicked(std::int32_t b) {
         request.Owning_Empire = piece->Owner_Empire;
     On_Launch_Report(request);
   }
-  if (b == 6 && Current_System_Number >= 1 && On_Launch_Report) {
-    TReport_Request request;
-    request.Viewing_Empire = static_cast<std::uint16_t>(Current_Empire_Number);
-    request.Report_Kind = 14;
-    request.Object_Id = Current_System_Number;
-    request.Value_1 = Current_System_Number;
-    On_Launch_Report(request);
-  }
+  if (b == 6) Open_System_Report();
+}
+
+void TDC_Main_Ship_List::Open_System_Report() {
+  if (Current_System_Number < 1 || !On_Launch_Report) return;
+  TReport_Request request;
+  request.Viewing_Empire = static_cast<std::uint16_t>(Current_Empire_Number);
+  request.Report_Kind = 14;
+  request.Object_Id = Current_System_Number;
+  request.Value_1 = Current_System_Number;
+  On_Launch_Report(request);
 }

@@ -166,6 +166,8 @@ class TDC_Main_Ship_List : public TDC_Main_Panel, public TPath_Segment_Source {
                           std::int32_t command, bool shown);
   void Button_Clicked(std::int32_t b);
   void Combat_Button_Clicked(std::int32_t b);
+  // Report kind 14 of the current system, when there is one.
+  void Open_System_Report();
   void Free_Portraits();
   void Free_Top_Report();
   std::int32_t Portrait_For(const std::string& path);
