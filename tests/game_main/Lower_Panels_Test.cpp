@@ -358,6 +358,53 @@ TEST_F(Lower_Panels, DeferredRequestsActOnceOnTheSecondPass) {
   EXPECT_EQ(List->Get_Shown_Object_Id(), other);
 }
 
+TEST_F(Lower_Panels, TheButtonsFollowTheViewAndAskForReports) {
+  const std::int32_t ship = Ship(Loc(0, 0));
+  Planet(Loc(0, 0));
+  std::vector<TReport_Request> reports;
+  std::vector<std::string> messages;
+  List->On_Launch_Report = [&reports](const TReport_Request& r) { reports.push_back(r); };
+  List->On_Message = [&messages](const std::string& title, const std::string&) {
+    messages.push_back(title);
+  };
+  List->Set_Display_Mode(0);  // loads the sector: the ship and the colony
+  ASSERT_EQ(List->View(), 1);
+  struct TCase {
+    const char* Name;
+    std::int32_t View;
+    std::vector<bool> Enabled;  // buttons 1 to 6
+  };
+  const std::vector<TCase> cases = {{"list", 1, {true, true, false, true, false, true}},
+                                    {"single", 2, {false, false, true, true, true, true}}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    if (c.View == 2) List->Show_Entry(1);
+    ASSERT_EQ(List->View(), c.View);
+    for (std::int32_t b = 1; b <= 6; ++b)
+      EXPECT_EQ(List->Is_Button_Enabled(b), c.Enabled[b - 1]) << b;
+  }
+  // Full report of the ship shown, then the system's report.
+  List->Press_Button(5);
+  List->Press_Button(6);
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[0].Report_Kind, 19);
+  EXPECT_EQ(reports[0].Object_Id, ship);
+  EXPECT_EQ(reports[0].Value_1, 1);
+  EXPECT_EQ(reports[0].Value_2, Loc(0, 0));
+  EXPECT_EQ(reports[1].Report_Kind, 14);
+  EXPECT_EQ(reports[1].Object_Id, 1);
+  // The sector view is refused where the player has no detection.
+  List->Press_Button(4);
+  EXPECT_EQ(messages.size(), 1u);
+  // Back to the list; select all, then none.
+  List->Press_Button(3);
+  EXPECT_EQ(List->View(), 1);
+  List->Press_Button(1);
+  EXPECT_EQ(Published.back().Ids.size(), 2u);
+  List->Press_Button(2);
+  EXPECT_TRUE(Published.back().Ids.empty());
+}
+
 // ---- Order path ----
 
 TEST_F(Lower_Panels, TheOrderPathCountsTurnsAndWalksARepeatingQueueOnce) {
