@@ -405,6 +405,68 @@ TEST_F(Lower_Panels, TheButtonsFollowTheViewAndAskForReports) {
   EXPECT_TRUE(Published.back().Ids.empty());
 }
 
+TEST_F(Lower_Panels, ATopPanelOpensItsReportOnAClickInsideAndRefreshesWhileShown) {
+  const std::int32_t ship = Ship(Loc(0, 0));
+  std::vector<TReport_Request> opened;
+  TDC_Report_Top_Base::Main_Screen_Report_Opener = [&opened](const TReport_Request& r) {
+    opened.push_back(r);
+  };
+  struct TCase {
+    const char* Name;
+    std::int32_t Button, X, Y;
+    bool No_Click;
+    std::int32_t Mode;
+    bool Opens;
+  };
+  const std::vector<TCase> cases = {
+      {"right and bottom edges", 0, 10 + 492, 20 + 140, false, 0, true},
+      {"left and top edges", 0, 10, 20, false, 0, true},
+      {"past the right edge", 0, 10 + 493, 30, false, 0, false},
+      {"right button", 1, 50, 50, false, 0, false},
+      {"inside a report", 0, 50, 50, true, 0, false},
+      {"in the movement replay", 0, 50, 50, false, 14, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    opened.clear();
+    TDC_Report_Ship_Top top(nullptr, nullptr);
+    top.Set_Name_And_Position("Top", 10, 20);
+    top.f_open_through_main_screen = true;
+    top.f_no_click = c.No_Click;
+    top.f_display_mode = c.Mode;
+    top.Set_Object(1, false, 0, 0, ship);
+    top.Handle_Mouse_Down(c.Button, 0, c.X, c.Y);
+    ASSERT_EQ(opened.size(), c.Opens ? 1u : 0u);
+    if (c.Opens) {
+      EXPECT_EQ(opened[0].Report_Kind, 19);
+      EXPECT_EQ(opened[0].Object_Id, ship);
+      EXPECT_EQ(opened[0].Viewing_Empire, 1);
+    }
+  }
+  TDC_Report_Top_Base::Main_Screen_Report_Opener = nullptr;
+  // The refresh timer runs only while the panel is shown, every 500 ms.
+  TDC_Report_Ship_Top top(nullptr, nullptr);
+  top.Set_Object(1, false, 0, 0, ship);
+  const std::int32_t updates = top.f_update_count;
+  top.Timer_Step(600);
+  EXPECT_EQ(top.f_update_count, updates) << "hidden";
+  top.Set_Visible(true);
+  top.Timer_Step(300);
+  EXPECT_EQ(top.f_update_count, updates);
+  top.Timer_Step(300);
+  EXPECT_EQ(top.f_update_count, updates + 1);
+  EXPECT_EQ(top.f_name, Object(ship).Get_Name());
+  // A vanished ship asks for the sector list's reload and keeps its name.
+  int reloads = 0;
+  TDC_Report_Top_Base::Vanished_Object_Reload = [&reloads] { ++reloads; };
+  const std::string name = top.f_name;
+  Space_Object_List->Free_All_Objects();
+  top.Refresh();
+  TDC_Report_Top_Base::Vanished_Object_Reload = nullptr;
+  EXPECT_EQ(reloads, 1);
+  EXPECT_EQ(top.f_name, name);
+}
+
 // ---- Order path ----
 
 TEST_F(Lower_Panels, TheOrderPathCountsTurnsAndWalksARepeatingQueueOnce) {
