@@ -356,6 +356,22 @@ TEST_F(Lower_Panels, DeferredRequestsActOnceOnTheSecondPass) {
   EXPECT_EQ(List->Load_Count(), before + 1);
   EXPECT_EQ(List->View(), 2);
   EXPECT_EQ(List->Get_Shown_Object_Id(), other);
+  // Drawing notices a new current sector and loads it, unless a request
+  // is pending.
+  List->Set_Visible(true);
+  const std::int32_t loads = List->Load_Count();
+  Current_Sector_Number = Loc(2, 2);
+  List->Request_Sector_Reload();
+  List->Draw_Control();
+  EXPECT_EQ(List->Load_Count(), loads);
+  List->Timer_Step(0);
+  List->Timer_Step(0);
+  EXPECT_EQ(List->Load_Count(), loads + 1);
+  Current_Sector_Number = Loc(0, 0);
+  List->Draw_Control();
+  EXPECT_EQ(List->Load_Count(), loads + 2);
+  List->Draw_Control();
+  EXPECT_EQ(List->Load_Count(), loads + 2);
 }
 
 TEST_F(Lower_Panels, TheButtonsFollowTheViewAndAskForReports) {
