@@ -241,7 +241,9 @@ TEST_F(Combat_Placement, AShipStartsOnTheSideItCameFromFacingIntoTheSector) {
     Place();
     EXPECT_NEAR(ship.Combat_Position.X, c.centre.X, 1e-3);
     EXPECT_NEAR(ship.Combat_Position.Y, c.centre.Y, 1e-3);
-    if (c.heading >= 0) EXPECT_NEAR(ship.Combat_Facing, c.heading, 1e-5);
+    if (c.heading >= 0) {
+      EXPECT_NEAR(ship.Combat_Facing, c.heading, 1e-5);
+    }
     // Its heading takes it toward the centre of the sector.
     const float h = ship.Combat_Facing;
     EXPECT_LE(-std::sin(h) * c.centre.X + std::cos(h) * c.centre.Y, 0);
