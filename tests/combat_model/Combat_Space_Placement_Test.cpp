@@ -169,6 +169,30 @@ TEST_F(Combat_Placement, NewEmpiresTakeDistinctNeighbourDirectionsAndTheDefender
   }
 }
 
+TEST_F(Combat_Placement, TheSameSeedGivesTheSamePlaces) {
+  const auto places = [&] {
+    Space_Object_List = std::make_unique<TSpace_Object_List>();
+    Set_Random_Seed(21);
+    Add_Planet(1);
+    const std::int32_t design = Design(1, 30);
+    for (std::uint16_t empire = 1; empire <= 3; ++empire) {
+      Add_Ship(empire, design);
+      Add_Ship(empire, design, 1, TGame_Settings::Make_Location(2, 0));
+    }
+    const TUnit_Group& units = Add_Unit_Group(1, 3);
+    Place();
+    std::vector<TVector3> points;
+    for (std::int32_t id = 1; id <= Space_Object_List->Get_Last_Id(); ++id)
+      points.push_back(Object(id).Combat_Position);
+    for (std::int32_t n = 1; n <= 3; ++n)
+      points.push_back(units.Get_Cargo()->Get_Item(n)->Position);
+    points.push_back({float(Get_Random_State()), 0, 0});
+    return points;
+  };
+  const std::vector<TVector3> first = places();
+  EXPECT_EQ(places(), first);
+}
+
 TEST_F(Combat_Placement, SpacingFollowsTheLongestWeaponAndTheCrowd) {
   struct Case {
     float range;
