@@ -5,6 +5,8 @@
 // retreated ship kept through save and load.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "combat_model/Combat_MessageValues.h"
 #include "combat_model/Combat_Report.h"
 #include "combat_model/Combat_Results.h"
@@ -14,6 +16,7 @@
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/VehicleDesignList.h"
+#include "galaxy/MovementRecorder.h"
 #include "galaxy/SpaceObject_UnitGroup.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "rules/Datafile_Formula_List.h"
@@ -21,6 +24,8 @@
 #include "rules/Main_Strings_Sections.h"
 #include "support/Shipped_Game.h"
 #include "turn/GameSaveLoad.h"
+#include "turn/MovementLog.h"
+#include "turn/MovementLog_Objects.h"
 
 namespace {
 
@@ -69,6 +74,7 @@ class Combat_Results : public TShipped_Game_Test {
     Clear_Global_Combat_Values();
     Combat_Draw_Object_List.reset();
     Set_Combat_Unit_Piece_Maker(nullptr);
+    Movement_Recorder = nullptr;
     TShipped_Game_Test::TearDown();
   }
 
@@ -391,6 +397,9 @@ TEST_F(Combat_Results, AClosedCombatLeavesItsLossesAndRetreatsInTheGame) {
   TSpace_Object& runner = *Space_Object_List->Get_Object_By_ID(Ship_1);
   runner.Get_Orders()->Add_Order(1, System, Sector, 0);
   const int ships_1 = Space_Object_List->Count_Player_Ships(1);
+  Start_Movement_Log();  // as the game does at its start
+  Movement_Log->Enable();
+  const std::int32_t logged = Movement_Log->Get_Count();
 
   Open();
   const TFate_Piece& doomed = Add_Piece(lost, 1);
@@ -415,6 +424,17 @@ TEST_F(Combat_Results, AClosedCombatLeavesItsLossesAndRetreatsInTheGame) {
       TGame_Settings::Get_Location_X(Sector), TGame_Settings::Get_Location_Y(Sector),
       TGame_Settings::Get_Location_X(moved.Sector), TGame_Settings::Get_Location_Y(moved.Sector)));
   EXPECT_EQ(moved.Get_Orders()->Get_Count(), 0);
+
+  // The turn's replay sees the combat, the final states, the retreat and
+  // the loss.
+  std::set<std::uint8_t> codes;
+  for (std::int32_t n = logged + 1; n <= Movement_Log->Get_Count(); ++n) {
+    TMovement_Log_Object_Base* entry = nullptr;
+    if (Movement_Log->Get_Entry(n, entry) && entry) codes.insert(entry->Type_Code);
+  }
+  for (std::uint8_t code : {Movement_Log_Code::Space_Combat, Movement_Log_Code::Update_Object,
+                            Movement_Log_Code::Sector_Move, Movement_Log_Code::Delete_Sobj})
+    EXPECT_EQ(codes.count(code), 1u) << int(code);
 
   // One combat entry each, through save and load; empire 1 lost a ship.
   Game_Settings->Compress_Saved_Files = false;
