@@ -329,6 +329,11 @@ TEST_F(Combat_Results, ASingleUnitTakesItsMaximumOrWhatItsHolderHas) {
     ASSERT_EQ(Units().size(), 1u);
     EXPECT_EQ(Units()[0]->Supplies, c.expected) << c.held;
     EXPECT_EQ(Units()[0]->Ordnance, c.expected) << c.held;
+    EXPECT_EQ(Group(group).Get_Supplies(), c.held - c.expected);
+    // What the unit kept goes back to its group, whose recomputed room is
+    // the unit's own.
+    Close();
+    EXPECT_EQ(Group(group).Get_Supplies(), std::min(c.held, 80.0));
   }
 }
 
@@ -355,11 +360,14 @@ TEST_F(Combat_Results, UnitsFromACarrierGoBackAndAGroupsStay) {
   const std::int32_t design = Unit_Design(10, 10);
   const std::int32_t from_carrier = Unit_Group({design});
   const std::int32_t own_group = Unit_Group({design});
+  // A unit that waited for its launch from the carrier goes back too.
+  const std::int32_t waiting = Unit_Group({design});
+  Add_Launch_Record(waiting, carrier, Group(waiting).Get_Cargo()->Get_Item(1)->Id);
   ASSERT_TRUE(Launch_Unit(from_carrier, 1, carrier, 0, 0, 1, true, 0, {}, false, 0, {}, true,
                           &Group(from_carrier), Group(from_carrier).Get_Cargo()->Get_Item(1)));
   ASSERT_TRUE(Launch_Units_From_Cargo(own_group, 1, 0, true, 0, {}, false));
   Close();
-  EXPECT_EQ(carrier_cargo.Count_Units(), carried_before + 1);
+  EXPECT_EQ(carrier_cargo.Count_Units(), carried_before + 2);
   EXPECT_EQ(Space_Object_List->Get_Object_By_ID(from_carrier), nullptr);  // emptied, gone
   ASSERT_NE(Space_Object_List->Get_Object_By_ID(own_group), nullptr);
   EXPECT_EQ(Group(own_group).Get_Cargo()->Count_Units(), 1);
@@ -383,6 +391,61 @@ TEST_F(Combat_Results, TheFirstSampleComesAfterFiftyMilliseconds) {
   EXPECT_EQ(log.Marks, 1);
   EXPECT_EQ(log.States, 2);
   EXPECT_EQ(Combat_Log_Step_Ms, 0);
+
+  // The per-empire tables follow the pieces every 1,000 ms.
+  Combat_Draw_Object_List->Queue_Delete(Combat_Draw_Object_List->Get_Piece(1)->Piece_Id);
+  Combat_Draw_Object_List->Delete_All_Queued_Objects();
+  Refresh_Empire_Tables_Step(999);
+  EXPECT_EQ(Combat_Empire_Piece_Count.Get(1), 0);
+  Compute_Empire_Start_Tables();
+  Refresh_Empire_Tables_Step(999);
+  EXPECT_EQ(Combat_Empire_Piece_Count.Get(1), 0);
+  Refresh_Empire_Tables_Step(1);
+  EXPECT_EQ(Combat_Empire_Piece_Count.Get(2), 1);
+}
+
+TEST_F(Combat_Results, BoardingAndInvasionNeedAnUnfriendlyTarget) {
+  Open();
+  TFate_Piece& attacker = Add_Piece(Ship_1, 1);
+  const TFate_Piece& ship = Add_Piece(Ship_2, 2);
+  TTest_Piece& planet = Add_Test_Piece(*Combat_Draw_Object_List, Combat_Piece_Kind::Planet, 2);
+  planet.Attach_Space_Object(Home_Planet_Id(2));
+  planet.Owner_Empire = 2;
+  TTest_Piece& bare = Add_Test_Piece(*Combat_Draw_Object_List, Combat_Piece_Kind::Ship, 2);
+  struct TCase {
+    const char* name;
+    const TCombat_Draw_Object* target;
+    std::uint8_t relation;  // 1: empire 2 does not fight empire 1
+    bool board, invade;
+  };
+  const TCase cases[] = {
+      {"an enemy ship", &ship, 0, true, false},
+      {"a friendly ship", &ship, 1, false, false},
+      {"itself", &attacker, 0, false, false},
+      {"a ship without game object", &bare, 0, false, false},
+      {"an enemy colony", &planet, 0, false, true},
+      {"a friendly colony", &planet, 1, false, false},
+  };
+  for (const TCase& c : cases) {
+    Combat_Set_Empire_Relation(2, 1, c.relation);
+    EXPECT_EQ(Can_Board_Target(attacker, *c.target), c.board) << c.name;
+    EXPECT_EQ(Can_Invade_Target(attacker, *c.target), c.invade) << c.name;
+  }
+}
+
+TEST_F(Combat_Results, EveryEmpirePresentSeesTheDesignsInTheCombat) {
+  Open();
+  Add_Piece(Ship_1, 1);
+  Add_Piece(Ship_2, 2);
+  const std::int32_t date = Current_Game_Date;
+  Current_Game_Date = date + 37;
+  Mark_Designs_Seen();
+  for (std::int32_t ship : {Ship_1, Ship_2})
+    for (std::uint16_t empire : {1, 2})
+      EXPECT_EQ(Space_Object_List->Get_Object_By_ID(ship)->Get_Vehicle_Design()->Seen_Turns[empire],
+                date + 37)
+          << ship << " " << empire;
+  Current_Game_Date = date;
 }
 
 TEST_F(Combat_Results, AClosedCombatLeavesItsLossesAndRetreatsInTheGame) {
