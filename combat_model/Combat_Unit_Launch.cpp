@@ -29,8 +29,7 @@ TCombat_Unit_Piece_Maker& Installed_Unit_Piece_Maker() {
 
 std::unique_ptr<TCombat_Draw_Object> Make_Unit_Piece() {
   const TCombat_Unit_Piece_Maker& maker = Installed_Unit_Piece_Maker();
-  if (maker) return maker();
-  return std::make_unique<TCombat_Draw_Object>(Combat_Piece_Kind::Unit);
+  return maker ? maker() : nullptr;
 }
 
 double Launch_Share_Of(double maximum, const TUnit_Launch_Store& store) {
@@ -138,6 +137,7 @@ bool Launch_Unit(std::int32_t object_id, std::uint16_t /*owner*/, std::int32_t c
   TCombat_Draw_Object_List& list = *Combat_Draw_Object_List;
   const TCombat_Draw_Object* carrier = list.Find_Piece_By_Object_Id(carrier_id);
   std::unique_ptr<TCombat_Draw_Object> unit = Make_Unit_Piece();
+  if (!unit) return false;
   unit->Attach_Space_Object(object_id);
   unit->Setup_Carried_Unit(cargo_item->Id, carrier_id);
   const TVector3 start = use_position   ? position

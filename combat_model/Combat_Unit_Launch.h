@@ -32,8 +32,10 @@ std::vector<TUnit_Launch_Share> Share_Unit_Launch_Stores(
     const TUnit_Launch_Store& supplies, const TUnit_Launch_Store& ordnance,
     const std::vector<TUnit_Launch_Need>& units);
 
-// Makes the piece of a launched unit; without a maker, a plain piece of
-// the unit type. Answers the maker it replaces.
+// Makes the piece of a launched unit, which keeps its own stores; the unit
+// piece class installs it. Without a maker no unit is launched (a plain
+// piece would read its group's stores as its own). Answers the maker it
+// replaces.
 using TCombat_Unit_Piece_Maker = std::function<std::unique_ptr<TCombat_Draw_Object>()>;
 TCombat_Unit_Piece_Maker Set_Combat_Unit_Piece_Maker(TCombat_Unit_Piece_Maker maker);
 

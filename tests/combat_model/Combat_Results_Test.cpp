@@ -314,6 +314,13 @@ TEST_F(Combat_Results, UnitsShareTheirHoldersStores) {
   EXPECT_EQ(units[0]->Supply_Maximum, 100);
   EXPECT_EQ(Group(group).Get_Supplies(), 100 - 34 - 17);
   EXPECT_EQ(Combat_Message_Values->Count(), 2);  // each launch is reported
+
+  // Without the unit piece class nothing is launched, and nothing taken.
+  Set_Combat_Unit_Piece_Maker(nullptr);
+  const std::int32_t idle = Unit_Group({Unit_Design(10, 10)});
+  Set_Stores(idle, 300, 100);
+  EXPECT_FALSE(Launch_Units_From_Cargo(idle, 1, 0, true, 0, {}, false));
+  EXPECT_EQ(Group(idle).Get_Supplies(), 100);
 }
 
 TEST_F(Combat_Results, ASingleUnitTakesItsMaximumOrWhatItsHolderHas) {
