@@ -3,10 +3,10 @@
 // the formation chain of a fleet without groups and the confirmations of
 // the orders without a target.
 #include "Main_Screen_Input_World.h"
+#include "core/GameStringUtilities.h"
 #include "empire/Empire_Fleet.h"
 #include "gamedata/Datafile_HelpText.h"
 #include "rules/Datafile_Main_Strings.h"
-#include "core/GameStringUtilities.h"
 #include "ui/toolkit/DC_Dlg_List.h"
 #include "ui/toolkit/DC_Popup_Menu.h"
 
