@@ -682,6 +682,10 @@ void TDC_Main::Apply_Cheat_Code() {
     case 17:
       Cheat_Refill_Objects(player);
       break;
+    case 46:
+      for (TSpace_Object* object : Objects_Of_Selection(Get_Selected_Items()))
+        object->Set_Movement_Left(object->Get_Movement_Maximum(), true);
+      break;
     case 18:
       if (Game_Options) Game_Options->f_show_collision_map = !Game_Options->f_show_collision_map;
       break;

@@ -125,7 +125,7 @@ bool TOrder_Entry::m_start_direct(std::uint8_t kind, bool& run) {
       std::int32_t object = 0, fleet = 0;
       Get_First_Selected_Item(object, fleet);
       TEmpire* empire = Direct_Current_Empire();
-      if (empire && empire->Get_Fleets().Count() > 0 && (object != 0 || fleet != 0))
+      if (empire && empire->Get_Fleets().Count_Fleets_In_Use() > 0 && (object != 0 || fleet != 0))
         m_screen.Choose_Fleet_For_Order();
       return true;
     }
