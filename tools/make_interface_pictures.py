@@ -618,11 +618,23 @@ def write_flag_folder(run):
               make_empire_pictures.main_bitmap(main, second, "columns", str(n)))
 
 
+def _stepping(symbol, direction):
+    """A symbol with a small arrow at its lower right: step to the next or
+    previous such item."""
+    def draw(c, x, y, size, ink):
+        pictograms.draw(c, symbol, x - 2, y, size - 3, ink)
+        pictograms.draw(c, direction, x + size - 6, y + size - 7, 8, GOLD)
+    return draw
+
+
 # ---- The whole set ----
 
 def ui_sheets(content):
-    main_symbols = ["planet", "ship", "flask", "eye", "coin", "person", "factory", "shield",
-                    "flag", "grid", "star", "orbit", "gear", "help", "home", "bars"]
+    # The button bar's fourteen buttons in their order: game menu, designs,
+    # systems, planets, colonies, ships, construction queues, research,
+    # intelligence, empires, empire options, event log, help, end of turn.
+    main_symbols = ["bars", "wrench", "star", "planet", "home", "ship", "factory", "flask", "eye",
+                    "flag", "gear", "info", "help", "play"]
     orders = ["right", "target", "home", "orbit", "planet", "crate", "drop", "wrench", "ship",
               "eye", "stop", "pause", "flag", "plus", "minus", "up", "down", "left", "check",
               "cross", "shield", "bolt", "star", "skull", "person", "factory", "gear", "grid",
@@ -633,8 +645,13 @@ def ui_sheets(content):
                      "minus", "check", "cross", "orbit", "ship", "grid", "bars"] * 2
     ground_orders = ["person", "target", "shield", "right", "left", "up", "down", "stop", "pause",
                      "play", "home", "flag", "wrench", "crate", "check", "cross", "skull"] * 2
-    panel = ["play", "pause", "stop", "right", "left", "up", "down", "plus", "minus", "grid",
-             "eye", "target", "orbit", "planet", "ship", "flag", "star", "gear"] * 2
+    # Cells 0 to 7 are the mini-map's: name labels, the next and previous
+    # idle ship, colony and fleet, and the big map.
+    mini_map = ["info", _stepping("ship", "right"), _stepping("ship", "left"),
+                _stepping("home", "right"), _stepping("home", "left"),
+                _stepping("flag", "right"), _stepping("flag", "left"), "grid"]
+    panel = (mini_map + ["minus", "grid", "eye", "target", "orbit", "planet", "ship", "flag",
+                         "star", "gear"]) * 2
     combat_panel = ["play", "pause", "stop", "plus", "minus", "target", "eye", "grid", "shield",
                     "ship", "up", "down", "left", "right"] * 2
     ground_panel = ["play", "pause", "stop", "plus", "minus", "person", "eye", "grid", "shield",

@@ -408,8 +408,13 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   std::function<void()> On_Load_Last_Saved_Game;
   std::function<void()> On_Start_Tutorial;
   std::function<void(const std::string& name)> On_Start_Scenario;
-  // The help display of the pop-up help texts.
+  // The help display of the pop-up help texts (the tooltips at creation).
   THelp_Callback On_Show_Help;
+  // A system-view command that a panel's button issues (the selection
+  // cycling of the mini-map), and the clamp of the combat camera after the
+  // mini-map moved it (true for ground combat).
+  std::function<void(std::int32_t command)> On_System_View_Command;
+  std::function<void(bool ground)> On_Clamp_Combat_View;
   // A combat command that waits for the player's consent: carried out only
   // when the two-answer box that asked is accepted, forgotten either way.
   std::function<void()> f_combat_confirmation;
@@ -422,6 +427,7 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   std::unique_ptr<TDisplay_Class> Take_Window(const std::string& field);
   void Queue_Opening(TDC_Main_Queue_Entry entry);
   void Create_Message_Box();
+  void Show_Message_Box();  // the set-up box on top, shown
   void Close_Message_Box();
   void Close_Table_Window(const std::string& name);
   void Start_Menu_Closed(std::int32_t item);
