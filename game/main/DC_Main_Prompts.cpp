@@ -1,7 +1,8 @@
-// The main screen as order entry's screen: the selection it reads, the
-// prompts that record the awaited input and open their windows, the answers
-// handed back to order entry, the fleet formation and stratagem lists, the
-// general selections and the windows of the order kinds.
+// The main screen as order entry's screen: the links to its panels, the
+// selection it reads, the prompts that record the awaited input and open
+// their windows, the answers handed back to order entry, the fleet
+// formation and stratagem lists, the general selections and the windows of
+// the order kinds.
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Host_Interface.h"
@@ -11,6 +12,7 @@
 #include "empire/Empire_Fleet.h"
 #include "empire/Empire_StratagemList.h"
 #include "game/main/DC_Main.h"
+#include "game/main/DC_Main_Quadrant_Map.h"
 #include "gamedata/Datafile_Formations.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "ui/toolkit/DC_Dlg_List.h"
@@ -161,9 +163,7 @@ void TDC_Main::Ask_Choice(const std::string& title, const std::string& text, std
   Set_Pointer(true);
   Create_Message_Box();
   f_dlg_message->Setup_Message(title, text, "", "", 3, ok_value, 0, tag, false, {}, nullptr);
-  f_dlg_message->Set_Layer(1);
-  f_dlg_message->Set_Visible(true);
-  Add_Child_Control(f_dlg_message.get());
+  Show_Message_Box();
 }
 
 void TDC_Main::Get_Text_For_Order(const std::string& title, const std::string& text,
@@ -427,6 +427,15 @@ void TDC_Main::Selection_List_Closed(bool ok, const std::string& text, std::int3
 }
 
 void TDC_Main::Wire_Order_Answers() {
+  On_System_View_Command = [this](std::int32_t command) { Do_System_View_Command(command); };
+  On_Clamp_Combat_View = [this](bool ground) {
+    if (ground)
+      Clamp_Ground_Combat_View();
+    else
+      Clamp_Space_Combat_View();
+  };
+  f_panels.Quadrant_Button_Enabled = [this](int n) { return f_quadrant_map->Is_Button_Enabled(n); };
+  f_panels.Quadrant_Click_Button = [this](int n) { f_quadrant_map->Press_Button(n); };
   On_Selection_List_Closed = [this](bool ok, const std::string& text, std::int32_t kind) {
     Selection_List_Closed(ok, text, kind);
   };
