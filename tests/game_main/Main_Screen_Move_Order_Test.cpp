@@ -61,7 +61,6 @@ class Main_Screen_Move_Order : public TShipped_Game_Test {
     const TCamera_Place place = Camera_For_Mode(view);
     o.Set_Camera(place.Eye, place.At, place.Up);
     dx.SetTransform_View(place.Eye, place.At, place.Up);
-    o.Update_Mouse_World_Z0();
     dx.ClearViewport(0xFF000000u);
     if (Succeeded(dx.Device().BeginScene())) {
       screen.Draw_Objects();
@@ -112,11 +111,11 @@ class Main_Screen_Move_Order : public TShipped_Game_Test {
   // screen; false when the sector is not in view.
   static bool Point_Over(std::int32_t location, int& x, int& y) {
     TDisplay_Object& o = *Display_Object;
-    for (y = 200; y < 560; y += 4)
-      for (x = 200; x < 820; x += 4) {
+    for (y = 0; y < 768; y += 8)
+      for (x = 0; x < 1024; x += 8) {
         o.f_mouse_x = x;
         o.f_mouse_y = y;
-        o.Update_Mouse_World_Z0();
+        o.Update_Mouse_World_Z10();  // as the screen's 3-D pass finds it
         o.Update_Sector_Grid_States(false);
         if (o.f_hover_location == location) return true;
       }
