@@ -12,6 +12,7 @@
 #include "empire/CargoItemList.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "empire/Empire_Fleet.h"
 #include "empire/Politics_PoliticalStatus.h"
 #include "empire/VehicleDesign.h"
 #include "empire/VehicleDesignList.h"
@@ -43,7 +44,7 @@ int Units_In(const TSpace_Object& holder) {
 }
 
 // The empire's transports, the troops its planets and ships hold, those
-// aboard its transports and the transports that are in a fleet.
+// aboard its transports and the transports in its fleet's assault group.
 TInvasion_Progress Progress_Now(std::uint16_t empire) {
   TInvasion_Progress now;
   now.Transport_Design = Has_Design_Of(empire, "Troop Transport");
@@ -60,7 +61,13 @@ TInvasion_Progress Progress_Now(std::uint16_t empire) {
     if (!design || design->AI_Design_Type != "Troop Transport") continue;
     ++now.Transports;
     now.Troops_Aboard += Units_In(ship);
-    if (ship.Get_Fleet() > 0) ++now.Transports_In_Fleet;
+    // In the fleet, in a group of its own that fights to land troops.
+    const TEmpire_Fleet_List& fleets = Empire_List->Get_Empire(empire)->Get_Fleets();
+    const TFleet* fleet =
+        fleets.Is_Fleet_In_Use(ship.Get_Fleet()) ? fleets.Get_Fleet(ship.Get_Fleet()) : nullptr;
+    if (fleet && ship.Get_Fleet_Value() > 1 &&
+        fleet->Get_Group_Strategy_Name(ship.Get_Fleet_Value(), 1) == "Planetary Siege")
+      ++now.Transports_In_Fleet;
   }
   now.Troops_Held += now.Troops_Aboard;
   return now;
