@@ -151,10 +151,6 @@ void TCombat_Draw_Object::Clamp_To_Combat_Area(float& x, float& y) {
   }
 }
 
-void TCombat_Draw_Object::Compute_Target_Class() {
-  Target_Class = 0;
-}
-
 void TCombat_Draw_Object::Get_Piece_Type_Name(std::uint8_t type, std::string& text) {
   text.clear();
   int entry = 0;
@@ -210,9 +206,11 @@ bool TCombat_Draw_Object::Can_Player_Command(std::uint16_t empire) const {
 }
 
 std::int32_t TCombat_Draw_Object::Add_Model(const TCombat_Piece_Model& model,
-                                            const TVector3& offset) {
+                                            const TVector3& offset,
+                                            const TCombat_Firing_Points& firing_points) {
   Models.push_back(model);
   Model_Offsets.push_back(offset);
+  Model_Firing_Points.push_back(firing_points);
   const float reach = std::sqrt(offset.X * offset.X + offset.Y * offset.Y + offset.Z * offset.Z) +
                       model.Bounding_Radius;
   Radius = std::max(Radius, reach);
@@ -243,19 +241,6 @@ void TCombat_Draw_Object::Set_Model_Rotation_X(float angle) {
 
 void TCombat_Draw_Object::Set_Model_Rotation_Y(float angle) {
   for (TCombat_Piece_Model& model : Models) model.Pose.Rotation_Y = angle;
-}
-
-bool TCombat_Draw_Object::Can_Weapon_Target(std::int32_t n, const TCombat_Draw_Object* target,
-                                            bool /*check_range*/,
-                                            std::uint8_t /*target_kind*/) const {
-  return n >= 1 && n <= Weapon_Count() && target && target != this && !target->Is_Destroyed &&
-         target->Is_Active();
-}
-
-void TCombat_Draw_Object::Set_Weapon_Target(std::int32_t n, std::int32_t target_id, bool by_hand) {
-  if (n < 1 || n > Weapon_Count()) return;
-  Weapons[std::size_t(n) - 1].Target_Id = target_id;
-  if (by_hand) Targeting_Mode = 1;
 }
 
 // ---- Virtual operations with more than a forwarding default ----
@@ -366,14 +351,6 @@ bool TCombat_Draw_Object::Get_Order_Target_Point(float& x, float& y, std::int32_
   Move_Target_Id = 0;
   x = Position.X;
   y = Position.Y;
-  return false;
-}
-
-bool TCombat_Draw_Object::Get_Firing_Point(std::int32_t /*n*/, TVector3& point, bool& from_model,
-                                           float& arc_start, float& arc_end) const {
-  point = Position;
-  from_model = false;
-  arc_start = arc_end = 0;
   return false;
 }
 

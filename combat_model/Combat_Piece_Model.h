@@ -5,8 +5,17 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "combat_model/Combat_Presenter.h"
+
+// A point weapons fire from, in the model's own frame, with the arc it
+// covers in tenths of a degree (both 0: every direction).
+struct TCombat_Firing_Point {
+  TVector3 Position;
+  std::int16_t Arc_Start = 0, Arc_End = 0;
+};
+using TCombat_Firing_Points = std::vector<TCombat_Firing_Point>;  // point n at n - 1
 
 struct TCombat_Piece_Model {
   std::string Model_Class;

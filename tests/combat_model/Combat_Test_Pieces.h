@@ -80,6 +80,33 @@ class TCombat_Log_Spy : public TCombat_Log_Recorder {
                       std::to_string(text_number) + " " + std::to_string(flag_b) + " " +
                       std::to_string(flag_a));
   }
+  void Add_Weapon_Fired(std::int32_t piece_id, std::int32_t weapon, std::int32_t target_id,
+                        const TVector3&, const TVector3&, std::int32_t point_number, bool hit,
+                        std::int32_t shot_id) override {
+    m_lines.push_back("fired " + std::to_string(piece_id) + " " + std::to_string(weapon) + " " +
+                      std::to_string(target_id) + " " + std::to_string(point_number) + " " +
+                      std::to_string(hit) + " " + std::to_string(shot_id));
+  }
+  void Add_Explosion_Created(std::int32_t creator_id, std::int32_t effect, std::int32_t piece_id,
+                             float duration, float size, float delay, const TVector3&,
+                             const TVector3&) override {
+    m_lines.push_back("explosion " + std::to_string(creator_id) + " " + std::to_string(effect) +
+                      " " + std::to_string(piece_id) + " " + std::to_string(int(duration)) + " " +
+                      std::to_string(int(size)) + " " + std::to_string(int(delay)));
+  }
+  void Add_Ring_Explosion_Created(std::int32_t creator_id, std::int32_t effect,
+                                  std::int32_t piece_id, float, const TVector3&, float, float,
+                                  std::int32_t) override {
+    m_lines.push_back("ring " + std::to_string(creator_id) + " " + std::to_string(effect) + " " +
+                      std::to_string(piece_id));
+  }
+  void Add_Shield_Hit_Created(std::int32_t source_id, std::int32_t target_id, const TVector3&,
+                              std::int32_t colour, bool following, bool looping,
+                              std::int32_t piece_id) override {
+    m_lines.push_back("shield hit " + std::to_string(source_id) + " " + std::to_string(target_id) +
+                      " " + std::to_string(colour) + " " + std::to_string(following) + " " +
+                      std::to_string(looping) + " " + std::to_string(piece_id));
+  }
 
  private:
   std::vector<std::string>& m_lines;
