@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "combat_model/Combat_Piece_Model.h"
+#include "combat_model/Combat_Presenter.h"
 #include "combat_model/Combat_Weapon_Rec.h"
 #include "core/Scene_Object.h"
 #include "galaxy/SpaceObj.h"
+#include "xfile_model/XFile_Object_Set.h"
 
 class TAbilities_Base;
 class TCargo_Item_List;
@@ -87,9 +88,18 @@ class TCombat_Draw_Object : public TScene_Object {
   static void Get_Miss_Point(const TCombat_Draw_Object* shooter, const TCombat_Draw_Object* target,
                              TVector3& point, bool wide);
   bool Can_Player_Command(std::uint16_t empire) const;
-  // Models (1-based); the piece grows to cover each model added.
-  std::int32_t Add_Model(const TCombat_Piece_Model& model, const TVector3& offset);
-  const TCombat_Piece_Model* Get_Model(std::int32_t n) const;
+  // Models (1-based), owned from then on; the piece grows to cover each
+  // model added (its size, or its own radius when the size is not above 0).
+  std::int32_t Add_Model(std::unique_ptr<TXFile_Object_Placement> model, float size);
+  const TXFile_Object_Placement* Get_Model(std::int32_t n) const { return Model_Set.Model(n); }
+  // Zero without models; else the last model's position or one vertex of
+  // its mesh in its own coordinates.
+  void Get_Random_Model_Point(TVector3& point) const;
+  // The last model's corners; zero without models.
+  void Get_Model_Bounds(TVector3& min_corner, TVector3& max_corner) const;
+  // The last model's explosion effect, colour and size; empty without models.
+  void Get_Model_Explosion_Settings(std::string& effect_name, std::uint32_t& colour,
+                                    float& size) const;
   // Weapons (1-based); a zeroed record outside 1..count.
   std::int32_t Weapon_Count() const { return std::int32_t(Weapons.size()); }
   TCombat_Weapon_Rec Get_Weapon(std::int32_t n) const;
@@ -226,10 +236,13 @@ class TCombat_Draw_Object : public TScene_Object {
   virtual float Get_Maximum_Speed() const { return 0; }
   virtual void Get_Velocity(TVector3& vector) const { vector = {}; }
   virtual bool Is_Active() const { return !Is_Removed; }
-  virtual bool Hit_Test(const TVector3& start, const TVector3& end, double elapsed_ms, float speed,
+  // A sphere of the radius about the point, moving at the speed for the
+  // time, against the models' meshes: true with the touched vertex as the
+  // contact; the contact is left as it is otherwise.
+  virtual bool Hit_Test(const TVector3& point, TVector3& contact, double elapsed_ms, float speed,
                         float radius) const;
-  virtual bool Hit_Test_B(const TVector3& start, const TVector3& end, double elapsed_ms,
-                          float speed, float radius) const;
+  virtual bool Hit_Test_B(const TVector3& point, TVector3& contact, double elapsed_ms, float speed,
+                          float radius) const;
   virtual void Build_Weapon_List() {}
   virtual void Build_Weapon_List_From_Cargo(const TCargo_Item* /*item*/) {}
   virtual void Clear_Weapon_List();
@@ -258,7 +271,30 @@ class TCombat_Draw_Object : public TScene_Object {
   virtual float Get_Radius() const { return Radius; }
   virtual float Get_Threat_Value() const { return 0; }
 
+  // ---- Boarding ----
+  // A party of the empire joins the piece: its strength adds to that
+  // empire's party, or it starts one with the source as its sender; the
+  // boarding marker shows.
+  void Add_Boarding_Party(std::int32_t source_piece_id, std::uint16_t empire, float strength);
+  // One boarding fight; the time step runs it every 1000 ms while boarded.
+  void Run_Boarding_Cycle();
+  // Party n (1-based); 0 outside 1..count.
+  std::int32_t Get_Boarding_Party_Count() const { return Boarding_Party_Count(); }
+  float Get_Boarding_Strength(std::int32_t n) const;
+  std::int32_t Get_Boarding_Party_Source(std::int32_t n) const;
+  std::uint16_t Get_Boarding_Party_Empire(std::int32_t n) const;
+  // The effect marker of the named picture over the piece, or none.
+  void Show_Effect_Marker(const std::string& effect_name, std::uint8_t kind);
+  void Hide_Effect_Marker();
+
   // ---- Asked of the piece classes beyond the 127 ----
+  // The game object's defence against boarding parties and the strength of
+  // the parties it sends (its troops); 0 without such values.
+  virtual float Get_Object_Boarding_Defence() const { return 0; }
+  virtual float Get_Object_Boarding_Strength() const { return 0; }
+  // Whether the piece's game object counts galaxy ability 140 for its owner
+  // as a percent (the chance its crew destroys it rather than surrender).
+  virtual std::int32_t Get_Self_Destruct_Percent() const;
   // A planet: empire k had ground troops on it at its last check.
   virtual bool Has_Empire_Troops(std::uint16_t /*empire*/) const { return false; }
 
@@ -298,8 +334,9 @@ class TCombat_Draw_Object : public TScene_Object {
   float Quantity = 0;
 
   // ---- Fields in declaration order ----
-  std::vector<TCombat_Piece_Model> Models;  // model n at n - 1
-  std::vector<TVector3> Model_Offsets;
+  // The models with their offsets, angles and spin; without models it
+  // keeps the piece's own heading and rotations.
+  TXFile_Object_Set Model_Set;
   std::int32_t Piece_Id = 0;
   std::uint8_t Object_Kind = 0;
   std::int32_t Object_Id = 0;
@@ -375,7 +412,7 @@ class TCombat_Draw_Object : public TScene_Object {
   float Spin_Rate = 0, Spin_Rate_B = 0, Spin_Rate_C = 0;
   float Regeneration_Timer = 0;
 
-  std::int32_t Model_Count() const { return std::int32_t(Models.size()); }
+  std::int32_t Model_Count() const { return Model_Set.Model_Count(); }
   std::int32_t Target_Count() const { return std::int32_t(Target_Ids.size()); }
   std::int32_t Launch_Type_Count() const { return std::int32_t(Launch_Timers.size()); }
   std::uint16_t Boarding_Party_Count() const { return std::uint16_t(Boarding_Strengths.size()); }
