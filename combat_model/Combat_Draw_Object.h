@@ -218,7 +218,10 @@ class TCombat_Draw_Object : public TScene_Object {
   virtual std::int32_t Get_Weapon_Colour() const;
   virtual bool Has_Draw_Items() const { return Count_Draw_Items() > 0; }
   virtual bool Has_Draw_Items_B() const { return Count_Draw_Items() > 0; }
-  virtual std::int32_t Count_Draw_Items() const { return 0; }
+  // The warp effect, the effect marker, each model, the name and value
+  // labels, the range circle, the target markers and lines and the
+  // movement line and marker, as far as each is shown.
+  virtual std::int32_t Count_Draw_Items() const;
   virtual float Get_Draw_Item_Distance(std::int32_t n) const;
   virtual void Draw_Item(std::int32_t n);
   virtual bool Is_Visible() const;
@@ -283,6 +286,13 @@ class TCombat_Draw_Object : public TScene_Object {
   float Get_Boarding_Strength(std::int32_t n) const;
   std::int32_t Get_Boarding_Party_Source(std::int32_t n) const;
   std::uint16_t Get_Boarding_Party_Empire(std::int32_t n) const;
+  // Where the name label and value label n (1..3) stand above the piece.
+  void Get_Name_Label_Point(TVector3& point) const;
+  void Get_Value_Label_Point(std::int32_t n, TVector3& point) const;
+  // A command given: the target lines or the movement line show for two
+  // seconds of combat time, fading.
+  void Show_Target_Lines_For_A_While();
+  void Show_Move_Line_For_A_While();
   // The effect marker of the named picture over the piece, or none.
   void Show_Effect_Marker(const std::string& effect_name, std::uint8_t kind);
   void Hide_Effect_Marker();
@@ -418,6 +428,7 @@ class TCombat_Draw_Object : public TScene_Object {
   std::uint16_t Boarding_Party_Count() const { return std::uint16_t(Boarding_Strengths.size()); }
 
  private:
+  bool Value_Labels_Shown() const;
   void Step_Drift(double elapsed_ms);
   void Step_Timed_Effects(float scaled_ms);
   void Step_Confusion(float scaled_ms);

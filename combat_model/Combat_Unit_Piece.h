@@ -58,6 +58,10 @@ class TCombatObj_Unit : public TCombat_Draw_Object {
   float Get_Combat_Bonus() const override { return float(Combat_Bonus); }
   float Get_Threat_Value() const override { return Threat; }
   std::int32_t Get_Unit_Type_Index() const override { return Unit_Type; }
+  std::int32_t Count_Draw_Items() const override {
+    return Shown ? TCombat_Draw_Object::Count_Draw_Items() : 0;
+  }
+  bool Has_Draw_Items() const override { return true; }
 
   std::int32_t Item_Id = 0;
   std::int32_t Carrier_Id = 0;
