@@ -11,6 +11,7 @@
 #include "core/Global_Random.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "empire/VehicleDesign_Component.h"
 #include "gamedata/Datafile_BitmapEffects.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "rules/Abilities_Galaxy.h"
@@ -24,6 +25,7 @@ constexpr std::uint8_t Boarding_Marker_Kind = 1;
 constexpr std::uint16_t Boarding_Surrender_Ability = 140;
 constexpr float Boarding_Default_Crew_Factor = 0.1f;
 constexpr float Boarding_Self_Destruct_Amount = 1000000;
+constexpr std::uint16_t Boarding_Defending_Abilities[] = {8, 7};
 
 float Boarding_Crew_Factor() {
   return Game_Settings ? Game_Settings->Combat_Value_393 : Boarding_Default_Crew_Factor;
@@ -32,6 +34,33 @@ float Boarding_Crew_Factor() {
 // The roll of a strike: a real between a tenth and a fifth of the strength.
 float Boarding_Roll(float strength) {
   return float(Random_Real(0.1 * strength, 0.2 * strength));
+}
+
+// The components that defend against boarding (ability 8, then 7) take
+// the strike in turn, each in the share of the defence its structure left
+// holds; answers what none of them took. Destroyed components take nothing.
+float Boarding_Absorb_By_Components(TSpace_Object& o, float defence, float a) {
+  for (const std::uint16_t ability : Boarding_Defending_Abilities) {
+    const std::int32_t n = o.Count_Components_A(ability, true);
+    for (std::int32_t k = 1; k <= n && a > 0; ++k) {
+      const std::int32_t index = o.Count_Components_B(ability, k);
+      const TVehicle_Comp_Rec* record = index > 0 ? o.Get_Component(index) : nullptr;
+      if (!record || record->Structure <= 0) continue;
+      const float whole = float(record->Structure);
+      const float left = whole - float(record->Damage);
+      const float share = left / whole * (defence / float(n));
+      if (!(left > 0) || !(share > 0)) continue;
+      if (share <= a) {
+        o.Add_Component_Damage(index, std::int32_t(left), false);
+        a -= share;
+      } else {
+        o.Add_Component_Damage(index, std::int32_t(std::min(left, std::trunc(a / share * whole))),
+                               false);
+        a = 0;
+      }
+    }
+  }
+  return a;
 }
 
 struct TBoarding_Capture {
@@ -139,6 +168,8 @@ void TCombat_Draw_Object::Run_Boarding_Cycle() {
         a -= taken;
       }
       if (!o || !(a > 0)) continue;
+      a = Boarding_Absorb_By_Components(*o, Get_Object_Boarding_Defence(), a);
+      if (!(a > 0)) continue;
       if (had_crew) {
         const float strength = Get_Crew_Strength();
         const std::int32_t lost =
