@@ -189,6 +189,38 @@ TEST_F(Combat_Ship_Piece, CaptureAndLandingOrdersThatCannotSucceedEndWithoutAPod
   }
 }
 
+TEST_F(Combat_Ship_Piece, AShipUnderALeaveOrderDepartsThroughItsWarpPoint) {
+  TTest_Ship& ship = Add_Ship({0, 0, 0});
+  TCombat_Draw_Object& gate = Add(std::make_unique<TTest_Piece>(Warp_Point), {0, 30, 0}, 0);
+  ship.Move_Order_Kind = TCombatObj_Ship::Order_Leave;
+  ship.Move_Target_Id = gate.Piece_Id;
+  for (int n = 0; n < 400 && !ship.Is_Removed; ++n) ship.Timer_Step(50);
+  ASSERT_TRUE(ship.Is_Removed) << "it reached the warp point";
+  EXPECT_FALSE(ship.Shown);
+  EXPECT_EQ(ship.Position, gate.Position);
+  EXPECT_EQ(ship.Speed, 0);
+  EXPECT_EQ(ship.Move_Order_Kind, 0);
+  std::int32_t count = 0;
+  TWarp_Point_Object_Array records;
+  Combat_Draw_Object_List->Get_Warp_Records(count, records);
+  ASSERT_EQ(count, 1);
+  EXPECT_EQ(records[0].Piece_Id, ship.Piece_Id);
+  EXPECT_TRUE(records[0].Departed);
+}
+
+TEST_F(Combat_Ship_Piece, DuringAReplayTheShipNeitherSteersNorSpeedsUp) {
+  TTest_Ship& ship = Add_Ship({0, 0, 0});
+  ship.Move_Toward(-300, 0);
+  Combat_Replay_Id = 1;
+  Step(ship, 20);
+  Combat_Replay_Id = 0;
+  EXPECT_EQ(ship.Heading, 0);
+  EXPECT_EQ(ship.Speed, 0);
+  EXPECT_EQ(ship.Position, (TVector3{0, 0, 0}));
+  Step(ship, 20);
+  EXPECT_GT(ship.Heading, 0) << "live again";
+}
+
 TEST_F(Combat_Ship_Piece, ADyingShipKeepsItsHeadingWhileBankAndPitchTurn) {
   TTest_Ship& ship = Add_Ship();
   ship.Set_Heading(1.0f);

@@ -154,6 +154,38 @@ TEST_F(Combat_Cargo_Pieces, AUnitFliesAtAQuarterSpeedUntilItIsSupplied) {
   EXPECT_FLOAT_EQ(unit.Get_Maximum_Speed(), unit.Design_Max_Speed / 4);
 }
 
+TEST_F(Combat_Cargo_Pieces, TheUnitTypesCapabilitiesShapeThePiece) {
+  struct Case {
+    int capability;
+    bool stationary, shown, contact_ram;
+  };
+  for (const Case& c :
+       {Case{25, true, true, false}, Case{28, false, false, false}, Case{12, false, true, true}}) {
+    Add_Scout_Design();
+    Get_Vehicle_Size(1)->Divisor = 10;
+    Vehicle_Design_List->Get_Design_By_Id(Scout)->Get_Inherent_Abilities().Add_Ability(
+        Ability(72, 1, "25"));
+    Vehicle_Unit_Types->Set_Capability("Scout", c.capability);
+    const std::int32_t holder = Add_Carrier(1);
+    auto& unit = Add(std::make_unique<TCombatObj_Unit>(), holder, {}, 1);
+    unit.Setup(Space_Object_List->Get_Object_By_ID(holder)->Get_Cargo()->Get_Item(1)->Id, holder);
+    unit.Set_Supplies(100, 100);
+    EXPECT_EQ(unit.Stationary, c.stationary) << c.capability;
+    EXPECT_EQ(unit.Shown, c.shown) << c.capability;
+    EXPECT_EQ(unit.Contact_Ram, c.contact_ram) << c.capability;
+    unit.Show_Target_Lines_For_A_While();
+    unit.Target_Ids = {1};
+    EXPECT_EQ(unit.Count_Draw_Items() == 0, !c.shown) << c.capability;
+    if (!c.stationary) continue;
+    EXPECT_EQ(unit.Get_Maximum_Speed(), 0);
+    unit.Move_Toward(100, 100);
+    for (int n = 0; n < 10; ++n) unit.Timer_Step(50);
+    EXPECT_EQ(unit.Position, TVector3{});
+    EXPECT_NEAR(unit.Heading, 500 * unit.Turn_Rate, 1e-5f);
+    EXPECT_GT(unit.Turn_Rate, 0);
+  }
+}
+
 TEST_F(Combat_Cargo_Pieces, AContactUnitRamsTheFirstHostilePieceItTouches) {
   Vehicle_Unit_Types->Set_Capability("Scout", Contact_Ram_Capability);
   Combat_Set_Empire_Relation(1, 3, 1);
