@@ -65,6 +65,7 @@ void TCombat_Draw_Object::Timer_Step(double elapsed_ms) {
   const float s = Combat_Scale(float(elapsed_ms));
   for (std::int32_t n = 1; n <= Model_Count(); ++n)
     Combat_Presenter().Step_Model(Piece_Id, n, elapsed_ms);
+  Model_Set.Advance_Model_Spin(s);
   if (Warp_Effect_State != 0) Step_Warp_Effect();
   if (Step_Regenerates(Get_Type_Code())) {
     Regeneration_Timer += s;
@@ -76,7 +77,10 @@ void TCombat_Draw_Object::Timer_Step(double elapsed_ms) {
   }
   if (Is_Being_Boarded) {
     Boarding_Timer += s;
-    if (Boarding_Timer > Step_Boarding_Cycle_Ms) Boarding_Timer = 0;
+    if (Boarding_Timer > Step_Boarding_Cycle_Ms) {
+      Run_Boarding_Cycle();
+      Boarding_Timer = 0;
+    }
   }
   Step_Drift(elapsed_ms);
   Step_Timed_Effects(s);

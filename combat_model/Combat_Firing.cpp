@@ -37,12 +37,8 @@ float Firing_Distance(const TVector3& a, const TVector3& b) {
   return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-// A point of a model's own frame in combat space, by the model's pose.
-TVector3 Firing_Model_Point(const TCombat_Piece_Model& model, const TVector3& point) {
-  const TCombat_Model_Pose& pose = model.Pose;
-  const float c = std::cos(pose.Heading), s = std::sin(pose.Heading);
-  return {pose.Position.X + point.X * c - point.Y * s, pose.Position.Y + point.X * s + point.Y * c,
-          pose.Position.Z + point.Z};
+TVector3 Firing_From_D3D(const D3DVECTOR& v) {
+  return {v.x, v.y, v.z};
 }
 
 bool Firing_Uses_Model_Points(std::uint8_t type) {
@@ -135,15 +131,12 @@ bool TCombat_Draw_Object::Get_Firing_Point(std::int32_t n, TVector3& point, bool
     point = {Position.X - std::sin(a) * r, Position.Y + std::cos(a) * r, Position.Z};
     return true;
   }
-  for (const TCombat_Firing_Points& points : Model_Firing_Points) {
-    point = {};
-    if (n >= 1 && n <= std::int32_t(points.size())) {
-      const TCombat_Firing_Point& p = points[std::size_t(n) - 1];
-      point = p.Position;
-      arc_start = p.Arc_Start;
-      arc_end = p.Arc_End;
-    }
-  }
+  D3DVECTOR local{0, 0, 0};
+  std::int16_t start = 0, end = 0;
+  Model_Set.Get_Firing_Point(n, local, from_model, start, end);
+  point = Firing_From_D3D(local);
+  arc_start = start;
+  arc_end = end;
   return true;
 }
 
@@ -171,19 +164,24 @@ bool TCombat_Draw_Object::Find_Firing_Point(const TVector3& target_point, TVecto
     return found;
   }
   if (Firing_Uses_Model_Points(Get_Type_Code())) {
-    for (std::size_t m = 0; m < Models.size() && m < Model_Firing_Points.size(); ++m)
-      for (std::size_t i = 0; i < Model_Firing_Points[m].size(); ++i) {
-        const TCombat_Firing_Point& p = Model_Firing_Points[m][i];
-        const TVector3 world = Firing_Model_Point(Models[m], p.Position);
-        if (!Is_In_Firing_Arc(target_point, world, p.Arc_Start, p.Arc_End, Get_Heading())) continue;
-        const float d = Firing_Distance(target_point, world);
+    for (int m = 1; m <= Model_Set.Model_Count(); ++m) {
+      const TXFile_Object_Placement& model = *Model_Set.Model(m);
+      for (int n = 1; n <= model.Get_Firing_Point_Count(); ++n) {
+        D3DVECTOR local{0, 0, 0}, world{0, 0, 0};
+        std::int16_t start = 0, end = 0;
+        model.Get_Firing_Point(n, local, start, end);
+        model.Transform_By_Point_Matrix(local, world);
+        const TVector3 at = Firing_From_D3D(world);
+        if (!Is_In_Firing_Arc(target_point, at, start, end, Get_Heading())) continue;
+        const float d = Firing_Distance(target_point, at);
         if (d < best) {
           best = d;
-          point = p.Position;
-          number = std::int32_t(i) + 1;
+          point = Firing_From_D3D(local);
+          number = n;
           found = true;
         }
       }
+    }
     return found;
   }
   point = {};

@@ -69,15 +69,15 @@ void TCombatObj_Projectile::Get_Name(std::string& text) const {
   text = Weapon.Component_Type ? Weapon.Component_Type->Name : std::string();
 }
 
-bool TCombatObj_Projectile::Hit_Test(const TVector3& start, const TVector3& /*end*/,
+bool TCombatObj_Projectile::Hit_Test(const TVector3& point, TVector3& /*contact*/,
                                      double elapsed_ms, float speed, float radius) const {
-  return Shot_Distance(start, Position) <=
+  return Shot_Distance(point, Position) <=
          radius + Combat_Scale(speed * float(elapsed_ms)) + Get_Radius();
 }
 
-bool TCombatObj_Projectile::Hit_Test_B(const TVector3& start, const TVector3& end,
-                                       double elapsed_ms, float speed, float radius) const {
-  return TCombatObj_Projectile::Hit_Test(start, end, elapsed_ms, speed, radius);
+bool TCombatObj_Projectile::Hit_Test_B(const TVector3& point, TVector3& contact, double elapsed_ms,
+                                       float speed, float radius) const {
+  return TCombatObj_Projectile::Hit_Test(point, contact, elapsed_ms, speed, radius);
 }
 
 void TCombatObj_Projectile::Set_Shot_Effect(const std::string& text) {
@@ -110,12 +110,12 @@ void TCombatObj_Projectile::Timer_Step(double elapsed_ms) {
   if (!done) {
     const bool ground = Combat_Planet_Id > 0;
     bool hit = false, shielded = false;
+    TVector3 contact;
     if (Target_Is_Shot) {
-      hit = ground ? target->Hit_Test_B(Position, Position, elapsed_ms, Speed, Get_Radius())
-                   : target->Hit_Test(Position, Position, elapsed_ms, Speed, Get_Radius());
+      hit = ground ? target->Hit_Test_B(Position, contact, elapsed_ms, Speed, Get_Radius())
+                   : target->Hit_Test(Position, contact, elapsed_ms, Speed, Get_Radius());
     } else {
       std::int32_t hit_id = 0;
-      TVector3 contact;
       hit = ground ? Test_Ground_Hit_On(hit_id, contact, elapsed_ms, Target_Id, true, shielded)
                    : Test_Space_Hit_On(hit_id, contact, elapsed_ms, Target_Id, true, shielded);
     }

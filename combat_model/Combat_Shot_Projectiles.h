@@ -26,9 +26,9 @@ class TCombatObj_Projectile : public TCombat_Draw_Object {
   bool Is_Active() const override { return !Is_Removed && !Exploded; }
   // The point within reach of the shot: the radius, the step it makes and
   // its own radius.
-  bool Hit_Test(const TVector3& start, const TVector3& end, double elapsed_ms, float speed,
+  bool Hit_Test(const TVector3& point, TVector3& contact, double elapsed_ms, float speed,
                 float radius) const override;
-  bool Hit_Test_B(const TVector3& start, const TVector3& end, double elapsed_ms, float speed,
+  bool Hit_Test_B(const TVector3& point, TVector3& contact, double elapsed_ms, float speed,
                   float radius) const override;
   void Set_Shot_Effect(const std::string& text) override;
   void Set_Intercepted(bool flag) override { Intercepted = flag; }

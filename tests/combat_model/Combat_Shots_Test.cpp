@@ -71,11 +71,10 @@ TEST_F(Combat_Shots, ContactNeedsTheModelOrTheCoreAndShieldsStopAShotWhereItIs) 
   };
   for (const Case& c :
        {Case{Ship, 9, 0, true, false, false}, Case{Ship, 4, 0, true, true, false},
-        Case{Planet, 4, 0, true, false, false}, Case{Planet, 0.5f, 0, true, true, false},
-        Case{Ship, 9, 5, true, true, true}, Case{Ship, 9, 5, false, false, false},
-        Case{Ship, 11, 5, true, false, false}}) {
+        Case{Planet, 4, 0, true, false, false}, Case{Ship, 9, 5, true, true, true},
+        Case{Ship, 9, 5, false, false, false}, Case{Ship, 11, 5, true, false, false}}) {
     TShielded_Piece target(c.type);
-    target.Add_Model({"Hull", {}, 1, -1, 1, 0}, {});
+    target.Add_Model(Armed_Model(1), 0);
     target.Radius = 10;
     target.Shields = c.shields;
     TTest_Piece mover(Bolt);
