@@ -270,12 +270,12 @@ bool TCombat_Draw_Object::Fire_Weapon(std::int32_t n, std::int32_t target_id, st
                                       bool forced, bool hit, bool from_model,
                                       std::int32_t point_number, const TVector3& firing_point,
                                       const TVector3& start) {
+  if (!Combat_Draw_Object_List || n < 1 || n > Weapon_Count()) return false;
   const float shake = Radius > 4 ? 2.0f : 0.5f;
   TVector3 shaken = start;
   shaken.X += Random_Single(-shake, shake);
   shaken.Y += Random_Single(-shake, shake);
   shaken.Z += Random_Single(-shake, shake);
-  if (!Combat_Draw_Object_List || n < 1 || n > Weapon_Count()) return false;
   const TCombat_Draw_Object* target = Combat_Draw_Object_List->Get_Piece_By_Id(target_id);
   if (!target) return false;
   const bool replaying = Combat_Replay_Id > 0;
