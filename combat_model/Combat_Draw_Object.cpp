@@ -163,10 +163,6 @@ void TCombat_Draw_Object::Clamp_To_Combat_Area(float& x, float& y) {
   }
 }
 
-void TCombat_Draw_Object::Compute_Target_Class() {
-  Target_Class = 0;
-}
-
 void TCombat_Draw_Object::Get_Piece_Type_Name(std::uint8_t type, std::string& text) {
   text.clear();
   int entry = 0;
@@ -264,19 +260,6 @@ void TCombat_Draw_Object::Set_Model_Rotation_X(float angle) {
 
 void TCombat_Draw_Object::Set_Model_Rotation_Y(float angle) {
   Model_Set.Set_Model_Rotation_Y(angle);
-}
-
-bool TCombat_Draw_Object::Can_Weapon_Target(std::int32_t n, const TCombat_Draw_Object* target,
-                                            bool /*check_range*/,
-                                            std::uint8_t /*target_kind*/) const {
-  return n >= 1 && n <= Weapon_Count() && target && target != this && !target->Is_Destroyed &&
-         target->Is_Active();
-}
-
-void TCombat_Draw_Object::Set_Weapon_Target(std::int32_t n, std::int32_t target_id, bool by_hand) {
-  if (n < 1 || n > Weapon_Count()) return;
-  Weapons[std::size_t(n) - 1].Target_Id = target_id;
-  if (by_hand) Targeting_Mode = 1;
 }
 
 // ---- Virtual operations with more than a forwarding default ----
@@ -393,14 +376,6 @@ bool TCombat_Draw_Object::Get_Order_Target_Point(float& x, float& y, std::int32_
   return false;
 }
 
-bool TCombat_Draw_Object::Get_Firing_Point(std::int32_t /*n*/, TVector3& point, bool& from_model,
-                                           float& arc_start, float& arc_end) const {
-  point = Position;
-  from_model = false;
-  arc_start = arc_end = 0;
-  return false;
-}
-
 std::int32_t TCombat_Draw_Object::Get_Weapon_Colour() const {
   return std::int32_t(Model_Set.Get_Weapon_Colour());
 }
@@ -416,7 +391,7 @@ std::int32_t TCombat_Draw_Object::Count_Draw_Items() const {
   if (Value_Labels_Shown()) n += Piece_Value_Labels;
   if (Combat_Show_Overlay[Piece_Overlay_Ranges] && Maximum_Range > 0) ++n;
   if (Combat_Show_Overlay[Piece_Overlay_Targets] || Show_Target_Lines)
-    n += 2 * Target_Count() + (Target_Count() > 0 ? 1 : 0);
+    n += 2 * Target_Count + (Target_Count > 0 ? 1 : 0);
   float x = 0, y = 0;
   if ((Combat_Show_Overlay[Piece_Overlay_Moves] || Show_Move_Line) && Get_Move_Destination(x, y))
     n += 2;

@@ -14,6 +14,7 @@
 #include "xfile_model/XFile_Object_Set.h"
 
 class TAbilities_Base;
+class TShip_Component;
 class TCargo_Item_List;
 class TCargo_Item;
 class TStratagem;
@@ -124,11 +125,96 @@ class TCombat_Draw_Object : public TScene_Object {
   void Take_Over(float ms, std::uint16_t empire);
   void Add_Drift_Velocity(const TVector3& vector);
   void Launch_Units(std::int32_t unit_type, std::int32_t count);
-  // Whether weapon n may aim at the piece: another piece, still in the
-  // combat and not destroyed. The weapons' own restrictions join later.
-  bool Can_Weapon_Target(std::int32_t n, const TCombat_Draw_Object* target, bool check_range,
-                         std::uint8_t target_kind) const;
+
+  // ---- Weapons, targets, threat and target classes ----
+  // The weapon level: 2 in a ground combat, else 1.
+  static int Combat_Weapon_Level();
+  void Refresh_Weapon_Status();
+  // The game object's own range for the level, or (from weapons, or without
+  // an object) the longest range among the weapons not disabled.
+  float Get_Maximum_Range(bool from_weapons, int level) const;
   void Set_Weapon_Target(std::int32_t n, std::int32_t target_id, bool by_hand);
+  void Set_All_Weapon_Targets(std::int32_t target_id, bool by_hand);
+  void Clear_Weapon_Targets(bool by_hand) { Set_All_Weapon_Targets(0, by_hand); }
+  void Move_Weapon_Threat(std::int32_t old_target, std::int32_t new_target, std::int32_t n);
+  void Clear_Weapon_Threat();
+  void Add_Threat(float amount) { Threat_Received += amount; }
+  void Remove_Threat(float amount) { Threat_Received -= amount; }
+  // The distinct targets above 0 in weapon order; the list is kept only
+  // while target lines are shown, the number always answered.
+  std::int32_t Collect_Target_Ids();
+  void End_Move_Order();
+  void Set_Move_Target(std::int32_t target_id);
+  void Set_Move_Order_2(std::int32_t target_id);
+  void Set_Move_Order_3(std::int32_t target_id);
+  void Set_Move_Order_4(std::int32_t target_id);
+  float Compute_Strength(int level) const;
+  std::int32_t Get_Kind4_Damage() const;
+  // One entry per vehicle type, set for the types some usable weapon may
+  // fire at.
+  void Get_Targetable_Kinds(std::vector<std::uint8_t>& kinds, bool kind4_only) const;
+  void Refresh_Boarding_Flags();
+
+  // ---- Firing ----
+  void Count_Down_Reloads(double elapsed_ms);
+  void Restart_Reload(std::int32_t n);
+  void Reset_All_Reloads();
+  bool Can_Weapon_Target(const TCombat_Draw_Object* target, const TCombat_Weapon_Rec& weapon,
+                         bool range_unchecked, std::uint8_t target_kind) const;
+  bool Find_Firing_Point(const TVector3& target_point, TVector3& point, bool& from_model,
+                         std::int32_t& number) const;
+  // Arc ends in tenths of a degree turned back from the heading; both 0:
+  // every direction.
+  bool Is_In_Firing_Arc(const TVector3& target_point, const TVector3& firing_point, float arc_start,
+                        float arc_end, float heading) const;
+  bool Has_Line_Of_Fire(const TCombat_Draw_Object* target, const TCombat_Weapon_Rec& weapon,
+                        const TVector3& start) const;
+  // Percent 1..99; 0 when it cannot be worked out.
+  std::int32_t Get_To_Hit_Chance(const TCombat_Draw_Object* target,
+                                 const TCombat_Weapon_Rec& weapon) const;
+  void Fire_Weapons();
+  bool Fire_Weapon(std::int32_t n, std::int32_t target_id, std::int32_t piece_id, bool forced,
+                   bool hit, bool from_model, std::int32_t point_number,
+                   const TVector3& firing_point, const TVector3& start);
+  bool Launch_Capture_Pod(std::int32_t target_id, std::int32_t source_id, float strength,
+                          std::uint8_t kind, const TVector3& position, std::uint16_t owner);
+
+  // ---- Hit search ----
+  bool Find_Space_Hit(std::int32_t& hit_id, TVector3& contact, double elapsed_ms,
+                      std::int32_t excluded_id, bool shield_test, bool& shielded) const;
+  bool Find_Ground_Hit(std::int32_t& hit_id, TVector3& contact, std::int32_t tile_x,
+                       std::int32_t tile_y, double elapsed_ms, std::int32_t excluded_id,
+                       bool shield_test, bool& shielded) const;
+  bool Test_Space_Hit_On(std::int32_t& hit_id, TVector3& contact, double elapsed_ms,
+                         std::int32_t piece_id, bool shield_test, bool& shielded) const;
+  bool Test_Ground_Hit_On(std::int32_t& hit_id, TVector3& contact, double elapsed_ms,
+                          std::int32_t piece_id, bool shield_test, bool& shielded) const;
+  bool Test_Hit_Space(const TCombat_Draw_Object& target, TVector3& contact, double elapsed_ms,
+                      bool shield_test, bool& shielded) const;
+  bool Test_Hit_Ground(const TCombat_Draw_Object& target, TVector3& contact, double elapsed_ms,
+                       bool shield_test, bool& shielded) const;
+
+  // ---- Effect pieces; each answers the new piece's id, 0 for none ----
+  std::int32_t Create_Explosion(std::int32_t effect, const TVector3& position,
+                                std::int32_t piece_id, bool forced, float duration, float size,
+                                float delay, const TVector3& drift);
+  std::int32_t Create_Explosion_Named(const std::string& name, const TVector3& position,
+                                      float delay, const TVector3& drift);
+  std::int32_t Create_Explosion_Random(const std::string& name, const TVector3& position,
+                                       float delay, const TVector3& drift);
+  std::int32_t Create_Explosion_Random_Sized(const std::string& name, const TVector3& position,
+                                             float size, float delay, const TVector3& drift);
+  std::int32_t Create_Impact_Explosion(const TVector3& position, const TVector3& drift,
+                                       const std::string& name, std::int32_t chance);
+  std::int32_t Create_Impact_Explosion_Random(const TVector3& position, const TVector3& drift,
+                                              const std::string& name, std::int32_t chance);
+  std::int32_t Create_Ring_Explosion(const std::string& name, std::int32_t effect,
+                                     std::int32_t piece_id, bool forced, float delay,
+                                     const TVector3& position, float start_radius, float size,
+                                     std::int32_t colour);
+  std::int32_t Create_Shield_Hit(std::int32_t source_id, std::int32_t target_id,
+                                 std::int32_t piece_id, bool forced, bool following, bool looping,
+                                 std::int32_t colour, const TVector3& point);
 
   // ---- The 127 virtual operations, in their fixed order ----
   virtual std::uint8_t Get_Type_Code() const { return m_type_code; }
@@ -246,8 +332,8 @@ class TCombat_Draw_Object : public TScene_Object {
                         float radius) const;
   virtual bool Hit_Test_B(const TVector3& point, TVector3& contact, double elapsed_ms, float speed,
                           float radius) const;
-  virtual void Build_Weapon_List() {}
-  virtual void Build_Weapon_List_From_Cargo(const TCargo_Item* /*item*/) {}
+  virtual void Build_Weapon_List();
+  virtual void Build_Weapon_List_From_Cargo(const TCargo_Item* item);
   virtual void Clear_Weapon_List();
   virtual TStratagem* Get_Stratagem() const;
   virtual std::uint8_t Get_Target_Kind() const;
@@ -371,6 +457,7 @@ class TCombat_Draw_Object : public TScene_Object {
   std::vector<TCombat_Weapon_Rec> Weapons;  // weapon n at n - 1
   std::int32_t Usable_Weapon_Count = 0;
   float Maximum_Range = 0;
+  std::int32_t Target_Count = 0;
   std::vector<std::int32_t> Target_Ids;
   float Strength = 0;
   std::int32_t Maximum_Structure_At_Start = 0;
@@ -423,12 +510,14 @@ class TCombat_Draw_Object : public TScene_Object {
   float Regeneration_Timer = 0;
 
   std::int32_t Model_Count() const { return Model_Set.Model_Count(); }
-  std::int32_t Target_Count() const { return std::int32_t(Target_Ids.size()); }
   std::int32_t Launch_Type_Count() const { return std::int32_t(Launch_Timers.size()); }
   std::uint16_t Boarding_Party_Count() const { return std::uint16_t(Boarding_Strengths.size()); }
 
  private:
   bool Value_Labels_Shown() const;
+  void Fill_Weapon_Record(std::int32_t n, bool disabled, int level, const TShip_Component& type,
+                          const TVehicle_Comp_Rec& component);
+  void Start_Weapon_List();
   void Step_Drift(double elapsed_ms);
   void Step_Timed_Effects(float scaled_ms);
   void Step_Confusion(float scaled_ms);

@@ -138,7 +138,8 @@ void TCombat_Draw_Object::Step_Confusion(float s) {
     for (int tries = 1; tries <= Step_Confusion_Tries; ++tries) {
       const TCombat_Draw_Object* candidate =
           count > 0 ? Combat_Draw_Object_List->Get_Piece(Random_Integer(1, count)) : nullptr;
-      if (candidate && Can_Weapon_Target(n, candidate, false, Get_Target_Kind()))
+      if (candidate && candidate != this &&
+          Can_Weapon_Target(candidate, Weapons[std::size_t(n) - 1], true, Get_Target_Kind()))
         Set_Weapon_Target(n, candidate->Piece_Id, false);
       if (Weapons[std::size_t(n) - 1].Target_Id != 0) break;
     }
