@@ -204,10 +204,8 @@ void TCombat_Draw_Object::Run_Boarding_Cycle() {
         o->Recalculate_Values();
       }
       In_Formation = Is_Formation_Leader = false;
-      for (TCombat_Weapon_Rec& weapon : Weapons) {
-        weapon.Reload_Left = 0;
-        weapon.Target_Id = 0;
-      }
+      Reset_All_Reloads();
+      Clear_Weapon_Targets(false);
     } else {
       // The crew destroys the piece; the boarding ends with it.
       boarding_over = true;

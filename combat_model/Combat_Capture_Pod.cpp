@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "combat_model/Combat_Draw_Object_List.h"
+#include "combat_model/Combat_Firing_Pod_Hook.h"
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Ship_Piece.h"
 #include "core/Plane_Geometry.h"
@@ -43,19 +44,33 @@ void Pod_Move_Troops(TCargo_Item_List& source, TCargo_Item_List& receiver) {
   receiver.Recalculate_Owner();
 }
 
+// Pods the firing routine and the replay launch are made here.
+const bool Pod_Maker_Installed = (Set_Combat_Capture_Pod_Maker(&TCombatObj_CapturePod::Make), true);
+
 }  // namespace
 
 TCombatObj_CapturePod::TCombatObj_CapturePod()
     : TCombat_Draw_Object(Combat_Piece_Kind::Capture_Pod) {}
 
+std::unique_ptr<TCombat_Draw_Object> TCombatObj_CapturePod::Make(std::int32_t target_id,
+                                                                 std::int32_t launcher_id,
+                                                                 float strength, std::uint8_t kind,
+                                                                 std::uint16_t owner) {
+  auto pod = std::make_unique<TCombatObj_CapturePod>();
+  pod->Launch(target_id, launcher_id, strength, kind, owner);
+  return pod;
+}
+
 std::int32_t TCombatObj_CapturePod::Launch_From(TCombat_Draw_Object& launcher,
                                                 std::int32_t target_id, float strength,
                                                 std::uint8_t kind) {
   if (!Combat_Draw_Object_List) return 0;
-  auto pod = std::make_unique<TCombatObj_CapturePod>();
-  pod->Set_Position(launcher.Position);
-  pod->Launch(target_id, launcher.Piece_Id, strength, kind, launcher.Owner_Empire);
-  return Combat_Draw_Object_List->Add_Piece(std::move(pod), 0);
+  const std::int32_t before = Combat_Draw_Object_List->Last_Piece_Id;
+  if (!launcher.Launch_Capture_Pod(target_id, launcher.Piece_Id, strength, kind, launcher.Position,
+                                   launcher.Owner_Empire))
+    return 0;
+  const std::int32_t pod_id = Combat_Draw_Object_List->Last_Piece_Id;
+  return pod_id != before ? pod_id : 0;
 }
 
 void TCombatObj_CapturePod::Launch(std::int32_t target_id, std::int32_t launcher_id, float strength,

@@ -18,8 +18,13 @@ class TCombatObj_CapturePod : public TCombat_Draw_Object {
 
   TCombatObj_CapturePod();
 
-  // Creates a pod at the launcher's position, launches it and adds it to
-  // the piece list; answers its piece id (0 without a piece list).
+  // A pod launched at its target: what the firing routine's launch makes.
+  static std::unique_ptr<TCombat_Draw_Object> Make(std::int32_t target_id, std::int32_t launcher_id,
+                                                   float strength, std::uint8_t kind,
+                                                   std::uint16_t owner);
+  // Launches a pod from the launcher's position through its launch routine
+  // (which adds it to the piece list and the log); answers its piece id, 0
+  // when none was launched.
   static std::int32_t Launch_From(TCombat_Draw_Object& launcher, std::int32_t target_id,
                                   float strength, std::uint8_t kind);
   void Launch(std::int32_t target_id, std::int32_t launcher_id, float strength, std::uint8_t kind,

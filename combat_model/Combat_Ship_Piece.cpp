@@ -37,6 +37,10 @@ constexpr float Ship_Fatal_Ram = 10000000;
 constexpr float Ship_Pod_Reach = 40;
 constexpr std::int32_t Ship_Smoke_Structure_Step = 150;
 constexpr int Ship_Smoke_Effect_Text = 4;
+constexpr int Ship_Explosion_Text = 2;
+constexpr float Ship_Smoke_Drift = 0.002f;
+constexpr float Ship_Smoke_Puff_Ms = 500;
+constexpr std::uint8_t Ship_Contact_Weapon_Kind = 4;
 constexpr float Ship_Altitude_Margin = 0.2f;
 constexpr std::uint16_t Ship_Boarding_Component_Ability = 7;
 
@@ -48,6 +52,10 @@ float Ship_Ram_Percent(bool self) {
 float Ship_Fold_Difference(float d) {
   if (std::fabs(d) > Ship_Pi) d = -(d > 0 ? 1.0f : -1.0f) * (2 * Ship_Pi - std::fabs(d));
   return d;
+}
+
+std::string Ship_Text(int entry) {
+  return Main_Strings ? Main_Strings->Get_Text(Sec::CombatObj_Ship, entry) : std::string();
 }
 
 bool Ship_Replaying() {
@@ -157,6 +165,7 @@ void TCombatObj_Ship::Attach_Space_Object(std::int32_t object_id) {
   Read_Movement_Values();
   Combat_Bonus = 0;
   Build_Weapon_List();
+  Refresh_Boarding_Flags();
 }
 
 void TCombatObj_Ship::Read_Movement_Values() {
@@ -214,15 +223,18 @@ void TCombatObj_Ship::Get_Velocity(TVector3& vector) const {
 }
 
 float TCombatObj_Ship::Get_Threat_Value() const {
-  return std::trunc(Get_Maximum_Structure() * Ship_Ram_Percent(false) / 100);
+  return std::trunc(Get_Maximum_Structure() * Ship_Ram_Percent(false) / 100) +
+         float(Get_Kind4_Damage());
 }
 
 void TCombatObj_Ship::Timer_Step(double elapsed_ms) {
   const float t = float(elapsed_ms);
   TCombat_Draw_Object::Timer_Step(elapsed_ms);
+  if (!Is_Destroyed) Count_Down_Reloads(elapsed_ms);
   if (!Is_Destroyed && !Ship_Replaying()) {
     Step_Target_Timer(elapsed_ms);
     if (Auto_Move) Step_Space_Move_Timer(elapsed_ms);
+    Fire_Weapons();
     Update_Damage_Smoke(t);
     if (Warped_Out && Is_Warp_Effect_Done()) Leave_Through_Warp_Point();
   }
@@ -251,6 +263,8 @@ void TCombatObj_Ship::Timer_Step(double elapsed_ms) {
 void TCombatObj_Ship::Refresh_After_Hit() {
   if (TSpace_Object* object = Get_Space_Object()) object->Recalculate_Values();
   Read_Movement_Values();
+  Refresh_Weapon_Status();
+  Refresh_Boarding_Flags();
 }
 
 bool TCombatObj_Ship::Steering_Active() const {
@@ -411,8 +425,7 @@ void TCombatObj_Ship::Leave_Through_Warp_Point() {
   Speed = 0;
   Warped_Out = false;
   const std::int32_t gate_object = gate ? gate->Object_Id : 0;
-  Move_Order_Kind = 0;
-  Move_Target_Id = 0;
+  End_Move_Order();
   Set_Removed(true);
   if (gate) Set_Position(gate->Position);
   if (Combat_Draw_Object_List)
@@ -420,10 +433,17 @@ void TCombatObj_Ship::Leave_Through_Warp_Point() {
 }
 
 void TCombatObj_Ship::Ram(TCombat_Draw_Object* target, const TVector3& contact) {
+  Create_Explosion_Random(Ship_Text(Ship_Explosion_Text), contact, 0, {});
   if (!target) return;
-  float to_self = std::trunc(target->Get_Maximum_Structure() * Ship_Ram_Percent(true) / 100);
-  const float to_target = std::trunc(Get_Maximum_Structure() * Ship_Ram_Percent(false) / 100);
+  const float contact_damage = float(target->Get_Kind4_Damage() + Get_Kind4_Damage());
+  float to_self =
+      std::trunc(target->Get_Maximum_Structure() * Ship_Ram_Percent(true) / 100) + contact_damage;
+  const float to_target =
+      std::trunc(Get_Maximum_Structure() * Ship_Ram_Percent(false) / 100) + contact_damage;
   if (Ship_Is_Stellar_Rammed(target->Get_Type_Code())) to_self = Ship_Fatal_Ram;
+  for (TCombat_Draw_Object* piece : {static_cast<TCombat_Draw_Object*>(this), target})
+    if (TSpace_Object* object = piece->Get_Space_Object())
+      object->Destroy_Components_C(Ship_Contact_Weapon_Kind);
   const std::int32_t target_id = target->Piece_Id;
   Take_Hit(target_id, 0, false, true, true, contact, "", to_self);
   if (TCombat_Draw_Object* still = Ship_Piece_By_Id(target_id))
@@ -448,13 +468,12 @@ void TCombatObj_Ship::Launch_Boarding_Pod() {
     } else if (TSpace_Object* object = Get_Space_Object()) {
       const float strength = Get_Object_Boarding_Strength();
       object->Destroy_Components_A(Ship_Boarding_Component_Ability);
-      object->Recalculate_Values();
       TCombatObj_CapturePod::Launch_From(*this, target->Piece_Id, strength,
                                          TCombatObj_CapturePod::Kind_Capture);
     }
+    Refresh_Boarding_Flags();
   }
-  Move_Order_Kind = 0;
-  Move_Target_Id = 0;
+  End_Move_Order();
 }
 
 void TCombatObj_Ship::Take_Hit(std::int32_t attacker_id, std::int16_t damage_type, bool forced,
@@ -470,6 +489,7 @@ void TCombatObj_Ship::Take_Hit(std::int32_t attacker_id, std::int16_t damage_typ
 }
 
 void TCombatObj_Ship::Start_Dying(bool stop) {
+  Explosion_Burst();
   Set_Destroyed(true);
   Dying_Time_Left = Get_Size() * 4 + float(Random_Integer(2000, 4000));
   if (Base) Dying_Time_Left += Ship_Base_Dying_Extra_Ms;
@@ -488,9 +508,35 @@ void TCombatObj_Ship::Dying_Step(float t) {
   Bank = Wrap_Angle(Bank + Spin_Bank * s);
   Pitch = Wrap_Angle(Pitch + Spin_Pitch * s);
   Burst_Timer += s;
-  if (Burst_Timer > Ship_Burst_Ms) Burst_Timer = 0;
+  if (Burst_Timer > Ship_Burst_Ms) {
+    Explosion_Burst();
+    Burst_Timer = 0;
+  }
   Dying_Time_Left -= s;
-  if (Dying_Time_Left <= 0) Queue_For_Deletion();
+  if (Dying_Time_Left <= 0) {
+    Final_Explosion();
+    Queue_For_Deletion();
+  }
+}
+
+void TCombatObj_Ship::Explosion_Burst() {
+  const std::int32_t n = std::int32_t(std::trunc(Get_Size() / 250 + float(Random_Integer(2, 4))));
+  const std::string names = Ship_Text(Ship_Explosion_Text);
+  for (std::int32_t k = 0; k < n; ++k) {
+    const auto offset = [this] { return float(Random_Integer(0, 200) - 100) / 100 * Radius / 2; };
+    const float dx = offset(), dy = offset(), dz = offset();
+    const float delay = float(Random_Integer(1, 500));
+    Create_Explosion_Random(names, {Position.X + dx, Position.Y + dy, Position.Z + dz}, delay, {});
+  }
+}
+
+void TCombatObj_Ship::Final_Explosion() {
+  std::string name;
+  std::uint32_t colour = 0;
+  float size = 0;
+  Get_Model_Explosion_Settings(name, colour, size);
+  if (!name.empty() && size > 0)
+    Create_Ring_Explosion(name, 0, 0, false, 0, Position, Radius, size, std::int32_t(colour));
 }
 
 void TCombatObj_Ship::Update_Damage_Smoke(float t) {
@@ -503,7 +549,25 @@ void TCombatObj_Ship::Update_Damage_Smoke(float t) {
   Set_Smoke_Emitters(std::clamp(n, 0, Smoke_Emitter_Slots));
   if (!Smoking) return;
   Smoke_Timer += Combat_Scale(t);
-  if (Smoke_Timer >= float(100 + Random_Integer(1, 50))) Smoke_Timer = 0;
+  if (Smoke_Timer >= float(100 + Random_Integer(1, 50))) {
+    Smoke_Timer = 0;
+    Emit_Smoke();
+  }
+}
+
+void TCombatObj_Ship::Emit_Smoke() {
+  for (std::int32_t n = 0; n < Smoke_Emitter_Count; ++n) {
+    const TSmoke_Emitter& emitter = Smoke_Emitters[std::size_t(n)];
+    TVector3 world;
+    Transform_Point_B(emitter.Point, world);
+    TVector3 drift{world.X - Position.X, world.Y - Position.Y, world.Z - Position.Z};
+    const float length = std::sqrt(drift.X * drift.X + drift.Y * drift.Y + drift.Z * drift.Z);
+    drift = length > 0
+                ? TVector3{drift.X / length * Ship_Smoke_Drift, drift.Y / length * Ship_Smoke_Drift,
+                           drift.Z / length * Ship_Smoke_Drift}
+                : TVector3{};
+    Create_Explosion(emitter.Effect, world, 0, false, Ship_Smoke_Puff_Ms, 0, 0, drift);
+  }
 }
 
 void TCombatObj_Ship::Set_Smoke_Emitters(std::int32_t n) {
@@ -514,12 +578,11 @@ void TCombatObj_Ship::Set_Smoke_Emitters(std::int32_t n) {
     return;
   }
   Smoking = true;
-  const std::string names =
-      Main_Strings ? Main_Strings->Get_Text(Sec::CombatObj_Ship, Ship_Smoke_Effect_Text) : "";
+  const std::string names = Ship_Text(Ship_Smoke_Effect_Text);
   for (TSmoke_Emitter& emitter : Smoke_Emitters)
     if (emitter.Effect == 0) {
       Get_Random_Model_Point(emitter.Point);
-      emitter.Effect = std::int16_t(Find_Bitmap_Effect(names));
+      emitter.Effect = std::int16_t(Get_Random_Bitmap_Effect(names));
     }
   if (Smoke_Emitter_Count == 0) Smoke_Timer = 0;
   Smoke_Emitter_Count = n;

@@ -85,7 +85,10 @@ class TCombatObj_Ship : public TCombat_Draw_Object {
   void Ram(TCombat_Draw_Object* target, const TVector3& contact);
   void Launch_Boarding_Pod();
   void Dying_Step(float t);
+  void Explosion_Burst();
+  void Final_Explosion();
   void Update_Damage_Smoke(float t);
+  void Emit_Smoke();
 };
 
 // The angle a piece at (x, y) heads for to reach (to_x, to_y), in [0, 2 pi).

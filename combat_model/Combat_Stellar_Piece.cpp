@@ -72,6 +72,7 @@ void TCombatObj_Planet::Attach_Space_Object(std::int32_t object_id) {
     Is_Ringed = !word.empty() && Stellar_Lower(type->Name).find(word) != std::string::npos;
   }
   Build_Weapon_List();
+  Refresh_Boarding_Flags();
 }
 
 float TCombatObj_Planet::Get_Radius() const {
@@ -88,7 +89,9 @@ bool TCombatObj_Planet::Hit_Test(const TVector3& point, TVector3& /*contact*/, d
 void TCombatObj_Planet::Timer_Step(double elapsed_ms) {
   TCombat_Draw_Object::Timer_Step(elapsed_ms);
   if (!Is_Destroyed) {
+    Count_Down_Reloads(elapsed_ms);
     Step_Target_Timer(elapsed_ms);
+    Fire_Weapons();
     Planet_Ground_Check(elapsed_ms);
   }
   if (Needs_Refresh) {
@@ -99,6 +102,8 @@ void TCombatObj_Planet::Timer_Step(double elapsed_ms) {
 
 void TCombatObj_Planet::Refresh_Planet() {
   if (TSpace_Object* object = Get_Space_Object()) object->Recalculate_Values();
+  Refresh_Weapon_Status();
+  Refresh_Boarding_Flags();
 }
 
 void TCombatObj_Planet::Planet_Ground_Check(double elapsed_ms) {

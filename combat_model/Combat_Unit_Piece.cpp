@@ -16,6 +16,8 @@
 #include "galaxy/SpaceLst.h"
 #include "gamedata/Datafile_DamageTypes.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "rules/Main_Strings_Sections.h"
 
 namespace {
 
@@ -33,6 +35,7 @@ constexpr int Unit_Capability_Flag_A = 24;
 constexpr int Unit_Capability_Stationary = 25;
 constexpr int Unit_Capability_Hidden = 28;
 constexpr std::uint8_t Unit_Order_Ram = 1;
+constexpr int Unit_Explosion_Text = 2;
 
 float Unit_Ram_Percent(bool self) {
   if (!Game_Settings) return self ? 60.0f : 100.0f;
@@ -42,6 +45,10 @@ float Unit_Ram_Percent(bool self) {
 float Unit_Fold_Difference(float d) {
   if (std::fabs(d) > Unit_Pi) d = -(d > 0 ? 1.0f : -1.0f) * (2 * Unit_Pi - std::fabs(d));
   return d;
+}
+
+std::string Unit_Text(int entry) {
+  return Main_Strings ? Main_Strings->Get_Text(Sec::CombatObj_Unit, entry) : std::string();
 }
 
 TCombat_Draw_Object* Unit_Piece_By_Id(std::int32_t id) {
@@ -86,8 +93,13 @@ void TCombatObj_Unit::Setup(std::int32_t item_id, std::int32_t carrier_id) {
   Size = item->Get_Unit_Size_Factor();
   if (Size > 0) Set_Radius(Size);
   Read_Movement_Values();
+  Update_Models();
+  Build_Weapon_List_From_Cargo(item);
+  Refresh_Boarding_Flags();
+  Compute_Target_Class();
   Read_Item_Values();
-  Threat = std::trunc(float(Current_Structure) * Unit_Ram_Percent(true) / 100);
+  Threat = std::trunc(float(Current_Structure) * Unit_Ram_Percent(true) / 100) +
+           float(Get_Kind4_Damage());
 }
 
 void TCombatObj_Unit::Read_Item_Values() {
@@ -180,6 +192,7 @@ void TCombatObj_Unit::Timer_Step(double elapsed_ms) {
   TCombat_Draw_Object::Timer_Step(elapsed_ms);
   const bool replaying = Combat_Replay_Id > 0;
   if (!Is_Destroyed) {
+    Count_Down_Reloads(elapsed_ms);
     Regeneration_Timer += Combat_Scale(t);
     if (Regeneration_Timer >= Unit_Regeneration_Ms) {
       if (TCargo_Item* item = Get_Item())
@@ -193,12 +206,15 @@ void TCombatObj_Unit::Timer_Step(double elapsed_ms) {
       }
       if (Max_Speed > 0 || Weapon_Count() > 0) Step_Target_Timer(elapsed_ms);
       if (Auto_Move && Max_Speed > 0) Step_Space_Move_Timer(elapsed_ms);
+      if (Weapon_Count() > 0) Fire_Weapons();
     }
   }
   if (Needs_Refresh) {
     Needs_Refresh = false;
     Read_Item_Values();
     Read_Movement_Values();
+    Refresh_Weapon_Status();
+    Refresh_Boarding_Flags();
   }
   if (!replaying) {
     Steer(t);
@@ -212,7 +228,10 @@ void TCombatObj_Unit::Timer_Step(double elapsed_ms) {
         {Position.X - std::sin(Heading) * s, Position.Y + std::cos(Heading) * s, Position.Z});
   }
   Check_Contacts(elapsed_ms);
-  if (Is_Destroyed) Queue_For_Deletion();
+  if (Is_Destroyed) {
+    Create_Explosion_Random(Unit_Text(Unit_Explosion_Text), Position, 0, {});
+    Queue_For_Deletion();
+  }
   if (!replaying) TCombat_Draw_Object::Set_Heading(Heading);
 }
 
@@ -320,9 +339,12 @@ void TCombatObj_Unit::Check_Contacts(double elapsed_ms) {
 }
 
 void TCombatObj_Unit::Ram(TCombat_Draw_Object* target, const TVector3& contact) {
+  Create_Explosion_Random(Unit_Text(Unit_Explosion_Text), contact, 0, {});
   if (!target) return;
-  float to_self = std::trunc(target->Get_Current_Structure() * Unit_Ram_Percent(true) / 100);
-  const float to_target = std::trunc(Get_Current_Structure() * Unit_Ram_Percent(false) / 100);
+  float to_self = std::trunc(target->Get_Current_Structure() * Unit_Ram_Percent(true) / 100) +
+                  float(target->Get_Kind4_Damage());
+  const float to_target = std::trunc(Get_Current_Structure() * Unit_Ram_Percent(false) / 100) +
+                          float(Get_Kind4_Damage());
   const std::uint8_t type = target->Get_Type_Code();
   if (type == Combat_Piece_Kind::Planet || type == Combat_Piece_Kind::Asteroid ||
       type == Combat_Piece_Kind::Star)

@@ -71,6 +71,7 @@ TEST_F(Combat_Piece_Models, TargetItemsCountOnlyWhileShownAndFadeAfterACommand) 
     TTest_Piece piece(Ship);
     piece.Owner_Is_Human = human;
     piece.Target_Ids = {4, 5, 6};
+    piece.Target_Count = 3;
     EXPECT_EQ(piece.Count_Draw_Items(), 0) << human;
     piece.Show_Target_Lines_For_A_While();
     EXPECT_EQ(piece.Count_Draw_Items(), 7) << human;
@@ -89,6 +90,7 @@ TEST_F(Combat_Piece_Models, EachOverlayAddsItsItems) {
   piece.Has_Name_Label = piece.Has_Value_Labels = true;
   piece.Maximum_Range = 40;
   piece.Target_Ids = {9};
+  piece.Target_Count = 1;
   EXPECT_EQ(piece.Count_Draw_Items(), 2) << "the models";
   struct Case {
     std::size_t overlay;

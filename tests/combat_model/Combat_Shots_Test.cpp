@@ -11,7 +11,6 @@
 
 #include "combat_model/Combat_Armed_Fixture.h"
 #include "combat_model/Combat_Effect_Pieces.h"
-#include "combat_model/Combat_Firing_Pod_Hook.h"
 #include "combat_model/Combat_Shot_Beam.h"
 #include "combat_model/Combat_Shot_Projectiles.h"
 #include "empire/VehicleDesign_Component.h"
@@ -72,10 +71,11 @@ TEST_F(Combat_Shots, ContactNeedsTheModelOrTheCoreAndShieldsStopAShotWhereItIs) 
   };
   for (const Case& c :
        {Case{Ship, 9, 0, true, false, false}, Case{Ship, 4, 0, true, true, false},
-        Case{Planet, 4, 0, true, false, false}, Case{Ship, 9, 5, true, true, true},
-        Case{Ship, 9, 5, false, false, false}, Case{Ship, 11, 5, true, false, false}}) {
+        Case{Planet, 4, 0, true, false, false}, Case{Planet, 0.5f, 0, true, true, false},
+        Case{Ship, 9, 5, true, true, true}, Case{Ship, 9, 5, false, false, false},
+        Case{Ship, 11, 5, true, false, false}}) {
     TShielded_Piece target(c.type);
-    target.Add_Model(Armed_Model(1), 0);
+    target.Add_Model(Test_Line_Model(1), 0);
     target.Radius = 10;
     target.Shields = c.shields;
     TTest_Piece mover(Bolt);
@@ -196,7 +196,7 @@ TEST_F(Combat_Shots, ABeamOnAShieldKeepsALoopingGlowUntilItEnds) {
   auto shielded = std::make_unique<TShielded_Piece>(Ship);
   shielded->Shields = 50;
   shielded->Set_Owner_Empire(2);
-  shielded->Add_Model(Armed_Model(3), 0);
+  shielded->Add_Model(Test_Model(3), 0);
   shielded->Set_Position({20, 0, 0});
   const std::int32_t target = list.Add_Piece(std::move(shielded), 0);
   Pieces[0]->Weapons[0].Shield_Hit_Colour = 0xFF;
@@ -219,20 +219,12 @@ TEST_F(Combat_Shots, ABeamOnAShieldKeepsALoopingGlowUntilItEnds) {
   EXPECT_EQ(Count_Lines("shield hit"), 1u);
 }
 
-// Capture pods come from the maker the pod's own file installs.
-std::unique_ptr<TCombat_Draw_Object> Test_Pod_Maker(std::int32_t, std::int32_t, float, std::uint8_t,
-                                                    std::uint16_t owner) {
-  return std::make_unique<TTest_Piece>(Capture_Pod, owner);
-}
-
-TEST_F(Combat_Shots, CapturePodsLaunchThroughTheInstalledMaker) {
+TEST_F(Combat_Shots, ACapturePodIsLaunchedOnlyAtATargetAndRecorded) {
   Open_Combat({"Mass Driver I"}, {"Plate Armour I"});
   const std::int32_t target = Pieces[1]->Piece_Id;
-  EXPECT_FALSE(Pieces[0]->Launch_Capture_Pod(target, 1, 5, 1, {1, 2, 3}, 1)) << "no maker";
-  Set_Combat_Capture_Pod_Maker(Test_Pod_Maker);
-  EXPECT_FALSE(Pieces[0]->Launch_Capture_Pod(0, 1, 5, 1, {1, 2, 3}, 1)) << "no target";
+  EXPECT_FALSE(Pieces[0]->Launch_Capture_Pod(0, 1, 5, 1, {1, 2, 3}, 1));
+  EXPECT_TRUE(Pieces_Of(Capture_Pod).empty());
   EXPECT_TRUE(Pieces[0]->Launch_Capture_Pod(target, 1, 5, 1, {1, 2, 3}, 1));
-  Set_Combat_Capture_Pod_Maker(nullptr);
   ASSERT_EQ(Pieces_Of(Capture_Pod).size(), 1u);
   EXPECT_EQ(Pieces_Of(Capture_Pod)[0]->Position, (TVector3{1, 2, 3}));
   EXPECT_EQ(Count_Lines("pod 3 2 1 5 1 1"), 1u);

@@ -4,6 +4,7 @@
 // base flag, ground troops and retreat answer the test sets, which counts
 // its time steps; a recorder that keeps one line per log record.
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <set>
@@ -14,6 +15,7 @@
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Log_Recorder.h"
+#include "xfile_model/XFile_Geometry.h"
 
 struct TTest_Piece : TCombat_Draw_Object {
   explicit TTest_Piece(std::uint8_t type, std::uint16_t owner = 0) : TCombat_Draw_Object(type) {
@@ -37,6 +39,35 @@ struct TTest_Piece : TCombat_Draw_Object {
   std::set<std::uint16_t> Troops;
   std::optional<bool> Retreat_Answer;
 };
+
+// A model of that radius, one unit above and below its centre, with the
+// firing points (position, arcs in tenths of a degree) in its own frame.
+inline std::unique_ptr<TXFile_Object_Placement> Test_Model(
+    float radius, const std::vector<TXFile_Object_Firing_Point>& firing_points = {}) {
+  auto model = std::make_unique<TXFile_Object_Placement>();
+  model->f_radius = radius;
+  model->f_min_corner = {-radius, -radius, -1};
+  model->f_max_corner = {radius, radius, 1};
+  for (const TXFile_Object_Firing_Point& point : firing_points)
+    model->Add_Firing_Point(point.Position, point.Arc_Start, point.Arc_End);
+  return model;
+}
+
+// A model whose mesh is a line of vertices a tenth apart along x, from
+// -radius to radius: a sphere touches it only near that line.
+inline std::unique_ptr<TXFile_Object_Placement> Test_Line_Model(float radius) {
+  const int steps = int(std::lround(radius * 10));
+  std::string text = "xof 0303txt 0032\nMesh Line {\n" + std::to_string(2 * steps + 1) + ";";
+  for (int n = -steps; n <= steps; ++n)
+    text += " " + std::to_string(float(n) / 10) + ";0;0;" + (n < steps ? "," : ";");
+  text += "\n1; 3;0,1,2;;\n}\n";
+  TXFile_Document document;
+  std::string error;
+  auto model = Test_Model(radius);
+  if (document.Parse(text, error)) model->Set_Geometry(TXFile_Geometry::From_Document(document));
+  model->Update_Cached_Matrices();
+  return model;
+}
 
 inline TTest_Piece& Add_Test_Piece(TCombat_Draw_Object_List& list, std::uint8_t type,
                                    std::uint16_t owner = 0, TVector3 position = {},

@@ -132,7 +132,7 @@ TEST_F(Combat_Cargo_Pieces, AnUncolonisedPlanetIsLoadedButNeverATarget) {
   auto& ship = Add(std::make_unique<TTest_Piece>(Ship), 0, {}, 1);
   ship.Add_Weapon({});
   EXPECT_TRUE(planet.Is_Destroyed);
-  EXPECT_FALSE(ship.Can_Weapon_Target(&planet, ship.Get_Weapon(1), false, 0));
+  EXPECT_FALSE(ship.Can_Weapon_Target(&planet, ship.Get_Weapon(1), true, 0));
 }
 
 TEST_F(Combat_Cargo_Pieces, AUnitFliesAtAQuarterSpeedUntilItIsSupplied) {
@@ -175,6 +175,7 @@ TEST_F(Combat_Cargo_Pieces, TheUnitTypesCapabilitiesShapeThePiece) {
     EXPECT_EQ(unit.Contact_Ram, c.contact_ram) << c.capability;
     unit.Show_Target_Lines_For_A_While();
     unit.Target_Ids = {1};
+    unit.Target_Count = 1;
     EXPECT_EQ(unit.Count_Draw_Items() == 0, !c.shown) << c.capability;
     if (!c.stationary) continue;
     EXPECT_EQ(unit.Get_Maximum_Speed(), 0);
