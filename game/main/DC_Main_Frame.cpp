@@ -12,6 +12,7 @@
 #include "empire/EmpireList.h"
 #include "galaxy/SpaceLst.h"
 #include "game/main/DC_Main.h"
+#include "game/main/Popup_Help.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "media/Display_Object.h"
 #include "turn/Execordr_Loop.h"
@@ -27,6 +28,7 @@ TDC_Main_Clocks Game_Clocks() {
     if (Movement_Replay_Active) Movement_Replay_Frame(elapsed);
   };
   c.Music = Sound_Music_Fade_Music_If_Needed;
+  c.Help = Help_Text_Timer_Step;
   c.State_Machine = [] {
     if (Master_State_Machine) Master_State_Machine->Apply_Pending_State();
   };
