@@ -29,6 +29,10 @@ constexpr int Piece_Building_Name = 29;
 constexpr std::int32_t Piece_Space_Report_Icon = 68;
 constexpr std::int32_t Piece_Ground_Report_Icon = 67;
 constexpr std::int32_t Piece_Timer_Spread = 500;
+constexpr std::size_t Piece_Overlay_Moves = 1, Piece_Overlay_Ranges = 2, Piece_Overlay_Targets = 3,
+                      Piece_Overlay_Values = 4, Piece_Overlay_Names = 5;
+constexpr std::int32_t Piece_Value_Labels = 3;
+constexpr std::int32_t Piece_Command_Line_Ms = 2000;
 
 float Piece_Fold_Angle(float a) {
   while (a < 0) a += Piece_Two_Pi;
@@ -39,6 +43,14 @@ float Piece_Fold_Angle(float a) {
 // Inclusive at both ends; a range whose start lies above its end wraps through 0.
 bool Piece_Angle_In(float b, float start, float end) {
   return start <= end ? b >= start && b <= end : b >= start || b <= end;
+}
+
+D3DVECTOR Piece_To_D3D(const TVector3& v) {
+  return {v.X, v.Y, v.Z};
+}
+
+TVector3 Piece_From_D3D(const D3DVECTOR& v) {
+  return {v.x, v.y, v.z};
 }
 
 bool Piece_Type_In(std::uint8_t type, std::initializer_list<std::uint8_t> types) {
@@ -151,10 +163,6 @@ void TCombat_Draw_Object::Clamp_To_Combat_Area(float& x, float& y) {
   }
 }
 
-void TCombat_Draw_Object::Compute_Target_Class() {
-  Target_Class = 0;
-}
-
 void TCombat_Draw_Object::Get_Piece_Type_Name(std::uint8_t type, std::string& text) {
   text.clear();
   int entry = 0;
@@ -184,9 +192,10 @@ void TCombat_Draw_Object::Get_Miss_Point(const TCombat_Draw_Object* shooter,
   if (!shooter || !target) return;
   const float r = target->Radius;
   float lowest = 0, highest = 0;
-  for (const TCombat_Piece_Model& model : target->Models) {
-    lowest = std::min(lowest, model.Pose.Position.Z + model.Lowest_Z);
-    highest = std::max(highest, model.Pose.Position.Z + model.Highest_Z);
+  for (std::int32_t n = 1; n <= target->Model_Count(); ++n) {
+    const TXFile_Object_Placement& model = *target->Model_Set.Model(n);
+    lowest = std::min(lowest, model.f_position.z + model.f_min_corner.z);
+    highest = std::max(highest, model.f_position.z + model.f_max_corner.z);
   }
   const bool above = Random_Integer(1, 2) == 1;
   const float h =
@@ -209,20 +218,28 @@ bool TCombat_Draw_Object::Can_Player_Command(std::uint16_t empire) const {
          Owner_Empire == empire;
 }
 
-std::int32_t TCombat_Draw_Object::Add_Model(const TCombat_Piece_Model& model,
-                                            const TVector3& offset) {
-  Models.push_back(model);
-  Model_Offsets.push_back(offset);
-  const float reach = std::sqrt(offset.X * offset.X + offset.Y * offset.Y + offset.Z * offset.Z) +
-                      model.Bounding_Radius;
-  Radius = std::max(Radius, reach);
-  Models.back().Pose.Position = {Position.X + offset.X, Position.Y + offset.Y,
-                                 Position.Z + offset.Z};
+std::int32_t TCombat_Draw_Object::Add_Model(std::unique_ptr<TXFile_Object_Placement> model,
+                                            float size) {
+  Model_Set.Add_Model(std::move(model), size, Piece_To_D3D(Position), Piece_Id, Radius);
   return Model_Count();
 }
 
-const TCombat_Piece_Model* TCombat_Draw_Object::Get_Model(std::int32_t n) const {
-  return n >= 1 && n <= Model_Count() ? &Models[std::size_t(n) - 1] : nullptr;
+void TCombat_Draw_Object::Get_Random_Model_Point(TVector3& point) const {
+  D3DVECTOR out{0, 0, 0};
+  Model_Set.Get_Random_Model_Point(out);
+  point = Piece_From_D3D(out);
+}
+
+void TCombat_Draw_Object::Get_Model_Bounds(TVector3& min_corner, TVector3& max_corner) const {
+  D3DVECTOR low{0, 0, 0}, high{0, 0, 0};
+  Model_Set.Get_Model_Bounds(low, high);
+  min_corner = Piece_From_D3D(low);
+  max_corner = Piece_From_D3D(high);
+}
+
+void TCombat_Draw_Object::Get_Model_Explosion_Settings(std::string& effect_name,
+                                                       std::uint32_t& colour, float& size) const {
+  Model_Set.Get_Model_Explosion_Settings(effect_name, colour, size);
 }
 
 TCombat_Weapon_Rec TCombat_Draw_Object::Get_Weapon(std::int32_t n) const {
@@ -230,32 +247,19 @@ TCombat_Weapon_Rec TCombat_Draw_Object::Get_Weapon(std::int32_t n) const {
 }
 
 float TCombat_Draw_Object::Get_Model_Rotation_X() const {
-  return Models.empty() ? 0 : Models.back().Pose.Rotation_X;
+  return Model_Set.Get_Model_Rotation_X();
 }
 
 float TCombat_Draw_Object::Get_Model_Rotation_Y() const {
-  return Models.empty() ? 0 : Models.back().Pose.Rotation_Y;
+  return Model_Set.Get_Model_Rotation_Y();
 }
 
 void TCombat_Draw_Object::Set_Model_Rotation_X(float angle) {
-  for (TCombat_Piece_Model& model : Models) model.Pose.Rotation_X = angle;
+  Model_Set.Set_Model_Rotation_X(angle);
 }
 
 void TCombat_Draw_Object::Set_Model_Rotation_Y(float angle) {
-  for (TCombat_Piece_Model& model : Models) model.Pose.Rotation_Y = angle;
-}
-
-bool TCombat_Draw_Object::Can_Weapon_Target(std::int32_t n, const TCombat_Draw_Object* target,
-                                            bool /*check_range*/,
-                                            std::uint8_t /*target_kind*/) const {
-  return n >= 1 && n <= Weapon_Count() && target && target != this && !target->Is_Destroyed &&
-         target->Is_Active();
-}
-
-void TCombat_Draw_Object::Set_Weapon_Target(std::int32_t n, std::int32_t target_id, bool by_hand) {
-  if (n < 1 || n > Weapon_Count()) return;
-  Weapons[std::size_t(n) - 1].Target_Id = target_id;
-  if (by_hand) Targeting_Mode = 1;
+  Model_Set.Set_Model_Rotation_Y(angle);
 }
 
 // ---- Virtual operations with more than a forwarding default ----
@@ -318,28 +322,31 @@ bool TCombat_Draw_Object::Can_Retreat() const {
 }
 
 void TCombat_Draw_Object::Frame_Move() {
-  for (std::int32_t n = 1; n <= Model_Count(); ++n)
-    Combat_Presenter().Draw_Model(Piece_Id, n, Models[std::size_t(n) - 1].Pose);
+  Model_Set.Frame_Move();
+  for (std::int32_t n = 1; n <= Model_Count(); ++n) {
+    const TXFile_Object_Placement& model = *Model_Set.Model(n);
+    Combat_Presenter().Draw_Model(Piece_Id, n,
+                                  {Piece_From_D3D(model.f_position), model.Get_Heading(),
+                                   model.Get_Rotation_X(), model.Get_Rotation_Y()});
+  }
 }
 
 void TCombat_Draw_Object::Set_Position(const TVector3& position) {
   Position = position;
   if (TSpace_Object* object = Get_Space_Object()) object->Set_Position(position);
-  for (std::size_t n = 0; n < Models.size(); ++n)
-    Models[n].Pose.Position = {position.X + Model_Offsets[n].X, position.Y + Model_Offsets[n].Y,
-                               position.Z + Model_Offsets[n].Z};
+  Model_Set.Set_Position(Piece_To_D3D(position));
   if (Effect_Marker_Shown)
     Effect_Marker_Position = {position.X, position.Y,
                               position.Z - Radius * 1.2f - Effect_Marker_Size};
 }
 
 void TCombat_Draw_Object::Set_Heading(float radians) {
-  if (TSpace_Object* object = Get_Space_Object()) object->Set_Heading(radians);
-  for (TCombat_Piece_Model& model : Models) model.Pose.Heading = radians;
+  Model_Set.Set_Heading(radians);
+  if (TSpace_Object* object = Get_Space_Object()) object->Set_Heading(Model_Set.Get_Heading());
 }
 
 float TCombat_Draw_Object::Get_Heading() const {
-  return Models.empty() ? 0 : Models.back().Pose.Heading;
+  return Model_Set.Get_Heading();
 }
 
 bool TCombat_Draw_Object::Get_Formation_Point(float& x, float& y) {
@@ -369,16 +376,52 @@ bool TCombat_Draw_Object::Get_Order_Target_Point(float& x, float& y, std::int32_
   return false;
 }
 
-bool TCombat_Draw_Object::Get_Firing_Point(std::int32_t /*n*/, TVector3& point, bool& from_model,
-                                           float& arc_start, float& arc_end) const {
-  point = Position;
-  from_model = false;
-  arc_start = arc_end = 0;
-  return false;
+std::int32_t TCombat_Draw_Object::Get_Weapon_Colour() const {
+  return std::int32_t(Model_Set.Get_Weapon_Colour());
 }
 
-std::int32_t TCombat_Draw_Object::Get_Weapon_Colour() const {
-  return Models.empty() ? 0 : Models.back().Colour_Value;
+std::int32_t TCombat_Draw_Object::Count_Draw_Items() const {
+  std::int32_t n = 0;
+  if (Warp_Effect_State != 0) ++n;
+  if (Effect_Marker_Shown) ++n;
+  // Each model is one item; its own effect items belong to the screen.
+  n += Model_Count();
+  if (!Shown) return n;
+  if (Combat_Show_Overlay[Piece_Overlay_Names] && Has_Name_Label) ++n;
+  if (Value_Labels_Shown()) n += Piece_Value_Labels;
+  if (Combat_Show_Overlay[Piece_Overlay_Ranges] && Maximum_Range > 0) ++n;
+  if (Combat_Show_Overlay[Piece_Overlay_Targets] || Show_Target_Lines)
+    n += 2 * Target_Count + (Target_Count > 0 ? 1 : 0);
+  float x = 0, y = 0;
+  if ((Combat_Show_Overlay[Piece_Overlay_Moves] || Show_Move_Line) && Get_Move_Destination(x, y))
+    n += 2;
+  return n;
+}
+
+bool TCombat_Draw_Object::Value_Labels_Shown() const {
+  return Combat_Show_Overlay[Piece_Overlay_Values] && Has_Value_Labels && Shown;
+}
+
+void TCombat_Draw_Object::Get_Name_Label_Point(TVector3& point) const {
+  point = Position;
+  point.Z -= Radius + (Value_Labels_Shown() ? 9.0f : 5.0f);
+}
+
+void TCombat_Draw_Object::Get_Value_Label_Point(std::int32_t n, TVector3& point) const {
+  point = Position;
+  point.Z -= Radius + (9.0f - 2.5f * float(n));
+}
+
+void TCombat_Draw_Object::Show_Target_Lines_For_A_While() {
+  Show_Target_Lines = true;
+  Target_Lines_Time = float(Piece_Command_Line_Ms);
+  Target_Lines_Duration = Piece_Command_Line_Ms;
+}
+
+void TCombat_Draw_Object::Show_Move_Line_For_A_While() {
+  Show_Move_Line = true;
+  Move_Line_Time = float(Piece_Command_Line_Ms);
+  Move_Line_Duration = Piece_Command_Line_Ms;
 }
 
 float TCombat_Draw_Object::Get_Draw_Item_Distance(std::int32_t /*n*/) const {
@@ -400,18 +443,15 @@ float TCombat_Draw_Object::Get_Camera_Distance() const {
 }
 
 void TCombat_Draw_Object::Transform_Point(const TVector3& point, TVector3& result) const {
-  if (Models.empty()) {
-    result = point;
-    return;
-  }
-  const TCombat_Model_Pose& pose = Models.back().Pose;
-  const float c = std::cos(pose.Heading), s = std::sin(pose.Heading);
-  result = {pose.Position.X + point.X * c - point.Y * s,
-            pose.Position.Y + point.X * s + point.Y * c, pose.Position.Z + point.Z};
+  D3DVECTOR out{0, 0, 0};
+  Model_Set.Transform_Point(Piece_To_D3D(point), out);
+  result = Piece_From_D3D(out);
 }
 
 void TCombat_Draw_Object::Transform_Point_B(const TVector3& point, TVector3& result) const {
-  Transform_Point(point, result);
+  D3DVECTOR out{0, 0, 0};
+  Model_Set.Transform_Point_B(Piece_To_D3D(point), out);
+  result = Piece_From_D3D(out);
 }
 
 void TCombat_Draw_Object::List_Model_Textures(std::vector<std::string>& /*names*/,
@@ -420,27 +460,22 @@ void TCombat_Draw_Object::List_Model_Textures(std::vector<std::string>& /*names*
 void TCombat_Draw_Object::Assign_Model_Textures(const std::vector<std::string>& /*names*/,
                                                 const TWordList& /*numbers*/) {}
 
-bool TCombat_Draw_Object::Hit_Test(const TVector3& start, const TVector3& end,
-                                   double /*elapsed_ms*/, float /*speed*/, float radius) const {
-  for (const TCombat_Piece_Model& model : Models) {
-    const TVector3& c = model.Pose.Position;
-    const float ex = end.X - start.X, ey = end.Y - start.Y, ez = end.Z - start.Z;
-    const float length2 = ex * ex + ey * ey + ez * ez;
-    float t = 0;
-    if (length2 > 0)
-      t = std::clamp(((c.X - start.X) * ex + (c.Y - start.Y) * ey + (c.Z - start.Z) * ez) / length2,
-                     0.0f, 1.0f);
-    const float px = start.X + t * ex - c.X, py = start.Y + t * ey - c.Y,
-                pz = start.Z + t * ez - c.Z;
-    const float reach = radius + model.Bounding_Radius;
-    if (px * px + py * py + pz * pz <= reach * reach) return true;
-  }
-  return false;
+bool TCombat_Draw_Object::Hit_Test(const TVector3& point, TVector3& contact, double elapsed_ms,
+                                   float speed, float radius) const {
+  D3DVECTOR touched = Piece_To_D3D(contact);
+  const float reach = Combat_Scale(float(speed * elapsed_ms));
+  if (!Model_Set.Hit_Test(Piece_To_D3D(point), touched, reach, radius)) return false;
+  contact = Piece_From_D3D(touched);
+  return true;
 }
 
-bool TCombat_Draw_Object::Hit_Test_B(const TVector3& start, const TVector3& end, double elapsed_ms,
+bool TCombat_Draw_Object::Hit_Test_B(const TVector3& point, TVector3& contact, double elapsed_ms,
                                      float speed, float radius) const {
-  return Hit_Test(start, end, elapsed_ms, speed, radius);
+  D3DVECTOR touched = Piece_To_D3D(contact);
+  const float reach = Combat_Scale(float(speed * elapsed_ms));
+  if (!Model_Set.Hit_Test_B(Piece_To_D3D(point), touched, reach, radius)) return false;
+  contact = Piece_From_D3D(touched);
+  return true;
 }
 
 void TCombat_Draw_Object::Clear_Weapon_List() {

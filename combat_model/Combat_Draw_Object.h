@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "combat_model/Combat_Piece_Model.h"
+#include "combat_model/Combat_Presenter.h"
 #include "combat_model/Combat_Weapon_Rec.h"
 #include "core/Scene_Object.h"
 #include "galaxy/SpaceObj.h"
+#include "xfile_model/XFile_Object_Set.h"
 
 class TAbilities_Base;
+class TShip_Component;
 class TCargo_Item_List;
 class TCargo_Item;
 class TStratagem;
@@ -87,9 +89,18 @@ class TCombat_Draw_Object : public TScene_Object {
   static void Get_Miss_Point(const TCombat_Draw_Object* shooter, const TCombat_Draw_Object* target,
                              TVector3& point, bool wide);
   bool Can_Player_Command(std::uint16_t empire) const;
-  // Models (1-based); the piece grows to cover each model added.
-  std::int32_t Add_Model(const TCombat_Piece_Model& model, const TVector3& offset);
-  const TCombat_Piece_Model* Get_Model(std::int32_t n) const;
+  // Models (1-based), owned from then on; the piece grows to cover each
+  // model added (its size, or its own radius when the size is not above 0).
+  std::int32_t Add_Model(std::unique_ptr<TXFile_Object_Placement> model, float size);
+  const TXFile_Object_Placement* Get_Model(std::int32_t n) const { return Model_Set.Model(n); }
+  // Zero without models; else the last model's position or one vertex of
+  // its mesh in its own coordinates.
+  void Get_Random_Model_Point(TVector3& point) const;
+  // The last model's corners; zero without models.
+  void Get_Model_Bounds(TVector3& min_corner, TVector3& max_corner) const;
+  // The last model's explosion effect, colour and size; empty without models.
+  void Get_Model_Explosion_Settings(std::string& effect_name, std::uint32_t& colour,
+                                    float& size) const;
   // Weapons (1-based); a zeroed record outside 1..count.
   std::int32_t Weapon_Count() const { return std::int32_t(Weapons.size()); }
   TCombat_Weapon_Rec Get_Weapon(std::int32_t n) const;
@@ -114,11 +125,96 @@ class TCombat_Draw_Object : public TScene_Object {
   void Take_Over(float ms, std::uint16_t empire);
   void Add_Drift_Velocity(const TVector3& vector);
   void Launch_Units(std::int32_t unit_type, std::int32_t count);
-  // Whether weapon n may aim at the piece: another piece, still in the
-  // combat and not destroyed. The weapons' own restrictions join later.
-  bool Can_Weapon_Target(std::int32_t n, const TCombat_Draw_Object* target, bool check_range,
-                         std::uint8_t target_kind) const;
+
+  // ---- Weapons, targets, threat and target classes ----
+  // The weapon level: 2 in a ground combat, else 1.
+  static int Combat_Weapon_Level();
+  void Refresh_Weapon_Status();
+  // The game object's own range for the level, or (from weapons, or without
+  // an object) the longest range among the weapons not disabled.
+  float Get_Maximum_Range(bool from_weapons, int level) const;
   void Set_Weapon_Target(std::int32_t n, std::int32_t target_id, bool by_hand);
+  void Set_All_Weapon_Targets(std::int32_t target_id, bool by_hand);
+  void Clear_Weapon_Targets(bool by_hand) { Set_All_Weapon_Targets(0, by_hand); }
+  void Move_Weapon_Threat(std::int32_t old_target, std::int32_t new_target, std::int32_t n);
+  void Clear_Weapon_Threat();
+  void Add_Threat(float amount) { Threat_Received += amount; }
+  void Remove_Threat(float amount) { Threat_Received -= amount; }
+  // The distinct targets above 0 in weapon order; the list is kept only
+  // while target lines are shown, the number always answered.
+  std::int32_t Collect_Target_Ids();
+  void End_Move_Order();
+  void Set_Move_Target(std::int32_t target_id);
+  void Set_Move_Order_2(std::int32_t target_id);
+  void Set_Move_Order_3(std::int32_t target_id);
+  void Set_Move_Order_4(std::int32_t target_id);
+  float Compute_Strength(int level) const;
+  std::int32_t Get_Kind4_Damage() const;
+  // One entry per vehicle type, set for the types some usable weapon may
+  // fire at.
+  void Get_Targetable_Kinds(std::vector<std::uint8_t>& kinds, bool kind4_only) const;
+  void Refresh_Boarding_Flags();
+
+  // ---- Firing ----
+  void Count_Down_Reloads(double elapsed_ms);
+  void Restart_Reload(std::int32_t n);
+  void Reset_All_Reloads();
+  bool Can_Weapon_Target(const TCombat_Draw_Object* target, const TCombat_Weapon_Rec& weapon,
+                         bool range_unchecked, std::uint8_t target_kind) const;
+  bool Find_Firing_Point(const TVector3& target_point, TVector3& point, bool& from_model,
+                         std::int32_t& number) const;
+  // Arc ends in tenths of a degree turned back from the heading; both 0:
+  // every direction.
+  bool Is_In_Firing_Arc(const TVector3& target_point, const TVector3& firing_point, float arc_start,
+                        float arc_end, float heading) const;
+  bool Has_Line_Of_Fire(const TCombat_Draw_Object* target, const TCombat_Weapon_Rec& weapon,
+                        const TVector3& start) const;
+  // Percent 1..99; 0 when it cannot be worked out.
+  std::int32_t Get_To_Hit_Chance(const TCombat_Draw_Object* target,
+                                 const TCombat_Weapon_Rec& weapon) const;
+  void Fire_Weapons();
+  bool Fire_Weapon(std::int32_t n, std::int32_t target_id, std::int32_t piece_id, bool forced,
+                   bool hit, bool from_model, std::int32_t point_number,
+                   const TVector3& firing_point, const TVector3& start);
+  bool Launch_Capture_Pod(std::int32_t target_id, std::int32_t source_id, float strength,
+                          std::uint8_t kind, const TVector3& position, std::uint16_t owner);
+
+  // ---- Hit search ----
+  bool Find_Space_Hit(std::int32_t& hit_id, TVector3& contact, double elapsed_ms,
+                      std::int32_t excluded_id, bool shield_test, bool& shielded) const;
+  bool Find_Ground_Hit(std::int32_t& hit_id, TVector3& contact, std::int32_t tile_x,
+                       std::int32_t tile_y, double elapsed_ms, std::int32_t excluded_id,
+                       bool shield_test, bool& shielded) const;
+  bool Test_Space_Hit_On(std::int32_t& hit_id, TVector3& contact, double elapsed_ms,
+                         std::int32_t piece_id, bool shield_test, bool& shielded) const;
+  bool Test_Ground_Hit_On(std::int32_t& hit_id, TVector3& contact, double elapsed_ms,
+                          std::int32_t piece_id, bool shield_test, bool& shielded) const;
+  bool Test_Hit_Space(const TCombat_Draw_Object& target, TVector3& contact, double elapsed_ms,
+                      bool shield_test, bool& shielded) const;
+  bool Test_Hit_Ground(const TCombat_Draw_Object& target, TVector3& contact, double elapsed_ms,
+                       bool shield_test, bool& shielded) const;
+
+  // ---- Effect pieces; each answers the new piece's id, 0 for none ----
+  std::int32_t Create_Explosion(std::int32_t effect, const TVector3& position,
+                                std::int32_t piece_id, bool forced, float duration, float size,
+                                float delay, const TVector3& drift);
+  std::int32_t Create_Explosion_Named(const std::string& name, const TVector3& position,
+                                      float delay, const TVector3& drift);
+  std::int32_t Create_Explosion_Random(const std::string& name, const TVector3& position,
+                                       float delay, const TVector3& drift);
+  std::int32_t Create_Explosion_Random_Sized(const std::string& name, const TVector3& position,
+                                             float size, float delay, const TVector3& drift);
+  std::int32_t Create_Impact_Explosion(const TVector3& position, const TVector3& drift,
+                                       const std::string& name, std::int32_t chance);
+  std::int32_t Create_Impact_Explosion_Random(const TVector3& position, const TVector3& drift,
+                                              const std::string& name, std::int32_t chance);
+  std::int32_t Create_Ring_Explosion(const std::string& name, std::int32_t effect,
+                                     std::int32_t piece_id, bool forced, float delay,
+                                     const TVector3& position, float start_radius, float size,
+                                     std::int32_t colour);
+  std::int32_t Create_Shield_Hit(std::int32_t source_id, std::int32_t target_id,
+                                 std::int32_t piece_id, bool forced, bool following, bool looping,
+                                 std::int32_t colour, const TVector3& point);
 
   // ---- The 127 virtual operations, in their fixed order ----
   virtual std::uint8_t Get_Type_Code() const { return m_type_code; }
@@ -208,7 +304,10 @@ class TCombat_Draw_Object : public TScene_Object {
   virtual std::int32_t Get_Weapon_Colour() const;
   virtual bool Has_Draw_Items() const { return Count_Draw_Items() > 0; }
   virtual bool Has_Draw_Items_B() const { return Count_Draw_Items() > 0; }
-  virtual std::int32_t Count_Draw_Items() const { return 0; }
+  // The warp effect, the effect marker, each model, the name and value
+  // labels, the range circle, the target markers and lines and the
+  // movement line and marker, as far as each is shown.
+  virtual std::int32_t Count_Draw_Items() const;
   virtual float Get_Draw_Item_Distance(std::int32_t n) const;
   virtual void Draw_Item(std::int32_t n);
   virtual bool Is_Visible() const;
@@ -226,12 +325,15 @@ class TCombat_Draw_Object : public TScene_Object {
   virtual float Get_Maximum_Speed() const { return 0; }
   virtual void Get_Velocity(TVector3& vector) const { vector = {}; }
   virtual bool Is_Active() const { return !Is_Removed; }
-  virtual bool Hit_Test(const TVector3& start, const TVector3& end, double elapsed_ms, float speed,
+  // A sphere of the radius about the point, moving at the speed for the
+  // time, against the models' meshes: true with the touched vertex as the
+  // contact; the contact is left as it is otherwise.
+  virtual bool Hit_Test(const TVector3& point, TVector3& contact, double elapsed_ms, float speed,
                         float radius) const;
-  virtual bool Hit_Test_B(const TVector3& start, const TVector3& end, double elapsed_ms,
-                          float speed, float radius) const;
-  virtual void Build_Weapon_List() {}
-  virtual void Build_Weapon_List_From_Cargo(const TCargo_Item* /*item*/) {}
+  virtual bool Hit_Test_B(const TVector3& point, TVector3& contact, double elapsed_ms, float speed,
+                          float radius) const;
+  virtual void Build_Weapon_List();
+  virtual void Build_Weapon_List_From_Cargo(const TCargo_Item* item);
   virtual void Clear_Weapon_List();
   virtual TStratagem* Get_Stratagem() const;
   virtual std::uint8_t Get_Target_Kind() const;
@@ -258,7 +360,37 @@ class TCombat_Draw_Object : public TScene_Object {
   virtual float Get_Radius() const { return Radius; }
   virtual float Get_Threat_Value() const { return 0; }
 
+  // ---- Boarding ----
+  // A party of the empire joins the piece: its strength adds to that
+  // empire's party, or it starts one with the source as its sender; the
+  // boarding marker shows.
+  void Add_Boarding_Party(std::int32_t source_piece_id, std::uint16_t empire, float strength);
+  // One boarding fight; the time step runs it every 1000 ms while boarded.
+  void Run_Boarding_Cycle();
+  // Party n (1-based); 0 outside 1..count.
+  std::int32_t Get_Boarding_Party_Count() const { return Boarding_Party_Count(); }
+  float Get_Boarding_Strength(std::int32_t n) const;
+  std::int32_t Get_Boarding_Party_Source(std::int32_t n) const;
+  std::uint16_t Get_Boarding_Party_Empire(std::int32_t n) const;
+  // Where the name label and value label n (1..3) stand above the piece.
+  void Get_Name_Label_Point(TVector3& point) const;
+  void Get_Value_Label_Point(std::int32_t n, TVector3& point) const;
+  // A command given: the target lines or the movement line show for two
+  // seconds of combat time, fading.
+  void Show_Target_Lines_For_A_While();
+  void Show_Move_Line_For_A_While();
+  // The effect marker of the named picture over the piece, or none.
+  void Show_Effect_Marker(const std::string& effect_name, std::uint8_t kind);
+  void Hide_Effect_Marker();
+
   // ---- Asked of the piece classes beyond the 127 ----
+  // The game object's defence against boarding parties and the strength of
+  // the parties it sends (its troops); 0 without such values.
+  virtual float Get_Object_Boarding_Defence() const { return 0; }
+  virtual float Get_Object_Boarding_Strength() const { return 0; }
+  // Whether the piece's game object counts galaxy ability 140 for its owner
+  // as a percent (the chance its crew destroys it rather than surrender).
+  virtual std::int32_t Get_Self_Destruct_Percent() const;
   // A planet: empire k had ground troops on it at its last check.
   virtual bool Has_Empire_Troops(std::uint16_t /*empire*/) const { return false; }
   // A launched unit: its cargo item and the carrier it came from (0 with
@@ -308,8 +440,9 @@ class TCombat_Draw_Object : public TScene_Object {
   float Quantity = 0;
 
   // ---- Fields in declaration order ----
-  std::vector<TCombat_Piece_Model> Models;  // model n at n - 1
-  std::vector<TVector3> Model_Offsets;
+  // The models with their offsets, angles and spin; without models it
+  // keeps the piece's own heading and rotations.
+  TXFile_Object_Set Model_Set;
   std::int32_t Piece_Id = 0;
   std::uint8_t Object_Kind = 0;
   std::int32_t Object_Id = 0;
@@ -334,6 +467,7 @@ class TCombat_Draw_Object : public TScene_Object {
   std::vector<TCombat_Weapon_Rec> Weapons;  // weapon n at n - 1
   std::int32_t Usable_Weapon_Count = 0;
   float Maximum_Range = 0;
+  std::int32_t Target_Count = 0;
   std::vector<std::int32_t> Target_Ids;
   float Strength = 0;
   std::int32_t Maximum_Structure_At_Start = 0;
@@ -385,12 +519,15 @@ class TCombat_Draw_Object : public TScene_Object {
   float Spin_Rate = 0, Spin_Rate_B = 0, Spin_Rate_C = 0;
   float Regeneration_Timer = 0;
 
-  std::int32_t Model_Count() const { return std::int32_t(Models.size()); }
-  std::int32_t Target_Count() const { return std::int32_t(Target_Ids.size()); }
+  std::int32_t Model_Count() const { return Model_Set.Model_Count(); }
   std::int32_t Launch_Type_Count() const { return std::int32_t(Launch_Timers.size()); }
   std::uint16_t Boarding_Party_Count() const { return std::uint16_t(Boarding_Strengths.size()); }
 
  private:
+  bool Value_Labels_Shown() const;
+  void Fill_Weapon_Record(std::int32_t n, bool disabled, int level, const TShip_Component& type,
+                          const TVehicle_Comp_Rec& component);
+  void Start_Weapon_List();
   void Step_Drift(double elapsed_ms);
   void Step_Timed_Effects(float scaled_ms);
   void Step_Confusion(float scaled_ms);

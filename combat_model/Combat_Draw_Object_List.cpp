@@ -207,6 +207,7 @@ void TCombat_Draw_Object_List::Clear() {
   m_present.fill(false);
   m_draw_item_total = 0;
   if (m_space_map) m_space_map->Clear();
+  if (m_ground_map) m_ground_map->Reset();
 }
 
 void TCombat_Draw_Object_List::Schedule_Warp_Arrival(std::int32_t piece_id,
@@ -264,6 +265,10 @@ void TCombat_Draw_Object_List::Move_Warp_Departed_Objects() {
 
 void TCombat_Draw_Object_List::Create_Space_Collision_Map() {
   m_space_map = std::make_unique<TCombat_Space_Collision_Map>();
+}
+
+void TCombat_Draw_Object_List::Create_Ground_Collision_Map() {
+  m_ground_map = std::make_unique<TCombat_Ground_Collision_Map>();
 }
 
 void TCombat_Draw_Object_List::Mark_Piece_On_Map(const TCombat_Draw_Object& piece) {

@@ -12,6 +12,7 @@
 #include "combat_model/Combat_Draw_Object.h"
 #include "combat_model/Combat_Empire_Table.h"
 #include "combat_model/Combat_Space_Collision_Map.h"
+#include "combat_model/Ground_Collision_Map.h"
 #include "core/Scene_Object.h"
 
 // A pending warp arrival or a recorded warp departure.
@@ -74,6 +75,8 @@ class TCombat_Draw_Object_List : public TScene_Object_List {
   // ---- The collision map ----
   void Create_Space_Collision_Map();
   TCombat_Space_Collision_Map* Space_Map() const { return m_space_map.get(); }
+  void Create_Ground_Collision_Map();
+  TCombat_Ground_Collision_Map* Ground_Map() const { return m_ground_map.get(); }
   void Compute_Collision_Map();
   void Mark_Piece_On_Map(const TCombat_Draw_Object& piece);
   bool Is_Point_Occupied(std::int32_t except_id, const TVector3& point, float radius) const;
@@ -138,6 +141,7 @@ class TCombat_Draw_Object_List : public TScene_Object_List {
   TEmpire_Flags m_present{};
   std::vector<std::unique_ptr<TCombat_Draw_Object>> m_retreated;
   std::unique_ptr<TCombat_Space_Collision_Map> m_space_map;
+  std::unique_ptr<TCombat_Ground_Collision_Map> m_ground_map;
   TCombat_Empire_Table<bool> m_retreat_barred{true};
 };
 

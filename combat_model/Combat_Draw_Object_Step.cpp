@@ -65,6 +65,7 @@ void TCombat_Draw_Object::Timer_Step(double elapsed_ms) {
   const float s = Combat_Scale(float(elapsed_ms));
   for (std::int32_t n = 1; n <= Model_Count(); ++n)
     Combat_Presenter().Step_Model(Piece_Id, n, elapsed_ms);
+  Model_Set.Advance_Model_Spin(s);
   if (Warp_Effect_State != 0) Step_Warp_Effect();
   if (Step_Regenerates(Get_Type_Code())) {
     Regeneration_Timer += s;
@@ -76,7 +77,10 @@ void TCombat_Draw_Object::Timer_Step(double elapsed_ms) {
   }
   if (Is_Being_Boarded) {
     Boarding_Timer += s;
-    if (Boarding_Timer > Step_Boarding_Cycle_Ms) Boarding_Timer = 0;
+    if (Boarding_Timer > Step_Boarding_Cycle_Ms) {
+      Run_Boarding_Cycle();
+      Boarding_Timer = 0;
+    }
   }
   Step_Drift(elapsed_ms);
   Step_Timed_Effects(s);
@@ -134,7 +138,8 @@ void TCombat_Draw_Object::Step_Confusion(float s) {
     for (int tries = 1; tries <= Step_Confusion_Tries; ++tries) {
       const TCombat_Draw_Object* candidate =
           count > 0 ? Combat_Draw_Object_List->Get_Piece(Random_Integer(1, count)) : nullptr;
-      if (candidate && Can_Weapon_Target(n, candidate, false, Get_Target_Kind()))
+      if (candidate && candidate != this &&
+          Can_Weapon_Target(candidate, Weapons[std::size_t(n) - 1], true, Get_Target_Kind()))
         Set_Weapon_Target(n, candidate->Piece_Id, false);
       if (Weapons[std::size_t(n) - 1].Target_Id != 0) break;
     }

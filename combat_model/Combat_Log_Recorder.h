@@ -36,6 +36,26 @@ class TCombat_Log_Recorder {
                                std::int16_t /*damage_type*/, float /*amount*/,
                                std::int32_t /*text_number*/, const TVector3& /*position*/,
                                bool /*flag_b*/, bool /*flag_a*/) {}
+  virtual void Add_Weapon_Fired(std::int32_t /*piece_id*/, std::int32_t /*weapon*/,
+                                std::int32_t /*target_id*/, const TVector3& /*start*/,
+                                const TVector3& /*firing_point*/, std::int32_t /*point_number*/,
+                                bool /*hit*/, std::int32_t /*shot_id*/) {}
+  virtual void Add_Explosion_Created(std::int32_t /*creator_id*/, std::int32_t /*effect*/,
+                                     std::int32_t /*piece_id*/, float /*duration*/, float /*size*/,
+                                     float /*delay*/, const TVector3& /*drift*/,
+                                     const TVector3& /*position*/) {}
+  virtual void Add_Ring_Explosion_Created(std::int32_t /*creator_id*/, std::int32_t /*effect*/,
+                                          std::int32_t /*piece_id*/, float /*delay*/,
+                                          const TVector3& /*position*/, float /*start_radius*/,
+                                          float /*size*/, std::int32_t /*colour*/) {}
+  virtual void Add_Shield_Hit_Created(std::int32_t /*source_id*/, std::int32_t /*target_id*/,
+                                      const TVector3& /*point*/, std::int32_t /*colour*/,
+                                      bool /*following*/, bool /*looping*/,
+                                      std::int32_t /*piece_id*/) {}
+  virtual void Add_Capture_Pod_Launched(std::int32_t /*piece_id*/, std::int32_t /*target_id*/,
+                                        std::int32_t /*source_id*/, float /*strength*/,
+                                        std::uint8_t /*kind*/, const TVector3& /*position*/,
+                                        std::uint16_t /*owner*/) {}
 
   // ---- The combat's start state, its samples and its close ----
   virtual void Finish_Combat() {}

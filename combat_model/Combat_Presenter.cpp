@@ -24,6 +24,8 @@ void TCombat_Presenter::Step_Model(std::int32_t, std::int32_t, double) {}
 void TCombat_Presenter::Draw_Item(std::int32_t, std::int32_t) {}
 void TCombat_Presenter::Draw_Effect(std::int32_t, const TVector3&, float) {}
 void TCombat_Presenter::Draw_Label(const std::string&, const TVector3&, std::uint32_t) {}
+void TCombat_Presenter::Draw_Effect_Quad(std::int32_t, std::int32_t, const std::array<TVector3, 4>&,
+                                         std::uint32_t, bool) {}
 void TCombat_Presenter::Play_Sound_Effect_At(int, const TVector3&) {}
 void TCombat_Presenter::Play_Sound_Effect(int) {}
 std::int32_t TCombat_Presenter::Play_Sound(const std::string&, const TVector3&) {
@@ -137,4 +139,12 @@ std::unique_ptr<TCombat_Presenter> Set_Combat_Presenter(
   std::unique_ptr<TCombat_Presenter> old = std::move(Installed_Combat_Presenter());
   Installed_Combat_Presenter() = std::move(presenter);
   return old;
+}
+
+void TCombat_Recording_Presenter::Draw_Effect_Quad(std::int32_t effect, std::int32_t frame,
+                                                   const std::array<TVector3, 4>& corners,
+                                                   std::uint32_t colour, bool additive) {
+  std::string line = "effect quad " + std::to_string(effect) + " " + std::to_string(frame);
+  for (const TVector3& corner : corners) line += " " + Presenter_Point_Text(corner);
+  Calls.push_back(line + " " + std::to_string(colour) + " " + std::to_string(additive));
 }

@@ -4,6 +4,7 @@
 // decision waits on an answer, so any presenter leaves a combat the same.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,6 +34,11 @@ class TCombat_Presenter {
   // openings, selection rings).
   virtual void Draw_Effect(std::int32_t effect, const TVector3& position, float size);
   virtual void Draw_Label(const std::string& text, const TVector3& position, std::uint32_t colour);
+  // Frame n (1-based) of a bitmap effect on the quad of the four corners,
+  // tinted by the colour; additive blending, else the effect's own.
+  virtual void Draw_Effect_Quad(std::int32_t effect, std::int32_t frame,
+                                const std::array<TVector3, 4>& corners, std::uint32_t colour,
+                                bool additive);
   virtual void Play_Sound_Effect_At(int number, const TVector3& position);
   virtual void Play_Sound_Effect(int number);
   // A sound file once at a point; answers its handle (0 without sound).
@@ -66,6 +72,9 @@ class TCombat_Recording_Presenter final : public TCombat_Presenter {
   void Draw_Item(std::int32_t piece_id, std::int32_t item) override;
   void Draw_Effect(std::int32_t effect, const TVector3& position, float size) override;
   void Draw_Label(const std::string& text, const TVector3& position, std::uint32_t colour) override;
+  void Draw_Effect_Quad(std::int32_t effect, std::int32_t frame,
+                        const std::array<TVector3, 4>& corners, std::uint32_t colour,
+                        bool additive) override;
   void Play_Sound_Effect_At(int number, const TVector3& position) override;
   void Play_Sound_Effect(int number) override;
   std::int32_t Play_Sound(const std::string& file, const TVector3& position) override;

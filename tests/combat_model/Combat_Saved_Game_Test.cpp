@@ -50,7 +50,9 @@ class Combat_Saved_Game : public TShipped_Game_Test {
     for (std::int32_t id : {first, second}) {
       auto piece = std::make_unique<TCombat_Draw_Object>(Combat_Piece_Kind::Ship);
       piece->Attach_Space_Object(id);
-      piece->Add_Model({"Hull", {}, 3, -1, 1, 0}, {});
+      auto hull = std::make_unique<TXFile_Object_Placement>();
+      hull->f_radius = 3;
+      piece->Add_Model(std::move(hull), 0);
       piece->Set_Position({id == first ? -100.0f : 100.0f, 0, 0});
       piece->Spin_Rate = 0.001f;
       list.Add_Piece(std::move(piece), 0);

@@ -4,6 +4,7 @@
 // base flag, ground troops and retreat answer the test sets, which counts
 // its time steps; a recorder that keeps one line per log record.
 
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <set>
@@ -14,6 +15,7 @@
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Log_Recorder.h"
+#include "xfile_model/XFile_Geometry.h"
 
 struct TTest_Piece : TCombat_Draw_Object {
   explicit TTest_Piece(std::uint8_t type, std::uint16_t owner = 0) : TCombat_Draw_Object(type) {
@@ -37,6 +39,35 @@ struct TTest_Piece : TCombat_Draw_Object {
   std::set<std::uint16_t> Troops;
   std::optional<bool> Retreat_Answer;
 };
+
+// A model of that radius, one unit above and below its centre, with the
+// firing points (position, arcs in tenths of a degree) in its own frame.
+inline std::unique_ptr<TXFile_Object_Placement> Test_Model(
+    float radius, const std::vector<TXFile_Object_Firing_Point>& firing_points = {}) {
+  auto model = std::make_unique<TXFile_Object_Placement>();
+  model->f_radius = radius;
+  model->f_min_corner = {-radius, -radius, -1};
+  model->f_max_corner = {radius, radius, 1};
+  for (const TXFile_Object_Firing_Point& point : firing_points)
+    model->Add_Firing_Point(point.Position, point.Arc_Start, point.Arc_End);
+  return model;
+}
+
+// A model whose mesh is a line of vertices a tenth apart along x, from
+// -radius to radius: a sphere touches it only near that line.
+inline std::unique_ptr<TXFile_Object_Placement> Test_Line_Model(float radius) {
+  const int steps = int(std::lround(radius * 10));
+  std::string text = "xof 0303txt 0032\nMesh Line {\n" + std::to_string(2 * steps + 1) + ";";
+  for (int n = -steps; n <= steps; ++n)
+    text += " " + std::to_string(float(n) / 10) + ";0;0;" + (n < steps ? "," : ";");
+  text += "\n1; 3;0,1,2;;\n}\n";
+  TXFile_Document document;
+  std::string error;
+  auto model = Test_Model(radius);
+  if (document.Parse(text, error)) model->Set_Geometry(TXFile_Geometry::From_Document(document));
+  model->Update_Cached_Matrices();
+  return model;
+}
 
 inline TTest_Piece& Add_Test_Piece(TCombat_Draw_Object_List& list, std::uint8_t type,
                                    std::uint16_t owner = 0, TVector3 position = {},
@@ -79,6 +110,40 @@ class TCombat_Log_Spy : public TCombat_Log_Recorder {
                       " " + std::to_string(damage_type) + " " + std::to_string(int(amount)) + " " +
                       std::to_string(text_number) + " " + std::to_string(flag_b) + " " +
                       std::to_string(flag_a));
+  }
+  void Add_Weapon_Fired(std::int32_t piece_id, std::int32_t weapon, std::int32_t target_id,
+                        const TVector3&, const TVector3&, std::int32_t point_number, bool hit,
+                        std::int32_t shot_id) override {
+    m_lines.push_back("fired " + std::to_string(piece_id) + " " + std::to_string(weapon) + " " +
+                      std::to_string(target_id) + " " + std::to_string(point_number) + " " +
+                      std::to_string(hit) + " " + std::to_string(shot_id));
+  }
+  void Add_Explosion_Created(std::int32_t creator_id, std::int32_t effect, std::int32_t piece_id,
+                             float duration, float size, float delay, const TVector3&,
+                             const TVector3&) override {
+    m_lines.push_back("explosion " + std::to_string(creator_id) + " " + std::to_string(effect) +
+                      " " + std::to_string(piece_id) + " " + std::to_string(int(duration)) + " " +
+                      std::to_string(int(size)) + " " + std::to_string(int(delay)));
+  }
+  void Add_Ring_Explosion_Created(std::int32_t creator_id, std::int32_t effect,
+                                  std::int32_t piece_id, float, const TVector3&, float, float,
+                                  std::int32_t) override {
+    m_lines.push_back("ring " + std::to_string(creator_id) + " " + std::to_string(effect) + " " +
+                      std::to_string(piece_id));
+  }
+  void Add_Shield_Hit_Created(std::int32_t source_id, std::int32_t target_id, const TVector3&,
+                              std::int32_t colour, bool following, bool looping,
+                              std::int32_t piece_id) override {
+    m_lines.push_back("shield hit " + std::to_string(source_id) + " " + std::to_string(target_id) +
+                      " " + std::to_string(colour) + " " + std::to_string(following) + " " +
+                      std::to_string(looping) + " " + std::to_string(piece_id));
+  }
+  void Add_Capture_Pod_Launched(std::int32_t piece_id, std::int32_t target_id,
+                                std::int32_t source_id, float strength, std::uint8_t kind,
+                                const TVector3&, std::uint16_t owner) override {
+    m_lines.push_back("pod " + std::to_string(piece_id) + " " + std::to_string(target_id) + " " +
+                      std::to_string(source_id) + " " + std::to_string(int(strength)) + " " +
+                      std::to_string(kind) + " " + std::to_string(owner));
   }
 
  private:

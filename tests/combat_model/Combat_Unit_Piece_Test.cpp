@@ -1,0 +1,235 @@
+// Pieces that carry or are cargo: a landing pod moves its launcher's troops
+// into a colony and makes a ground combat due; a unit piece flies at a
+// quarter speed until supplied, rams what it touches, and the last unit of
+// its holder marks the holder for deletion.
+#include <gtest/gtest.h>
+
+#include "combat_model/Combat_Capture_Pod.h"
+#include "combat_model/Combat_Global.h"
+#include "combat_model/Combat_Stellar_Piece.h"
+#include "combat_model/Combat_Test_Pieces.h"
+#include "combat_model/Combat_Unit_Piece.h"
+#include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObject_Ship.h"
+#include "tests/empire/Cargo_Test_Support.h"
+
+namespace {
+
+using namespace Combat_Piece_Kind;
+constexpr int Troop_Capability = 26;
+constexpr int Ground_Fighter_Capability = 19;
+constexpr int Contact_Ram_Capability = 12;
+
+// A unit piece that keeps the hits it takes.
+struct TRecorded_Unit : TCombatObj_Unit {
+  void Take_Hit(std::int32_t attacker_id, std::int16_t damage_type, bool forced, bool flag_a,
+                bool flag_b, const TVector3& position, const std::string& text,
+                float amount) override {
+    Hits.push_back({attacker_id, amount});
+    TCombatObj_Unit::Take_Hit(attacker_id, damage_type, forced, flag_a, flag_b, position, text,
+                              amount);
+  }
+  std::vector<std::pair<std::int32_t, float>> Hits;
+};
+
+class Combat_Cargo_Pieces : public TCargo_Test {
+ protected:
+  void SetUp() override {
+    TCargo_Test::SetUp();
+    ASSERT_TRUE(Init_Global_Combat_Values(0, 0, false, true, true, 0, 0, 0, false));
+    Combat_Draw_Object_List = std::make_unique<TCombat_Draw_Object_List>();
+    Combat_Draw_Object_List->Create_Space_Collision_Map();
+    Space_Object_List = std::make_unique<TSpace_Object_List>();
+  }
+  void TearDown() override {
+    Combat_Draw_Object_List.reset();
+    Space_Object_List.reset();
+    Clear_Global_Combat_Values();
+    TCargo_Test::TearDown();
+  }
+  // A registered ship of empire 1 carrying that many Scouts of empire 1.
+  std::int32_t Add_Carrier(int scouts) {
+    TShip ship;
+    const std::int32_t id = Space_Object_List->Add_Object(ship, true);
+    TCargo_Item_List& cargo = *Space_Object_List->Get_Object_By_ID(id)->Get_Cargo();
+    for (int n = 0; n < scouts; ++n) cargo.Add_Unit(1, Unit_Vehicle_Type, Scout, false, false);
+    return id;
+  }
+  template <typename T>
+  T& Add(std::unique_ptr<T> piece, std::int32_t object_id, TVector3 position, std::uint16_t owner) {
+    if (object_id != 0) piece->Attach_Space_Object(object_id);
+    piece->Owner_Empire = owner;
+    piece->Set_Position(position);
+    T& added = *piece;
+    Combat_Draw_Object_List->Add_Piece(std::move(piece), 0);
+    return added;
+  }
+  // Steps the piece until it is gone from the list, at most that often.
+  static void Step_Until_Gone(std::int32_t piece_id, int steps) {
+    for (int n = 0; n < steps; ++n) {
+      TCombat_Draw_Object* piece = Combat_Draw_Object_List->Get_Piece_By_Id(piece_id);
+      if (!piece) return;
+      piece->Timer_Step(50);
+      Combat_Draw_Object_List->Delete_All_Queued_Objects();
+    }
+  }
+};
+
+TEST_F(Combat_Cargo_Pieces, ALandingMovesTheTroopsAndMakesAGroundCombatDue) {
+  Vehicle_Unit_Types->Set_Capability("Scout", Troop_Capability);
+  Vehicle_Unit_Types->Set_Capability("Scout", Ground_Fighter_Capability);
+  TPlanet world;
+  world.Colonize(2);
+  const std::int32_t world_id = Space_Object_List->Add_Object(world, true);
+  TSpace_Object& planet_object = *Space_Object_List->Get_Object_By_ID(world_id);
+  ASSERT_FALSE(planet_object.Has_Ground_Combat());
+  const std::int32_t carrier_id = Add_Carrier(2);
+  auto& carrier = Add(std::make_unique<TTest_Piece>(Ship), carrier_id, {0, 0, 0}, 1);
+  auto& planet = Add(std::make_unique<TCombatObj_Planet>(), world_id, {0, 15, 0}, 2);
+  planet.Set_Radius(5);
+  ASSERT_FALSE(planet.Is_Destroyed) << "a colonised planet";
+
+  const std::int32_t pod_id = TCombatObj_CapturePod::Launch_From(carrier, planet.Piece_Id, 0,
+                                                                 TCombatObj_CapturePod::Kind_Land);
+  auto* pod = static_cast<TCombatObj_CapturePod*>(Combat_Draw_Object_List->Get_Piece_By_Id(pod_id));
+  ASSERT_TRUE(pod && pod->Troops);
+  EXPECT_EQ(pod->Troops->Count_Units(), 2);
+  EXPECT_EQ(carrier.Get_Cargo()->Count_Units(), 0) << "the troops left the launcher";
+  EXPECT_EQ(pod->Move_Order_Kind, 2);
+  Step_Until_Gone(pod_id, 100);
+  EXPECT_EQ(Combat_Draw_Object_List->Get_Piece_By_Id(pod_id), nullptr);
+  EXPECT_EQ(planet_object.Get_Cargo()->Count_Units(), 2);
+  EXPECT_TRUE(planet_object.Has_Ground_Combat());
+  EXPECT_TRUE(planet.Has_Ground_Combat());
+  EXPECT_TRUE(planet.Effect_Marker_Shown);
+  EXPECT_EQ(planet.Effect_Marker_Kind, 2);
+}
+
+TEST_F(Combat_Cargo_Pieces, ALauncherWithoutTroopsSendsAPodThatLandsNothing) {
+  TPlanet world;
+  world.Colonize(2);
+  const std::int32_t world_id = Space_Object_List->Add_Object(world, true);
+  const std::int32_t carrier_id = Add_Carrier(2);  // scouts that are no troops
+  auto& carrier = Add(std::make_unique<TTest_Piece>(Ship), carrier_id, {0, 0, 0}, 1);
+  auto& planet = Add(std::make_unique<TCombatObj_Planet>(), world_id, {0, 15, 0}, 2);
+  planet.Set_Radius(5);
+  const std::int32_t pod_id = TCombatObj_CapturePod::Launch_From(carrier, planet.Piece_Id, 0,
+                                                                 TCombatObj_CapturePod::Kind_Land);
+  auto* pod = static_cast<TCombatObj_CapturePod*>(Combat_Draw_Object_List->Get_Piece_By_Id(pod_id));
+  ASSERT_TRUE(pod && pod->Troops);
+  EXPECT_EQ(pod->Troops->Count(), 0);
+  Step_Until_Gone(pod_id, 100);
+  EXPECT_EQ(Combat_Draw_Object_List->Get_Piece_By_Id(pod_id), nullptr);
+  EXPECT_EQ(carrier.Get_Cargo()->Count_Units(), 2);
+  EXPECT_FALSE(planet.Has_Ground_Combat());
+  EXPECT_FALSE(planet.Effect_Marker_Shown);
+}
+
+TEST_F(Combat_Cargo_Pieces, AnUncolonisedPlanetIsLoadedButNeverATarget) {
+  TPlanet world;
+  const std::int32_t world_id = Space_Object_List->Add_Object(world, true);
+  auto& planet = Add(std::make_unique<TCombatObj_Planet>(), world_id, {0, 15, 0}, 0);
+  auto& ship = Add(std::make_unique<TTest_Piece>(Ship), 0, {}, 1);
+  ship.Add_Weapon({});
+  EXPECT_TRUE(planet.Is_Destroyed);
+  EXPECT_FALSE(ship.Can_Weapon_Target(&planet, ship.Get_Weapon(1), true, 0));
+}
+
+TEST_F(Combat_Cargo_Pieces, AUnitFliesAtAQuarterSpeedUntilItIsSupplied) {
+  Get_Vehicle_Size(1)->Divisor = 10;
+  Vehicle_Design_List->Get_Design_By_Id(Scout)->Get_Inherent_Abilities().Add_Ability(
+      Ability(72, 1, "25"));
+  const std::int32_t holder = Add_Carrier(1);
+  auto& unit = Add(std::make_unique<TCombatObj_Unit>(), holder, {}, 1);
+  const TCargo_Item* item = Space_Object_List->Get_Object_By_ID(holder)->Get_Cargo()->Get_Item(1);
+  unit.Setup(item->Id, holder);
+  ASSERT_EQ(unit.Get_Item(), item);
+  ASSERT_GT(unit.Design_Max_Speed, 0);
+  EXPECT_FLOAT_EQ(unit.Get_Maximum_Speed(), unit.Design_Max_Speed / 4);
+  unit.Set_Supplies(100, 40);
+  EXPECT_FLOAT_EQ(unit.Get_Maximum_Speed(), unit.Design_Max_Speed);
+  unit.Add_Supplies(-500);
+  EXPECT_EQ(unit.Get_Supplies(), 0);
+  unit.Set_Supplies(100, 0);
+  EXPECT_FLOAT_EQ(unit.Get_Maximum_Speed(), unit.Design_Max_Speed / 4);
+}
+
+TEST_F(Combat_Cargo_Pieces, TheUnitTypesCapabilitiesShapeThePiece) {
+  struct Case {
+    int capability;
+    bool stationary, shown, contact_ram;
+  };
+  for (const Case& c :
+       {Case{25, true, true, false}, Case{28, false, false, false}, Case{12, false, true, true}}) {
+    Add_Scout_Design();
+    Get_Vehicle_Size(1)->Divisor = 10;
+    Vehicle_Design_List->Get_Design_By_Id(Scout)->Get_Inherent_Abilities().Add_Ability(
+        Ability(72, 1, "25"));
+    Vehicle_Unit_Types->Set_Capability("Scout", c.capability);
+    const std::int32_t holder = Add_Carrier(1);
+    auto& unit = Add(std::make_unique<TCombatObj_Unit>(), holder, {}, 1);
+    unit.Setup(Space_Object_List->Get_Object_By_ID(holder)->Get_Cargo()->Get_Item(1)->Id, holder);
+    unit.Set_Supplies(100, 100);
+    EXPECT_EQ(unit.Stationary, c.stationary) << c.capability;
+    EXPECT_EQ(unit.Shown, c.shown) << c.capability;
+    EXPECT_EQ(unit.Contact_Ram, c.contact_ram) << c.capability;
+    unit.Show_Target_Lines_For_A_While();
+    unit.Target_Ids = {1};
+    unit.Target_Count = 1;
+    EXPECT_EQ(unit.Count_Draw_Items() == 0, !c.shown) << c.capability;
+    if (!c.stationary) continue;
+    EXPECT_EQ(unit.Get_Maximum_Speed(), 0);
+    unit.Move_Toward(100, 100);
+    for (int n = 0; n < 10; ++n) unit.Timer_Step(50);
+    EXPECT_EQ(unit.Position, TVector3{});
+    EXPECT_NEAR(unit.Heading, 500 * unit.Turn_Rate, 1e-5f);
+    EXPECT_GT(unit.Turn_Rate, 0);
+  }
+}
+
+TEST_F(Combat_Cargo_Pieces, AContactUnitRamsTheFirstHostilePieceItTouches) {
+  Vehicle_Unit_Types->Set_Capability("Scout", Contact_Ram_Capability);
+  Combat_Set_Empire_Relation(1, 3, 1);
+  Combat_Set_Empire_Relation(3, 1, 1);
+  struct Case {
+    std::uint16_t other_owner;
+    bool rams;
+  };
+  for (const Case& c : {Case{3, false}, Case{2, true}}) {
+    const std::int32_t holder = Add_Carrier(1);
+    auto& unit = Add(std::make_unique<TRecorded_Unit>(), holder, {}, 1);
+    unit.Setup(Space_Object_List->Get_Object_By_ID(holder)->Get_Cargo()->Get_Item(1)->Id, holder);
+    unit.Set_Radius(2);
+    auto& other = Add(std::make_unique<TTest_Piece>(Ship), 0, {0, 3, 0}, c.other_owner);
+    other.Set_Radius(2);
+    unit.Timer_Step(50);
+    EXPECT_EQ(!unit.Hits.empty(), c.rams) << c.other_owner;
+    if (c.rams) {
+      EXPECT_EQ(unit.Hits[0].first, other.Piece_Id);
+      EXPECT_GE(unit.Hits[0].second, 1000000);
+      EXPECT_TRUE(unit.Is_Destroyed);
+    }
+    other.Set_Position({5000, 5000, 0});  // out of the next case's way
+    unit.Set_Position({-5000, 5000, 0});
+  }
+}
+
+TEST_F(Combat_Cargo_Pieces, TheLastUnitOfItsHolderMarksTheHolderForDeletion) {
+  struct Case {
+    int units;
+    bool holder_marked;
+  };
+  for (const Case& c : {Case{2, false}, Case{1, true}}) {
+    const std::int32_t holder = Add_Carrier(c.units);
+    auto& unit = Add(std::make_unique<TCombatObj_Unit>(), holder, {}, 1);
+    unit.Setup(Space_Object_List->Get_Object_By_ID(holder)->Get_Cargo()->Get_Item(1)->Id, holder);
+    unit.Take_Hit(0, 0, false, false, false, {}, "", 1000000);
+    EXPECT_TRUE(unit.Is_Destroyed) << c.units;
+    EXPECT_EQ(unit.Get_Item(), nullptr);
+    EXPECT_EQ(Space_Object_List->Get_Object_By_ID(holder)->Get_Cargo()->Count_Units(), c.units - 1);
+    EXPECT_EQ(Space_Object_List->Get_Pending_Deletions().Index_Of(holder) > 0, c.holder_marked)
+        << c.units;
+  }
+}
+
+}  // namespace
