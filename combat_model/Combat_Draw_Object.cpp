@@ -391,7 +391,7 @@ std::int32_t TCombat_Draw_Object::Count_Draw_Items() const {
   if (Value_Labels_Shown()) n += Piece_Value_Labels;
   if (Combat_Show_Overlay[Piece_Overlay_Ranges] && Maximum_Range > 0) ++n;
   if (Combat_Show_Overlay[Piece_Overlay_Targets] || Show_Target_Lines)
-    n += 2 * Target_Count + (Target_Count > 0 ? 1 : 0);
+    n += 2 * std::int32_t(Target_Ids.size()) + (Target_Ids.empty() ? 0 : 1);
   float x = 0, y = 0;
   if ((Combat_Show_Overlay[Piece_Overlay_Moves] || Show_Move_Line) && Get_Move_Destination(x, y))
     n += 2;

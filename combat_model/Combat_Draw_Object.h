@@ -514,10 +514,10 @@ class TCombat_Draw_Object : public TScene_Object {
   std::uint16_t Boarding_Party_Count() const { return std::uint16_t(Boarding_Strengths.size()); }
 
  private:
-  bool Value_Labels_Shown() const;
   void Fill_Weapon_Record(std::int32_t n, bool disabled, int level, const TShip_Component& type,
                           const TVehicle_Comp_Rec& component);
   void Start_Weapon_List();
+  bool Value_Labels_Shown() const;
   void Step_Drift(double elapsed_ms);
   void Step_Timed_Effects(float scaled_ms);
   void Step_Confusion(float scaled_ms);

@@ -37,12 +37,8 @@ float Firing_Distance(const TVector3& a, const TVector3& b) {
   return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-// A point of a model's own frame in combat space, by the model's place and
-// heading.
-TVector3 Firing_Model_Point(const TXFile_Object_Placement& model, const TVector3& point) {
-  const float c = std::cos(model.Get_Heading()), s = std::sin(model.Get_Heading());
-  return {model.f_position.x + point.X * c - point.Y * s,
-          model.f_position.y + point.X * s + point.Y * c, model.f_position.z + point.Z};
+TVector3 Firing_From_D3D(const D3DVECTOR& v) {
+  return {v.x, v.y, v.z};
 }
 
 bool Firing_Uses_Model_Points(std::uint8_t type) {
@@ -135,11 +131,10 @@ bool TCombat_Draw_Object::Get_Firing_Point(std::int32_t n, TVector3& point, bool
     point = {Position.X - std::sin(a) * r, Position.Y + std::cos(a) * r, Position.Z};
     return true;
   }
-  if (Model_Count() == 0) return true;
-  D3DVECTOR at{0, 0, 0};
+  D3DVECTOR local{0, 0, 0};
   std::int16_t start = 0, end = 0;
-  Model_Set.Get_Firing_Point(n, at, from_model, start, end);
-  point = {at.x, at.y, at.z};
+  Model_Set.Get_Firing_Point(n, local, from_model, start, end);
+  point = Firing_From_D3D(local);
   arc_start = start;
   arc_end = end;
   return true;
@@ -169,20 +164,20 @@ bool TCombat_Draw_Object::Find_Firing_Point(const TVector3& target_point, TVecto
     return found;
   }
   if (Firing_Uses_Model_Points(Get_Type_Code())) {
-    for (std::int32_t m = 1; m <= Model_Count(); ++m) {
+    for (int m = 1; m <= Model_Set.Model_Count(); ++m) {
       const TXFile_Object_Placement& model = *Model_Set.Model(m);
-      for (int i = 1; i <= model.Get_Firing_Point_Count(); ++i) {
-        D3DVECTOR at{0, 0, 0};
-        std::int16_t arc_start = 0, arc_end = 0;
-        model.Get_Firing_Point(i, at, arc_start, arc_end);
-        const TVector3 own{at.x, at.y, at.z};
-        const TVector3 world = Firing_Model_Point(model, own);
-        if (!Is_In_Firing_Arc(target_point, world, arc_start, arc_end, Get_Heading())) continue;
-        const float d = Firing_Distance(target_point, world);
+      for (int n = 1; n <= model.Get_Firing_Point_Count(); ++n) {
+        D3DVECTOR local{0, 0, 0}, world{0, 0, 0};
+        std::int16_t start = 0, end = 0;
+        model.Get_Firing_Point(n, local, start, end);
+        model.Transform_By_Point_Matrix(local, world);
+        const TVector3 at = Firing_From_D3D(world);
+        if (!Is_In_Firing_Arc(target_point, at, start, end, Get_Heading())) continue;
+        const float d = Firing_Distance(target_point, at);
         if (d < best) {
           best = d;
-          point = own;
-          number = i;
+          point = Firing_From_D3D(local);
+          number = n;
           found = true;
         }
       }
@@ -275,12 +270,12 @@ bool TCombat_Draw_Object::Fire_Weapon(std::int32_t n, std::int32_t target_id, st
                                       bool forced, bool hit, bool from_model,
                                       std::int32_t point_number, const TVector3& firing_point,
                                       const TVector3& start) {
+  if (!Combat_Draw_Object_List || n < 1 || n > Weapon_Count()) return false;
   const float shake = Radius > 4 ? 2.0f : 0.5f;
   TVector3 shaken = start;
   shaken.X += Random_Single(-shake, shake);
   shaken.Y += Random_Single(-shake, shake);
   shaken.Z += Random_Single(-shake, shake);
-  if (!Combat_Draw_Object_List || n < 1 || n > Weapon_Count()) return false;
   const TCombat_Draw_Object* target = Combat_Draw_Object_List->Get_Piece_By_Id(target_id);
   if (!target) return false;
   const bool replaying = Combat_Replay_Id > 0;

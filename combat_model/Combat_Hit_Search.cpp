@@ -124,7 +124,6 @@ bool TCombat_Draw_Object::Test_Hit_Space(const TCombat_Draw_Object& target, TVec
   const bool early =
       Hit_Shield_First(*this, target, elapsed_ms, shield_test, shielded, contact, reach, decided);
   if (decided) return early;
-  contact = Position;
   if (target.Hit_Test(Position, contact, elapsed_ms, 0, reach)) return true;
   if (!target.Is_Planet() && Hit_Distance(Position, target.Position) <= target.Get_Radius() / 2) {
     contact = Position;
@@ -142,7 +141,6 @@ bool TCombat_Draw_Object::Test_Hit_Ground(const TCombat_Draw_Object& target, TVe
       Hit_Shield_First(*this, target, elapsed_ms, shield_test, shielded, contact, reach, decided);
   if (decided) return early;
   const float d = Hit_Distance(Position, target.Position);
-  contact = Position;
   if (target.Hit_Test_B(Position, contact, elapsed_ms, 0, reach)) return true;
   if (d <= Get_Radius() / 2 || d <= target.Get_Radius() / 2) {
     contact = Position;

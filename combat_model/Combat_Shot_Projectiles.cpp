@@ -110,13 +110,12 @@ void TCombatObj_Projectile::Timer_Step(double elapsed_ms) {
   if (!done) {
     const bool ground = Combat_Planet_Id > 0;
     bool hit = false, shielded = false;
+    TVector3 contact;
     if (Target_Is_Shot) {
-      TVector3 contact = Position;
       hit = ground ? target->Hit_Test_B(Position, contact, elapsed_ms, Speed, Get_Radius())
                    : target->Hit_Test(Position, contact, elapsed_ms, Speed, Get_Radius());
     } else {
       std::int32_t hit_id = 0;
-      TVector3 contact;
       hit = ground ? Test_Ground_Hit_On(hit_id, contact, elapsed_ms, Target_Id, true, shielded)
                    : Test_Space_Hit_On(hit_id, contact, elapsed_ms, Target_Id, true, shielded);
     }

@@ -338,6 +338,7 @@ float TCombat_Draw_Object::Compute_Strength(int level) const {
   for (const TCombat_Weapon_Rec& w : Weapons)
     if (!w.Disabled && w.Component_Type && w.Design_Component)
       sum += float(Weapon_Max_Damage_At(w.Design_Component, level, 0));
+  sum += Get_Object_Boarding_Strength();
   return sum > 0 ? sum + Get_Shields() / 2 : 0;
 }
 
@@ -366,7 +367,10 @@ void TCombat_Draw_Object::Get_Targetable_Kinds(std::vector<std::uint8_t>& kinds,
   }
 }
 
+// Which cargo carries troops for invasion is not asked of the cargo yet.
 void TCombat_Draw_Object::Refresh_Boarding_Flags() {
   Can_Board = false;
   Carries_Kind_26 = false;
+  if (Get_Type_Code() == Combat_Piece_Kind::Ship && Get_Space_Object())
+    Can_Board = Get_Object_Boarding_Strength() > 0;
 }

@@ -7,12 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "combat_model/Combat_Presenter.h"
+#include "combat_model/Combat_Ship_Piece.h"
 #include "combat_model/Combat_Test_Pieces.h"
 #include "core/Global_Random.h"
 #include "core/Path_Settings.h"
@@ -21,38 +23,35 @@
 #include "gamedata/Datafile_ShipComponent.h"
 #include "support/Shipped_Game.h"
 
-struct TArmed_Ship_Piece : TCombat_Draw_Object {
-  TArmed_Ship_Piece() : TCombat_Draw_Object(Combat_Piece_Kind::Ship) {}
-  void Take_Hit(std::int32_t attacker_id, std::int16_t damage_type, bool forced, bool flag_a,
-                bool flag_b, const TVector3& position, const std::string& text,
-                float amount) override {
-    TCombat_Draw_Object::Take_Hit(attacker_id, damage_type, forced, flag_a, flag_b, position, text,
-                                  amount);
-    ++Hits;
-    Damage_Taken += amount;
-    TSpace_Object* object = Get_Space_Object();
-    if ((Combat_Replay_Id > 0 && !forced) || !object || !(amount > 0)) return;
-    TDamage_Arguments hit;
-    hit.Attacker_Id = Get_Source_Object_Id(attacker_id);
-    hit.Damage_Type = damage_type;
-    hit.Amount = amount;
-    hit.Weapon_Family = text;
-    hit.Registry = Space_Object_List.get();
-    bool touched = false;
-    object->Apply_Damage(hit, touched);
-    Refresh_Weapon_Status();
-  }
+// A ship piece that fires its weapons every step and counts the hits it takes.
+struct TArmed_Ship_Piece : TCombatObj_Ship {
   void Timer_Step(double elapsed_ms) override {
-    TCombat_Draw_Object::Timer_Step(elapsed_ms);
+    TCombatObj_Ship::Timer_Step(elapsed_ms);
     Count_Down_Reloads(elapsed_ms);
     Fire_Weapons();
   }
-  float Get_Threat_Value() const override { return Threat_Value; }
+  void Take_Hit(std::int32_t attacker_id, std::int16_t damage_type, bool forced, bool flag_a,
+                bool flag_b, const TVector3& position, const std::string& text,
+                float amount) override {
+    ++Hits;
+    Damage_Taken += amount;
+    TCombatObj_Ship::Take_Hit(attacker_id, damage_type, forced, flag_a, flag_b, position, text,
+                              amount);
+  }
 
   int Hits = 0;
   float Damage_Taken = 0;
-  float Threat_Value = 0;
 };
+
+// A model of the radius with firing points (position, arc start, arc end).
+inline std::unique_ptr<TXFile_Object_Placement> Armed_Model(
+    float radius, const std::vector<std::array<float, 5>>& points = {}) {
+  auto model = std::make_unique<TXFile_Object_Placement>();
+  model->f_radius = radius;
+  for (const auto& p : points)
+    model->Add_Firing_Point({p[0], p[1], p[2]}, std::int16_t(p[3]), std::int16_t(p[4]));
+  return model;
+}
 
 class Combat_Armed : public TShipped_Game_Test {
  protected:
@@ -114,11 +113,12 @@ class Combat_Armed : public TShipped_Game_Test {
       TArmed_Ship_Piece& made = *piece;
       const float side = n == 0 ? -1.0f : 1.0f;
       made.Attach_Space_Object(Ship_Ids[n]);
-      made.Add_Model(Test_Model(3, {{{0, 2, 0}, 0, 0}}), 0);
+      made.Add_Model(Armed_Model(3, {{0, 2, 0, 0, 0}}), 0);
       made.Set_Position({side * Ship_Gap / 2, 0, 0});
       made.Set_Heading(side < 0 ? 3 * std::numbers::pi_v<float> / 2
                                 : std::numbers::pi_v<float> / 2);
       made.Build_Weapon_List();
+      made.Model_Set.Frame_Move();
       Pieces.push_back(&made);
       Combat_Draw_Object_List->Add_Piece(std::move(piece), 0);
     }

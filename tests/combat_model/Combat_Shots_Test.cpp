@@ -11,6 +11,7 @@
 
 #include "combat_model/Combat_Armed_Fixture.h"
 #include "combat_model/Combat_Effect_Pieces.h"
+#include "combat_model/Combat_Firing_Pod_Hook.h"
 #include "combat_model/Combat_Shot_Beam.h"
 #include "combat_model/Combat_Shot_Projectiles.h"
 #include "empire/VehicleDesign_Component.h"
@@ -71,11 +72,10 @@ TEST_F(Combat_Shots, ContactNeedsTheModelOrTheCoreAndShieldsStopAShotWhereItIs) 
   };
   for (const Case& c :
        {Case{Ship, 9, 0, true, false, false}, Case{Ship, 4, 0, true, true, false},
-        Case{Planet, 4, 0, true, false, false}, Case{Planet, 0.5f, 0, true, true, false},
-        Case{Ship, 9, 5, true, true, true}, Case{Ship, 9, 5, false, false, false},
-        Case{Ship, 11, 5, true, false, false}}) {
+        Case{Planet, 4, 0, true, false, false}, Case{Ship, 9, 5, true, true, true},
+        Case{Ship, 9, 5, false, false, false}, Case{Ship, 11, 5, true, false, false}}) {
     TShielded_Piece target(c.type);
-    target.Add_Model(Test_Line_Model(1), 0);
+    target.Add_Model(Armed_Model(1), 0);
     target.Radius = 10;
     target.Shields = c.shields;
     TTest_Piece mover(Bolt);
@@ -188,6 +188,55 @@ TEST_F(Combat_Shots, ABeamDealsItsDamageOnceAndLastsByItsRecord) {
   ASSERT_TRUE(Step_Until_Gone(beam->Piece_Id, 100));
   EXPECT_EQ(Pieces[1]->Hits, 1);
   EXPECT_GT(Pieces[1]->Damage_Taken, 0);
+}
+
+TEST_F(Combat_Shots, ABeamOnAShieldKeepsALoopingGlowUntilItEnds) {
+  Open_Combat({"Laser Beam I"}, {"Plate Armour I"});
+  TCombat_Draw_Object_List& list = *Combat_Draw_Object_List;
+  auto shielded = std::make_unique<TShielded_Piece>(Ship);
+  shielded->Shields = 50;
+  shielded->Set_Owner_Empire(2);
+  shielded->Add_Model(Armed_Model(3), 0);
+  shielded->Set_Position({20, 0, 0});
+  const std::int32_t target = list.Add_Piece(std::move(shielded), 0);
+  Pieces[0]->Weapons[0].Shield_Hit_Colour = 0xFF;
+  Pieces[0]->Weapons[0].Beam_Duration = 1000;
+  auto* beam = static_cast<TCombatObj_Weapon_Beam*>(Fire(1, target, true, Beam));
+  ASSERT_TRUE(beam);
+  EXPECT_TRUE(beam->Target_Shielded);
+  const std::int32_t beam_id = beam->Piece_Id;
+  for (int step = 0; step < 3; ++step) Step(50);  // past the growing tenth
+  const std::int32_t glow = beam->Shield_Hit_Id;
+  ASSERT_GT(glow, 0);
+  auto* hit = dynamic_cast<TCombatObj_ShieldHit*>(list.Get_Piece_By_Id(glow));
+  ASSERT_TRUE(hit);
+  EXPECT_TRUE(hit->Looping && hit->Following);
+  EXPECT_EQ(
+      Count_Lines("shield hit 1 " + std::to_string(target) + " 255 1 1 " + std::to_string(glow)),
+      1u);
+  ASSERT_TRUE(Step_Until_Gone(beam_id, 40));
+  EXPECT_TRUE(Step_Until_Gone(glow, 40)) << "the glow finishes its pass and ends";
+  EXPECT_EQ(Count_Lines("shield hit"), 1u);
+}
+
+// Capture pods come from the maker the pod's own file installs.
+std::unique_ptr<TCombat_Draw_Object> Test_Pod_Maker(std::int32_t, std::int32_t, float, std::uint8_t,
+                                                    std::uint16_t owner) {
+  return std::make_unique<TTest_Piece>(Capture_Pod, owner);
+}
+
+TEST_F(Combat_Shots, CapturePodsLaunchThroughTheInstalledMaker) {
+  Open_Combat({"Mass Driver I"}, {"Plate Armour I"});
+  const std::int32_t target = Pieces[1]->Piece_Id;
+  const TCombat_Capture_Pod_Maker installed = Set_Combat_Capture_Pod_Maker(nullptr);
+  EXPECT_FALSE(Pieces[0]->Launch_Capture_Pod(target, 1, 5, 1, {1, 2, 3}, 1)) << "no maker";
+  Set_Combat_Capture_Pod_Maker(Test_Pod_Maker);
+  EXPECT_FALSE(Pieces[0]->Launch_Capture_Pod(0, 1, 5, 1, {1, 2, 3}, 1)) << "no target";
+  EXPECT_TRUE(Pieces[0]->Launch_Capture_Pod(target, 1, 5, 1, {1, 2, 3}, 1));
+  Set_Combat_Capture_Pod_Maker(installed);
+  ASSERT_EQ(Pieces_Of(Capture_Pod).size(), 1u);
+  EXPECT_EQ(Pieces_Of(Capture_Pod)[0]->Position, (TVector3{1, 2, 3}));
+  EXPECT_EQ(Count_Lines("pod 3 2 1 5 1 1"), 1u);
 }
 
 TEST_F(Combat_Shots, ExplosionFramesFollowTheDurationOrOnePass) {

@@ -138,6 +138,13 @@ class TCombat_Log_Spy : public TCombat_Log_Recorder {
                       " " + std::to_string(colour) + " " + std::to_string(following) + " " +
                       std::to_string(looping) + " " + std::to_string(piece_id));
   }
+  void Add_Capture_Pod_Launched(std::int32_t piece_id, std::int32_t target_id,
+                                std::int32_t source_id, float strength, std::uint8_t kind,
+                                const TVector3&, std::uint16_t owner) override {
+    m_lines.push_back("pod " + std::to_string(piece_id) + " " + std::to_string(target_id) + " " +
+                      std::to_string(source_id) + " " + std::to_string(int(strength)) + " " +
+                      std::to_string(kind) + " " + std::to_string(owner));
+  }
 
  private:
   std::vector<std::string>& m_lines;

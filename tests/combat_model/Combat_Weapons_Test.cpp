@@ -224,7 +224,8 @@ TEST_F(Combat_Weapons, ATargetExactlyAtRangeMayBeFiredAt) {
 
 TEST_F(Combat_Weapons, ArcsTurnBackFromTheHeadingAndTheNearerPointFires) {
   TClass_Piece piece;  // heading 0 faces +y
-  piece.Add_Model(Test_Model(3, {{{0, 2, 0}, 450, 3150}, {{0, -2, 0}, 0, 0}}), 0);
+  piece.Add_Model(Armed_Model(3, {{0, 2, 0, 450, 3150}, {0, -2, 0, 0, 0}}), 0);
+  piece.Model_Set.Frame_Move();
   struct Case {
     TVector3 target;
     bool front, rest;
