@@ -12,6 +12,7 @@
 #include "empire/EmpireList.h"
 #include "galaxy/SpaceLst.h"
 #include "game/main/DC_Main.h"
+#include "game/main/Popup_Help.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "media/Display_Object.h"
 #include "turn/Execordr_Loop.h"
@@ -27,6 +28,7 @@ TDC_Main_Clocks Game_Clocks() {
     if (Movement_Replay_Active) Movement_Replay_Frame(elapsed);
   };
   c.Music = Sound_Music_Fade_Music_If_Needed;
+  c.Help = Help_Text_Timer_Step;
   c.State_Machine = [] {
     if (Master_State_Machine) Master_State_Machine->Apply_Pending_State();
   };
@@ -172,6 +174,10 @@ void TDC_Main::Edge_Scroll(double elapsed) {
     if (!Combat_Camera_Mode(o.f_view_mode)) return;
     o.f_camera_x += static_cast<float>(sx);
     o.f_camera_y -= static_cast<float>(sy);
+    if (mode >= 10 && mode <= 12)
+      Clamp_Ground_Combat_View();
+    else
+      Clamp_Space_Combat_View();
     return;
   }
   if (locked) return;
@@ -182,4 +188,5 @@ void TDC_Main::Edge_Scroll(double elapsed) {
     o.f_camera_angle += static_cast<float>(sx * 0.001 * 3.14159265358979);
     o.f_camera_distance += static_cast<float>(sy);
   }
+  Clamp_System_View();
 }
