@@ -10,6 +10,7 @@
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Ship_Piece.h"
+#include "combat_model/Combat_Unit_Launch.h"
 #include "core/Plane_Geometry.h"
 #include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"
@@ -55,6 +56,10 @@ TCombat_Draw_Object* Unit_Piece_By_Id(std::int32_t id) {
   return Combat_Draw_Object_List && id > 0 ? Combat_Draw_Object_List->Get_Piece_By_Id(id) : nullptr;
 }
 
+// Units launched into a combat are made here.
+const bool Unit_Maker_Installed =
+    (Set_Combat_Unit_Piece_Maker([] { return std::make_unique<TCombatObj_Unit>(); }), true);
+
 }  // namespace
 
 TCombatObj_Unit::TCombatObj_Unit() : TCombat_Draw_Object(Combat_Piece_Kind::Unit) {
@@ -76,6 +81,11 @@ TCargo_Item* TCombatObj_Unit::Get_Item() const {
 void TCombatObj_Unit::Rebind_Item() {
   Item = nullptr;
   Get_Item();
+}
+
+void TCombatObj_Unit::Setup_Carried_Unit(std::int32_t item_id, std::int32_t carrier_id) {
+  TCombat_Draw_Object::Setup_Carried_Unit(item_id, carrier_id);
+  Setup(item_id, carrier_id);
 }
 
 void TCombatObj_Unit::Setup(std::int32_t item_id, std::int32_t carrier_id) {

@@ -24,6 +24,17 @@ class TCombatObj_Unit : public TCombat_Draw_Object {
   void Rebind_Item();
   void Read_Movement_Values();
 
+  // What the launch routine hands a new unit piece: its item and carrier,
+  // then the stores it took.
+  void Setup_Carried_Unit(std::int32_t item_id, std::int32_t carrier_id) override;
+  void Set_Carried_Supplies(float capacity, float amount) override {
+    Set_Supplies(capacity, amount);
+  }
+  void Set_Carried_Ordnance(float capacity, float amount) override {
+    Set_Ordnance(capacity, amount);
+  }
+  std::int32_t Get_Launch_Carrier_Id() const override { return Carrier_Id; }
+
   void Timer_Step(double elapsed_ms) override;
   void Set_Heading(float radians) override;
   void Set_Position(const TVector3& position) override;

@@ -132,7 +132,7 @@ TEST_F(Combat_Cargo_Pieces, AnUncolonisedPlanetIsLoadedButNeverATarget) {
   auto& ship = Add(std::make_unique<TTest_Piece>(Ship), 0, {}, 1);
   ship.Add_Weapon({});
   EXPECT_TRUE(planet.Is_Destroyed);
-  EXPECT_FALSE(ship.Can_Weapon_Target(&planet, ship.Get_Weapon(1), true, 0));
+  EXPECT_FALSE(ship.Can_Weapon_Target(&planet, ship.Get_Weapon(1), false, 0));
 }
 
 TEST_F(Combat_Cargo_Pieces, AUnitFliesAtAQuarterSpeedUntilItIsSupplied) {
