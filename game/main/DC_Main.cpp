@@ -5,6 +5,7 @@
 
 #include "core/GameStringUtilities.h"
 #include "display/Depth_Sort.h"
+#include "galaxy/PlayerPlacement.h"
 #include "game/main/DC_Main_Button_Panel.h"
 #include "game/main/DC_Main_Orders_Panel.h"
 #include "game/main/DC_Main_Quadrant_Map.h"
@@ -86,6 +87,7 @@ TDC_Main::TDC_Main(TXDirectX* direct_x, THost_Form* main_form, TFrm_Main* form)
   Installed_Main_Screen = this;
   Show_Panels(false);
   Register_Main_Windows();
+  Install_Game_Flow_Hooks();
   Launch_Dlg("Dlg Start Menu");
 }
 
