@@ -89,6 +89,20 @@ void Free_Game_Empires() {
   Number_Of_Players = 0;
 }
 
+// A new game's people look first at their home: an empire whose saved view
+// names no system yet is given its home system and sector.
+void Aim_Views_At_Homes() {
+  if (!Empire_List) return;
+  for (int n = 1; n <= Empire_List->Count(); ++n) {
+    TEmpire* empire = Empire_List->Get_Empire(n);
+    if (!empire || empire->Is_Computer_Controlled()) continue;
+    TEmpire_Options& options = empire->Get_Options();
+    if (options.View_System_Id > 0) continue;
+    options.View_System_Id = empire->Home_System_Id;
+    options.View_Object_Id = empire->Home_Location;
+  }
+}
+
 // The quick start's own empire, played by the person at this machine.
 void Hand_Empire_To_Player(TEmpire& empire) {
   empire.Set_Computer_Controlled(false);
@@ -275,6 +289,7 @@ void TDC_Main::Players_Placed(bool success, TDC_Dlg_Progress* progress) {
     }
     if (Machine_Options) Machine_Options->Load();
     if (Game_Options) Game_Options->Record_Data_Checksums();
+    Aim_Views_At_Homes();
     if (Panel(2)) Panel(2)->Set_Display_Mode(f_display_mode);
     result = f_generation_keep_turn || End_Turn(true);
   }

@@ -153,6 +153,8 @@ TEST_F(Game_Start, Quick_Start_Makes_Its_Computer_Empires_And_The_Galaxy_Up_To_T
     EXPECT_FALSE(screen->Is_Busy());
     EXPECT_TRUE(screen->f_panels_shown);
     EXPECT_GT(own->Home_System_Id, 0);
+    // The first turn shows the player's home.
+    EXPECT_EQ(own->Get_Options().View_System_Id, own->Home_System_Id);
     screen->Timer(0);
     EXPECT_EQ(screen->f_dlg_progress_slots[1], nullptr) << "the progress window stayed";
     Master_State_Machine = std::make_unique<TMaster_State_Machine>();

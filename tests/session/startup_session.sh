@@ -6,7 +6,10 @@
 # matches its reference; quick start asks the set-up question, reloads the
 # game data and opens the quick start window; choosing an empire shows it;
 # Cancel goes back to the start menu, whose quit button ends the program
-# with 0. Each picture is compared with its reference in REFERENCE_FOLDER;
+# with 0. Then a game: quick start, the first empire and OK make the galaxy
+# with its computer empires and reach the main screen, whose five panels
+# show over the system view (panels_shown.py checks the shot); closing the
+# window ends the program with 0. Each picture is compared with its reference in REFERENCE_FOLDER;
 # with OVX_WRITE_REFERENCES=1 a missing reference is written from the shot
 # (look at it before keeping it).
 #
@@ -23,6 +26,7 @@ if [ -z "${OVX_SESSION_INSIDE:-}" ]; then
 fi
 
 ovx=$1 shot=$2 startup_reference=$3 references=$4 shots=$5
+panels=$(dirname "$0")/panels_shown.py
 mkdir -p "$shots"
 work=$(mktemp -d /tmp/ovx-session-XXXXXX)
 pid=
@@ -41,15 +45,17 @@ fail() {
   exit 1
 }
 
-# The exit status of the program once it has ended within the seconds.
+# The exit status of the program, in exit_code, once it has ended within the
+# seconds. It runs in this shell, never a subshell: only the shell that
+# started the program can wait for it.
+exit_code=
 wait_for_exit() {
   local seconds=$1 i
   for ((i = 0; i < seconds * 10; ++i)); do
     if ! kill -0 "$pid" 2>/dev/null; then
-      local code=0
-      wait "$pid" || code=$?
+      exit_code=0
+      wait "$pid" || exit_code=$?
       pid=
-      echo "$code"
       return 0
     fi
     sleep 0.1
@@ -101,9 +107,8 @@ park() {
 }
 
 expect_exit_0() {
-  local code
-  code=$(wait_for_exit 20) || fail "the program did not end after $1"
-  [ "$code" = 0 ] || fail "the program ended with exit code $code after $1"
+  wait_for_exit 20 || fail "the program did not end after $1"
+  [ "$exit_code" = 0 ] || fail "the program ended with exit code $exit_code after $1"
 }
 
 # The start-up dialog's buttons stand in a column from (474, 278), 32 apart.
@@ -146,4 +151,40 @@ park "$game" 1010 10
 expect_picture 1024x768 start_menu 10 "$references/start_menu.png"
 start_menu_button "$game" 8
 expect_exit_0 "quit in the start menu"
-echo "session: start-up dialog, start menu and quick start matched their references; both quits ended the program with 0"
+
+# The main screen shows its five panels over the system view within the
+# seconds; the last shot is kept in the shot folder.
+expect_main_screen() {
+  local seconds=$1 i
+  for ((i = 0; i < seconds; ++i)); do
+    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_main_screen.png" >/dev/null &&
+      "$panels" "$shots/session_main_screen.png" 2>"$work/panels.txt" && return 0
+    sleep 1
+  done
+  cat "$work/panels.txt" >&2
+  fail "the main screen's panels did not show"
+}
+
+# 3. A quick-start game: the galaxy is made and the first turn begins.
+start_program
+startup=$(window_of 720x540) || fail "no start-up dialog"
+startup_button "$startup" 1
+game=$(window_of 1024x768) || fail "no game window after play"
+park "$game" 1010 10
+expect_picture 1024x768 start_menu 10 "$references/start_menu.png"
+start_menu_button "$game" 1
+click "$game" $(((1024 - 522) / 2 + 397 + 40)) $(((768 - 292) / 2 + 233 + 12))
+park "$game" 1010 10
+expect_picture 1024x768 quick_start 30 "$references/quick_start.png"
+click "$game" $((24 + 120)) $((70 + 17))
+park "$game" 1010 10
+expect_picture 1024x768 quick_start_chosen 5 "$references/quick_start_chosen.png"
+# OK: the galaxy and its empires are made.
+click "$game" $((816 + 45)) $((729 + 13))
+park "$game" 1010 10
+expect_main_screen 150
+# Closing the window ends the program (the window manager's close reaches
+# the program as a quit request).
+kill -TERM "$pid"
+expect_exit_0 "closing the game window"
+echo "session: start-up dialog, start menu and quick start matched their references; a quick-start game reached the main screen with its five panels; every way out ended the program with 0"
