@@ -2,6 +2,7 @@
 // empires and the galaxy made up to the first turn, the continuation after a
 // load, the login's hand-over and refusal, and every combat and sector-view
 // mode entered and left through a combat display the test stands in for.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_ScenarioSettings.h"
 #include "media/Display_Object.h"
+#include "platform/Game_Files.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "support/Render_Test.h"
 #include "support/Shipped_Game.h"
@@ -260,6 +262,31 @@ TEST_F(Game_Start, A_Two_Machine_Login_With_Other_Rules_Data_Is_Refused_With_Its
   EXPECT_TRUE(screen->Window_Open("Dlg Start Menu"));
   Game_Options->Set_Defaults();
   Game_Options->f_simultaneous = false;
+  Game_Options->f_machines = 1;
+}
+
+// ==== A turn passed on ====
+
+TEST_F(Game_Start, A_Turn_Whose_Save_Fails_Names_The_File_And_Is_Tried_Again_On_OK) {
+  ASSERT_TRUE(New_Shipped_Game(71, 2, 2));
+  Game_Options->f_machines = 2;
+  Game_Options->f_save_name = Settings_Folder().string() + "\\stuckpass";
+  Current_Game_Date = Game_Settings->Start_Date + 10;
+  Current_Empire_Number = 1;
+  const std::string name = Make_Saved_Game_Name(true, false, "");
+  // A folder where the file goes: the save cannot be written.
+  const std::filesystem::path folder = Game_Files::Real_Path(name);
+  std::filesystem::create_directories(folder);
+  Master_State_Machine->Execute_State_Change(Master_State::Player_Start);
+  ASSERT_TRUE(screen->f_dlg_message);
+  EXPECT_NE(screen->f_dlg_message->f_message.find(name), std::string::npos);
+  EXPECT_EQ(Pending_State(), 0);
+  EXPECT_EQ(Current_Empire_Number, 1);
+  screen->f_dlg_message->Button_Clicked(TDC_Dlg_Message::OK_Button_Name);
+  screen->f_clocks.State_Machine = nullptr;
+  screen->Timer(0);
+  EXPECT_EQ(Pending_State(), Master_State::Player_Start) << "the pass is not tried again";
+  std::filesystem::remove_all(folder);
   Game_Options->f_machines = 1;
 }
 
