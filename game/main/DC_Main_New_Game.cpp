@@ -9,8 +9,10 @@
 #include "core/Global.h"
 #include "core/Global_Turn.h"
 #include "core/MachineOptions.h"
+#include "empire/Alliance.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "empire/GalacticNews.h"
 #include "empire/Race.h"
 #include "empire/VehicleDesignList.h"
 #include "galaxy/CreationQuadrant.h"
@@ -78,10 +80,13 @@ void Set_Progress(TDC_Dlg_Progress* progress, std::int32_t percent) {
   if (progress) progress->Set_Percent(percent);
 }
 
-// The game starts empty: no empire, race or design.
+// The game starts empty: no empire, race or design, and no alliance or news
+// of an earlier game that named its empires.
 void Free_Game_Empires() {
   Empire_List = std::make_unique<TEmpire_List>();
   Race_List = std::make_unique<TRace_List>();
+  Alliance_List = std::make_unique<TAlliance_List>();
+  Galactic_News = std::make_unique<TGalactic_News>();
   if (Vehicle_Design_List)
     Vehicle_Design_List->Clear();
   else
