@@ -11,6 +11,7 @@
 #include "game/main/DC_Main_Ship_List.h"
 #include "game/main/DC_Main_Status_Bar.h"
 #include "game/main/Popup_Help.h"
+#include "game/main/Order_Entry.h"
 #include "media/Display_Object.h"
 #include "media/XDX_DirectX.h"
 #include "turn/Master_StateMachine_Simult_Processing.h"
@@ -86,6 +87,7 @@ TDC_Main::TDC_Main(TXDirectX* direct_x, THost_Form* main_form, TFrm_Main* form)
   Place_Panel(*f_quadrant_map, "DC Main Quadrant Map", 0, h - f_quadrant_map->Get_Height());
   Place_Panel(*f_orders_panel, "DC Main Orders Panel", w - f_orders_panel->Get_Width(),
               h - f_orders_panel->Get_Height());
+  Connect_Lower_Panels();
   f_popup_menu = std::make_unique<TDC_Popup_Menu>(direct_x, main_form);
   f_popup_menu->Set_No_Background();
   f_popup_menu->Set_Name_At_Position("DC Main Popup Menu", 0, 0, false);

@@ -17,6 +17,8 @@
 
 #include "game/form/FrmMain.h"
 #include "game/main/DC_Main_Window_Table.h"
+#include "game/main/Selection_Cycling.h"
+#include "ui/reports/DC_Report_Container.h"
 #include "ui/toolkit/DC_Dlg_Message.h"
 #include "ui/toolkit/Display_Class.h"
 
@@ -32,6 +34,8 @@ class TDC_Dlg_List;
 class TDC_Dlg_Selection_List;
 class TDC_Dlg_Selection_List_Description;
 class TEmpire;
+class TOrder_Entry;
+class TOrder_Entry_Screen;
 
 // One opening that waits for the message box to close: kind 1 a message
 // (its title, text, message kind, OK and Close values, and for a question
@@ -241,6 +245,18 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen {
   void Show_End_Turn_Warning();
   bool End_Turn(bool first_turn, bool with_sound = true);
 
+  // ==== Sector list and orders panel ====
+  // The deferred requests of the sector list; nothing without it.
+  void Ship_List_Reload();
+  void Ship_List_Refresh();
+  void Ship_List_Select(std::int32_t object_id, std::int32_t fleet_id);
+  // The sector list's selection: item kinds (19 object, 29 fleet) and ids.
+  void Get_Selected_Items(std::vector<std::uint8_t>& kinds, std::vector<std::int32_t>& ids) const;
+  // The order being entered for the selection, and the stepping to the
+  // next or previous vehicle needing orders, fleet or colony.
+  TOrder_Entry& Order_Entry() { return *f_order_entry; }
+  TSelection_Cycling& Selection_Cycling() { return f_selection_cycling; }
+
   // ==== Per frame ====
   void Update_Status_Messages(double elapsed);
   void Fade_Status_Messages();
@@ -319,6 +335,10 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen {
   // mini-map moved it (true for ground combat).
   std::function<void(std::int32_t command)> On_System_View_Command;
   std::function<void(bool ground)> On_Clamp_Combat_View;
+  // What the two lower panels start elsewhere: a report frame for a request.
+  std::function<void(const TReport_Request& request)> On_Launch_Report_Frame;
+  // The system view's camera back to its starting view.
+  std::function<void()> On_Reset_View;
   // A combat command that waits for the player's consent: carried out only
   // when the two-answer box that asked is accepted, forgotten either way.
   std::function<void()> f_combat_confirmation;
@@ -340,6 +360,12 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen {
   void Place_Panel(TDC_Main_Panel& panel, const std::string& name, std::int32_t x, std::int32_t y);
   void Rebuild_System_Info_Cache(std::int32_t system_id, std::int32_t result_count);
   void Set_Pointer(bool shown);
+  // Joins the sector list and the orders panel to each other and to the
+  // screen, and makes the order entry.
+  void Connect_Lower_Panels();
+  std::unique_ptr<TOrder_Entry_Screen> f_order_entry_screen;
+  std::unique_ptr<TOrder_Entry> f_order_entry;
+  TSelection_Cycling f_selection_cycling;
 };
 
 // The installed main screen, nullptr while none exists.
