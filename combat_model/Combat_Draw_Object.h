@@ -1,17 +1,25 @@
-// A piece of the tactical combat: a ship, unit, planet, shot, explosion or
-// other thing on the combat map. This holds what the rules' damage effects
-// act on and what the drawing helper reads of a piece; the combat subsystem
-// adds its drawing and movement around it.
+// The base of every combat piece: the state every piece shares and its 127
+// virtual operations in their fixed order, most with a working default.
+// Pieces that stand for a game object forward their questions to it by id.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "combat_model/Combat_Piece_Model.h"
+#include "combat_model/Combat_Weapon_Rec.h"
 #include "core/Scene_Object.h"
 #include "galaxy/SpaceObj.h"
 
-// Piece kinds.
+class TAbilities_Base;
+class TCargo_Item_List;
+class TCargo_Item;
+class TStratagem;
+class TVehicle_Design;
+struct TGround_Unit_Record;
+
+// Piece type codes.
 namespace Combat_Piece_Kind {
 inline constexpr std::uint8_t Planet = 1;
 inline constexpr std::uint8_t Asteroid = 2;
@@ -34,106 +42,357 @@ inline constexpr std::uint8_t Ground_Mountain = 21;
 inline constexpr std::uint8_t Ground_Building = 22;
 }  // namespace Combat_Piece_Kind
 
-// The running combat is a simulation: every piece may then be commanded by
-// any player. False outside a combat.
-extern bool Combat_Is_Simulation;
-
-// One weapon of a piece as the effects see it.
-struct TCombat_Weapon {
-  std::int32_t Next_Firing_Time = 0;
-};
-
 class TCombat_Draw_Object : public TScene_Object {
  public:
-  explicit TCombat_Draw_Object(std::uint8_t kind) : m_kind(kind) {}
-  ~TCombat_Draw_Object() override = default;
+  // Every piece class passes its type code.
+  explicit TCombat_Draw_Object(std::uint8_t type_code);
+  ~TCombat_Draw_Object() override;
   TCombat_Draw_Object(const TCombat_Draw_Object&) = delete;
   TCombat_Draw_Object& operator=(const TCombat_Draw_Object&) = delete;
 
-  std::uint8_t Get_Kind() const { return m_kind; }
-  // Pieces that can be moved about: everything but planets, asteroids,
-  // nebulae, warp points, stars and the fixed ground pieces.
-  bool Is_Movable() const;
-  bool Is_Planet() const { return m_kind == Combat_Piece_Kind::Planet; }
-  bool Is_Ground_Building() const { return m_kind == Combat_Piece_Kind::Ground_Building; }
-  // True in a simulation; otherwise for a ship, unit or ground unit that
-  // belongs to the empire.
-  bool Is_Controlled_By(std::uint16_t empire) const;
-
-  const TVector3& Get_Position() const { return m_position; }
-  void Set_Position(const TVector3& position) { m_position = position; }
-  // Used only by the piece list when it adds the piece.
+  // ---- Non-virtual operations ----
   void Set_Piece_Id(std::int32_t id) { Piece_Id = id; }
   void Set_Radius(float size) { Radius = size; }
-  void Set_Shown(bool flag) { Shown = flag; }
-  // Out of the combat or back in it; shown again only when back.
+  const TVector3& Get_Position() const { return Position; }
+  // The game object: the cached one, else a fresh look-up by id.
+  TSpace_Object* Get_Space_Object() const;
+  void Refresh_Space_Object();
+  void Set_Destroyed(bool flag);
   void Set_Removed(bool flag) {
     Is_Removed = flag;
     Shown = !flag;
   }
-  float Get_Shield_Points() const { return m_shield_points; }
-  void Set_Shield_Points(float points) { m_shield_points = points; }
-  // Raised by the signed amount; the quantity never falls below 0.
-  void Change_Quantity(float amount);
-  // Starts the animation by which the piece leaves the map (kinds 1..2).
-  void Start_Disappearing(std::uint8_t kind) { Disappearing_Kind = kind; }
-  // Raises the take-over counter for an owner; a different owner starts it
-  // again from the amount.
-  void Add_Take_Over(std::uint16_t owner, std::int32_t amount);
+  void Set_Shown(bool flag) { Shown = flag; }
+  void Set_Selectable(bool flag) { Selectable = flag; }
+  void Set_Selected(bool flag) { Selected = flag; }
+  void Set_Targeting_Mode(std::int32_t mode) { Targeting_Mode = mode; }
+  void Set_Auto_Move(bool flag) { Auto_Move = flag; }
+  void Set_In_Formation(bool flag);
+  void Set_Hold_Point(const TVector3& point);
+  void Set_Primary_Target(std::int32_t piece_id, float range);
+  void Queue_For_Deletion();
+  float Get_Distance_To(const TCombat_Draw_Object* other) const;
+  static float Get_Flat_Distance(const TVector3& a, const TVector3& b);
+  float Get_Planet_Radius() const;
+  float Get_Object_Heading() const;
+  static std::int32_t Get_Source_Object_Id(std::int32_t piece_id);
+  // 1 front, 4, 3 and 2 turning from the heading; boundaries go to the later
+  // of the two sectors in the order 4, 3, 2, 1.
+  std::int32_t Get_Direction_Sector(const TVector3& point) const;
+  static void Clamp_To_Combat_Area(float& x, float& y);
+  void Compute_Target_Class();
+  static void Get_Piece_Type_Name(std::uint8_t type, std::string& text);
+  static void Get_Piece_Type_Report_Icon(std::uint8_t type, std::int32_t& a, std::int32_t& b);
+  void Mark_Object_Placed();
+  static void Get_Miss_Point(const TCombat_Draw_Object* shooter, const TCombat_Draw_Object* target,
+                             TVector3& point, bool wide);
+  bool Can_Player_Command(std::uint16_t empire) const;
+  // Models (1-based); the piece grows to cover each model added.
+  std::int32_t Add_Model(const TCombat_Piece_Model& model, const TVector3& offset);
+  const TCombat_Piece_Model* Get_Model(std::int32_t n) const;
+  // Weapons (1-based); a zeroed record outside 1..count.
+  std::int32_t Weapon_Count() const { return std::int32_t(Weapons.size()); }
+  TCombat_Weapon_Rec Get_Weapon(std::int32_t n) const;
+  void Add_Weapon(const TCombat_Weapon_Rec& weapon) { Weapons.push_back(weapon); }
+  float Get_Model_Rotation_X() const;
+  float Get_Model_Rotation_Y() const;
+  void Set_Model_Rotation_X(float angle);
+  void Set_Model_Rotation_Y(float angle);
 
-  // What the drawing helper picks the piece by and loads its textures
-  // through. Pieces with models list and take their textures; the base has
-  // none.
+  // ---- Time step and timed effects ----
+  void Step_Target_Timer(double elapsed_ms);
+  void Step_Space_Move_Timer(double elapsed_ms);
+  void Step_Ground_Move_Timer(double elapsed_ms);
+  void Start_Warp_Effect(std::uint8_t kind);
+  bool Is_Warp_Effect_Done() const { return Warp_Effect_State == 0; }
+  void Step_Warp_Effect();
+  void Add_Reload_Penalty(float ms);
+  void Delay_Reloads(float ms);
+  void Add_Speed_Reduction(float percent);
+  void Add_Disable_Time(float ms);
+  void Add_Confusion_Time(float ms);
+  void Take_Over(float ms, std::uint16_t empire);
+  void Add_Drift_Velocity(const TVector3& vector);
+  void Launch_Units(std::int32_t unit_type, std::int32_t count);
+  // Whether weapon n may aim at the piece: another piece, still in the
+  // combat and not destroyed. The weapons' own restrictions join later.
+  bool Can_Weapon_Target(std::int32_t n, const TCombat_Draw_Object* target, bool check_range,
+                         std::uint8_t target_kind) const;
+  void Set_Weapon_Target(std::int32_t n, std::int32_t target_id, bool by_hand);
+
+  // ---- The 127 virtual operations, in their fixed order ----
+  virtual std::uint8_t Get_Type_Code() const { return m_type_code; }
+  virtual void Attach_Space_Object(std::int32_t object_id);
+  virtual void Set_Owner_Empire(std::uint16_t empire);
+  virtual std::int32_t Get_Source_Piece_Id() const { return 0; }
+  virtual std::int32_t Get_Target_Piece_Id() const { return 0; }
+  virtual bool Can_Retreat() const;
+  virtual void Timer_Step(double elapsed_ms);
+  virtual void Render() {}
+  virtual void Frame_Move();
+  virtual std::uint16_t Get_Design_Empire() const;
+  virtual void Set_Position(const TVector3& position);
+  virtual bool Is_Base() const;
+  virtual bool Has_Ability_156() const;
+  virtual bool Can_Colonize() const;
+  virtual bool Has_Special_Ability() const;
+  virtual bool Has_Weapon_Kind_4() const;
+  virtual bool Is_Cargo_Ship() const;
+  virtual bool Has_Ability_140() const;
+  virtual bool Can_Launch_Units() const;
+  virtual std::int32_t Get_System_Id() const;
+  virtual std::int32_t Get_Sector() const;
+  virtual std::int32_t Get_Launch_Unit_Type() const;
+  virtual float Get_Shields() const;
+  virtual float Get_Maximum_Shields() const;
+  virtual void Set_Shields(float points);
+  virtual float Get_Maximum_Armor() const;
+  virtual float Get_Armor() const;
+  virtual float Get_Size() const;
+  virtual float Get_Damage() const;
+  virtual float Get_Current_Structure() const;
+  virtual float Get_Maximum_Structure() const;
+  virtual float Get_Total_Hit_Points() const;
+  virtual std::int32_t Get_Damage_Percent() const;
+  virtual std::int32_t Get_Crew() const;
+  virtual std::int32_t Get_Crew_Maximum() const;
+  virtual float Get_Crew_Strength() const;
+  virtual std::int32_t Get_Crew_Race_Id() const;
+  virtual double Get_Experience() const;
+  virtual void Get_Design_Text_A(std::int32_t index, std::string& text) const;
+  virtual void Get_Design_Text_B(std::int32_t index, std::string& text) const;
+  virtual TVehicle_Design* Get_Vehicle_Design() const;
+  virtual double Get_Supplies() const;
+  virtual double Get_Ordnance() const;
+  virtual double Get_Supply_Capacity() const;
+  virtual double Get_Ordnance_Capacity() const;
+  virtual void Get_Name(std::string& text) const;
+  virtual void Get_Type_Name(std::string& text) const;
+  virtual void Get_Class_Name(std::string& text) const;
+  virtual void Get_Heading_Text(std::string& text) const;
+  virtual void Get_Speed_Text(std::string& text) const;
+  virtual void Get_Armor_Text(std::string& text) const;
+  virtual void Get_Shields_Text(std::string& text) const;
+  virtual void Get_Hull_Damage_Text(std::string& text) const;
+  virtual void Get_Hull_Text(std::string& text) const;
+  virtual void Get_Supplies_Text(std::string& text) const;
+  virtual void Get_Ordnance_Text(std::string& text) const;
+  virtual void Get_Crew_Text(std::string& text) const;
+  virtual void Get_Colony_Text(std::string& text) const;
+  virtual void Get_Colony_Text_B(std::string& text) const;
+  virtual void Get_Colony_Text_C(std::string& text) const;
+  virtual void Get_Object_Value_Text(std::int32_t index, std::string& text) const;
+  virtual void Get_Object_Condition_Text(std::string& text) const;
+  virtual std::uint32_t Get_Display_Colour() const;
+  virtual std::uint8_t Get_Vehicle_Size_Type() const;
+  virtual TCargo_Item_List* Get_Cargo() const;
+  virtual bool Has_Ground_Combat() const;
+  virtual TAbilities_Base* Get_Abilities() const;
+  virtual bool Are_Weapons_Disabled() const;
+  virtual std::int32_t Get_Component_Count() const;
+  virtual TVehicle_Comp_Rec* Get_Component(std::int32_t n) const;
+  virtual TVehicle_Comp_Rec* Find_Component(std::int32_t key_1, std::int32_t key_2) const;
+  virtual double Get_Cargo_Capacity() const;
+  virtual double Get_Cargo_Used() const;
+  virtual bool Get_Formation_Point(float& x, float& y);
+  virtual bool Get_Order_Target_Point(float& x, float& y, std::int32_t& target_id);
+  virtual std::int32_t Get_Fleet_Group() const;
+  virtual std::int32_t Get_Fleet_Id() const;
+  virtual std::int32_t Get_Transit_Order() const;
+  virtual std::int32_t Get_Movement_Left() const;
+  virtual void Set_Heading(float radians);
+  virtual float Get_Heading() const;
+  virtual float Get_Course() const { return 0; }
+  virtual bool Get_Firing_Point(std::int32_t n, TVector3& point, bool& from_model, float& arc_start,
+                                float& arc_end) const;
+  virtual std::int32_t Get_Weapon_Colour() const;
+  virtual bool Has_Draw_Items() const { return Count_Draw_Items() > 0; }
+  virtual bool Has_Draw_Items_B() const { return Count_Draw_Items() > 0; }
+  virtual std::int32_t Count_Draw_Items() const { return 0; }
+  virtual float Get_Draw_Item_Distance(std::int32_t n) const;
+  virtual void Draw_Item(std::int32_t n);
+  virtual bool Is_Visible() const;
+  virtual float Get_Camera_Distance() const;
+  virtual void Transform_Point(const TVector3& point, TVector3& result) const;
+  virtual void Transform_Point_B(const TVector3& point, TVector3& result) const;
+  virtual void List_Model_Textures(std::vector<std::string>& names, TWordList& kinds) const;
+  virtual void Assign_Model_Textures(const std::vector<std::string>& names,
+                                     const TWordList& numbers);
+  virtual void Update_Models() {}
+  virtual void Move_Toward(float /*x*/, float /*y*/) {}
+  virtual bool Get_Move_Destination(float& /*x*/, float& /*y*/) const { return false; }
+  virtual float Get_Speed() const { return 0; }
+  virtual void Set_Speed(float /*speed*/) {}
+  virtual float Get_Maximum_Speed() const { return 0; }
+  virtual void Get_Velocity(TVector3& vector) const { vector = {}; }
+  virtual bool Is_Active() const { return !Is_Removed; }
+  virtual bool Hit_Test(const TVector3& start, const TVector3& end, double elapsed_ms, float speed,
+                        float radius) const;
+  virtual bool Hit_Test_B(const TVector3& start, const TVector3& end, double elapsed_ms,
+                          float speed, float radius) const;
+  virtual void Build_Weapon_List() {}
+  virtual void Build_Weapon_List_From_Cargo(const TCargo_Item* /*item*/) {}
+  virtual void Clear_Weapon_List();
+  virtual TStratagem* Get_Stratagem() const;
+  virtual std::uint8_t Get_Target_Kind() const;
+  virtual std::uint16_t Get_Shield_Armor_Type() const;
+  virtual float Get_Attack_Bonus() const { return 0; }
+  virtual float Get_Defense_Bonus() const { return 0; }
+  virtual float Get_Combat_Bonus() const { return 0; }
+  virtual void Set_Shot_Effect(const std::string& /*text*/) {}
+  virtual void Fire_Weapon_Record(std::int32_t /*firing_piece_id*/,
+                                  std::int32_t /*target_piece_id*/, bool /*hit*/,
+                                  const TCombat_Weapon_Rec& /*weapon*/) {}
+  virtual void Set_Firing_Point(const TVector3& /*aim_point*/, std::int32_t /*number*/,
+                                bool /*model_relative*/) {}
+  virtual void Take_Hit(std::int32_t attacker_id, std::int16_t damage_type, bool replay,
+                        bool flag_a, bool flag_b, const TVector3& position, const std::string& text,
+                        float amount);
+  virtual std::int32_t Get_Unit_Type_Index() const { return 0; }
+  virtual TGround_Unit_Record* Get_Ground_Record() const { return nullptr; }
+  virtual void Reserved_Operation() {}
+  virtual bool Get_Ground_Flag() const { return false; }
+  virtual void Add_Supplies(double amount);
+  virtual void Add_Ordnance(double amount);
+  virtual void Set_Intercepted(bool /*flag*/) {}
+  virtual float Get_Radius() const { return Radius; }
+  virtual float Get_Threat_Value() const { return 0; }
+
+  // ---- Asked of the piece classes beyond the 127 ----
+  // A planet: empire k had ground troops on it at its last check.
+  virtual bool Has_Empire_Troops(std::uint16_t /*empire*/) const { return false; }
+
+  // ---- What the drawing helper picks the piece by ----
   std::int32_t Pick_Id() const override { return Piece_Id; }
   TScene_Sphere Pick_Sphere() const override {
-    return {{m_position.X, m_position.Y, m_position.Z}, Radius};
+    return {{Position.X, Position.Y, Position.Z}, Radius};
   }
   bool Is_Shown() const override { return Shown; }
   bool Is_In_Scene() const override { return !Is_Removed; }
-  void Collect_Texture_Names(std::vector<std::string>& /*names*/,
-                             TWordList& /*kinds*/) const override {}
-  void Assign_Textures(const std::vector<std::string>& /*names*/,
-                       const TWordList& /*numbers*/) override {}
+  void Collect_Texture_Names(std::vector<std::string>& names, TWordList& kinds) const override {
+    List_Model_Textures(names, kinds);
+  }
+  void Assign_Textures(const std::vector<std::string>& names, const TWordList& numbers) override {
+    Assign_Model_Textures(names, numbers);
+  }
   void After_Texture_Reload() override {}
   double Distance_To_Camera(const TScene_Point& eye) const override;
 
-  std::int32_t Piece_Id = 0;
-  std::uint16_t Owner_Empire = 0;  // 0 for none
-  float Radius = 0;
-  // The two drawing flags: the piece is shown; it was taken out of the
-  // combat (not stepped, drawn or picked).
-  bool Shown = true;
-  bool Is_Removed = false;
-
-  // The cargo item a carried unit's piece stands for; 0 for other pieces.
-  std::int32_t Cargo_Item_Id = 0;
-  // Push received from damage effects, units per ms.
-  TVector3 Drift_Velocity;
+  // ---- What the damage types' effects read of a piece ----
+  std::uint8_t Get_Kind() const { return Get_Type_Code(); }
+  // Everything but planets, asteroids, nebulae, warp points, stars and the
+  // fixed ground pieces.
+  bool Is_Movable() const;
+  bool Is_Planet() const { return Get_Type_Code() == Combat_Piece_Kind::Planet; }
+  bool Is_Ground_Building() const { return Get_Type_Code() == Combat_Piece_Kind::Ground_Building; }
+  bool Is_Controlled_By(std::uint16_t empire) const { return Can_Player_Command(empire); }
+  // The piece's shields: its game object's when it has one, else its own.
+  float Get_Shield_Points() const;
+  void Set_Shield_Points(float points);
+  // Raised by the signed amount; never below 0.
+  void Change_Quantity(float amount);
+  std::int32_t Cargo_Item_Id = 0;  // the cargo item a carried unit stands for
   float Armor_Value = 0;
   float Current_Speed = 0;
   std::uint16_t Shield_Level = 0;
   float Quantity = 0;
-  std::vector<TCombat_Weapon> Weapons;
-  // Ms added to every reload, 0..2500.
+
+  // ---- Fields in declaration order ----
+  std::vector<TCombat_Piece_Model> Models;  // model n at n - 1
+  std::vector<TVector3> Model_Offsets;
+  std::int32_t Piece_Id = 0;
+  std::uint8_t Object_Kind = 0;
+  std::int32_t Object_Id = 0;
+  mutable TSpace_Object* Space_Object = nullptr;
+  std::uint16_t Owner_Empire = 0;
+  float Radius = 0;
+  TVector3 Position;
+  bool Shown = true;
+  bool Selectable = false;
+  bool Selected = false;
+  bool Is_Destroyed = false;
+  bool Effect_Marker_Shown = false;
+  std::uint8_t Effect_Marker_Kind = 0;
+  std::int16_t Effect_Marker_Number = 0;
+  float Effect_Marker_Size = 0;
+  TVector3 Effect_Marker_Position;
+  bool Has_Name_Label = false;
+  bool Has_Value_Labels = false;
+  std::uint8_t Warp_Effect_State = 0;  // 0 none, 1 opening, 2 closing
+  std::int16_t Warp_Effect_Number = 0;
+  float Warp_Effect_Size = 0;
+  std::vector<TCombat_Weapon_Rec> Weapons;  // weapon n at n - 1
+  std::int32_t Usable_Weapon_Count = 0;
+  float Maximum_Range = 0;
+  std::vector<std::int32_t> Target_Ids;
+  float Strength = 0;
+  std::int32_t Maximum_Structure_At_Start = 0;
+  std::int32_t Primary_Target_Id = 0;
+  float Engage_Range = 0;
+  std::uint8_t Move_Order_Kind = 0;
+  std::int32_t Move_Target_Id = 0;
+  bool Hold_Point_Set = false;
+  TVector3 Hold_Point;
+  std::uint8_t Target_Class = 0;
+  bool In_Formation = false;
+  bool Is_Formation_Leader = false;
+  std::int32_t Targeting_Mode = 2;
+  bool Auto_Move = true;
+  float Move_Timer = 0;
+  float Target_Timer = 0;
+  bool Can_Board = false;
+  bool Carries_Kind_26 = false;
+  bool Unit_Flag_A = false, Unit_Flag_B = false;
+  float Boarding_Timer = 0;
+  bool Is_Being_Boarded = false;
+  std::vector<float> Boarding_Strengths;
+  std::vector<std::int32_t> Boarding_Party_Sources;
+  std::vector<std::uint16_t> Boarding_Party_Empires;
+  bool Is_Removed = false;
+  bool Owner_Is_Human = true;
+  bool Owner_Is_Human_B = true;
+  bool Show_Target_Lines = false;
+  float Target_Lines_Time = 0;
+  std::int32_t Target_Lines_Duration = 2000;
+  bool Show_Move_Line = false;
+  float Move_Line_Time = 0;
+  std::int32_t Move_Line_Duration = 2000;
+  TVector3 Drift_Velocity;
   std::int32_t Reload_Penalty = 0;
-  // Ms left of disabled systems and of firing at random pieces, 0..20000.
-  std::int32_t Disable_Time = 0;
-  std::int32_t Confusion_Time = 0;
-  // Percent taken off the maximum speed, 0..70.
   std::int32_t Speed_Reduction = 0;
-  std::int32_t Take_Over_Counter = 0;
-  std::uint16_t Take_Over_Owner = 0;
-  std::uint8_t Disappearing_Kind = 0;  // 0 while the piece is on the map
+  float Disable_Time = 0;
+  std::int16_t Control_Empire = 0;
+  float Control_Time = 0;
+  std::uint16_t Owner_Before_Takeover = 0;
+  float Confusion_Time = 0;
+  float Confusion_Retarget_Time = 0;
+  float Threat_Received = 0;
+  std::vector<float> Launch_Timers;
+  TCan_Launch_Unit_Type_Array Can_Launch;
+  TTime_Per_Units_Launch_Array Launch_Intervals;
+  TNum_Units_Per_Launch_Group Launch_Group_Sizes;
+  bool Launch_Flag = false;
+  float Spin_Rate = 0, Spin_Rate_B = 0, Spin_Rate_C = 0;
+  float Regeneration_Timer = 0;
+
+  std::int32_t Model_Count() const { return std::int32_t(Models.size()); }
+  std::int32_t Target_Count() const { return std::int32_t(Target_Ids.size()); }
+  std::int32_t Launch_Type_Count() const { return std::int32_t(Launch_Timers.size()); }
+  std::uint16_t Boarding_Party_Count() const { return std::uint16_t(Boarding_Strengths.size()); }
 
  private:
-  std::uint8_t m_kind;
-  TVector3 m_position;
-  float m_shield_points = 0;
+  void Step_Drift(double elapsed_ms);
+  void Step_Timed_Effects(float scaled_ms);
+  void Step_Confusion(float scaled_ms);
+  void Step_Unit_Launches(float scaled_ms);
+  void Step_Spin(float scaled_ms);
+  void Owner_Is_Human_From(std::uint16_t empire);
+
+  std::uint8_t m_type_code;
+  float m_own_shield_points = 0;
 };
 
-// The display name of a piece kind from the combat pieces' string-table
-// section; empty for a kind without one.
+// The display name of a piece type from the string table; empty without one.
 std::string Combat_Piece_Kind_Name(std::uint8_t kind);
-// The help topic of a piece kind: one for the space pieces (1..18), one for
-// the ground pieces (19..22), 0 and 0 for other kinds.
+// The report icon pair of a piece type, as the report frame's help topic.
 void Combat_Piece_Kind_Help_Topic(std::uint8_t kind, std::int32_t& section, std::int32_t& index);

@@ -1,101 +1,45 @@
-// The combat's piece list: pieces kept in ascending id order and found by
-// binary search, the overlap test of a new position, and the space
-// collision map's geometry, cells and overflow lists.
+// The piece list's pieces: adding in id order and finding by binary search,
+// queued deletion, the combat step with its warp arrivals, warp records and
+// the space collision map's filling.
 #include "combat_model/Combat_Draw_Object_List.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "combat_model/Combat_Global.h"
+#include "galaxy/SpaceLst.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "rules/Main_Strings_Sections.h"
 
 std::unique_ptr<TCombat_Draw_Object_List> Combat_Draw_Object_List;
 
 namespace {
 
-constexpr float Collision_Default_Area_Radius = 1000;
-constexpr float Collision_Round_Up = 0.9999f;
+constexpr std::int32_t List_Default_Warp_Interval = 4000;
+constexpr float List_Arrival_Hit = 100000.0f;
+constexpr float List_Cell_Round_Up = 0.9999f;
+constexpr int List_Step_Debug_Flag = 14;
+constexpr int List_Deletion_Text = 2;
 
-float Collision_Area_Radius() {
-  return Game_Settings ? Game_Settings->Space_Combat_Scale : Collision_Default_Area_Radius;
+bool List_Is_Solid(std::uint8_t type) {
+  using namespace Combat_Piece_Kind;
+  return type == Planet || type == Asteroid || type == Ship || type == Star || type == Unit;
 }
 
-std::int32_t Collision_Clamped(std::int32_t cell, std::int32_t count) {
-  return std::clamp(cell, 0, count);
+std::int32_t List_Cell_Bound(float v, std::int32_t cell_size, std::int32_t origin) {
+  return std::int32_t(std::trunc(v / float(cell_size) - float(origin) - 1 + List_Cell_Round_Up));
 }
 
 }  // namespace
 
-void TCombat_Space_Collision_Map::Reset() {
-  const float radius = Collision_Area_Radius();
-  Origin_Column = Origin_Row = std::int32_t(std::trunc(-radius / Cell_Size - Collision_Round_Up));
-  Column_Count = Row_Count = std::int32_t(std::trunc(2 * radius / Cell_Size + Collision_Round_Up));
-  const std::size_t cells = std::size_t(Column_Count + 1) * std::size_t(Row_Count + 1);
-  m_cells.assign(cells, 0);
-  m_marks.assign(cells, 0);
-  m_lists.assign(std::size_t(List_Capacity) + 1, {});
-  m_list_lengths.assign(std::size_t(List_Capacity) + 1, 0);
-  m_lists_used = 0;
-}
-
-void TCombat_Space_Collision_Map::Clear() {
-  std::fill(m_cells.begin(), m_cells.end(), 0);
-  m_lists_used = 0;
-}
-
-std::int32_t TCombat_Space_Collision_Map::Cell_Of_X(float x) const {
-  return Collision_Clamped(std::int32_t(std::trunc(x / float(Cell_Width) - float(Origin_Column) -
-                                                   1 + Collision_Round_Up)),
-                           Column_Count);
-}
-
-std::int32_t TCombat_Space_Collision_Map::Cell_Of_Y(float y) const {
-  return Collision_Clamped(
-      std::int32_t(std::trunc(y / float(Cell_Height) - float(Origin_Row) - 1 + Collision_Round_Up)),
-      Row_Count);
-}
-
-bool TCombat_Space_Collision_Map::Inside(std::int32_t column, std::int32_t row) const {
-  return column >= 0 && column <= Column_Count && row >= 0 && row <= Row_Count;
-}
-
-std::size_t TCombat_Space_Collision_Map::Index(std::int32_t column, std::int32_t row) const {
-  return std::size_t(column) * std::size_t(Row_Count + 1) + std::size_t(row);
-}
-
-void TCombat_Space_Collision_Map::Add_Piece(std::int32_t column, std::int32_t row,
-                                            std::int32_t id) {
-  if (!Inside(column, row)) return;
-  std::int32_t& cell = m_cells[Index(column, row)];
-  if (cell == 0) {
-    cell = id;
-  } else if (cell <= List_Base) {
-    if (m_lists_used >= List_Capacity) return;
-    const std::size_t n = std::size_t(++m_lists_used);
-    m_lists[n][1] = cell;
-    m_lists[n][2] = id;
-    m_list_lengths[n] = 2;
-    cell = List_Base + std::int32_t(n);
-  } else {
-    const std::size_t n = std::size_t((cell - List_Base) % 65536);
-    if (n > std::size_t(List_Capacity) || m_list_lengths[n] >= List_Length_Limit) return;
-    m_lists[n][++m_list_lengths[n]] = id;
-  }
-}
-
-std::int32_t TCombat_Space_Collision_Map::Get_Occupant(std::int32_t column,
-                                                       std::int32_t row) const {
-  return Inside(column, row) ? m_cells[Index(column, row)] : 0;
-}
-
-std::int32_t TCombat_Space_Collision_Map::Get_Mark(std::int32_t column, std::int32_t row) const {
-  return Inside(column, row) ? m_marks[Index(column, row)] : 0;
-}
-
 TCombat_Draw_Object_List::TCombat_Draw_Object_List() {
   Combat_Scene_Objects = this;
+  Clear();
 }
 
 TCombat_Draw_Object_List::~TCombat_Draw_Object_List() {
+  Clear();
   if (Combat_Scene_Objects == this) Combat_Scene_Objects = nullptr;
 }
 
@@ -105,16 +49,22 @@ std::int32_t TCombat_Draw_Object_List::Next_Piece_Id() {
 }
 
 std::int32_t TCombat_Draw_Object_List::Add_Piece(std::unique_ptr<TCombat_Draw_Object> piece,
-                                                 std::int32_t id) {
+                                                 std::int32_t id,
+                                                 std::int32_t warp_point_object_id) {
   if (id < 1) id = Next_Piece_Id();
   auto place = m_pieces.end();
   if (m_pieces.empty() || !m_pieces.back() || m_pieces.back()->Piece_Id >= id)
     place = std::find_if(m_pieces.begin(), m_pieces.end(),
                          [id](const auto& p) { return p && p->Piece_Id > id; });
   piece->Set_Piece_Id(id);
-  const std::uint16_t owner = piece->Owner_Empire;
-  if (owner >= 1 && owner <= 24) m_present[owner] = true;
-  m_pieces.insert(place, std::move(piece));
+  m_draw_item_total += piece->Count_Draw_Items() + 1;
+  if (piece->Owner_Empire != 0 && Is_Combat_Empire(piece->Owner_Empire))
+    m_present[piece->Owner_Empire] = true;
+  TCombat_Draw_Object& added = **m_pieces.insert(place, std::move(piece));
+  if (warp_point_object_id >= 1) {
+    Schedule_Warp_Arrival(id, warp_point_object_id);
+    added.Set_Removed(true);
+  }
   return id;
 }
 
@@ -132,9 +82,7 @@ TCombat_Draw_Object* TCombat_Draw_Object_List::Get_Piece_By_Id(std::int32_t id) 
   if (m_pieces.empty()) return nullptr;
   const TCombat_Draw_Object* first = m_pieces.front().get();
   const TCombat_Draw_Object* last = m_pieces.back().get();
-  if (Count() == 1) {
-    if (!first || first->Piece_Id == id) return m_pieces.front().get();
-  }
+  if (Count() == 1 && (!first || first->Piece_Id == id)) return m_pieces.front().get();
   if (!first || !last || last->Piece_Id < first->Piece_Id) return Find_Linear(id);
   std::int32_t low = 1, high = Count();
   while (low <= high) {
@@ -155,28 +103,209 @@ TCombat_Draw_Object* TCombat_Draw_Object_List::Get_Piece_By_Id(std::int32_t id) 
   return nullptr;
 }
 
-bool TCombat_Draw_Object_List::Is_Point_Occupied(std::int32_t except_id, const TVector3& point,
-                                                 float radius) const {
-  for (const auto& piece : m_pieces) {
-    if (!piece || piece->Piece_Id == except_id || piece->Get_Kind() == Combat_Piece_Kind::Nebula)
-      continue;
-    const TVector3& p = piece->Get_Position();
-    const double dx = double(p.X) - point.X, dy = double(p.Y) - point.Y, dz = double(p.Z) - point.Z;
-    if (std::sqrt(dx * dx + dy * dy + dz * dz) < double(radius) + piece->Radius) return true;
+TCombat_Draw_Object* TCombat_Draw_Object_List::Find_Piece_By_Object_Id(
+    std::int32_t object_id) const {
+  TCombat_Draw_Object* found = nullptr;
+  for (const auto& piece : m_pieces)
+    if (piece && piece->Object_Id == object_id) found = piece.get();
+  return found;
+}
+
+TCombat_Draw_Object* TCombat_Draw_Object_List::Get_Retreated_Piece(std::int32_t index) const {
+  return index >= 1 && index <= Retreated_Count() ? m_retreated[std::size_t(index) - 1].get()
+                                                  : nullptr;
+}
+
+TCombat_Draw_Object* TCombat_Draw_Object_List::Get_Retreated_Piece_By_Id(std::int32_t id) const {
+  TCombat_Draw_Object* found = nullptr;
+  for (const auto& piece : m_retreated)
+    if (piece && piece->Piece_Id == id) found = piece.get();
+  return found;
+}
+
+void TCombat_Draw_Object_List::Queue_Delete(std::int32_t piece_id) {
+  if (Combat_Replay_Id == 0 && Combat_Log) Combat_Log->Add_Piece_Removed(piece_id);
+  m_delete_queue.push_back(piece_id);
+}
+
+void TCombat_Draw_Object_List::Compact() {
+  std::erase_if(m_pieces, [](const auto& piece) { return !piece; });
+}
+
+void TCombat_Draw_Object_List::Delete_All_Queued_Objects() {
+  if (m_deleting) return;
+  m_deleting = true;
+  Combat_Debug_Line(
+      List_Step_Debug_Flag,
+      "TCombat_Draw_Object_List.Delete_All_Queued_Objects - " +
+          std::to_string(m_delete_queue.size()) + " " +
+          (Main_Strings ? Main_Strings->Get_Text(Sec::Combat_DrawList, List_Deletion_Text)
+                        : std::string()));
+  bool any = false;
+  for (std::int32_t id : m_delete_queue) {
+    auto slot = std::find_if(m_pieces.begin(), m_pieces.end(),
+                             [id](const auto& p) { return p && p->Piece_Id == id; });
+    if (slot == m_pieces.end()) continue;
+    slot->reset();
+    any = true;
   }
-  return false;
+  if (any) Compact();
+  m_delete_queue.clear();
+  m_deleting = false;
+}
+
+void TCombat_Draw_Object_List::Refresh_Object_Pointers() {
+  for (const auto& piece : m_pieces)
+    if (piece) piece->Refresh_Space_Object();
+}
+
+void TCombat_Draw_Object_List::Render_Piece(std::int32_t index) {
+  if (TCombat_Draw_Object* piece = Get_Piece(index)) piece->Render();
+}
+
+void TCombat_Draw_Object_List::FrameMove() {
+  for (const auto& piece : m_pieces)
+    if (piece) piece->Frame_Move();
+}
+
+void TCombat_Draw_Object_List::Timer_Step(double ms) {
+  if (Combat_Planet_Id < 1) Compute_Collision_Map();
+  const std::int32_t count = Count();
+  for (std::int32_t n = 1; n <= count && n <= Count(); ++n) {
+    TCombat_Draw_Object* piece = Get_Piece(n);
+    if (piece && !piece->Is_Removed) piece->Timer_Step(ms);
+  }
+  Arrive_Due_Warp_Pieces();
+  Remove_Retreated_Pieces();
+}
+
+void TCombat_Draw_Object_List::Arrive_Due_Warp_Pieces() {
+  const std::int32_t elapsed = Combat_Time_Stamp / 100;
+  for (TWarp_Point_Object& record : m_warp_records) {
+    if (record.Piece_Id <= 0 || !record.Pending_Arrival || elapsed < record.Arrival_Time) continue;
+    const TCombat_Draw_Object* warp_point = Find_Piece_By_Object_Id(record.Object_Id);
+    TCombat_Draw_Object* piece = Get_Piece_By_Id(record.Piece_Id);
+    if (warp_point && piece) {
+      const TVector3& at = warp_point->Position;
+      piece->Set_Position({at.X + record.Offset.X, at.Y + record.Offset.Y, at.Z + record.Offset.Z});
+      piece->Set_Removed(false);
+      piece->Start_Warp_Effect(2);
+      if (Combat_Replay_Id == 0 && Combat_Log)
+        Combat_Log->Add_Warp_Arrival(piece->Piece_Id, piece->Position);
+      if (record.Hit_On_Arrival)
+        piece->Take_Hit(0, 0, false, false, false, {}, std::string(), List_Arrival_Hit);
+    }
+    record = TWarp_Point_Object{};
+  }
 }
 
 void TCombat_Draw_Object_List::Clear() {
   m_pieces.clear();
+  m_retreated.clear();
+  m_warp_records.clear();
+  m_delete_queue.clear();
   m_present.fill(false);
+  m_draw_item_total = 0;
   if (m_space_map) m_space_map->Clear();
+}
+
+void TCombat_Draw_Object_List::Schedule_Warp_Arrival(std::int32_t piece_id,
+                                                     std::int32_t warp_point_object_id) {
+  Warp_Arrival_Time += Game_Settings ? Game_Settings->Combat_Map_Limit : List_Default_Warp_Interval;
+  TWarp_Point_Object record;
+  record.Piece_Id = piece_id;
+  record.Object_Id = warp_point_object_id;
+  record.Pending_Arrival = true;
+  record.Arrival_Time = Warp_Arrival_Time;
+  m_warp_records.push_back(record);
+}
+
+void TCombat_Draw_Object_List::Record_Warp_Departure(std::int32_t piece_id,
+                                                     std::int32_t warp_point_object_id,
+                                                     const TVector3& position) {
+  TWarp_Point_Object record;
+  record.Piece_Id = piece_id;
+  record.Object_Id = warp_point_object_id;
+  record.Departed = true;
+  m_warp_records.push_back(record);
+  if (Combat_Replay_Id == 0 && Combat_Log) Combat_Log->Add_Warp_Departure(piece_id, position);
+}
+
+std::int32_t TCombat_Draw_Object_List::Count_Pending_Arrivals() const {
+  return std::int32_t(std::count_if(m_warp_records.begin(), m_warp_records.end(),
+                                    [](const TWarp_Point_Object& r) { return r.Pending_Arrival; }));
+}
+
+void TCombat_Draw_Object_List::Get_Warp_Records(std::int32_t& count,
+                                                TWarp_Point_Object_Array& records) const {
+  records = m_warp_records;
+  count = std::int32_t(records.size());
+}
+
+void TCombat_Draw_Object_List::Set_Warp_Records(std::int32_t count,
+                                                const TWarp_Point_Object_Array& records) {
+  const std::size_t n = std::min(std::size_t(std::max(count, 0)), records.size());
+  m_warp_records.assign(records.begin(), records.begin() + std::ptrdiff_t(n));
+}
+
+void TCombat_Draw_Object_List::Move_Warp_Departed_Objects() {
+  if (!Space_Object_List) return;
+  for (const TWarp_Point_Object& record : m_warp_records) {
+    if (!record.Departed) continue;
+    const TCombat_Draw_Object* piece = Get_Piece_By_Id(record.Piece_Id);
+    if (!piece) piece = Get_Retreated_Piece_By_Id(record.Piece_Id);
+    TSpace_Object* object = piece ? piece->Get_Space_Object() : nullptr;
+    const TSpace_Object* warp_point = Space_Object_List->Get_Object_By_ID(record.Object_Id);
+    if (object && warp_point)
+      object->Set_Location(warp_point->Get_Warp_Destination_System(),
+                           warp_point->Get_Warp_Destination_Sector(), false);
+  }
 }
 
 void TCombat_Draw_Object_List::Create_Space_Collision_Map() {
   m_space_map = std::make_unique<TCombat_Space_Collision_Map>();
 }
 
-bool TCombat_Draw_Object_List::Is_Present(std::uint16_t empire) const {
-  return empire >= 1 && empire <= 24 && m_present[empire];
+void TCombat_Draw_Object_List::Mark_Piece_On_Map(const TCombat_Draw_Object& piece) {
+  if (!m_space_map) return;
+  TCombat_Space_Collision_Map& map = *m_space_map;
+  const float r = piece.Get_Radius();
+  std::int32_t x0 = List_Cell_Bound(piece.Position.X - r, map.Cell_Width, map.Origin_Column);
+  std::int32_t y0 = List_Cell_Bound(piece.Position.Y - r, map.Cell_Height, map.Origin_Row);
+  std::int32_t x1 = List_Cell_Bound(piece.Position.X + r, map.Cell_Width, map.Origin_Column);
+  std::int32_t y1 = List_Cell_Bound(piece.Position.Y + r, map.Cell_Height, map.Origin_Row);
+  map.Clamp_Cell(x0, y0);
+  map.Clamp_Cell(x1, y1);
+  for (std::int32_t c = x0; c <= x1; ++c)
+    for (std::int32_t row = y0; row <= y1; ++row) map.Add_Piece(c, row, piece.Piece_Id);
+}
+
+void TCombat_Draw_Object_List::Compute_Collision_Map() {
+  if (!m_space_map) return;
+  m_space_map->Clear();
+  Combat_Debug_Line(List_Step_Debug_Flag, "Compute_Collision_Map - Post Clear Array");
+  for (const auto& piece : m_pieces)
+    if (piece && piece->Shown && List_Is_Solid(piece->Get_Type_Code()) && piece->Is_Active())
+      Mark_Piece_On_Map(*piece);
+  Combat_Debug_Line(List_Step_Debug_Flag, "Compute_Collision_Map - End");
+}
+
+bool TCombat_Draw_Object_List::Is_Point_Occupied(std::int32_t except_id, const TVector3& point,
+                                                 float radius) const {
+  for (const auto& piece : m_pieces) {
+    if (!piece || piece->Piece_Id == except_id ||
+        piece->Get_Type_Code() == Combat_Piece_Kind::Nebula)
+      continue;
+    const TVector3& p = piece->Position;
+    const double dx = double(p.X) - point.X, dy = double(p.Y) - point.Y, dz = double(p.Z) - point.Z;
+    if (std::sqrt(dx * dx + dy * dy + dz * dz) < double(radius) + piece->Get_Radius()) return true;
+  }
+  return false;
+}
+
+bool TCombat_Draw_Object_List::Find_Space_Path_Point(float& out_x, float& out_y, float to_x,
+                                                     float to_y) const {
+  out_x = to_x;
+  out_y = to_y;
+  return true;
 }

@@ -1,6 +1,7 @@
-// The pieces of the running combat in ascending id order, their look-ups
-// and the overlap test of a new position, and the space collision map: a
-// coarse grid over the combat area whose cells name the pieces on them.
+// The pieces of the running combat in ascending id order: look-ups, the
+// combat step, queued deletion, warp arrivals and departures, pieces that
+// leave the combat area, the collision map, the empire tests behind the
+// end of a combat, selection and the fleet and steering routines.
 #pragma once
 
 #include <array>
@@ -9,105 +10,136 @@
 #include <vector>
 
 #include "combat_model/Combat_Draw_Object.h"
+#include "combat_model/Combat_Empire_Table.h"
+#include "combat_model/Combat_Space_Collision_Map.h"
 #include "core/Scene_Object.h"
 
-class TCombat_Space_Collision_Map {
- public:
-  // Cells are 5 x 5 combat units.
-  static constexpr std::int32_t Cell_Size = 5;
-  static constexpr std::int32_t List_Capacity = 5000;
-  static constexpr std::int32_t List_Length_Limit = 50;
-  // Cell values above this name an overflow list.
-  static constexpr std::int32_t List_Base = 1000000;
-
-  TCombat_Space_Collision_Map() { Reset(); }
-
-  // The geometry from the game settings' combat-area radius (1000 without
-  // settings), every cell and list zeroed.
-  void Reset();
-  // Every cell zeroed, no overflow list in use.
-  void Clear();
-  // The cell index of a coordinate on the x or y axis, within 0..count.
-  std::int32_t Cell_Of_X(float x) const;
-  std::int32_t Cell_Of_Y(float y) const;
-  // Registers a piece id in the cell (ignored outside the map): the id
-  // itself in an empty cell, else in the cell's overflow list, as long as
-  // lists and room in them remain.
-  void Add_Piece(std::int32_t column, std::int32_t row, std::int32_t id);
-  // The cell's value: 0 free, a piece id, or the mark of an overflow list;
-  // 0 outside the map.
-  std::int32_t Get_Occupant(std::int32_t column, std::int32_t row) const;
-  // The debugging mark of a cell (0, 1 or 2); nothing in the combat sets
-  // one, so 0 everywhere and outside the map.
-  std::int32_t Get_Mark(std::int32_t column, std::int32_t row) const;
-
-  // Grid coordinates of cell 0 and the highest cell index on each axis.
-  std::int32_t Origin_Column = 0, Origin_Row = 0;
-  std::int32_t Column_Count = 0, Row_Count = 0;
-  std::int32_t Cell_Width = Cell_Size, Cell_Height = Cell_Size;
-
- private:
-  bool Inside(std::int32_t column, std::int32_t row) const;
-  std::size_t Index(std::int32_t column, std::int32_t row) const;
-
-  std::vector<std::int32_t> m_cells, m_marks;
-  // Overflow list n holds its ids in entries 1..its length.
-  std::vector<std::array<std::int32_t, List_Length_Limit + 1>> m_lists;
-  std::vector<std::uint16_t> m_list_lengths;
-  std::int32_t m_lists_used = 0;
+// A pending warp arrival or a recorded warp departure.
+struct TWarp_Point_Object {
+  std::int32_t Piece_Id = 0;   // 0: used up
+  std::int32_t Object_Id = 0;  // the warp point's game object
+  bool Pending_Arrival = false;
+  bool Departed = false;
+  std::int32_t Arrival_Time = 0;  // ms of combat time
+  bool Hit_On_Arrival = false;
+  TVector3 Offset;
 };
+using TWarp_Point_Object_Array = std::vector<TWarp_Point_Object>;  // record n at n - 1
 
 class TCombat_Draw_Object_List : public TScene_Object_List {
  public:
-  // Piece ids run 1 .. this, then start again at 1.
   static constexpr std::int32_t Largest_Piece_Id = 2000000000;
+  using TEmpire_Flags = std::array<bool, Combat_Empire_Slots + 1>;  // 1..24
 
-  // The list sets itself as the combat's scene objects while it exists.
+  // The list is the combat's scene objects while it exists.
   TCombat_Draw_Object_List();
   ~TCombat_Draw_Object_List() override;
   TCombat_Draw_Object_List(const TCombat_Draw_Object_List&) = delete;
   TCombat_Draw_Object_List& operator=(const TCombat_Draw_Object_List&) = delete;
 
+  // ---- Pieces and look-ups ----
   std::int32_t Count() const { return std::int32_t(m_pieces.size()); }
   std::int32_t Next_Piece_Id();
-  // Stores the piece in id order under the id (a new one when id < 1) and
-  // answers the id.
-  std::int32_t Add_Piece(std::unique_ptr<TCombat_Draw_Object> piece, std::int32_t id);
-  // The piece at 1..count; none outside.
+  // Stores the piece in id order under the id (a new one when below 1);
+  // through a warp point it waits hidden for its arrival.
+  std::int32_t Add_Piece(std::unique_ptr<TCombat_Draw_Object> piece, std::int32_t id,
+                         std::int32_t warp_point_object_id = 0);
   TCombat_Draw_Object* Get_Piece(std::int32_t index) const;
-  // None when absent.
   TCombat_Draw_Object* Get_Piece_By_Id(std::int32_t id) const;
-  // True when some piece other than except_id, and not a nebula, lies
-  // closer to the point than the radius plus its own.
+  TCombat_Draw_Object* Find_Piece_By_Object_Id(std::int32_t object_id) const;
+  std::int32_t Retreated_Count() const { return std::int32_t(m_retreated.size()); }
+  TCombat_Draw_Object* Get_Retreated_Piece(std::int32_t index) const;
+  TCombat_Draw_Object* Get_Retreated_Piece_By_Id(std::int32_t id) const;
+  void Queue_Delete(std::int32_t piece_id);
+  void Delete_All_Queued_Objects();
+  void Refresh_Object_Pointers();
+  void Render_Piece(std::int32_t index);
+  void FrameMove();
+  void Timer_Step(double ms);
+  std::int32_t Get_Draw_Item_Total() const { return m_draw_item_total; }
+  // Every piece and retreated piece freed, the records, queue and presence
+  // flags emptied, the map cleared (kept).
+  void Clear();
+
+  // ---- Warp records ----
+  void Schedule_Warp_Arrival(std::int32_t piece_id, std::int32_t warp_point_object_id);
+  void Record_Warp_Departure(std::int32_t piece_id, std::int32_t warp_point_object_id,
+                             const TVector3& position);
+  std::int32_t Count_Pending_Arrivals() const;
+  void Get_Warp_Records(std::int32_t& count, TWarp_Point_Object_Array& records) const;
+  void Set_Warp_Records(std::int32_t count, const TWarp_Point_Object_Array& records);
+  // A closing live combat sends departed objects to their warp point's far end.
+  void Move_Warp_Departed_Objects();
+
+  // ---- The collision map ----
+  void Create_Space_Collision_Map();
+  TCombat_Space_Collision_Map* Space_Map() const { return m_space_map.get(); }
+  void Compute_Collision_Map();
+  void Mark_Piece_On_Map(const TCombat_Draw_Object& piece);
   bool Is_Point_Occupied(std::int32_t except_id, const TVector3& point, float radius) const;
-  // A piece of that radius at the position would overlap another piece.
   bool Would_Collide(std::int32_t piece_id, const TVector3& position, float radius) const {
     return Is_Point_Occupied(piece_id, position, radius);
   }
-  // Every piece freed, the presence flags emptied, the collision map
-  // cleared (kept).
-  void Clear();
-  // The old space map freed, a new one made.
-  void Create_Space_Collision_Map();
-  TCombat_Space_Collision_Map* Space_Map() const { return m_space_map.get(); }
-  // A piece of empire 1..24 was added since the last clear.
+  // Space has no path search: the destination itself.
+  bool Find_Space_Path_Point(float& out_x, float& out_y, float to_x, float to_y) const;
+
+  // ---- Empires and tests ----
+  void Get_Presence_Flags(TEmpire_Flags& flags) const { flags = m_present; }
   bool Is_Present(std::uint16_t empire) const;
+  void Get_Owner_Flags(TEmpire_Flags& flags) const;
+  bool Has_Warp_Point() const;
+  bool Has_Base_Ship(std::uint16_t empire) const;
+  bool Has_Planet(std::uint16_t empire) const;
+  bool Other_Empire_Present(std::uint16_t empire) const;
+  void Get_Attacker_Empires(std::int32_t piece_id, TEmpire_Flags& flags) const;
+  bool Hostilities_Remain(std::uint16_t& winner) const;
+  bool Any_Hostile_Pair_Present() const;
+  bool Shots_In_Flight() const;
+  void Compute_Retreat_Barred();
+  // True outside 1..24.
+  bool Is_Retreat_Barred(std::uint16_t empire) const;
+  void Set_Retreat_Barred(std::uint16_t empire, bool barred);
+  void Remove_Retreated_Pieces();
+  void Move_Retreated_Objects();
+  void Compute_Empire_Tables(bool count_start);
+  void Release_Fleet_Group(const TCombat_Draw_Object& piece, bool same_position, bool whole_fleet);
+  void Send_Group_To_Point(std::uint16_t empire, std::int32_t fleet, const TVector3& point,
+                           std::int32_t position);
+  void Sum_Steering_Vector(std::uint16_t empire, const TVector3& point, bool toward, bool plain,
+                           TVector3& vector) const;
+
+  // ---- Selection ----
+  void Deselect_All();
+  void Get_Selected_Ids(std::vector<std::int32_t>& ids) const;
+  std::int32_t Get_First_Selected_Id() const;
+  std::uint16_t Get_First_Selected_Empire() const;
+  std::int64_t Get_Selection_Signature() const;
+  void Select_In_Rect(const TVector3& corner_1, const TVector3& corner_2);
+  void Get_Selection_Centre(TVector3& point) const;
+  void Draw_Selection_Markers(std::int32_t effect, float scale) const;
 
   std::int32_t Scene_Count() const override { return Count(); }
   TScene_Object* Get_Scene_Object(std::int32_t index) const override { return Get_Piece(index); }
   TScene_Object* Find_Scene_Object(std::int32_t id) const override { return Get_Piece_By_Id(id); }
 
-  // The last piece id handed out.
   std::int32_t Last_Piece_Id = 0;
+  std::int32_t Warp_Arrival_Time = 0;
 
  private:
   TCombat_Draw_Object* Find_Linear(std::int32_t id) const;
+  void Compact();
+  void Arrive_Due_Warp_Pieces();
 
-  std::vector<std::unique_ptr<TCombat_Draw_Object>> m_pieces;  // ascending ids
-  std::array<bool, 25> m_present{};                            // 1..24
+  std::vector<std::unique_ptr<TCombat_Draw_Object>> m_pieces;  // ascending ids; a slot may be empty
+  TWarp_Point_Object_Array m_warp_records;
+  std::int32_t m_draw_item_total = 0;
+  std::vector<std::int32_t> m_delete_queue;
+  bool m_deleting = false;
+  TEmpire_Flags m_present{};
+  std::vector<std::unique_ptr<TCombat_Draw_Object>> m_retreated;
   std::unique_ptr<TCombat_Space_Collision_Map> m_space_map;
+  TCombat_Empire_Table<bool> m_retreat_barred{true};
 };
 
-// The pieces of the running combat; none outside a combat. Made by the
-// combat's opener and freed by its closer.
+// The pieces of the running combat; none outside a combat.
 extern std::unique_ptr<TCombat_Draw_Object_List> Combat_Draw_Object_List;

@@ -65,6 +65,10 @@ uint32_t Get_Random_State() {
   return Random_State;
 }
 
+void Set_Random_State(uint32_t state) {
+  Random_State = state;
+}
+
 void Generate_New_Game_Seed_Value() {
   Random_State = Milliseconds_Since_Midnight();
   Set_Random_Seed(static_cast<int32_t>(Random_Draw_Below(9999)));

@@ -29,8 +29,9 @@ float Random_Single(float low, float high);
 // The raw draws the ones above are made of.
 uint32_t Random_Draw_Below(uint32_t n);  // 0 .. n - 1 (0 for n = 0)
 double Random_Draw_Real();               // [0, 1)
-// The running state, for saving and tests.
+// The running state, for saving and tests; setting it leaves the seed value.
 uint32_t Get_Random_State();
+void Set_Random_State(uint32_t state);
 
 // The display's generator: the same rule with a state of its own, for draws
 // made only for looks (scatter, brightness starts, surface points). Drawing

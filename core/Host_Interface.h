@@ -102,20 +102,6 @@ class THost {
   // The view of the current system is built anew.
   virtual void Rebuild_System_View() {}
 
-  // Advances the stellar-manipulation animations; true while one still runs.
-  virtual bool Advance_Manipulation_Animations(double /*elapsed_ms*/) { return false; }
-  // Whether a screen animates stellar manipulations; without one (the
-  // null host) the order applies a manipulation's change to the galaxy at
-  // once instead of starting its animation.
-  virtual bool Animates_Manipulations() { return false; }
-  // Starts a manipulation's animation, which applies its change to the
-  // galaxy when it ends; false when it could not start.
-  virtual bool Start_Manipulation_Animation(const TManipulation_Start& /*start*/) { return true; }
-  // Whether an animation runs for the object.
-  virtual bool Is_Manipulation_Animation_Running(std::int32_t /*object_id*/) { return false; }
-  // Whether any stellar-manipulation animation runs.
-  virtual bool Is_Any_Manipulation_Animation_Running() { return false; }
-
   // ---- The movement replay's scene ----
   // Advances the animations of the system view's draw objects.
   virtual void Advance_Draw_Object_Animations(double /*elapsed_ms*/) {}

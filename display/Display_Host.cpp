@@ -13,10 +13,19 @@
 
 TDisplay_Host::TDisplay_Host(TXDirectX& framework, TXOwner_Form& main_form,
                              TModel_Point_Light* light)
-    : TMedia_Host(framework, main_form, light), m_directx(framework), m_form(main_form) {
+    : TMedia_Host(framework, main_form, light),
+      m_directx(framework),
+      m_form(main_form),
+      m_animator(std::make_unique<TSystem_View_Manipulation_Animator>(&framework, &main_form)) {
   Scene_DirectX = &framework;
   Scene_Main_Form = &main_form;
   TDisplay_Object::Install_Quadrant_Map_Painter(Paint_Quadrant_Map);
+  Set_Manipulation_Animator(m_animator.get());
+}
+
+TDisplay_Host::~TDisplay_Host() {
+  Clear_Manipulation_Animations();
+  Set_Manipulation_Animator(nullptr);
 }
 
 void TDisplay_Host::Create_Draw_Object_List() {

@@ -1,14 +1,23 @@
 // TDisplay_Host: the host the game installs once DirectX has started: the
 // media engine's host with the system view's draw-object list made and
 // freed in its place among the display managers, and the movement replay's
-// scene rebuilt from the replay copies.
+// scene rebuilt from the replay copies; stellar manipulations are animated
+// in the system view.
 #pragma once
 
+#include <memory>
+
+#include "display/Manipulation_Animations.h"
 #include "media/Media_Host.h"
 
 class TDisplay_Host : public TMedia_Host {
  public:
+  // The host animates stellar manipulations in the system view while it
+  // is installed.
   TDisplay_Host(TXDirectX& framework, TXOwner_Form& main_form, TModel_Point_Light* light = nullptr);
+  ~TDisplay_Host() override;
+  TDisplay_Host(const TDisplay_Host&) = delete;
+  TDisplay_Host& operator=(const TDisplay_Host&) = delete;
 
   // While a movement replay runs, the current system's scene made from
   // its copies; the live scene is left as it is.
@@ -31,4 +40,5 @@ class TDisplay_Host : public TMedia_Host {
  private:
   TXDirectX& m_directx;
   TXOwner_Form& m_form;
+  std::unique_ptr<TSystem_View_Manipulation_Animator> m_animator;
 };

@@ -25,10 +25,6 @@ std::int32_t Effect_Source_Object = 0;
 
 namespace {
 
-// Caps of the delays and timers the effects raise.
-constexpr std::int32_t Reload_Penalty_Cap = 2500;
-constexpr std::int32_t Effect_Time_Cap = 20000;
-constexpr std::int32_t Speed_Reduction_Cap = 70;
 // The ability that protects an owner's pieces from being taken over.
 constexpr std::uint16_t Take_Over_Protection_Ability = 66;
 
@@ -44,11 +40,6 @@ thread_local TTable_Names Effect_Kinds(1, Damage_Effect_Kind_Count, Damage_Effec
 // placeholder entry's text replaced by n.
 const TData_File_Key& Entry_Key(int template_entry, int placeholder_entry, int n) {
   return Entry_Keys.Get(template_entry, placeholder_entry, n);
-}
-
-std::int32_t Raised(std::int32_t value, float amount, std::int32_t cap) {
-  return std::min<std::int64_t>(
-      static_cast<std::int64_t>(value) + static_cast<std::int32_t>(amount), cap);
 }
 
 TSpace_Object* Find_Space_Object(std::int32_t id) {
@@ -77,8 +68,7 @@ void Drain_Shields(TCombat_Draw_Object& piece, TSpace_Object& attacker) {
 void Add_Push(TCombat_Draw_Object& piece, float dx, float dy, float length) {
   const float norm = std::sqrt(dx * dx + dy * dy);
   if (norm == 0) return;
-  piece.Drift_Velocity.X += dx / norm * length;
-  piece.Drift_Velocity.Y += dy / norm * length;
+  piece.Add_Drift_Velocity({dx / norm * length, dy / norm * length, 0});
 }
 
 float Scatter_Offset(float amount) {
@@ -232,18 +222,17 @@ bool TDamage_Type::m_Apply_Effect(const TDamage_Effect_Entry& effect, TSpace_Obj
         TVector3 target = p->Get_Position();
         target.X += Scatter_Offset(amount);
         target.Y += Scatter_Offset(amount);
-        p->Start_Disappearing(2);
+        p->Start_Warp_Effect(2);
         p->Set_Position(target);
       }
       return true;
     case 6:
       if (!p) return result;
-      p->Reload_Penalty = Raised(p->Reload_Penalty, amount, Reload_Penalty_Cap);
+      p->Add_Reload_Penalty(amount);
       return true;
     case 7:
       if (!p) return result;
-      for (TCombat_Weapon& weapon : p->Weapons)
-        weapon.Next_Firing_Time = Raised(weapon.Next_Firing_Time, amount, Reload_Penalty_Cap);
+      p->Delay_Reloads(amount);
       return true;
     case 8:
       if (p && p->Is_Movable() && !p->Is_Ground_Building()) {
@@ -256,7 +245,7 @@ bool TDamage_Type::m_Apply_Effect(const TDamage_Effect_Entry& effect, TSpace_Obj
                                Ability_Owner::Space_Object, attacker);
             protected_owner = galaxy->Has(owner, Take_Over_Protection_Ability);
           }
-          if (!protected_owner) p->Add_Take_Over(owner, static_cast<std::int32_t>(amount * 1000));
+          if (!protected_owner) p->Take_Over(amount * 1000, owner);
         }
       }
       return true;
@@ -266,7 +255,7 @@ bool TDamage_Type::m_Apply_Effect(const TDamage_Effect_Entry& effect, TSpace_Obj
       return true;
     case 10:
       if (!p) return result;
-      p->Disable_Time = Raised(p->Disable_Time, amount * 1000, Effect_Time_Cap);
+      p->Add_Disable_Time(amount * 1000);
       return true;
     case 11:
       if (s) return false;
@@ -290,11 +279,10 @@ bool TDamage_Type::m_Apply_Effect(const TDamage_Effect_Entry& effect, TSpace_Obj
       return result;
     case 13:
       if (!p) return result;
-      p->Speed_Reduction = Raised(p->Speed_Reduction, amount, Speed_Reduction_Cap);
+      p->Add_Speed_Reduction(amount);
       return true;
     case 14:
-      if (p && p->Is_Movable() && !p->Is_Ground_Building())
-        p->Confusion_Time = Raised(p->Confusion_Time, amount * 1000, Effect_Time_Cap);
+      if (p && p->Is_Movable() && !p->Is_Ground_Building()) p->Add_Confusion_Time(amount * 1000);
       return result;
     default:
       return result;

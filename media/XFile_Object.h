@@ -96,6 +96,7 @@ class TXFile_Object : public TXFile_Object_Placement {
                  const std::string& transparent_texture_name, std::int32_t ignored, bool load_now,
                  const std::string& picture_name_1, const std::string& picture_name_2);
   void Set_Brightness_Colour(std::uint32_t colour) { f_brightness_colour = colour; }
+  std::uint32_t Get_Brightness_Colour() const { return f_brightness_colour; }
   // The model at its model matrix, then its axes when the helper shows them.
   void Draw();
 

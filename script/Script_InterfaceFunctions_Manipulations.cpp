@@ -20,12 +20,12 @@ namespace {
 // The highest warp-point strength and planet size class a script asks for.
 constexpr std::int32_t Highest_Random_Value = 5;
 
-// A manipulation with no performer, shown to the watching player.
+// A manipulation with no performer; it is never animated, so its change is
+// made at once.
 TManipulation_Start Script_Start(std::uint8_t kind) {
   TManipulation_Start start;
   start.Kind = kind;
   start.No_Performer = true;
-  start.Watched = true;
   return start;
 }
 

@@ -61,10 +61,23 @@ def _button_cell(c, x, y, w, h, state, symbol, icon_box):
         c.bevel(x, y, w, h, DISABLED_FACE, shade(DISABLED_FACE, 130), shade(DISABLED_FACE, 60))
         ink, dx = DISABLED_INK, 0
     bx, by, size = icon_box
-    if callable(symbol):
+    if isinstance(symbol, tuple):
+        _badged_symbol(c, x + bx + dx, y + by + dx, size, ink, symbol)
+    elif callable(symbol):
         symbol(c, x + bx + dx, y + by + dx, size, ink)
     elif symbol:
         pictograms.draw(c, symbol, x + bx + dx, y + by + dx, size, ink)
+
+
+def _badged_symbol(c, x, y, size, ink, symbol):
+    """A main symbol with a small badge symbol on a dark disc at its lower
+    right corner, so that related commands share a look and stay apart."""
+    main, badge = symbol
+    pictograms.draw(c, main, x, y, size - 6, ink)
+    b = size // 2 - 1
+    bx, by = x + size - b, y + size - b
+    c.disc(2 * bx + b, 2 * by + b, b + 1, FACE_DARK)
+    pictograms.draw(c, badge, bx + 1, by + 1, b - 2, GOLD if ink != DISABLED_INK else ink)
 
 
 # ---- The pictures of the list controls on the arrows sheet ----
@@ -271,6 +284,54 @@ def tactical_grid():
     return c
 
 
+# ---- The main screen's command buttons: one picture per command ----
+
+# Cell n is command n + 1 of the orders panel (80 commands; 80 is the empty
+# place, drawn blank).
+ORDER_ICONS = [
+    "right", ("right", "star"), ("target", "right"), ("planet", "plus"), ("eye", "right"),
+    ("factory", "grid"), ("wrench", "home"), ("drop", "home"), ("gear", "bolt"), "2", "3", "4",
+    "5", ("orbit", "right"), "6", "7", ("bars", "play"), ("bars", "cross"), ("bars", "gear"),
+    ("flag", "check"), ("shield", "bars"), ("right", "grid"), ("eye", "pause"), ("skull", "eye"),
+    ("ship", "stop"), ("person", "cross"), ("ship", "wrench"), ("ship", "pause"), ("ship", "play"),
+    ("ship", "cross"), ("ship", "minus"), ("coin", "crate"), ("info", "flag"), ("coin", "person"),
+    ("coin", "factory"), ("bolt", "pause"), ("bolt", "play"), ("flask", "star"), ("crate", "cross"),
+    ("planet", "minus"), ("flag", "gear"), "", ("crate", "up"), ("crate", "down"),
+    ("flag", "plus"), ("ship", "ship"), ("grid", "flag"), ("crate", "right"), ("crate", "plus"),
+    ("crate", "minus"), ("crate", "drop"), ("person", "up"), ("person", "down"),
+    ("planet", "bolt"), ("planet", "cross"), ("bolt", "plus"), ("bolt", "minus"), ("star", "plus"),
+    ("star", "cross"), ("orbit", "plus"), ("orbit", "cross"), ("star", "right"), ("drop", "minus"),
+    ("star", "bolt"), ("drop", "plus"), ("star", "planet"), "play", "pause", "stop", "",
+    "1", ("person", "right"), ("orbit", "star"), "", ("stop", "grid"), ("stop", "orbit"),
+    ("orbit", "gear"), ("home", "gear"), "", "",
+]
+# Combat commands 1 to 25 (25 the empty place); ground combat 1 to 17.
+COMBAT_ORDER_ICONS = [
+    "play", "pause", ("play", "plus"), ("play", "minus"), ("play", "bars"), "right", "stop",
+    "target", ("grid", "cross"), ("flag", "minus"), ("target", "gear"), "gear",
+    ("flag", "cross"), ("right", "target"), ("person", "right"), "skull", "", ("person", "down"),
+    ("person", "up"), "", ("orbit", "right"), "2", "1", "", "",
+]
+GROUND_ORDER_ICONS = [
+    "play", "pause", ("play", "plus"), ("play", "minus"), ("play", "bars"), "right", "stop",
+    "target", ("target", "gear"), "gear", ("right", "target"), "skull", "", "", "1", "", "",
+]
+# The control buttons: the system view's sheet (cells 0 to 34) and the
+# combat sheets (cells 0 to 13).
+CONTROL_PANEL_ICONS = [
+    "play", "pause", "stop", "right", "left", "up", "down", "plus", "eye", ("eye", "stop"),
+    "warn", "minus", ("eye", "gear"), ("grid", "target"), ("info", "plus"), ("orbit", "info"),
+    ("check", "plus"), ("check", "cross"), ("left", "bars"), "grid", "target", "planet", "ship",
+    "flag", "star", "gear", "help", "info", "home", "orbit", "heart", "bars", ("eye", "home"),
+    "shield", ("grid", "left"),
+]
+COMBAT_CONTROL_ICONS = [
+    ("eye", "gear"), "play", "pause", "stop", "plus", "minus", "target", "eye", "grid",
+    ("info", "plus"), ("orbit", "info"), "gear", "shield", "cross",
+]
+GROUND_CONTROL_ICONS = COMBAT_CONTROL_ICONS
+
+
 def misc_backgrounds():
     c = Canvas(256, 256)
     for kind in range(1, 5):
@@ -278,10 +339,15 @@ def misc_backgrounds():
             _slot_frame(c, 29 * (kind - 1), 0 if first else 29, 29, kind, first)
             _slot_frame(c, 44 * (kind - 1), 58 if first else 102, 44, kind, first)
     # Bar pieces: a 47 x 5 bar and a 1 x 5 piece for six colour types.
-    bars = [(90, 220, 90), (230, 210, 70), (230, 80, 60), (80, 150, 240), (200, 200, 210),
+    # Bar styles 1 to 6: structure, cargo, ordnance, the empty segment,
+    # shields and armour.
+    bars = [(90, 220, 90), (230, 210, 70), (230, 80, 60), (52, 56, 66), (80, 150, 240),
             (190, 110, 230)]
+    # Each bar is 24 one-pixel segments with dark gaps between them.
     for n, col in enumerate(bars):
         c.gradient(145, 7 + 6 * n, 47, 5, shade(col, 140), shade(col, 70))
+        for gap in range(1, 47, 2):
+            c.fill(145 + gap, 7 + 6 * n, 1, 5, (16, 20, 28))
         c.gradient(145 + n, 1, 1, 5, shade(col, 140), shade(col, 70))
     # The frame of framed main bitmaps: a gold edge along the top and the left,
     # a bottom edge in the lower piece; the rest lets the emblem through.
@@ -618,27 +684,34 @@ def write_flag_folder(run):
               make_empire_pictures.main_bitmap(main, second, "columns", str(n)))
 
 
+def _stepping(symbol, direction):
+    """A symbol with a small arrow at its lower right: step to the next or
+    previous such item."""
+    def draw(c, x, y, size, ink):
+        pictograms.draw(c, symbol, x - 2, y, size - 3, ink)
+        pictograms.draw(c, direction, x + size - 6, y + size - 7, 8, GOLD)
+    return draw
+
+
 # ---- The whole set ----
 
 def ui_sheets(content):
-    main_symbols = ["planet", "ship", "flask", "eye", "coin", "person", "factory", "shield",
-                    "flag", "grid", "star", "orbit", "gear", "help", "home", "bars"]
-    orders = ["right", "target", "home", "orbit", "planet", "crate", "drop", "wrench", "ship",
-              "eye", "stop", "pause", "flag", "plus", "minus", "up", "down", "left", "check",
-              "cross", "shield", "bolt", "star", "skull", "person", "factory", "gear", "grid",
-              "coin", "heart", "bars", "help", "info", "warn", "play", "flask", "up", "down",
-              "left", "right"]
-    combat_orders = ["target", "bolt", "shield", "right", "left", "up", "down", "stop", "pause",
-                     "play", "skull", "star", "wrench", "drop", "eye", "flag", "home", "plus",
-                     "minus", "check", "cross", "orbit", "ship", "grid", "bars"] * 2
-    ground_orders = ["person", "target", "shield", "right", "left", "up", "down", "stop", "pause",
-                     "play", "home", "flag", "wrench", "crate", "check", "cross", "skull"] * 2
-    panel = ["play", "pause", "stop", "right", "left", "up", "down", "plus", "minus", "grid",
-             "eye", "target", "orbit", "planet", "ship", "flag", "star", "gear"] * 2
-    combat_panel = ["play", "pause", "stop", "plus", "minus", "target", "eye", "grid", "shield",
-                    "ship", "up", "down", "left", "right"] * 2
-    ground_panel = ["play", "pause", "stop", "plus", "minus", "person", "eye", "grid", "shield",
-                    "home", "up", "down", "left", "right"] * 2
+    # The button bar's fourteen buttons in their order: game menu, designs,
+    # systems, planets, colonies, ships, construction queues, research,
+    # intelligence, empires, empire options, event log, help, end of turn.
+    main_symbols = ["bars", "wrench", "star", "planet", "home", "ship", "factory", "flask", "eye",
+                    "flag", "gear", "info", "help", "play"]
+    # Cells 0 to 7 are the mini-map's: name labels, the next and previous
+    # idle ship, colony and fleet, and the big map.
+    mini_map = ["info", _stepping("ship", "right"), _stepping("ship", "left"),
+                _stepping("home", "right"), _stepping("home", "left"),
+                _stepping("flag", "right"), _stepping("flag", "left"), "grid"]
+    orders = ORDER_ICONS
+    combat_orders = COMBAT_ORDER_ICONS * 2
+    ground_orders = GROUND_ORDER_ICONS * 2
+    panel = mini_map + CONTROL_PANEL_ICONS[8:]
+    combat_panel = COMBAT_CONTROL_ICONS * 2
+    ground_panel = GROUND_CONTROL_ICONS * 2
     header_icons = ["planet", "ship", "person", "coin", "flask", "eye", "shield", "target",
                     "factory", "crate", "drop", "bolt", "star", "flag", "home", "orbit", "gear",
                     "heart", "skull", "wrench", "grid", "bars", "check", "cross", "up", "down",

@@ -5,7 +5,10 @@ the command button bar (578 x 44) with bevelled ends, and the three command
 bars at the bottom of the screen, the sector list (510 x 188), the quadrant
 mini-map (302 x 242) and the orders panel (240 x 194), each in the system
 view's steel blue and in the tints of space combat (a deep red) and ground
-combat (an olive brown). Magenta is transparent.
+combat (an olive brown); and the backgrounds of the seven top report panels
+(492 x 140) that the sector list shows for one item: a portrait well at the
+left, a name strip under it and four rows of value fields, each kind with
+its own accent. Magenta is transparent.
 
 make_interface_pictures.py writes them with the other interface pictures;
 run alone, this writes them into PROGRAM_FOLDER/pictures/ui.
@@ -86,6 +89,33 @@ def orders_panel(t):
     _cut_corners(c, 240, 194, 6)
     c.bevel(6, 4, 228, 30, t["body"], t["light"], t["dark"])
     _well(c, 6, 38, 228, 150, t)
+    for row in range(3):
+        for column in range(6):
+            c.frame(7 + 38 * column, 38 + 50 * row, 36, 50, shade(t["edge"], 70))
+    return c
+
+
+# The top report panels: the kind's file stem, its tint and its accent.
+TOP_PANELS = [
+    ("Ship", "Main", (110, 170, 230)),
+    ("UnitGroup", "Main", (120, 210, 170)),
+    ("Planet", "Main", (120, 200, 110)),
+    ("Fleet", "Main", (214, 182, 96)),
+    ("Generic", "Main", (180, 170, 210)),
+    ("Combat_Piece_Space", "Combat", (240, 150, 110)),
+    ("Combat_Piece_Ground", "GroundCombat", (220, 200, 120)),
+]
+
+
+def top_panel(t, accent):
+    c = Canvas(492, 140, t["body"])
+    _plate(c, 0, 0, 492, 140, t)
+    _well(c, 5, 5, 130, 130, t)
+    c.frame(5, 5, 130, 130, accent)
+    for top in (26, 68, 90, 115):
+        _well(c, 142, top - 2, 342, 20, t)
+    c.fill(142, 8, 342, 2, accent)
+    c.fill(142, 50, 342, 1, shade(accent, 60))
     return c
 
 
@@ -95,6 +125,8 @@ def panel_pictures():
         pictures["Dlg_%s_CommandBar_ShipList.bmp" % tint] = ship_list(t)
         pictures["Dlg_%s_CommandBar_QuadMap.bmp" % tint] = quadrant_map(t)
         pictures["Dlg_%s_CommandBar_Orders.bmp" % tint] = orders_panel(t)
+    for stem, tint, accent in TOP_PANELS:
+        pictures["Dlg_Report_%s_Top.bmp" % stem] = top_panel(TINTS[tint], accent)
     return pictures
 
 

@@ -25,8 +25,8 @@
 #include "rules/Abilities_Galaxy.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
+#include "turn/ExecMnip_Animations.h"
 #include "turn/ExecMnip_Checks.h"
-#include "turn/ExecMnip_Effects.h"
 #include "turn/Execordr.h"
 #include "turn/Execordr_Loop.h"
 #include "turn/GameOptions.h"
@@ -258,9 +258,7 @@ bool Start_Stellar_Manipulation(const TManipulation_Start& start) {
         start.Kind, start.Vehicle_Id, start.Target_Id, start.Origin_System, start.Origin_Location,
         start.Destination_System, start.Destination_Location, start.Owner, start.No_Performer,
         start.Value_1, start.Value_2);
-  if (Host().Animates_Manipulations()) return Host().Start_Manipulation_Animation(start);
-  Apply_Manipulation_Effect(start);
-  return true;
+  return Start_Manipulation_Animation(start);
 }
 
 double Get_Manipulation_Supply_Cost(const TSpace_Object& vehicle, std::uint16_t ability) {

@@ -2,6 +2,7 @@
 // are made of.
 
 #include "turn/ExecMnip_Checks.h"
+#include "turn/ExecMnip_Animations.h"
 
 #include <array>
 
@@ -129,7 +130,7 @@ bool Supplies_Short(TContext& c) {
   return Get_Manipulation_Supply_Cost(c.Vehicle, c.Type.Ability) > c.Vehicle.Get_Supplies();
 }
 bool Animation_Running(TContext& c) {
-  return Host().Is_Manipulation_Animation_Running(c.Vehicle.Id);
+  return Manipulation_Animation_Running_For_Object(c.Vehicle.Id);
 }
 bool Barred_By_Treaty(TContext& c) {
   std::uint8_t by = 0;

@@ -3,6 +3,7 @@
 // each phase.
 
 #include "turn/Execordr_Loop.h"
+#include "turn/ExecMnip_Animations.h"
 
 #include <vector>
 
@@ -190,7 +191,7 @@ void Execute_Orders_Timer(double elapsed_ms) {
   const int percent = Progress_Percent();
   Host().Set_Progress_Percent(percent);
   Host().Set_Movement_Progress(percent);
-  if (Host().Advance_Manipulation_Animations(elapsed_ms)) return;
+  if (Advance_Manipulation_Animations(elapsed_ms)) return;
   if (Space_Object_List &&
       Space_Object_List->Execute_Local_Movements(Orders_Shown_To_Player(), elapsed_ms))
     return;

@@ -1,6 +1,7 @@
 // The movement replay: its start from the turn-start block, its steps at
 // the replay speed and the frames that drive them.
 #include "turn/MovementReplay.h"
+#include "turn/ExecMnip_Animations.h"
 
 #include <memory>
 
@@ -143,7 +144,7 @@ void Movement_Replay_Empty_Command() {}
 void Movement_Replay_Frame(double elapsed) {
   if (!Movement_Replay_Active) return;
   Host().Advance_Draw_Object_Animations(elapsed);
-  if (Host().Advance_Manipulation_Animations(elapsed)) return;
+  if (Advance_Manipulation_Animations(elapsed)) return;
   if (Movement_Replay_Objects && Movement_Replay_Objects->Advance_Moves(elapsed)) return;
   if (Host().Is_Timed_Marker_Shown()) return;
   Movement_Replay_Step(elapsed);
@@ -168,7 +169,7 @@ void Movement_Replay_Step(double elapsed) {
     if (Game_Is_Simultaneous() ? Movement_Replay_State.Phase != phase
                                : shown || applied > Step_Record_Limit)
       break;
-    if (Host().Is_Any_Manipulation_Animation_Running()) break;
+    if (Any_Manipulation_Animation_Running()) break;
   }
   Movement_Replay_Delay = Speed_Delay();
 }

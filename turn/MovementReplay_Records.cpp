@@ -8,6 +8,7 @@
 #include "gamedata/Datafile_GameSettings.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
+#include "turn/ExecMnip_Animations.h"
 #include "turn/MovementLog.h"
 #include "turn/MovementLog_ReplayObjects.h"
 #include "turn/MovementReplay.h"
@@ -218,7 +219,7 @@ bool Stellar_Manipulation(const TMovement_Log_Object_Base& entry) {
   start.Watched = start.Replayed = true;
   start.Value_1 = record.Value_1;
   start.Value_2 = record.Value_2;
-  Host().Start_Manipulation_Animation(start);
+  Start_Manipulation_Animation(start);
   return true;
 }
 

@@ -56,6 +56,8 @@ class TXFile_Object_Placement {
   float Get_Rotation_X() const { return m_rotation_x; }
   float Get_Spin_Angle() const { return m_spin_angle; }
   void Set_Scale(float x, float y, float z) { f_scale = {x, y, z}; }
+  const D3DVECTOR& Get_Position_Offset() const { return f_position; }
+  const D3DVECTOR& Get_Scale() const { return f_scale; }
   // The continual spin for the scaled milliseconds: the spin angle falls by
   // half the spin speed times the time.
   void Advance_Spin(float scaled_milliseconds);

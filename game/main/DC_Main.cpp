@@ -11,6 +11,8 @@
 #include "game/main/DC_Main_Quadrant_Map.h"
 #include "game/main/DC_Main_Ship_List.h"
 #include "game/main/DC_Main_Status_Bar.h"
+#include "game/main/Popup_Help.h"
+#include "game/main/Order_Entry.h"
 #include "media/Display_Object.h"
 #include "media/XDX_DirectX.h"
 #include "turn/Master_StateMachine_Simult_Processing.h"
@@ -62,6 +64,13 @@ TDC_Main::TDC_Main(TXDirectX* direct_x, THost_Form* main_form, TFrm_Main* form)
                            std::int32_t width, std::int32_t height, TXDirectX* dx) {
     Show_Help(name, parent, kind, section, index, text, extra, left, top, width, height, dx);
   });
+  On_Show_Help = [](const std::string& name, const std::string& parent, std::int32_t kind,
+                    std::int32_t section, std::int32_t index, const std::string& text,
+                    std::int32_t extra, std::int32_t left, std::int32_t top, std::int32_t width,
+                    std::int32_t height, TXDirectX* dx) {
+    Request_Help_Text(parent, name, kind, dx, height, width, top, left, extra, text, index,
+                      section);
+  };
   Create_Depth_Sort_Arrays();
   f_clocks = Game_Clocks();
   f_status_bar = std::make_unique<TDC_Main_Status_Bar>(direct_x, main_form);
@@ -79,6 +88,7 @@ TDC_Main::TDC_Main(TXDirectX* direct_x, THost_Form* main_form, TFrm_Main* form)
   Place_Panel(*f_quadrant_map, "DC Main Quadrant Map", 0, h - f_quadrant_map->Get_Height());
   Place_Panel(*f_orders_panel, "DC Main Orders Panel", w - f_orders_panel->Get_Width(),
               h - f_orders_panel->Get_Height());
+  Connect_Lower_Panels();
   f_popup_menu = std::make_unique<TDC_Popup_Menu>(direct_x, main_form);
   f_popup_menu->Set_No_Background();
   f_popup_menu->Set_Name_At_Position("DC Main Popup Menu", 0, 0, false);

@@ -19,6 +19,8 @@
 #include "game/form/FrmMain.h"
 #include "game/main/DC_Main_Combat_Display.h"
 #include "game/main/DC_Main_Window_Table.h"
+#include "game/main/Selection_Cycling.h"
+#include "ui/reports/DC_Report_Container.h"
 #include "ui/toolkit/DC_Dlg_Message.h"
 #include "ui/toolkit/Display_Class.h"
 
@@ -36,6 +38,8 @@ class TDC_Dlg_Selection_List_Description;
 class TEmpire;
 class TPlayer_Placement_Driver;
 struct TLoad_Result;
+class TOrder_Entry;
+class TOrder_Entry_Screen;
 
 // One opening that waits for the message box to close: kind 1 a message
 // (its title, text, message kind, OK and Close values, and for a question
@@ -294,6 +298,17 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen {
   void Set_Background_Combat_Running(bool running) { f_background_combat_running = running; }
   // A combat mode (7 to 12) or the strategic combat window.
   bool Is_In_Combat() const;
+  // ==== Sector list and orders panel ====
+  // The deferred requests of the sector list; nothing without it.
+  void Ship_List_Reload();
+  void Ship_List_Refresh();
+  void Ship_List_Select(std::int32_t object_id, std::int32_t fleet_id);
+  // The sector list's selection: item kinds (19 object, 29 fleet) and ids.
+  void Get_Selected_Items(std::vector<std::uint8_t>& kinds, std::vector<std::int32_t>& ids) const;
+  // The order being entered for the selection, and the stepping to the
+  // next or previous vehicle needing orders, fleet or colony.
+  TOrder_Entry& Order_Entry() { return *f_order_entry; }
+  TSelection_Cycling& Selection_Cycling() { return f_selection_cycling; }
 
   // ==== Per frame ====
   void Update_Status_Messages(double elapsed);
@@ -384,8 +399,17 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen {
   std::function<void()> On_Load_Last_Saved_Game;
   std::function<void()> On_Start_Tutorial;
   std::function<void(const std::string& name)> On_Start_Scenario;
-  // The help display of the pop-up help texts.
+  // The help display of the pop-up help texts (the tooltips at creation).
   THelp_Callback On_Show_Help;
+  // A system-view command that a panel's button issues (the selection
+  // cycling of the mini-map), and the clamp of the combat camera after the
+  // mini-map moved it (true for ground combat).
+  std::function<void(std::int32_t command)> On_System_View_Command;
+  std::function<void(bool ground)> On_Clamp_Combat_View;
+  // What the two lower panels start elsewhere: a report frame for a request.
+  std::function<void(const TReport_Request& request)> On_Launch_Report_Frame;
+  // The system view's camera back to its starting view.
+  std::function<void()> On_Reset_View;
   // A combat command that waits for the player's consent: carried out only
   // when the two-answer box that asked is accepted, forgotten either way.
   std::function<void()> f_combat_confirmation;
@@ -398,6 +422,7 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen {
   std::unique_ptr<TDisplay_Class> Take_Window(const std::string& field);
   void Queue_Opening(TDC_Main_Queue_Entry entry);
   void Create_Message_Box();
+  void Show_Message_Box();  // the set-up box on top, shown
   void Close_Message_Box();
   void Close_Table_Window(const std::string& name);
   void Start_Menu_Closed(std::int32_t item);
@@ -416,6 +441,12 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen {
   void Leave_Combat_Mode(bool ground, TDC_Dlg_Progress* progress);
   bool Enter_Sector_View(bool ground, bool simulated, std::int32_t planet_id);
   void Leave_Sector_View(bool ground, bool simulated);
+  // Joins the sector list and the orders panel to each other and to the
+  // screen, and makes the order entry.
+  void Connect_Lower_Panels();
+  std::unique_ptr<TOrder_Entry_Screen> f_order_entry_screen;
+  std::unique_ptr<TOrder_Entry> f_order_entry;
+  TSelection_Cycling f_selection_cycling;
 };
 
 // The installed main screen, nullptr while none exists.

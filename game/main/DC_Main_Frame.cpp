@@ -13,6 +13,7 @@
 #include "galaxy/CreationQuadrant.h"
 #include "galaxy/SpaceLst.h"
 #include "game/main/DC_Main.h"
+#include "game/main/Popup_Help.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "media/Display_Object.h"
 #include "turn/Execordr_Loop.h"
@@ -28,6 +29,7 @@ TDC_Main_Clocks Game_Clocks() {
     if (Movement_Replay_Active) Movement_Replay_Frame(elapsed);
   };
   c.Music = Sound_Music_Fade_Music_If_Needed;
+  c.Help = Help_Text_Timer_Step;
   c.Generation = Quadrant_Creation_Timer;
   c.Placement = [](double elapsed) {
     if (TDC_Main* screen = Main_Screen()) screen->Placement_Timer(elapsed);

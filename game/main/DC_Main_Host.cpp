@@ -172,3 +172,26 @@ void Use_Main_Screen(TFrm_Main& form) {
   };
   form.Set_Game_Screen_Factory(std::move(factory));
 }
+
+void TDC_Main_Host::Request_Ship_List_Sector_Reload() {
+  if (TDC_Main* screen = Main_Screen()) screen->Ship_List_Reload();
+}
+
+void TDC_Main_Host::Request_Ship_List_Select(std::int32_t object_id, std::int16_t fleet_id) {
+  if (TDC_Main* screen = Main_Screen()) screen->Ship_List_Select(object_id, fleet_id);
+}
+
+void TDC_Main_Host::Refresh_Ship_List_Report() {
+  if (TDC_Main* screen = Main_Screen()) screen->Ship_List_Refresh();
+}
+
+void TDC_Main_Host::Get_Ship_List_Selection(std::vector<std::int32_t>& kinds,
+                                            std::vector<std::int32_t>& ids) {
+  kinds.clear();
+  ids.clear();
+  TDC_Main* screen = Main_Screen();
+  if (!screen) return;
+  std::vector<std::uint8_t> item_kinds;
+  screen->Get_Selected_Items(item_kinds, ids);
+  kinds.assign(item_kinds.begin(), item_kinds.end());
+}

@@ -41,6 +41,12 @@ class TDC_Main_Host : public TGame_Display_Host {
                                      const std::vector<int>& kinds,
                                      const std::vector<int>& states) override;
   void Launch_Player_Order_Files_Dlg_Names_Only(const std::vector<std::string>& warnings) override;
+  // The sector list's deferred requests and its selection.
+  void Request_Ship_List_Sector_Reload() override;
+  void Request_Ship_List_Select(std::int32_t object_id, std::int16_t fleet_id) override;
+  void Refresh_Ship_List_Report() override;
+  void Get_Ship_List_Selection(std::vector<std::int32_t>& kinds,
+                               std::vector<std::int32_t>& ids) override;
 };
 
 class TFrm_Main;

@@ -33,6 +33,21 @@ TEmpire* Service_Current_Empire() {
   return Empire_List->Get_Empire(Current_Empire_Number);
 }
 
+// A message waiting for the box to close.
+TDC_Main_Queue_Entry Message_Entry(const std::string& title, const std::string& text,
+                                   std::uint8_t kind, std::uint8_t ok_value,
+                                   std::uint8_t close_value, std::int32_t tag) {
+  TDC_Main_Queue_Entry entry;
+  entry.Kind = 1;
+  entry.Title = title;
+  entry.Text = text;
+  entry.Flag1 = kind;
+  entry.Flag2 = ok_value;
+  entry.Flag3 = close_value;
+  entry.Tag = tag;
+  return entry;
+}
+
 }  // namespace
 
 // ==== Messages and lists ====
@@ -46,17 +61,16 @@ void TDC_Main::Create_Message_Box() {
   f_dlg_message->Set_Name_Centered("Dlg Message", true);
 }
 
+void TDC_Main::Show_Message_Box() {
+  f_dlg_message->Set_Layer(1);
+  f_dlg_message->Set_Visible(true);
+  Add_Child_Control(f_dlg_message.get());
+}
+
 void TDC_Main::Show_Message(const std::string& title, const std::string& text, std::uint8_t kind,
                             std::uint8_t ok_value, std::uint8_t close_value) {
   if (f_dlg_message || f_dlg_list) {
-    TDC_Main_Queue_Entry entry;
-    entry.Kind = 1;
-    entry.Title = title;
-    entry.Text = text;
-    entry.Flag1 = kind;
-    entry.Flag2 = ok_value;
-    entry.Flag3 = close_value;
-    Queue_Opening(std::move(entry));
+    Queue_Opening(Message_Entry(title, text, kind, ok_value, close_value, 0));
     return;
   }
   Set_Pointer(true);
@@ -64,9 +78,7 @@ void TDC_Main::Show_Message(const std::string& title, const std::string& text, s
   Create_Message_Box();
   f_dlg_message->Setup_Message(title, text, "", "", kind, ok_value, close_value, 0, false, {},
                                nullptr);
-  f_dlg_message->Set_Layer(1);
-  f_dlg_message->Set_Visible(true);
-  Add_Child_Control(f_dlg_message.get());
+  Show_Message_Box();
 }
 
 void TDC_Main::Show_Message_With_Callback(const std::string& title, const std::string& text,
@@ -74,13 +86,7 @@ void TDC_Main::Show_Message_With_Callback(const std::string& title, const std::s
                                           TDC_Dlg_Message::TAnswer_Method callback) {
   if (f_dlg_message) {
     // A question whose answer someone waits for is kept until the box closes.
-    TDC_Main_Queue_Entry entry;
-    entry.Kind = 1;
-    entry.Title = title;
-    entry.Text = text;
-    entry.Flag1 = kind;
-    entry.Flag2 = 1;
-    entry.Tag = tag;
+    TDC_Main_Queue_Entry entry = Message_Entry(title, text, kind, 1, 0, tag);
     entry.Method = std::move(callback);
     Queue_Opening(std::move(entry));
     return;
@@ -90,22 +96,14 @@ void TDC_Main::Show_Message_With_Callback(const std::string& title, const std::s
   Create_Message_Box();
   f_dlg_message->Setup_Message(title, text, "", "", kind, 1, 0, tag, false, std::move(callback),
                                nullptr);
-  f_dlg_message->Set_Layer(1);
-  f_dlg_message->Set_Visible(true);
-  Add_Child_Control(f_dlg_message.get());
+  Show_Message_Box();
 }
 
 void TDC_Main::Show_Message_With_Procedure(const std::string& title, const std::string& text,
                                            std::uint8_t kind, std::int32_t tag,
                                            TDC_Dlg_Message::TAnswer_Procedure procedure) {
   if (f_dlg_message) {
-    TDC_Main_Queue_Entry entry;
-    entry.Kind = 1;
-    entry.Title = title;
-    entry.Text = text;
-    entry.Flag1 = kind;
-    entry.Flag2 = 1;
-    entry.Tag = tag;
+    TDC_Main_Queue_Entry entry = Message_Entry(title, text, kind, 1, 0, tag);
     entry.Procedure = procedure;
     Queue_Opening(std::move(entry));
     return;
@@ -114,9 +112,7 @@ void TDC_Main::Show_Message_With_Procedure(const std::string& title, const std::
   Set_Busy(true);
   Create_Message_Box();
   f_dlg_message->Setup_Message(title, text, "", "", kind, 1, 0, tag, false, {}, procedure);
-  f_dlg_message->Set_Layer(1);
-  f_dlg_message->Set_Visible(true);
-  Add_Child_Control(f_dlg_message.get());
+  Show_Message_Box();
 }
 
 void TDC_Main::Show_Input_Message(const std::string& title, const std::string& text,
@@ -128,9 +124,7 @@ void TDC_Main::Show_Input_Message(const std::string& title, const std::string& t
   Create_Message_Box();
   f_dlg_message->Setup_Message(title, text, extra, initial, 4, ok_value, close_value, tag, false,
                                {}, nullptr);
-  f_dlg_message->Set_Layer(1);
-  f_dlg_message->Set_Visible(true);
-  Add_Child_Control(f_dlg_message.get());
+  Show_Message_Box();
 }
 
 void TDC_Main::Show_Simple_Input_Message(const std::string& title, const std::string& text,
@@ -145,9 +139,7 @@ void TDC_Main::Show_Two_Button_Message(const std::string& title, const std::stri
   Set_Pointer(true);
   Create_Message_Box();
   f_dlg_message->Setup_Message(title, text, "", "", 2, ok_value, 0, tag, false, {}, nullptr);
-  f_dlg_message->Set_Layer(1);
-  f_dlg_message->Set_Visible(true);
-  Add_Child_Control(f_dlg_message.get());
+  Show_Message_Box();
 }
 
 void TDC_Main::Show_List(const std::string& title, const std::vector<std::string>& lines) {
@@ -400,9 +392,7 @@ void TDC_Main::Show_End_Turn_Warning() {
       empire != nullptr, empire ? empire->Get_Emperor_Full_Name() : std::string(), counts);
   Create_Message_Box();
   f_dlg_message->Setup_Message_Lines(Service_Text(89), lines, 2, 1, 0, 11, {}, nullptr);
-  f_dlg_message->Set_Layer(1);
-  f_dlg_message->Set_Visible(true);
-  Add_Child_Control(f_dlg_message.get());
+  Show_Message_Box();
   Set_Pointer(true);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "combat_model/Combat_Draw_Object_List.h"
+#include "combat_model/Combat_Global.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
 

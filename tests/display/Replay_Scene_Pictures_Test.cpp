@@ -5,7 +5,6 @@
 // whose model file is missing leaves its draw object without a model.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -23,37 +22,18 @@
 #include "gamedata/Datafile_XFiles.h"
 #include "media/Display_Object.h"
 #include "media/XDX_D3DHelpers.h"
-#include "media/XDX_Light.h"
 #include "support/Play_Turns.h"
-#include "support/Render_Test.h"
-#include "support/Shipped_Game.h"
+#include "support/System_Scene_Pictures.h"
 #include "turn/MovementLog.h"
 #include "turn/MovementLog_ReplayObjects.h"
 #include "turn/MovementReplay.h"
 
 namespace {
 
-constexpr int Pictures_Width = 320, Pictures_Height = 240;
-
-class Replay_Scene_Pictures : public TShipped_Game_Test {
+class Replay_Scene_Pictures : public TSystem_Scene_Pictures {
  protected:
-  static std::unique_ptr<Render_Test_Framework>& Framework() {
-    static std::unique_ptr<Render_Test_Framework> framework;
-    return framework;
-  }
-  static std::unique_ptr<TXDirect3DLight>& Light() {
-    static std::unique_ptr<TXDirect3DLight> light;
-    return light;
-  }
   static void SetUpTestSuite() {
-    Framework() = std::make_unique<Render_Test_Framework>(Pictures_Width, Pictures_Height);
-    if (!Framework()->dx) return;
-    Start_Shipped_Model(std::make_unique<TDisplay_Host>(*Framework()->dx, Framework()->form));
-    Create_Display_Managers();
-    Load_Stellar_Model_Classes();
-    Display_Object->Load_Effect_Textures();
-    Machine_Options->Texture_Mode = 2;
-    Machine_Options->Space_Box_Quality = 1;
+    if (!Start_Scene_Display()) return;
     ASSERT_TRUE(New_Shipped_Game(71, 2, 0));
     for (std::uint16_t empire : {1, 2}) Add_Design_And_Ship(empire, "Lookout");
     Start_Movement_Log();
@@ -62,63 +42,22 @@ class Replay_Scene_Pictures : public TShipped_Game_Test {
     Current_System_Number = Empire_List->Get_Empire(1)->Home_System_Id;
     Display_Object->Create_Space_Box();
     Display_Object->Set_Space_Box_System_Backgrounds(Current_System_Number);
-    Start_Light();
-  }
-  static void TearDownTestSuite() {
-    if (Framework()->dx) {
-      Light().reset();
-      Free_Display_Managers();
-      TShipped_Game_Test::TearDownTestSuite();
-    }
-    Framework().reset();
-  }
-  void SetUp() override {
-    if (!Framework()->dx) GTEST_SKIP() << "no offscreen OpenGL: " << Framework()->failure;
-  }
-
-  // The grid is centred on sector (0, 0).
-  static D3DVECTOR Centre() {
-    const TGame_Point centre = Game_Settings->Get_Sector_Position(0, 0);
-    return {centre.X, centre.Y, 0};
-  }
-  static void Start_Light() {
-    const D3DVECTOR at = Centre();
-    Light() = std::make_unique<TXDirect3DLight>(Framework()->form, "WDirect3DLight1");
-    Light()->Light().dltType = D3DLIGHT_POINT;
-    Light()->Light().dvAttenuation0 = 1.0f;
-    Light()->Light().dvPosition = {at.x, at.y,
-                                   0.4f * static_cast<float>(Game_Settings->System_Radius)};
-    Light()->Light().dvRange = std::bit_cast<float>(0x5DCCB70Cu);
-    Light()->SetAmbientColor(0x0F0F0F);
-    Light()->SetDiffuseColor(0xBFBFBF);
-    Light()->SetLightOn(true);
-    Light()->Start(*Framework()->dx);
-    Light()->Update();
+    Start_Light(0.4f);
   }
 
   // The scene seen from above the system's southern edge: the space box,
   // the sector grid, then the draw objects.
   static TPng_Picture Draw_Scene() {
-    TXDirectX& dx = *Framework()->dx;
     TDisplay_Object& d = *Display_Object;
     const float r = static_cast<float>(Game_Settings->System_Radius);
-    const D3DVECTOR at = Centre(), up{0, 0, 1};
-    const D3DVECTOR eye{at.x, at.y - 1.6f * r, 1.3f * r};
-    dx.SetTransform_Projection(float(std::numbers::pi / 4),
-                               float(Pictures_Height) / float(Pictures_Width),
-                               static_cast<float>(Machine_Options->View_Distance));
-    dx.SetTransform_View(eye, at, up);
-    dx.SetTransform_World(Identity_Matrix());
-    d.Set_Camera(eye, at, up);
-    dx.ClearViewport(0xFF000000u);
-    d.Force_Default_Render_States();
+    const D3DVECTOR at = Centre();
+    Look_From({at.x, at.y - 1.6f * r, 1.3f * r}, at, {0, 0, 1});
     d.Draw_Space_Box();
     d.Force_Default_Render_States();
     d.Update_Sector_Grid_States(true);
     d.Draw_Sector_Grid();
     Draw_Visible_Draw_Objects(*Draw_Object_List);
-    dx.Flip3D();
-    return Framework()->Frame();
+    return Shown_Frame();
   }
 
   // Every draw object of a replay copy stands at the copy's sector place;

@@ -221,7 +221,7 @@ TEST_F(ShipData, DamageEffectsOnCombatPieces) {
   TDamage_Type type;
   TCombat_Draw_Object ship(Combat_Piece_Kind::Ship);
   ship.Weapons.resize(2);
-  ship.Weapons[1].Next_Firing_Time = 2400;
+  ship.Weapons[1].Reload_Left = 2400;
   ship.Set_Shield_Points(40);
   TDamage_Type::Set_Effect_Source_Position({0, 0, 0});
   ship.Set_Position({100, 0, 0});
@@ -247,7 +247,7 @@ TEST_F(ShipData, DamageEffectsOnCombatPieces) {
   amount = 3000;
   EXPECT_TRUE(type.Apply_Effects(Damage_Target::Combat_Piece, nullptr, &ship, amount));
   EXPECT_EQ(ship.Reload_Penalty, 2500);
-  EXPECT_EQ(ship.Weapons[1].Next_Firing_Time, 2500);
+  EXPECT_EQ(ship.Weapons[1].Reload_Left, 2500);
   EXPECT_EQ(ship.Disable_Time, 20000);
   EXPECT_EQ(ship.Speed_Reduction, 70);
 

@@ -84,7 +84,7 @@ TEST_F(Shipped_Content_Test, TheSecondGameTypesFilesOverrideTheStandardOnes) {
   EXPECT_EQ(Get_Fleet_Formation(1)->Name, "Tight Wedge");
   EXPECT_EQ(Task_Force_Formation_Count, 3) << "not overridden: the standard file";
   EXPECT_EQ(Main_Fonts->Get_Font(1).Face_Name, "Liberation Sans");
-  EXPECT_EQ(Help_Texts->Get_Topic_Title(1), "Empire Summary");
+  EXPECT_EQ(Help_Texts->Get_Topic_Title(1), "Game Menu");
 }
 
 TEST_F(Shipped_Content_Test, FontFilesRegisterUnderTheirFaceNames) {

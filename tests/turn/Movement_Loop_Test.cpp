@@ -8,6 +8,7 @@
 
 #include "core/Host_Interface.h"
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
+#include "turn/ExecMnip_Animations.h"
 #include "turn/Execordr_Loop.h"
 #include "turn/Master_StateMachine.h"
 #include "turn/Shpptlst.h"
@@ -21,13 +22,20 @@ namespace {
 class TLoop_Host : public THost {
  public:
   void Set_Movement_Progress(int percent) override { Progress.push_back(percent); }
-  bool Advance_Manipulation_Animations(double) override { return Animation_Frames-- > 0; }
   bool Step_Background_Space_Combat(double) override { return Combat_Frames-- > 0; }
   bool Is_Combat_Shown() override { return Combat_Shown; }
   std::vector<int> Progress;
-  int Animation_Frames = 0;
   int Combat_Frames = 0;
   bool Combat_Shown = false;
+};
+
+// A screen whose animations only wait out their durations.
+class TWaiting_Animator : public TManipulation_Animator {
+ public:
+  void Load_Resources() override {}
+  void Free_Resources(bool) override {}
+  void Step(std::int32_t, double) override {}
+  void Refresh_After_End(std::int32_t, std::int32_t) override {}
 };
 
 class Movement_Loop : public TSpace_Object_Test {
@@ -38,6 +46,7 @@ class Movement_Loop : public TSpace_Object_Test {
     auto host = std::make_unique<TLoop_Host>();
     Host_Record = host.get();
     Install_Host(std::move(host));
+    Set_Manipulation_Animator(&Animator);
   }
   void TearDown() override {
     Movement_Loop_Active = false;
@@ -46,11 +55,21 @@ class Movement_Loop : public TSpace_Object_Test {
     Movement_Object_Filter.reset();
     Movement_Message_List.reset();
     Free_Turn_Based_Lists();
+    Clear_Manipulation_Animations();
+    Set_Manipulation_Animator(nullptr);
     Install_Host(nullptr);
     Master_State_Machine.reset();
     Current_System_Number = Current_Sector_Number = 0;
     TSpace_Object_Test::TearDown();
   }
+  // A watched planet building: its 50 ms pass after two frames of 30 ms.
+  static void Start_Short_Animation() {
+    TManipulation_Start start;
+    start.Kind = 13;
+    start.Watched = true;
+    Start_Manipulation_Animation(start);
+  }
+  TWaiting_Animator Animator;
   static void Simultaneous(bool value) { Game_Options->f_simultaneous = value; }
   // Frames until the loop ends (at most the limit).
   static int Run_Frames(int limit = 1000) {
@@ -107,9 +126,9 @@ TEST_F(Movement_Loop, StartsFromTheMainScreenRequestNothingAndAStartWhileRunning
 TEST_F(Movement_Loop, EveryWaitHoldsThePhaseUntilALaterFrame) {
   Simultaneous(true);
   Begin_Main_Simultaneous_Movement_Loop();
-  Host_Record->Animation_Frames = 2;
-  Execute_Orders_Timer(16);
-  Execute_Orders_Timer(16);
+  Start_Short_Animation();
+  Execute_Orders_Timer(30);
+  Execute_Orders_Timer(30);
   EXPECT_EQ(Movement_Phase, 1);  // moves wait for the animations
   Execute_Orders_Timer(16);
   EXPECT_EQ(Movement_Phase, 2);

@@ -54,6 +54,23 @@ PICTURES = {
     "Effect_Habitable_Marker.bmp": (32, 32, "habitability_marker", YELLOW),
     "Effect_Waypoint_Marker.bmp": (128, 128, "waypoint_marker"),
     "Effect_Avoided_Marker.bmp": (128, 128, "avoided_marker"),
+    # The stellar manipulations.
+    "Effect_Manip_Core.bmp": (512, 64, "blast"),
+    "Effect_Manip_Burning.bmp": (512, 64, "blast"),
+    "Effect_Manip_Planet_Blast.bmp": (512, 64, "blast"),
+    "Effect_Manip_Ring.bmp": (128, 128, "shock_ring", (1.0, 0.9, 0.75)),
+    "Effect_Manip_Nebula_Ring.bmp": (128, 128, "shock_ring", GREEN),
+    "Effect_Manip_Glow.bmp": (128, 128, "star_glow"),
+    "Effect_Manip_Burst.bmp": (64, 64, "appearance_flash"),
+    "Effect_Manip_Portal.bmp": (128, 128, "portal_swirl", BLUE),
+    "Effect_Manip_Spark_1.bmp": (32, 32, "nebula_wisp", BLUE),
+    "Effect_Manip_Spark_2.bmp": (32, 32, "nebula_wisp", VIOLET),
+    "Effect_Manip_Spark_3.bmp": (32, 32, "nebula_wisp", YELLOW),
+    "Effect_Manip_Spark_4.bmp": (32, 32, "nebula_wisp", GREY),
+    "Effect_Manip_Vortex_1.bmp": (64, 64, "nebula_wisp", RED),
+    "Effect_Manip_Vortex_2.bmp": (64, 64, "nebula_wisp", VIOLET),
+    "Effect_Manip_Vortex_3.bmp": (64, 64, "nebula_wisp", BLUE),
+    "Effect_Manip_Vortex_4.bmp": (64, 64, "nebula_wisp", YELLOW),
 }
 # The planet status icons: four shapes in four colours, one picture each;
 # the shape's number rides after the colour.
@@ -250,6 +267,23 @@ def warp_flash(x, y, t, _colour):
     return (clamp(g * 0.7 + core * 0.3), clamp(g * 0.85 + core * 0.15), clamp(g))
 
 
+def shock_ring(x, y, _t, colour):
+    """A thin bright ring with a faint haze inside, tinted by the colour."""
+    d = math.hypot(x, y)
+    ring = math.exp(-((d - 0.8) / 0.07) ** 2)
+    haze = 0.15 * math.exp(-((d - 0.55) / 0.3) ** 2)
+    g = (ring + haze) * clamp((1 - d) * 8)
+    return (clamp(g * colour[0]), clamp(g * colour[1]), clamp(g * colour[2]))
+
+
+def portal_swirl(x, y, _t, colour):
+    """Three arms of light winding into a bright eye."""
+    d = math.hypot(x, y)
+    arms = 0.5 + 0.5 * math.cos(3 * math.atan2(y, x) + d * 10)
+    g = (arms ** 3 * math.exp(-d * 1.8) + math.exp(-d * d * 30)) * window(d)
+    return (clamp(g * colour[0] + 0.2 * g), clamp(g * colour[1] + 0.2 * g), clamp(g * colour[2]))
+
+
 def line_strength(distance, width):
     return clamp(1.0 - abs(distance) / width)
 
@@ -416,7 +450,7 @@ DRAWINGS = {f.__name__: f for f in (blast, engine_glow, star_glow, nebula_wisp, 
                                     target_marker, destination_marker, beam, bolt, missile,
                                     torpedo, shield_hit, appearance_flash,
                                     habitability_marker, waypoint_marker, avoided_marker,
-                                    status_icon)}
+                                    status_icon, shock_ring, portal_swirl)}
 
 
 # ---- Pictures ------------------------------------------------------------

@@ -150,6 +150,15 @@ def nebula_heart():
     return paint(128, colour).bmp()
 
 
+def black_hole():
+    """The dark heart of a collapsed star: near black, with faint violet
+    streaks of infalling gas."""
+    def colour(u, v):
+        n = layered(u, v, 89, 5, 3)
+        return mix((2, 0, 6), (70, 30, 110), n ** 4 * 2.2)
+    return paint(128, colour).bmp()
+
+
 TEXTURES = {
     "Yellow_Star.bmp": star((255, 250, 210), (255, 200, 70), (200, 110, 20)),
     "Red_Star.bmp": star((255, 200, 150), (230, 90, 40), (130, 30, 15)),
@@ -162,4 +171,5 @@ TEXTURES = {
     "Ocean_Planet.bmp": banded_world(95, (18, 52, 120), (60, 140, 110), True),
     "Warp_Point.bmp": warp_swirl,
     "Nebula_Heart.bmp": nebula_heart,
+    "Black_Hole.bmp": black_hole,
 }

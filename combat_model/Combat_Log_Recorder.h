@@ -1,0 +1,43 @@
+// Where a live combat writes its log records: one adder per record kind,
+// with the record's fields as arguments (the recorder stamps the time).
+// The combat log proper implements it; without one nothing is recorded.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "galaxy/SpaceObj.h"
+
+class TCombat_Log_Recorder {
+ public:
+  virtual ~TCombat_Log_Recorder() = default;
+
+  virtual void Clear_Records() {}
+  // A replay: loads the recorded combat with that id (false when absent),
+  // starts and ends its playback.
+  virtual bool Load_Combat(std::int32_t /*combat_id*/) { return false; }
+  virtual void Start_Replay(bool /*ground*/) {}
+  virtual void End_Replay() {}
+  virtual void Add_Space_Combat_Start(std::int32_t /*combat_id*/, std::int32_t /*system*/,
+                                      std::int32_t /*location*/, bool /*background*/) {}
+  virtual void Add_Ground_Combat_Start(std::int32_t /*combat_id*/, std::int32_t /*system*/,
+                                       const std::string& /*planet_name*/,
+                                       std::int32_t /*planet_id*/, bool /*background*/,
+                                       std::int32_t /*location*/) {}
+  virtual void Add_Piece_Removed(std::int32_t /*piece_id*/) {}
+  virtual void Add_Warp_Departure(std::int32_t /*piece_id*/, const TVector3& /*position*/) {}
+  virtual void Add_Warp_Arrival(std::int32_t /*piece_id*/, const TVector3& /*position*/) {}
+  // text_number names the event's text in the combat's text pool.
+  virtual void Add_Piece_Event(std::int32_t /*piece_id*/, std::int32_t /*attacker_id*/,
+                               std::int16_t /*damage_type*/, float /*amount*/,
+                               std::int32_t /*text_number*/, const TVector3& /*position*/,
+                               bool /*flag_b*/, bool /*flag_a*/) {}
+};
+
+// Makes the recorder of a new live combat; none installed: live combats
+// are not recorded. Answers the maker it replaces.
+using TCombat_Log_Maker = std::function<std::unique_ptr<TCombat_Log_Recorder>()>;
+TCombat_Log_Maker Set_Combat_Log_Maker(TCombat_Log_Maker maker);
+std::unique_ptr<TCombat_Log_Recorder> Make_Combat_Log();

@@ -1,0 +1,140 @@
+// The presenter base (every call shows nothing), the recording presenter's
+// call lines and the installed presenter.
+#include "combat_model/Combat_Presenter.h"
+
+#include <sstream>
+
+namespace {
+
+std::unique_ptr<TCombat_Presenter>& Installed_Combat_Presenter() {
+  static std::unique_ptr<TCombat_Presenter> presenter;
+  return presenter;
+}
+
+std::string Presenter_Point_Text(const TVector3& p) {
+  std::ostringstream out;
+  out << '(' << p.X << ' ' << p.Y << ' ' << p.Z << ')';
+  return out.str();
+}
+
+}  // namespace
+
+void TCombat_Presenter::Draw_Model(std::int32_t, std::int32_t, const TCombat_Model_Pose&) {}
+void TCombat_Presenter::Step_Model(std::int32_t, std::int32_t, double) {}
+void TCombat_Presenter::Draw_Item(std::int32_t, std::int32_t) {}
+void TCombat_Presenter::Draw_Effect(std::int32_t, const TVector3&, float) {}
+void TCombat_Presenter::Draw_Label(const std::string&, const TVector3&, std::uint32_t) {}
+void TCombat_Presenter::Play_Sound_Effect_At(int, const TVector3&) {}
+void TCombat_Presenter::Play_Sound_Effect(int) {}
+std::int32_t TCombat_Presenter::Play_Sound(const std::string&, const TVector3&) {
+  return 0;
+}
+std::int32_t TCombat_Presenter::Play_Sound_Loop(const std::string&, std::int32_t, const TVector3&) {
+  return 0;
+}
+void TCombat_Presenter::Stop_Sound(std::int32_t) {}
+void TCombat_Presenter::Set_Combat_Light(bool, const TVector3&, std::uint32_t) {}
+void TCombat_Presenter::Show_Message_Line(const std::string&) {}
+void TCombat_Presenter::Set_Combat_Progress(int) {}
+void TCombat_Presenter::Set_Turn_Progress(int) {}
+void TCombat_Presenter::Launch_Combat_Ended_Dlg(std::int32_t) {}
+void TCombat_Presenter::Refresh_Ship_List() {}
+bool TCombat_Presenter::Is_Sphere_Visible(const TVector3&, float) {
+  return true;
+}
+TVector3 TCombat_Presenter::Get_Camera_Position() {
+  return {};
+}
+
+void TCombat_Recording_Presenter::Draw_Model(std::int32_t piece_id, std::int32_t model,
+                                             const TCombat_Model_Pose& pose) {
+  Calls.push_back("model " + std::to_string(piece_id) + " " + std::to_string(model) + " " +
+                  Presenter_Point_Text(pose.Position));
+}
+
+void TCombat_Recording_Presenter::Step_Model(std::int32_t piece_id, std::int32_t model,
+                                             double elapsed_ms) {
+  Calls.push_back("step model " + std::to_string(piece_id) + " " + std::to_string(model) + " " +
+                  std::to_string(elapsed_ms));
+}
+
+void TCombat_Recording_Presenter::Draw_Item(std::int32_t piece_id, std::int32_t item) {
+  Calls.push_back("item " + std::to_string(piece_id) + " " + std::to_string(item));
+}
+
+void TCombat_Recording_Presenter::Draw_Effect(std::int32_t effect, const TVector3& position,
+                                              float size) {
+  Calls.push_back("effect " + std::to_string(effect) + " " + Presenter_Point_Text(position) + " " +
+                  std::to_string(size));
+}
+
+void TCombat_Recording_Presenter::Draw_Label(const std::string& text, const TVector3& position,
+                                             std::uint32_t colour) {
+  Calls.push_back("label " + text + " " + Presenter_Point_Text(position) + " " +
+                  std::to_string(colour));
+}
+
+void TCombat_Recording_Presenter::Play_Sound_Effect_At(int number, const TVector3& position) {
+  Calls.push_back("sound " + std::to_string(number) + " " + Presenter_Point_Text(position));
+}
+
+void TCombat_Recording_Presenter::Play_Sound_Effect(int number) {
+  Calls.push_back("sound " + std::to_string(number));
+}
+
+std::int32_t TCombat_Recording_Presenter::Play_Sound(const std::string& file,
+                                                     const TVector3& position) {
+  Calls.push_back("play " + file + " " + Presenter_Point_Text(position));
+  return ++m_last_handle;
+}
+
+std::int32_t TCombat_Recording_Presenter::Play_Sound_Loop(const std::string& file,
+                                                          std::int32_t handle,
+                                                          const TVector3& position) {
+  Calls.push_back("loop " + file + " " + std::to_string(handle) + " " +
+                  Presenter_Point_Text(position));
+  return handle != 0 ? handle : ++m_last_handle;
+}
+
+void TCombat_Recording_Presenter::Stop_Sound(std::int32_t handle) {
+  Calls.push_back("stop " + std::to_string(handle));
+}
+
+void TCombat_Recording_Presenter::Set_Combat_Light(bool on, const TVector3& position,
+                                                   std::uint32_t colour) {
+  Calls.push_back(std::string("light ") + (on ? "on " : "off ") + Presenter_Point_Text(position) +
+                  " " + std::to_string(colour));
+}
+
+void TCombat_Recording_Presenter::Show_Message_Line(const std::string& text) {
+  Calls.push_back("message " + text);
+}
+
+void TCombat_Recording_Presenter::Set_Combat_Progress(int percent) {
+  Calls.push_back("combat progress " + std::to_string(percent));
+}
+
+void TCombat_Recording_Presenter::Set_Turn_Progress(int percent) {
+  Calls.push_back("turn progress " + std::to_string(percent));
+}
+
+void TCombat_Recording_Presenter::Launch_Combat_Ended_Dlg(std::int32_t planet_id) {
+  Calls.push_back("combat ended " + std::to_string(planet_id));
+}
+
+void TCombat_Recording_Presenter::Refresh_Ship_List() {
+  Calls.push_back("refresh ship list");
+}
+
+TCombat_Presenter& Combat_Presenter() {
+  static TCombat_Null_Presenter null_presenter;
+  const std::unique_ptr<TCombat_Presenter>& installed = Installed_Combat_Presenter();
+  return installed ? *installed : null_presenter;
+}
+
+std::unique_ptr<TCombat_Presenter> Set_Combat_Presenter(
+    std::unique_ptr<TCombat_Presenter> presenter) {
+  std::unique_ptr<TCombat_Presenter> old = std::move(Installed_Combat_Presenter());
+  Installed_Combat_Presenter() = std::move(presenter);
+  return old;
+}

@@ -1,0 +1,92 @@
+// What the combat hands to the screen: models drawn, effect pictures,
+// positional and looping sounds, the combat light, markers, labels, message
+// lines and the progress and end notices. The combat only tells; no piece
+// decision waits on an answer, so any presenter leaves a combat the same.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "galaxy/SpaceObj.h"
+
+// Where one model of a piece stands: the piece's position plus the model's
+// offset, its heading and its two further rotations.
+struct TCombat_Model_Pose {
+  TVector3 Position;
+  float Heading = 0, Rotation_X = 0, Rotation_Y = 0;
+};
+
+class TCombat_Presenter {
+ public:
+  virtual ~TCombat_Presenter() = default;
+
+  // Model n (1-based) of the piece, drawn at its pose.
+  virtual void Draw_Model(std::int32_t piece_id, std::int32_t model,
+                          const TCombat_Model_Pose& pose);
+  // Model n's own animation (spin, bitmap effects) for the elapsed ms.
+  virtual void Step_Model(std::int32_t piece_id, std::int32_t model, double elapsed_ms);
+  // Draw item n (1-based) of the piece.
+  virtual void Draw_Item(std::int32_t piece_id, std::int32_t item);
+  // A bitmap-effect picture of the given size at a point (markers, warp
+  // openings, selection rings).
+  virtual void Draw_Effect(std::int32_t effect, const TVector3& position, float size);
+  virtual void Draw_Label(const std::string& text, const TVector3& position, std::uint32_t colour);
+  virtual void Play_Sound_Effect_At(int number, const TVector3& position);
+  virtual void Play_Sound_Effect(int number);
+  // A sound file once at a point; answers its handle (0 without sound).
+  virtual std::int32_t Play_Sound(const std::string& file, const TVector3& position);
+  // Starts a looping sound or moves the one with that handle.
+  virtual std::int32_t Play_Sound_Loop(const std::string& file, std::int32_t handle,
+                                       const TVector3& position);
+  virtual void Stop_Sound(std::int32_t handle);
+  // The combat's point light (light 5) at a point, or off.
+  virtual void Set_Combat_Light(bool on, const TVector3& position, std::uint32_t colour);
+  virtual void Show_Message_Line(const std::string& text);
+  virtual void Set_Combat_Progress(int percent);
+  virtual void Set_Turn_Progress(int percent);
+  virtual void Launch_Combat_Ended_Dlg(std::int32_t planet_id);
+  virtual void Refresh_Ship_List();
+  // What the camera sees; only drawing asks (everything, from the origin,
+  // without a screen).
+  virtual bool Is_Sphere_Visible(const TVector3& centre, float radius);
+  virtual TVector3 Get_Camera_Position();
+};
+
+// Shows nothing: background combats, the command line and tests.
+class TCombat_Null_Presenter final : public TCombat_Presenter {};
+
+// Keeps one line of text per call, in call order.
+class TCombat_Recording_Presenter final : public TCombat_Presenter {
+ public:
+  void Draw_Model(std::int32_t piece_id, std::int32_t model,
+                  const TCombat_Model_Pose& pose) override;
+  void Step_Model(std::int32_t piece_id, std::int32_t model, double elapsed_ms) override;
+  void Draw_Item(std::int32_t piece_id, std::int32_t item) override;
+  void Draw_Effect(std::int32_t effect, const TVector3& position, float size) override;
+  void Draw_Label(const std::string& text, const TVector3& position, std::uint32_t colour) override;
+  void Play_Sound_Effect_At(int number, const TVector3& position) override;
+  void Play_Sound_Effect(int number) override;
+  std::int32_t Play_Sound(const std::string& file, const TVector3& position) override;
+  std::int32_t Play_Sound_Loop(const std::string& file, std::int32_t handle,
+                               const TVector3& position) override;
+  void Stop_Sound(std::int32_t handle) override;
+  void Set_Combat_Light(bool on, const TVector3& position, std::uint32_t colour) override;
+  void Show_Message_Line(const std::string& text) override;
+  void Set_Combat_Progress(int percent) override;
+  void Set_Turn_Progress(int percent) override;
+  void Launch_Combat_Ended_Dlg(std::int32_t planet_id) override;
+  void Refresh_Ship_List() override;
+
+  std::vector<std::string> Calls;
+
+ private:
+  std::int32_t m_last_handle = 0;
+};
+
+// The presenter in use: the installed one, else a null one.
+TCombat_Presenter& Combat_Presenter();
+// Installs a presenter (none: back to the null one); answers the old one.
+std::unique_ptr<TCombat_Presenter> Set_Combat_Presenter(
+    std::unique_ptr<TCombat_Presenter> presenter);

@@ -1,0 +1,112 @@
+// A combat opened, stepped and closed leaves the same saved game whether
+// the screen is told everything (the recording presenter) or nothing.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "combat_model/Combat_Presenter.h"
+#include "combat_model/Combat_Test_Pieces.h"
+#include "core/Global_Random.h"
+#include "gamedata/Datafile_GameSettings.h"
+#include "support/Shipped_Game.h"
+#include "turn/GameSaveLoad.h"
+
+namespace {
+
+class Combat_Saved_Game : public TShipped_Game_Test {
+ protected:
+  std::string File(const std::string& name) { return (Settings_Folder() / name).string(); }
+
+  bool Save(const std::string& name) {
+    Set_Random_Seed(Get_Random_Seed());
+    std::string path = File(name);
+    return Save_Game(false, false, path, false, true, false);
+  }
+
+  bool Load(const std::string& name) {
+    TLoad_Result result;
+    return Load_Game(File(name), false, true, false, "", "", true, false, result);
+  }
+
+  std::string Bytes(const std::string& name) {
+    std::ifstream in(File(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  // A live combat between the two ships in the first one's sector, run for
+  // 30 s of combat time with the timed effects at work, then closed.
+  void Play_Combat(std::unique_ptr<TCombat_Presenter> presenter, std::int32_t first,
+                   std::int32_t second) {
+    Set_Combat_Presenter(std::move(presenter));
+    Clear_Global_Combat_Values();
+    Set_Random_Seed(1234);
+    const TSpace_Object& ship_1 = *Space_Object_List->Get_Object_By_ID(first);
+    ASSERT_TRUE(Init_Global_Combat_Values(ship_1.System, ship_1.Sector, false, false, false, 0, 0,
+                                          0, false));
+    Combat_Draw_Object_List = std::make_unique<TCombat_Draw_Object_List>();
+    TCombat_Draw_Object_List& list = *Combat_Draw_Object_List;
+    list.Create_Space_Collision_Map();
+    for (std::int32_t id : {first, second}) {
+      auto piece = std::make_unique<TCombat_Draw_Object>(Combat_Piece_Kind::Ship);
+      piece->Attach_Space_Object(id);
+      piece->Add_Model({"Hull", {}, 3, -1, 1, 0}, {});
+      piece->Set_Position({id == first ? -100.0f : 100.0f, 0, 0});
+      piece->Spin_Rate = 0.001f;
+      list.Add_Piece(std::move(piece), 0);
+    }
+    Build_Empire_Relations();
+    Build_Empire_Stances();
+    Compute_Empire_Start_Tables();
+    list.Compute_Retreat_Barred();
+    TCombat_Draw_Object& target = *list.Get_Piece(2);
+    target.Add_Drift_Velocity({0.05f, 0.02f, 0});
+    target.Take_Over(4000, 1);
+    target.Add_Confusion_Time(3000);
+    target.Start_Warp_Effect(1);
+    Combat_Running = true;
+    for (int step = 0; step < 300; ++step) {
+      Advance_Combat_Clock(100);
+      list.Timer_Step(100);
+      list.FrameMove();
+      list.Draw_Selection_Markers(1, 1.5f);
+      list.Delete_All_Queued_Objects();
+    }
+    Combat_End_Combat();
+    Free_Global_Combat_Values();
+    Combat_Draw_Object_List.reset();
+    Last_Presenter = Set_Combat_Presenter(nullptr);
+  }
+
+  // The presenter of the last combat, kept for the test to read.
+  std::unique_ptr<TCombat_Presenter> Last_Presenter;
+};
+
+TEST_F(Combat_Saved_Game, ThePresenterNeverChangesTheGame) {
+  ASSERT_TRUE(New_Shipped_Game(7, 2));
+  Game_Settings->Compress_Saved_Files = false;
+  const std::int32_t first = Add_Design_And_Ship(1, "Lance").second;
+  const std::int32_t second = Add_Design_And_Ship(2, "Spear").second;
+  const TSpace_Object& ship_1 = *Space_Object_List->Get_Object_By_ID(first);
+  Space_Object_List->Get_Object_By_ID(second)->Set_Location(ship_1.System, ship_1.Sector, false);
+  ASSERT_TRUE(Save("before.gam"));
+
+  // Both combats start from the game as loaded.
+  ASSERT_TRUE(Load("before.gam"));
+  Play_Combat(std::make_unique<TCombat_Recording_Presenter>(), first, second);
+  const auto* seen = dynamic_cast<const TCombat_Recording_Presenter*>(Last_Presenter.get());
+  ASSERT_TRUE(seen);
+  EXPECT_GT(seen->Calls.size(), 600u);  // models drawn and stepped every step
+  ASSERT_TRUE(Save("shown.gam"));
+
+  ASSERT_TRUE(Load("before.gam"));
+  Play_Combat(nullptr, first, second);
+  ASSERT_TRUE(Save("hidden.gam"));
+
+  const std::string shown = Bytes("shown.gam"), hidden = Bytes("hidden.gam");
+  ASSERT_FALSE(shown.empty());
+  EXPECT_NE(shown, Bytes("before.gam"));  // the combat changed the game
+  EXPECT_TRUE(shown == hidden) << "the saved games differ";
+}
+
+}  // namespace

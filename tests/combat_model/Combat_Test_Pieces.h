@@ -1,0 +1,94 @@
+#pragma once
+
+// Small pieces and a log spy for the combat tests: a piece whose structure,
+// base flag, ground troops and retreat answer the test sets, which counts
+// its time steps; a recorder that keeps one line per log record.
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "combat_model/Combat_Draw_Object.h"
+#include "combat_model/Combat_Draw_Object_List.h"
+#include "combat_model/Combat_Global.h"
+#include "combat_model/Combat_Log_Recorder.h"
+
+struct TTest_Piece : TCombat_Draw_Object {
+  explicit TTest_Piece(std::uint8_t type, std::uint16_t owner = 0) : TCombat_Draw_Object(type) {
+    Owner_Empire = owner;
+  }
+  void Timer_Step(double elapsed_ms) override {
+    ++Steps;
+    TCombat_Draw_Object::Timer_Step(elapsed_ms);
+  }
+  float Get_Maximum_Structure() const override { return Maximum; }
+  float Get_Current_Structure() const override { return Current; }
+  bool Is_Base() const override { return Base; }
+  bool Has_Empire_Troops(std::uint16_t empire) const override { return Troops.count(empire) > 0; }
+  bool Can_Retreat() const override {
+    return Retreat_Answer.value_or(TCombat_Draw_Object::Can_Retreat());
+  }
+
+  int Steps = 0;
+  float Maximum = 0, Current = 0;
+  bool Base = false;
+  std::set<std::uint16_t> Troops;
+  std::optional<bool> Retreat_Answer;
+};
+
+inline TTest_Piece& Add_Test_Piece(TCombat_Draw_Object_List& list, std::uint8_t type,
+                                   std::uint16_t owner = 0, TVector3 position = {},
+                                   std::int32_t id = 0, std::int32_t warp_point_object = 0) {
+  auto piece = std::make_unique<TTest_Piece>(type, owner);
+  piece->Set_Position(position);
+  TTest_Piece& added = *piece;
+  list.Add_Piece(std::move(piece), id, warp_point_object);
+  return added;
+}
+
+class TCombat_Log_Spy : public TCombat_Log_Recorder {
+ public:
+  explicit TCombat_Log_Spy(std::vector<std::string>& lines) : m_lines(lines) {}
+  void Add_Space_Combat_Start(std::int32_t combat_id, std::int32_t system, std::int32_t location,
+                              bool background) override {
+    m_lines.push_back("space start " + std::to_string(combat_id) + " " + std::to_string(system) +
+                      " " + std::to_string(location) + " " + std::to_string(background));
+  }
+  void Add_Ground_Combat_Start(std::int32_t combat_id, std::int32_t system, const std::string& name,
+                               std::int32_t planet_id, bool background,
+                               std::int32_t location) override {
+    m_lines.push_back("ground start " + std::to_string(combat_id) + " " + std::to_string(system) +
+                      " " + name + " " + std::to_string(planet_id) + " " +
+                      std::to_string(background) + " " + std::to_string(location));
+  }
+  void Add_Piece_Removed(std::int32_t piece_id) override {
+    m_lines.push_back("removed " + std::to_string(piece_id));
+  }
+  void Add_Warp_Arrival(std::int32_t piece_id, const TVector3&) override {
+    m_lines.push_back("arrival " + std::to_string(piece_id));
+  }
+  void Add_Warp_Departure(std::int32_t piece_id, const TVector3&) override {
+    m_lines.push_back("departure " + std::to_string(piece_id));
+  }
+  void Add_Piece_Event(std::int32_t piece_id, std::int32_t attacker_id, std::int16_t damage_type,
+                       float amount, std::int32_t text_number, const TVector3&, bool flag_b,
+                       bool flag_a) override {
+    m_lines.push_back("event " + std::to_string(piece_id) + " " + std::to_string(attacker_id) +
+                      " " + std::to_string(damage_type) + " " + std::to_string(int(amount)) + " " +
+                      std::to_string(text_number) + " " + std::to_string(flag_b) + " " +
+                      std::to_string(flag_a));
+  }
+
+ private:
+  std::vector<std::string>& m_lines;
+};
+
+// Installs a log spy writing into lines for the combats opened meanwhile.
+struct TCombat_Log_Spy_Scope {
+  explicit TCombat_Log_Spy_Scope(std::vector<std::string>& lines) {
+    Set_Combat_Log_Maker([&lines] { return std::make_unique<TCombat_Log_Spy>(lines); });
+  }
+  ~TCombat_Log_Spy_Scope() { Set_Combat_Log_Maker(nullptr); }
+};

@@ -1,0 +1,515 @@
+// The main screen's mini-map, button bar and status bar over a small
+// galaxy: picking systems on the map, the buttons by display mode and rule
+// switch, what the clicks do, the status bar's switches, help regions and
+// drawing, and the pop-up help wired into the screen.
+#include <algorithm>
+
+#include "Main_Screen_World.h"
+#include "display/Draw_Object.h"
+#include "empire/EmpireList.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
+#include "game/main/DC_Main_Button_Panel.h"
+#include "game/main/DC_Main_Panel_Combat.h"
+#include "game/main/DC_Main_Quadrant_Map.h"
+#include "game/main/DC_Main_Status_Bar.h"
+#include "game/main/Popup_Help.h"
+#include "gamedata/Datafile_GameSettings.h"
+#include "gamedata/Datafile_GroundSurfaceDetails.h"
+#include "gamedata/Datafile_HUDSettings.h"
+#include "turn/GameOptions.h"
+#include "turn/MovementLog_ReplayObjects.h"
+#include "ui/toolkit/DC_Button.h"
+
+namespace {
+
+using DC_Controls::TRGB;
+
+struct TMap_Point {
+  std::int32_t x, y;
+};
+
+// A combat that notes the overlay switches flipped and answers a fixed scale.
+class TNoting_Combat : public TMain_Panel_Combat {
+ public:
+  explicit TNoting_Combat(std::vector<std::int32_t>& switches) : m_switches(switches) {}
+  float Overview_Scale(std::int32_t, std::int32_t) const override { return 2; }
+  void Toggle_View_Switch(std::int32_t n) override { m_switches.push_back(n); }
+  bool Has_Pieces() const override { return !Sides.empty(); }
+  bool Takes_Part(std::int32_t empire) const override {
+    return std::find(Sides.begin(), Sides.end(), empire) != Sides.end();
+  }
+  std::int32_t Ground_Surface_Type() const override { return Surface; }
+  std::vector<std::int32_t> Sides;
+  std::int32_t Surface = 0;
+
+ private:
+  std::vector<std::int32_t>& m_switches;
+};
+
+// Four systems on the map: 1 at (2, 2), 2 at (30, 20), 3 at (31, 21) and 4
+// at (60, 40); empire 1 explored 1, 2 and 4. The empire is the current one.
+struct Main_Screen_Panels_Test : Main_Screen_Test {
+  void SetUp() override {
+    Main_Screen_Test::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_TRUE(Load_HUD_Settings(std::string(OVX_RUN_DIR) + "/data/HUDSettings.txt"));
+    Game_Settings = std::make_unique<TGame_Settings>();
+    Game_Options = std::make_unique<TGame_Options>();
+    Empire_List = std::make_unique<TEmpire_List>();
+    TEmpire& empire = *Empire_List->Create_Empire(1);
+    empire.Set_Empire_Name("Velmar", "Concord");
+    empire.Set_Emperor_Name("Orsa Tevel", "High Warden");
+    empire.Stored_Amounts = {0, 1250, 830, 47, 310, 95};
+    Number_Of_Players = 1;
+    Current_Empire_Number = 1;
+    Current_Game_Date = 24005;
+    System_List = std::make_unique<TSystem_List>();
+    System_List->Set_Count(4);
+    const int places[4][2] = {{2, 2}, {30, 20}, {31, 21}, {60, 40}};
+    for (int n = 1; n <= 4; ++n) {
+      TSystem& system = *System_List->Get_System(n);
+      system.Map_X = places[n - 1][0];
+      system.Map_Y = places[n - 1][1];
+      system.Set_Explored_By_Player(1, n != 3);
+    }
+    // The panels place their buttons by the HUD settings loaded now.
+    screen->Reposition();
+    screen->Show_Panels(true);
+    screen->Set_Display_Mode(0);
+  }
+  void TearDown() override {
+    Set_Main_Panel_Combat(nullptr);
+    Movement_Replay_Systems.reset();
+    System_List.reset();
+    Empire_List.reset();
+    Game_Options.reset();
+    Game_Settings.reset();
+    Free_HUD_Settings();
+    Number_Of_Players = 0;
+    Current_Empire_Number = 0;
+    Current_System_Number = Current_Sector_Number = 0;
+    Current_Game_Date = 0;
+    Reset_All_Help_Recs();
+    Main_Screen_Test::TearDown();
+  }
+  TDC_Main_Quadrant_Map& Map() const { return *screen->f_quadrant_map; }
+  TDC_Main_Button_Panel& Bar() const { return *screen->f_button_panel; }
+  TDC_Main_Status_Bar& Status() const { return *screen->f_status_bar; }
+  // The screen point of a map cell's middle.
+  TMap_Point Cell(int column, int row) const {
+    const RECT area = Map().Map_Area();
+    return TMap_Point{area.left + column * HUD_Settings->Map_Cell_Width + 1,
+                      area.top + row * HUD_Settings->Map_Cell_Height + 1};
+  }
+  std::vector<bool> Map_Buttons(bool TDisplay_Class::*flag) const {
+    std::vector<bool> states;
+    for (int n = 1; n <= 8; ++n) states.push_back(Map().f_buttons[std::size_t(n)].get()->*flag);
+    return states;
+  }
+  std::vector<int> Bar_Enabled() const {
+    std::vector<int> enabled;
+    for (int n = 1; n <= 14; ++n)
+      if (Bar().Is_Button_Enabled(n)) enabled.push_back(n);
+    return enabled;
+  }
+  // The status bar's rows of the frame, drawn over a cleared screen.
+  TPng_Picture Status_Rows() {
+    f->dx->ClearViewport(DC_Controls::Clear_Colour);
+    Status().Drawpage();
+    const TPng_Picture frame = Present();
+    TPng_Picture rows;
+    rows.Width = frame.Width;
+    rows.Height = TDC_Main_Status_Bar::Height;
+    rows.Pixels.assign(frame.Pixels.begin(),
+                       frame.Pixels.begin() + std::ptrdiff_t(frame.Width) * rows.Height);
+    return rows;
+  }
+};
+
+TEST_F(Main_Screen_Panels_Test, Mini_Map_Click_Picks_The_Nearest_Explored_System) {
+  Movement_Replay_Systems = std::make_unique<TMovement_Replay_System_List>();
+  Movement_Replay_Systems->Rebuild(4, 1);
+  // The replay's copies: only system 3 was explored then.
+  for (int n = 1; n <= 4; ++n) {
+    TMovement_Replay_System& copy = *Movement_Replay_Systems->Get_System(n);
+    const TSystem& system = *System_List->Get_System(n);
+    copy.Set_Header(n, "copy", 1, system.Map_X, system.Map_Y);
+    copy.Set_Explored(1, n == 3);
+  }
+  struct Case {
+    const char* what;
+    std::int32_t mode, button, column, row;
+    std::int32_t system, sector;
+  };
+  const Case cases[] = {
+      {"left click beside an unexplored system", 0, 0, 31, 21, 2, 0},
+      {"left click near system 4", 0, 0, 58, 39, 4, 0},
+      {"right click", 0, 1, 58, 39, 1, 7},
+      {"middle click", 0, 2, 58, 39, 1, 7},
+      {"left click on the current system", 0, 0, 3, 3, 1, 7},
+      {"replay: the copies' exploration", 14, 0, 58, 39, 3, 0},
+  };
+  for (const Case& c : cases) {
+    screen->Set_Display_Mode(c.mode);
+    Current_System_Number = 1;
+    Current_Sector_Number = 7;
+    const TMap_Point p = Cell(c.column, c.row);
+    Map().Handle_Mouse_Down(c.button, 0, p.x, p.y);
+    EXPECT_EQ(Current_System_Number, c.system) << c.what;
+    EXPECT_EQ(Current_Sector_Number, c.sector) << c.what;
+  }
+  // Outside the map area nothing changes; so in the sector views.
+  screen->Set_Display_Mode(0);
+  Current_System_Number = 1;
+  Current_Sector_Number = 7;
+  const RECT area = Map().Map_Area();
+  Map().Handle_Mouse_Down(0, 0, area.left + 200, area.top - 2);
+  EXPECT_EQ(Current_System_Number, 1);
+  EXPECT_EQ(Current_Sector_Number, 7);
+  screen->Set_Display_Mode(3);
+  const TMap_Point far = Cell(58, 39);
+  Map().Handle_Mouse_Down(0, 0, far.x, far.y);
+  EXPECT_EQ(Current_System_Number, 1);
+  // A cell size of 0 maps every point to cell 0: system 1 is nearest.
+  screen->Set_Display_Mode(0);
+  EXPECT_EQ(TDC_Main_Quadrant_Map::Map_Cell(200, 0), 0);
+  EXPECT_EQ(TDC_Main_Quadrant_Map::Map_Cell(9, 4), 2);
+  Current_System_Number = 4;
+  HUD_Settings->Map_Cell_Width = HUD_Settings->Map_Cell_Height = 0;
+  Map().Handle_Mouse_Down(0, 0, area.left + 250, area.top + 180);
+  EXPECT_EQ(Current_System_Number, 1);
+}
+
+TEST_F(Main_Screen_Panels_Test, Mini_Map_Buttons_Follow_The_Mode) {
+  struct Case {
+    std::int32_t mode;
+    std::vector<bool> visible, enabled;
+    std::int32_t picture_1, help_1, command_1, help_8;
+  };
+  const std::vector<bool> all(8, true), none(8, false);
+  const std::vector<bool> five{true, true, true, true, true, false, false, false};
+  const Case cases[] = {
+      {0, all, all, 2, 94, 91, 99},     {3, all, none, 2, 94, 91, 99},
+      {6, all, none, 2, 94, 91, 99},    {14, all, none, 2, 94, 91, 99},
+      {7, five, all, 12, 126, 161, 0},  {9, five, all, 12, 126, 161, 0},
+      {10, five, all, 12, 126, 221, 0}, {12, five, all, 12, 126, 221, 0},
+      {13, all, all, 2, 94, 91, 99},
+  };
+  for (const Case& c : cases) {
+    screen->Set_Display_Mode(c.mode);
+    EXPECT_EQ(Map_Buttons(&TDisplay_Class::f_visible), c.visible) << c.mode;
+    EXPECT_EQ(Map_Buttons(&TDisplay_Class::f_enabled), c.enabled) << c.mode;
+    const TDC_Button& first = *Map().f_buttons[1];
+    EXPECT_EQ(first.f_image_index, std::uint32_t(c.picture_1)) << c.mode;
+    EXPECT_EQ(first.f_help_index, c.help_1) << c.mode;
+    EXPECT_EQ(first.f_help_extra, c.command_1) << c.mode;
+    EXPECT_EQ(Map().f_buttons[8]->f_help_index, c.help_8) << c.mode;
+    EXPECT_EQ(Map().Is_Button_Enabled(8), c.enabled[7]) << c.mode;
+  }
+  // After the screen was busy the sector view's buttons stay disabled.
+  screen->Set_Display_Mode(4);
+  screen->Set_Busy(true);
+  screen->Set_Busy(false);
+  EXPECT_EQ(Map_Buttons(&TDisplay_Class::f_enabled), none);
+  screen->Set_Display_Mode(0);
+  screen->Set_Busy(true);
+  EXPECT_EQ(Map_Buttons(&TDisplay_Class::f_enabled), none);
+  screen->Set_Busy(false);
+  EXPECT_EQ(Map_Buttons(&TDisplay_Class::f_enabled), all);
+}
+
+TEST_F(Main_Screen_Panels_Test,
+       Mini_Map_Buttons_Cycle_Toggle_Labels_Open_The_Map_And_Switch_Overlays) {
+  Probe_Windows({"Dlg Big Quadrant Map"});
+  std::vector<std::int32_t> commands, switches;
+  screen->On_System_View_Command = [&commands](std::int32_t command) {
+    commands.push_back(command);
+  };
+  Set_Main_Panel_Combat(std::make_unique<TNoting_Combat>(switches));
+  for (int n = 1; n <= 6; ++n) Map().Press_Button(n);
+  EXPECT_EQ(commands, (std::vector<std::int32_t>{91, 90, 95, 94, 93, 92}));
+  // Labels: all nine take the opposite of the planet names.
+  TSystem_View_Options& o = System_View_Options;
+  const TSystem_View_Options saved = o;
+  o.Show_Planet_Names = false;
+  o.Show_Warp_Point_Names = true;
+  Map().Press_Button(7);
+  EXPECT_TRUE(o.Show_Planet_Names && o.Show_Warp_Point_Names && o.Show_Asteroid_Names &&
+              o.Show_Avoided_Sector_Labels);
+  Map().Press_Button(7);
+  EXPECT_FALSE(o.Show_Planet_Names || o.Show_Warp_Point_Names || o.Show_Star_Names ||
+               o.Show_Waypoint_Labels);
+  Current_Empire_Number = 0;
+  Map().Press_Button(7);
+  EXPECT_FALSE(o.Show_Planet_Names) << "no empire: nothing changes";
+  o = saved;
+  Map().Press_Button(8);
+  EXPECT_EQ(opened["Dlg Big Quadrant Map"], 1);
+  // In combat buttons 1 to 5 flip overlays 5, 1, 2, 3 and 4; 6 to 8 nothing.
+  screen->Set_Display_Mode(8);
+  for (int n = 1; n <= 8; ++n) Map().Press_Button(n);
+  EXPECT_EQ(switches, (std::vector<std::int32_t>{5, 1, 2, 3, 4}));
+  EXPECT_EQ(commands.size(), 6u);
+  // A click on the overview places the combat camera and asks for the clamp.
+  std::vector<bool> clamps;
+  screen->On_Clamp_Combat_View = [&clamps](bool ground) { clamps.push_back(ground); };
+  const std::int32_t left = Map().f_left + TDC_Main_Quadrant_Map::Overview_Left;
+  const std::int32_t top = Map().f_top + TDC_Main_Quadrant_Map::Overview_Top;
+  Map().Handle_Mouse_Down(1, 0, left + 147, top + 91);
+  EXPECT_FLOAT_EQ(D().f_camera_x, 5);  // (147 - 137) / 2
+  EXPECT_FLOAT_EQ(D().f_camera_y, 5);  // (101 - 91) / 2
+  screen->Set_Display_Mode(11);
+  Map().Handle_Mouse_Down(0, 0, left + 137, top + 101);
+  EXPECT_FLOAT_EQ(D().f_camera_x, 0);
+  EXPECT_EQ(clamps, (std::vector<bool>{false, true}));
+}
+
+TEST_F(Main_Screen_Panels_Test, Mini_Map_Ground_Backdrop_Is_Computed_Once_Then_Filled) {
+  std::vector<std::int32_t> switches;
+  auto owned = std::make_unique<TNoting_Combat>(switches);
+  TNoting_Combat& combat = *owned;
+  Set_Main_Panel_Combat(std::move(owned));
+  Ground_Surface_Details = std::make_unique<TGround_Surface_Details>();
+  Ground_Surface_Details->Set_Surface_Type_Count(1);
+  Ground_Surface_Details->Surface_Types[0].First_Colour = 0x306020;
+  Ground_Surface_Details->Colour = 0x605030;
+  // Half extents 20 x 3 / 2 = 30 and 7 x 3.5 / 2 = 12.25; at scale 2 the
+  // rounding of 24.5 goes to the even 24.
+  Game_Settings->Ground_Map_Columns = 20;
+  Game_Settings->Ground_Cell_Width = 3;
+  Game_Settings->Ground_Map_Rows = 7;
+  Game_Settings->Ground_Cell_Depth = 3.5f;
+  screen->Set_Display_Mode(10);
+  const std::int32_t cx = Map().f_left + 144, cy = Map().f_top + 135;
+  const TRGB clear = DC_Controls::Clear_Colour & 0xFFFFFF;
+  struct Case {
+    std::int32_t surface;
+    bool ready;
+    TRGB backdrop, ground_map;  // a point of the backdrop alone and one of the map
+  };
+  std::uint32_t well = 0;
+  const Case cases[] = {
+      {0, false, 0, 0},              // no surface type: nothing is computed
+      {1, true, 0, 0},               // computed; nothing filled on that frame
+      {1, true, 0x306020, 0x605030}  // filled from then on
+  };
+  for (const Case& c : cases) {
+    combat.Surface = c.surface;
+    f->dx->ClearViewport(DC_Controls::Clear_Colour);
+    Map().Draw_Control();
+    const TPng_Picture frame = Present();
+    EXPECT_EQ(Map().f_ground_backdrop_ready, c.ready) << c.surface;
+    const TRGB backdrop = At(frame, Map().f_left + 26, Map().f_top + 53);
+    const TRGB ground_map = At(frame, Map().f_left + 146, Map().f_top + 138);
+    if (c.backdrop == 0) {
+      if (well == 0) well = backdrop;
+      EXPECT_EQ(backdrop, well) << "the panel's picture alone";
+      EXPECT_NE(backdrop, clear);
+    } else {
+      EXPECT_EQ(backdrop, c.backdrop);
+      EXPECT_EQ(ground_map, c.ground_map);
+    }
+  }
+  const RECT& r = Map().f_ground_map_rect;
+  EXPECT_EQ(r.left, cx - 60);
+  EXPECT_EQ(r.right, cx + 60);
+  EXPECT_EQ(r.top, cy - 24);
+  EXPECT_EQ(r.bottom, cy + 24);
+  Ground_Surface_Details.reset();
+}
+
+TEST_F(Main_Screen_Panels_Test, Button_Bar_Enables_By_Mode_And_Intelligence_Switch) {
+  struct Case {
+    std::int32_t mode;
+    bool intelligence;
+    std::vector<int> enabled;
+  };
+  std::vector<int> all(14);
+  for (int n = 1; n <= 14; ++n) all[std::size_t(n - 1)] = n;
+  std::vector<int> no_nine = all;
+  no_nine.erase(no_nine.begin() + 8);
+  const Case cases[] = {
+      {0, true, all}, {0, false, no_nine}, {13, true, {1, 14}}, {13, false, {1, 14}},
+      {3, true, {}},  {7, true, {}},       {14, true, {}},      {15, false, {}},
+  };
+  for (const Case& c : cases) {
+    Game_Options->f_rule_switches[10] = c.intelligence;
+    screen->Set_Display_Mode(c.mode);
+    EXPECT_EQ(Bar_Enabled(), c.enabled) << c.mode << " " << c.intelligence;
+    // Busy disables all; the end of it recomputes from the mode.
+    screen->Set_Busy(true);
+    EXPECT_EQ(Bar_Enabled(), std::vector<int>{}) << c.mode;
+    screen->Set_Busy(false);
+    EXPECT_EQ(Bar_Enabled(), c.enabled) << c.mode << " after busy";
+  }
+  // A mode above 15 changes nothing but the rule switch.
+  Game_Options->f_rule_switches[10] = true;
+  screen->Set_Display_Mode(0);
+  Bar().Set_Display_Mode(16);
+  EXPECT_EQ(Bar_Enabled(), all);
+  const TDC_Button& ninth = *Bar().f_buttons[9];
+  EXPECT_EQ(ninth.f_style, 6u);
+  EXPECT_EQ(ninth.f_image_index, 8u);
+  EXPECT_EQ(ninth.f_help_index, 9);
+  EXPECT_EQ(ninth.f_help_extra, 104);
+}
+
+TEST_F(Main_Screen_Panels_Test,
+       Button_Bar_Opens_Windows_Ends_The_Turn_And_Ignores_Clicks_While_Busy) {
+  Probe_Windows({"Dlg Systems", "Dlg Intelligence", "Dlg Help"});
+  Empire_List->Get_Empire(1)->Get_Options().Main_Screen_Flag_1 = false;  // no warning
+  Bar().Button_Clicked("main button 3");
+  EXPECT_EQ(opened["Dlg Systems"], 1);
+  EXPECT_TRUE(screen->Is_Busy()) << "the window keeps the screen busy";
+  Bar().Button_Clicked("Main Button 13");
+  EXPECT_EQ(opened["Dlg Help"], 0) << "ignored while busy";
+  Close("Dlg Systems", 0);
+  Game_Options->f_rule_switches[10] = false;
+  Bar().Button_Clicked("Main Button 9");
+  EXPECT_EQ(opened["Dlg Intelligence"], 0);
+  Bar().Set_Visible(false);
+  Bar().Button_Clicked("Main Button 13");
+  EXPECT_EQ(opened["Dlg Help"], 0) << "ignored while hidden";
+  Bar().Set_Visible(true);
+  EXPECT_EQ(Master_State_Machine->Get_Pending_State(), 0);
+  Bar().Button_Clicked("Main Button 14");
+  EXPECT_EQ(Master_State_Machine->Get_Pending_State(), Master_State::Turn_Ended);
+}
+
+TEST_F(Main_Screen_Panels_Test, Status_Bar_Clicks_Switch_Date_And_Resources_Only_In_Their_Areas) {
+  struct Case {
+    std::int32_t x, y;
+    bool show_time, other_resources;
+  };
+  const Case cases[] = {
+      {452, 2, true, false},   {596, 28, true, false},  {500, 15, true, false},
+      {661, 10, false, true},  {964, 2, false, true},   {451, 10, false, false},
+      {600, 10, false, false}, {965, 10, false, false}, {500, 1, false, false},
+      {700, 29, false, false}, {40, 10, false, false},
+  };
+  for (const Case& c : cases) {
+    Status().f_show_time = Status().f_other_resources = false;
+    Status().Handle_Mouse_Up(1, 0, Status().f_left + c.x, Status().f_top + c.y, false);
+    EXPECT_EQ(Status().f_show_time, c.show_time) << c.x << "," << c.y;
+    EXPECT_EQ(Status().f_other_resources, c.other_resources) << c.x << "," << c.y;
+  }
+  // A second click switches back.
+  Status().Handle_Mouse_Up(0, 0, 500, 10, false);
+  Status().Handle_Mouse_Up(0, 0, 500, 10, false);
+  EXPECT_FALSE(Status().f_show_time);
+}
+
+TEST_F(Main_Screen_Panels_Test, Status_Bar_Help_Regions_And_Minimise_Button_By_Mode) {
+  struct Case {
+    std::int32_t mode;
+    std::int32_t section, first_entry;
+    bool minimise;
+  };
+  const Case cases[] = {
+      {0, 53, 2, true}, {4, 53, 2, true},  {14, 53, 2, true}, {7, 15, 1, true},
+      {9, 15, 1, true}, {10, 20, 1, true}, {12, 20, 1, true}, {1, 0, 0, false},
+      {2, 0, 0, false}, {13, 0, 0, false}, {15, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    Status().Set_Display_Mode(c.mode);
+    EXPECT_EQ(Status().f_minimize_button->f_enabled, c.minimise) << c.mode;
+    ASSERT_EQ(Status().f_help_region_count, c.section ? 4 : 0) << c.mode;
+    for (int n = 1; n <= Status().f_help_region_count; ++n) {
+      const THelp_Area_Region_Rec& r = Status().f_help_regions[std::size_t(n)];
+      EXPECT_EQ(r.Section, c.section) << c.mode;
+      EXPECT_EQ(r.Index, c.first_entry + n - 1) << c.mode;
+    }
+  }
+  const THelp_Area_Region_Rec& last = Status().f_help_regions[4];
+  Status().Set_Display_Mode(0);
+  EXPECT_EQ(last.Left, 636);
+  EXPECT_EQ(last.Width, 353);
+  EXPECT_EQ(Status().f_minimize_button->f_help_section, 53);
+  EXPECT_EQ(Status().f_minimize_button->f_help_index, 6);
+  EXPECT_EQ(Status().f_minimize_button->f_left, 999);
+}
+
+TEST_F(Main_Screen_Panels_Test, Status_Bar_Pictures_Of_The_System_View_And_Simultaneous_Orders) {
+  D().Load_Simulated_Empire_Main_Bitmap(1, 1);
+  EXPECT_TRUE(Matches_Reference(Status_Rows(), "game_main", "status_bar_mode_0", 2, 40));
+  // Idle: neither the flag nor the icons, only the texts over the picture.
+  const TPng_Picture shown = Status_Rows();
+  Status().Set_Display_Mode(13);
+  const TPng_Picture idle = Status_Rows();
+  Status().Set_Display_Mode(0);
+  Current_Empire_Number = 0;
+  const TPng_Picture empty = Status_Rows();
+  for (const RECT& r : {RECT{3, 3, 32, 25}, RECT{734, 5, 753, 24}, RECT{915, 5, 934, 24}}) {
+    int differing_from_shown = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) {
+        EXPECT_EQ(At(idle, x, y), At(empty, x, y)) << x << "," << y;
+        differing_from_shown += At(idle, x, y) != At(shown, x, y);
+      }
+    EXPECT_GT(differing_from_shown, 20) << r.left;
+  }
+  Game_Options->f_simultaneous = true;
+  EXPECT_TRUE(Matches_Reference(Status_Rows(), "game_main", "status_bar_simultaneous", 2, 40));
+}
+
+TEST_F(Main_Screen_Panels_Test, Status_Bar_In_Combat_Shows_The_Flags_Of_The_Sides_In_Empire_Order) {
+  std::vector<std::int32_t> switches;
+  auto owned = std::make_unique<TNoting_Combat>(switches);
+  TNoting_Combat& combat = *owned;
+  Set_Main_Panel_Combat(std::move(owned));
+  for (int empire : {1, 5}) D().Load_Simulated_Empire_Main_Bitmap(empire, empire);
+  screen->Set_Display_Mode(8);
+  const TPng_Picture none = Status_Rows();
+  combat.Sides = {5, 1};
+  const TPng_Picture two = Status_Rows();
+  // Empire 1 at 718, empire 5 next at 747, nothing in a third place.
+  auto differing = [&](int left) {
+    int count = 0;
+    for (int y = 2; y < 24; ++y)
+      for (int x = left; x < left + 29; ++x) count += At(none, x, y) != At(two, x, y);
+    return count;
+  };
+  EXPECT_GT(differing(718), 100);
+  EXPECT_GT(differing(747), 100);
+  EXPECT_EQ(differing(776), 0);
+  // Empire 1 comes first whatever the order of the sides.
+  combat.Sides = {1};
+  const TPng_Picture one = Status_Rows();
+  for (int y = 2; y < 24; ++y)
+    for (int x = 718; x < 747; ++x) ASSERT_EQ(At(one, x, y), At(two, x, y)) << x << "," << y;
+}
+
+TEST_F(Main_Screen_Panels_Test, Status_Bar_Fits_A_Name_Only_When_It_Changes) {
+  Status_Rows();
+  EXPECT_EQ(Status().f_empire_name, "Velmar Concord");
+  EXPECT_EQ(Status().f_emperor_name, "High Warden Orsa Tevel");
+  const std::int32_t short_height = Status().f_empire_name_height;
+  EXPECT_NE(short_height, 0);
+  // An unchanged name reuses the stored height.
+  Status().f_empire_name_height = short_height - 1;
+  Status_Rows();
+  EXPECT_EQ(Status().f_empire_name_height, short_height - 1);
+  // A renamed empire is fitted anew the next frame, smaller for a long name.
+  Empire_List->Get_Empire(1)->Set_Empire_Name("Sovereign Velmarine", "Commonwealth of Stars");
+  Status_Rows();
+  EXPECT_EQ(Status().f_empire_name, "Sovereign Velmarine Commonwealth of Stars");
+  EXPECT_LT(std::abs(Status().f_empire_name_height), std::abs(short_height));
+}
+
+TEST_F(Main_Screen_Panels_Test, Screen_Hands_Help_Reports_To_The_Tooltips_And_Steps_Their_Clock) {
+  screen->Show_Help("Main Button 3", "DC Main Button Panel", 1, 0, 3, "", 98, 300, 28, 38, 38,
+                    f->dx.get());
+  EXPECT_EQ(Current_Help_Rec.Index, 3);
+  EXPECT_EQ(Current_Help_Rec.Command, 98);
+  EXPECT_EQ(Current_Help_Rec.Left, 300);
+  EXPECT_FALSE(Current_Help_Rec.Shown);
+  // The game's clocks step the tooltip delay.
+  const TDC_Main_Clocks clocks = Game_Clocks();
+  ASSERT_TRUE(clocks.Help);
+  clocks.Help(400);
+  clocks.Help(200);
+  EXPECT_TRUE(Current_Help_Rec.Shown);
+}
+
+}  // namespace

@@ -1,0 +1,311 @@
+// The top report panels' shared behaviour (pictures, emblem, name, refresh
+// timer, the click's report request) and what each of the seven reads.
+#include "ui/reports/DC_Report_Top_Panels.h"
+
+#include "combat_model/Combat_Draw_Object_List.h"
+#include "core/GameStringUtilities.h"
+#include "core/Path_Settings.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "empire/Empire_Fleet.h"
+#include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObj.h"
+#include "media/Display_Fonts.h"
+#include "media/Display_Object.h"
+#include "media/XDX_DirectX.h"
+#include "media/XDX_DrawSurface.h"
+
+namespace {
+
+constexpr int Top_Name_Font = 37;
+constexpr std::int32_t Top_Name_Fit_Width = 128;
+constexpr std::uint8_t Fleet_Report_Kind = 29;
+constexpr std::uint8_t Piece_Report_Kind = 33;
+
+TEmpire* Top_Panel_Empire(std::int32_t number) {
+  if (!Empire_List || number < 1 || number > Empire_List->Count()) return nullptr;
+  return Empire_List->Get_Empire(number);
+}
+
+std::uint16_t Top_Panel_Alliance(std::int32_t empire_number) {
+  const TEmpire* empire = Top_Panel_Empire(empire_number);
+  return empire ? static_cast<std::uint16_t>(empire->Get_Politics().Alliance_Id) : 0;
+}
+
+std::string Top_Panel_Picture(const std::string& file) {
+  return Path_Settings ? Path_Settings->Get_Game_File("pictures\\ui\\", file) : file;
+}
+
+}  // namespace
+
+std::function<void(const TReport_Request&)> TDC_Report_Top_Base::Main_Screen_Report_Opener;
+std::function<void()> TDC_Report_Top_Base::Vanished_Object_Reload;
+
+TDC_Report_Top_Base::TDC_Report_Top_Base(TXDirectX* direct_x, THost_Form* main_form,
+                                         TReport_Top_Class what)
+    : TDisplay_Class(direct_x, main_form, Kind_Control), f_class(std::move(what)) {
+  if (!f_class.Background_File.empty()) Load_Background(Top_Panel_Picture(f_class.Background_File));
+}
+
+TDC_Report_Top_Base::~TDC_Report_Top_Base() {
+  if (f_background) f_background->Stop();
+  if (f_portrait) f_portrait->Stop();
+}
+
+bool TDC_Report_Top_Base::Load_Background(const std::string& path) {
+  if (f_background) f_background->Stop();
+  f_background.reset();
+  f_background_path = path;
+  if (!Display_Object || path.empty()) return false;
+  return Display_Object->Create_Surface(path, f_background,
+                                        f_class.Class_Name + "_f_dds_Background", 1);
+}
+
+void TDC_Report_Top_Base::Load_Portrait(const std::string& path) {
+  if (f_portrait) f_portrait->Stop();
+  f_portrait.reset();
+  f_portrait_path = path;
+  if (!Display_Object || path.empty() || !File_Exists(path)) return;
+  Display_Object->Create_Surface(path, f_portrait, f_class.Class_Name + "_f_dds_Portrait", 0);
+}
+
+bool TDC_Report_Top_Base::Load_Surfaces() {
+  if (!TDisplay_Class::Load_Surfaces()) return false;
+  const std::string portrait = f_portrait_path;
+  const std::string background = f_class.Background_File.empty()
+                                     ? f_background_path
+                                     : Top_Panel_Picture(f_class.Background_File);
+  if (f_portrait) f_portrait->Stop();
+  f_portrait.reset();
+  bool result = Load_Background(background);
+  if (result && !portrait.empty()) {
+    Load_Portrait(portrait);
+    result = f_portrait != nullptr;
+  }
+  return result;
+}
+
+void TDC_Report_Top_Base::Set_Name_And_Position(const std::string& name, std::int32_t left,
+                                                std::int32_t top) {
+  Set_Name_And_Bounds(name, left, top, Width, Height, false);
+}
+
+void TDC_Report_Top_Base::Set_Viewer(std::uint16_t player, bool full_view) {
+  f_viewing_player = player;
+  f_viewer_alliance = Top_Panel_Alliance(player);
+  f_full_view = full_view;
+}
+
+void TDC_Report_Top_Base::Set_Owner(std::uint16_t owner) {
+  f_owner = owner;
+  f_owner_alliance = Top_Panel_Alliance(owner);
+}
+
+void TDC_Report_Top_Base::Measure_Name() {
+  f_name_height = f_name_width = 0;
+  if (!f_direct_x || f_name.empty()) return;
+  TXDirectDrawBasicSurface& canvas = f_direct_x->RenderTarget();
+  Fonts_Set_Main_Font(&canvas, Top_Name_Font);
+  f_name_height = Fonts_Fit_Text_Width(&canvas, f_name, Top_Name_Fit_Width);
+  f_name_width = Fonts_Text_Width(&canvas, f_name);
+  canvas.ReleaseHandle();
+}
+
+void TDC_Report_Top_Base::Update_Values() {
+  ++f_update_count;
+  const std::string old_name = f_name;
+  if (!Read_Values()) {
+    if (Vanished_Object_Reload) Vanished_Object_Reload();
+    return;
+  }
+  if (f_name != old_name) Measure_Name();
+}
+
+void TDC_Report_Top_Base::Timer_Step(double elapsed) {
+  if (!f_visible) return;
+  f_refresh_time += elapsed;
+  if (f_refresh_time > f_class.Refresh_Period) {
+    f_refresh_time = 0;
+    Update_Values();
+  }
+}
+
+TReport_Request TDC_Report_Top_Base::Click_Request() const {
+  TReport_Request request;
+  request.Viewing_Empire = f_viewing_player;
+  request.Owning_Empire = f_owner;
+  request.Report_Kind = f_class.Report_Kind;
+  request.Object_Id = f_object_id;
+  request.Value_1 = f_system;
+  request.Value_2 = f_sector;
+  return request;
+}
+
+void TDC_Report_Top_Base::Handle_Mouse_Down(std::int32_t button, std::uint8_t, std::int32_t x,
+                                            std::int32_t y) {
+  if (!f_class.Combat_Piece && Check_Zoom_Image_Click(x, y)) return;
+  if (button != 0 || f_no_click || (!f_class.Combat_Piece && f_display_mode == 14)) return;
+  if (x < f_left || x > f_left + Width || y < f_top || y > f_top + Height) return;
+  Open_Report(Click_Request());
+}
+
+void TDC_Report_Top_Base::Open_Report(const TReport_Request& request) {
+  if (f_open_through_main_screen || f_class.Combat_Piece) {
+    if (Main_Screen_Report_Opener) Main_Screen_Report_Opener(request);
+  }
+}
+
+void TDC_Report_Top_Base::Draw_Control() {
+  if (!f_visible || !Display_Object) return;
+  const std::int32_t x = f_left, y = f_top;
+  if (f_background) Display_Object->Draw_Surface(x, y, f_background->DDBS());
+  if (f_portrait) {
+    const TXDirectDrawBasicSurface* basic = f_portrait->DDBS();
+    if (basic) {
+      const RECT whole{0, 0, static_cast<std::int32_t>(basic->Width()),
+                       static_cast<std::int32_t>(basic->Height())};
+      Display_Object->Draw_Surface_Stretched(RECT{x + 6, y + 6, x + 134, y + 134}, basic, whole);
+    }
+  }
+  const std::uint16_t a = f_owner_alliance, o = f_owner, p = f_viewing_player;
+  if (a != 0 && p != o && a != f_viewer_alliance) {
+    Display_Object->Draw_Alliance_Main_Bitmap(x + 6, y + 6, a, 2, false);
+  } else if (o != 0) {
+    Display_Object->Draw_Empire_Main_Bitmap(x + 6, y + 6, o, 2, false);
+    if (a != 0) Display_Object->Draw_Alliance_Main_Bitmap(x + 6, y + 40, a, 3, false);
+  }
+  if (f_name.empty() || !f_direct_x) return;
+  TXDirectDrawBasicSurface& canvas = f_direct_x->RenderTarget();
+  Fonts_Set_Main_Font(&canvas, Top_Name_Font);
+  Fonts_Set_Height(&canvas, f_name_height);
+  const std::int32_t height = Fonts_Text_Height(&canvas, f_name);
+  Fonts_Draw_Text(&canvas, x + 70 - f_name_width / 2, y + 136 - height, f_name);
+  canvas.ReleaseHandle();
+}
+
+// ---- Fleet ----
+
+TDC_Report_Fleet_Top::TDC_Report_Fleet_Top(TXDirectX* direct_x, THost_Form* main_form)
+    : TDC_Report_Top_Base(
+          direct_x, main_form,
+          {"TDC_Report_Fleet_Top", "Dlg_Report_Fleet_Top.bmp", Fleet_Report_Kind, 500, false}) {}
+
+void TDC_Report_Fleet_Top::Set_Object(std::uint16_t player, std::uint16_t owner, std::int32_t,
+                                      std::int32_t fleet_id, std::int32_t location,
+                                      std::int32_t system, bool full_view) {
+  Set_Viewer(player, full_view);
+  Set_Owner(owner);
+  f_fleet_id = fleet_id;
+  f_object_id = fleet_id;
+  f_sector = location;
+  f_system = system;
+  f_visibility = owner == player || full_view ? 3 : 2;
+  Clear_Help_Area_Regions();
+  Update_Values();
+}
+
+bool TDC_Report_Fleet_Top::Read_Values() {
+  TEmpire* empire = Top_Panel_Empire(f_owner);
+  if (!empire || !empire->Get_Fleets().Is_Fleet_In_Use(f_fleet_id)) return false;
+  const TFleet* fleet = empire->Get_Fleets().Get_Fleet(f_fleet_id);
+  if (!fleet) return false;
+  f_name = fleet->Name;
+  return true;
+}
+
+TReport_Request TDC_Report_Fleet_Top::Click_Request() const {
+  TReport_Request request = TDC_Report_Top_Base::Click_Request();
+  request.Word_Value = static_cast<std::uint16_t>(f_fleet_id);
+  return request;
+}
+
+// ---- Ship, planet, unit group, any other object ----
+
+void TDC_Report_Object_Top::Set_Object(std::uint16_t player, bool full_view, std::int32_t,
+                                       std::int32_t, std::int32_t object_id) {
+  Set_Viewer(player, full_view);
+  f_object_id = object_id;
+  Clear_Help_Area_Regions();
+  if (TSpace_Object* object =
+          Space_Object_List ? Space_Object_List->Get_Object_By_ID(object_id) : nullptr) {
+    Set_Owner(object->Get_Owner_Empire());
+    f_system = object->System;
+    f_sector = object->Sector;
+    f_visibility = full_view ? 3 : object->Get_Visibility(player);
+    Load_Portrait(object->Get_Picture_File(2));
+  }
+  Update_Values();
+}
+
+bool TDC_Report_Object_Top::Read_Values() {
+  TSpace_Object* object =
+      Space_Object_List ? Space_Object_List->Get_Object_By_ID(f_object_id) : nullptr;
+  if (!object) return false;
+  f_name = object->Get_Name();
+  return true;
+}
+
+TDC_Report_Ship_Top::TDC_Report_Ship_Top(TXDirectX* direct_x, THost_Form* main_form)
+    : TDC_Report_Object_Top(direct_x, main_form,
+                            {"TDC_Report_Ship_Top", "Dlg_Report_Ship_Top.bmp", 19, 500, false}) {}
+
+TDC_Report_Planet_Top::TDC_Report_Planet_Top(TXDirectX* direct_x, THost_Form* main_form)
+    : TDC_Report_Object_Top(
+          direct_x, main_form,
+          {"TDC_Report_Planet_Top", "Dlg_Report_Planet_Top.bmp", 19, 500, false}) {}
+
+TDC_Report_UnitGroup_Top::TDC_Report_UnitGroup_Top(TXDirectX* direct_x, THost_Form* main_form)
+    : TDC_Report_Object_Top(
+          direct_x, main_form,
+          {"TDC_Report_UnitGroup_Top", "Dlg_Report_UnitGroup_Top.bmp", 19, 500, false}) {}
+
+TDC_Report_Generic_Top::TDC_Report_Generic_Top(TXDirectX* direct_x, THost_Form* main_form)
+    : TDC_Report_Object_Top(
+          direct_x, main_form,
+          {"TDC_Report_Generic_Top", "Dlg_Report_Generic_Top.bmp", 19, 500, false}) {}
+
+void TDC_Report_Generic_Top::Set_Object(std::uint16_t player, std::uint16_t owner, std::int32_t,
+                                        std::int32_t, std::int32_t object_id, std::int32_t location,
+                                        std::int32_t system, bool full_view) {
+  TDC_Report_Object_Top::Set_Object(player, full_view, 0, 0, object_id);
+  Set_Owner(owner);
+  f_sector = location;
+  f_system = system;
+}
+
+// ---- Combat pieces ----
+
+void TDC_Report_CombatPiece_Top::Set_Object(std::uint16_t player, bool full_view, std::int32_t,
+                                            std::int32_t piece_id) {
+  Set_Viewer(player, full_view);
+  f_object_id = piece_id;
+  Clear_Help_Area_Regions();
+  if (const TCombat_Draw_Object* piece =
+          Combat_Draw_Object_List ? Combat_Draw_Object_List->Get_Piece_By_Id(piece_id) : nullptr)
+    Set_Owner(piece->Owner_Empire);
+  Update_Values();
+}
+
+bool TDC_Report_CombatPiece_Top::Read_Values() {
+  return Combat_Draw_Object_List && Combat_Draw_Object_List->Get_Piece_By_Id(f_object_id);
+}
+
+TReport_Request TDC_Report_CombatPiece_Top::Click_Request() const {
+  TReport_Request request = TDC_Report_Top_Base::Click_Request();
+  request.Report_Kind = Piece_Report_Kind;
+  return request;
+}
+
+TDC_Report_CombatPiece_Space_Top::TDC_Report_CombatPiece_Space_Top(TXDirectX* direct_x,
+                                                                   THost_Form* main_form)
+    : TDC_Report_CombatPiece_Top(
+          direct_x, main_form,
+          {"TDC_Report_CombatPiece_Space_Top", "Dlg_Report_Combat_Piece_Space_Top.bmp",
+           Piece_Report_Kind, 250, true}) {}
+
+TDC_Report_CombatPiece_Ground_Top::TDC_Report_CombatPiece_Ground_Top(TXDirectX* direct_x,
+                                                                     THost_Form* main_form)
+    : TDC_Report_CombatPiece_Top(
+          direct_x, main_form,
+          {"TDC_Report_CombatPiece_Ground_Top", "Dlg_Report_Combat_Piece_Ground_Top.bmp",
+           Piece_Report_Kind, 250, true}) {}
