@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Tells whether the main screen's five panels show in a 1024 x 768 shot.
 
-Usage: panels_shown.py SHOT.png [--verbose]
+Usage: panels_shown.py SHOT.png [--date-differs EARLIER.png] [--verbose]
 
-Each panel's rectangle must be mostly the panels' blue-grey: pixels whose
-blue and green exceed their red (the nebulae are redder) and which are brighter
-than the dark of space; and the system view between them must be open space,
-not a window. Exit code 0 when all five show over the system view, 1 when
-one does not, 2 for a file it cannot read.
+Each panel's rectangle must be mostly brighter than the dark of space (the
+panels' dark blue and their buttons are; space and most of its nebulae are
+not), and the middle of the system view must be open space, not a window's
+blue-grey: pixels whose blue and green exceed their red (the nebulae are
+redder). Exit code 0 when all five show over the system view, 1 when
+one does not, 2 for a file it cannot read. With --date-differs the status
+bar's date must also differ from the earlier shot's (a turn has passed).
 """
 import struct
 import sys
@@ -26,6 +28,8 @@ SHARE_NEEDED = 0.6
 # The middle of the system view, where no panel lies.
 SYSTEM_VIEW = (320, 120, 380, 300)
 SYSTEM_VIEW_SHARE_MOST = 0.2
+# The status bar's game date.
+DATE = (520, 4, 100, 18)
 
 
 def read_png(path):
@@ -72,7 +76,15 @@ def read_png(path):
     return width, height, step, rows
 
 
-def panel_share(rows, step, rect):
+def is_lit(r, g, b):
+    return r + g + b >= 45
+
+
+def is_window(r, g, b):
+    return b > r + 12 and g > r + 4 and r + g + b > 40
+
+
+def panel_share(rows, step, rect, rule=is_window):
     left, top, width, height = rect
     hits = total = 0
     for y in range(top, top + height, 2):
@@ -80,9 +92,18 @@ def panel_share(rows, step, rect):
         for x in range(left, left + width, 2):
             r, g, b = row[x * step], row[x * step + 1], row[x * step + 2]
             total += 1
-            if b > r + 12 and g > r + 4 and r + g + b > 40:
+            if rule(r, g, b):
                 hits += 1
     return hits / total
+
+
+def same_area(rows, step, other, other_step, rect):
+    left, top, width, height = rect
+    for y in range(top, top + height):
+        for x in range(left, left + width):
+            if rows[y][x * step:x * step + 3] != other[y][x * other_step:x * other_step + 3]:
+                return False
+    return True
 
 
 def main():
@@ -99,7 +120,7 @@ def main():
         return 2
     missing = []
     for name, rect in PANELS.items():
-        share = panel_share(rows, step, rect)
+        share = panel_share(rows, step, rect, is_lit)
         if "--verbose" in sys.argv:
             print(f"{name}: {share:.2f}")
         if share < SHARE_NEEDED:
@@ -109,6 +130,15 @@ def main():
         print(f"system view: {view_share:.2f}")
     if view_share > SYSTEM_VIEW_SHARE_MOST:
         missing.append("system view (a window covers it)")
+    if "--date-differs" in sys.argv:
+        earlier_index = sys.argv.index("--date-differs") + 1
+        try:
+            _, _, earlier_step, earlier = read_png(sys.argv[earlier_index])
+        except (IndexError, OSError, ValueError, zlib.error) as error:
+            print(f"panels_shown: the earlier shot: {error}", file=sys.stderr)
+            return 2
+        if same_area(rows, step, earlier, earlier_step, DATE):
+            missing.append("a later date")
     if missing:
         print("panels_shown: not shown: " + ", ".join(missing), file=sys.stderr)
         return 1

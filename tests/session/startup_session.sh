@@ -8,8 +8,9 @@
 # Cancel goes back to the start menu, whose quit button ends the program
 # with 0. Then a game: quick start, the first empire and OK make the galaxy
 # with its computer empires and reach the main screen, whose five panels
-# show over the system view (panels_shown.py checks the shot); closing the
-# window ends the program with 0. Each picture is compared with its reference in REFERENCE_FOLDER;
+# show over the system view (panels_shown.py checks the shot); the button
+# bar's last button ends two turns (each next turn shows a later date); the
+# game menu quits with exit code 0. Each picture is compared with its reference in REFERENCE_FOLDER;
 # with OVX_WRITE_REFERENCES=1 a missing reference is written from the shot
 # (look at it before keeping it).
 #
@@ -165,6 +166,20 @@ expect_main_screen() {
   fail "the main screen's panels did not show"
 }
 
+# The main screen is back within the seconds with a later date than the
+# earlier shot's: the turn has been processed.
+expect_next_turn() {
+  local seconds=$1 earlier=$2 i
+  for ((i = 0; i < seconds; ++i)); do
+    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_main_screen.png" >/dev/null &&
+      "$panels" "$shots/session_main_screen.png" --date-differs "$earlier" \
+        2>"$work/panels.txt" && return 0
+    sleep 1
+  done
+  cat "$work/panels.txt" >&2
+  fail "no later turn on the main screen after $3"
+}
+
 # 3. A quick-start game: the galaxy is made and the first turn begins.
 start_program
 startup=$(window_of 720x540) || fail "no start-up dialog"
@@ -183,8 +198,23 @@ expect_picture 1024x768 quick_start_chosen 5 "$references/quick_start_chosen.png
 click "$game" $((816 + 45)) $((729 + 13))
 park "$game" 1010 10
 expect_main_screen 150
-# Closing the window ends the program (the window manager's close reaches
-# the program as a quit request).
-kill -TERM "$pid"
-expect_exit_0 "closing the game window"
-echo "session: start-up dialog, start menu and quick start matched their references; a quick-start game reached the main screen with its five panels; every way out ended the program with 0"
+cp "$shots/session_main_screen.png" "$shots/session_turn_0.png"
+# Two turns ended with the button bar's last button; its warning (when the
+# empire asks for one) is answered with OK; each next turn shows a later
+# date.
+for turn in 1 2; do
+  click "$game" $((223 + 522 + 18)) $((28 + 3 + 18))
+  sleep 1
+  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_end_turn_prompt_$turn.png" >/dev/null
+  click "$game" $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
+  park "$game" 1010 300
+  expect_next_turn 150 "$shots/session_turn_$((turn - 1)).png" "ending turn $turn"
+  cp "$shots/session_main_screen.png" "$shots/session_turn_$turn.png"
+done
+# The game menu (the button bar's first button) quits, once asked.
+click "$game" $((223 + 15 + 18)) $((28 + 3 + 18))
+park "$game" 1010 300
+click "$game" $((365 + 49 + 98)) $((68 + 222 + 36 * 9 + 13))
+click "$game" $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
+expect_exit_0 "quit in the game menu"
+echo "session: start-up dialog, start menu and quick start matched their references; a quick-start game reached the main screen with its five panels, ended two turns and quit by the game menu; every way out ended the program with 0"
