@@ -261,6 +261,16 @@ class TCombat_Draw_Object : public TScene_Object {
   // ---- Asked of the piece classes beyond the 127 ----
   // A planet: empire k had ground troops on it at its last check.
   virtual bool Has_Empire_Troops(std::uint16_t /*empire*/) const { return false; }
+  // A launched unit: its cargo item and the carrier it came from (0 with
+  // its unit group), then its stores. The base keeps item and carrier.
+  virtual void Setup_Carried_Unit(std::int32_t item_id, std::int32_t carrier_id) {
+    Cargo_Item_Id = item_id;
+    Launch_Carrier_Id = carrier_id;
+  }
+  virtual void Set_Carried_Supplies(float /*capacity*/, float /*amount*/) {}
+  virtual void Set_Carried_Ordnance(float /*capacity*/, float /*amount*/) {}
+  virtual std::int32_t Get_Launch_Carrier_Id() const { return Launch_Carrier_Id; }
+  std::int32_t Launch_Carrier_Id = 0;
 
   // ---- What the drawing helper picks the piece by ----
   std::int32_t Pick_Id() const override { return Piece_Id; }

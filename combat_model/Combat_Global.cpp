@@ -6,6 +6,8 @@
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_MessageValues.h"
 #include "combat_model/Combat_Presenter.h"
+#include "combat_model/Combat_Report.h"
+#include "combat_model/Combat_Results.h"
 #include "core/Debug_Log.h"
 #include "core/Global.h"
 #include "core/Path_Settings.h"
@@ -142,8 +144,9 @@ void Reset_Combat_Running_State() {
   Combat_Log.reset();
 }
 
-// What a closing live combat changes in the game.
-void Apply_Live_Combat_Results() {
+// Objects that left the combat area reach a free neighbouring sector, then
+// fleets whose members now stand apart are checked.
+void Move_Retreated_Combat_Objects() {
   if (!Combat_Draw_Object_List) return;
   Combat_Draw_Object_List->Move_Retreated_Objects();
   if (!Space_Object_List) return;
@@ -228,11 +231,22 @@ bool Init_Global_Combat_Values(std::int32_t system, std::int32_t sector, bool vi
 void Free_Global_Combat_Values() {
   Combat_Debug_Line(Combat_Lifecycle_Debug_Flag, "Free_Global_Combat_Values - Start");
   const bool live = Combat_Is_Live();
-  if (live) Apply_Live_Combat_Results();
+  if (live) {
+    Write_Combat_Report();
+    Save_Combat_Log();
+  }
+  if (Combat_Replay_Id == 0 && !Combat_Is_Simulation) Write_Back_Unit_Supplies();
+  if (live) {
+    Record_Final_States();
+    Return_Units_To_Carriers();
+    Move_Retreated_Combat_Objects();
+  }
   if (Combat_Replay_Id > 0 && Combat_Log) Combat_Log->End_Replay();
   // Objects that left through a warp point reach its far end only when the
-  // combat counts, as the other moves above.
+  // combat counts, as the other moves above; the lost ones go last, once
+  // no piece asks for its game object any more.
   if (live && Combat_Draw_Object_List) Combat_Draw_Object_List->Move_Warp_Departed_Objects();
+  if (live) Remove_Destroyed_Objects();
   Combat_Set_Progress(100);
   Reset_Combat_Running_State();
   Combat_Debug_Line(Combat_Lifecycle_Debug_Flag, "Free_Global_Combat_Values - End");

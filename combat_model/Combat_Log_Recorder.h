@@ -10,6 +10,8 @@
 
 #include "galaxy/SpaceObj.h"
 
+class TCombat_Draw_Object;
+
 class TCombat_Log_Recorder {
  public:
   virtual ~TCombat_Log_Recorder() = default;
@@ -34,6 +36,30 @@ class TCombat_Log_Recorder {
                                std::int16_t /*damage_type*/, float /*amount*/,
                                std::int32_t /*text_number*/, const TVector3& /*position*/,
                                bool /*flag_b*/, bool /*flag_a*/) {}
+
+  // ---- The combat's start state, its samples and its close ----
+  virtual void Finish_Combat() {}
+  virtual void Add_Object_Snapshot(const TSpace_Object& /*object*/) {}
+  virtual void Add_Piece_Initial_State(const TCombat_Draw_Object& /*piece*/) {}
+  virtual void Add_Time_Mark() {}
+  virtual void Add_Piece_State(const TCombat_Draw_Object& /*piece*/) {}
+
+  // ---- Units launched and the stores they take ----
+  virtual void Add_Unit_Launched(std::int32_t /*piece_id*/, std::int32_t /*item_key*/,
+                                 std::int32_t /*warp_point_object_id*/, std::int32_t /*carrier_id*/,
+                                 std::int32_t /*object_id*/, const TVector3& /*position*/) {}
+  // kind 4 supplies, 5 ordnance.
+  virtual void Add_Object_Supply_Changed(std::int32_t /*object_id*/, std::int32_t /*amount*/,
+                                         std::uint8_t /*kind*/) {}
+  virtual void Add_Unit_Supply_Set(std::int32_t /*piece_id*/, std::int32_t /*amount*/,
+                                   std::uint8_t /*kind*/, std::int32_t /*maximum*/) {}
+
+  // ---- What turn processing's cargo routines change during a combat ----
+  virtual void Add_Object_Added(const TSpace_Object& /*object*/) {}
+  virtual void Add_Cargo_Transfer(std::int32_t /*from_object_id*/, std::int32_t /*item_key*/,
+                                  std::int32_t /*to_object_id*/) {}
+  virtual void Add_Cargo_Item_Supply(std::int32_t /*object_id*/, std::int32_t /*item_key*/,
+                                     std::int32_t /*amount*/, std::uint8_t /*kind*/) {}
 };
 
 // Makes the recorder of a new live combat; none installed: live combats

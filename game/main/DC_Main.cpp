@@ -94,6 +94,8 @@ TDC_Main::TDC_Main(TXDirectX* direct_x, THost_Form* main_form, TFrm_Main* form)
   f_popup_menu->Set_Name_At_Position("DC Main Popup Menu", 0, 0, false);
   f_popup_menu->Set_Visible(false);
   Add_Child_Control(f_popup_menu.get());
+  f_order_entry = std::make_unique<TOrder_Entry>(*this);
+  Wire_Order_Answers();
   Installed_Main_Screen = this;
   Show_Panels(false);
   Register_Main_Windows();

@@ -18,7 +18,9 @@
 #include "core/Host_Interface.h"
 #include "game/form/FrmMain.h"
 #include "game/main/DC_Main_Combat_Display.h"
+#include "game/main/DC_Main_Input.h"
 #include "game/main/DC_Main_Window_Table.h"
+#include "game/main/Order_Entry.h"
 #include "game/main/Selection_Cycling.h"
 #include "ui/reports/DC_Report_Container.h"
 #include "ui/toolkit/DC_Dlg_Message.h"
@@ -120,7 +122,7 @@ bool Has_View_Lock(const TEmpire& empire);
 // written as a turn file and one written as an autosave.
 inline constexpr std::int32_t Load_Flag_Loaded = 1, Load_Flag_Turn_File = 2, Load_Flag_Autosave = 4;
 
-class TDC_Main : public TDisplay_Class, public TMain_Screen {
+class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry_Screen {
  public:
   static constexpr std::int32_t Progress_Slots = 3;
   static constexpr std::int32_t Bar_Columns = 654;
@@ -136,6 +138,13 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen {
   std::int32_t Get_Height() override;
   void Kill_Child_Control(const std::string& child_name) override;
   void Handle_Mouse_Move(std::uint8_t, std::int32_t, std::int32_t) override {}
+  bool Handle_Key_Down(std::uint16_t& key, std::uint8_t shift) override;
+  void Handle_Mouse_Wheel(std::uint8_t shift, std::int32_t wheel_delta, std::int32_t x,
+                          std::int32_t y) override;
+  void Handle_Mouse_Down(std::int32_t button, std::uint8_t shift, std::int32_t x,
+                         std::int32_t y) override;
+  void Handle_Mouse_Up(std::int32_t button, std::uint8_t shift, std::int32_t x, std::int32_t y,
+                       bool over_child) override;
   void Draw_Control() override;
   void Draw_3D_Objects() override;
   void Position_Children() override {}
@@ -245,8 +254,8 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen {
   // ==== Status messages, waypoints and avoided places ====
   void Add_Status_Message(const std::string& text, std::uint32_t rgb);
   void Add_Waypoint(int number);
-  void Toggle_Avoided_Sector(std::int32_t system_id, std::int32_t sector);
-  void Toggle_Avoided_System();
+  void Toggle_Avoided_Sector(std::int32_t system_id, std::int32_t sector) override;
+  void Toggle_Avoided_System() override;
 
   // ==== End of the turn ====
   void Request_End_Turn();
@@ -301,7 +310,6 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen {
   // ==== Sector list and orders panel ====
   // The deferred requests of the sector list; nothing without it.
   void Ship_List_Reload();
-  void Ship_List_Refresh();
   void Ship_List_Select(std::int32_t object_id, std::int32_t fleet_id);
   // The sector list's selection: item kinds (19 object, 29 fleet) and ids.
   void Get_Selected_Items(std::vector<std::uint8_t>& kinds, std::vector<std::int32_t>& ids) const;
@@ -310,6 +318,83 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen {
   TOrder_Entry& Order_Entry() { return *f_order_entry; }
   TSelection_Cycling& Selection_Cycling() { return f_selection_cycling; }
 
+  // ==== Keys and the view ====
+  void Do_System_View_Command(int command);
+  void Do_Replay_Command(int command);
+  void Do_Sector_View_Command(int command);
+  void Do_Space_Combat_Command(int command);
+  void Do_Ground_Combat_Command(int command);
+  // Runs the typed cheat code and empties the typed text.
+  void Apply_Cheat_Code();
+  void Reset_View();
+  void Set_View_Lock(bool locked);
+  void Clamp_System_View();
+  void Clamp_Space_Combat_View();
+  void Clamp_Ground_Combat_View();
+
+  // ==== Order entry ====
+  void Start_Order(std::uint8_t kind, std::int32_t value);
+  void Start_Order_With_Values(std::uint8_t kind, std::int32_t value, std::int32_t system,
+                               std::int32_t sector);
+  TSelected_Items Get_Selected_Items() override;
+  void Clear_Pending_Input() override;
+  void Get_Target_Sector_For_Order(const std::string& prompt) override;
+  void Get_Target_ID_For_Order(const std::string& title, const TLongintList& ids,
+                               std::int32_t value_1, std::int32_t value_2, int mode) override;
+  void Get_Cargo_Type_For_Order(const TSelected_Items& items) override;
+  void Get_Unit_Type_For_Order(int mode) override;
+  void Get_Attack_Type_For_Order() override;
+  void Launch_Window_For_Selected_List_Order(std::uint8_t kind, std::int32_t system,
+                                             std::int32_t sector, std::int32_t target) override;
+  void Ship_List_Refresh() override;
+  void Ask_Yes_No_For_Order(const std::string& title, const std::string& text, std::int32_t tag,
+                            std::uint8_t ok_value) override;
+  void Ask_Choice_For_Order(const std::string& title, const std::string& text, std::int32_t tag,
+                            std::uint8_t ok_value) override;
+  // A two-way choice that awaits the given input.
+  void Ask_Choice(const std::string& title, const std::string& text, std::int32_t tag,
+                  std::uint8_t ok_value, std::int32_t pending_input);
+  void Get_Text_For_Order(const std::string& title, const std::string& text,
+                          const std::string& extra, const std::string& initial) override;
+  void Get_Options_For_Order(std::int32_t object, std::int32_t kind,
+                             const std::string& title) override;
+  void Get_Conversion_For_Order(std::int32_t object, const std::string& title) override;
+  void Choose_Fleet_For_Order() override;
+  void Choose_Fleet_Group(std::int32_t fleet) override;
+  void Choose_Fleet_Group_For_Stratagem(std::int32_t fleet) override;
+  void Show_Order_Message(const std::string& title, const std::string& text) override;
+  void Launch_Order_Window(const std::string& name,
+                           const std::vector<std::int32_t>& values) override;
+  void Choose_Formation(std::int32_t fleet, std::int32_t group, bool first_mode);
+  void Choose_Stratagem(std::int32_t fleet, std::int32_t group, bool first_mode);
+  void Choose_Combat_Run_Time();
+  // ---- The answers, each handed to order entry after the awaited input
+  // is cleared ----
+  void Set_Order_Target_Location(std::int32_t system, std::int32_t sector);
+  void Set_Order_Target_Object(std::int32_t id);
+  void Set_Order_Edit_Text(const std::string& text);
+  void Set_Order_OK_Value(bool accepted);
+  void Set_Order_Yes_No_Value(bool yes, bool no);
+  void Set_Order_Option_List_Items(std::int32_t object, const TLongintList& ids);
+  void Set_Order_Convert_Resources(const std::vector<std::int32_t>& from,
+                                   const std::vector<std::int32_t>& to,
+                                   const std::vector<std::int32_t>& given,
+                                   const std::vector<std::int32_t>& received);
+  void Selection_List_Closed(bool ok, const std::string& text, std::int32_t kind);
+  void General_Selection_Done(std::int32_t kind, const std::string& name, bool ok,
+                              const std::string& text);
+  // What an order window of the table answered, to be acted on once it is
+  // freed; empty for other windows. The windows answer through their
+  // answer values: the object selection its chosen id first; the general
+  // selection 2 for OK and its chosen text; the option list 2 for OK, then
+  // the object, the count of ticked ids and the ids; the conversion window
+  // 2 for OK, then the count of rows and four values a row.
+  std::function<void()> Order_Window_Answer(const std::string& name, TDisplay_Class& window);
+
+  // ==== Popup menu ====
+  void Show_Popup_Menu(std::int32_t x, std::int32_t y, std::int32_t sector);
+  void Popup_Menu_Chosen(std::int32_t type, std::int32_t id);
+
   // ==== Per frame ====
   void Update_Status_Messages(double elapsed);
   void Fade_Status_Messages();
@@ -317,6 +402,15 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen {
 
   // ==== Fields ====
   std::int32_t f_pending_input = 0;
+  std::unique_ptr<TOrder_Entry> f_order_entry;
+  TSelection_Cycling f_selection_cycling;
+  TDC_Main_Panel_Links f_panels;
+  std::unique_ptr<TMain_Screen_Combat> f_combat = std::make_unique<TMain_Screen_Combat>();
+  // What the open selection list is about: a fleet and a group (0 the
+  // whole fleet).
+  std::int32_t f_selection_fleet = 0, f_selection_value = 0;
+  // The kind of the general selection last opened (19, 24 or 28).
+  std::int32_t f_general_selection_kind = 0;
   std::string f_order_prompt;
   std::unique_ptr<TDC_Main_Status_Bar> f_status_bar;
   std::unique_ptr<TDC_Main_Button_Panel> f_button_panel;
@@ -442,11 +536,22 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen {
   bool Enter_Sector_View(bool ground, bool simulated, std::int32_t planet_id);
   void Leave_Sector_View(bool ground, bool simulated);
   // Joins the sector list and the orders panel to each other and to the
-  // screen, and makes the order entry.
+  // screen.
   void Connect_Lower_Panels();
-  std::unique_ptr<TOrder_Entry_Screen> f_order_entry_screen;
-  std::unique_ptr<TOrder_Entry> f_order_entry;
-  TSelection_Cycling f_selection_cycling;
+  // Hands the answers of the selection lists and message boxes to order entry.
+  void Wire_Order_Answers();
+  // The key commands' steps.
+  bool Order_Key_Command(int command);
+  bool Camera_Key_Command(int command, bool replay);
+  bool Panel_Key_Command(int command);
+  void Start_Cheat_Entry();
+  void Type_Cheat_Key(std::uint16_t key);
+  void Sector_View_Camera(int command);
+  void Combat_Key_Command(bool ground, int first_panel_command, int command);
+  void Combat_Mouse_Down(bool ground, std::int32_t button, std::uint8_t shift);
+  void Placement_Mouse_Down(bool ground, std::int32_t button);
+  void Add_Popup_Objects();
+  void Add_Popup_Sector_List();
 };
 
 // The installed main screen, nullptr while none exists.

@@ -154,6 +154,7 @@ void TDC_Main::Close_Table_Window(const std::string& name) {
   if (!window) return;
   window->Set_Visible(false);
   const TClosing_Answer a = Read_Answer(*window);
+  const std::function<void()> order_answer = Order_Window_Answer(name, *window);
   window.reset();
   if (name == "Dlg Login") f_login_mode = 0;
   if (name == "Dlg Start Menu") {
@@ -241,6 +242,7 @@ void TDC_Main::Close_Table_Window(const std::string& name) {
   } else {
     Set_Busy(false);
   }
+  if (order_answer) order_answer();
 }
 
 void TDC_Main::Start_Menu_Closed(std::int32_t item) {

@@ -179,6 +179,10 @@ void TDC_Main::Edge_Scroll(double elapsed) {
     if (!Combat_Camera_Mode(o.f_view_mode)) return;
     o.f_camera_x += static_cast<float>(sx);
     o.f_camera_y -= static_cast<float>(sy);
+    if (mode >= 10 && mode <= 12)
+      Clamp_Ground_Combat_View();
+    else
+      Clamp_Space_Combat_View();
     return;
   }
   if (locked) return;
@@ -189,4 +193,5 @@ void TDC_Main::Edge_Scroll(double elapsed) {
     o.f_camera_angle += static_cast<float>(sx * 0.001 * 3.14159265358979);
     o.f_camera_distance += static_cast<float>(sy);
   }
+  Clamp_System_View();
 }

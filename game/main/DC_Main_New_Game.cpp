@@ -44,7 +44,7 @@ constexpr std::int32_t Generation_Start_Turn = 367;
 // The checksum refusal's message: its tag and kind.
 constexpr std::int32_t Checksum_Warning_Tag = 13;
 // The texts of a quick start that could not begin.
-constexpr int Start_Failed_Title = 51, Empire_Failed_Text = 52, Galaxy_Failed_Text = 58;
+constexpr int Start_Failed_Title = 1, Empire_Failed_Text = 2, Galaxy_Failed_Text = 3;
 
 const std::string& New_Game_Text(int entry) {
   return Main_Strings_Text(Sec::DC_Main, entry);

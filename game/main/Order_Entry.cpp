@@ -102,7 +102,7 @@ void TOrder_Entry::TactGameCommands_Start_Order(std::uint8_t kind, std::int32_t 
   } else if (kind == 32 || kind == 33) {
     m_screen.Launch_Window_For_Selected_List_Order(kind, Current_System_Number,
                                                    Current_Sector_Number, 0);
-  } else {
+  } else if (!m_start_direct(kind, run)) {
     run = m_start_without_target(kind, value);
   }
   if (Order_Entry_Turn_Based() && run) m_screen.Run_Selected_Orders();

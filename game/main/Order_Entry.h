@@ -64,6 +64,31 @@ class TOrder_Entry_Screen {
   virtual void Ship_List_Refresh() = 0;
   // Carries out the new orders of the selection at once (turn-based games).
   virtual void Run_Selected_Orders();
+
+  // ---- The questions and windows of the commands without a target ----
+  // Each does nothing here.
+  // A two-button question whose OK answer comes back as the OK value.
+  virtual void Ask_Yes_No_For_Order(const std::string& /*title*/, const std::string& /*text*/,
+                                    std::int32_t /*tag*/, std::uint8_t /*ok_value*/) {}
+  // A two-way choice whose answer comes back as yes or no.
+  virtual void Ask_Choice_For_Order(const std::string& /*title*/, const std::string& /*text*/,
+                                    std::int32_t /*tag*/, std::uint8_t /*ok_value*/) {}
+  virtual void Get_Text_For_Order(const std::string& /*title*/, const std::string& /*text*/,
+                                  const std::string& /*extra*/, const std::string& /*initial*/) {}
+  // The option list of the kind for the object (1 cargo to remove, 2 cargo
+  // to scrap, 3 the object's items for order 58, 4 objects to refit).
+  virtual void Get_Options_For_Order(std::int32_t /*object*/, std::int32_t /*kind*/,
+                                     const std::string& /*title*/) {}
+  virtual void Get_Conversion_For_Order(std::int32_t /*object*/, const std::string& /*title*/) {}
+  virtual void Choose_Fleet_For_Order() {}
+  virtual void Choose_Fleet_Group(std::int32_t /*fleet*/) {}
+  virtual void Choose_Fleet_Group_For_Stratagem(std::int32_t /*fleet*/) {}
+  virtual void Show_Order_Message(const std::string& /*title*/, const std::string& /*text*/) {}
+  // Opens a window of the main screen by name with the launcher's values.
+  virtual void Launch_Order_Window(const std::string& /*name*/,
+                                   const std::vector<std::int32_t>& /*values*/) {}
+  virtual void Toggle_Avoided_Sector(std::int32_t /*system*/, std::int32_t /*sector*/) {}
+  virtual void Toggle_Avoided_System() {}
 };
 
 // The order being entered; every field starts at 0 or empty.
@@ -116,6 +141,20 @@ class TOrder_Entry {
   void Set_Order_Unit_Type_Text(const std::string& text);
   void Set_Order_Attack_Type_Text(const std::string& text);
   void Give_Complete_Order();
+  // ---- The answers of the commands without a target ----
+  void TactGameCommands_Set_Order_OK_Value(bool accepted);
+  void TactGameCommands_Set_Order_Yes_No_Value(bool yes, bool no);
+  void TactGameCommands_Set_Order_Edit_Text(const std::string& text);
+  // The ticked ids of an option list for the object; kind 0 takes the
+  // pending order's kind.
+  void TactGameCommands_Set_Order_Option_List_Items(std::int32_t object, const TLongintList& ids,
+                                                    std::uint8_t kind);
+  // One row per entry: resource from, resource to, amount given, received.
+  void TactGameCommands_Set_Order_Convert_Resources(const std::vector<std::int32_t>& from,
+                                                    const std::vector<std::int32_t>& to,
+                                                    const std::vector<std::int32_t>& given,
+                                                    const std::vector<std::int32_t>& received);
+  void TactGameCommands_Set_Order_Fleet(std::int32_t fleet);
 
   // The target object (or system) for the kind in the sector; 0 when there
   // is none or when the player is asked to choose (asked then true).
@@ -136,9 +175,13 @@ class TOrder_Entry {
   void Get_First_Selected_Item(std::int32_t& object_id, std::int32_t& fleet_id);
   // That item, or the first member of that fleet.
   void Get_First_Selected_Object(std::int32_t& object_id);
-  // Set commands on the selection's queues: 4 clear, 5 invert the repeat
-  // flag, 6 clear a queue holding fewer than two orders.
+  // Set commands on the selection: 1 and 2 switch the switchable mode on
+  // and off, 3 inverts the toggle flag, 4 clears the queues, 5 inverts the
+  // repeat flag, 6 clears a queue holding fewer than two orders.
   void Give_Set_Command(int command);
+  // The message of a confirmation of kind 10 or 44: the three amounts
+  // summed over the selected objects and fleet members.
+  std::string Confirmation_Amounts_Text(std::uint8_t kind);
 
   // The lines of the cargo type list for the items: the cargo classes, the
   // unit types, then a separator and the carried population and unit items
@@ -152,6 +195,16 @@ class TOrder_Entry {
   void m_ask_cargo_type();
   // The kinds that need no sector; answers whether orders were appended.
   bool m_start_without_target(std::uint8_t kind, std::int32_t value);
+  // The kinds that act at once, ask a question or open a window; false for
+  // a kind they do not know (run tells whether orders should run).
+  bool m_start_direct(std::uint8_t kind, bool& run);
+  void m_launch_for_first_item(std::uint8_t kind);
+  void m_confirm(std::uint8_t kind);
+  void m_ask_rename();
+  void m_population_check();
+  // After an answer appended orders: the pending order ends, turn-based
+  // the orders run, and the sector list refreshes.
+  void m_finish_answer();
   // Appends the kind to one object or one fleet; false when it was skipped.
   bool m_order_object(TSpace_Object& object, std::uint8_t kind, std::int32_t system,
                       std::int32_t sector, std::int32_t target, bool skip_if_there_and_idle,

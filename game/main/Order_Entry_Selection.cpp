@@ -169,6 +169,7 @@ void TOrder_Entry::Give_Set_Command(int command) {
       TSpace_Object* object = Selected_Space_Object(items.Ids[n]);
       if (!object) continue;
       object->Changed = 1;
+      if (command == 3) object->Set_Flagged(object->Is_Flagged() ? 0 : 1);
       TOrders_List* orders = object->Get_Orders();
       if (!orders) continue;
       if (command == 4 || (command == 6 && orders->Get_Count() < 2)) orders->Clear();
@@ -176,6 +177,7 @@ void TOrder_Entry::Give_Set_Command(int command) {
     } else if (items.Kinds[n] == Selected_Fleet_Item) {
       TFleet* fleet = Selected_Fleet_Of_Current_Empire(items.Ids[n]);
       if (!fleet) continue;
+      if (command == 3) fleet->Toggle_Flagged();
       const TOrders_List* orders = fleet->Get_Orders();
       if (command == 4 || (command == 6 && orders && orders->Get_Count() < 2))
         fleet->Clear_Orders();

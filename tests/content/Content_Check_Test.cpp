@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "rules/Datafile_Main_Strings.h"
+#include "rules/Main_Strings_Sections.h"
 
 namespace {
 
@@ -103,6 +104,38 @@ TEST(Content, ShippedMainStringsLoadsWithZeroErrors) {
   EXPECT_TRUE(loaded) << report.substr(0, 2000);
   EXPECT_TRUE(report.empty());
   Main_Strings.reset();
+}
+
+// The fates a combat report gives its pieces: captured, destroyed, then the
+// ones kept. The loss table tells them apart by their wording, so two fates
+// worded alike would count a lost piece as kept.
+const std::vector<int> Combat_Fate_Texts = {1, 3, 16, 17, 18, 19, 20, 21};
+
+// Pairs of entries (by number) whose wordings are equal, letter case aside.
+std::vector<std::string> Shared_Wordings(const std::vector<int>& numbers,
+                                         const std::vector<std::string>& texts) {
+  auto lower = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  std::vector<std::string> shared;
+  for (std::size_t a = 0; a < texts.size(); ++a)
+    for (std::size_t b = a + 1; b < texts.size(); ++b)
+      if (lower(texts[a]) == lower(texts[b]))
+        shared.push_back(std::to_string(numbers[a]) + " and " + std::to_string(numbers[b]));
+  return shared;
+}
+
+TEST(Content, CombatFatesAreWordedApart) {
+  ASSERT_TRUE(Load_Main_Strings_File(std::string(OVX_RUN_DIR) + "/data/MainStrings.txt"));
+  std::vector<std::string> texts;
+  for (int number : Combat_Fate_Texts)
+    texts.push_back(Main_Strings_Text(Sec::Combat_Global, number));
+  Main_Strings.reset();
+  EXPECT_EQ(Shared_Wordings(Combat_Fate_Texts, texts), std::vector<std::string>{});
+  // The check finds a shared wording wherever it stands.
+  texts[7] = "captured";
+  EXPECT_EQ(Shared_Wordings(Combat_Fate_Texts, texts), std::vector<std::string>{"1 and 21"});
 }
 
 TEST(Content, MainStringsPlaceholdersLeft) {

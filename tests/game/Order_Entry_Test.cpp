@@ -49,6 +49,15 @@ class TTest_Order_Screen : public TOrder_Entry_Screen {
   }
   void Ship_List_Refresh() override { ++Refreshes; }
   void Run_Selected_Orders() override { ++Runs; }
+  void Ask_Yes_No_For_Order(const std::string& title, const std::string& text, std::int32_t tag,
+                            std::uint8_t) override {
+    Question = {title, text};
+    Question_Tag = tag;
+  }
+  void Get_Text_For_Order(const std::string& title, const std::string&, const std::string&,
+                          const std::string& initial) override {
+    Question = {title, initial};
+  }
 
   void Select(std::uint8_t kind, std::int32_t id) {
     Selection.Kinds.push_back(kind);
@@ -62,6 +71,8 @@ class TTest_Order_Screen : public TOrder_Entry_Screen {
   int Choice_Mode = 0;
   TSelected_Items Cargo_Items;
   int Unit_Mode = 0, Attack_Asks = 0, Window_Kind = 0, Refreshes = 0, Runs = 0, Input_Clears = 0;
+  std::vector<std::string> Question;  // title and text of the last question
+  std::int32_t Question_Tag = 0;
 };
 
 class TSound_Host : public THost {
@@ -192,6 +203,8 @@ TEST_F(Order_Entry, EachKindAppendsItsOrdersToShipsAndFleetsAndRunsThemOnlyTurnB
       {19, 0, there, {{1, 1, there, 0}, {19, 1, there, 0}}, false},
       {25, 0, 0, {{25, 0, 0, 0}}, false},
       {78, 0, 0, {{78, 1, 0, 0}}, false},
+      {10, 0, 0, {{10, 1, Loc(0, 0), 0}}, false},
+      {46, 0, 0, {{46, 1, Loc(0, 0), 0}}, false},
   };
   enum { Ship_Only, Fleet_Only, Both };
   for (const TCase& c : cases)
@@ -204,6 +217,8 @@ TEST_F(Order_Entry, EachKindAppendsItsOrdersToShipsAndFleetsAndRunsThemOnlyTurnB
         Screen = TTest_Order_Screen{};
         Sounds.clear();
         Simultaneous(simultaneous);
+        TEmpire_Options& options = Empire_List->Get_Empire(1)->Get_Options();
+        options.Confirm_Order_10 = options.Confirm_Order_46 = false;
         std::vector<std::int32_t> ordered;
         if (selection != Fleet_Only) {
           ordered.push_back(Ship(Loc(0, 0)));
@@ -502,3 +517,61 @@ TEST_F(Order_Entry, AUnitTypeAnswerLaunchesAfterAMoveThatSkipsIdleShipsThere) {
 }
 
 }  // namespace
+
+TEST_F(Order_Entry, AConfirmationSumsTheScrapValuesAndOnlyItsAcceptanceGivesTheOrder) {
+  const std::int32_t first = Ship(Loc(0, 0)), second = Ship(Loc(1, 0));
+  Screen.Select(Selected_Object_Item, first);
+  Screen.Select(Selected_Object_Item, second);
+  Entry->TactGameCommands_Start_Order(10, 0, 0, 0);
+  ASSERT_EQ(Screen.Question.size(), 2u);
+  EXPECT_EQ(Screen.Question[0], Tact(39));
+  EXPECT_EQ(Screen.Question[1], Entry->Confirmation_Amounts_Text(10));
+  EXPECT_EQ(Screen.Question_Tag, 10);
+  Entry->TactGameCommands_Set_Order_OK_Value(false);
+  EXPECT_TRUE(Orders(first).empty());
+  Entry->TactGameCommands_Set_Order_OK_Value(true);
+  EXPECT_EQ(Orders(first), (std::vector<TOrder_Fields>{{10, 1, Loc(0, 0), 0}}));
+  EXPECT_EQ(Orders(second), Orders(first));
+  EXPECT_EQ(Screen.Runs, 1);
+  EXPECT_EQ(Entry->Pending().Order_Type, 0);
+}
+
+TEST_F(Order_Entry, RenamingKeepsTheOrderPendingSoASecondAnswerRenamesAgain) {
+  const std::int32_t ship = Ship(Loc(0, 0));
+  Screen.Select(Selected_Object_Item, ship);
+  Entry->TactGameCommands_Start_Order(37, 0, 0, 0);
+  ASSERT_EQ(Screen.Question.size(), 2u);
+  EXPECT_EQ(Screen.Question[0], Tact(25));
+  for (const char* name : {"Wayfarer", "Lantern"}) {
+    Entry->TactGameCommands_Set_Order_Edit_Text(name);
+    EXPECT_EQ(Object(ship).Get_Name(), name);
+  }
+  EXPECT_EQ(Entry->Pending().Order_Type, 37);
+}
+
+TEST_F(Order_Entry, SetCommandsClearShortQueuesAndInvertTheRepeatFlagOfAFleetAsOne) {
+  const std::int32_t ship = Ship(Loc(0, 0));
+  Screen.Select(Selected_Object_Item, ship);
+  TOrders_List& orders = *Object(ship).Get_Orders();
+  for (const int count : {1, 2}) {
+    orders.Clear();
+    for (int n = 0; n < count; ++n) orders.Add_Order(1, 1, Loc(1, 0), 0);
+    Entry->Give_Set_Command(6);
+    EXPECT_EQ(orders.Get_Count(), count == 1 ? 0 : 2) << count;
+  }
+  Screen = TTest_Order_Screen{};
+  const int fleet = Fleet_Of_Two(Loc(-1, 0));
+  Screen.Select(Selected_Fleet_Item, fleet);
+  const std::vector<std::int32_t> members = Members(fleet);
+  struct TCase {
+    bool First, Second, After;
+  };
+  for (const TCase& c :
+       {TCase{true, true, false}, TCase{false, true, false}, TCase{false, false, true}}) {
+    Object(members[0]).Get_Orders()->Set_Repeat(c.First);
+    Object(members[1]).Get_Orders()->Set_Repeat(c.Second);
+    Entry->Give_Set_Command(5);
+    for (const std::int32_t id : members)
+      EXPECT_EQ(Object(id).Get_Orders()->Get_Repeat(), c.After) << c.First << c.Second;
+  }
+}

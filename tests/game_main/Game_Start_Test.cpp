@@ -168,7 +168,7 @@ TEST_F(Game_Start, A_Quick_Start_Whose_Empire_Cannot_Be_Made_Says_Why_And_Reopen
   screen->Timer(0);
   for (const auto& slot : screen->f_dlg_progress_slots) EXPECT_EQ(slot, nullptr);
   ASSERT_TRUE(screen->f_dlg_message);
-  EXPECT_EQ(screen->f_dlg_message->f_message, Main_Strings_Text(Sec::DC_Main, 52));
+  EXPECT_EQ(screen->f_dlg_message->f_message, Main_Strings_Text(Sec::DC_Main, 2));
   EXPECT_FALSE(Is_Quadrant_Creation_Running());
   screen->f_dlg_message->Button_Clicked(TDC_Dlg_Message::OK_Button_Name);
   screen->Timer(0);

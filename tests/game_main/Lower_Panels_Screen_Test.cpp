@@ -1,6 +1,6 @@
 // The lower panels inside the main screen: an order command of the orders
 // panel starts the order entry, whose sector question lands on the screen's
-// prompt line, and a cancelled choice list drops the order.
+// prompt line.
 #include "Main_Screen_World.h"
 #include "game/main/DC_Main_Orders_Panel.h"
 #include "game/main/DC_Main_Ship_List.h"
@@ -17,11 +17,6 @@ TEST_F(Main_Screen_Test, AnOrderCommandAsksForItsSectorOnThePromptLine) {
   EXPECT_EQ(screen->f_pending_input, 1);
   EXPECT_EQ(screen->f_order_prompt, Main_Strings_Text(Sec::GameTactCommands, 1));
   EXPECT_EQ(screen->f_orders_panel->Page(), 1);
-  // A choice list of the order entry closed without a choice drops it.
-  ASSERT_TRUE(screen->On_Selection_List_Closed);
-  screen->On_Selection_List_Closed(false, {}, 102);
-  EXPECT_EQ(screen->Order_Entry().Pending().Order_Type, 0);
-  EXPECT_EQ(screen->f_pending_input, 0);
 }
 
 }  // namespace

@@ -1,0 +1,132 @@
+// The main screen's right-click menu and order prompts: the menu's entries
+// and its 30-entry cap, what a choice does, the unit and attack answers,
+// the formation chain of a fleet without groups and the confirmations of
+// the orders without a target.
+#include "Main_Screen_Input_World.h"
+#include "core/GameStringUtilities.h"
+#include "empire/Empire_Fleet.h"
+#include "gamedata/Datafile_HelpText.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "ui/toolkit/DC_Dlg_List.h"
+#include "ui/toolkit/DC_Popup_Menu.h"
+
+namespace {
+
+struct Main_Screen_Popup_Test : Main_Screen_Input_Test {
+  std::vector<std::string> Captions() const {
+    std::vector<std::string> captions;
+    const TDC_Popup_Menu& menu = *screen->f_popup_menu;
+    for (std::int32_t row = 1; row <= menu.f_item_count; ++row)
+      captions.push_back(menu.Item(row).caption);
+    return captions;
+  }
+  static std::string Text(int entry) { return Main_Strings_Text(Sec::DC_Main, entry); }
+};
+
+TEST_F(Main_Screen_Popup_Test, Forty_Objects_Stop_At_Thirty_Entries_And_The_System_Item_Follows) {
+  const std::int32_t sector = Turn_Test::Loc(1, 1);
+  for (int n = 0; n < 40; ++n) Ship(sector);
+  screen->Show_Popup_Menu(100, 100, sector);
+  const TDC_Popup_Menu& menu = *screen->f_popup_menu;
+  EXPECT_EQ(menu.f_item_count, 31);
+  EXPECT_EQ(menu.Item(30).value, 2);
+  EXPECT_EQ(menu.Item(31).caption, Text(56));
+  EXPECT_TRUE(menu.f_visible);
+  EXPECT_TRUE(screen->Is_Busy());
+  EXPECT_EQ(screen->f_popup_sector, sector);
+}
+
+TEST_F(Main_Screen_Popup_Test, An_Empty_Sector_Shows_The_Headings_And_The_System) {
+  screen->Show_Popup_Menu(100, 100, Turn_Test::Loc(2, 2));
+  EXPECT_EQ(Captions(), (std::vector<std::string>{Text(53), "", Text(54), Text(56)}));
+  // Without a shown system only the first heading stays.
+  Current_System_Number = 0;
+  screen->Show_Popup_Menu(100, 100, Turn_Test::Loc(2, 2));
+  EXPECT_EQ(Captions(), std::vector<std::string>{Text(53)});
+}
+
+TEST_F(Main_Screen_Popup_Test, An_Order_Item_Runs_Its_Command_For_The_Clicked_Sector) {
+  ASSERT_TRUE(Load_Help_Texts_File(std::string(OVX_RUN_DIR) + "/data/HelpText.txt"));
+  offered = {1, 2};
+  screen->f_panels.Orders_Command_Info = [](int command) {
+    return TOrders_Command_Info{command == 1 ? 5 : 0, 9, false, false};
+  };
+  std::vector<std::int32_t> done;
+  screen->f_panels.Orders_Do_Command = [&](int command, std::int32_t system, std::int32_t sector) {
+    done = {command, system, sector};
+  };
+  screen->f_panels.Ship_List_Entry_Names = [] { return std::vector<std::string>{"Alpha"}; };
+  const std::int32_t sector = Turn_Test::Loc(-1, 2);
+  screen->Show_Popup_Menu(100, 100, sector);
+  const TDC_Popup_Menu& menu = *screen->f_popup_menu;
+  // Command 2 has no help text and is left out; the entries of the sector
+  // list come last.
+  ASSERT_EQ(menu.Item(2).id, 1);
+  EXPECT_EQ(menu.Item(2).right_text, Machine_Options->Get_Key_Binding_Text(9));
+  EXPECT_EQ(Captions().back(), Text(60) + " Alpha");
+  screen->Popup_Menu_Chosen(1, 1);
+  EXPECT_EQ(done, (std::vector<std::int32_t>{1, 1, sector}));
+  EXPECT_FALSE(menu.f_visible);
+  EXPECT_FALSE(screen->Is_Busy());
+  EXPECT_EQ(screen->f_popup_sector, 0);
+  Free_Help_Texts();
+}
+
+TEST_F(Main_Screen_Popup_Test, Unit_And_Attack_Answers_Count_Only_While_They_Are_Awaited) {
+  Game_Options->f_simultaneous = true;
+  Game_Options->f_turn_based = false;
+  const std::int32_t ship = Ship(Turn_Test::Loc(0, 0));
+  Select(ship);
+  screen->Start_Order_With_Values(3, 0, 1, Turn_Test::Loc(1, 0));
+  EXPECT_EQ(screen->f_pending_input, 11);
+  screen->General_Selection_Done(28, "", true, "no such attack");
+  EXPECT_EQ(Orders(ship).Get_Count(), 0);
+  screen->General_Selection_Done(28, "", true,
+                                 Upper_Case_Text(Main_Strings_Text(Sec::GeneralSelection, 36)));
+  ASSERT_EQ(Orders(ship).Get_Count(), 1);
+  EXPECT_EQ(Orders(ship).Get_Order(1)->Type, 3);
+  // A second attack answer after the order is done does nothing.
+  screen->General_Selection_Done(28, "", true, Main_Strings_Text(Sec::GeneralSelection, 36));
+  EXPECT_EQ(Orders(ship).Get_Count(), 1);
+}
+
+TEST_F(Main_Screen_Popup_Test, A_Fleet_Without_Groups_Goes_Straight_To_Its_Formations) {
+  TEmpire& owner = *Empire_List->Get_Empire(1);
+  TFleet fleet(owner);
+  fleet.Name = "Home Guard";
+  fleet.System = 1;
+  fleet.Clear_Groups();
+  const int id = owner.Get_Fleets().Add_Fleet(fleet, true);
+  ASSERT_TRUE(owner.Get_Fleets().Is_Fleet_In_Use(id));
+  screen->Choose_Fleet_Group(id);
+  EXPECT_EQ(screen->f_selection_kind, 3);
+  screen->f_dlg_selection_list.reset();
+  screen->Choose_Fleet_Group_For_Stratagem(id);
+  ASSERT_TRUE(screen->f_dlg_message);
+  EXPECT_FALSE(screen->f_dlg_selection_list);
+}
+
+TEST_F(Main_Screen_Popup_Test, A_Confirmed_Order_Is_Given_Only_When_Accepted) {
+  const std::int32_t ship = Ship(Turn_Test::Loc(0, 0));
+  Select(ship);
+  Game_Options->f_turn_based = false;
+  struct Case {
+    bool confirm, accept;
+    int orders;
+  };
+  const Case cases[] = {{false, false, 1}, {true, true, 1}, {true, false, 0}};
+  for (const Case& c : cases) {
+    Orders(ship).Clear();
+    Empire_List->Get_Empire(1)->Get_Options().Confirm_Order_43 = c.confirm;
+    screen->Start_Order(43, 0);
+    if (c.confirm) {
+      ASSERT_TRUE(screen->f_dlg_message);
+      EXPECT_EQ(screen->f_pending_input, 4);
+      Answer_Message(c.accept);
+    }
+    EXPECT_EQ(Orders(ship).Get_Count(), c.orders) << c.confirm << c.accept;
+    screen->f_dlg_message.reset();
+  }
+}
+
+}  // namespace
