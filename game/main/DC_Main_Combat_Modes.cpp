@@ -26,7 +26,7 @@ namespace {
 
 constexpr int Combat_Debug_Switch = 14;
 constexpr std::uint8_t Combat_Effects_Group = 2;
-constexpr std::int16_t Combat_Camera = 10, Sector_View_Camera = 20;
+constexpr std::int16_t Combat_Camera_Mode = 10, Sector_View_Camera_Mode = 20;
 
 void Combat_Log(const std::string& line) {
   if (Debug_Flags[Combat_Debug_Switch]) Write_Debug_Log_Line(Combat_Debug_Switch, line);
@@ -128,7 +128,7 @@ void TDC_Main::Set_To_Combat_Mode(std::int32_t replay_id, bool simulated, std::i
   Set_Display_Mode(replay_id > 0 ? 8 : simulated ? 9 : 7);
   Apply_Panel_Visibility(false);
   Combat_Progress(progress, 10);
-  Set_Combat_View(false, Combat_Camera);
+  Set_Combat_View(false, Combat_Camera_Mode);
   Combat_Progress(progress, 20);
   TCombat_Entry entry;
   entry.System_Id = system_id;
@@ -163,7 +163,7 @@ void TDC_Main::Set_To_Ground_Combat_Mode(std::int32_t replay_id, std::int32_t pl
   Set_Display_Mode(replay_id > 0 ? 11 : simulated ? 12 : 10);
   Apply_Panel_Visibility(false);
   Combat_Progress(progress, 10);
-  Set_Combat_View(true, Combat_Camera);
+  Set_Combat_View(true, Combat_Camera_Mode);
   Combat_Progress(progress, 20);
   TCombat_Entry entry;
   Planet_Place(planet_id, entry.System_Id, entry.Sector);
@@ -244,7 +244,7 @@ void TDC_Main::Turn_Off_Ground_Combat_Mode() {
 
 bool TDC_Main::Enter_Sector_View(bool ground, bool simulated, std::int32_t planet_id) {
   Save_Combat_Return(false);
-  Set_Combat_View(ground, Sector_View_Camera);
+  Set_Combat_View(ground, Sector_View_Camera_Mode);
   Set_Display_Mode(ground ? (simulated ? 6 : 4) : (simulated ? 5 : 3));
   TCombat_Entry entry;
   entry.System_Id = Current_System_Number;
