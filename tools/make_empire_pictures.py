@@ -6,8 +6,9 @@ Usage: tools/make_empire_pictures.py [CONTENT_FOLDER]
 
 The textures are simple patterns in the empire's two colours; the flag set
 (the emblem in three sizes and two insignia at their fixed places), the race
-picture (two sizes) and the ship-set sheet (42 x 42 cells) are drawn with
-pixel_canvas. The same run always gives the same bytes.
+picture (two sizes), the ship-set sheet (42 x 42 cells) and the ship-style
+box's cruiser are drawn with pixel_canvas. The same run always gives the same
+bytes.
 """
 import os
 import struct
@@ -224,6 +225,24 @@ def shipset_sheet(main, second):
     return c
 
 
+def cruiser_picture(main, second):
+    """The ship-style box's cruiser: 64 x 64, bow to the right, on black."""
+    c = Canvas(64, 64, (0, 0, 0))
+    body = main if sum(main) > 150 else shade(main, 180)
+    glow = (255, 190, 90)
+    cx, cy, length, half = 33, 32, 46, 10
+    left = cx - length // 2
+    c.polygon([(left + 14, cy - half), (left + 26, cy - half - 8), (left + 30, cy - half),
+               (left + 30, cy + half), (left + 26, cy + half + 8), (left + 14, cy + half)],
+              shade(body, 150))
+    c.polygon([(left + length, cy), (left + 8, cy - half), (left, cy - half + 3),
+               (left, cy + half - 3), (left + 8, cy + half)], body)
+    c.fill(left + 8, cy - 1, length - 16, 3, second)
+    c.fill(left + 16, cy - half - 2, 10, 4, second)
+    c.fill(left - 3, cy - half // 2, 3, half, glow)
+    return c
+
+
 def layout_pictures():
     """(folder, file name, canvas) of every empire's flag set, race picture and
     ship-set sheet."""
@@ -236,6 +255,7 @@ def layout_pictures():
         yield folder, folder + "_race_smallportraits.bmp", race_pictures(main_colour, second,
                                                                          shape)
         yield folder, folder + "_shipset_pictures.bmp", shipset_sheet(main_colour, second)
+        yield folder, folder + "_portrait_cruiser.bmp", cruiser_picture(main_colour, second)
 
 
 def main():

@@ -74,13 +74,33 @@ void Next_Player(TMaster_State_Machine& machine) {
   machine.Set_State(new_turn ? Master_State::All_Players_Done : Master_State::Player_Start);
 }
 
+// The turn file for the next player could not be written: the player is
+// told where, and the pass is tried again on OK or the game left for the
+// start menu on Close. Without a screen the save's own report tells it and
+// the turn stays where it is.
+void Tell_Pass_Failed(TMaster_State_Machine& machine, const std::string& name) {
+  const auto save_text = [](int entry) { return Main_Strings->Get_Text(Sec::GameSaveLoad, entry); };
+  Host().Show_Message_With_Callback(save_text(20), save_text(21) + name + "\".", 0,
+                                    [&machine](int answer, int) {
+                                      if (answer == 1)
+                                        machine.Set_State(Master_State::Player_Start);
+                                      else
+                                        Host().Open_Start_Menu();
+                                    });
+}
+
 // A human player's turn of a game passed between machines is saved for
 // that player, who is told the file's name; this machine leaves the game.
 // A failed save is told through the host, with or without an interface,
 // and the game stays here with its turn, so that nothing is lost.
 void Pass_Turn_On(TMaster_State_Machine& machine, const TEmpire& empire) {
   std::string name;
-  if (!Save_Game(true, false, name, true, false, false)) return;
+  const bool on_screen = !machine.Get_No_Interface() && Host().Has_Main_Screen();
+  if (!Save_Game(true, false, name, true, on_screen, false)) {
+    if (on_screen)
+      Tell_Pass_Failed(machine, name.empty() ? Make_Saved_Game_Name(true, false, "") : name);
+    return;
+  }
   std::string text = Replace_Placeholder(Text(12), Text(13), name);
   text = Replace_Placeholder(
       text, Text(14), Int_To_Text(Current_Empire_Number) + " - " + empire.Get_Emperor_Full_Name());

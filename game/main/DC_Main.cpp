@@ -5,13 +5,14 @@
 
 #include "core/GameStringUtilities.h"
 #include "display/Depth_Sort.h"
+#include "galaxy/PlayerPlacement.h"
 #include "game/main/DC_Main_Button_Panel.h"
 #include "game/main/DC_Main_Orders_Panel.h"
 #include "game/main/DC_Main_Quadrant_Map.h"
 #include "game/main/DC_Main_Ship_List.h"
 #include "game/main/DC_Main_Status_Bar.h"
-#include "game/main/Popup_Help.h"
 #include "game/main/Order_Entry.h"
+#include "game/main/Popup_Help.h"
 #include "media/Display_Object.h"
 #include "media/XDX_DirectX.h"
 #include "turn/Master_StateMachine_Simult_Processing.h"
@@ -98,6 +99,7 @@ TDC_Main::TDC_Main(TXDirectX* direct_x, THost_Form* main_form, TFrm_Main* form)
   Installed_Main_Screen = this;
   Show_Panels(false);
   Register_Main_Windows();
+  Install_Game_Flow_Hooks();
   Launch_Dlg("Dlg Start Menu");
 }
 

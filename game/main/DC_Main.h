@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Host_Interface.h"
 #include "game/form/FrmMain.h"
+#include "game/main/DC_Main_Combat_Display.h"
 #include "game/main/DC_Main_Input.h"
 #include "game/main/DC_Main_Window_Table.h"
 #include "game/main/Order_Entry.h"
@@ -36,6 +38,8 @@ class TDC_Dlg_List;
 class TDC_Dlg_Selection_List;
 class TDC_Dlg_Selection_List_Description;
 class TEmpire;
+class TPlayer_Placement_Driver;
+struct TLoad_Result;
 class TOrder_Entry;
 class TOrder_Entry_Screen;
 
@@ -113,6 +117,10 @@ bool Warns_Before_Turn_Ends(const TEmpire& empire);
 bool Shows_Sector_Under_Mouse(const TEmpire& empire);
 bool Shows_System_Information(const TEmpire& empire);
 bool Has_View_Lock(const TEmpire& empire);
+
+// What the load window's answer value holds: bits for a game loaded, one
+// written as a turn file and one written as an autosave.
+inline constexpr std::int32_t Load_Flag_Loaded = 1, Load_Flag_Turn_File = 2, Load_Flag_Autosave = 4;
 
 class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry_Screen {
  public:
@@ -254,6 +262,51 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   void Show_End_Turn_Warning();
   bool End_Turn(bool first_turn, bool with_sound = true);
 
+  // ==== New game, loading and login ====
+  using TGeneration_Done = std::function<void(bool success)>;
+  // A game of the empire folder against computer empires.
+  void Perform_Quick_Start(const std::string& empire_folder);
+  void Quick_Start_Done(bool success);
+  // The set-up window's empires with computer empires added.
+  void Perform_Game_Setup_Start();
+  void Game_Setup_Done(bool success);
+  // The galaxy (made anew when generate is set) and the players' places,
+  // clocked by the frame work, then the first turn unless keep_turn.
+  void Start_Galaxy_Generation(bool generate, bool keep_turn, TGeneration_Done done);
+  void Galaxy_Generated(bool success, TDC_Dlg_Progress* progress);
+  void Players_Placed(bool success, TDC_Dlg_Progress* progress);
+  // One frame of the player placement while one runs.
+  void Placement_Timer(double elapsed);
+  void Load_Last_Saved_Game();
+  // How play resumes after a game was loaded on screen.
+  void Continue_After_Load(const TLoad_Result& result);
+  void Network_Load_Answer(bool host);
+  // The login window chose the player (0 nobody at this machine).
+  void Login_Done(bool ok, std::int32_t player);
+
+  // ==== Combat and sector views ====
+  void Set_To_Combat_Mode(std::int32_t replay_id, bool simulated, std::int32_t system_id,
+                          std::int32_t sector);
+  void Turn_Off_Combat_Mode();
+  void Set_To_Ground_Combat_Mode(std::int32_t replay_id, std::int32_t planet_id, bool simulated);
+  void Turn_Off_Ground_Combat_Mode();
+  void Toggle_Space_Sector_View(bool simulated, std::int32_t planet_id = 0);
+  void Toggle_Ground_Sector_View(bool simulated, std::int32_t planet_id);
+  void Replay_Space_Combat(std::int32_t log_id) { Set_To_Combat_Mode(log_id, false, 0, 0); }
+  void Replay_Ground_Combat(std::int32_t log_id) { Set_To_Ground_Combat_Mode(log_id, 0, false); }
+  void Fight_Simulated_Space_Combat(bool strategic);
+  void Fight_Simulated_Ground_Combat(bool strategic);
+  void View_Simulator_Space_Sector();
+  void View_Simulator_Ground_Sector();
+  void Return_To_Space_Simulator();
+  void Return_To_Ground_Simulator();
+  void Add_Ground_Combat_Shown(std::int32_t planet_id);
+  bool Was_Ground_Combat_Shown(std::int32_t planet_id) const;
+  void Clear_Ground_Combats_Shown() { f_ground_combats_shown.clear(); }
+  void Show_Ground_Combat_Start(std::int32_t planet_id);
+  void Set_Background_Combat_Running(bool running) { f_background_combat_running = running; }
+  // A combat mode (7 to 12) or the strategic combat window.
+  bool Is_In_Combat() const;
   // ==== Sector list and orders panel ====
   // The deferred requests of the sector list; nothing without it.
   void Ship_List_Reload();
@@ -405,6 +458,24 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   // during the host processing.
   TDC_Dlg_Progress* f_flow_progress = nullptr;
 
+  // The generation run: its callback (kept after the call until the next
+  // run), whether it keeps the turn, the quick start's progress window and
+  // the player placement the frame work clocks.
+  TGeneration_Done f_generation_done;
+  bool f_generation_keep_turn = false;
+  TDC_Dlg_Progress* f_dlg_progress = nullptr;
+  std::unique_ptr<TPlayer_Placement_Driver> f_placement_driver;
+
+  // What a combat display or sector view saved on entry and gives back.
+  TView_Values f_saved_view;
+  std::uint8_t f_saved_setting = 4;
+  std::int32_t f_saved_seed = 0, f_saved_system = 0, f_saved_sector = 0;
+  std::int32_t f_return_display_mode = 0;
+  std::vector<std::int32_t> f_ground_combats_shown;  // planet ids
+  // The combat side's values, scenes and pieces; refuses every entry until
+  // the combat display is installed.
+  std::unique_ptr<TCombat_Display> f_combat_display;
+
   // The login window's mode while one is open (3 and 4 the network modes).
   std::int32_t f_login_mode = 0;
   TDC_Main_Clocks f_clocks;
@@ -418,7 +489,7 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
       On_Order_Input_Answer;
   std::function<void(const std::string& empire_file)> On_Quick_Start;
   std::function<void()> On_Game_Setup_Start;
-  std::function<void(std::int32_t result_flags)> On_Continue_After_Load;
+  std::function<void(std::int32_t result_flags)> On_Continue_After_Load;  // Load_Flag_*
   std::function<void()> On_Load_Last_Saved_Game;
   std::function<void()> On_Start_Tutorial;
   std::function<void(const std::string& name)> On_Start_Scenario;
@@ -454,6 +525,16 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   void Place_Panel(TDC_Main_Panel& panel, const std::string& name, std::int32_t x, std::int32_t y);
   void Rebuild_System_Info_Cache(std::int32_t system_id, std::int32_t result_count);
   void Set_Pointer(bool shown);
+  void m_Checksum_Warning_Closed(std::int32_t value);
+  void Install_Game_Flow_Hooks();
+  // The combat display's shared entry and exit steps.
+  void Save_Combat_Return(bool with_music_speed_seed);
+  void Restore_Combat_Return();
+  void Set_Combat_View(bool ground, std::int16_t camera_mode);
+  void Free_Combat_Display(bool ground);
+  void Leave_Combat_Mode(bool ground, TDC_Dlg_Progress* progress);
+  bool Enter_Sector_View(bool ground, bool simulated, std::int32_t planet_id);
+  void Leave_Sector_View(bool ground, bool simulated);
   // Joins the sector list and the orders panel to each other and to the
   // screen.
   void Connect_Lower_Panels();

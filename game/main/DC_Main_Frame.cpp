@@ -10,6 +10,7 @@
 #include "display/Depth_Sort.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "galaxy/CreationQuadrant.h"
 #include "galaxy/SpaceLst.h"
 #include "game/main/DC_Main.h"
 #include "game/main/Popup_Help.h"
@@ -29,6 +30,10 @@ TDC_Main_Clocks Game_Clocks() {
   };
   c.Music = Sound_Music_Fade_Music_If_Needed;
   c.Help = Help_Text_Timer_Step;
+  c.Generation = Quadrant_Creation_Timer;
+  c.Placement = [](double elapsed) {
+    if (TDC_Main* screen = Main_Screen()) screen->Placement_Timer(elapsed);
+  };
   c.State_Machine = [] {
     if (Master_State_Machine) Master_State_Machine->Apply_Pending_State();
   };

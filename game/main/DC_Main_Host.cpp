@@ -59,6 +59,11 @@ bool TDC_Main_Host::Main_Screen_Exists() {
   return Main_Screen() != nullptr;
 }
 
+bool TDC_Main_Host::Is_Combat_Shown() {
+  const TDC_Main* screen = Main_Screen();
+  return screen && screen->Is_In_Combat();
+}
+
 bool TDC_Main_Host::Has_Main_Screen() {
   return Main_Screen() != nullptr;
 }

@@ -20,6 +20,7 @@ class TDC_Main_Host : public TGame_Display_Host {
   void Set_End_Turn_Progress(int percent) override;
   void Hide_Turn_Progress_Bars() override;
   bool Main_Screen_Exists() override;
+  bool Is_Combat_Shown() override;
   bool Has_Main_Screen() override;
   void Set_Display_Mode(int mode) override;
   void Set_Wait_Text(int text) override;

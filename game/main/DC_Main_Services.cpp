@@ -17,6 +17,7 @@
 #include "media/XDX_DirectX.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "turn/Master_StateMachine.h"
+#include "turn/Master_StateMachine_Simult_Processing.h"
 #include "ui/toolkit/DC_Dlg_List.h"
 #include "ui/toolkit/DC_Dlg_Progress.h"
 
@@ -277,7 +278,7 @@ void TDC_Main::Update_Mouse_Pointer() {
   for (const auto& open : f_dlg_progress_slots)
     if (open && !open->f_kill_object) progress = true;
   const bool hidden_mode = f_display_mode == 1 || f_display_mode == 2 || f_display_mode == 15;
-  Set_Pointer(!progress && !hidden_mode);
+  Set_Pointer(!progress && !hidden_mode && !Command_Line_Processing);
 }
 
 // ==== Status messages, waypoints and avoided places ====

@@ -6,7 +6,11 @@
 # matches its reference; quick start asks the set-up question, reloads the
 # game data and opens the quick start window; choosing an empire shows it;
 # Cancel goes back to the start menu, whose quit button ends the program
-# with 0. Each picture is compared with its reference in REFERENCE_FOLDER;
+# with 0. Then a game: quick start, the first empire and OK make the galaxy
+# with its computer empires and reach the main screen, whose five panels
+# show over the system view (panels_shown.py checks the shot); the button
+# bar's last button ends two turns (each next turn shows a later date); the
+# game menu quits with exit code 0. Each picture is compared with its reference in REFERENCE_FOLDER;
 # with OVX_WRITE_REFERENCES=1 a missing reference is written from the shot
 # (look at it before keeping it).
 #
@@ -23,6 +27,7 @@ if [ -z "${OVX_SESSION_INSIDE:-}" ]; then
 fi
 
 ovx=$1 shot=$2 startup_reference=$3 references=$4 shots=$5
+panels=$(dirname "$0")/panels_shown.py
 mkdir -p "$shots"
 work=$(mktemp -d /tmp/ovx-session-XXXXXX)
 pid=
@@ -41,15 +46,17 @@ fail() {
   exit 1
 }
 
-# The exit status of the program once it has ended within the seconds.
+# The exit status of the program, in exit_code, once it has ended within the
+# seconds. It runs in this shell, never a subshell: only the shell that
+# started the program can wait for it.
+exit_code=
 wait_for_exit() {
   local seconds=$1 i
   for ((i = 0; i < seconds * 10; ++i)); do
     if ! kill -0 "$pid" 2>/dev/null; then
-      local code=0
-      wait "$pid" || code=$?
+      exit_code=0
+      wait "$pid" || exit_code=$?
       pid=
-      echo "$code"
       return 0
     fi
     sleep 0.1
@@ -101,9 +108,8 @@ park() {
 }
 
 expect_exit_0() {
-  local code
-  code=$(wait_for_exit 20) || fail "the program did not end after $1"
-  [ "$code" = 0 ] || fail "the program ended with exit code $code after $1"
+  wait_for_exit 20 || fail "the program did not end after $1"
+  [ "$exit_code" = 0 ] || fail "the program ended with exit code $exit_code after $1"
 }
 
 # The start-up dialog's buttons stand in a column from (474, 278), 32 apart.
@@ -146,4 +152,69 @@ park "$game" 1010 10
 expect_picture 1024x768 start_menu 10 "$references/start_menu.png"
 start_menu_button "$game" 8
 expect_exit_0 "quit in the start menu"
-echo "session: start-up dialog, start menu and quick start matched their references; both quits ended the program with 0"
+
+# The main screen shows its five panels over the system view within the
+# seconds; the last shot is kept in the shot folder.
+expect_main_screen() {
+  local seconds=$1 i
+  for ((i = 0; i < seconds; ++i)); do
+    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_main_screen.png" >/dev/null &&
+      "$panels" "$shots/session_main_screen.png" 2>"$work/panels.txt" && return 0
+    sleep 1
+  done
+  cat "$work/panels.txt" >&2
+  fail "the main screen's panels did not show"
+}
+
+# The main screen is back within the seconds with a later date than the
+# earlier shot's: the turn has been processed.
+expect_next_turn() {
+  local seconds=$1 earlier=$2 i
+  for ((i = 0; i < seconds; ++i)); do
+    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_main_screen.png" >/dev/null &&
+      "$panels" "$shots/session_main_screen.png" --date-differs "$earlier" \
+        2>"$work/panels.txt" && return 0
+    sleep 1
+  done
+  cat "$work/panels.txt" >&2
+  fail "no later turn on the main screen after $3"
+}
+
+# 3. A quick-start game: the galaxy is made and the first turn begins.
+start_program
+startup=$(window_of 720x540) || fail "no start-up dialog"
+startup_button "$startup" 1
+game=$(window_of 1024x768) || fail "no game window after play"
+park "$game" 1010 10
+expect_picture 1024x768 start_menu 10 "$references/start_menu.png"
+start_menu_button "$game" 1
+click "$game" $(((1024 - 522) / 2 + 397 + 40)) $(((768 - 292) / 2 + 233 + 12))
+park "$game" 1010 10
+expect_picture 1024x768 quick_start 30 "$references/quick_start.png"
+click "$game" $((24 + 120)) $((70 + 17))
+park "$game" 1010 10
+expect_picture 1024x768 quick_start_chosen 5 "$references/quick_start_chosen.png"
+# OK: the galaxy and its empires are made.
+click "$game" $((816 + 45)) $((729 + 13))
+park "$game" 1010 10
+expect_main_screen 150
+cp "$shots/session_main_screen.png" "$shots/session_turn_0.png"
+# Two turns ended with the button bar's last button; its warning (when the
+# empire asks for one) is answered with OK; each next turn shows a later
+# date.
+for turn in 1 2; do
+  click "$game" $((223 + 522 + 18)) $((28 + 3 + 18))
+  sleep 1
+  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_end_turn_prompt_$turn.png" >/dev/null
+  click "$game" $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
+  park "$game" 1010 300
+  expect_next_turn 150 "$shots/session_turn_$((turn - 1)).png" "ending turn $turn"
+  cp "$shots/session_main_screen.png" "$shots/session_turn_$turn.png"
+done
+# The game menu (the button bar's first button) quits, once asked.
+click "$game" $((223 + 15 + 18)) $((28 + 3 + 18))
+park "$game" 1010 300
+click "$game" $((365 + 49 + 98)) $((68 + 222 + 36 * 9 + 13))
+click "$game" $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
+expect_exit_0 "quit in the game menu"
+echo "session: start-up dialog, start menu and quick start matched their references; a quick-start game reached the main screen with its five panels, ended two turns and quit by the game menu; every way out ended the program with 0"

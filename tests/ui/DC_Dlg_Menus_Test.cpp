@@ -277,12 +277,14 @@ struct Quick_Start_Entries {
   ~Quick_Start_Entries() { Game_Settings->Quick_Start_Entries = saved; }
 };
 
-int Zoom_Regions(const TDisplay_Class& window, std::string& file) {
+// The zoom regions' count; files gets their pictures' files, one a line.
+int Zoom_Regions(const TDisplay_Class& window, std::string& files) {
   int count = 0;
+  files.clear();
   for (int i = 1; i <= window.f_help_region_count; ++i)
     if (window.f_help_regions[std::size_t(i)].Kind == 2) {
       ++count;
-      file = window.f_help_regions[std::size_t(i)].Text;
+      files += window.f_help_regions[std::size_t(i)].Text + "\n";
     }
   return count;
 }
@@ -307,16 +309,17 @@ TEST_F(DC_Dlg_Menus, QuickStartListsTheEmpiresThatLoadAndReturnsTheChosenOnesFol
   window.m_Kill_Any_Dead_Controls();
 
   // Item 2 stands for the third configured empire; each highlight keeps
-  // only its own empire's zoom region.
-  std::string zoom_file;
+  // only its own empire's zoom regions: the race portrait and the cruiser.
+  std::string zoom_files;
   for (int item : {2, 1, 2}) {
     window.f_empire_list->Set_Selected_Index(item);
     window.Highlight_Changed(item);
     const std::string folder = item == 1 ? "aurelind" : "caldrise";
     EXPECT_EQ(window.f_chosen_folder, folder);
-    EXPECT_EQ(Zoom_Regions(window, zoom_file), 1);
-    EXPECT_NE(zoom_file.find(folder + "_race_largeportrait.jpg"), std::string::npos) << zoom_file;
-    EXPECT_EQ(window.f_help_region_count, 4) << "the three fixed regions stay";
+    EXPECT_EQ(Zoom_Regions(window, zoom_files), 2);
+    for (const char* ending : {"_race_largeportrait.jpg", "_largeportrait_cruiser.jpg"})
+      EXPECT_NE(zoom_files.find(folder + ending), std::string::npos) << zoom_files;
+    EXPECT_EQ(window.f_help_region_count, 5) << "the three fixed regions stay";
   }
   window.Press_Bottom_Button(TDC_Dlg_Base_Main::OK_Name);
   EXPECT_TRUE(window.f_kill_object);

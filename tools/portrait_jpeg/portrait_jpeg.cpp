@@ -1,13 +1,15 @@
-// Draws the large race portraits of the stock empire folders and writes them
-// as JPEG files; also checks that JPEG files decode.
+// Draws the large race portraits and cruiser pictures of the stock empire
+// folders and writes them as JPEG files; also checks that JPEG files decode.
 //
 // Usage: portrait_jpeg CONTENT_FOLDER            writes, for every race of
 // tools/empire_folders.tsv beside CONTENT_FOLDER,
-// empires/<race>/<race>_race_largeportrait.jpg
+// empires/<race>/<race>_race_largeportrait.jpg and
+// empires/<race>/<race>_largeportrait_cruiser.jpg
 //        portrait_jpeg --verify CONTENT_FOLDER   decodes every .jpg under empires/
 //
 // Each portrait is a lit bust of the race in its two colours (the colours of
-// the empire table) before a starry backdrop. Everything is
+// the empire table) before a starry backdrop; each cruiser a lit hull with
+// its wings, tower, stripe and drive glow in the same colours. Everything is
 // computed from fixed numbers, so the same run always gives the same bytes.
 
 // jpeglib.h needs size_t and FILE declared before it.
@@ -242,7 +244,26 @@ TColour Shade(const TRace& race, double u, double v, int px, int py) {
   return Backdrop(race, u, v, px, py);
 }
 
-std::vector<std::uint8_t> Draw(const TRace& race) {
+// The cruiser seen from the side, bow to the right.
+TColour Shade_Cruiser(const TRace& race, double u, double v, int px, int py) {
+  double nx, ny;
+  if (u < -0.76 && u > -0.9 && std::fabs(v) < 0.07)
+    return Mix(Rgb(255, 190, 90), Rgb(255, 250, 220), 1 - std::fabs(v) / 0.07);
+  if (Ellipse(u, v, -0.12, -0.16, 0.24, 0.09, nx, ny))
+    return Mix(race.Second, race.Main, 0.4) * Lit(nx, ny);
+  if (Ellipse(u, v, 0, 0, 0.82, 0.15, nx, ny)) {
+    const bool stripe = std::fabs(v) < 0.018 && u > -0.6 && u < 0.6;
+    return (stripe ? race.Second : race.Main) * Lit(nx, ny);
+  }
+  const double reach = 0.15 + (0.15 - u) * 0.55;
+  if (u > -0.55 && u < 0.15 && std::fabs(v) < reach && std::fabs(v) < 0.42)
+    return race.Main * (v < 0 ? 0.8 : 0.55);
+  return Backdrop(race, u, v, px, py);
+}
+
+using TShader = TColour (*)(const TRace&, double, double, int, int);
+
+std::vector<std::uint8_t> Draw(const TRace& race, TShader shade) {
   std::vector<std::uint8_t> pixels(std::size_t(Width) * Height * 3);
   for (int y = 0; y < Height; ++y) {
     for (int x = 0; x < Width; ++x) {
@@ -252,7 +273,7 @@ std::vector<std::uint8_t> Draw(const TRace& race) {
           const int px = x * Samples + sx, py = y * Samples + sy;
           const double u = (px + 0.5) / (Width * Samples) * 2 - 1;
           const double v = ((py + 0.5) / (Height * Samples) * 2 - 1) * Height / Width;
-          sum = sum + Shade(race, u, v, px, py);
+          sum = sum + shade(race, u, v, px, py);
         }
       }
       const TColour c = sum * (1.0 / (Samples * Samples));
@@ -367,10 +388,14 @@ int main(int argc, char** argv) {
   for (const TRace& race : races) {
     const std::filesystem::path folder = content / "empires" / race.Folder;
     std::filesystem::create_directories(folder);
-    const std::string path = (folder / (race.Folder + "_race_largeportrait.jpg"));
-    if (!Write_Jpeg(path, Draw(race))) {
-      std::fprintf(stderr, "Cannot write %s\n", path.c_str());
-      return 1;
+    const std::pair<const char*, TShader> pictures[] = {
+        {"_race_largeportrait.jpg", Shade}, {"_largeportrait_cruiser.jpg", Shade_Cruiser}};
+    for (const auto& [ending, shade] : pictures) {
+      const std::string path = (folder / (race.Folder + ending));
+      if (!Write_Jpeg(path, Draw(race, shade))) {
+        std::fprintf(stderr, "Cannot write %s\n", path.c_str());
+        return 1;
+      }
     }
   }
   return 0;
