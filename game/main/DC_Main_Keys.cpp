@@ -18,6 +18,7 @@
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
 #include "game/main/DC_Main.h"
+#include "game/main/DC_Main_Button_Panel.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "media/Display_Object.h"
 #include "rules/Datafile_Main_Strings.h"
@@ -94,21 +95,6 @@ const TKey_Order* Key_Order_Of(int command) {
     if (entry.Key == command) return &entry;
   return nullptr;
 }
-
-// The windows of commands 96 to 108, in command order.
-constexpr const char* Command_Windows[] = {"Dlg Game Menu",
-                                           "Dlg Designs",
-                                           "Dlg Systems",
-                                           "Dlg Planets",
-                                           "Dlg Colonies",
-                                           "Dlg Ships",
-                                           "Dlg Construction Queues",
-                                           "Dlg Research",
-                                           "Dlg Intelligence",
-                                           "Dlg Empires",
-                                           "Dlg Empire Options",
-                                           "Dlg Log",
-                                           "Dlg Help"};
 
 float Keep_Within(float value, float low, float high) {
   if (value < low) return low;
@@ -260,7 +246,9 @@ void TDC_Main::Do_System_View_Command(int command) {
       break;
     default:
       if (command >= 81 && command <= 89) Add_Waypoint(command - 80);
-      if (command >= 96 && command <= 108) Launch_Dlg(Command_Windows[command - 96]);
+      // Commands 96 to 108 open the windows of the button bar's first 13 buttons.
+      if (command >= 96 && command <= 108)
+        Launch_Dlg(TDC_Main_Button_Panel::Button_Window(command - 95));
       break;
   }
 }
