@@ -89,9 +89,9 @@ float TGround_Path_Search::Step_Cost(const TCombat_Ground_Collision_Map& map,
                                      const TGround_Path_Request& request, std::int32_t node,
                                      std::int32_t column, std::int32_t row) const {
   float cost = Cell_Blocked_For(map, request, column, row) ? Blocked_Cost : 0.0f;
-  const TSearchNode& n = m_nodes[static_cast<std::size_t>(node)];
+  const TGround_Search_Node& n = m_nodes[static_cast<std::size_t>(node)];
   if (n.Parent >= 0) {
-    const TSearchNode& p = m_nodes[static_cast<std::size_t>(n.Parent)];
+    const TGround_Search_Node& p = m_nodes[static_cast<std::size_t>(n.Parent)];
     if (column - n.Column != n.Column - p.Column || row - n.Row != n.Row - p.Row) cost += Turn_Cost;
   }
   return cost;
@@ -129,7 +129,7 @@ void TGround_Path_Search::Expand(const TCombat_Ground_Collision_Map& map,
         Insert_Open(entry);
         continue;
       }
-      TSearchNode& there = m_nodes[static_cast<std::size_t>(entry)];
+      TGround_Search_Node& there = m_nodes[static_cast<std::size_t>(entry)];
       if (!there.Is_Open || g + h >= there.F) continue;
       there.Parent = node;
       there.G = g;
@@ -153,10 +153,10 @@ std::int32_t TGround_Path_Search::Best_Closed() const {
 bool TGround_Path_Search::Write_Route(std::int32_t end, const TGround_Path_Request& request,
                                       TGround_Route& route) const {
   for (std::int32_t n = end; n >= 0;) {
-    const TSearchNode& node = m_nodes[static_cast<std::size_t>(n)];
+    const TGround_Search_Node& node = m_nodes[static_cast<std::size_t>(n)];
     if (!route.Add({node.Column, node.Row})) return false;
     if (node.Parent < 0) return false;
-    const TSearchNode& parent = m_nodes[static_cast<std::size_t>(node.Parent)];
+    const TGround_Search_Node& parent = m_nodes[static_cast<std::size_t>(node.Parent)];
     if (TGround_Cell{parent.Column, parent.Row} == request.Start) return true;
     n = node.Parent;
   }

@@ -47,7 +47,9 @@ struct TGround_Path_Request {
   float Radius = 0;
 };
 
-struct TSearchNode {
+// One cell the ground search has reached (named apart from the sector
+// search's node, which the same program holds).
+struct TGround_Search_Node {
   std::int32_t Column = 0, Row = 0;
   std::int32_t Parent = -1;  // node index; -1 for the start
   float F = 0, G = 0, H = 0;
@@ -95,7 +97,7 @@ class TGround_Path_Search {
   std::int32_t m_grid_columns = 0, m_grid_rows = 0;
   // The nodes of the running search, and its open list (lowest F first)
   // and closed list (in closing order).
-  std::vector<TSearchNode> m_nodes;
+  std::vector<TGround_Search_Node> m_nodes;
   std::vector<std::int32_t> m_open, m_closed;
   std::int32_t m_clearance = 1;
 };
