@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "combat_model/CombatObj_Ship.h"
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Firing_Pod_Hook.h"
 #include "combat_model/Combat_Global.h"
-#include "combat_model/Combat_Ship_Piece.h"
 #include "core/Plane_Geometry.h"
 #include "empire/CargoItem.h"
 #include "rules/Datafile_Main_Strings.h"

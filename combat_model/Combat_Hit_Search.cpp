@@ -4,9 +4,9 @@
 // that create explosions, ring explosions and shield hits and record them.
 #include <cmath>
 
+#include "combat_model/CombatObj_Effects.h"
 #include "combat_model/Combat_Draw_Object.h"
 #include "combat_model/Combat_Draw_Object_List.h"
-#include "combat_model/Combat_Effect_Pieces.h"
 #include "combat_model/Combat_Global.h"
 #include "core/Global_Random.h"
 #include "gamedata/Datafile_BitmapEffects.h"

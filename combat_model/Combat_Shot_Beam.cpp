@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat_model/CombatObj_Effects.h"
 #include "combat_model/Combat_Draw_Object_List.h"
-#include "combat_model/Combat_Effect_Pieces.h"
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Presenter.h"
 #include "core/Global_Random.h"

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "combat_model/CombatObj_Effects.h"
 #include "combat_model/Combat_Draw_Object_List.h"
-#include "combat_model/Combat_Effect_Pieces.h"
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Presenter.h"
 #include "core/Global_Random.h"

@@ -22,13 +22,13 @@ constexpr std::int32_t Launch_Last_Round = 10;
 constexpr std::int32_t Launch_Last_Angle = 36;
 constexpr std::uint8_t Launch_Supplies_Kind = 4, Launch_Ordnance_Kind = 5;
 
-TCombat_Unit_Piece_Maker& Installed_Unit_Piece_Maker() {
-  static TCombat_Unit_Piece_Maker maker;
+TCombatObj_Unit_Maker& Installed_Unit_Piece_Maker() {
+  static TCombatObj_Unit_Maker maker;
   return maker;
 }
 
 std::unique_ptr<TCombat_Draw_Object> Make_Unit_Piece() {
-  const TCombat_Unit_Piece_Maker& maker = Installed_Unit_Piece_Maker();
+  const TCombatObj_Unit_Maker& maker = Installed_Unit_Piece_Maker();
   return maker ? maker() : nullptr;
 }
 
@@ -95,8 +95,8 @@ std::vector<TUnit_Launch_Share> Share_Unit_Launch_Stores(
   return shares;
 }
 
-TCombat_Unit_Piece_Maker Set_Combat_Unit_Piece_Maker(TCombat_Unit_Piece_Maker maker) {
-  TCombat_Unit_Piece_Maker old = std::move(Installed_Unit_Piece_Maker());
+TCombatObj_Unit_Maker Set_CombatObj_Unit_Maker(TCombatObj_Unit_Maker maker) {
+  TCombatObj_Unit_Maker old = std::move(Installed_Unit_Piece_Maker());
   Installed_Unit_Piece_Maker() = std::move(maker);
   return old;
 }

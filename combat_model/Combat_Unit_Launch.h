@@ -36,8 +36,8 @@ std::vector<TUnit_Launch_Share> Share_Unit_Launch_Stores(
 // piece class installs it. Without a maker no unit is launched (a plain
 // piece would read its group's stores as its own). Answers the maker it
 // replaces.
-using TCombat_Unit_Piece_Maker = std::function<std::unique_ptr<TCombat_Draw_Object>()>;
-TCombat_Unit_Piece_Maker Set_Combat_Unit_Piece_Maker(TCombat_Unit_Piece_Maker maker);
+using TCombatObj_Unit_Maker = std::function<std::unique_ptr<TCombat_Draw_Object>()>;
+TCombatObj_Unit_Maker Set_CombatObj_Unit_Maker(TCombatObj_Unit_Maker maker);
 
 // Launches every unit of the object's cargo; true when one was launched.
 bool Launch_Units_From_Cargo(std::int32_t object_id, std::uint16_t owner, std::int32_t carrier_id,

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "combat_model/Combat_Presenter.h"
-#include "combat_model/Combat_Test_Pieces.h"
+#include "combat_model/Combat_Test_Objects.h"
 #include "core/Global_Random.h"
 #include "core/Path_Settings.h"
 #include "gamedata/Datafile_BitmapEffects.h"

@@ -4,9 +4,9 @@
 // capture pod's flight and its ends.
 #include <gtest/gtest.h>
 
+#include "combat_model/CombatObj_Ship.h"
 #include "combat_model/Combat_Capture_Pod.h"
-#include "combat_model/Combat_Ship_Piece.h"
-#include "combat_model/Combat_Test_Pieces.h"
+#include "combat_model/Combat_Test_Objects.h"
 #include "core/Global_Random.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_Ship.h"

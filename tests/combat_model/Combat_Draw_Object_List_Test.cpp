@@ -13,9 +13,9 @@
 
 namespace {
 
-TCombat_Draw_Object& Add_Test_Piece(TCombat_Draw_Object_List& list, std::int32_t id,
-                                    std::uint8_t kind = Combat_Piece_Kind::Ship,
-                                    TVector3 position = {}, float radius = 0) {
+TCombat_Draw_Object& Add_Listed_Piece(TCombat_Draw_Object_List& list, std::int32_t id,
+                                      std::uint8_t kind = Combat_Piece_Kind::Ship,
+                                      TVector3 position = {}, float radius = 0) {
   auto piece = std::make_unique<TCombat_Draw_Object>(kind);
   piece->Set_Position(position);
   piece->Set_Radius(radius);
@@ -28,7 +28,7 @@ TEST(Combat_Draw_Object_List, PiecesKeepAscendingIdsAndAreFoundByIdAndIndex) {
   TCombat_Draw_Object_List list;
   EXPECT_EQ(Combat_Scene_Objects, &list);
   EXPECT_EQ(list.Get_Piece_By_Id(1), nullptr);  // empty
-  for (std::int32_t id : {5, 3, 9, 7, 1}) Add_Test_Piece(list, id);
+  for (std::int32_t id : {5, 3, 9, 7, 1}) Add_Listed_Piece(list, id);
   ASSERT_EQ(list.Count(), 5);
   const std::int32_t in_order[] = {1, 3, 5, 7, 9};
   for (std::int32_t i = 1; i <= 5; ++i) {
@@ -52,7 +52,7 @@ TEST(Combat_Draw_Object_List, OneListIsTheCombatsSceneWhileItExists) {
   EXPECT_EQ(Combat_Scene_Objects, nullptr);
   {
     TCombat_Draw_Object_List list;
-    Add_Test_Piece(list, 4);
+    Add_Listed_Piece(list, 4);
     EXPECT_EQ(Combat_Scene_Objects->Get_Scene_Object(1)->Pick_Id(), 4);
     EXPECT_EQ(list.Get_Piece_By_Id(4), list.Get_Piece(1));  // a single piece
     EXPECT_EQ(list.Get_Piece_By_Id(5), nullptr);
@@ -71,8 +71,8 @@ TEST(Combat_Draw_Object_List, PieceIdsStartAgainAtOneAfterTwoBillion) {
 
 TEST(Combat_Draw_Object_List, APieceWouldCollideWhenCloserThanBothRadii) {
   TCombat_Draw_Object_List list;
-  Add_Test_Piece(list, 1, Combat_Piece_Kind::Ship, {0, 0, 0}, 10);
-  Add_Test_Piece(list, 2, Combat_Piece_Kind::Nebula, {100, 0, 0}, 50);
+  Add_Listed_Piece(list, 1, Combat_Piece_Kind::Ship, {0, 0, 0}, 10);
+  Add_Listed_Piece(list, 2, Combat_Piece_Kind::Nebula, {100, 0, 0}, 50);
   struct Case {
     std::int32_t piece_id;
     TVector3 position;

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "combat_model/Combat_Presenter.h"
-#include "combat_model/Combat_Test_Pieces.h"
+#include "combat_model/Combat_Test_Objects.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_Ship.h"
 #include "galaxy/SpaceObject_WarpPoint.h"

@@ -10,7 +10,7 @@
 #include "combat_model/Combat_MessageValues.h"
 #include "combat_model/Combat_Report.h"
 #include "combat_model/Combat_Results.h"
-#include "combat_model/Combat_Test_Pieces.h"
+#include "combat_model/Combat_Test_Objects.h"
 #include "combat_model/Combat_Unit_Launch.h"
 #include "empire/CargoItemList.h"
 #include "empire/Empire.h"
@@ -68,12 +68,12 @@ class Combat_Results : public TShipped_Game_Test {
     System = first.System;
     Sector = first.Sector;
     Space_Object_List->Get_Object_By_ID(Ship_2)->Set_Location(System, Sector, false);
-    Set_Combat_Unit_Piece_Maker([] { return std::make_unique<TStore_Unit>(); });
+    Set_CombatObj_Unit_Maker([] { return std::make_unique<TStore_Unit>(); });
   }
   void TearDown() override {
     Clear_Global_Combat_Values();
     Combat_Draw_Object_List.reset();
-    Set_Combat_Unit_Piece_Maker(nullptr);
+    Set_CombatObj_Unit_Maker(nullptr);
     Movement_Recorder = nullptr;
     TShipped_Game_Test::TearDown();
   }
@@ -316,7 +316,7 @@ TEST_F(Combat_Results, UnitsShareTheirHoldersStores) {
   EXPECT_EQ(Combat_Message_Values->Count(), 2);  // each launch is reported
 
   // Without the unit piece class nothing is launched, and nothing taken.
-  Set_Combat_Unit_Piece_Maker(nullptr);
+  Set_CombatObj_Unit_Maker(nullptr);
   const std::int32_t idle = Unit_Group({Unit_Design(10, 10)});
   Set_Stores(idle, 300, 100);
   EXPECT_FALSE(Launch_Units_From_Cargo(idle, 1, 0, true, 0, {}, false));

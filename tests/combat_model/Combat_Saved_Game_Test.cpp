@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "combat_model/Combat_Presenter.h"
-#include "combat_model/Combat_Test_Pieces.h"
+#include "combat_model/Combat_Test_Objects.h"
 #include "core/Global_Random.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "support/Shipped_Game.h"

@@ -7,10 +7,10 @@
 
 #include <sstream>
 
+#include "combat_model/CombatObj_Ship.h"
 #include "combat_model/Combat_Armed_Fixture.h"
 #include "combat_model/Combat_Presenter.h"
-#include "combat_model/Combat_Ship_Piece.h"
-#include "combat_model/Combat_Test_Pieces.h"
+#include "combat_model/Combat_Test_Objects.h"
 #include "core/Global_Random.h"
 #include "support/Shipped_Game.h"
 

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "combat_model/CombatObj_Effects.h"
 #include "combat_model/Combat_Armed_Fixture.h"
-#include "combat_model/Combat_Effect_Pieces.h"
 #include "combat_model/Combat_Shot_Beam.h"
 #include "combat_model/Combat_Shot_Projectiles.h"
 #include "empire/VehicleDesign_Component.h"

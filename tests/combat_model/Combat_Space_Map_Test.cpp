@@ -3,7 +3,7 @@
 // lowest bottom below a piece.
 #include <gtest/gtest.h>
 
-#include "combat_model/Combat_Test_Pieces.h"
+#include "combat_model/Combat_Test_Objects.h"
 
 namespace {
 

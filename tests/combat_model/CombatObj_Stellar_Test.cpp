@@ -3,8 +3,8 @@
 // frames wrap.
 #include <gtest/gtest.h>
 
-#include "combat_model/Combat_Stellar_Piece.h"
-#include "combat_model/Combat_Test_Pieces.h"
+#include "combat_model/CombatObj_Stellar.h"
+#include "combat_model/Combat_Test_Objects.h"
 #include "gamedata/Datafile_BitmapEffects.h"
 
 namespace {
@@ -13,7 +13,7 @@ std::int32_t Rgb(int red, int green, int blue) {
   return red | (green << 8) | (blue << 16);
 }
 
-class Combat_Stellar_Piece : public ::testing::Test {
+class CombatObj_Stellar : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Init_Global_Combat_Values(0, 0, false, false, true, 0, 0, 0, false));
@@ -24,7 +24,7 @@ class Combat_Stellar_Piece : public ::testing::Test {
   }
 };
 
-TEST_F(Combat_Stellar_Piece, ARingedPlanetIsHitOnlyNearItsGlobe) {
+TEST_F(CombatObj_Stellar, ARingedPlanetIsHitOnlyNearItsGlobe) {
   struct Case {
     bool ringed;
     float distance, shot_radius, speed;
@@ -53,7 +53,7 @@ TEST_F(Combat_Stellar_Piece, ARingedPlanetIsHitOnlyNearItsGlobe) {
   EXPECT_FLOAT_EQ(ringed.Get_Planet_Radius(), 20);
 }
 
-TEST_F(Combat_Stellar_Piece, PlanetsNeverRunShortAndAnswerOnlyEmpiresOneToTwentyFour) {
+TEST_F(CombatObj_Stellar, PlanetsNeverRunShortAndAnswerOnlyEmpiresOneToTwentyFour) {
   TCombatObj_Planet planet;
   planet.Add_Supplies(-5e6);
   planet.Add_Ordnance(-5e6);
@@ -70,7 +70,7 @@ TEST_F(Combat_Stellar_Piece, PlanetsNeverRunShortAndAnswerOnlyEmpiresOneToTwenty
   EXPECT_TRUE(planet.Is_Landing_Target_Of(24));
 }
 
-TEST_F(Combat_Stellar_Piece, TheNebulaColourTurnsBackAtItsBoundsAndKeepsCycling) {
+TEST_F(CombatObj_Stellar, TheNebulaColourTurnsBackAtItsBoundsAndKeepsCycling) {
   TCombatObj_Nebulae nebula;
   nebula.Setup_Nebula("Haze", true, false, Rgb(110, 120, 130), Rgb(100, 100, 100), false, 2, 0,
                       300);
@@ -87,7 +87,7 @@ TEST_F(Combat_Stellar_Piece, TheNebulaColourTurnsBackAtItsBoundsAndKeepsCycling)
   EXPECT_LE(nebula.Colour_Blue, 130);
 }
 
-TEST_F(Combat_Stellar_Piece, NebulaFramesRunOneToEightAndStartAgain) {
+TEST_F(CombatObj_Stellar, NebulaFramesRunOneToEightAndStartAgain) {
   Bitmap_Effect_List = std::make_unique<TBitmap_Effect_List>();
   auto effect = std::make_unique<TBitmap_Effect>();
   effect->Name = "Haze";

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "combat_model/Combat_Ship_Piece.h"
-#include "combat_model/Combat_Stellar_Piece.h"
-#include "combat_model/Combat_Test_Pieces.h"
+#include "combat_model/CombatObj_Ship.h"
+#include "combat_model/CombatObj_Stellar.h"
+#include "combat_model/Combat_Test_Objects.h"
 #include "core/Global_Random.h"
 
 namespace {
@@ -43,7 +43,7 @@ float Angle_Apart(float a, float b) {
   return std::min(d, Two_Pi - d);
 }
 
-class Combat_Ship_Piece : public ::testing::Test {
+class CombatObj_Ship : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(Init_Global_Combat_Values(0, 0, false, false, true, 0, 0, 0, false));
@@ -73,7 +73,7 @@ class Combat_Ship_Piece : public ::testing::Test {
   }
 };
 
-TEST_F(Combat_Ship_Piece, SmokeEmittersFollowTheStructureLeft) {
+TEST_F(CombatObj_Ship, SmokeEmittersFollowTheStructureLeft) {
   struct Case {
     float maximum, current;
     std::int32_t emitters;
@@ -91,7 +91,7 @@ TEST_F(Combat_Ship_Piece, SmokeEmittersFollowTheStructureLeft) {
   }
 }
 
-TEST_F(Combat_Ship_Piece, RammingAStellarPieceAlwaysDestroysTheRammer) {
+TEST_F(CombatObj_Ship, RammingAStellarPieceAlwaysDestroysTheRammer) {
   struct Case {
     std::uint8_t type;
     float to_self;
@@ -123,7 +123,7 @@ TEST_F(Combat_Ship_Piece, RammingAStellarPieceAlwaysDestroysTheRammer) {
   }
 }
 
-TEST_F(Combat_Ship_Piece, ABaseNeverMovesTurnsAtAQuarterAndDiesLater) {
+TEST_F(CombatObj_Ship, ABaseNeverMovesTurnsAtAQuarterAndDiesLater) {
   TTest_Ship& base = Add_Ship({10, 10, 0});
   base.Apply_Movement_Values(true);
   EXPECT_EQ(base.Max_Speed, 0);
@@ -143,7 +143,7 @@ TEST_F(Combat_Ship_Piece, ABaseNeverMovesTurnsAtAQuarterAndDiesLater) {
   EXPECT_FLOAT_EQ(base.Dying_Time_Left - ship.Dying_Time_Left, 4000);
 }
 
-TEST_F(Combat_Ship_Piece, AMovePointOfAPieceThatMayNotLeaveIsPulledInside) {
+TEST_F(CombatObj_Ship, AMovePointOfAPieceThatMayNotLeaveIsPulledInside) {
   struct Case {
     bool may_leave;
     float x, y, expected_x, expected_y;
@@ -160,7 +160,7 @@ TEST_F(Combat_Ship_Piece, AMovePointOfAPieceThatMayNotLeaveIsPulledInside) {
   }
 }
 
-TEST_F(Combat_Ship_Piece, CaptureAndLandingOrdersThatCannotSucceedEndWithoutAPod) {
+TEST_F(CombatObj_Ship, CaptureAndLandingOrdersThatCannotSucceedEndWithoutAPod) {
   struct Case {
     std::uint8_t order;
     std::uint8_t target_type;  // 0: the target is gone
@@ -189,7 +189,7 @@ TEST_F(Combat_Ship_Piece, CaptureAndLandingOrdersThatCannotSucceedEndWithoutAPod
   }
 }
 
-TEST_F(Combat_Ship_Piece, AShipUnderALeaveOrderDepartsThroughItsWarpPoint) {
+TEST_F(CombatObj_Ship, AShipUnderALeaveOrderDepartsThroughItsWarpPoint) {
   TTest_Ship& ship = Add_Ship({0, 0, 0});
   TCombat_Draw_Object& gate = Add(std::make_unique<TTest_Piece>(Warp_Point), {0, 30, 0}, 0);
   ship.Move_Order_Kind = TCombatObj_Ship::Order_Leave;
@@ -208,7 +208,7 @@ TEST_F(Combat_Ship_Piece, AShipUnderALeaveOrderDepartsThroughItsWarpPoint) {
   EXPECT_TRUE(records[0].Departed);
 }
 
-TEST_F(Combat_Ship_Piece, DuringAReplayTheShipNeitherSteersNorSpeedsUp) {
+TEST_F(CombatObj_Ship, DuringAReplayTheShipNeitherSteersNorSpeedsUp) {
   TTest_Ship& ship = Add_Ship({0, 0, 0});
   ship.Move_Toward(-300, 0);
   Combat_Replay_Id = 1;
@@ -221,7 +221,7 @@ TEST_F(Combat_Ship_Piece, DuringAReplayTheShipNeitherSteersNorSpeedsUp) {
   EXPECT_GT(ship.Heading, 0) << "live again";
 }
 
-TEST_F(Combat_Ship_Piece, ADyingShipKeepsItsHeadingWhileBankAndPitchTurn) {
+TEST_F(CombatObj_Ship, ADyingShipKeepsItsHeadingWhileBankAndPitchTurn) {
   TTest_Ship& ship = Add_Ship();
   ship.Set_Heading(1.0f);
   ship.Start_Dying(false);
@@ -238,7 +238,7 @@ TEST_F(Combat_Ship_Piece, ADyingShipKeepsItsHeadingWhileBankAndPitchTurn) {
   EXPECT_TRUE(In_One_Turn(ship.Pitch));
 }
 
-TEST_F(Combat_Ship_Piece, APieceWithoutModelsKeepsItsOwnHeadingAndTurns) {
+TEST_F(CombatObj_Ship, APieceWithoutModelsKeepsItsOwnHeadingAndTurns) {
   TTest_Ship& ship = Add_Ship();
   ASSERT_EQ(ship.Model_Count(), 0);
   struct Case {
@@ -259,7 +259,7 @@ TEST_F(Combat_Ship_Piece, APieceWithoutModelsKeepsItsOwnHeadingAndTurns) {
   EXPECT_LT(ship.Position.X, -5) << "it flew toward the point";
 }
 
-TEST_F(Combat_Ship_Piece, TenMinutesOfTurningKeepEveryAngleWithinOneTurn) {
+TEST_F(CombatObj_Ship, TenMinutesOfTurningKeepEveryAngleWithinOneTurn) {
   TTest_Ship& circling = Add_Ship({0, 0, 0});
   circling.Add_Model(std::make_unique<TXFile_Object_Placement>(), 5);
   TTest_Ship& dying = Add_Ship({100, 0, 0});

@@ -1,14 +1,14 @@
 // The stellar pieces: the planet's binding, time step, ground check, radius,
 // hit test and damage; the nebula's set-up, frames, colour and picture.
-#include "combat_model/Combat_Stellar_Piece.h"
+#include "combat_model/CombatObj_Stellar.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 
+#include "combat_model/CombatObj_Ship.h"
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
-#include "combat_model/Combat_Ship_Piece.h"
 #include "core/Global_Random.h"
 #include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"

@@ -1,7 +1,7 @@
 // Explosions, ring explosions and shield hits: their set-up, the frame
 // animation and growth their time step advances, and the quads they hand
 // to the presenter.
-#include "combat_model/Combat_Effect_Pieces.h"
+#include "combat_model/CombatObj_Effects.h"
 
 #include <algorithm>
 #include <cmath>

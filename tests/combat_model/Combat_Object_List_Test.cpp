@@ -3,7 +3,7 @@
 // troops, and shots in flight.
 #include <gtest/gtest.h>
 
-#include "combat_model/Combat_Test_Pieces.h"
+#include "combat_model/Combat_Test_Objects.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The ship piece: binding and movement values, the time step in its fixed
 // order, steering, speed, bank and altitude, move orders, contacts and
 // ramming, warp departure, capture pods, hits, dying and smoke.
-#include "combat_model/Combat_Ship_Piece.h"
+#include "combat_model/CombatObj_Ship.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // for the overlays and after a command.
 #include <gtest/gtest.h>
 
-#include "combat_model/Combat_Test_Pieces.h"
+#include "combat_model/Combat_Test_Objects.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 // The unit piece: set-up from its cargo item, movement values, the time
 // step, steering, speed, altitude, contact ramming and hits through the
 // item's damage routine.
-#include "combat_model/Combat_Unit_Piece.h"
+#include "combat_model/CombatObj_Unit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "combat_model/CombatObj_Ship.h"
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
-#include "combat_model/Combat_Ship_Piece.h"
 #include "combat_model/Combat_Unit_Launch.h"
 #include "core/Plane_Geometry.h"
 #include "empire/CargoItem.h"
@@ -58,7 +58,7 @@ TCombat_Draw_Object* Unit_Piece_By_Id(std::int32_t id) {
 
 // Units launched into a combat are made here.
 const bool Unit_Maker_Installed =
-    (Set_Combat_Unit_Piece_Maker([] { return std::make_unique<TCombatObj_Unit>(); }), true);
+    (Set_CombatObj_Unit_Maker([] { return std::make_unique<TCombatObj_Unit>(); }), true);
 
 }  // namespace
 

@@ -4,11 +4,11 @@
 // its holder marks the holder for deletion.
 #include <gtest/gtest.h>
 
+#include "combat_model/CombatObj_Stellar.h"
+#include "combat_model/CombatObj_Unit.h"
 #include "combat_model/Combat_Capture_Pod.h"
 #include "combat_model/Combat_Global.h"
-#include "combat_model/Combat_Stellar_Piece.h"
-#include "combat_model/Combat_Test_Pieces.h"
-#include "combat_model/Combat_Unit_Piece.h"
+#include "combat_model/Combat_Test_Objects.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_Ship.h"
 #include "tests/empire/Cargo_Test_Support.h"
