@@ -26,6 +26,23 @@ const TCombat_Draw_Object* Hit_Piece(std::int32_t id) {
   return Combat_Draw_Object_List ? Combat_Draw_Object_List->Get_Piece_By_Id(id) : nullptr;
 }
 
+// The first of the count ids (1-based), other than the mover's own and the
+// excluded one, whose active piece passes the contact test.
+template <typename Id_At, typename Test>
+bool Hit_First_Candidate(std::int32_t own_id, std::int32_t excluded_id, std::int32_t count,
+                         Id_At id_at, Test test, std::int32_t& hit_id) {
+  for (std::int32_t n = 1; n <= count; ++n) {
+    const std::int32_t id = id_at(n);
+    if (id == own_id || id == excluded_id) continue;
+    const TCombat_Draw_Object* candidate = Hit_Piece(id);
+    if (candidate && candidate->Is_Active() && test(*candidate)) {
+      hit_id = id;
+      return true;
+    }
+  }
+  return false;
+}
+
 // The shield and reach part both tests share: false when the target is out
 // of reach; true with shielded set when its shield stops the mover.
 bool Hit_Shield_First(const TCombat_Draw_Object& mover, const TCombat_Draw_Object& target,
@@ -57,17 +74,12 @@ bool TCombat_Draw_Object::Find_Space_Hit(std::int32_t& hit_id, TVector3& contact
   std::int32_t count = 0;
   TCombat_Space_Collision_Map::TNear_Ids ids{};
   Combat_Draw_Object_List->Space_Map()->Find_Near_Piece(*this, count, ids, elapsed_ms);
-  for (std::int32_t n = 1; n <= count; ++n) {
-    const std::int32_t id = ids[std::size_t(n)];
-    if (id == Piece_Id || id == excluded_id) continue;
-    const TCombat_Draw_Object* candidate = Hit_Piece(id);
-    if (candidate && candidate->Is_Active() &&
-        Test_Hit_Space(*candidate, contact, elapsed_ms, shield_test, shielded)) {
-      hit_id = id;
-      return true;
-    }
-  }
-  return false;
+  return Hit_First_Candidate(
+      Piece_Id, excluded_id, count, [&ids](std::int32_t n) { return ids[std::size_t(n)]; },
+      [&](const TCombat_Draw_Object& candidate) {
+        return Test_Hit_Space(candidate, contact, elapsed_ms, shield_test, shielded);
+      },
+      hit_id);
 }
 
 bool TCombat_Draw_Object::Find_Ground_Hit(std::int32_t& hit_id, TVector3& contact,
@@ -79,17 +91,12 @@ bool TCombat_Draw_Object::Find_Ground_Hit(std::int32_t& hit_id, TVector3& contac
   TGround_Id_List ids;
   Combat_Draw_Object_List->Ground_Map()->Collect_Unit_Neighbours(*this, true, false, ids,
                                                                  float(elapsed_ms));
-  for (std::int32_t n = 1; n <= ids.Count(); ++n) {
-    const std::int32_t id = ids.Get(n);
-    if (id == Piece_Id || id == excluded_id) continue;
-    const TCombat_Draw_Object* candidate = Hit_Piece(id);
-    if (candidate && candidate->Is_Active() &&
-        Test_Hit_Ground(*candidate, contact, elapsed_ms, shield_test, shielded)) {
-      hit_id = id;
-      return true;
-    }
-  }
-  return false;
+  return Hit_First_Candidate(
+      Piece_Id, excluded_id, ids.Count(), [&ids](std::int32_t n) { return ids.Get(n); },
+      [&](const TCombat_Draw_Object& candidate) {
+        return Test_Hit_Ground(candidate, contact, elapsed_ms, shield_test, shielded);
+      },
+      hit_id);
 }
 
 bool TCombat_Draw_Object::Test_Space_Hit_On(std::int32_t& hit_id, TVector3& contact,

@@ -327,15 +327,25 @@ void TDC_Main_Orders_Panel::Update_For_Selection(std::int32_t object_id, std::in
   Apply_Availability();
 }
 
+namespace {
+
+// The combat piece of that id when the player commands it; nullptr for none
+// or a computer player's.
+const TCombat_Draw_Object* Orders_Player_Piece(std::int32_t piece_id) {
+  const TCombat_Draw_Object* piece = Combat_Draw_Object_List && piece_id > 0
+                                         ? Combat_Draw_Object_List->Get_Piece_By_Id(piece_id)
+                                         : nullptr;
+  return piece && !Orders_Computer_Piece(*piece) ? piece : nullptr;
+}
+
+}  // namespace
+
 void TDC_Main_Orders_Panel::Update_For_Space_Combat(std::int32_t piece_id) {
   if (f_display_mode < 7 || f_display_mode > 9) return;
   TAvailability& a = f_available;
   a.fill(false);
   Orders_Offer(a, {1, 2, 3, 4, 5});
-  const TCombat_Draw_Object* piece = Combat_Draw_Object_List && piece_id > 0
-                                         ? Combat_Draw_Object_List->Get_Piece_By_Id(piece_id)
-                                         : nullptr;
-  if (piece && !Orders_Computer_Piece(*piece)) {
+  if (const TCombat_Draw_Object* piece = Orders_Player_Piece(piece_id)) {
     Orders_Offer(a, {6, 14}, piece->Current_Speed > 0);
     Orders_Offer(a, {7, 8, 11}, !piece->Weapons.empty());
     Orders_Offer(a, {12, 15, 16, 9, 13, 10, 22, 19, 18});
@@ -348,10 +358,7 @@ void TDC_Main_Orders_Panel::Update_For_Ground_Combat(std::int32_t piece_id) {
   TAvailability& a = f_available;
   a.fill(false);
   Orders_Offer(a, {1, 2, 3, 4, 5});
-  const TCombat_Draw_Object* piece = Combat_Draw_Object_List && piece_id > 0
-                                         ? Combat_Draw_Object_List->Get_Piece_By_Id(piece_id)
-                                         : nullptr;
-  if (piece && !Orders_Computer_Piece(*piece)) {
+  if (const TCombat_Draw_Object* piece = Orders_Player_Piece(piece_id)) {
     Orders_Offer(a, {6}, piece->Current_Speed > 0);
     Orders_Offer(a, {7, 8, 9}, !piece->Weapons.empty());
   }
