@@ -211,6 +211,8 @@ void TDC_Main::Close_Table_Window(const std::string& name) {
         Master_State_Machine->Begin_Human_Turn();
       else if (a.Value_3 == 0)
         Launch_Dlg("Dlg Start Menu");
+    } else if (a.Value_1 == 2) {
+      Login_Done(a.Value_3 != 0, a.Value_2);
     }
   } else if (name == "Dlg TCPIP Host" || name == "Dlg TCPIP Player") {
     const bool host = name == "Dlg TCPIP Host";

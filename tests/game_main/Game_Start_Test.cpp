@@ -240,6 +240,18 @@ TEST_F(Game_Start, A_Login_Of_Nobody_Leaves_The_Screen_Idle_And_A_Player_Gets_Hi
   EXPECT_EQ(Current_System_Number, second.Home_System_Id);
   EXPECT_EQ(Current_Sector_Number, second.Home_Location);
   EXPECT_EQ(Pending_State(), Master_State::Notifications);
+
+  // The login window of the player choice hands its answer over on closing.
+  Current_Empire_Number = 0;
+  screen->Launch_Login_Dlg(2, 0);
+  auto* login = dynamic_cast<TProbe_Window*>(screen->Open_Window("Dlg Login"));
+  ASSERT_NE(login, nullptr);
+  login->Values = {2, 2, 1};
+  login->Set_Kill_Object(true);
+  screen->Timer(0);
+  EXPECT_FALSE(screen->Window_Open("Dlg Login"));
+  EXPECT_EQ(Current_Empire_Number, 2);
+  EXPECT_EQ(screen->f_display_mode, 0);
 }
 
 TEST_F(Game_Start, A_Two_Machine_Login_With_Other_Rules_Data_Is_Refused_With_Its_Message) {
