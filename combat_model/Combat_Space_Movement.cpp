@@ -360,7 +360,8 @@ void Combat_Opening_Auto_Move() {
   if (!Combat_Draw_Object_List) return;
   for (std::int32_t n = 1; n <= Combat_Draw_Object_List->Count(); ++n) {
     TCombat_Draw_Object* piece = Combat_Draw_Object_List->Get_Piece(n);
-    if (piece && piece->Auto_Move && piece->Is_Movable() && !piece->Is_Destroyed)
+    if (piece && piece->Auto_Move && piece->Is_Movable() && !piece->Is_Destroyed &&
+        !piece->Is_Removed)
       Combat_Auto_Move_Step(*piece);
   }
 }

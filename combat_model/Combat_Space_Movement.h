@@ -13,7 +13,9 @@ class TCombat_Draw_Object;
 class TStratagem;
 
 // The strategy switches the combat reads, named by what they do (numbers
-// 1..9 of TStratagem::Switches). Switches 6 and 7 are not read here.
+// 1..9 of TStratagem::Switches), here for automatic targeting too, which
+// reads the invasion and boarding switches. Switches 6 and 7 are not read
+// by the combat.
 namespace Stratagem_Switch {
 inline constexpr int Leave_Formation = 1;      // every piece flies on its own
 inline constexpr int Leaderless_Group = 2;     // leave a group that lost its leader
@@ -59,13 +61,14 @@ bool Combat_Withdraw(TCombat_Draw_Object& piece, const TStratagem* strategy, boo
 // At the combat's first tick: every piece whose strategy launches units.
 void Launch_Units_At_Start();
 // The combat's opening move, once at its first tick outside a replay: the
-// launches at the start, then one step of every piece that moves by itself.
+// launches at the start, then one step of every piece in the scene that
+// moves by itself (pieces still waiting for their warp arrival are not).
 void Combat_Opening_Auto_Move();
 // Launches every unit the piece carries: each forms its own unit group and
 // waits in the launch records for the carrier's launch bays.
 void Launch_Piece_Units(TCombat_Draw_Object& piece);
 
-// The pieces of a simulator combat's launched groups are listed here so the
+// The unit groups a simulator combat launched, by object id, so that the
 // simulator can take them away again.
 extern TLongintList Combat_Simulator_Object_Ids;
 

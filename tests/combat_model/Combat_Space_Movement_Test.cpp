@@ -412,10 +412,14 @@ TEST_F(Combat_Space_Movement, TheOpeningMoveStepsEveryPieceThatMovesByItself) {
   TMover& still = Add(std::make_unique<TMover>(), Own, {0, -50, 0}, 4);
   still.Strategy = &Strategy;
   still.Speed = 0;
+  TMover& arriving = Add(std::make_unique<TMover>(), Own, {0, -90, 0}, 6);
+  arriving.Strategy = &Strategy;
+  arriving.Set_Removed(true);  // waits hidden for its warp arrival
   Combat_Opening_Auto_Move();
   EXPECT_EQ(Mover->Moves, 1);
   EXPECT_EQ(steered.Moves, 0);
   EXPECT_EQ(still.Moves, 0);
+  EXPECT_EQ(arriving.Moves, 0);
 }
 
 }  // namespace
