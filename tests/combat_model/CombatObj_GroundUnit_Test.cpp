@@ -166,6 +166,8 @@ TEST_F(Combat_Ground_Unit, TheUnitTypesCapabilitiesShapeThePiece) {
     EXPECT_EQ(unit.Get_Target_Kind(), Unit_Vehicle_Type);
     EXPECT_EQ(unit.Get_Design_Empire(), 2) << "the design's empire";
     EXPECT_GT(unit.Get_Maximum_Structure(), 0);
+    unit.Timer_Step(50);
+    EXPECT_EQ(unit.Move_Order_Kind, c.seeks ? 1 : 0) << "a contact seeker wants to approach";
     unit.Set_Position({5000, 5000, 0});
   }
 }
