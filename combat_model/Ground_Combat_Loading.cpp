@@ -12,9 +12,11 @@
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Report.h"
 #include "combat_model/Combat_Results.h"
+#include "combat_model/Combat_Space_Loading.h"
 #include "combat_model/Ground_Collision_Map.h"
 #include "core/Global.h"
 #include "core/Global_Random.h"
+#include "core/Path_Settings.h"
 #include "core/Struct.h"
 #include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"
@@ -23,8 +25,11 @@
 #include "empire/VehicleDesign.h"
 #include "empire/VehicleDesignList.h"
 #include "galaxy/SpaceLst.h"
+#include "gamedata/Datafile_Empire_Main.h"
+#include "gamedata/Datafile_Facility.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_VehicleSize.h"
+#include "gamedata/Datafile_XFiles.h"
 
 namespace {
 
@@ -32,8 +37,77 @@ constexpr std::int32_t Ground_Load_Attempts = 1001;
 constexpr int Ground_Load_Debug_Flag = 13;
 constexpr std::int32_t Ground_Load_Zone_Margin = 2;
 constexpr std::int32_t Ground_Load_Comrade_Reach = 5;
+constexpr int Ground_Load_Empire_Slots = 24;
+constexpr int Ground_Load_Full_Path_Form = 2;
 
 TGround_Piece_Makers Ground_Load_Makers;
+std::unique_ptr<TClass_XFile_List> Ground_Load_Facility_Classes;
+
+// ---- Model classes, living for one loading ----
+
+void Ground_Load_Free_Classes() {
+  for (std::unique_ptr<TClass_XFile_List>& slot : Combat_Empire_Model_Classes) slot.reset();
+  Ground_Load_Facility_Classes.reset();
+}
+
+// Loads the facility classes on entry; frees every list on leaving.
+class TGround_Load_Classes_Scope {
+ public:
+  TGround_Load_Classes_Scope() {
+    Ground_Load_Free_Classes();
+    Ground_Load_Facility_Classes = std::make_unique<TClass_XFile_List>();
+    if (Path_Settings)
+      Ground_Load_Facility_Classes->Load_From_File(
+          Path_Settings->Get_Ground_Facility_Model_Class_File(), {}, {});
+  }
+  ~TGround_Load_Classes_Scope() { Ground_Load_Free_Classes(); }
+  TGround_Load_Classes_Scope(const TGround_Load_Classes_Scope&) = delete;
+  TGround_Load_Classes_Scope& operator=(const TGround_Load_Classes_Scope&) = delete;
+};
+
+// The empire's ship-set classes, loaded the first time one of its pieces
+// asks.
+const TClass_XFile_List* Ground_Load_Empire_Classes(std::uint16_t empire) {
+  if (empire < 1 || empire > Ground_Load_Empire_Slots) return nullptr;
+  std::unique_ptr<TClass_XFile_List>& slot = Combat_Empire_Model_Classes[empire];
+  const TEmpire* owner = Empire_List ? Empire_List->Get_Empire(empire) : nullptr;
+  if (!slot && owner) {
+    const TDatafile_Empire_Main& data = owner->Get_Empire_Data();
+    slot = std::make_unique<TClass_XFile_List>();
+    slot->Load_From_File(data.Get_XFile_Class_File(Ground_Load_Full_Path_Form), data.Ship_Set_Name,
+                         data.Get_Ship_Set_Name());
+  }
+  return slot.get();
+}
+
+// The model of a unit of the size for its design's empire, and the height
+// it stands at: the settings' airborne height for a flying unit with a
+// model, else the ground.
+float Ground_Load_Unit_Model(TCombat_Draw_Object& piece, std::uint16_t design_empire,
+                             const TVehicle_Size* size, bool airborne, const TVector3& position) {
+  const TClass_XFile_List* list = Ground_Load_Empire_Classes(design_empire);
+  if (!list || !size) return 0;
+  std::string name;
+  size->Get_XFile_Class_Name(
+      list->Ship_Set_Folder,
+      [list](const std::string& candidate) { return list->Find_Class(candidate) != nullptr; },
+      name);
+  const TClass_XFile* model_class = list->Find_Class(name);
+  if (!model_class) return 0;
+  Combat_Ground_Attach_XFile_Model(piece, 0, model_class, name, position, 1, 0);
+  return airborne && Game_Settings ? Game_Settings->Ground_Height : 0;
+}
+
+void Ground_Load_Facility_Model(TCombat_Draw_Object& piece, const TCargo_Item& item,
+                                const TVector3& position) {
+  std::int32_t facility_id = 0, level = 0, damage = 0, structure = 0;
+  item.Get_Facility_Details(facility_id, level, damage, structure);
+  const TFacility* facility = Get_Facility(facility_id);
+  if (!facility || !Ground_Load_Facility_Classes) return;
+  const std::string& name = facility->f_xfile_class_name;
+  Combat_Ground_Attach_XFile_Model(piece, 0, Ground_Load_Facility_Classes->Find_Class(name), name,
+                                   position, 1, 0);
+}
 
 // ---- Plain pieces, while no maker is installed ----
 
@@ -358,7 +432,15 @@ std::int32_t Combat_Ground_Load_Cargo_Piece(TSpace_Object& planet, TCargo_Item& 
     piece =
         Ground_Load_Make_Unit(planet.Id, item, Ground_Load_Unit_Stores(planet, item, simulation));
   if (!piece) return 0;
-  piece->Set_Position({item.Position.X, item.Position.Y, 0});
+  TVector3 position{item.Position.X, item.Position.Y, 0};
+  piece->Set_Position(position);
+  if (facility)
+    Ground_Load_Facility_Model(*piece, item, position);
+  else
+    position.Z += Ground_Load_Unit_Model(
+        *piece, item.Get_Unit_Design_Empire_Id(), item.Get_Unit_Vehicle_Size(),
+        item.Unit_Has_Capability(Ground_Capability::Airborne), position);
+  piece->Set_Position(position);
   piece->Set_Heading(item.Facing);
   const std::int32_t id = list.Add_Piece(std::move(piece), 0);
   if (facility) {
@@ -407,6 +489,11 @@ std::int32_t Combat_Ground_Load_Militia_Piece(TSpace_Object& planet, const TVehi
         Ground_Load_Make_Militia(planet.Id, planet.Get_Owner_Empire(), design, stores);
     if (!piece) return 0;
     piece->Set_Position(candidate);
+    TVector3 position = candidate;
+    position.Z +=
+        Ground_Load_Unit_Model(*piece, design.Empire_Id, design.Get_Vehicle_Size(),
+                               design.Has_Capability(Ground_Capability::Airborne), candidate);
+    piece->Set_Position(position);
     piece->Set_Heading(Ground_Load_Random_Facing());
     const std::int32_t id = list.Add_Piece(std::move(piece), 0);
     Combat_Debug_Line(Ground_Load_Debug_Flag, "Militia Created: " + std::to_string(id));
@@ -423,6 +510,7 @@ bool Combat_Ground_Load_Draw_Objects(std::int32_t planet_id, bool view_only, boo
   const bool live = Ground_Load_Is_Live(view_only, replay_id, simulation);
   if (TSpace_Object* planet = Ground_Load_Planet(planet_id)) {
     if (live) Log_Object_Snapshot(*planet);
+    const TGround_Load_Classes_Scope classes;
     Ground_Load_Cargo_Pieces(*planet, list, simulation);
     Ground_Load_Militia(*planet, list);
   }
@@ -437,4 +525,17 @@ bool Combat_Ground_Load_Draw_Objects(std::int32_t planet_id, bool view_only, boo
   Compute_Empire_Start_Tables();
   if (view_only) Combat_View_Has_Hostiles = list.Any_Hostile_Pair_Present();
   return true;
+}
+
+void Combat_Ground_Attach_XFile_Model(TCombat_Draw_Object& piece, std::uint8_t object_kind,
+                                      const TClass_XFile* model_class,
+                                      const std::string& class_name, const TVector3& position,
+                                      float scale, float radius) {
+  const std::int32_t before = piece.Model_Count();
+  Combat_Attach_XFile_Model(piece, object_kind, model_class, class_name, position, scale, false,
+                            radius);
+  if (piece.Model_Count() == before) return;
+  TXFile_Object_Placement* model = piece.Model_Set.Model(piece.Model_Count());
+  model->Set_Position_Offset(position.X, position.Y, position.Z);
+  model->Update_Cached_Matrices();
 }

@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "combat_model/Ground_Surface_Layout.h"
 #include "galaxy/SpaceObj.h"
 
 class TCargo_Item;
+class TClass_XFile;
 class TCargo_Item_List;
 class TCombat_Draw_Object;
 class TCombat_Draw_Object_List;
@@ -93,3 +95,11 @@ TVehicle_Design* Combat_Ground_Militia_Design(std::uint16_t empire, std::int32_t
 std::int32_t Combat_Ground_Load_Militia_Piece(TSpace_Object& planet, const TVehicle_Design& design,
                                               TCombat_Draw_Object_List& list, double ordnance,
                                               double supplies);
+
+// One model of the class for the ground piece at the position, as the
+// space loading attaches it but at the position as given; nothing without
+// a class.
+void Combat_Ground_Attach_XFile_Model(TCombat_Draw_Object& piece, std::uint8_t object_kind,
+                                      const TClass_XFile* model_class,
+                                      const std::string& class_name, const TVector3& position,
+                                      float scale, float radius);

@@ -233,4 +233,21 @@ TEST_F(Ground_Automatic_Movement_Test, TheChosenPointIsReachedAroundAWall) {
   EXPECT_EQ(route.Get(1), request.Goal) << "the route is written from the goal end";
 }
 
+TEST_F(Ground_Automatic_Movement_Test, TheGroundMoveTimerDecidesTwiceASecond) {
+  Set_Combat_Speed(4);  // combat time runs as fast as the clock
+  Set_Strategy(Close_In);
+  TGround_Mover& mover = Setup({0, -100, 0}, {0, 0, 0});
+  mover.Engage_Range = 40;
+  mover.Move_Timer = 0;  // pieces start at a random point of the half second
+  const struct {
+    double Step_Ms;
+    bool Sent;
+  } steps[] = {{300, false}, {200, false}, {1, true}, {450, false}, {60, true}};
+  for (const auto& step : steps) {
+    mover.Sent = false;
+    mover.Step_Ground_Move_Timer(step.Step_Ms);
+    EXPECT_EQ(mover.Sent, step.Sent) << int(&step - steps);
+  }
+}
+
 }  // namespace

@@ -10,11 +10,13 @@
 
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
+#include "combat_model/Combat_Space_Loading.h"
 #include "combat_model/Ground_Collision_Map.h"
 #include "combat_model/Ground_Combat_Loading.h"
 #include "core/Global_Random.h"
 #include "galaxy/SpaceLst.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "gamedata/Datafile_XFiles.h"
 #include "tests/empire/Cargo_Test_Support.h"
 
 namespace {
@@ -228,6 +230,10 @@ TEST_F(Ground_Combat_Loading_Test, AFullMapLeavesTheWorkingPlaceAndSearchesStayO
   EXPECT_EQ(Cargo().Get_Item(3)->Position.X, -20);
   EXPECT_EQ(Cargo().Get_Item(3)->Position.Y, 40);
   EXPECT_EQ(Cargo().Get_Item(3)->Facing, 1.5f);
+  EXPECT_EQ(Combat_Ground_Load_Militia_Piece(World(), *Vehicle_Design_List->Get_Design_By_Id(Scout),
+                                             *Combat_Draw_Object_List, 50, 100),
+            0);
+  EXPECT_TRUE(Loading_Made.empty()) << "no militia without a free tile";
 
   // Maps whose zone leaves no edge bands, or is wider than the map: every
   // candidate still lies on a tile of the map.
@@ -331,6 +337,27 @@ TEST_F(Ground_Combat_Loading_Test, LoadingMakesFacilitiesUnitsAndMilitia) {
       EXPECT_TRUE(p.X >= lo.X && p.X <= hi.X && p.Y >= lo.Y && p.Y <= hi.Y) << n;
     }
   }
+}
+
+TEST_F(Ground_Combat_Loading_Test, AGroundModelStandsWhereItIsPut) {
+  // Unlike a space model, a ground model is not pulled into the combat
+  // area; no class, no model.
+  TCombat_Model_Hooks hooks;
+  hooks.Load_Model = [](TXFile_Object_Placement&, const TClass_XFile&) { return true; };
+  const TCombat_Model_Hooks saved = Set_Combat_Model_Hooks(hooks);
+  TClass_XFile model_class;
+  model_class.Name = "Bunker";
+  TCombat_Draw_Object piece(Combat_Piece_Kind::Ground_Facility);
+  const TVector3 far_out{Combat_Area_Radius() + 500, 20, -3};
+  Combat_Ground_Attach_XFile_Model(piece, 0, nullptr, "Bunker", far_out, 1, 0);
+  EXPECT_EQ(piece.Model_Count(), 0);
+  Combat_Ground_Attach_XFile_Model(piece, 0, &model_class, "Bunker", far_out, 1, 0);
+  ASSERT_EQ(piece.Model_Count(), 1);
+  const D3DVECTOR& at = piece.Get_Model(1)->Get_Position_Offset();
+  EXPECT_EQ(at.x, far_out.X);
+  EXPECT_EQ(at.y, far_out.Y);
+  EXPECT_EQ(at.z, far_out.Z);
+  Set_Combat_Model_Hooks(saved);
 }
 
 }  // namespace
