@@ -29,6 +29,7 @@ struct TLoading_Made_Piece {
   std::int32_t Item_Id = 0;
   std::uint16_t Owner = 0;
   TGround_Unit_Stores Stores;
+  std::int32_t Design_Id = 0;
 };
 std::vector<TLoading_Made_Piece> Loading_Made;
 
@@ -50,9 +51,11 @@ std::unique_ptr<TCombat_Draw_Object> Loading_Record_Unit(std::int32_t, std::int3
   return Loading_Record_Piece(Combat_Piece_Kind::Ground_Unit, 0, item_id, stores);
 }
 std::unique_ptr<TCombat_Draw_Object> Loading_Record_Militia(std::int32_t, std::uint16_t owner,
-                                                            std::int32_t, std::int32_t,
+                                                            std::int32_t, std::int32_t design_id,
                                                             const TGround_Unit_Stores& stores) {
-  return Loading_Record_Piece(Combat_Piece_Kind::Ground_Unit, owner, 0, stores);
+  auto piece = Loading_Record_Piece(Combat_Piece_Kind::Ground_Unit, owner, 0, stores);
+  Loading_Made.back().Design_Id = design_id;
+  return piece;
 }
 
 // The tile a placement position stands for.
@@ -337,6 +340,37 @@ TEST_F(Ground_Combat_Loading_Test, LoadingMakesFacilitiesUnitsAndMilitia) {
       EXPECT_TRUE(p.X >= lo.X && p.X <= hi.X && p.Y >= lo.Y && p.Y <= hi.Y) << n;
     }
   }
+}
+
+TEST_F(Ground_Combat_Loading_Test, MilitiaTakeTheNewestUsableDesign) {
+  // A simulator's made-up owner fields the current empire's design.
+  Game_Settings->Ground_Combat_Vehicle_Type = "Scout";
+  Game_Settings->Set_Ground_Combat_Table_Size(1);
+  Game_Settings->Set_Ground_Combat_Entry(1, 100, 1);
+  const TVehicle_Design& scout = *Vehicle_Design_List->Get_Design_By_Id(Scout);
+  const std::int32_t newer = Vehicle_Design_List->Add_Design_Copy(scout);
+  const std::int32_t empire_1 = Vehicle_Design_List->Add_Design_Copy(scout);
+  Vehicle_Design_List->Get_Design_By_Id(empire_1)->Empire_Id = 1;
+  const struct {
+    bool Newer_Obsolete, Simulator;
+    std::int32_t Expected;
+  } cases[] = {{false, false, newer}, {true, false, Scout}, {false, true, empire_1}};
+  const std::int16_t saved_current = Current_Empire_Number;
+  for (const auto& c : cases) {
+    Vehicle_Design_List->Get_Design_By_Id(newer)->Obsolete = c.Newer_Obsolete;
+    Empire_List->Get_Empire(2)->Simulated = c.Simulator;
+    Current_Empire_Number = 1;
+    Combat_Draw_Object_List = std::make_unique<TCombat_Draw_Object_List>();
+    Loading_Made.clear();
+    Cargo().Clear();
+    Cargo().Add_Population(2, 1, 50, 50, 1.0f, false);
+    Combat_Ground_Load_Draw_Objects(Planet_Id, false, false, 0, true);
+    ASSERT_EQ(Loading_Made.size(), 1u);
+    EXPECT_EQ(Loading_Made[0].Design_Id, c.Expected);
+    EXPECT_EQ(Loading_Made[0].Owner, 2) << "militia belong to the planet's owner";
+  }
+  Empire_List->Get_Empire(2)->Simulated = false;
+  Current_Empire_Number = saved_current;
 }
 
 TEST_F(Ground_Combat_Loading_Test, AGroundModelStandsWhereItIsPut) {
