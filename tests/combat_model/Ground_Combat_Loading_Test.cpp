@@ -8,6 +8,8 @@
 #include <numbers>
 #include <vector>
 
+#include "combat_model/CombatObj_GroundFacility.h"
+#include "combat_model/CombatObj_GroundUnit.h"
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Space_Loading.h"
@@ -371,6 +373,33 @@ TEST_F(Ground_Combat_Loading_Test, MilitiaTakeTheNewestUsableDesign) {
   }
   Empire_List->Get_Empire(2)->Simulated = false;
   Current_Empire_Number = saved_current;
+}
+
+TEST_F(Ground_Combat_Loading_Test, WithoutMakersThePiecesAreTheGroundPieceClasses) {
+  Set_Ground_Piece_Makers({});
+  Vehicle_Unit_Types->Set_Capability("Scout", Loading_Fights_On_Ground);
+  Game_Settings->Ground_Combat_Vehicle_Type = "Scout";
+  Game_Settings->Set_Ground_Combat_Table_Size(1);
+  Game_Settings->Set_Ground_Combat_Entry(1, 100, 1);
+  Cargo().Add_Population(2, 1, 50, 50, 1.0f, false);
+  Cargo().Add_Facility(2, 1, 1, 0, false);
+  Cargo().Add_Unit(1, Unit_Vehicle_Type, Scout, false, false);
+  Cargo().Get_Item(3)->Set_Unit_Supplies(30);
+  Combat_Ground_Load_Draw_Objects(Planet_Id, false, false, 0, false);
+  ASSERT_EQ(Combat_Draw_Object_List->Count(), 3);
+  const auto* facility =
+      dynamic_cast<TCombatObj_GroundFacility*>(Combat_Draw_Object_List->Get_Piece(1));
+  const auto* unit = dynamic_cast<TCombatObj_GroundUnit*>(Combat_Draw_Object_List->Get_Piece(2));
+  const auto* militia = dynamic_cast<TCombatObj_GroundUnit*>(Combat_Draw_Object_List->Get_Piece(3));
+  ASSERT_TRUE(facility && unit && militia);
+  EXPECT_EQ(facility->Owner_Empire, 2);
+  EXPECT_EQ(facility->Cargo_Item_Id, Cargo().Get_Item(2)->Id);
+  EXPECT_EQ(unit->Owner_Empire, 1);
+  EXPECT_EQ(unit->Get_Supplies(), 30);
+  EXPECT_EQ(unit->Supply_Capacity, 100);
+  EXPECT_EQ(militia->Owner_Empire, 2);
+  EXPECT_EQ(militia->Get_Supplies(), 100);
+  EXPECT_EQ(militia->Get_Ordnance(), 50);
 }
 
 TEST_F(Ground_Combat_Loading_Test, AGroundModelStandsWhereItIsPut) {
