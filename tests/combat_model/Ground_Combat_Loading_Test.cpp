@@ -402,6 +402,44 @@ TEST_F(Ground_Combat_Loading_Test, WithoutMakersThePiecesAreTheGroundPieceClasse
   EXPECT_EQ(militia->Get_Ordnance(), 50);
 }
 
+TEST_F(Ground_Combat_Loading_Test, TheGroundMapMarksShownSelectableGroundUnits) {
+  // Cells are 5 units wide, cell 30 starts at 0; a radius of half a tile
+  // or more shrinks to just below it, so a unit covers at most 2 x 2 cells.
+  const struct {
+    std::uint8_t Kind;
+    float Radius;
+    bool Selectable, Shown;
+    std::int32_t First, Last;  // marked cells each way; 0, -1 none
+  } cases[] = {
+      {Combat_Piece_Kind::Ground_Unit, 1, true, true, 29, 30},
+      {Combat_Piece_Kind::Ground_Unit, 7, true, true, 29, 30},
+      {Combat_Piece_Kind::Ground_Unit, 4, true, true, 29, 30},
+      {Combat_Piece_Kind::Ground_Unit, 1, false, true, 0, -1},
+      {Combat_Piece_Kind::Ground_Unit, 1, true, false, 0, -1},
+      {Combat_Piece_Kind::Ground_Facility, 1, true, true, 0, -1},
+  };
+  for (const auto& c : cases) {
+    Combat_Draw_Object_List = std::make_unique<TCombat_Draw_Object_List>();
+    Combat_Draw_Object_List->Create_Ground_Collision_Map();
+    TCombat_Ground_Collision_Map& map = *Combat_Draw_Object_List->Ground_Map();
+    map.Set_Static_Cell(5, 5, 77);
+    auto piece = std::make_unique<TCombat_Draw_Object>(c.Kind);
+    piece->Set_Radius(c.Radius);
+    piece->Set_Selectable(c.Selectable);
+    piece->Set_Shown(c.Shown);
+    const std::int32_t id = Combat_Draw_Object_List->Add_Piece(std::move(piece), 0);
+    Combat_Draw_Object_List->Compute_Ground_Collision_Map();
+    for (std::int32_t column = 27; column <= 32; ++column)
+      for (std::int32_t row = 27; row <= 32; ++row) {
+        const bool inside =
+            column >= c.First && column <= c.Last && row >= c.First && row <= c.Last;
+        EXPECT_EQ(map.Get_Cell(column, row), inside ? id : 0)
+            << int(&c - cases) << ": " << column << ", " << row;
+      }
+    EXPECT_EQ(map.Get_Cell(5, 5), 77) << "the static layer stays";
+  }
+}
+
 TEST_F(Ground_Combat_Loading_Test, AGroundModelStandsWhereItIsPut) {
   // Unlike a space model, a ground model is not pulled into the combat
   // area; no class, no model.
