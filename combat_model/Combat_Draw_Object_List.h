@@ -85,6 +85,10 @@ class TCombat_Draw_Object_List : public TScene_Object_List {
   }
   // Space has no path search: the destination itself.
   bool Find_Space_Path_Point(float& out_x, float& out_y, float to_x, float to_y) const;
+  // The ground map rebuilt from its static layer, then every shown,
+  // selectable ground unit marked over the cells its radius covers (a
+  // radius of half a tile or more shrinks just below half a tile).
+  void Compute_Ground_Collision_Map();
   // The next point of a ground piece's route from (from_x, from_y) toward
   // (to_x, to_y): the centre of the route's first cell, or the destination
   // itself once the route reaches its cell. False without a route (or

@@ -94,6 +94,8 @@ class Combat_Ground_Unit : public TCargo_Test {
     piece->Attach_Space_Object(World_Id);
     piece->Set_Cargo_Item(World_Cargo().Get_Item(World_Cargo().Count())->Id);
     piece->Set_Position(position);
+    // Steered by the test's orders alone, as a player's order leaves it.
+    piece->Set_Auto_Move(false);
     T& added = *piece;
     Combat_Draw_Object_List->Add_Piece(std::move(piece), 0);
     return added;
