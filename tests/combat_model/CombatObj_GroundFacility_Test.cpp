@@ -32,6 +32,7 @@ class Ground_Structures : public TCargo_Test {
   }
   void TearDown() override {
     Set_Combat_Presenter(nullptr);
+    Bitmap_Effect_List.reset();
     Combat_Draw_Object_List.reset();
     Space_Object_List.reset();
     Clear_Global_Combat_Values();
@@ -278,8 +279,6 @@ TEST_F(Ground_Structures, FiresPuffRisingSmokeAndTheDeathBurstsScatter) {
   ASSERT_LE(lines.size(), 4u);
   for (const std::string& line : lines)
     EXPECT_NE(line.find(" 0 4 "), std::string::npos) << "size radius / 1.5: " << line;
-  Bitmap_Effect_List.reset();
-  Combat_Log.reset();
 }
 
 TEST_F(Ground_Structures, AMountainStandsWhateverHitsIt) {
