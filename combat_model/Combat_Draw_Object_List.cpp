@@ -162,14 +162,6 @@ void TCombat_Draw_Object_List::Refresh_Object_Pointers() {
     if (piece) piece->Refresh_Space_Object();
 }
 
-void TCombat_Draw_Object_List::Refresh_Unit_Cargo_Items(std::int32_t object_id) {
-  for (const auto& piece : m_pieces)
-    if (piece && piece->Object_Id == object_id &&
-        (piece->Get_Type_Code() == Combat_Piece_Kind::Unit ||
-         piece->Get_Type_Code() == Combat_Piece_Kind::Ground_Unit))
-      piece->Refind_Cargo_Item();
-}
-
 void TCombat_Draw_Object_List::Render_Piece(std::int32_t index) {
   if (TCombat_Draw_Object* piece = Get_Piece(index)) piece->Render();
 }

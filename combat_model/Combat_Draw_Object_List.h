@@ -54,9 +54,6 @@ class TCombat_Draw_Object_List : public TScene_Object_List {
   void Queue_Delete(std::int32_t piece_id);
   void Delete_All_Queued_Objects();
   void Refresh_Object_Pointers();
-  // Every unit and ground unit piece of the game object finds its cargo
-  // item again.
-  void Refresh_Unit_Cargo_Items(std::int32_t object_id);
   void Render_Piece(std::int32_t index);
   void FrameMove();
   void Timer_Step(double ms);

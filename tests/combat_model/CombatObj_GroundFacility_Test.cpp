@@ -3,13 +3,12 @@
 // by sinking 8 units in 6 s and leave a ground mark, and a mountain stands.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 
 #include "combat_model/CombatObj_GroundBuilding.h"
 #include "combat_model/CombatObj_GroundFacility.h"
+#include "combat_model/CombatObj_GroundUnit.h"
 #include "combat_model/Combat_Global.h"
-#include "combat_model/Combat_Presenter.h"
 #include "combat_model/Combat_Test_Objects.h"
 #include "galaxy/SpaceLst.h"
 #include "gamedata/Datafile_BitmapEffects.h"
@@ -31,7 +30,7 @@ class Ground_Structures : public TCargo_Test {
     Space_Object_List = std::make_unique<TSpace_Object_List>();
   }
   void TearDown() override {
-    Set_Combat_Presenter(nullptr);
+    Set_Ground_Mark_Adder(nullptr);
     Bitmap_Effect_List.reset();
     Combat_Draw_Object_List.reset();
     Space_Object_List.reset();
@@ -225,9 +224,12 @@ TEST_F(Ground_Structures, ADestroyedStructureSinksEightUnitsInSixSecondsAndLeave
       {"building", []() -> TCombatObj_GroundStructure& { return Add_Building_Piece(300); }},
   };
   for (const auto& [name, make] : makers) {
-    auto presenter = std::make_unique<TCombat_Recording_Presenter>();
-    const std::vector<std::string>& calls = presenter->Calls;
-    Set_Combat_Presenter(std::move(presenter));
+    std::vector<std::string> marks;
+    Set_Ground_Mark_Adder([&marks](const TVector3& centre, std::int32_t kind, float size) {
+      marks.push_back(std::to_string(kind) + " " + std::to_string(int(size)) + " " +
+                      std::to_string(int(centre.X)) + " " + std::to_string(int(centre.Y)));
+      return std::int32_t(marks.size());
+    });
     TCombatObj_GroundStructure& piece = make();
     Hit(piece, 400);
     ASSERT_TRUE(piece.Is_Destroyed) << name;
@@ -243,9 +245,8 @@ TEST_F(Ground_Structures, ADestroyedStructureSinksEightUnitsInSixSecondsAndLeave
     EXPECT_EQ(steps, 120) << name << ": 6000 ms in steps of 50";
     EXPECT_FLOAT_EQ(z_at_two_seconds, 0) << name << ": no sinking in the first 2000 ms";
     EXPECT_NEAR(piece.Position.Z, 8, 1e-4) << name;
-    EXPECT_TRUE(calls.back().starts_with("ground mark 1 4.000000 (10 20 ")) << calls.back();
     piece.Timer_Step(50);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), calls.back()), 1) << name << ": once";
+    EXPECT_EQ(marks, std::vector<std::string>{"1 4 10 20"}) << name << ": one mark of kind 1";
     Combat_Draw_Object_List->Delete_All_Queued_Objects();
     EXPECT_EQ(Combat_Draw_Object_List->Get_Piece_By_Id(id), nullptr) << name;
     map.Begin_Rebuild();
