@@ -256,10 +256,11 @@ TEST_F(Ground_Structures, ADestroyedStructureSinksEightUnitsInSixSecondsAndLeave
 
 TEST_F(Ground_Structures, FiresPuffRisingSmokeAndTheDeathBurstsScatter) {
   Bitmap_Effect_List = std::make_unique<TBitmap_Effect_List>();
-  auto effect = std::make_unique<TBitmap_Effect>();
-  effect->Type = effect->Name =
-      Main_Strings->Get_Text(Sec::CombatObj_GroundFacility, 2);  // fires and bursts alike
-  Bitmap_Effect_List->Add(std::move(effect));
+  for (int text : {2, 4}) {  // effect 1 the fires', effect 2 the death bursts'
+    auto effect = std::make_unique<TBitmap_Effect>();
+    effect->Type = effect->Name = Main_Strings->Get_Text(Sec::CombatObj_GroundFacility, text);
+    Bitmap_Effect_List->Add(std::move(effect));
+  }
   std::vector<std::string> lines;
   Combat_Log = std::make_unique<TCombat_Log_Spy>(lines);
   TCombatObj_GroundBuilding& building = Add_Building_Piece(300);
@@ -271,15 +272,17 @@ TEST_F(Ground_Structures, FiresPuffRisingSmokeAndTheDeathBurstsScatter) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.size() % 2, 0u) << "one puff per fire";
   for (const std::string& line : lines)
-    EXPECT_TRUE(line.starts_with("explosion " + std::to_string(building.Piece_Id) + " ")) << line;
+    EXPECT_TRUE(line.starts_with("explosion " + std::to_string(building.Piece_Id) + " 1 ")) << line;
   EXPECT_NE(lines.front().find(" 2000 0 0"), std::string::npos) << lines.front();
   Hit(building, 100);
   lines.clear();
   for (int n = 0; n < 5; ++n) building.Timer_Step(50);  // one burst after 200 ms
   ASSERT_GE(lines.size(), 2u);
   ASSERT_LE(lines.size(), 4u);
-  for (const std::string& line : lines)
+  for (const std::string& line : lines) {
+    EXPECT_TRUE(line.starts_with("explosion " + std::to_string(building.Piece_Id) + " 2 ")) << line;
     EXPECT_NE(line.find(" 0 4 "), std::string::npos) << "size radius / 1.5: " << line;
+  }
 }
 
 TEST_F(Ground_Structures, AMountainStandsWhateverHitsIt) {
