@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat_model/CombatObj_GroundUnit.h"
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
-#include "combat_model/Combat_Presenter.h"
 #include "core/Global_Random.h"
 #include "core/Plane_Geometry.h"
 #include "empire/CargoItem.h"
@@ -174,7 +174,7 @@ void TCombatObj_GroundStructure::Finish_Death() {
   Create_Explosion_Random_Sized(
       Structure_Text(Sec::CombatObj_GroundUnit, Structure_Last_Explosion_Text), Position,
       Radius * 1.5f, 0, {});
-  Combat_Presenter().Add_Ground_Mark(Position, Structure_Ground_Mark_Kind, Radius);
+  Combat_Leave_Ground_Mark(Position, Structure_Ground_Mark_Kind, Radius);
   Deletion_Queued = true;
   Queue_For_Deletion();
 }

@@ -3,13 +3,12 @@
 // by sinking 8 units in 6 s and leave a ground mark, and a mountain stands.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 
 #include "combat_model/CombatObj_GroundBuilding.h"
 #include "combat_model/CombatObj_GroundFacility.h"
+#include "combat_model/CombatObj_GroundUnit.h"
 #include "combat_model/Combat_Global.h"
-#include "combat_model/Combat_Presenter.h"
 #include "combat_model/Combat_Test_Objects.h"
 #include "galaxy/SpaceLst.h"
 #include "gamedata/Datafile_BitmapEffects.h"
@@ -31,7 +30,8 @@ class Ground_Structures : public TCargo_Test {
     Space_Object_List = std::make_unique<TSpace_Object_List>();
   }
   void TearDown() override {
-    Set_Combat_Presenter(nullptr);
+    Set_Ground_Mark_Adder(nullptr);
+    Bitmap_Effect_List.reset();
     Combat_Draw_Object_List.reset();
     Space_Object_List.reset();
     Clear_Global_Combat_Values();
@@ -224,9 +224,12 @@ TEST_F(Ground_Structures, ADestroyedStructureSinksEightUnitsInSixSecondsAndLeave
       {"building", []() -> TCombatObj_GroundStructure& { return Add_Building_Piece(300); }},
   };
   for (const auto& [name, make] : makers) {
-    auto presenter = std::make_unique<TCombat_Recording_Presenter>();
-    const std::vector<std::string>& calls = presenter->Calls;
-    Set_Combat_Presenter(std::move(presenter));
+    std::vector<std::string> marks;
+    Set_Ground_Mark_Adder([&marks](const TVector3& centre, std::int32_t kind, float size) {
+      marks.push_back(std::to_string(kind) + " " + std::to_string(int(size)) + " " +
+                      std::to_string(int(centre.X)) + " " + std::to_string(int(centre.Y)));
+      return std::int32_t(marks.size());
+    });
     TCombatObj_GroundStructure& piece = make();
     Hit(piece, 400);
     ASSERT_TRUE(piece.Is_Destroyed) << name;
@@ -242,9 +245,8 @@ TEST_F(Ground_Structures, ADestroyedStructureSinksEightUnitsInSixSecondsAndLeave
     EXPECT_EQ(steps, 120) << name << ": 6000 ms in steps of 50";
     EXPECT_FLOAT_EQ(z_at_two_seconds, 0) << name << ": no sinking in the first 2000 ms";
     EXPECT_NEAR(piece.Position.Z, 8, 1e-4) << name;
-    EXPECT_TRUE(calls.back().starts_with("ground mark 1 4.000000 (10 20 ")) << calls.back();
     piece.Timer_Step(50);
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), calls.back()), 1) << name << ": once";
+    EXPECT_EQ(marks, std::vector<std::string>{"1 4 10 20"}) << name << ": one mark of kind 1";
     Combat_Draw_Object_List->Delete_All_Queued_Objects();
     EXPECT_EQ(Combat_Draw_Object_List->Get_Piece_By_Id(id), nullptr) << name;
     map.Begin_Rebuild();
@@ -254,10 +256,11 @@ TEST_F(Ground_Structures, ADestroyedStructureSinksEightUnitsInSixSecondsAndLeave
 
 TEST_F(Ground_Structures, FiresPuffRisingSmokeAndTheDeathBurstsScatter) {
   Bitmap_Effect_List = std::make_unique<TBitmap_Effect_List>();
-  auto effect = std::make_unique<TBitmap_Effect>();
-  effect->Type = effect->Name =
-      Main_Strings->Get_Text(Sec::CombatObj_GroundFacility, 2);  // fires and bursts alike
-  Bitmap_Effect_List->Add(std::move(effect));
+  for (int text : {2, 4}) {  // effect 1 the fires', effect 2 the death bursts'
+    auto effect = std::make_unique<TBitmap_Effect>();
+    effect->Type = effect->Name = Main_Strings->Get_Text(Sec::CombatObj_GroundFacility, text);
+    Bitmap_Effect_List->Add(std::move(effect));
+  }
   std::vector<std::string> lines;
   Combat_Log = std::make_unique<TCombat_Log_Spy>(lines);
   TCombatObj_GroundBuilding& building = Add_Building_Piece(300);
@@ -269,17 +272,17 @@ TEST_F(Ground_Structures, FiresPuffRisingSmokeAndTheDeathBurstsScatter) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.size() % 2, 0u) << "one puff per fire";
   for (const std::string& line : lines)
-    EXPECT_TRUE(line.starts_with("explosion " + std::to_string(building.Piece_Id) + " ")) << line;
+    EXPECT_TRUE(line.starts_with("explosion " + std::to_string(building.Piece_Id) + " 1 ")) << line;
   EXPECT_NE(lines.front().find(" 2000 0 0"), std::string::npos) << lines.front();
   Hit(building, 100);
   lines.clear();
   for (int n = 0; n < 5; ++n) building.Timer_Step(50);  // one burst after 200 ms
   ASSERT_GE(lines.size(), 2u);
   ASSERT_LE(lines.size(), 4u);
-  for (const std::string& line : lines)
+  for (const std::string& line : lines) {
+    EXPECT_TRUE(line.starts_with("explosion " + std::to_string(building.Piece_Id) + " 2 ")) << line;
     EXPECT_NE(line.find(" 0 4 "), std::string::npos) << "size radius / 1.5: " << line;
-  Bitmap_Effect_List.reset();
-  Combat_Log.reset();
+  }
 }
 
 TEST_F(Ground_Structures, AMountainStandsWhateverHitsIt) {
