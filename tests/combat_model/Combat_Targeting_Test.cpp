@@ -285,21 +285,23 @@ TEST_F(Combat_Targeting, PlanetsUnderLandingOrUnarmedAgainstAnArmedEntryAreLeft)
 
 TEST_F(Combat_Targeting, TheThreatThresholdKeepsCoveredTargetsFromFurtherWeapons) {
   struct Case {
-    std::uint8_t priority, weapon_kind;
+    std::uint8_t priority, later, weapon_kind;
     float threat;
     bool given;
   };
+  // The last threshold priority sets the factor.
   const Case cases[] = {
-      {27, 1, 500, false}, {27, 1, 499, true},  {0, 1, 5000, true},
-      {0, 3, 500, false},  {0, 3, 499, true},   {30, 3, 600, false},
-      {30, 1, 600, true},  {25, 1, 250, false}, {25, 1, 249, true},
+      {27, 0, 1, 500, false}, {27, 0, 1, 499, true},   {0, 0, 1, 5000, true},
+      {0, 0, 3, 500, false},  {0, 0, 3, 499, true},    {30, 0, 3, 600, false},
+      {30, 0, 1, 600, true},  {25, 0, 1, 250, false},  {25, 0, 1, 249, true},
+      {25, 30, 1, 600, true}, {30, 25, 1, 600, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message()
-                 << int(c.priority) << " kind " << int(c.weapon_kind) << " threat " << c.threat);
+    SCOPED_TRACE(testing::Message() << int(c.priority) << " then " << int(c.later) << " kind "
+                                    << int(c.weapon_kind) << " threat " << c.threat);
     Combat_Draw_Object_List->Clear();
-    // The threshold priority sits behind the distance, so it only sets the factor.
-    Set_Priorities({1, c.priority});
+    // The threshold priorities sit behind the distance, so they only set the factor.
+    Set_Priorities({1, c.priority, c.later});
     TAim_Piece& shooter = Add_Shooter({Aim_Weapon(1000, c.weapon_kind)});
     TAim_Piece& target = Add(Ship, 2, {100, 0, 0});
     target.Hit_Points = 500;
