@@ -107,6 +107,8 @@ TEST_F(Combat_Targeting, PrioritiesOrderTheCandidates) {
   struct Target {
     float distance, size;
     bool armed;
+    float strength = 0;
+    std::uint8_t target_class = 1;
   };
   struct Case {
     const char* name;
@@ -124,6 +126,14 @@ TEST_F(Combat_Targeting, PrioritiesOrderTheCandidates) {
       {"bands of ten", {3, 8}, {{119, 5, false}, {110, 1, false}, {109, 0, false}}, {2, 1, 0}},
       {"the armed first", {21, 1}, {{100, 1, false}, {200, 1, true}, {50, 1, false}}, {1, 2, 0}},
       {"no priority keeps the collected order", {}, {{300, 1, false}, {100, 1, false}}, {0, 1}},
+      {"the strongest first",
+       {22},
+       {{100, 1, false, 5}, {200, 1, false, 9}, {300, 1, false, 7}},
+       {1, 2, 0}},
+      {"the strategy's order of the classes",
+       {24},
+       {{100, 1, false, 0, 3}, {200, 1, false, 0, 1}, {300, 1, false, 0, 2}},
+       {1, 2, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -132,8 +142,9 @@ TEST_F(Combat_Targeting, PrioritiesOrderTheCandidates) {
     TAim_Piece& shooter = Add_Shooter({Aim_Weapon(1000)});
     std::vector<std::int32_t> ids;
     for (const Target& t : c.targets) {
-      TAim_Piece& target = Add(Ship, 2, {t.distance, 0, 0});
+      TAim_Piece& target = Add(Ship, 2, {t.distance, 0, 0}, t.target_class);
       target.Size = t.size;
+      target.Strength = t.strength;
       target.Usable_Weapon_Count = t.armed ? 1 : 0;
       ids.push_back(target.Piece_Id);
     }
