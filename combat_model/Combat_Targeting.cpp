@@ -14,6 +14,7 @@
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Results.h"
+#include "combat_model/Combat_Space_Movement.h"
 #include "empire/Empire_StratagemList.h"
 
 namespace {
@@ -57,6 +58,14 @@ struct TAuto_Target_Arrays {
 
 std::unique_ptr<TAuto_Target_Arrays> Auto_Target_Arrays;
 
+bool Targeting_Invades(const TStratagem& strategy, const TCombat_Draw_Object& piece) {
+  return Stratagem_Flag(&strategy, Stratagem_Switch::Invasion) && piece.Carries_Kind_26;
+}
+
+bool Targeting_Boards(const TStratagem& strategy, const TCombat_Draw_Object& piece) {
+  return Stratagem_Flag(&strategy, Stratagem_Switch::Boarding) && piece.Can_Board;
+}
+
 // Room for one more: the capacity grows by the step once the list is full.
 template <typename T>
 void Targeting_Append(std::vector<T>& list, const T& value, std::size_t step) {
@@ -82,8 +91,8 @@ void Targeting_Fill_Kinds(TAuto_Target_Arrays& a, const TCombat_Draw_Object& pie
   const auto open = [&a](std::size_t kind) {
     if (kind < a.Targetable.size()) a.Targetable[kind] = 1;
   };
-  if (Stratagem_Invasion_Flag(strategy) && piece.Carries_Kind_26) open(Targeting_Invasion_Kind);
-  if (Stratagem_Boarding_Flag(strategy) && piece.Can_Board) open(Targeting_Boarding_Kind);
+  if (Targeting_Invades(strategy, piece)) open(Targeting_Invasion_Kind);
+  if (Targeting_Boards(strategy, piece)) open(Targeting_Boarding_Kind);
   if (piece.Unit_Flag_A) return;
   a.Attack_Kinds.assign(a.Targetable.size(), false);
   strategy.Mark_Vehicle_Types(a.Attack_Kinds);
@@ -304,11 +313,11 @@ TCombat_Draw_Object* Targeting_Choose_Primary(const TAuto_Target_Arrays& a, std:
         piece.Auto_Move)
       piece.Set_Move_Target(primary->Piece_Id);
   }
-  if (Stratagem_Boarding_Flag(*a.Strategy) && piece.Can_Board)
+  if (Targeting_Boards(*a.Strategy, piece))
     if (TCombat_Draw_Object* found = Targeting_First_Candidate(
             a, [&piece](const TCombat_Draw_Object& t) { return Can_Board_Target(piece, t); }))
       primary = found;
-  if (Stratagem_Invasion_Flag(*a.Strategy) && piece.Carries_Kind_26)
+  if (Targeting_Invades(*a.Strategy, piece))
     if (TCombat_Draw_Object* found = Targeting_First_Candidate(
             a, [&piece](const TCombat_Draw_Object& t) { return Can_Invade_Target(piece, t); }))
       primary = found;
@@ -380,14 +389,6 @@ void Targeting_Run(TAuto_Target_Arrays& a, std::int32_t mode) {
 }
 
 }  // namespace
-
-bool Stratagem_Invasion_Flag(const TStratagem& strategy) {
-  return strategy.Switches[Stratagem_Switch::Invasion];
-}
-
-bool Stratagem_Boarding_Flag(const TStratagem& strategy) {
-  return strategy.Switches[Stratagem_Switch::Boarding];
-}
 
 void Create_Auto_Target_Arrays() {
   Auto_Target_Arrays = std::make_unique<TAuto_Target_Arrays>();

@@ -17,15 +17,6 @@ inline constexpr std::int32_t By_Hand = 1;       // a weapon keeps a target it c
 inline constexpr std::int32_t Automatic = 2;     // every weapon gets a new target
 }  // namespace Combat_Targeting_Mode
 
-// The strategy switches read as its invasion and boarding flags (automatic
-// movement reads the same two).
-namespace Stratagem_Switch {
-inline constexpr int Invasion = 3;
-inline constexpr int Boarding = 4;
-}  // namespace Stratagem_Switch
-bool Stratagem_Invasion_Flag(const TStratagem& strategy);
-bool Stratagem_Boarding_Flag(const TStratagem& strategy);
-
 // One candidate of the last pass, as it was collected.
 struct TTarget_Candidate {
   std::int32_t Piece_Index = 0;  // in the piece list

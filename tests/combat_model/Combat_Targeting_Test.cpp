@@ -8,6 +8,7 @@
 
 #include "combat_model/CombatObj_Stellar.h"
 #include "combat_model/Combat_Armed_Fixture.h"
+#include "combat_model/Combat_Space_Movement.h"
 #include "combat_model/Combat_Targeting.h"
 #include "empire/Empire_StratagemList.h"
 
