@@ -5,6 +5,7 @@
 // ground, and the turn's walk over the planets due a ground combat.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -14,12 +15,20 @@
 #include "combat_model/Combat_Space_Scene.h"
 #include "combat_model/Combat_Test_Objects.h"
 #include "combat_model/Ground_Combat_Scene.h"
+#include "empire/CargoItemList.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "empire/VehicleDesignList.h"
 #include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObject_Planet.h"
 #include "gamedata/Datafile_BitmapEffects.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "gamedata/Datafile_VehicleSize.h"
+#include "gamedata/Datafile_VehicleUnitTypes.h"
 #include "support/Shipped_Game.h"
+#include "turn/EndTurn.h"
+#include "turn/EndTurn_CommandLine.h"
+#include "turn/Master_StateMachine.h"
 
 namespace {
 
@@ -264,6 +273,71 @@ TEST_F(Combat_Background, TheSideLeftOnTheGroundTakesThePlanet) {
     }
     Finish_Background_Ground_Combat();
   }
+}
+
+// A unit design of the empire on the first vehicle size whose unit type
+// fights on the ground; 0 when the game has none.
+std::int32_t Add_Troop_Design(std::uint16_t empire, std::int32_t& vehicle_type) {
+  constexpr int Fights_On_Ground = 19;
+  for (int n = 1; n <= Vehicle_Size_Count; ++n) {
+    const TVehicle_Size* size = Get_Vehicle_Size(n);
+    if (!size || !size->Is_Unit() ||
+        !Vehicle_Unit_Types->Get_Capability(size->Vehicle_Type - 7, Fights_On_Ground))
+      continue;
+    auto design = std::make_unique<TVehicle_Design>();
+    design->Empire_Id = empire;
+    design->Name = "Lancers";
+    design->Vehicle_Size_Id = n;
+    design->Vehicle_Size_Level = 1;
+    vehicle_type = size->Vehicle_Type;
+    return Vehicle_Design_List->Add_Design(std::move(design));
+  }
+  return 0;
+}
+
+// Troops of empire 2 landed on two planets of empire 1: the command line's
+// host fights them one after the other in the background, each planet once
+// a turn; a check that finds none left forgets the planets and, after a
+// ground combat, asks for the end of the turn. Only computer players take
+// part, so the combats keep no log and take the long steps.
+TEST_F(Combat_Background, TheTurnFightsEachInvadedPlanetOnceInTheBackground) {
+  std::int32_t vehicle_type = 0;
+  const std::int32_t troops = Add_Troop_Design(2, vehicle_type);
+  ASSERT_GT(troops, 0);
+  TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(Home);
+  TPlanet planet;
+  planet.System = home.System;
+  planet.Sector = home.Sector;
+  planet.Colonize(1);
+  const std::int32_t second = Space_Object_List->Add_Object(planet);
+  for (const std::int32_t id : {Home, second})
+    Space_Object_List->Get_Object_By_ID(id)->Get_Cargo()->Add_Unit(2, vehicle_type, troops, false,
+                                                                   false);
+  ASSERT_TRUE(home.Has_Ground_Combat());
+  std::vector<std::int32_t> fought;
+  Set_Background_Piece_Loaders(nullptr, [&fought](std::int32_t planet_id) {
+    fought.push_back(planet_id);
+    Add_Test_Piece(*Combat_Draw_Object_List, Combat_Piece_Kind::Ground_Unit, 2);
+    return true;
+  });
+  auto owned = std::make_unique<TCommand_Line_Host>();
+  TCommand_Line_Host& host = *owned;
+  Install_Host(std::move(owned));
+  Master_State_Machine = std::make_unique<TMaster_State_Machine>();
+  const std::int32_t first = std::min(Home, second), last = std::max(Home, second);
+  EXPECT_TRUE(EndTurn_Check_For_Ground_Combat_And_Execute(false));
+  EXPECT_TRUE(host.Ground_Combat_Running());
+  EXPECT_TRUE(Background_Ground_Driver.Fast);
+  EXPECT_EQ(Combat_Log, nullptr);
+  EXPECT_EQ(Get_Ground_Combats_Handled(), (std::vector<std::int32_t>{first}));
+  for (int frame = 0; frame < 100 && host.Ground_Combat_Running(); ++frame)
+    host.Step_Ground_Combat(100);
+  EXPECT_FALSE(host.Ground_Combat_Running());
+  EXPECT_EQ(fought, (std::vector<std::int32_t>{first, last}));
+  EXPECT_TRUE(Get_Ground_Combats_Handled().empty());
+  EXPECT_EQ(Master_State_Machine->Get_Pending_State(), 12);
+  Master_State_Machine.reset();
+  Install_Host(std::make_unique<TTest_Host>(Reports()));
 }
 
 }  // namespace
