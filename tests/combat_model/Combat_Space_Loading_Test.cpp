@@ -15,10 +15,15 @@
 #include "combat_model/CombatObj_Unit.h"
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
+#include "combat_model/Combat_Log_Recorder.h"
 #include "combat_model/Combat_Unit_Launch.h"
 #include "core/Global_Random.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "empire/Empire_Fleet.h"
 #include "empire/VehicleDesign.h"
 #include "empire/VehicleDesignList.h"
+#include "gamedata/Datafile_Formations.h"
 #include "gamedata/Datafile_VehicleSize.h"
 #include "gamedata/Datafile_XFiles.h"
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
@@ -55,6 +60,7 @@ class Combat_Space_Loading : public TSpace_Object_Test {
   void TearDown() override {
     Set_CombatObj_Unit_Maker(std::move(Old_Unit_Maker));
     Set_Combat_Model_Hooks({});
+    Free_Formations();
     Combat_Draw_Object_List.reset();
     Clear_Global_Combat_Values();
     Vehicle_Design_List.reset();
@@ -126,14 +132,16 @@ class Combat_Space_Loading : public TSpace_Object_Test {
     return Add(std::move(group));
   }
 
-  // Opens a live combat in sector A (or the system given) and loads it.
-  static bool Load(std::int32_t system = 1, bool view_only = false) {
+  // Opens a combat of sector A (or of the system given) and loads it; a
+  // live one unless view-only or a simulation, unlogged unless asked.
+  static bool Load(std::int32_t system = 1, bool view_only = false, bool simulation = false,
+                   bool no_log = true) {
     auto classes = std::move(Combat_Model_Classes);
     Clear_Global_Combat_Values();
-    Init_Global_Combat_Values(system, Sector_A, view_only, true, false, 0, 0, 0, true);
+    Init_Global_Combat_Values(system, Sector_A, view_only, true, simulation, 0, 0, 0, no_log);
     Combat_Model_Classes = std::move(classes);
     Combat_Draw_Object_List = std::make_unique<TCombat_Draw_Object_List>();
-    return Combat_Space_Load_Draw_Objects(system, Sector_A, view_only, true, false, 0);
+    return Combat_Space_Load_Draw_Objects(system, Sector_A, view_only, true, simulation, 0);
   }
 
   // Type codes of the pieces, counted.
@@ -290,6 +298,130 @@ TEST_F(Combat_Space_Loading, ViewOnlyShowsWhatThePlayerSeesFully) {
   ASSERT_EQ(Combat_Draw_Object_List->Count(), 1);
   EXPECT_EQ(Combat_Draw_Object_List->Get_Piece(1)->Object_Id, own);
   EXPECT_FALSE(Combat_View_Has_Hostiles);
+}
+
+// The start records a live combat writes, counted by kind.
+class TLoading_Log_Spy : public TCombat_Log_Recorder {
+ public:
+  explicit TLoading_Log_Spy(std::map<std::string, int>& counts) : m_counts(counts) {}
+  void Add_Object_Snapshot(const TSpace_Object&) override { ++m_counts["object"]; }
+  void Add_Piece_Initial_State(const TCombat_Draw_Object&) override { ++m_counts["piece"]; }
+
+ private:
+  std::map<std::string, int>& m_counts;
+};
+
+TEST_F(Combat_Space_Loading, OnlyALiveCombatRecordsItsStartAndMarksDesignsSeen) {
+  struct TCase {
+    const char* name;
+    bool view_only, simulation;
+    std::map<std::string, int> records;
+  };
+  const std::vector<TCase> cases{
+      {"live", false, false, {{"object", 3}, {"piece", 3}}},
+      {"simulation", false, true, {}},
+      {"view-only", true, false, {}},
+  };
+  System(1).Set_Explored_By_Player(1, true);
+  Game_Settings->Seen_In_Explored_System[Space_Object_Kind::Ship] = true;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Space_Object_List = std::make_unique<TSpace_Object_List>();
+    Use_Classes(false, {});
+    Add_Kind(Space_Object_Kind::Star);
+    const std::int32_t own = Add_Ship(1, Ship_Design);
+    Space_Object_List->Get_Object_By_ID(own)->Set_Arrived(1);
+    Add_Ship(2, Enemy_Design);
+    Vehicle_Design_List->Get_Design_By_Id(Enemy_Design)->Seen_Turns[1] = 0;
+    std::map<std::string, int> records;
+    Set_Combat_Log_Maker([&records] { return std::make_unique<TLoading_Log_Spy>(records); });
+    ASSERT_TRUE(Load(1, c.view_only, c.simulation, false));
+    Set_Combat_Log_Maker(nullptr);
+    EXPECT_EQ(records, c.records);
+    const bool live = !c.view_only && !c.simulation;
+    EXPECT_EQ(Vehicle_Design_List->Get_Design_By_Id(Enemy_Design)->Seen_Turns[1],
+              live ? Current_Game_Date : 0);
+    EXPECT_TRUE(Combat_Is_Arrived_Empire(1)) << "the ship that moved in";
+    EXPECT_FALSE(Combat_Is_Arrived_Empire(2));
+  }
+}
+
+TEST_F(Combat_Space_Loading, AFleetMemberAsksItsFormationPointOfThePlacement) {
+  // One group formation: the second member one column right of the leader.
+  auto cell = std::make_unique<TFormation>();
+  cell->Origin_X = cell->Origin_Y = 2;
+  cell->Spacing_X = cell->Spacing_Y = 20;
+  cell->Position_Count = 1;
+  cell->Positions = {TFormation_Position{}, TFormation_Position{3, 2, 1, 1}};
+  Task_Force_Formations.resize(1);
+  Task_Force_Formations.push_back(std::move(cell));
+  Task_Force_Formation_Count = 1;
+  TEmpire& empire = *Empire_List->Get_Empire(1);
+  TFleet fleet(empire);
+  fleet.System = 1;
+  fleet.Location = Sector_A;
+  const std::uint16_t id = std::uint16_t(empire.Get_Fleets().Add_Fleet(fleet, false));
+  TFleet& added = *empire.Get_Fleets().Get_Fleet(id);
+  std::vector<std::int32_t> ships;
+  for (int n = 0; n < 2; ++n) {
+    ships.push_back(Add_Ship(1, Ship_Design));
+    auto& ship = dynamic_cast<TShip&>(*Space_Object_List->Get_Object_By_ID(ships.back()));
+    ship.Fleet_Id = id;
+    ship.Fleet_Group = 1;
+    ship.Fleet_Flag = 1;
+  }
+  added.Groups[1].Used = 1;
+  added.Groups[1].Formation_1 = added.Groups[1].Formation_2 = 1;
+  added.Groups[1].Leader = ships[0];
+  Use_Classes(false, {});
+  ASSERT_TRUE(Load());
+  TCombat_Draw_Object& leader = *Combat_Draw_Object_List->Find_Piece_By_Object_Id(ships[0]);
+  TCombat_Draw_Object& member = *Combat_Draw_Object_List->Find_Piece_By_Object_Id(ships[1]);
+  float x = 0, y = 0;
+  ASSERT_TRUE(member.Get_Formation_Point(x, y));
+  EXPECT_NEAR(x - leader.Position.X, 20, 1e-3);
+  EXPECT_NEAR(y - leader.Position.Y, 0, 1e-3);
+  leader.In_Formation = true;
+  EXPECT_FALSE(leader.Get_Formation_Point(x, y)) << "a leader holds its own place";
+  EXPECT_FALSE(leader.In_Formation);
+  EXPECT_EQ(x, leader.Position.X);
+}
+
+TEST_F(Combat_Space_Loading, EmittersAreChainedAndStormsSpreadWithoutMoving) {
+  TClass_XFile model_class;
+  TClass_XFile_Bitmap_Effect entry;
+  entry.Size = 3;
+  entry.Offset_Low = entry.Offset_High = {1, 2, 3};
+  entry.Rotation_Low = entry.Rotation_High = {4, 4, 4};
+  for (std::uint16_t count : {0, 2}) {
+    entry.Duplicate_Count = count;
+    model_class.Bitmap_Effects.push_back(entry);
+  }
+  struct TCase {
+    std::uint8_t kind;
+    float x, velocity_x;
+  };
+  for (const TCase& c :
+       {TCase{Space_Object_Kind::Planet, 1, 4}, TCase{Space_Object_Kind::Storm, 10, 0}}) {
+    SCOPED_TRACE(int(c.kind));
+    std::vector<TCombat_Model_Emitter> emitters;
+    TCombat_Model_Hooks hooks;
+    hooks.Add_Emitter = [&emitters](TXFile_Object_Placement&, const TCombat_Model_Emitter& e) {
+      emitters.push_back(e);
+      return std::int16_t(e.Previous + 10);
+    };
+    Set_Combat_Model_Hooks(std::move(hooks));
+    TXFile_Object_Placement model;
+    EXPECT_EQ(Combat_Add_XFile_Bitmap_Effects(model, c.kind, model_class, 2), 30);
+    ASSERT_EQ(emitters.size(), 3u) << "a count of 0 makes one";
+    for (std::size_t n = 0; n < emitters.size(); ++n) {
+      EXPECT_EQ(emitters[n].Previous, std::int16_t(10 * n));
+      EXPECT_FLOAT_EQ(emitters[n].Position.x, c.x);
+      EXPECT_FLOAT_EQ(emitters[n].Position.z, 3 * c.x);
+      EXPECT_FLOAT_EQ(emitters[n].Velocity.x, c.velocity_x);
+      EXPECT_FLOAT_EQ(emitters[n].Size, 6);
+    }
+  }
 }
 
 }  // namespace
