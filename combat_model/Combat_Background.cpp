@@ -9,7 +9,9 @@
 
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
+#include "combat_model/Combat_Space_Loading.h"
 #include "combat_model/Combat_Space_Scene.h"
+#include "combat_model/Ground_Combat_Loading.h"
 #include "combat_model/Ground_Combat_Scene.h"
 #include "core/Path_Settings.h"
 #include "gamedata/Datafile_BitmapEffects.h"
@@ -24,12 +26,12 @@ constexpr std::uint8_t Background_Effects_Group = 2;
 constexpr std::int32_t Background_Default_Steps = 10;
 constexpr double Background_Step_Ms = 50, Background_Fast_Step_Ms = 200;
 
-bool Game_Space_Piece_Loader(std::int32_t /*system*/, std::int32_t /*sector*/) {
-  return false;
+bool Game_Space_Piece_Loader(std::int32_t system, std::int32_t sector) {
+  return Combat_Space_Load_Draw_Objects(system, sector, false, true, false, 0);
 }
 
-bool Game_Ground_Piece_Loader(std::int32_t /*planet_id*/) {
-  return false;
+bool Game_Ground_Piece_Loader(std::int32_t planet_id) {
+  return Combat_Ground_Load_Draw_Objects(planet_id, false, true, 0, false);
 }
 
 TSpace_Piece_Loader Space_Piece_Loader = Game_Space_Piece_Loader;
