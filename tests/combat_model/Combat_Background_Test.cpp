@@ -295,6 +295,61 @@ std::int32_t Add_Troop_Design(std::uint16_t empire, std::int32_t& vehicle_type) 
   return 0;
 }
 
+// A host that notes where the turn's ground combats go.
+struct TGround_Choice_Host : THost {
+  bool Has_Main_Screen() override { return Screen; }
+  bool Show_Ground_Combat(std::int32_t planet_id) override {
+    Shown.push_back(planet_id);
+    return Screen;
+  }
+  bool Start_Background_Ground_Combat(std::int32_t, std::int32_t, std::int32_t planet_id,
+                                      bool all_computer) override {
+    Background.push_back(planet_id);
+    All_Computer = all_computer;
+    return true;
+  }
+  bool Screen = false, All_Computer = false;
+  std::vector<std::int32_t> Shown, Background;
+};
+
+// The main screen shows a ground combat in a game played in turns at one
+// machine where a person takes part, and every one while all are to be
+// shown; otherwise, and whenever there is no main screen to show it, the
+// combat runs in the background.
+TEST_F(Combat_Background, AGroundCombatIsShownOnlyWhereAScreenCanShowIt) {
+  std::int32_t vehicle_type = 0;
+  const std::int32_t troops = Add_Troop_Design(2, vehicle_type);
+  ASSERT_GT(troops, 0);
+  Space_Object_List->Get_Object_By_ID(Home)->Get_Cargo()->Add_Unit(2, vehicle_type, troops, false,
+                                                                   false);
+  struct TCase {
+    bool screen, simultaneous, person, show_all;
+    bool shown;
+  };
+  for (const TCase& c :
+       {TCase{false, false, true, false, false}, TCase{true, false, true, false, true},
+        TCase{true, true, true, false, false}, TCase{true, false, false, false, false},
+        TCase{true, false, false, true, true}, TCase{false, false, false, true, false}}) {
+    auto owned = std::make_unique<TGround_Choice_Host>();
+    TGround_Choice_Host& host = *owned;
+    Install_Host(std::move(owned));
+    host.Screen = c.screen;
+    Game_Options->f_simultaneous = c.simultaneous;
+    Game_Options->f_show_all_combats = c.show_all;
+    Empire(1).Computer_Controlled = !c.person;
+    Clear_Ground_Combats_Handled();
+    ASSERT_TRUE(EndTurn_Check_For_Ground_Combat_And_Execute(false));
+    const std::vector<std::int32_t> home{Home}, none;
+    EXPECT_EQ(host.Background, c.shown ? none : home) << c.screen << c.simultaneous << c.person;
+    EXPECT_EQ(host.All_Computer, !c.shown && !c.person) << c.screen << c.simultaneous << c.person;
+    if (c.shown) {
+      EXPECT_EQ(host.Shown, home);
+    }
+  }
+  Clear_Ground_Combats_Handled();
+  Install_Host(std::make_unique<TTest_Host>(Reports()));
+}
+
 // Troops of empire 2 landed on two planets of empire 1: the command line's
 // host fights them one after the other in the background, each planet once
 // a turn; a check that finds none left forgets the planets and, after a
