@@ -251,6 +251,14 @@ TEST_F(Combat_Background, TheSideLeftOnTheGroundTakesThePlanet) {
     ASSERT_TRUE(Start_Ground());
     const int events_1 = Empire(1).Get_Happiness().Count_Events();
     const int events_2 = Empire(2).Get_Happiness().Count_Events();
+    for (TTest_Piece* piece : Pieces) {
+      const std::uint16_t owner = piece->Owner_Empire;
+      piece->Attach_Space_Object(owner > 0 ? Home : 0);
+      piece->Owner_Empire = owner;
+    }
+    Record_All_Piece_Messages();
+    const int entries_1 = Empire(1).Get_Event_Log().Count();
+    const int entries_2 = Empire(2).Get_Event_Log().Count();
     Combat_Ground_Render::Ground_Combat_End_Check(Combat_End_Check_Interval_Ms);
     EXPECT_EQ(Combat_Ended, c.ended) << c.owner;
     const TSpace_Object& planet = *Space_Object_List->Get_Object_By_ID(Home);
@@ -272,6 +280,16 @@ TEST_F(Combat_Background, TheSideLeftOnTheGroundTakesThePlanet) {
       EXPECT_EQ(winner.Event_Kinds.Get_Item(winner.Count_Events()), 5);
     }
     Finish_Background_Ground_Combat();
+    // The closing reports the ground combat to each side that fought.
+    for (const auto& [empire, entries] : {std::pair{1, entries_1}, std::pair{2, entries_2}}) {
+      const TEmpire_Log_Entry_List& log = Empire(std::uint16_t(empire)).Get_Event_Log();
+      const bool took_part = std::any_of(c.pieces.begin(), c.pieces.end(),
+                                         [&](const K& piece) { return piece.Owner == empire; });
+      if (!took_part) continue;
+      ASSERT_EQ(log.Count(), entries + 1) << empire << " " << c.owner;
+      const std::uint8_t code = log.Get_Entry(log.Count())->Entry_Kind;
+      EXPECT_TRUE(code >= 14 && code <= 18) << empire << " " << int(code);
+    }
   }
 }
 
