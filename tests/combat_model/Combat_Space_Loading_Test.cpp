@@ -1,7 +1,10 @@
 // Loading a space combat's pieces: what each kind of game object gives,
 // stellar radii by type size, the same choices from the same stored seed,
 // the game's generator and the empire lists put back after success and
-// failure alike, and the view that shows only what the player sees fully.
+// failure alike, the view that shows only what the player sees fully, the
+// start records of a live combat, a fleet member's formation point, the
+// models' emitters, and units launched by a carrier arriving through a
+// warp point.
 #include "combat_model/Combat_Space_Loading.h"
 
 #include <gtest/gtest.h>
