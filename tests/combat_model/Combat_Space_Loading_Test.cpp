@@ -4,7 +4,7 @@
 // failure alike, the view that shows only what the player sees fully, the
 // start records of a live combat, a fleet member's formation point, the
 // models' emitters, and units launched by a carrier arriving through a
-// warp point.
+// warp point, and a replay that makes its live combat's choices.
 #include "combat_model/Combat_Space_Loading.h"
 
 #include <gtest/gtest.h>
@@ -484,6 +484,24 @@ TEST_F(Combat_Space_Loading, ACarrierArrivingThroughAWarpPointBringsItsUnitsThro
   }
   EXPECT_EQ(arriving,
             (std::map<int, int>{{Combat_Piece_Kind::Ship, 1}, {Combat_Piece_Kind::Unit, 5}}));
+}
+
+TEST_F(Combat_Space_Loading, AReplayMakesTheChoicesOfItsLiveCombat) {
+  Use_Classes(false, {2});
+  Add_Kind(Space_Object_Kind::Asteroids);
+  Add_Planet(Small_Planet_Type);
+  Add_Ship(1, Ship_Design);
+  Game_Options->f_combat_counter = 6;
+  ASSERT_TRUE(Load());  // combat 7, which places the objects first
+  ASSERT_EQ(Combat_Id, 7);
+  const std::vector<std::string> live = Piece_Lines();
+  // The replay takes the place from the combat state and places nothing.
+  Combat_Draw_Object_List = std::make_unique<TCombat_Draw_Object_List>();
+  Combat_System_Number = 1;
+  Combat_Sector = Sector_A;
+  Combat_Replay_Id = 7;
+  ASSERT_TRUE(Combat_Space_Load_Draw_Objects(9, 0, false, true, false, 7));
+  EXPECT_EQ(Piece_Lines(), live);
 }
 
 }  // namespace
