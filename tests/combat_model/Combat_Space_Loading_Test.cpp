@@ -3,8 +3,8 @@
 // the game's generator and the empire lists put back after success and
 // failure alike, the view that shows only what the player sees fully, the
 // start records of a live combat, a fleet member's formation point, the
-// models' emitters, and units launched by a carrier arriving through a
-// warp point, and a replay that makes its live combat's choices.
+// models' emitters, units launched by a carrier arriving through a warp
+// point, and a replay that makes its live combat's choices.
 #include "combat_model/Combat_Space_Loading.h"
 
 #include <gtest/gtest.h>
