@@ -1,11 +1,14 @@
 // The shipped combat content: the combat's model class files load with the
 // game's own loader, every model and picture they name is in the run folder
-// and reads, every bitmap effect, class and surface the combat looks up by a
+// and reads (each model wound outward and as large as its class says), every
+// bitmap effect, class and surface the combat looks up by a
 // string-table text or a data file's value is there in the effect files of
 // its combat, and the ground surfaces cover every planet and every road piece.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -67,8 +70,11 @@ std::string Combat_Value(const TCombat_Record& record, const std::string& key) {
   return {};
 }
 
-// A model file of the run folder parses and holds a mesh that reads.
-::testing::AssertionResult Combat_Model_Reads(const fs::path& path) {
+// A model file of the run folder parses and holds a mesh that reads, whose
+// faces all turn outward (their corners' normals agree with their winding)
+// and whose farthest point, at the class's starting scale, lies at the
+// class's radius.
+::testing::AssertionResult Combat_Model_Reads(const fs::path& path, const TClass_XFile& c) {
   TXFile_Document document;
   std::string error;
   if (!document.Load(path.string(), error))
@@ -81,14 +87,40 @@ std::string Combat_Value(const TCombat_Record& record, const std::string& key) {
         if (const TXFile_Data_Object* found = mesh_in(*child.Object)) return found;
     return nullptr;
   };
+  const TXFile_Data_Object* mesh = nullptr;
   for (const auto& object : document.Objects())
-    if (const TXFile_Data_Object* mesh = mesh_in(*object)) {
-      TXFile_Mesh_Data data;
-      if (!XFile_Read_Mesh(*mesh, data, error))
-        return ::testing::AssertionFailure() << path << ": " << error;
-      return ::testing::AssertionSuccess();
+    if (!mesh) mesh = mesh_in(*object);
+  TXFile_Mesh_Data data;
+  if (!mesh) return ::testing::AssertionFailure() << path << " holds no mesh";
+  if (!XFile_Read_Mesh(*mesh, data, error))
+    return ::testing::AssertionFailure() << path << ": " << error;
+  if (!data.Has_Normals || data.Normals.size() != data.Positions.size())
+    return ::testing::AssertionFailure() << path << " has no normal for every vertex";
+  int inward = 0;
+  for (std::size_t at = 0; at < data.Faces.size(); at += data.Faces[at] + 1) {
+    double face[3] = {0, 0, 0}, corners[3] = {0, 0, 0};
+    const std::uint32_t k = data.Faces[at];
+    for (std::uint32_t n = 0; n < k; ++n) {
+      const D3DVECTOR& a = data.Positions[data.Faces[at + 1 + n]];
+      const D3DVECTOR& b = data.Positions[data.Faces[at + 1 + (n + 1) % k]];
+      face[0] += (a.y - b.y) * (a.z + b.z);
+      face[1] += (a.z - b.z) * (a.x + b.x);
+      face[2] += (a.x - b.x) * (a.y + b.y);
+      const D3DVECTOR& normal = data.Normals[data.Faces[at + 1 + n]];
+      corners[0] += normal.x, corners[1] += normal.y, corners[2] += normal.z;
     }
-  return ::testing::AssertionFailure() << path << " holds no mesh";
+    if (face[0] * corners[0] + face[1] * corners[1] + face[2] * corners[2] <= 0) ++inward;
+  }
+  if (inward > 0) return ::testing::AssertionFailure() << path << ": " << inward << " faces inward";
+  float radius = 0;
+  for (const D3DVECTOR& p : data.Positions)
+    radius = std::max(radius, std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z));
+  const TModel_Vector& s = c.Starting_Scale;
+  const float scale = std::max({s.X, s.Y, s.Z}) > 0 ? std::max({s.X, s.Y, s.Z}) : 1.0f;
+  if (std::abs(radius * scale - c.Base_Model_Radius) > c.Base_Model_Radius * 0.1f)
+    return ::testing::AssertionFailure() << path << " is drawn at " << radius * scale
+                                         << ", its class says " << c.Base_Model_Radius;
+  return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult Combat_Picture_Reads(const fs::path& path) {
@@ -165,7 +197,8 @@ TEST_F(Combat_Content, EveryClassFileLoadsWithItsModelsPicturesSubModelsAndEffec
       SCOPED_TRACE(model_class.Name);
       if (!model_class.Model_File.empty()) {
         EXPECT_GT(model_class.Base_Model_Radius, 0.0f);
-        EXPECT_TRUE(Combat_Model_Reads(Combat_Run / "pictures/models" / model_class.Model_File));
+        EXPECT_TRUE(Combat_Model_Reads(Combat_Run / "pictures/models" / model_class.Model_File,
+                                       model_class));
       }
       for (const std::string& texture :
            {model_class.Override_Texture, model_class.Transparent_Texture})
