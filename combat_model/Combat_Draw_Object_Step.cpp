@@ -10,6 +10,7 @@
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Presenter.h"
+#include "combat_model/Combat_Space_Movement.h"
 #include "core/Global_Random.h"
 #include "gamedata/Datafile_BitmapEffects.h"
 #include "rules/Datafile_Main_Strings.h"
@@ -174,7 +175,10 @@ void TCombat_Draw_Object::Step_Target_Timer(double elapsed_ms) {
 
 void TCombat_Draw_Object::Step_Space_Move_Timer(double elapsed_ms) {
   Move_Timer += Combat_Scale(float(elapsed_ms));
-  if (Move_Timer > Step_Auto_Ms) Move_Timer = Step_Keep_Remainder(Move_Timer);
+  if (Move_Timer > Step_Auto_Ms) {
+    Combat_Auto_Move_Step(*this);
+    Move_Timer = Step_Keep_Remainder(Move_Timer);
+  }
 }
 
 void TCombat_Draw_Object::Step_Ground_Move_Timer(double elapsed_ms) {

@@ -114,6 +114,7 @@ TEST_F(CombatObj_Ship, RammingAStellarPieceAlwaysDestroysTheRammer) {
     }
     target->Set_Radius(10);
     TCombat_Draw_Object& rammed = Add(std::move(target), {8, 0, 0}, 2);
+    rammer.Set_Auto_Move(false);  // orders by hand switch automatic movement off
     rammer.Move_Order_Kind = TCombatObj_Ship::Order_Ram;
     rammer.Move_Target_Id = rammed.Piece_Id;
     rammer.Timer_Step(50);
@@ -192,6 +193,7 @@ TEST_F(CombatObj_Ship, CaptureAndLandingOrdersThatCannotSucceedEndWithoutAPod) {
 TEST_F(CombatObj_Ship, AShipUnderALeaveOrderDepartsThroughItsWarpPoint) {
   TTest_Ship& ship = Add_Ship({0, 0, 0});
   TCombat_Draw_Object& gate = Add(std::make_unique<TTest_Piece>(Warp_Point), {0, 30, 0}, 0);
+  ship.Set_Auto_Move(false);
   ship.Move_Order_Kind = TCombatObj_Ship::Order_Leave;
   ship.Move_Target_Id = gate.Piece_Id;
   for (int n = 0; n < 400 && !ship.Is_Removed; ++n) ship.Timer_Step(50);
@@ -210,6 +212,7 @@ TEST_F(CombatObj_Ship, AShipUnderALeaveOrderDepartsThroughItsWarpPoint) {
 
 TEST_F(CombatObj_Ship, DuringAReplayTheShipNeitherSteersNorSpeedsUp) {
   TTest_Ship& ship = Add_Ship({0, 0, 0});
+  ship.Set_Auto_Move(false);
   ship.Move_Toward(-300, 0);
   Combat_Replay_Id = 1;
   Step(ship, 20);
@@ -251,6 +254,7 @@ TEST_F(CombatObj_Ship, APieceWithoutModelsKeepsItsOwnHeadingAndTurns) {
     EXPECT_NEAR(ship.Heading, c.heading, 1e-5f) << c.set;
   }
   ship.Set_Heading(0);
+  ship.Set_Auto_Move(false);
   ship.Move_Toward(-300, 0);  // a quarter turn to the left of +y
   Step(ship, 100);
   EXPECT_NEAR(ship.Get_Heading(), Combat_Angle_To_Point(ship.Position.X, ship.Position.Y, -300, 0),
