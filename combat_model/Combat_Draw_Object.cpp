@@ -9,6 +9,7 @@
 
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
+#include "combat_model/Combat_Space_Placement.h"
 #include "core/Global_Random.h"
 #include "empire/ConstructionQueue.h"
 #include "empire/Empire.h"
@@ -350,8 +351,9 @@ float TCombat_Draw_Object::Get_Heading() const {
 }
 
 bool TCombat_Draw_Object::Get_Formation_Point(float& x, float& y) {
-  // The formation placement answers once the start placement exists; until
-  // then the piece keeps its own place.
+  if (const TSpace_Object* object = Get_Space_Object();
+      object && Get_Fleet_Formation_Point(*object, Combat_Is_Arrived_Empire(Owner_Empire), x, y))
+    return true;
   In_Formation = Is_Formation_Leader = false;
   x = Position.X;
   y = Position.Y;

@@ -295,6 +295,32 @@ void TCombat_Draw_Object_List::Compute_Collision_Map() {
   Combat_Debug_Line(List_Step_Debug_Flag, "Compute_Collision_Map - End");
 }
 
+void TCombat_Draw_Object_List::Compute_Ground_Collision_Map() {
+  if (!m_ground_map) return;
+  TCombat_Ground_Collision_Map& map = *m_ground_map;
+  Combat_Debug_Line(List_Step_Debug_Flag, "Compute_Collision_Map - Start");
+  map.Begin_Rebuild();
+  Combat_Debug_Line(List_Step_Debug_Flag, "Compute_Collision_Map - Post Clear Array");
+  const float width = Game_Settings ? Game_Settings->Ground_Cell_Width : 10.0f;
+  const float depth = Game_Settings ? Game_Settings->Ground_Cell_Depth : 10.0f;
+  for (const auto& piece : m_pieces) {
+    if (!piece || !piece->Shown || !piece->Selectable ||
+        piece->Get_Type_Code() != Combat_Piece_Kind::Ground_Unit)
+      continue;
+    float r = piece->Get_Radius();
+    if (!(r < width / 2) || !(r < depth / 2)) r = width / 2 - 0.1f;
+    std::int32_t x0 = List_Cell_Bound(piece->Position.X - r, map.Cell_Width, map.Origin_X);
+    std::int32_t y0 = List_Cell_Bound(piece->Position.Y - r, map.Cell_Depth, map.Origin_Y);
+    std::int32_t x1 = List_Cell_Bound(piece->Position.X + r, map.Cell_Width, map.Origin_X);
+    std::int32_t y1 = List_Cell_Bound(piece->Position.Y + r, map.Cell_Depth, map.Origin_Y);
+    map.Clamp_Cell(x0, y0);
+    map.Clamp_Cell(x1, y1);
+    for (std::int32_t c = x0; c <= x1; ++c)
+      for (std::int32_t row = y0; row <= y1; ++row) map.Mark_Cell(c, row, piece->Piece_Id);
+  }
+  Combat_Debug_Line(List_Step_Debug_Flag, "Compute_Collision_Map - End");
+}
+
 bool TCombat_Draw_Object_List::Is_Point_Occupied(std::int32_t except_id, const TVector3& point,
                                                  float radius) const {
   for (const auto& piece : m_pieces) {

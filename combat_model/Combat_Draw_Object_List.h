@@ -85,6 +85,10 @@ class TCombat_Draw_Object_List : public TScene_Object_List {
   }
   // Space has no path search: the destination itself.
   bool Find_Space_Path_Point(float& out_x, float& out_y, float to_x, float to_y) const;
+  // The ground map rebuilt from its static layer, then every shown,
+  // selectable ground unit marked over the cells its radius covers (a
+  // radius of half a tile or more shrinks just below half a tile).
+  void Compute_Ground_Collision_Map();
 
   // ---- Empires and tests ----
   void Get_Presence_Flags(TEmpire_Flags& flags) const { flags = m_present; }

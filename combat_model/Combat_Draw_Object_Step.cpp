@@ -11,6 +11,7 @@
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Presenter.h"
 #include "combat_model/Combat_Space_Movement.h"
+#include "combat_model/Ground_Automatic_Movement.h"
 #include "core/Global_Random.h"
 #include "gamedata/Datafile_BitmapEffects.h"
 #include "rules/Datafile_Main_Strings.h"
@@ -183,7 +184,9 @@ void TCombat_Draw_Object::Step_Space_Move_Timer(double elapsed_ms) {
 
 void TCombat_Draw_Object::Step_Ground_Move_Timer(double elapsed_ms) {
   Move_Timer += Combat_Scale(float(elapsed_ms));
-  if (Move_Timer > Step_Auto_Ms) Move_Timer = Step_Keep_Remainder(Move_Timer);
+  if (!(Move_Timer > Step_Auto_Ms)) return;
+  Move_Timer = Step_Keep_Remainder(Move_Timer);
+  Combat_Ground_Auto_Move(this);
 }
 
 void TCombat_Draw_Object::Start_Warp_Effect(std::uint8_t kind) {

@@ -559,7 +559,7 @@ def weapon_keys(r, weapon, n, level):
     family = weapon.family
     r += [(t(sec, 37), f"Max({weapon.reload} - {level}, 2)"), (t(sec, 38), WEAPON_TYPE[weapon.wtype]),
           (t(sec, 39), f"{family} Shot"), (t(sec, 56), f"{family} Ground Shot"),
-          (t(sec, 40), f"{t(sec, 67)} Explosion"), (t(sec, 41), f"{family}.wav")]
+          (t(sec, 40), f"{t(sec, 67)} {family} Impact"), (t(sec, 41), f"{family}.wav")]
     if weapon.wtype == 1:
         r.append((t(sec, 42), f"{0.05 + level * 0.01:.2f}"))
     elif weapon.wtype == 2:

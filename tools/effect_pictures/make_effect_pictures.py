@@ -71,7 +71,26 @@ PICTURES = {
     "Effect_Manip_Vortex_2.bmp": (64, 64, "nebula_wisp", VIOLET),
     "Effect_Manip_Vortex_3.bmp": (64, 64, "nebula_wisp", BLUE),
     "Effect_Manip_Vortex_4.bmp": (64, 64, "nebula_wisp", YELLOW),
+    # The combat's impacts, explosions, fires and markers, and the storm clouds.
+    "Effect_Fireball.bmp": (512, 64, "fireball"),
+    "Effect_Fire.bmp": (512, 64, "flames"),
+    "Effect_Smoke.bmp": (512, 64, "smoke"),
+    "Effect_Dust.bmp": (512, 64, "dust", (0.75, 0.62, 0.45)),
+    "Effect_Storm_Ion.bmp": (128, 128, "nebula_wisp", BLUE),
+    "Effect_Storm_Radiation.bmp": (128, 128, "nebula_wisp", (0.7, 1.0, 0.35)),
+    "Effect_Storm_Core.bmp": (128, 128, "star_glow"),
 }
+for _colour_name, _colour in (("Yellow", YELLOW), ("Blue", BLUE), ("Violet", VIOLET),
+                              ("Grey", GREY), ("Red", RED), ("Green", GREEN),
+                              ("Fire", (1.0, 0.6, 0.2))):
+    PICTURES[f"Effect_Impact_{_colour_name}.bmp"] = (512, 64, "impact", _colour)
+# The combat markers: one shape each, its number after the colour.
+for _n, (_marker, _colour) in enumerate((
+        ("Range_Circle", (0.5, 0.8, 1.0)), ("Own_Marker", GREEN), ("Target_Marker", RED),
+        ("Destination_Marker", YELLOW), ("Boarding_Marker", (1.0, 0.6, 0.2)),
+        ("Ground_Combat_Marker", RED), ("Invasion_Marker", YELLOW))):
+    PICTURES[f"Effect_Combat_{_marker}.bmp" if _n < 4 else f"Effect_{_marker}.bmp"] = (
+        128, 128, "combat_marker", _colour + (_n,))
 # The planet status icons: four shapes in four colours, one picture each;
 # the shape's number rides after the colour.
 STATUS_COLOURS = (GREEN, YELLOW, RED, BLUE)
@@ -444,7 +463,97 @@ def shield_hit(x, y, t, colour):
     return tinted(g, colour, flash * 0.6)
 
 
-DRAWINGS = {f.__name__: f for f in (blast, engine_glow, star_glow, nebula_wisp, running_light,
+def impact(x, y, t, colour):
+    """A hit: a hot flash that bursts into sparks flying outward and fading."""
+    d = math.hypot(x, y)
+    angle = math.atan2(y, x)
+    flash = math.exp(-d * d / (0.04 + 0.3 * t)) * (1 - t) ** 1.5
+    sparks = 0.0
+    for k in range(9):
+        a = 2 * math.pi * hash01(k, 1, 31)
+        reach = 0.25 + 0.7 * t * (0.6 + 0.4 * hash01(k, 2, 31))
+        da = math.atan2(math.sin(angle - a), math.cos(angle - a))
+        sparks += math.exp(-(da / 0.08) ** 2) * math.exp(-((d - reach) / 0.07) ** 2)
+    g = (flash * 1.3 + sparks * (1 - t) * 0.9) * window(d)
+    return tinted(g, colour, flash * 0.7)
+
+
+def fireball(x, y, t, _colour):
+    """A ship's burst: a lumpy fireball with a bright rim that tears apart."""
+    d = math.hypot(x, y)
+    n = fractal_noise(x * 2.4 + 3, y * 2.4 + 9, 13)
+    radius = 0.25 + 0.7 * t ** 0.6
+    edge = radius * (0.7 + 0.45 * n)
+    if d >= edge:
+        return (0.0, 0.0, 0.0)
+    s = d / edge
+    heat = (0.35 + 0.65 * s ** 2) * (1 - t) ** 0.8 + 0.25 * (n - 0.5) + 0.35 * (1 - t) ** 3
+    return fire_colour(clamp(heat * 1.1))
+
+
+def flames(x, y, t, _colour):
+    """Flickering tongues of fire, licking upward (toward the frame's top)."""
+    rise = (y + 1) / 2
+    n = fractal_noise(x * 3 + t * 2.5, y * 2 - t * 6, 17)
+    width = 0.55 * rise + 0.1
+    body = clamp(1 - abs(x) / width) * clamp(rise * 1.6)
+    g = body * (0.55 + 0.6 * n) * clamp((1 - abs(x) * 1.05)) * clamp(rise * 3 - 0.3 * n)
+    return fire_colour(clamp(g * 1.2))
+
+
+def smoke(x, y, t, _colour):
+    """A grey puff that swells and thins out."""
+    d = math.hypot(x, y)
+    n = fractal_noise(x * 2.5 + 7, y * 2.5 + t * 2, 19)
+    radius = 0.35 + 0.55 * t
+    g = clamp(1 - d / (radius * (0.8 + 0.4 * n))) * (0.7 - 0.5 * t) * window(d)
+    return grey(g * (0.6 + 0.4 * n))
+
+
+def dust(x, y, t, colour):
+    """A cloud of dust thrown up from the ground, spreading and settling."""
+    d = math.hypot(x * (1 - 0.3 * t), y)
+    n = fractal_noise(x * 3 + 5, y * 3 - t * 3, 23)
+    radius = 0.3 + 0.65 * t ** 0.7
+    g = clamp(1 - d / (radius * (0.75 + 0.4 * n))) * (0.8 - 0.6 * t) * window(d)
+    return tinted(g * (0.7 + 0.3 * n), colour)
+
+
+def combat_marker(x, y, _t, colour):
+    """The combat's markers, by the number after the colour: 0 a thin range
+    circle, 1 corner brackets round the own piece, 2 a target's cross hairs,
+    3 a destination diamond, 4 grapples closing in, 5 crossed blades in a ring,
+    6 chevrons pointing down to a planet."""
+    shape = colour[3]
+    d = math.hypot(x, y)
+    ring = line_strength(d - 0.85, 0.06)
+    if shape == 0:
+        g = line_strength(d - 0.92, 0.04)
+    elif shape == 1:
+        ax, ay = abs(x), abs(y)
+        g = max(line_strength(ax - 0.8, 0.06) * (ay > 0.5) * (ay < 0.86),
+                line_strength(ay - 0.8, 0.06) * (ax > 0.5) * (ax < 0.86))
+    elif shape == 2:
+        cross = max(line_strength(x, 0.05) * (0.3 < abs(y) < 0.95),
+                    line_strength(y, 0.05) * (0.3 < abs(x) < 0.95))
+        g = max(cross, line_strength(d - 0.6, 0.05))
+    elif shape == 3:
+        g = line_strength(abs(x) + abs(y) - 0.75, 0.07)
+    elif shape == 4:
+        hooks = max(line_strength(x, 0.06) * (0.35 < abs(y) < 0.7),
+                    line_strength(y, 0.06) * (0.35 < abs(x) < 0.7))
+        g = max(ring, hooks)
+    elif shape == 5:
+        blades = max(line_strength(x - y, 0.08), line_strength(x + y, 0.08)) * (d < 0.7)
+        g = max(ring, blades)
+    else:
+        g = max(line_strength(abs(x) * 0.8 + 0.2 + (y - 0.45), 0.08) * (abs(x) < 0.6),
+                line_strength(abs(x) * 0.8 + 0.2 + (y + 0.05), 0.08) * (abs(x) < 0.6))
+    return tinted(g, colour[:3])
+
+
+DRAWINGS = {f.__name__: f for f in (impact, fireball, flames, smoke, dust, combat_marker,
+                                    blast, engine_glow, star_glow, nebula_wisp, running_light,
                                     flare,
                                     warp_flash, sector_marker, selection_marker,
                                     target_marker, destination_marker, beam, bolt, missile,

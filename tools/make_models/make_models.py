@@ -4,8 +4,10 @@ as a text .x file, and the textures of the stellar models.
 
 Usage: make_models.py CONTENT_FOLDER RUN_FOLDER
 
-The stellar classes (data/XFileClasses_*.txt) get their models and textures
-in RUN_FOLDER/pictures/models/; each ship set's classes
+The stellar classes (data/XFileClasses_*.txt) and the combat's classes
+(data/Combat_*XFileClasses.txt) get their models and textures in
+RUN_FOLDER/pictures/models/, and so does every picture the ground surface
+details (data/Combat_Ground_Surface_Details.txt) name; each ship set's classes
 (empires/<set>/<set>_model_classes.txt) get their models in
 RUN_FOLDER/empires/<set>/, textured with the set's own texture. The shapes
 come from hull_shapes.py; a model a class file names that no shape makes is
@@ -20,6 +22,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.dirname(HERE))
+import combat_shapes  # noqa: E402
+import combat_textures  # noqa: E402
 import hull_shapes  # noqa: E402
 import stellar_textures  # noqa: E402
 from pixel_canvas import write_if_changed  # noqa: E402
@@ -190,6 +194,47 @@ def write_stellar(content, run):
         write_if_changed(os.path.join(folder, texture), stellar_textures.TEXTURES[texture]())
 
 
+def picture_values(path):
+    """Every picture file the ground surface details name as a value, but for
+    the buildings' pictures, which are facility pictures."""
+    pictures = set()
+    with open(path, encoding="cp1252") as f:
+        for line in f:
+            key, sep, value = line.partition(":=")
+            if key.startswith("Building "):
+                continue
+            if sep and value.strip().lower().endswith(".bmp"):
+                pictures.add(value.strip())
+    return pictures
+
+
+def write_combat(content, run):
+    folder = os.path.join(run, "pictures", "models")
+    textures = set()
+    for path in sorted(glob.glob(os.path.join(content, "data", "Combat_*XFileClasses.txt"))):
+        for model in class_values(path, "XFile"):
+            if model in hull_shapes.STELLAR_MODELS:
+                continue  # written with the stellar models
+            if model not in combat_shapes.MODELS:
+                fail(f"no shape makes the combat model {model}")
+            make, texture = combat_shapes.MODELS[model]
+            data = x_file(os.path.splitext(model)[0], make(), SHIP_MATERIALS, texture)
+            write_if_changed(os.path.join(folder, model), data)
+            textures.add(texture)
+        for key in ("Override Texture Filename", "Transparent Texture Filename"):
+            textures.update(class_values(path, key))
+    details = os.path.join(content, "data", "Combat_Ground_Surface_Details.txt")
+    if os.path.exists(details):
+        textures.update(picture_values(details))
+    drawings = dict(stellar_textures.TEXTURES)
+    drawings.update(combat_textures.TEXTURES)
+    for texture in sorted(textures):
+        if texture not in drawings:
+            fail(f"no drawing makes the combat texture {texture}")
+        made = drawings[texture]()
+        write_if_changed(os.path.join(folder, texture), made)
+
+
 def write_ship_sets(content, run):
     for path in sorted(glob.glob(os.path.join(content, "empires", "*", "*_model_classes.txt"))):
         folder = os.path.basename(os.path.dirname(path))
@@ -211,6 +256,7 @@ def main():
         fail("usage: make_models.py CONTENT_FOLDER RUN_FOLDER")
     content, run = sys.argv[1], sys.argv[2]
     write_stellar(content, run)
+    write_combat(content, run)
     write_ship_sets(content, run)
 
 
