@@ -11,6 +11,7 @@
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Presenter.h"
 #include "combat_model/Combat_Space_Movement.h"
+#include "combat_model/Combat_Targeting.h"
 #include "combat_model/Ground_Automatic_Movement.h"
 #include "core/Global_Random.h"
 #include "gamedata/Datafile_BitmapEffects.h"
@@ -171,7 +172,9 @@ void TCombat_Draw_Object::Step_Spin(float s) {
 void TCombat_Draw_Object::Step_Target_Timer(double elapsed_ms) {
   if (Confusion_Time != 0) return;
   Target_Timer += Combat_Scale(float(elapsed_ms));
-  if (Target_Timer > Step_Auto_Ms) Target_Timer = Step_Keep_Remainder(Target_Timer);
+  if (Target_Timer <= Step_Auto_Ms) return;
+  Combat_Auto_Target(*this, Targeting_Mode);
+  Target_Timer = Step_Keep_Remainder(Target_Timer);
 }
 
 void TCombat_Draw_Object::Step_Space_Move_Timer(double elapsed_ms) {

@@ -8,6 +8,7 @@
 #include "combat_model/Combat_Presenter.h"
 #include "combat_model/Combat_Report.h"
 #include "combat_model/Combat_Results.h"
+#include "combat_model/Combat_Targeting.h"
 #include "core/Debug_Log.h"
 #include "core/Global.h"
 #include "core/Path_Settings.h"
@@ -183,6 +184,7 @@ bool Init_Global_Combat_Values(std::int32_t system, std::int32_t sector, bool vi
                                bool no_log) {
   Combat_Debug_Line(Combat_Lifecycle_Debug_Flag, "Init_Global_Combat_Values - Start");
   Combat_Set_Progress(0);
+  Create_Auto_Target_Arrays();
   const bool replay = space_replay_id > 0 || ground_replay_id > 0;
   Combat_Id = replay || simulation || view_only ? 0 : Count_New_Combat_Id();
   Combat_Start_Date = Current_Game_Date;
@@ -249,6 +251,7 @@ void Free_Global_Combat_Values() {
   if (live) Remove_Destroyed_Objects();
   Combat_Set_Progress(100);
   Reset_Combat_Running_State();
+  Free_Auto_Target_Arrays();
   Combat_Debug_Line(Combat_Lifecycle_Debug_Flag, "Free_Global_Combat_Values - End");
 }
 
@@ -260,6 +263,7 @@ void Clear_Global_Combat_Values() {
   Combat_Drag_Select = false;
   Combat_View_Rect = {};
   Zero_Combat_Piece_Tables();
+  Free_Auto_Target_Arrays();
   Combat_Debug_Line(Combat_Lifecycle_Debug_Flag, "Clear_Global_Combat_Values - End");
 }
 
