@@ -152,7 +152,6 @@ bool Start_Background_Ground_Combat(std::int32_t system, std::int32_t sector,
   TBackground_Driver_State& driver = Background_Ground_Driver;
   driver.Saved_Speed = Settings_Combat_Speed();
   driver.Fast = fast;
-  driver.Steps_Run = 0;
   Open_Background_Combat(system, sector, planet_id, no_log);
   if (!Ground_Piece_Loader(planet_id)) {
     Close_Background_Combat(true, false, driver.Saved_Speed);
@@ -166,7 +165,6 @@ bool Background_Ground_Combat_Step(double frame_ms) {
   const double least = Background_Ground_Driver.Fast ? Background_Fast_Step_Ms : Background_Step_Ms;
   Combat_Ground_Render::CombatTimerFired(std::max(frame_ms, least));
   Combat_Ground_Render::CombatFrameMove();
-  Background_Ground_Driver.Steps_Run = 1;
   if (!Combat_Ended) return true;
   return Finish_Background_Ground_Combat();
 }

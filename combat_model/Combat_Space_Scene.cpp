@@ -9,6 +9,7 @@
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Report.h"
 #include "combat_model/Combat_Results.h"
+#include "combat_model/Combat_Space_Movement.h"
 #include "gamedata/Datafile_BitmapEffects.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "rules/Datafile_Main_Strings.h"
@@ -80,7 +81,10 @@ void CombatTimerFired(double elapsed_ms) {
   if (Combat_Running) {
     const bool replay = Combat_Replay_Id > 0;
     Advance_Combat_Clock(elapsed_ms);
-    if (!Space_Scene_State.Auto_Move_Done && !replay) Space_Scene_State.Auto_Move_Done = true;
+    if (!Space_Scene_State.Auto_Move_Done && !replay) {
+      Space_Scene_State.Auto_Move_Done = true;
+      Combat_Opening_Auto_Move();
+    }
     if (Combat_Draw_Object_List) Combat_Draw_Object_List->Timer_Step(elapsed_ms);
     if (Combat_Log && !replay) Combat_Log_Sample_Step(elapsed_ms);
     if (!replay) {
