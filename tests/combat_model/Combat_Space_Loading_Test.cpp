@@ -1,7 +1,10 @@
 // Loading a space combat's pieces: what each kind of game object gives,
 // stellar radii by type size, the same choices from the same stored seed,
 // the game's generator and the empire lists put back after success and
-// failure alike, and the view that shows only what the player sees fully.
+// failure alike, the view that shows only what the player sees fully, the
+// start records of a live combat, a fleet member's formation point, the
+// models' emitters, units launched by a carrier arriving through a warp
+// point, and a replay that makes its live combat's choices.
 #include "combat_model/Combat_Space_Loading.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +27,9 @@
 #include "empire/VehicleDesign.h"
 #include "empire/VehicleDesignList.h"
 #include "gamedata/Datafile_Formations.h"
+#include "gamedata/Datafile_ShipComponent.h"
 #include "gamedata/Datafile_VehicleSize.h"
+#include "gamedata/Datafile_VehicleUnitTypes.h"
 #include "gamedata/Datafile_XFiles.h"
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
 
@@ -56,11 +61,15 @@ class Combat_Space_Loading : public TSpace_Object_Test {
     Enemy_Design = Design(1, 2);
     Unit_Design = Design(2, 1);
     Old_Unit_Maker = Set_CombatObj_Unit_Maker([] { return std::make_unique<TCombatObj_Unit>(); });
+    Saved_Players = Number_Of_Players;
   }
   void TearDown() override {
     Set_CombatObj_Unit_Maker(std::move(Old_Unit_Maker));
     Set_Combat_Model_Hooks({});
     Free_Formations();
+    Vehicle_Unit_Types.reset();
+    Free_Components();
+    Number_Of_Players = Saved_Players;
     Combat_Draw_Object_List.reset();
     Clear_Global_Combat_Values();
     Vehicle_Design_List.reset();
@@ -128,7 +137,7 @@ class Combat_Space_Loading : public TSpace_Object_Test {
   std::int32_t Add_Unit_Group(int units) const {
     auto group = std::make_unique<TUnit_Group>();
     group->Owner = 1;
-    for (int n = 0; n < units; ++n) group->Get_Cargo()->Add_Unit(1, 2, Unit_Design, false, false);
+    for (int n = 0; n < units; ++n) group->Get_Cargo()->Add_Unit(1, 8, Unit_Design, false, false);
     return Add(std::move(group));
   }
 
@@ -175,6 +184,7 @@ class Combat_Space_Loading : public TSpace_Object_Test {
   }
 
   TCombatObj_Unit_Maker Old_Unit_Maker;
+  std::uint16_t Saved_Players = 0;
   std::int32_t Ship_Design = 0, Enemy_Design = 0, Unit_Design = 0;
 };
 
@@ -422,6 +432,76 @@ TEST_F(Combat_Space_Loading, EmittersAreChainedAndStormsSpreadWithoutMoving) {
       EXPECT_FLOAT_EQ(emitters[n].Size, 6);
     }
   }
+}
+
+TEST_F(Combat_Space_Loading, ACarrierArrivingThroughAWarpPointBringsItsUnitsThroughIt) {
+  // Five launchable drones (a unit type with the launch capability) in a
+  // carrier that can launch them.
+  Number_Of_Players = 3;
+  Free_Components();
+  auto component = std::make_unique<TShip_Component>();
+  component->Tonnage_Space_Taken_Formula = Formula_List->Add_Unnamed("10");
+  component->Tonnage_Structure_Formula = Formula_List->Add_Unnamed("40");
+  Components.push_back(std::move(component));
+  Component_Count = 1;
+  Vehicle_Unit_Types = std::make_unique<TVehicle_Unit_Types>();
+  Vehicle_Unit_Types->Add_Type("Drone");
+  Vehicle_Unit_Types->Set_Capability("Drone", 2);
+  Vehicle_Unit_Types->Set_Launch_Limit("Drone", 10);
+  TVehicle_Size& drone_size = *Vehicle_Sizes[2];
+  drone_size.Name = "Drone";
+  drone_size.Capacity_Formula = Formula_List->Add_Unnamed("10");
+  TVehicle_Comp_Rec record;
+  record.Setup(1, 0, Vehicle_Design_List->Get_Design_By_Id(Unit_Design), 1, 0, 0);
+  Vehicle_Design_List->Get_Design_By_Id(Unit_Design)->Get_Components().Add_Component_Copy(record);
+  const std::int32_t gate = Add_Kind(Space_Object_Kind::Warp_Point);
+  auto carrier = std::make_unique<TShip>();
+  carrier->Owner = 1;
+  carrier->Vehicle_State = 0;
+  for (const TAbility_Record& ability : {Ability(184, "1"), Ability(167, "1000")})
+    carrier->Get_Inherent_Abilities().Add_Ability(ability);
+  carrier->Set_Arrival_Warp_Point(gate);
+  const std::int32_t carrier_id = Add(std::move(carrier));
+  TSpace_Object& added = *Space_Object_List->Get_Object_By_ID(carrier_id);
+  for (int n = 0; n < 5; ++n) added.Get_Cargo()->Add_Unit(1, 8, Unit_Design, false, false);
+  Use_Classes(false, {});
+
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(added.Get_Cargo()->Count_Units(), 0) << "all launched at the default 100 %";
+  std::int32_t count = 0;
+  TWarp_Point_Object_Array records;
+  Combat_Draw_Object_List->Get_Warp_Records(count, records);
+  std::map<int, int> arriving;
+  for (const TWarp_Point_Object& r : records) {
+    const TCombat_Draw_Object* piece = Combat_Draw_Object_List->Get_Piece_By_Id(r.Piece_Id);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(r.Object_Id, gate);
+    EXPECT_TRUE(r.Pending_Arrival);
+    ++arriving[piece->Get_Type_Code()];
+    if (piece->Get_Type_Code() == Combat_Piece_Kind::Unit) {
+      EXPECT_EQ(piece->Get_Launch_Carrier_Id(), carrier_id);
+    }
+  }
+  EXPECT_EQ(arriving,
+            (std::map<int, int>{{Combat_Piece_Kind::Ship, 1}, {Combat_Piece_Kind::Unit, 5}}));
+}
+
+TEST_F(Combat_Space_Loading, AReplayMakesTheChoicesOfItsLiveCombat) {
+  Use_Classes(false, {2});
+  Add_Kind(Space_Object_Kind::Asteroids);
+  Add_Planet(Small_Planet_Type);
+  Add_Ship(1, Ship_Design);
+  Game_Options->f_combat_counter = 6;
+  ASSERT_TRUE(Load());  // combat 7, which places the objects first
+  ASSERT_EQ(Combat_Id, 7);
+  const std::vector<std::string> live = Piece_Lines();
+  // The replay takes the place from the combat state and places nothing.
+  Combat_Draw_Object_List = std::make_unique<TCombat_Draw_Object_List>();
+  Combat_System_Number = 1;
+  Combat_Sector = Sector_A;
+  Combat_Replay_Id = 7;
+  ASSERT_TRUE(Combat_Space_Load_Draw_Objects(9, 0, false, true, false, 7));
+  EXPECT_EQ(Piece_Lines(), live);
 }
 
 }  // namespace

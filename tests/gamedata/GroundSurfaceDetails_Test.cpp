@@ -36,10 +36,11 @@ TEST_F(GroundSurfaceDetails_Test, RoadDirectionsComeFromTheDirectionWords) {
   ASSERT_TRUE(Load_Ground_Surface_Details_File(
       path, {[](const std::string&) { return 1; }, [](const std::string&) { return 1; }}));
   const auto& tiles = Ground_Surface_Details->Road_Textures;
-  ASSERT_GE(tiles.size(), 6u);
-  EXPECT_EQ(tiles[2].Directions, (std::array<bool, 4>{true, true, true, true}));
+  ASSERT_GE(tiles.size(), 17u);
+  EXPECT_EQ(tiles[12].Directions, (std::array<bool, 4>{true, true, true, true}));
   EXPECT_EQ(tiles[0].Directions, (std::array<bool, 4>{true, false, true, false}));
-  EXPECT_EQ(tiles[5].Directions, (std::array<bool, 4>{false, false, false, false}));
+  EXPECT_EQ(tiles[10].Directions, (std::array<bool, 4>{false, true, true, true}));
+  EXPECT_EQ(tiles[13].Directions, (std::array<bool, 4>{true, false, false, false}));
 }
 
 TEST_F(GroundSurfaceDetails_Test, SeveralMatchingTilesAreDrawnByWeight) {

@@ -63,7 +63,7 @@ TEST_F(Shipped_Content_Test, EveryShippedFileLoadsWithoutErrors) {
   EXPECT_EQ(Help_Texts->Get_Group_Title(110, 239).empty(), false);
   EXPECT_EQ(HUD_Settings->Design_Width, 1024);
   EXPECT_EQ(Main_Fonts->Get_Font(1).Face_Name, "DejaVu Sans");
-  EXPECT_EQ(Ground_Surface_Details->Surface_Type_Count(), 6);
+  EXPECT_EQ(Ground_Surface_Details->Surface_Type_Count(), 14);
   EXPECT_EQ(Ground_Surface_Details->Find_Surface_Type(1, 2, "anything"), 2);
   EXPECT_EQ(Scenario_Text_Count, 6);
   ASSERT_TRUE(Scenario_Settings);

@@ -467,14 +467,15 @@ def impact(x, y, t, colour):
     """A hit: a hot flash that bursts into sparks flying outward and fading."""
     d = math.hypot(x, y)
     angle = math.atan2(y, x)
-    flash = math.exp(-d * d / (0.04 + 0.3 * t)) * (1 - t) ** 1.5
+    fade = 1 - 0.85 * t
+    flash = math.exp(-d * d / (0.04 + 0.3 * t)) * fade ** 1.5
     sparks = 0.0
     for k in range(9):
         a = 2 * math.pi * hash01(k, 1, 31)
         reach = 0.25 + 0.7 * t * (0.6 + 0.4 * hash01(k, 2, 31))
         da = math.atan2(math.sin(angle - a), math.cos(angle - a))
         sparks += math.exp(-(da / 0.08) ** 2) * math.exp(-((d - reach) / 0.07) ** 2)
-    g = (flash * 1.3 + sparks * (1 - t) * 0.9) * window(d)
+    g = (flash * 1.3 + sparks * fade * 0.9) * window(d)
     return tinted(g, colour, flash * 0.7)
 
 

@@ -166,10 +166,10 @@ def facility_intelligence():
     part = shape.part(HULL, True)
     start = len(part.polygons)
     column(part, 0.0, 0.0, 0.55, 0.12, 12, 0.2)
-    tilt = math.radians(35)
-    part.polygons[start:] = [([(0.35 + x, 0.25 + y * math.cos(tilt) - z * math.sin(tilt),
-                                0.65 + y * math.sin(tilt) + z * math.cos(tilt))
-                               for x, y, z in points], uvs) for points, uvs in part.polygons[start:]]
+    c, s = math.cos(math.radians(35)), math.sin(math.radians(35))
+    part.polygons[start:] = [([(0.35 + x, 0.25 + y * c - z * s, 0.65 + y * s + z * c)
+                               for x, y, z in points], uvs)
+                              for points, uvs in part.polygons[start:]]
     return lifted(shape.fit(9.0))
 
 

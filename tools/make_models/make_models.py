@@ -7,7 +7,9 @@ Usage: make_models.py CONTENT_FOLDER RUN_FOLDER
 The stellar classes (data/XFileClasses_*.txt) and the combat's classes
 (data/Combat_*XFileClasses.txt) get their models and textures in
 RUN_FOLDER/pictures/models/, and so does every picture the ground surface
-details (data/Combat_Ground_Surface_Details.txt) name; each ship set's classes
+details (data/Combat_Ground_Surface_Details.txt) name, but for the two
+pictures of each building, which show its model in RUN_FOLDER/pictures/
+facilities/; each ship set's classes
 (empires/<set>/<set>_model_classes.txt) get their models in
 RUN_FOLDER/empires/<set>/, textured with the set's own texture. The shapes
 come from hull_shapes.py; a model a class file names that no shape makes is
@@ -25,6 +27,7 @@ sys.path.insert(0, os.path.dirname(HERE))
 import combat_shapes  # noqa: E402
 import combat_textures  # noqa: E402
 import hull_shapes  # noqa: E402
+import model_pictures  # noqa: E402
 import stellar_textures  # noqa: E402
 from pixel_canvas import write_if_changed  # noqa: E402
 
@@ -235,6 +238,30 @@ def write_combat(content, run):
         write_if_changed(os.path.join(folder, texture), made)
 
 
+def write_building_pictures(content, run):
+    """Both pictures of every building type: its model, small and large."""
+    details = os.path.join(content, "data", "Combat_Ground_Surface_Details.txt")
+    classes = os.path.join(content, "data", "Combat_Ground_Surface_XFileClasses.txt")
+    if not os.path.exists(details):
+        return
+    models = dict(zip(class_values(classes, "Name"), class_values(classes, "XFile")))
+    buildings = {}
+    with open(details, encoding="cp1252") as f:
+        for line in f:
+            key, sep, value = line.partition(":=")
+            words = key.split()
+            if sep and len(words) == 3 and words[0] == "Building" and words[1].isdigit():
+                buildings.setdefault(int(words[1]), {})[words[2]] = value.strip()
+    for n, building in sorted(buildings.items()):
+        model = models.get(building.get("Model", ""))
+        if model not in combat_shapes.MODELS:
+            fail(f"building {n} names no model class with a shape")
+        shape = combat_shapes.MODELS[model][0]()
+        for key, size in (("Texture", 64), ("Name", 128)):
+            write_if_changed(os.path.join(run, "pictures", "facilities", building[key]),
+                             model_pictures.picture(shape, size))
+
+
 def write_ship_sets(content, run):
     for path in sorted(glob.glob(os.path.join(content, "empires", "*", "*_model_classes.txt"))):
         folder = os.path.basename(os.path.dirname(path))
@@ -257,6 +284,7 @@ def main():
     content, run = sys.argv[1], sys.argv[2]
     write_stellar(content, run)
     write_combat(content, run)
+    write_building_pictures(content, run)
     write_ship_sets(content, run)
 
 
