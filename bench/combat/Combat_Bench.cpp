@@ -41,6 +41,7 @@
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_Ship.h"
 #include "script/AI_Setup.h"
+#include "script/Ai_Minis.h"
 #include "turn/New_Game.h"
 
 namespace {
@@ -82,6 +83,14 @@ void Put_Empires_At_War(std::uint16_t first, std::uint16_t second) {
   }
 }
 
+// The empire's strategies as a computer player's turn loads them, so that
+// the designs' strategy (the first of the list unless set) exists.
+void Load_Empire_Strategies(std::uint16_t empire) {
+  TEmpire& owner = *Empire_List->Get_Empire(empire);
+  if (owner.Get_Stratagems().Get_Count() == 0)
+    owner.Get_Stratagems().Load_From_File(owner.Get_Ministers().Get_AI_Strategies_File());
+}
+
 // The empire's armed ship designs (not bases, not units).
 std::vector<std::int32_t> Warship_Designs(std::uint16_t empire) {
   std::vector<std::int32_t> designs;
@@ -109,7 +118,11 @@ void Build_Warships(std::uint16_t empire, const std::vector<std::int32_t>& desig
     ship.Sector = sector;
     ship.Initialise_New_Ship(empire, designs[std::size_t(n) % designs.size()], true, 0, true, true);
     ship.Repair_All_Components();
-    Space_Object_List->Add_Object(ship);
+    const std::int32_t id = Space_Object_List->Add_Object(ship);
+    auto& built = dynamic_cast<TShip&>(*Space_Object_List->Get_Object_By_ID(id));
+    built.Recalculate_Values();
+    built.Set_Crew_Race(Empire_List->Get_Empire(empire)->Race_Id);
+    built.Recalculate_Values();
   }
 }
 
@@ -202,6 +215,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   Put_Empires_At_War(1, 2);
+  Load_Empire_Strategies(1);
+  Load_Empire_Strategies(2);
   const std::vector<std::int32_t> designs[2] = {Warship_Designs(1), Warship_Designs(2)};
   if (designs[0].empty() || designs[1].empty()) {
     std::fprintf(stderr, "an empire has no armed ship design\n");
