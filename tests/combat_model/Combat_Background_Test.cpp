@@ -251,6 +251,14 @@ TEST_F(Combat_Background, TheSideLeftOnTheGroundTakesThePlanet) {
     ASSERT_TRUE(Start_Ground());
     const int events_1 = Empire(1).Get_Happiness().Count_Events();
     const int events_2 = Empire(2).Get_Happiness().Count_Events();
+    for (TTest_Piece* piece : Pieces) {
+      const std::uint16_t owner = piece->Owner_Empire;
+      piece->Attach_Space_Object(owner > 0 ? Home : 0);
+      piece->Owner_Empire = owner;
+    }
+    Record_All_Piece_Messages();
+    const int entries_1 = Empire(1).Get_Event_Log().Count();
+    const int entries_2 = Empire(2).Get_Event_Log().Count();
     Combat_Ground_Render::Ground_Combat_End_Check(Combat_End_Check_Interval_Ms);
     EXPECT_EQ(Combat_Ended, c.ended) << c.owner;
     const TSpace_Object& planet = *Space_Object_List->Get_Object_By_ID(Home);
@@ -272,6 +280,16 @@ TEST_F(Combat_Background, TheSideLeftOnTheGroundTakesThePlanet) {
       EXPECT_EQ(winner.Event_Kinds.Get_Item(winner.Count_Events()), 5);
     }
     Finish_Background_Ground_Combat();
+    // The closing reports the ground combat to each side that fought.
+    for (const auto& [empire, entries] : {std::pair{1, entries_1}, std::pair{2, entries_2}}) {
+      const TEmpire_Log_Entry_List& log = Empire(std::uint16_t(empire)).Get_Event_Log();
+      const bool took_part = std::any_of(c.pieces.begin(), c.pieces.end(),
+                                         [&](const K& piece) { return piece.Owner == empire; });
+      if (!took_part) continue;
+      ASSERT_EQ(log.Count(), entries + 1) << empire << " " << c.owner;
+      const std::uint8_t code = log.Get_Entry(log.Count())->Entry_Kind;
+      EXPECT_TRUE(code >= 14 && code <= 18) << empire << " " << int(code);
+    }
   }
 }
 
@@ -293,6 +311,61 @@ std::int32_t Add_Troop_Design(std::uint16_t empire, std::int32_t& vehicle_type) 
     return Vehicle_Design_List->Add_Design(std::move(design));
   }
   return 0;
+}
+
+// A host that notes where the turn's ground combats go.
+struct TGround_Choice_Host : THost {
+  bool Has_Main_Screen() override { return Screen; }
+  bool Show_Ground_Combat(std::int32_t planet_id) override {
+    Shown.push_back(planet_id);
+    return Screen;
+  }
+  bool Start_Background_Ground_Combat(std::int32_t, std::int32_t, std::int32_t planet_id,
+                                      bool all_computer) override {
+    Background.push_back(planet_id);
+    All_Computer = all_computer;
+    return true;
+  }
+  bool Screen = false, All_Computer = false;
+  std::vector<std::int32_t> Shown, Background;
+};
+
+// The main screen shows a ground combat in a game played in turns at one
+// machine where a person takes part, and every one while all are to be
+// shown; otherwise, and whenever there is no main screen to show it, the
+// combat runs in the background.
+TEST_F(Combat_Background, AGroundCombatIsShownOnlyWhereAScreenCanShowIt) {
+  std::int32_t vehicle_type = 0;
+  const std::int32_t troops = Add_Troop_Design(2, vehicle_type);
+  ASSERT_GT(troops, 0);
+  Space_Object_List->Get_Object_By_ID(Home)->Get_Cargo()->Add_Unit(2, vehicle_type, troops, false,
+                                                                   false);
+  struct TCase {
+    bool screen, simultaneous, person, show_all;
+    bool shown;
+  };
+  for (const TCase& c :
+       {TCase{false, false, true, false, false}, TCase{true, false, true, false, true},
+        TCase{true, true, true, false, false}, TCase{true, false, false, false, false},
+        TCase{true, false, false, true, true}, TCase{false, false, false, true, false}}) {
+    auto owned = std::make_unique<TGround_Choice_Host>();
+    TGround_Choice_Host& host = *owned;
+    Install_Host(std::move(owned));
+    host.Screen = c.screen;
+    Game_Options->f_simultaneous = c.simultaneous;
+    Game_Options->f_show_all_combats = c.show_all;
+    Empire(1).Computer_Controlled = !c.person;
+    Clear_Ground_Combats_Handled();
+    ASSERT_TRUE(EndTurn_Check_For_Ground_Combat_And_Execute(false));
+    const std::vector<std::int32_t> home{Home}, none;
+    EXPECT_EQ(host.Background, c.shown ? none : home) << c.screen << c.simultaneous << c.person;
+    EXPECT_EQ(host.All_Computer, !c.shown && !c.person) << c.screen << c.simultaneous << c.person;
+    if (c.shown) {
+      EXPECT_EQ(host.Shown, home);
+    }
+  }
+  Clear_Ground_Combats_Handled();
+  Install_Host(std::make_unique<TTest_Host>(Reports()));
 }
 
 // Troops of empire 2 landed on two planets of empire 1: the command line's
