@@ -30,7 +30,6 @@
 //
 // Usage: ai_game_bench RUN_FOLDER [-players N] [-turns T] [-seed S] [-size 1..3] [-repeats R]
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -328,11 +327,10 @@ int main(int argc, char** argv) {
                  argv[0]);
     return 2;
   }
-  // The process id keeps runs on one machine at the same time apart.
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() /
       ("ovx_ai_game_" + std::to_string(options.Players) + "_" + std::to_string(options.Size) + "_" +
-       std::to_string(options.Seed) + "_" + std::to_string(::getpid()));
+       std::to_string(options.Seed));
   const std::filesystem::path keep = folder.string() + "_turns";
   // A run that was stopped leaves its files behind: its movement log would
   // be read as this game's first turn.
