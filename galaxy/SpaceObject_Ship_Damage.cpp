@@ -101,6 +101,8 @@ bool TShip::Apply_Damage(const TDamage_Arguments& damage, bool& hit) {
     if (m_modifier_matches(modifier, damage.Weapon_Family))
       amount = amount * (modifier.Percent + 100) / 100;
   if (amount <= 0 || !Get_Vehicle_Design()) return false;
+  // A wreck still hit (shots already on their way) is marked only once.
+  const bool was_destroyed = Is_Destroyed();
   const TDamage_Type* type =
       damage.Damage_Type == 0 ? Get_First_Damage_Type() : Get_Damage_Type(damage.Damage_Type);
   double remaining = amount;
@@ -113,7 +115,7 @@ bool TShip::Apply_Damage(const TDamage_Arguments& damage, bool& hit) {
   }
   const bool destroyed = Is_Destroyed();
   if (damage.Recalculate) Recalculate_Values();
-  if (destroyed && damage.Registry) damage.Registry->Mark_Object_For_Deletion(Id);
+  if (destroyed && !was_destroyed && damage.Registry) damage.Registry->Mark_Object_For_Deletion(Id);
   if (!damage.Quiet) m_report_hit(damage, amount, destroyed, hit);
   return destroyed;
 }

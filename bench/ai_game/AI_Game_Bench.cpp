@@ -16,7 +16,10 @@
 // busy machine), and its processor time per object against the first turn's;
 // then the mean processor time per object of the last ten turns against the
 // first five, the same per object and colony (a colonised planet is no new
-// object, yet it is work), and a hash of the saved game's content, the same
+// object, yet it is work), the wars (each turn's row also holds the space
+// and ground combats it started, the ships destroyed in it and the planets
+// that changed hands, AI_Game_War_Count.h says how they are counted; their
+// totals follow the table), and a hash of the saved game's content, the same
 // for the same seed. The first pass's first turn also pays what a process
 // does once (reading the computer players' scripts, first use of memory);
 // its repeats do not. Then comes a table of the empires as the game left
@@ -40,6 +43,7 @@
 
 #include "bench/ai_game/AI_Game_Empire_Table.h"
 #include "bench/ai_game/AI_Game_Goals.h"
+#include "bench/ai_game/AI_Game_War_Count.h"
 #include "core/Global.h"
 #include "core/Host_Interface.h"
 #include "core/Struct.h"
@@ -168,14 +172,18 @@ struct TTurn_Time {
 struct TTurn_Record {
   int Exit_Code = 0;
   int Objects = 0, Ships = 0, Colonies = 0, Store_1 = 0, Store_2 = 0;
+  int Space_Combats = 0, Ground_Combats = 0;
+  TAI_War_Changes War;
   std::uint64_t Hash = 0;
   TTurn_Time Least;
 };
 
-// One turn through the command line's processing (see its exit code).
+// One turn through the command line's processing (see its exit code); the
+// game in memory is the one the turn starts from.
 TTurn_Record Process_Turn(const std::string& game_file) {
-  auto owned = std::make_unique<TCommand_Line_Host>();
-  TCommand_Line_Host& host = *owned;
+  const TAI_War_Snapshot before = Take_War_Snapshot();
+  auto owned = std::make_unique<TAI_Bench_Host>();
+  TAI_Bench_Host& host = *owned;
   Install_Host(std::move(owned));
   const double processor = Thread_Seconds();
   const auto start = std::chrono::steady_clock::now();
@@ -187,10 +195,19 @@ TTurn_Record Process_Turn(const std::string& game_file) {
     failed.Exit_Code = code;
     return failed;
   }
-  return {code,          Space_Object_List->Get_Count(),
-          Count_Ships(), Count_Colonies(),
-          Mean_Store(1), Mean_Store(2),
-          Game_Hash(),   time};
+  TTurn_Record record;
+  record.Exit_Code = code;
+  record.Objects = Space_Object_List->Get_Count();
+  record.Ships = Count_Ships();
+  record.Colonies = Count_Colonies();
+  record.Store_1 = Mean_Store(1);
+  record.Store_2 = Mean_Store(2);
+  record.Space_Combats = host.Space_Combats();
+  record.Ground_Combats = host.Ground_Combats();
+  record.War = Compare_War_Snapshots(before, Take_War_Snapshot());
+  record.Hash = Game_Hash();
+  record.Least = time;
+  return record;
 }
 
 // Whether the turn was processed; says so when not.
@@ -263,18 +280,36 @@ void Print_Growth(const std::vector<TTurn_Record>& records, const char* per, TMe
               first, reference > 0 ? latest / reference : 1.0);
 }
 
+// The wars' totals over the game.
+void Print_War_Totals(const std::vector<TTurn_Record>& records) {
+  int space = 0, ground = 0, destroyed = 0, changed = 0;
+  for (const TTurn_Record& record : records) {
+    space += record.Space_Combats;
+    ground += record.Ground_Combats;
+    destroyed += record.War.Ships_Destroyed;
+    changed += record.War.Planets_Changed;
+  }
+  std::printf(
+      "wars: %d space combats, %d ground combats, %d ships destroyed, %d planets changed "
+      "hands\n",
+      space, ground, destroyed, changed);
+}
+
 void Print_Turns(const std::vector<TTurn_Record>& records) {
-  std::printf("%5s %8s %7s %8s %8s %8s %10s %10s %14s\n", "turn", "objects", "ships", "colonies",
-              "store 1", "store 2", "time (ms)", "cpu (ms)", "per object");
+  std::printf("%5s %8s %7s %8s %8s %8s %6s %6s %6s %6s %10s %10s %14s\n", "turn", "objects",
+              "ships", "colonies", "store 1", "store 2", "space", "ground", "lost", "taken",
+              "time (ms)", "cpu (ms)", "per object");
   const double first = records.front().Least.Processor / std::max(records.front().Objects, 1);
   for (std::size_t turn = 1; turn <= records.size(); ++turn) {
     const TTurn_Record& record = records[turn - 1];
     const double per_object = record.Least.Processor / std::max(record.Objects, 1);
-    std::printf("%5zu %8d %7d %8d %8d %8d %10.2f %10.2f %13.2fx\n", turn, record.Objects,
-                record.Ships, record.Colonies, record.Store_1, record.Store_2,
-                record.Least.Clock * 1000, record.Least.Processor * 1000,
-                first > 0 ? per_object / first : 1.0);
+    std::printf("%5zu %8d %7d %8d %8d %8d %6d %6d %6d %6d %10.2f %10.2f %13.2fx\n", turn,
+                record.Objects, record.Ships, record.Colonies, record.Store_1, record.Store_2,
+                record.Space_Combats, record.Ground_Combats, record.War.Ships_Destroyed,
+                record.War.Planets_Changed, record.Least.Clock * 1000,
+                record.Least.Processor * 1000, first > 0 ? per_object / first : 1.0);
   }
+  Print_War_Totals(records);
   Print_Growth(records, "object", [](const TTurn_Record& record) { return record.Objects; });
   Print_Growth(records, "object and colony",
                [](const TTurn_Record& record) { return record.Objects + record.Colonies; });

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Empire_Test_Support.h"
 #include "core/Global_Names.h"
 #include "core/Struct.h"
 #include "empire/Empire.h"
 #include "empire/VehicleDesignList.h"
+#include "gamedata/Datafile_VehicleUnitTypes.h"
 #include "rules/Main_Strings_Sections.h"
 
 using Stream_Test::TBytes;
@@ -260,7 +264,22 @@ TEST_F(Stratagems, AStrategyIsInUseWhenTheEmpireOrOneOfItsDesignsOrFleetsNamesIt
 
 namespace {
 
-TEST_F(Stratagems, TheShippedStrategiesLoadWithoutErrors) {
+// The shipped strategies name the shipped unit types and their groups as
+// object kinds too, as the game loads them.
+class Shipped_Stratagems : public Stratagems {
+ protected:
+  void SetUp() override {
+    Stratagems::SetUp();
+    ASSERT_TRUE(Load_Vehicle_Unit_Types_File(std::string(OVX_SOURCE_DIR) +
+                                             "/content/data/VehicleUnitTypes.txt"));
+  }
+  void TearDown() override {
+    Free_Vehicle_Unit_Types();
+    Stratagems::TearDown();
+  }
+};
+
+TEST_F(Shipped_Stratagems, TheShippedStrategiesLoadWithoutErrors) {
   const struct {
     const char* file;
     int count;
@@ -278,6 +297,52 @@ TEST_F(Stratagems, TheShippedStrategiesLoadWithoutErrors) {
       for (int p = 1; p <= 5; ++p) EXPECT_NE(s.Get_Target_Priority(p), 0) << s.Name;
       for (int o = 1; o <= 6; ++o) EXPECT_NE(s.Get_Option(o), 0) << s.Name;
     }
+  }
+}
+
+// What the stock strategies ask of the combat: warships fight and withdraw
+// only when nearly wrecked, siege fleets invade and keep back, carriers keep
+// back, and no strategy ignores armed ships.
+TEST_F(Shipped_Stratagems, TheStockStrategiesFightInvadeAndKeepBack) {
+  // Retreat options: 13 and 14 withdraw above 89 and 94 % damage, 27 keeps
+  // back within the combat area; switch 3 invades, 8 launches units.
+  constexpr int Invasion_Switch = 3, Launch_Switch = 8;
+  const struct {
+    const char* file;
+    const char* name;
+    std::vector<int> options;
+    bool invades, launches;
+  } cases[] = {
+      {"/content/data/Strategies.txt", "Warship Standard", {13, 13, 14, 14, 13, 13}, true, true},
+      {"/content/data/Strategies.txt", "Planetary Siege", {27, 27, 27, 27, 27, 27}, true, true},
+      {"/content/data/Strategies.txt", "Carrier Group", {27, 27, 27, 27, 27, 27}, true, true},
+      {"/content/empires/Default/Default_AI_Strategies.txt",
+       "Line of Battle",
+       {13, 13, 14, 14, 13, 13},
+       true,
+       true},
+      {"/content/empires/Default/Default_AI_Strategies.txt",
+       "Planetary Siege",
+       {27, 27, 27, 27, 27, 27},
+       true,
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.name);
+    TEmpire_Stratagem_List list;
+    TStrategy_Data_File_Loader loader(std::string(OVX_SOURCE_DIR) + c.file, list);
+    loader.Load();
+    const TStratagem* s = list.Get_Stratagem_By_Id(list.Find_Id_By_Name(c.name));
+    ASSERT_NE(s, nullptr);
+    for (int o = 1; o <= 6; ++o) EXPECT_EQ(s->Get_Option(o), c.options[o - 1]) << "stance " << o;
+    EXPECT_EQ(s->Switches[Invasion_Switch], c.invades);
+    EXPECT_EQ(s->Switches[Launch_Switch], c.launches);
+    // Armed ships and bases (kinds 1-10 and 12), facilities and buildings
+    // (20, 21) and every unit kind after them: with no entry or action 1 a
+    // piece would never close in on them, in space or on the ground.
+    for (int kind = 1; kind <= Object_Kind_Count(); ++kind)
+      if (kind != 11 && (kind < 13 || kind > 19))
+        EXPECT_GT(s->Get_Kind_Action(kind), 1) << "kind " << kind;
   }
 }
 

@@ -409,6 +409,18 @@ TEST_F(TShip_Rules_Test, Destroyed_When_No_Inner_Component_Is_Left) {
   EXPECT_EQ(ship->Get_Armor_Remaining(), 100);
 }
 
+// Shots still on their way hit a wreck again and again: it is marked for
+// deletion once, by the hit that destroyed it.
+TEST_F(TShip_Rules_Test, A_Wreck_Hit_Again_Is_Marked_For_Deletion_Once) {
+  const auto ship = New_Ship(Add_Design(1, {{1, 2}}));
+  bool hit = false;
+  for (int shot = 1; shot <= 3; ++shot)
+    EXPECT_TRUE(
+        ship->Apply_Damage({.Amount = 10, .Quiet = true, .Registry = Space_Object_List.get()}, hit))
+        << "shot " << shot;
+  EXPECT_EQ(Space_Object_List->Get_Pending_Deletions().Count(), 1);
+}
+
 // The workshop has structure 20 and repair size 40. A ship without owner
 // asks no research; empire 2 has not researched the workshop.
 TEST_F(TShip_Rules_Test, Repair_Spends_Points_By_Repair_Size) {

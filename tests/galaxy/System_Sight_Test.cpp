@@ -437,6 +437,7 @@ TEST_F(System_Sight, SpaceCombatIsDueWhenAnArmedSideSeesAnEnemy) {
     bool Peace;    // empire 1 keeps peace with empire 2
     bool Computers;
     bool Due, All_Computer;
+    bool Enemy_Colony_Only = false;  // the planets are empire 2's colony alone
   };
   const std::vector<TCase> cases = {
       {"planets only", {}, true, false, false, false, false, false},
@@ -465,6 +466,15 @@ TEST_F(System_Sight, SpaceCombatIsDueWhenAnArmedSideSeesAnEnemy) {
        false,
        false},
       {"peace", {{1, 0, 0, 3, 1}, {2, 0, 0, 0, 0}}, false, false, true, false, false, false},
+      {"a warship at an unarmed enemy colony",
+       {{1, 0, 0, 3, 1}},
+       true,
+       false,
+       false,
+       false,
+       true,
+       false,
+       true},
       {"the enemy is a sector away",
        {{1, 0, 0, 3, 1}, {2, 1, 0, 0, 0}},
        false,
@@ -483,7 +493,7 @@ TEST_F(System_Sight, SpaceCombatIsDueWhenAnArmedSideSeesAnEnemy) {
       ship->Dormant = c.Dormant && s.Owner == 1;
       owned.push_back(std::move(ship));
     }
-    for (std::uint16_t empire = 1; c.Planets && empire <= 2; ++empire) {
+    for (std::uint16_t empire = c.Enemy_Colony_Only ? 2 : 1; c.Planets && empire <= 2; ++empire) {
       auto planet = std::make_unique<TPlanet>();
       planet->System = 1;
       planet->Sector = Sector_A;

@@ -13,6 +13,7 @@
 #include "empire/VehicleDesignList.h"
 #include "galaxy/ShpOrder.h"
 #include "gamedata/Datafile_PlanetPhysicalTypes.h"
+#include "gamedata/Datafile_PlanetSize.h"
 #include "gamedata/Datafile_ShipComponent.h"
 #include "gamedata/Datafile_VehicleSize.h"
 #include "gamedata/Datafile_VehicleUnitTypes.h"
@@ -464,6 +465,72 @@ TEST_F(Colonize_Order_Test, AColonistStartsItsColonisingMove) {
   EXPECT_EQ(Lantern->Local_Movement_Kind, ORDER_COLONIZE);
   EXPECT_EQ(Lantern->Local_Movement_Target, Vell);
   EXPECT_TRUE(Reports.empty());
+}
+
+// Vell is a colony of empire 2 with room for two units (a planet counts
+// its units one apiece); the drones take 10 each in a hold.
+class Drop_On_Planet_Test : public Colonize_Order_Test {
+ protected:
+  void SetUp() override {
+    Colonize_Order_Test::SetUp();
+    auto size = std::make_unique<TPlanet_Size>();
+    size->Values = {0, 0, 0, 2, 0, 0};
+    Free_Planet_Sizes();
+    Planet_Sizes.resize(1);
+    Planet_Sizes.push_back(std::move(size));
+    Planet_Size_Count = 1;
+    Stellar_Object_Types.back()->Planet_Details->Planet_Size = 1;
+    Planet = dynamic_cast<TPlanet*>(Space_Object_List->Get_Object_By_ID(Vell));
+    Planet->Colonize(2);
+    for (const std::int32_t id : Designs) Vehicle_Design_List->Get_Design_By_Id(id)->Recalculate();
+  }
+  void TearDown() override {
+    Free_Planet_Sizes();
+    Colonize_Order_Test::TearDown();
+  }
+
+  std::int32_t Planet_Units() const { return Planet->Get_Cargo()->Count_Units(); }
+  std::int32_t First_Unit_Id() const {
+    const TCargo_Item_List& cargo = *Lantern->Get_Cargo();
+    for (std::int32_t n = 1; n <= cargo.Count(); ++n)
+      if (cargo.Get_Item(n)->Kind == Cargo_Kind::Unit) return cargo.Get_Item(n)->Id;
+    return 0;
+  }
+  static void Remove_Units(TCargo_Item_List& cargo) {
+    for (std::int32_t n = cargo.Count(); n >= 1; --n)
+      if (cargo.Get_Item(n)->Kind == Cargo_Kind::Unit) cargo.Delete_Item(n);
+  }
+
+  TPlanet* Planet = nullptr;
+};
+
+TEST_F(Drop_On_Planet_Test, UnitsDroppedOnAPlanetFillItsUnitCountWhateverTheirTonnage) {
+  const struct {
+    const char* what;
+    int already_there;
+    bool by_item;
+    std::uint8_t result;
+    std::int32_t landed;
+  } cases[] = {
+      {"every unit of the kind", 0, false, Order_Result_Done, 2},
+      {"one unit by its item", 0, true, Order_Result_Done, 1},
+      {"onto a planet already full", 2, false, Order_Result_Failed, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Remove_Units(*Planet->Get_Cargo());
+    Remove_Units(*Lantern->Get_Cargo());
+    Load_Units(*Lantern, Drone, 3);
+    Load_Units(*Planet, Drone, c.already_there);
+    ASSERT_EQ(Planet_Units(), c.already_there);
+    TSpace_Object_Pointer_List group;
+    group.Add(Lantern);
+    EXPECT_EQ(c.by_item ? Execute_Drop_Cargo_Item_Order(group, Vell, First_Unit_Id(), 1)
+                        : Order(ORDER_DROP_CARGO, Cargo_Kind::Unit, Drone, Vell),
+              c.result);
+    EXPECT_EQ(Planet_Units(), c.already_there + c.landed);
+    EXPECT_EQ(Lantern->Get_Cargo()->Count_Units(), 3 - c.landed);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,253 @@
+// Space combats resolved in the background, as the turn resolves them when
+// no screen shows them: a new galaxy of two empires put at war, then, in a
+// free sector of the first empire's home system, half the ships of each
+// empire built from its warship designs of the content ship sets (the
+// designs taken in turn), and the combat run by the space background driver
+// frame by frame to its end. Each pass fights the measured combat (200 ships
+// unless told) and the reference combat (20 ships), each in a fresh sector
+// with fresh ships; the least processor time over the passes counts.
+//
+// It prints for both the combat time the combat lasted, the processor time
+// it took, the ships left on each side, the processor time per ship per
+// second of combat time, and how many times faster than its combat time the
+// combat resolved; then the measured combat's time per ship and combat
+// second against the reference's (the goal is 2x or less: the work of a
+// ship should grow little with the number of ships around it).
+//
+// Usage: combat_bench RUN_FOLDER [-ships N] [-reference N] [-repeats R] [-seed S]
+#include <time.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat_model/Combat_Background.h"
+#include "combat_model/Combat_Global.h"
+#include "core/Global.h"
+#include "core/Host_Interface.h"
+#include "core/Lists_LongIntList.h"
+#include "core/Struct.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "empire/Politics_PoliticalStatus.h"
+#include "empire/VehicleDesign.h"
+#include "empire/VehicleDesignList.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
+#include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObject_Ship.h"
+#include "script/AI_Setup.h"
+#include "script/Ai_Minis.h"
+#include "turn/New_Game.h"
+
+namespace {
+
+struct TCombat_Bench_Options {
+  int Ships = 200, Reference = 20, Repeats = 3;
+  std::int32_t Seed = 7;
+};
+
+bool Read_Combat_Bench_Options(int argc, char** argv, TCombat_Bench_Options& options) {
+  for (int i = 2; i + 1 < argc; i += 2) {
+    const std::string name = argv[i];
+    const int value = std::atoi(argv[i + 1]);
+    if (name == "-ships")
+      options.Ships = value;
+    else if (name == "-reference")
+      options.Reference = value;
+    else if (name == "-repeats")
+      options.Repeats = value;
+    else if (name == "-seed")
+      options.Seed = value;
+    else
+      return false;
+  }
+  return (argc % 2) == 0 && options.Ships >= 2 && options.Reference >= 2 && options.Repeats > 0;
+}
+
+double Combat_Bench_Thread_Seconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+void Put_Empires_At_War(std::uint16_t first, std::uint16_t second) {
+  for (auto [from, to] : {std::pair{first, second}, std::pair{second, first}}) {
+    TPolitical_Status& status = Empire_List->Get_Empire(from)->Get_Political_Status();
+    status.Set_Contact(Political_Target_Empire, to);
+    status.Set_Red_State(Political_Target_Empire, to);
+  }
+}
+
+// The empire's strategies as a computer player's turn loads them, so that
+// the designs' strategy (the first of the list unless set) exists.
+void Load_Empire_Strategies(std::uint16_t empire) {
+  TEmpire& owner = *Empire_List->Get_Empire(empire);
+  if (owner.Get_Stratagems().Get_Count() == 0)
+    owner.Get_Stratagems().Load_From_File(owner.Get_Ministers().Get_AI_Strategies_File());
+}
+
+// The empire's armed ship designs (not bases, not units).
+std::vector<std::int32_t> Warship_Designs(std::uint16_t empire) {
+  std::vector<std::int32_t> designs;
+  for (int n = 1; n <= Vehicle_Design_List->Count(); ++n) {
+    const TVehicle_Design* design = Vehicle_Design_List->Get_Design(n);
+    if (design->Empire_Id == empire && design->Get_Vehicle_Type() == 1 &&
+        design->Count_Weapons() > 0)
+      designs.push_back(design->Id);
+  }
+  return designs;
+}
+
+std::int32_t Home_System(std::uint16_t empire) {
+  TLongintList planets;
+  Space_Object_List->Get_Player_Planet_IDs(empire, planets);
+  return planets.Count() > 0 ? Space_Object_List->Get_Object_By_ID(planets.Get_Item(1))->System : 0;
+}
+
+// Builds count ships of the empire's designs, in turn, in the sector.
+void Build_Warships(std::uint16_t empire, const std::vector<std::int32_t>& designs, int count,
+                    std::int32_t system, std::int32_t sector) {
+  for (int n = 0; n < count; ++n) {
+    TShip ship;
+    ship.System = system;
+    ship.Sector = sector;
+    ship.Initialise_New_Ship(empire, designs[std::size_t(n) % designs.size()], true, 0, true, true);
+    ship.Repair_All_Components();
+    const std::int32_t id = Space_Object_List->Add_Object(ship);
+    auto& built = dynamic_cast<TShip&>(*Space_Object_List->Get_Object_By_ID(id));
+    built.Recalculate_Values();
+    built.Set_Crew_Race(Empire_List->Get_Empire(empire)->Race_Id);
+    built.Recalculate_Values();
+  }
+}
+
+int Ships_Of_In(std::uint16_t empire, std::int32_t system, std::int32_t sector) {
+  int ships = 0;
+  for (int n = 1; n <= Space_Object_List->Get_Count(); ++n) {
+    const TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
+    if (object && object->Get_Kind() == Space_Object_Kind::Ship &&
+        object->Get_Owner_Empire() == empire && object->System == system &&
+        object->Sector == sector)
+      ++ships;
+  }
+  return ships;
+}
+
+struct TCombat_Run {
+  bool Ran = false;
+  int Ships = 0;
+  double Combat_Seconds = 0, Processor_Seconds = 0;
+  int Left_1 = 0, Left_2 = 0;
+  double Per_Ship_Second() const {
+    return Combat_Seconds > 0 ? Processor_Seconds / Ships / Combat_Seconds : 0;
+  }
+};
+
+// One combat of that many ships, half of each empire, in a fresh sector.
+TCombat_Run Run_Combat(int ships, const std::vector<std::int32_t> designs[2]) {
+  TCombat_Run run;
+  run.Ships = ships;
+  const std::int32_t system = Home_System(1);
+  TSystem* place = System_List->Get_System(system);
+  const std::int32_t sector = place ? place->Get_Random_Free_Sector() : 0;
+  if (sector <= 0) return run;
+  Build_Warships(1, designs[0], ships / 2, system, sector);
+  Build_Warships(2, designs[1], ships - ships / 2, system, sector);
+  place->Update();
+  constexpr double Frame_Ms = 50;
+  const double start = Combat_Bench_Thread_Seconds();
+  if (!Start_Background_Space_Combat(system, sector, true, true)) return run;
+  std::int64_t steps = 0;
+  double per_step = 0;
+  bool going = true;
+  while (going) {
+    going = Background_Space_Combat_Step(Frame_Ms);
+    steps += Background_Space_Driver.Steps_Run;
+    // The combat time one step stands for, as the combat counts it.
+    if (going && per_step == 0 && steps > 0) per_step = Combat_Elapsed_Ms / double(steps);
+  }
+  run.Processor_Seconds = Combat_Bench_Thread_Seconds() - start;
+  run.Combat_Seconds = double(steps) * per_step / 1000;
+  run.Left_1 = Ships_Of_In(1, system, sector);
+  run.Left_2 = Ships_Of_In(2, system, sector);
+  run.Ran = true;
+  return run;
+}
+
+void Print_Combat_Run(const char* what, const TCombat_Run& run) {
+  const double speed = run.Processor_Seconds > 0 ? run.Combat_Seconds / run.Processor_Seconds : 0;
+  std::printf("%-10s %6d %10.1f %10.1f %6d %6d %16.3f %10.1fx\n", what, run.Ships,
+              run.Combat_Seconds, run.Processor_Seconds * 1000, run.Left_1, run.Left_2,
+              run.Per_Ship_Second() * 1e6, speed);
+}
+
+// Keeps the run with the least processor time per ship and combat second.
+void Keep_Least(TCombat_Run& least, const TCombat_Run& run) {
+  if (!least.Ran || (run.Ran && run.Per_Ship_Second() < least.Per_Ship_Second())) least = run;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TCombat_Bench_Options options;
+  if (argc < 2 || !Read_Combat_Bench_Options(argc, argv, options)) {
+    std::fprintf(stderr, "usage: %s RUN_FOLDER [-ships N] [-reference N] [-repeats R] [-seed S]\n",
+                 argv[0]);
+    return 2;
+  }
+  Install_Host(std::make_unique<THost>());
+  Game_Root_Folder = std::string(argv[1]) + "\\";
+  if (!Initialize_Game_Model(Game_Root_Folder)) return 1;
+  for (int step = 1; step <= Core_Data_Step_Count; ++step) Load_Core_Data_Step(step);
+  for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
+  Install_AI_Setup_Hooks();
+  TNew_Game_Setup setup;
+  setup.Seed = options.Seed;
+  setup.Players = 2;
+  setup.Quadrant_Size = 1;
+  if (!Create_New_Game(setup)) {
+    std::fprintf(stderr, "the new game could not be made\n");
+    return 1;
+  }
+  Put_Empires_At_War(1, 2);
+  Load_Empire_Strategies(1);
+  Load_Empire_Strategies(2);
+  const std::vector<std::int32_t> designs[2] = {Warship_Designs(1), Warship_Designs(2)};
+  if (designs[0].empty() || designs[1].empty()) {
+    std::fprintf(stderr, "an empire has no armed ship design\n");
+    return 1;
+  }
+  TCombat_Run measured, reference;
+  for (int pass = 1; pass <= options.Repeats; ++pass) {
+    Keep_Least(reference, Run_Combat(options.Reference, designs));
+    Keep_Least(measured, Run_Combat(options.Ships, designs));
+  }
+  if (!measured.Ran || !reference.Ran) {
+    std::fprintf(stderr, "a combat did not start\n");
+    return 1;
+  }
+  std::printf("warship designs: %zu and %zu; least of %d passes\n", designs[0].size(),
+              designs[1].size(), options.Repeats);
+  std::printf("%-10s %6s %10s %10s %6s %6s %16s %11s\n", "combat", "ships", "combat (s)",
+              "cpu (ms)", "left 1", "left 2", "cpu us/ship/s", "speed");
+  Print_Combat_Run("reference", reference);
+  Print_Combat_Run("measured", measured);
+  const double ratio = reference.Per_Ship_Second() > 0
+                           ? measured.Per_Ship_Second() / reference.Per_Ship_Second()
+                           : 0;
+  std::printf(
+      "processor time per ship per combat second, %d ships against %d: %.2fx "
+      "(goal 2x or less)\n",
+      measured.Ships, reference.Ships, ratio);
+  std::printf(
+      "the %d-ship combat resolved %.1f times faster than its combat time\n", measured.Ships,
+      measured.Processor_Seconds > 0 ? measured.Combat_Seconds / measured.Processor_Seconds : 0.0);
+  Free_Game_Model();
+  Install_Host(nullptr);
+  return 0;
+}
