@@ -39,7 +39,7 @@ std::string Structure_Text(int section, int entry) {
 // Each axis of the structure's position moved by up to half its radius.
 TVector3 Structure_Scatter(const TVector3& position, float radius) {
   const auto offset = [radius] {
-    return float(Display_Random_Integer(0, 200) - 100) / 100 * 0.5f * radius;
+    return float(Random_Integer(0, 200) - 100) / 100 * 0.5f * radius;
   };
   const float dx = offset(), dy = offset(), dz = offset();
   return {position.X + dx, position.Y + dy, position.Z + dz};
@@ -107,7 +107,7 @@ void TCombatObj_GroundStructure::Update_Damage_Fires(double elapsed_ms) {
   if (Fire_Count == 0) Fire_Timer = 0;
   Fire_Count = fires;
   Fire_Timer += Combat_Scale(float(elapsed_ms));
-  if (Fire_Timer >= float(100 + Display_Random_Integer(1, 50))) {
+  if (Fire_Timer >= float(100 + Random_Integer(1, 50))) {
     Fire_Timer = 0;
     Puff_Smoke();
   }
@@ -162,11 +162,10 @@ void TCombatObj_GroundStructure::Step_Structure_Death(double elapsed_ms) {
 void TCombatObj_GroundStructure::Death_Explosions() {
   const std::string effect =
       Structure_Text(Sec::CombatObj_GroundFacility, Structure_Death_Effect_Text);
-  const std::int32_t count = Display_Random_Integer(2, 4);
+  const std::int32_t count = Random_Integer(2, 4);
   for (std::int32_t n = 1; n <= count; ++n) {
     const TVector3 at = Structure_Scatter(Position, Radius);
-    Create_Explosion_Random_Sized(effect, at, Radius / 1.5f, float(Display_Random_Integer(1, 500)),
-                                  {});
+    Create_Explosion_Random_Sized(effect, at, Radius / 1.5f, float(Random_Integer(1, 500)), {});
   }
 }
 

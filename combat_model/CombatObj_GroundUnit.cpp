@@ -79,7 +79,7 @@ TCombat_Draw_Object* Ground_Unit_Piece(std::int32_t id) {
 }
 
 float Ground_Unit_Offset(float radius) {
-  return float(Display_Random_Integer(0, 200) - 100) / 100 * 0.75f * radius;
+  return float(Random_Integer(0, 200) - 100) / 100 * 0.75f * radius;
 }
 
 }  // namespace
@@ -456,7 +456,7 @@ void TCombatObj_GroundUnit::Start_Dying() {
   Fall_Speed = 0;
   if (Is_Flying) {
     Fall_Speed = Ground_Unit_Fall_Start;
-    const auto spin = [this] { return float(Display_Random_Integer(0, 20) - 10) / 10 * Turn_Rate; };
+    const auto spin = [this] { return float(Random_Integer(0, 20) - 10) / 10 * Turn_Rate; };
     Spin_Heading = spin();
     Spin_Pitch = spin();
     Spin_Roll = spin();
@@ -491,7 +491,7 @@ void TCombatObj_GroundUnit::Update_Damage_Fires(float t) {
   if (Fire_Count == 0) Fire_Timer = 0;
   Fire_Count = fires;
   Fire_Timer += Combat_Scale(t);
-  if (Fire_Timer < float(100 + Display_Random_Integer(1, 50))) return;
+  if (Fire_Timer < float(100 + Random_Integer(1, 50))) return;
   Fire_Timer = 0;
   for (std::int32_t n = 0; n < Fire_Count; ++n) {
     TVector3 world;
@@ -511,13 +511,12 @@ void TCombatObj_GroundUnit::Step_Death(float t) {
   const std::string name = Ground_Unit_Text(Sec::CombatObj_GroundUnit, Ground_Unit_Explosion_Text);
   Explosion_Timer += s;
   if (Explosion_Timer > Ground_Unit_Explosion_Interval_Ms) {
-    const std::int32_t count = Display_Random_Integer(2, 4);
+    const std::int32_t count = Random_Integer(2, 4);
     for (std::int32_t n = 0; n < count; ++n) {
       const TVector3 at{Position.X + Ground_Unit_Offset(Radius),
                         Position.Y + Ground_Unit_Offset(Radius),
                         Position.Z + Ground_Unit_Offset(Radius)};
-      Create_Explosion_Random_Sized(name, at, Radius / 1.5f, float(Display_Random_Integer(1, 500)),
-                                    {});
+      Create_Explosion_Random_Sized(name, at, Radius / 1.5f, float(Random_Integer(1, 500)), {});
     }
     Explosion_Timer = 0;
   }

@@ -101,7 +101,8 @@ bool TShip::Apply_Damage(const TDamage_Arguments& damage, bool& hit) {
     if (m_modifier_matches(modifier, damage.Weapon_Family))
       amount = amount * (modifier.Percent + 100) / 100;
   if (amount <= 0 || !Get_Vehicle_Design()) return false;
-  // A wreck still hit (shots already on their way) is marked only once.
+  // A wreck still hit (shots already on their way) is marked, counted and
+  // reported only once, by the hit that destroyed it.
   const bool was_destroyed = Is_Destroyed();
   const TDamage_Type* type =
       damage.Damage_Type == 0 ? Get_First_Damage_Type() : Get_Damage_Type(damage.Damage_Type);
@@ -115,7 +116,8 @@ bool TShip::Apply_Damage(const TDamage_Arguments& damage, bool& hit) {
   }
   const bool destroyed = Is_Destroyed();
   if (damage.Recalculate) Recalculate_Values();
-  if (destroyed && !was_destroyed && damage.Registry) damage.Registry->Mark_Object_For_Deletion(Id);
+  if (was_destroyed) return destroyed;
+  if (destroyed && damage.Registry) damage.Registry->Mark_Object_For_Deletion(Id);
   if (!damage.Quiet) m_report_hit(damage, amount, destroyed, hit);
   return destroyed;
 }

@@ -410,15 +410,18 @@ TEST_F(TShip_Rules_Test, Destroyed_When_No_Inner_Component_Is_Left) {
 }
 
 // Shots still on their way hit a wreck again and again: it is marked for
-// deletion once, by the hit that destroyed it.
-TEST_F(TShip_Rules_Test, A_Wreck_Hit_Again_Is_Marked_For_Deletion_Once) {
-  const auto ship = New_Ship(Add_Design(1, {{1, 2}}));
+// deletion and counted as destroyed once, by the hit that destroyed it.
+TEST_F(TShip_Rules_Test, A_Wreck_Hit_Again_Is_Marked_For_Deletion_And_Counted_Once) {
+  const std::int32_t design_id = Add_Design(1, {{1, 2}});
+  const auto ship = New_Ship(design_id);
+  const TVehicle_Design& design = *Vehicle_Design_List->Get_Design_By_Id(design_id);
+  const std::int32_t destroyed_before = design.Get_Statistics().Destroyed;
   bool hit = false;
   for (int shot = 1; shot <= 3; ++shot)
-    EXPECT_TRUE(
-        ship->Apply_Damage({.Amount = 10, .Quiet = true, .Registry = Space_Object_List.get()}, hit))
+    EXPECT_TRUE(ship->Apply_Damage({.Amount = 10, .Registry = Space_Object_List.get()}, hit))
         << "shot " << shot;
   EXPECT_EQ(Space_Object_List->Get_Pending_Deletions().Count(), 1);
+  EXPECT_EQ(design.Get_Statistics().Destroyed, destroyed_before + 1);
 }
 
 // The workshop has structure 20 and repair size 40. A ship without owner
