@@ -4,7 +4,15 @@
 
 #include "combat_model/Combat_Background.h"
 #include "game/main/DC_Main.h"
+#include "game/main/DC_Main_Window_Table.h"
+#include "turn/Execordr_Loop.h"
 #include "ui/toolkit/DC_Dlg_Progress.h"
+
+namespace {
+
+const std::string Combat_Start_Window = "Dlg Combat Start";
+
+}  // namespace
 
 void TDC_Main_Host::Show_List(const std::string& title, const std::vector<std::string>& lines) {
   if (TDC_Main* screen = Main_Screen())
@@ -217,7 +225,16 @@ bool TDC_Main_Host::Start_Background_Ground_Combat(std::int32_t system, std::int
 
 bool TDC_Main_Host::Show_Ground_Combat(std::int32_t planet_id) {
   TDC_Main* screen = Main_Screen();
-  if (!screen) return false;
+  if (!screen || !Find_Main_Window(Combat_Start_Window)) return false;
   screen->Show_Ground_Combat_Start(planet_id);
   return true;
+}
+
+void TDC_Main_Host::Launch_Combat_Start_Dlg(std::int32_t system, std::int32_t sector) {
+  TDC_Main* screen = Main_Screen();
+  if (screen && Find_Main_Window(Combat_Start_Window)) {
+    screen->Launch_Dlg_With(Combat_Start_Window, {{0, system, sector}, {}});
+    return;
+  }
+  Background_Combat_Running = ::Start_Background_Space_Combat(system, sector, false, false);
 }

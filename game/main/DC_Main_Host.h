@@ -50,13 +50,15 @@ class TDC_Main_Host : public TGame_Display_Host {
   // Combats not shown run in the background drivers (one where only
   // computer players fight keeps no log and takes the long steps); the
   // main screen steps a ground combat in its frames and offers a shown one
-  // in its combat start window.
+  // in its combat start window. Until the game has that window, a combat
+  // the player would be offered is fought in the background as well.
   bool Start_Background_Space_Combat(std::int32_t system, std::int32_t sector,
                                      bool all_computer) override;
   bool Step_Background_Space_Combat(double elapsed_ms) override;
   bool Start_Background_Ground_Combat(std::int32_t system, std::int32_t sector,
                                       std::int32_t planet_id, bool all_computer) override;
   bool Show_Ground_Combat(std::int32_t planet_id) override;
+  void Launch_Combat_Start_Dlg(std::int32_t system, std::int32_t sector) override;
 };
 
 class TFrm_Main;

@@ -24,6 +24,7 @@
 #include "rules/Datafile_Main_Strings.h"
 #include "support/Render_Test.h"
 #include "support/Shipped_Game.h"
+#include "turn/Execordr_Loop.h"
 #include "turn/GameSaveLoad.h"
 #include "ui/toolkit/DC_Dlg_Progress.h"
 
@@ -303,6 +304,30 @@ TEST_F(Game_Start, A_Turn_Whose_Save_Fails_Names_The_File_And_Is_Tried_Again_On_
 }
 
 // ==== Combat and sector views ====
+
+// Until the combat start window is registered, a combat the player would be
+// offered is fought in the background; with it, the window opens instead.
+TEST_F(Game_Start, A_Combat_Offered_Without_Its_Start_Window_Is_Fought_In_The_Background) {
+  ASSERT_TRUE(New_Shipped_Game(67, 2, 1));
+  const TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1));
+  Background_Combat_Running = false;
+  EXPECT_FALSE(Host().Show_Ground_Combat(home.Id));
+  Host().Launch_Combat_Start_Dlg(home.System, home.Sector);
+  EXPECT_FALSE(screen->Window_Open("Dlg Combat Start"));
+  ASSERT_TRUE(Background_Combat_Running) << "the sector's combat runs in the background";
+  for (int frame = 0; frame < 100000 && Background_Combat_Running; ++frame)
+    Background_Combat_Running = Host().Step_Background_Space_Combat(100);
+  EXPECT_FALSE(Background_Combat_Running) << "a sector of one empire ends at once";
+
+  Register_Main_Window("Dlg Combat Start", [](TXDirectX* dx, THost_Form* form) {
+    return std::make_unique<TProbe_Window>(dx, form);
+  });
+  Host().Launch_Combat_Start_Dlg(home.System, home.Sector);
+  EXPECT_TRUE(screen->Window_Open("Dlg Combat Start"));
+  EXPECT_FALSE(Background_Combat_Running);
+  EXPECT_TRUE(Host().Show_Ground_Combat(home.Id));
+  Register_Main_Window("Dlg Combat Start", nullptr);
+}
 
 struct TCombat_Case {
   const char* Name;
