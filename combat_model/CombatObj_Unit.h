@@ -22,6 +22,7 @@ class TCombatObj_Unit : public TCombat_Draw_Object {
   // The cached item, else the game object's cargo item of Item_Id.
   TCargo_Item* Get_Item() const;
   void Rebind_Item();
+  void Refind_Cargo_Item() override { Rebind_Item(); }
   void Read_Movement_Values();
 
   // What the launch routine hands a new unit piece: its item and carrier,

@@ -403,6 +403,9 @@ class TCombat_Draw_Object : public TScene_Object {
   virtual void Set_Carried_Ordnance(float /*capacity*/, float /*amount*/) {}
   virtual std::int32_t Get_Launch_Carrier_Id() const { return Launch_Carrier_Id; }
   std::int32_t Launch_Carrier_Id = 0;
+  // A piece that stands for a cargo item finds it again after its holder's
+  // cargo lost an item; the base holds no item.
+  virtual void Refind_Cargo_Item() {}
 
   // ---- What the drawing helper picks the piece by ----
   std::int32_t Pick_Id() const override { return Piece_Id; }

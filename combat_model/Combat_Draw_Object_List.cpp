@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat_model/CombatObj_GroundUnit.h"
+#include "combat_model/CombatObj_Unit.h"
 #include "combat_model/Combat_Global.h"
+#include "combat_model/Ground_Path_Search.h"
 #include "galaxy/SpaceLst.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "rules/Datafile_Main_Strings.h"
@@ -339,4 +342,48 @@ bool TCombat_Draw_Object_List::Find_Space_Path_Point(float& out_x, float& out_y,
   out_x = to_x;
   out_y = to_y;
   return true;
+}
+
+bool TCombat_Draw_Object_List::Find_Ground_Path_Point(std::int32_t piece_id, bool second_layer,
+                                                      std::int32_t target_id, float& out_x,
+                                                      float& out_y, float from_x, float from_y,
+                                                      float to_x, float to_y, float radius) const {
+  out_x = to_x;
+  out_y = to_y;
+  const TCombat_Ground_Collision_Map* map = m_ground_map.get();
+  if (!map || !Ground_Path_Search) return false;
+  TGround_Path_Request request;
+  request.Key_1 = piece_id;
+  request.Key_2 = target_id;
+  request.Second_Layer = second_layer;
+  request.Start = {map->Column_Of(from_x), map->Row_Of(from_y)};
+  request.Goal = {map->Column_Of(to_x), map->Row_Of(to_y)};
+  const TGround_Cell asked_goal = request.Goal;
+  map->Clamp_Cell(request.Start.Column, request.Start.Row);
+  map->Clamp_Cell(request.Goal.Column, request.Goal.Row);
+  request.Columns = map->Columns;
+  request.Rows = map->Rows;
+  request.Cell_Width = map->Cell_Width;
+  request.Cell_Depth = map->Cell_Depth;
+  request.Radius = radius;
+  TGround_Route route;
+  Ground_Path_Search->Find_Ground_Path(*map, request, route);
+  if (route.Count() < 1) return false;
+  const TGround_Cell next = route.Get(route.Count());
+  // In the destination's own cell the piece heads for the destination, not
+  // for the cell's centre, or it would never get there.
+  if (next == request.Goal && next == asked_goal) return true;
+  const TVector3 centre = map->Cell_Centre(next.Column, next.Row);
+  out_x = centre.X;
+  out_y = centre.Y;
+  return true;
+}
+
+void TCombat_Draw_Object_List::Refresh_Unit_Cargo_Items(std::int32_t object_id) {
+  for (const auto& piece : m_pieces) {
+    if (!piece || piece->Object_Id != object_id) continue;
+    if (auto* unit = dynamic_cast<TCombatObj_Unit*>(piece.get())) unit->Rebind_Item();
+    if (auto* ground_unit = dynamic_cast<TCombatObj_GroundUnit*>(piece.get()))
+      ground_unit->Refresh_Cargo_Item();
+  }
 }

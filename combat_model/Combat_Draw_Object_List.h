@@ -89,6 +89,16 @@ class TCombat_Draw_Object_List : public TScene_Object_List {
   // selectable ground unit marked over the cells its radius covers (a
   // radius of half a tile or more shrinks just below half a tile).
   void Compute_Ground_Collision_Map();
+  // The next point of a ground piece's route from (from_x, from_y) toward
+  // (to_x, to_y): the centre of the route's first cell, or the destination
+  // itself once the route reaches its cell. False without a route (or
+  // without the ground map and search), the outputs at the destination.
+  bool Find_Ground_Path_Point(std::int32_t piece_id, bool second_layer, std::int32_t target_id,
+                              float& out_x, float& out_y, float from_x, float from_y, float to_x,
+                              float to_y, float radius) const;
+  // The unit and ground unit pieces of the game object find their cargo
+  // items again (its cargo changed).
+  void Refresh_Unit_Cargo_Items(std::int32_t object_id);
 
   // ---- Empires and tests ----
   void Get_Presence_Flags(TEmpire_Flags& flags) const { flags = m_present; }

@@ -47,6 +47,7 @@ bool TCombat_Presenter::Is_Sphere_Visible(const TVector3&, float) {
 TVector3 TCombat_Presenter::Get_Camera_Position() {
   return {};
 }
+void TCombat_Presenter::Add_Ground_Mark(const TVector3&, std::int32_t, float) {}
 
 void TCombat_Recording_Presenter::Draw_Model(std::int32_t piece_id, std::int32_t model,
                                              const TCombat_Model_Pose& pose) {
@@ -147,4 +148,10 @@ void TCombat_Recording_Presenter::Draw_Effect_Quad(std::int32_t effect, std::int
   std::string line = "effect quad " + std::to_string(effect) + " " + std::to_string(frame);
   for (const TVector3& corner : corners) line += " " + Presenter_Point_Text(corner);
   Calls.push_back(line + " " + std::to_string(colour) + " " + std::to_string(additive));
+}
+
+void TCombat_Recording_Presenter::Add_Ground_Mark(const TVector3& centre, std::int32_t kind,
+                                                  float size) {
+  Calls.push_back("ground mark " + std::to_string(kind) + " " + std::to_string(size) + " " +
+                  Presenter_Point_Text(centre));
 }

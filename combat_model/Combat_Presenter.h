@@ -58,6 +58,9 @@ class TCombat_Presenter {
   // without a screen).
   virtual bool Is_Sphere_Visible(const TVector3& centre, float radius);
   virtual TVector3 Get_Camera_Position();
+  // A scorch mark of the kind (1 a structure's, 2 a unit's) and half-side
+  // on the ground of a ground combat, kept until the scene closes.
+  virtual void Add_Ground_Mark(const TVector3& centre, std::int32_t kind, float size);
 };
 
 // Shows nothing: background combats, the command line and tests.
@@ -87,6 +90,7 @@ class TCombat_Recording_Presenter final : public TCombat_Presenter {
   void Set_Turn_Progress(int percent) override;
   void Launch_Combat_Ended_Dlg(std::int32_t planet_id) override;
   void Refresh_Ship_List() override;
+  void Add_Ground_Mark(const TVector3& centre, std::int32_t kind, float size) override;
 
   std::vector<std::string> Calls;
 

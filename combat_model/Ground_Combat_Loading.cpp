@@ -7,6 +7,8 @@
 #include <numbers>
 #include <string>
 
+#include "combat_model/CombatObj_GroundFacility.h"
+#include "combat_model/CombatObj_GroundUnit.h"
 #include "combat_model/Combat_Draw_Object.h"
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
@@ -109,38 +111,28 @@ void Ground_Load_Facility_Model(TCombat_Draw_Object& piece, const TCargo_Item& i
                                    position, 1, 0);
 }
 
-// ---- Plain pieces, while no maker is installed ----
-
-std::unique_ptr<TCombat_Draw_Object> Ground_Load_Plain_Piece(std::uint8_t kind,
-                                                             std::int32_t planet_id,
-                                                             std::uint16_t owner) {
-  auto piece = std::make_unique<TCombat_Draw_Object>(kind);
-  piece->Attach_Space_Object(planet_id);
-  piece->Set_Owner_Empire(owner);
-  piece->Set_Selectable(kind == Combat_Piece_Kind::Ground_Unit);
-  return piece;
-}
+// ---- The pieces, from the installed makers or the piece classes ----
 
 std::unique_ptr<TCombat_Draw_Object> Ground_Load_Make_Facility(std::int32_t planet_id,
                                                                std::int32_t item_id,
                                                                std::uint16_t planet_owner) {
   if (Ground_Load_Makers.Facility)
     return Ground_Load_Makers.Facility(planet_id, item_id, planet_owner);
-  auto piece = Ground_Load_Plain_Piece(Combat_Piece_Kind::Ground_Facility, planet_id, planet_owner);
-  piece->Cargo_Item_Id = item_id;
+  auto piece = std::make_unique<TCombatObj_GroundFacility>();
+  piece->Attach_Space_Object(planet_id);
+  piece->Set_Facility_Item(item_id, planet_owner);
   return piece;
 }
 
 std::unique_ptr<TCombat_Draw_Object> Ground_Load_Make_Unit(std::int32_t planet_id,
-                                                           const TCargo_Item& item,
+                                                           std::int32_t item_id,
                                                            const TGround_Unit_Stores& stores) {
-  if (Ground_Load_Makers.Unit) return Ground_Load_Makers.Unit(planet_id, item.Id, stores);
-  auto piece =
-      Ground_Load_Plain_Piece(Combat_Piece_Kind::Ground_Unit, planet_id, item.Get_Owner_Id());
-  piece->Cargo_Item_Id = item.Id;
-  piece->Set_Radius(Ground_Item_Radius(item));
-  piece->Set_Carried_Supplies(float(stores.Supply_Capacity), float(stores.Supplies));
-  piece->Set_Carried_Ordnance(float(stores.Ordnance_Capacity), float(stores.Ordnance));
+  if (Ground_Load_Makers.Unit) return Ground_Load_Makers.Unit(planet_id, item_id, stores);
+  auto piece = std::make_unique<TCombatObj_GroundUnit>();
+  piece->Attach_Space_Object(planet_id);
+  piece->Set_Cargo_Item(item_id);
+  piece->Set_Supplies(stores.Supply_Capacity, stores.Supplies);
+  piece->Set_Ordnance(stores.Ordnance_Capacity, stores.Ordnance);
   return piece;
 }
 
@@ -151,9 +143,11 @@ std::unique_ptr<TCombat_Draw_Object> Ground_Load_Make_Militia(std::int32_t plane
   if (Ground_Load_Makers.Militia)
     return Ground_Load_Makers.Militia(planet_id, owner, design.Get_Vehicle_Type(), design.Id,
                                       stores);
-  auto piece = Ground_Load_Plain_Piece(Combat_Piece_Kind::Ground_Unit, planet_id, owner);
-  piece->Set_Carried_Supplies(float(stores.Supply_Capacity), float(stores.Supplies));
-  piece->Set_Carried_Ordnance(float(stores.Ordnance_Capacity), float(stores.Ordnance));
+  auto piece = std::make_unique<TCombatObj_GroundUnit>();
+  piece->Attach_Space_Object(planet_id);
+  piece->Make_Own_Cargo_Item(owner, design.Get_Vehicle_Type(), design.Id);
+  piece->Set_Supplies(stores.Supply_Capacity, stores.Supplies);
+  piece->Set_Ordnance(stores.Ordnance_Capacity, stores.Ordnance);
   return piece;
 }
 
@@ -429,8 +423,8 @@ std::int32_t Combat_Ground_Load_Cargo_Piece(TSpace_Object& planet, TCargo_Item& 
   if (facility)
     piece = Ground_Load_Make_Facility(planet.Id, item.Id, planet.Get_Owner_Empire());
   else if (item.Get_Kind() == Cargo_Kind::Unit)
-    piece =
-        Ground_Load_Make_Unit(planet.Id, item, Ground_Load_Unit_Stores(planet, item, simulation));
+    piece = Ground_Load_Make_Unit(planet.Id, item.Id,
+                                  Ground_Load_Unit_Stores(planet, item, simulation));
   if (!piece) return 0;
   TVector3 position{item.Position.X, item.Position.Y, 0};
   piece->Set_Position(position);

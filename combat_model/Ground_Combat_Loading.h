@@ -34,7 +34,7 @@ struct TGround_Unit_Stores {
 // Where the loading gets its ground pieces from: each maker answers a piece
 // bound to the planet and to its item (or, for militia, to a unit of its
 // own of the design), with its owner and stores set. A maker left empty
-// gives a plain piece of the kind with those values.
+// gives the ground facility or ground unit piece so set up.
 struct TGround_Piece_Makers {
   using TFacility_Maker = std::unique_ptr<TCombat_Draw_Object> (*)(std::int32_t planet_id,
                                                                    std::int32_t item_id,

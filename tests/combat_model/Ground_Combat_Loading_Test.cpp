@@ -8,6 +8,8 @@
 #include <numbers>
 #include <vector>
 
+#include "combat_model/CombatObj_GroundFacility.h"
+#include "combat_model/CombatObj_GroundUnit.h"
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Space_Loading.h"
@@ -29,6 +31,7 @@ struct TLoading_Made_Piece {
   std::int32_t Item_Id = 0;
   std::uint16_t Owner = 0;
   TGround_Unit_Stores Stores;
+  std::int32_t Design_Id = 0;
 };
 std::vector<TLoading_Made_Piece> Loading_Made;
 
@@ -50,9 +53,11 @@ std::unique_ptr<TCombat_Draw_Object> Loading_Record_Unit(std::int32_t, std::int3
   return Loading_Record_Piece(Combat_Piece_Kind::Ground_Unit, 0, item_id, stores);
 }
 std::unique_ptr<TCombat_Draw_Object> Loading_Record_Militia(std::int32_t, std::uint16_t owner,
-                                                            std::int32_t, std::int32_t,
+                                                            std::int32_t, std::int32_t design_id,
                                                             const TGround_Unit_Stores& stores) {
-  return Loading_Record_Piece(Combat_Piece_Kind::Ground_Unit, owner, 0, stores);
+  auto piece = Loading_Record_Piece(Combat_Piece_Kind::Ground_Unit, owner, 0, stores);
+  Loading_Made.back().Design_Id = design_id;
+  return piece;
 }
 
 // The tile a placement position stands for.
@@ -336,6 +341,102 @@ TEST_F(Ground_Combat_Loading_Test, LoadingMakesFacilitiesUnitsAndMilitia) {
       const TVector3& p = Combat_Draw_Object_List->Get_Piece(n)->Position;
       EXPECT_TRUE(p.X >= lo.X && p.X <= hi.X && p.Y >= lo.Y && p.Y <= hi.Y) << n;
     }
+  }
+}
+
+TEST_F(Ground_Combat_Loading_Test, MilitiaTakeTheNewestUsableDesign) {
+  // A simulator's made-up owner fields the current empire's design.
+  Game_Settings->Ground_Combat_Vehicle_Type = "Scout";
+  Game_Settings->Set_Ground_Combat_Table_Size(1);
+  Game_Settings->Set_Ground_Combat_Entry(1, 100, 1);
+  const TVehicle_Design& scout = *Vehicle_Design_List->Get_Design_By_Id(Scout);
+  const std::int32_t newer = Vehicle_Design_List->Add_Design_Copy(scout);
+  const std::int32_t empire_1 = Vehicle_Design_List->Add_Design_Copy(scout);
+  Vehicle_Design_List->Get_Design_By_Id(empire_1)->Empire_Id = 1;
+  const struct {
+    bool Newer_Obsolete, Simulator;
+    std::int32_t Expected;
+  } cases[] = {{false, false, newer}, {true, false, Scout}, {false, true, empire_1}};
+  const std::int16_t saved_current = Current_Empire_Number;
+  for (const auto& c : cases) {
+    Vehicle_Design_List->Get_Design_By_Id(newer)->Obsolete = c.Newer_Obsolete;
+    Empire_List->Get_Empire(2)->Simulated = c.Simulator;
+    Current_Empire_Number = 1;
+    Combat_Draw_Object_List = std::make_unique<TCombat_Draw_Object_List>();
+    Loading_Made.clear();
+    Cargo().Clear();
+    Cargo().Add_Population(2, 1, 50, 50, 1.0f, false);
+    Combat_Ground_Load_Draw_Objects(Planet_Id, false, false, 0, true);
+    ASSERT_EQ(Loading_Made.size(), 1u);
+    EXPECT_EQ(Loading_Made[0].Design_Id, c.Expected);
+    EXPECT_EQ(Loading_Made[0].Owner, 2) << "militia belong to the planet's owner";
+  }
+  Empire_List->Get_Empire(2)->Simulated = false;
+  Current_Empire_Number = saved_current;
+}
+
+TEST_F(Ground_Combat_Loading_Test, WithoutMakersThePiecesAreTheGroundPieceClasses) {
+  Set_Ground_Piece_Makers({});
+  Vehicle_Unit_Types->Set_Capability("Scout", Loading_Fights_On_Ground);
+  Game_Settings->Ground_Combat_Vehicle_Type = "Scout";
+  Game_Settings->Set_Ground_Combat_Table_Size(1);
+  Game_Settings->Set_Ground_Combat_Entry(1, 100, 1);
+  Cargo().Add_Population(2, 1, 50, 50, 1.0f, false);
+  Cargo().Add_Facility(2, 1, 1, 0, false);
+  Cargo().Add_Unit(1, Unit_Vehicle_Type, Scout, false, false);
+  Cargo().Get_Item(3)->Set_Unit_Supplies(30);
+  Combat_Ground_Load_Draw_Objects(Planet_Id, false, false, 0, false);
+  ASSERT_EQ(Combat_Draw_Object_List->Count(), 3);
+  const auto* facility =
+      dynamic_cast<TCombatObj_GroundFacility*>(Combat_Draw_Object_List->Get_Piece(1));
+  const auto* unit = dynamic_cast<TCombatObj_GroundUnit*>(Combat_Draw_Object_List->Get_Piece(2));
+  const auto* militia = dynamic_cast<TCombatObj_GroundUnit*>(Combat_Draw_Object_List->Get_Piece(3));
+  ASSERT_TRUE(facility && unit && militia);
+  EXPECT_EQ(facility->Owner_Empire, 2);
+  EXPECT_EQ(facility->Cargo_Item_Id, Cargo().Get_Item(2)->Id);
+  EXPECT_EQ(unit->Owner_Empire, 1);
+  EXPECT_EQ(unit->Get_Supplies(), 30);
+  EXPECT_EQ(unit->Supply_Capacity, 100);
+  EXPECT_EQ(militia->Owner_Empire, 2);
+  EXPECT_EQ(militia->Get_Supplies(), 100);
+  EXPECT_EQ(militia->Get_Ordnance(), 50);
+}
+
+TEST_F(Ground_Combat_Loading_Test, TheGroundMapMarksShownSelectableGroundUnits) {
+  // Cells are 5 units wide, cell 30 starts at 0; a radius of half a tile
+  // or more shrinks to just below it, so a unit covers at most 2 x 2 cells.
+  const struct {
+    std::uint8_t Kind;
+    float Radius;
+    bool Selectable, Shown;
+    std::int32_t First, Last;  // marked cells each way; 0, -1 none
+  } cases[] = {
+      {Combat_Piece_Kind::Ground_Unit, 1, true, true, 29, 30},
+      {Combat_Piece_Kind::Ground_Unit, 7, true, true, 29, 30},
+      {Combat_Piece_Kind::Ground_Unit, 4, true, true, 29, 30},
+      {Combat_Piece_Kind::Ground_Unit, 1, false, true, 0, -1},
+      {Combat_Piece_Kind::Ground_Unit, 1, true, false, 0, -1},
+      {Combat_Piece_Kind::Ground_Facility, 1, true, true, 0, -1},
+  };
+  for (const auto& c : cases) {
+    Combat_Draw_Object_List = std::make_unique<TCombat_Draw_Object_List>();
+    Combat_Draw_Object_List->Create_Ground_Collision_Map();
+    TCombat_Ground_Collision_Map& map = *Combat_Draw_Object_List->Ground_Map();
+    map.Set_Static_Cell(5, 5, 77);
+    auto piece = std::make_unique<TCombat_Draw_Object>(c.Kind);
+    piece->Set_Radius(c.Radius);
+    piece->Set_Selectable(c.Selectable);
+    piece->Set_Shown(c.Shown);
+    const std::int32_t id = Combat_Draw_Object_List->Add_Piece(std::move(piece), 0);
+    Combat_Draw_Object_List->Compute_Ground_Collision_Map();
+    for (std::int32_t column = 27; column <= 32; ++column)
+      for (std::int32_t row = 27; row <= 32; ++row) {
+        const bool inside =
+            column >= c.First && column <= c.Last && row >= c.First && row <= c.Last;
+        EXPECT_EQ(map.Get_Cell(column, row), inside ? id : 0)
+            << int(&c - cases) << ": " << column << ", " << row;
+      }
+    EXPECT_EQ(map.Get_Cell(5, 5), 77) << "the static layer stays";
   }
 }
 
