@@ -62,21 +62,27 @@ TCombat_Model_Hooks& Loading_Hooks() {
   return hooks;
 }
 
+// The shapes read while one loading runs, each model file once; a model
+// attached outside a loading reads its file alone.
+std::unique_ptr<TXFile_Geometry_List> Loading_Shapes;
+
 void Loading_Free_Class_Lists() {
   for (std::unique_ptr<TClass_XFile_List>& slot : Combat_Empire_Model_Classes) slot.reset();
 }
 
-// Seeds the game's generator for the loading and frees the empire lists;
-// on leaving, by any way, frees them again and puts the generator's last
-// seed and running state back.
+// Seeds the game's generator for the loading, frees the empire lists and
+// opens the shape list; on leaving, by any way, frees them again and puts
+// the generator's last seed and running state back.
 class TLoading_Guard {
  public:
   explicit TLoading_Guard(std::int32_t seed)
       : m_state(Get_Random_State()), m_seed(Get_Random_Seed()) {
     Loading_Free_Class_Lists();
+    Loading_Shapes = std::make_unique<TXFile_Geometry_List>();
     Set_Random_Seed(seed);
   }
   ~TLoading_Guard() {
+    Loading_Shapes.reset();
     Loading_Free_Class_Lists();
     Set_Random_Seed(m_seed);
     Set_Random_State(m_state);
@@ -303,7 +309,8 @@ bool Loading_Load_Shape(TXFile_Object_Placement& model, const TClass_XFile& mode
   Path_Settings->Get_Model_Files(model_class.Ship_Set_Folder, model_class.Model_File,
                                  model_class.Override_Texture, model_class.Transparent_Texture,
                                  file, texture, transparent);
-  static TXFile_Geometry_List shapes;
+  TXFile_Geometry_List own_shapes;
+  TXFile_Geometry_List& shapes = Loading_Shapes ? *Loading_Shapes : own_shapes;
   std::string error;
   std::shared_ptr<const TXFile_Geometry> shape = shapes.Load(file, error);
   if (!shape) return false;

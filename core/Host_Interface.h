@@ -213,10 +213,15 @@ class THost {
   }
   // Steps the background space combat; true while it still runs.
   virtual bool Step_Background_Space_Combat(double /*elapsed_ms*/) { return false; }
-  // Starts the first ground combat the movement left pending at a planet not
-  // yet handled this turn (in the background or on screen); false when none
-  // is left, and then the list of handled planets is cleared.
-  virtual bool Start_Next_Ground_Combat() { return false; }
+  // Starts the ground combat at the planet in the background; true when it
+  // started (the null host fights nothing).
+  virtual bool Start_Background_Ground_Combat(std::int32_t /*system*/, std::int32_t /*sector*/,
+                                              std::int32_t /*planet_id*/, bool /*all_computer*/) {
+    return false;
+  }
+  // Offers the ground combat at the planet on the main screen; false when no
+  // screen shows it (it then runs in the background).
+  virtual bool Show_Ground_Combat(std::int32_t /*planet_id*/) { return false; }
 
  private:
   TView_Values m_view_values;

@@ -46,17 +46,10 @@ void Trace_Step(const std::string& step) {
   if (Trace) Trace(step);
 }
 
-constexpr int Ground_Combat_Debug_Switch = 12;
-// The master state that ends the turn of every player.
-constexpr std::int32_t End_Of_Turn_State = 12;
 constexpr int Intelligence_Rule = 10;
 
 void Log(const std::string& line, int debug_switch = End_Turn_Debug_Switch) {
   if (Debug_Flags[debug_switch]) Write_Debug_Log_Line(1, line);
-}
-
-std::string Flag_Text(bool flag) {
-  return flag ? "TRUE" : "FALSE";
 }
 
 // Numbered step: traced, and optionally moves the progress to a value.
@@ -254,18 +247,6 @@ void Set_End_Turn_Progress(bool no_interface, float value) {
   End_Turn_Progress = std::clamp(value, 0.0F, 100.0F);
   Host().Set_End_Turn_Progress(static_cast<int>(End_Turn_Progress));
   if (!no_interface) Host().Draw_Main_Frame();
-}
-
-bool EndTurn_Check_For_Ground_Combat_And_Execute(bool coming_from_ground_combat) {
-  Log("EndTurn_Check_For_Ground_Combat_And_Execute - Start", Ground_Combat_Debug_Switch);
-  Log("  Coming From Ground Combat: " + Flag_Text(coming_from_ground_combat),
-      Ground_Combat_Debug_Switch);
-  const bool started = Host().Start_Next_Ground_Combat();
-  if (!started && coming_from_ground_combat && Master_State_Machine)
-    Master_State_Machine->Set_State(End_Of_Turn_State);
-  Log("EndTurn_Check_For_Ground_Combat_And_Execute - End", Ground_Combat_Debug_Switch);
-  Log("  Result: " + Flag_Text(started), Ground_Combat_Debug_Switch);
-  return started;
 }
 
 void End_All_Players_Turns(bool no_interface, bool& game_over) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "combat_model/Combat_Background.h"
 #include "core/Debug_Log.h"
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
@@ -173,11 +174,34 @@ bool Process_Command_Line(const std::vector<std::string>& parameters) {
   return false;
 }
 
-bool Run_Command_Line_Frames(const TCommand_Line_Host& host) {
+bool TCommand_Line_Host::Start_Background_Space_Combat(std::int32_t system, std::int32_t sector,
+                                                       bool all_computer) {
+  return ::Start_Background_Space_Combat(system, sector, all_computer, all_computer);
+}
+
+bool TCommand_Line_Host::Step_Background_Space_Combat(double elapsed_ms) {
+  return Background_Space_Combat_Step(elapsed_ms);
+}
+
+bool TCommand_Line_Host::Start_Background_Ground_Combat(std::int32_t system, std::int32_t sector,
+                                                        std::int32_t planet_id, bool all_computer) {
+  const bool started =
+      ::Start_Background_Ground_Combat(system, sector, planet_id, all_computer, all_computer);
+  if (started) m_ground_combat_running = true;
+  return started;
+}
+
+void TCommand_Line_Host::Step_Ground_Combat(double elapsed_ms) {
+  if (m_ground_combat_running) m_ground_combat_running = Background_Ground_Combat_Step(elapsed_ms);
+}
+
+bool Run_Command_Line_Frames(TCommand_Line_Host& host) {
   int at_rest = 0;
   while (!host.Close_Requested()) {
     Execute_Orders_Timer(Frame_Milliseconds);
-    const bool waiting = Master_State_Machine->Get_Pending_State() == 0 && !Movement_Loop_Active;
+    host.Step_Ground_Combat(Frame_Milliseconds);
+    const bool waiting = Master_State_Machine->Get_Pending_State() == 0 && !Movement_Loop_Active &&
+                         !host.Ground_Combat_Running();
     Master_State_Machine->Apply_Pending_State();
     at_rest = waiting ? at_rest + 1 : 0;
     if (at_rest >= Frames_At_Rest) return false;

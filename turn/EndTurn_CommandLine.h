@@ -4,6 +4,7 @@
 // <game type>]" processes the host's side of a simultaneous turn with no
 // window and ends the program with an exit code.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,20 +40,33 @@ bool Process_Command_Line(const std::vector<std::string>& parameters);
 bool Check_Mod_Folder(const std::string& folder, std::string& game_type_name);
 
 // The host of a run without windows: messages go to the error output, and
-// the close request is noted for the frames below.
+// the close request is noted for the frames below. Combats run in the
+// background drivers; one where only computer players fight keeps no log
+// and takes the long steps. The ground combat running is stepped by the
+// frames below.
 class TCommand_Line_Host : public THost {
  public:
   void Request_Close() override { m_close_requested = true; }
   bool Close_Requested() const { return m_close_requested; }
 
+  bool Start_Background_Space_Combat(std::int32_t system, std::int32_t sector,
+                                     bool all_computer) override;
+  bool Step_Background_Space_Combat(double elapsed_ms) override;
+  bool Start_Background_Ground_Combat(std::int32_t system, std::int32_t sector,
+                                      std::int32_t planet_id, bool all_computer) override;
+  // One frame of the running ground combat; nothing when none runs.
+  void Step_Ground_Combat(double elapsed_ms);
+  bool Ground_Combat_Running() const { return m_ground_combat_running; }
+
  private:
   bool m_close_requested = false;
+  bool m_ground_combat_running = false;
 };
 
 // Applies the master state machine's requests frame by frame until the host
-// is asked to close; false when the flow comes to rest without that request
-// (nothing more would happen).
-bool Run_Command_Line_Frames(const TCommand_Line_Host& host);
+// is asked to close, stepping its ground combat while one runs; false when
+// the flow comes to rest without that request (nothing more would happen).
+bool Run_Command_Line_Frames(TCommand_Line_Host& host);
 
 // The host's turn from the command line, start to end: the parameters are
 // processed and the frames run until the close; the program's exit code

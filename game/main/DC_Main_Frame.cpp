@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat_model/Combat_Background.h"
 #include "common_music/Sound_Music.h"
 #include "core/Global.h"
 #include "core/MachineOptions.h"
@@ -40,6 +41,7 @@ TDC_Main_Clocks Game_Clocks() {
   c.Delete_Marked_Objects = [] {
     if (Space_Object_List) Space_Object_List->Delete_Marked_Objects();
   };
+  c.Background_Combat = Background_Ground_Combat_Step;
   return c;
 }
 

@@ -2,6 +2,7 @@
 // screen, and the main form's factory of the screen and its host.
 #include "game/main/DC_Main_Host.h"
 
+#include "combat_model/Combat_Background.h"
 #include "game/main/DC_Main.h"
 #include "ui/toolkit/DC_Dlg_Progress.h"
 
@@ -194,4 +195,29 @@ void TDC_Main_Host::Get_Ship_List_Selection(std::vector<std::int32_t>& kinds,
   std::vector<std::uint8_t> item_kinds;
   screen->Get_Selected_Items(item_kinds, ids);
   kinds.assign(item_kinds.begin(), item_kinds.end());
+}
+
+bool TDC_Main_Host::Start_Background_Space_Combat(std::int32_t system, std::int32_t sector,
+                                                  bool all_computer) {
+  return ::Start_Background_Space_Combat(system, sector, all_computer, all_computer);
+}
+
+bool TDC_Main_Host::Step_Background_Space_Combat(double elapsed_ms) {
+  return Background_Space_Combat_Step(elapsed_ms);
+}
+
+bool TDC_Main_Host::Start_Background_Ground_Combat(std::int32_t system, std::int32_t sector,
+                                                   std::int32_t planet_id, bool all_computer) {
+  const bool started =
+      ::Start_Background_Ground_Combat(system, sector, planet_id, all_computer, all_computer);
+  if (TDC_Main* screen = Main_Screen(); screen && started)
+    screen->Set_Background_Combat_Running(true);
+  return started;
+}
+
+bool TDC_Main_Host::Show_Ground_Combat(std::int32_t planet_id) {
+  TDC_Main* screen = Main_Screen();
+  if (!screen) return false;
+  screen->Show_Ground_Combat_Start(planet_id);
+  return true;
 }

@@ -47,6 +47,16 @@ class TDC_Main_Host : public TGame_Display_Host {
   void Refresh_Ship_List_Report() override;
   void Get_Ship_List_Selection(std::vector<std::int32_t>& kinds,
                                std::vector<std::int32_t>& ids) override;
+  // Combats not shown run in the background drivers (one where only
+  // computer players fight keeps no log and takes the long steps); the
+  // main screen steps a ground combat in its frames and offers a shown one
+  // in its combat start window.
+  bool Start_Background_Space_Combat(std::int32_t system, std::int32_t sector,
+                                     bool all_computer) override;
+  bool Step_Background_Space_Combat(double elapsed_ms) override;
+  bool Start_Background_Ground_Combat(std::int32_t system, std::int32_t sector,
+                                      std::int32_t planet_id, bool all_computer) override;
+  bool Show_Ground_Combat(std::int32_t planet_id) override;
 };
 
 class TFrm_Main;

@@ -1,7 +1,10 @@
 // Loading a space combat's pieces: what each kind of game object gives,
 // stellar radii by type size, the same choices from the same stored seed,
 // the game's generator and the empire lists put back after success and
-// failure alike, and the view that shows only what the player sees fully.
+// failure alike, the view that shows only what the player sees fully, the
+// start records of a live combat, a fleet member's formation point, the
+// models' emitters, units launched by a carrier arriving through a warp
+// point, and a replay that makes its live combat's choices.
 #include "combat_model/Combat_Space_Loading.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +18,18 @@
 #include "combat_model/CombatObj_Unit.h"
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
+#include "combat_model/Combat_Log_Recorder.h"
 #include "combat_model/Combat_Unit_Launch.h"
 #include "core/Global_Random.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "empire/Empire_Fleet.h"
 #include "empire/VehicleDesign.h"
 #include "empire/VehicleDesignList.h"
+#include "gamedata/Datafile_Formations.h"
+#include "gamedata/Datafile_ShipComponent.h"
 #include "gamedata/Datafile_VehicleSize.h"
+#include "gamedata/Datafile_VehicleUnitTypes.h"
 #include "gamedata/Datafile_XFiles.h"
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
 
@@ -51,10 +61,15 @@ class Combat_Space_Loading : public TSpace_Object_Test {
     Enemy_Design = Design(1, 2);
     Unit_Design = Design(2, 1);
     Old_Unit_Maker = Set_CombatObj_Unit_Maker([] { return std::make_unique<TCombatObj_Unit>(); });
+    Saved_Players = Number_Of_Players;
   }
   void TearDown() override {
     Set_CombatObj_Unit_Maker(std::move(Old_Unit_Maker));
     Set_Combat_Model_Hooks({});
+    Free_Formations();
+    Vehicle_Unit_Types.reset();
+    Free_Components();
+    Number_Of_Players = Saved_Players;
     Combat_Draw_Object_List.reset();
     Clear_Global_Combat_Values();
     Vehicle_Design_List.reset();
@@ -122,18 +137,20 @@ class Combat_Space_Loading : public TSpace_Object_Test {
   std::int32_t Add_Unit_Group(int units) const {
     auto group = std::make_unique<TUnit_Group>();
     group->Owner = 1;
-    for (int n = 0; n < units; ++n) group->Get_Cargo()->Add_Unit(1, 2, Unit_Design, false, false);
+    for (int n = 0; n < units; ++n) group->Get_Cargo()->Add_Unit(1, 8, Unit_Design, false, false);
     return Add(std::move(group));
   }
 
-  // Opens a live combat in sector A (or the system given) and loads it.
-  static bool Load(std::int32_t system = 1, bool view_only = false) {
+  // Opens a combat of sector A (or of the system given) and loads it; a
+  // live one unless view-only or a simulation, unlogged unless asked.
+  static bool Load(std::int32_t system = 1, bool view_only = false, bool simulation = false,
+                   bool no_log = true) {
     auto classes = std::move(Combat_Model_Classes);
     Clear_Global_Combat_Values();
-    Init_Global_Combat_Values(system, Sector_A, view_only, true, false, 0, 0, 0, true);
+    Init_Global_Combat_Values(system, Sector_A, view_only, true, simulation, 0, 0, 0, no_log);
     Combat_Model_Classes = std::move(classes);
     Combat_Draw_Object_List = std::make_unique<TCombat_Draw_Object_List>();
-    return Combat_Space_Load_Draw_Objects(system, Sector_A, view_only, true, false, 0);
+    return Combat_Space_Load_Draw_Objects(system, Sector_A, view_only, true, simulation, 0);
   }
 
   // Type codes of the pieces, counted.
@@ -167,6 +184,7 @@ class Combat_Space_Loading : public TSpace_Object_Test {
   }
 
   TCombatObj_Unit_Maker Old_Unit_Maker;
+  std::uint16_t Saved_Players = 0;
   std::int32_t Ship_Design = 0, Enemy_Design = 0, Unit_Design = 0;
 };
 
@@ -290,6 +308,200 @@ TEST_F(Combat_Space_Loading, ViewOnlyShowsWhatThePlayerSeesFully) {
   ASSERT_EQ(Combat_Draw_Object_List->Count(), 1);
   EXPECT_EQ(Combat_Draw_Object_List->Get_Piece(1)->Object_Id, own);
   EXPECT_FALSE(Combat_View_Has_Hostiles);
+}
+
+// The start records a live combat writes, counted by kind.
+class TLoading_Log_Spy : public TCombat_Log_Recorder {
+ public:
+  explicit TLoading_Log_Spy(std::map<std::string, int>& counts) : m_counts(counts) {}
+  void Add_Object_Snapshot(const TSpace_Object&) override { ++m_counts["object"]; }
+  void Add_Piece_Initial_State(const TCombat_Draw_Object&) override { ++m_counts["piece"]; }
+
+ private:
+  std::map<std::string, int>& m_counts;
+};
+
+TEST_F(Combat_Space_Loading, OnlyALiveCombatRecordsItsStartAndMarksDesignsSeen) {
+  struct TCase {
+    const char* name;
+    bool view_only, simulation;
+    std::map<std::string, int> records;
+  };
+  const std::vector<TCase> cases{
+      {"live", false, false, {{"object", 3}, {"piece", 3}}},
+      {"simulation", false, true, {}},
+      {"view-only", true, false, {}},
+  };
+  System(1).Set_Explored_By_Player(1, true);
+  Game_Settings->Seen_In_Explored_System[Space_Object_Kind::Ship] = true;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Space_Object_List = std::make_unique<TSpace_Object_List>();
+    Use_Classes(false, {});
+    Add_Kind(Space_Object_Kind::Star);
+    const std::int32_t own = Add_Ship(1, Ship_Design);
+    Space_Object_List->Get_Object_By_ID(own)->Set_Arrived(1);
+    Add_Ship(2, Enemy_Design);
+    Vehicle_Design_List->Get_Design_By_Id(Enemy_Design)->Seen_Turns[1] = 0;
+    std::map<std::string, int> records;
+    Set_Combat_Log_Maker([&records] { return std::make_unique<TLoading_Log_Spy>(records); });
+    ASSERT_TRUE(Load(1, c.view_only, c.simulation, false));
+    Set_Combat_Log_Maker(nullptr);
+    EXPECT_EQ(records, c.records);
+    const bool live = !c.view_only && !c.simulation;
+    EXPECT_EQ(Vehicle_Design_List->Get_Design_By_Id(Enemy_Design)->Seen_Turns[1],
+              live ? Current_Game_Date : 0);
+    EXPECT_TRUE(Combat_Is_Arrived_Empire(1)) << "the ship that moved in";
+    EXPECT_FALSE(Combat_Is_Arrived_Empire(2));
+  }
+}
+
+TEST_F(Combat_Space_Loading, AFleetMemberAsksItsFormationPointOfThePlacement) {
+  // One group formation: the second member one column right of the leader.
+  auto cell = std::make_unique<TFormation>();
+  cell->Origin_X = cell->Origin_Y = 2;
+  cell->Spacing_X = cell->Spacing_Y = 20;
+  cell->Position_Count = 1;
+  cell->Positions = {TFormation_Position{}, TFormation_Position{3, 2, 1, 1}};
+  Task_Force_Formations.resize(1);
+  Task_Force_Formations.push_back(std::move(cell));
+  Task_Force_Formation_Count = 1;
+  TEmpire& empire = *Empire_List->Get_Empire(1);
+  TFleet fleet(empire);
+  fleet.System = 1;
+  fleet.Location = Sector_A;
+  const std::uint16_t id = std::uint16_t(empire.Get_Fleets().Add_Fleet(fleet, false));
+  TFleet& added = *empire.Get_Fleets().Get_Fleet(id);
+  std::vector<std::int32_t> ships;
+  for (int n = 0; n < 2; ++n) {
+    ships.push_back(Add_Ship(1, Ship_Design));
+    auto& ship = dynamic_cast<TShip&>(*Space_Object_List->Get_Object_By_ID(ships.back()));
+    ship.Fleet_Id = id;
+    ship.Fleet_Group = 1;
+    ship.Fleet_Flag = 1;
+  }
+  added.Groups[1].Used = 1;
+  added.Groups[1].Formation_1 = added.Groups[1].Formation_2 = 1;
+  added.Groups[1].Leader = ships[0];
+  Use_Classes(false, {});
+  ASSERT_TRUE(Load());
+  TCombat_Draw_Object& leader = *Combat_Draw_Object_List->Find_Piece_By_Object_Id(ships[0]);
+  TCombat_Draw_Object& member = *Combat_Draw_Object_List->Find_Piece_By_Object_Id(ships[1]);
+  float x = 0, y = 0;
+  ASSERT_TRUE(member.Get_Formation_Point(x, y));
+  EXPECT_NEAR(x - leader.Position.X, 20, 1e-3);
+  EXPECT_NEAR(y - leader.Position.Y, 0, 1e-3);
+  leader.In_Formation = true;
+  EXPECT_FALSE(leader.Get_Formation_Point(x, y)) << "a leader holds its own place";
+  EXPECT_FALSE(leader.In_Formation);
+  EXPECT_EQ(x, leader.Position.X);
+}
+
+TEST_F(Combat_Space_Loading, EmittersAreChainedAndStormsSpreadWithoutMoving) {
+  TClass_XFile model_class;
+  TClass_XFile_Bitmap_Effect entry;
+  entry.Size = 3;
+  entry.Offset_Low = entry.Offset_High = {1, 2, 3};
+  entry.Rotation_Low = entry.Rotation_High = {4, 4, 4};
+  for (std::uint16_t count : {0, 2}) {
+    entry.Duplicate_Count = count;
+    model_class.Bitmap_Effects.push_back(entry);
+  }
+  struct TCase {
+    std::uint8_t kind;
+    float x, velocity_x;
+  };
+  for (const TCase& c :
+       {TCase{Space_Object_Kind::Planet, 1, 4}, TCase{Space_Object_Kind::Storm, 10, 0}}) {
+    SCOPED_TRACE(int(c.kind));
+    std::vector<TCombat_Model_Emitter> emitters;
+    TCombat_Model_Hooks hooks;
+    hooks.Add_Emitter = [&emitters](TXFile_Object_Placement&, const TCombat_Model_Emitter& e) {
+      emitters.push_back(e);
+      return std::int16_t(e.Previous + 10);
+    };
+    Set_Combat_Model_Hooks(std::move(hooks));
+    TXFile_Object_Placement model;
+    EXPECT_EQ(Combat_Add_XFile_Bitmap_Effects(model, c.kind, model_class, 2), 30);
+    ASSERT_EQ(emitters.size(), 3u) << "a count of 0 makes one";
+    for (std::size_t n = 0; n < emitters.size(); ++n) {
+      EXPECT_EQ(emitters[n].Previous, std::int16_t(10 * n));
+      EXPECT_FLOAT_EQ(emitters[n].Position.x, c.x);
+      EXPECT_FLOAT_EQ(emitters[n].Position.z, 3 * c.x);
+      EXPECT_FLOAT_EQ(emitters[n].Velocity.x, c.velocity_x);
+      EXPECT_FLOAT_EQ(emitters[n].Size, 6);
+    }
+  }
+}
+
+TEST_F(Combat_Space_Loading, ACarrierArrivingThroughAWarpPointBringsItsUnitsThroughIt) {
+  // Five launchable drones (a unit type with the launch capability) in a
+  // carrier that can launch them.
+  Number_Of_Players = 3;
+  Free_Components();
+  auto component = std::make_unique<TShip_Component>();
+  component->Tonnage_Space_Taken_Formula = Formula_List->Add_Unnamed("10");
+  component->Tonnage_Structure_Formula = Formula_List->Add_Unnamed("40");
+  Components.push_back(std::move(component));
+  Component_Count = 1;
+  Vehicle_Unit_Types = std::make_unique<TVehicle_Unit_Types>();
+  Vehicle_Unit_Types->Add_Type("Drone");
+  Vehicle_Unit_Types->Set_Capability("Drone", 2);
+  Vehicle_Unit_Types->Set_Launch_Limit("Drone", 10);
+  TVehicle_Size& drone_size = *Vehicle_Sizes[2];
+  drone_size.Name = "Drone";
+  drone_size.Capacity_Formula = Formula_List->Add_Unnamed("10");
+  TVehicle_Comp_Rec record;
+  record.Setup(1, 0, Vehicle_Design_List->Get_Design_By_Id(Unit_Design), 1, 0, 0);
+  Vehicle_Design_List->Get_Design_By_Id(Unit_Design)->Get_Components().Add_Component_Copy(record);
+  const std::int32_t gate = Add_Kind(Space_Object_Kind::Warp_Point);
+  auto carrier = std::make_unique<TShip>();
+  carrier->Owner = 1;
+  carrier->Vehicle_State = 0;
+  for (const TAbility_Record& ability : {Ability(184, "1"), Ability(167, "1000")})
+    carrier->Get_Inherent_Abilities().Add_Ability(ability);
+  carrier->Set_Arrival_Warp_Point(gate);
+  const std::int32_t carrier_id = Add(std::move(carrier));
+  TSpace_Object& added = *Space_Object_List->Get_Object_By_ID(carrier_id);
+  for (int n = 0; n < 5; ++n) added.Get_Cargo()->Add_Unit(1, 8, Unit_Design, false, false);
+  Use_Classes(false, {});
+
+  ASSERT_TRUE(Load());
+  EXPECT_EQ(added.Get_Cargo()->Count_Units(), 0) << "all launched at the default 100 %";
+  std::int32_t count = 0;
+  TWarp_Point_Object_Array records;
+  Combat_Draw_Object_List->Get_Warp_Records(count, records);
+  std::map<int, int> arriving;
+  for (const TWarp_Point_Object& r : records) {
+    const TCombat_Draw_Object* piece = Combat_Draw_Object_List->Get_Piece_By_Id(r.Piece_Id);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(r.Object_Id, gate);
+    EXPECT_TRUE(r.Pending_Arrival);
+    ++arriving[piece->Get_Type_Code()];
+    if (piece->Get_Type_Code() == Combat_Piece_Kind::Unit) {
+      EXPECT_EQ(piece->Get_Launch_Carrier_Id(), carrier_id);
+    }
+  }
+  EXPECT_EQ(arriving,
+            (std::map<int, int>{{Combat_Piece_Kind::Ship, 1}, {Combat_Piece_Kind::Unit, 5}}));
+}
+
+TEST_F(Combat_Space_Loading, AReplayMakesTheChoicesOfItsLiveCombat) {
+  Use_Classes(false, {2});
+  Add_Kind(Space_Object_Kind::Asteroids);
+  Add_Planet(Small_Planet_Type);
+  Add_Ship(1, Ship_Design);
+  Game_Options->f_combat_counter = 6;
+  ASSERT_TRUE(Load());  // combat 7, which places the objects first
+  ASSERT_EQ(Combat_Id, 7);
+  const std::vector<std::string> live = Piece_Lines();
+  // The replay takes the place from the combat state and places nothing.
+  Combat_Draw_Object_List = std::make_unique<TCombat_Draw_Object_List>();
+  Combat_System_Number = 1;
+  Combat_Sector = Sector_A;
+  Combat_Replay_Id = 7;
+  ASSERT_TRUE(Combat_Space_Load_Draw_Objects(9, 0, false, true, false, 7));
+  EXPECT_EQ(Piece_Lines(), live);
 }
 
 }  // namespace
