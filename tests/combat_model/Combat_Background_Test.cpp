@@ -33,7 +33,7 @@
 namespace {
 
 // The owners and kinds of the pieces a test loader builds.
-struct TPiece_Spec {
+struct TPiece_Plan {
   std::uint16_t Owner = 0;
   std::uint8_t Type = Combat_Piece_Kind::Ship;
 };
@@ -56,11 +56,11 @@ class Combat_Background : public TShipped_Game_Test {
   }
 
   // Both loaders build these pieces, or fail when told to.
-  void Load_Pieces(std::vector<TPiece_Spec> specs, bool loads = true) {
+  void Load_Pieces(std::vector<TPiece_Plan> plans, bool loads = true) {
     Pieces.clear();
-    auto build = [this, specs, loads] {
-      for (const TPiece_Spec& spec : specs)
-        Pieces.push_back(&Add_Test_Piece(*Combat_Draw_Object_List, spec.Type, spec.Owner));
+    auto build = [this, plans, loads] {
+      for (const TPiece_Plan& plan : plans)
+        Pieces.push_back(&Add_Test_Piece(*Combat_Draw_Object_List, plan.Type, plan.Owner));
       return loads;
     };
     Set_Background_Piece_Loaders([build](std::int32_t, std::int32_t) { return build(); },
@@ -78,8 +78,8 @@ class Combat_Background : public TShipped_Game_Test {
   std::vector<TTest_Piece*> Pieces;
 };
 
-const std::vector<TPiece_Spec> Two_Enemies{{1}, {2}};
-const std::vector<TPiece_Spec> One_Side{{1}, {1}};
+const std::vector<TPiece_Plan> Two_Enemies{{1}, {2}};
+const std::vector<TPiece_Plan> One_Side{{1}, {1}};
 
 // The frame time sets the steps a frame runs; slow frames run fewer, never
 // none, and a frame beyond 800 ms runs what the previous one ran. Each step
@@ -174,7 +174,7 @@ TEST_F(Combat_Background, AFailedStartClosesWhatItOpened) {
 TEST_F(Combat_Background, CombatsEndAtTheChecks) {
   struct TCase {
     bool ground;
-    std::vector<TPiece_Spec> pieces;
+    std::vector<TPiece_Plan> pieces;
     std::int32_t limit_s;
     float end_ms;
   };
@@ -232,10 +232,10 @@ TEST_F(Combat_Background, AGroundStepIsAtLeastTheLeastStep) {
 // happiness events (5 the winner, 4 the loser); the owner's own troops take
 // nothing, and enemies still fighting end nothing.
 TEST_F(Combat_Background, TheSideLeftOnTheGroundTakesThePlanet) {
-  using K = TPiece_Spec;
+  using K = TPiece_Plan;
   constexpr std::uint8_t Troops = Combat_Piece_Kind::Ground_Unit;
   struct TCase {
-    std::vector<TPiece_Spec> pieces;
+    std::vector<TPiece_Plan> pieces;
     bool ended;
     std::uint16_t owner;
   };
