@@ -3,13 +3,19 @@
 // on the ground in the background, one after the other, through the real
 // loaders. Each colony changes hands with its facility, each side's event
 // log holds a ground combat entry per planet, and the capture makes the
-// happiness events of winner and loser.
+// happiness events of winner and loser. The ground scene holds the surface
+// map's mountains and buildings and takes the marks while it stands.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "combat_model/CombatObj_GroundUnit.h"
+#include "combat_model/Combat_Background.h"
+#include "combat_model/Combat_Draw_Object_List.h"
+#include "combat_model/Combat_Global.h"
+#include "combat_model/Ground_Combat_Scene.h"
 #include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"
 #include "empire/Empire.h"
@@ -170,6 +176,36 @@ TEST_F(Combat_Close_Ground, TroopsOnAnUndefendedColonyTakeItWithItsFacility) {
       EXPECT_LE(entries[0]->Entry_Kind, 18) << planet << " " << empire;
     }
   }
+}
+
+// While a ground combat's scene stands, the surface map's mountains and
+// buildings are pieces of the combat and a destroyed piece's mark lands in
+// the scene; after it no mark is made.
+TEST_F(Combat_Close_Ground, TheGroundSceneHoldsTheSurfacesStructuresAndMarks) {
+  ASSERT_TRUE(New_Simultaneous_Game(7, "surface"));
+  const std::int32_t home_id = Home_Planet_Id(1);
+  const TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(home_id);
+  std::int32_t vehicle_type = 0;
+  const std::int32_t troops = Add_Ground_Close_Troops(2, {"Combat Armour I"}, vehicle_type);
+  ASSERT_GT(troops, 0);
+  Space_Object_List->Get_Object_By_ID(home_id)->Get_Cargo()->Add_Unit(2, vehicle_type, troops, true,
+                                                                      true);
+  ASSERT_TRUE(Start_Background_Ground_Combat(home.System, home.Sector, home_id, true, true));
+  int structures = 0;
+  for (std::int32_t n = 1; n <= Combat_Draw_Object_List->Count(); ++n) {
+    const std::uint8_t type = Combat_Draw_Object_List->Get_Piece(n)->Get_Type_Code();
+    structures +=
+        type == Combat_Piece_Kind::Ground_Mountain || type == Combat_Piece_Kind::Ground_Building
+            ? 1
+            : 0;
+  }
+  EXPECT_GT(structures, 0);
+  const std::size_t marks = Ground_Scene_State.Marks.size();
+  EXPECT_EQ(Combat_Leave_Ground_Mark({1, 2, 0}, 1, 5), std::int32_t(marks + 1));
+  EXPECT_EQ(Ground_Scene_State.Marks.size(), marks + 1);
+  Combat_End_Combat();
+  Finish_Background_Ground_Combat();
+  EXPECT_EQ(Combat_Leave_Ground_Mark({1, 2, 0}, 1, 5), 0);
 }
 
 }  // namespace
