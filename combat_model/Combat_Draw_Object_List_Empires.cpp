@@ -198,10 +198,12 @@ void TCombat_Draw_Object_List::Remove_Retreated_Pieces() {
 void TCombat_Draw_Object_List::Move_Retreated_Objects() {
   if (!Game_Settings || !System_List) return;
   const float radius = Combat_Area_Radius();
+  // Units of one unit group share its game object, which moves once.
+  std::vector<std::int32_t> moved;
   for (const auto& piece : m_retreated) {
     TSpace_Object* object = piece ? piece->Get_Space_Object() : nullptr;
     const TSystem* system = object ? System_List->Get_System(object->System) : nullptr;
-    if (!system) continue;
+    if (!system || std::find(moved.begin(), moved.end(), object->Id) != moved.end()) continue;
     const std::int32_t cx = TGame_Settings::Get_Location_X(object->Sector);
     const std::int32_t cy = TGame_Settings::Get_Location_Y(object->Sector);
     float best = 100000000.0f;
@@ -225,6 +227,7 @@ void TCombat_Draw_Object_List::Move_Retreated_Objects() {
     if (best_location == 0) continue;
     const TVector3 from = object->Position;
     object->Set_Location(object->System, best_location, false);
+    moved.push_back(object->Id);
     object->Heading = float(Angle_To_Point(from.X, from.Y, object->Position.X, object->Position.Y));
     object->Clear_Local_Movement();
     object->Clear_Movement();

@@ -9,6 +9,7 @@
 #include "combat_model/Combat_Report.h"
 #include "combat_model/Combat_Results.h"
 #include "combat_model/Combat_Targeting.h"
+#include "combat_model/Ground_Structure_Hooks.h"
 #include "core/Debug_Log.h"
 #include "core/Global.h"
 #include "core/Path_Settings.h"
@@ -218,6 +219,7 @@ bool Init_Global_Combat_Values(std::int32_t system, std::int32_t sector, bool vi
   Clear_Combat_Text_Pool();
   Combat_Message_Values = std::make_unique<TCombat_Message_Values>();
   if (planet_id > 0) Combat_Message_Values->Set_Planet(planet_id, Combat_Planet_Name);
+  if (planet_id > 0) Install_Ground_Structure_Hooks();
   Combat_Log.reset();
   if (!replay && !simulation && !view_only && !no_log) Open_Combat_Log_Record();
   if (!replay && !simulation && !view_only && planet_id <= 0 && Movement_Log)
