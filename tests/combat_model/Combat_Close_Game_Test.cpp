@@ -238,7 +238,9 @@ TEST_F(Combat_Close_Game, TheNextGameHoldsTheCombatsClose) {
   const auto logged = [](const std::vector<std::int32_t>& ids, std::int32_t id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
   };
-  for (std::int32_t attacker : Attackers) EXPECT_TRUE(logged(updated, attacker)) << attacker;
+  // Each attacker's final state is logged, or its loss.
+  for (std::int32_t attacker : Attackers)
+    EXPECT_TRUE(logged(updated, attacker) || logged(deleted, attacker)) << attacker;
   EXPECT_TRUE(logged(moved, Runaway)) << "the retreat is a move of the turn";
 
   // The next game as saved.
