@@ -33,6 +33,7 @@
 #include "gamedata/Datafile_VehicleSize.h"
 #include "gamedata/Datafile_XFiles.h"
 #include "turn/GameOptions.h"
+#include "xfile_model/XFile_Class_Values.h"
 #include "xfile_model/XFile_Geometry.h"
 
 std::array<std::unique_ptr<TClass_XFile_List>, 25> Combat_Empire_Model_Classes;
@@ -94,10 +95,6 @@ class TLoading_Guard {
   std::uint32_t m_state;
   std::int32_t m_seed;
 };
-
-D3DVECTOR Loading_Vector(const TModel_Vector& v) {
-  return {v.X, v.Y, v.Z};
-}
 
 D3DVECTOR Loading_Draw_Vector(const TModel_Vector& low, const TModel_Vector& high, float factor) {
   const float x = Random_Single(low.X * factor, high.X * factor);
@@ -462,27 +459,7 @@ void Combat_Attach_XFile_Model(TCombat_Draw_Object& piece, std::uint8_t object_k
 
 void Combat_Copy_XFile_Class_Values(TXFile_Object_Placement& model, std::uint8_t /*object_kind*/,
                                     const TClass_XFile& model_class, bool /*flag*/) {
-  model.f_base_model_radius = model_class.Base_Model_Radius;
-  model.f_starting_rotation = Loading_Vector(model_class.Starting_Rotation);
-  model.f_scale = Loading_Vector(model_class.Starting_Scale);
-  model.f_starting_offset = Loading_Vector(model_class.Starting_Position_Offset);
-  model.f_spin_axis = Loading_Draw_Vector(model_class.Continual_Rotation_Low,
-                                          model_class.Continual_Rotation_High, 1);
-  model.f_spin_speed = Random_Single(model_class.Continual_Rotation_Speed_Low,
-                                     model_class.Continual_Rotation_Speed_High);
-  model.f_star_glow_colour = model_class.Star_Glow_Color;
-  model.f_firing_flash_colour = model_class.Firing_Flash_Color;
-  model.f_explosion_effect_name = model_class.Explosion_Effect;
-  model.f_explosion_centre_colour = model_class.Explosion_Centre_Color;
-  model.f_explosion_radius = model_class.Explosion_Radius;
-  for (const TModel_Firing_Point& point : model_class.Firing_Points)
-    model.Add_Firing_Point(Loading_Vector(point.Position), std::int16_t(point.Arc_Start),
-                           std::int16_t(point.Arc_End));
-  for (const TModel_Engine_Point& point : model_class.Engine_Points)
-    model.Add_Engine_Point(Loading_Vector(point.Position), Loading_Vector(point.Glow_Offset),
-                           point.Glow_Color, point.Glow_Radius);
-  for (const TModel_Vector& point : model_class.Light_Points)
-    model.Add_Light_Point(Loading_Vector(point));
+  Copy_Class_Placement_Values(model, model_class, &Random_Single);
 }
 
 std::int16_t Combat_Add_XFile_Bitmap_Effects(TXFile_Object_Placement& model,

@@ -31,6 +31,7 @@
 #include "media/XFile_Object.h"
 #include "turn/MovementLog_ReplayObjects.h"
 #include "turn/MovementLog_Types.h"
+#include "xfile_model/XFile_Class_Values.h"
 
 TReplay_Scene_State Replay_Scene_State;
 
@@ -51,10 +52,6 @@ std::array<std::unique_ptr<TClass_XFile_List>, Replay_Empire_Slots + 1> Replay_C
 
 void Replay_Free_Class_Lists() {
   for (auto& list : Replay_Class_Lists) list.reset();
-}
-
-D3DVECTOR Replay_Vector(const TModel_Vector& v) {
-  return {v.X, v.Y, v.Z};
 }
 
 D3DVECTOR Replay_Vector(const TVector3& v) {
@@ -379,29 +376,8 @@ void Attach_Class_Model(TDraw_Object& draw_object, const TClass_XFile* model_cla
 
 void Copy_Class_Values_To_Model(TXFile_Object& model, const TClass_XFile& model_class,
                                 bool /*vehicle*/) {
-  model.f_base_model_radius = model_class.Base_Model_Radius;
-  model.f_starting_rotation = Replay_Vector(model_class.Starting_Rotation);
-  model.f_scale = Replay_Vector(model_class.Starting_Scale);
-  model.f_starting_offset = Replay_Vector(model_class.Starting_Position_Offset);
-  model.f_spin_axis =
-      Replay_Draw_Vector(model_class.Continual_Rotation_Low, model_class.Continual_Rotation_High);
-  model.f_spin_speed = Replay_Draw_Between(model_class.Continual_Rotation_Speed_Low,
-                                           model_class.Continual_Rotation_Speed_High);
+  Copy_Class_Placement_Values(model, model_class, &Replay_Draw_Between);
   model.f_brightness_colour = model_class.Brightness_Offset;
-  model.f_star_glow_colour = model_class.Star_Glow_Color;
-  model.f_firing_flash_colour = model_class.Firing_Flash_Color;
-  model.f_explosion_effect_name = model_class.Explosion_Effect;
-  model.f_explosion_centre_colour = model_class.Explosion_Centre_Color;
-  model.f_explosion_radius = model_class.Explosion_Radius;
-  for (const TModel_Firing_Point& point : model_class.Firing_Points)
-    model.Add_Firing_Point(Replay_Vector(point.Position),
-                           static_cast<std::int16_t>(point.Arc_Start),
-                           static_cast<std::int16_t>(point.Arc_End));
-  for (const TModel_Engine_Point& point : model_class.Engine_Points)
-    model.Add_Engine_Point(Replay_Vector(point.Position), Replay_Vector(point.Glow_Offset),
-                           point.Glow_Color, point.Glow_Radius);
-  for (const TModel_Vector& point : model_class.Light_Points)
-    model.Add_Light_Point(Replay_Vector(point));
   model.f_light_point_effect =
       static_cast<std::uint16_t>(Find_Bitmap_Effect(model_class.Light_Point_Effect));
   model.f_engine_glow_effect =
