@@ -20,6 +20,7 @@
 #include "gamedata/Datafile_VehicleSize.h"
 #include "gamedata/Datafile_VehicleUnitTypes.h"
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
+#include "tests/support/Unit_Type_Fixture.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ class Combat_Space_Movement_Launch : public TSpace_Object_Test {
     m_players = Number_Of_Players;
     Number_Of_Players = 3;
     Game_Settings->Ship_Limit_1 = 0;
-    Add_Unit_Types();
+    // The groups of earlier cases stay: launches are not limited by them.
+    Designs = Add_Drone_And_Buoy_Types(10);
     Lantern = Add_Carrier();
     for (std::int32_t type : {Drone, Drone, Buoy})
       Lantern->Get_Cargo()->Add_Unit(1, type, Designs[type - Drone], false, false);
@@ -70,39 +72,6 @@ class Combat_Space_Movement_Launch : public TSpace_Object_Test {
     piece->Strategy = &Strategy;
     Carrier = piece.get();
     Combat_Draw_Object_List->Add_Piece(std::move(piece), 0);
-  }
-
-  void Add_Unit_Types() {
-    Free_Components();
-    Free_Vehicle_Sizes();
-    Vehicle_Unit_Types = std::make_unique<TVehicle_Unit_Types>();
-    Vehicle_Design_List = std::make_unique<TVehicle_Design_List>();
-    auto component = std::make_unique<TShip_Component>();
-    component->Type_Name = "Hull";
-    component->Tonnage_Space_Taken_Formula = Formula_List->Add_Unnamed("10");
-    component->Tonnage_Structure_Formula = Formula_List->Add_Unnamed("40");
-    Components.push_back(std::move(component));
-    Component_Count = 1;
-    for (const char* name : {"Drone", "Buoy"}) {
-      Vehicle_Unit_Types->Add_Type(name);
-      auto size = std::make_unique<TVehicle_Size>();
-      size->Name = name;
-      size->Vehicle_Type = Vehicle_Unit_Types->Count() + 7;
-      size->Capacity_Formula = Formula_List->Add_Unnamed("10");
-      Vehicle_Sizes.push_back(std::move(size));
-      auto design = std::make_unique<TVehicle_Design>();
-      design->Empire_Id = 1;
-      design->Name = name;
-      design->Vehicle_Size_Id = Vehicle_Unit_Types->Count();
-      TVehicle_Comp_Rec record;
-      record.Setup(1, 0, design.get(), 1, 0, 0);
-      design->Get_Components().Add_Component_Copy(record);
-      Designs.push_back(Vehicle_Design_List->Add_Design(std::move(design)));
-    }
-    Vehicle_Size_Count = 2;
-    Vehicle_Unit_Types->Set_Capability("Drone", 2);
-    Vehicle_Unit_Types->Set_Launch_Limit("Drone", 10);  // the groups of earlier cases stay
-    Vehicle_Unit_Types->Set_Launch_Limit("Buoy", 10);
   }
 
   static TSpace_Object* Add_Carrier() {

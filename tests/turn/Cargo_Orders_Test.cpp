@@ -19,6 +19,7 @@
 #include "gamedata/Datafile_VehicleUnitTypes.h"
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
 #include "tests/support/Test_Host.h"
+#include "tests/support/Unit_Type_Fixture.h"
 #include "turn/CargoLaunch.h"
 #include "turn/Execordr.h"
 #include "turn/Execordr_Cargo.h"
@@ -43,7 +44,11 @@ class Cargo_Orders_Test : public TSpace_Object_Test {
     Number_Of_Players = 3;
     Game_Settings->Ship_Limit_1 = 0;
     Install_Host(std::make_unique<TTest_Host>(Reports));
-    Add_Unit_Types();
+    Designs = Add_Drone_And_Buoy_Types(3, [](TVehicle_Design& design) {
+      design.Get_Inherent_Abilities().Add_Ability(Ability(174, "20"));
+      design.Get_Inherent_Abilities().Add_Ability(Ability(81, "10"));
+    });
+    Vehicle_Unit_Types->Set_Capability("Drone", 3);
     Lantern = Add_Ship(1, "Lantern", {Ability(184, "1"), Ability(185, "1")});
   }
   void TearDown() override {
@@ -54,42 +59,6 @@ class Cargo_Orders_Test : public TSpace_Object_Test {
     Vehicle_Unit_Types.reset();
     Number_Of_Players = m_players;
     TSpace_Object_Test::TearDown();
-  }
-
-  void Add_Unit_Types() {
-    Free_Components();
-    Free_Vehicle_Sizes();
-    Vehicle_Unit_Types = std::make_unique<TVehicle_Unit_Types>();
-    Vehicle_Design_List = std::make_unique<TVehicle_Design_List>();
-    auto component = std::make_unique<TShip_Component>();
-    component->Type_Name = "Hull";
-    component->Tonnage_Space_Taken_Formula = Formula_List->Add_Unnamed("10");
-    component->Tonnage_Structure_Formula = Formula_List->Add_Unnamed("40");
-    Components.push_back(std::move(component));
-    Component_Count = 1;
-    for (const char* name : {"Drone", "Buoy"}) {
-      Vehicle_Unit_Types->Add_Type(name);
-      auto size = std::make_unique<TVehicle_Size>();
-      size->Name = name;
-      size->Vehicle_Type = Vehicle_Unit_Types->Count() + 7;
-      size->Capacity_Formula = Formula_List->Add_Unnamed("10");
-      Vehicle_Sizes.push_back(std::move(size));
-      auto design = std::make_unique<TVehicle_Design>();
-      design->Empire_Id = 1;
-      design->Name = name;
-      design->Vehicle_Size_Id = Vehicle_Unit_Types->Count();
-      design->Get_Inherent_Abilities().Add_Ability(Ability(174, "20"));
-      design->Get_Inherent_Abilities().Add_Ability(Ability(81, "10"));
-      TVehicle_Comp_Rec record;
-      record.Setup(1, 0, design.get(), 1, 0, 0);
-      design->Get_Components().Add_Component_Copy(record);
-      Designs.push_back(Vehicle_Design_List->Add_Design(std::move(design)));
-    }
-    Vehicle_Size_Count = 2;
-    Vehicle_Unit_Types->Set_Capability("Drone", 2);
-    Vehicle_Unit_Types->Set_Capability("Drone", 3);
-    Vehicle_Unit_Types->Set_Launch_Limit("Drone", 3);
-    Vehicle_Unit_Types->Set_Launch_Limit("Buoy", 3);
   }
 
   // A ship in sector A of system 1 with its own abilities besides a hold of
