@@ -15,7 +15,7 @@
 #include "galaxy/SpaceObj.h"
 #include "xfile_model/XFile_Object_Placement.h"
 
-class TClass_XFile;
+struct TClass_XFile;
 class TClass_XFile_List;
 class TCombat_Draw_Object;
 struct TClass_XFile_Bitmap_Effect;

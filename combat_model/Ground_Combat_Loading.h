@@ -12,7 +12,7 @@
 #include "galaxy/SpaceObj.h"
 
 class TCargo_Item;
-class TClass_XFile;
+struct TClass_XFile;
 class TCargo_Item_List;
 class TCombat_Draw_Object;
 class TCombat_Draw_Object_List;

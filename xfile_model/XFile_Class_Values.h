@@ -6,7 +6,7 @@
 
 #include "xfile_model/XFile_Object_Placement.h"
 
-class TClass_XFile;
+struct TClass_XFile;
 
 // A draw between low and high, as the generator the caller chose.
 using TClass_Value_Draw = float (*)(float low, float high);

@@ -281,7 +281,8 @@ TEST_F(Combat_Background, TheSideLeftOnTheGroundTakesThePlanet) {
     }
     Finish_Background_Ground_Combat();
     // The closing reports the ground combat to each side that fought.
-    for (const auto& [empire, entries] : {std::pair{1, entries_1}, std::pair{2, entries_2}}) {
+    for (const auto& [side, entries] : {std::pair{1, entries_1}, std::pair{2, entries_2}}) {
+      const int empire = side;
       const TEmpire_Log_Entry_List& log = Empire(std::uint16_t(empire)).Get_Event_Log();
       const bool took_part = std::any_of(c.pieces.begin(), c.pieces.end(),
                                          [&](const K& piece) { return piece.Owner == empire; });

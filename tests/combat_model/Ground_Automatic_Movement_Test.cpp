@@ -63,8 +63,8 @@ class Ground_Automatic_Movement_Test : public ::testing::Test {
     return added;
   }
   // The mover at own, aimed at a target piece at target.
-  TGround_Mover& Setup(TVector3 own, TVector3 target,
-                       std::uint8_t type = Combat_Piece_Kind::Ground_Unit) {
+  TGround_Mover& Place_Mover(TVector3 own, TVector3 target,
+                             std::uint8_t type = Combat_Piece_Kind::Ground_Unit) {
     TGround_Mover& mover = Add(std::make_unique<TGround_Mover>(), Mover_Own, own);
     Target = &Add(std::make_unique<TCombat_Draw_Object>(type), Mover_Enemy, target);
     Target->Target_Class = Mover_Target_Class;
@@ -113,7 +113,7 @@ TEST_F(Ground_Automatic_Movement_Test, TheStanceAndTheTargetClassDecide) {
   for (const auto& c : cases) {
     Combat_Draw_Object_List->Clear();
     Set_Strategy(c.Action, c.Option);
-    TGround_Mover& mover = Setup({0, -100, 0}, {0, 0, 0});
+    TGround_Mover& mover = Place_Mover({0, -100, 0}, {0, 0, 0});
     mover.Engage_Range = c.Engage_Range;
     mover.Speed = c.Speed;
     if (!c.Has_Strategy) mover.Strategy = nullptr;
@@ -161,7 +161,7 @@ TEST_F(Ground_Automatic_Movement_Test, RingDistancesFollowTheActionAndThePlanetR
   for (const auto& c : cases) {
     Combat_Draw_Object_List->Clear();
     Set_Strategy(c.Action);
-    TGround_Mover& mover = Setup({0, -c.Own_Distance, 0}, {0, 0, 0}, c.Target_Type);
+    TGround_Mover& mover = Place_Mover({0, -c.Own_Distance, 0}, {0, 0, 0}, c.Target_Type);
     Target->Set_Radius(8);
     mover.Set_Radius(1);
     mover.Engage_Range = 53;
@@ -208,7 +208,7 @@ TEST_F(Ground_Automatic_Movement_Test, TheChosenPointIsReachedAroundAWall) {
   for (std::int32_t c = 22; c <= 38; ++c) Map().Set_Static_Cell(c, 25, 77);
   Map().Begin_Rebuild();
   Set_Strategy(Keep_Near);
-  TGround_Mover& mover = Setup({0, -60, 0}, {0, 40, 0});
+  TGround_Mover& mover = Place_Mover({0, -60, 0}, {0, 40, 0});
   mover.Engage_Range = 100;
   Combat_Ground_Auto_Move(&mover);
   ASSERT_TRUE(mover.Sent);
@@ -236,7 +236,7 @@ TEST_F(Ground_Automatic_Movement_Test, TheChosenPointIsReachedAroundAWall) {
 TEST_F(Ground_Automatic_Movement_Test, TheGroundMoveTimerDecidesTwiceASecond) {
   Set_Combat_Speed(4);  // combat time runs as fast as the clock
   Set_Strategy(Close_In);
-  TGround_Mover& mover = Setup({0, -100, 0}, {0, 0, 0});
+  TGround_Mover& mover = Place_Mover({0, -100, 0}, {0, 0, 0});
   mover.Engage_Range = 40;
   mover.Move_Timer = 0;  // pieces start at a random point of the half second
   const struct {
