@@ -208,4 +208,81 @@ TEST_F(Combat_Close_Ground, TheGroundSceneHoldsTheSurfacesStructuresAndMarks) {
   EXPECT_EQ(Combat_Leave_Ground_Mark({1, 2, 0}, 1, 5), 0);
 }
 
+int Ground_Close_Items_Of(const TSpace_Object& planet, std::uint8_t kind, std::uint16_t empire) {
+  int items = 0;
+  for (int n = 1; n <= planet.Get_Cargo()->Count(); ++n)
+    if (const TCargo_Item* item = planet.Get_Cargo()->Get_Item(n);
+        item->Kind == kind && (empire == 0 || item->Get_Owner_Id() == empire))
+      ++items;
+  return items;
+}
+
+// Landed troops of empire 2 against the militia that a colony of empire 1
+// raises by its population (one up to 100 people, three up to 10,000), both
+// sides armed with troop rifles: the stronger side wins, fallen troops leave
+// the planet's cargo and the planet changes hands, with its facility and
+// the happiness events of winner and loser, only when the troops win. A
+// second colony, fought next, marks the end of the first combat.
+TEST_F(Combat_Close_Ground, ArmedTroopsAndMilitiaFightAndTheStrongerSideWins) {
+  struct TCase {
+    const char* name;
+    int troops;
+    std::int32_t population;
+    bool taken;
+  };
+  for (const TCase c :
+       {TCase{"six against one", 6, 0, true}, TCase{"one against three", 1, 5000, false}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(New_Simultaneous_Game(7, "fight"));
+    const TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1));
+    const std::int32_t colony_id = Add_Ground_Close_Colony(home);
+    const std::int32_t witness_id = Add_Ground_Close_Colony(home);
+    TSpace_Object& colony = *Space_Object_List->Get_Object_By_ID(colony_id);
+    if (c.population > 0)
+      colony.Get_Cargo()->Add_Population(1, Empire_List->Get_Empire(1)->Race_Id, c.population, 50,
+                                         0, true);
+    std::int32_t vehicle_type = 0;
+    ASSERT_GT(Add_Ground_Close_Troops(1, {"Combat Armour I", "Pulse Rifle I"}, vehicle_type), 0);
+    const std::int32_t troops =
+        Add_Ground_Close_Troops(2, {"Combat Armour I", "Pulse Rifle I"}, vehicle_type);
+    for (int n = 1; n <= c.troops; ++n)
+      colony.Get_Cargo()->Add_Unit(2, vehicle_type, troops, true, true);
+    Space_Object_List->Get_Object_By_ID(witness_id)
+        ->Get_Cargo()
+        ->Add_Unit(2, vehicle_type, troops, true, true);
+    Current_Empire_Number = 0;
+    std::string saved;
+    ASSERT_TRUE(Save_Game_For_Players(false, saved));
+
+    auto owned = std::make_unique<TGround_Close_Host>();
+    TGround_Close_Host& host = *owned;
+    Install_Host(std::move(owned));
+    ASSERT_EQ(Run_Command_Line_Turn(
+                  {Simultaneous_Game_File_Name(), Main_Strings_Text(Sec::GameOptions, 1)}, host),
+              Exit_Code::Processed);
+    ASSERT_EQ(host.Planets, (std::vector<std::int32_t>{colony_id, witness_id}));
+    const int changes = c.taken ? 1 : 0;
+    EXPECT_EQ(host.Events_Before[1].first, host.Events_Before[0].first + changes) << "won";
+    EXPECT_EQ(host.Events_Before[1].second, host.Events_Before[0].second + changes) << "lost";
+    TLoad_Result result;
+    ASSERT_TRUE(
+        Load_Game(Simultaneous_Game_File_Name(), false, true, true, "", "", true, false, result));
+    const TSpace_Object& fought = *Space_Object_List->Get_Object_By_ID(colony_id);
+    EXPECT_EQ(fought.Get_Owner_Empire(), c.taken ? 2 : 1);
+    EXPECT_EQ(Ground_Close_Items_Of(fought, 2, 0), 1) << "the facility stays with the planet";
+    const int standing = Ground_Close_Items_Of(fought, 3, 2);
+    EXPECT_LE(standing, c.troops);
+    if (c.taken)
+      EXPECT_GT(standing, 0);
+    else
+      EXPECT_EQ(standing, 0) << "the fallen troops leave the cargo";
+    for (const std::uint16_t empire : {1, 2}) {
+      const std::vector<const TLog_Entry*> entries = Ground_Entries(empire, colony_id);
+      ASSERT_EQ(entries.size(), 1u) << empire;
+      EXPECT_GE(entries[0]->Entry_Kind, 14) << empire;
+      EXPECT_LE(entries[0]->Entry_Kind, 18) << empire;
+    }
+  }
+}
+
 }  // namespace
