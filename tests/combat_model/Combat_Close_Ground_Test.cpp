@@ -71,6 +71,19 @@ class TGround_Close_Host : public TCommand_Line_Host {
 
 class Combat_Close_Ground : public TShipped_Game_Test {
  protected:
+  // The game saved for the players, then the host's turn processed from the
+  // command line; the installed host that watched it, null when either failed.
+  static const TGround_Close_Host* Save_And_Process_Host_Turn() {
+    Current_Empire_Number = 0;
+    std::string saved;
+    if (!Save_Game_For_Players(false, saved)) return nullptr;
+    auto owned = std::make_unique<TGround_Close_Host>();
+    TGround_Close_Host* host = owned.get();
+    Install_Host(std::move(owned));
+    const int code = Run_Command_Line_Turn(
+        {Simultaneous_Game_File_Name(), Main_Strings_Text(Sec::GameOptions, 1)}, *host);
+    return code == Exit_Code::Processed ? host : nullptr;
+  }
   void TearDown() override {
     Install_Host(std::make_unique<TTest_Host>(Reports()));
     TShipped_Game_Test::TearDown();
@@ -145,16 +158,9 @@ TEST_F(Combat_Close_Ground, TroopsOnAnUndefendedColonyTakeItWithItsFacility) {
   for (const std::int32_t id : {taken_id, second_id})
     Space_Object_List->Get_Object_By_ID(id)->Get_Cargo()->Add_Unit(2, vehicle_type, troops, true,
                                                                    true);
-  Current_Empire_Number = 0;
-  std::string saved;
-  ASSERT_TRUE(Save_Game_For_Players(false, saved));
-
-  auto owned = std::make_unique<TGround_Close_Host>();
-  TGround_Close_Host& host = *owned;
-  Install_Host(std::move(owned));
-  ASSERT_EQ(Run_Command_Line_Turn(
-                {Simultaneous_Game_File_Name(), Main_Strings_Text(Sec::GameOptions, 1)}, host),
-            Exit_Code::Processed);
+  const TGround_Close_Host* watched = Save_And_Process_Host_Turn();
+  ASSERT_NE(watched, nullptr);
+  const TGround_Close_Host& host = *watched;
   ASSERT_EQ(host.Planets, (std::vector<std::int32_t>{taken_id, second_id}));
   EXPECT_EQ(host.Events_Before[1].first, host.Events_Before[0].first + 1) << "planet won";
   EXPECT_EQ(host.Events_Before[1].second, host.Events_Before[0].second + 1) << "planet lost";
@@ -250,16 +256,9 @@ TEST_F(Combat_Close_Ground, ArmedTroopsAndMilitiaFightAndTheStrongerSideWins) {
     Space_Object_List->Get_Object_By_ID(witness_id)
         ->Get_Cargo()
         ->Add_Unit(2, vehicle_type, troops, true, true);
-    Current_Empire_Number = 0;
-    std::string saved;
-    ASSERT_TRUE(Save_Game_For_Players(false, saved));
-
-    auto owned = std::make_unique<TGround_Close_Host>();
-    TGround_Close_Host& host = *owned;
-    Install_Host(std::move(owned));
-    ASSERT_EQ(Run_Command_Line_Turn(
-                  {Simultaneous_Game_File_Name(), Main_Strings_Text(Sec::GameOptions, 1)}, host),
-              Exit_Code::Processed);
+    const TGround_Close_Host* watched = Save_And_Process_Host_Turn();
+    ASSERT_NE(watched, nullptr);
+    const TGround_Close_Host& host = *watched;
     ASSERT_EQ(host.Planets, (std::vector<std::int32_t>{colony_id, witness_id}));
     const int changes = c.taken ? 1 : 0;
     EXPECT_EQ(host.Events_Before[1].first, host.Events_Before[0].first + changes) << "won";
