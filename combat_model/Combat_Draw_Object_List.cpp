@@ -144,14 +144,16 @@ void TCombat_Draw_Object_List::Delete_All_Queued_Objects() {
           std::to_string(m_delete_queue.size()) + " " +
           (Main_Strings ? Main_Strings->Get_Text(Sec::Combat_DrawList, List_Deletion_Text)
                         : std::string()));
+  // One pass over the pieces against the sorted queue: a busy combat
+  // queues hundreds of shots and explosions among thousands of pieces.
+  std::sort(m_delete_queue.begin(), m_delete_queue.end());
   bool any = false;
-  for (std::int32_t id : m_delete_queue) {
-    auto slot = std::find_if(m_pieces.begin(), m_pieces.end(),
-                             [id](const auto& p) { return p && p->Piece_Id == id; });
-    if (slot == m_pieces.end()) continue;
-    slot->reset();
-    any = true;
-  }
+  for (auto& piece : m_pieces)
+    if (piece &&
+        std::binary_search(m_delete_queue.begin(), m_delete_queue.end(), piece->Piece_Id)) {
+      piece.reset();
+      any = true;
+    }
   if (any) Compact();
   m_delete_queue.clear();
   m_deleting = false;
