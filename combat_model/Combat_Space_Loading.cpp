@@ -23,6 +23,8 @@
 #include "core/Host_Interface.h"
 #include "core/Lists_LongIntList.h"
 #include "core/Path_Settings.h"
+#include "empire/CargoItem.h"
+#include "empire/CargoItemList.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/VehicleDesign.h"
@@ -94,6 +96,61 @@ class TLoading_Guard {
  private:
   std::uint32_t m_state;
   std::int32_t m_seed;
+};
+
+// Where the start placement put a sector's objects and their carried
+// items, kept from before a look at the sector and put back after it, so
+// that looking changes nothing in the game.
+class TLoading_Place_Keeper {
+ public:
+  TLoading_Place_Keeper(bool active, std::int32_t system_id, std::int32_t sector) {
+    const TSystem* system = System_List ? System_List->Get_System(system_id) : nullptr;
+    if (!active || !system || !Space_Object_List) return;
+    TLongintList ids;
+    system->Get_Sector_Object_IDs(sector, ids);
+    for (std::int32_t n = 1; n <= ids.Count(); ++n)
+      if (TSpace_Object* object = Space_Object_List->Get_Object_By_ID(ids.Get_Item(n)))
+        Keep(*object);
+  }
+  ~TLoading_Place_Keeper() {
+    for (const TKept_Place& kept : m_places) {
+      TSpace_Object* object =
+          Space_Object_List ? Space_Object_List->Get_Object_By_ID(kept.Object_Id) : nullptr;
+      if (!object) continue;
+      if (kept.Item_Id == 0) {
+        object->Has_Combat_Position = kept.Has;
+        object->Combat_Position = kept.Position;
+        object->Combat_Facing = kept.Facing;
+      } else if (const TCargo_Item_List* cargo = object->Get_Cargo()) {
+        if (TCargo_Item* item = cargo->Get_Item_By_Id(kept.Item_Id)) {
+          item->Has_Position = kept.Has;
+          item->Position = kept.Position;
+          item->Facing = kept.Facing;
+        }
+      }
+    }
+  }
+  TLoading_Place_Keeper(const TLoading_Place_Keeper&) = delete;
+  TLoading_Place_Keeper& operator=(const TLoading_Place_Keeper&) = delete;
+
+ private:
+  // An object's place (item 0) or one of its carried items'.
+  struct TKept_Place {
+    std::int32_t Object_Id, Item_Id;
+    bool Has;
+    TVector3 Position;
+    float Facing;
+  };
+  void Keep(const TSpace_Object& object) {
+    m_places.push_back(
+        {object.Id, 0, object.Has_Combat_Position, object.Combat_Position, object.Combat_Facing});
+    if (const TCargo_Item_List* cargo = object.Get_Cargo())
+      for (std::int32_t n = 1; n <= cargo->Count(); ++n)
+        if (const TCargo_Item* item = cargo->Get_Item(n))
+          m_places.push_back(
+              {object.Id, item->Id, item->Has_Position, item->Position, item->Facing});
+  }
+  std::vector<TKept_Place> m_places;
 };
 
 D3DVECTOR Loading_Draw_Vector(const TModel_Vector& low, const TModel_Vector& high, float factor) {
@@ -388,6 +445,7 @@ bool Combat_Space_Load_Draw_Objects(std::int32_t system_id, std::int32_t sector,
   // game's own sequence goes on as if no combat had been loaded; the pieces
   // start the sequence afresh, as in a replay, which places nothing.
   const TLoading_Guard guard(seed);
+  const TLoading_Place_Keeper places(view_only && !replay, system_id, sector);
   if (!replay) {
     Combat_Space_Sector_Grid_Placement(system_id, sector);
     Set_Random_Seed(seed);

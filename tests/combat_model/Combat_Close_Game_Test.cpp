@@ -312,13 +312,12 @@ TEST_F(Combat_Close_Game, TheNextGameHoldsTheCombatsClose) {
   }
 }
 
-// The first look at the sector places its objects, which keep their
-// places from then on; a second look leaves the game as it was.
+// Looking at the sector, once or twice, leaves the game as it was (the
+// start placement's places are put back after each look).
 TEST_F(Combat_Close_Game, ALookChangesNothingAndTheSameTurnComesOutTheSame) {
   Set_Up_War("again");
-  std::string before;
+  const std::string before = Close_Game_Bytes();
   for (int look = 1; look <= 2; ++look) {
-    if (look == 2) before = Close_Game_Bytes();
     ASSERT_TRUE(Init_Global_Combat_Values(System, Sector, true, false, false, 0, 0, 0, false));
     Combat_Draw_Object_List = std::make_unique<TCombat_Draw_Object_List>();
     Combat_Space_Render_Create();
