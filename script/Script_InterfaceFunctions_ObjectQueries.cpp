@@ -1,10 +1,12 @@
 // Interface functions for scripts: finding space objects and reading their
 // state.
 
+#include <algorithm>
 #include <vector>
 
 #include "core/GameStringUtilities.h"
 #include "core/Struct.h"
+#include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -29,6 +31,29 @@ struct TReader {
 using TLong_Reader = TReader<std::int32_t>;
 using TBoolean_Reader = TReader<bool>;
 
+constexpr int Rating_Launches_In_Combat = 14;
+constexpr int Rating_Weapon_Platform = 17;
+
+// What the object fires at targets of the level (1 space, 2 ground): the
+// highest damage of each intact weapon among its own components (a
+// planet's are its weapon platforms', a unit group's its units') and of
+// the units it launches in combat, summed.
+std::int32_t Object_Weapon_Rating(TSpace_Object& o, int level) {
+  std::int32_t rating = 0;
+  for (std::int32_t n = 1; n <= o.Get_Component_Count(); ++n)
+    if (const TVehicle_Comp_Rec* c = o.Get_Component(n);
+        c && c->Component_Id > 0 && c->Damage == 0 && c->Is_Weapon())
+      rating += std::max(c->Get_Peak_Damage(level), 0);
+  const TCargo_Item_List* cargo =
+      o.Get_Kind() == Space_Object_Kind::Unit_Group ? nullptr : o.Get_Cargo();
+  for (std::int32_t n = 1; cargo && n <= cargo->Count(); ++n)
+    if (const TCargo_Item* item = cargo->Get_Item(n);
+        item && item->Unit_Has_Capability(Rating_Launches_In_Combat) &&
+        !item->Unit_Has_Capability(Rating_Weapon_Platform))
+      rating += item->Get_Unit_Peak_Damage_Sum(level);
+  return rating;
+}
+
 const TLong_Reader Long_Readers[] = {
     {400, [](TSpace_Object& o) { return std::int32_t(o.System); }},
     {401, [](TSpace_Object& o) { return o.Sector; }},
@@ -37,7 +62,7 @@ const TLong_Reader Long_Readers[] = {
     {404, [](TSpace_Object& o) { return o.Get_Shield_Points(); }},
     {405, [](TSpace_Object& o) { return o.Get_Armor_Remaining(); }},
     {406, [](TSpace_Object& o) { return o.Get_Current_Structure(); }},
-    {407, [](TSpace_Object& o) { return Interface_Whole(o.Get_Combat_Value_A()); }},
+    {407, [](TSpace_Object& o) { return Object_Weapon_Rating(o, 1); }},
     {409, [](TSpace_Object& o) { return o.Get_Component_Count(); }},
     {421, [](TSpace_Object& o) { return Interface_Whole(o.Get_Supplies()); }},
     {422, [](TSpace_Object& o) { return Interface_Whole(o.Get_Supply_Capacity()); }},

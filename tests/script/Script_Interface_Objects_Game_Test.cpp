@@ -73,7 +73,7 @@ TEST_F(Script_Interface_Objects_Game, EveryQueryAnswersForAnObjectOfTheGame) {
       {404, {Long(s)}, std::to_string(ship.Get_Shield_Points())},
       {405, {Long(s)}, std::to_string(ship.Get_Armor_Remaining())},
       {406, {Long(h)}, std::to_string(home.Get_Current_Structure())},
-      {407, {Long(s)}, Whole(ship.Get_Combat_Value_A())},
+      {407, {Long(s)}, "0"},  // two plates fire nothing
       {408, {Long(h)}, resources},
       {409, {Long(s)}, "2"},
       {410, {Long(s), Long(1)}, "1"},
