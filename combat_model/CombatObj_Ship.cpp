@@ -163,9 +163,30 @@ TCombatObj_Ship::TCombatObj_Ship() : TCombat_Draw_Object(Combat_Piece_Kind::Ship
 void TCombatObj_Ship::Attach_Space_Object(std::int32_t object_id) {
   TCombat_Draw_Object::Attach_Space_Object(object_id);
   Read_Movement_Values();
-  Combat_Bonus = 0;
+  const TSpace_Object* object = Get_Space_Object();
+  Combat_Bonus = object ? object->Get_Resource_Store_3() : 0;
   Build_Weapon_List();
   Refresh_Boarding_Flags();
+}
+
+float TCombatObj_Ship::Get_Attack_Bonus() const {
+  const TSpace_Object* object = Get_Space_Object();
+  return object ? float(object->Get_Resource_Store_1()) : 0;
+}
+
+float TCombatObj_Ship::Get_Defense_Bonus() const {
+  const TSpace_Object* object = Get_Space_Object();
+  return object ? float(object->Get_Resource_Store_2()) : 0;
+}
+
+float TCombatObj_Ship::Get_Object_Boarding_Defence() const {
+  TSpace_Object* object = Get_Space_Object();
+  return object ? object->Get_Combat_Value_B() : 0;
+}
+
+float TCombatObj_Ship::Get_Object_Boarding_Strength() const {
+  TSpace_Object* object = Get_Space_Object();
+  return object ? object->Get_Combat_Value_A() : 0;
 }
 
 void TCombatObj_Ship::Read_Movement_Values() {

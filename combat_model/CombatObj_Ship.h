@@ -31,8 +31,16 @@ class TCombatObj_Ship : public TCombat_Draw_Object {
   void Take_Hit(std::int32_t attacker_id, std::int16_t damage_type, bool forced, bool flag_a,
                 bool flag_b, const TVector3& position, const std::string& text,
                 float amount) override;
+  // The ship's to-hit and evasion bonuses, as its game object keeps them
+  // (0 without one); the combat bonus is read when the piece is bound.
+  float Get_Attack_Bonus() const override;
+  float Get_Defense_Bonus() const override;
   float Get_Combat_Bonus() const override { return float(Combat_Bonus); }
   float Get_Threat_Value() const override;
+  // The guards that defend the ship against boarding parties and the
+  // parties it sends, from its game object's components and crew.
+  float Get_Object_Boarding_Defence() const override;
+  float Get_Object_Boarding_Strength() const override;
 
   void Read_Movement_Values();
   // The values in force from the design values (first the ship defaults

@@ -65,7 +65,7 @@ void TCombatObj_Planet::Attach_Space_Object(std::int32_t object_id) {
   if (Has_Ground_Combat())
     Show_Effect_Marker(Stellar_Text(Sec::Combat_DrawObject, Stellar_Ground_Combat_Marker_Text),
                        Stellar_Ground_Marker_Kind);
-  Planet_Combat_Bonus = 0;
+  Planet_Combat_Bonus = object->Get_Resource_Store_3();
   Is_Ringed = false;
   if (const TStellar_Object_Type* type = Get_Stellar_Object_Type(object->Get_Stellar_Type())) {
     const std::string word = Stellar_Lower(Stellar_Text(Sec::Global, Stellar_Ringed_Word_Text));
@@ -73,6 +73,16 @@ void TCombatObj_Planet::Attach_Space_Object(std::int32_t object_id) {
   }
   Build_Weapon_List();
   Refresh_Boarding_Flags();
+}
+
+float TCombatObj_Planet::Get_Attack_Bonus() const {
+  const TSpace_Object* object = Get_Space_Object();
+  return object ? float(object->Get_Resource_Store_1()) : 0;
+}
+
+float TCombatObj_Planet::Get_Defense_Bonus() const {
+  const TSpace_Object* object = Get_Space_Object();
+  return object ? float(object->Get_Resource_Store_2()) : 0;
 }
 
 float TCombatObj_Planet::Get_Radius() const {

@@ -20,6 +20,10 @@ class TCombatObj_Planet : public TCombat_Draw_Object {
 
   void Attach_Space_Object(std::int32_t object_id) override;
   void Timer_Step(double elapsed_ms) override;
+  // The planet's to-hit and evasion bonuses, as its game object keeps them
+  // (0 without one).
+  float Get_Attack_Bonus() const override;
+  float Get_Defense_Bonus() const override;
   float Get_Combat_Bonus() const override { return float(Planet_Combat_Bonus); }
   bool Hit_Test(const TVector3& point, TVector3& contact, double elapsed_ms, float speed,
                 float radius) const override;
