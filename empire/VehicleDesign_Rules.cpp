@@ -9,6 +9,7 @@
 #include "empire/VehicleDesign.h"
 #include "empire/VehicleDesignList.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "gamedata/Datafile_ShipComponent.h"
 #include "gamedata/Datafile_VehicleSize.h"
 #include "gamedata/Datafile_VehicleUnitTypes.h"
 #include "rules/Datafile_Formula_Line.h"
@@ -39,6 +40,17 @@ void Add_Unless_Listed(std::vector<std::string>& list, const std::string& text) 
   for (const std::string& listed : list)
     if (Compare_Text_No_Case(listed, text) == 0) return;
   list.push_back(text);
+}
+
+constexpr int Design_Fits_On_Text = 54;
+
+// The line naming a component that the design's vehicle type cannot carry,
+// with the types it fits on.
+std::string Design_Misfit_Text(const TShip_Component& component) {
+  const std::string fits =
+      Main_Strings ? Main_Strings->Get_Text(Sec::Datafile_ShipComponent, Design_Fits_On_Text)
+                   : std::string();
+  return component.Name + " - " + fits + " " + component.Vehicle_Types_Text + ".";
 }
 
 // Adds the scaled amounts of a cost to the sum.
@@ -89,6 +101,8 @@ void TVehicle_Design::Get_Problems(std::vector<std::string>& problems, bool chec
     const TVehicle_Comp_Rec* record = Get_Component(n);
     TShip_Component* component = record ? record->Get_Definition() : nullptr;
     if (!component) continue;
+    if (!component->Allows_Vehicle_Type(Get_Vehicle_Type()))
+      Add_Unless_Listed(problems, Design_Misfit_Text(*component));
     TRequirements& requirements = component->Requirements;
     requirements.Add_Object_Binding(Formula_Slot::Vehicle_Design, this, 0);
     requirements.Add_Object_Binding(Formula_Slot::Vehicle_Size, size, Vehicle_Size_Level);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Empire_Test_Support.h"
+#include "core/Struct.h"
 #include "empire/Empire.h"
 #include "empire/VehicleDesignList.h"
 #include "galaxy/SolarSystemList.h"
@@ -40,6 +41,10 @@ class Vehicle_Designs : public TEmpire_Test {
     Add_Part("Hull Plate", "20", "5", {"10", "0", "0"});
     Add_Part("Laser", "10", "3", {"30", "5", "0"});
     Add_Part("Ion Drive", "10", "2", {"20", "0", "7"});
+    // Every part fits all three hulls.
+    const std::string all_types =
+        Vehicle_Type_Name(1) + ", " + Vehicle_Type_Name(2) + ", " + Vehicle_Type_Name(8);
+    for (const int n : {Plate, Laser, Drive}) Components[n]->Set_Vehicle_Types(all_types);
     TShip_Component& laser = *Components[Laser];
     laser.Kind = 1;
     laser.Weapon = std::make_unique<TWeapon_Properties>();
