@@ -147,6 +147,8 @@ void TCombatObj_GroundUnit::Bind_Item(TCargo_Item& item) {
   Update_Movement_Values();
   if (item.Unit_Has_Capability(Ground_Unit_Capability_Hidden)) Set_Shown(false);
   Build_Weapon_List_From_Cargo(&item);
+  // The weapons of the item give the strength that targeting ranks by.
+  Strength = Compute_Strength(Combat_Weapon_Level());
   Refresh_Boarding_Flags();
   Compute_Target_Class();
 }

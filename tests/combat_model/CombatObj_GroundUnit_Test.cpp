@@ -12,6 +12,7 @@
 #include "combat_model/Ground_Path_Search.h"
 #include "core/Struct.h"
 #include "galaxy/SpaceLst.h"
+#include "gamedata/Datafile_ShipComponent.h"
 #include "tests/empire/Cargo_Test_Support.h"
 
 namespace {
@@ -171,6 +172,28 @@ TEST_F(Combat_Ground_Unit, TheUnitTypesCapabilitiesShapeThePiece) {
     unit.Timer_Step(50);
     EXPECT_EQ(unit.Move_Order_Kind, c.seeks ? 1 : 0) << "a contact seeker wants to approach";
     unit.Set_Position({5000, 5000, 0});
+  }
+}
+
+// Targeting ranks ground units by strength: what the unit's weapons hit
+// for at close range, plus half its shields, and nothing for an unarmed one.
+TEST_F(Combat_Ground_Unit, AnArmedUnitsStrengthIsWhatItsWeaponsHitFor) {
+  struct Case {
+    const char* damage;  // the component's highest damage; none: no weapon
+    float strength;
+  };
+  for (const Case& c : {Case{nullptr, 0}, Case{"30 - [%Range%]", 30}, Case{"12", 12}}) {
+    Add_Scout_Design();
+    Prepare_Scout();
+    TShip_Component& part = *Components[1];
+    if (c.damage) {
+      part.Kind = 1;
+      part.Weapon = std::make_unique<TWeapon_Properties>();
+      part.Weapon->Mode1_Maximum_Damage_Formula = Formula(c.damage);
+      part.Weapon->Mode1_Minimum_Damage_Formula = Formula("1");
+    }
+    Vehicle_Design_List->Get_Design_By_Id(Scout)->Get_Component(1)->Recompute();
+    EXPECT_FLOAT_EQ(Add_Unit().Strength, c.strength) << (c.damage ? c.damage : "unarmed");
   }
 }
 
