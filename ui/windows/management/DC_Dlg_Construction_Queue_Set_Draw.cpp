@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "empire/ConstructionQueue.h"
 #include "galaxy/SpaceObj.h"
+#include "gamedata/Datafile_GameSettings.h"
 #include "media/Display_Fonts.h"
 #include "media/Display_Object.h"
 #include "media/XDX_DirectX.h"
@@ -15,8 +16,15 @@ namespace {
 
 constexpr int Label_Font = 30, Title_Font = 29, Figure_Font = 32, Name_Font = 36, Note_Font = 9;
 constexpr std::uint32_t Yellow = 0x0000FFFF, White = 0x00FFFFFF, Silver = 0x00C0C0C0;
-// The resource colours and icons, in resource order.
-constexpr int Resource_Colors[] = {27, 28, 29};
+
+// Colours 27, 28 and 29 of the settings: the colours of resources 1 to 3
+// (r from 0); white without settings.
+std::uint32_t CQS_Resource_Colour(int r) {
+  if (!Game_Settings) return White;
+  const TColor_Pair* pairs[] = {&Game_Settings->Text_Color_Normal, &Game_Settings->Text_Color_2,
+                                &Game_Settings->Text_Color_3};
+  return pairs[r]->Color;
+}
 
 std::string CQS_Draw_Text(int entry) {
   return Main_Strings_Text(Sec::DC_Dlg_Construction_Queue_Set, entry);
@@ -112,7 +120,7 @@ void TDC_Dlg_Construction_Queue_Set::m_draw_single_panel() {
     pen.Text(x + 26, y + 142 + 12 * std::int32_t(n - 7), f_label_texts[n]);
   static constexpr std::int32_t Rate_Ends[] = {99, 191, 285};
   for (int r = 0; r < 3; ++r) {
-    pen.Font(Figure_Font, TDisplay_Object::Setting_Color(Resource_Colors[r]));
+    pen.Font(Figure_Font, CQS_Resource_Colour(r));
     pen.Right(x + Rate_Ends[r], y + 214, f_label_widths[std::size_t(11 + r)],
               f_label_texts[std::size_t(11 + r)]);
   }
@@ -165,7 +173,7 @@ void TDC_Dlg_Construction_Queue_Set::Draw_Item_Row(const std::string& key, const
   pen.Text(x + 52, y + 28, CQS_Draw_Text(30));
   static constexpr std::int32_t Cost_Ends[] = {149, 229, 309};
   for (int r = 0; r < 3; ++r) {
-    pen.Font(Figure_Font, TDisplay_Object::Setting_Color(Resource_Colors[r]));
+    pen.Font(Figure_Font, CQS_Resource_Colour(r));
     pen.Right(x + Cost_Ends[r], y + 14, row->Widths[std::size_t(3 + r)],
               row->Texts[std::size_t(3 + r)]);
   }
