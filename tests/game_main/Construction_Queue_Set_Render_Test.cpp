@@ -23,6 +23,7 @@
 #include "support/Shipped_Game.h"
 #include "ui/toolkit/DC_List.h"
 #include "ui/windows/management/DC_Dlg_Construction_Queue_Set.h"
+#include "ui/windows/management/DC_Dlg_Select_Queue_Type.h"
 
 namespace {
 
@@ -93,6 +94,9 @@ TEST_F(Construction_Queue_Set_Render, AHeadingADesignRowAndAQueueRowWhereTheLayo
   window.Set_Name_At_Position(TWindow::Window_Name, 0, 0, false);
   window.Set_Visible(true);
   window.Set_Single_Construction_Queue(Home);
+  EXPECT_NE(window.f_background, nullptr) << "the window's background picture";
+  EXPECT_NE(TDC_Dlg_Select_Queue_Type(framework->dx.get(), &form).f_background, nullptr)
+      << "the type name dialog's";
   TDC_List& items = window.Items_List();
   ASSERT_GE(items.Get_Item_Count(), 2);
   ASSERT_TRUE(items.Get_Item_Key(1).empty()) << "the heading of the first design type";
