@@ -62,8 +62,8 @@ class Construction_Queue_Set_Render : public TShipped_Game_Test {
     Text_Drawing_Enabled = true;
   }
   void TearDown() override {
-    if (framework && framework->dx) Free_Display_Object();
     Install_Host(std::make_unique<TTest_Host>(Reports()));
+    if (framework && framework->dx) Free_Display_Object();
     framework.reset();
     Current_Empire_Number = 0;
   }
@@ -144,7 +144,6 @@ TEST_F(Construction_Queue_Set_Render, TheConstructionKeyOpensTheWindowOnTheSelec
   Install_Host(std::move(owned_host));
   Host().Create_Display_Managers();
   Machine_Options->Reset_Key_Bindings(true);
-  Register_Main_Windows();
   host.Object = Home;
   TCounting_Host_Form host_form;
   Master_State_Machine = std::make_unique<TMaster_State_Machine>();
@@ -176,6 +175,7 @@ TEST_F(Construction_Queue_Set_Render, TheConstructionKeyOpensTheWindowOnTheSelec
     EXPECT_TRUE(window->Is_Single_Mode());
     EXPECT_EQ(window->Edited_Queue(), home.Get_Construction_Queue());
   }
+  Host().Free_Display_Managers();
   Master_State_Machine.reset();
 }
 
