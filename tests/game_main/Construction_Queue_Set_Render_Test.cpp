@@ -27,9 +27,9 @@
 
 namespace {
 
-using TWindow = TDC_Dlg_Construction_Queue_Set;
+using TCQS_Drawn_Window = TDC_Dlg_Construction_Queue_Set;
 
-struct TQueue_Set_Form : THost_Form {
+struct TCQS_Form : THost_Form {
   void Simple_Main_Drawing_Sequence() override {}
   void Launch_Zoom_Dlg(const std::string&) override {}
   void Full_Window_Opened() override {}
@@ -37,7 +37,7 @@ struct TQueue_Set_Form : THost_Form {
 };
 
 // The main screen's host handing out the selected object.
-class TSelected_Object_Host : public TDC_Main_Host {
+class TCQS_Selected_Object_Host : public TDC_Main_Host {
  public:
   using TDC_Main_Host::TDC_Main_Host;
   void Get_Ship_List_Selection(std::vector<std::int32_t>& kinds,
@@ -89,9 +89,9 @@ class Construction_Queue_Set_Render : public TShipped_Game_Test {
 
 TEST_F(Construction_Queue_Set_Render, AHeadingADesignRowAndAQueueRowWhereTheLayoutPutsThem) {
   Empire_List->Get_Empire(1)->Get_Options().Queue_Set_Setting = 2;
-  TQueue_Set_Form form;
-  TWindow window(framework->dx.get(), &form);
-  window.Set_Name_At_Position(TWindow::Window_Name, 0, 0, false);
+  TCQS_Form form;
+  TCQS_Drawn_Window window(framework->dx.get(), &form);
+  window.Set_Name_At_Position(TCQS_Drawn_Window::Window_Name, 0, 0, false);
   window.Set_Visible(true);
   window.Set_Single_Construction_Queue(Home);
   EXPECT_NE(window.f_background, nullptr) << "the window's background picture";
@@ -101,7 +101,7 @@ TEST_F(Construction_Queue_Set_Render, AHeadingADesignRowAndAQueueRowWhereTheLayo
   ASSERT_GE(items.Get_Item_Count(), 2);
   ASSERT_TRUE(items.Get_Item_Key(1).empty()) << "the heading of the first design type";
   items.Set_Selected_Index(2);
-  window.Panel_Button_Clicked(TWindow::Add_Button);
+  window.Panel_Button_Clicked(TCQS_Drawn_Window::Add_Button);
   ASSERT_EQ(window.Queue_List().Get_Item_Count(), 1);
   const std::int32_t design = window.Item_Id(std::stoi(items.Get_Item_Key(2)));
   window.Drawpage();
@@ -111,36 +111,37 @@ TEST_F(Construction_Queue_Set_Render, AHeadingADesignRowAndAQueueRowWhereTheLayo
 
   // The heading row (40 high at the list's top): its grey bar from 4 to 2
   // pixels above the row's middle, ending 4 pixels before the row's end.
-  const int heading_middle = TWindow::Lists_Top + TWindow::Heading_Row_Height / 2;
+  const int heading_middle =
+      TCQS_Drawn_Window::Lists_Top + TCQS_Drawn_Window::Heading_Row_Height / 2;
   constexpr std::uint32_t Grey = 0x969696;
   EXPECT_EQ(At(frame, 300, heading_middle - 3), Grey);
   EXPECT_NE(At(frame, 300, heading_middle + 2), Grey);
   EXPECT_NE(At(frame, 300, heading_middle - 6), Grey);
   // The selected design row below it: its name in the selection colour.
-  const int row_top = TWindow::Lists_Top + TWindow::Heading_Row_Height;
+  const int row_top = TCQS_Drawn_Window::Lists_Top + TCQS_Drawn_Window::Heading_Row_Height;
   const std::uint32_t selected = Frame_Colour(TDisplay_Object::Setting_Color_38());
-  EXPECT_GT(Count(frame, TWindow::Items_Left + 46, row_top, TWindow::Items_Left + 340, row_top + 14,
-                  selected),
+  EXPECT_GT(Count(frame, TCQS_Drawn_Window::Items_Left + 46, row_top,
+                  TCQS_Drawn_Window::Items_Left + 340, row_top + 14, selected),
             20);
-  EXPECT_EQ(Count(frame, TWindow::Items_Left + 46, row_top + 28, TWindow::Items_Left + 340,
-                  row_top + 66, selected),
+  EXPECT_EQ(Count(frame, TCQS_Drawn_Window::Items_Left + 46, row_top + 28,
+                  TCQS_Drawn_Window::Items_Left + 340, row_top + 66, selected),
             0)
       << "only the name takes the selection colour";
   // The queue row: its name in white at the queue list's top.
   EXPECT_EQ(window.Queue_List().Get_Item_Text(1),
             Vehicle_Design_List->Get_Design_By_Id(design)->Name);
-  EXPECT_GT(Count(frame, TWindow::Queue_Left + 46, TWindow::Lists_Top, TWindow::Queue_Left + 340,
-                  TWindow::Lists_Top + 14, 0xFFFFFF),
+  EXPECT_GT(Count(frame, TCQS_Drawn_Window::Queue_Left + 46, TCQS_Drawn_Window::Lists_Top,
+                  TCQS_Drawn_Window::Queue_Left + 340, TCQS_Drawn_Window::Lists_Top + 14, 0xFFFFFF),
             20);
-  EXPECT_EQ(Count(frame, TWindow::Queue_Left + 46, TWindow::Lists_Top + 42,
-                  TWindow::Queue_Left + 340, TWindow::Lists_Top + 80, 0xFFFFFF),
+  EXPECT_EQ(Count(frame, TCQS_Drawn_Window::Queue_Left + 46, TCQS_Drawn_Window::Lists_Top + 42,
+                  TCQS_Drawn_Window::Queue_Left + 340, TCQS_Drawn_Window::Lists_Top + 80, 0xFFFFFF),
             0)
       << "one row only";
 }
 
 TEST_F(Construction_Queue_Set_Render, TheConstructionKeyOpensTheWindowOnTheSelectedHomeworld) {
-  auto owned_host = std::make_unique<TSelected_Object_Host>(*framework->dx, framework->form);
-  TSelected_Object_Host& host = *owned_host;
+  auto owned_host = std::make_unique<TCQS_Selected_Object_Host>(*framework->dx, framework->form);
+  TCQS_Selected_Object_Host& host = *owned_host;
   Install_Host(std::move(owned_host));
   Host().Create_Display_Managers();
   Machine_Options->Reset_Key_Bindings(true);
@@ -170,7 +171,8 @@ TEST_F(Construction_Queue_Set_Render, TheConstructionKeyOpensTheWindowOnTheSelec
     translator.Translate(key, events);
     for (const TInput_Event& e : events)
       if (e.Kind == TInput_Event_Kind::Key_Down) screen.Key_Down(e.Key, e.Shift);
-    auto* window = dynamic_cast<TWindow*>(screen.Open_Window(TWindow::Window_Name));
+    auto* window =
+        dynamic_cast<TCQS_Drawn_Window*>(screen.Open_Window(TCQS_Drawn_Window::Window_Name));
     ASSERT_NE(window, nullptr) << "Q gives the construction order";
     EXPECT_TRUE(window->Is_Single_Mode());
     EXPECT_EQ(window->Edited_Queue(), home.Get_Construction_Queue());

@@ -35,7 +35,7 @@
 
 namespace {
 
-using TWindow = TDC_Dlg_Construction_Queue_Set;
+using TCQS_Window = TDC_Dlg_Construction_Queue_Set;
 
 class Construction_Queue_Set : public TShipped_Game_Test {
  protected:
@@ -54,14 +54,14 @@ class Construction_Queue_Set : public TShipped_Game_Test {
   }
   static TEmpire& Empire(std::uint16_t n) { return *Empire_List->Get_Empire(n); }
   // A window in single mode on the object with that item kind kept.
-  static std::unique_ptr<TWindow> Single_Window(std::int32_t id, std::uint8_t kind) {
+  static std::unique_ptr<TCQS_Window> Single_Window(std::int32_t id, std::uint8_t kind) {
     Empire(1).Get_Options().Queue_Set_Setting = kind;
-    auto window = std::make_unique<TWindow>(nullptr, nullptr);
+    auto window = std::make_unique<TCQS_Window>(nullptr, nullptr);
     window->Set_Single_Construction_Queue(id);
     return window;
   }
   // Selects the item row of the id in the items list; false when none.
-  static bool Select_Item(TWindow& window, std::int32_t id) {
+  static bool Select_Item(TCQS_Window& window, std::int32_t id) {
     TDC_List& list = window.Items_List();
     for (std::int32_t n = 1; n <= list.Get_Item_Count(); ++n) {
       const std::string key = list.Get_Item_Key(n);
@@ -73,7 +73,7 @@ class Construction_Queue_Set : public TShipped_Game_Test {
     return false;
   }
   // The ids of the item rows in list order.
-  static std::vector<std::int32_t> Listed_Ids(TWindow& window) {
+  static std::vector<std::int32_t> Listed_Ids(TCQS_Window& window) {
     std::vector<std::int32_t> ids;
     TDC_List& list = window.Items_List();
     for (std::int32_t n = 1; n <= list.Get_Item_Count(); ++n)
@@ -97,8 +97,8 @@ class Construction_Queue_Set : public TShipped_Game_Test {
 
 // A design of the empire on the first vehicle size of the type wanted
 // (units: any type above 7); its id.
-std::int32_t Add_Design_Of(std::uint16_t empire, const std::string& name, bool unit,
-                           bool obsolete) {
+std::int32_t CQS_Add_Design(std::uint16_t empire, const std::string& name, bool unit,
+                            bool obsolete) {
   std::uint16_t size = 0;
   for (int n = 1; n <= Vehicle_Size_Count && size == 0; ++n) {
     const TVehicle_Size* s = Get_Vehicle_Size(n);
@@ -114,12 +114,12 @@ std::int32_t Add_Design_Of(std::uint16_t empire, const std::string& name, bool u
   return Vehicle_Design_List->Add_Design(std::move(design));
 }
 
-std::vector<std::int32_t> Sorted(std::vector<std::int32_t> ids) {
+std::vector<std::int32_t> CQS_Sorted(std::vector<std::int32_t> ids) {
   std::sort(ids.begin(), ids.end());
   return ids;
 }
 
-std::vector<std::int32_t> Target_Ids(const TConstruction_Queue& queue) {
+std::vector<std::int32_t> CQS_Target_Ids(const TConstruction_Queue& queue) {
   std::vector<std::int32_t> ids;
   for (int n = 1; n <= queue.Count(); ++n) ids.push_back(queue.Get_Item(n)->Target_Id);
   return ids;
@@ -130,10 +130,10 @@ TEST_F(Construction_Queue_Set, SingleModeAddsTheAmountOfAShipDesignToTheHomeworl
   const std::int32_t design = First_Ship_Design(1);
   ASSERT_GT(design, 0);
   ASSERT_TRUE(Select_Item(*window, design));
-  window->Panel_Button_Value_Changed(TWindow::Amount_Button, 0, false, false, 3);
+  window->Panel_Button_Value_Changed(TCQS_Window::Amount_Button, 0, false, false, 3);
   TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(Home);
   home.Changed = 0;
-  window->Panel_Button_Clicked(TWindow::Add_Button);
+  window->Panel_Button_Clicked(TCQS_Window::Add_Button);
   const TConstruction_Queue& queue = *Queue_Of(Home);
   ASSERT_EQ(queue.Count(), 1);
   EXPECT_EQ(queue.Get_Item(1)->Kind, Queue_Item_Design);
@@ -162,9 +162,9 @@ TEST_F(Construction_Queue_Set, EachItemKindListsItsOwnCandidatesUnderHeadings) {
     if (std::uint16_t(d.Empire_Id) == 1 && d.Is_Ship_Or_Base()) ships.push_back(d.Id);
   }
   ASSERT_FALSE(ships.empty());
-  const std::int32_t unit = Add_Design_Of(1, "Trooper", true, false);
-  Add_Design_Of(1, "Old Hull", false, true);
-  Add_Design_Of(2, "Foreign Hull", false, false);
+  const std::int32_t unit = CQS_Add_Design(1, "Trooper", true, false);
+  CQS_Add_Design(1, "Old Hull", false, true);
+  CQS_Add_Design(2, "Foreign Hull", false, false);
   std::vector<std::int32_t> researched;
   for (int n = 1; n <= Facility_Count; ++n)
     if (Empire(1).Get_Research().Get_Facility_Level(n) > 0) researched.push_back(n);
@@ -185,7 +185,7 @@ TEST_F(Construction_Queue_Set, EachItemKindListsItsOwnCandidatesUnderHeadings) {
     SCOPED_TRACE(c.Name);
     auto window = Single_Window(Home, c.Kind);
     EXPECT_EQ(window->Pressed_Item_Kind(), c.Kind);
-    EXPECT_EQ(Sorted(Listed_Ids(*window)), Sorted(c.Ids));
+    EXPECT_EQ(CQS_Sorted(Listed_Ids(*window)), CQS_Sorted(c.Ids));
     const TDC_List& list = window->Items_List();
     ASSERT_GT(list.Get_Item_Count(), 0);
     EXPECT_TRUE(list.Get_Item_Key(1).empty()) << "a heading comes first";
@@ -197,7 +197,7 @@ TEST_F(Construction_Queue_Set, EachItemKindListsItsOwnCandidatesUnderHeadings) {
   const std::int32_t row = std::stoi(upgrades->Items_List().Get_Selected_Key());
   EXPECT_EQ(upgrades->Item_Level(row), Empire(1).Get_Research().Get_Facility_Level(1));
   EXPECT_EQ(upgrades->Item_Row(row)->Texts[8], "1") << "one extractor below the level";
-  upgrades->Panel_Button_Clicked(TWindow::Add_Button);
+  upgrades->Panel_Button_Clicked(TCQS_Window::Add_Button);
   ASSERT_EQ(Queue_Of(Home)->Count(), 1);
   EXPECT_EQ(Queue_Of(Home)->Get_Item(1)->Kind, Queue_Item_Upgrade);
 }
@@ -218,12 +218,12 @@ TEST_F(Construction_Queue_Set, MovesKeepTheQueueInsideItsEndsAndSelectTheMovedRo
     std::int32_t Selected;
   };
   const TCase cases[] = {
-      {"the first up", 1, TWindow::Up_Button, {1, 2, 3, 6, 12}, 1},
-      {"the last down", 5, TWindow::Down_Button, {1, 2, 3, 6, 12}, 5},
-      {"the third up", 3, TWindow::Up_Button, {1, 3, 2, 6, 12}, 2},
-      {"the third down", 3, TWindow::Down_Button, {1, 2, 6, 3, 12}, 4},
-      {"the fourth to the top", 4, TWindow::Top_Button, {6, 1, 2, 3, 12}, 1},
-      {"the second to the bottom", 2, TWindow::Bottom_Button, {1, 3, 6, 12, 2}, 5},
+      {"the first up", 1, TCQS_Window::Up_Button, {1, 2, 3, 6, 12}, 1},
+      {"the last down", 5, TCQS_Window::Down_Button, {1, 2, 3, 6, 12}, 5},
+      {"the third up", 3, TCQS_Window::Up_Button, {1, 3, 2, 6, 12}, 2},
+      {"the third down", 3, TCQS_Window::Down_Button, {1, 2, 6, 3, 12}, 4},
+      {"the fourth to the top", 4, TCQS_Window::Top_Button, {6, 1, 2, 3, 12}, 1},
+      {"the second to the bottom", 2, TCQS_Window::Bottom_Button, {1, 3, 6, 12, 2}, 5},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -233,13 +233,13 @@ TEST_F(Construction_Queue_Set, MovesKeepTheQueueInsideItsEndsAndSelectTheMovedRo
     for (std::int32_t facility : {1, 2, 3, 6, 12})
       queue.Add_Item(Queue_Item_Facility, facility, 1, 1, false, reason);
     auto window = Single_Window(Home, 1);
-    window->Panel_Button_Clicked(TWindow::Move_Mode_Button);
+    window->Panel_Button_Clicked(TCQS_Window::Move_Mode_Button);
     ASSERT_TRUE(window->Is_Move_Mode());
     window->Queue_List().Set_Selected_Index(c.Row);
     window->Panel_Button_Clicked(c.Button);
-    EXPECT_EQ(Target_Ids(queue), c.Order);
+    EXPECT_EQ(CQS_Target_Ids(queue), c.Order);
     EXPECT_EQ(window->Queue_List().Get_Selected_Index(), c.Selected);
-    window->Panel_Button_Clicked(TWindow::Normal_Mode_Button);
+    window->Panel_Button_Clicked(TCQS_Window::Normal_Mode_Button);
     EXPECT_FALSE(window->Is_Move_Mode());
   }
 }
@@ -250,18 +250,18 @@ TEST_F(Construction_Queue_Set, RemoveTakesTheSelectedRowAndClearKeepsTheBoost) {
   for (std::int32_t facility : {1, 2, 3})
     queue.Add_Item(Queue_Item_Facility, facility, 1, 1, false, reason);
   auto window = Single_Window(Home, 1);
-  window->Panel_Button_Clicked(TWindow::Remove_Button);
+  window->Panel_Button_Clicked(TCQS_Window::Remove_Button);
   EXPECT_EQ(queue.Count(), 3) << "nothing selected, nothing removed";
   window->Queue_List().Set_Selected_Index(2);
-  window->Panel_Button_Clicked(TWindow::Remove_Button);
-  EXPECT_EQ(Target_Ids(queue), (std::vector<std::int32_t>{1, 3}));
+  window->Panel_Button_Clicked(TCQS_Window::Remove_Button);
+  EXPECT_EQ(CQS_Target_Ids(queue), (std::vector<std::int32_t>{1, 3}));
   window->Queue_List().Set_Selected_Index(1);
   window->Queue_Item_Double_Clicked();
-  EXPECT_EQ(Target_Ids(queue), (std::vector<std::int32_t>{3}));
+  EXPECT_EQ(CQS_Target_Ids(queue), (std::vector<std::int32_t>{3}));
   queue.Boost_On = true;
   queue.Repeat = true;
   queue.On_Hold = true;
-  window->Panel_Button_Clicked(TWindow::Clear_Button);
+  window->Panel_Button_Clicked(TCQS_Window::Clear_Button);
   EXPECT_EQ(queue.Count(), 0);
   EXPECT_EQ(window->Queue_List().Get_Item_Count(), 0);
   EXPECT_FALSE(queue.Repeat);
@@ -285,13 +285,13 @@ TEST_F(Construction_Queue_Set, TheAmountStepsByOneOrTenWithShiftAndNeverFallsBel
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     auto window = Single_Window(Home, 2);
-    window->Panel_Button_Value_Changed(TWindow::Amount_Button, 0, false, false, c.Start);
-    window->Panel_Button_Value_Changed(TWindow::Amount_Button, c.Shift, c.Up, c.Down, c.Value);
+    window->Panel_Button_Value_Changed(TCQS_Window::Amount_Button, 0, false, false, c.Start);
+    window->Panel_Button_Value_Changed(TCQS_Window::Amount_Button, c.Shift, c.Up, c.Down, c.Value);
     EXPECT_EQ(window->Get_Amount(), c.Expected);
-    EXPECT_EQ(window->Get_Panel_Button_Value(TWindow::Amount_Button), c.Expected);
-    EXPECT_NE(
-        window->Panel_Button(TWindow::Amount_Button)->f_caption.find(std::to_string(c.Expected)),
-        std::string::npos);
+    EXPECT_EQ(window->Get_Panel_Button_Value(TCQS_Window::Amount_Button), c.Expected);
+    EXPECT_NE(window->Panel_Button(TCQS_Window::Amount_Button)
+                  ->f_caption.find(std::to_string(c.Expected)),
+              std::string::npos);
   }
 }
 
@@ -314,8 +314,8 @@ TEST_F(Construction_Queue_Set, KindButtonsTheQueueCannotUseAreDisabledAndTheChoi
         .Get_Planet_Owner()
         ->Ability_156_Flag = c.Yard ? 1 : 0;
     auto window = Single_Window(Home, c.Kept);
-    EXPECT_EQ(window->Panel_Button(TWindow::Designs_Button)->f_enabled, c.Designs_Enabled);
-    EXPECT_TRUE(window->Panel_Button(TWindow::Facilities_Button)->f_enabled);
+    EXPECT_EQ(window->Panel_Button(TCQS_Window::Designs_Button)->f_enabled, c.Designs_Enabled);
+    EXPECT_TRUE(window->Panel_Button(TCQS_Window::Facilities_Button)->f_enabled);
     EXPECT_EQ(window->Pressed_Item_Kind(), c.Pressed);
     if (c.Pressed == 1) {
       EXPECT_TRUE(Select_Item(*window, 28)) << "the facilities are listed";
@@ -323,7 +323,7 @@ TEST_F(Construction_Queue_Set, KindButtonsTheQueueCannotUseAreDisabledAndTheChoi
   }
   // A warship has no queue: nothing can be chosen.
   auto window = Single_Window(Add_Design_And_Ship(1, "Picket").second, 1);
-  for (std::int32_t n = TWindow::Facilities_Button; n <= TWindow::Upgrades_Button; ++n)
+  for (std::int32_t n = TCQS_Window::Facilities_Button; n <= TCQS_Window::Upgrades_Button; ++n)
     EXPECT_FALSE(window->Panel_Button(n)->f_enabled) << n;
 }
 
@@ -340,11 +340,11 @@ TEST_F(Construction_Queue_Set, MultipleModeAddsToEveryQueueOrToTheOneThatFinishe
     std::vector<std::int32_t> before;
     for (std::int32_t id : homes) before.push_back(Queue_Of(id)->Count());
     Empire(1).Get_Options().Queue_Set_Setting = 1;
-    TWindow window(nullptr, nullptr);
+    TCQS_Window window(nullptr, nullptr);
     window.Set_Multiple_Construction_Queues(homes, every);
     EXPECT_FALSE(window.Is_Single_Mode());
     ASSERT_TRUE(Select_Item(window, Depot));
-    window.Panel_Button_Clicked(TWindow::Add_Button);
+    window.Panel_Button_Clicked(TCQS_Window::Add_Button);
     ASSERT_EQ(window.Scratch_Queue().Count(), 1);
     window.Scratch_Queue().On_Hold = true;
     // The sums the distribution compares, first strictly smallest wins.
@@ -377,7 +377,7 @@ TEST_F(Construction_Queue_Set, AnEmptyScratchQueueStillClearsTheFlagsOfEveryQueu
     queue.Set_Boost(true);
     Space_Object_List->Get_Object_By_ID(id)->Changed = 0;
   }
-  TWindow window(nullptr, nullptr);
+  TCQS_Window window(nullptr, nullptr);
   window.Set_Multiple_Construction_Queues(homes, false);
   window.Closing();
   for (std::int32_t id : homes) {
@@ -397,13 +397,13 @@ TEST_F(Construction_Queue_Set, SavingAQueueTypeTakesTheTrimmedNameOnceAndLoading
   auto window = Single_Window(Home, 1);
   TEmpire_Queue_Types& types = Empire(1).Get_Queue_Types();
   for (int round = 1; round <= 2; ++round) {
-    window->Panel_Button_Clicked(TWindow::Save_Type_Button);
+    window->Panel_Button_Clicked(TCQS_Window::Save_Type_Button);
     TDC_Dlg_Select_Queue_Type* dialog = window->Queue_Type_Dialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(window->f_disable_depth, 1) << "the window's controls wait for the dialog";
     dialog->Edit_Box().Set_Text("  Depots  ");
     dialog->Button_Clicked(TDC_Dlg_Select_Queue_Type::Accept_Button_Name);
-    window->Kill_Child_Control(TWindow::Queue_Type_Name);
+    window->Kill_Child_Control(TCQS_Window::Queue_Type_Name);
     EXPECT_EQ(window->Queue_Type_Dialog(), nullptr);
     EXPECT_EQ(window->f_disable_depth, 0);
     ASSERT_EQ(types.Get_Count(), 1) << "a second save under the same name adds nothing";
@@ -419,7 +419,7 @@ TEST_F(Construction_Queue_Set, SavingAQueueTypeTakesTheTrimmedNameOnceAndLoading
   types.Add_Queue_Type("Mixed", mixed);
   Queue_Of(Home)->Repeat = true;
   window->Load_Queue_Type("Mixed", true);
-  EXPECT_EQ(Target_Ids(*Queue_Of(Home)), (std::vector<std::int32_t>{28, own}));
+  EXPECT_EQ(CQS_Target_Ids(*Queue_Of(Home)), (std::vector<std::int32_t>{28, own}));
   EXPECT_FALSE(Queue_Of(Home)->Repeat) << "the queue was cleared first";
   EXPECT_NE(window->f_message_box, nullptr) << "the refusal's reason is shown";
   window->Load_Queue_Type("Mixed", false);
@@ -473,11 +473,11 @@ TEST_F(Construction_Queue_Set, TheConstructionOrderOpensTheWindowOnTheSelectedOb
   EXPECT_TRUE(panel.Is_Command_Available(6)) << "a colonised homeworld offers construction";
   EXPECT_EQ(Orders_Panel::Command(6).Kind, 31);
   Register_Main_Windows();
-  const TDC_Main_Window_Factory* factory = Find_Main_Window(TWindow::Window_Name);
+  const TDC_Main_Window_Factory* factory = Find_Main_Window(TCQS_Window::Window_Name);
   ASSERT_NE(factory, nullptr);
   std::unique_ptr<TDisplay_Class> shown = (*factory)(nullptr, nullptr);
   auto* opening = dynamic_cast<TDC_Main_Window*>(shown.get());
-  auto* window = dynamic_cast<TWindow*>(shown.get());
+  auto* window = dynamic_cast<TCQS_Window*>(shown.get());
   ASSERT_NE(opening, nullptr);
   ASSERT_NE(window, nullptr);
   opening->Setup_Opening({{Home}, {}});
@@ -493,7 +493,7 @@ TEST_F(Construction_Queue_Set, AShipDesignQueuedAtHomeIsBuiltByTheTurns) {
   {
     auto window = Single_Window(Home, 2);
     ASSERT_TRUE(Select_Item(*window, design));
-    window->Panel_Button_Clicked(TWindow::Add_Button);
+    window->Panel_Button_Clicked(TCQS_Window::Add_Button);
     window->Closing();
   }
   EXPECT_EQ(Empire(1).Get_Options().Queue_Set_Setting, 2) << "the kind is kept for next time";

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int Label_Font = 30, Title_Font = 29, Figure_Font = 32, Name_Font = 36, Note_Font = 9;
+constexpr int Label_Font = 30, Heading_Font = 29, Figure_Font = 32, Name_Font = 36, Note_Font = 9;
 constexpr std::uint32_t Yellow = 0x0000FFFF, White = 0x00FFFFFF, Silver = 0x00C0C0C0;
 
 // Colours 27, 28 and 29 of the settings: the colours of resources 1 to 3
@@ -106,7 +106,7 @@ void TDC_Dlg_Construction_Queue_Set::m_draw_single_panel() {
   } Labels[] = {{24, 74, 63},  {25, 74, 75},  {26, 26, 90}, {27, 26, 102},
                 {28, 26, 114}, {39, 26, 126}, {29, 26, 195}};
   for (const auto& label : Labels) pen.Text(x + label.X, y + label.Y, CQS_Draw_Text(label.Entry));
-  pen.Font(Title_Font);
+  pen.Font(Heading_Font);
   pen.Text(x + 70, y + 46, f_label_texts[1]);
   pen.Font(Figure_Font);
   static constexpr struct {
@@ -147,7 +147,7 @@ void TDC_Dlg_Construction_Queue_Set::Draw_Item_Row(const std::string& key, const
     std::int32_t text_width = 0;
     {
       TCQS_Pen pen(*f_direct_x);
-      pen.Font(Title_Font, Silver);
+      pen.Font(Heading_Font, Silver);
       pen.Text(x + 2, y + height / 2 - 12, text);
       text_width = pen.Width(text);
     }
