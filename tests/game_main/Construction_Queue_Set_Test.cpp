@@ -202,6 +202,39 @@ TEST_F(Construction_Queue_Set, EachItemKindListsItsOwnCandidatesUnderHeadings) {
   EXPECT_EQ(Queue_Of(Home)->Get_Item(1)->Kind, Queue_Item_Upgrade);
 }
 
+TEST_F(Construction_Queue_Set, TheFlagHelpRegionsFollowTheFlagsTheQueueShows) {
+  struct TCase {
+    const char* Name;
+    bool Multiple, Repeat, Hold;
+    std::vector<std::int32_t> Entries;  // of 30, 31, 32 and 34
+  };
+  const TCase cases[] = {
+      {"repeat only", false, true, false, {31}},
+      {"repeat and hold", false, true, true, {31, 32}},
+      {"no flags", false, false, false, {}},
+      {"multiple mode: the object names instead", true, true, true, {34}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TConstruction_Queue& queue = *Queue_Of(Home);
+    queue.Repeat = c.Repeat;
+    queue.On_Hold = c.Hold;
+    TCQS_Window window(nullptr, nullptr);
+    if (c.Multiple)
+      window.Set_Multiple_Construction_Queues({Home}, true);
+    else
+      window.Set_Single_Construction_Queue(Home);
+    std::vector<std::int32_t> entries;
+    for (std::int32_t n = 1; n <= window.f_help_region_count; ++n) {
+      const THelp_Area_Region_Rec& region = window.f_help_regions[std::size_t(n)];
+      EXPECT_EQ(region.Section, TCQS_Window::Help_Group);
+      if (region.Index == 30 || region.Index == 31 || region.Index == 32 || region.Index == 34)
+        entries.push_back(region.Index);
+    }
+    EXPECT_EQ(entries, c.Entries);
+  }
+}
+
 TEST_F(Construction_Queue_Set, AKindWithoutCandidatesShowsNoRowsAtAll) {
   for (const std::uint8_t kind : {3, 4}) {
     SCOPED_TRACE(int(kind));
