@@ -16,6 +16,7 @@
 #include "empire/VehicleDesignList.h"
 #include "galaxy/SpaceLst.h"
 #include "game/main/DC_Main_Host.h"
+#include "game/main/DC_Main_Orders_Panel.h"
 #include "media/Display_Fonts.h"
 #include "media/Display_Object.h"
 #include "platform/Input_Events.h"
@@ -162,6 +163,10 @@ TEST_F(Construction_Queue_Set_Render, TheConstructionKeyOpensTheWindowOnTheSelec
     Current_System_Number = home.System;
     Current_Sector_Number = home.Sector;
     screen.Timer(10);
+    auto* orders = dynamic_cast<TDC_Main_Orders_Panel*>(screen.Panel(5));
+    ASSERT_NE(orders, nullptr);
+    orders->Show_Page(1);
+    EXPECT_EQ(orders->Button_Command(7), 6) << "the first page's seventh button gives construction";
     TInput_Translator translator;
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
