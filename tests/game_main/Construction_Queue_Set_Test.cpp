@@ -457,6 +457,19 @@ TEST_F(Construction_Queue_Set, SavingAQueueTypeTakesTheTrimmedNameOnceAndLoading
   EXPECT_NE(window->f_message_box, nullptr) << "the refusal's reason is shown";
   window->Load_Queue_Type("Mixed", false);
   EXPECT_EQ(Queue_Of(Home)->Count(), 2) << "a cancelled choice loads nothing";
+  // Multiple mode takes the whole type into the scratch queue, its flags
+  // too, and keeps its own boost.
+  mixed.On_Hold = true;
+  types.Add_Queue_Type("Held", mixed);
+  TCQS_Window several(nullptr, nullptr);
+  several.Set_Multiple_Construction_Queues({Home, Home_Planet_Id(2)}, true);
+  several.Scratch_Queue().Boost_On = true;
+  several.Load_Queue_Type("Held", true);
+  EXPECT_EQ(CQS_Target_Ids(several.Scratch_Queue()),
+            (std::vector<std::int32_t>{28, own, foreign, 1}));
+  EXPECT_TRUE(several.Scratch_Queue().On_Hold);
+  EXPECT_TRUE(several.Scratch_Queue().Boost_On);
+  EXPECT_EQ(several.Queue_List().Get_Item_Count(), 4);
 }
 
 TEST_F(Construction_Queue_Set, TheTypeNameDialogAnswersTheTrimmedNameOnlyWhenAccepted) {
