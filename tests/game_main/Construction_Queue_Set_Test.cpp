@@ -389,7 +389,10 @@ TEST_F(Construction_Queue_Set, MultipleModeAddsToEveryQueueOrToTheOneThatFinishe
           queue.Get_Total_Turns() + queue.Get_Item_Turns(*window.Scratch_Queue().Get_Item(1));
       if (sum < best) best = sum, soonest = n;
     }
-    window.Closing();
+    // Esc closes the window as its Close button does.
+    std::uint16_t escape = 27;
+    EXPECT_TRUE(window.Handle_Key_Down(escape, 0));
+    EXPECT_TRUE(window.f_kill_object);
     for (std::size_t n = 0; n < homes.size(); ++n) {
       const TConstruction_Queue& queue = *Queue_Of(homes[n]);
       const bool gets = every || n == soonest;
