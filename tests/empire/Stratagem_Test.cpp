@@ -341,8 +341,9 @@ TEST_F(Shipped_Stratagems, TheStockStrategiesFightInvadeAndKeepBack) {
     // (20, 21) and every unit kind after them: with no entry or action 1 a
     // piece would never close in on them, in space or on the ground.
     for (int kind = 1; kind <= Object_Kind_Count(); ++kind)
-      if (kind != 11 && (kind < 13 || kind > 19))
+      if (kind != 11 && (kind < 13 || kind > 19)) {
         EXPECT_GT(s->Get_Kind_Action(kind), 1) << "kind " << kind;
+      }
   }
 }
 
