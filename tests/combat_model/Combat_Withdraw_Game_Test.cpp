@@ -227,7 +227,8 @@ TEST_F(Combat_Withdraw_Game, TheSmallFleetLeavesTheAreaBeforeItIsDestroyed) {
       EXPECT_EQ(hunter->Sector, Sector) << id << " stayed to fight";
     }
 
-  // Empire 1's report of the combat names each survivor's fate: retreated.
+  // Empire 1's report of the combat names each survivor's fate: it came in
+  // whole and retreated once damaged.
   const TEmpire_Log_Entry_List& log = Empire_List->Get_Empire(1)->Get_Event_Log();
   std::vector<std::int32_t> retreated;
   for (int n = 1; n <= log.Count(); ++n) {
@@ -237,8 +238,11 @@ TEST_F(Combat_Withdraw_Game, TheSmallFleetLeavesTheAreaBeforeItIsDestroyed) {
     TCombat_Message_Entry piece;
     for (int k = 1; k <= entry->Combat->Count(); ++k) {
       entry->Combat->Get_Entry(k, piece);
-      if (piece.Result_Text == Main_Strings_Text(Sec::Combat_Global, Withdraw_Text_Retreated))
-        retreated.push_back(piece.Object_Id);
+      if (piece.Result_Text != Main_Strings_Text(Sec::Combat_Global, Withdraw_Text_Retreated))
+        continue;
+      retreated.push_back(piece.Object_Id);
+      EXPECT_EQ(piece.Start_Damage, 0) << piece.Object_Id;
+      EXPECT_GT(piece.End_Damage, 9) << piece.Object_Id << " left once damaged";
     }
   }
   std::sort(retreated.begin(), retreated.end());
