@@ -2,9 +2,9 @@
 // strategy that slips away at the first damage and may leave the combat
 // area, meets a far stronger fleet of empire 2 at war in one sector: the
 // host's turn from the command line fights it in the background, the small
-// fleet's ships fly out of the area before they are destroyed, and the next
-// game holds them in a free neighbour sector without orders, the movement
-// log and the combat report showing the retreat.
+// fleet's ships fly out of the area once damaged, and the next game holds
+// those that got away in a free neighbour sector without orders, the
+// movement log and the combat report showing the retreat.
 #include <gtest/gtest.h>
 
 #include <algorithm>
