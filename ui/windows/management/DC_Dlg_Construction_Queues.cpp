@@ -14,6 +14,7 @@
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceLst_Assets.h"
 #include "galaxy/SpaceObj.h"
+#include "gamedata/Datafile_GameSettings.h"
 #include "media/Display_Fonts.h"
 #include "media/Display_Object.h"
 #include "media/XDX_DirectX.h"
@@ -56,6 +57,13 @@ constexpr int Queues_Filter_Texts[] = {53, 54, 64, 55, 56, 57, 58, 59};
 constexpr int Queues_Label_Font = 30, Queues_Value_Font = 32;
 
 }  // namespace
+
+std::uint32_t TDC_Dlg_Construction_Queues::Resource_Colour(std::int32_t resource) {
+  if (!Game_Settings || resource < 1 || resource > 3) return 0xFFFFFF;
+  const TColor_Pair* colours[] = {&Game_Settings->Text_Color_Normal, &Game_Settings->Text_Color_2,
+                                  &Game_Settings->Text_Color_3};
+  return colours[resource - 1]->Color;
+}
 
 TEmpire_Options* TDC_Dlg_Construction_Queues::Options() {
   TEmpire* empire = Queues_Current_Empire();
@@ -181,7 +189,7 @@ void TDC_Dlg_Construction_Queues::m_draw_statistics() {
     Add_Text_To_Draw(f_left + 306 - f_stat_widths[n], f_top + Label_Tops[n - 1], f_stat_texts[n]);
   static constexpr std::int32_t Rights[] = {99, 191, 285};
   for (std::size_t r = 0; r < 3; ++r) {
-    Set_Text_Color(TDisplay_Object::Setting_Color(27 + int(r)));
+    Set_Text_Color(Resource_Colour(std::int32_t(r) + 1));
     Add_Text_To_Draw(f_left + Rights[r] - f_stat_widths[5 + r], f_top + 174, f_stat_texts[5 + r]);
     Add_Text_To_Draw(f_left + Rights[r] - f_stat_widths[8 + r], f_top + 214, f_stat_texts[8 + r]);
   }

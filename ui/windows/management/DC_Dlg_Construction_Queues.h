@@ -99,6 +99,9 @@ class TDC_Dlg_Construction_Queues : public TDC_Dlg_Base_Main_Map {
   // The check box's side for the picture size.
   static std::int32_t Check_Box_Size(std::int32_t picture_size);
   static std::int32_t Row_Height(std::int32_t picture_size);
+  // The colour of resource 1..3 (settings colours 27 to 29); white without
+  // settings.
+  static std::uint32_t Resource_Colour(std::int32_t resource);
 
   // ==== Readers ====
   TDC_List_And_Header& List() { return *f_list; }

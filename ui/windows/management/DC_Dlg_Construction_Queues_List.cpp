@@ -221,7 +221,7 @@ void TDC_Dlg_Construction_Queues::Fill_Row(std::int32_t row, const TSpace_Object
   queue->Get_Base_Rate(rates);
   for (std::int32_t r = 0; r < 3; ++r) {
     number(8 + r, Integer_To_Grouped_Text(rates[std::size_t(r)]), rates[std::size_t(r)]);
-    list.Set_Cell_Color(row, 8 + r, TDisplay_Object::Setting_Color(27 + r));
+    list.Set_Cell_Color(row, 8 + r, Resource_Colour(r + 1));
   }
   text(11, queue->Get_First_Item_Text());
   text(12, queue->Get_Completion_Text());
