@@ -158,6 +158,10 @@ TEST_F(Queues_Game, TheFilterKeyStepsThroughSevenFiltersAndTheViewKeyThroughSix)
   EXPECT_EQ(Options().Queues_Column_Set, 1);
   EXPECT_EQ(window.List().f_header->Get_Column_Count(), 7) << "columns 4, 5, 6 and view 1's four";
   EXPECT_FALSE(window.Execute_Key_Command(149));
+  // Filter 8 is reached through the menu.
+  window.Popup_Menu_Chosen(window.Custom_Item_Count() + 10 + 7, 8);
+  EXPECT_EQ(Options().Queues_Filter, 8);
+  EXPECT_EQ(Shown_Colonies(window), "C");
 }
 
 TEST_F(Queues_Game, AfterTheSetWindowOnlyTheEditedRowsChangeAndTheOrderStays) {
@@ -275,6 +279,29 @@ TEST_F(Queues_Game, AnOwnLayoutShowsOnlyTheColumnsThatFitInOrder) {
   EXPECT_EQ(checked, 2) << "the layout's own number is marked";
   window.Popup_Menu_Chosen(3, 0);
   EXPECT_EQ(Options().Queues_Column_Set, 2);
+  EXPECT_EQ(window.List().f_header->Get_Column_Count(), 7);
+}
+
+TEST_F(Queues_Game, DeletingAnOwnLayoutEmptiesItAndKeepsTheOthersNumbers) {
+  TCustom_Layout mine, other;
+  mine.List_Kind = 5;
+  mine.Name = "Mine";
+  mine.Columns = {6, 11};
+  other.List_Kind = 4;
+  other.Name = "Ships";
+  Options().Custom_Layouts = {mine, other};
+  Options().Ships_Column_Set = 102;
+  Options().Queues_Column_Set = 101;
+  TQueues_Window window(nullptr, nullptr);
+  EXPECT_EQ(window.List().f_header->Get_Column_Count(), 3);
+  window.Panel_Button_Clicked(TQueues_Window::Columns_Button);
+  Options().Queues_Column_Set = 1002;
+  window.List_Option_Chosen(TQueues_Window::Column_Dialog_Kind);
+  EXPECT_EQ(Options().Queues_Column_Set, 1);
+  ASSERT_EQ(Options().Custom_Layouts.size(), 2u);
+  EXPECT_EQ(Options().Custom_Layouts[0].List_Kind, 0);
+  EXPECT_EQ(Options().Custom_Layouts[1].Name, "Ships") << "the ships window's layout 102 stays";
+  EXPECT_EQ(window.Custom_Item_Count(), 0);
   EXPECT_EQ(window.List().f_header->Get_Column_Count(), 7);
 }
 

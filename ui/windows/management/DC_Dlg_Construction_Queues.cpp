@@ -377,9 +377,9 @@ void TDC_Dlg_Construction_Queues::List_Option_Chosen(std::int32_t list_type) {
   if (view == 1000 || view == 1001) {
     m_open_custom_layout_dialog(view == 1001 && f_previous_view > 100);
   } else if (view == 1002 && f_previous_view > 100 && options) {
-    const std::size_t n = std::size_t(f_previous_view - 100);
-    if (n <= options->Custom_Layouts.size())
-      options->Custom_Layouts.erase(options->Custom_Layouts.begin() + std::ptrdiff_t(n - 1));
+    // The layout is emptied, not removed: the other list windows name
+    // their layouts by number.
+    options->Clear_Custom_Layout(f_previous_view - 100);
     options->Queues_Column_Set = 1;
     Setup_Columns();
     Setup_Popup_Menu();
