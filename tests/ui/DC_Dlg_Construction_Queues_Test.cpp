@@ -10,6 +10,8 @@
 #include <set>
 
 #include "core/Global.h"
+#include "empire/CargoItem.h"
+#include "empire/CargoItemList.h"
 #include "empire/ConstructionQueue.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -17,7 +19,9 @@
 #include "galaxy/SpaceObj.h"
 #include "support/Shipped_Game.h"
 #include "ui/toolkit/DC_Dlg_Message.h"
+#include "ui/toolkit/DC_Dlg_Option_List.h"
 #include "ui/toolkit/DC_List_And_Header.h"
+#include "ui/toolkit/DC_Option_List.h"
 #include "ui/toolkit/DC_Popup_Menu.h"
 #include "ui/windows/management/DC_Dlg_Construction_Queue_Set.h"
 #include "ui/windows/management/DC_Dlg_Construction_Queues.h"
@@ -303,6 +307,34 @@ TEST_F(Queues_Game, DeletingAnOwnLayoutEmptiesItAndKeepsTheOthersNumbers) {
   EXPECT_EQ(Options().Custom_Layouts[1].Name, "Ships") << "the ships window's layout 102 stays";
   EXPECT_EQ(window.Custom_Item_Count(), 0);
   EXPECT_EQ(window.List().f_header->Get_Column_Count(), 7);
+}
+
+TEST_F(Queues_Game, ScrapCargoNeedsASelectedRowAndHandsTheTickedItemsToTheOrder) {
+  const std::int32_t home = Home_Planet_Id(1);
+  TCargo_Item_List* cargo = Space_Object_List->Get_Object_By_ID(home)->Get_Cargo();
+  ASSERT_NE(cargo, nullptr);
+  TCargo_Item item;
+  item.Make_Population(1, 1, 100, 50, 1.0f);
+  cargo->Add_Item_Copy(item);
+  TQueues_Window window(nullptr, nullptr);
+  std::vector<std::int32_t> ordered;
+  window.f_on_scrap_order = [&ordered](std::int32_t object, const TLongintList& ids) {
+    ordered = {object, ids.Count()};
+  };
+  window.Panel_Button_Clicked(TQueues_Window::Scrap_Button);
+  EXPECT_EQ(window.Option_List(), nullptr) << "no row selected";
+  window.List().f_list->Set_Selected_Index(Item_Of(window, home));
+  window.Panel_Button_Clicked(TQueues_Window::Scrap_Button);
+  TDC_Dlg_Option_List* dialog = window.Option_List();
+  ASSERT_NE(dialog, nullptr);
+  window.Panel_Button_Clicked(TQueues_Window::Scrap_Button);
+  EXPECT_EQ(window.Option_List(), dialog) << "one option list at a time";
+  dialog->f_options->Set_Option_Checked(1, 1, true);
+  dialog->Button_Clicked(dialog->Button_Name(2));
+  window.m_Kill_Any_Dead_Controls();
+  EXPECT_EQ(window.Option_List(), nullptr);
+  EXPECT_EQ(ordered, (std::vector<std::int32_t>{home, 1}));
+  EXPECT_TRUE(window.Panel_Button(TQueues_Window::Scrap_Button)->f_enabled);
 }
 
 }  // namespace
