@@ -4,6 +4,7 @@
 #include <map>
 
 #include "game/main/DC_Main.h"
+#include "game/main/DC_Main_Queue_Set_Window.h"
 #include "game/main/Order_Entry.h"
 #include "ui/toolkit/Display_Class.h"
 #include "ui/windows/management/DC_Dlg_Construction_Queues.h"
@@ -45,5 +46,6 @@ const TDC_Main_Window_Factory* Find_Main_Window(const std::string& name) {
 
 void Register_Main_Windows() {
   Register_Setup_Windows();
+  Register_Construction_Queue_Set_Window();
   Register_Main_Window(TDC_Dlg_Construction_Queues::Window_Name, Construction_Queues_Factory());
 }

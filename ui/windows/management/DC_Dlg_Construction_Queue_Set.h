@@ -17,6 +17,7 @@
 
 class TDC_List;
 class TDC_Dlg_Select_Queue_Type;
+class TDC_Dlg_Selection_List;
 class TConstruction_Queue;
 class TSpace_Object;
 
@@ -111,11 +112,15 @@ class TDC_Dlg_Construction_Queue_Set : public TDC_Dlg_Base_Main_Map {
   TDC_List& Queue_List() { return *f_queue_list; }
   // The pressed item kind button's kept value (1 to 4), 0 when none.
   std::int32_t Pressed_Item_Kind() const;
+  // The queue item kind that an item kind (1 to 4) adds; 0 for others.
+  static std::uint8_t Queue_Item_Kind(std::int32_t item_kind);
   const TItem_Row* Item_Row(std::int32_t row) const;
   const TQueue_Row* Queue_Row(std::int32_t position) const;
   std::int32_t Item_Id(std::int32_t row) const;
   std::int32_t Item_Level(std::int32_t row) const;
   const std::vector<std::string>& Object_Names() const { return f_object_names; }
+  // The open type name dialog; nullptr when none is open.
+  TDC_Dlg_Select_Queue_Type* Queue_Type_Dialog() const { return f_queue_type_dlg.get(); }
   // The object panel texts (1..14).
   const std::string& Label_Text(int n) const { return f_label_texts.at(n); }
 
@@ -134,6 +139,8 @@ class TDC_Dlg_Construction_Queue_Set : public TDC_Dlg_Base_Main_Map {
   TSpace_Object* m_object() const;
   void m_draw_single_panel();
   void m_draw_multiple_panel();
+  void m_draw_picture(std::int32_t kind, std::int32_t picture, std::int32_t empire, std::int32_t x,
+                      std::int32_t y);
 
   bool f_single_mode = true;
   bool f_move_mode = false;
@@ -146,6 +153,7 @@ class TDC_Dlg_Construction_Queue_Set : public TDC_Dlg_Base_Main_Map {
   std::int32_t f_amount = 1;
   std::unique_ptr<TDC_List> f_items_list, f_queue_list;
   std::unique_ptr<TDC_Dlg_Select_Queue_Type> f_queue_type_dlg;
+  std::unique_ptr<TDC_Dlg_Selection_List> f_queue_type_choice;
   std::vector<std::int32_t> f_item_ids, f_item_levels, f_upgrade_counts;  // row n at n - 1
   std::vector<TItem_Row> f_item_rows;                                     // row n at n - 1
   std::vector<TQueue_Row> f_queue_rows;                                   // position p at p - 1
