@@ -141,7 +141,13 @@ void TDC_Dlg_Construction_Queues::m_setup_list() {
   f_list->f_on_row_double_click = [this](const std::string&, std::int32_t, const std::string&,
                                          const std::string&, std::uint8_t,
                                          std::int32_t id) { Row_Double_Clicked(id); };
-  f_list->f_on_report_request = [this](const TReport_Request& request) {
+  // A row keeps its object's sector and system; the report takes them in
+  // its sector and system places.
+  f_list->f_on_report_request = [this](const TReport_Request& row_request) {
+    TReport_Request request = row_request;
+    request.Word_Value = std::uint16_t(row_request.Value_1);
+    request.Value_3 = row_request.Value_2;
+    request.Value_1 = request.Value_2 = 0;
     Open_Report_Frame(request);
   };
   f_list->Set_Visible(true);
