@@ -1,9 +1,10 @@
 // The construction queues window without a display, on a small real game in
 // which the player holds four more colonies with queues of their own: the
 // rows each filter lists, the ids the edit buttons and a double click hand
-// the queue set window, the filter key, the rows filled again after the set
-// window closes, the update question, the check boxes, the picture size and
-// the player's own layouts that do not fit.
+// the queue set window, the filter key and menu, the rows filled again after
+// the set window closes (also with what the real set window added), the
+// update question, the check boxes, the picture size, the player's own
+// layouts that do not fit or are deleted, and scrapping cargo.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -335,6 +336,29 @@ TEST_F(Queues_Game, ScrapCargoNeedsASelectedRowAndHandsTheTickedItemsToTheOrder)
   EXPECT_EQ(window.Option_List(), nullptr);
   EXPECT_EQ(ordered, (std::vector<std::int32_t>{home, 1}));
   EXPECT_TRUE(window.Panel_Button(TQueues_Window::Scrap_Button)->f_enabled);
+}
+
+TEST_F(Queues_Game, WhatTheSetWindowAddsToEveryTickedQueueShowsInTheirRows) {
+  Options().Queues_Setting_1 = 2;
+  TQueues_Window window(nullptr, nullptr);
+  window.Set_Check(Row_Of(window, colonies[0]), true);
+  window.Set_Check(Row_Of(window, colonies[3]), true);
+  window.Panel_Button_Clicked(TQueues_Window::Add_Every_Button);
+  TDC_Dlg_Construction_Queue_Set* set = window.Queue_Set();
+  ASSERT_NE(set, nullptr);
+  std::string reason;
+  ASSERT_TRUE(set->Scratch_Queue().Add_Item(1, 1, 1, 1, false, reason));
+  const std::string c_before = window.List().Get_Cell_Text(Row_Of(window, colonies[2]), 11);
+  set->Press_Bottom_Button(TDC_Dlg_Base_Main::Cancel_Name);
+  window.m_Kill_Any_Dead_Controls();
+  EXPECT_EQ(window.Queue_Set(), nullptr);
+  for (std::size_t k : {0u, 3u}) {
+    EXPECT_EQ(Queue(k).Count(), 1) << k;
+    EXPECT_EQ(window.List().Get_Cell_Text(Row_Of(window, colonies[k]), 11),
+              Queue(k).Get_First_Item_Text())
+        << k;
+  }
+  EXPECT_EQ(window.List().Get_Cell_Text(Row_Of(window, colonies[2]), 11), c_before);
 }
 
 }  // namespace
