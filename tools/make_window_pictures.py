@@ -2,11 +2,12 @@
 """Draws the pictures of the full-screen window frame: a plain window
 background of 1024 x 768 (a steel-blue body, a title tab over the drag
 strip at the top left, a sunken work area, the right-hand panel column and a
-bed for the two bottom buttons), the construction queue set window's
-background (the plain one with its object panel and two list wells) and the
-four list extensions that lengthen the list area on tall screens, each 1024
-wide and reaching from 720 pixels below the window's top to its bottom (960,
-1024, 1200 and 1400 high).
+bed for the two bottom buttons), the construction queues window's
+background (the plain one with its statistics boxes), the construction
+queue set window's background (the plain one with its object panel and two
+list wells) and the four list extensions that lengthen the list area on tall
+screens, each 1024 wide and reaching from 720 pixels below the window's top
+to its bottom (960, 1024, 1200 and 1400 high).
 
 make_interface_pictures.py writes them with the other interface pictures;
 run alone, this writes them into PROGRAM_FOLDER/pictures/ui.
@@ -23,6 +24,7 @@ TAB = (50, 74, 110)
 TRIM = (214, 182, 96)
 WELL = (12, 20, 34)
 WELL_EDGE = (70, 96, 132)
+PANEL = (20, 33, 54)
 
 WIDTH = 1024
 EXTENSION_TOP = 720
@@ -42,6 +44,17 @@ def plain_window():
     _well(c, 12, 34, PANEL_LEFT - 24, 720 - 34)
     _well(c, PANEL_LEFT, 14, 208, 706)
     c.frame(810, 725, 206, 38, shade(BODY, 60))
+    return c
+
+
+def construction_queues_window():
+    """The plain window with the statistics panel's two sunken boxes (the
+    counts, then net income and spending) and a bed for the list."""
+    c = plain_window()
+    c.bevel(20, 40, 292, 58, PANEL, WELL_EDGE, BODY_DARK)
+    c.bevel(20, 148, 292, 92, PANEL, WELL_EDGE, BODY_DARK)
+    c.fill(26, 190, 280, 1, WELL_EDGE)
+    c.frame(18, 247, 757, 472, shade(TRIM, 45))
     return c
 
 
@@ -75,6 +88,7 @@ def list_extension(window_height):
 def window_pictures():
     pictures = {
         "Dlg_Window_Plain.bmp": plain_window(),
+        "Dlg_ConstructionQueues.bmp": construction_queues_window(),
         "Dlg_ConstructionQueueSet.bmp": construction_queue_set_window(),
     }
     for h in (960, 1024, 1200, 1400):

@@ -3,14 +3,31 @@
 
 #include <map>
 
+#include "game/main/DC_Main.h"
 #include "game/main/DC_Main_Queue_Set_Window.h"
+#include "game/main/Order_Entry.h"
 #include "ui/toolkit/Display_Class.h"
+#include "ui/windows/management/DC_Dlg_Construction_Queues.h"
 
 namespace {
 
 std::map<std::string, TDC_Main_Window_Factory>& Window_Factories() {
   static std::map<std::string, TDC_Main_Window_Factory> factories;
   return factories;
+}
+
+// The construction queues window gives its scrap orders through the main
+// screen's order entry.
+TDC_Main_Window_Factory Construction_Queues_Factory() {
+  return [](TXDirectX* direct_x, THost_Form* main_form) -> std::unique_ptr<TDisplay_Class> {
+    auto window = std::make_unique<TDC_Dlg_Construction_Queues>(direct_x, main_form);
+    window->f_on_scrap_order = [](std::int32_t object, const TLongintList& ids) {
+      if (TDC_Main* screen = Main_Screen())
+        screen->Order_Entry().TactGameCommands_Set_Order_Option_List_Items(
+            object, ids, TDC_Dlg_Construction_Queues::Scrap_Order_Kind);
+    };
+    return window;
+  };
 }
 
 }  // namespace
@@ -30,4 +47,5 @@ const TDC_Main_Window_Factory* Find_Main_Window(const std::string& name) {
 void Register_Main_Windows() {
   Register_Setup_Windows();
   Register_Construction_Queue_Set_Window();
+  Register_Main_Window(TDC_Dlg_Construction_Queues::Window_Name, Construction_Queues_Factory());
 }

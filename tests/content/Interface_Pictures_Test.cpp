@@ -83,7 +83,7 @@ struct TSheet_Need {
 // The sizes follow from the cells and rectangles drawn from each sheet: the
 // button sheets' cell sizes times their cells per band and four state rows,
 // the rectangles of the small pictures, the header icon bands and bars, the
-// tab rows and the pointer cells.
+// tab rows and the pointer cells; the full-screen windows' own backgrounds.
 const TSheet_Need Basic_Sheets[] = {
     {"ui/bmp_MiscBackgrounds.bmp", 249, 252},
     {"ui/bmp_Mousepointers.bmp", 156, 52},
@@ -111,6 +111,7 @@ const TSheet_Need Basic_Sheets[] = {
     {"ui/bmp_LabelText_Square.bmp", 1, 1},
     {"ui/flag_GalacticNews.bmp", 244, 69},
     {"ui/bmp_TacticalGrid.bmp", 276, 204},
+    {"ui/Dlg_ConstructionQueues.bmp", 1024, 768},
 };
 
 TEST(Interface_Pictures, Basic_Sheets_Decode_At_Their_Sizes) {
