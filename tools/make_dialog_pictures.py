@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the backgrounds of the generic dialogs: the message box (plain and
-with its edit slot), the list dialog, the list-edit dialog, the report frame
+with its edit slot), the list dialog, the list-edit dialog (which the queue
+type name dialog shares), the report frame
 and the progress window. Each is a bevelled steel-blue body with a title tab
 at its drag strip, sunken areas where the dialog draws its text, list, edit
 box, report or bars, and magenta (transparent) outside the frame.
@@ -109,6 +110,7 @@ def dialog_pictures():
         "Dlg_MessageEditBox.bmp": message_box(True),
         "Dlg_List.bmp": list_dialog(),
         "Dlg_List_Edit.bmp": list_edit_dialog(),
+        "Dlg_Select_List.bmp": list_edit_dialog(),
         "Dlg_Report_Frame.bmp": report_frame(),
         "Dlg_ProgressBar.bmp": progress_bar(),
     }

@@ -2,9 +2,11 @@
 """Draws the pictures of the full-screen window frame: a plain window
 background of 1024 x 768 (a steel-blue body, a title tab over the drag
 strip at the top left, a sunken work area, the right-hand panel column and a
-bed for the two bottom buttons) and the four list extensions that lengthen
-the list area on tall screens, each 1024 wide and reaching from 720 pixels
-below the window's top to its bottom (960, 1024, 1200 and 1400 high).
+bed for the two bottom buttons), the construction queue set window's
+background (the plain one with its object panel and two list wells) and the
+four list extensions that lengthen the list area on tall screens, each 1024
+wide and reaching from 720 pixels below the window's top to its bottom (960,
+1024, 1200 and 1400 high).
 
 make_interface_pictures.py writes them with the other interface pictures;
 run alone, this writes them into PROGRAM_FOLDER/pictures/ui.
@@ -43,6 +45,17 @@ def plain_window():
     return c
 
 
+def construction_queue_set_window():
+    """The plain window with the object panel at the top left, the bars
+    above both lists and the two list wells."""
+    c = plain_window()
+    _well(c, 21, 43, 290, 192)
+    for left in (21, 397):
+        c.bevel(left, 246, 375, 23, TAB, TRIM, BODY_DARK)
+        _well(c, left, 271, 375, 472)
+    return c
+
+
 def list_extension(window_height):
     height = window_height - EXTENSION_TOP
     c = Canvas(WIDTH, height, BODY)
@@ -60,7 +73,10 @@ def list_extension(window_height):
 
 
 def window_pictures():
-    pictures = {"Dlg_Window_Plain.bmp": plain_window()}
+    pictures = {
+        "Dlg_Window_Plain.bmp": plain_window(),
+        "Dlg_ConstructionQueueSet.bmp": construction_queue_set_window(),
+    }
     for h in (960, 1024, 1200, 1400):
         pictures["Bmp_ListExtension_%d.bmp" % h] = list_extension(h)
     return pictures

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "game/main/DC_Main_Queue_Set_Window.h"
 #include "ui/toolkit/Display_Class.h"
 
 namespace {
@@ -28,4 +29,5 @@ const TDC_Main_Window_Factory* Find_Main_Window(const std::string& name) {
 
 void Register_Main_Windows() {
   Register_Setup_Windows();
+  Register_Construction_Queue_Set_Window();
 }
