@@ -10,6 +10,8 @@
 //   date DATE STEP              the game date and what a turn adds to it
 //   player EMPIRE               the first empire a person plays
 //   home SYSTEM SECTOR X Y      the person's home planet and its point
+//   queue ITEMS                 the items in the home planet's construction
+//                               queue
 //   empty SYSTEM SECTOR X Y     a sector of the home system without any
 //                               object, in open view, near the home sector
 //   ship ID SYSTEM SECTOR TO_SYSTEM TO_SECTOR CELL
@@ -180,6 +182,17 @@ int Sector_List_Entry(const TSpace_Object& listed, std::uint16_t person) {
   return at == others.end() ? 0 : int(fleets.size() + (at - others.begin()) + 1);
 }
 
+int Home_Queue_Items(const TEmpire& person) {
+  for (int n = 1; n <= Space_Object_List->Get_Count(); ++n) {
+    const TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
+    if (object && object->System == person.Home_System_Id &&
+        object->Sector == person.Home_Location && object->Get_Owner_Empire() == person.Id)
+      if (const TConstruction_Queue* queue = object->Get_Construction_Queue())
+        return queue->Count();
+  }
+  return 0;
+}
+
 const TEmpire* First_Person() {
   for (int n = 1; n <= Empire_List->Count(); ++n) {
     const TEmpire* empire = Empire_List->Get_Empire(n);
@@ -236,6 +249,7 @@ void Print_Facts() {
     const std::int32_t system = person->Home_System_Id, home = person->Home_Location;
     const TScreen_Point home_point = Sector_Point(view, home);
     std::printf("home %d %d %d %d\n", system, home, home_point.X, home_point.Y);
+    std::printf("queue %d\n", Home_Queue_Items(*person));
     if (const std::int32_t empty = Empty_Sector_Near(view, system, home)) {
       const TScreen_Point point = Sector_Point(view, empty);
       std::printf("empty %d %d %d %d\n", system, empty, point.X, point.Y);
