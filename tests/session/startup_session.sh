@@ -217,6 +217,11 @@ window_panel_button() {
 window_close() {
   click "$1" $((867 + 45)) $((729 + 13))
 }
+# The game menu's rows stand in a column from (414, 290), 36 apart; the
+# tenth quits the game.
+game_menu_item() {
+  click "$1" $((365 + 49 + 98)) $((68 + 222 + 36 * ($2 - 1) + 13))
+}
 # The warning's OK (the box is centred; OK is its left button).
 answer_warning() {
   click "$1" $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
@@ -242,6 +247,14 @@ read_facts() {
 # The fields of the first fact of that kind, empty when there is none.
 fact() {
   awk -v kind="$1" '$1 == kind { $1 = ""; print substr($0, 2); exit }' "$work/facts.txt"
+}
+
+# The screen points of the home sector and of an empty sector near it.
+home_x='' home_y='' empty_system='' empty_sector='' empty_x='' empty_y=''
+read_home_and_empty_sector() {
+  read -r _ _ home_x home_y <<<"$(fact home)"
+  read -r empty_system empty_sector empty_x empty_y <<<"$(fact empty)"
+  if [ -z "$home_x" ] || [ -z "$empty_x" ]; then fail "no home or empty sector in the autosave"; fi
 }
 
 # Ends the turn with the button bar's last button; its warning (when the
@@ -291,9 +304,7 @@ cp "$shots/session_main_screen.png" "$shots/session_turn_0.png"
 # of the first design through the construction window.
 end_turn 1 "$shots/session_turn_0.png"
 read_facts "the first turn"
-read -r _ _ home_x home_y <<<"$(fact home)"
-read -r empty_system empty_sector empty_x empty_y <<<"$(fact empty)"
-if [ -z "$home_x" ] || [ -z "$empty_x" ]; then fail "no home or empty sector in the autosave"; fi
+read_home_and_empty_sector
 click "$game" "$home_x" "$home_y"
 park "$game" 1010 300
 orders_button "$game" 7
@@ -323,6 +334,8 @@ while [ -z "$ship" ]; do
 done
 build_turns=$((turn - 1))
 read -r ordered_date date_step <<<"$(fact date)"
+# The empty sector as the game is now (a visitor may stand in the first).
+read_home_and_empty_sector
 [ "$ship_cell" -gt 0 ] || fail "the ship is not in the sector list"
 
 # 5. The ship moves: the home sector, the ship's cell in the sector list,
@@ -351,7 +364,7 @@ for _ in 1 2; do
 done
 button_bar_button "$game" 1
 park "$game" 1010 300
-click "$game" $((365 + 49 + 98)) $((68 + 222 + 36 * 9 + 13))
+game_menu_item "$game" 10
 answer_warning "$game"
 expect_exit_0 "quit in the game menu"
 
