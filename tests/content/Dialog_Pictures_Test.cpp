@@ -27,6 +27,7 @@ constexpr Dialog_Picture Dialog_Pictures[] = {
     {"Dlg_MessageEditBox.bmp", 522, 292, 129, 300, 212},
     {"Dlg_List.bmp", 492, 410, 129, 200, 200},
     {"Dlg_List_Edit.bmp", 536, 546, 129, 300, 466},
+    {"Dlg_Select_List.bmp", 536, 546, 129, 300, 466},
     {"Dlg_Report_Frame.bmp", 512, 710, 114, 250, 300},
     {"Dlg_ProgressBar.bmp", 704, 70, 108, 400, 46},
 };

@@ -241,7 +241,12 @@ void TDC_Dlg_Construction_Queue_Set::Enable_Buttons() {
     return;
   }
   const TConstruction_Queue* queue = Edited_Queue();
-  if (!queue) return;
+  if (!queue) {
+    // An object without a queue builds nothing.
+    for (std::int32_t number = Facilities_Button; number <= Upgrades_Button; ++number)
+      Enable_Panel_Button(number, false);
+    return;
+  }
   struct TQuestion {
     bool (TConstruction_Queue::*Asks)() const;
     std::int32_t Disabled, Fallback;

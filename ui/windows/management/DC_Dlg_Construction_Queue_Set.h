@@ -119,6 +119,8 @@ class TDC_Dlg_Construction_Queue_Set : public TDC_Dlg_Base_Main_Map {
   std::int32_t Item_Id(std::int32_t row) const;
   std::int32_t Item_Level(std::int32_t row) const;
   const std::vector<std::string>& Object_Names() const { return f_object_names; }
+  // The open type name dialog; nullptr when none is open.
+  TDC_Dlg_Select_Queue_Type* Queue_Type_Dialog() const { return f_queue_type_dlg.get(); }
   // The object panel texts (1..14).
   const std::string& Label_Text(int n) const { return f_label_texts.at(n); }
 

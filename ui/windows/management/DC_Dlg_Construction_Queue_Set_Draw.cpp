@@ -4,6 +4,7 @@
 #include "core/Global.h"
 #include "empire/ConstructionQueue.h"
 #include "galaxy/SpaceObj.h"
+#include "gamedata/Datafile_GameSettings.h"
 #include "media/Display_Fonts.h"
 #include "media/Display_Object.h"
 #include "media/XDX_DirectX.h"
@@ -13,10 +14,17 @@
 
 namespace {
 
-constexpr int Label_Font = 30, Title_Font = 29, Figure_Font = 32, Name_Font = 36, Note_Font = 9;
+constexpr int Label_Font = 30, Heading_Font = 29, Figure_Font = 32, Name_Font = 36, Note_Font = 9;
 constexpr std::uint32_t Yellow = 0x0000FFFF, White = 0x00FFFFFF, Silver = 0x00C0C0C0;
-// The resource colours and icons, in resource order.
-constexpr int Resource_Colors[] = {27, 28, 29};
+
+// Colours 27, 28 and 29 of the settings: the colours of resources 1 to 3
+// (r from 0); white without settings.
+std::uint32_t CQS_Resource_Colour(int r) {
+  if (!Game_Settings) return White;
+  const TColor_Pair* pairs[] = {&Game_Settings->Text_Color_Normal, &Game_Settings->Text_Color_2,
+                                &Game_Settings->Text_Color_3};
+  return pairs[r]->Color;
+}
 
 std::string CQS_Draw_Text(int entry) {
   return Main_Strings_Text(Sec::DC_Dlg_Construction_Queue_Set, entry);
@@ -98,7 +106,7 @@ void TDC_Dlg_Construction_Queue_Set::m_draw_single_panel() {
   } Labels[] = {{24, 74, 63},  {25, 74, 75},  {26, 26, 90}, {27, 26, 102},
                 {28, 26, 114}, {39, 26, 126}, {29, 26, 195}};
   for (const auto& label : Labels) pen.Text(x + label.X, y + label.Y, CQS_Draw_Text(label.Entry));
-  pen.Font(Title_Font);
+  pen.Font(Heading_Font);
   pen.Text(x + 70, y + 46, f_label_texts[1]);
   pen.Font(Figure_Font);
   static constexpr struct {
@@ -112,7 +120,7 @@ void TDC_Dlg_Construction_Queue_Set::m_draw_single_panel() {
     pen.Text(x + 26, y + 142 + 12 * std::int32_t(n - 7), f_label_texts[n]);
   static constexpr std::int32_t Rate_Ends[] = {99, 191, 285};
   for (int r = 0; r < 3; ++r) {
-    pen.Font(Figure_Font, TDisplay_Object::Setting_Color(Resource_Colors[r]));
+    pen.Font(Figure_Font, CQS_Resource_Colour(r));
     pen.Right(x + Rate_Ends[r], y + 214, f_label_widths[std::size_t(11 + r)],
               f_label_texts[std::size_t(11 + r)]);
   }
@@ -139,7 +147,7 @@ void TDC_Dlg_Construction_Queue_Set::Draw_Item_Row(const std::string& key, const
     std::int32_t text_width = 0;
     {
       TCQS_Pen pen(*f_direct_x);
-      pen.Font(Title_Font, Silver);
+      pen.Font(Heading_Font, Silver);
       pen.Text(x + 2, y + height / 2 - 12, text);
       text_width = pen.Width(text);
     }
@@ -165,7 +173,7 @@ void TDC_Dlg_Construction_Queue_Set::Draw_Item_Row(const std::string& key, const
   pen.Text(x + 52, y + 28, CQS_Draw_Text(30));
   static constexpr std::int32_t Cost_Ends[] = {149, 229, 309};
   for (int r = 0; r < 3; ++r) {
-    pen.Font(Figure_Font, TDisplay_Object::Setting_Color(Resource_Colors[r]));
+    pen.Font(Figure_Font, CQS_Resource_Colour(r));
     pen.Right(x + Cost_Ends[r], y + 14, row->Widths[std::size_t(3 + r)],
               row->Texts[std::size_t(3 + r)]);
   }
