@@ -336,7 +336,9 @@ build_turns=$((turn - 1))
 read -r ordered_date date_step <<<"$(fact date)"
 # The empty sector as the game is now (a visitor may stand in the first).
 read_home_and_empty_sector
-[ "$ship_cell" -gt 0 ] || fail "the ship is not in the sector list"
+if [ "$ship_cell" -lt 1 ] || [ "$ship_cell" -gt 8 ]; then
+  fail "the ship is not among the sector list's eight cells in view (entry $ship_cell)"
+fi
 
 # 5. The ship moves: the home sector, the ship's cell in the sector list,
 # the move button (its prompt shows under the button bar) and the empty
