@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Tells whether the main screen's five panels show in a 1024 x 768 shot.
 
-Usage: panels_shown.py SHOT.png [--date-differs EARLIER.png] [--verbose]
+Usage: panels_shown.py SHOT.png [--date-differs EARLIER.png] [--prompt-over EARLIER.png]
+                        [--verbose]
 
 Each panel's rectangle must be mostly brighter than the dark of space (the
 panels' dark blue and their buttons are; space and most of its nebulae are
@@ -10,6 +11,8 @@ blue-grey: pixels whose blue and green exceed their red (the nebulae are
 redder). Exit code 0 when all five show over the system view, 1 when
 one does not, 2 for a file it cannot read. With --date-differs the status
 bar's date must also differ from the earlier shot's (a turn has passed).
+With --prompt-over an order's prompt must show under the button bar: its
+band differs from the earlier shot's, taken before the order was chosen.
 """
 import struct
 import sys
@@ -30,6 +33,10 @@ SYSTEM_VIEW = (320, 120, 380, 300)
 SYSTEM_VIEW_SHARE_MOST = 0.2
 # The status bar's game date.
 DATE = (520, 4, 100, 18)
+# The band of the order prompt, centred 20 pixels under the button bar, and
+# how many of its pixels the text changes at least.
+PROMPT = (312, 84, 400, 16)
+PROMPT_PIXELS_NEEDED = 50
 
 
 def read_png(path):
@@ -97,13 +104,25 @@ def panel_share(rows, step, rect, rule=is_window):
     return hits / total
 
 
-def same_area(rows, step, other, other_step, rect):
+def differing_pixels(rows, step, other, other_step, rect):
     left, top, width, height = rect
+    count = 0
     for y in range(top, top + height):
         for x in range(left, left + width):
             if rows[y][x * step:x * step + 3] != other[y][x * other_step:x * other_step + 3]:
-                return False
-    return True
+                count += 1
+    return count
+
+
+def read_earlier(option):
+    """The shot named after the option, None when the option is not given."""
+    if option not in sys.argv:
+        return None
+    index = sys.argv.index(option) + 1
+    if index >= len(sys.argv):
+        raise ValueError(f"{option} needs a shot")
+    _, _, earlier_step, earlier = read_png(sys.argv[index])
+    return earlier_step, earlier
 
 
 def main():
@@ -130,15 +149,20 @@ def main():
         print(f"system view: {view_share:.2f}")
     if view_share > SYSTEM_VIEW_SHARE_MOST:
         missing.append("system view (a window covers it)")
-    if "--date-differs" in sys.argv:
-        earlier_index = sys.argv.index("--date-differs") + 1
-        try:
-            _, _, earlier_step, earlier = read_png(sys.argv[earlier_index])
-        except (IndexError, OSError, ValueError, zlib.error) as error:
-            print(f"panels_shown: the earlier shot: {error}", file=sys.stderr)
-            return 2
-        if same_area(rows, step, earlier, earlier_step, DATE):
-            missing.append("a later date")
+    try:
+        earlier_date = read_earlier("--date-differs")
+        earlier_prompt = read_earlier("--prompt-over")
+    except (OSError, ValueError, zlib.error) as error:
+        print(f"panels_shown: the earlier shot: {error}", file=sys.stderr)
+        return 2
+    if earlier_date and differing_pixels(rows, step, earlier_date[1], earlier_date[0], DATE) == 0:
+        missing.append("a later date")
+    if earlier_prompt:
+        changed = differing_pixels(rows, step, earlier_prompt[1], earlier_prompt[0], PROMPT)
+        if "--verbose" in sys.argv:
+            print(f"prompt: {changed} pixels")
+        if changed < PROMPT_PIXELS_NEEDED:
+            missing.append("the order prompt")
     if missing:
         print("panels_shown: not shown: " + ", ".join(missing), file=sys.stderr)
         return 1

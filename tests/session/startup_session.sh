@@ -6,19 +6,28 @@
 # matches its reference; quick start asks the set-up question, reloads the
 # game data and opens the quick start window; choosing an empire shows it;
 # Cancel goes back to the start menu, whose quit button ends the program
-# with 0. Then a game: quick start, the first empire and OK make the galaxy
-# with its computer empires and reach the main screen, whose five panels
-# show over the system view (panels_shown.py checks the shot); the button
-# bar's last button ends two turns (each next turn shows a later date); the
-# game menu quits with exit code 0. Each picture is compared with its reference in REFERENCE_FOLDER;
-# with OVX_WRITE_REFERENCES=1 a missing reference is written from the shot
-# (look at it before keeping it).
+# with 0. Then a game, saved after every turn: quick start, the first empire
+# and OK make the galaxy with its computer empires and reach the main
+# screen, whose five panels show over the system view (panels_shown.py
+# checks the shot); the button bar's last button ends the turns (each next
+# turn shows a later date). After the first turn the home sector, the
+# construction order and the construction window's first ship design queue
+# a ship; turns pass until it is built; its cell in the sector list, the
+# move button (the prompt shows) and an empty sector order it away; two
+# more turns end; the game menu quits with exit code 0. The last autosave
+# (read by SESSION_GAME_FACTS) has the ship in or bound for that sector, the
+# date two turns on, orders from every computer empire and their ships'
+# moves in the movement log. Each picture is compared with its reference in
+# REFERENCE_FOLDER; with OVX_WRITE_REFERENCES=1 a missing reference is
+# written from the shot (look at it before keeping it).
 #
 #   startup_session.sh OVX X_SCREENSHOT STARTUP_REFERENCE REFERENCE_FOLDER SHOT_FOLDER
+#                      SESSION_GAME_FACTS
 #
 # It starts its own X server through xvfb-run unless one of that size is
 # already given in OVX_SESSION_INSIDE. Every wait has a time limit, and the
-# program is ended however the script ends.
+# program is ended however the script ends; the autosaves it made in the
+# program folder go with it.
 set -euo pipefail
 
 if [ -z "${OVX_SESSION_INSIDE:-}" ]; then
@@ -26,13 +35,17 @@ if [ -z "${OVX_SESSION_INSIDE:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
 fi
 
-ovx=$1 shot=$2 startup_reference=$3 references=$4 shots=$5
+ovx=$1 shot=$2 startup_reference=$3 references=$4 shots=$5 facts=$6
 panels=$(dirname "$0")/panels_shown.py
+saves=$(dirname "$ovx")/Savegame
 mkdir -p "$shots"
 work=$(mktemp -d /tmp/ovx-session-XXXXXX)
 pid=
 finish() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
+  if [ -f "$work/started" ]; then
+    find "$saves" -maxdepth 1 -iname 'autosave*' -newer "$work/started" -delete 2>/dev/null || true
+  fi
   rm -rf "$work"
 }
 trap finish EXIT
@@ -180,7 +193,92 @@ expect_next_turn() {
   fail "no later turn on the main screen after $3"
 }
 
-# 3. A quick-start game: the galaxy is made and the first turn begins.
+# The main screen's controls. The button bar's buttons stand in a row from
+# (238, 31), 39 apart; the game menu is its first, the end of the turn its
+# 14th.
+button_bar_button() {
+  click "$1" $((223 + 15 + 39 * ($2 - 1) + 18)) $((28 + 3 + 18))
+}
+# The orders panel's buttons: three rows of six from (792, 613), 38 and 50
+# apart; the move order is the first, the construction order the seventh.
+orders_button() {
+  click "$1" $((784 + 8 + 38 * (($2 - 1) % 6) + 17)) $((574 + 39 + 50 * (($2 - 1) / 6) + 17))
+}
+# The sector list's cells: two rows of four from (297, 617), 111 x 64 with
+# gaps of 4 and 3.
+sector_list_cell() {
+  click "$1" $((297 + 115 * (($2 - 1) % 4) + 55)) $((617 + 67 * (($2 - 1) / 4) + 32))
+}
+# A window's panel buttons stand in a column from (805, 20), 35 apart; its
+# lone Close button at (867, 729).
+window_panel_button() {
+  click "$1" $((805 + 97)) $((20 + 35 * ($2 - 1) + 14))
+}
+window_close() {
+  click "$1" $((867 + 45)) $((729 + 13))
+}
+# The game menu's rows stand in a column from (414, 290), 36 apart; the
+# tenth quits the game.
+game_menu_item() {
+  click "$1" $((365 + 49 + 98)) $((68 + 222 + 36 * ($2 - 1) + 13))
+}
+# The warning's OK (the box is centred; OK is its left button).
+answer_warning() {
+  click "$1" $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
+}
+# The construction window: panel button 9 lists the ship and base designs,
+# 13 adds the chosen item to the queue; the items list's rows start under
+# its heading at (24, 313), 66 high.
+construction_design_row() {
+  click "$1" $((24 + 185)) $((273 + 40 + 66 * ($2 - 1) + 33))
+}
+
+# What the newest autosave of this session holds, in the facts file (one
+# fact a line, see session_game_facts.cpp). The game saves into the program
+# folder's save folder after every turn once the options say so.
+read_facts() {
+  local newest
+  newest=$(find "$saves" -maxdepth 1 -iname 'autosave*.gam' -newer "$work/started" \
+    -printf '%T@ %p\n' 2>/dev/null | sort -n | tail -1 | cut -d' ' -f2-)
+  [ -n "$newest" ] || fail "no autosave after $1"
+  "$facts" "$(dirname "$ovx")" "$newest" >"$work/facts.txt" 2>"$work/facts_error.txt" ||
+    fail "the autosave after $1 does not load: $(cat "$work/facts_error.txt")"
+}
+# The fields of the first fact of that kind, empty when there is none.
+fact() {
+  awk -v kind="$1" '$1 == kind { $1 = ""; print substr($0, 2); exit }' "$work/facts.txt"
+}
+
+# The screen points of the home sector and of an empty sector near it.
+home_x='' home_y='' empty_system='' empty_sector='' empty_x='' empty_y=''
+read_home_and_empty_sector() {
+  read -r _ _ home_x home_y <<<"$(fact home)"
+  read -r empty_system empty_sector empty_x empty_y <<<"$(fact empty)"
+  if [ -z "$home_x" ] || [ -z "$empty_x" ]; then fail "no home or empty sector in the autosave"; fi
+}
+
+# Ends the turn with the button bar's last button; its warning (when the
+# empire asks for one) is answered with OK; the next turn shows a later date
+# than the earlier shot. The shots are kept under the name.
+end_turn() {
+  local name=$1 earlier=$2
+  button_bar_button "$game" 14
+  sleep 1
+  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_end_turn_prompt_$name.png" >/dev/null
+  answer_warning "$game"
+  park "$game" 1010 300
+  expect_next_turn 150 "$earlier" "ending turn $name"
+  cp "$shots/session_main_screen.png" "$shots/session_turn_$name.png"
+}
+
+# 3. A quick-start game: the galaxy is made and the first turn begins. The
+# machine's options (written by the runs before) save the game after every
+# turn, so that the session can read what the game holds.
+registry=$XDG_CONFIG_HOME/orvandel/registry.txt
+grep -q '^"Autosave Interval"=integer:' "$registry" 2>/dev/null ||
+  fail "no autosave interval in the machine's options ($registry)"
+sed -i 's/^"Autosave Interval"=integer:.*/"Autosave Interval"=integer:1/' "$registry"
+touch "$work/started"
 start_program
 startup=$(window_of 720x540) || fail "no start-up dialog"
 startup_button "$startup" 1
@@ -199,22 +297,93 @@ click "$game" $((816 + 45)) $((729 + 13))
 park "$game" 1010 10
 expect_main_screen 150
 cp "$shots/session_main_screen.png" "$shots/session_turn_0.png"
-# Two turns ended with the button bar's last button; its warning (when the
-# empire asks for one) is answered with OK; each next turn shows a later
-# date.
-for turn in 1 2; do
-  click "$game" $((223 + 522 + 18)) $((28 + 3 + 18))
-  sleep 1
-  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_end_turn_prompt_$turn.png" >/dev/null
-  click "$game" $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
-  park "$game" 1010 300
-  expect_next_turn 150 "$shots/session_turn_$((turn - 1)).png" "ending turn $turn"
-  cp "$shots/session_main_screen.png" "$shots/session_turn_$turn.png"
-done
-# The game menu (the button bar's first button) quits, once asked.
-click "$game" $((223 + 15 + 18)) $((28 + 3 + 18))
+
+# 4. The person's empire starts with designs but no ships. The first turn
+# passes, so that its autosave tells where the home planet and an empty
+# sector show; then the home sector is chosen and its planet builds a ship
+# of the first design through the construction window.
+end_turn 1 "$shots/session_turn_0.png"
+read_facts "the first turn"
+read_home_and_empty_sector
+click "$game" "$home_x" "$home_y"
 park "$game" 1010 300
-click "$game" $((365 + 49 + 98)) $((68 + 222 + 36 * 9 + 13))
-click "$game" $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
+orders_button "$game" 7
+park "$game" 1010 300
+sleep 1
+"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_construction.png" >/dev/null
+window_panel_button "$game" 9
+construction_design_row "$game" 1
+window_panel_button "$game" 13
+park "$game" 1010 300
+"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_construction_queued.png" >/dev/null
+window_close "$game"
+park "$game" 1010 300
+expect_main_screen 10
+cp "$shots/session_main_screen.png" "$shots/session_turn_1.png"
+# Turns pass until the ship is there (the design takes a few).
+turn=1 ship=
+while [ -z "$ship" ]; do
+  [ "$turn" -lt 8 ] || fail "no ship of the person's after $turn turns (home queue: $(fact queue))"
+  end_turn $((turn + 1)) "$shots/session_turn_$turn.png"
+  turn=$((turn + 1))
+  read_facts "turn $turn"
+  queued=$(fact queue)
+  [ "$turn" -gt 2 ] || [ "${queued:-0}" -gt 0 ] || [ -n "$(fact ship)" ] ||
+    fail "the construction window queued nothing at the home planet"
+  read -r ship _ _ _ _ ship_cell <<<"$(fact ship)"
+done
+build_turns=$((turn - 1))
+read -r ordered_date date_step <<<"$(fact date)"
+# The empty sector as the game is now (a visitor may stand in the first).
+read_home_and_empty_sector
+if [ "$ship_cell" -lt 1 ] || [ "$ship_cell" -gt 8 ]; then
+  fail "the ship is not among the sector list's eight cells in view (entry $ship_cell)"
+fi
+
+# 5. The ship moves: the home sector, the ship's cell in the sector list,
+# the move button (its prompt shows under the button bar) and the empty
+# sector.
+click "$game" "$home_x" "$home_y"
+sector_list_cell "$game" "$ship_cell"
+park "$game" 1010 300
+"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_ship_chosen.png" >/dev/null
+orders_button "$game" 1
+xdotool mousemove --sync --window "$game" "$empty_x" "$empty_y"
+sleep 0.5
+"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_move_prompt.png" >/dev/null
+"$panels" "$shots/session_move_prompt.png" --prompt-over "$shots/session_ship_chosen.png" ||
+  fail "no move prompt after the move button"
+click "$game" "$empty_x" "$empty_y"
+park "$game" 1010 300
+expect_main_screen 10
+cp "$shots/session_main_screen.png" "$shots/session_turn_$turn.png"
+
+# 6. Two turns end; the game menu (the button bar's first button) quits,
+# once asked.
+for _ in 1 2; do
+  end_turn $((turn + 1)) "$shots/session_turn_$turn.png"
+  turn=$((turn + 1))
+done
+button_bar_button "$game" 1
+park "$game" 1010 300
+game_menu_item "$game" 10
+answer_warning "$game"
 expect_exit_0 "quit in the game menu"
-echo "session: start-up dialog, start menu and quick start matched their references; a quick-start game reached the main screen with its five panels, ended two turns and quit by the game menu; every way out ended the program with 0"
+
+# 7. The last autosave: the ship is in or bound for the empty sector, the
+# date is two turns on, every computer empire gave orders (its part of the
+# turn is marked in the movement log and its objects hold orders or queued
+# items) and their ships' moves are in the movement log.
+read_facts "the last turn"
+read -r final_date _ <<<"$(fact date)"
+[ "$final_date" = $((ordered_date + 2 * date_step)) ] ||
+  fail "the date is $final_date, not two turns after $ordered_date"
+awk -v id="$ship" -v sys="$empty_system" -v sec="$empty_sector" '
+  $1 == "ship" && $2 == id && (($3 == sys && $4 == sec) || ($5 == sys && $6 == sec)) { found = 1 }
+  END { exit !found }' "$work/facts.txt" ||
+  fail "ship $ship is neither in nor bound for sector $empty_sector: $(grep '^ship' "$work/facts.txt")"
+awk '$1 == "computer" { ++empires; if ($6 != 1 || $4 + $5 == 0) ++idle; moves += $7 }
+  END { exit !(empires > 0 && idle == 0 && moves > 0) }' "$work/facts.txt" ||
+  fail "not every computer empire gave orders and moved ships:
+$(grep '^computer' "$work/facts.txt")"
+echo "session: start-up dialog, start menu and quick start matched their references; a quick-start game reached the main screen with its five panels, built a ship through the construction window in $build_turns turns, moved it to an empty sector, ended two turns and quit by the game menu; every way out ended the program with 0; the autosave has the ship there, the date two turns on and every computer empire's orders and their ships' moves"

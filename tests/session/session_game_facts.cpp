@@ -1,0 +1,295 @@
+// session_game_facts: tells what a saved game holds that the X session of the
+// game program checks, one fact a line, read with the game's own load
+// routine over the run folder's game data.
+//
+//   session_game_facts RUN_FOLDER GAME_FILE
+//
+// Lines (numbers in the game's own units: dates in tenths, sectors as
+// location numbers, screen points in pixels of a 1024 x 768 screen as the
+// system view shows the saved camera):
+//   date DATE STEP              the game date and what a turn adds to it
+//   player EMPIRE               the first empire a person plays
+//   home SYSTEM SECTOR X Y      the person's home planet and its point
+//   queue ITEMS                 the items in the home planet's construction
+//                               queue
+//   empty SYSTEM SECTOR X Y     a sector of the home system without any
+//                               object, in open view, near the home sector
+//   ship ID SYSTEM SECTOR TO_SYSTEM TO_SECTOR CELL
+//                               each ship of the person, where it is, where
+//                               its movement orders take it (its own place
+//                               when it has none) and its entry in the list
+//                               of its sector that the main screen shows the
+//                               person (fleets first, then the objects the
+//                               person sees; a ship in a fleet has its
+//                               fleet's entry; 0 when it is not listed)
+//   computer EMPIRE SHIPS ORDERS QUEUED MARKED MOVES
+//                               each computer empire still in the game: its
+//                               ships, the orders its ships, fleets and
+//                               planets hold,
+//                               the items in its construction queues,
+//                               whether the movement log marks its part of
+//                               the turn (1) and the moves of its objects
+//                               the log holds
+// Exit code 0 with the facts, 1 when the game does not load, 2 for wrong
+// arguments.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Global.h"
+#include "core/Host_Interface.h"
+#include "core/Lists_LongIntList.h"
+#include "core/Struct.h"
+#include "empire/ConstructionQueue.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "galaxy/ShpOrder.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
+#include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObj.h"
+#include "game/form/FrmMain.h"
+#include "gamedata/Datafile_GameSettings.h"
+#include "platform/Display_Matrices.h"
+#include "turn/EndTurn_CommandLine.h"
+#include "turn/GameSaveLoad.h"
+#include "turn/MovementLog.h"
+
+namespace {
+
+constexpr int Screen_Width = 1024, Screen_Height = 768;
+// The part of the system view no panel, bar or prompt covers.
+constexpr int Open_Left = 60, Open_Right = 964, Open_Top = 110, Open_Bottom = 500;
+// The plane the system view finds the mouse on.
+constexpr float Mouse_Plane_Z = 10;
+
+struct TScreen_Point {
+  int X = -1, Y = -1;
+  bool In_Open_View() const {
+    return X >= Open_Left && X <= Open_Right && Y >= Open_Top && Y <= Open_Bottom;
+  }
+};
+
+// The camera as the saved game carries it: the person's empire's own view
+// when it kept one, else the game's.
+TCamera_View Saved_Camera(const TEmpire& person) {
+  const TEmpire_Options& options = person.Get_Options();
+  TView_Values values = Host().Get_View_Values();
+  if (options.View_Mode != 0) {
+    for (std::size_t n = 0; n < values.Values.size(); ++n)
+      values.Values[n] = options.View_Reals[n + 1];
+    values.Y = options.View_Vector_Y;
+    values.Word = options.View_Mode;
+  }
+  TCamera_View view;
+  view.Camera_Mode = values.Word;
+  view.View_Distance = values.Values[0];
+  view.View_X = values.Values[1];
+  view.View_Y = values.Values[2];
+  view.View_Z = values.Values[3];
+  view.View_Angle = values.Values[5];
+  view.Target_Y = values.Y;
+  view.Centre_X = static_cast<float>(Game_Settings->Grid_Origin_X);
+  view.Centre_Y = static_cast<float>(Game_Settings->Grid_Origin_Y);
+  return view;
+}
+
+// Where the sector's centre shows: the inverse of the ray the system view
+// casts from a screen point (a quarter turn of view across the height).
+TScreen_Point Sector_Point(const TCamera_View& view, std::int32_t sector) {
+  const TCamera_Place place = Camera_For_Mode(view);
+  D3DMATRIX matrix;
+  SetIdentityMatrix(matrix);
+  SetViewMatrix(matrix, place.Eye, place.At, place.Up);
+  const TGame_Point world = Game_Settings->Get_Location_Position(sector);
+  D3DVECTOR seen;
+  Matrix_Transform_Vector(matrix, D3DVECTOR{world.X, world.Y, Mouse_Plane_Z}, seen);
+  if (seen.z <= 0) return {};
+  const double t = std::tan(3.14159265358979 / 8);
+  const double aspect = double(Screen_Height) / Screen_Width;
+  const double sx = (seen.x / seen.z * aspect / t + 1) * Screen_Width / 2;
+  const double sy = (1 - seen.y / seen.z / t) * Screen_Height / 2;
+  return {int(std::lround(sx)), int(std::lround(sy))};
+}
+
+bool Sector_Is_Empty(std::int32_t system, std::int32_t sector) {
+  for (int n = 1; n <= Space_Object_List->Get_Count(); ++n) {
+    const TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
+    if (object && object->System == system && object->Sector == sector) return false;
+  }
+  return true;
+}
+
+// An empty sector of the system in open view, two or more sectors from the
+// given one and as near to it as that allows; 0 when there is none.
+std::int32_t Empty_Sector_Near(const TCamera_View& view, std::int32_t system, std::int32_t sector) {
+  const TGame_Settings& settings = *Game_Settings;
+  std::int32_t best = 0, best_distance = 0;
+  for (std::int32_t y = settings.Grid_Min_Y; y <= settings.Grid_Max_Y; ++y)
+    for (std::int32_t x = settings.Grid_Min_X; x <= settings.Grid_Max_X; ++x) {
+      if (!settings.Is_In_System_Area(x, y)) continue;
+      const std::int32_t location = TGame_Settings::Make_Location(x, y);
+      const std::int32_t distance = TGame_Settings::Get_Location_Distance(location, sector);
+      if (distance < 2 || (best != 0 && distance >= best_distance)) continue;
+      if (!Sector_Point(view, location).In_Open_View() || !Sector_Is_Empty(system, location))
+        continue;
+      best = location;
+      best_distance = distance;
+    }
+  return best;
+}
+
+// The place the object's movement orders end at, its own when none moves it.
+void Bound_For(const TSpace_Object& object, std::int32_t& system, std::int32_t& sector) {
+  system = object.System;
+  sector = object.Sector;
+  const TOrders_List* orders = object.Get_Orders();
+  for (int n = 1; orders && n <= orders->Get_Count(); ++n) {
+    const TOrder* order = orders->Get_Order(n);
+    if (order->Type == ORDER_MOVETO || order->Type == ORDER_WARP) {
+      system = order->System;
+      sector = order->Location;
+    }
+  }
+}
+
+// The object's entry in its sector's list as the person sees it: the
+// person's fleets there come first, one entry each, then every other object.
+int Sector_List_Entry(const TSpace_Object& listed, std::uint16_t person) {
+  const TSystem* system = System_List ? System_List->Get_System(listed.System) : nullptr;
+  if (!system) return 0;
+  TLongintList found;
+  system->Get_Visible_Sector_Object_IDs(listed.Sector, person, 0, false, found);
+  std::vector<std::uint16_t> fleets;
+  std::vector<std::int32_t> others;
+  for (int n = 1; n <= found.Count(); ++n) {
+    const TSpace_Object* object = Space_Object_List->Get_Object_By_ID(found.Get_Item(n));
+    if (!object) continue;
+    const std::uint16_t fleet = object->Get_Fleet();
+    if (object->Get_Owner_Empire() == person && fleet != 0) {
+      if (std::find(fleets.begin(), fleets.end(), fleet) == fleets.end()) fleets.push_back(fleet);
+    } else {
+      others.push_back(object->Id);
+    }
+  }
+  const std::uint16_t own_fleet = listed.Get_Fleet();
+  const auto fleet_at = std::find(fleets.begin(), fleets.end(), own_fleet);
+  if (own_fleet != 0 && fleet_at != fleets.end()) return int(fleet_at - fleets.begin()) + 1;
+  const auto at = std::find(others.begin(), others.end(), listed.Id);
+  return at == others.end() ? 0 : int(fleets.size() + (at - others.begin()) + 1);
+}
+
+int Home_Queue_Items(const TEmpire& person) {
+  for (int n = 1; n <= Space_Object_List->Get_Count(); ++n) {
+    const TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
+    if (object && object->System == person.Home_System_Id &&
+        object->Sector == person.Home_Location && object->Get_Owner_Empire() == person.Id)
+      if (const TConstruction_Queue* queue = object->Get_Construction_Queue())
+        return queue->Count();
+  }
+  return 0;
+}
+
+const TEmpire* First_Person() {
+  for (int n = 1; n <= Empire_List->Count(); ++n) {
+    const TEmpire* empire = Empire_List->Get_Empire(n);
+    if (empire && !empire->Is_Computer_Controlled()) return empire;
+  }
+  return nullptr;
+}
+
+// What the movement log holds of the empire: whether a marker opens its
+// part of a turn, and the moves of its objects.
+void Logged_Part(std::uint16_t empire, bool& marked, int& moves) {
+  marked = false;
+  moves = 0;
+  for (std::int32_t n = 1; n <= Movement_Log->Get_Count(); ++n) {
+    TMovement_Log_Object_Base* entry = nullptr;
+    if (!Movement_Log->Get_Entry(n, entry) || !entry) continue;
+    if (const auto* marker = dynamic_cast<const TMovement_Log_Object_Time_Marker*>(entry)) {
+      if (marker->Phase_Marker == empire) marked = true;
+      continue;
+    }
+    std::int32_t moved = 0;
+    if (const auto* move = dynamic_cast<const TMovement_Log_Object_Sector_Move*>(entry))
+      moved = move->Object_Id;
+    else if (const auto* warp = dynamic_cast<const TMovement_Log_Object_Warp*>(entry))
+      moved = warp->Object_Id;
+    const TSpace_Object* object = moved ? Space_Object_List->Get_Object_By_ID(moved) : nullptr;
+    if (object && object->Get_Owner_Empire() == empire) ++moves;
+  }
+}
+
+void Print_Computer_Empire(const TEmpire& empire) {
+  int ships = 0, orders = 0, queued = 0;
+  for (int n = 1; n <= Space_Object_List->Get_Count(); ++n) {
+    const TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
+    if (!object || object->Get_Owner_Empire() != empire.Id) continue;
+    if (object->Is_Ship_Kind()) ++ships;
+    if (const TOrders_List* list = object->Get_Orders()) orders += list->Get_Count();
+    if (const TConstruction_Queue* queue = object->Get_Construction_Queue())
+      queued += queue->Count();
+  }
+  bool marked = false;
+  int moves = 0;
+  Logged_Part(empire.Id, marked, moves);
+  std::printf("computer %d %d %d %d %d %d\n", empire.Id, ships, orders, queued, marked ? 1 : 0,
+              moves);
+}
+
+void Print_Facts() {
+  std::printf("date %d %d\n", Current_Game_Date, Game_Date_Step);
+  const TEmpire* person = First_Person();
+  if (person) {
+    std::printf("player %d\n", person->Id);
+    const TCamera_View view = Saved_Camera(*person);
+    const std::int32_t system = person->Home_System_Id, home = person->Home_Location;
+    const TScreen_Point home_point = Sector_Point(view, home);
+    std::printf("home %d %d %d %d\n", system, home, home_point.X, home_point.Y);
+    std::printf("queue %d\n", Home_Queue_Items(*person));
+    if (const std::int32_t empty = Empty_Sector_Near(view, system, home)) {
+      const TScreen_Point point = Sector_Point(view, empty);
+      std::printf("empty %d %d %d %d\n", system, empty, point.X, point.Y);
+    }
+    for (int n = 1; n <= Space_Object_List->Get_Count(); ++n) {
+      const TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
+      if (!object || !object->Is_Ship_Kind() || object->Get_Owner_Empire() != person->Id) continue;
+      std::int32_t to_system = 0, to_sector = 0;
+      Bound_For(*object, to_system, to_sector);
+      std::printf("ship %d %d %d %d %d %d\n", object->Id, std::int32_t(object->System),
+                  object->Sector, to_system, to_sector, Sector_List_Entry(*object, person->Id));
+    }
+  }
+  for (int n = 1; n <= Empire_List->Count(); ++n) {
+    const TEmpire* empire = Empire_List->Get_Empire(n);
+    if (empire && empire->Is_Computer_Controlled() && !empire->Eliminated)
+      Print_Computer_Empire(*empire);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s RUN_FOLDER GAME_FILE\n", argv[0]);
+    return 2;
+  }
+  Install_Host(std::make_unique<TCommand_Line_Host>());
+  Game_Root_Folder = std::string(argv[1]) + "\\";
+  if (!Initialize_Game_Model(Game_Root_Folder)) return 1;
+  for (int step = 1; step <= Core_Data_Step_Count; ++step) Load_Core_Data_Step(step);
+  for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
+  Start_Movement_Log();
+  TLoad_Result result;
+  const bool loaded = Load_Game(argv[2], false, true, true, "", "", true, false, result);
+  if (loaded)
+    Print_Facts();
+  else
+    std::fprintf(stderr, "session_game_facts: %s: %s\n", argv[2], Get_Saved_Game_Error().c_str());
+  Free_Game_Model();
+  Install_Host(nullptr);
+  return loaded ? 0 : 1;
+}
