@@ -1,14 +1,18 @@
 #pragma once
 
 // Helpers for tests of combats over a shipped-content game: the game as its
-// saved file's sections hold it, warships of a design made from named parts
-// and a strategy, a new fleet for a ship, and a free neighbour sector.
+// saved file's sections hold it, the bytes of a file and of the saved game's
+// file, warships of a design made from named parts and a strategy, a new
+// fleet for a ship, and a neighbour sector.
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/Global_Random.h"
 #include "core/Value_Streams_Base.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -20,6 +24,8 @@
 #include "galaxy/SpaceObject_Ship.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_ShipComponent.h"
+#include "turn/GameOptions.h"
+#include "turn/GameSaveLoad.h"
 #include "turn/GameSaveLoad_Model.h"
 
 // The game as the saved file's sections hold it (the file's header and
@@ -31,6 +37,25 @@ inline std::string War_Game_Bytes() {
     if (!Write_Model_Sections(writer, [](int) {})) return {};
   }
   return {reinterpret_cast<const char*>(stream.Memory()), std::size_t(stream.Get_Size())};
+}
+
+inline std::string War_File_Bytes(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The game saved to the file with the game's generator at the state given
+// (the file's cipher selector is a draw from it), the generator then put
+// back, and the game's save name too; the file's bytes, empty when it could
+// not be saved.
+inline std::string War_Saved_File_Bytes(std::string file, std::uint32_t generator) {
+  const std::uint32_t before = Get_Random_State();
+  const std::string save_name = Game_Options->f_save_name;  // saving renames the game
+  Set_Random_State(generator);
+  const bool saved = Save_Game(false, false, file, false, true, false);
+  Set_Random_State(before);
+  Game_Options->f_save_name = save_name;
+  return saved ? War_File_Bytes(file) : std::string();
 }
 
 // A ship of the empire in the sector of a design of those parts, one of
