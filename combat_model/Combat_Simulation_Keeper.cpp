@@ -93,12 +93,12 @@ void Restore_Kept_Object(TSpace_Object& object, const std::string& bytes) {
   object.Recalculate_Values();
 }
 
+// The empire reads its kept record itself: its lists' copies renumber
+// what they copy, its own reading puts every fleet and strategy back under
+// its id.
 void Restore_Kept_Empire(TEmpire& empire, const std::string& bytes) {
   if (Empire_Bytes(empire) == bytes) return;
-  TEmpire kept;
-  if (!Keeper_Read(bytes, [&kept](TReader& reader) { return kept.Load(reader, false, false); }))
-    return;
-  empire.Assign(kept);
+  Keeper_Read(bytes, [&empire](TReader& reader) { return empire.Load(reader, false, false); });
 }
 
 // The objects made since the opening leave through the registry's own
@@ -136,8 +136,8 @@ void Keep_Simulation_State(std::int32_t system) {
     if (const TEmpire* empire = Empire_List->Get_Empire(e))
       kept.Empires.emplace_back(e, Empire_Bytes(*empire));
   if (Cargo_Launch_Tracking)
-    kept.Launch_Tracking = Keeper_Bytes(
-        [](TWriter& writer) { Cargo_Launch_Tracking->Save_To_Stream(writer); });
+    kept.Launch_Tracking =
+        Keeper_Bytes([](TWriter& writer) { Cargo_Launch_Tracking->Save_To_Stream(writer); });
   kept.Log_Was_Enabled = Movement_Log && Movement_Log->Is_Enabled();
   if (kept.Log_Was_Enabled) Movement_Log->Disable();
 }

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
+#include "combat_model/Combat_Simulation_Keeper.h"
 #include "combat_model/Combat_Space_Loading.h"
 #include "combat_model/Combat_Space_Scene.h"
 #include "core/Global_Random.h"
@@ -17,6 +19,7 @@
 #include "gamedata/Datafile_VehicleSize.h"
 #include "support/Combat_War_Sector.h"
 #include "support/Shipped_Game.h"
+#include "turn/MovementLog.h"
 
 namespace {
 
@@ -36,8 +39,8 @@ class Combat_Simulation_Game : public TShipped_Game_Test {
     ship.Recalculate_Values();
     ship.Reset_Movement();
   }
-  static std::int32_t Add_Crewed_Ship(std::uint16_t empire, std::int32_t system, std::int32_t sector,
-                                      std::vector<const char*> parts) {
+  static std::int32_t Add_Crewed_Ship(std::uint16_t empire, std::int32_t system,
+                                      std::int32_t sector, std::vector<const char*> parts) {
     parts.insert(parts.begin(), {"Command Bridge", "Crew Quarters", "Supply Tank I"});
     const std::int32_t id = Add_War_Ship(empire, system, sector, parts, Simulation_Line_Of_Battle);
     Ready_For_Battle(*Space_Object_List->Get_Object_By_ID(id));
@@ -78,14 +81,15 @@ class Combat_Simulation_Game : public TShipped_Game_Test {
     TSpace_Object& carrier = *Space_Object_List->Get_Object_By_ID(Carrier);
     const std::uint8_t fighter_type =
         Get_Vehicle_Size(Vehicle_Design_List->Get_Design(fighter)->Vehicle_Size_Id)->Vehicle_Type;
-    for (int n = 1; n <= 2; ++n) carrier.Get_Cargo()->Add_Unit(2, fighter_type, fighter, true, true);
+    for (int n = 1; n <= 2; ++n)
+      carrier.Get_Cargo()->Add_Unit(2, fighter_type, fighter, true, true);
     carrier.Recalculate_Values();
     TSpace_Object& leader = *Space_Object_List->Get_Object_By_ID(attackers.front());
     Put_In_New_Fleet(2, leader);
     for (std::int32_t id : attackers)
       if (id != leader.Id)
         Space_Object_List->Get_Object_By_ID(id)->Set_Fleet(leader.Get_Fleet(), 1, true, false,
-                                                            false);
+                                                           false);
   }
 
   // The simulation from its opening to its end and close; false when it
@@ -152,6 +156,51 @@ TEST_F(Combat_Simulation_Game, ASimulationLeavesTheGameAsItWas) {
     EXPECT_TRUE(before == War_Game_Bytes()) << "the simulation changed the game";
     EXPECT_TRUE(file_before == War_Saved_File_Bytes(Saved("after.gam"), generator))
         << "the saved file differs";
+  }
+}
+
+// Each kind of change a combat can make in the system is undone at the
+// close; the movement log hears nothing meanwhile.
+TEST_F(Combat_Simulation_Game, WhatTheKeeperKeepsComesBack) {
+  struct Case {
+    const char* what;
+    std::function<void(TSpace_Object& ship)> change;
+  };
+  const Case cases[] = {
+      {"a ship's place, crew and shields",
+       [](TSpace_Object& ship) {
+         ship.Set_Combat_Position({12, 34, 0});
+         ship.Use_Crew(5);
+         ship.Restore_Shields();
+       }},
+      {"a new fleet of its empire", [](TSpace_Object& ship) { Put_In_New_Fleet(1, ship); }},
+      {"an object made in the system",
+       [](TSpace_Object& ship) { Space_Object_List->Add_Object(ship); }},
+      {"a mark for deletion, which takes the ship from its fleet",
+       [](TSpace_Object& ship) { Space_Object_List->Mark_Object_For_Deletion(ship.Id); }},
+      {"draws from the game's generator", [](TSpace_Object&) { Random_Integer(1, 100); }},
+      {"a movement log record",
+       [](TSpace_Object& ship) { Movement_Log->Record_Delete_Object(ship.Id); }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start_Movement_Log();  // as the game does at its start
+    ASSERT_TRUE(New_Shipped_Game(7, 2));
+    const TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1));
+    System = home.System;
+    TSpace_Object& ship = *Space_Object_List->Get_Object_By_ID(
+        Add_Crewed_Ship(1, System, home.Sector, {"Deflector Shield I", "Ion Drive I"}));
+    Put_In_New_Fleet(1, ship);
+    const std::string before = War_Game_Bytes();
+    const std::uint32_t generator = Get_Random_State();
+    const std::int32_t log_count = Movement_Log->Get_Count();
+    Keep_Simulation_State(System);
+    c.change(ship);
+    Restore_Simulation_State();
+    EXPECT_FALSE(Is_Simulation_State_Kept());
+    EXPECT_TRUE(before == War_Game_Bytes()) << "the game differs";
+    EXPECT_EQ(Get_Random_State(), generator);
+    EXPECT_EQ(Movement_Log->Get_Count(), log_count);
+    EXPECT_TRUE(Movement_Log->Is_Enabled());
   }
 }
 
