@@ -27,7 +27,6 @@ constexpr std::size_t Keeper_Stream_Buffer = 4096;
 
 struct TSimulation_Kept_State {
   bool Kept = false;
-  std::int32_t System = 0;
   std::uint32_t Random_State = 0;
   std::int32_t Random_Seed = 0;
   std::int32_t Last_Id = 0;
@@ -121,7 +120,6 @@ void Keep_Simulation_State(std::int32_t system) {
   if (!Space_Object_List) return;
   TSimulation_Kept_State& kept = Simulation_Kept();
   kept.Kept = true;
-  kept.System = system;
   kept.Random_State = Get_Random_State();
   kept.Random_Seed = Get_Random_Seed();
   kept.Last_Id = Space_Object_List->Get_Last_Id();

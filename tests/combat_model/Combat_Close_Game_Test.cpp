@@ -4,8 +4,8 @@
 // list and their fleet, the runaway in a free neighbour sector, one combat
 // entry per side kept through the save and read by the scripts, and the
 // movement log with the combat, the final states, the retreat and the
-// losses. A look at the placed sector changes nothing; the same turn run
-// twice gives the same next game.
+// losses. A look at the placed sector changes nothing, not even the saved
+// file; the same turn run twice gives the same next game, file for file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
