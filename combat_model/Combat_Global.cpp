@@ -8,6 +8,7 @@
 #include "combat_model/Combat_Presenter.h"
 #include "combat_model/Combat_Report.h"
 #include "combat_model/Combat_Results.h"
+#include "combat_model/Combat_Simulation_Keeper.h"
 #include "combat_model/Combat_Targeting.h"
 #include "combat_model/Ground_Structure_Hooks.h"
 #include "core/Debug_Log.h"
@@ -187,6 +188,12 @@ bool Init_Global_Combat_Values(std::int32_t system, std::int32_t sector, bool vi
   Combat_Set_Progress(0);
   Create_Auto_Target_Arrays();
   const bool replay = space_replay_id > 0 || ground_replay_id > 0;
+  // A simulation over a place of the game gives no results: what it
+  // changes there is put back when it closes.
+  if (simulation && !replay)
+    Keep_Simulation_State(system);
+  else
+    Forget_Simulation_State();
   Combat_Id = replay || simulation || view_only ? 0 : Count_New_Combat_Id();
   Combat_Start_Date = Current_Game_Date;
   Combat_System_Number = system;
@@ -253,6 +260,7 @@ void Free_Global_Combat_Values() {
   if (live) Remove_Destroyed_Objects();
   Combat_Set_Progress(100);
   Reset_Combat_Running_State();
+  Restore_Simulation_State();
   Free_Auto_Target_Arrays();
   Combat_Debug_Line(Combat_Lifecycle_Debug_Flag, "Free_Global_Combat_Values - End");
 }
@@ -260,6 +268,7 @@ void Free_Global_Combat_Values() {
 void Clear_Global_Combat_Values() {
   Combat_Debug_Line(Combat_Lifecycle_Debug_Flag, "Clear_Global_Combat_Values - Start");
   Reset_Combat_Running_State();
+  Forget_Simulation_State();
   Reset_Combat_Clock();
   Clear_Combat_Location_Tables();
   Combat_Drag_Select = false;

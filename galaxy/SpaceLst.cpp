@@ -134,6 +134,11 @@ bool TSpace_Object_List::Delete_Marked_Objects() {
   return deleted;
 }
 
+void TSpace_Object_List::Restore_Id_State(std::int32_t last_id, const TLongintList& pending) {
+  m_last_id = last_id;
+  m_pending_deletions.Assign(pending);
+}
+
 void TSpace_Object_List::Free_All_Objects() {
   m_objects.clear();
   m_kinds.clear();

@@ -81,6 +81,9 @@ class TSpace_Object_List {
   // rebuilds the systems concerned; the marks are cleared. Answers whether
   // anything was deleted; false at once while a deletion is running.
   bool Delete_Marked_Objects();
+  // Puts the id counter and the marks back as they were noted; a combat
+  // that is only a trial leaves them as it found them.
+  void Restore_Id_State(std::int32_t last_id, const TLongintList& pending);
   // Frees every object; the last id, the marks and the fleet speeds stay.
   void Free_All_Objects();
   void Clear() { Free_All_Objects(); }

@@ -4,13 +4,14 @@
 // list and their fleet, the runaway in a free neighbour sector, one combat
 // entry per side kept through the save and read by the scripts, and the
 // movement log with the combat, the final states, the retreat and the
-// losses. A look at the placed sector changes nothing; the same turn run
-// twice gives the same next game.
+// losses. A look at the placed sector changes nothing, not even the saved
+// file; the same turn run twice gives the same next game, file for file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "combat_model/Combat_Draw_Object_List.h"
@@ -18,6 +19,7 @@
 #include "combat_model/Combat_MessageValues.h"
 #include "combat_model/Combat_Space_Loading.h"
 #include "combat_model/Combat_Space_Scene.h"
+#include "core/Global_Random.h"
 #include "core/Value_Streams_Base.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -34,6 +36,7 @@
 #include "rules/Main_Strings_Sections.h"
 #include "script/Script_File_Values.h"
 #include "script/Script_InterfaceFunctions.h"
+#include "support/Combat_War_Sector.h"
 #include "support/Shipped_Game.h"
 #include "turn/EndTurn_CommandLine.h"
 #include "turn/GameSaveLoad.h"
@@ -49,17 +52,6 @@ constexpr std::uint16_t Close_Line_Of_Battle = 5;
 constexpr int Close_Text_Destroyed = 3, Close_Text_Retreated = 16;
 // The script function answering how an empire's ships fared.
 constexpr std::uint16_t Close_Ship_Status_Function = 2610;
-
-// The game as the saved file's sections hold it (the file's header also
-// holds the time of saving).
-std::string Close_Game_Bytes() {
-  TMemoryStream stream;
-  {
-    TWriter writer(stream, 16);
-    if (!Write_Model_Sections(writer, [](int) {})) return {};
-  }
-  return {reinterpret_cast<const char*>(stream.Memory()), stream.Get_Size()};
-}
 
 // The command line's host; at the combat's first step the runaway's piece,
 // with movement left, has flown out past the combat area's edge on the +x
@@ -86,52 +78,6 @@ class Combat_Close_Game : public TShipped_Game_Test {
   void TearDown() override {
     Install_Host(std::make_unique<TTest_Host>(Reports()));
     TShipped_Game_Test::TearDown();
-  }
-
-  // A ship of the empire in the sector of the design's parts and strategy,
-  // repaired; its id.
-  static std::int32_t Add_Close_Ship(std::uint16_t empire, std::int32_t system, std::int32_t sector,
-                                     const std::vector<const char*>& parts,
-                                     std::uint16_t strategy) {
-    auto design = std::make_unique<TVehicle_Design>();
-    design->Empire_Id = empire;
-    design->Name = "Close " + std::to_string(parts.size());
-    design->General_Type = "Warship";
-    design->AI_Design_Type = "Attack";
-    design->Vehicle_Size_Id = 1;
-    design->Vehicle_Size_Level = 1;
-    design->Stratagem_Id = strategy;
-    for (const char* part : parts) {
-      TVehicle_Comp_Rec record;
-      record.Setup(Find_Component(part), 1, design.get(), 1, 0, 0, TComp_Placement{1, 7, 0, 0, 0});
-      design->Get_Components().Add_Component_Copy(record);
-    }
-    TShip ship;
-    ship.System = system;
-    ship.Sector = sector;
-    ship.Initialise_New_Ship(empire, Vehicle_Design_List->Add_Design(std::move(design)), true, 0,
-                             true, true);
-    ship.Repair_All_Components();
-    return Space_Object_List->Add_Object(ship);
-  }
-
-  static void Put_In_New_Fleet(std::uint16_t empire, TSpace_Object& ship) {
-    TEmpire_Fleet_List& fleets = Empire_List->Get_Empire(empire)->Get_Fleets();
-    TFleet fleet(*Empire_List->Get_Empire(empire));
-    fleet.Init_New_Fleet("", ship.System, ship.Sector, 0, fleets.Fleets_Made);
-    ship.Set_Fleet(std::uint16_t(fleets.Add_Fleet(fleet, true)), 1, true, false, false);
-  }
-
-  // A neighbour sector of empire 1's home sector.
-  static std::int32_t Empty_Neighbour(const TSpace_Object& home) {
-    const std::int32_t cx = TGame_Settings::Get_Location_X(home.Sector);
-    const std::int32_t cy = TGame_Settings::Get_Location_Y(home.Sector);
-    for (std::int32_t dy = -1; dy <= 1; ++dy)
-      for (std::int32_t dx = -1; dx <= 1; ++dx)
-        if (Game_Settings->Is_In_System_Area(cx + dx, cy + dy) &&
-            Game_Settings->Is_Neighbour_Sector(cx, cy, cx + dx, cy + dy))
-          return TGame_Settings::Make_Location(cx + dx, cy + dy);
-    return 0;
   }
 
   // The host's turn from the command line; its exit code.
@@ -164,9 +110,9 @@ class Combat_Close_Game : public TShipped_Game_Test {
     const TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1));
     System = home.System;
     Home_Sector = home.Sector;
-    Sector = Empty_Neighbour(home);
+    Sector = War_Neighbour_Sector(home);
     ASSERT_GT(Sector, 0);
-    Defender = Add_Close_Ship(
+    Defender = Add_War_Ship(
         1, System, Sector,
         {"Plate Armour I", "Plate Armour I", "Plate Armour I", "Plate Armour I", "Plate Armour I",
          "Plate Armour I", "Plate Armour I", "Plate Armour I", "Ion Drive I", "Mass Driver I"},
@@ -174,11 +120,11 @@ class Combat_Close_Game : public TShipped_Game_Test {
     Put_In_New_Fleet(1, *Space_Object_List->Get_Object_By_ID(Defender));
     Defender_Fleet = Space_Object_List->Get_Object_By_ID(Defender)->Get_Fleet();
     for (int n = 1; n <= 3; ++n)
-      Attackers.push_back(Add_Close_Ship(
+      Attackers.push_back(Add_War_Ship(
           2, System, Sector, {"Plate Armour I", "Ion Drive I", "Mass Driver I", "Mass Driver I"},
           Close_Line_Of_Battle));
     Runaway =
-        Add_Close_Ship(2, System, Sector, {"Plate Armour I", "Ion Drive I"}, Close_Line_Of_Battle);
+        Add_War_Ship(2, System, Sector, {"Plate Armour I", "Ion Drive I"}, Close_Line_Of_Battle);
     TSpace_Object& leader = *Space_Object_List->Get_Object_By_ID(Attackers.front());
     Put_In_New_Fleet(2, leader);
     Space_Object_List->Get_Object_By_ID(Runaway)->Set_Fleet(leader.Get_Fleet(), 1, true, false,
@@ -316,7 +262,10 @@ TEST_F(Combat_Close_Game, TheNextGameHoldsTheCombatsClose) {
 // start placement's places are put back after each look).
 TEST_F(Combat_Close_Game, ALookChangesNothingAndTheSameTurnComesOutTheSame) {
   Set_Up_War("again");
-  const std::string before = Close_Game_Bytes();
+  const std::string before = War_Game_Bytes();
+  const std::uint32_t generator = Get_Random_State();
+  const std::string look_file = (Settings_Folder() / "look.gam").string();
+  const std::string file_before = War_Saved_File_Bytes(look_file, generator);
   for (int look = 1; look <= 2; ++look) {
     ASSERT_TRUE(Init_Global_Combat_Values(System, Sector, true, false, false, 0, 0, 0, false));
     Combat_Draw_Object_List = std::make_unique<TCombat_Draw_Object_List>();
@@ -326,17 +275,37 @@ TEST_F(Combat_Close_Game, ALookChangesNothingAndTheSameTurnComesOutTheSame) {
     Free_Global_Combat_Values();
     Combat_Draw_Object_List.reset();
   }
-  EXPECT_TRUE(before == Close_Game_Bytes()) << "a look changed the game";
+  EXPECT_TRUE(before == War_Game_Bytes()) << "a look changed the game";
+  EXPECT_FALSE(file_before.empty());
+  EXPECT_TRUE(file_before == War_Saved_File_Bytes(look_file, generator))
+      << "a look changed the saved file";
 
   std::string first;
+  std::vector<std::pair<std::string, std::string>> first_files;
   for (int run = 1; run <= 2; ++run) {
     Restore_Kept();
+    // Each run as a host's own process: the saved game has no movement log
+    // beside it, and loading one without keeps the records made before.
+    Movement_Log->Free_Entries();
     ASSERT_EQ(Process_Close_Turn(Game_File, Runaway), Exit_Code::Processed);
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder))
+      files.emplace_back(entry.path().filename().string(), War_File_Bytes(entry.path().string()));
+    std::sort(files.begin(), files.end());
     ASSERT_TRUE(Load_Close_Game(Game_File));
-    if (run == 1) first = Close_Game_Bytes();
+    if (run == 1) {
+      first = War_Game_Bytes();
+      first_files = files;
+      continue;
+    }
+    ASSERT_EQ(files.size(), first_files.size());
+    for (std::size_t n = 0; n < files.size(); ++n) {
+      EXPECT_EQ(files[n].first, first_files[n].first);
+      EXPECT_TRUE(files[n].second == first_files[n].second) << "the file " << files[n].first;
+    }
   }
   EXPECT_FALSE(first.empty());
-  EXPECT_TRUE(first == Close_Game_Bytes()) << "the next turn differs";
+  EXPECT_TRUE(first == War_Game_Bytes()) << "the next turn differs";
 }
 
 }  // namespace
