@@ -332,6 +332,16 @@ TStratagem* TCombatObj_GroundFacility::Get_Stratagem() const {
                 : nullptr;
 }
 
+float TCombatObj_GroundFacility::Get_Attack_Bonus() const {
+  const TSpace_Object* planet = Get_Space_Object();
+  return planet ? float(planet->Get_Resource_Store_1()) : 0;
+}
+
+float TCombatObj_GroundFacility::Get_Defense_Bonus() const {
+  const TSpace_Object* planet = Get_Space_Object();
+  return planet ? float(planet->Get_Resource_Store_2()) : 0;
+}
+
 void TCombatObj_GroundFacility::Take_Hit(std::int32_t attacker_id, std::int16_t damage_type,
                                          bool forced, bool flag_a, bool flag_b,
                                          const TVector3& position, const std::string& text,

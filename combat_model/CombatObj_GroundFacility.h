@@ -129,6 +129,10 @@ class TCombatObj_GroundFacility : public TCombatObj_GroundStructure {
   double Get_Cargo_Capacity() const override { return 0; }
   double Get_Cargo_Used() const override { return 0; }
   TStratagem* Get_Stratagem() const override;
+  // The planet's to-hit and evasion bonuses, as the planet piece takes them
+  // (0 without planet).
+  float Get_Attack_Bonus() const override;
+  float Get_Defense_Bonus() const override;
   // Logged, then (live, or forced in a replay) handed to the planet's
   // cargo as damage to the item; a destroyed item starts the death.
   void Take_Hit(std::int32_t attacker_id, std::int16_t damage_type, bool forced, bool flag_a,

@@ -102,6 +102,7 @@ void TCombatObj_Unit::Setup(std::int32_t item_id, std::int32_t carrier_id) {
   Unit_Flag_B = item->Unit_Has_Capability(Unit_Capability_Flag_B);
   Size = item->Get_Unit_Size_Factor();
   if (Size > 0) Set_Radius(Size);
+  Combat_Bonus = item->Get_Unit_Ability_12_Total();
   Read_Movement_Values();
   Update_Models();
   Build_Weapon_List_From_Cargo(item);
@@ -110,6 +111,16 @@ void TCombatObj_Unit::Setup(std::int32_t item_id, std::int32_t carrier_id) {
   Read_Item_Values();
   Threat = std::trunc(float(Current_Structure) * Unit_Ram_Percent(true) / 100) +
            float(Get_Kind4_Damage());
+}
+
+float TCombatObj_Unit::Get_Attack_Bonus() const {
+  const TCargo_Item* item = Get_Item();
+  return item ? float(item->Get_Unit_Ability_15_Total()) : 0;
+}
+
+float TCombatObj_Unit::Get_Defense_Bonus() const {
+  const TCargo_Item* item = Get_Item();
+  return item ? float(item->Get_Unit_Ability_14_Total()) : 0;
 }
 
 void TCombatObj_Unit::Read_Item_Values() {

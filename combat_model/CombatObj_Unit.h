@@ -66,6 +66,10 @@ class TCombatObj_Unit : public TCombat_Draw_Object {
   void Take_Hit(std::int32_t attacker_id, std::int16_t damage_type, bool forced, bool flag_a,
                 bool flag_b, const TVector3& position, const std::string& text,
                 float amount) override;
+  // The to-hit and evasion bonuses the unit's item gives (0 without item);
+  // the combat bonus is the item's, kept at set-up.
+  float Get_Attack_Bonus() const override;
+  float Get_Defense_Bonus() const override;
   float Get_Combat_Bonus() const override { return float(Combat_Bonus); }
   float Get_Threat_Value() const override { return Threat; }
   std::int32_t Get_Unit_Type_Index() const override { return Unit_Type; }

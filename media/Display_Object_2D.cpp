@@ -2,6 +2,8 @@
 // stretched copies, fills, colour conversions, the game settings' colours
 // the interface reads, the button sheets' cells in their four states, the
 // sidebar frames and the column header pictures.
+#include <iterator>
+
 #include "gamedata/Datafile_GameSettings.h"
 #include "media/Display_Object.h"
 #include "media/XDX_DirectX.h"
@@ -13,49 +15,37 @@ constexpr std::int32_t Display_2D_Header_Row_Height = 26;
 constexpr std::int32_t Display_2D_Header_Cap = 6;
 constexpr std::int32_t Display_2D_Header_Font = 28;
 
-// Colour n of the game settings' colour table, as a Windows colour; 0 for a
-// number the table does not give and while there are no game settings.
+// Colour n of the game settings' colour table, as the settings hold it; 0
+// for a number the table does not give and while there are no game settings.
+// The table runs from 27 to 73 in the settings' reading order: the Windows
+// forms of the ten text colour pairs (27-36), five single colours (37-41),
+// the 3-D forms of the ten pairs (42-51), the seven map colours (52-58), two
+// pens and two lines (59-62), six control colours (63-68) and five display
+// colours (69-73).
 std::uint32_t Display_2D_Setting_Color(int n) {
   if (!Game_Settings) return 0;
   const TGame_Settings& s = *Game_Settings;
-  switch (n) {
-    case 37:
-      return s.Highlight_Color;
-    case 38:
-      return s.Setting_Color_38;
-    case 59:
-      return s.Pen_Color_1;
-    case 60:
-      return s.Line_Color_1;
-    case 61:
-      return s.Line_Color_2;
-    case 62:
-      return s.Pen_Color_2;
-    case 63:
-      return s.Control_Color_1;
-    case 64:
-      return s.Control_Color_2;
-    case 65:
-      return s.Control_Color_3;
-    case 66:
-      return s.Control_Color_4;
-    case 67:
-      return s.Control_Color_5;
-    case 68:
-      return s.Control_Color_6;
-    case 69:
-      return s.Display_Color_1;
-    case 70:
-      return s.Display_Color_2;
-    case 71:
-      return s.Display_Color_3;
-    case 72:
-      return s.Display_Color_4;
-    case 73:
-      return s.Display_Color_5;
-    default:
-      return 0;
-  }
+  const TColor_Pair* const pairs[] = {&s.Text_Color_Normal,   &s.Text_Color_2,
+                                      &s.Text_Color_3,        &s.Text_Color_4,
+                                      &s.Text_Color_5,        &s.Combat_Text_Color_1,
+                                      &s.Combat_Text_Color_2, &s.Combat_Text_Color_3,
+                                      &s.Combat_Text_Color_4, &s.Combat_Text_Color_5};
+  const std::uint32_t* const singles[] = {&s.Highlight_Color, &s.Setting_Color_38, &s.Extra_Color_1,
+                                          &s.Extra_Color_2, &s.Warning_Color};
+  const std::uint32_t* const rest[] = {
+      &s.Map_Color_1,     &s.Map_Color_2,     &s.Map_Color_3,     &s.Map_Color_4,
+      &s.Map_Color_5,     &s.Map_Color_6,     &s.Map_Color_7,     &s.Pen_Color_1,
+      &s.Line_Color_1,    &s.Line_Color_2,    &s.Pen_Color_2,     &s.Control_Color_1,
+      &s.Control_Color_2, &s.Control_Color_3, &s.Control_Color_4, &s.Control_Color_5,
+      &s.Control_Color_6, &s.Display_Color_1, &s.Display_Color_2, &s.Display_Color_3,
+      &s.Display_Color_4, &s.Display_Color_5};
+  constexpr int first_pair = 27, first_single = 37, first_pair_3d = 42, first_rest = 52;
+  const int last = first_rest + int(std::size(rest)) - 1;
+  if (n < first_pair || n > last) return 0;
+  if (n < first_single) return pairs[n - first_pair]->Color;
+  if (n < first_pair_3d) return *singles[n - first_single];
+  if (n < first_rest) return pairs[n - first_pair_3d]->DX_Color;
+  return *rest[n - first_rest];
 }
 
 RECT Display_2D_Rect(std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height) {

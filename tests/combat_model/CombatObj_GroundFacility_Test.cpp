@@ -8,10 +8,12 @@
 #include "combat_model/CombatObj_GroundBuilding.h"
 #include "combat_model/CombatObj_GroundFacility.h"
 #include "combat_model/CombatObj_GroundUnit.h"
+#include "combat_model/CombatObj_Stellar.h"
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Test_Objects.h"
 #include "galaxy/SpaceLst.h"
 #include "gamedata/Datafile_BitmapEffects.h"
+#include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_GroundSurfaceDetails.h"
 #include "rules/Main_Strings_Sections.h"
 #include "tests/empire/Cargo_Test_Support.h"
@@ -359,6 +361,28 @@ TEST_F(Ground_Structures, TheMakerAddsTurnedMountainsAndBuildingsToTheList) {
   EXPECT_EQ(picture, "");
   Combat_Draw_Object_List.reset();
   EXPECT_EQ(maker.Make_Mountain({}, "Crag.x", 0), 0) << "no combat, no piece";
+}
+
+TEST_F(Ground_Structures, AFacilityIsAsEasyToHitAsItsPlanet) {
+  Game_Settings = std::make_unique<TGame_Settings>();
+  Game_Settings->Planet_Value_201 = 30;
+  Game_Settings->Planet_Value_202 = -200;
+  const TCombatObj_GroundFacility& facility = Add_Facility_Piece("100");
+  TCombatObj_Planet planet;
+  planet.Attach_Space_Object(World_Id);
+  EXPECT_FLOAT_EQ(facility.Get_Attack_Bonus(), 30);
+  EXPECT_FLOAT_EQ(facility.Get_Defense_Bonus(), -200);
+  EXPECT_FLOAT_EQ(facility.Get_Attack_Bonus(), planet.Get_Attack_Bonus());
+  EXPECT_FLOAT_EQ(facility.Get_Defense_Bonus(), planet.Get_Defense_Bonus());
+  EXPECT_FLOAT_EQ(facility.Get_Combat_Bonus(), 0) << "the planet's combat bonus stays its own";
+
+  TCombatObj_GroundFacility without_planet;
+  without_planet.Set_Facility_Item(1, 2);
+  EXPECT_FLOAT_EQ(without_planet.Get_Attack_Bonus(), 0);
+  EXPECT_FLOAT_EQ(without_planet.Get_Defense_Bonus(), 0);
+  const TCombatObj_GroundBuilding& building = Add_Building_Piece(100);
+  EXPECT_FLOAT_EQ(building.Get_Defense_Bonus(), 0) << "a building has no planet behind it";
+  Game_Settings.reset();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "combat_model/Combat_Capture_Pod.h"
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Test_Objects.h"
+#include "empire/CargoItem_Unit.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_Ship.h"
 #include "tests/empire/Cargo_Test_Support.h"
@@ -229,6 +230,29 @@ TEST_F(Combat_Cargo_Pieces, TheLastUnitOfItsHolderMarksTheHolderForDeletion) {
     EXPECT_EQ(Space_Object_List->Get_Object_By_ID(holder)->Get_Cargo()->Count_Units(), c.units - 1);
     EXPECT_EQ(Space_Object_List->Get_Pending_Deletions().Index_Of(holder) > 0, c.holder_marked)
         << c.units;
+  }
+}
+
+TEST_F(Combat_Cargo_Pieces, AUnitFightsWithItsItemsBonuses) {
+  struct Case {
+    const char* name;
+    std::int32_t to_hit, evasion, combat;
+  };
+  for (const Case& c : {Case{"plain", 0, 0, 0}, Case{"drilled", 15, 20, 5}}) {
+    const std::int32_t holder = Add_Carrier(1);
+    TCargo_Item* item = Space_Object_List->Get_Object_By_ID(holder)->Get_Cargo()->Get_Item(1);
+    TCargo_Item_Unit& payload = *item->Get_Unit_Payload();
+    payload.Ability_15_Total = c.to_hit;
+    payload.Ability_14_Total = c.evasion;
+    payload.Ability_12_Total = c.combat;
+    auto& unit = Add(std::make_unique<TCombatObj_Unit>(), holder, {}, 1);
+    unit.Setup(item->Id, holder);
+    EXPECT_FLOAT_EQ(unit.Get_Attack_Bonus(), float(c.to_hit)) << c.name;
+    EXPECT_FLOAT_EQ(unit.Get_Defense_Bonus(), float(c.evasion)) << c.name;
+    EXPECT_FLOAT_EQ(unit.Get_Combat_Bonus(), float(c.combat)) << c.name;
+    unit.Take_Hit(0, 0, false, false, false, {}, "", 1000000);
+    ASSERT_EQ(unit.Get_Item(), nullptr) << c.name;
+    EXPECT_FLOAT_EQ(unit.Get_Attack_Bonus() + unit.Get_Defense_Bonus(), 0) << "gone with its item";
   }
 }
 

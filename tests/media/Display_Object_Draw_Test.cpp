@@ -207,4 +207,34 @@ TEST_F(Display_Object_Draw, MousePointerIsClippedAtEachScreenEdge) {
   }
 }
 
+TEST(Display_Object_Colours, EveryColourOfTheSettingsTableIsAnswered) {
+  Game_Settings = std::make_unique<TGame_Settings>();
+  TGame_Settings& s = *Game_Settings;
+  s.Text_Color_Normal = {0x000101, 0x010100};
+  s.Text_Color_2 = {0x000202, 0x020200};
+  s.Text_Color_3 = {0x000303, 0x030300};
+  s.Combat_Text_Color_5 = {0x000404, 0x040400};
+  s.Highlight_Color = 0x000505;
+  s.Warning_Color = 0x000606;
+  s.Map_Color_1 = 0x070700;
+  s.Map_Color_7 = 0x080800;
+  s.Pen_Color_1 = 0x000909;
+  s.Control_Color_1 = 0x000A0A;
+  s.Display_Color_5 = 0x000B0B;
+  struct Case {
+    int n;
+    std::uint32_t colour;
+  };
+  const Case cases[] = {{0, 0},         {1, 0},         {26, 0},         // below the table
+                        {27, 0x000101}, {28, 0x000202}, {29, 0x000303},  // the resources
+                        {36, 0x000404}, {37, 0x000505}, {41, 0x000606}, {42, 0x010100},
+                        {51, 0x040400}, {52, 0x070700}, {58, 0x080800}, {59, 0x000909},
+                        {63, 0x000A0A}, {73, 0x000B0B},  // the last
+                        {74, 0},        {-1, 0}};
+  for (const Case& c : cases) EXPECT_EQ(TDisplay_Object::Setting_Color(c.n), c.colour) << c.n;
+  EXPECT_EQ(TDisplay_Object::Setting_Color_37(), 0x000505u);
+  Game_Settings.reset();
+  EXPECT_EQ(TDisplay_Object::Setting_Color(27), 0u) << "no settings";
+}
+
 }  // namespace
