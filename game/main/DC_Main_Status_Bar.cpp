@@ -50,11 +50,8 @@ TEmpire* Status_Current_Empire() {
 // Colour n (27 to 31) of the settings: the resource colours, white without
 // settings.
 TColor Status_Resource_Colour(int n) {
-  if (!Game_Settings) return 0xFFFFFF;
-  const TGame_Settings& s = *Game_Settings;
-  const TColor_Pair* pairs[] = {&s.Text_Color_Normal, &s.Text_Color_2, &s.Text_Color_3,
-                                &s.Text_Color_4, &s.Text_Color_5};
-  return n >= 27 && n <= 31 ? pairs[n - 27]->Color : 0xFFFFFF;
+  if (!Game_Settings || n < 27 || n > 31) return 0xFFFFFF;
+  return TDisplay_Object::Setting_Color(n);
 }
 
 std::string Status_Time_Of_Day() {

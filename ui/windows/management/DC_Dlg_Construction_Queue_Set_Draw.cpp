@@ -20,10 +20,7 @@ constexpr std::uint32_t Yellow = 0x0000FFFF, White = 0x00FFFFFF, Silver = 0x00C0
 // Colours 27, 28 and 29 of the settings: the colours of resources 1 to 3
 // (r from 0); white without settings.
 std::uint32_t CQS_Resource_Colour(int r) {
-  if (!Game_Settings) return White;
-  const TColor_Pair* pairs[] = {&Game_Settings->Text_Color_Normal, &Game_Settings->Text_Color_2,
-                                &Game_Settings->Text_Color_3};
-  return pairs[r]->Color;
+  return Game_Settings ? TDisplay_Object::Setting_Color(27 + r) : White;
 }
 
 std::string CQS_Draw_Text(int entry) {

@@ -60,9 +60,7 @@ constexpr int Queues_Label_Font = 30, Queues_Value_Font = 32;
 
 std::uint32_t TDC_Dlg_Construction_Queues::Resource_Colour(std::int32_t resource) {
   if (!Game_Settings || resource < 1 || resource > 3) return 0xFFFFFF;
-  const TColor_Pair* colours[] = {&Game_Settings->Text_Color_Normal, &Game_Settings->Text_Color_2,
-                                  &Game_Settings->Text_Color_3};
-  return colours[resource - 1]->Color;
+  return TDisplay_Object::Setting_Color(26 + resource);
 }
 
 TEmpire_Options* TDC_Dlg_Construction_Queues::Options() {
