@@ -1,6 +1,6 @@
 // The piece list's pieces: adding in id order and finding by binary search,
-// queued deletion, the combat step with its warp arrivals, warp records and
-// the space collision map's filling.
+// queued deletion, the combat step with its warp arrivals and its index of
+// possible targets, warp records and the space collision map's filling.
 #include "combat_model/Combat_Draw_Object_List.h"
 
 #include <algorithm>
@@ -63,6 +63,7 @@ std::int32_t TCombat_Draw_Object_List::Add_Piece(std::unique_ptr<TCombat_Draw_Ob
   m_draw_item_total += piece->Count_Draw_Items() + 1;
   if (piece->Owner_Empire != 0 && Is_Combat_Empire(piece->Owner_Empire))
     m_present[piece->Owner_Empire] = true;
+  if (place != m_pieces.end()) ++m_changes;
   TCombat_Draw_Object& added = **m_pieces.insert(place, std::move(piece));
   if (warp_point_object_id >= 1) {
     Schedule_Warp_Arrival(id, warp_point_object_id);
@@ -133,6 +134,7 @@ void TCombat_Draw_Object_List::Queue_Delete(std::int32_t piece_id) {
 
 void TCombat_Draw_Object_List::Compact() {
   std::erase_if(m_pieces, [](const auto& piece) { return !piece; });
+  ++m_changes;
 }
 
 void TCombat_Draw_Object_List::Delete_All_Queued_Objects() {
@@ -160,6 +162,7 @@ void TCombat_Draw_Object_List::Delete_All_Queued_Objects() {
 }
 
 void TCombat_Draw_Object_List::Refresh_Object_Pointers() {
+  ++m_changes;
   for (const auto& piece : m_pieces)
     if (piece) piece->Refresh_Space_Object();
 }
@@ -175,13 +178,34 @@ void TCombat_Draw_Object_List::FrameMove() {
 
 void TCombat_Draw_Object_List::Timer_Step(double ms) {
   if (Combat_Planet_Id < 1) Compute_Collision_Map();
+  Open_Candidate_Index();
   const std::int32_t count = Count();
   for (std::int32_t n = 1; n <= count && n <= Count(); ++n) {
     TCombat_Draw_Object* piece = Get_Piece(n);
     if (piece && !piece->Is_Removed) piece->Timer_Step(ms);
   }
+  Close_Candidate_Index();
   Arrive_Due_Warp_Pieces();
   Remove_Retreated_Pieces();
+}
+
+void TCombat_Draw_Object_List::Open_Candidate_Index() {
+  m_candidates.Build(*this, m_changes);
+  m_candidates_open = true;
+}
+
+void TCombat_Draw_Object_List::Close_Candidate_Index() {
+  m_candidates.Clear();
+  m_candidates_open = false;
+}
+
+bool TCombat_Draw_Object_List::Possible_Targets(std::uint16_t owner,
+                                                const std::vector<std::uint8_t>& targetable,
+                                                std::vector<std::int32_t>& indexes) {
+  if (!m_candidates_open) return false;
+  if (m_candidates.Changes() != m_changes) m_candidates.Build(*this, m_changes);
+  m_candidates.Collect(*this, owner, targetable, indexes);
+  return true;
 }
 
 void TCombat_Draw_Object_List::Arrive_Due_Warp_Pieces() {
@@ -205,6 +229,8 @@ void TCombat_Draw_Object_List::Arrive_Due_Warp_Pieces() {
 }
 
 void TCombat_Draw_Object_List::Clear() {
+  Close_Candidate_Index();
+  ++m_changes;
   m_pieces.clear();
   m_retreated.clear();
   m_warp_records.clear();
@@ -382,6 +408,7 @@ bool TCombat_Draw_Object_List::Find_Ground_Path_Point(std::int32_t piece_id, boo
 }
 
 void TCombat_Draw_Object_List::Refresh_Unit_Cargo_Items(std::int32_t object_id) {
+  ++m_changes;
   for (const auto& piece : m_pieces) {
     if (!piece || piece->Object_Id != object_id) continue;
     if (auto* unit = dynamic_cast<TCombatObj_Unit*>(piece.get())) unit->Rebind_Item();
