@@ -64,6 +64,7 @@ std::int32_t TCombat_Draw_Object_List::Add_Piece(std::unique_ptr<TCombat_Draw_Ob
   if (piece->Owner_Empire != 0 && Is_Combat_Empire(piece->Owner_Empire))
     m_present[piece->Owner_Empire] = true;
   if (place != m_pieces.end()) ++m_changes;
+  m_ids.insert(m_ids.begin() + (place - m_pieces.begin()), id);
   TCombat_Draw_Object& added = **m_pieces.insert(place, std::move(piece));
   if (warp_point_object_id >= 1) {
     Schedule_Warp_Arrival(id, warp_point_object_id);
@@ -82,23 +83,23 @@ TCombat_Draw_Object* TCombat_Draw_Object_List::Find_Linear(std::int32_t id) cons
   return nullptr;
 }
 
+// The search reads the ids kept beside the pieces, so that it touches only
+// the piece it finds.
 TCombat_Draw_Object* TCombat_Draw_Object_List::Get_Piece_By_Id(std::int32_t id) const {
   if (m_pieces.empty()) return nullptr;
-  const TCombat_Draw_Object* first = m_pieces.front().get();
-  const TCombat_Draw_Object* last = m_pieces.back().get();
-  if (Count() == 1 && (!first || first->Piece_Id == id)) return m_pieces.front().get();
-  if (!first || !last || last->Piece_Id < first->Piece_Id) return Find_Linear(id);
+  const auto filled = [this](std::int32_t index) { return bool(m_pieces[std::size_t(index) - 1]); };
+  const auto id_at = [this](std::int32_t index) { return m_ids[std::size_t(index) - 1]; };
+  if (Count() == 1 && (!filled(1) || id_at(1) == id)) return m_pieces.front().get();
+  if (!filled(1) || !filled(Count()) || id_at(Count()) < id_at(1)) return Find_Linear(id);
   std::int32_t low = 1, high = Count();
   while (low <= high) {
     const std::int32_t middle = low + (high - low) / 2;
-    TCombat_Draw_Object* piece = Get_Piece(middle);
-    if (!piece) {
-      TCombat_Draw_Object* at_low = Get_Piece(low);
-      if (at_low && at_low->Piece_Id == id) return at_low;
+    if (!filled(middle)) {
+      if (filled(low) && id_at(low) == id) return Get_Piece(low);
       ++low;
-    } else if (piece->Piece_Id == id) {
-      return piece;
-    } else if (piece->Piece_Id > id) {
+    } else if (id_at(middle) == id) {
+      return Get_Piece(middle);
+    } else if (id_at(middle) > id) {
       high = middle - 1;
     } else {
       low = middle + 1;
@@ -133,7 +134,15 @@ void TCombat_Draw_Object_List::Queue_Delete(std::int32_t piece_id) {
 }
 
 void TCombat_Draw_Object_List::Compact() {
-  std::erase_if(m_pieces, [](const auto& piece) { return !piece; });
+  std::size_t kept = 0;
+  for (std::size_t n = 0; n < m_pieces.size(); ++n) {
+    if (!m_pieces[n]) continue;
+    m_pieces[kept] = std::move(m_pieces[n]);
+    m_ids[kept] = m_ids[n];
+    ++kept;
+  }
+  m_pieces.resize(kept);
+  m_ids.resize(kept);
   ++m_changes;
 }
 
@@ -150,10 +159,9 @@ void TCombat_Draw_Object_List::Delete_All_Queued_Objects() {
   // queues hundreds of shots and explosions among thousands of pieces.
   std::sort(m_delete_queue.begin(), m_delete_queue.end());
   bool any = false;
-  for (auto& piece : m_pieces)
-    if (piece &&
-        std::binary_search(m_delete_queue.begin(), m_delete_queue.end(), piece->Piece_Id)) {
-      piece.reset();
+  for (std::size_t n = 0; n < m_pieces.size(); ++n)
+    if (m_pieces[n] && std::binary_search(m_delete_queue.begin(), m_delete_queue.end(), m_ids[n])) {
+      m_pieces[n].reset();
       any = true;
     }
   if (any) Compact();
@@ -232,6 +240,7 @@ void TCombat_Draw_Object_List::Clear() {
   Close_Candidate_Index();
   ++m_changes;
   m_pieces.clear();
+  m_ids.clear();
   m_retreated.clear();
   m_warp_records.clear();
   m_delete_queue.clear();

@@ -167,6 +167,7 @@ class TCombat_Draw_Object_List : public TScene_Object_List {
   void Arrive_Due_Warp_Pieces();
 
   std::vector<std::unique_ptr<TCombat_Draw_Object>> m_pieces;  // ascending ids; a slot may be empty
+  std::vector<std::int32_t> m_ids;  // the id of the piece in each slot, kept beside m_pieces
   TWarp_Point_Object_Array m_warp_records;
   std::int32_t m_draw_item_total = 0;
   std::vector<std::int32_t> m_delete_queue;

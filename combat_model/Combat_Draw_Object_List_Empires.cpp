@@ -178,12 +178,12 @@ void TCombat_Draw_Object_List::Set_Retreat_Barred(std::uint16_t empire, bool bar
 void TCombat_Draw_Object_List::Remove_Retreated_Pieces() {
   const float radius = Combat_Area_Radius();
   bool any = false;
+  // The distance first: the retreat test asks the game object.
   for (auto& piece : m_pieces) {
-    if (!piece || piece->Is_Destroyed || piece->Owner_Empire == 0 || !piece->Can_Retreat())
-      continue;
+    if (!piece || piece->Is_Destroyed || piece->Owner_Empire == 0) continue;
     const float x = piece->Position.X, y = piece->Position.Y;
     const float d = std::sqrt(x * x + y * y);
-    if (!(d > radius)) continue;
+    if (!(d > radius) || !piece->Can_Retreat()) continue;
     if (!Combat_Is_View_Only && Combat_Replay_Id == 0 && piece->Is_Formation_Leader) {
       const TVector3 exit{x / d * 2 * radius, y / d * 2 * radius, 0};
       Send_Group_To_Point(piece->Owner_Empire, piece->Get_Fleet_Id(), exit,
