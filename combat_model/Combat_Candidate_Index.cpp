@@ -10,7 +10,7 @@ void TCombat_Candidate_Index::Build(const TCombat_Draw_Object_List& list, std::u
   for (std::vector<TCandidate_Entry>& entries : m_by_kind) entries.clear();
   m_count = list.Count();
   for (std::int32_t n = 1; n <= m_count; ++n) {
-    const TCombat_Draw_Object* piece = list.Get_Piece(n);
+    const TCombat_Draw_Object* piece = list.Get_Piece_Ahead(n);
     if (!piece || piece->Owner_Empire == 0) continue;
     const std::size_t kind = piece->Get_Target_Kind();
     if (kind >= m_by_kind.size()) m_by_kind.resize(kind + 1);

@@ -180,8 +180,8 @@ void TCombat_Draw_Object_List::Render_Piece(std::int32_t index) {
 }
 
 void TCombat_Draw_Object_List::FrameMove() {
-  for (const auto& piece : m_pieces)
-    if (piece) piece->Frame_Move();
+  for (std::int32_t n = 1; n <= Count(); ++n)
+    if (TCombat_Draw_Object* piece = Get_Piece_Ahead(n)) piece->Frame_Move();
 }
 
 void TCombat_Draw_Object_List::Timer_Step(double ms) {
@@ -189,7 +189,7 @@ void TCombat_Draw_Object_List::Timer_Step(double ms) {
   Open_Candidate_Index();
   const std::int32_t count = Count();
   for (std::int32_t n = 1; n <= count && n <= Count(); ++n) {
-    TCombat_Draw_Object* piece = Get_Piece(n);
+    TCombat_Draw_Object* piece = Get_Piece_Ahead(n);
     if (piece && !piece->Is_Removed) piece->Timer_Step(ms);
   }
   Close_Candidate_Index();
@@ -329,9 +329,11 @@ void TCombat_Draw_Object_List::Compute_Collision_Map() {
   if (!m_space_map) return;
   m_space_map->Clear();
   Combat_Debug_Line(List_Step_Debug_Flag, "Compute_Collision_Map - Post Clear Array");
-  for (const auto& piece : m_pieces)
+  for (std::int32_t n = 1; n <= Count(); ++n) {
+    const TCombat_Draw_Object* piece = Get_Piece_Ahead(n);
     if (piece && piece->Shown && List_Is_Solid(piece->Get_Type_Code()) && piece->Is_Active())
       Mark_Piece_On_Map(*piece);
+  }
   Combat_Debug_Line(List_Step_Debug_Flag, "Compute_Collision_Map - End");
 }
 

@@ -48,6 +48,19 @@ class TCombat_Draw_Object_List : public TScene_Object_List {
   std::int32_t Add_Piece(std::unique_ptr<TCombat_Draw_Object> piece, std::int32_t id,
                          std::int32_t warp_point_object_id = 0);
   TCombat_Draw_Object* Get_Piece(std::int32_t index) const;
+  // Get_Piece for a pass over the pieces in list order: it also asks the
+  // processor for the piece a few places ahead, so that the pass does not
+  // wait on each piece in turn (a large combat holds thousands of shots).
+  TCombat_Draw_Object* Get_Piece_Ahead(std::int32_t index) const {
+    if (index < 1 || index > Count()) return nullptr;
+    const std::size_t slot = std::size_t(index) - 1, ahead = 8;
+    if (slot + ahead < m_pieces.size())
+      if (const TCombat_Draw_Object* next = m_pieces[slot + ahead].get()) {
+        __builtin_prefetch(next);                 // its class, for the virtual calls
+        __builtin_prefetch(&next->Owner_Empire);  // owner, position, shown, destroyed
+      }
+    return m_pieces[slot].get();
+  }
   TCombat_Draw_Object* Get_Piece_By_Id(std::int32_t id) const;
   TCombat_Draw_Object* Find_Piece_By_Object_Id(std::int32_t object_id) const;
   std::int32_t Retreated_Count() const { return std::int32_t(m_retreated.size()); }

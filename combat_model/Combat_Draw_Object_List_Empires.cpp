@@ -97,7 +97,8 @@ bool TCombat_Draw_Object_List::Hostilities_Remain(std::uint16_t& winner) const {
   TPresence presence{};
   TPlanet_Row troop_ships{};
   std::vector<TPlanet_Row> rows;
-  for (const auto& piece : m_pieces) {
+  for (std::int32_t n = 1; n <= Count(); ++n) {
+    const TCombat_Draw_Object* piece = Get_Piece_Ahead(n);
     if (!piece || Empires_Is_Ground_Fixture(piece->Get_Type_Code())) continue;
     const std::uint16_t owner = piece->Owner_Empire;
     if (piece->Get_Type_Code() == Combat_Piece_Kind::Planet) {
@@ -179,8 +180,9 @@ void TCombat_Draw_Object_List::Remove_Retreated_Pieces() {
   const float radius = Combat_Area_Radius();
   bool any = false;
   // The distance first: the retreat test asks the game object.
-  for (auto& piece : m_pieces) {
-    if (!piece || piece->Is_Destroyed || piece->Owner_Empire == 0) continue;
+  for (std::int32_t n = 1; n <= Count(); ++n) {
+    std::unique_ptr<TCombat_Draw_Object>& piece = m_pieces[std::size_t(n) - 1];
+    if (!Get_Piece_Ahead(n) || piece->Is_Destroyed || piece->Owner_Empire == 0) continue;
     const float x = piece->Position.X, y = piece->Position.Y;
     const float d = std::sqrt(x * x + y * y);
     if (!(d > radius) || !piece->Can_Retreat()) continue;
@@ -242,7 +244,8 @@ void TCombat_Draw_Object_List::Compute_Empire_Tables(bool count_start) {
   Combat_Empire_Base_Id.Fill(0);
   Combat_Empire_Planet_Id.Fill(0);
   if (count_start) Combat_Empire_Start_Count.Fill(0);
-  for (const auto& piece : m_pieces) {
+  for (std::int32_t n = 1; n <= Count(); ++n) {
+    const TCombat_Draw_Object* piece = Get_Piece_Ahead(n);
     if (!piece || piece->Owner_Empire == 0) continue;
     const int e = piece->Owner_Empire;
     if (count_start) Combat_Empire_Start_Count.Add(e, 1);
@@ -284,7 +287,8 @@ void TCombat_Draw_Object_List::Sum_Steering_Vector(std::uint16_t empire, const T
                                                    bool toward, bool plain,
                                                    TVector3& vector) const {
   vector = {};
-  for (const auto& q : m_pieces) {
+  for (std::int32_t n = 1; n <= Count(); ++n) {
+    const TCombat_Draw_Object* q = Get_Piece_Ahead(n);
     if (!q || q->Owner_Empire == 0) continue;
     const TVector3& p = q->Position;
     TVector3 d;
