@@ -49,15 +49,17 @@ class TCombat_Draw_Object_List : public TScene_Object_List {
                          std::int32_t warp_point_object_id = 0);
   TCombat_Draw_Object* Get_Piece(std::int32_t index) const;
   // Get_Piece for a pass over the pieces in list order: it also asks the
-  // processor for the piece a few places ahead, so that the pass does not
-  // wait on each piece in turn (a large combat holds thousands of shots).
-  TCombat_Draw_Object* Get_Piece_Ahead(std::int32_t index) const {
+  // processor for the piece a few places ahead (its owner, position, shown
+  // and destroyed fields, and with the class its type for virtual calls),
+  // so that the pass does not wait on each piece in turn (a large combat
+  // holds thousands of shots).
+  TCombat_Draw_Object* Get_Piece_Ahead(std::int32_t index, bool with_class = true) const {
     if (index < 1 || index > Count()) return nullptr;
     const std::size_t slot = std::size_t(index) - 1, ahead = 8;
     if (slot + ahead < m_pieces.size())
       if (const TCombat_Draw_Object* next = m_pieces[slot + ahead].get()) {
-        __builtin_prefetch(next);                 // its class, for the virtual calls
-        __builtin_prefetch(&next->Owner_Empire);  // owner, position, shown, destroyed
+        if (with_class) __builtin_prefetch(next);
+        __builtin_prefetch(&next->Owner_Empire);
       }
     return m_pieces[slot].get();
   }
