@@ -189,7 +189,7 @@ void TCombat_Draw_Object_List::Timer_Step(double ms) {
   Open_Candidate_Index();
   const std::int32_t count = Count();
   for (std::int32_t n = 1; n <= count && n <= Count(); ++n) {
-    TCombat_Draw_Object* piece = Get_Piece_Ahead(n);
+    TCombat_Draw_Object* piece = Get_Piece_Ahead(n, Ahead_Removed);
     if (piece && !piece->Is_Removed) piece->Timer_Step(ms);
   }
   Close_Candidate_Index();

@@ -49,17 +49,20 @@ class TCombat_Draw_Object_List : public TScene_Object_List {
                          std::int32_t warp_point_object_id = 0);
   TCombat_Draw_Object* Get_Piece(std::int32_t index) const;
   // Get_Piece for a pass over the pieces in list order: it also asks the
-  // processor for the piece a few places ahead (its owner, position, shown
-  // and destroyed fields, and with the class its type for virtual calls),
+  // processor for the fields the pass reads of the piece a few places ahead,
   // so that the pass does not wait on each piece in turn (a large combat
-  // holds thousands of shots).
-  TCombat_Draw_Object* Get_Piece_Ahead(std::int32_t index, bool with_class = true) const {
+  // holds thousands of shots). The fields: its class (for virtual calls),
+  // its owner, position, shown and destroyed flags, its removed flag.
+  enum TAhead : std::uint8_t { Ahead_Class = 1, Ahead_Owner = 2, Ahead_Removed = 4 };
+  TCombat_Draw_Object* Get_Piece_Ahead(std::int32_t index,
+                                       int fields = Ahead_Class | Ahead_Owner) const {
     if (index < 1 || index > Count()) return nullptr;
     const std::size_t slot = std::size_t(index) - 1, ahead = 8;
     if (slot + ahead < m_pieces.size())
       if (const TCombat_Draw_Object* next = m_pieces[slot + ahead].get()) {
-        if (with_class) __builtin_prefetch(next);
-        __builtin_prefetch(&next->Owner_Empire);
+        if (fields & Ahead_Class) __builtin_prefetch(next);
+        if (fields & Ahead_Owner) __builtin_prefetch(&next->Owner_Empire);
+        if (fields & Ahead_Removed) __builtin_prefetch(&next->Is_Removed);
       }
     return m_pieces[slot].get();
   }

@@ -182,7 +182,8 @@ void TCombat_Draw_Object_List::Remove_Retreated_Pieces() {
   // The distance first: the retreat test asks the game object.
   for (std::int32_t n = 1; n <= Count(); ++n) {
     std::unique_ptr<TCombat_Draw_Object>& piece = m_pieces[std::size_t(n) - 1];
-    if (!Get_Piece_Ahead(n, false) || piece->Is_Destroyed || piece->Owner_Empire == 0) continue;
+    if (!Get_Piece_Ahead(n, Ahead_Owner) || piece->Is_Destroyed || piece->Owner_Empire == 0)
+      continue;
     const float x = piece->Position.X, y = piece->Position.Y;
     const float d = std::sqrt(x * x + y * y);
     if (!(d > radius) || !piece->Can_Retreat()) continue;
@@ -288,7 +289,7 @@ void TCombat_Draw_Object_List::Sum_Steering_Vector(std::uint16_t empire, const T
                                                    TVector3& vector) const {
   vector = {};
   for (std::int32_t n = 1; n <= Count(); ++n) {
-    const TCombat_Draw_Object* q = Get_Piece_Ahead(n, false);
+    const TCombat_Draw_Object* q = Get_Piece_Ahead(n, Ahead_Owner);
     if (!q || q->Owner_Empire == 0) continue;
     const TVector3& p = q->Position;
     TVector3 d;
