@@ -521,7 +521,7 @@ TEST_F(Empire_Stream, AnEmpireLoadedWithoutStratagemsTakesThoseOfItsStrategiesFi
   Path_Settings.reset();
   ASSERT_TRUE(loaded);
   const TEmpire_Stratagem_List& filled = list.Get_Empire(1)->Get_Stratagems();
-  ASSERT_EQ(filled.Get_Count(), 5);
+  ASSERT_EQ(filled.Get_Count(), 6);
   EXPECT_FALSE(filled.Get_Stratagem(1)->Name.empty());
   ASSERT_EQ(list.Get_Empire(2)->Get_Stratagems().Get_Count(), 1);
   EXPECT_EQ(list.Get_Empire(2)->Get_Stratagems().Get_Stratagem(1)->Name, "Close In");

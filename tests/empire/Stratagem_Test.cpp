@@ -283,8 +283,8 @@ TEST_F(Shipped_Stratagems, TheShippedStrategiesLoadWithoutErrors) {
   const struct {
     const char* file;
     int count;
-  } files[] = {{"/content/data/Strategies.txt", 9},
-               {"/content/empires/Default/Default_AI_Strategies.txt", 5}};
+  } files[] = {{"/content/data/Strategies.txt", 10},
+               {"/content/empires/Default/Default_AI_Strategies.txt", 6}};
   for (const auto& f : files) {
     TEmpire_Stratagem_List list;
     TStrategy_Data_File_Loader loader(std::string(OVX_SOURCE_DIR) + f.file, list);
@@ -343,6 +343,35 @@ TEST_F(Shipped_Stratagems, TheStockStrategiesFightInvadeAndKeepBack) {
     for (int kind = 1; kind <= Object_Kind_Count(); ++kind)
       if (kind != 11 && (kind < 13 || kind > 19))
         EXPECT_GT(s->Get_Kind_Action(kind), 1) << "kind " << kind;
+  }
+}
+
+// Which stock strategies may take their ships out of the combat area when
+// they withdraw (switch 5 keeps them within it), and by which rule: the
+// pickets leave at the first damage (option 8), the careful fleets once
+// the enemy matches them (option 3); the battle line keeps to the area.
+TEST_F(Shipped_Stratagems, SomeStockStrategiesLeaveTheArea) {
+  constexpr int Stay_Switch = 5;
+  const struct {
+    const char* file;
+    const char* name;
+    int elsewhere;  // the option away from home, warp points and arrivals
+    bool stays;
+  } cases[] = {
+      {"/content/data/Strategies.txt", "Picket Line", 8, false},
+      {"/content/empires/Default/Default_AI_Strategies.txt", "Picket Line", 8, false},
+      {"/content/empires/Default/Default_AI_Strategies.txt", "Careful Withdrawal", 3, false},
+      {"/content/empires/Default/Default_AI_Strategies.txt", "Line of Battle", 13, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.name);
+    TEmpire_Stratagem_List list;
+    TStrategy_Data_File_Loader loader(std::string(OVX_SOURCE_DIR) + c.file, list);
+    loader.Load();
+    const TStratagem* s = list.Get_Stratagem_By_Id(list.Find_Id_By_Name(c.name));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Get_Option(6), c.elsewhere);
+    EXPECT_EQ(s->Switches[Stay_Switch], c.stays);
   }
 }
 
