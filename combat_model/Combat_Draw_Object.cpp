@@ -266,6 +266,7 @@ void TCombat_Draw_Object::Set_Model_Rotation_Y(float angle) {
 // ---- Virtual operations with more than a forwarding default ----
 
 void TCombat_Draw_Object::Attach_Space_Object(std::int32_t object_id) {
+  if (Combat_Draw_Object_List) Combat_Draw_Object_List->Note_Piece_Change(Piece_Id);
   Object_Id = object_id;
   Object_Kind = 0;
   Space_Object = nullptr;
@@ -306,6 +307,8 @@ void TCombat_Draw_Object::Owner_Is_Human_From(std::uint16_t empire) {
 }
 
 void TCombat_Draw_Object::Set_Owner_Empire(std::uint16_t empire) {
+  if (Combat_Draw_Object_List && empire != Owner_Empire)
+    Combat_Draw_Object_List->Note_Piece_Change(Piece_Id);
   Owner_Empire = empire;
   Control_Time = 0;
   Control_Empire = 0;

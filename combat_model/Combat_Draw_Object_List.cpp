@@ -1,6 +1,6 @@
 // The piece list's pieces: adding in id order and finding by binary search,
-// queued deletion, the combat step with its warp arrivals, warp records and
-// the space collision map's filling.
+// queued deletion, the combat step with its warp arrivals and its index of
+// possible targets, warp records and the space collision map's filling.
 #include "combat_model/Combat_Draw_Object_List.h"
 
 #include <algorithm>
@@ -63,6 +63,8 @@ std::int32_t TCombat_Draw_Object_List::Add_Piece(std::unique_ptr<TCombat_Draw_Ob
   m_draw_item_total += piece->Count_Draw_Items() + 1;
   if (piece->Owner_Empire != 0 && Is_Combat_Empire(piece->Owner_Empire))
     m_present[piece->Owner_Empire] = true;
+  if (place != m_pieces.end()) ++m_changes;
+  m_ids.insert(m_ids.begin() + (place - m_pieces.begin()), id);
   TCombat_Draw_Object& added = **m_pieces.insert(place, std::move(piece));
   if (warp_point_object_id >= 1) {
     Schedule_Warp_Arrival(id, warp_point_object_id);
@@ -81,23 +83,23 @@ TCombat_Draw_Object* TCombat_Draw_Object_List::Find_Linear(std::int32_t id) cons
   return nullptr;
 }
 
+// The search reads the ids kept beside the pieces, so that it touches only
+// the piece it finds.
 TCombat_Draw_Object* TCombat_Draw_Object_List::Get_Piece_By_Id(std::int32_t id) const {
   if (m_pieces.empty()) return nullptr;
-  const TCombat_Draw_Object* first = m_pieces.front().get();
-  const TCombat_Draw_Object* last = m_pieces.back().get();
-  if (Count() == 1 && (!first || first->Piece_Id == id)) return m_pieces.front().get();
-  if (!first || !last || last->Piece_Id < first->Piece_Id) return Find_Linear(id);
+  const auto filled = [this](std::int32_t index) { return bool(m_pieces[std::size_t(index) - 1]); };
+  const auto id_at = [this](std::int32_t index) { return m_ids[std::size_t(index) - 1]; };
+  if (Count() == 1 && (!filled(1) || id_at(1) == id)) return m_pieces.front().get();
+  if (!filled(1) || !filled(Count()) || id_at(Count()) < id_at(1)) return Find_Linear(id);
   std::int32_t low = 1, high = Count();
   while (low <= high) {
     const std::int32_t middle = low + (high - low) / 2;
-    TCombat_Draw_Object* piece = Get_Piece(middle);
-    if (!piece) {
-      TCombat_Draw_Object* at_low = Get_Piece(low);
-      if (at_low && at_low->Piece_Id == id) return at_low;
+    if (!filled(middle)) {
+      if (filled(low) && id_at(low) == id) return Get_Piece(low);
       ++low;
-    } else if (piece->Piece_Id == id) {
-      return piece;
-    } else if (piece->Piece_Id > id) {
+    } else if (id_at(middle) == id) {
+      return Get_Piece(middle);
+    } else if (id_at(middle) > id) {
       high = middle - 1;
     } else {
       low = middle + 1;
@@ -132,7 +134,16 @@ void TCombat_Draw_Object_List::Queue_Delete(std::int32_t piece_id) {
 }
 
 void TCombat_Draw_Object_List::Compact() {
-  std::erase_if(m_pieces, [](const auto& piece) { return !piece; });
+  std::size_t kept = 0;
+  for (std::size_t n = 0; n < m_pieces.size(); ++n) {
+    if (!m_pieces[n]) continue;
+    m_pieces[kept] = std::move(m_pieces[n]);
+    m_ids[kept] = m_ids[n];
+    ++kept;
+  }
+  m_pieces.resize(kept);
+  m_ids.resize(kept);
+  ++m_changes;
 }
 
 void TCombat_Draw_Object_List::Delete_All_Queued_Objects() {
@@ -148,10 +159,9 @@ void TCombat_Draw_Object_List::Delete_All_Queued_Objects() {
   // queues hundreds of shots and explosions among thousands of pieces.
   std::sort(m_delete_queue.begin(), m_delete_queue.end());
   bool any = false;
-  for (auto& piece : m_pieces)
-    if (piece &&
-        std::binary_search(m_delete_queue.begin(), m_delete_queue.end(), piece->Piece_Id)) {
-      piece.reset();
+  for (std::size_t n = 0; n < m_pieces.size(); ++n)
+    if (m_pieces[n] && std::binary_search(m_delete_queue.begin(), m_delete_queue.end(), m_ids[n])) {
+      m_pieces[n].reset();
       any = true;
     }
   if (any) Compact();
@@ -160,6 +170,7 @@ void TCombat_Draw_Object_List::Delete_All_Queued_Objects() {
 }
 
 void TCombat_Draw_Object_List::Refresh_Object_Pointers() {
+  ++m_changes;
   for (const auto& piece : m_pieces)
     if (piece) piece->Refresh_Space_Object();
 }
@@ -169,19 +180,40 @@ void TCombat_Draw_Object_List::Render_Piece(std::int32_t index) {
 }
 
 void TCombat_Draw_Object_List::FrameMove() {
-  for (const auto& piece : m_pieces)
-    if (piece) piece->Frame_Move();
+  for (std::int32_t n = 1; n <= Count(); ++n)
+    if (TCombat_Draw_Object* piece = Get_Piece_Ahead(n)) piece->Frame_Move();
 }
 
 void TCombat_Draw_Object_List::Timer_Step(double ms) {
   if (Combat_Planet_Id < 1) Compute_Collision_Map();
+  Open_Candidate_Index();
   const std::int32_t count = Count();
   for (std::int32_t n = 1; n <= count && n <= Count(); ++n) {
-    TCombat_Draw_Object* piece = Get_Piece(n);
+    TCombat_Draw_Object* piece = Get_Piece_Ahead(n, Ahead_Removed);
     if (piece && !piece->Is_Removed) piece->Timer_Step(ms);
   }
+  Close_Candidate_Index();
   Arrive_Due_Warp_Pieces();
   Remove_Retreated_Pieces();
+}
+
+void TCombat_Draw_Object_List::Open_Candidate_Index() {
+  m_candidates.Build(*this, m_changes);
+  m_candidates_open = true;
+}
+
+void TCombat_Draw_Object_List::Close_Candidate_Index() {
+  m_candidates.Clear();
+  m_candidates_open = false;
+}
+
+bool TCombat_Draw_Object_List::Possible_Targets(std::uint16_t owner,
+                                                const std::vector<std::uint8_t>& targetable,
+                                                std::vector<std::int32_t>& indexes) {
+  if (!m_candidates_open) return false;
+  if (m_candidates.Changes() != m_changes) m_candidates.Build(*this, m_changes);
+  m_candidates.Collect(*this, owner, targetable, indexes);
+  return true;
 }
 
 void TCombat_Draw_Object_List::Arrive_Due_Warp_Pieces() {
@@ -205,7 +237,10 @@ void TCombat_Draw_Object_List::Arrive_Due_Warp_Pieces() {
 }
 
 void TCombat_Draw_Object_List::Clear() {
+  Close_Candidate_Index();
+  ++m_changes;
   m_pieces.clear();
+  m_ids.clear();
   m_retreated.clear();
   m_warp_records.clear();
   m_delete_queue.clear();
@@ -294,9 +329,11 @@ void TCombat_Draw_Object_List::Compute_Collision_Map() {
   if (!m_space_map) return;
   m_space_map->Clear();
   Combat_Debug_Line(List_Step_Debug_Flag, "Compute_Collision_Map - Post Clear Array");
-  for (const auto& piece : m_pieces)
+  for (std::int32_t n = 1; n <= Count(); ++n) {
+    const TCombat_Draw_Object* piece = Get_Piece_Ahead(n);
     if (piece && piece->Shown && List_Is_Solid(piece->Get_Type_Code()) && piece->Is_Active())
       Mark_Piece_On_Map(*piece);
+  }
   Combat_Debug_Line(List_Step_Debug_Flag, "Compute_Collision_Map - End");
 }
 
@@ -382,6 +419,7 @@ bool TCombat_Draw_Object_List::Find_Ground_Path_Point(std::int32_t piece_id, boo
 }
 
 void TCombat_Draw_Object_List::Refresh_Unit_Cargo_Items(std::int32_t object_id) {
+  ++m_changes;
   for (const auto& piece : m_pieces) {
     if (!piece || piece->Object_Id != object_id) continue;
     if (auto* unit = dynamic_cast<TCombatObj_Unit*>(piece.get())) unit->Rebind_Item();

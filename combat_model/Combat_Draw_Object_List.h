@@ -1,7 +1,8 @@
 // The pieces of the running combat in ascending id order: look-ups, the
 // combat step, queued deletion, warp arrivals and departures, pieces that
-// leave the combat area, the collision map, the empire tests behind the
-// end of a combat, selection and the fleet and steering routines.
+// leave the combat area, the collision map, the index of the pieces that
+// may be targets, the empire tests behind the end of a combat, selection
+// and the fleet and steering routines.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "combat_model/Combat_Candidate_Index.h"
 #include "combat_model/Combat_Draw_Object.h"
 #include "combat_model/Combat_Empire_Table.h"
 #include "combat_model/Combat_Space_Collision_Map.h"
@@ -46,6 +48,24 @@ class TCombat_Draw_Object_List : public TScene_Object_List {
   std::int32_t Add_Piece(std::unique_ptr<TCombat_Draw_Object> piece, std::int32_t id,
                          std::int32_t warp_point_object_id = 0);
   TCombat_Draw_Object* Get_Piece(std::int32_t index) const;
+  // Get_Piece for a pass over the pieces in list order: it also asks the
+  // processor for the fields the pass reads of the piece a few places ahead,
+  // so that the pass does not wait on each piece in turn (a large combat
+  // holds thousands of shots). The fields: its class (for virtual calls),
+  // its owner, position, shown and destroyed flags, its removed flag.
+  enum TAhead : std::uint8_t { Ahead_Class = 1, Ahead_Owner = 2, Ahead_Removed = 4 };
+  TCombat_Draw_Object* Get_Piece_Ahead(std::int32_t index,
+                                       int fields = Ahead_Class | Ahead_Owner) const {
+    if (index < 1 || index > Count()) return nullptr;
+    const std::size_t slot = std::size_t(index) - 1, ahead = 8;
+    if (slot + ahead < m_pieces.size())
+      if (const TCombat_Draw_Object* next = m_pieces[slot + ahead].get()) {
+        if (fields & Ahead_Class) __builtin_prefetch(next);
+        if (fields & Ahead_Owner) __builtin_prefetch(&next->Owner_Empire);
+        if (fields & Ahead_Removed) __builtin_prefetch(&next->Is_Removed);
+      }
+    return m_pieces[slot].get();
+  }
   TCombat_Draw_Object* Get_Piece_By_Id(std::int32_t id) const;
   TCombat_Draw_Object* Find_Piece_By_Object_Id(std::int32_t object_id) const;
   std::int32_t Retreated_Count() const { return std::int32_t(m_retreated.size()); }
@@ -100,6 +120,23 @@ class TCombat_Draw_Object_List : public TScene_Object_List {
   // items again (its cargo changed).
   void Refresh_Unit_Cargo_Items(std::int32_t object_id);
 
+  // ---- The index of possible targets ----
+  // Open while the combat step runs (the step opens and closes it); an
+  // open index is rebuilt before it answers when the list changed since.
+  void Open_Candidate_Index();
+  void Close_Candidate_Index();
+  // The owner or game object of the piece with that id changed (a piece
+  // not added yet has id 0 and changes nothing).
+  void Note_Piece_Change(std::int32_t piece_id) {
+    if (piece_id != 0) ++m_changes;
+  }
+  // The list indexes, in list order, of the pieces that may be candidates
+  // of a piece of that owner attacking the target kinds flagged in
+  // targetable (see TCombat_Candidate_Index::Collect). False while the
+  // index is closed: then every piece is to be looked at.
+  bool Possible_Targets(std::uint16_t owner, const std::vector<std::uint8_t>& targetable,
+                        std::vector<std::int32_t>& indexes);
+
   // ---- Empires and tests ----
   void Get_Presence_Flags(TEmpire_Flags& flags) const { flags = m_present; }
   bool Is_Present(std::uint16_t empire) const;
@@ -148,6 +185,7 @@ class TCombat_Draw_Object_List : public TScene_Object_List {
   void Arrive_Due_Warp_Pieces();
 
   std::vector<std::unique_ptr<TCombat_Draw_Object>> m_pieces;  // ascending ids; a slot may be empty
+  std::vector<std::int32_t> m_ids;  // the id of the piece in each slot, kept beside m_pieces
   TWarp_Point_Object_Array m_warp_records;
   std::int32_t m_draw_item_total = 0;
   std::vector<std::int32_t> m_delete_queue;
@@ -157,6 +195,9 @@ class TCombat_Draw_Object_List : public TScene_Object_List {
   std::unique_ptr<TCombat_Space_Collision_Map> m_space_map;
   std::unique_ptr<TCombat_Ground_Collision_Map> m_ground_map;
   TCombat_Empire_Table<bool> m_retreat_barred{true};
+  TCombat_Candidate_Index m_candidates;
+  bool m_candidates_open = false;
+  std::uint64_t m_changes = 0;  // insertions before the end, removals, owner changes
 };
 
 // The pieces of the running combat; none outside a combat.

@@ -97,7 +97,8 @@ bool TCombat_Draw_Object_List::Hostilities_Remain(std::uint16_t& winner) const {
   TPresence presence{};
   TPlanet_Row troop_ships{};
   std::vector<TPlanet_Row> rows;
-  for (const auto& piece : m_pieces) {
+  for (std::int32_t n = 1; n <= Count(); ++n) {
+    const TCombat_Draw_Object* piece = Get_Piece_Ahead(n);
     if (!piece || Empires_Is_Ground_Fixture(piece->Get_Type_Code())) continue;
     const std::uint16_t owner = piece->Owner_Empire;
     if (piece->Get_Type_Code() == Combat_Piece_Kind::Planet) {
@@ -178,12 +179,14 @@ void TCombat_Draw_Object_List::Set_Retreat_Barred(std::uint16_t empire, bool bar
 void TCombat_Draw_Object_List::Remove_Retreated_Pieces() {
   const float radius = Combat_Area_Radius();
   bool any = false;
-  for (auto& piece : m_pieces) {
-    if (!piece || piece->Is_Destroyed || piece->Owner_Empire == 0 || !piece->Can_Retreat())
+  // The distance first: the retreat test asks the game object.
+  for (std::int32_t n = 1; n <= Count(); ++n) {
+    std::unique_ptr<TCombat_Draw_Object>& piece = m_pieces[std::size_t(n) - 1];
+    if (!Get_Piece_Ahead(n, Ahead_Owner) || piece->Is_Destroyed || piece->Owner_Empire == 0)
       continue;
     const float x = piece->Position.X, y = piece->Position.Y;
     const float d = std::sqrt(x * x + y * y);
-    if (!(d > radius)) continue;
+    if (!(d > radius) || !piece->Can_Retreat()) continue;
     if (!Combat_Is_View_Only && Combat_Replay_Id == 0 && piece->Is_Formation_Leader) {
       const TVector3 exit{x / d * 2 * radius, y / d * 2 * radius, 0};
       Send_Group_To_Point(piece->Owner_Empire, piece->Get_Fleet_Id(), exit,
@@ -242,7 +245,8 @@ void TCombat_Draw_Object_List::Compute_Empire_Tables(bool count_start) {
   Combat_Empire_Base_Id.Fill(0);
   Combat_Empire_Planet_Id.Fill(0);
   if (count_start) Combat_Empire_Start_Count.Fill(0);
-  for (const auto& piece : m_pieces) {
+  for (std::int32_t n = 1; n <= Count(); ++n) {
+    const TCombat_Draw_Object* piece = Get_Piece_Ahead(n);
     if (!piece || piece->Owner_Empire == 0) continue;
     const int e = piece->Owner_Empire;
     if (count_start) Combat_Empire_Start_Count.Add(e, 1);
@@ -284,7 +288,8 @@ void TCombat_Draw_Object_List::Sum_Steering_Vector(std::uint16_t empire, const T
                                                    bool toward, bool plain,
                                                    TVector3& vector) const {
   vector = {};
-  for (const auto& q : m_pieces) {
+  for (std::int32_t n = 1; n <= Count(); ++n) {
+    const TCombat_Draw_Object* q = Get_Piece_Ahead(n, Ahead_Owner);
     if (!q || q->Owner_Empire == 0) continue;
     const TVector3& p = q->Position;
     TVector3 d;

@@ -252,6 +252,8 @@ void TCombat_Draw_Object::Take_Over(float ms, std::uint16_t empire) {
     Control_Time = ms;
   }
   Control_Empire = std::int16_t(empire);
+  if (Combat_Draw_Object_List && empire != Owner_Empire)
+    Combat_Draw_Object_List->Note_Piece_Change(Piece_Id);
   Owner_Empire = empire;
   Owner_Is_Human_From(empire);
   Control_Time = std::min(Control_Time, Step_Effect_Time_Cap);

@@ -52,6 +52,7 @@ struct TAuto_Target_Arrays {
   std::vector<TTarget_Candidate> Set_Aside;
   std::vector<std::uint8_t> Targetable;  // by target kind 0..Vehicle_Type_Count
   std::vector<bool> Attack_Kinds;
+  std::vector<std::int32_t> Possible;  // list indexes the piece list offers
   TCombat_Draw_Object* Piece = nullptr;
   const TStratagem* Strategy = nullptr;
 };
@@ -112,28 +113,39 @@ bool Targeting_Skips_Planet(const TCombat_Draw_Object& planet, std::uint16_t emp
          strategy.Get_Kind_Threshold(planet.Target_Class) == Targeting_Armed_Condition;
 }
 
-bool Targeting_Is_Candidate(const TAuto_Target_Arrays& a, const TCombat_Draw_Object& other) {
+// Kind receives the other piece's target kind once the tests reach it.
+bool Targeting_Is_Candidate(const TAuto_Target_Arrays& a, const TCombat_Draw_Object& other,
+                            std::uint8_t& kind) {
   const TCombat_Draw_Object& piece = *a.Piece;
   if (other.Owner_Empire == 0 || other.Owner_Empire == piece.Owner_Empire) return false;
   if (!other.Shown || other.Is_Destroyed) return false;
-  const std::uint8_t kind = other.Get_Target_Kind();
+  kind = other.Get_Target_Kind();
   if (kind >= a.Targetable.size() || a.Targetable[kind] == 0) return false;
   if (!Combat_Empires_Hostile(piece.Owner_Empire, other.Owner_Empire)) return false;
   if (a.Strategy->Get_Kind_Action(other.Target_Class) == Targeting_Never_Action) return false;
   return !other.Is_Planet() || !Targeting_Skips_Planet(other, piece.Owner_Empire, *a.Strategy);
 }
 
+void Targeting_Consider(TAuto_Target_Arrays& a, std::int32_t n) {
+  const TCombat_Draw_Object* other = Combat_Draw_Object_List->Get_Piece(n);
+  std::uint8_t kind = 0;
+  if (!other || !Targeting_Is_Candidate(a, *other, kind)) return;
+  Targeting_Append(
+      a.Candidates,
+      TTarget_Candidate{n, kind, a.Piece->Get_Distance_To(other), other->Get_Total_Hit_Points()},
+      Targeting_Candidate_Step);
+}
+
+// Every piece of the list in list order; during a combat step only those
+// the list's index of possible targets names, in the same order.
 void Collect_Target_Candidates(TAuto_Target_Arrays& a) {
   a.Candidates.clear();
   if (!Combat_Draw_Object_List) return;
-  for (std::int32_t n = 1; n <= Combat_Draw_Object_List->Count(); ++n) {
-    const TCombat_Draw_Object* other = Combat_Draw_Object_List->Get_Piece(n);
-    if (!other || !Targeting_Is_Candidate(a, *other)) continue;
-    Targeting_Append(a.Candidates,
-                     TTarget_Candidate{n, other->Get_Target_Kind(), a.Piece->Get_Distance_To(other),
-                                       other->Get_Total_Hit_Points()},
-                     Targeting_Candidate_Step);
+  if (Combat_Draw_Object_List->Possible_Targets(a.Piece->Owner_Empire, a.Targetable, a.Possible)) {
+    for (const std::int32_t n : a.Possible) Targeting_Consider(a, n);
+    return;
   }
+  for (std::int32_t n = 1; n <= Combat_Draw_Object_List->Count(); ++n) Targeting_Consider(a, n);
 }
 
 // Damage as a percentage of the maximum structure; a planet counts the
@@ -278,11 +290,11 @@ void Sort_Target_Candidates(TAuto_Target_Arrays& a) {
 // longest range among the weapons that could fire at it.
 TCombat_Draw_Object* Targeting_Weapon_Primary(const TCombat_Draw_Object& piece, float& engage) {
   for (std::int32_t n = 1; n <= piece.Weapon_Count(); ++n) {
-    TCombat_Draw_Object* target = Targeting_Piece_By_Id(piece.Get_Weapon(n).Target_Id);
+    TCombat_Draw_Object* target =
+        Targeting_Piece_By_Id(piece.Weapons[std::size_t(n) - 1].Target_Id);
     if (!target) continue;
     engage = 0;
-    for (std::int32_t m = 1; m <= piece.Weapon_Count(); ++m) {
-      const TCombat_Weapon_Rec w = piece.Get_Weapon(m);
+    for (const TCombat_Weapon_Rec& w : piece.Weapons) {
       if (piece.Can_Weapon_Target(target, w, true, target->Get_Target_Kind()))
         engage = std::max(engage, w.Range);
     }
@@ -346,8 +358,9 @@ bool Targeting_Passes_Threat(const TCombat_Weapon_Rec& w, const TTarget_Candidat
 std::int32_t Targeting_Weapon_Choice(const TAuto_Target_Arrays& a, const TCombat_Weapon_Rec& w,
                                      float factor) {
   for (const TTarget_Candidate& c : a.Candidates) {
+    if (c.Distance > w.Range) continue;
     const TCombat_Draw_Object* other = Targeting_Piece_At(c.Piece_Index);
-    if (!other || c.Distance > w.Range) continue;
+    if (!other) continue;
     if (!a.Piece->Can_Weapon_Target(other, w, false, c.Target_Kind)) continue;
     if (Targeting_Passes_Threat(w, c, *other, factor)) return other->Piece_Id;
   }
@@ -359,7 +372,7 @@ void Targeting_Assign_Weapons(const TAuto_Target_Arrays& a, std::int32_t mode,
   TCombat_Draw_Object& piece = *a.Piece;
   const float factor = Targeting_Threshold_Factor(*a.Strategy);
   for (std::int32_t n = 1; n <= piece.Weapon_Count(); ++n) {
-    const TCombat_Weapon_Rec w = piece.Get_Weapon(n);
+    const TCombat_Weapon_Rec& w = piece.Weapons[std::size_t(n) - 1];
     if (primary && piece.Can_Weapon_Target(primary, w, true, primary->Get_Target_Kind()))
       engage = std::max(engage, Get_Effective_Range(w, piece, *primary));
     if (mode == Combat_Targeting_Mode::By_Hand) {

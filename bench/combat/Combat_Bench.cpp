@@ -8,7 +8,8 @@
 // with fresh ships; the least processor time over the passes counts.
 //
 // It prints for both the combat time the combat lasted, the processor time
-// it took, the ships left on each side, the processor time per ship per
+// it took, the ships left on each side, the pieces in the combat on average
+// (ships, shots and effects), the processor time per ship per
 // second of combat time, and how many times faster than its combat time the
 // combat resolved; then the measured combat's time per ship and combat
 // second against the reference's (the goal is 2x or less: the work of a
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "combat_model/Combat_Background.h"
+#include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
 #include "core/Global.h"
 #include "core/Host_Interface.h"
@@ -143,6 +145,7 @@ struct TCombat_Run {
   int Ships = 0;
   double Combat_Seconds = 0, Processor_Seconds = 0;
   int Left_1 = 0, Left_2 = 0;
+  double Pieces = 0;  // the pieces in the list (ships, shots, effects) on average over the frames
   double Per_Ship_Second() const {
     return Combat_Seconds > 0 ? Processor_Seconds / Ships / Combat_Seconds : 0;
   }
@@ -162,16 +165,21 @@ TCombat_Run Run_Combat(int ships, const std::vector<std::int32_t> designs[2]) {
   constexpr double Frame_Ms = 50;
   const double start = Combat_Bench_Thread_Seconds();
   if (!Start_Background_Space_Combat(system, sector, true, true)) return run;
-  std::int64_t steps = 0;
-  double per_step = 0;
+  std::int64_t steps = 0, frames = 0;
+  double per_step = 0, pieces = 0;
   bool going = true;
   while (going) {
     going = Background_Space_Combat_Step(Frame_Ms);
     steps += Background_Space_Driver.Steps_Run;
+    if (going && Combat_Draw_Object_List) {
+      pieces += Combat_Draw_Object_List->Count();
+      ++frames;
+    }
     // The combat time one step stands for, as the combat counts it.
     if (going && per_step == 0 && steps > 0) per_step = Combat_Elapsed_Ms / double(steps);
   }
   run.Processor_Seconds = Combat_Bench_Thread_Seconds() - start;
+  run.Pieces = frames > 0 ? pieces / double(frames) : 0;
   run.Combat_Seconds = double(steps) * per_step / 1000;
   run.Left_1 = Ships_Of_In(1, system, sector);
   run.Left_2 = Ships_Of_In(2, system, sector);
@@ -181,8 +189,8 @@ TCombat_Run Run_Combat(int ships, const std::vector<std::int32_t> designs[2]) {
 
 void Print_Combat_Run(const char* what, const TCombat_Run& run) {
   const double speed = run.Processor_Seconds > 0 ? run.Combat_Seconds / run.Processor_Seconds : 0;
-  std::printf("%-10s %6d %10.1f %10.1f %6d %6d %16.3f %10.1fx\n", what, run.Ships,
-              run.Combat_Seconds, run.Processor_Seconds * 1000, run.Left_1, run.Left_2,
+  std::printf("%-10s %6d %10.1f %10.1f %6d %6d %8.0f %16.3f %10.1fx\n", what, run.Ships,
+              run.Combat_Seconds, run.Processor_Seconds * 1000, run.Left_1, run.Left_2, run.Pieces,
               run.Per_Ship_Second() * 1e6, speed);
 }
 
@@ -233,8 +241,8 @@ int main(int argc, char** argv) {
   }
   std::printf("warship designs: %zu and %zu; least of %d passes\n", designs[0].size(),
               designs[1].size(), options.Repeats);
-  std::printf("%-10s %6s %10s %10s %6s %6s %16s %11s\n", "combat", "ships", "combat (s)",
-              "cpu (ms)", "left 1", "left 2", "cpu us/ship/s", "speed");
+  std::printf("%-10s %6s %10s %10s %6s %6s %8s %16s %11s\n", "combat", "ships", "combat (s)",
+              "cpu (ms)", "left 1", "left 2", "pieces", "cpu us/ship/s", "speed");
   Print_Combat_Run("reference", reference);
   Print_Combat_Run("measured", measured);
   const double ratio = reference.Per_Ship_Second() > 0

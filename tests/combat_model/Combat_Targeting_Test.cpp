@@ -1,7 +1,8 @@
 // Automatic targeting: which pieces are candidates, their order by the
 // target priorities and damage conditions, the threat threshold, the three
-// targeting modes, the reach of kind-2 weapons, and the pass that the
-// pieces' targeting timer runs in a live combat.
+// targeting modes, the reach of kind-2 weapons, the pieces a pass inside a
+// combat step looks at, and the pass that the pieces' targeting timer runs
+// in a live combat.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -52,6 +53,16 @@ TCombat_Weapon_Rec Aim_Weapon(float range, std::uint8_t kind = 1, std::int32_t t
   w.Delivery_Kind = 1;
   w.Threat = threat;
   return w;
+}
+
+// A piece under that id on the line through the centre, of class 1.
+void Aim_Add_Piece(TCombat_Draw_Object_List& list, std::uint16_t owner, std::int32_t id, float x,
+                   std::uint8_t type = Ship, std::uint8_t kind = 1) {
+  auto piece = std::make_unique<TAim_Piece>(type, owner);
+  piece->Kind = kind;
+  piece->Target_Class = 1;
+  piece->Set_Position({x, 0, 0});
+  list.Add_Piece(std::move(piece), id);
 }
 
 class Combat_Targeting : public Combat_Armed {
@@ -495,6 +506,96 @@ TEST_F(Combat_Targeting, KindTwoWeaponsReachLessAgainstTargetsFlyingAway) {
     w.Torpedo_Speed = c.torpedo_speed;
     EXPECT_FLOAT_EQ(Get_Effective_Range(w, shooter, target), c.expected)
         << int(c.kind) << " " << c.distance << " " << c.torpedo_speed << " " << c.velocity.X;
+  }
+}
+
+// During a combat step the pieces looked at come from the piece list's index
+// of possible targets, taken as the step began; whatever happens to the
+// pieces after it was taken, the pass finds what a look at every piece finds.
+TEST_F(Combat_Targeting, TheStepIndexFindsWhatEveryPieceWouldGive) {
+  Set_Priorities({1});
+  Strategy.Set_Entry_Action(4, 2);  // bases (kind 2) too
+  struct Placed {
+    std::int32_t id;
+    std::uint8_t type;
+    std::uint16_t owner;
+    std::uint8_t kind;
+    float x;
+  };
+  // Beside the shooter (id 5, range 300): hostile ships exactly at range
+  // (10), beyond the combat area (20), and a base and a ship both at 200
+  // (70 and 90: equal, they keep the list's order); a hostile shot of a kind
+  // nothing attacks (30) and one of an attacked kind (40); the shooter's own
+  // ship (50), one at peace (60) and an explosion of no owner (80).
+  const Placed placed[] = {
+      {10, Ship, 2, 1, 300},    {20, Ship, 2, 1, 1500},    {30, Bolt, 2, 5, 50},
+      {40, Torpedo, 2, 1, 150}, {50, Ship, 1, 1, 100},     {60, Ship, 3, 1, 120},
+      {70, Ship, 2, 2, 200},    {80, Explosion, 0, 1, 10}, {90, Ship, 2, 1, 200},
+  };
+  struct Case {
+    const char* name;
+    void (*change)(TCombat_Draw_Object_List&);
+    std::vector<std::int32_t> candidates;
+    std::int32_t weapon_target;
+  };
+  const Case cases[] = {
+      {"as taken", [](TCombat_Draw_Object_List&) {}, {40, 70, 90, 10, 20}, 40},
+      {"the own ship captured",
+       [](TCombat_Draw_Object_List& list) { list.Get_Piece_By_Id(50)->Set_Owner_Empire(2); },
+       {50, 40, 70, 90, 10, 20},
+       50},
+      {"the ship at peace taken over",
+       [](TCombat_Draw_Object_List& list) { list.Get_Piece_By_Id(60)->Take_Over(1000, 2); },
+       {60, 40, 70, 90, 10, 20},
+       60},
+      {"a hostile ship put among the others",
+       [](TCombat_Draw_Object_List& list) { Aim_Add_Piece(list, 2, 15, 120); },
+       {15, 40, 70, 90, 10, 20},
+       15},
+      {"a hostile ship added at the end",
+       [](TCombat_Draw_Object_List& list) { Aim_Add_Piece(list, 2, 1000, 250); },
+       {40, 70, 90, 1000, 10, 20},
+       40},
+      {"a ship destroyed",
+       [](TCombat_Draw_Object_List& list) { list.Get_Piece_By_Id(70)->Set_Destroyed(true); },
+       {40, 90, 10, 20},
+       40},
+      {"a shot removed from the list",
+       [](TCombat_Draw_Object_List& list) {
+         list.Queue_Delete(40);
+         list.Delete_All_Queued_Objects();
+       },
+       {70, 90, 10, 20},
+       70},
+      {"only the ship at range left near",
+       [](TCombat_Draw_Object_List& list) {
+         for (const std::int32_t id : {40, 70, 90}) list.Get_Piece_By_Id(id)->Set_Destroyed(true);
+       },
+       {10, 20},
+       10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TCombat_Draw_Object_List& list = *Combat_Draw_Object_List;
+    list.Clear();
+    auto shooter_piece = std::make_unique<TAim_Piece>(Ship, 1);
+    TAim_Piece& shooter = *shooter_piece;
+    shooter.Strategy = &Strategy;
+    shooter.Add_Weapon(Aim_Weapon(300));
+    shooter.Usable_Weapon_Count = 1;
+    list.Add_Piece(std::move(shooter_piece), 5);
+    for (const Placed& p : placed) Aim_Add_Piece(list, p.owner, p.id, p.x, p.type, p.kind);
+    list.Open_Candidate_Index();
+    c.change(list);
+    Combat_Auto_Target(shooter, Combat_Targeting_Mode::Automatic);
+    const std::vector<std::int32_t> indexed = Candidate_Ids();
+    const std::int32_t indexed_target = shooter.Get_Weapon(1).Target_Id;
+    list.Close_Candidate_Index();
+    Combat_Auto_Target(shooter, Combat_Targeting_Mode::Automatic);
+    EXPECT_EQ(Candidate_Ids(), c.candidates);
+    EXPECT_EQ(shooter.Get_Weapon(1).Target_Id, c.weapon_target);
+    EXPECT_EQ(indexed, Candidate_Ids());
+    EXPECT_EQ(indexed_target, c.weapon_target);
   }
 }
 
