@@ -68,7 +68,9 @@ void TDisplay_Object::Load_Label_Texture(std::unique_ptr<TXDirect3DTexture>& tex
   texture->Image = path;
   texture->Flags = d3dTRANSPARENTBLACK;
   texture->Width = texture->Height = texture->Bits = 0;
-  texture->SurfaceDimension = sdExact;
+  // The picture's own size: the labels and the marker counts are laid out
+  // in its pixels (a screen-sized texture would leave them in one corner).
+  texture->SurfaceDimension = sdFromFile;
   try {
     texture->Start(*f_framework);
   } catch (const std::exception&) {

@@ -22,9 +22,6 @@ ROOT = empire_table.ROOT
 
 # Suffix -> (width, height, pattern)
 PICTURES = {
-    "_flag_texture.bmp": (64, 64, "stripes"),
-    "_flag_texture_ship.bmp": (64, 64, "stripes"),
-    "_flag_texture_fleet.bmp": (64, 64, "stripes"),
     "_race_portrait.bmp": (64, 64, "disc"),
     "_shipset_texture.bmp": (128, 128, "grid"),
     "_unit_texture.bmp": (64, 64, "grid"),
@@ -133,9 +130,51 @@ def main_bitmap(main, second, design, symbol):
     return c
 
 
-def flag_texture(main, second, symbol):
-    c = Canvas(64, 64)
-    draw_flag(c, 0, 0, 64, 64, main, second, "ring", symbol)
+# ---- The owner-marker textures: a small emblem on black ----
+#
+# The system view draws these over the whole marker square with black left
+# out, and writes the sector's counts (and a planet's population bar) over
+# the lower quarter of the same square; so the emblem stays small, above the
+# middle, and the lower part is left black.
+
+MARKER_TEXTURE_SIZE = 64
+# Suffix -> the marker's form: every other object, other vehicles, vehicles
+# in the viewer's own fleets.
+MARKER_TEXTURES = {"_flag_texture.bmp": "object", "_flag_texture_ship.bmp": "ship",
+                   "_flag_texture_fleet.bmp": "fleet"}
+ALLIANCE_MARKER_TEXTURES = {"_allianceflag_texture.bmp": "object",
+                            "_allianceflag_texture_ship.bmp": "ship",
+                            "_allianceflag_texture_fleet.bmp": "fleet"}
+
+
+def _never_black(colour):
+    """Pure black is the texture's transparent colour: lift it a little."""
+    return colour if any(colour) else (8, 8, 8)
+
+
+def _lift_black(c, x, y, w, h):
+    for q in range(y, y + h):
+        for p in range(x, x + w):
+            if not any(c.get(p, q)):
+                c.put(p, q, (8, 8, 8))
+
+
+def marker_texture(main, second, symbol, form, design="ring"):
+    """The owner marker of form "object" (a small flag on a pole), "ship" (a
+    pennant) or "fleet" (the pennant in a ring)."""
+    main, second = _never_black(main), _never_black(second)
+    edge = _never_black(shade(main, 45))
+    c = Canvas(MARKER_TEXTURE_SIZE, MARKER_TEXTURE_SIZE, (0, 0, 0))
+    c.fill(17, 9, 2, 26, edge)
+    if form == "object":
+        draw_flag(c, 19, 10, 28, 20, main, second, design, symbol)
+        _lift_black(c, 19, 10, 28, 20)
+    else:
+        c.polygon([(19, 11), (47, 21), (19, 31)], edge)
+        c.polygon([(20, 13), (44, 21), (20, 29)], main)
+        c.polygon([(20, 18), (30, 21), (20, 24)], second)
+        if form == "fleet":
+            c.ring(66, 42, 38, 4, _never_black(_contrast(main, second)))
     return c
 
 
@@ -256,6 +295,9 @@ def layout_pictures():
                                                                          shape)
         yield folder, folder + "_shipset_pictures.bmp", shipset_sheet(main_colour, second)
         yield folder, folder + "_portrait_cruiser.bmp", cruiser_picture(main_colour, second)
+        for suffix, form in MARKER_TEXTURES.items():
+            yield folder, folder + suffix, marker_texture(main_colour, second, symbol, form,
+                                                          empire["layout"])
 
 
 def main():

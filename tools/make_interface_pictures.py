@@ -673,10 +673,9 @@ def write_flag_folder(run):
         symbol = ALLIANCE_SYMBOLS[n]
         write(os.path.join(flags, name + "_allianceflag_set.bmp"),
               make_empire_pictures.main_bitmap(main, second, "ring", symbol))
-        for suffix in ("_allianceflag_texture.bmp", "_allianceflag_texture_ship.bmp",
-                       "_allianceflag_texture_fleet.bmp"):
+        for suffix, form in make_empire_pictures.ALLIANCE_MARKER_TEXTURES.items():
             write(os.path.join(flags, name + suffix),
-                  make_empire_pictures.flag_texture(main, second, symbol))
+                  make_empire_pictures.marker_texture(main, second, symbol, form))
     for n in range(1, 25):
         main = ((n * 67) % 200 + 30, (n * 131) % 200 + 30, (n * 29) % 200 + 30)
         second = tuple(255 - v // 2 for v in main)

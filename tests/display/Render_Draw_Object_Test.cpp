@@ -1,11 +1,14 @@
 // A draw object's effect drawn by the real backend offscreen over a known
 // background: added (ONE/ONE) and colour-keyed (SRCCOLOR/INVSRCCOLOR)
 // blends give the colours computed here, and the alpha test at reference 8
-// keeps a texel of alpha 8 and drops one of alpha 7.
+// keeps a texel of alpha 8 and drops one of alpha 7. A planet's owner marker
+// seen through the game's projection covers the square its size option and
+// the camera distance give.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +23,7 @@
 #include "media/Display_Object.h"
 #include "media/Texture_List.h"
 #include "media/XDX_D3DHelpers.h"
+#include "media/XDX_DirectX.h"
 #include "support/Render_Test.h"
 #include "support/Test_Host.h"
 
@@ -147,6 +151,107 @@ TEST_F(Render_Draw_Object, BlendsAndTheAlphaTestOverAKnownBackground) {
           << "(" << x << ", " << y << ") " << std::hex << Pixel(frame, x, y) << " wanted "
           << wanted;
   }
+}
+
+// The marker picture: 16 x 16 opaque white texels.
+void Write_Marker_Picture(const std::string& file) {
+  const std::vector<std::uint32_t> texels(16 * 16, 0xFFFFFFFFu);
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+  const std::vector<std::uint8_t> bytes = XDX_Pictures::Tga32(16, 16, texels);
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// The lit pixels' bounding box: left, top, right, bottom (inclusive); all
+// -1 when nothing is lit.
+std::array<int, 4> Lit_Box(const TPng_Picture& frame) {
+  std::array<int, 4> box{-1, -1, -1, -1};
+  for (int y = 0; y < frame.Height; ++y)
+    for (int x = 0; x < frame.Width; ++x) {
+      if ((frame.Pixels[std::size_t(y) * frame.Width + x] & 0xFFFFFFu) < 0x808080u) continue;
+      if (box[0] < 0 || x < box[0]) box[0] = x;
+      if (box[1] < 0) box[1] = y;
+      box[2] = std::max(box[2], x);
+      box[3] = y;
+    }
+  return box;
+}
+
+TEST(Render_Owner_Marker, CoversTheSquareItsSizeAndTheCameraDistanceGive) {
+  constexpr int width = 320, height = 240;
+  Render_Test_Framework f(width, height);
+  if (!f.dx) GTEST_SKIP() << "no offscreen OpenGL: " << f.failure;
+  std::vector<std::string> reports;
+  Install_Host(std::make_unique<TTest_Host>(reports));
+  char pattern[] = "/tmp/ovx-owner-marker-XXXXXX";
+  const std::string folder = mkdtemp(pattern);
+  Create_Display_Object(*f.dx);
+  Create_Texture_Cache(*f.dx);
+  Write_Marker_Picture(folder + "/marker.tga");
+  constexpr std::uint16_t owner = 2;
+  Display_Object->f_arr_empire_flag_texture_[owner] =
+      Texture_Cache->Load_Texture(folder + "/marker.tga", 7, TTexture_List::Kind_Black_Transparent);
+  ASSERT_GT(Display_Object->f_arr_empire_flag_texture_[owner], 0);
+  constexpr float fov = 0.7853982f;
+  f.dx->SetTransform_World(Identity_Matrix());
+  f.dx->SetTransform_Projection(fov, 1, 5000);
+  Display_Object->Force_Default_Render_States();
+  const TSystem_View_Options saved_options = System_View_Options;
+  const bool saved_viewer = System_View_Has_Viewer;
+  System_View_Has_Viewer = true;
+
+  // The marker stands 40 above the planet; the camera looks straight at it
+  // from the distance given.
+  struct Case {
+    std::uint8_t size_option;
+    bool scaled;
+    float distance;
+    float half_size;  // of the option
+  };
+  for (const Case& c :
+       {Case{1, true, 200, 7.5f}, Case{2, true, 200, 15}, Case{2, true, 740, 15},
+        Case{3, true, 1600, 22.5f}, Case{2, false, 800, 15}, Case{2, true, 400, 15}}) {
+    SCOPED_TRACE(testing::Message() << "option " << int(c.size_option) << " scaled " << c.scaled
+                                    << " distance " << c.distance);
+    System_View_Options.Owner_Marker_Size = c.size_option;
+    System_View_Options.Scale_Markers_With_Distance = c.scaled;
+    TDraw_Object_List list;
+    auto object = std::make_unique<TDraw_Object>(f.dx.get(), &list, nullptr);
+    TDraw_Object& planet = *object;
+    planet.Draw_Kind = Draw_Kind_Code::Space_Object;
+    planet.Object_Kind = 4;  // a planet
+    planet.Owner = owner;
+    planet.Visibility = 3;
+    planet.Update_Display_Options();
+    planet.Set_Position({0, 0, 0});
+    list.Add(std::move(object));
+    ASSERT_TRUE(planet.Show_Owner_Marker);
+    ASSERT_EQ(planet.Count_Parts(), 1);
+    const D3DVECTOR eye{0, 0, -40 - c.distance}, at{0, 0, -40}, up{0, 1, 0};
+    f.dx->SetTransform_View(eye, at, up);
+    Display_Object->Set_Camera(eye, at, up);
+    f.dx->ClearViewport(0xFF000000u);
+    planet.Draw_Part(1);
+    f.dx->Flip3D();
+    const std::array<int, 4> box = Lit_Box(f.Frame());
+    ASSERT_GE(box[0], 0) << "no marker drawn";
+    // Scaled, the half-size grows with the distance over 400 (never below
+    // the option's) and the square moves off z -20 by the same factor.
+    const float factor = c.scaled ? std::max(1.0f, c.distance / 400) : 1;
+    const float drawn_z = factor * (-40 + 20) - 20;
+    const float depth = drawn_z - eye.z;
+    const double pixels = 2 * c.half_size * factor / depth / std::tan(fov / 2) * (height / 2.0);
+    EXPECT_NEAR(box[2] - box[0] + 1, pixels, 1.5);
+    EXPECT_NEAR(box[3] - box[1] + 1, pixels, 1.5);
+    EXPECT_NEAR((box[0] + box[2] + 1) / 2.0, width / 2.0, 1);
+    EXPECT_NEAR((box[1] + box[3] + 1) / 2.0, height / 2.0, 1);
+  }
+  System_View_Options = saved_options;
+  System_View_Has_Viewer = saved_viewer;
+  Free_Texture_Cache();
+  Free_Display_Object();
+  Install_Host(nullptr);
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -336,6 +336,51 @@ TEST_F(Lower_Panels, AReloadKeepsSelectionAndTopRowOnlyInTheSameSector) {
   EXPECT_FALSE(List->Is_Button_Enabled(2));
 }
 
+// A left click on a cell adds its item to the selection or takes it out,
+// with or without Shift or Ctrl held; a right click shows the item alone;
+// the middle button does nothing.
+TEST_F(Lower_Panels, CellClicksToggleTheSelectionWhateverKeysAreHeld) {
+  const std::int32_t planet = Planet(Loc(0, 0));
+  const std::int32_t a = Ship(Loc(0, 0)), b = Ship(Loc(0, 0));
+  List->Load_Current_Sector();
+  ASSERT_EQ(List->Entry_Count(), 3);
+  ASSERT_EQ(List->Entry(1).Object_Id, planet);
+  ASSERT_EQ(List->Entry(2).Object_Id, a);
+  TDC_Image_List& grid = *List->Grid();
+  const auto click = [&grid](std::int32_t cell, std::int32_t button, std::uint8_t keys) {
+    grid.f_hover_index = 1;  // the first row of cells
+    grid.f_on_mouse_up(button, keys, grid.Column_Left(cell) + grid.f_picture_width / 2, 0, false);
+  };
+  using namespace Shift_State;
+  constexpr std::int32_t left = 0, right = 1, middle = 2;
+  struct Step {
+    std::int32_t cell, button;
+    std::uint8_t keys;
+    std::vector<std::int32_t> selected;  // the published ids after the click
+  };
+  const std::vector<Step> steps{
+      {1, left, 0, {planet}},
+      {2, left, 0, {planet, a}},
+      {1, left, 0, {a}},
+      {3, left, Shift, {a, b}},
+      {2, left, Ctrl, {b}},
+      {1, left, Shift | Ctrl, {planet, b}},
+      {3, middle, 0, {planet, b}},
+      {3, left, Ctrl, {planet}},
+      {1, left, Shift, std::vector<std::int32_t>{}},
+  };
+  for (std::size_t n = 0; n < steps.size(); ++n) {
+    const Step& step = steps[n];
+    SCOPED_TRACE(testing::Message() << "click " << n + 1);
+    click(step.cell, step.button, step.keys);
+    EXPECT_EQ(List->View(), 1);
+    EXPECT_EQ(Published.back().Ids, step.selected);
+  }
+  click(2, right, Ctrl);
+  EXPECT_EQ(List->View(), 2);
+  EXPECT_EQ(Published.back().Object, a);
+}
+
 TEST_F(Lower_Panels, DeferredRequestsActOnceOnTheSecondPass) {
   Ship(Loc(0, 0));
   const std::int32_t before = List->Load_Count();

@@ -96,6 +96,8 @@ TEST_F(Display_Object_Create, ReportsEachMissingSheetOnceAndDrawsNothingWithoutI
 
 TEST_F(Display_Object_Create, LoadsEverySheetPresentAndTheLabelTextures) {
   for (const std::string& file : Basic_Files) Write_Sheet(file, 64, 64);
+  Write_Sheet("bmp_LabelText.bmp", 96, 32);
+  Write_Sheet("bmp_LabelText_Square.bmp", 48, 48);
   const TDisplay_Object& d = Create();
   EXPECT_TRUE(reports.empty());
   ASSERT_TRUE(d.f_srf_misc_backgrounds);
@@ -105,6 +107,12 @@ TEST_F(Display_Object_Create, LoadsEverySheetPresentAndTheLabelTextures) {
   ASSERT_TRUE(d.f_tex_label_text && d.f_tex_label_text_square);
   EXPECT_NE(d.f_bas_label_text, nullptr);
   EXPECT_NE(d.f_dds_label_text_square, 0);
+  // Each label texture has its picture's size.
+  EXPECT_EQ(d.f_bas_label_text->Width(), 96u);
+  EXPECT_EQ(d.f_bas_label_text->Height(), 32u);
+  ASSERT_NE(d.f_bas_label_text_square, nullptr);
+  EXPECT_EQ(d.f_bas_label_text_square->Width(), 48u);
+  EXPECT_EQ(d.f_bas_label_text_square->Height(), 48u);
 }
 
 TEST_F(Display_Object_Create, ControlPanelSheetFollowsTheButtonVariantGroundCombatLast) {
