@@ -26,7 +26,8 @@
 namespace {
 
 constexpr int Research_Draw_Figure_Font = 32, Research_Draw_Value_Font = 38,
-              Research_Draw_Note_Font = 9, Research_Draw_Item_Font = 34;
+              Research_Draw_Note_Font = 9, Research_Draw_Item_Font = 34,
+              Research_Draw_Note_Height = 11;
 constexpr std::uint32_t Research_White = 0x00FFFFFF, Research_Yellow = 0x0000FFFF;
 
 }  // namespace
@@ -247,7 +248,9 @@ void TDC_Dlg_Research::m_draw_details(const TTech_Row& row) {
   TResearch_Pen pen(*f_direct_x);
   pen.Font(Research_Draw_Figure_Font);
   pen.Text(f_left + 69, f_top + 65, area->Name);
+  // The note font small enough for lines 12 pixels apart.
   pen.Font(Research_Draw_Note_Font);
+  pen.Height(Research_Draw_Note_Height);
   pen.Wrapped(f_left + 68, f_top + 81, 495, 33, area->Description, 12);
   pen.Font(Research_Draw_Figure_Font);
   pen.Centred(f_left + 727, f_top + 70, row.Allocation_Width, row.Allocation_Text);
