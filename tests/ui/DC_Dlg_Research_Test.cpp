@@ -271,4 +271,24 @@ TEST_F(Research_Game, RightClickOpensTheAreasReport) {
   EXPECT_EQ(window.f_report_frames[2], nullptr) << "no report below the rows";
 }
 
+TEST_F(Research_Game, ManyGroupsLeaveTheValueButtonsTheirPlaces) {
+  std::vector<std::pair<TTech_Area*, std::string>> kept;
+  for (int area = 1; area <= Tech_Area_Count; ++area) {
+    TTech_Area& tech_area = *Get_Tech_Area(area);
+    kept.emplace_back(&tech_area, tech_area.Group);
+    tech_area.Group = "Group " + std::to_string(10 + area);
+  }
+  {
+    TResearch_Window window(nullptr, nullptr);
+    ASSERT_EQ(window.Tab_Texts().size(), 10u);
+    EXPECT_EQ(window.Tab_Texts()[std::size_t(window.All_Tab() - 1)],
+              Main_Strings_Text(Sec::DC_Dlg_Player_Setup, 1));
+    EXPECT_EQ(window.Researching_Tab(), 11);
+    for (std::int32_t mode = 1; mode <= 3; ++mode)
+      EXPECT_EQ(window.Panel_Button(TResearch_Window::Turns_Button + mode - 1)->f_caption,
+                Text(7 + mode));
+  }
+  for (auto& [area, group] : kept) area->Group = group;
+}
+
 }  // namespace

@@ -145,6 +145,13 @@ void TDC_Dlg_Research::m_setup_tabs() {
                    [](const std::string& a, const std::string& b) {
                      return Upper_Case_Text(a) < Upper_Case_Text(b);
                    });
+  // The tabs stand in front of the value buttons: at most ten, the
+  // all-areas label always among them.
+  while (f_tab_texts.size() > std::size_t(Turns_Button - 2)) {
+    auto last = f_tab_texts.end() - 1;
+    if (Research_Same_Text(*last, all_label)) --last;
+    f_tab_texts.erase(last);
+  }
   f_all_tab = 0;
   for (std::size_t n = 0; n < f_tab_texts.size(); ++n)
     if (Research_Same_Text(f_tab_texts[n], all_label)) f_all_tab = std::int32_t(n) + 1;
