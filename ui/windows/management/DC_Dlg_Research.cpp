@@ -224,9 +224,8 @@ void TDC_Dlg_Research::Position_Contents() {
 
 void TDC_Dlg_Research::Enable_All_Controls(bool enable) {
   TDC_Dlg_Base_Main::Enable_All_Controls(enable);
-  if (!f_list) return;
-  f_list->f_hover_highlight = enable;
-  f_list->Set_Enabled(enable);
+  // The rows draw their own hover marks: the list's bar stays off.
+  if (f_list) f_list->Set_Enabled(enable);
 }
 
 // ==== The rows ====
