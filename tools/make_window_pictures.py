@@ -5,7 +5,9 @@ strip at the top left, a sunken work area, the right-hand panel column and a
 bed for the two bottom buttons), the construction queues window's
 background (the plain one with its statistics boxes), the construction
 queue set window's background (the plain one with its object panel and two
-list wells) and the four list extensions that lengthen the list area on tall
+list wells), the research window's background (the plain one with the
+hovered area's panel, the strip of what it leads to and the list bed), its
+slider sheet and progress bar, and the four list extensions that lengthen the list area on tall
 screens, each 1024 wide and reaching from 720 pixels below the window's top
 to its bottom (960, 1024, 1200 and 1400 high).
 
@@ -69,6 +71,56 @@ def construction_queue_set_window():
     return c
 
 
+def research_window():
+    """The plain window with the research points box, the panel of the
+    hovered area (picture, name, description, share and value), the strip
+    of the items its next levels lead to, the list bed and the total box."""
+    c = plain_window()
+    c.bevel(529, 40, 245, 23, PANEL, WELL_EDGE, BODY_DARK)
+    c.bevel(18, 64, 546, 50, PANEL, WELL_EDGE, BODY_DARK)
+    c.bevel(20, 68, 40, 40, WELL, BODY_DARK, WELL_EDGE)
+    c.bevel(565, 67, 206, 23, PANEL, WELL_EDGE, BODY_DARK)
+    c.bevel(565, 91, 206, 23, PANEL, WELL_EDGE, BODY_DARK)
+    _well(c, 21, 115, 750, 68)
+    c.frame(18, 190, 757, 24, shade(TRIM, 45))
+    c.frame(18, 213, 757, 508, shade(TRIM, 45))
+    c.bevel(395, 723, 379, 23, PANEL, WELL_EDGE, BODY_DARK)
+    return c
+
+
+SLIDER_FACES = (
+    (BODY_LIGHT, (150, 180, 220)),  # normal
+    ((120, 160, 210), (200, 220, 250)),  # under the mouse
+    ((70, 100, 150), (120, 150, 200)),  # pressed
+    ((60, 66, 76), (90, 96, 106)),  # inactive
+)
+
+
+def research_slider():
+    """Four rows of 24 pixels (normal, hovered, pressed, inactive), each with
+    the bar (x 0..117), the minus button (118..161) and the plus button
+    (162..205); magenta shows through."""
+    c = Canvas(206, 96, MAGENTA)
+    for row, (face, ink) in enumerate(SLIDER_FACES):
+        y = 24 * row
+        c.bevel(0, y + 3, 118, 18, WELL, BODY_DARK, face)
+        c.fill(4, y + 11, 110, 2, shade(face, 50))
+        for left in (118, 162):
+            c.bevel(left + 2, y + 1, 40, 22, face, ink, BODY_DARK)
+            c.fill(left + 12, y + 11, 20, 3, BODY_DARK)
+        c.fill(162 + 20, y + 3, 3, 18, BODY_DARK)
+    return c
+
+
+def research_progress_bar():
+    """The progress bar's frame: its inside (3, 3 to 141, 20) is filled by
+    the window with the area's progress."""
+    c = Canvas(144, 24, MAGENTA)
+    c.bevel(0, 0, 144, 23, WELL, BODY_DARK, WELL_EDGE)
+    c.fill(3, 3, 138, 17, (4, 24, 8))
+    return c
+
+
 def list_extension(window_height):
     height = window_height - EXTENSION_TOP
     c = Canvas(WIDTH, height, BODY)
@@ -90,6 +142,9 @@ def window_pictures():
         "Dlg_Window_Plain.bmp": plain_window(),
         "Dlg_ConstructionQueues.bmp": construction_queues_window(),
         "Dlg_ConstructionQueueSet.bmp": construction_queue_set_window(),
+        "Dlg_Research.bmp": research_window(),
+        "Buttons_Research_Slider.bmp": research_slider(),
+        "bmp_Research_ProgressBar.bmp": research_progress_bar(),
     }
     for h in (960, 1024, 1200, 1400):
         pictures["Bmp_ListExtension_%d.bmp" % h] = list_extension(h)

@@ -8,6 +8,7 @@
 #include "game/main/Order_Entry.h"
 #include "ui/toolkit/Display_Class.h"
 #include "ui/windows/management/DC_Dlg_Construction_Queues.h"
+#include "ui/windows/management/DC_Dlg_Research.h"
 
 namespace {
 
@@ -30,6 +31,17 @@ TDC_Main_Window_Factory Construction_Queues_Factory() {
   };
 }
 
+// The research window opened on behalf of the event log (a first value
+// other than 0) answers 1 as its first value, and the log opens again.
+class TMain_Table_Research : public TDC_Dlg_Research, public TDC_Main_Window {
+ public:
+  using TDC_Dlg_Research::TDC_Dlg_Research;
+  void Setup_Opening(const TDC_Main_Window_Opening& opening) override {
+    if (!opening.Values.empty()) Set_Return_To_Log(opening.Values.front() != 0);
+  }
+  std::int32_t Answer_Value(int n) const override { return n == 1 ? Return_To_Log() : 0; }
+};
+
 }  // namespace
 
 void Register_Main_Window(const std::string& name, TDC_Main_Window_Factory factory) {
@@ -48,4 +60,9 @@ void Register_Main_Windows() {
   Register_Setup_Windows();
   Register_Construction_Queue_Set_Window();
   Register_Main_Window(TDC_Dlg_Construction_Queues::Window_Name, Construction_Queues_Factory());
+  Register_Main_Window(TDC_Dlg_Research::Window_Name,
+                       [](TXDirectX* direct_x, THost_Form* main_form) {
+                         return std::unique_ptr<TDisplay_Class>(
+                             std::make_unique<TMain_Table_Research>(direct_x, main_form));
+                       });
 }

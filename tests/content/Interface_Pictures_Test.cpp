@@ -112,6 +112,9 @@ const TSheet_Need Basic_Sheets[] = {
     {"ui/flag_GalacticNews.bmp", 244, 69},
     {"ui/bmp_TacticalGrid.bmp", 276, 204},
     {"ui/Dlg_ConstructionQueues.bmp", 1024, 768},
+    {"ui/Dlg_Research.bmp", 1024, 768},
+    {"ui/Buttons_Research_Slider.bmp", 206, 4 * 24},
+    {"ui/bmp_Research_ProgressBar.bmp", 141, 20},
 };
 
 TEST(Interface_Pictures, Basic_Sheets_Decode_At_Their_Sizes) {
