@@ -156,8 +156,11 @@ void Help_Text_Timer_Step(double elapsed_ms) {
   if (r.Hover_Time > Help_Delay()) r.Shown = true;
 }
 
+// An entry whose help file gives neither a title nor a description shows no
+// box: an empty box over the control would tell the player nothing.
 bool Help_Text_Is_Showing() {
-  return Current_Help_Rec.Reported && Current_Help_Rec.Shown && Help_Level() > 0;
+  const THelp_Rec& r = Current_Help_Rec;
+  return r.Reported && r.Shown && Help_Level() > 0 && !(r.Title.empty() && r.Description.empty());
 }
 
 void Reset_Help_Rec(THelp_Rec& record) {

@@ -185,6 +185,16 @@ TEST_F(Popup_Help, AZoomReportChangesThePointerForExactlyItsFrames) {
   EXPECT_EQ(Display_Object->f_mouse_pointer_kind, 3);
 }
 
+// An item of a group the help file holds no texts for shows no box, however
+// long the pointer stays.
+TEST_F(Popup_Help, AnEntryWithoutTextsShowsNoBox) {
+  Help_Texts->Set_Topic_Title(Other_Entry, "");
+  for (int i = 0; i < 40; ++i) Frame(Other_Entry);
+  EXPECT_TRUE(Current_Help_Rec.Shown);
+  EXPECT_FALSE(Help_Text_Is_Showing());
+  Help_Texts->Set_Topic_Title(Other_Entry, "Hold");
+}
+
 TEST_F(Popup_Help, HelpLevel0NeverMeasuresNorShowsAndIndex0IsNoReport) {
   Machine_Options->Help_Level = 0;
   for (int i = 0; i < 40; ++i) {
