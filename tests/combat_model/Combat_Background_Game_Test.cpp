@@ -120,14 +120,8 @@ class Combat_Background_Game : public TShipped_Game_Test {
 };
 
 TEST_F(Combat_Background_Game, TheHostsTurnFightsTheSectorToItsEndTheSameWayTwice) {
-  ASSERT_TRUE(New_Shipped_Game(7, 2));
-  Game_Options->f_simultaneous = true;
-  Game_Options->f_turn_based = false;
-  Game_Options->f_machines = 2;
-  const std::filesystem::path folder = Settings_Folder() / "war";
-  std::filesystem::create_directories(folder);
-  Game_Options->f_save_folder = folder.string() + "/";
-  Game_Options->f_save_name = "war";
+  std::filesystem::path folder;
+  ASSERT_TRUE(New_Computer_Simultaneous_Game(7, "war", folder));
   const TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1));
   const std::int32_t system = home.System, sector = home.Sector;
   for (const std::uint16_t empire : {1, 2, 2}) Add_Warship(empire, home);

@@ -98,15 +98,7 @@ class Combat_Close_Game : public TShipped_Game_Test {
   // empire 1's home; the game saved for the players and kept in a copy.
   void Set_Up_War(const std::string& name) {
     Start_Movement_Log();  // as the game does at its start
-    ASSERT_TRUE(New_Shipped_Game(7, 2));
-    Game_Options->f_simultaneous = true;
-    Game_Options->f_turn_based = false;
-    Game_Options->f_machines = 2;
-    Folder = Settings_Folder() / name;
-    std::filesystem::remove_all(Folder);
-    std::filesystem::create_directories(Folder);
-    Game_Options->f_save_folder = Folder.string() + "/";
-    Game_Options->f_save_name = name;
+    ASSERT_TRUE(New_Computer_Simultaneous_Game(7, name, Folder));
     const TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1));
     System = home.System;
     Home_Sector = home.Sector;

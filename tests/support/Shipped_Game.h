@@ -84,6 +84,23 @@ class TShipped_Game_Test : public ::testing::Test {
     return true;
   }
 
+  // A small galaxy from the seed with two computer empires, as a simultaneous
+  // game at different machines saved under the name in a new folder of that
+  // name in the suite's folder (answered in folder).
+  static bool New_Computer_Simultaneous_Game(std::int32_t seed, const std::string& name,
+                                             std::filesystem::path& folder) {
+    if (!New_Shipped_Game(seed, 2)) return false;
+    Game_Options->f_simultaneous = true;
+    Game_Options->f_turn_based = false;
+    Game_Options->f_machines = 2;
+    folder = Settings_Folder() / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Game_Options->f_save_folder = folder.string() + "/";
+    Game_Options->f_save_name = name;
+    return true;
+  }
+
   // The empire's first planet, 0 when it has none.
   static std::int32_t Home_Planet_Id(std::uint16_t empire) {
     TLongintList planets;
