@@ -3,6 +3,7 @@
 
 Usage: panels_shown.py SHOT.png [--date-differs EARLIER.png] [--prompt-over EARLIER.png]
                         [--verbose]
+       panels_shown.py SHOT.png --computer-turn [--verbose]
 
 Each panel's rectangle must be mostly brighter than the dark of space (the
 panels' dark blue and their buttons are; space and most of its nebulae are
@@ -13,6 +14,11 @@ one does not, 2 for a file it cannot read. With --date-differs the status
 bar's date must also differ from the earlier shot's (a turn has passed).
 With --prompt-over an order's prompt must show under the button bar: its
 band differs from the earlier shot's, taken before the order was chosen.
+
+With --computer-turn the shot must show the screen of a computer empire's
+turn instead: no panel, the line on which empire plays centred a third of
+the way down, and under it the movement's green bar from its first column,
+each column in its level of the gradient.
 """
 import struct
 import sys
@@ -37,6 +43,16 @@ DATE = (520, 4, 100, 18)
 # how many of its pixels the text changes at least.
 PROMPT = (312, 84, 400, 16)
 PROMPT_PIXELS_NEEDED = 50
+# A computer empire's turn: at most this share of a panel's rectangle lit.
+PANEL_SHARE_MOST = 0.05
+# The band of its line, the lit pixels the text has at least, and how far
+# the middle of the text may lie from the middle of the screen.
+TURN_TEXT = (212, 236, 600, 34)
+TURN_TEXT_PIXELS_NEEDED = 100
+TURN_TEXT_CENTRE_OFF_MOST = 4
+# The movement bar: its first column, its rows and its columns at most;
+# column i has the green level round(100 + i * 0.38990825688).
+BAR_LEFT, BAR_TOP, BAR_ROWS, BAR_COLUMNS = 185, 283, 5, 654
 
 
 def read_png(path):
@@ -114,6 +130,39 @@ def differing_pixels(rows, step, other, other_step, rect):
     return count
 
 
+def bar_level(column):
+    return min(255, int(100 + column * 0.38990825688 + 0.5))
+
+
+def computer_turn_missing(rows, step, verbose):
+    """What of a computer empire's turn screen the shot lacks."""
+    missing = []
+    for name, rect in PANELS.items():
+        if panel_share(rows, step, rect, is_lit) > PANEL_SHARE_MOST:
+            missing.append(f"the {name} hidden")
+    left, top, width, height = TURN_TEXT
+    lit = [x for y in range(top, top + height) for x in range(left, left + width)
+           if is_lit(*rows[y][x * step:x * step + 3])]
+    centre_off = abs((min(lit) + max(lit)) / 2 - 512) if lit else 512
+    if verbose:
+        print(f"turn text: {len(lit)} pixels, {centre_off:.1f} off the middle")
+    if len(lit) < TURN_TEXT_PIXELS_NEEDED or centre_off > TURN_TEXT_CENTRE_OFF_MOST:
+        missing.append("the line on which empire plays")
+    columns = 0
+    while columns < BAR_COLUMNS:
+        x = BAR_LEFT + columns
+        shown = [tuple(rows[y][x * step:x * step + 3]) for y in range(BAR_TOP, BAR_TOP + BAR_ROWS)]
+        if shown != [(0, bar_level(columns), 0)] * BAR_ROWS:
+            break
+        columns += 1
+    after = tuple(rows[BAR_TOP][(BAR_LEFT + columns) * step:(BAR_LEFT + columns) * step + 3])
+    if verbose:
+        print(f"movement bar: {columns} columns, then {after}")
+    if columns == 0 or (columns < BAR_COLUMNS and is_lit(*after)):
+        missing.append("the movement bar")
+    return missing
+
+
 def read_earlier(option):
     """The shot named after the option, None when the option is not given."""
     if option not in sys.argv:
@@ -137,6 +186,12 @@ def main():
     if (width, height) != (1024, 768):
         print(f"panels_shown: the shot is {width} x {height}", file=sys.stderr)
         return 2
+    if "--computer-turn" in sys.argv:
+        missing = computer_turn_missing(rows, step, "--verbose" in sys.argv)
+        if missing:
+            print("panels_shown: not shown: " + ", ".join(missing), file=sys.stderr)
+            return 1
+        return 0
     missing = []
     for name, rect in PANELS.items():
         share = panel_share(rows, step, rect, is_lit)

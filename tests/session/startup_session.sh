@@ -9,9 +9,10 @@
 # with 0. Then a game, saved after every turn: quick start, the first empire
 # and OK make the galaxy with its computer empires and reach the main
 # screen, whose five panels show over the system view (panels_shown.py
-# checks the shot); the button bar's last button ends the turns (each next
-# turn shows a later date). After the first turn the home sector, the
-# construction order and the construction window's first ship design queue
+# checks the shot); the button bar's last button ends the turns (a shot
+# between them catches a computer empire's turn, its line and movement bar;
+# each next turn shows a later date). After the first turn the home sector,
+# the construction order and the construction window's first ship design queue
 # a ship; turns pass until it is built; its cell in the sector list, the
 # move button (the prompt shows) and an empty sector order it away; two
 # more turns end; the game menu quits with exit code 0. The last autosave
@@ -258,14 +259,27 @@ read_home_and_empty_sector() {
 }
 
 # Ends the turn with the button bar's last button; its warning (when the
-# empire asks for one) is answered with OK; the next turn shows a later date
-# than the earlier shot. The shots are kept under the name.
+# empire asks for one) is answered with OK. The turn is processed within
+# about a second: a shooter, started before OK, reads the window back as
+# fast as the X server answers until the movement bar's first column (185,
+# 283) shows its green, and panels_shown.py checks that the shot shows a
+# computer empire's turn (its line and that bar, no panel). The next turn
+# shows a later date than the earlier shot. The shots are kept under the
+# name.
 end_turn() {
   local name=$1 earlier=$2
   button_bar_button "$game" 14
   sleep 1
   "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_end_turn_prompt_$name.png" >/dev/null
+  local turn_shot=$shots/session_computer_turn_$name.png shooter
+  "$shot" --pid "$pid" --size 1024x768 --wait 60 "$turn_shot" --until 185,283,006400 \
+    >/dev/null 2>"$work/computer_turn.txt" &
+  shooter=$!
   answer_warning "$game"
+  wait "$shooter" ||
+    fail "no computer empire's turn shown after ending turn $name: $(cat "$work/computer_turn.txt")"
+  "$panels" "$turn_shot" --computer-turn ||
+    fail "the shot of a computer empire's turn after ending turn $name is not that screen"
   park "$game" 1010 300
   expect_next_turn 150 "$earlier" "ending turn $name"
   cp "$shots/session_main_screen.png" "$shots/session_turn_$name.png"

@@ -1,16 +1,25 @@
 // x_screenshot: writes the mapped window of a process, found by its size, as
 // a PNG file read back from the X server, and optionally compares it with a
 // reference picture. Prints the window's id so that a session script can
-// send input to it.
+// send input to it. With --until it keeps reading the window back, as fast
+// as the X server answers, until one of the given pixels shows its colour:
+// a screen the program shows for a moment only is caught that way.
 //
 //   x_screenshot --pid PID --size WxH [--wait SECONDS] OUT.png [--compare REF.png]
+//                [--until X,Y,RRGGBB]...
 //
-// Exit codes: 0 written (and equal to the reference), 1 bad arguments or no
-// X display, 2 no such window within the wait, 3 a file could not be
-// written or read, 4 the picture differs from the reference.
+// The wait bounds the search for the window and, with --until, the shots
+// too. Exit codes: 0 written (and equal to the reference), 1 bad arguments
+// or no X display, 2 no such window within the wait, 3 a file could not be
+// written or read, 4 the picture differs from the reference, 5 no shot
+// showed a pixel of --until within the wait (the last shot is written).
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <X11/Xlib.h>
 
@@ -18,14 +27,35 @@
 
 namespace {
 
+struct TShot_Pixel {
+  int X = 0, Y = 0;
+  std::uint32_t Colour = 0;  // 0xRRGGBB
+};
+
 struct TShot_Arguments {
   pid_t Pid = 0;
   int Width = 0, Height = 0;
   double Wait = 10;
   std::string Output, Reference;
+  std::vector<TShot_Pixel> Until;
 };
 
+// X,Y,RRGGBB: a point of the window and six hex digits of its colour.
+bool Shot_Parse_Pixel(const std::string& text, int width, int height, TShot_Pixel& pixel) {
+  const std::size_t comma = text.rfind(',');
+  if (std::count(text.begin(), text.end(), ',') != 2 || text.size() - comma != 7 ||
+      text.find_first_not_of("0123456789abcdefABCDEF", comma + 1) != std::string::npos)
+    return false;
+  int end = 0;
+  if (std::sscanf(text.c_str(), "%d,%d,%n", &pixel.X, &pixel.Y, &end) != 2 ||
+      std::size_t(end) != comma + 1)
+    return false;
+  pixel.Colour = std::uint32_t(std::stoul(text.substr(comma + 1), nullptr, 16));
+  return pixel.X >= 0 && pixel.Y >= 0 && pixel.X < width && pixel.Y < height;
+}
+
 bool Shot_Parse(int argc, char** argv, TShot_Arguments& a) {
+  std::vector<const char*> until;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool has_value = i + 1 < argc;
@@ -37,12 +67,43 @@ bool Shot_Parse(int argc, char** argv, TShot_Arguments& a) {
       a.Wait = std::atof(argv[++i]);
     else if (arg == "--compare" && has_value)
       a.Reference = argv[++i];
+    else if (arg == "--until" && has_value)
+      until.push_back(argv[++i]);
     else if (!arg.empty() && arg[0] != '-' && a.Output.empty())
       a.Output = arg;
     else
       return false;
   }
+  for (const char* text : until) {
+    TShot_Pixel pixel;
+    if (!Shot_Parse_Pixel(text, a.Width, a.Height, pixel)) return false;
+    a.Until.push_back(pixel);
+  }
   return a.Pid > 0 && a.Width > 0 && a.Height > 0 && !a.Output.empty();
+}
+
+bool Shot_Shows_Any(const TPng_Picture& shot, const std::vector<TShot_Pixel>& pixels) {
+  if (shot.Width <= 0) return false;
+  for (const TShot_Pixel& p : pixels) {
+    const std::size_t at = std::size_t(p.Y) * std::size_t(shot.Width) + std::size_t(p.X);
+    if (at < shot.Pixels.size() && (shot.Pixels[at] & 0xFFFFFFu) == p.Colour) return true;
+  }
+  return false;
+}
+
+// The window's picture; with pixels to wait for, the first shot that shows
+// one of them, else the last shot before the time ran out.
+TPng_Picture Shot_Take(Display* display, XID window, const TShot_Arguments& a,
+                       std::chrono::steady_clock::time_point end, bool& shown) {
+  TPng_Picture shot = X_Capture::Read_Window(display, window);
+  shown = a.Until.empty() || Shot_Shows_Any(shot, a.Until);
+  while (!shown && std::chrono::steady_clock::now() < end) {
+    TPng_Picture next = X_Capture::Read_Window(display, window);
+    if (next.Pixels.empty()) break;
+    shot = std::move(next);
+    shown = Shot_Shows_Any(shot, a.Until);
+  }
+  return shot;
 }
 
 int Shot_Run(const TShot_Arguments& a) {
@@ -52,6 +113,9 @@ int Shot_Run(const TShot_Arguments& a) {
     return 1;
   }
   X_Capture::Ignore_Vanished_Windows();
+  const auto end = std::chrono::steady_clock::now() +
+                   std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                       std::chrono::duration<double>(a.Wait));
   const XID window = X_Capture::Wait_For_Window(display, a.Pid, a.Width, a.Height, a.Wait);
   if (!window) {
     std::fprintf(stderr, "x_screenshot: no %dx%d window of process %d\n", a.Width, a.Height,
@@ -59,13 +123,18 @@ int Shot_Run(const TShot_Arguments& a) {
     XCloseDisplay(display);
     return 2;
   }
-  const TPng_Picture shown = X_Capture::Read_Window(display, window);
+  bool shown = false;
+  const TPng_Picture shot = Shot_Take(display, window, a, end, shown);
   XCloseDisplay(display);
-  if (shown.Pixels.empty() || !Write_Png_File(a.Output, shown)) {
+  if (shot.Pixels.empty() || !Write_Png_File(a.Output, shot)) {
     std::fprintf(stderr, "x_screenshot: %s cannot be written\n", a.Output.c_str());
     return 3;
   }
   std::printf("%lu\n", static_cast<unsigned long>(window));
+  if (!shown) {
+    std::fprintf(stderr, "x_screenshot: no shot within %g s showed a pixel of --until\n", a.Wait);
+    return 5;
+  }
   if (a.Reference.empty()) return 0;
   TPng_Picture expected;
   std::string failure;
@@ -73,7 +142,7 @@ int Shot_Run(const TShot_Arguments& a) {
     std::fprintf(stderr, "x_screenshot: %s: %s\n", a.Reference.c_str(), failure.c_str());
     return 3;
   }
-  const long different = X_Capture::Differing_Pixels(shown, expected);
+  const long different = X_Capture::Differing_Pixels(shot, expected);
   if (different == 0) return 0;
   std::fprintf(stderr, "x_screenshot: %s differs from %s in %ld pixels%s\n", a.Output.c_str(),
                a.Reference.c_str(), different, different < 0 ? " (another size)" : "");
@@ -87,7 +156,7 @@ int main(int argc, char** argv) {
   if (!Shot_Parse(argc, argv, arguments)) {
     std::fprintf(stderr,
                  "usage: x_screenshot --pid PID --size WxH [--wait SECONDS] OUT.png "
-                 "[--compare REF.png]\n");
+                 "[--compare REF.png] [--until X,Y,RRGGBB]...\n");
     return 1;
   }
   return Shot_Run(arguments);
