@@ -5,9 +5,11 @@ strip at the top left, a sunken work area, the right-hand panel column and a
 bed for the two bottom buttons), the construction queues window's
 background (the plain one with its statistics boxes), the construction
 queue set window's background (the plain one with its object panel and two
-list wells) and the four list extensions that lengthen the list area on tall
-screens, each 1024 wide and reaching from 720 pixels below the window's top
-to its bottom (960, 1024, 1200 and 1400 high).
+list wells), the event log window's background (the plain one with its
+statistics well, header bed and list well) and the four list extensions
+that lengthen the list area on tall screens, each 1024 wide and reaching
+from 720 pixels below the window's top to its bottom (960, 1024, 1200 and
+1400 high).
 
 make_interface_pictures.py writes them with the other interface pictures;
 run alone, this writes them into PROGRAM_FOLDER/pictures/ui.
@@ -69,6 +71,17 @@ def construction_queue_set_window():
     return c
 
 
+def log_window():
+    """The plain window with the statistics panel's well, a bed for the
+    list header and the list's well."""
+    c = plain_window()
+    _well(c, 21, 43, 289, 192)
+    c.fill(26, 123, 280, 1, WELL_EDGE)
+    c.frame(19, 244, 752, 27, shade(TRIM, 45))
+    _well(c, 22, 271, 750, 472)
+    return c
+
+
 def list_extension(window_height):
     height = window_height - EXTENSION_TOP
     c = Canvas(WIDTH, height, BODY)
@@ -90,6 +103,7 @@ def window_pictures():
         "Dlg_Window_Plain.bmp": plain_window(),
         "Dlg_ConstructionQueues.bmp": construction_queues_window(),
         "Dlg_ConstructionQueueSet.bmp": construction_queue_set_window(),
+        "Dlg_Log.bmp": log_window(),
     }
     for h in (960, 1024, 1200, 1400):
         pictures["Bmp_ListExtension_%d.bmp" % h] = list_extension(h)

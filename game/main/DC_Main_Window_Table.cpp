@@ -4,6 +4,7 @@
 #include <map>
 
 #include "game/main/DC_Main.h"
+#include "game/main/DC_Main_Log_Window.h"
 #include "game/main/DC_Main_Queue_Set_Window.h"
 #include "game/main/Order_Entry.h"
 #include "ui/toolkit/Display_Class.h"
@@ -48,4 +49,5 @@ void Register_Main_Windows() {
   Register_Setup_Windows();
   Register_Construction_Queue_Set_Window();
   Register_Main_Window(TDC_Dlg_Construction_Queues::Window_Name, Construction_Queues_Factory());
+  Register_Log_Window();
 }

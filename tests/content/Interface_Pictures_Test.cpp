@@ -112,6 +112,7 @@ const TSheet_Need Basic_Sheets[] = {
     {"ui/flag_GalacticNews.bmp", 244, 69},
     {"ui/bmp_TacticalGrid.bmp", 276, 204},
     {"ui/Dlg_ConstructionQueues.bmp", 1024, 768},
+    {"ui/Dlg_Log.bmp", 1024, 768},
 };
 
 TEST(Interface_Pictures, Basic_Sheets_Decode_At_Their_Sizes) {
