@@ -168,6 +168,7 @@ void TDC_Dlg_Log::m_setup_list() {
   f_list->f_on_item_double_click = [this](const std::string&, std::int32_t item, std::int32_t) {
     Entry_Double_Clicked(item);
   };
+  f_list->Set_Visible(true);
   Add_Child_Control(f_list.get());
   f_header = std::make_unique<TDC_Header_Bar>(f_direct_x, f_main_form);
   f_header->Set_Name_And_Bounds(Header_Name, f_left + Header_Left, f_top + Header_Top, Header_Width,
@@ -180,6 +181,7 @@ void TDC_Dlg_Log::m_setup_list() {
                                        std::uint8_t) { Header_Column_Clicked(id); };
   f_header->f_on_right_click = [this](const std::string&, std::uint8_t, std::int32_t x,
                                       std::int32_t y) { Header_Right_Clicked(x, y); };
+  f_header->Set_Visible(true);
   Add_Child_Control(f_header.get());
   f_popup = std::make_unique<TDC_Popup_Menu>(f_direct_x, f_main_form);
   f_popup->f_on_choose = [this](const std::string&, std::int32_t id, std::int32_t) {
