@@ -125,6 +125,10 @@ void Describe_Completion(TLast_Log_Message_Rec& message, const TConstruction_Que
   if (facility && item.Kind == Queue_Item_Facility) {
     message.Picture_1 = facility->Get_Picture_File(4);
     message.Picture_2 = facility->Get_Large_Portrait_File(4);
+  } else if (const TVehicle_Design* design =
+                 item.Kind == Queue_Item_Design ? item.Get_Design() : nullptr) {
+    message.Picture_1 = design->Get_Picture_File(4);
+    message.Picture_2 = design->Get_Portrait_File(4);
   }
 }
 

@@ -227,6 +227,7 @@ void TDC_Log_Entry_List::Add_Entry_Picture(TReport_List_Item& item, const TLog_E
   std::string text, file;
   switch (first.Kind) {
     case 2: {
+      if (first.Name.empty()) break;  // an entry that names no picture shows none
       file = first.Name;
       const std::int32_t slot = Add_Picture(file);
       kind = slot > 0 ? 1 : 0;
