@@ -28,6 +28,7 @@
 #include "gamedata/Datafile_ShipComponent.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
+#include "support/Combat_War_Sector.h"
 #include "support/Shipped_Game.h"
 #include "turn/EndTurn_CommandLine.h"
 #include "turn/GameSaveLoad.h"
@@ -81,13 +82,7 @@ class Combat_Withdraw_Game : public TShipped_Game_Test {
                    TComp_Placement{section, slot++, 0, 0, 0});
       design->Get_Components().Add_Component_Copy(record);
     }
-    TShip ship;
-    ship.System = system;
-    ship.Sector = sector;
-    ship.Initialise_New_Ship(empire, Vehicle_Design_List->Add_Design(std::move(design)), true, 0,
-                             true, true);
-    ship.Repair_All_Components();
-    const std::int32_t id = Space_Object_List->Add_Object(ship);
+    const std::int32_t id = Add_Repaired_Ship(empire, system, sector, std::move(design));
     TSpace_Object& added = *Space_Object_List->Get_Object_By_ID(id);
     added.Recalculate_Values();
     added.Set_Crew_Values(added.Get_Crew_Race(), added.Get_Crew_Maximum());

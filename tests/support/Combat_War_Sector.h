@@ -58,6 +58,20 @@ inline std::string War_Saved_File_Bytes(std::string file, std::uint32_t generato
   return saved ? War_File_Bytes(file) : std::string();
 }
 
+// A new ship of the empire in the sector, of the design (which joins the
+// design list), repaired. Its id.
+inline std::int32_t Add_Repaired_Ship(std::uint16_t empire, std::int32_t system,
+                                      std::int32_t sector,
+                                      std::unique_ptr<TVehicle_Design> design) {
+  TShip ship;
+  ship.System = system;
+  ship.Sector = sector;
+  ship.Initialise_New_Ship(empire, Vehicle_Design_List->Add_Design(std::move(design)), true, 0,
+                           true, true);
+  ship.Repair_All_Components();
+  return Space_Object_List->Add_Object(ship);
+}
+
 // A ship of the empire in the sector of a design of those parts, one of
 // each in the order given, flying that strategy; repaired. Its id.
 inline std::int32_t Add_War_Ship(std::uint16_t empire, std::int32_t system, std::int32_t sector,
@@ -75,13 +89,7 @@ inline std::int32_t Add_War_Ship(std::uint16_t empire, std::int32_t system, std:
     record.Setup(Find_Component(part), 1, design.get(), 1, 0, 0, TComp_Placement{1, 7, 0, 0, 0});
     design->Get_Components().Add_Component_Copy(record);
   }
-  TShip ship;
-  ship.System = system;
-  ship.Sector = sector;
-  ship.Initialise_New_Ship(empire, Vehicle_Design_List->Add_Design(std::move(design)), true, 0,
-                           true, true);
-  ship.Repair_All_Components();
-  return Space_Object_List->Add_Object(ship);
+  return Add_Repaired_Ship(empire, system, sector, std::move(design));
 }
 
 // The ship leads a new fleet of its empire at its place.
