@@ -21,7 +21,7 @@ namespace {
 
 using namespace Space_Object_Test;
 
-class Combat_Piece_Bonuses : public TSpace_Object_Test {
+class Combat_Bonuses : public TSpace_Object_Test {
  protected:
   void SetUp() override {
     TSpace_Object_Test::SetUp();
@@ -40,7 +40,7 @@ class Combat_Piece_Bonuses : public TSpace_Object_Test {
   }
 };
 
-TEST_F(Combat_Piece_Bonuses, AShipPieceFightsWithItsShipsBonusesAndBoardingValues) {
+TEST_F(Combat_Bonuses, AShipPieceFightsWithItsShipsBonusesAndBoardingValues) {
   struct TCase {
     const char* name;
     std::vector<std::pair<std::uint16_t, const char*>> abilities;
@@ -79,7 +79,7 @@ TEST_F(Combat_Piece_Bonuses, AShipPieceFightsWithItsShipsBonusesAndBoardingValue
             0);
 }
 
-TEST_F(Combat_Piece_Bonuses, APlanetPieceTakesThePlanetsRuleValues) {
+TEST_F(Combat_Bonuses, APlanetPieceTakesThePlanetBonusesOfTheSettings) {
   Game_Settings->Planet_Value_201 = 30;
   Game_Settings->Planet_Value_202 = -200;
   auto planet = std::make_unique<TPlanet>();
