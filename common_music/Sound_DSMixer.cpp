@@ -103,6 +103,29 @@ bool TMixer_Timer::Take_Tick() {
   return had;
 }
 
+// ---- The devices ----
+
+TSound_Device_Lists Sound_Devices;
+
+void Enumerate_Sound_Devices() {
+  static bool enumerated = false;
+  if (enumerated) return;
+  enumerated = true;
+  for (const TSound_Device_Entry& entry : SDL_Sound_Devices()) {
+    Sound_Devices.Descriptions.push_back(entry.Description);
+    Sound_Devices.Identifiers.push_back(entry.Identifier);
+  }
+}
+
+std::unique_ptr<TSound_Device> Open_Sound_Device(std::size_t number) {
+  const std::string identifier =
+      number < Sound_Devices.Identifiers.size() ? Sound_Devices.Identifiers[number] : "";
+  std::string failure;
+  if (auto device = Make_SDL_Sound_Device(failure, identifier)) return device;
+  Mixer_Log(failure);
+  return Make_Null_Sound_Device();
+}
+
 // ---- The mixer ----
 
 TDSMixer::TDSMixer(TSound_Device* device) : m_device(device ? device : Sound_Backend()) {

@@ -48,6 +48,20 @@ class TMixer_Timer {
   bool m_quit = false;
 };
 
+// The output devices found when the program starts: their descriptions and
+// the text of their identifiers, entry 0 the default device (identifier
+// empty). Filled once, by the first Enumerate_Sound_Devices.
+struct TSound_Device_Lists {
+  std::vector<std::string> Descriptions;
+  std::vector<std::string> Identifiers;
+};
+extern TSound_Device_Lists Sound_Devices;
+void Enumerate_Sound_Devices();
+// The device of entry `number` of Sound_Devices (the default one for an
+// empty identifier or a number past the list), or the null device, which
+// keeps the game silent, when it cannot be opened.
+std::unique_ptr<TSound_Device> Open_Sound_Device(std::size_t number);
+
 enum TDSMixer_Bits { bs8Bit, bs16Bit };
 enum TDSMixer_Level { lNormal, lPriority, lExclusive };
 

@@ -4,6 +4,8 @@
 // effects.
 #include "media/Media_Host.h"
 
+#include "common_music/Sound_DSMixer.h"
+#include "common_music/Sound_DSWaveFiles.h"
 #include "common_music/Sound_Main.h"
 #include "gamedata/Datafile_XFiles.h"
 #include "media/Display_Object.h"
@@ -28,6 +30,13 @@ void TMedia_Host::Create_Display_Managers() {
     if (Display_Object) Display_Object->Reload_Model_Textures(paths);
   };
   Create_Draw_Object_List();
+  // A caller that installed its own sound device keeps it; otherwise the
+  // default output device plays, or nothing when there is none.
+  if (!Sound_Backend()) {
+    Enumerate_Sound_Devices();
+    Set_Sound_Backend(Open_Sound_Device(0));
+    m_own_sound_device = true;
+  }
   Sound_Intialize_Sound_System();
   Load_All_Sound_Effects();
 }
@@ -38,6 +47,8 @@ bool TMedia_Host::Restore_Display_Managers() {
 
 void TMedia_Host::Free_Display_Managers() {
   Sound_Free_Sound_System();
+  if (m_own_sound_device) Set_Sound_Backend(nullptr);
+  m_own_sound_device = false;
   Free_Draw_Object_List();
   Free_Model_Cache();
   Model_Class_List.reset();

@@ -28,7 +28,8 @@ class TMedia_Host : public THost {
 
   // In this order: the drawing helper, the texture cache, the model classes,
   // the model cache (whose texture reloads go through the drawing helper),
-  // the draw-object list, then the sound system with every sound effect.
+  // the draw-object list, then the sound system (on the default output
+  // device unless one is installed) with every sound effect.
   // Freeing runs the other way round.
   void Create_Display_Managers() override;
   bool Restore_Display_Managers() override;
@@ -57,4 +58,5 @@ class TMedia_Host : public THost {
   TXDirectX& m_framework;
   TXOwner_Form& m_main_form;
   TModel_Point_Light* m_light;
+  bool m_own_sound_device = false;
 };

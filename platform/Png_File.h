@@ -1,4 +1,4 @@
-// A small PNG reader and writer over zlib: 8-bit RGB and RGBA pictures, the
+// The PNG reader and writer (libpng): any PNG is read as 8-bit RGBA, the
 // pixels as 0xAARRGGBB values with rows from the top.
 #pragma once
 
@@ -14,8 +14,8 @@ struct TPng_Picture {
 
 // Writes the picture as an RGBA PNG; false when the file cannot be written.
 bool Write_Png_File(const std::string& real_path, const TPng_Picture& picture);
-// Reads an 8-bit RGB or RGBA PNG without interlacing; false with the reason
-// for anything else, a damaged file included.
+// Reads a PNG of any depth, colour type or interlacing; false with the reason
+// for a damaged file or one larger than 16384 pixels a side.
 bool Read_Png_File(const std::string& real_path, TPng_Picture& picture, std::string& failure);
 bool Decode_Png(const std::string& bytes, TPng_Picture& picture, std::string& failure);
 std::string Encode_Png(const TPng_Picture& picture);

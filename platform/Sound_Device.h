@@ -29,7 +29,11 @@
 //   beyond the maximum distance with DSBCAPS_MUTE3DATMAXDISTANCE. Its side
 //   comes from the listener's orientation: the ear turned away from the
 //   source falls linearly to 30 % as the source moves fully to the other
-//   side. Velocities and the Doppler factor are kept but shift no pitch;
+//   side. Its pitch shifts by (c + vl) / (c - vs), with c the speed of
+//   sound (343 m/s, the distance factor giving the metres of one unit) and
+//   vl, vs the listener's and the source's speeds towards each other times
+//   the Doppler factor, each held below 0.9 c; a head-relative source moves
+//   against a listener at rest;
 // - the buffers are summed and clipped to 16 bits.
 // The primary buffer's format and playing state are kept and reported; the
 // mix is always 44,100 Hz stereo 16-bit.
@@ -213,6 +217,19 @@ class TSound_Capture_Device : public TSound_Device {
   HRESULT Backend_Start() override { return DS_OK; }
 };
 
-// The SDL audio device (44,100 Hz, stereo, 16-bit); its callback thread runs
-// the mixer. Null with the reason in failure when SDL audio cannot open.
-std::unique_ptr<TSound_Device> Make_SDL_Sound_Device(std::string& failure);
+// The SDL audio device (44,100 Hz, stereo, 16-bit) of the given name, the
+// system's default when it is empty; its callback thread runs the mixer.
+// Null with the reason in failure when SDL audio cannot open.
+std::unique_ptr<TSound_Device> Make_SDL_Sound_Device(std::string& failure,
+                                                     const std::string& name = {});
+
+// One output device SDL offers: its description and the name that opens it
+// (empty for the system's default).
+struct TSound_Device_Entry {
+  std::string Description;
+  std::string Identifier;
+};
+// The default device first (its description SDL's name for it, when SDL
+// knows one), then every output device SDL lists; empty when SDL audio
+// cannot start.
+std::vector<TSound_Device_Entry> SDL_Sound_Devices();

@@ -37,6 +37,32 @@ float Mixer_Distance_Gain(const DS3DBUFFER& s, float distance, float rolloff, bo
   return s.flMinDistance / (s.flMinDistance + rolloff * (distance - s.flMinDistance));
 }
 
+// The speed of sound in metres a second; the listener's distance factor
+// gives the metres of one unit.
+constexpr double Mixer_Sound_Speed = 343.0;
+// A source or listener never outruns its own sound: the pitch stays finite.
+constexpr double Mixer_Fastest_Share = 0.9;
+
+// The pitch factor of a moving source or listener: (c + v_listener) /
+// (c - v_source), each speed taken along the line between them towards the
+// other and scaled by the Doppler factor.
+double Mixer_Doppler_Shift(const DS3DBUFFER& s, const DS3DLISTENER& l) {
+  if (l.flDopplerFactor <= 0 || l.flDistanceFactor <= 0) return 1.0;
+  const bool head_relative = s.dwMode == DS3DMODE_HEADRELATIVE;
+  const D3DVECTOR to_listener = head_relative
+                                    ? D3DVECTOR{-s.vPosition.x, -s.vPosition.y, -s.vPosition.z}
+                                    : Mixer_Minus(l.vPosition, s.vPosition);
+  const double distance = std::sqrt(Mixer_Dot(to_listener, to_listener));
+  if (distance <= 0) return 1.0;
+  const double metres = l.flDistanceFactor * l.flDopplerFactor / distance;
+  const double limit = Mixer_Sound_Speed * Mixer_Fastest_Share;
+  const double source = std::clamp(Mixer_Dot(s.vVelocity, to_listener) * metres, -limit, limit);
+  const double listener =
+      head_relative ? 0.0
+                    : std::clamp(-Mixer_Dot(l.vVelocity, to_listener) * metres, -limit, limit);
+  return (Mixer_Sound_Speed + listener) / (Mixer_Sound_Speed - source);
+}
+
 // One frame of the buffer as left and right in -1..1.
 void Mixer_Read_Frame(const std::uint8_t* frame, const WAVEFORMATEX& f, float& left, float& right) {
   if (f.wBitsPerSample == 8) {
@@ -84,7 +110,9 @@ void TSound_Device::Mix_Buffer(TBuffer& b, float* sum, std::uint32_t frames) con
   }
   float gain_left, gain_right;
   Buffer_Gains(b, gain_left, gain_right);
-  const double step = static_cast<double>(b.Rate()) / Output_Rate;
+  double step = static_cast<double>(b.Rate()) / Output_Rate;
+  if ((b.Flags & DSBCAPS_CTRL3D) && b.Settings.dwMode != DS3DMODE_DISABLE)
+    step *= Mixer_Doppler_Shift(b.Settings, m_listener);
   const std::uint32_t align = b.Format.nBlockAlign;
   const std::uint8_t* memory = b.Memory.data();
   for (std::uint32_t i = 0; i < frames; ++i) {

@@ -7,7 +7,9 @@ packages=(
   build-essential cmake ninja-build pkg-config
   ccache                       # faster rebuilds; its cache lives outside the work tree
   zlib1g-dev libjpeg62-turbo-dev
+  libpng-dev                   # screenshots and reference pictures
   libsdl2-dev libepoxy-dev libgl1-mesa-dri libegl-mesa0
+  libasound2-dev               # quiets ALSA's own error lines where no sound card exists
   libfreetype-dev
   libfltk1.3-dev
   libsndfile1-dev

@@ -3,8 +3,11 @@
 // sample size, rate, looping, the end of a buffer, 3-D distance and side,
 // and deferred 3-D settings.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -402,6 +405,47 @@ TEST(Sound_Device, A_3D_Buffer_Falls_With_Distance_And_Turns_Away_From_The_Far_E
   EXPECT_NEAR(s.Level(1) / Sound_Test_Tone_Level, 1.0, 0.005) << "no 3-D processing";
 }
 
+// A tenth of a second at 44,100 Hz, 20 units in front of the listener: how
+// many output frames it lasts shows its pitch.
+TEST(Sound_Device, Moving_Sources_And_Listeners_Shift_The_Pitch_By_The_Doppler_Factor) {
+  struct Case {
+    float source_z, listener_z, doppler;
+    std::uint32_t mode;
+    std::uint32_t heard;  // 4410 / shift
+  };
+  const Case cases[] = {
+      {-34.3f, 0, 1, DS3DMODE_NORMAL, 3969},            // source closing: 343 / 308.7
+      {34.3f, 0, 1, DS3DMODE_NORMAL, 4851},             // source leaving: 343 / 377.3
+      {0, 34.3f, 1, DS3DMODE_NORMAL, 4009},             // listener closing: 377.3 / 343
+      {-34.3f, 0, 2, DS3DMODE_NORMAL, 3528},            // twice the factor: 343 / 274.4
+      {-34.3f, 0, 0, DS3DMODE_NORMAL, 4410},            // no Doppler
+      {-34.3f, 34.3f, 1, DS3DMODE_HEADRELATIVE, 3969},  // the listener's own speed is not heard
+      {-1e6f, 0, 1, DS3DMODE_NORMAL, 441},              // held below the speed of sound
+      {-34.3f, 0, 1, DS3DMODE_DISABLE, 4410},
+  };
+  for (const Case& c : cases) {
+    Sound_Started s;
+    DSBUFFERDESC d;
+    d.dwFlags = DSBCAPS_PRIMARYBUFFER | DSBCAPS_CTRL3D;
+    TSound_Buffer_Id primary = 0, listener = 0;
+    ASSERT_EQ(s.device.CreateSoundBuffer(d, primary), DS_OK);
+    ASSERT_EQ(s.device.QueryInterfaceListener(primary, listener), DS_OK);
+    const TSound_Buffer_Id id = s.Make(DSBCAPS_CTRL3D, Sound_Test_Format(44100, 16, 1), 4410,
+                                       [](std::uint32_t, int) { return 0.25; });
+    ASSERT_EQ(s.device.SetMinDistance(id, 100, DS3D_IMMEDIATE), DS_OK);
+    ASSERT_EQ(s.device.SetMode(id, c.mode, DS3D_IMMEDIATE), DS_OK);
+    ASSERT_EQ(s.device.SetPosition(id, 0, 0, 20, DS3D_IMMEDIATE), DS_OK);
+    ASSERT_EQ(s.device.SetVelocity(id, 0, 0, c.source_z, DS3D_IMMEDIATE), DS_OK);
+    ASSERT_EQ(s.device.Listener_SetVelocity(listener, 0, 0, c.listener_z, DS3D_IMMEDIATE), DS_OK);
+    ASSERT_EQ(s.device.Listener_SetDopplerFactor(listener, c.doppler, DS3D_IMMEDIATE), DS_OK);
+    ASSERT_EQ(s.device.Play(id, 0), DS_OK);
+    s.device.Render(6000);
+    std::uint32_t heard = 0;
+    for (std::uint32_t i = 0; i < 6000; ++i) heard += s.device.Captured[2 * i] != 0;
+    EXPECT_NEAR(heard, c.heard, 1) << c.source_z << " " << c.listener_z << " " << c.mode;
+  }
+}
+
 TEST(Sound_Device, Deferred_3D_Settings_Apply_Only_At_The_Listeners_Commit) {
   Sound_3D_Started s(true);
   ASSERT_EQ(s.device.SetPosition(s.buffer, 0, 0, 500, DS3D_DEFERRED), DS_OK);
@@ -488,6 +532,33 @@ TEST(Sound_Device, SDL_Audio_Opens_On_The_Dummy_Driver_Or_Fails_With_A_Reason) {
   EXPECT_EQ(device->Play(id, DSBPLAY_LOOPING), DS_OK);
   device->ReleaseDirectSound();
   EXPECT_EQ(device->Live_Buffer_Count(), 0);
+}
+
+// SDL's device list starts with the default device; looking on ALSA with no
+// card (or with one) writes nothing to standard error.
+TEST(Sound_Device, The_Device_List_Starts_With_The_Default_And_ALSA_Stays_Quiet) {
+  std::fflush(stderr);
+  char name[] = "/tmp/sound_stderr_XXXXXX";
+  const int capture = mkstemp(name);
+  ASSERT_GE(capture, 0);
+  const int saved = dup(2);
+  dup2(capture, 2);
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  const std::vector<TSound_Device_Entry> devices = SDL_Sound_Devices();
+  std::string failure;
+  auto device = Make_SDL_Sound_Device(failure);
+  device.reset();
+  unsetenv("SDL_AUDIODRIVER");
+  std::fflush(stderr);
+  dup2(saved, 2);
+  close(saved);
+  std::string written(4096, '\0');
+  written.resize(
+      static_cast<std::size_t>(std::max<ssize_t>(pread(capture, written.data(), 4096, 0), 0)));
+  close(capture);
+  unlink(name);
+  EXPECT_EQ(written, "");
+  if (!devices.empty()) EXPECT_EQ(devices.front().Identifier, "") << "the default comes first";
 }
 
 }  // namespace

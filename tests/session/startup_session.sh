@@ -407,4 +407,21 @@ awk '$1 == "computer" { ++empires; if ($6 != 1 || $4 + $5 == 0) ++idle; moves +=
   END { exit !(empires > 0 && idle == 0 && moves > 0) }' "$work/facts.txt" ||
   fail "not every computer empire gave orders and moved ships:
 $(grep '^computer' "$work/facts.txt")"
-echo "session: start-up dialog, start menu and quick start matched their references; a quick-start game reached the main screen with its five panels, built a ship through the construction window in $build_turns turns, moved it to an empty sector, ended two turns and quit by the game menu; every way out ended the program with 0; the autosave has the ship there, the date two turns on and every computer empire's orders and their ships' moves; the computer empires' turn was shot after $computer_turns_shown of the turns ended"
+
+# 8. The last turn's replay of the ship's system, in a window of the viewer:
+# the window stays with the replay's scene until it is closed.
+newest=$(find "$saves" -maxdepth 1 -iname 'autosave*.gam' -newer "$work/started" \
+  -printf '%T@ %p\n' 2>/dev/null | sort -n | tail -1 | cut -d' ' -f2-)
+"$(dirname "$ovx")/media_view" --replay "$newest" --system "$empty_system" \
+  2>"$work/stderr.txt" &
+pid=$!
+window_of 1024x768 >/dev/null || fail "the replay viewer showed no window"
+sleep 3
+kill -0 "$pid" 2>/dev/null || fail "the replay viewer's window closed by itself"
+"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_replay_window.png" >/dev/null ||
+  fail "the replay viewer's window could not be shot"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+
+echo "session: start-up dialog, start menu and quick start matched their references; a quick-start game reached the main screen with its five panels, built a ship through the construction window in $build_turns turns, moved it to an empty sector, ended two turns and quit by the game menu, and its replay stayed in the viewer's window; every way out ended the program with 0; the autosave has the ship there, the date two turns on and every computer empire's orders and their ships' moves; the computer empires' turn was shot after $computer_turns_shown of the turns ended"

@@ -4,6 +4,8 @@
 // objects follow their replay copies.
 #include "tools/media_view/Replay_View.h"
 
+#include <SDL.h>
+
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -181,13 +183,18 @@ int Play_Replay_View(TXDirectX& dx, TXOwner_Form& form, TDisplay_Device& device,
     std::fprintf(stderr, "media_view: the saved game holds no replay of its last turn\n");
     return 1;
   }
+  // In a window the scene stays, at the replay's end state, until the
+  // window is closed; a screenshot is taken when the replay ends.
+  const bool windowed = options.Screenshot.empty() && options.Frames < 0;
   long frame = 0;
-  while (dx.Process_App_Events() && Movement_Replay_Active &&
-         (options.Frames < 0 || frame < options.Frames)) {
-    Movement_Replay_Frame(Replay_View_Frame_Ms);
-    if (!Movement_Replay_Active) break;
-    Follow_Replay_Copies();
+  while (dx.Process_App_Events() && (options.Frames < 0 || frame < options.Frames)) {
+    if (Movement_Replay_Active) {
+      Movement_Replay_Frame(Replay_View_Frame_Ms);
+      Follow_Replay_Copies();
+    }
+    if (!Movement_Replay_Active && !windowed && frame > 0) break;
     Draw_Replay_View(dx, centre, radius);
+    if (!Movement_Replay_Active) SDL_Delay(static_cast<Uint32>(Replay_View_Frame_Ms));
     ++frame;
   }
   if (options.Screenshot.empty()) return 0;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "common_music/Sound_DSMixer.h"
 #include "common_music/Sound_DSWaveFiles.h"
 #include "common_music/Sound_Main.h"
 #include "core/Global.h"
@@ -281,9 +282,8 @@ bool TTables_Sample::Start(TXDirectX& dx, const std::string& program_folder) {
   Display_Object->Load_Basic_Bitmaps(false);
   Display_Object->Load_Buttons_Long_Blue_Bitmap();
   Display_Object->Load_Empire_Bitmaps();
-  std::string failure;
-  auto sound = Make_SDL_Sound_Device(failure);
-  Set_Sound_Backend(sound ? std::move(sound) : Make_Null_Sound_Device());
+  Enumerate_Sound_Devices();
+  Set_Sound_Backend(Open_Sound_Device(0));
   Sound_Intialize_Sound_System();
   Load_All_Sound_Effects();
   Set_Sound_Active(true);

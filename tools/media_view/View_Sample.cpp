@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "common_music/Sound_DSMixer.h"
 #include "common_music/Sound_DSWaveFiles.h"
 #include "common_music/Sound_Main.h"
 #include "core/Global.h"
@@ -47,9 +48,8 @@ bool Start_Sample_Services(TXDirectX& dx, const std::string& program_folder) {
     Font_Registry::Add_Font_Resource(program_folder + "/fonts/" + file);
   Create_Display_Object(dx);
   Display_Object->Load_Basic_Bitmaps(false);
-  std::string failure;
-  auto sound = Make_SDL_Sound_Device(failure);
-  Set_Sound_Backend(sound ? std::move(sound) : Make_Null_Sound_Device());
+  Enumerate_Sound_Devices();
+  Set_Sound_Backend(Open_Sound_Device(0));
   Sound_Intialize_Sound_System();
   Load_All_Sound_Effects();
   Set_Sound_Active(true);

@@ -143,8 +143,12 @@ int main(int argc, char** argv) {
   View_Options options;
   if (!Read_View_Options(argc, argv, options)) {
     std::fprintf(stderr,
-                 "usage: media_view [--ui controls|dialogs|lists | --system [--detail 0|1|2]] "
-                 "[--frames N] [--screenshot FILE.png]\n");
+                 "usage: media_view [--ui controls|dialogs|lists|tables | --system [--detail "
+                 "0|1|2]] [--frames N] [--screenshot FILE.png]\n"
+                 "       media_view --ui window GAME [--height 768..1600] [--frames N] "
+                 "[--screenshot FILE.png]\n"
+                 "       media_view --replay GAME --system ID [--speed 1..4] [--frames N] "
+                 "[--screenshot FILE.png]\n");
     return 2;
   }
   if (!options.screenshot.empty()) {
