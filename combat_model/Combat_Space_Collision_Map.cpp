@@ -30,12 +30,21 @@ void TCombat_Space_Collision_Map::Reset() {
   m_lists.assign(std::size_t(List_Capacity) + 1, {});
   m_list_lengths.assign(std::size_t(List_Capacity) + 1, 0);
   m_lists_used = 0;
+  m_written.clear();
 }
 
+// Only the cells written since the last clear can be other than zero.
 void TCombat_Space_Collision_Map::Clear() {
-  std::fill(m_cells.begin(), m_cells.end(), 0);
-  std::fill(m_is_list.begin(), m_is_list.end(), 0);
+  for (const std::size_t i : m_written) {
+    m_cells[i] = 0;
+    m_is_list[i] = 0;
+  }
+  m_written.clear();
   m_lists_used = 0;
+}
+
+void TCombat_Space_Collision_Map::Note_Written(std::size_t cell) {
+  if (m_cells[cell] == 0 && !m_is_list[cell]) m_written.push_back(cell);
 }
 
 std::int32_t TCombat_Space_Collision_Map::Cell_Of_X(float x) const {
@@ -70,8 +79,10 @@ std::int32_t TCombat_Space_Collision_Map::Get_Cell(std::int32_t column, std::int
 void TCombat_Space_Collision_Map::Set_Cell(std::int32_t column, std::int32_t row,
                                            std::int32_t value) {
   if (!Inside(column, row)) return;
-  m_cells[Index(column, row)] = value;
-  m_is_list[Index(column, row)] = 0;
+  const std::size_t i = Index(column, row);
+  if (value != 0) Note_Written(i);
+  m_cells[i] = value;
+  m_is_list[i] = 0;
 }
 
 std::int32_t TCombat_Space_Collision_Map::Get_Debug_Cell(std::int32_t column,
@@ -85,6 +96,7 @@ void TCombat_Space_Collision_Map::Add_Piece(std::int32_t column, std::int32_t ro
   const std::size_t i = Index(column, row);
   std::int32_t& cell = m_cells[i];
   if (cell == 0 && !m_is_list[i]) {
+    if (id != 0) Note_Written(i);
     cell = id;
   } else if (!m_is_list[i]) {
     if (m_lists_used >= List_Capacity) return;

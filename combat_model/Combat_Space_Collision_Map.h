@@ -70,6 +70,8 @@ class TCombat_Space_Collision_Map {
   std::size_t Index(std::int32_t column, std::int32_t row) const;
   // The ids a cell holds, appended to ids (up to the limit) unless there.
   void Collect_Cell(std::size_t cell, std::int32_t& count, TNear_Ids& ids) const;
+  // Remembers an empty cell that is about to be written, for Clear.
+  void Note_Written(std::size_t cell);
 
   std::vector<std::int32_t> m_cells, m_debug_cells;
   // Which cells name an overflow list: kept apart from the value, so a
@@ -78,4 +80,5 @@ class TCombat_Space_Collision_Map {
   std::vector<std::array<std::int32_t, List_Length_Limit + 1>> m_lists;  // entries 1..50
   std::vector<std::uint16_t> m_list_lengths;
   std::int32_t m_lists_used = 0;
+  std::vector<std::size_t> m_written;  // cells written since the last clear
 };

@@ -89,7 +89,7 @@ std::string Build_Key_Text(std::int32_t selector);
 
 // zlib's own default compression level, and the faster level at which saved
 // games and the game's other files (maps, set-ups, empires, orders) are
-// packed; the logs keep the default.
+// packed, movement logs among them.
 inline constexpr int Default_Compression_Level = -1;
 inline constexpr int Game_File_Compression_Level = 2;
 

@@ -142,7 +142,8 @@ bool TMovement_Log::Save_To_File(const std::string& game_path) {
     TMemoryStream& stream = Empty_File_Stream();
     TWriter writer(stream, Buffer_Size);
     Write_To_Stream(writer);
-    saved = Write_Stream_To_File(Get_File_Path(game_path), stream, writer, true);
+    saved = Write_Stream_To_File(Get_File_Path(game_path), stream, writer, true,
+                                 Game_File_Compression_Level);
   } catch (const EGame_Error&) {
     saved = false;
   }

@@ -4,8 +4,9 @@
 // empire built from its warship designs of the content ship sets (the
 // designs taken in turn), and the combat run by the space background driver
 // frame by frame to its end. Each pass fights the measured combat (200 ships
-// unless told) and the reference combat (20 ships), each in a fresh sector
-// with fresh ships; the least processor time over the passes counts.
+// unless told) and the reference combat (20 ships), each in a new galaxy made
+// from the same seed, so a combat of a size is the same fight in every pass
+// and every run; the least processor time over the passes counts.
 //
 // It prints for both the combat time the combat lasted, the processor time
 // it took, the ships left on each side, the pieces in the combat on average
@@ -30,6 +31,7 @@
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
 #include "core/Global.h"
+#include "core/Global_Random.h"
 #include "core/Host_Interface.h"
 #include "core/Lists_LongIntList.h"
 #include "core/Struct.h"
@@ -151,7 +153,11 @@ struct TCombat_Run {
   }
 };
 
-// One combat of that many ships, half of each empire, in a fresh sector.
+// The generator's seed as every combat starts: a new galaxy of the same seed
+// leaves the generator where the making of earlier galaxies took it.
+constexpr std::int32_t Combat_Bench_Seed = 1229;
+
+// One combat of that many ships, half of each empire, in a free sector.
 TCombat_Run Run_Combat(int ships, const std::vector<std::int32_t> designs[2]) {
   TCombat_Run run;
   run.Ships = ships;
@@ -163,6 +169,7 @@ TCombat_Run Run_Combat(int ships, const std::vector<std::int32_t> designs[2]) {
   Build_Warships(2, designs[1], ships - ships / 2, system, sector);
   place->Update();
   constexpr double Frame_Ms = 50;
+  Set_Random_Seed(Combat_Bench_Seed);
   const double start = Combat_Bench_Thread_Seconds();
   if (!Start_Background_Space_Combat(system, sector, true, true)) return run;
   std::int64_t steps = 0, frames = 0;
@@ -194,6 +201,34 @@ void Print_Combat_Run(const char* what, const TCombat_Run& run) {
               run.Per_Ship_Second() * 1e6, speed);
 }
 
+// The game model loaded anew and a new galaxy of two empires at war from the seed, with their
+// warship design counts; false, said why, when it cannot be made or an empire has no armed design.
+bool Make_Combat_Game(std::int32_t seed, std::size_t design_counts[2]) {
+  Free_Game_Model();
+  if (!Initialize_Game_Model(Game_Root_Folder)) return false;
+  for (int step = 1; step <= Core_Data_Step_Count; ++step) Load_Core_Data_Step(step);
+  for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
+  Install_AI_Setup_Hooks();
+  TNew_Game_Setup setup;
+  setup.Seed = seed;
+  setup.Players = 2;
+  setup.Quadrant_Size = 1;
+  if (!Create_New_Game(setup)) {
+    std::fprintf(stderr, "the new game could not be made\n");
+    return false;
+  }
+  Put_Empires_At_War(1, 2);
+  Load_Empire_Strategies(1);
+  Load_Empire_Strategies(2);
+  design_counts[0] = Warship_Designs(1).size();
+  design_counts[1] = Warship_Designs(2).size();
+  if (design_counts[0] == 0 || design_counts[1] == 0) {
+    std::fprintf(stderr, "an empire has no armed ship design\n");
+    return false;
+  }
+  return true;
+}
+
 // Keeps the run with the least processor time per ship and combat second.
 void Keep_Least(TCombat_Run& least, const TCombat_Run& run) {
   if (!least.Ran || (run.Ran && run.Per_Ship_Second() < least.Per_Ship_Second())) least = run;
@@ -210,37 +245,22 @@ int main(int argc, char** argv) {
   }
   Install_Host(std::make_unique<THost>());
   Game_Root_Folder = std::string(argv[1]) + "\\";
-  if (!Initialize_Game_Model(Game_Root_Folder)) return 1;
-  for (int step = 1; step <= Core_Data_Step_Count; ++step) Load_Core_Data_Step(step);
-  for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
-  Install_AI_Setup_Hooks();
-  TNew_Game_Setup setup;
-  setup.Seed = options.Seed;
-  setup.Players = 2;
-  setup.Quadrant_Size = 1;
-  if (!Create_New_Game(setup)) {
-    std::fprintf(stderr, "the new game could not be made\n");
-    return 1;
-  }
-  Put_Empires_At_War(1, 2);
-  Load_Empire_Strategies(1);
-  Load_Empire_Strategies(2);
-  const std::vector<std::int32_t> designs[2] = {Warship_Designs(1), Warship_Designs(2)};
-  if (designs[0].empty() || designs[1].empty()) {
-    std::fprintf(stderr, "an empire has no armed ship design\n");
-    return 1;
-  }
+  std::size_t design_counts[2] = {0, 0};
   TCombat_Run measured, reference;
   for (int pass = 1; pass <= options.Repeats; ++pass) {
-    Keep_Least(reference, Run_Combat(options.Reference, designs));
-    Keep_Least(measured, Run_Combat(options.Ships, designs));
+    for (const bool is_reference : {true, false}) {
+      if (!Make_Combat_Game(options.Seed, design_counts)) return 1;
+      const std::vector<std::int32_t> designs[2] = {Warship_Designs(1), Warship_Designs(2)};
+      const TCombat_Run run = Run_Combat(is_reference ? options.Reference : options.Ships, designs);
+      Keep_Least(is_reference ? reference : measured, run);
+    }
   }
   if (!measured.Ran || !reference.Ran) {
     std::fprintf(stderr, "a combat did not start\n");
     return 1;
   }
-  std::printf("warship designs: %zu and %zu; least of %d passes\n", designs[0].size(),
-              designs[1].size(), options.Repeats);
+  std::printf("warship designs: %zu and %zu; least of %d passes\n", design_counts[0],
+              design_counts[1], options.Repeats);
   std::printf("%-10s %6s %10s %10s %6s %6s %8s %16s %11s\n", "combat", "ships", "combat (s)",
               "cpu (ms)", "left 1", "left 2", "pieces", "cpu us/ship/s", "speed");
   Print_Combat_Run("reference", reference);

@@ -31,6 +31,29 @@ TEST(Combat_Space_Map, CountsListsAndBorderCells) {
   EXPECT_EQ(map.Lists_Used(), 0);
 }
 
+// A clear empties only what was written, so every way of writing a cell must
+// leave it empty after one: set, added, listed, set over a list, and set
+// back to zero then added again, over two rounds.
+TEST(Combat_Space_Map, ClearEmptiesEveryCellWrittenInAnyWay) {
+  TCombat_Space_Collision_Map map;
+  for (int round = 0; round < 2; ++round) {
+    map.Set_Cell(1, 2, 9);
+    map.Add_Piece(3, 3, 5);
+    map.Add_Piece(4, 4, 6);
+    map.Add_Piece(4, 4, 7);
+    map.Set_Cell(4, 4, 8);
+    map.Set_Cell(5, 5, 4);
+    map.Set_Cell(5, 5, 0);
+    map.Add_Piece(5, 5, 3);
+    map.Add_Piece(map.Column_Count, map.Row_Count, 2);
+    map.Clear();
+    for (std::int32_t c = 0; c <= map.Column_Count; ++c)
+      for (std::int32_t r = 0; r <= map.Row_Count; ++r)
+        ASSERT_EQ(map.Get_Cell(c, r), 0) << c << "," << r << " in round " << round;
+    EXPECT_EQ(map.Lists_Used(), 0);
+  }
+}
+
 TEST(Combat_Space_Map, AnIdAboveTheOverflowMarkIsNeverReadAsAList) {
   TCombat_Space_Collision_Map map;
   const std::int32_t big = TCombat_Space_Collision_Map::List_Base + 1;
