@@ -58,20 +58,27 @@ std::string Map_Line_Text(std::int32_t line, const std::string& text) {
 }
 
 void TMap_System_Data_File_Loader::Load_Map() {
-  m_error_lines.clear();
-  m_record_line = m_current_line = 0;
   try {
     const TData_File_Text text(Get_File_Name());
-    m_text = text.View();
-    m_line_starts = {0};
-    for (std::size_t at = m_text.find('\n'); at != std::string_view::npos;
-         at = m_text.find('\n', at + 1))
-      m_line_starts.push_back(at + 1);
-    Load_Text(m_text);
+    Load_Map_Text(text.View());
   } catch (const EData_File_Read_Error&) {
     // The loader words the failure to read.
+    m_error_lines.clear();
+    m_record_line = m_current_line = 0;
     Load();
+    m_Note_Error_Lines();
   }
+}
+
+void TMap_System_Data_File_Loader::Load_Map_Text(std::string_view text) {
+  m_error_lines.clear();
+  m_record_line = m_current_line = 0;
+  m_text = text;
+  m_line_starts = {0};
+  for (std::size_t at = m_text.find('\n'); at != std::string_view::npos;
+       at = m_text.find('\n', at + 1))
+    m_line_starts.push_back(at + 1);
+  Load_Text(m_text);
   m_text = {};
   m_Note_Error_Lines();
 }

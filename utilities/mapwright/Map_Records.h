@@ -100,6 +100,9 @@ class TMap_System_Data_File_Loader : public TData_File_Loader {
   // comes from: the line of the key being read, or the first line of the
   // record for a key it lacks.
   void Load_Map();
+  // The same for the text map's text already in memory (kept by the caller
+  // while it is read; the file name then only names it in messages).
+  void Load_Map_Text(std::string_view text);
   // The error lines, each led by its line of the text map where known.
   std::vector<std::string> Get_Numbered_Errors();
 
