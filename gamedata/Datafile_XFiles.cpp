@@ -6,6 +6,7 @@
 #include "core/Path_Settings.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_Record_Table.h"
+#include "platform/Game_Files.h"
 
 std::unique_ptr<TClass_XFile_List> Model_Class_List;
 
@@ -83,6 +84,13 @@ bool Load_Stellar_Model_Classes() {
 TClass_XFile_Data_File_Loader::TClass_XFile_Data_File_Loader(std::string file_name,
                                                              TClass_XFile_List& list)
     : TData_File_Loader(std::move(file_name)), f_list(list) {}
+
+std::string TClass_XFile_Data_File_Loader::m_File_Name(int entry, bool report) {
+  std::string name = m_Text(entry, report);
+  if (name.empty() || Game_Files::Is_Safe_Relative_Path(name)) return name;
+  Add_Invalid_Value_Error_With_Detail(name, XFile_Text(entry), XFile_Text(83));
+  return {};
+}
 
 std::string TClass_XFile_Data_File_Loader::m_Text(int entry, bool report) {
   std::string value;
@@ -212,9 +220,9 @@ void TClass_XFile_Data_File_Loader::Read_Record(int n) {
   c->Number = static_cast<std::uint16_t>(n);
   c->Name = m_Text(2, true);
   Set_Record_Name(c->Name);
-  c->Model_File = m_Text(3, true);
-  c->Override_Texture = m_Text(4, true);
-  c->Transparent_Texture = m_Text(5, false);
+  c->Model_File = m_File_Name(3, true);
+  c->Override_Texture = m_File_Name(4, true);
+  c->Transparent_Texture = m_File_Name(5, false);
   c->Base_Model_Radius = m_Single(6, true);
   c->Starting_Rotation = m_Vector(7, 8, 9, false);
   c->Starting_Scale = m_Vector(10, 11, 12, false);

@@ -125,6 +125,9 @@ class TClass_XFile_Data_File_Loader : public TData_File_Loader {
 
  private:
   std::string m_Text(int entry, bool report);
+  // A file name under the key of the entry: a name that would lead out of
+  // the folder it is looked for in is refused by name and read as empty.
+  std::string m_File_Name(int entry, bool report);
   float m_Single(int entry, bool report);
   // A count under the key of the entry; 0, not reported, when it is missing.
   int m_Count(int entry);

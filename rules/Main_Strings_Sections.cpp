@@ -82,7 +82,7 @@ const TMain_Strings_Section Main_Strings_Sections[Main_Strings_Section_Count + 1
     {"Datafile_VehicleSize", 57},  // 78
     {"Datafile_VehicleUnitTypes", 10},  // 79
     {"Datafile_VictoryConditions", 2},  // 80
-    {"Datafile_XFiles", 82},  // 81
+    {"Datafile_XFiles", 84},  // 81
     {"DC_Base_Alliance_Proposal_List", 15},  // 82
     {"DC_Base_Alliance_Rules_List", 3},  // 83
     {"DC_Base_Log_Entry_List", 16},  // 84
@@ -311,5 +311,5 @@ const TMain_Strings_Section Main_Strings_Sections[Main_Strings_Section_Count + 1
     {"", 0},  // 307
     {"Datafile_MainFonts", 6},  // 308
     {"Script_Parse", 132},  // 309
-    {"MapEditor", 71},  // 310
+    {"MapEditor", 77},  // 310
 };

@@ -126,17 +126,26 @@ TEST_F(Squashbox_Form, RoundTripGivesTheSameBytesAndAPlainZlibStream) {
   EXPECT_EQ(Listing().size(), 9u) << "no temporary file is left behind";
 }
 
-TEST_F(Squashbox_Form, BadStreamShowsZlibsMessageAndKeepsTheTarget) {
+// A source that is no zlib stream at all is told plainly; a stream that
+// goes wrong later is a damaged one, with zlib's words. Either names the file.
+TEST_F(Squashbox_Form, BadStreamNamesTheFileAndKeepsTheTarget) {
   const std::string Good = Reference_Stream("The whole of the source file");
+  const std::string Plain = "Error: \"source.zz\" is not a compressed file.";
+  const std::string Damaged = "Error: \"source.zz\" is a damaged compressed file (data error).";
   const struct {
     const char* Name;
     std::string Bytes;
+    std::string Status;
   } Cases[] = {
-      {"no zlib stream", "Plain text, not compressed at all"},
-      {"empty file", ""},
-      {"stream cut short", Good.substr(0, Good.size() - 3)},
-      {"data after the stream", Good + "x"},
-      {"two streams", Good + Good},
+      {"no zlib stream", "Plain text, not compressed at all", Plain},
+      {"empty file", "", Plain},
+      {"one byte of a header", Good.substr(0, 1), Plain},
+      {"a header asking for a dictionary", std::string("\x78\xBB") + Good.substr(2), Plain},
+      {"a header and nothing more", Good.substr(0, 2), Damaged},
+      {"stream cut short", Good.substr(0, Good.size() - 3), Damaged},
+      {"a damaged block", Good.substr(0, 2) + "\xFF\xFF\xFF" + Good.substr(5), Damaged},
+      {"data after the stream", Good + "x", Damaged},
+      {"two streams", Good + Good, Damaged},
   };
   const std::string Target = Path("target.txt");
   for (const auto& Case : Cases) {
@@ -146,7 +155,7 @@ TEST_F(Squashbox_Form, BadStreamShowsZlibsMessageAndKeepsTheTarget) {
     Form.ProgressBar.value(100);
 
     Run(TSquash_Mode::Decompress, Path("source.zz"), Target);
-    EXPECT_EQ(Status(), "data error");
+    EXPECT_EQ(Status(), Case.Status);
     EXPECT_EQ(Form.ProgressBar.value(), 0);
     EXPECT_EQ(Read_File(Target), "keep me");
     EXPECT_EQ(Listing(), (std::set<std::string>{"source.zz", "target.txt"}));
@@ -157,10 +166,15 @@ TEST_F(Squashbox_Form, BadStreamShowsZlibsMessageAndKeepsTheTarget) {
 TEST_F(Squashbox_Form, MissingSourceOnlySetsTheStatus) {
   fs::create_directory(Path("folder"));
   Write_File(Path("target"), "keep me");
-  for (const std::string& Source : {Path("absent"), Path("folder"), std::string()}) {
+  const struct {
+    std::string Source, Status;
+  } Cases[] = {{Path("absent"), "Error: File not found: \"absent\""},
+               {Path("folder"), "Error: File not found: \"folder\""},
+               {"", "Error: File not found: \"\""}};
+  for (const auto& [Source, Shown] : Cases) {
     SCOPED_TRACE(Source);
     Run(TSquash_Mode::Compress, Source, Path("target"));
-    EXPECT_EQ(Status(), "Error: File not found");
+    EXPECT_EQ(Status(), Shown);
     EXPECT_EQ(Form.ProgressBar.value(), 0);
   }
   EXPECT_EQ(Read_File(Path("target")), "keep me");

@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!ready) std::abort();
   {
     TMap_System_Data_File_Loader loader("fuzz_map.txt");
-    loader.Load_Text(std::string_view(reinterpret_cast<const char*>(data), size));
+    loader.Load_Map_Text(std::string_view(reinterpret_cast<const char*>(data), size));
+    loader.Get_Numbered_Errors();
   }
   Free_Map_Records();
   return 0;

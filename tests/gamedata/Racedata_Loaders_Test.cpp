@@ -263,4 +263,50 @@ TEST_F(Racedata_Loaders_Test, ModelClassPointsArcsAndAttachedEffects) {
   EXPECT_EQ(list.Count(), 0);
 }
 
+// The model and texture names of a class are looked for inside the folders
+// the program gives: a name that would lead out of them is refused by name
+// and the class keeps no name there.
+TEST_F(Racedata_Loaders_Test, ModelClassFileNamesStayInsideTheirFolder) {
+  struct TCase {
+    int Entry;  // the key: 3 model, 4 override texture, 5 transparent texture
+    const char* Name;
+    bool Kept;
+  };
+  const TCase cases[] = {
+      {3, "hull.x", true},      {3, "parts\\hull.x", true}, {3, "../../../outside/evil.x", false},
+      {3, "..\\hull.x", false}, {3, "/etc/passwd", false},  {4, "/etc/hostname", false},
+      {4, "C:\\t.bmp", false},  {4, "t.bmp", true},         {5, "\\t.bmp", false},
+      {5, "sub//t.bmp", false}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    std::vector<std::string> record = {
+        Key(Sec::Datafile_XFiles, 2) + " := Hull", Key(Sec::Datafile_XFiles, 3) + " := hull.x",
+        Key(Sec::Datafile_XFiles, 4) + " := t.bmp", Key(Sec::Datafile_XFiles, 6) + " := 4"};
+    const std::string line = Key(Sec::Datafile_XFiles, c.Entry) + " := " + c.Name;
+    if (c.Entry == 5)
+      record.push_back(line);
+    else
+      record[static_cast<std::size_t>(c.Entry) - 2] = line;
+    TClass_XFile_List list;
+    std::vector<std::string> errors;
+    EXPECT_EQ(list.Load_From_File(Write_Data_File("x.txt", {record}), "set", "folder", &errors),
+              c.Kept);
+    ASSERT_EQ(list.Count(), 1);
+    const TClass_XFile& read = *list.Get_Class(1);
+    const std::string& kept = c.Entry == 3   ? read.Model_File
+                              : c.Entry == 4 ? read.Override_Texture
+                                             : read.Transparent_Texture;
+    EXPECT_EQ(kept, c.Kept ? c.Name : "");
+    if (c.Kept) {
+      EXPECT_TRUE(errors.empty());
+    } else {
+      EXPECT_EQ(errors,
+                (std::vector<std::string>{
+                    "Could not read the value \"" + std::string(c.Name) + "\" for the field " +
+                        Key(Sec::Datafile_XFiles, c.Entry) + " in record \"Hull\".",
+                    Key(Sec::Datafile_XFiles, 83)}));
+    }
+  }
+}
+
 }  // namespace

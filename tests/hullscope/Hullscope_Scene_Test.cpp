@@ -4,7 +4,8 @@
 // listed class matches its reference; twenty classes fill a row of 18 and
 // two of the next; a class file without "_" in its name
 // finds its models in the "ERROR" set's folder; a class's bitmap effect
-// shows at its model.
+// shows at its model; files without a ship set and names leading out of
+// the set's folders are refused by name.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -217,12 +218,60 @@ TEST_F(Hullscope_Scene, ASetThatCannotBeLoadedEndsWithAMessage) {
   EXPECT_EQ(missing.Exit_Code, 1);
   EXPECT_EQ(missing.Errors,
             "Hullscope: the ship set nowhere_model_classes.txt cannot be loaded: no such file\n");
-  Write_File(m_folder / "empty_classes.txt", "// Nothing.\r\n*BEGIN*\r\n\r\n\r\n*END*\r\n\r\n");
-  const TResult empty = Run_Viewer(m_folder, "empty_classes.txt");
-  EXPECT_EQ(empty.Exit_Code, 1);
-  EXPECT_NE(empty.Errors.find("empty_classes.txt cannot be loaded: it holds no class"),
-            std::string::npos)
-      << empty.Errors;
+  // Files that hold no ship set: no record at all, records of another kind
+  // of data file (named, but naming no model), plain text.
+  const struct {
+    const char* File;
+    const char* Text;
+  } cases[] = {
+      {"empty_classes.txt", "// Nothing.\r\n*BEGIN*\r\n\r\n\r\n*END*\r\n\r\n"},
+      {"effects.txt",
+       "// Effects.\r\n*BEGIN*\r\n\r\n\r\nName := Glow\r\nBitmap File := glow.bmp\r\n\r\n"
+       "Name := Flare\r\nBitmap File := flare.bmp\r\n\r\n*END*\r\n\r\n"},
+      {"notes.txt", "Some notes.\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.File);
+    Write_File(m_folder / c.File, c.Text);
+    const TResult result = Run_Viewer(m_folder, c.File);
+    EXPECT_EQ(result.Exit_Code, 1);
+    EXPECT_NE(result.Errors.find("Hullscope: " + std::string(c.File) +
+                                 " is not a model class file: no model class could be read "
+                                 "from it.\n"),
+              std::string::npos)
+        << result.Errors;
+    EXPECT_FALSE(result.Sizes_Written);
+  }
+}
+
+// Model and texture names that would lead out of the folders they are looked
+// for in are refused by name; the set's other classes still show.
+TEST_F(Hullscope_Scene, NamesFromOutsideTheSetsFoldersAreRefused) {
+  Write_File(m_folder / "fenwarl_outside.txt",
+             "// Two classes.\r\n*BEGIN*\r\n\r\n\r\nName := Good\r\nXFile := fenwarl_scout.x\r\n"
+             "Override Texture Filename := fenwarl_shipset_texture.bmp\r\n"
+             "Base Model Radius := 5\r\n\r\nName := Evil\r\nXFile := ../../../outside/evil.x\r\n"
+             "Override Texture Filename := /etc/hostname\r\nBase Model Radius := 5\r\n"
+             "\r\n*END*\r\n\r\n");
+  const TResult result = Run_Viewer(m_folder, "fenwarl_outside.txt");
+  EXPECT_EQ(result.Exit_Code, 0);
+  const std::string inside =
+      "Hullscope: A file that a model class names must lie inside its folder: a plain name, with "
+      "no drive, no path from the root and no step up to another folder.\n";
+  EXPECT_NE(
+      result.Errors.find(
+          "Hullscope: Could not read the value \"../../../outside/evil.x\" for the field XFile "
+          "in record \"Evil\".\n" +
+          inside +
+          "Hullscope: Could not read the value \"/etc/hostname\" for the field Override "
+          "Texture Filename in record \"Evil\".\n" +
+          inside),
+      std::string::npos)
+      << result.Errors;
+  const TBlocks blocks = Blocks_Of(result.Sizes);
+  ASSERT_EQ(blocks.size(), 2u);
+  EXPECT_EQ(blocks[0][0], "fenwarl_scout.x =============================== ");
+  EXPECT_EQ(blocks[1][0], " =============================== ");
 }
 
 }  // namespace

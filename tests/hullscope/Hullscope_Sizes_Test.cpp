@@ -75,4 +75,21 @@ TEST(Hullscope_Sizes, AFolderThatCannotBeWrittenSendsTheReportToTheUserFiles) {
   fs::remove_all(root);
 }
 
+// The report is a new file renamed into its place: a link standing there
+// is replaced, and the file it leads to keeps its bytes.
+TEST(Hullscope_Sizes, ALinkInPlaceOfTheReportIsNotWrittenThrough) {
+  const fs::path folder = New_Folder("linked");
+  const fs::path kept = folder.parent_path() / (folder.filename().string() + "_kept.txt");
+  Write_File(kept, "kept");
+  const TResult result =
+      Run_Viewer(folder, Shipped_Set("fenwarl").string(), {"list 1", "cs 2", "cr 5"}, 1, {},
+                 Program(), "ln -s '" + kept.string() + "' ShipSizes.txt && ");
+  EXPECT_EQ(result.Exit_Code, 0) << result.Errors;
+  EXPECT_FALSE(fs::is_symlink(folder / "ShipSizes.txt"));
+  EXPECT_EQ(result.Sizes, Composed_Report(Shipped_Set("fenwarl")));
+  EXPECT_EQ(Read_File(kept), "kept");
+  fs::remove(kept);
+  fs::remove_all(folder);
+}
+
 }  // namespace

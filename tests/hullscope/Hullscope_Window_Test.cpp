@@ -1,6 +1,7 @@
 // The viewer's form under a virtual X server: its controls and the lists it
 // fills, Start opening the scene of the chosen set in its own window, Esc
-// sent there by the X server closing the program with its report, and a
+// sent there by the X server closing the program with its report, a Start
+// on a file without a ship set refused in a box with the report kept, and a
 // close without Start writing an empty report.
 #include <chrono>
 #include <cstdlib>
@@ -162,6 +163,47 @@ TEST_F(Hullscope_Window, StartShowsTheSceneAndEscClosesIt) {
   EXPECT_EQ(Form->Sizes_File(), "ShipSizes.txt");
   EXPECT_EQ(Hullscope_Run::Blocks_Of(Hullscope_Run::Read_File(m_folder / "ShipSizes.txt")).size(),
             16u);
+}
+
+// Start on a file that holds no ship set says so in the box and starts
+// nothing; closing then keeps the sizes file as it was and fails. Another
+// choice still starts.
+TEST_F(Hullscope_Window, StartOnAFileWithoutAShipSetSaysSoAndKeepsTheReport) {
+  Hullscope_Run::Write_File(m_folder / "ShipSizes.txt", "the sizes of an earlier set");
+  std::vector<std::string> Shown;
+  Form->Error_Box = [&](const std::string& Text) { Shown.push_back(Text); };
+  Form->show();
+  ASSERT_TRUE(Wait_For([&] { return Form->visible() != 0; }));
+  Form->FileListBox.value(2);
+  ASSERT_STREQ(Form->FileListBox.text(2), "notes.txt");
+  Form->btn_start.do_callback();
+  ASSERT_EQ(Shown.size(), 1u);
+  const std::string Said =
+      "notes.txt is not a model class file: no model class could be read "
+      "from it.";
+  EXPECT_EQ(Shown[0].substr(0, Said.size()), Said);
+  EXPECT_FALSE(Form->Scene_Running());
+  EXPECT_TRUE(Form->Panel1.visible());
+  EXPECT_EQ(Form->Exit_Code(), 1);
+
+  Form->FileListBox.value(1);
+  Form->btn_start.do_callback();
+  ASSERT_TRUE(Form->Scene_Running()) << "another choice starts";
+  EXPECT_EQ(Form->Exit_Code(), 0);
+  Form->Close_Program();
+  EXPECT_EQ(Hullscope_Run::Blocks_Of(Hullscope_Run::Read_File(m_folder / "ShipSizes.txt")).size(),
+            16u);
+}
+
+TEST_F(Hullscope_Window, ClosingAfterARefusedStartKeepsTheReport) {
+  Hullscope_Run::Write_File(m_folder / "ShipSizes.txt", "the sizes of an earlier set");
+  Form->Error_Box = [](const std::string&) {};
+  Form->FileListBox.value(2);
+  Form->btn_start.do_callback();
+  Form->do_callback();
+  EXPECT_TRUE(Form->Finished());
+  EXPECT_EQ(Form->Exit_Code(), 1);
+  EXPECT_EQ(Hullscope_Run::Read_File(m_folder / "ShipSizes.txt"), "the sizes of an earlier set");
 }
 
 TEST_F(Hullscope_Window, ClosingWithoutStartWritesAnEmptyReport) {

@@ -94,109 +94,151 @@ std::string Written_Line(const std::string& name) {
   return "Compiled map written: " + (Mapwright_Run::Program_Folder() / name).string();
 }
 
+// The line of the text map that holds the key in the record (from 0), or the
+// record's first line for an empty key, as Write_Map lays the map out.
+int Line_Of(const TMap& map, const std::string& key, std::size_t record = 0) {
+  int line = 5;  // after the comment, *BEGIN* and two empty lines
+  for (std::size_t r = 0; r < record; ++r) line += static_cast<int>(map[r].size()) + 1;
+  if (key.empty()) return line;
+  for (std::size_t i = 0; i < map[record].size(); ++i)
+    if (map[record][i].rfind(key + " := ", 0) == 0) return line + static_cast<int>(i);
+  return 0;
+}
+
+// An error line of the report: the text, led by the line of the key it is
+// about (empty: a missing key, told at the record's first line).
+struct TError {
+  std::string Key;
+  std::string Text;
+  std::size_t Record = 0;
+};
+
 struct TCase {
   const char* Title;
   TMap Map;
   // The lines after the report header; empty when the map is written.
-  std::vector<std::string> Errors;
+  std::vector<TError> Errors;
 };
+
+std::vector<std::string> Numbered(const TMap& map, const std::vector<TError>& errors) {
+  std::vector<std::string> lines;
+  for (const TError& error : errors)
+    lines.push_back("Line " + std::to_string(Line_Of(map, error.Key, error.Record)) + ": " +
+                    error.Text);
+  return lines;
+}
 
 const std::string Kinds_Line = "The system kind must be one of: Star System, Deep Space, Nebula.";
 
 std::vector<TCase> Reader_Cases() {
   return {
       {"a good map", Good_Map(), {}},
-      {"Map X 0", With("Map X", "0"), {"Map X must lie between 1 and 67."}},
-      {"Map X 68", With("Map X", "68"), {"Map X must lie between 1 and 67."}},
-      {"Map X not a number", With("Map X", "east"), {"Map X must lie between 1 and 67."}},
+      {"Map X 0", With("Map X", "0"), {{"Map X", "Map X must lie between 1 and 67."}}},
+      {"Map X 68", With("Map X", "68"), {{"Map X", "Map X must lie between 1 and 67."}}},
+      {"Map X not a number",
+       With("Map X", "east"),
+       {{"Map X", "Map X must lie between 1 and 67."}}},
       {"Map X 1", With("Map X", "1"), {}},
       {"Map X 67", With("Map X", "67"), {}},
       {"Map Y 49", With("Map Y", "49"), {}},
-      {"Map Y 50", With("Map Y", "50"), {"Map Y must lie between 1 and 49."}},
+      {"Map Y 50", With("Map Y", "50"), {{"Map Y", "Map Y must lie between 1 and 49."}}},
       {"an unknown system kind",
        With("System Kind", "Galaxy"),
-       {"Invalid value \"Galaxy\" for the field System Kind in record \"Alpha\".", Kinds_Line}},
+       {{"System Kind", "Invalid value \"Galaxy\" for the field System Kind in record \"Alpha\"."},
+        {"System Kind", Kinds_Line}}},
       {"a system kind in another letter case", With("System Kind", "nEBULA"), {}},
       {"a missing key",
        Without("Picture"),
-       {"Could not find the field \"Picture\" in record \"Alpha\"."}},
+       {{"", "Could not find the field \"Picture\" in record \"Alpha\"."}}},
       {"a record without a name",
        With("Map X", "0", Without("Name")),
-       {"Could not find the field \"Name\" in record 1.", "Map X must lie between 1 and 67."}},
+       {{"", "Could not find the field \"Name\" in record 1."},
+        {"Map X", "Map X must lie between 1 and 67."}}},
       {"a later record without a name",
        [] {
          TMap map = Good_Map();
          std::erase(map[1], std::string("Name := Beta"));
          return map;
        }(),
-       {"Could not find the field \"Name\" in record 2."}},
+       {{"", "Could not find the field \"Name\" in record 2.", 1}}},
       {"no backgrounds", With("Number Of Backgrounds", "0", Without("Background 1 Picture")), {}},
       {"a background value above 255",
        With("Background 1 Value 2", "256"),
-       {"Invalid value \"256\" for the field Background 1 Value 2 in record \"Alpha\"."}},
+       {{"Background 1 Value 2",
+         "Invalid value \"256\" for the field Background 1 Value 2 in record \"Alpha\"."}}},
       {"too many backgrounds",
        With("Number Of Backgrounds", "256"),
-       {"Invalid value \"256\" for the field Number Of Backgrounds in record \"Alpha\".",
-        "A system may list at most 255 of these."}},
+       {{"Number Of Backgrounds",
+         "Invalid value \"256\" for the field Number Of Backgrounds in record \"Alpha\"."},
+        {"Number Of Backgrounds", "A system may list at most 255 of these."}}},
       {"too many objects",
        With("Number Of Objects", "65535"),
-       {"Invalid value \"65535\" for the field Number Of Objects in record \"Alpha\".",
-        "A system may list at most 255 of these."}},
+       {{"Number Of Objects",
+         "Invalid value \"65535\" for the field Number Of Objects in record \"Alpha\"."},
+        {"Number Of Objects", "A system may list at most 255 of these."}}},
       {"an object count that is not a number", With("Number Of Objects", "many"), {}},
       {"too many abilities of an object",
        With("Object 1 Number Of Abilities", "256"),
-       {"Invalid value \"256\" for the field Object 1 Number Of Abilities in record \"Alpha\".",
-        "A system may list at most 255 of these."}},
+       {{"Object 1 Number Of Abilities",
+         "Invalid value \"256\" for the field Object 1 Number Of Abilities in record \"Alpha\"."},
+        {"Object 1 Number Of Abilities", "A system may list at most 255 of these."}}},
       {"too many abilities of a system",
        With("Number Of Abilities", "65535"),
-       {"Invalid value \"65535\" for the field Number Of Abilities in record \"Alpha\".",
-        "A system may list at most 255 of these."}},
+       {{"Number Of Abilities",
+         "Invalid value \"65535\" for the field Number Of Abilities in record \"Alpha\"."},
+        {"Number Of Abilities", "A system may list at most 255 of these."}}},
       {"a nebula name count of 0 reads no nebula keys", Without("Nebula Text"), {}},
       {"a nebula name without its special values",
        With("Number Of Nebula Names", "1"),
-       {"Could not find the field \"Nebula Name 1\" in record \"Alpha\".",
-        "Could not find the field \"Nebula Value 1\" in record \"Alpha\".",
-        "Could not find the field \"Nebula Value 2\" in record \"Alpha\".",
-        "Could not find the field \"Nebula Real 1\" in record \"Alpha\".",
-        "Could not find the field \"Nebula Real 2\" in record \"Alpha\".",
-        "Could not find the field \"Nebula Real 3\" in record \"Alpha\".",
-        "Could not find the field \"Nebula Real 4\" in record \"Alpha\".",
-        "Could not find the field \"Nebula Text\" in record \"Alpha\"."}},
+       {{"", "Could not find the field \"Nebula Name 1\" in record \"Alpha\"."},
+        {"", "Could not find the field \"Nebula Value 1\" in record \"Alpha\"."},
+        {"", "Could not find the field \"Nebula Value 2\" in record \"Alpha\"."},
+        {"", "Could not find the field \"Nebula Real 1\" in record \"Alpha\"."},
+        {"", "Could not find the field \"Nebula Real 2\" in record \"Alpha\"."},
+        {"", "Could not find the field \"Nebula Real 3\" in record \"Alpha\"."},
+        {"", "Could not find the field \"Nebula Real 4\" in record \"Alpha\"."},
+        {"", "Could not find the field \"Nebula Text\" in record \"Alpha\"."}}},
       {"an unknown object kind",
        With("Object 1 Kind", "Moon"),
-       {"Invalid value \"Moon\" for the field Object 1 Kind in record \"Alpha\"."}},
+       {{"Object 1 Kind",
+         "Invalid value \"Moon\" for the field Object 1 Kind in record \"Alpha\"."}}},
       {"an empty object kind",
        With("Object 1 Kind", ""),
-       {"Invalid value \"\" for the field Object 1 Kind in record \"Alpha\"."}},
+       {{"Object 1 Kind", "Invalid value \"\" for the field Object 1 Kind in record \"Alpha\"."}}},
       {"a location without the separator",
        With("Object 1 Location", "00"),
-       {"Object 1 has no location inside the system: give the x and y of one of its sectors, "
-        "such as 2,-1."}},
+       {{"Object 1 Location",
+         "Object 1 has no location inside the system: give the x and y of one of its sectors, "
+         "such as 2,-1."}}},
       {"a location outside the system",
        With("Object 1 Location", "40,-30"),
-       {"Object 1 has no location inside the system: give the x and y of one of its sectors, "
-        "such as 2,-1."}},
+       {{"Object 1 Location",
+         "Object 1 has no location inside the system: give the x and y of one of its sectors, "
+         "such as 2,-1."}}},
       {"a location far outside any grid",
        With("Object 1 Location", "2000000000,5"),
-       {"Object 1 has no location inside the system: give the x and y of one of its sectors, "
-        "such as 2,-1."}},
+       {{"Object 1 Location",
+         "Object 1 has no location inside the system: give the x and y of one of its sectors, "
+         "such as 2,-1."}}},
       {"a warp destination location outside the system",
        With("Object 2 Destination Location", "9,9"),
-       {"Object 2 has no destination location inside the system it leads to: give the x and y "
-        "of one of its sectors."}},
+       {{"Object 2 Destination Location",
+         "Object 2 has no destination location inside the system it leads to: give the x and y "
+         "of one of its sectors."}}},
       {"an unknown stellar object type",
        With("Object 1 Type", "Purple Star"),
-       {"Invalid value \"Purple Star\" for the field Object 1 Type in record \"Alpha\"."}},
+       {{"Object 1 Type",
+         "Invalid value \"Purple Star\" for the field Object 1 Type in record \"Alpha\"."}}},
       {"a star with planet keys", With("Object 1 Resource 1", "40"), {}},
       {"a planet without its own keys",
        With("Object 1 Type", "Medium Oxygen Rock", With("Object 1 Kind", "Planet")),
-       {"Could not find the field \"Object 1 Resource 1\" in record \"Alpha\".",
-        "Could not find the field \"Object 1 Resource 2\" in record \"Alpha\".",
-        "Could not find the field \"Object 1 Resource 3\" in record \"Alpha\".",
-        "Could not find the field \"Object 1 Conditions\" in record \"Alpha\".",
-        "Could not find the field \"Object 1 Physical Value 1\" in record \"Alpha\".",
-        "Could not find the field \"Object 1 Physical Value 2\" in record \"Alpha\".",
-        "Could not find the field \"Object 1 Physical Value 3\" in record \"Alpha\"."}},
+       {{"", "Could not find the field \"Object 1 Resource 1\" in record \"Alpha\"."},
+        {"", "Could not find the field \"Object 1 Resource 2\" in record \"Alpha\"."},
+        {"", "Could not find the field \"Object 1 Resource 3\" in record \"Alpha\"."},
+        {"", "Could not find the field \"Object 1 Conditions\" in record \"Alpha\"."},
+        {"", "Could not find the field \"Object 1 Physical Value 1\" in record \"Alpha\"."},
+        {"", "Could not find the field \"Object 1 Physical Value 2\" in record \"Alpha\"."},
+        {"", "Could not find the field \"Object 1 Physical Value 3\" in record \"Alpha\"."}}},
       {"an object ability of an unknown type",
        With("Object 1 Ability 1 Type", "Flying",
             With("Object 1 Ability 1 Description", "",
@@ -205,7 +247,8 @@ std::vector<TCase> Reader_Cases() {
                            With("Object 1 Ability 1 Amount 1 Formula", "0",
                                 With("Object 1 Ability 1 Amount 2 Formula", "0",
                                      With("Object 1 Number Of Abilities", "1"))))))),
-       {"Invalid value \"Flying\" for the field Object 1 Ability 1 Type in record \"Alpha\"."}},
+       {{"Object 1 Ability 1 Type",
+         "Invalid value \"Flying\" for the field Object 1 Ability 1 Type in record \"Alpha\"."}}},
   };
 }
 
@@ -223,7 +266,7 @@ TEST(Mapwright_Command_Line, EachReaderMessageComesFromItsMap) {
       EXPECT_TRUE(fs::exists(compiled));
     } else {
       EXPECT_EQ(result.Exit_Code, 1);
-      EXPECT_EQ(result.Lines, Report(path, c.Errors));
+      EXPECT_EQ(result.Lines, Report(path, Numbered(c.Map, c.Errors)));
       EXPECT_FALSE(fs::exists(compiled));
     }
     fs::remove(compiled);
@@ -234,12 +277,13 @@ TEST(Mapwright_Command_Line, EachReaderMessageComesFromItsMap) {
 TEST(Mapwright_Command_Line, ALocationThatIsNotANumberEndsTheFile) {
   for (const char* location : {",3", "1,b", "x,2"}) {
     SCOPED_TRACE(location);
-    const fs::path path =
-        Mapwright_Run::Write_Map("badnumber.txt", With("Object 1 Location", location));
+    const TMap map = With("Object 1 Location", location);
+    const fs::path path = Mapwright_Run::Write_Map("badnumber.txt", map);
     const Mapwright_Run::TResult result = Mapwright_Run::Run(path.string());
     EXPECT_EQ(result.Exit_Code, 1);
     EXPECT_EQ(result.Lines,
-              Report(path, {"Could not load the data file \"" + path.string() + "\"."}));
+              Report(path, Numbered(map, {{"Object 1 Location", "Could not load the data file \"" +
+                                                                    path.string() + "\"."}})));
   }
 }
 
@@ -250,13 +294,19 @@ TEST(Mapwright_Command_Line, EachCompileFailureIsReported) {
   EXPECT_EQ(result.Lines,
             std::vector<std::string>{"The text map " + missing.string() + " does not exist."});
 
-  // A warp point to a system that is not on the map: nothing is written.
-  const fs::path lost = Mapwright_Run::Write_Map("lost.txt", With("Object 2 Destination", "Gamma"));
+  // A warp point to a system that is not on the map: nothing is written, the
+  // line names the system, and standard error points to the whole report.
+  const TMap lost_map = With("Object 2 Destination", "Gamma");
+  const fs::path lost = Mapwright_Run::Write_Map("lost.txt", lost_map);
   result = Mapwright_Run::Run(lost.string());
   EXPECT_EQ(result.Exit_Code, 1);
   EXPECT_EQ(result.Lines,
-            Report(lost, {"In the Alpha system, object 2 is a warp point to a system that is not "
-                          "on the map."}));
+            Report(lost, Numbered(lost_map, {{"Object 2 Destination",
+                                              "In the Alpha system, object 2 is a warp point to "
+                                              "Gamma, a system that is not on the map."}})));
+  EXPECT_EQ(result.Errors, "The map was not compiled.\nThe whole report is in " +
+                               (Mapwright_Run::Program_Folder() / "Mapwright_Result.txt").string() +
+                               ".\n");
   EXPECT_FALSE(fs::exists(Mapwright_Run::Program_Folder() / "lost.map"));
 
   // The writer fails: a folder stands where the compiled map goes.
@@ -290,6 +340,45 @@ TEST(Mapwright_Command_Line, OnlyTheExtensionChanges) {
     EXPECT_EQ(result.Lines, std::vector<std::string>{Written_Line(name.Compiled)});
     fs::remove(Mapwright_Run::Program_Folder() / name.Compiled);
   }
+}
+
+// A text map whose name is only its extension would make a compiled map
+// without a name (a hidden file): it is refused.
+TEST(Mapwright_Command_Line, ANameThatIsOnlyTheExtensionIsRefused) {
+  const fs::path folder = Mapwright_Run::Work_Folder() / "unnamed";
+  fs::create_directories(folder);
+  for (const char* name : {".txt", ".TXT", "..txt"}) {
+    SCOPED_TRACE(name);
+    const fs::path path = folder / name;
+    fs::copy_file(Mapwright_Run::Write_Map("source.txt", Good_Map()), path,
+                  fs::copy_options::overwrite_existing);
+    const Mapwright_Run::TResult result = Mapwright_Run::Run(path.string());
+    EXPECT_EQ(result.Exit_Code, 1);
+    EXPECT_EQ(result.Lines, std::vector<std::string>{
+                                "The text map " + path.string() +
+                                " has no name before its extension, so its compiled map would "
+                                "have none: give the text map a name."});
+    for (const char* compiled : {".map", "..map"})
+      EXPECT_FALSE(fs::exists(Mapwright_Run::Program_Folder() / compiled));
+  }
+}
+
+// The result file is a new file renamed into its place: a link standing
+// there is replaced, and the file it leads to keeps its bytes.
+TEST(Mapwright_Command_Line, ALinkInPlaceOfTheResultFileIsNotWrittenThrough) {
+  const fs::path kept = Mapwright_Run::Work_Folder() / "kept.txt";
+  std::ofstream(kept, std::ios::binary) << "kept";
+  const fs::path result_file = Mapwright_Run::Program_Folder() / "Mapwright_Result.txt";
+  fs::remove(result_file);
+  fs::create_symlink(kept, result_file);
+  const fs::path path = Mapwright_Run::Write_Map("linked.txt", Good_Map());
+  const Mapwright_Run::TResult result = Mapwright_Run::Run_Over_Result(
+      path.string(), {}, Mapwright_Run::Program_Folder() / "Mapwright");
+  EXPECT_EQ(result.Exit_Code, 0);
+  EXPECT_EQ(result.Lines, std::vector<std::string>{Written_Line("linked.map")});
+  EXPECT_FALSE(fs::is_symlink(result_file));
+  EXPECT_EQ(Mapwright_Run::Read_Lines(kept), std::vector<std::string>{"kept"});
+  fs::remove(Mapwright_Run::Program_Folder() / "linked.map");
 }
 
 // Hostile maps end in a report: huge counts, a flood of records, binary junk.

@@ -67,8 +67,26 @@ TEST_F(Mapwright_Own_Root, GameDataThatDoNotLoadEndInAReport) {
   EXPECT_FALSE(fs::exists(Program().parent_path() / "solo.map"));
 }
 
-TEST_F(Mapwright_Own_Root, AGameTypeNotListedLeavesTheRootData) {
-  const Mapwright_Run::TResult result = Mapwright_Run::Run(m_map.string(), "Nowhere", Program());
+// A game type named on the command line must be one of the game types
+// folder's: any other name (a path out of the folder, a path from the root,
+// an unknown name) compiles nothing and says so. Without a name, and no
+// default game type there, the root folder's data are used.
+TEST_F(Mapwright_Own_Root, AGameTypeNotListedIsRefusedByName) {
+  const std::string folder = (m_root / "gametypes").string() + "/";
+  for (const char* name : {"Nowhere", "../../outside/X", "/etc", "first", "Twin/"}) {
+    SCOPED_TRACE(name);
+    const Mapwright_Run::TResult result = Mapwright_Run::Run(m_map.string(), name, Program());
+    EXPECT_EQ(result.Exit_Code, 2);
+    const std::vector<std::string> lines = {
+        "No game type in the folder " + folder + " is named \"" + name + "\".",
+        "The game types there are: Twin."};
+    EXPECT_EQ(result.Lines, lines);
+    EXPECT_EQ(result.Errors, lines[0] + "\nThe whole report is in " +
+                                 (Program().parent_path() / "Mapwright_Result.txt").string() +
+                                 ".\n");
+    EXPECT_FALSE(fs::exists(Program().parent_path() / "solo.map"));
+  }
+  const Mapwright_Run::TResult result = Mapwright_Run::Run(m_map.string(), "", Program());
   EXPECT_EQ(result.Exit_Code, 0);
   EXPECT_EQ(result.Lines,
             std::vector<std::string>{"Compiled map written: " +

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -70,7 +71,8 @@ inline std::vector<std::string> System_Lines(const std::string& name, int x, int
 
 struct TResult {
   int Exit_Code = -1;
-  std::vector<std::string> Lines;
+  std::vector<std::string> Lines;  // of the result file
+  std::string Errors;              // standard error
 };
 
 inline std::vector<std::string> Read_Lines(const std::filesystem::path& path) {
@@ -80,19 +82,28 @@ inline std::vector<std::string> Read_Lines(const std::filesystem::path& path) {
   return lines;
 }
 
-// Runs "Mapwright map [game type]" (or with no argument at all for an empty
-// map) with its error output dropped.
-inline TResult Run(const std::string& map, const std::string& game_type = {},
-                   const std::filesystem::path& program = Program_Folder() / "Mapwright") {
-  std::filesystem::remove(program.parent_path() / "Mapwright_Result.txt");
+// Runs "Mapwright map [game type]" over whatever result file stands beside
+// the program, keeping its error output.
+inline TResult Run_Over_Result(const std::string& map, const std::string& game_type,
+                               const std::filesystem::path& program) {
+  const std::filesystem::path errors = Work_Folder() / "errors.txt";
   std::string command = "'" + program.string() + "' '" + map + "'";
   if (!game_type.empty()) command += " '" + game_type + "'";
-  command += " 2>/dev/null";
+  command += " 2>'" + errors.string() + "'";
   const int status = std::system(command.c_str());
   TResult result;
   result.Exit_Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   result.Lines = Read_Lines(program.parent_path() / "Mapwright_Result.txt");
+  std::ifstream in(errors, std::ios::binary);
+  result.Errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return result;
+}
+
+// Runs "Mapwright map [game type]" after removing the last result file.
+inline TResult Run(const std::string& map, const std::string& game_type = {},
+                   const std::filesystem::path& program = Program_Folder() / "Mapwright") {
+  std::filesystem::remove(program.parent_path() / "Mapwright_Result.txt");
+  return Run_Over_Result(map, game_type, program);
 }
 
 }  // namespace Mapwright_Run

@@ -169,7 +169,7 @@ TEST_F(Mapwright_Window, AMapWithErrorsOpensTheErrorList) {
   };
   Form->btn_load.do_callback();
   ASSERT_FALSE(Errors.empty());
-  EXPECT_EQ(Errors.front(), "Could not find the field \"Description\" in record \"Lone\".");
+  EXPECT_EQ(Errors.front(), "Line 5: Could not find the field \"Description\" in record \"Lone\".");
   TDlg_Map_Error_List Dialog;
   Dialog.Fill({"one", "two"}, "Title", "map.txt");
   // The buffer answers a copy of its text that the caller frees.

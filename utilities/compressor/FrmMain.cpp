@@ -123,9 +123,10 @@ void TForm1::m_Run(TSquash_Mode Mode) {
   m_Set_Status("");
   const std::string From = edt_from.value();
   const std::string To = edt_to.value();
+  const std::string Name = "\"" + fs::path(From).filename().string() + "\"";
   std::error_code Error;
   if (!fs::is_regular_file(From, Error)) {
-    m_Set_Status("Error: File not found");
+    m_Set_Status("Error: File not found: " + Name);
     return;
   }
   m_Set_Status(Mode == TSquash_Mode::Compress ? "Compressing..." : "Decompressing...");
@@ -138,6 +139,12 @@ void TForm1::m_Run(TSquash_Mode Mode) {
       return;
     case TSquash_Outcome::Work_Failed:
       m_Set_Status(Result.Message);
+      return;
+    case TSquash_Outcome::Not_Compressed:
+      m_Set_Status("Error: " + Name + " is not a compressed file.");
+      return;
+    case TSquash_Outcome::Damaged:
+      m_Set_Status("Error: " + Name + " is a damaged compressed file (" + Result.Message + ").");
       return;
     case TSquash_Outcome::Done:
       m_Set_Status("Complete.");

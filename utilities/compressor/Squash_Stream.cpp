@@ -33,6 +33,17 @@ TSquash_Result Zlib_Failure(int Code) {
   return Work_Failure(zError(Code));
 }
 
+TSquash_Result Damaged_Stream(int Code) {
+  return {TSquash_Outcome::Damaged, zError(Code)};
+}
+
+// Whether the bytes open with a zlib stream's header (RFC 1950): deflate,
+// a window of at most 32 KiB, no preset dictionary, and the check bits.
+bool Opens_Zlib_Stream(const unsigned char* Bytes, std::size_t Size) {
+  return Size >= 2 && (Bytes[0] & 0x0F) == 8 && (Bytes[0] >> 4) <= 7 && (Bytes[1] & 0x20) == 0 &&
+         (Bytes[0] * 256 + Bytes[1]) % 31 == 0;
+}
+
 // Owns one open file descriptor.
 class TDescriptor {
  public:
@@ -180,20 +191,23 @@ TSquash_Result Inflate_File(int Source, int Target) {
   while (Code != Z_STREAM_END) {
     const ssize_t Got = Read_Block(Source, Buffers.In.data(), Buffers.In.size());
     if (Got < 0) return Read_Failure();
-    if (Got == 0) return Zlib_Failure(Z_DATA_ERROR);  // the stream ends early
+    if (Stream.total_in == 0 && !Opens_Zlib_Stream(Buffers.In.data(), std::size_t(Got)))
+      return {TSquash_Outcome::Not_Compressed, {}};
+    if (Got == 0) return Damaged_Stream(Z_DATA_ERROR);  // the stream ends early
     Stream.next_in = Buffers.In.data();
     Stream.avail_in = static_cast<uInt>(Got);
     do {
       Stream.next_out = Buffers.Out.data();
       Stream.avail_out = static_cast<uInt>(Buffers.Out.size());
       Code = inflate(&Stream, Z_NO_FLUSH);
-      if (Code != Z_OK && Code != Z_STREAM_END && Code != Z_BUF_ERROR) return Zlib_Failure(Code);
+      if (Code != Z_OK && Code != Z_STREAM_END && Code != Z_BUF_ERROR)
+        return Damaged_Stream(Code == Z_NEED_DICT ? Z_DATA_ERROR : Code);
       const std::size_t Made = Buffers.Out.size() - Stream.avail_out;
       if (const int Error = Write_All(Target, Buffers.Out.data(), Made))
         return Write_Failure(Error);
     } while (Stream.avail_out == 0 && Code != Z_STREAM_END);
   }
-  if (!Source_Ended(Stream, Source)) return Zlib_Failure(Z_DATA_ERROR);
+  if (!Source_Ended(Stream, Source)) return Damaged_Stream(Z_DATA_ERROR);
   return {};
 }
 

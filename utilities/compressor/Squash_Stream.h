@@ -10,8 +10,10 @@
 enum class TSquash_Mode { Compress, Decompress };
 
 // Where an operation stopped. The form shows open failures in its error box
-// and work failures in its status line.
-enum class TSquash_Outcome { Done, Open_Failed, Work_Failed };
+// and the others in its status line. Decompressing a source that does not
+// open with a zlib stream's header (or is empty) is Not_Compressed; a
+// stream that fails later is Damaged, with zlib's message.
+enum class TSquash_Outcome { Done, Open_Failed, Work_Failed, Not_Compressed, Damaged };
 
 struct TSquash_Result {
   TSquash_Outcome Outcome = TSquash_Outcome::Done;

@@ -8,10 +8,13 @@
 
 #include <FL/Fl.H>
 #include <FL/filename.H>
+#include <FL/fl_ask.H>
 
 namespace {
 
 constexpr int Form_Text_Size = 11;
+// How many of the load's error lines the box shows under its message.
+constexpr std::size_t Form_Shown_Problems = 10;
 
 // A menu item's text shown as it stands ("/", "\", "&" and "_" are not menu syntax).
 std::string Form_Menu_Text(const std::string& text) {
@@ -28,6 +31,10 @@ void Form_Label(Fl_Box& label) {
   label.labelsize(Form_Text_Size);
 }
 
+void Form_Show_Error_Box(const std::string& text) {
+  fl_alert("%s", text.c_str());
+}
+
 // Closing the form is closing the program, with its report.
 void Form_Close_Window(Fl_Widget* window, void*) {
   static_cast<TFrm_Main*>(window)->Close_Program();
@@ -37,6 +44,7 @@ void Form_Close_Window(Fl_Widget* window, void*) {
 
 TFrm_Main::TFrm_Main(const std::string& Program_Folder)
     : Fl_Double_Window(392, 555, Viewer_Caption),
+      Error_Box(Form_Show_Error_Box),
       Panel1(0, 0, 392, 555),
       Label1(8, 16, 60, 13, "Driver"),
       cbDriver(8, 32, 209, 21),
@@ -108,9 +116,20 @@ void TFrm_Main::btn_startClick() {
   const std::string File = m_Chosen_File();
   if (File.empty() || !m_scene || !m_scene->Has_Display() || m_scene->Started()) return;
   std::vector<std::string> Problems;
-  if (!m_scene->Start(std::max(0, cbVideoMode.value()), std::max(0, cbDriver.value()),
-                      std::max(0, cb3Ddevice.value()), File, Problems))
+  const TViewer_Start Started =
+      m_scene->Start(std::max(0, cbVideoMode.value()), std::max(0, cbDriver.value()),
+                     std::max(0, cb3Ddevice.value()), File, Problems);
+  if (Started == TViewer_Start::Not_A_Class_File) {
+    m_set_refused = true;
+    std::string Text = Viewer_Not_A_Class_File_Text(File);
+    for (std::size_t Line = 0; Line < std::min<std::size_t>(Problems.size(), Form_Shown_Problems);
+         ++Line)
+      Text += "\n" + Problems[Line];
+    Error_Box(Text);
     return;
+  }
+  if (Started != TViewer_Start::Started) return;
+  m_set_refused = false;
   Panel1.hide();
   // The scene's own window takes the form's place.
   hide();
@@ -145,8 +164,9 @@ void TFrm_Main::Close_Program() {
     m_idle_installed = false;
   }
   const TViewer_Models None;
-  m_sizes_file = Viewer_Write_Sizes(m_scene ? m_scene->State().Models : None, "");
-  if (m_sizes_file != Viewer_Sizes_File_Name) {
+  if (!m_set_refused)
+    m_sizes_file = Viewer_Write_Sizes(m_scene ? m_scene->State().Models : None, "");
+  if (!m_set_refused && m_sizes_file != Viewer_Sizes_File_Name) {
     // Not in the current folder: the caption says where it went.
     m_caption = std::string(Viewer_Caption) + " - " + Viewer_Sizes_File_Name + " written to " +
                 (m_sizes_file.empty() ? std::string("nowhere") : m_sizes_file);

@@ -5,6 +5,7 @@
 // Start, the scene of the chosen ship set in its own window until it closes.
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,10 +29,19 @@ class TFrm_Main : public Fl_Double_Window {
   void show() override;
   using Fl_Double_Window::show;
 
+  // Shows a message in the application's box (tests put their own).
+  std::function<void(const std::string& Text)> Error_Box;
+
+  // A chosen file that holds no ship set starts nothing: the box says so
+  // and the form stays for another choice.
   void btn_startClick();
   // Writes the sizes report, stops the scene and ends the program's loop.
+  // After a refused start with no set shown since, no report is written:
+  // the sizes file keeps what it held.
   void Close_Program();
   bool Finished() const { return m_finished; }
+  // The program's exit code: 1 when the last start was refused, else 0.
+  int Exit_Code() const { return m_set_refused ? 1 : 0; }
   bool Scene_Running() const { return m_scene && m_scene->Started() && !m_finished; }
   // Where the sizes report went, once written.
   const std::string& Sizes_File() const { return m_sizes_file; }
@@ -58,6 +68,7 @@ class TFrm_Main : public Fl_Double_Window {
   std::chrono::steady_clock::time_point m_last_tick;
   bool m_finished = false;
   bool m_idle_installed = false;
+  bool m_set_refused = false;
   std::string m_sizes_file;
   std::string m_caption = Viewer_Caption;
 };

@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
   auto Form = std::make_unique<TFrm_Main>(Folder);
   Form->show();
   while (!Form->Finished()) Fl::wait(Form->Scene_Running() ? 0.0 : 1e20);
+  const int Exit_Code = Form->Exit_Code();
   Form.reset();
-  return 0;
+  return Exit_Code;
 }

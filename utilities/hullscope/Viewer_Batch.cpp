@@ -136,13 +136,11 @@ int Viewer_Run_Batch(const std::string& program_folder, const TViewer_Batch_Opti
   scene.Load_Effects();
   std::vector<std::string> problems;
   const int last_device = std::max<int>(0, static_cast<int>(scene.Device_Texts().size()) - 1);
-  const bool started = scene.Start(0, 0, last_device, options.Class_File, problems);
+  const TViewer_Start started = scene.Start(0, 0, last_device, options.Class_File, problems);
   for (const std::string& problem : problems) Batch_Report(problem);
-  if (!started) return 1;
-  if (scene.Classes().Count() == 0) {
-    Batch_Report("the ship set " + options.Class_File + " cannot be loaded: it holds no class");
-    return 1;
-  }
+  if (started == TViewer_Start::Not_A_Class_File)
+    Batch_Report(Viewer_Not_A_Class_File_Text(options.Class_File));
+  if (started != TViewer_Start::Started) return 1;
   int status = 0;
   if (!options.Commands_File.empty() && !Batch_Apply_Commands(scene, options.Commands_File))
     status = 1;

@@ -7,12 +7,14 @@
 #include <functional>
 
 #include "core/GameStringUtilities.h"
+#include "core/Global_Formats.h"
 #include "gamedata/Datafile_BitmapEffects.h"
 #include "media/Texture_List.h"
 #include "media/XDX_D3DHelpers.h"
 #include "media/XFile_List.h"
 #include "platform/Font_Registry.h"
 #include "platform/Game_Files.h"
+#include "rules/Datafile_Main_Strings.h"
 #include "utilities/hullscope/Viewer_Camera.h"
 #include "utilities/hullscope/Viewer_Overlays.h"
 #include "utilities/hullscope/Viewer_Placement.h"
@@ -101,6 +103,17 @@ std::vector<std::string> Scene_Texts(int count, const std::function<void(int, st
 
 }  // namespace
 
+bool Viewer_Holds_Ship_Set(const TClass_XFile_List& classes) {
+  for (int n = 1; n <= classes.Count(); ++n)
+    if (!classes.Get_Class(n)->Model_File.empty()) return true;
+  return false;
+}
+
+std::string Viewer_Not_A_Class_File_Text(const std::string& class_file) {
+  return Replace_Placeholder(Main_Strings_Text(Sec::Datafile_XFiles, 84),
+                             Main_Strings_Text(Sec::DC_Dlg_Load_Save_Game, 21), class_file);
+}
+
 TViewer_Scene::TViewer_Scene(const std::string& program_folder, bool keep_frames)
     : m_program_folder(program_folder) {
   m_device =
@@ -178,9 +191,18 @@ void TViewer_Scene::Set_Render_States() {
   m_framework->ClearViewport(0);
 }
 
-bool TViewer_Scene::Start(int video_mode, int driver, int device, const std::string& class_file,
-                          std::vector<std::string>& problems) {
-  if (!m_framework) return false;
+TViewer_Start TViewer_Scene::Start(int video_mode, int driver, int device,
+                                   const std::string& class_file,
+                                   std::vector<std::string>& problems) {
+  if (!m_framework) return TViewer_Start::Display_Failed;
+  const std::string set_name = Viewer_Set_Name(class_file);
+  std::vector<std::string> errors;
+  m_classes.Load_From_File(class_file, set_name, Viewer_Set_Folder(set_name), &errors);
+  problems.insert(problems.end(), errors.begin(), errors.end());
+  if (!Viewer_Holds_Ship_Set(m_classes)) {
+    m_classes.Clear();
+    return TViewer_Start::Not_A_Class_File;
+  }
   TXDirectX& dx = *m_framework;
   dx.SetVideoMode(video_mode);
   dx.SetDriver(driver);
@@ -189,31 +211,27 @@ bool TViewer_Scene::Start(int video_mode, int driver, int device, const std::str
     dx.StartAll();
   } catch (const EDirectXError& error) {
     problems.push_back(std::string("the display did not start: ") + error.what());
-    return false;
+    return TViewer_Start::Display_Failed;
   }
   if (!dx.Active()) {
     problems.push_back("the display did not start: " + dx.LastError());
-    return false;
+    return TViewer_Start::Display_Failed;
   }
   m_started = true;
   Create_Texture_Cache(dx);
   Create_Model_Cache(dx, m_form);
   Load_Effect_Textures();
-  const std::string set_name = Viewer_Set_Name(class_file);
   // Models and pictures are looked for in the set's folder first.
   dx.AltPath3DxFiles = dx.AltImagePath = Viewer_Set_Folder(set_name);
   dx.Path3DxFiles = dx.PathImages = Viewer_Shared_Model_Folder;
   dx.PathWaves = "waves\\";
-  std::vector<std::string> errors;
-  m_classes.Load_From_File(class_file, set_name, Viewer_Set_Folder(set_name), &errors);
-  problems.insert(problems.end(), errors.begin(), errors.end());
   std::vector<std::string> names;
   for (int n = 1; n <= m_classes.Count(); ++n) names.push_back(m_classes.Get_Class(n)->Name);
   const std::vector<D3DVECTOR> places = Viewer_Place_Classes(names);
   for (int n = 1; n <= m_classes.Count(); ++n)
     Add_Model(n, names[static_cast<std::size_t>(n) - 1], places[static_cast<std::size_t>(n) - 1],
               problems);
-  return true;
+  return TViewer_Start::Started;
 }
 
 void TViewer_Scene::Load_Effect_Textures() {

@@ -20,6 +20,17 @@ inline constexpr const char* Viewer_Caption = "OVX Ship Set Viewer";
 inline constexpr int Viewer_Scene_Width = 1024;
 inline constexpr int Viewer_Scene_Height = 768;
 
+// How a start ended: the scene shows, the display did not start, or the
+// chosen file holds no ship set (nothing was started).
+enum class TViewer_Start { Started, Display_Failed, Not_A_Class_File };
+
+// Whether a class list holds a ship set: at least one class that names a
+// model file.
+bool Viewer_Holds_Ship_Set(const TClass_XFile_List& classes);
+
+// What the viewer says of a chosen file that holds no ship set.
+std::string Viewer_Not_A_Class_File_Text(const std::string& class_file);
+
 class TViewer_Scene {
  public:
   // Makes the display (its window hidden until the start) and the framework
@@ -39,12 +50,13 @@ class TViewer_Scene {
   // Loads the bitmap effects: "BitmapEffects_Combat.txt" of the current
   // folder, or the shipped system and space combat effects without one.
   void Load_Effects();
-  // Starts the display in the chosen mode, driver and device (positions in
-  // the lists, from 0) and places one model per class of the class file.
-  // False when the display does not start; `problems` gets what did not
-  // load (load errors, models that could not be read).
-  bool Start(int video_mode, int driver, int device, const std::string& class_file,
-             std::vector<std::string>& problems);
+  // Reads the class file, then starts the display in the chosen mode,
+  // driver and device (positions in the lists, from 0) and places one model
+  // per class. A file that holds no ship set starts nothing and may be
+  // followed by another start. `problems` gets what did not load (load
+  // errors, models that could not be read).
+  TViewer_Start Start(int video_mode, int driver, int device, const std::string& class_file,
+                      std::vector<std::string>& problems);
   bool Started() const { return m_started; }
   // A full-screen scene whose window lost the focus draws no frames.
   bool Suspended() const;

@@ -1,10 +1,9 @@
 // Composing and writing the ship sizes report.
 #include "utilities/hullscope/Viewer_Sizes.h"
 
-#include <fstream>
-
 #include "core/GameStringUtilities.h"
 #include "core/MachineOptions.h"
+#include "platform/File_Replace.h"
 #include "platform/Game_Files.h"
 
 namespace {
@@ -45,12 +44,10 @@ void Viewer_Sizes_Model(const TXFile_Object& model, std::string& text) {
   }
 }
 
+// A new file renamed over the report: a link in its place is replaced, never
+// written through.
 bool Viewer_Sizes_Write_File(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out << text;
-  out.close();
-  return !out.fail();
+  return Game_Files::Write_File_Replacing(path, text);
 }
 
 }  // namespace

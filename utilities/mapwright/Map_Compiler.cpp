@@ -2,12 +2,13 @@
 // systems and objects, writing the compiled map and the command-line run.
 #include "utilities/mapwright/Map_Compiler.h"
 
+#include <fcntl.h>
 #include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <system_error>
 
@@ -31,6 +32,7 @@
 #include "gamedata/Datafile_PlanetPhysicalTypes.h"
 #include "gamedata/Datafile_PlanetSize.h"
 #include "gamedata/Datafile_StellarObjTypes.h"
+#include "platform/File_Replace.h"
 #include "platform/Game_Files.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
@@ -49,13 +51,43 @@ std::string Map_With_File(int entry, const std::string& path) {
   return Replace_Placeholder(Map_Text(entry), Map_File_Placeholder(), path);
 }
 
-// Whether a file can be created in the folder: a probe of its own, removed again.
+// Whether a file can be created in the folder: a probe of its own, made
+// under a fresh name (never through a link), removed again.
 bool Map_Folder_Is_Writable(const std::string& folder) {
-  const std::string probe = folder + "mapwright_probe_" + std::to_string(::getpid()) + ".tmp";
-  std::FILE* file = std::fopen(Game_Files::Real_Path(probe).c_str(), "wb");
-  if (!file) return false;
-  const bool closed = std::fclose(file) == 0;
-  return Game_Files::Delete_File(probe) && closed;
+  std::string probe = Game_Files::Real_Path(folder) + "/mapwright_probe_XXXXXX";
+  const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool closed = ::close(fd) == 0;
+  return ::unlink(probe.c_str()) == 0 && closed;
+}
+
+// The texts one after another, each pair parted by the separator.
+std::string Map_Joined(const std::vector<std::string>& texts, const std::string& separator) {
+  std::string joined;
+  for (std::size_t i = 0; i < texts.size(); ++i) joined += (i ? separator : "") + texts[i];
+  return joined;
+}
+
+// The names of a list, parted as the system kinds' list parts them.
+std::string Map_Joined(const std::vector<std::string>& names) {
+  return Map_Joined(names, Map_Text(26) + " ");
+}
+
+// The text map's file name without its folder and without the text map
+// extension (letter case ignored).
+std::string Map_Base_Name(const std::string& map_path) {
+  std::string name = Extract_File_Name(Replace_Text(map_path, "/", "\\", Replace_All));
+  const std::string& from = Map_Text(5);
+  const std::string lower = Lower_Case_Text(name);
+  if (!from.empty() && lower.size() >= from.size() &&
+      lower.compare(lower.size() - from.size(), from.size(), Lower_Case_Text(from)) == 0)
+    name.erase(name.size() - from.size());
+  return name;
+}
+
+// A compiled map needs a name of its own: not empty, and not only dots.
+bool Map_Base_Name_Is_Usable(const std::string& map_path) {
+  return Map_Base_Name(map_path).find_first_not_of('.') != std::string::npos;
 }
 
 // During a command-line run the loaders' reports also go to the result file.
@@ -137,24 +169,41 @@ void TMap_Compiler::Build_Game_Type_List() {
       m_default_index = static_cast<int>(i);
 }
 
-void TMap_Compiler::Select_Game_Type(const std::string& name, const std::string& chosen) {
+bool TMap_Compiler::Select_Game_Type(const std::string& name, const std::string& chosen) {
   std::string wanted = name;
   if (wanted.empty()) wanted = chosen.empty() ? std::string(Default_Game_Type_Name) : chosen;
   std::string folder;
   for (std::size_t i = 0; i < m_game_type_names.size(); ++i)
     if (Map_Same_Name(m_game_type_names[i], wanted)) folder = m_game_type_folders[i];
-  if (folder.empty()) return;
+  if (folder.empty()) {
+    if (name.empty()) return true;
+    m_Status(Map_Joined(Unknown_Game_Type_Lines(name), " "));
+    return false;
+  }
   const std::string path = Path_Settings->Get_Game_Types_Folder() + folder + "\\" +
                            TPath_Settings::Get_Mod_Definition_File_Name();
   if (!Game_Files::File_Exists(path)) {
     m_Status(Map_With_File(3, path));
-    return;
+    return true;
   }
   if (Load_Mod_Definition(path) && Mod_Definition)
     Path_Settings->Set_Game_Type(folder, Mod_Definition->Game_Type_Name,
                                  Mod_Definition->List_Base_Empires,
                                  Mod_Definition->Own_Inventory_Layouts);
   Free_Mod_Definition();
+  return true;
+}
+
+TMap_Compiler::TLines TMap_Compiler::Unknown_Game_Type_Lines(const std::string& name) const {
+  const std::string folder =
+      std::filesystem::path(Game_Files::Real_Path(Path_Settings->Get_Game_Types_Folder()))
+          .lexically_normal()
+          .string();
+  TLines lines = {Replace_Placeholder(Map_With_File(74, name), Map_Value_Placeholder(), folder)};
+  if (!m_combo_names.empty())
+    lines.push_back(
+        Replace_Placeholder(Map_Text(75), Map_Value_Placeholder(), Map_Joined(m_combo_names)));
+  return lines;
 }
 
 bool TMap_Compiler::Load_Game_Data() {
@@ -187,8 +236,8 @@ void TMap_Compiler::Free_Game_Data() {
 bool TMap_Compiler::Read_Map_File(const std::string& path, TLines& list) {
   Free_Map_Records();
   TMap_System_Data_File_Loader loader(path);
-  loader.Load();
-  const TLines& errors = loader.Get_Error_List();
+  loader.Load_Map();
+  const TLines errors = loader.Get_Numbered_Errors();
   if (errors.empty()) return true;
   if (Batch_Mode) {
     const TLines report = Map_Error_Report(Map_Text(4), path, errors);
@@ -200,6 +249,13 @@ bool TMap_Compiler::Read_Map_File(const std::string& path, TLines& list) {
 }
 
 bool TMap_Compiler::Compile_Map_File(const std::string& path, TLines& list) {
+  if (!Map_Base_Name_Is_Usable(path)) {
+    if (Batch_Mode)
+      list.push_back(Map_With_File(76, path));
+    else
+      m_Status(Map_With_File(76, path));
+    return false;
+  }
   if (!Read_Map_File(path, list)) return false;
   System_List->Create_Systems(Map_System_Count);
   for (std::int32_t i = 1; i <= Map_System_Count; ++i) {
@@ -316,9 +372,11 @@ void TMap_Compiler::Compile_Object(std::int32_t i, const TMap_Space_Object& obje
       const std::int32_t destination = Map_Find_System(object.Destination_Name);
       if (destination == 0) {
         const TSystem* system = System_List->Get_System(i);
-        std::string line = Replace_Placeholder(Map_Text(11), Map_System_Placeholder(),
-                                               system ? system->Name : std::string());
-        list.push_back(Replace_Placeholder(line, Map_Number_Placeholder(), Int_To_Text(j)));
+        std::string line = Replace_Placeholder(Map_Numbered_Text(11, j), Map_File_Placeholder(),
+                                               object.Destination_Name);
+        line = Replace_Placeholder(line, Map_System_Placeholder(),
+                                   system ? system->Name : std::string());
+        list.push_back(Map_Line_Text(object.Destination_Line, line));
       } else {
         made->Set_Warp_Point_Values(type, destination, object.Destination_Location);
       }
@@ -338,26 +396,22 @@ std::string TMap_Compiler::m_Output_Folder() const {
 }
 
 std::string TMap_Compiler::Get_Output_Path(const std::string& map_path) const {
-  std::string name = Extract_File_Name(Replace_Text(map_path, "/", "\\", Replace_All));
-  const std::string& from = Map_Text(5);
-  const std::string lower = Lower_Case_Text(name);
-  if (!from.empty() && lower.size() >= from.size() &&
-      lower.compare(lower.size() - from.size(), from.size(), Lower_Case_Text(from)) == 0)
-    name.erase(name.size() - from.size());
   // The map writer stores the file under its lower-cased name.
-  return m_Output_Folder() + Lower_Case_Text(name + Map_Text(6));
+  return m_Output_Folder() + Lower_Case_Text(Map_Base_Name(map_path) + Map_Text(6));
 }
 
 std::string TMap_Compiler::Get_Result_Path() const {
   return m_Output_Folder() + Map_Text(13);
 }
 
-bool TMap_Compiler::Run_Batch(const std::string& map_path, const std::string& game_type) {
+int TMap_Compiler::Run_Batch(const std::string& map_path, const std::string& game_type) {
   Batch_Mode = true;
-  Select_Game_Type(game_type.empty() ? std::string(Default_Game_Type_Name) : game_type, {});
   TLines list;
   bool written = false;
-  if (Game_Files::File_Exists(map_path)) {
+  const bool known_type = Select_Game_Type(game_type, {});
+  if (!known_type) {
+    list = Unknown_Game_Type_Lines(game_type);
+  } else if (Game_Files::File_Exists(map_path)) {
     TLines reports;
     Install_Host(std::make_unique<TMap_Batch_Host>(reports));
     if (Load_Game_Data())
@@ -369,10 +423,16 @@ bool TMap_Compiler::Run_Batch(const std::string& map_path, const std::string& ga
   } else {
     list.push_back(Map_With_File(12, map_path));
   }
-  std::ofstream out(Game_Files::Real_Path(Get_Result_Path()), std::ios::binary);
-  for (const std::string& line : list) out << line << '\n';
-  if (!written && !list.empty()) std::fprintf(stderr, "%s\n", list.front().c_str());
-  return written && static_cast<bool>(out);
+  std::string text;
+  for (const std::string& line : list) text += line + '\n';
+  const std::string result_path = Game_Files::Real_Path(Get_Result_Path());
+  const bool reported = Game_Files::Write_File_Replacing(result_path, text);
+  if (!written || !reported) {
+    if (!list.empty()) std::fprintf(stderr, "%s\n", list.front().c_str());
+    std::fprintf(stderr, "%s\n", Map_With_File(reported ? 73 : 77, result_path).c_str());
+  }
+  if (!known_type) return Map_Exit_Unknown_Game_Type;
+  return written && reported ? Map_Exit_Written : Map_Exit_Not_Compiled;
 }
 
 void TMap_Compiler::Clear_Map_Drawing() {

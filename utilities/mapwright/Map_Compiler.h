@@ -15,6 +15,10 @@
 
 // The game type chosen when none is named: the default game type's name.
 inline constexpr char Default_Game_Type_Name[] = "Standard Game";
+// The command-line run's exit codes.
+inline constexpr int Map_Exit_Written = 0;
+inline constexpr int Map_Exit_Not_Compiled = 1;
+inline constexpr int Map_Exit_Unknown_Game_Type = 2;
 // How many warp links of a system the drawing shows.
 inline constexpr int Drawn_Link_Maximum = 20;
 
@@ -44,14 +48,21 @@ class TMap_Compiler {
   // to preselect (0-based; -1 with none).
   const TLines& Get_Combo_Names() const { return m_combo_names; }
   int Get_Default_Combo_Index() const { return m_default_index; }
-  // Activates the game type of the display name; empty: the chosen one.
-  void Select_Game_Type(const std::string& name, const std::string& chosen);
+  // Activates the game type of the display name; empty: the chosen one, or
+  // the default game type when none is chosen. False (after the status
+  // line says so) when a name is given and no game type has it; a chosen or
+  // default name that none has leaves the active game type as it is.
+  bool Select_Game_Type(const std::string& name, const std::string& chosen);
+  // What the status line and the result file say of a game type name that no
+  // game type has: the game types folder, and the names there are.
+  TLines Unknown_Game_Type_Lines(const std::string& name) const;
 
   // ---- Game data and compiling ----
   bool Load_Game_Data();
   void Free_Game_Data();
   bool Read_Map_File(const std::string& path, TLines& list);
-  // True when the compiled map was written.
+  // True when the compiled map was written. A text map whose name is only
+  // its extension is refused: its compiled map would have no name.
   bool Compile_Map_File(const std::string& path, TLines& list);
   void Compile_System(std::int32_t i, TLines& list);
   void Compile_Object(std::int32_t i, const TMap_Space_Object& object, TLines& list,
@@ -62,8 +73,11 @@ class TMap_Compiler {
   std::string Get_Output_Path(const std::string& map_path) const;
 
   // The command-line run: map path and game type name (empty: the default).
-  // Writes the result file; answers whether the compiled map was written.
-  bool Run_Batch(const std::string& map_path, const std::string& game_type);
+  // Writes the result file (a new file renamed into its place), and on
+  // failure names the first result line and the result file on standard
+  // error. Answers the exit code: written, not compiled, or an unknown game
+  // type (nothing is compiled).
+  int Run_Batch(const std::string& map_path, const std::string& game_type);
   // Where the result file of a command-line run goes.
   std::string Get_Result_Path() const;
 

@@ -2,6 +2,8 @@
 // the numbered keys of backgrounds, nebula names and objects, and the checks.
 #include "utilities/mapwright/Map_Records.h"
 
+#include <algorithm>
+
 #include "core/GameStringUtilities.h"
 #include "core/Global_Formats.h"
 #include "gamedata/Datafile_GameSettings.h"
@@ -50,6 +52,68 @@ void Free_Map_Records() {
   Map_System_Count = 0;
 }
 
+std::string Map_Line_Text(std::int32_t line, const std::string& text) {
+  if (line <= 0) return text;
+  return Replace_Placeholder(Map_Numbered_Text(72, line), Map_Value_Placeholder(), text);
+}
+
+void TMap_System_Data_File_Loader::Load_Map() {
+  try {
+    const TData_File_Text text(Get_File_Name());
+    Load_Map_Text(text.View());
+  } catch (const EData_File_Read_Error&) {
+    // The loader words the failure to read.
+    m_error_lines.clear();
+    m_record_line = m_current_line = 0;
+    Load();
+    m_Note_Error_Lines();
+  }
+}
+
+void TMap_System_Data_File_Loader::Load_Map_Text(std::string_view text) {
+  m_error_lines.clear();
+  m_record_line = m_current_line = 0;
+  m_text = text;
+  m_line_starts = {0};
+  for (std::size_t at = m_text.find('\n'); at != std::string_view::npos;
+       at = m_text.find('\n', at + 1))
+    m_line_starts.push_back(at + 1);
+  Load_Text(m_text);
+  m_text = {};
+  m_Note_Error_Lines();
+}
+
+std::vector<std::string> TMap_System_Data_File_Loader::Get_Numbered_Errors() {
+  m_Note_Error_Lines();
+  const std::vector<std::string>& errors = Get_Error_List();
+  std::vector<std::string> numbered;
+  numbered.reserve(errors.size());
+  for (std::size_t i = 0; i < errors.size(); ++i)
+    numbered.push_back(Map_Line_Text(m_error_lines[i], errors[i]));
+  return numbered;
+}
+
+void TMap_System_Data_File_Loader::m_Note_Error_Lines() {
+  m_error_lines.resize(Get_Error_List().size(), m_current_line);
+}
+
+std::int32_t TMap_System_Data_File_Loader::m_Line_Of(std::string_view view) const {
+  if (m_text.empty() || view.data() < m_text.data() || view.data() > m_text.data() + m_text.size())
+    return 0;
+  const auto offset = static_cast<std::size_t>(view.data() - m_text.data());
+  return static_cast<std::int32_t>(
+      std::upper_bound(m_line_starts.begin(), m_line_starts.end(), offset) - m_line_starts.begin());
+}
+
+bool TMap_System_Data_File_Loader::Get_Field(const std::string& key, std::string& value,
+                                             bool report) {
+  m_Note_Error_Lines();
+  const int position = Get_Key_List().Find(key);
+  m_current_line = position >= 0 ? m_Line_Of(Get_Value_List()[static_cast<std::size_t>(position)])
+                                 : m_record_line;
+  return TData_File_Loader::Get_Field(key, value, report);
+}
+
 bool TMap_System_Data_File_Loader::m_Error_Limit_Reached() const {
   return Get_Error_List().size() >= Map_Error_Limit;
 }
@@ -83,6 +147,9 @@ void TMap_System_Data_File_Loader::Read_Record(int record_number) {
   // errors are left unread, so a small hostile file cannot make a huge report.
   if (m_Error_Limit_Reached()) return;
 
+  m_Note_Error_Lines();
+  const auto& keys = Get_Key_List().Entries_In_Order();
+  m_record_line = m_current_line = keys.empty() ? 0 : m_Line_Of(keys.front().Key);
   // Until its name is read, a record's messages name it by its number.
   Set_Record_Name(std::string());
   system.Name = m_Text(Map_Text(16));
@@ -224,7 +291,11 @@ void TMap_System_Data_File_Loader::m_Read_Abilities(TAbilities_Inherent& abiliti
         Replace_Placeholder(Map_Text(48), Map_Value_Placeholder(), Int_To_Text(Map_List_Cap)));
     return;
   }
-  abilities.Read_From_Record(mode, number, true, Get_Field_Callbacks());
+  TField_Callbacks callbacks = Get_Field_Callbacks();
+  callbacks.Get_Field = [this](const std::string& key, std::string& value, bool report) {
+    return Get_Field(key, value, report);
+  };
+  abilities.Read_From_Record(mode, number, true, callbacks);
 }
 
 void TMap_System_Data_File_Loader::m_Read_Kind_Values(TMap_Space_Object& object) {
@@ -246,6 +317,7 @@ void TMap_System_Data_File_Loader::m_Read_Kind_Values(TMap_Space_Object& object)
       return;
     case Map_Kind_Warp_Point:
       object.Destination_Name = m_Text(Map_Numbered_Text(68, i));
+      object.Destination_Line = m_current_line;
       object.Destination_Location = m_Read_Location(Map_Numbered_Text(69, i), 70, i);
       return;
     default:

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Value_Streams.h"
@@ -49,6 +50,8 @@ class TMap_Space_Object {
   std::int32_t Asteroid_Value_1 = 0, Asteroid_Value_2 = 0, Asteroid_Value_3 = 0;
   std::string Destination_Name;
   std::int32_t Destination_Location = 0;
+  // The text map's line that names the destination (0 when not known).
+  std::int32_t Destination_Line = 0;
   std::int32_t Stellar_Type = 0;
   TAbilities_Inherent Abilities;
 };
@@ -93,10 +96,26 @@ class TMap_System_Data_File_Loader : public TData_File_Loader {
  public:
   using TData_File_Loader::TData_File_Loader;
 
+  // Reads the text map, keeping the line of the file that each error line
+  // comes from: the line of the key being read, or the first line of the
+  // record for a key it lacks.
+  void Load_Map();
+  // The same for the text map's text already in memory (kept by the caller
+  // while it is read; the file name then only names it in messages).
+  void Load_Map_Text(std::string_view text);
+  // The error lines, each led by its line of the text map where known.
+  std::vector<std::string> Get_Numbered_Errors();
+
  protected:
   void Read_Record(int record_number) override;
 
  private:
+  // Looks the key up as the base loader does, noting the line it stands on.
+  bool Get_Field(const std::string& key, std::string& value, bool report);
+  // Gives the error lines added since the last call the current line.
+  void m_Note_Error_Lines();
+  // The line of the file (from 1) that holds the view; 0 outside the text.
+  std::int32_t m_Line_Of(std::string_view view) const;
   void m_Read_Position(TMap_System& system);
   void m_Read_System_Type(TMap_System& system);
   void m_Read_Backgrounds(TMap_System& system);
@@ -118,7 +137,17 @@ class TMap_System_Data_File_Loader : public TData_File_Loader {
   std::int32_t m_Integer(const std::string& key);
   float m_Single(const std::string& key);
   bool m_Boolean(const std::string& key);
+
+  std::string_view m_text;                  // the file's text while it is read
+  std::vector<std::size_t> m_line_starts;   // where each line of it starts
+  std::int32_t m_record_line = 0;           // the current record's first line
+  std::int32_t m_current_line = 0;          // the line of the key read last
+  std::vector<std::int32_t> m_error_lines;  // one per error line so far
 };
+
+// An error line led by the text map's line it comes from (as it is when the
+// line is 0).
+std::string Map_Line_Text(std::int32_t line, const std::string& text);
 
 // Entry n of the MapEditor section, and the same with every number
 // placeholder replaced by the number.

@@ -27,7 +27,7 @@ bool Mapwright_Display_Available() {
 int main(int argc, char** argv) {
   if (argc > 1) {
     TMap_Compiler Compiler(Map_Program_Folder());
-    return Compiler.Run_Batch(argv[1], argc > 2 ? argv[2] : "") ? 0 : 1;
+    return Compiler.Run_Batch(argv[1], argc > 2 ? argv[2] : "");
   }
   if (!Mapwright_Display_Available()) {
     const char* Name = std::getenv("DISPLAY");
