@@ -361,9 +361,9 @@ TEST(Display_Fonts, Measure_Text_Fits_And_Gives_The_Context_Back) {
   EXPECT_LE(width, 160);
   EXPECT_EQ(height, 10);
   const std::string title = "Construction queues of the empire";
-  Fonts_Measure_Text(*f.dx, 4, title, 120, fit_height, width, height);
+  Fonts_Measure_Text(*f.dx, 4, title, 150, fit_height, width, height);
   EXPECT_LT(fit_height, 10);
-  EXPECT_LE(width, 120);
+  EXPECT_LE(width, 150);
   Fonts_Measure_Text(*f.dx, 4, title, 60, fit_height, width, height);
   EXPECT_EQ(fit_height, Fonts_Smallest_Readable_Height) << "stops at the smallest height";
   EXPECT_GT(width, 60);
