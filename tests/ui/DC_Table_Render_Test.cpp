@@ -253,10 +253,12 @@ TEST_F(Table_Screen, ACutCellTextEndsInTheEllipsisInsideItsColumn) {
         }
     return columns;
   };
-  const std::vector<int> mark = inked_columns(mark_x - 4, mark_x + 40, mark_y, mark_y + Row_Height - 1);
+  const std::vector<int> mark =
+      inked_columns(mark_x - 4, mark_x + 40, mark_y, mark_y + Row_Height - 1);
   ASSERT_GE(mark.size(), 3u) << "three dots";
   const int text_y = table->f_list->f_top + Row_Height / 2 - 10;
-  const std::vector<int> cut = inked_columns(left, left + width + 20, text_y, text_y + Row_Height - 1);
+  const std::vector<int> cut =
+      inked_columns(left, left + width + 20, text_y, text_y + Row_Height - 1);
   ASSERT_GT(cut.size(), mark.size());
   EXPECT_LT(cut.back(), left + width) << "the cut text stays inside its column";
   // The last inked columns are the ellipsis's, pixel for pixel.
