@@ -265,6 +265,24 @@ std::string Fonts_Truncate_Text_To_Width(TCanvas* canvas, int width, const std::
   return fitted;
 }
 
+std::string Fonts_Ellipsis(TCanvas* canvas) {
+  constexpr char Ellipsis_Char = '\x85';
+  return Fonts_Canvas_Ready(canvas) && canvas->Has_Char(Ellipsis_Char)
+             ? std::string(1, Ellipsis_Char)
+             : std::string("...");
+}
+
+std::string Fonts_Ellipsize_Text_To_Width(TCanvas* canvas, int width, const std::string& text) {
+  if (!Fonts_Canvas_Ready(canvas) || Fonts_Text_Width(canvas, text) <= width) return text;
+  const std::string mark = Fonts_Ellipsis(canvas);
+  const int room = width - Fonts_Text_Width(canvas, mark);
+  if (room < 0) return std::string();
+  std::size_t kept = 0;
+  while (kept < text.size() && Fonts_Text_Width(canvas, text.substr(0, kept + 1)) <= room) ++kept;
+  while (kept > 0 && text[kept - 1] == ' ') --kept;
+  return text.substr(0, kept) + mark;
+}
+
 void Fonts_Draw_Two_Line_Caption(TXDirectX& directx, int font_number, const std::string& text,
                                  int x, int y, int box_width, int box_height, int bottom_offset,
                                  int line_spacing, bool shadow, bool release_after) {

@@ -11,6 +11,7 @@
 
 #include "gamedata/Main_Font_Resources.h"
 #include "platform/Canvas.h"
+#include "platform/Glyph_Cache.h"
 
 class TXDirectX;
 
@@ -25,10 +26,10 @@ extern bool Text_Drawing_Enabled;
 
 // The smallest font the fitting routines shrink to: a height of this many
 // pixels (a character height for negative heights, a cell height for
-// positive ones; the game settings have no such value). Below it text is no
-// longer readable, so fitting stops here even when the text still does not
-// fit, and it never makes a font larger.
-inline constexpr int Fonts_Smallest_Readable_Height = 6;
+// positive ones; the game settings have no such value): the smallest
+// character height the glyphs are drawn at. Fitting stops here even when the
+// text still does not fit, and it never makes a font larger.
+inline constexpr int Fonts_Smallest_Readable_Height = TFont_Face::Smallest_Character_Height;
 
 // The margin Fonts_Cut_Text_To_Width keeps free at the right.
 inline constexpr int Fonts_Cut_Margin = 8;
@@ -75,6 +76,14 @@ int Fonts_Fit_Wrapped_Text_Height(TCanvas* canvas, int x, int y, int width, int 
 void Fonts_Cut_Text_To_Width(TCanvas* canvas, const std::string& text, int width,
                              std::string& fitted, std::string& rest);
 std::string Fonts_Truncate_Text_To_Width(TCanvas* canvas, int width, const std::string& text);
+
+// The mark that ends a cut text: the ellipsis character (Windows-1252 0x85)
+// when the current font's face has it, else three full stops.
+std::string Fonts_Ellipsis(TCanvas* canvas);
+// The text when it fits the width whole, else its longest front part (without
+// the blanks it would end in) that fits with the ellipsis after it, followed
+// by the ellipsis; empty when not even the ellipsis fits.
+std::string Fonts_Ellipsize_Text_To_Width(TCanvas* canvas, int width, const std::string& text);
 
 // A caption of one or two centred lines (split at the first blank) at the
 // bottom of a box on the render target, white with an optional black shadow.

@@ -67,20 +67,21 @@ inline std::uint32_t Canvas_Mix(std::uint32_t over, std::uint32_t under, std::ui
          Canvas_Div_255((over & 0xFFu) * cover + (under & 0xFFu) * rest);
 }
 
-// One glyph pixel of the given coverage in `argb` (whose pixel value is
-// `value`) over the pixel at p.
+// One glyph pixel of the given coverage and two-level mask bit in `argb`
+// (whose pixel value is `value`) over the pixel at p.
 void Canvas_Cover_Pixel(const DDPIXELFORMAT& f, std::uint32_t bytes, std::uint8_t* p,
-                        std::uint32_t cover, std::uint32_t argb, std::uint32_t value) {
-  if (cover == 255) return Canvas_Write_Pixel(p, bytes, value);
+                        std::uint32_t cover, bool mask, std::uint32_t argb, std::uint32_t value) {
   if (Canvas_Palette_Format(f)) {
-    if (cover >= 128) Canvas_Write_Pixel(p, bytes, value);
+    if (mask) Canvas_Write_Pixel(p, bytes, value);
     return;
   }
   const std::uint32_t raw = Canvas_Read_Pixel(p, bytes);
   if (Canvas_Undrawn_Pixel(f, raw)) {
-    if (cover >= 128) Canvas_Write_Pixel(p, bytes, value);
+    if (mask) Canvas_Write_Pixel(p, bytes, value);
     return;
   }
+  if (cover == 0) return;
+  if (cover == 255) return Canvas_Write_Pixel(p, bytes, value);
   const std::uint32_t under = Pixel_To_ARGB(f, raw, nullptr);
   Canvas_Write_Pixel(p, bytes, ARGB_To_Pixel(f, 0xFF000000u | Canvas_Mix(argb, under, cover)));
 }
@@ -201,6 +202,11 @@ TSize TCanvas::TextExtent(const std::string& text) {
   return {glyphs->Text_Width(text), glyphs->Cell_Height()};
 }
 
+bool TCanvas::Has_Char(char c) {
+  TGlyph_Set* glyphs = Handle() ? Glyphs() : nullptr;
+  return glyphs && glyphs->Has_Char(static_cast<unsigned char>(c));
+}
+
 void TCanvas::Fill_Box(TDisplay_Surface& s, int left, int top, int right, int bottom,
                        TColor color) {
   left = std::max(left, 0);
@@ -228,28 +234,30 @@ void TCanvas::Draw_Glyph(TDisplay_Surface& s, const TGlyph& g, int x, int y, TCo
   const bool display = Canvas_Display_Format(s.Format);
   for (int row = row0; row < row1; ++row) {
     const std::uint8_t* cover = &g.Coverage[std::size_t(row) * g.Width];
+    const std::uint8_t* mask = &g.Mask[std::size_t(row) * g.Width];
     // The first pixel drawn in the row (ox + col0 is never negative).
     std::uint8_t* line =
         &s.Memory[std::size_t(oy + row) * s.Pitch + std::size_t(ox + col0) * bytes];
     if (display) {
-      // The display's own format: pixels are 0x00RRGGBB words.
+      // The display's own format: pixels are 0x00RRGGBB words, blended by
+      // the coverage; an undrawn pixel of the page takes the mask.
       for (int col = col0; col < col1; ++col) {
         const std::uint32_t c = cover[col];
-        if (c == 0) continue;
+        if (c == 0 && !mask[col]) continue;
         std::uint8_t* p = line + std::size_t(col - col0) * 4;
         std::uint32_t raw;
         std::memcpy(&raw, p, 4);
-        const std::uint32_t out = c == 255           ? value
-                                  : (raw >> 24) != 0 ? (c >= 128 ? value : raw)
-                                                     : Canvas_Mix(argb, raw, c);
+        const std::uint32_t out = (raw >> 24) != 0 ? (mask[col] ? value : raw)
+                                  : c == 255       ? value
+                                                   : Canvas_Mix(argb, raw, c);
         std::memcpy(p, &out, 4);
       }
       continue;
     }
     for (int col = col0; col < col1; ++col)
-      if (cover[col] != 0)
+      if (cover[col] != 0 || mask[col])
         Canvas_Cover_Pixel(s.Format, bytes, line + std::size_t(col - col0) * bytes, cover[col],
-                           argb, value);
+                           mask[col] != 0, argb, value);
   }
 }
 

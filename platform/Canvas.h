@@ -88,8 +88,8 @@ class TCanvas_Pen {
 // Drawing writes into the held surface's memory through its pixel format,
 // never outside the surface. Glyph coverage is blended over the pixels
 // below; on an 8-bit palette surface (no room to blend) and on an undrawn
-// pixel of the 2-D page (nothing to blend with) a glyph pixel is drawn in
-// full from half coverage up and left alone below it.
+// pixel of the 2-D page (nothing to blend with) the glyph's two-level mask
+// decides which pixels are drawn in full.
 class TCanvas {
  public:
   TCanvas();
@@ -130,6 +130,9 @@ class TCanvas {
   TColor Pixel(int x, int y);
   void Set_Pixel(int x, int y, TColor color);
 
+  // True when the current font's face has its own glyph for the character
+  // (false without a handle).
+  bool Has_Char(char c);
   // The glyph set the current font uses (null without any face).
   TGlyph_Set* Glyphs();
 

@@ -4,11 +4,13 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_GLYPH_H
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/Text_Encoding.h"
@@ -37,6 +39,62 @@ int TGlyph_Set::Text_Width(const std::string& text) {
   return width;
 }
 
+namespace {
+
+// Outlines are fitted to the pixel grid in both directions as for
+// two-level output (the face's own instructions, else the auto-hinter), so
+// stems are whole pixels wide and start on whole pixels, and advances are
+// whole pixels: no letter lands at a fractional place.
+constexpr FT_Int32 Glyph_Load_Flags = FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP;
+
+void Glyph_Take_Coverage(const FT_Bitmap& bitmap, TGlyph& g) {
+  g.Width = static_cast<int>(bitmap.width);
+  g.Rows = static_cast<int>(bitmap.rows);
+  g.Coverage.assign(std::size_t(g.Width) * g.Rows, 0);
+  g.Mask.assign(g.Coverage.size(), 0);
+  const int pitch = std::abs(bitmap.pitch);
+  for (int row = 0; row < g.Rows; ++row) {
+    // A negative pitch keeps the bottom row first in memory.
+    const int stored = bitmap.pitch < 0 ? g.Rows - 1 - row : row;
+    std::memcpy(&g.Coverage[std::size_t(row) * g.Width],
+                bitmap.buffer + std::ptrdiff_t(stored) * pitch, std::size_t(g.Width));
+  }
+}
+
+// The two-level bitmap's pixels marked in the coverage's box (they lie in it:
+// both come from one outline).
+void Glyph_Take_Mask(const FT_Bitmap& bitmap, int left, int top, TGlyph& g) {
+  const int pitch = std::abs(bitmap.pitch);
+  for (int row = 0; row < static_cast<int>(bitmap.rows); ++row) {
+    const int stored = bitmap.pitch < 0 ? static_cast<int>(bitmap.rows) - 1 - row : row;
+    const unsigned char* bits = bitmap.buffer + std::ptrdiff_t(stored) * pitch;
+    const int y = g.Top - top + row;
+    for (int col = 0; col < static_cast<int>(bitmap.width); ++col) {
+      const int x = left - g.Left + col;
+      if (!(bits[col / 8] & (0x80 >> (col % 8))) || x < 0 || y < 0 || x >= g.Width || y >= g.Rows)
+        continue;
+      g.Mask[std::size_t(y) * g.Width + x] = 1;
+    }
+  }
+}
+
+// Renders the outline (a copy of the slot's, which it frees) as two levels.
+void Glyph_Render_Mask(FT_Glyph glyph, TGlyph& g) {
+  if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_MONO, nullptr, 1) == 0 &&
+      glyph->format == FT_GLYPH_FORMAT_BITMAP) {
+    const auto* mono = reinterpret_cast<FT_BitmapGlyph>(glyph);
+    if (mono->bitmap.pixel_mode == FT_PIXEL_MODE_MONO)
+      Glyph_Take_Mask(mono->bitmap, mono->left, mono->top, g);
+  }
+  FT_Done_Glyph(glyph);
+}
+
+}  // namespace
+
+bool TGlyph_Set::Has_Char(unsigned char c) const {
+  return FT_Get_Char_Index(m_face.Get(), Windows_1252_Char(c)) != 0;
+}
+
 // Control characters take no room and show nothing; every other byte is its
 // Windows-1252 character (a character the face lacks shows its missing-glyph
 // box, as the system's text output does).
@@ -46,24 +104,20 @@ void TGlyph_Set::Render(unsigned char c, TGlyph& g) {
   FT_Face face = m_face.Get();
   m_face.Use_Size(m_char_size);
   ++m_rendered;
-  if (FT_Load_Char(face, Windows_1252_Char(c), FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) return;
+  if (FT_Load_Char(face, Windows_1252_Char(c), Glyph_Load_Flags) != 0) return;
   FT_GlyphSlot slot = face->glyph;
   if (m_bold) FT_GlyphSlot_Embolden(slot);
   if (m_italic) FT_GlyphSlot_Oblique(slot);
   g.Advance = static_cast<int>((slot->advance.x + 32) >> 6);
-  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return;
-  const FT_Bitmap& bitmap = slot->bitmap;
-  if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return;
-  g.Left = slot->bitmap_left;
-  g.Top = slot->bitmap_top;
-  g.Width = static_cast<int>(bitmap.width);
-  g.Rows = static_cast<int>(bitmap.rows);
-  g.Coverage.resize(std::size_t(g.Width) * g.Rows);
-  for (int row = 0; row < g.Rows; ++row) {
-    const unsigned char* source = bitmap.buffer + std::ptrdiff_t(row) * bitmap.pitch;
-    if (bitmap.pitch < 0) source = bitmap.buffer + std::ptrdiff_t(g.Rows - 1 - row) * -bitmap.pitch;
-    std::memcpy(&g.Coverage[std::size_t(row) * g.Width], source, g.Width);
+  FT_Glyph outline = nullptr;
+  if (FT_Get_Glyph(slot, &outline) != 0) return;
+  if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0 &&
+      slot->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
+    g.Left = slot->bitmap_left;
+    g.Top = slot->bitmap_top;
+    Glyph_Take_Coverage(slot->bitmap, g);
   }
+  Glyph_Render_Mask(outline, g);
 }
 
 std::shared_ptr<TFont_Face> TFont_Face::Load(std::shared_ptr<TFreetype_Library> library,
@@ -116,15 +170,17 @@ TGlyph_Set& TFont_Face::Set(int height, bool synthetic_bold, bool synthetic_ital
   auto found = m_sets.find(key);
   if (found != m_sets.end()) return *found->second;
   const double cell_units = double(m_win_ascent) + m_win_descent;
-  long char_size = 0;
+  long char_size = height < 0
+                       ? long(-height) * 64
+                       : std::max(1L, std::lround(height * 64.0 * m_units_per_em / cell_units));
+  const bool raised = char_size < long(Smallest_Character_Height) * 64;
+  if (raised) char_size = long(Smallest_Character_Height) * 64;
   int ascent = 0, descent = 0;
-  if (height < 0) {
-    const int em = -height;
-    char_size = long(em) * 64;
-    ascent = static_cast<int>(std::lround(em * double(m_win_ascent) / m_units_per_em));
-    descent = static_cast<int>(std::lround(em * double(m_win_descent) / m_units_per_em));
+  if (height < 0 || raised) {
+    const double em = char_size / 64.0;
+    ascent = static_cast<int>(std::lround(em * m_win_ascent / m_units_per_em));
+    descent = static_cast<int>(std::lround(em * m_win_descent / m_units_per_em));
   } else {
-    char_size = std::max(1L, std::lround(height * 64.0 * m_units_per_em / cell_units));
     ascent = static_cast<int>(std::lround(height * m_win_ascent / cell_units));
     descent = height - ascent;
   }

@@ -28,15 +28,20 @@ class TFreetype_Library {
   FT_LibraryRec_* m_library = nullptr;
 };
 
-// One character of a set: its advance and its coverage bitmap (0 none, 255
-// full), placed relative to the pen on the baseline.
+// One character of a set: its advance and two bitmaps of one grid-fitted
+// outline, placed relative to the pen on the baseline: the coverage (0 none,
+// 255 full) for blending, and the mask of pixels a two-level surface draws
+// (the rasteriser's own choice of whole pixels, with its drop-out control, so
+// that thin stems never vanish the way a cut of the coverage at one level
+// lets them).
 struct TGlyph {
   bool Ready = false;
-  int Advance = 0;  // pixels the pen moves on
-  int Left = 0;     // bitmap's left edge right of the pen
-  int Top = 0;      // bitmap's top row above the baseline
+  int Advance = 0;  // whole pixels the pen moves on
+  int Left = 0;     // bitmaps' left edge right of the pen
+  int Top = 0;      // bitmaps' top row above the baseline
   int Width = 0, Rows = 0;
   std::vector<std::uint8_t> Coverage;  // Width x Rows, rows from the top
+  std::vector<std::uint8_t> Mask;      // Width x Rows, 1 where drawn whole
 };
 
 class TFont_Face;
@@ -57,6 +62,8 @@ class TGlyph_Set {
   int Descent() const { return m_descent; }
   int Cell_Height() const { return m_ascent + m_descent; }
   int Text_Width(const std::string& text);
+  // True when the face has its own glyph for the Windows-1252 character.
+  bool Has_Char(unsigned char c) const;
   // Characters rendered through FreeType so far.
   int Rendered_Count() const { return m_rendered; }
 
@@ -98,6 +105,9 @@ class TFont_Face {
 
   // The height that 0 stands for: a character height of this many pixels.
   static constexpr int Default_Character_Height = 12;
+  // Smaller fonts are drawn at this character height: below it the grid
+  // leaves too few pixels for letters to stay apart.
+  static constexpr int Smallest_Character_Height = 8;
   // Larger heights are taken as this one, so a wild value cannot ask
   // FreeType for glyphs of many megabytes.
   static constexpr int Largest_Height = 512;

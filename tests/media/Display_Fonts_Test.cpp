@@ -176,6 +176,34 @@ TEST(Display_Fonts, Cutting_And_Truncating) {
   EXPECT_EQ(Fonts_Truncate_Text_To_Width(f.c(), width, "Orion Arm"), "Orion");
 }
 
+TEST(Display_Fonts, A_Text_Cut_To_A_Width_Ends_In_The_Ellipsis) {
+  Fonts_Canvas f;
+  const std::string mark = "\x85";
+  EXPECT_EQ(Fonts_Ellipsis(f.c()), mark) << "DejaVu Sans has the character";
+  const std::string text = "Orion Arm";
+  const int whole = f.W(text), orion = f.W("Orion") + f.W(mark);
+  const struct {
+    int width;
+    std::string cut;
+  } cases[] = {
+      {whole + 10, text},
+      {whole, text},
+      {whole - 1, "Orion A" + mark},
+      {orion + f.W(" "), "Orion" + mark},  // no blank before it
+      {orion, "Orion" + mark},
+      {f.W(mark), mark},
+      {f.W(mark) - 1, ""},
+      {0, ""},
+  };
+  for (const auto& c : cases) {
+    const std::string cut = Fonts_Ellipsize_Text_To_Width(f.c(), c.width, text);
+    EXPECT_EQ(cut, c.cut) << c.width;
+    EXPECT_LE(f.W(cut), std::max(c.width, 0)) << c.width;
+  }
+  Text_Drawing_Enabled = false;
+  EXPECT_EQ(Fonts_Ellipsize_Text_To_Width(f.c(), 1, text), text) << "switched off: unchanged";
+}
+
 TEST(Display_Fonts, Remove_Last_Char) {
   Fonts_Canvas f;
   const std::pair<std::string, std::string> cases[] = {
@@ -361,9 +389,9 @@ TEST(Display_Fonts, Measure_Text_Fits_And_Gives_The_Context_Back) {
   EXPECT_LE(width, 160);
   EXPECT_EQ(height, 10);
   const std::string title = "Construction queues of the empire";
-  Fonts_Measure_Text(*f.dx, 4, title, 120, fit_height, width, height);
+  Fonts_Measure_Text(*f.dx, 4, title, 150, fit_height, width, height);
   EXPECT_LT(fit_height, 10);
-  EXPECT_LE(width, 120);
+  EXPECT_LE(width, 150);
   Fonts_Measure_Text(*f.dx, 4, title, 60, fit_height, width, height);
   EXPECT_EQ(fit_height, Fonts_Smallest_Readable_Height) << "stops at the smallest height";
   EXPECT_GT(width, 60);

@@ -111,6 +111,22 @@ TEST(Canvas, Extents_Follow_The_Height_Rule_And_The_Style) {
   }
 }
 
+TEST(Canvas, Heights_Below_The_Smallest_Draw_At_The_Smallest) {
+  Canvas_Surface s(200, 40, Display_Pixel_Format());
+  TCanvas& c = *s.canvas;
+  const std::string text = "Colony ships: 12";
+  c.Font.Set_Height(-TFont_Face::Smallest_Character_Height);
+  const TSize smallest = c.TextExtent(text);
+  for (const int height : {-1, -5, -TFont_Face::Smallest_Character_Height + 1, 1, 6}) {
+    c.Font.Set_Height(height);
+    const TSize e = c.TextExtent(text);
+    EXPECT_EQ(e.cx, smallest.cx) << height;
+    EXPECT_EQ(e.cy, smallest.cy) << height;
+  }
+  c.Font.Set_Height(-TFont_Face::Smallest_Character_Height - 1);
+  EXPECT_GT(c.TextWidth(text), smallest.cx);
+}
+
 TEST(Canvas, Property_Writes_Compare_First) {
   Canvas_Surface s(16, 16, Display_Pixel_Format());
   TCanvas_Font& f = s.canvas->Font;

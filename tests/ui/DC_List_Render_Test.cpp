@@ -1,7 +1,8 @@
 // The lists drawn on the real backend offscreen with the shipped pictures,
 // fonts, strings and colours: the fill, hover bar and selected text at the
 // rows the item heights give, option and radio boxes after clicks, the
-// rules list with its flag, and the multi-line box after typing.
+// rules list with its flag, the multi-line box after typing, and amounts that
+// stay between their buttons.
 #include <algorithm>
 
 #include "DC_Controls_Screen.h"
@@ -13,6 +14,7 @@
 #include "ui/toolkit/DC_List.h"
 #include "ui/toolkit/DC_MultiLine_EditText.h"
 #include "ui/toolkit/DC_Option_List.h"
+#include "ui/toolkit/DC_Selection_List.h"
 
 namespace DC_List_Render_Test {
 
@@ -232,6 +234,36 @@ TEST_F(List_Screen, TheMultiLineBoxAfterTypingEnterAndBackspace) {
   EXPECT_EQ(At(frame, caret_x + 1, T + 14 + 17), 0xFFFFFFu);
   EXPECT_EQ(At(frame, caret_x, T + 14 + 18), Clear_Colour & 0xFFFFFF);
   EXPECT_EQ(At(frame, caret_x + 2, T + 16 + 10), Clear_Colour & 0xFFFFFF);
+}
+
+TEST_F(List_Screen, AmountsStayBetweenTheirMinusAndPlusButtons) {
+  TDC_Selection_List list(f->dx.get(), nullptr);
+  Place(list);
+  list.f_amount_offset = 110;  // the buttons right of the item texts
+  const std::int32_t amounts[] = {12, 123456, 999999999, TDC_Selection_List::Max_Amount};
+  for (int n = 0; n < 4; ++n) list.Add_Amount_Item("Troops", "", n + 1, false, amounts[n]);
+  Mouse_At(0, 0);
+  window->Drawpage();
+  const TPng_Picture frame = Present();
+  const int minus = list.Get_Part_Left(TDC_Selection_List::Part_Minus);
+  const int plus = list.Get_Part_Left(TDC_Selection_List::Part_Plus);
+  for (int n = 0; n < 4; ++n) {
+    SCOPED_TRACE(amounts[n]);
+    const int top = T + 26 * n;
+    const RECT minus_box{minus, top, minus + 26, top + 26},
+        plus_box{plus, top, plus + 26, top + 26};
+    Expect_Fill(minus_box, fill);
+    Expect_Fill(plus_box, fill);
+    Put_Cell(minus, top, false, false, false, TDC_List::Button_Sheet,
+             TDC_Selection_List::Cell_Minus);
+    Put_Cell(plus, top, false, false, false, TDC_List::Button_Sheet, TDC_Selection_List::Cell_Plus);
+    EXPECT_TRUE(Matches_Composed(frame, minus_box)) << "nothing over the minus button";
+    EXPECT_TRUE(Matches_Composed(frame, plus_box)) << "nothing over the plus button";
+    int inked = 0;
+    for (int y = top; y < top + 26; ++y)
+      for (int x = minus + 26; x < plus; ++x) inked += At(frame, x, y) != fill;
+    EXPECT_GT(inked, 10) << "the amount shows in its field";
+  }
 }
 
 }  // namespace DC_List_Render_Test

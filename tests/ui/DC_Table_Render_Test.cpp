@@ -2,7 +2,8 @@
 // pictures, fonts and colours: the header columns cut from the header sheet
 // in their looks, the end piece after the last column, striped rows, the hover
 // bar and a report item under its golden line, against pictures composed from
-// the sheet rows and colours.
+// the sheet rows and colours; a cell text too wide for its column ends in the
+// ellipsis inside the column.
 #include "DC_Controls_Screen.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "ui/toolkit/DC_List_And_Header.h"
@@ -221,6 +222,52 @@ TEST_F(Table_Screen, APictureBandPastThePicturesBottomIsDrawnShortened) {
   const TRGB back = 0x464646;
   EXPECT_EQ(Near(frame, RECT{100, 520, 228, 540}, back), 128 * 20) << "below the shortened band";
   EXPECT_LT(Near(frame, RECT{100, 500, 228, 520}, back), 128 * 20) << "the band itself";
+}
+
+TEST_F(Table_Screen, ACutCellTextEndsInTheEllipsisInsideItsColumn) {
+  const int column = 2, width = Widths[column - 1];
+  table->Set_Column_Format(column, std::uint16_t(width), 1);
+  // The first row shown is the last one added (its sort value is the least).
+  table->Set_Cell_Text(Rows, column, 1, "Large Uninhabitable World");
+  Mouse_At(900, 700);
+  window->Drawpage();
+  // The ellipsis alone, as the cell font draws it, far from the table.
+  TXDirectDrawBasicSurface& target = f->dx->RenderTarget();
+  Fonts_Set_Main_Font(&target, TDC_List_And_Header::Cell_Font);
+  const std::string ellipsis = Fonts_Ellipsis(&target);
+  EXPECT_EQ(ellipsis, "\x85") << "the cell font has the ellipsis character";
+  const int mark_x = 700, mark_y = 700;
+  Fonts_Draw_Text(&target, mark_x, mark_y, ellipsis);
+  target.ReleaseHandle();
+  const TPng_Picture frame = Present();
+  const TRGB back = Clear_Colour & 0xFFFFFF;
+  const int left = table->f_header->Get_Column_Text_Left(column) - 6;
+  // The inked columns of a box, in order.
+  const auto inked_columns = [&](int x0, int x1, int y0, int y1) {
+    std::vector<int> columns;
+    for (int x = x0; x < x1; ++x)
+      for (int y = y0; y < y1; ++y)
+        if (At(frame, x, y) != back) {
+          columns.push_back(x);
+          break;
+        }
+    return columns;
+  };
+  const std::vector<int> mark =
+      inked_columns(mark_x - 4, mark_x + 40, mark_y, mark_y + Row_Height - 1);
+  ASSERT_GE(mark.size(), 3u) << "three dots";
+  const int text_y = table->f_list->f_top + Row_Height / 2 - 10;
+  const std::vector<int> cut =
+      inked_columns(left, left + width + 20, text_y, text_y + Row_Height - 1);
+  ASSERT_GT(cut.size(), mark.size());
+  EXPECT_LT(cut.back(), left + width) << "the cut text stays inside its column";
+  // The last inked columns are the ellipsis's, pixel for pixel.
+  int differing = 0;
+  for (int dx = 0; dx <= mark.back() - mark.front(); ++dx)
+    for (int dy = 0; dy < Row_Height - 1; ++dy)
+      differing += (At(frame, cut.back() - (mark.back() - mark.front()) + dx, text_y + dy) !=
+                    back) != (At(frame, mark.front() + dx, mark_y + dy) != back);
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace DC_Table_Render_Test

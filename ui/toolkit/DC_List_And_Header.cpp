@@ -243,7 +243,8 @@ void TDC_List_And_Header::Cut_And_Measure(TCanvas* canvas, std::int32_t room, st
                                           std::uint16_t& width) const {
   width = 0;
   if (!canvas) return;
-  text = Fonts_Truncate_Text_To_Width(canvas, room, text);
+  // The cut keeps the margin at the right that the plain cut keeps.
+  text = Fonts_Ellipsize_Text_To_Width(canvas, room - Fonts_Cut_Margin, text);
   width = static_cast<std::uint16_t>(std::max(0, Fonts_Text_Width(canvas, text)));
 }
 

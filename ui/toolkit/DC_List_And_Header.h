@@ -152,7 +152,8 @@ class TDC_List_And_Header : public TDisplay_Class {
   bool Valid_Row(std::int32_t row, const char* operation) const;
   bool Valid_Cell(std::int32_t row, std::int32_t column, const char* operation) const;
   void Grow_Rows(std::int32_t capacity);
-  // The text cut to the room and its measured width, in the canvas's font.
+  // The text cut to the room (ending in the ellipsis when cut) and its
+  // measured width, in the canvas's font.
   void Cut_And_Measure(TCanvas* canvas, std::int32_t room, std::string& text,
                        std::uint16_t& width) const;
   TCanvas* Cell_Canvas();

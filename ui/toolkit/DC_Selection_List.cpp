@@ -13,6 +13,7 @@
 namespace {
 
 constexpr std::int32_t Selection_Part_Width = 26;
+constexpr std::int32_t Selection_Amount_Margin = 2;  // kept free beside each button
 constexpr std::uint32_t Selection_Grey = 150 | 150 << 8 | 150 << 16;
 
 void Selection_Draw_Cell(std::int32_t x, std::int32_t y, bool disabled, bool pressed, bool hovered,
@@ -74,6 +75,8 @@ void TDC_Selection_List::Clear_Items() {
   f_amounts.assign(1, 0);
   f_amount_texts.assign(1, std::string());
   f_amount_widths.assign(1, 0);
+  f_amount_heights.assign(1, 0);
+  f_amount_drops.assign(1, 0);
 }
 
 bool TDC_Selection_List::Is_Choice(std::int32_t i) const {
@@ -84,6 +87,11 @@ bool TDC_Selection_List::Is_Choice(std::int32_t i) const {
 bool TDC_Selection_List::On_Part(std::int32_t part, std::int32_t x) const {
   const std::int32_t left = Get_Part_Left(part);
   return x >= left && x <= left + Selection_Part_Width;
+}
+
+std::int32_t TDC_Selection_List::Get_Amount_Field_Width() const {
+  return Get_Part_Left(Part_Plus) - Get_Part_Left(Part_Minus) - Selection_Part_Width -
+         2 * Selection_Amount_Margin;
 }
 
 std::int32_t TDC_Selection_List::Get_Part_Left(std::int32_t part) const {
@@ -101,6 +109,8 @@ void TDC_Selection_List::Add_Entry(bool header, std::int32_t value, bool chosen,
   f_amounts.push_back(amount);
   f_amount_texts.emplace_back();
   f_amount_widths.push_back(0);
+  f_amount_heights.push_back(0);
+  f_amount_drops.push_back(0);
 }
 
 void TDC_Selection_List::Add_Header(const std::string& text) {
@@ -151,8 +161,24 @@ void TDC_Selection_List::Update_Amount_Text(std::int32_t index) {
   if (index < 1 || static_cast<std::size_t>(index) >= f_amounts.size()) return;
   const auto i = static_cast<std::size_t>(index);
   f_amount_texts[i] = Real_To_Grouped_Text(f_amounts[i]);
-  TCanvas* canvas = Measure_Canvas(f_item_font);
-  f_amount_widths[i] = canvas ? Fonts_Text_Width(canvas, f_amount_texts[i]) : 0;
+  f_amount_widths[i] = f_amount_heights[i] = f_amount_drops[i] = 0;
+  if (TCanvas* canvas = Measure_Canvas(f_item_font)) {
+    // A wide amount is drawn in a smaller font so that it stays between its
+    // buttons, and shortened when even the smallest font is too wide.
+    const std::int32_t field = Get_Amount_Field_Width();
+    const std::int32_t full = Fonts_Text_Height(canvas, f_amount_texts[i]);
+    const auto fit = [&] {
+      Measure_Canvas(f_item_font);
+      f_amount_heights[i] = Fonts_Fit_Text_Width(canvas, f_amount_texts[i], field);
+      return Fonts_Text_Width(canvas, f_amount_texts[i]) <= field;
+    };
+    if (!fit()) {
+      f_amount_texts[i] = Real_To_Short_Grouped_Text(f_amounts[i]);
+      fit();
+    }
+    f_amount_widths[i] = Fonts_Text_Width(canvas, f_amount_texts[i]);
+    f_amount_drops[i] = (full - Fonts_Text_Height(canvas, f_amount_texts[i])) / 2;
+  }
   Release_Canvas();
 }
 
@@ -245,9 +271,10 @@ void TDC_Selection_List::Draw_Selection_Item(const std::string& name, std::int32
     look(Part_Plus, pressed, hovered);
     Selection_Draw_Cell(Get_Part_Left(Part_Plus), top, !f_enabled, pressed, hovered, Cell_Plus);
     Set_Text_Font(f_item_font);
+    if (f_amount_heights[n] != 0) Set_Text_Height(f_amount_heights[n]);
     if (!f_enabled) Set_Text_Color(Selection_Grey);
-    Add_Text_To_Draw(f_left + 31 + f_amount_offset + 56 - f_amount_widths[n] / 2, y0 + 4,
-                     f_amount_texts[n]);
+    Add_Text_To_Draw(f_left + 31 + f_amount_offset + 56 - f_amount_widths[n] / 2,
+                     y0 + 4 + f_amount_drops[n], f_amount_texts[n]);
     return;
   }
   if (text.empty()) return;

@@ -42,6 +42,8 @@ class TDC_Selection_List : public TDC_List {
   std::string Get_Value_Key(std::int32_t value) const;
   std::int32_t Get_Amount(std::int32_t value) const;
   std::int32_t Get_Part_Left(std::int32_t part) const;
+  // The room for the amount between the minus and the plus button.
+  std::int32_t Get_Amount_Field_Width() const;
 
   std::vector<std::uint8_t> f_is_header{0};  // 1..count
   std::vector<std::int32_t> f_values{0};
@@ -50,6 +52,10 @@ class TDC_Selection_List : public TDC_List {
   std::vector<std::int32_t> f_amounts{0};
   std::vector<std::string> f_amount_texts{std::string()};
   std::vector<std::int32_t> f_amount_widths{0};
+  // The font height each amount is drawn at, fitted to the field between its
+  // buttons, and the rows its text moves down to stay centred on the line.
+  std::vector<std::int32_t> f_amount_heights{0};
+  std::vector<std::int32_t> f_amount_drops{0};
   std::int32_t f_header_font = 7, f_item_font = 5, f_description_font = 9;
   std::int32_t f_hover_part = 0, f_hover_item = 0, f_pressed_item = 0, f_pressed_part = 0;
   TSelection_Changed_Method f_on_selection_changed;
