@@ -157,6 +157,7 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   void Draw_Objects() override { DrawObjects(); }
   void Drawpage() override { TDisplay_Class::Drawpage(); }
   bool Popup_Menu_Shown() const override { return f_popup_menu_shown; }
+  void Draw_Popup_Menu_Backdrop() override;
   void Draw_Popup_Menu_Page() override;
   bool Restore_Surfaces() override { return Restore_Surfaces_Tree(); }
   void Mouse_Down(int button, std::uint8_t shift, int x, int y) override;

@@ -8,6 +8,7 @@
 #include "empire/EmpireList.h"
 #include "empire/Empire_Password.h"
 #include "game/main/DC_Main.h"
+#include "game/main/Popup_Help.h"
 #include "gamedata/Datafile_ScenarioSettings.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "turn/GameOptions.h"
@@ -162,6 +163,7 @@ void TDC_Main::Close_Table_Window(const std::string& name) {
   std::unique_ptr<TDisplay_Class> window = Take_Window(Window_Field(name));
   if (!window) return;
   window->Set_Visible(false);
+  Reset_All_Help_Recs();
   const TClosing_Answer a = Read_Answer(*window);
   const std::function<void()> order_answer = Order_Window_Answer(name, *window);
   window.reset();

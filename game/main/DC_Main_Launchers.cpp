@@ -3,6 +3,7 @@
 // freeing of every window around it, and the freeing of all windows.
 #include "core/Debug_Log.h"
 #include "game/main/DC_Main.h"
+#include "game/main/Popup_Help.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
 #include "turn/Master_StateMachine_Simult_Processing.h"
@@ -54,6 +55,8 @@ TDisplay_Class* TDC_Main::Open_From_Table(const std::string& name,
   shown->Set_Visible(true);
   Add_Child_Control(shown);
   Set_Pointer(true);
+  // A tooltip of what the window now covers goes with it.
+  Reset_All_Help_Recs();
   return shown;
 }
 

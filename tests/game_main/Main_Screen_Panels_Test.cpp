@@ -18,6 +18,7 @@
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_GroundSurfaceDetails.h"
 #include "gamedata/Datafile_HUDSettings.h"
+#include "gamedata/Datafile_HelpText.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
 #include "turn/GameOptions.h"
@@ -597,6 +598,29 @@ TEST_F(Main_Screen_Panels_Test, Screen_Hands_Help_Reports_To_The_Tooltips_And_St
   clocks.Help(400);
   clocks.Help(200);
   EXPECT_TRUE(Current_Help_Rec.Shown);
+}
+
+TEST_F(Main_Screen_Panels_Test, A_Panel_Tooltip_Goes_When_The_Start_Menu_Opens) {
+  ASSERT_TRUE(Load_Help_Texts_File(std::string(OVX_RUN_DIR) + "/data/HelpText.txt"));
+  const TDC_Button& button = *Bar().f_buttons[3];
+  Mouse_At(button.f_left + button.f_width / 2, button.f_top + button.f_height / 2);
+  // Frames as the main form draws them: the page (which gathers the help
+  // reports), the tooltip clock, then the end of the frame's reporting.
+  auto frame = [this] {
+    screen->Drawpage();
+    const bool showing = Help_Text_Is_Showing();
+    Help_Text_Timer_Step(100);
+    Draw_Help_Text(nullptr);
+    return showing;
+  };
+  bool shown = false;
+  for (int n = 0; n < 20 && !shown; ++n) shown = frame();
+  ASSERT_TRUE(shown) << "the tooltip of the button bar's button";
+  screen->Launch_Dlg("Dlg Start Menu");
+  EXPECT_FALSE(Help_Text_Is_Showing());
+  EXPECT_EQ(Current_Help_Rec.Kind, Help_Kind::None);
+  for (int n = 0; n < 20; ++n) EXPECT_FALSE(frame()) << "frame " << n;
+  Free_Help_Texts();
 }
 
 }  // namespace
