@@ -60,6 +60,7 @@ struct Startup_Session : ::testing::Test {
   pid_t pid = -1;
   fs::path root;
   std::string program = std::string(OVX_RUN_DIR) + "/ovx";
+  std::string search_path;  // the program's PATH when not empty
 
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
@@ -92,6 +93,7 @@ struct Startup_Session : ::testing::Test {
       setenv("XDG_DATA_HOME", (root / "share").c_str(), 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
       unsetenv("SDL_VIDEODRIVER");
+      if (!search_path.empty()) setenv("PATH", search_path.c_str(), 1);
       const int err = ::open((root / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (err >= 0) dup2(err, 2);
       execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
@@ -273,6 +275,40 @@ TEST_F(Startup_Session, The_End_Of_The_Session_Ends_The_Program_From_Either_Wind
     }
     kill(pid, SIGTERM);
     EXPECT_EQ(Wait_For_Exit(), 0) << (play ? "game window " : "start-up window ") << Stderr();
+  }
+}
+
+TEST_F(Startup_Session, Read_Me_Opens_With_The_Desktop_Opener_Or_Says_It_Is_Missing) {
+  for (const bool installed : {true, false}) {
+    // A folder of programs with a stand-in opener that notes its argument, or none.
+    const fs::path bin = root / (installed ? "bin" : "empty");
+    const fs::path noted = root / "opened.txt";
+    fs::create_directories(bin);
+    if (installed) {
+      std::ofstream(bin / "xdg-open") << "#!/bin/sh\necho \"$1\" > " << noted.string() << "\n";
+      fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    }
+    search_path = bin.string();
+    Start();
+    const Window w = Wait_For_Window(720, 540);
+    ASSERT_NE(w, 0u) << Stderr();
+    int x = 0, y = 0;
+    Origin(w, x, y);
+    Click(x + Startup_Button_X, y + Startup_Button_Y(3));
+    Settle(500);
+    // The painted list box carries the message.
+    const Window box = Wait_For_Window(492, 410, installed ? 1 : 10);
+    EXPECT_EQ(box != 0u, !installed) << (installed ? "no box with the opener" : "the box");
+    if (installed) {
+      for (int i = 0; i < 40 && !fs::exists(noted); ++i) Settle(50);
+      std::ifstream in(noted);
+      std::string opened;
+      std::getline(in, opened);
+      EXPECT_NE(opened.find("readme.txt"), std::string::npos) << opened;
+    }
+    EXPECT_EQ(Wait_For_Exit(1), -1) << "the program goes on";
+    kill(pid, SIGTERM);
+    Wait_For_Exit();
   }
 }
 
