@@ -312,4 +312,38 @@ TEST_F(Startup_Session, Read_Me_Opens_With_The_Desktop_Opener_Or_Says_It_Is_Miss
   }
 }
 
+// The start menu's choices whose windows this version does not have: each
+// shows the box that says so over the menu, and its Close button gives the
+// menu back as it was.
+TEST_F(Startup_Session, Start_Menu_Choices_Not_In_This_Version_Keep_The_Menu) {
+  Start();
+  const Window w = Wait_For_Window(720, 540);
+  ASSERT_NE(w, 0u) << Stderr();
+  int x = 0, y = 0;
+  Origin(w, x, y);
+  Click(x + Startup_Button_X, y + Startup_Button_Y(1));
+  const Window game = Wait_For_Window(1024, 768, 30);
+  ASSERT_NE(game, 0u) << Stderr();
+  Origin(game, x, y);
+  const int parked_x = x + 1000, parked_y = y + 20;
+  Move(parked_x, parked_y);
+  Settle(1000);
+  const TPng_Picture menu = Read_Window(game);
+  for (const int row : {4, 6, 7}) {  // Load Game, Scenarios, Credits
+    // Start menu button n's middle: 128 x 26 cells, four to a row.
+    const int column = (row - 1) % 4, line = (row - 1) / 4;
+    Click(x + 231 + 145 * column + 64, y + 688 + 43 * line + 13);
+    Move(parked_x, parked_y);
+    Settle(500);
+    const TPng_Picture boxed = Read_Window(game);
+    EXPECT_GT(X_Capture::Differing_Pixels(boxed, menu), 1000) << "the box over the menu " << row;
+    // The box's Close button, 522 x 292 in the middle of the screen.
+    Click(x + (1024 - 522) / 2 + 397 + 30, y + (768 - 292) / 2 + 233 + 10);
+    Move(parked_x, parked_y);
+    Settle(500);
+    EXPECT_EQ(X_Capture::Differing_Pixels(Read_Window(game), menu), 0) << "the menu again " << row;
+  }
+  EXPECT_EQ(Wait_For_Exit(1), -1);
+}
+
 }  // namespace
