@@ -4,8 +4,10 @@
 // server. The start-up picture matches its reference, a press released
 // outside a button chooses nothing, closing the window from outside shows it
 // again, quitting ends the program with 0, playing opens the 1024 x 768 game
-// window with the start menu on it, and a missing start-up picture ends the
-// program with an error that names it.
+// window with the start menu on it, a missing start-up picture ends the
+// program with an error that names it, Read Me goes to the desktop's opener
+// or says in a box that it is missing, and the start menu's choices not in
+// this version keep the menu.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
