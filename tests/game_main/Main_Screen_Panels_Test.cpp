@@ -11,6 +11,7 @@
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "game/main/DC_Main_Button_Panel.h"
+#include "game/main/DC_Main_Host.h"
 #include "game/main/DC_Main_Panel_Combat.h"
 #include "game/main/DC_Main_Quadrant_Map.h"
 #include "game/main/DC_Main_Status_Bar.h"
@@ -423,6 +424,11 @@ TEST_F(Main_Screen_Panels_Test, Buttons_And_Game_Menu_Rows_Of_Unbuilt_Windows_Ch
     Click_On(*menu->f_control_buttons[std::size_t(row)]);
     expect_as_before("game menu row " + std::to_string(row));
   }
+  // A turn's own opening of the event log, which is not built yet, shows
+  // no box.
+  TDC_Main_Host turn_host(*f->dx, f->form);
+  turn_host.Open_Event_Log();
+  EXPECT_FALSE(screen->f_dlg_message);
   EXPECT_EQ(Master_State_Machine->Get_Pending_State(), 0);
   Click_On(*Bar().f_buttons[TDC_Main_Button_Panel::End_Turn_Button]);
   EXPECT_EQ(Master_State_Machine->Get_Pending_State(), Master_State::Turn_Ended);
