@@ -157,15 +157,25 @@ HRESULT TDisplay_Device::SetDisplayMode(std::uint32_t width, std::uint32_t heigh
     known |= m.dwWidth == width && m.dwHeight == height && m.ddpfPixelFormat.dwRGBBitCount == bits;
   if (!known) return DDERR_INVALIDMODE;
   if (HRESULT r = Backend_Set_Display_Mode(width, height, true); !Succeeded(r)) return r;
+  // The window's own size comes back with the desktop's mode; meanwhile the
+  // client area is the mode's, so the frame and the page are drawn at it.
+  if (!m_mode_set) {
+    m_windowed_width = Client_Width;
+    m_windowed_height = Client_Height;
+  }
   m_mode_set = true;
-  m_mode_width = width;
-  m_mode_height = height;
+  m_mode_width = Client_Width = width;
+  m_mode_height = Client_Height = height;
   return DD_OK;
 }
 
 HRESULT TDisplay_Device::RestoreDisplayMode() {
   if (HRESULT r = Enter("IDirectDraw7::RestoreDisplayMode"); !Succeeded(r)) return r;
-  if (m_mode_set) Backend_Set_Display_Mode(Client_Width, Client_Height, false);
+  if (m_mode_set) {
+    Client_Width = m_windowed_width;
+    Client_Height = m_windowed_height;
+    Backend_Set_Display_Mode(Client_Width, Client_Height, false);
+  }
   m_mode_set = false;
   return DD_OK;
 }

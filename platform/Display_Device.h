@@ -110,7 +110,8 @@ class TDisplay_Device {
   std::vector<DDSURFACEDESC2> Full_Screen_Modes;
   std::vector<DDPIXELFORMAT> ZBuffer_Formats;
   std::vector<DDPIXELFORMAT> Texture_Formats;
-  // The client area of the application's window.
+  // The client area of the application's window: the display mode's size
+  // while one is set.
   std::uint32_t Client_Width = 1024, Client_Height = 768;
 
   // ---- DirectDraw ----
@@ -328,6 +329,7 @@ class TDisplay_Device {
   bool m_device = false;
   bool m_mode_set = false;
   std::uint32_t m_mode_width = 0, m_mode_height = 0;
+  std::uint32_t m_windowed_width = 0, m_windowed_height = 0;  // the client area before the mode
   bool m_surfaces_lost = false;
   bool m_in_scene = false;
   std::uint32_t m_coop_level = 0;

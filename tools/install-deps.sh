@@ -23,6 +23,7 @@ packages=(
   pigz                         # reference figure for the compressor benchmark
   lua5.4                       # reference figure for the script engine benchmark
   fonts-dejavu-core fonts-liberation2   # free fonts shipped in the run folder
+  xdg-utils                    # xdg-open: the start-up window's Read Me, History, Manual and Web Site
 )
 
 missing=()

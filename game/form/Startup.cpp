@@ -21,17 +21,29 @@ extern char** environ;
 namespace {
 
 // Opens a document or address with xdg-open, started with an argument
-// vector; its result is not waited for.
-void Open_With_Desktop(const std::string& target) {
-  if (target.empty()) return;
+// vector; its result is not waited for. False when the opener cannot be
+// started (it is not installed).
+bool Open_With_Desktop(const std::string& target) {
+  if (target.empty()) return true;
   const bool address = target.rfind("http", 0) == 0;
   std::string path = address ? target : Game_Files::Real_Path(target);
   char program[] = "xdg-open";
   char* argv[] = {program, path.data(), nullptr};
   pid_t pid = 0;
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return;
+  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
   int status = 0;
   waitpid(pid, &status, WNOHANG);
+  return true;
+}
+
+// The painted box that says the desktop's opener is missing.
+void Show_Opener_Missing() {
+  Write_Debug_Log_Line(1, "xdg-open cannot be started");
+  TDlg_List box;
+  box.Show_List({Main_Strings_Text(Sec::DlgStartup, 14)}, Main_Strings_Text(Sec::DlgStartup, 13),
+                0);
+  std::string failure;
+  Show_Painted_Dialog(box, Main_Strings_Text(Sec::FrmMain, 2), failure);
 }
 
 void Report_Start_Failure(const std::string& text) {
@@ -41,7 +53,9 @@ void Report_Start_Failure(const std::string& text) {
 
 int Startup_Choice(TFrm_Main& form) {
   TDlg_Startup::TActions actions;
-  actions.Open = Open_With_Desktop;
+  actions.Open = [](const std::string& target) {
+    if (!Open_With_Desktop(target)) Show_Opener_Missing();
+  };
   actions.Show_Display_Settings = [&form] {
     TDlg_DisplaySettings settings(form.DirectX(), [](TDlg_List& list) {
       std::string failure;

@@ -157,6 +157,7 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   void Draw_Objects() override { DrawObjects(); }
   void Drawpage() override { TDisplay_Class::Drawpage(); }
   bool Popup_Menu_Shown() const override { return f_popup_menu_shown; }
+  void Draw_Popup_Menu_Backdrop() override;
   void Draw_Popup_Menu_Page() override;
   bool Restore_Surfaces() override { return Restore_Surfaces_Tree(); }
   void Mouse_Down(int button, std::uint8_t shift, int x, int y) override;
@@ -187,18 +188,24 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   void Draw_System_View_Page();
 
   // ==== Windows by name ====
-  void Launch_Dlg(const std::string& name);
+  // The launchers answer whether the window is open afterwards (or waits in
+  // the queue to open); a name with no window class leaves the screen as it
+  // was and says so in a message box.
+  bool Launch_Dlg(const std::string& name);
   // The window of a name when it is open (Load and Save share one).
   TDisplay_Class* Open_Window(const std::string& name) const;
   bool Window_Open(const std::string& name) const { return Open_Window(name) != nullptr; }
-  void Launch_Load_Save_Generic_Dlg(std::int32_t file_kind, std::int32_t empire, std::int32_t race);
-  void Launch_Network_Login_Dlg(bool from_game_menu);
+  bool Launch_Load_Save_Generic_Dlg(std::int32_t file_kind, std::int32_t empire, std::int32_t race);
+  bool Launch_Network_Login_Dlg(bool from_game_menu);
   // The login window in a mode (1 the current player, 2 a choice of player,
   // 3 and 4 the network modes) for a player.
-  void Launch_Login_Dlg(std::int32_t mode, std::int32_t player);
+  bool Launch_Login_Dlg(std::int32_t mode, std::int32_t player);
   // A window of the table opened with its launcher's values.
-  void Launch_Dlg_With(const std::string& name, const TDC_Main_Window_Opening& opening);
+  bool Launch_Dlg_With(const std::string& name, const TDC_Main_Window_Opening& opening);
   bool Has_Text_Entry_Dlg() const;
+  // The message box that says a window or a part of the game is not in this
+  // version.
+  void Show_Not_In_This_Version();
 
   // ==== Closing ====
   void Show_Next_Queued();
@@ -520,6 +527,8 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   void Close_Message_Box();
   void Close_Table_Window(const std::string& name);
   void Start_Menu_Closed(std::int32_t item);
+  // Whether the start menu's choice leads anywhere in this version.
+  bool Start_Menu_Choice_Available(std::int32_t item) const;
   void Game_Menu_Closed(std::int32_t item);
   void Restore_Mode() { Set_Display_Mode(f_display_mode); }
   void Place_Panel(TDC_Main_Panel& panel, const std::string& name, std::int32_t x, std::int32_t y);

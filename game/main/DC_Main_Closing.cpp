@@ -8,6 +8,7 @@
 #include "empire/EmpireList.h"
 #include "empire/Empire_Password.h"
 #include "game/main/DC_Main.h"
+#include "game/main/Popup_Help.h"
 #include "gamedata/Datafile_ScenarioSettings.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "turn/GameOptions.h"
@@ -96,6 +97,8 @@ void TDC_Main::Close_Message_Box() {
   f_dlg_message.reset();
   Set_Busy(false);
   Restore_Mode();
+  // A box over the start menu leaves the panels hidden under it.
+  if (Window_Open("Dlg Start Menu")) Apply_Panel_Visibility(false);
   Update_Mouse_Pointer();
   auto order_answer = [this, result, &text](std::int32_t input) {
     if (On_Order_Input_Answer) On_Order_Input_Answer(input, result, text);
@@ -150,9 +153,17 @@ void TDC_Main::Close_Message_Box() {
 }
 
 void TDC_Main::Close_Table_Window(const std::string& name) {
+  // A start menu choice that leads nowhere yet keeps the menu as it was.
+  if (TDisplay_Class* menu = name == "Dlg Start Menu" ? Open_Window(name) : nullptr;
+      menu && !Start_Menu_Choice_Available(Read_Answer(*menu).Answer)) {
+    menu->Set_Kill_Object(false);
+    Show_Not_In_This_Version();
+    return;
+  }
   std::unique_ptr<TDisplay_Class> window = Take_Window(Window_Field(name));
   if (!window) return;
   window->Set_Visible(false);
+  Reset_All_Help_Recs();
   const TClosing_Answer a = Read_Answer(*window);
   const std::function<void()> order_answer = Order_Window_Answer(name, *window);
   window.reset();
@@ -271,12 +282,34 @@ void TDC_Main::Start_Menu_Closed(std::int32_t item) {
     case 6:
       Launch_Load_Save_Generic_Dlg(9, 0, 0);
       break;
+    case 7:
+      Launch_Dlg("Dlg Credits");
+      break;
     case 8:
       Set_Busy(true);
       Request_Program_Close();
       break;
     default:
       break;
+  }
+}
+
+bool TDC_Main::Start_Menu_Choice_Available(std::int32_t item) const {
+  switch (item) {
+    case 1:
+      return Find_Main_Window("Dlg Quick Start") != nullptr;
+    case 2:
+      return Find_Main_Window("Dlg Game Setup") != nullptr;
+    case 4:
+      return Find_Main_Window("Dlg Load Game") != nullptr;
+    case 5:
+      return bool(On_Start_Tutorial);
+    case 6:
+      return Find_Main_Window("Dlg Load Save Generic") != nullptr;
+    case 7:
+      return Find_Main_Window("Dlg Credits") != nullptr;
+    default:
+      return true;
   }
 }
 
@@ -304,11 +337,9 @@ void TDC_Main::Game_Menu_Closed(std::int32_t item) {
       Show_Input_Message(Closing_Text(73), Closing_Text(74), "", "", 1, 0, 1);
       break;
     case 7:
-      Set_Busy(true);
       Launch_Dlg("Dlg Game Options");
       break;
     case 8:
-      Set_Busy(true);
       Launch_Dlg("Dlg Controls");
       break;
     case 9:
@@ -316,7 +347,6 @@ void TDC_Main::Game_Menu_Closed(std::int32_t item) {
                               Main_Strings_Text(Sec::DC_Dlg_TCPIP_Host, 27), 10, 1);
       break;
     case 10:
-      Set_Busy(true);
       Launch_Network_Login_Dlg(true);
       break;
     default:

@@ -138,12 +138,16 @@ void TDC_Main_Host::Open_Login_Window(int player) {
   if (TDC_Main* screen = Main_Screen()) screen->Launch_Login_Dlg(1, player);
 }
 
+// The windows a turn opens by itself open only when this version has them:
+// the box that says a window is missing answers a player's choice, not a
+// turn's start.
 void TDC_Main_Host::Open_Event_Log() {
-  if (TDC_Main* screen = Main_Screen()) screen->Launch_Dlg("Dlg Log");
+  if (TDC_Main* screen = Main_Screen(); screen && Find_Main_Window("Dlg Log"))
+    screen->Launch_Dlg("Dlg Log");
 }
 
 void TDC_Main_Host::Open_Finale_Window(int player, int reason) {
-  if (TDC_Main* screen = Main_Screen())
+  if (TDC_Main* screen = Main_Screen(); screen && Find_Main_Window("Dlg Finale"))
     screen->Launch_Dlg_With("Dlg Finale", {{player, reason}, {}});
 }
 

@@ -3,6 +3,9 @@
 // freeing of every window around it, and the freeing of all windows.
 #include "core/Debug_Log.h"
 #include "game/main/DC_Main.h"
+#include "game/main/Popup_Help.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "rules/Main_Strings_Sections.h"
 #include "turn/Master_StateMachine_Simult_Processing.h"
 #include "ui/toolkit/DC_Dlg_List.h"
 #include "ui/toolkit/DC_Dlg_Progress.h"
@@ -35,11 +38,16 @@ TDisplay_Class* TDC_Main::Open_From_Table(const std::string& name,
   const TDC_Main_Window_Factory* factory = Find_Main_Window(name);
   if (!factory) {
     Write_Debug_Log_Line(1, "TDC_Main.Launch_Dlg - no window class for " + name);
+    Show_Not_In_This_Version();
     return nullptr;
   }
+  const bool was_busy = f_busy;
   Set_Busy(true);
   std::unique_ptr<TDisplay_Class> window = (*factory)(f_direct_x, f_main_form);
-  if (!window) return nullptr;
+  if (!window) {
+    Set_Busy(was_busy);
+    return nullptr;
+  }
   TDisplay_Class* shown = window.get();
   f_windows[Window_Field(name)] = std::move(window);
   shown->Set_Name_Centered(name, true);
@@ -47,54 +55,58 @@ TDisplay_Class* TDC_Main::Open_From_Table(const std::string& name,
   shown->Set_Visible(true);
   Add_Child_Control(shown);
   Set_Pointer(true);
+  // A tooltip of what the window now covers goes with it.
+  Reset_All_Help_Recs();
   return shown;
 }
 
-void TDC_Main::Launch_Dlg(const std::string& name) {
-  if (Command_Line_Processing) return;
+void TDC_Main::Show_Not_In_This_Version() {
+  Show_Message(Main_Strings_Text(Sec::DC_Main, 118), Main_Strings_Text(Sec::DC_Main, 119), 1, 1, 0);
+}
+
+bool TDC_Main::Launch_Dlg(const std::string& name) {
+  if (Command_Line_Processing) return false;
   if (name == Start_Menu_Name) {
     if (f_dlg_message || f_dlg_list) {
       TDC_Main_Queue_Entry entry;
       entry.Kind = 2;
       entry.Title = name;
       f_queue.push_back(std::move(entry));
-      return;
+      return true;
     }
-    if (Window_Open(name)) return;
-    if (!Find_Main_Window(name)) {
-      Write_Debug_Log_Line(1, "TDC_Main.Launch_Dlg - no window class for " + name);
-      return;
-    }
+    if (Window_Open(name)) return true;
+    if (!Find_Main_Window(name)) return Open_From_Table(name, {}) != nullptr;
     Free_Dialogs();
     Show_Panels(false);
     Set_Busy(true);
     Force_Busy(true, true);
-    Open_From_Table(name, {});
-    return;
+    return Open_From_Table(name, {}) != nullptr;
   }
-  if (Window_Open(name)) return;
-  if (name == "Dlg Construction Queue Set" && Window_Open("Dlg Construction Queues")) return;
-  Open_From_Table(name, {});
+  if (Window_Open(name)) return true;
+  if (name == "Dlg Construction Queue Set" && Window_Open("Dlg Construction Queues")) return true;
+  return Open_From_Table(name, {}) != nullptr;
 }
 
-void TDC_Main::Launch_Load_Save_Generic_Dlg(std::int32_t file_kind, std::int32_t empire,
+bool TDC_Main::Launch_Load_Save_Generic_Dlg(std::int32_t file_kind, std::int32_t empire,
                                             std::int32_t race) {
-  if (Window_Open("Dlg Load Save Generic")) return;
-  Open_From_Table("Dlg Load Save Generic", {{file_kind, empire, race}, {}});
+  if (Window_Open("Dlg Load Save Generic")) return true;
+  return Open_From_Table("Dlg Load Save Generic", {{file_kind, empire, race}, {}}) != nullptr;
 }
 
-void TDC_Main::Launch_Network_Login_Dlg(bool from_game_menu) {
-  Launch_Login_Dlg(from_game_menu ? 4 : 3, 0);
+bool TDC_Main::Launch_Network_Login_Dlg(bool from_game_menu) {
+  return Launch_Login_Dlg(from_game_menu ? 4 : 3, 0);
 }
 
-void TDC_Main::Launch_Login_Dlg(std::int32_t mode, std::int32_t player) {
-  if (Window_Open("Dlg Login")) return;
-  if (Open_From_Table("Dlg Login", {{mode, player}, {}})) f_login_mode = mode;
+bool TDC_Main::Launch_Login_Dlg(std::int32_t mode, std::int32_t player) {
+  if (Window_Open("Dlg Login")) return true;
+  if (!Open_From_Table("Dlg Login", {{mode, player}, {}})) return false;
+  f_login_mode = mode;
+  return true;
 }
 
-void TDC_Main::Launch_Dlg_With(const std::string& name, const TDC_Main_Window_Opening& opening) {
-  if (Command_Line_Processing || Window_Open(name)) return;
-  Open_From_Table(name, opening);
+bool TDC_Main::Launch_Dlg_With(const std::string& name, const TDC_Main_Window_Opening& opening) {
+  if (Command_Line_Processing) return false;
+  return Window_Open(name) || Open_From_Table(name, opening) != nullptr;
 }
 
 bool TDC_Main::Has_Text_Entry_Dlg() const {

@@ -314,6 +314,16 @@ void TDC_Main::Draw_3D_Objects() {
                               f_display_mode == 14);
 }
 
+// The menu draws no grey box of its own: its dark translucent backing is
+// drawn in the 3-D scene under its page.
+void TDC_Main::Draw_Popup_Menu_Backdrop() {
+  if (Command_Line_Processing || !f_popup_menu || !f_popup_menu->f_visible || !Display_Object)
+    return;
+  TDC_Popup_Menu& menu = *f_popup_menu;
+  Display_Object->Draw_Shade_Rectangle(menu.f_left, menu.f_top, menu.Get_Width(), menu.Get_Height(),
+                                       1);
+}
+
 void TDC_Main::Draw_Popup_Menu_Page() {
   if (Command_Line_Processing || !f_popup_menu || !f_popup_menu->f_visible) return;
   f_popup_menu->Drawpage();

@@ -13,6 +13,7 @@
 #include "empire/Race.h"
 #include "game/main/DC_Main.h"
 #include "game/main/DC_Main_Panel.h"
+#include "game/main/Popup_Help.h"
 #include "media/Display_Object.h"
 #include "media/XDX_DirectX.h"
 #include "rules/Datafile_Main_Strings.h"
@@ -65,6 +66,7 @@ void TDC_Main::Show_Message_Box() {
   f_dlg_message->Set_Layer(1);
   f_dlg_message->Set_Visible(true);
   Add_Child_Control(f_dlg_message.get());
+  Reset_All_Help_Recs();
 }
 
 void TDC_Main::Show_Message(const std::string& title, const std::string& text, std::uint8_t kind,

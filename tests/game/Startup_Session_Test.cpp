@@ -4,8 +4,10 @@
 // server. The start-up picture matches its reference, a press released
 // outside a button chooses nothing, closing the window from outside shows it
 // again, quitting ends the program with 0, playing opens the 1024 x 768 game
-// window with the start menu on it, and a missing start-up picture ends the
-// program with an error that names it.
+// window with the start menu on it, a missing start-up picture ends the
+// program with an error that names it, Read Me goes to the desktop's opener
+// or says in a box that it is missing, and the start menu's choices not in
+// this version keep the menu.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -60,6 +62,7 @@ struct Startup_Session : ::testing::Test {
   pid_t pid = -1;
   fs::path root;
   std::string program = std::string(OVX_RUN_DIR) + "/ovx";
+  std::string search_path;  // the program's PATH when not empty
 
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
@@ -92,6 +95,7 @@ struct Startup_Session : ::testing::Test {
       setenv("XDG_DATA_HOME", (root / "share").c_str(), 1);
       setenv("SDL_AUDIODRIVER", "dummy", 1);
       unsetenv("SDL_VIDEODRIVER");
+      if (!search_path.empty()) setenv("PATH", search_path.c_str(), 1);
       const int err = ::open((root / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (err >= 0) dup2(err, 2);
       execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
@@ -274,6 +278,74 @@ TEST_F(Startup_Session, The_End_Of_The_Session_Ends_The_Program_From_Either_Wind
     kill(pid, SIGTERM);
     EXPECT_EQ(Wait_For_Exit(), 0) << (play ? "game window " : "start-up window ") << Stderr();
   }
+}
+
+TEST_F(Startup_Session, Read_Me_Opens_With_The_Desktop_Opener_Or_Says_It_Is_Missing) {
+  for (const bool installed : {true, false}) {
+    // A folder of programs with a stand-in opener that notes its argument, or none.
+    const fs::path bin = root / (installed ? "bin" : "empty");
+    const fs::path noted = root / "opened.txt";
+    fs::create_directories(bin);
+    if (installed) {
+      std::ofstream(bin / "xdg-open") << "#!/bin/sh\necho \"$1\" > " << noted.string() << "\n";
+      fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+    }
+    search_path = bin.string();
+    Start();
+    const Window w = Wait_For_Window(720, 540);
+    ASSERT_NE(w, 0u) << Stderr();
+    int x = 0, y = 0;
+    Origin(w, x, y);
+    Click(x + Startup_Button_X, y + Startup_Button_Y(3));
+    Settle(500);
+    // The painted list box carries the message.
+    const Window box = Wait_For_Window(492, 410, installed ? 1 : 10);
+    EXPECT_EQ(box != 0u, !installed) << (installed ? "no box with the opener" : "the box");
+    if (installed) {
+      for (int i = 0; i < 40 && !fs::exists(noted); ++i) Settle(50);
+      std::ifstream in(noted);
+      std::string opened;
+      std::getline(in, opened);
+      EXPECT_NE(opened.find("readme.txt"), std::string::npos) << opened;
+    }
+    EXPECT_EQ(Wait_For_Exit(1), -1) << "the program goes on";
+    kill(pid, SIGTERM);
+    Wait_For_Exit();
+  }
+}
+
+// The start menu's choices whose windows this version does not have: each
+// shows the box that says so over the menu, and its Close button gives the
+// menu back as it was.
+TEST_F(Startup_Session, Start_Menu_Choices_Not_In_This_Version_Keep_The_Menu) {
+  Start();
+  const Window w = Wait_For_Window(720, 540);
+  ASSERT_NE(w, 0u) << Stderr();
+  int x = 0, y = 0;
+  Origin(w, x, y);
+  Click(x + Startup_Button_X, y + Startup_Button_Y(1));
+  const Window game = Wait_For_Window(1024, 768, 30);
+  ASSERT_NE(game, 0u) << Stderr();
+  Origin(game, x, y);
+  const int parked_x = x + 1000, parked_y = y + 20;
+  Move(parked_x, parked_y);
+  Settle(1000);
+  const TPng_Picture menu = Read_Window(game);
+  for (const int row : {4, 6, 7}) {  // Load Game, Scenarios, Credits
+    // Start menu button n's middle: 128 x 26 cells, four to a row.
+    const int column = (row - 1) % 4, line = (row - 1) / 4;
+    Click(x + 231 + 145 * column + 64, y + 688 + 43 * line + 13);
+    Move(parked_x, parked_y);
+    Settle(500);
+    const TPng_Picture boxed = Read_Window(game);
+    EXPECT_GT(X_Capture::Differing_Pixels(boxed, menu), 1000) << "the box over the menu " << row;
+    // The box's Close button, 522 x 292 in the middle of the screen.
+    Click(x + (1024 - 522) / 2 + 397 + 30, y + (768 - 292) / 2 + 233 + 10);
+    Move(parked_x, parked_y);
+    Settle(500);
+    EXPECT_EQ(X_Capture::Differing_Pixels(Read_Window(game), menu), 0) << "the menu again " << row;
+  }
+  EXPECT_EQ(Wait_For_Exit(1), -1);
 }
 
 }  // namespace

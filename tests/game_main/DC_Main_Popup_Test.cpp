@@ -2,6 +2,8 @@
 // and its 30-entry cap, what a choice does, the unit and attack answers,
 // the formation chain of a fleet without groups and the confirmations of
 // the orders without a target.
+#include <cstdlib>
+
 #include "Main_Screen_Input_World.h"
 #include "core/GameStringUtilities.h"
 #include "empire/Empire_Fleet.h"
@@ -126,6 +128,52 @@ TEST_F(Main_Screen_Popup_Test, A_Confirmed_Order_Is_Given_Only_When_Accepted) {
     }
     EXPECT_EQ(Orders(ship).Get_Count(), c.orders) << c.confirm << c.accept;
     screen->f_dlg_message.reset();
+  }
+}
+
+TEST_F(Main_Screen_Popup_Test, The_Menu_Is_Drawn_Over_Its_Dark_Translucent_Backing) {
+  screen->Show_Popup_Menu(100, 100, Turn_Test::Loc(2, 2));
+  TDC_Popup_Menu& menu = *screen->f_popup_menu;
+  const std::int32_t left = menu.f_left, top = menu.f_top;
+  const std::int32_t right = left + menu.Get_Width(), bottom = top + menu.Get_Height();
+  // As the main form sets the device up and draws a frame: the backing in
+  // the 3-D scene, then the page.
+  D().Force_Default_Render_States();
+  f->dx->ClearViewport(DC_Controls::Clear_Colour);
+  ASSERT_TRUE(Succeeded(f->dx->Device().BeginScene()));
+  screen->Draw_Popup_Menu_Backdrop();
+  f->dx->Device().EndScene();
+  screen->Draw_Popup_Menu_Page();
+  const TPng_Picture frame = Present();
+  // Grey 63 at alpha 220 over the cleared screen, channel by channel.
+  auto blended = [](std::uint32_t under) {
+    std::uint32_t colour = 0;
+    for (int shift : {16, 8, 0}) {
+      const std::uint32_t below = (under >> shift) & 0xFF;
+      colour |= ((63 * 220 + below * 35 + 127) / 255) << shift;
+    }
+    return colour;
+  };
+  auto near = [](std::uint32_t a, std::uint32_t b) {
+    for (int shift : {16, 8, 0})
+      if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 2) return false;
+    return true;
+  };
+  const std::uint32_t cleared = DC_Controls::Clear_Colour & 0xFFFFFF;
+  struct Case {
+    std::int32_t x, y;
+    bool backed;
+  };
+  // The corners inside the box (the rows start 8 pixels down), and points
+  // just outside each side.
+  const Case cases[] = {{left + 2, top + 2, true},    {right - 3, top + 2, true},
+                        {left + 2, bottom - 3, true}, {right - 3, bottom - 3, true},
+                        {left - 2, top + 10, false},  {right + 1, top + 10, false},
+                        {left + 10, top - 2, false},  {left + 10, bottom + 1, false}};
+  for (const Case& c : cases) {
+    const std::uint32_t shown = At(frame, c.x, c.y);
+    EXPECT_TRUE(near(shown, c.backed ? blended(cleared) : cleared))
+        << c.x << "," << c.y << " shows " << std::hex << shown;
   }
 }
 

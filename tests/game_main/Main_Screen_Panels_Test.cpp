@@ -5,11 +5,13 @@
 #include <algorithm>
 
 #include "Main_Screen_World.h"
+#include "core/MachineOptions.h"
 #include "display/Draw_Object.h"
 #include "empire/EmpireList.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "game/main/DC_Main_Button_Panel.h"
+#include "game/main/DC_Main_Host.h"
 #include "game/main/DC_Main_Panel_Combat.h"
 #include "game/main/DC_Main_Quadrant_Map.h"
 #include "game/main/DC_Main_Status_Bar.h"
@@ -17,9 +19,14 @@
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_GroundSurfaceDetails.h"
 #include "gamedata/Datafile_HUDSettings.h"
+#include "gamedata/Datafile_HelpText.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "rules/Main_Strings_Sections.h"
 #include "turn/GameOptions.h"
 #include "turn/MovementLog_ReplayObjects.h"
 #include "ui/toolkit/DC_Button.h"
+#include "ui/windows/setup/DC_Dlg_Game_Menu.h"
+#include "ui/windows/setup/DC_Dlg_StartMenu.h"
 
 namespace {
 
@@ -377,6 +384,93 @@ TEST_F(Main_Screen_Panels_Test,
   EXPECT_EQ(Master_State_Machine->Get_Pending_State(), Master_State::Turn_Ended);
 }
 
+// The box that says a choice leads nowhere in this version is closed by a
+// click on its Close button.
+void Expect_Not_In_This_Version_Box(Main_Screen_Panels_Test& t, const std::string& what) {
+  ASSERT_TRUE(t.screen->f_dlg_message) << what;
+  EXPECT_EQ(t.screen->f_dlg_message->f_title, Main_Strings_Text(Sec::DC_Main, 118)) << what;
+  EXPECT_EQ(t.screen->f_dlg_message->f_message, Main_Strings_Text(Sec::DC_Main, 119)) << what;
+  t.Click_On(*t.screen->f_dlg_message->f_buttons[1]);
+  EXPECT_FALSE(t.screen->f_dlg_message) << what;
+}
+
+TEST_F(Main_Screen_Panels_Test, Buttons_And_Game_Menu_Rows_Of_Unbuilt_Windows_Change_Nothing) {
+  Empire_List->Get_Empire(1)->Get_Options().Main_Screen_Flag_1 = false;  // no warning
+  const std::vector<int> enabled = Bar_Enabled();
+  const std::vector<bool> shown = Panels_Shown();
+  auto expect_as_before = [&](const std::string& what) {
+    Expect_Not_In_This_Version_Box(*this, what);
+    EXPECT_FALSE(screen->Is_Busy()) << what;
+    EXPECT_EQ(screen->f_display_mode, 0) << what;
+    EXPECT_EQ(Panels_Shown(), shown) << what;
+    EXPECT_EQ(Bar_Enabled(), enabled) << what;
+    EXPECT_FALSE(screen->Window_Open("Dlg Game Menu")) << what;
+  };
+  int unbuilt = 0;
+  for (int n = 2; n < TDC_Main_Button_Panel::End_Turn_Button; ++n) {
+    const std::string window = TDC_Main_Button_Panel::Button_Window(n);
+    if (Find_Main_Window(window) || !Bar().Is_Button_Enabled(n)) continue;
+    ++unbuilt;
+    Click_On(*Bar().f_buttons[std::size_t(n)]);
+    EXPECT_FALSE(screen->Window_Open(window));
+    expect_as_before(window);
+  }
+  EXPECT_GE(unbuilt, 8);
+  // The game menu's Load Game, Save Game, Game Options and Controls rows.
+  for (const int row : {2, 3, 7, 8}) {
+    Click_On(*Bar().f_buttons[1]);
+    auto* menu = dynamic_cast<TDC_Dlg_Game_Menu*>(screen->Open_Window("Dlg Game Menu"));
+    ASSERT_NE(menu, nullptr);
+    Click_On(*menu->f_control_buttons[std::size_t(row)]);
+    expect_as_before("game menu row " + std::to_string(row));
+  }
+  // A turn's own opening of the event log, which is not built yet, shows
+  // no box.
+  TDC_Main_Host turn_host(*f->dx, f->form);
+  turn_host.Open_Event_Log();
+  EXPECT_FALSE(screen->f_dlg_message);
+  EXPECT_EQ(Master_State_Machine->Get_Pending_State(), 0);
+  Click_On(*Bar().f_buttons[TDC_Main_Button_Panel::End_Turn_Button]);
+  EXPECT_EQ(Master_State_Machine->Get_Pending_State(), Master_State::Turn_Ended);
+}
+
+TEST_F(Main_Screen_Panels_Test, Start_Menu_Choices_That_Lead_Nowhere_Keep_The_Menu) {
+  screen->Launch_Dlg("Dlg Start Menu");
+  auto* menu = dynamic_cast<TDC_Dlg_StartMenu*>(screen->Open_Window("Dlg Start Menu"));
+  ASSERT_NE(menu, nullptr);
+  menu->f_reload_step = [](int) { return true; };
+  Machine_Options->Setup_Detail_Mode = 1;  // New Game asks first
+  struct Case {
+    int button;
+    const char* what;
+  };
+  const Case cases[] = {{2, "new game after No"},
+                        {4, "load game"},
+                        {5, "tutorial"},
+                        {6, "scenarios"},
+                        {7, "credits"}};
+  for (const Case& c : cases) {
+    Click_On(*menu->f_main_buttons[std::size_t(c.button)]);
+    if (c.button == 2) {
+      ASSERT_TRUE(menu->f_dlg_message) << "the set-up question";
+      Click_On(*menu->f_dlg_message->f_buttons[TDC_Dlg_Message::Pressed_Close]);
+    }
+    for (int step = 0; step <= TDC_Dlg_StartMenu::Step_Count && menu->f_reload_on; ++step)
+      screen->Timer(TDC_Dlg_StartMenu::Step_Interval);
+    screen->Timer(0);
+    Expect_Not_In_This_Version_Box(*this, c.what);
+    ASSERT_EQ(screen->Open_Window("Dlg Start Menu"), menu) << c.what;
+    EXPECT_FALSE(menu->f_kill_object) << c.what;
+    EXPECT_TRUE(screen->Is_Busy()) << c.what;
+    EXPECT_EQ(Panels_Shown(), std::vector<bool>(5, false)) << c.what;
+    for (int n = 1; n <= TDC_Dlg_StartMenu::Button_Count; ++n)
+      if (n != TDC_Dlg_StartMenu::Continue_Button)
+        EXPECT_TRUE(menu->f_main_buttons[std::size_t(n)]->f_enabled) << c.what << " " << n;
+  }
+  screen->Timer(0);
+  EXPECT_FALSE(screen->f_dlg_message);
+}
+
 TEST_F(Main_Screen_Panels_Test, Status_Bar_Clicks_Switch_Date_And_Resources_Only_In_Their_Areas) {
   struct Case {
     std::int32_t x, y;
@@ -510,6 +604,29 @@ TEST_F(Main_Screen_Panels_Test, Screen_Hands_Help_Reports_To_The_Tooltips_And_St
   clocks.Help(400);
   clocks.Help(200);
   EXPECT_TRUE(Current_Help_Rec.Shown);
+}
+
+TEST_F(Main_Screen_Panels_Test, A_Panel_Tooltip_Goes_When_The_Start_Menu_Opens) {
+  ASSERT_TRUE(Load_Help_Texts_File(std::string(OVX_RUN_DIR) + "/data/HelpText.txt"));
+  const TDC_Button& button = *Bar().f_buttons[3];
+  Mouse_At(button.f_left + button.f_width / 2, button.f_top + button.f_height / 2);
+  // Frames as the main form draws them: the page (which gathers the help
+  // reports), the tooltip clock, then the end of the frame's reporting.
+  auto frame = [this] {
+    screen->Drawpage();
+    const bool showing = Help_Text_Is_Showing();
+    Help_Text_Timer_Step(100);
+    Draw_Help_Text(nullptr);
+    return showing;
+  };
+  bool shown = false;
+  for (int n = 0; n < 20 && !shown; ++n) shown = frame();
+  ASSERT_TRUE(shown) << "the tooltip of the button bar's button";
+  screen->Launch_Dlg("Dlg Start Menu");
+  EXPECT_FALSE(Help_Text_Is_Showing());
+  EXPECT_EQ(Current_Help_Rec.Kind, Help_Kind::None);
+  for (int n = 0; n < 20; ++n) EXPECT_FALSE(frame()) << "frame " << n;
+  Free_Help_Texts();
 }
 
 }  // namespace

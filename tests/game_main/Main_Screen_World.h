@@ -3,6 +3,8 @@
 // whose answers a test sets; the screen's clocks replaced by counters.
 #pragma once
 
+#include <SDL.h>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "game/main/DC_Main.h"
 #include "game/main/DC_Main_Panel.h"
+#include "platform/Input_Events.h"
 #include "turn/Master_StateMachine.h"
 #include "ui/DC_Controls_Screen.h"
 
@@ -118,6 +121,35 @@ struct Main_Screen_Test : DC_Controls::Controls_Screen {
     probe->Result = answer;
     probe->Values = std::move(values);
     probe->Set_Kill_Object(true);
+    screen->Timer(0);
+  }
+  // A left click in the middle of the control as SDL delivers it and the
+  // main form routes it to the screen, then the timer pass that sweeps what
+  // the click closed.
+  void Click_On(TDisplay_Class& control) {
+    const std::int32_t x = control.f_left + control.Get_Width() / 2;
+    const std::int32_t y = control.f_top + control.Get_Height() / 2;
+    TInput_Translator translator;
+    for (const Uint32 type : {SDL_MOUSEMOTION, SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event event{};
+      event.type = type;
+      if (type == SDL_MOUSEMOTION) {
+        event.motion.x = x;
+        event.motion.y = y;
+      } else {
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = x;
+        event.button.y = y;
+      }
+      std::vector<TInput_Event> events;
+      translator.Translate(event, events);
+      for (const TInput_Event& e : events) {
+        if (e.Kind == TInput_Event_Kind::Mouse_Down)
+          screen->Mouse_Down(e.Button, e.Shift, e.X, e.Y);
+        if (e.Kind == TInput_Event_Kind::Mouse_Up) screen->Mouse_Up(e.Button, e.Shift, e.X, e.Y);
+        if (e.Kind == TInput_Event_Kind::Mouse_Move) screen->Mouse_Move(e.Shift, e.X, e.Y);
+      }
+    }
     screen->Timer(0);
   }
   // The message box closes by its OK or its Close button.

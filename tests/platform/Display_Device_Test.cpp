@@ -62,6 +62,31 @@ TEST(Display_Device, Display_Mode_Needs_Exclusive_Level_And_A_Known_Mode) {
   EXPECT_FALSE(device.Display_Mode_Set());
 }
 
+TEST(Display_Device, The_Client_Area_Follows_The_Display_Mode_And_Comes_Back) {
+  TDisplay_Device device;
+  device.Client_Width = 720;
+  device.Client_Height = 540;
+  ASSERT_EQ(device.DirectDrawCreateEx(nullptr), DD_OK);
+  ASSERT_EQ(device.SetCooperativeLevel(DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN), DD_OK);
+  struct Case {
+    std::uint32_t width, height;
+    bool known;
+  };
+  // Two known modes one after the other, then a refused one that changes
+  // nothing.
+  const Case cases[] = {{800, 600, true}, {1280, 1024, true}, {1000, 700, false}};
+  std::uint32_t width = 720, height = 540;
+  for (const Case& c : cases) {
+    EXPECT_EQ(Succeeded(device.SetDisplayMode(c.width, c.height, 32)), c.known) << c.width;
+    if (c.known) width = c.width, height = c.height;
+    EXPECT_EQ(device.Client_Width, width) << c.width;
+    EXPECT_EQ(device.Client_Height, height) << c.width;
+  }
+  ASSERT_EQ(device.RestoreDisplayMode(), DD_OK);
+  EXPECT_EQ(device.Client_Width, 720u);
+  EXPECT_EQ(device.Client_Height, 540u);
+}
+
 TEST(Display_Device, Surface_Chain_Attach_And_Release) {
   Display_Started s;
   const TDisplay_Surface* back = s.device.Surface(s.back);

@@ -150,9 +150,6 @@ void TDC_Dlg_StartMenu::Main_Button_Clicked(const std::string& name) {
       f_close_after_reload = true;
       Start_Staged_Reload();
       break;
-    case 7:
-      // The credits are not shown yet: the button does nothing more.
-      break;
     default:
       Set_Kill_Object(true);
   }

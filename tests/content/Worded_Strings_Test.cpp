@@ -1,0 +1,146 @@
+// The texts the landed screens show are worded: every constant section and
+// entry pair the sources of the game's screens name, and every entry of the
+// sections listed in worded_sections.txt, holds a text, never a placeholder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "rules/Datafile_Main_Strings.h"
+#include "rules/Main_Strings_Sections.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Worded_Read_Bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The section numbers by their names in code (the Sec:: constants).
+std::map<std::string, int> Section_Constants() {
+  const std::string header =
+      Worded_Read_Bytes(fs::path(OVX_SOURCE_DIR) / "rules" / "Main_Strings_Sections.h");
+  const std::regex constant(R"(inline constexpr int (\w+) = (\d+);)");
+  std::map<std::string, int> numbers;
+  for (auto it = std::sregex_iterator(header.begin(), header.end(), constant);
+       it != std::sregex_iterator(); ++it)
+    numbers[(*it)[1]] = std::stoi((*it)[2]);
+  return numbers;
+}
+
+struct TString_Key {
+  int Section = 0, Entry = 0;
+};
+
+// The constant pairs a source text names: "Sec::Name, n" with n from 1,
+// whether in a call, a caption table or a button's making.
+std::vector<TString_Key> Constant_Keys(const std::string& source,
+                                       const std::map<std::string, int>& numbers) {
+  const std::regex pair(R"(Sec::(\w+)\s*,\s*(\d+)\b)");
+  std::vector<TString_Key> keys;
+  for (auto it = std::sregex_iterator(source.begin(), source.end(), pair);
+       it != std::sregex_iterator(); ++it) {
+    const auto found = numbers.find((*it)[1]);
+    const int entry = std::stoi((*it)[2]);
+    if (found != numbers.end() && entry >= 1) keys.push_back({found->second, entry});
+  }
+  return keys;
+}
+
+bool Is_Placeholder(const std::string& text) {
+  static const std::regex placeholder(R"(\[[^\[\]]+ \d+\])");
+  return std::regex_match(text, placeholder);
+}
+
+std::string Key_Name(const TString_Key& key) {
+  return std::string(Main_Strings_Sections[key.Section].Name) + " " + std::to_string(key.Entry);
+}
+
+struct Worded_Strings : ::testing::Test {
+  void SetUp() override {
+    ASSERT_TRUE(Load_Main_Strings_File(
+        (fs::path(OVX_SOURCE_DIR) / "content" / "data" / "MainStrings.txt").string()));
+  }
+  void TearDown() override { Main_Strings.reset(); }
+  // "Section n" of a key that holds no text or a placeholder; empty when worded.
+  static std::string Unworded(const TString_Key& key) {
+    const bool known = key.Section >= 1 && key.Section <= Main_Strings_Section_Count &&
+                       key.Entry <= Main_Strings_Sections[key.Section].Count;
+    if (known && !Is_Placeholder(Main_Strings_Text(key.Section, key.Entry))) return {};
+    return known ? Key_Name(key) : "unknown key " + std::to_string(key.Entry);
+  }
+};
+
+TEST(Worded_Strings_Scan, FindsEachFormOfAKeyAndKnowsAPlaceholder) {
+  const std::map<std::string, int> numbers = Section_Constants();
+  struct Case {
+    const char* source;
+    std::vector<std::string> keys;
+  };
+  const Case cases[] = {
+      {"Main_Strings_Text(Sec::DC_Dlg_TCPIP_Host, 26)", {"DC_Dlg_TCPIP_Host 26"}},
+      {"Main_Strings_Text(Sec::DC_Main,\n 118)", {"DC_Main 118"}},
+      {"captions = {Sec::DC_Dlg_Message, 3, Sec::DC_Dlg_List, 7};",
+       {"DC_Dlg_Message 3", "DC_Dlg_List 7"}},
+      {"Base(dx, form, Sec::DC_Dlg_List, 0, list)", {}},
+      {"Main_Strings_Text(Sec::DC_Main, entry)", {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> keys;
+    for (const TString_Key& key : Constant_Keys(c.source, numbers)) keys.push_back(Key_Name(key));
+    EXPECT_EQ(keys, c.keys) << c.source;
+  }
+  struct Text_Case {
+    const char* text;
+    bool placeholder;
+  };
+  const Text_Case texts[] = {{"[DC_Dlg_TCPIP_Host 26]", true},
+                             {"[Main Strings 3]", true},
+                             {"[Amount]", false},
+                             {"[Name], before you end the turn:", false},
+                             {"Quit the game", false},
+                             {"", false}};
+  for (const Text_Case& t : texts) EXPECT_EQ(Is_Placeholder(t.text), t.placeholder) << t.text;
+}
+
+TEST_F(Worded_Strings, EveryKeyTheLandedScreensReadIsWorded) {
+  const std::map<std::string, int> numbers = Section_Constants();
+  std::vector<std::string> unworded;
+  size_t keys_read = 0;
+  for (const char* folder : {"game", "ui", "display"}) {
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(OVX_SOURCE_DIR) / folder)) {
+      const std::string extension = entry.path().extension().string();
+      if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
+      for (const TString_Key& key : Constant_Keys(Worded_Read_Bytes(entry.path()), numbers)) {
+        ++keys_read;
+        if (const std::string name = Unworded(key); !name.empty())
+          unworded.push_back(entry.path().filename().string() + ": " + name);
+      }
+    }
+  }
+  EXPECT_GT(keys_read, 50u);
+  std::ifstream list(fs::path(OVX_SOURCE_DIR) / "tests" / "content" / "worded_sections.txt");
+  size_t sections = 0;
+  for (std::string line; std::getline(list, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    ++sections;
+    int section = 0;
+    for (int n = 1; n <= Main_Strings_Section_Count; ++n)
+      if (line == Main_Strings_Sections[n].Name) section = n;
+    ASSERT_NE(section, 0) << "worded_sections.txt names no section " << line;
+    for (int n = 1; n <= Main_Strings_Sections[section].Count; ++n)
+      if (const std::string name = Unworded({section, n}); !name.empty())
+        unworded.push_back("worded_sections.txt: " + name);
+  }
+  EXPECT_GT(sections, 10u);
+  EXPECT_EQ(unworded, std::vector<std::string>());
+}
+
+}  // namespace
