@@ -53,7 +53,10 @@ void TGlyph_Set::Render(unsigned char c, TGlyph& g) {
   g.Advance = static_cast<int>((slot->advance.x + 32) >> 6);
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return;
   const FT_Bitmap& bitmap = slot->bitmap;
-  if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return;
+  // A glyph drawn as no pixels (no columns or no rows) keeps an empty box.
+  if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.width == 0 || bitmap.rows == 0 ||
+      !bitmap.buffer)
+    return;
   g.Left = slot->bitmap_left;
   g.Top = slot->bitmap_top;
   g.Width = static_cast<int>(bitmap.width);
