@@ -111,8 +111,10 @@ void TGlyph_Set::Render(unsigned char c, TGlyph& g) {
   g.Advance = static_cast<int>((slot->advance.x + 32) >> 6);
   FT_Glyph outline = nullptr;
   if (FT_Get_Glyph(slot, &outline) != 0) return;
+  // A glyph drawn as no pixels (no columns or no rows) keeps an empty box.
   if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0 &&
-      slot->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
+      slot->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY && slot->bitmap.width > 0 &&
+      slot->bitmap.rows > 0 && slot->bitmap.buffer) {
     g.Left = slot->bitmap_left;
     g.Top = slot->bitmap_top;
     Glyph_Take_Coverage(slot->bitmap, g);

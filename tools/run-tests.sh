@@ -16,7 +16,9 @@ CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize
   -DOVX_SANITIZE=ON -DOVX_FUZZ=ON -DOVX_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$jobs"
 
-# The fuzz targets run side by side, one per core, each for its own time.
+# The fuzz targets run side by side, one per core, each for its own time,
+# with the leak checker's list of the libraries' own leaks.
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 fuzz_one() {
   local target=$1 name work corpus
   name=$(basename "$target")
@@ -45,7 +47,6 @@ echo "fuzz targets passed"
 # then crashes on some machines after every test has passed.
 export LP_NUM_THREADS=0
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_ctest() {
   xvfb-run -a -s "-screen 0 1280x1024x24" \

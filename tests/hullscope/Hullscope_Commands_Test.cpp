@@ -110,6 +110,16 @@ TEST_F(Hullscope_Commands, ANumberThatDoesNotConvertIsReported) {
   EXPECT_EQ(result.Errors, "Hullscope: command \"cf 1 1 x\": not a number: \"x\"\n");
 }
 
+// A key line asking for more presses than a run can make in reasonable time
+// is refused before any of them, as a line naming no key is.
+TEST_F(Hullscope_Commands, AKeyCountBeyondTheMostPressesIsRefused) {
+  const TResult result =
+      Run_Viewer(s_folder, Shipped_Set("fenwarl").string(), {"key M 10000", "key M 2000000000"});
+  EXPECT_EQ(result.Exit_Code, 1);
+  EXPECT_EQ(result.Errors,
+            "Hullscope: the commands file asks for 0 to 10000 presses, not \"key M 2000000000\"\n");
+}
+
 // Both classes named "Twin" are built from the later one: its model and radius.
 TEST_F(Hullscope_Commands, TwoClassesOfOneNameBothUseTheLaterOne) {
   const fs::path file = s_folder / "fenwarl_twins.txt";

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <istream>
 
 #include "core/GameStringUtilities.h"
 #include "platform/Game_Files.h"
@@ -17,6 +19,9 @@ namespace {
 // Every frame of the batch counts as this many milliseconds, so that its
 // pictures never depend on the machine's speed.
 constexpr double Batch_Frame_Milliseconds = 1000.0 / 60.0;
+// The most presses one key line may ask for: a larger count would hold the
+// run for minutes without a frame.
+constexpr int Batch_Most_Key_Presses = 10000;
 
 struct TBatch_Key_Name {
   const char* Name;
@@ -36,16 +41,17 @@ void Batch_Report(const std::string& line) {
   std::fprintf(stderr, "Hullscope: %s\n", line.c_str());
 }
 
-// Applies one line of the commands file; false for a key line that names no key.
-bool Batch_Apply_Line(TViewer_Scene& scene, const std::string& raw) {
+// Applies one line of the commands file; the refusal of a key line that
+// names no key or a count outside 0 to the most presses, empty otherwise.
+std::string Batch_Apply_Line(TViewer_State& state, const std::string& raw,
+                             const std::function<void(const std::string&)>& report) {
   const std::string line = Trim_Text(raw);
-  if (line.empty()) return true;
+  if (line.empty()) return {};
   const std::string lower = Lower_Case_Text(line);
   if (lower.rfind("key ", 0) != 0) {
-    Viewer_Type_Command(scene.State(), line);
-    if (!scene.State().Command_Note.empty())
-      Batch_Report("command \"" + line + "\": " + scene.State().Command_Note);
-    return true;
+    Viewer_Type_Command(state, line);
+    if (!state.Command_Note.empty()) report("command \"" + line + "\": " + state.Command_Note);
+    return {};
   }
   const std::string rest = Trim_Text(line.substr(4));
   const std::size_t blank = rest.find(' ');
@@ -53,9 +59,12 @@ bool Batch_Apply_Line(TViewer_Scene& scene, const std::string& raw) {
   const int count = blank == std::string::npos
                         ? 1
                         : Try_Text_To_Int(Trim_Text(rest.substr(blank + 1))).value_or(-1);
-  if (key == 0 || count < 0) return false;
-  for (int i = 0; i < count; ++i) scene.Key_Down(key);
-  return true;
+  if (key == 0) return "the commands file names no key in \"" + line + "\"";
+  if (count < 0 || count > Batch_Most_Key_Presses)
+    return "the commands file asks for 0 to " + std::to_string(Batch_Most_Key_Presses) +
+           " presses, not \"" + line + "\"";
+  for (int i = 0; i < count; ++i) Viewer_Key_Down(state, key);
+  return {};
 }
 
 bool Batch_Apply_Commands(TViewer_Scene& scene, const std::string& file) {
@@ -64,14 +73,7 @@ bool Batch_Apply_Commands(TViewer_Scene& scene, const std::string& file) {
     Batch_Report("the commands file " + file + " cannot be read");
     return false;
   }
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!Batch_Apply_Line(scene, line)) {
-      Batch_Report("the commands file names no key in \"" + line + "\"");
-      return false;
-    }
-  }
-  return true;
+  return Viewer_Apply_Commands(scene.State(), in, Batch_Report);
 }
 
 bool Batch_Write_Picture(const TViewer_Scene& scene, const std::string& path) {
@@ -90,6 +92,18 @@ int Viewer_Key_Named(const std::string& name) {
   for (const TBatch_Key_Name& k : Batch_Key_Names)
     if (lower == k.Name) return k.Key;
   return 0;
+}
+
+bool Viewer_Apply_Commands(TViewer_State& state, std::istream& in,
+                           const std::function<void(const std::string&)>& report) {
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (const std::string refusal = Batch_Apply_Line(state, line, report); !refusal.empty()) {
+      report(refusal);
+      return false;
+    }
+  }
+  return true;
 }
 
 bool Viewer_Read_Batch_Options(const std::vector<std::string>& arguments,

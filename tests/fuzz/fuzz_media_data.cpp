@@ -1,0 +1,71 @@
+// The media's content text files over arbitrary files, with the shipped
+// model loaded around them: the main fonts, the sound effects, the bitmap
+// effects, the HUD settings, a model class file and the ground surface
+// details. Every problem must end as an error line or a refusal, never a
+// crash, a hang or an allocation beyond what the file asks for; the shipped
+// data is back in place after each input.
+//
+// The first byte picks the reader ('A' + n for reader n); the rest is the file.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Fuzz_Shipped_Data.h"
+#include "common_music/Sound_List.h"
+#include "gamedata/Datafile_BitmapEffects.h"
+#include "gamedata/Datafile_GroundSurfaceDetails.h"
+#include "gamedata/Datafile_HUDSettings.h"
+#include "gamedata/Datafile_MainFonts.h"
+#include "gamedata/Datafile_XFiles.h"
+
+namespace {
+
+using TMedia_Reader = std::function<void(const std::string& path)>;
+
+const std::vector<TMedia_Reader>& Media_Readers() {
+  static const std::vector<TMedia_Reader> readers = {
+      [](const std::string& path) {
+        TFuzz_Set_Aside keep(Main_Fonts);
+        Load_Main_Fonts_File(path);
+      },
+      [](const std::string& path) {
+        TFuzz_Set_Aside keep(Master_Sound_List);
+        Load_Master_Sound_List(path);
+      },
+      [](const std::string& path) {
+        TFuzz_Set_Aside keep(Bitmap_Effect_List);
+        std::vector<std::string> errors;
+        Load_Bitmap_Effects(1, false, path, &errors);
+        Load_Bitmap_Effects(2, true, path, &errors);
+      },
+      [](const std::string& path) {
+        TFuzz_Set_Aside keep(HUD_Settings);
+        Load_HUD_Settings(path);
+      },
+      [](const std::string& path) {
+        TClass_XFile_List classes;
+        std::vector<std::string> errors;
+        classes.Load_From_File(path, "fuzz", "fuzz\\", &errors);
+      },
+      [](const std::string& path) {
+        TFuzz_Set_Aside keep(Ground_Surface_Details);
+        Load_Ground_Surface_Details_File(path, Loaded_Planet_Type_Names());
+      },
+  };
+  return readers;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool ready = Set_Up_Shipped_Model();
+  if (!ready) std::abort();
+  if (size == 0) return 0;
+  const std::vector<TMedia_Reader>& readers = Media_Readers();
+  const int kind = Fuzz_Kind(data[0], static_cast<int>(readers.size()));
+  readers[static_cast<std::size_t>(kind)](Write_Fuzz_File("media.txt", data + 1, size - 1));
+  return 0;
+}
