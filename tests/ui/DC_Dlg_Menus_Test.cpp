@@ -70,7 +70,7 @@ TEST_F(DC_Dlg_Menus, StartMenuButtonsCloseAtOnceOrAfterTheReload) {
   };
   for (const Case& c :
        {Case{1, false, true}, Case{2, false, true}, Case{4, true, false}, Case{5, false, true},
-        Case{6, true, false}, Case{7, false, false}, Case{8, true, false}}) {
+        Case{6, true, false}, Case{7, true, false}, Case{8, true, false}}) {
     SCOPED_TRACE(c.button);
     Path_Settings->Set_Game_Type("", "", true, false);
     Recorded_Start_Menu start;
