@@ -16,6 +16,7 @@
 #include <system_error>
 #include <thread>
 
+#include "core/Saved_File_Layer.h"
 #include "platform/Font_Registry.h"
 #include "platform/Game_Files.h"
 
@@ -451,7 +452,10 @@ bool Folder_Exists(const std::string& path) {
 }
 
 bool Copy_File(const std::string& source, const std::string& target, bool fail_if_exists) {
-  return Game_Files::Copy_File(source, target, !fail_if_exists);
+  if (Game_Files::Copy_File(source, target, !fail_if_exists)) return true;
+  for (const std::string& path : {source, target})
+    if (Game_Files::Is_Link(path)) Tell_Linked_File(path);
+  return false;
 }
 
 bool Delete_File(const std::string& path) {

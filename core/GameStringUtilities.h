@@ -125,7 +125,9 @@ bool File_Exists(const std::string& path);
 // false, with the list empty, when the file is missing or cannot be read.
 bool Read_Text_Lines(const std::string& path, std::vector<std::string>& lines);
 bool Folder_Exists(const std::string& path);
-// True on success; with fail_if_exists an existing target makes it fail.
+// True on success; with fail_if_exists an existing target makes it fail. A
+// symbolic link on either side is never followed: the copy fails and the link
+// is named on the error output.
 bool Copy_File(const std::string& source, const std::string& target, bool fail_if_exists);
 bool Delete_File(const std::string& path);
 // The part behind the last "\", "/" or ":"; the whole path without any.

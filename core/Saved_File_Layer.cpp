@@ -1,14 +1,11 @@
 #include "core/Saved_File_Layer.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -17,6 +14,7 @@
 #include "core/Path_Settings.h"
 #include "core/Saved_File_Layer_Constants.h"
 #include "platform/Game_Files.h"
+#include "rules/Datafile_Main_Strings.h"
 
 bool Scrambling_On = false;
 std::int32_t Cipher_Selector = 0;
@@ -28,6 +26,8 @@ namespace {
 namespace K = Saved_File_Constants;
 
 constexpr std::size_t File_Chunk = 64 * 1024;
+// The string-table entry that names a link left in the place of a file.
+constexpr int Linked_File_Text = 459;
 
 void Start_Sequence(std::int32_t selector) {
   Cipher_Selector = selector;
@@ -42,36 +42,10 @@ std::string Key_Piece_For(std::int32_t walk_position) {
   return K::Fallback_Piece;
 }
 
-// A file descriptor closed when it goes out of scope.
-class TFile_Handle {
- public:
-  explicit TFile_Handle(int fd) : m_fd(fd) {}
-  ~TFile_Handle() {
-    if (m_fd >= 0) ::close(m_fd);
-  }
-  TFile_Handle(const TFile_Handle&) = delete;
-  TFile_Handle& operator=(const TFile_Handle&) = delete;
-  int Get() const { return m_fd; }
-  bool Close() { return ::close(std::exchange(m_fd, -1)) == 0; }
-
- private:
-  int m_fd;
-};
-
-bool Write_All(int fd, const std::uint8_t* data, std::size_t count) {
-  while (count > 0) {
-    const ssize_t written = ::write(fd, data, count);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return false;
-    data += written;
-    count -= std::size_t(written);
-  }
-  return true;
-}
-
 static_assert(Default_Compression_Level == Z_DEFAULT_COMPRESSION);
 
-bool Deflate_To(int fd, const std::uint8_t* data, std::size_t size, int level) {
+bool Deflate_To(Game_Files::TFile_Replacement& file, const std::uint8_t* data, std::size_t size,
+                int level) {
   z_stream z{};
   if (deflateInit(&z, level) != Z_OK) return false;
   const auto out = std::make_unique_for_overwrite<std::uint8_t[]>(File_Chunk);
@@ -89,40 +63,31 @@ bool Deflate_To(int fd, const std::uint8_t* data, std::size_t size, int level) {
     z.avail_out = uInt(File_Chunk);
     result = deflate(&z, fed == size ? Z_FINISH : Z_NO_FLUSH);
     ok = (result == Z_OK || result == Z_STREAM_END || result == Z_BUF_ERROR) &&
-         Write_All(fd, out.get(), File_Chunk - z.avail_out);
+         file.Write(out.get(), File_Chunk - z.avail_out);
   }
   deflateEnd(&z);
   return ok;
 }
 
-// Puts the folder's entries (a rename into it) on disk.
-bool Sync_Folder_Of(const std::string& real_path) {
-  const auto end = real_path.find_last_of('/');
-  const std::string folder = end == std::string::npos ? "." : real_path.substr(0, end + 1);
-  TFile_Handle handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  return handle.Get() >= 0 && ::fsync(handle.Get()) == 0;
-}
-
-// Writes the bytes (deflated at the level given, else as they are) to a new
-// file beside the target and renames it over the target once it is complete
-// and on disk, then puts the folder on disk too. Answers false when writing
-// fails (the new file is then removed); raises when the file cannot be
-// created.
+// Writes the bytes (deflated at the level given, else as they are) as a
+// replacement of the file. Answers false when writing fails; raises when the
+// file cannot be created or a link or other non-file stands in its place.
 bool Save_Atomically(const std::string& file_name, const std::uint8_t* data, std::size_t size,
                      std::optional<int> level) {
-  const std::string target = Game_Files::Real_Path(file_name);
-  std::string temporary = target + Unfinished_Save_Mark + "XXXXXX";
-  TFile_Handle file(::mkstemp(temporary.data()));
-  if (file.Get() < 0) throw EStream_File_Error("Cannot create file " + file_name);
-  ::fchmod(file.Get(), 0644);
-  bool ok = level ? Deflate_To(file.Get(), data, size, *level) : Write_All(file.Get(), data, size);
-  ok = ok && ::fsync(file.Get()) == 0;
-  ok = file.Close() && ok;
-  if (!ok || std::rename(temporary.c_str(), target.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    return false;
+  Game_Files::TFile_Replacement file(Game_Files::Real_Path(file_name));
+  switch (file.Refusal()) {
+    case Game_Files::Write_Refusal::None:
+      break;
+    case Game_Files::Write_Refusal::Link:
+      Tell_Linked_File(file_name);
+      throw EStream_File_Error("Not replacing a link: " + file_name);
+    case Game_Files::Write_Refusal::Not_A_File:
+      throw EStream_File_Error("Not a regular file: " + file_name);
+    default:
+      throw EStream_File_Error("Cannot create file " + file_name);
   }
-  return Sync_Folder_Of(target);
+  const bool ok = level ? Deflate_To(file, data, size, *level) : file.Write(data, size);
+  return ok && file.Commit();
 }
 
 [[noreturn]] void Raise_Unreadable(const std::string& file_name, Game_Files::Read_Refusal why) {
@@ -131,6 +96,9 @@ bool Save_Atomically(const std::string& file_name, const std::uint8_t* data, std
       throw EStream_File_Error("Not a regular file: " + file_name);
     case Game_Files::Read_Refusal::Too_Large:
       throw EStream_File_Error("File too large: " + file_name);
+    case Game_Files::Read_Refusal::Link:
+      Tell_Linked_File(file_name);
+      throw EStream_File_Error("Not following a link: " + file_name);
     default:
       throw EStream_File_Error("Cannot read file " + file_name);
   }
@@ -197,6 +165,13 @@ bool Inflate_File(Game_Files::TFile_Reader& file, const std::string& file_name,
 
 }  // namespace
 
+void Tell_Linked_File(const std::string& file_name) {
+  if (!Main_Strings) return;
+  const std::string told =
+      Main_Strings->Get_Text(Sec::Global, Linked_File_Text) + file_name + "\".";
+  std::fprintf(stderr, "%s\n", told.c_str());
+}
+
 void Begin_Encrypted_Write(TWriter& writer, bool on) {
   Scrambling_On = on;
   if (!on) return;
@@ -259,10 +234,10 @@ bool Write_Stream_To_File(const std::string& file_name, TMemoryStream& stream, T
 }
 
 bool Read_Stream_From_File(const std::string& file_name, TMemoryStream& stream, TReader& reader,
-                           bool compressed, std::uint64_t inflate_limit) {
+                           bool compressed, std::uint64_t inflate_limit, Game_Files::Links links) {
   // No file larger than what it may inflate to is taken, packed or plain.
   const auto size_limit = std::int64_t(std::min<std::uint64_t>(inflate_limit, INT64_MAX));
-  Game_Files::TFile_Reader file(Game_Files::Real_Path(file_name), size_limit);
+  Game_Files::TFile_Reader file(Game_Files::Real_Path(file_name), size_limit, links);
   if (!file.Is_Open()) Raise_Unreadable(file_name, file.Refusal());
   bool ok = true;
   if (compressed)

@@ -5,11 +5,16 @@
 
 #include "core/Saved_File_Layer_Constants.h"
 #include "core/Value_Streams_Base.h"
+#include "platform/Game_Files.h"
 
 // A file being saved is written first as its name with this mark and six
 // random characters, then renamed over the file: a name with the mark was
 // left by a save cut short.
-inline constexpr char Unfinished_Save_Mark[] = ".saving-";
+inline constexpr const char* Unfinished_Save_Mark = Game_Files::Unfinished_Write_Mark;
+
+// Names on the error output a symbolic link found in the place of a file of
+// the game, which was neither followed nor replaced.
+void Tell_Linked_File(const std::string& file_name);
 
 // The saved-file layer: a light cipher that scrambles integers, Booleans and
 // texts value by value while the switch is on, and whole-file zlib
@@ -96,9 +101,11 @@ inline constexpr int Game_File_Compression_Level = 2;
 // Flushes the writer and saves the whole memory stream as the file, zlib-
 // compressed at the level given or as it is. The file is first written under a
 // temporary name in the same folder and renamed over the target only when
-// complete, so a failed save leaves the old file intact. Compressed: answers
-// false when compressing or writing fails. A file that cannot be created, or
-// a failure of an uncompressed save, raises EStream_File_Error.
+// complete, so a failed save leaves the old file intact; a symbolic link or
+// anything but a regular file in its place is never replaced (a link is told,
+// see Tell_Linked_File). Compressed: answers false when compressing or writing
+// fails. A file that cannot be created or replaced, or a failure of an
+// uncompressed save, raises EStream_File_Error.
 bool Write_Stream_To_File(const std::string& file_name, TMemoryStream& stream, TWriter& writer,
                           bool compressed, int level = Default_Compression_Level);
 
@@ -109,10 +116,11 @@ inline constexpr std::uint64_t Inflate_Limit = std::uint64_t(1) << 30;
 // resets the reader's buffer. Compressed: answers false when the file is not
 // exactly one whole zlib stream (bytes after the stream's end are damage) or
 // inflates past the limit. A missing or unreadable file, one that is not a
-// regular file (a pipe, a device) and one larger than the limit raise
-// EStream_File_Error.
+// regular file (a pipe, a device), one larger than the limit and a link where
+// links are refused (told, see Tell_Linked_File) raise EStream_File_Error.
 bool Read_Stream_From_File(const std::string& file_name, TMemoryStream& stream, TReader& reader,
-                           bool compressed, std::uint64_t inflate_limit = Inflate_Limit);
+                           bool compressed, std::uint64_t inflate_limit = Inflate_Limit,
+                           Game_Files::Links links = Game_Files::Links::Followed);
 
 // The private cipher sequence of a log written or read in steps between which
 // other files may be saved or loaded. Take it right after the log's own begin;

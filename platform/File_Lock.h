@@ -12,9 +12,11 @@ namespace Game_Files {
 class TFile_Lock {
  public:
   enum class State {
-    Held,        // this object holds the lock
-    Busy,        // another holder has it
-    Unavailable  // the lock file could not be made (a folder without write access)
+    Held,         // this object holds the lock
+    Busy,         // another holder has it
+    Unavailable,  // the lock file could not be made or opened (a folder without
+                  // write access, a folder or a pipe in its place)
+    Linked        // a symbolic link stands in its place (never followed)
   };
 
   // Takes the lock on the game path's lock file, without waiting.

@@ -355,8 +355,10 @@ bool Kind_Fits(Kind kind, Entry_Kind wanted) {
 // Opens the path without waiting on a pipe or device, then keeps it only when
 // it is a regular file; its status goes to status.
 int Open_Checked(const std::string& real_path, int flags, Read_Refusal& refusal,
-                 struct stat& status) {
-  const int fd = ::open(real_path.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+                 struct stat& status, Links links) {
+  const int no_follow = links == Links::Refused ? O_NOFOLLOW : 0;
+  const int fd =
+      ::open(real_path.c_str(), flags | no_follow | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
   if (fd < 0) {
     switch (errno) {
       case ENOENT:
@@ -366,6 +368,9 @@ int Open_Checked(const std::string& real_path, int flags, Read_Refusal& refusal,
       case EISDIR:
       case ENXIO:  // a pipe without a reader, or a device that is not there
         refusal = Read_Refusal::Not_A_File;
+        break;
+      case ELOOP:
+        refusal = no_follow ? Read_Refusal::Link : Read_Refusal::Unreadable;
         break;
       default:
         refusal = Read_Refusal::Unreadable;
@@ -381,6 +386,37 @@ int Open_Checked(const std::string& real_path, int flags, Read_Refusal& refusal,
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   refusal = Read_Refusal::None;
   return fd;
+}
+
+bool Write_Every_Byte(int fd, const char* data, std::size_t count) {
+  while (count > 0) {
+    const ssize_t written = ::write(fd, data, count);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    data += written;
+    count -= std::size_t(written);
+  }
+  return true;
+}
+
+// Puts the entries of the file's folder (a rename into it) on disk.
+bool Sync_Folder_Of(const std::string& real_path) {
+  const auto end = real_path.find_last_of('/');
+  const std::string folder = end == std::string::npos ? "." : real_path.substr(0, end + 1);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+}
+
+// What stands in the place of a file about to be replaced.
+Write_Refusal Check_Place(const std::string& real_path) {
+  struct stat status {};
+  if (::lstat(real_path.c_str(), &status) != 0)
+    return errno == ENOENT ? Write_Refusal::None : Write_Refusal::Uncreatable;
+  if (S_ISLNK(status.st_mode)) return Write_Refusal::Link;
+  return S_ISREG(status.st_mode) ? Write_Refusal::None : Write_Refusal::Not_A_File;
 }
 
 }  // namespace
@@ -404,9 +440,9 @@ int64_t File_Size(const std::string& game_path) {
   return st.st_size;
 }
 
-int Open_Regular_File(const std::string& real_path, int flags, Read_Refusal& refusal) {
+int Open_Regular_File(const std::string& real_path, int flags, Read_Refusal& refusal, Links links) {
   struct stat status {};
-  return Open_Checked(real_path, flags, refusal, status);
+  return Open_Checked(real_path, flags, refusal, status, links);
 }
 
 std::FILE* Open_Regular_Stream(const std::string& real_path, int flags, const char* mode) {
@@ -418,10 +454,10 @@ std::FILE* Open_Regular_Stream(const std::string& real_path, int flags, const ch
   return file;
 }
 
-TFile_Reader::TFile_Reader(const std::string& real_path, std::int64_t size_limit)
+TFile_Reader::TFile_Reader(const std::string& real_path, std::int64_t size_limit, Links links)
     : m_limit(size_limit) {
   struct stat status {};
-  m_fd = Open_Checked(real_path, O_RDONLY, m_refusal, status);
+  m_fd = Open_Checked(real_path, O_RDONLY, m_refusal, status, links);
   if (m_fd < 0) return;
   m_size = status.st_size;
   if (m_size > m_limit) {
@@ -476,9 +512,9 @@ std::int64_t TFile_Reader::Read_All(
 }
 
 Read_Refusal Read_Whole_File(const std::string& real_path, std::string& bytes,
-                             std::int64_t size_limit) {
+                             std::int64_t size_limit, Links links) {
   bytes.clear();
-  TFile_Reader file(real_path, size_limit);
+  TFile_Reader file(real_path, size_limit, links);
   if (!file.Is_Open()) return file.Refusal();
   const std::int64_t size = file.Read_All([&bytes](std::size_t size, std::size_t) {
     bytes.resize(size);
@@ -488,15 +524,72 @@ Read_Refusal Read_Whole_File(const std::string& real_path, std::string& bytes,
   return file.Refusal();
 }
 
+bool Is_Link(const std::string& game_path) {
+  struct stat status {};
+  return ::lstat(Resolve(game_path).Real.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+}
+
+TFile_Replacement::TFile_Replacement(const std::string& real_path) : m_target(real_path) {
+  m_refusal = Check_Place(m_target);
+  if (m_refusal != Write_Refusal::None) return;
+  m_temporary = m_target + Unfinished_Write_Mark + "XXXXXX";
+  m_fd = ::mkostemp(m_temporary.data(), O_CLOEXEC);
+  if (m_fd < 0) {
+    m_refusal = Write_Refusal::Uncreatable;
+    return;
+  }
+  ::fchmod(m_fd, 0644);
+}
+
+TFile_Replacement::~TFile_Replacement() {
+  m_Discard();
+}
+
+void TFile_Replacement::m_Discard() {
+  if (m_fd < 0) return;
+  ::close(std::exchange(m_fd, -1));
+  ::unlink(m_temporary.c_str());
+}
+
+bool TFile_Replacement::Write(const void* data, std::size_t count) {
+  if (m_fd < 0) return false;
+  if (Write_Every_Byte(m_fd, static_cast<const char*>(data), count)) return true;
+  m_refusal = Write_Refusal::Failed;
+  return false;
+}
+
+bool TFile_Replacement::Commit() {
+  if (m_fd < 0 || m_refusal != Write_Refusal::None) {
+    m_Discard();
+    return false;
+  }
+  const bool synced = ::fsync(m_fd) == 0;
+  const bool closed = ::close(std::exchange(m_fd, -1)) == 0;
+  // What stands in the place is looked at again: a link put there meanwhile stays.
+  m_refusal = synced && closed ? Check_Place(m_target) : Write_Refusal::Failed;
+  if (m_refusal == Write_Refusal::None && std::rename(m_temporary.c_str(), m_target.c_str()) != 0)
+    m_refusal = Write_Refusal::Failed;
+  if (m_refusal != Write_Refusal::None) {
+    ::unlink(m_temporary.c_str());
+    return false;
+  }
+  return Sync_Folder_Of(m_target);
+}
+
 bool Copy_File(const std::string& from, const std::string& to, bool overwrite) {
   const Resolved source = Resolve(from);
   const Resolved target = Resolve(to);
   if (source.Kind_Of != Kind::File || target.Kind_Of == Kind::Folder) return false;
   if (target.Kind_Of == Kind::File && !overwrite) return false;
-  std::error_code ec;
-  std::filesystem::copy_file(source.Real, target.Real,
-                             std::filesystem::copy_options::overwrite_existing, ec);
-  return !ec;
+  TFile_Reader reader(source.Real, Whole_File_Limit, Links::Refused);
+  if (!reader.Is_Open()) return false;
+  TFile_Replacement copy(target.Real);
+  std::vector<char> buffer(std::size_t(1) << 16);
+  for (;;) {
+    const std::int64_t got = reader.Read(buffer.data(), buffer.size());
+    if (got < 0 || !copy.Write(buffer.data(), std::size_t(got))) return false;
+    if (got == 0) return copy.Commit();
+  }
 }
 
 bool Delete_File(const std::string& game_path) {

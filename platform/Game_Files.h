@@ -39,18 +39,25 @@ enum class Read_Refusal {
   Missing,     // no such file
   Not_A_File,  // a folder, pipe, device or socket (a link to a regular file is fine)
   Too_Large,   // more bytes than the reader's limit
-  Unreadable   // no permission, or reading failed
+  Unreadable,  // no permission, or reading failed
+  Link         // a symbolic link where links are refused
 };
+
+// Whether a symbolic link in the last place of a path is followed. The files
+// beside a game (the game itself, order files, logs, statistics) come from
+// folders other people may write to: a link there is never followed.
+enum class Links { Followed, Refused };
 
 // The most bytes a reader takes from one file unless it says otherwise: far
 // above any data file, script or font the game reads.
 inline constexpr std::int64_t Whole_File_Limit = std::int64_t(1) << 28;
 
 // Opens a path on disk with the open(2) flags given, but only when it names a
-// regular file or a link to one. Anything else is refused without being waited
-// on, so a pipe never hangs the caller. Answers the descriptor (close-on-exec,
-// blocking), or -1 with the reason in refusal.
-int Open_Regular_File(const std::string& real_path, int flags, Read_Refusal& refusal);
+// regular file or (where links are followed) a link to one. Anything else is
+// refused without being waited on, so a pipe never hangs the caller. Answers
+// the descriptor (close-on-exec, blocking), or -1 with the reason in refusal.
+int Open_Regular_File(const std::string& real_path, int flags, Read_Refusal& refusal,
+                      Links links = Links::Followed);
 // The same as a C stream with the fopen mode given; null when it is refused or
 // cannot be opened.
 std::FILE* Open_Regular_Stream(const std::string& real_path, int flags, const char* mode);
@@ -61,7 +68,8 @@ std::FILE* Open_Regular_Stream(const std::string& real_path, int flags, const ch
 // (the file grew) fails.
 class TFile_Reader {
  public:
-  explicit TFile_Reader(const std::string& real_path, std::int64_t size_limit = Whole_File_Limit);
+  explicit TFile_Reader(const std::string& real_path, std::int64_t size_limit = Whole_File_Limit,
+                        Links links = Links::Followed);
   ~TFile_Reader();
   TFile_Reader(const TFile_Reader&) = delete;
   TFile_Reader& operator=(const TFile_Reader&) = delete;
@@ -89,11 +97,62 @@ class TFile_Reader {
 
 // The whole of a file on disk as bytes (emptied when it cannot be read).
 Read_Refusal Read_Whole_File(const std::string& real_path, std::string& bytes,
-                             std::int64_t size_limit = Whole_File_Limit);
+                             std::int64_t size_limit = Whole_File_Limit,
+                             Links links = Links::Followed);
+
+// Whether the game path names a symbolic link itself (followed or not).
+bool Is_Link(const std::string& game_path);
+
+// ---- Replacing ----
+
+// A file being written is first written as its name with this mark and six
+// random characters, then renamed over the file: a name with the mark was
+// left by a write cut short.
+inline constexpr char Unfinished_Write_Mark[] = ".saving-";
+
+// Why a file was not replaced.
+enum class Write_Refusal {
+  None,         // written and in place
+  Link,         // a symbolic link stands in its place
+  Not_A_File,   // a folder, pipe, device or socket stands in its place
+  Uncreatable,  // the temporary file could not be made (a folder without write access)
+  Failed        // writing, putting on disk or renaming failed
+};
+
+// A file written anew: under a temporary name beside its place, renamed over
+// it only once complete and on disk, and the folder put on disk after. What
+// stands in its place is never written through, and only a regular file is
+// ever replaced: a link or anything else there is left as it is. Dropped
+// before it is committed, the temporary file goes and the place is unchanged.
+class TFile_Replacement {
+ public:
+  explicit TFile_Replacement(const std::string& real_path);
+  ~TFile_Replacement();
+  TFile_Replacement(const TFile_Replacement&) = delete;
+  TFile_Replacement& operator=(const TFile_Replacement&) = delete;
+
+  bool Is_Open() const { return m_fd >= 0; }
+  Write_Refusal Refusal() const { return m_refusal; }
+  // Appends the bytes; false when writing fails.
+  bool Write(const void* data, std::size_t count);
+  // Puts the file in place; false when that fails (the temporary file is then
+  // gone and the place unchanged).
+  bool Commit();
+
+ private:
+  void m_Discard();
+
+  std::string m_target;
+  std::string m_temporary;
+  int m_fd = -1;
+  Write_Refusal m_refusal = Write_Refusal::None;
+};
 
 // ---- Changing ----
 
-// Copies a file; with overwrite false an existing target makes it fail.
+// Copies a regular file, neither reading nor writing through a symbolic link:
+// the copy is a replacement as above. With overwrite false an existing
+// target makes it fail.
 bool Copy_File(const std::string& from, const std::string& to, bool overwrite);
 bool Delete_File(const std::string& game_path);  // files only
 bool Rename_File(const std::string& from, const std::string& to);

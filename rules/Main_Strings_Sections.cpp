@@ -204,7 +204,7 @@ const TMain_Strings_Section Main_Strings_Sections[Main_Strings_Section_Count + 1
     {"Empire_Research", 11},  // 200
     {"Empire_StratagemList", 28},  // 201
     {"EndTurn", 20},  // 202
-    {"EndTurn_CommandLine", 8},  // 203
+    {"EndTurn_CommandLine", 10},  // 203
     {"EndTurn_Simultaneous", 0},  // 204
     {"EndTurn_TurnBased", 0},  // 205
     {"ExecMnip", 52},  // 206
@@ -216,7 +216,7 @@ const TMain_Strings_Section Main_Strings_Sections[Main_Strings_Section_Count + 1
     {"GameTactCommands", 103},  // 212
     {"GeneralReports", 36},  // 213
     {"GeneralSelection", 39},  // 214
-    {"Global", 458},  // 215
+    {"Global", 459},  // 215
     {"HistoryStatistics", 15},  // 216
     {"MachineOptions", 153},  // 217
     {"Master_DrawObject", 4},  // 218

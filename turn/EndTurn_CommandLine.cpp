@@ -39,7 +39,8 @@ constexpr int Host_Debug_Switch = 19;
 constexpr int Folder_Entries_Looked_At = 100000;
 // The string-table entries of what the command line tells.
 constexpr int Missing_File_Text = 2, Wrong_Password_Text = 3, Not_Loaded_Text = 4,
-              Turns_Game_Text = 5, Unread_File_Text = 6, No_Game_Type_Text = 7, Busy_Text = 8;
+              Turns_Game_Text = 5, Unread_File_Text = 6, No_Game_Type_Text = 7, Busy_Text = 8,
+              No_Lock_Text = 9, Linked_Lock_Text = 10;
 
 // The lock on the game whose turn this run processes, held until the run ends.
 std::unique_ptr<Game_Files::TFile_Lock> Turn_Lock;
@@ -87,13 +88,32 @@ bool Is_Bare_Folder_Name(const std::string& folder) {
          folder.find_first_of("\\/:") == std::string::npos;
 }
 
-// Takes the game's lock; false when another run holds it. A run cut short
-// before it leaves the temporary files of its save behind: with the lock
-// held no save of this game is under way, so they go.
+// What tells why the game's lock could not be had.
+int Unlocked_Text(Game_Files::TFile_Lock::State state) {
+  switch (state) {
+    case Game_Files::TFile_Lock::State::Busy:
+      return Busy_Text;
+    case Game_Files::TFile_Lock::State::Linked:
+      return Linked_Lock_Text;
+    default:
+      return No_Lock_Text;
+  }
+}
+
+// Takes the game's lock; false when it cannot be had (another run holds it,
+// or its lock file cannot be opened), which is then told. A run cut short
+// before it leaves the temporary files of its save behind: with the lock held
+// no save of this game is under way, so they go.
 bool Lock_Game(const std::string& game_file) {
   Turn_Lock.reset();
   Turn_Lock = std::make_unique<Game_Files::TFile_Lock>(game_file);
-  if (Turn_Lock->Get_State() == Game_Files::TFile_Lock::State::Busy) return false;
+  const Game_Files::TFile_Lock::State state = Turn_Lock->Get_State();
+  if (state != Game_Files::TFile_Lock::State::Held) {
+    Tell(Unlocked_Text(state), state == Game_Files::TFile_Lock::State::Busy
+                                   ? game_file
+                                   : Game_Files::Lock_File_Name(game_file));
+    return false;
+  }
   const std::string folder = Extract_File_Folder(game_file);
   const std::string name = game_file.substr(folder.size());
   for (const std::string& left :
@@ -124,10 +144,7 @@ int Run_Command_Line(const std::vector<std::string>& p) {
     Tell(Missing_File_Text, p[1]);
     return Exit_Code::Missing_File;
   }
-  if (!Lock_Game(game_file)) {
-    Tell(Busy_Text, game_file);
-    return Exit_Code::Busy;
-  }
+  if (!Lock_Game(game_file)) return Exit_Code::Busy;
   TLoad_Result result;
   if (!Load_Game(game_file, false, true, true, folder, type_name, false, false, result)) {
     Tell(Not_Loaded_Text, game_file);

@@ -18,8 +18,9 @@ inline constexpr int Wrong_Password = 2;
 inline constexpr int Not_Loaded = 3;
 // The turn was processed, but its next game file could not be saved.
 inline constexpr int Save_Failed = 4;
-// Another run is processing this game's turn (it holds the game's lock);
-// nothing was read or changed.
+// The game's lock could not be had: another run is processing this game's
+// turn, or its lock file cannot be opened (a link, a folder in its place, a
+// folder without write access); nothing was read or changed.
 inline constexpr int Busy = 5;
 }  // namespace Exit_Code
 

@@ -155,7 +155,9 @@ int Read_Player_Changes_File(const std::string& file_name,
                              std::vector<std::string>& rejected_designs) {
   TMemoryStream stream;
   TReader reader(stream, Stream_Buffer);
-  if (!Read_Stream_From_File(file_name, stream, reader, Compressed())) return Status::Not_Read;
+  if (!Read_Stream_From_File(file_name, stream, reader, Compressed(), Inflate_Limit,
+                             Game_Files::Links::Refused))
+    return Status::Not_Read;
   Begin_Encrypted_Read(reader, true);
   const TFile_Version_Read version(reader);
   const int identity = Read_Identity(reader);

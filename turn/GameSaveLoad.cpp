@@ -347,7 +347,8 @@ bool Read_Game_File(const std::string& file_name, const TLoad_Request& request,
                     TLoad_Result& result, std::string& file_version) {
   TMemoryStream& stream = Empty_Game_Stream(false);
   TReader reader(stream, Stream_Buffer);
-  if (!Read_Stream_From_File(file_name, stream, reader, Compressed()))
+  if (!Read_Stream_From_File(file_name, stream, reader, Compressed(), Inflate_Limit,
+                             Game_Files::Links::Refused))
     throw EStream_Read_Error("saved game: the file is not a whole compressed stream");
   TSaved_Game_Header header;
   Read_Plain_Header(reader, header);
@@ -443,7 +444,9 @@ bool Read_Saved_Game_Header(const std::string& file_name, TSaved_Game_Header& he
   try {
     TMemoryStream stream;
     TReader reader(stream, Stream_Buffer);
-    if (!Read_Stream_From_File(file_name, stream, reader, Compressed())) return false;
+    if (!Read_Stream_From_File(file_name, stream, reader, Compressed(), Inflate_Limit,
+                               Game_Files::Links::Refused))
+      return false;
     Read_Plain_Header(reader, header);
     return true;
   } catch (const EGame_Error&) {

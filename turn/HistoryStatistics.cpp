@@ -93,12 +93,14 @@ void For_Each_Line(std::string_view text, Act act) {
 }
 
 // The whole file into bytes (nothing for a missing file); false when the
-// file is there but cannot be read.
+// file is there but cannot be read, or is a link (never followed, and told).
 bool Read_Text_File(const std::string& path, std::string& bytes) {
   bytes.clear();
   if (path.empty() || !Game_Files::File_Exists(path)) return true;
-  return Game_Files::Read_Whole_File(Game_Files::Real_Path(path), bytes) ==
-         Game_Files::Read_Refusal::None;
+  const Game_Files::Read_Refusal refusal = Game_Files::Read_Whole_File(
+      Game_Files::Real_Path(path), bytes, Game_Files::Whole_File_Limit, Game_Files::Links::Refused);
+  if (refusal == Game_Files::Read_Refusal::Link) Tell_Linked_File(path);
+  return refusal == Game_Files::Read_Refusal::None;
 }
 
 bool Write_Text_File(const std::string& path, const std::string& bytes) {
@@ -263,7 +265,9 @@ bool Read_Log_Archive(int player, TEmpire_Log_Entry_List& list, bool quiet) {
     try {
       TMemoryStream stream;
       TReader reader(stream, Archive_Buffer_Size);
-      loaded = Read_Stream_From_File(path, stream, reader, false) && Load_Log_Archive(reader, list);
+      loaded = Read_Stream_From_File(path, stream, reader, false, Inflate_Limit,
+                                     Game_Files::Links::Refused) &&
+               Load_Log_Archive(reader, list);
     } catch (const std::exception&) {
       loaded = false;
     }
@@ -280,7 +284,7 @@ void Copy_History_To_Save(const std::string& save_name, const std::string& save_
       With_Separator(save_folder) + bare + TPath_Settings::Get_Name_Separator();
   for (const std::string& mask : History_Masks())
     for (const std::string& name : List_Files(history, mask))
-      Game_Files::Copy_File(history + name, target + name, true);
+      Copy_File(history + name, target + name, false);
 }
 
 void Copy_History_From_Save(const std::string& save_path) {
@@ -297,7 +301,7 @@ void Copy_History_From_Save(const std::string& save_path) {
       const std::string lower = Lower_Case_Text(name);
       if (!lower.starts_with(prefix) || lower.size() <= bare.size() + 1) continue;
       const std::string target = lower.substr(bare.size() + 1);
-      if (Is_Plain_Name(target)) Game_Files::Copy_File(folder + name, history + target, true);
+      if (Is_Plain_Name(target)) Copy_File(folder + name, history + target, false);
     }
 }
 

@@ -58,7 +58,10 @@ bool Read_Log_Archive(int player, TEmpire_Log_Entry_List& list, bool quiet);
 bool Load_Log_Archive(TReader& reader, TEmpire_Log_Entry_List& list);
 
 // Copies the statistics files, then the archives, of the history folder into
-// the save folder as save name + "_" + name (overwriting).
+// the save folder as save name + "_" + name (replacing). These files, and
+// all the history files, are read and replaced only as regular files: a
+// symbolic link on either side is never followed, and is named on the error
+// output and left.
 void Copy_History_To_Save(const std::string& save_name, const std::string& save_folder);
 // The reverse: the files beside the saved game whose names begin with the
 // save's name and the player prefix go back into the history folder.

@@ -59,7 +59,8 @@ void Show_Log_Message(int text) {
 bool Inflate_File(const std::string& path, TMemoryStream& stream, TReader& reader) {
   if (!Game_Files::File_Exists(path)) return false;
   try {
-    return Read_Stream_From_File(path, stream, reader, true);
+    return Read_Stream_From_File(path, stream, reader, true, Inflate_Limit,
+                                 Game_Files::Links::Refused);
   } catch (const EGame_Error&) {
     return false;
   }

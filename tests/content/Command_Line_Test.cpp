@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -242,6 +244,81 @@ TEST_F(Command_Line, ASecondRunOnAGameInUseIsRefused) {
   }
   EXPECT_EQ(Run(Quoted(Game_File()) + " " + Quoted(Password)), Exit_Code::Processed) << Told();
   EXPECT_FALSE(File_Exists(Player_Order_File_Name(1)));
+}
+
+// Without the game's lock no run goes on: a folder or a link in the place of
+// the lock file (never followed: the file it names is not made) is told and
+// refused like a game in use. A lock file this account may only read still
+// locks: while another run holds it the run is refused, then it goes on.
+TEST_F(Command_Line, ARunWithoutTheLockIsRefused) {
+  const std::string lock = Game_Files::Lock_File_Name(Game_File());
+  const std::string elsewhere = (Settings_Folder() / "elsewhere.lock").string();
+  const auto read_only = [&] {
+    std::ofstream(lock) << "";
+    fs::permissions(lock, fs::perms(0444));
+  };
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    bool hold;
+    int text;
+    std::string named;
+  } cases[] = {
+      {"a folder", [&] { fs::create_directory(lock); }, false, 9, lock},
+      {"a link", [&] { fs::create_symlink(elsewhere, lock); }, false, 10, lock},
+      {"a read-only lock file in use", read_only, true, 8, Game_File()},
+  };
+  const std::string before = Bytes_Of(Game_File());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(lock);
+    c.make();
+    {
+      std::optional<Game_Files::TFile_Lock> held;
+      if (c.hold)
+        ASSERT_EQ(held.emplace(Game_File()).Get_State(), Game_Files::TFile_Lock::State::Held);
+      EXPECT_EQ(Run(Quoted(Game_File()) + " " + Quoted(Password)), Exit_Code::Busy);
+    }
+    EXPECT_NE(Told().find(Text(c.text) + c.named), std::string::npos) << Told();
+    EXPECT_EQ(Bytes_Of(Game_File()), before);
+    EXPECT_TRUE(File_Exists(Player_Order_File_Name(1)));
+    EXPECT_FALSE(fs::exists(elsewhere));
+  }
+  EXPECT_EQ(Run(Quoted(Game_File()) + " " + Quoted(Password)), Exit_Code::Processed) << Told();
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock)));
+  fs::remove(lock);
+}
+
+// Statistics and log files beside the game that are links to other files:
+// the run neither copies what they name into the history nor writes through
+// them; it names them and leaves them, and the files they name stay as they
+// were.
+TEST_F(Command_Line, SideFilesThatAreLinksAreNamedAndLeft) {
+  const std::string game = Lower_Case_Text(
+      (fs::path(Game_File()).parent_path() / TPath_Settings::Get_Bare_File_Name(Game_File()))
+          .string());
+  const std::string links[] = {Path_Settings->Get_Player_Stats_File_Name(game, 1, false),
+                               Path_Settings->Get_Player_Log_Archive_File_Name(game, 1, false)};
+  const std::string kept = "the user's own file\r\n";
+  for (const std::string& link : links) {
+    const std::string named = (Settings_Folder() / fs::path(link).filename()).string() + ".own";
+    std::ofstream(named, std::ios::binary) << kept;
+    fs::remove(link);
+    fs::create_symlink(named, link);
+  }
+  EXPECT_EQ(Run(Quoted(Game_File()) + " " + Quoted(Password)), Exit_Code::Processed) << Told();
+  for (const std::string& link : links) {
+    SCOPED_TRACE(link);
+    const std::string named = (Settings_Folder() / fs::path(link).filename()).string() + ".own";
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Bytes_Of(named), kept);
+    EXPECT_NE(Told().find(fs::path(link).filename().string() + "\"."), std::string::npos) << Told();
+    fs::remove(link);
+    fs::remove(named);
+  }
+  EXPECT_NE(Told().find(Main_Strings->Get_Text(Sec::Global, 459)), std::string::npos) << Told();
+  for (const std::string& name : Files_Beside(Game_File()))
+    fs::remove(fs::path(Game_File()).parent_path() / name);
 }
 
 // Player 1's orders belong to the turn before, player 2's (played by a

@@ -396,6 +396,34 @@ TEST_F(Saved_File_Layer, FilesThatAreNotRegularOrTooLargeRaise) {
   EXPECT_TRUE(fs::is_fifo(File("pipe.gam")));
 }
 
+// A link in the place of a game's file is never written through nor
+// replaced, packed or plain, and is read through only where links are
+// followed: the file it names and the link stay as they are.
+TEST_F(Saved_File_Layer, ALinkInThePlaceOfAFileIsLeftAsItIs) {
+  const TBytes outside = {'o', 'w', 'n'};
+  Store(File("outside.txt"), outside);
+  fs::create_symlink(File("outside.txt"), File("linked.gam"));
+  for (bool compressed : {true, false}) {
+    TMemoryStream stream;
+    TWriter writer(stream, 60000);
+    writer.Write("turn", 4);
+    EXPECT_THROW(Write_Stream_To_File(File("linked.gam"), stream, writer, compressed),
+                 EStream_File_Error);
+    TMemoryStream loaded;
+    TReader reader(loaded, 60000);
+    EXPECT_THROW(Read_Stream_From_File(File("linked.gam"), loaded, reader, compressed,
+                                       Inflate_Limit, Game_Files::Links::Refused),
+                 EStream_File_Error);
+  }
+  TMemoryStream loaded;
+  TReader reader(loaded, 60000);
+  ASSERT_TRUE(Read_Stream_From_File(File("linked.gam"), loaded, reader, false));
+  EXPECT_EQ(loaded.Get_Size(), outside.size());
+  EXPECT_TRUE(fs::is_symlink(File("linked.gam")));
+  EXPECT_EQ(Load(File("outside.txt")), outside);
+  EXPECT_EQ(std::distance(fs::directory_iterator(m_folder), fs::directory_iterator()), 2);
+}
+
 TEST_F(Saved_File_Layer, InflatingStopsAtTheLimit) {
   TMemoryStream stream;
   TWriter writer(stream, 60000);

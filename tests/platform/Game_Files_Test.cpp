@@ -189,6 +189,74 @@ TEST_F(Game_Files_Test, WholeFilesAreReadOnlyFromRegularFilesWithinTheLimit) {
   EXPECT_TRUE(fs::is_fifo(root_ + "/pipe.txt"));
 }
 
+// Where links are refused, a link is never read through, a file is never
+// written through one and no link is ever replaced: the file it names and the
+// link stay as they are. A replacement takes effect only once committed.
+TEST_F(Game_Files_Test, ReplacementsAndCopiesNeverGoThroughALink) {
+  const std::string outside = root_ + "/outside.txt";
+  const std::string link = root_ + "/Data/link.txt";
+  std::ofstream(outside) << "outside";
+  fs::create_symlink(outside, link);
+  const auto bytes_of = [](const std::string& path) {
+    std::string bytes;
+    Read_Whole_File(path, bytes);
+    return bytes;
+  };
+  const auto leftovers = [&] {
+    return List_Folder(Game("data\\"), std::string("*") + Unfinished_Write_Mark + "*",
+                       Entry_Kind::Any, 5000);
+  };
+  std::string bytes = "old";
+  EXPECT_EQ(Read_Whole_File(link, bytes, Whole_File_Limit, Links::Refused), Read_Refusal::Link);
+  EXPECT_EQ(bytes, "");
+  {
+    TFile_Replacement through(link);
+    EXPECT_EQ(through.Refusal(), Write_Refusal::Link);
+    EXPECT_FALSE(through.Write("x", 1));
+    EXPECT_FALSE(through.Commit());
+  }
+  EXPECT_FALSE(Copy_File(Game("data\\settings.txt"), Game("data\\link.txt"), true));
+  EXPECT_FALSE(Copy_File(Game("data\\link.txt"), Game("data\\copied.txt"), true));
+  EXPECT_FALSE(fs::exists(root_ + "/Data/copied.txt"));
+  {
+    TFile_Replacement raced(root_ + "/Data/settings.txt");
+    ASSERT_TRUE(raced.Write("raced", 5));
+    fs::rename(root_ + "/Data/settings.txt", root_ + "/Data/moved.txt");
+    fs::create_symlink(outside, root_ + "/Data/settings.txt");
+    EXPECT_FALSE(raced.Commit()) << "a link put in the place meanwhile";
+    EXPECT_EQ(raced.Refusal(), Write_Refusal::Link);
+  }
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_TRUE(fs::is_symlink(root_ + "/Data/settings.txt"));
+  EXPECT_EQ(bytes_of(outside), "outside");
+  EXPECT_EQ(leftovers(), std::vector<std::string>{});
+  EXPECT_EQ(TFile_Replacement(root_ + "/Data").Refusal(), Write_Refusal::Not_A_File);
+  EXPECT_TRUE(Is_Link(Game("DATA\\LINK.TXT")));
+  EXPECT_FALSE(Is_Link(Game("data\\moved.txt")));
+}
+
+// A regular file is replaced whole and only on commit; one dropped before
+// leaves the old file and nothing beside it.
+TEST_F(Game_Files_Test, AReplacementTakesEffectOnlyWhenCommitted) {
+  const std::string path = root_ + "/Data/settings.txt";
+  {
+    TFile_Replacement dropped(path);
+    ASSERT_TRUE(dropped.Is_Open());
+    ASSERT_TRUE(dropped.Write("dropped", 7));
+  }
+  std::string bytes;
+  ASSERT_EQ(Read_Whole_File(path, bytes), Read_Refusal::None);
+  EXPECT_EQ(bytes, "12345");
+  TFile_Replacement written(path);
+  ASSERT_TRUE(written.Write("new", 3));
+  ASSERT_TRUE(written.Commit());
+  ASSERT_EQ(Read_Whole_File(path, bytes), Read_Refusal::None);
+  EXPECT_EQ(bytes, "new");
+  EXPECT_EQ(fs::status(path).permissions(), fs::perms(0644));
+  EXPECT_EQ(List_Folder(Game("data\\"), "*.*", Entry_Kind::Any, 5000),
+            (std::vector<std::string>{"Formulas.TXT", "settings.txt"}));
+}
+
 TEST(Game_Files_Masks, MatchAsAWindowsFolderScan) {
   const struct {
     const char* mask;
