@@ -1,6 +1,7 @@
 #include "core/Value_Streams.h"
 
 #include <bit>
+#include <cmath>
 
 #include "core/Saved_File_Layer.h"
 
@@ -248,11 +249,21 @@ std::uint32_t Stream_Read_Raw_Cardinal(TReader& reader) {
 }
 
 void Stream_Write_Raw_Single(TWriter& writer, float value) {
+  if (!std::isfinite(value))
+    throw EStream_Range_Error("A real that is not finite cannot be stored");
   Write_Little_Endian(writer, std::bit_cast<std::uint32_t>(value));
 }
 
 float Stream_Read_Raw_Single(TReader& reader) {
-  return std::bit_cast<float>(Read_Little_Endian<std::uint32_t>(reader));
+  const float value = std::bit_cast<float>(Read_Little_Endian<std::uint32_t>(reader));
+  if (!std::isfinite(value)) throw EStream_Read_Error("Stored real is not a finite number");
+  return value;
+}
+
+float Stream_Read_Single_Within(TReader& reader, float lowest, float highest) {
+  const float value = Stream_Read_Single(reader);
+  if (value < lowest || value > highest) throw EStream_Read_Error("Stored real out of its range");
+  return value;
 }
 
 // Copies

@@ -78,10 +78,18 @@ inline std::int32_t Stream_Read_Longint(TReader& reader) {
 // Plain: the integer form, so the value must be below 2^31. Scrambled: 4 raw bytes.
 void Stream_Write_Cardinal(TWriter& writer, std::uint32_t value);
 std::uint32_t Stream_Read_Cardinal(TReader& reader);
+// Reals are finite numbers: one that is not is never written (a range
+// error) and, read, marks the stream damaged (a read error), in every real
+// form including the raw single.
 void Stream_Write_Double(TWriter& writer, double value);
 double Stream_Read_Double(TReader& reader);
 void Stream_Write_Single(TWriter& writer, float value);
 float Stream_Read_Single(TReader& reader);
+// A stored real that must lie within lowest..highest, as one that becomes a
+// whole number where it is used; any other marks the stream damaged.
+float Stream_Read_Single_Within(TReader& reader, float lowest, float highest);
+// The reals a 32-bit whole number can take, its ends just inside.
+inline constexpr float Longint_Real_Lowest = -2147483520.0f, Longint_Real_Highest = 2147483520.0f;
 void Stream_Write_Vector(TWriter& writer, float x, float y, float z);
 void Stream_Read_Vector(TReader& reader, float& x, float& y, float& z);
 void Stream_Write_Text(TWriter& writer, std::string_view text);

@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <new>
@@ -139,6 +140,9 @@ TWriter::~TWriter() {
 }
 
 void TWriter::Write_Float(double value) {
+  // Every real the game stores is a number its reader takes back.
+  if (!std::isfinite(value))
+    throw EStream_Range_Error("A real that is not finite cannot be stored");
   constexpr std::size_t Size = 1 + std::tuple_size_v<TExtended_Bytes>;
   // Encoded in place when the buffer has room: bytes staged on the stack and
   // copied on are read back wider than they were stored, which stalls.
@@ -191,6 +195,14 @@ namespace {
 [[noreturn]] void Raise_Past_End() {
   throw EStream_Read_Error("Read beyond the end of the stream");
 }
+// A stored real that is not a finite number marks the stream damaged: no
+// value the game keeps is infinite or not a number.
+template <class Real>
+Real Finite_Real(Real value) {
+  if (!std::isfinite(value)) throw EStream_Read_Error("Stored real is not a finite number");
+  return value;
+}
+
 [[noreturn]] void Raise_Bad_Tag(const char* what) {
   throw EStream_Read_Error(std::string("Stored value is not ") + what);
 }
@@ -245,7 +257,7 @@ double TReader::Read_Float() {
   if (tag != Value_Tag::Extended) return double(m_Read_Integer_Body(tag));
   TExtended_Bytes bytes;
   Read(bytes.data(), bytes.size());
-  return Extended_To_Double(bytes);
+  return Finite_Real(Extended_To_Double(bytes));
 }
 
 float TReader::Read_Single() {
@@ -253,7 +265,8 @@ float TReader::Read_Single() {
   if (tag != Value_Tag::Extended) return float(m_Read_Integer_Body(tag));
   TExtended_Bytes bytes;
   Read(bytes.data(), bytes.size());
-  return Extended_To_Single(bytes);
+  // A stored real beyond the single range becomes infinite here.
+  return Finite_Real(Extended_To_Single(bytes));
 }
 
 std::string TReader::Read_String() {

@@ -73,6 +73,7 @@ void TEmpire::Assign(const TEmpire& source) {
   Minor_Empire = source.Minor_Empire;
   Player_Name = source.Player_Name;
   m_password_hash = source.m_password_hash;
+  m_own_password_change = source.m_own_password_change;
   Simulated = source.Simulated;
   Simulator_Number = source.Simulator_Number;
   Setup_Reserved_Byte = source.Setup_Reserved_Byte;

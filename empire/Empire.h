@@ -199,6 +199,27 @@ class TEmpire {
   // time) or, from a file that carries the password as typed, the password
   // itself. A computer player's empire accepts no row.
   bool Accepts_Player_Password_Row(const std::string& row) const;
+  // The player's own change of its password, waiting to go to the host with
+  // the turn's orders: the hash the host holds (which the orders' password
+  // row keeps proving), the new hash and the proof of the old password
+  // (Seal_Password_Proof). Kept in memory only, never in a saved game.
+  struct TOwn_Password_Change {
+    std::string Sent_Hash;
+    std::string New_Hash;
+    std::string Proof;
+  };
+  // The player changes its own password: false, and nothing changes, when
+  // old_password is not the password or new_password is empty. The new
+  // password holds at once on the player's machine and goes to the host with
+  // the turn's orders. A second change in one turn replaces the first.
+  bool Change_Own_Password(const std::string& old_password, const std::string& new_password);
+  // The change waiting to be sent; nullptr when there is none.
+  const TOwn_Password_Change* Get_Own_Password_Change() const;
+  // The host takes a change that a player's orders carry when its proof
+  // opens for the stored hash and the new one and holds the stored
+  // password; the change is noted in the event log as Change_Password notes
+  // it. False, and nothing changes, otherwise.
+  bool Take_Own_Password_Change(const std::string& new_hash, const std::string& proof);
 
   // ---- Designs ----
   // The design is marked obsolete, no other living empire has seen it in
@@ -326,6 +347,7 @@ class TEmpire {
   void m_load_own_values(TReader& reader);
   void m_load_head(TReader& reader, bool without_colonise_flags);
   void m_read_password(TReader& reader);
+  void m_note_password_change();
 
   // Declared in the order the parts are created.
   TAbilities_Inherent m_inherent_abilities{Ability_Owner::Empire};
@@ -351,5 +373,6 @@ class TEmpire {
   TEmpire_Knowledge m_knowledge{*this};
   TEmpire_PendingMessages m_pending_messages;
 
-  std::string m_password_hash;  // empty: no password
+  std::string m_password_hash;                 // empty: no password
+  TOwn_Password_Change m_own_password_change;  // New_Hash empty: none
 };

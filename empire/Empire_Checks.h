@@ -43,6 +43,13 @@ inline std::int32_t Read_Longint_Count(TReader& reader, std::int64_t maximum,
   return Check_Stored_Count(reader, Stream_Read_Longint(reader), maximum, item_bytes);
 }
 
+// A stored amount that the game turns into a 32-bit whole number where it
+// uses it (ability amounts, supply, ranges): one outside that range marks
+// the stream damaged.
+inline float Read_Whole_Amount(TReader& reader) {
+  return Stream_Read_Single_Within(reader, Longint_Real_Lowest, Longint_Real_Highest);
+}
+
 // The file being read is of that version or a later one, or of that version
 // or an earlier one (versions compare as texts).
 inline bool File_Version_At_Least(const char* version) {

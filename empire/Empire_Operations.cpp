@@ -144,10 +144,51 @@ bool TEmpire::Accepts_Player_Password_Row(const std::string& row) const {
 std::string TEmpire::Change_Password(const std::string& new_password) {
   if (new_password.empty()) return Generate_Password_Code();
   m_password_hash = Hash_Password(new_password);
+  m_note_password_change();
+  return {};
+}
+
+void TEmpire::m_note_password_change() {
   if (Main_Strings)
     m_event_log.Add_Entry(Id, 0, 0, Main_Strings->Get_Log_Message_Title(3),
                           Main_Strings->Get_Log_Message_Text(3), 0, "", "", 1, Id, 22, 5, 2);
-  return {};
+}
+
+bool TEmpire::Change_Own_Password(const std::string& old_password,
+                                  const std::string& new_password) {
+  if (new_password.empty() || !Password_Matches(old_password)) return false;
+  TOwn_Password_Change change;
+  change.Sent_Hash = m_password_hash;
+  // The host still holds the hash of before the first change of the turn,
+  // whose password the waiting proof carries.
+  std::string proved = old_password;
+  if (const TOwn_Password_Change* waiting = Get_Own_Password_Change()) {
+    change.Sent_Hash = waiting->Sent_Hash;
+    if (!Open_Password_Proof(waiting->Sent_Hash, waiting->New_Hash, waiting->Proof, proved))
+      return false;
+  }
+  change.New_Hash = Hash_Password(new_password);
+  change.Proof = Seal_Password_Proof(change.Sent_Hash, change.New_Hash, proved);
+  Forget_Password(proved);
+  m_password_hash = change.New_Hash;
+  m_own_password_change = std::move(change);
+  return true;
+}
+
+const TEmpire::TOwn_Password_Change* TEmpire::Get_Own_Password_Change() const {
+  return m_own_password_change.New_Hash.empty() ? nullptr : &m_own_password_change;
+}
+
+bool TEmpire::Take_Own_Password_Change(const std::string& new_hash, const std::string& proof) {
+  if (Computer_Controlled || !Is_Password_Hash(new_hash)) return false;
+  std::string proved;
+  const bool taken =
+      Open_Password_Proof(m_password_hash, new_hash, proof, proved) && Password_Matches(proved);
+  Forget_Password(proved);
+  if (!taken) return false;
+  m_password_hash = new_hash;
+  m_note_password_change();
+  return true;
 }
 
 // ---- Colonisation ----

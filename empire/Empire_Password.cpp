@@ -1,8 +1,12 @@
+// Password hashes, the proof of a password that carries its own change to the
+// host, and the codes offered for a reset.
 #include "empire/Empire_Password.h"
 
 #include <sodium.h>
 
+#include <array>
 #include <stdexcept>
+#include <vector>
 
 #include "core/GameStringUtilities.h"
 
@@ -10,6 +14,31 @@ namespace {
 
 void Start_Library() {
   if (sodium_init() < 0) throw std::runtime_error("The password library cannot start");
+}
+
+// The longest password a proof may carry, so that a hostile proof cannot
+// ask for any amount of memory.
+constexpr std::size_t Longest_Proved_Password = 1024;
+constexpr char Proof_Key_Context[] = "ovx own password change proof";
+constexpr std::size_t Proof_Overhead =
+    crypto_aead_xchacha20poly1305_ietf_NPUBBYTES + crypto_aead_xchacha20poly1305_ietf_ABYTES;
+
+using TProof_Key = std::array<unsigned char, crypto_aead_xchacha20poly1305_ietf_KEYBYTES>;
+
+TProof_Key Proof_Key(const std::string& stored_hash) {
+  TProof_Key key;
+  crypto_generichash(key.data(), key.size(),
+                     reinterpret_cast<const unsigned char*>(stored_hash.data()), stored_hash.size(),
+                     reinterpret_cast<const unsigned char*>(Proof_Key_Context),
+                     sizeof Proof_Key_Context - 1);
+  return key;
+}
+
+// Both hashes, each after its length, so that no two pairs give the same
+// bytes.
+std::string Proof_Binding(const std::string& stored_hash, const std::string& new_hash) {
+  return Int_To_Text(static_cast<std::int32_t>(stored_hash.size())) + ":" + stored_hash +
+         Int_To_Text(static_cast<std::int32_t>(new_hash.size())) + ":" + new_hash;
 }
 
 }  // namespace
@@ -44,6 +73,65 @@ bool Is_Password_Hash(const std::string& text) {
   Start_Library();
   return crypto_pwhash_str_needs_rehash(text.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                                         crypto_pwhash_MEMLIMIT_INTERACTIVE) == 0;
+}
+
+std::string Seal_Password_Proof(const std::string& stored_hash, const std::string& new_hash,
+                                const std::string& password) {
+  if (password.size() > Longest_Proved_Password)
+    throw std::runtime_error("A password too long to prove");
+  Start_Library();
+  TProof_Key key = Proof_Key(stored_hash);
+  const std::string binding = Proof_Binding(stored_hash, new_hash);
+  std::vector<unsigned char> sealed(Proof_Overhead + password.size());
+  unsigned char* nonce = sealed.data();
+  randombytes_buf(nonce, crypto_aead_xchacha20poly1305_ietf_NPUBBYTES);
+  unsigned long long length = 0;
+  crypto_aead_xchacha20poly1305_ietf_encrypt(
+      nonce + crypto_aead_xchacha20poly1305_ietf_NPUBBYTES, &length,
+      reinterpret_cast<const unsigned char*>(password.data()), password.size(),
+      reinterpret_cast<const unsigned char*>(binding.data()), binding.size(), nullptr, nonce,
+      key.data());
+  sodium_memzero(key.data(), key.size());
+  std::string hex(sealed.size() * 2 + 1, '\0');
+  sodium_bin2hex(hex.data(), hex.size(), sealed.data(), sealed.size());
+  hex.pop_back();
+  return hex;
+}
+
+bool Open_Password_Proof(const std::string& stored_hash, const std::string& new_hash,
+                         const std::string& proof, std::string& password) {
+  password.clear();
+  const std::size_t size = proof.size() / 2;
+  if (proof.size() % 2 != 0 || size < Proof_Overhead ||
+      size > Proof_Overhead + Longest_Proved_Password)
+    return false;
+  Start_Library();
+  std::vector<unsigned char> sealed(size);
+  std::size_t decoded = 0;
+  if (sodium_hex2bin(sealed.data(), sealed.size(), proof.data(), proof.size(), nullptr, &decoded,
+                     nullptr) != 0 ||
+      decoded != size)
+    return false;
+  TProof_Key key = Proof_Key(stored_hash);
+  const std::string binding = Proof_Binding(stored_hash, new_hash);
+  std::string opened(size - Proof_Overhead, '\0');
+  unsigned long long length = 0;
+  const unsigned char* nonce = sealed.data();
+  const bool open = crypto_aead_xchacha20poly1305_ietf_decrypt(
+                        reinterpret_cast<unsigned char*>(opened.data()), &length, nullptr,
+                        nonce + crypto_aead_xchacha20poly1305_ietf_NPUBBYTES,
+                        size - crypto_aead_xchacha20poly1305_ietf_NPUBBYTES,
+                        reinterpret_cast<const unsigned char*>(binding.data()), binding.size(),
+                        nonce, key.data()) == 0;
+  sodium_memzero(key.data(), key.size());
+  if (open) password = std::move(opened);
+  Forget_Password(opened);
+  return open;
+}
+
+void Forget_Password(std::string& password) {
+  if (!password.empty()) sodium_memzero(password.data(), password.size());
+  password.clear();
 }
 
 std::string Generate_Password_Code() {

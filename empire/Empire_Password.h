@@ -18,5 +18,20 @@ bool Password_Matches_Hash(const std::string& hash, const std::string& text);
 bool Same_Password_Hash(const std::string& a, const std::string& b);
 // Whether a stored text has the form of a hash made by Hash_Password.
 bool Is_Password_Hash(const std::string& text);
+// A player's proof, for a host that keeps only the stored hash, that the
+// player knows the password of that hash and wants new_hash in its place:
+// the password sealed (authenticated encryption) under a key derived from
+// the stored hash and bound to both hashes. Someone with the stored hash
+// alone cannot make one without the password; whoever holds the stored
+// hash can open one, so a proof travels only to the host. Written as
+// hexadecimal text.
+std::string Seal_Password_Proof(const std::string& stored_hash, const std::string& new_hash,
+                                const std::string& password);
+// Opens a proof sealed for the two hashes; false for any other text. The
+// password it held goes to password; the caller checks it against the hash.
+bool Open_Password_Proof(const std::string& stored_hash, const std::string& new_hash,
+                         const std::string& proof, std::string& password);
+// Overwrites a password held in memory before the text is freed.
+void Forget_Password(std::string& password);
 // Three numbers from 11 to 99 written one after another.
 std::string Generate_Password_Code();

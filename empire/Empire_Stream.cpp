@@ -64,7 +64,12 @@ bool TEmpire::Save(TWriter& writer, bool changes_only, bool without_colonise_fla
             writer, type <= static_cast<int>(Colonise_Flags.size()) && Colonise_Flags[type - 1]);
   }
   // An empire file is shared with other players: it carries no password.
-  Stream_Write_Text(writer, without_colonise_flags ? std::string() : m_password_hash);
+  // A player's orders prove the hash the host holds, also after the player
+  // changed its password this turn.
+  const TOwn_Password_Change* change = changes_only ? Get_Own_Password_Change() : nullptr;
+  Stream_Write_Text(writer, without_colonise_flags ? std::string()
+                            : change               ? change->Sent_Hash
+                                                   : m_password_hash);
   Stream_Write_Text(writer, Player_Name);
   Write_Fleet_Defaults(writer, *this);
   return m_save_parts(writer, changes_only);
@@ -195,6 +200,7 @@ void TEmpire::m_read_password(TReader& reader) {
   const bool hashed =
       File_Version_At_Least(First_Version_With_Password_Hashes) && Is_Password_Hash(stored);
   m_password_hash = hashed ? stored : Hash_Password(stored);
+  m_own_password_change = {};
 }
 
 bool TEmpire::m_load_parts(TReader& reader, bool changes_only) {

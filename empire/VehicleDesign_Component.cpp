@@ -185,8 +185,8 @@ void TVehicle_Comp_Rec::Load_From_Stream(TReader& reader, const TVehicle_Design*
   Deck_Level = Stream_Read_Byte(reader);
   Structure = Stream_Read_Longint(reader);
   Space_Taken = Stream_Read_Longint(reader);
-  Supply_Used = Stream_Read_Single(reader);
-  Ordnance_Used = Stream_Read_Single(reader);
+  Supply_Used = Read_Whole_Amount(reader);
+  Ordnance_Used = Read_Whole_Amount(reader);
   for (std::int32_t& amount : Cost) amount = Stream_Read_Longint(reader);
   if (File_Version_At_Least("1.07")) {
     Ability_19_Total = Stream_Read_Longint(reader);
@@ -207,7 +207,7 @@ void TVehicle_Comp_Rec::Load_From_Stream(TReader& reader, const TVehicle_Design*
     ability.Value = Stream_Read_Longint(reader);
     const int amounts = counted ? Stream_Read_Byte(reader) : Amount_Count;
     for (int j = 1; j <= amounts; ++j) {
-      const float amount = Stream_Read_Single(reader);
+      const float amount = Read_Whole_Amount(reader);
       std::string text = Stream_Read_Text(reader);
       if (j > Amount_Count) continue;
       (j == 1 ? ability.Amount_1 : ability.Amount_2) = amount;

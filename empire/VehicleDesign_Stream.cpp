@@ -114,13 +114,13 @@ void TVehicle_Design::Load_From_Stream(TReader& reader, bool short_form) {
        {&Total_Tonnage_Space, &Total_Tonnage_Structure, &Ability_145_Total, &Section_1_Structure})
     *value = Stream_Read_Longint(reader);
   const bool has_totals = File_Version_At_Least("1.07");
-  Ability_174_Total = has_totals ? Stream_Read_Single(reader) : 0.0f;
-  Ability_81_Total = has_totals ? Stream_Read_Single(reader) : 0.0f;
+  Ability_174_Total = has_totals ? Read_Whole_Amount(reader) : 0.0f;
+  Ability_81_Total = has_totals ? Read_Whole_Amount(reader) : 0.0f;
   Ability_46_Total = has_totals ? Stream_Read_Longint(reader) : 0;
   const int ranges = File_Version_At_Least("0.82") ? Read_Byte_Count(reader, Weapon_Range_Count, 2)
                                                    : Weapon_Range_Count;
   Max_Weapon_Range.fill(0);
-  for (int k = 0; k < ranges; ++k) Max_Weapon_Range[k] = Stream_Read_Single(reader);
+  for (int k = 0; k < ranges; ++k) Max_Weapon_Range[k] = Read_Whole_Amount(reader);
   for (std::int32_t& amount : Cost) amount = Stream_Read_Longint(reader);
   m_components.Load_From_Stream(reader, this);
   Stratagem_Id = Stream_Read_Word(reader);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "core/Whole_Numbers.h"
 #include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"
 #include "empire/Empire.h"
@@ -17,7 +18,7 @@
 namespace {
 
 std::int32_t Truncated(float value) {
-  return static_cast<std::int32_t>(std::trunc(value));
+  return Truncated_Longint(value);
 }
 
 template <class F>

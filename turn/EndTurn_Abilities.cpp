@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Global.h"
+#include "core/Whole_Numbers.h"
 #include "empire/CargoItemList.h"
 #include "empire/Empire.h"
 #include "empire/Empire_Fleet.h"
@@ -42,7 +43,7 @@ void Point_At(std::uint16_t player, TSpace_Object& object) {
 }
 
 std::int32_t Highest(std::uint16_t player, std::uint16_t type) {
-  return static_cast<std::int32_t>(std::trunc(Galaxy().Get_Ability_Highest(player, type, 1, 0)));
+  return Truncated_Longint(Galaxy().Get_Ability_Highest(player, type, 1, 0));
 }
 
 // The player's objects in the system, in the sector when it is above 0.

@@ -10,6 +10,7 @@
 #include "core/Global_Random.h"
 #include "core/Global_Turn.h"
 #include "core/Host_Interface.h"
+#include "core/Whole_Numbers.h"
 #include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"
 #include "empire/Empire.h"
@@ -306,7 +307,7 @@ std::int32_t Get_Mine_Sweeping_Value(const TSpace_Object& object) {
   // The query only reads the object it names.
   galaxy.Set_Source(owner, object.System, object.Sector, Ability_Owner::Space_Object,
                     const_cast<TSpace_Object*>(&object));
-  return static_cast<std::int32_t>(std::trunc(galaxy.Total(owner, Ability_Mine_Sweeping, 1, 0)));
+  return Truncated_Longint(galaxy.Total(owner, Ability_Mine_Sweeping, 1, 0));
 }
 
 std::int32_t Sweep_Mines(std::int32_t system, std::int32_t sector,

@@ -30,7 +30,11 @@ namespace {
 constexpr std::size_t Stream_Buffer = 60000;
 constexpr std::int32_t Largest_Filler = 999999999;
 constexpr int Changes_Debug_Switch = 25;
-constexpr int Load_Title = 4, Not_Read_Text = 26, Not_From_Player_Text = 29;
+constexpr int Load_Title = 4, Not_Read_Text = 26, Not_From_Player_Text = 29,
+              Password_Change_Refused_Text = 30;
+// The last filler of the identity, which readers pass over, holds this value
+// (never drawn) when the player's own password change follows the objects.
+constexpr std::int32_t Password_Change_Follows = 0;
 // The first version whose files say whether the player's empire exists.
 constexpr char Empire_Flag_Version[] = "1.74";
 
@@ -55,6 +59,9 @@ TEmpire* Current_Player_Empire() {
 }
 
 void Write_Changes(TWriter& writer) {
+  const TEmpire* empire = Current_Player_Empire();
+  const TEmpire::TOwn_Password_Change* change =
+      empire ? empire->Get_Own_Password_Change() : nullptr;
   Begin_Encrypted_Write(writer, true);
   Write_File_Version(writer);
   Stream_Write_Integer(writer, Current_Game_Date);
@@ -62,28 +69,33 @@ void Write_Changes(TWriter& writer) {
   Stream_Write_Longint(writer, Game_Options->f_game_id);
   Stream_Write_Longint(writer, Game_Options->f_turn_token);
   Stream_Write_Longint(writer, Random_Integer(1, Largest_Filler));
-  Stream_Write_Longint(writer, Random_Integer(1, Largest_Filler));
+  Stream_Write_Longint(writer,
+                       change ? Password_Change_Follows : Random_Integer(1, Largest_Filler));
   if (!System_List->Save_To_Stream(writer, false, true))
     throw EStream_Range_Error("player changes: the systems could not be written");
-  const TEmpire* empire = Current_Player_Empire();
   Stream_Write_Boolean(writer, empire != nullptr);
   if (empire && !empire->Save(writer, true, false))
     throw EStream_Range_Error("player changes: the empire could not be written");
   Vehicle_Design_List->Save_Changes_To_Stream(writer);
   if (!Space_Object_List->Save(writer, false, true))
     throw EStream_Range_Error("player changes: the objects could not be written");
+  if (change) {
+    Stream_Write_Text(writer, change->New_Hash);
+    Stream_Write_Text(writer, change->Proof);
+  }
   Scrambling_On = false;
 }
 
-// The date, the game id and the turn token after the version; the status of
-// the first that differs from the game's.
-int Read_Identity(TReader& reader) {
+// The date, the game id and the turn token after the version, and whether a
+// password change follows the objects; the status of the first that differs
+// from the game's.
+int Read_Identity(TReader& reader, bool& password_change_follows) {
   const std::int32_t date = Stream_Read_Integer(reader);
   Stream_Read_Longint(reader);
   const std::int32_t game_id = Stream_Read_Longint(reader);
   const std::int32_t turn_token = Stream_Read_Longint(reader);
   Stream_Read_Longint(reader);
-  Stream_Read_Longint(reader);
+  password_change_follows = Stream_Read_Longint(reader) == Password_Change_Follows;
   if (date != Current_Game_Date) return Status::Other_Date;
   if (turn_token != Game_Options->f_turn_token) return Status::Other_Turn;
   if (game_id != Game_Options->f_game_id) return Status::Other_Game;
@@ -128,9 +140,22 @@ int Read_Empire(TReader& reader, TEmpire* empire) {
   }
 }
 
+// The player's own password change after the objects: taken when its
+// proof holds, told by the file's name when it does not, whatever quiet
+// says, as the host tells every order file it refuses. The orders stand
+// either way: the file's password row proved them.
+void Take_Password_Change(TReader& reader, TEmpire* empire, const std::string& file_name) {
+  const std::string new_hash = Stream_Read_Text(reader);
+  const std::string proof = Stream_Read_Text(reader);
+  if (reader.Bytes_Left() != 0) throw EStream_Read_Error("player changes: bytes after the end");
+  if (empire && empire->Take_Own_Password_Change(new_hash, proof)) return;
+  Tell_Failure(false, Load_Title, Password_Change_Refused_Text, file_name);
+}
+
 // The content after the identity; the status of the first part that
 // refuses.
-int Read_Changes(TReader& reader, std::vector<std::string>& rejected_designs) {
+int Read_Changes(TReader& reader, bool password_change_follows, const std::string& file_name,
+                 std::vector<std::string>& rejected_designs) {
   if (!System_List->Load_From_Stream(reader, false, true)) return Status::Not_Read;
   TEmpire* empire = Current_Player_Empire();
   // What the player may answer is what the host's game says it received.
@@ -143,7 +168,10 @@ int Read_Changes(TReader& reader, std::vector<std::string>& rejected_designs) {
   Vehicle_Design_List->Load_Changes_From_Stream(reader, merge);
   rejected_designs.insert(rejected_designs.end(), merge.Errors.begin(), merge.Errors.end());
   if (!Space_Object_List->Load(reader, false, true)) return Status::Not_Read;
-  if (reader.Bytes_Left() != 0) return Status::Not_Read;
+  if (password_change_follows)
+    Take_Password_Change(reader, empire, file_name);
+  else if (reader.Bytes_Left() != 0)
+    return Status::Not_Read;
   if (empire) {
     Keep_Allowed_Player_Messages(*empire, received);
     Settle_Player(*empire, merge);
@@ -160,9 +188,10 @@ int Read_Player_Changes_File(const std::string& file_name,
     return Status::Not_Read;
   Begin_Encrypted_Read(reader, true);
   const TFile_Version_Read version(reader);
-  const int identity = Read_Identity(reader);
+  bool password_change_follows = false;
+  const int identity = Read_Identity(reader, password_change_follows);
   if (identity != Status::Loaded) return identity;
-  return Read_Changes(reader, rejected_designs);
+  return Read_Changes(reader, password_change_follows, file_name, rejected_designs);
 }
 
 }  // namespace

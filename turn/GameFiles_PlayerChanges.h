@@ -21,8 +21,8 @@ inline constexpr int Not_From_Player = 5;
 
 // Writes the changes of Current_Empire_Number under the lower-cased name:
 // its renamed systems, its empire, its changed designs and its changed
-// objects. False for an empty name, no current player or a failed write;
-// unless quiet the player is told.
+// objects, and the player's own password change waiting to be sent. False for an empty name, no
+// current player or a failed write; unless quiet the player is told.
 bool Save_Player_Changes(const std::string& file_name, bool quiet);
 
 // Merges the file's changes into the game for Current_Empire_Number when the
@@ -33,7 +33,10 @@ bool Save_Player_Changes(const std::string& file_name, bool quiet);
 // read and leaves the game as it was. Of the diplomatic messages the file
 // brings, only those the host allows the player to send are kept. The texts
 // of refused designs are appended to rejected_designs. Every failure is told
-// unless quiet.
+// unless quiet. The player's own password change, which the file may carry
+// after its objects, is taken only with its proof of the stored password
+// (TEmpire::Take_Own_Password_Change); one without is told whatever quiet
+// says, and the file's orders stand.
 bool Load_Player_Changes(const std::string& file_name, bool quiet, int& status,
                          std::vector<std::string>& rejected_designs);
 

@@ -2,10 +2,12 @@
 // program run from the command line on a game made from the shipped content:
 // diplomatic messages the host does not allow change nothing, a file handed
 // in under another empire's number is refused, named and kept, and game
-// options that carry the host's password as text take that password.
+// options that carry the host's password as text take that password; a
+// player's own password change goes with its orders only with its proof.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +18,7 @@
 #include "core/Global.h"
 #include "core/Global_Turn.h"
 #include "core/Path_Settings.h"
+#include "core/Saved_File_Layer.h"
 #include "core/Stream_Test_Support.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -251,6 +254,52 @@ TEST_F(Order_File_Checks, GameOptionsWithTheHostPasswordAsTextTakeThatPassword) 
   EXPECT_TRUE(Is_Password_Hash(Game_Options->f_host_password));
   EXPECT_TRUE(Game_Options->Is_Host_Password(Host_Password));
   Game_Options->Set_Host_Password(Host_Password);
+}
+
+// A byte of the order file's last value, the proof of a password change,
+// altered on the way to the host.
+void Alter_Password_Proof(const std::string& path) {
+  TMemoryStream stream;
+  TReader reader(stream, 64);
+  ASSERT_TRUE(Read_Stream_From_File(path, stream, reader, true));
+  ASSERT_GT(stream.Get_Size(), 10u);
+  stream.Memory()[stream.Get_Size() - 8] ^= 0x01;
+  TWriter writer(stream, 64);
+  ASSERT_TRUE(Write_Stream_To_File(path, stream, writer, true));
+}
+
+// Player 1 changes its own password with its orders: the host takes both,
+// so the next turn the new password holds and proves the player's orders,
+// and the old one no longer does. That turn's change, whose proof was
+// altered on the way, is refused and named; the orders, which the file's
+// password row proves, stand.
+TEST_F(Order_File_Checks, AnOwnPasswordChangeGoesWithTheOrdersOnlyWithItsProof) {
+  Save_Turn();
+  Restore_Turn();
+  const std::string refused = Main_Strings->Get_Text(Sec::GameSaveLoad, 30);
+  const std::string path = Lower_Case_Text(Player_Order_File_Name(1));
+  const auto send = [&](const char* old_password, const char* new_password, int note,
+                        bool altered) {
+    Empire(1).Notes.push_back({note, "sent"});
+    ASSERT_TRUE(Empire(1).Change_Own_Password(old_password, new_password));
+    Write_Order_File(1);
+    if (altered) Alter_Password_Proof(path);
+    std::string told;
+    EXPECT_EQ(Run(Host_Password, told), Exit_Code::Processed) << told;
+    EXPECT_EQ(told.find(refused + path) != std::string::npos, altered) << told;
+    EXPECT_FALSE(File_Exists(path)) << "the orders were taken";
+    Load_Turn();
+    const auto& notes = Empire(1).Notes;
+    EXPECT_TRUE(std::any_of(notes.begin(), notes.end(),
+                            [&](const TEmpire_Note& n) { return n.Key == note; }));
+  };
+  send("amber gate", "river stone", 4101, false);
+  EXPECT_TRUE(Empire(1).Password_Matches("river stone"));
+  EXPECT_FALSE(Empire(1).Password_Matches("amber gate"));
+  EXPECT_FALSE(Empire(1).Change_Own_Password("amber gate", "sea wall"));
+  send("river stone", "sea wall", 4102, true);
+  EXPECT_TRUE(Empire(1).Password_Matches("river stone"));
+  EXPECT_FALSE(Empire(1).Password_Matches("sea wall"));
 }
 
 }  // namespace

@@ -1,17 +1,20 @@
 // Saved games of a new game made from the shipped content: the same bytes
 // after a load, also after turns of play; the header, the file names,
 // damaged files that fail without touching the game in memory, the
-// movement log of a game whose log file cannot be read, and each game's
-// history statistics beside it.
+// movement log of a game whose log file cannot be read, each game's history
+// statistics beside it, and stored reals that are no number or beyond the
+// whole numbers they become.
 #include "turn/GameSaveLoad.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,9 +26,11 @@
 #include "core/Host_Interface.h"
 #include "core/Stream_Test_Support.h"
 #include "core/Struct.h"
+#include "core/Value_Streams_Extended.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Race.h"
+#include "empire/VehicleDesignList.h"
 #include "galaxy/SolarSystemList.h"
 #include "gamedata/Datafile_AtmosphereTypes.h"
 #include "gamedata/Datafile_GameSettings.h"
@@ -226,6 +231,78 @@ TEST_F(Saved_Game, DamagedFilesFailAndLeaveTheGameAsItWas) {
   Game_Settings->Compress_Saved_Files = false;
   EXPECT_FALSE(Load(Path("packed.gam")));
   EXPECT_EQ(Model_Bytes(), model);
+}
+
+// Every stored real of the designs' components' ability amounts set to the
+// value; the number of amounts set.
+int Set_Design_Ability_Amounts(float value) {
+  int set = 0;
+  for (int d = 1; d <= Vehicle_Design_List->Count(); ++d) {
+    TVehicle_Design& design = *Vehicle_Design_List->Get_Design(d);
+    for (std::int32_t c = 1; c <= design.Get_Component_Count(); ++c)
+      for (TCalculated_Ability_Record& ability : design.Get_Component(c)->Calculated_Abilities) {
+        ability.Amount_1 = ability.Amount_2 = value;
+        set += 2;
+      }
+  }
+  return set;
+}
+
+// Each stored real in place of another in the file's bytes; how many.
+int Replace_Stored_Real(TBytes& bytes, double stored, double value) {
+  TBytes from{Value_Tag::Extended}, to{Value_Tag::Extended};
+  const TExtended_Bytes a = Double_To_Extended(stored), b = Double_To_Extended(value);
+  from.insert(from.end(), a.begin(), a.end());
+  to.insert(to.end(), b.begin(), b.end());
+  int replaced = 0;
+  for (auto at = bytes.begin();
+       (at = std::search(at, bytes.end(), from.begin(), from.end())) != bytes.end();
+       at += std::ptrdiff_t(to.size()), ++replaced)
+    std::copy(to.begin(), to.end(), at);
+  return replaced;
+}
+
+// A damaged autosave whose designs' ability amounts are no finite number, or
+// lie beyond the 32-bit whole numbers the designs' totals make of them, is
+// refused as damaged before any amount becomes a whole number, and the game
+// in memory stays as it was.
+TEST_F(Saved_Game, DesignAmountsThatAreNoNumberOrOutOfRangeAreRefusedAsDamaged) {
+  constexpr float Marked = 7654.25f;
+  Game_Settings->Compress_Saved_Files = false;
+  ASSERT_TRUE(Save(Path("original.gam")));
+  const int amounts = Set_Design_Ability_Amounts(Marked);
+  ASSERT_GT(amounts, 0);
+  ASSERT_TRUE(Save(Path("marked.gam")));
+  const TBytes marked = File_Bytes(Path("marked.gam"));
+  struct TCase {
+    const char* Name;
+    double Value;
+    bool Loads;
+  };
+  const TCase cases[] = {
+      {"the value as saved", Marked, true},
+      {"a large whole number", 2.0e9, true},
+      {"infinite", std::numeric_limits<double>::infinity(), false},
+      {"below every number", -std::numeric_limits<double>::infinity(), false},
+      {"not a number", std::numeric_limits<double>::quiet_NaN(), false},
+      {"far beyond a whole number", 1e30, false},
+      {"just beyond a whole number", -2.2e9, false},
+      {"beyond a single real", 1e300, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    // The game as the file holds it: the designs' totals follow the amounts.
+    ASSERT_TRUE(Load(Path("marked.gam")));
+    const TBytes model = Model_Bytes();
+    Reports().clear();
+    TBytes bytes = marked;
+    EXPECT_EQ(Replace_Stored_Real(bytes, Marked, c.Value), amounts);
+    Write_File(Path("damaged.gam"), bytes);
+    EXPECT_EQ(Load(Path("damaged.gam"), false), c.Loads) << Get_Saved_Game_Error();
+    EXPECT_EQ(Reports().size(), c.Loads ? 0u : 1u);
+    if (!c.Loads) EXPECT_EQ(Model_Bytes(), model);
+  }
+  ASSERT_TRUE(Load(Path("original.gam")));
 }
 
 // A game whose movement log file is missing or is no compressed stream

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Stream_Test_Support.h"
+#include "core/Value_Streams_Extended.h"
 
 using namespace Stream_Test;
 
@@ -131,6 +132,42 @@ TEST_F(Value_Streams, RealsTakeTheTenByteFormAndCrossRead) {
   EXPECT_EQ(x, 1.5f);
   EXPECT_EQ(y, -2.0f);
   EXPECT_EQ(z, 1e30f);
+}
+
+// No real the game keeps is infinite or not a number: such a value is
+// refused when written and, stored by a damaged file, when read, in every
+// real form; so is a stored real beyond the single range read as a single.
+TEST_F(Value_Streams, RealsThatAreNoFiniteNumberAreRefusedBothWays) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double refused[] = {inf, -inf, std::numeric_limits<double>::quiet_NaN()};
+  for (const double value : refused) {
+    SCOPED_TRACE(value);
+    TBytes stored = {5};
+    const TExtended_Bytes extended = Double_To_Extended(value);
+    stored.insert(stored.end(), extended.begin(), extended.end());
+    EXPECT_THROW(Read_From(stored, Stream_Read_Double), EStream_Read_Error);
+    EXPECT_THROW(Read_From(stored, Stream_Read_Single), EStream_Read_Error);
+    EXPECT_THROW(Read_From(stored,
+                           [](TReader& r) {
+                             float x, y, z;
+                             Stream_Read_Vector(r, x, y, z);
+                             return x;
+                           }),
+                 EStream_Read_Error);
+    const auto raw = std::bit_cast<std::uint32_t>(float(value));
+    EXPECT_THROW(Read_From({std::uint8_t(raw), std::uint8_t(raw >> 8), std::uint8_t(raw >> 16),
+                            std::uint8_t(raw >> 24)},
+                           Stream_Read_Raw_Single),
+                 EStream_Read_Error);
+    EXPECT_THROW(Written([&](TWriter& w) { Stream_Write_Double(w, value); }), EStream_Range_Error);
+    EXPECT_THROW(Written([&](TWriter& w) { Stream_Write_Single(w, float(value)); }),
+                 EStream_Range_Error);
+    EXPECT_THROW(Written([&](TWriter& w) { Stream_Write_Raw_Single(w, float(value)); }),
+                 EStream_Range_Error);
+  }
+  const TBytes huge = Written([](TWriter& w) { Stream_Write_Double(w, 1e300); });
+  EXPECT_EQ(Read_From(huge, Stream_Read_Double), 1e300);
+  EXPECT_THROW(Read_From(huge, Stream_Read_Single), EStream_Read_Error);
 }
 
 TEST_F(Value_Streams, TagsThatDoNotFitAreReadErrors) {

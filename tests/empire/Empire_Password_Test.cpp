@@ -29,6 +29,14 @@ std::string As_Text(const TBytes& bytes) {
   return std::string(bytes.begin(), bytes.end());
 }
 
+// The first text of a record: the password row of a player's record.
+std::string Password_Row_Of(const TBytes& bytes) {
+  TMemoryStream stream;
+  Stream_Test::Fill(stream, bytes);
+  TReader reader(stream, 64);
+  return Stream_Read_Text(reader);
+}
+
 class Empire_Password : public TEmpire_Test {};
 
 TEST_F(Empire_Password, APasswordIsCheckedAgainstItsHashOnly) {
@@ -110,6 +118,60 @@ TEST_F(Empire_Password, NoStoredFormNorTheDebugLogHoldsThePassword) {
   for (const TBytes* form : {&game, &changes, &empire_file})
     EXPECT_FALSE(Holds(As_Text(*form), Secret));
   EXPECT_FALSE(Holds(log, Secret));
+}
+
+// The player changes its own password and sends the change to a host that
+// holds only the stored hash, which every player's game file also holds.
+// The player's orders keep proving that hash; the host takes a change only
+// with a proof of the stored password, whatever else it is offered.
+TEST_F(Empire_Password, AnOwnChangeIsTakenOnlyWithAProofOfTheStoredPassword) {
+  TEmpire host;
+  host.Set_Player_Name_And_Password("Ada", Secret);
+  const std::string stored = Password_Row_Of(Saved(host, true));
+  TEmpire player;
+  player.Assign(host);
+  EXPECT_FALSE(player.Change_Own_Password("kelp-harbour-8", "tern")) << "not the password";
+  EXPECT_FALSE(player.Change_Own_Password(Secret, "")) << "no new password";
+  EXPECT_EQ(player.Get_Own_Password_Change(), nullptr);
+  // Two changes in one turn: the host still holds the first hash.
+  ASSERT_TRUE(player.Change_Own_Password(Secret, "tern"));
+  ASSERT_TRUE(player.Change_Own_Password("tern", "gannet"));
+  EXPECT_TRUE(player.Password_Matches("gannet"));
+  const TBytes orders = Saved(player, true);
+  EXPECT_EQ(Password_Row_Of(orders), stored) << "the orders prove the hash the host holds";
+  EXPECT_FALSE(Holds(As_Text(orders), "gannet"));
+  const TEmpire::TOwn_Password_Change change = *player.Get_Own_Password_Change();
+  EXPECT_FALSE(Holds(change.Proof, Secret));
+
+  const std::string other_hash = Hash_Password("gannet");
+  struct TCase {
+    const char* Name;
+    std::string New_Hash, Proof;
+    bool Taken;
+  };
+  const TCase cases[] = {
+      {"the player's change", change.New_Hash, change.Proof, true},
+      {"a guess sealed with the stored hash alone", change.New_Hash,
+       Seal_Password_Proof(stored, change.New_Hash, "kelp-harbour-8"), false},
+      {"the stored hash sealed as the password", change.New_Hash,
+       Seal_Password_Proof(stored, change.New_Hash, stored), false},
+      {"the player's proof with another new hash", other_hash, change.Proof, false},
+      {"a proof made for another stored hash", change.New_Hash,
+       Seal_Password_Proof(Hash_Password(Secret), change.New_Hash, Secret), false},
+      {"a new hash that is not one", "gannet", Seal_Password_Proof(stored, "gannet", Secret),
+       false},
+      {"no proof", change.New_Hash, "", false},
+      {"a proof that is not hexadecimal", change.New_Hash, std::string(120, 'z'), false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TEmpire taking;
+    taking.Assign(host);
+    EXPECT_EQ(taking.Take_Own_Password_Change(c.New_Hash, c.Proof), c.Taken);
+    EXPECT_EQ(taking.Password_Matches("gannet"), c.Taken);
+    EXPECT_EQ(taking.Password_Matches(Secret), !c.Taken);
+    EXPECT_EQ(taking.Get_Event_Log().Count(), c.Taken ? 1 : 0);
+  }
 }
 
 }  // namespace
