@@ -24,7 +24,6 @@
 #include "gamedata/Datafile_HomeworldStartingFacilities.h"
 #include "gamedata/Datafile_PlanetPhysicalTypes.h"
 #include "rules/Datafile_Main_Strings.h"
-#include "rules/Main_Strings_Sections.h"
 #include "script/Ai_Minis.h"
 #include "turn/GameFiles.h"
 #include "turn/GameOptions.h"
@@ -294,28 +293,6 @@ void TPlayer_Setup::m_Set_Up_Homeworlds(TEmpire& empire, TRace* race) const {
     Colonise_Homeworld(m_player, empire, *race, home);
 }
 
-namespace {
-
-constexpr int Setup_Research_Store = 4;
-constexpr int Setup_Research_Message = 278;
-constexpr int Setup_Amount_Placeholder = 9;  // of section "ExecOrdr"
-
-// The first turn's research spends the research points the empire begins
-// with in one go: its log says so before the levels they buy come in.
-void Log_Starting_Research(TEmpire& empire) {
-  const std::int32_t points = empire.Stored_Amounts[Setup_Research_Store];
-  if (points <= 0 || !Main_Strings) return;
-  const std::string text =
-      Replace_Text(Main_Strings->Get_Log_Message_Text(Setup_Research_Message),
-                   Main_Strings->Get_Text(Sec::ExecOrdr, Setup_Amount_Placeholder),
-                   Int_To_Text(points), Replace_All | Replace_Ignore_Case);
-  empire.Get_Event_Log().Add_Entry(empire.Id, 0, 0,
-                                   Main_Strings->Get_Log_Message_Title(Setup_Research_Message),
-                                   text, 0, "", "", 0, 0, 31, 2, 2);
-}
-
-}  // namespace
-
 void TPlayer_Setup::m_Fill_Stores_And_Lists(TEmpire& empire) const {
   // The game's starting stores and one turn's production of the colonies.
   const double base = Game_Options ? Game_Options->Get_Starting_Resources() : 0;
@@ -326,7 +303,6 @@ void TPlayer_Setup::m_Fill_Stores_And_Lists(TEmpire& empire) const {
     empire.Stored_Amounts[store] =
         static_cast<std::int32_t>(std::clamp(std::trunc(base + production[store - 1]), -2e9, 2e9));
   empire.Stored_Amounts[Store_Count] = 0;
-  Log_Starting_Research(empire);
   if (empire.Get_Stratagems().Get_Count() == 0)
     empire.Get_Stratagems().Load_From_File(
         empire.Get_Empire_Data().Get_AI_Strategies_File(File_Name_Full));

@@ -109,7 +109,9 @@ void TDisplay_Object::Set_Default_Values() {
   f_camera_y_offset = 0;
   f_camera_step = Game_Settings ? static_cast<float>(Game_Settings->Sector_Spacing) : 0.0f;
   f_camera_angle = 3.1415927f;
-  f_camera_look_offset = {0, -120, 0};
+  // The system's centre is seen in the middle of the view above the lower
+  // panels.
+  f_camera_look_offset = {0, 60, 0};
   Display_Object_Log("TDisplay_Object.Set_Default_Values - End");
 }
 

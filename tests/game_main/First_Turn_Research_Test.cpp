@@ -1,7 +1,6 @@
 // The research points a new empire begins with, in a new game from the
-// shipped content: its log tells the person of them on the first turn, and
-// the end of that turn spends them on the chosen field, several levels at
-// once.
+// shipped content: the end of the first turn spends them on the chosen
+// field, several levels at once, and the log of that turn says so.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -55,13 +54,6 @@ TEST_F(First_Turn_Research, TheStartingPointsAreToldOfAndBuyLevelsOfTheChosenFie
   const std::int32_t first_date = Current_Game_Date;
   const std::int32_t points = own.Stored_Amounts[4];
   ASSERT_GT(points, 0);
-  ASSERT_EQ(Entries(own, first_date, Starting_Points_Message), 1);
-  const TEmpire_Log_Entry_List& log = own.Get_Event_Log();
-  for (int n = 1; n <= log.Count(); ++n)
-    if (log.Get_Entry(n)->Title == Main_Strings->Get_Log_Message_Title(Starting_Points_Message))
-      EXPECT_NE(log.Get_Entry(n)->Text.find(Int_To_Text(points) + " research points"),
-                std::string::npos)
-          << log.Get_Entry(n)->Text;
 
   int physics = 0;
   for (int area = 1; area <= Tech_Area_Count; ++area)
@@ -79,6 +71,20 @@ TEST_F(First_Turn_Research, TheStartingPointsAreToldOfAndBuyLevelsOfTheChosenFie
   for (std::int32_t date = first_date; date <= Current_Game_Date; ++date)
     logged += Entries(own, date, Level_Reached_Message);
   EXPECT_EQ(logged, rise) << "each level bought is logged";
+  // The log of the turn that spent them says where they came from.
+  const TEmpire_Log_Entry_List& log = own.Get_Event_Log();
+  int told = 0;
+  for (int n = 1; n <= log.Count(); ++n) {
+    const TLog_Entry& entry = *log.Get_Entry(n);
+    if (entry.Title != Main_Strings->Get_Log_Message_Title(Starting_Points_Message)) continue;
+    ++told;
+    const std::size_t amount = entry.Text.find(" research points");
+    ASSERT_NE(amount, std::string::npos) << entry.Text;
+    const std::size_t start = entry.Text.rfind(' ', amount - 1) + 1;
+    EXPECT_GE(std::stoi(entry.Text.substr(start, amount - start)), points) << entry.Text;
+    EXPECT_GT(Entries(own, entry.Game_Date, Level_Reached_Message), 0) << "on the same turn";
+  }
+  EXPECT_EQ(told, 1);
   Master_State_Machine.reset();
 }
 
