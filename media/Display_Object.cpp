@@ -4,6 +4,8 @@
 // helper's own create and free.
 #include "media/Display_Object.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <exception>
 #include <utility>
@@ -104,6 +106,12 @@ void TDisplay_Object::Set_Default_Values() {
   f_camera_back = {0, 0, 0};
   f_camera_matrix = Identity_Matrix();
   f_camera_distance = 740;
+  // Within the system view's zoom range: at most 100 beyond the system's
+  // edge.
+  if (Game_Settings && Game_Settings->System_Radius > 0)
+    f_camera_distance = std::min(
+        f_camera_distance,
+        static_cast<float>(Game_Settings->Grid_Origin_Y + Game_Settings->System_Radius + 100));
   f_camera_x = Game_Settings ? static_cast<float>(Game_Settings->Grid_Origin_X) : 0.0f;
   f_camera_y = 300;
   f_camera_y_offset = 0;

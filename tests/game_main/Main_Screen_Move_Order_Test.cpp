@@ -17,6 +17,7 @@
 #include "galaxy/SpaceObj.h"
 #include "galaxy/SpaceObject_Ship.h"
 #include "game/main/DC_Main_Host.h"
+#include "game/main/DC_Main_Quadrant_Map.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "platform/Display_Matrices.h"
 #include "platform/Input_Events.h"
@@ -233,9 +234,10 @@ TEST_F(Main_Screen_Move_Order, Select_Press_Move_Click_A_Sector_And_The_Ship_Get
 
 namespace {
 
-// The starting camera shows the home system above the lower panels, and
-// every planet in view there, clicked at the screen point of its centre,
-// selects its own sector.
+// The starting camera shows the home system above the lower panels; every
+// planet in view there, clicked at the screen point of its centre, selects
+// its own sector; and after the camera left the system a click on it in the
+// mini-map brings it back.
 TEST_F(Main_Screen_Move_Order, A_Click_On_A_Planets_Middle_Selects_The_Planets_Sector) {
   ASSERT_TRUE(New_Shipped_Game(Move_Order_Seed, 2, 1));
   Render_Test_Framework framework(1024, 768);
@@ -311,6 +313,38 @@ TEST_F(Main_Screen_Move_Order, A_Click_On_A_Planets_Middle_Selects_The_Planets_S
       ++clicked;
     }
     EXPECT_GE(clicked, 3) << "the home system's planets are in view";
+
+    // The camera leaves the system; a click on it in the mini-map brings it
+    // back into view.
+    const auto centre_row = [&] {
+      Frame(screen, *framework.dx, 10);
+      Display_Object->Get_Transforms(world, view, projection, viewport);
+      world = Identity_Matrix();
+      double cx = 0, cy = 0;
+      const bool seen = TDisplay_Object::Project_Point(
+          world, view, projection, viewport,
+          D3DVECTOR{float(Game_Settings->Grid_Origin_X), float(Game_Settings->Grid_Origin_Y), 0},
+          cx, cy);
+      return seen ? cy : -1.0;
+    };
+    Display_Object->f_camera_look_offset.y = 400;
+    const double away = centre_row();
+    EXPECT_TRUE(away < upper_top || away > upper_bottom) << away;
+    TDC_Main_Quadrant_Map& map = *screen.f_quadrant_map;
+    const RECT area = map.Map_Area();
+    int map_x = -1, map_y = -1;
+    for (int y = area.top; y < area.bottom && map_x < 0; ++y)
+      for (int x = area.left; x < area.right && map_x < 0; ++x)
+        if (map.Nearest_Explored_System(x, y) == home->System) {
+          map_x = x;
+          map_y = y;
+        }
+    ASSERT_GE(map_x, 0) << "the home system is on the mini-map";
+    map.Handle_Mouse_Down(0, 0, map_x, map_y);
+    EXPECT_EQ(Current_System_Number, home->System);
+    const double back = centre_row();
+    EXPECT_GT(back, upper_top);
+    EXPECT_LT(back, upper_bottom);
   }
   Host().Free_Display_Managers();
   Install_Host(std::make_unique<TTest_Host>(Reports()));
