@@ -248,6 +248,7 @@ TEST_F(Main_Screen_Move_Order, A_Click_On_A_Planets_Middle_Selects_The_Planets_S
   Create_Display_Object(*framework.dx);
   Install_Host(std::make_unique<TSelected_Ship_Host>(*framework.dx, framework.form));
   Host().Create_Display_Managers();
+  Display_Object->Load_Effect_Textures();  // as the staged loading does: the markers' pictures
   TCounting_Host_Form host_form;
   {
     TDC_Main screen(framework.dx.get(), &host_form, nullptr);
@@ -299,6 +300,7 @@ TEST_F(Main_Screen_Move_Order, A_Click_On_A_Planets_Middle_Selects_The_Planets_S
       event.motion.y = int(std::lround(sy));
       Send(translator, screen, event);
       Frame(screen, *framework.dx, 0);
+      const TPng_Picture unselected = framework.Frame();
       event = SDL_Event{};
       event.type = SDL_MOUSEBUTTONDOWN;
       event.button.button = SDL_BUTTON_LEFT;
@@ -310,6 +312,17 @@ TEST_F(Main_Screen_Move_Order, A_Click_On_A_Planets_Middle_Selects_The_Planets_S
       EXPECT_EQ(Current_Sector_Number, planet->Sector)
           << TGame_Settings::Get_Location_Text(planet->Sector) << " clicked at " << sx << ", "
           << sy;
+      // The selection marker shows around the planet.
+      Frame(screen, *framework.dx, 0);
+      const TPng_Picture selected = framework.Frame();
+      int marked = 0;
+      for (int y = int(sy) - 30; y <= int(sy) + 30; ++y)
+        for (int x = int(sx) - 30; x <= int(sx) + 30; ++x) {
+          if (x < 0 || y < 0 || x >= selected.Width || y >= selected.Height) continue;
+          const std::size_t i = std::size_t(y) * std::size_t(selected.Width) + std::size_t(x);
+          if (Render_Channel_Difference(selected.Pixels[i], unselected.Pixels[i]) > 40) ++marked;
+        }
+      EXPECT_GT(marked, 20) << "the selected sector's marker";
       ++clicked;
     }
     EXPECT_GE(clicked, 3) << "the home system's planets are in view";
