@@ -68,9 +68,11 @@ class TMachine_Options {
   // the ships window, 5..9 the colonies window, 10 and 11 the systems window.
   std::array<bool, List_Detail_Count + 1> List_Detail = {false, true, true, true, true, true,
                                                          true,  true, true, true, true, true};
-  bool Option_41 = false;              // 41
-  std::int32_t Help_Delay = 500;       // 148: milliseconds
-  std::uint8_t Autosave_Interval = 0;  // 151: turns between automatic saves, 0 never
+  bool Option_41 = false;         // 41
+  std::int32_t Help_Delay = 500;  // 148: milliseconds
+  // 151: turns between automatic saves, 0 never; a new user's games are
+  // saved every turn, so that none is lost at quit.
+  std::uint8_t Autosave_Interval = 1;
   std::array<std::string, Recent_Text_Count + 1> Recent_Texts_1;  // 42 + " " + n
   std::array<std::string, Recent_Text_Count + 1> Recent_Texts_2;  // 43 + " " + n
   std::array<std::int32_t, Key_Binding_Count + 1> Key_Bindings =

@@ -4,6 +4,8 @@
 // helper's own create and free.
 #include "media/Display_Object.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <exception>
 #include <utility>
@@ -104,12 +106,20 @@ void TDisplay_Object::Set_Default_Values() {
   f_camera_back = {0, 0, 0};
   f_camera_matrix = Identity_Matrix();
   f_camera_distance = 740;
+  // Within the system view's zoom range: at most 100 beyond the system's
+  // edge.
+  if (Game_Settings && Game_Settings->System_Radius > 0)
+    f_camera_distance = std::min(
+        f_camera_distance,
+        static_cast<float>(Game_Settings->Grid_Origin_Y + Game_Settings->System_Radius + 100));
   f_camera_x = Game_Settings ? static_cast<float>(Game_Settings->Grid_Origin_X) : 0.0f;
   f_camera_y = 300;
   f_camera_y_offset = 0;
   f_camera_step = Game_Settings ? static_cast<float>(Game_Settings->Sector_Spacing) : 0.0f;
   f_camera_angle = 3.1415927f;
-  f_camera_look_offset = {0, -120, 0};
+  // The system's centre is seen in the middle of the view above the lower
+  // panels.
+  f_camera_look_offset = {0, 60, 0};
   Display_Object_Log("TDisplay_Object.Set_Default_Values - End");
 }
 

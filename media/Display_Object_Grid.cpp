@@ -17,7 +17,9 @@
 
 namespace {
 
-constexpr float Grid_Line_Height = 10;
+// The sector grid lies on the plane of the system's objects (their sector
+// positions), so each object stands in the middle of its drawn sector.
+constexpr float Grid_Line_Height = 0;
 constexpr std::int32_t Grid_Colour_Unobserved = 52;
 constexpr std::int32_t Grid_Colour_Observed = 53;
 constexpr std::int32_t Grid_Colour_Detected = 54;

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr float Marker_Height = 9.99f;
+constexpr float Marker_Height = -0.01f;  // just above the sector grid
 constexpr double Marker_Size_Factor = 1.1;
 constexpr std::uint32_t Marker_White = 0xFFFFFFFFu;
 constexpr std::int32_t Marker_Alpha_Ref = 8;

@@ -3,13 +3,19 @@
 
 #include <exception>
 
+#include "core/GameStringUtilities.h"
+#include "core/Global.h"
+#include "core/Global_Turn.h"
 #include "core/MachineOptions.h"
 #include "core/Path_Settings.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
+#include "gamedata/Datafile_GameSettings.h"
 #include "rules/Abilities_Galaxy.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "rules/Main_Strings_Sections.h"
 #include "script/Ai_Minis.h"
 #include "script/Script_File_Execution.h"
 #include "turn/GameOptions.h"
@@ -61,11 +67,38 @@ void End_Turn_Intelligence(std::uint16_t id, TEmpire& empire) {
   }
 }
 
+namespace {
+
+constexpr int First_Research_Store = 4;
+constexpr int First_Research_Message = 278;
+constexpr int First_Research_Amount_Placeholder = 9;  // of section "ExecOrdr"
+
+// The first turn's research spends the research points a new empire begins
+// with, several levels at once: the log of that turn says where they came
+// from.
+void Log_First_Turn_Research(TEmpire& empire, std::int32_t points) {
+  if (points <= 0 || !Main_Strings) return;
+  const std::string text =
+      Replace_Text(Main_Strings->Get_Log_Message_Text(First_Research_Message),
+                   Main_Strings->Get_Text(Sec::ExecOrdr, First_Research_Amount_Placeholder),
+                   Int_To_Text(points), Replace_All | Replace_Ignore_Case);
+  empire.Get_Event_Log().Add_Entry(empire.Id, 0, 0,
+                                   Main_Strings->Get_Log_Message_Title(First_Research_Message),
+                                   text, 0, "", "", 0, 0, 31, 2, 2);
+}
+
+}  // namespace
+
 void End_Turn_Research(std::uint16_t, TEmpire& empire) {
   std::uint8_t by = 0;
   if (!empire.Get_Political_Status().Allows_Query_7(by)) return;
+  // The date has already moved on to the next turn's.
+  const bool first_turn =
+      Game_Settings && Current_Game_Date == Game_Settings->Start_Date + Game_Date_Step;
+  const std::int32_t points = empire.Stored_Amounts[First_Research_Store];
   TResearch_Results results;
   empire.Get_Research().Spend_Research_Points(empire.Get_Race(), results);
+  if (first_turn) Log_First_Turn_Research(empire, points);
   empire.Get_Research().Report_Research_Results(results);
 }
 

@@ -13,6 +13,8 @@
 #include "galaxy/SpaceObj.h"
 #include "turn/ExecMnip.h"
 #include "turn/Execordr_Cargo.h"
+#include "turn/Execordr_Failures.h"
+#include "turn/Execordr_Loop.h"
 #include "turn/Execordr_SectorIssues.h"
 #include "turn/Execordr_Service.h"
 #include "turn/Shpptlst.h"
@@ -57,6 +59,30 @@ std::uint8_t Attack_Object(TSpace_Object_Pointer_List& group, std::int32_t targe
   const std::uint8_t move = Execute_Move_Order(group, target->System, target->Sector, true);
   return move == Move_No_Route || move == Move_Building ? Order_Result_Failed
                                                         : Order_Result_In_Progress;
+}
+
+// A warp order that does not start says why: a refusal as every order's
+// failure, a wait for movement only to the person who gave it.
+constexpr TFailure_Report Warp_Report{51, 42, true};
+constexpr int Warp_Waits_Word = 52, Warp_Unusable_Word = 53, Warp_Building_Word = 54;
+constexpr int Warp_Ship_Placeholder = 14;
+
+void Report_Warp(const TSpace_Object& object, int word) {
+  Report_Order_Failure(object, Warp_Report,
+                       Log_Word(word, Warp_Ship_Placeholder, object.Get_Name()));
+}
+
+void Report_Warp_Wait(const TSpace_Object& object) {
+  if (Orders_Shown_To_Player()) Report_Warp(object, Warp_Waits_Word);
+}
+
+std::uint8_t Reported_Warp(const TSpace_Object_Pointer_List& group, std::uint8_t warp) {
+  const TSpace_Object* first = group.Get_Member(1);
+  if (!first) return warp;
+  if (warp == Warp_No_Movement) Report_Warp_Wait(*first);
+  if (warp == Warp_Unusable) Report_Warp(*first, Warp_Unusable_Word);
+  if (warp == Warp_Building) Report_Warp(*first, Warp_Building_Word);
+  return warp;
 }
 
 std::uint8_t Warp_Result(std::uint8_t warp) {
@@ -120,7 +146,7 @@ std::uint8_t Dispatch(TSpace_Object_Pointer_List& group, const TOrder& order) {
     case ORDER_ATTACK_SECTOR:
       return Execute_Attack_Sector_Order(group, order.System, order.Location);
     case ORDER_WARP:
-      return Warp_Result(Execute_Warp_Order(group, order.Target));
+      return Warp_Result(Reported_Warp(group, Execute_Warp_Order(group, order.Target)));
     case ORDER_ATTACK_OBJECT:
       return Attack_Object(group, order.Target);
     case ORDER_SENTRY:
@@ -222,4 +248,8 @@ std::uint8_t Execute_Individual_Order(TSpace_Object_Pointer_List& group, const T
     Write_Debug_Log_Line(Movement_Debug_Category,
                          "Execute_Individual_Order(order: " + name + ") - End");
   return result;
+}
+
+void Report_Warp_Waiting(const TSpace_Object& object, const TOrder* first_order) {
+  if (first_order && first_order->Type == ORDER_WARP) Report_Warp_Wait(object);
 }

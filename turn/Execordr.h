@@ -54,6 +54,9 @@ inline constexpr std::uint8_t ORDER_MOVETO_WITHIN = 80;
 
 // Carries out the order for the group and answers its order result.
 std::uint8_t Execute_Individual_Order(TSpace_Object_Pointer_List& group, const TOrder& order);
+// An object out of movement whose first order is a warp order waits for the
+// next turn: the person who gave the order is told so.
+void Report_Warp_Waiting(const TSpace_Object& object, const TOrder* first_order);
 
 // A move step toward the place; with a stop distance, arriving within that
 // many sectors of it in its system.

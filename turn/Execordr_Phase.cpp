@@ -16,6 +16,7 @@
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "turn/Execordr.h"
 #include "turn/Execordr_Loop.h"
 #include "turn/Shpptlst.h"
 
@@ -143,6 +144,7 @@ bool Turn_Based_Step() {
   TOrders_List* orders = fleet ? fleet->Get_Orders() : lead ? lead->Get_Orders() : nullptr;
   const bool only_instant = left == 0 && orders;
   if (!lead || (only_instant && !First_Order_Is_Instant(orders))) {
+    if (lead) Report_Warp_Waiting(*lead, First_Order(orders));
     Turn_Based_Pending_Objects->Delete(1);
     return false;
   }

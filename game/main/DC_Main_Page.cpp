@@ -307,9 +307,13 @@ void TDC_Main::Draw_3D_Objects() {
   if (!f_panels_shown || f_full_screen_window || (Window_Open("Dlg Login") && f_login_mode != 3) ||
       Any_Progress_Window(f_dlg_progress_slots) || Command_Line_Processing)
     return;
-  // The point under the mouse on the scene plane, which the clicks read.
-  if (Display_Object) Display_Object->Update_Mouse_World_Z10();
-  if (Scene_Of_Mode(f_display_mode) == TDC_Main_Scene::System)
+  // The point under the mouse on the scene plane, which the clicks read: in
+  // the system view the plane its objects and its sector grid lie on, so
+  // that a click on a planet finds the planet's sector from every angle.
+  const bool system_scene = Scene_Of_Mode(f_display_mode) == TDC_Main_Scene::System;
+  if (Display_Object && system_scene) Display_Object->Update_Mouse_World_Z0();
+  if (Display_Object && !system_scene) Display_Object->Update_Mouse_World_Z10();
+  if (system_scene)
     Draw_Depth_Sorted_Objects(Current_System_Number, Is_Busy(), f_popup_sector,
                               f_display_mode == 14);
 }

@@ -233,6 +233,9 @@ void TDC_Main_Quadrant_Map::Handle_Mouse_Down(std::int32_t button, std::uint8_t,
   if (button != 0 || !In_Map_Area(x, y)) return;
   const std::int32_t system = Nearest_Explored_System(x, y);
   if (system != Current_System_Number) Set_Current_System(system);
+  // The clicked system comes into view, also after the camera left it.
+  TDC_Main* owner = Owner();
+  if (system > 0 && owner) owner->Reset_View();
 }
 
 void TDC_Main_Quadrant_Map::Place_Combat_Camera(std::int32_t x, std::int32_t y) {

@@ -26,6 +26,7 @@ namespace {
 
 constexpr int Order_Entry_Debug_Switch = 13;
 constexpr int Order_Sound = 39;
+constexpr int No_Target_Title = 98, No_Target_Text = 103;
 constexpr std::int32_t No_Edge_Distance = 999'999'999;
 
 struct TKind_Prompt {
@@ -212,7 +213,10 @@ void TOrder_Entry::TactGameCommands_Set_Order_Unit_Type(std::int32_t cargo_class
 void TOrder_Entry::Give_Complete_Order() {
   Write_Order_Entry_Debug_Line("Give_Complete_Order - Start");
   const TOutcome outcome = m_complete();
-  if (outcome == TOutcome::Failed) TactGameCommands_Clear_Pending_Order(true);
+  if (outcome == TOutcome::No_Target)
+    m_screen.Show_Order_Message(Tact_Text(No_Target_Title), Tact_Text(No_Target_Text));
+  if (outcome == TOutcome::Failed || outcome == TOutcome::No_Target)
+    TactGameCommands_Clear_Pending_Order(true);
   if (outcome == TOutcome::Done) {
     TactGameCommands_Clear_Pending_Order(true);
     if (Order_Entry_Turn_Based()) m_screen.Run_Selected_Orders();
@@ -242,15 +246,16 @@ TOrder_Entry::TOutcome TOrder_Entry::m_complete() {
         return TOutcome::Failed;
       break;
     case 5:
-      if (t < 1) return TOutcome::Failed;
-      Create_Order(1, s, l);
+      if (t < 1) return TOutcome::No_Target;
+      Create_Order(1, s, l, 0, false, false, true);  // items on the point go through at once
       Create_Order(5, s, l, t);
       break;
     case 6:
       return m_complete_colonise();
     case 8:
     case 9:
-      if (m_pending.Cargo_Class == 0 || t <= 0) return TOutcome::Failed;
+      if (t <= 0) return TOutcome::No_Target;
+      if (m_pending.Cargo_Class == 0) return TOutcome::Failed;
       Create_Order(1, s, l, 0, true, true);
       Create_Order_Full(kind, s, l, t, m_pending.Cargo_Class, m_pending.Cargo_Vehicle_Type,
                         m_pending.Cargo_Item_Value, 0, m_pending.Cargo_Item_Text);
@@ -259,7 +264,7 @@ TOrder_Entry::TOutcome TOrder_Entry::m_complete() {
     case 18:
     case 20:
     case 22:
-      if (t < 1) return TOutcome::Failed;
+      if (t < 1) return TOutcome::No_Target;
       Create_Order(1, s, l);
       Create_Order(kind, s, l, t);
       sound = false;
@@ -301,10 +306,10 @@ TOrder_Entry::TOutcome TOrder_Entry::m_complete() {
 TOrder_Entry::TOutcome TOrder_Entry::m_complete_colonise() {
   const std::int32_t s = m_pending.Target_System, l = m_pending.Target_Sector;
   const TSpace_Object* planet = Order_Entry_Object(m_pending.Target_Object);
-  if (!planet) return TOutcome::Failed;
+  if (!planet) return TOutcome::No_Target;
   const std::int32_t move_sector =
       planet->Get_Sector_Radius() > 1 ? m_edge_sector(*planet, s, l) : l;
-  Create_Order_Full(8, 0, 0, 0, 1, 0, 0, 0, {});
+  m_population_pick_up();
   Create_Order(1, s, move_sector);
   Create_Order(ORDER_COLONIZE, s, move_sector, planet->Id);
   Host().Play_Sound_Effect(Order_Sound);

@@ -202,6 +202,9 @@ class TOrder_Entry {
   void m_confirm(std::uint8_t kind);
   void m_ask_rename();
   void m_population_check();
+  // Before colonising: the selected items whose holds carry population take
+  // on what the colonies where they stand can give.
+  void m_population_pick_up();
   // After an answer appended orders: the pending order ends, turn-based
   // the orders run, and the sector list refreshes.
   void m_finish_answer();
@@ -212,7 +215,8 @@ class TOrder_Entry {
   bool m_order_fleet(TFleet& fleet, std::uint8_t kind, std::int32_t system, std::int32_t sector,
                      std::int32_t target, bool skip_if_immobile, bool skip_if_there);
   // The outcome of one kind's completion.
-  enum class TOutcome { Done, Failed, Kept };
+  // No_Target: the sector holds nothing the kind can act on.
+  enum class TOutcome { Done, Failed, Kept, No_Target };
   TOutcome m_complete();
   TOutcome m_complete_stellar_action();
   TOutcome m_complete_colonise();

@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "core/Global_Names.h"
 #include "display/Live_Scene.h"
+#include "empire/CargoItem.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_Fleet.h"
@@ -45,6 +46,17 @@ std::uint16_t Fleet_Movement_Maximum(const TFleet& fleet) {
 std::uint8_t Order_Kind_For_Place(std::uint8_t kind, bool stands_there) {
   const bool simultaneous = Game_Options && Game_Options->f_simultaneous;
   return kind == Attack_Sector_Order && !simultaneous && stands_there ? Attack_Here_Order : kind;
+}
+
+bool Holds_Population(const TSpace_Object& object) {
+  return object.Get_Cargo_Capacity_By_Kind(Cargo_Kind::Population) > 0;
+}
+
+bool Fleet_Holds_Population(const TFleet& fleet) {
+  std::vector<TSpace_Object*> members;
+  fleet.Get_Members(members);
+  return std::any_of(members.begin(), members.end(),
+                     [](const TSpace_Object* member) { return Holds_Population(*member); });
 }
 
 void Create_Order_Debug_Line(std::uint8_t kind) {
@@ -143,6 +155,25 @@ bool TOrder_Entry::Create_Order_Full(std::uint8_t kind, std::int32_t system, std
     }
   }
   return given;
+}
+
+void TOrder_Entry::m_population_pick_up() {
+  constexpr std::uint8_t Pick_Up_Order = 8;
+  Create_Order_Debug_Line(Pick_Up_Order);
+  const TSelected_Items items = m_screen.Get_Selected_Items();
+  for (std::size_t n = 0; n < items.Kinds.size() && n < items.Ids.size(); ++n) {
+    if (items.Kinds[n] == Selected_Object_Item) {
+      TSpace_Object* object = Selected_Space_Object(items.Ids[n]);
+      TOrders_List* orders = object ? object->Get_Orders() : nullptr;
+      if (!orders || !Holds_Population(*object)) continue;
+      orders->Add_Order_Full(Pick_Up_Order, 0, 0, 0, Cargo_Kind::Population, 0, 0, 0, {});
+      object->Changed = 1;
+    } else if (items.Kinds[n] == Selected_Fleet_Item) {
+      TFleet* fleet = Selected_Fleet_Of_Current_Empire(items.Ids[n]);
+      if (fleet && Fleet_Holds_Population(*fleet))
+        fleet->Add_Order_Full(Pick_Up_Order, 0, 0, 0, Cargo_Kind::Population, 0, 0, 0, {});
+    }
+  }
 }
 
 void TOrder_Entry::Get_First_Selected_Item(std::int32_t& object_id, std::int32_t& fleet_id) {

@@ -129,6 +129,7 @@ TEST_F(MachineOptions_Test, NothingStoredGivesDefaultsAndKeepsFilesInTheWritable
   expected.Reset_Key_Bindings(true);
   expected.User_Folder_Decided = 1;
   EXPECT_EQ(options, expected);
+  EXPECT_EQ(options.Autosave_Interval, 1) << "a new user's games are saved every turn";
   for (const char* sub :
        {"Backup", "GameSetups", "History", "Maps", "SavedEmpires", "Savegame", "Temp"})
     EXPECT_TRUE(fs::is_directory(Folder / "program" / sub)) << sub;

@@ -59,6 +59,10 @@ class TTest_Order_Screen : public TOrder_Entry_Screen {
     Question = {title, initial};
   }
 
+  void Show_Order_Message(const std::string& title, const std::string& text) override {
+    Messages.push_back(title + ": " + text);
+  }
+
   void Select(std::uint8_t kind, std::int32_t id) {
     Selection.Kinds.push_back(kind);
     Selection.Ids.push_back(id);
@@ -72,6 +76,7 @@ class TTest_Order_Screen : public TOrder_Entry_Screen {
   TSelected_Items Cargo_Items;
   int Unit_Mode = 0, Attack_Asks = 0, Window_Kind = 0, Refreshes = 0, Runs = 0, Input_Clears = 0;
   std::vector<std::string> Question;  // title and text of the last question
+  std::vector<std::string> Messages;
   std::int32_t Question_Tag = 0;
 };
 
@@ -90,6 +95,17 @@ class TSeen_Ship : public TShip {
   std::uint8_t Get_Visibility(std::uint16_t) override { return 3; }
   std::unique_ptr<TSpace_Object> New_Instance() const override {
     return std::make_unique<TSeen_Ship>();
+  }
+};
+
+// A ship with a hold for population.
+class THold_Ship : public TShip {
+ public:
+  double Get_Cargo_Capacity_By_Kind(std::uint8_t kind) const override {
+    return kind == Cargo_Kind::Population ? 100 : 0;
+  }
+  std::unique_ptr<TSpace_Object> New_Instance() const override {
+    return std::make_unique<THold_Ship>();
   }
 };
 
@@ -375,6 +391,24 @@ TEST_F(Order_Entry, TargetObjectsNeedAnExploredSystemAndOneCandidateAnswersAtOnc
   }
 }
 
+TEST_F(Order_Entry, ASectorWithNothingTheKindActsOnSaysSoAndAppendsNothing) {
+  const std::int32_t ship = Ship(Loc(0, 0));
+  Screen.Select(Selected_Object_Item, ship);
+  const std::string said = Tact(98) + ": " + Tact(103);
+  // Enter a warp point, colonise, pick up and drop cargo, destroy a planet.
+  for (const std::uint8_t kind : {5, 6, 8, 9, 22}) {
+    SCOPED_TRACE(int(kind));
+    Screen.Messages.clear();
+    Entry->TactGameCommands_Start_Order(kind, 0, 1, Loc(1, 1));
+    EXPECT_TRUE(Object(ship).Get_Orders()->Get_Count() == 0);
+    EXPECT_EQ(Screen.Messages, std::vector<std::string>{said});
+    EXPECT_EQ(Entry->Pending().Order_Type, 0) << "the order ends";
+  }
+  Screen.Messages.clear();
+  Entry->TactGameCommands_Start_Order(1, 0, 1, Loc(1, 1));
+  EXPECT_TRUE(Screen.Messages.empty()) << "a move needs no object";
+}
+
 TEST_F(Order_Entry, AWarpPointIsOpenedToASystemWithinTheFirstShipsReach) {
   System_List->Set_Count(4);
   System_List->Set_Explored(0, 1);
@@ -397,8 +431,14 @@ TEST_F(Order_Entry, ColonisingALargePlanetHeadsForItsNearestEdgeSector) {
   Add_Type(Stellar_Kind::Planet, 3.0f, 12, "world", "Broad World", 3, 0);
   const std::uint16_t broad_type = static_cast<std::uint16_t>(Stellar_Object_Type_Count);
   Current_Sector_Number = Loc(-3, 0);
-  const std::int32_t ship = Ship(Loc(-3, 0));
+  THold_Ship with_hold;
+  with_hold.Owner = 1;
+  with_hold.System = 1;
+  with_hold.Sector = Loc(-3, 0);
+  const std::int32_t ship = Space_Object_List->Add_Object(with_hold);
+  const std::int32_t holdless = Ship(Loc(-3, 0));
   Screen.Select(Selected_Object_Item, ship);
+  Screen.Select(Selected_Object_Item, holdless);
   for (const bool broad : {false, true}) {
     SCOPED_TRACE(broad);
     TPlanet planet;
@@ -407,13 +447,16 @@ TEST_F(Order_Entry, ColonisingALargePlanetHeadsForItsNearestEdgeSector) {
     planet.Set_Stellar_Type(broad ? broad_type : std::uint16_t{Rock_Type});
     const std::int32_t id = Space_Object_List->Add_Object(planet);
     Object(ship).Get_Orders()->Clear();
+    Object(holdless).Get_Orders()->Clear();
     Entry->TactGameCommands_Start_Order(6, 0, 1, Loc(1, 0));
     const std::vector<TOrder_Fields> orders = Orders(ship);
     ASSERT_EQ(orders.size(), 3u);
-    EXPECT_EQ(orders[0], (TOrder_Fields{8, 0, 0, 0, 1}));
+    EXPECT_EQ(orders[0], (TOrder_Fields{8, 0, 0, 0, 1})) << "a hold takes on population first";
     const std::int32_t move = orders[1].Location;
     EXPECT_EQ(orders[1], (TOrder_Fields{1, 1, move, 0}));
     EXPECT_EQ(orders[2], (TOrder_Fields{6, 1, move, id}));
+    EXPECT_EQ(Orders(holdless), (std::vector<TOrder_Fields>{orders[1], orders[2]}))
+        << "a ship without a hold picks nothing up";
     if (broad) {
       EXPECT_EQ(TGame_Settings::Get_Location_Distance(move, Loc(1, 0)), 2);
       EXPECT_EQ(TGame_Settings::Get_Location_Distance(move, Loc(-3, 0)), 2);

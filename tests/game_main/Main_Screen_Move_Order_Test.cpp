@@ -17,7 +17,9 @@
 #include "galaxy/SpaceObj.h"
 #include "galaxy/SpaceObject_Ship.h"
 #include "game/main/DC_Main_Host.h"
+#include "game/main/DC_Main_Quadrant_Map.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "platform/Display_Matrices.h"
 #include "platform/Input_Events.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "support/Shipped_Game.h"
@@ -115,7 +117,7 @@ class Main_Screen_Move_Order : public TShipped_Game_Test {
       for (x = 0; x < 1024; x += 8) {
         o.f_mouse_x = x;
         o.f_mouse_y = y;
-        o.Update_Mouse_World_Z10();  // as the screen's 3-D pass finds it
+        o.Update_Mouse_World_Z0();  // as the screen's 3-D pass finds it
         o.Update_Sector_Grid_States(false);
         if (o.f_hover_location == location) return true;
       }
@@ -226,6 +228,140 @@ TEST_F(Main_Screen_Move_Order, Select_Press_Move_Click_A_Sector_And_The_Ship_Get
   Install_Host(std::make_unique<TTest_Host>(Reports()));
   Free_Display_Object();
   Master_State_Machine.reset();
+}
+
+}  // namespace
+
+namespace {
+
+// The starting camera shows the home system above the lower panels; every
+// planet in view there, clicked at the screen point of its centre, selects
+// its own sector; and after the camera left the system a click on it in the
+// mini-map brings it back.
+TEST_F(Main_Screen_Move_Order, A_Click_On_A_Planets_Middle_Selects_The_Planets_Sector) {
+  ASSERT_TRUE(New_Shipped_Game(Move_Order_Seed, 2, 1));
+  Render_Test_Framework framework(1024, 768);
+  if (!framework.dx) GTEST_SKIP() << "no offscreen OpenGL: " << framework.failure;
+  // The main form's projection, which the screen's pick ray assumes.
+  framework.dx->SetTransform_Projection(0.7853982f, 1.0f,
+                                        static_cast<float>(Machine_Options->View_Distance));
+  Create_Display_Object(*framework.dx);
+  Install_Host(std::make_unique<TSelected_Ship_Host>(*framework.dx, framework.form));
+  Host().Create_Display_Managers();
+  Display_Object->Load_Effect_Textures();  // as the staged loading does: the markers' pictures
+  TCounting_Host_Form host_form;
+  {
+    TDC_Main screen(framework.dx.get(), &host_form, nullptr);
+    screen.Set_Name_At_Position("Main Window", 0, 0, false);
+    screen.Set_Visible(true);
+    Close_Opening_Windows(screen);
+    screen.Show_Panels(true);
+    screen.Set_Display_Mode(0);
+    Current_Empire_Number = 1;
+    const TSpace_Object* home = Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1));
+    ASSERT_NE(home, nullptr);
+    Current_System_Number = home->System;
+    Host().Rebuild_System_View();
+    Display_Object->Set_Default_Values();
+    Display_Object->Set_Default_Values();
+    Frame(screen, *framework.dx, 10);
+    D3DMATRIX world, view, projection, viewport;
+    Display_Object->Get_Transforms(world, view, projection, viewport);
+    world = Identity_Matrix();  // the last model drawn left its own
+    // The starting camera shows the system's centre between the button
+    // panel and the lower panels.
+    double sx = 0, sy = 0;
+    ASSERT_TRUE(TDisplay_Object::Project_Point(
+        world, view, projection, viewport,
+        D3DVECTOR{float(Game_Settings->Grid_Origin_X), float(Game_Settings->Grid_Origin_Y), 0}, sx,
+        sy));
+    const double upper_top = screen.Panel(2)->f_top + screen.Panel(2)->Get_Height();
+    const double upper_bottom = screen.Panel(3)->f_top;
+    EXPECT_GT(sy, upper_top + (upper_bottom - upper_top) / 4);
+    EXPECT_LT(sy, upper_bottom - (upper_bottom - upper_top) / 4);
+    TInput_Translator translator;
+    int clicked = 0;
+    for (int n = 1; n <= Space_Object_List->Get_Count(); ++n) {
+      const TSpace_Object* planet = Space_Object_List->Get_Object_By_Index(n);
+      if (!planet || planet->System != home->System ||
+          planet->Get_Kind() != Space_Object_Kind::Planet)
+        continue;
+      const TDraw_Object* drawn = Draw_Object_List->Find_By_Space_Object(planet->Id);
+      ASSERT_NE(drawn, nullptr);
+      if (!TDisplay_Object::Project_Point(world, view, projection, viewport, drawn->Position, sx,
+                                          sy) ||
+          sy <= upper_top || sy >= upper_bottom)
+        continue;
+      SCOPED_TRACE(planet->Get_Name());
+      Current_Sector_Number = 0;
+      SDL_Event event{};
+      event.type = SDL_MOUSEMOTION;
+      event.motion.x = int(std::lround(sx));
+      event.motion.y = int(std::lround(sy));
+      Send(translator, screen, event);
+      Frame(screen, *framework.dx, 0);
+      const TPng_Picture unselected = framework.Frame();
+      event = SDL_Event{};
+      event.type = SDL_MOUSEBUTTONDOWN;
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.x = int(std::lround(sx));
+      event.button.y = int(std::lround(sy));
+      Send(translator, screen, event);
+      event.type = SDL_MOUSEBUTTONUP;
+      Send(translator, screen, event);
+      EXPECT_EQ(Current_Sector_Number, planet->Sector)
+          << TGame_Settings::Get_Location_Text(planet->Sector) << " clicked at " << sx << ", "
+          << sy;
+      // The selection marker shows around the planet.
+      Frame(screen, *framework.dx, 0);
+      const TPng_Picture selected = framework.Frame();
+      int marked = 0;
+      for (int y = int(sy) - 30; y <= int(sy) + 30; ++y)
+        for (int x = int(sx) - 30; x <= int(sx) + 30; ++x) {
+          if (x < 0 || y < 0 || x >= selected.Width || y >= selected.Height) continue;
+          const std::size_t i = std::size_t(y) * std::size_t(selected.Width) + std::size_t(x);
+          if (Render_Channel_Difference(selected.Pixels[i], unselected.Pixels[i]) > 40) ++marked;
+        }
+      EXPECT_GT(marked, 20) << "the selected sector's marker";
+      ++clicked;
+    }
+    EXPECT_GE(clicked, 3) << "the home system's planets are in view";
+
+    // The camera leaves the system; a click on it in the mini-map brings it
+    // back into view.
+    const auto centre_row = [&] {
+      Frame(screen, *framework.dx, 10);
+      Display_Object->Get_Transforms(world, view, projection, viewport);
+      world = Identity_Matrix();
+      double cx = 0, cy = 0;
+      const bool seen = TDisplay_Object::Project_Point(
+          world, view, projection, viewport,
+          D3DVECTOR{float(Game_Settings->Grid_Origin_X), float(Game_Settings->Grid_Origin_Y), 0},
+          cx, cy);
+      return seen ? cy : -1.0;
+    };
+    Display_Object->f_camera_look_offset.y = 400;
+    const double away = centre_row();
+    EXPECT_TRUE(away < upper_top || away > upper_bottom) << away;
+    TDC_Main_Quadrant_Map& map = *screen.f_quadrant_map;
+    const RECT area = map.Map_Area();
+    int map_x = -1, map_y = -1;
+    for (int y = area.top; y < area.bottom && map_x < 0; ++y)
+      for (int x = area.left; x < area.right && map_x < 0; ++x)
+        if (map.Nearest_Explored_System(x, y) == home->System) {
+          map_x = x;
+          map_y = y;
+        }
+    ASSERT_GE(map_x, 0) << "the home system is on the mini-map";
+    map.Handle_Mouse_Down(0, 0, map_x, map_y);
+    EXPECT_EQ(Current_System_Number, home->System);
+    const double back = centre_row();
+    EXPECT_GT(back, upper_top);
+    EXPECT_LT(back, upper_bottom);
+  }
+  Host().Free_Display_Managers();
+  Install_Host(std::make_unique<TTest_Host>(Reports()));
+  Free_Display_Object();
 }
 
 }  // namespace

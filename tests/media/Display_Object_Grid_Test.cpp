@@ -129,7 +129,7 @@ TEST_F(Display_Object_Grid, EveryBorderLineIsStoredOnceAndSharedByBothSectors) {
       EXPECT_EQ(a.y, float(from.second));
       EXPECT_EQ(b.x, float(to.first));
       EXPECT_EQ(b.y, float(to.second));
-      EXPECT_EQ(a.z, 10);
+      EXPECT_EQ(a.z, 0) << "on the plane of the objects' sector positions";
       EXPECT_EQ(a.color, Table_Colour(52));
     }
   }

@@ -43,7 +43,7 @@ TEST_F(Display_Object_Create, TakesItsValuesAtCreationWhateverTheSettingsSayButX
   EXPECT_FLOAT_EQ(d.f_camera_y_offset, 0);
   EXPECT_FLOAT_EQ(d.f_camera_step, 45);
   EXPECT_EQ(d.f_camera_angle, 3.1415927f);
-  EXPECT_EQ(d.f_camera_look_offset.y, -120);
+  EXPECT_EQ(d.f_camera_look_offset.y, 60);
   EXPECT_EQ(d.f_camera_up_given.y, 1);
   EXPECT_EQ(d.f_camera_matrix._11, 1);
   EXPECT_EQ(d.f_camera_matrix._44, 1);
@@ -289,10 +289,10 @@ TEST_F(Display_Object_Create, ViewValuesRoundTripByteForByte) {
   Stream_Test::TBytes want;
   for (const Stream_Test::TBytes& part :
        {real(0, 0, 0xB9, 0x4008), zero, real(0, 0, 0x96, 0x4007), zero, zero,
-        real(0xDB, 0x0F, 0xC9, 0x4000), zero, real(0, 0, 0xF0, 0xC005), zero,
+        real(0xDB, 0x0F, 0xC9, 0x4000), zero, real(0, 0, 0xF0, 0x4004), zero,
         Stream_Test::TBytes{2, 2}})
     want.insert(want.end(), part.begin(), part.end());
-  EXPECT_EQ(defaults, want);  // 740, 0, 300, 0, 0, pi; (0, -120, 0); mode 2
+  EXPECT_EQ(defaults, want);  // 740, 0, 300, 0, 0, pi; (0, 60, 0); mode 2
 
   d.f_camera_distance = 812.25f;
   d.f_camera_x = -17.5f;

@@ -63,8 +63,9 @@ namespace {
 constexpr int Screen_Width = 1024, Screen_Height = 768;
 // The part of the system view no panel, bar or prompt covers.
 constexpr int Open_Left = 60, Open_Right = 964, Open_Top = 110, Open_Bottom = 500;
-// The plane the system view finds the mouse on.
-constexpr float Mouse_Plane_Z = 10;
+// The plane the system view finds the mouse on: the one its objects and its
+// sector grid lie on.
+constexpr float Mouse_Plane_Z = 0;
 
 struct TScreen_Point {
   int X = -1, Y = -1;
