@@ -1,3 +1,5 @@
+// The base of the data-file loaders: the run over a file's records, the field
+// look-ups and their error lines, and the note of the file a load failed on.
 #include "rules/Datafile_Base_Loader.h"
 
 #include <exception>
@@ -26,6 +28,8 @@ struct TRecord_Lists {
   std::vector<std::string_view> Values;
 };
 thread_local TRecord_Lists Spare_Lists;
+
+TData_File_Failure Noted_Failure;
 
 }  // namespace
 
@@ -70,6 +74,7 @@ void TData_File_Loader::m_Load(const std::string_view* text) {
     if (first.empty()) first = Builtin_Load_Failure;
     m_error_list.push_back(first + m_file_name + "\".");
   }
+  if (!m_error_list.empty()) Note_Data_File_Failure(m_file_name, m_error_list.front());
 }
 
 void TData_File_Loader::Set_Record_Name(const std::string& name) {
@@ -162,4 +167,25 @@ TField_Callbacks TData_File_Loader::Get_Field_Callbacks() {
         Add_Invalid_Value_Error_With_Detail(value, key, detail);
       };
   return callbacks;
+}
+
+void Clear_Data_File_Failure() {
+  Noted_Failure = {};
+}
+
+void Note_Data_File_Failure(const std::string& file, const std::string& reason) {
+  if (Noted_Failure.File.empty()) Noted_Failure = {file, reason};
+}
+
+void Note_Missing_Data_File(const std::string& file) {
+  Note_Data_File_Failure(file, Loader_Text(10));
+}
+
+const TData_File_Failure& Get_Data_File_Failure() {
+  return Noted_Failure;
+}
+
+std::string Data_File_Failure_Text() {
+  if (Noted_Failure.File.empty()) return Loader_Text(11);
+  return Loader_Text(9) + Noted_Failure.File + "\": " + Noted_Failure.Reason;
 }
