@@ -171,6 +171,7 @@ void m_Write_Log_Banner() {
 
 // Steps 2 to 12 of the start-up; false once a counted step failed.
 bool m_Load_Start_Up_Data() {
+  Clear_Data_File_Failure();
   m_Create(Path_Settings, "Path_Settings");
   m_Create(Main_Strings, "Main_Strings");
   bool ok = Load_Main_Strings();

@@ -73,18 +73,25 @@ std::size_t Fonts_Character_Fit(TCanvas* canvas, const std::string& text, int ro
 // separators where it can and anywhere else failing that, so that no part of
 // it is lost; what follows the part that fits goes back in front of the rest.
 // The part starts a new line when not even its first folder fits after what
-// the line holds.
+// the line holds. On the box's last line the wrap cuts the piece instead.
 template <class TNew_Line>
 void Fonts_Split_Wide_Piece(TCanvas* canvas, TWrap_Piece& piece, std::string& rest, int width,
                             int room, bool fresh_line, TNew_Line&& new_line) {
-  if (piece.Text.size() < 2 || Fonts_Text_Width(canvas, piece.Text) <= width) return;
-  std::size_t fit = Fonts_Separator_Fit(canvas, piece.Text, room);
+  if (Fonts_Text_Width(canvas, piece.Text) <= width) return;
+  const std::string shown = Trim_Text(piece.Text);
+  if (shown.size() < 2) return;
+  std::size_t fit = Fonts_Separator_Fit(canvas, shown, room);
   if (fit == 0 && !fresh_line) {
     new_line();
     room = width;
-    fit = Fonts_Separator_Fit(canvas, piece.Text, room);
+    fit = Fonts_Separator_Fit(canvas, shown, room);
   }
-  if (fit == 0) fit = Fonts_Character_Fit(canvas, piece.Text, room);
+  if (fit == 0) fit = Fonts_Character_Fit(canvas, shown, room);
+  // Only its ending blank was too wide: the line ends there anyway.
+  if (fit >= shown.size()) {
+    piece.Text = shown;
+    return;
+  }
   const std::string line_break = !piece.Ends_Line          ? ""
                                  : Line_Break_Text.empty() ? "\r\n"
                                                            : Line_Break_Text;
@@ -110,7 +117,8 @@ int Fonts_Wrap(TCanvas* canvas, int x, int y, int width, int height, const std::
     const std::size_t rest_before = rest.size();
     const int py_before = py;
     TWrap_Piece piece = Fonts_Next_Wrap_Piece(rest);
-    Fonts_Split_Wide_Piece(canvas, piece, rest, width, x + width - px, px == x, new_line);
+    if (py < y + height - l)
+      Fonts_Split_Wide_Piece(canvas, piece, rest, width, x + width - px, px == x, new_line);
     if ((px == x || rest.empty()) && !piece.Text.empty() &&
         px + Fonts_Text_Width(canvas, piece.Text) > x + width && py >= y + height - l) {
       std::string fitted, remainder;

@@ -2,6 +2,7 @@
 // look-ups and their error lines, and the note of the file a load failed on.
 #include "rules/Datafile_Base_Loader.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -173,8 +174,11 @@ void Clear_Data_File_Failure() {
   Noted_Failure = {};
 }
 
+// The file is kept as the player's system writes paths.
 void Note_Data_File_Failure(const std::string& file, const std::string& reason) {
-  if (Noted_Failure.File.empty()) Noted_Failure = {file, reason};
+  if (!Noted_Failure.File.empty()) return;
+  Noted_Failure = {file, reason};
+  std::replace(Noted_Failure.File.begin(), Noted_Failure.File.end(), '\\', '/');
 }
 
 void Note_Missing_Data_File(const std::string& file) {

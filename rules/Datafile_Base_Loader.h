@@ -118,6 +118,6 @@ void Clear_Data_File_Failure();
 void Note_Data_File_Failure(const std::string& file, const std::string& reason);
 void Note_Missing_Data_File(const std::string& file);
 const TData_File_Failure& Get_Data_File_Failure();
-// "The rules data could not be loaded from "<file>": <reason>", or the
-// sentence alone when no file is noted.
+// "A data file of the game could not be loaded: "<file>": <reason>", or
+// the sentence alone when no file is noted.
 std::string Data_File_Failure_Text();
