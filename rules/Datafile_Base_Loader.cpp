@@ -16,9 +16,18 @@ constexpr char Builtin_Missing_First[] = "Could not find field \"";
 constexpr char Builtin_Missing_Named[] = "\" in record \"";
 constexpr char Builtin_Missing_Unnamed[] = "\" in record";
 constexpr char Builtin_Load_Failure[] = "Could not load the data file \"";
+constexpr char Builtin_Failed_File[] = "A data file of the game could not be loaded: \"";
+constexpr char Builtin_No_Such_File[] = "There is no such file.";
+constexpr char Builtin_Failed_Files[] = "A data file of the game could not be loaded.";
 
 std::string Loader_Text(int entry) {
   return Main_Strings_Text(Sec::Datafile_Base_Loader, entry);
+}
+
+// The text of the entry, or the wording used while the table is not loaded.
+std::string Loader_Text_Or(int entry, const char* builtin) {
+  const std::string text = Loader_Text(entry);
+  return text.empty() ? builtin : text;
 }
 
 // The record lists of the last load on this thread, emptied, with their room
@@ -182,7 +191,7 @@ void Note_Data_File_Failure(const std::string& file, const std::string& reason) 
 }
 
 void Note_Missing_Data_File(const std::string& file) {
-  Note_Data_File_Failure(file, Loader_Text(10));
+  Note_Data_File_Failure(file, Loader_Text_Or(10, Builtin_No_Such_File));
 }
 
 const TData_File_Failure& Get_Data_File_Failure() {
@@ -190,6 +199,7 @@ const TData_File_Failure& Get_Data_File_Failure() {
 }
 
 std::string Data_File_Failure_Text() {
-  if (Noted_Failure.File.empty()) return Loader_Text(11);
-  return Loader_Text(9) + Noted_Failure.File + "\": " + Noted_Failure.Reason;
+  if (Noted_Failure.File.empty()) return Loader_Text_Or(11, Builtin_Failed_Files);
+  return Loader_Text_Or(9, Builtin_Failed_File) + Noted_Failure.File +
+         "\": " + Noted_Failure.Reason;
 }
