@@ -19,6 +19,8 @@ constexpr char Builtin_Load_Failure[] = "Could not load the data file \"";
 constexpr char Builtin_Failed_File[] = "A data file of the game could not be loaded: \"";
 constexpr char Builtin_No_Such_File[] = "There is no such file.";
 constexpr char Builtin_Failed_Files[] = "A data file of the game could not be loaded.";
+constexpr char Builtin_Unreadable_File[] =
+    "The file cannot be read: it is empty, too short or not of its kind.";
 
 std::string Loader_Text(int entry) {
   return Main_Strings_Text(Sec::Datafile_Base_Loader, entry);
@@ -191,7 +193,15 @@ void Note_Data_File_Failure(const std::string& file, const std::string& reason) 
 }
 
 void Note_Missing_Data_File(const std::string& file) {
-  Note_Data_File_Failure(file, Loader_Text_Or(10, Builtin_No_Such_File));
+  Note_Data_File_Failure(file, Missing_File_Reason());
+}
+
+std::string Missing_File_Reason() {
+  return Loader_Text_Or(10, Builtin_No_Such_File);
+}
+
+std::string Unreadable_File_Reason() {
+  return Loader_Text_Or(12, Builtin_Unreadable_File);
 }
 
 const TData_File_Failure& Get_Data_File_Failure() {

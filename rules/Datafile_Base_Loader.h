@@ -121,3 +121,6 @@ const TData_File_Failure& Get_Data_File_Failure();
 // "A data file of the game could not be loaded: "<file>": <reason>", or
 // the sentence alone when no file is noted.
 std::string Data_File_Failure_Text();
+// The reasons of a file that is not there and of one that cannot be read.
+std::string Missing_File_Reason();
+std::string Unreadable_File_Reason();
