@@ -32,10 +32,10 @@ struct TSaved_Game_Header {
 // was written with.
 struct TLoad_Result {
   bool Loaded = false;
-  // The load failed on the rules data of the game's type, not on the file.
-  bool Rules_Not_Loaded = false;
   bool Turn_File = false;
   bool Autosave = false;
+  // The load failed on the rules data of the game's type, not on the file.
+  bool Rules_Not_Loaded = false;
 };
 
 void Clear_Load_Result(TLoad_Result& result);
