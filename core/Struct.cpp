@@ -52,6 +52,7 @@
 #include "gamedata/Datafile_XFiles.h"
 #include "gamedata/Main_Font_Resources.h"
 #include "rules/Abilities_Results.h"
+#include "rules/Datafile_Base_Loader.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/GeneralReports.h"
@@ -170,6 +171,7 @@ void m_Write_Log_Banner() {
 
 // Steps 2 to 12 of the start-up; false once a counted step failed.
 bool m_Load_Start_Up_Data() {
+  Clear_Data_File_Failure();
   m_Create(Path_Settings, "Path_Settings");
   m_Create(Main_Strings, "Main_Strings");
   bool ok = Load_Main_Strings();
@@ -310,6 +312,7 @@ bool Initialize_Game_Model(const std::string& program_folder) {
 }
 
 bool Load_Core_Data_Step(int step) {
+  Clear_Data_File_Failure();
   switch (step) {
     case 1:
       return Load_Main_Strings();
@@ -331,6 +334,7 @@ bool Load_Core_Data_Step(int step) {
 }
 
 bool Load_Data_File_Step(int entry) {
+  Clear_Data_File_Failure();
   const bool result = m_Run_Load_Table_Entry(entry);
   if (Game_Settings) Current_Game_Date = Game_Settings->Start_Date;
   return result;

@@ -6,6 +6,8 @@
 
 #include <clocale>
 #include <csignal>
+#include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <locale>
 #include <memory>
@@ -19,6 +21,8 @@
 #include "game/form/Game_Hosts.h"
 #include "game/form/Startup.h"
 #include "game/main/DC_Main_Host.h"
+#include "gamedata/Main_Font_Resources.h"
+#include "rules/Datafile_Base_Loader.h"
 #include "script/AI_Setup.h"
 #include "turn/EndTurn_CommandLine.h"
 #include "turn/MovementLog.h"
@@ -55,9 +59,26 @@ void Ignore_File_Size_Signal() {
   std::signal(SIGXFSZ, SIG_IGN);
 }
 
+// The fonts of the main fonts table: without them no text would show, so a
+// missing file or fonts folder stops the start.
+bool Start_Up_Fonts_Found() {
+  Clear_Data_File_Failure();
+  return Fonts_Add_Font_Resources();
+}
+
+// The start failed: the data file that did not load is told on the error
+// output, and the model built so far goes when asked.
+int Start_Failed(bool free_model) {
+  std::fprintf(stderr, "ovx: %s\n", Data_File_Failure_Text().c_str());
+  if (free_model) Free_Game_Model();
+  return 1;
+}
+
 }  // namespace
 
-int main(int argc, char** argv) {
+// A content or device error that reaches the top ends the program with its
+// message.
+int main(int argc, char** argv) try {
   Ignore_File_Size_Signal();
   const std::vector<std::string> parameters = Read_Parameters(argc, argv);
   auto owned_host = std::make_unique<TCommand_Line_Host>();
@@ -71,7 +92,8 @@ int main(int argc, char** argv) {
   std::filesystem::current_path(folder, error);
   Game_Root_Folder = folder.string() + "\\";
   Write_Install_Directory();
-  if (!Initialize_Game_Model(Game_Root_Folder)) return 1;
+  if (!Initialize_Game_Model(Game_Root_Folder)) return Start_Failed(false);
+  if (!Start_Up_Fonts_Found()) return Start_Failed(true);
   Install_AI_Setup_Hooks();
   Start_Movement_Log();
   int code = 0;
@@ -80,4 +102,7 @@ int main(int argc, char** argv) {
   else if (windowed)
     code = Run_Windowed_Game(Use_Main_Screen);
   return Free_Game_Model() ? code : 1;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "ovx: %s\n", error.what());
+  return 1;
 }

@@ -329,7 +329,10 @@ void TGround_Surface_Details_Data_File_Loader::Read_Record(int) {
 bool Load_Ground_Surface_Details_File(const std::string& path,
                                       const TGround_Surface_Name_Lookups& names) {
   Ground_Surface_Details = std::make_unique<TGround_Surface_Details>();
-  if (!File_Exists(path)) return false;
+  if (!File_Exists(path)) {
+    Note_Missing_Data_File(path);
+    return false;
+  }
   TGround_Surface_Details_Data_File_Loader loader(path, *Ground_Surface_Details, names);
   loader.Load();
   if (loader.Get_Error_List().empty()) return true;

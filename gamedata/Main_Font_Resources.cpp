@@ -9,6 +9,7 @@
 #include "gamedata/Datafile_MainFonts.h"
 #include "platform/Font_Registry.h"
 #include "platform/Game_Files.h"
+#include "rules/Datafile_Base_Loader.h"
 
 namespace {
 
@@ -33,15 +34,17 @@ bool Unregister_Font_File(const std::string& path) {
 }
 
 bool Fonts_Add_Font_Resources() {
+  bool added = true;
   for (const std::string& name : Table_Font_Files()) {
     std::string path = Path_Settings->Get_Font_File(name);
     if (path.empty()) continue;
     // A file registered already (an earlier reload) keeps its place and the
     // faces read from it.
-    Path_Settings->Resolve_Existing_File(path);
-    Add_Font_Resource(path);
+    if (Path_Settings->Resolve_Existing_File(path) && Add_Font_Resource(path) != 0) continue;
+    Note_Missing_Data_File(path);
+    added = false;
   }
-  return true;
+  return added;
 }
 
 bool Fonts_Remove_Font_Resources() {

@@ -12,7 +12,9 @@
 // face name finds its file.
 
 // Registers every distinct file of the main fonts table from the fonts
-// folder (the game type's folder first). Always true, also for an empty table.
+// folder (the game type's folder first). True also for an empty table; false
+// when a file (or the whole folder) is missing, the first such file noted as
+// the data-file failure.
 bool Fonts_Add_Font_Resources();
 // Removes the registrations of the table's files. Always true.
 bool Fonts_Remove_Font_Resources();

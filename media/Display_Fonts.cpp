@@ -49,6 +49,57 @@ TWrap_Piece Fonts_Next_Wrap_Piece(std::string& rest) {
   return piece;
 }
 
+// The length of the longest front part of the text that fits the room and
+// ends after a folder separator; 0 when none does.
+std::size_t Fonts_Separator_Fit(TCanvas* canvas, const std::string& text, int room) {
+  std::size_t fit = 0;
+  for (std::size_t n = text.find_first_of("\\/"); n != std::string::npos;
+       n = text.find_first_of("\\/", n + 1)) {
+    if (Fonts_Text_Width(canvas, text.substr(0, n + 1)) > room) break;
+    fit = n + 1;
+  }
+  return fit;
+}
+
+// The length of the longest front part that fits the room, at least one
+// character so that the wrap goes on.
+std::size_t Fonts_Character_Fit(TCanvas* canvas, const std::string& text, int room) {
+  std::size_t fit = 1;
+  while (fit < text.size() && Fonts_Text_Width(canvas, text.substr(0, fit + 1)) <= room) ++fit;
+  return fit;
+}
+
+// A piece wider than a whole line (a long file name) is split, at its folder
+// separators where it can and anywhere else failing that, so that no part of
+// it is lost; what follows the part that fits goes back in front of the rest.
+// The part starts a new line when not even its first folder fits after what
+// the line holds. On the box's last line the wrap cuts the piece instead.
+template <class TNew_Line>
+void Fonts_Split_Wide_Piece(TCanvas* canvas, TWrap_Piece& piece, std::string& rest, int width,
+                            int room, bool fresh_line, TNew_Line&& new_line) {
+  if (Fonts_Text_Width(canvas, piece.Text) <= width) return;
+  const std::string shown = Trim_Text(piece.Text);
+  if (shown.size() < 2) return;
+  std::size_t fit = Fonts_Separator_Fit(canvas, shown, room);
+  if (fit == 0 && !fresh_line) {
+    new_line();
+    room = width;
+    fit = Fonts_Separator_Fit(canvas, shown, room);
+  }
+  if (fit == 0) fit = Fonts_Character_Fit(canvas, shown, room);
+  // Only its ending blank was too wide: the line ends there anyway.
+  if (fit >= shown.size()) {
+    piece.Text = shown;
+    return;
+  }
+  const std::string line_break = !piece.Ends_Line          ? ""
+                                 : Line_Break_Text.empty() ? "\r\n"
+                                                           : Line_Break_Text;
+  rest = piece.Text.substr(fit) + line_break + rest;
+  piece.Text.resize(fit);
+  piece.Ends_Line = false;
+}
+
 // The left-aligned wrap: draws (unless measuring), or with `lines` fills
 // the list instead of drawing.
 int Fonts_Wrap(TCanvas* canvas, int x, int y, int width, int height, const std::string& text,
@@ -66,6 +117,8 @@ int Fonts_Wrap(TCanvas* canvas, int x, int y, int width, int height, const std::
     const std::size_t rest_before = rest.size();
     const int py_before = py;
     TWrap_Piece piece = Fonts_Next_Wrap_Piece(rest);
+    if (py < y + height - l)
+      Fonts_Split_Wide_Piece(canvas, piece, rest, width, x + width - px, px == x, new_line);
     if ((px == x || rest.empty()) && !piece.Text.empty() &&
         px + Fonts_Text_Width(canvas, piece.Text) > x + width && py >= y + height - l) {
       std::string fitted, remainder;

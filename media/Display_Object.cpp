@@ -157,6 +157,7 @@ bool TDisplay_Object::Create_Surface(const std::string& path,
   Display_Object_Log("surf_name: " + name);
   surface.reset();
   bool result = false;
+  std::string failure;
   try {
     if (f_framework && Picture_File_Is_Plausible(path)) {
       ++f_surface_count;
@@ -174,12 +175,16 @@ bool TDisplay_Object::Create_Surface(const std::string& path,
       result = surface->Active();
     }
     Display_Object_Log("TDisplay_Object.Create_Surface - End");
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     result = false;
+    failure = error.what();
   }
   if (!result) {
     if (surface && !surface->Active()) surface.reset();
-    Show_Error_Text(path);
+    if (failure.empty())
+      Show_Missing_Or_Unreadable_File(path);
+    else
+      Show_File_Error(path, failure);
   }
   return result;
 }

@@ -219,7 +219,7 @@ bool TDisplay_Object::Load_Main_Bitmap(TSurface_Slot& slot, const std::string& p
                                        std::int32_t colour_y, std::int32_t* colour) {
   Display_Object_Free_Surface(slot);
   if (!TDisplay_Object::Picture_File_Is_Plausible(path)) {
-    Show_Error_Text(path);
+    Show_Missing_Or_Unreadable_File(path);
     return false;
   }
   if (colour) *colour = static_cast<std::int32_t>(Empires_File_Pixel(path, colour_x, colour_y));
@@ -293,7 +293,7 @@ bool TDisplay_Object::Load_Empire_Ship_Set_Sheet(std::int32_t empire) {
   if (!e) return false;
   const std::string path = e->Get_Empire_Data().Get_Ship_Set_Picture_File(File_Name_Full);
   if (!TDisplay_Object::Picture_File_Is_Plausible(path)) {
-    Show_Error_Text(path);
+    Show_Missing_Or_Unreadable_File(path);
     return false;
   }
   for (int other = 1; other <= TDisplay_Object::Empire_Slots; ++other) {

@@ -38,7 +38,7 @@ bool Staged_Load_Sheet(TDisplay_Object& helper, std::unique_ptr<TXDirectDrawSurf
                        const std::string& field_name, const std::string& file_name) {
   const std::string path = Staged_Sheet_Path(file_name);
   if (!File_Exists(path)) {
-    Show_Error_Text(path);
+    Show_Missing_Or_Unreadable_File(path);
     return false;
   }
   Display_Object_Free_Surface(field);

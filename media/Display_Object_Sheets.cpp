@@ -60,7 +60,7 @@ void TDisplay_Object::Load_Label_Texture(std::unique_ptr<TXDirect3DTexture>& tex
                                          const std::string& file_name) {
   const std::string path = Display_Sheets_Path(file_name);
   if (!Picture_File_Is_Plausible(path)) {
-    Show_Error_Text(path);
+    Show_Missing_Or_Unreadable_File(path);
     return;
   }
   texture = std::make_unique<TXDirect3DTexture>(f_framework->Owner(), file_name);
@@ -73,9 +73,9 @@ void TDisplay_Object::Load_Label_Texture(std::unique_ptr<TXDirect3DTexture>& tex
   texture->SurfaceDimension = sdFromFile;
   try {
     texture->Start(*f_framework);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     texture.reset();
-    Show_Error_Text(path);
+    Show_File_Error(path, error.what());
     return;
   }
   basic = texture->GetBasicSurface();

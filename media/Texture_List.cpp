@@ -65,11 +65,11 @@ std::unique_ptr<TXDirect3DTexture> TTexture_List::Make_Texture(const std::string
 bool TTexture_List::Start_Texture(int slot, TXDirect3DTexture& texture) const {
   try {
     texture.Start(m_framework);
-  } catch (const EDirectXContentError&) {
+  } catch (const EDirectXContentError& error) {
     if (Debug_Flags[0])
       Write_Debug_Log_Line(1,
                            "Error: Texture List [" + std::to_string(slot) + "] - " + texture.Image);
-    Show_Error_Text(texture.Image);
+    Show_File_Error(texture.Image, error.what());
     return false;
   }
   return true;
@@ -83,7 +83,7 @@ int TTexture_List::Free_Slot() const {
 
 int TTexture_List::Load_Texture(const std::string& path, std::uint8_t tag, int kind) {
   if (!File_Exists(path)) {
-    Show_Error_Text(path);
+    Show_Missing_Or_Unreadable_File(path);
     return 0;
   }
   int found = 0;

@@ -1,5 +1,8 @@
+// The base of the data-file loaders: the run over a file's records, the field
+// look-ups and their error lines, and the note of the file a load failed on.
 #include "rules/Datafile_Base_Loader.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -13,9 +16,20 @@ constexpr char Builtin_Missing_First[] = "Could not find field \"";
 constexpr char Builtin_Missing_Named[] = "\" in record \"";
 constexpr char Builtin_Missing_Unnamed[] = "\" in record";
 constexpr char Builtin_Load_Failure[] = "Could not load the data file \"";
+constexpr char Builtin_Failed_File[] = "A data file of the game could not be loaded: \"";
+constexpr char Builtin_No_Such_File[] = "There is no such file.";
+constexpr char Builtin_Failed_Files[] = "A data file of the game could not be loaded.";
+constexpr char Builtin_Unreadable_File[] =
+    "The file cannot be read: it is empty, too short or not of its kind.";
 
 std::string Loader_Text(int entry) {
   return Main_Strings_Text(Sec::Datafile_Base_Loader, entry);
+}
+
+// The text of the entry, or the wording used while the table is not loaded.
+std::string Loader_Text_Or(int entry, const char* builtin) {
+  const std::string text = Loader_Text(entry);
+  return text.empty() ? builtin : text;
 }
 
 // The record lists of the last load on this thread, emptied, with their room
@@ -26,6 +40,8 @@ struct TRecord_Lists {
   std::vector<std::string_view> Values;
 };
 thread_local TRecord_Lists Spare_Lists;
+
+TData_File_Failure Noted_Failure;
 
 }  // namespace
 
@@ -70,6 +86,7 @@ void TData_File_Loader::m_Load(const std::string_view* text) {
     if (first.empty()) first = Builtin_Load_Failure;
     m_error_list.push_back(first + m_file_name + "\".");
   }
+  if (!m_error_list.empty()) Note_Data_File_Failure(m_file_name, m_error_list.front());
 }
 
 void TData_File_Loader::Set_Record_Name(const std::string& name) {
@@ -162,4 +179,37 @@ TField_Callbacks TData_File_Loader::Get_Field_Callbacks() {
         Add_Invalid_Value_Error_With_Detail(value, key, detail);
       };
   return callbacks;
+}
+
+void Clear_Data_File_Failure() {
+  Noted_Failure = {};
+}
+
+// The file is kept as the player's system writes paths.
+void Note_Data_File_Failure(const std::string& file, const std::string& reason) {
+  if (!Noted_Failure.File.empty()) return;
+  Noted_Failure = {file, reason};
+  std::replace(Noted_Failure.File.begin(), Noted_Failure.File.end(), '\\', '/');
+}
+
+void Note_Missing_Data_File(const std::string& file) {
+  Note_Data_File_Failure(file, Missing_File_Reason());
+}
+
+std::string Missing_File_Reason() {
+  return Loader_Text_Or(10, Builtin_No_Such_File);
+}
+
+std::string Unreadable_File_Reason() {
+  return Loader_Text_Or(12, Builtin_Unreadable_File);
+}
+
+const TData_File_Failure& Get_Data_File_Failure() {
+  return Noted_Failure;
+}
+
+std::string Data_File_Failure_Text() {
+  if (Noted_Failure.File.empty()) return Loader_Text_Or(11, Builtin_Failed_Files);
+  return Loader_Text_Or(9, Builtin_Failed_File) + Noted_Failure.File +
+         "\": " + Noted_Failure.Reason;
 }

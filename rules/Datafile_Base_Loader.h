@@ -105,3 +105,22 @@ class TData_File_Loader {
   std::vector<std::string_view> m_value_list;
   std::string m_record_name;
 };
+
+// The first data file a stage of the rules data load could not read and why,
+// so that a failed load names it. Each stage clears it before it starts; a
+// loader whose error list is not empty notes its file and first error line,
+// and a loader that finds its file missing notes that.
+struct TData_File_Failure {
+  std::string File, Reason;
+};
+void Clear_Data_File_Failure();
+// Kept only when nothing is noted yet.
+void Note_Data_File_Failure(const std::string& file, const std::string& reason);
+void Note_Missing_Data_File(const std::string& file);
+const TData_File_Failure& Get_Data_File_Failure();
+// "A data file of the game could not be loaded: "<file>": <reason>", or
+// the sentence alone when no file is noted.
+std::string Data_File_Failure_Text();
+// The reasons of a file that is not there and of one that cannot be read.
+std::string Missing_File_Reason();
+std::string Unreadable_File_Reason();

@@ -1,8 +1,12 @@
+// The reports that need no window of their own: data-file error lists,
+// error texts and messages, through the host.
 #include "rules/GeneralReports.h"
 
 #include <utility>
 
 #include "core/Host_Interface.h"
+#include "platform/Game_Files.h"
+#include "rules/Datafile_Base_Loader.h"
 #include "rules/Datafile_Main_Strings.h"
 
 namespace {
@@ -34,6 +38,15 @@ void Show_Data_File_Errors(const std::vector<std::string>& errors, const std::st
 
 void Show_Error_Text(const std::string& text) {
   Host().Show_Message(Report_Text(3), Report_Text(4) + " " + text);
+}
+
+void Show_File_Error(const std::string& file, const std::string& reason) {
+  Show_Error_Text(file + ": " + reason);
+}
+
+void Show_Missing_Or_Unreadable_File(const std::string& file) {
+  Show_File_Error(file,
+                  Game_Files::File_Exists(file) ? Unreadable_File_Reason() : Missing_File_Reason());
 }
 
 void Show_Message(const std::string& title, const std::string& text) {

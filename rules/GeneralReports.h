@@ -14,6 +14,10 @@ std::vector<std::string> Data_File_Error_Report(const std::vector<std::string>& 
 void Show_Data_File_Errors(const std::vector<std::string>& errors, const std::string& title,
                            const std::string& file_path);
 void Show_Error_Text(const std::string& text);
+// The error box naming the file and why it failed: "<file>: <reason>".
+void Show_File_Error(const std::string& file, const std::string& reason);
+// The same for a file that is not there, or one there that cannot be read.
+void Show_Missing_Or_Unreadable_File(const std::string& file);
 void Show_Message(const std::string& title, const std::string& text);
 void Show_Message_2(const std::string& title, const std::string& text);
 // The callback receives the player's answer and the value.

@@ -3,7 +3,7 @@
 const TMain_Strings_Section Main_Strings_Sections[Main_Strings_Section_Count + 1] = {
     {"", 0},
     {"Language Version", 1},  // 1
-    {"Datafile_Base_Loader", 8},  // 2
+    {"Datafile_Base_Loader", 12},  // 2
     {"Datafile_Base_Parser", 6},  // 3
     {"Abilities_Const", 262},  // 4
     {"Abilities_Inherent", 36},  // 5

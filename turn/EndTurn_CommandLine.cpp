@@ -47,12 +47,16 @@ std::unique_ptr<Game_Files::TFile_Lock> Turn_Lock;
 
 // Told on the error output, and written to the debug log with the host's
 // processing when that is logged.
+void Tell_Text(const std::string& told) {
+  if (!Main_Strings) return;
+  Host().Show_Message(Main_Strings->Get_Text(Sec::EndTurn_CommandLine, 1), told);
+  if (Debug_Flags[Host_Debug_Switch]) Write_Debug_Log_Line(Host_Debug_Switch, told);
+}
+
 void Tell(int text, const std::string& detail = {}) {
   if (!Main_Strings) return;
   const std::string suffix = detail.empty() ? std::string() : detail + "\".";
-  const std::string told = Main_Strings->Get_Text(Sec::EndTurn_CommandLine, text) + suffix;
-  Host().Show_Message(Main_Strings->Get_Text(Sec::EndTurn_CommandLine, 1), told);
-  if (Debug_Flags[Host_Debug_Switch]) Write_Debug_Log_Line(Host_Debug_Switch, told);
+  Tell_Text(Main_Strings->Get_Text(Sec::EndTurn_CommandLine, text) + suffix);
 }
 
 bool Same_Text_No_Case(const std::string& a, const std::string& b) {
@@ -147,6 +151,10 @@ int Run_Command_Line(const std::vector<std::string>& p) {
   if (!Lock_Game(game_file)) return Exit_Code::Busy;
   TLoad_Result result;
   if (!Load_Game(game_file, false, true, true, folder, type_name, false, false, result)) {
+    if (result.Rules_Not_Loaded) {
+      Tell_Text(Get_Saved_Game_Error());
+      return Exit_Code::Rules_Not_Loaded;
+    }
     Tell(Not_Loaded_Text, game_file);
     return Exit_Code::Not_Loaded;
   }

@@ -22,6 +22,9 @@ inline constexpr int Save_Failed = 4;
 // turn, or its lock file cannot be opened (a link, a folder in its place, a
 // folder without write access); nothing was read or changed.
 inline constexpr int Busy = 5;
+// The rules data of the game's type (a data file of the install) did not
+// load; the game file was not blamed.
+inline constexpr int Rules_Not_Loaded = 6;
 }  // namespace Exit_Code
 
 // Checks the parameters (1 the game file, 2 the password, then in any
@@ -31,7 +34,8 @@ inline constexpr int Busy = 5;
 // on through the master state machine, with its files beside the game file
 // named. A missing file, a failed load and a wrong password set the exit
 // code 1, 3 and 2 and request the close; so does a game whose lock another
-// run holds (5). A game-type folder that names no game type and order files
+// run holds (5) and a load that failed on the rules data (6, the data file
+// and the reason told). A game-type folder that names no game type and order files
 // left unread under "-plrstop" are told on the error output. Always false.
 bool Process_Command_Line(const std::vector<std::string>& parameters);
 

@@ -21,6 +21,7 @@
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_ScenarioSettings.h"
 #include "rules/Abilities_Results.h"
+#include "rules/Datafile_Base_Loader.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "turn/GameOptions.h"
 #include "turn/GameSaveLoad_Model.h"
@@ -356,8 +357,10 @@ bool Read_Game_File(const std::string& file_name, const TLoad_Request& request,
   const TFile_Version_Read version(reader);
   file_version = Loaded_File_Version;
   Read_Game_Type(reader, header, request);
-  if (!request.Skip_Data_Load && !Reload_Game_Data(request.Show_Progress))
-    throw EStream_Read_Error("saved game: the rules data of its game type did not load");
+  if (!request.Skip_Data_Load && !Reload_Game_Data(request.Show_Progress)) {
+    result.Rules_Not_Loaded = true;
+    throw EStream_Read_Error(Data_File_Failure_Text());
+  }
   if (request.Show_Progress) {
     Host().Set_Progress_Text(Save_Text(1));
     Progress(true, 0);
@@ -431,8 +434,13 @@ bool Load_Game(const std::string& file_name, bool refresh_view, bool quiet, bool
   if (loaded) {
     After_Load(file_name, version, refresh_view, load_side_files);
   } else {
+    const bool rules_failed = result.Rules_Not_Loaded;
     Clear_Load_Result(result);
-    Tell_Failure(quiet, 4, 5, file_name);
+    result.Rules_Not_Loaded = rules_failed;
+    if (rules_failed && !quiet)
+      Host().Show_Message(Save_Text(4), Last_Error);
+    else
+      Tell_Failure(quiet, 4, 5, file_name);
   }
   result.Loaded = loaded;
   Progress(show_progress, 100);

@@ -34,6 +34,8 @@ struct TLoad_Result {
   bool Loaded = false;
   bool Turn_File = false;
   bool Autosave = false;
+  // The load failed on the rules data of the game's type, not on the file.
+  bool Rules_Not_Loaded = false;
 };
 
 void Clear_Load_Result(TLoad_Result& result);

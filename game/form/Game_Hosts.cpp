@@ -19,11 +19,15 @@ bool Show_Painted_List(const std::string& title, const std::vector<std::string>&
   }
 }
 
+// The list goes to the error output too, before its box waits for the
+// player.
 void TStartup_Host::Show_List(const std::string& title, const std::vector<std::string>& lines) {
-  if (!Show_Painted_List(title, lines)) THost::Show_List(title, lines);
+  THost::Show_List(title, lines);
+  Show_Painted_List(title, lines);
 }
 
 void TGame_Display_Host::Show_List(const std::string& title,
                                    const std::vector<std::string>& lines) {
-  if (!Show_Painted_List(title, lines)) THost::Show_List(title, lines);
+  THost::Show_List(title, lines);
+  Show_Painted_List(title, lines);
 }

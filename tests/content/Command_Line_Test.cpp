@@ -347,6 +347,51 @@ TEST_F(Command_Line, RefusedAndUnreadOrderFilesAreKept) {
   }
 }
 
+// A copy of the program folder (its entries linked, the data folder copied)
+// whose data file is cut in half or missing: the reload of the game's rules
+// data fails, the program names the file and why, and ends with its own
+// code; the game and the orders are left as they were.
+TEST_F(Command_Line, ADamagedInstallNamesTheDataFileAndEndsWithItsCode) {
+  struct TCase {
+    const char* File;
+    bool Cut;
+  };
+  const TCase cases[] = {{"HUDSettings.txt", true}, {"Combat_Ground_Surface_Details.txt", false}};
+  const fs::path folder = Settings_Folder() / "damaged";
+  const std::string before = Bytes_Of(Game_File());
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.File);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(OVX_RUN_DIR)) {
+      const fs::path name = entry.path().filename();
+      if (name == "data")
+        fs::copy(entry.path(), folder / name, fs::copy_options::recursive);
+      else if (name == "ovx")
+        fs::copy_file(entry.path(), folder / name);
+      else
+        fs::create_symlink(entry.path(), folder / name);
+    }
+    const fs::path damaged = folder / "data" / c.File;
+    if (c.Cut)
+      fs::resize_file(damaged, fs::file_size(damaged) / 2);
+    else
+      fs::remove(damaged);
+    const std::string command = "exec '" + (folder / "ovx").string() + "' " + Quoted(Game_File()) +
+                                " " + Quoted(Password) + " 2>'" +
+                                (Settings_Folder() / "stderr.txt").string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), Exit_Code::Rules_Not_Loaded) << Told();
+    EXPECT_NE(Told().find(c.File), std::string::npos) << Told();
+    // The game file itself is not blamed.
+    EXPECT_EQ(Told().find(Text(4)), std::string::npos) << Told();
+    EXPECT_EQ(Bytes_Of(Game_File()), before);
+    EXPECT_TRUE(File_Exists(Player_Order_File_Name(1)));
+  }
+  fs::remove_all(folder);
+}
+
 // A game type that does not exist is named: the program says so, and the
 // next turn keeps the game's own game type.
 TEST_F(Command_Line, AGameTypeThatDoesNotExistIsToldAndNotTaken) {

@@ -11,6 +11,9 @@
 #include "media/Display_Fonts.h"
 #include "media/XDX_DirectX.h"
 #include "platform/Display_Recording.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "rules/GeneralReports.h"
+#include "support/Render_Test.h"
 
 namespace {
 
@@ -175,6 +178,26 @@ TEST_F(Painted_Dialogs, List_Selects_Row_0_Past_The_Last_And_Grows_Long_Rows) {
   EXPECT_TRUE(list.Closed());
   EXPECT_EQ(list.Selected_Index(), -1);
   EXPECT_EQ(list.Selected_Text(), "");
+}
+
+// The data-file error list of a game installed under a long path: the file
+// line wraps at the path's folder separators and shows the whole name, as
+// the reference picture shows.
+TEST_F(Painted_Dialogs, List_Of_Data_File_Errors_Names_A_File_Under_A_Long_Path) {
+  const std::string path =
+      "/home/player/a_rather_long_folder_for_games/strategy_and_space/orvandel_installed_here/"
+      "data/Combat_Ground_Surface_Details.txt";
+  TDlg_List list;
+  list.Show_List(Data_File_Error_Report({"Could not find the field \"Default Texture\"."},
+                                        "Ground Surface Details", path),
+                 Main_Strings_Text(Sec::GeneralReports, 2), 0);
+  EXPECT_GE(list.Row_Height(1), 2 * list.Row_Height(0)) << "the file line takes more rows";
+  TPainted_Surface& surface = list.Repaint();
+  TPng_Picture shown;
+  shown.Width = surface.Width();
+  shown.Height = surface.Height();
+  for (const std::uint32_t pixel : surface.Pixels()) shown.Pixels.push_back(0xFF000000u | pixel);
+  EXPECT_TRUE(Matches_Reference(shown, "game", "Data_File_Errors_Long_Path", 8, 40));
 }
 
 TEST_F(Painted_Dialogs, List_Scrolls_Through_Many_Rows) {

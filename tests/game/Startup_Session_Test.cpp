@@ -15,10 +15,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -150,6 +152,15 @@ struct Startup_Session : ::testing::Test {
   }
 };
 
+// The start menu's main buttons: two rows of four from (231, 688); button
+// n's middle from the game window's origin.
+int Start_Menu_Button_X(int n) {
+  return 231 + 145 * ((n - 1) % 4) + 64;
+}
+int Start_Menu_Button_Y(int n) {
+  return 688 + 43 * ((n - 1) / 4) + 13;
+}
+
 // Start-up button n's middle on the screen, from the window's origin.
 constexpr int Startup_Button_X = 474 + 98;
 int Startup_Button_Y(int n) {
@@ -258,6 +269,102 @@ TEST_F(Startup_Session, Missing_Startup_Picture_Ends_With_An_Error_Naming_It) {
   EXPECT_NE(code, 0);
   EXPECT_NE(code, -1) << "ended";
   EXPECT_NE(Stderr().find("Dlg_Startup.bmp"), std::string::npos) << Stderr();
+}
+
+// How an install is damaged: a file or folder missing, a file replaced by
+// bytes of no format, or a file cut in half.
+enum class TDamage { Missing, Garbage, Cut };
+
+// A program folder whose entries are linked to the run folder's, the one at
+// the relative path damaged (the folders above it made real, their other
+// entries linked).
+std::string Make_Damaged_Program_Folder(const fs::path& root, const fs::path& damaged,
+                                        TDamage damage) {
+  const fs::path folder = root / "program", run = OVX_RUN_DIR;
+  fs::path from = run, to = folder;
+  fs::create_directories(to);
+  for (auto part = damaged.begin(); part != damaged.end(); ++part) {
+    const bool last = std::next(part) == damaged.end();
+    for (const auto& entry : fs::directory_iterator(from)) {
+      const fs::path name = entry.path().filename();
+      if (name != *part && name != "ovx") fs::create_symlink(entry.path(), to / name);
+    }
+    if (!last) fs::create_directory(to / *part);
+    from /= *part;
+    to /= *part;
+  }
+  if (damage == TDamage::Garbage) std::ofstream(to, std::ios::binary) << "\x01\xFF not this file";
+  if (damage == TDamage::Cut) {
+    std::ifstream in(from, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    std::ofstream(to, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+  }
+  fs::copy_file(run / "ovx", folder / "ovx");
+  return (folder / "ovx").string();
+}
+
+bool Names_File(const std::string& told, const fs::path& file) {
+  auto lower = [](std::string text) {
+    for (char& c : text) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  return lower(told).find(lower(file.filename().string())) != std::string::npos;
+}
+
+// Damaged installs: a start that cannot go on ends with an error naming what
+// is missing; a box that lists a data file's errors names it on the error
+// output as well; a start whose rules data fails in the start menu's reload
+// (the first new-game button, then No) names the data file there and stays.
+TEST_F(Startup_Session, A_Damaged_Install_Names_The_File_That_Failed) {
+  enum class TOutcome { Ends, Box, Start_Menu };
+  struct TCase {
+    const char* Path;
+    TDamage Damage;
+    TOutcome Outcome;
+  };
+  const TCase cases[] = {
+      {"fonts", TDamage::Missing, TOutcome::Ends},
+      {"fonts/LiberationSans-Regular.ttf", TDamage::Missing, TOutcome::Ends},
+      {"pictures/ui/Dlg_Startup.bmp", TDamage::Garbage, TOutcome::Ends},
+      {"data/MainStrings.txt", TDamage::Garbage, TOutcome::Box},
+      {"data/MainFonts.txt", TDamage::Missing, TOutcome::Box},
+      {"data/HelpText.txt", TDamage::Cut, TOutcome::Box},
+      {"data/Formulas.txt", TDamage::Missing, TOutcome::Box},
+      {"data/HUDSettings.txt", TDamage::Cut, TOutcome::Start_Menu},
+      {"data/Combat_Ground_Surface_Details.txt", TDamage::Missing, TOutcome::Start_Menu},
+      {"data/Components.txt", TDamage::Garbage, TOutcome::Start_Menu},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Path);
+    std::error_code error;
+    fs::remove_all(root / "program", error);
+    program = Make_Damaged_Program_Folder(root, c.Path, c.Damage);
+    Start();
+    if (c.Outcome == TOutcome::Ends) {
+      const int code = Wait_For_Exit();
+      EXPECT_NE(code, 0);
+      EXPECT_NE(code, -1) << "ended";
+    } else if (c.Outcome == TOutcome::Start_Menu) {
+      const Window w = Wait_For_Window(720, 540);
+      ASSERT_NE(w, 0u) << Stderr();
+      int x = 0, y = 0;
+      Origin(w, x, y);
+      Click(x + Startup_Button_X, y + Startup_Button_Y(1));
+      const Window game = Wait_For_Window(1024, 768, 30);
+      ASSERT_NE(game, 0u) << Stderr();
+      Origin(game, x, y);
+      Settle(1000);
+      Click(x + Start_Menu_Button_X(1), y + Start_Menu_Button_Y(1));
+      Click(x + (1024 - 522) / 2 + 397 + 40, y + (768 - 292) / 2 + 233 + 12);
+    }
+    for (int i = 0; i < 100 && !Names_File(Stderr(), c.Path); ++i) Settle(100);
+    if (pid > 0) {
+      EXPECT_EQ(Wait_For_Exit(1), -1) << "waits for the player";
+      kill(pid, SIGKILL);
+      Wait_For_Exit();
+    }
+    EXPECT_TRUE(Names_File(Stderr(), c.Path)) << Stderr();
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "XDX_Picture_Files.h"
+#include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "gamedata/Datafile_MainFonts.h"
 #include "media/Display_Fonts.h"
@@ -115,12 +116,47 @@ TEST(Display_Fonts, Too_Wide_Word_Is_Cut_Only_On_The_Last_Line) {
   EXPECT_EQ(lines.front(), Fonts_Truncate_Text_To_Width(f.c(), width, word));
   EXPECT_GE(f.W(lines.front()) + Fonts_Cut_Margin, width);
   for (const std::string& line : lines) EXPECT_EQ(line.find("rest"), std::string::npos) << line;
-  // A box three lines high: on the first line the word moves on and is not
-  // drawn at all; the next word starts another line.
-  Fonts_Wrap_Text_To_List(f.c(), Fonts_X, Fonts_Y, width, 3 * Fonts_L, word + "rest", Fonts_L,
+  // A box four lines high: the word is split over the lines it needs, none
+  // of it lost and no line wider than the box; the next word follows it.
+  Fonts_Wrap_Text_To_List(f.c(), Fonts_X, Fonts_Y, width, 4 * Fonts_L, word + "rest", Fonts_L,
                           lines);
-  for (const std::string& line : lines) EXPECT_EQ(line.find("Super"), std::string::npos) << line;
-  EXPECT_EQ(lines.back(), "rest");
+  std::string joined;
+  for (const std::string& line : lines) {
+    EXPECT_LE(f.W(Trim_Text(line)), width) << line;
+    joined += line;
+  }
+  std::erase(joined, ' ');
+  EXPECT_EQ(joined, "Supercalifragilisticrest");
+  EXPECT_GE(lines.size(), 2u);
+}
+
+// A file name without blanks wider than the box: its lines end after a
+// folder separator, "\\" or "/", and together hold the whole text; a line
+// begun by a label goes on with as many folders as fit after it.
+TEST(Display_Fonts, Long_File_Names_Wrap_At_Their_Folder_Separators) {
+  Fonts_Canvas f;
+  const struct {
+    const char* Text;
+    const char* Widest_Folder;
+  } cases[] = {{"/home/player/games/orvandel/data/Combat_Ground_Surface_Details.txt",
+                "Combat_Ground_Surface_Details.txt"},
+               {"File: C:\\Games\\Orvandel\\pictures\\ui\\Dlg_Startup.bmp", "Dlg_Startup.bmp"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text);
+    const int width = f.W(c.Widest_Folder) + 4;
+    std::vector<std::string> lines;
+    Fonts_Wrap_Text_To_List(f.c(), Fonts_X, Fonts_Y, width, 20 * Fonts_L, c.Text, Fonts_L, lines);
+    ASSERT_GE(lines.size(), 2u);
+    std::string joined;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+      EXPECT_LE(f.W(lines[n]), width) << lines[n];
+      if (n + 1 < lines.size()) {
+        EXPECT_NE(std::string("\\/").find(lines[n].back()), std::string::npos) << lines[n];
+      }
+      joined += lines[n];
+    }
+    EXPECT_EQ(joined, c.Text);
+  }
 }
 
 TEST(Display_Fonts, Measuring_Counts_The_Line_Below_The_Box) {

@@ -90,7 +90,7 @@ TEST_F(Datafile_Main_Strings, MainStringsMissingKeyFailsAndKeepsEntriesInPlace) 
                           Main_Strings->Get_Text(Sec::Datafile_Base_Loader, 3) + "Main Record\".");
   EXPECT_EQ(Main_Strings->Get_Text(Sec::Datafile_Base_Loader, 3), "");
   EXPECT_EQ(Main_Strings->Get_Text(Sec::Datafile_Base_Loader, 4), "\" in record");
-  EXPECT_EQ(Main_Strings->Get_Section_Entry_Count(Sec::Datafile_Base_Loader), 8);
+  EXPECT_EQ(Main_Strings->Get_Section_Entry_Count(Sec::Datafile_Base_Loader), 12);
 }
 
 TEST_F(Datafile_Main_Strings, MainStringsMissingKeysOfEveryList) {

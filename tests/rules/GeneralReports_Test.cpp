@@ -1,7 +1,13 @@
 #include "rules/GeneralReports.h"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "Data_File_Test_Support.h"
 #include "core/Host_Interface.h"
+#include "rules/Datafile_Base_Loader.h"
 
 namespace {
 
@@ -66,6 +72,27 @@ TEST_F(GeneralReports, MessagesGoThroughTheHost) {
                                                 "Ask|Sure"}));
   EXPECT_EQ(answered, 142);
   EXPECT_TRUE(lists.empty());
+}
+
+// A file's error box names the file and why: not there, or there but not
+// readable (empty here).
+TEST_F(GeneralReports, AFileErrorNamesTheFileAndTheReason) {
+  std::vector<std::string> lists;
+  std::vector<std::string> messages;
+  Install_Host(std::make_unique<TRecording_Host>(&lists, &messages));
+  const std::string folder = testing::TempDir() + "general_reports_" + std::to_string(::getpid());
+  std::filesystem::create_directories(folder);
+  const std::string missing = folder + "/none.bmp", empty = folder + "/empty.bmp";
+  std::ofstream{empty};
+  Show_Missing_Or_Unreadable_File(missing);
+  Show_Missing_Or_Unreadable_File(empty);
+  Show_File_Error("a.x", "not a model");
+  EXPECT_EQ(messages, (std::vector<std::string>{"G3|G4 " + missing + ": " + Missing_File_Reason(),
+                                                "G3|G4 " + empty + ": " + Unreadable_File_Reason(),
+                                                "G3|G4 a.x: not a model"}));
+  EXPECT_FALSE(Missing_File_Reason().empty());
+  EXPECT_NE(Missing_File_Reason(), Unreadable_File_Reason());
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(GeneralReports, NullHostNeverCallsBack) {

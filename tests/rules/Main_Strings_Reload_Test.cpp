@@ -87,7 +87,7 @@ TEST_F(Main_Strings_Reload, ReloadHoldsTheCurrentFile) {
     c.Change();
     EXPECT_TRUE(Load_Main_Strings_File(c.Path));
     EXPECT_EQ(Keyword(), c.Expected);
-    EXPECT_EQ(Main_Strings->Get_Section_Entry_Count(Sec::Datafile_Base_Loader), 8);
+    EXPECT_EQ(Main_Strings->Get_Section_Entry_Count(Sec::Datafile_Base_Loader), 12);
   }
   EXPECT_EQ(Reports, 0);
 }

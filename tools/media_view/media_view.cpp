@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -137,7 +138,9 @@ void Set_Main_Form_Light(TXDirect3DLight& light) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// A content or device error that reaches the top ends the program with its
+// message.
+int main(int argc, char** argv) try {
   if (const int status = Run_Replay_View(argc, argv); status >= 0) return status;
   if (const int status = Run_Window_Sample(argc, argv); status >= 0) return status;
   View_Options options;
@@ -248,4 +251,7 @@ int main(int argc, char** argv) {
   scene.reset();
   dx.StopAll();
   return status;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "media_view: %s\n", error.what());
+  return 1;
 }

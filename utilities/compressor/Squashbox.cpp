@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 
 #include <FL/Fl.H>
 #include <X11/Xlib.h>
@@ -21,7 +22,7 @@ bool Display_Available() {
 
 }  // namespace
 
-int main() {
+int main() try {
   if (!Display_Available()) {
     const char* Name = std::getenv("DISPLAY");
     std::fprintf(stderr,
@@ -34,4 +35,7 @@ int main() {
   const int Result = Fl::run();
   Form1.reset();
   return Result;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "Squashbox: %s\n", error.what());
+  return 1;
 }

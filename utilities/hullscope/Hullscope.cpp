@@ -2,6 +2,7 @@
 // offscreen for scripts; otherwise it opens the viewer's form.
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +27,7 @@ bool Hullscope_Display_Available() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   const std::string Folder = Viewer_Program_Folder();
   Viewer_Load_Strings(Folder);
   const std::vector<std::string> Arguments(argv + 1, argv + argc);
@@ -55,4 +56,7 @@ int main(int argc, char** argv) {
   const int Exit_Code = Form->Exit_Code();
   Form.reset();
   return Exit_Code;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "Hullscope: %s\n", error.what());
+  return 1;
 }

@@ -2,6 +2,7 @@
 // compiles it without a window; otherwise it opens the compiler's window.
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -24,7 +25,7 @@ bool Mapwright_Display_Available() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   if (argc > 1) {
     TMap_Compiler Compiler(Map_Program_Folder());
     return Compiler.Run_Batch(argv[1], argc > 2 ? argv[2] : "");
@@ -41,4 +42,7 @@ int main(int argc, char** argv) {
   const int Result = Fl::run();
   Form.reset();
   return Result;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "Mapwright: %s\n", error.what());
+  return 1;
 }

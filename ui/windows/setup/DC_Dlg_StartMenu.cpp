@@ -4,6 +4,7 @@
 #include "ui/windows/setup/DC_Dlg_StartMenu.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "common_music/Sound_Music.h"
 #include "core/GameStringUtilities.h"
@@ -15,6 +16,7 @@
 #include "media/XDX_DrawSurface.h"
 #include "media/XDX_Surfaces.h"
 #include "platform/Game_Files.h"
+#include "rules/Datafile_Base_Loader.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
 #include "ui/toolkit/DC_Dlg_Message.h"
@@ -253,11 +255,23 @@ void TDC_Dlg_StartMenu::Timer_Step(double elapsed) {
   if (!ok) f_reload_failed = true;
   if (ok && f_step < Step_Count) return;
   End_Reload();
-  if (!ok) return;
+  if (!ok) {
+    Tell_Reload_Failure();
+    return;
+  }
   if (f_close_after_reload || !f_utility_after_reload)
     Set_Kill_Object(true);
   else
     Open_Utility_Menu();
+}
+
+// The player stays in the start menu, told which data file did not load and
+// why; the same goes to the error output.
+void TDC_Dlg_StartMenu::Tell_Reload_Failure() {
+  const std::string title = Main_Strings_Text(Sec::GeneralReports, 2);
+  const std::string text = Data_File_Failure_Text();
+  std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+  Host().Show_Message(title, text);
 }
 
 void TDC_Dlg_StartMenu::Open_Utility_Menu() {

@@ -105,6 +105,7 @@ class TDC_Dlg_StartMenu : public TDisplay_Class {
   void Open_Progress();
   void Release_Progress();
   void End_Reload();
+  void Tell_Reload_Failure();
   void Open_Utility_Menu();
 };
 
