@@ -127,7 +127,7 @@ std::string Read_File(const fs::path& path) {
 }
 
 // A program folder of its own under the system's temporary folder, with a
-// copy of the run folder's data, and the user's settings and data folders
+// copy of the run folder's data and fonts, and the user's settings and data folders
 // beside it.
 class Program_Folder_Test : public ::testing::Test {
  protected:
@@ -139,6 +139,7 @@ class Program_Folder_Test : public ::testing::Test {
     Folder = Root / "program";
     fs::create_directories(Folder);
     fs::copy(fs::path(OVX_RUN_DIR) / "data", Folder / "data", fs::copy_options::recursive);
+    fs::copy(fs::path(OVX_RUN_DIR) / "fonts", Folder / "fonts", fs::copy_options::recursive);
     Config = Root / "config";
     Saved_Config = Save_Env("XDG_CONFIG_HOME", Config);
     Saved_Data = Save_Env("XDG_DATA_HOME", Root / "share");
