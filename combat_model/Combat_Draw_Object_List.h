@@ -149,6 +149,10 @@ class TCombat_Draw_Object_List : public TScene_Object_List {
   bool Hostilities_Remain(std::uint16_t& winner) const;
   bool Any_Hostile_Pair_Present() const;
   bool Shots_In_Flight() const;
+  // Some piece that is not destroyed can still do harm to a piece of an
+  // empire hostile to its owner: it has a usable weapon, boarders or troops
+  // to land, parties fight aboard it, or it carries units it may launch.
+  bool Harm_Possible() const;
   void Compute_Retreat_Barred();
   // True outside 1..24.
   bool Is_Retreat_Barred(std::uint16_t empire) const;
