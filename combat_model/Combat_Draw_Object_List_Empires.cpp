@@ -42,10 +42,9 @@ bool Empires_Fight(int i, int j, const TPresence& presence, const std::vector<TP
   return result;
 }
 
+// Troops harm only a planet; what else a piece may do harms any enemy.
 bool Empires_Piece_Can_Harm(const TCombat_Draw_Object& piece) {
-  if (piece.Usable_Weapon_Count > 0 || piece.Can_Board || piece.Carries_Kind_26 ||
-      piece.Is_Being_Boarded)
-    return true;
+  if (piece.Usable_Weapon_Count > 0 || piece.Can_Board || piece.Is_Being_Boarded) return true;
   const TCargo_Item_List* cargo =
       piece.Get_Type_Code() == Combat_Piece_Kind::Ship ? piece.Get_Cargo() : nullptr;
   return cargo && cargo->Count_Units() > 0 && piece.Can_Launch_Units();
@@ -152,16 +151,19 @@ bool TCombat_Draw_Object_List::Any_Hostile_Pair_Present() const {
 }
 
 bool TCombat_Draw_Object_List::Harm_Possible() const {
-  TEmpire_Flags present{}, armed{};
+  TEmpire_Flags present{}, armed{}, troops{}, planets{};
   for (const auto& piece : m_pieces) {
     if (!piece || piece->Is_Destroyed || !Is_Combat_Empire(piece->Owner_Empire)) continue;
-    present[piece->Owner_Empire] = true;
-    if (!armed[piece->Owner_Empire]) armed[piece->Owner_Empire] = Empires_Piece_Can_Harm(*piece);
+    const std::uint16_t owner = piece->Owner_Empire;
+    present[owner] = true;
+    planets[owner] = planets[owner] || piece->Get_Type_Code() == Combat_Piece_Kind::Planet;
+    troops[owner] = troops[owner] || piece->Carries_Kind_26;
+    if (!armed[owner]) armed[owner] = Empires_Piece_Can_Harm(*piece);
   }
-  for (int i = 1; i <= Combat_Empire_Slots; ++i)
-    for (int j = 1; j <= Combat_Empire_Slots; ++j)
-      if (i != j && armed[std::size_t(i)] && present[std::size_t(j)] &&
-          (Combat_Empires_Hostile(i, j) || Combat_Empires_Hostile(j, i)))
+  for (std::size_t i = 1; i <= std::size_t(Combat_Empire_Slots); ++i)
+    for (std::size_t j = 1; j <= std::size_t(Combat_Empire_Slots); ++j)
+      if (i != j && ((armed[i] && present[j]) || (troops[i] && planets[j])) &&
+          (Combat_Empires_Hostile(int(i), int(j)) || Combat_Empires_Hostile(int(j), int(i))))
         return true;
   return false;
 }

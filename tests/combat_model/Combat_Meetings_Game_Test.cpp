@@ -107,6 +107,7 @@ class Combat_Meetings_Game : public TShipped_Game_Test {
   void New_Meeting(const std::string& name) {
     Start_Movement_Log();  // as the game does at its start
     ASSERT_TRUE(New_Simultaneous_Game(7, name));
+    Sector = 0;
     const TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1));
     System = home.System;
     const std::int32_t cx = TGame_Settings::Get_Location_X(home.Sector);
@@ -217,21 +218,33 @@ TEST_F(Combat_Meetings_Game, ATroopShipLandsOnAnUndefendedColonyWhichChangesHand
   EXPECT_FALSE(carrier->Get_Cargo()->Has_Invasion_Troops()) << "the troops went down";
 }
 
+// Troops harm planets only: a troop ship meeting an unarmed ship can do
+// nothing either.
 TEST_F(Combat_Meetings_Game, TwoUnarmedShipsEndTheirCombatAtItsFirstStep) {
-  New_Meeting("unarmed");
-  const std::int32_t first = Add_Meeting_Ship(1, Unarmed_Parts);
-  const std::int32_t second = Add_Meeting_Ship(2, Unarmed_Parts);
-  Process_Meeting_Turn();
-  const float end = Meeting_End_Ms();
-  EXPECT_GT(end, 0) << "the meeting is a combat";
-  EXPECT_LT(end, 1000) << "ended at its first step";
-  for (const std::int32_t id : {first, second}) {
-    const TSpace_Object* ship = Space_Object_List->Get_Object_By_ID(id);
-    ASSERT_NE(ship, nullptr) << id;
-    EXPECT_EQ(ship->Sector, Sector) << id << " did not leave";
+  for (const bool troops : {false, true}) {
+    New_Meeting(troops ? "troops" : "unarmed");
+    const std::int32_t first = Add_Meeting_Ship(1, Unarmed_Parts);
+    std::vector<const char*> parts = Unarmed_Parts;
+    parts.push_back("Cargo Hold I");
+    const std::int32_t second = Add_Meeting_Ship(2, parts);
+    std::int32_t vehicle_type = 0;
+    const std::int32_t unit = Add_Unit_Design(2, Capability_Invasion_Troops,
+                                              {"Combat Armour I", "Mass Driver I"}, vehicle_type);
+    if (troops)
+      Space_Object_List->Get_Object_By_ID(second)->Get_Cargo()->Add_Unit(2, vehicle_type, unit,
+                                                                         true, true);
+    Process_Meeting_Turn();
+    const float end = Meeting_End_Ms();
+    EXPECT_GT(end, 0) << troops << ": the meeting is a combat";
+    EXPECT_LT(end, 1000) << troops << ": ended at its first step";
+    for (const std::int32_t id : {first, second}) {
+      const TSpace_Object* ship = Space_Object_List->Get_Object_By_ID(id);
+      ASSERT_NE(ship, nullptr) << troops << " " << id;
+      EXPECT_EQ(ship->Sector, Sector) << troops << " " << id << " did not leave";
+    }
+    for (const std::uint16_t empire : {1, 2})
+      EXPECT_EQ(Meeting_Reports(empire).size(), 1u) << troops << " empire " << empire;
   }
-  for (const std::uint16_t empire : {1, 2})
-    EXPECT_EQ(Meeting_Reports(empire).size(), 1u) << "empire " << empire;
 }
 
 TEST_F(Combat_Meetings_Game, AnArmedShipAgainstAnUnarmedOneStillFights) {
