@@ -12,6 +12,7 @@
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/VehicleDesign_Component.h"
+#include "galaxy/ShpOrder.h"
 #include "gamedata/Datafile_BitmapEffects.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "rules/Abilities_Galaxy.h"
@@ -61,6 +62,19 @@ float Boarding_Absorb_By_Components(TSpace_Object& o, float defence, float a) {
     }
   }
   return a;
+}
+
+// The captured object leaves its fleet and passes to the captor without
+// its orders; what its crew fought with is used up; the captor's queues
+// take a yard it carries.
+void Boarding_Hand_Over(TSpace_Object& o, std::uint16_t captor) {
+  o.Set_Fleet(0, 0, false, true, false);
+  o.Change_Owner(captor);
+  if (TOrders_List* orders = o.Get_Orders()) orders->Clear();
+  for (const std::uint16_t ability : Boarding_Defending_Abilities) o.Destroy_Components_A(ability);
+  if (o.Get_Construction_Queue() && Combat_Replay_Id <= 0)
+    if (TEmpire* empire = Empire_List ? Empire_List->Get_Empire(captor) : nullptr)
+      empire->Get_Construction_Queues().Update_Queue_List(captor);
 }
 
 struct TBoarding_Capture {
@@ -188,8 +202,7 @@ void TCombat_Draw_Object::Run_Boarding_Cycle() {
       boarding_over = true;
       Set_Owner_Empire(capture.Empire);
       if (o) {
-        o->Set_Fleet(0, 0, false, true, false);
-        o->Change_Owner(capture.Empire);
+        Boarding_Hand_Over(*o, capture.Empire);
         std::uint16_t race = 0;
         const TCombat_Draw_Object* source =
             Combat_Draw_Object_List ? Combat_Draw_Object_List->Get_Piece_By_Id(capture.Source)

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr double Pod_Path_Refresh_Ms = 100;
-constexpr int Pod_Troop_Capability = 26;
 constexpr int Pod_Landing_Marker_Text = 33;
 constexpr std::uint8_t Pod_Landing_Marker_Kind = 2;
 constexpr int Pod_Landing_Title_Text = 2;
@@ -36,7 +35,7 @@ std::string Pod_Text(int section, int entry) {
 void Pod_Move_Troops(TCargo_Item_List& source, TCargo_Item_List& receiver) {
   for (std::int32_t n = source.Count(); n >= 1; --n) {
     const TCargo_Item* item = source.Get_Item(n);
-    if (!item || !item->Unit_Has_Capability(Pod_Troop_Capability)) continue;
+    if (!item || !item->Unit_Has_Capability(Capability_Invasion_Troops)) continue;
     receiver.Add_Item_Copy(*item);
     source.Delete_Item(n);
   }

@@ -149,6 +149,11 @@ class TCombat_Draw_Object_List : public TScene_Object_List {
   bool Hostilities_Remain(std::uint16_t& winner) const;
   bool Any_Hostile_Pair_Present() const;
   bool Shots_In_Flight() const;
+  // Some piece that is not destroyed can still do harm to a piece of an
+  // empire hostile to its owner: it has a usable weapon or boarders, parties
+  // fight aboard it, it carries units it may launch, or it carries troops
+  // and that empire holds a planet there.
+  bool Harm_Possible() const;
   void Compute_Retreat_Barred();
   // True outside 1..24.
   bool Is_Retreat_Barred(std::uint16_t empire) const;

@@ -8,6 +8,7 @@
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Presenter.h"
 #include "core/Plane_Geometry.h"
+#include "empire/CargoItemList.h"
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
@@ -39,6 +40,14 @@ bool Empires_Fight(int i, int j, const TPresence& presence, const std::vector<TP
       if (row[std::size_t(i)] && row[std::size_t(j)])
         result = troop_ships[std::size_t(i)] || troop_ships[std::size_t(j)];
   return result;
+}
+
+// Troops harm only a planet; what else a piece may do harms any enemy.
+bool Empires_Piece_Can_Harm(const TCombat_Draw_Object& piece) {
+  if (piece.Usable_Weapon_Count > 0 || piece.Can_Board || piece.Is_Being_Boarded) return true;
+  const TCargo_Item_List* cargo =
+      piece.Get_Type_Code() == Combat_Piece_Kind::Ship ? piece.Get_Cargo() : nullptr;
+  return cargo && cargo->Count_Units() > 0 && piece.Can_Launch_Units();
 }
 
 TVector3 Empires_Scaled_Unit(TVector3 d, float w) {
@@ -137,6 +146,24 @@ bool TCombat_Draw_Object_List::Any_Hostile_Pair_Present() const {
   for (int i = 1; i <= Combat_Empire_Slots; ++i)
     for (int j = 1; j <= Combat_Empire_Slots; ++j)
       if (present[std::size_t(i)] && present[std::size_t(j)] && Combat_Empires_Hostile(i, j))
+        return true;
+  return false;
+}
+
+bool TCombat_Draw_Object_List::Harm_Possible() const {
+  TEmpire_Flags present{}, armed{}, troops{}, planets{};
+  for (const auto& piece : m_pieces) {
+    if (!piece || piece->Is_Destroyed || !Is_Combat_Empire(piece->Owner_Empire)) continue;
+    const std::uint16_t owner = piece->Owner_Empire;
+    present[owner] = true;
+    planets[owner] = planets[owner] || piece->Get_Type_Code() == Combat_Piece_Kind::Planet;
+    troops[owner] = troops[owner] || piece->Carries_Kind_26;
+    if (!armed[owner]) armed[owner] = Empires_Piece_Can_Harm(*piece);
+  }
+  for (std::size_t i = 1; i <= std::size_t(Combat_Empire_Slots); ++i)
+    for (std::size_t j = 1; j <= std::size_t(Combat_Empire_Slots); ++j)
+      if (i != j && ((armed[i] && present[j]) || (troops[i] && planets[j])) &&
+          (Combat_Empires_Hostile(int(i), int(j)) || Combat_Empires_Hostile(int(j), int(i))))
         return true;
   return false;
 }

@@ -27,7 +27,6 @@ namespace {
 
 constexpr float Results_Sample_Interval_Ms = 50;
 constexpr double Results_Table_Interval_Ms = 1000;
-constexpr int Results_Capturable_Unit_Capability = 27;
 
 bool Results_Is_Live() {
   return Combat_Replay_Id == 0 && !Combat_Is_Simulation && !Combat_Is_View_Only;
@@ -255,8 +254,7 @@ bool Can_Board_Target(const TCombat_Draw_Object& attacker, const TCombat_Draw_Ob
   const std::uint8_t type = target.Get_Type_Code();
   const TCargo_Item_List* cargo = target.Get_Cargo();
   const bool kind = type == Combat_Piece_Kind::Ship ||
-                    (type == Combat_Piece_Kind::Unit && cargo &&
-                     cargo->Has_Unit_Capability(Results_Capturable_Unit_Capability));
+                    (type == Combat_Piece_Kind::Unit && cargo && cargo->Has_Boarding_Target());
   return kind && !(target.Get_Shields() > 0) &&
          !Combat_Empires_Friendly(target.Owner_Empire, attacker.Owner_Empire);
 }

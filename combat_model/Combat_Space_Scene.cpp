@@ -83,6 +83,10 @@ void CombatTimerFired(double elapsed_ms) {
     Advance_Combat_Clock(elapsed_ms);
     if (!Space_Scene_State.Auto_Move_Done && !replay) {
       Space_Scene_State.Auto_Move_Done = true;
+      if (Space_Combat_Harmless()) {
+        Combat_End_Combat();
+        return;
+      }
       Combat_Opening_Auto_Move();
     }
     if (Combat_Draw_Object_List) Combat_Draw_Object_List->Timer_Step(elapsed_ms);
@@ -98,6 +102,13 @@ void CombatTimerFired(double elapsed_ms) {
   Combat_Debug_Line(Space_Scene_Step_Debug, "CombatTimerFired - End");
 }
 
+bool Space_Combat_Harmless() {
+  const TCombat_Draw_Object_List* pieces = Combat_Draw_Object_List.get();
+  std::uint16_t remaining = 0;
+  return pieces && pieces->Hostilities_Remain(remaining) && !pieces->Harm_Possible() &&
+         pieces->Count_Pending_Arrivals() == 0 && !pieces->Shots_In_Flight();
+}
+
 void Space_Combat_End_Check(double elapsed_ms) {
   Space_Scene_State.End_Check_Ms += Combat_Scale(float(elapsed_ms));
   if (Space_Scene_State.End_Check_Ms < Combat_End_Check_Interval_Ms) return;
@@ -105,8 +116,8 @@ void Space_Combat_End_Check(double elapsed_ms) {
   Space_Scene_State.End_Check_Ms = 0;
   const TCombat_Draw_Object_List& pieces = *Combat_Draw_Object_List;
   std::uint16_t remaining = 0;
-  const bool over = !pieces.Hostilities_Remain(remaining) && pieces.Count_Pending_Arrivals() == 0 &&
-                    !pieces.Shots_In_Flight();
+  const bool over = (!pieces.Hostilities_Remain(remaining) || !pieces.Harm_Possible()) &&
+                    pieces.Count_Pending_Arrivals() == 0 && !pieces.Shots_In_Flight();
   const bool timed_out = float(Space_Time_Limit_Seconds()) * 1000 <= Combat_Elapsed_Ms;
   if (over || timed_out) Combat_End_Combat();
 }

@@ -27,11 +27,15 @@ void CombatFrameMove();
 // movement (once, not in a replay), the pieces, the log's sample or the
 // replay step, and outside a replay the empire tables and the end check;
 // always the message lines' fading and the markers' turn (40 degrees per
-// second of frame time).
+// second of frame time). A combat of enemies where no piece can harm
+// another ends at its first step, before anything moves.
 void CombatTimerFired(double elapsed_ms);
+// Hostile empires are present, yet no piece can harm a piece of an empire
+// hostile to its owner, nothing waits to arrive and no shot flies.
+bool Space_Combat_Harmless();
 // Every 5,000 ms of scaled combat time: the combat ends when no two hostile
-// empires remain, nothing waits to arrive and no shot flies, or when the
-// space time limit is reached.
+// empires remain or no piece can harm another, nothing waits to arrive and
+// no shot flies, or when the space time limit is reached.
 void Space_Combat_End_Check(double elapsed_ms);
 }  // namespace Combat_Space_Render
 

@@ -102,13 +102,16 @@ void Targeting_Fill_Kinds(TAuto_Target_Arrays& a, const TCombat_Draw_Object& pie
 }
 
 // An owned planet where the piece's empire has troops or a landing under
-// way, or an unarmed one whose entry asks for armed targets, is left alone.
-bool Targeting_Skips_Planet(const TCombat_Draw_Object& planet, std::uint16_t empire,
+// way is left alone; so is an unarmed one whose entry asks for armed
+// targets, except by a piece that would land troops on it.
+bool Targeting_Skips_Planet(const TCombat_Draw_Object& planet, const TCombat_Draw_Object& piece,
                             const TStratagem& strategy) {
+  const std::uint16_t empire = piece.Owner_Empire;
   if (planet.Has_Empire_Troops(empire)) return true;
   if (const auto* stellar = dynamic_cast<const TCombatObj_Planet*>(&planet);
       stellar && stellar->Is_Landing_Target_Of(empire))
     return true;
+  if (Targeting_Invades(strategy, piece)) return false;
   return !Targeting_Is_Armed(planet) &&
          strategy.Get_Kind_Threshold(planet.Target_Class) == Targeting_Armed_Condition;
 }
@@ -123,7 +126,7 @@ bool Targeting_Is_Candidate(const TAuto_Target_Arrays& a, const TCombat_Draw_Obj
   if (kind >= a.Targetable.size() || a.Targetable[kind] == 0) return false;
   if (!Combat_Empires_Hostile(piece.Owner_Empire, other.Owner_Empire)) return false;
   if (a.Strategy->Get_Kind_Action(other.Target_Class) == Targeting_Never_Action) return false;
-  return !other.Is_Planet() || !Targeting_Skips_Planet(other, piece.Owner_Empire, *a.Strategy);
+  return !other.Is_Planet() || !Targeting_Skips_Planet(other, piece, *a.Strategy);
 }
 
 void Targeting_Consider(TAuto_Target_Arrays& a, std::int32_t n) {

@@ -10,6 +10,7 @@
 #include "core/Global_Random.h"
 #include "core/Struct.h"
 #include "empire/CargoItem.h"
+#include "empire/CargoItemList.h"
 #include "empire/VehicleDesign.h"
 #include "empire/VehicleDesign_Component.h"
 #include "gamedata/Datafile_GameSettings.h"
@@ -351,6 +352,10 @@ std::int32_t TCombat_Draw_Object::Get_Kind4_Damage() const {
     w.Design_Component->Get_Damage_At_Range(level, 0, minimum, maximum);
     sum += Random_Integer(minimum, maximum);
   }
+  // A ship's rams are also the units it carries.
+  if (Get_Type_Code() == Combat_Piece_Kind::Ship)
+    if (const TCargo_Item_List* cargo = Get_Cargo())
+      sum += cargo->Get_Unit_Weapon_Kind_Damage(Weapon_Kind_4, level);
   return sum;
 }
 
@@ -367,10 +372,11 @@ void TCombat_Draw_Object::Get_Targetable_Kinds(std::vector<std::uint8_t>& kinds,
   }
 }
 
-// Which cargo carries troops for invasion is not asked of the cargo yet.
 void TCombat_Draw_Object::Refresh_Boarding_Flags() {
   Can_Board = false;
   Carries_Kind_26 = false;
-  if (Get_Type_Code() == Combat_Piece_Kind::Ship && Get_Space_Object())
-    Can_Board = Get_Object_Boarding_Strength() > 0;
+  if (Get_Type_Code() != Combat_Piece_Kind::Ship || !Get_Space_Object()) return;
+  const TCargo_Item_List* cargo = Get_Cargo();
+  Carries_Kind_26 = cargo && cargo->Has_Invasion_Troops();
+  Can_Board = Get_Object_Boarding_Strength() > 0;
 }

@@ -36,6 +36,10 @@ inline constexpr std::uint8_t Ordnance = 5;
 
 // Vehicle unit capability of units whose abilities count while carried.
 inline constexpr int Capability_Abilities_When_Carried = 29;
+// Vehicle unit capabilities the combat reads from a cargo: troops a ship
+// lands on a planet, and units a boarding party may take.
+inline constexpr int Capability_Invasion_Troops = 26;
+inline constexpr int Capability_Boarding_Target = 27;
 
 struct TCargo_Item_Population {
   std::uint16_t Race_Id = 0;

@@ -150,6 +150,11 @@ class TCargo_Item_List {
                                   std::vector<std::int32_t>& counts) const;
   bool Has_Unit_Of_Design(std::int32_t design_id) const;
   bool Has_Unit_Capability(int capability) const;
+  bool Has_Invasion_Troops() const { return Has_Unit_Capability(Capability_Invasion_Troops); }
+  bool Has_Boarding_Target() const { return Has_Unit_Capability(Capability_Boarding_Target); }
+  // The summed peak damage at distance 0, for the level (1 space, 2 ground),
+  // of the weapons of that weapon kind on the units carried.
+  std::int32_t Get_Unit_Weapon_Kind_Damage(std::uint8_t weapon_kind, int level) const;
   TVehicle_Design* Get_First_Unit_Design() const;
   TVehicle_Size* Get_First_Unit_Vehicle_Size() const;
 

@@ -9,8 +9,10 @@
 #include "empire/CargoItemList.h"
 #include "empire/Race.h"
 #include "empire/VehicleDesign.h"
+#include "empire/VehicleDesign_Component.h"
 #include "galaxy/SpaceObj.h"
 #include "gamedata/Datafile_Facility.h"
+#include "gamedata/Datafile_ShipComponent.h"
 
 namespace {
 
@@ -284,6 +286,23 @@ bool TCargo_Item_List::Has_Unit_Capability(int capability) const {
   return Count_If(*this, [&](const TCargo_Item& item) {
            return item.Unit_Has_Capability(capability);
          }) > 0;
+}
+
+std::int32_t TCargo_Item_List::Get_Unit_Weapon_Kind_Damage(std::uint8_t weapon_kind,
+                                                           int level) const {
+  std::int32_t sum = 0;
+  for (const auto& item : m_items) {
+    TVehicle_Design* design = item->Get_Unit_Payload() ? item->Get_Unit_Design() : nullptr;
+    for (std::int32_t n = 1; design && n <= design->Get_Components().Count(); ++n) {
+      const TVehicle_Comp_Rec* record = design->Get_Component(n);
+      const TShip_Component* type = record ? record->Get_Definition() : nullptr;
+      if (!type || type->Kind != weapon_kind) continue;
+      std::int32_t minimum = 0, maximum = 0;
+      record->Get_Damage_At_Range(level, 0, minimum, maximum);
+      sum += std::max(maximum, 0);
+    }
+  }
+  return sum;
 }
 
 TVehicle_Design* TCargo_Item_List::Get_First_Unit_Design() const {

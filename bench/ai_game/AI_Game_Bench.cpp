@@ -17,16 +17,20 @@
 // then the mean processor time per object of the last ten turns against the
 // first five, the same per object and colony (a colonised planet is no new
 // object, yet it is work), the wars (each turn's row also holds the space
-// and ground combats it started, the ships destroyed in it and the planets
-// that changed hands, AI_Game_War_Count.h says how they are counted; their
-// totals follow the table), and a hash of the saved game's content, the same
-// for the same seed. The first pass's first turn also pays what a process
-// does once (reading the computer players' scripts, first use of memory);
-// its repeats do not. Then comes a table of the empires as the game left
-// them (AI_Game_Empire_Table.cpp says what its columns hold), and last the
-// goals set for the computer players, each told as met or not with the
-// figures of the first pass that decide it (AI_Game_Goals.cpp says what
-// each asks).
+// and ground combats it started, the ships its combats destroyed or
+// captured and the planets that changed hands, AI_Game_War_Count.h says
+// how they are counted; their totals follow the table, with the combats
+// with one armed side and between armed sides, those of the latter that
+// ended with a loss, the space combats that ran to the time limit, the
+// ships gone otherwise and spent on colonies, and the planets taken and
+// ships captured by each empire), and a hash of the saved game's content,
+// the same for the same seed. The first pass's first turn also pays what a
+// process does once (reading the computer players' scripts, first use of
+// memory); its repeats do not. Then comes a table of the empires as the
+// game left them (AI_Game_Empire_Table.cpp says what its columns hold), and
+// last the goals set for the computer players, each told as met or not
+// with the figures of the first pass that decide it (AI_Game_Goals.cpp says
+// what each asks).
 //
 // Usage: ai_game_bench RUN_FOLDER [-players N] [-turns T] [-seed S] [-size 1..3] [-repeats R]
 #include <time.h>
@@ -172,7 +176,8 @@ struct TTurn_Time {
 struct TTurn_Record {
   int Exit_Code = 0;
   int Objects = 0, Ships = 0, Colonies = 0, Store_1 = 0, Store_2 = 0;
-  int Space_Combats = 0, Ground_Combats = 0;
+  int Space_Combats = 0, Ground_Combats = 0, Timed_Out = 0;
+  TAI_Combat_Tally Reports;
   TAI_War_Changes War;
   std::uint64_t Hash = 0;
   TTurn_Time Least;
@@ -182,6 +187,7 @@ struct TTurn_Record {
 // game in memory is the one the turn starts from.
 TTurn_Record Process_Turn(const std::string& game_file) {
   const TAI_War_Snapshot before = Take_War_Snapshot();
+  const std::int32_t combats_before = Game_Options->f_combat_counter;
   auto owned = std::make_unique<TAI_Bench_Host>();
   TAI_Bench_Host& host = *owned;
   Install_Host(std::move(owned));
@@ -204,6 +210,8 @@ TTurn_Record Process_Turn(const std::string& game_file) {
   record.Store_2 = Mean_Store(2);
   record.Space_Combats = host.Space_Combats();
   record.Ground_Combats = host.Ground_Combats();
+  record.Timed_Out = host.Timed_Out_Combats();
+  record.Reports = Tally_Combat_Reports(combats_before);
   record.War = Compare_War_Snapshots(before, Take_War_Snapshot());
   record.Hash = Game_Hash();
   record.Least = time;
@@ -280,19 +288,56 @@ void Print_Growth(const std::vector<TTurn_Record>& records, const char* per, TMe
               first, reference > 0 ? latest / reference : 1.0);
 }
 
+// The ships one turn's combats destroyed or captured.
+int Ships_Lost(const TTurn_Record& record) {
+  return record.Reports.Ships_Destroyed + record.Reports.Ships_Captured;
+}
+
+// Per empire that took part, the count of each.
+void Print_Empire_Counts(const char* what, const TAI_Empire_Counts& counts) {
+  std::printf("%s by empire:", what);
+  const int empires = Empire_List ? Empire_List->Count() : 0;
+  for (int e = 1; e <= empires && e <= 24; ++e) std::printf(" %d:%d", e, counts[std::size_t(e)]);
+  std::printf("\n");
+}
+
 // The wars' totals over the game.
 void Print_War_Totals(const std::vector<TTurn_Record>& records) {
-  int space = 0, ground = 0, destroyed = 0, changed = 0;
+  int space = 0, ground = 0, timed_out = 0, one_armed = 0, armed = 0, armed_loss = 0;
+  int destroyed = 0;
+  int captured = 0, gone = 0, spent = 0, changed = 0;
+  TAI_Empire_Counts taken{}, captures{};
   for (const TTurn_Record& record : records) {
     space += record.Space_Combats;
     ground += record.Ground_Combats;
-    destroyed += record.War.Ships_Destroyed;
+    timed_out += record.Timed_Out;
+    one_armed += record.Reports.One_Armed_Combats;
+    armed += record.Reports.Armed_Combats;
+    armed_loss += record.Reports.Armed_With_Loss;
+    destroyed += record.Reports.Ships_Destroyed;
+    captured += record.Reports.Ships_Captured;
+    gone += std::max(record.War.Ships_Gone - record.Reports.Ships_Destroyed, 0);
+    spent += record.War.Spent_On_Colonies;
     changed += record.War.Planets_Changed;
+    for (std::size_t e = 1; e < taken.size(); ++e) {
+      taken[e] += record.War.Planets_Taken[e];
+      captures[e] += record.Reports.Captures[e];
+    }
   }
   std::printf(
-      "wars: %d space combats, %d ground combats, %d ships destroyed, %d planets changed "
+      "wars: %d space combats (%d at the time limit), %d ground combats, %d planets changed "
       "hands\n",
-      space, ground, destroyed, changed);
+      space, timed_out, ground, changed);
+  std::printf(
+      "space combats with one armed side: %d; between armed sides: %d, %d of them ended with "
+      "a loss\n",
+      one_armed, armed, armed_loss);
+  std::printf(
+      "ships lost in combat: %d destroyed, %d captured; gone otherwise: %d; spent on "
+      "colonies: %d\n",
+      destroyed, captured, gone, spent);
+  Print_Empire_Counts("planets taken", taken);
+  Print_Empire_Counts("ships captured", captures);
 }
 
 void Print_Turns(const std::vector<TTurn_Record>& records) {
@@ -305,7 +350,7 @@ void Print_Turns(const std::vector<TTurn_Record>& records) {
     const double per_object = record.Least.Processor / std::max(record.Objects, 1);
     std::printf("%5zu %8d %7d %8d %8d %8d %6d %6d %6d %6d %10.2f %10.2f %13.2fx\n", turn,
                 record.Objects, record.Ships, record.Colonies, record.Store_1, record.Store_2,
-                record.Space_Combats, record.Ground_Combats, record.War.Ships_Destroyed,
+                record.Space_Combats, record.Ground_Combats, Ships_Lost(record),
                 record.War.Planets_Changed, record.Least.Clock * 1000,
                 record.Least.Processor * 1000, first > 0 ? per_object / first : 1.0);
   }

@@ -32,7 +32,8 @@
 
 namespace {
 
-// The owners and kinds of the pieces a test loader builds.
+// The owners and kinds of the pieces a test loader builds, each with a
+// usable weapon (so that enemies can harm each other).
 struct TPiece_Plan {
   std::uint16_t Owner = 0;
   std::uint8_t Type = Combat_Piece_Kind::Ship;
@@ -59,8 +60,10 @@ class Combat_Background : public TShipped_Game_Test {
   void Load_Pieces(std::vector<TPiece_Plan> plans, bool loads = true) {
     Pieces.clear();
     auto build = [this, plans, loads] {
-      for (const TPiece_Plan& plan : plans)
+      for (const TPiece_Plan& plan : plans) {
         Pieces.push_back(&Add_Test_Piece(*Combat_Draw_Object_List, plan.Type, plan.Owner));
+        Pieces.back()->Usable_Weapon_Count = 1;
+      }
       return loads;
     };
     Set_Background_Piece_Loaders([build](std::int32_t, std::int32_t) { return build(); },
