@@ -1,9 +1,8 @@
-#pragma once
-
 // What the data-file targets share: the game model loaded once from the run
 // folder's shipped content with the null host, a file of the input's bytes
 // for the readers that take a path, and globals set aside while a reader
 // fills fresh ones, so that every input starts from the shipped state.
+#pragma once
 
 #include <unistd.h>
 
@@ -12,9 +11,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "core/Struct.h"
 
@@ -61,6 +62,22 @@ inline std::string Write_Fuzz_File(const std::string& name, const std::uint8_t* 
 // with 'A' + kind.
 inline int Fuzz_Kind(std::uint8_t first, int kinds) {
   return static_cast<std::uint8_t>(first - 'A') % kinds;
+}
+
+// A reader of a file of outside data, given its path.
+using TFuzz_File_Reader = std::function<void(const std::string& path)>;
+
+// One input of a data-file target: the shipped model loaded on the first,
+// then the reader the first byte picks given the rest as the named file.
+inline int Fuzz_Shipped_Readers(const std::vector<TFuzz_File_Reader>& readers,
+                                const std::string& file_name, const std::uint8_t* data,
+                                std::size_t size) {
+  static const bool ready = Set_Up_Shipped_Model();
+  if (!ready) std::abort();
+  if (size == 0) return 0;
+  const int kind = Fuzz_Kind(data[0], static_cast<int>(readers.size()));
+  readers[static_cast<std::size_t>(kind)](Write_Fuzz_File(file_name, data + 1, size - 1));
+  return 0;
 }
 
 // Sets the globals aside, each left as a fresh value, while it lives; puts

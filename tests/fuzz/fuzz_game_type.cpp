@@ -19,7 +19,7 @@
 
 namespace {
 
-using TGame_Type_Reader = std::function<void(const std::string& path)>;
+using TGame_Type_Reader = TFuzz_File_Reader;
 
 // Every line of every page and the due page of the first turns and players.
 void Look_Up_Scenario_Pages() {
@@ -54,11 +54,5 @@ const std::vector<TGame_Type_Reader>& Game_Type_Readers() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool ready = Set_Up_Shipped_Model();
-  if (!ready) std::abort();
-  if (size == 0) return 0;
-  const std::vector<TGame_Type_Reader>& readers = Game_Type_Readers();
-  const int kind = Fuzz_Kind(data[0], static_cast<int>(readers.size()));
-  readers[static_cast<std::size_t>(kind)](Write_Fuzz_File("game_type.txt", data + 1, size - 1));
-  return 0;
+  return Fuzz_Shipped_Readers(Game_Type_Readers(), "game_type.txt", data, size);
 }

@@ -23,7 +23,7 @@
 
 namespace {
 
-using TMedia_Reader = std::function<void(const std::string& path)>;
+using TMedia_Reader = TFuzz_File_Reader;
 
 const std::vector<TMedia_Reader>& Media_Readers() {
   static const std::vector<TMedia_Reader> readers = {
@@ -61,11 +61,5 @@ const std::vector<TMedia_Reader>& Media_Readers() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool ready = Set_Up_Shipped_Model();
-  if (!ready) std::abort();
-  if (size == 0) return 0;
-  const std::vector<TMedia_Reader>& readers = Media_Readers();
-  const int kind = Fuzz_Kind(data[0], static_cast<int>(readers.size()));
-  readers[static_cast<std::size_t>(kind)](Write_Fuzz_File("media.txt", data + 1, size - 1));
-  return 0;
+  return Fuzz_Shipped_Readers(Media_Readers(), "media.txt", data, size);
 }

@@ -37,7 +37,7 @@
 
 namespace {
 
-using TRules_Reader = std::function<void(const std::string& path)>;
+using TRules_Reader = TFuzz_File_Reader;
 
 const std::vector<TRules_Reader>& Rules_Readers() {
   static const std::vector<TRules_Reader> readers = {
@@ -134,11 +134,5 @@ const std::vector<TRules_Reader>& Rules_Readers() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool ready = Set_Up_Shipped_Model();
-  if (!ready) std::abort();
-  if (size == 0) return 0;
-  const std::vector<TRules_Reader>& readers = Rules_Readers();
-  const int kind = Fuzz_Kind(data[0], static_cast<int>(readers.size()));
-  readers[static_cast<std::size_t>(kind)](Write_Fuzz_File("rules.txt", data + 1, size - 1));
-  return 0;
+  return Fuzz_Shipped_Readers(Rules_Readers(), "rules.txt", data, size);
 }
