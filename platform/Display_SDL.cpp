@@ -254,6 +254,18 @@ class TDisplay_SDL_Device : public TDisplay_Device {
 
   void Keep_Frames(bool keep) override { m_keep_frames = keep; }
 
+  int Refresh_Rate() const override {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(m_window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return std::max(0, mode.refresh_rate);
+  }
+  bool Swaps_Wait() const override { return m_swaps_wait; }
+  bool Window_Shown() const override {
+    const Uint32 flags = SDL_GetWindowFlags(m_window);
+    return (flags & SDL_WINDOW_SHOWN) && !(flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+  }
+
  protected:
   HRESULT Backend_Set_Display_Mode(std::uint32_t width, std::uint32_t height,
                                    bool full_screen) override {
@@ -271,6 +283,8 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   HRESULT Backend_Create_Device() override {
     if (SDL_GL_MakeCurrent(m_window, m_context) != 0) return D3DERR_INVALID_DEVICE;
     SDL_ShowWindow(m_window);
+    // Swaps wait for the display where the driver can (a swap interval).
+    m_swaps_wait = SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     return D3D_OK;
@@ -688,6 +702,7 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   SDL_Joystick* m_sdl_joystick = nullptr;
   bool m_joystick_init = false;
   bool m_keep_frames = false;
+  bool m_swaps_wait = false;
   std::vector<std::uint32_t> m_lit_colours;  // pre-lit colours under the ambient light
   std::vector<GLuint> m_gl_textures;         // by texture id - 1
   GLuint m_page_texture = 0;
