@@ -266,6 +266,12 @@ class TDisplay_Device {
   virtual std::vector<TDisplay_App_Event> Poll_App_Events() { return {}; }
   virtual void Minimise_Window() {}
   virtual void Set_Window_Title(const std::string&) {}
+  // The display's refresh rate in frames a second, 0 when it is not known.
+  virtual int Refresh_Rate() const { return 0; }
+  // Each swap of the buffers waits for the display's next frame.
+  virtual bool Swaps_Wait() const { return false; }
+  // The window shows on the screen: it is neither minimised nor hidden.
+  virtual bool Window_Shown() const { return true; }
 
  protected:
   // The first step of every call above: its DirectX name. A backend may log

@@ -23,6 +23,8 @@ class TDisplay_Recording_Device : public TDisplay_Device {
   void Queue_App_Event(TDisplay_App_Event event) { m_events.push_back(event); }
   std::vector<TDisplay_App_Event> Poll_App_Events() override;
   void Minimise_Window() override { m_calls.push_back("Minimise_Window"); }
+  void Set_Window_Shown(bool shown) { m_shown = shown; }
+  bool Window_Shown() const override { return m_shown; }
 
  protected:
   HRESULT Enter(const char* call) override;
@@ -36,4 +38,5 @@ class TDisplay_Recording_Device : public TDisplay_Device {
   std::vector<std::string> m_calls;
   std::map<std::string, Refusal> m_refusals;
   std::vector<TDisplay_App_Event> m_events;
+  bool m_shown = true;
 };

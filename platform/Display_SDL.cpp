@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 
 #include "platform/Display_Device.h"
@@ -254,6 +255,18 @@ class TDisplay_SDL_Device : public TDisplay_Device {
 
   void Keep_Frames(bool keep) override { m_keep_frames = keep; }
 
+  int Refresh_Rate() const override {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(m_window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return std::max(0, mode.refresh_rate);
+  }
+  bool Swaps_Wait() const override { return m_swaps_wait; }
+  bool Window_Shown() const override {
+    const Uint32 flags = SDL_GetWindowFlags(m_window);
+    return (flags & SDL_WINDOW_SHOWN) && !(flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+  }
+
  protected:
   HRESULT Backend_Set_Display_Mode(std::uint32_t width, std::uint32_t height,
                                    bool full_screen) override {
@@ -271,6 +284,8 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   HRESULT Backend_Create_Device() override {
     if (SDL_GL_MakeCurrent(m_window, m_context) != 0) return D3DERR_INVALID_DEVICE;
     SDL_ShowWindow(m_window);
+    // Swaps wait for the display where the driver can (a swap interval).
+    m_swaps_wait = SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     return D3D_OK;
@@ -421,7 +436,9 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   // one (nearest texel, the page's rows from the window's top).
   void Backend_Composite_Page(const TDisplay_Surface& page) override {
     const RECT& area = Page_Drawn_Area();
-    if (Pixel_Bytes(page.Format) != 4 || area.left >= area.right || area.top >= area.bottom) return;
+    if (Pixel_Bytes(page.Format) != 4 || area.left >= area.right || area.top >= area.bottom ||
+        page.Memory.size() < std::size_t(page.Pitch) * page.Height)
+      return;
     Upload_Page(page, area);
     glViewport(0, static_cast<GLint>(Client_Height) - static_cast<GLint>(page.Height),
                static_cast<GLsizei>(page.Width), static_cast<GLsizei>(page.Height));
@@ -647,27 +664,55 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   }
 
   // The drawn area of the page into the page texture (made or resized to
-  // the page's size first).
+  // the page's size first, then filled with the whole page). The texture's
+  // pixels are kept beside it: only the bands of rows of the area that
+  // differ from them go up.
   void Upload_Page(const TDisplay_Surface& page, const RECT& area) {
     if (!m_page_texture) glGenTextures(1, &m_page_texture);
     glBindTexture(GL_TEXTURE_2D, m_page_texture);
-    if (m_page_texture_width != page.Width || m_page_texture_height != page.Height) {
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(page.Pitch / 4));
+    if (m_page_texture_width != page.Width || m_page_texture_height != page.Height ||
+        m_page_texture_pitch != page.Pitch) {
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
       glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, static_cast<GLsizei>(page.Width),
                    static_cast<GLsizei>(page.Height), 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                   nullptr);
+                   page.Memory.data());
       m_page_texture_width = page.Width;
       m_page_texture_height = page.Height;
+      m_page_texture_pitch = page.Pitch;
+      m_page_texels.assign(page.Memory.begin(),
+                           page.Memory.begin() + std::ptrdiff_t(page.Pitch) * page.Height);
+    } else {
+      Upload_Changed_Bands(page, area);
     }
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(page.Pitch / 4));
-    glTexSubImage2D(
-        GL_TEXTURE_2D, 0, area.left, area.top, area.right - area.left, area.bottom - area.top,
-        GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-        page.Memory.data() + std::size_t(area.top) * page.Pitch + std::size_t(area.left) * 4);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  }
+
+  // Each run of rows whose span of the area differs from the texture's.
+  void Upload_Changed_Bands(const TDisplay_Surface& page, const RECT& area) {
+    const std::size_t left = std::size_t(area.left) * 4;
+    const std::size_t span = std::size_t(area.right - area.left) * 4;
+    const auto row_at = [&](std::int32_t y) { return std::size_t(y) * page.Pitch + left; };
+    std::int32_t band = -1;
+    const auto upload = [&](std::int32_t end) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, area.left, band, area.right - area.left, end - band,
+                      GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, page.Memory.data() + row_at(band));
+      band = -1;
+    };
+    for (std::int32_t y = area.top; y < area.bottom; ++y) {
+      const std::uint8_t* now = page.Memory.data() + row_at(y);
+      std::uint8_t* held = m_page_texels.data() + row_at(y);
+      if (std::memcmp(now, held, span) == 0) {
+        if (band >= 0) upload(y);
+        continue;
+      }
+      std::memcpy(held, now, span);
+      if (band < 0) band = y;
+    }
+    if (band >= 0) upload(area.bottom);
   }
 
   void Capture() {
@@ -688,10 +733,12 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   SDL_Joystick* m_sdl_joystick = nullptr;
   bool m_joystick_init = false;
   bool m_keep_frames = false;
+  bool m_swaps_wait = false;
   std::vector<std::uint32_t> m_lit_colours;  // pre-lit colours under the ambient light
   std::vector<GLuint> m_gl_textures;         // by texture id - 1
   GLuint m_page_texture = 0;
-  std::uint32_t m_page_texture_width = 0, m_page_texture_height = 0;
+  std::uint32_t m_page_texture_width = 0, m_page_texture_height = 0, m_page_texture_pitch = 0;
+  std::vector<std::uint8_t> m_page_texels;  // what the page texture holds, in the page's rows
   std::vector<std::uint32_t> m_frame;
   int m_frame_width = 0, m_frame_height = 0;
 };

@@ -3,6 +3,7 @@
 // palettes and clippers; texture surfaces kept in step with their device
 // textures; the 2-D page composited over the 3-D frame.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <climits>
 #include <cstring>
@@ -264,17 +265,80 @@ bool Display_Copy_Mapped(TDisplay_Surface& d, const RECT& clip, const TDisplay_S
   return drawn;
 }
 
-// A surface's pixels as ARGB, rows from the top.
+// One channel of a pixel format as a table of its values' 8-bit levels
+// (what Display_Channel gives), for channels of up to 8 bits.
+struct Display_Channel_Table {
+  std::uint32_t Mask = 0;
+  int Shift = 0;
+  std::array<std::uint8_t, 256> Levels{};
+  bool Make(std::uint32_t mask, std::uint32_t missing) {
+    Mask = mask;
+    Shift = mask ? std::countr_zero(mask) : 0;
+    const int bits = std::popcount(mask);
+    if (bits > 8) return false;
+    for (std::uint32_t v = 0; v < (1u << bits); ++v)
+      Levels[v] = static_cast<std::uint8_t>(Display_Channel(v << Shift, mask, missing));
+    return true;
+  }
+  std::uint32_t operator()(std::uint32_t value) const { return Levels[(value & Mask) >> Shift]; }
+};
+
+// The 32-bit formats whose pixels already are ARGB (with their own alpha,
+// or opaque).
+bool Display_Is_ARGB32(const DDPIXELFORMAT& f) {
+  return Pixel_Bytes(f) == 4 && !(f.dwFlags & DDPF_PALETTEINDEXED8) && f.dwRBitMask == 0xFF0000u &&
+         f.dwGBitMask == 0xFF00u && f.dwBBitMask == 0xFFu;
+}
+
+void Display_Rows_ARGB32(const TDisplay_Surface& s, std::uint32_t* argb) {
+  const bool alpha = (s.Format.dwFlags & DDPF_ALPHAPIXELS) != 0;
+  const std::uint32_t alpha_mask = alpha ? s.Format.dwRGBAlphaBitMask : 0;
+  for (std::uint32_t y = 0; y < s.Height; ++y) {
+    std::uint32_t* out = argb + std::size_t(y) * s.Width;
+    std::memcpy(out, s.Memory.data() + std::size_t(y) * s.Pitch, std::size_t(s.Width) * 4);
+    if (alpha_mask == 0xFF000000u) continue;
+    if (alpha_mask == 0) {
+      for (std::uint32_t x = 0; x < s.Width; ++x) out[x] |= 0xFF000000u;
+      continue;
+    }
+    for (std::uint32_t x = 0; x < s.Width; ++x)
+      out[x] = (out[x] & 0xFFFFFFu) | (Display_Channel(out[x], alpha_mask, 255) << 24);
+  }
+}
+
+// A surface's pixels as ARGB, rows from the top: ARGB rows copied, indexed
+// pixels and narrow channels through tables, anything else pixel by pixel.
 void Display_Surface_ARGB(const TDisplay_Surface& s, const TDisplay_Palette* palette,
                           std::vector<std::uint32_t>& argb) {
   argb.resize(std::size_t(s.Width) * s.Height);
-  const std::uint32_t bytes = Pixel_Bytes(s.Format);
-  for (std::uint32_t y = 0; y < s.Height; ++y) {
-    const std::uint8_t* row = s.Memory.data() + std::size_t(y) * s.Pitch;
-    std::uint32_t* out = argb.data() + std::size_t(y) * s.Width;
-    for (std::uint32_t x = 0; x < s.Width; ++x)
-      out[x] = Pixel_To_ARGB(s.Format, Display_Read_Pixel(row + x * bytes, bytes), palette);
+  const DDPIXELFORMAT& f = s.Format;
+  const std::uint32_t bytes = Pixel_Bytes(f);
+  if (Display_Is_ARGB32(f)) {
+    Display_Rows_ARGB32(s, argb.data());
+    return;
   }
+  const auto each_pixel = [&](const auto& convert) {
+    for (std::uint32_t y = 0; y < s.Height; ++y) {
+      const std::uint8_t* row = s.Memory.data() + std::size_t(y) * s.Pitch;
+      std::uint32_t* out = argb.data() + std::size_t(y) * s.Width;
+      for (std::uint32_t x = 0; x < s.Width; ++x)
+        out[x] = convert(Display_Read_Pixel(row + x * bytes, bytes));
+    }
+  };
+  if (f.dwFlags & DDPF_PALETTEINDEXED8) {
+    std::array<std::uint32_t, 256> colours{};
+    for (std::uint32_t i = 0; i < 256; ++i) colours[i] = Pixel_To_ARGB(f, i, palette);
+    each_pixel([&](std::uint32_t v) { return colours[v & 0xFF]; });
+    return;
+  }
+  Display_Channel_Table a, r, g, b;
+  const std::uint32_t alpha_mask = (f.dwFlags & DDPF_ALPHAPIXELS) ? f.dwRGBAlphaBitMask : 0;
+  if (a.Make(alpha_mask, 255) && r.Make(f.dwRBitMask, 0) && g.Make(f.dwGBitMask, 0) &&
+      b.Make(f.dwBBitMask, 0)) {
+    each_pixel([&](std::uint32_t v) { return a(v) << 24 | r(v) << 16 | g(v) << 8 | b(v); });
+    return;
+  }
+  each_pixel([&](std::uint32_t v) { return Pixel_To_ARGB(f, v, palette); });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/Debug_Log.h"
+#include "core/Frame_Pacer.h"
 #include "core/Global.h"
 #include "core/Global_Random.h"
 #include "core/Host_Interface.h"
@@ -302,6 +303,7 @@ void TFrm_Main::Close_Form() {
 }
 
 void TFrm_Main::Run_Message_Loop() {
+  TFrame_Pacer pacer(m_device->Refresh_Rate(), m_device->Swaps_Wait());
   while (!m_closed) {
     for (TDisplay_App_Event e : m_device->Poll_App_Events()) Handle_App_Event(e);
     if (m_closed) break;
@@ -309,6 +311,7 @@ void TFrm_Main::Run_Message_Loop() {
       for (const TInput_Event& e : m_input->Take()) Route_Input(e);
     bool done = true;
     XDirectXIdle(done);
+    pacer.Wait_For_Next_Frame();
   }
 }
 

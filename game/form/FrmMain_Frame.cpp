@@ -73,7 +73,7 @@ void TFrm_Main::XDirectXIdle(bool& done) {
   m_timer->Stop();
   m_elapsed = m_fixed_elapsed >= 0 ? m_fixed_elapsed : m_timer->Elapsed_Milliseconds();
   m_timer->Start();
-  if (f_app_deactivated)
+  if (f_app_deactivated || !m_device->Window_Shown())
     Paused_Frame();
   else
     Main_Drawing_Sequence();
@@ -131,7 +131,7 @@ void TFrm_Main::Main_Drawing_Sequence() {
 }
 
 void TFrm_Main::Simple_Main_Drawing_Sequence() {
-  if (f_app_deactivated) return;
+  if (f_app_deactivated || !m_device->Window_Shown()) return;
   App_Render();
   m_directx->Flip3D();
   if (m_close_requested) Close_Form();

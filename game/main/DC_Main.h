@@ -83,6 +83,15 @@ struct TDC_Main_Clocks {
 };
 TDC_Main_Clocks Game_Clocks();
 
+// A staged job's steps within one frame: its clock with the frame's elapsed
+// time, then again with the time of one step while the job runs and the
+// frame's budget of wall time (milliseconds) lasts. The job, not the frame
+// rate, sets how long it takes; the frame still comes within its budget
+// (and one step).
+void Run_Staged_Steps(const std::function<void(double)>& clock,
+                      const std::function<bool()>& running, double elapsed, double step_ms,
+                      double budget_ms);
+
 // What the page and the 3-D pass draw in a display mode.
 enum class TDC_Main_Page {
   Nothing,
@@ -284,6 +293,7 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   void Players_Placed(bool success, TDC_Dlg_Progress* progress);
   // One frame of the player placement while one runs.
   void Placement_Timer(double elapsed);
+  bool Placement_Running() const;
   void Load_Last_Saved_Game();
   // How play resumes after a game was loaded on screen.
   void Continue_After_Load(const TLoad_Result& result);

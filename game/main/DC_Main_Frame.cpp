@@ -2,6 +2,7 @@
 // screen is not busy, the clocks that always run, the pending master state,
 // the fading of the status messages and the camera's edge scrolling.
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "combat_model/Combat_Background.h"
@@ -22,6 +23,26 @@
 #include "turn/Master_StateMachine.h"
 #include "turn/MovementReplay.h"
 
+namespace {
+
+// The wall time a frame gives the galaxy's making, and the time of one of
+// its steps for each stage's clock.
+constexpr double Staged_Step_Budget_Ms = 10;
+constexpr double Creation_Step_Ms = 20, Placement_Step_Ms = 1;
+
+}  // namespace
+
+void Run_Staged_Steps(const std::function<void(double)>& clock,
+                      const std::function<bool()>& running, double elapsed, double step_ms,
+                      double budget_ms) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                         std::chrono::duration<double, std::milli>(budget_ms));
+  clock(elapsed);
+  while (running() && Clock::now() < end) clock(step_ms);
+}
+
 TDC_Main_Clocks Game_Clocks() {
   TDC_Main_Clocks c;
   c.System_View = System_View_Timer;
@@ -31,9 +52,16 @@ TDC_Main_Clocks Game_Clocks() {
   };
   c.Music = Sound_Music_Fade_Music_If_Needed;
   c.Help = Help_Text_Timer_Step;
-  c.Generation = Quadrant_Creation_Timer;
+  c.Generation = [](double elapsed) {
+    Run_Staged_Steps(Quadrant_Creation_Timer, Is_Quadrant_Creation_Running, elapsed,
+                     Creation_Step_Ms, Staged_Step_Budget_Ms);
+  };
   c.Placement = [](double elapsed) {
-    if (TDC_Main* screen = Main_Screen()) screen->Placement_Timer(elapsed);
+    TDC_Main* screen = Main_Screen();
+    if (!screen) return;
+    Run_Staged_Steps([screen](double ms) { screen->Placement_Timer(ms); },
+                     [screen] { return screen->Placement_Running(); }, elapsed, Placement_Step_Ms,
+                     Staged_Step_Budget_Ms);
   };
   c.State_Machine = [] {
     if (Master_State_Machine) Master_State_Machine->Apply_Pending_State();

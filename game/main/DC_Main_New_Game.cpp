@@ -41,6 +41,8 @@ constexpr int Most_Empires = 20, Most_Setup_Empires = 24, Most_Setup_Minor_Empir
 constexpr int Most_Quick_Start_Majors = 19;
 constexpr int Tutorial_Majors = 3, Tutorial_Minors = 4;
 constexpr std::int32_t Generation_Start_Turn = 367;
+// The galaxy's progress window asks for a frame at most this often.
+constexpr double Generation_Redraw_Interval_Ms = 50;
 // The checksum refusal's message: its tag and kind.
 constexpr std::int32_t Checksum_Warning_Tag = 13;
 // The texts of a quick start that could not begin.
@@ -252,8 +254,12 @@ void TDC_Main::Start_Galaxy_Generation(bool generate, bool keep_turn, TGeneratio
   Set_Display_Mode(0);
   f_combat_display->Clear_Values();
   TDC_Dlg_Progress* progress = Open_Progress(true, false);
-  // The stages report their progress to the window the flow keeps.
-  if (progress) f_flow_progress = progress;
+  // The stages report their progress to the window the flow keeps; many of
+  // their steps run within a frame, so it asks for a frame now and then.
+  if (progress) {
+    f_flow_progress = progress;
+    progress->Set_Least_Redraw_Interval(Generation_Redraw_Interval_Ms);
+  }
   if (Machine_Options) Machine_Options->Save();
   if (Movement_Log) {
     Movement_Log->Clear();
@@ -283,6 +289,10 @@ void TDC_Main::Galaxy_Generated(bool success, TDC_Dlg_Progress* progress) {
 
 void TDC_Main::Placement_Timer(double elapsed) {
   f_placement_driver->Player_Placement_Timer(elapsed);
+}
+
+bool TDC_Main::Placement_Running() const {
+  return f_placement_driver && f_placement_driver->Is_Running();
 }
 
 void TDC_Main::Players_Placed(bool success, TDC_Dlg_Progress* progress) {

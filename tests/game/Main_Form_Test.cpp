@@ -198,6 +198,21 @@ TEST_F(Main_Form_Running, Minimised_Runs_Timers_And_Frame_Moves_Without_Drawing)
   EXPECT_GT(Drawing_Calls(), 0);
 }
 
+TEST_F(Main_Form_Running, A_Hidden_Window_Draws_Nothing_But_Its_Clocks_Run) {
+  recording->Set_Window_Shown(false);
+  recording->Clear_Calls();
+  Idle();
+  form->Simple_Main_Drawing_Sequence();
+  EXPECT_EQ(Drawing_Calls(), 0);
+  EXPECT_EQ(screen.pages, 0);
+  EXPECT_EQ(screen.timers, 1);
+  EXPECT_EQ(screen.system_moves, 1);
+  recording->Set_Window_Shown(true);
+  Idle();
+  EXPECT_EQ(screen.pages, 1);
+  EXPECT_GT(Drawing_Calls(), 0);
+}
+
 TEST_F(Main_Form_Running, A_Render_Entered_From_Inside_Itself_Returns_At_Once) {
   screen.redraw_inside = true;
   Idle();

@@ -2,6 +2,9 @@
 // bars' pixels, the page's line rows, windows by name with the opening
 // queue, the message and progress services, the per-frame work and the end
 // of the turn.
+#include <chrono>
+#include <thread>
+
 #include "Main_Screen_World.h"
 #include "core/MachineOptions.h"
 #include "empire/Empire_Password.h"
@@ -15,6 +18,37 @@ namespace {
 using Page = TDC_Main_Page;
 using DC_Controls::TRGB;
 using Scene = TDC_Main_Scene;
+
+TEST(Staged_Steps, A_Frame_Runs_Steps_While_The_Job_Runs_And_Its_Budget_Lasts) {
+  struct Case {
+    const char* what;
+    int job_steps;
+    int step_cost_ms;
+    double budget_ms;
+    int least_calls, most_calls;
+  } const cases[] = {
+      {"cheap steps: the whole job in one frame", 300, 0, 10, 300, 300},
+      {"an idle job: the frame's own call only", 0, 0, 10, 1, 1},
+      {"costly steps: as many as the budget holds", 100, 4, 10, 1, 4},
+      {"no budget: one step a frame, as before", 100, 0, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    int left = c.job_steps;
+    std::vector<double> elapsed;
+    const auto clock = [&](double ms) {
+      elapsed.push_back(ms);
+      if (left > 0) --left;
+      std::this_thread::sleep_for(std::chrono::milliseconds(c.step_cost_ms));
+    };
+    Run_Staged_Steps(
+        clock, [&] { return left > 0; }, 16, 20, c.budget_ms);
+    EXPECT_GE(int(elapsed.size()), c.least_calls) << c.what;
+    EXPECT_LE(int(elapsed.size()), c.most_calls) << c.what;
+    ASSERT_FALSE(elapsed.empty()) << c.what;
+    EXPECT_EQ(elapsed.front(), 16) << c.what;
+    for (std::size_t n = 1; n < elapsed.size(); ++n) EXPECT_EQ(elapsed[n], 20) << c.what;
+  }
+}
 
 TEST_F(Main_Screen_Test, Each_Mode_Sets_Panels_Pointer_Button_Sheets_And_What_The_Passes_Draw) {
   struct Case {

@@ -2,6 +2,7 @@
 // empires and the galaxy made up to the first turn, the continuation after a
 // load, the login's hand-over and refusal, and every combat and sector-view
 // mode entered and left through a combat display the test stands in for.
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -162,6 +163,33 @@ TEST_F(Game_Start, Quick_Start_Makes_Its_Computer_Empires_And_The_Galaxy_Up_To_T
     EXPECT_EQ(screen->f_dlg_progress_slots[1], nullptr) << "the progress window stayed";
     Master_State_Machine = std::make_unique<TMaster_State_Machine>();
   }
+}
+
+TEST_F(Game_Start, The_Galaxy_Is_Made_In_Many_Steps_A_Frame_With_Few_Forced_Frames) {
+  Game_Options->Set_Defaults();
+  Set_Random_Seed(31);
+  bool done = false;
+  screen->Perform_Quick_Start("aurelind");
+  const TDC_Main::TGeneration_Done inner = screen->f_generation_done;
+  ASSERT_TRUE(inner);
+  screen->f_generation_done = [&, inner](bool success) {
+    done = true;
+    inner(success);
+  };
+  // The two stages have 2N + 9 and N + 364 steps; one a frame took one
+  // frame each. Within a frame's budget of wall time many of them run, and
+  // the progress window asks for a frame at most every 50 ms.
+  const int steps = 2 * Game_Settings->Max_Systems + 9 + Game_Settings->Max_Systems + 364;
+  const int forced_before = host_form.Frames;
+  const auto start = std::chrono::steady_clock::now();
+  int frames = 0;
+  for (; frames < 20000 && !done; ++frames) screen->Timer(16);
+  const double wall_ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  ASSERT_TRUE(done);
+  EXPECT_LT(frames, steps / 4) << "frames of " << steps << " steps";
+  EXPECT_LE(host_form.Frames - forced_before, wall_ms / 50 + 3) << wall_ms << " ms";
+  Master_State_Machine = std::make_unique<TMaster_State_Machine>();
 }
 
 TEST_F(Game_Start, A_Quick_Start_Whose_Empire_Cannot_Be_Made_Says_Why_And_Reopens_The_Start_Menu) {

@@ -174,6 +174,38 @@ TEST_F(Display_SDL_Surfaces, Keyed_Sheet_On_The_Page_Lies_Over_The_3D_Frame_Pixe
   EXPECT_EQ(Offscreen_Differences(d.Show(), scene, "scene_again"), 0);
 }
 
+TEST_F(Display_SDL_Surfaces, Each_Frame_Shows_Its_Own_Page_When_Only_Some_Rows_Change) {
+  Offscreen_Display& d = *display;
+  d.Draw_Scene();
+  const TPng_Picture scene = d.Show();
+  constexpr int Sheet_W = 24, Sheet_H = 10;
+  const auto sheet_colour = [](int x, int y) {
+    return std::uint32_t(0x30 + 6 * x) << 16 | std::uint32_t(0x40 + 9 * y) << 8 | 0x70u;
+  };
+  const int sheet = d.Make(Sheet_W, Sheet_H, Display_Pixel_Format(), DDSCAPS_OFFSCREENPLAIN);
+  d.Paint(sheet, sheet_colour);
+  struct Placed {
+    int x, y;
+  };
+  // Frame by frame: a sheet added in other rows, one moved within its rows,
+  // one taken away, the first page again, and an empty page.
+  const std::vector<std::vector<Placed>> frames = {
+      {{13, 9}}, {{13, 9}, {60, 50}}, {{20, 9}, {60, 50}}, {{60, 50}}, {{13, 9}}, {},
+  };
+  for (std::size_t n = 0; n < frames.size(); ++n) {
+    d.Draw_Scene();
+    TPng_Picture expected = scene;
+    for (const Placed& p : frames[n]) {
+      ASSERT_EQ(d.device->BltFast(d.page, p.x, p.y, sheet, nullptr, 0), DD_OK);
+      for (int y = 0; y < Sheet_H; ++y)
+        for (int x = 0; x < Sheet_W; ++x)
+          expected.Pixels[std::size_t(p.y + y) * Offscreen_Width + p.x + x] = sheet_colour(x, y);
+    }
+    EXPECT_EQ(Offscreen_Differences(d.Show(), expected, "page_frame_" + std::to_string(n)), 0)
+        << "frame " << n;
+  }
+}
+
 // A 4x4 texture of four quadrants of different colours filled through a lock.
 struct Quadrants {
   std::uint32_t top_left, top_right, bottom_left, bottom_right;

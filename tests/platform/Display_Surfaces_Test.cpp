@@ -365,6 +365,48 @@ TEST(Display_Surfaces, Texture_Surfaces_Are_Brought_In_Step_With_Their_Textures)
   EXPECT_EQ(it.Pixels, (std::vector<std::uint32_t>{0x00FF0000u, 0xC80000FFu}));
 }
 
+TEST(Display_Surfaces, Textures_Of_Every_Format_Hold_What_Each_Pixel_Converts_To) {
+  // Every value a narrow format has, and a spread of the wider ones, over
+  // rows of an odd width; the texture's texels match the
+  // conversion pixel by pixel.
+  const DDPIXELFORMAT formats[] = {Surfaces_332,
+                                   Surfaces_565,
+                                   Surfaces_565_Reversed,
+                                   Surfaces_555,
+                                   Surfaces_24,
+                                   Surfaces_32,
+                                   Surfaces_4444,
+                                   Surfaces_Format(32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000u),
+                                   Surfaces_Format(32, 0xFF, 0xFF00, 0xFF0000, 0xFF000000u),
+                                   Surfaces_Format(32, 0x3FF00000u, 0xFFC00u, 0x3FFu, 0xC0000000u),
+                                   Surfaces_Format(32, 0xFF0000, 0xFF00, 0xFF, 0x0F000000u)};
+  for (const DDPIXELFORMAT& f : formats) {
+    SCOPED_TRACE(testing::Message() << f.dwRGBBitCount << " bits, red " << std::hex << f.dwRBitMask
+                                    << " alpha " << f.dwRGBAlphaBitMask);
+    Surfaces_Started n;
+    constexpr int W = 61, H = 37;
+    const int tex = n.Make(W, H, f, DDSCAPS_TEXTURE);
+    const auto value = [](int x, int y) {
+      return std::uint32_t(x + W * y) * 2654435761u ^ std::uint32_t(x + W * y);
+    };
+    n.Paint(tex, value);
+    ASSERT_EQ(n.device.SetTexture(0, tex), D3D_OK);
+    const TDisplay_Surface& s = *n.device.Surface(tex);
+    const TDisplay_Texture& t = n.device.Device_Texture(s.Texture);
+    ASSERT_EQ(t.Pixels.size(), std::size_t(W * H));
+    const std::uint32_t bytes = Pixel_Bytes(f);
+    int wrong = 0;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        const std::uint8_t* p = s.Memory.data() + std::size_t(y) * s.Pitch + std::size_t(x) * bytes;
+        std::uint32_t raw = 0;
+        for (std::uint32_t i = 0; i < bytes; ++i) raw |= std::uint32_t(p[i]) << (8 * i);
+        wrong += t.Pixels[std::size_t(y) * W + x] != Pixel_To_ARGB(f, raw, nullptr);
+      }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
 TEST(Display_Surfaces, Mip_Map_Chain_Halves_And_Goes_With_Its_First_Surface) {
   Surfaces_Null n;
   const int before = n.device.Live_Surface_Count();

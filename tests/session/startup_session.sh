@@ -168,14 +168,33 @@ expect_picture 1024x768 start_menu 10 "$references/start_menu.png"
 start_menu_button "$game" 8
 expect_exit_0 "quit in the start menu"
 
+# The seconds since the time given (both from date +%s.%N).
+elapsed_since() {
+  awk -v from="$1" -v to="$(date +%s.%N)" 'BEGIN { printf "%.1f", to - from }'
+}
+
+# The program's processor time (all its threads) over the seconds, in per
+# cent of one core, from its user and system ticks in /proc.
+program_ticks() {
+  awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$pid/stat"
+}
+cpu_share_over() {
+  local seconds=$1 hz before after
+  hz=$(getconf CLK_TCK)
+  before=$(program_ticks)
+  sleep "$seconds"
+  after=$(program_ticks)
+  echo $(((after - before) * 100 / (hz * seconds)))
+}
+
 # The main screen shows its five panels over the system view within the
 # seconds; the last shot is kept in the shot folder.
 expect_main_screen() {
   local seconds=$1 i
-  for ((i = 0; i < seconds; ++i)); do
+  for ((i = 0; i < seconds * 4; ++i)); do
     "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_main_screen.png" >/dev/null &&
       "$panels" "$shots/session_main_screen.png" 2>"$work/panels.txt" && return 0
-    sleep 1
+    sleep 0.25
   done
   cat "$work/panels.txt" >&2
   fail "the main screen's panels did not show"
@@ -313,11 +332,17 @@ expect_picture 1024x768 quick_start 30 "$references/quick_start.png"
 click "$game" $((24 + 120)) $((70 + 17))
 park "$game" 1010 10
 expect_picture 1024x768 quick_start_chosen 5 "$references/quick_start_chosen.png"
-# OK: the galaxy and its empires are made.
+# OK: the galaxy and its empires are made; the wait is printed.
 click "$game" $((816 + 45)) $((729 + 13))
+ok_clicked=$(date +%s.%N)
 park "$game" 1010 10
 expect_main_screen 150
+echo "session: quick start to the main screen in $(elapsed_since "$ok_clicked") s"
 cp "$shots/session_main_screen.png" "$shots/session_turn_0.png"
+# Left idle, the main screen waits for its frames: the program's share of
+# one core over 20 s is printed (software rendering spends most of it on
+# drawing the scene at the display's rate).
+echo "session: idle main screen uses $(cpu_share_over 20) % of one core"
 
 # 4. The person's empire starts with designs but no ships. The first turn
 # passes, so that its autosave tells where the home planet and an empty

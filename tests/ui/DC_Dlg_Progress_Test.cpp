@@ -2,6 +2,8 @@
 // the main form draw a frame at once.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "ui/toolkit/DC_Dlg_Progress.h"
@@ -58,6 +60,20 @@ TEST(DC_Dlg_Progress, EveryTenPointsDrawsWhenTheGainReachesTen) {
       EXPECT_EQ(form.frames, step.frames) << step.bar << " " << step.value;
     }
   }
+}
+
+TEST(DC_Dlg_Progress, ALeastRedrawIntervalSpacesTheFramesItAsksFor) {
+  Counting_Form form;
+  TDC_Dlg_Progress progress(nullptr, &form);
+  progress.Set_Redraw_Every_Step();
+  progress.Set_Least_Redraw_Interval(40);
+  for (int value = 1; value <= 5; ++value) progress.Set_Percent(value);
+  EXPECT_EQ(form.frames, 1) << "the first change draws, the quick ones after it do not";
+  EXPECT_EQ(progress.f_percent, 5);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  progress.Set_Percent(6);
+  progress.Set_Lower_Sub_Percent(10);
+  EXPECT_EQ(form.frames, 2);
 }
 
 TEST(DC_Dlg_Progress, ValuesAreClampedAndAFinishedSubBarHides) {

@@ -55,11 +55,23 @@ void TDC_Dlg_Progress::Set_Lower_Sub_Percent(std::int32_t value) {
 
 void TDC_Dlg_Progress::Apply_Redraw_Rule() {
   if (f_redraw_every_step) {
-    if (f_main_form) f_main_form->Simple_Main_Drawing_Sequence();
+    Draw_Frame_Now();
   } else if (f_redraw_every_10_points && f_gain >= 10) {
-    if (f_main_form) f_main_form->Simple_Main_Drawing_Sequence();
+    Draw_Frame_Now();
     f_gain = 0;
   }
+}
+
+void TDC_Dlg_Progress::Draw_Frame_Now() {
+  if (!f_main_form) return;
+  if (f_least_redraw_ms > 0) {
+    const auto now = std::chrono::steady_clock::now();
+    const std::chrono::duration<double, std::milli> since = now - m_last_forced_frame;
+    if (m_forced_a_frame && since.count() < f_least_redraw_ms) return;
+    m_forced_a_frame = true;
+    m_last_forced_frame = now;
+  }
+  f_main_form->Simple_Main_Drawing_Sequence();
 }
 
 bool TDC_Dlg_Progress::Handle_Key_Down(std::uint16_t& key, std::uint8_t) {

@@ -6,6 +6,8 @@
 // gained, as its owner chose.
 #pragma once
 
+#include <chrono>
+
 #include "ui/toolkit/DC_Dlg_Base.h"
 
 class TDC_Dlg_Progress : public TDC_Dlg_Base {
@@ -21,6 +23,10 @@ class TDC_Dlg_Progress : public TDC_Dlg_Base {
   void Set_Progress_Text(const std::string& text);
   void Set_Redraw_Every_Step() { f_redraw_every_step = true; }
   void Set_Redraw_Every_10_Points() { f_redraw_every_10_points = true; }
+  // The frames the window asks for come at most this often (milliseconds
+  // of the clock on the wall; 0, the default, for no limit): for work that
+  // runs many steps within a frame, whose frame loop draws the window anyway.
+  void Set_Least_Redraw_Interval(double milliseconds) { f_least_redraw_ms = milliseconds; }
   // Clamped to 0..100.
   void Set_Percent(std::int32_t value);
   // Below 0 counts as 0; 100 or more hides the sub-bar.
@@ -43,6 +49,7 @@ class TDC_Dlg_Progress : public TDC_Dlg_Base {
   std::int32_t f_gain = 0;
   bool f_redraw_every_step = false;
   bool f_redraw_every_10_points = false;
+  double f_least_redraw_ms = 0;
   std::int32_t f_text_font_height = 0, f_text_width = 0, f_text_height = 0;
 
  protected:
@@ -51,5 +58,9 @@ class TDC_Dlg_Progress : public TDC_Dlg_Base {
  private:
   void Set_Sub_Percent(std::int32_t& sub, std::int32_t value);
   void Apply_Redraw_Rule();
+  void Draw_Frame_Now();
   void Draw_Bar(std::int32_t percent, std::int32_t top, std::int32_t bottom, int channel);
+
+  std::chrono::steady_clock::time_point m_last_forced_frame{};
+  bool m_forced_a_frame = false;
 };

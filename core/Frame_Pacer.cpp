@@ -1,0 +1,26 @@
+// The frame loop's pacing: the periods and the wait before each frame.
+#include "core/Frame_Pacer.h"
+
+#include <thread>
+
+TFrame_Pacer::TFrame_Pacer(int rate, bool swaps_wait) {
+  const int frames = rate > 0 ? rate : Default_Rate;
+  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / frames;
+  m_period = swaps_wait ? period * 3 / 4 : period;
+}
+
+TFrame_Pacer::Clock::duration TFrame_Pacer::Wait_At(Clock::time_point now) {
+  if (!m_started || now >= m_next) {
+    m_started = true;
+    m_next = now + m_period;
+    return Clock::duration::zero();
+  }
+  const Clock::duration wait = m_next - now;
+  m_next += m_period;
+  return wait;
+}
+
+void TFrame_Pacer::Wait_For_Next_Frame() {
+  const Clock::duration wait = Wait_At(Clock::now());
+  if (wait > Clock::duration::zero()) std::this_thread::sleep_for(wait);
+}

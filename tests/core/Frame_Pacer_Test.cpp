@@ -1,0 +1,62 @@
+// The frame loop's pacing: the period of a rate, the wait that tops each
+// frame up to its period, and a fresh start after a frame that overran.
+#include <gtest/gtest.h>
+
+#include "core/Frame_Pacer.h"
+
+namespace {
+
+using std::chrono::microseconds;
+using std::chrono::milliseconds;
+
+TEST(Frame_Pacer, Period_Is_The_Rate_Or_60_Hz_And_Shorter_When_Swaps_Wait) {
+  struct Case {
+    int rate;
+    bool swaps_wait;
+    microseconds period;
+  } const cases[] = {
+      {60, false, microseconds(16666)}, {0, false, microseconds(16666)},
+      {-1, false, microseconds(16666)}, {120, false, microseconds(8333)},
+      {50, false, microseconds(20000)}, {60, true, microseconds(12499)},  // 3/4 of 16.67 ms
+  };
+  for (const Case& c : cases) {
+    const auto period =
+        std::chrono::duration_cast<microseconds>(TFrame_Pacer(c.rate, c.swaps_wait).Period());
+    EXPECT_EQ(period.count(), c.period.count()) << c.rate << " " << c.swaps_wait;
+  }
+}
+
+TEST(Frame_Pacer, Each_Frame_Waits_For_What_Is_Left_Of_Its_Period) {
+  // Frames end at these times (ms); the pacer gives each its wait (ms). The
+  // first frame starts the periods; one that overruns starts them afresh.
+  struct Step {
+    int end_ms, wait_ms;
+  } const steps[] = {
+      {0, 0},     // the first frame: periods of 20 ms from here
+      {5, 15},    // a 5 ms frame waits out its period (the next starts at 20)
+      {20, 20},   // a frame of no time waits a whole period (to 40)
+      {65, 0},    // 5 ms past its period: no wait, periods again from 65
+      {70, 15},   //
+      {105, 0},   // exactly at the end of its period: no wait
+      {110, 15},  //
+      {300, 0},   // a long overrun: one frame without a wait, no burst after
+      {301, 19},  //
+  };
+  TFrame_Pacer pacer(50);
+  const TFrame_Pacer::Clock::time_point origin{};
+  for (const Step& s : steps) {
+    const auto wait = pacer.Wait_At(origin + milliseconds(s.end_ms));
+    EXPECT_EQ(std::chrono::duration_cast<milliseconds>(wait).count(), s.wait_ms)
+        << "frame ending at " << s.end_ms << " ms";
+  }
+}
+
+TEST(Frame_Pacer, Waiting_Sleeps_Until_The_Next_Period) {
+  TFrame_Pacer pacer(100);
+  pacer.Wait_For_Next_Frame();
+  const auto start = TFrame_Pacer::Clock::now();
+  for (int i = 0; i < 5; ++i) pacer.Wait_For_Next_Frame();
+  EXPECT_GE(TFrame_Pacer::Clock::now() - start, milliseconds(40));
+}
+
+}  // namespace
