@@ -18,6 +18,7 @@
 #include "core/Saved_File_Layer.h"
 #include "core/Struct.h"
 #include "core/Value_Streams.h"
+#include "core/Work_Timing.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_ScenarioSettings.h"
 #include "rules/Abilities_Results.h"
@@ -252,6 +253,7 @@ std::string Make_Saved_Game_Name(bool turn_file_mode, bool autosave_mode, const 
 
 bool Save_Game(bool turn_file_mode, bool autosave_mode, std::string& file_name,
                bool write_side_files, bool quiet, bool show_progress) {
+  const TWork_Timer timer(TWork_Kind::Save);
   Last_Error.clear();
   if (!Globals_Ready()) return false;
   if (show_progress) {
@@ -401,6 +403,7 @@ void After_Load(const std::string& file_name, const std::string& file_version, b
 bool Load_Game(const std::string& file_name, bool refresh_view, bool quiet, bool load_side_files,
                const std::string& game_type_folder, const std::string& game_type_name,
                bool skip_data_load, bool show_progress, TLoad_Result& result) {
+  const TWork_Timer timer(TWork_Kind::Load);
   Clear_Load_Result(result);
   Last_Error.clear();
   if (!Globals_Ready()) return false;

@@ -6,6 +6,7 @@
 #include "core/Game_File_Version.h"
 #include "core/Host_Interface.h"
 #include "core/Path_Settings.h"
+#include "core/Work_Timing.h"
 #include "platform/Game_Files.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
@@ -137,6 +138,7 @@ bool TMovement_Log::Read_From_Stream(TReader& reader) {
 
 bool TMovement_Log::Save_To_File(const std::string& game_path) {
   if (!m_enabled) return true;
+  const TWork_Timer timer(TWork_Kind::Movement_Log);
   const TCipher_Hold hold;
   bool saved = false;
   try {
@@ -154,6 +156,7 @@ bool TMovement_Log::Save_To_File(const std::string& game_path) {
 
 bool TMovement_Log::Load_From_File(const std::string& game_path, std::int32_t turn) {
   if (!m_enabled) return true;
+  const TWork_Timer timer(TWork_Kind::Movement_Log);
   const TCipher_Hold hold;
   TMemoryStream& stream = Empty_File_Stream();
   TReader reader(stream, Buffer_Size);

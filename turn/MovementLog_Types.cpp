@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/Value_Streams_Runs.h"
 #include "empire/CargoItemList.h"
 #include "galaxy/SpaceObj.h"
 #include "gamedata/Datafile_VehicleSize.h"
@@ -26,39 +27,33 @@ void TMovement_Record_Reader::Check_Room(std::int64_t count, std::int64_t min_by
     throw EStream_Read_Error("A movement-log count exceeds the bytes left");
 }
 
-// Table runs go value by value through the stream's own forms, so that the
-// stored forms and the cipher live in one place.
+// Table runs go through the stream's runs of values, which store each value
+// in its single form with the cipher drawn in the same order.
 
 void TMovement_Record_Reader::Bytes(std::uint8_t* values, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) values[i] = Stream_Read_Byte(m_reader);
+  Stream_Read_Byte_Run(m_reader, values, count);
 }
 
 void TMovement_Record_Reader::Flags(std::uint8_t* values, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) values[i] = Stream_Read_Boolean(m_reader) ? 1 : 0;
+  Stream_Read_Flag_Run(m_reader, values, count);
 }
 
 void TMovement_Record_Reader::Byte_Flag_Pairs(std::uint8_t* bytes, std::uint8_t* flags,
                                               std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) {
-    bytes[i] = Stream_Read_Byte(m_reader);
-    flags[i] = Stream_Read_Boolean(m_reader) ? 1 : 0;
-  }
+  Stream_Read_Byte_Flag_Run(m_reader, bytes, flags, count);
 }
 
 void TMovement_Record_Writer::Bytes(std::uint8_t* values, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) Stream_Write_Byte(m_writer, values[i]);
+  Stream_Write_Byte_Run(m_writer, values, count);
 }
 
 void TMovement_Record_Writer::Flags(std::uint8_t* values, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) Stream_Write_Boolean(m_writer, values[i] != 0);
+  Stream_Write_Flag_Run(m_writer, values, count);
 }
 
 void TMovement_Record_Writer::Byte_Flag_Pairs(std::uint8_t* bytes, std::uint8_t* flags,
                                               std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) {
-    Stream_Write_Byte(m_writer, bytes[i]);
-    Stream_Write_Boolean(m_writer, flags[i] != 0);
-  }
+  Stream_Write_Byte_Flag_Run(m_writer, bytes, flags, count);
 }
 
 void TSight_Rows::Size(std::size_t rows, std::size_t width) {

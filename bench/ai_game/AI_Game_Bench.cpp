@@ -23,7 +23,9 @@
 // with one armed side and between armed sides, those of the latter that
 // ended with a loss, the space combats that ran to the time limit, the
 // ships gone otherwise and spent on colonies, and the planets taken and
-// ships captured by each empire), and a hash of the saved game's content,
+// ships captured by each empire), the shares of saving, loading, the
+// movement log's file and space combat in the last turns
+// (AI_Game_Turn_Shares.h), and a hash of the saved game's content,
 // the same for the same seed. The first pass's first turn also pays what a
 // process does once (reading the computer players' scripts, first use of
 // memory); its repeats do not. Then comes a table of the empires as the
@@ -47,6 +49,7 @@
 
 #include "bench/ai_game/AI_Game_Empire_Table.h"
 #include "bench/ai_game/AI_Game_Goals.h"
+#include "bench/ai_game/AI_Game_Turn_Shares.h"
 #include "bench/ai_game/AI_Game_War_Count.h"
 #include "core/Global.h"
 #include "core/Host_Interface.h"
@@ -181,6 +184,7 @@ struct TTurn_Record {
   TAI_War_Changes War;
   std::uint64_t Hash = 0;
   TTurn_Time Least;
+  TAI_Turn_Work Work{};
 };
 
 // One turn through the command line's processing (see its exit code); the
@@ -188,14 +192,16 @@ struct TTurn_Record {
 TTurn_Record Process_Turn(const std::string& game_file) {
   const TAI_War_Snapshot before = Take_War_Snapshot();
   const std::int32_t combats_before = Game_Options->f_combat_counter;
-  auto owned = std::make_unique<TAI_Bench_Host>();
+  auto owned = std::make_unique<TAI_Timed_Host>();
   TAI_Bench_Host& host = *owned;
   Install_Host(std::move(owned));
+  Take_Turn_Work();
   const double processor = Thread_Seconds();
   const auto start = std::chrono::steady_clock::now();
   const int code = Run_Command_Line_Turn({game_file, Host_Password()}, host);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   const TTurn_Time time{took.count(), Thread_Seconds() - processor};
+  const TAI_Turn_Work work = Take_Turn_Work();
   if (code != Exit_Code::Processed) {
     TTurn_Record failed;
     failed.Exit_Code = code;
@@ -215,6 +221,7 @@ TTurn_Record Process_Turn(const std::string& game_file) {
   record.War = Compare_War_Snapshots(before, Take_War_Snapshot());
   record.Hash = Game_Hash();
   record.Least = time;
+  record.Work = work;
   return record;
 }
 
@@ -265,6 +272,7 @@ bool Repeat_Game(const std::string& game_file, const std::filesystem::path& fold
     }
     record.Least.Clock = std::min(record.Least.Clock, again.Least.Clock);
     record.Least.Processor = std::min(record.Least.Processor, again.Least.Processor);
+    Keep_Least_Work(record.Work, again.Work);
   }
   return true;
 }
@@ -358,6 +366,13 @@ void Print_Turns(const std::vector<TTurn_Record>& records) {
   Print_Growth(records, "object", [](const TTurn_Record& record) { return record.Objects; });
   Print_Growth(records, "object and colony",
                [](const TTurn_Record& record) { return record.Objects + record.Colonies; });
+  std::vector<double> seconds;
+  std::vector<TAI_Turn_Work> work;
+  for (const TTurn_Record& record : records) {
+    seconds.push_back(record.Least.Processor);
+    work.push_back(record.Work);
+  }
+  Print_Turn_Shares(seconds, work);
   std::printf("saved game hash %016llx\n", static_cast<unsigned long long>(records.back().Hash));
 }
 
