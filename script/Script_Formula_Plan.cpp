@@ -564,7 +564,10 @@ class TScript_Formula_Plan::TRun {
   void Clear_Cells() const {
     TScript_Constant* const cells = m_plan.m_own_cells.get();
     const std::size_t count = m_plan.m_own_count;
-    for (std::size_t i = 0; i < count; ++i) cells[i].Clear();
+    // A cell of type none is as clear as it gets (each way to that type
+    // clears the value).
+    for (std::size_t i = 0; i < count; ++i)
+      if (cells[i].Get_Type() != Script_Type::None) cells[i].Clear();
   }
   // The variables' cells as they are now.
   void Look_Up_Variables() const {
