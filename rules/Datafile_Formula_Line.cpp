@@ -183,45 +183,6 @@ void TFormula_Object_Pointers::m_clear_all() {
   m_requirements_value = 0;
 }
 
-namespace {
-
-char Lower_Letter(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::uint64_t Load_Eight(const char* p) {
-  std::uint64_t bytes;
-  std::memcpy(&bytes, p, sizeof bytes);
-  return bytes;
-}
-
-// Eight characters at once with A..Z made lower case: a byte below 0x80 is
-// at least 'A' when adding 0x3F to it sets its top bit, and above 'Z' when
-// adding 0x25 does; no addition carries into the next byte.
-std::uint64_t Lower_Eight(std::uint64_t bytes) {
-  constexpr std::uint64_t tops = 0x8080808080808080, ones = 0x0101010101010101;
-  const std::uint64_t low = bytes & ~tops;
-  const std::uint64_t capitals = (low + 0x3F * ones) & ~(low + 0x25 * ones) & ~bytes & tops;
-  return bytes | (capitals >> 2);
-}
-
-// Whether a name given in any case is the lower-case name `lower`. Names
-// are compared eight characters at a time, the last eight overlapping.
-bool Same_Lower_Name(const std::string& lower, const std::string& name) {
-  const std::size_t size = name.size();
-  if (lower.size() != size) return false;
-  if (size < 8) {
-    for (std::size_t i = 0; i < size; ++i)
-      if (Lower_Letter(name[i]) != lower[i]) return false;
-    return true;
-  }
-  for (std::size_t i = 0; i + 8 < size; i += 8)
-    if (Lower_Eight(Load_Eight(name.data() + i)) != Load_Eight(lower.data() + i)) return false;
-  return Lower_Eight(Load_Eight(name.data() + size - 8)) == Load_Eight(lower.data() + size - 8);
-}
-
-}  // namespace
-
 const std::string& TFormula_Variable_List::Get_Name(int index) const {
   const int known = m_entries[index - 1].Known;
   return known >= 0 ? m_known[known] : m_names[index - 1];
@@ -250,15 +211,17 @@ void TFormula_Variable_List::m_grow() {
 
 int TFormula_Variable_List::m_append(const std::string& name, TFormula_Number number) {
   const int known = Find_Known(name);
-  if (known >= 0) {
-    Add_Known(known, number);
-    return m_count - 1;
-  }
+  if (known < 0) return m_append_unknown(name, number);
+  Add_Known(known, number);
+  return m_count - 1;
+}
+
+int TFormula_Variable_List::m_append_unknown(const std::string& name, TFormula_Number number) {
   if (m_count == m_room) m_grow();
   m_entries[m_count] = TEntry{number.Value, number.Type, -1};
   std::string& stored = m_names[m_count];
   stored.assign(name);
-  for (char& c : stored) c = Lower_Letter(c);
+  for (char& c : stored) c = Formula_Names::Lower_Letter(c);
   return m_count++;
 }
 
@@ -286,15 +249,14 @@ const TFormula_Value* TFormula_Variable_List::Find(const std::string& name) cons
 
 void TFormula_Variable_List::Set_Known_Names(std::vector<std::string> names) {
   m_known = std::move(names);
-  m_latest.assign(m_known.size(), -1);
+  m_slots.assign(m_known.size(), TSlot{});
   m_known_count = static_cast<int>(m_known.size());
-  m_count = 0;
+  Clear();
 }
 
-int TFormula_Variable_List::Find_Known(const std::string& name) const {
-  for (std::size_t k = 0; k < m_known.size(); ++k)
-    if (Same_Lower_Name(m_known[k], name)) return static_cast<int>(k);
-  return -1;
+void TFormula_Variable_List::m_restamp() {
+  for (TSlot& slot : m_slots) slot.Stamp = 0;
+  m_stamp = 1;
 }
 
 // ---- Operators ----
@@ -548,14 +510,6 @@ void TFormula_Line::Get_Text(std::string& text) const {
 
 std::string TFormula_Line::Get_Text() const {
   return m_root ? m_root->Get_Text() : std::string();
-}
-
-void TFormula_Line::Set_Real_Variable(const std::string& name, double value) {
-  m_variables.Add_Real(name, value);
-}
-
-void TFormula_Line::Set_Integer_Variable(const std::string& name, std::int32_t value) {
-  m_variables.Add_Long(name, value);
 }
 
 int TFormula_Line::Find_Variable(const std::string& name) const {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -150,50 +151,92 @@ struct TFormula_Number {
   double As_Real() const { return Type == Formula_Type_Boolean ? 0 : Value; }
 };
 
+// Whether a name given in any case is the lower-case name `lower`; names
+// are compared eight characters at a time.
+namespace Formula_Names {
+inline char Lower_Letter(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+inline std::uint64_t Load_Eight(const char* p) {
+  std::uint64_t bytes;
+  std::memcpy(&bytes, p, sizeof bytes);
+  return bytes;
+}
+// Eight characters at once with A..Z made lower case: a byte below 0x80 is
+// at least 'A' when adding 0x3F to it sets its top bit, and above 'Z' when
+// adding 0x25 does; no addition carries into the next byte.
+inline std::uint64_t Lower_Eight(std::uint64_t bytes) {
+  constexpr std::uint64_t tops = 0x8080808080808080, ones = 0x0101010101010101;
+  const std::uint64_t low = bytes & ~tops;
+  const std::uint64_t capitals = (low + 0x3F * ones) & ~(low + 0x25 * ones) & ~bytes & tops;
+  return bytes | (capitals >> 2);
+}
+// The last eight characters overlap the ones before them.
+inline bool Same_Lower_Name(const std::string& lower, const std::string& name) {
+  const std::size_t size = name.size();
+  if (lower.size() != size) return false;
+  if (size < 8) {
+    for (std::size_t i = 0; i < size; ++i)
+      if (Lower_Letter(name[i]) != lower[i]) return false;
+    return true;
+  }
+  for (std::size_t i = 0; i + 8 < size; i += 8)
+    if (Lower_Eight(Load_Eight(name.data() + i)) != Load_Eight(lower.data() + i)) return false;
+  return Lower_Eight(Load_Eight(name.data() + size - 8)) == Load_Eight(lower.data() + size - 8);
+}
+}  // namespace Formula_Names
+
 // The variables of one evaluation: names (lower case, brackets included)
 // and values, 1-based. Adding never replaces an earlier entry.
-// A formula's own variable names can be made known in advance: an entry
-// naming one of them keeps only the name's index, and the latest entry of a
-// known name is found by index, without comparing texts. Entries keep their
-// numbers compactly; the full value of an entry is written out when asked
-// for.
+// A formula's own variable names can be made known in advance: each known
+// name has a slot of its own that holds its latest value, which the
+// compiled steps read straight from the slot; an entry naming one of them
+// keeps only the name's index. Entries keep their numbers compactly; the
+// full value of an entry is written out when asked for.
 class TFormula_Variable_List {
  public:
   int Count() const { return m_count; }
   void Add(const std::string& name, const TFormula_Value& value);
   void Add_Long(const std::string& name, std::int32_t value) {
-    m_append(name, {static_cast<double>(value), Formula_Type_Long});
+    m_add_number(name, {static_cast<double>(value), Formula_Type_Long});
   }
   void Add_Real(const std::string& name, double value) {
-    m_append(name, {value, Formula_Type_Real});
+    m_add_number(name, {value, Formula_Type_Real});
   }
   const std::string& Get_Name(int index) const;
   const TFormula_Value& Get_Value(int index) const;
   // The value of the last entry of that (lower-case) name; nullptr when none.
   const TFormula_Value* Find(const std::string& name) const;
-  void Clear() { m_count = 0; }
+  // Empties the list: the slots' values are left behind by a new stamp.
+  void Clear() {
+    m_count = 0;
+    if (++m_stamp == 0) m_restamp();
+  }
 
   // Replaces the known names (lower case, 0-based) and empties the list.
   void Set_Known_Names(std::vector<std::string> names);
   int Known_Count() const { return m_known_count; }
   const std::vector<std::string>& Known_Names() const { return m_known; }
   // The index of a known name given in any case; -1 when it is not known.
-  int Find_Known(const std::string& name) const;
+  int Find_Known(const std::string& name) const {
+    const std::size_t count = m_known.size();
+    for (std::size_t k = 0; k < count; ++k)
+      if (Formula_Names::Same_Lower_Name(m_known[k], name)) return static_cast<int>(k);
+    return -1;
+  }
   // The latest value of known name `known` (0-based) as a number: a real 0
-  // when there is none, the type alone (none or text) when it is no number.
-  // A name's latest entry counts only while it is still in the list and
-  // still that name's, so that emptying the list needs no more than the count.
+  // when there is none since the list was last emptied, the type alone
+  // (none or text) when it is no number.
   TFormula_Number Known_Number(int known) const {
-    const auto entry = static_cast<unsigned>(m_latest[known]);
-    if (entry < static_cast<unsigned>(m_count) && m_entries[entry].Known == known)
-      return {m_entries[entry].Value, m_entries[entry].Type};
+    const TSlot& slot = m_slots[known];
+    if (slot.Stamp == m_stamp) return {slot.Value, slot.Type};
     return {0, Formula_Type_Real};
   }
   // Adds an entry for known name `known` (0-based, in range).
   void Add_Known(int known, TFormula_Number number) {
     if (m_count == m_room) m_grow();
-    m_entries[m_count] = TEntry{number.Value, number.Type, known};
-    m_latest[known] = m_count++;
+    m_entries[m_count++] = TEntry{number.Value, number.Type, known};
+    m_slots[known] = TSlot{number.Value, number.Type, m_stamp};
   }
 
  private:
@@ -205,10 +248,28 @@ class TFormula_Variable_List {
     std::uint8_t Type;
     std::int32_t Known;
   };
+  // A known name's latest value; it counts only while its stamp is the
+  // list's, so that emptying the list needs no more than a new stamp.
+  struct TSlot {
+    double Value = 0;
+    std::uint8_t Type = Formula_Type_Real;
+    std::uint32_t Stamp = 0;
+  };
 
+  void m_add_number(const std::string& name, TFormula_Number number) {
+    const int known = Find_Known(name);
+    if (known >= 0)
+      Add_Known(known, number);
+    else
+      m_append_unknown(name, number);
+  }
   // The entry for a name in any case, known or not; the entry's index.
   int m_append(const std::string& name, TFormula_Number number);
+  // The same for a name that is not known.
+  int m_append_unknown(const std::string& name, TFormula_Number number);
   void m_grow();
+  // After the stamp has gone all the way round: no slot keeps its value.
+  void m_restamp();
 
   // Entries beyond the count keep their storage for reuse.
   std::vector<TEntry> m_entries;
@@ -217,7 +278,8 @@ class TFormula_Variable_List {
   mutable std::vector<TFormula_Value> m_values;  // entries' values as last asked for
   int m_room = 0;                                // entries with storage
   std::vector<std::string> m_known;
-  std::vector<int> m_latest;  // per known name: its latest entry (0-based)
+  std::vector<TSlot> m_slots;  // per known name
+  std::uint32_t m_stamp = 1;
   int m_known_count = 0;
   int m_count = 0;
 };
@@ -528,8 +590,13 @@ class TFormula_Line {
   std::string Get_Text() const;
   bool Parsed() const { return m_parsed; }
 
-  void Set_Real_Variable(const std::string& name, double value);
-  void Set_Integer_Variable(const std::string& name, std::int32_t value);
+  // A name the formula reads goes straight to that name's slot.
+  void Set_Real_Variable(const std::string& name, double value) {
+    m_variables.Add_Real(name, value);
+  }
+  void Set_Integer_Variable(const std::string& name, std::int32_t value) {
+    m_variables.Add_Long(name, value);
+  }
   // The formula's own variables can be set by number, which saves looking
   // the name up on every evaluation: Find_Variable gives the number of a
   // variable the formula reads (any case), 0 when it reads none of that

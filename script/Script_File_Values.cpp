@@ -69,6 +69,12 @@ void TScript_Constant::m_Copy_Lists(const TScript_Constant& other) {
   }
 }
 
+void TScript_Constant::m_Assign_Held(const TScript_Constant& other) {
+  Clear();
+  m_Copy_Plain_Fields(other);
+  if (other.m_Holds_List()) m_Copy_Lists(other);
+}
+
 void TScript_Constant::m_Take_Held(TScript_Constant& other) {
   Clear();
   m_type = other.m_type;

@@ -59,7 +59,7 @@ class TScript_Constant {
   // Type None; every value field empty; the caption stays. Only the field
   // of the cell's type can hold anything, so a cell of a plain type needs
   // no more than its scalars reset.
-  void Clear() {
+  [[gnu::always_inline]] void Clear() {
     if (!m_Plain()) m_Clear_Held();
     m_type = Script_Type::None;
     m_boolean = false;
@@ -73,17 +73,17 @@ class TScript_Constant {
     m_type = Script_Type::Unset;
     m_caption.clear();
   }
-  void Set_Boolean(bool value) {
+  [[gnu::always_inline]] void Set_Boolean(bool value) {
     Clear();
     m_type = Script_Type::Boolean;
     m_boolean = value;
   }
-  void Set_Long(std::int32_t value) {
+  [[gnu::always_inline]] void Set_Long(std::int32_t value) {
     Clear();
     m_type = Script_Type::Long;
     m_long = value;
   }
-  void Set_Real(double value) {
+  [[gnu::always_inline]] void Set_Real(double value) {
     Clear();
     m_type = Script_Type::Real;
     m_real = value;
@@ -128,7 +128,7 @@ class TScript_Constant {
     }
   }
   // The other's type and value; caption and pool index stay.
-  void Assign(const TScript_Constant& other) {
+  [[gnu::always_inline]] void Assign(const TScript_Constant& other) {
     if (&other == this) return;
     if (m_Plain() && other.m_Plain()) {
       m_type = other.m_type;
@@ -137,9 +137,7 @@ class TScript_Constant {
       m_long = other.m_long;
       return;
     }
-    Clear();
-    m_Copy_Plain_Fields(other);
-    if (other.m_Holds_List()) m_Copy_Lists(other);
+    m_Assign_Held(other);
   }
   // The same, taking the other's text and lists instead of copying them; the
   // other is left cleared.
@@ -165,6 +163,8 @@ class TScript_Constant {
   bool m_Plain() const { return m_type <= Script_Type::Real && m_type != Script_Type::String; }
   // Empties the text, the lists and the three reals.
   void m_Clear_Held();
+  // Assign for cells that hold more than scalars.
+  void m_Assign_Held(const TScript_Constant& other);
   // Take for cells that hold more than scalars.
   void m_Take_Held(TScript_Constant& other);
   void m_Free_Lists();

@@ -20,7 +20,8 @@ inline std::int32_t Clamped_Script_Long(std::int64_t value) {
 }
 
 template <typename T>
-bool Compare_Script_Order(std::uint16_t code, const T& a, const T& b) {
+[[gnu::always_inline]] inline bool Compare_Script_Order(std::uint16_t code, const T& a,
+                                                        const T& b) {
   switch (code) {
     case Script_Operator::Equal:
       return a == b;
@@ -68,8 +69,8 @@ bool Compare_Script_Order(std::uint16_t code, const T& a, const T& b) {
 }
 
 // The Boolean operators take the Boolean fields of any two values.
-inline bool Apply_Script_Logic_Operator(std::uint16_t code, bool a, bool b,
-                                        TScript_Constant& result) {
+[[gnu::always_inline]] inline bool Apply_Script_Logic_Operator(std::uint16_t code, bool a, bool b,
+                                                               TScript_Constant& result) {
   switch (code) {
     case Script_Operator::And:
       result.Set_Boolean(a && b);
@@ -89,8 +90,10 @@ inline bool Apply_Script_Logic_Operator(std::uint16_t code, bool a, bool b,
 }
 
 // Apply_Script_Operator with its commonest cases inline.
-inline void Apply_Script_Operator_Inline(std::uint16_t code, const TScript_Constant& left,
-                                         const TScript_Constant& right, TScript_Constant& result) {
+[[gnu::always_inline]] inline void Apply_Script_Operator_Inline(std::uint16_t code,
+                                                                const TScript_Constant& left,
+                                                                const TScript_Constant& right,
+                                                                TScript_Constant& result) {
   if (left.Get_Type() == Script_Type::Long && right.Get_Type() == Script_Type::Long) {
     if (Apply_Script_Long_Operator(code, left.Get_Long(), right.Get_Long(), result)) return;
   } else if (Apply_Script_Logic_Operator(code, left.Get_Boolean(), right.Get_Boolean(), result)) {

@@ -4,6 +4,7 @@
 #include "script/Script_Formula_Plan.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <span>
 #include <utility>
@@ -563,7 +564,10 @@ class TScript_Formula_Plan::TRun {
   void Clear_Cells() const {
     TScript_Constant* const cells = m_plan.m_own_cells.get();
     const std::size_t count = m_plan.m_own_count;
-    for (std::size_t i = 0; i < count; ++i) cells[i].Clear();
+    // A cell of type none is as clear as it gets (each way to that type
+    // clears the value).
+    for (std::size_t i = 0; i < count; ++i)
+      if (cells[i].Get_Type() != Script_Type::None) cells[i].Clear();
   }
   // The variables' cells as they are now.
   void Look_Up_Variables() const {
@@ -600,7 +604,7 @@ class TScript_Formula_Plan::TRun {
 
   // The operator applied with the step's right operand, kept as the block's
   // last one.
-  void Apply(const TStep& step, const TScript_Constant& right) const {
+  [[gnu::always_inline]] void Apply(const TStep& step, const TScript_Constant& right) const {
     Apply_Script_Operator_Inline(step.Operator, Cell(step.Target), right, Cell(step.Target));
     m_plan.m_rights[step.Block] = &right;
   }
@@ -640,7 +644,8 @@ class TScript_Formula_Plan::TRun {
 
   // A Binary step's two longs computed straight into the cell, which may be
   // one of them; false, with the cell as it was, for other operands.
-  bool Long_Binary_Into(const TStep& step, bool lean, TScript_Constant& cell) const {
+  [[gnu::always_inline]] bool Long_Binary_Into(const TStep& step, bool lean,
+                                               TScript_Constant& cell) const {
     if (!lean) Check_Depth();
     return Apply_Long_Operands(step.Operator, Operand(step.Left), Operand(step.Right), cell);
   }
@@ -763,8 +768,51 @@ bool TScript_Formula_Plan::Run_Loop(TScript_File& file, int indent) {
   return m_Run_Steps(file, indent, m_pass_result) == TPass::Stopped;
 }
 
+// Each step jumps straight to the code of the next one (a jump of its own
+// per kind, which predicts far better than one shared switch); the order of
+// the labels is that of the step kinds.
+#define OVX_PLAN_NEXT_STEP              \
+  do {                                  \
+    if (++step == end) goto steps_done; \
+    goto* step_code[int(step->Kind)];   \
+  } while (false)
+// To the step at a jump's index, which may be the end.
+#define OVX_PLAN_JUMP_TO(index) \
+  do {                          \
+    step = first + (index)-1;   \
+    OVX_PLAN_NEXT_STEP;         \
+  } while (false)
+
 TScript_Formula_Plan::TPass TScript_Formula_Plan::m_Run_Steps(TScript_File& file, int indent,
                                                               TScript_Constant& result) {
+  static void* const step_code[] = {&&enter,
+                                    &&leave,
+                                    &&fail,
+                                    &&literal,
+                                    &&variable,
+                                    &&apply_literal,
+                                    &&apply_variable,
+                                    &&prefill,
+                                    &&apply_temporary,
+                                    &&binary,
+                                    &&leading_binary,
+                                    &&other_call,
+                                    &&reference_argument,
+                                    &&variable_argument,
+                                    &&skip_unless,
+                                    &&fail_argument,
+                                    &&call,
+                                    &&checked_call,
+                                    &&direct_call,
+                                    &&checked_direct_call,
+                                    &&line,
+                                    &&exit_when,
+                                    &&exit_unless,
+                                    &&statement_end,
+                                    &&store,
+                                    &&set_binary,
+                                    &&next_pass};
+  static_assert(std::size(step_code) == std::size_t(TStep_Kind::Next_Pass) + 1);
   TRun run(*this, file, result);
   // Lean: without the steps of the nesting, which cannot reach its limit.
   const bool lean = file.Depth + m_depth_needed <= TScript_File::Depth_Limit;
@@ -772,139 +820,139 @@ TScript_Formula_Plan::TPass TScript_Formula_Plan::m_Run_Steps(TScript_File& file
   bool done = false;
   TStep* const first = steps.data();
   TStep* const end = first + steps.size();
-  for (TStep* step = first; step != end; ++step) {
-    switch (step->Kind) {
-      case TStep_Kind::Enter:
-        if (++file.Depth > TScript_File::Depth_Limit) TScript_File::Nested_Too_Deeply();
-        break;
-      case TStep_Kind::Leave:
-        --file.Depth;
-        break;
-      case TStep_Kind::Fail:
-        done = false;
-        break;
-      case TStep_Kind::Literal:
-        run.Cell(step->Target).Assign(*step->Right.Literal);
-        done = true;
-        break;
-      case TStep_Kind::Variable: {
-        const TScript_Constant* cell = run.Operand(step->Right);
-        if (cell) run.Cell(step->Target).Assign(*cell);
-        done = cell != nullptr;
-        break;
-      }
-      case TStep_Kind::Apply_Literal:
-        run.Apply(*step, *step->Right.Literal);
-        done = true;
-        break;
-      case TStep_Kind::Apply_Variable:
-        run.Apply_Variable(*step);
-        done = true;
-        break;
-      case TStep_Kind::Prefill:
-        run.Prefill(*step);
-        break;
-      case TStep_Kind::Apply_Temporary:
-        run.Apply(*step, run.Cell(step->Temporary));
-        done = true;
-        break;
-      case TStep_Kind::Binary:
-        run.Binary(*step, lean);
-        done = true;
-        break;
-      case TStep_Kind::Leading_Binary:
-        // Within its block's nesting.
-        m_rights[step->Block] = &run.Binary(*step, true);
-        done = true;
-        break;
-      case TStep_Kind::Other_Call:
-        // At the depth of the blocks it stands in.
-        if (lean) run.Set_Depth(step->Level);
-        done = step->Call->Execute_Call(file, indent, run.Cell(step->Target));
-        if (lean) run.Set_Depth(0);
-        run.Look_Up_Variables();
-        break;
-      case TStep_Kind::Reference_Argument: {
-        TScript_Constant* cell = run.Operand(step->Right);
-        m_arguments[step->Argument] = cell;
-        if (cell) break;
-        done = false;
-        step = first + step->Jump - 1;
-        break;
-      }
-      case TStep_Kind::Variable_Argument:
-        if (run.Variable_Argument(*step, lean)) break;
-        done = false;
-        step = first + step->Jump - 1;
-        break;
-      case TStep_Kind::Skip_Unless:
-        if (!done) step = first + step->Jump - 1;
-        break;
-      case TStep_Kind::Fail_Argument:
-        done = false;
-        step = first + step->Jump - 1;
-        break;
-      case TStep_Kind::Call:
-        done = run.Call(*step);
-        break;
-      case TStep_Kind::Checked_Call:
-        done = run.Checked_Call(*step);
-        break;
-      case TStep_Kind::Direct_Call:
-        done = run.Direct_Call<false>(*step, lean);
-        break;
-      case TStep_Kind::Checked_Direct_Call:
-        done = run.Direct_Call<true>(*step, lean);
-        break;
-      case TStep_Kind::Line:
-        file.Count_Step();
-        break;
-      case TStep_Kind::Exit_When: {
-        bool truth = false;
-        if (!done || !Script_Truth(run.Cell(step->Target), truth)) return TPass::Failed;
-        if (truth) return TPass::Stopped;
-        if (step->Next_Line) file.Count_Step();
-        break;
-      }
-      case TStep_Kind::Next_Pass:
-        // As after a pass of the lines themselves: their cells are left
-        // cleared, the pass and the first line (the first step) are counted.
-        run.Clear_Cells();
-        file.Count_Step();
-        file.Count_Step();
-        step = first;
-        break;
-      case TStep_Kind::Exit_Unless:
-        if (!run.Cell(step->Temporary).Get_Boolean()) return TPass::Stopped;
-        done = true;
-        if (step->Next_Line) file.Count_Step();
-        break;
-      case TStep_Kind::Statement_End:
-        if (!done) return TPass::Failed;
-        if (step->Next_Line) file.Count_Step();
-        break;
-      case TStep_Kind::Store: {
-        TScript_Constant* cell = done ? run.Variable_Cell(step->Variable_Index) : nullptr;
-        if (!cell) return TPass::Failed;
-        cell->Take(run.Cell(step->Target));
-        if (step->Next_Line) file.Count_Step();
-        break;
-      }
-      case TStep_Kind::Set_Binary: {
-        TScript_Constant* cell = run.Variable_Cell(step->Variable_Index);
-        if (!cell || !run.Long_Binary_Into(*step, lean, *cell)) {
-          run.Binary(*step, lean);
-          if (!cell) return TPass::Failed;
-          cell->Take(run.Cell(step->Target));
-        }
-        done = true;
-        if (step->Next_Line) file.Count_Step();
-        break;
-      }
-    }
+  TStep* step = first;
+  if (step == end) goto steps_done;
+  goto* step_code[int(step->Kind)];
+enter:
+  if (++file.Depth > TScript_File::Depth_Limit) TScript_File::Nested_Too_Deeply();
+  OVX_PLAN_NEXT_STEP;
+leave:
+  --file.Depth;
+  OVX_PLAN_NEXT_STEP;
+fail:
+  done = false;
+  OVX_PLAN_NEXT_STEP;
+literal:
+  run.Cell(step->Target).Assign(*step->Right.Literal);
+  done = true;
+  OVX_PLAN_NEXT_STEP;
+variable : {
+  const TScript_Constant* cell = run.Operand(step->Right);
+  if (cell) run.Cell(step->Target).Assign(*cell);
+  done = cell != nullptr;
+  OVX_PLAN_NEXT_STEP;
+}
+apply_literal:
+  run.Apply(*step, *step->Right.Literal);
+  done = true;
+  OVX_PLAN_NEXT_STEP;
+apply_variable:
+  run.Apply_Variable(*step);
+  done = true;
+  OVX_PLAN_NEXT_STEP;
+prefill:
+  run.Prefill(*step);
+  OVX_PLAN_NEXT_STEP;
+apply_temporary:
+  run.Apply(*step, run.Cell(step->Temporary));
+  done = true;
+  OVX_PLAN_NEXT_STEP;
+binary:
+  run.Binary(*step, lean);
+  done = true;
+  OVX_PLAN_NEXT_STEP;
+leading_binary:
+  // Within its block's nesting.
+  m_rights[step->Block] = &run.Binary(*step, true);
+  done = true;
+  OVX_PLAN_NEXT_STEP;
+other_call:
+  // At the depth of the blocks it stands in.
+  if (lean) run.Set_Depth(step->Level);
+  done = step->Call->Execute_Call(file, indent, run.Cell(step->Target));
+  if (lean) run.Set_Depth(0);
+  run.Look_Up_Variables();
+  OVX_PLAN_NEXT_STEP;
+reference_argument : {
+  TScript_Constant* cell = run.Operand(step->Right);
+  m_arguments[step->Argument] = cell;
+  if (cell) OVX_PLAN_NEXT_STEP;
+  done = false;
+  OVX_PLAN_JUMP_TO(step->Jump);
+}
+variable_argument:
+  if (run.Variable_Argument(*step, lean)) OVX_PLAN_NEXT_STEP;
+  done = false;
+  OVX_PLAN_JUMP_TO(step->Jump);
+skip_unless:
+  if (!done) OVX_PLAN_JUMP_TO(step->Jump);
+  OVX_PLAN_NEXT_STEP;
+fail_argument:
+  done = false;
+  OVX_PLAN_JUMP_TO(step->Jump);
+call:
+  done = run.Call(*step);
+  OVX_PLAN_NEXT_STEP;
+checked_call:
+  done = run.Checked_Call(*step);
+  OVX_PLAN_NEXT_STEP;
+direct_call:
+  done = run.Direct_Call<false>(*step, lean);
+  OVX_PLAN_NEXT_STEP;
+checked_direct_call:
+  done = run.Direct_Call<true>(*step, lean);
+  OVX_PLAN_NEXT_STEP;
+line:
+  file.Count_Step();
+  OVX_PLAN_NEXT_STEP;
+exit_when : {
+  bool truth = false;
+  if (!done || !Script_Truth(run.Cell(step->Target), truth)) return TPass::Failed;
+  if (truth) return TPass::Stopped;
+  if (step->Next_Line) file.Count_Step();
+  OVX_PLAN_NEXT_STEP;
+}
+next_pass:
+  // As after a pass of the lines themselves: their cells are left cleared,
+  // the pass and the first line (the first step) are counted.
+  run.Clear_Cells();
+  file.Count_Step();
+  file.Count_Step();
+  step = first;
+  OVX_PLAN_NEXT_STEP;
+exit_unless:
+  if (!run.Cell(step->Temporary).Get_Boolean()) return TPass::Stopped;
+  done = true;
+  if (step->Next_Line) file.Count_Step();
+  OVX_PLAN_NEXT_STEP;
+statement_end:
+  if (!done) return TPass::Failed;
+  if (step->Next_Line) file.Count_Step();
+  OVX_PLAN_NEXT_STEP;
+store : {
+  TScript_Constant* cell = done ? run.Variable_Cell(step->Variable_Index) : nullptr;
+  if (!cell) return TPass::Failed;
+  cell->Take(run.Cell(step->Target));
+  if (step->Next_Line) file.Count_Step();
+  OVX_PLAN_NEXT_STEP;
+}
+set_binary : {
+  TScript_Constant* cell = run.Variable_Cell(step->Variable_Index);
+  if (!cell || !run.Long_Binary_Into(*step, lean, *cell)) {
+    run.Binary(*step, lean);
+    if (!cell) return TPass::Failed;
+    cell->Take(run.Cell(step->Target));
   }
+  done = true;
+  if (step->Next_Line) file.Count_Step();
+  OVX_PLAN_NEXT_STEP;
+}
+steps_done:
   return done ? TPass::Done : TPass::Failed;
 }
+
+#undef OVX_PLAN_JUMP_TO
+#undef OVX_PLAN_NEXT_STEP
 
 bool TScript_Formula_Plan::Run_Long_Binary(const TScript_File& file,
                                            const TScript_Variable& variable) const {

@@ -121,6 +121,27 @@ TEST_F(TFormula_Test, Variables_Set_By_Number_Are_The_Formulas_Own) {
   EXPECT_EQ(line.Find_Variable("[a]"), 0) << "a new parse knows its own variables only";
 }
 
+// Each variable the formula reads keeps its latest value where the steps
+// read it; a value set before an evaluation or a new parse is gone after it.
+TEST_F(TFormula_Test, A_Formulas_Variables_Hold_Only_What_Was_Set_Since_The_Last_Evaluation) {
+  TFormula_Line line;
+  std::string error;
+  ASSERT_TRUE(line.Parse("[a] * 100 + [b]", error));
+  line.Set_Integer_Variable("[B]", 7);
+  line.Set_Integer_Variable("[A]", 3);
+  line.Set_Real_Variable("[c]", 9.5);
+  EXPECT_EQ(line.Get_Variables().Count(), 3);
+  EXPECT_EQ(line.Evaluate_Real(), 307);
+  line.Set_Integer_Variable("[b]", 1);
+  EXPECT_EQ(line.Evaluate_Real(), 1) << "[a] was freed by the evaluation before";
+  line.Set_Integer_Variable("[a]", 5);
+  ASSERT_TRUE(line.Parse("[b] * 100 + [a]", error));
+  EXPECT_EQ(line.Evaluate_Real(), 0) << "a new parse starts with no values";
+  line.Set_String_Variable("[a]", "x");
+  line.Set_Integer_Variable("[b]", 2);
+  EXPECT_EQ(line.Evaluate_Real(), 200) << "a text is no number: the tree answers";
+}
+
 TEST_F(TFormula_Test, Deeply_Bracketed_Formulas_Give_What_The_Tree_Gives) {
   std::string text = "1";
   for (int n = 0; n < 60; ++n) text = "2 + (" + text + ")";
