@@ -14,7 +14,8 @@
 // share of wins, the mean combat time and how many armed fights ran to the
 // combat's time limit, with the goals beside them.
 //
-// Usage: combat_balance_bench RUN_FOLDER [-seeds N] [-sets A,B,...] [-jobs J] [-profiles 1]
+// Usage: combat_balance_bench RUN_FOLDER [-seeds N] [-sets A,B,...] [-jobs J] [-level L] [-profiles
+// 1]
 #include <poll.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -63,6 +64,7 @@ namespace {
 struct TBalance_Options {
   int Seeds = 20, Jobs = 4;
   bool Profiles = false;          // each set's weapon damage by range
+  int Level = 1;                  // the part level of the fighting warships
   std::vector<std::string> Sets;  // empty: every stock set
 };
 
@@ -74,6 +76,9 @@ std::vector<std::string> Split_Balance_List(const std::string& text) {
   return items;
 }
 
+// The part level of the fighting warships, as the options give it.
+int Balance_Level = 1;
+
 bool Read_Balance_Options(int argc, char** argv, TBalance_Options& options) {
   for (int i = 2; i + 1 < argc; i += 2) {
     const std::string name = argv[i], value = argv[i + 1];
@@ -83,12 +88,15 @@ bool Read_Balance_Options(int argc, char** argv, TBalance_Options& options) {
       options.Jobs = std::atoi(value.c_str());
     else if (name == "-sets")
       options.Sets = Split_Balance_List(value);
+    else if (name == "-level")
+      options.Level = std::atoi(value.c_str());
     else if (name == "-profiles")
       options.Profiles = value == "1";
     else
       return false;
   }
-  return (argc % 2) == 0 && options.Seeds > 0 && options.Jobs > 0;
+  return (argc % 2) == 0 && options.Seeds > 0 && options.Jobs > 0 && options.Level >= 1 &&
+         options.Level <= 5;
 }
 
 double Balance_Wall_Seconds() {
@@ -167,6 +175,42 @@ TVehicle_Design* Balance_Warship(std::uint16_t empire) {
   return nullptr;
 }
 
+// The part of the same family at the level, or at the family's highest
+// level below it; the part itself when its name has no level numeral.
+int Balance_Part_At_Level(int component, int level) {
+  static const char* const numerals[] = {"I", "II", "III", "IV", "V"};
+  const std::string name = Get_Component(component)->Name;
+  const std::size_t blank = name.rfind(' ');
+  if (blank == std::string::npos) return component;
+  const std::string family = name.substr(0, blank), numeral = name.substr(blank + 1);
+  if (std::find(std::begin(numerals), std::end(numerals), numeral) == std::end(numerals))
+    return component;
+  for (int at = level; at >= 1; --at)
+    if (const int found = Find_Component(family + " " + numerals[at - 1]); found > 0) return found;
+  return component;
+}
+
+// The empire's warship with each part of a levelled family at the level:
+// the warship its research gives it later in a game; its design id.
+std::int32_t Balance_Warship_At_Level(const TVehicle_Design& warship, int level) {
+  if (level <= 1) return warship.Id;
+  TVehicle_Design design;
+  design.Empire_Id = warship.Empire_Id;
+  design.Set_Vehicle_Size(warship.Vehicle_Size_Id, warship.Vehicle_Size_Level);
+  for (int n = 1; n <= warship.Get_Components().Count(); ++n) {
+    const TVehicle_Comp_Rec* part = warship.Get_Components().Get_Component(n);
+    if (!part || part->Component_Id <= 0) continue;
+    TVehicle_Comp_Rec record;
+    record.Setup(Balance_Part_At_Level(part->Component_Id, level), part->Level, &design,
+                 warship.Empire_Id, 0, 0, part->Get_Placement());
+    design.Get_Components().Add_Component_Copy(record);
+  }
+  design.Name = warship.Name + " " + std::to_string(level);
+  design.AI_Design_Type = warship.AI_Design_Type;
+  design.Recalculate();
+  return Vehicle_Design_List->Add_Design_Copy(design);
+}
+
 std::int32_t Balance_Home_System() {
   TLongintList planets;
   Space_Object_List->Get_Player_Planet_IDs(1, planets);
@@ -225,8 +269,10 @@ TBalance_Fight Run_Balance_Fight(int pair, int seed, const std::string& first,
   TSystem* place = System_List->Get_System(system);
   const std::int32_t sector = place ? place->Get_Random_Free_Sector() : 0;
   if (!designs[0] || !designs[1] || sector <= 0) return fight;
-  Build_Balance_Ships(1, designs[0]->Id, ships_1, system, sector);
-  Build_Balance_Ships(2, designs[1]->Id, ships_2, system, sector);
+  Build_Balance_Ships(1, Balance_Warship_At_Level(*designs[0], Balance_Level), ships_1, system,
+                      sector);
+  Build_Balance_Ships(2, Balance_Warship_At_Level(*designs[1], Balance_Level), ships_2, system,
+                      sector);
   place->Update();
   const double limit_ms = Game_Settings ? Game_Settings->Combat_Value_267 * 1000.0 : 180000.0;
   Set_Random_Seed(seed * 7919 + 1);
@@ -384,11 +430,13 @@ void Print_Balance_Set(const std::string& set, const std::string& other, bool pr
     std::printf("%-10s  (the game could not be made)\n", set.c_str());
     return;
   }
-  TVehicle_Design* design = Balance_Warship(1);
-  if (!design) {
+  const TVehicle_Design* start = Balance_Warship(1);
+  if (!start) {
     std::printf("%-10s  (no warship)\n", set.c_str());
     return;
   }
+  TVehicle_Design* design =
+      Vehicle_Design_List->Get_Design_By_Id(Balance_Warship_At_Level(*start, Balance_Level));
   const std::int32_t system = Balance_Home_System();
   TSystem* place = System_List->Get_System(system);
   const std::int32_t sector = place ? place->Get_Random_Free_Sector() : 0;
@@ -482,13 +530,15 @@ void Print_Balance_Table(const std::vector<std::string>& sets,
 int main(int argc, char** argv) {
   TBalance_Options options;
   if (argc < 2 || !Read_Balance_Options(argc, argv, options)) {
-    std::fprintf(stderr,
-                 "usage: %s RUN_FOLDER [-seeds N] [-sets A,B,...] [-jobs J] [-profiles 1]\n",
-                 argv[0]);
+    std::fprintf(
+        stderr,
+        "usage: %s RUN_FOLDER [-seeds N] [-sets A,B,...] [-jobs J] [-level L] [-profiles 1]\n",
+        argv[0]);
     return 2;
   }
   Install_Host(std::make_unique<THost>());
   Game_Root_Folder = std::string(argv[1]) + "\\";
+  Balance_Level = options.Level;
   const double start = Balance_Wall_Seconds();
   const std::vector<std::string> sets = options.Sets.empty() ? Stock_Sets() : options.Sets;
   if (sets.size() < 2) {
