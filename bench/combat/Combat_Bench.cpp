@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Bench_Ships.h"
 #include "combat_model/Combat_Background.h"
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
@@ -107,41 +108,6 @@ std::vector<std::int32_t> Warship_Designs(std::uint16_t empire) {
   return designs;
 }
 
-std::int32_t Home_System(std::uint16_t empire) {
-  TLongintList planets;
-  Space_Object_List->Get_Player_Planet_IDs(empire, planets);
-  return planets.Count() > 0 ? Space_Object_List->Get_Object_By_ID(planets.Get_Item(1))->System : 0;
-}
-
-// Builds count ships of the empire's designs, in turn, in the sector.
-void Build_Warships(std::uint16_t empire, const std::vector<std::int32_t>& designs, int count,
-                    std::int32_t system, std::int32_t sector) {
-  for (int n = 0; n < count; ++n) {
-    TShip ship;
-    ship.System = system;
-    ship.Sector = sector;
-    ship.Initialise_New_Ship(empire, designs[std::size_t(n) % designs.size()], true, 0, true, true);
-    ship.Repair_All_Components();
-    const std::int32_t id = Space_Object_List->Add_Object(ship);
-    auto& built = dynamic_cast<TShip&>(*Space_Object_List->Get_Object_By_ID(id));
-    built.Recalculate_Values();
-    built.Set_Crew_Race(Empire_List->Get_Empire(empire)->Race_Id);
-    built.Recalculate_Values();
-  }
-}
-
-int Ships_Of_In(std::uint16_t empire, std::int32_t system, std::int32_t sector) {
-  int ships = 0;
-  for (int n = 1; n <= Space_Object_List->Get_Count(); ++n) {
-    const TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
-    if (object && object->Get_Kind() == Space_Object_Kind::Ship &&
-        object->Get_Owner_Empire() == empire && object->System == system &&
-        object->Sector == sector)
-      ++ships;
-  }
-  return ships;
-}
-
 struct TCombat_Run {
   bool Ran = false;
   int Ships = 0;
@@ -161,12 +127,12 @@ constexpr std::int32_t Combat_Bench_Seed = 1229;
 TCombat_Run Run_Combat(int ships, const std::vector<std::int32_t> designs[2]) {
   TCombat_Run run;
   run.Ships = ships;
-  const std::int32_t system = Home_System(1);
+  const std::int32_t system = Bench_Home_System(1);
   TSystem* place = System_List->Get_System(system);
   const std::int32_t sector = place ? place->Get_Random_Free_Sector() : 0;
   if (sector <= 0) return run;
-  Build_Warships(1, designs[0], ships / 2, system, sector);
-  Build_Warships(2, designs[1], ships - ships / 2, system, sector);
+  Build_Bench_Ships(1, designs[0], ships / 2, system, sector);
+  Build_Bench_Ships(2, designs[1], ships - ships / 2, system, sector);
   place->Update();
   constexpr double Frame_Ms = 50;
   Set_Random_Seed(Combat_Bench_Seed);
@@ -188,8 +154,8 @@ TCombat_Run Run_Combat(int ships, const std::vector<std::int32_t> designs[2]) {
   run.Processor_Seconds = Combat_Bench_Thread_Seconds() - start;
   run.Pieces = frames > 0 ? pieces / double(frames) : 0;
   run.Combat_Seconds = double(steps) * per_step / 1000;
-  run.Left_1 = Ships_Of_In(1, system, sector);
-  run.Left_2 = Ships_Of_In(2, system, sector);
+  run.Left_1 = Bench_Ships_In(1, system, sector);
+  run.Left_2 = Bench_Ships_In(2, system, sector);
   run.Ran = true;
   return run;
 }

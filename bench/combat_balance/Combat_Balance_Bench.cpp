@@ -32,6 +32,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/Bench_Ships.h"
 #include "combat_model/Combat_Background.h"
 #include "combat_model/Combat_Global.h"
 #include "core/GameStringUtilities.h"
@@ -211,40 +212,6 @@ std::int32_t Balance_Warship_At_Level(const TVehicle_Design& warship, int level)
   return Vehicle_Design_List->Add_Design_Copy(design);
 }
 
-std::int32_t Balance_Home_System() {
-  TLongintList planets;
-  Space_Object_List->Get_Player_Planet_IDs(1, planets);
-  return planets.Count() > 0 ? Space_Object_List->Get_Object_By_ID(planets.Get_Item(1))->System : 0;
-}
-
-void Build_Balance_Ships(std::uint16_t empire, std::int32_t design, int count, std::int32_t system,
-                         std::int32_t sector) {
-  for (int n = 0; n < count; ++n) {
-    TShip ship;
-    ship.System = system;
-    ship.Sector = sector;
-    ship.Initialise_New_Ship(empire, design, true, 0, true, true);
-    ship.Repair_All_Components();
-    const std::int32_t id = Space_Object_List->Add_Object(ship);
-    auto& built = dynamic_cast<TShip&>(*Space_Object_List->Get_Object_By_ID(id));
-    built.Recalculate_Values();
-    built.Set_Crew_Race(Empire_List->Get_Empire(empire)->Race_Id);
-    built.Recalculate_Values();
-  }
-}
-
-int Balance_Ships_In(std::uint16_t empire, std::int32_t system, std::int32_t sector) {
-  int ships = 0;
-  for (int n = 1; n <= Space_Object_List->Get_Count(); ++n) {
-    const TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
-    if (object && object->Get_Kind() == Space_Object_Kind::Ship &&
-        object->Get_Owner_Empire() == empire && object->System == system &&
-        object->Sector == sector)
-      ++ships;
-  }
-  return ships;
-}
-
 // One fight's outcome: the winner holds the sector with ships left, the
 // loser has none left there (destroyed, taken or withdrawn).
 struct TBalance_Fight {
@@ -265,14 +232,14 @@ TBalance_Fight Run_Balance_Fight(int pair, int seed, const std::string& first,
   fight.Ships_2 = ships_2;
   if (!Make_Balance_Game(seed, first, second)) return fight;
   const TVehicle_Design* designs[2] = {Balance_Warship(1), Balance_Warship(2)};
-  const std::int32_t system = Balance_Home_System();
+  const std::int32_t system = Bench_Home_System(1);
   TSystem* place = System_List->Get_System(system);
   const std::int32_t sector = place ? place->Get_Random_Free_Sector() : 0;
   if (!designs[0] || !designs[1] || sector <= 0) return fight;
-  Build_Balance_Ships(1, Balance_Warship_At_Level(*designs[0], Balance_Level), ships_1, system,
-                      sector);
-  Build_Balance_Ships(2, Balance_Warship_At_Level(*designs[1], Balance_Level), ships_2, system,
-                      sector);
+  Build_Bench_Ships(1, {Balance_Warship_At_Level(*designs[0], Balance_Level)}, ships_1, system,
+                    sector);
+  Build_Bench_Ships(2, {Balance_Warship_At_Level(*designs[1], Balance_Level)}, ships_2, system,
+                    sector);
   place->Update();
   const double limit_ms = Game_Settings ? Game_Settings->Combat_Value_267 * 1000.0 : 180000.0;
   Set_Random_Seed(seed * 7919 + 1);
@@ -286,8 +253,8 @@ TBalance_Fight Run_Balance_Fight(int pair, int seed, const std::string& first,
   }
   fight.Seconds = double(steps) * per_step / 1000;
   fight.Limit = fight.Seconds * 1000 >= limit_ms - 2 * per_step;
-  const int left_1 = Balance_Ships_In(1, system, sector);
-  const int left_2 = Balance_Ships_In(2, system, sector);
+  const int left_1 = Bench_Ships_In(1, system, sector);
+  const int left_2 = Bench_Ships_In(2, system, sector);
   fight.Winner = left_1 > 0 && left_2 == 0 ? 1 : left_2 > 0 && left_1 == 0 ? 2 : 0;
   fight.Ran = true;
   return fight;
@@ -437,10 +404,10 @@ void Print_Balance_Set(const std::string& set, const std::string& other, bool pr
   }
   TVehicle_Design* design =
       Vehicle_Design_List->Get_Design_By_Id(Balance_Warship_At_Level(*start, Balance_Level));
-  const std::int32_t system = Balance_Home_System();
+  const std::int32_t system = Bench_Home_System(1);
   TSystem* place = System_List->Get_System(system);
   const std::int32_t sector = place ? place->Get_Random_Free_Sector() : 0;
-  Build_Balance_Ships(1, design->Id, 1, system, sector);
+  Build_Bench_Ships(1, {design->Id}, 1, system, sector);
   TSpace_Object& ship = *Space_Object_List->Get_Object_By_Index(Space_Object_List->Get_Count());
   double speed = 0;
   TResource_Reals handling{};
