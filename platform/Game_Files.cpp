@@ -411,11 +411,12 @@ bool Sync_Folder_Of(const std::string& real_path) {
 }
 
 // What stands in the place of a file about to be replaced.
-Write_Refusal Check_Place(const std::string& real_path) {
+Write_Refusal Check_Place(const std::string& real_path, Link_In_Place links) {
   struct stat status {};
   if (::lstat(real_path.c_str(), &status) != 0)
     return errno == ENOENT ? Write_Refusal::None : Write_Refusal::Uncreatable;
-  if (S_ISLNK(status.st_mode)) return Write_Refusal::Link;
+  if (S_ISLNK(status.st_mode))
+    return links == Link_In_Place::Replaced ? Write_Refusal::None : Write_Refusal::Link;
   return S_ISREG(status.st_mode) ? Write_Refusal::None : Write_Refusal::Not_A_File;
 }
 
@@ -529,8 +530,9 @@ bool Is_Link(const std::string& game_path) {
   return ::lstat(Resolve(game_path).Real.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
-TFile_Replacement::TFile_Replacement(const std::string& real_path) : m_target(real_path) {
-  m_refusal = Check_Place(m_target);
+TFile_Replacement::TFile_Replacement(const std::string& real_path, Link_In_Place links)
+    : m_target(real_path), m_links(links) {
+  m_refusal = Check_Place(m_target, m_links);
   if (m_refusal != Write_Refusal::None) return;
   m_temporary = m_target + Unfinished_Write_Mark + "XXXXXX";
   m_fd = ::mkostemp(m_temporary.data(), O_CLOEXEC);
@@ -566,7 +568,7 @@ bool TFile_Replacement::Commit() {
   const bool synced = ::fsync(m_fd) == 0;
   const bool closed = ::close(std::exchange(m_fd, -1)) == 0;
   // What stands in the place is looked at again: a link put there meanwhile stays.
-  m_refusal = synced && closed ? Check_Place(m_target) : Write_Refusal::Failed;
+  m_refusal = synced && closed ? Check_Place(m_target, m_links) : Write_Refusal::Failed;
   if (m_refusal == Write_Refusal::None && std::rename(m_temporary.c_str(), m_target.c_str()) != 0)
     m_refusal = Write_Refusal::Failed;
   if (m_refusal != Write_Refusal::None) {
@@ -574,6 +576,11 @@ bool TFile_Replacement::Commit() {
     return false;
   }
   return Sync_Folder_Of(m_target);
+}
+
+bool Write_File_Replacing(const std::string& game_path, std::string_view bytes) {
+  TFile_Replacement file(Real_Path(game_path), Link_In_Place::Replaced);
+  return file.Write(bytes.data(), bytes.size()) && file.Commit();
 }
 
 bool Copy_File(const std::string& from, const std::string& to, bool overwrite) {

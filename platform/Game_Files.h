@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The file layer. The game names files the Windows way: "\" between folders
@@ -122,11 +123,15 @@ enum class Write_Refusal {
 // A file written anew: under a temporary name beside its place, renamed over
 // it only once complete and on disk, and the folder put on disk after. What
 // stands in its place is never written through, and only a regular file is
-// ever replaced: a link or anything else there is left as it is. Dropped
-// before it is committed, the temporary file goes and the place is unchanged.
+// ever replaced: a link or anything else there is left as it is, unless a
+// link in the place is to be replaced (the link then goes, never the file
+// it names). Dropped before it is committed, the temporary file goes and the
+// place is unchanged.
+enum class Link_In_Place { Refused, Replaced };
 class TFile_Replacement {
  public:
-  explicit TFile_Replacement(const std::string& real_path);
+  explicit TFile_Replacement(const std::string& real_path,
+                             Link_In_Place links = Link_In_Place::Refused);
   ~TFile_Replacement();
   TFile_Replacement(const TFile_Replacement&) = delete;
   TFile_Replacement& operator=(const TFile_Replacement&) = delete;
@@ -144,9 +149,15 @@ class TFile_Replacement {
 
   std::string m_target;
   std::string m_temporary;
+  Link_In_Place m_links;
   int m_fd = -1;
   Write_Refusal m_refusal = Write_Refusal::None;
 };
+
+// Writes the bytes as the game path's file through a replacement that
+// replaces a symbolic link in its place rather than writing through it. False
+// when the file could not be written; the old one is then as it was.
+bool Write_File_Replacing(const std::string& game_path, std::string_view bytes);
 
 // ---- Changing ----
 

@@ -1,7 +1,7 @@
 // Whole files replaced by a new file renamed into their place: what stood
 // there (a file, a link and the file it leads to) and what is left on a
 // failure.
-#include "platform/File_Replace.h"
+#include "platform/Game_Files.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -3,7 +3,6 @@
 
 #include "core/GameStringUtilities.h"
 #include "core/MachineOptions.h"
-#include "platform/File_Replace.h"
 #include "platform/Game_Files.h"
 
 namespace {

@@ -32,7 +32,6 @@
 #include "gamedata/Datafile_PlanetPhysicalTypes.h"
 #include "gamedata/Datafile_PlanetSize.h"
 #include "gamedata/Datafile_StellarObjTypes.h"
-#include "platform/File_Replace.h"
 #include "platform/Game_Files.h"
 #include "rules/Datafile_Formula_List.h"
 #include "rules/Datafile_Main_Strings.h"
