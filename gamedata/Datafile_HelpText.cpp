@@ -31,14 +31,6 @@ std::string Item(const std::vector<std::string>& list, int k) {
                                                       : std::string();
 }
 
-// Groups whose items are read, with their item counts.
-struct TGroup_Items {
-  int Group;
-  int Count;
-};
-constexpr TGroup_Items Groups_With_Items[] = {{1, 8},  {4, 8},    {44, 8},   {86, 8},
-                                              {97, 8}, {104, 26}, {110, 239}};
-
 constexpr int Item_Placeholder_Entry = 349;
 
 // The keys of the topics, by entry of the section.
@@ -50,7 +42,6 @@ TTable_Keys& Topic_Keys() {
 // The item keys of a group's titles and descriptions, by item number: the
 // group's key template with the item number in the placeholder's places.
 struct TGroup_Keys {
-  TGroup_Items Items;
   TTable_Keys Titles;
   TTable_Keys Texts;
 };
@@ -62,12 +53,13 @@ TTable_Keys Item_Keys(int template_entry) {
                      });
 }
 
+// By group number; index 0 unused.
 std::vector<TGroup_Keys>& Group_Keys() {
   static std::vector<TGroup_Keys> keys = [] {
     std::vector<TGroup_Keys> made;
-    for (const TGroup_Items& items : Groups_With_Items)
-      made.push_back(TGroup_Keys{items, Item_Keys(Help_Group_Title_Entry(items.Group)),
-                                 Item_Keys(Help_Group_Text_Entry(items.Group))});
+    for (int g = 0; g <= TDatafile_Help_Text::Group_Count; ++g)
+      made.push_back(
+          TGroup_Keys{Item_Keys(Help_Group_Title_Entry(g)), Item_Keys(Help_Group_Text_Entry(g))});
     return made;
   }();
   return keys;
@@ -119,6 +111,11 @@ void TDatafile_Help_Text::Add_Group_Text(int g, std::string_view text) {
   if (In_Groups(g)) Group_Texts[g].emplace_back(text);
 }
 
+int TDatafile_Help_Text::Get_Group_Count(int g) const {
+  return In_Groups(g) ? static_cast<int>(std::max(Group_Titles[g].size(), Group_Texts[g].size()))
+                      : 0;
+}
+
 TDatafile_Help_Text::TGroup_Sizes TDatafile_Help_Text::Get_Group_Sizes() const {
   TGroup_Sizes sizes;
   for (int g = 0; g <= Group_Count; ++g) {
@@ -152,12 +149,6 @@ int Help_Topic_Title_Entry(int n) {
   return 0;
 }
 
-int Help_Group_Item_Count(int g) {
-  for (const TGroup_Items& items : Groups_With_Items)
-    if (items.Group == g) return items.Count;
-  return 0;
-}
-
 int Help_Group_Title_Entry(int g) {
   if (g >= 1 && g <= 5) return 349 + g;
   if (g >= 6 && g <= 112) return 350 + g;
@@ -180,9 +171,24 @@ TDatafile_Help_Text_Data_File_Loader::TDatafile_Help_Text_Data_File_Loader(
     std::string file_name, TDatafile_Help_Text& texts)
     : TData_File_Loader(std::move(file_name)), f_texts(texts) {}
 
+// A group's items in a record run from 1 to the highest item with a title or
+// a description key there; the keys below it are required.
+void TDatafile_Help_Text_Data_File_Loader::m_Count_Items() {
+  std::string_view value;
+  for (int g = 1; g <= TDatafile_Help_Text::Group_Count; ++g) {
+    TGroup_Keys& keys = Group_Keys()[static_cast<std::size_t>(g)];
+    int& count = m_item_counts[static_cast<std::size_t>(g)];
+    for (count = TDatafile_Help_Text::Max_Group_Items; count > 0; --count)
+      if (Get_Field(keys.Titles.Get(count), value, false) ||
+          Get_Field(keys.Texts.Get(count), value, false))
+        break;
+  }
+}
+
 // Records add up. When a record is read again key by key, the items its
 // first reading appended are taken back (its topics are simply set again).
 void TDatafile_Help_Text_Data_File_Loader::Read_Record(int) {
+  m_Count_Items();
   const TDatafile_Help_Text::TGroup_Sizes sizes = f_texts.Get_Group_Sizes();
   Read_Keys_In_File_Order([this](auto&& get) { m_Read_All(get); },
                           [this, &sizes] { f_texts.Cut_Groups_To(sizes); });
@@ -198,10 +204,13 @@ void TDatafile_Help_Text_Data_File_Loader::m_Read_All(TGet&& get) {
     if (get(topic_keys.Get(entry), value)) f_texts.Set_Topic_Title(n, value);
     if (get(topic_keys.Get(entry + 1), value)) f_texts.Set_Topic_Text(n, value);
   }
-  for (TGroup_Keys& keys : Group_Keys()) {
-    for (int k = 1; k <= keys.Items.Count; ++k) {
-      if (get(keys.Titles.Get(k), value)) f_texts.Add_Group_Title(keys.Items.Group, value);
-      if (get(keys.Texts.Get(k), value)) f_texts.Add_Group_Text(keys.Items.Group, value);
+  // Titles and descriptions stay paired by item: a missing key adds an
+  // empty text in its place.
+  for (int g = 1; g <= TDatafile_Help_Text::Group_Count; ++g) {
+    TGroup_Keys& keys = Group_Keys()[static_cast<std::size_t>(g)];
+    for (int k = 1; k <= m_item_counts[static_cast<std::size_t>(g)]; ++k) {
+      f_texts.Add_Group_Title(g, get(keys.Titles.Get(k), value) ? value : std::string_view());
+      f_texts.Add_Group_Text(g, get(keys.Texts.Get(k), value) ? value : std::string_view());
     }
   }
 }

@@ -15,6 +15,7 @@ class TDatafile_Help_Text {
  public:
   static constexpr int Topic_Count = 178;
   static constexpr int Group_Count = 115;
+  static constexpr int Max_Group_Items = 255;
 
   void Clear();
   // Empty outside 1..Topic_Count.
@@ -28,6 +29,8 @@ class TDatafile_Help_Text {
   // Appends to group g (ignored outside 1..Group_Count).
   void Add_Group_Title(int g, std::string_view text);
   void Add_Group_Text(int g, std::string_view text);
+  // The number of items of group g (0 outside 1..Group_Count).
+  int Get_Group_Count(int g) const;
   // The number of titles and of descriptions of every group, and the undoing
   // of every item appended since they were taken.
   struct TGroup_Sizes {
@@ -51,8 +54,6 @@ extern std::unique_ptr<TDatafile_Help_Text> Help_Texts;
 // The string-table entry of topic n's title key (its description key is the
 // next entry); 0 for a topic without keys.
 int Help_Topic_Title_Entry(int n);
-// The number of items read for group g (0 for groups that have none).
-int Help_Group_Item_Count(int g);
 // The entries of the title and description key templates of group g.
 int Help_Group_Title_Entry(int g);
 int Help_Group_Text_Entry(int g);
@@ -77,5 +78,9 @@ class TDatafile_Help_Text_Data_File_Loader : public TData_File_Loader {
   template <class TGet>
   void m_Read_All(TGet&& get);
 
+  void m_Count_Items();
+
   TDatafile_Help_Text& f_texts;
+  // This record's item count of every group, by group number.
+  std::array<int, TDatafile_Help_Text::Group_Count + 1> m_item_counts{};
 };

@@ -85,7 +85,10 @@ TEST_F(Core_Data_Files_Test, EveryHelpKeyHasItsOwnEntry) {
     }
 }
 
-TEST_F(Core_Data_Files_Test, AMissingGroupTitleShiftsTheLaterTitlesAndAReloadForgetsOldTexts) {
+// Items stay paired by number: a missing title leaves that item's title
+// empty (and is reported), an item past the highest key of its group is
+// not read, and no group reads more than 255 items.
+TEST_F(Core_Data_Files_Test, GroupItemsStayPairedAndStopAt255) {
   ASSERT_TRUE(Load_Help_Texts());
   const auto item = [](int entry, int k) {
     return Replace_Placeholder(Key(Sec::Datafile_HelpText, entry), Key(Sec::Datafile_HelpText, 349),
@@ -96,14 +99,42 @@ TEST_F(Core_Data_Files_Test, AMissingGroupTitleShiftsTheLaterTitlesAndAReloadFor
     if (k != 2) record.push_back(item(350, k) + " := Title " + std::to_string(k));
     record.push_back(item(463, k) + " := Text " + std::to_string(k));
   }
+  // Group 9 (keys 359 and 472) with 300 items.
+  for (int k = 1; k <= 300; ++k) {
+    record.push_back(item(359, k) + " := T" + std::to_string(k));
+    record.push_back(item(472, k) + " := D" + std::to_string(k));
+  }
   EXPECT_FALSE(Load_Help_Texts_File(Write_Data_File("help.txt", {record})));
   EXPECT_EQ(Help_Texts->Get_Topic_Title(1), "Only Topic");
   EXPECT_EQ(Help_Texts->Get_Topic_Title(2), "") << "nothing of the first load stays";
-  EXPECT_EQ(Help_Texts->Get_Group_Title(1, 2), "Title 3");
+  EXPECT_EQ(Help_Texts->Get_Group_Title(1, 2), "");
+  EXPECT_EQ(Help_Texts->Get_Group_Title(1, 3), "Title 3");
   EXPECT_EQ(Help_Texts->Get_Group_Text(1, 2), "Text 2");
-  EXPECT_EQ(Help_Texts->Get_Group_Title(1, 8), "");
+  EXPECT_EQ(Help_Texts->Get_Group_Count(1), 8);
+  EXPECT_EQ(Help_Texts->Get_Group_Count(4), 0);
+  EXPECT_EQ(Help_Texts->Get_Group_Count(9), 255);
+  EXPECT_EQ(Help_Texts->Get_Group_Title(9, 255), "T255");
+  EXPECT_EQ(Help_Texts->Get_Group_Text(9, 256), "");
   ASSERT_EQ(Reports.size(), 1u);
   EXPECT_EQ(Reports[0].Lines[0], Key(Sec::Datafile_HelpText, 1));
+}
+
+// The item counts of the seven groups the tests fill.
+int Shipped_Item_Count(int g) {
+  switch (g) {
+    case 1:
+    case 4:
+    case 44:
+    case 86:
+    case 97:
+      return 8;
+    case 104:
+      return 26;
+    case 110:
+      return 239;
+    default:
+      return 0;
+  }
 }
 
 // Every help key in reading order, each value naming its key and the record.
@@ -114,7 +145,7 @@ std::vector<std::string> Full_Help_Record(const std::string& record) {
     if (const int entry = Help_Topic_Title_Entry(n))
       for (int e : {entry, entry + 1}) lines.push_back(key(e) + " := " + record + " " + key(e));
   for (int g = 1; g <= TDatafile_Help_Text::Group_Count; ++g)
-    for (int k = 1; k <= Help_Group_Item_Count(g); ++k)
+    for (int k = 1; k <= Shipped_Item_Count(g); ++k)
       for (int e : {Help_Group_Title_Entry(g), Help_Group_Text_Entry(g)}) {
         const std::string item = Replace_Placeholder(key(e), key(349), std::to_string(k));
         lines.push_back(item + " := " + record + " " + item);
