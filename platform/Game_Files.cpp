@@ -434,6 +434,14 @@ bool Folder_Exists(const std::string& game_path) {
   return Resolve(game_path).Kind_Of == Kind::Folder;
 }
 
+bool File_Modified_Time(const std::string& game_path, std::int64_t& seconds) {
+  const Resolved r = Resolve(game_path);
+  struct stat st {};
+  if (r.Kind_Of != Kind::File || stat(r.Real.c_str(), &st) != 0) return false;
+  seconds = static_cast<std::int64_t>(st.st_mtime);
+  return true;
+}
+
 int64_t File_Size(const std::string& game_path) {
   const Resolved r = Resolve(game_path);
   struct stat st {};

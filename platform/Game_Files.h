@@ -31,6 +31,9 @@ bool File_Exists(const std::string& game_path);    // an entry that is not a fol
 bool Folder_Exists(const std::string& game_path);  // a folder
 // Size in bytes of the file; -1 when there is no such file.
 int64_t File_Size(const std::string& game_path);
+// The file's last modification, in seconds since 1970; false when there is
+// no such file.
+bool File_Modified_Time(const std::string& game_path, std::int64_t& seconds);
 
 // ---- Reading ----
 

@@ -122,8 +122,8 @@ const TMain_Strings_Section Main_Strings_Sections[Main_Strings_Section_Count + 1
     {"DC_Dlg_List", 13},  // 118
     {"DC_Dlg_List_Column_Select", 43},  // 119
     {"DC_Dlg_List_Filter_Select", 64},  // 120
-    {"DC_Dlg_Load_Save_Game", 22},  // 121
-    {"DC_Dlg_Load_Save_Generic", 20},  // 122
+    {"DC_Dlg_Load_Save_Game", 24},  // 121
+    {"DC_Dlg_Load_Save_Generic", 22},  // 122
     {"DC_Dlg_Log", 30},  // 123
     {"DC_Dlg_Message", 10},  // 124
     {"DC_Dlg_Option_List", 7},  // 125

@@ -89,6 +89,21 @@ def list_edit_dialog():
     return c
 
 
+def load_save_generic_dialog():
+    """The file dialog: a header strip over the file list with a rule
+    before the date column, the name slot beside its label and the button
+    beds."""
+    c = _dialog(536, 546, 45, 182)
+    c.fill(23, 43, 490, 22, shade(BODY, 80))
+    _well(c, 21, 68, 495, 384)
+    c.fill(300, 70, 1, 380, shade(WELL, 160))
+    c.fill(25, 454, 168, 23, shade(BODY, 80))
+    _well(c, 195, 454, 316, 23, SLOT)
+    for x in (308, 410):
+        _button_bed(c, x, 485)
+    return c
+
+
 def report_frame():
     c = _dialog(512, 710, 23, 189)
     _well(c, 8, 31, 496, 642)
@@ -111,6 +126,7 @@ def dialog_pictures():
         "Dlg_List.bmp": list_dialog(),
         "Dlg_List_Edit.bmp": list_edit_dialog(),
         "Dlg_Select_List.bmp": list_edit_dialog(),
+        "Dlg_LoadSave_Generic.bmp": load_save_generic_dialog(),
         "Dlg_Report_Frame.bmp": report_frame(),
         "Dlg_ProgressBar.bmp": progress_bar(),
     }

@@ -71,6 +71,21 @@ def construction_queue_set_window():
     return c
 
 
+def save_game_window():
+    """The plain window with the load and save window's beds: the file
+    list with its heading strip and name slot, the header box and the
+    empire list with its heading strip."""
+    c = plain_window()
+    for x, y, w in ((23, 180, 419), (458, 325, 313), (23, 696, 419)):
+        c.fill(x, y, w, 23, shade(BODY, 80))
+    _well(c, 24, 205, 418, 489)
+    c.fill(266, 207, 1, 485, shade(WELL, 160))
+    _well(c, 458, 180, 313, 133)
+    _well(c, 459, 350, 312, 392)
+    c.bevel(46, 720, 396, 23, (6, 10, 18), BODY_DARK, WELL_EDGE)
+    return c
+
+
 def research_window():
     """The plain window with the research points box, the panel of the
     hovered area (picture, name, description, share and value), the strip
@@ -143,6 +158,7 @@ def window_pictures():
         "Dlg_ConstructionQueues.bmp": construction_queues_window(),
         "Dlg_ConstructionQueueSet.bmp": construction_queue_set_window(),
         "Dlg_Research.bmp": research_window(),
+        "Dlg_SaveGame.bmp": save_game_window(),
         "Buttons_Research_Slider.bmp": research_slider(),
         "bmp_Research_ProgressBar.bmp": research_progress_bar(),
     }

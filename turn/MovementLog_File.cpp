@@ -161,6 +161,9 @@ bool TMovement_Log::Load_From_File(const std::string& game_path, std::int32_t tu
   TMemoryStream& stream = Empty_File_Stream();
   TReader reader(stream, Buffer_Size);
   if (!Inflate_File(Get_File_Path(game_path), stream, reader)) {
+    // Without its own log the game starts one: the records of a game loaded
+    // before it are not this game's moves.
+    Free_Entries();
     Start_New_Turn(turn);
     return true;
   }

@@ -1,10 +1,17 @@
 // The main screen's table entries for the windows before a game: the start
-// menu, the quick start window and the game menu, each answering the main
-// screen through the table's window interface.
+// menu, the quick start window, the game menu, the load and save game
+// window and the file dialog, each answering the main screen through the
+// table's window interface.
 #include <memory>
 
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "empire/Race.h"
+#include "game/main/DC_Main.h"
 #include "game/main/DC_Main_Window_Table.h"
 #include "ui/windows/setup/DC_Dlg_Game_Menu.h"
+#include "ui/windows/setup/DC_Dlg_Load_Save_Game.h"
+#include "ui/windows/setup/DC_Dlg_Load_Save_Generic.h"
 #include "ui/windows/setup/DC_Dlg_Quick_Start.h"
 #include "ui/windows/setup/DC_Dlg_StartMenu.h"
 
@@ -36,6 +43,54 @@ class TMain_Table_Game_Menu : public TDC_Dlg_Game_Menu, public TDC_Main_Window {
   std::int32_t Answer() const override { return std::int32_t(Get_Choice()); }
 };
 
+// The load and save game window answers its close result (2 after a save
+// or a load, 1 Cancel) and, as value 1, the loader's flags.
+class TMain_Table_Load_Save_Game : public TDC_Dlg_Load_Save_Game, public TDC_Main_Window {
+ public:
+  TMain_Table_Load_Save_Game(TXDirectX* direct_x, THost_Form* main_form, bool save_mode)
+      : TDC_Dlg_Load_Save_Game(direct_x, main_form) {
+    if (save_mode)
+      Setup_Save_Mode();
+    else
+      Setup_Load_Mode();
+  }
+  std::int32_t Answer() const override { return Get_Close_Result(); }
+  std::int32_t Answer_Value(int n) const override {
+    if (n != 1) return 0;
+    const TLoad_Result& r = Get_Load_Result();
+    return (r.Loaded ? Load_Flag_Loaded : 0) | (r.Turn_File ? Load_Flag_Turn_File : 0) |
+           (r.Autosave ? Load_Flag_Autosave : 0);
+  }
+};
+
+// The file dialog opened by the main screen with its kind, an empire number
+// and a race id; it answers the kind, whether a file was chosen and the
+// chosen path (kind 9: the scenario's name).
+class TMain_Table_Load_Save_Generic : public TDC_Dlg_Load_Save_Generic, public TDC_Main_Window {
+ public:
+  using TDC_Dlg_Load_Save_Generic::TDC_Dlg_Load_Save_Generic;
+  void Setup_Opening(const TDC_Main_Window_Opening& opening) override {
+    const auto value = [&](std::size_t i) {
+      return i < opening.Values.size() ? opening.Values[i] : 0;
+    };
+    const TEmpire* empire = Empire_List ? Empire_List->Get_Empire(value(1)) : nullptr;
+    const TRace* race = Race_List ? Race_List->Get_Race(value(2)) : nullptr;
+    Setup(value(0), empire, race);
+  }
+  std::int32_t Answer_Value(int n) const override {
+    if (n == 1) return f_kind;
+    return n == 2 ? std::int32_t(f_chosen) : 0;
+  }
+  std::string Answer_Text(int n) const override { return n == 1 ? f_path : std::string(); }
+};
+
+template <bool Save_Mode>
+TDC_Main_Window_Factory Load_Save_Game_Factory() {
+  return [](TXDirectX* direct_x, THost_Form* main_form) -> std::unique_ptr<TDisplay_Class> {
+    return std::make_unique<TMain_Table_Load_Save_Game>(direct_x, main_form, Save_Mode);
+  };
+}
+
 template <class TWindow>
 TDC_Main_Window_Factory Main_Table_Factory() {
   return [](TXDirectX* direct_x, THost_Form* main_form) -> std::unique_ptr<TDisplay_Class> {
@@ -51,4 +106,8 @@ void Register_Setup_Windows() {
   Register_Main_Window(TDC_Dlg_Quick_Start::Window_Name,
                        Main_Table_Factory<TMain_Table_Quick_Start>());
   Register_Main_Window(TDC_Dlg_Game_Menu::Window_Name, Main_Table_Factory<TMain_Table_Game_Menu>());
+  Register_Main_Window(TDC_Dlg_Load_Save_Game::Load_Window_Name, Load_Save_Game_Factory<false>());
+  Register_Main_Window(TDC_Dlg_Load_Save_Game::Save_Window_Name, Load_Save_Game_Factory<true>());
+  Register_Main_Window(TDC_Dlg_Load_Save_Generic::Window_Name,
+                       Main_Table_Factory<TMain_Table_Load_Save_Generic>());
 }

@@ -47,5 +47,6 @@ const TDC_Main_Window_Factory* Find_Main_Window(const std::string& name);
 // Registers the windows the game has; the main screen calls it when it is
 // created. Each window kind adds its own line here.
 void Register_Main_Windows();
-// The start menu, the quick start window and the game menu.
+// The start menu, the quick start window, the game menu, the load and save
+// game window and the file dialog.
 void Register_Setup_Windows();

@@ -306,8 +306,9 @@ TEST_F(Saved_Game, DesignAmountsThatAreNoNumberOrOutOfRangeAreRefusedAsDamaged) 
 }
 
 // A game whose movement log file is missing or is no compressed stream
-// loads with the log's records kept and the loaded turn's block after them.
-TEST_F(Saved_Game, ALoadWithoutAReadableMovementLogAddsTheTurnsBlock) {
+// loads with a log of its own turn's block alone: the records the log held
+// before (another game's moves) are gone.
+TEST_F(Saved_Game, ALoadWithoutAReadableMovementLogStartsItsOwnLog) {
   const bool had_log = Movement_Log != nullptr;
   if (!had_log) Movement_Log = std::make_unique<TMovement_Log>();
   const std::string game = Path("logged.gam");
@@ -320,7 +321,6 @@ TEST_F(Saved_Game, ALoadWithoutAReadableMovementLogAddsTheTurnsBlock) {
     SCOPED_TRACE(c.Name);
     Movement_Log->Free_Entries();
     Movement_Log->Start_New_Turn(Current_Turn_Number);
-    const std::int32_t before = Movement_Log->Get_Count();
     std::string name = game;
     Set_Random_Seed(Get_Random_Seed());
     ASSERT_TRUE(Save_Game(false, false, name, true, true, false));
@@ -328,16 +328,21 @@ TEST_F(Saved_Game, ALoadWithoutAReadableMovementLogAddsTheTurnsBlock) {
       Write_File(log, {0x78, 0x9C, 1, 2, 3});
     else
       fs::remove(log);
+    // Records of an earlier game.
+    Movement_Log->Start_New_Turn(Current_Turn_Number - 3);
+    Movement_Log->Start_New_Turn(Current_Turn_Number - 2);
     TLoad_Result result;
     ASSERT_TRUE(Load_Game(game, false, true, true, "", "", true, false, result));
-    ASSERT_GT(Movement_Log->Get_Count(), before);
-    TMovement_Log_Object_Base* entry = nullptr;
-    ASSERT_TRUE(Movement_Log->Get_Entry(1, entry));
-    EXPECT_NE(dynamic_cast<TMovement_Log_Object_New_Turn*>(entry), nullptr);
-    ASSERT_TRUE(Movement_Log->Get_Entry(before + 1, entry));
-    const auto* added = dynamic_cast<TMovement_Log_Object_New_Turn*>(entry);
-    ASSERT_NE(added, nullptr);
-    EXPECT_EQ(added->Turn_Number, Current_Turn_Number);
+    std::vector<std::int32_t> turns;
+    for (std::int32_t i = 1; i <= Movement_Log->Get_Count(); ++i) {
+      TMovement_Log_Object_Base* entry = nullptr;
+      ASSERT_TRUE(Movement_Log->Get_Entry(i, entry));
+      if (const auto* block = dynamic_cast<TMovement_Log_Object_New_Turn*>(entry)) {
+        if (turns.empty()) EXPECT_EQ(i, 1) << "the log opens with the turn's block";
+        turns.push_back(block->Turn_Number);
+      }
+    }
+    EXPECT_EQ(turns, std::vector<std::int32_t>{Current_Turn_Number});
   }
   EXPECT_TRUE(Reports().empty());
   if (!had_log) Movement_Log.reset();

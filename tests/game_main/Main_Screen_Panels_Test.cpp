@@ -26,6 +26,7 @@
 #include "turn/MovementLog_ReplayObjects.h"
 #include "ui/toolkit/DC_Button.h"
 #include "ui/windows/setup/DC_Dlg_Game_Menu.h"
+#include "ui/windows/setup/DC_Dlg_Load_Save_Game.h"
 #include "ui/windows/setup/DC_Dlg_StartMenu.h"
 
 namespace {
@@ -416,8 +417,8 @@ TEST_F(Main_Screen_Panels_Test, Buttons_And_Game_Menu_Rows_Of_Unbuilt_Windows_Ch
     expect_as_before(window);
   }
   EXPECT_GE(unbuilt, 8);
-  // The game menu's Load Game, Save Game, Game Options and Controls rows.
-  for (const int row : {2, 3, 7, 8}) {
+  // The game menu's Game Options and Controls rows.
+  for (const int row : {7, 8}) {
     Click_On(*Bar().f_buttons[1]);
     auto* menu = dynamic_cast<TDC_Dlg_Game_Menu*>(screen->Open_Window("Dlg Game Menu"));
     ASSERT_NE(menu, nullptr);
@@ -444,11 +445,7 @@ TEST_F(Main_Screen_Panels_Test, Start_Menu_Choices_That_Lead_Nowhere_Keep_The_Me
     int button;
     const char* what;
   };
-  const Case cases[] = {{2, "new game after No"},
-                        {4, "load game"},
-                        {5, "tutorial"},
-                        {6, "scenarios"},
-                        {7, "credits"}};
+  const Case cases[] = {{2, "new game after No"}, {5, "tutorial"}, {7, "credits"}};
   for (const Case& c : cases) {
     Click_On(*menu->f_main_buttons[std::size_t(c.button)]);
     if (c.button == 2) {
@@ -469,6 +466,48 @@ TEST_F(Main_Screen_Panels_Test, Start_Menu_Choices_That_Lead_Nowhere_Keep_The_Me
   }
   screen->Timer(0);
   EXPECT_FALSE(screen->f_dlg_message);
+}
+
+// The game menu's Load Game and Save Game rows open the one load and save
+// window in its mode; Cancel gives the game back. From the start menu,
+// Cancel in the load window opens the start menu again.
+TEST_F(Main_Screen_Panels_Test, Load_And_Save_Rows_Open_The_Load_Save_Window) {
+  Empire_List->Get_Empire(1)->Get_Options().Main_Screen_Flag_1 = false;  // no warning
+  const std::vector<bool> shown = Panels_Shown();
+  for (const int row : {2, 3}) {
+    SCOPED_TRACE(row);
+    Click_On(*Bar().f_buttons[1]);
+    auto* menu = dynamic_cast<TDC_Dlg_Game_Menu*>(screen->Open_Window("Dlg Game Menu"));
+    ASSERT_NE(menu, nullptr);
+    Click_On(*menu->f_control_buttons[std::size_t(row)]);
+    screen->Timer(0);
+    auto* window = dynamic_cast<TDC_Dlg_Load_Save_Game*>(screen->Open_Window("Dlg Load Game"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->f_save_mode, row == 3);
+    EXPECT_EQ(window->f_load_mode, row == 2);
+    screen->Launch_Dlg(row == 2 ? "Dlg Save Game" : "Dlg Load Game");
+    EXPECT_EQ(screen->Open_Window("Dlg Load Game"), window) << "one window for both";
+    Click_On(*window->f_bottom_buttons[2]);
+    screen->Timer(0);
+    EXPECT_EQ(screen->Open_Window("Dlg Load Game"), nullptr);
+    EXPECT_FALSE(screen->Is_Busy());
+    EXPECT_EQ(Panels_Shown(), shown);
+  }
+  screen->Launch_Dlg("Dlg Start Menu");
+  auto* start = dynamic_cast<TDC_Dlg_StartMenu*>(screen->Open_Window("Dlg Start Menu"));
+  ASSERT_NE(start, nullptr);
+  start->f_reload_step = [](int) { return true; };
+  Click_On(*start->f_main_buttons[4]);
+  for (int step = 0; step <= TDC_Dlg_StartMenu::Step_Count && start->f_reload_on; ++step)
+    screen->Timer(TDC_Dlg_StartMenu::Step_Interval);
+  screen->Timer(0);
+  auto* load = dynamic_cast<TDC_Dlg_Load_Save_Game*>(screen->Open_Window("Dlg Load Game"));
+  ASSERT_NE(load, nullptr);
+  EXPECT_TRUE(load->f_load_mode);
+  Click_On(*load->f_bottom_buttons[2]);
+  screen->Timer(0);
+  EXPECT_EQ(screen->Open_Window("Dlg Load Game"), nullptr);
+  EXPECT_NE(screen->Open_Window("Dlg Start Menu"), nullptr);
 }
 
 TEST_F(Main_Screen_Panels_Test, Status_Bar_Clicks_Switch_Date_And_Resources_Only_In_Their_Areas) {

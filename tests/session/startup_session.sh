@@ -19,7 +19,11 @@
 # more turns end; the game menu quits with exit code 0. The last autosave
 # (read by SESSION_GAME_FACTS) has the ship in or bound for that sector, the
 # date two turns on, orders from every computer empire and their ships'
-# moves in the movement log. Each picture is compared with its reference in
+# moves in the movement log. Before quitting, the game menu saves the game
+# under a typed name; started again, the start menu's load window loads it,
+# a second save from it has the same date and home system, and the load
+# window deletes that second save with its files. Each picture is compared
+# with its reference in
 # REFERENCE_FOLDER; with OVX_WRITE_REFERENCES=1 a missing reference is
 # written from the shot (look at it before keeping it).
 #
@@ -47,6 +51,7 @@ finish() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
   if [ -f "$work/started" ]; then
     find "$saves" -maxdepth 1 -iname 'autosave*' -newer "$work/started" -delete 2>/dev/null || true
+    find "$saves" -maxdepth 1 -name '0 Session*' -delete 2>/dev/null || true
   fi
   rm -rf "$work"
 }
@@ -238,10 +243,34 @@ window_panel_button() {
 window_close() {
   click "$1" $((867 + 45)) $((729 + 13))
 }
-# The game menu's rows stand in a column from (414, 290), 36 apart; the
-# tenth quits the game.
+# The game menu's rows stand in a column from (414, 290), 36 apart: the
+# third loads a game, the fourth saves it and the tenth quits the game.
 game_menu_item() {
   click "$1" $((365 + 49 + 98)) $((68 + 222 + 36 * ($2 - 1) + 13))
+}
+# The load and save window's rows of saved games stand from (26, 207), 16
+# high; its OK and Cancel buttons are the window's bottom buttons; its panel
+# button 1 deletes.
+saved_game_row() {
+  click "$1" $((26 + 100)) $((207 + 16 * ($2 - 1) + 8))
+}
+window_ok() {
+  click "$1" $((816 + 45)) $((729 + 13))
+}
+# Waits up to the seconds for the file to exist (or, with "gone", to go).
+wait_for_file() {
+  local file=$1 seconds=$2 want=${3:-there} i
+  for ((i = 0; i < seconds * 10; ++i)); do
+    if [ "$want" = there ] && [ -f "$file" ]; then return 0; fi
+    if [ "$want" = gone ] && [ ! -e "$file" ]; then return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+# The facts of a saved game, in the named file of the work folder.
+facts_of() {
+  "$facts" "$(dirname "$ovx")" "$1" >"$work/$2" 2>"$work/facts_error.txt" ||
+    fail "$1 does not load: $(cat "$work/facts_error.txt")"
 }
 # The warning's OK (the box is centred; OK is its left button).
 answer_warning() {
@@ -404,12 +433,26 @@ park "$game" 1010 300
 expect_main_screen 10
 cp "$shots/session_main_screen.png" "$shots/session_turn_$turn.png"
 
-# 6. Two turns end; the game menu (the button bar's first button) quits,
+# 6. Two turns end; the game menu's Save Game row saves the game under a
+# typed name; then the game menu (the button bar's first button) quits,
 # once asked.
 for _ in 1 2; do
   end_turn $((turn + 1)) "$shots/session_turn_$turn.png"
   turn=$((turn + 1))
 done
+saved="$saves/0 Session.gam"
+button_bar_button "$game" 1
+park "$game" 1010 300
+game_menu_item "$game" 4
+park "$game" 1010 300
+sleep 1
+xdotool type --delay 60 "0 Session"
+sleep 0.3
+"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_save_window.png" >/dev/null
+window_ok "$game"
+wait_for_file "$saved" 30 || fail "the save window wrote no $saved"
+park "$game" 1010 300
+expect_main_screen 20
 button_bar_button "$game" 1
 park "$game" 1010 300
 game_menu_item "$game" 10
@@ -449,4 +492,68 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=
 
-echo "session: start-up dialog, start menu and quick start matched their references; a quick-start game reached the main screen with its five panels, built a ship through the construction window in $build_turns turns, moved it to an empty sector, ended two turns and quit by the game menu, and its replay stayed in the viewer's window; every way out ended the program with 0; the autosave has the ship there, the date two turns on and every computer empire's orders and their ships' moves; the computer empires' turn was shot after $computer_turns_shown of the turns ended"
+# 9. The saved game comes back: started again, the start menu's Load Game
+# lists it first; chosen and loaded, the main screen shows, and the game
+# saved again from it holds the date and the home system it was saved with.
+# Then the load window deletes that second save with the files beside it.
+start_program
+startup=$(window_of 720x540) || fail "no start-up dialog"
+startup_button "$startup" 1
+game=$(window_of 1024x768) || fail "no game window after play"
+park "$game" 1010 10
+# The menu as before, but Continue now leads to the game saved last.
+sleep 2
+start_menu_button "$game" 4
+park "$game" 1010 10
+sleep 1
+saved_game_row "$game" 1
+park "$game" 1010 10
+"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_load_window.png" >/dev/null
+window_ok "$game"
+park "$game" 1010 300
+expect_main_screen 60
+again="$saves/0 Session Again.gam"
+button_bar_button "$game" 1
+park "$game" 1010 300
+game_menu_item "$game" 4
+park "$game" 1010 300
+sleep 1
+xdotool type --delay 60 "0 Session Again"
+window_ok "$game"
+wait_for_file "$again" 30 || fail "the save window wrote no $again"
+park "$game" 1010 300
+expect_main_screen 20
+facts_of "$saved" saved_facts.txt
+facts_of "$again" again_facts.txt
+for kind in date home; do
+  [ "$(grep "^$kind " "$work/saved_facts.txt")" = "$(grep "^$kind " "$work/again_facts.txt")" ] ||
+    fail "the loaded game's $kind is not as saved: $(grep "^$kind " "$work/saved_facts.txt") / $(grep "^$kind " "$work/again_facts.txt")"
+done
+companions=$(find "$saves" -maxdepth 1 -name '0 Session Again_*' | wc -l)
+[ "$companions" -gt 0 ] || fail "no files beside $again"
+# "0 Session Again.gam" sorts before "0 Session.gam".
+button_bar_button "$game" 1
+park "$game" 1010 300
+game_menu_item "$game" 3
+park "$game" 1010 300
+sleep 1
+saved_game_row "$game" 1
+window_panel_button "$game" 1
+park "$game" 1010 300
+sleep 0.5
+"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_delete_question.png" >/dev/null
+answer_warning "$game"
+wait_for_file "$again" 10 gone || fail "the load window did not delete $again"
+[ -z "$(find "$saves" -maxdepth 1 -name '0 Session Again_*')" ] ||
+  fail "files beside the deleted game stayed: $(find "$saves" -maxdepth 1 -name '0 Session Again_*')"
+[ -f "$saved" ] || fail "deleting one game took $saved too"
+click "$game" $((918 + 45)) $((729 + 13))
+park "$game" 1010 300
+expect_main_screen 20
+button_bar_button "$game" 1
+park "$game" 1010 300
+game_menu_item "$game" 10
+answer_warning "$game"
+expect_exit_0 "quit after the loaded game"
+
+echo "session: start-up dialog, start menu and quick start matched their references; a quick-start game reached the main screen with its five panels, built a ship through the construction window in $build_turns turns, moved it to an empty sector, ended two turns and quit by the game menu, and its replay stayed in the viewer's window; saved under a typed name it loaded again from the start menu with its date and home system, and a second save was deleted with its files; every way out ended the program with 0; the autosave has the ship there, the date two turns on and every computer empire's orders and their ships' moves; the computer empires' turn was shot after $computer_turns_shown of the turns ended"
