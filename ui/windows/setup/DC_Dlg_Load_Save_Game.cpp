@@ -189,6 +189,11 @@ void TDC_Dlg_Load_Save_Game::Show_Header(const std::string& name) {
   Enable_Panel_Button(1, true);
 }
 
+std::vector<std::string> TDC_Dlg_Load_Save_Game::Header_Values() const {
+  return {f_header.Game_Date, std::to_string(f_header.Player_Count), f_header.Version,
+          f_header.Kind_Label, f_header.Machines_Label};
+}
+
 void TDC_Dlg_Load_Save_Game::Measure_Header() {
   f_value_x = 0;
   f_value_text.clear();
@@ -196,6 +201,8 @@ void TDC_Dlg_Load_Save_Game::Measure_Header() {
   if (!f_header_valid) return;
   f_value_x = f_left + Values_X;
   f_value_text = f_header.Game_Type_Name;
+  f_values_height =
+      Fitted_Font_Height(f_direct_x, Value_Font, Header_Values(), Values_Right - Values_X);
   if (!f_direct_x) return;
   TCanvas* canvas = &f_direct_x->RenderTarget();
   Fonts_Set_Main_Font(canvas, Label_Font);
@@ -283,10 +290,10 @@ void TDC_Dlg_Load_Save_Game::Draw_Contents() {
                      Game_Text(Game_Header_Labels[row]));
   Set_Text_Font(Value_Font);
   Add_Text_To_Draw(f_value_x, f_top + Header_Rows[0], f_value_text);
-  const std::string values[5] = {f_header.Game_Date, std::to_string(f_header.Player_Count),
-                                 f_header.Version, f_header.Kind_Label, f_header.Machines_Label};
+  if (f_values_height != 0) Set_Text_Height(f_values_height);
+  const std::vector<std::string> values = Header_Values();
   for (int row = 1; row < 6; ++row)
-    Add_Text_To_Draw(f_left + Values_X, f_top + Header_Rows[row], values[row - 1]);
+    Add_Text_To_Draw(f_left + Values_X, f_top + Header_Rows[row], values[std::size_t(row - 1)]);
 }
 
 void TDC_Dlg_Load_Save_Game::Position_Contents() {

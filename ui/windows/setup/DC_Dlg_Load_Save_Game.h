@@ -47,6 +47,8 @@ class TDC_Dlg_Load_Save_Game : public TDC_Dlg_Base_Main {
   // The header of the named file (".gam" added) into the header area.
   void Show_Header(const std::string& name);
   void Measure_Header();
+  // The header's date, players, version, kind of game and machines as drawn.
+  std::vector<std::string> Header_Values() const;
   void Fill_Empire_List();
   // Deletes the saved game of that name (as typed) and every file that goes
   // with it; false when the game itself was not deleted.
@@ -84,6 +86,8 @@ class TDC_Dlg_Load_Save_Game : public TDC_Dlg_Base_Main {
   TLoad_Result f_load_result;
   std::int32_t f_value_x = 0;
   std::string f_value_text;
+  // The height the other five values are drawn at, fitted to their column.
+  std::int32_t f_values_height = 0;
 
  private:
   void m_Setup_Mode(int title, int ok_caption);
