@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the backgrounds of the generic dialogs: the message box (plain and
 with its edit slot), the list dialog, the list-edit dialog (which the queue
-type name dialog shares), the report frame
-and the progress window. Each is a bevelled steel-blue body with a title tab
+type name dialog shares), the file dialog, the prioritization dialog, the
+report frame and the progress window. Each is a bevelled steel-blue body with a title tab
 at its drag strip, sunken areas where the dialog draws its text, list, edit
 box, report or bars, and magenta (transparent) outside the frame.
 
@@ -104,6 +104,19 @@ def load_save_generic_dialog():
     return c
 
 
+def change_order_dialog():
+    """The prioritization dialog: the entries' well, the beds of the six
+    move buttons under it and of the two closing buttons."""
+    c = _dialog(462, 566, 23, 189)
+    _well(c, 28, 38, 407, 385)
+    for x in (32, 167, 302):
+        for y in (427, 461):
+            _button_bed(c, x, y, 128, 30)
+    for x in (248, 350):
+        _button_bed(c, x, 526)
+    return c
+
+
 def report_frame():
     c = _dialog(512, 710, 23, 189)
     _well(c, 8, 31, 496, 642)
@@ -127,6 +140,7 @@ def dialog_pictures():
         "Dlg_List_Edit.bmp": list_edit_dialog(),
         "Dlg_Select_List.bmp": list_edit_dialog(),
         "Dlg_LoadSave_Generic.bmp": load_save_generic_dialog(),
+        "Dlg_Change_Order.bmp": change_order_dialog(),
         "Dlg_Report_Frame.bmp": report_frame(),
         "Dlg_ProgressBar.bmp": progress_bar(),
     }

@@ -6,7 +6,9 @@ bed for the two bottom buttons), the construction queues window's
 background (the plain one with its statistics boxes), the construction
 queue set window's background (the plain one with its object panel and two
 list wells), the research window's background (the plain one with the
-hovered area's panel, the strip of what it leads to and the list bed), its
+hovered area's panel, the strip of what it leads to and the list bed), the
+load and save game window's background (the plain one with its file list,
+header box and empire list beds), the research window's
 slider sheet and progress bar, and the four list extensions that lengthen the list area on tall
 screens, each 1024 wide and reaching from 720 pixels below the window's top
 to its bottom (960, 1024, 1200 and 1400 high).
