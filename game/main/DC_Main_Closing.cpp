@@ -305,7 +305,8 @@ bool TDC_Main::Start_Menu_Choice_Available(std::int32_t item) const {
     case 5:
       return bool(On_Start_Tutorial);
     case 6:
-      return Find_Main_Window("Dlg Load Save Generic") != nullptr;
+      // The scenario is chosen in the file dialog and started by the game.
+      return Find_Main_Window("Dlg Load Save Generic") != nullptr && bool(On_Start_Scenario);
     case 7:
       return Find_Main_Window("Dlg Credits") != nullptr;
     default:

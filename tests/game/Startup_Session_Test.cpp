@@ -438,7 +438,7 @@ TEST_F(Startup_Session, Start_Menu_Choices_Not_In_This_Version_Keep_The_Menu) {
   Move(parked_x, parked_y);
   Settle(1000);
   const TPng_Picture menu = Read_Window(game);
-  for (const int row : {7}) {  // Credits
+  for (const int row : {6, 7}) {  // Scenarios, Credits
     // Start menu button n's middle: 128 x 26 cells, four to a row.
     const int column = (row - 1) % 4, line = (row - 1) / 4;
     Click(x + 231 + 145 * column + 64, y + 688 + 43 * line + 13);
