@@ -64,20 +64,18 @@ void Combat_Log_Delete(const std::string& path) {
   if (!path.empty() && Game_Files::File_Exists(path)) Game_Files::Delete_File(path);
 }
 
-// Moves the bytes of one file into another through memory, inflated,
-// deflated or as they are.
-bool Combat_Log_Rewrite(const std::string& source, const std::string& target, bool inflate,
-                        bool deflate) {
+// The file's bytes as they are, zlib-compressed into the target.
+bool Combat_Log_Compress(const std::string& source, const std::string& target) {
   if (!Game_Files::File_Exists(source)) return false;
   try {
     TMemoryStream stream;
     ::TReader reader(stream, Combat_Log_Buffer_Size);
-    if (!Read_Stream_From_File(source, stream, reader, inflate, Inflate_Limit,
+    if (!Read_Stream_From_File(source, stream, reader, false, Inflate_Limit,
                                Game_Files::Links::Refused))
       return false;
     TWriter writer(stream, Combat_Log_Buffer_Size);
     stream.Set_Position(stream.Get_Size());
-    return Write_Stream_To_File(target, stream, writer, deflate, Default_Compression_Level);
+    return Write_Stream_To_File(target, stream, writer, true, Default_Compression_Level);
   } catch (const std::exception& error) {
     Combat_Log_Debug(error.what());
     return false;
@@ -440,18 +438,33 @@ bool TCombat_Log::Load_File(const std::string& path, std::int32_t keep_turns) {
 
 // ---- The game's combat log file ----
 
+bool TCombat_Log::m_Load_Log(const std::string& log_path, std::int32_t keep_turns) {
+  m_file_records.Clear();
+  try {
+    TMemoryStream stream;
+    ::TReader reader(stream, Combat_Log_Buffer_Size);
+    return Read_Stream_From_File(log_path, stream, reader, true, Inflate_Limit,
+                                 Game_Files::Links::Refused) &&
+           Load_Stream(reader, keep_turns);
+  } catch (const std::exception& error) {
+    Combat_Log_Debug(error.what());
+    return false;
+  }
+}
+
+bool TCombat_Log::m_Write_Log(const std::string& log_path) {
+  const std::string work = Combat_Log_Work_File();
+  const bool done = Write_File(work) && Compress_Combat_Log_File(work, log_path);
+  Combat_Log_Delete(work);
+  return done;
+}
+
 bool TCombat_Log::m_Merge_Into(const std::string& log_path) {
-  const std::string work_in = Combat_Log_Work_File();
-  if (Game_Files::File_Exists(log_path) && Decompress_Combat_Log_File(log_path, work_in) &&
-      !Load_File(work_in, 0))
-    Combat_Log_Debug("the old file is damaged; its complete combats are kept");
-  Combat_Log_Delete(work_in);
+  if (Game_Files::File_Exists(log_path) && !m_Load_Log(log_path, 0))
+    Combat_Log_Debug("the old file is damaged; its complete combats are kept: " + log_path);
   m_file_records.Append_All(m_combat_records);
   m_combat_records.Clear();
-  const std::string work_out = Combat_Log_Work_File();
-  const bool done = Write_File(work_out) && Compress_Combat_Log_File(work_out, log_path);
-  Combat_Log_Delete(work_out);
-  return done;
+  return m_Write_Log(log_path);
 }
 
 void TCombat_Log::Finish_Combat() {
@@ -467,17 +480,10 @@ void TCombat_Log::Finish_Combat() {
 }
 
 bool TCombat_Log::m_Keep_Recent_Into(const std::string& log_path, std::int32_t turns) {
-  const std::string work_in = Combat_Log_Work_File();
-  if (Decompress_Combat_Log_File(log_path, work_in)) Load_File(work_in, turns);
-  Combat_Log_Delete(work_in);
-  if (m_file_records.Count() == 0) {
-    Combat_Log_Delete(log_path);
-    return true;
-  }
-  const std::string work_out = Combat_Log_Work_File();
-  const bool done = Write_File(work_out) && Compress_Combat_Log_File(work_out, log_path);
-  Combat_Log_Delete(work_out);
-  return done;
+  m_Load_Log(log_path, turns);
+  if (m_file_records.Count() > 0) return m_Write_Log(log_path);
+  Combat_Log_Delete(log_path);
+  return true;
 }
 
 void TCombat_Log::Keep_Recent_Turns(std::int32_t turns) {
@@ -495,11 +501,7 @@ std::string Combat_Log_File_Path() {
 }
 
 bool Compress_Combat_Log_File(const std::string& source, const std::string& target) {
-  return Combat_Log_Rewrite(source, target, false, true);
-}
-
-bool Decompress_Combat_Log_File(const std::string& source, const std::string& target) {
-  return Combat_Log_Rewrite(source, target, true, false);
+  return Combat_Log_Compress(source, target);
 }
 
 void Trim_Combat_Log() {

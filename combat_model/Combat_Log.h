@@ -107,6 +107,10 @@ class TCombat_Log final : public TCombat_Log_Recorder {
  private:
   void m_Add_Start(std::uint8_t kind, std::int32_t combat_id, std::int32_t system,
                    std::int32_t location, bool background, std::int32_t planet_id);
+  // The game's compressed file into the file records, as Load_File.
+  bool m_Load_Log(const std::string& log_path, std::int32_t keep_turns);
+  // The file records written, compressed and put in the file's place.
+  bool m_Write_Log(const std::string& log_path);
   bool m_Merge_Into(const std::string& log_path);
   bool m_Keep_Recent_Into(const std::string& log_path, std::int32_t turns);
   bool m_Keeps_Block(std::int32_t keep_turns) const;
@@ -124,8 +128,6 @@ std::string Combat_Log_File_Path();
 // The whole file zlib-compressed into the target, which is replaced only
 // once complete; false (the target as it was) on any failure.
 bool Compress_Combat_Log_File(const std::string& source, const std::string& target);
-// The source's zlib stream inflated into the target; false on any failure.
-bool Decompress_Combat_Log_File(const std::string& source, const std::string& target);
 // Once a turn: the combat log file keeps the combats of the machine
 // option's number of turns.
 void Trim_Combat_Log();
