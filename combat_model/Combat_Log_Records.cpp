@@ -250,8 +250,18 @@ float Combat_Log_Finite(float value) {
   return std::isfinite(value) ? value : 0;
 }
 
+// The value times 1,000 truncated toward zero; a value that is exactly
+// what the reader makes of the next whole milli value away from zero (a
+// value read from a file) gives that one, so reading and writing again keeps
+// every byte.
+double Combat_Log_Milli(float value) {
+  const double milli = std::trunc(double(value) * 1000);
+  const double next = milli + (value < 0 ? -1 : 1);
+  return float(next) / 1000 == value ? next : milli;
+}
+
 std::int16_t Combat_Log_Milli_Angle(float radians) {
-  double milli = std::trunc(double(Combat_Log_Finite(radians)) * 1000);
+  double milli = Combat_Log_Milli(Combat_Log_Finite(radians));
   if (milli < std::numeric_limits<std::int16_t>::min() ||
       milli > std::numeric_limits<std::int16_t>::max())
     milli = std::trunc(std::fmod(double(radians), 2 * std::numbers::pi) * 1000);
@@ -259,7 +269,7 @@ std::int16_t Combat_Log_Milli_Angle(float radians) {
 }
 
 std::uint16_t Combat_Log_Milli_Speed(float speed) {
-  const double milli = std::trunc(double(Combat_Log_Finite(speed)) * 1000);
+  const double milli = Combat_Log_Milli(Combat_Log_Finite(speed));
   return std::uint16_t(std::clamp(milli, 0.0, double(std::numeric_limits<std::uint16_t>::max())));
 }
 

@@ -184,13 +184,16 @@ TEST_F(Combat_Log_Records, StartRecordsTagTheirIntegersByValue) {
   }
 }
 
-TEST_F(Combat_Log_Records, MilliFieldsTruncateTowardZeroAndNeverStopAWrite) {
+TEST_F(Combat_Log_Records, MilliFieldsTruncateTowardZeroReadBackAlikeAndNeverStopAWrite) {
   const struct {
     float Heading, Speed;
     std::int16_t Milli_Heading;
     std::uint16_t Milli_Speed;
   } cases[] = {
       {-1.2345f, 1.2345f, -1234, 1234},
+      // Values as the reader makes them write back the same milli values.
+      {float(4711) / 1000, float(64999) / 1000, 4711, 64999},
+      {float(-4711) / 1000, float(1) / 1000, -4711, 1},
       {3.14159f, 65.535f, 3141, 65535},
       {40.0f, 70.0f, std::int16_t(std::trunc(std::fmod(40.0, 2 * std::numbers::pi) * 1000)), 65535},
       {-40.0f, -2.0f, std::int16_t(std::trunc(std::fmod(-40.0, 2 * std::numbers::pi) * 1000)), 0},
