@@ -541,7 +541,7 @@ void TCombat_Log_Record_Storage::Add_Fixed_Piece_State(const TCombat_Log_Sample&
 
 void TCombat_Log_Record_Storage::Reset_Piece_Links() {
   m_max_piece_id = m_piece_capacity = 0;
-  m_last_record.clear();
+  m_last_record.assign(1, 0);
 }
 
 std::int32_t TCombat_Log_Record_Storage::Last_Record(std::int32_t piece_id) const {

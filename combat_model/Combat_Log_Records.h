@@ -182,7 +182,7 @@ class TCombat_Log_Record_Storage {
   std::vector<std::unique_ptr<TSpace_Object>> m_objects;
   std::int32_t m_max_piece_id = 0;
   std::int32_t m_piece_capacity = 0;
-  std::vector<std::int32_t> m_last_record;  // by piece id, 0 .. capacity
+  std::vector<std::int32_t> m_last_record = std::vector<std::int32_t>(1, 0);  // 0 .. capacity
 };
 
 // The family a state kind belongs to (4, 5 or 13), 0 for other kinds.

@@ -16,6 +16,7 @@
 #include "core/Global.h"
 #include "core/Stream_Test_Support.h"
 #include "core/Value_Streams.h"
+#include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_Planet.h"
 
 namespace {
@@ -420,6 +421,10 @@ TEST_F(Combat_Log_Records, TheReaderStopsAtWhatNoFileOfOursHolds) {
       Log_Join({{2, 19}, Log_Raw32(10000000), Log_Single(0), Log_Single(0), Log_Single(0)}),
       largest);
   EXPECT_EQ(largest.Records.Last_Record(10000000), 1);
+  TLog_Read_Back piece_zero;
+  Log_Read_All(Log_Join({{2, 19}, Log_Raw32(0), Log_Single(0), Log_Single(0), Log_Single(0)}),
+               piece_zero);
+  EXPECT_EQ(piece_zero.Records.Last_Record(0), 1) << "a table that never grew holds piece 0";
 }
 
 TEST_F(Combat_Log_Records, SnapshotsChangeOwnerWhenRecordsMove) {
@@ -445,6 +450,46 @@ TEST_F(Combat_Log_Records, SnapshotsChangeOwnerWhenRecordsMove) {
   EXPECT_EQ(Log_Records_Bytes(back.Records), Log_Records_Bytes(target));
   target.Clear();
   EXPECT_EQ(target.Count(), 0);
+}
+
+TEST_F(Combat_Log_Records, AReplayRestoresTheSnapshotsAndPutsThePiecesWhereTheyStarted) {
+  Space_Object_List = std::make_unique<TSpace_Object_List>();
+  TPlanet world;
+  world.Colonize(2);
+  const std::int32_t world_id = Space_Object_List->Add_Object(world, true);
+  TCombat_Log log;
+  log.Add_Object_Snapshot(*Space_Object_List->Get_Object_By_ID(world_id));
+  TLog_Test_Ship ship;
+  ship.Set_Position({5, 6, 7});
+  ship.Set_Heading(1.5f);
+  ship.Set_Model_Rotation_Y(0.25f);
+  ship.Set_Model_Rotation_X(0.5f);
+  ship.Set_Speed(3);
+  log.Add_Piece_Initial_State(ship);
+  log.Add_Time_Mark();
+  TLog_Read_Back back;
+  Log_Read_All(Log_Records_Bytes(log.Combat_Records()), back);
+
+  TLongintList new_ids, old_ids;
+  std::int32_t first_event = 0;
+  ASSERT_TRUE(back.Records.Restore_Snapshots(new_ids, old_ids, first_event));
+  ASSERT_EQ(new_ids.Count(), 1);
+  EXPECT_EQ(old_ids.Get_Item(1), world_id);
+  EXPECT_NE(new_ids.Get_Item(1), world_id) << "the copy is a new object of the game";
+  EXPECT_EQ(Space_Object_List->Get_Object_By_ID(new_ids.Get_Item(1))->Get_Owner_Empire(), 2);
+  EXPECT_EQ(first_event, 2);
+
+  TCombat_Draw_Object_List list;
+  auto piece = std::make_unique<TLog_Test_Ship>();
+  TLog_Test_Ship& placed = *piece;
+  list.Add_Piece(std::move(piece), 7, 0);
+  back.Records.Apply_Initial_States(list);
+  EXPECT_EQ(placed.Get_Position(), (TVector3{5, 6, 7}));
+  EXPECT_FLOAT_EQ(placed.Get_Heading(), 1.5f);
+  EXPECT_FLOAT_EQ(placed.Get_Model_Rotation_Y(), 0.25f);
+  EXPECT_FLOAT_EQ(placed.Get_Model_Rotation_X(), 0.5f);
+  EXPECT_EQ(placed.Speed, 3);
+  Space_Object_List.reset();
 }
 
 }  // namespace
