@@ -94,28 +94,30 @@ TCombat_Log_Sample Combat_Log_Sample_Of(const TCombat_Draw_Object& piece) {
   return sample;
 }
 
-// Which state family samples a piece of the type: 0 none.
+// Which state family samples a piece of the type: 0 none. Types 11 and 16
+// are moving pieces without a class of their own.
 std::uint8_t Combat_Log_Family_Of_Piece(std::uint8_t type_code) {
+  namespace P = Combat_Piece_Kind;
   switch (type_code) {
-    case 1:
-    case 2:
-    case 3:
-    case 12:
-    case 13:
-    case 20:
-    case 22:
+    case P::Planet:
+    case P::Asteroid:
+    case P::Nebula:
+    case P::Warp_Point:
+    case P::Star:
+    case P::Ground_Facility:
+    case P::Ground_Building:
       return Combat_Log_Kind::Fixed_Piece_State;
-    case 4:
+    case P::Ship:
     case 11:
     case 16:
-    case 17:
-    case 18:
-    case 19:
+    case P::Capture_Pod:
+    case P::Unit:
+    case P::Ground_Unit:
       return Combat_Log_Kind::Piece_State;
-    case 5:
-    case 6:
-    case 9:
-    case 10:
+    case P::Torpedo:
+    case P::Directed_Torpedo:
+    case P::Beam:
+    case P::Bolt:
       return Combat_Log_Kind::Shot_State;
     default:
       return 0;
