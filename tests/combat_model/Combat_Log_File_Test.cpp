@@ -16,6 +16,7 @@
 
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Log.h"
+#include "core/Debug_Log.h"
 #include "core/Global.h"
 #include "core/Path_Settings.h"
 #include "core/Saved_File_Layer.h"
@@ -189,6 +190,25 @@ TEST_F(Combat_Log_File, AFailedWriteKeepsThePreviousFileWithEveryBlock) {
   EXPECT_EQ(
       std::distance(fs::directory_iterator(Log_Path().parent_path()), fs::directory_iterator()), 1)
       << "no unfinished file beside the log";
+}
+
+TEST_F(Combat_Log_File, WithoutAWorkFileTheOldFileStaysAndTheDebugLogSaysWhy) {
+  Record_Combat(1, 20);
+  const std::string before = Log_File_Bytes(Log_Path());
+  fs::remove_all(fs::path(m_user) / "temp");
+  std::ofstream(fs::path(m_user) / "temp") << "a file where the temp folder goes";
+  const std::string root = Game_Root_Folder;
+  Game_Root_Folder = m_user + "\\";
+  Switch_Debug_Log_On();
+  Debug_Flags[13] = true;
+  Record_Combat(2, 20);
+  Debug_Flags[13] = false;
+  Game_Root_Folder = root;
+  EXPECT_EQ(Log_File_Bytes(Log_Path()), before);
+  const std::string debug_log = Log_File_Bytes(fs::path(m_user) / "Backup" / "OVXGame_Log.txt");
+  EXPECT_NE(debug_log.find("Combat log: the combat was not added; the old file is kept"),
+            std::string::npos)
+      << debug_log;
 }
 
 TEST_F(Combat_Log_File, TheCipherStateIsGivenBack) {

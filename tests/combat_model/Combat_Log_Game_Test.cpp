@@ -142,6 +142,9 @@ TEST_F(Combat_Log_Game, AHostedGameKeepsTheLastTurnsCombatsAndSavesThemBesideIt)
   TLoad_Result result;
   ASSERT_TRUE(Load_Game(game_file, false, true, true, "", "", true, false, result));
   EXPECT_EQ(Space_Blocks(log_path), blocks);
+  // A new game starts with no combat of the game before.
+  ASSERT_TRUE(New_Shipped_Game(7, 2));
+  EXPECT_FALSE(Game_Files::File_Exists(log_path));
   fs::remove_all(folder);
 }
 
