@@ -57,6 +57,10 @@ class TCombat_Log_Recorder {
                                         std::uint8_t /*kind*/, const TVector3& /*position*/,
                                         std::uint16_t /*owner*/) {}
 
+  // A militia unit placed on the planet's surface as a ground combat starts.
+  virtual void Add_Ground_Piece_Placed(std::int32_t /*planet_id*/, std::uint16_t /*owner*/,
+                                       const TVector3& /*position*/, std::int32_t /*design_id*/) {}
+
   // ---- The combat's start state, its samples and its close ----
   virtual void Finish_Combat() {}
   virtual void Add_Object_Snapshot(const TSpace_Object& /*object*/) {}
@@ -76,8 +80,11 @@ class TCombat_Log_Recorder {
 
   // ---- What turn processing's cargo routines change during a combat ----
   virtual void Add_Object_Added(const TSpace_Object& /*object*/) {}
-  virtual void Add_Cargo_Transfer(std::int32_t /*from_object_id*/, std::int32_t /*item_key*/,
-                                  std::int32_t /*to_object_id*/) {}
+  // The transfer value is what the cargo move was made with (the empire it
+  // was made for); removal: the item was only taken out of the source.
+  virtual void Add_Cargo_Transfer(std::uint16_t /*transfer_value*/, std::int32_t /*item_key*/,
+                                  std::int32_t /*to_object_id*/, std::int32_t /*from_object_id*/,
+                                  bool /*removal*/) {}
   virtual void Add_Cargo_Item_Supply(std::int32_t /*object_id*/, std::int32_t /*item_key*/,
                                      std::int32_t /*amount*/, std::uint8_t /*kind*/) {}
 };

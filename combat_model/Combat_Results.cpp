@@ -63,14 +63,15 @@ bool Results_Move_Unit(TSpace_Object& holder, std::int32_t item_key, TSpace_Obje
   const double ordnance = Results_Share(item->Get_Unit_Max_Ordnance(),
                                         holder.Get_Ordnance_Capacity(), holder.Get_Ordnance());
   const double space = Get_Free_Cargo_Space(carrier, item->Kind);
-  if (to->Transfer_From(holder.Get_Owner_Empire(), *from, item_key, space, 1, false, false, 0) == 0)
+  const std::uint16_t transfer_value = holder.Get_Owner_Empire();
+  if (to->Transfer_From(transfer_value, *from, item_key, space, 1, false, false, 0) == 0)
     return false;
   holder.Add_Supplies(false, 0, -supplies);
   holder.Add_Ordnance(false, 0, -ordnance);
   carrier.Add_Supplies(false, 0, supplies);
   carrier.Add_Ordnance(false, 0, ordnance);
   holder.Recalculate_Values();
-  Log_Cargo_Transfer(holder.Id, item_key, carrier.Id);
+  Log_Cargo_Transfer(transfer_value, item_key, carrier.Id, holder.Id, false);
   return true;
 }
 
@@ -287,10 +288,10 @@ void Log_Object_Added(const TSpace_Object& object) {
   if (Combat_Replay_Id == 0 && Combat_Log) Combat_Log->Add_Object_Added(object);
 }
 
-void Log_Cargo_Transfer(std::int32_t from_object_id, std::int32_t item_key,
-                        std::int32_t to_object_id) {
+void Log_Cargo_Transfer(std::uint16_t transfer_value, std::int32_t item_key,
+                        std::int32_t to_object_id, std::int32_t from_object_id, bool removal) {
   if (Combat_Replay_Id == 0 && Combat_Log)
-    Combat_Log->Add_Cargo_Transfer(from_object_id, item_key, to_object_id);
+    Combat_Log->Add_Cargo_Transfer(transfer_value, item_key, to_object_id, from_object_id, removal);
 }
 
 void Log_Object_Supply_Change(std::int32_t object_id, std::int32_t amount, std::uint8_t kind) {

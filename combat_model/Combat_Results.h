@@ -47,8 +47,8 @@ void Select_Drag_Rect();
 
 // ---- What turn processing's cargo routines tell a recorded combat ----
 void Log_Object_Added(const TSpace_Object& object);
-void Log_Cargo_Transfer(std::int32_t from_object_id, std::int32_t item_key,
-                        std::int32_t to_object_id);
+void Log_Cargo_Transfer(std::uint16_t transfer_value, std::int32_t item_key,
+                        std::int32_t to_object_id, std::int32_t from_object_id, bool removal);
 void Log_Object_Supply_Change(std::int32_t object_id, std::int32_t amount, std::uint8_t kind);
 void Log_Cargo_Item_Supply(std::int32_t object_id, std::int32_t item_key, std::int32_t amount,
                            std::uint8_t kind);

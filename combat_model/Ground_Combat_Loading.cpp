@@ -491,6 +491,9 @@ std::int32_t Combat_Ground_Load_Militia_Piece(TSpace_Object& planet, const TVehi
     piece->Set_Heading(Ground_Load_Random_Facing());
     const std::int32_t id = list.Add_Piece(std::move(piece), 0);
     Combat_Debug_Line(Ground_Load_Debug_Flag, "Militia Created: " + std::to_string(id));
+    if (Combat_Replay_Id == 0 && Combat_Log)
+      Combat_Log->Add_Ground_Piece_Placed(planet.Id, planet.Get_Owner_Empire(), position,
+                                          design.Id);
     return id;
   }
   return 0;

@@ -15,6 +15,7 @@
 #include <system_error>
 #include <vector>
 
+#include "combat_model/Combat_Log.h"
 #include "core/Global.h"
 #include "core/MachineOptions.h"
 #include "core/Struct.h"
@@ -96,6 +97,7 @@ int main(int argc, char** argv) try {
   if (!Start_Up_Fonts_Found()) return Start_Failed(true);
   Install_AI_Setup_Hooks();
   Start_Movement_Log();
+  Start_Combat_Log();
   int code = 0;
   if (!parameters.empty())
     code = Run_Command_Line_Turn(parameters, host);

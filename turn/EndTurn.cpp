@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "combat_model/Combat_Log.h"
 #include "core/Debug_Log.h"
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
@@ -144,6 +145,7 @@ void End_Turn_Environment_Cleanup() {
   Log("End_Turn_Environment_Cleanup - Start");
   if (Cargo_Launch_Tracking) Cargo_Launch_Tracking->Clear();
   if (Space_Object_List) Space_Object_List->Remove_Invalid_Orders_All();
+  Trim_Combat_Log();
   Log("End_Turn_Environment_Cleanup - End");
 }
 

@@ -2,6 +2,7 @@
 // combat log and movement log files fill in their step as they come.
 #include "turn/GameSaveLoad_SideFiles.h"
 
+#include "combat_model/Combat_Log.h"
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Global_Turn.h"
@@ -22,9 +23,13 @@ void Load_History_Beside(const std::string& game_file) {
   Clear_History_Folder();
   Copy_History_From_Save(game_file);
 }
-// The combat logs of the turn.
-void Save_Combat_Logs_Beside(const std::string& /*game_file*/) {}
-void Load_Combat_Logs_Beside(const std::string& /*game_file*/) {}
+// The combat log of the last turns, which the combat replays read.
+void Save_Combat_Logs_Beside(const std::string& game_file) {
+  Copy_Combat_Logs_To_Save(game_file);
+}
+void Load_Combat_Logs_Beside(const std::string& game_file) {
+  Copy_Combat_Logs_From_Save(game_file);
+}
 // The movement log of the turn, which the next turn replays.
 void Save_Movement_Log_Beside(const std::string& game_file) {
   if (Movement_Log) Movement_Log->Save_To_File(game_file);

@@ -51,6 +51,7 @@
 #include "bench/ai_game/AI_Game_Goals.h"
 #include "bench/ai_game/AI_Game_Turn_Shares.h"
 #include "bench/ai_game/AI_Game_War_Count.h"
+#include "combat_model/Combat_Log.h"
 #include "core/Global.h"
 #include "core/Host_Interface.h"
 #include "core/Struct.h"
@@ -58,6 +59,7 @@
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "galaxy/SpaceLst.h"
+#include "platform/Game_Files.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "script/AI_Setup.h"
 #include "turn/EndTurn_CommandLine.h"
@@ -75,6 +77,7 @@ struct TBench_Options {
   std::int32_t Seed = 7;
   int Size = 1;
   int Repeats = 3;
+  int Combat_Log = 1;  // 0: live combats are not recorded
 };
 
 bool Read_Options(int argc, char** argv, TBench_Options& options) {
@@ -91,6 +94,8 @@ bool Read_Options(int argc, char** argv, TBench_Options& options) {
       options.Size = value;
     else if (name == "-repeats")
       options.Repeats = value;
+    else if (name == "-combat_log")
+      options.Combat_Log = value;
     else
       return false;
   }
@@ -376,6 +381,14 @@ void Print_Turns(const std::vector<TTurn_Record>& records) {
   std::printf("saved game hash %016llx\n", static_cast<unsigned long long>(records.back().Hash));
 }
 
+// The game's combat log file as the last turn left it.
+void Print_Combat_Log_Size() {
+  const std::string path = Combat_Log_File_Path();
+  const std::int64_t size = path.empty() ? -1 : Game_Files::File_Size(path);
+  std::printf("combat log file %lld bytes\n",
+              static_cast<long long>(std::max<std::int64_t>(size, 0)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -383,7 +396,7 @@ int main(int argc, char** argv) {
   if (argc < 2 || !Read_Options(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: %s RUN_FOLDER [-players N] [-turns T] [-seed S] [-size 1..3] "
-                 "[-repeats R]\n",
+                 "[-repeats R] [-combat_log 0|1]\n",
                  argv[0]);
     return 2;
   }
@@ -404,6 +417,7 @@ int main(int argc, char** argv) {
   for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
   Install_AI_Setup_Hooks();
   Start_Movement_Log();
+  if (options.Combat_Log != 0) Start_Combat_Log();
   const std::string game_file = New_Saved_Game(options, folder);
   if (game_file.empty()) {
     std::fprintf(stderr, "the new game could not be made and saved\n");
@@ -418,6 +432,7 @@ int main(int argc, char** argv) {
     Print_Turns(records);
     Print_Empire_Table();
     goals.Print();
+    Print_Combat_Log_Size();
   }
   Free_Game_Model();
   Install_Host(nullptr);

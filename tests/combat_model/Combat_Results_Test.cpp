@@ -5,7 +5,10 @@
 // retreated ship kept through save and load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "combat_model/Combat_MessageValues.h"
 #include "combat_model/Combat_Report.h"
@@ -373,7 +376,18 @@ TEST_F(Combat_Results, UnitsFromACarrierGoBackAndAGroupsStay) {
   ASSERT_TRUE(Launch_Unit(from_carrier, 1, carrier, 0, 0, 1, true, 0, {}, false, 0, {}, true,
                           &Group(from_carrier), Group(from_carrier).Get_Cargo()->Get_Item(1)));
   ASSERT_TRUE(Launch_Units_From_Cargo(own_group, 1, 0, true, 0, {}, false));
+  const std::uint16_t owner = Group(from_carrier).Get_Owner_Empire();
+  std::vector<std::string> logged;
+  Combat_Log = std::make_unique<TCombat_Log_Spy>(logged);
   Close();
+  // Each move back is logged with the empire it was made for, carrier and
+  // holder, as a move rather than a removal.
+  const std::string prefix = "cargo " + std::to_string(owner) + " ";
+  const std::string ends =
+      " " + std::to_string(carrier) + " " + std::to_string(from_carrier) + " 0";
+  EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [&](const std::string& line) {
+    return line.starts_with(prefix) && line.ends_with(ends);
+  }));
   EXPECT_EQ(carrier_cargo.Count_Units(), carried_before + 2);
   EXPECT_EQ(Space_Object_List->Get_Object_By_ID(from_carrier), nullptr);  // emptied, gone
   ASSERT_NE(Space_Object_List->Get_Object_By_ID(own_group), nullptr);

@@ -145,6 +145,18 @@ class TCombat_Log_Spy : public TCombat_Log_Recorder {
                       std::to_string(source_id) + " " + std::to_string(int(strength)) + " " +
                       std::to_string(kind) + " " + std::to_string(owner));
   }
+  void Add_Cargo_Transfer(std::uint16_t transfer_value, std::int32_t item_key,
+                          std::int32_t to_object_id, std::int32_t from_object_id,
+                          bool removal) override {
+    m_lines.push_back("cargo " + std::to_string(transfer_value) + " " + std::to_string(item_key) +
+                      " " + std::to_string(to_object_id) + " " + std::to_string(from_object_id) +
+                      " " + std::to_string(removal));
+  }
+  void Add_Ground_Piece_Placed(std::int32_t planet_id, std::uint16_t owner, const TVector3&,
+                               std::int32_t design_id) override {
+    m_lines.push_back("placed " + std::to_string(planet_id) + " " + std::to_string(owner) + " " +
+                      std::to_string(design_id));
+  }
 
  private:
   std::vector<std::string>& m_lines;

@@ -1,11 +1,14 @@
 // A ground combat's loading: defenders land in the colony zone, attackers
 // by their comrades or along the edges, stored places inside the map are
 // kept, a full map leaves an item where it was, units take what their
-// stores lack from the owner's stock, and militia follow the population.
+// stores lack from the owner's stock, and militia follow the population
+// and are logged as placed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "combat_model/CombatObj_GroundFacility.h"
@@ -13,6 +16,7 @@
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Space_Loading.h"
+#include "combat_model/Combat_Test_Objects.h"
 #include "combat_model/Ground_Collision_Map.h"
 #include "combat_model/Ground_Combat_Loading.h"
 #include "core/Global_Random.h"
@@ -318,8 +322,15 @@ TEST_F(Ground_Combat_Loading_Test, LoadingMakesFacilitiesUnitsAndMilitia) {
     TCombat_Ground_Collision_Map& map = *Combat_Draw_Object_List->Ground_Map();
     map.Set_Static_Cell(3, 3, TGround_Surface_Map::Facility_Base + 2);
 
+    std::vector<std::string> logged;
+    Combat_Log = std::make_unique<TCombat_Log_Spy>(logged);
     EXPECT_TRUE(Combat_Ground_Load_Draw_Objects(Planet_Id, false, false, 0, c.Simulation));
+    Combat_Log.reset();
     ASSERT_EQ(Loading_Made.size(), std::size_t(3 + c.Militia)) << c.Population;
+    const std::string placed =
+        "placed " + std::to_string(Planet_Id) + " 2 " + std::to_string(Scout);
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), placed), c.Militia)
+        << "the log holds each militia unit placed";
     EXPECT_EQ(Loading_Made[0].Kind, Combat_Piece_Kind::Ground_Facility);
     EXPECT_EQ(Loading_Made[0].Owner, 2);
     EXPECT_EQ(Loading_Made[0].Item_Id, Cargo().Get_Item(2)->Id);

@@ -1,0 +1,141 @@
+// The combat log: the recorder of live combats, the game's combat log file
+// that holds every recorded combat of the last turns, and its copies beside
+// saved games.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "combat_model/Combat_Log_Recorder.h"
+#include "combat_model/Combat_Log_Records.h"
+#include "core/Lists_LongIntList.h"
+#include "core/Saved_File_Layer.h"
+
+class TReader;
+
+// The version text at the head of every combat log stream.
+inline constexpr char Combat_Log_File_Version[] = "2.00";
+
+class TCombat_Log final : public TCombat_Log_Recorder {
+ public:
+  TCombat_Log() = default;
+  TCombat_Log(const TCombat_Log&) = delete;
+  TCombat_Log& operator=(const TCombat_Log&) = delete;
+
+  // ---- Recording: each adder appends one record, stamped with the combat
+  // clock where the record has a time ----
+  void Clear_Records() override;
+  void Add_Space_Combat_Start(std::int32_t combat_id, std::int32_t system, std::int32_t location,
+                              bool background) override;
+  void Add_Ground_Combat_Start(std::int32_t combat_id, std::int32_t system,
+                               const std::string& planet_name, std::int32_t planet_id,
+                               bool background, std::int32_t location) override;
+  void Add_Piece_Removed(std::int32_t piece_id) override;
+  void Add_Warp_Departure(std::int32_t piece_id, const TVector3& position) override;
+  void Add_Warp_Arrival(std::int32_t piece_id, const TVector3& position) override;
+  void Add_Piece_Event(std::int32_t piece_id, std::int32_t attacker_id, std::int16_t damage_type,
+                       float amount, std::int32_t text_number, const TVector3& position,
+                       bool flag_b, bool flag_a) override;
+  void Add_Weapon_Fired(std::int32_t piece_id, std::int32_t weapon, std::int32_t target_id,
+                        const TVector3& start, const TVector3& firing_point,
+                        std::int32_t point_number, bool hit, std::int32_t shot_id) override;
+  void Add_Explosion_Created(std::int32_t creator_id, std::int32_t effect, std::int32_t piece_id,
+                             float duration, float size, float delay, const TVector3& drift,
+                             const TVector3& position) override;
+  void Add_Ring_Explosion_Created(std::int32_t creator_id, std::int32_t effect,
+                                  std::int32_t piece_id, float delay, const TVector3& position,
+                                  float start_radius, float size, std::int32_t colour) override;
+  void Add_Shield_Hit_Created(std::int32_t source_id, std::int32_t target_id, const TVector3& point,
+                              std::int32_t colour, bool following, bool looping,
+                              std::int32_t piece_id) override;
+  void Add_Capture_Pod_Launched(std::int32_t piece_id, std::int32_t target_id,
+                                std::int32_t source_id, float strength, std::uint8_t kind,
+                                const TVector3& position, std::uint16_t owner) override;
+  void Add_Ground_Piece_Placed(std::int32_t planet_id, std::uint16_t owner,
+                               const TVector3& position, std::int32_t design_id) override;
+  void Add_Object_Snapshot(const TSpace_Object& object) override;
+  void Add_Piece_Initial_State(const TCombat_Draw_Object& piece) override;
+  void Add_Time_Mark() override;
+  void Add_Piece_State(const TCombat_Draw_Object& piece) override;
+  void Add_Unit_Launched(std::int32_t piece_id, std::int32_t item_key,
+                         std::int32_t warp_point_object_id, std::int32_t carrier_id,
+                         std::int32_t object_id, const TVector3& position) override;
+  void Add_Object_Supply_Changed(std::int32_t object_id, std::int32_t amount,
+                                 std::uint8_t kind) override;
+  void Add_Unit_Supply_Set(std::int32_t piece_id, std::int32_t amount, std::uint8_t kind,
+                           std::int32_t maximum) override;
+  void Add_Object_Added(const TSpace_Object& object) override;
+  void Add_Cargo_Transfer(std::uint16_t transfer_value, std::int32_t item_key,
+                          std::int32_t to_object_id, std::int32_t from_object_id,
+                          bool removal) override;
+  void Add_Cargo_Item_Supply(std::int32_t object_id, std::int32_t item_key, std::int32_t amount,
+                             std::uint8_t kind) override;
+  void Add_Combat_End();
+
+  // Closes the running combat's records and merges them into the game's
+  // combat log file as its last block. The new file is written whole beside
+  // the old one and put in its place only when complete; on any failure the
+  // old file stays as it was and the debug log says why.
+  void Finish_Combat() override;
+
+  // ---- The game's combat log file ----
+  // Writes the file records as an uncompressed combat log stream.
+  bool Write_File(const std::string& path);
+  // Reads an uncompressed combat log stream into the file records: every
+  // complete block when keep_turns <= 0, else the blocks of the last
+  // keep_turns turns that are not from later in the game than the combat
+  // counter. False when reading stopped at damage (the blocks before it kept).
+  bool Load_File(const std::string& path, std::int32_t keep_turns);
+  bool Load_Stream(::TReader& reader, std::int32_t keep_turns);
+  // Reads one combat block into the replay records; true when the block's
+  // end was reached. read_error: the stream was damaged or ended first.
+  bool Read_Combat(::TReader& reader, bool& read_error);
+  // Cuts the game's combat log file back to the combats of the last turns;
+  // a file of which no combat is left goes.
+  void Keep_Recent_Turns(std::int32_t turns);
+
+  std::int32_t Get_Combat_Id() const { return m_combat_id; }
+  std::int32_t Get_Read_Combat_Id() const { return m_read_combat_id; }
+  std::int32_t Get_Read_Date() const { return m_read_date; }
+  TCombat_Log_Record_Storage& Combat_Records() { return m_combat_records; }
+  TCombat_Log_Record_Storage& File_Records() { return m_file_records; }
+  TCombat_Log_Record_Storage& Replay_Records() { return m_replay_records; }
+  TLongintList& Old_Object_Ids() { return m_old_object_ids; }
+  TLongintList& New_Object_Ids() { return m_new_object_ids; }
+  std::int32_t Replay_Position = 1;
+
+ private:
+  void m_Add_Start(std::uint8_t kind, std::int32_t combat_id, std::int32_t system,
+                   std::int32_t location, bool background, std::int32_t planet_id);
+  // The game's compressed file into the file records, as Load_File.
+  bool m_Load_Log(const std::string& log_path, std::int32_t keep_turns);
+  // The file records written, compressed and put in the file's place.
+  bool m_Write_Log(const std::string& log_path);
+  bool m_Merge_Into(const std::string& log_path);
+  bool m_Keep_Recent_Into(const std::string& log_path, std::int32_t turns);
+  bool m_Keeps_Block(std::int32_t keep_turns) const;
+
+  std::int32_t m_combat_id = 0;
+  TLongintList m_old_object_ids, m_new_object_ids;
+  std::int32_t m_read_combat_id = 0, m_read_date = 0;
+  std::uint32_t m_read_time = 0;
+  TCombat_Log_Record_Storage m_replay_records, m_file_records, m_combat_records;
+  TPrivate_Cipher_State m_write_cipher, m_read_cipher;
+};
+
+// The game's combat log file: the history folder's current_replay_combat.cmb.
+std::string Combat_Log_File_Path();
+// The whole file zlib-compressed into the target, which is replaced only
+// once complete; false (the target as it was) on any failure.
+bool Compress_Combat_Log_File(const std::string& source, const std::string& target);
+// Once a turn: the combat log file keeps the combats of the machine
+// option's number of turns.
+void Trim_Combat_Log();
+// The combat log file beside a saved game: the game's folder + its name
+// (lower case, no extension) + "_" + the file's name. Saving with no log
+// deletes a copy left there; loading copies one back, its name found
+// without regard to case, after emptying the history folder's log.
+void Copy_Combat_Logs_To_Save(const std::string& game_path);
+void Copy_Combat_Logs_From_Save(const std::string& game_path);
+// Every live combat from now on is recorded in the game's combat log.
+void Start_Combat_Log();
