@@ -788,15 +788,15 @@ TEST_F(Movement_Log_Test, ALoadInATurnBasedGameMarksTheCurrentPlayerOnce) {
   EXPECT_TRUE(Reports.empty());
 }
 
-// The records already made stay; the loaded turn's block follows them.
-TEST_F(Movement_Log_Test, AMissingOrUnreadableFileAddsTheLoadedTurnsBlock) {
+// The records already made (another game's) go; the log starts with the
+// loaded turn's block.
+TEST_F(Movement_Log_Test, AMissingOrUnreadableFileStartsTheLoadedTurnsBlock) {
   for (const bool present : {false, true}) {
     if (present) Store(Log_Path(), {0x78, 0x9C, 1, 2});
     Log().Free_Entries();
     Log().Record_Time_Marker(2);
     EXPECT_TRUE(Log().Load_From_File(Game_Path(), 5));
-    EXPECT_EQ(Entry<TMovement_Log_Object_Time_Marker>(1).Phase_Marker, 2) << present;
-    EXPECT_EQ(Entry<TMovement_Log_Object_New_Turn>(2).Turn_Number, 5) << present;
+    EXPECT_EQ(Entry<TMovement_Log_Object_New_Turn>(1).Turn_Number, 5) << present;
   }
   EXPECT_TRUE(Reports.empty());
 }
