@@ -149,6 +149,23 @@ int Help_Topic_Title_Entry(int n) {
   return 0;
 }
 
+int Help_Group_Fixed_Count(int g) {
+  switch (g) {
+    case 1:
+    case 4:
+    case 44:
+    case 86:
+    case 97:
+      return 8;
+    case 104:
+      return 26;
+    case 110:
+      return 239;
+    default:
+      return 0;
+  }
+}
+
 int Help_Group_Title_Entry(int g) {
   if (g >= 1 && g <= 5) return 349 + g;
   if (g >= 6 && g <= 112) return 350 + g;
@@ -172,7 +189,8 @@ TDatafile_Help_Text_Data_File_Loader::TDatafile_Help_Text_Data_File_Loader(
     : TData_File_Loader(std::move(file_name)), f_texts(texts) {}
 
 // A group's items in a record run from 1 to the highest item with a title or
-// a description key there; the keys below it are required.
+// a description key there, and at least to the fixed count of the seven
+// groups that always have items; the keys up to it are required.
 void TDatafile_Help_Text_Data_File_Loader::m_Count_Items() {
   std::string_view value;
   for (int g = 1; g <= TDatafile_Help_Text::Group_Count; ++g) {
@@ -182,6 +200,7 @@ void TDatafile_Help_Text_Data_File_Loader::m_Count_Items() {
       if (Get_Field(keys.Titles.Get(count), value, false) ||
           Get_Field(keys.Texts.Get(count), value, false))
         break;
+    count = std::max(count, Help_Group_Fixed_Count(g));
   }
 }
 

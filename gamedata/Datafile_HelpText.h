@@ -54,6 +54,9 @@ extern std::unique_ptr<TDatafile_Help_Text> Help_Texts;
 // The string-table entry of topic n's title key (its description key is the
 // next entry); 0 for a topic without keys.
 int Help_Topic_Title_Entry(int n);
+// The items every help file must give group g (0 for the groups whose items
+// run to the highest one the file names).
+int Help_Group_Fixed_Count(int g);
 // The entries of the title and description key templates of group g.
 int Help_Group_Title_Entry(int g);
 int Help_Group_Text_Entry(int g);

@@ -111,30 +111,12 @@ TEST_F(Core_Data_Files_Test, GroupItemsStayPairedAndStopAt255) {
   EXPECT_EQ(Help_Texts->Get_Group_Title(1, 3), "Title 3");
   EXPECT_EQ(Help_Texts->Get_Group_Text(1, 2), "Text 2");
   EXPECT_EQ(Help_Texts->Get_Group_Count(1), 8);
-  EXPECT_EQ(Help_Texts->Get_Group_Count(4), 0);
+  EXPECT_EQ(Help_Texts->Get_Group_Count(4), 8) << "a fixed group's items are all required";
   EXPECT_EQ(Help_Texts->Get_Group_Count(9), 255);
   EXPECT_EQ(Help_Texts->Get_Group_Title(9, 255), "T255");
   EXPECT_EQ(Help_Texts->Get_Group_Text(9, 256), "");
   ASSERT_EQ(Reports.size(), 1u);
   EXPECT_EQ(Reports[0].Lines[0], Key(Sec::Datafile_HelpText, 1));
-}
-
-// The item counts of the seven groups the tests fill.
-int Shipped_Item_Count(int g) {
-  switch (g) {
-    case 1:
-    case 4:
-    case 44:
-    case 86:
-    case 97:
-      return 8;
-    case 104:
-      return 26;
-    case 110:
-      return 239;
-    default:
-      return 0;
-  }
 }
 
 // Every help key in reading order, each value naming its key and the record.
@@ -145,7 +127,7 @@ std::vector<std::string> Full_Help_Record(const std::string& record) {
     if (const int entry = Help_Topic_Title_Entry(n))
       for (int e : {entry, entry + 1}) lines.push_back(key(e) + " := " + record + " " + key(e));
   for (int g = 1; g <= TDatafile_Help_Text::Group_Count; ++g)
-    for (int k = 1; k <= Shipped_Item_Count(g); ++k)
+    for (int k = 1; k <= Help_Group_Fixed_Count(g); ++k)
       for (int e : {Help_Group_Title_Entry(g), Help_Group_Text_Entry(g)}) {
         const std::string item = Replace_Placeholder(key(e), key(349), std::to_string(k));
         lines.push_back(item + " := " + record + " " + item);
