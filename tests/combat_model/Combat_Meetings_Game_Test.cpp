@@ -2,9 +2,10 @@
 // processed from the command line: a troop ship at an undefended colony
 // lands its troops and the colony changes hands; two unarmed ships end
 // their combat at its first step, each empire with its report; an armed
-// ship against an unarmed one still fights. Beside them, over the same
-// shipped content: a boarded ship's defending components, its capture and
-// what the captor takes; a carrier's threat with the rams it carries.
+// ship against an unarmed one still fights, and catches it when faster.
+// Beside them, over the same shipped content: a boarded ship's defending
+// components, its capture and what the captor takes; a carrier's threat
+// with the rams it carries.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -121,8 +122,10 @@ class Combat_Meetings_Game : public TShipped_Game_Test {
   }
 
   // A crewed ship of the empire at the meeting place of the parts (in one
-  // section), as the end of the last turn left it; its id.
-  std::int32_t Add_Meeting_Ship(std::uint16_t empire, const std::vector<const char*>& parts) {
+  // section) flying the strategy, as the end of the last turn left it; its
+  // id.
+  std::int32_t Add_Meeting_Ship(std::uint16_t empire, const std::vector<const char*>& parts,
+                                std::uint16_t strategy = Meeting_Strategy) {
     auto design = std::make_unique<TVehicle_Design>();
     design->Empire_Id = empire;
     design->Name = "Meeting " + std::to_string(parts.size()) + "-" + std::to_string(++Designs);
@@ -130,7 +133,7 @@ class Combat_Meetings_Game : public TShipped_Game_Test {
     design->AI_Design_Type = "Attack";
     design->Vehicle_Size_Id = 1;
     design->Vehicle_Size_Level = 1;
-    design->Stratagem_Id = Meeting_Strategy;
+    design->Stratagem_Id = strategy;
     std::int32_t slot = 1;
     for (const char* part : parts) {
       TVehicle_Comp_Rec record;
@@ -247,14 +250,30 @@ TEST_F(Combat_Meetings_Game, TwoUnarmedShipsEndTheirCombatAtItsFirstStep) {
   }
 }
 
-TEST_F(Combat_Meetings_Game, AnArmedShipAgainstAnUnarmedOneStillFights) {
+// The unarmed ship keeps back at the edge of the combat area, as far from
+// the hunter as it can; with a second drive the hunter is the faster one,
+// closes in and destroys it well before the time limit.
+TEST_F(Combat_Meetings_Game, AnArmedShipAgainstAnUnarmedOneStillFightsAndCatchesItWhenFaster) {
   New_Meeting("armed");
-  Add_Meeting_Ship(1, Unarmed_Parts);
+  const std::uint16_t keep_back =
+      Empire_List->Get_Empire(1)->Get_Stratagems().Find_Id_By_Name("Planetary Siege");
+  ASSERT_GT(keep_back, 0);
+  const std::int32_t prey = Add_Meeting_Ship(1, Unarmed_Parts, keep_back);
   std::vector<const char*> parts = Unarmed_Parts;
-  parts.insert(parts.end(), {"Mass Driver I", "Mass Driver I"});
-  Add_Meeting_Ship(2, parts);
+  parts.insert(parts.end(), {"Mass Driver I", "Mass Driver I", "Ion Drive I"});
+  const std::int32_t hunter = Add_Meeting_Ship(2, parts);
+  // The last combat here left the prey near the area's edge, the hunter at
+  // its centre.
+  Space_Object_List->Get_Object_By_ID(prey)->Set_Combat_Position(
+      {0.9F * Game_Settings->Space_Combat_Scale, 0, 0});
+  Space_Object_List->Get_Object_By_ID(hunter)->Set_Combat_Position({0, 0, 0});
+  ASSERT_GT(Space_Object_List->Get_Object_By_ID(hunter)->Get_Movement_Maximum(),
+            Space_Object_List->Get_Object_By_ID(prey)->Get_Movement_Maximum());
   Process_Meeting_Turn();
   EXPECT_GE(Meeting_End_Ms(), Combat_End_Check_Interval_Ms) << "fought past its first check";
+  EXPECT_LE(Meeting_End_Ms(), 60000) << "caught within a minute of combat time";
+  EXPECT_EQ(Space_Object_List->Get_Object_By_ID(prey), nullptr) << "the unarmed ship was destroyed";
+  EXPECT_NE(Space_Object_List->Get_Object_By_ID(hunter), nullptr);
   for (const std::uint16_t empire : {1, 2})
     EXPECT_EQ(Meeting_Reports(empire).size(), 1u) << "empire " << empire;
 }

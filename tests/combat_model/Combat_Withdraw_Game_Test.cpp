@@ -123,10 +123,10 @@ class Combat_Withdraw_Game : public TShipped_Game_Test {
     return 0;
   }
 
-  // Two light ships of empire 1 and six heavy warships of empire 2 share a
-  // sector next to empire 1's home, each side in a fleet, as the end of
-  // the last turn left them (so both start about the area's centre). The
-  // game is saved for the players.
+  // Two light ships of empire 1, a drive faster than the hunters, and six
+  // heavy warships of empire 2 share a sector next to empire 1's home, each
+  // side in a fleet, as the end of the last turn left them (so both start
+  // about the area's centre). The game is saved for the players.
   void Set_Up_Meeting(const std::string& name) {
     Start_Movement_Log();  // as the game does at its start
     ASSERT_TRUE(New_Computer_Simultaneous_Game(7, name, Folder));
@@ -134,7 +134,7 @@ class Combat_Withdraw_Game : public TShipped_Game_Test {
     System = home.System;
     Sector = Neighbour_Of(home.Sector);
     ASSERT_GT(Sector, 0);
-    for (int n = 1; n <= 2; ++n) Pickets.push_back(Add_Withdraw_Ship(1, System, Sector, 2, 2, 1));
+    for (int n = 1; n <= 2; ++n) Pickets.push_back(Add_Withdraw_Ship(1, System, Sector, 2, 3, 1));
     for (int n = 1; n <= 6; ++n) Hunters.push_back(Add_Withdraw_Ship(2, System, Sector, 4, 2, 3));
     Picket_Fleet = Form_Fleet(1, Pickets, Withdraw_Cautious_Strategy);
     Form_Fleet(2, Hunters, Withdraw_Attacking_Strategy);

@@ -25,6 +25,7 @@
 #include "galaxy/PlayerSetup.h"
 #include "gamedata/AI_Datafile_General.h"
 #include "gamedata/Datafile_Empire_Main.h"
+#include "gamedata/Datafile_VehicleSize.h"
 #include "platform/Game_Files.h"
 #include "script/AI_Setup.h"
 #include "support/Shipped_Game.h"
@@ -114,6 +115,46 @@ TEST_F(Stock_Designs, EveryStockEmpireStartsWithItsFourBuildableDesigns) {
               0.0F);
   }
   EXPECT_TRUE(Reports().empty());
+}
+
+// Combat speed, in units per millisecond: the design's movement points at its
+// hull's rate per point.
+float Stock_Design_Combat_Speed(const TVehicle_Design& design) {
+  const TVehicle_Size* size = Get_Vehicle_Size(design.Vehicle_Size_Id);
+  return size ? float(design.Space_Movement) * size->Movement_Set_1.Per_Point : 0;
+}
+
+// In combat scouts outrun warships and warships outrun colony ships and
+// freighters; the warships of all sets carry the same number of weapons of
+// nearly the same reach at nearly the same cost, so that no set wins on
+// range alone.
+TEST_F(Stock_Designs, ScoutsOutrunWarshipsThatOutrunTheShipsTheyGuardAndWarshipsMatch) {
+  std::vector<float> ranges, costs;
+  std::vector<int> weapons;
+  for (const std::string& folder : Stock_Folders()) {
+    Empty_Lists();
+    SCOPED_TRACE(folder);
+    ASSERT_TRUE(Set_Up_Empire(1, folder));
+    const auto designs = Designs_By_Type(1);
+    ASSERT_EQ(designs.size(), 4u);
+    const float warship = Stock_Design_Combat_Speed(*designs.at("Warship"));
+    EXPECT_GT(Stock_Design_Combat_Speed(*designs.at("Scout")), warship);
+    EXPECT_GT(warship, Stock_Design_Combat_Speed(*designs.at("Colony Ship")));
+    EXPECT_GT(warship, Stock_Design_Combat_Speed(*designs.at("Freighter")));
+    EXPECT_GT(Stock_Design_Combat_Speed(*designs.at("Colony Ship")), 0.0F);
+    ranges.push_back(designs.at("Warship")->Get_Max_Weapon_Range(1));
+    weapons.push_back(designs.at("Warship")->Count_Weapons());
+    const TResource_Amounts& cost = designs.at("Warship")->Cost;
+    costs.push_back(float(cost[0] + cost[1] + cost[2]));
+  }
+  ASSERT_GE(ranges.size(), 20u);
+  EXPECT_GT(*std::min_element(ranges.begin(), ranges.end()), 0.0F);
+  EXPECT_LE(*std::max_element(ranges.begin(), ranges.end()),
+            1.1F * *std::min_element(ranges.begin(), ranges.end()));
+  EXPECT_EQ(*std::max_element(weapons.begin(), weapons.end()),
+            *std::min_element(weapons.begin(), weapons.end()));
+  EXPECT_LE(*std::max_element(costs.begin(), costs.end()),
+            1.05F * *std::min_element(costs.begin(), costs.end()));
 }
 
 TEST_F(Stock_Designs, ASetAddsOnlyNamesTheOwnerLacksAndNumbersOtherEmpiresNames) {

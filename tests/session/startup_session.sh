@@ -14,9 +14,9 @@
 # when the build is quick enough to be read back while it shows;
 # each next turn shows a later date). After the first turn the home sector,
 # the construction order and the construction window's first ship design queue
-# a ship; turns pass until it is built; its cell in the sector list, the
-# move button (the prompt shows) and an empty sector order it away; two
-# more turns end; the game menu quits with exit code 0. The last autosave
+# a ship; turns pass until it and a ship of every computer empire are built;
+# its cell in the sector list, the move button (the prompt shows) and an
+# empty sector order it away; two more turns end; the game menu quits with exit code 0. The last autosave
 # (read by SESSION_GAME_FACTS) has the ship in or bound for that sector, the
 # date two turns on, orders from every computer empire and their ships'
 # moves in the movement log. Before quitting, the game menu saves the game
@@ -299,6 +299,12 @@ fact() {
   awk -v kind="$1" '$1 == kind { $1 = ""; print substr($0, 2); exit }' "$work/facts.txt"
 }
 
+# Whether the last facts have computer empires, each with a ship.
+every_computer_empire_has_a_ship() {
+  awk '$1 == "computer" { ++empires; if ($3 == 0) ++without }
+    END { exit !(empires > 0 && without == 0) }' "$work/facts.txt"
+}
+
 # The screen points of the home sector and of an empty sector near it.
 home_x='' home_y='' empty_system='' empty_sector='' empty_x='' empty_y=''
 read_home_and_empty_sector() {
@@ -395,10 +401,14 @@ window_close "$game"
 park "$game" 1010 300
 expect_main_screen 10
 cp "$shots/session_main_screen.png" "$shots/session_turn_1.png"
-# Turns pass until the ship is there (the design takes a few).
-turn=1 ship=
-while [ -z "$ship" ]; do
-  [ "$turn" -lt 8 ] || fail "no ship of the person's after $turn turns (home queue: $(fact queue))"
+# Turns pass until the ship is there (the design takes a few) and every
+# computer empire has a ship of its own, so that the two turns after the
+# move give the computer empires' ships their orders and moves however
+# long their first ships take beside the person's.
+turn=1 ship= build_turns=
+while [ -z "$ship" ] || ! every_computer_empire_has_a_ship; do
+  [ "$turn" -lt 8 ] || fail "no ship of the person's or of every computer empire after $turn turns (home queue: $(fact queue)):
+$(grep '^computer' "$work/facts.txt")"
   end_turn $((turn + 1)) "$shots/session_turn_$turn.png"
   turn=$((turn + 1))
   read_facts "turn $turn"
@@ -406,8 +416,8 @@ while [ -z "$ship" ]; do
   [ "$turn" -gt 2 ] || [ "${queued:-0}" -gt 0 ] || [ -n "$(fact ship)" ] ||
     fail "the construction window queued nothing at the home planet"
   read -r ship _ _ _ _ ship_cell <<<"$(fact ship)"
+  [ -z "$ship" ] || [ -n "$build_turns" ] || build_turns=$((turn - 1))
 done
-build_turns=$((turn - 1))
 read -r ordered_date date_step <<<"$(fact date)"
 # The empty sector as the game is now (a visitor may stand in the first).
 read_home_and_empty_sector

@@ -68,11 +68,14 @@ struct TKind {
 
 // What makes each kind of design what it is goes first; what only helps
 // is placed while room is left. Scouts and colony ships stay lean, so that
-// a new empire has them out early.
+// a new empire has them out early. Speed is thrust over hull size: the
+// scout's light hull outruns the warship, whose third drive (in the room a
+// shield would take) outruns the two-drive colony ship and the heavier
+// freighter.
 const std::vector<TKind>& Kinds() {
   static const std::vector<TKind> kinds = {
       {"Scout",
-       "Escort Hull",
+       "Scout Hull",
        {{"Sensor", Outside, 1, true},
         {"Crew", Inside, 1, true},
         {"Engine", Inside, 1, true},
@@ -94,8 +97,7 @@ const std::vector<TKind>& Kinds() {
         {"Engine", Inside, 1, true},
         {"Bridge", Inside, 1, true},
         {"Supply", Inside, 1, true},
-        {"Engine", Inside, 1, false},
-        {"Shield", Inside, 1, false},
+        {"Engine", Inside, 2, false},
         {Weapon_Part, Outside, 1, false},
         {"Armour", Armour, 2, false},
         {"Sensor", Outside, 1, false}}},
