@@ -211,4 +211,8 @@ void TDC_Main::Install_Space_Combat() {
     if (f_orders_panel) f_orders_panel->Update_For_Space_Combat(0);
   };
   f_combat = std::move(combat);
+  if (f_orders_panel)
+    f_orders_panel->On_Space_Combat_Command = [this](std::int32_t command) {
+      f_combat->Command(false, command);
+    };
 }

@@ -110,6 +110,10 @@ TEST_F(Main_Screen_Space_Combat, A_Drag_Selects_Two_Ships_And_Fire_At_Aims_Both_
   }
   EXPECT_EQ(host->Sounds, std::vector<int>{39});
   EXPECT_EQ(Combat_Click_Mode, Combat_Click::None);
+  // The panel's button (the eighth of the first page) gives the same command.
+  ASSERT_EQ(screen->f_orders_panel->Button_Command(8), 8);
+  screen->f_orders_panel->Order_Button_Click(8);
+  EXPECT_EQ(Combat_Click_Mode, Combat_Click::Fire_At_Piece);
 }
 
 TEST_F(Main_Screen_Space_Combat, Move_And_A_Click_On_The_Plane_Send_The_Selection_There) {
