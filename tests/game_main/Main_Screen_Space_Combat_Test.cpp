@@ -2,8 +2,11 @@
 // drag round two ships selects both and the orders panel follows, the
 // fire-at key and a click on an enemy aim both, move and a click on the
 // plane send them, a key of a button the panel keeps off does nothing, the
-// run-time key's list sets the clock, and self-destruction waits for a yes.
+// run-time key's list sets the clock, self-destruction waits for a yes, and
+// a sector view places pieces.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "Main_Screen_Input_World.h"
 #include "combat_model/Combat_Draw_Object_List.h"
@@ -174,6 +177,22 @@ TEST_F(Main_Screen_Space_Combat, Self_Destruction_Asks_And_Only_A_Yes_Destroys) 
     EXPECT_FLOAT_EQ(Second->Hits, 0);
     EXPECT_EQ(Combat_Click_Mode, Combat_Click::None);
   }
+}
+
+TEST_F(Main_Screen_Space_Combat, A_Sector_View_Picks_A_Piece_Turns_It_And_Puts_It_Down_Clear) {
+  screen->f_display_mode = 3;
+  Press(Left, First->Piece_Id, -10, 0);
+  ASSERT_EQ(screen->f_placement_piece, First->Piece_Id);
+  Press(Right, 0, 0, 0);
+  EXPECT_NEAR(First->Get_Heading(), 7 * std::acos(-1.0) / 4, 1e-5) << "a quarter turn back wraps";
+  First->Set_Position({8, 0, 0});  // the drawing moves it with the mouse
+  host->Sounds.clear();
+  Press(Left, 0, 8, 0);
+  EXPECT_EQ(host->Sounds, std::vector<int>{9}) << "it overlaps the second ship";
+  EXPECT_EQ(screen->f_placement_piece, First->Piece_Id);
+  First->Set_Position({-30, 0, 0});
+  Press(Left, 0, -30, 0);
+  EXPECT_EQ(screen->f_placement_piece, 0) << "put down";
 }
 
 }  // namespace
