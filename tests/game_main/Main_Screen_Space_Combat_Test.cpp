@@ -35,6 +35,7 @@ struct TScreen_Piece : TCombat_Draw_Object {
     Add_Weapon(TCombat_Weapon_Rec{});
   }
   float Get_Maximum_Speed() const override { return Speed; }
+  std::int32_t Get_Fleet_Id() const override { return Fleet; }
   bool Has_Ability_140() const override { return true; }
   void Move_Toward(float x, float y) override { Sent_To = {x, y, 0}; }
   void Take_Hit(std::int32_t, std::int16_t, bool, bool, bool, const TVector3&, const std::string&,
@@ -42,6 +43,7 @@ struct TScreen_Piece : TCombat_Draw_Object {
     Hits += amount;
   }
   float Speed = 1, Hits = 0;
+  std::int32_t Fleet = 0;
   TVector3 Sent_To{-1, -1, -1};
 };
 
@@ -149,6 +151,16 @@ TEST_F(Main_Screen_Space_Combat, The_Key_Of_A_Button_The_Panel_Keeps_Off_Does_No
   EXPECT_EQ(opened.count("Dlg Transfer Units"), 0u);
   Press_Command(176);
   EXPECT_EQ(Combat_Click_Mode, Combat_Click::Fire_At_Piece) << "fire at is on";
+  // The fleet page's key needs a piece of a fleet; it shows the page.
+  Press_Command(179);
+  EXPECT_EQ(screen->f_orders_panel->Button_Command(1), 1);
+  Press_Command(176);
+  EXPECT_EQ(Combat_Click_Mode, Combat_Click::None) << "pressed again, fire at is off";
+  First->Fleet = 4;
+  Press(Left, First->Piece_Id, -10, 0);
+  Press_Command(179);
+  EXPECT_EQ(screen->f_orders_panel->Button_Command(1), 9);
+  EXPECT_EQ(screen->f_orders_panel->Button_Command(3), 10);
 }
 
 TEST_F(Main_Screen_Space_Combat, The_Run_Time_Key_Lists_The_Times_And_The_Choice_Sets_The_Clock) {
