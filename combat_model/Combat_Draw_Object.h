@@ -154,6 +154,11 @@ class TCombat_Draw_Object : public TScene_Object {
   // fire at.
   void Get_Targetable_Kinds(std::vector<std::uint8_t>& kinds, bool kind4_only) const;
   void Refresh_Boarding_Flags();
+  // The orders panel's flag commands: the fleet group page (22) for a piece
+  // of a fleet, board (19) and invade (18) by the boarding flags.
+  bool Command_22_Allowed() const { return Get_Fleet_Id() > 0; }
+  bool Command_19_Allowed() const { return Can_Board; }
+  bool Command_18_Allowed() const { return Carries_Kind_26; }
 
   // ---- Firing ----
   void Count_Down_Reloads(double elapsed_ms);

@@ -47,6 +47,9 @@ bool TCombat_Presenter::Is_Sphere_Visible(const TVector3&, float) {
 TVector3 TCombat_Presenter::Get_Camera_Position() {
   return {};
 }
+void TCombat_Presenter::Show_Message_Box(const std::string&, const std::string&) {}
+void TCombat_Presenter::Ask_Question(const std::string&, const std::string&) {}
+void TCombat_Presenter::Open_Window(const std::string&, const std::vector<std::int32_t>&) {}
 
 void TCombat_Recording_Presenter::Draw_Model(std::int32_t piece_id, std::int32_t model,
                                              const TCombat_Model_Pose& pose) {
@@ -126,6 +129,22 @@ void TCombat_Recording_Presenter::Launch_Combat_Ended_Dlg(std::int32_t planet_id
 
 void TCombat_Recording_Presenter::Refresh_Ship_List() {
   Calls.push_back("refresh ship list");
+}
+
+void TCombat_Recording_Presenter::Show_Message_Box(const std::string& title,
+                                                   const std::string& text) {
+  Calls.push_back("message box " + title + " | " + text);
+}
+
+void TCombat_Recording_Presenter::Ask_Question(const std::string& title, const std::string& text) {
+  Calls.push_back("question " + title + " | " + text);
+}
+
+void TCombat_Recording_Presenter::Open_Window(const std::string& name,
+                                              const std::vector<std::int32_t>& values) {
+  std::string line = "window " + name;
+  for (const std::int32_t value : values) line += " " + std::to_string(value);
+  Calls.push_back(line);
 }
 
 TCombat_Presenter& Combat_Presenter() {

@@ -58,6 +58,12 @@ class TCombat_Presenter {
   // without a screen).
   virtual bool Is_Sphere_Visible(const TVector3& centre, float radius);
   virtual TVector3 Get_Camera_Position();
+  // ---- What the player's orders ask of the main screen ----
+  virtual void Show_Message_Box(const std::string& title, const std::string& text);
+  // A yes or no question; the answer goes to Combat_Self_Destruct_Answer.
+  virtual void Ask_Question(const std::string& title, const std::string& text);
+  // The main screen's window of that name, given the values.
+  virtual void Open_Window(const std::string& name, const std::vector<std::int32_t>& values);
 };
 
 // Shows nothing: background combats, the command line and tests.
@@ -87,6 +93,9 @@ class TCombat_Recording_Presenter final : public TCombat_Presenter {
   void Set_Turn_Progress(int percent) override;
   void Launch_Combat_Ended_Dlg(std::int32_t planet_id) override;
   void Refresh_Ship_List() override;
+  void Show_Message_Box(const std::string& title, const std::string& text) override;
+  void Ask_Question(const std::string& title, const std::string& text) override;
+  void Open_Window(const std::string& name, const std::vector<std::int32_t>& values) override;
 
   std::vector<std::string> Calls;
 

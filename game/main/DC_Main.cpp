@@ -96,6 +96,7 @@ TDC_Main::TDC_Main(TXDirectX* direct_x, THost_Form* main_form, TFrm_Main* form)
   Add_Child_Control(f_popup_menu.get());
   f_order_entry = std::make_unique<TOrder_Entry>(*this);
   Wire_Order_Answers();
+  Install_Space_Combat();
   Installed_Main_Screen = this;
   Show_Panels(false);
   Register_Main_Windows();

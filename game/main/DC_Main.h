@@ -25,6 +25,7 @@
 #include "ui/reports/DC_Report_Container.h"
 #include "ui/toolkit/DC_Dlg_Message.h"
 #include "ui/toolkit/Display_Class.h"
+#include "ui/windows/setup/General_Selection.h"
 
 class TDC_Main_Status_Bar;
 class TDC_Main_Button_Panel;
@@ -385,6 +386,13 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   void Choose_Formation(std::int32_t fleet, std::int32_t group, bool first_mode);
   void Choose_Stratagem(std::int32_t fleet, std::int32_t group, bool first_mode);
   void Choose_Combat_Run_Time();
+  // A combat command's yes or no question; the answer goes to the given
+  // call (no when the question cannot be shown).
+  void Ask_Combat_Confirmation(const std::string& title, const std::string& text,
+                               std::function<void(bool yes)> answer);
+  // The space combat's commanding of pieces, with the orders panel
+  // following its selection.
+  void Install_Space_Combat();
   // ---- The answers, each handed to order entry after the awaited input
   // is cleared ----
   void Set_Order_Target_Location(std::int32_t system, std::int32_t sector);
@@ -400,6 +408,8 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   void Selection_List_Closed(bool ok, const std::string& text, std::int32_t kind);
   void General_Selection_Done(std::int32_t kind, const std::string& name, bool ok,
                               const std::string& text);
+  // Hands the launcher's answer to General_Selection_Done.
+  TGeneral_Selection_Callback General_Selection_Answer();
   // What an order window of the table answered, to be acted on once it is
   // freed; empty for other windows. The windows answer through their
   // answer values: the object selection its chosen id first; the general
@@ -427,7 +437,6 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   // whole fleet).
   std::int32_t f_selection_fleet = 0, f_selection_value = 0;
   // The kind of the general selection last opened (19, 24 or 28).
-  std::int32_t f_general_selection_kind = 0;
   std::string f_order_prompt;
   std::unique_ptr<TDC_Main_Status_Bar> f_status_bar;
   std::unique_ptr<TDC_Main_Button_Panel> f_button_panel;
@@ -523,7 +532,7 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   std::function<void()> On_Reset_View;
   // A combat command that waits for the player's consent: carried out only
   // when the two-answer box that asked is accepted, forgotten either way.
-  std::function<void()> f_combat_confirmation;
+  std::function<void(bool yes)> f_combat_confirmation;
 
  private:
   TFrm_Main* f_form;

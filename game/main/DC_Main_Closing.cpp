@@ -113,13 +113,14 @@ void TDC_Main::Close_Message_Box() {
       }
       break;
     case 3:
-      if (f_pending_input == 5 || f_pending_input == 10) {
-        order_answer(f_pending_input);
-      } else if (f_combat_confirmation) {
+      if (f_combat_confirmation) {
         // The command runs only with the player's consent; a refusal drops it.
-        const std::function<void()> confirm = std::move(f_combat_confirmation);
+        const std::function<void(bool)> confirm = std::move(f_combat_confirmation);
         f_combat_confirmation = nullptr;
-        if (result == 1) confirm();
+        Clear_Pending_Input();
+        confirm(result == 1);
+      } else if (f_pending_input == 5 || f_pending_input == 10) {
+        order_answer(f_pending_input);
       }
       break;
     case 4:

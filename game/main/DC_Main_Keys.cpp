@@ -446,8 +446,13 @@ void TDC_Main::Combat_Key_Command(bool ground, int first_panel_command, int comm
       ground ? int(std::size(Ground_Panel_Commands)) : int(std::size(Space_Panel_Commands));
   if (index < 0 || index >= count) return;
   const int panel = ground ? Ground_Panel_Commands[index] : Space_Panel_Commands[index];
-  if (f_panels.Orders_Command_Available && f_panels.Orders_Command_Available(panel))
-    f_combat->Command(ground, panel);
+  if (!f_panels.Orders_Command_Available || !f_panels.Orders_Command_Available(panel)) return;
+  // Button 22 of the space page gives no command: it shows the second page.
+  if (!ground && panel == 22) {
+    if (f_orders_panel) f_orders_panel->Show_Space_Page(2);
+    return;
+  }
+  f_combat->Command(ground, panel);
 }
 
 void TDC_Main::Do_Space_Combat_Command(int command) {

@@ -79,6 +79,8 @@ class TDC_Main_Orders_Panel : public TDC_Main_Panel {
   void Update_For_Ground_Combat(std::int32_t piece_id);
   // A click on order button b (1..18) as the toolkit delivers it.
   void Order_Button_Click(std::int32_t b);
+  // Page 1 of the space combat commands, or page 2 (formation and group).
+  void Show_Space_Page(std::int32_t page);
 
   TDC_Button* Order_Button(std::int32_t b) const;
   TDC_Button* Control_Button(std::int32_t b) const;
@@ -114,7 +116,6 @@ class TDC_Main_Orders_Panel : public TDC_Main_Panel {
                     const std::array<std::int32_t, Orders_Panel::Button_Count>& helps,
                     const std::array<std::int32_t, Orders_Panel::Button_Count>& keys,
                     bool enable_all);
-  void Show_Space_Page(std::int32_t page);
   void Show_Space_Replay_Page();
   void Show_Ground_Page();
   void Show_Ground_Replay_Page();

@@ -2,6 +2,7 @@
 // items, a fleet, a planet, a ship, a unit group), which page buttons lead
 // to them, and the combat commands of the selected combat piece.
 #include <initializer_list>
+#include <vector>
 
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "core/Global.h"
@@ -329,6 +330,43 @@ void TDC_Main_Orders_Panel::Update_For_Selection(std::int32_t object_id, std::in
 
 namespace {
 
+// The space commands a shown piece offers, and (all but choosing weapons,
+// 11) a selection. The transfer of units (15) waits for its window.
+constexpr int Space_Piece_Commands[] = {6, 14, 7, 8, 11, 12, 16, 9, 13, 10, 22, 19, 18};
+
+// What one piece allows, by command. Move and approach need a piece that
+// can move at all (at a combat's start every ship stands still).
+TAvailability Orders_Space_Piece_Allows(const TCombat_Draw_Object& piece) {
+  TAvailability allows;
+  allows.fill(true);
+  allows[6] = allows[14] = piece.Get_Maximum_Speed() > 0;
+  allows[7] = allows[8] = allows[11] = !piece.Weapons.empty();
+  allows[22] = piece.Command_22_Allowed();
+  allows[19] = piece.Command_19_Allowed();
+  allows[18] = piece.Command_18_Allowed();
+  return allows;
+}
+
+// A selection without a shown piece: what every selected piece allows,
+// nothing once a computer player's piece is among them.
+void Orders_Space_Selection_Rule(TAvailability& a) {
+  if (!Combat_Draw_Object_List) return;
+  std::vector<std::int32_t> ids;
+  Combat_Draw_Object_List->Get_Selected_Ids(ids);
+  TAvailability allows;
+  allows.fill(!ids.empty());
+  allows[11] = false;
+  for (const std::int32_t id : ids) {
+    const TCombat_Draw_Object* piece = Combat_Draw_Object_List->Get_Piece_By_Id(id);
+    if (!piece) continue;
+    if (Orders_Computer_Piece(*piece)) return;
+    const TAvailability own = Orders_Space_Piece_Allows(*piece);
+    for (const int c : Space_Piece_Commands)
+      allows[std::size_t(c)] = allows[std::size_t(c)] && own[std::size_t(c)];
+  }
+  for (const int c : Space_Piece_Commands) a[std::size_t(c)] = allows[std::size_t(c)];
+}
+
 // The combat piece of that id when the player commands it; nullptr for none
 // or a computer player's.
 const TCombat_Draw_Object* Orders_Player_Piece(std::int32_t piece_id) {
@@ -345,10 +383,13 @@ void TDC_Main_Orders_Panel::Update_For_Space_Combat(std::int32_t piece_id) {
   TAvailability& a = f_available;
   a.fill(false);
   Orders_Offer(a, {1, 2, 3, 4, 5});
-  if (const TCombat_Draw_Object* piece = Orders_Player_Piece(piece_id)) {
-    Orders_Offer(a, {6, 14}, piece->Current_Speed > 0);
-    Orders_Offer(a, {7, 8, 11}, !piece->Weapons.empty());
-    Orders_Offer(a, {12, 15, 16, 9, 13, 10, 22, 19, 18});
+  if (piece_id > 0) {
+    if (const TCombat_Draw_Object* piece = Orders_Player_Piece(piece_id)) {
+      const TAvailability allows = Orders_Space_Piece_Allows(*piece);
+      for (const int c : Space_Piece_Commands) a[std::size_t(c)] = allows[std::size_t(c)];
+    }
+  } else {
+    Orders_Space_Selection_Rule(a);
   }
   Apply_Availability();
 }

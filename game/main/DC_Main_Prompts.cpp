@@ -125,21 +125,27 @@ void TDC_Main::Get_Unit_Type_For_Order(int mode) {
   Clear_Pending_Input();
   f_pending_input = Unit_Input;
   if (mode != 2 && mode != 3) return;
-  f_general_selection_kind = Unit_Selection;
-  Launch_Dlg_With("Dlg General Selection", {{Unit_Selection, mode}, {}});
+  Start_General_Selection("Dlg General Selection", Unit_Selection, General_Selection_Answer(),
+                          false, std::uint8_t(mode));
 }
 
 void TDC_Main::Get_Attack_Type_For_Order() {
   Write_Order_Entry_Debug_Line("Get_Attack_Type_For_Order - Start");
   Clear_Pending_Input();
   f_pending_input = Attack_Input;
-  f_general_selection_kind = Attack_Selection;
-  Launch_Dlg_With("Dlg General Selection", {{Attack_Selection, 0}, {}});
+  Start_General_Selection("Dlg General Selection", Attack_Selection, General_Selection_Answer(),
+                          false, 0);
 }
 
 void TDC_Main::Choose_Combat_Run_Time() {
-  f_general_selection_kind = Run_Time_Selection;
-  Launch_Dlg_With("Dlg General Selection", {{Run_Time_Selection, 0}, {}});
+  Start_General_Selection("Dlg General Selection", Run_Time_Selection, General_Selection_Answer(),
+                          false, 0);
+}
+
+TGeneral_Selection_Callback TDC_Main::General_Selection_Answer() {
+  return [this](std::int32_t kind, const std::string& tag, bool ok, const std::string& text) {
+    General_Selection_Done(kind, tag, ok, text);
+  };
 }
 
 void TDC_Main::Ask_Yes_No_For_Order(const std::string& title, const std::string& text,
@@ -153,6 +159,16 @@ void TDC_Main::Ask_Yes_No_For_Order(const std::string& title, const std::string&
 void TDC_Main::Ask_Choice_For_Order(const std::string& title, const std::string& text,
                                     std::int32_t tag, std::uint8_t ok_value) {
   Ask_Choice(title, text, tag, ok_value, Choice_Input);
+}
+
+void TDC_Main::Ask_Combat_Confirmation(const std::string& title, const std::string& text,
+                                       std::function<void(bool yes)> answer) {
+  if (f_dlg_message || f_dlg_list) {
+    answer(false);
+    return;
+  }
+  Ask_Choice_For_Order(title, text, 0, 1);
+  f_combat_confirmation = std::move(answer);
 }
 
 void TDC_Main::Ask_Choice(const std::string& title, const std::string& text, std::int32_t tag,
@@ -256,13 +272,6 @@ std::function<void()> TDC_Main::Order_Window_Answer(const std::string& name,
     const std::int32_t id = w->Answer_Value(1);
     if (id <= 0 || f_pending_input != Select_Object_Input) return {};
     return [this, id] { Set_Order_Target_Object(id); };
-  }
-  if (name == "Dlg General Selection") {
-    const std::int32_t kind = f_general_selection_kind;
-    const bool ok = w->Answer() == 2;
-    const std::string text = w->Answer_Text(1);
-    return
-        [this, kind, ok, text] { General_Selection_Done(kind, "Dlg General Selection", ok, text); };
   }
   if (name == "Dlg Option List" && w->Answer() == 2 && f_pending_input == Options_Input) {
     // The object, the count of ticked ids, then the ids.
@@ -369,6 +378,10 @@ void TDC_Main::Choose_Stratagem(std::int32_t fleet_id, std::int32_t group, bool 
 }
 
 void TDC_Main::Selection_List_Closed(bool ok, const std::string& text, std::int32_t kind) {
+  if (kind == 0) {
+    Deliver_General_Selection(ok, text);
+    return;
+  }
   if (!ok) return;
   if (kind == 14) {
     Clear_Pending_Input();
@@ -439,6 +452,16 @@ void TDC_Main::Wire_Order_Answers() {
   On_Selection_List_Closed = [this](bool ok, const std::string& text, std::int32_t kind) {
     Selection_List_Closed(ok, text, kind);
   };
+  // The launcher's lists open on whichever main screen is installed.
+  Set_General_Selection_Windows(
+      {[](const std::string& title, const std::vector<std::string>& entries) {
+         if (TDC_Main* screen = Main_Screen()) screen->Show_Selection_List(title, entries, 0);
+       },
+       [](const std::string& title, const std::vector<std::string>& entries,
+          const std::vector<std::string>& descriptions) {
+         if (TDC_Main* screen = Main_Screen())
+           screen->Show_Selection_List_Description(title, entries, descriptions, 0);
+       }});
   On_Order_Input_Answer = [this](std::int32_t input, std::uint8_t result, const std::string& text) {
     if (input == Text_Input)
       Set_Order_Edit_Text(text);

@@ -15,6 +15,7 @@
 #include "combat_model/CombatObj_Ship.h"
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
+#include "combat_model/Combat_Space_Orders.h"
 #include "combat_model/Combat_Space_Scene.h"
 #include "empire/CargoItemList.h"
 #include "empire/Empire.h"
@@ -295,29 +296,29 @@ class Combat_Meetings_Pieces : public TShipped_Game_Test {
     TShipped_Game_Test::TearDown();
   }
 
-  // A ship object of empire 1 of the parts (by component number), repaired;
-  // its id.
-  static std::int32_t Add_Ship_Of(const std::vector<int>& components) {
+  // A ship object of the empire of the parts (by component number),
+  // repaired; its id.
+  static std::int32_t Add_Ship_Of(const std::vector<int>& components, std::uint16_t empire = 1) {
     auto design = std::make_unique<TVehicle_Design>();
-    design->Empire_Id = 1;
+    design->Empire_Id = empire;
     design->Name = "Pieces " + std::to_string(components.size());
     design->Vehicle_Size_Id = 1;
     design->Vehicle_Size_Level = 1;
     std::int32_t slot = 1;
     for (const int component : components) {
       TVehicle_Comp_Rec record;
-      record.Setup(component, 1, design.get(), 1, 0, 0, TComp_Placement{1, slot++, 0, 0, 0});
+      record.Setup(component, 1, design.get(), empire, 0, 0, TComp_Placement{1, slot++, 0, 0, 0});
       design->Get_Components().Add_Component_Copy(record);
     }
     const TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1));
-    const std::int32_t id = Add_Repaired_Ship(1, home.System, home.Sector, std::move(design));
+    const std::int32_t id = Add_Repaired_Ship(empire, home.System, home.Sector, std::move(design));
     Space_Object_List->Get_Object_By_ID(id)->Recalculate_Values();
     return id;
   }
-  static TCombatObj_Ship& Add_Piece_Of(std::int32_t object_id) {
+  static TCombatObj_Ship& Add_Piece_Of(std::int32_t object_id, std::uint16_t empire = 1) {
     auto piece = std::make_unique<TCombatObj_Ship>();
     piece->Attach_Space_Object(object_id);
-    piece->Owner_Empire = 1;
+    piece->Owner_Empire = empire;
     TCombatObj_Ship& added = *piece;
     Combat_Draw_Object_List->Add_Piece(std::move(piece), 0);
     return added;
@@ -393,6 +394,83 @@ TEST_F(Combat_Meetings_Pieces, ACarriersThreatCountsTheRamsItCarries) {
   for (int n = 0; n < 2; ++n) hold.Add_Unit(1, vehicle_type, ram, true, true);
   EXPECT_EQ(carrier.Get_Kind4_Damage(), 2 * maximum);
   EXPECT_FLOAT_EQ(carrier.Get_Threat_Value(), bare + float(2 * maximum));
+}
+
+TEST_F(Combat_Meetings_Pieces, ABoardingOrderGivenByHandCapturesAShieldlessEnemy) {
+  const int parties = Add_Boarding_Component(7, "50");
+  const std::int32_t captor_id =
+      Add_Ship_Of({Find_Component("Plate Armour I"), Find_Component("Ion Drive I"), parties});
+  const int guards = Add_Boarding_Component(8, "5");
+  const std::int32_t prize_id = Add_Ship_Of({Find_Component("Plate Armour I"), parties, guards}, 2);
+  TSpace_Object& prize = *Space_Object_List->Get_Object_By_ID(prize_id);
+  prize.Set_Crew_Values(prize.Get_Crew_Race(), 0);
+  prize.Get_Orders()->Add_Order(1, prize.System, prize.Sector, 0);
+  Combat_Set_Empire_Relation(1, 2, 0);
+  Combat_Set_Empire_Relation(2, 1, 0);
+  TCombatObj_Ship& captor = Add_Piece_Of(captor_id);
+  TCombatObj_Ship& target = Add_Piece_Of(prize_id, 2);
+  captor.Set_Position({0, 0, 0});
+  target.Set_Position({30, 0, 0});
+  for (TCombatObj_Ship* piece : {&captor, &target}) {
+    piece->Set_Radius(5);
+    piece->Selectable = true;
+    piece->Refresh_Boarding_Flags();
+  }
+  ASSERT_TRUE(captor.Command_19_Allowed()) << "its boarding parties let it board";
+  ASSERT_FALSE(target.Get_Shields() > 0);
+
+  captor.Set_Selected(true);
+  Combat_Space_Command(19);
+  ASSERT_EQ(Combat_Click_Mode, Combat_Click::Board_Ship);
+  Combat_Space_Click_Piece(target.Piece_Id);
+  ASSERT_EQ(captor.Move_Order_Kind, 3);
+  for (int step = 0; step < 1200 && target.Owner_Empire == 2; ++step) {
+    Combat_Draw_Object_List->Timer_Step(100);
+    Combat_Draw_Object_List->Delete_All_Queued_Objects();
+  }
+  ASSERT_EQ(target.Owner_Empire, 1) << "captured";
+  EXPECT_EQ(prize.Get_Owner_Empire(), 1);
+  EXPECT_EQ(prize.Get_Orders()->Get_Count(), 0);
+  EXPECT_EQ(Left_Of(prize, 2), 0) << "its parties are used up";
+  EXPECT_EQ(Left_Of(prize, 3), 0) << "its guards are used up";
+}
+
+TEST_F(Combat_Meetings_Pieces, InvasionTroopsInTheHoldOfferTheInvasionAndNoTroopsRefuseIt) {
+  const std::vector<int> parts{Find_Component("Plate Armour I"), Find_Component("Cargo Hold I"),
+                               Find_Component("Cargo Hold I")};
+  const std::int32_t troop_ship_id = Add_Ship_Of(parts);
+  const std::int32_t empty_ship_id = Add_Ship_Of(parts);
+  std::int32_t vehicle_type = 0;
+  const std::int32_t troops = Add_Unit_Design(1, Capability_Invasion_Troops,
+                                              {"Combat Armour I", "Mass Driver I"}, vehicle_type);
+  ASSERT_GT(troops, 0);
+  TCargo_Item_List& hold = *Space_Object_List->Get_Object_By_ID(troop_ship_id)->Get_Cargo();
+  hold.Add_Unit(1, vehicle_type, troops, true, true);
+  TCombatObj_Ship& troop_ship = Add_Piece_Of(troop_ship_id);
+  TCombatObj_Ship& empty_ship = Add_Piece_Of(empty_ship_id);
+  troop_ship.Refresh_Boarding_Flags();
+  empty_ship.Refresh_Boarding_Flags();
+  EXPECT_TRUE(troop_ship.Command_18_Allowed());
+  EXPECT_FALSE(empty_ship.Command_18_Allowed());
+
+  auto shown = std::make_unique<TCombat_Recording_Presenter>();
+  TCombat_Recording_Presenter& calls = *shown;
+  Set_Combat_Presenter(std::move(shown));
+  troop_ship.Set_Selected(true);
+  Combat_Space_Command(18);
+  EXPECT_EQ(Combat_Click_Mode, Combat_Click::Invade_Planet);
+  EXPECT_EQ(Combat_Click_Prompt, Main_Strings_Text(Sec::Combat_Orders, 11));
+  Combat_Click_Mode = Combat_Click::None;
+  empty_ship.Set_Selected(true);
+  Combat_Space_Command(18);
+  EXPECT_EQ(Combat_Click_Mode, Combat_Click::None);
+  std::string name;
+  empty_ship.Get_Name(name);
+  EXPECT_EQ(calls.Calls, (std::vector<std::string>{
+                             "message box " + Main_Strings_Text(Sec::Combat_Orders, 9) + " | " +
+                                 name + " " + Main_Strings_Text(Sec::Combat_Orders, 10),
+                             "sound 9"}));
+  Set_Combat_Presenter(nullptr);
 }
 
 }  // namespace

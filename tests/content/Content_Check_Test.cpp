@@ -138,6 +138,36 @@ TEST(Content, CombatFatesAreWordedApart) {
   EXPECT_EQ(Shared_Wordings(Combat_Fate_Texts, texts), std::vector<std::string>{"1 and 21"});
 }
 
+// The combat's run times: the list shows its own entries and the chosen
+// text is matched against the orders' run times, so each list entry must be
+// worded as the run time at its place and no two run times alike.
+std::vector<std::string> Run_Time_Faults(const std::vector<std::string>& run_times,
+                                         const std::vector<std::string>& listed) {
+  std::vector<int> numbers;
+  for (int n = 26; n <= 35; ++n) numbers.push_back(n);
+  std::vector<std::string> faults = Shared_Wordings(numbers, run_times);
+  for (std::size_t n = 0; n < run_times.size(); ++n)
+    if (n >= listed.size() || listed[n] != run_times[n])
+      faults.push_back("list entry " + std::to_string(19 + n));
+  return faults;
+}
+
+TEST(Content, CombatRunTimesAreWordedApartAndListedAsWorded) {
+  ASSERT_TRUE(Load_Main_Strings_File(std::string(OVX_RUN_DIR) + "/data/MainStrings.txt"));
+  std::vector<std::string> run_times, listed;
+  for (int n = 0; n < 10; ++n) {
+    run_times.push_back(Main_Strings_Text(Sec::Combat_Orders, 26 + n));
+    listed.push_back(Main_Strings_Text(Sec::GeneralSelection, 19 + n));
+  }
+  Main_Strings.reset();
+  EXPECT_EQ(Run_Time_Faults(run_times, listed), std::vector<std::string>{});
+  // The check finds both faults.
+  run_times[9] = run_times[2];
+  listed[4] = "ten seconds";
+  EXPECT_EQ(Run_Time_Faults(run_times, listed),
+            (std::vector<std::string>{"28 and 35", "list entry 23", "list entry 28"}));
+}
+
 TEST(Content, MainStringsPlaceholdersLeft) {
   const std::string bytes =
       Read_Bytes(fs::path(OVX_SOURCE_DIR) / "content" / "data" / "MainStrings.txt");

@@ -10,6 +10,7 @@
 #include "gamedata/Datafile_HelpText.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "ui/toolkit/DC_Dlg_List.h"
+#include "ui/toolkit/DC_List.h"
 #include "ui/toolkit/DC_Popup_Menu.h"
 
 namespace {
@@ -90,6 +91,27 @@ TEST_F(Main_Screen_Popup_Test, Unit_And_Attack_Answers_Count_Only_While_They_Are
   // A second attack answer after the order is done does nothing.
   screen->General_Selection_Done(28, "", true, Main_Strings_Text(Sec::GeneralSelection, 36));
   EXPECT_EQ(Orders(ship).Get_Count(), 1);
+}
+
+TEST_F(Main_Screen_Popup_Test, The_Attack_Kind_Is_Chosen_In_The_Launchers_Described_List) {
+  Game_Options->f_simultaneous = true;
+  Game_Options->f_turn_based = false;
+  const std::int32_t ship = Ship(Turn_Test::Loc(0, 0));
+  Select(ship);
+  screen->Start_Order_With_Values(3, 0, 1, Turn_Test::Loc(1, 0));
+  ASSERT_TRUE(screen->f_dlg_selection_list_description);
+  EXPECT_EQ(screen->f_selection_description_kind, 0) << "the launcher's caller value";
+  TDC_Dlg_Selection_List_Description& list = *screen->f_dlg_selection_list_description;
+  TDC_List& entries = *list.f_list;
+  for (std::int32_t n = 1; n <= entries.Get_Item_Count(); ++n)
+    if (entries.Get_Item_Text(n) == Main_Strings_Text(Sec::GeneralSelection, 36))
+      entries.Set_Selected_Index(n);
+  ASSERT_GT(entries.Get_Selected_Index(), 0) << "the whole sector is listed";
+  list.List_Double_Clicked();
+  screen->Timer(0);
+  EXPECT_FALSE(screen->f_dlg_selection_list_description);
+  ASSERT_EQ(Orders(ship).Get_Count(), 1);
+  EXPECT_EQ(Orders(ship).Get_Order(1)->Type, 3);
 }
 
 TEST_F(Main_Screen_Popup_Test, A_Fleet_Without_Groups_Goes_Straight_To_Its_Formations) {

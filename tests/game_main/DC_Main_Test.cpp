@@ -360,13 +360,23 @@ TEST_F(Main_Screen_Test, The_Game_Password_Must_Match_Its_Stored_Hash_Exactly) {
 
 TEST_F(Main_Screen_Test, A_Combat_Command_Runs_Only_When_Its_Question_Is_Accepted) {
   for (const bool ok : {false, true}) {
-    int runs = 0;
-    screen->f_combat_confirmation = [&runs] { ++runs; };
-    screen->Show_Message("Confirm", "Text", 3, 1, 0);
+    std::vector<bool> answers;
+    screen->Ask_Combat_Confirmation("Confirm", "Text",
+                                    [&answers](bool yes) { answers.push_back(yes); });
+    ASSERT_TRUE(screen->f_dlg_message);
+    EXPECT_EQ(screen->f_dlg_message->f_title, "Confirm");
     Answer_Message(ok);
-    EXPECT_EQ(runs, ok ? 1 : 0);
+    EXPECT_EQ(answers, std::vector<bool>{ok});
     EXPECT_FALSE(screen->f_combat_confirmation);
+    EXPECT_EQ(screen->f_pending_input, 0) << "no order waits for the answer";
   }
+  // With a box already open the question is not asked and counts as a no.
+  screen->Show_Message("Other", "Text", 3, 1, 0);
+  std::vector<bool> answers;
+  screen->Ask_Combat_Confirmation("Confirm", "Text",
+                                  [&answers](bool yes) { answers.push_back(yes); });
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_EQ(screen->f_dlg_message->f_title, "Other");
 }
 
 TEST_F(Main_Screen_Test, A_Cancelled_Load_Returns_To_Where_It_Was_Opened_From) {

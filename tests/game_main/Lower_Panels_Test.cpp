@@ -8,6 +8,8 @@
 #include <set>
 #include <vector>
 
+#include "combat_model/Combat_Draw_Object_List.h"
+#include "combat_model/Combat_Global.h"
 #include "empire/Empire_Fleet.h"
 #include "galaxy/ShpOrder.h"
 #include "game/main/DC_Main_Orders_Panel.h"
@@ -266,6 +268,76 @@ TEST_F(Lower_Panels, DisplayModesChooseTheButtonsPages) {
   EXPECT_EQ(Orders->Control_Button(3)->f_help_index, 178);
   Orders->Set_View_Lock_Picture(false);
   EXPECT_EQ(Orders->Control_Button(3)->f_image_index, 8u);
+}
+
+// A combat piece whose speed, fleet and boarding flags the test sets.
+struct TPanel_Piece : TCombat_Draw_Object {
+  TPanel_Piece(std::uint16_t owner, bool armed) : TCombat_Draw_Object(Combat_Piece_Kind::Ship) {
+    Owner_Empire = owner;
+    Can_Board = Carries_Kind_26 = true;
+    if (armed) Add_Weapon(TCombat_Weapon_Rec{});
+  }
+  float Get_Maximum_Speed() const override { return Speed; }
+  std::int32_t Get_Fleet_Id() const override { return Fleet; }
+  float Speed = 1;
+  std::int32_t Fleet = 3;
+};
+
+TEST_F(Lower_Panels, TheSpaceCombatPagesOfferWhatThePiecesAllow) {
+  Combat_Draw_Object_List = std::make_unique<TCombat_Draw_Object_List>();
+  Empire_List->Get_Empire(2)->Set_Computer_Controlled(true);
+  auto add = [](std::uint16_t owner, bool armed) -> TPanel_Piece& {
+    auto piece = std::make_unique<TPanel_Piece>(owner, armed);
+    TPanel_Piece& added = *piece;
+    Combat_Draw_Object_List->Add_Piece(std::move(piece), 0);
+    return added;
+  };
+  TPanel_Piece& armed = add(1, true);
+  TPanel_Piece& unarmed = add(1, false);
+  TPanel_Piece& computers = add(2, true);
+  TPanel_Piece& still = add(1, true);
+  still.Speed = 0;
+  still.Fleet = 0;
+  still.Can_Board = still.Carries_Kind_26 = false;
+  const TCommands always{1, 2, 3, 4, 5};
+  const TCommands one_ship{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 18, 19, 22};
+  struct TCase {
+    const char* What;
+    std::int32_t Piece;  // the shown piece, 0 the selection
+    std::vector<const TPanel_Piece*> Selected;
+    TCommands Expected;
+  };
+  const std::vector<TCase> cases = {
+      {"no selection", 0, {}, always},
+      {"one own ship shown", armed.Piece_Id, {}, one_ship},
+      {"one own ship selected",
+       0,
+       {&armed},
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 16, 18, 19, 22}},
+      {"two ships, one unarmed",
+       0,
+       {&armed, &unarmed},
+       {1, 2, 3, 4, 5, 6, 9, 10, 12, 13, 14, 16, 18, 19, 22}},
+      {"a computer's piece shown", computers.Piece_Id, {}, always},
+      {"a computer's piece among the selected", 0, {&armed, &computers}, always},
+      {"every flag off", still.Piece_Id, {}, {1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 16}},
+      {"every flag off, selected", 0, {&armed, &still}, {1, 2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 16}},
+  };
+  Orders->Set_Display_Mode(7);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    Combat_Draw_Object_List->Deselect_All();
+    for (const TPanel_Piece* piece : c.Selected)
+      Combat_Draw_Object_List->Get_Piece_By_Id(piece->Piece_Id)->Set_Selected(true);
+    Orders->Update_For_Space_Combat(c.Piece);
+    EXPECT_EQ(Offered(), c.Expected);
+  }
+  // The transfer of units stays off until its window exists; outside the
+  // space combat modes nothing changes.
+  Orders->Set_Display_Mode(0);
+  Orders->Update_For_Space_Combat(armed.Piece_Id);
+  EXPECT_FALSE(Orders->Is_Command_Available(6));
+  Combat_Draw_Object_List.reset();
 }
 
 // ---- Sector list ----
