@@ -38,6 +38,7 @@ constexpr std::size_t Tcpip_Chunk_Queue_Bytes = std::size_t(1) << 20;
 TTCPIP_Transfer_Settings Tcpip_Settings;
 std::function<void(const std::string&)> Tcpip_Log_Sink;
 std::unique_ptr<TNet_Session> Tcpip_Session;
+TNet_Limits Tcpip_Limits;
 bool Tcpip_Provider_Chosen = false;
 
 // The one file going out.
@@ -164,6 +165,10 @@ const TTCPIP_Transfer_Settings& TCPIP_Funcs_Get_Transfer_Settings() {
   return Tcpip_Settings;
 }
 
+void TCPIP_Funcs_Set_Session_Limits(const TNet_Limits& limits) {
+  Tcpip_Limits = limits;
+}
+
 bool TCPIP_Network_Log_On() {
   return Debug_Flags[16];
 }
@@ -185,7 +190,7 @@ bool TCPIP_Funcs_Start_DirectPlay() {
   Tcpip_End_Transfer();
   if (!DXPlay_Event_Receiver) DXPlay_Event_Receiver = std::make_unique<TDXPlay_EventReceiver>();
   if (Tcpip_Session) return true;
-  Tcpip_Session = std::make_unique<TNet_Session>();
+  Tcpip_Session = std::make_unique<TNet_Session>(Tcpip_Limits);
   TDXPlay_EventReceiver& receiver = *DXPlay_Event_Receiver;
   TNet_Session& session = *Tcpip_Session;
   session.OnAddPlayer = [&receiver](const TNet_Player& p) { receiver.DXPlay_OnAddPlayer(p); };

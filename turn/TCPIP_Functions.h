@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "core/Lists_ByteList.h"
-
-class TNet_Session;
+#include "platform/Net_Session.h"
 
 // How fast files go out, and what a receiver takes. The chunk clock sends up
 // to Chunks_Per_Step chunks each time its countdown (Countdown_Ms) runs out;
@@ -29,6 +28,8 @@ inline constexpr TTCPIP_Transfer_Settings TCPIP_Paced_Transfer_Settings{100, 1,
                                                                         std::int64_t(64) << 20, 16};
 void TCPIP_Funcs_Set_Transfer_Settings(const TTCPIP_Transfer_Settings& settings);
 const TTCPIP_Transfer_Settings& TCPIP_Funcs_Get_Transfer_Settings();
+// What the session component allows its peers; taken when it is created.
+void TCPIP_Funcs_Set_Session_Limits(const TNet_Limits& limits);
 
 // ---- The session component ----
 // Creates the event receiver and the component (no provider chosen); true.

@@ -101,6 +101,7 @@ class TCPIP_Test : public ::testing::Test {
     TCPIP_Funcs_Stop_DirectPlay();
     TCPIP_Set_Log_Sink({});
     TCPIP_Funcs_Set_Transfer_Settings({});
+    TCPIP_Funcs_Set_Session_Limits({});
     Debug_Flags[16] = false;
     Game_Options.reset();
     TCPIP_Session_Information.reset();
