@@ -17,6 +17,7 @@
 #include "core/Debug_Log.h"
 #include "core/Global.h"
 #include "core/Path_Settings.h"
+#include "gamedata/Datafile_GameSettings.h"
 #include "platform/Game_Files.h"
 #include "platform/Net_Session.h"
 #include "rules/Datafile_Main_Strings.h"
@@ -188,6 +189,13 @@ void TCPIP_Set_Log_Sink(std::function<void(const std::string&)> sink) {
 
 bool TCPIP_Funcs_Start_DirectPlay() {
   Tcpip_End_Transfer();
+  if (Game_Settings) {
+    TTCPIP_Transfer_Settings settings = Tcpip_Settings;
+    settings.Countdown_Ms = std::max(0, Game_Settings->Network_Chunk_Countdown_Ms);
+    settings.Chunks_Per_Step = Game_Settings->Network_Chunks_Per_Step;
+    settings.File_Size_Cap = std::max(0, Game_Settings->Network_Received_File_Limit);
+    TCPIP_Funcs_Set_Transfer_Settings(settings);
+  }
   if (!DXPlay_Event_Receiver) DXPlay_Event_Receiver = std::make_unique<TDXPlay_EventReceiver>();
   if (Tcpip_Session) return true;
   Tcpip_Session = std::make_unique<TNet_Session>(Tcpip_Limits);

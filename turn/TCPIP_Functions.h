@@ -14,7 +14,8 @@
 
 // How fast files go out, and what a receiver takes. The chunk clock sends up
 // to Chunks_Per_Step chunks each time its countdown (Countdown_Ms) runs out;
-// a countdown of 0 sends every frame.
+// a countdown of 0 sends every frame. Starting the session component takes
+// them from the game settings when those are loaded.
 struct TTCPIP_Transfer_Settings {
   double Countdown_Ms = 0;
   std::int32_t Chunks_Per_Step = 64;

@@ -112,11 +112,16 @@ TEST_F(Net_Session_Test, PlayersGetIdsAndMessagesGoWholeInOrderThroughTheHost) {
     return m_seen_host.Messages.size() == 100 && m_seen_b.Messages.size() == 101 &&
            m_seen_a.Messages.size() == 2;
   }));
+  // In order from each sender; what two senders send may interleave.
+  std::vector<std::pair<std::uint32_t, std::string>> from_a, from_host;
+  for (const auto& message : m_seen_b.Messages)
+    (message.first == a ? from_a : from_host).push_back(message);
+  ASSERT_EQ(from_a.size(), 100u);
   for (int n = 0; n < 100; ++n) {
     EXPECT_EQ(m_seen_host.Messages[n], std::make_pair(a, "line " + std::to_string(n)));
-    EXPECT_EQ(m_seen_b.Messages[n], std::make_pair(a, "line " + std::to_string(n)));
+    EXPECT_EQ(from_a[n], std::make_pair(a, "line " + std::to_string(n)));
   }
-  EXPECT_EQ(m_seen_b.Messages[100], std::make_pair(host, std::string("host to bob")));
+  EXPECT_EQ(from_host, (std::vector<std::pair<std::uint32_t, std::string>>{{host, "host to bob"}}));
   EXPECT_EQ(m_seen_a.Messages[0], std::make_pair(a, std::string("to myself")));
   EXPECT_EQ(m_seen_a.Messages[1], std::make_pair(b, std::string("bob to ann")));
   // Each player hears of the host and of the other player.

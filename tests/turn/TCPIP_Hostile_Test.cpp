@@ -162,7 +162,12 @@ TEST_F(TCPIP_Hostile_Test, OnAPlayerOnlyTheHostMaySendHostMessages) {
   ASSERT_TRUE(Send_Record(mallory, me, TCPIP_Build_Message_Record(Host_Quit, 0, {}, false)));
   ASSERT_TRUE(Send_Record(other_host, me, TCPIP_Build_Message_Record(Chat_Message, 0, {}, false)));
   ASSERT_TRUE(Send_Record(other_host, me, setup[0]));
-  ASSERT_TRUE(Frames({&other_host, &mallory}, [&] { return Lobby.Calls.size() == 1; }));
+  // Mallory's records come through the host's relay, so they may arrive after
+  // the host's own.
+  ASSERT_TRUE(Frames({&other_host, &mallory}, [&] {
+    return Lobby.Calls.size() == 1 && Logged("message 12 that only the host sends") &&
+           Logged("message 10 that only the host sends");
+  }));
   EXPECT_EQ(Lobby.Calls[0].Id, Game_Setup_File);
   EXPECT_EQ(Lobby.Calls[0].File, "setup");
   EXPECT_TRUE(Logged("that only players send"));

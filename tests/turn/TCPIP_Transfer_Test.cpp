@@ -1,5 +1,6 @@
 // Files and messages between this process as the host and peers over
 // loopback: chunking, rebuilding, the chunk clock, chat, the network log.
+#include "gamedata/Datafile_GameSettings.h"
 #include "turn/TCPIP_Test_Support.h"
 
 namespace {
@@ -89,9 +90,13 @@ TEST_F(TCPIP_Transfer_Test, FilesFromTwoPlayersWithOneNumberArriveApartAndIdenti
 
 // The clock's own values: one chunk when the 100 ms countdown has run out,
 // at most one a frame, the overshoot not carried over.
+// The game settings name the pace; starting the session takes it.
 TEST_F(TCPIP_Transfer_Test, PacedChunksGoOneAFrameEvery100MsOfFrameTime) {
-  TCPIP_Funcs_Set_Transfer_Settings(TCPIP_Paced_Transfer_Settings);
+  Game_Settings = std::make_unique<TGame_Settings>();
+  Game_Settings->Network_Chunk_Countdown_Ms = 100;
+  Game_Settings->Network_Chunks_Per_Step = 1;
   Host();
+  Game_Settings.reset();
   auto peer = Peer("Ann", 1);
   const std::string path = Write_File("game.gam", Patterned_Bytes(9000));
   ASSERT_TRUE(TCPIP_Funcs_Send_File(Game_File, 0, "", 1, peer->Local_Id(), path, 1, 0, "", 0));
