@@ -622,6 +622,9 @@ void TNet_Session::m_Host_Join(TConnection& conn, const std::vector<std::uint8_t
   }
   conn.Id = m_New_Id();
   conn.Name = join->Player_Name;
+  // A name goes into logs and lists: no control characters.
+  for (char& c : conn.Name)
+    if (static_cast<unsigned char>(c) < ' ') c = ' ';
   conn.Joined = true;
   std::uint8_t ids[8];
   Net_Write_U32(ids, conn.Id);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -156,6 +157,7 @@ class TCPIP_Test : public ::testing::Test {
     std::vector<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(m_user))
       if (!entry.is_directory()) files.push_back(fs::relative(entry.path(), m_user).string());
+    std::sort(files.begin(), files.end());
     return files;
   }
   bool Logged(const std::string& part) const {
