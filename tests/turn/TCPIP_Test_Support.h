@@ -87,6 +87,11 @@ class TCPIP_Test : public ::testing::Test {
     char pattern[] = "/tmp/ovx-tcpip-XXXXXX";
     m_user = mkdtemp(pattern);
     fs::create_directories(m_user + "/Temp");
+    // The program's other tests keep their globals: they come back after.
+    m_kept_paths = std::move(Path_Settings);
+    m_kept_strings = std::move(Main_Strings);
+    m_kept_options = std::move(Game_Options);
+    m_kept_session = std::move(TCPIP_Session_Information);
     Path_Settings = std::make_unique<TPath_Settings>();
     Path_Settings->Set_User_Files_Folder(m_user + "\\");
     ASSERT_TRUE(
@@ -104,10 +109,10 @@ class TCPIP_Test : public ::testing::Test {
     TCPIP_Funcs_Set_Transfer_Settings({});
     TCPIP_Funcs_Set_Session_Limits({});
     Debug_Flags[16] = false;
-    Game_Options.reset();
-    TCPIP_Session_Information.reset();
-    Main_Strings.reset();
-    Path_Settings.reset();
+    Game_Options = std::move(m_kept_options);
+    TCPIP_Session_Information = std::move(m_kept_session);
+    Main_Strings = std::move(m_kept_strings);
+    Path_Settings = std::move(m_kept_paths);
     fs::remove_all(m_user);
   }
 
@@ -167,6 +172,10 @@ class TCPIP_Test : public ::testing::Test {
   }
 
   std::string m_user;
+  std::unique_ptr<TPath_Settings> m_kept_paths;
+  std::unique_ptr<TDatafile_Main_Strings> m_kept_strings;
+  std::unique_ptr<TGame_Options> m_kept_options;
+  std::unique_ptr<TTCPIP_Session_Information> m_kept_session;
   std::vector<std::string> Log;
   TRecording_Lobby Lobby;
 };
