@@ -260,6 +260,7 @@ void TNet_Session::Close() {
   m_Stop_Thread();
   std::lock_guard guard(m_lock);
   const bool was_open = m_open;
+  ++m_closings;
   for (auto& conn : m_connections) Net_Close_Fd(conn->Fd);
   m_connections.clear();
   m_players.clear();
@@ -366,13 +367,19 @@ void TNet_Session::m_Queue(TConnection& conn, int kind, const std::vector<std::u
 
 void TNet_Session::Process_Events() {
   std::deque<TEvent> events;
+  std::uint64_t closings = 0;
   {
     std::lock_guard guard(m_lock);
+    closings = m_closings;
     events.swap(m_events);
     if (m_event_bytes >= m_limits.Event_Queue_Bytes) m_Wake();
     m_event_bytes = 0;
   }
   for (TEvent& event : events) {
+    {
+      std::lock_guard guard(m_lock);
+      if (m_closings != closings) return;
+    }
     switch (event.What) {
       case TEvent::Kind::Opened:
         if (OnOpen) OnOpen();

@@ -97,7 +97,8 @@ class TNet_Session {
   // The host drops a player's connection; a deleted player follows.
   void Drop_Player(std::uint32_t id, const std::string& reason);
 
-  // Raises the events queued so far.
+  // Raises the events queued so far; a handler that closes the session ends
+  // the raising.
   void Process_Events();
   // Waits until an event is queued or the time has passed; true when one is.
   bool Wait_For_Events(int timeout_ms);
@@ -142,6 +143,8 @@ class TNet_Session {
   std::uint32_t m_local_id = 0;
   std::uint32_t m_host_id = 0;
   std::uint32_t m_next_message_id = 0;
+  // Counts the closings, so that raising events stops at one.
+  std::uint64_t m_closings = 0;
   std::string m_session_name;
   std::string m_local_name;
   std::vector<std::unique_ptr<TConnection>> m_connections;

@@ -41,6 +41,10 @@ std::function<void(const std::string&)> Tcpip_Log_Sink;
 std::unique_ptr<TNet_Session> Tcpip_Session;
 TNet_Limits Tcpip_Limits;
 bool Tcpip_Provider_Chosen = false;
+// While the session's events are raised, a handler's stop only closes the
+// session; the component goes once the raising is over.
+bool Tcpip_Raising_Events = false;
+bool Tcpip_Stop_Pending = false;
 
 // The one file going out.
 struct TTcpip_Transfer {
@@ -189,6 +193,7 @@ void TCPIP_Set_Log_Sink(std::function<void(const std::string&)> sink) {
 
 bool TCPIP_Funcs_Start_DirectPlay() {
   Tcpip_End_Transfer();
+  Tcpip_Stop_Pending = false;
   if (Game_Settings) {
     TTCPIP_Transfer_Settings settings = Tcpip_Settings;
     settings.Countdown_Ms = std::max(0, Game_Settings->Network_Chunk_Countdown_Ms);
@@ -219,6 +224,11 @@ bool TCPIP_Funcs_Start_DirectPlay() {
 
 bool TCPIP_Funcs_Stop_DirectPlay() {
   Tcpip_End_Transfer();
+  if (Tcpip_Raising_Events) {
+    if (Tcpip_Session) Tcpip_Session->Close();
+    Tcpip_Stop_Pending = true;
+    return true;
+  }
   if (Tcpip_Session) {
     Tcpip_Session->Close();
     Tcpip_Session->Process_Events();
@@ -301,7 +311,13 @@ void TCPIP_Funcs_Get_Local_Addresses(std::vector<std::string>& addresses) {
 }
 
 void TCPIP_Funcs_Process_Events() {
-  if (Tcpip_Session) Tcpip_Session->Process_Events();
+  if (!Tcpip_Session || Tcpip_Raising_Events) return;
+  Tcpip_Raising_Events = true;
+  Tcpip_Session->Process_Events();
+  Tcpip_Raising_Events = false;
+  if (!Tcpip_Stop_Pending) return;
+  Tcpip_Stop_Pending = false;
+  TCPIP_Funcs_Stop_DirectPlay();
 }
 
 // ---- Sending ----

@@ -258,3 +258,35 @@ TEST_F(TCPIP_Transfer_Test, TheNetworkLogFollowsAReceivedFile) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace tcpip_test;
+
+// Leaves the session at the first message it gets.
+class TQuitting_Lobby : public TRecording_Lobby {
+ public:
+  void OnMessage(std::uint32_t id, std::int32_t player, std::uint32_t sender, const std::string& l1,
+                 const std::string& l2, const std::string& l3, const std::string& path) override {
+    TRecording_Lobby::OnMessage(id, player, sender, l1, l2, l3, path);
+    TCPIP_Funcs_Stop_DirectPlay();
+  }
+};
+
+class TCPIP_Quit_Test : public TCPIP_Test {};
+
+// The component goes once the events of the frame are raised, and nothing
+// more reaches the lobby.
+TEST_F(TCPIP_Quit_Test, ALobbyMayLeaveTheSessionWhileMessagesArrive) {
+  Host();
+  TQuitting_Lobby quitting;
+  TCPIP_Set_Open_Lobbies(&quitting, nullptr);
+  auto ann = Peer("Ann", 1);
+  const auto chat = TCPIP_Build_Message_Record(Chat_Message, 1, {"Ann", "", "bye"}, false);
+  for (int n = 0; n < 20; ++n) ASSERT_TRUE(Send_Record(*ann, TCPIP_Funcs_Get_Local_DP_Id(), chat));
+  ASSERT_TRUE(Frames({ann.get()}, [] { return TCPIP_Funcs_Session() == nullptr; }));
+  EXPECT_EQ(quitting.Calls.size(), 1u);
+  EXPECT_EQ(DXPlay_Event_Receiver, nullptr);
+}
+
+}  // namespace
