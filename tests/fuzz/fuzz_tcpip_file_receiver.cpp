@@ -14,11 +14,20 @@
 
 namespace {
 
-// A temporary folder of this run's own, and what else is there (nothing).
+std::string Fuzz_Made_Folder;
+
+void Fuzz_Remove_Folder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(Fuzz_Made_Folder, ignored);
+}
+
+// A temporary folder of this run's own, gone at exit.
 const std::string& Fuzz_User_Folder() {
   static const std::string folder = [] {
     char pattern[] = "/tmp/ovx-fuzz-receiver-XXXXXX";
     const std::string made = mkdtemp(pattern);
+    Fuzz_Made_Folder = made;
+    std::atexit(Fuzz_Remove_Folder);
     std::filesystem::create_directories(made + "/Temp");
     Path_Settings = std::make_unique<TPath_Settings>();
     Path_Settings->Set_User_Files_Folder(made + "\\");

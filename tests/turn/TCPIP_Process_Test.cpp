@@ -233,8 +233,15 @@ class TMachine {
 
 class TCPIP_Process_Test : public ::testing::Test {
  protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/ovx-tcpip-machines-XXXXXX";
+    m_root = mkdtemp(pattern);
+  }
+  // The machines are gone by now; a killed one leaves its folder here.
+  void TearDown() override { fs::remove_all(m_root); }
   std::unique_ptr<TMachine> Start_Host(const std::string& mode, bool report_temp = false) {
-    std::vector<std::string> env = {"OVX_TCPIP_DRIVER=host", "OVX_TCPIP_MODE=" + mode};
+    std::vector<std::string> env = {"OVX_TCPIP_DRIVER=host", "OVX_TCPIP_MODE=" + mode,
+                                    "OVX_TCPIP_ROOT=" + m_root};
     if (report_temp) env.push_back("OVX_TCPIP_REPORT_TEMP=1");
     auto host = std::make_unique<TMachine>(env);
     const std::string port = host->Wait_For("port ");
@@ -243,11 +250,12 @@ class TCPIP_Process_Test : public ::testing::Test {
     return host;
   }
   std::unique_ptr<TMachine> Start_Player(const std::string& name, const std::string& mode) {
-    return std::make_unique<TMachine>(
-        std::vector<std::string>{"OVX_TCPIP_DRIVER=player", "OVX_TCPIP_NAME=" + name,
-                                 "OVX_TCPIP_MODE=" + mode, "OVX_TCPIP_PORT=" + m_port});
+    return std::make_unique<TMachine>(std::vector<std::string>{
+        "OVX_TCPIP_DRIVER=player", "OVX_TCPIP_NAME=" + name, "OVX_TCPIP_MODE=" + mode,
+        "OVX_TCPIP_PORT=" + m_port, "OVX_TCPIP_ROOT=" + m_root});
   }
   std::string m_port;
+  std::string m_root;
 };
 
 TEST_F(TCPIP_Process_Test, PlayersJoinChatGetTheFileAndLoseTheSessionWithTheHost) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -84,8 +85,10 @@ class TRecording_Lobby : public TTCPIP_Lobby {
 class TCPIP_Test : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/ovx-tcpip-XXXXXX";
-    m_user = mkdtemp(pattern);
+    // The process tests' machines make theirs in the folder the test gives.
+    const char* root = std::getenv("OVX_TCPIP_ROOT");
+    std::string pattern = std::string(root ? root : "/tmp") + "/ovx-tcpip-XXXXXX";
+    m_user = mkdtemp(pattern.data());
     fs::create_directories(m_user + "/Temp");
     // The program's other tests keep their globals: they come back after.
     m_kept_paths = std::move(Path_Settings);
