@@ -540,6 +540,19 @@ std::vector<TGame_Setting_Field> TGame_Settings::Get_Setting_Fields() {
        Row(304, K::Boolean, &Empire_Option_Default_2, 1, C::None),
        Row(394, K::Boolean, &Empire_Option_Default_3, 1, C::None),
        Row(307, K::Text, &Manipulation_Text, 0, C::Text)});
+  const struct {
+    const char* key;
+    std::int32_t* target;
+    double value;
+  } network[] = {{"Network File Chunk Countdown Milliseconds", &Network_Chunk_Countdown_Ms, 0},
+                 {"Network File Chunks Per Step", &Network_Chunks_Per_Step, 64},
+                 {"Network Received File Size Limit", &Network_Received_File_Limit, 64 << 20}};
+  for (const auto& setting : network) {
+    TGame_Setting_Field field =
+        Optional(Row(0, K::Plain_Integer, setting.target, setting.value, C::None));
+    field.Literal_Key = setting.key;
+    r.push_back(field);
+  }
   return r;
 }
 

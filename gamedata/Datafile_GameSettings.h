@@ -299,6 +299,12 @@ class TGame_Settings {
   bool Empire_Option_Default_1 = true, Empire_Option_Default_2 = true,
        Empire_Option_Default_3 = true;
   std::string Manipulation_Text;
+  // How network play sends files: the chunk clock's countdown in
+  // milliseconds (0: every frame), the chunks sent each time it runs out,
+  // and the largest file in bytes that a receiver rebuilds.
+  std::int32_t Network_Chunk_Countdown_Ms = 0;
+  std::int32_t Network_Chunks_Per_Step = 64;
+  std::int32_t Network_Received_File_Limit = 64 << 20;
 
   // Run-time state, neither read nor in the checksum.
   std::uint8_t Combat_Speed = 4;

@@ -22,6 +22,7 @@
 #include "turn/GameOptions.h"
 #include "turn/Master_StateMachine.h"
 #include "turn/MovementReplay.h"
+#include "turn/TCPIP_Functions.h"
 
 namespace {
 
@@ -70,6 +71,11 @@ TDC_Main_Clocks Game_Clocks() {
     if (Space_Object_List) Space_Object_List->Delete_Marked_Objects();
   };
   c.Background_Combat = Background_Ground_Combat_Step;
+  // The network session's events, then the file chunks due.
+  c.Transfer = [](double elapsed) {
+    TCPIP_Funcs_Process_Events();
+    TCPIP_Funcs_File_Chunk_Timer(elapsed);
+  };
   return c;
 }
 

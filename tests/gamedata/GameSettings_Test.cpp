@@ -100,6 +100,21 @@ TEST_F(GameSettings_Test, TheShippedFileLoadsCleanlyThroughItsLoadRoutine) {
   Free_Game_Settings();
 }
 
+TEST_F(GameSettings_Test, TheNetworkPaceIsReadAndMayBeLeftOut) {
+  const auto paced =
+      Load_Keys({"Network File Chunk Countdown Milliseconds := 100",
+                 "Network File Chunks Per Step := 1", "Network Received File Size Limit := 5000"});
+  EXPECT_EQ(paced->Network_Chunk_Countdown_Ms, 100);
+  EXPECT_EQ(paced->Network_Chunks_Per_Step, 1);
+  EXPECT_EQ(paced->Network_Received_File_Limit, 5000);
+  std::vector<std::string> errors;
+  const auto left_out = Load_Keys({}, &errors);
+  EXPECT_EQ(left_out->Network_Chunk_Countdown_Ms, 0);
+  EXPECT_EQ(left_out->Network_Chunks_Per_Step, 64);
+  EXPECT_EQ(left_out->Network_Received_File_Limit, 64 << 20);
+  for (const std::string& error : errors) EXPECT_EQ(error.find("Network"), std::string::npos);
+}
+
 TEST_F(GameSettings_Test, RemovingAnyKeyReportsItAndLeavesItsDefault) {
   TGame_Settings probe;
   std::map<std::string, TGame_Setting_Field> rows;
