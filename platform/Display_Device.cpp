@@ -184,6 +184,7 @@ HRESULT TDisplay_Device::RestoreAllSurfaces() {
   if (HRESULT r = Enter("IDirectDraw7::RestoreAllSurfaces"); !Succeeded(r)) return r;
   if (!m_surfaces_lost) return DD_OK;
   m_surfaces_lost = false;
+  ++m_restore_count;
   for (TDisplay_Surface& s : m_surfaces) {
     if (!s.Used || s.Pitch == 0 || !s.Memory.empty()) continue;
     s.Memory.assign(std::size_t(s.Pitch) * s.Height, 0);

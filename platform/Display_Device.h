@@ -96,6 +96,25 @@ struct TDisplay_Texture {
   std::vector<std::vector<std::uint32_t>> Smaller_Levels;
 };
 
+// One draw with the states it was drawn with, and the page as it was
+// composed: a frame kept whole so that a benchmark can draw it again with
+// plain OpenGL.
+struct TDisplay_Captured_Draw {
+  D3DPRIMITIVETYPE Type = D3DPT_TRIANGLELIST;
+  std::uint32_t Format = 0, Vertex_Count = 0;
+  std::vector<std::uint8_t> Vertices;
+  std::vector<std::uint16_t> Indices;
+  std::array<D3DMATRIX, 4> Transforms;  // by transform kind
+  std::array<std::uint32_t, D3DRENDERSTATE_COUNT> Render_States{};
+  D3DVIEWPORT7 Viewport;
+  int Texture_Surface = 0;
+};
+struct TDisplay_Captured_Frame {
+  std::vector<TDisplay_Captured_Draw> Draws;
+  std::vector<std::uint32_t> Page;  // the last page composed, whole, rows from the top
+  std::uint32_t Page_Width = 0, Page_Height = 0;
+};
+
 class TDisplay_Device {
  public:
   static constexpr int Max_Lights = 8;
@@ -145,6 +164,12 @@ class TDisplay_Device {
   HRESULT RestoreAllSurfaces();
   // True while the surfaces have lost their memory (until RestoreAllSurfaces).
   bool Surfaces_Lost() const { return m_surfaces_lost; }
+  // How many restores after a loss there were: pixels drawn before the last
+  // one are gone.
+  int Restore_Count() const { return m_restore_count; }
+  // How many times a texture surface's pixels were converted for the
+  // backend.
+  int Texture_Conversions() const { return m_texture_conversions; }
   // The surfaces lose their memory now, as when another program took the
   // screen: every surface keeps its id and size but its pixels are freed,
   // and every device texture is emptied and its backend texture freed.
@@ -260,6 +285,9 @@ class TDisplay_Device {
   // frame is the last one shown.
   bool End_Dry_Frame();
   bool In_Dry_Frame() const { return m_dry.has_value(); }
+  // The draws and the page of the frames up to the next one shown go into
+  // `frame`.
+  void Capture_Next_Frame(TDisplay_Captured_Frame& frame) { m_capture = &frame; }
 
   // ---- DirectInput ----
   HRESULT DirectInputCreateEx();
@@ -369,6 +397,8 @@ class TDisplay_Device {
   std::uint32_t m_mode_width = 0, m_mode_height = 0;
   std::uint32_t m_windowed_width = 0, m_windowed_height = 0;  // the client area before the mode
   bool m_surfaces_lost = false;
+  int m_restore_count = 0;
+  int m_texture_conversions = 0;
   bool m_in_scene = false;
   std::uint32_t m_coop_level = 0;
   std::vector<TDisplay_Surface> m_surfaces;  // slot n - 1 holds surface n
@@ -398,6 +428,10 @@ class TDisplay_Device {
     bool Shown = false, Matched = false;
   };
   std::optional<TDry_Frame> m_dry;  // while a dry frame runs
+  TDisplay_Captured_Frame* m_capture = nullptr;
+  void Capture_Draw(D3DPRIMITIVETYPE type, std::uint32_t format, const void* vertices,
+                    std::uint32_t vertex_count, const std::uint16_t* indices,
+                    std::uint32_t index_count);
 };
 
 // Makes the real backend: an SDL window with OpenGL. The window starts

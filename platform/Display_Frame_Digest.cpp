@@ -72,6 +72,8 @@ void TDisplay_Device::Digest_Draw(D3DPRIMITIVETYPE type, std::uint32_t format, c
                              (format == D3DFVF_VERTEX ? sizeof(D3DVERTEX) : sizeof(D3DLVERTEX)));
   if (indices) Digest_Bytes(indices, std::size_t(index_count) * sizeof(std::uint16_t));
   Digest_States();
+  if (m_capture && !m_dry)
+    Capture_Draw(type, format, vertices, vertex_count, indices, index_count);
   Digest_Value(m_texture_surface);
   if (Valid_Surface(m_texture_surface)) {
     const TDisplay_Surface& s = m_surfaces[m_texture_surface - 1];
@@ -79,10 +81,37 @@ void TDisplay_Device::Digest_Draw(D3DPRIMITIVETYPE type, std::uint32_t format, c
   }
 }
 
+void TDisplay_Device::Capture_Draw(D3DPRIMITIVETYPE type, std::uint32_t format,
+                                   const void* vertices, std::uint32_t vertex_count,
+                                   const std::uint16_t* indices, std::uint32_t index_count) {
+  TDisplay_Captured_Draw d;
+  d.Type = type;
+  d.Format = format;
+  d.Vertex_Count = vertex_count;
+  const auto* bytes = static_cast<const std::uint8_t*>(vertices);
+  d.Vertices.assign(bytes, bytes + std::size_t(vertex_count) * (format == D3DFVF_VERTEX
+                                                                    ? sizeof(D3DVERTEX)
+                                                                    : sizeof(D3DLVERTEX)));
+  if (indices) d.Indices.assign(indices, indices + index_count);
+  d.Transforms = m_transforms;
+  d.Render_States = m_render_states;
+  d.Viewport = m_viewport;
+  d.Texture_Surface = m_texture_surface;
+  m_capture->Draws.push_back(std::move(d));
+}
+
 void TDisplay_Device::Digest_Page(const TDisplay_Surface& page) {
   const RECT& a = m_page_area;
   Digest_Value(a);
   if (Pixel_Bytes(page.Format) != 4) return;
+  if (m_capture && !m_dry) {
+    m_capture->Page_Width = page.Width;
+    m_capture->Page_Height = page.Height;
+    m_capture->Page.resize(std::size_t(page.Width) * page.Height);
+    for (std::uint32_t y = 0; y < page.Height; ++y)
+      std::memcpy(m_capture->Page.data() + std::size_t(y) * page.Width,
+                  page.Memory.data() + std::size_t(y) * page.Pitch, std::size_t(page.Width) * 4);
+  }
   const std::size_t row_bytes = std::size_t(a.right - a.left) * 4;
   for (std::int32_t y = a.top; y < a.bottom; ++y)
     Digest_Bytes(page.Memory.data() + std::size_t(y) * page.Pitch + std::size_t(a.left) * 4,
@@ -100,6 +129,7 @@ void TDisplay_Device::Show_Frame() {
   }
   m_frame_repeated = digest == m_shown_digest;
   m_shown_digest = digest;
+  m_capture = nullptr;
   Backend_Present();
 }
 

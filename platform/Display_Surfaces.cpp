@@ -912,6 +912,7 @@ void TDisplay_Device::Bring_Texture_In_Step(int surface) {
   }
   s.Texture_Stale = false;
   s.Texture_Digest = Surface_Pixels_Digest(s);
+  ++m_texture_conversions;
   Backend_Texture_Changed(s.Texture);
 }
 
