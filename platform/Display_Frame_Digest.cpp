@@ -1,6 +1,6 @@
 // The digest of each frame the device draws, and dry frames: frames that
 // only make their digest, so that a frame showing nothing new need not be
-// drawn.
+// drawn; and a frame's draws and page kept whole for a benchmark.
 #include <cstring>
 #include <utility>
 
@@ -72,8 +72,7 @@ void TDisplay_Device::Digest_Draw(D3DPRIMITIVETYPE type, std::uint32_t format, c
                              (format == D3DFVF_VERTEX ? sizeof(D3DVERTEX) : sizeof(D3DLVERTEX)));
   if (indices) Digest_Bytes(indices, std::size_t(index_count) * sizeof(std::uint16_t));
   Digest_States();
-  if (m_capture && !m_dry)
-    Capture_Draw(type, format, vertices, vertex_count, indices, index_count);
+  if (m_capture && !m_dry) Capture_Draw(type, format, vertices, vertex_count, indices, index_count);
   Digest_Value(m_texture_surface);
   if (Valid_Surface(m_texture_surface)) {
     const TDisplay_Surface& s = m_surfaces[m_texture_surface - 1];
@@ -89,9 +88,9 @@ void TDisplay_Device::Capture_Draw(D3DPRIMITIVETYPE type, std::uint32_t format,
   d.Format = format;
   d.Vertex_Count = vertex_count;
   const auto* bytes = static_cast<const std::uint8_t*>(vertices);
-  d.Vertices.assign(bytes, bytes + std::size_t(vertex_count) * (format == D3DFVF_VERTEX
-                                                                    ? sizeof(D3DVERTEX)
-                                                                    : sizeof(D3DLVERTEX)));
+  d.Vertices.assign(bytes,
+                    bytes + std::size_t(vertex_count) *
+                                (format == D3DFVF_VERTEX ? sizeof(D3DVERTEX) : sizeof(D3DLVERTEX)));
   if (indices) d.Indices.assign(indices, indices + index_count);
   d.Transforms = m_transforms;
   d.Render_States = m_render_states;
