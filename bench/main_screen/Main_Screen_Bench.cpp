@@ -30,10 +30,12 @@
 #include "media/Display_Object.h"
 #include "script/AI_Setup.h"
 #include "turn/MovementLog.h"
+#include "ui/windows/setup/DC_Dlg_StartMenu.h"
 
 namespace {
 
 constexpr int Bench_Frames = 600;
+constexpr int Start_Menu_Reload_Steps = 45;
 using Bench_Clock = std::chrono::steady_clock;
 
 double Bench_Ms_Since(Bench_Clock::time_point start) {
@@ -101,11 +103,14 @@ class TPlain_GL_Frame {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // Mip-mapped, as a plain program would draw a scene's textures.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    if (!argb.empty())
+    if (!argb.empty()) {
       glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GLsizei(s->Width), GLsizei(s->Height), 0, GL_BGRA,
                    GL_UNSIGNED_INT_8_8_8_8_REV, argb.data());
+      glGenerateMipmap(GL_TEXTURE_2D);
+    }
     return name;
   }
 
@@ -257,9 +262,6 @@ int main(int argc, char** argv) {
   Game_Root_Folder = run.string() + "\\";
   if (!Initialize_Game_Model(Game_Root_Folder) || !Fonts_Add_Font_Resources())
     return Bench_Fail("the game model did not start");
-  // The game data as the quick start's reload leaves it.
-  for (int step = 1; step <= Core_Data_Step_Count; ++step) Load_Core_Data_Step(step);
-  for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
   Install_AI_Setup_Hooks();
   Start_Movement_Log();
   int code = 0;
@@ -272,6 +274,10 @@ int main(int argc, char** argv) {
     form.Start_DirectX(false);
     TDC_Main* screen = Main_Screen();
     if (!screen || !Display_Object) return Bench_Fail("no main screen");
+    // The game data and pictures as the start menu's reload before the
+    // quick start leaves them.
+    for (int step = 1; step <= Start_Menu_Reload_Steps; ++step)
+      if (!Start_Menu_Reload_Step(step)) return Bench_Fail("the game data did not reload");
     screen->Free_Dialogs();
     screen->Perform_Quick_Start(Bench_First_Empire(run));
     double wait_ms = 0;
