@@ -1,4 +1,5 @@
-// The frame loop's pacing: the periods and the wait before each frame.
+// The frame loop's pacing: the periods and the wait before each frame, and
+// the frames of a still picture that are tried or skipped.
 #include "core/Frame_Pacer.h"
 
 #include <thread>
@@ -23,4 +24,17 @@ TFrame_Pacer::Clock::duration TFrame_Pacer::Wait_At(Clock::time_point now) {
 void TFrame_Pacer::Wait_For_Next_Frame() {
   const Clock::duration wait = Wait_At(Clock::now());
   if (wait > Clock::duration::zero()) std::this_thread::sleep_for(wait);
+}
+
+TFrame_Repeat_Watch::TStep TFrame_Repeat_Watch::Next(bool must_draw, bool input_seen) {
+  if (must_draw) m_still = false;
+  if (!m_still) {
+    m_since_try = 0;
+    return TStep::Draw;
+  }
+  if (input_seen || ++m_since_try >= Dry_Try_Every) {
+    m_since_try = 0;
+    return TStep::Try_Dry;
+  }
+  return TStep::Skip;
 }

@@ -1,5 +1,6 @@
 // The frame loop's pacing: one frame a period of the display's rate, the
-// wait before a frame being what is left of its period.
+// wait before a frame being what is left of its period; and which frames of
+// a picture that stays the same need drawing.
 #pragma once
 
 #include <chrono>
@@ -27,4 +28,26 @@ class TFrame_Pacer {
   Clock::duration m_period;
   Clock::time_point m_next{};
   bool m_started = false;
+};
+
+// Once a frame shown repeats the one before it, the picture is still: the
+// frames after it are not drawn, and one frame of every few (or the frame
+// right after input) is tried dry, made without drawing, to see whether it
+// would show something new; only then is it drawn, and the picture moves
+// again. A frame that must be drawn (the window was shown again or its
+// contents were lost) is drawn at once.
+class TFrame_Repeat_Watch {
+ public:
+  static constexpr int Dry_Try_Every = 3;
+  enum class TStep { Draw, Try_Dry, Skip };
+
+  TStep Next(bool must_draw, bool input_seen);
+  // A frame was drawn and shown; `repeated` when it showed what the frame
+  // shown before it did.
+  void Shown(bool repeated) { m_still = repeated; }
+  bool Still() const { return m_still; }
+
+ private:
+  bool m_still = false;
+  int m_since_try = 0;
 };

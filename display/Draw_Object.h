@@ -254,6 +254,8 @@ class TDraw_Object : public TScene_Object {
   void Draw_Own_Picture();
   void Draw_Owner_Marker();
   void Draw_Name_Label();
+  // The texture of the marker's counts and population bar, 0 for none.
+  int Marker_Counts_Texture() const;
   void Draw_Sprite(std::int32_t n);
   void Draw_Habitability_Marker();
 };

@@ -364,39 +364,55 @@ void TDraw_Object::Draw_Owner_Marker() {
       icon = Part_Add(icon, Part_Right(), 2 * t);
     }
   }
-  TXDirectDrawBasicSurface* counts = d.f_bas_label_text_square;
+  const int counts = Marker_Counts_Texture();
   if (!counts) return;
-  counts->Fill(0);
-  if (const std::int32_t h = Population_Bar_Height(); h > 0)
-    counts->FillRectColor(RECT{94, 119 - h, 120, 119}, counts->RGBToPixel(0, 0, 255));
-  counts->CreateHandle();
-  Fonts_Set_Main_Font(counts, Part_Label_Font);
+  Part_States(false, false, false, 0, true, D3DBLEND_SRCCOLOR, D3DBLEND_INVSRCCOLOR);
+  Part_Set_Texture(counts);
+  Draw_Square(at, across, up, whole);
+}
+
+int TDraw_Object::Marker_Counts_Texture() const {
+  TDisplay_Object& d = *Display_Object;
+  if (!d.f_bas_label_text_square || !d.f_framework) return 0;
+  const std::int32_t bar = Population_Bar_Height();
   const std::array<std::int32_t, 3> values{Base_Count, Ship_Count, Unit_Count_In_Sector};
   const std::array<int, 3> places =
       Is_Vehicle() ? std::array<int, 3>{34, 63, 92} : std::array<int, 3>{20, 49, 78};
-  for (std::size_t n = 0; n < values.size(); ++n) {
-    const std::string text = std::to_string(values[n]);
-    Fonts_Draw_Text(counts, places[n] - Fonts_Text_Width(counts, text) / 2, 99, text);
-  }
-  counts->ReleaseHandle();
-  Part_States(false, false, false, 0, true, D3DBLEND_SRCCOLOR, D3DBLEND_INVSRCCOLOR);
-  Part_Set_Texture(d.f_dds_label_text_square);
-  Draw_Square(at, across, up, whole);
+  const std::string shows = "counts " + std::to_string(places[0]) + " " + std::to_string(bar) +
+                            " " + std::to_string(values[0]) + " " + std::to_string(values[1]) +
+                            " " + std::to_string(values[2]);
+  return d.f_kept_labels.Texture(
+      *d.f_framework, *d.f_bas_label_text_square, shows, [&](TXDirectDrawBasicSurface& counts) {
+        counts.Fill(0);
+        if (bar > 0)
+          counts.FillRectColor(RECT{94, 119 - bar, 120, 119}, counts.RGBToPixel(0, 0, 255));
+        counts.CreateHandle();
+        Fonts_Set_Main_Font(&counts, Part_Label_Font);
+        for (std::size_t n = 0; n < values.size(); ++n) {
+          const std::string text = std::to_string(values[n]);
+          Fonts_Draw_Text(&counts, places[n] - Fonts_Text_Width(&counts, text) / 2, 99, text);
+        }
+        counts.ReleaseHandle();
+      });
 }
 
 void TDraw_Object::Draw_Name_Label() {
   TDisplay_Object& d = *Display_Object;
   TXDirectDrawBasicSurface* label = d.f_bas_label_text;
-  if (!label || label->Width() == 0) return;
+  if (!label || label->Width() == 0 || !d.f_framework) return;
+  const int texture = d.f_kept_labels.Texture(
+      *d.f_framework, *label, "name " + Name, [this](TXDirectDrawBasicSurface& kept) {
+        kept.Fill(0);
+        kept.CreateHandle();
+        Fonts_Set_Main_Font(&kept, Part_Label_Font);
+        const int x = int(kept.Width()) / 2 - Fonts_Text_Width(&kept, Name) / 2;
+        const int y = int(kept.Height()) / 2 - Fonts_Text_Height(&kept, Name) / 2;
+        Fonts_Draw_Text(&kept, x, y, Name);
+        kept.ReleaseHandle();
+      });
+  if (!texture) return;
   Part_States(false, false, false, 0, true, D3DBLEND_SRCCOLOR, D3DBLEND_INVSRCCOLOR);
-  label->Fill(0);
-  label->CreateHandle();
-  Fonts_Set_Main_Font(label, Part_Label_Font);
-  const int x = int(label->Width()) / 2 - Fonts_Text_Width(label, Name) / 2;
-  const int y = int(label->Height()) / 2 - Fonts_Text_Height(label, Name) / 2;
-  Fonts_Draw_Text(label, x, y, Name);
-  label->ReleaseHandle();
-  Part_Set_Texture(d.f_dds_label_text);
+  Part_Set_Texture(texture);
   const float h = 100.0f * float(label->Height()) / float(label->Width());
   Draw_Square(Label_Position, Part_Scaled(Part_Right(), 100), Part_Scaled(d.f_camera_up, h),
               {0, 0, 1, 1});

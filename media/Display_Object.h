@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "media/Label_Texture_Cache.h"
 #include "platform/Display_Types.h"
 
 class TXDirectX;
@@ -635,6 +636,9 @@ class TDisplay_Object {
   std::unique_ptr<TXDirect3DTexture> f_tex_label_text_square;
   TXDirectDrawBasicSurface* f_bas_label_text_square = nullptr;
   int f_dds_label_text_square = 0;
+  // The labels and marker counts drawn on those sheets' copies, by what
+  // they show.
+  TLabel_Texture_Cache f_kept_labels;
 
   // Empire, race, alliance and news pictures: index 0 is not used.
   std::array<std::unique_ptr<TXDirectDrawSurface>, Empire_Slots + 1> f_arr_srf_empire_main_bitmap_;

@@ -123,6 +123,7 @@ void TDisplay_Object::Free_Basic_Bitmaps(bool keep_counts) {
     Display_Object_Free_Surface(*sheet);
   Display_Sheets_Free_Counted(f_srf_buttons_long_blue, keep_counts);
   Display_Sheets_Free_Counted(f_srf_buttons_long_blue2, keep_counts);
+  f_kept_labels.Clear();
   Display_Sheets_Free_Texture(f_tex_label_text, f_bas_label_text, f_dds_label_text);
   Display_Sheets_Free_Texture(f_tex_label_text_square, f_bas_label_text_square,
                               f_dds_label_text_square);

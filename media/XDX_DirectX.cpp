@@ -589,6 +589,8 @@ bool TXDirectX::Process_App_Events() {
       case TDisplay_App_Event::Quit:
         running = false;
         break;
+      case TDisplay_App_Event::Exposed:
+        break;
     }
   }
   return running;

@@ -184,6 +184,7 @@ HRESULT TDisplay_Device::RestoreAllSurfaces() {
   if (HRESULT r = Enter("IDirectDraw7::RestoreAllSurfaces"); !Succeeded(r)) return r;
   if (!m_surfaces_lost) return DD_OK;
   m_surfaces_lost = false;
+  ++m_restore_count;
   for (TDisplay_Surface& s : m_surfaces) {
     if (!s.Used || s.Pitch == 0 || !s.Memory.empty()) continue;
     s.Memory.assign(std::size_t(s.Pitch) * s.Height, 0);
@@ -251,6 +252,7 @@ HRESULT TDisplay_Device::SetViewport(const D3DVIEWPORT7& viewport) {
       viewport.dvMaxZ > 1 || viewport.dvMinZ > viewport.dvMaxZ)
     return E_INVALIDARG;
   m_viewport = viewport;
+  m_states_changed = true;
   return D3D_OK;
 }
 
@@ -261,6 +263,7 @@ HRESULT TDisplay_Device::SetRenderState(D3DRENDERSTATETYPE state, std::uint32_t 
       (value < D3DBLEND_ZERO || value > D3DBLEND_BOTHINVSRCALPHA))
     return E_INVALIDARG;
   m_render_states[state] = value;
+  m_states_changed = true;
   return D3D_OK;
 }
 
@@ -281,6 +284,7 @@ const D3DMATRIX& TDisplay_Device::GetTransform(D3DTRANSFORMSTATETYPE kind) const
 HRESULT TDisplay_Device::SetMaterial(const D3DMATERIAL7& material) {
   if (HRESULT r = Enter("IDirect3DDevice7::SetMaterial"); !Succeeded(r)) return r;
   m_material = material;
+  m_states_changed = true;
   return D3D_OK;
 }
 
@@ -289,6 +293,7 @@ HRESULT TDisplay_Device::SetLight(int index, const D3DLIGHT7& light) {
   if (index < 0 || index >= Max_Lights) return E_INVALIDARG;
   if (light.dltType < D3DLIGHT_POINT || light.dltType > D3DLIGHT_DIRECTIONAL) return E_INVALIDARG;
   m_lights[index] = light;
+  m_states_changed = true;
   return D3D_OK;
 }
 
@@ -296,6 +301,7 @@ HRESULT TDisplay_Device::LightEnable(int index, bool on) {
   if (HRESULT r = Enter("IDirect3DDevice7::LightEnable"); !Succeeded(r)) return r;
   if (index < 0 || index >= Max_Lights) return E_INVALIDARG;
   m_light_on[index] = on;
+  m_states_changed = true;
   return D3D_OK;
 }
 
@@ -314,6 +320,7 @@ HRESULT TDisplay_Device::SetTextureStageState(int stage, D3DTEXTURESTAGESTATETYP
     m_stage_states[D3DTSS_ADDRESSU] = m_stage_states[D3DTSS_ADDRESSV] = value;
   }
   m_stage_states[state] = value;
+  m_states_changed = true;
   return D3D_OK;
 }
 
@@ -343,7 +350,8 @@ HRESULT TDisplay_Device::DrawPrimitive(D3DPRIMITIVETYPE type, std::uint32_t form
   if (vertex_count > 0 && !vertices) return E_INVALIDARG;
   if (vertex_count == 0) return D3D_OK;
   Bring_Texture_In_Step(m_texture_surface);
-  Backend_Draw(type, format, vertices, vertex_count, nullptr, 0);
+  Digest_Draw(type, format, vertices, vertex_count, nullptr, 0);
+  if (!m_dry) Backend_Draw(type, format, vertices, vertex_count, nullptr, 0);
   return D3D_OK;
 }
 
@@ -358,7 +366,8 @@ HRESULT TDisplay_Device::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, std::uint32
     if (indices[i] >= vertex_count) return E_INVALIDARG;
   if (HRESULT r = Enter("IDirect3DDevice7::DrawIndexedPrimitive"); !Succeeded(r)) return r;
   Bring_Texture_In_Step(m_texture_surface);
-  Backend_Draw(type, format, vertices, vertex_count, indices, index_count);
+  Digest_Draw(type, format, vertices, vertex_count, indices, index_count);
+  if (!m_dry) Backend_Draw(type, format, vertices, vertex_count, indices, index_count);
   return D3D_OK;
 }
 
@@ -404,7 +413,12 @@ HRESULT TDisplay_Device::Clear(const std::vector<D3DRECT>& rects, std::uint32_t 
   if (HRESULT r = Enter("IDirect3DDevice7::Clear"); !Succeeded(r)) return r;
   if (!m_device) return D3DERR_INVALID_DEVICE;
   if (m_surfaces_lost) return DDERR_SURFACELOST;
-  Backend_Clear(rects, flags, colour, z);
+  const std::uint32_t head[3] = {flags, colour, static_cast<std::uint32_t>(rects.size())};
+  Digest_Bytes(head, sizeof head);
+  Digest_Value(z);
+  Digest_Bytes(rects.data(), rects.size() * sizeof(D3DRECT));
+  Digest_States();
+  if (!m_dry) Backend_Clear(rects, flags, colour, z);
   if (flags & D3DCLEAR_TARGET) {
     for (const D3DRECT& r : rects) Clear_Page(RECT{r.x1, r.y1, r.x2, r.y2});
     if (rects.empty()) Clear_Page(RECT{0, 0, INT32_MAX, INT32_MAX});

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,8 @@ struct TDisplay_Device_Record {
 };
 
 // What the window system told the application since the last poll.
-enum class TDisplay_App_Event { Focus_Gained, Focus_Lost, Minimised, Restored, Quit };
+// Exposed: the window's contents were lost and must be drawn again.
+enum class TDisplay_App_Event { Focus_Gained, Focus_Lost, Minimised, Restored, Quit, Exposed };
 
 enum class TDisplay_Input_Kind { Mouse = 0, Keyboard = 1, Joystick = 2 };
 
@@ -62,6 +64,7 @@ struct TDisplay_Surface {
   int Mip_Top = 0;                   // that first surface, for a level
   int Texture = 0;                   // the device texture kept in step with a texture surface
   bool Texture_Stale = false;        // pixels changed since the texture was brought in step
+  std::uint64_t Texture_Digest = 0;  // of the pixels the texture was last brought in step with
 };
 
 // A palette: 256 entries and whether their flags are alpha values.
@@ -91,6 +94,25 @@ struct TDisplay_Texture {
   // The smaller levels of a mip-map chain, each half the one before (at
   // least 1 pixel a side), in the same form.
   std::vector<std::vector<std::uint32_t>> Smaller_Levels;
+};
+
+// One draw with the states it was drawn with, and the page as it was
+// composed: a frame kept whole so that a benchmark can draw it again with
+// plain OpenGL.
+struct TDisplay_Captured_Draw {
+  D3DPRIMITIVETYPE Type = D3DPT_TRIANGLELIST;
+  std::uint32_t Format = 0, Vertex_Count = 0;
+  std::vector<std::uint8_t> Vertices;
+  std::vector<std::uint16_t> Indices;
+  std::array<D3DMATRIX, 4> Transforms;  // by transform kind
+  std::array<std::uint32_t, D3DRENDERSTATE_COUNT> Render_States{};
+  D3DVIEWPORT7 Viewport;
+  int Texture_Surface = 0;
+};
+struct TDisplay_Captured_Frame {
+  std::vector<TDisplay_Captured_Draw> Draws;
+  std::vector<std::uint32_t> Page;  // the last page composed, whole, rows from the top
+  std::uint32_t Page_Width = 0, Page_Height = 0;
 };
 
 class TDisplay_Device {
@@ -142,6 +164,12 @@ class TDisplay_Device {
   HRESULT RestoreAllSurfaces();
   // True while the surfaces have lost their memory (until RestoreAllSurfaces).
   bool Surfaces_Lost() const { return m_surfaces_lost; }
+  // How many restores after a loss there were: pixels drawn before the last
+  // one are gone.
+  int Restore_Count() const { return m_restore_count; }
+  // How many times a texture surface's pixels were converted for the
+  // backend.
+  int Texture_Conversions() const { return m_texture_conversions; }
   // The surfaces lose their memory now, as when another program took the
   // screen: every surface keeps its id and size but its pixels are freed,
   // and every device texture is emptied and its backend texture freed.
@@ -243,6 +271,24 @@ class TDisplay_Device {
   // The last frame shown (ARGB, rows from the top); false without a picture.
   virtual bool Read_Frame(std::vector<std::uint32_t>& argb, int& width, int& height);
 
+  // ---- Frames that show nothing new ----
+  // Every clear, draw and composition of the page adds to the digest of the
+  // frame being drawn, with the states, transforms, texture pixels and page
+  // pixels it used; a frame shown keeps its digest as the last one shown.
+  // The last frame shown showed what the frame shown before it did.
+  bool Last_Frame_Repeated() const { return m_frame_repeated; }
+  // From here to End_Dry_Frame the calls draw nothing, show nothing and
+  // bring no texture into the backend: they only make the frame's digest.
+  void Begin_Dry_Frame();
+  // Ends the dry frame with the drawing states, transforms, lights and
+  // texture as they were at its start: true when it showed a frame and that
+  // frame is the last one shown.
+  bool End_Dry_Frame();
+  bool In_Dry_Frame() const { return m_dry.has_value(); }
+  // The draws and the page of the frames up to the next one shown go into
+  // `frame`.
+  void Capture_Next_Frame(TDisplay_Captured_Frame& frame) { m_capture = &frame; }
+
   // ---- DirectInput ----
   HRESULT DirectInputCreateEx();
   void ReleaseDirectInput() { m_directinput = false; }
@@ -327,6 +373,20 @@ class TDisplay_Device {
   HRESULT Blit_Rects(int destination, const RECT& destination_rect, int source,
                      const RECT& source_rect, bool keyed);
   HRESULT Check_Primitive(D3DPRIMITIVETYPE type, std::uint32_t format, std::uint32_t count) const;
+  // Shows the frame (a dry frame only ends its digest).
+  void Show_Frame();
+  void Digest_Bytes(const void* data, std::size_t size);
+  template <typename T>
+  void Digest_Value(const T& value) {
+    Digest_Bytes(&value, sizeof value);
+  }
+  void Digest_States();
+  void Digest_Draw(D3DPRIMITIVETYPE type, std::uint32_t format, const void* vertices,
+                   std::uint32_t vertex_count, const std::uint16_t* indices,
+                   std::uint32_t index_count);
+  void Digest_Page(const TDisplay_Surface& page);
+  // Of the surface's pixels (its smaller levels and palette with them).
+  std::uint64_t Surface_Pixels_Digest(const TDisplay_Surface& s) const;
 
   bool m_directdraw = false;
   bool m_direct3d = false;
@@ -337,6 +397,8 @@ class TDisplay_Device {
   std::uint32_t m_mode_width = 0, m_mode_height = 0;
   std::uint32_t m_windowed_width = 0, m_windowed_height = 0;  // the client area before the mode
   bool m_surfaces_lost = false;
+  int m_restore_count = 0;
+  int m_texture_conversions = 0;
   bool m_in_scene = false;
   std::uint32_t m_coop_level = 0;
   std::vector<TDisplay_Surface> m_surfaces;  // slot n - 1 holds surface n
@@ -346,6 +408,30 @@ class TDisplay_Device {
   bool m_page_drawn = false;  // some pixel of the page was drawn since it was cleared
   RECT m_page_area;           // the bounds of what was drawn, while m_page_drawn
   std::array<bool, 3> m_input_held{};
+  static constexpr std::uint64_t Digest_Start = 0x6A09E667F3BCC909u;
+  std::uint64_t m_digest = Digest_Start;  // of the frame being drawn
+  std::uint64_t m_shown_digest = 0;       // of the last frame shown
+  bool m_frame_repeated = false;
+  bool m_states_changed = true;       // since m_states_digest was taken
+  std::uint64_t m_states_digest = 0;  // of the states other than transforms
+  // What a dry frame restores when it ends, and whether it showed a frame
+  // and that frame was the last one shown.
+  struct TDry_Frame {
+    D3DVIEWPORT7 Viewport;
+    std::array<D3DMATRIX, 4> Transforms;
+    std::array<std::uint32_t, D3DRENDERSTATE_COUNT> Render_States;
+    std::array<std::uint32_t, 32> Stage_States;
+    D3DMATERIAL7 Material;
+    std::array<D3DLIGHT7, Max_Lights> Lights;
+    std::array<bool, Max_Lights> Light_On;
+    int Texture_Surface = 0, Texture = 0;
+    bool Shown = false, Matched = false;
+  };
+  std::optional<TDry_Frame> m_dry;  // while a dry frame runs
+  TDisplay_Captured_Frame* m_capture = nullptr;
+  void Capture_Draw(D3DPRIMITIVETYPE type, std::uint32_t format, const void* vertices,
+                    std::uint32_t vertex_count, const std::uint16_t* indices,
+                    std::uint32_t index_count);
 };
 
 // Makes the real backend: an SDL window with OpenGL. The window starts

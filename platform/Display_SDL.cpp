@@ -241,6 +241,10 @@ class TDisplay_SDL_Device : public TDisplay_Device {
         case SDL_WINDOWEVENT_CLOSE:
           events.push_back(TDisplay_App_Event::Quit);
           break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          events.push_back(TDisplay_App_Event::Exposed);
+          break;
         default:
           break;
       }

@@ -582,7 +582,7 @@ HRESULT TDisplay_Device::Flip() {
   if (HRESULT r = Enter("IDirectDrawSurface7::Flip"); !Succeeded(r)) return r;
   if (m_surfaces_lost) return DDERR_SURFACELOST;
   Composite_Page();
-  Backend_Present();
+  Show_Frame();
   return DD_OK;
 }
 
@@ -624,7 +624,7 @@ HRESULT TDisplay_Device::Blt(int destination, const RECT* destination_rect, int 
     // A copy onto the primary shows the frame.
     if (!Valid_Surface(source)) return E_INVALIDARG;
     Composite_Page();
-    Backend_Present();
+    Show_Frame();
     return DD_OK;
   }
   if (HRESULT r = Check_Blit_Surface(destination); !Succeeded(r)) return r;
@@ -898,7 +898,7 @@ HRESULT TDisplay_Device::SetTexture(int stage, int surface) {
 void TDisplay_Device::Bring_Texture_In_Step(int surface) {
   if (!Valid_Surface(surface)) return;
   TDisplay_Surface& s = m_surfaces[surface - 1];
-  if (!s.Texture || !s.Texture_Stale || s.Memory.empty()) return;
+  if (!s.Texture || !s.Texture_Stale || s.Memory.empty() || m_dry) return;
   TDisplay_Texture& t = m_textures[s.Texture - 1];
   t.Width = s.Width;
   t.Height = s.Height;
@@ -911,6 +911,8 @@ void TDisplay_Device::Bring_Texture_In_Step(int surface) {
     Display_Surface_ARGB(l, l.Palette ? Palette(l.Palette) : palette, t.Smaller_Levels.back());
   }
   s.Texture_Stale = false;
+  s.Texture_Digest = Surface_Pixels_Digest(s);
+  ++m_texture_conversions;
   Backend_Texture_Changed(s.Texture);
 }
 
@@ -929,7 +931,8 @@ void TDisplay_Device::Clear_Page(const RECT& area) {
 
 void TDisplay_Device::Composite_Page() {
   if (!m_page_drawn || !Valid_Surface(m_page)) return;
-  if (m_device) Backend_Composite_Page(m_surfaces[m_page - 1]);
+  Digest_Page(m_surfaces[m_page - 1]);
+  if (m_device && !m_dry) Backend_Composite_Page(m_surfaces[m_page - 1]);
   m_page_drawn = false;
   Clear_Page(m_page_area);
 }

@@ -235,6 +235,7 @@ void TFrm_Main::Set_App_Deactivated(bool pause) {
 
 void TFrm_Main::Handle_App_Event(TDisplay_App_Event event) {
   const bool full_screen = m_directx->IsFullScreen();
+  m_must_draw = true;
   switch (event) {
     case TDisplay_App_Event::Focus_Lost:
       Form_Log("AppDeactivate");
@@ -257,10 +258,13 @@ void TFrm_Main::Handle_App_Event(TDisplay_App_Event event) {
     case TDisplay_App_Event::Quit:
       Close_Form();
       break;
+    case TDisplay_App_Event::Exposed:
+      break;
   }
 }
 
 void TFrm_Main::Route_Input(const TInput_Event& e) {
+  m_input_seen = true;
   if (!f_DC_Main) return;
   TMain_Screen& s = *f_DC_Main;
   switch (e.Kind) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Frame_Pacer.h"
 #include "core/HighResTimer.h"
 #include "core/Host_Interface.h"
 #include "media/XDX_DirectX.h"
@@ -141,6 +142,9 @@ class TFrm_Main : public THost_Form {
   void Paused_Frame();
   void Close_Form();
   void Draw_Frame_Rate();
+  // The frame shows nothing new and is not drawn (it may be tried dry).
+  bool Frame_Shows_Nothing_New();
+  bool Repeats_Watched() const;
 
   std::unique_ptr<TDisplay_Device> m_device;
   TXOwner_Form m_form;
@@ -160,6 +164,9 @@ class TFrm_Main : public THost_Form {
   double m_elapsed = 0;
   double m_fixed_elapsed = -1;
   TFrame_Rate m_rate;
+  TFrame_Repeat_Watch m_repeats;
+  bool m_must_draw = true;  // the window's contents were lost or it shows again
+  bool m_input_seen = false;
   bool m_switches[6] = {true, true, true, true, true, true};
   std::string m_title;
   std::unique_ptr<TInput_Event_Queue> m_input;

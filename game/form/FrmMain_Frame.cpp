@@ -3,6 +3,7 @@
 // camera mode and the sound listener, and the render steps with the
 // tooltip's box and texts.
 #include <cmath>
+#include <utility>
 
 #include "common_music/Sound_Main.h"
 #include "core/Debug_Log.h"
@@ -81,6 +82,7 @@ void TFrm_Main::XDirectXIdle(bool& done) {
 }
 
 void TFrm_Main::Paused_Frame() {
+  m_must_draw = true;
   App_TimerFired();
   if (f_DC_Main && !f_DC_Main->Full_Screen_Window()) {
     Set_Title(Main_Strings_Text(Sec::FrmMain, 2));
@@ -124,10 +126,35 @@ void TFrm_Main::Main_Drawing_Sequence() {
   Frame_Log("*** TFrm_Main.Main_Drawing_Sequence - Start ***");
   App_TimerFired();
   App_FrameMove();
-  App_Render();
-  Frame_Log("Flip3D");
-  m_directx->Flip3D();
+  if (!Frame_Shows_Nothing_New()) {
+    App_Render();
+    Frame_Log("Flip3D");
+    m_directx->Flip3D();
+    m_repeats.Shown(m_device->Last_Frame_Repeated());
+  }
   if (m_close_requested) Close_Form();
+}
+
+bool TFrm_Main::Repeats_Watched() const {
+  // The combat displays draw every frame.
+  const int mode = f_DC_Main ? f_DC_Main->Display_Mode() : 0;
+  return mode < 3 || mode > 12;
+}
+
+bool TFrm_Main::Frame_Shows_Nothing_New() {
+  const bool must_draw = std::exchange(m_must_draw, false) || !Repeats_Watched();
+  switch (m_repeats.Next(must_draw, std::exchange(m_input_seen, false))) {
+    case TFrame_Repeat_Watch::TStep::Draw:
+      return false;
+    case TFrame_Repeat_Watch::TStep::Skip:
+      return true;
+    case TFrame_Repeat_Watch::TStep::Try_Dry:
+      break;
+  }
+  m_device->Begin_Dry_Frame();
+  App_Render();
+  m_directx->Flip3D();
+  return m_device->End_Dry_Frame();
 }
 
 void TFrm_Main::Simple_Main_Drawing_Sequence() {
@@ -177,7 +204,7 @@ void TFrm_Main::App_FrameMove() {
 
 void TFrm_Main::Draw_Frame_Rate() {
   if (!Machine_Options || !Machine_Options->Show_Frame_Rate) return;
-  m_rate.Add_Frame(m_elapsed);
+  if (!m_device->In_Dry_Frame()) m_rate.Add_Frame(m_elapsed);
   TVideoModeInfo mode;
   m_directx->GetCurrentVideoMode(mode);
   const std::string text = " " + Main_Strings_Text(Sec::FrmMain, 1) + " " +

@@ -1,5 +1,6 @@
 // The frame loop's pacing: the period of a rate, the wait that tops each
-// frame up to its period, and a fresh start after a frame that overran.
+// frame up to its period, a fresh start after a frame that overran, and the
+// frames of a still picture that are skipped or tried.
 #include <gtest/gtest.h>
 
 #include "core/Frame_Pacer.h"
@@ -57,6 +58,39 @@ TEST(Frame_Pacer, Waiting_Sleeps_Until_The_Next_Period) {
   const auto start = TFrame_Pacer::Clock::now();
   for (int i = 0; i < 5; ++i) pacer.Wait_For_Next_Frame();
   EXPECT_GE(TFrame_Pacer::Clock::now() - start, milliseconds(40));
+}
+
+TEST(Frame_Repeat_Watch, A_Still_Picture_Skips_Frames_And_Is_Tried_Every_Few_Or_After_Input) {
+  using TStep = TFrame_Repeat_Watch::TStep;
+  // Each frame: what the loop says (must draw, input seen), the step the
+  // watch gives and, for a drawn frame, whether it repeated the one before.
+  struct Frame {
+    bool must_draw, input;
+    TStep step;
+    bool repeated;
+  } const frames[] = {
+      {false, false, TStep::Draw, false},     // a new picture
+      {false, false, TStep::Draw, true},      // the same again: still from here
+      {false, false, TStep::Skip, false},     //
+      {false, false, TStep::Skip, false},     //
+      {false, false, TStep::Try_Dry, false},  // the third frame is tried (it matched)
+      {false, true, TStep::Try_Dry, false},   // input is tried at once
+      {false, false, TStep::Skip, false},     //
+      {true, false, TStep::Draw, true},       // a frame that must be drawn is drawn
+      {false, false, TStep::Skip, false},     // and repeated: still again
+      {false, false, TStep::Skip, false},     //
+      {false, false, TStep::Try_Dry, false},  // tried and found new: drawn
+      {false, false, TStep::Draw, false},     // moving: every frame drawn
+  };
+  TFrame_Repeat_Watch watch;
+  int n = 0;
+  for (const Frame& f : frames) {
+    ++n;
+    const TStep step = watch.Next(f.must_draw, f.input);
+    EXPECT_EQ(step, f.step) << "frame " << n;
+    if (step == TStep::Draw) watch.Shown(f.repeated);
+    if (n == 11) watch.Shown(false);  // the tried frame differed and was drawn
+  }
 }
 
 }  // namespace

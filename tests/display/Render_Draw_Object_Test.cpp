@@ -3,7 +3,8 @@
 // blends give the colours computed here, and the alpha test at reference 8
 // keeps a texel of alpha 8 and drops one of alpha 7. A planet's owner marker
 // seen through the game's projection covers the square its size option and
-// the camera distance give.
+// the camera distance give. A label and a marker's counts are drawn once
+// and again only when what they show changes.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <tuple>
 
 #include "../media/XDX_Picture_Files.h"
@@ -252,6 +254,112 @@ TEST(Render_Owner_Marker, CoversTheSquareItsSizeAndTheCameraDistanceGive) {
   Free_Display_Object();
   Install_Host(nullptr);
   std::filesystem::remove_all(folder);
+}
+
+// The game's label sheets from the run folder (no fonts: the lettering is
+// left out, the population bar shows).
+struct Label_Sheets {
+  std::string saved_root = Game_Root_Folder;
+  explicit Label_Sheets(TXDirectX& dx) {
+    Game_Root_Folder = std::string(OVX_RUN_DIR) + "\\";
+    Create_Display_Object(dx);
+    Create_Texture_Cache(dx);
+    Display_Object->Load_Basic_Bitmaps(false);
+  }
+  ~Label_Sheets() {
+    Free_Texture_Cache();
+    Free_Display_Object();
+    Game_Root_Folder = saved_root;
+  }
+};
+
+TEST(Render_Labels, A_Second_Frame_Draws_And_Converts_No_Label_Until_What_It_Shows_Changes) {
+  constexpr int width = 320, height = 240;
+  Render_Test_Framework f(width, height);
+  if (!f.dx) GTEST_SKIP() << "no offscreen OpenGL: " << f.failure;
+  std::vector<std::string> reports;
+  Install_Host(std::make_unique<TTest_Host>(reports));
+  {
+    Label_Sheets sheets(*f.dx);
+    ASSERT_NE(Display_Object->f_bas_label_text, nullptr);
+    ASSERT_NE(Display_Object->f_bas_label_text_square, nullptr);
+    const TSystem_View_Options saved_options = System_View_Options;
+    const bool saved_viewer = System_View_Has_Viewer;
+    System_View_Has_Viewer = true;
+    System_View_Options.Owner_Marker_Size = 2;
+    TDraw_Object_List list;
+    auto object = std::make_unique<TDraw_Object>(f.dx.get(), &list, nullptr);
+    TDraw_Object& planet = *object;
+    planet.Draw_Kind = Draw_Kind_Code::Space_Object;
+    planet.Object_Kind = 4;  // a planet
+    planet.Owner = 2;
+    planet.Visibility = 3;
+    planet.Update_Display_Options();
+    planet.Set_Position({0, 0, 0});
+    planet.Show_Label = true;
+    planet.Name = "Arcturus";
+    list.Add(std::move(object));
+    ASSERT_TRUE(planet.Show_Owner_Marker);
+    constexpr float fov = 0.7853982f;
+    f.dx->SetTransform_World(Identity_Matrix());
+    f.dx->SetTransform_Projection(fov, 1, 5000);
+    const D3DVECTOR eye{0, 0, -300}, at{0, 0, 0}, up{0, 1, 0};
+    f.dx->SetTransform_View(eye, at, up);
+    Display_Object->Set_Camera(eye, at, up);
+    Display_Object->Force_Default_Render_States();
+    TDisplay_Device& device = f.dx->Device();
+    const TLabel_Texture_Cache& kept = Display_Object->f_kept_labels;
+    const auto frame = [&] {
+      f.dx->ClearViewport(0xFF000000u);
+      for (std::int32_t part = 1; part <= planet.Count_Parts(); ++part) planet.Draw_Part(part);
+      f.dx->Flip3D();
+      return f.Frame().Pixels;
+    };
+    const std::vector<std::uint32_t> first = frame();
+    EXPECT_EQ(kept.Drawn(), 2u);  // the name and the marker's counts
+    EXPECT_GT(std::count_if(first.begin(), first.end(),
+                            [](std::uint32_t p) { return (p & 0xFFFFFFu) != 0; }),
+              0);
+    const int conversions = device.Texture_Conversions();
+    EXPECT_EQ(frame(), first);
+    EXPECT_EQ(device.Texture_Conversions(), conversions);
+    EXPECT_EQ(kept.Drawn(), 2u);
+    // What a label shows changes: that one is drawn and converted again.
+    struct Change {
+      const char* what;
+      std::function<void()> apply;
+      bool shows;  // without fonts, only the bar is seen
+    } const changes[] = {
+        {"the name", [&] { planet.Name = "Betelgeuse"; }, false},
+        {"a count", [&] { planet.Ship_Count = 4; }, false},
+        {"the population bar",
+         [&] {
+           planet.Population = 5;
+           planet.Maximum_Population = 10;
+         },
+         true},
+    };
+    std::vector<std::uint32_t> before = first;
+    for (const Change& c : changes) {
+      c.apply();
+      const std::uint64_t drawn = kept.Drawn();
+      const int converted = device.Texture_Conversions();
+      const std::vector<std::uint32_t> after = frame();
+      EXPECT_EQ(kept.Drawn(), drawn + 1) << c.what;
+      EXPECT_EQ(device.Texture_Conversions(), converted + 1) << c.what;
+      EXPECT_EQ(after != before, c.shows) << c.what;
+      before = after;
+    }
+    // Drawn again after the surfaces were lost and restored.
+    const std::uint64_t drawn = kept.Drawn();
+    device.Lose_Surfaces();
+    ASSERT_EQ(device.RestoreAllSurfaces(), DD_OK);
+    frame();
+    EXPECT_EQ(kept.Drawn(), drawn + 2);
+    System_View_Options = saved_options;
+    System_View_Has_Viewer = saved_viewer;
+  }
+  Install_Host(nullptr);
 }
 
 }  // namespace

@@ -109,9 +109,16 @@ struct Counting_Screen : TMain_Screen {
   void System_View_Frame_Move() override { ++system_moves; }
   void Space_Combat_Frame_Move() override { ++space_moves; }
   void Draw_Objects() override { ++objects; }
+  std::uint32_t page_colour = 0;  // of a square on the page, 0 for none
   void Drawpage() override {
     ++pages;
     if (redraw_inside) form->Simple_Main_Drawing_Sequence();
+    if (!page_colour) return;
+    TDisplay_Device& d = form->Device();
+    DDBLTFX fx;
+    fx.dwFillColor = page_colour;
+    RECT r{100, 100, 110, 110};
+    d.Blt(d.Page_Surface(), &r, 0, nullptr, DDBLT_COLORFILL, &fx);
   }
   std::vector<std::string> input;
   void Mouse_Down(int button, std::uint8_t, int x, int y) override {
@@ -128,10 +135,18 @@ struct Counting_Screen : TMain_Screen {
   void Key_Press(std::uint8_t) override {}
 };
 
+// The recording backend that counts the frames it shows.
+struct Presenting_Device : TDisplay_Recording_Device {
+  int presents = 0;
+
+ protected:
+  void Backend_Present() override { ++presents; }
+};
+
 class Main_Form_Running : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto device = std::make_unique<TDisplay_Recording_Device>();
+    auto device = std::make_unique<Presenting_Device>();
     recording = device.get();
     form = std::make_unique<TFrm_Main>(std::move(device), false);
     form->Start_DirectX(false);
@@ -155,7 +170,7 @@ class Main_Form_Running : public ::testing::Test {
   }
 
   Form_Test_World world;
-  TDisplay_Recording_Device* recording = nullptr;
+  Presenting_Device* recording = nullptr;
   std::unique_ptr<TFrm_Main> form;
   Counting_Screen screen;
 };
@@ -211,6 +226,48 @@ TEST_F(Main_Form_Running, A_Hidden_Window_Draws_Nothing_But_Its_Clocks_Run) {
   Idle();
   EXPECT_EQ(screen.pages, 1);
   EXPECT_GT(Drawing_Calls(), 0);
+}
+
+TEST_F(Main_Form_Running, A_Still_Picture_Is_Drawn_Again_Only_When_Something_Changes) {
+  screen.page_colour = 0x00112233u;
+  // Drawn until a frame shows the same picture again: still from there.
+  for (int i = 0; i < 4 && !recording->Last_Frame_Repeated(); ++i) Idle();
+  ASSERT_TRUE(recording->Last_Frame_Repeated());
+  const int shown = recording->presents, timers = screen.timers;
+  // Still frames are not drawn; every third is tried dry (its page is
+  // made, nothing is shown).
+  int pages = screen.pages;
+  for (int i = 0; i < 6; ++i) Idle();
+  EXPECT_EQ(recording->presents, shown);
+  EXPECT_EQ(screen.pages, pages + 2);
+  EXPECT_EQ(screen.timers, timers + 6);  // the clocks run every frame
+  // Input is tried at once.
+  pages = screen.pages;
+  TInput_Event move;
+  move.Kind = TInput_Event_Kind::Mouse_Move;
+  form->Route_Input(move);
+  Idle();
+  EXPECT_EQ(screen.pages, pages + 1);
+  EXPECT_EQ(recording->presents, shown);
+  // A change without input shows within three frames, and every frame is
+  // drawn while the picture moves.
+  screen.page_colour = 0x00112234u;
+  for (int i = 0; i < 3; ++i) Idle();
+  EXPECT_EQ(recording->presents, shown + 1);
+  Idle();
+  EXPECT_EQ(recording->presents, shown + 2);
+  // Lost contents (a window over it) are drawn again at once.
+  form->Handle_App_Event(TDisplay_App_Event::Exposed);
+  Idle();
+  EXPECT_EQ(recording->presents, shown + 3);
+  Idle();
+  EXPECT_EQ(recording->presents, shown + 3);
+}
+
+TEST_F(Main_Form_Running, A_Combat_Display_Draws_Every_Frame) {
+  screen.mode = 3;
+  for (int i = 0; i < 4; ++i) Idle();
+  EXPECT_EQ(recording->presents, 4);
 }
 
 TEST_F(Main_Form_Running, A_Render_Entered_From_Inside_Itself_Returns_At_Once) {

@@ -1,9 +1,10 @@
 // The display device's null and recording backends: enumerations, the
 // surface chain, render states, primitives, sphere visibility, refusals
-// and the loss of the surfaces.
+// and the loss of the surfaces; the frame digest and dry frames.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "platform/Display_Recording.h"
 
@@ -261,6 +262,144 @@ TEST(Display_Device, Input_Devices_Need_DirectInput) {
   EXPECT_EQ(device.GetKeyboardState(keys), DD_OK);
   TDisplay_Mouse_State mouse;
   EXPECT_EQ(device.GetMouseState(mouse), DIERR_NOTACQUIRED);
+}
+
+// A started device that counts what reaches its backend.
+struct Counting_Backend_Device : TDisplay_Recording_Device {
+  int draws = 0, clears = 0, pages = 0, presents = 0, textures = 0;
+
+ protected:
+  void Backend_Draw(D3DPRIMITIVETYPE, std::uint32_t, const void*, std::uint32_t,
+                    const std::uint16_t*, std::uint32_t) override {
+    ++draws;
+  }
+  void Backend_Clear(const std::vector<D3DRECT>&, std::uint32_t, D3DCOLOR, float) override {
+    ++clears;
+  }
+  void Backend_Composite_Page(const TDisplay_Surface&) override { ++pages; }
+  void Backend_Present() override { ++presents; }
+  void Backend_Texture_Changed(int) override { ++textures; }
+};
+
+// One frame of the digest tests: a clear, a textured draw, a page fill and
+// the flip; `change` alters one input before the frame is drawn.
+struct Digest_Frame {
+  Counting_Backend_Device device;
+  int primary = 0, back = 0, texture = 0;
+  std::vector<D3DLVERTEX> vertices = std::vector<D3DLVERTEX>(3);
+  std::uint32_t page_colour = 0x00405060u;
+  Digest_Frame() {
+    EXPECT_EQ(device.DirectDrawCreateEx(nullptr), DD_OK);
+    EXPECT_EQ(device.SetCooperativeLevel(DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN), DD_OK);
+    EXPECT_EQ(device.SetDisplayMode(1024, 768, 32), DD_OK);
+    DDSURFACEDESC2 d;
+    d.dwFlags = DDSD_CAPS | DDSD_BACKBUFFERCOUNT;
+    d.dwCaps = DDSCAPS_PRIMARYSURFACE | DDSCAPS_3DDEVICE | DDSCAPS_COMPLEX | DDSCAPS_FLIP;
+    d.dwBackBufferCount = 1;
+    EXPECT_EQ(device.CreateSurface(d, primary), DD_OK);
+    EXPECT_EQ(device.GetAttachedSurface(primary, DDSCAPS_BACKBUFFER, back), DD_OK);
+    EXPECT_EQ(device.QueryDirect3D(), D3D_OK);
+    EXPECT_EQ(device.CreateDevice(device.Device_Info.GUID, back), D3D_OK);
+    EXPECT_EQ(device.CreateTexture(2, 2, std::vector<std::uint32_t>(4, 0xFF102030u), texture),
+              DD_OK);
+    vertices[1].x = vertices[2].y = 1;
+  }
+  void Draw() {
+    device.Clear({}, D3DCLEAR_TARGET, 0xFF000000u, 1, 0);
+    device.BeginScene();
+    device.SetTexture(0, texture);
+    device.DrawPrimitive(D3DPT_TRIANGLELIST, D3DFVF_LVERTEX, vertices.data(), 3);
+    device.EndScene();
+    DDBLTFX fx;
+    fx.dwFillColor = page_colour;
+    RECT r{10, 10, 20, 20};
+    device.Blt(device.Page_Surface(), &r, 0, nullptr, DDBLT_COLORFILL, &fx);
+    device.Flip();
+  }
+  bool Dry_Frame_Matches() {
+    device.Begin_Dry_Frame();
+    Draw();
+    return device.End_Dry_Frame();
+  }
+};
+
+TEST(Display_Device, A_Dry_Frame_Matches_Only_A_Frame_That_Shows_The_Same) {
+  struct Case {
+    const char* change;
+    std::function<void(Digest_Frame&)> apply;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"nothing", [](Digest_Frame&) {}, true},
+      {"a vertex", [](Digest_Frame& f) { f.vertices[2].x = 0.5f; }, false},
+      {"a vertex colour", [](Digest_Frame& f) { f.vertices[0].color = 0xFF00FF00u; }, false},
+      {"a render state",
+       [](Digest_Frame& f) { f.device.SetRenderState(D3DRENDERSTATE_AMBIENT, 0x00123456u); },
+       false},
+      {"a transform",
+       [](Digest_Frame& f) {
+         D3DMATRIX m;
+         m._41 = 3;
+         f.device.SetTransform(D3DTRANSFORMSTATE_WORLD, m);
+       },
+       false},
+      {"the texture's pixels",
+       [](Digest_Frame& f) {
+         DDBLTFX fx;
+         fx.dwFillColor = 0xFF102031u;
+         f.device.Blt(f.texture, nullptr, 0, nullptr, DDBLT_COLORFILL, &fx);
+       },
+       false},
+      {"the page's pixels", [](Digest_Frame& f) { f.page_colour = 0x00405061u; }, false},
+      {"the window's size", [](Digest_Frame& f) { f.device.Client_Width = 800; }, false},
+  };
+  for (const Case& c : cases) {
+    Digest_Frame f;
+    f.Draw();
+    f.Draw();
+    EXPECT_TRUE(f.device.Last_Frame_Repeated()) << c.change;
+    c.apply(f);
+    const int draws = f.device.draws, clears = f.device.clears, pages = f.device.pages,
+              presents = f.device.presents, textures = f.device.textures;
+    EXPECT_EQ(f.Dry_Frame_Matches(), c.matches) << c.change;
+    // The dry frame reached nothing of the backend.
+    EXPECT_EQ(f.device.draws, draws) << c.change;
+    EXPECT_EQ(f.device.clears, clears) << c.change;
+    EXPECT_EQ(f.device.pages, pages) << c.change;
+    EXPECT_EQ(f.device.presents, presents) << c.change;
+    EXPECT_EQ(f.device.textures, textures) << c.change;
+    // The frame drawn after it brings the texture in step and shows.
+    f.Draw();
+    EXPECT_EQ(f.device.presents, presents + 1) << c.change;
+    EXPECT_EQ(f.device.Last_Frame_Repeated(), c.matches) << c.change;
+  }
+}
+
+TEST(Display_Device, A_Dry_Frame_Sees_The_Page_And_Leaves_The_States_As_They_Were) {
+  Digest_Frame f;
+  f.Draw();
+  // More drawn on the page.
+  const std::uint32_t ambient = f.device.GetRenderState(D3DRENDERSTATE_AMBIENT);
+  f.device.Begin_Dry_Frame();
+  DDBLTFX fx;
+  fx.dwFillColor = 0x00405060u;
+  RECT r{30, 30, 31, 31};
+  f.device.Blt(f.device.Page_Surface(), &r, 0, nullptr, DDBLT_COLORFILL, &fx);
+  f.Draw();
+  f.device.SetRenderState(D3DRENDERSTATE_AMBIENT, 0x00123456u);
+  f.device.SetTexture(0, 0);
+  EXPECT_FALSE(f.device.End_Dry_Frame());
+  EXPECT_EQ(f.device.GetRenderState(D3DRENDERSTATE_AMBIENT), ambient);
+  EXPECT_EQ(f.device.GetTexture(), f.texture);
+  // The page was emptied as a frame shown empties it.
+  const TDisplay_Surface& page = *f.device.Surface(f.device.Page_Surface());
+  for (int at : {10 * 1024 + 10, 30 * 1024 + 30})
+    EXPECT_EQ(reinterpret_cast<const std::uint32_t*>(page.Memory.data())[at],
+              TDisplay_Device::Page_Empty);
+  // A dry frame that shows nothing never matches.
+  f.device.Begin_Dry_Frame();
+  EXPECT_FALSE(f.device.End_Dry_Frame());
+  EXPECT_TRUE(f.Dry_Frame_Matches());
 }
 
 }  // namespace

@@ -374,10 +374,12 @@ park "$game" 1010 10
 expect_main_screen 150
 echo "session: quick start to the main screen in $(elapsed_since "$ok_clicked") s"
 cp "$shots/session_main_screen.png" "$shots/session_turn_0.png"
-# Left idle, the main screen waits for its frames: the program's share of
-# one core over 20 s is printed (software rendering spends most of it on
-# drawing the scene at the display's rate).
-echo "session: idle main screen uses $(cpu_share_over 20) % of one core"
+# Left idle, the main screen draws no frame that shows nothing new: the
+# program's share of one core over 20 s is printed, and more than half a
+# core fails (a loaded machine can lift the share, so only that far).
+idle_share=$(cpu_share_over 20)
+echo "session: idle main screen uses $idle_share % of one core"
+[ "$idle_share" -le 50 ] || fail "the idle main screen keeps $idle_share % of one core busy"
 
 # 4. The person's empire starts with designs but no ships. The first turn
 # passes, so that its autosave tells where the home planet and an empty

@@ -1,0 +1,157 @@
+// The digest of each frame the device draws, and dry frames: frames that
+// only make their digest, so that a frame showing nothing new need not be
+// drawn; and a frame's draws and page kept whole for a benchmark.
+#include <cstring>
+#include <utility>
+
+#include "platform/Display_Device.h"
+
+namespace {
+
+// One step of the digest over a 64-bit word.
+std::uint64_t Frame_Digest_Mix(std::uint64_t digest, std::uint64_t word) {
+  digest = (digest ^ word) * 0x9E3779B97F4A7C15u;
+  return digest ^ (digest >> 31);
+}
+
+std::uint64_t Frame_Digest_Of(std::uint64_t digest, const void* data, std::size_t size) {
+  const auto* bytes = static_cast<const std::uint8_t*>(data);
+  std::size_t n = 0;
+  for (; n + 8 <= size; n += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + n, 8);
+    digest = Frame_Digest_Mix(digest, word);
+  }
+  std::uint64_t tail = size;
+  for (; n < size; ++n) tail = tail << 8 | bytes[n];
+  return Frame_Digest_Mix(digest, tail);
+}
+
+}  // namespace
+
+void TDisplay_Device::Digest_Bytes(const void* data, std::size_t size) {
+  m_digest = Frame_Digest_Of(m_digest, data, size);
+}
+
+// The states change far less often than the draws come: their digest is
+// taken again only after a change. The transforms change with most draws.
+void TDisplay_Device::Digest_States() {
+  if (m_states_changed) {
+    std::uint64_t d = Digest_Start;
+    d = Frame_Digest_Of(d, &m_viewport, sizeof m_viewport);
+    d = Frame_Digest_Of(d, m_render_states.data(), sizeof m_render_states);
+    d = Frame_Digest_Of(d, m_stage_states.data(), sizeof m_stage_states);
+    d = Frame_Digest_Of(d, &m_material, sizeof m_material);
+    d = Frame_Digest_Of(d, m_lights.data(), sizeof m_lights);
+    d = Frame_Digest_Of(d, m_light_on.data(), sizeof m_light_on);
+    m_states_digest = d;
+    m_states_changed = false;
+  }
+  Digest_Value(m_states_digest);
+  Digest_Bytes(m_transforms.data(), sizeof m_transforms);
+}
+
+std::uint64_t TDisplay_Device::Surface_Pixels_Digest(const TDisplay_Surface& s) const {
+  std::uint64_t d = Frame_Digest_Of(Digest_Start, s.Memory.data(), s.Memory.size());
+  for (int level = s.Mip_Next; Valid_Surface(level); level = m_surfaces[level - 1].Mip_Next) {
+    const TDisplay_Surface& l = m_surfaces[level - 1];
+    d = Frame_Digest_Of(d, l.Memory.data(), l.Memory.size());
+  }
+  if (const TDisplay_Palette* palette = Palette(s.Palette))
+    d = Frame_Digest_Of(d, palette->Entries.data(), sizeof palette->Entries);
+  return d;
+}
+
+void TDisplay_Device::Digest_Draw(D3DPRIMITIVETYPE type, std::uint32_t format, const void* vertices,
+                                  std::uint32_t vertex_count, const std::uint16_t* indices,
+                                  std::uint32_t index_count) {
+  const std::uint32_t head[4] = {static_cast<std::uint32_t>(type), format, vertex_count,
+                                 index_count};
+  Digest_Bytes(head, sizeof head);
+  Digest_Bytes(vertices, std::size_t(vertex_count) *
+                             (format == D3DFVF_VERTEX ? sizeof(D3DVERTEX) : sizeof(D3DLVERTEX)));
+  if (indices) Digest_Bytes(indices, std::size_t(index_count) * sizeof(std::uint16_t));
+  Digest_States();
+  if (m_capture && !m_dry) Capture_Draw(type, format, vertices, vertex_count, indices, index_count);
+  Digest_Value(m_texture_surface);
+  if (Valid_Surface(m_texture_surface)) {
+    const TDisplay_Surface& s = m_surfaces[m_texture_surface - 1];
+    Digest_Value(s.Texture_Stale ? Surface_Pixels_Digest(s) : s.Texture_Digest);
+  }
+}
+
+void TDisplay_Device::Capture_Draw(D3DPRIMITIVETYPE type, std::uint32_t format,
+                                   const void* vertices, std::uint32_t vertex_count,
+                                   const std::uint16_t* indices, std::uint32_t index_count) {
+  TDisplay_Captured_Draw d;
+  d.Type = type;
+  d.Format = format;
+  d.Vertex_Count = vertex_count;
+  const auto* bytes = static_cast<const std::uint8_t*>(vertices);
+  d.Vertices.assign(bytes,
+                    bytes + std::size_t(vertex_count) *
+                                (format == D3DFVF_VERTEX ? sizeof(D3DVERTEX) : sizeof(D3DLVERTEX)));
+  if (indices) d.Indices.assign(indices, indices + index_count);
+  d.Transforms = m_transforms;
+  d.Render_States = m_render_states;
+  d.Viewport = m_viewport;
+  d.Texture_Surface = m_texture_surface;
+  m_capture->Draws.push_back(std::move(d));
+}
+
+void TDisplay_Device::Digest_Page(const TDisplay_Surface& page) {
+  const RECT& a = m_page_area;
+  Digest_Value(a);
+  if (Pixel_Bytes(page.Format) != 4) return;
+  if (m_capture && !m_dry) {
+    m_capture->Page_Width = page.Width;
+    m_capture->Page_Height = page.Height;
+    m_capture->Page.resize(std::size_t(page.Width) * page.Height);
+    for (std::uint32_t y = 0; y < page.Height; ++y)
+      std::memcpy(m_capture->Page.data() + std::size_t(y) * page.Width,
+                  page.Memory.data() + std::size_t(y) * page.Pitch, std::size_t(page.Width) * 4);
+  }
+  const std::size_t row_bytes = std::size_t(a.right - a.left) * 4;
+  for (std::int32_t y = a.top; y < a.bottom; ++y)
+    Digest_Bytes(page.Memory.data() + std::size_t(y) * page.Pitch + std::size_t(a.left) * 4,
+                 row_bytes);
+}
+
+void TDisplay_Device::Show_Frame() {
+  const std::uint32_t size[2] = {Client_Width, Client_Height};
+  Digest_Bytes(size, sizeof size);
+  const std::uint64_t digest = std::exchange(m_digest, Digest_Start);
+  if (m_dry) {
+    m_dry->Shown = true;
+    m_dry->Matched = digest == m_shown_digest;
+    return;
+  }
+  m_frame_repeated = digest == m_shown_digest;
+  m_shown_digest = digest;
+  m_capture = nullptr;
+  Backend_Present();
+}
+
+void TDisplay_Device::Begin_Dry_Frame() {
+  m_dry = TDry_Frame{m_viewport, m_transforms, m_render_states,   m_stage_states, m_material,
+                     m_lights,   m_light_on,   m_texture_surface, m_texture};
+  m_digest = Digest_Start;
+}
+
+bool TDisplay_Device::End_Dry_Frame() {
+  if (!m_dry) return false;
+  const TDry_Frame dry = *m_dry;
+  m_dry.reset();
+  m_viewport = dry.Viewport;
+  m_transforms = dry.Transforms;
+  m_render_states = dry.Render_States;
+  m_stage_states = dry.Stage_States;
+  m_material = dry.Material;
+  m_lights = dry.Lights;
+  m_light_on = dry.Light_On;
+  m_texture_surface = dry.Texture_Surface;
+  m_texture = dry.Texture;
+  m_states_changed = true;
+  m_digest = Digest_Start;
+  return dry.Shown && dry.Matched;
+}
