@@ -5,8 +5,8 @@ every button sheet in its four state rows), the picture sets (systems,
 planets, components, facilities, mounts, damage types, achievements,
 technology areas, planet types, atmospheres, tab buttons), the backgrounds
 of the generic dialogs and of the main screen's panels, the alliance and simulated-empire flags, the
-galactic news picture, and every stock empire's flag set, race picture and
-ship-set sheet.
+galactic news picture, every stock empire's flag set, race picture and
+ship-set sheet, and each game type's portrait.
 
 Usage: tools/make_interface_pictures.py PROGRAM_FOLDER [CONTENT_FOLDER]
 
@@ -800,6 +800,8 @@ def write_all(run, content):
         write(os.path.join(pictures, "ui", name), canvas)
     for name, canvas in make_menu_pictures.menu_pictures().items():
         write(os.path.join(pictures, "ui", name), canvas)
+    for folder, name, canvas in make_menu_pictures.game_type_portraits():
+        write(os.path.join(run, "gametypes", folder, name), canvas)
     for name, canvas in make_panel_pictures.panel_pictures().items():
         write(os.path.join(pictures, "ui", name), canvas)
     for name, canvas in set_folders(content).items():

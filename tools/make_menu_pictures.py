@@ -6,7 +6,8 @@ normal, mouse over, pressed, disabled), the menu column shared by the game
 and utility menus (294 x 632, magenta outside its frame) and the quick start
 window (the full-screen frame with the empire list's well, the details well
 and frames where the portrait, the logo, the planet type, the atmosphere
-and the ship style stand).
+and the ship style stand), the game type window (magenta outside its frame)
+and each shipped game type's portrait.
 
 make_interface_pictures.py writes them with the other interface pictures;
 run alone, this writes them into PROGRAM_FOLDER/pictures/ui.
@@ -14,6 +15,7 @@ run alone, this writes them into PROGRAM_FOLDER/pictures/ui.
 import os
 import sys
 
+import make_dialog_pictures
 import make_startup_pictures
 from make_window_pictures import plain_window
 from pixel_canvas import MAGENTA, Canvas, shade, write_if_changed
@@ -101,12 +103,53 @@ def quick_start_window():
     return c
 
 
+def select_game_type_window():
+    """The game type window: the list's well, the portrait's frame, the
+    description's well and the two button beds."""
+    c = make_dialog_pictures._dialog(536, 546, 45, 182)
+    make_dialog_pictures._well(c, 22, 43, 492, 239)
+    _frame(c, 25, 285, 192, 192)
+    make_dialog_pictures._well(c, 221, 285, 290, 192)
+    for x in (308, 410):
+        make_dialog_pictures._button_bed(c, x, 485)
+    return c
+
+
+def standard_portrait():
+    """The standard game: a ringed world over a star field."""
+    c = Canvas(192, 192, SPACE)
+    make_startup_pictures.starfield(c, 5)
+    c.disc(2 * 96, 2 * 100, 2 * 58, (36, 64, 122))
+    c.disc(2 * 84, 2 * 88, 2 * 40, (58, 98, 168))
+    c.ring(2 * 96, 2 * 100, 2 * 84, 2 * 4, shade(GOLD, 70))
+    return c
+
+
+def skirmish_portrait():
+    """The skirmish: two wedges of ships meeting over a star field."""
+    c = Canvas(192, 192, SPACE)
+    make_startup_pictures.starfield(c, 9)
+    for i in range(5):
+        row, depth = i - 2, abs(i - 2)
+        c.disc(2 * (40 + 14 * depth), 2 * (96 + 24 * row), 2 * 6, (90, 150, 220))
+        c.disc(2 * (152 - 14 * depth), 2 * (96 + 24 * row), 2 * 6, (220, 110, 80))
+    c.line(70, 96, 122, 96, GOLD, 2)
+    return c
+
+
+def game_type_portraits():
+    """(game type folder, file name, picture) of every shipped game type."""
+    return [("Standard", "Standard.bmp", standard_portrait()),
+            ("Skirmish", "Skirmish.bmp", skirmish_portrait())]
+
+
 def menu_pictures():
     return {
         "Dlg_Intro.bmp": start_menu_background(),
         "Buttons_StartMenu.bmp": start_menu_buttons(),
         "Dlg_Game_Menu.bmp": menu_column(),
         "Dlg_QuickStart.bmp": quick_start_window(),
+        "Dlg_Select_GameType.bmp": select_game_type_window(),
     }
 
 

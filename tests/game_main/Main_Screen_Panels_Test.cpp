@@ -27,6 +27,7 @@
 #include "ui/toolkit/DC_Button.h"
 #include "ui/windows/setup/DC_Dlg_Game_Menu.h"
 #include "ui/windows/setup/DC_Dlg_Load_Save_Game.h"
+#include "ui/windows/setup/DC_Dlg_Select_Game_Type.h"
 #include "ui/windows/setup/DC_Dlg_StartMenu.h"
 
 namespace {
@@ -452,6 +453,8 @@ TEST_F(Main_Screen_Panels_Test, Start_Menu_Choices_That_Lead_Nowhere_Keep_The_Me
     if (c.button == 2) {
       ASSERT_TRUE(menu->f_dlg_message) << "the set-up question";
       Click_On(*menu->f_dlg_message->f_buttons[TDC_Dlg_Message::Pressed_Close]);
+      ASSERT_TRUE(menu->f_dlg_select_game_type) << "then the game type";
+      Click_On(*menu->f_dlg_select_game_type->f_buttons[TDC_Dlg_Select_Game_Type::Chosen]);
     }
     for (int step = 0; step <= TDC_Dlg_StartMenu::Step_Count && menu->f_reload_on; ++step)
       screen->Timer(TDC_Dlg_StartMenu::Step_Interval);

@@ -3,7 +3,8 @@
 # (1024 x 768, 24 bits), on SDL's X11 driver over Mesa, with real X input from
 # xdotool. The start-up dialog matches its reference; its quit button ends
 # the program with exit code 0. Then again: play opens the start menu, which
-# matches its reference; quick start asks the set-up question, reloads the
+# matches its reference; quick start asks the set-up question and the game
+# type (the standard game is chosen), reloads the
 # game data and opens the quick start window; choosing an empire shows it;
 # Cancel goes back to the start menu, whose quit button ends the program
 # with 0. Then a game, saved after every turn: quick start, the first empire
@@ -136,6 +137,13 @@ expect_exit_0() {
 startup_button() {
   click "$1" 572 $((278 + ($2 - 1) * 32 + 15))
 }
+# The game type window (536 x 546, centred): its second row, the standard
+# game, then OK. Its list's rows are 20 high from (24, 45).
+choose_standard_game_type() {
+  sleep 0.5
+  click "$1" $(((1024 - 536) / 2 + 24 + 100)) $(((768 - 546) / 2 + 45 + 20 + 10))
+  click "$1" $(((1024 - 536) / 2 + 308 + 45)) $(((768 - 546) / 2 + 485 + 13))
+}
 # The start menu's main buttons: two rows of four from (231, 688).
 start_menu_button() {
   click "$1" $((231 + 145 * (($2 - 1) % 4) + 64)) $((688 + 43 * (($2 - 1) / 4) + 13))
@@ -160,6 +168,7 @@ start_menu_button "$game" 1
 # The set-up question: No keeps the short set-up (the box is centred; its
 # No button is the right one).
 click "$game" $(((1024 - 522) / 2 + 397 + 40)) $(((768 - 292) / 2 + 233 + 12))
+choose_standard_game_type "$game"
 park "$game" 1010 10
 expect_picture 1024x768 quick_start 30 "$references/quick_start.png"
 # The first empire of the list.
@@ -362,6 +371,7 @@ park "$game" 1010 10
 expect_picture 1024x768 start_menu 10 "$references/start_menu.png"
 start_menu_button "$game" 1
 click "$game" $(((1024 - 522) / 2 + 397 + 40)) $(((768 - 292) / 2 + 233 + 12))
+choose_standard_game_type "$game"
 park "$game" 1010 10
 expect_picture 1024x768 quick_start 30 "$references/quick_start.png"
 click "$game" $((24 + 120)) $((70 + 17))

@@ -1,7 +1,7 @@
 // The start menu, the game and utility menus and the quick start window on
 // the shipped content without a display: which buttons close the start
 // menu and with what choice, continue offered only for an existing last
-// game, the set-up question, the 45-step reload with its progress, a failed
+// game, the set-up question, the game type window, the 45-step reload with its progress, a failed
 // step and the utility menu after Ctrl+U; the game menu's choices, its
 // disabled map button and its password-reset button; the quick start's list
 // of the configured empires that load, its zoom regions, and OK refused
@@ -23,6 +23,7 @@
 #include "ui/toolkit/DC_List.h"
 #include "ui/windows/setup/DC_Dlg_Game_Menu.h"
 #include "ui/windows/setup/DC_Dlg_Quick_Start.h"
+#include "ui/windows/setup/DC_Dlg_Select_Game_Type.h"
 #include "ui/windows/setup/DC_Dlg_StartMenu.h"
 #include "ui/windows/setup/DC_Dlg_Utility_Menu.h"
 
@@ -52,9 +53,19 @@ struct Recorded_Start_Menu {
       return n != failing;
     };
   }
+  // Presses main button n; a game type window it opens is answered with OK
+  // on the type it shows first.
   void Click(int n) {
     menu.Main_Button_Clicked(TDC_Dlg_StartMenu::Button_Stem + std::to_string(n));
+    Choose_Game_Type();
   }
+  void Choose_Game_Type() {
+    if (!menu.f_dlg_select_game_type) return;
+    chosen_type = menu.f_dlg_select_game_type->f_folder_name;
+    menu.f_dlg_select_game_type->Button_Clicked(TDC_Dlg_Select_Game_Type::OK_Button_Name);
+    menu.m_Kill_Any_Dead_Controls();
+  }
+  std::string chosen_type;
   // Frames of 20 ms until the reload ends (at most a hundred), each with its
   // kill sweep.
   void Run_Reload() {
@@ -79,7 +90,9 @@ TEST_F(DC_Dlg_Menus, StartMenuButtonsCloseAtOnceOrAfterTheReload) {
     EXPECT_EQ(start.menu.f_kill_object, c.closes_at_once);
     EXPECT_EQ(start.menu.f_reload_on, c.reloads);
     if (!c.reloads) continue;
-    EXPECT_EQ(Path_Settings->Get_Game_Type_Folder_Name(), TDC_Dlg_StartMenu::Standard_Game_Type);
+    // The tutorial plays the standard game; a new game the type chosen.
+    EXPECT_EQ(Path_Settings->Get_Game_Type_Folder_Name(),
+              c.button == 5 ? TDC_Dlg_StartMenu::Standard_Game_Type : start.chosen_type);
     for (int i = 1; i <= 8; ++i) EXPECT_FALSE(start.Button_Enabled(i)) << "during the reload";
     start.Run_Reload();
     EXPECT_TRUE(start.menu.f_kill_object) << "closed after the reload";
@@ -148,6 +161,8 @@ TEST_F(DC_Dlg_Menus, CtrlUReloadsThenOpensTheUtilityMenuWhichOnlyItsCloseButtonC
   Recorded_Start_Menu start;
   std::uint16_t key = TDC_Dlg_StartMenu::Key_U;
   EXPECT_FALSE(start.menu.Handle_Key_Down(key, Shift_State::Ctrl));
+  EXPECT_FALSE(start.menu.f_reload_on) << "the game type comes first";
+  start.Choose_Game_Type();
   ASSERT_TRUE(start.menu.f_reload_on);
   start.Run_Reload();
   EXPECT_FALSE(start.menu.f_kill_object);
@@ -179,10 +194,56 @@ TEST_F(DC_Dlg_Menus, TheSetUpQuestionIsAskedWhileTheHelpOptionIs1) {
                                                  : TDC_Dlg_Message::Close_Button_Name);
     start.menu.m_Kill_Any_Dead_Controls();
     EXPECT_EQ(start.menu.f_dlg_message, nullptr);
+    ASSERT_NE(start.menu.f_dlg_select_game_type, nullptr) << "then the game type";
+    start.Choose_Game_Type();
     EXPECT_TRUE(start.menu.f_reload_on) << "either answer goes on";
     TMachine_Options stored;
     stored.Load();
     EXPECT_EQ(stored.Setup_Detail_Mode, yes ? 2 : 1);
+  }
+}
+
+// The game type window lists the shipped types by their display names with
+// the first shown; OK makes the shown type active (its folder in lower
+// case), a double click the same; Esc and Cancel change nothing and leave
+// the start menu without a reload.
+TEST_F(DC_Dlg_Menus, TheGameTypeWindowListsByNameAndActivatesTheChosenType) {
+  Path_Settings->Set_Game_Type("", "", true, false);
+  TDC_Dlg_Select_Game_Type window(nullptr, nullptr);
+  ASSERT_EQ(window.f_list->Get_Item_Count(), 2);
+  EXPECT_EQ(window.f_list->Get_Item_Text(1), "Skirmish");
+  EXPECT_EQ(window.f_list->Get_Item_Text(2), "Standard Game");
+  EXPECT_EQ(window.f_list->Get_Selected_Index(), 1);
+  EXPECT_EQ(window.f_folder_name, "skirmish");
+  EXPECT_FALSE(window.f_description.empty());
+  EXPECT_NE(window.f_portrait_path.find("Skirmish.bmp"), std::string::npos);
+  window.f_list->Set_Selected_Index(2);
+  window.Show_Selected_Type();
+  EXPECT_EQ(window.f_folder_name, "standard");
+  window.Choose_Selected_Type();
+  EXPECT_EQ(window.Get_Result(), TDC_Dlg_Select_Game_Type::Chosen);
+  EXPECT_TRUE(window.f_kill_object);
+  EXPECT_EQ(Path_Settings->Get_Game_Type_Folder_Name(), "standard");
+  Path_Settings->Set_Game_Type("", "", true, false);
+
+  for (const bool escape : {true, false}) {
+    SCOPED_TRACE(escape);
+    Recorded_Start_Menu start;
+    start.menu.Main_Button_Clicked(TDC_Dlg_StartMenu::Button_Stem + std::string("1"));
+    ASSERT_NE(start.menu.f_dlg_select_game_type, nullptr);
+    TDC_Dlg_Select_Game_Type& open = *start.menu.f_dlg_select_game_type;
+    if (escape) {
+      std::uint16_t esc = 27;
+      EXPECT_TRUE(open.Handle_Key_Down(esc, 0));
+    } else {
+      open.Button_Clicked("button cancel");
+    }
+    start.menu.m_Kill_Any_Dead_Controls();
+    EXPECT_EQ(start.menu.f_dlg_select_game_type, nullptr);
+    EXPECT_FALSE(start.menu.f_reload_on);
+    EXPECT_FALSE(start.menu.f_kill_object);
+    EXPECT_EQ(start.menu.Get_Choice(), 1u);
+    EXPECT_EQ(Path_Settings->Get_Game_Type_Folder_Name(), "");
   }
 }
 

@@ -21,6 +21,7 @@
 #include "rules/Main_Strings_Sections.h"
 #include "ui/toolkit/DC_Dlg_Message.h"
 #include "ui/toolkit/DC_Dlg_Progress.h"
+#include "ui/windows/setup/DC_Dlg_Select_Game_Type.h"
 #include "ui/windows/setup/DC_Dlg_Utility_Menu.h"
 
 bool Start_Menu_Reload_Step(int n) {
@@ -181,12 +182,14 @@ void TDC_Dlg_StartMenu::Begin_New_Game_Choice() {
   if (!f_dlg_message) Choose_Game_Type();
 }
 
-// Until the player can choose a game type, the standard game is chosen at
-// once, as the game type window's OK would choose it.
+// The game type window; its OK starts the reload for the type it chose.
 void TDC_Dlg_StartMenu::Choose_Game_Type() {
-  if (Path_Settings)
-    Path_Settings->Set_Game_Type(Standard_Game_Type, Standard_Game_Type, true, false);
-  Start_Staged_Reload();
+  if (f_dlg_select_game_type) return;
+  f_dlg_select_game_type = std::make_unique<TDC_Dlg_Select_Game_Type>(f_direct_x, f_main_form);
+  f_dlg_select_game_type->Set_Name_Centered(TDC_Dlg_Select_Game_Type::Window_Name, true);
+  f_dlg_select_game_type->Set_Layer(1);
+  f_dlg_select_game_type->Set_Visible(true);
+  Add_Child_Control(f_dlg_select_game_type.get());
 }
 
 // ==== The staged reload ====
@@ -298,6 +301,14 @@ void TDC_Dlg_StartMenu::Kill_Child_Control(const std::string& name) {
   } else if (name == Progress_Name && f_dlg_progress) {
     f_dlg_progress->Set_Visible(false);
     f_dlg_progress.reset();
+  } else if (name == TDC_Dlg_Select_Game_Type::Window_Name && f_dlg_select_game_type) {
+    f_dlg_select_game_type->Set_Visible(false);
+    const bool chosen = f_dlg_select_game_type->Get_Result() == TDC_Dlg_Select_Game_Type::Chosen;
+    f_dlg_select_game_type.reset();
+    if (chosen)
+      Start_Staged_Reload();
+    else
+      f_utility_after_reload = false;
   } else if (name == Utility_Menu_Name && f_dlg_utility_menu) {
     f_dlg_utility_menu->Set_Visible(false);
     f_dlg_utility_menu.reset();

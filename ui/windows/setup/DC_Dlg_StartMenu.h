@@ -20,6 +20,7 @@ class TXDirectDrawSurface;
 class TDC_Dlg_Message;
 class TDC_Dlg_Progress;
 class TDC_Dlg_Utility_Menu;
+class TDC_Dlg_Select_Game_Type;
 
 class TDC_Dlg_StartMenu : public TDisplay_Class {
  public:
@@ -42,8 +43,7 @@ class TDC_Dlg_StartMenu : public TDisplay_Class {
   static constexpr const char* Progress_Name = "TDC_Dlg_StartMenu.Dlg Start Menu Progress";
   static constexpr const char* Message_Name = "Dlg Message";
   static constexpr const char* Utility_Menu_Name = "Dlg Utility Menu";
-  // The standard game: the tutorial's, and the one every reload activates
-  // until the game type can be chosen.
+  // The standard game, the tutorial's.
   static constexpr const char* Standard_Game_Type = "Standard OVX";
 
   TDC_Dlg_StartMenu(TXDirectX* direct_x, THost_Form* main_form);
@@ -78,6 +78,7 @@ class TDC_Dlg_StartMenu : public TDisplay_Class {
   std::unique_ptr<TDC_Dlg_Message> f_dlg_message;
   std::unique_ptr<TDC_Dlg_Progress> f_dlg_progress;
   std::unique_ptr<TDC_Dlg_Utility_Menu> f_dlg_utility_menu;
+  std::unique_ptr<TDC_Dlg_Select_Game_Type> f_dlg_select_game_type;
   std::array<std::unique_ptr<TDC_Button>, Button_Count + 1> f_main_buttons;  // 1..8
   std::uint32_t f_choice = 0;
   std::int32_t f_progress_users = 0;
