@@ -16,6 +16,7 @@
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
 #include "game/main/DC_Main.h"
+#include "game/main/DC_Main_Window_Table.h"
 #include "gamedata/Datafile_BitmapEffects.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "rules/Datafile_Main_Strings.h"
@@ -360,6 +361,18 @@ void TDC_Main::Show_Ground_Combat_Start(std::int32_t planet_id) {
   Add_Ground_Combat_Shown(planet_id);
   Set_Pointer(true);
   Launch_Dlg_With("Dlg Combat Start", {{planet_id, 0, 0}, {}});
+}
+
+void TDC_Main::Launch_Combat_Ended_Dlg(std::int32_t planet_id) {
+  if (Window_Open("Dlg Combat Ended")) return;
+  if (Find_Main_Window("Dlg Combat Ended"))
+    Launch_Dlg_With("Dlg Combat Ended", {{planet_id}, {}});
+  else
+    f_combat_leave_pending = true;
+}
+
+void TDC_Main::Space_Combat_Frame_Move() {
+  f_combat_display->Frame_Move(false);
 }
 
 bool TDC_Main::Is_In_Combat() const {
