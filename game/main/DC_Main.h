@@ -327,6 +327,10 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   // A shown combat has ended: its end dialog, or, while none is registered,
   // the combat display is left after the frame's step.
   void Launch_Combat_Ended_Dlg(std::int32_t planet_id);
+  // What the combat start dialog chose (1 strategic, 2 on screen in space,
+  // 3 on the ground) for its planet, system and sector.
+  void Combat_Start_Chosen(std::int32_t way, std::int32_t planet_id, std::int32_t system_id,
+                           std::int32_t sector);
   void Space_Combat_Frame_Move() override;
   // Sector views: the picked piece goes where the mouse points on the plane.
   void Picked_Piece_Follows_Mouse();

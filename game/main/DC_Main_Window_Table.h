@@ -49,3 +49,5 @@ const TDC_Main_Window_Factory* Find_Main_Window(const std::string& name);
 void Register_Main_Windows();
 // The start menu, the quick start window and the game menu.
 void Register_Setup_Windows();
+// The combat start and end dialogs.
+void Register_Combat_Windows();
