@@ -168,6 +168,10 @@ void TCombat_Space_Display::Follow_Mouse(std::int32_t piece_id, float x, float y
   if (TSpace_Object* object = piece->Get_Space_Object()) object->Changed = 1;
 }
 
+float TCombat_Space_Display::Camera_Distance(bool ground) const {
+  return ground ? TCombat_Display::Camera_Distance(true) : Space_Camera_Distance;
+}
+
 // ==== The panels' view ====
 
 bool TCombat_Main_Panel::Has_Pieces() const {
