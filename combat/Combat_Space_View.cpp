@@ -66,7 +66,7 @@ void TCombat_Space_View::Step(double elapsed_ms) {
 void TCombat_Space_View::Draw() {
   TCamera_View view;
   view.Camera_Mode = Camera_Mode;
-  view.View_Distance = m_display.Camera_Distance(false);
+  view.View_Distance = m_camera_distance > 0 ? m_camera_distance : m_display.Camera_Distance(false);
   const TCamera_Place place = Camera_For_Mode(view);
   const float distance =
       Machine_Options ? static_cast<float>(Machine_Options->View_Distance) : 20000.0f;

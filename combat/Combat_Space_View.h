@@ -29,6 +29,8 @@ class TCombat_Space_View {
   // The camera as the main screen places it, a cleared frame and the scene
   // (not flipped).
   void Draw();
+  // The camera's distance, the display's own unless set.
+  void Set_Camera_Distance(float distance) { m_camera_distance = distance; }
   // Where the camera stood for the last frame drawn.
   const D3DVECTOR& Eye() const { return m_eye; }
 
@@ -36,5 +38,6 @@ class TCombat_Space_View {
   TXDirectX& m_dx;
   TCombat_Space_Display m_display;
   D3DVECTOR m_eye{0, 0, 0};
+  float m_camera_distance = 0;
   bool m_open = false;
 };

@@ -32,8 +32,8 @@ inline bool Make_Combat_Fixture_Game(TCombat_Fixture_Place& place) {
   for (const std::uint16_t empire : {std::uint16_t(1), std::uint16_t(2)}) {
     TSpace_Object* lead = nullptr;
     for (int n = 0; n < 2; ++n) {
-      const std::int32_t id =
-          Add_War_Ship(empire, place.System, place.Sector, {"Mass Driver I", "Plate Armour I"}, 0);
+      const std::int32_t id = Add_War_Ship(empire, place.System, place.Sector,
+                                           {"Mass Driver I", "Plate Armour I", "Ion Drive I"}, 0);
       TSpace_Object* ship = Space_Object_List->Get_Object_By_ID(id);
       if (!ship) return false;
       if (empire == 1 && !lead) {
