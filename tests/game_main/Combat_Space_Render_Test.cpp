@@ -32,7 +32,7 @@ constexpr int Combat_Render_Width = 512, Combat_Render_Height = 384;
 // Near enough that the ships show in a small picture.
 constexpr float Near_Camera = 250;
 
-class Combat_Space_Render : public TShipped_Game_Test {
+class Combat_Space_Pictures : public TShipped_Game_Test {
  protected:
   void SetUp() override {
     framework = std::make_unique<Render_Test_Framework>(Combat_Render_Width, Combat_Render_Height);
@@ -87,7 +87,7 @@ class Combat_Space_Render : public TShipped_Game_Test {
 
 }  // namespace
 
-TEST_F(Combat_Space_Render, The_Sector_Matches_Its_Pictures_At_0_And_5_Seconds) {
+TEST_F(Combat_Space_Pictures, The_Sector_Matches_Its_Pictures_At_0_And_5_Seconds) {
   ASSERT_GE(Combat_Draw_Object_List->Count(), 5) << "four ships and the planet at least";
   EXPECT_TRUE(Matches_Reference(Draw(), "game_main", "combat_space_0s", 8, 150));
   for (int frame = 0; frame < 250; ++frame) view->Step(20);
@@ -95,7 +95,7 @@ TEST_F(Combat_Space_Render, The_Sector_Matches_Its_Pictures_At_0_And_5_Seconds) 
   EXPECT_TRUE(Matches_Reference(Draw(), "game_main", "combat_space_5s", 8, 150));
 }
 
-TEST_F(Combat_Space_Render, The_Selection_Marker_Lies_Within_Its_Projected_Corners) {
+TEST_F(Combat_Space_Pictures, The_Selection_Marker_Lies_Within_Its_Projected_Corners) {
   TCombat_Draw_Object* ship = Own_Ship();
   ASSERT_NE(ship, nullptr);
   ship->Radius = 60;  // large enough to probe in pixels
@@ -125,7 +125,7 @@ TEST_F(Combat_Space_Render, The_Selection_Marker_Lies_Within_Its_Projected_Corne
   EXPECT_LE(outside, 3) << "within " << left << ", " << top << " .. " << right << ", " << bottom;
 }
 
-TEST_F(Combat_Space_Render, The_Boundary_Circle_Has_The_Combat_Area_Radius_In_Pixels) {
+TEST_F(Combat_Space_Pictures, The_Boundary_Circle_Has_The_Combat_Area_Radius_In_Pixels) {
   const float radius = Game_Settings->Space_Combat_Scale;
   ASSERT_GT(radius, 0);
   view->Set_Camera_Distance(TCombat_Space_Display::Space_Camera_Distance);
