@@ -1,6 +1,7 @@
 // session_combat_game: writes the combat fixture, a saved game in which the
 // person's fleet and a computer empire's ships meet in the person's home
-// sector, for the X session of a combat and for media_view --combat.
+// sector, for the X session of a combat and for media_view --combat; it
+// becomes the machine options' last saved game.
 //
 //   session_combat_game RUN_FOLDER GAME_FILE
 //
@@ -13,6 +14,7 @@
 
 #include "core/Global.h"
 #include "core/Host_Interface.h"
+#include "core/MachineOptions.h"
 #include "core/Struct.h"
 #include "support/Combat_Fixture_Game.h"
 #include "turn/EndTurn_CommandLine.h"
@@ -31,7 +33,12 @@ int main(int argc, char** argv) {
   TCombat_Fixture_Place place;
   std::string file = argv[2];
   const bool made = Make_Combat_Fixture_Game(place);
-  const bool saved = made && Save_Game(false, false, file, false, true, false);
+  bool saved = made && Save_Game(false, false, file, false, true, false);
+  if (saved && Machine_Options) {
+    // The start menu's "load the last saved game" finds it.
+    Machine_Options->Last_Saved_Game = file;
+    saved = Machine_Options->Save();
+  }
   if (saved)
     std::printf("combat %d %d\n", int(place.System), int(place.Sector));
   else
