@@ -41,6 +41,7 @@ class Combat_Space_Pictures : public TShipped_Game_Test {
     Create_Display_Managers();
     Display_Object->Load_Effect_Textures();
     ASSERT_TRUE(Make_Combat_Fixture_Game(place));
+    Bring_Combat_Fixture_Fleet(place);
     Current_Empire_Number = 1;
     Current_System_Number = place.System;
     Current_Sector_Number = place.Sector;

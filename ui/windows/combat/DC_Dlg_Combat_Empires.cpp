@@ -118,9 +118,7 @@ void Draw_Dlg_Combat_Pictures(std::int32_t left, std::int32_t top,
 }
 
 void Draw_Dlg_Combat_Empires(TCanvas& canvas, std::int32_t left, std::int32_t top,
-                             const std::string& heading, const TDlg_Combat_Empires& empires,
-                             const TDlg_Combat_Alliances& alliances) {
-  Draw_Dlg_Combat_Pictures(left, top, empires, alliances);
+                             const std::string& heading, const TDlg_Combat_Empires& empires) {
   Fonts_Set_Main_Font(&canvas, Empire_Heading_Font);
   Fonts_Draw_Text(&canvas, left + 28, top + 70, heading);
   Fonts_Set_Main_Font(&canvas, Empire_Name_Font);

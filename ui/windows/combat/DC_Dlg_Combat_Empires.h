@@ -33,12 +33,12 @@ std::string Dlg_Combat_Space_Location(int section, int first, int second, std::i
 // The name of the planet's system, empty when it has none.
 std::string Dlg_Combat_Planet_System_Name(std::int32_t planet_id);
 
-// The empires in rows 34 pixels apart from (left + 28, top + 90): picture,
-// then the full name in main font 6, under the heading in main font 9.
+// The empires' full names in rows 34 pixels apart from (left + 78, top +
+// 100) in main font 6, under the heading in main font 9.
 void Draw_Dlg_Combat_Empires(TCanvas& canvas, std::int32_t left, std::int32_t top,
-                             const std::string& heading, const TDlg_Combat_Empires& empires,
-                             const TDlg_Combat_Alliances& alliances);
-// The pictures of those rows, drawn before the texts.
+                             const std::string& heading, const TDlg_Combat_Empires& empires);
+// The pictures of those rows from (left + 28, top + 90), drawn while no
+// canvas holds the back buffer.
 void Draw_Dlg_Combat_Pictures(std::int32_t left, std::int32_t top,
                               const TDlg_Combat_Empires& empires,
                               const TDlg_Combat_Alliances& alliances);

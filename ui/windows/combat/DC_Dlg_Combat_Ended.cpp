@@ -73,6 +73,7 @@ void TDC_Dlg_Combat_Ended::Position_Children() {
 void TDC_Dlg_Combat_Ended::Draw_Texts(TXDirectDrawBasicSurface& canvas) {
   Fonts_Set_Main_Font(&canvas, Ended_Location_Font);
   Fonts_Draw_Text(&canvas, f_left + 28, f_top + 46, f_location_text);
-  Draw_Dlg_Combat_Empires(canvas, f_left, f_top, Ended_Text(6), f_remaining_empires,
-                          f_alliance_pictures);
+  canvas.ReleaseHandle();
+  Draw_Dlg_Combat_Pictures(f_left, f_top, f_remaining_empires, f_alliance_pictures);
+  Draw_Dlg_Combat_Empires(canvas, f_left, f_top, Ended_Text(6), f_remaining_empires);
 }

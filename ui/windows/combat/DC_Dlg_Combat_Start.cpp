@@ -100,6 +100,7 @@ void TDC_Dlg_Combat_Start::Position_Children() {
 void TDC_Dlg_Combat_Start::Draw_Texts(TXDirectDrawBasicSurface& canvas) {
   Fonts_Set_Main_Font(&canvas, Start_Location_Font);
   Fonts_Draw_Text(&canvas, f_left + 28, f_top + 46, f_location_text);
-  Draw_Dlg_Combat_Empires(canvas, f_left, f_top, Start_Text(12), f_involved_empires,
-                          f_alliance_pictures);
+  canvas.ReleaseHandle();
+  Draw_Dlg_Combat_Pictures(f_left, f_top, f_involved_empires, f_alliance_pictures);
+  Draw_Dlg_Combat_Empires(canvas, f_left, f_top, Start_Text(12), f_involved_empires);
 }
