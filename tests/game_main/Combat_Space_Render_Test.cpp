@@ -99,7 +99,8 @@ TEST_F(Combat_Space_Pictures, The_Sector_Matches_Its_Pictures_At_0_And_5_Seconds
 TEST_F(Combat_Space_Pictures, The_Selection_Marker_Lies_Within_Its_Projected_Corners) {
   TCombat_Draw_Object* ship = Own_Ship();
   ASSERT_NE(ship, nullptr);
-  ship->Radius = 60;  // large enough to probe in pixels
+  ship->Radius = 60;  // large enough to probe in pixels, beside the planet
+  ship->Set_Position({90, 40, 0});
   Combat_Running = false;
   const TPng_Picture plain = Draw();
   ship->Selected = true;
