@@ -23,6 +23,8 @@ class TCombat_Space_Display final : public TCombat_Display {
   TCombat_Space_Display(TXDirectX* direct_x, TFrm_Main* form, TEnded_Launcher launch_ended);
   ~TCombat_Space_Display() override;
 
+  // Space combats only; ground combats stay in the background.
+  bool Can_Show(bool ground) const override { return !ground; }
   void Clear_Values() override;
   bool Init_Values(const TCombat_Entry& entry) override;
   void Free_Values() override;

@@ -324,6 +324,7 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   void Set_Background_Combat_Running(bool running) { f_background_combat_running = running; }
   // A combat mode (7 to 12) or the strategic combat window.
   bool Is_In_Combat() const;
+  bool Can_Show_Combat(bool ground) const { return f_combat_display->Can_Show(ground); }
   // A shown combat has ended: its end dialog, or, while none is registered,
   // the combat display is left after the frame's step.
   void Launch_Combat_Ended_Dlg(std::int32_t planet_id);

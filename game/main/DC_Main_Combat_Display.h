@@ -38,6 +38,8 @@ class TCombat_Display {
   virtual bool Init_Values(const TCombat_Entry& entry) = 0;
   // Frees what Init_Values made; safe when it failed or never ran.
   virtual void Free_Values() {}
+  // Combats of the kind can be shown; the others are fought in the background.
+  virtual bool Can_Show(bool /*ground*/) const { return true; }
   // What the current combat was entered for.
   virtual bool Simulated() const { return false; }
   virtual std::int32_t Replay_Log_Id() const { return 0; }

@@ -223,6 +223,7 @@ TEST_F(Combat_Dialogs, Help_Group_9_Holds_The_Dialogs_Four_Texts) {
 
 TEST_F(Combat_Dialogs, A_Combat_Fought_On_Screen_Ends_With_Its_Dialog_And_Returns) {
   const TSpace_Object& home = Home(1);
+  EXPECT_FALSE(Host().Show_Ground_Combat(home.Id)) << "ground combats stay in the background";
   screen->Set_Display_Mode(0);
   Host().Launch_Combat_Start_Dlg(home.System, home.Sector);
   ASSERT_NE(Start_Dialog(), nullptr);

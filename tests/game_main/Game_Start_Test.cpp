@@ -351,6 +351,8 @@ TEST_F(Game_Start, A_Combat_Offered_Without_Its_Start_Window_Is_Fought_In_The_Ba
   Register_Main_Window("Dlg Combat Start", [](TXDirectX* dx, THost_Form* form) {
     return std::make_unique<TProbe_Window>(dx, form);
   });
+  // A display that shows ground combats too.
+  screen->f_combat_display = std::make_unique<TTest_Combat_Display>();
   Host().Launch_Combat_Start_Dlg(home.System, home.Sector);
   EXPECT_TRUE(screen->Window_Open("Dlg Combat Start"));
   EXPECT_FALSE(Background_Combat_Running);
