@@ -29,7 +29,7 @@ const TMain_Strings_Section Main_Strings_Sections[Main_Strings_Section_Count + 1
     {"Combat_Global", 21},  // 25
     {"Combat_Log", 3},  // 26
     {"Combat_Orders", 44},  // 27
-    {"Combat_Render", 42},  // 28
+    {"Combat_Render", 46},  // 28
     {"Combat_Simulation", 3},  // 29
     {"ConstructionQueue", 30},  // 30
     {"CreationPlayerPlacement", 2},  // 31

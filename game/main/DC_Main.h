@@ -325,6 +325,19 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   void Set_Background_Combat_Running(bool running) { f_background_combat_running = running; }
   // A combat mode (7 to 12) or the strategic combat window.
   bool Is_In_Combat() const;
+  bool Can_Show_Combat(bool ground) const { return f_combat_display->Can_Show(ground); }
+  // A shown combat has ended: its end dialog, or, while none is registered,
+  // the combat display is left after the frame's step.
+  void Launch_Combat_Ended_Dlg(std::int32_t planet_id);
+  // What the combat start dialog chose (1 strategic, 2 on screen in space,
+  // 3 on the ground) for its planet, system and sector.
+  void Combat_Start_Chosen(std::int32_t way, std::int32_t planet_id, std::int32_t system_id,
+                           std::int32_t sector);
+  void Space_Combat_Frame_Move() override;
+  // Sector views: the picked piece goes where the mouse points on the plane.
+  void Picked_Piece_Follows_Mouse();
+  // Where the combat overlay goes on this screen.
+  TCombat_Overlay_Frame Combat_Overlay_Frame();
   // ==== Sector list and orders panel ====
   // The deferred requests of the sector list; nothing without it.
   void Ship_List_Reload();
@@ -501,6 +514,7 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   // The combat side's values, scenes and pieces; refuses every entry until
   // the combat display is installed.
   std::unique_ptr<TCombat_Display> f_combat_display;
+  bool f_combat_leave_pending = false;
 
   // The login window's mode while one is open (3 and 4 the network modes).
   std::int32_t f_login_mode = 0;

@@ -238,6 +238,13 @@ void TDC_Main::Close_Table_Window(const std::string& name) {
       Launch_Dlg("Dlg Start Menu");
     }
     if (!host) Set_Busy(false);
+  } else if (name == "Dlg Combat Start") {
+    Set_Busy(false);
+    Combat_Start_Chosen(a.Answer, a.Value_1, a.Value_2, a.Value_3);
+  } else if (name == "Dlg Combat Ended") {
+    if (a.Answer == 1) Turn_Off_Combat_Mode();
+    if (a.Answer == 2) Turn_Off_Ground_Combat_Mode();
+    Set_Busy(false);
   } else if (name == "Dlg Player Order Files") {
     Set_Busy(false);
     const bool names_only = a.Value_1 != 0, go_on = a.Answer == 1;

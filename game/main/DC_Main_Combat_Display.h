@@ -6,12 +6,26 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
+
+class TCanvas;
 
 // What a combat display is entered for.
 struct TCombat_Entry {
   std::int32_t System_Id = 0, Sector = 0, Planet_Id = 0;
   bool Sector_View = false, Simulated = false, Ground = false;
   std::int32_t Replay_Id = 0;
+};
+
+// Where a combat's 2-D overlay goes on the main screen.
+struct TCombat_Overlay_Frame {
+  std::int32_t Screen_Width = 0, Screen_Top = 0, Screen_Height = 0;
+  std::int32_t Lower_Panel_Top = 0, Upper_Panel_Bottom = 0;
+  bool Show_Title = false;
+  std::string Title;
+  // The width of a text in main font 22.
+  std::function<std::int32_t(const std::string&)> Text_Width;
 };
 
 class TCombat_Display {
@@ -24,6 +38,8 @@ class TCombat_Display {
   virtual bool Init_Values(const TCombat_Entry& entry) = 0;
   // Frees what Init_Values made; safe when it failed or never ran.
   virtual void Free_Values() {}
+  // Combats of the kind can be shown; the others are fought in the background.
+  virtual bool Can_Show(bool /*ground*/) const { return true; }
   // What the current combat was entered for.
   virtual bool Simulated() const { return false; }
   virtual std::int32_t Replay_Log_Id() const { return 0; }
@@ -39,6 +55,17 @@ class TCombat_Display {
   virtual void Free_Pieces() {}
   // The camera's distance from the scene's centre.
   virtual float Camera_Distance(bool ground) const { return ground ? 1200.0f : 1600.0f; }
+  // ---- Each frame while the scene is on screen ----
+  virtual void Frame_Move(bool /*ground*/) {}
+  virtual void Timer_Fired(bool /*ground*/, double /*elapsed_ms*/) {}
+  // The 3-D pass; a sector view passes its picked piece and view only.
+  virtual void Render(bool /*ground*/, std::int16_t /*camera_mode*/, std::int32_t /*piece*/,
+                      bool /*view_only*/) {}
+  // The 2-D pass of a combat mode.
+  virtual void Draw_Overlay(bool /*ground*/, TCanvas* /*canvas*/,
+                            const TCombat_Overlay_Frame& /*frame*/) {}
+  // A sector view's picked piece follows the mouse to the point of the plane.
+  virtual void Follow_Mouse(std::int32_t /*piece*/, float /*x*/, float /*y*/) {}
   // Where the space simulator fights and the ground simulator's planet.
   virtual std::int32_t Space_Simulator_System() const { return 0; }
   virtual std::int32_t Space_Simulator_Sector() const { return 0; }

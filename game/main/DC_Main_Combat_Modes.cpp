@@ -5,6 +5,7 @@
 // ground combats shown this turn; and the combat test of the pointer.
 #include <algorithm>
 
+#include "combat_model/Combat_Background.h"
 #include "common_music/Sound_Main.h"
 #include "common_music/Sound_Music.h"
 #include "core/Debug_Log.h"
@@ -16,10 +17,12 @@
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
 #include "game/main/DC_Main.h"
+#include "game/main/DC_Main_Window_Table.h"
 #include "gamedata/Datafile_BitmapEffects.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "turn/EndTurn.h"
+#include "turn/Execordr_Loop.h"
 #include "ui/toolkit/DC_Dlg_Progress.h"
 
 namespace {
@@ -360,6 +363,40 @@ void TDC_Main::Show_Ground_Combat_Start(std::int32_t planet_id) {
   Add_Ground_Combat_Shown(planet_id);
   Set_Pointer(true);
   Launch_Dlg_With("Dlg Combat Start", {{planet_id, 0, 0}, {}});
+}
+
+void TDC_Main::Combat_Start_Chosen(std::int32_t way, std::int32_t planet_id, std::int32_t system_id,
+                                   std::int32_t sector) {
+  switch (way) {
+    case 1:
+      // Until the strategic window exists the combat is fought in the
+      // background, so the turn goes on.
+      if (Find_Main_Window("Dlg Combat Strategic"))
+        Launch_Dlg_With("Dlg Combat Strategic", {{0, 0, system_id, sector}, {}});
+      else
+        Background_Combat_Running = Start_Background_Space_Combat(system_id, sector, false, false);
+      break;
+    case 2:
+      Set_To_Combat_Mode(0, false, system_id, sector);
+      break;
+    case 3:
+      Set_To_Ground_Combat_Mode(0, planet_id, false);
+      break;
+    default:
+      break;
+  }
+}
+
+void TDC_Main::Launch_Combat_Ended_Dlg(std::int32_t planet_id) {
+  if (Window_Open("Dlg Combat Ended")) return;
+  if (Find_Main_Window("Dlg Combat Ended"))
+    Launch_Dlg_With("Dlg Combat Ended", {{planet_id}, {}});
+  else
+    f_combat_leave_pending = true;
+}
+
+void TDC_Main::Space_Combat_Frame_Move() {
+  f_combat_display->Frame_Move(false);
 }
 
 bool TDC_Main::Is_In_Combat() const {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "combat_model/Combat_Background.h"
+#include "combat_model/Combat_Draw_Object_List.h"
 #include "common_music/Sound_Music.h"
 #include "core/Global.h"
 #include "core/MachineOptions.h"
@@ -67,8 +68,10 @@ TDC_Main_Clocks Game_Clocks() {
   c.State_Machine = [] {
     if (Master_State_Machine) Master_State_Machine->Apply_Pending_State();
   };
+  // Pieces look their objects up again after objects went.
   c.Delete_Marked_Objects = [] {
-    if (Space_Object_List) Space_Object_List->Delete_Marked_Objects();
+    if (Space_Object_List && Space_Object_List->Delete_Marked_Objects() && Combat_Draw_Object_List)
+      Combat_Draw_Object_List->Refresh_Object_Pointers();
   };
   c.Background_Combat = Background_Ground_Combat_Step;
   // The network session's events, then the file chunks due.
@@ -104,6 +107,17 @@ void TDC_Main::Timer_Step(double elapsed) {
         break;
       case 2:
         Run_Clock(f_clocks.Orders, elapsed);
+        break;
+      case 3:
+      case 5:
+      case 7:
+      case 8:
+      case 9:
+        f_combat_display->Timer_Fired(false, elapsed);
+        if (f_combat_leave_pending) {
+          f_combat_leave_pending = false;
+          Turn_Off_Combat_Mode();
+        }
         break;
       case 14:
         Run_Clock(f_clocks.Replay, elapsed);

@@ -229,7 +229,8 @@ bool TDC_Main_Host::Start_Background_Ground_Combat(std::int32_t system, std::int
 
 bool TDC_Main_Host::Show_Ground_Combat(std::int32_t planet_id) {
   TDC_Main* screen = Main_Screen();
-  if (!screen || !Find_Main_Window(Combat_Start_Window)) return false;
+  if (!screen || !Find_Main_Window(Combat_Start_Window) || !screen->Can_Show_Combat(true))
+    return false;
   screen->Show_Ground_Combat_Start(planet_id);
   return true;
 }

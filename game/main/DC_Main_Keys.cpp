@@ -481,9 +481,7 @@ void TDC_Main::Do_Space_Combat_Command(int command) {
                              : 4);
       return;
     case 190:
-      Add_Status_Message(
-          Main_Strings_Text(Sec::Combat_Orders, f_combat->Toggle_Run(false) ? 36 : 37),
-          Status_White);
+      f_combat->Toggle_Run(false);
       return;
     case 191:
     case 192:

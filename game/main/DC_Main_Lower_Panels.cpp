@@ -65,6 +65,12 @@ void TDC_Main::Connect_Lower_Panels() {
   orders.On_Camera_Message = [this](const std::string& text, bool) {
     Add_Status_Message(text, Lower_Panels_White);
   };
+  orders.On_Space_Combat_Command = [this](std::int32_t command) {
+    f_combat->Command(false, command);
+  };
+  orders.On_Ground_Combat_Command = [this](std::int32_t command) {
+    f_combat->Command(true, command);
+  };
   orders.On_Reset_View = [this] {
     if (On_Reset_View) On_Reset_View();
   };

@@ -158,8 +158,14 @@ void TDC_Main::Draw_Control() {
       break;
     }
     case TDC_Main_Page::Sector_View_Space:
+      Draw_System_View_Page();
+      Picked_Piece_Follows_Mouse();
+      break;
     case TDC_Main_Page::Sector_View_Ground:
       Draw_System_View_Page();
+      break;
+    case TDC_Main_Page::Space_Combat_Page:
+      f_combat_display->Draw_Overlay(false, &f_direct_x->RenderTarget(), Combat_Overlay_Frame());
       break;
     default:
       break;
@@ -316,6 +322,32 @@ void TDC_Main::Draw_3D_Objects() {
   if (system_scene)
     Draw_Depth_Sorted_Objects(Current_System_Number, Is_Busy(), f_popup_sector,
                               f_display_mode == 14);
+  const std::int16_t camera = Display_Object ? std::int16_t(Display_Object->f_view_mode) : 0;
+  if (Scene_Of_Mode(f_display_mode) == TDC_Main_Scene::Space_Sector_View)
+    f_combat_display->Render(false, camera, f_placement_piece, true);
+  if (Scene_Of_Mode(f_display_mode) == TDC_Main_Scene::Space_Combat)
+    f_combat_display->Render(false, camera, 0, false);
+}
+
+void TDC_Main::Picked_Piece_Follows_Mouse() {
+  float x = 0, y = 0;
+  if (f_placement_piece != 0 && Display_Object && Display_Object->Mouse_To_Plane(x, y, 0))
+    f_combat_display->Follow_Mouse(f_placement_piece, x, y);
+}
+
+TCombat_Overlay_Frame TDC_Main::Combat_Overlay_Frame() {
+  TCombat_Overlay_Frame frame;
+  frame.Screen_Width = Get_Width();
+  frame.Screen_Top = f_top;
+  frame.Screen_Height = Get_Height();
+  frame.Lower_Panel_Top = Panel(3) ? Panel(3)->f_top : Get_Height();
+  frame.Upper_Panel_Bottom = Panel(2) ? Panel(2)->f_top + Panel(2)->Get_Height() : 0;
+  TCanvas* canvas = &f_direct_x->RenderTarget();
+  frame.Text_Width = [canvas](const std::string& text) {
+    Fonts_Set_Main_Font(canvas, 22);
+    return Fonts_Text_Width(canvas, text);
+  };
+  return frame;
 }
 
 // The menu draws no grey box of its own: its dark translucent backing is

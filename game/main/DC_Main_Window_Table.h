@@ -50,3 +50,5 @@ void Register_Main_Windows();
 // The start menu, the quick start window, the game menu, the load and save
 // game window and the file dialog.
 void Register_Setup_Windows();
+// The combat start and end dialogs.
+void Register_Combat_Windows();

@@ -339,6 +339,7 @@ TEST_F(Game_Start, A_Combat_Offered_Without_Its_Start_Window_Is_Fought_In_The_Ba
   ASSERT_TRUE(New_Shipped_Game(67, 2, 1));
   const TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1));
   Background_Combat_Running = false;
+  Register_Main_Window("Dlg Combat Start", nullptr);
   EXPECT_FALSE(Host().Show_Ground_Combat(home.Id));
   Host().Launch_Combat_Start_Dlg(home.System, home.Sector);
   EXPECT_FALSE(screen->Window_Open("Dlg Combat Start"));
@@ -350,11 +351,13 @@ TEST_F(Game_Start, A_Combat_Offered_Without_Its_Start_Window_Is_Fought_In_The_Ba
   Register_Main_Window("Dlg Combat Start", [](TXDirectX* dx, THost_Form* form) {
     return std::make_unique<TProbe_Window>(dx, form);
   });
+  // A display that shows ground combats too.
+  screen->f_combat_display = std::make_unique<TTest_Combat_Display>();
   Host().Launch_Combat_Start_Dlg(home.System, home.Sector);
   EXPECT_TRUE(screen->Window_Open("Dlg Combat Start"));
   EXPECT_FALSE(Background_Combat_Running);
   EXPECT_TRUE(Host().Show_Ground_Combat(home.Id));
-  Register_Main_Window("Dlg Combat Start", nullptr);
+  Register_Combat_Windows();
 }
 
 struct TCombat_Case {

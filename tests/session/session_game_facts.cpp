@@ -30,6 +30,8 @@
 //                               whether the movement log marks its part of
 //                               the turn (1) and the moves of its objects
 //                               the log holds
+//   combat EMPIRE REPORTS SHIPS each empire: the combat reports of its event
+//                               log and the ships it has
 // Exit code 0 with the facts, 1 when the game does not load, 2 for wrong
 // arguments.
 #include <algorithm>
@@ -46,6 +48,7 @@
 #include "empire/ConstructionQueue.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "empire/Empire_EventLog.h"
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
@@ -241,6 +244,18 @@ void Print_Computer_Empire(const TEmpire& empire) {
               moves);
 }
 
+void Print_Combat_Facts(const TEmpire& empire) {
+  int reports = 0, ships = 0;
+  const TEmpire_Log_Entry_List& log = empire.Get_Event_Log();
+  for (int n = 1; n <= log.Count(); ++n)
+    if (const TLog_Entry* entry = log.Get_Entry(n); entry && entry->Has_Combat_Report()) ++reports;
+  for (int n = 1; n <= Space_Object_List->Get_Count(); ++n)
+    if (const TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
+        object && object->Is_Ship_Kind() && object->Get_Owner_Empire() == empire.Id)
+      ++ships;
+  std::printf("combat %d %d %d\n", empire.Id, reports, ships);
+}
+
 void Print_Facts() {
   std::printf("date %d %d\n", Current_Game_Date, Game_Date_Step);
   const TEmpire* person = First_Person();
@@ -268,6 +283,7 @@ void Print_Facts() {
     const TEmpire* empire = Empire_List->Get_Empire(n);
     if (empire && empire->Is_Computer_Controlled() && !empire->Eliminated)
       Print_Computer_Empire(*empire);
+    if (empire) Print_Combat_Facts(*empire);
   }
 }
 

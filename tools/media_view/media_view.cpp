@@ -21,6 +21,7 @@
 #include "media/XDX_Light.h"
 #include "platform/Png_File.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "tools/media_view/Combat_View.h"
 #include "tools/media_view/Controls_Sample.h"
 #include "tools/media_view/Dialogs_Sample.h"
 #include "tools/media_view/Lists_Sample.h"
@@ -142,6 +143,7 @@ void Set_Main_Form_Light(TXDirect3DLight& light) {
 // message.
 int main(int argc, char** argv) try {
   if (const int status = Run_Replay_View(argc, argv); status >= 0) return status;
+  if (const int status = Run_Combat_View(argc, argv); status >= 0) return status;
   if (const int status = Run_Window_Sample(argc, argv); status >= 0) return status;
   View_Options options;
   if (!Read_View_Options(argc, argv, options)) {
@@ -151,6 +153,8 @@ int main(int argc, char** argv) try {
                  "       media_view --ui window GAME [--height 768..1600] [--frames N] "
                  "[--screenshot FILE.png]\n"
                  "       media_view --replay GAME --system ID [--speed 1..4] [--frames N] "
+                 "[--screenshot FILE.png]\n"
+                 "       media_view --combat GAME SYSTEM SECTOR [--frames N] "
                  "[--screenshot FILE.png]\n");
     return 2;
   }

@@ -1,0 +1,70 @@
+// The space combat on the main screen: TCombat_Space_Display opens the
+// combat state, the scene with its light and draw list, the pieces with
+// their drawn models and the on-screen presenter, steps and draws them each
+// frame and closes everything again; TCombat_Main_Panel answers the panels'
+// questions about the running combat; TCombat_Screen_Input carries out the
+// time commands for the main screen.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "game/main/DC_Main_Combat_Display.h"
+#include "game/main/DC_Main_Input.h"
+#include "game/main/DC_Main_Panel_Combat.h"
+
+class TXDirectX;
+class TFrm_Main;
+
+class TCombat_Space_Display final : public TCombat_Display {
+ public:
+  using TEnded_Launcher = std::function<void(std::int32_t planet_id)>;
+  // Any of the three may be null (no drawing, no light, no end dialog).
+  TCombat_Space_Display(TXDirectX* direct_x, TFrm_Main* form, TEnded_Launcher launch_ended);
+  ~TCombat_Space_Display() override;
+
+  // Space combats only; ground combats stay in the background.
+  bool Can_Show(bool ground) const override { return !ground; }
+  void Clear_Values() override;
+  bool Init_Values(const TCombat_Entry& entry) override;
+  void Free_Values() override;
+  bool Simulated() const override { return m_entry.Simulated; }
+  std::int32_t Replay_Log_Id() const override { return m_entry.Replay_Id; }
+  void Load_Effect_Textures() override;
+  void Free_Combat_Textures() override;
+  void Create_Scene(bool ground) override;
+  void Destroy_Scene(bool ground) override;
+  bool Load_Pieces(const TCombat_Entry& entry) override;
+  void Free_Pieces() override;
+  void Frame_Move(bool ground) override;
+  void Timer_Fired(bool ground, double elapsed_ms) override;
+  void Render(bool ground, std::int16_t camera_mode, std::int32_t piece, bool view_only) override;
+  void Draw_Overlay(bool ground, TCanvas* canvas, const TCombat_Overlay_Frame& frame) override;
+  void Follow_Mouse(std::int32_t piece, float x, float y) override;
+  // Near enough that the whole combat area lies within the view distance.
+  float Camera_Distance(bool ground) const override;
+  static constexpr float Space_Camera_Distance = 700;
+
+ private:
+  void Install_Screen_Hooks();
+  TXDirectX* m_direct_x;
+  TFrm_Main* m_form;
+  TEnded_Launcher m_launch_ended;
+  TCombat_Entry m_entry;
+  bool m_values_open = false, m_scene_open = false, m_hooks_installed = false;
+};
+
+class TCombat_Main_Panel final : public TMain_Panel_Combat {
+ public:
+  bool Has_Pieces() const override;
+  bool Takes_Part(std::int32_t empire) const override;
+  std::int32_t Space_System() const override;
+  std::int32_t Space_Location() const override;
+  TPanel_Combat_Clock Clock() const override;
+};
+
+class TCombat_Screen_Input : public TMain_Screen_Combat {
+ public:
+  void Command(bool ground, int command) override;
+  bool Toggle_Run(bool ground) override;
+};

@@ -1,0 +1,46 @@
+// The presenter of a combat on screen: the pieces' models drawn from their
+// placements through the model cache, effect pictures and quads drawn with
+// the drawing helper, sounds placed through the sound system, the message
+// lines, and the end of the combat handed to the main screen.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "combat_model/Combat_Presenter.h"
+
+class TCombat_Screen_Presenter final : public TCombat_Presenter {
+ public:
+  // Opens the end dialog for the combat's planet (0 in space).
+  using TEnded_Launcher = std::function<void(std::int32_t planet_id)>;
+  explicit TCombat_Screen_Presenter(TEnded_Launcher launch_ended);
+  ~TCombat_Screen_Presenter() override;
+
+  void Step_Model(std::int32_t piece_id, std::int32_t model, double elapsed_ms) override;
+  void Draw_Item(std::int32_t piece_id, std::int32_t item) override;
+  void Draw_Effect(std::int32_t effect, const TVector3& position, float size) override;
+  void Draw_Effect_Quad(std::int32_t effect, std::int32_t frame,
+                        const std::array<TVector3, 4>& corners, std::uint32_t colour,
+                        bool additive) override;
+  void Play_Sound_Effect_At(int number, const TVector3& position) override;
+  void Play_Sound_Effect(int number) override;
+  std::int32_t Play_Sound(const std::string& file, const TVector3& position) override;
+  std::int32_t Play_Sound_Loop(const std::string& file, std::int32_t handle,
+                               const TVector3& position) override;
+  void Stop_Sound(std::int32_t handle) override;
+  void Show_Message_Line(const std::string& text) override;
+  void Launch_Combat_Ended_Dlg(std::int32_t planet_id) override;
+  bool Is_Sphere_Visible(const TVector3& centre, float radius) override;
+  TVector3 Get_Camera_Position() override;
+
+ private:
+  TEnded_Launcher m_launch_ended;
+  std::map<std::int32_t, std::int64_t> m_sounds;  // our handle -> the sound system's
+  std::int32_t m_last_handle = 0;
+};
+
+// The model of draw item n of the piece: the item's model number (1-based)
+// when item n belongs to the model block, else 0.
+std::int32_t Combat_Item_Model(const class TCombat_Draw_Object& piece, std::int32_t item);

@@ -1,0 +1,152 @@
+// The space combat drawn offscreen as the main screen draws it: the combat
+// fixture's sector (two fleets beside the home planet) stepped by fixed
+// 20 ms frames matches its reference pictures at 0 and 5 s; the selection
+// marker lies where the test projects its corners, and the boundary circle
+// where its radius projects.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "combat/Combat_Space_Draw.h"
+#include "combat/Combat_Space_View.h"
+#include "combat_model/Combat_Draw_Object_List.h"
+#include "combat_model/Combat_Global.h"
+#include "combat_model/Combat_Space_Scene.h"
+#include "core/Global.h"
+#include "core/Global_Random.h"
+#include "core/Struct.h"
+#include "display/Display_Host.h"
+#include "gamedata/Datafile_GameSettings.h"
+#include "media/Display_Object.h"
+#include "support/Combat_Fixture_Game.h"
+#include "support/Render_Test.h"
+#include "support/Shipped_Game.h"
+
+namespace {
+
+constexpr int Combat_Render_Width = 512, Combat_Render_Height = 384;
+// Near enough that the ships show in a small picture.
+constexpr float Near_Camera = 250;
+
+class Combat_Space_Pictures : public TShipped_Game_Test {
+ protected:
+  void SetUp() override {
+    framework = std::make_unique<Render_Test_Framework>(Combat_Render_Width, Combat_Render_Height);
+    if (!framework->dx) GTEST_SKIP() << "no offscreen OpenGL: " << framework->failure;
+    Install_Host(std::make_unique<TDisplay_Host>(*framework->dx, framework->form));
+    Create_Display_Managers();
+    Display_Object->Load_Effect_Textures();
+    ASSERT_TRUE(Make_Combat_Fixture_Game(place));
+    Bring_Combat_Fixture_Fleet(place);
+    Current_Empire_Number = 1;
+    Current_System_Number = place.System;
+    Current_Sector_Number = place.Sector;
+    Set_Random_Seed(977);
+    view = std::make_unique<TCombat_Space_View>(*framework->dx);
+    view->Set_Camera_Distance(Near_Camera);
+    std::string failure;
+    ASSERT_TRUE(view->Open(place.System, place.Sector, failure)) << failure;
+  }
+  void TearDown() override {
+    view.reset();
+    Free_Display_Managers();
+    Install_Host(std::make_unique<TTest_Host>(Reports()));
+    framework.reset();
+  }
+  TPng_Picture Draw() {
+    view->Draw();
+    framework->dx->Flip3D();
+    return framework->Frame();
+  }
+  // The first ship of the person's empire.
+  TCombat_Draw_Object* Own_Ship() const {
+    for (std::int32_t n = 1; n <= Combat_Draw_Object_List->Count(); ++n)
+      if (TCombat_Draw_Object* piece = Combat_Draw_Object_List->Get_Piece(n);
+          piece && piece->Owner_Empire == 1 && piece->Get_Type_Code() == Combat_Piece_Kind::Ship)
+        return piece;
+    return nullptr;
+  }
+  // The screen point of a world point under the last frame's transforms.
+  static bool Project(const TVector3& point, double& sx, double& sy) {
+    D3DMATRIX world, look, projection, viewport;
+    Display_Object->Get_Transforms(world, look, projection, viewport);
+    return TDisplay_Object::Project_Point(world, look, projection, viewport,
+                                          {point.X, point.Y, point.Z}, sx, sy);
+  }
+  static std::uint32_t Pixel(const TPng_Picture& frame, int x, int y) {
+    return frame.Pixels[std::size_t(y) * frame.Width + std::size_t(x)] & 0xFFFFFFu;
+  }
+
+  std::unique_ptr<Render_Test_Framework> framework;
+  TCombat_Fixture_Place place;
+  std::unique_ptr<TCombat_Space_View> view;
+};
+
+}  // namespace
+
+TEST_F(Combat_Space_Pictures, The_Sector_Matches_Its_Pictures_At_0_And_5_Seconds) {
+  ASSERT_GE(Combat_Draw_Object_List->Count(), 5) << "four ships and the planet at least";
+  EXPECT_TRUE(Matches_Reference(Draw(), "game_main", "combat_space_0s", 8, 150));
+  for (int frame = 0; frame < 250; ++frame) view->Step(20);
+  EXPECT_FLOAT_EQ(Combat_Elapsed_Ms, 5000);
+  EXPECT_TRUE(Matches_Reference(Draw(), "game_main", "combat_space_5s", 8, 150));
+}
+
+TEST_F(Combat_Space_Pictures, The_Selection_Marker_Lies_Within_Its_Projected_Corners) {
+  TCombat_Draw_Object* ship = Own_Ship();
+  ASSERT_NE(ship, nullptr);
+  ship->Radius = 60;  // large enough to probe in pixels, beside the planet
+  ship->Set_Position({90, 40, 0});
+  Combat_Running = false;
+  const TPng_Picture plain = Draw();
+  ship->Selected = true;
+  const TPng_Picture marked = Draw();
+  double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+  for (const TVector3& corner :
+       Selection_Marker_Corners(ship->Position, false, Space_Scene_State.Marker_Angle, 60)) {
+    double sx = 0, sy = 0;
+    ASSERT_TRUE(Project(corner, sx, sy));
+    left = std::min(left, sx);
+    right = std::max(right, sx);
+    top = std::min(top, sy);
+    bottom = std::max(bottom, sy);
+  }
+  int changed = 0, outside = 0;
+  for (int y = 0; y < Combat_Render_Height; ++y)
+    for (int x = 0; x < Combat_Render_Width; ++x) {
+      if (Pixel(plain, x, y) == Pixel(marked, x, y)) continue;
+      ++changed;
+      const bool inside = x >= left - 2 && x <= right + 2 && y >= top - 2 && y <= bottom + 2;
+      outside += inside ? 0 : 1;
+    }
+  EXPECT_GT(changed, 20) << "the marker is drawn";
+  EXPECT_LE(outside, 3) << "within " << left << ", " << top << " .. " << right << ", " << bottom;
+}
+
+TEST_F(Combat_Space_Pictures, The_Boundary_Circle_Has_The_Combat_Area_Radius_In_Pixels) {
+  const float radius = Game_Settings->Space_Combat_Scale;
+  ASSERT_GT(radius, 0);
+  view->Set_Camera_Distance(TCombat_Space_Display::Space_Camera_Distance);
+  const TPng_Picture whole = Draw();
+  // The far point of the circle, and the points 30 degrees to either side.
+  for (const double degrees : {0.0, 30.0, -30.0}) {
+    const double a = degrees * std::numbers::pi / 180;
+    double sx = 0, sy = 0;
+    ASSERT_TRUE(Project({float(-radius * std::sin(a)), float(radius * std::cos(a)), 10}, sx, sy))
+        << degrees;
+    bool yellow = false;
+    for (int dy = -2; dy <= 2 && !yellow; ++dy)
+      for (int dx = -2; dx <= 2 && !yellow; ++dx) {
+        const int px = int(std::lround(sx)) + dx, py = int(std::lround(sy)) + dy;
+        if (px < 0 || py < 0 || px >= Combat_Render_Width || py >= Combat_Render_Height) continue;
+        const std::uint32_t p = Pixel(whole, px, py);
+        const int r = int(p >> 16 & 0xFF), g = int(p >> 8 & 0xFF), b = int(p & 0xFF);
+        yellow = r > 120 && g > 120 && b < r / 2;
+      }
+    EXPECT_TRUE(yellow) << "no circle at " << sx << ", " << sy;
+  }
+}

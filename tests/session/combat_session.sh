@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# A scripted session of a space combat fought on the main screen, with the
+# game program on a virtual X server of its own (1024 x 768, 24 bits) and
+# real X input from xdotool. The combat fixture (WRITER) becomes the last
+# saved game; the start menu's third item loads it; ending the turn moves
+# the person's fleet into the computer empire's ships and the combat start
+# dialog shows both empires' pictures; its Tactical button enters the
+# combat display; run and two speed-ups start the clock; the end dialog
+# lists the sides left and its Escape returns to the system view. After one
+# more turn the newest autosave (read by SESSION_GAME_FACTS) holds a combat
+# report for each empire, and the computer empire has ships left exactly
+# when the end dialog listed it. Shots of each step are kept in SHOT_FOLDER.
+#
+#   combat_session.sh OVX X_SCREENSHOT WRITER SESSION_GAME_FACTS SHOT_FOLDER
+#
+# It starts its own X server through xvfb-run unless one is already given in
+# OVX_SESSION_INSIDE. Every wait has a time limit; the program is ended
+# however the script ends, and the autosaves it made in the program folder
+# go with it.
+set -euo pipefail
+
+if [ -z "${OVX_SESSION_INSIDE:-}" ]; then
+  export OVX_SESSION_INSIDE=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+fi
+
+ovx=$1 shot=$2 writer=$3 facts=$4 shots=$5
+run=$(dirname "$ovx")
+saves=$run/Savegame
+mkdir -p "$shots"
+work=$(mktemp -d /tmp/ovx-combat-session-XXXXXX)
+pid=
+finish() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
+  if [ -f "$work/started" ]; then
+    find "$saves" -maxdepth 1 -iname 'autosave*' -newer "$work/started" -delete 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap finish EXIT
+
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+
+fail() {
+  echo "combat session: $*" >&2
+  [ -s "$work/stderr.txt" ] && sed 's/^/ovx: /' "$work/stderr.txt" >&2
+  exit 1
+}
+
+click() {
+  xdotool mousemove --sync --window "$1" "$2" "$3"
+  sleep 0.2
+  xdotool click 1
+  sleep 0.3
+}
+park() {
+  xdotool mousemove --sync --window "$1" 600 150
+  sleep 0.3
+}
+
+# The window shows all the pixels (X,Y,RRGGBB) within the seconds; the last
+# shot is kept as session_combat_NAME.png.
+expect_pixels() {
+  local name=$1 seconds=$2 args=() p
+  shift 2
+  for p in "$@"; do args+=(--until "$p"); done
+  local i
+  for ((i = 0; i < seconds; ++i)); do
+    local all=1
+    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_combat_$name.png" >/dev/null ||
+      fail "no window for the $name"
+    for p in "$@"; do
+      "$shot" --pid "$pid" --size 1024x768 --wait 1 "$work/probe.png" --until "$p" \
+        >/dev/null 2>&1 || all=0
+    done
+    [ $all = 1 ] && return 0
+    sleep 1
+  done
+  fail "the $name did not show within $seconds s"
+}
+
+# Places on the screen (from the fixture's shots): the status bar's first
+# field reads "Space Combat" in white in the combat modes; the dialogs'
+# empire pictures stand in rows 34 apart from (279, 328), the first empire's
+# red, the second's blue; the end turn button is the button bar's 14th.
+combat_title=60,10,FFFFFF
+first_picture=283,332,961E28
+second_picture=283,366,1E5AA0
+end_turn_x=$((223 + 15 + 39 * 13 + 18)) end_turn_y=$((28 + 3 + 18))
+dialog_left=$(((1024 - 522) / 2)) dialog_top=$(((768 - 292) / 2))
+
+"$writer" "$run" "$work/combat.gam" >"$work/place.txt" || fail "the fixture game was not written"
+touch "$work/started"
+"$ovx" 2>"$work/stderr.txt" &
+pid=$!
+startup=$("$shot" --pid "$pid" --size 720x540 --wait 30 "$work/find.png") || fail "no start-up dialog"
+click "$startup" 572 $((278 + 15))
+game=$("$shot" --pid "$pid" --size 1024x768 --wait 30 "$work/find.png") || fail "no game window"
+sleep 3
+# The start menu's third item loads the last saved game.
+click "$game" $((231 + 145 * 2 + 64)) $((688 + 13))
+sleep 8
+click "$game" "$end_turn_x" "$end_turn_y"
+sleep 2
+# The end-of-turn warning's OK.
+click "$game" $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
+park "$game"
+expect_pixels start_dialog 60 "$first_picture" "$second_picture"
+# Tactical: button 2.
+click "$game" $((dialog_left + 295 + 40)) $((dialog_top + 233 + 12))
+park "$game"
+expect_pixels combat_display 30 "$combat_title"
+# Run, then faster twice (the orders panel's buttons 1 and 4).
+click "$game" $((784 + 8 + 17)) $((574 + 39 + 17))
+click "$game" $((784 + 8 + 38 * 3 + 17)) $((574 + 39 + 17))
+click "$game" $((784 + 8 + 38 * 3 + 17)) $((574 + 39 + 17))
+park "$game"
+# The end dialog lists the person's empire, which keeps its home planet,
+# and the computer empire when ships of it are left.
+expect_pixels combat_ended 240 "$combat_title" "$first_picture"
+computer_left=0
+"$shot" --pid "$pid" --size 1024x768 --wait 1 "$work/probe.png" --until "$second_picture" \
+  >/dev/null 2>&1 && computer_left=1
+xdotool key Escape
+sleep 2
+park "$game"
+"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_combat_back.png" \
+  --until "$combat_title" >/dev/null 2>&1 && fail "the combat display did not end"
+# One more turn for the autosave that holds the combat.
+touch "$work/combat_done"
+click "$game" "$end_turn_x" "$end_turn_y"
+sleep 2
+click "$game" $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
+newest=
+for ((i = 0; i < 120; ++i)); do
+  sleep 1
+  newest=$(find "$saves" -maxdepth 1 -iname 'autosave*.gam' -newer "$work/combat_done" \
+    -printf '%T@ %p\n' 2>/dev/null | sort -n | tail -1 | cut -d' ' -f2-)
+  [ -z "$newest" ] || break
+done
+[ -n "$newest" ] || fail "no autosave after the combat"
+sleep 2
+"$facts" "$run" "$newest" >"$work/facts.txt" || fail "the autosave does not load"
+read -r _ person reports_1 ships_1 < <(awk '$1 == "combat" && $2 == 1' "$work/facts.txt")
+read -r _ other reports_2 ships_2 < <(awk '$1 == "combat" && $2 == 2' "$work/facts.txt")
+[ "${reports_1:-0}" -ge 1 ] && [ "${reports_2:-0}" -ge 1 ] ||
+  fail "combat reports $reports_1 and $reports_2: $(cat "$work/facts.txt")"
+# The losses the game kept agree with the sides the end dialog listed.
+if [ "$computer_left" = 1 ]; then
+  [ "${ships_2:-0}" -ge 1 ] || fail "listed, but no ship left: $(cat "$work/facts.txt")"
+else
+  [ "${ships_2:-1}" = 0 ] || fail "not listed, but ships left: $(cat "$work/facts.txt")"
+fi
+echo "combat session: passed (ships left $ships_1 and $ships_2)"
