@@ -8,13 +8,14 @@
 #include <utility>
 
 #include "combat/Combat_Screen_Presenter.h"
-#include "combat/Combat_Space_Commands.h"
 #include "combat/Combat_Space_Draw.h"
 #include "combat/Combat_Space_Overlay.h"
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Space_Loading.h"
+#include "combat_model/Combat_Space_Orders.h"
 #include "combat_model/Combat_Space_Scene.h"
+#include "combat_model/Combat_Space_Time.h"
 #include "core/Debug_Log.h"
 #include "core/Path_Settings.h"
 #include "gamedata/Datafile_XFiles.h"
@@ -61,8 +62,12 @@ TCombat_Model_Hooks Screen_Model_Hooks(TXDirectX* direct_x) {
 // ==== The display ====
 
 TCombat_Space_Display::TCombat_Space_Display(TXDirectX* direct_x, TFrm_Main* form,
-                                             TEnded_Launcher launch_ended)
-    : m_direct_x(direct_x), m_form(form), m_launch_ended(std::move(launch_ended)) {}
+                                             TEnded_Launcher launch_ended,
+                                             TOrders_Presenter_Maker make_orders_presenter)
+    : m_direct_x(direct_x),
+      m_form(form),
+      m_launch_ended(std::move(launch_ended)),
+      m_make_orders_presenter(std::move(make_orders_presenter)) {}
 
 TCombat_Space_Display::~TCombat_Space_Display() {
   Destroy_Scene(false);
@@ -90,7 +95,8 @@ bool TCombat_Space_Display::Init_Values(const TCombat_Entry& entry) {
 
 void TCombat_Space_Display::Install_Screen_Hooks() {
   m_hooks_installed = true;
-  Set_Combat_Presenter(std::make_unique<TCombat_Screen_Presenter>(m_launch_ended));
+  Set_Combat_Presenter(std::make_unique<TCombat_Screen_Presenter>(
+      m_launch_ended, m_make_orders_presenter ? m_make_orders_presenter() : nullptr));
   Set_Combat_Model_Hooks(Screen_Model_Hooks(m_direct_x));
   Set_Main_Panel_Combat(std::make_unique<TCombat_Main_Panel>());
 }
@@ -196,11 +202,3 @@ TPanel_Combat_Clock TCombat_Main_Panel::Clock() const {
 }
 
 // ==== The time commands ====
-
-void TCombat_Screen_Input::Command(bool ground, int command) {
-  if (!ground && command >= 1 && command <= 4) Combat_Space_Command(std::uint8_t(command));
-}
-
-bool TCombat_Screen_Input::Toggle_Run(bool ground) {
-  return ground ? false : Combat_Toggle_Pause();
-}

@@ -2,13 +2,14 @@
 // combat state, the scene with its light and draw list, the pieces with
 // their drawn models and the on-screen presenter, steps and draws them each
 // frame and closes everything again; TCombat_Main_Panel answers the panels'
-// questions about the running combat; TCombat_Screen_Input carries out the
-// time commands for the main screen.
+// questions about the running combat.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
+#include "combat_model/Combat_Presenter.h"
 #include "game/main/DC_Main_Combat_Display.h"
 #include "game/main/DC_Main_Input.h"
 #include "game/main/DC_Main_Panel_Combat.h"
@@ -19,8 +20,12 @@ class TFrm_Main;
 class TCombat_Space_Display final : public TCombat_Display {
  public:
   using TEnded_Launcher = std::function<void(std::int32_t planet_id)>;
-  // Any of the three may be null (no drawing, no light, no end dialog).
-  TCombat_Space_Display(TXDirectX* direct_x, TFrm_Main* form, TEnded_Launcher launch_ended);
+  // The presenter of the orders' message boxes, question and windows.
+  using TOrders_Presenter_Maker = std::function<std::unique_ptr<TCombat_Presenter>()>;
+  // Any of them may be null (no drawing, no light, no end dialog, orders
+  // that open nothing).
+  TCombat_Space_Display(TXDirectX* direct_x, TFrm_Main* form, TEnded_Launcher launch_ended,
+                        TOrders_Presenter_Maker make_orders_presenter = nullptr);
   ~TCombat_Space_Display() override;
 
   // Space combats only; ground combats stay in the background.
@@ -50,6 +55,7 @@ class TCombat_Space_Display final : public TCombat_Display {
   TXDirectX* m_direct_x;
   TFrm_Main* m_form;
   TEnded_Launcher m_launch_ended;
+  TOrders_Presenter_Maker m_make_orders_presenter;
   TCombat_Entry m_entry;
   bool m_values_open = false, m_scene_open = false, m_hooks_installed = false;
 };
@@ -61,10 +67,4 @@ class TCombat_Main_Panel final : public TMain_Panel_Combat {
   std::int32_t Space_System() const override;
   std::int32_t Space_Location() const override;
   TPanel_Combat_Clock Clock() const override;
-};
-
-class TCombat_Screen_Input : public TMain_Screen_Combat {
- public:
-  void Command(bool ground, int command) override;
-  bool Toggle_Run(bool ground) override;
 };

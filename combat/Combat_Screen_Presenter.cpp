@@ -40,8 +40,22 @@ std::int32_t Combat_Item_Model(const TCombat_Draw_Object& piece, std::int32_t it
   return n >= 1 && n <= piece.Model_Set.Model_Count() ? n : 0;
 }
 
-TCombat_Screen_Presenter::TCombat_Screen_Presenter(TEnded_Launcher launch_ended)
-    : m_launch_ended(std::move(launch_ended)) {}
+TCombat_Screen_Presenter::TCombat_Screen_Presenter(TEnded_Launcher launch_ended,
+                                                   std::unique_ptr<TCombat_Presenter> orders)
+    : m_launch_ended(std::move(launch_ended)), m_orders(std::move(orders)) {}
+
+void TCombat_Screen_Presenter::Show_Message_Box(const std::string& title, const std::string& text) {
+  if (m_orders) m_orders->Show_Message_Box(title, text);
+}
+
+void TCombat_Screen_Presenter::Ask_Question(const std::string& title, const std::string& text) {
+  if (m_orders) m_orders->Ask_Question(title, text);
+}
+
+void TCombat_Screen_Presenter::Open_Window(const std::string& name,
+                                           const std::vector<std::int32_t>& values) {
+  if (m_orders) m_orders->Open_Window(name, values);
+}
 
 TCombat_Screen_Presenter::~TCombat_Screen_Presenter() {
   for (const auto& [handle, sound] : m_sounds) Stop_3D_Sound_Effect(sound);

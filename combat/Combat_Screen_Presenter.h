@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "combat_model/Combat_Presenter.h"
 
@@ -15,7 +17,9 @@ class TCombat_Screen_Presenter final : public TCombat_Presenter {
  public:
   // Opens the end dialog for the combat's planet (0 in space).
   using TEnded_Launcher = std::function<void(std::int32_t planet_id)>;
-  explicit TCombat_Screen_Presenter(TEnded_Launcher launch_ended);
+  // The orders' message boxes, question and windows go to `orders`.
+  explicit TCombat_Screen_Presenter(TEnded_Launcher launch_ended,
+                                    std::unique_ptr<TCombat_Presenter> orders = nullptr);
   ~TCombat_Screen_Presenter() override;
 
   void Step_Model(std::int32_t piece_id, std::int32_t model, double elapsed_ms) override;
@@ -32,11 +36,15 @@ class TCombat_Screen_Presenter final : public TCombat_Presenter {
   void Stop_Sound(std::int32_t handle) override;
   void Show_Message_Line(const std::string& text) override;
   void Launch_Combat_Ended_Dlg(std::int32_t planet_id) override;
+  void Show_Message_Box(const std::string& title, const std::string& text) override;
+  void Ask_Question(const std::string& title, const std::string& text) override;
+  void Open_Window(const std::string& name, const std::vector<std::int32_t>& values) override;
   bool Is_Sphere_Visible(const TVector3& centre, float radius) override;
   TVector3 Get_Camera_Position() override;
 
  private:
   TEnded_Launcher m_launch_ended;
+  std::unique_ptr<TCombat_Presenter> m_orders;
   std::map<std::int32_t, std::int64_t> m_sounds;  // our handle -> the sound system's
   std::int32_t m_last_handle = 0;
 };

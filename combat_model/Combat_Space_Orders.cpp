@@ -10,6 +10,7 @@
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Presenter.h"
 #include "combat_model/Combat_Space_Movement.h"
+#include "combat_model/Combat_Space_Time.h"
 #include "core/GameStringUtilities.h"
 #include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"
@@ -260,6 +261,12 @@ void Orders_Use_Warp_Point(const TCombat_Draw_Object* target) {
 
 void Combat_Space_Command(std::uint8_t command) {
   switch (command) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+      Combat_Space_Time_Command(command);
+      break;
     case 5:
       Combat_Presenter().Open_Window("Dlg General Selection", {Combat_Run_Time_Selection});
       break;

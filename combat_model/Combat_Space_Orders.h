@@ -11,8 +11,8 @@
 // The general selection kind of the run-time list.
 inline constexpr std::int32_t Combat_Run_Time_Selection = 19;
 
-// Carries out command n (5 to 21) for the selected pieces; run, pause and
-// the speed (1 to 4) belong to the combat display.
+// Carries out command n: run, pause and the speed (1 to 4) for the whole
+// combat, 5 to 21 for the selected pieces.
 void Combat_Space_Command(std::uint8_t command);
 // The click on the combat plane while the move command waits for a point.
 void Combat_Space_Click_Point(float x, float y);

@@ -21,6 +21,7 @@
 #include "galaxy/SolarSystemList.h"
 #include "game/main/DC_Main.h"
 #include "game/main/DC_Main_Panel.h"
+#include "game/main/DC_Main_Space_Combat.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_ScenarioSettings.h"
 #include "gamedata/Datafile_TechArea.h"
@@ -433,8 +434,8 @@ void TDC_Main::m_Checksum_Warning_Closed(std::int32_t value) {
 
 void TDC_Main::Install_Game_Flow_Hooks() {
   f_combat_display = std::make_unique<TCombat_Space_Display>(
-      f_direct_x, f_form, [this](std::int32_t planet_id) { Launch_Combat_Ended_Dlg(planet_id); });
-  f_combat = std::make_unique<TCombat_Screen_Input>();
+      f_direct_x, f_form, [this](std::int32_t planet_id) { Launch_Combat_Ended_Dlg(planet_id); },
+      [this] { return std::make_unique<TMain_Screen_Combat_Presenter>(*this); });
   f_placement_driver = std::make_unique<TPlayer_Placement_Driver>();
   On_Quick_Start = [this](const std::string& folder) { Perform_Quick_Start(folder); };
   On_Game_Setup_Start = [this] { Perform_Game_Setup_Start(); };

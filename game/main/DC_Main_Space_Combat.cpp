@@ -9,6 +9,7 @@
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Results.h"
 #include "combat_model/Combat_Space_Orders.h"
+#include "combat_model/Combat_Space_Time.h"
 #include "core/Global.h"
 #include "core/Host_Interface.h"
 #include "game/main/DC_Main.h"
@@ -74,7 +75,11 @@ void TMain_Screen_Space_Combat::Selection_Changed() {
 }
 
 void TMain_Screen_Space_Combat::Command(bool ground, int command) {
-  if (!ground && command >= 5 && command <= 21) Combat_Space_Command(std::uint8_t(command));
+  if (!ground && command >= 1 && command <= 21) Combat_Space_Command(std::uint8_t(command));
+}
+
+bool TMain_Screen_Space_Combat::Toggle_Run(bool ground) {
+  return ground ? false : Combat_Toggle_Pause();
 }
 
 void TMain_Screen_Space_Combat::Run_Time_Chosen(const std::string& text) {

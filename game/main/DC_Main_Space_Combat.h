@@ -15,6 +15,7 @@ class TDC_Main;
 class TMain_Screen_Space_Combat : public TMain_Screen_Combat {
  public:
   void Command(bool ground, int command) override;
+  bool Toggle_Run(bool ground) override;
   void Run_Time_Chosen(const std::string& text) override;
   bool Piece_Exists(bool ground, std::int32_t piece) override;
   bool Can_Move_Piece(bool ground, std::int32_t piece) override;

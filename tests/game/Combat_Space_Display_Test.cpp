@@ -11,7 +11,8 @@
 
 #include "Form_Test_World.h"
 #include "combat/Combat_Display_Space.h"
-#include "combat/Combat_Space_Commands.h"
+#include "combat_model/Combat_Space_Orders.h"
+#include "combat_model/Combat_Space_Time.h"
 #include "combat/Combat_Space_Draw.h"
 #include "combat/Combat_Space_Overlay.h"
 #include "combat_model/Combat_Background.h"

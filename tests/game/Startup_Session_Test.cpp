@@ -356,6 +356,11 @@ TEST_F(Startup_Session, A_Damaged_Install_Names_The_File_That_Failed) {
       Settle(1000);
       Click(x + Start_Menu_Button_X(1), y + Start_Menu_Button_Y(1));
       Click(x + (1024 - 522) / 2 + 397 + 40, y + (768 - 292) / 2 + 233 + 12);
+      // The game type window (536 x 546 in the middle of the screen): its
+      // second row, the standard game, and OK.
+      Settle(500);
+      Click(x + (1024 - 536) / 2 + 24 + 100, y + (768 - 546) / 2 + 45 + 20 + 10);
+      Click(x + (1024 - 536) / 2 + 308 + 45, y + (768 - 546) / 2 + 485 + 13);
     }
     for (int i = 0; i < 100 && !Names_File(Stderr(), c.Path); ++i) Settle(100);
     if (pid > 0) {

@@ -6,6 +6,6 @@
 
 // Commands 1 (run), 2 (pause), 3 (faster) and 4 (slower); other numbers
 // change nothing here.
-void Combat_Space_Command(std::uint8_t command);
+void Combat_Space_Time_Command(std::uint8_t command);
 // Runs a paused combat or pauses a running one; true when it now runs.
 bool Combat_Toggle_Pause();
