@@ -501,9 +501,8 @@ TEST_F(Main_Screen_Panels_Test, Load_And_Save_Rows_Open_The_Load_Save_Window) {
   auto* start = dynamic_cast<TDC_Dlg_StartMenu*>(screen->Open_Window("Dlg Start Menu"));
   ASSERT_NE(start, nullptr);
   start->f_reload_step = [](int) { return true; };
+  // Load Game closes the start menu at once (it is freed).
   Click_On(*start->f_main_buttons[4]);
-  for (int step = 0; step <= TDC_Dlg_StartMenu::Step_Count && start->f_reload_on; ++step)
-    screen->Timer(TDC_Dlg_StartMenu::Step_Interval);
   screen->Timer(0);
   auto* load = dynamic_cast<TDC_Dlg_Load_Save_Game*>(screen->Open_Window("Dlg Load Game"));
   ASSERT_NE(load, nullptr);
