@@ -11,6 +11,9 @@
 
 #include "core/Global.h"
 #include "core/Global_Formats.h"
+#include "core/Global_Random.h"
+#include "core/Value_Streams_Base.h"
+#include "empire/EmpireList.h"
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_Ship.h"
@@ -19,6 +22,7 @@
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
 #include "support/Shipped_Game.h"
+#include "turn/GameSaveLoad_Model.h"
 #include "turn/MovementLog_ReplayObjects.h"
 #include "ui/reports/DC_Report_Base.h"
 #include "ui/reports/DC_Report_Top_Panels.h"
@@ -243,6 +247,42 @@ TEST_F(Vehicle_Top, AClickGoesToTheHoldingReportAndAVanishedShipKeepsItsName) {
   EXPECT_EQ(panel->f_name, name);
   EXPECT_FALSE(panel->f_texts.empty()) << "the last values stay";
   TDC_Report_Top_Base::Vanished_Object_Reload = nullptr;
+}
+
+// The game's saved sections and the generator's state.
+std::vector<std::uint8_t> Vehicle_Top_Game_Bytes() {
+  TMemoryStream stream;
+  {
+    TWriter writer(stream, 16);
+    EXPECT_TRUE(Write_Model_Sections(writer, [](int) {}));
+  }
+  std::vector<std::uint8_t> bytes(stream.Memory(), stream.Memory() + stream.Get_Size());
+  const std::uint32_t state = Get_Random_State();
+  for (int shift = 0; shift < 32; shift += 8) bytes.push_back(std::uint8_t(state >> shift));
+  return bytes;
+}
+
+TEST_F(Vehicle_Top, ViewingEveryObjectAsEveryEmpireLeavesTheGameAsItWas) {
+  const std::vector<std::uint8_t> before = Vehicle_Top_Game_Bytes();
+  for (int empire = 1; empire <= Empire_List->Count(); ++empire) {
+    Current_Empire_Number = static_cast<std::int16_t>(empire);
+    for (int index = 1; index <= Space_Object_List->Get_Count(); ++index) {
+      const TSpace_Object* object = Space_Object_List->Get_Object_By_Index(index);
+      if (!object) continue;
+      for (bool full_view : {false, true}) {
+        TDC_Report_Ship_Top ship(nullptr, nullptr);
+        TDC_Report_UnitGroup_Top group(nullptr, nullptr);
+        TDC_Report_Planet_Top planet(nullptr, nullptr);
+        for (TDC_Report_Object_Top* panel :
+             std::initializer_list<TDC_Report_Object_Top*>{&ship, &group, &planet}) {
+          panel->Set_Object(static_cast<std::uint16_t>(empire), full_view, 0, 0, object->Id);
+          panel->Refresh();
+        }
+      }
+    }
+  }
+  Current_Empire_Number = 1;
+  EXPECT_TRUE(Vehicle_Top_Game_Bytes() == before);
 }
 
 }  // namespace
