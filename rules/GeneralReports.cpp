@@ -243,9 +243,11 @@ void Fleet_Status_Icons(const TFleet& fleet, std::uint16_t empire, std::uint16_t
   Status_Set(icons, 10, own && any([](TSpace_Object& m) { return Status_Queue_Filled(m); }));
   const bool damaged = any([](TSpace_Object& m) { return Status_Damaged(m); });
   Status_Set(icons, 13, own && damaged && Status_Repair_Here(fleet.System, fleet.Location, empire));
-  for (const auto& [icon, entry] : Status_Unit_Icons)
-    Status_Set(icons, icon,
+  for (const auto& unit : Status_Unit_Icons) {
+    const int entry = unit.second;
+    Status_Set(icons, unit.first,
                own && any([entry](TSpace_Object& m) { return Status_Carries_Units(m, entry); }));
+  }
   Status_Set(icons, 19, own && any([](TSpace_Object& m) { return Status_Carries_Population(m); }));
   Status_Set(icons, 23, own && damaged);
 }
