@@ -8,6 +8,7 @@
 
 #include "core/Host_Interface.h"
 #include "core/Lists_LongIntList.h"
+#include "core/Struct.h"
 #include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"
 #include "empire/CargoItemList_VehicleTypes.h"
@@ -142,6 +143,12 @@ bool Status_Carries_Units(const TSpace_Object& object, int entry) {
   if (!cargo) return false;
   return Get_Cargo_Space_Of_Vehicle_Type(*cargo, object.Get_Owner_Empire(), Status_Cargo_Unit,
                                          Report_Text(entry)) > 0;
+}
+
+// A unit group whose own units are of the vehicle type that entry names.
+bool Status_Group_Of_Type(const TSpace_Object& object, int entry) {
+  return object.Is_Unit_Group_Kind() && Vehicle_Type_From_Unit_Type(object.Get_Unit_Type()) ==
+                                            Vehicle_Type_By_Name(Report_Text(entry));
 }
 
 bool Status_Carries_Population(const TSpace_Object& object) {
@@ -349,7 +356,8 @@ std::int32_t Get_Object_Marker_Flags(TSpace_Object* object, std::uint16_t viewer
       case 7:
         return Status_Unsuited_Population(*object);
       default:
-        return n <= 13 && Status_Carries_Units(*object, n - 3);
+        return n <= 13 && Status_Carries_Units(*object, n - 3) &&
+               (n > 11 || !Status_Group_Of_Type(*object, n - 3));
     }
   };
   std::int32_t count = 0;
