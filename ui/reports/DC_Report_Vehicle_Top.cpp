@@ -85,7 +85,8 @@ void Read_Live_Vehicle(TSpace_Object& object, std::uint16_t viewer, TVehicle_Top
     v.Orders = orders->Get_Orders_Text(v.Owner);
 }
 
-// The replay copy's twins; it keeps no orders, crew or design type.
+// The replay copy's twins; it keeps no orders, crew, design type or scan
+// blocking.
 void Read_Replay_Vehicle(const TMovement_Replay_SpaceObject& copy, std::uint16_t viewer,
                          TVehicle_Top_Values& v) {
   const TMovement_Object_Values& values = copy.Get_Values();
@@ -102,6 +103,9 @@ void Read_Replay_Vehicle(const TMovement_Replay_SpaceObject& copy, std::uint16_t
   v.Maximum_Structure = copy.Get_Maximum_Structure();
   v.Damage = copy.Get_Damage();
   v.In_Scan_Range = copy.Is_In_Player_Range(viewer);
+  // The copy does not keep whether its owner blocks scans: a stranger sees
+  // no details rather than details the owner may have kept hidden.
+  v.Blocks_Scans = true;
 }
 
 }  // namespace
