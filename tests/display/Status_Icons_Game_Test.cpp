@@ -5,6 +5,7 @@
 // view's draw object takes them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "galaxy/SpaceObject_Ship.h"
 #include "gamedata/Datafile_XFiles.h"
 #include "rules/GeneralReports.h"
 #include "support/Shipped_Game.h"
@@ -78,6 +80,42 @@ TEST_F(Status_Icons_Game, AnObjectsIconsAreItsOwnersAndAFleetsOnlyTheOnesForAnyo
   EXPECT_EQ(Shown(icons), std::vector<int>{});
   Get_Fleet_Status_Icons(nullptr, 2, 999, 2, icons);
   EXPECT_EQ(Shown(icons), std::vector<int>{}) << "a fleet not in use and no object";
+}
+
+// Each state of a ship of its own against the icon it lights for the
+// object and for a fleet holding it (absent: the fleet form never shows it).
+TEST_F(Status_Icons_Game, EachStateLightsItsIconForTheObjectAndTheFleet) {
+  struct Case {
+    const char* what;
+    std::function<void(TShip&, TFleet&)> set;
+    int icon;
+    bool fleet_shows;
+  };
+  const std::vector<Case> cases = {
+      {"repeating orders", [](TShip& s, TFleet&) { s.Get_Orders()->Set_Repeat(true); }, 2, true},
+      {"sentry", [](TShip& s, TFleet&) { s.Get_Orders()->Add_Order(ORDER_SENTRY, 0, 0, 0); }, 3,
+       true},
+      {"mothballed", [](TShip& s, TFleet&) { s.Set_Inactive(true); }, 6, false},
+      {"marked", [](TShip& s, TFleet&) { s.Flagged = 1; }, 7, true},
+      {"marked fleet", [](TShip&, TFleet& f) { f.Flagged = 1; }, 8, true},
+      {"damaged", [](TShip& s, TFleet&) { s.Damage = 1; }, 23, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(New_Shipped_Game(53, 2, 0));
+    TShip& ship = dynamic_cast<TShip&>(Object(Add_Design_And_Ship(1, "Probe").second));
+    const int fleet = Fleet_Of(1, ship);
+    TStatus_Icons before, object_icons, fleet_icons;
+    Get_Fleet_Status_Icons(&ship, 0, 0, 1, before);
+    c.set(ship, *Empire_List->Get_Empire(1)->Get_Fleets().Get_Fleet(fleet));
+    Get_Fleet_Status_Icons(&ship, 0, 0, 1, object_icons);
+    Get_Fleet_Status_Icons(nullptr, 1, fleet, 1, fleet_icons);
+    EXPECT_FALSE(before[std::size_t(c.icon)].Shown);
+    EXPECT_EQ(object_icons[std::size_t(c.icon)].Shown, c.icon != 8) << "the object form";
+    EXPECT_EQ(fleet_icons[std::size_t(c.icon)].Shown, c.fleet_shows) << "the fleet form";
+    Get_Fleet_Status_Icons(&ship, 0, 0, 2, object_icons);
+    EXPECT_FALSE(object_icons[std::size_t(c.icon)].Shown) << "a stranger sees none of these";
+  }
 }
 
 TEST_F(Status_Icons_Game, AColonysQueueMarkersFollowItsQueueAndTheViewersOptions) {
