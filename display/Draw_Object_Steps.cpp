@@ -26,6 +26,7 @@
 #include "gamedata/Datafile_VehicleSize.h"
 #include "media/XFile_Object.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "rules/GeneralReports.h"
 #include "rules/Main_Strings_Sections.h"
 #include "turn/MovementLog_Objects.h"
 #include "turn/MovementLog_ReplayObjects.h"
@@ -149,7 +150,12 @@ std::array<float, 4> Draw_Object_Sprite_Rectangle(std::int32_t id, bool replay) 
 }  // namespace
 
 std::function<std::int32_t(const TPlanet&, std::int32_t, std::array<std::uint8_t, 16>&)>
-    Planet_Status_Source;
+    Planet_Status_Source =
+        [](const TPlanet& planet, std::int32_t player, std::array<std::uint8_t, 16>& flags) {
+          TSpace_Object* object =
+              Space_Object_List ? Space_Object_List->Get_Object_By_ID(planet.Id) : nullptr;
+          return Get_Object_Marker_Flags(object, static_cast<std::uint16_t>(player), flags);
+        };
 
 void TDraw_Object::Clear_Shown_Object() {
   Space_Object_Id = 0;

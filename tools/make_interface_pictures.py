@@ -410,10 +410,15 @@ def misc_backgrounds():
 
 # ---- Status icons and the mouse pointers ----
 
-STATUS_SYMBOLS = ["shield", "wrench", "drop", "crate", "eye", "target", "star", "skull", "heart",
-                  "bolt", "flag", "stop", "home", "person", "ship", "planet", "gear", "flask",
-                  "coin", "factory", "pause", "play", "warn", "help", "info", "check", "cross",
-                  "plus", "minus", "up", "down", "left", "right", "orbit", "grid", "bars"]
+# The status icons 1..24 in their order (space yard, repeating orders,
+# sentry, low and no supplies, mothballed, marked ship and fleet, supply
+# source, building, sector hazard, contested sector, repairs, unsuited
+# people, fighters, drones, satellites, mines, people, troops and ships
+# aboard, no supply cover, damaged), then spare cells.
+STATUS_SYMBOLS = ["factory", "orbit", "eye", "drop", "warn", "pause", "flag", "star", "crate",
+                  "gear", "skull", "target", "wrench", "person", "bolt", "up", "planet", "stop",
+                  "home", "shield", "ship", "minus", "heart", "info", "help", "check", "cross",
+                  "plus", "play", "down", "left", "right", "grid", "bars", "coin", "flask"]
 STATUS_RIMS = [(90, 200, 110), (230, 200, 70), (230, 90, 70), (100, 150, 240)]
 
 

@@ -7,8 +7,9 @@ mini-map (302 x 242) and the orders panel (240 x 194), each in the system
 view's steel blue and in the tints of space combat (a deep red) and ground
 combat (an olive brown); and the backgrounds of the seven top report panels
 (492 x 140) that the sector list shows for one item: a portrait well at the
-left, a name strip under it and four rows of value fields, each kind with
-its own accent. Magenta is transparent.
+left, a name strip under it and four rows of value fields (the ship and
+unit group panels one field for each value, as their help regions lie),
+each kind with its own accent. Magenta is transparent.
 
 make_interface_pictures.py writes them with the other interface pictures;
 run alone, this writes them into PROGRAM_FOLDER/pictures/ui.
@@ -119,6 +120,28 @@ def top_panel(t, accent):
     return c
 
 
+# The value fields of the ship and unit group panels (left, top, width,
+# height), where their help regions lie.
+VEHICLE_FIELDS = {
+    "Ship": [(137, 4, 116, 41), (254, 4, 112, 41), (367, 4, 120, 41), (137, 46, 48, 42),
+             (186, 46, 48, 42), (235, 46, 69, 42), (305, 46, 69, 42), (375, 46, 70, 42),
+             (446, 46, 41, 42), (137, 89, 350, 23), (137, 113, 350, 23)],
+    "UnitGroup": [(137, 4, 350, 41), (137, 46, 48, 42), (186, 46, 48, 42), (235, 46, 125, 42),
+                  (361, 46, 126, 42), (137, 89, 350, 23), (137, 113, 350, 23)],
+}
+
+
+def vehicle_top_panel(t, accent, fields):
+    c = Canvas(492, 140, t["body"])
+    _plate(c, 0, 0, 492, 140, t)
+    _well(c, 5, 5, 130, 130, t)
+    c.frame(5, 5, 130, 130, accent)
+    for x, y, w, h in fields:
+        _well(c, x + 1, y + 1, w - 2, h - 2, t)
+        c.fill(x + 3, y + 2, w - 6, 1, shade(accent, 70))
+    return c
+
+
 def panel_pictures():
     pictures = {"Dlg_Main_InfoBar.bmp": status_bar(), "Dlg_Main_ButtonBar.bmp": button_bar()}
     for tint, t in TINTS.items():
@@ -126,7 +149,11 @@ def panel_pictures():
         pictures["Dlg_%s_CommandBar_QuadMap.bmp" % tint] = quadrant_map(t)
         pictures["Dlg_%s_CommandBar_Orders.bmp" % tint] = orders_panel(t)
     for stem, tint, accent in TOP_PANELS:
-        pictures["Dlg_Report_%s_Top.bmp" % stem] = top_panel(TINTS[tint], accent)
+        if stem in VEHICLE_FIELDS:
+            picture = vehicle_top_panel(TINTS[tint], accent, VEHICLE_FIELDS[stem])
+        else:
+            picture = top_panel(TINTS[tint], accent)
+        pictures["Dlg_Report_%s_Top.bmp" % stem] = picture
     return pictures
 
 

@@ -28,6 +28,7 @@
 #include "turn/EndTurn_Empire.h"
 #include "turn/EndTurn_Politics.h"
 #include "turn/EndTurn_Repair.h"
+#include "turn/EndTurn_Sightings.h"
 #include "turn/Endturn_Construction.h"
 #include "turn/Endturn_Debug.h"
 #include "turn/Endturn_Points.h"
@@ -117,6 +118,7 @@ void Second_Empire_Group(std::uint16_t id, TEmpire& empire) {
   Run("End_Turn_Build_Constructions", id, [&] { End_Turn_Build_Constructions(id, empire); });
   Host().Process_Pending_Events();
   Run("End_Turn_Repair", id, [&] { End_Turn_Repair(id, empire); });
+  Run("End_Turn_Record_Sightings", id, [&] { End_Turn_Record_Sightings(id); });
   Run("End_Turn_Remove_Designs", id, [&] {
     if (Vehicle_Design_List) Vehicle_Design_List->Forget_Old_Seen_Designs(id);
   });

@@ -168,6 +168,9 @@ class TMovement_Replay_SpaceObject {
   // ---- The report panels' texts; each is empty for kinds it does not
   // serve ----
   std::string Get_Type_Text() const;
+  // The name of the design of a ship or unit group, empty without one.
+  std::string Get_Design_Name() const;
+  std::int32_t Get_Maximum_Structure() const;
   // Movement left "/" movement per turn.
   std::string Get_Movement_Text() const;
   std::string Get_Supplies_Text() const;

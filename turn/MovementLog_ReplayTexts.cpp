@@ -3,6 +3,8 @@
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Global_Formats.h"
+#include "empire/VehicleDesign.h"
+#include "empire/VehicleDesignList.h"
 #include "galaxy/Planet_Texts.h"
 #include "galaxy/SectorTypeConstants.h"
 #include "galaxy/SpaceObj.h"
@@ -82,6 +84,16 @@ std::string TMovement_Replay_SpaceObject::Get_Type_Text() const {
     default:
       return {};
   }
+}
+
+std::string TMovement_Replay_SpaceObject::Get_Design_Name() const {
+  if (!Is_Vehicle(Get_Kind()) || !Vehicle_Design_List) return {};
+  const TVehicle_Design* design = Vehicle_Design_List->Get_Design_By_Id(m_values.Design_Id);
+  return design ? design->Name : std::string();
+}
+
+std::int32_t TMovement_Replay_SpaceObject::Get_Maximum_Structure() const {
+  return Kind_Values_Get_Maximum_Structure(m_values.Kind_Values);
 }
 
 std::string TMovement_Replay_SpaceObject::Get_Movement_Text() const {

@@ -87,7 +87,7 @@ struct TSheet_Need {
 const TSheet_Need Basic_Sheets[] = {
     {"ui/bmp_MiscBackgrounds.bmp", 249, 252},
     {"ui/bmp_Mousepointers.bmp", 156, 52},
-    {"ui/bmp_StatusIcons.bmp", 240, 20},
+    {"ui/bmp_StatusIcons.bmp", 240, 40},  // 24 icons, 12 to a row
     {"ui/Buttons_Close.bmp", 96, 120},
     {"ui/Buttons_TinyTopDialog.bmp", 22, 44},
     {"ui/Buttons_Sidebar_Frames.bmp", 196, 30},

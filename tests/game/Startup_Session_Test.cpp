@@ -328,7 +328,9 @@ TEST_F(Startup_Session, A_Damaged_Install_Names_The_File_That_Failed) {
       {"pictures/ui/Dlg_Startup.bmp", TDamage::Garbage, TOutcome::Ends},
       {"data/MainStrings.txt", TDamage::Garbage, TOutcome::Box},
       {"data/MainFonts.txt", TDamage::Missing, TOutcome::Box},
-      {"data/HelpText.txt", TDamage::Cut, TOutcome::Box},
+      // A help file cut at a line end is a shorter help file: the reader
+      // tells only of a title or description without its pair.
+      {"data/HelpText.txt", TDamage::Garbage, TOutcome::Box},
       {"data/Formulas.txt", TDamage::Missing, TOutcome::Box},
       {"data/HUDSettings.txt", TDamage::Cut, TOutcome::Start_Menu},
       {"data/Combat_Ground_Surface_Details.txt", TDamage::Missing, TOutcome::Start_Menu},

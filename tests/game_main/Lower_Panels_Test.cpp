@@ -567,7 +567,7 @@ TEST_F(Lower_Panels, ATopPanelOpensItsReportOnAClickInsideAndRefreshesWhileShown
     top.f_open_through_main_screen = true;
     top.f_no_click = c.No_Click;
     top.f_display_mode = c.Mode;
-    top.Set_Object(1, false, 0, 0, ship);
+    top.Set_Object(1, false, c.No_Click ? 1 : 0, 0, ship);
     top.Handle_Mouse_Down(c.Button, 0, c.X, c.Y);
     ASSERT_EQ(opened.size(), c.Opens ? 1u : 0u);
     if (c.Opens) {

@@ -119,6 +119,48 @@ TEST_F(Core_Data_Files_Test, GroupItemsStayPairedAndStopAt255) {
   EXPECT_EQ(Reports[0].Lines[0], Key(Sec::Datafile_HelpText, 1));
 }
 
+// The report panels' groups: each item keeps its own title and text, also
+// after an item whose title key is missing.
+TEST_F(Core_Data_Files_Test, ReportPanelGroupsGiveEachItemItsOwnTitleAndText) {
+  ASSERT_TRUE(Load_Help_Texts());
+  const auto item = [](int entry, int k) {
+    return Replace_Placeholder(Key(Sec::Datafile_HelpText, entry), Key(Sec::Datafile_HelpText, 349),
+                               std::to_string(k));
+  };
+  const auto name = [](int g, int k) { return std::to_string(g) + "." + std::to_string(k); };
+  struct Group {
+    int number;
+    std::vector<int> items;
+  };
+  const std::vector<Group> groups = {{23, {1, 2, 3}}, {81, {3, 4, 7, 13, 19}}, {111, {1, 12, 23}}};
+  std::vector<std::string> record = {Help(2, "Only Topic"), Help(3, "Its text")};
+  for (const Group& g : groups)
+    for (int k : g.items) {
+      if (!(g.number == 81 && k == 4))
+        record.push_back(item(Help_Group_Title_Entry(g.number), k) + " := Title " +
+                         name(g.number, k));
+      record.push_back(item(Help_Group_Text_Entry(g.number), k) + " := Text " + name(g.number, k));
+    }
+  EXPECT_FALSE(Load_Help_Texts_File(Write_Data_File("help.txt", {record})))
+      << "the missing title is reported";
+  for (const Group& g : groups) {
+    EXPECT_EQ(Help_Texts->Get_Group_Count(g.number), g.items.back());
+    for (int k : g.items) {
+      SCOPED_TRACE(name(g.number, k));
+      EXPECT_EQ(Help_Texts->Get_Group_Text(g.number, k), "Text " + name(g.number, k));
+      EXPECT_EQ(Help_Texts->Get_Group_Title(g.number, k),
+                g.number == 81 && k == 4 ? "" : "Title " + name(g.number, k));
+    }
+  }
+  EXPECT_EQ(Help_Texts->Get_Group_Title(81, 5), "") << "an item the file does not name";
+  ASSERT_TRUE(Load_Help_Texts());
+  for (int k : {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 19})
+    EXPECT_NE(Help_Texts->Get_Group_Text(81, k), "") << "the ship panel's region " << k;
+  for (int k : {3, 4, 5, 6, 7, 9, 13})
+    EXPECT_NE(Help_Texts->Get_Group_Text(88, k), "") << "the unit group panel's region " << k;
+  for (int k = 1; k <= 23; ++k) EXPECT_NE(Help_Texts->Get_Group_Title(111, k), "") << k;
+}
+
 // Every help key in reading order, each value naming its key and the record.
 std::vector<std::string> Full_Help_Record(const std::string& record) {
   std::vector<std::string> lines;

@@ -1,11 +1,11 @@
 // media_view: starts the display framework as the game's main form does and
 // shows a lit, turning cube, with --ui controls, dialogs, lists or tables the
 // sample of that name, with --ui window and a saved game the full-screen
-// window sample over that game, or with --system a star system as the system
-// view draws it (the space box of --detail 0, 1 or 2, the stellar models and
-// ships with their effects) under a circling camera. With --frames N it stops
-// after N frames; with --screenshot FILE it renders offscreen and writes the
-// last frame as a PNG.
+// window sample over that game, with --top one top report panel, or with
+// --system a star system as the system view draws it (the space box of
+// --detail 0, 1 or 2, the stellar models and ships with their effects) under
+// a circling camera. With --frames N it stops after N frames; with
+// --screenshot FILE it renders offscreen and writes the last frame as a PNG.
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -28,6 +28,7 @@
 #include "tools/media_view/Replay_View.h"
 #include "tools/media_view/System_Scene.h"
 #include "tools/media_view/Tables_Sample.h"
+#include "tools/media_view/Top_Sample.h"
 #include "tools/media_view/Window_Sample.h"
 
 namespace {
@@ -145,6 +146,7 @@ int main(int argc, char** argv) try {
   if (const int status = Run_Replay_View(argc, argv); status >= 0) return status;
   if (const int status = Run_Combat_View(argc, argv); status >= 0) return status;
   if (const int status = Run_Window_Sample(argc, argv); status >= 0) return status;
+  if (const int status = Run_Top_Sample(argc, argv); status >= 0) return status;
   View_Options options;
   if (!Read_View_Options(argc, argv, options)) {
     std::fprintf(stderr,
@@ -152,6 +154,8 @@ int main(int argc, char** argv) try {
                  "0|1|2]] [--frames N] [--screenshot FILE.png]\n"
                  "       media_view --ui window GAME [--height 768..1600] [--frames N] "
                  "[--screenshot FILE.png]\n"
+                 "       media_view --top ship|unitgroup|planet|generic|fleet ID VIEWER [GAME] "
+                 "[--frames N] [--screenshot FILE.png]\n"
                  "       media_view --replay GAME --system ID [--speed 1..4] [--frames N] "
                  "[--screenshot FILE.png]\n"
                  "       media_view --combat GAME SYSTEM SECTOR [--frames N] "

@@ -1,5 +1,6 @@
-// The top report panels' shared behaviour (pictures, emblem, name, refresh
-// timer, the click's report request) and what each of the seven reads.
+// The top report panels' shared behaviour (pictures, emblem, status icons,
+// name, refresh timer, the click's report request and its route) and what
+// each of the seven reads.
 #include "ui/reports/DC_Report_Top_Panels.h"
 
 #include "combat_model/Combat_Draw_Object_List.h"
@@ -14,11 +15,17 @@
 #include "media/Display_Object.h"
 #include "media/XDX_DirectX.h"
 #include "media/XDX_DrawSurface.h"
+#include "ui/reports/DC_Report_Base.h"
 
 namespace {
 
-constexpr int Top_Name_Font = 37;
+constexpr int Top_Name_Font = TDC_Report_Top_Base::Name_Font;
 constexpr std::int32_t Top_Name_Fit_Width = 128;
+// The wrapped name's box and line step.
+constexpr std::int32_t Top_Wrap_Width = 128, Top_Wrap_Height = 64, Top_Wrap_Line = 12;
+// The square the status icons fill, relative to the panel.
+constexpr TStatus_Icon_Rect Top_Icon_Square{7, 7, 135, 135};
+constexpr TStatus_Icon_Walk Top_Icon_Walk{true, false, true, false};
 constexpr std::uint8_t Fleet_Report_Kind = 29;
 constexpr std::uint8_t Piece_Report_Kind = 33;
 
@@ -106,9 +113,53 @@ void TDC_Report_Top_Base::Measure_Name() {
   if (!f_direct_x || f_name.empty()) return;
   TXDirectDrawBasicSurface& canvas = f_direct_x->RenderTarget();
   Fonts_Set_Main_Font(&canvas, Top_Name_Font);
-  f_name_height = Fonts_Fit_Text_Width(&canvas, f_name, Top_Name_Fit_Width);
-  f_name_width = Fonts_Text_Width(&canvas, f_name);
+  if (f_wrapped_name) {
+    f_wrapped_name_height = Fonts_Draw_Centered_Wrapped_Text(
+        &canvas, 0, 0, Top_Wrap_Width, Top_Wrap_Height, f_name, Top_Wrap_Line, true);
+  } else {
+    f_name_height = Fonts_Fit_Text_Width(&canvas, f_name, Top_Name_Fit_Width);
+    f_name_width = Fonts_Text_Width(&canvas, f_name);
+  }
   canvas.ReleaseHandle();
+}
+
+TTop_Panel_Text TDC_Report_Top_Base::Place_Text(const std::string& text, TText_Align align,
+                                                std::int32_t x, std::int32_t row,
+                                                std::int32_t fit_width, int font) {
+  TTop_Panel_Text placed;
+  placed.Font = font;
+  placed.Y = row;
+  placed.Text = text;
+  std::int32_t width = 0;
+  if (f_direct_x && !text.empty()) {
+    TXDirectDrawBasicSurface& canvas = f_direct_x->RenderTarget();
+    Fonts_Set_Main_Font(&canvas, font);
+    if (fit_width > 0) placed.Height = Fonts_Fit_Text_Width(&canvas, text, fit_width);
+    width = Fonts_Text_Width(&canvas, text);
+    canvas.ReleaseHandle();
+  }
+  placed.X = align == TText_Align::Centre  ? x - width / 2
+             : align == TText_Align::Right ? x - width
+                                           : x;
+  return placed;
+}
+
+std::string TDC_Report_Top_Base::Truncate_Text(const std::string& text, std::int32_t width,
+                                               int font) {
+  if (!f_direct_x || text.empty()) return text;
+  TXDirectDrawBasicSurface& canvas = f_direct_x->RenderTarget();
+  Fonts_Set_Main_Font(&canvas, font);
+  const std::string cut = Fonts_Truncate_Text_To_Width(&canvas, width, text);
+  canvas.ReleaseHandle();
+  return cut;
+}
+
+void TDC_Report_Top_Base::Add_Status_Icon_Regions() {
+  Add_Status_Icon_Help_Areas(f_status_icons, Top_Icon_Square, Top_Icon_Walk,
+                             [this](std::int32_t left, std::int32_t top, std::int32_t entry) {
+                               Add_Help_Area_Region(1, Status_Icon_Help_Section, entry,
+                                                    std::string(), 0, left, top, 20, 20);
+                             });
 }
 
 void TDC_Report_Top_Base::Update_Values() {
@@ -152,6 +203,8 @@ void TDC_Report_Top_Base::Handle_Mouse_Down(std::int32_t button, std::uint8_t, s
 void TDC_Report_Top_Base::Open_Report(const TReport_Request& request) {
   if (f_open_through_main_screen || f_class.Combat_Piece) {
     if (Main_Screen_Report_Opener) Main_Screen_Report_Opener(request);
+  } else if (auto* report = dynamic_cast<TDC_Report_Base*>(f_parent)) {
+    report->Open_Report_Frame(request);
   }
 }
 
@@ -167,6 +220,20 @@ void TDC_Report_Top_Base::Draw_Control() {
       Display_Object->Draw_Surface_Stretched(RECT{x + 6, y + 6, x + 134, y + 134}, basic, whole);
     }
   }
+  if (Shows_Emblem()) Draw_Emblem(x, y);
+  if (Shows_Status_Icons()) {
+    const TStatus_Icon_Rect square{x + Top_Icon_Square.Left, y + Top_Icon_Square.Top,
+                                   x + Top_Icon_Square.Right, y + Top_Icon_Square.Bottom};
+    Draw_Status_Icons(f_status_icons, square, Top_Icon_Walk,
+                      [](std::int32_t ix, std::int32_t iy, bool small, std::int32_t n) {
+                        Display_Object->Draw_Status_Icon(ix, iy, small, n);
+                      });
+  }
+  if (f_direct_x) Draw_Texts(x, y);
+  Draw_Extras(x, y);
+}
+
+void TDC_Report_Top_Base::Draw_Emblem(std::int32_t x, std::int32_t y) {
   const std::uint16_t a = f_owner_alliance, o = f_owner, p = f_viewing_player;
   if (a != 0 && p != o && a != f_viewer_alliance) {
     Display_Object->Draw_Alliance_Main_Bitmap(x + 6, y + 6, a, 2, false);
@@ -174,12 +241,29 @@ void TDC_Report_Top_Base::Draw_Control() {
     Display_Object->Draw_Empire_Main_Bitmap(x + 6, y + 6, o, 2, false);
     if (a != 0) Display_Object->Draw_Alliance_Main_Bitmap(x + 6, y + 40, a, 3, false);
   }
-  if (f_name.empty() || !f_direct_x) return;
+}
+
+void TDC_Report_Top_Base::Draw_Texts(std::int32_t x, std::int32_t y) {
   TXDirectDrawBasicSurface& canvas = f_direct_x->RenderTarget();
-  Fonts_Set_Main_Font(&canvas, Top_Name_Font);
-  Fonts_Set_Height(&canvas, f_name_height);
-  const std::int32_t height = Fonts_Text_Height(&canvas, f_name);
-  Fonts_Draw_Text(&canvas, x + 70 - f_name_width / 2, y + 136 - height, f_name);
+  if (!f_name.empty()) {
+    Fonts_Set_Main_Font(&canvas, Top_Name_Font);
+    if (f_wrapped_name) {
+      Fonts_Draw_Centered_Wrapped_Text(&canvas, x + 6, y + 130 - f_wrapped_name_height,
+                                       Top_Wrap_Width, Top_Wrap_Height, f_name, Top_Wrap_Line,
+                                       false);
+    } else {
+      Fonts_Set_Height(&canvas, f_name_height);
+      const std::int32_t height = Fonts_Text_Height(&canvas, f_name);
+      Fonts_Draw_Text(&canvas, x + 70 - f_name_width / 2, y + 136 - height, f_name);
+    }
+  }
+  for (const TTop_Panel_Text& text : f_texts) {
+    if (text.Text.empty()) continue;
+    Fonts_Set_Main_Font(&canvas, text.Font);
+    if (text.Height != 0) Fonts_Set_Height(&canvas, text.Height);
+    if (!text.Own_Colour) Fonts_Set_Color(&canvas, text.Colour);
+    Fonts_Draw_Text(&canvas, x + text.X, y + text.Y, text.Text);
+  }
   canvas.ReleaseHandle();
 }
 
@@ -221,9 +305,10 @@ TReport_Request TDC_Report_Fleet_Top::Click_Request() const {
 
 // ---- Ship, planet, unit group, any other object ----
 
-void TDC_Report_Object_Top::Set_Object(std::uint16_t player, bool full_view, std::int32_t,
+void TDC_Report_Object_Top::Set_Object(std::uint16_t player, bool full_view, std::int32_t no_click,
                                        std::int32_t, std::int32_t object_id) {
   Set_Viewer(player, full_view);
+  f_no_click = no_click != 0;
   f_object_id = object_id;
   Clear_Help_Area_Regions();
   if (TSpace_Object* object =
@@ -245,19 +330,10 @@ bool TDC_Report_Object_Top::Read_Values() {
   return true;
 }
 
-TDC_Report_Ship_Top::TDC_Report_Ship_Top(TXDirectX* direct_x, THost_Form* main_form)
-    : TDC_Report_Object_Top(direct_x, main_form,
-                            {"TDC_Report_Ship_Top", "Dlg_Report_Ship_Top.bmp", 19, 500, false}) {}
-
 TDC_Report_Planet_Top::TDC_Report_Planet_Top(TXDirectX* direct_x, THost_Form* main_form)
     : TDC_Report_Object_Top(
           direct_x, main_form,
           {"TDC_Report_Planet_Top", "Dlg_Report_Planet_Top.bmp", 19, 500, false}) {}
-
-TDC_Report_UnitGroup_Top::TDC_Report_UnitGroup_Top(TXDirectX* direct_x, THost_Form* main_form)
-    : TDC_Report_Object_Top(
-          direct_x, main_form,
-          {"TDC_Report_UnitGroup_Top", "Dlg_Report_UnitGroup_Top.bmp", 19, 500, false}) {}
 
 TDC_Report_Generic_Top::TDC_Report_Generic_Top(TXDirectX* direct_x, THost_Form* main_form)
     : TDC_Report_Object_Top(

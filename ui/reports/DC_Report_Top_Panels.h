@@ -1,15 +1,18 @@
 // The seven top report panels the sector list shows alone: the 492 x 140
 // headline of a fleet, ship, planet, unit group, other space object, or a
 // space or ground combat piece, with its background, portrait, owner's
-// emblem and name, a refresh timer and a click that asks for the full
-// report. Their rows of values belong to the report panels.
+// emblem, status icons and name, a refresh timer and a click that asks for
+// the full report. The ship and unit group panels show their rows of values.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "rules/GeneralReports.h"
 #include "ui/reports/DC_Report_Container.h"
 #include "ui/toolkit/Display_Class.h"
 
@@ -26,9 +29,22 @@ struct TReport_Top_Class {
   bool Combat_Piece = false;
 };
 
+// One value text a top panel draws: its font of the main fonts, the
+// height it was fitted to (0: the font's own), its colour (the font's own
+// unless set), where it starts and the text.
+struct TTop_Panel_Text {
+  int Font = 38;
+  std::int32_t Height = 0;
+  bool Own_Colour = true;
+  std::uint32_t Colour = 0;
+  std::int32_t X = 0, Y = 0;
+  std::string Text;
+};
+
 class TDC_Report_Top_Base : public TDisplay_Class {
  public:
   static constexpr std::int32_t Width = 492, Height = 140;
+  static constexpr int Name_Font = 37, Value_Font = 38;
   // The report request of a click when the open-through-main-screen flag is
   // set (or for a combat piece); does nothing while unset.
   static std::function<void(const TReport_Request&)> Main_Screen_Report_Opener;
@@ -52,6 +68,8 @@ class TDC_Report_Top_Base : public TDisplay_Class {
 
   void Set_Name_And_Position(const std::string& name, std::int32_t left, std::int32_t top);
   void Refresh() { Update_Values(); }
+  // Through the main screen when the flag is set (or for a combat piece),
+  // else through the report panel that holds this panel.
   void Open_Report(const TReport_Request& request);
   const TReport_Top_Class& Class() const { return f_class; }
 
@@ -74,14 +92,38 @@ class TDC_Report_Top_Base : public TDisplay_Class {
   std::int32_t f_system = 0, f_sector = 0;
   std::string f_name;
   std::int32_t f_name_height = 0, f_name_width = 0;
+  // The wrapped name form: the height it measured.
+  bool f_wrapped_name = false;
+  std::int32_t f_wrapped_name_height = 0;
   std::int32_t f_update_count = 0;
+  bool f_details = false;
+  TStatus_Icons f_status_icons{};
+  // The value texts as the last Update_Values measured them.
+  std::vector<TTop_Panel_Text> f_texts;
 
  protected:
+  // Whether the owner's emblem and the status icons are drawn now.
+  virtual bool Shows_Emblem() const { return true; }
+  virtual bool Shows_Status_Icons() const { return false; }
+  // Drawn after the texts.
+  virtual void Draw_Extras(std::int32_t, std::int32_t) {}
+  // The status icons' help areas (group 111) placed like the icons.
+  void Add_Status_Icon_Regions();
+  // A text of the value font (or another) at a column: centred on x,
+  // starting at x, or ending at x; fitted to fit_width when above 0.
+  enum class TText_Align { Centre, Left, Right };
+  TTop_Panel_Text Place_Text(const std::string& text, TText_Align align, std::int32_t x,
+                             std::int32_t row, std::int32_t fit_width, int font = Value_Font);
+  // The longest front part that stays within the width less the margin.
+  std::string Truncate_Text(const std::string& text, std::int32_t width, int font = Value_Font);
+
   void Set_Viewer(std::uint16_t player, bool full_view);
   void Set_Owner(std::uint16_t owner);
   void Load_Portrait(const std::string& path);
   bool Load_Background(const std::string& path);
   void Measure_Name();
+  void Draw_Emblem(std::int32_t x, std::int32_t y);
+  void Draw_Texts(std::int32_t x, std::int32_t y);
 
  private:
   TReport_Top_Class f_class;
@@ -100,23 +142,74 @@ class TDC_Report_Fleet_Top : public TDC_Report_Top_Base {
 // The ship, planet and unit-group panels: one space object of a kind.
 class TDC_Report_Object_Top : public TDC_Report_Top_Base {
  public:
-  void Set_Object(std::uint16_t player, bool full_view, std::int32_t, std::int32_t,
-                  std::int32_t object_id);
+  // Viewing player, full view, no click, an unused value, the object.
+  virtual void Set_Object(std::uint16_t player, bool full_view, std::int32_t no_click, std::int32_t,
+                          std::int32_t object_id);
   bool Read_Values() override;
 
  protected:
   using TDC_Report_Top_Base::TDC_Report_Top_Base;
 };
 
-class TDC_Report_Ship_Top : public TDC_Report_Object_Top {
- public:
-  TDC_Report_Ship_Top(TXDirectX* direct_x, THost_Form* main_form);
-};
 class TDC_Report_Planet_Top : public TDC_Report_Object_Top {
  public:
   TDC_Report_Planet_Top(TXDirectX* direct_x, THost_Form* main_form);
 };
-class TDC_Report_UnitGroup_Top : public TDC_Report_Object_Top {
+
+// What the ship and unit group panels read of their object, live or from
+// its replay copy.
+struct TVehicle_Top_Values {
+  std::uint16_t Owner = 0;
+  std::int32_t System = 0, Sector = 0;
+  std::uint8_t Visibility = 1;
+  std::string Picture_File, Portrait_File;
+  std::string Name, Design_Name, Vehicle_Size_Name, Size_Text, Design_Type_Name;
+  std::string Movement, Cargo, Second_Cargo, Crew, Orders;
+  std::int32_t Maximum_Structure = 0, Damage = 0;
+  std::uint16_t Crew_Race = 0;
+  bool In_Scan_Range = false, Blocks_Scans = false, Mothballed = false;
+};
+
+// The twins: the headline of a ship or of a unit group, with the details
+// the viewer may see, the damage, orders and net resource output.
+class TDC_Report_Vehicle_Top : public TDC_Report_Object_Top {
+ public:
+  void Set_Object(std::uint16_t player, bool full_view, std::int32_t no_click, std::int32_t,
+                  std::int32_t object_id) override;
+  bool Read_Values() override;
+
+  // Whether the details are shown: to the owner and in full view, and of
+  // an object in the viewer's scan range that does not block scans.
+  static bool Details_Rule(bool own_or_full_view, bool in_scan_range, bool blocks_scans);
+  // D x 100 / M truncated, at least 1 for any damage; 0 when M is 0.
+  static std::int32_t Damage_Percent(std::int32_t damage, std::int32_t maximum);
+
+  TVehicle_Top_Values f_values;
+  std::array<double, 3> f_net_resources{};
+  std::int32_t f_damage_percent = 0;
+  bool f_found = false;
+
+ protected:
+  TDC_Report_Vehicle_Top(TXDirectX* direct_x, THost_Form* main_form, TReport_Top_Class what,
+                         bool ship);
+  bool Shows_Emblem() const override { return f_visibility == 3; }
+  bool Shows_Status_Icons() const override;
+  void Draw_Extras(std::int32_t x, std::int32_t y) override;
+
+ private:
+  bool Read_Object(TVehicle_Top_Values& values) const;
+  void Measure_Texts();
+  void Rebuild_Help_Regions();
+  bool Replay() const { return f_display_mode == 14; }
+
+  bool f_ship;
+};
+
+class TDC_Report_Ship_Top : public TDC_Report_Vehicle_Top {
+ public:
+  TDC_Report_Ship_Top(TXDirectX* direct_x, THost_Form* main_form);
+};
+class TDC_Report_UnitGroup_Top : public TDC_Report_Vehicle_Top {
  public:
   TDC_Report_UnitGroup_Top(TXDirectX* direct_x, THost_Form* main_form);
 };
@@ -124,6 +217,7 @@ class TDC_Report_UnitGroup_Top : public TDC_Report_Object_Top {
 class TDC_Report_Generic_Top : public TDC_Report_Object_Top {
  public:
   TDC_Report_Generic_Top(TXDirectX* direct_x, THost_Form* main_form);
+  using TDC_Report_Object_Top::Set_Object;
   void Set_Object(std::uint16_t player, std::uint16_t owner, std::int32_t, std::int32_t,
                   std::int32_t object_id, std::int32_t location, std::int32_t system,
                   bool full_view);

@@ -1,0 +1,230 @@
+// The viewer's top panel sample: the game loaded or made, one top panel of
+// the kind asked for, and the frame loop.
+#include "tools/media_view/Top_Sample.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/Global.h"
+#include "core/Host_Interface.h"
+#include "core/Struct.h"
+#include "display/Display_Host.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "empire/Empire_Fleet.h"
+#include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObj.h"
+#include "media/Display_Object.h"
+#include "media/XDX_DirectX.h"
+#include "platform/Input_Events.h"
+#include "platform/Png_File.h"
+#include "tools/media_view/View_Sample.h"
+#include "turn/GameSaveLoad.h"
+#include "turn/New_Game.h"
+#include "ui/reports/DC_Report_Top_Panels.h"
+#include "ui/toolkit/Host_Form.h"
+
+namespace {
+
+struct TTop_Sample_Options {
+  std::string Kind, Game, Screenshot;
+  std::int32_t Object_Id = 0;
+  int Viewer = 0;
+  long Frames = 0;
+};
+
+bool Top_Sample_Number(const char* text, long& value) {
+  char* end = nullptr;
+  value = std::strtol(text, &end, 10);
+  return end != text && *end == '\0' && value > 0 && value < 2000000000;
+}
+
+bool Top_Sample_Kind(const std::string& kind) {
+  return kind == "ship" || kind == "unitgroup" || kind == "planet" || kind == "generic" ||
+         kind == "fleet";
+}
+
+bool Read_Top_Sample_Options(int argc, char** argv, TTop_Sample_Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    long id = 0, viewer = 0;
+    if (arg == "--top" && i + 3 < argc && Top_Sample_Kind(argv[i + 1]) &&
+        Top_Sample_Number(argv[i + 2], id) && Top_Sample_Number(argv[i + 3], viewer) &&
+        viewer <= 24) {
+      options.Kind = argv[i + 1];
+      options.Object_Id = static_cast<std::int32_t>(id);
+      options.Viewer = static_cast<int>(viewer);
+      i += 3;
+      if (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) options.Game = argv[++i];
+    } else if (arg == "--frames" && i + 1 < argc) {
+      options.Frames = std::atol(argv[++i]);
+    } else if (arg == "--screenshot" && i + 1 < argc) {
+      options.Screenshot = argv[++i];
+    } else {
+      return false;
+    }
+  }
+  return !options.Kind.empty();
+}
+
+class TTop_Sample_Host : public THost_Form {
+ public:
+  void Simple_Main_Drawing_Sequence() override {}
+  void Launch_Zoom_Dlg(const std::string&) override {}
+  void Full_Window_Opened() override {}
+  void Full_Window_Closed() override {}
+};
+
+// The panel of the kind for the object as the viewer sees it; none when
+// there is no such object.
+std::unique_ptr<TDC_Report_Top_Base> Make_Top_Sample_Panel(TXDirectX& dx, THost_Form& host,
+                                                           const TTop_Sample_Options& options) {
+  const auto viewer = static_cast<std::uint16_t>(options.Viewer);
+  if (options.Kind == "fleet") {
+    TEmpire* empire = Empire_List && options.Viewer <= Empire_List->Count()
+                          ? Empire_List->Get_Empire(options.Viewer)
+                          : nullptr;
+    const TFleet* fleet = empire && empire->Get_Fleets().Is_Fleet_In_Use(options.Object_Id)
+                              ? empire->Get_Fleets().Get_Fleet(options.Object_Id)
+                              : nullptr;
+    if (!fleet) return nullptr;
+    auto panel = std::make_unique<TDC_Report_Fleet_Top>(&dx, &host);
+    panel->Set_Object(viewer, viewer, 0, options.Object_Id, fleet->Location, fleet->System, false);
+    return panel;
+  }
+  const TSpace_Object* object =
+      Space_Object_List ? Space_Object_List->Get_Object_By_ID(options.Object_Id) : nullptr;
+  if (!object) return nullptr;
+  std::unique_ptr<TDC_Report_Object_Top> panel;
+  if (options.Kind == "ship") panel = std::make_unique<TDC_Report_Ship_Top>(&dx, &host);
+  if (options.Kind == "unitgroup") panel = std::make_unique<TDC_Report_UnitGroup_Top>(&dx, &host);
+  if (options.Kind == "planet") panel = std::make_unique<TDC_Report_Planet_Top>(&dx, &host);
+  if (options.Kind == "generic") {
+    auto generic = std::make_unique<TDC_Report_Generic_Top>(&dx, &host);
+    generic->Set_Object(viewer, object->Get_Owner_Empire(), 0, 0, object->Id, object->Sector,
+                        object->System, false);
+    return generic;
+  }
+  panel->Set_Object(viewer, false, 0, 0, object->Id);
+  return panel;
+}
+
+int Show_Top_Sample(TXDirectX& dx, TDisplay_Device& device, const TTop_Sample_Options& options) {
+  TTop_Sample_Host host;
+  TDisplay_Class root(&dx, &host, TDisplay_Class::Kind_Window);
+  root.Set_Name_And_Bounds("Sample Root", 0, 0, 1023, 767, false);
+  root.Set_Visible(true);
+  std::unique_ptr<TDC_Report_Top_Base> panel = Make_Top_Sample_Panel(dx, host, options);
+  if (!panel) {
+    std::fprintf(stderr, "media_view: there is no %s %d\n", options.Kind.c_str(),
+                 options.Object_Id);
+    return 1;
+  }
+  panel->Set_Name_And_Position("Top Sample", 10, 10);
+  panel->Set_Visible(true);
+  root.Add_Child_Control(panel.get());
+  TInput_Event_Queue input;
+  bool double_click_seen = false;
+  TDisplay_Object& d = *Display_Object;
+  auto last = std::chrono::steady_clock::now();
+  for (long frame = 1; options.Frames <= 0 || frame <= options.Frames; ++frame) {
+    if (!dx.Process_App_Events()) break;
+    Route_Sample_Input(root, input, double_click_seen);
+    const auto now = std::chrono::steady_clock::now();
+    root.TimerFired(std::chrono::duration<double, std::milli>(now - last).count());
+    last = now;
+    d.f_mouse_x = input.Translator().Mouse_X();
+    d.f_mouse_y = input.Translator().Mouse_Y();
+    dx.ClearViewport(0xFF000000u);
+    root.Drawpage();
+    dx.Flip3D();
+  }
+  root.Remove_Child_Control(panel.get());
+  if (options.Screenshot.empty()) return 0;
+  TPng_Picture picture;
+  device.Read_Frame(picture.Pixels, picture.Width, picture.Height);
+  return Write_Png_File(options.Screenshot, picture) ? 0 : 1;
+}
+
+bool Top_Sample_Game(const TTop_Sample_Options& options) {
+  if (options.Game.empty()) {
+    TNew_Game_Setup setup;
+    setup.Seed = 7;
+    setup.Players = 2;
+    setup.Human_Players = 1;
+    setup.Quadrant_Size = 1;
+    return Create_New_Game(setup);
+  }
+  TLoad_Result result;
+  if (Load_Game(options.Game, false, true, true, "", "", false, false, result)) return true;
+  std::fprintf(stderr, "media_view: the saved game did not load: %s\n",
+               Get_Saved_Game_Error().c_str());
+  return false;
+}
+
+int Load_And_Show_Top_Sample(TXDirectX& dx, TXOwner_Form& form, TDisplay_Device& device,
+                             const TTop_Sample_Options& options, const std::string& folder) {
+  Install_Host(std::make_unique<TDisplay_Host>(dx, form));
+  if (!Initialize_Game_Model(folder)) return 1;
+  for (int step = 1; step <= Core_Data_Step_Count; ++step) Load_Core_Data_Step(step);
+  for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
+  Create_Display_Managers();
+  if (!Top_Sample_Game(options)) return 1;
+  Current_Empire_Number = static_cast<std::int16_t>(options.Viewer);
+  return Show_Top_Sample(dx, device, options);
+}
+
+std::string Top_Sample_Program_Folder() {
+  std::error_code error;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string(".") : exe.parent_path().string();
+}
+
+}  // namespace
+
+int Run_Top_Sample(int argc, char** argv) {
+  bool asked = false;
+  for (int i = 1; i < argc; ++i) asked = asked || std::string(argv[i]) == "--top";
+  if (!asked) return -1;
+  TTop_Sample_Options options;
+  if (!Read_Top_Sample_Options(argc, argv, options)) {
+    std::fprintf(stderr,
+                 "usage: media_view --top ship|unitgroup|planet|generic|fleet ID VIEWER [GAME] "
+                 "[--frames N] [--screenshot FILE.png]\n");
+    return 2;
+  }
+  if (!options.Screenshot.empty()) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const std::string folder = Top_Sample_Program_Folder();
+  std::string failure;
+  auto device = Make_SDL_Display_Device(1024, 768, "media_view", failure);
+  if (!device) {
+    std::fprintf(stderr, "media_view: no display: %s\n", failure.c_str());
+    return 1;
+  }
+  device->Keep_Frames(!options.Screenshot.empty());
+  TXOwner_Form form;
+  form.Name = "Frm_Main";
+  TXDirectX dx(form, *device);
+  dx.Program_Folder = folder;
+  dx.DisableDirect3D = false;
+  dx.UseZBuffer = true;
+  dx.SetBackSurfaces(1);
+  dx.Loaded();
+  dx.SetVideoMode(0);
+  try {
+    dx.StartAll();
+  } catch (const EDirectXError& error) {
+    std::fprintf(stderr, "media_view: the display did not start: %s\n", error.what());
+    return 1;
+  }
+  const int status = Load_And_Show_Top_Sample(dx, form, *device, options, folder);
+  Free_Display_Managers();
+  Free_Game_Model();
+  Install_Host(nullptr);
+  dx.StopAll();
+  return status;
+}
