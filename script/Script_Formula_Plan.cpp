@@ -160,6 +160,7 @@ class TScript_Formula_Plan::TBuilder {
     for (const auto& [argument, literal] : m_fixed_literals)
       m_plan.m_arguments[argument] = const_cast<TScript_Constant*>(literal);
     m_plan.m_depth_needed = m_deepest;
+    m_plan.m_steps.push_back(m_Step(TStep_Kind::End));
     m_Make_Lean_Steps();
   }
 
@@ -771,12 +772,11 @@ bool TScript_Formula_Plan::Run_Loop(TScript_File& file, int indent) {
 // Each step jumps straight to the code of the next one (a jump of its own
 // per kind, which predicts far better than one shared switch); the order of
 // the labels is that of the step kinds.
-#define OVX_PLAN_NEXT_STEP              \
-  do {                                  \
-    if (++step == end) goto steps_done; \
-    goto* step_code[int(step->Kind)];   \
+#define OVX_PLAN_NEXT_STEP                \
+  do {                                    \
+    goto* step_code[int((++step)->Kind)]; \
   } while (false)
-// To the step at a jump's index, which may be the end.
+// To the step at a jump's index, which may be the end step.
 #define OVX_PLAN_JUMP_TO(index) \
   do {                          \
     step = first + (index)-1;   \
@@ -811,17 +811,16 @@ TScript_Formula_Plan::TPass TScript_Formula_Plan::m_Run_Steps(TScript_File& file
                                     &&statement_end,
                                     &&store,
                                     &&set_binary,
-                                    &&next_pass};
-  static_assert(std::size(step_code) == std::size_t(TStep_Kind::Next_Pass) + 1);
+                                    &&next_pass,
+                                    &&steps_done};
+  static_assert(std::size(step_code) == std::size_t(TStep_Kind::End) + 1);
   TRun run(*this, file, result);
   // Lean: without the steps of the nesting, which cannot reach its limit.
   const bool lean = file.Depth + m_depth_needed <= TScript_File::Depth_Limit;
   std::vector<TStep>& steps = lean ? m_lean_steps : m_steps;
   bool done = false;
   TStep* const first = steps.data();
-  TStep* const end = first + steps.size();
   TStep* step = first;
-  if (step == end) goto steps_done;
   goto* step_code[int(step->Kind)];
 enter:
   if (++file.Depth > TScript_File::Depth_Limit) TScript_File::Nested_Too_Deeply();
@@ -956,7 +955,8 @@ steps_done:
 
 bool TScript_Formula_Plan::Run_Long_Binary(const TScript_File& file,
                                            const TScript_Variable& variable) const {
-  if (m_busy || m_steps.size() != 1 || m_steps[0].Kind != TStep_Kind::Binary ||
+  // One Binary step and the end.
+  if (m_busy || m_steps.size() != 2 || m_steps[0].Kind != TStep_Kind::Binary ||
       file.Depth + 1 > TScript_File::Depth_Limit)
     return false;
   const TStep& step = m_steps[0];

@@ -81,6 +81,7 @@ class TScript_Formula_Plan {
     Store,          // a set: the value in the target goes to the variable
     Set_Binary,     // a set of a Binary block: two longs' result straight into the variable
     Next_Pass,      // the block's last line ran: the cells are cleared, the next pass begins
+    End,            // after the last step, so that no step checks for the end
   };
   static constexpr std::uint32_t Result_Cell = 0;
 
