@@ -28,8 +28,8 @@
 #
 # It starts its own X server through xvfb-run unless one of that size is
 # already given in OVX_SESSION_INSIDE. Every wait has a time limit, and the
-# program is ended however the script ends; the autosaves it made in the
-# program folder go with it.
+# program is ended however the script ends; its own program folder, with
+# the autosaves it made, goes with it.
 set -euo pipefail
 
 if [ -z "${OVX_SESSION_INSIDE:-}" ]; then
@@ -39,18 +39,32 @@ fi
 
 ovx=$1 shot=$2 startup_reference=$3 references=$4 shots=$5 facts=$6
 panels=$(dirname "$0")/panels_shown.py
-saves=$(dirname "$ovx")/Savegame
 mkdir -p "$shots"
 work=$(mktemp -d /tmp/ovx-session-XXXXXX)
 pid=
+# The program runs from a program folder of its own beside the shots, so
+# that its start-up, which empties the folder's temporary files, and its
+# autosaves touch nothing of the shared run folder the other tests use at
+# the same time: the run folder's files are linked into it, its data and
+# the folders and top-level texts the program writes are copies, and its
+# temporary folder starts empty.
+program=$shots/session_program_$$
 finish() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
-  if [ -f "$work/started" ]; then
-    find "$saves" -maxdepth 1 -iname 'autosave*' -newer "$work/started" -delete 2>/dev/null || true
-  fi
-  rm -rf "$work"
+  rm -rf "$work" "$program"
 }
 trap finish EXIT
+run_folder=$(dirname "$ovx")
+cp -al "$run_folder" "$program"
+for entry in Backup GameSetups History SavedEmpires Savegame data history.txt readme.txt; do
+  [ -e "$run_folder/$entry" ] || continue
+  rm -rf "${program:?}/$entry"
+  cp -a "$run_folder/$entry" "$program/$entry"
+done
+rm -rf "${program:?}/Temp"
+mkdir "$program/Temp"
+ovx=$program/$(basename "$ovx")
+saves=$program/Savegame
 
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
