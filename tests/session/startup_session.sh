@@ -54,17 +54,6 @@ finish() {
   rm -rf "$work" "$program"
 }
 trap finish EXIT
-run_folder=$(dirname "$ovx")
-cp -al "$run_folder" "$program"
-for entry in Backup GameSetups History SavedEmpires Savegame data history.txt readme.txt; do
-  [ -e "$run_folder/$entry" ] || continue
-  rm -rf "${program:?}/$entry"
-  cp -a "$run_folder/$entry" "$program/$entry"
-done
-rm -rf "${program:?}/Temp"
-mkdir "$program/Temp"
-ovx=$program/$(basename "$ovx")
-saves=$program/Savegame
 
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
@@ -74,6 +63,24 @@ fail() {
   [ -s "$work/stderr.txt" ] && sed 's/^/ovx: /' "$work/stderr.txt" >&2
   exit 1
 }
+
+# A file another test replaces while the folder is made may be missing from
+# it; the program and its data are what the session needs.
+run_folder=$(dirname "$ovx")
+cp -al "$run_folder" "$program" 2>"$work/copy.txt" || true
+for entry in Backup GameSetups History SavedEmpires Savegame data history.txt readme.txt; do
+  [ -e "$run_folder/$entry" ] || continue
+  rm -rf "${program:?}/$entry"
+  cp -a "$run_folder/$entry" "$program/$entry" 2>>"$work/copy.txt" || true
+done
+if [ ! -x "$program/$(basename "$ovx")" ] || [ ! -d "$program/data" ]; then
+  cat "$work/copy.txt" >&2
+  fail "no program folder of its own"
+fi
+rm -rf "${program:?}/Temp"
+mkdir "$program/Temp"
+ovx=$program/$(basename "$ovx")
+saves=$program/Savegame
 
 # The exit status of the program, in exit_code, once it has ended within the
 # seconds. It runs in this shell, never a subshell: only the shell that
