@@ -737,6 +737,24 @@ class TScript_Formula_Plan::TRun {
     return true;
   }
 
+  // A direct call of the quick long-list read with both its arguments
+  // variables, read straight from their cells; false, with nothing changed,
+  // where Direct_Call has to run it.
+  [[gnu::always_inline]] bool Quick_Get(const TStep& step) const {
+    if (step.Prefill || !step.Function || step.Count != 2 || step.Direct_End - step.Direct != 2)
+      return false;
+    const TDirect_Argument* arguments = m_plan.m_direct.data() + step.Direct;
+    TScript_Constant* list_cell = Variable_Cell(arguments[0].Index);
+    const TScript_Constant* index_cell = Variable_Cell(arguments[1].Index);
+    if (!list_cell || !index_cell) return false;
+    const TLongintList* list = list_cell->Edit_Long_List();
+    if (!list || index_cell->Get_Type() != Script_Type::Long) return false;
+    const std::int32_t index = index_cell->Get_Long();
+    if (index < 1 || index > list->Count()) return false;
+    Cell(step.Target).Set_Long(list->Items()[index - 1]);
+    return true;
+  }
+
   // A variable argument read in place or copied; false when it has no cell,
   // evaluated as a block of one variable, nested one deeper.
   bool Variable_Argument(TStep& step, bool lean) const {
@@ -896,6 +914,10 @@ checked_call:
   done = run.Checked_Call(*step);
   OVX_PLAN_NEXT_STEP;
 direct_call:
+  if (step->Quick == TScript_Quick_BuiltIn::Long_List_Get && run.Quick_Get(*step)) {
+    done = true;
+    OVX_PLAN_NEXT_STEP;
+  }
   done = run.Direct_Call<false>(*step, lean);
   OVX_PLAN_NEXT_STEP;
 checked_direct_call:
