@@ -334,6 +334,9 @@ class TScript_Formula_Plan::TBuilder {
     }
     step.Direct_End = std::uint32_t(m_plan.m_direct.size());
     m_Set_Checks(step, call);
+    if (step.Kind == TStep_Kind::Direct_Call && step.Function && count == 2 &&
+        step.Direct_End - step.Direct == 2 && step.Quick == TScript_Quick_BuiltIn::Long_List_Get)
+      step.Kind = TStep_Kind::Quick_Get;
     m_Add(step);
     return true;
   }
@@ -467,9 +470,12 @@ class TScript_Formula_Plan::TBuilder {
     const std::size_t size = steps.size();
     if (size < 2 || steps[size - 2].Kind != TStep_Kind::Prefill ||
         (steps[size - 1].Kind != TStep_Kind::Direct_Call &&
-         steps[size - 1].Kind != TStep_Kind::Checked_Direct_Call))
+         steps[size - 1].Kind != TStep_Kind::Checked_Direct_Call &&
+         steps[size - 1].Kind != TStep_Kind::Quick_Get))
       return;
     TStep& call = steps[size - 1];
+    // The quick read takes no prefill.
+    if (call.Kind == TStep_Kind::Quick_Get) call.Kind = TStep_Kind::Direct_Call;
     call.Prefill = true;
     call.Temporary = steps[size - 2].Temporary;
     call.Block = steps[size - 2].Block;
@@ -737,12 +743,9 @@ class TScript_Formula_Plan::TRun {
     return true;
   }
 
-  // A direct call of the quick long-list read with both its arguments
-  // variables, read straight from their cells; false, with nothing changed,
-  // where Direct_Call has to run it.
+  // A Quick_Get step, its arguments read straight from their cells; false,
+  // with nothing changed, where Direct_Call has to run it.
   [[gnu::always_inline]] bool Quick_Get(const TStep& step) const {
-    if (step.Prefill || !step.Function || step.Count != 2 || step.Direct_End - step.Direct != 2)
-      return false;
     const TDirect_Argument* arguments = m_plan.m_direct.data() + step.Direct;
     TScript_Constant* list_cell = Variable_Cell(arguments[0].Index);
     const TScript_Constant* index_cell = Variable_Cell(arguments[1].Index);
@@ -823,6 +826,7 @@ TScript_Formula_Plan::TPass TScript_Formula_Plan::m_Run_Steps(TScript_File& file
                                     &&checked_call,
                                     &&direct_call,
                                     &&checked_direct_call,
+                                    &&quick_get,
                                     &&line,
                                     &&exit_when,
                                     &&exit_unless,
@@ -914,14 +918,13 @@ checked_call:
   done = run.Checked_Call(*step);
   OVX_PLAN_NEXT_STEP;
 direct_call:
-  if (step->Quick == TScript_Quick_BuiltIn::Long_List_Get && run.Quick_Get(*step)) {
-    done = true;
-    OVX_PLAN_NEXT_STEP;
-  }
   done = run.Direct_Call<false>(*step, lean);
   OVX_PLAN_NEXT_STEP;
 checked_direct_call:
   done = run.Direct_Call<true>(*step, lean);
+  OVX_PLAN_NEXT_STEP;
+quick_get:
+  done = run.Quick_Get(*step) || run.Direct_Call<false>(*step, lean);
   OVX_PLAN_NEXT_STEP;
 line:
   file.Count_Step();
