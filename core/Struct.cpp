@@ -311,7 +311,18 @@ bool Initialize_Game_Model(const std::string& program_folder) {
   return true;
 }
 
+namespace {
+
+std::uint64_t Data_Generation = 0;
+
+}  // namespace
+
+std::uint64_t Game_Data_Generation() {
+  return Data_Generation;
+}
+
 bool Load_Core_Data_Step(int step) {
+  ++Data_Generation;
   Clear_Data_File_Failure();
   switch (step) {
     case 1:
@@ -334,6 +345,7 @@ bool Load_Core_Data_Step(int step) {
 }
 
 bool Load_Data_File_Step(int entry) {
+  ++Data_Generation;
   Clear_Data_File_Failure();
   const bool result = m_Run_Load_Table_Entry(entry);
   if (Game_Settings) Current_Game_Date = Game_Settings->Start_Date;
@@ -341,6 +353,7 @@ bool Load_Data_File_Step(int entry) {
 }
 
 void Free_Data_Files() {
+  ++Data_Generation;
   Free_Planet_Physical_Types();
   Free_Atmosphere_Types();
   Free_Planet_Sizes();

@@ -29,6 +29,10 @@ bool Load_Data_File_Step(int entry);
 // Frees every data file of the load table.
 void Free_Data_Files();
 
+// Goes up with every step of the data reload above and every freeing of the
+// data files: while it stays the same, the rules data are as they were.
+std::uint64_t Game_Data_Generation();
+
 // The shut-down: frees every global in its fixed order and puts the global
 // state back to its start values. Always true.
 bool Free_Game_Model();

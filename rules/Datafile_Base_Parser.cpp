@@ -14,6 +14,7 @@
 #include "core/Lists_WordList.h"
 #include "platform/Game_Files.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "rules/Datafile_Read_Record.h"
 
 namespace {
 
@@ -461,6 +462,7 @@ TData_File_Text::TData_File_Text(const std::string& file_name)
 // else reads as a file that cannot be opened.
 TData_File_Text::TData_File_Text(const std::string& file_name, std::string real_path)
     : m_real_path(std::move(real_path)) {
+  Note_Data_File_Read(m_real_path);
   Game_Files::TFile_Reader file(m_real_path);
   if (!file.Is_Open()) throw EData_File_Read_Error("cannot open " + file_name);
   const std::int64_t size =

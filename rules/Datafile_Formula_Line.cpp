@@ -249,6 +249,7 @@ const TFormula_Value* TFormula_Variable_List::Find(const std::string& name) cons
 
 void TFormula_Variable_List::Set_Known_Names(std::vector<std::string> names) {
   m_known = std::move(names);
+  m_last_given = {};
   m_slots.assign(m_known.size(), TSlot{});
   m_known_count = static_cast<int>(m_known.size());
   Clear();

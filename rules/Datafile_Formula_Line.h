@@ -218,10 +218,15 @@ class TFormula_Variable_List {
   int Known_Count() const { return m_known_count; }
   const std::vector<std::string>& Known_Names() const { return m_known; }
   // The index of a known name given in any case; -1 when it is not known.
+  // A known name given again exactly as the last time is bound at once.
   int Find_Known(const std::string& name) const {
+    if (m_last_given.Holds(name)) return m_last_given.Known;
     const std::size_t count = m_known.size();
-    for (std::size_t k = 0; k < count; ++k)
-      if (Formula_Names::Same_Lower_Name(m_known[k], name)) return static_cast<int>(k);
+    for (std::size_t k = 0; k < count; ++k) {
+      if (!Formula_Names::Same_Lower_Name(m_known[k], name)) continue;
+      m_last_given.Keep(name, static_cast<int>(k));
+      return static_cast<int>(k);
+    }
     return -1;
   }
   // The latest value of known name `known` (0-based) as a number: a real 0
@@ -247,6 +252,26 @@ class TFormula_Variable_List {
     double Value;
     std::uint8_t Type;
     std::int32_t Known;
+  };
+  // The bytes of the known name last looked up, as it was given, and its
+  // index; kept for names of 8 to 16 characters, whose first and last eight
+  // are all of them.
+  struct TGiven_Name {
+    std::size_t Size = 0;
+    std::uint64_t Head = 0;
+    std::uint64_t Tail = 0;
+    int Known = -1;
+    bool Holds(const std::string& name) const {
+      const std::size_t size = name.size();
+      return Size != 0 && size == Size && Formula_Names::Load_Eight(name.data()) == Head &&
+             Formula_Names::Load_Eight(name.data() + size - 8) == Tail;
+    }
+    void Keep(const std::string& name, int known) {
+      const std::size_t size = name.size();
+      if (size < 8 || size > 16) return;
+      *this = {size, Formula_Names::Load_Eight(name.data()),
+               Formula_Names::Load_Eight(name.data() + size - 8), known};
+    }
   };
   // A known name's latest value; it counts only while its stamp is the
   // list's, so that emptying the list needs no more than a new stamp.
@@ -278,7 +303,8 @@ class TFormula_Variable_List {
   mutable std::vector<TFormula_Value> m_values;  // entries' values as last asked for
   int m_room = 0;                                // entries with storage
   std::vector<std::string> m_known;
-  std::vector<TSlot> m_slots;  // per known name
+  mutable TGiven_Name m_last_given;  // Size 0 (none) until a name of the right length is found
+  std::vector<TSlot> m_slots;        // per known name
   std::uint32_t m_stamp = 1;
   int m_known_count = 0;
   int m_count = 0;

@@ -1,6 +1,7 @@
 #include "rules/Datafile_Unchanged_File.h"
 
 #include "platform/Game_Files.h"
+#include "rules/Datafile_Read_Record.h"
 
 TData_File_Read::TData_File_Read(const std::string& path, TLoaded_File_Memory& memory,
                                  std::uint64_t context)
@@ -9,6 +10,7 @@ TData_File_Read::TData_File_Read(const std::string& path, TLoaded_File_Memory& m
   // then shows as a different stamp next time.
   const std::string real_path = Game_Files::Real_Path(path);
   m_stamp = File_Stamp_Of(real_path);
+  Note_Data_File_Read(real_path, m_stamp);
   if (m_memory.Holds_Unchanged(real_path, m_stamp, m_context)) {
     m_unchanged = true;
     return;

@@ -179,11 +179,13 @@ class TScript_Constant {
     m_three_reals = other.m_three_reals;
   }
 
+  // The scalars side by side, so that clearing and copying a plain cell
+  // are a few wide stores.
   std::uint8_t m_type = Script_Type::Unset;
-  std::string m_caption;
   bool m_boolean = false;
-  double m_real = 0.0;
   std::int32_t m_long = 0;
+  double m_real = 0.0;
+  std::string m_caption;
   std::string m_string;
   std::unique_ptr<std::vector<std::string>> m_string_list;
   std::unique_ptr<TLongintList> m_long_list;

@@ -160,6 +160,7 @@ class TScript_Formula_Plan::TBuilder {
     for (const auto& [argument, literal] : m_fixed_literals)
       m_plan.m_arguments[argument] = const_cast<TScript_Constant*>(literal);
     m_plan.m_depth_needed = m_deepest;
+    m_plan.m_steps.push_back(m_Step(TStep_Kind::End));
     m_Make_Lean_Steps();
   }
 
@@ -333,6 +334,9 @@ class TScript_Formula_Plan::TBuilder {
     }
     step.Direct_End = std::uint32_t(m_plan.m_direct.size());
     m_Set_Checks(step, call);
+    if (step.Kind == TStep_Kind::Direct_Call && step.Function && count == 2 &&
+        step.Direct_End - step.Direct == 2 && step.Quick == TScript_Quick_BuiltIn::Long_List_Get)
+      step.Kind = TStep_Kind::Quick_Get;
     m_Add(step);
     return true;
   }
@@ -466,9 +470,12 @@ class TScript_Formula_Plan::TBuilder {
     const std::size_t size = steps.size();
     if (size < 2 || steps[size - 2].Kind != TStep_Kind::Prefill ||
         (steps[size - 1].Kind != TStep_Kind::Direct_Call &&
-         steps[size - 1].Kind != TStep_Kind::Checked_Direct_Call))
+         steps[size - 1].Kind != TStep_Kind::Checked_Direct_Call &&
+         steps[size - 1].Kind != TStep_Kind::Quick_Get))
       return;
     TStep& call = steps[size - 1];
+    // The quick read takes no prefill.
+    if (call.Kind == TStep_Kind::Quick_Get) call.Kind = TStep_Kind::Direct_Call;
     call.Prefill = true;
     call.Temporary = steps[size - 2].Temporary;
     call.Block = steps[size - 2].Block;
@@ -736,6 +743,21 @@ class TScript_Formula_Plan::TRun {
     return true;
   }
 
+  // A Quick_Get step, its arguments read straight from their cells; false,
+  // with nothing changed, where Direct_Call has to run it.
+  [[gnu::always_inline]] bool Quick_Get(const TStep& step) const {
+    const TDirect_Argument* arguments = m_plan.m_direct.data() + step.Direct;
+    TScript_Constant* list_cell = Variable_Cell(arguments[0].Index);
+    const TScript_Constant* index_cell = Variable_Cell(arguments[1].Index);
+    if (!list_cell || !index_cell) return false;
+    const TLongintList* list = list_cell->Edit_Long_List();
+    if (!list || index_cell->Get_Type() != Script_Type::Long) return false;
+    const std::int32_t index = index_cell->Get_Long();
+    if (index < 1 || index > list->Count()) return false;
+    Cell(step.Target).Set_Long(list->Items()[index - 1]);
+    return true;
+  }
+
   // A variable argument read in place or copied; false when it has no cell,
   // evaluated as a block of one variable, nested one deeper.
   bool Variable_Argument(TStep& step, bool lean) const {
@@ -771,12 +793,11 @@ bool TScript_Formula_Plan::Run_Loop(TScript_File& file, int indent) {
 // Each step jumps straight to the code of the next one (a jump of its own
 // per kind, which predicts far better than one shared switch); the order of
 // the labels is that of the step kinds.
-#define OVX_PLAN_NEXT_STEP              \
-  do {                                  \
-    if (++step == end) goto steps_done; \
-    goto* step_code[int(step->Kind)];   \
+#define OVX_PLAN_NEXT_STEP                \
+  do {                                    \
+    goto* step_code[int((++step)->Kind)]; \
   } while (false)
-// To the step at a jump's index, which may be the end.
+// To the step at a jump's index, which may be the end step.
 #define OVX_PLAN_JUMP_TO(index) \
   do {                          \
     step = first + (index)-1;   \
@@ -805,23 +826,23 @@ TScript_Formula_Plan::TPass TScript_Formula_Plan::m_Run_Steps(TScript_File& file
                                     &&checked_call,
                                     &&direct_call,
                                     &&checked_direct_call,
+                                    &&quick_get,
                                     &&line,
                                     &&exit_when,
                                     &&exit_unless,
                                     &&statement_end,
                                     &&store,
                                     &&set_binary,
-                                    &&next_pass};
-  static_assert(std::size(step_code) == std::size_t(TStep_Kind::Next_Pass) + 1);
+                                    &&next_pass,
+                                    &&steps_done};
+  static_assert(std::size(step_code) == std::size_t(TStep_Kind::End) + 1);
   TRun run(*this, file, result);
   // Lean: without the steps of the nesting, which cannot reach its limit.
   const bool lean = file.Depth + m_depth_needed <= TScript_File::Depth_Limit;
   std::vector<TStep>& steps = lean ? m_lean_steps : m_steps;
   bool done = false;
   TStep* const first = steps.data();
-  TStep* const end = first + steps.size();
   TStep* step = first;
-  if (step == end) goto steps_done;
   goto* step_code[int(step->Kind)];
 enter:
   if (++file.Depth > TScript_File::Depth_Limit) TScript_File::Nested_Too_Deeply();
@@ -902,6 +923,9 @@ direct_call:
 checked_direct_call:
   done = run.Direct_Call<true>(*step, lean);
   OVX_PLAN_NEXT_STEP;
+quick_get:
+  done = run.Quick_Get(*step) || run.Direct_Call<false>(*step, lean);
+  OVX_PLAN_NEXT_STEP;
 line:
   file.Count_Step();
   OVX_PLAN_NEXT_STEP;
@@ -956,7 +980,8 @@ steps_done:
 
 bool TScript_Formula_Plan::Run_Long_Binary(const TScript_File& file,
                                            const TScript_Variable& variable) const {
-  if (m_busy || m_steps.size() != 1 || m_steps[0].Kind != TStep_Kind::Binary ||
+  // One Binary step and the end.
+  if (m_busy || m_steps.size() != 2 || m_steps[0].Kind != TStep_Kind::Binary ||
       file.Depth + 1 > TScript_File::Depth_Limit)
     return false;
   const TStep& step = m_steps[0];

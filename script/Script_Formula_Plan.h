@@ -73,6 +73,7 @@ class TScript_Formula_Plan {
     Checked_Call,         // the same once the cells are checked against the function's form
     Direct_Call,          // a built-in function whose arguments are all variables or literals
     Checked_Direct_Call,  // the same with the check
+    Quick_Get,            // a direct call of the quick long-list read with two variables
     // The lines of a loop's block:
     Line,           // a line begins: one step of the run's budget
     Exit_When,      // the truth of the condition in the target leaves the loop
@@ -81,6 +82,7 @@ class TScript_Formula_Plan {
     Store,          // a set: the value in the target goes to the variable
     Set_Binary,     // a set of a Binary block: two longs' result straight into the variable
     Next_Pass,      // the block's last line ran: the cells are cleared, the next pass begins
+    End,            // after the last step, so that no step checks for the end
   };
   static constexpr std::uint32_t Result_Cell = 0;
 

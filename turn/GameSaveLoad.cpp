@@ -24,6 +24,7 @@
 #include "rules/Abilities_Results.h"
 #include "rules/Datafile_Base_Loader.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "rules/Datafile_Read_Record.h"
 #include "turn/GameOptions.h"
 #include "turn/GameSaveLoad_Model.h"
 #include "turn/GameSaveLoad_SideFiles.h"
@@ -295,11 +296,25 @@ bool Load_Game_Data_Step(int step, bool show_progress, double& percent, double s
 
 namespace {
 
-bool Reload_Game_Data(bool show_progress) {
+// The steps a reload over unchanged rules data still runs: the game
+// settings (play changes the combat speed in them, and the game date starts
+// from them) and the pictures.
+bool Step_Runs_Over_Unchanged_Rules(int step) {
+  return step == Core_Data_Step_Count || step == Core_Data_Step_Count + 6 ||
+         step > Core_Data_Step_Count + Data_File_Step_Count;
+}
+
+// Every step, or over unchanged rules data only those that still run.
+bool Reload_Game_Data(bool show_progress, bool rules_unchanged = false) {
   double percent = 0;
-  for (int step = 1; step <= Game_Data_Step_Count; ++step)
-    if (!Load_Game_Data_Step(step, show_progress, percent, 100.0 / Game_Data_Step_Count))
-      return false;
+  const double step_size = 100.0 / Game_Data_Step_Count;
+  for (int step = 1; step <= Game_Data_Step_Count; ++step) {
+    if (rules_unchanged && !Step_Runs_Over_Unchanged_Rules(step)) {
+      percent += step_size;
+      continue;
+    }
+    if (!Load_Game_Data_Step(step, show_progress, percent, step_size)) return false;
+  }
   return true;
 }
 
@@ -319,6 +334,38 @@ struct TGame_Type {
   }
   bool operator==(const TGame_Type&) const = default;
 };
+
+// The rules data the last load read in full, for as long as nothing else
+// reloads or frees them: the game type and every data file read.
+struct TLoaded_Rules {
+  bool Valid = false;
+  TGame_Type Type;
+  std::uint64_t Generation = 0;
+  TData_File_Read_Record Files;
+};
+TLoaded_Rules Loaded_Rules;
+
+// The rules data for the game type, read again unless the last load read
+// them for the same type and none of their files changed since.
+bool Reload_Rules_Data(const TGame_Type& type, bool show_progress) {
+  const bool unchanged = Loaded_Rules.Valid && Loaded_Rules.Type == type &&
+                         Loaded_Rules.Generation == Game_Data_Generation() &&
+                         Loaded_Rules.Files.Unchanged();
+  Loaded_Rules.Valid = false;
+  bool loaded = false;
+  if (unchanged) {
+    loaded = Reload_Game_Data(show_progress, true);
+  } else {
+    Loaded_Rules.Files.Clear();
+    const TData_File_Read_Recording recording(Loaded_Rules.Files);
+    loaded = Reload_Game_Data(show_progress);
+  }
+  if (!loaded) return false;
+  Loaded_Rules.Valid = true;
+  Loaded_Rules.Type = type;
+  Loaded_Rules.Generation = Game_Data_Generation();
+  return true;
+}
 
 // What one load needs to know while it reads.
 struct TLoad_Request {
@@ -358,8 +405,8 @@ bool Read_Game_File(const std::string& file_name, const TLoad_Request& request,
   Begin_Encrypted_Read(reader, true);
   const TFile_Version_Read version(reader);
   file_version = Loaded_File_Version;
-  Read_Game_Type(reader, header, request);
-  if (!request.Skip_Data_Load && !Reload_Game_Data(request.Show_Progress)) {
+  const TGame_Type type = Read_Game_Type(reader, header, request);
+  if (!request.Skip_Data_Load && !Reload_Rules_Data(type, request.Show_Progress)) {
     result.Rules_Not_Loaded = true;
     throw EStream_Read_Error(Data_File_Failure_Text());
   }

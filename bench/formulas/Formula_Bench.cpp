@@ -87,7 +87,7 @@ void Time_Beside(const char* title, TFormula_Line& line, const Set& set, const C
     compiled_best = std::min(compiled_best, Thread_Seconds() - start);
   }
   std::printf(
-      "%s: formula %.2f ns, compiled C++ %.2f ns, ratio %.1fx (target <= 20x), %zu allocations\n",
+      "%s: formula %.2f ns, compiled C++ %.2f ns, ratio %.1fx (target <= 10x), %zu allocations\n",
       title, formula_best * 1e9 / Simple_Count, compiled_best * 1e9 / Simple_Count,
       formula_best / compiled_best, Allocations);
 }

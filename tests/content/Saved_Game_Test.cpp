@@ -36,6 +36,7 @@
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_PlanetPhysicalTypes.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "rules/Datafile_Read_Record.h"
 #include "script/Ai_Minis.h"
 #include "support/Shipped_Game.h"
 #include "turn/EndTurn.h"
@@ -391,6 +392,36 @@ TEST_F(Saved_Game, AFailedSaveIsReportedAndKeepsTheOldFile) {
   std::string nowhere = Path("no such folder/x.gam");
   EXPECT_FALSE(Save_Game(false, false, nowhere, false, true, false));
   EXPECT_FALSE(Load(Path("missing.gam")));
+}
+
+// A load reads the rules data again only where they may differ: a second
+// load of the same game type reads no data file but the game settings and
+// gives the same game; once a data file is loaded by other means, the next
+// load reads every file again.
+TEST_F(Saved_Game, ALoadOverUnchangedRulesDataReadsOnlyTheGameSettings) {
+  ASSERT_TRUE(Save(Path("rules.gam")));
+  const auto load_noting = [](TData_File_Read_Record& record) {
+    const TData_File_Read_Recording recording(record);
+    TLoad_Result result;
+    return Load_Game(Path("rules.gam"), false, true, false, "", "", false, false, result);
+  };
+  TData_File_Read_Record first, second, third;
+  ASSERT_TRUE(load_noting(first)) << Get_Saved_Game_Error();
+  const TBytes model = Model_Bytes();
+  // A file changed within the last moments cannot be told from one changed
+  // again since: the shipped files have long settled.
+  ASSERT_TRUE(first.Unchanged());
+  ASSERT_TRUE(load_noting(second)) << Get_Saved_Game_Error();
+  EXPECT_EQ(Model_Bytes(), model);
+  ASSERT_EQ(second.Paths().size(), 1u);
+  EXPECT_NE(std::find(first.Paths().begin(), first.Paths().end(), second.Paths()[0]),
+            first.Paths().end());
+  EXPECT_NE(Lower_Case_Text(second.Paths()[0]).find("settings"), std::string::npos)
+      << second.Paths()[0];
+  ASSERT_TRUE(Load_Data_File_Step(12));
+  ASSERT_TRUE(load_noting(third)) << Get_Saved_Game_Error();
+  EXPECT_EQ(third.Paths(), first.Paths());
+  EXPECT_EQ(Model_Bytes(), model);
 }
 
 // The game played on by the computer players' orders and whole ends of

@@ -149,6 +149,29 @@ TEST_F(TFormula_Test, Variables_Are_Found_Without_Regard_To_Case_And_The_Last_Wi
   EXPECT_EQ(line.Evaluate_Real(), 0) << "a text result is no real";
 }
 
+// A name given again as before is bound at once, also when the same letters
+// come in another case, and after the formula is parsed anew with its names
+// in another order each name still reaches its own variable.
+TEST_F(TFormula_Test, Names_Given_Again_Reach_Their_Own_Variables) {
+  TFormula_Line line;
+  std::string error;
+  ASSERT_TRUE(line.Parse("[%Level%] * 100 + [%Gauges%] - [Short]", error));
+  struct TSet {
+    const char* Name;
+    std::int32_t Value;
+  };
+  const auto evaluate = [&line](std::initializer_list<TSet> sets) {
+    for (const TSet& set : sets) line.Set_Integer_Variable(std::string(set.Name), set.Value);
+    return line.Evaluate_Real();
+  };
+  EXPECT_EQ(evaluate({{"[%Level%]", 2}, {"[%Gauges%]", 3}, {"[short]", 1}}), 202);
+  EXPECT_EQ(evaluate({{"[%Level%]", 4}, {"[%LEVEL%]", 5}, {"[%Gauges%]", 6}}), 506);
+  EXPECT_EQ(evaluate({{"[%level%]", 7}, {"[%Level%]", 8}, {"[%Levels%]", 9}}), 800);
+  ASSERT_TRUE(line.Parse("[%Gauges%] * 100 + [%Level%]", error));
+  EXPECT_EQ(evaluate({{"[%Level%]", 1}, {"[%Gauges%]", 2}}), 201);
+  EXPECT_EQ(evaluate({{"[%Gauges%]", 3}, {"[%Level%]", 4}}), 304);
+}
+
 TEST_F(TFormula_Test, An_Evaluation_Leaves_No_Variables_Or_Bindings) {
   TFormula_Line line;
   std::string error;

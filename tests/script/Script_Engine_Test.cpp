@@ -925,6 +925,16 @@ TEST_F(Script_Engine, A_Loop_Runs_The_Same_With_And_Without_Debug_Lines) {
                                                       TArg{Expr(Long(5))}))),
                          Exit_When(Expr(Bool(true)))),
                    false, true});
+  // The same with the index a variable: beyond the list, of a long that is
+  // no list, and a text where the index is read (the run ends at the call).
+  cases.push_back({"list item out of range by a variable",
+                   Block(Set(Global(2), Expr(item(5, Expr(g(2))))), Exit_When(Expr(Bool(true))))});
+  cases.push_back({"an item of a long by a variable",
+                   Block(Set(Global(2), Expr(item(1, Expr(g(2))))), Exit_When(Expr(Bool(true)))),
+                   false, true});
+  cases.push_back({"an item at a text",
+                   Block(Set(Global(2), Expr(item(5, Expr(g(3))))), Exit_When(Expr(Bool(true)))),
+                   false, true});
   cases.push_back({"set of two longs into no variable",
                    Block(Set(Global(9), Expr(g(1), Op(1), Long(1))), Exit_When(Expr(Bool(true)))),
                    true});

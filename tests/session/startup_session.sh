@@ -33,8 +33,8 @@
 #
 # It starts its own X server through xvfb-run unless one of that size is
 # already given in OVX_SESSION_INSIDE. Every wait has a time limit, and the
-# program is ended however the script ends; the autosaves it made in the
-# program folder go with it.
+# program is ended however the script ends; its own program folder, with
+# the autosaves it made, goes with it.
 set -euo pipefail
 
 if [ -z "${OVX_SESSION_INSIDE:-}" ]; then
@@ -44,17 +44,19 @@ fi
 
 ovx=$1 shot=$2 startup_reference=$3 references=$4 shots=$5 facts=$6
 panels=$(dirname "$0")/panels_shown.py
-saves=$(dirname "$ovx")/Savegame
 mkdir -p "$shots"
 work=$(mktemp -d /tmp/ovx-session-XXXXXX)
 pid=
+# The program runs from a program folder of its own beside the shots, so
+# that its start-up, which empties the folder's temporary files, and its
+# autosaves touch nothing of the shared run folder the other tests use at
+# the same time: the run folder's files are linked into it, its data and
+# the folders and top-level texts the program writes are copies, and its
+# temporary folder starts empty.
+program=$shots/session_program_$$
 finish() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
-  if [ -f "$work/started" ]; then
-    find "$saves" -maxdepth 1 -iname 'autosave*' -newer "$work/started" -delete 2>/dev/null || true
-    find "$saves" -maxdepth 1 -name '0 Session*' -delete 2>/dev/null || true
-  fi
-  rm -rf "$work"
+  rm -rf "$work" "$program"
 }
 trap finish EXIT
 
@@ -66,6 +68,24 @@ fail() {
   [ -s "$work/stderr.txt" ] && sed 's/^/ovx: /' "$work/stderr.txt" >&2
   exit 1
 }
+
+# A file another test replaces while the folder is made may be missing from
+# it; the program and its data are what the session needs.
+run_folder=$(dirname "$ovx")
+cp -al "$run_folder" "$program" 2>"$work/copy.txt" || true
+for entry in Backup GameSetups History SavedEmpires Savegame data history.txt readme.txt; do
+  [ -e "$run_folder/$entry" ] || continue
+  rm -rf "${program:?}/$entry"
+  cp -a "$run_folder/$entry" "$program/$entry" 2>>"$work/copy.txt" || true
+done
+if [ ! -x "$program/$(basename "$ovx")" ] || [ ! -d "$program/data" ]; then
+  cat "$work/copy.txt" >&2
+  fail "no program folder of its own"
+fi
+rm -rf "${program:?}/Temp"
+mkdir "$program/Temp"
+ovx=$program/$(basename "$ovx")
+saves=$program/Savegame
 
 # The exit status of the program, in exit_code, once it has ended within the
 # seconds. It runs in this shell, never a subshell: only the shell that
