@@ -237,6 +237,9 @@ void TDC_Main::Close_Table_Window(const std::string& name) {
       Launch_Dlg("Dlg Start Menu");
     }
     if (!host) Set_Busy(false);
+  } else if (name == "Dlg Empire Options") {
+    Set_Busy(false);
+    Ship_List_Refresh();
   } else if (name == "Dlg Player Order Files") {
     Set_Busy(false);
     const bool names_only = a.Value_1 != 0, go_on = a.Answer == 1;
