@@ -398,15 +398,15 @@ TEST_F(Main_Screen_Panels_Test, Empire_Options_Switched_Off_Change_The_Main_Scre
     std::int32_t Category, Group, Box;
   };
   for (const TCase& c : {TCase{3, 1, 2}, TCase{7, 2, 4}, TCase{7, 2, 5}}) {
-    window->Select_Category(c.Category);
+    if (window->Get_Category() != c.Category) window->Select_Category(c.Category);
     ASSERT_TRUE(window->f_options->Option_Is_Checked(c.Group, c.Box));
     window->f_options->Set_Option_Checked(c.Group, c.Box, false);
   }
-  EXPECT_TRUE(Warns_Before_Turn_Ends(empire)) << "nothing stored while the page is shown";
+  EXPECT_FALSE(Warns_Before_Turn_Ends(empire)) << "stored when its page was left";
+  EXPECT_TRUE(Shows_Sector_Under_Mouse(empire)) << "not stored while its page is shown";
   Click_On(*window->f_bottom_buttons[2]);
   EXPECT_FALSE(screen->Window_Open(TDC_Dlg_Empire_Options::Window_Name));
   EXPECT_FALSE(screen->Is_Busy());
-  EXPECT_FALSE(Warns_Before_Turn_Ends(empire));
   EXPECT_FALSE(Shows_Sector_Under_Mouse(empire));
   EXPECT_FALSE(Shows_System_Information(empire));
   Click_On(*Bar().f_buttons[TDC_Main_Button_Panel::End_Turn_Button]);

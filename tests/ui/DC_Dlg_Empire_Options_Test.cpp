@@ -223,7 +223,8 @@ TEST_F(Empire_Options_Game, StatisticsListOnlyTheResearchedSizes) {
   EXPECT_NE(std::find(keys.begin(), keys.end(), std::to_string(researched)), keys.end());
   EXPECT_EQ(std::find(keys.begin(), keys.end(), std::to_string(unknown)), keys.end());
   for (const TWindow::TStats_Row& row : window.f_stats_rows) {
-    if (row.Size == researched) EXPECT_EQ(row.Texts[0], "1,234");
+    if (row.Size != researched) continue;
+    EXPECT_EQ(row.Texts[0], "1,234");
   }
 }
 

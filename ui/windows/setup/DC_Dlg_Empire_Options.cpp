@@ -12,8 +12,10 @@
 #include "empire/EmpireList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceLst_Assets.h"
+#include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_VehicleSize.h"
 #include "media/Display_Fonts.h"
+#include "media/Display_Object.h"
 #include "media/XDX_DirectX.h"
 #include "media/XDX_Surfaces.h"
 #include "rules/Datafile_Main_Strings.h"
@@ -271,6 +273,46 @@ void TDC_Dlg_Empire_Options::m_Collect_Summary(TEmpire& empire) {
                                               colonies.Population,
                                               colonies.Races};
   for (int n = 0; n < Summary_Count; ++n) f_summary[std::size_t(n)] = Int_To_Text(values[n]);
+  TResource_Reals costs{};
+  for (const TResource_Reals& group : assets.Ship_Costs) Add_Resource_Reals(costs, group);
+  Add_Resource_Reals(costs, assets.Unit_Costs[0]);
+  m_Collect_Income_Grid(empire, costs);
+}
+
+void TDC_Dlg_Empire_Options::m_Collect_Income_Grid(TEmpire& empire,
+                                                   const TResource_Reals& ship_costs) {
+  const std::uint16_t id = std::uint16_t(empire.Id);
+  const TColony_Totals_Rec& colonies = empire.Get_Ministers().Colony_Totals;
+  TConstruction_Queue_Statistics queues;
+  empire.Get_Construction_Queues().Count_Queues(queues);
+  const TEmpire_Politics& politics = empire.Get_Politics();
+  TResource_Reals upkeep{}, extraction{};
+  if (Space_Object_List) {
+    Space_Object_List->Get_Player_Maintenance(id, upkeep);
+    Space_Object_List->Get_Player_Resource_Extraction(id, false, extraction);
+  }
+  auto& g = f_grid;
+  for (std::size_t r = 0; r < 3; ++r) {
+    g[0][r] = colonies.Production[r];
+    g[1][r] = ship_costs[r];
+    g[12][r] = colonies.Facility_Resources[r];
+    g[11][r] = empire.Stored_Amounts[r + 1];
+    g[8][r] = queues.Resources_Per_Turn[r];
+  }
+  g[2] = politics.Sum_Tribute_Received(true);
+  g[3] = politics.Sum_Trade_Share_Income(true);
+  g[4] = extraction;
+  g[6] = politics.Sum_Tribute_Paid(true);
+  g[7] = upkeep;
+  for (std::size_t r = 0; r < 3; ++r) {
+    g[5][r] = g[0][r] + g[1][r] + g[2][r] + g[3][r] + g[4][r];
+    g[9][r] = g[6][r] + g[7][r] + g[8][r];
+    g[10][r] = g[5][r] - g[9][r];
+  }
+  for (std::size_t row = 0; row < std::size_t(Grid_Rows); ++row)
+    for (std::size_t r = 0; r < 3; ++r)
+      f_grid_texts[row][r] = row == 11 ? Integer_To_Abbreviated_Text(std::int32_t(g[row][r]))
+                                       : Real_To_Abbreviated_Text(g[row][r]);
 }
 
 void TDC_Dlg_Empire_Options::m_Collect_Statistics(TEmpire& empire) {
@@ -332,7 +374,39 @@ void TDC_Dlg_Empire_Options::m_Draw_Stats_Row(std::int32_t index, std::int32_t x
   }
 }
 
+void TDC_Dlg_Empire_Options::m_Draw_Income_Grid() {
+  static constexpr std::int32_t Row_Tops[Grid_Rows] = {309, 329, 349, 369, 389, 417, 499,
+                                                       519, 539, 567, 649, 677, 697};
+  static constexpr std::int32_t Column_Rights[3] = {586, 667, 748};
+  static constexpr std::int32_t Label_Texts[Grid_Rows] = {25, 26, 27, 28, 29, 30, 31,
+                                                          32, 33, 30, 34, 35, 36};
+  if (Display_Object)
+    Display_Object->Fill_Rect_RGB(RECT{f_left + 742, f_top + 272, f_left + 744, f_top + 742}, 0, 0,
+                                  0);
+  Set_Text_Font(29);
+  for (int n = 0; n < 3; ++n)
+    Add_Text_To_Draw(f_left + 404, f_top + std::array{281, 471, 621}[std::size_t(n)],
+                     Options_Text(22 + n));
+  for (std::size_t row = 0; row < std::size_t(Grid_Rows); ++row) {
+    const std::int32_t y = f_top + Row_Tops[row];
+    Set_Text_Font(Summary_Label_Font);
+    Set_Text_Color(0xFFFFFF);
+    Add_Text_To_Draw(f_left + 408, y, Options_Text(Label_Texts[row]));
+    for (std::size_t r = 0; r < 3; ++r) {
+      const std::int32_t right = f_left + Column_Rights[r];
+      Set_Text_Color(Game_Settings ? TDisplay_Object::Setting_Color(27 + std::int32_t(r))
+                                   : 0xFFFFFF);
+      m_Draw_Right(Summary_Label_Font, right, y, f_grid_texts[row][r]);
+      if (Display_Object) Display_Object->Draw_Resource_Icon(right + 2, y - 2, std::int32_t(r) + 1);
+    }
+  }
+  Set_Text_Color(0xFFFFFF);
+}
+
 void TDC_Dlg_Empire_Options::Draw_Contents() {
+  if (Display_Object && Current_Empire_Number > 0)
+    Display_Object->Draw_Empire_Main_Bitmap(f_left + 26, f_top + 48, Current_Empire_Number, 1,
+                                            false);
   Set_Text_Font(Name_Font);
   Add_Text_To_Draw(f_left + 122, f_top + 45, f_empire_name);
   Add_Text_To_Draw(f_left + 122, f_top + 59, f_emperor_name);
@@ -342,4 +416,5 @@ void TDC_Dlg_Empire_Options::Draw_Contents() {
     m_Draw_Right(Summary_Value_Font, f_left + 306, f_top + Summary_Rows[n],
                  f_summary[std::size_t(n)]);
   }
+  if (f_overview) m_Draw_Income_Grid();
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Global.h"
 #include "ui/toolkit/DC_Bullet_List.h"
 #include "ui/toolkit/DC_Dlg_Base_Main.h"
 #include "ui/toolkit/DC_List.h"
@@ -32,6 +33,7 @@ class TDC_Dlg_Empire_Options : public TDC_Dlg_Base_Main {
   static constexpr int Help_Section = 31;
   static constexpr int Overview = 1, Statistics = 2, Ministers = 16, First_Strategy = 17;
   static constexpr int Summary_Count = 8;
+  static constexpr int Grid_Rows = 13;
   static constexpr int Password_Box = 2;
 
   // A row of the statistics page: the vehicle size and its built, current,
@@ -71,6 +73,9 @@ class TDC_Dlg_Empire_Options : public TDC_Dlg_Base_Main {
   bool f_closing = false;
   std::string f_empire_name, f_emperor_name;
   std::array<std::string, Summary_Count> f_summary;
+  // The overview's income grid: rows 1..13 at 0..12 of three resources.
+  std::array<TResource_Reals, Grid_Rows> f_grid{};
+  std::array<std::array<std::string, 3>, Grid_Rows> f_grid_texts;
   std::vector<TStats_Row> f_stats_rows;
 
  private:
@@ -78,6 +83,8 @@ class TDC_Dlg_Empire_Options : public TDC_Dlg_Base_Main {
   static TEmpire* m_Empire();
   void m_Collect_Summary(TEmpire& empire);
   void m_Collect_Statistics(TEmpire& empire);
+  void m_Collect_Income_Grid(TEmpire& empire, const TResource_Reals& ship_costs);
+  void m_Draw_Income_Grid();
   void m_Store_Shown_Page();
   void m_Reset_Right_Side();
   void m_Setup_Mail_Buttons();
