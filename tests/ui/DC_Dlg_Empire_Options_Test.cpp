@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Global.h"
+#include "core/Global_Formats.h"
 #include "core/Value_Streams.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -244,6 +245,39 @@ TEST_F(Empire_Options_Game, TheCategoriesEndWithOneItemPerStrategy) {
   window.Select_Category(2);
   EXPECT_FALSE(window.f_options->f_visible);
   EXPECT_TRUE(window.f_stats->f_visible);
+}
+
+}  // namespace
+
+namespace {
+
+// The overview's grid as the empire's figures give it: the stored
+// resources, and the totals and net of the rows above them.
+TEST_F(Empire_Options_Game, TheIncomeGridAddsUpTheEmpiresFigures) {
+  Empire().Stored_Amounts = {0, 1250, 830, 47, 0, 0};
+  TWindow window(nullptr, nullptr);
+  const auto& g = window.f_grid;
+  for (std::size_t r = 0; r < 3; ++r) {
+    SCOPED_TRACE(r + 1);
+    EXPECT_DOUBLE_EQ(g[11][r], Empire().Stored_Amounts[r + 1]);
+    EXPECT_DOUBLE_EQ(g[5][r], g[0][r] + g[1][r] + g[2][r] + g[3][r] + g[4][r]);
+    EXPECT_DOUBLE_EQ(g[9][r], g[6][r] + g[7][r] + g[8][r]);
+    EXPECT_DOUBLE_EQ(g[10][r], g[5][r] - g[9][r]);
+    EXPECT_DOUBLE_EQ(g[0][r], Ministers().Colony_Totals.Production[r]);
+  }
+  EXPECT_GT(g[0][0], 0) << "the home colony produces";
+  EXPECT_EQ(window.f_grid_texts[11][0], Integer_To_Abbreviated_Text(1250));
+}
+
+// The password box stores only an accepted, non-empty password.
+TEST_F(Empire_Options_Game, ThePasswordBoxChangesThePasswordOnlyWhenAccepted) {
+  TWindow window(nullptr, nullptr);
+  window.Message_Input_Result(TWindow::Password_Box, 0, "cancelled");
+  EXPECT_FALSE(Empire().Password_Matches("cancelled"));
+  window.Message_Input_Result(TWindow::Password_Box, 1, "");
+  EXPECT_FALSE(Empire().Password_Matches("cancelled"));
+  window.Message_Input_Result(TWindow::Password_Box, 1, "amber gate");
+  EXPECT_TRUE(Empire().Password_Matches("amber gate"));
 }
 
 }  // namespace
