@@ -22,7 +22,7 @@
 
 namespace {
 
-using TWindow = TDC_Dlg_Empire_Options;
+using TOptions_Window = TDC_Dlg_Empire_Options;
 
 class Empire_Options_Game : public TShipped_Game_Test {
  protected:
@@ -44,7 +44,7 @@ class Empire_Options_Game : public TShipped_Game_Test {
     return std::vector<std::uint8_t>(data, data + stream.Get_Size());
   }
   // Flips box n of the group on the shown page.
-  static void Flip(TWindow& window, std::int32_t group, std::int32_t n) {
+  static void Flip(TOptions_Window& window, std::int32_t group, std::int32_t n) {
     window.f_options->Set_Option_Checked(group, n, !window.f_options->Option_Is_Checked(group, n));
   }
   // Whether every object the empire owns has its ministers' control flag.
@@ -90,7 +90,7 @@ TEST_F(Empire_Options_Game, APageIsStoredWhenLeftAndOnlyThen) {
       return c.Icon ? Options().Report_Icon_Flags[std::size_t(c.Icon)] : Options().*c.Field;
     };
     const bool before = field();
-    auto window = std::make_unique<TWindow>(nullptr, nullptr);
+    auto window = std::make_unique<TOptions_Window>(nullptr, nullptr);
     window->Select_Category(c.Category);
     ASSERT_EQ(window->f_options->Option_Is_Checked(c.Group, c.Box), before);
     Flip(*window, c.Group, c.Box);
@@ -112,10 +112,10 @@ TEST_F(Empire_Options_Game, OpeningAndClosingChangesNothing) {
   Options().System_View_Mode_2 = 3;
   Options().Report_Icon_Flags[9] = true;
   const std::vector<std::uint8_t> before = Empire_Bytes();
-  { TWindow window(nullptr, nullptr); }
+  { TOptions_Window window(nullptr, nullptr); }
   EXPECT_EQ(Empire_Bytes(), before) << "opened and closed";
   {
-    TWindow window(nullptr, nullptr);
+    TOptions_Window window(nullptr, nullptr);
     for (std::int32_t c = 1; c <= 16; ++c) window.Select_Category(c);
   }
   EXPECT_EQ(Empire_Bytes(), before) << "every category shown";
@@ -138,7 +138,7 @@ TEST_F(Empire_Options_Game, AOneOfThreeGroupStoresItsChoiceOr2) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.What);
     Options().*c.Field = 1;
-    TWindow window(nullptr, nullptr);
+    TOptions_Window window(nullptr, nullptr);
     window.Select_Category(7);
     for (std::int32_t n = 1; n <= 3; ++n) window.f_options->Set_Option_Checked(c.Group, n, false);
     if (c.Checked) window.f_options->Set_Option_Checked(c.Group, c.Checked, true);
@@ -155,19 +155,19 @@ TEST_F(Empire_Options_Game, MinistersActOnLeavingAndTheirButtonsAtOnce) {
   const int owned = Owned_Objects();
   ASSERT_GT(owned, 0);
   {
-    TWindow window(nullptr, nullptr);
-    window.Select_Category(TWindow::Ministers);
+    TOptions_Window window(nullptr, nullptr);
+    window.Select_Category(TOptions_Window::Ministers);
     EXPECT_TRUE(window.f_options->Option_Is_Checked(2, 2));
     window.f_options->Set_Option_Checked(1, 2, true);
     window.f_options->Set_Option_Checked(2, 1, true);
     EXPECT_EQ(Flagged_Objects(false), owned) << "before the page is left";
-    window.Select_Category(TWindow::Overview);
+    window.Select_Category(TOptions_Window::Overview);
     EXPECT_TRUE(Ministers().Control_All_Assets);
     EXPECT_TRUE(Ministers().Get_Minister_Active(1));
     EXPECT_EQ(Flagged_Objects(true), owned);
   }
-  TWindow window(nullptr, nullptr);
-  window.Select_Category(TWindow::Ministers);
+  TOptions_Window window(nullptr, nullptr);
+  window.Select_Category(TOptions_Window::Ministers);
   window.Panel_Button_Clicked(9);
   EXPECT_FALSE(Ministers().Control_New_Assets || Ministers().Control_All_Assets ||
                Ministers().Take_Over_When_Absent);
@@ -185,8 +185,8 @@ TEST_F(Empire_Options_Game, MinistersActOnLeavingAndTheirButtonsAtOnce) {
 TEST_F(Empire_Options_Game, AMinisterlessEmpireShowsOnlyTheGeneralSwitches) {
   Ministers().Minister_Names.clear();
   Ministers().Minister_Active.clear();
-  TWindow window(nullptr, nullptr);
-  window.Select_Category(TWindow::Ministers);
+  TOptions_Window window(nullptr, nullptr);
+  window.Select_Category(TOptions_Window::Ministers);
   for (const TOption_List_Item_Rec& record : window.f_options->f_records)
     EXPECT_NE(record.Group_Key, 2);
   EXPECT_EQ(window.f_options->Get_Item_Count(), 4);
@@ -214,7 +214,7 @@ TEST_F(Empire_Options_Game, StatisticsListOnlyTheResearchedSizes) {
   ASSERT_GT(unknown, 0);
   Empire().Get_Statistics().Add_Built(unknown, 3);
   Empire().Get_Statistics().Add_Built(researched, 1234);
-  TWindow window(nullptr, nullptr);
+  TOptions_Window window(nullptr, nullptr);
   std::vector<std::string> keys;
   for (std::int32_t n = 1; n <= window.f_stats->Get_Item_Count(); ++n)
     keys.push_back(window.f_stats->Get_Item_Key(n));
@@ -223,21 +223,22 @@ TEST_F(Empire_Options_Game, StatisticsListOnlyTheResearchedSizes) {
   EXPECT_EQ(keys[1], "0");
   EXPECT_NE(std::find(keys.begin(), keys.end(), std::to_string(researched)), keys.end());
   EXPECT_EQ(std::find(keys.begin(), keys.end(), std::to_string(unknown)), keys.end());
-  for (const TWindow::TStats_Row& row : window.f_stats_rows) {
+  for (const TOptions_Window::TStats_Row& row : window.f_stats_rows) {
     if (row.Size != researched) continue;
     EXPECT_EQ(row.Texts[0], "1,234");
   }
 }
 
 TEST_F(Empire_Options_Game, TheCategoriesEndWithOneItemPerStrategy) {
-  TWindow window(nullptr, nullptr);
-  EXPECT_EQ(window.Get_Category(), TWindow::Overview);
+  TOptions_Window window(nullptr, nullptr);
+  EXPECT_EQ(window.Get_Category(), TOptions_Window::Overview);
   EXPECT_TRUE(window.f_overview);
   const TEmpire_Stratagem_List& strategies = Empire().Get_Stratagems();
   ASSERT_EQ(std::int32_t(window.f_strategy_ids.size()), strategies.Get_Count());
   EXPECT_EQ(window.f_last_strategy_id, 16 + strategies.Get_Count());
   for (int n = 1; n <= strategies.Get_Count(); ++n)
-    EXPECT_EQ(window.Strategy_Id(TWindow::First_Strategy + n - 1), strategies.Get_Stratagem(n)->Id);
+    EXPECT_EQ(window.Strategy_Id(TOptions_Window::First_Strategy + n - 1),
+              strategies.Get_Stratagem(n)->Id);
   EXPECT_EQ(window.Strategy_Id(16), 0);
   window.Select_Category(4);
   EXPECT_FALSE(window.f_overview);
@@ -255,7 +256,7 @@ namespace {
 // resources, and the totals and net of the rows above them.
 TEST_F(Empire_Options_Game, TheIncomeGridAddsUpTheEmpiresFigures) {
   Empire().Stored_Amounts = {0, 1250, 830, 47, 0, 0};
-  TWindow window(nullptr, nullptr);
+  TOptions_Window window(nullptr, nullptr);
   const auto& g = window.f_grid;
   for (std::size_t r = 0; r < 3; ++r) {
     SCOPED_TRACE(r + 1);
@@ -271,12 +272,12 @@ TEST_F(Empire_Options_Game, TheIncomeGridAddsUpTheEmpiresFigures) {
 
 // The password box stores only an accepted, non-empty password.
 TEST_F(Empire_Options_Game, ThePasswordBoxChangesThePasswordOnlyWhenAccepted) {
-  TWindow window(nullptr, nullptr);
-  window.Message_Input_Result(TWindow::Password_Box, 0, "cancelled");
+  TOptions_Window window(nullptr, nullptr);
+  window.Message_Input_Result(TOptions_Window::Password_Box, 0, "cancelled");
   EXPECT_FALSE(Empire().Password_Matches("cancelled"));
-  window.Message_Input_Result(TWindow::Password_Box, 1, "");
+  window.Message_Input_Result(TOptions_Window::Password_Box, 1, "");
   EXPECT_FALSE(Empire().Password_Matches("cancelled"));
-  window.Message_Input_Result(TWindow::Password_Box, 1, "amber gate");
+  window.Message_Input_Result(TOptions_Window::Password_Box, 1, "amber gate");
   EXPECT_TRUE(Empire().Password_Matches("amber gate"));
 }
 
