@@ -139,7 +139,7 @@ void TEmpire_Options::m_stream(TSelf& o, TStream_IO& io) {
   io.Drop_Bytes(2);
   io.Flag(o.Show_Log_At_Turn_Start);
   io.Drop_Bytes(1);
-  io.Flag(o.Main_Screen_Flag_1);
+  io.Flag(o.Warn_Before_End_Turn);
   io.Drop_Booleans(1);
   io.Flag(o.Confirm_Order_10);
   if (io.Has("0.81")) {
@@ -156,14 +156,14 @@ void TEmpire_Options::m_stream(TSelf& o, TStream_IO& io) {
   io.Flag(o.Avoid_Marked_Warp_Points);
   io.Flag(o.Avoid_Marked_Systems);
   io.Flag(o.Next_Ship_Skips_Damaged);
-  io.Flag(o.Next_Ship_Filter);
+  io.Flag(o.Idle_Skip_3);
   io.Flag(o.Next_Ship_Skips_Fleets);
   io.Flag(o.Setup_Flag_1);
   io.Flag(o.Setup_Flag_2);
   io.Drop_Booleans(1);
   // C
   io.Flag(o.System_View_Flag_1);
-  io.Flag(o.System_View_Flag_2);
+  io.Flag(o.Show_Planet_Names);
   io.Flag(o.Ship_Flag);
   io.Flag(o.System_View_Flag_3);
   io.Flag(o.System_View_Flag_4);
@@ -176,8 +176,8 @@ void TEmpire_Options::m_stream(TSelf& o, TStream_IO& io) {
   // D
   io.Flag(o.System_View_Flag_9);
   io.Flag(o.System_View_Flag_10);
-  io.Flag(o.System_Info_Flag_1);
-  io.Flag(o.System_Info_Flag_2);
+  io.Flag(o.Show_Sector_Location);
+  io.Flag(o.Show_System_Summary);
   io.Flag(o.Ship_List_Flag);
   // E
   if (io.Has("0.81")) {
@@ -266,7 +266,7 @@ void TEmpire_Options::m_stream(TSelf& o, TStream_IO& io) {
   io.Flag(o.System_View_Flag_12);
   io.Flag(o.Draw_Flag_1);
   io.Flag(o.Draw_Flag_2);
-  if (io.Has("1.05")) io.Flag(o.Hide_Main_Screen_Item);
+  if (io.Has("1.05")) io.Flag(o.View_Locked);
   io.Flag(o.Design_Flag_1);
   io.Flag(o.Design_Flag_2);
   if (io.Has("1.20")) io.Flag(o.Design_Flag_3);

@@ -37,7 +37,7 @@ class TEmpire_Options {
   // A
   bool Sees_All = false;
   bool Show_Log_At_Turn_Start = true;
-  bool Main_Screen_Flag_1 = true;
+  bool Warn_Before_End_Turn = true;
   bool Confirm_Order_10 = true, Confirm_Order_42 = true, Confirm_Order_43 = true,
        Confirm_Order_44 = true, Confirm_Order_45 = true, Confirm_Order_46 = true;
   bool Options_Window_Flag_1 = true;
@@ -46,18 +46,18 @@ class TEmpire_Options {
   bool Avoid_Marked_Warp_Points = true;
   bool Avoid_Marked_Systems = true;
   bool Next_Ship_Skips_Damaged = false;
-  bool Next_Ship_Filter = false;
+  bool Idle_Skip_3 = false;  // the next-ship command skips the places it visited
   bool Next_Ship_Skips_Fleets = false;
   bool Setup_Flag_1 = true, Setup_Flag_2 = false;
   // C
-  bool System_View_Flag_1 = true, System_View_Flag_2 = false;
+  bool System_View_Flag_1 = true, Show_Planet_Names = false;
   bool Ship_Flag = false;
   bool System_View_Flag_3 = false, System_View_Flag_4 = false, System_View_Flag_5 = false,
        System_View_Flag_6 = false;
   bool System_View_Flag_7 = true, System_View_Flag_8 = true;
   // D
   bool System_View_Flag_9 = true, System_View_Flag_10 = true;
-  bool System_Info_Flag_1 = true, System_Info_Flag_2 = true;
+  bool Show_Sector_Location = true, Show_System_Summary = true;  // the main screen's lines
   bool Ship_List_Flag = true;
   // E
   std::uint8_t System_View_Mode_1 = 2, System_View_Mode_2 = 2;
@@ -106,7 +106,7 @@ class TEmpire_Options {
   // M
   bool System_View_Flag_11 = true, System_View_Flag_12 = true;
   bool Draw_Flag_1 = true, Draw_Flag_2 = true;
-  bool Hide_Main_Screen_Item = false;
+  bool View_Locked = false;  // the system view's camera stays put
   bool Design_Flag_1 = true, Design_Flag_2 = true, Design_Flag_3 = true;
   bool Options_Window_Flag_2 = true, Options_Window_Flag_3 = true, Options_Window_Flag_4 = true,
        Options_Window_Flag_5 = true;

@@ -8,7 +8,9 @@ queue set window's background (the plain one with its object panel and two
 list wells), the research window's background (the plain one with the
 hovered area's panel, the strip of what it leads to and the list bed), the
 load and save game window's background (the plain one with its file list,
-header box and empire list beds), the research window's
+header box and empire list beds), the empire options window's background
+(the plain one with the summary panel, the bars over its two lists and
+their wells), the research window's
 slider sheet and progress bar, and the four list extensions that lengthen the list area on tall
 screens, each 1024 wide and reaching from 720 pixels below the window's top
 to its bottom (960, 1024, 1200 and 1400 high).
@@ -105,6 +107,20 @@ def research_window():
     return c
 
 
+def empire_options_window():
+    """The plain window with the summary panel (the flag's well, the name
+    strip and the eight summary rows), the bars over the categories list and
+    the category page, and the two list wells."""
+    c = plain_window()
+    c.bevel(20, 42, 292, 186, PANEL, WELL_EDGE, BODY_DARK)
+    _well(c, 24, 46, 96, 72)
+    c.fill(26, 167, 280, 1, WELL_EDGE)
+    for left in (21, 397):
+        c.bevel(left, 246, 375, 23, TAB, TRIM, BODY_DARK)
+        _well(c, left, 271, 375, 472)
+    return c
+
+
 SLIDER_FACES = (
     (BODY_LIGHT, (150, 180, 220)),  # normal
     ((120, 160, 210), (200, 220, 250)),  # under the mouse
@@ -161,6 +177,7 @@ def window_pictures():
         "Dlg_ConstructionQueueSet.bmp": construction_queue_set_window(),
         "Dlg_Research.bmp": research_window(),
         "Dlg_SaveGame.bmp": save_game_window(),
+        "Dlg_Empire_Options.bmp": empire_options_window(),
         "Buttons_Research_Slider.bmp": research_slider(),
         "bmp_Research_ProgressBar.bmp": research_progress_bar(),
     }

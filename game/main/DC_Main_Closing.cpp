@@ -245,6 +245,9 @@ void TDC_Main::Close_Table_Window(const std::string& name) {
     if (a.Answer == 1) Turn_Off_Combat_Mode();
     if (a.Answer == 2) Turn_Off_Ground_Combat_Mode();
     Set_Busy(false);
+  } else if (name == "Dlg Empire Options") {
+    Set_Busy(false);
+    Ship_List_Refresh();
   } else if (name == "Dlg Player Order Files") {
     Set_Busy(false);
     const bool names_only = a.Value_1 != 0, go_on = a.Answer == 1;

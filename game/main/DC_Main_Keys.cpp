@@ -586,7 +586,7 @@ void TDC_Main::Reset_View() {
 void TDC_Main::Set_View_Lock(bool locked) {
   TEmpire* empire = Keys_Current_Empire();
   if (!empire) return;
-  empire->Get_Options().System_View_Flag_2 = locked;
+  empire->Get_Options().View_Locked = locked;
   Add_Status_Message(Keys_Text(locked ? 107 : 108), Status_White);
   if (f_panels.Orders_Show_View_Lock) f_panels.Orders_Show_View_Lock(locked);
 }

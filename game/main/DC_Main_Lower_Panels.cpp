@@ -107,7 +107,7 @@ void TDC_Main::Connect_Lower_Panels() {
   f_panels.Ship_List_Shown_Object = [&list] { return list.Get_Shown_Object_Id(); };
   f_panels.Ship_List_Refresh = [&list] { list.Request_Report_Refresh(); };
   orders.On_Set_View_Lock = [&orders](bool locked) {
-    if (TEmpire* empire = Lower_Panels_Empire()) empire->Get_Options().System_View_Flag_2 = locked;
+    if (TEmpire* empire = Lower_Panels_Empire()) empire->Get_Options().View_Locked = locked;
     orders.Set_View_Lock_Picture(locked);
   };
 }

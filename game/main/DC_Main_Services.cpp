@@ -321,16 +321,16 @@ void TDC_Main::Toggle_Avoided_System() {
 // ==== End of the turn ====
 
 bool Warns_Before_Turn_Ends(const TEmpire& empire) {
-  return empire.Get_Options().Main_Screen_Flag_1;
+  return empire.Get_Options().Warn_Before_End_Turn;
 }
 bool Shows_Sector_Under_Mouse(const TEmpire& empire) {
-  return empire.Get_Options().System_Info_Flag_2;
+  return empire.Get_Options().Show_Sector_Location;
 }
 bool Shows_System_Information(const TEmpire& empire) {
-  return empire.Get_Options().System_Info_Flag_1;
+  return empire.Get_Options().Show_System_Summary;
 }
 bool Has_View_Lock(const TEmpire& empire) {
-  return empire.Get_Options().System_View_Flag_2;
+  return empire.Get_Options().View_Locked;
 }
 
 TEnd_Turn_Counts Empire_End_Turn_Counts(TEmpire& empire) {

@@ -1,6 +1,6 @@
 // The main screen's table entries for the windows before a game: the start
 // menu, the quick start window, the game menu, the load and save game
-// window and the file dialog, each answering the main screen through the
+// window, the file dialog and the empire options window, each answering the main screen through the
 // table's window interface.
 #include <memory>
 
@@ -9,6 +9,7 @@
 #include "empire/Race.h"
 #include "game/main/DC_Main.h"
 #include "game/main/DC_Main_Window_Table.h"
+#include "ui/windows/setup/DC_Dlg_Empire_Options.h"
 #include "ui/windows/setup/DC_Dlg_Game_Menu.h"
 #include "ui/windows/setup/DC_Dlg_Load_Save_Game.h"
 #include "ui/windows/setup/DC_Dlg_Load_Save_Generic.h"
@@ -110,4 +111,6 @@ void Register_Setup_Windows() {
   Register_Main_Window(TDC_Dlg_Load_Save_Game::Save_Window_Name, Load_Save_Game_Factory<true>());
   Register_Main_Window(TDC_Dlg_Load_Save_Generic::Window_Name,
                        Main_Table_Factory<TMain_Table_Load_Save_Generic>());
+  Register_Main_Window(TDC_Dlg_Empire_Options::Window_Name,
+                       Main_Table_Factory<TDC_Dlg_Empire_Options>());
 }

@@ -48,7 +48,7 @@ const TDC_Main_Window_Factory* Find_Main_Window(const std::string& name);
 // created. Each window kind adds its own line here.
 void Register_Main_Windows();
 // The start menu, the quick start window, the game menu, the load and save
-// game window and the file dialog.
+// game window, the file dialog and the empire options window.
 void Register_Setup_Windows();
 // The combat start and end dialogs.
 void Register_Combat_Windows();

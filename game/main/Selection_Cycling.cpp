@@ -118,7 +118,7 @@ bool TSelection_Cycling::m_needs_orders(TSpace_Object& vehicle) const {
   if (options.Next_Ship_Skips_Damaged && vehicle.Get_Total_Component_Damage() > 0) return false;
   if (orders && orders->First_Order_Is_Sentry()) return false;
   // The options' filter skips the places already visited in this pass.
-  return !(options.Next_Ship_Filter && m_visited(vehicle));
+  return !(options.Idle_Skip_3 && m_visited(vehicle));
 }
 
 void TSelection_Cycling::Cycle_Ship_Needing_Orders(bool forward) {

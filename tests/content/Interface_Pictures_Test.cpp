@@ -113,6 +113,7 @@ const TSheet_Need Basic_Sheets[] = {
     {"ui/bmp_TacticalGrid.bmp", 276, 204},
     {"ui/Dlg_ConstructionQueues.bmp", 1024, 768},
     {"ui/Dlg_Research.bmp", 1024, 768},
+    {"ui/Dlg_Empire_Options.bmp", 1024, 768},
     {"ui/Buttons_Research_Slider.bmp", 206, 4 * 24},
     {"ui/bmp_Research_ProgressBar.bmp", 141, 20},
 };

@@ -124,7 +124,7 @@ TEST_F(Selection_Cycling, OnlyVehiclesThatStillNeedOrdersAreFound) {
 }
 
 TEST_F(Selection_Cycling, SkippingVisitedPlacesFindsOneOfFiveShipsInASectorOnce) {
-  Options().Next_Ship_Filter = true;
+  Options().Idle_Skip_3 = true;
   std::vector<std::int32_t> crowd;
   for (int n = 0; n < 5; ++n) crowd.push_back(Ship(1, Loc(0, 0)));
   const std::int32_t lone = Ship(1, Loc(2, 0));

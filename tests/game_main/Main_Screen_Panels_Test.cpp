@@ -25,6 +25,7 @@
 #include "turn/GameOptions.h"
 #include "turn/MovementLog_ReplayObjects.h"
 #include "ui/toolkit/DC_Button.h"
+#include "ui/windows/setup/DC_Dlg_Empire_Options.h"
 #include "ui/windows/setup/DC_Dlg_Game_Menu.h"
 #include "ui/windows/setup/DC_Dlg_Load_Save_Game.h"
 #include "ui/windows/setup/DC_Dlg_Select_Game_Type.h"
@@ -367,7 +368,7 @@ TEST_F(Main_Screen_Panels_Test, Button_Bar_Enables_By_Mode_And_Intelligence_Swit
 TEST_F(Main_Screen_Panels_Test,
        Button_Bar_Opens_Windows_Ends_The_Turn_And_Ignores_Clicks_While_Busy) {
   Probe_Windows({"Dlg Systems", "Dlg Intelligence", "Dlg Help"});
-  Empire_List->Get_Empire(1)->Get_Options().Main_Screen_Flag_1 = false;  // no warning
+  Empire_List->Get_Empire(1)->Get_Options().Warn_Before_End_Turn = false;  // no warning
   Bar().Button_Clicked("main button 3");
   EXPECT_EQ(opened["Dlg Systems"], 1);
   EXPECT_TRUE(screen->Is_Busy()) << "the window keeps the screen busy";
@@ -386,6 +387,34 @@ TEST_F(Main_Screen_Panels_Test,
   EXPECT_EQ(Master_State_Machine->Get_Pending_State(), Master_State::Turn_Ended);
 }
 
+// The empire options window opened from the bar: the boxes switched off
+// there change what the main screen does once the window is closed.
+TEST_F(Main_Screen_Panels_Test, Empire_Options_Switched_Off_Change_The_Main_Screen) {
+  TEmpire& empire = *Empire_List->Get_Empire(1);
+  Click_On(*Bar().f_buttons[11]);
+  auto* window = dynamic_cast<TDC_Dlg_Empire_Options*>(
+      screen->Open_Window(TDC_Dlg_Empire_Options::Window_Name));
+  ASSERT_NE(window, nullptr);
+  struct TCase {
+    std::int32_t Category, Group, Box;
+  };
+  for (const TCase& c : {TCase{3, 1, 2}, TCase{7, 2, 4}, TCase{7, 2, 5}}) {
+    if (window->Get_Category() != c.Category) window->Select_Category(c.Category);
+    ASSERT_TRUE(window->f_options->Option_Is_Checked(c.Group, c.Box));
+    window->f_options->Set_Option_Checked(c.Group, c.Box, false);
+  }
+  EXPECT_FALSE(Warns_Before_Turn_Ends(empire)) << "stored when its page was left";
+  EXPECT_TRUE(Shows_Sector_Under_Mouse(empire)) << "not stored while its page is shown";
+  Click_On(*window->f_bottom_buttons[2]);
+  EXPECT_FALSE(screen->Window_Open(TDC_Dlg_Empire_Options::Window_Name));
+  EXPECT_FALSE(screen->Is_Busy());
+  EXPECT_FALSE(Shows_Sector_Under_Mouse(empire));
+  EXPECT_FALSE(Shows_System_Information(empire));
+  Click_On(*Bar().f_buttons[TDC_Main_Button_Panel::End_Turn_Button]);
+  EXPECT_FALSE(screen->f_dlg_message) << "no warning";
+  EXPECT_EQ(Master_State_Machine->Get_Pending_State(), Master_State::Turn_Ended);
+}
+
 // The box that says a choice leads nowhere in this version is closed by a
 // click on its Close button.
 void Expect_Not_In_This_Version_Box(Main_Screen_Panels_Test& t, const std::string& what) {
@@ -397,7 +426,7 @@ void Expect_Not_In_This_Version_Box(Main_Screen_Panels_Test& t, const std::strin
 }
 
 TEST_F(Main_Screen_Panels_Test, Buttons_And_Game_Menu_Rows_Of_Unbuilt_Windows_Change_Nothing) {
-  Empire_List->Get_Empire(1)->Get_Options().Main_Screen_Flag_1 = false;  // no warning
+  Empire_List->Get_Empire(1)->Get_Options().Warn_Before_End_Turn = false;  // no warning
   const std::vector<int> enabled = Bar_Enabled();
   const std::vector<bool> shown = Panels_Shown();
   auto expect_as_before = [&](const std::string& what) {
@@ -476,7 +505,7 @@ TEST_F(Main_Screen_Panels_Test, Start_Menu_Choices_That_Lead_Nowhere_Keep_The_Me
 // window in its mode; Cancel gives the game back. From the start menu,
 // Cancel in the load window opens the start menu again.
 TEST_F(Main_Screen_Panels_Test, Load_And_Save_Rows_Open_The_Load_Save_Window) {
-  Empire_List->Get_Empire(1)->Get_Options().Main_Screen_Flag_1 = false;  // no warning
+  Empire_List->Get_Empire(1)->Get_Options().Warn_Before_End_Turn = false;  // no warning
   const std::vector<bool> shown = Panels_Shown();
   for (const int row : {2, 3}) {
     SCOPED_TRACE(row);
