@@ -120,4 +120,43 @@ TEST_F(Log_Render, RowsShowTheirTitlesOnTheirBackgrounds) {
   Free_Display_Object();
 }
 
+// The pictures the rows name: one that is there loads; an event picture this
+// version does not ship and an entry that names none show nothing, and no
+// error box is raised for them (one would wait behind the window and stop the
+// game once the log opened by itself at a turn's start had closed).
+TEST_F(Log_Render, MissingPicturesShowNothingAndRaiseNoError) {
+  ASSERT_TRUE(New_Shipped_Game(11, 2, 1));
+  Current_Empire_Number = 1;
+  TEmpire& empire = *Empire_List->Get_Empire(1);
+  TEmpire_Log_Entry_List& log = empire.Get_Event_Log();
+  log.Clear();
+  Write_Log_Archive(1, TEmpire_Log_Entry_List(), true);
+  struct Case {
+    const char* picture;
+    std::int32_t loaded;
+  };
+  const Case cases[] = {
+      {"pictures\\ui\\Dlg_Log.bmp", 1}, {"pictures\\events\\Event_NewTechLevel.jpg", 0}, {"", 0}};
+  empire.Get_Options() = TEmpire_Options();  // pictures of 128 pixels
+  Render_Test_Framework framework(1024, 768);
+  if (!framework.dx) GTEST_SKIP() << "no offscreen OpenGL: " << framework.failure;
+  Create_Display_Object(*framework.dx);
+  Display_Object->Load_Basic_Bitmaps(false);
+  Display_Object->Load_Empire_Bitmaps();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.picture);
+    log.Clear();
+    const std::int32_t id =
+        log.Add_Entry(1, 0, 0, "Report", "A line of text.", 1, c.picture, "", 0, 0, 52, 2, 5);
+    log.Get_Entry_By_Id(id)->Current_Empire = 1;
+    Reports().clear();
+    TDC_Dlg_Log window(framework.dx.get(), nullptr);
+    window.Set_Name_At_Position(TDC_Dlg_Log::Window_Name, 0, 0, false);
+    ASSERT_EQ(window.Item_Count(), 1);
+    EXPECT_EQ(window.List().f_picture_loads, c.loaded);
+    EXPECT_TRUE(Reports().empty()) << Reports().front();
+  }
+  Free_Display_Object();
+}
+
 }  // namespace
