@@ -12,7 +12,9 @@
 # checks the shot); the button bar's last button ends the turns (a shot
 # between them catches a computer empire's turn, its line and movement bar,
 # when the build is quick enough to be read back while it shows;
-# each next turn shows a later date). After the first turn the home sector,
+# each next turn shows a later date; the event log, when a turn opens it by
+# itself over news, is closed with its Close button and the game goes on, and
+# it must have done so at least once). After the first turn the home sector,
 # the construction order and the construction window's first ship design queue
 # a ship; turns pass until it is built; its cell in the sector list, the
 # move button (the prompt shows) and an empty sector order it away; two
@@ -479,6 +481,8 @@ park "$game" 1010 300
 game_menu_item "$game" 10
 answer_warning "$game"
 expect_exit_0 "quit in the game menu"
+
+[ "$event_logs_closed" -gt 0 ] || fail "the event log never opened by itself at a turn's start"
 
 # 7. The last autosave: the ship is in or bound for the empty sector, the
 # date is two turns on, every computer empire gave orders (its part of the
