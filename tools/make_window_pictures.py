@@ -6,12 +6,13 @@ bed for the two bottom buttons), the construction queues window's
 background (the plain one with its statistics boxes), the construction
 queue set window's background (the plain one with its object panel and two
 list wells), the research window's background (the plain one with the
-hovered area's panel, the strip of what it leads to and the list bed), the
-load and save game window's background (the plain one with its file list,
-header box and empire list beds), the empire options window's background
-(the plain one with the summary panel, the bars over its two lists and
-their wells), the research window's
-slider sheet and progress bar, and the four list extensions that lengthen the list area on tall
+hovered area's panel, the strip of what it leads to and the list bed), its
+slider sheet and progress bar, the load and save game window's background
+(the plain one with its file list, header box and empire list beds), the
+empire options window's background (the plain one with the summary panel,
+the bars over its two lists and their wells), the event log window's
+background (the plain one with its statistics well, header bed and list
+well) and the four list extensions that lengthen the list area on tall
 screens, each 1024 wide and reaching from 720 pixels below the window's top
 to its bottom (960, 1024, 1200 and 1400 high).
 
@@ -154,6 +155,17 @@ def research_progress_bar():
     return c
 
 
+def log_window():
+    """The plain window with the statistics panel's well, a bed for the
+    list header and the list's well."""
+    c = plain_window()
+    _well(c, 21, 43, 289, 192)
+    c.fill(26, 123, 280, 1, WELL_EDGE)
+    c.frame(19, 244, 752, 27, shade(TRIM, 45))
+    _well(c, 22, 271, 750, 472)
+    return c
+
+
 def list_extension(window_height):
     height = window_height - EXTENSION_TOP
     c = Canvas(WIDTH, height, BODY)
@@ -180,6 +192,7 @@ def window_pictures():
         "Dlg_Empire_Options.bmp": empire_options_window(),
         "Buttons_Research_Slider.bmp": research_slider(),
         "bmp_Research_ProgressBar.bmp": research_progress_bar(),
+        "Dlg_Log.bmp": log_window(),
     }
     for h in (960, 1024, 1200, 1400):
         pictures["Bmp_ListExtension_%d.bmp" % h] = list_extension(h)

@@ -8,6 +8,7 @@
 #include "empire/EmpireList.h"
 #include "empire/Empire_Password.h"
 #include "game/main/DC_Main.h"
+#include "game/main/DC_Main_Log_Window.h"
 #include "game/main/Popup_Help.h"
 #include "gamedata/Datafile_ScenarioSettings.h"
 #include "rules/Datafile_Main_Strings.h"
@@ -201,6 +202,9 @@ void TDC_Main::Close_Table_Window(const std::string& name) {
     }
     Set_Busy(false);
     Restore_Mode();
+  } else if (name == "Dlg Log") {
+    Set_Busy(false);
+    Act_On_Log_Closed(*this, a.Answer, a.Value_1);
   } else if (name == "Dlg Research" || name == "Dlg Intelligence" || name == "Dlg Empires" ||
              name == "Dlg Help") {
     Set_Busy(false);

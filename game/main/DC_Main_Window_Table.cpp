@@ -4,6 +4,7 @@
 #include <map>
 
 #include "game/main/DC_Main.h"
+#include "game/main/DC_Main_Log_Window.h"
 #include "game/main/DC_Main_Queue_Set_Window.h"
 #include "game/main/Order_Entry.h"
 #include "ui/toolkit/Display_Class.h"
@@ -66,4 +67,5 @@ void Register_Main_Windows() {
                          return std::unique_ptr<TDisplay_Class>(
                              std::make_unique<TMain_Table_Research>(direct_x, main_form));
                        });
+  Register_Log_Window();
 }

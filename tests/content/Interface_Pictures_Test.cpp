@@ -116,6 +116,7 @@ const TSheet_Need Basic_Sheets[] = {
     {"ui/Dlg_Empire_Options.bmp", 1024, 768},
     {"ui/Buttons_Research_Slider.bmp", 206, 4 * 24},
     {"ui/bmp_Research_ProgressBar.bmp", 141, 20},
+    {"ui/Dlg_Log.bmp", 1024, 768},
 };
 
 TEST(Interface_Pictures, Basic_Sheets_Decode_At_Their_Sizes) {

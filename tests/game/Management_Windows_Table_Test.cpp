@@ -1,11 +1,12 @@
 // The management windows in the main screen's window table: the button
 // bar's name makes the construction queues window, whose scrap order needs
-// a main screen to reach.
+// a main screen to reach, and the event log window.
 #include <gtest/gtest.h>
 
 #include "core/Lists_LongIntList.h"
 #include "game/main/DC_Main_Window_Table.h"
 #include "ui/windows/management/DC_Dlg_Construction_Queues.h"
+#include "ui/windows/management/DC_Dlg_Log.h"
 
 namespace {
 
@@ -20,6 +21,24 @@ TEST(Management_Windows_Table, TheQueuesNameMakesTheQueuesWindow) {
   TLongintList ids;
   ids.Add(1);
   queues->f_on_scrap_order(1, ids);  // no main screen: nothing is ordered
+}
+
+// The main screen reads what the log closed with as its answer and first
+// value.
+TEST(Management_Windows_Table, TheLogAnswersItsCloseActionAndValue) {
+  Register_Main_Windows();
+  const TDC_Main_Window_Factory* factory = Find_Main_Window("Dlg Log");
+  ASSERT_NE(factory, nullptr);
+  const std::unique_ptr<TDisplay_Class> window = (*factory)(nullptr, nullptr);
+  auto* log = dynamic_cast<TDC_Dlg_Log*>(window.get());
+  auto* answers = dynamic_cast<TDC_Main_Window*>(window.get());
+  ASSERT_NE(log, nullptr);
+  ASSERT_NE(answers, nullptr);
+  log->Close_Action = TDC_Dlg_Log::Action_Ground_Replay;
+  log->Close_Value = 12;
+  EXPECT_EQ(answers->Answer(), 2);
+  EXPECT_EQ(answers->Answer_Value(1), 12);
+  EXPECT_EQ(answers->Answer_Value(2), 0);
 }
 
 }  // namespace

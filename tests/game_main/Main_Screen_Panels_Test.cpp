@@ -7,7 +7,10 @@
 #include "Main_Screen_World.h"
 #include "core/MachineOptions.h"
 #include "display/Draw_Object.h"
+#include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "empire/Empire_EventLog.h"
+#include "empire/Empire_Options.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "game/main/DC_Main_Button_Panel.h"
@@ -25,6 +28,8 @@
 #include "turn/GameOptions.h"
 #include "turn/MovementLog_ReplayObjects.h"
 #include "ui/toolkit/DC_Button.h"
+#include "ui/toolkit/DC_Dlg_Base_Main.h"
+#include "ui/windows/management/DC_Dlg_Log.h"
 #include "ui/windows/setup/DC_Dlg_Empire_Options.h"
 #include "ui/windows/setup/DC_Dlg_Game_Menu.h"
 #include "ui/windows/setup/DC_Dlg_Load_Save_Game.h"
@@ -455,12 +460,40 @@ TEST_F(Main_Screen_Panels_Test, Buttons_And_Game_Menu_Rows_Of_Unbuilt_Windows_Ch
     Click_On(*menu->f_control_buttons[std::size_t(row)]);
     expect_as_before("game menu row " + std::to_string(row));
   }
-  // A turn's own opening of the event log, which is not built yet, shows
-  // no box.
+  // A turn's own opening of a window that is not built yet (the finale)
+  // shows no box.
   TDC_Main_Host turn_host(*f->dx, f->form);
-  turn_host.Open_Event_Log();
+  turn_host.Open_Finale_Window(1, 1);
   EXPECT_FALSE(screen->f_dlg_message);
   EXPECT_EQ(Master_State_Machine->Get_Pending_State(), 0);
+  Click_On(*Bar().f_buttons[TDC_Main_Button_Panel::End_Turn_Button]);
+  EXPECT_EQ(Master_State_Machine->Get_Pending_State(), Master_State::Turn_Ended);
+}
+
+// The event log a turn opens by itself, over entries whose pictures are not
+// there (an event picture this version does not ship, an entry that names
+// none), closes with its Close button without an error box and gives the
+// main screen back: the turn can end.
+TEST_F(Main_Screen_Panels_Test, The_Event_Log_A_Turn_Opens_Closes_Without_A_Box) {
+  TEmpire& empire = *Empire_List->Get_Empire(1);
+  empire.Get_Options().Main_Screen_Flag_1 = false;  // no warning
+  Current_Game_Date = Game_Settings->Start_Date + 1;
+  TEmpire_Log_Entry_List& entries = empire.Get_Event_Log();
+  for (const char* picture : {"pictures\\events\\Event_NewTechLevel.jpg", ""}) {
+    const std::int32_t id =
+        entries.Add_Entry(1, 0, 0, "Report", "A line of text.", 1, picture, "", 0, 0, 52, 2, 5);
+    entries.Get_Entry_By_Id(id)->Current_Empire = 1;
+  }
+  TDC_Main_Host turn_host(*f->dx, f->form);
+  turn_host.Open_Event_Log();
+  auto* log = dynamic_cast<TDC_Dlg_Base_Main*>(screen->Open_Window("Dlg Log"));
+  ASSERT_NE(log, nullptr);
+  ASSERT_EQ(dynamic_cast<TDC_Dlg_Log&>(*log).Item_Count(), 2);
+  Click_On(*log->f_bottom_buttons[2]);
+  EXPECT_FALSE(screen->Window_Open("Dlg Log"));
+  EXPECT_TRUE(reports.empty()) << reports.front();
+  EXPECT_FALSE(screen->f_dlg_message);
+  EXPECT_FALSE(screen->Is_Busy());
   Click_On(*Bar().f_buttons[TDC_Main_Button_Panel::End_Turn_Button]);
   EXPECT_EQ(Master_State_Machine->Get_Pending_State(), Master_State::Turn_Ended);
 }

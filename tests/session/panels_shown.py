@@ -4,6 +4,7 @@
 Usage: panels_shown.py SHOT.png [--date-differs EARLIER.png] [--prompt-over EARLIER.png]
                         [--verbose]
        panels_shown.py SHOT.png --computer-turn [--verbose]
+       panels_shown.py SHOT.png --event-log [--verbose]
 
 Each panel's rectangle must be mostly brighter than the dark of space (the
 panels' dark blue and their buttons are; space and most of its nebulae are
@@ -19,6 +20,9 @@ With --computer-turn the shot must show the screen of a computer empire's
 turn instead: no panel, the line on which empire plays centred a third of
 the way down, and under it the movement's green bar from its first column,
 each column in its level of the gradient.
+
+With --event-log the shot must show the event log window instead: the grey
+band of its list's column headings across the left of the screen.
 """
 import struct
 import sys
@@ -53,6 +57,10 @@ TURN_TEXT_CENTRE_OFF_MOST = 4
 # The movement bar: its first column, its rows and its columns at most;
 # column i has the green level round(100 + i * 0.38990825688).
 BAR_LEFT, BAR_TOP, BAR_ROWS, BAR_COLUMNS = 185, 283, 5, 654
+# The event log: the band of its list's column headings and the share of it
+# in their grey at least.
+LOG_HEADINGS = (24, 250, 720, 14)
+LOG_HEADINGS_SHARE_NEEDED = 0.9
 
 
 def read_png(path):
@@ -130,12 +138,24 @@ def differing_pixels(rows, step, other, other_step, rect):
     return count
 
 
+def is_heading_grey(r, g, b):
+    return 60 <= r <= 110 and abs(r - g) <= 8 and abs(g - b) <= 12
+
+
 def bar_level(column):
     return min(255, int(100 + column * 0.38990825688 + 0.5))
 
 
 def computer_turn_missing(rows, step, verbose):
     """What of a computer empire's turn screen the shot lacks."""
+    if "--event-log" in sys.argv:
+        share = panel_share(rows, step, LOG_HEADINGS, is_heading_grey)
+        if "--verbose" in sys.argv:
+            print(f"log headings: {share:.2f}")
+        if share < LOG_HEADINGS_SHARE_NEEDED:
+            print("panels_shown: not shown: the event log", file=sys.stderr)
+            return 1
+        return 0
     missing = []
     for name, rect in PANELS.items():
         if panel_share(rows, step, rect, is_lit) > PANEL_SHARE_MOST:
@@ -190,6 +210,14 @@ def main():
         missing = computer_turn_missing(rows, step, "--verbose" in sys.argv)
         if missing:
             print("panels_shown: not shown: " + ", ".join(missing), file=sys.stderr)
+            return 1
+        return 0
+    if "--event-log" in sys.argv:
+        share = panel_share(rows, step, LOG_HEADINGS, is_heading_grey)
+        if "--verbose" in sys.argv:
+            print(f"log headings: {share:.2f}")
+        if share < LOG_HEADINGS_SHARE_NEEDED:
+            print("panels_shown: not shown: the event log", file=sys.stderr)
             return 1
         return 0
     missing = []

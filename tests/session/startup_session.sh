@@ -13,7 +13,9 @@
 # checks the shot); the button bar's last button ends the turns (a shot
 # between them catches a computer empire's turn, its line and movement bar,
 # when the build is quick enough to be read back while it shows;
-# each next turn shows a later date). After the first turn the home sector,
+# each next turn shows a later date; the event log, when a turn opens it by
+# itself over news, is closed with its Close button and the game goes on, and
+# it must have done so at least once). After the first turn the home sector,
 # the construction order and the construction window's first ship design queue
 # a ship; turns pass until it and a ship of every computer empire are built;
 # its cell in the sector list, the move button (the prompt shows) and an
@@ -342,6 +344,26 @@ read_home_and_empty_sector() {
   if [ -z "$home_x" ] || [ -z "$empty_x" ]; then fail "no home or empty sector in the autosave"; fi
 }
 
+# The event log opens by itself at a turn's start when the empire has news:
+# waits up to the seconds for either the next turn's main screen or the log,
+# and closes the log with its Close button (its shot is kept).
+event_logs_closed=0
+close_event_log_at_turn_start() {
+  local seconds=$1 earlier=$2 i
+  for ((i = 0; i < seconds; ++i)); do
+    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_event_log.png" >/dev/null ||
+      { sleep 1; continue; }
+    "$panels" "$shots/session_event_log.png" --date-differs "$earlier" 2>/dev/null && return 0
+    if "$panels" "$shots/session_event_log.png" --event-log 2>/dev/null; then
+      window_close "$game"
+      park "$game" 1010 300
+      event_logs_closed=$((event_logs_closed + 1))
+      return 0
+    fi
+    sleep 1
+  done
+}
+
 # Ends the turn with the button bar's last button; its warning (when the
 # empire asks for one) is answered with OK. The turn is processed within
 # about a second: a shooter, started before OK, reads the window back as
@@ -371,6 +393,7 @@ end_turn() {
     echo "session: the computer empires' turn after ending turn $name passed unseen"
   fi
   park "$game" 1010 300
+  close_event_log_at_turn_start 150 "$earlier"
   expect_next_turn 150 "$earlier" "ending turn $name"
   cp "$shots/session_main_screen.png" "$shots/session_turn_$name.png"
 }
@@ -501,6 +524,8 @@ game_menu_item "$game" 10
 answer_warning "$game"
 expect_exit_0 "quit in the game menu"
 
+[ "$event_logs_closed" -gt 0 ] || fail "the event log never opened by itself at a turn's start"
+
 # 7. The last autosave: the ship is in or bound for the empty sector, the
 # date is two turns on, every computer empire gave orders (its part of the
 # turn is marked in the movement log and its objects hold orders or queued
@@ -598,4 +623,4 @@ game_menu_item "$game" 10
 answer_warning "$game"
 expect_exit_0 "quit after the loaded game"
 
-echo "session: start-up dialog, start menu and quick start matched their references; a quick-start game reached the main screen with its five panels, built a ship through the construction window in $build_turns turns, moved it to an empty sector, ended two turns and quit by the game menu, and its replay stayed in the viewer's window; saved under a typed name it loaded again from the start menu with its date and home system, and a second save was deleted with its files; every way out ended the program with 0; the autosave has the ship there, the date two turns on and every computer empire's orders and their ships' moves; the computer empires' turn was shot after $computer_turns_shown of the turns ended"
+echo "session: start-up dialog, start menu and quick start matched their references; a quick-start game reached the main screen with its five panels, built a ship through the construction window in $build_turns turns, moved it to an empty sector, ended two turns and quit by the game menu, and its replay stayed in the viewer's window; saved under a typed name it loaded again from the start menu with its date and home system, and a second save was deleted with its files; every way out ended the program with 0; the autosave has the ship there, the date two turns on and every computer empire's orders and their ships' moves; the computer empires' turn was shot after $computer_turns_shown of the turns ended; the event log opened by itself and was closed after $event_logs_closed of them"

@@ -227,7 +227,10 @@ void TDC_Log_Entry_List::Add_Entry_Picture(TReport_List_Item& item, const TLog_E
   std::string text, file;
   switch (first.Kind) {
     case 2: {
-      if (first.Name.empty()) break;  // an entry that names no picture shows none
+      // A picture that is not there (this version ships few event pictures;
+      // an entry that names none points at the program folder) shows none,
+      // quietly: the row keeps its place for it.
+      if (!TDisplay_Object::Picture_File_Is_Plausible(first.Name)) break;
       file = first.Name;
       const std::int32_t slot = Add_Picture(file);
       kind = slot > 0 ? 1 : 0;
