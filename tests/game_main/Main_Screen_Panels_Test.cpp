@@ -476,7 +476,7 @@ TEST_F(Main_Screen_Panels_Test, Buttons_And_Game_Menu_Rows_Of_Unbuilt_Windows_Ch
 // main screen back: the turn can end.
 TEST_F(Main_Screen_Panels_Test, The_Event_Log_A_Turn_Opens_Closes_Without_A_Box) {
   TEmpire& empire = *Empire_List->Get_Empire(1);
-  empire.Get_Options().Main_Screen_Flag_1 = false;  // no warning
+  empire.Get_Options().Warn_Before_End_Turn = false;  // no warning
   Current_Game_Date = Game_Settings->Start_Date + 1;
   TEmpire_Log_Entry_List& entries = empire.Get_Event_Log();
   for (const char* picture : {"pictures\\events\\Event_NewTechLevel.jpg", ""}) {
