@@ -15,6 +15,9 @@
 
 namespace {
 
+// The window's body starts below the title tab's magenta sides.
+constexpr int Body_Top = 8;
+
 class Select_Game_Type_Render : public TShipped_Game_Test {
  protected:
   void SetUp() override {
@@ -59,7 +62,14 @@ TEST_F(Select_Game_Type_Render, TheFirstTypeByNameWithItsPortrait) {
               (portrait.Pixels[std::size_t(y) * portrait.Width + std::size_t(x)] & 0xFFFFFF);
     }
   EXPECT_GE(same, 24 * 24 * 9 / 10);
-  EXPECT_TRUE(Matches_Reference(frame, "game_main", "select_game_type", 8, 60));
+  // The window below its transparent strip over the drag area's sides.
+  TPng_Picture body;
+  body.Width = TDC_Dlg_Select_Game_Type::Width;
+  body.Height = TDC_Dlg_Select_Game_Type::Height - Body_Top;
+  for (int y = Body_Top; y < TDC_Dlg_Select_Game_Type::Height; ++y)
+    for (int x = 0; x < body.Width; ++x)
+      body.Pixels.push_back(frame.Pixels[std::size_t(y) * frame.Width + std::size_t(x)]);
+  EXPECT_TRUE(Matches_Reference(body, "game_main", "select_game_type", 8, 60));
 }
 
 }  // namespace

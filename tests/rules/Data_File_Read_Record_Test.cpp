@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Data_File_Test_Support.h"
@@ -14,9 +16,19 @@
 
 namespace {
 
-const std::string Settled_File = std::string(OVX_RUN_DIR) + "/data/MainStrings.txt";
-
 using Data_File_Read_Record = TData_File_Test;
+
+// A data file of the run folder, waited on until it has settled (the build
+// may have copied it moments ago).
+std::string Settled_File() {
+  static const std::string path = [] {
+    const std::string file = std::string(OVX_RUN_DIR) + "/data/MainStrings.txt";
+    for (int i = 0; i < 30 && !File_Stamp_Of(file).Trusted; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    return file;
+  }();
+  return path;
+}
 
 // Only a record of files that are all there, settled and as noted vouches.
 TEST_F(Data_File_Read_Record, VouchesOnlyForSettledFilesAsNoted) {
@@ -28,10 +40,10 @@ TEST_F(Data_File_Read_Record, VouchesOnlyForSettledFilesAsNoted) {
   };
   const TCase cases[] = {
       {"nothing noted", {}, false},
-      {"a settled file", {Settled_File}, true},
-      {"a settled file twice", {Settled_File, Settled_File}, true},
-      {"a file written moments ago", {Settled_File, fresh}, false},
-      {"a missing file", {Settled_File, fresh + ".missing"}, false},
+      {"a settled file", {Settled_File()}, true},
+      {"a settled file twice", {Settled_File(), Settled_File()}, true},
+      {"a file written moments ago", {Settled_File(), fresh}, false},
+      {"a missing file", {Settled_File(), fresh + ".missing"}, false},
   };
   for (const TCase& one : cases) {
     SCOPED_TRACE(one.Title);
@@ -40,10 +52,10 @@ TEST_F(Data_File_Read_Record, VouchesOnlyForSettledFilesAsNoted) {
     EXPECT_EQ(record.Unchanged(), one.Unchanged);
   }
   TData_File_Read_Record record;
-  TFile_Stamp other = File_Stamp_Of(Settled_File);
-  record.Note(Settled_File);
+  TFile_Stamp other = File_Stamp_Of(Settled_File());
+  record.Note(Settled_File());
   other.Size += 1;
-  record.Note(Settled_File, other);
+  record.Note(Settled_File(), other);
   EXPECT_FALSE(record.Unchanged()) << "read twice with a change between";
 }
 
@@ -51,7 +63,7 @@ TEST_F(Data_File_Read_Record, VouchesOnlyForSettledFilesAsNoted) {
 // inner one ends, only the outer notes.
 TEST_F(Data_File_Read_Record, RecordingsNoteTheFilesRead) {
   const std::string first = Write_File("first\r\n");
-  const std::string second = Game_Files::Real_Path(Settled_File);
+  const std::string second = Game_Files::Real_Path(Settled_File());
   TData_File_Read_Record outer, inner;
   {
     const TData_File_Read_Recording outer_recording(outer);

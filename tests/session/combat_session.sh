@@ -58,6 +58,18 @@ park() {
   xdotool mousemove --sync --window "$1" 600 150
   sleep 0.3
 }
+# The event log opens by itself at a turn's start when the empire has news;
+# while it shows, its Close button closes it.
+panels=$(dirname "$0")/panels_shown.py
+close_event_log_if_shown() {
+  local i
+  for ((i = 0; i < 3; ++i)); do
+    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$work/log_probe.png" >/dev/null || return 0
+    "$panels" "$work/log_probe.png" --event-log 2>/dev/null || return 0
+    click "$game" $((867 + 45)) $((729 + 13))
+    park "$game"
+  done
+}
 
 # The window shows all the pixels (X,Y,RRGGBB) within the seconds; the last
 # shot is kept as session_combat_NAME.png.
@@ -101,6 +113,7 @@ sleep 3
 # The start menu's third item loads the last saved game.
 click "$game" $((231 + 145 * 2 + 64)) $((688 + 13))
 sleep 8
+close_event_log_if_shown
 click "$game" "$end_turn_x" "$end_turn_y"
 sleep 2
 # The end-of-turn warning's OK.
@@ -128,6 +141,7 @@ park "$game"
 "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_combat_back.png" \
   --until "$combat_title" >/dev/null 2>&1 && fail "the combat display did not end"
 # One more turn for the autosave that holds the combat.
+close_event_log_if_shown
 touch "$work/combat_done"
 click "$game" "$end_turn_x" "$end_turn_y"
 sleep 2
