@@ -345,20 +345,24 @@ read_home_and_empty_sector() {
 }
 
 # The event log opens by itself at a turn's start when the empire has news:
-# waits up to the seconds for either the next turn's main screen or the log,
-# and closes the log with its Close button (its shot is kept).
+# waits up to the seconds for the log, which its Close button closes (its
+# shot is kept), or for the next turn's main screen, which must then stay
+# without the log for 5 s (a slow build shows the new date before the log).
 event_logs_closed=0
 close_event_log_at_turn_start() {
-  local seconds=$1 earlier=$2 i
+  local seconds=$1 earlier=$2 i later=0
   for ((i = 0; i < seconds; ++i)); do
     "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_event_log.png" >/dev/null ||
       { sleep 1; continue; }
-    "$panels" "$shots/session_event_log.png" --date-differs "$earlier" 2>/dev/null && return 0
     if "$panels" "$shots/session_event_log.png" --event-log 2>/dev/null; then
       window_close "$game"
       park "$game" 1010 300
       event_logs_closed=$((event_logs_closed + 1))
       return 0
+    fi
+    if "$panels" "$shots/session_event_log.png" --date-differs "$earlier" 2>/dev/null; then
+      later=$((later + 1))
+      [ "$later" -lt 5 ] || return 0
     fi
     sleep 1
   done
