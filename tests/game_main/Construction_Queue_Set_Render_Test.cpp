@@ -68,21 +68,6 @@ class Construction_Queue_Set_Render : public TShipped_Game_Test {
     framework.reset();
     Current_Empire_Number = 0;
   }
-  static std::uint32_t At(const TPng_Picture& frame, int x, int y) {
-    return frame.Pixels[std::size_t(y) * std::size_t(frame.Width) + std::size_t(x)] & 0xFFFFFF;
-  }
-  // Pixels of the rectangle in the colour (0xRRGGBB).
-  static int Count(const TPng_Picture& frame, int left, int top, int right, int bottom,
-                   std::uint32_t colour) {
-    int n = 0;
-    for (int y = top; y < bottom; ++y)
-      for (int x = left; x < right; ++x) n += At(frame, x, y) == colour;
-    return n;
-  }
-  // A Windows colour (0x00BBGGRR) as the frame holds it.
-  static std::uint32_t Frame_Colour(std::uint32_t windows) {
-    return ((windows & 0xFF) << 16) | (windows & 0xFF00) | ((windows >> 16) & 0xFF);
-  }
 
   std::unique_ptr<Render_Test_Framework> framework;
   std::int32_t Home = 0;
@@ -115,27 +100,29 @@ TEST_F(Construction_Queue_Set_Render, AHeadingADesignRowAndAQueueRowWhereTheLayo
   const int heading_middle =
       TCQS_Drawn_Window::Lists_Top + TCQS_Drawn_Window::Heading_Row_Height / 2;
   constexpr std::uint32_t Grey = 0x969696;
-  EXPECT_EQ(At(frame, 300, heading_middle - 3), Grey);
-  EXPECT_NE(At(frame, 300, heading_middle + 2), Grey);
-  EXPECT_NE(At(frame, 300, heading_middle - 6), Grey);
+  EXPECT_EQ(Render_Pixel(frame, 300, heading_middle - 3), Grey);
+  EXPECT_NE(Render_Pixel(frame, 300, heading_middle + 2), Grey);
+  EXPECT_NE(Render_Pixel(frame, 300, heading_middle - 6), Grey);
   // The selected design row below it: its name in the selection colour.
   const int row_top = TCQS_Drawn_Window::Lists_Top + TCQS_Drawn_Window::Heading_Row_Height;
-  const std::uint32_t selected = Frame_Colour(TDisplay_Object::Setting_Color_38());
-  EXPECT_GT(Count(frame, TCQS_Drawn_Window::Items_Left + 46, row_top,
-                  TCQS_Drawn_Window::Items_Left + 340, row_top + 14, selected),
+  const std::uint32_t selected = Render_Frame_Colour(TDisplay_Object::Setting_Color_38());
+  EXPECT_GT(Render_Count(frame, TCQS_Drawn_Window::Items_Left + 46, row_top,
+                         TCQS_Drawn_Window::Items_Left + 340, row_top + 14, selected),
             20);
-  EXPECT_EQ(Count(frame, TCQS_Drawn_Window::Items_Left + 46, row_top + 28,
-                  TCQS_Drawn_Window::Items_Left + 340, row_top + 66, selected),
+  EXPECT_EQ(Render_Count(frame, TCQS_Drawn_Window::Items_Left + 46, row_top + 28,
+                         TCQS_Drawn_Window::Items_Left + 340, row_top + 66, selected),
             0)
       << "only the name takes the selection colour";
   // The queue row: its name in white at the queue list's top.
   EXPECT_EQ(window.Queue_List().Get_Item_Text(1),
             Vehicle_Design_List->Get_Design_By_Id(design)->Name);
-  EXPECT_GT(Count(frame, TCQS_Drawn_Window::Queue_Left + 46, TCQS_Drawn_Window::Lists_Top,
-                  TCQS_Drawn_Window::Queue_Left + 340, TCQS_Drawn_Window::Lists_Top + 14, 0xFFFFFF),
+  EXPECT_GT(Render_Count(frame, TCQS_Drawn_Window::Queue_Left + 46, TCQS_Drawn_Window::Lists_Top,
+                         TCQS_Drawn_Window::Queue_Left + 340, TCQS_Drawn_Window::Lists_Top + 14,
+                         0xFFFFFF),
             20);
-  EXPECT_EQ(Count(frame, TCQS_Drawn_Window::Queue_Left + 46, TCQS_Drawn_Window::Lists_Top + 42,
-                  TCQS_Drawn_Window::Queue_Left + 340, TCQS_Drawn_Window::Lists_Top + 80, 0xFFFFFF),
+  EXPECT_EQ(Render_Count(frame, TCQS_Drawn_Window::Queue_Left + 46,
+                         TCQS_Drawn_Window::Lists_Top + 42, TCQS_Drawn_Window::Queue_Left + 340,
+                         TCQS_Drawn_Window::Lists_Top + 80, 0xFFFFFF),
             0)
       << "one row only";
 }

@@ -73,25 +73,12 @@ class Load_Save_Render : public TShipped_Game_Test {
     framework->dx->Flip3D();
     return framework->Frame();
   }
-  static std::uint32_t At(const TPng_Picture& frame, int x, int y) {
-    return frame.Pixels[std::size_t(y) * std::size_t(frame.Width) + std::size_t(x)] & 0xFFFFFF;
-  }
-  static int Count(const TPng_Picture& frame, int left, int top, int right, int bottom,
-                   std::uint32_t colour) {
-    int n = 0;
-    for (int y = top; y < bottom; ++y)
-      for (int x = left; x < right; ++x) n += At(frame, x, y) == colour;
-    return n;
-  }
   static int Changed(const TPng_Picture& a, const TPng_Picture& b, int left, int top, int right,
                      int bottom) {
     int n = 0;
     for (int y = top; y < bottom; ++y)
-      for (int x = left; x < right; ++x) n += At(a, x, y) != At(b, x, y);
+      for (int x = left; x < right; ++x) n += Render_Pixel(a, x, y) != Render_Pixel(b, x, y);
     return n;
-  }
-  static std::uint32_t Frame_Colour(std::uint32_t windows) {
-    return ((windows & 0xFF) << 16) | (windows & 0xFF00) | ((windows >> 16) & 0xFF);
   }
 
   std::unique_ptr<Render_Test_Framework> framework;
@@ -114,9 +101,9 @@ TEST_F(Load_Save_Render, AChosenGamesRowHeaderAndFlagsWhereTheLayoutPutsThem) {
   Write_Png_File(::testing::TempDir() + "load_window.png", after);
 
   // The chosen row's name in the selection colour, from the list's left.
-  const std::uint32_t selected = Frame_Colour(TDisplay_Object::Setting_Color_38());
-  EXPECT_EQ(Count(before, 26, 207, 258, 223, selected), 0);
-  EXPECT_GT(Count(after, 26, 207, 258, 223, selected), 30);
+  const std::uint32_t selected = Render_Frame_Colour(TDisplay_Object::Setting_Color_38());
+  EXPECT_EQ(Render_Count(before, 26, 207, 258, 223, selected), 0);
+  EXPECT_GT(Render_Count(after, 26, 207, 258, 223, selected), 30);
   // Its date stays left of the list's scroll column.
   EXPECT_EQ(Changed(before, after, 26 + 414 - 26, 207, 26 + 414, 223), 0);
   // The header's six rows of labels and values appear; nothing below them.

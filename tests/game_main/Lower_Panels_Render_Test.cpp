@@ -28,17 +28,6 @@ struct TPanel_Form : THost_Form {
 
 class Lower_Panels_Render : public TShipped_Game_Test {};
 
-// The part of the frame the panel covers.
-TPng_Picture Cut(const TPng_Picture& frame, int left, int top, int width, int height) {
-  TPng_Picture part;
-  part.Width = width;
-  part.Height = height;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      part.Pixels.push_back(frame.Pixels[std::size_t(top + y) * frame.Width + (left + x)]);
-  return part;
-}
-
 TEST_F(Lower_Panels_Render, TheHomeSectorWithASelectedShip) {
   ASSERT_TRUE(New_Shipped_Game(Seed, 2, 1));
   Current_Empire_Number = 1;
@@ -87,10 +76,10 @@ TEST_F(Lower_Panels_Render, TheHomeSectorWithASelectedShip) {
     orders.Drawpage();
     framework.dx->Flip3D();
     const TPng_Picture frame = framework.Frame();
-    EXPECT_TRUE(
-        Matches_Reference(Cut(frame, 0, 0, 510, 188), "game_main", "sector_list_home", 8, 40));
-    EXPECT_TRUE(
-        Matches_Reference(Cut(frame, 600, 0, 240, 194), "game_main", "orders_panel_home", 8, 40));
+    EXPECT_TRUE(Matches_Reference(Render_Cut(frame, 0, 0, 510, 188), "game_main",
+                                  "sector_list_home", 8, 40));
+    EXPECT_TRUE(Matches_Reference(Render_Cut(frame, 600, 0, 240, 194), "game_main",
+                                  "orders_panel_home", 8, 40));
     // The selected cell is filled with the selection's dark blue.
     const std::int32_t column = (entry - 1) % 4;
     const int cell_x = 13 + column * 115 + 30, cell_y = 37 + 60;

@@ -63,12 +63,8 @@ TEST_F(Select_Game_Type_Render, TheFirstTypeByNameWithItsPortrait) {
     }
   EXPECT_GE(same, 24 * 24 * 9 / 10);
   // The window below its transparent strip over the drag area's sides.
-  TPng_Picture body;
-  body.Width = TDC_Dlg_Select_Game_Type::Width;
-  body.Height = TDC_Dlg_Select_Game_Type::Height - Body_Top;
-  for (int y = Body_Top; y < TDC_Dlg_Select_Game_Type::Height; ++y)
-    for (int x = 0; x < body.Width; ++x)
-      body.Pixels.push_back(frame.Pixels[std::size_t(y) * frame.Width + std::size_t(x)]);
+  const TPng_Picture body = Render_Cut(frame, 0, Body_Top, TDC_Dlg_Select_Game_Type::Width,
+                                       TDC_Dlg_Select_Game_Type::Height - Body_Top);
   EXPECT_TRUE(Matches_Reference(body, "game_main", "select_game_type", 8, 60));
 }
 

@@ -54,6 +54,38 @@ struct Render_Test_Framework {
   }
 };
 
+// The frame's colour (0xRRGGBB) at a pixel.
+inline std::uint32_t Render_Pixel(const TPng_Picture& frame, int x, int y) {
+  return frame.Pixels[std::size_t(y) * std::size_t(frame.Width) + std::size_t(x)] & 0xFFFFFF;
+}
+
+// Pixels of the rectangle in the colour (0xRRGGBB).
+inline int Render_Count(const TPng_Picture& frame, int left, int top, int right, int bottom,
+                        std::uint32_t colour) {
+  int n = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) n += Render_Pixel(frame, x, y) == colour;
+  return n;
+}
+
+// The part of the frame in the rectangle.
+inline TPng_Picture Render_Cut(const TPng_Picture& frame, int left, int top, int width,
+                               int height) {
+  TPng_Picture part;
+  part.Width = width;
+  part.Height = height;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      part.Pixels.push_back(
+          frame.Pixels[std::size_t(top + y) * std::size_t(frame.Width) + std::size_t(left + x)]);
+  return part;
+}
+
+// A Windows colour (0x00BBGGRR) as the frame holds it.
+inline std::uint32_t Render_Frame_Colour(std::uint32_t windows) {
+  return ((windows & 0xFF) << 16) | (windows & 0xFF00) | ((windows >> 16) & 0xFF);
+}
+
 inline std::uint32_t Render_Channel_Difference(std::uint32_t a, std::uint32_t b) {
   std::uint32_t most = 0;
   for (int shift = 0; shift <= 16; shift += 8) {
