@@ -79,10 +79,6 @@ D3DMATRIX Cube_Placed(float yaw, float pitch) {
   return placed;
 }
 
-std::uint32_t Render_Pixel(const TPng_Picture& p, int x, int y) {
-  return p.Pixels[static_cast<std::size_t>(y) * p.Width + x] & 0xFFFFFFu;
-}
-
 class Render_Cube : public ::testing::Test {
  protected:
   void SetUp() override {
