@@ -188,7 +188,9 @@ double TPlanet::Get_Cargo_Capacity_By_Kind(std::uint8_t kind) const {
   }
 }
 
-// Population counts its amounts; facilities and units one each.
+// Population counts its amounts; facilities and units the space they take
+// (a facility its space formula, a unit its design's tonnage), the measure
+// the capacities, a built unit's room test and the drop orders use.
 double TPlanet::Get_Cargo_Used_By_Kind(std::uint8_t kind) const {
   if (!m_colony) return 0;
   if (kind == 0) return Get_Cargo_Used_By_Kind(2) + Get_Cargo_Used_By_Kind(3);
@@ -197,7 +199,7 @@ double TPlanet::Get_Cargo_Used_By_Kind(std::uint8_t kind) const {
   for (std::int32_t n = 1; n <= cargo.Count(); ++n)
     if (const TCargo_Item* item = cargo.Get_Item(n); item->Kind == kind) {
       const TCargo_Item_Population* group = item->Population();
-      used += group ? group->Amount : 1;
+      used += group ? group->Amount : item->Get_Cargo_Space(Get_Owner_Empire());
     }
   return used;
 }

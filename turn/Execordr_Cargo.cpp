@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "core/Host_Interface.h"
 #include "empire/CargoItemList.h"
@@ -162,45 +161,6 @@ TOutcome Pick_Up_Kind(TSpace_Object& member, const TCargo_Choice& choice, std::i
 // free space in the target.
 constexpr std::uint8_t Drop_Nothing = 3, Drop_No_Space = 4;
 
-// A planet counts its facilities and units one apiece, while an item takes
-// its own space (a unit its tonnage): whether the target counts so for the
-// item.
-bool Counts_Items_Apiece(const TSpace_Object& target, const TCargo_Item& item) {
-  return target.Get_Kind() == Space_Object_Kind::Planet && !item.Is_Divisible();
-}
-
-// The room the target has for the item, in the measure the item is moved
-// by: for a target that counts items apiece, the item's own space while one
-// more fits, else none.
-double Room_For_Item(const TSpace_Object& target, const TCargo_Item& item, std::uint16_t empire) {
-  const double free = Get_Free_Cargo_Space(target, item.Kind);
-  if (!Counts_Items_Apiece(target, item)) return free;
-  return free >= 1 ? item.Get_Cargo_Space(empire) : 0;
-}
-
-// Drops the member's matching items into a planet one by one while it has
-// room for another; how many moved.
-std::int32_t Drop_Apiece(TSpace_Object& member, TSpace_Object& target,
-                         const TCargo_Choice& choice) {
-  TCargo_Item_List& cargo = *member.Get_Cargo();
-  const std::uint16_t owner = member.Get_Owner_Empire();
-  std::vector<std::int32_t> ids;
-  for (std::int32_t n = 1; n <= cargo.Count(); ++n) {
-    const TCargo_Item& item = *cargo.Get_Item(n);
-    if (item.Kind == choice.Kind &&
-        (choice.Vehicle_Type == 0 || item.Get_Unit_Type() == choice.Vehicle_Type) &&
-        (choice.Object_Filter == 0 || item.Matches_Object_Id(choice.Object_Filter)))
-      ids.push_back(item.Id);
-  }
-  std::int32_t moved = 0;
-  for (const std::int32_t id : ids) {
-    const double room = Room_For_Item(target, *cargo.Get_Item_By_Id(id), owner);
-    if (room <= 0) break;
-    if (target.Get_Cargo()->Transfer_From(owner, cargo, id, room, 1, true, false, 0) != 0) ++moved;
-  }
-  return moved;
-}
-
 TOutcome Drop_Kind(TSpace_Object& member, const TCargo_Choice& choice, std::int32_t target_id) {
   TCargo_Item_List* cargo = member.Get_Cargo();
   if (!cargo || cargo->Sum_By_Kind(member.Get_Owner_Empire(), choice.Kind) == 0)
@@ -212,13 +172,9 @@ TOutcome Drop_Kind(TSpace_Object& member, const TCargo_Choice& choice, std::int3
   const double space = Get_Free_Cargo_Space(*target, choice.Kind);
   if (!into || space <= 0)
     return {Drop_No_Space, Log_Word(Drop_Kind_No_Space, Placeholder_Member, member.Get_Name())};
-  const bool apiece = target->Get_Kind() == Space_Object_Kind::Planet &&
-                      (choice.Kind == Cargo_Kind::Facility || choice.Kind == Cargo_Kind::Unit);
   const std::int32_t moved =
-      apiece
-          ? Drop_Apiece(member, *target, choice)
-          : into->Load_Matching(member.Get_Owner_Empire(), *cargo, choice.Kind, choice.Vehicle_Type,
-                                0, space, true, false, 0, choice.Object_Filter);
+      into->Load_Matching(member.Get_Owner_Empire(), *cargo, choice.Kind, choice.Vehicle_Type, 0,
+                          space, true, false, 0, choice.Object_Filter);
   return {moved > 0 ? Order_Result_Done : Drop_No_Space, {}};
 }
 
@@ -241,8 +197,8 @@ struct TItem_Move {
 std::int32_t Move_Item(TSpace_Object& from, TSpace_Object& into, const TItem_Move& move) {
   const TCargo_Item* item = from.Get_Cargo()->Get_Item_By_Id(move.Item_Id);
   return into.Get_Cargo()->Transfer_From(from.Get_Owner_Empire(), *from.Get_Cargo(), move.Item_Id,
-                                         Room_For_Item(into, *item, from.Get_Owner_Empire()),
-                                         move.Amount, true, false, 0);
+                                         Get_Free_Cargo_Space(into, item->Kind), move.Amount, true,
+                                         false, 0);
 }
 
 TOutcome Pick_Up_Item(TSpace_Object& member, std::int32_t source_id, const TItem_Move& move) {

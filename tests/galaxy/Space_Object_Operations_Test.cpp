@@ -627,7 +627,7 @@ std::vector<TRow> Rows_206_To_279() {
       Row(223, "Get_Cargo_Used_By_Kind", Vehicles_And_Planets, "0", {{"Sh", "500"}},
           ASK(Get_Cargo_Used_By_Kind(4))),
       Row(224, "Get_Unit_Space_Text", Vehicles_And_Planets, "",
-          {{"Pl", "1K / 0K"}, {"Sh", "0K / 0K"}, {"UG", "0K"}}, ASK(Get_Unit_Space_Text())),
+          {{"Pl", "0K / 0K"}, {"Sh", "0K / 0K"}, {"UG", "0K"}}, ASK(Get_Unit_Space_Text())),
       Row(225, "Get_Facility_Space_Text", Vehicles_And_Planets, "",
           {{"Pl", "0K / 0K"}, {"Sh", "0 / 0"}, {"UG", "0 / 0"}}, ASK(Get_Facility_Space_Text())),
       Row(226, "Get_Population_Text", "Pl", "", {{"Pl", "300M / 0M"}}, ASK(Get_Population_Text())),

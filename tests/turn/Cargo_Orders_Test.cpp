@@ -436,14 +436,14 @@ TEST_F(Colonize_Order_Test, AColonistStartsItsColonisingMove) {
   EXPECT_TRUE(Reports.empty());
 }
 
-// Vell is a colony of empire 2 with room for two units (a planet counts
-// its units one apiece); the drones take 10 each in a hold.
+// Vell is a colony of empire 2 with 25 of unit space: room for two of the
+// drones, which take 10 each.
 class Drop_On_Planet_Test : public Colonize_Order_Test {
  protected:
   void SetUp() override {
     Colonize_Order_Test::SetUp();
     auto size = std::make_unique<TPlanet_Size>();
-    size->Values = {0, 0, 0, 2, 0, 0};
+    size->Values = {0, 0, 0, 25, 0, 0};
     Free_Planet_Sizes();
     Planet_Sizes.resize(1);
     Planet_Sizes.push_back(std::move(size));
@@ -473,7 +473,7 @@ class Drop_On_Planet_Test : public Colonize_Order_Test {
   TPlanet* Planet = nullptr;
 };
 
-TEST_F(Drop_On_Planet_Test, UnitsDroppedOnAPlanetFillItsUnitCountWhateverTheirTonnage) {
+TEST_F(Drop_On_Planet_Test, UnitsDroppedOnAPlanetFillItsUnitSpaceByTheirTonnage) {
   const struct {
     const char* what;
     int already_there;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "empire/CargoItem.h"
+#include "empire/CargoItemList.h"
 #include "empire/ConstructionQueue.h"
 #include "empire/VehicleDesignList.h"
 #include "gamedata/Datafile_Facility.h"
@@ -170,6 +172,31 @@ TEST_F(Endturn_Construction_Test, AFacilityItemThatCannotBeMadeWaitsWithAnEntry)
     EXPECT_EQ(Log_Lines(2), std::vector<std::string>{c.line});
   }
   Free_Facilities();
+}
+
+// A planet measures its unit space by the units' tonnage: Vell has 30 of
+// it, so one trooper of 20 fits and a second waits with an entry (counted
+// one apiece, the second would have fitted too), and the used space is the
+// trooper's tonnage.
+TEST_F(Endturn_Construction_Test, BuiltUnitsFillAPlanetsUnitSpaceByTheirTonnage) {
+  auto pod = std::make_unique<TVehicle_Size>();
+  pod->Name = "Pod";
+  pod->Vehicle_Type = 9;
+  Vehicle_Sizes.push_back(std::move(pod));
+  Vehicle_Size_Count = 2;
+  const std::int32_t trooper = Add_Design("Trooper", {10, 0, 0});
+  TVehicle_Design& design = *Vehicle_Design_List->Get_Design_By_Id(trooper);
+  design.Vehicle_Size_Id = 2;
+  design.Total_Tonnage_Space = 20;
+  ASSERT_TRUE(design.Is_Unit());
+  ASSERT_EQ(Planet().Get_Cargo_Capacity_By_Kind(Cargo_Kind::Unit), 30);
+
+  EXPECT_TRUE(Place_Built_Unit(2, Planet(), trooper));
+  EXPECT_EQ(Planet().Get_Cargo_Used_By_Kind(Cargo_Kind::Unit), 20);
+  EXPECT_FALSE(Place_Built_Unit(2, Planet(), trooper));
+  EXPECT_EQ(Planet().Get_Cargo()->Count_Units(), 1);
+  ASSERT_EQ(Log_Lines(2).size(), 1u);
+  EXPECT_NE(Log_Lines(2)[0].find("Trooper"), std::string::npos);
 }
 
 }  // namespace
