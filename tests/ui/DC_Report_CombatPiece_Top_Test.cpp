@@ -2,7 +2,8 @@
 // every text each twin draws (font, colour, place, text) for a ship, a
 // unit, a planet and a ground unit piece and for a simulated combat's space
 // panel, the help regions, the click's report request while the piece
-// exists and after it is gone, and one reload request for a vanished piece.
+// exists and after it is gone, one reload request for a vanished piece, and
+// a game left as it was by showing every piece in both twins.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,11 +17,14 @@
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
 #include "core/Global.h"
+#include "core/Global_Random.h"
+#include "core/Value_Streams_Base.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
 #include "gamedata/Datafile_MainFonts.h"
 #include "media/Display_Object.h"
 #include "support/Shipped_Game.h"
+#include "turn/GameSaveLoad_Model.h"
 #include "ui/reports/DC_Report_CombatPiece_Top.h"
 
 namespace {
@@ -35,6 +39,19 @@ struct TRecording_Top_Canvas : TCombat_Top_Canvas {
   }
   std::vector<TCombat_Top_Draw> Draws;
 };
+
+// The game's saved sections and the generator's state.
+std::vector<std::uint8_t> Combat_Top_Game_Bytes() {
+  TMemoryStream stream;
+  {
+    TWriter writer(stream, 16);
+    EXPECT_TRUE(Write_Model_Sections(writer, [](int) {}));
+  }
+  std::vector<std::uint8_t> bytes(stream.Memory(), stream.Memory() + stream.Get_Size());
+  const std::uint32_t state = Get_Random_State();
+  for (int shift = 0; shift < 32; shift += 8) bytes.push_back(std::uint8_t(state >> shift));
+  return bytes;
+}
 
 std::uint32_t Font_Colour(int font) {
   return Main_Fonts->Get_Font(font).Colour;
@@ -246,6 +263,39 @@ TEST_F(CombatPiece_Top, AVanishedPieceAsksForOneReloadOverManyRefreshesAndKeepsI
   space.Set_Visible(true);
   space.Refresh();
   EXPECT_EQ(reloads, 1) << "the space panel asks nothing without a combat";
+}
+
+TEST_F(CombatPiece_Top, ShowingEveryPieceInReplaysAndSimulationsLeavesTheSavedGameAsItWas) {
+  // A ship of the other empire, whose design the viewer has not seen.
+  const std::int32_t stranger = Add_Design_And_Ship(2, "Lancer").second;
+  const std::int32_t stranger_piece = Add(std::make_unique<TCombatObj_Ship>(), stranger);
+  const TVehicle_Design* design = Piece(stranger_piece).Get_Vehicle_Design();
+  ASSERT_NE(design, nullptr);
+  const std::vector<std::uint8_t> before = Combat_Top_Game_Bytes();
+  struct Kind {
+    std::int32_t replay;
+    bool simulation;
+  };
+  for (const Kind& kind : {Kind{0, false}, Kind{7, false}, Kind{0, true}}) {
+    Combat_Replay_Id = kind.replay;
+    Combat_Is_Simulation = kind.simulation;
+    for (std::int32_t id : {ship_piece, planet_piece, unit_piece, ground_piece, stranger_piece})
+      for (std::uint16_t viewer : {1, 2})
+        for (bool full_view : {false, true}) {
+          TDC_Report_CombatPiece_Space_Top space(nullptr, nullptr);
+          TDC_Report_CombatPiece_Ground_Top ground(nullptr, nullptr);
+          for (TDC_Report_CombatPiece_Top* panel :
+               {static_cast<TDC_Report_CombatPiece_Top*>(&space),
+                static_cast<TDC_Report_CombatPiece_Top*>(&ground)}) {
+            panel->Set_Object(viewer, full_view, 0, id);
+            Drawn(*panel);
+            panel->Timer_Step(300);
+            panel->Refresh();
+          }
+        }
+  }
+  EXPECT_EQ(design->Seen_Turns[1], 0) << "the viewer's sighting is not stamped";
+  EXPECT_TRUE(Combat_Top_Game_Bytes() == before);
 }
 
 }  // namespace
