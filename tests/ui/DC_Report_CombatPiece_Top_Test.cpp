@@ -144,6 +144,9 @@ TEST_F(CombatPiece_Top, TheShipsTextsComeFromItsShipAndStandInTheirColumns) {
   EXPECT_EQ(Combat_Piece_Top_Texts(Piece(planet_piece)).Type,
             Space_Object_List->Get_Object_By_ID(planet_id)->Get_Planet_Physical_Type_Name());
   EXPECT_EQ(Combat_Piece_Top_Texts(Piece(planet_piece)).Heading, "---") << "a planet stands still";
+  const std::int32_t carried = Add(std::make_unique<TCombatObj_Unit>(), ship_id, 1);
+  EXPECT_NE(Combat_Piece_Top_Texts(Piece(carried)).Type, "Probe Cruiser")
+      << "a unit the ship carries does not show the ship's design";
 }
 
 TEST_F(CombatPiece_Top, BothTwinsDrawEveryPieceKindAsTheLayoutSays) {

@@ -5,9 +5,13 @@
 
 #include <algorithm>
 
+#include "combat_model/CombatObj_GroundFacility.h"
+#include "combat_model/CombatObj_GroundUnit.h"
+#include "combat_model/CombatObj_Unit.h"
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
 #include "core/GameStringUtilities.h"
+#include "empire/CargoItem.h"
 #include "galaxy/SpaceObj.h"
 #include "gamedata/Datafile_MainFonts.h"
 #include "media/Display_Fonts.h"
@@ -62,6 +66,22 @@ void Combat_Top_Object_Texts(const TCombat_Draw_Object& piece, const TSpace_Obje
   t.Cargo = object.Get_Unit_Space_Text();
 }
 
+// The pieces that stand for a carried unit or a ground piece: the game
+// object they hold is their carrier or planet, not what they show.
+bool Combat_Top_Carried(std::uint8_t type) {
+  return type == Combat_Piece_Kind::Unit || type >= Combat_Piece_Kind::Ground_Unit;
+}
+
+// The cargo item a unit, ground unit or ground facility piece stands for.
+const TCargo_Item* Combat_Top_Cargo_Item(const TCombat_Draw_Object& piece) {
+  if (const auto* unit = dynamic_cast<const TCombatObj_Unit*>(&piece)) return unit->Get_Item();
+  if (const auto* ground = dynamic_cast<const TCombatObj_GroundUnit*>(&piece))
+    return ground->Get_Cargo_Item();
+  if (const auto* facility = dynamic_cast<const TCombatObj_GroundFacility*>(&piece))
+    return facility->Get_Item();
+  return nullptr;
+}
+
 // The colour a main font draws in by itself.
 std::uint32_t Combat_Top_Font_Colour(int font) {
   return Main_Fonts ? Main_Fonts->Get_Font(font).Colour : 0;
@@ -97,13 +117,18 @@ TCombat_Piece_Top_Texts Combat_Piece_Top_Texts(const TCombat_Draw_Object& piece)
   piece.Get_Shields_Text(t.Shields);
   piece.Get_Supplies_Text(t.Second_Cargo);
   piece.Get_Crew_Text(t.Crew);
-  if (const TSpace_Object* object = piece.Get_Space_Object()) {
+  const std::uint8_t type = piece.Get_Type_Code();
+  const TSpace_Object* object = piece.Get_Space_Object();
+  if (object && !Combat_Top_Carried(type)) {
     Combat_Top_Object_Texts(piece, *object, t);
-  } else {
-    piece.Get_Type_Name(t.Type);
-    piece.Get_Class_Name(t.Class);
-    piece.Get_Hull_Text(t.Structure);
+    return t;
   }
+  piece.Get_Type_Name(t.Type);
+  piece.Get_Class_Name(t.Class);
+  if (type == Combat_Piece_Kind::Unit)
+    t.Structure = Combat_Top_Pair(piece.Get_Current_Structure(), piece.Get_Maximum_Structure());
+  else
+    piece.Get_Hull_Text(t.Structure);
   return t;
 }
 
@@ -125,11 +150,18 @@ void TDC_Report_CombatPiece_Top::Add_Piece_Help_Regions() {
 
 void TDC_Report_CombatPiece_Top::Load_Piece_Pictures(const TCombat_Draw_Object& piece) {
   const TSpace_Object* object = piece.Get_Space_Object();
-  if (!object) return;
-  Load_Portrait(object->Get_Picture_File(2));
-  const std::string zoom = object->Get_Portrait_File(2);
+  std::string picture, zoom;
+  if (const TCargo_Item* item = Combat_Top_Cargo_Item(piece)) {
+    picture = item->Get_Picture_File(2);
+    zoom = item->Get_Portrait_File(2);
+  } else if (object && !Combat_Top_Carried(piece.Get_Type_Code())) {
+    picture = object->Get_Picture_File(2);
+    zoom = object->Get_Portrait_File(2);
+  }
+  Load_Portrait(picture);
   if (!zoom.empty() && File_Exists(zoom))
-    Add_Help_Area_Region(2, 0, 0, zoom, f_space ? object->Id : f_object_id, 6, 6, 128, 128);
+    Add_Help_Area_Region(2, 0, 0, zoom, f_space && object ? object->Id : f_object_id, 6, 6, 128,
+                         128);
 }
 
 void TDC_Report_CombatPiece_Top::Set_Object(std::uint16_t player, bool full_view,

@@ -10,11 +10,13 @@
 TDC_Dlg_Combat_List_Frame::TDC_Dlg_Combat_List_Frame(
     TXDirectX* direct_x, THost_Form* main_form, const std::string& prefix, int section,
     const std::vector<TCombat_Frame_Button>& buttons, const std::string& list_name,
-    int drag_help_section, int drag_help_entry, int list_help_section, int list_help_entry)
+    int drag_help_section, int drag_help_entry, int list_help_section, int list_help_entry,
+    bool long_button_sheet)
     : TDC_Dlg_Base(direct_x, main_form, Width, Height, prefix + "_f_dds_Background", true),
       f_button_places(buttons),
-      f_list_name(list_name) {
-  if (Display_Object) Display_Object->Load_Buttons_Long_Blue_Bitmap();
+      f_list_name(list_name),
+      f_long_button_sheet(long_button_sheet) {
+  if (Display_Object && f_long_button_sheet) Display_Object->Load_Buttons_Long_Blue_Bitmap();
   Set_Dialog_Title(Main_Strings_Text(section, 1));
   Load_Background(Path_Settings ? Path_Settings->Get_Dlg_List_Bitmap() : std::string());
   Set_Drag_Area(45, 0, 182, 26);
@@ -39,7 +41,7 @@ TDC_Dlg_Combat_List_Frame::TDC_Dlg_Combat_List_Frame(
 TDC_Dlg_Combat_List_Frame::~TDC_Dlg_Combat_List_Frame() {
   for (auto& button : f_buttons) Remove_Child_Control(button.get());
   Remove_Child_Control(f_options.get());
-  if (Display_Object) Display_Object->Free_Buttons_Long_Blue_Bitmap();
+  if (Display_Object && f_long_button_sheet) Display_Object->Free_Buttons_Long_Blue_Bitmap();
 }
 
 bool TDC_Dlg_Combat_List_Frame::Is_Button(const std::string& name, int i) const {

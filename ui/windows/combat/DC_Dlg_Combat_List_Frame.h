@@ -1,8 +1,8 @@
 // TDC_Dlg_Combat_List_Frame: what the combat options, piece options and
 // weapon chooser dialogs share: the list-dialog picture, a title, an option
 // list at (24, 45) of 444 x 298 drawn over the picture, a row of caption
-// buttons along the bottom with their help, the drag strip's help and the
-// long-button picture sheet held while open.
+// buttons along the bottom with their help, the drag strip's help and, for
+// the two option dialogs, the long-button picture sheet held while open.
 #pragma once
 
 #include <cstdint>
@@ -33,7 +33,8 @@ class TDC_Dlg_Combat_List_Frame : public TDC_Dlg_Base {
   TDC_Dlg_Combat_List_Frame(TXDirectX* direct_x, THost_Form* main_form, const std::string& prefix,
                             int section, const std::vector<TCombat_Frame_Button>& buttons,
                             const std::string& list_name, int drag_help_section,
-                            int drag_help_entry, int list_help_section, int list_help_entry);
+                            int drag_help_entry, int list_help_section, int list_help_entry,
+                            bool long_button_sheet);
   ~TDC_Dlg_Combat_List_Frame() override;
 
   // Escape acts as the button that cancels.
@@ -46,4 +47,7 @@ class TDC_Dlg_Combat_List_Frame : public TDC_Dlg_Base {
   std::unique_ptr<TDC_Option_List> f_options;
   std::string f_list_name;
   int f_cancel_button = 1;
+
+ private:
+  bool f_long_button_sheet;
 };

@@ -21,7 +21,7 @@ TDC_Dlg_Combat_Options::TDC_Dlg_Combat_Options(TXDirectX* direct_x, THost_Form* 
           direct_x, main_form, "TDC_Dlg_Combat_Options", Combat_Options_Section,
           {{Button_OK_Name, 1, 2, 264, Help_Section, 3},
            {Button_Cancel_Name, 1, 3, 366, Help_Section, 4}},
-          "TDC_Dlg_Combat_Options.Options List", Help_Section, 1, Help_Section, 2) {
+          "TDC_Dlg_Combat_Options.Options List", Help_Section, 1, Help_Section, 2, true) {
   f_cancel_button = 2;
   f_options->Add_Group_Header(Combat_Options_Text(5), 1, 1);
 }

@@ -30,7 +30,8 @@ TDC_Dlg_Combat_Piece_Options::TDC_Dlg_Combat_Piece_Options(TXDirectX* direct_x,
           {{Piece_Options_Button(1), Long_Button_Style, 2, 30, Help_Section, 5},
            {Piece_Options_Button(2), 1, 3, 264, Help_Section, 6},
            {Piece_Options_Button(3), 1, 4, 366, Help_Section, 7}},
-          std::string(Piece_Options_Prefix) + ".Options List", Help_Section, 1, Help_Section, 2) {
+          std::string(Piece_Options_Prefix) + ".Options List", Help_Section, 1, Help_Section, 2,
+          true) {
   f_cancel_button = 3;
   Add_Piece_Options();
 }

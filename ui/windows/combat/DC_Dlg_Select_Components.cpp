@@ -31,7 +31,7 @@ TDC_Dlg_Select_Components::TDC_Dlg_Select_Components(TXDirectX* direct_x, THost_
     : TDC_Dlg_Combat_List_Frame(
           direct_x, main_form, "TDC_Dlg_Select_Components", Chooser_Section,
           {{Button_1_Name, 1, 2, 366, 0, 0}, {Button_2_Name, 1, 3, 264, 0, 0}},
-          "TDC_Dlg_Select_Components.Items List", 0, 0, 0, 0) {
+          "TDC_Dlg_Select_Components.Items List", 0, 0, 0, 0, false) {
   if (Display_Object) Display_Object->Load_Components_Bitmap();
   f_options->f_on_draw_option = [this](const std::string&, std::int32_t, std::int32_t x,
                                        std::int32_t y, std::int32_t, std::int32_t, bool,
