@@ -246,6 +246,7 @@ void TDC_Main_Ship_List::Free_Top_Report() {
 void TDC_Main_Ship_List::Set_Display_Mode(std::int32_t mode) {
   TDC_Main_Panel::Set_Display_Mode(mode);
   Set_Control_Buttons();
+  f_hovered_piece = 0;
   if (mode >= 3 && mode <= 12) {
     Clear();
     f_grid->Set_Visible(false);
