@@ -120,6 +120,12 @@ def top_panel(t, accent):
     return c
 
 
+# The value fields of the two combat piece panels, where their help regions
+# lie: four in the first row, three in each other row.
+COMBAT_PIECE_FIELDS = [(137, 4, 116, 43), (254, 4, 112, 43), (367, 4, 60, 43), (428, 4, 59, 43),
+                       (137, 48, 116, 43), (254, 48, 112, 43), (367, 48, 120, 43),
+                       (137, 92, 116, 43), (254, 92, 112, 43), (367, 92, 120, 43)]
+
 # The value fields of the ship and unit group panels (left, top, width,
 # height), where their help regions lie.
 VEHICLE_FIELDS = {
@@ -128,6 +134,8 @@ VEHICLE_FIELDS = {
              (446, 46, 41, 42), (137, 89, 350, 23), (137, 113, 350, 23)],
     "UnitGroup": [(137, 4, 350, 41), (137, 46, 48, 42), (186, 46, 48, 42), (235, 46, 125, 42),
                   (361, 46, 126, 42), (137, 89, 350, 23), (137, 113, 350, 23)],
+    "Combat_Piece_Space": COMBAT_PIECE_FIELDS,
+    "Combat_Piece_Ground": COMBAT_PIECE_FIELDS,
 }
 
 

@@ -1,10 +1,14 @@
-// The combat start and end dialogs in the main screen's window table: what
-// the launchers hand them and what they answer.
+// The combat dialogs in the main screen's window table: what the launchers
+// hand them and what they answer.
 #include <memory>
+#include <vector>
 
 #include "game/main/DC_Main_Window_Table.h"
 #include "ui/windows/combat/DC_Dlg_Combat_Ended.h"
+#include "ui/windows/combat/DC_Dlg_Combat_Options.h"
+#include "ui/windows/combat/DC_Dlg_Combat_Piece_Options.h"
 #include "ui/windows/combat/DC_Dlg_Combat_Start.h"
+#include "ui/windows/combat/DC_Dlg_Select_Components.h"
 
 namespace {
 
@@ -39,6 +43,36 @@ class TMain_Table_Combat_Ended : public TDC_Dlg_Combat_Ended, public TDC_Main_Wi
   std::int32_t Answer() const override { return f_kind; }
 };
 
+std::int32_t Combat_Opening_Value(const TDC_Main_Window_Opening& opening, std::size_t n,
+                                  std::int32_t otherwise) {
+  return n < opening.Values.size() ? opening.Values[n] : otherwise;
+}
+
+// Opened with the space flag and the ground flag.
+class TMain_Table_Combat_Options : public TDC_Dlg_Combat_Options, public TDC_Main_Window {
+ public:
+  using TDC_Dlg_Combat_Options::TDC_Dlg_Combat_Options;
+  void Setup_Opening(const TDC_Main_Window_Opening& opening) override {
+    Set_Scene(Combat_Opening_Value(opening, 0, 0) != 0, Combat_Opening_Value(opening, 1, 0) != 0);
+  }
+};
+
+// Opened with the piece and the report value (1 unless given); answers 2
+// with OK, then the count of ticked weapons and their numbers.
+class TMain_Table_Select_Components : public TDC_Dlg_Select_Components, public TDC_Main_Window {
+ public:
+  using TDC_Dlg_Select_Components::TDC_Dlg_Select_Components;
+  void Setup_Opening(const TDC_Main_Window_Opening& opening) override {
+    Setup(Combat_Opening_Value(opening, 0, 0), Combat_Opening_Value(opening, 1, 1));
+  }
+  std::int32_t Answer() const override { return f_ok ? 2 : 1; }
+  std::int32_t Answer_Value(int n) const override {
+    const std::vector<std::int32_t> weapons = Get_Checked_Weapons();
+    if (n == 1) return static_cast<std::int32_t>(weapons.size());
+    return n >= 2 && n <= static_cast<int>(weapons.size()) + 1 ? weapons[std::size_t(n - 2)] : 0;
+  }
+};
+
 template <typename T>
 TDC_Main_Window_Factory Combat_Window_Factory() {
   return [](TXDirectX* direct_x, THost_Form* main_form) {
@@ -53,4 +87,10 @@ void Register_Combat_Windows() {
                        Combat_Window_Factory<TMain_Table_Combat_Start>());
   Register_Main_Window(TDC_Dlg_Combat_Ended::Window_Name,
                        Combat_Window_Factory<TMain_Table_Combat_Ended>());
+  Register_Main_Window(TDC_Dlg_Combat_Options::Window_Name,
+                       Combat_Window_Factory<TMain_Table_Combat_Options>());
+  Register_Main_Window(TDC_Dlg_Combat_Piece_Options::Window_Name,
+                       Combat_Window_Factory<TDC_Dlg_Combat_Piece_Options>());
+  Register_Main_Window(TDC_Dlg_Select_Components::Window_Name,
+                       Combat_Window_Factory<TMain_Table_Select_Components>());
 }

@@ -51,6 +51,9 @@ void TDC_Main::Connect_Lower_Panels() {
   list.On_Launch_Report = [this](const TReport_Request& request) {
     if (On_Launch_Report_Frame) On_Launch_Report_Frame(request);
   };
+  list.On_Combat_Options = [this](bool space) {
+    Launch_Dlg_With("Dlg Combat Options", {{space ? 1 : 0, space ? 0 : 1}, {}});
+  };
   list.On_Message = [this](const std::string& title, const std::string& text) {
     Show_Message(title, text, 1, 1, 0);
   };

@@ -3,6 +3,7 @@
 // their windows, the answers handed back to order entry, the fleet
 // formation and stratagem lists, the general selections and the windows of
 // the order kinds.
+#include "combat_model/Combat_Space_Orders.h"
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Host_Interface.h"
@@ -287,6 +288,13 @@ std::function<void()> TDC_Main::Order_Window_Answer(const std::string& name,
     for (std::int32_t r = 0; r < rows; ++r)
       for (int c = 0; c < 4; ++c) lists[c].push_back(w->Answer_Value(2 + r * 4 + c));
     return [this, lists] { Set_Order_Convert_Resources(lists[0], lists[1], lists[2], lists[3]); };
+  }
+  if (name == "Dlg Select Components" && w->Answer() == 2) {
+    // The count of ticked weapons, then their numbers.
+    std::vector<std::int32_t> weapons;
+    for (std::int32_t n = 1; n <= w->Answer_Value(1); ++n)
+      weapons.push_back(w->Answer_Value(1 + n));
+    return [weapons] { Combat_Weapons_Chosen(weapons); };
   }
   return {};
 }

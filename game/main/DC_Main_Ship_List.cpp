@@ -23,6 +23,7 @@
 #include "media/XDX_DrawSurface.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "turn/MovementLog_ReplayObjects.h"
+#include "ui/reports/DC_Report_CombatPiece_Top.h"
 #include "ui/reports/DC_Report_Top_Panels.h"
 #include "ui/toolkit/DC_Button.h"
 #include "ui/toolkit/DC_Image_List.h"
@@ -245,6 +246,7 @@ void TDC_Main_Ship_List::Free_Top_Report() {
 void TDC_Main_Ship_List::Set_Display_Mode(std::int32_t mode) {
   TDC_Main_Panel::Set_Display_Mode(mode);
   Set_Control_Buttons();
+  f_hovered_piece = 0;
   if (mode >= 3 && mode <= 12) {
     Clear();
     f_grid->Set_Visible(false);
@@ -485,26 +487,98 @@ void TDC_Main_Ship_List::Show_Ground_Combat_Piece(std::int32_t piece_id) {
 void TDC_Main_Ship_List::Show_Combat_Piece(bool space, std::int32_t piece_id) {
   Clear();
   f_shown_piece = 0;
-  if (piece_id > 0 && Combat_Draw_Object_List && Combat_Draw_Object_List->Get_Piece_By_Id(piece_id))
-    f_shown_piece = piece_id;
+  TCombat_Draw_Object_List* pieces = Combat_Draw_Object_List.get();
+  f_selection_signature = pieces ? pieces->Get_Selection_Signature() : 0;
+  if (piece_id > 0) {
+    if (pieces && pieces->Get_Piece_By_Id(piece_id)) f_shown_piece = piece_id;
+  } else if (pieces) {
+    std::vector<std::int32_t> selected;
+    pieces->Get_Selected_Ids(selected);
+    if (selected.size() == 1) {
+      f_shown_piece = selected.front();
+    } else if (selected.size() >= 2) {
+      Add_Piece_Entries(selected);
+      if (On_Combat_Piece) On_Combat_Piece(space, 0);
+      return;
+    }
+  }
   if (f_shown_piece <= 0) {
     if (On_Combat_Piece) On_Combat_Piece(space, 0);
     return;
   }
+  Show_Piece_Report(space);
+}
+
+void TDC_Main_Ship_List::Add_Piece_Entries(const std::vector<std::int32_t>& selected) {
+  f_view = 1;
+  f_object_ids.clear();
+  for (std::int32_t id : selected) {
+    const TCombat_Draw_Object* piece = Combat_Draw_Object_List->Get_Piece_By_Id(id);
+    if (!piece) continue;
+    TList_Element_Rec entry;
+    entry.Object_Id = id;
+    piece->Get_Name(entry.Name);
+    entry.Owner = static_cast<std::int16_t>(piece->Owner_Empire);
+    std::int32_t alliance = 0;
+    if (Display_Object &&
+        Display_Object->Get_Foreign_Alliance(Current_Empire_Number, entry.Owner, alliance))
+      entry.Alliance = static_cast<std::int16_t>(alliance);
+    if (const TSpace_Object* object = piece->Get_Space_Object())
+      entry.Portrait = Portrait_For(object->Get_Picture_File(2));
+    f_entries.push_back(entry);
+    f_object_ids.push_back(id);
+  }
+  for (std::int32_t n = 1; n <= Entry_Count(); ++n) f_grid->Add_Image(n);
+  Measure_Entry_Names();
+}
+
+void TDC_Main_Ship_List::Show_Piece_Report(bool space) {
   f_view = 2;
+  if (In_Combat_View()) {
+    Combat_Draw_Object_List->Deselect_All();
+    Combat_Draw_Object_List->Get_Piece_By_Id(f_shown_piece)->Set_Selected(true);
+  }
   f_grid->Set_Visible(false);
   f_grid->Clear_Items();
+  Free_Portraits();
+  Free_Top_Report();
+  f_segments.clear();
   std::unique_ptr<TDC_Report_CombatPiece_Top> report;
   if (space)
     report = std::make_unique<TDC_Report_CombatPiece_Space_Top>(f_direct_x, f_main_form);
   else
     report = std::make_unique<TDC_Report_CombatPiece_Ground_Top>(f_direct_x, f_main_form);
-  report->Set_Object(Current_Empire_Number, true, 0, f_shown_piece);
+  report->f_display_mode = f_display_mode;
+  report->f_open_through_main_screen = true;
+  report->Set_Object(Current_Empire_Number, In_Combat_View(), 0, f_shown_piece);
   Show_Top_Report(std::move(report), space ? "TDC_Main_Ship_List.Ship List Report Combat Piece "
                                              "Space Top"
                                            : "TDC_Main_Ship_List.Ship List Report Combat Piece "
                                              "Ground Top");
   if (On_Combat_Piece) On_Combat_Piece(space, f_shown_piece);
+}
+
+void TDC_Main_Ship_List::Check_Combat_Selection() {
+  const std::int32_t mode = f_display_mode;
+  if (mode == 3 || mode == 5 || mode == 4 || mode == 6) {
+    const bool space = mode == 3 || mode == 5;
+    const std::int32_t hovered = Display_Object ? (space ? Display_Object->f_hover_space_piece
+                                                         : Display_Object->f_hover_ground_piece)
+                                                : 0;
+    // Against the last hovered piece, so that the fall-back to the
+    // selection when the mouse leaves a piece happens once.
+    if (hovered == f_hovered_piece) return;
+    f_hovered_piece = hovered;
+    Show_Combat_Piece(space, hovered);
+    return;
+  }
+  if (!Combat_Draw_Object_List) return;
+  const std::int32_t first = Combat_Draw_Object_List->Get_First_Selected_Id();
+  const bool rebuild =
+      first == 0 ? f_shown_piece > 0 || !f_entries.empty()
+                 : Combat_Draw_Object_List->Get_Selection_Signature() != f_selection_signature ||
+                       (f_shown_piece > 0 && first != f_shown_piece);
+  if (rebuild) Show_Combat_Piece(mode <= 9, 0);
 }
 
 // ---- Refresh and deferred requests ----
@@ -525,6 +599,8 @@ void TDC_Main_Ship_List::Refresh_Report() {
           entry.Name = fleet->Name;
           changed = true;
         }
+      } else if (In_Combat_View()) {
+        changed = Refresh_Piece_Entry(entry) || changed;
       } else if (const TListed_Object object =
                      Ship_List_Listed(entry.Object_Id, f_display_mode == 14);
                  object.Found) {
@@ -540,6 +616,19 @@ void TDC_Main_Ship_List::Refresh_Report() {
   }
   Update_Button_States();
   Publish_Selection();
+}
+
+bool TDC_Main_Ship_List::Refresh_Piece_Entry(TList_Element_Rec& entry) {
+  const TCombat_Draw_Object* piece =
+      Combat_Draw_Object_List ? Combat_Draw_Object_List->Get_Piece_By_Id(entry.Object_Id) : nullptr;
+  if (!piece) return false;
+  std::string name;
+  piece->Get_Name(name);
+  const auto owner = static_cast<std::int16_t>(piece->Owner_Empire);
+  if (name == entry.Name && owner == entry.Owner) return false;
+  entry.Name = name;
+  entry.Owner = owner;
+  return true;
 }
 
 void TDC_Main_Ship_List::Request_Sector_Reload() {
@@ -796,8 +885,11 @@ void TDC_Main_Ship_List::Combat_Button_Clicked(std::int32_t b) {
     request.Object_Id = f_shown_piece;
     if (Combat_Draw_Object_List)
       if (const TCombat_Draw_Object* piece =
-              Combat_Draw_Object_List->Get_Piece_By_Id(f_shown_piece))
+              Combat_Draw_Object_List->Get_Piece_By_Id(f_shown_piece)) {
         request.Owning_Empire = piece->Owner_Empire;
+        request.Value_1 = piece->Get_System_Id();
+        request.Value_2 = piece->Get_Sector();
+      }
     On_Launch_Report(request);
   }
   if (b == 6) Open_System_Report();

@@ -73,6 +73,14 @@ std::vector<TOrder_Path_Segment_Rec> Walk_Order_Path(const TOrder_Path_Subject& 
 std::vector<std::pair<std::int32_t, std::int32_t>> Game_Order_Route(
     std::int32_t from_system, std::int32_t from_sector, std::int32_t to_system,
     std::int32_t to_sector, std::uint16_t empire, bool shun_enemies);
+// One bar of a cell: its row below the cell's top, its style and the value
+// of the maximum it shows.
+struct TShip_List_Bar {
+  std::int32_t Row = 0, Style = 0;
+  double Value = 0, Maximum = 0;
+  bool operator==(const TShip_List_Bar&) const = default;
+};
+
 // Filled segments of a 24-segment bar for a value of a maximum (all of them
 // when the maximum is 0 or less).
 std::int32_t Ship_List_Bar_Fill(double value, double maximum);
@@ -126,6 +134,11 @@ class TDC_Main_Ship_List : public TDC_Main_Panel, public TPath_Segment_Source {
   // click on the cell of entry n.
   void Entry_Clicked(std::int32_t n, std::int32_t button);
   void Entry_Double_Clicked(std::int32_t n);
+  // The bars of an entry's cell: the combat piece's five in the combat
+  // modes, a fleet's or an own ship's or unit group's three otherwise.
+  std::vector<TShip_List_Bar> Cell_Bars(const TList_Element_Rec& entry) const;
+  // A combat piece's heading and speed, joined by a blank.
+  std::string Cell_Motion_Text(const TList_Element_Rec& entry) const;
   // The grid's cell drawing for entry n.
   void Draw_Entry_Cell(std::int32_t column, std::int32_t x, std::int32_t y, std::int32_t n,
                        bool hovered);
@@ -176,11 +189,22 @@ class TDC_Main_Ship_List : public TDC_Main_Panel, public TPath_Segment_Source {
   void Add_Entries(const std::vector<std::int32_t>& objects);
   void Show_Top_Report(std::unique_ptr<TDC_Report_Top_Base> report, const std::string& name);
   void Show_Combat_Piece(bool space, std::int32_t piece_id);
+  // Several selected pieces as entries, in list order.
+  void Add_Piece_Entries(const std::vector<std::int32_t>& selected);
+  // The shown piece alone, selected, with its top panel.
+  void Show_Piece_Report(bool space);
+  // Each frame of the combat modes: the hovered piece of the sector views,
+  // or a rebuild when the selection changed.
+  void Check_Combat_Selection();
+  // A piece entry takes its piece's current name and owner; true when
+  // either changed.
+  bool Refresh_Piece_Entry(TList_Element_Rec& entry);
   void Build_Order_Path_Of_Fleet();
   void Build_Order_Path_Of_Object();
   void Build_Order_Path(const TOrder_Path_Subject& subject);
   void Draw_Cell_Bars(std::int32_t x, std::int32_t y, const TList_Element_Rec& entry);
   void Draw_Cell_Texts(std::int32_t x, std::int32_t y, const TList_Element_Rec& entry);
+  void Draw_Combat_Cell_Texts(std::int32_t x, std::int32_t y, const TList_Element_Rec& entry);
   void Draw_Bar(std::int32_t x, std::int32_t y, std::int32_t style, double value, double maximum);
   bool In_Combat_View() const;
 
@@ -200,10 +224,11 @@ class TDC_Main_Ship_List : public TDC_Main_Panel, public TPath_Segment_Source {
   std::vector<std::int32_t> f_previous_object_ids;
   std::vector<std::uint16_t> f_previous_fleet_ids;
   std::int32_t f_shown_piece = 0;
+  std::int32_t f_hovered_piece = 0;
   std::vector<std::unique_ptr<TXDirectDrawSurface>> f_portraits;
   std::vector<std::string> f_portrait_files;
   std::vector<TList_Element_Rec> f_entries, f_previous_entries;
-  std::int32_t f_selection_signature = 0;
+  std::int64_t f_selection_signature = 0;
   std::int32_t f_reload_countdown = 0, f_refresh_countdown = 0, f_select_countdown = 0;
   std::int32_t f_select_object = 0;
   std::int32_t f_select_fleet = 0;

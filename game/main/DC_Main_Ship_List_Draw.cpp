@@ -62,6 +62,10 @@ TFleet_Sums Cell_Fleet_Sums(const TFleet& fleet) {
   return sums;
 }
 
+TCombat_Draw_Object* Cell_Piece(std::int32_t id) {
+  return Combat_Draw_Object_List && id > 0 ? Combat_Draw_Object_List->Get_Piece_By_Id(id) : nullptr;
+}
+
 bool Cell_Own_Vehicle(const TSpace_Object* object) {
   return object && object->Get_Owner_Empire() == Current_Empire_Number &&
          (object->Get_Kind() == Space_Object_Kind::Ship ||
@@ -80,12 +84,8 @@ std::int32_t Ship_List_Bar_Fill(double value, double maximum) {
 void TDC_Main_Ship_List::Draw_Control() {
   if (!f_visible) return;
   TDC_Main_Panel::Draw_Control();
-  if (f_display_mode == 3 || f_display_mode == 5 || f_display_mode == 4 || f_display_mode == 6)
-    return;
-  if (In_Combat_View()) {
-    if (!Combat_Draw_Object_List) return;
-    if (f_shown_piece > 0 && !Combat_Draw_Object_List->Get_Piece_By_Id(f_shown_piece))
-      Show_Combat_Piece(f_display_mode <= 9, 0);
+  if (f_display_mode >= 3 && f_display_mode <= 12) {
+    Check_Combat_Selection();
     return;
   }
   if (f_reload_countdown != 0 || f_select_countdown != 0) return;
@@ -102,28 +102,53 @@ void TDC_Main_Ship_List::Draw_Bar(std::int32_t x, std::int32_t y, std::int32_t s
     Display_Object->Draw_Bar_Piece(x + 2 * (s - 1), y, false, Empty_Bar_Style);
 }
 
-void TDC_Main_Ship_List::Draw_Cell_Bars(std::int32_t x, std::int32_t y,
-                                        const TList_Element_Rec& entry) {
+std::vector<TShip_List_Bar> TDC_Main_Ship_List::Cell_Bars(const TList_Element_Rec& entry) const {
+  if (In_Combat_View()) {
+    const TCombat_Draw_Object* piece = Cell_Piece(entry.Object_Id);
+    if (!piece) return {};
+    return {{25, 5, piece->Get_Shields(), piece->Get_Maximum_Shields()},
+            {31, 6, piece->Get_Armor(), piece->Get_Maximum_Armor()},
+            {37, 1, piece->Get_Current_Structure(), piece->Get_Maximum_Structure()},
+            {43, 2, piece->Get_Cargo_Used(), piece->Get_Cargo_Capacity()},
+            {49, 3, piece->Get_Ordnance(), piece->Get_Ordnance_Capacity()}};
+  }
   if (entry.Fleet_Id != 0) {
     const TFleet* fleet = Cell_Fleet(entry.Fleet_Id);
-    if (!fleet) return;
+    if (!fleet) return {};
     const TFleet_Sums sums = Cell_Fleet_Sums(*fleet);
-    Draw_Bar(x + 1, y + 25, 1, sums.Structure, sums.Structure_Maximum);
-    Draw_Bar(x + 1, y + 31, 2, sums.Cargo, sums.Cargo_Capacity);
-    Draw_Bar(x + 1, y + 37, 3, sums.Ordnance, sums.Ordnance_Capacity);
-    return;
+    return {{25, 1, sums.Structure, sums.Structure_Maximum},
+            {31, 2, sums.Cargo, sums.Cargo_Capacity},
+            {37, 3, sums.Ordnance, sums.Ordnance_Capacity}};
   }
   const TSpace_Object* object = Cell_Object(entry.Object_Id);
-  if (!Cell_Own_Vehicle(object)) return;
-  Draw_Bar(x + 1, y + 25, 1, object->Get_Current_Structure(), object->Get_Maximum_Structure());
-  Draw_Bar(x + 1, y + 31, 2, object->Get_Cargo_Used_By_Kind(0),
-           object->Get_Cargo_Capacity_By_Kind(0));
-  Draw_Bar(x + 1, y + 37, 3, object->Get_Ordnance(), object->Get_Ordnance_Capacity());
+  if (!Cell_Own_Vehicle(object)) return {};
+  return {{25, 1, double(object->Get_Current_Structure()), double(object->Get_Maximum_Structure())},
+          {31, 2, object->Get_Cargo_Used_By_Kind(0), object->Get_Cargo_Capacity_By_Kind(0)},
+          {37, 3, object->Get_Ordnance(), object->Get_Ordnance_Capacity()}};
+}
+
+void TDC_Main_Ship_List::Draw_Cell_Bars(std::int32_t x, std::int32_t y,
+                                        const TList_Element_Rec& entry) {
+  for (const TShip_List_Bar& bar : Cell_Bars(entry))
+    Draw_Bar(x + 1, y + bar.Row, bar.Style, bar.Value, bar.Maximum);
+}
+
+std::string TDC_Main_Ship_List::Cell_Motion_Text(const TList_Element_Rec& entry) const {
+  const TCombat_Draw_Object* piece = Cell_Piece(entry.Object_Id);
+  if (!piece) return {};
+  std::string heading, speed;
+  piece->Get_Heading_Text(heading);
+  piece->Get_Speed_Text(speed);
+  return heading + " " + speed;
 }
 
 void TDC_Main_Ship_List::Draw_Cell_Texts(std::int32_t x, std::int32_t y,
                                          const TList_Element_Rec& entry) {
   if (!f_direct_x) return;
+  if (In_Combat_View()) {
+    Draw_Combat_Cell_Texts(x, y, entry);
+    return;
+  }
   const TSpace_Object* object = Cell_Object(entry.Object_Id);
   const bool vehicle =
       entry.Kind == Space_Object_Kind::Ship || entry.Kind == Space_Object_Kind::Unit_Group;
@@ -142,6 +167,20 @@ void TDC_Main_Ship_List::Draw_Cell_Texts(std::int32_t x, std::int32_t y,
     Fonts_Set_Main_Font(&canvas, Cell_Movement_Font);
     const std::int32_t width = Fonts_Text_Width(&canvas, movement);
     Fonts_Draw_Text(&canvas, x + 24 - width / 2, y + 44, movement);
+  }
+  canvas.ReleaseHandle();
+}
+
+void TDC_Main_Ship_List::Draw_Combat_Cell_Texts(std::int32_t x, std::int32_t y,
+                                                const TList_Element_Rec& entry) {
+  TXDirectDrawBasicSurface& canvas = f_direct_x->RenderTarget();
+  Fonts_Set_Main_Font(&canvas, Cell_Name_Font);
+  Fonts_Set_Height(&canvas, entry.Name_Height);
+  Fonts_Draw_Text(&canvas, x + 111 - entry.Name_Width, y - 2, entry.Name);
+  const std::string motion = Cell_Motion_Text(entry);
+  if (!motion.empty()) {
+    Fonts_Set_Main_Font(&canvas, Cell_Name_Font);
+    Fonts_Draw_Text(&canvas, x + 1, y + 52, motion);
   }
   canvas.ReleaseHandle();
 }

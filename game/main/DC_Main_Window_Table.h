@@ -50,5 +50,6 @@ void Register_Main_Windows();
 // The start menu, the quick start window, the game menu, the load and save
 // game window, the file dialog and the empire options window.
 void Register_Setup_Windows();
-// The combat start and end dialogs.
+// The combat start and end dialogs, the combat and piece options and the
+// weapon chooser.
 void Register_Combat_Windows();

@@ -3,7 +3,6 @@
 // each of the seven reads.
 #include "ui/reports/DC_Report_Top_Panels.h"
 
-#include "combat_model/Combat_Draw_Object_List.h"
 #include "core/GameStringUtilities.h"
 #include "core/Path_Settings.h"
 #include "empire/Empire.h"
@@ -27,7 +26,6 @@ constexpr std::int32_t Top_Wrap_Width = 128, Top_Wrap_Height = 64, Top_Wrap_Line
 constexpr TStatus_Icon_Rect Top_Icon_Square{7, 7, 135, 135};
 constexpr TStatus_Icon_Walk Top_Icon_Walk{true, false, true, false};
 constexpr std::uint8_t Fleet_Report_Kind = 29;
-constexpr std::uint8_t Piece_Report_Kind = 33;
 
 TEmpire* Top_Panel_Empire(std::int32_t number) {
   if (!Empire_List || number < 1 || number > Empire_List->Count()) return nullptr;
@@ -348,40 +346,3 @@ void TDC_Report_Generic_Top::Set_Object(std::uint16_t player, std::uint16_t owne
   f_sector = location;
   f_system = system;
 }
-
-// ---- Combat pieces ----
-
-void TDC_Report_CombatPiece_Top::Set_Object(std::uint16_t player, bool full_view, std::int32_t,
-                                            std::int32_t piece_id) {
-  Set_Viewer(player, full_view);
-  f_object_id = piece_id;
-  Clear_Help_Area_Regions();
-  if (const TCombat_Draw_Object* piece =
-          Combat_Draw_Object_List ? Combat_Draw_Object_List->Get_Piece_By_Id(piece_id) : nullptr)
-    Set_Owner(piece->Owner_Empire);
-  Update_Values();
-}
-
-bool TDC_Report_CombatPiece_Top::Read_Values() {
-  return Combat_Draw_Object_List && Combat_Draw_Object_List->Get_Piece_By_Id(f_object_id);
-}
-
-TReport_Request TDC_Report_CombatPiece_Top::Click_Request() const {
-  TReport_Request request = TDC_Report_Top_Base::Click_Request();
-  request.Report_Kind = Piece_Report_Kind;
-  return request;
-}
-
-TDC_Report_CombatPiece_Space_Top::TDC_Report_CombatPiece_Space_Top(TXDirectX* direct_x,
-                                                                   THost_Form* main_form)
-    : TDC_Report_CombatPiece_Top(
-          direct_x, main_form,
-          {"TDC_Report_CombatPiece_Space_Top", "Dlg_Report_Combat_Piece_Space_Top.bmp",
-           Piece_Report_Kind, 250, true}) {}
-
-TDC_Report_CombatPiece_Ground_Top::TDC_Report_CombatPiece_Ground_Top(TXDirectX* direct_x,
-                                                                     THost_Form* main_form)
-    : TDC_Report_CombatPiece_Top(
-          direct_x, main_form,
-          {"TDC_Report_CombatPiece_Ground_Top", "Dlg_Report_Combat_Piece_Ground_Top.bmp",
-           Piece_Report_Kind, 250, true}) {}

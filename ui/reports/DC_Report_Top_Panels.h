@@ -222,22 +222,3 @@ class TDC_Report_Generic_Top : public TDC_Report_Object_Top {
                   std::int32_t object_id, std::int32_t location, std::int32_t system,
                   bool full_view);
 };
-
-class TDC_Report_CombatPiece_Top : public TDC_Report_Top_Base {
- public:
-  void Set_Object(std::uint16_t player, bool full_view, std::int32_t, std::int32_t piece_id);
-  bool Read_Values() override;
-  TReport_Request Click_Request() const override;
-
- protected:
-  using TDC_Report_Top_Base::TDC_Report_Top_Base;
-};
-
-class TDC_Report_CombatPiece_Space_Top : public TDC_Report_CombatPiece_Top {
- public:
-  TDC_Report_CombatPiece_Space_Top(TXDirectX* direct_x, THost_Form* main_form);
-};
-class TDC_Report_CombatPiece_Ground_Top : public TDC_Report_CombatPiece_Top {
- public:
-  TDC_Report_CombatPiece_Ground_Top(TXDirectX* direct_x, THost_Form* main_form);
-};
