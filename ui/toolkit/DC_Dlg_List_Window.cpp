@@ -385,10 +385,10 @@ void TDC_Dlg_List_Window::List_Option_Chosen(std::int32_t list_type) {
 void TDC_Dlg_List_Window::m_open_custom_layout_dialog(bool editing) {
   f_request_names = f_layout.Layout_Names;
   f_request_columns.Clear();
-  f_request_widths.Clear();
+  f_request_codes.Clear();
   for (std::int32_t c : f_layout.Layout_Offered) {
     f_request_columns.Add(c);
-    f_request_widths.Add(std::uint8_t(f_layout.Layout_Widths[std::size_t(c)]));
+    f_request_codes.Add(std::uint8_t(c));
   }
   std::int32_t room = f_layout.List_Width;
   for (std::int32_t c : f_layout.Layout_Lead) room -= f_layout.Layout_Widths[std::size_t(c)];
@@ -399,7 +399,7 @@ void TDC_Dlg_List_Window::m_open_custom_layout_dialog(bool editing) {
   request.Value_2 = editing ? 1 : 0;
   request.Value_3 = room;
   request.Ids = &f_request_columns;
-  request.Bytes = &f_request_widths;
+  request.Bytes = &f_request_codes;
   Open_Custom_Layout_Dlg(request);
 }
 

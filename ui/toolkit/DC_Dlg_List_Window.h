@@ -159,8 +159,10 @@ class TDC_Dlg_List_Window : public TDC_Dlg_Base_Main_Map {
   std::unique_ptr<TDC_Popup_Menu> f_popup;
   std::int32_t f_custom_count = 0, f_first_filter_id = 0;
   bool f_expand = false;
-  // What the custom layout dialog is handed; it keeps pointers to them.
+  // What the custom layout dialog is handed (the offered columns' names,
+  // and their numbers as ids and as the codes a layout keeps); it keeps
+  // pointers to them.
   std::vector<std::string> f_request_names;
   TLongintList f_request_columns;
-  TbyteList f_request_widths;
+  TbyteList f_request_codes;
 };
