@@ -41,10 +41,11 @@ class TDC_Dlg_Construction_Queues : public TDC_Dlg_List_Window {
   static constexpr std::int32_t Columns_Button = 8, Filters_Button = 9, Single_Button = 11,
                                 Multiple_Button = 12, Edit_Button = 14, Add_Every_Button = 15,
                                 Distribute_Button = 16, Update_Button = 18, Scrap_Button = 19;
-  // The order that scraps chosen cargo items of an object.
-  static constexpr std::uint8_t Scrap_Order_Kind = 58;
+  // The option-list answer of order entry that scraps the chosen cargo
+  // items of an object at once, for their value to its owner.
+  static constexpr std::uint8_t Scrap_Order_Kind = 49;
 
-  // (object id, chosen cargo item ids): hands the scrap order to the main
+  // (object id, chosen cargo item ids): hands the chosen items to the main
   // screen's order entry.
   using TScrap_Order_Method = std::function<void(std::int32_t, const TLongintList&)>;
 
