@@ -50,6 +50,9 @@ constexpr std::int32_t Queues_Help_Regions[][5] = {{29, 23, 48, 285, 12},  {30, 
                                                    {33, 23, 158, 285, 38}, {34, 23, 198, 285, 35}};
 
 constexpr int Queues_Label_Font = 30, Queues_Value_Font = 32;
+// The message naming an item no edited queue took, and its name's
+// placeholder.
+constexpr int Refused_Title = 44, Name_Placeholder = 47;
 
 }  // namespace
 
@@ -243,6 +246,7 @@ void TDC_Dlg_Construction_Queues::Row_Double_Clicked(std::int32_t object_id) {
 
 void TDC_Dlg_Construction_Queues::m_queue_set_closed() {
   f_queue_set->Set_Visible(false);
+  const std::vector<std::string> refused = f_queue_set->Refused_Item_Names();
   f_queue_set.reset();
   Restore_Controls_After_Child();
   for (std::int32_t id : f_edited_ids)
@@ -253,6 +257,12 @@ void TDC_Dlg_Construction_Queues::m_queue_set_closed() {
         Fill_Row(row, *object, true);
     }
   Compute_General_Stats();
+  // An item none of the edited queues could take is named.
+  for (const std::string& name : refused)
+    Show_Message(Main_Strings_Text(Sec::DC_Dlg_Construction_Queue_Set, Refused_Title),
+                 Replace_Placeholder(
+                     Main_Strings_Text(Sec::DC_Dlg_Construction_Queue_Set, Refused_Title + 1),
+                     Main_Strings_Text(Sec::GameTactCommands, Name_Placeholder), name));
 }
 
 // ==== Scrapping cargo ====
