@@ -6,10 +6,13 @@
 // update question, the check boxes, the picture size, the player's own
 // layouts that do not fit or are deleted, scrapping cargo, the flags and
 // items multiple mode copies out, a queue whose object is destroyed while
-// it is edited, and the report of a right-clicked row.
+// it is edited, the report of a right-clicked row, and statistics that
+// change no saved game.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "core/Global.h"
@@ -21,7 +24,9 @@
 #include "empire/EmpireList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "script/Ai_Minis.h"
 #include "support/Shipped_Game.h"
+#include "turn/GameSaveLoad.h"
 #include "ui/reports/DC_Report_Container.h"
 #include "ui/toolkit/DC_Dlg_Message.h"
 #include "ui/toolkit/DC_Dlg_Option_List.h"
@@ -478,6 +483,37 @@ TEST_F(Queues_Game, ARightClickedRowReportsItsObjectWithOwnerSystemAndSector) {
   EXPECT_EQ(request.Owning_Empire, 1);
   EXPECT_EQ(request.Value_1, colony.System) << "the system where the top panels put it";
   EXPECT_EQ(request.Value_2, colony.Sector);
+}
+
+// The statistics are the window's own: opening it as each empire leaves
+// the ministers' colony totals and the saved game as they were, but for
+// the window's options.
+TEST_F(Queues_Game, OpeningTheWindowAsEachEmpireChangesNoSavedGame) {
+  // The cipher's selector is drawn from the generator where the seed puts it.
+  auto saved = [](const std::string& file) {
+    Set_Random_Seed(Get_Random_Seed());
+    std::string name = (Settings_Folder() / file).string();
+    EXPECT_TRUE(Save_Game(false, false, name, false, true, false));
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  std::vector<TColony_Totals_Rec> totals;
+  for (int e = 1; e <= Empire_List->Count(); ++e) {
+    TEmpire& empire = *Empire_List->Get_Empire(e);
+    empire.Get_Ministers().Colony_Totals = {};
+    empire.Get_Ministers().Colony_Totals.Colonies = 77;
+    // Sort keys kept, so the window pushes none.
+    empire.Get_Options().Column_Settings[5][1].Key = TQueues_Window::Name_Column;
+  }
+  const std::string before = saved("queues_before.gam");
+  for (int e = 1; e <= Empire_List->Count(); ++e) {
+    Current_Empire_Number = e;
+    TQueues_Window window(nullptr, nullptr);
+    EXPECT_FALSE(window.Stat_Text(1).empty());
+    EXPECT_EQ(Empire_List->Get_Empire(e)->Get_Ministers().Colony_Totals.Colonies, 77) << e;
+  }
+  Current_Empire_Number = 1;
+  EXPECT_TRUE(saved("queues_after.gam") == before) << "the saved game changed";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "empire/ConstructionQueue.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceLst_Assets.h"
 #include "galaxy/SpaceObj.h"
@@ -21,7 +22,6 @@
 #include "media/XDX_Surfaces.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
-#include "script/Ai_Minis.h"
 #include "ui/toolkit/DC_Dlg_Option_List.h"
 #include "ui/toolkit/DC_List_And_Header.h"
 #include "ui/windows/management/DC_Dlg_Construction_Queue_Set.h"
@@ -113,8 +113,9 @@ void TDC_Dlg_Construction_Queues::Compute_General_Stats() {
   TEmpire* empire = Queues_Current_Empire();
   if (!empire) return;
   const std::uint16_t id = std::uint16_t(Current_Empire_Number);
-  TMinisters& ministers = empire->Get_Ministers();
-  ministers.Update_Colony_Totals(id, false);
+  // The window's own totals: the ministers' copy is theirs to refresh.
+  const TColony_Totals_Rec colonies =
+      System_List ? System_List->Get_Empire_Colony_Totals(id, false) : TColony_Totals_Rec{};
   TConstruction_Queue_Statistics queues;
   empire->Get_Construction_Queues().Count_Queues(queues);
   const TEmpire_Politics& politics = empire->Get_Politics();
@@ -131,8 +132,7 @@ void TDC_Dlg_Construction_Queues::Compute_General_Stats() {
   f_stat_texts[3] = Int_To_Text(queues.Other_Queues);
   f_stat_texts[4] = Int_To_Text(queues.Queues_On_Hold);
   for (std::size_t r = 0; r < 3; ++r) {
-    const double income =
-        ministers.Colony_Totals.Production[r] + received[r] + trade[r] + extraction[r];
+    const double income = colonies.Production[r] + received[r] + trade[r] + extraction[r];
     const double costs = paid[r] + upkeep[r] + queues.Resources_Per_Turn[r];
     f_stat_texts[5 + r] = Real_To_Abbreviated_Text(income - costs);
     f_stat_texts[8 + r] = Real_To_Abbreviated_Text(queues.Resources_Per_Turn[r]);
