@@ -8,6 +8,7 @@
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_Options.h"
+#include "media/Display_Object.h"
 #include "ui/toolkit/DC_List_And_Header.h"
 #include "ui/toolkit/DC_Popup_Menu.h"
 
@@ -194,6 +195,40 @@ void TDC_Dlg_List_Window::Load_List() {
   if (options && f_layout.Fields.Top_Row && options->*f_layout.Fields.Top_Row > 0)
     f_list->Set_Top_Index(options->*f_layout.Fields.Top_Row);
   List_Loaded();
+}
+
+// ==== Status icons ====
+
+// A record keeps each icon's shown flag and help number side by side.
+std::int32_t TDC_Dlg_List_Window::Store_Status_Icons(const TStatus_Icons& icons) {
+  static_assert(2 * Status_Icon_Count <= std::tuple_size_v<TRow_Record>);
+  TRow_Record record{};
+  for (std::size_t n = 1; n <= Status_Icon_Count; ++n) {
+    record[2 * n - 2] = icons[n].Shown ? 1 : 0;
+    record[2 * n - 1] = icons[n].Number;
+  }
+  return Add_Row_Record(record);
+}
+
+bool TDC_Dlg_List_Window::Get_Status_Icons(std::int32_t position, TStatus_Icons& icons) const {
+  TRow_Record record{};
+  if (!Get_Row_Record(position, record)) return false;
+  icons = {};
+  for (std::size_t n = 1; n <= Status_Icon_Count; ++n)
+    icons[n] = {record[2 * n - 2] != 0, std::uint8_t(record[2 * n - 1])};
+  return true;
+}
+
+void TDC_Dlg_List_Window::Draw_Status_Icons_Cell(std::int32_t record, std::int32_t left,
+                                                 std::int32_t top, std::int32_t width,
+                                                 std::int32_t height) {
+  TStatus_Icons icons{};
+  if (!Display_Object || !Get_Status_Icons(record, icons)) return;
+  const TStatus_Icon_Walk walk{false, Picture_Size() == 3, false, false};
+  Draw_Status_Icons(icons, {left, top, left + width, top + height}, walk,
+                    [](std::int32_t x, std::int32_t y, bool small, std::int32_t n) {
+                      Display_Object->Draw_Status_Icon(x, y, small, n);
+                    });
 }
 
 // ==== Headings ====

@@ -17,6 +17,7 @@
 #include "core/Global.h"
 #include "core/Lists_ByteList.h"
 #include "core/Lists_LongIntList.h"
+#include "rules/GeneralReports.h"
 #include "ui/toolkit/DC_Dlg_Base_Main_Map.h"
 
 class TDC_List_And_Header;
@@ -114,6 +115,15 @@ class TDC_Dlg_List_Window : public TDC_Dlg_Base_Main_Map {
   void Setup_Columns();
   void Header_Clicked(const std::string& name, std::int32_t column, std::uint8_t ascending);
   static std::int32_t Row_Height(std::int32_t picture_size);
+
+  // ==== Status icons of the rows ====
+  // Keeps the icons in a row record of the window; answers its number.
+  std::int32_t Store_Status_Icons(const TStatus_Icons& icons);
+  bool Get_Status_Icons(std::int32_t record, TStatus_Icons& icons) const;
+  // Draws the kept icons of the record into the cell, from its top left,
+  // 20 pixels each, 14 in small rows.
+  void Draw_Status_Icons_Cell(std::int32_t record, std::int32_t left, std::int32_t top,
+                              std::int32_t width, std::int32_t height);
 
   // ==== The pop-up menu ====
   void Setup_Popup_Menu();

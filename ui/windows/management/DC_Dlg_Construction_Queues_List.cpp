@@ -2,6 +2,7 @@
 // the 29 data columns, the views and the player's own layouts, sorting, the
 // picture size, and the check boxes and pictures the window draws itself.
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/GameStringUtilities.h"
 #include "core/Global_Formats.h"
@@ -203,7 +204,11 @@ void TDC_Dlg_Construction_Queues::Fill_Row(std::int32_t row, const TSpace_Object
   text(14, queue->Repeat ? Queues_List_Text(19) : std::string());
   text(15, queue->Get_Rally_Point_Name(player));
   text(16, queue->Get_Boost_Text());
-  list.Set_Cell_Text(row, Status_Column, Queues_Drawn_Cell, "0");
+  TStatus_Icons icons{};
+  Get_Fleet_Status_Icons(
+      Space_Object_List ? Space_Object_List->Get_Object_By_ID(object.Id) : nullptr, 0, 0, player,
+      icons);
+  list.Set_Cell_Text(row, Status_Column, Queues_Drawn_Cell, Int_To_Text(Store_Status_Icons(icons)));
   list.Set_Cell_Sort_Value(row, Status_Column, 0, std::string());
   const double units = object.Get_Cargo_Used_By_Kind(Queues_Unit_Cargo);
   const double unit_room = object.Get_Cargo_Capacity_By_Kind(Queues_Unit_Cargo);
@@ -312,11 +317,15 @@ void TDC_Dlg_Construction_Queues::m_draw_picture(std::int32_t item, std::int32_t
                                                 object->Get_Picture_Number(), true, half);
 }
 
-void TDC_Dlg_Construction_Queues::Draw_Cell(std::int32_t item, std::int32_t, std::int32_t,
-                                            std::int32_t top, std::int32_t left,
+void TDC_Dlg_Construction_Queues::Draw_Cell(std::int32_t item, std::int32_t height,
+                                            std::int32_t width, std::int32_t top, std::int32_t left,
                                             const std::string& text, std::int32_t column) {
   if (column == Picture_Column) {
     m_draw_picture(item, left, top);
+    return;
+  }
+  if (column == Status_Column) {
+    Draw_Status_Icons_Cell(std::atoi(text.c_str()), left, top, width, height);
     return;
   }
   if (column != Check_Column) return;

@@ -57,6 +57,8 @@ TDC_Dlg_Create_Custom_Layout::TDC_Dlg_Create_Custom_Layout(TXDirectX* direct_x,
   m_create_buttons();
   f_list = std::make_unique<TDC_Option_List>(direct_x, main_form);
   f_list->f_transparent = true;
+  // The moves act on the selected row, so the list shows it.
+  f_list->f_show_selection = true;
   f_list->Set_Help_Info(1, Help_Section, 2, std::string(), 0);
   f_list->f_on_option_changed = [this](const std::string&, std::int32_t, std::int32_t entry,
                                        std::int32_t state) {
