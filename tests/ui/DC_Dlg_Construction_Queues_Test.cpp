@@ -7,7 +7,7 @@
 // layouts that do not fit or are deleted, scrapping cargo, the flags and
 // items multiple mode copies out, a queue whose object is destroyed while
 // it is edited, the report of a right-clicked row, and statistics that
-// change no saved game.
+// change no saved game, and the help of every control.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +24,7 @@
 #include "empire/EmpireList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "gamedata/Datafile_HelpText.h"
 #include "script/Ai_Minis.h"
 #include "support/Shipped_Game.h"
 #include "turn/GameSaveLoad.h"
@@ -36,6 +37,7 @@
 #include "ui/toolkit/DC_Popup_Menu.h"
 #include "ui/windows/management/DC_Dlg_Construction_Queue_Set.h"
 #include "ui/windows/management/DC_Dlg_Construction_Queues.h"
+#include "ui/windows/setup/DC_Dlg_Create_Custom_Layout.h"
 
 namespace {
 
@@ -514,6 +516,51 @@ TEST_F(Queues_Game, OpeningTheWindowAsEachEmpireChangesNoSavedGame) {
   }
   Current_Empire_Number = 1;
   EXPECT_TRUE(saved("queues_after.gam") == before) << "the saved game changed";
+}
+
+// Every help entry a control or help region of the window (and of its
+// children) names, as "group/entry", that the help texts do not hold.
+void Queues_Missing_Help(const TDisplay_Class& control, std::vector<std::string>& missing,
+                         std::set<std::string>& named) {
+  auto check = [&](std::int32_t kind, std::int32_t group, std::int32_t entry) {
+    if (kind != 1 || group <= 0) return;
+    const std::string pair = std::to_string(group) + "/" + std::to_string(entry);
+    named.insert(pair);
+    if (Help_Texts->Get_Group_Title(group, entry).empty()) missing.push_back(pair);
+  };
+  check(control.f_help_kind, control.f_help_section, control.f_help_index);
+  for (std::int32_t n = 1; n <= control.f_help_region_count; ++n) {
+    const THelp_Area_Region_Rec& region = control.f_help_regions[std::size_t(n)];
+    check(region.Kind, region.Section, region.Index);
+  }
+  for (std::int32_t n = 1; n <= control.f_child_count; ++n)
+    if (const TDisplay_Class* child = control.Child(n)) Queues_Missing_Help(*child, missing, named);
+}
+
+TEST_F(Queues_Game, EveryHelpEntryOfTheQueuesSetAndLayoutWindowsIsWritten) {
+  ASSERT_NE(Help_Texts, nullptr);
+  std::vector<std::string> missing;
+  std::set<std::string> named;
+  Options().Queues_Setting_1 = 2;
+  TQueues_Window window(nullptr, nullptr);
+  Queues_Missing_Help(window, missing, named);
+  window.Set_Check(Row_Of(window, colonies[0]), true);
+  window.Set_Check(Row_Of(window, colonies[1]), true);
+  window.Panel_Button_Clicked(TQueues_Window::Add_Every_Button);
+  ASSERT_NE(window.Queue_Set(), nullptr);
+  Queues_Missing_Help(*window.Queue_Set(), missing, named);
+  // Single mode with the queue's texts shown, and move mode.
+  Queue(1).Repeat = true;
+  Queue(1).Set_Boost(true);
+  window.Queue_Set()->Set_Single_Construction_Queue(colonies[1]);
+  Queues_Missing_Help(*window.Queue_Set(), missing, named);
+  window.Queue_Set()->Panel_Button_Clicked(TDC_Dlg_Construction_Queue_Set::Move_Mode_Button);
+  Queues_Missing_Help(*window.Queue_Set(), missing, named);
+  TDC_Dlg_Create_Custom_Layout layout(nullptr, nullptr);
+  Queues_Missing_Help(layout, missing, named);
+  EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+  // The queues window's 22 and more, the set window's 36, the dialog's 10.
+  EXPECT_GE(named.size(), 22u + 36u + 10u);
 }
 
 }  // namespace
