@@ -194,7 +194,6 @@ void TDC_Dlg_List_Window::Load_List() {
   const TEmpire_Options* options = Options();
   if (options && f_layout.Fields.Top_Row && options->*f_layout.Fields.Top_Row > 0)
     f_list->Set_Top_Index(options->*f_layout.Fields.Top_Row);
-  List_Loaded();
 }
 
 // ==== Status icons ====

@@ -104,8 +104,6 @@ class TDC_Dlg_List_Window : public TDC_Dlg_Base_Main_Map {
   virtual void Row_Double_Clicked(std::int32_t) {}
   virtual void List_Mouse_Down(std::int32_t, std::int32_t, std::int32_t) {}
   virtual void List_Mouse_Up(std::int32_t, std::int32_t, std::int32_t) {}
-  // The rows were rebuilt.
-  virtual void List_Loaded() {}
 
   // ==== The table ====
   // Rebuilds every row, sorts them and scrolls back to the kept top row.
@@ -134,7 +132,6 @@ class TDC_Dlg_List_Window : public TDC_Dlg_Base_Main_Map {
   TDC_List_And_Header& List() { return *f_list; }
   const TDC_List_And_Header& List() const { return *f_list; }
   TDC_Popup_Menu& Popup() { return *f_popup; }
-  const TList_Window_Layout& Layout() const { return f_layout; }
   std::int32_t Custom_Item_Count() const { return f_custom_count; }
   std::int32_t First_Filter_Id() const { return f_first_filter_id; }
   bool Expands() const { return f_expand; }
