@@ -117,7 +117,9 @@ TEST_F(Custom_Layout_Dialog, MovesAtTheEndsOrWithoutASelectionDoNothing) {
     EXPECT_EQ(e[0].Name + e[1].Name + e[2].Name, c.first_three) << c.selected << " " << c.button;
     EXPECT_EQ(moved.Element_List().Get_Selected_Index(), c.selected_after)
         << c.selected << " " << c.button;
-    if (c.selected == 1 && c.button == 4) EXPECT_EQ(e.back().Name, "C1");
+    if (c.selected == 1 && c.button == 4) {
+      EXPECT_EQ(e.back().Name, "C1");
+    }
   }
   EXPECT_EQ(Listed(dialog), start);
 }
