@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Global.h"
 #include "core/Lists_LongIntList.h"
 
 class TFleet;
@@ -202,6 +203,9 @@ class TOrder_Entry {
   void m_confirm(std::uint8_t kind);
   void m_ask_rename();
   void m_population_check();
+  void m_remove_cargo_items(std::int32_t object_id, const TLongintList& ids, bool scrap);
+  void m_report_cargo_removal(const TSpace_Object& object, std::int32_t count, bool scrap,
+                              const TResource_Amounts& returned);
   // Before colonising: the selected items whose holds carry population take
   // on what the colonies where they stand can give.
   void m_population_pick_up();

@@ -8,6 +8,8 @@
 #include "core/Global_Names.h"
 #include "core/Host_Interface.h"
 #include "display/Live_Scene.h"
+#include "empire/CargoItemList.h"
+#include "empire/ConstructionQueue.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_Fleet.h"
@@ -24,6 +26,13 @@ namespace {
 
 constexpr int Mode_On_Sound = 4, Mode_Off_Sound = 5;
 constexpr std::uint8_t Population_Check_Kind = 64;
+// The option-list answers that remove or scrap cargo items, their event-log
+// messages and the first of their placeholders (count, name, the three
+// resources).
+constexpr std::uint8_t Remove_Cargo_Kind = 48, Scrap_Cargo_Kind = 49;
+constexpr int Scrap_Cargo_Message = 219, Remove_Cargo_Message = 220;
+constexpr int Cargo_Count_Placeholder = 46;
+constexpr std::uint8_t Cargo_Log_Entry_Kind = 63;
 
 const std::string& Direct_Text(int entry) {
   return Main_Strings_Text(Sec::GameTactCommands, entry);
@@ -345,9 +354,66 @@ void TOrder_Entry::TactGameCommands_Set_Order_Option_List_Items(std::int32_t obj
                                                                 std::uint8_t kind) {
   Write_Order_Entry_Debug_Line("TactGameCommands_Set_Order_Option_List_Items - Start");
   if (kind == 0) kind = m_pending.Order_Type;
+  if (kind == Remove_Cargo_Kind || kind == Scrap_Cargo_Kind) {
+    m_remove_cargo_items(object, ids, kind == Scrap_Cargo_Kind);
+    return;
+  }
   if (kind != 58 || !Direct_Object(object) || ids.Count() == 0) return;
   for (std::int32_t n = 0; n < ids.Count(); ++n) Create_Order(58, 0, 0, ids.Items()[n]);
   if (Game_Options && Game_Options->f_turn_based) m_screen.Run_Selected_Orders();
+}
+
+// The ticked cargo items leave the object at once, scrapped for their
+// value to the owner's stores or just removed; the player hears of it by
+// message, or in a simultaneous game through the owner's event log.
+void TOrder_Entry::m_remove_cargo_items(std::int32_t object_id, const TLongintList& ids,
+                                        bool scrap) {
+  TSpace_Object* object = Direct_Object(object_id);
+  TCargo_Item_List* cargo = object ? object->Get_Cargo() : nullptr;
+  if (!cargo) return;
+  const std::uint16_t owner = object->Get_Owner_Empire();
+  TResource_Amounts returned{};
+  std::int32_t count = 0;
+  if (scrap) {
+    TFour_Reals modifiers{};
+    object->Get_Scrap_Modifiers(modifiers);
+    count = cargo->Scrap_Items(
+        ids, owner,
+        {float(modifiers[0]), float(modifiers[1]), float(modifiers[2]), float(modifiers[3])},
+        returned, false);
+  } else {
+    count = cargo->Delete_Items(ids, false);
+  }
+  if (count <= 0) return;
+  object->Changed = 1;
+  object->Recalculate_Values();
+  if (scrap)
+    if (TConstruction_Queue* queue = object->Get_Construction_Queue()) queue->Update_Conditions();
+  Host().Request_Ship_List_Sector_Reload();
+  m_report_cargo_removal(*object, count, scrap, returned);
+}
+
+void TOrder_Entry::m_report_cargo_removal(const TSpace_Object& object, std::int32_t count,
+                                          bool scrap, const TResource_Amounts& returned) {
+  if (!Main_Strings) return;
+  const int message = scrap ? Scrap_Cargo_Message : Remove_Cargo_Message;
+  const std::string title = Main_Strings->Get_Log_Message_Title(message);
+  std::string text = Main_Strings->Get_Log_Message_Text(message);
+  text = Replace_Placeholder(text, Direct_Text(Cargo_Count_Placeholder), Int_To_Text(count));
+  text = Replace_Placeholder(text, Direct_Text(Cargo_Count_Placeholder + 1), object.Get_Name());
+  if (scrap)
+    for (int r = 0; r < 3; ++r)
+      text = Replace_Placeholder(text, Direct_Text(Cargo_Count_Placeholder + 2 + r),
+                                 Integer_To_Abbreviated_Text(returned[std::size_t(r)]));
+  if (!Game_Options || Game_Options->f_turn_based) {
+    m_screen.Show_Order_Message(title, text);
+    return;
+  }
+  const std::uint16_t owner = object.Get_Owner_Empire();
+  TEmpire* empire = owner != 0 && Empire_List ? Empire_List->Get_Empire(owner) : nullptr;
+  if (!empire) return;
+  empire->Get_Event_Log().Add_Entry(owner, object.System, object.Sector, title, text, 0, "", "", 0,
+                                    0, Cargo_Log_Entry_Kind, 2, 1);
 }
 
 void TOrder_Entry::TactGameCommands_Set_Order_Convert_Resources(

@@ -405,7 +405,10 @@ TEST_F(Construction_Queue_Set, MultipleModeAddsToEveryQueueOrToTheOneThatFinishe
   }
 }
 
-TEST_F(Construction_Queue_Set, AnEmptyScratchQueueStillClearsTheFlagsOfEveryQueue) {
+// The scratch queue starts from the flags every queue shares: closed
+// untouched it changes no queue; flags the player clears are cleared in
+// every queue.
+TEST_F(Construction_Queue_Set, AnUntouchedScratchQueueKeepsTheFlagsAndClearedOnesReachEveryQueue) {
   const std::vector<std::int32_t> homes = {Home, Home_Planet_Id(2)};
   for (std::int32_t id : homes) {
     TConstruction_Queue& queue = *Queue_Of(id);
@@ -413,15 +416,20 @@ TEST_F(Construction_Queue_Set, AnEmptyScratchQueueStillClearsTheFlagsOfEveryQueu
     queue.Set_Boost(true);
     Space_Object_List->Get_Object_By_ID(id)->Changed = 0;
   }
-  TCQS_Window window(nullptr, nullptr);
-  window.Set_Multiple_Construction_Queues(homes, false);
-  window.Closing();
-  for (std::int32_t id : homes) {
-    const TConstruction_Queue& queue = *Queue_Of(id);
-    EXPECT_FALSE(queue.On_Hold);
-    EXPECT_FALSE(queue.Repeat);
-    EXPECT_FALSE(queue.Boost_On);
-    EXPECT_EQ(Space_Object_List->Get_Object_By_ID(id)->Changed, 1);
+  for (bool clear : {false, true}) {
+    TCQS_Window window(nullptr, nullptr);
+    window.Set_Multiple_Construction_Queues(homes, false);
+    TConstruction_Queue& scratch = window.Scratch_Queue();
+    EXPECT_TRUE(scratch.On_Hold && scratch.Repeat && scratch.Boost_On);
+    if (clear) scratch.On_Hold = scratch.Repeat = scratch.Boost_On = false;
+    window.Closing();
+    for (std::int32_t id : homes) {
+      const TConstruction_Queue& queue = *Queue_Of(id);
+      EXPECT_EQ(queue.On_Hold, !clear);
+      EXPECT_EQ(queue.Repeat, !clear);
+      EXPECT_EQ(queue.Boost_On, !clear);
+      EXPECT_EQ(Space_Object_List->Get_Object_By_ID(id)->Changed, clear ? 1 : 0);
+    }
   }
 }
 

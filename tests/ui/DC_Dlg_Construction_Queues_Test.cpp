@@ -4,13 +4,19 @@
 // the queue set window, the filter key and menu, the rows filled again after
 // the set window closes (also with what the real set window added), the
 // update question, the check boxes, the picture size, the player's own
-// layouts that do not fit or are deleted, and scrapping cargo.
+// layouts that do not fit or are deleted, scrapping cargo, the flags and
+// items multiple mode copies out, a queue whose object is destroyed while
+// it is edited, the report of a right-clicked row, and statistics that
+// change no saved game, and the help of every control.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "core/Global.h"
+#include "core/Stream_Test_Support.h"
 #include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"
 #include "empire/ConstructionQueue.h"
@@ -18,14 +24,20 @@
 #include "empire/EmpireList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "gamedata/Datafile_HelpText.h"
+#include "script/Ai_Minis.h"
 #include "support/Shipped_Game.h"
+#include "turn/GameSaveLoad.h"
+#include "ui/reports/DC_Report_Container.h"
 #include "ui/toolkit/DC_Dlg_Message.h"
 #include "ui/toolkit/DC_Dlg_Option_List.h"
+#include "ui/toolkit/DC_Dlg_Report_Frame.h"
 #include "ui/toolkit/DC_List_And_Header.h"
 #include "ui/toolkit/DC_Option_List.h"
 #include "ui/toolkit/DC_Popup_Menu.h"
 #include "ui/windows/management/DC_Dlg_Construction_Queue_Set.h"
 #include "ui/windows/management/DC_Dlg_Construction_Queues.h"
+#include "ui/windows/setup/DC_Dlg_Create_Custom_Layout.h"
 
 namespace {
 
@@ -359,6 +371,196 @@ TEST_F(Queues_Game, WhatTheSetWindowAddsToEveryTickedQueueShowsInTheirRows) {
         << k;
   }
   EXPECT_EQ(window.List().Get_Cell_Text(Row_Of(window, colonies[2]), 11), c_before);
+}
+
+// Three queues with different flags edited together: closed untouched,
+// every queue keeps its bytes; a changed hold reaches every queue and
+// nothing else does; the flags all the queues share are where the window
+// starts.
+TEST_F(Queues_Game, MultipleModeCopiesOnlyWhatThePlayerChanged) {
+  Options().Queues_Setting_1 = 2;
+  Queue(0).Rally_Waypoint = 2;
+  auto bytes = [this](std::size_t k) {
+    return Stream_Test::Written([&](TWriter& w) { EXPECT_TRUE(Queue(k).Save_To_Stream(w)); });
+  };
+  TQueues_Window window(nullptr, nullptr);
+  auto edit = [&](std::initializer_list<std::size_t> ks,
+                  const std::function<void(TConstruction_Queue&)>& change) {
+    window.Clear_Checks();
+    for (std::size_t k : ks) window.Set_Check(Row_Of(window, colonies[k]), true);
+    window.Panel_Button_Clicked(TQueues_Window::Add_Every_Button);
+    ASSERT_NE(window.Queue_Set(), nullptr);
+    change(window.Queue_Set()->Scratch_Queue());
+    window.Queue_Set()->Press_Bottom_Button(TDC_Dlg_Base_Main::Cancel_Name);
+    window.m_Kill_Any_Dead_Controls();
+    ASSERT_EQ(window.Queue_Set(), nullptr);
+  };
+  const std::vector<Stream_Test::TBytes> before = {bytes(0), bytes(1), bytes(2), bytes(3)};
+  edit({0, 1, 2}, [](TConstruction_Queue&) {});
+  for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(bytes(k), before[k]) << k;
+
+  edit({0, 1, 2}, [](TConstruction_Queue& scratch) { scratch.On_Hold = true; });
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_TRUE(Queue(k).On_Hold) << k;
+  EXPECT_FALSE(Queue(0).Repeat);
+  EXPECT_FALSE(Queue(1).Repeat);
+  EXPECT_TRUE(Queue(2).Repeat) << "C keeps its repeat";
+  EXPECT_EQ(Queue(0).Rally_Waypoint, 2) << "A keeps its rally point";
+  EXPECT_FALSE(Queue(3).On_Hold) << "D was not edited";
+
+  bool started_held = false;
+  edit({0, 1}, [&started_held](TConstruction_Queue& scratch) {
+    started_held = scratch.On_Hold;
+    scratch.On_Hold = false;
+  });
+  EXPECT_TRUE(started_held) << "both were held";
+  EXPECT_FALSE(Queue(0).On_Hold);
+  EXPECT_FALSE(Queue(1).On_Hold);
+  EXPECT_TRUE(Queue(2).On_Hold);
+}
+
+TEST_F(Queues_Game, AnItemNoTickedQueueTakesIsNamedWhenTheSetWindowCloses) {
+  Options().Queues_Setting_1 = 2;
+  TQueues_Window window(nullptr, nullptr);
+  window.Set_Check(Row_Of(window, colonies[0]), true);
+  window.Set_Check(Row_Of(window, colonies[3]), true);
+  for (std::int32_t button :
+       {TQueues_Window::Add_Every_Button, TQueues_Window::Distribute_Button}) {
+    window.Panel_Button_Clicked(button);
+    TDC_Dlg_Construction_Queue_Set* set = window.Queue_Set();
+    ASSERT_NE(set, nullptr);
+    // A level no one has researched.
+    std::string reason;
+    ASSERT_TRUE(set->Scratch_Queue().Add_Item(1, 1, 99, 1, false, reason));
+    const std::string name = set->Scratch_Queue().Get_Item(1)->Get_Name();
+    ASSERT_FALSE(name.empty());
+    set->Press_Bottom_Button(TDC_Dlg_Base_Main::Cancel_Name);
+    window.m_Kill_Any_Dead_Controls();
+    EXPECT_EQ(Queue(0).Count(), 0);
+    ASSERT_NE(window.f_message_box, nullptr) << button;
+    EXPECT_NE(window.f_message_box->f_message.find(name), std::string::npos)
+        << window.f_message_box->f_message;
+    window.f_message_box->Button_Clicked(TDC_Dlg_Message::Close_Button_Name);
+    window.m_Kill_Any_Dead_Controls();
+  }
+}
+
+TEST_F(Queues_Game, AQueueWhoseObjectIsDestroyedShowsAnEmptyDisabledSetWindow) {
+  Options().Queues_Setting_1 = 1;
+  TQueues_Window window(nullptr, nullptr);
+  window.Row_Double_Clicked(colonies[1]);
+  TDC_Dlg_Construction_Queue_Set* set = window.Queue_Set();
+  ASSERT_NE(set, nullptr);
+  EXPECT_GT(set->Items_List().Get_Item_Count(), 0);
+  Space_Object_List->Mark_Object_For_Deletion(colonies[1]);
+  Space_Object_List->Delete_Marked_Objects();
+  ASSERT_EQ(Space_Object_List->Get_Object_By_ID(colonies[1]), nullptr);
+  set->Set_Single_Construction_Queue(colonies[1]);
+  EXPECT_EQ(set->Items_List().Get_Item_Count(), 0);
+  EXPECT_EQ(set->Queue_List().Get_Item_Count(), 0);
+  for (std::int32_t b = TDC_Dlg_Construction_Queue_Set::Facilities_Button;
+       b <= TDC_Dlg_Construction_Queue_Set::Options_Button; ++b)
+    EXPECT_FALSE(set->Panel_Button(b)->f_enabled) << b;
+  for (std::int32_t b :
+       {TDC_Dlg_Construction_Queue_Set::Add_Button, TDC_Dlg_Construction_Queue_Set::Clear_Button,
+        TDC_Dlg_Construction_Queue_Set::Options_Button})
+    set->Panel_Button_Clicked(b);
+  set->Draw_Contents();
+  set->Press_Bottom_Button(TDC_Dlg_Base_Main::Cancel_Name);
+  window.m_Kill_Any_Dead_Controls();
+  EXPECT_EQ(window.Queue_Set(), nullptr);
+  window.Draw_Contents();
+  window.Load_List();
+  EXPECT_EQ(Item_Of(window, colonies[1]), 0);
+}
+
+TEST_F(Queues_Game, ARightClickedRowReportsItsObjectWithOwnerSystemAndSector) {
+  TQueues_Window window(nullptr, nullptr);
+  const TSpace_Object& colony = *Space_Object_List->Get_Object_By_ID(colonies[2]);
+  window.List().f_list->f_on_right_click(TDC_List_And_Header::List_Name,
+                                         Item_Of(window, colonies[2]), "", "");
+  ASSERT_NE(window.f_report_frames[1], nullptr);
+  const TReport_Request& request = window.f_report_frames[1]->f_container->f_request;
+  EXPECT_EQ(request.Report_Kind, 19);
+  EXPECT_EQ(request.Object_Id, colonies[2]);
+  EXPECT_EQ(request.Owning_Empire, 1);
+  EXPECT_EQ(request.Value_1, colony.System) << "the system where the top panels put it";
+  EXPECT_EQ(request.Value_2, colony.Sector);
+}
+
+// The statistics are the window's own: opening it as each empire leaves
+// the ministers' colony totals and the saved game as they were, but for
+// the window's options.
+TEST_F(Queues_Game, OpeningTheWindowAsEachEmpireChangesNoSavedGame) {
+  // The cipher's selector is drawn from the generator where the seed puts it.
+  auto saved = [](const std::string& file) {
+    Set_Random_Seed(Get_Random_Seed());
+    std::string name = (Settings_Folder() / file).string();
+    EXPECT_TRUE(Save_Game(false, false, name, false, true, false));
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  std::vector<TColony_Totals_Rec> totals;
+  for (int e = 1; e <= Empire_List->Count(); ++e) {
+    TEmpire& empire = *Empire_List->Get_Empire(e);
+    empire.Get_Ministers().Colony_Totals = {};
+    empire.Get_Ministers().Colony_Totals.Colonies = 77;
+    // Sort keys kept, so the window pushes none.
+    empire.Get_Options().Column_Settings[5][1].Key = TQueues_Window::Name_Column;
+  }
+  const std::string before = saved("queues_before.gam");
+  for (int e = 1; e <= Empire_List->Count(); ++e) {
+    Current_Empire_Number = e;
+    TQueues_Window window(nullptr, nullptr);
+    EXPECT_FALSE(window.Stat_Text(1).empty());
+    EXPECT_EQ(Empire_List->Get_Empire(e)->Get_Ministers().Colony_Totals.Colonies, 77) << e;
+  }
+  Current_Empire_Number = 1;
+  EXPECT_TRUE(saved("queues_after.gam") == before) << "the saved game changed";
+}
+
+// Every help entry a control or help region of the window (and of its
+// children) names, as "group/entry", that the help texts do not hold.
+void Queues_Missing_Help(const TDisplay_Class& control, std::vector<std::string>& missing,
+                         std::set<std::string>& named) {
+  auto check = [&](std::int32_t kind, std::int32_t group, std::int32_t entry) {
+    if (kind != 1 || group <= 0) return;
+    const std::string pair = std::to_string(group) + "/" + std::to_string(entry);
+    named.insert(pair);
+    if (Help_Texts->Get_Group_Title(group, entry).empty()) missing.push_back(pair);
+  };
+  check(control.f_help_kind, control.f_help_section, control.f_help_index);
+  for (std::int32_t n = 1; n <= control.f_help_region_count; ++n) {
+    const THelp_Area_Region_Rec& region = control.f_help_regions[std::size_t(n)];
+    check(region.Kind, region.Section, region.Index);
+  }
+  for (std::int32_t n = 1; n <= control.f_child_count; ++n)
+    if (const TDisplay_Class* child = control.Child(n)) Queues_Missing_Help(*child, missing, named);
+}
+
+TEST_F(Queues_Game, EveryHelpEntryOfTheQueuesSetAndLayoutWindowsIsWritten) {
+  ASSERT_NE(Help_Texts, nullptr);
+  std::vector<std::string> missing;
+  std::set<std::string> named;
+  Options().Queues_Setting_1 = 2;
+  TQueues_Window window(nullptr, nullptr);
+  Queues_Missing_Help(window, missing, named);
+  window.Set_Check(Row_Of(window, colonies[0]), true);
+  window.Set_Check(Row_Of(window, colonies[1]), true);
+  window.Panel_Button_Clicked(TQueues_Window::Add_Every_Button);
+  ASSERT_NE(window.Queue_Set(), nullptr);
+  Queues_Missing_Help(*window.Queue_Set(), missing, named);
+  // Single mode with the queue's texts shown, and move mode.
+  Queue(1).Repeat = true;
+  Queue(1).Set_Boost(true);
+  window.Queue_Set()->Set_Single_Construction_Queue(colonies[1]);
+  Queues_Missing_Help(*window.Queue_Set(), missing, named);
+  window.Queue_Set()->Panel_Button_Clicked(TDC_Dlg_Construction_Queue_Set::Move_Mode_Button);
+  Queues_Missing_Help(*window.Queue_Set(), missing, named);
+  TDC_Dlg_Create_Custom_Layout layout(nullptr, nullptr);
+  Queues_Missing_Help(layout, missing, named);
+  EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+  // The queues window's 22 and more, the set window's 36, the dialog's 10.
+  EXPECT_GE(named.size(), 22u + 36u + 10u);
 }
 
 }  // namespace

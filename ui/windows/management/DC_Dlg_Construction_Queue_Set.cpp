@@ -134,6 +134,7 @@ void TDC_Dlg_Construction_Queue_Set::Set_Multiple_Construction_Queues(
   f_system_id = 0;
   Set_Map_Current_System(0);
   f_scratch_queue->Reset();
+  m_start_from_shared_flags();
   Set_Title(CQS_Text(1));
   Setup_OK_Cancel_Buttons(std::string(), false, 0, CQS_Text(2), true, 0);
   m_set_help_regions();
@@ -242,8 +243,9 @@ void TDC_Dlg_Construction_Queue_Set::Enable_Buttons() {
   }
   const TConstruction_Queue* queue = Edited_Queue();
   if (!queue) {
-    // An object without a queue builds nothing.
-    for (std::int32_t number = Facilities_Button; number <= Upgrades_Button; ++number)
+    // An object without a queue, or one that no longer exists, builds
+    // nothing: every button of the window is off.
+    for (std::int32_t number = Facilities_Button; number <= Options_Button; ++number)
       Enable_Panel_Button(number, false);
     return;
   }
@@ -558,24 +560,44 @@ void TDC_Dlg_Construction_Queue_Set::Closing() {
   if (!f_single_mode) m_apply_to_objects();
 }
 
-void TDC_Dlg_Construction_Queue_Set::m_apply_to_objects() {
+void TDC_Dlg_Construction_Queue_Set::m_start_from_shared_flags() {
+  bool first = true;
+  TQueue_Flags shared;
+  bool hold_shared = true, repeat_shared = true, boost_shared = true, rally_shared = true;
+  for (std::int32_t id : f_object_ids) {
+    const TSpace_Object* object = CQS_Object(id);
+    const TConstruction_Queue* queue = object ? object->Get_Construction_Queue() : nullptr;
+    if (!queue) continue;
+    if (first) shared = {queue->On_Hold, queue->Repeat, queue->Boost_On, queue->Rally_Waypoint};
+    hold_shared = hold_shared && queue->On_Hold == shared.On_Hold;
+    repeat_shared = repeat_shared && queue->Repeat == shared.Repeat;
+    boost_shared = boost_shared && queue->Boost_On == shared.Boost_On;
+    rally_shared = rally_shared && queue->Rally_Waypoint == shared.Rally_Waypoint;
+    first = false;
+  }
+  TConstruction_Queue& scratch = *f_scratch_queue;
+  if (hold_shared) scratch.On_Hold = shared.On_Hold;
+  if (repeat_shared) scratch.Repeat = shared.Repeat;
+  if (boost_shared) scratch.Boost_On = shared.Boost_On;
+  if (rally_shared) scratch.Rally_Waypoint = shared.Rally_Waypoint;
+  f_start_flags = {scratch.On_Hold, scratch.Repeat, scratch.Boost_On, scratch.Rally_Waypoint};
+}
+
+// Only the flags the player changed in the window reach the queues.
+void TDC_Dlg_Construction_Queue_Set::m_apply_flags(const std::vector<TSpace_Object*>& holders) {
   const TConstruction_Queue& scratch = *f_scratch_queue;
-  std::vector<TSpace_Object*> holders;
-  for (std::int32_t id : f_object_ids)
-    if (TSpace_Object* object = CQS_Object(id); object && object->Get_Construction_Queue())
-      holders.push_back(object);
   for (TSpace_Object* object : holders) {
     TConstruction_Queue& queue = *object->Get_Construction_Queue();
     bool changed = false;
-    auto copy = [&changed](auto& field, const auto& value) {
-      if (field == value) return;
+    auto copy = [&changed](auto& field, const auto& value, const auto& start) {
+      if (value == start || field == value) return;
       field = value;
       changed = true;
     };
-    copy(queue.On_Hold, scratch.On_Hold);
-    copy(queue.Repeat, scratch.Repeat);
-    copy(queue.Rally_Waypoint, scratch.Rally_Waypoint);
-    if (queue.Boost_On != scratch.Boost_On) {
+    copy(queue.On_Hold, scratch.On_Hold, f_start_flags.On_Hold);
+    copy(queue.Repeat, scratch.Repeat, f_start_flags.Repeat);
+    copy(queue.Rally_Waypoint, scratch.Rally_Waypoint, f_start_flags.Rally_Waypoint);
+    if (scratch.Boost_On != f_start_flags.Boost_On && queue.Boost_On != scratch.Boost_On) {
       changed = true;
       if (!scratch.Boost_On)
         queue.Set_Boost(false);
@@ -584,17 +606,37 @@ void TDC_Dlg_Construction_Queue_Set::m_apply_to_objects() {
     }
     if (changed) object->Changed = 1;
   }
+}
+
+void TDC_Dlg_Construction_Queue_Set::m_refuse_item(const TConstruction_Queue_Item& item) {
+  const std::string name = item.Get_Name();
+  if (std::find(f_refused_names.begin(), f_refused_names.end(), name) == f_refused_names.end())
+    f_refused_names.push_back(name);
+}
+
+void TDC_Dlg_Construction_Queue_Set::m_apply_to_objects() {
+  const TConstruction_Queue& scratch = *f_scratch_queue;
+  std::vector<TSpace_Object*> holders;
+  for (std::int32_t id : f_object_ids)
+    if (TSpace_Object* object = CQS_Object(id); object && object->Get_Construction_Queue())
+      holders.push_back(object);
+  f_refused_names.clear();
+  m_apply_flags(holders);
   for (int n = 1; n <= scratch.Count(); ++n) {
     const TConstruction_Queue_Item& item = *scratch.Get_Item(n);
     std::string reason;
     if (f_add_to_every_queue) {
+      bool taken = false;
       for (TSpace_Object* object : holders) {
         TConstruction_Queue& queue = *object->Get_Construction_Queue();
         if (!queue.Can_Add_Item(item.Kind, item.Target_Id, item.Count, item.Level, reason))
           continue;
-        if (queue.Add_Item(item.Kind, item.Target_Id, item.Level, item.Count, true, reason))
-          object->Changed = 1;
+        if (!queue.Add_Item(item.Kind, item.Target_Id, item.Level, item.Count, true, reason))
+          continue;
+        object->Changed = 1;
+        taken = true;
       }
+      if (!taken) m_refuse_item(item);
       continue;
     }
     TSpace_Object* best = nullptr;
@@ -607,7 +649,10 @@ void TDC_Dlg_Construction_Queue_Set::m_apply_to_objects() {
       best_turns = turns;
       best = object;
     }
-    if (!best) continue;
+    if (!best) {
+      m_refuse_item(item);
+      continue;
+    }
     best->Get_Construction_Queue()->Add_Item(item.Kind, item.Target_Id, item.Level, item.Count,
                                              false, reason);
     best->Changed = 1;

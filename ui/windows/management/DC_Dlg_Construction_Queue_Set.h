@@ -19,6 +19,7 @@ class TDC_List;
 class TDC_Dlg_Select_Queue_Type;
 class TDC_Dlg_Selection_List;
 class TConstruction_Queue;
+class TConstruction_Queue_Item;
 class TSpace_Object;
 
 class TDC_Dlg_Construction_Queue_Set : public TDC_Dlg_Base_Main_Map {
@@ -123,6 +124,9 @@ class TDC_Dlg_Construction_Queue_Set : public TDC_Dlg_Base_Main_Map {
   TDC_Dlg_Select_Queue_Type* Queue_Type_Dialog() const { return f_queue_type_dlg.get(); }
   // The object panel texts (1..14).
   const std::string& Label_Text(int n) const { return f_label_texts.at(n); }
+  // The names of the scratch items that no queue took when the window
+  // closed in multiple mode, each once.
+  const std::vector<std::string>& Refused_Item_Names() const { return f_refused_names; }
 
  private:
   void m_set_help_regions();
@@ -135,6 +139,10 @@ class TDC_Dlg_Construction_Queue_Set : public TDC_Dlg_Base_Main_Map {
   void m_start_load_queue_type();
   void m_object_changed();
   void m_apply_to_objects();
+  void m_apply_flags(const std::vector<TSpace_Object*>& holders);
+  void m_refuse_item(const TConstruction_Queue_Item& item);
+  // The scratch queue starts from the flags every queue shares.
+  void m_start_from_shared_flags();
   void m_select_kind(std::int32_t kind);
   TSpace_Object* m_object() const;
   void m_draw_single_panel();
@@ -150,6 +158,13 @@ class TDC_Dlg_Construction_Queue_Set : public TDC_Dlg_Base_Main_Map {
   std::vector<std::string> f_object_names;
   bool f_add_to_every_queue = false;
   std::unique_ptr<TConstruction_Queue> f_scratch_queue;
+  // The scratch queue's flags when multiple mode began: only the ones the
+  // player changes are copied out.
+  struct TQueue_Flags {
+    bool On_Hold = false, Repeat = false, Boost_On = false;
+    std::uint8_t Rally_Waypoint = 0;
+  } f_start_flags;
+  std::vector<std::string> f_refused_names;
   std::int32_t f_amount = 1;
   std::unique_ptr<TDC_List> f_items_list, f_queue_list;
   std::unique_ptr<TDC_Dlg_Select_Queue_Type> f_queue_type_dlg;

@@ -190,7 +190,8 @@ void TDC_Dlg_Construction_Queue_Set::Load_Items_List() {
   f_item_levels.clear();
   f_upgrade_counts.clear();
   TEmpire* empire = CQS_List_Empire();
-  if (!empire) return;
+  // A queue whose object has gone offers nothing.
+  if (!empire || (f_single_mode && !Edited_Queue())) return;
   const auto player = std::uint16_t(Current_Empire_Number);
   const std::int32_t kind = Pressed_Item_Kind();
   std::vector<TCQS_Candidate> candidates;

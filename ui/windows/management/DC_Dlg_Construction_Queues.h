@@ -15,23 +15,18 @@
 #include <vector>
 
 #include "core/Global.h"
-#include "core/Lists_ByteList.h"
 #include "core/Lists_LongIntList.h"
-#include "ui/toolkit/DC_Dlg_Base_Main_Map.h"
+#include "ui/toolkit/DC_Dlg_List_Window.h"
 
-class TDC_List_And_Header;
-class TDC_Popup_Menu;
 class TDC_Dlg_Option_List;
 class TDC_Dlg_Construction_Queue_Set;
 class TSpace_Object;
 class TEmpire_Options;
 
-class TDC_Dlg_Construction_Queues : public TDC_Dlg_Base_Main_Map {
+class TDC_Dlg_Construction_Queues : public TDC_Dlg_List_Window {
  public:
   static constexpr const char* Window_Name = "Dlg Construction Queues";
   static constexpr const char* Prefix = "TDC_Dlg_Construction_Queues";
-  static constexpr const char* List_Name = "Main List And Header";
-  static constexpr const char* Popup_Name = "Main List Popup Menu";
   static constexpr const char* Queue_Set_Name = "Dlg Construction Queue Set";
   static constexpr const char* Option_List_Name = "Dlg Option List";
   static constexpr int Help_Group = 23;
@@ -46,10 +41,11 @@ class TDC_Dlg_Construction_Queues : public TDC_Dlg_Base_Main_Map {
   static constexpr std::int32_t Columns_Button = 8, Filters_Button = 9, Single_Button = 11,
                                 Multiple_Button = 12, Edit_Button = 14, Add_Every_Button = 15,
                                 Distribute_Button = 16, Update_Button = 18, Scrap_Button = 19;
-  // The order that scraps chosen cargo items of an object.
-  static constexpr std::uint8_t Scrap_Order_Kind = 58;
+  // The option-list answer of order entry that scraps the chosen cargo
+  // items of an object at once, for their value to its owner.
+  static constexpr std::uint8_t Scrap_Order_Kind = 49;
 
-  // (object id, chosen cargo item ids): hands the scrap order to the main
+  // (object id, chosen cargo item ids): hands the chosen items to the main
   // screen's order entry.
   using TScrap_Order_Method = std::function<void(std::int32_t, const TLongintList&)>;
 
@@ -61,64 +57,54 @@ class TDC_Dlg_Construction_Queues : public TDC_Dlg_Base_Main_Map {
   void Kill_Child_Control(const std::string& name) override;
   void Panel_Button_Clicked(std::int32_t number) override;
   void Draw_Contents() override;
-  bool Execute_Key_Command(int command) override;
-  void Position_Contents() override;
-  void List_Option_Chosen(std::int32_t list_type) override;
-  void Custom_Layout_Created(std::int32_t created, std::int32_t view) override;
   void Message_Question_Result(std::int32_t question, std::uint8_t answer) override;
-  void Enable_All_Controls(bool enable) override;
+  void Add_Rows(std::int32_t row_height) override;
+  void Draw_Cell(std::int32_t item, std::int32_t height, std::int32_t width, std::int32_t top,
+                 std::int32_t left, const std::string& text, std::int32_t column) override;
+  void Row_Double_Clicked(std::int32_t object_id) override;
+  void List_Mouse_Down(std::int32_t button, std::int32_t x, std::int32_t y) override {
+    Check_Cell_Hover(button, x, y);
+  }
+  void List_Mouse_Up(std::int32_t button, std::int32_t x, std::int32_t y) override {
+    Check_Cell_Clicked(button, x, y);
+  }
 
   // ==== The frame ====
-  void Setup_Popup_Menu();
   void Compute_General_Stats();
   void Enable_Buttons();
   // The ticked rows' ids in display order (only the first unless
   // all_ticked) go to a new queue set window; none opens while one is open.
   void Open_Queue_Set(bool all_ticked, bool add_to_every_queue);
   void Ask_Update_All_Queues();
-  void Row_Double_Clicked(std::int32_t object_id);
-  void Show_Popup_Menu(std::int32_t x, std::int32_t y);
-  void Popup_Menu_Chosen(std::int32_t id, std::int32_t layout_number);
   void Open_Scrap_Cargo();
 
   // ==== The table ====
-  void Load_List();
-  void Setup_Columns();
   void Fill_Row(std::int32_t row, const TSpace_Object& object, bool keep_check);
   void Clear_Checks();
   // Ticks the row (1..row count) or unticks it.
   void Set_Check(std::int32_t row, bool ticked);
   bool Is_Checked(std::int32_t row) const;
-  void Draw_Cell(std::int32_t item, std::int32_t height, std::int32_t width, std::int32_t top,
-                 std::int32_t left, const std::string& text, std::int32_t column);
-  void Header_Clicked(const std::string& name, std::int32_t column, std::uint8_t ascending);
   void Check_Cell_Hover(std::int32_t button, std::int32_t x, std::int32_t y);
   void Check_Cell_Clicked(std::int32_t button, std::int32_t x, std::int32_t y);
   // The row (1..row count) whose check box holds the point; 0 none.
   std::int32_t Check_Box_Row_At(std::int32_t x, std::int32_t y);
   // The check box's side for the picture size.
   static std::int32_t Check_Box_Size(std::int32_t picture_size);
-  static std::int32_t Row_Height(std::int32_t picture_size);
+  // The table's columns, views, widths and settings.
+  static TList_Window_Layout List_Layout();
   // The colour of resource 1..3 (settings colours 27 to 29); white without
   // settings.
   static std::uint32_t Resource_Colour(std::int32_t resource);
 
   // ==== Readers ====
-  TDC_List_And_Header& List() { return *f_list; }
-  TDC_Popup_Menu& Popup() { return *f_popup; }
   // The object ids of the rows in display order.
   std::vector<std::int32_t> Shown_Ids() const;
   const std::vector<std::int32_t>& Edited_Ids() const { return f_edited_ids; }
   TDC_Dlg_Construction_Queue_Set* Queue_Set() const { return f_queue_set.get(); }
   TDC_Dlg_Option_List* Option_List() const { return f_option_list.get(); }
   const std::string& Stat_Text(int n) const { return f_stat_texts.at(std::size_t(n)); }
-  std::int32_t Custom_Item_Count() const { return f_custom_count; }
-  // The current player's options; nullptr without a current player.
-  static TEmpire_Options* Options();
 
   TScrap_Order_Method f_on_scrap_order;
-  std::int32_t f_row_count = 0;
-  std::int32_t f_previous_view = 1;
   // The check box under the mouse: state (0 none, 1 under the mouse), row
   // and look (1 highlighted, 2 pressed), and whether a drawing pass saw it.
   std::int32_t f_hover_state = 0, f_hover_row = 0, f_hover_look = 0;
@@ -126,34 +112,17 @@ class TDC_Dlg_Construction_Queues : public TDC_Dlg_Base_Main_Map {
 
  private:
   void m_setup_frame();
-  void m_setup_list();
-  void m_add_view_column(std::int32_t column, bool last);
-  void m_add_layout_columns(std::int32_t layout_number);
   void m_open_queue_set_window(const std::vector<std::int32_t>& ids, bool add_to_every_queue);
-  void m_open_custom_layout_dialog(bool editing);
   void m_update_all_queues();
   void m_queue_set_closed();
   void m_option_list_closed();
   void m_draw_statistics();
   void m_draw_picture(std::int32_t item, std::int32_t left, std::int32_t top);
-  std::int32_t m_picture_size() const;
-  std::uint16_t m_view() const;
-  Sort_Key_List m_sort_keys() const;
-  void m_store_sort_keys(const Sort_Key_List& keys);
 
-  std::unique_ptr<TDC_List_And_Header> f_list;
-  std::unique_ptr<TDC_Popup_Menu> f_popup;
   std::unique_ptr<TDC_Dlg_Construction_Queue_Set> f_queue_set;
   std::unique_ptr<TDC_Dlg_Option_List> f_option_list;
   std::vector<std::int32_t> f_edited_ids;
-  std::array<std::int32_t, Column_Count + 1> f_view_widths{};    // 1..29
-  std::array<std::int32_t, Column_Count + 1> f_layout_widths{};  // 1..29
-  std::array<std::string, 11> f_stat_texts;                      // 1..10
+  std::array<std::string, 11> f_stat_texts;  // 1..10
   std::array<std::int32_t, 11> f_stat_widths{};
-  std::int32_t f_first_view_id = 2, f_custom_count = 0, f_first_filter_id = 10;
-  // What the custom layout dialog is handed; it keeps pointers to them.
-  std::vector<std::string> f_layout_names;
-  TLongintList f_layout_columns;
-  TbyteList f_layout_byte_widths;
   bool f_planets_held = false;
 };
