@@ -103,6 +103,10 @@ void TDC_Report_Top_Base::Set_Viewer(std::uint16_t player, bool full_view) {
   f_full_view = full_view;
 }
 
+std::uint16_t TDC_Report_Top_Base::Alliance_Of(std::int32_t empire) {
+  return Top_Panel_Alliance(empire);
+}
+
 void TDC_Report_Top_Base::Set_Owner(std::uint16_t owner) {
   f_owner = owner;
   f_owner_alliance = Top_Panel_Alliance(owner);
@@ -220,7 +224,7 @@ void TDC_Report_Top_Base::Draw_Control() {
       Display_Object->Draw_Surface_Stretched(RECT{x + 6, y + 6, x + 134, y + 134}, basic, whole);
     }
   }
-  if (Shows_Emblem()) Draw_Emblem(x, y);
+  if (Emblem().Shown) Draw_Emblem(x, y);
   if (Shows_Status_Icons()) {
     const TStatus_Icon_Rect square{x + Top_Icon_Square.Left, y + Top_Icon_Square.Top,
                                    x + Top_Icon_Square.Right, y + Top_Icon_Square.Bottom};
@@ -233,13 +237,18 @@ void TDC_Report_Top_Base::Draw_Control() {
   Draw_Extras(x, y);
 }
 
+TTop_Emblem TDC_Report_Top_Base::Emblem() const {
+  return {Shows_Emblem(), f_owner, f_owner_alliance, false};
+}
+
 void TDC_Report_Top_Base::Draw_Emblem(std::int32_t x, std::int32_t y) {
-  const std::uint16_t a = f_owner_alliance, o = f_owner, p = f_viewing_player;
+  const TTop_Emblem emblem = Emblem();
+  const std::uint16_t a = emblem.Alliance, o = emblem.Owner, p = f_viewing_player;
   if (a != 0 && p != o && a != f_viewer_alliance) {
-    Display_Object->Draw_Alliance_Main_Bitmap(x + 6, y + 6, a, 2, false);
+    Display_Object->Draw_Alliance_Main_Bitmap(x + 6, y + 6, a, 2, emblem.Framed);
   } else if (o != 0) {
-    Display_Object->Draw_Empire_Main_Bitmap(x + 6, y + 6, o, 2, false);
-    if (a != 0) Display_Object->Draw_Alliance_Main_Bitmap(x + 6, y + 40, a, 3, false);
+    Display_Object->Draw_Empire_Main_Bitmap(x + 6, y + 6, o, 2, emblem.Framed);
+    if (a != 0) Display_Object->Draw_Alliance_Main_Bitmap(x + 6, y + 40, a, 3, emblem.Framed);
   }
 }
 
@@ -329,11 +338,6 @@ bool TDC_Report_Object_Top::Read_Values() {
   f_name = object->Get_Name();
   return true;
 }
-
-TDC_Report_Planet_Top::TDC_Report_Planet_Top(TXDirectX* direct_x, THost_Form* main_form)
-    : TDC_Report_Object_Top(
-          direct_x, main_form,
-          {"TDC_Report_Planet_Top", "Dlg_Report_Planet_Top.bmp", 19, 500, false}) {}
 
 TDC_Report_Generic_Top::TDC_Report_Generic_Top(TXDirectX* direct_x, THost_Form* main_form)
     : TDC_Report_Object_Top(

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Global.h"
 #include "rules/GeneralReports.h"
 #include "ui/reports/DC_Report_Container.h"
 #include "ui/toolkit/Display_Class.h"
@@ -39,6 +40,14 @@ struct TTop_Panel_Text {
   std::uint32_t Colour = 0;
   std::int32_t X = 0, Y = 0;
   std::string Text;
+};
+
+// The owner's emblem as a panel draws it: whether it is drawn, the empire
+// and alliance whose bitmaps stand there and whether each is framed.
+struct TTop_Emblem {
+  bool Shown = false;
+  std::uint16_t Owner = 0, Alliance = 0;
+  bool Framed = false;
 };
 
 class TDC_Report_Top_Base : public TDisplay_Class {
@@ -72,6 +81,8 @@ class TDC_Report_Top_Base : public TDisplay_Class {
   // else through the report panel that holds this panel.
   void Open_Report(const TReport_Request& request);
   const TReport_Top_Class& Class() const { return f_class; }
+  // The empire's alliance; 0 for none or an empire that does not exist.
+  static std::uint16_t Alliance_Of(std::int32_t empire);
 
   // Re-reads the shown values; false when the object has vanished.
   virtual bool Read_Values() = 0;
@@ -101,10 +112,13 @@ class TDC_Report_Top_Base : public TDisplay_Class {
   // The value texts as the last Update_Values measured them.
   std::vector<TTop_Panel_Text> f_texts;
 
- protected:
-  // Whether the owner's emblem and the status icons are drawn now.
+  // Whether the owner's emblem and the status icons are drawn now, and
+  // which emblem.
   virtual bool Shows_Emblem() const { return true; }
   virtual bool Shows_Status_Icons() const { return false; }
+  virtual TTop_Emblem Emblem() const;
+
+ protected:
   // Drawn after the texts.
   virtual void Draw_Extras(std::int32_t, std::int32_t) {}
   // The status icons' help areas (group 111) placed like the icons.
@@ -151,9 +165,52 @@ class TDC_Report_Object_Top : public TDC_Report_Top_Base {
   using TDC_Report_Top_Base::TDC_Report_Top_Base;
 };
 
+// What the planet panel reads of its planet, live or from its replay copy.
+struct TPlanet_Top_Values {
+  std::uint16_t Owner = 0;
+  std::int32_t System = 0, Sector = 0;
+  std::uint8_t Visibility = 1;
+  std::string Picture_File, Portrait_File;
+  std::string Name, Physical_Type, Size, Atmosphere, Condition;
+  // The live planet's condition colour; the replay keeps none.
+  bool Condition_Colour_Set = false;
+  std::uint32_t Condition_Colour = 0;
+  std::array<std::string, 3> Resources;
+  bool Has_Colony = false;
+  std::string Colony_Name, Population;
+  // Whom the current empire last saw owning the planet; 0 none.
+  std::uint16_t Remembered_Owner = 0;
+  // The current empire has population or units in the planet's cargo.
+  bool Holds_Current_Empire_Items = false;
+};
+
+// The headline of a planet: its physical values and resources for everyone
+// who sees it, its colony's name, population and output by what the viewer
+// may see, and the owner the viewer remembers of a planet it sees partly.
 class TDC_Report_Planet_Top : public TDC_Report_Object_Top {
  public:
   TDC_Report_Planet_Top(TXDirectX* direct_x, THost_Form* main_form);
+  void Set_Object(std::uint16_t player, bool full_view, std::int32_t no_click, std::int32_t,
+                  std::int32_t planet_id) override;
+  bool Read_Values() override;
+  TReport_Request Click_Request() const override;
+  bool Shows_Status_Icons() const override;
+  TTop_Emblem Emblem() const override;
+
+  TPlanet_Top_Values f_values;
+  // The production as it reaches the owner, and the net output kept since
+  // Set_Object.
+  TFive_Reals f_production{};
+  std::array<double, 3> f_net_resources{};
+  std::uint16_t f_remembered_owner = 0, f_remembered_alliance = 0;
+  bool f_found = false;
+
+ private:
+  bool Read_Planet(TPlanet_Top_Values& values) const;
+  void Read_Production();
+  void Measure_Texts();
+  void Rebuild_Help_Regions();
+  bool Replay() const { return f_display_mode == 14; }
 };
 
 // What the ship and unit group panels read of their object, live or from
