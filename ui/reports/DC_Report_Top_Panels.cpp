@@ -8,7 +8,6 @@
 #include "core/Path_Settings.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
-#include "empire/Empire_Fleet.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
 #include "media/Display_Fonts.h"
@@ -26,7 +25,6 @@ constexpr std::int32_t Top_Wrap_Width = 128, Top_Wrap_Height = 64, Top_Wrap_Line
 // The square the status icons fill, relative to the panel.
 constexpr TStatus_Icon_Rect Top_Icon_Square{7, 7, 135, 135};
 constexpr TStatus_Icon_Walk Top_Icon_Walk{true, false, true, false};
-constexpr std::uint8_t Fleet_Report_Kind = 29;
 constexpr std::uint8_t Piece_Report_Kind = 33;
 
 TEmpire* Top_Panel_Empire(std::int32_t number) {
@@ -224,6 +222,7 @@ void TDC_Report_Top_Base::Draw_Control() {
       Display_Object->Draw_Surface_Stretched(RECT{x + 6, y + 6, x + 134, y + 134}, basic, whole);
     }
   }
+  Draw_Picture(x, y);
   if (Emblem().Shown) Draw_Emblem(x, y);
   if (Shows_Status_Icons()) {
     const TStatus_Icon_Rect square{x + Top_Icon_Square.Left, y + Top_Icon_Square.Top,
@@ -274,42 +273,6 @@ void TDC_Report_Top_Base::Draw_Texts(std::int32_t x, std::int32_t y) {
     Fonts_Draw_Text(&canvas, x + text.X, y + text.Y, text.Text);
   }
   canvas.ReleaseHandle();
-}
-
-// ---- Fleet ----
-
-TDC_Report_Fleet_Top::TDC_Report_Fleet_Top(TXDirectX* direct_x, THost_Form* main_form)
-    : TDC_Report_Top_Base(
-          direct_x, main_form,
-          {"TDC_Report_Fleet_Top", "Dlg_Report_Fleet_Top.bmp", Fleet_Report_Kind, 500, false}) {}
-
-void TDC_Report_Fleet_Top::Set_Object(std::uint16_t player, std::uint16_t owner, std::int32_t,
-                                      std::int32_t fleet_id, std::int32_t location,
-                                      std::int32_t system, bool full_view) {
-  Set_Viewer(player, full_view);
-  Set_Owner(owner);
-  f_fleet_id = fleet_id;
-  f_object_id = fleet_id;
-  f_sector = location;
-  f_system = system;
-  f_visibility = owner == player || full_view ? 3 : 2;
-  Clear_Help_Area_Regions();
-  Update_Values();
-}
-
-bool TDC_Report_Fleet_Top::Read_Values() {
-  TEmpire* empire = Top_Panel_Empire(f_owner);
-  if (!empire || !empire->Get_Fleets().Is_Fleet_In_Use(f_fleet_id)) return false;
-  const TFleet* fleet = empire->Get_Fleets().Get_Fleet(f_fleet_id);
-  if (!fleet) return false;
-  f_name = fleet->Name;
-  return true;
-}
-
-TReport_Request TDC_Report_Fleet_Top::Click_Request() const {
-  TReport_Request request = TDC_Report_Top_Base::Click_Request();
-  request.Word_Value = static_cast<std::uint16_t>(f_fleet_id);
-  return request;
 }
 
 // ---- Ship, planet, unit group, any other object ----

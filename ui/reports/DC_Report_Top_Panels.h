@@ -17,6 +17,7 @@
 #include "ui/reports/DC_Report_Container.h"
 #include "ui/toolkit/Display_Class.h"
 
+class TFleet;
 class TXDirectDrawSurface;
 
 // What a top panel class is: its name (the surface names start with it),
@@ -119,7 +120,8 @@ class TDC_Report_Top_Base : public TDisplay_Class {
   virtual TTop_Emblem Emblem() const;
 
  protected:
-  // Drawn after the texts.
+  // Drawn after the portrait, and after the texts.
+  virtual void Draw_Picture(std::int32_t, std::int32_t) {}
   virtual void Draw_Extras(std::int32_t, std::int32_t) {}
   // The status icons' help areas (group 111) placed like the icons.
   void Add_Status_Icon_Regions();
@@ -143,14 +145,29 @@ class TDC_Report_Top_Base : public TDisplay_Class {
   TReport_Top_Class f_class;
 };
 
+// The headline of one fleet of an empire: its insignia, status icons, name,
+// formations and six summaries over its members. Viewing it never changes
+// the fleet.
 class TDC_Report_Fleet_Top : public TDC_Report_Top_Base {
  public:
   TDC_Report_Fleet_Top(TXDirectX* direct_x, THost_Form* main_form);
-  void Set_Object(std::uint16_t player, std::uint16_t owner, std::int32_t, std::int32_t fleet_id,
-                  std::int32_t location, std::int32_t system, bool full_view);
+  // Viewing player, owner, no click, the fleet, two values that are not
+  // used, full view. Without the owner's fleet the panel stays empty.
+  void Set_Object(std::uint16_t player, std::uint16_t owner, std::int32_t no_click,
+                  std::int32_t fleet_id, std::int32_t, std::int32_t, bool full_view);
   bool Read_Values() override;
   TReport_Request Click_Request() const override;
+  bool Shows_Emblem() const override { return false; }
+  bool Shows_Status_Icons() const override { return f_found; }
+
   std::int32_t f_fleet_id = 0;
+  bool f_found = false;
+
+ protected:
+  void Draw_Picture(std::int32_t x, std::int32_t y) override;
+
+ private:
+  void Measure_Texts(const TFleet& fleet);
 };
 
 // The ship, planet and unit-group panels: one space object of a kind.
