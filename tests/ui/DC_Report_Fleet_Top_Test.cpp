@@ -16,6 +16,7 @@
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_Fleet.h"
+#include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_Ship.h"
 #include "rules/Datafile_Main_Strings.h"
@@ -206,6 +207,11 @@ TEST_F(Fleet_Top, EveryTopPanelOpenedAsEveryEmpireLeavesTheSavedGameAsItWas) {
         }
         generic.Set_Object(viewer, object->Get_Owner_Empire(), 0, 0, object->Id, object->Sector,
                            object->System, full_view);
+        generic.Refresh();
+      }
+      for (int system = 1; system <= System_List->Get_Count(); ++system) {
+        TDC_Report_Generic_Top generic(nullptr, nullptr);
+        generic.Set_System(viewer, 0, system, full_view);
         generic.Refresh();
       }
       for (int owner = 1; owner <= Empire_List->Count(); ++owner)

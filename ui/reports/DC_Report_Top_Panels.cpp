@@ -302,20 +302,6 @@ bool TDC_Report_Object_Top::Read_Values() {
   return true;
 }
 
-TDC_Report_Generic_Top::TDC_Report_Generic_Top(TXDirectX* direct_x, THost_Form* main_form)
-    : TDC_Report_Object_Top(
-          direct_x, main_form,
-          {"TDC_Report_Generic_Top", "Dlg_Report_Generic_Top.bmp", 19, 500, false}) {}
-
-void TDC_Report_Generic_Top::Set_Object(std::uint16_t player, std::uint16_t owner, std::int32_t,
-                                        std::int32_t, std::int32_t object_id, std::int32_t location,
-                                        std::int32_t system, bool full_view) {
-  TDC_Report_Object_Top::Set_Object(player, full_view, 0, 0, object_id);
-  Set_Owner(owner);
-  f_sector = location;
-  f_system = system;
-}
-
 // ---- Combat pieces ----
 
 void TDC_Report_CombatPiece_Top::Set_Object(std::uint16_t player, bool full_view, std::int32_t,

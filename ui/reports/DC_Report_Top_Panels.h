@@ -288,13 +288,60 @@ class TDC_Report_UnitGroup_Top : public TDC_Report_Vehicle_Top {
   TDC_Report_UnitGroup_Top(TXDirectX* direct_x, THost_Form* main_form);
 };
 
+// One entry of the generic panel's text table: the text, the width it was
+// measured at and the font height it was fitted to.
+struct TGeneric_Top_Entry {
+  std::string Text;
+  std::int32_t Width = 0, Height = 0;
+};
+
+// The headline of every object without a panel of its own (a star, warp
+// point, storm, comet, asteroid field, the kinds 9, 11 and 12) and of a
+// whole star system: a background, help regions and rows of values by kind,
+// all drawn from one table of 25 texts.
 class TDC_Report_Generic_Top : public TDC_Report_Object_Top {
  public:
+  static constexpr int Entry_Count = 25;
+  // The form: nothing, a star system, a space object.
+  enum : std::uint8_t { Form_None = 0, Form_System = 1, Form_Object = 2 };
+
   TDC_Report_Generic_Top(TXDirectX* direct_x, THost_Form* main_form);
-  using TDC_Report_Object_Top::Set_Object;
-  void Set_Object(std::uint16_t player, std::uint16_t owner, std::int32_t, std::int32_t,
+  // The object form for a caller that knows only the object.
+  void Set_Object(std::uint16_t player, bool full_view, std::int32_t no_click, std::int32_t,
+                  std::int32_t object_id) override;
+  // Viewing player, the owner for the request, no click, an unused value,
+  // the object, its sector and system, full view.
+  void Set_Object(std::uint16_t player, std::uint16_t owner, std::int32_t no_click, std::int32_t,
                   std::int32_t object_id, std::int32_t location, std::int32_t system,
                   bool full_view);
+  // The star-system form: its picture, name and description.
+  void Set_System(std::uint16_t player, std::uint16_t owner, std::int32_t system_id,
+                  bool full_view);
+  bool Read_Values() override;
+  TReport_Request Click_Request() const override;
+  bool Shows_Emblem() const override { return f_form == Form_Object; }
+  // The kind layout (1..8) of an object's kind code; 0 for a kind with a
+  // panel of its own.
+  static std::uint8_t Layout_Of_Kind(std::uint8_t kind);
+  // Where the description is wrapped in a layout (left, top, width, height).
+  static RECT Description_Box(std::uint8_t form, std::uint8_t layout);
+
+  std::uint8_t f_form = Form_None, f_layout = 0, f_kind = 0;
+  std::uint16_t f_given_owner = 0;
+  std::int32_t f_system_id = 0;
+  std::array<TGeneric_Top_Entry, Entry_Count + 1> f_entries{};  // 1..25
+
+ protected:
+  void Draw_Extras(std::int32_t x, std::int32_t y) override;
+
+ private:
+  bool Read_System();
+  bool Read_Object();
+  void Add_Kind_Regions(std::uint8_t kind);
+  void Measure_Entries();
+  // The kind's values as texts placed in the panel.
+  void Place_Entries();
+  bool Replay() const { return f_display_mode == 14; }
 };
 
 class TDC_Report_CombatPiece_Top : public TDC_Report_Top_Base {
