@@ -809,6 +809,8 @@ def write_all(run, content):
         write(os.path.join(run, "gametypes", folder, name), canvas)
     for name, canvas in make_panel_pictures.panel_pictures().items():
         write(os.path.join(pictures, "ui", name), canvas)
+    for name, canvas in make_panel_pictures.system_pictures(content).items():
+        write(os.path.join(pictures, "systems", name), canvas)
     for name, canvas in set_folders(content).items():
         write(os.path.join(pictures, name), canvas)
     write_flag_folder(run)
