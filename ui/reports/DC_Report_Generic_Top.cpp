@@ -462,8 +462,12 @@ void TDC_Report_Generic_Top::Draw_Extras(std::int32_t x, std::int32_t y) {
   const RECT box = Description_Box(f_form, f_layout);
   TXDirectDrawBasicSurface& canvas = f_direct_x->RenderTarget();
   Fonts_Set_Main_Font(&canvas, Generic_Description_Font);
-  Fonts_Draw_Wrapped_Text(&canvas, x + box.left, y + box.top, box.right - box.left,
-                          box.bottom - box.top, description, Generic_Description_Line, false);
+  // The wrap draws a line that starts on the box's bottom edge: only lines
+  // that end inside the box start above its height less a line's.
+  const std::int32_t room =
+      std::max<std::int32_t>(0, box.bottom - box.top - Fonts_Text_Height(&canvas, description));
+  Fonts_Draw_Wrapped_Text(&canvas, x + box.left, y + box.top, box.right - box.left, room,
+                          description, Generic_Description_Line, false);
   canvas.ReleaseHandle();
 }
 
