@@ -8,8 +8,6 @@
 #include "core/Path_Settings.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
-#include "galaxy/SpaceLst.h"
-#include "galaxy/SpaceObj.h"
 #include "media/Display_Fonts.h"
 #include "media/Display_Object.h"
 #include "media/XDX_DirectX.h"
@@ -273,33 +271,6 @@ void TDC_Report_Top_Base::Draw_Texts(std::int32_t x, std::int32_t y) {
     Fonts_Draw_Text(&canvas, x + text.X, y + text.Y, text.Text);
   }
   canvas.ReleaseHandle();
-}
-
-// ---- Ship, planet, unit group, any other object ----
-
-void TDC_Report_Object_Top::Set_Object(std::uint16_t player, bool full_view, std::int32_t no_click,
-                                       std::int32_t, std::int32_t object_id) {
-  Set_Viewer(player, full_view);
-  f_no_click = no_click != 0;
-  f_object_id = object_id;
-  Clear_Help_Area_Regions();
-  if (TSpace_Object* object =
-          Space_Object_List ? Space_Object_List->Get_Object_By_ID(object_id) : nullptr) {
-    Set_Owner(object->Get_Owner_Empire());
-    f_system = object->System;
-    f_sector = object->Sector;
-    f_visibility = full_view ? 3 : object->Get_Visibility(player);
-    Load_Portrait(object->Get_Picture_File(2));
-  }
-  Update_Values();
-}
-
-bool TDC_Report_Object_Top::Read_Values() {
-  TSpace_Object* object =
-      Space_Object_List ? Space_Object_List->Get_Object_By_ID(f_object_id) : nullptr;
-  if (!object) return false;
-  f_name = object->Get_Name();
-  return true;
 }
 
 // ---- Combat pieces ----

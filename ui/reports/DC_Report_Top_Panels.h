@@ -2,7 +2,7 @@
 // headline of a fleet, ship, planet, unit group, other space object, or a
 // space or ground combat piece, with its background, portrait, owner's
 // emblem, status icons and name, a refresh timer and a click that asks for
-// the full report. The ship and unit group panels show their rows of values.
+// the full report, and each kind's rows of values.
 #pragma once
 
 #include <array>
@@ -175,8 +175,7 @@ class TDC_Report_Object_Top : public TDC_Report_Top_Base {
  public:
   // Viewing player, full view, no click, an unused value, the object.
   virtual void Set_Object(std::uint16_t player, bool full_view, std::int32_t no_click, std::int32_t,
-                          std::int32_t object_id);
-  bool Read_Values() override;
+                          std::int32_t object_id) = 0;
 
  protected:
   using TDC_Report_Top_Base::TDC_Report_Top_Base;
