@@ -209,6 +209,16 @@ TEST_F(Generic_Top, AMissingObjectShowsNothingAndOnlyAMissingIdReloads) {
   EXPECT_EQ(reloads, 0);
   auto no_id = Panel(0);
   EXPECT_EQ(reloads, 1);
+  // A panel set again for an object or system that is not there shows
+  // nothing of what it showed before.
+  auto reused = Panel(Object_Of_Kind(Space_Object_Kind::Star));
+  ASSERT_FALSE(reused->f_background_path.empty());
+  reused->Set_Object(1, 0, 0, 0, 1999999, 0, 0, false);
+  EXPECT_TRUE(reused->f_background_path.empty());
+  EXPECT_EQ(reused->f_help_region_count, 0);
+  reused->Set_System(1, 0, System_List->Get_Count() + 1, false);
+  EXPECT_EQ(reused->f_form, TDC_Report_Generic_Top::Form_None);
+  EXPECT_TRUE(reused->f_background_path.empty());
   TDC_Report_Top_Base::Vanished_Object_Reload = nullptr;
 }
 

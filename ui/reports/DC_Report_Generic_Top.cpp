@@ -313,11 +313,11 @@ void TDC_Report_Generic_Top::Set_Object(std::uint16_t player, std::uint16_t owne
   f_sector = location;
   f_system = system;
   f_no_click = no_click != 0;
+  const TGeneric_Kind* kind = found ? Generic_Kind_Of(f_kind) : nullptr;
+  Load_Background(kind ? Generic_Picture("pictures\\ui\\", kind->Background) : std::string());
+  Load_Portrait(picture);
   if (found) {
     Add_Kind_Regions(f_kind);
-    const TGeneric_Kind* kind = Generic_Kind_Of(f_kind);
-    Load_Background(kind ? Generic_Picture("pictures\\ui\\", kind->Background) : std::string());
-    Load_Portrait(picture);
     if (!portrait.empty() && File_Exists(portrait))
       Add_Help_Area_Region(2, 0, 0, portrait, object_id, 6, 6, 128, 128);
   }
@@ -334,6 +334,7 @@ void TDC_Report_Generic_Top::Add_Kind_Regions(std::uint8_t kind) {
 
 void TDC_Report_Generic_Top::Set_System(std::uint16_t player, std::uint16_t owner,
                                         std::int32_t system_id, bool full_view) {
+  Clear_Help_Area_Regions();
   Set_Viewer(player, full_view);
   f_given_owner = owner;
   f_system_id = system_id;
@@ -344,12 +345,16 @@ void TDC_Report_Generic_Top::Set_System(std::uint16_t player, std::uint16_t owne
                                             ? Movement_Replay_Systems->Get_System(system_id)
                                             : nullptr;
   const TSystem* live = System_List ? System_List->Get_System(system_id) : nullptr;
-  if (Replay() ? !copy : !live) return;
-  const std::uint8_t type = copy ? copy->Get_Kind() : live->System_Kind;
+  const bool found = Replay() ? copy != nullptr : live != nullptr;
+  const std::uint8_t type = !found ? 0 : copy ? copy->Get_Kind() : live->System_Kind;
   Load_Background(type >= 1 && type <= 3
                       ? Generic_Picture("pictures\\ui\\", "Dlg_Report_Generic_Top.bmp")
                       : std::string());
-  Clear_Help_Area_Regions();
+  if (!found) {
+    Load_Portrait(std::string());
+    Update_Values();
+    return;
+  }
   for (const TGeneric_Region& r :
        {TGeneric_Region{224, 6, 6, 128, 128}, TGeneric_Region{222, 137, 4, 350, 23},
         TGeneric_Region{223, 137, 28, 350, 108}})
