@@ -13,6 +13,8 @@
 #include "core/Global_Formats.h"
 #include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
 #include "empire/VehicleDesign.h"
 #include "empire/VehicleDesignList.h"
 #include "galaxy/SolarSystemList.h"
@@ -162,6 +164,24 @@ TEST_F(Unit_Top, AForeignUnitShowsItsDetailsInRangeUnlessItsCarrierBlocksScans) 
     EXPECT_FALSE(texts.count({399, 70}));
     EXPECT_EQ(design.Seen_Turns[1], seen) << "the panel records no sighting";
   }
+}
+
+TEST_F(Unit_Top, TheEmblemShowsTheOwnersAllianceOnlyWhenItIsForeign) {
+  const std::int32_t carrier = Group(2, {});
+  const std::int32_t item_id = Unit_Aboard(carrier, 2);
+  auto& owner_alliance = Empire_List->Get_Empire(2)->Get_Politics().Alliance_Id;
+  auto& viewer_alliance = Empire_List->Get_Empire(1)->Get_Politics().Alliance_Id;
+  struct Case {
+    std::uint16_t viewer, owners, viewers, shown;
+  };
+  for (const Case& c : {Case{1, 3, 0, 3}, Case{1, 3, 3, 0}, Case{1, 0, 0, 0}, Case{2, 3, 0, 0}}) {
+    owner_alliance = c.owners;
+    viewer_alliance = c.viewers;
+    auto panel = Panel(c.viewer, item_id, carrier);
+    EXPECT_EQ(panel->f_owner, 2);
+    EXPECT_EQ(panel->f_owner_alliance, c.shown) << c.viewer << " " << c.owners << " " << c.viewers;
+  }
+  owner_alliance = viewer_alliance = 0;
 }
 
 TEST_F(Unit_Top, CostsAreKeptUntilSetObjectAndThePanelRefreshesWhileHidden) {
