@@ -236,6 +236,11 @@ void TEmpire_Fleet_List::Check_Fleets() {
       Get_Fleet(id)->Disband();
 }
 
+void TEmpire_Fleet_List::Ensure_Groups_All() {
+  for (int id = 1; id <= Count(); ++id)
+    if (Is_Fleet_In_Use(id)) Get_Fleet(id)->Ensure_Group();
+}
+
 bool TEmpire_Fleet_List::Any_Fleet_Uses_Stratagem(std::uint16_t stratagem_id) const {
   return std::any_of(m_fleets.begin(), m_fleets.end(),
                      [&](const auto& fleet) { return fleet->Uses_Stratagem(stratagem_id); });

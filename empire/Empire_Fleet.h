@@ -81,7 +81,8 @@ class TFleet {
   std::int32_t Get_Leader() const;
   void Set_Leader(std::int32_t ship_id) { Leader = ship_id; }
   // Told by a member after it took or dropped the fleet's id. The last
-  // member leaving disbands the fleet.
+  // member leaving disbands the fleet; a fleet with members always has a
+  // used group (Ensure_Group).
   void Member_Joined(std::int32_t ship_id, std::uint16_t group);
   void Member_Left(std::int32_t ship_id);
   // Every object of the owner carrying the id leaves; the slot is reset.
@@ -278,6 +279,8 @@ class TEmpire_Fleet_List {
   // Disbands every fleet in use that has lost its members and is not kept
   // when empty; the others move to their first member's place.
   void Check_Fleets();
+  // Every fleet in use with members gets a used group (Ensure_Group).
+  void Ensure_Groups_All();
   bool Any_Fleet_Uses_Stratagem(std::uint16_t stratagem_id) const;
   // The fleets in use that are idle.
   int Count_Idle_Fleets() const;

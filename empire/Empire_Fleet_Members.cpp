@@ -138,6 +138,7 @@ std::int32_t TFleet::Get_Leader() const {
 
 void TFleet::Member_Joined(std::int32_t ship_id, std::uint16_t group) {
   if (m_used_group(group) && Groups[group].Leader == 0) Groups[group].Leader = ship_id;
+  Ensure_Group();
   Renumber_Warp_Transit();
 }
 
@@ -145,10 +146,12 @@ void TFleet::Member_Left(std::int32_t ship_id) {
   for (int group = 1; group <= Fleet_Group_Count; ++group)
     if (Groups[group].Used != 0 && Groups[group].Leader == ship_id) Set_Group_Leader(group, 0);
   if (Leader == ship_id) Leader = 0;
-  if (Count_Members() > 0)
+  if (Count_Members() > 0) {
+    Ensure_Group();
     Renumber_Warp_Transit();
-  else
+  } else {
     Disband();
+  }
 }
 
 void TFleet::Disband() {

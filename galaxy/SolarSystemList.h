@@ -132,6 +132,13 @@ class TSystem_List {
   // else nothing.
   TFive_Reals Get_System_Income_Share(int empire_id, std::int32_t system_id,
                                       const TColony_Totals_Rec& totals) const;
+  // How much of an object's production in the system reaches its owner:
+  // all of it with ability 114 there (the totals' flag) or in the owner's
+  // home system, else the settings' percent of it; nothing for an empire
+  // that does not exist.
+  TFive_Reals Get_Delivered_Production(int empire_id, std::int32_t system_id,
+                                       const TColony_Totals_Rec& totals,
+                                       const TFive_Reals& production) const;
   // The player's survey over the systems it has explored.
   TPlanet_Survey_Rec Get_Empire_Planet_Survey(int player);
 

@@ -156,6 +156,19 @@ TFive_Reals TSystem_List::Get_System_Income_Share(int empire_id, std::int32_t sy
   return share;
 }
 
+TFive_Reals TSystem_List::Get_Delivered_Production(int empire_id, std::int32_t system_id,
+                                                   const TColony_Totals_Rec& totals,
+                                                   const TFive_Reals& production) const {
+  const TEmpire* empire = Find_Empire(empire_id);
+  if (!empire) return TFive_Reals{};
+  if (totals.System_Ability || system_id == empire->Home_System_Id || !Game_Settings)
+    return production;
+  TFive_Reals delivered{};
+  for (std::size_t i = 0; i < delivered.size(); ++i)
+    delivered[i] = production[i] * Game_Settings->System_Percent / 100.0;
+  return delivered;
+}
+
 TColony_Totals_Rec TSystem_List::Get_Empire_Colony_Totals(int empire_id, bool deplete) {
   TColony_Totals_Rec totals;
   totals.Player = static_cast<std::uint16_t>(empire_id);

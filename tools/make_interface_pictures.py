@@ -350,11 +350,15 @@ def misc_backgrounds():
             c.fill(145 + gap, 7 + 6 * n, 1, 5, (16, 20, 28))
         c.gradient(145 + n, 1, 1, 5, shade(col, 140), shade(col, 70))
     # The frame of framed main bitmaps: a gold edge along the top and the left,
-    # a bottom edge in the lower piece; the rest lets the emblem through.
+    # a bottom edge in the lower piece; the rest lets the emblem through. The
+    # size-2 frame (46 x 34, the top panels' emblem) is whole: its right edge
+    # is the second piece's four left columns and its bottom rows 91 and 92.
     c.fill(133, 59, 42, 68, MAGENTA)
     c.fill(133, 59, 42, 2, GOLD)
     c.fill(133, 59, 2, 68, GOLD)
+    c.fill(135, 59, 2, 34, GOLD)
     c.fill(133, 61, 42, 1, shade(GOLD, 50))
+    c.fill(133, 91, 42, 2, GOLD)
     c.fill(133, 125, 42, 2, GOLD)
     c.frame(176, 58, 42, 42, GOLD, 2)
     c.frame(179, 61, 36, 36, shade(GOLD, 50))
@@ -809,6 +813,8 @@ def write_all(run, content):
         write(os.path.join(run, "gametypes", folder, name), canvas)
     for name, canvas in make_panel_pictures.panel_pictures().items():
         write(os.path.join(pictures, "ui", name), canvas)
+    for name, canvas in make_panel_pictures.system_pictures(content).items():
+        write(os.path.join(pictures, "systems", name), canvas)
     for name, canvas in set_folders(content).items():
         write(os.path.join(pictures, name), canvas)
     write_flag_folder(run)

@@ -10,7 +10,9 @@
 #include "core/Saved_File_Layer.h"
 #include "core/Value_Streams.h"
 #include "empire/Alliance.h"
+#include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "empire/Empire_Fleet.h"
 #include "empire/GalacticNews.h"
 #include "empire/Race.h"
 #include "empire/VehicleDesignList.h"
@@ -23,6 +25,13 @@
 #include "turn/GameOptions.h"
 
 namespace {
+
+// A loaded fleet with members has a used group, as the members' changes
+// keep it in play.
+void Arrange_Fleets() {
+  for (int n = 1; n <= Empire_List->Count(); ++n)
+    if (TEmpire* empire = Empire_List->Get_Empire(n)) empire->Get_Fleets().Ensure_Groups_All();
+}
 
 bool Model_Exists() {
   return Game_Options && External_Events && System_List && Race_List && Empire_List &&
@@ -156,6 +165,7 @@ bool Read_Model_Sections(TReader& r, const TSection_Progress& progress) {
   Vehicle_Design_List->Load_From_Stream(r);
   progress(60);
   if (!Space_Object_List->Load(r, false, false)) return false;
+  Arrange_Fleets();
   progress(65);
   if (!Cargo_Launch_Tracking->Load_From_Stream(r)) return false;
   progress(70);

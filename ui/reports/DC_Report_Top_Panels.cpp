@@ -7,9 +7,6 @@
 #include "core/Path_Settings.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
-#include "empire/Empire_Fleet.h"
-#include "galaxy/SpaceLst.h"
-#include "galaxy/SpaceObj.h"
 #include "media/Display_Fonts.h"
 #include "media/Display_Object.h"
 #include "media/XDX_DirectX.h"
@@ -25,7 +22,6 @@ constexpr std::int32_t Top_Wrap_Width = 128, Top_Wrap_Height = 64, Top_Wrap_Line
 // The square the status icons fill, relative to the panel.
 constexpr TStatus_Icon_Rect Top_Icon_Square{7, 7, 135, 135};
 constexpr TStatus_Icon_Walk Top_Icon_Walk{true, false, true, false};
-constexpr std::uint8_t Fleet_Report_Kind = 29;
 
 TEmpire* Top_Panel_Empire(std::int32_t number) {
   if (!Empire_List || number < 1 || number > Empire_List->Count()) return nullptr;
@@ -99,6 +95,10 @@ void TDC_Report_Top_Base::Set_Viewer(std::uint16_t player, bool full_view) {
   f_viewing_player = player;
   f_viewer_alliance = Top_Panel_Alliance(player);
   f_full_view = full_view;
+}
+
+std::uint16_t TDC_Report_Top_Base::Alliance_Of(std::int32_t empire) {
+  return Top_Panel_Alliance(empire);
 }
 
 void TDC_Report_Top_Base::Set_Owner(std::uint16_t owner) {
@@ -218,7 +218,8 @@ void TDC_Report_Top_Base::Draw_Control() {
       Display_Object->Draw_Surface_Stretched(RECT{x + 6, y + 6, x + 134, y + 134}, basic, whole);
     }
   }
-  if (Shows_Emblem()) Draw_Emblem(x, y);
+  Draw_Picture(x, y);
+  if (Emblem().Shown) Draw_Emblem(x, y);
   if (Shows_Status_Icons()) {
     const TStatus_Icon_Rect square{x + Top_Icon_Square.Left, y + Top_Icon_Square.Top,
                                    x + Top_Icon_Square.Right, y + Top_Icon_Square.Bottom};
@@ -231,13 +232,18 @@ void TDC_Report_Top_Base::Draw_Control() {
   Draw_Extras(x, y);
 }
 
+TTop_Emblem TDC_Report_Top_Base::Emblem() const {
+  return {Shows_Emblem(), f_owner, f_owner_alliance, false};
+}
+
 void TDC_Report_Top_Base::Draw_Emblem(std::int32_t x, std::int32_t y) {
-  const std::uint16_t a = f_owner_alliance, o = f_owner, p = f_viewing_player;
+  const TTop_Emblem emblem = Emblem();
+  const std::uint16_t a = emblem.Alliance, o = emblem.Owner, p = f_viewing_player;
   if (a != 0 && p != o && a != f_viewer_alliance) {
-    Display_Object->Draw_Alliance_Main_Bitmap(x + 6, y + 6, a, 2, false);
+    Display_Object->Draw_Alliance_Main_Bitmap(x + 6, y + 6, a, 2, emblem.Framed);
   } else if (o != 0) {
-    Display_Object->Draw_Empire_Main_Bitmap(x + 6, y + 6, o, 2, false);
-    if (a != 0) Display_Object->Draw_Alliance_Main_Bitmap(x + 6, y + 40, a, 3, false);
+    Display_Object->Draw_Empire_Main_Bitmap(x + 6, y + 6, o, 2, emblem.Framed);
+    if (a != 0) Display_Object->Draw_Alliance_Main_Bitmap(x + 6, y + 40, a, 3, emblem.Framed);
   }
 }
 
@@ -263,86 +269,4 @@ void TDC_Report_Top_Base::Draw_Texts(std::int32_t x, std::int32_t y) {
     Fonts_Draw_Text(&canvas, x + text.X, y + text.Y, text.Text);
   }
   canvas.ReleaseHandle();
-}
-
-// ---- Fleet ----
-
-TDC_Report_Fleet_Top::TDC_Report_Fleet_Top(TXDirectX* direct_x, THost_Form* main_form)
-    : TDC_Report_Top_Base(
-          direct_x, main_form,
-          {"TDC_Report_Fleet_Top", "Dlg_Report_Fleet_Top.bmp", Fleet_Report_Kind, 500, false}) {}
-
-void TDC_Report_Fleet_Top::Set_Object(std::uint16_t player, std::uint16_t owner, std::int32_t,
-                                      std::int32_t fleet_id, std::int32_t location,
-                                      std::int32_t system, bool full_view) {
-  Set_Viewer(player, full_view);
-  Set_Owner(owner);
-  f_fleet_id = fleet_id;
-  f_object_id = fleet_id;
-  f_sector = location;
-  f_system = system;
-  f_visibility = owner == player || full_view ? 3 : 2;
-  Clear_Help_Area_Regions();
-  Update_Values();
-}
-
-bool TDC_Report_Fleet_Top::Read_Values() {
-  TEmpire* empire = Top_Panel_Empire(f_owner);
-  if (!empire || !empire->Get_Fleets().Is_Fleet_In_Use(f_fleet_id)) return false;
-  const TFleet* fleet = empire->Get_Fleets().Get_Fleet(f_fleet_id);
-  if (!fleet) return false;
-  f_name = fleet->Name;
-  return true;
-}
-
-TReport_Request TDC_Report_Fleet_Top::Click_Request() const {
-  TReport_Request request = TDC_Report_Top_Base::Click_Request();
-  request.Word_Value = static_cast<std::uint16_t>(f_fleet_id);
-  return request;
-}
-
-// ---- Ship, planet, unit group, any other object ----
-
-void TDC_Report_Object_Top::Set_Object(std::uint16_t player, bool full_view, std::int32_t no_click,
-                                       std::int32_t, std::int32_t object_id) {
-  Set_Viewer(player, full_view);
-  f_no_click = no_click != 0;
-  f_object_id = object_id;
-  Clear_Help_Area_Regions();
-  if (TSpace_Object* object =
-          Space_Object_List ? Space_Object_List->Get_Object_By_ID(object_id) : nullptr) {
-    Set_Owner(object->Get_Owner_Empire());
-    f_system = object->System;
-    f_sector = object->Sector;
-    f_visibility = full_view ? 3 : object->Get_Visibility(player);
-    Load_Portrait(object->Get_Picture_File(2));
-  }
-  Update_Values();
-}
-
-bool TDC_Report_Object_Top::Read_Values() {
-  TSpace_Object* object =
-      Space_Object_List ? Space_Object_List->Get_Object_By_ID(f_object_id) : nullptr;
-  if (!object) return false;
-  f_name = object->Get_Name();
-  return true;
-}
-
-TDC_Report_Planet_Top::TDC_Report_Planet_Top(TXDirectX* direct_x, THost_Form* main_form)
-    : TDC_Report_Object_Top(
-          direct_x, main_form,
-          {"TDC_Report_Planet_Top", "Dlg_Report_Planet_Top.bmp", 19, 500, false}) {}
-
-TDC_Report_Generic_Top::TDC_Report_Generic_Top(TXDirectX* direct_x, THost_Form* main_form)
-    : TDC_Report_Object_Top(
-          direct_x, main_form,
-          {"TDC_Report_Generic_Top", "Dlg_Report_Generic_Top.bmp", 19, 500, false}) {}
-
-void TDC_Report_Generic_Top::Set_Object(std::uint16_t player, std::uint16_t owner, std::int32_t,
-                                        std::int32_t, std::int32_t object_id, std::int32_t location,
-                                        std::int32_t system, bool full_view) {
-  TDC_Report_Object_Top::Set_Object(player, full_view, 0, 0, object_id);
-  Set_Owner(owner);
-  f_sector = location;
-  f_system = system;
 }
