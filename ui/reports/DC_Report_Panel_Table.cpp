@@ -3,7 +3,12 @@
 #include <array>
 
 #include "ui/reports/DC_Report_Base.h"
+#include "ui/reports/DC_Report_Component.h"
 #include "ui/reports/DC_Report_Container.h"
+#include "ui/reports/DC_Report_Facility.h"
+#include "ui/reports/DC_Report_Mount.h"
+#include "ui/reports/DC_Report_Vehicle_Design.h"
+#include "ui/reports/DC_Report_Vehicle_Size.h"
 
 namespace {
 
@@ -12,6 +17,12 @@ using TReport_Panel_Table =
 
 TReport_Panel_Table Make_Report_Panel_Table() {
   TReport_Panel_Table table{};
+  using P = TReport_Panel_Class;
+  table[std::size_t(P::Component)] = Report_Panel_Entry_For<TDC_Report_Component>();
+  table[std::size_t(P::Facility)] = Report_Panel_Entry_For<TDC_Report_Facility>();
+  table[std::size_t(P::Mount)] = Report_Panel_Entry_For<TDC_Report_Mount>();
+  table[std::size_t(P::Vehicle_Size)] = Report_Panel_Entry_For<TDC_Report_Vehicle_Size>();
+  table[std::size_t(P::Vehicle_Design)] = Report_Panel_Entry_For<TDC_Report_Vehicle_Design>();
   return table;
 }
 

@@ -32,20 +32,20 @@ void Simple_Report_List_Settings(TDC_List& list, const TReport_Place& place,
 TDC_Report_Simple::TDC_Report_Simple(TXDirectX* direct_x, const std::string& class_name,
                                      TDisplay_Class* owner_window, THost_Form* main_form,
                                      std::int32_t help_section, std::int32_t abilities_help,
-                                     std::int32_t requirements_help)
+                                     std::int32_t requirements_help, bool standard_lists)
     : TDC_Report_Base(direct_x, class_name, owner_window, main_form),
       f_class_name(class_name),
       f_report_help_section(help_section),
-      f_painter(Make_Report_Painter(direct_x)),
-      f_abilities(std::make_unique<TDC_Bullet_Header_List>(direct_x, main_form)),
-      f_requirements(std::make_unique<TDC_Bullet_List>(direct_x, main_form)) {
+      f_painter(Make_Report_Painter(direct_x)) {
+  if (!standard_lists) return;
+  f_abilities = std::make_unique<TDC_Bullet_Header_List>(direct_x, main_form);
+  f_requirements = std::make_unique<TDC_Bullet_List>(direct_x, main_form);
   Simple_Report_List_Settings(*f_abilities, f_abilities_place, class_name + ".Abilities List",
                               f_left, f_top);
   Simple_Report_List_Settings(*f_requirements, f_requirements_place,
                               class_name + ".Requirements List", f_left, f_top);
   f_abilities->f_show_selection = false;
-  f_abilities->Set_Help_Info(Help_Region, help_section, abilities_help, std::string(), 0);
-  f_requirements->Set_Help_Info(Help_Region, help_section, requirements_help, std::string(), 0);
+  Set_List_Help(help_section, abilities_help, requirements_help);
   for (TDC_List* list :
        {static_cast<TDC_List*>(f_abilities.get()), static_cast<TDC_List*>(f_requirements.get())}) {
     list->Set_Visible(true);
@@ -82,6 +82,7 @@ void TDC_Report_Simple::Draw_Control() {
 }
 
 void TDC_Report_Simple::Position_Children() {
+  if (!f_abilities) return;
   f_abilities->Set_Name_And_Bounds(f_abilities->f_name, f_left + f_abilities_place.Left,
                                    f_top + f_abilities_place.Top, f_abilities_place.Width,
                                    f_abilities_place.Height);
@@ -90,12 +91,18 @@ void TDC_Report_Simple::Position_Children() {
                                       f_requirements_place.Height);
 }
 
-void TDC_Report_Simple::Set_Help_Regions(std::int32_t section,
+void TDC_Report_Simple::Add_Help_Regions(std::int32_t section,
                                          std::span<const TReport_Help_Region> regions) {
-  Clear_Help_Area_Regions();
   for (const TReport_Help_Region& r : regions)
     Add_Help_Area_Region(Help_Region, section, r.Entry, std::string(), 0, r.Left, r.Top, r.Width,
                          r.Height);
+}
+
+void TDC_Report_Simple::Set_List_Help(std::int32_t section, std::int32_t abilities,
+                                      std::int32_t requirements) {
+  if (!f_abilities) return;
+  f_abilities->Set_Help_Info(Help_Region, section, abilities, std::string(), 0);
+  f_requirements->Set_Help_Info(Help_Region, section, requirements, std::string(), 0);
 }
 
 void TDC_Report_Simple::Add_Zoom_Region(const std::string& file, std::int32_t index) {
@@ -134,12 +141,14 @@ void TDC_Report_Simple::Fill_Abilities(const TGalaxy_Abilities::TSource_Object& 
                                        std::uint8_t item_type, std::uint16_t empire,
                                        std::int32_t level, std::int32_t location,
                                        std::int32_t system) {
+  if (!f_abilities) return;
   f_abilities->Clear_Items();
   Fill_Ability_Bullets_For_Source(true, *f_abilities, empire, level, source, item_type, location,
                                   system);
 }
 
 void TDC_Report_Simple::Fill_Requirements(const std::vector<std::string>& texts) {
+  if (!f_requirements) return;
   f_requirements->Clear_Items();
   for (const std::string& text : texts)
     if (!text.empty())
@@ -148,6 +157,7 @@ void TDC_Report_Simple::Fill_Requirements(const std::vector<std::string>& texts)
 }
 
 void TDC_Report_Simple::Clear_Lists() {
+  if (!f_abilities) return;
   f_abilities->Clear_Items();
   f_requirements->Clear_Items();
 }

@@ -51,11 +51,13 @@ class TDC_Report_Simple : public TDC_Report_Base {
   static constexpr std::uint8_t Zoom_Region = 2, Help_Region = 1;
   static constexpr int Resource_Colour_1 = 27;
 
-  // The lists take help entries of the help section; the creator of the
-  // panel class loads the background once the class is whole.
+  // The lists take help entries of the help section; a panel with lists of
+  // its own goes without the standard ones. The creator of the panel class
+  // loads the background once the class is whole.
   TDC_Report_Simple(TXDirectX* direct_x, const std::string& class_name,
                     TDisplay_Class* owner_window, THost_Form* main_form, std::int32_t help_section,
-                    std::int32_t abilities_help, std::int32_t requirements_help);
+                    std::int32_t abilities_help, std::int32_t requirements_help,
+                    bool standard_lists = true);
   ~TDC_Report_Simple() override;
 
   bool Load_Surfaces() override;
@@ -66,8 +68,10 @@ class TDC_Report_Simple : public TDC_Report_Base {
   void Draw_Control() override;
   void Position_Children() override;
 
+  // Only for panels with the standard lists.
   TDC_Bullet_Header_List& Abilities_List() const { return *f_abilities; }
   TDC_Bullet_List& Requirements_List() const { return *f_requirements; }
+  bool Has_Standard_Lists() const { return f_abilities != nullptr; }
   const TXDirectDrawSurface* Portrait() const { return f_portrait.get(); }
   const std::string& Class_Name() const { return f_class_name; }
   std::int32_t Help_Section() const { return f_report_help_section; }
@@ -78,8 +82,10 @@ class TDC_Report_Simple : public TDC_Report_Base {
   virtual void Draw_Contents() {}
 
   // ---- The fill ----
-  // Replaces the hover regions with these, in the section.
-  void Set_Help_Regions(std::int32_t section, std::span<const TReport_Help_Region> regions);
+  // Adds hover regions of the section (after those already there).
+  void Add_Help_Regions(std::int32_t section, std::span<const TReport_Help_Region> regions);
+  // The lists' help entries in the section.
+  void Set_List_Help(std::int32_t section, std::int32_t abilities, std::int32_t requirements);
   // The zoom region over the portrait: the picture file and the item's id.
   void Add_Zoom_Region(const std::string& file, std::int32_t index);
   // The portrait from the file, when it exists; none otherwise.
