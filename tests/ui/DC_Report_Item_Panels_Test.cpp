@@ -431,6 +431,7 @@ TEST_F(Report_Item_Panels, ADesignShowsItsOwnerEverythingAndAStrangerItsNameSize
     auto panel = Panel<TDC_Report_Vehicle_Design>();
     panel->Show_Item(c.viewer, 1, c.show_all, 0, 0, design_id);
     EXPECT_EQ(panel->Components().f_components->Count(), d.Get_Components().Count());
+    EXPECT_GE(panel->Components().f_row_count, 1) << "the design's plates in the grid";
     Expected e;
     head(e, c.viewer == 1 ? d.Get_Date_Created_Text() : Tenths_To_Text(24017));
     if (c.viewer == 1 || c.show_all) {

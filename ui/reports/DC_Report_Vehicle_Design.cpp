@@ -72,7 +72,6 @@ TDC_Report_Vehicle_Design::TDC_Report_Vehicle_Design(TXDirectX* direct_x,
                                     f_top + Components_Place.Top, Components_Place.Width,
                                     Components_Place.Height);
   f_components->Set_Help_Info(Help_Region, Design_Help_Section, Components_Help, std::string(), 0);
-  f_components->Set_Layout(0, 0, 4, 4, 9, 7);
   f_components->f_on_report_request = [this](const TReport_Request& request) {
     Open_Report_Frame(request);
   };
@@ -112,7 +111,9 @@ void TDC_Report_Vehicle_Design::Show_Item(std::uint16_t viewer, std::uint16_t su
   f_texts = {};
   f_selected_cell = {0, 0};
   Free_Portrait();
+  // Emptying the grid forgets its layout too.
   f_components->Clear_Items();
+  f_components->Set_Layout(0, 0, 4, 4, 9, 7);
   f_design = Vehicle_Design_List ? Vehicle_Design_List->Get_Design_By_Id(design_id) : nullptr;
   if (!f_design) return;
   f_owner_views = std::uint16_t(f_design->Empire_Id) == viewer;
