@@ -798,7 +798,7 @@ def set_portraits(content):
             c = Canvas(128, 128, TILE)
             c.frame(1, 1, 126, 126, shade(colour, 60))
             pictograms.draw(c, symbol, 16, 16, 96, colour)
-            portraits[os.path.join(folder, "%s%d.bmp" % (prefix, n))] = c
+            portraits[os.path.join(folder, "%s%03d.bmp" % (prefix, n))] = c
     return portraits
 
 
