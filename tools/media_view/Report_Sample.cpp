@@ -96,6 +96,14 @@ class TReport_Sample_Root : public TDisplay_Class {
   std::unique_ptr<TDC_Dlg_Report_Frame> frame;
 };
 
+// The frame and every frame opened inside it.
+int Report_Sample_Frames(const TDC_Dlg_Report_Frame* frame) {
+  if (!frame) return 0;
+  int count = 1;
+  for (const auto& child : frame->f_child_frames) count += Report_Sample_Frames(child.get());
+  return count;
+}
+
 int Show_Report_Sample(TXDirectX& dx, TDisplay_Device& device,
                        const TReport_Sample_Options& options) {
   TReport_Sample_Host host;
@@ -109,11 +117,17 @@ int Show_Report_Sample(TXDirectX& dx, TDisplay_Device& device,
   bool double_click_seen = false;
   TDisplay_Object& d = *Display_Object;
   auto last = std::chrono::steady_clock::now();
+  int frames_open = 0;
   for (long frame = 1; options.Frames <= 0 || frame <= options.Frames; ++frame) {
     if (!dx.Process_App_Events()) break;
     Route_Sample_Input(root, input, double_click_seen);
     root.m_Kill_Any_Dead_Controls();
     if (!root.frame) break;
+    if (const int open = Report_Sample_Frames(root.frame.get()); open != frames_open) {
+      frames_open = open;
+      std::printf("report frames %d\n", open);
+      std::fflush(stdout);
+    }
     const auto now = std::chrono::steady_clock::now();
     root.TimerFired(std::chrono::duration<double, std::milli>(now - last).count());
     last = now;
