@@ -1,6 +1,7 @@
 // A weapon's component report and a stock design's report, each in its
 // report frame, drawn offscreen over the shipped pictures and fonts: each
-// matches its reference picture.
+// matches its reference picture; a slider's thumb under the mouse is
+// dragged along its track.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "media/Display_Object.h"
 #include "support/Render_Test.h"
 #include "support/Shipped_Game.h"
+#include "ui/reports/DC_Report_Component.h"
 #include "ui/toolkit/DC_Dlg_Report_Frame.h"
 
 namespace {
@@ -81,6 +83,48 @@ TEST_F(Report_Item_Render, AWeaponAndADesignInTheirFramesMatchTheirReferences) {
       design = Vehicle_Design_List->Get_Design(n);
   ASSERT_NE(design, nullptr);
   EXPECT_TRUE(Matches_Reference(Draw_Report(12, design->Id), "ui", "design_report", 8, 80));
+}
+
+TEST_F(Report_Item_Render, AThumbUnderTheMouseIsDraggedAlongItsTrack) {
+  std::int32_t weapon = 0;
+  for (std::int32_t id = 1; id <= Component_Count && weapon == 0; ++id) {
+    TVehicle_Comp_Rec record;
+    record.Setup(id, 1, nullptr, 1, 0, 0);
+    if (record.Targets_Both_Kinds()) weapon = id;
+  }
+  ASSERT_NE(weapon, 0);
+  TDC_Report_Component panel(framework->dx.get(), nullptr, nullptr);
+  panel.Set_Name_And_Position("Dlg Report Component", 0, 0);
+  panel.Set_Visible(true);
+  panel.Show_Item(1, 1, 0, 0, weapon, 1, 0, 0);
+  auto draw_with_mouse_at = [&](int x, int y) {
+    Display_Object->f_mouse_x = x;
+    Display_Object->f_mouse_y = y;
+    panel.Draw_Control();
+  };
+  // Away from the thumbs a press starts no drag.
+  draw_with_mouse_at(300, 100);
+  panel.Handle_Mouse_Down(0, 0, 300, 100);
+  panel.Handle_Mouse_Move(0, 300, 230);
+  EXPECT_EQ(panel.Offset(1), 0);
+  // Over the first thumb: the press takes it, the moves carry it, 374
+  // pixels of track for the 21 steps, held within them.
+  draw_with_mouse_at(60, 230);
+  panel.Handle_Mouse_Down(0, 0, 60, 230);
+  panel.Handle_Mouse_Move(0, 39 + 187, 230);
+  EXPECT_EQ(panel.Offset(1), 10);
+  panel.Handle_Mouse_Move(0, 480, 230);
+  EXPECT_EQ(panel.Offset(1), 21);
+  panel.Handle_Mouse_Move(0, 5, 230);
+  EXPECT_EQ(panel.Offset(1), 0);
+  EXPECT_EQ(panel.Offset(2), 0);
+  // A release over a child keeps the drag; any other ends it.
+  panel.Handle_Mouse_Up(0, 0, 5, 230, true);
+  panel.Handle_Mouse_Move(0, 39 + 187, 230);
+  EXPECT_EQ(panel.Offset(1), 10);
+  panel.Handle_Mouse_Up(0, 0, 480, 600, false);
+  panel.Handle_Mouse_Move(0, 480, 230);
+  EXPECT_EQ(panel.Offset(1), 10);
 }
 
 }  // namespace

@@ -117,8 +117,10 @@ bool TDC_Report_Component::Load_Slider_Sheet() {
                                         std::string(Panel_Class_Name) + "_f_dds_Slider", 1);
 }
 
+// The portrait's reload does not decide the answer: the slider sheet's does.
 bool TDC_Report_Component::Load_Surfaces() {
-  if (!TDC_Report_Simple::Load_Surfaces()) return false;
+  if (!TDC_Report_Base::Load_Surfaces()) return false;
+  Reload_Portrait();
   return Load_Slider_Sheet();
 }
 

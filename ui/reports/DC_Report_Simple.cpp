@@ -61,6 +61,10 @@ TDC_Report_Simple::~TDC_Report_Simple() {
 
 bool TDC_Report_Simple::Load_Surfaces() {
   if (!TDC_Report_Base::Load_Surfaces()) return false;
+  return Reload_Portrait();
+}
+
+bool TDC_Report_Simple::Reload_Portrait() {
   if (!f_portrait || !Display_Object) return true;
   const std::string file = f_portrait->Image;
   Free_Portrait();

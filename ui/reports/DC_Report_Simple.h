@@ -91,6 +91,9 @@ class TDC_Report_Simple : public TDC_Report_Base {
   // The portrait from the file, when it exists; none otherwise.
   void Load_Portrait(const std::string& file);
   void Free_Portrait();
+  // The portrait from its own file again, under the same name (after the
+  // surfaces were lost); true without one.
+  bool Reload_Portrait();
   // Measured; fitted to the width when one is given.
   TReport_Text Prepare_Text(const std::string& text, std::int32_t fit_width = 0,
                             int font = Value_Font);
