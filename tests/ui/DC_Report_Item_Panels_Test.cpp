@@ -36,12 +36,12 @@
 namespace {
 
 namespace RR = Report_Recording;
-using Lines = std::vector<std::string>;
+using Report_Lines = std::vector<std::string>;
 
 // The lines the recording painter writes for a text: at x, right-aligned
 // to x, or centred on x; nothing for an empty text.
-struct Expected {
-  Lines lines;
+struct Report_Expected {
+  Report_Lines lines;
   void At(const std::string& text, int x, int y, int height = 0, int font = 38,
           const std::string& colour = "font") {
     if (text.empty()) return;
@@ -67,16 +67,16 @@ struct Expected {
   }
 };
 
-int Fitted(const std::string& text, int width) {
+int Report_Fitted(const std::string& text, int width) {
   return RR::Char_Width * int(text.size()) <= width ? RR::Own_Height : RR::Shrunk_Height;
 }
 
-std::array<std::string, 3> Grouped(const TResource_Amounts& amounts) {
+std::array<std::string, 3> Report_Grouped(const TResource_Amounts& amounts) {
   return {Integer_To_Grouped_Text(amounts[0]), Integer_To_Grouped_Text(amounts[1]),
           Integer_To_Grouped_Text(amounts[2])};
 }
 
-std::string Unit_Text(std::int32_t value) {
+std::string Report_Unit_Text(std::int32_t value) {
   return Real_To_Short_Text(value) + " " + Main_Strings_Text(Sec::VehicleDesigns, 8);
 }
 
@@ -92,7 +92,7 @@ class Report_Item_Panels : public TShipped_Game_Test {
     panel->Set_Name_And_Position("Dlg Report", 0, 0);
     return panel;
   }
-  Lines Drawn(TDC_Report_Simple& panel) {
+  Report_Lines Drawn(TDC_Report_Simple& panel) {
     recording.lines.clear();
     panel.Draw_Control();
     return recording.lines;
@@ -114,28 +114,28 @@ class Report_Item_Panels : public TShipped_Game_Test {
     return record;
   }
   // The rows every component shows.
-  static void Common_Rows(Expected& e, const TVehicle_Comp_Rec& r) {
+  static void Common_Rows(Report_Expected& e, const TVehicle_Comp_Rec& r) {
     const TShip_Component& c = *r.Get_Definition();
-    e.At(c.Name, 197, 7, Fitted(c.Name, 290));
+    e.At(c.Name, 197, 7, Report_Fitted(c.Name, 290));
     e.Right("1", 223, 31);
-    e.Right(Unit_Text(r.Space_Taken), 353, 31);
-    e.Right(Unit_Text(r.Structure), 483, 31);
+    e.Right(Report_Unit_Text(r.Space_Taken), 353, 31);
+    e.Right(Report_Unit_Text(r.Structure), 483, 31);
     e.Right(Real_To_Short_Text(r.Supply_Used), 307, 55);
     e.Right(Real_To_Short_Text(r.Ordnance_Used), 483, 55);
-    e.Resources(Grouped(r.Cost), {335, 409, 483}, 79);
+    e.Resources(Report_Grouped(r.Cost), {335, 409, 483}, 79);
     e.Box(c.Description, 142, 101, 342, 30);
   }
-  static void Weapon_Rows(Expected& e, const TVehicle_Comp_Rec& r) {
-    auto fit = [](const std::string& text) { return Fitted(text, 140); };
+  static void Weapon_Rows(Report_Expected& e, const TVehicle_Comp_Rec& r) {
+    auto fit = [](const std::string& text) { return Report_Fitted(text, 140); };
     const std::string mount = Main_Strings_Text(Sec::Global, 98);
     e.Right(r.Get_Weapon_Type_Name(), 241, 146, fit(r.Get_Weapon_Type_Name()));
     e.Right(mount, 482, 146, fit(mount));
     e.Right(r.Get_Fire_Interval_Text(), 241, 170, fit(r.Get_Fire_Interval_Text()));
     e.Right(r.Get_Damage_Type_Name(), 482, 170, fit(r.Get_Damage_Type_Name()));
     const std::string note = r.Get_Target_Text().substr(0, (378 - 8) / RR::Char_Width);
-    e.At(note, 108, 194, Fitted(note, 383));
+    e.At(note, 108, 194, Report_Fitted(note, 383));
   }
-  static void Table_Rows(Expected& e, const TVehicle_Comp_Rec& r, int table, int offset,
+  static void Table_Rows(Report_Expected& e, const TVehicle_Comp_Rec& r, int table, int offset,
                          const std::array<int, 3>& rows) {
     for (int i = 1; i <= 10; ++i) {
       const int range = (i + offset - 1) * 10;
@@ -178,7 +178,7 @@ TEST_F(Report_Item_Panels, AComponentThatIsNoWeaponKeepsTheStandardPage) {
   EXPECT_EQ(panel->f_help_region_count, 12) << "the zoom region and eleven rows";
   EXPECT_EQ(panel->f_help_regions[1].Kind, 2);
   EXPECT_EQ(panel->f_help_regions[1].Index, id);
-  Expected e;
+  Report_Expected e;
   Common_Rows(e, Record(id));
   EXPECT_EQ(Drawn(*panel), e.lines);
   EXPECT_GE(panel->Abilities_List().Get_Item_Count(), 1);
@@ -205,7 +205,7 @@ TEST_F(Report_Item_Panels, ADualWeaponShowsBothTablesAndASingleOneItsOwnOnTop) {
     EXPECT_EQ(panel->Requirements_List().f_top, 548);
     EXPECT_EQ(panel->Abilities_List().f_help_index, 17);
     const TVehicle_Comp_Rec r = Record(dual);
-    Expected e;
+    Report_Expected e;
     Common_Rows(e, r);
     Weapon_Rows(e, r);
     Table_Rows(e, r, 1, 0, {245, 266, 287});
@@ -224,11 +224,11 @@ TEST_F(Report_Item_Panels, ADualWeaponShowsBothTablesAndASingleOneItsOwnOnTop) {
     for (int i = 0; i < 30; ++i) panel->Arrow_Clicked("TDC_Report_Component.Arrow_Button_2");
     EXPECT_EQ(panel->Offset(1), 21);
     const TVehicle_Comp_Rec r = Record(ground);
-    Expected e;
+    Report_Expected e;
     Common_Rows(e, r);
     Weapon_Rows(e, r);
     Table_Rows(e, r, 2, 21, {245, 266, 287});
-    const Lines drawn = Drawn(*panel);
+    const Report_Lines drawn = Drawn(*panel);
     EXPECT_EQ(drawn, e.lines);
     EXPECT_NE(std::find(drawn.begin(), drawn.end(), "38 0 font 454 245 300"), drawn.end())
         << "the last column shows range 300";
@@ -303,14 +303,15 @@ TEST_F(Report_Item_Panels, AFacilityChargesItsMaintenanceAtTheModifierOfItsPlace
     const auto unit = [](std::int32_t v) {
       return Real_To_Short_Text(v) + " " + Main_Strings_Text(Sec::Datafile_Facility, 13);
     };
-    Expected e;
-    e.At(facility.f_name, 197, 7, Fitted(facility.f_name, 199));
+    Report_Expected e;
+    e.At(facility.f_name, 197, 7, Report_Fitted(facility.f_name, 199));
     e.Right("2", 483, 7);
     const std::string first = unit(facility.Evaluate_Level_Formula(1, 2));
-    e.Right(first, 334, 31, Fitted(first, 155));
+    e.Right(first, 334, 31, Report_Fitted(first, 155));
     e.Right(unit(facility.Evaluate_Structure_Formula(1, 2)), 483, 31);
-    e.Resources(Grouped(costs), {334, 409, 483}, 55);
-    e.Resources(Grouped(owner.Get_Maintenance_Cost(costs, 3, c.modifier)), {334, 409, 483}, 79);
+    e.Resources(Report_Grouped(costs), {334, 409, 483}, 55);
+    e.Resources(Report_Grouped(owner.Get_Maintenance_Cost(costs, 3, c.modifier)), {334, 409, 483},
+                79);
     e.Box(facility.f_description, 142, 101, 342, 30);
     EXPECT_EQ(Drawn(*panel), e.lines);
     EXPECT_EQ(panel->f_help_region_count, 11) << "ten rows and the zoom region";
@@ -350,10 +351,10 @@ TEST_F(Report_Item_Panels, AMountShowsItsLabelAndTheTypesItFitsOn) {
   const TComponent_Enhancement& mount = *Get_Component_Enhancement(1);
   auto panel = Panel<TDC_Report_Mount>();
   panel->Show_Item(1, 1, 0, 0, 0, 1, 3);
-  Expected e;
+  Report_Expected e;
   e.At(mount.Name, 197, 7);
   e.Right(mount.Short_Label, 483, 7);
-  Lines expected = e.lines;
+  Report_Lines expected = e.lines;
   if (!mount.First_Text.empty())
     expected.push_back("box 9 0 143 31 341x102/14 " + mount.First_Text);
   EXPECT_EQ(Drawn(*panel), expected);
@@ -386,18 +387,18 @@ TEST_F(Report_Item_Panels, VehicleSizesOfEachTypeAndTheirMaintenanceRate) {
     size.Get_Vehicle_Type_Name(type_name);
     TResource_Amounts costs{};
     size.Cost.Evaluate(1, 2, costs);
-    const Lines drawn = Drawn(*panel);
+    const Report_Lines drawn = Drawn(*panel);
     ASSERT_GE(drawn.size(), 1u);
-    EXPECT_EQ(drawn[0], "38 " + std::to_string(Fitted(title, 290)) + " font 197 7 " + title);
+    EXPECT_EQ(drawn[0], "38 " + std::to_string(Report_Fitted(title, 290)) + " font 197 7 " + title);
     EXPECT_EQ(drawn[0].back(), ')');
-    Expected e;
-    e.At(title, 197, 7, Fitted(title, 290));
-    e.Right(capacity, 306, 31, Fitted(capacity, 115));
-    e.Right(type_name, 482, 31, Fitted(type_name, 114));
-    e.Resources(Grouped(costs), {334, 409, 483}, 55);
+    Report_Expected e;
+    e.At(title, 197, 7, Report_Fitted(title, 290));
+    e.Right(capacity, 306, 31, Report_Fitted(capacity, 115));
+    e.Right(type_name, 482, 31, Report_Fitted(type_name, 114));
+    e.Resources(Report_Grouped(costs), {334, 409, 483}, 55);
     const int kind = panel->Maintenance_Kind();
     // The modifier is the owner's rate ability; the shipped empires have none.
-    e.Resources(Grouped(owner.Get_Maintenance_Cost(costs, kind, 0)), {334, 409, 483}, 79);
+    e.Resources(Report_Grouped(owner.Get_Maintenance_Cost(costs, kind, 0)), {334, 409, 483}, 79);
     e.Box(size.Description, 142, 101, 342, 30);
     EXPECT_EQ(drawn, e.lines);
   }
@@ -410,16 +411,16 @@ TEST_F(Report_Item_Panels, ADesignShowsItsOwnerEverythingAndAStrangerItsNameSize
   const std::string size_text = d.Get_Vehicle_Size()->Label + " (" +
                                 Real_To_Short_Text(d.Total_Tonnage_Space) +
                                 Main_Strings_Text(Sec::DC_Report_Vehicle_Design, 2);
-  auto head = [&](Expected& e, const std::string& date) {
-    e.At(d.Name, 197, 7, Fitted(d.Name, 289));
-    e.Right(size_text, 376, 31, Fitted(size_text, 183));
+  auto head = [&](Report_Expected& e, const std::string& date) {
+    e.At(d.Name, 197, 7, Report_Fitted(d.Name, 289));
+    e.Right(size_text, 376, 31, Report_Fitted(size_text, 183));
     e.Right(date, 483, 31);
   };
-  auto details = [&](Expected& e, bool owner) {
-    e.Right(d.Design_Class_Name, 376, 55, Fitted(d.Design_Class_Name, 183));
+  auto details = [&](Report_Expected& e, bool owner) {
+    e.Right(d.Design_Class_Name, 376, 55, Report_Fitted(d.Design_Class_Name, 183));
     if (owner) e.Right(Main_Strings_Text(Sec::DC_Report_Vehicle_Design, 3), 483, 55);
-    e.Resources(Grouped(d.Cost), {335, 409, 483}, 92);
-    if (owner) e.Resources(Grouped(d.Get_Maintenance_Cost()), {335, 409, 483}, 116);
+    e.Resources(Report_Grouped(d.Cost), {335, 409, 483}, 92);
+    if (owner) e.Resources(Report_Grouped(d.Get_Maintenance_Cost()), {335, 409, 483}, 116);
   };
   struct Case {
     const char* name;
@@ -432,7 +433,7 @@ TEST_F(Report_Item_Panels, ADesignShowsItsOwnerEverythingAndAStrangerItsNameSize
     panel->Show_Item(c.viewer, 1, c.show_all, 0, 0, design_id);
     EXPECT_EQ(panel->Components().f_components->Count(), d.Get_Components().Count());
     EXPECT_GE(panel->Components().f_row_count, 1) << "the design's plates in the grid";
-    Expected e;
+    Report_Expected e;
     head(e, c.viewer == 1 ? d.Get_Date_Created_Text() : Tenths_To_Text(24017));
     if (c.viewer == 1 || c.show_all) {
       details(e, c.viewer == 1);
@@ -453,7 +454,7 @@ TEST_F(Report_Item_Panels, ADesignShowsItsOwnerEverythingAndAStrangerItsNameSize
       const int rights[] = {160, 321, 483}, rows[] = {146, 170, 194, 218};
       for (int i = 0; i < 12; ++i) e.Right(grid[std::size_t(i)], rights[i / 4], rows[i % 4]);
       if (c.viewer == 1)
-        e.Right(d.Get_Stratagem_Name(), 483, 242, Fitted(d.Get_Stratagem_Name(), 360));
+        e.Right(d.Get_Stratagem_Name(), 483, 242, Report_Fitted(d.Get_Stratagem_Name(), 360));
     }
     EXPECT_EQ(Drawn(*panel), e.lines);
   }

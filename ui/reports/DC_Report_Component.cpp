@@ -55,35 +55,39 @@ constexpr std::array<R, 3> Single_Table_Rows{
 constexpr TReport_Place Dual_Abilities{4, 431, 484, 86}, Dual_Requirements{4, 548, 484, 85},
     Single_Abilities{4, 338, 484, 132}, Single_Requirements{4, 501, 484, 132};
 
-constexpr std::array<const char*, 5> Arrow_Names{
+constexpr std::array<const char*, 5> Component_Arrow_Names{
     "", "TDC_Report_Component.Arrow_Button_1", "TDC_Report_Component.Arrow_Button_2",
     "TDC_Report_Component.Arrow_Button_3", "TDC_Report_Component.Arrow_Button_4"};
-constexpr std::array<std::array<std::int32_t, 2>, 5> Arrow_Places{
+constexpr std::array<std::array<std::int32_t, 2>, 5> Component_Arrow_Places{
     {{0, 0}, {4, 218}, {455, 218}, {4, 311}, {455, 311}}};
-constexpr std::int32_t Arrow_Width = 34, Arrow_Height = 23, Arrow_Cell_Width = 32;
+constexpr std::int32_t Component_Arrow_Width = 34, Component_Arrow_Height = 23,
+                       Component_Arrow_Cell_Width = 32;
 
-constexpr int No_Mount_Text = 98, Tonnage_Unit_Text = 8, Thousands_Text = 9;
-constexpr std::int32_t Note_Room = 378, Note_Fit = 383, Weapon_Fit = 140;
-constexpr std::int32_t Column_Centre = 58, Column_Step = 45;
-constexpr std::array<std::int32_t, 3> Table_1_Rows{245, 266, 287}, Table_2_Rows{338, 359, 380};
-constexpr std::array<std::int32_t, 3> Cost_Rights{335, 409, 483};
+constexpr int Component_No_Mount_Text = 98, Component_Unit_Entry = 8, Component_Thousands_Entry = 9;
+constexpr std::int32_t Component_Note_Room = 378, Component_Note_Fit = 383,
+                       Component_Weapon_Fit = 140;
+constexpr std::int32_t Component_Column_Centre = 58, Component_Column_Step = 45;
+constexpr std::array<std::int32_t, 3> Component_Table_1_Rows{245, 266, 287},
+    Component_Table_2_Rows{338, 359, 380};
+constexpr std::array<std::int32_t, 3> Component_Cost_Rights{335, 409, 483};
 
 std::string Component_Report_Unit(std::int32_t value) {
   return Real_To_Short_Text(value) + " " +
-         Main_Strings_Text(Sec::VehicleDesigns, Tonnage_Unit_Text);
+         Main_Strings_Text(Sec::VehicleDesigns, Component_Unit_Entry);
 }
 
 // A negative amount is left out.
 std::string Component_Report_Amount(std::int32_t value) {
   if (value < 0) return std::string();
   if (value >= 1000)
-    return std::to_string(value / 1000) + Main_Strings_Text(Sec::VehicleDesigns, Thousands_Text);
+    return std::to_string(value / 1000) +
+           Main_Strings_Text(Sec::VehicleDesigns, Component_Thousands_Entry);
   return std::to_string(value);
 }
 
 int Component_Report_Arrow_Number(const std::string& name) {
   for (int n = 1; n <= 4; ++n)
-    if (name == Arrow_Names[std::size_t(n)]) return n;
+    if (name == Component_Arrow_Names[std::size_t(n)]) return n;
   return 0;
 }
 
@@ -200,7 +204,7 @@ void TDC_Report_Component::Setup_Weapon(bool dual, int single_table) {
 void TDC_Report_Component::Create_Arrow_Buttons(int count) {
   for (int n = 1; n <= count; ++n) {
     auto button = std::make_unique<TDC_Button>(f_direct_x, f_main_form);
-    button->Set_Size(Arrow_Width, Arrow_Height);
+    button->Set_Size(Component_Arrow_Width, Component_Arrow_Height);
     button->Set_Draw_Value(n);
     button->Set_Image_Index(n % 2 == 1 ? 1 : 2);
     button->f_no_picture = true;
@@ -212,8 +216,9 @@ void TDC_Report_Component::Create_Arrow_Buttons(int count) {
                                bool pressed, bool disabled) {
       Draw_Arrow(name, x, y, hovered, pressed, disabled);
     };
-    const auto& place = Arrow_Places[std::size_t(n)];
-    button->Set_Name_And_Position(Arrow_Names[std::size_t(n)], f_left + place[0], f_top + place[1]);
+    const auto& place = Component_Arrow_Places[std::size_t(n)];
+    button->Set_Name_And_Position(Component_Arrow_Names[std::size_t(n)], f_left + place[0],
+                                  f_top + place[1]);
     button->Set_Visible(true);
     Add_Child_Control(button.get());
     f_buttons.push_back(std::move(button));
@@ -232,13 +237,15 @@ void TDC_Report_Component::Prepare_Texts(const TVehicle_Comp_Rec& record) {
     t[7 + i] = Prepare_Text(Integer_To_Grouped_Text(record.Cost[i]));
   t[10] = Prepare_Wrapped_Text(f_component->Description, Description_Box);
   if (!record.Is_Weapon()) return;
-  t[11] = Prepare_Text(record.Get_Weapon_Type_Name(), Weapon_Fit);
-  t[12] = Prepare_Text(f_mount ? f_mount->Name : Main_Strings_Text(Sec::Global, No_Mount_Text),
-                       Weapon_Fit);
-  t[13] = Prepare_Text(record.Get_Fire_Interval_Text(), Weapon_Fit);
-  t[14] = Prepare_Text(record.Get_Damage_Type_Name(), Weapon_Fit);
-  t[15] = Prepare_Text(Painter().Truncate_Text(Value_Font, Note_Room, record.Get_Target_Text()),
-                       Note_Fit);
+  t[11] = Prepare_Text(record.Get_Weapon_Type_Name(), Component_Weapon_Fit);
+  t[12] = Prepare_Text(
+      f_mount ? f_mount->Name : Main_Strings_Text(Sec::Global, Component_No_Mount_Text),
+      Component_Weapon_Fit);
+  t[13] = Prepare_Text(record.Get_Fire_Interval_Text(), Component_Weapon_Fit);
+  t[14] = Prepare_Text(record.Get_Damage_Type_Name(), Component_Weapon_Fit);
+  t[15] = Prepare_Text(
+      Painter().Truncate_Text(Value_Font, Component_Note_Room, record.Get_Target_Text()),
+      Component_Note_Fit);
 }
 
 void TDC_Report_Component::Prepare_Tables(const TVehicle_Comp_Rec& record) {
@@ -258,8 +265,9 @@ void TDC_Report_Component::Prepare_Tables(const TVehicle_Comp_Rec& record) {
 void TDC_Report_Component::Position_Children() {
   TDC_Report_Simple::Position_Children();
   for (std::size_t i = 0; i < f_buttons.size(); ++i) {
-    const auto& place = Arrow_Places[i + 1];
-    f_buttons[i]->Set_Name_And_Position(Arrow_Names[i + 1], f_left + place[0], f_top + place[1]);
+    const auto& place = Component_Arrow_Places[i + 1];
+    f_buttons[i]->Set_Name_And_Position(Component_Arrow_Names[i + 1], f_left + place[0],
+                                        f_top + place[1]);
   }
 }
 
@@ -318,7 +326,8 @@ void TDC_Report_Component::Draw_Arrow(const std::string& name, std::int32_t left
   const std::int32_t column = n % 2 == 1 ? 221 : 256;
   const std::int32_t row = hovered ? 24 : pressed ? 48 : disabled ? 72 : 0;
   Display_Object->Draw_Surface_Rect(
-      left, top, RECT{column, row, column + Arrow_Cell_Width, row + Arrow_Height},
+      left, top,
+      RECT{column, row, column + Component_Arrow_Cell_Width, row + Component_Arrow_Height},
       f_slider_sheet->DDBS());
 }
 
@@ -341,7 +350,7 @@ void TDC_Report_Component::Draw_Table(int table, int offset,
                                       const std::array<std::int32_t, 3>& rows) {
   for (int i = 1; i <= Visible_Columns; ++i) {
     const auto& cells = f_tables[std::size_t(table)].Cells[std::size_t(i + offset - 1)];
-    const std::int32_t centre = Column_Centre + (i - 1) * Column_Step;
+    const std::int32_t centre = Component_Column_Centre + (i - 1) * Component_Column_Step;
     for (std::size_t row = 0; row < 3; ++row)
       Draw_Text_At(cells[row], centre - cells[row].Width / 2, rows[row]);
   }
@@ -361,7 +370,7 @@ void TDC_Report_Component::Draw_Contents() {
   Draw_Text_Right(t[4], 483, 31);
   Draw_Text_Right(t[5], 307, 55);
   Draw_Text_Right(t[6], 483, 55);
-  Draw_Resource_Row(std::span<const TReport_Text, 3>(&t[7], 3), Cost_Rights, 79);
+  Draw_Resource_Row(std::span<const TReport_Text, 3>(&t[7], 3), Component_Cost_Rights, 79);
   Draw_Description(t[10]);
   if (f_buttons.empty()) return;
   Draw_Text_Right(t[11], 241, 146);
@@ -369,6 +378,6 @@ void TDC_Report_Component::Draw_Contents() {
   Draw_Text_Right(t[13], 241, 170);
   Draw_Text_Right(t[14], 482, 170);
   Draw_Text_At(t[15], 108, 194);
-  Draw_Table(f_dual ? 1 : std::max(f_single_table, 1), f_offsets[1], Table_1_Rows);
-  if (f_dual) Draw_Table(2, f_offsets[2], Table_2_Rows);
+  Draw_Table(f_dual ? 1 : std::max(f_single_table, 1), f_offsets[1], Component_Table_1_Rows);
+  if (f_dual) Draw_Table(2, f_offsets[2], Component_Table_2_Rows);
 }

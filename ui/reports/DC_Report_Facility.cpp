@@ -28,8 +28,8 @@ constexpr std::array<TReport_Help_Region, 10> Facility_Rows{{{2, 6, 6, 128, 128}
                                                              {10, 1, 140, 489, 23},
                                                              {11, 1, 302, 489, 23}}};
 constexpr std::array<std::int32_t, 3> Facility_Columns{334, 409, 483};
-constexpr int Facility_Unit_Text = 13, Maintenance_Ability = 64, Facility_Object_Type = 3,
-              Third_Modifier = 2;
+constexpr int Facility_Unit_Text = 13, Facility_Upkeep_Ability = 64, Facility_Object_Type = 3,
+              Facility_Third_Modifier = 2;
 
 std::string Facility_Report_Value(std::int32_t value) {
   return Real_To_Short_Text(value) + " " +
@@ -45,13 +45,13 @@ std::int32_t Facility_Report_Maintenance_Modifier(std::uint16_t subject, std::in
     if (!object) return 0;
     TFour_Reals modifiers{};
     object->Get_Maintenance_Modifiers(modifiers);
-    return std::int32_t(modifiers[Third_Modifier]);
+    return std::int32_t(modifiers[Facility_Third_Modifier]);
   }
   TEmpire* empire = Empire_List ? Empire_List->Get_Empire(subject) : nullptr;
   TGalaxy_Abilities* galaxy = Get_Galaxy_Ability_Query();
   if (!empire || !galaxy) return 0;
   galaxy->Set_Source(subject, 0, 0, Ability_Owner::Empire, empire);
-  return galaxy->Total_Integer(subject, Maintenance_Ability, 1, 0);
+  return galaxy->Total_Integer(subject, Facility_Upkeep_Ability, 1, 0);
 }
 
 TDC_Report_Facility::TDC_Report_Facility(TXDirectX* direct_x, TDisplay_Class* owner_window,

@@ -21,7 +21,6 @@
 namespace {
 
 using R = TReport_Help_Region;
-using D = TDC_Report_Vehicle_Design;
 
 constexpr std::array<R, 21> Design_Rows{
     {{2, 6, 6, 128, 128},     {3, 137, 4, 350, 23},    {4, 137, 28, 243, 23},
@@ -32,12 +31,12 @@ constexpr std::array<R, 21> Design_Rows{
      {17, 165, 215, 160, 23}, {20, 326, 143, 161, 23}, {21, 326, 167, 161, 23},
      {22, 326, 191, 161, 23}, {23, 326, 215, 161, 23}, {18, 4, 239, 483, 23}}};
 constexpr std::array<std::int32_t, 3> Design_Columns{335, 409, 483};
-constexpr std::array<std::int32_t, 3> Grid_Rights{160, 321, 483};
-constexpr std::array<std::int32_t, 4> Grid_Rows{146, 170, 194, 218};
-constexpr int Components_Help = 19, Selected_Font = 32, Level_Text = 28;
-constexpr int Size_Close_Text = 2, Current_Text = 3, Obsolete_Text = 4, Ratings_First_Text = 5,
-              Ratings_Second_Text = 6, Ratings_Both_Text = 7, First_Mark_Text = 8,
-              Second_Mark_Text = 9, Percent_Text = 412;
+constexpr std::array<std::int32_t, 3> Design_Grid_Rights{160, 321, 483};
+constexpr std::array<std::int32_t, 4> Design_Grid_Rows{146, 170, 194, 218};
+constexpr int Design_Components_Help = 19, Design_Selected_Font = 32, Design_Level_Text = 28;
+constexpr int Design_Size_Close_Text = 2, Design_Current_Text = 3, Design_Obsolete_Text = 4,
+              Design_Ratings_First = 5, Design_Ratings_Second = 6, Design_Ratings_Both = 7,
+              Design_First_Mark = 8, Design_Second_Mark = 9, Design_Percent_Text = 412;
 
 std::string Design_Report_Text(int n) {
   return Main_Strings_Text(Sec::DC_Report_Vehicle_Design, n);
@@ -51,13 +50,14 @@ std::string Design_Report_Rate(float rate) {
 
 std::string Design_Report_Ratings_Text(float first, float second) {
   const std::string r1 = Real_To_Short_Text(first), r2 = Real_To_Short_Text(second);
-  const std::string mark_1 = Design_Report_Text(First_Mark_Text),
-                    mark_2 = Design_Report_Text(Second_Mark_Text);
+  const std::string mark_1 = Design_Report_Text(Design_First_Mark),
+                    mark_2 = Design_Report_Text(Design_Second_Mark);
   if (first != 0 && second != 0)
     return Replace_Placeholder(
-        Replace_Placeholder(Design_Report_Text(Ratings_Both_Text), mark_1, r1), mark_2, r2);
-  if (second != 0) return Replace_Placeholder(Design_Report_Text(Ratings_Second_Text), mark_2, r2);
-  return Replace_Placeholder(Design_Report_Text(Ratings_First_Text), mark_1,
+        Replace_Placeholder(Design_Report_Text(Design_Ratings_Both), mark_1, r1), mark_2, r2);
+  if (second != 0)
+    return Replace_Placeholder(Design_Report_Text(Design_Ratings_Second), mark_2, r2);
+  return Replace_Placeholder(Design_Report_Text(Design_Ratings_First), mark_1,
                              first != 0 ? r1 : std::string("0"));
 }
 
@@ -71,7 +71,8 @@ TDC_Report_Vehicle_Design::TDC_Report_Vehicle_Design(TXDirectX* direct_x,
   f_components->Set_Name_And_Bounds(Components_Name, f_left + Components_Place.Left,
                                     f_top + Components_Place.Top, Components_Place.Width,
                                     Components_Place.Height);
-  f_components->Set_Help_Info(Help_Region, Design_Help_Section, Components_Help, std::string(), 0);
+  f_components->Set_Help_Info(Help_Region, Design_Help_Section, Design_Components_Help,
+                              std::string(), 0);
   f_components->f_on_report_request = [this](const TReport_Request& request) {
     Open_Report_Frame(request);
   };
@@ -132,12 +133,13 @@ void TDC_Report_Vehicle_Design::Prepare_Texts() {
   t[Name] = Prepare_Text(d.Name, 289);
   t[Size] = Prepare_Text((size ? size->Label : std::string()) + " (" +
                              Real_To_Short_Text(d.Total_Tonnage_Space) +
-                             Design_Report_Text(Size_Close_Text),
+                             Design_Report_Text(Design_Size_Close_Text),
                          183);
   t[Second] = Prepare_Text(d.Design_Class_Name, 183);
   const std::int32_t seen = f_viewer < d.Seen_Turns.size() ? d.Seen_Turns[f_viewer] : 0;
   t[Date] = Prepare_Text(f_owner_views ? d.Get_Date_Created_Text() : Tenths_To_Text(seen));
-  t[Status] = Prepare_Text(Design_Report_Text(d.Obsolete ? Obsolete_Text : Current_Text));
+  t[Status] =
+      Prepare_Text(Design_Report_Text(d.Obsolete ? Design_Obsolete_Text : Design_Current_Text));
   const TResource_Amounts upkeep = d.Get_Maintenance_Cost();
   for (std::size_t i = 0; i < 3; ++i) {
     t[Cost_1 + i] = Prepare_Text(Integer_To_Grouped_Text(d.Cost[i]));
@@ -148,7 +150,7 @@ void TDC_Report_Vehicle_Design::Prepare_Texts() {
 
 void TDC_Report_Vehicle_Design::Prepare_Grid() {
   TVehicle_Design& d = *f_design;
-  const std::string percent = Main_Strings_Text(Sec::Global, Percent_Text);
+  const std::string percent = Main_Strings_Text(Sec::Global, Design_Percent_Text);
   const std::array<std::string, 12> grid{
       Integer_To_Grouped_Text(d.Total_Tonnage_Structure - d.Section_1_Structure),
       Design_Report_Ratings_Text(d.Ability_174_Total, d.Ability_81_Total),
@@ -173,12 +175,12 @@ void TDC_Report_Vehicle_Design::Draw_Selected_Component() {
   if (f_selected_cell != std::pair{column, row}) {
     // Measured once for each cell chosen, not every frame.
     f_selected_cell = {column, row};
-    std::string level = Main_Strings_Text(Sec::DC_Report_Planet_Bottom, Level_Text) + " " +
+    std::string level = Main_Strings_Text(Sec::DC_Report_Planet_Bottom, Design_Level_Text) + " " +
                         std::to_string(record->Level);
     if (const TComponent_Enhancement* mount = Get_Component_Enhancement(record->Enhancement_Id))
       level += " (" + mount->Name + ")";
-    f_selected_name = Prepare_Text(component->Name, 300, Selected_Font);
-    f_selected_level = Prepare_Text(level, 0, Selected_Font);
+    f_selected_name = Prepare_Text(component->Name, 300, Design_Selected_Font);
+    f_selected_level = Prepare_Text(level, 0, Design_Selected_Font);
   }
   if (Display_Object)
     Display_Object->Draw_Components_Picture(f_left + 4, f_top + f_height - 48,
@@ -201,7 +203,8 @@ void TDC_Report_Vehicle_Design::Draw_Contents() {
     Draw_Resource_Row(std::span<const TReport_Text, 3>(&t[Upkeep_1], 3), Design_Columns, 116);
   for (std::size_t column = 0; column < 3; ++column)
     for (std::size_t row = 0; row < 4; ++row)
-      Draw_Text_Right(t[Grid_1 + column * 4 + row], Grid_Rights[column], Grid_Rows[row]);
+      Draw_Text_Right(t[Grid_1 + column * 4 + row], Design_Grid_Rights[column],
+                      Design_Grid_Rows[row]);
   if (f_owner_views) Draw_Text_Right(t[Strategy], 483, 242);
   Draw_Selected_Component();
 }

@@ -26,7 +26,8 @@ constexpr std::array<TReport_Help_Region, 8> Size_Rows{{{2, 6, 6, 128, 128},
                                                         {8, 1, 140, 489, 23},
                                                         {9, 1, 302, 489, 23}}};
 constexpr std::array<std::int32_t, 3> Size_Columns{334, 409, 483};
-constexpr int Level_Word_Text = 3, Ship_Maintenance_Ability = 65, Unit_Maintenance_Ability = 213;
+constexpr int Size_Level_Word_Text = 3, Size_Ship_Upkeep_Ability = 65,
+              Size_Unit_Upkeep_Ability = 213;
 
 // The upkeep modifier of the size for its owner: ability 213 for unit
 // sizes, 65 for the others.
@@ -36,7 +37,7 @@ std::int32_t Vehicle_Size_Report_Modifier(TVehicle_Size& size, std::uint16_t sub
   if (!galaxy) return 0;
   galaxy->Set_Source(subject, extra_b, extra_a, Ability_Owner::Vehicle_Size, &size.Abilities);
   const std::uint16_t ability =
-      size.Is_Unit() ? Unit_Maintenance_Ability : Ship_Maintenance_Ability;
+      size.Is_Unit() ? Size_Unit_Upkeep_Ability : Size_Ship_Upkeep_Ability;
   return galaxy->Total_Integer(subject, ability, 1, 0);
 }
 
@@ -88,8 +89,8 @@ void TDC_Report_Vehicle_Size::Show_Item(std::uint16_t viewer, std::uint16_t subj
   const int current = Current_Empire_Number;
   auto& t = f_texts;
   t[1] = Prepare_Text(f_size->Name + " " +
-                          Main_Strings_Text(Sec::DC_Report_Vehicle_Size, Level_Word_Text) + " " +
-                          std::to_string(level) + ")",
+                          Main_Strings_Text(Sec::DC_Report_Vehicle_Size, Size_Level_Word_Text) +
+                          " " + std::to_string(level) + ")",
                       290);
   t[2] = Prepare_Text(
       Real_Thousands_To_Text(float(f_size->Evaluate_Design_Formula(current, level))), 115);
