@@ -457,6 +457,17 @@ TEST_F(Report_Item_Panels, ADesignShowsItsOwnerEverythingAndAStrangerItsNameSize
         e.Right(d.Get_Stratagem_Name(), 483, 242, Report_Fitted(d.Get_Stratagem_Name(), 360));
     }
     EXPECT_EQ(Drawn(*panel), e.lines);
+    // The chosen component's name and level under the grid, for those who
+    // see the details.
+    panel->Components().f_selected_column = panel->Components().f_selected_row = 1;
+    const TVehicle_Comp_Rec& first = *panel->Components().Get_Cell_Component(1, 1);
+    const std::string name = first.Get_Definition()->Name;
+    if (c.viewer == 1 || c.show_all) {
+      e.At(name, 48, 638 - 46, Report_Fitted(name, 300), 32);
+      e.At(Main_Strings_Text(Sec::DC_Report_Planet_Bottom, 28) + " " + std::to_string(first.Level),
+           48, 638 - 32, 0, 32);
+    }
+    EXPECT_EQ(Drawn(*panel), e.lines);
   }
   EXPECT_EQ(Design_Report_Ratings_Text(0, 0),
             Replace_Placeholder(Main_Strings_Text(Sec::DC_Report_Vehicle_Design, 5),

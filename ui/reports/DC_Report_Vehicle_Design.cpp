@@ -167,29 +167,27 @@ void TDC_Report_Vehicle_Design::Prepare_Grid() {
   for (std::size_t i = 0; i < grid.size(); ++i) f_texts[Grid_1 + i] = Prepare_Text(grid[i]);
 }
 
-void TDC_Report_Vehicle_Design::Draw_Selected_Component() {
+const TShip_Component* TDC_Report_Vehicle_Design::Selected_Component() {
   const std::int32_t column = f_components->f_selected_column, row = f_components->f_selected_row;
   const TVehicle_Comp_Rec* record = f_components->Get_Cell_Component(column, row);
   const TShip_Component* component = record ? record->Get_Definition() : nullptr;
-  if (!component) return;
-  if (f_selected_cell != std::pair{column, row}) {
-    // Measured once for each cell chosen, not every frame.
-    f_selected_cell = {column, row};
-    std::string level = Main_Strings_Text(Sec::DC_Report_Planet_Bottom, Design_Level_Text) + " " +
-                        std::to_string(record->Level);
-    if (const TComponent_Enhancement* mount = Get_Component_Enhancement(record->Enhancement_Id))
-      level += " (" + mount->Name + ")";
-    f_selected_name = Prepare_Text(component->Name, 300, Design_Selected_Font);
-    f_selected_level = Prepare_Text(level, 0, Design_Selected_Font);
-  }
-  if (Display_Object)
-    Display_Object->Draw_Components_Picture(f_left + 4, f_top + f_height - 48,
-                                            component->Picture_Number, false);
-  Draw_Text_At(f_selected_name, 48, f_height - 46);
-  Draw_Text_At(f_selected_level, 48, f_height - 32);
+  if (!component || f_selected_cell == std::pair{column, row}) return component;
+  // Measured once for each cell chosen, not every frame.
+  f_selected_cell = {column, row};
+  std::string level = Main_Strings_Text(Sec::DC_Report_Planet_Bottom, Design_Level_Text) + " " +
+                      std::to_string(record->Level);
+  if (const TComponent_Enhancement* mount = Get_Component_Enhancement(record->Enhancement_Id))
+    level += " (" + mount->Name + ")";
+  f_selected_name = Prepare_Text(component->Name, 300, Design_Selected_Font);
+  f_selected_level = Prepare_Text(level, 0, Design_Selected_Font);
+  return component;
 }
 
 void TDC_Report_Vehicle_Design::Draw_Contents() {
+  const TShip_Component* selected = Selected_Component();
+  if (selected && Display_Object)
+    Display_Object->Draw_Components_Picture(f_left + 4, f_top + f_height - 48,
+                                            selected->Picture_Number, false);
   if (!f_design) return;
   const auto& t = f_texts;
   Draw_Text_At(t[Name], 197, 7);
@@ -206,5 +204,7 @@ void TDC_Report_Vehicle_Design::Draw_Contents() {
       Draw_Text_Right(t[Grid_1 + column * 4 + row], Design_Grid_Rights[column],
                       Design_Grid_Rows[row]);
   if (f_owner_views) Draw_Text_Right(t[Strategy], 483, 242);
-  Draw_Selected_Component();
+  if (!selected) return;
+  Draw_Text_At(f_selected_name, 48, f_height - 46);
+  Draw_Text_At(f_selected_level, 48, f_height - 32);
 }

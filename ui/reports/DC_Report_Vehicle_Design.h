@@ -13,6 +13,7 @@
 #include "ui/reports/DC_Report_Simple.h"
 
 class TDC_Component_List;
+class TShip_Component;
 class TVehicle_Design;
 
 class TDC_Report_Vehicle_Design : public TDC_Report_Simple {
@@ -55,7 +56,9 @@ class TDC_Report_Vehicle_Design : public TDC_Report_Simple {
  private:
   void Prepare_Texts();
   void Prepare_Grid();
-  void Draw_Selected_Component();
+  // The component of the grid's selected cell (its two lines prepared when
+  // the selection changed); null when none is selected.
+  const TShip_Component* Selected_Component();
 
   std::uint16_t f_viewer = 0, f_subject = 0;
   std::uint8_t f_show_all = 0;
