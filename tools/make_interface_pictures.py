@@ -21,6 +21,7 @@ import make_dialog_pictures
 import make_menu_pictures
 import make_empire_pictures
 import make_panel_pictures
+import make_report_pictures
 import make_window_pictures
 import pictograms
 from pixel_canvas import BLACK, MAGENTA, Canvas, shade, write_if_changed
@@ -787,6 +788,24 @@ def set_folders(content):
     }
 
 
+def set_portraits(content):
+    """The 128 x 128 portrait of every named component, facility and mount
+    that its report shows: its symbol large on a framed tile."""
+    portraits = {}
+    for folder, prefix, names in (
+            ("components", "Comp_", numbered_names(content, "Components.txt", "Picture Number")),
+            ("facilities", "Facil_", numbered_names(content, "Facilities.txt", "Picture Number")),
+            ("mounts", "Mount_",
+             numbered_names(content, "ComponentEnhancements.txt", "Picture Number"))):
+        for n, name in names.items():
+            symbol, colour = symbol_for(name, n)
+            c = Canvas(128, 128, TILE)
+            c.frame(1, 1, 126, 126, shade(colour, 60))
+            pictograms.draw(c, symbol, 16, 16, 96, colour)
+            portraits[os.path.join(folder, "%s%03d.bmp" % (prefix, n))] = c
+    return portraits
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit("usage: make_interface_pictures.py PROGRAM_FOLDER [CONTENT_FOLDER]")
@@ -815,7 +834,11 @@ def write_all(run, content):
         write(os.path.join(pictures, "ui", name), canvas)
     for name, canvas in make_panel_pictures.system_pictures(content).items():
         write(os.path.join(pictures, "systems", name), canvas)
+    for name, canvas in make_report_pictures.report_pictures().items():
+        write(os.path.join(pictures, "ui", name), canvas)
     for name, canvas in set_folders(content).items():
+        write(os.path.join(pictures, name), canvas)
+    for name, canvas in set_portraits(content).items():
         write(os.path.join(pictures, name), canvas)
     write_flag_folder(run)
     for folder, name, canvas in make_empire_pictures.layout_pictures():

@@ -133,8 +133,11 @@ SLIDER_FACES = (
 def research_slider():
     """Four rows of 24 pixels (normal, hovered, pressed, inactive), each with
     the bar (x 0..117), the minus button (118..161) and the plus button
-    (162..205); magenta shows through."""
-    c = Canvas(206, 96, MAGENTA)
+    (162..205); then the component report's arrow buttons, 32 x 23 in the
+    same four rows (left arrow at x 221, right arrow at 256), and its slider
+    thumbs, 84 x 19 at rows 2 (normal) and 26 (hovered): a plain one at
+    x 289 and a bright one at 373. Magenta shows through."""
+    c = Canvas(457, 96, MAGENTA)
     for row, (face, ink) in enumerate(SLIDER_FACES):
         y = 24 * row
         c.bevel(0, y + 3, 118, 18, WELL, BODY_DARK, face)
@@ -143,6 +146,18 @@ def research_slider():
             c.bevel(left + 2, y + 1, 40, 22, face, ink, BODY_DARK)
             c.fill(left + 12, y + 11, 20, 3, BODY_DARK)
         c.fill(162 + 20, y + 3, 3, 18, BODY_DARK)
+        for left, step in ((221, -1), (256, 1)):
+            c.bevel(left, y, 32, 23, face, ink, BODY_DARK)
+            tip = left + 16 + 5 * step
+            for i in range(6):
+                c.fill(tip - step * i, y + 11 - i, 1, 2 * i + 1, ink)
+    for column, bright in ((289, False), (373, True)):
+        for row, (face, ink) in enumerate(SLIDER_FACES[:2]):
+            y = 2 + 24 * row
+            top = shade(ink, 110) if bright else face
+            c.bevel(column, y, 84, 19, top, ink, BODY_DARK)
+            for x in range(column + 36, column + 48, 4):
+                c.fill(x, y + 5, 2, 9, BODY_DARK)
     return c
 
 

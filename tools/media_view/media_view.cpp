@@ -26,6 +26,7 @@
 #include "tools/media_view/Dialogs_Sample.h"
 #include "tools/media_view/Lists_Sample.h"
 #include "tools/media_view/Replay_View.h"
+#include "tools/media_view/Report_Sample.h"
 #include "tools/media_view/System_Scene.h"
 #include "tools/media_view/Tables_Sample.h"
 #include "tools/media_view/Top_Sample.h"
@@ -147,6 +148,7 @@ int main(int argc, char** argv) try {
   if (const int status = Run_Combat_View(argc, argv); status >= 0) return status;
   if (const int status = Run_Window_Sample(argc, argv); status >= 0) return status;
   if (const int status = Run_Top_Sample(argc, argv); status >= 0) return status;
+  if (const int status = Run_Report_Sample(argc, argv); status >= 0) return status;
   View_Options options;
   if (!Read_View_Options(argc, argv, options)) {
     std::fprintf(stderr,
@@ -156,6 +158,8 @@ int main(int argc, char** argv) try {
                  "[--screenshot FILE.png]\n"
                  "       media_view --top ship|unitgroup|planet|generic|fleet ID VIEWER [GAME] "
                  "[--frames N] [--screenshot FILE.png]\n"
+                 "       media_view --report KIND ID [VIEWER] [--level N] [--frames N] "
+                 "[--screenshot FILE.png]\n"
                  "       media_view --replay GAME --system ID [--speed 1..4] [--frames N] "
                  "[--screenshot FILE.png]\n"
                  "       media_view --combat GAME SYSTEM SECTOR [--frames N] "

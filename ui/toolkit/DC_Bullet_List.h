@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/Ability_Bullets.h"
 #include "ui/toolkit/DC_List.h"
 
 class TDC_Bullet_List : public TDC_List {
@@ -24,17 +25,17 @@ class TDC_Bullet_List : public TDC_List {
   std::int32_t f_bullet_text_font = 5;
 };
 
-class TDC_Bullet_Header_List : public TDC_List {
+class TDC_Bullet_Header_List : public TDC_List, public TAbility_Bullet_Lines {
  public:
   static constexpr std::int32_t Pair_Font = 9;
 
   TDC_Bullet_Header_List(TXDirectX* direct_x, THost_Form* main_form);
 
   void Clear_Items() override;
-  void Add_Header(const std::string& text, std::int32_t group);
+  void Add_Header(const std::string& text, std::int32_t group) override;
   // A bulleted item of the current header.
-  void Add_Bullet_Item(const std::string& text, std::int32_t bullet_kind);
-  void Add_Top_Level_Item(const std::string& text, std::int32_t bullet_kind);
+  void Add_Bullet_Item(const std::string& text, std::int32_t bullet_kind) override;
+  void Add_Top_Level_Item(const std::string& text, std::int32_t bullet_kind) override;
   void Add_Note(const std::string& text);
   void Add_Pair(const std::string& left_text, const std::string& right_text);
   void Add_Space(std::int32_t height);

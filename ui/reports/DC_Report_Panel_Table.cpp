@@ -1,0 +1,34 @@
+// The report panel classes the container creates: one entry per class,
+// empty for a class whose panel is not built yet.
+#include <array>
+
+#include "ui/reports/DC_Report_Base.h"
+#include "ui/reports/DC_Report_Component.h"
+#include "ui/reports/DC_Report_Container.h"
+#include "ui/reports/DC_Report_Facility.h"
+#include "ui/reports/DC_Report_Mount.h"
+#include "ui/reports/DC_Report_Vehicle_Design.h"
+#include "ui/reports/DC_Report_Vehicle_Size.h"
+
+namespace {
+
+using TReport_Panel_Table =
+    std::array<TReport_Panel_Entry, std::size_t(TReport_Panel_Class::Count)>;
+
+TReport_Panel_Table Make_Report_Panel_Table() {
+  TReport_Panel_Table table{};
+  using P = TReport_Panel_Class;
+  table[std::size_t(P::Component)] = Report_Panel_Entry_For<TDC_Report_Component>();
+  table[std::size_t(P::Facility)] = Report_Panel_Entry_For<TDC_Report_Facility>();
+  table[std::size_t(P::Mount)] = Report_Panel_Entry_For<TDC_Report_Mount>();
+  table[std::size_t(P::Vehicle_Size)] = Report_Panel_Entry_For<TDC_Report_Vehicle_Size>();
+  table[std::size_t(P::Vehicle_Design)] = Report_Panel_Entry_For<TDC_Report_Vehicle_Design>();
+  return table;
+}
+
+}  // namespace
+
+TReport_Panel_Entry& Report_Panel_Entry(TReport_Panel_Class panel_class) {
+  static TReport_Panel_Table table = Make_Report_Panel_Table();
+  return table[std::size_t(panel_class)];
+}
