@@ -105,6 +105,13 @@ void TDC_Dlg_Selection_Base::Get_Selection(bool& accepted, std::string& text) co
   text = f_accepted ? f_list->Get_Selected_Text() : std::string();
 }
 
+std::int32_t TDC_Dlg_Selection_Base::Get_Selected_Entry() const {
+  if (!f_accepted) return 0;
+  if (const auto* list = dynamic_cast<const TDC_Selection_List*>(f_list.get()))
+    return list->Get_Selected_Value();
+  return f_list->Get_Selected_Index();
+}
+
 void TDC_Dlg_Selection_Base::Accept_When_Selected() {
   if (f_list->Get_Selected_Index() <= 0) return;
   f_accepted = true;
