@@ -21,6 +21,7 @@ import make_dialog_pictures
 import make_menu_pictures
 import make_empire_pictures
 import make_panel_pictures
+import make_player_setup_pictures
 import make_window_pictures
 import pictograms
 from pixel_canvas import BLACK, MAGENTA, Canvas, shade, write_if_changed
@@ -808,6 +809,8 @@ def write_all(run, content):
     for folder, name, canvas in make_menu_pictures.game_type_portraits():
         write(os.path.join(run, "gametypes", folder, name), canvas)
     for name, canvas in make_panel_pictures.panel_pictures().items():
+        write(os.path.join(pictures, "ui", name), canvas)
+    for name, canvas in make_player_setup_pictures.player_setup_pictures().items():
         write(os.path.join(pictures, "ui", name), canvas)
     for name, canvas in set_folders(content).items():
         write(os.path.join(pictures, name), canvas)

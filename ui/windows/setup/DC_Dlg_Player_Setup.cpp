@@ -6,6 +6,7 @@
 
 #include "core/GameStringUtilities.h"
 #include "core/Global_Random.h"
+#include "core/Lists_ByteList.h"
 #include "core/MachineOptions.h"
 #include "core/Path_Settings.h"
 #include "empire/Empire.h"
@@ -408,11 +409,12 @@ void TDC_Dlg_Player_Setup::m_Fill_Government_List() {
   const bool extra = Machine_Options && Machine_Options->Is_Mode_Option_2();
   f_government_list->Clear_Items();
   for (int n = 1; n <= Government_Type_Count; ++n) {
-    const TGovernment_Type* government = Get_Government_Type(n);
+    TGovernment_Type* government = Get_Government_Type(n);
     if (!government) continue;
     f_government_list->Add_Item_With_Subtext(government->Name, government->Description, n, false);
-    for (int a = 1; extra && a <= government->Abilities.Count(); ++a)
-      f_government_list->Add_Description(government->Abilities.Get_Ability(a).Description);
+    for (const std::string& line :
+         extra ? Ability_Lines(government->Abilities) : std::vector<std::string>())
+      f_government_list->Add_Description(line);
     f_government_list->Add_Description(std::string());
   }
   f_government_list->Set_Selected_Value(f_empire ? f_empire->Government_Type : 0);
@@ -422,14 +424,22 @@ void TDC_Dlg_Player_Setup::m_Fill_Society_List() {
   const bool extra = Machine_Options && Machine_Options->Is_Mode_Option_2();
   f_society_list->Clear_Items();
   for (int n = 1; n <= Society_Type_Count; ++n) {
-    const TSociety_Type* society = Get_Society_Type(n);
+    TSociety_Type* society = Get_Society_Type(n);
     if (!society) continue;
     f_society_list->Add_Item_With_Subtext(society->Name, society->Description, n, false);
-    for (int a = 1; extra && a <= society->Abilities.Count(); ++a)
-      f_society_list->Add_Description(society->Abilities.Get_Ability(a).Description);
+    for (const std::string& line :
+         extra ? Ability_Lines(society->Abilities) : std::vector<std::string>())
+      f_society_list->Add_Description(line);
     f_society_list->Add_Description(std::string());
   }
   f_society_list->Set_Selected_Value(f_race ? f_race->Society_Type : 0);
+}
+
+std::vector<std::string> TDC_Dlg_Player_Setup::Ability_Lines(TAbilities_Inherent& abilities) {
+  std::vector<std::string> lines;
+  TbyteList scopes;
+  abilities.Get_Ability_Descriptions(0, 0, 0, lines, scopes, 0);
+  return lines;
 }
 
 // ==== Set-up ====

@@ -15,6 +15,7 @@
 #include "media/XDX_DrawSurface.h"
 #include "ui/toolkit/DC_Dlg_Base_Main.h"
 
+class TAbilities_Inherent;
 class TDC_EditText;
 class TDC_Header_Bar;
 class TDC_Image_List;
@@ -109,6 +110,9 @@ class TDC_Dlg_Player_Setup : public TDC_Dlg_Base_Main {
   // Full scope writes every page; the partial scope stops after the
   // government and society.
   void Store_Entry(bool full_scope);
+
+  // The descriptions of the abilities, their amounts filled in.
+  static std::vector<std::string> Ability_Lines(TAbilities_Inherent& abilities);
 
   // ==== State ====
   bool f_editing = false;

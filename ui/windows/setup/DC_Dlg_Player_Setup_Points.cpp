@@ -11,7 +11,9 @@
 #include "empire/Race.h"
 #include "gamedata/Datafile_RacialTraits.h"
 #include "gamedata/Datafile_TechArea.h"
+#include "media/Display_Fonts.h"
 #include "media/Display_Object.h"
+#include "media/XDX_DirectX.h"
 #include "media/XDX_Surfaces.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
@@ -26,7 +28,9 @@ namespace {
 constexpr std::int32_t Technology_Row_Height = 38;
 constexpr std::int32_t Lower_Button_X = 340, Raise_Button_X = 410, Level_Button_Y = 4,
                        Level_Button_Size = 26;
-constexpr std::int32_t Points_Font = 5, Description_Font = 9;
+constexpr std::int32_t Points_Font = 5, Description_Font = 9, Label_Font = 16;
+// Room for an area's name before its cost.
+constexpr std::int32_t Area_Name_Width = 200;
 
 const std::string& Points_Text(int entry) {
   return Main_Strings_Text(Sec::DC_Dlg_Player_Setup, entry);
@@ -55,6 +59,19 @@ void Drop_Unsupported_Traits(TRace& race) {
   }
 }
 
+// The label strips of the pages: page, text, left, top.
+struct TSetup_Label {
+  std::int32_t Page, Text, Left, Top;
+};
+constexpr TSetup_Label Setup_Labels[] = {
+    {1, 2, 32, 215},   {1, 3, 32, 239},  {1, 4, 32, 263},  {1, 5, 32, 287},  {1, 6, 32, 311},
+    {1, 7, 32, 335},   {1, 8, 32, 359},  {1, 9, 32, 383},  {1, 10, 32, 408}, {1, 11, 28, 442},
+    {1, 12, 372, 425}, {2, 13, 31, 212}, {2, 14, 31, 236}, {2, 15, 31, 260}, {2, 26, 27, 324},
+    {2, 27, 612, 324}, {2, 28, 27, 499}, {3, 29, 298, 33}, {4, 30, 298, 33}, {5, 32, 498, 33},
+    {5, 31, 298, 57},  {6, 34, 536, 23}, {6, 33, 308, 23}, {7, 40, 298, 33}, {7, 41, 298, 271},
+    {7, 42, 298, 509},
+};
+
 }  // namespace
 
 bool TDC_Dlg_Player_Setup::m_Gives_All_Techs() const {
@@ -68,14 +85,14 @@ std::int32_t TDC_Dlg_Player_Setup::Fill_Traits_List(bool count_only) {
   if (!count_only) f_traits_list->Clear_Items();
   std::int32_t count = 0;
   for (std::int32_t j = 1; j <= Racial_Trait_Count; ++j) {
-    const TRacial_Trait* trait = Get_Racial_Trait(j);
+    TRacial_Trait* trait = Get_Racial_Trait(j);
     if (!trait || !f_race->Trait_Allowed(j)) continue;
     ++count;
     if (count_only) continue;
     f_traits_list->Add_Option(trait->Name, j, f_race->Get_Trait(j) != 0);
     f_traits_list->Add_Column_Text(j, Real_To_Grouped_Text(trait->Cost), 426, 2);
-    for (std::int32_t a = 1; a <= trait->Abilities.Count(); ++a)
-      f_traits_list->Add_Description(trait->Abilities.Get_Ability(a).Description);
+    for (const std::string& line : Ability_Lines(trait->Abilities))
+      f_traits_list->Add_Description(line);
     f_traits_list->Add_Description(std::string());
   }
   if (!count_only) {
@@ -228,13 +245,28 @@ void TDC_Dlg_Player_Setup::Draw_Technology_Row(std::int32_t x, std::int32_t y,
   }
   Set_Text_Font(Points_Font);
   if (level >= area->Highest_Level) Set_Text_Color(0x808080);
-  Add_Text_To_Draw(x + 42, y + 8, area->Name);
+  std::string name = area->Name;
+  if (f_direct_x) {
+    TXDirectDrawBasicSurface& canvas = f_direct_x->RenderTarget();
+    Fonts_Set_Main_Font(&canvas, Points_Font);
+    name = Fonts_Ellipsize_Text_To_Width(&canvas, Area_Name_Width, name);
+    canvas.ReleaseHandle();
+  }
+  Add_Text_To_Draw(x + 42, y + 8, name);
   m_Draw_Right(Points_Font, x + 310, y + 8,
                Real_To_Grouped_Text(f_empire->Get_Research().Get_Level_Cost(number, level + 1)));
   m_Draw_Right(Points_Font, x + 400, y + 8, std::to_string(level));
 }
 
 void TDC_Dlg_Player_Setup::Draw_Contents() {
+  Set_Text_Font(Label_Font);
+  for (const TSetup_Label& label : Setup_Labels)
+    if (label.Page == f_page)
+      Add_Text_To_Draw(f_left + label.Left, f_top + label.Top, Points_Text(label.Text));
+  if (f_page == 6) {
+    m_Draw_Right(Points_Font, f_left + 305 + 310, f_top + 102, Points_Text(39));
+    m_Draw_Right(Points_Font, f_left + 305 + 400, f_top + 102, Points_Text(38));
+  }
   if (Display_Object) {
     const std::int32_t logo = f_logo_list->Get_Selected_Index();
     if (f_page == 1 && logo >= 1 && logo <= std::int32_t(f_logos.size()) &&
