@@ -87,7 +87,9 @@ const TSetup_Header_Place Setup_Header_Places[] = {
     {"Header Planet Type", 2, 729, 320, 1, 11, 0, 0, -1},
     {"Header Atmosphere", 2, 729, 495, 1, 12, 0, 0, -1},
 };
-constexpr std::uint16_t List_Icon = 75, Random_Icon = 74, Toggle_Off_Icon = 76, Toggle_On_Icon = 77;
+// Icons of the column header sheet: none on the list button, a star for a
+// random choice, a cross and a tick for the toggle.
+constexpr std::uint16_t List_Icon = 0, Random_Icon = 13, Toggle_Off_Icon = 24, Toggle_On_Icon = 23;
 constexpr std::int32_t Header_Height = 25, List_Button_Width = 267, Small_Button_Width = 43;
 
 // The help regions of each page: section entry, left, top, width, height.
@@ -222,7 +224,7 @@ void TDC_Dlg_Player_Setup::m_Create_Controls() {
                            std::int32_t width, std::int32_t height, std::int32_t columns,
                            std::int32_t rows, std::int32_t help_section, std::int32_t help) {
     list = std::make_unique<TDC_Image_List>(f_direct_x, f_main_form);
-    list->Set_Grid_Layout(width, height, 4, 4, 4, 4, columns, rows);
+    list->Set_Grid_Layout(width, height, 1, 0, 2, rows == 1 ? 0 : 2, columns, rows);
     list->f_transparent = true;
     list->Set_Help_Info(1, help_section, help, std::string(), 0);
     list->f_on_draw_cell = [this](const std::string& name, std::int32_t, std::int32_t,
@@ -234,6 +236,7 @@ void TDC_Dlg_Player_Setup::m_Create_Controls() {
   };
   image_list(f_logo_list, 1, 48, 36, 4, 3, 57, 10);
   image_list(f_ship_style_list, 1, 64, 64, 3, 2, 57, 11);
+  // The cells fill the lists' width beside the scroll bar.
   image_list(f_portrait_list, 2, 64, 64, 6, 2, 58, 5);
   image_list(f_planet_type_list, 2, 64, 64, 2, 2, 58, 6);
   image_list(f_atmosphere_list, 2, 64, 64, 10, 1, 58, 7);
@@ -298,6 +301,8 @@ void TDC_Dlg_Player_Setup::m_Create_Header_Bars() {
       bar->Add_Column(1, place.Kind == 2 ? Toggle_Off_Icon : Random_Icon, std::string(),
                       Small_Button_Width, true, true, 1, section, place.Help_1, std::string(), 0);
     }
+    for (std::int32_t column = 1; column <= bar->Get_Column_Count(); ++column)
+      bar->Set_Column_Display_Values(column, 0, 0, true, true);
     bar->f_on_column_click = [this](const std::string& name, std::int32_t column, std::int32_t,
                                     std::uint8_t) { Header_Button_Clicked(name, column); };
     m_Add_Child(*bar, place.Page);
