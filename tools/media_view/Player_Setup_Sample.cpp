@@ -182,6 +182,9 @@ int Load_And_Show_Player_Setup(TXDirectX& dx, TXOwner_Form& form, TDisplay_Devic
   for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
   Create_Display_Managers();
   if (!Game_Options) Game_Options = std::make_unique<TGame_Options>();
+  // The second starting technology level, so that the technology page has
+  // points to spend.
+  Game_Options->f_tech_level = 2;
   return Show_Player_Setup(dx, device, options);
 }
 

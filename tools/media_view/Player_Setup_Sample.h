@@ -2,7 +2,8 @@
 // game data and opens the player set-up window on the entry of the folder,
 // "player.emp" (changed when it exists, else a new one). OK writes the entry
 // there; Cancel leaves it as it was. The name lists open in the selection
-// list window. --page N shows that page first; --frames N stops after N
+// list window. The game options are the defaults with the second starting
+// technology level. --page N shows that page first; --frames N stops after N
 // frames; --screenshot FILE renders offscreen and writes the last frame.
 // What happens is written to standard output as "sample: ..." lines.
 #pragma once

@@ -90,6 +90,8 @@ const TSetup_Header_Place Setup_Header_Places[] = {
 // Icons of the column header sheet: none on the list button, a star for a
 // random choice, a cross and a tick for the toggle.
 constexpr std::uint16_t List_Icon = 0, Random_Icon = 13, Toggle_Off_Icon = 24, Toggle_On_Icon = 23;
+// The captions under the planet type and atmosphere pictures.
+constexpr int Setup_Caption_Font = 16;
 constexpr std::int32_t Header_Height = 25, List_Button_Width = 267, Small_Button_Width = 43;
 
 // The help regions of each page: section entry, left, top, width, height.
@@ -241,6 +243,7 @@ void TDC_Dlg_Player_Setup::m_Create_Controls() {
   image_list(f_planet_type_list, 2, 64, 64, 2, 2, 58, 6);
   image_list(f_atmosphere_list, 2, 64, 64, 10, 1, 58, 7);
   f_atmosphere_list->Set_Scrollbar_Visible(false);
+  f_atmosphere_list->Show_Scroll_Buttons(false);
   for (int n = 0; n < Edit_Count; ++n) {
     f_edits[std::size_t(n)] = std::make_unique<TDC_EditText>(f_direct_x, f_main_form);
     const TSetup_Edit_Place& place = Setup_Edit_Places[n];
@@ -763,13 +766,14 @@ void TDC_Dlg_Player_Setup::m_Draw_Image_Cell(const std::string& list, std::int32
   };
   if (list == f_atmosphere_list->f_name && Atmosphere_Types) {
     Display_Object->Draw_Atmospheres_Picture(left, top, Atmosphere_Types->Get_Icon_Number(value));
-    Fonts_Draw_Two_Line_Caption(*f_direct_x, 5, Atmosphere_Types->Get_Name(value), left, top, width,
-                                height, 16, 12, true, true);
+    Fonts_Draw_Two_Line_Caption(*f_direct_x, Setup_Caption_Font, Atmosphere_Types->Get_Name(value),
+                                left, top, width, height, 16, 12, true, true);
   } else if (list == f_planet_type_list->f_name && Planet_Physical_Types) {
     Display_Object->Draw_Planet_Types_Picture(left, top,
                                               Planet_Physical_Types->Get_Icon_Number(value));
-    Fonts_Draw_Two_Line_Caption(*f_direct_x, 5, Planet_Physical_Types->Get_Name(value), left, top,
-                                width, height, 16, 12, true, true);
+    Fonts_Draw_Two_Line_Caption(*f_direct_x, Setup_Caption_Font,
+                                Planet_Physical_Types->Get_Name(value), left, top, width, height,
+                                16, 12, true, true);
   } else if (list == f_logo_list->f_name) {
     if (TXDirectDrawSurface* logo = picture_of(f_logos))
       Display_Object->Draw_Surface_Stretched(RECT{left + 1, top + 1, left + 46, top + 34},
