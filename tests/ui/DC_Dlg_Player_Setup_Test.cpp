@@ -314,6 +314,11 @@ TEST_F(Player_Setup, ARaceNameFromTheListFillsThePluralAndATypedOneDoesNot) {
   window->Header_Button_Clicked("Header Empire Type", 2);
   EXPECT_FALSE(window->f_edits[TSetup_Window::Empire_Type_Edit]->f_text.empty());
   EXPECT_EQ(window->f_edits[TSetup_Window::Race_Plural_Edit]->f_text, "Kept");
+  EXPECT_EQ(window->f_disable_depth, 0) << "every answer gave the controls back";
+  // No design-name files to pick from: no answer comes, the controls stay usable.
+  window->Header_Button_Clicked("Header Design Name", 2);
+  EXPECT_EQ(window->f_disable_depth, 0);
+  EXPECT_TRUE(window->f_edits[TSetup_Window::Design_Name_File_Edit]->f_text.empty());
   // A random planet type goes with the atmosphere chosen.
   for (int n = 0; n < 20; ++n) {
     window->Header_Button_Clicked("Header Planet Type", 1);

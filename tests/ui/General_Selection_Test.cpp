@@ -210,8 +210,9 @@ TEST_F(General_Selection, TheNamedValuesListEveryValueInTheirOwnOrder) {
 }
 
 TEST_F(General_Selection, RandomPicksAreDeliveredAtOnceAndTheInertKindsDoNothing) {
-  Start_General_Selection("Header Emperor Name", 3, Recorder(), true, 0);
-  Start_General_Selection("Header Emperor Title", 4, Recorder(), true, 0);
+  EXPECT_TRUE(Start_General_Selection("Header Emperor Name", 3, Recorder(), true, 0));
+  EXPECT_FALSE(Start_General_Selection("Header Emperor Title", 4, Recorder(), true, 0))
+      << "nothing to pick: the caller hears no answer";
   Set_Random_Seed(77);
   Start_General_Selection("Header Empire Type", 2, Recorder(), true, 0);
   Set_Random_Seed(77);
@@ -227,7 +228,7 @@ TEST_F(General_Selection, RandomPicksAreDeliveredAtOnceAndTheInertKindsDoNothing
   EXPECT_TRUE(Shown[0].Entries.empty()) << "no current empire";
   Shown.clear();
   for (const std::int32_t kind : {0, 23, 30}) {
-    Start_General_Selection("Other", kind, Recorder(), true, 0);
+    EXPECT_FALSE(Start_General_Selection("Other", kind, Recorder(), true, 0));
     EXPECT_TRUE(Shown.empty()) << kind;
   }
   EXPECT_TRUE(Answers.empty());
@@ -236,8 +237,8 @@ TEST_F(General_Selection, RandomPicksAreDeliveredAtOnceAndTheInertKindsDoNothing
 }
 
 TEST_F(General_Selection, AnUnreadableListFileOpensNothingAndSaysWhich) {
-  Start_General_Selection("Treaty", 13, Recorder(), false, 0);
-  Start_General_Selection("Treaty", 13, Recorder(), true, 0);
+  EXPECT_FALSE(Start_General_Selection("Treaty", 13, Recorder(), false, 0));
+  EXPECT_FALSE(Start_General_Selection("Treaty", 13, Recorder(), true, 0));
   EXPECT_TRUE(Shown.empty());
   EXPECT_TRUE(Answers.empty());
   ASSERT_EQ(Reports.size(), 2u);

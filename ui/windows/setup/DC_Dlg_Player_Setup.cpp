@@ -594,11 +594,14 @@ void TDC_Dlg_Player_Setup::Header_Button_Clicked(const std::string& bar, std::in
   for (const TSetup_Header_Place& place : Setup_Header_Places) {
     if (bar != place.Name || place.Selection_Kind == 0) continue;
     Disable_Controls_For_Child();
-    Start_General_Selection(
-        bar, place.Selection_Kind,
-        [this](std::int32_t, const std::string& tag, bool accepted, const std::string& chosen,
-               std::int32_t) { Selection_Chosen(tag, chosen, accepted); },
-        button == 2, 0, this);
+    // Nothing to choose from (an empty list's random pick, an unreadable
+    // list file): no answer comes, so the controls come back now.
+    if (!Start_General_Selection(
+            bar, place.Selection_Kind,
+            [this](std::int32_t, const std::string& tag, bool accepted, const std::string& chosen,
+                   std::int32_t) { Selection_Chosen(tag, chosen, accepted); },
+            button == 2, 0, this))
+      Restore_Controls_After_Child();
     return;
   }
   auto count_values = [](std::size_t count) {

@@ -317,31 +317,34 @@ TGeneral_Selection_List Build_General_Selection(std::int32_t kind, std::uint8_t 
   return list;
 }
 
-void Start_General_Selection(const std::string& tag, std::int32_t kind,
+bool Start_General_Selection(const std::string& tag, std::int32_t kind,
                              TGeneral_Selection_Callback callback, bool random,
                              std::uint8_t capability, const void* owner) {
   TPending_General_Selection& pending = Pending_General_Selection();
   pending = {tag, kind, std::move(callback), owner, {}};
   const int title = General_Selection_Title(kind);
-  if (title == 0) return;
+  if (title == 0) return false;
   pending.List = Build_General_Selection(kind, capability);
   if (!pending.List.Read) {
     Report_Unread_List_File(kind, pending.List.Failed_File);
-    return;
+    return false;
   }
   if (random && General_Selection_Honours_Random(kind)) {
     const auto count = static_cast<std::int32_t>(pending.List.Entries.size());
-    if (count > 0) Deliver_Pending_Entry(Random_Integer(1, count));
-    return;
+    if (count == 0) return false;
+    Deliver_Pending_Entry(Random_Integer(1, count));
+    return true;
   }
   const TGeneral_Selection_Windows& windows = General_Selection_Windows();
   if (kind == 11 || kind == 28) {
-    if (windows.Show_List_Description)
-      windows.Show_List_Description(General_Selection_Text(title), pending.List.Entries,
-                                    pending.List.Descriptions);
-  } else if (windows.Show_List) {
+    if (!windows.Show_List_Description) return false;
+    windows.Show_List_Description(General_Selection_Text(title), pending.List.Entries,
+                                  pending.List.Descriptions);
+  } else {
+    if (!windows.Show_List) return false;
     windows.Show_List(General_Selection_Text(title), pending.List.Entries);
   }
+  return true;
 }
 
 void Deliver_General_Selection(bool accepted, const std::string& chosen, std::int32_t entry) {

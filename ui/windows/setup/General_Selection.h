@@ -44,8 +44,10 @@ struct TGeneral_Selection_List {
 // open nothing. The random flag is honoured by the kinds of names (1 to 8,
 // 13 and 14): a random entry is delivered before the call returns, and an
 // empty list delivers nothing. owner is the object the callback belongs to
-// (see Forget_General_Selection_Owner); it may be null.
-void Start_General_Selection(const std::string& tag, std::int32_t kind,
+// (see Forget_General_Selection_Owner); it may be null. Answers whether a
+// window was asked to open or an answer was delivered: false means the
+// callback will not run for this request.
+bool Start_General_Selection(const std::string& tag, std::int32_t kind,
                              TGeneral_Selection_Callback callback, bool random,
                              std::uint8_t capability, const void* owner = nullptr);
 // The answer of a selection list window opened with caller value 0: entry is
