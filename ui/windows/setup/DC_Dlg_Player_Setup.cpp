@@ -155,7 +155,7 @@ std::int32_t Find_Setup_Choice(const std::vector<TPlayer_Setup_Choice>& choices,
 
 // The ministers folder's style file whose style is named so (letter case
 // ignored; the last one wins); empty when none.
-std::string Find_Minister_Style_File(const std::string& style) {
+std::string Setup_Minister_Style_File(const std::string& style) {
   if (!Path_Settings || style.empty()) return {};
   const std::string folder = Path_Settings->Get_Game_Folder("data\\ministers\\");
   std::string found;
@@ -685,7 +685,7 @@ bool TDC_Dlg_Player_Setup::Apply_Changes() {
 
 void TDC_Dlg_Player_Setup::m_Store_Names() {
   const std::string style = f_edits[Minister_Style_Edit]->f_text;
-  if (const std::string file = Find_Minister_Style_File(style); !file.empty())
+  if (const std::string file = Setup_Minister_Style_File(style); !file.empty())
     f_empire->Get_Empire_Data().Take_AI_Files_From_Minister_Style(file);
   f_empire->Set_Empire_Name(f_edits[Empire_Name_Edit]->f_text, f_edits[Empire_Type_Edit]->f_text);
   f_empire->Set_Emperor_Name(f_edits[Emperor_Name_Edit]->f_text,

@@ -37,18 +37,18 @@ const std::string& Points_Text(int entry) {
 }
 
 // The area's lowest level a player may choose.
-std::int32_t Area_Minimum(const TTech_Area& area) {
+std::int32_t Setup_Area_Minimum(const TTech_Area& area) {
   return area.Starting_Level;
 }
 
-bool Inside_Level_Button(std::int32_t x, std::int32_t y, std::int32_t button_x) {
+bool Setup_Inside_Level_Button(std::int32_t x, std::int32_t y, std::int32_t button_x) {
   return x >= button_x && x <= button_x + Level_Button_Size && y >= Level_Button_Y &&
          y <= Level_Button_Y + Level_Button_Size;
 }
 
 // Drops every chosen trait whose requirements no longer hold, again until
 // none is dropped: a trait may rest on one that rests on another.
-void Drop_Unsupported_Traits(TRace& race) {
+void Setup_Drop_Unsupported_Traits(TRace& race) {
   for (bool dropped = true; dropped;) {
     dropped = false;
     for (std::int32_t n = 1; n <= race.Trait_Count(); ++n)
@@ -108,7 +108,7 @@ void TDC_Dlg_Player_Setup::Traits_Changed(const std::string& list_name) {
   for (std::size_t i = 1; i < f_traits_list->f_option_keys.size(); ++i)
     if (f_traits_list->f_option_keys[i] > 0 && f_traits_list->f_states[i] != 0)
       f_race->Set_Trait(f_traits_list->f_option_keys[i], 1);
-  Drop_Unsupported_Traits(*f_race);
+  Setup_Drop_Unsupported_Traits(*f_race);
   f_racial_points_left =
       (Game_Options ? Game_Options->Get_Racial_Points() : 0) - f_race->Get_Traits_Cost();
   TEmpire_Research& research = f_empire->Get_Research();
@@ -202,7 +202,7 @@ bool TDC_Dlg_Player_Setup::Level_Button_Disabled(std::int32_t area_number, bool 
   const TTech_Area* area = Get_Tech_Area(area_number);
   if (!area || m_Gives_All_Techs()) return true;
   const std::int32_t level = f_empire->Get_Research().Get_Tech_Level(area_number);
-  return raise ? level >= area->Highest_Level : level <= Area_Minimum(*area) || level <= 0;
+  return raise ? level >= area->Highest_Level : level <= Setup_Area_Minimum(*area) || level <= 0;
 }
 
 void TDC_Dlg_Player_Setup::Technology_Row_Clicked(std::int32_t x, std::int32_t y,
@@ -212,10 +212,11 @@ void TDC_Dlg_Player_Setup::Technology_Row_Clicked(std::int32_t x, std::int32_t y
   TEmpire_Research& research = f_empire->Get_Research();
   const std::int32_t level = research.Get_Tech_Level(number);
   bool changed = false;
-  if (!Level_Button_Disabled(number, false) && Inside_Level_Button(x, y, Lower_Button_X)) {
+  if (!Level_Button_Disabled(number, false) && Setup_Inside_Level_Button(x, y, Lower_Button_X)) {
     research.Set_Tech_Level(number, std::uint16_t(level - 1), f_race.get());
     changed = true;
-  } else if (!Level_Button_Disabled(number, true) && Inside_Level_Button(x, y, Raise_Button_X)) {
+  } else if (!Level_Button_Disabled(number, true) &&
+             Setup_Inside_Level_Button(x, y, Raise_Button_X)) {
     research.Set_Tech_Level(number, std::uint16_t(level + 1), f_race.get());
     changed = true;
   }

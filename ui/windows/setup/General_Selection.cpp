@@ -88,7 +88,8 @@ bool General_Selection_Honours_Random(std::int32_t kind) {
 
 // Adds in sorted place (letter case ignored); an entry equal to one held
 // apart from case is dropped.
-void Add_Sorted_Entry(TGeneral_Selection_List& list, const std::string& entry, std::int32_t id) {
+void Selection_Add_Sorted(TGeneral_Selection_List& list, const std::string& entry,
+                          std::int32_t id) {
   auto place = std::lower_bound(
       list.Entries.begin(), list.Entries.end(), entry,
       [](const std::string& a, const std::string& b) { return Compare_Text_No_Case(a, b) < 0; });
@@ -98,17 +99,17 @@ void Add_Sorted_Entry(TGeneral_Selection_List& list, const std::string& entry, s
   list.Ids.insert(list.Ids.begin() + at, id);
 }
 
-void Add_Entry(TGeneral_Selection_List& list, const std::string& entry, std::int32_t id) {
+void Selection_Add(TGeneral_Selection_List& list, const std::string& entry, std::int32_t id) {
   list.Entries.push_back(entry);
   list.Ids.push_back(id);
 }
 
 // Names place in the list as their ids, once the list is sorted.
-void Number_Entries(TGeneral_Selection_List& list) {
+void Selection_Number_Entries(TGeneral_Selection_List& list) {
   for (std::size_t n = 0; n < list.Ids.size(); ++n) list.Ids[n] = static_cast<std::int32_t>(n + 1);
 }
 
-bool Read_List_File_Lines(const std::string& path, std::vector<std::string>& lines) {
+bool Selection_Read_Lines(const std::string& path, std::vector<std::string>& lines) {
   lines.clear();
   std::string bytes;
   if (path.empty() ||
@@ -137,7 +138,7 @@ void Build_List_File_Kind(const char* file, TGeneral_Selection_List& list) {
   }
   list.Entries = std::move(lines);
   list.Ids.resize(list.Entries.size());
-  Number_Entries(list);
+  Selection_Number_Entries(list);
 }
 
 std::vector<std::string> List_Selection_Folder(const std::string& sub_folder,
@@ -156,8 +157,8 @@ std::vector<std::string> List_Selection_Folder(const std::string& sub_folder,
 void Build_Design_Names_Kind(TGeneral_Selection_List& list) {
   for (const std::string& name :
        List_Selection_Folder("data\\designnames\\", General_Selection_Text(5)))
-    Add_Sorted_Entry(list, name, 0);
-  Number_Entries(list);
+    Selection_Add_Sorted(list, name, 0);
+  Selection_Number_Entries(list);
 }
 
 void Build_Minister_Styles_Kind(TGeneral_Selection_List& list) {
@@ -165,10 +166,10 @@ void Build_Minister_Styles_Kind(TGeneral_Selection_List& list) {
       Path_Settings ? Path_Settings->Get_Game_Folder("data\\ministers\\") : "";
   for (const std::string& name : List_Selection_Folder("data\\ministers\\", "_ai_main.txt")) {
     Load_Minister_Style(folder + Trim_Text(name));
-    if (Minister_Style_File) Add_Sorted_Entry(list, Minister_Style_File->Style_Name, 0);
+    if (Minister_Style_File) Selection_Add_Sorted(list, Minister_Style_File->Style_Name, 0);
     Free_Minister_Style();
   }
-  Number_Entries(list);
+  Selection_Number_Entries(list);
 }
 
 TEmpire* General_Selection_Empire() {
@@ -183,52 +184,52 @@ void Build_Empire_Kind(std::int32_t kind, TGeneral_Selection_List& list) {
     empire->Get_Research().Get_Available_Vehicle_Sizes(sizes, levels, 0, true);
     for (int n = 1; n <= sizes.Count(); ++n)
       if (const TVehicle_Size* size = Get_Vehicle_Size(sizes.Get_Item(n)))
-        Add_Sorted_Entry(list, Vehicle_Type_Name(size->Vehicle_Type), size->Vehicle_Type);
+        Selection_Add_Sorted(list, Vehicle_Type_Name(size->Vehicle_Type), size->Vehicle_Type);
   } else if (kind == 10) {
     const TEmpire_Design_Types& types = empire->Get_Design_Types();
-    for (int n = 1; n <= types.Get_Count(); ++n) Add_Sorted_Entry(list, types.Get_Name(n), n);
+    for (int n = 1; n <= types.Get_Count(); ++n) Selection_Add_Sorted(list, types.Get_Name(n), n);
   } else if (kind == 12) {
     const TEmpire_Queue_Types& types = empire->Get_Queue_Types();
-    for (int n = 1; n <= types.Get_Count(); ++n) Add_Sorted_Entry(list, types.Get_Name(n), n);
+    for (int n = 1; n <= types.Get_Count(); ++n) Selection_Add_Sorted(list, types.Get_Name(n), n);
   } else if (kind == 21) {
     const TEmpire_Stratagem_List& stratagems = empire->Get_Stratagems();
     for (int n = 1; n <= stratagems.Get_Count(); ++n)
       if (const TStratagem* stratagem = stratagems.Get_Stratagem(n))
-        Add_Entry(list, stratagem->Name, stratagem->Id);
+        Selection_Add(list, stratagem->Name, stratagem->Id);
   }
 }
 
 // The kinds whose entries are the names of the values low .. high.
-void Build_Named_Values(std::string (*name)(std::int32_t, const std::string&), int high,
-                        TGeneral_Selection_List& list) {
-  for (int n = 1; n <= high; ++n) Add_Entry(list, name(n, {}), n);
+void Selection_Named_Values(std::string (*name)(std::int32_t, const std::string&), int high,
+                            TGeneral_Selection_List& list) {
+  for (int n = 1; n <= high; ++n) Selection_Add(list, name(n, {}), n);
 }
 
 bool Build_Named_Values_Kind(std::int32_t kind, TGeneral_Selection_List& list) {
   switch (kind) {
     case 15:
-      Build_Named_Values(Stratagem_Kind_Action_Name, 6, list);
+      Selection_Named_Values(Stratagem_Kind_Action_Name, 6, list);
       return true;
     case 16:
-      Build_Named_Values(Damage_Percent_Name, 8, list);
+      Selection_Named_Values(Damage_Percent_Name, 8, list);
       return true;
     case 17:
-      Build_Named_Values(Stratagem_Target_Name, 30, list);
+      Selection_Named_Values(Stratagem_Target_Name, 30, list);
       return true;
     case 18:
-      Build_Named_Values(Transit_Choice_Name, 16, list);
+      Selection_Named_Values(Transit_Choice_Name, 16, list);
       return true;
     case 20:
-      Build_Named_Values(Stratagem_Slot_Option_Name, 28, list);
+      Selection_Named_Values(Stratagem_Slot_Option_Name, 28, list);
       return true;
     case 22:
-      Build_Named_Values(Stratagem_Option_Name, 5, list);
+      Selection_Named_Values(Stratagem_Option_Name, 5, list);
       return true;
     case 26:
-      Build_Named_Values(Resupply_Order_Priority_Name, 9, list);
+      Selection_Named_Values(Resupply_Order_Priority_Name, 9, list);
       return true;
     case 27:
-      Build_Named_Values(Resupply_Order_Priority_Name_2, 9, list);
+      Selection_Named_Values(Resupply_Order_Priority_Name_2, 9, list);
       return true;
     default:
       return false;
@@ -239,18 +240,18 @@ void Build_Fixed_Kind(std::int32_t kind, std::uint8_t capability, TGeneral_Selec
   if (kind == 11) {
     for (int n = 1; n <= Intel_Focus_Area_Count; ++n)
       if (const TIntel_Focus_Area* area = Get_Intel_Focus_Area(n)) {
-        Add_Entry(list, area->Name, n);
+        Selection_Add(list, area->Name, n);
         list.Descriptions.push_back(area->Description);
       }
   } else if (kind == 19) {
-    for (int n = 19; n <= 28; ++n) Add_Entry(list, General_Selection_Text(n), n - 18);
+    for (int n = 19; n <= 28; ++n) Selection_Add(list, General_Selection_Text(n), n - 18);
   } else if (kind == 24 && Vehicle_Unit_Types) {
     for (int n = 1; n <= Vehicle_Unit_Types->Count(); ++n)
       if (Vehicle_Unit_Types->Get_Capability(n, capability) != 0)
-        Add_Entry(list, Vehicle_Unit_Types->Get_Name(n), n);
+        Selection_Add(list, Vehicle_Unit_Types->Get_Name(n), n);
   } else if (kind == 28) {
     for (int n : {36, 38}) {
-      Add_Entry(list, General_Selection_Text(n), (n - 34) / 2);
+      Selection_Add(list, General_Selection_Text(n), (n - 34) / 2);
       list.Descriptions.push_back(General_Selection_Text(n + 1));
     }
   }
@@ -294,9 +295,9 @@ int General_Selection_Title(std::int32_t kind) {
 bool Read_Sorted_List_File(const std::string& path, std::vector<std::string>& lines) {
   std::vector<std::string> read;
   lines.clear();
-  if (!Read_List_File_Lines(path, read)) return false;
+  if (!Selection_Read_Lines(path, read)) return false;
   TGeneral_Selection_List list;
-  for (const std::string& line : read) Add_Sorted_Entry(list, line, 0);
+  for (const std::string& line : read) Selection_Add_Sorted(list, line, 0);
   lines = std::move(list.Entries);
   return true;
 }
