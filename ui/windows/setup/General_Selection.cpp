@@ -104,7 +104,7 @@ void Selection_Add(TGeneral_Selection_List& list, const std::string& entry, std:
   list.Ids.push_back(id);
 }
 
-// Names place in the list as their ids, once the list is sorted.
+// Each entry's place in the sorted list becomes its id.
 void Selection_Number_Entries(TGeneral_Selection_List& list) {
   for (std::size_t n = 0; n < list.Ids.size(); ++n) list.Ids[n] = static_cast<std::int32_t>(n + 1);
 }
