@@ -349,6 +349,7 @@ TEST_F(Player_Setup, CancelLeavesTheEntryAndOKWritesItWithoutThePassword) {
   Fill_Valid_Entry(*window);
   window->f_edits[TSetup_Window::Password_Edit]->Set_Text("Sesame-4711");
   window->f_edits[TSetup_Window::Race_Name_Edit]->Set_Text("Quellith");
+  window->f_edits[TSetup_Window::Minister_Style_Edit]->Set_Text("bold");
   window->f_descriptions[TSetup_Window::Biology_Descr]->Set_Text(
       Main_Strings_Text(Sec::SolarSystem, 1) + " grow slowly.");
   window->Set_Trait_Checked(1, true);
@@ -373,6 +374,16 @@ TEST_F(Player_Setup, CancelLeavesTheEntryAndOKWritesItWithoutThePassword) {
   EXPECT_EQ(loaded_race.Get_Trait(1), 1);
   EXPECT_EQ(loaded_race.Physical_Type, window->f_planet_type_list->Get_Selected_Value());
   EXPECT_FALSE(loaded.Get_Empire_Data().Get_Flag_File(1).empty());
+  // Changing the entry again shows what it holds.
+  TSetup_Window again(nullptr, nullptr);
+  again.Set_Up(true, loaded, loaded_race);
+  EXPECT_EQ(again.f_edits[TSetup_Window::Empire_Name_Edit]->f_text, "Velmar");
+  EXPECT_EQ(again.f_edits[TSetup_Window::Minister_Style_Edit]->f_text, "Bold");
+  EXPECT_TRUE(again.f_edits[TSetup_Window::Password_Edit]->f_text.empty()) << "never shown";
+  for (TDC_Image_List* list :
+       {again.f_logo_list.get(), again.f_ship_style_list.get(), again.f_portrait_list.get()})
+    EXPECT_EQ(list->Get_Selected_Index(), 1) << list->f_name;
+  EXPECT_EQ(again.f_society_list->Get_Selected_Value(), 1);
 }
 
 }  // namespace

@@ -170,6 +170,35 @@ std::string Setup_Minister_Style_File(const std::string& style) {
   return found;
 }
 
+// The name of the ministers folder's style whose files the empire's record
+// holds (letter case ignored); empty when none.
+std::string Setup_Minister_Style_Of(const TDatafile_Empire_Main& data) {
+  if (!Path_Settings) return {};
+  const std::array<std::string, 7> held = {data.Main_Script,
+                                           data.Setup_Script,
+                                           data.AI_General_File,
+                                           data.AI_Ministers_File,
+                                           data.AI_Speech_File,
+                                           data.AI_Strategies_File,
+                                           data.AI_Warp_Transit_Types_File};
+  const std::string folder = Path_Settings->Get_Game_Folder("data\\ministers\\");
+  std::string found;
+  for (const std::string& name :
+       Game_Files::List_Folder(folder, "*.txt", Game_Files::Entry_Kind::Files, 1000)) {
+    if (Lower_Case_Text(name).find("_ai_main.txt") == std::string::npos) continue;
+    Load_Minister_Style(folder + name);
+    if (Minister_Style_File) {
+      const auto files = Minister_Style_File->Get_Files();
+      bool same = true;
+      for (std::size_t n = 0; n < files.size(); ++n)
+        same = same && Compare_Text_No_Case(files[n], held[n]) == 0;
+      if (same) found = Minister_Style_File->Style_Name;
+    }
+    Free_Minister_Style();
+  }
+  return found;
+}
+
 }  // namespace
 
 TDC_Dlg_Player_Setup::TDC_Dlg_Player_Setup(TXDirectX* direct_x, THost_Form* main_form)
@@ -483,7 +512,7 @@ void TDC_Dlg_Player_Setup::m_Show_Entry() {
                                          std::string(),
                                          f_empire->Player_Name,
                                          data.Get_Design_Names_File(1),
-                                         std::string(),
+                                         Setup_Minister_Style_Of(data),
                                          f_race->Name,
                                          f_race->Plural_Name,
                                          f_race->Physical_Type_Text};
