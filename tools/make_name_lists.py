@@ -4,7 +4,8 @@
 RaceNames.txt, EmperorNames.txt and EmpireNames.txt are built from our own
 syllables with a fixed seed, so a run always gives the same files;
 EmpireTypes.txt, EmperorTitles.txt, TreatyNames.txt, AllianceNames.txt and
-RacePhysicalTypes.txt are short lists written by hand.
+RacePhysicalTypes.txt are short lists written by hand, as are the general
+design-name files of data/designnames (names the game gives new designs).
 Run from the repository root: tools/make_name_lists.py
 """
 import random
@@ -61,6 +62,25 @@ RACE_PHYSICAL_TYPES = [
     "Spined", "Tentacled", "Two-legged", "Vegetal", "Winged",
 ]
 
+# The general design-name files: file name -> names.
+DESIGN_NAME_FILES = {
+    "Stellar_Names.txt": [
+        "Aldebrin", "Bright Vega", "Canopus Star", "Corona", "Dawnstar", "Eventide", "Farlight",
+        "Firmament", "Halo", "Lodestar", "Meridian", "Morning Light", "Nadir", "Nightfall",
+        "Polaris Gate", "Quasar", "Radiance", "Solstice", "Starwake", "Zenith",
+    ],
+    "Virtue_Names.txt": [
+        "Constancy", "Courage", "Diligence", "Endurance", "Fidelity", "Fortitude", "Honour",
+        "Justice", "Mercy", "Patience", "Prudence", "Resolve", "Steadfast", "Temperance",
+        "Valour", "Vigilance",
+    ],
+    "Wild_Names.txt": [
+        "Blue Heron", "Grey Wolf", "Hawkwind", "Ironback", "Lynx", "Nightjar", "Osprey",
+        "Red Fox", "Sable", "Stag", "Stormcrow", "Swift", "Thornback", "Wildcat", "Wolverine",
+        "Wyvern",
+    ],
+}
+
 
 def word(rng, syllables):
     """Open syllables with a closing consonant only at the end."""
@@ -94,6 +114,9 @@ def main():
     write_list("TreatyNames.txt", sorted(TREATY_NAMES))
     write_list("AllianceNames.txt", sorted(ALLIANCE_NAMES))
     write_list("RacePhysicalTypes.txt", sorted(RACE_PHYSICAL_TYPES))
+    (DATA / "designnames").mkdir(exist_ok=True)
+    for name, names in DESIGN_NAME_FILES.items():
+        write_list("designnames/" + name, sorted(names))
 
 
 if __name__ == "__main__":

@@ -23,10 +23,19 @@ std::string Read_Bytes(const fs::path& path) {
 }
 
 // Plain lists of names, one per line, with nothing else in them.
-const std::vector<std::string> Name_List_Files = {
-    "SystemNames.txt",   "RepairPriorities.txt", "RaceNames.txt",     "EmpireNames.txt",
-    "EmpireTypes.txt",   "EmperorNames.txt",     "EmperorTitles.txt", "TreatyNames.txt",
-    "AllianceNames.txt", "RacePhysicalTypes.txt"};
+const std::vector<std::string> Name_List_Files = {"SystemNames.txt",
+                                                  "RepairPriorities.txt",
+                                                  "RaceNames.txt",
+                                                  "EmpireNames.txt",
+                                                  "EmpireTypes.txt",
+                                                  "EmperorNames.txt",
+                                                  "EmperorTitles.txt",
+                                                  "TreatyNames.txt",
+                                                  "AllianceNames.txt",
+                                                  "RacePhysicalTypes.txt",
+                                                  "designnames/Stellar_Names.txt",
+                                                  "designnames/Virtue_Names.txt",
+                                                  "designnames/Wild_Names.txt"};
 
 fs::path Content_Data_Folder() {
   return fs::path(OVX_SOURCE_DIR) / "content" / "data";
@@ -38,7 +47,7 @@ std::vector<fs::path> Data_Files() {
   for (const auto& entry : fs::recursive_directory_iterator(Content_Data_Folder())) {
     if (entry.is_regular_file() && entry.path().extension() == ".txt" &&
         std::count(Name_List_Files.begin(), Name_List_Files.end(),
-                   entry.path().filename().string()) == 0) {
+                   fs::relative(entry.path(), Content_Data_Folder()).generic_string()) == 0) {
       files.push_back(entry.path());
     }
   }

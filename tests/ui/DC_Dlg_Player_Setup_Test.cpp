@@ -315,10 +315,17 @@ TEST_F(Player_Setup, ARaceNameFromTheListFillsThePluralAndATypedOneDoesNot) {
   EXPECT_FALSE(window->f_edits[TSetup_Window::Empire_Type_Edit]->f_text.empty());
   EXPECT_EQ(window->f_edits[TSetup_Window::Race_Plural_Edit]->f_text, "Kept");
   EXPECT_EQ(window->f_disable_depth, 0) << "every answer gave the controls back";
-  // No design-name files to pick from: no answer comes, the controls stay usable.
   window->Header_Button_Clicked("Header Design Name", 2);
+  const std::string design_names = window->f_edits[TSetup_Window::Design_Name_File_Edit]->f_text;
+  EXPECT_NE(Lower_Case_Text(design_names).find("names"), std::string::npos) << design_names;
+  // No design-name files to pick from: no answer comes, the controls stay usable.
+  fs::create_directories(Folder / "empty");
+  const std::string saved_root = Game_Root_Folder;
+  Game_Root_Folder = (Folder / "empty").string() + "\\";
+  window->Header_Button_Clicked("Header Design Name", 2);
+  Game_Root_Folder = saved_root;
   EXPECT_EQ(window->f_disable_depth, 0);
-  EXPECT_TRUE(window->f_edits[TSetup_Window::Design_Name_File_Edit]->f_text.empty());
+  EXPECT_EQ(window->f_edits[TSetup_Window::Design_Name_File_Edit]->f_text, design_names);
   // A random planet type goes with the atmosphere chosen.
   for (int n = 0; n < 20; ++n) {
     window->Header_Button_Clicked("Header Planet Type", 1);
