@@ -5,7 +5,10 @@ Usage: tools/make_empire_folders.py [CONTENT_FOLDER]
 
 Per folder: the empire definition (<folder>_ai_main.txt), the computer
 empire's settings (_ai_general.txt), its diplomatic speech (_ai_speech.txt),
-its design names (_design_names.txt) and the model classes of its ship set
+its design names (_design_names.txt), the three descriptions the player
+set-up's description page loads (_descriptions.txt: biology, society and
+history, one a line, with the race's and the empire's name placeholders)
+and the model classes of its ship set
 (_model_classes.txt), whose radii and points come from the hull shapes of
 make_models/hull_shapes.py that the models are made of. Pictures and
 inventory layouts come from make_empire_pictures.py, make_empire_layouts.py
@@ -130,6 +133,18 @@ def full_name(e):
     return f"{e['empire']} {e['type']}"
 
 
+def descriptions_file(e):
+    """Biology, society and history; [Name] stands for the race's name and
+    [Empire] for the empire's full name, filled in when the entry is kept."""
+    return [
+        f"The [Name] thrive on {e['planet_desc'][0].lower() + e['planet_desc'][1:]}"
+        f" and breathe {e['atmosphere'].lower()}.",
+        f"{e['description']} Their people live as the {e['society']}.",
+        f"Under the {e['government']}, the [Empire] grew from the homeworld of the"
+        f" {e['plural']} to a power among the stars.",
+    ]
+
+
 def write(path, lines):
     with open(path, "w", encoding="cp1252", newline="\r\n") as f:
         f.write("\n".join(lines) + "\n")
@@ -145,6 +160,7 @@ def main():
         write(name("ai_general.txt"), general_file(e))
         write(name("ai_speech.txt"), speech_file(e))
         write(name("design_names.txt"), [f"{e['empire']} {word}" for word in DESIGN_WORDS])
+        write(name("descriptions.txt"), descriptions_file(e))
         write(name("model_classes.txt"), model_file(e))
 
 

@@ -6,8 +6,8 @@ Usage: tools/make_empire_pictures.py [CONTENT_FOLDER]
 
 The textures are simple patterns in the empire's two colours; the flag set
 (the emblem in three sizes and two insignia at their fixed places), the race
-picture (two sizes), the ship-set sheet (42 x 42 cells) and the ship-style
-box's cruiser are drawn with pixel_canvas. The same run always gives the same
+picture (two sizes), the ship-set sheet (42 x 42 cells), the ship-style
+box's cruiser and the destroyer portrait are drawn with pixel_canvas. The same run always gives the same
 bytes.
 """
 import os
@@ -264,15 +264,18 @@ def shipset_sheet(main, second):
     return c
 
 
-def cruiser_picture(main, second):
-    """The ship-style box's cruiser: 64 x 64, bow to the right, on black."""
+def cruiser_picture(main, second, length=46, half=10):
+    """The ship-style box's cruiser: 64 x 64, bow to the right, on black; a
+    shorter, slimmer hull gives the destroyer."""
     c = Canvas(64, 64, (0, 0, 0))
     body = main if sum(main) > 150 else shade(main, 180)
     glow = (255, 190, 90)
-    cx, cy, length, half = 33, 32, 46, 10
+    cx, cy = 33, 32
     left = cx - length // 2
-    c.polygon([(left + 14, cy - half), (left + 26, cy - half - 8), (left + 30, cy - half),
-               (left + 30, cy + half), (left + 26, cy + half + 8), (left + 14, cy + half)],
+    # The fins sit as far from the stern on a shorter hull.
+    fin = left - (46 - length)
+    c.polygon([(fin + 14, cy - half), (fin + 26, cy - half - 8), (fin + 30, cy - half),
+               (fin + 30, cy + half), (fin + 26, cy + half + 8), (fin + 14, cy + half)],
               shade(body, 150))
     c.polygon([(left + length, cy), (left + 8, cy - half), (left, cy - half + 3),
                (left, cy + half - 3), (left + 8, cy + half)], body)
@@ -295,6 +298,9 @@ def layout_pictures():
                                                                          shape)
         yield folder, folder + "_shipset_pictures.bmp", shipset_sheet(main_colour, second)
         yield folder, folder + "_portrait_cruiser.bmp", cruiser_picture(main_colour, second)
+        # The portrait of vehicle size 4, which the player set-up's ship styles show.
+        yield folder, folder + "_Destroyer_Portrait.bmp", cruiser_picture(main_colour, second,
+                                                                          40, 8)
         for suffix, form in MARKER_TEXTURES.items():
             yield folder, folder + suffix, marker_texture(main_colour, second, symbol, form,
                                                           empire["layout"])

@@ -106,6 +106,7 @@ TDC_Main::TDC_Main(TXDirectX* direct_x, THost_Form* main_form, TFrm_Main* form)
 
 TDC_Main::~TDC_Main() {
   if (Installed_Main_Screen == this) Installed_Main_Screen = nullptr;
+  Forget_General_Selection_Owner(this);
   Free_Depth_Sort_Arrays();
   f_popup_menu_shown = false;
   Free_Dialogs();

@@ -418,9 +418,10 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
                                    const std::vector<std::int32_t>& to,
                                    const std::vector<std::int32_t>& given,
                                    const std::vector<std::int32_t>& received);
-  void Selection_List_Closed(bool ok, const std::string& text, std::int32_t kind);
+  void Selection_List_Closed(bool ok, const std::string& text, std::int32_t kind,
+                             std::int32_t entry);
   void General_Selection_Done(std::int32_t kind, const std::string& name, bool ok,
-                              const std::string& text);
+                              const std::string& text, std::int32_t id);
   // Hands the launcher's answer to General_Selection_Done.
   TGeneral_Selection_Callback General_Selection_Answer();
   // What an order window of the table answered, to be acted on once it is
@@ -522,7 +523,9 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
 
   // What a window closing or a confirmation hands on to parts of the game
   // built elsewhere; each does nothing while unset.
-  std::function<void(bool ok, const std::string& text, std::int32_t kind)> On_Selection_List_Closed;
+  // entry: the chosen entry's 1-based place among the lines shown (0 when none).
+  std::function<void(bool ok, const std::string& text, std::int32_t kind, std::int32_t entry)>
+      On_Selection_List_Closed;
   // The answer of a message box to the order input it waits for (pending
   // input 3 text, 4 yes, 5 a two-way choice, 10 the network load question).
   std::function<void(std::int32_t pending_input, std::uint8_t result, const std::string& text)>

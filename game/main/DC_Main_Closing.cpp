@@ -69,12 +69,13 @@ void TDC_Main::Kill_Child_Control(const std::string& child_name) {
     std::string text;
     list->Set_Visible(false);
     list->Get_Selection(ok, text);
+    const std::int32_t entry = list->Get_Selected_Entry();
     const std::int32_t kind = plain ? f_selection_kind : f_selection_description_kind;
     if (plain)
       f_dlg_selection_list.reset();
     else
       f_dlg_selection_list_description.reset();
-    if (On_Selection_List_Closed) On_Selection_List_Closed(ok, text, kind);
+    if (On_Selection_List_Closed) On_Selection_List_Closed(ok, text, kind, entry);
     return;
   }
   for (std::int32_t slot = 1; slot <= Progress_Slots; ++slot) {

@@ -127,7 +127,7 @@ void TDC_Main::Get_Unit_Type_For_Order(int mode) {
   f_pending_input = Unit_Input;
   if (mode != 2 && mode != 3) return;
   Start_General_Selection("Dlg General Selection", Unit_Selection, General_Selection_Answer(),
-                          false, std::uint8_t(mode));
+                          false, std::uint8_t(mode), this);
 }
 
 void TDC_Main::Get_Attack_Type_For_Order() {
@@ -135,18 +135,17 @@ void TDC_Main::Get_Attack_Type_For_Order() {
   Clear_Pending_Input();
   f_pending_input = Attack_Input;
   Start_General_Selection("Dlg General Selection", Attack_Selection, General_Selection_Answer(),
-                          false, 0);
+                          false, 0, this);
 }
 
 void TDC_Main::Choose_Combat_Run_Time() {
   Start_General_Selection("Dlg General Selection", Run_Time_Selection, General_Selection_Answer(),
-                          false, 0);
+                          false, 0, this);
 }
 
 TGeneral_Selection_Callback TDC_Main::General_Selection_Answer() {
-  return [this](std::int32_t kind, const std::string& tag, bool ok, const std::string& text) {
-    General_Selection_Done(kind, tag, ok, text);
-  };
+  return [this](std::int32_t kind, const std::string& tag, bool ok, const std::string& text,
+                std::int32_t id) { General_Selection_Done(kind, tag, ok, text, id); };
 }
 
 void TDC_Main::Ask_Yes_No_For_Order(const std::string& title, const std::string& text,
@@ -300,7 +299,7 @@ std::function<void()> TDC_Main::Order_Window_Answer(const std::string& name,
 }
 
 void TDC_Main::General_Selection_Done(std::int32_t kind, const std::string&, bool ok,
-                                      const std::string& text) {
+                                      const std::string& text, std::int32_t id) {
   if (!ok) return;
   if (kind == Run_Time_Selection) {
     f_combat->Run_Time_Chosen(text);
@@ -312,14 +311,10 @@ void TDC_Main::General_Selection_Done(std::int32_t kind, const std::string&, boo
     Clear_Pending_Input();
     f_order_entry->TactGameCommands_Set_Order_Unit_Type(3, found, 0);
   } else if (kind == Attack_Selection && f_pending_input == Attack_Input) {
-    int choice = 0;
-    if (Same_Name(text, Main_Strings_Text(Sec::GeneralSelection, 36)))
-      choice = 1;
-    else if (Same_Name(text, Main_Strings_Text(Sec::GeneralSelection, 38)))
-      choice = 2;
-    if (choice == 0) return;
+    // The launcher numbers the attack kinds 1 and 2.
+    if (id != 1 && id != 2) return;
     Clear_Pending_Input();
-    f_order_entry->TactGameCommands_Set_Order_Attack_Type(choice);
+    f_order_entry->TactGameCommands_Set_Order_Attack_Type(id);
   }
 }
 
@@ -385,9 +380,10 @@ void TDC_Main::Choose_Stratagem(std::int32_t fleet_id, std::int32_t group, bool 
   Show_Selection_List(Prompt_Text(first_mode ? 80 : 81), names, first_mode ? 8 : 9);
 }
 
-void TDC_Main::Selection_List_Closed(bool ok, const std::string& text, std::int32_t kind) {
+void TDC_Main::Selection_List_Closed(bool ok, const std::string& text, std::int32_t kind,
+                                     std::int32_t entry) {
   if (kind == 0) {
-    Deliver_General_Selection(ok, text);
+    Deliver_General_Selection(ok, text, entry);
     return;
   }
   if (!ok) return;
@@ -457,8 +453,9 @@ void TDC_Main::Wire_Order_Answers() {
   };
   f_panels.Quadrant_Button_Enabled = [this](int n) { return f_quadrant_map->Is_Button_Enabled(n); };
   f_panels.Quadrant_Click_Button = [this](int n) { f_quadrant_map->Press_Button(n); };
-  On_Selection_List_Closed = [this](bool ok, const std::string& text, std::int32_t kind) {
-    Selection_List_Closed(ok, text, kind);
+  On_Selection_List_Closed = [this](bool ok, const std::string& text, std::int32_t kind,
+                                    std::int32_t entry) {
+    Selection_List_Closed(ok, text, kind, entry);
   };
   // The launcher's lists open on whichever main screen is installed.
   Set_General_Selection_Windows(

@@ -23,9 +23,19 @@ std::string Read_Bytes(const fs::path& path) {
 }
 
 // Plain lists of names, one per line, with nothing else in them.
-const std::vector<std::string> Name_List_Files = {
-    "SystemNames.txt", "RepairPriorities.txt", "RaceNames.txt",    "EmpireNames.txt",
-    "EmpireTypes.txt", "EmperorNames.txt",     "EmperorTitles.txt"};
+const std::vector<std::string> Name_List_Files = {"SystemNames.txt",
+                                                  "RepairPriorities.txt",
+                                                  "RaceNames.txt",
+                                                  "EmpireNames.txt",
+                                                  "EmpireTypes.txt",
+                                                  "EmperorNames.txt",
+                                                  "EmperorTitles.txt",
+                                                  "TreatyNames.txt",
+                                                  "AllianceNames.txt",
+                                                  "RacePhysicalTypes.txt",
+                                                  "designnames/Stellar_Names.txt",
+                                                  "designnames/Virtue_Names.txt",
+                                                  "designnames/Wild_Names.txt"};
 
 fs::path Content_Data_Folder() {
   return fs::path(OVX_SOURCE_DIR) / "content" / "data";
@@ -37,7 +47,7 @@ std::vector<fs::path> Data_Files() {
   for (const auto& entry : fs::recursive_directory_iterator(Content_Data_Folder())) {
     if (entry.is_regular_file() && entry.path().extension() == ".txt" &&
         std::count(Name_List_Files.begin(), Name_List_Files.end(),
-                   entry.path().filename().string()) == 0) {
+                   fs::relative(entry.path(), Content_Data_Folder()).generic_string()) == 0) {
       files.push_back(entry.path());
     }
   }
@@ -223,6 +233,22 @@ TEST(Content, SystemNamesNameTheLargestGalaxy) {
       Lines_Ending_In_CR_LF(Read_Bytes(Content_Data_Folder() / "SystemNames.txt")).size();
   EXPECT_GT(names, std::stoul(maximum[1]));
   EXPECT_GE(names, 250u);
+}
+
+// The player set-up's technology page has panel buttons 10 to 20: ten
+// categories and the entry for all of them.
+TEST(Content, TechAreaCategoriesFitTheTechnologyPage) {
+  const std::string bytes = Read_Bytes(Content_Data_Folder() / "TechAreas.txt");
+  std::vector<std::string> groups;
+  for (const std::string& line : Lines_Ending_In_CR_LF(bytes)) {
+    if (line.rfind("Group := ", 0) != 0) continue;
+    std::string group = line.substr(9);
+    std::transform(group.begin(), group.end(), group.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    if (std::find(groups.begin(), groups.end(), group) == groups.end()) groups.push_back(group);
+  }
+  EXPECT_FALSE(groups.empty());
+  EXPECT_LE(groups.size(), 10u) << "more technology categories than the page has buttons";
 }
 
 TEST(Content, FormatCheckFindsEachFault) {

@@ -275,8 +275,8 @@ TEST_F(New_Game, TheSameSeedGivesTheSameGalaxyAndItSavesLoadsAndSavesAlike) {
 
 // A galaxy's draws come in one order whatever compiler built the game (a
 // call's arguments are evaluated in an order each compiler picks): the seed
-// gives these bytes in every build. They change with the shipped creation data,
-// the default game options and the making of a galaxy and its empires; a
+// gives these bytes in every build. They change with the shipped creation and
+// rules data, the default game options and the making of a galaxy and its empires; a
 // build by another compiler must agree.
 TEST_F(New_Game, ASeedMakesTheSameGalaxyWhateverCompilerBuiltTheGame) {
   TNew_Game_Setup setup;
@@ -287,7 +287,7 @@ TEST_F(New_Game, ASeedMakesTheSameGalaxyWhateverCompilerBuiltTheGame) {
   std::uint64_t hash = 14695981039346656037ull;
   for (const std::uint8_t byte : Galaxy_Bytes()) hash = (hash ^ byte) * 1099511628211ull;
   EXPECT_EQ(Space_Object_List->Get_Count(), 599);
-  EXPECT_EQ(hash, 0xae572a8088e431baull);
+  EXPECT_EQ(hash, 0x03be517a5cfab916ull);
 }
 
 TEST_F(New_Game, ANewGameStartsTheMovementLogWithOnlyItsTurnStartBlock) {

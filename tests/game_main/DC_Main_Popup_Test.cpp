@@ -82,14 +82,14 @@ TEST_F(Main_Screen_Popup_Test, Unit_And_Attack_Answers_Count_Only_While_They_Are
   Select(ship);
   screen->Start_Order_With_Values(3, 0, 1, Turn_Test::Loc(1, 0));
   EXPECT_EQ(screen->f_pending_input, 11);
-  screen->General_Selection_Done(28, "", true, "no such attack");
+  screen->General_Selection_Done(28, "", true, "no such attack", 0);
   EXPECT_EQ(Orders(ship).Get_Count(), 0);
   screen->General_Selection_Done(28, "", true,
-                                 Upper_Case_Text(Main_Strings_Text(Sec::GeneralSelection, 36)));
+                                 Upper_Case_Text(Main_Strings_Text(Sec::GeneralSelection, 36)), 1);
   ASSERT_EQ(Orders(ship).Get_Count(), 1);
   EXPECT_EQ(Orders(ship).Get_Order(1)->Type, 3);
   // A second attack answer after the order is done does nothing.
-  screen->General_Selection_Done(28, "", true, Main_Strings_Text(Sec::GeneralSelection, 36));
+  screen->General_Selection_Done(28, "", true, Main_Strings_Text(Sec::GeneralSelection, 36), 1);
   EXPECT_EQ(Orders(ship).Get_Count(), 1);
 }
 

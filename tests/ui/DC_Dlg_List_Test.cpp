@@ -82,6 +82,8 @@ TEST(DC_Dlg_List, SelectionDialogsCloseOnlyWithASelectionToAccept) {
        false,
        ""},
       {"description: accept", true, {"a", "b"}, 1, "accept", true, true, "a"},
+      {"the second of two of one name", false, {"a", "a"}, 2, "accept", true, true, "a"},
+      {"description: the second of one name", true, {"a", "a"}, 2, "accept", true, true, "a"},
       {"description: Enter does nothing", true, {"a"}, 1, "enter", false, false, ""},
       {"description: cancel", true, {"a"}, 1, "cancel", true, false, ""},
   };
@@ -101,9 +103,10 @@ TEST(DC_Dlg_List, SelectionDialogsCloseOnlyWithASelectionToAccept) {
     owner.Show();
     bool accepted = true;
     std::string text = "unread";
-    std::int32_t value = 0;
+    std::int32_t value = 0, entry = -1;
     owner.read_back = [&] {
       dialog->Get_Selection(accepted, text);
+      entry = dialog->Get_Selected_Entry();
       value = dialog->f_value;
     };
     // The description list holds each description as an item of its own.
@@ -125,6 +128,7 @@ TEST(DC_Dlg_List, SelectionDialogsCloseOnlyWithASelectionToAccept) {
     if (!c.closes) continue;
     EXPECT_EQ(accepted, c.accepted);
     EXPECT_EQ(text, c.text);
+    EXPECT_EQ(entry, c.accepted ? c.select : 0) << "the entry's own place, whatever its name";
     EXPECT_EQ(value, 77);
   }
 }

@@ -1,7 +1,8 @@
 // media_view: starts the display framework as the game's main form does and
 // shows a lit, turning cube, with --ui controls, dialogs, lists or tables the
 // sample of that name, with --ui window and a saved game the full-screen
-// window sample over that game, with --top one top report panel, or with
+// window sample over that game, with --ui player-setup and a folder the
+// player set-up window on the folder's entry, with --top one top report panel, or with
 // --system a star system as the system view draws it (the space box of
 // --detail 0, 1 or 2, the stellar models and ships with their effects) under
 // a circling camera. With --frames N it stops after N frames; with
@@ -25,6 +26,7 @@
 #include "tools/media_view/Controls_Sample.h"
 #include "tools/media_view/Dialogs_Sample.h"
 #include "tools/media_view/Lists_Sample.h"
+#include "tools/media_view/Player_Setup_Sample.h"
 #include "tools/media_view/Replay_View.h"
 #include "tools/media_view/Report_Sample.h"
 #include "tools/media_view/System_Scene.h"
@@ -147,6 +149,7 @@ int main(int argc, char** argv) try {
   if (const int status = Run_Replay_View(argc, argv); status >= 0) return status;
   if (const int status = Run_Combat_View(argc, argv); status >= 0) return status;
   if (const int status = Run_Window_Sample(argc, argv); status >= 0) return status;
+  if (const int status = Run_Player_Setup_Sample(argc, argv); status >= 0) return status;
   if (const int status = Run_Top_Sample(argc, argv); status >= 0) return status;
   if (const int status = Run_Report_Sample(argc, argv); status >= 0) return status;
   View_Options options;
@@ -155,6 +158,8 @@ int main(int argc, char** argv) try {
                  "usage: media_view [--ui controls|dialogs|lists|tables | --system [--detail "
                  "0|1|2]] [--frames N] [--screenshot FILE.png]\n"
                  "       media_view --ui window GAME [--height 768..1600] [--frames N] "
+                 "[--screenshot FILE.png]\n"
+                 "       media_view --ui player-setup FOLDER [--page 1..7] [--frames N] "
                  "[--screenshot FILE.png]\n"
                  "       media_view --top ship|unitgroup|planet|generic|fleet ID VIEWER [GAME] "
                  "[--frames N] [--screenshot FILE.png]\n"

@@ -105,6 +105,17 @@ void TDC_Dlg_Selection_Base::Get_Selection(bool& accepted, std::string& text) co
   text = f_accepted ? f_list->Get_Selected_Text() : std::string();
 }
 
+std::int32_t TDC_Dlg_Selection_Base::Get_Selected_Entry() const {
+  if (!f_accepted) return 0;
+  const std::int32_t row = f_list->Get_Selected_Index();
+  // The described list numbers its entries in their values; a description
+  // row has none.
+  if (const auto* list = dynamic_cast<const TDC_Selection_List*>(f_list.get()))
+    return row >= 1 && row < std::int32_t(list->f_values.size()) ? list->f_values[std::size_t(row)]
+                                                                 : 0;
+  return row;
+}
+
 void TDC_Dlg_Selection_Base::Accept_When_Selected() {
   if (f_list->Get_Selected_Index() <= 0) return;
   f_accepted = true;

@@ -43,6 +43,9 @@ class TDC_Dlg_Selection_Base : public TDC_Dlg_Base {
 
   // Accepted and, when accepted, the list's selected text (else empty).
   void Get_Selection(bool& accepted, std::string& text) const;
+  // The 1-based place of the chosen entry among the texts set up; 0 when
+  // not accepted.
+  std::int32_t Get_Selected_Entry() const;
   // The list's double-click handler.
   void List_Double_Clicked();
 

@@ -1,0 +1,241 @@
+// The viewer's player set-up: the shipped game data loaded, the window over
+// the folder's entry, the selection list window of the name choices, and
+// the entry written after OK.
+#include "tools/media_view/Player_Setup_Sample.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "core/Global.h"
+#include "core/Host_Interface.h"
+#include "core/Struct.h"
+#include "display/Display_Host.h"
+#include "empire/Empire.h"
+#include "empire/Race.h"
+#include "media/Display_Object.h"
+#include "media/XDX_DirectX.h"
+#include "platform/Input_Events.h"
+#include "platform/Png_File.h"
+#include "tools/media_view/View_Sample.h"
+#include "turn/GameFiles.h"
+#include "turn/GameOptions.h"
+#include "turn/GameSaveLoad.h"
+#include "ui/toolkit/DC_Dlg_List.h"
+#include "ui/toolkit/Host_Form.h"
+#include "ui/windows/setup/DC_Dlg_Player_Setup.h"
+#include "ui/windows/setup/General_Selection.h"
+
+namespace {
+
+void Player_Setup_Log(const std::string& line) {
+  std::printf("sample: %s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+struct TPlayer_Setup_Options {
+  std::string Folder, Screenshot;
+  int Page = 1;
+  long Frames = 0;
+};
+
+bool Read_Player_Setup_Options(int argc, char** argv, TPlayer_Setup_Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--ui" && i + 2 < argc && std::string(argv[i + 1]) == "player-setup") {
+      options.Folder = argv[i + 2];
+      i += 2;
+    } else if (arg == "--page" && i + 1 < argc) {
+      options.Page = std::atoi(argv[++i]);
+    } else if (arg == "--frames" && i + 1 < argc) {
+      options.Frames = std::atol(argv[++i]);
+    } else if (arg == "--screenshot" && i + 1 < argc) {
+      options.Screenshot = argv[++i];
+    } else {
+      return false;
+    }
+  }
+  return !options.Folder.empty() && options.Page >= 1 &&
+         options.Page <= TDC_Dlg_Player_Setup::Page_Count;
+}
+
+class TPlayer_Setup_Host : public THost_Form {
+ public:
+  void Simple_Main_Drawing_Sequence() override {}
+  void Launch_Zoom_Dlg(const std::string&) override {}
+  void Full_Window_Opened() override {}
+  void Full_Window_Closed() override {}
+};
+
+// The screen under the window: it opens the selection list window of the
+// name choices and hands its answer to the launcher.
+class TPlayer_Setup_Root : public TDisplay_Class {
+ public:
+  static constexpr const char* List_Name = "Dlg Selection List";
+
+  TPlayer_Setup_Root(TXDirectX* dx, THost_Form* host)
+      : TDisplay_Class(dx, host, TDisplay_Class::Kind_Window) {}
+
+  void Show_List(const std::string& title, const std::vector<std::string>& entries) {
+    if (m_list) return;
+    m_list = std::make_unique<TDC_Dlg_Selection_List>(f_direct_x, f_main_form);
+    m_list->Set_Name_Centered(List_Name, true);
+    m_list->Setup_Selection(title, entries, 0);
+    m_list->Set_Layer(2);
+    m_list->Set_Visible(true);
+    Add_Child_Control(m_list.get());
+  }
+  void Kill_Child_Control(const std::string& name) override {
+    if (name != List_Name || !m_list) {
+      TDisplay_Class::Kill_Child_Control(name);
+      return;
+    }
+    bool accepted = false;
+    std::string chosen;
+    m_list->Set_Visible(false);
+    m_list->Get_Selection(accepted, chosen);
+    const std::int32_t entry = m_list->Get_Selected_Entry();
+    TDisplay_Class::Kill_Child_Control(name);
+    m_list.reset();
+    Player_Setup_Log("selection " + std::string(accepted ? "chosen: " : "cancelled") + chosen);
+    Deliver_General_Selection(accepted, chosen, entry);
+  }
+
+ private:
+  std::unique_ptr<TDC_Dlg_Selection_List> m_list;
+};
+
+std::string Player_Setup_Entry(const TPlayer_Setup_Options& options) {
+  return (std::filesystem::path(options.Folder) / "player.emp").string();
+}
+
+bool Write_Player_Setup_Entry(TDC_Dlg_Player_Setup& window, const std::string& entry) {
+  bool editing = false;
+  TEmpire* empire = nullptr;
+  TRace* race = nullptr;
+  window.Get_Result(editing, empire, race);
+  if (!Save_Empire_File(*empire, *race, entry, false, true)) return false;
+  Player_Setup_Log("entry written: " + empire->Get_Empire_Full_Name());
+  return true;
+}
+
+int Show_Player_Setup(TXDirectX& dx, TDisplay_Device& device,
+                      const TPlayer_Setup_Options& options) {
+  const std::string entry = Player_Setup_Entry(options);
+  TEmpire empire;
+  TRace race;
+  const bool editing = std::filesystem::exists(entry);
+  if (editing && !Load_Empire_File(empire, race, entry, 0, false, true)) {
+    std::fprintf(stderr, "media_view: the entry could not be read: %s\n", entry.c_str());
+    return 1;
+  }
+  if (!editing) empire.Get_Research().Apply_Starting_Levels(1, &race);
+  TPlayer_Setup_Host host;
+  TPlayer_Setup_Root root(&dx, &host);
+  root.Set_Name_And_Bounds("Sample Root", 0, 0, 1023, 767, false);
+  root.Set_Visible(true);
+  Set_General_Selection_Windows(
+      {[&root](const std::string& title, const std::vector<std::string>& entries) {
+         root.Show_List(title, entries);
+       },
+       {}});
+  auto window = std::make_unique<TDC_Dlg_Player_Setup>(&dx, &host);
+  window->Set_Name_At_Position(TDC_Dlg_Player_Setup::Window_Name, 0, 0, false);
+  window->Set_Layer(1);
+  window->Set_Visible(true);
+  root.Add_Child_Control(window.get());
+  window->Set_Up(editing, empire, race);
+  if (options.Page > 1) window->Panel_Button_Clicked(options.Page);
+  Player_Setup_Log(std::string("window opened on ") + (editing ? "the entry" : "a new entry"));
+  TInput_Event_Queue input;
+  bool double_click_seen = false;
+  double last = 0;
+  for (long frame = 1; options.Frames <= 0 || frame <= options.Frames; ++frame) {
+    if (!dx.Process_App_Events()) break;
+    Route_Sample_Input(root, input, double_click_seen);
+    root.TimerFired(Sample_Elapsed(last));
+    if (window->f_kill_object) break;
+    Draw_Sample_Tree(dx, root, input);
+    dx.Flip3D();
+  }
+  Player_Setup_Log("closed with result " + std::to_string(window->f_close_result));
+  int status = 0;
+  if (window->f_close_result == TDC_Dlg_Player_Setup::OK_Result &&
+      !Write_Player_Setup_Entry(*window, entry))
+    status = 1;
+  Set_General_Selection_Windows({});
+  window.reset();
+  if (options.Screenshot.empty()) return status;
+  TPng_Picture picture;
+  device.Read_Frame(picture.Pixels, picture.Width, picture.Height);
+  return Write_Png_File(options.Screenshot, picture) ? status : 1;
+}
+
+int Load_And_Show_Player_Setup(TXDirectX& dx, TXOwner_Form& form, TDisplay_Device& device,
+                               const TPlayer_Setup_Options& options, const std::string& folder) {
+  Install_Host(std::make_unique<TDisplay_Host>(dx, form));
+  if (!Initialize_Game_Model(folder)) return 1;
+  for (int step = 1; step <= Core_Data_Step_Count; ++step) Load_Core_Data_Step(step);
+  for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
+  Create_Display_Managers();
+  if (!Game_Options) Game_Options = std::make_unique<TGame_Options>();
+  // The second starting technology level, so that the technology page has
+  // points to spend.
+  Game_Options->f_tech_level = 2;
+  return Show_Player_Setup(dx, device, options);
+}
+
+std::string Player_Setup_Program_Folder() {
+  std::error_code error;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string(".") : exe.parent_path().string();
+}
+
+}  // namespace
+
+int Run_Player_Setup_Sample(int argc, char** argv) {
+  bool asked = false;
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::string(argv[i]) == "--ui" && std::string(argv[i + 1]) == "player-setup") asked = true;
+  if (!asked) return -1;
+  TPlayer_Setup_Options options;
+  if (!Read_Player_Setup_Options(argc, argv, options)) {
+    std::fprintf(stderr,
+                 "usage: media_view --ui player-setup FOLDER [--page 1..7] [--frames N] "
+                 "[--screenshot FILE.png]\n");
+    return 2;
+  }
+  if (!options.Screenshot.empty()) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const std::string folder = Player_Setup_Program_Folder();
+  std::string failure;
+  auto device = Make_SDL_Display_Device(1024, 768, "media_view", failure);
+  if (!device) {
+    std::fprintf(stderr, "media_view: no display: %s\n", failure.c_str());
+    return 1;
+  }
+  device->Keep_Frames(!options.Screenshot.empty());
+  TXOwner_Form form;
+  form.Name = "Frm_Main";
+  TXDirectX dx(form, *device);
+  dx.Program_Folder = folder;
+  dx.DisableDirect3D = false;
+  dx.UseZBuffer = true;
+  dx.SetBackSurfaces(1);
+  dx.Loaded();
+  dx.SetVideoMode(0);
+  try {
+    dx.StartAll();
+  } catch (const EDirectXError& error) {
+    std::fprintf(stderr, "media_view: the display did not start: %s\n", error.what());
+    return 1;
+  }
+  const int status = Load_And_Show_Player_Setup(dx, form, *device, options, folder);
+  Free_Display_Managers();
+  Free_Game_Model();
+  Install_Host(nullptr);
+  dx.StopAll();
+  return status;
+}
