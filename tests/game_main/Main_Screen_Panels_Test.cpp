@@ -623,6 +623,65 @@ TEST_F(Main_Screen_Panels_Test, Every_Window_Opened_From_The_Event_Log_Closes_Wi
   EXPECT_EQ(Master_State_Machine->Get_Pending_State(), Master_State::Turn_Ended);
 }
 
+// What the main screen does with the action and value the log closed with:
+// replays of either kind (their end opens the log again), the subject's
+// window told that the log opened it (its closing with the log asked for
+// opens the log again), or nothing.
+TEST_F(Main_Screen_Panels_Test, The_Log_s_Close_Action_Replays_Or_Opens_The_Subject_s_Window) {
+  const std::vector<std::string> subjects = {"Dlg Research", "Dlg Intelligence", "Dlg Help",
+                                             "Dlg Empires"};
+  std::vector<std::string> probes = subjects;
+  probes.push_back("Dlg Log");
+  Probe_Windows(probes);
+  struct Case {
+    std::int32_t action, value;
+    const char* window;  // opened, or nullptr
+    std::int32_t mode;   // the display mode after
+  };
+  const Case cases[] = {{0, 0, nullptr, 0},
+                        {1, 0, nullptr, 0},
+                        {2, 0, nullptr, 0},
+                        {1, 12, nullptr, 8},
+                        {2, 14, nullptr, 11},
+                        {3, 0, "Dlg Research", 0},
+                        {4, 0, "Dlg Intelligence", 0},
+                        {5, 0, "Dlg Help", 0},
+                        {6, 9, "Dlg Empires", 0},
+                        {7, 0, nullptr, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "action " << c.action << ", value " << c.value);
+    auto display = std::make_unique<TLog_Replay_Display>();
+    TLog_Replay_Display& replay = *display;
+    screen->f_combat_display = std::move(display);
+    screen->Launch_Dlg("Dlg Log");
+    const int logs = opened["Dlg Log"];
+    Close("Dlg Log", c.action, {c.value});
+    EXPECT_FALSE(screen->Window_Open("Dlg Log"));
+    EXPECT_EQ(screen->f_display_mode, c.mode);
+    for (const std::string& subject : subjects)
+      EXPECT_EQ(screen->Window_Open(subject), c.window && subject == c.window) << subject;
+    if (c.mode != 0) {
+      EXPECT_EQ(replay.Entry.Replay_Id, c.value);
+      EXPECT_EQ(replay.Entry.Ground, c.mode == 11);
+      if (c.mode == 8)
+        screen->Turn_Off_Combat_Mode();
+      else
+        screen->Turn_Off_Ground_Combat_Mode();
+      EXPECT_EQ(opened["Dlg Log"], logs + 1) << "the replay's end";
+    } else if (c.window) {
+      EXPECT_EQ(Probe(c.window)->Opening.Values, std::vector<std::int32_t>{1});
+      Close(c.window, 0, {1});
+      EXPECT_EQ(opened["Dlg Log"], logs + 1) << "the subject's window asked for the log";
+    } else {
+      EXPECT_EQ(opened["Dlg Log"], logs);
+    }
+    EXPECT_FALSE(screen->f_dlg_message);
+    screen->Free_Dialogs();
+    screen->Set_Busy(false);
+    screen->Set_Display_Mode(0);
+  }
+}
+
 TEST_F(Main_Screen_Panels_Test, Start_Menu_Choices_That_Lead_Nowhere_Keep_The_Menu) {
   screen->Launch_Dlg("Dlg Start Menu");
   auto* menu = dynamic_cast<TDC_Dlg_StartMenu*>(screen->Open_Window("Dlg Start Menu"));
