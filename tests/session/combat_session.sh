@@ -6,7 +6,9 @@
 # the person's fleet into the computer empire's ships and the combat start
 # dialog shows both empires' pictures; its Tactical button enters the
 # combat display; run and two speed-ups start the clock; the end dialog
-# lists the sides left and its Escape returns to the system view. After one
+# lists the sides left and its Escape returns to the system view. The event
+# log's Combat filter lists the combat's entry, and its details link opens
+# the combat details, which Escape closes over the log. After one
 # more turn the newest autosave (read by SESSION_GAME_FACTS) holds a combat
 # report for each empire, and the computer empire has ships left exactly
 # when the end dialog listed it. Shots of each step are kept in SHOT_FOLDER.
@@ -101,6 +103,12 @@ first_picture=283,332,961E28
 second_picture=283,366,1E5AA0
 end_turn_x=$((223 + 15 + 39 * 13 + 18)) end_turn_y=$((28 + 3 + 18))
 dialog_left=$(((1024 - 522) / 2)) dialog_top=$(((768 - 292) / 2))
+# The event log: its button is the bar's 12th, its view and filter buttons
+# the window's panel buttons 9 (Events) and 17 (Combat); the combat details
+# dialog's title strip is the picture's tab colour.
+log_x=$((223 + 15 + 39 * 11 + 18)) log_panel_x=$((805 + 60))
+details_title=$(((1024 - 800) / 2 + 310)),5,324A6E
+log_link=$(dirname "$0")/log_link.py
 
 "$writer" "$run" "$work/combat.gam" >"$work/place.txt" || fail "the fixture game was not written"
 touch "$work/started"
@@ -140,6 +148,34 @@ sleep 2
 park "$game"
 "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_combat_back.png" \
   --until "$combat_title" >/dev/null 2>&1 && fail "the combat display did not end"
+# The event log after the combat: the Events view's Combat filter lists
+# the combat's entry, whose details link opens the combat details; Escape
+# closes them and the log's Close button the log.
+close_event_log_if_shown
+click "$game" "$log_x" "$end_turn_y"
+park "$game"
+"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_combat_log.png" >/dev/null ||
+  fail "no window for the event log"
+"$panels" "$shots/session_combat_log.png" --event-log || fail "the event log did not open"
+click "$game" "$log_panel_x" $((20 + 35 * 8 + 13))
+click "$game" "$log_panel_x" $((20 + 35 * 16 + 13))
+park "$game"
+"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_combat_log_combat.png" >/dev/null ||
+  fail "no window for the event log's combat entries"
+link=$("$log_link" "$shots/session_combat_log_combat.png") ||
+  fail "no details link in the event log's combat entry"
+# shellcheck disable=SC2086
+click "$game" $link
+park "$game"
+expect_pixels combat_details 10 "$details_title"
+xdotool key Escape
+sleep 1
+park "$game"
+"$shot" --pid "$pid" --size 1024x768 --wait 3 "$shots/session_combat_log_back.png" \
+  --until "$details_title" >/dev/null 2>&1 && fail "the combat details did not close"
+"$panels" "$shots/session_combat_log_back.png" --event-log || fail "the event log did not stay open"
+click "$game" $((867 + 45)) $((729 + 13))
+park "$game"
 # One more turn for the autosave that holds the combat.
 close_event_log_if_shown
 touch "$work/combat_done"
