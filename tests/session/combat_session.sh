@@ -11,7 +11,8 @@
 # the combat details, which Escape closes over the log. After one
 # more turn the newest autosave (read by SESSION_GAME_FACTS) holds a combat
 # report for each empire, and the computer empire has ships left exactly
-# when the end dialog listed it. Shots of each step are kept in SHOT_FOLDER.
+# when the end dialog listed it; the game menu then quits with exit code 0.
+# Shots of each step are kept in SHOT_FOLDER.
 #
 #   combat_session.sh OVX X_SCREENSHOT WRITER SESSION_GAME_FACTS SHOT_FOLDER
 #
@@ -202,4 +203,23 @@ if [ "$computer_left" = 1 ]; then
 else
   [ "${ships_2:-1}" = 0 ] || fail "not listed, but ships left: $(cat "$work/facts.txt")"
 fi
+# The game menu's tenth row leaves the program, once asked: it ends with 0.
+close_event_log_if_shown
+click "$game" $((223 + 15 + 18)) "$end_turn_y"
+park "$game"
+click "$game" $((365 + 49 + 98)) $((68 + 222 + 36 * 9 + 13))
+park "$game"
+click "$game" $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
+exit_code=
+for ((i = 0; i < 200; ++i)); do
+  if ! kill -0 "$pid" 2>/dev/null; then
+    exit_code=0
+    wait "$pid" || exit_code=$?
+    pid=
+    break
+  fi
+  sleep 0.1
+done
+[ -n "$exit_code" ] || fail "the program did not end after the game menu's quit"
+[ "$exit_code" = 0 ] || fail "the program ended with exit code $exit_code"
 echo "combat session: passed (ships left $ships_1 and $ships_2)"
