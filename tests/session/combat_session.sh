@@ -8,11 +8,12 @@
 # combat display; run and two speed-ups start the clock; the end dialog
 # lists the sides left and its Escape returns to the system view. The event
 # log's Combat filter lists the combat's entry, and its details link opens
-# the combat details, which Escape closes over the log. After one
-# more turn the newest autosave (read by SESSION_GAME_FACTS) holds a combat
-# report for each empire, and the computer empire has ships left exactly
-# when the end dialog listed it; the game menu then quits with exit code 0.
-# Shots of each step are kept in SHOT_FOLDER.
+# the combat details, which Escape closes over the log. After one more
+# turn the newest autosave (read by SESSION_GAME_FACTS) holds a combat
+# report for each empire, whose combat the combat log beside it holds, and
+# the computer empire has ships left exactly when the end dialog listed it;
+# the game menu then quits with exit code 0. Shots of each step are kept in
+# SHOT_FOLDER.
 #
 #   combat_session.sh OVX X_SCREENSHOT WRITER SESSION_GAME_FACTS SHOT_FOLDER
 #
@@ -193,10 +194,13 @@ done
 [ -n "$newest" ] || fail "no autosave after the combat"
 sleep 2
 "$facts" "$run" "$newest" >"$work/facts.txt" || fail "the autosave does not load"
-read -r _ person reports_1 ships_1 < <(awk '$1 == "combat" && $2 == 1' "$work/facts.txt")
-read -r _ other reports_2 ships_2 < <(awk '$1 == "combat" && $2 == 2' "$work/facts.txt")
+read -r _ person reports_1 ships_1 held_1 < <(awk '$1 == "combat" && $2 == 1' "$work/facts.txt")
+read -r _ other reports_2 ships_2 held_2 < <(awk '$1 == "combat" && $2 == 2' "$work/facts.txt")
 [ "${reports_1:-0}" -ge 1 ] && [ "${reports_2:-0}" -ge 1 ] ||
   fail "combat reports $reports_1 and $reports_2: $(cat "$work/facts.txt")"
+# The combat log beside the autosave holds the combat's block.
+[ "${held_1:-0}" -ge 1 ] && [ "${held_2:-0}" -ge 1 ] ||
+  fail "combats kept in the combat log $held_1 and $held_2: $(cat "$work/facts.txt")"
 # The losses the game kept agree with the sides the end dialog listed.
 if [ "$computer_left" = 1 ]; then
   [ "${ships_2:-0}" -ge 1 ] || fail "listed, but no ship left: $(cat "$work/facts.txt")"
