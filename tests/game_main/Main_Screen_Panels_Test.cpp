@@ -682,6 +682,28 @@ TEST_F(Main_Screen_Panels_Test, The_Log_s_Close_Action_Replays_Or_Opens_The_Subj
   }
 }
 
+// The combat details dialog opened by name shows the entry of its first
+// value; its button closes it and frees the screen.
+TEST_F(Main_Screen_Panels_Test, The_Combat_Details_Open_By_Name_With_Their_Entry) {
+  TCombat_Message_Values report;
+  report.Set_Combat_Id(8);
+  const std::int32_t id =
+      Empire_List->Get_Empire(1)->Get_Event_Log().Add_Combat_Entry(1, 2, 1, "Battle", "", report);
+  for (const std::int32_t entry : {id, id + 1}) {
+    SCOPED_TRACE(entry);
+    ASSERT_TRUE(screen->Launch_Dlg_With(TDC_Dlg_Combat_Details::Window_Name, {{entry, 8}, {}}));
+    auto* details = dynamic_cast<TDC_Dlg_Combat_Details*>(
+        screen->Open_Window(TDC_Dlg_Combat_Details::Window_Name));
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->List().Get_Report_Item_Count(), entry == id ? 1 : 0);
+    EXPECT_TRUE(screen->Is_Busy());
+    Click_On(*details->f_button);
+    EXPECT_FALSE(screen->Window_Open(TDC_Dlg_Combat_Details::Window_Name));
+    EXPECT_FALSE(screen->Is_Busy());
+    EXPECT_TRUE(reports.empty()) << reports.front();
+  }
+}
+
 TEST_F(Main_Screen_Panels_Test, Start_Menu_Choices_That_Lead_Nowhere_Keep_The_Menu) {
   screen->Launch_Dlg("Dlg Start Menu");
   auto* menu = dynamic_cast<TDC_Dlg_StartMenu*>(screen->Open_Window("Dlg Start Menu"));
