@@ -294,6 +294,13 @@ TEST_F(Log_Game, ThePopupMenuChoosesViewsAndFilters) {
   window.Popup_Item_Chosen(9);
   EXPECT_EQ(Shown(window), std::vector<std::int32_t>{notice});
   EXPECT_TRUE(window.Panel_Button_Is_Checked(14));
+  // A click beside the menu chooses nothing and gives the list back.
+  window.Header_Right_Clicked(300, 260);
+  window.Popup_Item_Chosen(0);
+  EXPECT_FALSE(window.Popup().f_visible);
+  EXPECT_TRUE(window.List().f_enabled);
+  EXPECT_EQ(window.View(), 3);
+  EXPECT_EQ(window.Filter(), 2);
 }
 
 TEST_F(Log_Game, ANoteIsStoredUnderTheViewsGradeAndAnEmptyOneAddsNothing) {
