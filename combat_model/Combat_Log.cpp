@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <exception>
+#include <memory>
 #include <vector>
 
 #include "combat_model/Combat_Draw_Object.h"
@@ -481,6 +482,37 @@ void TCombat_Log::Finish_Combat() {
   m_combat_records.Clear();
 }
 
+bool TCombat_Log::Load_Replay(std::int32_t combat_id) {
+  m_replay_records.Clear();
+  const std::string log_path = Combat_Log_File_Path();
+  if (combat_id <= 0 || log_path.empty() || !Game_Files::File_Exists(log_path)) return false;
+  const TCombat_Log_Cipher_Off cipher_off;
+  try {
+    TMemoryStream stream;
+    ::TReader reader(stream, Combat_Log_Buffer_Size);
+    if (!Read_Stream_From_File(log_path, stream, reader, true, Inflate_Limit,
+                               Game_Files::Links::Refused))
+      return false;
+    Begin_Encrypted_Read(reader, false);
+    m_read_cipher.Take();
+    std::unique_ptr<TFile_Version_Read> version;
+    {
+      const TCipher_State_Scope scope(m_read_cipher);
+      version = std::make_unique<TFile_Version_Read>(reader);
+    }
+    bool read_error = false;
+    while (reader.Bytes_Left() > 0 && !read_error)
+      if (Read_Combat(reader, read_error) && m_read_combat_id == combat_id) {
+        m_combat_id = combat_id;
+        return true;
+      }
+  } catch (const std::exception& error) {
+    Combat_Log_Debug(error.what());
+  }
+  m_replay_records.Clear();
+  return false;
+}
+
 bool TCombat_Log::m_Keep_Recent_Into(const std::string& log_path, std::int32_t turns) {
   m_Load_Log(log_path, turns);
   if (m_file_records.Count() > 0) return m_Write_Log(log_path);
@@ -504,6 +536,11 @@ std::string Combat_Log_File_Path() {
 
 bool Compress_Combat_Log_File(const std::string& source, const std::string& target) {
   return Combat_Log_Compress(source, target);
+}
+
+bool Combat_Log_Holds_Combat(std::int32_t combat_id) {
+  TCombat_Log log;
+  return log.Load_Replay(combat_id);
 }
 
 void Trim_Combat_Log() {

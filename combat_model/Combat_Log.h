@@ -90,6 +90,11 @@ class TCombat_Log final : public TCombat_Log_Recorder {
   // Reads one combat block into the replay records; true when the block's
   // end was reached. read_error: the stream was damaged or ended first.
   bool Read_Combat(::TReader& reader, bool& read_error);
+  // Finds the combat's block in the game's combat log file and keeps it in
+  // the replay records. False, with no records, when the file is not there,
+  // the combat is not in it (a trim has dropped it) or the file is damaged
+  // before it; the caller tells the player.
+  bool Load_Replay(std::int32_t combat_id);
   // Cuts the game's combat log file back to the combats of the last turns;
   // a file of which no combat is left goes.
   void Keep_Recent_Turns(std::int32_t turns);
@@ -128,6 +133,9 @@ std::string Combat_Log_File_Path();
 // The whole file zlib-compressed into the target, which is replaced only
 // once complete; false (the target as it was) on any failure.
 bool Compress_Combat_Log_File(const std::string& source, const std::string& target);
+// Whether the game's combat log file still holds the combat, so that it can
+// be watched again.
+bool Combat_Log_Holds_Combat(std::int32_t combat_id);
 // Once a turn: the combat log file keeps the combats of the machine
 // option's number of turns.
 void Trim_Combat_Log();

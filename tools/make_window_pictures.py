@@ -12,7 +12,8 @@ slider sheet and progress bar, the load and save game window's background
 empire options window's background (the plain one with the summary panel,
 the bars over its two lists and their wells), the event log window's
 background (the plain one with its statistics well, header bed and list
-well) and the four list extensions that lengthen the list area on tall
+well), the combat details dialog's background (800 x 768, its list well and
+button bed) and the four list extensions that lengthen the list area on tall
 screens, each 1024 wide and reaching from 720 pixels below the window's top
 to its bottom (960, 1024, 1200 and 1400 high).
 
@@ -181,6 +182,21 @@ def log_window():
     return c
 
 
+def combat_details_window():
+    """The combat details dialog of 800 x 768: the body with its trim, the
+    drag tab at the top left, the title strip round the centre of the top
+    edge, the log list's well and the bed of its one button."""
+    c = Canvas(800, 768, BODY)
+    c.bevel(0, 0, 800, 768, BODY, BODY_LIGHT, BODY_DARK)
+    c.frame(3, 3, 794, 762, shade(TRIM, 55))
+    c.bevel(45, 0, 182, 26, TAB, TRIM, BODY_DARK)
+    c.fill(48, 23, 176, 1, shade(TRIM, 70))
+    c.bevel(300, 0, 200, 26, TAB, TRIM, BODY_DARK)
+    _well(c, 29, 39, 743, 676)
+    c.frame(630, 724, 114, 36, shade(BODY, 60))
+    return c
+
+
 def list_extension(window_height):
     height = window_height - EXTENSION_TOP
     c = Canvas(WIDTH, height, BODY)
@@ -208,6 +224,7 @@ def window_pictures():
         "Buttons_Research_Slider.bmp": research_slider(),
         "bmp_Research_ProgressBar.bmp": research_progress_bar(),
         "Dlg_Log.bmp": log_window(),
+        "Dlg_Combat_Details.bmp": combat_details_window(),
     }
     for h in (960, 1024, 1200, 1400):
         pictures["Bmp_ListExtension_%d.bmp" % h] = list_extension(h)

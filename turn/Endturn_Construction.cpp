@@ -65,7 +65,10 @@ constexpr std::uint8_t Facility_Pictures = 4;
 constexpr std::uint8_t Object_Pictures = 6;
 
 constexpr std::uint8_t Report_Kind = 1;
-constexpr std::uint8_t Refusal_Code = 87;
+// The event log's categories of construction entries (of grade 2): those
+// about ships and units, and the others.
+constexpr std::uint8_t Vehicle_Category = 1;
+constexpr std::uint8_t Other_Category = 5;
 constexpr std::uint8_t Ship_Built_Happiness = 20;
 constexpr std::uint8_t Facility_Built_Happiness = 21;
 constexpr int Unit_Space_Kind = 3;
@@ -87,17 +90,17 @@ TPlanet_Log_Text Construction_Placeholder(int entry, const std::string& value,
 
 // A report about the object's place: its sector and system in the text.
 void Log_At(std::uint16_t owner, const TSpace_Object& place, int message,
-            std::initializer_list<TPlanet_Log_Text> replacements, std::uint8_t event_code) {
-  Write_Planet_Log(owner, place, message, replacements, Report_Kind, event_code);
+            std::initializer_list<TPlanet_Log_Text> replacements, std::uint8_t category) {
+  Write_Planet_Log(owner, place, message, replacements, Report_Kind, category);
 }
 
 void Log_Pending(TLast_Log_Message_Rec& pending) {
   if (pending.Item_Kind == 0) return;
   if (TEmpire* empire = Empire_Of(pending.Owner))
-    empire->Get_Event_Log().Add_Entry(pending.Owner, pending.System_Id, pending.Sector,
-                                      pending.Title, pending.Text, pending.Picture_Kind,
-                                      pending.Picture_1, pending.Picture_2, 0, 0, Report_Kind, 2,
-                                      pending.Event_Code);
+    empire->Get_Event_Log().Add_Entry(
+        pending.Owner, pending.System_Id, pending.Sector, pending.Title, pending.Text,
+        pending.Picture_Kind, pending.Picture_1, pending.Picture_2, 0, 0, Report_Kind, 2,
+        pending.Item_Kind == Queue_Item_Design ? Vehicle_Category : Other_Category);
   pending = {};
 }
 
@@ -199,7 +202,8 @@ bool Is_Stalled(const TConstruction_Queue& queue, const TResource_Amounts& avail
 void Log_Stalled(TSpace_Object& object) {
   const bool vehicle = object.Get_Kind() == Space_Object_Kind::Ship || object.Is_Unit_Group_Kind();
   Write_Planet_Log(object.Get_Owner_Empire(), object, Stalled_Message,
-                   {Construction_Placeholder(Object_Text, object.Get_Name())}, Report_Kind, 6,
+                   {Construction_Placeholder(Object_Text, object.Get_Name())}, Report_Kind,
+                   vehicle ? Vehicle_Category : Other_Category,
                    {vehicle ? Vehicle_Pictures : Object_Pictures, object.Get_Picture_File(4),
                     object.Get_Portrait_File(4), 0, 0});
 }
@@ -226,7 +230,7 @@ bool Within_Limits(std::uint16_t owner, const TSpace_Object& place, bool unit,
   if (!reported)
     Log_At(owner, place, unit ? Unit_Limit_Message : Ship_Limit_Message,
            {Construction_Placeholder(unit ? Unit_Limit_Text : Ship_Limit_Text, Int_To_Text(most))},
-           unit ? 3 : 2);
+           Vehicle_Category);
   reported = true;
   return false;
 }
@@ -290,7 +294,7 @@ void Log_Refused(const TSpace_Object& object, const TConstruction_Queue_Item& it
           Construction_Placeholder(Object_Text, object.Get_Name()),
           Construction_Placeholder(Sector_Text, TGame_Settings::Get_Sector_Text(object.Sector)),
           Construction_Placeholder(System_Text, Built_System_Name(object.System))},
-         Refusal_Code);
+         Other_Category);
 }
 
 bool Build_Facility(TSpace_Object& object, const TConstruction_Queue_Item& item,
@@ -473,6 +477,6 @@ bool Place_Built_Unit(std::uint16_t owner, TSpace_Object& object, std::int32_t d
          {Construction_Placeholder(Design_Text, design->Name),
           Construction_Placeholder(Sector_Text, TGame_Settings::Get_Sector_Text(object.Sector)),
           Construction_Placeholder(System_Text, Built_System_Name(object.System))},
-         Refusal_Code);
+         Vehicle_Category);
   return false;
 }

@@ -1,4 +1,5 @@
-// The main screen's table entry for the event log window.
+// The main screen's table entries for the event log window and its combat
+// details dialog.
 #pragma once
 
 #include <cstdint>
@@ -6,7 +7,8 @@
 class TDC_Main;
 
 // Registers "Dlg Log": it closes with an action and a value (a combat id),
-// which it answers as its answer and first value.
+// which it answers as its answer and first value; and "Dlg Combat Details",
+// opened with a log entry id and a combat id.
 void Register_Log_Window();
 // What the main screen does when the log has closed with the action and
 // value: replays a combat or opens the window of an entry's subject, told

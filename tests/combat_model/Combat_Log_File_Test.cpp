@@ -155,6 +155,28 @@ TEST_F(Combat_Log_File, TheTrimKeepsTheLastTurnsAndNothingFromLaterInTheGame) {
   EXPECT_FALSE(fs::exists(Log_Path()));
 }
 
+TEST_F(Combat_Log_File, AReplayFindsItsCombatUntilTheTrimDropsIt) {
+  EXPECT_FALSE(Combat_Log_Holds_Combat(2)) << "no file yet";
+  Record_Combat(1, 14);
+  Record_Combat(2, 20);
+  TCombat_Log log;
+  ASSERT_TRUE(log.Load_Replay(2));
+  EXPECT_EQ(log.Get_Combat_Id(), 2);
+  ASSERT_GT(log.Replay_Records().Count(), 0);
+  EXPECT_EQ(log.Replay_Records().Record(1).Kind, Combat_Log_Kind::Space_Combat_Start);
+  EXPECT_EQ(log.Replay_Records().Record(1).Value[0], 2);
+  EXPECT_FALSE(log.Load_Replay(3));
+  EXPECT_EQ(log.Replay_Records().Count(), 0) << "nothing kept of the blocks passed over";
+  EXPECT_TRUE(Combat_Log_Holds_Combat(1));
+  TCombat_Log().Keep_Recent_Turns(5);
+  EXPECT_FALSE(Combat_Log_Holds_Combat(1)) << "dropped by the trim";
+  EXPECT_TRUE(Combat_Log_Holds_Combat(2));
+  Write_Cut_File({4, 5});
+  EXPECT_TRUE(Combat_Log_Holds_Combat(5));
+  EXPECT_FALSE(Combat_Log_Holds_Combat(6)) << "a damaged end stops the search";
+  EXPECT_TRUE(Temp_Files().empty());
+}
+
 TEST_F(Combat_Log_File, ALastBlockWithoutItsEndIsDropped) {
   Write_Cut_File({1, 2});
   bool whole = true;

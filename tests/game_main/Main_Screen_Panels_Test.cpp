@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "Main_Screen_World.h"
+#include "combat_model/Combat_Log.h"
+#include "combat_model/Combat_MessageValues.h"
 #include "core/MachineOptions.h"
 #include "display/Draw_Object.h"
 #include "empire/Empire.h"
@@ -14,6 +16,7 @@
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "game/main/DC_Main_Button_Panel.h"
+#include "game/main/DC_Main_Combat_Display.h"
 #include "game/main/DC_Main_Host.h"
 #include "game/main/DC_Main_Panel_Combat.h"
 #include "game/main/DC_Main_Quadrant_Map.h"
@@ -29,6 +32,10 @@
 #include "turn/MovementLog_ReplayObjects.h"
 #include "ui/toolkit/DC_Button.h"
 #include "ui/toolkit/DC_Dlg_Base_Main.h"
+#include "ui/toolkit/DC_Dlg_Report_Frame.h"
+#include "ui/toolkit/DC_Dlg_Text_Edit.h"
+#include "ui/toolkit/DC_Log_Entry_List.h"
+#include "ui/windows/management/DC_Dlg_Combat_Details.h"
 #include "ui/windows/management/DC_Dlg_Log.h"
 #include "ui/windows/setup/DC_Dlg_Empire_Options.h"
 #include "ui/windows/setup/DC_Dlg_Game_Menu.h"
@@ -496,6 +503,205 @@ TEST_F(Main_Screen_Panels_Test, The_Event_Log_A_Turn_Opens_Closes_Without_A_Box)
   EXPECT_FALSE(screen->Is_Busy());
   Click_On(*Bar().f_buttons[TDC_Main_Button_Panel::End_Turn_Button]);
   EXPECT_EQ(Master_State_Machine->Get_Pending_State(), Master_State::Turn_Ended);
+}
+
+// A combat display that takes every entry and remembers the last.
+class TLog_Replay_Display : public TCombat_Display {
+ public:
+  TCombat_Entry Entry;
+  bool Init_Values(const TCombat_Entry& entry) override {
+    Entry = entry;
+    return true;
+  }
+  std::int32_t Replay_Log_Id() const override { return Entry.Replay_Id; }
+  bool Load_Pieces(const TCombat_Entry&) override { return true; }
+};
+
+// The log a turn opens by itself, closed; then each window the log opens
+// of those this version has: its note editor, combat details and a
+// message's report over it, the research window in its place (the log
+// comes back when it closes) and a combat's replay (the log comes back
+// at its end). None raises a box.
+TEST_F(Main_Screen_Panels_Test, Every_Window_Opened_From_The_Event_Log_Closes_Without_A_Box) {
+  TEmpire& empire = *Empire_List->Get_Empire(1);
+  empire.Get_Options().Warn_Before_End_Turn = false;
+  Current_Game_Date = Game_Settings->Start_Date + 1;
+  TEmpire_Log_Entry_List& entries = empire.Get_Event_Log();
+  const auto current = [&entries](std::int32_t id) {
+    entries.Get_Entry_By_Id(id)->Current_Empire = 1;
+    return id;
+  };
+  const std::int32_t research =
+      current(entries.Add_Entry(1, 0, 0, "Research", "Done.", 0, "", "", 0, 0, 30, 2, 2));
+  const std::int32_t message =
+      current(entries.Add_Entry(1, 0, 0, "Message", "Sent.", 0, "", "", 0, 0, 96, 3, 11));
+  TCombat_Message_Values report;
+  report.Set_Combat_Id(31);
+  const std::int32_t combat = current(entries.Add_Combat_Entry(1, 2, 1, "Battle", "", report));
+  {
+    TCombat_Log recorded;
+    recorded.Clear_Records();
+    recorded.Add_Space_Combat_Start(31, 2, 1, false);
+    recorded.Finish_Combat();
+  }
+  auto display = std::make_unique<TLog_Replay_Display>();
+  TLog_Replay_Display& replay = *display;
+  screen->f_combat_display = std::move(display);
+  const auto log_window = [this] {
+    return dynamic_cast<TDC_Dlg_Log*>(screen->Open_Window("Dlg Log"));
+  };
+  const auto item_of = [](const TDC_Dlg_Log& log, std::int32_t id) {
+    for (std::int32_t item = 1; item <= log.Item_Count(); ++item)
+      if (log.Item_Entry(item)->Entry_Id == id) return item;
+    return 0;
+  };
+  const auto no_box = [this](const std::string& what) {
+    EXPECT_TRUE(reports.empty()) << what << ": " << (reports.empty() ? "" : reports.front());
+    EXPECT_FALSE(screen->f_dlg_message) << what;
+  };
+  const auto close_child = [this](TDisplay_Class& child) {
+    child.Set_Kill_Object(true);
+    screen->Timer(0);
+  };
+  TDC_Main_Host turn_host(*f->dx, f->form);
+  turn_host.Open_Event_Log();
+  TDC_Dlg_Log* log = log_window();
+  ASSERT_NE(log, nullptr);
+  Click_On(*log->f_bottom_buttons[2]);
+  EXPECT_FALSE(screen->Window_Open("Dlg Log"));
+  no_box("the log a turn opened");
+
+  int log_button = 1;
+  while (TDC_Main_Button_Panel::Button_Window(log_button) != "Dlg Log") ++log_button;
+  Click_On(*Bar().f_buttons[std::size_t(log_button)]);
+  log = log_window();
+  ASSERT_NE(log, nullptr);
+  log->Panel_Button_Clicked(TDC_Dlg_Log::Note_Button);
+  ASSERT_NE(log->Note_Editor(), nullptr);
+  close_child(*log->Note_Editor());
+  EXPECT_EQ(log->Note_Editor(), nullptr);
+  no_box("the note editor");
+  log->Entry_Button_Clicked(item_of(*log, combat), TDC_Log_Entry_List::Value_Details);
+  ASSERT_NE(log->Combat_Details(), nullptr);
+  std::uint16_t escape = 27;
+  log->Combat_Details()->Handle_Key_Down(escape, 0);
+  screen->Timer(0);
+  EXPECT_EQ(log->Combat_Details(), nullptr);
+  no_box("the combat details");
+  log->Entry_Button_Clicked(item_of(*log, message), TDC_Log_Entry_List::Value_Accept);
+  ASSERT_TRUE(log->f_report_frames[1]);
+  close_child(*log->f_report_frames[1]);
+  EXPECT_FALSE(log->f_report_frames[1]);
+  no_box("the message's report");
+  ASSERT_EQ(log_window(), log) << "the log stays open over its children";
+
+  log->List().f_selected_item = item_of(*log, research);
+  log->Panel_Button_Clicked(TDC_Dlg_Log::Go_To_Button);
+  screen->Timer(0);
+  EXPECT_FALSE(screen->Window_Open("Dlg Log"));
+  TDisplay_Class* research_window = screen->Open_Window("Dlg Research");
+  ASSERT_NE(research_window, nullptr);
+  no_box("the research window");
+  close_child(*research_window);
+  EXPECT_FALSE(screen->Window_Open("Dlg Research"));
+  log = log_window();
+  ASSERT_NE(log, nullptr) << "the research window gives back the log";
+  no_box("the log after research");
+
+  log->Entry_Button_Clicked(item_of(*log, combat), TDC_Log_Entry_List::Value_Replay);
+  screen->Timer(0);
+  EXPECT_FALSE(screen->Window_Open("Dlg Log"));
+  EXPECT_EQ(replay.Entry.Replay_Id, 31);
+  EXPECT_EQ(screen->f_display_mode, 8);
+  screen->Turn_Off_Combat_Mode();
+  log = log_window();
+  ASSERT_NE(log, nullptr) << "the replay's end gives back the log";
+  no_box("the replay");
+  Click_On(*log->f_bottom_buttons[2]);
+  EXPECT_FALSE(screen->Is_Busy());
+  Click_On(*Bar().f_buttons[TDC_Main_Button_Panel::End_Turn_Button]);
+  EXPECT_EQ(Master_State_Machine->Get_Pending_State(), Master_State::Turn_Ended);
+}
+
+// What the main screen does with the action and value the log closed with:
+// replays of either kind (their end opens the log again), the subject's
+// window told that the log opened it (its closing with the log asked for
+// opens the log again), or nothing.
+TEST_F(Main_Screen_Panels_Test, The_Log_s_Close_Action_Replays_Or_Opens_The_Subject_s_Window) {
+  const std::vector<std::string> subjects = {"Dlg Research", "Dlg Intelligence", "Dlg Help",
+                                             "Dlg Empires"};
+  std::vector<std::string> probes = subjects;
+  probes.push_back("Dlg Log");
+  Probe_Windows(probes);
+  struct Case {
+    std::int32_t action, value;
+    const char* window;  // opened, or nullptr
+    std::int32_t mode;   // the display mode after
+  };
+  const Case cases[] = {{0, 0, nullptr, 0},
+                        {1, 0, nullptr, 0},
+                        {2, 0, nullptr, 0},
+                        {1, 12, nullptr, 8},
+                        {2, 14, nullptr, 11},
+                        {3, 0, "Dlg Research", 0},
+                        {4, 0, "Dlg Intelligence", 0},
+                        {5, 0, "Dlg Help", 0},
+                        {6, 9, "Dlg Empires", 0},
+                        {7, 0, nullptr, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "action " << c.action << ", value " << c.value);
+    auto display = std::make_unique<TLog_Replay_Display>();
+    TLog_Replay_Display& replay = *display;
+    screen->f_combat_display = std::move(display);
+    screen->Launch_Dlg("Dlg Log");
+    const int logs = opened["Dlg Log"];
+    Close("Dlg Log", c.action, {c.value});
+    EXPECT_FALSE(screen->Window_Open("Dlg Log"));
+    EXPECT_EQ(screen->f_display_mode, c.mode);
+    for (const std::string& subject : subjects)
+      EXPECT_EQ(screen->Window_Open(subject), c.window && subject == c.window) << subject;
+    if (c.mode != 0) {
+      EXPECT_EQ(replay.Entry.Replay_Id, c.value);
+      EXPECT_EQ(replay.Entry.Ground, c.mode == 11);
+      if (c.mode == 8)
+        screen->Turn_Off_Combat_Mode();
+      else
+        screen->Turn_Off_Ground_Combat_Mode();
+      EXPECT_EQ(opened["Dlg Log"], logs + 1) << "the replay's end";
+    } else if (c.window) {
+      EXPECT_EQ(Probe(c.window)->Opening.Values, std::vector<std::int32_t>{1});
+      Close(c.window, 0, {1});
+      EXPECT_EQ(opened["Dlg Log"], logs + 1) << "the subject's window asked for the log";
+    } else {
+      EXPECT_EQ(opened["Dlg Log"], logs);
+    }
+    EXPECT_FALSE(screen->f_dlg_message);
+    screen->Free_Dialogs();
+    screen->Set_Busy(false);
+    screen->Set_Display_Mode(0);
+  }
+}
+
+// The combat details dialog opened by name shows the entry of its first
+// value; its button closes it and frees the screen.
+TEST_F(Main_Screen_Panels_Test, The_Combat_Details_Open_By_Name_With_Their_Entry) {
+  TCombat_Message_Values report;
+  report.Set_Combat_Id(8);
+  const std::int32_t id =
+      Empire_List->Get_Empire(1)->Get_Event_Log().Add_Combat_Entry(1, 2, 1, "Battle", "", report);
+  for (const std::int32_t entry : {id, id + 1}) {
+    SCOPED_TRACE(entry);
+    ASSERT_TRUE(screen->Launch_Dlg_With(TDC_Dlg_Combat_Details::Window_Name, {{entry, 8}, {}}));
+    auto* details = dynamic_cast<TDC_Dlg_Combat_Details*>(
+        screen->Open_Window(TDC_Dlg_Combat_Details::Window_Name));
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->List().Get_Report_Item_Count(), entry == id ? 1 : 0);
+    EXPECT_TRUE(screen->Is_Busy());
+    Click_On(*details->f_button);
+    EXPECT_FALSE(screen->Window_Open(TDC_Dlg_Combat_Details::Window_Name));
+    EXPECT_FALSE(screen->Is_Busy());
+    EXPECT_TRUE(reports.empty()) << reports.front();
+  }
 }
 
 TEST_F(Main_Screen_Panels_Test, Start_Menu_Choices_That_Lead_Nowhere_Keep_The_Menu) {

@@ -6,10 +6,14 @@
 # the person's fleet into the computer empire's ships and the combat start
 # dialog shows both empires' pictures; its Tactical button enters the
 # combat display; run and two speed-ups start the clock; the end dialog
-# lists the sides left and its Escape returns to the system view. After one
-# more turn the newest autosave (read by SESSION_GAME_FACTS) holds a combat
-# report for each empire, and the computer empire has ships left exactly
-# when the end dialog listed it. Shots of each step are kept in SHOT_FOLDER.
+# lists the sides left and its Escape returns to the system view. The event
+# log's Combat filter lists the combat's entry, and its details link opens
+# the combat details, which Escape closes over the log. After one more
+# turn the newest autosave (read by SESSION_GAME_FACTS) holds a combat
+# report for each empire, whose combat the combat log beside it holds, and
+# the computer empire has ships left exactly when the end dialog listed it;
+# the game menu then quits with exit code 0. Shots of each step are kept in
+# SHOT_FOLDER.
 #
 #   combat_session.sh OVX X_SCREENSHOT WRITER SESSION_GAME_FACTS SHOT_FOLDER
 #
@@ -101,6 +105,12 @@ first_picture=283,332,961E28
 second_picture=283,366,1E5AA0
 end_turn_x=$((223 + 15 + 39 * 13 + 18)) end_turn_y=$((28 + 3 + 18))
 dialog_left=$(((1024 - 522) / 2)) dialog_top=$(((768 - 292) / 2))
+# The event log: its button is the bar's 12th, its view and filter buttons
+# the window's panel buttons 9 (Events) and 17 (Combat); the combat details
+# dialog's title strip is the picture's tab colour.
+log_x=$((223 + 15 + 39 * 11 + 18)) log_panel_x=$((805 + 60))
+details_title=$(((1024 - 800) / 2 + 310)),5,324A6E
+log_link=$(dirname "$0")/log_link.py
 
 "$writer" "$run" "$work/combat.gam" >"$work/place.txt" || fail "the fixture game was not written"
 touch "$work/started"
@@ -140,6 +150,34 @@ sleep 2
 park "$game"
 "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_combat_back.png" \
   --until "$combat_title" >/dev/null 2>&1 && fail "the combat display did not end"
+# The event log after the combat: the Events view's Combat filter lists
+# the combat's entry, whose details link opens the combat details; Escape
+# closes them and the log's Close button the log.
+close_event_log_if_shown
+click "$game" "$log_x" "$end_turn_y"
+park "$game"
+"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_combat_log.png" >/dev/null ||
+  fail "no window for the event log"
+"$panels" "$shots/session_combat_log.png" --event-log || fail "the event log did not open"
+click "$game" "$log_panel_x" $((20 + 35 * 8 + 13))
+click "$game" "$log_panel_x" $((20 + 35 * 16 + 13))
+park "$game"
+"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_combat_log_combat.png" >/dev/null ||
+  fail "no window for the event log's combat entries"
+link=$("$log_link" "$shots/session_combat_log_combat.png") ||
+  fail "no details link in the event log's combat entry"
+# shellcheck disable=SC2086
+click "$game" $link
+park "$game"
+expect_pixels combat_details 10 "$details_title"
+xdotool key Escape
+sleep 1
+park "$game"
+"$shot" --pid "$pid" --size 1024x768 --wait 3 "$shots/session_combat_log_back.png" \
+  --until "$details_title" >/dev/null 2>&1 && fail "the combat details did not close"
+"$panels" "$shots/session_combat_log_back.png" --event-log || fail "the event log did not stay open"
+click "$game" $((867 + 45)) $((729 + 13))
+park "$game"
 # One more turn for the autosave that holds the combat.
 close_event_log_if_shown
 touch "$work/combat_done"
@@ -156,14 +194,36 @@ done
 [ -n "$newest" ] || fail "no autosave after the combat"
 sleep 2
 "$facts" "$run" "$newest" >"$work/facts.txt" || fail "the autosave does not load"
-read -r _ person reports_1 ships_1 < <(awk '$1 == "combat" && $2 == 1' "$work/facts.txt")
-read -r _ other reports_2 ships_2 < <(awk '$1 == "combat" && $2 == 2' "$work/facts.txt")
+read -r _ person reports_1 ships_1 held_1 < <(awk '$1 == "combat" && $2 == 1' "$work/facts.txt")
+read -r _ other reports_2 ships_2 held_2 < <(awk '$1 == "combat" && $2 == 2' "$work/facts.txt")
 [ "${reports_1:-0}" -ge 1 ] && [ "${reports_2:-0}" -ge 1 ] ||
   fail "combat reports $reports_1 and $reports_2: $(cat "$work/facts.txt")"
+# The combat log beside the autosave holds the combat's block.
+[ "${held_1:-0}" -ge 1 ] && [ "${held_2:-0}" -ge 1 ] ||
+  fail "combats kept in the combat log $held_1 and $held_2: $(cat "$work/facts.txt")"
 # The losses the game kept agree with the sides the end dialog listed.
 if [ "$computer_left" = 1 ]; then
   [ "${ships_2:-0}" -ge 1 ] || fail "listed, but no ship left: $(cat "$work/facts.txt")"
 else
   [ "${ships_2:-1}" = 0 ] || fail "not listed, but ships left: $(cat "$work/facts.txt")"
 fi
+# The game menu's tenth row leaves the program, once asked: it ends with 0.
+close_event_log_if_shown
+click "$game" $((223 + 15 + 18)) "$end_turn_y"
+park "$game"
+click "$game" $((365 + 49 + 98)) $((68 + 222 + 36 * 9 + 13))
+park "$game"
+click "$game" $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
+exit_code=
+for ((i = 0; i < 200; ++i)); do
+  if ! kill -0 "$pid" 2>/dev/null; then
+    exit_code=0
+    wait "$pid" || exit_code=$?
+    pid=
+    break
+  fi
+  sleep 0.1
+done
+[ -n "$exit_code" ] || fail "the program did not end after the game menu's quit"
+[ "$exit_code" = 0 ] || fail "the program ended with exit code $exit_code"
 echo "combat session: passed (ships left $ships_1 and $ships_2)"

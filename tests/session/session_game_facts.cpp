@@ -30,8 +30,11 @@
 //                               whether the movement log marks its part of
 //                               the turn (1) and the moves of its objects
 //                               the log holds
-//   combat EMPIRE REPORTS SHIPS each empire: the combat reports of its event
-//                               log and the ships it has
+//   combat EMPIRE REPORTS SHIPS HELD
+//                               each empire: the combat reports of its event
+//                               log, the ships it has and the reports whose
+//                               combat the combat log beside the game holds
+//                               (it can be watched again)
 // Exit code 0 with the facts, 1 when the game does not load, 2 for wrong
 // arguments.
 #include <algorithm>
@@ -41,6 +44,7 @@
 #include <string>
 #include <vector>
 
+#include "combat_model/Combat_Log.h"
 #include "core/Global.h"
 #include "core/Host_Interface.h"
 #include "core/Lists_LongIntList.h"
@@ -245,15 +249,18 @@ void Print_Computer_Empire(const TEmpire& empire) {
 }
 
 void Print_Combat_Facts(const TEmpire& empire) {
-  int reports = 0, ships = 0;
+  int reports = 0, ships = 0, held = 0;
   const TEmpire_Log_Entry_List& log = empire.Get_Event_Log();
   for (int n = 1; n <= log.Count(); ++n)
-    if (const TLog_Entry* entry = log.Get_Entry(n); entry && entry->Has_Combat_Report()) ++reports;
+    if (const TLog_Entry* entry = log.Get_Entry(n); entry && entry->Has_Combat_Report()) {
+      ++reports;
+      if (Combat_Log_Holds_Combat(entry->Combat->Get_Combat_Id())) ++held;
+    }
   for (int n = 1; n <= Space_Object_List->Get_Count(); ++n)
     if (const TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
         object && object->Is_Ship_Kind() && object->Get_Owner_Empire() == empire.Id)
       ++ships;
-  std::printf("combat %d %d %d\n", empire.Id, reports, ships);
+  std::printf("combat %d %d %d %d\n", empire.Id, reports, ships, held);
 }
 
 void Print_Facts() {

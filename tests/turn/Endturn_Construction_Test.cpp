@@ -11,6 +11,7 @@
 #include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"
 #include "empire/ConstructionQueue.h"
+#include "empire/Empire_EventLog.h"
 #include "empire/VehicleDesignList.h"
 #include "gamedata/Datafile_Facility.h"
 #include "gamedata/Datafile_VehicleSize.h"
@@ -62,6 +63,16 @@ class Endturn_Construction_Test : public TPlanet_Test {
     item.Progress = progress;
     return item;
   }
+  // The grade and category of each of the empire's log entries, as the
+  // event log window files them: "2.1" counts among ships, "2.5" others.
+  static std::vector<std::string> Log_Places(std::uint16_t empire) {
+    std::vector<std::string> places;
+    const TEmpire_Log_Entry_List& log = Empire(empire).Get_Event_Log();
+    for (int n = 1; n <= log.Count(); ++n)
+      places.push_back(std::to_string(log.Get_Entry(n)->Grade) + "." +
+                       std::to_string(log.Get_Entry(n)->Category));
+    return places;
+  }
   static int Ships_Of(std::uint16_t empire) {
     return Space_Object_List->Count_Player_Ships(empire);
   }
@@ -88,6 +99,8 @@ TEST_F(Endturn_Construction_Test, IdenticalShipsCompletedTogetherGiveOneEntryWit
   EXPECT_EQ(Log_Lines(2)[1],
             "Corsair Completed | Vell in the Halveth system has completed the Corsair.");
   EXPECT_EQ(Log_Lines(2)[2].rfind("Lancer Completed | ", 0), 0u);
+  EXPECT_EQ(Log_Places(2), (std::vector<std::string>{"2.1", "2.1", "2.1"}))
+      << "new ships are filed among the ships";
 }
 
 TEST_F(Endturn_Construction_Test, ExcessPaymentFlowsOnAndWhatIsLeftReturnsToTheStores) {
@@ -125,6 +138,7 @@ TEST_F(Endturn_Construction_Test, ANeededResourceAtZeroStallsTheQueueAndSpendsNo
   EXPECT_EQ(Empire(2).Stored_Amounts, (TStores{0, 1000, 1000, 1000, 0, 0}));
   ASSERT_EQ(Log_Lines(2).size(), 1u);
   EXPECT_EQ(Log_Lines(2)[0].rfind("Construction Stalled | Construction at Vell ", 0), 0u);
+  EXPECT_EQ(Log_Places(2), std::vector<std::string>{"2.5"}) << "a planet's queue";
 }
 
 TEST_F(Endturn_Construction_Test, AtTheShipLimitItemsStayPaidAndTheLimitIsReportedOnce) {
@@ -138,6 +152,7 @@ TEST_F(Endturn_Construction_Test, AtTheShipLimitItemsStayPaidAndTheLimitIsReport
   EXPECT_EQ(Empire(2).Stored_Amounts[1], 990);
   ASSERT_EQ(Log_Lines(2).size(), 1u);
   EXPECT_EQ(Log_Lines(2)[0].rfind("Ship Limit Reached | Our empire already has 0 ships", 0), 0u);
+  EXPECT_EQ(Log_Places(2), std::vector<std::string>{"2.1"});
 }
 
 TEST_F(Endturn_Construction_Test, AFacilityItemThatCannotBeMadeWaitsWithAnEntry) {
@@ -170,6 +185,7 @@ TEST_F(Endturn_Construction_Test, AFacilityItemThatCannotBeMadeWaitsWithAnEntry)
     EXPECT_EQ(Build_Queue_With(Planet(), {100, 100, 100}, limits), 0);
     EXPECT_EQ(Queue().Count(), 1);
     EXPECT_EQ(Log_Lines(2), std::vector<std::string>{c.line});
+    EXPECT_EQ(Log_Places(2), std::vector<std::string>{"2.5"});
   }
   Free_Facilities();
 }

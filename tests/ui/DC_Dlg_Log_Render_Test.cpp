@@ -2,11 +2,14 @@
 // from the shipped content with three entries: each row's title is written
 // in its row, an unread row lies on the unread background and a read one
 // does not, the list below the last row stays empty and the statistics
-// panel shows the counts right-aligned.
+// panel shows the counts right-aligned. The combat details dialog drawn
+// over its picture: its title centred at the top, the one entry's title in
+// its list and the well empty below it, its button's caption.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "combat_model/Combat_MessageValues.h"
 #include "core/Global.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -19,6 +22,7 @@
 #include "support/Shipped_Game.h"
 #include "turn/HistoryStatistics.h"
 #include "ui/toolkit/DC_Log_Entry_List.h"
+#include "ui/windows/management/DC_Dlg_Combat_Details.h"
 #include "ui/windows/management/DC_Dlg_Log.h"
 
 namespace {
@@ -155,6 +159,57 @@ TEST_F(Log_Render, MissingPicturesShowNothingAndRaiseNoError) {
     ASSERT_EQ(window.Item_Count(), 1);
     EXPECT_EQ(window.List().f_picture_loads, c.loaded);
     EXPECT_TRUE(Reports().empty()) << Reports().front();
+  }
+  Free_Display_Object();
+}
+
+TEST_F(Log_Render, TheCombatDetailsShowTheirEntryUnderTheCentredTitle) {
+  ASSERT_TRUE(New_Shipped_Game(11, 2, 1));
+  Current_Empire_Number = 1;
+  TEmpire& empire = *Empire_List->Get_Empire(1);
+  empire.Get_Options() = TEmpire_Options();
+  TEmpire_Log_Entry_List& log = empire.Get_Event_Log();
+  log.Clear();
+  TCombat_Message_Values report;
+  report.Set_Combat_Id(3);
+  const std::int32_t id = log.Add_Combat_Entry(1, 2, 1, "Battle Report", "", report);
+  log.Get_Entry_By_Id(id)->Read = true;
+  Render_Test_Framework framework(1024, 768);
+  if (!framework.dx) GTEST_SKIP() << "no offscreen OpenGL: " << framework.failure;
+  Create_Display_Object(*framework.dx);
+  Display_Object->Load_Basic_Bitmaps(false);
+  Display_Object->Load_Empire_Bitmaps();
+  Text_Drawing_Enabled = true;
+  Reports().clear();
+  {
+    TDC_Dlg_Combat_Details dialog(framework.dx.get(), nullptr);
+    dialog.Set_Log_Entry(id, 3);
+    dialog.Set_Name_Centered(TDC_Dlg_Combat_Details::Window_Name, true);
+    dialog.Set_Visible(true);
+    EXPECT_TRUE(Reports().empty()) << Reports().front();
+    const int left = dialog.f_left, top = dialog.f_top;
+    EXPECT_EQ(left, (1024 - TDC_Dlg_Combat_Details::Width) / 2);
+    EXPECT_EQ(dialog.List().f_left, left + TDC_Dlg_Combat_Details::List_Left);
+    framework.dx->ClearViewport(0xFF000000u);
+    dialog.Drawpage();
+    framework.dx->Flip3D();
+    const TPng_Picture frame = framework.Frame();
+    // The title: about as much text left and right of the centre.
+    const int title_left = Log_Bright_Pixels(frame, left + 320, top + 1, 80, 23);
+    const int title_right = Log_Bright_Pixels(frame, left + 400, top + 1, 80, 23);
+    EXPECT_GT(title_left, 10);
+    EXPECT_GT(title_right, 10);
+    EXPECT_EQ(Log_Bright_Pixels(frame, left + 250, top + 1, 40, 23), 0);
+    // The entry's title in the list's first line; the well's dark under
+    // the entry.
+    const int list_left = dialog.List().f_left, list_top = dialog.List().f_top;
+    EXPECT_GT(Log_Bright_Pixels(frame, list_left + 136, list_top, 200, 18), 20);
+    EXPECT_EQ(Log_Bright_Pixels(frame, list_left + 10, list_top + 400, 600, 200), 0);
+    EXPECT_LE(
+        Render_Channel_Difference(Log_Render_At(frame, list_left + 300, list_top + 500), 0x0C1422),
+        2);
+    // The button's caption.
+    EXPECT_GT(Log_Bright_Pixels(frame, left + 636, top + 730, 102, 26), 5);
   }
   Free_Display_Object();
 }

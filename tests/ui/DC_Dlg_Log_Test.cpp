@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "combat_model/Combat_Log.h"
 #include "combat_model/Combat_MessageValues.h"
 #include "core/Global.h"
 #include "empire/Empire.h"
@@ -14,12 +15,17 @@
 #include "empire/Empire_EventLog.h"
 #include "empire/Empire_Options.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "platform/Game_Files.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "rules/Main_Strings_Sections.h"
 #include "support/Shipped_Game.h"
 #include "turn/HistoryStatistics.h"
 #include "ui/toolkit/DC_Button.h"
+#include "ui/toolkit/DC_Dlg_Message.h"
 #include "ui/toolkit/DC_Dlg_Text_Edit.h"
 #include "ui/toolkit/DC_Log_Entry_List.h"
 #include "ui/toolkit/DC_Popup_Menu.h"
+#include "ui/windows/management/DC_Dlg_Combat_Details.h"
 #include "ui/windows/management/DC_Dlg_Log.h"
 
 namespace {
@@ -79,7 +85,9 @@ class Log_Game : public TShipped_Game_Test {
     Log().Clear();
     Options() = TEmpire_Options();
     Write_Log_Archive(1, TEmpire_Log_Entry_List(), true);
+    Game_Files::Delete_File(Combat_Log_File_Path());
   }
+  void TearDown() override { Game_Files::Delete_File(Combat_Log_File_Path()); }
   static TEmpire_Log_Entry_List& Log() { return Empire_List->Get_Empire(1)->Get_Event_Log(); }
   static TEmpire_Options& Options() { return Empire_List->Get_Empire(1)->Get_Options(); }
   // An entry of the grade and category, dated so many tenths after the
@@ -112,6 +120,31 @@ class Log_Game : public TShipped_Game_Test {
       for (const std::int32_t x0 : {4, 72, 136})
         if (list.Button_At(line, list.f_left + x0 + 10) != 0) return true;
     return false;
+  }
+  // A combat entry of the live log, written while the empire was current,
+  // whose combat the combat log holds when recorded.
+  std::int32_t Add_Combat(std::int32_t combat, bool ground, bool recorded,
+                          const std::string& title = "Battle") {
+    TCombat_Message_Values report;
+    report.Set_Combat_Id(combat);
+    if (ground) report.Set_Planet(5, "Ground");
+    const std::int32_t id = Log().Add_Combat_Entry(1, 3, 1, title, "", report);
+    Log().Get_Entry_By_Id(id)->Current_Empire = 1;
+    if (recorded) Record_Combat(combat);
+    return id;
+  }
+  static void Record_Combat(std::int32_t combat) {
+    TCombat_Log log;
+    log.Clear_Records();
+    log.Add_Space_Combat_Start(combat, 3, 1, false);
+    log.Finish_Combat();
+  }
+  // The title of each item of a log list.
+  static std::vector<std::string> Titles(const TDC_Log_Entry_List& list) {
+    std::vector<std::string> titles;
+    for (std::int32_t n = 1; n <= list.Get_Report_Item_Count(); ++n)
+      titles.push_back(list.Report_Item(n)->Part(1, 1).text);
+    return titles;
   }
   static void Close_Child(TDisplay_Class& owner, TDisplay_Class& child) {
     child.Set_Kill_Object(true);
@@ -217,12 +250,24 @@ TEST_F(Log_Game, TheFirstHeaderColumnCyclesThePictureSize) {
   Add(2, 4, 10, 1);
   Add(2, 5, 10, 1);
   TLog_Window window(nullptr, nullptr);
+  // The picture part of the first row: its width in pixels, 0 without one.
+  const auto picture_pixels = [&window] {
+    const TReport_List_Item& item = *window.List().Report_Item(1);
+    for (std::int32_t line = 1; line <= item.Get_Line_Count(); ++line)
+      for (std::int32_t part = 1; part <= item.Get_Part_Count(line); ++part)
+        if (item.Part(line, part).kind == Report_Part::Picture)
+          return item.Part(line, part).dest_width;
+    return 0;
+  };
   std::vector<std::int32_t> lines = {window.List().Get_Item_Count()};
+  std::vector<std::int32_t> pixels = {picture_pixels()};
   for (const std::uint8_t size : {2, 3, 1}) {
     window.Header_Column_Clicked(1);
     EXPECT_EQ(Options().Log_Settings[6], size);
     lines.push_back(window.List().Get_Item_Count());
+    pixels.push_back(picture_pixels());
   }
+  EXPECT_EQ(pixels, (std::vector<std::int32_t>{128, 64, 0, 128}));
   EXPECT_GT(lines[0], lines[1]);
   EXPECT_GE(lines[1], lines[2]);
   EXPECT_EQ(lines[3], lines[0]);
@@ -249,6 +294,13 @@ TEST_F(Log_Game, ThePopupMenuChoosesViewsAndFilters) {
   window.Popup_Item_Chosen(9);
   EXPECT_EQ(Shown(window), std::vector<std::int32_t>{notice});
   EXPECT_TRUE(window.Panel_Button_Is_Checked(14));
+  // A click beside the menu chooses nothing and gives the list back.
+  window.Header_Right_Clicked(300, 260);
+  window.Popup_Item_Chosen(0);
+  EXPECT_FALSE(window.Popup().f_visible);
+  EXPECT_TRUE(window.List().f_enabled);
+  EXPECT_EQ(window.View(), 3);
+  EXPECT_EQ(window.Filter(), 2);
 }
 
 TEST_F(Log_Game, ANoteIsStoredUnderTheViewsGradeAndAnEmptyOneAddsNothing) {
@@ -325,11 +377,7 @@ TEST_F(Log_Game, TheReplayLinkClosesWithTheCombatsKindAndId) {
   for (const bool ground : {false, true}) {
     SCOPED_TRACE(ground);
     Log().Clear();
-    TCombat_Message_Values report;
-    report.Set_Combat_Id(77);
-    if (ground) report.Set_Planet(5, "Ground");
-    const std::int32_t id = Log().Add_Combat_Entry(1, 3, 1, "Battle", "", report);
-    Log().Get_Entry_By_Id(id)->Current_Empire = 1;
+    Add_Combat(77, ground, true);
     TLog_Window window(nullptr, nullptr);
     ASSERT_EQ(window.Item_Count(), 1);
     window.Entry_Button_Clicked(1, TDC_Log_Entry_List::Value_Accept);
@@ -339,6 +387,111 @@ TEST_F(Log_Game, TheReplayLinkClosesWithTheCombatsKindAndId) {
     EXPECT_EQ(window.Close_Action, ground ? 2 : 1);
     EXPECT_EQ(window.Close_Value, 77);
   }
+}
+
+TEST_F(Log_Game, AGrade1Category3EntryIsCountedButListedOnlyInView2Filter1) {
+  const std::int32_t odd = Add(1, 3, 10, 1);
+  std::vector<std::string> listed_in;
+  std::vector<std::int32_t> count_1;
+  TLog_Window window(nullptr, nullptr);
+  for (std::int32_t view = 1; view <= 4; ++view) {
+    window.Panel_Button_Clicked(TLog_Window::First_View_Button + view - 1);
+    for (std::int32_t filter = 1; filter <= TLog_Window::Filter_Count(view); ++filter) {
+      window.Panel_Button_Clicked(TLog_Window::First_Filter_Button + filter - 1);
+      if (Item_Of(window, odd) != 0)
+        listed_in.push_back(std::to_string(view) + "/" + std::to_string(filter));
+      count_1.push_back(window.Count(1));
+      for (int n = 5; n <= 10; ++n) EXPECT_EQ(window.Count(n), 0) << view << "/" << filter;
+    }
+  }
+  EXPECT_EQ(listed_in, std::vector<std::string>{"2/1"});
+  EXPECT_EQ(count_1, std::vector<std::int32_t>(17, 1));
+}
+
+// The archive's entry ids are numbered apart from the live log's: here the
+// archived combat has the id of a live one, and every link of its row, its
+// double click and its place on the map are the archived entry's own.
+TEST_F(Log_Game, AnArchivedRowsLinksUseTheArchivedEntry) {
+  TEmpire_Log_Entry_List archive;
+  TLog_Entry old;
+  old.Title = "Old battle";
+  old.Game_Date = start;
+  old.Grade = 2;
+  old.Category = 4;
+  old.First_Id = 7;
+  old.Second_Id = 3;
+  old.Combat.emplace();
+  old.Combat->Set_Combat_Id(5);
+  archive.Add_Entry_Copy(old);
+  ASSERT_TRUE(Write_Log_Archive(1, archive, true));
+  Log() = TEmpire_Log_Entry_List();
+  Add(2, 5, 10, 1, 52, 0);
+  const std::int32_t live = Add_Combat(9, false, true, "New battle");
+  Record_Combat(5);
+  Options().Log_Settings[1] = TLog_Window::Archive_View;
+  Options().Log_Settings[5] = 2;
+  TLog_Window window(nullptr, nullptr);
+  ASSERT_EQ(window.Item_Count(), 1);
+  ASSERT_EQ(window.Item_Entry(1)->Entry_Id, live) << "the two ids meet";
+  EXPECT_EQ(window.Item_Entry(1)->Title, "Old battle");
+  window.Entry_Button_Clicked(1, TDC_Log_Entry_List::Value_Details);
+  ASSERT_NE(window.Combat_Details(), nullptr);
+  EXPECT_EQ(Titles(window.Combat_Details()->List()), std::vector<std::string>{"Old battle"});
+  Close_Child(window, *window.Combat_Details());
+  EXPECT_EQ(window.Combat_Details(), nullptr);
+  window.Entry_Button_Clicked(1, TDC_Log_Entry_List::Value_Replay);
+  EXPECT_TRUE(window.f_kill_object);
+  EXPECT_EQ(window.Close_Value, 5);
+  TLog_Window other(nullptr, nullptr);
+  other.Entry_Double_Clicked(1);
+  EXPECT_EQ(Current_System_Number, 7);
+  EXPECT_EQ(Current_Sector_Number, 3);
+}
+
+// A combat the turns' trim has dropped from the combat log cannot be
+// replayed: the log says so in its own message box and stays open.
+TEST_F(Log_Game, AReplayOfACombatTheLogNoLongerHoldsShowsWhyAndStaysOpen) {
+  Add_Combat(41, false, false);
+  TLog_Window window(nullptr, nullptr);
+  window.Entry_Button_Clicked(1, TDC_Log_Entry_List::Value_Replay);
+  EXPECT_FALSE(window.f_kill_object);
+  EXPECT_EQ(window.Close_Action, TLog_Window::Action_None);
+  EXPECT_EQ(window.Close_Value, 0);
+  ASSERT_NE(window.f_message_box, nullptr);
+  EXPECT_EQ(window.f_message_box->f_message, Main_Strings_Text(Sec::Combat_Log, 3));
+  Close_Child(window, *window.f_message_box);
+  EXPECT_EQ(window.f_message_box, nullptr);
+  Record_Combat(41);
+  window.Entry_Button_Clicked(1, TDC_Log_Entry_List::Value_Replay);
+  EXPECT_TRUE(window.f_kill_object);
+  EXPECT_EQ(window.Close_Value, 41);
+}
+
+TEST_F(Log_Game, TheCombatDetailsShowTheOneEntryInFullWhateverTheFilter) {
+  Add(2, 5, 10, 1);
+  const std::int32_t combat = Add_Combat(12, false, false);
+  TLog_Window window(nullptr, nullptr);
+  window.Entry_Button_Clicked(Item_Of(window, combat), TDC_Log_Entry_List::Value_Details);
+  TDC_Dlg_Combat_Details* details = window.Combat_Details();
+  ASSERT_NE(details, nullptr);
+  EXPECT_EQ(Titles(details->List()), std::vector<std::string>{"Battle"});
+  EXPECT_TRUE(details->List().f_combat_details);
+  // A second click while it is open opens no other.
+  window.Entry_Button_Clicked(Item_Of(window, combat), TDC_Log_Entry_List::Value_Details);
+  EXPECT_EQ(window.Combat_Details(), details);
+  // The same entry with a filter that does not list it, or an id the log
+  // does not hold.
+  window.Panel_Button_Clicked(TLog_Window::First_Filter_Button + 1);
+  details->Set_Log_Entry(combat, 12);
+  EXPECT_EQ(details->List().Get_Report_Item_Count(), 1);
+  details->Set_Log_Entry(combat + 100, 12);
+  EXPECT_EQ(details->List().Get_Report_Item_Count(), 0);
+  std::uint16_t key = 27;
+  EXPECT_TRUE(details->Handle_Key_Down(key, 0));
+  EXPECT_TRUE(details->f_kill_object);
+  window.m_Kill_Any_Dead_Controls();
+  EXPECT_EQ(window.Combat_Details(), nullptr);
+  EXPECT_FALSE(window.f_kill_object) << "the log stays open";
 }
 
 TEST_F(Log_Game, TheFirstShownLineIsKeptBetweenOpenings) {

@@ -3,6 +3,7 @@
 // note editor and what the window closes with.
 #include "ui/windows/management/DC_Dlg_Log.h"
 
+#include "combat_model/Combat_Log.h"
 #include "core/Global.h"
 #include "core/Global_Formats.h"
 #include "core/Host_Interface.h"
@@ -18,6 +19,7 @@
 #include "ui/toolkit/DC_Header_Bar.h"
 #include "ui/toolkit/DC_Log_Entry_List.h"
 #include "ui/toolkit/DC_Popup_Menu.h"
+#include "ui/windows/management/DC_Dlg_Combat_Details.h"
 
 namespace {
 
@@ -60,6 +62,8 @@ constexpr int Log_Count_Labels[5][6] = {
 constexpr int Log_Filter_Help_Group = 110;
 constexpr int Log_Label_Font = 30, Log_Value_Font = 32;
 constexpr int Log_Note_Title = 10;  // of the message section
+// The message of a combat the combat log no longer holds.
+constexpr int Log_Replay_Gone_Title = 2, Log_Replay_Gone_Text = 3;
 
 }  // namespace
 
@@ -129,6 +133,7 @@ TDC_Dlg_Log::~TDC_Dlg_Log() {
   if (TEmpire_Options* options = Options())
     options->Log_Scroll_Position = float(f_list->f_top_index);
   f_note_editor.reset();
+  f_combat_details.reset();
   f_list.reset();
   f_popup.reset();
   f_header.reset();
@@ -162,6 +167,7 @@ void TDC_Dlg_Log::m_setup_list() {
   f_list->Set_Hover_Color(100, 100, 100);
   f_list->f_hover_items = true;
   f_list->f_select_items = true;
+  f_list->f_transparent = true;
   f_list->Set_Help_Info(1, Help_Group, 3, std::string(), 0);
   f_list->f_on_button_click = [this](const std::string&, std::int32_t item, std::int32_t value,
                                      std::int32_t) { Entry_Button_Clicked(item, value); };
@@ -286,9 +292,36 @@ void TDC_Dlg_Log::Entry_Button_Clicked(std::int32_t item, std::int32_t value) {
     request.Report_Kind = entry->Entry_Kind == Sent_Message_Entry ? 36 : 35;
     Open_Report_Frame(request);
   } else if (value == TDC_Log_Entry_List::Value_Replay && entry->Combat) {
-    Close_Value = entry->Combat->Get_Combat_Id();
-    m_close_with(entry->Combat->Is_Ground() ? Action_Ground_Replay : Action_Space_Replay);
+    m_replay(*entry);
+  } else if (value == TDC_Log_Entry_List::Value_Details && entry->Combat) {
+    Open_Combat_Details(*entry, Item_Is_Archived(item));
   }
+}
+
+void TDC_Dlg_Log::m_replay(const TLog_Entry& entry) {
+  // A combat the turns' trim has dropped from the combat log cannot be
+  // watched again: the player is told so and stays in the log.
+  const std::int32_t combat = entry.Combat->Get_Combat_Id();
+  if (!Combat_Log_Holds_Combat(combat)) {
+    Show_Message(Main_Strings_Text(Sec::Combat_Log, Log_Replay_Gone_Title),
+                 Main_Strings_Text(Sec::Combat_Log, Log_Replay_Gone_Text));
+    return;
+  }
+  Close_Value = combat;
+  m_close_with(entry.Combat->Is_Ground() ? Action_Ground_Replay : Action_Space_Replay);
+}
+
+void TDC_Dlg_Log::Open_Combat_Details(const TLog_Entry& entry, bool archived) {
+  if (f_combat_details || !entry.Combat) return;
+  f_combat_details = std::make_unique<TDC_Dlg_Combat_Details>(f_direct_x, f_main_form);
+  if (archived)
+    f_combat_details->Show_Entry(entry);
+  else
+    f_combat_details->Set_Log_Entry(entry.Entry_Id, entry.Combat->Get_Combat_Id());
+  f_combat_details->Set_Name_Centered(Combat_Details_Name, true);
+  f_combat_details->Set_Layer(1);
+  f_combat_details->Set_Visible(true);
+  Add_Child_Control(f_combat_details.get());
 }
 
 void TDC_Dlg_Log::Entry_Double_Clicked(std::int32_t item) {
@@ -352,7 +385,12 @@ void TDC_Dlg_Log::Open_Note_Editor() {
 
 void TDC_Dlg_Log::Kill_Child_Control(const std::string& name) {
   TDC_Dlg_Base_Main_Map::Kill_Child_Control(name);
-  if (name == Note_Editor_Name && f_note_editor) m_note_editor_closed();
+  if (name == Note_Editor_Name && f_note_editor) {
+    m_note_editor_closed();
+  } else if (name == Combat_Details_Name && f_combat_details) {
+    f_combat_details->Set_Visible(false);
+    f_combat_details.reset();
+  }
 }
 
 void TDC_Dlg_Log::m_note_editor_closed() {
@@ -384,7 +422,10 @@ void TDC_Dlg_Log::Draw_Contents() {
       system = entry->First_Id;
   Set_Map_Current_System(system);
   TDC_Dlg_Base_Main_Map::Draw_Contents();
-  if (f_count_widths[1] == 0) Measure_Counts();
+  if (f_count_widths[1] == 0) {
+    Load_List();
+    Setup_Filter_Buttons();
+  }
   m_draw_statistics();
 }
 

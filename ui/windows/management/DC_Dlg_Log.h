@@ -19,6 +19,7 @@ class TDC_Log_Entry_List;
 class TDC_Header_Bar;
 class TDC_Popup_Menu;
 class TDC_Dlg_Multiline_Edit;
+class TDC_Dlg_Combat_Details;
 class TEmpire_Log_Entry_List;
 class TEmpire_Options;
 class TLog_Entry;
@@ -31,6 +32,7 @@ class TDC_Dlg_Log : public TDC_Dlg_Base_Main_Map {
   static constexpr const char* Header_Name = "List Header";
   static constexpr const char* Popup_Name = "Main List Popup Menu";
   static constexpr const char* Note_Editor_Name = "Dlg Multiline Edit";
+  static constexpr const char* Combat_Details_Name = "Dlg Combat Details";
   static constexpr int Help_Group = 46;
   static constexpr std::int32_t List_Left = 24, List_Top = 273, List_Width = 746, List_Height = 468;
   static constexpr std::int32_t Header_Left = 20, Header_Top = 245, Header_Width = 750,
@@ -89,20 +91,23 @@ class TDC_Dlg_Log : public TDC_Dlg_Base_Main_Map {
   void Setup_Filter_Buttons();
   void Measure_Counts();
   void Build_Popup_Menu();
-  // Button values of the list: 1 details, 2 reply, 3 combat details, 4
-  // replay (the list's own numbering).
+  // Button values of the list (its own numbering): 1 a message's report,
+  // 3 combat details, 4 replay.
   void Entry_Button_Clicked(std::int32_t item, std::int32_t value);
   void Entry_Double_Clicked(std::int32_t item);
   void Header_Column_Clicked(std::int32_t column_id);
   void Header_Right_Clicked(std::int32_t x, std::int32_t y);
   void Popup_Item_Chosen(std::int32_t id);
   void Open_Note_Editor();
+  void Open_Combat_Details(const TLog_Entry& entry, bool archived);
   void Go_To_Selected_Entry();
 
   // ==== Readers ====
-  // The entry behind a list item (1..items), from the live log or the
-  // archive copy; nullptr when it is not found.
+  // The entry behind a list item (1..items): an archived row's from the
+  // archive copy, whose ids are numbered apart from the live log's, a live
+  // row's from the live log; nullptr when it is not found.
   const TLog_Entry* Item_Entry(std::int32_t item) const;
+  bool Item_Is_Archived(std::int32_t item) const;
   std::int32_t Item_Count() const { return std::int32_t(f_rows.size()); }
   const std::string& Count_Text(int n) const { return f_count_texts.at(std::size_t(n)); }
   std::int32_t Count(int n) const { return f_counts.at(std::size_t(n)); }
@@ -110,6 +115,7 @@ class TDC_Dlg_Log : public TDC_Dlg_Base_Main_Map {
   TDC_Header_Bar& Header() { return *f_header; }
   TDC_Popup_Menu& Popup() { return *f_popup; }
   TDC_Dlg_Multiline_Edit* Note_Editor() const { return f_note_editor.get(); }
+  TDC_Dlg_Combat_Details* Combat_Details() const { return f_combat_details.get(); }
   // The current player's options; nullptr without a current player.
   static TEmpire_Options* Options();
   std::int32_t View() const;
@@ -135,12 +141,14 @@ class TDC_Dlg_Log : public TDC_Dlg_Base_Main_Map {
   void m_note_editor_closed();
   void m_close_to_place(const TLog_Entry& entry);
   void m_close_with(std::int32_t action);
+  void m_replay(const TLog_Entry& entry);
   void m_draw_statistics();
 
   std::unique_ptr<TDC_Log_Entry_List> f_list;
   std::unique_ptr<TDC_Header_Bar> f_header;
   std::unique_ptr<TDC_Popup_Menu> f_popup;
   std::unique_ptr<TDC_Dlg_Multiline_Edit> f_note_editor;
+  std::unique_ptr<TDC_Dlg_Combat_Details> f_combat_details;
   std::unique_ptr<TEmpire_Log_Entry_List> f_archive;
   std::vector<TLog_Row> f_rows;  // item n at n - 1
   // The counts 1..10; their texts and widths, with the date's at 0.

@@ -115,13 +115,18 @@ void TDC_Dlg_Log::m_load_live_rows() {
 
 void TDC_Dlg_Log::m_add_row(const TLog_Entry& entry, bool archived) {
   std::uint8_t flags = 0;
-  if (entry.Has_Combat_Report()) flags |= TDC_Log_Entry_List::Flag_Combat_Replay;
+  if (entry.Has_Combat_Report())
+    flags |= TDC_Log_Entry_List::Flag_Combat_Replay | TDC_Log_Entry_List::Flag_Combat_Details;
   const bool message =
       entry.Entry_Kind == Received_Message_Entry || entry.Entry_Kind == Sent_Message_Entry;
   if (!archived && message) flags |= TDC_Log_Entry_List::Flag_Accept;
   const std::int32_t size = Picture_Size();
   f_list->Add_Entry_Item(entry, size != 3, flags, !archived, archived || entry.Read, size);
   f_rows.push_back({archived, entry.Entry_Id});
+}
+
+bool TDC_Dlg_Log::Item_Is_Archived(std::int32_t item) const {
+  return item >= 1 && item <= Item_Count() && f_rows[std::size_t(item - 1)].Archived;
 }
 
 const TLog_Entry* TDC_Dlg_Log::Item_Entry(std::int32_t item) const {
