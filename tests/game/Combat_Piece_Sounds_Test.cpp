@@ -83,6 +83,7 @@ TEST_F(Combat_Piece_Sounds, ABeamsLoopStartsFollowsTheBeamAndStopsAtItsEnd) {
   EXPECT_GT(one_side.left + one_side.right, 100);
   firer.Set_Position({-40, 0, 10});
   firer.Frame_Move();
+  Step(beam, 20);  // the beam's start moves to the firer at the end of its step
   const THeard other_side = Step(beam, 20);
   EXPECT_GT(other_side.left + other_side.right, 100);
   EXPECT_NE(one_side.left > one_side.right, other_side.left > other_side.right)
