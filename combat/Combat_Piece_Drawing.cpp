@@ -69,8 +69,10 @@ void Drawing_Square_Blend(TDisplay_Object& helper, const TBitmap_Effect& effect,
 std::array<TVector3, 4> Combat_Facing_Corners(const TVector3& centre, float half_width,
                                               float half_height) {
   const TDisplay_Object* helper = Display_Object.get();
-  const TVector3 r = helper ? Drawing_From(helper->f_camera_right) : TVector3{1, 0, 0};
   const TVector3 u = helper ? Drawing_From(helper->f_camera_up) : TVector3{0, 1, 0};
+  // The screen's right: the camera's back across its up.
+  const TVector3 b = helper ? Drawing_From(helper->f_camera_back) : TVector3{0, 0, -1};
+  const TVector3 r{b.Y * u.Z - b.Z * u.Y, b.Z * u.X - b.X * u.Z, b.X * u.Y - b.Y * u.X};
   const auto corner = [&](float a, float b) {
     return TVector3{centre.X + r.X * a * half_width + u.X * b * half_height,
                     centre.Y + r.Y * a * half_width + u.Y * b * half_height,
@@ -132,8 +134,8 @@ void Combat_Draw_Label(const std::string& text, const TVector3& point, std::uint
   helper->Set_Src_Blend(D3DBLEND_SRCCOLOR);
   helper->Set_Dest_Blend(D3DBLEND_INVSRCCOLOR);
   helper->f_framework->Device().SetTexture(0, texture);
-  const float half_height = size / 2 * float(sheet->Height()) / float(sheet->Width());
-  Drawing_Quad(*helper, Combat_Facing_Corners(point, size / 2, half_height), {0, 0, 1, 1},
+  const float half_height = size * float(sheet->Height()) / float(sheet->Width());
+  Drawing_Quad(*helper, Combat_Facing_Corners(point, size, half_height), {0, 0, 1, 1},
                Drawing_White);
   helper->Set_Alpha_Blend_Enable(false);
   helper->Set_Z_Write_Enable(true);

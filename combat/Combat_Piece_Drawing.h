@@ -18,7 +18,8 @@ std::array<TVector3, 4> Combat_Facing_Corners(const TVector3& centre, float half
 void Combat_Draw_Effect_Square(std::int32_t effect, TCombat_Square_Kind kind,
                                const TVector3& centre, float half_size, float ambient);
 // The label's lettering, kept by text and colour: a frame writes only the
-// labels that changed.
+// labels that changed. The quad reaches `size` to either side of the point
+// (as the markers' sizes do) and as high as the lettering sheet's shape.
 void Combat_Draw_Label(const std::string& text, const TVector3& point, std::uint32_t colour,
                        float size);
 void Combat_Draw_Line(const TVector3& from, const TVector3& to, std::uint32_t from_colour,

@@ -50,7 +50,8 @@ class TCombat_Presenter {
   // when that is not below 0, else unlit.
   virtual void Draw_Effect_Square(std::int32_t effect, TCombat_Square_Kind kind,
                                   const TVector3& centre, float half_size, float ambient);
-  // The text on a camera-facing quad `size` wide, in the colour (0xRRGGBB).
+  // The text on a camera-facing quad reaching `size` to either side of the
+  // point, in the colour (0xRRGGBB).
   virtual void Draw_Label(const std::string& text, const TVector3& position, std::uint32_t colour,
                           float size);
   // The textures the piece's models name, loaded (a piece made during the
