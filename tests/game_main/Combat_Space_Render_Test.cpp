@@ -14,8 +14,12 @@
 
 #include "combat/Combat_Space_Draw.h"
 #include "combat/Combat_Space_View.h"
+#include "combat_model/CombatObj_Unit.h"
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
+#include "combat_model/Combat_Presenter.h"
+#include "combat_model/Combat_Shot_Beam.h"
+#include "combat_model/Combat_Shot_Projectiles.h"
 #include "combat_model/Combat_Space_Scene.h"
 #include "core/Global.h"
 #include "core/Global_Random.h"
@@ -23,6 +27,7 @@
 #include "display/Display_Host.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_MainFonts.h"
+#include "gamedata/Datafile_VehicleUnitTypes.h"
 #include "media/Display_Object.h"
 #include "media/XDX_Surfaces.h"
 #include "platform/Font_Registry.h"
@@ -258,4 +263,64 @@ TEST_F(Combat_Space_Pictures, A_Name_Label_Lies_In_Its_Projected_Box_In_Its_Colo
   EXPECT_EQ(outside, 0);
   for (const std::string& file : fonts)
     Font_Registry::Remove_Font_Resource(std::string(OVX_RUN_DIR) + "/fonts/" + file);
+}
+
+// A fixed-seed exchange of every kind of shot and effect, a unit and a pod
+// between the fixture's ships, drawn at three times.
+TEST_F(Combat_Space_Pictures, An_Exchange_Of_Shots_And_Effects_Matches_Its_Pictures) {
+  TCombat_Draw_Object* ship = Own_Ship();
+  TCombat_Draw_Object* enemy = Enemy_Ship();
+  ASSERT_TRUE(ship && enemy);
+  view->Set_Camera_Distance(120);
+  // The ships hold still and hold fire: only the exchange below moves.
+  for (std::int32_t n = 1; n <= Combat_Draw_Object_List->Count(); ++n)
+    if (TCombat_Draw_Object* piece = Combat_Draw_Object_List->Get_Piece(n)) {
+      piece->Clear_Weapon_List();
+      piece->Set_Auto_Move(false);
+    }
+  ship->Set_Position({-40, -10, 0});
+  enemy->Set_Position({40, 20, 0});
+  const auto add_shot = [&](std::unique_ptr<TCombat_Draw_Object> shot, const char* effect,
+                            bool hit) {
+    TCombat_Weapon_Rec weapon;
+    weapon.Beam_Duration = 3000;
+    weapon.Bolt_Speed = 0.08f;
+    weapon.Torpedo_Speed = 0.04f;
+    weapon.Range = 1000;
+    weapon.Shield_Hit_Colour = 0x40A0FF;
+    weapon.Impact_Effect = "Laser Beam Impact";
+    shot->Set_Position(ship->Position);
+    shot->Set_Shot_Effect(effect);
+    shot->Fire_Weapon_Record(ship->Piece_Id, enemy->Piece_Id, hit, weapon);
+    shot->Set_Firing_Point(ship->Position, 1, false);
+    Combat_Draw_Object_List->Add_Piece(std::move(shot), 0);
+  };
+  add_shot(std::make_unique<TCombatObj_Weapon_Beam>(), "Laser Beam Shot", true);
+  add_shot(std::make_unique<TCombatObj_Weapon_Torpedo>(), "Seeker Missile Shot", false);
+  add_shot(std::make_unique<TCombatObj_Weapon_Bolt>(), "Mass Driver Shot", true);
+  ship->Create_Explosion_Named("Ship Explosion", {0, -30, 0}, 0, {0, 0, 0});
+  ship->Create_Ring_Explosion("Hull Blast", 0, 0, false, 0, {-20, 35, 0}, 6, 20, 0xFF8040);
+  ship->Create_Shield_Hit(ship->Piece_Id, enemy->Piece_Id, 0, false, true, false, 0x40A0FF, {});
+  auto unit = std::make_unique<TCombatObj_Unit>();
+  unit->Size = 6;
+  unit->Picture_Number = 1;
+  Vehicle_Unit_Types->Get_Icon_Rectangle(1, unit->Texture_Rect);
+  unit->Set_Position({-45, 30, 0});
+  ASSERT_TRUE(Combat_Presenter().Load_Unit_Sheet(1));
+  Combat_Draw_Object_List->Add_Piece(std::move(unit), 0);
+  ASSERT_TRUE(ship->Launch_Capture_Pod(enemy->Piece_Id, ship->Piece_Id, 0, 1, ship->Position, 1));
+  const TCombat_Draw_Object* pod =
+      Combat_Draw_Object_List->Get_Piece(Combat_Draw_Object_List->Count());
+  ASSERT_TRUE(pod && pod->Get_Type_Code() == Combat_Piece_Kind::Capture_Pod);
+  EXPECT_EQ(pod->Model_Count(), 1) << "the pod's model class";
+  // The same draws whatever ran before in this program.
+  Set_Random_Seed(41);
+  Set_Display_Random_Seed(43);
+  int step = 0;
+  for (const int ms : {100, 400, 1200}) {
+    for (; step * 20 < ms; ++step) view->Step(20);
+    EXPECT_TRUE(Matches_Reference(Draw(), "game_main",
+                                  "combat_exchange_" + std::to_string(ms) + "ms", 8, 150))
+        << ms;
+  }
 }
