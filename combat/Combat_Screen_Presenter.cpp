@@ -101,6 +101,20 @@ void TCombat_Screen_Presenter::Draw_Line(const TVector3& from, const TVector3& t
   Combat_Draw_Line(from, to, from_colour, to_colour);
 }
 
+void TCombat_Screen_Presenter::List_Model_Textures(std::int32_t piece_id, std::int32_t model,
+                                                   std::vector<std::string>& names,
+                                                   TWordList& kinds) {
+  if (const TXFile_Object* placed = Presenter_Model(piece_id, model))
+    placed->Collect_Texture_Names(names, kinds);
+}
+
+void TCombat_Screen_Presenter::Assign_Model_Textures(std::int32_t piece_id, std::int32_t model,
+                                                     const std::vector<std::string>& names,
+                                                     const TWordList& numbers) {
+  if (TXFile_Object* placed = Presenter_Model(piece_id, model))
+    placed->Assign_Textures(names, numbers);
+}
+
 void TCombat_Screen_Presenter::Load_Piece_Textures(std::int32_t piece_id) {
   if (Display_Object) Display_Object->Load_Combat_Piece_Textures_Of(piece_id);
 }

@@ -36,6 +36,11 @@ class TCombat_Screen_Presenter final : public TCombat_Presenter {
                   float size) override;
   void Draw_Line(const TVector3& from, const TVector3& to, std::uint32_t from_colour,
                  std::uint32_t to_colour) override;
+  void List_Model_Textures(std::int32_t piece_id, std::int32_t model,
+                           std::vector<std::string>& names, TWordList& kinds) override;
+  void Assign_Model_Textures(std::int32_t piece_id, std::int32_t model,
+                             const std::vector<std::string>& names,
+                             const TWordList& numbers) override;
   void Load_Piece_Textures(std::int32_t piece_id) override;
   bool Load_Unit_Sheet(std::uint16_t empire) override;
   void Draw_Unit_Square(std::uint16_t empire, const std::array<float, 4>& rectangle,

@@ -393,11 +393,17 @@ void TCombat_Draw_Object::Transform_Point_B(const TVector3& point, TVector3& res
   result = Piece_From_D3D(out);
 }
 
-void TCombat_Draw_Object::List_Model_Textures(std::vector<std::string>& /*names*/,
-                                              TWordList& /*kinds*/) const {}
+void TCombat_Draw_Object::List_Model_Textures(std::vector<std::string>& names,
+                                              TWordList& kinds) const {
+  for (std::int32_t n = 1; n <= Model_Count(); ++n)
+    Combat_Presenter().List_Model_Textures(Piece_Id, n, names, kinds);
+}
 
-void TCombat_Draw_Object::Assign_Model_Textures(const std::vector<std::string>& /*names*/,
-                                                const TWordList& /*numbers*/) {}
+void TCombat_Draw_Object::Assign_Model_Textures(const std::vector<std::string>& names,
+                                                const TWordList& numbers) {
+  for (std::int32_t n = 1; n <= Model_Count(); ++n)
+    Combat_Presenter().Assign_Model_Textures(Piece_Id, n, names, numbers);
+}
 
 bool TCombat_Draw_Object::Hit_Test(const TVector3& point, TVector3& contact, double elapsed_ms,
                                    float speed, float radius) const {

@@ -36,6 +36,10 @@ void TCombat_Presenter::Draw_Label(const std::string&, const TVector3&, std::uin
 void TCombat_Presenter::Draw_Line(const TVector3&, const TVector3&, std::uint32_t, std::uint32_t) {}
 void TCombat_Presenter::Draw_Effect_Quad(std::int32_t, std::int32_t, const std::array<TVector3, 4>&,
                                          std::uint32_t, bool) {}
+void TCombat_Presenter::List_Model_Textures(std::int32_t, std::int32_t, std::vector<std::string>&,
+                                            TWordList&) {}
+void TCombat_Presenter::Assign_Model_Textures(std::int32_t, std::int32_t,
+                                              const std::vector<std::string>&, const TWordList&) {}
 void TCombat_Presenter::Load_Piece_Textures(std::int32_t) {}
 bool TCombat_Presenter::Load_Unit_Sheet(std::uint16_t) {
   return false;

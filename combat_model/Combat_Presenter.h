@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Lists_WordList.h"
 #include "galaxy/SpaceObj.h"
 
 // Where one model of a piece stands: the piece's position plus the model's
@@ -54,6 +55,13 @@ class TCombat_Presenter {
   // point, in the colour (0xRRGGBB).
   virtual void Draw_Label(const std::string& text, const TVector3& position, std::uint32_t colour,
                           float size);
+  // The texture files model n of the piece names, with their kinds, and
+  // the surface numbers it takes for them once they are loaded.
+  virtual void List_Model_Textures(std::int32_t piece_id, std::int32_t model,
+                                   std::vector<std::string>& names, TWordList& kinds);
+  virtual void Assign_Model_Textures(std::int32_t piece_id, std::int32_t model,
+                                     const std::vector<std::string>& names,
+                                     const TWordList& numbers);
   // The textures the piece's models name, loaded (a piece made during the
   // combat).
   virtual void Load_Piece_Textures(std::int32_t piece_id);
