@@ -1,5 +1,6 @@
 // Ships for the combat benchmarks: an empire's home system, new ships of its
-// designs built whole into a sector, and the count of its ships left there.
+// designs built whole into a sector, the count of its ships left there, and
+// two empires put at war with their strategies and warship designs.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,9 @@
 #include "core/Lists_LongIntList.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "empire/Politics_PoliticalStatus.h"
+#include "empire/VehicleDesign.h"
+#include "empire/VehicleDesignList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_Ship.h"
 
@@ -47,4 +51,33 @@ inline int Bench_Ships_In(std::uint16_t empire, std::int32_t system, std::int32_
       ++ships;
   }
   return ships;
+}
+
+// The two empires at war with each other.
+inline void Put_Empires_At_War(std::uint16_t first, std::uint16_t second) {
+  for (auto [from, to] : {std::pair{first, second}, std::pair{second, first}}) {
+    TPolitical_Status& status = Empire_List->Get_Empire(from)->Get_Political_Status();
+    status.Set_Contact(Political_Target_Empire, to);
+    status.Set_Red_State(Political_Target_Empire, to);
+  }
+}
+
+// The empire's strategies as a computer player's turn loads them, so that
+// the designs' strategy (the first of the list unless set) exists.
+inline void Load_Empire_Strategies(std::uint16_t empire) {
+  TEmpire& owner = *Empire_List->Get_Empire(empire);
+  if (owner.Get_Stratagems().Get_Count() == 0)
+    owner.Get_Stratagems().Load_From_File(owner.Get_Ministers().Get_AI_Strategies_File());
+}
+
+// The empire's armed ship designs (not bases, not units).
+inline std::vector<std::int32_t> Warship_Designs(std::uint16_t empire) {
+  std::vector<std::int32_t> designs;
+  for (int n = 1; n <= Vehicle_Design_List->Count(); ++n) {
+    const TVehicle_Design* design = Vehicle_Design_List->Get_Design(n);
+    if (design->Empire_Id == empire && design->Get_Vehicle_Type() == 1 &&
+        design->Count_Weapons() > 0)
+      designs.push_back(design->Id);
+  }
+  return designs;
 }

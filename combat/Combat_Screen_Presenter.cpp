@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "combat/Combat_Piece_Drawing.h"
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Report.h"
 #include "common_music/Sound_Main.h"
@@ -33,13 +34,6 @@ TXFile_Object* Presenter_Model(std::int32_t piece_id, std::int32_t model) {
 
 }  // namespace
 
-std::int32_t Combat_Item_Model(const TCombat_Draw_Object& piece, std::int32_t item) {
-  std::int32_t n = item;
-  if (piece.Warp_Effect_State != 0) --n;
-  if (piece.Effect_Marker_Shown) --n;
-  return n >= 1 && n <= piece.Model_Set.Model_Count() ? n : 0;
-}
-
 TCombat_Screen_Presenter::TCombat_Screen_Presenter(TEnded_Launcher launch_ended,
                                                    std::unique_ptr<TCombat_Presenter> orders)
     : m_launch_ended(std::move(launch_ended)), m_orders(std::move(orders)) {}
@@ -66,14 +60,73 @@ void TCombat_Screen_Presenter::Step_Model(std::int32_t piece_id, std::int32_t mo
   if (TXFile_Object* placed = Presenter_Model(piece_id, model)) placed->Update_Effects(elapsed_ms);
 }
 
-void TCombat_Screen_Presenter::Draw_Item(std::int32_t piece_id, std::int32_t item) {
-  if (!Combat_Draw_Object_List || !Display_Object) return;
-  const TCombat_Draw_Object* piece = Combat_Draw_Object_List->Get_Piece_By_Id(piece_id);
-  if (!piece) return;
-  TXFile_Object* model = Presenter_Model(piece_id, Combat_Item_Model(*piece, item));
-  if (!model || !Display_Object->Is_Sphere_Visible(model->f_position, model->f_radius)) return;
+void TCombat_Screen_Presenter::Draw_Piece_Model(std::int32_t piece_id, std::int32_t model) {
+  TXFile_Object* placed = Presenter_Model(piece_id, model);
+  if (!placed || !Display_Object) return;
   Display_Object->Restore_Model_Render_States();
-  model->Draw();
+  placed->Draw();
+}
+
+std::int32_t TCombat_Screen_Presenter::Count_Model_Effect_Items(std::int32_t piece_id,
+                                                                std::int32_t model) {
+  const TXFile_Object* placed = Presenter_Model(piece_id, model);
+  return placed ? placed->Count_Effect_Items() : 0;
+}
+
+float TCombat_Screen_Presenter::Get_Model_Effect_Item_Distance(std::int32_t piece_id,
+                                                               std::int32_t model,
+                                                               std::int32_t item) {
+  const TXFile_Object* placed = Presenter_Model(piece_id, model);
+  return placed ? placed->Get_Effect_Item_Distance(item) : 0;
+}
+
+void TCombat_Screen_Presenter::Draw_Model_Effect_Item(std::int32_t piece_id, std::int32_t model,
+                                                      std::int32_t item) {
+  if (TXFile_Object* placed = Presenter_Model(piece_id, model)) placed->Draw_Effect_Item(item);
+}
+
+void TCombat_Screen_Presenter::Draw_Effect_Square(std::int32_t effect, TCombat_Square_Kind kind,
+                                                  const TVector3& centre, float half_size,
+                                                  float ambient) {
+  Combat_Draw_Effect_Square(effect, kind, centre, half_size, ambient);
+}
+
+void TCombat_Screen_Presenter::Draw_Label(const std::string& text, const TVector3& position,
+                                          std::uint32_t colour, float size) {
+  Combat_Draw_Label(text, position, colour, size);
+}
+
+void TCombat_Screen_Presenter::Draw_Line(const TVector3& from, const TVector3& to,
+                                         std::uint32_t from_colour, std::uint32_t to_colour) {
+  Combat_Draw_Line(from, to, from_colour, to_colour);
+}
+
+void TCombat_Screen_Presenter::List_Model_Textures(std::int32_t piece_id, std::int32_t model,
+                                                   std::vector<std::string>& names,
+                                                   TWordList& kinds) {
+  if (const TXFile_Object* placed = Presenter_Model(piece_id, model))
+    placed->Collect_Texture_Names(names, kinds);
+}
+
+void TCombat_Screen_Presenter::Assign_Model_Textures(std::int32_t piece_id, std::int32_t model,
+                                                     const std::vector<std::string>& names,
+                                                     const TWordList& numbers) {
+  if (TXFile_Object* placed = Presenter_Model(piece_id, model))
+    placed->Assign_Textures(names, numbers);
+}
+
+void TCombat_Screen_Presenter::Load_Piece_Textures(std::int32_t piece_id) {
+  if (Display_Object) Display_Object->Load_Combat_Piece_Textures_Of(piece_id);
+}
+
+bool TCombat_Screen_Presenter::Load_Unit_Sheet(std::uint16_t empire) {
+  return Combat_Load_Unit_Sheet(empire);
+}
+
+void TCombat_Screen_Presenter::Draw_Unit_Square(std::uint16_t empire,
+                                                const std::array<float, 4>& rectangle,
+                                                const std::array<TVector3, 4>& corners) {
+  Combat_Draw_Unit_Square(empire, rectangle, corners);
 }
 
 void TCombat_Screen_Presenter::Draw_Effect(std::int32_t effect, const TVector3& position,

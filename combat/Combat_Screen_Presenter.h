@@ -23,8 +23,28 @@ class TCombat_Screen_Presenter final : public TCombat_Presenter {
   ~TCombat_Screen_Presenter() override;
 
   void Step_Model(std::int32_t piece_id, std::int32_t model, double elapsed_ms) override;
-  void Draw_Item(std::int32_t piece_id, std::int32_t item) override;
+  void Draw_Piece_Model(std::int32_t piece_id, std::int32_t model) override;
+  std::int32_t Count_Model_Effect_Items(std::int32_t piece_id, std::int32_t model) override;
+  float Get_Model_Effect_Item_Distance(std::int32_t piece_id, std::int32_t model,
+                                       std::int32_t item) override;
+  void Draw_Model_Effect_Item(std::int32_t piece_id, std::int32_t model,
+                              std::int32_t item) override;
   void Draw_Effect(std::int32_t effect, const TVector3& position, float size) override;
+  void Draw_Effect_Square(std::int32_t effect, TCombat_Square_Kind kind, const TVector3& centre,
+                          float half_size, float ambient) override;
+  void Draw_Label(const std::string& text, const TVector3& position, std::uint32_t colour,
+                  float size) override;
+  void Draw_Line(const TVector3& from, const TVector3& to, std::uint32_t from_colour,
+                 std::uint32_t to_colour) override;
+  void List_Model_Textures(std::int32_t piece_id, std::int32_t model,
+                           std::vector<std::string>& names, TWordList& kinds) override;
+  void Assign_Model_Textures(std::int32_t piece_id, std::int32_t model,
+                             const std::vector<std::string>& names,
+                             const TWordList& numbers) override;
+  void Load_Piece_Textures(std::int32_t piece_id) override;
+  bool Load_Unit_Sheet(std::uint16_t empire) override;
+  void Draw_Unit_Square(std::uint16_t empire, const std::array<float, 4>& rectangle,
+                        const std::array<TVector3, 4>& corners) override;
   void Draw_Effect_Quad(std::int32_t effect, std::int32_t frame,
                         const std::array<TVector3, 4>& corners, std::uint32_t colour,
                         bool additive) override;
@@ -48,7 +68,3 @@ class TCombat_Screen_Presenter final : public TCombat_Presenter {
   std::map<std::int32_t, std::int64_t> m_sounds;  // our handle -> the sound system's
   std::int32_t m_last_handle = 0;
 };
-
-// The model of draw item n of the piece: the item's model number (1-based)
-// when item n belongs to the model block, else 0.
-std::int32_t Combat_Item_Model(const class TCombat_Draw_Object& piece, std::int32_t item);

@@ -96,7 +96,8 @@ void Draw_Space_Pieces(TCombat_Draw_Object_List& pieces, TSpace_Draw_List& list)
     }
     list.Add_Space_Draw_Entry(i, 0, piece->Get_Camera_Distance());
     if (!piece->Has_Draw_Items_B()) continue;
-    for (std::int32_t k = 1; k <= piece->Count_Draw_Items(); ++k)
+    const std::int32_t items = piece->Count_Draw_Items();
+    for (std::int32_t k = 1; k <= items; ++k)
       list.Add_Space_Draw_Entry(i, k, piece->Get_Draw_Item_Distance(k));
   }
   if (list.Count() >= 2) list.Sort_Space_Draw_Entries(1, list.Count());

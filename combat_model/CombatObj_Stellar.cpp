@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "combat_model/CombatObj_Effects.h"
 #include "combat_model/CombatObj_Ship.h"
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
@@ -232,5 +233,11 @@ void TCombatObj_Nebulae::Timer_Step(double elapsed_ms) {
 
 void TCombatObj_Nebulae::Render() {
   if (Texture_Number == 0 || Effect_Number == 0 || !Is_Visible()) return;
-  Combat_Presenter().Draw_Effect(Effect_Number, Position, Radius);
+  std::uint32_t tint = Display_Colour_White;
+  if (Colour_Cycling)
+    tint = std::uint32_t(Colour_Red) << 16 | std::uint32_t(Colour_Green) << 8 |
+           std::uint32_t(Colour_Blue);
+  Combat_Presenter().Draw_Effect_Quad(Effect_Number, Frame == 0 ? 1 : Frame,
+                                      Combat_Billboard_Corners(Position, Radius, Radius), tint,
+                                      false);
 }

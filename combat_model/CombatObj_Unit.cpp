@@ -68,6 +68,7 @@ TCombatObj_Unit::TCombatObj_Unit() : TCombat_Draw_Object(Combat_Piece_Kind::Unit
 
 TCombatObj_Unit::~TCombatObj_Unit() {
   Item = nullptr;
+  Stratagem = nullptr;
 }
 
 TCargo_Item* TCombatObj_Unit::Get_Item() const {
@@ -94,6 +95,8 @@ void TCombatObj_Unit::Setup(std::int32_t item_id, std::int32_t carrier_id) {
   Item = nullptr;
   const TCargo_Item* item = Get_Item();
   if (!item) return;
+  if (TSpace_Object* object = Get_Space_Object())
+    Stratagem = object->Get_Unit_Stratagem_Record(Combat_Is_Arrived_Empire(Owner_Empire), this);
   Unit_Type = item->Get_Unit_Type();
   Stationary = item->Unit_Has_Capability(Unit_Capability_Stationary);
   if (item->Unit_Has_Capability(Unit_Capability_Hidden)) Set_Shown(false);

@@ -6,7 +6,9 @@
 // holder for deletion.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 
 #include "combat_model/Combat_Draw_Object.h"
 
@@ -77,6 +79,32 @@ class TCombatObj_Unit : public TCombat_Draw_Object {
     return Shown ? TCombat_Draw_Object::Count_Draw_Items() : 0;
   }
   bool Has_Draw_Items() const override { return true; }
+  // Drawn as a flat square of its unit type's rectangle on its design
+  // empire's unit picture sheet.
+  void Render() override;
+  void Update_Models() override;
+  // The square's corners: Size along the heading and across it.
+  std::array<TVector3, 4> Square_Corners() const;
+  std::uint16_t Get_Design_Empire() const override;
+  TStratagem* Get_Stratagem() const override;
+  // The item's texts.
+  void Get_Name(std::string& text) const override;
+  void Get_Type_Name(std::string& text) const override;
+  void Get_Class_Name(std::string& text) const override;
+  void Get_Heading_Text(std::string& text) const override;
+  void Get_Armor_Text(std::string& text) const override;
+  void Get_Shields_Text(std::string& text) const override;
+  void Get_Hull_Damage_Text(std::string& text) const override;
+  void Get_Hull_Text(std::string& text) const override;
+  void Get_Crew_Text(std::string& text) const override;
+  void Get_Supplies_Text(std::string& text) const override;
+  void Get_Ordnance_Text(std::string& text) const override;
+  void Get_Colony_Text(std::string& text) const override { text.clear(); }
+  void Get_Colony_Text_B(std::string& text) const override { text.clear(); }
+  void Get_Colony_Text_C(std::string& text) const override { text.clear(); }
+  void Get_Object_Value_Text(std::int32_t, std::string& text) const override { text.clear(); }
+  void Get_Object_Condition_Text(std::string& text) const override { text.clear(); }
+  std::uint32_t Get_Display_Colour() const override;
 
   std::int32_t Item_Id = 0;
   std::int32_t Carrier_Id = 0;
@@ -99,6 +127,9 @@ class TCombatObj_Unit : public TCombat_Draw_Object {
   std::int32_t Combat_Bonus = 0;
   std::int32_t Shields = 0, Current_Structure = 0, Damage = 0;
   float Threat = 0;
+  std::uint16_t Picture_Number = 0;  // the unit sheet's empire; 0 none
+  std::array<float, 4> Texture_Rect{};
+  TStratagem* Stratagem = nullptr;  // not owned; none: the game object's
 
  private:
   void Read_Item_Values();

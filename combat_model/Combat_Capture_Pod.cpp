@@ -8,8 +8,12 @@
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Firing_Pod_Hook.h"
 #include "combat_model/Combat_Global.h"
+#include "combat_model/Combat_Space_Loading.h"
+#include "combat_model/Ground_Combat_Loading.h"
+#include "core/Global_Random.h"
 #include "core/Plane_Geometry.h"
 #include "empire/CargoItem.h"
+#include "gamedata/Datafile_XFiles.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
 
@@ -22,6 +26,7 @@ constexpr int Pod_Landing_Title_Text = 2;
 constexpr int Pod_Landing_Alone_Text = 3;
 constexpr int Pod_Landing_Before_Text = 4;
 constexpr int Pod_Landing_After_Text = 5;
+constexpr int Pod_Model_Class_Text = 1;
 
 TCombat_Draw_Object* Pod_Piece_By_Id(std::int32_t id) {
   return Combat_Draw_Object_List && id > 0 ? Combat_Draw_Object_List->Get_Piece_By_Id(id) : nullptr;
@@ -42,6 +47,26 @@ void Pod_Move_Troops(TCargo_Item_List& source, TCargo_Item_List& receiver) {
   source.Recalculate_Owner();
   receiver.Recalculate_Owner();
 }
+
+// While it lives the game's generator draws the display's numbers: the
+// pod's model takes its looks without moving the game's draws.
+class TPod_Looks_Draws {
+ public:
+  TPod_Looks_Draws() : m_state(Get_Random_State()), m_seed(Get_Random_Seed()) {
+    Set_Random_State(Get_Display_Random_State());
+  }
+  ~TPod_Looks_Draws() {
+    Set_Display_Random_Seed(Get_Random_State());
+    Set_Random_Seed(m_seed);
+    Set_Random_State(m_state);
+  }
+  TPod_Looks_Draws(const TPod_Looks_Draws&) = delete;
+  TPod_Looks_Draws& operator=(const TPod_Looks_Draws&) = delete;
+
+ private:
+  std::uint32_t m_state;
+  std::int32_t m_seed;
+};
 
 // Pods the firing routine and the replay launch are made here.
 const bool Pod_Maker_Installed = (Set_Combat_Capture_Pod_Maker(&TCombatObj_CapturePod::Make), true);
@@ -94,6 +119,21 @@ void TCombatObj_CapturePod::Launch(std::int32_t target_id, std::int32_t launcher
     Move_Order_Kind = TCombatObj_Ship::Order_Capture;
     Move_Target_Id = target_id;
   }
+  if (!Combat_Is_Background) Attach_Pod_Model();
+}
+
+void TCombatObj_CapturePod::Attach_Pod_Model() {
+  const std::string name = Pod_Text(Sec::CombatObj_CapturePod, Pod_Model_Class_Text);
+  const TClass_XFile* model_class =
+      Combat_Model_Classes && !name.empty() ? Combat_Model_Classes->Find_Class(name) : nullptr;
+  if (!model_class) return;
+  const TPod_Looks_Draws looks;
+  if (Combat_Planet_Id > 0)
+    Combat_Ground_Attach_XFile_Model(*this, Space_Object_Kind::Ship, model_class, name, Position, 1,
+                                     0);
+  else
+    Combat_Attach_XFile_Model(*this, Space_Object_Kind::Ship, model_class, name, Position, 1, false,
+                              0);
 }
 
 void TCombatObj_CapturePod::Set_Heading(float radians) {

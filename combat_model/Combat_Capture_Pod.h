@@ -54,6 +54,9 @@ class TCombatObj_CapturePod : public TCombat_Draw_Object {
   double Lifetime = 0;
 
  private:
+  // The model of the pod's class (text 1 of its section), its looks drawn
+  // from the display's generator; none without that class.
+  void Attach_Pod_Model();
   void Steer(double elapsed_ms);
   void Board();
   void Land_Troops();

@@ -30,10 +30,6 @@ constexpr int Piece_Building_Name = 29;
 constexpr std::int32_t Piece_Space_Report_Icon = 68;
 constexpr std::int32_t Piece_Ground_Report_Icon = 67;
 constexpr std::int32_t Piece_Timer_Spread = 500;
-constexpr std::size_t Piece_Overlay_Moves = 1, Piece_Overlay_Ranges = 2, Piece_Overlay_Targets = 3,
-                      Piece_Overlay_Values = 4, Piece_Overlay_Names = 5;
-constexpr std::int32_t Piece_Value_Labels = 3;
-constexpr std::int32_t Piece_Command_Line_Ms = 2000;
 
 float Piece_Fold_Angle(float a) {
   while (a < 0) a += Piece_Two_Pi;
@@ -385,68 +381,6 @@ std::int32_t TCombat_Draw_Object::Get_Weapon_Colour() const {
   return std::int32_t(Model_Set.Get_Weapon_Colour());
 }
 
-std::int32_t TCombat_Draw_Object::Count_Draw_Items() const {
-  std::int32_t n = 0;
-  if (Warp_Effect_State != 0) ++n;
-  if (Effect_Marker_Shown) ++n;
-  // Each model is one item; its own effect items belong to the screen.
-  n += Model_Count();
-  if (!Shown) return n;
-  if (Combat_Show_Overlay[Piece_Overlay_Names] && Has_Name_Label) ++n;
-  if (Value_Labels_Shown()) n += Piece_Value_Labels;
-  if (Combat_Show_Overlay[Piece_Overlay_Ranges] && Maximum_Range > 0) ++n;
-  if (Combat_Show_Overlay[Piece_Overlay_Targets] || Show_Target_Lines)
-    n += 2 * Target_Count + (Target_Count > 0 ? 1 : 0);
-  float x = 0, y = 0;
-  if ((Combat_Show_Overlay[Piece_Overlay_Moves] || Show_Move_Line) && Get_Move_Destination(x, y))
-    n += 2;
-  return n;
-}
-
-bool TCombat_Draw_Object::Value_Labels_Shown() const {
-  return Combat_Show_Overlay[Piece_Overlay_Values] && Has_Value_Labels && Shown;
-}
-
-void TCombat_Draw_Object::Get_Name_Label_Point(TVector3& point) const {
-  point = Position;
-  point.Z -= Radius + (Value_Labels_Shown() ? 9.0f : 5.0f);
-}
-
-void TCombat_Draw_Object::Get_Value_Label_Point(std::int32_t n, TVector3& point) const {
-  point = Position;
-  point.Z -= Radius + (9.0f - 2.5f * float(n));
-}
-
-void TCombat_Draw_Object::Show_Target_Lines_For_A_While() {
-  Show_Target_Lines = true;
-  Target_Lines_Time = float(Piece_Command_Line_Ms);
-  Target_Lines_Duration = Piece_Command_Line_Ms;
-}
-
-void TCombat_Draw_Object::Show_Move_Line_For_A_While() {
-  Show_Move_Line = true;
-  Move_Line_Time = float(Piece_Command_Line_Ms);
-  Move_Line_Duration = Piece_Command_Line_Ms;
-}
-
-float TCombat_Draw_Object::Get_Draw_Item_Distance(std::int32_t /*n*/) const {
-  return Get_Camera_Distance();
-}
-
-void TCombat_Draw_Object::Draw_Item(std::int32_t n) {
-  Combat_Presenter().Draw_Item(Piece_Id, n);
-}
-
-bool TCombat_Draw_Object::Is_Visible() const {
-  return Shown && Combat_Presenter().Is_Sphere_Visible(Position, Radius);
-}
-
-float TCombat_Draw_Object::Get_Camera_Distance() const {
-  const TVector3 eye = Combat_Presenter().Get_Camera_Position();
-  const float dx = Position.X - eye.X, dy = Position.Y - eye.Y, dz = Position.Z - eye.Z;
-  return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
 void TCombat_Draw_Object::Transform_Point(const TVector3& point, TVector3& result) const {
   D3DVECTOR out{0, 0, 0};
   Model_Set.Transform_Point(Piece_To_D3D(point), out);
@@ -459,11 +393,17 @@ void TCombat_Draw_Object::Transform_Point_B(const TVector3& point, TVector3& res
   result = Piece_From_D3D(out);
 }
 
-void TCombat_Draw_Object::List_Model_Textures(std::vector<std::string>& /*names*/,
-                                              TWordList& /*kinds*/) const {}
+void TCombat_Draw_Object::List_Model_Textures(std::vector<std::string>& names,
+                                              TWordList& kinds) const {
+  for (std::int32_t n = 1; n <= Model_Count(); ++n)
+    Combat_Presenter().List_Model_Textures(Piece_Id, n, names, kinds);
+}
 
-void TCombat_Draw_Object::Assign_Model_Textures(const std::vector<std::string>& /*names*/,
-                                                const TWordList& /*numbers*/) {}
+void TCombat_Draw_Object::Assign_Model_Textures(const std::vector<std::string>& names,
+                                                const TWordList& numbers) {
+  for (std::int32_t n = 1; n <= Model_Count(); ++n)
+    Combat_Presenter().Assign_Model_Textures(Piece_Id, n, names, numbers);
+}
 
 bool TCombat_Draw_Object::Hit_Test(const TVector3& point, TVector3& contact, double elapsed_ms,
                                    float speed, float radius) const {

@@ -44,6 +44,29 @@ inline constexpr std::uint8_t Ground_Mountain = 21;
 inline constexpr std::uint8_t Ground_Building = 22;
 }  // namespace Combat_Piece_Kind
 
+// What draw item n of a piece is: its block, the model, value label or
+// target it belongs to, and a model's own effect item.
+struct TCombat_Draw_Item {
+  enum class TKind : std::uint8_t {
+    None,
+    Warp_Effect,
+    Effect_Marker,
+    Model,
+    Model_Effect_Item,
+    Name_Label,
+    Value_Label,
+    Range_Circle,
+    Target_Marker,
+    Target_Line,
+    Own_Marker,
+    Move_Line,
+    Move_Marker
+  };
+  TKind Kind = TKind::None;
+  std::int32_t Number = 0;
+  std::int32_t Sub_Number = 0;
+};
+
 class TCombat_Draw_Object : public TScene_Object {
  public:
   // Every piece class passes its type code.
@@ -309,9 +332,10 @@ class TCombat_Draw_Object : public TScene_Object {
   virtual std::int32_t Get_Weapon_Colour() const;
   virtual bool Has_Draw_Items() const { return Count_Draw_Items() > 0; }
   virtual bool Has_Draw_Items_B() const { return Count_Draw_Items() > 0; }
-  // The warp effect, the effect marker, each model, the name and value
-  // labels, the range circle, the target markers and lines and the
-  // movement line and marker, as far as each is shown.
+  // The warp effect, the effect marker, each model with its own effect
+  // items, the name and value labels, the range circle, the target markers
+  // and lines and the movement line and marker, as far as each is shown.
+  // Each item lies at its own distance; one out of view draws nothing.
   virtual std::int32_t Count_Draw_Items() const;
   virtual float Get_Draw_Item_Distance(std::int32_t n) const;
   virtual void Draw_Item(std::int32_t n);
@@ -387,6 +411,21 @@ class TCombat_Draw_Object : public TScene_Object {
   // The effect marker of the named picture over the piece, or none.
   void Show_Effect_Marker(const std::string& effect_name, std::uint8_t kind);
   void Hide_Effect_Marker();
+  // Draw item n found by walking the blocks in the order they are counted.
+  TCombat_Draw_Item Locate_Draw_Item(std::int32_t n) const;
+  // The drawing of single items: a text on a camera-facing quad, the
+  // effect marker, the warp opening, a marker square (lit at time left /
+  // duration when fading) and the target and movement lines.
+  void Draw_Text_Label(const TVector3& point, const std::string& text, std::uint32_t colour,
+                       float size);
+  void Draw_Effect_Marker();
+  void Draw_Warp_Effect();
+  void Draw_Marker_Quad(std::int32_t effect, const TVector3& point, std::int32_t duration,
+                        float time_left, bool fading, float half_size);
+  void Draw_Target_Line(const TVector3& from, const TVector3& to, std::int32_t duration,
+                        float time_left, bool fading);
+  void Draw_Move_Line(const TVector3& from, const TVector3& to, std::int32_t duration,
+                      float time_left, bool fading);
 
   // ---- Asked of the piece classes beyond the 127 ----
   // The game object's defence against boarding parties and the strength of
@@ -530,6 +569,17 @@ class TCombat_Draw_Object : public TScene_Object {
 
  private:
   bool Value_Labels_Shown() const;
+  bool Name_Label_Shown() const;
+  bool Range_Circle_Shown() const;
+  bool Target_Items_Shown() const;
+  bool Move_Items_Shown(float& x, float& y) const;
+  // Target k of the lines (1-based): of the kept list, else of the weapons.
+  const TCombat_Draw_Object* Get_Draw_Target(std::int32_t k) const;
+  // The movement destination at the height of the target points.
+  TVector3 Get_Draw_Destination() const;
+  void Draw_Label_Item(const TCombat_Draw_Item& item);
+  void Draw_Overlay_Item(const TCombat_Draw_Item& item);
+  void Draw_Target_Item(const TCombat_Draw_Item& item);
   void Fill_Weapon_Record(std::int32_t n, bool disabled, int level, const TShip_Component& type,
                           const TVehicle_Comp_Rec& component);
   void Start_Weapon_List();

@@ -311,6 +311,7 @@ bool TCombat_Draw_Object::Launch_Capture_Pod(std::int32_t target_id, std::int32_
   if (!pod) return false;
   pod->Set_Position(position);
   const std::int32_t pod_id = Combat_Draw_Object_List->Add_Piece(std::move(pod), 0);
+  if (!Combat_Is_Background) Combat_Presenter().Load_Piece_Textures(pod_id);
   if (Combat_Replay_Id == 0 && Combat_Log)
     Combat_Log->Add_Capture_Pod_Launched(pod_id, target_id, source_id, strength, kind, position,
                                          owner);

@@ -21,11 +21,31 @@ std::string Presenter_Point_Text(const TVector3& p) {
 
 void TCombat_Presenter::Draw_Model(std::int32_t, std::int32_t, const TCombat_Model_Pose&) {}
 void TCombat_Presenter::Step_Model(std::int32_t, std::int32_t, double) {}
-void TCombat_Presenter::Draw_Item(std::int32_t, std::int32_t) {}
+void TCombat_Presenter::Draw_Piece_Model(std::int32_t, std::int32_t) {}
+std::int32_t TCombat_Presenter::Count_Model_Effect_Items(std::int32_t, std::int32_t) {
+  return 0;
+}
+float TCombat_Presenter::Get_Model_Effect_Item_Distance(std::int32_t, std::int32_t, std::int32_t) {
+  return 0;
+}
+void TCombat_Presenter::Draw_Model_Effect_Item(std::int32_t, std::int32_t, std::int32_t) {}
 void TCombat_Presenter::Draw_Effect(std::int32_t, const TVector3&, float) {}
-void TCombat_Presenter::Draw_Label(const std::string&, const TVector3&, std::uint32_t) {}
+void TCombat_Presenter::Draw_Effect_Square(std::int32_t, TCombat_Square_Kind, const TVector3&,
+                                           float, float) {}
+void TCombat_Presenter::Draw_Label(const std::string&, const TVector3&, std::uint32_t, float) {}
+void TCombat_Presenter::Draw_Line(const TVector3&, const TVector3&, std::uint32_t, std::uint32_t) {}
 void TCombat_Presenter::Draw_Effect_Quad(std::int32_t, std::int32_t, const std::array<TVector3, 4>&,
                                          std::uint32_t, bool) {}
+void TCombat_Presenter::List_Model_Textures(std::int32_t, std::int32_t, std::vector<std::string>&,
+                                            TWordList&) {}
+void TCombat_Presenter::Assign_Model_Textures(std::int32_t, std::int32_t,
+                                              const std::vector<std::string>&, const TWordList&) {}
+void TCombat_Presenter::Load_Piece_Textures(std::int32_t) {}
+bool TCombat_Presenter::Load_Unit_Sheet(std::uint16_t) {
+  return false;
+}
+void TCombat_Presenter::Draw_Unit_Square(std::uint16_t, const std::array<float, 4>&,
+                                         const std::array<TVector3, 4>&) {}
 void TCombat_Presenter::Play_Sound_Effect_At(int, const TVector3&) {}
 void TCombat_Presenter::Play_Sound_Effect(int) {}
 std::int32_t TCombat_Presenter::Play_Sound(const std::string&, const TVector3&) {
@@ -63,8 +83,65 @@ void TCombat_Recording_Presenter::Step_Model(std::int32_t piece_id, std::int32_t
                   std::to_string(elapsed_ms));
 }
 
-void TCombat_Recording_Presenter::Draw_Item(std::int32_t piece_id, std::int32_t item) {
-  Calls.push_back("item " + std::to_string(piece_id) + " " + std::to_string(item));
+void TCombat_Recording_Presenter::Draw_Piece_Model(std::int32_t piece_id, std::int32_t model) {
+  Calls.push_back("draw model " + std::to_string(piece_id) + " " + std::to_string(model));
+}
+
+std::int32_t TCombat_Recording_Presenter::Count_Model_Effect_Items(std::int32_t, std::int32_t) {
+  return Model_Effect_Items;
+}
+
+// Item k of model n stands k units beyond the model's number, so that a
+// test can tell the items apart by their distances.
+float TCombat_Recording_Presenter::Get_Model_Effect_Item_Distance(std::int32_t, std::int32_t model,
+                                                                  std::int32_t item) {
+  return float(100 * model + item);
+}
+
+void TCombat_Recording_Presenter::Draw_Model_Effect_Item(std::int32_t piece_id, std::int32_t model,
+                                                         std::int32_t item) {
+  Calls.push_back("model item " + std::to_string(piece_id) + " " + std::to_string(model) + " " +
+                  std::to_string(item));
+}
+
+void TCombat_Recording_Presenter::Draw_Effect_Square(std::int32_t effect, TCombat_Square_Kind kind,
+                                                     const TVector3& centre, float half_size,
+                                                     float ambient) {
+  std::ostringstream out;
+  out << "square " << effect << " " << int(kind) << " " << Presenter_Point_Text(centre) << " "
+      << half_size << " " << ambient;
+  Calls.push_back(out.str());
+}
+
+void TCombat_Recording_Presenter::Draw_Line(const TVector3& from, const TVector3& to,
+                                            std::uint32_t from_colour, std::uint32_t to_colour) {
+  std::ostringstream out;
+  out << "line " << Presenter_Point_Text(from) << " " << Presenter_Point_Text(to) << " " << std::hex
+      << from_colour << " " << to_colour;
+  Calls.push_back(out.str());
+}
+
+void TCombat_Recording_Presenter::Load_Piece_Textures(std::int32_t piece_id) {
+  Calls.push_back("textures " + std::to_string(piece_id));
+}
+
+bool TCombat_Recording_Presenter::Load_Unit_Sheet(std::uint16_t empire) {
+  Calls.push_back("unit sheet " + std::to_string(empire));
+  return true;
+}
+
+void TCombat_Recording_Presenter::Draw_Unit_Square(std::uint16_t empire,
+                                                   const std::array<float, 4>& rectangle,
+                                                   const std::array<TVector3, 4>& corners) {
+  std::ostringstream out;
+  out << "unit square " << empire << " " << rectangle[0] << " " << rectangle[1] << " "
+      << rectangle[2] << " " << rectangle[3];
+  for (const TVector3& corner : corners) out << " " << Presenter_Point_Text(corner);
+  Calls.push_back(out.str());
+}
+
+bool TCombat_Recording_Presenter::Is_Sphere_Visible(const TVector3&, float) {
+  return Spheres_Visible;
 }
 
 void TCombat_Recording_Presenter::Draw_Effect(std::int32_t effect, const TVector3& position,
@@ -74,9 +151,11 @@ void TCombat_Recording_Presenter::Draw_Effect(std::int32_t effect, const TVector
 }
 
 void TCombat_Recording_Presenter::Draw_Label(const std::string& text, const TVector3& position,
-                                             std::uint32_t colour) {
-  Calls.push_back("label " + text + " " + Presenter_Point_Text(position) + " " +
-                  std::to_string(colour));
+                                             std::uint32_t colour, float size) {
+  std::ostringstream out;
+  out << "label " << text << " " << Presenter_Point_Text(position) << " " << std::hex << colour
+      << std::dec << " " << size;
+  Calls.push_back(out.str());
 }
 
 void TCombat_Recording_Presenter::Play_Sound_Effect_At(int number, const TVector3& position) {

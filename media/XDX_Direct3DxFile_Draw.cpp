@@ -104,10 +104,14 @@ void TCD3DFileObject::Render_Frame(int pass) {
   device.SetTransform(D3DTRANSFORMSTATE_WORLD, world);
 }
 
+// A group without a texture file draws untextured: no surface is looked up
+// by name for it, frame after frame.
 void TCD3DFileObject::Set_Group_Texture(const TMeshMaterialData& group) const {
-  const int surface = group.TextureSurface < 1
-                          ? m_framework->GetSurfaceIDDSByName(group.TextureFilename)
-                          : m_framework->GetSurfaceIDDS(group.TextureSurface);
+  int surface = 0;
+  if (group.TextureSurface >= 1)
+    surface = m_framework->GetSurfaceIDDS(group.TextureSurface);
+  else if (!group.TextureFilename.empty())
+    surface = m_framework->GetSurfaceIDDSByName(group.TextureFilename);
   const HRESULT r = m_framework->Device().SetTexture(0, surface);
   if (!Succeeded(r) && group.TextureSurface >= 1) Xf_Log_Result(m_framework, "SetTexture", r);
 }

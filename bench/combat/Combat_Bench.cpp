@@ -80,34 +80,6 @@ double Combat_Bench_Thread_Seconds() {
   return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
-void Put_Empires_At_War(std::uint16_t first, std::uint16_t second) {
-  for (auto [from, to] : {std::pair{first, second}, std::pair{second, first}}) {
-    TPolitical_Status& status = Empire_List->Get_Empire(from)->Get_Political_Status();
-    status.Set_Contact(Political_Target_Empire, to);
-    status.Set_Red_State(Political_Target_Empire, to);
-  }
-}
-
-// The empire's strategies as a computer player's turn loads them, so that
-// the designs' strategy (the first of the list unless set) exists.
-void Load_Empire_Strategies(std::uint16_t empire) {
-  TEmpire& owner = *Empire_List->Get_Empire(empire);
-  if (owner.Get_Stratagems().Get_Count() == 0)
-    owner.Get_Stratagems().Load_From_File(owner.Get_Ministers().Get_AI_Strategies_File());
-}
-
-// The empire's armed ship designs (not bases, not units).
-std::vector<std::int32_t> Warship_Designs(std::uint16_t empire) {
-  std::vector<std::int32_t> designs;
-  for (int n = 1; n <= Vehicle_Design_List->Count(); ++n) {
-    const TVehicle_Design* design = Vehicle_Design_List->Get_Design(n);
-    if (design->Empire_Id == empire && design->Get_Vehicle_Type() == 1 &&
-        design->Count_Weapons() > 0)
-      designs.push_back(design->Id);
-  }
-  return designs;
-}
-
 struct TCombat_Run {
   bool Ran = false;
   int Ships = 0;

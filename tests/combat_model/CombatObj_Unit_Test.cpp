@@ -1,17 +1,24 @@
 // Pieces that carry or are cargo: a landing pod moves its launcher's troops
-// into a colony and makes a ground combat due; a unit piece flies at a
-// quarter speed until supplied, rams what it touches, and the last unit of
-// its holder marks the holder for deletion.
+// into a colony and makes a ground combat due, and takes its model only in
+// a shown combat; a unit piece flies at a quarter speed until supplied,
+// rams what it touches, answers its item's texts, is drawn as a square of
+// its sheet, and the last unit of its holder marks the holder for deletion.
 #include <gtest/gtest.h>
+
+#include <numbers>
 
 #include "combat_model/CombatObj_Stellar.h"
 #include "combat_model/CombatObj_Unit.h"
 #include "combat_model/Combat_Capture_Pod.h"
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Test_Objects.h"
+#include "core/Global_Random.h"
 #include "empire/CargoItem_Unit.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_Ship.h"
+#include "gamedata/Datafile_XFiles.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "rules/Main_Strings_Sections.h"
 #include "tests/empire/Cargo_Test_Support.h"
 
 namespace {
@@ -254,6 +261,115 @@ TEST_F(Combat_Cargo_Pieces, AUnitFightsWithItsItemsBonuses) {
     ASSERT_EQ(unit.Get_Item(), nullptr) << c.name;
     EXPECT_FLOAT_EQ(unit.Get_Attack_Bonus() + unit.Get_Defense_Bonus(), 0) << "gone with its item";
   }
+}
+
+TEST_F(Combat_Cargo_Pieces, AUnitAnswersItsItemsTexts) {
+  const std::int32_t holder = Add_Carrier(1);
+  auto& unit = Add(std::make_unique<TCombatObj_Unit>(), holder, {}, 1);
+  const TCargo_Item* item = Space_Object_List->Get_Object_By_ID(holder)->Get_Cargo()->Get_Item(1);
+  unit.Setup(item->Id, holder);
+  unit.Set_Supplies(100, 40);
+  unit.Set_Ordnance(50, 12);
+  using TText = void (TCombat_Draw_Object::*)(std::string&) const;
+  struct Case {
+    TText forwarder;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {&TCombat_Draw_Object::Get_Name, item->Get_Description()},
+      {&TCombat_Draw_Object::Get_Type_Name, item->Get_Unit_Name()},
+      {&TCombat_Draw_Object::Get_Class_Name, item->Get_Amount_Text()},
+      {&TCombat_Draw_Object::Get_Heading_Text, item->Get_Facing_Text()},
+      {&TCombat_Draw_Object::Get_Armor_Text, item->Get_Armor_Text()},
+      {&TCombat_Draw_Object::Get_Shields_Text, item->Get_Shields_Text()},
+      {&TCombat_Draw_Object::Get_Hull_Damage_Text, item->Get_Internal_Text()},
+      {&TCombat_Draw_Object::Get_Hull_Text, item->Get_Structure_Text()},
+      {&TCombat_Draw_Object::Get_Crew_Text, item->Get_Extra_Text()},
+      {&TCombat_Draw_Object::Get_Supplies_Text, "40/100"},
+      {&TCombat_Draw_Object::Get_Ordnance_Text, "12/50"},
+      {&TCombat_Draw_Object::Get_Colony_Text, ""},
+  };
+  const TCombat_Draw_Object& piece = unit;
+  int n = 0;
+  for (const Case& c : cases) {
+    std::string text = "unset";
+    (piece.*c.forwarder)(text);
+    EXPECT_EQ(text, c.expected) << "forwarder " << ++n;
+  }
+  EXPECT_FALSE(item->Get_Description().empty());
+  EXPECT_EQ(unit.Get_Design_Empire(), 2) << "the design's empire";
+  EXPECT_EQ(unit.Get_Display_Colour(), Display_Colour_White);
+}
+
+TEST_F(Combat_Cargo_Pieces, AShownUnitIsASquareOfItsTypesRectangleOnItsEmpiresSheet) {
+  Vehicle_Unit_Types->Set_Icon_Rectangle("Scout", {0.25f, 0.5f, 0.5f, 0.75f});
+  const std::int32_t holder = Add_Carrier(1);
+  const TCargo_Item* item = Space_Object_List->Get_Object_By_ID(holder)->Get_Cargo()->Get_Item(1);
+  for (const bool background : {true, false}) {
+    Combat_Is_Background = background;
+    auto recording = std::make_unique<TCombat_Recording_Presenter>();
+    TCombat_Recording_Presenter& seen = *recording;
+    Set_Combat_Presenter(std::move(recording));
+    auto& unit = Add(std::make_unique<TCombatObj_Unit>(), holder, {}, 1);
+    unit.Setup(item->Id, holder);
+    unit.Size = 2;
+    unit.Set_Position({10, 20, 5});
+    unit.Render();
+    if (background) {
+      EXPECT_EQ(unit.Picture_Number, 0);
+      EXPECT_TRUE(seen.Calls.empty()) << "no sheet loaded, nothing drawn";
+    } else {
+      EXPECT_EQ(unit.Picture_Number, 2);
+      EXPECT_EQ(seen.Calls, (std::vector<std::string>{
+                                "unit sheet 2",
+                                "unit square 2 0.25 0.5 0.5 0.75 (12 18 5) (12 22 5) (8 22 5) "
+                                "(8 18 5)"}));
+    }
+    struct Case {
+      float heading;
+      std::array<TVector3, 4> corners;
+    };
+    for (const Case& c : {Case{0, {{{12, 18, 5}, {12, 22, 5}, {8, 22, 5}, {8, 18, 5}}}},
+                          Case{std::numbers::pi_v<float> / 2,
+                               {{{12, 22, 5}, {8, 22, 5}, {8, 18, 5}, {12, 18, 5}}}}}) {
+      unit.Set_Heading(c.heading);
+      const std::array<TVector3, 4> corners = unit.Square_Corners();
+      for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_NEAR(corners[k].X, c.corners[k].X, 1e-5) << c.heading << " corner " << k;
+        EXPECT_NEAR(corners[k].Y, c.corners[k].Y, 1e-5) << c.heading << " corner " << k;
+        EXPECT_FLOAT_EQ(corners[k].Z, 5);
+      }
+    }
+    Set_Combat_Presenter(nullptr);
+  }
+}
+
+TEST_F(Combat_Cargo_Pieces, AShownCombatsPodTakesItsModelAndLeavesTheGamesDrawsAlone) {
+  Main_Strings = std::make_unique<TDatafile_Main_Strings>();
+  Main_Strings->Add_Section_Text(Sec::CombatObj_CapturePod, 1, "Capture Pod");
+  Combat_Model_Classes = std::make_unique<TClass_XFile_List>();
+  auto pod_class = std::make_unique<TClass_XFile>();
+  pod_class->Name = "Capture Pod";
+  Combat_Model_Classes->Add(std::move(pod_class));
+  TPlanet world;
+  world.Colonize(2);
+  const std::int32_t world_id = Space_Object_List->Add_Object(world, true);
+  auto& carrier = Add(std::make_unique<TTest_Piece>(Ship), Add_Carrier(1), {0, 0, 0}, 1);
+  auto& planet = Add(std::make_unique<TCombatObj_Planet>(), world_id, {0, 15, 0}, 2);
+  std::vector<std::uint32_t> states;
+  for (const bool background : {true, false}) {
+    Combat_Is_Background = background;
+    Set_Random_Seed(41);
+    const std::int32_t pod_id = TCombatObj_CapturePod::Launch_From(
+        carrier, planet.Piece_Id, 0, TCombatObj_CapturePod::Kind_Capture);
+    const TCombat_Draw_Object* pod = Combat_Draw_Object_List->Get_Piece_By_Id(pod_id);
+    ASSERT_NE(pod, nullptr);
+    EXPECT_EQ(pod->Model_Count(), background ? 0 : 1) << background;
+    states.push_back(Get_Random_State());
+  }
+  EXPECT_EQ(states[0], states[1]) << "the model's looks come from the display's draws";
+  Combat_Model_Classes.reset();
+  Main_Strings.reset();
 }
 
 }  // namespace

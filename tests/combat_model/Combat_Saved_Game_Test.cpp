@@ -2,6 +2,7 @@
 // the screen is told everything (the recording presenter) or nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -36,14 +37,17 @@ class Combat_Saved_Game : public TShipped_Game_Test {
 
   // A live combat between the two ships in the first one's sector, run for
   // 30 s of combat time with the timed effects at work, then closed.
+  // A shown combat draws every item of every piece at every step, with
+  // every overlay on; a background one draws nothing.
   void Play_Combat(std::unique_ptr<TCombat_Presenter> presenter, std::int32_t first,
-                   std::int32_t second) {
+                   std::int32_t second, bool background = false, bool shown = false) {
     Set_Combat_Presenter(std::move(presenter));
     Clear_Global_Combat_Values();
     Set_Random_Seed(1234);
     const TSpace_Object& ship_1 = *Space_Object_List->Get_Object_By_ID(first);
-    ASSERT_TRUE(Init_Global_Combat_Values(ship_1.System, ship_1.Sector, false, false, false, 0, 0,
-                                          0, false));
+    ASSERT_TRUE(Init_Global_Combat_Values(ship_1.System, ship_1.Sector, false, background, false, 0,
+                                          0, 0, false));
+    if (shown) Combat_Show_Overlay.fill(true);
     Combat_Draw_Object_List = std::make_unique<TCombat_Draw_Object_List>();
     TCombat_Draw_Object_List& list = *Combat_Draw_Object_List;
     list.Create_Space_Collision_Map();
@@ -72,12 +76,26 @@ class Combat_Saved_Game : public TShipped_Game_Test {
       list.Timer_Step(100);
       list.FrameMove();
       list.Draw_Selection_Markers(1, 1.5f);
+      if (shown) Draw_Every_Item(list);
       list.Delete_All_Queued_Objects();
     }
     Combat_End_Combat();
     Free_Global_Combat_Values();
     Combat_Draw_Object_List.reset();
     Last_Presenter = Set_Combat_Presenter(nullptr);
+  }
+
+  static void Draw_Every_Item(TCombat_Draw_Object_List& list) {
+    for (std::int32_t n = 1; n <= list.Count(); ++n) {
+      TCombat_Draw_Object* piece = list.Get_Piece(n);
+      if (!piece) continue;
+      piece->Render();
+      const std::int32_t items = piece->Count_Draw_Items();
+      for (std::int32_t k = 1; k <= items; ++k) {
+        piece->Get_Draw_Item_Distance(k);
+        piece->Draw_Item(k);
+      }
+    }
   }
 
   // The presenter of the last combat, kept for the test to read.
@@ -112,3 +130,37 @@ TEST_F(Combat_Saved_Game, ThePresenterNeverChangesTheGame) {
 }
 
 }  // namespace
+
+TEST_F(Combat_Saved_Game, AShownCombatAndTheSameInTheBackgroundLeaveTheSameGame) {
+  ASSERT_TRUE(New_Shipped_Game(7, 2));
+  Game_Settings->Compress_Saved_Files = false;
+  const std::int32_t first = Add_Design_And_Ship(1, "Lance").second;
+  const std::int32_t second = Add_Design_And_Ship(2, "Spear").second;
+  const TSpace_Object& ship_1 = *Space_Object_List->Get_Object_By_ID(first);
+  Space_Object_List->Get_Object_By_ID(second)->Set_Location(ship_1.System, ship_1.Sector, false);
+  ASSERT_TRUE(Save("before.gam"));
+
+  ASSERT_TRUE(Load("before.gam"));
+  auto recording = std::make_unique<TCombat_Recording_Presenter>();
+  recording->Model_Effect_Items = 2;
+  Play_Combat(std::move(recording), first, second, false, true);
+  const auto* seen = dynamic_cast<const TCombat_Recording_Presenter*>(Last_Presenter.get());
+  ASSERT_TRUE(seen);
+  const auto drawn = [&](const std::string& word) {
+    return std::count_if(seen->Calls.begin(), seen->Calls.end(),
+                         [&](const std::string& c) { return c.rfind(word, 0) == 0; });
+  };
+  EXPECT_GT(drawn("label"), 300) << "names and values drawn at every step";
+  EXPECT_GT(drawn("model item"), 300);
+  ASSERT_TRUE(Save("shown.gam"));
+
+  ASSERT_TRUE(Load("before.gam"));
+  Play_Combat(nullptr, first, second, true, false);
+  ASSERT_TRUE(Save("background.gam"));
+  Combat_Show_Overlay.fill(false);
+
+  const std::string shown = Bytes("shown.gam"), background = Bytes("background.gam");
+  ASSERT_FALSE(shown.empty());
+  EXPECT_NE(shown, Bytes("before.gam"));
+  EXPECT_TRUE(shown == background) << "the saved games differ";
+}

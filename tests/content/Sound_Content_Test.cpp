@@ -175,10 +175,10 @@ TEST_F(Sound_Content, EveryNamedSoundResolvesToAShortAudiblePcmWave) {
        Values_Of("Components.txt", Main_Strings->Get_Text(Sec::Datafile_ShipComponent, 41))) {
     names.insert(name);
   }
-  for (const std::string& name : Values_Of(
-           "BitmapEffects_System.txt", Main_Strings->Get_Text(Sec::Datafile_BitmapEffects, 6))) {
-    names.insert(name);
-  }
+  for (const char* file : {"BitmapEffects_System.txt", "BitmapEffects_SpaceCombat.txt"})
+    for (const std::string& name :
+         Values_Of(file, Main_Strings->Get_Text(Sec::Datafile_BitmapEffects, 6)))
+      names.insert(name);
   EXPECT_GT(names.size(), 50u);
   for (const std::string& name : names) {
     SCOPED_TRACE(name);

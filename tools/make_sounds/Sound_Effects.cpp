@@ -686,6 +686,42 @@ void Fx_Blast_Large(TBuffer& b, TRandom& r) {
   Fx_Explosion(b, r, 0.15, 1.5, 0.4);
 }
 
+// A shot striking a hull: a short crack over a dull knock.
+void Fx_Impact(TBuffer& b, TRandom& r) {
+  b.Add(TNoise{.Length = 0.3,
+               .Amplitude = 0.9,
+               .Envelope = Env(0.001, 0.02, 0.12),
+               .Filter = F::Band_Pass,
+               .Cutoff = 2400.0,
+               .Cutoff_End = 700.0,
+               .Resonance = 1.5,
+               .Crackle = 0.08,
+               .Seed = r.Next()});
+  b.Add(TTone{.Length = 0.25,
+              .Frequency = 140.0,
+              .Frequency_End = 60.0,
+              .Amplitude = 0.6,
+              .Envelope = Env(0.002, 0.04, 0.1)});
+}
+
+// A shot met by a shield: a bright shimmer that falls away.
+void Fx_Shield_Hit(TBuffer& b, TRandom& r) {
+  b.Add(TTone{.Length = 0.5,
+              .Frequency = 1400.0,
+              .Frequency_End = 700.0,
+              .Wave = W::Triangle,
+              .Amplitude = 0.5,
+              .Envelope = Env(0.004, 0.05, 0.3)});
+  b.Add(TNoise{.Length = 0.45,
+               .Amplitude = 0.6,
+               .Envelope = Env(0.003, 0.04, 0.25),
+               .Filter = F::Band_Pass,
+               .Cutoff = 5000.0,
+               .Cutoff_End = 2500.0,
+               .Resonance = 4.0,
+               .Seed = r.Next()});
+}
+
 }  // namespace
 
 const std::vector<TEffect_Recipe>& Effect_Recipes() {
@@ -746,6 +782,8 @@ const std::vector<TEffect_Recipe>& Effect_Recipes() {
       {"Boarding Tube.wav", 0.85, Fx_Boarding_Tube},
       {"Blast_Small.wav", 0.9, Fx_Blast_Small},
       {"Blast_Large.wav", 2.4, Fx_Blast_Large},
+      {"Impact.wav", 0.3, Fx_Impact},
+      {"Shield_Hit.wav", 0.5, Fx_Shield_Hit},
   };
   return recipes;
 }
