@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the pictures of the menus: the start menu's background (a star
+"""Draws the pictures of the menus: the start menu's two splash pictures
+(the project's and the game's title, each on black for the fades), its
+credits background (a star field with a well for the rising credit lines
+and a frame where the credits pictures stand), the start menu's background (a star
 field with a ringed world, the game's name and a bed under the two rows of
 main buttons) and its button sheet (nine 128 x 26 buttons in four looks:
 normal, mouse over, pressed, disabled), the menu column shared by the game
@@ -54,6 +57,46 @@ def start_menu_background():
     bed_w, bed_h = 4 * 145 - 17 + 32, 768 - 4 - bed_y
     c.fill(bed_x, bed_y, bed_w, bed_h, (16, 22, 40))
     c.frame(bed_x, bed_y, bed_w, bed_h, (90, 120, 170), 2)
+    return c
+
+
+def project_splash():
+    """The first splash: the project's name and a small crest on black."""
+    c = Canvas(640, 240, (0, 0, 0))
+    c.ring(2 * 320, 2 * 70, 2 * 40, 2 * 3, shade(GOLD, 80))
+    c.disc(2 * 320, 2 * 70, 2 * 22, (58, 98, 168))
+    words = "THE ORVANDEL PROJECT"
+    c.text(320 - Canvas.text_width(words, 4) // 2, 140, words, GOLD, 4)
+    words = "PRESENTS"
+    c.text(320 - Canvas.text_width(words, 2) // 2, 200, words, shade(GOLD, 70), 2)
+    return c
+
+
+def title_splash():
+    """The second splash: the game's title over a ringed world on black."""
+    c = Canvas(800, 400, (0, 0, 0))
+    make_startup_pictures.starfield(c, 41)
+    c.disc(2 * 400, 2 * 250, 2 * 110, (36, 64, 122))
+    c.disc(2 * 382, 2 * 232, 2 * 80, (58, 98, 168))
+    c.ring(2 * 400, 2 * 250, 2 * 138, 2 * 5, shade(GOLD, 70))
+    c.text(400 - Canvas.text_width("ORVANDEL", 10) // 2, 40, "ORVANDEL", GOLD, 10)
+    return c
+
+
+def credits_background():
+    """The credits: a star field, the well the credit lines rise through
+    (400 x 461 from (51, 154)) and the frame of the credits pictures right of
+    the middle."""
+    c = Canvas(1024, 768, SPACE)
+    make_startup_pictures.starfield(c, 31)
+    c.text(512 - Canvas.text_width("ORVANDEL", 6) // 2, 60, "ORVANDEL", GOLD, 6)
+    c.bevel(51 - 6, 154 - 6, 400 + 12, 461 + 12, WELL, BODY_DARK, WELL_EDGE)
+    c.fill(51, 154, 400, 461, (4, 6, 14))
+    c.bevel(512 - 6, 384 - 128 - 6, 256 + 12, 256 + 12, WELL, BODY_DARK, WELL_EDGE)
+    c.fill(512, 384 - 128, 256, 256, (4, 6, 14))
+    bed_x, bed_y = 449 - 16, 686 - 14
+    c.fill(bed_x, bed_y, 128 + 32, 26 + 28, (16, 22, 40))
+    c.frame(bed_x, bed_y, 128 + 32, 26 + 28, (90, 120, 170), 2)
     return c
 
 
@@ -145,6 +188,9 @@ def game_type_portraits():
 
 def menu_pictures():
     return {
+        "bmp_Publisher.bmp": project_splash(),
+        "bmp_Developer.bmp": title_splash(),
+        "Dlg_Credits.bmp": credits_background(),
         "Dlg_Intro.bmp": start_menu_background(),
         "Buttons_StartMenu.bmp": start_menu_buttons(),
         "Dlg_Game_Menu.bmp": menu_column(),

@@ -499,6 +499,7 @@ TEST_F(Main_Screen_Panels_Test, The_Event_Log_A_Turn_Opens_Closes_Without_A_Box)
 }
 
 TEST_F(Main_Screen_Panels_Test, Start_Menu_Choices_That_Lead_Nowhere_Keep_The_Menu) {
+  Intro_Shown = true;
   screen->Launch_Dlg("Dlg Start Menu");
   auto* menu = dynamic_cast<TDC_Dlg_StartMenu*>(screen->Open_Window("Dlg Start Menu"));
   ASSERT_NE(menu, nullptr);
@@ -508,8 +509,7 @@ TEST_F(Main_Screen_Panels_Test, Start_Menu_Choices_That_Lead_Nowhere_Keep_The_Me
     int button;
     const char* what;
   };
-  const Case cases[] = {
-      {2, "new game after No"}, {5, "tutorial"}, {6, "scenarios"}, {7, "credits"}};
+  const Case cases[] = {{2, "new game after No"}, {5, "tutorial"}, {6, "scenarios"}};
   for (const Case& c : cases) {
     Click_On(*menu->f_main_buttons[std::size_t(c.button)]);
     if (c.button == 2) {
@@ -532,6 +532,15 @@ TEST_F(Main_Screen_Panels_Test, Start_Menu_Choices_That_Lead_Nowhere_Keep_The_Me
   }
   screen->Timer(0);
   EXPECT_FALSE(screen->f_dlg_message);
+  // The credits run inside the start menu, and their close button gives it back.
+  Click_On(*menu->f_main_buttons[TDC_Dlg_StartMenu::Credits_Button]);
+  screen->Timer(0);
+  EXPECT_FALSE(screen->f_dlg_message);
+  ASSERT_EQ(screen->Open_Window("Dlg Start Menu"), menu);
+  EXPECT_TRUE(menu->f_credits_on);
+  Click_On(*menu->f_credits_close_button);
+  EXPECT_FALSE(menu->f_credits_on);
+  EXPECT_TRUE(menu->f_main_buttons[1]->f_visible);
 }
 
 // The game menu's Load Game and Save Game rows open the one load and save
@@ -559,6 +568,7 @@ TEST_F(Main_Screen_Panels_Test, Load_And_Save_Rows_Open_The_Load_Save_Window) {
     EXPECT_FALSE(screen->Is_Busy());
     EXPECT_EQ(Panels_Shown(), shown);
   }
+  Intro_Shown = true;
   screen->Launch_Dlg("Dlg Start Menu");
   auto* start = dynamic_cast<TDC_Dlg_StartMenu*>(screen->Open_Window("Dlg Start Menu"));
   ASSERT_NE(start, nullptr);
