@@ -92,8 +92,8 @@ def credits_background():
     c.text(512 - Canvas.text_width("ORVANDEL", 6) // 2, 60, "ORVANDEL", GOLD, 6)
     c.bevel(51 - 6, 154 - 6, 400 + 12, 461 + 12, WELL, BODY_DARK, WELL_EDGE)
     c.fill(51, 154, 400, 461, (4, 6, 14))
-    c.bevel(512 - 6, 384 - 128 - 6, 256 + 12, 256 + 12, WELL, BODY_DARK, WELL_EDGE)
-    c.fill(512, 384 - 128, 256, 256, (4, 6, 14))
+    c.bevel(512 - 6, 384 - 160 - 6, 256 + 12, 320 + 12, WELL, BODY_DARK, WELL_EDGE)
+    c.fill(512, 384 - 160, 256, 320, (4, 6, 14))
     bed_x, bed_y = 449 - 16, 686 - 14
     c.fill(bed_x, bed_y, 128 + 32, 26 + 28, (16, 22, 40))
     c.frame(bed_x, bed_y, 128 + 32, 26 + 28, (90, 120, 170), 2)
