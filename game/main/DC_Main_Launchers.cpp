@@ -123,7 +123,12 @@ void TDC_Main::Close_Start_Menu(const std::string& name) {
   if (TDisplay_Class* menu = Open_Window(name)) menu->Set_Kill_Object(true);
 }
 
+void TDC_Main::Open_Zoom(const std::string& picture_file) {
+  Launch_Dlg_With("Dlg Zoom", {{}, {picture_file}});
+}
+
 void TDC_Main::Free_Dialogs() {
+  f_dlg_tutorial.reset();
   for (auto& slot : f_dlg_progress_slots) slot.reset();
   f_flow_progress = nullptr;
   f_dlg_message.reset();
