@@ -180,6 +180,57 @@ def skirmish_portrait():
     return c
 
 
+def tutorial_window():
+    """The tutorial pager (522 x 292): the portrait's frame, the well of the
+    lines, the counter's bed and the three button beds."""
+    c = make_dialog_pictures._dialog(522, 292, 45, 182)
+    _frame(c, 27, 68, 128, 128)
+    make_dialog_pictures._well(c, 158, 46, 340, 178)
+    c.fill(60, 200, 110, 18, shade(BODY, 70))
+    for x in (34, 136, 397):
+        make_dialog_pictures._button_bed(c, x, 233)
+    return c
+
+
+def finale_window():
+    """The finale (800 x 600): the title tab over the drag strip, the
+    picture's frame, the text's well and the two button beds."""
+    c = make_dialog_pictures._dialog(800, 600, 249, 302)
+    _frame(c, 31, 41, 738, 420)
+    c.fill(31, 41, 738, 420, (4, 6, 14))
+    make_dialog_pictures._well(c, 22, 470, 756, 86)
+    for x in (594, 695):
+        make_dialog_pictures._button_bed(c, x, 562)
+    return c
+
+
+def zoom_window():
+    """The zoom window (528 x 566): the frame of the enlarged picture and the
+    close button's bed."""
+    c = make_dialog_pictures._dialog(528, 566, 45, 182)
+    c.fill(0, 0, 528, 8, MAGENTA)
+    make_dialog_pictures._body(c, 0)
+    _frame(c, 8, 8, 512, 512)
+    c.fill(8, 8, 512, 512, (4, 6, 14))
+    make_dialog_pictures._button_bed(c, 400, 528)
+    return c
+
+
+def tutorial_advisor():
+    """The tutorial's advisor (128 x 128): a bust in the interface's blue
+    before a star field, a gold collar."""
+    c = Canvas(128, 128, SPACE)
+    make_startup_pictures.starfield(c, 13)
+    c.disc(2 * 64, 2 * 150, 2 * 56, (40, 62, 100))
+    c.disc(2 * 64, 2 * 118, 2 * 14, (96, 128, 170))
+    c.disc(2 * 64, 2 * 56, 2 * 30, (110, 146, 196))
+    c.disc(2 * 53, 2 * 52, 2 * 4, (12, 20, 34))
+    c.disc(2 * 75, 2 * 52, 2 * 4, (12, 20, 34))
+    c.fill(54, 70, 20, 2, (12, 20, 34))
+    c.ring(2 * 64, 2 * 150, 2 * 50, 2 * 2, GOLD)
+    return c
+
+
 def game_type_portraits():
     """(game type folder, file name, picture) of every shipped game type."""
     return [("Standard", "Standard.bmp", standard_portrait()),
@@ -196,7 +247,15 @@ def menu_pictures():
         "Dlg_Game_Menu.bmp": menu_column(),
         "Dlg_QuickStart.bmp": quick_start_window(),
         "Dlg_Select_GameType.bmp": select_game_type_window(),
+        "Dlg_Tutorial.bmp": tutorial_window(),
+        "Dlg_Finale.bmp": finale_window(),
+        "Dlg_Zoom.bmp": zoom_window(),
     }
+
+
+def scenario_pictures():
+    """The pictures of the scenarios folder: the tutorial's advisor."""
+    return {"Advisor.bmp": tutorial_advisor()}
 
 
 def main():
@@ -204,6 +263,8 @@ def main():
         sys.exit("usage: make_menu_pictures.py PROGRAM_FOLDER")
     for name, canvas in menu_pictures().items():
         write_if_changed(os.path.join(sys.argv[1], "pictures", "ui", name), canvas.bmp())
+    for name, canvas in scenario_pictures().items():
+        write_if_changed(os.path.join(sys.argv[1], "scenarios", name), canvas.bmp())
 
 
 if __name__ == "__main__":

@@ -31,6 +31,7 @@
 #include "ui/toolkit/DC_Dlg_Base_Main.h"
 #include "ui/windows/management/DC_Dlg_Log.h"
 #include "ui/windows/setup/DC_Dlg_Empire_Options.h"
+#include "ui/windows/setup/DC_Dlg_Finale.h"
 #include "ui/windows/setup/DC_Dlg_Game_Menu.h"
 #include "ui/windows/setup/DC_Dlg_Load_Save_Game.h"
 #include "ui/windows/setup/DC_Dlg_Select_Game_Type.h"
@@ -460,11 +461,15 @@ TEST_F(Main_Screen_Panels_Test, Buttons_And_Game_Menu_Rows_Of_Unbuilt_Windows_Ch
     Click_On(*menu->f_control_buttons[std::size_t(row)]);
     expect_as_before("game menu row " + std::to_string(row));
   }
-  // A turn's own opening of a window that is not built yet (the finale)
-  // shows no box.
+  // A turn's own opening of the finale shows it without a box; closed, the
+  // game goes on.
   TDC_Main_Host turn_host(*f->dx, f->form);
   turn_host.Open_Finale_Window(1, 1);
   EXPECT_FALSE(screen->f_dlg_message);
+  auto* finale = dynamic_cast<TDC_Dlg_Finale*>(screen->Open_Window("Dlg Finale"));
+  ASSERT_NE(finale, nullptr);
+  Click_On(*finale->f_buttons[1]);
+  EXPECT_EQ(screen->Open_Window("Dlg Finale"), nullptr);
   EXPECT_EQ(Master_State_Machine->Get_Pending_State(), 0);
   Click_On(*Bar().f_buttons[TDC_Main_Button_Panel::End_Turn_Button]);
   EXPECT_EQ(Master_State_Machine->Get_Pending_State(), Master_State::Turn_Ended);
