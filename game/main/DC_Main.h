@@ -220,6 +220,9 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   // version.
   void Show_Not_In_This_Version();
 
+  // The windows under the zoom window take input again.
+  void Zoom_Closed();
+
   // ==== The tutorial beside play ====
   // Opens the tutorial window (at the screen's top right, not modal) on the
   // running scenario's page, or shows that page in the open one.
@@ -472,6 +475,8 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   std::unique_ptr<TDC_Dlg_Message> f_dlg_message;
   std::unique_ptr<TDC_Dlg_List> f_dlg_list;
   std::unique_ptr<TDC_Dlg_Tutorial> f_dlg_tutorial;
+  // The windows disabled while the zoom window is open over them.
+  std::vector<std::string> f_waiting_for_zoom;
   std::unique_ptr<TDC_Dlg_Selection_List> f_dlg_selection_list;
   std::unique_ptr<TDC_Dlg_Selection_List_Description> f_dlg_selection_list_description;
   std::int32_t f_selection_kind = 0, f_selection_description_kind = 0;

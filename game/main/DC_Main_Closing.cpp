@@ -199,6 +199,11 @@ void TDC_Main::Close_Table_Window(const std::string& name) {
   if (name == "Dlg Login") f_login_mode = 0;
   if (name == "Dlg Start Menu") {
     Start_Menu_Closed(a.Answer);
+  } else if (name == "Dlg Zoom") {
+    Zoom_Closed();
+    // A window the zoom window stood over keeps the screen waiting.
+    Set_Busy(std::any_of(f_windows.begin(), f_windows.end(),
+                         [](const auto& entry) { return entry.second != nullptr; }));
   } else if (name == "Dlg Quick Start") {
     if (a.Answer == 1) Launch_Dlg("Dlg Start Menu");
     if (a.Answer == 2 && On_Quick_Start) On_Quick_Start(a.Text_2);

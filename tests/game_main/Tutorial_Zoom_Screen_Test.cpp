@@ -78,6 +78,25 @@ TEST_F(Tutorial_Zoom_Screen, AZoomRegionsFileOpensTheZoomWindowWhichEscCloses) {
   EXPECT_FALSE(screen->Is_Busy());
 }
 
+// Over the quick start window, whose race portrait it shows, the zoom
+// window alone takes Esc; the quick start window then takes input again.
+TEST_F(Tutorial_Zoom_Screen, OverTheQuickStartWindowEscClosesOnlyTheZoomWindow) {
+  ASSERT_TRUE(screen->Launch_Dlg("Dlg Quick Start"));
+  TDisplay_Class* quick_start = screen->Open_Window("Dlg Quick Start");
+  ASSERT_NE(quick_start, nullptr);
+  screen->Open_Zoom(
+      Path_Settings->Get_Empire_Subfolder_File("aurelind", "aurelind_race_largeportrait.jpg"));
+  ASSERT_TRUE(screen->Window_Open(TDC_Dlg_Zoom::Window_Name));
+  EXPECT_FALSE(quick_start->f_enabled);
+  std::uint16_t esc = 27;
+  screen->KeyDown(esc, 0);
+  screen->Timer(0);
+  EXPECT_FALSE(screen->Window_Open(TDC_Dlg_Zoom::Window_Name));
+  ASSERT_EQ(screen->Open_Window("Dlg Quick Start"), quick_start);
+  EXPECT_TRUE(quick_start->f_enabled);
+  EXPECT_TRUE(screen->Is_Busy()) << "the quick start window still waits for its answer";
+}
+
 TEST_F(Tutorial_Zoom_Screen, TheFinaleOpensWithItsKind) {
   ASSERT_TRUE(screen->Launch_Dlg_With(TDC_Dlg_Finale::Window_Name, {{1, 3}, {}}));
   auto* finale = dynamic_cast<TDC_Dlg_Finale*>(screen->Open_Window(TDC_Dlg_Finale::Window_Name));
