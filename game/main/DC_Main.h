@@ -297,6 +297,7 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   using TGeneration_Done = std::function<void(bool success)>;
   // A game of the empire folder against computer empires.
   void Perform_Quick_Start(const std::string& empire_folder);
+  void Start_Tutorial();
   void Quick_Start_Done(bool success);
   // The set-up window's empires with computer empires added.
   void Perform_Game_Setup_Start();
