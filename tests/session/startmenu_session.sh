@@ -179,6 +179,8 @@ park "$game"
 tutorial_frame="$((251 + 30)),$((476 + 70)),$(colour_of "$ui/Dlg_Tutorial.bmp" 30 70)"
 tutorial_bed="$((251 + 62)),$((476 + 216)),$(colour_of "$ui/Dlg_Tutorial.bmp" 62 216)"
 expect_pixels tutorial 120 "$tutorial_frame" "$tutorial_bed"
+"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/startmenu_tutorial_shown.png" >/dev/null ||
+  fail "no window for the tutorial's shot"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 pid=

@@ -28,6 +28,7 @@ TDC_Dlg_Tutorial::TDC_Dlg_Tutorial(TXDirectX* direct_x, THost_Form* main_form)
   Load_Background(Path_Settings ? Path_Settings->Get_Dlg_Tutorial_Bitmap() : "");
   f_list = std::make_unique<TDC_List>(direct_x, main_form);
   f_list->Set_Name_And_Bounds(List_Name, f_left + 161, f_top + 49, 334, 172);
+  f_list->f_font = Line_Font;
   f_list->f_transparent = true;
   f_list->f_show_selection = false;
   f_list->f_hover_highlight = false;

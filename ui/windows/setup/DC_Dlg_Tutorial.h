@@ -25,7 +25,7 @@ class TDC_Dlg_Tutorial : public TDC_Dlg_Base {
   static constexpr const char* Close_Name = "Control Button Close";
   static constexpr const char* List_Name = "Text List";
   static constexpr std::int32_t Closed = 3;
-  static constexpr int Text_Font = 10;
+  static constexpr int Text_Font = 10, Line_Font = 1;
   static constexpr std::int32_t Line_Height = 12;
   static constexpr std::int32_t Portrait_X = 27, Portrait_Y = 68;
   static constexpr std::int32_t Page_Title_X = 91, Page_Title_Y = 47;
