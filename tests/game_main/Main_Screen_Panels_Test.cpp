@@ -514,7 +514,8 @@ TEST_F(Main_Screen_Panels_Test, Start_Menu_Choices_That_Lead_Nowhere_Keep_The_Me
     int button;
     const char* what;
   };
-  const Case cases[] = {{2, "new game after No"}, {5, "tutorial"}, {6, "scenarios"}};
+  // The tutorial (5) starts its game and the credits (7) run inside the menu.
+  const Case cases[] = {{2, "new game after No"}, {6, "scenarios"}};
   for (const Case& c : cases) {
     Click_On(*menu->f_main_buttons[std::size_t(c.button)]);
     if (c.button == 2) {
