@@ -158,10 +158,11 @@ constexpr std::array<const char*, 11> Credit_Pictures = {
     "Credits_05.jpg", "Credits_06.jpg", "Credits_07.jpg", "Credits_08.jpg",
     "Credits_09.jpg", "Credits_10.jpg", "Credits_11.jpg"};
 
-// The stock ship sets whose portraits the start menu shows.
+// The stock ship sets whose portraits the start menu shows: folders of the
+// shipped "empires\" folder.
 constexpr std::array<const char*, 15> Stock_Ship_Sets = {
-    "default", "kessavar", "tulmeric", "vorrant", "silquen", "dravosk", "ummeral", "pellanic",
-    "zerathi", "quorvel",  "haskanti", "ebrovan", "noltari", "ysmerac", "calvorin"};
+    "default", "kessavar", "tulmeric", "vorrant", "silquen",  "aurelind", "brennoth", "caldrise",
+    "dravek",  "elunari",  "fenwarl",  "grivane", "hesperel", "ixtaran",  "jorvun"};
 
 constexpr std::array<const char*, 17> Vehicle_Kinds = {
     "battleship", "carrier",      "colonyship", "cruiser", "destroyer",     "dreadnought",
@@ -679,13 +680,17 @@ bool TPath_Settings::Is_Temp_File_Name(const std::string& name) {
 // ---- Start-menu pictures ----
 
 std::string TPath_Settings::Get_Start_Picture_File(int32_t n) const {
+  return Get_Start_Picture_File(n, Random_Integer);
+}
+
+std::string TPath_Settings::Get_Start_Picture_File(int32_t n,
+                                                   int32_t (*draw)(int32_t, int32_t)) const {
   if (n < 1) return {};
   if (n <= static_cast<int32_t>(Credit_Pictures.size()))
     return Get_Credits_Picture(Credit_Pictures[n - 1]);
   const std::string ship_set =
-      Stock_Ship_Sets[Random_Integer(1, static_cast<int32_t>(Stock_Ship_Sets.size())) - 1];
-  const std::string kind =
-      Vehicle_Kinds[Random_Integer(1, static_cast<int32_t>(Vehicle_Kinds.size())) - 1];
+      Stock_Ship_Sets[draw(1, static_cast<int32_t>(Stock_Ship_Sets.size())) - 1];
+  const std::string kind = Vehicle_Kinds[draw(1, static_cast<int32_t>(Vehicle_Kinds.size())) - 1];
   return Get_Empire_Subfolder_File_2(ship_set, ship_set + "_LargePortrait_" + kind + ".jpg");
 }
 

@@ -485,6 +485,9 @@ class TPath_Settings {
   // 1..11 credit pictures; from 12 a random ship-set portrait (draws from the
   // game's generator); below 1 empty.
   std::string Get_Start_Picture_File(int32_t n) const;
+  // The same with the portrait drawn by `draw` (low .. high, both included):
+  // the start menu draws from the display's generator.
+  std::string Get_Start_Picture_File(int32_t n, int32_t (*draw)(int32_t, int32_t)) const;
 
   // ---- The saved-file key: pieces 1..10, empty for any other index ----
   static std::string Get_Cipher_Key_Piece(int32_t index);

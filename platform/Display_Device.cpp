@@ -58,8 +58,9 @@ DDPIXELFORMAT Texture_Format(std::uint32_t bits, std::uint32_t a, std::uint32_t 
 }  // namespace
 
 TDisplay_Device::TDisplay_Device() {
-  Hardware_Caps.dwCaps2 = DDCAPS2_CANRENDERWINDOWED;
+  Hardware_Caps.dwCaps2 = DDCAPS2_CANRENDERWINDOWED | DDCAPS2_PRIMARYGAMMA;
   Emulation_Caps.dwCaps2 = DDCAPS2_CANRENDERWINDOWED;
+  m_gamma = Normal_Gamma_Ramp();
   Device_Info.GUID = {0x4F, 0x56, 0x58, 0x47, 0x4C, 1};
   Device_Info.Name = "OpenGL";
   Device_Info.Description = "OpenGL rendering device";

@@ -86,6 +86,11 @@ std::uint32_t Pixel_To_ARGB(const DDPIXELFORMAT& format, std::uint32_t value,
 std::uint32_t ARGB_To_Pixel(const DDPIXELFORMAT& format, std::uint32_t argb);
 // The display's format: 32 bits, red, green, blue from the high byte down.
 DDPIXELFORMAT Display_Pixel_Format();
+// The ramp that leaves every colour as it is: entry i = i x 256.
+DDGAMMARAMP Normal_Gamma_Ramp();
+// Each pixel (ARGB) with its red, green and blue looked up in the ramp (the
+// high byte of an entry is the level shown); alpha stays.
+void Apply_Gamma_Ramp(const DDGAMMARAMP& ramp, std::uint32_t* argb, std::size_t count);
 
 struct TDisplay_Texture {
   bool Used = false;
@@ -217,6 +222,16 @@ class TDisplay_Device {
   // compose what was drawn over the 3-D frame.
   int Page_Surface() const { return m_page; }
   static constexpr std::uint32_t Page_Empty = 0xFF000000u;
+
+  // ---- The primary surface's gamma control ----
+  // The ramp is our own lookup table, applied to the frame's colours when it
+  // is shown; the display's hardware ramp is never touched. It starts
+  // normal, and a frame differs from the one before when the ramp does.
+  HRESULT GetGammaRamp(DDGAMMARAMP& ramp);
+  HRESULT SetGammaRamp(const DDGAMMARAMP& ramp);
+  // The ramp changes no colour.
+  bool Gamma_Ramp_Normal() const { return m_gamma_normal; }
+  const DDGAMMARAMP& Gamma_Ramp() const { return m_gamma; }
 
   // ---- Direct3D ----
   HRESULT QueryDirect3D();
@@ -398,6 +413,8 @@ class TDisplay_Device {
   std::uint32_t m_windowed_width = 0, m_windowed_height = 0;  // the client area before the mode
   bool m_surfaces_lost = false;
   int m_restore_count = 0;
+  DDGAMMARAMP m_gamma;
+  bool m_gamma_normal = true;
   int m_texture_conversions = 0;
   bool m_in_scene = false;
   std::uint32_t m_coop_level = 0;

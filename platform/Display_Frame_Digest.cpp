@@ -120,6 +120,7 @@ void TDisplay_Device::Digest_Page(const TDisplay_Surface& page) {
 void TDisplay_Device::Show_Frame() {
   const std::uint32_t size[2] = {Client_Width, Client_Height};
   Digest_Bytes(size, sizeof size);
+  if (!m_gamma_normal) Digest_Value(m_gamma);
   const std::uint64_t digest = std::exchange(m_digest, Digest_Start);
   if (m_dry) {
     m_dry->Shown = true;

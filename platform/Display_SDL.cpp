@@ -395,6 +395,7 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   }
 
   void Backend_Present() override {
+    if (!Gamma_Ramp_Normal()) Apply_Gamma();
     if (m_keep_frames) Capture();
     SDL_GL_SwapWindow(m_window);
   }
@@ -719,6 +720,28 @@ class TDisplay_SDL_Device : public TDisplay_Device {
     if (band >= 0) upload(area.bottom);
   }
 
+  // The frame drawn so far goes through the gamma ramp: read back, looked
+  // up and written again in place.
+  void Apply_Gamma() {
+    const int w = static_cast<int>(Client_Width), h = static_cast<int>(Client_Height);
+    m_gamma_rows.resize(static_cast<std::size_t>(w) * h);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, m_gamma_rows.data());
+    Apply_Gamma_Ramp(Gamma_Ramp(), m_gamma_rows.data(), m_gamma_rows.size());
+    glViewport(0, 0, w, h);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_FOG);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glPixelZoom(1, 1);
+    glWindowPos2i(0, 0);
+    glDrawBuffer(GL_BACK);
+    glDrawPixels(w, h, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, m_gamma_rows.data());
+  }
+
   void Capture() {
     const int w = static_cast<int>(Client_Width), h = static_cast<int>(Client_Height);
     std::vector<std::uint32_t> rows(static_cast<std::size_t>(w) * h);
@@ -745,6 +768,7 @@ class TDisplay_SDL_Device : public TDisplay_Device {
   std::vector<std::uint8_t> m_page_texels;  // what the page texture holds, in the page's rows
   std::vector<std::uint32_t> m_frame;
   int m_frame_width = 0, m_frame_height = 0;
+  std::vector<std::uint32_t> m_gamma_rows;  // the frame read back for the gamma ramp
 };
 
 }  // namespace

@@ -178,6 +178,12 @@ struct DDCOLORKEY {
   std::uint32_t dwColorSpaceLowValue = 0, dwColorSpaceHighValue = 0;
 };
 
+// A gamma ramp: for each channel the 16-bit output of the 256 input levels.
+struct DDGAMMARAMP {
+  std::array<std::uint16_t, 256> red{}, green{}, blue{};
+  bool operator==(const DDGAMMARAMP&) const = default;
+};
+
 struct DDBLTFX {
   std::uint32_t dwSize = 100;
   std::uint32_t dwFillColor = 0;
@@ -188,6 +194,7 @@ struct PALETTEENTRY {
 };
 
 constexpr std::uint32_t DDCAPS2_CANRENDERWINDOWED = 0x80000;
+constexpr std::uint32_t DDCAPS2_PRIMARYGAMMA = 0x20000;
 constexpr std::uint32_t D3DDEVCAPS_HWRASTERIZATION = 0x80000;
 constexpr std::uint32_t D3DPCMPCAPS_GREATEREQUAL = 0x40;
 constexpr std::uint32_t D3DPTEXTURECAPS_POW2 = 0x2;

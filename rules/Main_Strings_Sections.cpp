@@ -145,7 +145,7 @@ const TMain_Strings_Section Main_Strings_Sections[Main_Strings_Section_Count + 1
     {"DC_Dlg_Select_Vehicle_Name", 10},  // 141
     {"DC_Dlg_Select_Vehicle_Size", 10},  // 142
     {"DC_Dlg_Ships", 85},  // 143
-    {"DC_Dlg_StartMenu", 6},  // 144
+    {"DC_Dlg_StartMenu", 23},  // 144
     {"DC_Dlg_Systems", 41},  // 145
     {"DC_Dlg_Transfer_Cargo", 29},  // 146
     {"DC_Dlg_Transfer_Units", 16},  // 147

@@ -1,5 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the pictures of the menus: the start menu's background (a star
+"""Draws the pictures of the menus: the start menu's two splash pictures
+(the project's and the game's title, each on black for the fades), its
+credits background (a star field with a well for the rising credit lines
+and a frame where the credits pictures stand), the start menu's background (a star
 field with a ringed world, the game's name and a bed under the two rows of
 main buttons) and its button sheet (nine 128 x 26 buttons in four looks:
 normal, mouse over, pressed, disabled), the menu column shared by the game
@@ -54,6 +57,46 @@ def start_menu_background():
     bed_w, bed_h = 4 * 145 - 17 + 32, 768 - 4 - bed_y
     c.fill(bed_x, bed_y, bed_w, bed_h, (16, 22, 40))
     c.frame(bed_x, bed_y, bed_w, bed_h, (90, 120, 170), 2)
+    return c
+
+
+def project_splash():
+    """The first splash: the project's name and a small crest on black."""
+    c = Canvas(640, 240, (0, 0, 0))
+    c.ring(2 * 320, 2 * 70, 2 * 40, 2 * 3, shade(GOLD, 80))
+    c.disc(2 * 320, 2 * 70, 2 * 22, (58, 98, 168))
+    words = "THE ORVANDEL PROJECT"
+    c.text(320 - Canvas.text_width(words, 4) // 2, 140, words, GOLD, 4)
+    words = "PRESENTS"
+    c.text(320 - Canvas.text_width(words, 2) // 2, 200, words, shade(GOLD, 70), 2)
+    return c
+
+
+def title_splash():
+    """The second splash: the game's title over a ringed world on black."""
+    c = Canvas(800, 400, (0, 0, 0))
+    make_startup_pictures.starfield(c, 41)
+    c.disc(2 * 400, 2 * 250, 2 * 110, (36, 64, 122))
+    c.disc(2 * 382, 2 * 232, 2 * 80, (58, 98, 168))
+    c.ring(2 * 400, 2 * 250, 2 * 138, 2 * 5, shade(GOLD, 70))
+    c.text(400 - Canvas.text_width("ORVANDEL", 10) // 2, 40, "ORVANDEL", GOLD, 10)
+    return c
+
+
+def credits_background():
+    """The credits: a star field, the well the credit lines rise through
+    (400 x 461 from (51, 154)) and the frame of the credits pictures right of
+    the middle."""
+    c = Canvas(1024, 768, SPACE)
+    make_startup_pictures.starfield(c, 31)
+    c.text(512 - Canvas.text_width("ORVANDEL", 6) // 2, 60, "ORVANDEL", GOLD, 6)
+    c.bevel(51 - 6, 154 - 6, 400 + 12, 461 + 12, WELL, BODY_DARK, WELL_EDGE)
+    c.fill(51, 154, 400, 461, (4, 6, 14))
+    c.bevel(512 - 6, 384 - 160 - 6, 256 + 12, 320 + 12, WELL, BODY_DARK, WELL_EDGE)
+    c.fill(512, 384 - 160, 256, 320, (4, 6, 14))
+    bed_x, bed_y = 449 - 16, 686 - 14
+    c.fill(bed_x, bed_y, 128 + 32, 26 + 28, (16, 22, 40))
+    c.frame(bed_x, bed_y, 128 + 32, 26 + 28, (90, 120, 170), 2)
     return c
 
 
@@ -137,6 +180,57 @@ def skirmish_portrait():
     return c
 
 
+def tutorial_window():
+    """The tutorial pager (522 x 292): the portrait's frame, the well of the
+    lines, the counter's bed and the three button beds."""
+    c = make_dialog_pictures._dialog(522, 292, 45, 182)
+    _frame(c, 27, 68, 128, 128)
+    make_dialog_pictures._well(c, 158, 46, 340, 178)
+    c.fill(60, 200, 110, 18, shade(BODY, 70))
+    for x in (34, 136, 397):
+        make_dialog_pictures._button_bed(c, x, 233)
+    return c
+
+
+def finale_window():
+    """The finale (800 x 600): the title tab over the drag strip, the
+    picture's frame, the text's well and the two button beds."""
+    c = make_dialog_pictures._dialog(800, 600, 249, 302)
+    _frame(c, 31, 41, 738, 420)
+    c.fill(31, 41, 738, 420, (4, 6, 14))
+    make_dialog_pictures._well(c, 22, 470, 756, 86)
+    for x in (594, 695):
+        make_dialog_pictures._button_bed(c, x, 562)
+    return c
+
+
+def zoom_window():
+    """The zoom window (528 x 566): the frame of the enlarged picture and the
+    close button's bed."""
+    c = make_dialog_pictures._dialog(528, 566, 45, 182)
+    c.fill(0, 0, 528, 8, MAGENTA)
+    make_dialog_pictures._body(c, 0)
+    _frame(c, 8, 8, 512, 512)
+    c.fill(8, 8, 512, 512, (4, 6, 14))
+    make_dialog_pictures._button_bed(c, 400, 528)
+    return c
+
+
+def tutorial_advisor():
+    """The tutorial's advisor (128 x 128): a bust in the interface's blue
+    before a star field, a gold collar."""
+    c = Canvas(128, 128, SPACE)
+    make_startup_pictures.starfield(c, 13)
+    c.disc(2 * 64, 2 * 150, 2 * 56, (40, 62, 100))
+    c.disc(2 * 64, 2 * 118, 2 * 14, (96, 128, 170))
+    c.disc(2 * 64, 2 * 56, 2 * 30, (110, 146, 196))
+    c.disc(2 * 53, 2 * 52, 2 * 4, (12, 20, 34))
+    c.disc(2 * 75, 2 * 52, 2 * 4, (12, 20, 34))
+    c.fill(54, 70, 20, 2, (12, 20, 34))
+    c.ring(2 * 64, 2 * 150, 2 * 50, 2 * 2, GOLD)
+    return c
+
+
 def game_type_portraits():
     """(game type folder, file name, picture) of every shipped game type."""
     return [("Standard", "Standard.bmp", standard_portrait()),
@@ -145,12 +239,23 @@ def game_type_portraits():
 
 def menu_pictures():
     return {
+        "bmp_Publisher.bmp": project_splash(),
+        "bmp_Developer.bmp": title_splash(),
+        "Dlg_Credits.bmp": credits_background(),
         "Dlg_Intro.bmp": start_menu_background(),
         "Buttons_StartMenu.bmp": start_menu_buttons(),
         "Dlg_Game_Menu.bmp": menu_column(),
         "Dlg_QuickStart.bmp": quick_start_window(),
         "Dlg_Select_GameType.bmp": select_game_type_window(),
+        "Dlg_Tutorial.bmp": tutorial_window(),
+        "Dlg_Finale.bmp": finale_window(),
+        "Dlg_Zoom.bmp": zoom_window(),
     }
+
+
+def scenario_pictures():
+    """The pictures of the scenarios folder: the tutorial's advisor."""
+    return {"Advisor.bmp": tutorial_advisor()}
 
 
 def main():
@@ -158,6 +263,8 @@ def main():
         sys.exit("usage: make_menu_pictures.py PROGRAM_FOLDER")
     for name, canvas in menu_pictures().items():
         write_if_changed(os.path.join(sys.argv[1], "pictures", "ui", name), canvas.bmp())
+    for name, canvas in scenario_pictures().items():
+        write_if_changed(os.path.join(sys.argv[1], "scenarios", name), canvas.bmp())
 
 
 if __name__ == "__main__":

@@ -43,6 +43,7 @@ class TMain_Screen {
   virtual void Mouse_Double_Click(int x, int y) = 0;
   virtual void Key_Down(std::uint16_t key, std::uint8_t shift) = 0;
   virtual void Key_Press(std::uint8_t character) = 0;
+  virtual void Open_Zoom(const std::string& /*picture_file*/) {}
 };
 
 class TFrm_Main;
@@ -94,7 +95,9 @@ class TFrm_Main : public THost_Form {
   void Request_Close() { m_close_requested = true; }
   void Main_Drawing_Sequence();
   void Simple_Main_Drawing_Sequence() override;
-  void Launch_Zoom_Dlg(const std::string&) override {}
+  void Launch_Zoom_Dlg(const std::string& picture_file) override {
+    if (f_DC_Main) f_DC_Main->Open_Zoom(picture_file);
+  }
   void Full_Window_Opened() override {}
   void Full_Window_Closed() override {}
 

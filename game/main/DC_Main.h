@@ -25,6 +25,7 @@
 #include "ui/reports/DC_Report_Container.h"
 #include "ui/toolkit/DC_Dlg_Message.h"
 #include "ui/toolkit/Display_Class.h"
+#include "ui/windows/setup/DC_Dlg_Tutorial.h"
 #include "ui/windows/setup/General_Selection.h"
 
 class TDC_Main_Status_Bar;
@@ -177,6 +178,8 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   void Mouse_Double_Click(int x, int y) override;
   void Key_Down(std::uint16_t key, std::uint8_t shift) override;
   void Key_Press(std::uint8_t character) override;
+  // A click on a zoomable picture: the zoom window with its file.
+  void Open_Zoom(const std::string& picture_file) override;
 
   // ==== Structure and modes ====
   void Set_Display_Mode(std::int32_t mode);
@@ -216,6 +219,17 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   // The message box that says a window or a part of the game is not in this
   // version.
   void Show_Not_In_This_Version();
+
+  // The windows under the zoom window take input again.
+  void Zoom_Closed();
+
+  // ==== The tutorial beside play ====
+  // Opens the tutorial window (at the screen's top right, not modal) on the
+  // running scenario's page, or shows that page in the open one.
+  void Show_Tutorial(std::int32_t page);
+  // Keeps the page shown as the scenario's page and frees the window; false
+  // when it was not open.
+  bool Close_Tutorial();
 
   // ==== Closing ====
   void Show_Next_Queued();
@@ -283,6 +297,7 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   using TGeneration_Done = std::function<void(bool success)>;
   // A game of the empire folder against computer empires.
   void Perform_Quick_Start(const std::string& empire_folder);
+  void Start_Tutorial();
   void Quick_Start_Done(bool success);
   // The set-up window's empires with computer empires added.
   void Perform_Game_Setup_Start();
@@ -461,6 +476,9 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   std::array<std::unique_ptr<TDC_Dlg_Progress>, Progress_Slots + 1> f_dlg_progress_slots;
   std::unique_ptr<TDC_Dlg_Message> f_dlg_message;
   std::unique_ptr<TDC_Dlg_List> f_dlg_list;
+  std::unique_ptr<TDC_Dlg_Tutorial> f_dlg_tutorial;
+  // The windows disabled while the zoom window is open over them.
+  std::vector<std::string> f_waiting_for_zoom;
   std::unique_ptr<TDC_Dlg_Selection_List> f_dlg_selection_list;
   std::unique_ptr<TDC_Dlg_Selection_List_Description> f_dlg_selection_list_description;
   std::int32_t f_selection_kind = 0, f_selection_description_kind = 0;

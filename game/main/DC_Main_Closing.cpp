@@ -11,6 +11,7 @@
 #include "game/main/DC_Main_Log_Window.h"
 #include "game/main/Popup_Help.h"
 #include "gamedata/Datafile_ScenarioSettings.h"
+#include "media/Display_Object.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "turn/GameOptions.h"
 #include "turn/Master_StateMachine.h"
@@ -50,6 +51,10 @@ void TDC_Main::Kill_Child_Control(const std::string& child_name) {
     if (f_dlg_message) Close_Message_Box();
     return;
   }
+  if (child_name == TDC_Dlg_Tutorial::Window_Name) {
+    Close_Tutorial();
+    return;
+  }
   if (child_name == "Dlg List") {
     if (!f_dlg_list) return;
     f_dlg_list->Set_Visible(false);
@@ -85,6 +90,28 @@ void TDC_Main::Kill_Child_Control(const std::string& child_name) {
     return;
   }
   Close_Table_Window(child_name);
+}
+
+void TDC_Main::Show_Tutorial(std::int32_t page) {
+  if (!f_dlg_tutorial) {
+    f_dlg_tutorial = std::make_unique<TDC_Dlg_Tutorial>(f_direct_x, f_main_form);
+    const std::int32_t width = Display_Object ? Display_Object->Screen_Width() : f_width;
+    f_dlg_tutorial->Set_Name_At_Position(TDC_Dlg_Tutorial::Window_Name,
+                                         width - TDC_Dlg_Tutorial::Width, 0, false);
+    f_dlg_tutorial->Set_Layer(0);
+    f_dlg_tutorial->Set_Visible(true);
+    Add_Child_Control(f_dlg_tutorial.get());
+  }
+  f_dlg_tutorial->Show_Text(page);
+}
+
+bool TDC_Main::Close_Tutorial() {
+  if (!f_dlg_tutorial) return false;
+  if (f_dlg_tutorial->Get_Current_Text() > 0)
+    Tutorial_Page = std::uint16_t(f_dlg_tutorial->Get_Current_Text());
+  f_dlg_tutorial->Set_Visible(false);
+  f_dlg_tutorial.reset();
+  return true;
 }
 
 void TDC_Main::Close_Message_Box() {
@@ -173,6 +200,11 @@ void TDC_Main::Close_Table_Window(const std::string& name) {
   if (name == "Dlg Login") f_login_mode = 0;
   if (name == "Dlg Start Menu") {
     Start_Menu_Closed(a.Answer);
+  } else if (name == "Dlg Zoom") {
+    Zoom_Closed();
+    // A window the zoom window stood over keeps the screen waiting.
+    Set_Busy(std::any_of(f_windows.begin(), f_windows.end(),
+                         [](const auto& entry) { return entry.second != nullptr; }));
   } else if (name == "Dlg Quick Start") {
     if (a.Answer == 1) Launch_Dlg("Dlg Start Menu");
     if (a.Answer == 2 && On_Quick_Start) On_Quick_Start(a.Text_2);

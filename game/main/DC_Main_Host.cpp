@@ -5,6 +5,7 @@
 #include "combat_model/Combat_Background.h"
 #include "game/main/DC_Main.h"
 #include "game/main/DC_Main_Window_Table.h"
+#include "gamedata/Datafile_ScenarioSettings.h"
 #include "turn/Execordr_Loop.h"
 #include "ui/toolkit/DC_Dlg_Progress.h"
 
@@ -91,6 +92,8 @@ void TDC_Main_Host::Show_Player_Screen() {
   screen->Force_Busy(false, false);
   screen->Set_Busy(false);
   screen->Show_Panels(true);
+  // A running scenario's text for this turn and player opens beside play.
+  Show_Tutorial_If_Due();
 }
 
 void TDC_Main_Host::Open_Start_Menu() {
@@ -144,6 +147,15 @@ void TDC_Main_Host::Open_Login_Window(int player) {
 void TDC_Main_Host::Open_Event_Log() {
   if (TDC_Main* screen = Main_Screen(); screen && Find_Main_Window("Dlg Log"))
     screen->Launch_Dlg("Dlg Log");
+}
+
+void TDC_Main_Host::Show_Tutorial_Window(int page) {
+  if (TDC_Main* screen = Main_Screen()) screen->Show_Tutorial(page);
+}
+
+bool TDC_Main_Host::Close_Tutorial_Window() {
+  TDC_Main* screen = Main_Screen();
+  return screen && screen->Close_Tutorial();
 }
 
 void TDC_Main_Host::Open_Finale_Window(int player, int reason) {

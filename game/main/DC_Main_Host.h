@@ -37,6 +37,9 @@ class TDC_Main_Host : public TGame_Display_Host {
   void Open_Login_Window(int player) override;
   void Open_Event_Log() override;
   void Open_Finale_Window(int player, int reason) override;
+  // The tutorial beside play, on the running scenario's page.
+  void Show_Tutorial_Window(int page) override;
+  bool Close_Tutorial_Window() override;
   void Launch_Player_Order_Files_Dlg(const std::vector<std::string>& names,
                                      const std::vector<int>& kinds,
                                      const std::vector<int>& states) override;

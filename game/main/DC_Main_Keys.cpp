@@ -20,6 +20,7 @@
 #include "game/main/DC_Main.h"
 #include "game/main/DC_Main_Button_Panel.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "gamedata/Datafile_ScenarioSettings.h"
 #include "media/Display_Object.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "turn/GameOptions.h"
@@ -31,6 +32,7 @@ constexpr float Orbit_Turn = static_cast<float>(std::numbers::pi / 20);
 constexpr float Full_Turn = static_cast<float>(2 * std::numbers::pi);
 constexpr int Cheat_Sound = 12;
 constexpr std::int32_t Cheat_Amount = 1'000'000;
+constexpr std::uint16_t Tutorial_Key = 84;  // T
 
 const std::string& Keys_Text(int entry) {
   return Main_Strings_Text(Sec::DC_Main, entry);
@@ -155,6 +157,11 @@ bool TDC_Main::Handle_Key_Down(std::uint16_t& key, std::uint8_t shift) {
   }
   f_stop_key_down = true;
   f_stop_key_press = true;
+  // T opens or closes the tutorial while a scenario runs.
+  if (key == Tutorial_Key && shift == 0 && Scenario_Active) {
+    Toggle_Tutorial();
+    return true;
+  }
   const int command =
       Machine_Options ? Machine_Options->Find_Command_For_Key(key, shift, group) : 0;
   if (command <= 0) return false;

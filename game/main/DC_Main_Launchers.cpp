@@ -123,7 +123,29 @@ void TDC_Main::Close_Start_Menu(const std::string& name) {
   if (TDisplay_Class* menu = Open_Window(name)) menu->Set_Kill_Object(true);
 }
 
+void TDC_Main::Open_Zoom(const std::string& picture_file) {
+  if (Window_Open("Dlg Zoom")) return;
+  // The windows under the zoom window wait for it: neither a click nor a
+  // key reaches them.
+  std::vector<TDisplay_Class*> under;
+  for (const auto& [name, window] : f_windows)
+    if (window && window->f_enabled) under.push_back(window.get());
+  if (!Launch_Dlg_With("Dlg Zoom", {{}, {picture_file}})) return;
+  for (TDisplay_Class* window : under) {
+    window->Set_Enabled(false);
+    f_waiting_for_zoom.push_back(window->f_name);
+  }
+}
+
+void TDC_Main::Zoom_Closed() {
+  for (const std::string& name : f_waiting_for_zoom)
+    if (TDisplay_Class* window = Open_Window(name)) window->Set_Enabled(true);
+  f_waiting_for_zoom.clear();
+}
+
 void TDC_Main::Free_Dialogs() {
+  f_dlg_tutorial.reset();
+  f_waiting_for_zoom.clear();
   for (auto& slot : f_dlg_progress_slots) slot.reset();
   f_flow_progress = nullptr;
   f_dlg_message.reset();

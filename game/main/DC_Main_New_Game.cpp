@@ -8,8 +8,10 @@
 #include "common_music/Sound_Music.h"
 #include "core/Debug_Log.h"
 #include "core/Global.h"
+#include "core/Global_Random.h"
 #include "core/Global_Turn.h"
 #include "core/MachineOptions.h"
+#include "core/Path_Settings.h"
 #include "empire/Alliance.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -180,6 +182,22 @@ void TDC_Main::Perform_Quick_Start(const std::string& empire_folder) {
     Launch_Dlg("Dlg Start Menu");
   }
   Quick_Start_Log("TDC_Main.Perform_Quick_Start - End");
+}
+
+// The tutorial is the scenario "Tutorial", started as a quick start with
+// the empire its settings name; without its files nothing happens.
+void TDC_Main::Start_Tutorial() {
+  if (!Path_Settings) return;
+  const std::string base = Path_Settings->Get_Scenarios_Folder() + Tutorial_Scenario_Name;
+  if (!Load_Scenario(base) || !Scenario_Settings || Scenario_Settings->Tutorial_Start_Name.empty())
+    return;
+  if (Scenario_Settings->Use_Fixed_Seed) Set_Random_Seed(Scenario_Settings->Random_Seed);
+  Scenario_Active = true;
+  Tutorial_Mode = true;
+  Scenario_Path = base;
+  Tutorial_Page = 0;
+  if (!Load_Scenario(base)) return;
+  Perform_Quick_Start(Scenario_Settings->Tutorial_Start_Name);
 }
 
 void TDC_Main::Quick_Start_Done(bool success) {
@@ -438,6 +456,7 @@ void TDC_Main::Install_Game_Flow_Hooks() {
       [this] { return std::make_unique<TMain_Screen_Combat_Presenter>(*this); });
   f_placement_driver = std::make_unique<TPlayer_Placement_Driver>();
   On_Quick_Start = [this](const std::string& folder) { Perform_Quick_Start(folder); };
+  On_Start_Tutorial = [this] { Start_Tutorial(); };
   On_Game_Setup_Start = [this] { Perform_Game_Setup_Start(); };
   On_Load_Last_Saved_Game = [this] { Load_Last_Saved_Game(); };
   On_Continue_After_Load = [this](std::int32_t flags) {

@@ -1,7 +1,7 @@
 // The main screen's table entries for the windows before a game: the start
 // menu, the quick start window, the game menu, the load and save game
 // window, the file dialog and the empire options window, each answering the main screen through the
-// table's window interface.
+// table's window interface; and the finale and the zoom window.
 #include <memory>
 
 #include "empire/Empire.h"
@@ -10,11 +10,13 @@
 #include "game/main/DC_Main.h"
 #include "game/main/DC_Main_Window_Table.h"
 #include "ui/windows/setup/DC_Dlg_Empire_Options.h"
+#include "ui/windows/setup/DC_Dlg_Finale.h"
 #include "ui/windows/setup/DC_Dlg_Game_Menu.h"
 #include "ui/windows/setup/DC_Dlg_Load_Save_Game.h"
 #include "ui/windows/setup/DC_Dlg_Load_Save_Generic.h"
 #include "ui/windows/setup/DC_Dlg_Quick_Start.h"
 #include "ui/windows/setup/DC_Dlg_StartMenu.h"
+#include "ui/windows/setup/DC_Dlg_Zoom.h"
 
 namespace {
 
@@ -85,6 +87,24 @@ class TMain_Table_Load_Save_Generic : public TDC_Dlg_Load_Save_Generic, public T
   std::string Answer_Text(int n) const override { return n == 1 ? f_path : std::string(); }
 };
 
+// The finale opened with the empire and the finale kind.
+class TMain_Table_Finale : public TDC_Dlg_Finale, public TDC_Main_Window {
+ public:
+  using TDC_Dlg_Finale::TDC_Dlg_Finale;
+  void Setup_Opening(const TDC_Main_Window_Opening& opening) override {
+    if (opening.Values.size() >= 2) Setup_Finale(opening.Values[0], opening.Values[1]);
+  }
+};
+
+// The zoom window opened with the picture file of the zoom region clicked.
+class TMain_Table_Zoom : public TDC_Dlg_Zoom, public TDC_Main_Window {
+ public:
+  using TDC_Dlg_Zoom::TDC_Dlg_Zoom;
+  void Setup_Opening(const TDC_Main_Window_Opening& opening) override {
+    if (!opening.Texts.empty()) Set_Picture(opening.Texts[0]);
+  }
+};
+
 template <bool Save_Mode>
 TDC_Main_Window_Factory Load_Save_Game_Factory() {
   return [](TXDirectX* direct_x, THost_Form* main_form) -> std::unique_ptr<TDisplay_Class> {
@@ -113,4 +133,6 @@ void Register_Setup_Windows() {
                        Main_Table_Factory<TMain_Table_Load_Save_Generic>());
   Register_Main_Window(TDC_Dlg_Empire_Options::Window_Name,
                        Main_Table_Factory<TDC_Dlg_Empire_Options>());
+  Register_Main_Window(TDC_Dlg_Finale::Window_Name, Main_Table_Factory<TMain_Table_Finale>());
+  Register_Main_Window(TDC_Dlg_Zoom::Window_Name, Main_Table_Factory<TMain_Table_Zoom>());
 }

@@ -258,8 +258,8 @@ TEST_F(Main_Screen_Test, A_Window_Opens_Once_And_Load_And_Save_Share_One_Place) 
   EXPECT_EQ(screen->Open_Window("Dlg Save Game")->f_name, "Dlg Load Game");
   EXPECT_TRUE(screen->Is_Busy());
   // A name with no class opens nothing.
-  screen->Launch_Dlg("Dlg Zoom");
-  EXPECT_FALSE(screen->Window_Open("Dlg Zoom"));
+  screen->Launch_Dlg("Dlg Not Built");
+  EXPECT_FALSE(screen->Window_Open("Dlg Not Built"));
   Close("Dlg Load Game", 1);
   EXPECT_FALSE(screen->Window_Open("Dlg Load Game"));
   EXPECT_FALSE(screen->Is_Busy());

@@ -38,6 +38,7 @@
 #include "ui/windows/management/DC_Dlg_Combat_Details.h"
 #include "ui/windows/management/DC_Dlg_Log.h"
 #include "ui/windows/setup/DC_Dlg_Empire_Options.h"
+#include "ui/windows/setup/DC_Dlg_Finale.h"
 #include "ui/windows/setup/DC_Dlg_Game_Menu.h"
 #include "ui/windows/setup/DC_Dlg_Load_Save_Game.h"
 #include "ui/windows/setup/DC_Dlg_Select_Game_Type.h"
@@ -467,11 +468,15 @@ TEST_F(Main_Screen_Panels_Test, Buttons_And_Game_Menu_Rows_Of_Unbuilt_Windows_Ch
     Click_On(*menu->f_control_buttons[std::size_t(row)]);
     expect_as_before("game menu row " + std::to_string(row));
   }
-  // A turn's own opening of a window that is not built yet (the finale)
-  // shows no box.
+  // A turn's own opening of the finale shows it without a box; closed, the
+  // game goes on.
   TDC_Main_Host turn_host(*f->dx, f->form);
   turn_host.Open_Finale_Window(1, 1);
   EXPECT_FALSE(screen->f_dlg_message);
+  auto* finale = dynamic_cast<TDC_Dlg_Finale*>(screen->Open_Window("Dlg Finale"));
+  ASSERT_NE(finale, nullptr);
+  Click_On(*finale->f_buttons[1]);
+  EXPECT_EQ(screen->Open_Window("Dlg Finale"), nullptr);
   EXPECT_EQ(Master_State_Machine->Get_Pending_State(), 0);
   Click_On(*Bar().f_buttons[TDC_Main_Button_Panel::End_Turn_Button]);
   EXPECT_EQ(Master_State_Machine->Get_Pending_State(), Master_State::Turn_Ended);
@@ -705,6 +710,7 @@ TEST_F(Main_Screen_Panels_Test, The_Combat_Details_Open_By_Name_With_Their_Entry
 }
 
 TEST_F(Main_Screen_Panels_Test, Start_Menu_Choices_That_Lead_Nowhere_Keep_The_Menu) {
+  Intro_Shown = true;
   screen->Launch_Dlg("Dlg Start Menu");
   auto* menu = dynamic_cast<TDC_Dlg_StartMenu*>(screen->Open_Window("Dlg Start Menu"));
   ASSERT_NE(menu, nullptr);
@@ -714,8 +720,8 @@ TEST_F(Main_Screen_Panels_Test, Start_Menu_Choices_That_Lead_Nowhere_Keep_The_Me
     int button;
     const char* what;
   };
-  const Case cases[] = {
-      {2, "new game after No"}, {5, "tutorial"}, {6, "scenarios"}, {7, "credits"}};
+  // The tutorial (5) starts its game and the credits (7) run inside the menu.
+  const Case cases[] = {{2, "new game after No"}, {6, "scenarios"}};
   for (const Case& c : cases) {
     Click_On(*menu->f_main_buttons[std::size_t(c.button)]);
     if (c.button == 2) {
@@ -738,6 +744,15 @@ TEST_F(Main_Screen_Panels_Test, Start_Menu_Choices_That_Lead_Nowhere_Keep_The_Me
   }
   screen->Timer(0);
   EXPECT_FALSE(screen->f_dlg_message);
+  // The credits run inside the start menu, and their close button gives it back.
+  Click_On(*menu->f_main_buttons[TDC_Dlg_StartMenu::Credits_Button]);
+  screen->Timer(0);
+  EXPECT_FALSE(screen->f_dlg_message);
+  ASSERT_EQ(screen->Open_Window("Dlg Start Menu"), menu);
+  EXPECT_TRUE(menu->f_credits_on);
+  Click_On(*menu->f_credits_close_button);
+  EXPECT_FALSE(menu->f_credits_on);
+  EXPECT_TRUE(menu->f_main_buttons[1]->f_visible);
 }
 
 // The game menu's Load Game and Save Game rows open the one load and save
@@ -765,6 +780,7 @@ TEST_F(Main_Screen_Panels_Test, Load_And_Save_Rows_Open_The_Load_Save_Window) {
     EXPECT_FALSE(screen->Is_Busy());
     EXPECT_EQ(Panels_Shown(), shown);
   }
+  Intro_Shown = true;
   screen->Launch_Dlg("Dlg Start Menu");
   auto* start = dynamic_cast<TDC_Dlg_StartMenu*>(screen->Open_Window("Dlg Start Menu"));
   ASSERT_NE(start, nullptr);

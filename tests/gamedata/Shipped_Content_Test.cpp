@@ -65,9 +65,9 @@ TEST_F(Shipped_Content_Test, EveryShippedFileLoadsWithoutErrors) {
   EXPECT_EQ(Main_Fonts->Get_Font(1).Face_Name, "DejaVu Sans");
   EXPECT_EQ(Ground_Surface_Details->Surface_Type_Count(), 14);
   EXPECT_EQ(Ground_Surface_Details->Find_Surface_Type(1, 2, "anything"), 2);
-  EXPECT_EQ(Scenario_Text_Count, 6);
+  EXPECT_EQ(Scenario_Text_Count, 8);
   ASSERT_TRUE(Scenario_Settings);
-  EXPECT_EQ(Scenario_Settings->Tutorial_Start_Name, "Tutorial");
+  EXPECT_EQ(Scenario_Settings->Tutorial_Start_Name, "aurelind");
   EXPECT_EQ(Mod_Definition->Game_Type_Name, "Skirmish");
 }
 

@@ -318,3 +318,37 @@ TEST_F(Display_SDL_Surfaces, Texels_Of_Alpha_0_Are_Transparent) {
 }
 
 }  // namespace
+
+namespace {
+
+// The gamma ramp is applied to the frame when it is shown: every colour of
+// the scene looked up channel by channel, and a ramp set back to normal
+// shows the scene as drawn. A changed ramp makes the frame differ from the
+// one before though nothing else changed.
+TEST_F(Display_SDL_Surfaces, Gamma_Ramp_Looks_Up_Each_Colour_Of_The_Frame_Shown) {
+  Offscreen_Display& d = *display;
+  d.Draw_Scene();
+  const TPng_Picture scene = d.Show();
+  DDGAMMARAMP ramp;
+  for (int i = 0; i < 256; ++i) {
+    ramp.red[i] = std::uint16_t((255 - i) * 256);
+    ramp.green[i] = std::uint16_t(i / 2 * 256);
+    ramp.blue[i] = std::uint16_t(i * 257);
+  }
+  ASSERT_EQ(d.device->SetGammaRamp(ramp), DD_OK);
+  EXPECT_FALSE(d.device->Gamma_Ramp_Normal());
+  d.Draw_Scene();
+  const TPng_Picture looked_up = d.Show();
+  EXPECT_FALSE(d.device->Last_Frame_Repeated());
+  TPng_Picture expected = scene;
+  Apply_Gamma_Ramp(ramp, expected.Pixels.data(), expected.Pixels.size());
+  EXPECT_EQ(Offscreen_Differences(looked_up, expected, "gamma_ramp"), 0);
+  EXPECT_EQ(Offscreen_At(looked_up, 2, 2), 0xDF1840u) << "the clear colour 203040 looked up";
+
+  ASSERT_EQ(d.device->SetGammaRamp(Normal_Gamma_Ramp()), DD_OK);
+  EXPECT_TRUE(d.device->Gamma_Ramp_Normal());
+  d.Draw_Scene();
+  EXPECT_EQ(Offscreen_Differences(d.Show(), scene, "gamma_normal"), 0);
+}
+
+}  // namespace

@@ -2,8 +2,8 @@
 # A scripted session with the game program on a virtual X server of its own
 # (1024 x 768, 24 bits), on SDL's X11 driver over Mesa, with real X input from
 # xdotool. The start-up dialog matches its reference; its quit button ends
-# the program with exit code 0. Then again: play opens the start menu, which
-# matches its reference; quick start asks the set-up question and the game
+# the program with exit code 0. Then again: play opens the start menu, whose
+# intro a key ends, and which then matches its reference; quick start asks the set-up question and the game
 # type (the standard game is chosen), reloads the
 # game data and opens the quick start window; choosing an empire shows it;
 # Cancel goes back to the start menu, whose quit button ends the program
@@ -166,6 +166,16 @@ choose_standard_game_type() {
   click "$1" $(((1024 - 536) / 2 + 24 + 100)) $(((768 - 546) / 2 + 45 + 20 + 10))
   click "$1" $(((1024 - 536) / 2 + 308 + 45)) $(((768 - 546) / 2 + 485 + 13))
 }
+# The first start menu of a run plays its intro of two splash pictures: a
+# key (Shift, which the menu itself ignores) ends it, pressed a few times in
+# case the menu opens after the first presses.
+end_intro() {
+  local i
+  for ((i = 0; i < 6; ++i)); do
+    xdotool key shift
+    sleep 0.5
+  done
+}
 # The start menu's main buttons: two rows of four from (231, 688).
 start_menu_button() {
   click "$1" $((231 + 145 * (($2 - 1) % 4) + 64)) $((688 + 43 * (($2 - 1) / 4) + 13))
@@ -185,6 +195,7 @@ startup=$(window_of 720x540) || fail "no start-up dialog"
 startup_button "$startup" 1
 game=$(window_of 1024x768) || fail "no game window after play"
 park "$game" 1010 10
+end_intro
 expect_picture 1024x768 start_menu 10 "$references/start_menu.png"
 start_menu_button "$game" 1
 # The set-up question: No keeps the short set-up (the box is centred; its
@@ -415,6 +426,7 @@ startup=$(window_of 720x540) || fail "no start-up dialog"
 startup_button "$startup" 1
 game=$(window_of 1024x768) || fail "no game window after play"
 park "$game" 1010 10
+end_intro
 expect_picture 1024x768 start_menu 10 "$references/start_menu.png"
 start_menu_button "$game" 1
 click "$game" $(((1024 - 522) / 2 + 397 + 40)) $(((768 - 292) / 2 + 233 + 12))
@@ -572,6 +584,7 @@ startup=$(window_of 720x540) || fail "no start-up dialog"
 startup_button "$startup" 1
 game=$(window_of 1024x768) || fail "no game window after play"
 park "$game" 1010 10
+end_intro
 # The menu as before, but Continue now leads to the game saved last.
 sleep 2
 start_menu_button "$game" 4

@@ -35,6 +35,7 @@ struct Menus_Screen : Controls_Screen {
 
 TEST_F(Menus_Screen, StartMenuShowsItsBackgroundAndTheEightButtonCells) {
   Machine_Options->Last_Saved_Game.clear();
+  Intro_Shown = true;
   TDC_Dlg_StartMenu menu(f->dx.get(), nullptr);
   menu.Set_Name_Centered(TDC_Dlg_StartMenu::Window_Name, true);
   menu.Draw_Control();

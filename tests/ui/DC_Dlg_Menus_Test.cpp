@@ -32,6 +32,7 @@ namespace {
 class DC_Dlg_Menus : public TShipped_Game_Test {
  protected:
   void SetUp() override {
+    Intro_Shown = true;
     Machine_Options->Last_Saved_Game.clear();
     Machine_Options->Setup_Detail_Mode = 2;
     Machine_Options->Save();
@@ -79,9 +80,10 @@ TEST_F(DC_Dlg_Menus, StartMenuButtonsCloseAtOnceOrAfterTheReload) {
     int button;
     bool closes_at_once, reloads;
   };
+  // The credits (7) run inside the start menu.
   for (const Case& c :
        {Case{1, false, true}, Case{2, false, true}, Case{4, true, false}, Case{5, false, true},
-        Case{6, true, false}, Case{7, true, false}, Case{8, true, false}}) {
+        Case{6, true, false}, Case{7, false, false}, Case{8, true, false}}) {
     SCOPED_TRACE(c.button);
     Path_Settings->Set_Game_Type("", "", true, false);
     Recorded_Start_Menu start;

@@ -5,7 +5,11 @@
 // tools/empire_folders.tsv beside CONTENT_FOLDER,
 // empires/<race>/<race>_race_largeportrait.jpg and
 // empires/<race>/<race>_largeportrait_cruiser.jpg
+//        portrait_jpeg --credits CONTENT_FOLDER  writes the eleven credits
+// pictures pictures/credits/Credits_01.jpg to Credits_11.jpg: the portraits of
+// the first eleven races of the table, the peoples of the galaxy
 //        portrait_jpeg --verify CONTENT_FOLDER   decodes every .jpg under empires/
+// and pictures/credits/
 //
 // Each portrait is a lit bust of the race in its two colours (the colours of
 // the empire table) before a starry backdrop; each cruiser a lit hull with
@@ -358,33 +362,55 @@ std::pair<unsigned, unsigned> Decode_Jpeg(const std::string& path) {
 
 int Verify(const std::filesystem::path& content) {
   int checked = 0, failed = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(content / "empires")) {
-    if (entry.path().extension() != ".jpg") continue;
-    const auto [width, height] = Decode_Jpeg(entry.path().string());
-    ++checked;
-    if (width < 64 || height < 64 || width > 2048 || height > 2048) {
-      std::fprintf(stderr, "%s: does not decode to a portrait\n", entry.path().c_str());
-      ++failed;
+  for (const char* folder : {"empires", "pictures/credits"}) {
+    if (!std::filesystem::is_directory(content / folder)) continue;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(content / folder)) {
+      if (entry.path().extension() != ".jpg") continue;
+      const auto [width, height] = Decode_Jpeg(entry.path().string());
+      ++checked;
+      if (width < 64 || height < 64 || width > 2048 || height > 2048) {
+        std::fprintf(stderr, "%s: does not decode to a portrait\n", entry.path().c_str());
+        ++failed;
+      }
     }
   }
   std::printf("%d JPEG files checked, %d failed\n", checked, failed);
   return checked > 0 && failed == 0 ? 0 : 1;
 }
 
+constexpr int Credits_Picture_Count = 11;
+
+int Write_Credits(const std::filesystem::path& content, const std::vector<TRace>& races) {
+  const std::filesystem::path folder = content / "pictures" / "credits";
+  std::filesystem::create_directories(folder);
+  for (int n = 1; n <= Credits_Picture_Count && n <= int(races.size()); ++n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "Credits_%02d.jpg", n);
+    const std::string path = folder / name;
+    if (!Write_Jpeg(path, Draw(races[std::size_t(n - 1)], Shade))) {
+      std::fprintf(stderr, "Cannot write %s\n", path.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--verify") return Verify(argv[2]);
-  if (argc != 2) {
-    std::fprintf(stderr, "Usage: %s [--verify] CONTENT_FOLDER\n", argv[0]);
+  const bool credits = argc == 3 && std::string(argv[1]) == "--credits";
+  if (argc != 2 && !credits) {
+    std::fprintf(stderr, "Usage: %s [--verify | --credits] CONTENT_FOLDER\n", argv[0]);
     return 2;
   }
-  const std::filesystem::path content = argv[1];
+  const std::filesystem::path content = argv[credits ? 2 : 1];
   const std::vector<TRace> races = Load_Races(content / ".." / "tools" / "empire_folders.tsv");
   if (races.empty()) {
-    std::fprintf(stderr, "No races in tools/empire_folders.tsv beside %s\n", argv[1]);
+    std::fprintf(stderr, "No races in tools/empire_folders.tsv beside %s\n", content.c_str());
     return 1;
   }
+  if (credits) return Write_Credits(content, races);
   for (const TRace& race : races) {
     const std::filesystem::path folder = content / "empires" / race.Folder;
     std::filesystem::create_directories(folder);

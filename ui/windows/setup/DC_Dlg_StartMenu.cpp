@@ -1,6 +1,7 @@
 // The start menu: its pictures and buttons, the new-game question, the
 // staged reload under its progress window, and the utility menu after a
-// reload asked for by Ctrl+U.
+// reload asked for by Ctrl+U. The intro and the credits have files of their
+// own.
 #include "ui/windows/setup/DC_Dlg_StartMenu.h"
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "core/MachineOptions.h"
 #include "core/Path_Settings.h"
 #include "core/Struct.h"
+#include "gamedata/Datafile_DebugSettings.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "media/XDX_DrawSurface.h"
 #include "media/XDX_Surfaces.h"
@@ -31,30 +33,62 @@ bool Start_Menu_Reload_Step(int n) {
   return true;
 }
 
+bool Intro_Shown = false;
+
+namespace {
+
+// A button of the window's own drawing from the sheet, 128 x 26.
+std::unique_ptr<TDC_Button> Make_Start_Menu_Button(TXDirectX* direct_x, THost_Form* main_form,
+                                                   std::int32_t tag) {
+  auto button = std::make_unique<TDC_Button>(direct_x, main_form);
+  button->Set_Size(TDC_Dlg_StartMenu::Cell_Width, TDC_Dlg_StartMenu::Cell_Height);
+  button->f_no_picture = true;
+  button->Set_Draw_Value(tag);
+  return button;
+}
+
+void Free_Start_Menu_Surface(std::unique_ptr<TXDirectDrawSurface>& surface) {
+  if (surface) surface->Stop();
+  surface.reset();
+}
+
+}  // namespace
+
 TDC_Dlg_StartMenu::TDC_Dlg_StartMenu(TXDirectX* direct_x, THost_Form* main_form)
     : TDisplay_Class(direct_x, main_form, Kind_Window), f_reload_step(Start_Menu_Reload_Step) {
   if (Game_Settings) Sound_Game_Start_Music(Game_Settings->Get_Random_Game_Start_Music());
   if (Machine_Options) Machine_Options->Load();
   Load_Pictures();
+  Take_Gamma_Control();
+  const auto draw = [this](const std::string&, std::int32_t tag, TXDirectX*, std::int32_t left,
+                           std::int32_t top, std::int32_t width, std::int32_t height, bool hovered,
+                           bool pressed, bool disabled) {
+    Draw_Main_Button(tag, left, top, width, height, hovered, pressed, disabled);
+  };
   for (int i = 1; i <= Button_Count; ++i) {
-    auto button = std::make_unique<TDC_Button>(direct_x, main_form);
-    button->Set_Size(Cell_Width, Cell_Height);
-    button->f_no_picture = true;
-    button->Set_Draw_Value(i);
+    auto button = Make_Start_Menu_Button(direct_x, main_form, i);
     button->Set_Help_Info(1, Help_Category, i, std::string(), 0);
-    button->f_on_draw = [this](const std::string&, std::int32_t tag, TXDirectX*, std::int32_t left,
-                               std::int32_t top, std::int32_t width, std::int32_t height,
-                               bool hovered, bool pressed, bool disabled) {
-      Draw_Main_Button(tag, left, top, width, height, hovered, pressed, disabled);
-    };
+    button->f_on_draw = draw;
     button->f_on_click = [this](const std::string& name, std::int32_t, std::uint8_t) {
       Main_Button_Clicked(name);
     };
     button->Set_Name_And_Position(Button_Stem + std::to_string(i), 0, 0);
+    button->Set_Visible(false);
     Add_Child_Control(button.get());
     f_main_buttons[std::size_t(i)] = std::move(button);
   }
-  Show_Main_Buttons();
+  f_credits_close_button = Make_Start_Menu_Button(direct_x, main_form, Credits_Close_Tag);
+  f_credits_close_button->f_on_draw = draw;
+  f_credits_close_button->f_on_click = [this](const std::string&, std::int32_t, std::uint8_t) {
+    Close_Credits();
+  };
+  f_credits_close_button->Set_Name_And_Position(Credits_Close_Name, 0, 0);
+  f_credits_close_button->Set_Visible(false);
+  Add_Child_Control(f_credits_close_button.get());
+  if (Intro_Shown)
+    Show_Main_Buttons();
+  else
+    Start_Intro();
 }
 
 TDC_Dlg_StartMenu::~TDC_Dlg_StartMenu() {
@@ -62,24 +96,35 @@ TDC_Dlg_StartMenu::~TDC_Dlg_StartMenu() {
   f_dlg_progress.reset();
   f_dlg_message.reset();
   for (auto& button : f_main_buttons) button.reset();
-  if (f_dds_Background) f_dds_Background->Stop();
-  if (f_dds_Buttons) f_dds_Buttons->Stop();
+  f_credits_close_button.reset();
+  // The ramp is the program's own: the screen after this window is never
+  // left dark by a fade cut short.
+  Set_Gamma(Normal_Gamma_Ramp());
+  f_gamma_control = nullptr;
+  for (auto* surface : {&f_dds_Intro, &f_dds_Intro2, &f_dds_Background, &f_dds_Buttons})
+    Free_Start_Menu_Surface(*surface);
+  Free_Credits_Pictures();
 }
 
 bool TDC_Dlg_StartMenu::Load_Pictures() {
-  for (auto* surface : {&f_dds_Background, &f_dds_Buttons}) {
-    if (*surface) (*surface)->Stop();
-    surface->reset();
-  }
+  for (auto* surface : {&f_dds_Intro, &f_dds_Intro2, &f_dds_Background, &f_dds_Buttons})
+    Free_Start_Menu_Surface(*surface);
   if (!Display_Object || !Path_Settings) return false;
-  return Display_Object->Create_Surface(Path_Settings->Get_Dlg_Intro_Bitmap(), f_dds_Background,
+  return Display_Object->Create_Surface(Path_Settings->Get_Developer_Splash_Bitmap(), f_dds_Intro,
+                                        "TDC_Dlg_StartMenu_f_dds_Intro", 1) &&
+         Display_Object->Create_Surface(Path_Settings->Get_Bmp_Publisher_Bitmap(), f_dds_Intro2,
+                                        "TDC_Dlg_StartMenu_f_dds_Intro2", 1) &&
+         Display_Object->Create_Surface(Path_Settings->Get_Dlg_Intro_Bitmap(), f_dds_Background,
                                         "TDC_Dlg_StartMenu_f_dds_Background", 1) &&
          Display_Object->Create_Surface(Path_Settings->Get_Buttons_StartMenu_Bitmap(),
                                         f_dds_Buttons, "TDC_Dlg_StartMenu_f_dds_Buttons", 1);
 }
 
 bool TDC_Dlg_StartMenu::Load_Surfaces() {
-  return TDisplay_Class::Load_Surfaces() && Load_Pictures();
+  if (!TDisplay_Class::Load_Surfaces() || !Load_Pictures()) return false;
+  if (!f_dds_Credits) return true;
+  Free_Credits_Pictures();
+  return Load_Credits_Pictures();
 }
 
 bool TDC_Dlg_StartMenu::Last_Game_Exists() {
@@ -118,6 +163,12 @@ void TDC_Dlg_StartMenu::Show_Main_Buttons() {
 }
 
 void TDC_Dlg_StartMenu::Draw_Control() {
+  if (f_credits_on) {
+    Draw_Credits();
+    return;
+  }
+  if (f_intro_wait || f_intro_first) return Draw_Centred(f_dds_Intro2.get());
+  if (f_intro_second) return Draw_Centred(f_dds_Intro.get());
   Show_Main_Buttons();
   if (Display_Object && f_dds_Background) {
     const TXDirectDrawBasicSurface* picture = f_dds_Background->DDBS();
@@ -127,10 +178,19 @@ void TDC_Dlg_StartMenu::Draw_Control() {
   }
 }
 
+void TDC_Dlg_StartMenu::Draw_Centred(const TXDirectDrawSurface* picture) {
+  if (!Display_Object || !picture || !picture->DDBS()) return;
+  const TXDirectDrawBasicSurface* s = picture->DDBS();
+  Display_Object->Draw_Surface(f_left + (Width - std::int32_t(s->Width())) / 2,
+                               f_top + (Height - std::int32_t(s->Height())) / 2, s);
+}
+
 void TDC_Dlg_StartMenu::Position_Children() {
   for (int i = 1; i <= Button_Count; ++i)
     f_main_buttons[std::size_t(i)]->Set_Name_And_Position(
         Button_Stem + std::to_string(i), f_left + Button_X(i), f_top + Button_Y(i));
+  f_credits_close_button->Set_Name_And_Position(Credits_Close_Name, f_left + Credits_Close_Left,
+                                                f_top + Credits_Close_Top);
 }
 
 // ==== Buttons and keys ====
@@ -153,13 +213,24 @@ void TDC_Dlg_StartMenu::Main_Button_Clicked(const std::string& name) {
       f_close_after_reload = true;
       Start_Staged_Reload();
       break;
+    case Credits_Button:
+      Show_Credits();
+      break;
     default:
       Set_Kill_Object(true);
   }
+  Set_Gamma(Normal_Gamma_Ramp());
+}
+
+void TDC_Dlg_StartMenu::Handle_Mouse_Up(std::int32_t, std::uint8_t, std::int32_t, std::int32_t,
+                                        bool) {
+  if (Intro_Runs()) End_Intro();
 }
 
 bool TDC_Dlg_StartMenu::Handle_Key_Down(std::uint16_t& key, std::uint8_t shift) {
-  if (key == Key_U && (shift & Shift_State::Ctrl)) {
+  if (Intro_Runs()) {
+    End_Intro();
+  } else if (key == Key_U && (shift & Shift_State::Ctrl)) {
     f_utility_after_reload = true;
     Choose_Game_Type();
   }
@@ -249,7 +320,9 @@ void TDC_Dlg_StartMenu::End_Reload() {
 }
 
 void TDC_Dlg_StartMenu::Timer_Step(double elapsed) {
-  if (!f_reload_on) return;
+  if (Intro_Step(elapsed)) return;
+  if (f_credits_on) return Credits_Step(elapsed);
+  if (Fade_In_Step(elapsed) || !f_reload_on) return;
   f_step_time += elapsed;
   if (f_step_time < Step_Interval || f_step_busy) return;
   ++f_step;

@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# A scripted session of the start menu with the game program on a virtual X
+# server of its own (1024 x 768, 24 bits), on SDL's X11 driver, with real X
+# input from xdotool; each step is checked by pixels of the window whose
+# colours the script reads from the program folder's own pictures. A key
+# ends the intro and the menu shows; the credits button shows the credits
+# and their close button leaves them; Ctrl+U asks for the game type, whose
+# OK reloads the game data for it and opens the utility menu, which Esc
+# leaves open and its close button closes; the quick start window's race
+# portrait, when clicked, opens the zoom window, which Esc closes; back at
+# the start menu, the tutorial button starts the tutorial, whose first page
+# stands beside the main screen at the bottom centre.
+#
+#   startmenu_session.sh OVX X_SCREENSHOT SHOT_FOLDER
+#
+# It starts its own X server through xvfb-run unless one is already given in
+# OVX_SESSION_INSIDE. Every wait has a time limit, and the program is ended
+# however the script ends; its program folder goes with it.
+set -euo pipefail
+
+if [ -z "${OVX_SESSION_INSIDE:-}" ]; then
+  export OVX_SESSION_INSIDE=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+fi
+
+ovx=$1 shot=$2 shots=$3
+mkdir -p "$shots"
+work=$(mktemp -d /tmp/ovx-startmenu-XXXXXX)
+program=$shots/startmenu_program_$$
+pid=
+finish() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
+  rm -rf "$work" "$program"
+}
+trap finish EXIT
+
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+
+fail() {
+  echo "startmenu session: $*" >&2
+  [ -s "$work/stderr.txt" ] && sed 's/^/ovx: /' "$work/stderr.txt" >&2
+  exit 1
+}
+
+# The program runs from a folder of its own: the run folder's files linked,
+# the folders it writes copied, its temporary folder empty.
+run_folder=$(dirname "$ovx")
+cp -al "$run_folder" "$program" 2>"$work/copy.txt" || true
+for entry in Backup GameSetups History SavedEmpires Savegame data history.txt readme.txt; do
+  [ -e "$run_folder/$entry" ] || continue
+  rm -rf "${program:?}/$entry"
+  cp -a "$run_folder/$entry" "$program/$entry" 2>>"$work/copy.txt" || true
+done
+[ -x "$program/$(basename "$ovx")" ] && [ -d "$program/data" ] || fail "no program folder of its own"
+rm -rf "${program:?}/Temp"
+mkdir "$program/Temp"
+ovx=$program/$(basename "$ovx")
+ui=$program/pictures/ui
+
+# The colour (RRGGBB) of a picture file's pixel.
+colour_of() {
+  python3 - "$1" "$2" "$3" <<'PY'
+import struct, sys
+d = open(sys.argv[1], "rb").read()
+off = struct.unpack_from("<I", d, 10)[0]
+w, h = struct.unpack_from("<ii", d, 18)
+step = struct.unpack_from("<H", d, 28)[0] // 8
+x, y = int(sys.argv[2]), int(sys.argv[3])
+row = (abs(h) - 1 - y) if h > 0 else y
+p = off + row * ((w * step + 3) & ~3) + x * step
+print("%02X%02X%02X" % (d[p + 2], d[p + 1], d[p]))
+PY
+}
+
+click() {
+  xdotool mousemove --sync --window "$1" "$2" "$3"
+  sleep 0.2
+  xdotool click 1
+  sleep 0.3
+}
+park() {
+  xdotool mousemove --sync --window "$1" 1010 10
+  sleep 0.3
+}
+
+# The window shows every pixel (x,y,RRGGBB) within the seconds; the last
+# shot is kept as the step's picture.
+expect_pixels() {
+  local name=$1 seconds=$2 i p all
+  shift 2
+  for ((i = 0; i < seconds * 2; ++i)); do
+    all=1
+    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/startmenu_$name.png" >/dev/null ||
+      fail "no window for the $name"
+    for p in "$@"; do
+      "$shot" --pid "$pid" --size 1024x768 --wait 1 "$work/probe.png" --until "$p" \
+        >/dev/null 2>&1 || all=0
+    done
+    [ $all = 1 ] && return 0
+    sleep 0.5
+  done
+  fail "the $name does not show (wanted $*)"
+}
+
+"$ovx" 2>"$work/stderr.txt" &
+pid=$!
+startup=$("$shot" --pid "$pid" --size 720x540 --wait 30 "$work/find.png") || fail "no start-up dialog"
+click "$startup" 572 $((278 + 15))
+game=$("$shot" --pid "$pid" --size 1024x768 --wait 30 "$work/find.png") || fail "no game window"
+park "$game"
+
+# 1. A key ends the intro: the menu's button bed and its frame show.
+menu_frame="216,676,$(colour_of "$ui/Dlg_Intro.bmp" 216 676)"
+for ((i = 0; i < 6; ++i)); do
+  xdotool key shift
+  sleep 0.5
+done
+expect_pixels start_menu 10 "$menu_frame"
+
+# 2. The credits and back: the credits close button's bed frame shows, then
+# the menu's again.
+click "$game" $((231 + 145 * 2 + 64)) $((688 + 43 + 13))
+park "$game"
+credits_frame="434,673,$(colour_of "$ui/Dlg_Credits.bmp" 434 673)"
+expect_pixels credits 5 "$credits_frame"
+click "$game" $((449 + 64)) $((686 + 13))
+park "$game"
+expect_pixels start_menu_after_credits 5 "$menu_frame"
+
+# 3. Ctrl+U: the game type window (centred), OK on the first type by name
+# (Skirmish), the reload, then the utility menu, which Esc leaves open.
+xdotool key ctrl+u
+gt_left=$(((1024 - 536) / 2)) gt_top=$(((768 - 546) / 2))
+type_window="$((gt_left + 12)),$((gt_top + 520)),$(colour_of "$ui/Dlg_Select_GameType.bmp" 12 520)"
+expect_pixels game_type 5 "$type_window"
+click "$game" $((gt_left + 308 + 45)) $((gt_top + 485 + 13))
+park "$game"
+um_left=$(((1024 - 294) / 2)) um_top=$(((768 - 632) / 2))
+crest="$((um_left + 147)),$((um_top + 140)),$(colour_of "$ui/Dlg_Game_Menu.bmp" 147 140)"
+expect_pixels utility_menu 30 "$crest"
+xdotool key Escape
+sleep 1
+expect_pixels utility_menu_after_esc 2 "$crest"
+click "$game" $((um_left + 99 + 45)) $((um_top + 595 + 13))
+park "$game"
+expect_pixels start_menu_after_utilities 5 "$menu_frame"
+
+# 4. Quick start (the set-up question answered No, the standard game), the
+# first empire, and a click on its race portrait: the zoom window.
+click "$game" $((231 + 64)) $((688 + 13))
+sleep 0.5
+click "$game" $(((1024 - 522) / 2 + 397 + 40)) $(((768 - 292) / 2 + 233 + 12))
+sleep 0.5
+click "$game" $((gt_left + 24 + 100)) $((gt_top + 45 + 20 + 10))
+click "$game" $((gt_left + 308 + 45)) $((gt_top + 485 + 13))
+park "$game"
+list_header="22,44,$(colour_of "$ui/Dlg_QuickStart.bmp" 22 44)"
+expect_pixels quick_start 30 "$list_header"
+click "$game" $((24 + 120)) $((70 + 17))
+sleep 1
+click "$game" $((325 + 64)) $((274 + 64))
+park "$game"
+zoom_left=$(((1024 - 528) / 2)) zoom_top=$(((768 - 566) / 2))
+zoom_fill="$((zoom_left + 400)),$((zoom_top + 400)),$(colour_of "$ui/Dlg_Zoom.bmp" 400 400)"
+expect_pixels zoom 5 "$zoom_fill"
+xdotool key Escape
+sleep 1
+expect_pixels quick_start_after_zoom 5 "$list_header"
+# Cancel: back at the start menu.
+click "$game" $((918 + 45)) $((729 + 13))
+park "$game"
+expect_pixels start_menu_after_quick_start 10 "$menu_frame"
+
+# 5. The tutorial: its first page beside the main screen, at the bottom
+# centre (placement 5).
+click "$game" $((231 + 64)) $((688 + 43 + 13))
+park "$game"
+tutorial_frame="$((251 + 30)),$((476 + 70)),$(colour_of "$ui/Dlg_Tutorial.bmp" 30 70)"
+tutorial_bed="$((251 + 62)),$((476 + 216)),$(colour_of "$ui/Dlg_Tutorial.bmp" 62 216)"
+expect_pixels tutorial 120 "$tutorial_frame" "$tutorial_bed"
+"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/startmenu_tutorial_shown.png" >/dev/null ||
+  fail "no window for the tutorial's shot"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+echo "startmenu session: a key ended the intro; the credits showed and were left; Ctrl+U chose a game type and reached the utility menu, which Esc left open; the race portrait opened the zoom window; the tutorial's first page stood beside the main screen"
