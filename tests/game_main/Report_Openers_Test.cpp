@@ -1,7 +1,7 @@
-// The report the construction queue set window opens: a right click on a
+// The reports the construction queue set window opens: a right click on a
 // design of the items list shows that design's report in the window's
 // first report frame, and a component of it opens in a frame nested in
-// that one.
+// that one; a right click on a facility shows that facility's report.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,8 +12,10 @@
 #include "empire/EmpireList.h"
 #include "empire/VehicleDesign.h"
 #include "empire/VehicleDesignList.h"
+#include "gamedata/Datafile_Facility.h"
 #include "support/Shipped_Game.h"
 #include "ui/reports/DC_Report_Component.h"
+#include "ui/reports/DC_Report_Facility.h"
 #include "ui/reports/DC_Report_Vehicle_Design.h"
 #include "ui/toolkit/DC_Component_List.h"
 #include "ui/toolkit/DC_Dlg_Report_Frame.h"
@@ -63,6 +65,30 @@ TEST_F(Report_Openers, ADesignOfTheConstructionWindowOpensItsReportAndAComponent
   ASSERT_EQ(nested.Panel_Class(), TReport_Panel_Class::Component);
   EXPECT_EQ(dynamic_cast<const TDC_Report_Component&>(*nested.Panel()).Component(),
             first->Get_Definition());
+  Current_Empire_Number = 0;
+}
+
+TEST_F(Report_Openers, AFacilityOfTheConstructionWindowOpensItsReport) {
+  ASSERT_TRUE(New_Shipped_Game(11, 3, 1));
+  Current_Empire_Number = 1;
+  Empire_List->Get_Empire(1)->Get_Options().Queue_Set_Setting = 1;
+  TDC_Dlg_Construction_Queue_Set window(nullptr, nullptr);
+  window.Set_Single_Construction_Queue(Home_Planet_Id(1));
+  TDC_List& items = window.Items_List();
+  std::int32_t facility_id = 0;
+  for (std::int32_t n = 1; n <= items.Get_Item_Count() && facility_id == 0; ++n) {
+    if (items.Get_Item_Key(n).empty()) continue;
+    items.Set_Selected_Index(n);
+    facility_id = window.Item_Id(std::stoi(items.Get_Item_Key(n)));
+  }
+  ASSERT_NE(facility_id, 0) << "a facility to build";
+  window.Item_Right_Clicked();
+  ASSERT_NE(window.f_report_frames[1], nullptr);
+  const TDC_Report_Container& container = *window.f_report_frames[1]->f_container;
+  ASSERT_EQ(container.Panel_Class(), TReport_Panel_Class::Facility);
+  const auto& report = dynamic_cast<const TDC_Report_Facility&>(*container.Panel());
+  ASSERT_NE(report.Facility(), nullptr);
+  EXPECT_EQ(report.Facility(), Get_Facility(facility_id));
   Current_Empire_Number = 0;
 }
 

@@ -494,6 +494,20 @@ void TDC_Dlg_Construction_Queue_Set::Handle_Mouse_Down(std::int32_t, std::uint8_
   Open_Report_Frame(request);
 }
 
+// A facility's report as the facility panel reads it: the facility and its
+// level, for the owner of the queue's object, at that object.
+void TDC_Dlg_Construction_Queue_Set::Set_Facility_Request(TReport_Request& request,
+                                                          std::int32_t facility_id,
+                                                          std::int32_t level) const {
+  request.Report_Kind = 3;
+  request.Object_Id = facility_id;
+  request.Word_Value = std::uint16_t(level);
+  if (const TSpace_Object* object = m_object()) {
+    request.Owning_Empire = object->Get_Owner_Empire();
+    request.Value_3 = object->Id;
+  }
+}
+
 void TDC_Dlg_Construction_Queue_Set::Item_Right_Clicked() {
   const std::int32_t row = CQS_Selected_Key(*f_items_list);
   if (row < 1 || row > std::int32_t(f_item_ids.size())) return;
@@ -504,9 +518,8 @@ void TDC_Dlg_Construction_Queue_Set::Item_Right_Clicked() {
     request.Report_Kind = 12;
     request.Object_Id = f_item_ids[std::size_t(row - 1)];
   } else {
-    request.Report_Kind = 3;
-    request.Value_1 = f_item_ids[std::size_t(row - 1)];
-    request.Value_2 = f_item_levels[std::size_t(row - 1)];
+    Set_Facility_Request(request, f_item_ids[std::size_t(row - 1)],
+                         f_item_levels[std::size_t(row - 1)]);
   }
   Open_Report_Frame(request);
 }
@@ -522,9 +535,7 @@ void TDC_Dlg_Construction_Queue_Set::Queue_Item_Right_Clicked() {
     request.Report_Kind = 12;
     request.Object_Id = item->Target_Id;
   } else {
-    request.Report_Kind = 3;
-    request.Value_1 = item->Target_Id;
-    request.Value_2 = item->Level;
+    Set_Facility_Request(request, item->Target_Id, item->Level);
   }
   Open_Report_Frame(request);
 }

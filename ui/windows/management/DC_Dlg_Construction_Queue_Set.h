@@ -21,6 +21,7 @@ class TDC_Dlg_Selection_List;
 class TConstruction_Queue;
 class TConstruction_Queue_Item;
 class TSpace_Object;
+struct TReport_Request;
 
 class TDC_Dlg_Construction_Queue_Set : public TDC_Dlg_Base_Main_Map {
  public:
@@ -145,6 +146,8 @@ class TDC_Dlg_Construction_Queue_Set : public TDC_Dlg_Base_Main_Map {
   void m_start_from_shared_flags();
   void m_select_kind(std::int32_t kind);
   TSpace_Object* m_object() const;
+  void Set_Facility_Request(TReport_Request& request, std::int32_t facility_id,
+                            std::int32_t level) const;
   void m_draw_single_panel();
   void m_draw_multiple_panel();
   void m_draw_picture(std::int32_t kind, std::int32_t picture, std::int32_t empire, std::int32_t x,
