@@ -8,7 +8,6 @@
 // program with an error that names it, Read Me goes to the desktop's opener
 // or says in a box that it is missing, and the start menu's choices not in
 // this version keep the menu.
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -31,50 +30,26 @@
 #include "platform/Png_File.h"
 #include "tools/x_screenshot/X_Capture.h"
 
-#include <X11/Xlib.h>
+#include "support/X_Session.h"
+
+#include <X11/keysym.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Startup_XTest {
-  using Query = int (*)(Display*, int*, int*, int*, int*);
-  using Fake_Motion = int (*)(Display*, int, int, int, unsigned long);
-  using Fake_Button = int (*)(Display*, unsigned int, int, unsigned long);
-  void* library = nullptr;
-  Query query = nullptr;
-  Fake_Motion motion = nullptr;
-  Fake_Button button = nullptr;
-  bool Load() {
-    library = dlopen("libXtst.so.6", RTLD_NOW);
-    if (!library) return false;
-    query = reinterpret_cast<Query>(dlsym(library, "XTestQueryExtension"));
-    motion = reinterpret_cast<Fake_Motion>(dlsym(library, "XTestFakeMotionEvent"));
-    button = reinterpret_cast<Fake_Button>(dlsym(library, "XTestFakeButtonEvent"));
-    return query && motion && button;
-  }
-  ~Startup_XTest() {
-    if (library) dlclose(library);
-  }
-};
-
 struct Startup_Session : ::testing::Test {
+  TX_Session_Display screen;  // its places are the screen's own
   Display* display = nullptr;
-  Startup_XTest xtest;
   pid_t pid = -1;
   fs::path root;
   std::string program = std::string(OVX_RUN_DIR) + "/ovx";
   std::string search_path;  // the program's PATH when not empty
 
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
-    display = XOpenDisplay(nullptr);
-    if (!display) GTEST_SKIP() << "the X display cannot be opened";
+    if (const std::string why = screen.Open(true); !why.empty()) GTEST_SKIP() << why;
+    display = screen.display;
     X_Capture::Ignore_Vanished_Windows();
-    int event = 0, error = 0, major = 0, minor = 0;
-    if (!xtest.Load() || !xtest.query(display, &event, &error, &major, &minor))
-      GTEST_SKIP() << "no X test extension";
-    if (DefaultDepth(display, DefaultScreen(display)) < 24) GTEST_SKIP() << "a 24-bit display";
     char pattern[] = "/tmp/ovx-session-XXXXXX";
     root = mkdtemp(pattern);
   }
@@ -83,7 +58,6 @@ struct Startup_Session : ::testing::Test {
       kill(pid, SIGTERM);
       waitpid(pid, nullptr, 0);
     }
-    if (display) XCloseDisplay(display);
     std::error_code error;
     if (!root.empty()) fs::remove_all(root, error);
   }
@@ -128,15 +102,18 @@ struct Startup_Session : ::testing::Test {
     XTranslateCoordinates(display, w, DefaultRootWindow(display), 0, 0, &x, &y, &child);
   }
   static void Settle(int ms = 150) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-  void Move(int x, int y) {
-    xtest.motion(display, DefaultScreen(display), x, y, 0);
-    XSync(display, False);
-    Settle();
-  }
-  void Button(bool down) {
-    xtest.button(display, 1, down, 0);
-    XSync(display, False);
-    Settle();
+  void Move(int x, int y) { screen.Move(x, y); }
+  void Button(bool down) { screen.Press(down); }
+  // The first start menu of a run plays its intro of two splash pictures: a
+  // key (Shift, which the menu itself ignores) ends it, pressed a few times
+  // in case the menu opens after the first presses, with the pointer parked
+  // on the game window's corner so the key goes there.
+  void End_Intro(int game_x, int game_y) {
+    Move(game_x + 1010, game_y + 10);
+    for (int i = 0; i < 6; ++i) {
+      screen.Key(XK_Shift_L);
+      Settle(500);
+    }
   }
   void Click(int x, int y) {
     Move(x, y);
@@ -223,7 +200,8 @@ TEST_F(Startup_Session, Closing_From_Outside_Shows_It_Again_And_Play_Opens_The_G
   Click(x + Startup_Button_X, y + Startup_Button_Y(1));
   const Window game = Wait_For_Window(1024, 768, 30);
   ASSERT_NE(game, 0u) << Stderr();
-  Settle(500);
+  Origin(game, x, y);
+  End_Intro(x, y);
   const TPng_Picture frame = Read_Window(game);
   ASSERT_FALSE(frame.Pixels.empty());
   // The start menu's picture at a point away from the pointer, the name
@@ -355,7 +333,7 @@ TEST_F(Startup_Session, A_Damaged_Install_Names_The_File_That_Failed) {
       const Window game = Wait_For_Window(1024, 768, 30);
       ASSERT_NE(game, 0u) << Stderr();
       Origin(game, x, y);
-      Settle(1000);
+      End_Intro(x, y);
       Click(x + Start_Menu_Button_X(1), y + Start_Menu_Button_Y(1));
       Click(x + (1024 - 522) / 2 + 397 + 40, y + (768 - 292) / 2 + 233 + 12);
       // The game type window (536 x 546 in the middle of the screen): its
@@ -428,9 +406,9 @@ TEST_F(Startup_Session, Read_Me_Opens_With_The_Desktop_Opener_Or_Says_It_Is_Miss
   }
 }
 
-// The start menu's choices whose windows this version does not have: each
-// shows the box that says so over the menu, and its Close button gives the
-// menu back as it was.
+// The start menu's choice whose window this version does not have (the
+// scenarios) shows the box that says so over the menu, and its Close button
+// gives the menu back as it was.
 TEST_F(Startup_Session, Start_Menu_Choices_Not_In_This_Version_Keep_The_Menu) {
   Start();
   const Window w = Wait_For_Window(720, 540);
@@ -441,11 +419,12 @@ TEST_F(Startup_Session, Start_Menu_Choices_Not_In_This_Version_Keep_The_Menu) {
   const Window game = Wait_For_Window(1024, 768, 30);
   ASSERT_NE(game, 0u) << Stderr();
   Origin(game, x, y);
+  End_Intro(x, y);
   const int parked_x = x + 1000, parked_y = y + 20;
   Move(parked_x, parked_y);
   Settle(1000);
   const TPng_Picture menu = Read_Window(game);
-  for (const int row : {6, 7}) {  // Scenarios, Credits
+  for (const int row : {6}) {  // Scenarios
     // Start menu button n's middle: 128 x 26 cells, four to a row.
     const int column = (row - 1) % 4, line = (row - 1) / 4;
     Click(x + 231 + 145 * column + 64, y + 688 + 43 * line + 13);

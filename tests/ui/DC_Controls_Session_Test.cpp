@@ -5,103 +5,24 @@
 // modal dialog blocking the window until it closes itself, the number
 // field, the marker, digits-only and masked fields with Tab, and a window
 // dragged past the right edge.
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdlib>
 #include <string>
-#include <thread>
-#include <vector>
 
 // GoogleTest comes before the X headers, whose macros clash with its names.
 #include <gtest/gtest.h>
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+#include "support/X_Session.h"
+
 #include <X11/keysym.h>
 
 namespace {
 
-// The X test extension's calls, from its library when the server offers it.
-struct Session_XTest {
-  using Query = int (*)(Display*, int*, int*, int*, int*);
-  using Fake_Motion = int (*)(Display*, int, int, int, unsigned long);
-  using Fake_Button = int (*)(Display*, unsigned int, int, unsigned long);
-  using Fake_Key = int (*)(Display*, unsigned int, int, unsigned long);
-  void* library = nullptr;
-  Query query = nullptr;
-  Fake_Motion motion = nullptr;
-  Fake_Button button = nullptr;
-  Fake_Key key = nullptr;
-
-  bool Load() {
-    library = dlopen("libXtst.so.6", RTLD_NOW);
-    if (!library) return false;
-    query = reinterpret_cast<Query>(dlsym(library, "XTestQueryExtension"));
-    motion = reinterpret_cast<Fake_Motion>(dlsym(library, "XTestFakeMotionEvent"));
-    button = reinterpret_cast<Fake_Button>(dlsym(library, "XTestFakeButtonEvent"));
-    key = reinterpret_cast<Fake_Key>(dlsym(library, "XTestFakeKeyEvent"));
-    return query && motion && button && key;
-  }
-  ~Session_XTest() {
-    if (library) dlclose(library);
-  }
-};
-
-// The sample as a child process whose standard output the test reads.
-struct Session_Sample {
-  pid_t pid = -1;
-  int out = -1;
-  std::string pending;
-  std::vector<std::string> lines;
-
-  bool Start() {
-    int pipe_ends[2];
-    if (pipe(pipe_ends) != 0) return false;
-    pid = fork();
-    if (pid == 0) {
-      dup2(pipe_ends[1], 1);
-      close(pipe_ends[0]);
-      // Sound plays on SDL's silent driver: the machine may have no card.
-      setenv("SDL_AUDIODRIVER", "dummy", 1);
-      // On the X display, whatever the rendering tests before chose.
-      unsetenv("SDL_VIDEODRIVER");
-      const std::string program = std::string(OVX_RUN_DIR) + "/media_view";
-      execl(program.c_str(), program.c_str(), "--ui", "controls", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(pipe_ends[1]);
-    out = pipe_ends[0];
-    fcntl(out, F_SETFL, O_NONBLOCK);
-    return pid > 0;
-  }
-  void Read_Available() {
-    char buffer[4096];
-    for (;;) {
-      const ssize_t n = read(out, buffer, sizeof buffer);
-      if (n <= 0) break;
-      pending.append(buffer, std::size_t(n));
-    }
-    for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
-      lines.push_back(pending.substr(0, end));
-      pending.erase(0, end + 1);
-    }
-  }
+// The viewer's controls sample, whose lines start "sample: ".
+struct Session_Sample : TSession_Program {
+  bool Start() { return TSession_Program::Start("media_view", {"--ui", "controls"}); }
   // Waits up to ten seconds for a line; true when it came.
   bool Wait_For(const std::string& line) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    for (;;) {
-      Read_Available();
-      for (const std::string& l : lines)
-        if (l == "sample: " + line) return true;
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      pollfd p{out, POLLIN, 0};
-      poll(&p, 1, 50);
-    }
+    return TSession_Program::Wait_For([&](const std::string& l) { return l == "sample: " + line; },
+                                      10);
   }
   // Waits up to ten seconds for n lines that start so; true when they came.
   bool Wait_For_Count(const std::string& prefix, int n) {
@@ -109,114 +30,28 @@ struct Session_Sample {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
     return Count(prefix) >= n;
   }
-  int Count(const std::string& prefix) {
-    Read_Available();
-    int n = 0;
-    for (const std::string& l : lines) n += l.rfind("sample: " + prefix, 0) == 0;
-    return n;
-  }
+  int Count(const std::string& prefix) { return TSession_Program::Count("sample: " + prefix); }
   // The exit status, or -1 when it has not ended within five seconds.
-  int Wait_For_Exit() {
-    for (int i = 0; i < 100; ++i) {
-      int status = 0;
-      if (waitpid(pid, &status, WNOHANG) == pid) {
-        pid = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return -1;
-  }
-  ~Session_Sample() {
-    if (pid > 0) {
-      kill(pid, SIGTERM);
-      waitpid(pid, nullptr, 0);
-    }
-    if (out >= 0) close(out);
-  }
+  int Wait_For_Exit() { return TSession_Program::Wait_For_Exit(100); }
 };
 
-// The top-level window of a process, found by its _NET_WM_PID.
-Window Session_Window_Of(Display* display, Window parent, Atom pid_atom, pid_t pid) {
-  Window root = 0, up = 0, *children = nullptr;
-  unsigned int count = 0;
-  if (!XQueryTree(display, parent, &root, &up, &children, &count)) return 0;
-  Window found = 0;
-  for (unsigned int i = 0; i < count && !found; ++i) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, children[i], pid_atom, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &items, &after, &data) == Success &&
-        data) {
-      if (items == 1 && *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid))
-        found = children[i];
-      XFree(data);
-    }
-    if (!found) found = Session_Window_Of(display, children[i], pid_atom, pid);
-  }
-  if (children) XFree(children);
-  return found;
-}
-
 struct Controls_Session : ::testing::Test {
-  Display* display = nullptr;
-  Session_XTest xtest;
+  TX_Session_Display screen;
   Session_Sample sample;
-  int origin_x = 0, origin_y = 0;  // the sample window's top left on the screen
 
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
-    display = XOpenDisplay(nullptr);
-    if (!display) GTEST_SKIP() << "the X display cannot be opened";
-    int event = 0, error = 0, major = 0, minor = 0;
-    if (!xtest.Load() || !xtest.query(display, &event, &error, &major, &minor))
-      GTEST_SKIP() << "no X test extension";
-    if (DefaultDepth(display, DefaultScreen(display)) < 24) GTEST_SKIP() << "a 24-bit display";
+    if (const std::string why = screen.Open(true); !why.empty()) GTEST_SKIP() << why;
+    screen.settle_ms = 120;
     ASSERT_TRUE(sample.Start());
     ASSERT_TRUE(sample.Wait_For("started"));
-    const Atom pid_atom = XInternAtom(display, "_NET_WM_PID", False);
-    Window window = 0;
-    for (int i = 0; i < 100 && !window; ++i) {
-      window = Session_Window_Of(display, DefaultRootWindow(display), pid_atom, sample.pid);
-      if (!window) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ASSERT_NE(window, 0u) << "the sample's window";
-    Window child = 0;
-    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &origin_x, &origin_y,
-                          &child);
-    XSetInputFocus(display, window, RevertToParent, CurrentTime);
-    XSync(display, False);
-  }
-  void TearDown() override {
-    if (display) XCloseDisplay(display);
+    ASSERT_TRUE(screen.Find_Window(sample.pid, 100)) << "the sample's window";
   }
 
-  // A few frames for the sample to take the input in.
-  static void Settle(int ms = 120) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-  void Move(int x, int y) {
-    xtest.motion(display, DefaultScreen(display), origin_x + x, origin_y + y, 0);
-    XSync(display, False);
-    Settle();
-  }
-  void Button(bool down) {
-    xtest.button(display, 1, down, 0);
-    XSync(display, False);
-    Settle();
-  }
-  void Click(int x, int y) {
-    Move(x, y);
-    Button(true);
-    Button(false);
-  }
-  void Key(KeySym symbol) {
-    const unsigned int code = XKeysymToKeycode(display, symbol);
-    xtest.key(display, code, True, 0);
-    xtest.key(display, code, False, 0);
-    XSync(display, False);
-    Settle(60);
-  }
+  void Settle(int ms = 120) { screen.Settle(ms); }
+  void Move(int x, int y) { screen.Move(x, y); }
+  void Button(bool down) { screen.Press(down); }
+  void Click(int x, int y) { screen.Click(x, y); }
+  void Key(KeySym symbol) { screen.Key(symbol); }
 };
 
 TEST_F(Controls_Session, ClickingThroughTheSample) {

@@ -4,18 +4,8 @@
 // ship style, a portrait, a government and a society, buys a trait that
 // opens another and that one too, raises a technology and presses Create;
 // the test then reads the entry's empire file back.
-#include <dlfcn.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
-#include <vector>
 
 // GoogleTest and the model come before the X headers, whose macros clash
 // with their names.
@@ -31,172 +21,43 @@
 #include "support/Shipped_Game.h"
 #include "turn/GameFiles.h"
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+#include "support/X_Session.h"
 
 namespace {
 
-struct Setup_Session_XTest {
-  using Query = int (*)(Display*, int*, int*, int*, int*);
-  using Fake_Motion = int (*)(Display*, int, int, int, unsigned long);
-  using Fake_Button = int (*)(Display*, unsigned int, int, unsigned long);
-  void* library = nullptr;
-  Query query = nullptr;
-  Fake_Motion motion = nullptr;
-  Fake_Button button = nullptr;
-
-  bool Load() {
-    library = dlopen("libXtst.so.6", RTLD_NOW);
-    if (!library) return false;
-    query = reinterpret_cast<Query>(dlsym(library, "XTestQueryExtension"));
-    motion = reinterpret_cast<Fake_Motion>(dlsym(library, "XTestFakeMotionEvent"));
-    button = reinterpret_cast<Fake_Button>(dlsym(library, "XTestFakeButtonEvent"));
-    return query && motion && button;
-  }
-  ~Setup_Session_XTest() {
-    if (library) dlclose(library);
-  }
-};
-
-// The viewer as a child process whose standard output the test reads.
-struct Setup_Session_Viewer {
-  pid_t pid = -1;
-  int out = -1;
-  std::string pending;
-  std::vector<std::string> lines;
-
+// The viewer's player set-up, whose lines start "sample: ".
+struct Setup_Session_Viewer : TSession_Program {
   bool Start(const std::string& folder) {
-    int pipe_ends[2];
-    if (pipe(pipe_ends) != 0) return false;
-    pid = fork();
-    if (pid == 0) {
-      dup2(pipe_ends[1], 1);
-      close(pipe_ends[0]);
-      setenv("SDL_AUDIODRIVER", "dummy", 1);
-      unsetenv("SDL_VIDEODRIVER");
-      const std::string program = std::string(OVX_RUN_DIR) + "/media_view";
-      execl(program.c_str(), program.c_str(), "--ui", "player-setup", folder.c_str(),
-            static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(pipe_ends[1]);
-    out = pipe_ends[0];
-    fcntl(out, F_SETFL, O_NONBLOCK);
-    return pid > 0;
-  }
-  void Read_Available() {
-    char buffer[4096];
-    for (ssize_t n; (n = read(out, buffer, sizeof buffer)) > 0;) pending.append(buffer, size_t(n));
-    for (std::size_t end; (end = pending.find('\n')) != std::string::npos;) {
-      lines.push_back(pending.substr(0, end));
-      pending.erase(0, end + 1);
-    }
+    return TSession_Program::Start("media_view", {"--ui", "player-setup", folder});
   }
   // Waits up to twenty seconds for a line that starts so.
   bool Wait_For(const std::string& start) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    for (;;) {
-      Read_Available();
-      for (const std::string& l : lines)
-        if (l.rfind("sample: " + start, 0) == 0) return true;
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      pollfd p{out, POLLIN, 0};
-      poll(&p, 1, 50);
-    }
+    return TSession_Program::Wait_For(
+        [&](const std::string& l) { return l.rfind("sample: " + start, 0) == 0; }, 20);
   }
-  int Wait_For_Exit() {
-    for (int i = 0; i < 200; ++i) {
-      int status = 0;
-      if (waitpid(pid, &status, WNOHANG) == pid) {
-        pid = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return -1;
-  }
-  ~Setup_Session_Viewer() {
-    if (pid > 0) {
-      kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
-    }
-    if (out >= 0) close(out);
-  }
+  int Wait_For_Exit() { return TSession_Program::Wait_For_Exit(200); }
 };
-
-Window Setup_Session_Window_Of(Display* display, Window parent, Atom pid_atom, pid_t pid) {
-  Window root = 0, up = 0, *children = nullptr;
-  unsigned int count = 0;
-  if (!XQueryTree(display, parent, &root, &up, &children, &count)) return 0;
-  Window found = 0;
-  for (unsigned int i = 0; i < count && !found; ++i) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, children[i], pid_atom, 0, 1, False, XA_CARDINAL, &type, &format,
-                           &items, &after, &data) == Success &&
-        data) {
-      if (items == 1 && *reinterpret_cast<unsigned long*>(data) == static_cast<unsigned long>(pid))
-        found = children[i];
-      XFree(data);
-    }
-    if (!found) found = Setup_Session_Window_Of(display, children[i], pid_atom, pid);
-  }
-  if (children) XFree(children);
-  return found;
-}
 
 class Player_Setup_Session : public TShipped_Game_Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X display (run under xvfb-run)";
-    display = XOpenDisplay(nullptr);
-    if (!display) GTEST_SKIP() << "the X display cannot be opened";
-    int event = 0, error = 0, major = 0, minor = 0;
-    if (!xtest.Load() || !xtest.query(display, &event, &error, &major, &minor))
-      GTEST_SKIP() << "no X test extension";
+    if (const std::string why = screen.Open(); !why.empty()) GTEST_SKIP() << why;
     folder = Settings_Folder() / "setup_session";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(viewer.Start(folder.string()));
     ASSERT_TRUE(viewer.Wait_For("window opened"));
-    const Atom pid_atom = XInternAtom(display, "_NET_WM_PID", False);
-    Window window = 0;
-    for (int i = 0; i < 100 && !window; ++i) {
-      window = Setup_Session_Window_Of(display, DefaultRootWindow(display), pid_atom, viewer.pid);
-      if (!window) std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ASSERT_NE(window, 0u) << "the viewer's window";
-    Window child = 0;
-    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &origin_x, &origin_y,
-                          &child);
-    XSetInputFocus(display, window, RevertToParent, CurrentTime);
-    XSync(display, False);
+    ASSERT_TRUE(screen.Find_Window(viewer.pid, 100)) << "the viewer's window";
   }
-  void TearDown() override {
-    if (display) XCloseDisplay(display);
-    std::filesystem::remove_all(folder);
-  }
-  static void Settle(int ms = 150) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-  void Click(int x, int y) {
-    xtest.motion(display, DefaultScreen(display), origin_x + x, origin_y + y, 0);
-    XSync(display, False);
-    Settle();
-    for (const bool down : {true, false}) {
-      xtest.button(display, 1, down, 0);
-      XSync(display, False);
-      Settle();
-    }
-  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+  void Settle(int ms = 150) { screen.Settle(ms); }
+  void Click(int x, int y) { screen.Click(x, y); }
   // Page tab n of the panel on the right.
   void Page(int n) { Click(900, 37 + 35 * (n - 1)); }
 
-  Display* display = nullptr;
-  Setup_Session_XTest xtest;
+  TX_Session_Display screen;
   Setup_Session_Viewer viewer;
   std::filesystem::path folder;
-  int origin_x = 0, origin_y = 0;
 };
 
 TEST_F(Player_Setup_Session, ClickingThroughTheSevenPagesCreatesTheEntry) {
