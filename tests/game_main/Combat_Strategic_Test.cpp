@@ -287,3 +287,63 @@ TEST_F(Combat_Strategic, Speed_Button_10_Gives_The_Same_Game_As_The_Background_A
   EXPECT_TRUE(strategic == War_Game_Bytes()) << "the games differ";
   EXPECT_EQ(strategic_generator, Get_Random_State());
 }
+
+TEST_F(Combat_Strategic, The_Window_In_Mid_Combat_Matches_Its_Picture_With_Cards_In_Their_Cells) {
+  const std::int32_t sector =
+      War_Neighbour_Sector(*Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1)));
+  Add_Attackers(sector, 2);
+  Add_Defender(sector);
+  Set_Display_Random_Seed(5);
+  TDC_Dlg_Combat_Strategic& window = Open(sector);
+  ASSERT_EQ(window.f_entries.size(), 3u);
+  // One card shows a picture of the run folder as its portrait.
+  window.f_entries[0].Portrait =
+      window.Portrait_For(std::string(OVX_RUN_DIR) + "\\pictures\\planets\\planets.bmp");
+  ASSERT_GT(window.f_entries[0].Portrait, 0);
+  window.Panel_Button_Clicked(14);
+  window.Panel_Button_Clicked(18);
+  for (int tick = 0; tick < 4; ++tick) window.Timer_Step(20);
+  ASSERT_FALSE(window.Finished());
+  // Where each list draws each card.
+  struct TDrawn {
+    std::int32_t Entry, X, Y, Column;
+  };
+  std::vector<TDrawn> drawn;
+  for (TDC_Image_List* list : {window.f_attackers.get(), window.f_defenders.get()}) {
+    auto draw = list->f_on_draw_cell;
+    list->f_on_draw_cell = [&drawn, draw](const std::string& name, std::int32_t column,
+                                          std::int32_t row, std::int32_t x, std::int32_t y,
+                                          std::int32_t w, std::int32_t h, std::int32_t value,
+                                          bool selected, bool hovered) {
+      drawn.push_back({value, x, y, column});
+      draw(name, column, row, x, y, w, h, value, selected, hovered);
+    };
+  }
+  framework->dx->ClearViewport(0xFF000000u);
+  window.Drawpage();
+  framework->dx->Flip3D();
+  const TPng_Picture frame = framework->Frame();
+  EXPECT_TRUE(Matches_Reference(frame, "game_main", "combat_strategic_mid", 8, 400));
+  ASSERT_EQ(drawn.size(), 3u);
+  for (const TDrawn& d : drawn) {
+    const TStrategic_Piece_Card& card = window.f_entries[std::size_t(d.Entry) - 1];
+    const TDC_Image_List& list =
+        Combat_Is_Attacker_Empire(card.Owner) ? *window.f_attackers : *window.f_defenders;
+    EXPECT_EQ(d.X, list.Column_Left(d.Column)) << "card " << d.Entry;
+    // The name's first line ends at the cell's right edge, in main font 34.
+    const std::uint32_t back = Render_Pixel(frame, d.X + 60, d.Y + 60);
+    int name_pixels = 0;
+    for (int y = d.Y - 2; y < d.Y + 8; ++y)
+      for (int x = d.X + TDC_Dlg_Combat_Strategic::Card_Width - card.Line_Widths[0];
+           x < d.X + TDC_Dlg_Combat_Strategic::Card_Width; ++x)
+        name_pixels += Render_Pixel(frame, x, y) != back;
+    EXPECT_GT(name_pixels, 10) << "the name of card " << d.Entry;
+    if (card.Portrait > 0) {
+      int portrait_pixels = 0;
+      for (int y = d.Y + 12; y < d.Y + 64; ++y)
+        for (int x = d.X + 46; x < d.X + 110; ++x)
+          portrait_pixels += Render_Pixel(frame, x, y) != Render_Pixel(frame, d.X + 2, d.Y + 50);
+      EXPECT_GT(portrait_pixels, 500) << "the portrait of card " << d.Entry;
+    }
+  }
+}
