@@ -15,8 +15,10 @@
 #include "combat_model/Combat_Global.h"
 #include "core/Global.h"
 #include "core/Global_Random.h"
+#include "display/Combat_Overview_Map.h"
 #include "galaxy/SpaceLst.h"
 #include "game/main/DC_Main_Host.h"
+#include "game/main/DC_Main_Quadrant_Map.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "media/Display_Object.h"
 #include "media/XDX_DrawSurface.h"
@@ -346,4 +348,51 @@ TEST_F(Combat_Strategic, The_Window_In_Mid_Combat_Matches_Its_Picture_With_Cards
       EXPECT_GT(portrait_pixels, 500) << "the portrait of card " << d.Entry;
     }
   }
+}
+
+TEST_F(Combat_Strategic, In_Combat_Mode_The_Mini_Map_Shows_The_Pieces_Boxes_Where_They_Stand) {
+  const std::int32_t sector =
+      War_Neighbour_Sector(*Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1)));
+  Add_Attackers(sector, 2);
+  Add_Defender(sector);
+  screen->Set_Display_Mode(0);
+  Host().Launch_Combat_Start_Dlg(system, sector);
+  auto* start = dynamic_cast<TDC_Dlg_Combat_Start*>(screen->Open_Window("Dlg Combat Start"));
+  ASSERT_NE(start, nullptr);
+  start->Button_Clicked(TDC_Dlg_Combat_Start::Button_2_Name);
+  Sweep();
+  ASSERT_EQ(screen->f_display_mode, 7);
+  ASSERT_TRUE(Combat_Draw_Object_List);
+  TDC_Main_Quadrant_Map& map = *screen->f_quadrant_map;
+  const std::int32_t left = map.f_left + TDC_Main_Quadrant_Map::Overview_Left;
+  const std::int32_t top = map.f_top + TDC_Main_Quadrant_Map::Overview_Top;
+  const RECT area{left, top, left + TDC_Main_Quadrant_Map::Overview_Width,
+                  top + TDC_Main_Quadrant_Map::Overview_Height};
+  framework->dx->ClearViewport(0xFF000000u);
+  map.Drawpage();
+  framework->dx->Flip3D();
+  const TPng_Picture frame = framework->Frame();
+  const TOverview_Map_Frame placing = Overview_Map_Frame(left, top, area);
+  int ships = 0;
+  for (std::int32_t i = 1; i <= Combat_Draw_Object_List->Count(); ++i) {
+    const TCombat_Draw_Object* piece = Combat_Draw_Object_List->Get_Piece(i);
+    RECT box{};
+    if (!piece || piece->Get_Type_Code() != Combat_Piece_Kind::Ship ||
+        !Overview_Map_Piece_Box(piece, placing, box))
+      continue;
+    ++ships;
+    // The box's middle shows its owner's colour, or the colour of a piece
+    // drawn later over the same place.
+    const std::int32_t x = (box.left + box.right) / 2, y = (box.top + box.bottom) / 2;
+    std::uint32_t expected = 0;
+    for (std::int32_t j = 1; j <= Combat_Draw_Object_List->Count(); ++j) {
+      RECT other{};
+      const TCombat_Draw_Object* later = Combat_Draw_Object_List->Get_Piece(j);
+      if (Overview_Map_Piece_Box(later, placing, other) && x >= other.left && x < other.right &&
+          y >= other.top && y < other.bottom)
+        expected = Render_Frame_Colour(Display_Object->Get_Empire_Main_Color(later->Owner_Empire));
+    }
+    EXPECT_EQ(Render_Pixel(frame, x, y), expected) << "the ship of " << piece->Owner_Empire;
+  }
+  EXPECT_EQ(ships, 3);
 }
