@@ -102,7 +102,7 @@ void Strategic_Start_Music(const std::vector<std::string>& tracks) {
       tracks[std::size_t(Display_Random_Integer(1, std::int32_t(tracks.size()))) - 1]);
 }
 
-std::string Strategic_Two_Digits(std::int32_t value, int digits) {
+std::string Strategic_Digits(std::int32_t value, int digits) {
   char text[16];
   std::snprintf(text, sizeof text, "%0*d", digits, int(value));
   return text;
@@ -495,10 +495,9 @@ void TDC_Dlg_Combat_Strategic::Draw_Clock_And_State(std::int32_t rows) {
   Fonts_Set_Main_Font(&canvas, Strategic_Heading_Font);
   Fonts_Draw_Text(&canvas, f_left + 24, y + 8, Strategic_Text(11));
   Fonts_Set_Main_Font(&canvas, Strategic_Value_Font);
-  const std::string clock = Strategic_Two_Digits(Combat_Clock_Hours, 2) + ":" +
-                            Strategic_Two_Digits(Combat_Clock_Minutes, 2) + ":" +
-                            Strategic_Two_Digits(Combat_Clock_Seconds, 2) + ":" +
-                            Strategic_Two_Digits(Combat_Clock_Ms, 3);
+  const std::string clock =
+      Strategic_Digits(Combat_Clock_Hours, 2) + ":" + Strategic_Digits(Combat_Clock_Minutes, 2) +
+      ":" + Strategic_Digits(Combat_Clock_Seconds, 2) + ":" + Strategic_Digits(Combat_Clock_Ms, 3);
   Fonts_Draw_Text(&canvas, f_left + 28, y + 22, Tenths_To_Text(Current_Game_Date) + "  " + clock);
   int state = 0;
   if (Finished())

@@ -14,8 +14,10 @@
 
 #include "ui/toolkit/DC_Dlg_Base_Main.h"
 
+class TCombat_Draw_Object;
 class TCombat_Presenter;
 class TDC_Image_List;
+class TSpace_Object;
 class TXDirectDrawSurface;
 
 // One piece card.
@@ -100,7 +102,7 @@ class TDC_Dlg_Combat_Strategic : public TDC_Dlg_Base_Main {
   std::unique_ptr<TDC_Image_List> Make_List(const char* name, std::int32_t left, int help);
   void Place_Lists();
   void Free_Portraits();
-  void Add_Card(const class TCombat_Draw_Object& piece, const class TSpace_Object& object);
+  void Add_Card(const TCombat_Draw_Object& piece, const TSpace_Object& object);
   void Show_End();
   void Draw_Empires(std::int32_t& rows);
   void Draw_Clock_And_State(std::int32_t rows);
