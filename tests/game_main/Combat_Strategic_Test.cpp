@@ -98,6 +98,27 @@ class Combat_Strategic : public TShipped_Game_Test {
         if (value == entry) return true;
     return false;
   }
+  // The window drawn on the page, with where its list put the card.
+  TPng_Picture Draw_Window(TDC_Dlg_Combat_Strategic& window, std::int32_t entry, std::int32_t& x,
+                           std::int32_t& y) const {
+    for (TDC_Image_List* list : {window.f_attackers.get(), window.f_defenders.get()}) {
+      auto draw = list->f_on_draw_cell;
+      list->f_on_draw_cell = [&x, &y, entry, draw](
+                                 const std::string& name, std::int32_t column, std::int32_t row,
+                                 std::int32_t left, std::int32_t top, std::int32_t w,
+                                 std::int32_t h, std::int32_t value, bool selected, bool hovered) {
+        if (value == entry) {
+          x = left;
+          y = top;
+        }
+        draw(name, column, row, left, top, w, h, value, selected, hovered);
+      };
+    }
+    framework->dx->ClearViewport(0xFF000000u);
+    window.Drawpage();
+    framework->dx->Flip3D();
+    return framework->Frame();
+  }
   // The window's kill sweep of the next timer pass reads its answer.
   void Sweep() { screen->Timer(0); }
 
@@ -226,15 +247,33 @@ TEST_F(Combat_Strategic,
   TCombat_Draw_Object* piece =
       Combat_Draw_Object_List->Get_Piece_By_Id(window.f_entries[std::size_t(card) - 1].Piece_Id);
   ASSERT_NE(piece, nullptr);
+  std::int32_t x = 0, y = 0;
+  const TPng_Picture alive = Draw_Window(window, card, x, y);
   piece->Set_Destroyed(true);
   EXPECT_EQ(TDC_Dlg_Combat_Strategic::Count_Present_Pieces(), window.f_shown_piece_count);
   window.Piece_Card_Clicked(card, 1);
   EXPECT_FALSE(window.Has_Control_Named("Dlg Report Frame")) << "no report of a destroyed piece";
-  window.Draw_Control();  // entry 17 in place of the bars
+  // Entry 17 in place of the bars: the structure bar's segments are gone
+  // and the text stands where the bars were.
+  const TPng_Picture destroyed = Draw_Window(window, card, x, y);
+  const std::uint32_t back = Render_Pixel(destroyed, x + 40, y + 55);
+  const std::uint32_t lit = Render_Pixel(alive, x + 1, y + 37);
+  EXPECT_NE(lit, back);
+  EXPECT_GE(Render_Count(alive, x, y + 37, x + 49, y + 42, lit), 24) << "a full bar";
+  EXPECT_EQ(Render_Count(destroyed, x, y + 37, x + 49, y + 42, lit), 0);
+  EXPECT_LT(Render_Count(destroyed, x, y + 30, x + 46, y + 44, back), 46 * 14) << "the text";
   window.Piece_Card_Clicked(Card_Of(window, defender), 0);
   EXPECT_FALSE(window.Has_Control_Named("Dlg Report Frame")) << "only the right button";
   window.Piece_Card_Clicked(Card_Of(window, defender), 1);
   EXPECT_TRUE(window.Has_Control_Named("Dlg Report Frame"));
+  // Once the piece leaves the list the count changes and its card goes.
+  const std::size_t cards = window.f_entries.size();
+  Combat_Draw_Object_List->Queue_Delete(piece->Piece_Id);
+  Combat_Draw_Object_List->Delete_All_Queued_Objects();
+  window.Panel_Button_Clicked(18);
+  window.Timer_Step(20);
+  EXPECT_EQ(window.f_entries.size(), cards - 1);
+  EXPECT_EQ(Card_Of(window, attackers[0]), 0);
 }
 
 TEST_F(Combat_Strategic, A_Planet_Given_Sets_Up_Its_Ground_Combat_With_Ground_Cards) {
