@@ -435,3 +435,33 @@ TEST_F(Combat_Strategic, In_Combat_Mode_The_Mini_Map_Shows_The_Pieces_Boxes_Wher
   }
   EXPECT_EQ(ships, 3);
 }
+
+TEST_F(Combat_Strategic, A_Simulated_Combat_Closes_Back_To_The_Simulators_Place) {
+  const TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1));
+  struct TCase {
+    std::int32_t planet;
+  } cases[] = {{0}, {home.Id}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.planet);
+    screen->f_combat_display->Simulator_Return_System = system;
+    screen->f_combat_display->Simulator_Return_Sector = 4321;
+    Current_Sector_Number = home_sector;
+    ASSERT_TRUE(screen->Launch_Dlg_With(TDC_Dlg_Combat_Strategic::Window_Name,
+                                        {{1, c.planet, system, home_sector}, {}}));
+    TDC_Dlg_Combat_Strategic& window = *Window();
+    EXPECT_TRUE(window.f_simulation);
+    EXPECT_TRUE(Combat_Is_Simulation);
+    window.Panel_Button_Clicked(15);
+    window.Panel_Button_Clicked(18);
+    for (int tick = 0; tick < 400 && !window.Finished(); ++tick) window.Timer_Step(20);
+    ASSERT_TRUE(window.Finished());
+    window.Draw_Control();
+    std::uint16_t key = 27;
+    EXPECT_TRUE(window.Handle_Key_Down(key, 0));
+    Sweep();
+    EXPECT_EQ(Window(), nullptr);
+    // The main screen went back to the simulator's saved place.
+    EXPECT_EQ(Current_Sector_Number, 4321);
+    screen->Free_Dialogs();
+  }
+}
