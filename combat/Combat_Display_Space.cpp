@@ -18,6 +18,7 @@
 #include "combat_model/Combat_Space_Time.h"
 #include "core/Debug_Log.h"
 #include "core/Path_Settings.h"
+#include "display/Combat_Overview_Map.h"
 #include "gamedata/Datafile_XFiles.h"
 #include "media/Display_Object.h"
 #include "media/XDX_DirectX.h"
@@ -199,6 +200,16 @@ std::int32_t TCombat_Main_Panel::Space_Location() const {
 
 TPanel_Combat_Clock TCombat_Main_Panel::Clock() const {
   return {Combat_Clock_Hours, Combat_Clock_Minutes, Combat_Clock_Seconds, Combat_Clock_Ms};
+}
+
+float TCombat_Main_Panel::Overview_Scale(std::int32_t width, std::int32_t height) const {
+  return Combat_Draw_Object_List ? float(Get_Overview_Map_Scale(width, height)) : 0.0f;
+}
+
+void TCombat_Main_Panel::Draw_Overview(TXDirectX* direct_x, std::int32_t x, std::int32_t y,
+                                       bool space, const RECT& outer, const RECT& drawing,
+                                       std::int32_t, std::int32_t) {
+  Draw_Combat_Overview_Map(direct_x, x, y, space, true, outer, drawing);
 }
 
 // ==== The time commands ====

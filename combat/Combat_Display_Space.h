@@ -67,4 +67,10 @@ class TCombat_Main_Panel final : public TMain_Panel_Combat {
   std::int32_t Space_System() const override;
   std::int32_t Space_Location() const override;
   TPanel_Combat_Clock Clock() const override;
+  // The combat overview map, with the camera's outline; the circle of the
+  // combat area only in space.
+  float Overview_Scale(std::int32_t width, std::int32_t height) const override;
+  void Draw_Overview(TXDirectX* direct_x, std::int32_t x, std::int32_t y, bool space,
+                     const RECT& outer, const RECT& drawing, std::int32_t sector,
+                     std::int32_t system) override;
 };

@@ -109,6 +109,9 @@ bool Combat_Empires_Hostile(int i, int j);
 bool Combat_Empires_Friendly(int i, int j);
 std::int32_t Get_Empire_Stance(int i);
 bool Combat_Is_Arrived_Empire(int i);
+// The empire attacks: in space it moved into the sector this turn; on the
+// ground it does not own the planet.
+bool Combat_Is_Attacker_Empire(int i);
 void Combat_Add_Arrived_Empire(int i);
 bool Combat_Is_Computer_Empire(int i);
 std::int32_t Get_Combat_Sector_Value();

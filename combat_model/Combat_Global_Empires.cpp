@@ -80,6 +80,13 @@ bool Combat_Is_Arrived_Empire(int i) {
   return false;
 }
 
+bool Combat_Is_Attacker_Empire(int i) {
+  if (Combat_Planet_Id <= 0) return Combat_Is_Arrived_Empire(i);
+  const TSpace_Object* planet =
+      Space_Object_List ? Space_Object_List->Get_Object_By_ID(Combat_Planet_Id) : nullptr;
+  return planet && planet->Get_Owner_Empire() != i;
+}
+
 void Combat_Add_Arrived_Empire(int i) {
   Combat_Arrived_Empires.push_back(std::uint16_t(i));
 }

@@ -213,6 +213,12 @@ void TCanvas::Fill_Box(TDisplay_Surface& s, int left, int top, int right, int bo
   top = std::max(top, 0);
   right = std::min<int>(right, static_cast<int>(s.Width));
   bottom = std::min<int>(bottom, static_cast<int>(s.Height));
+  if (m_clip) {
+    left = std::max<int>(left, m_clip->left);
+    top = std::max<int>(top, m_clip->top);
+    right = std::min<int>(right, m_clip->right);
+    bottom = std::min<int>(bottom, m_clip->bottom);
+  }
   if (left >= right || top >= bottom) return;
   const std::uint32_t bytes = Pixel_Bytes(s.Format);
   const std::uint32_t value = Canvas_Color_Pixel(s.Format, color);
@@ -325,6 +331,46 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) {
   Fill_Box(*s, left, bottom - w, right, bottom, c);
   Fill_Box(*s, left, top, left + w, bottom, c);
   Fill_Box(*s, right - w, top, right, bottom, c);
+}
+
+void TCanvas::Ellipse(int left, int top, int right, int bottom) {
+  TDisplay_Surface* s = Target();
+  if (!s) return;
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+  if (right - left < 1 || bottom - top < 1) return;
+  const double cx = (left + right - 1) / 2.0, cy = (top + bottom - 1) / 2.0;
+  const double rx = std::max((right - left - 1) / 2.0, 0.5),
+               ry = std::max((bottom - top - 1) / 2.0, 0.5);
+  // The curve's offset across the other axis at distance d along one.
+  auto across = [](double d, double radius, double other) {
+    const double t = std::clamp(d / radius, -1.0, 1.0);
+    return other * std::sqrt(1 - t * t);
+  };
+  if (Brush.Style() == TBrushStyle::bsSolid)
+    for (int y = top; y < bottom; ++y) {
+      const double h = across(y - cy, ry, rx);
+      Fill_Box(*s, int(std::lround(cx - h)), y, int(std::lround(cx + h)) + 1, y + 1, Brush.Color());
+    }
+  // Every column and every row of the box gets its two curve points, so
+  // that the outline has no gaps where it runs steep or flat.
+  const TColor c = Pen.Color();
+  for (int x = left; x < right; ++x) {
+    const double h = across(x - cx, rx, ry);
+    Fill_Box(*s, x, int(std::lround(cy - h)), x + 1, int(std::lround(cy - h)) + 1, c);
+    Fill_Box(*s, x, int(std::lround(cy + h)), x + 1, int(std::lround(cy + h)) + 1, c);
+  }
+  for (int y = top; y < bottom; ++y) {
+    const double h = across(y - cy, ry, rx);
+    Fill_Box(*s, int(std::lround(cx - h)), y, int(std::lround(cx - h)) + 1, y + 1, c);
+    Fill_Box(*s, int(std::lround(cx + h)), y, int(std::lround(cx + h)) + 1, y + 1, c);
+  }
+}
+
+void TCanvas::Polyline(const std::vector<TPoint>& points) {
+  if (points.empty()) return;
+  MoveTo(points.front().X, points.front().Y);
+  for (std::size_t i = 1; i < points.size(); ++i) LineTo(points[i].X, points[i].Y);
 }
 
 void TCanvas::FillRect(const RECT& rect) {

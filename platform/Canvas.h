@@ -1,12 +1,15 @@
 // The platform canvas: a font, a brush and a pen over the pixels of a
 // display surface whose drawing context it holds; text in Windows-1252
 // measured and drawn through the font registry's faces and glyph cache,
-// lines, rectangles and single pixels, all clipped to the surface.
+// lines, rectangles, ellipses and single pixels, all clipped to the surface
+// and, while one is set, to a clip rectangle.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Display_Device.h"
 
@@ -129,6 +132,16 @@ class TCanvas {
   // without a handle.
   TColor Pixel(int x, int y);
   void Set_Pixel(int x, int y, TColor color);
+  // The outline of the ellipse that fits the box (right and bottom just
+  // outside) in the pen, the inside in the brush when it is solid.
+  virtual void Ellipse(int left, int top, int right, int bottom);
+  // Lines from each point to the next in the pen, as LineTo draws them; the
+  // pen stands at the last point.
+  virtual void Polyline(const std::vector<TPoint>& points);
+  // Lines, outlines, fills and pixels stay inside the rectangle (right and
+  // bottom just outside) until the clip is cleared; texts are not clipped.
+  void Set_Clip_Rect(const RECT& clip) { m_clip = clip; }
+  void Clear_Clip_Rect() { m_clip.reset(); }
 
   // True when the current font's face has its own glyph for the character
   // (false without a handle).
@@ -152,6 +165,7 @@ class TCanvas {
   TDisplay_Device* m_device = nullptr;
   int m_surface = 0;
   TPoint m_pen_pos;
+  std::optional<RECT> m_clip;
   std::shared_ptr<TFont_Face> m_face;
   TGlyph_Set* m_glyphs = nullptr;
   unsigned m_font_seen = ~0u;

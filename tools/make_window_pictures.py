@@ -13,7 +13,10 @@ empire options window's background (the plain one with the summary panel,
 the bars over its two lists and their wells), the event log window's
 background (the plain one with its statistics well, header bed and list
 well), the combat details dialog's background (800 x 768, its list well and
-button bed) and the four list extensions that lengthen the list area on tall
+button bed), the strategic combat window's background (the plain one with
+the place and empires panel, the overview map's well over the top of the
+panel column, and the bars and wells of the attackers' and defenders' cards)
+and the four list extensions that lengthen the list area on tall
 screens, each 1024 wide and reaching from 720 pixels below the window's top
 to its bottom (960, 1024, 1200 and 1400 high).
 
@@ -123,6 +126,21 @@ def empire_options_window():
     return c
 
 
+def combat_strategic_window():
+    """The plain window with the panel of the place, the empires and the
+    clock, the sunken overview map at the top right, and the two card lists
+    under their bars."""
+    c = plain_window()
+    c.bevel(19, 43, 291, 257, PANEL, WELL_EDGE, BODY_DARK)
+    c.fill(24, 94, 280, 1, WELL_EDGE)
+    c.bevel(326, 5, 693, 281, BODY_DARK, TRIM, BODY_LIGHT)
+    c.fill(328, 7, 689, 277, (0, 0, 0))
+    for left in (19, 399):
+        c.bevel(left, 317, 374, 23, TAB, TRIM, BODY_DARK)
+        _well(c, left + 1, 342, 372, 403)
+    return c
+
+
 SLIDER_FACES = (
     (BODY_LIGHT, (150, 180, 220)),  # normal
     ((120, 160, 210), (200, 220, 250)),  # under the mouse
@@ -216,6 +234,7 @@ def list_extension(window_height):
 def window_pictures():
     pictures = {
         "Dlg_Window_Plain.bmp": plain_window(),
+        "Dlg_Combat_Strategic.bmp": combat_strategic_window(),
         "Dlg_ConstructionQueues.bmp": construction_queues_window(),
         "Dlg_ConstructionQueueSet.bmp": construction_queue_set_window(),
         "Dlg_Research.bmp": research_window(),

@@ -278,6 +278,10 @@ void TDC_Main::Close_Table_Window(const std::string& name) {
   } else if (name == "Dlg Combat Start") {
     Set_Busy(false);
     Combat_Start_Chosen(a.Answer, a.Value_1, a.Value_2, a.Value_3);
+  } else if (name == "Dlg Combat Strategic") {
+    Set_Busy(false);
+    if (a.Answer == 1 && a.Value_1 < 1) Return_To_Space_Simulator();
+    if (a.Answer == 1 && a.Value_1 >= 1) Return_To_Ground_Simulator();
   } else if (name == "Dlg Combat Ended") {
     if (a.Answer == 1) Turn_Off_Combat_Mode();
     if (a.Answer == 2) Turn_Off_Ground_Combat_Mode();

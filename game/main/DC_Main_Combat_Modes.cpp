@@ -5,7 +5,6 @@
 // ground combats shown this turn; and the combat test of the pointer.
 #include <algorithm>
 
-#include "combat_model/Combat_Background.h"
 #include "common_music/Sound_Main.h"
 #include "common_music/Sound_Music.h"
 #include "core/Debug_Log.h"
@@ -369,12 +368,7 @@ void TDC_Main::Combat_Start_Chosen(std::int32_t way, std::int32_t planet_id, std
                                    std::int32_t sector) {
   switch (way) {
     case 1:
-      // Until the strategic window exists the combat is fought in the
-      // background, so the turn goes on.
-      if (Find_Main_Window("Dlg Combat Strategic"))
-        Launch_Dlg_With("Dlg Combat Strategic", {{0, 0, system_id, sector}, {}});
-      else
-        Background_Combat_Running = Start_Background_Space_Combat(system_id, sector, false, false);
+      Launch_Dlg_With("Dlg Combat Strategic", {{0, 0, system_id, sector}, {}});
       break;
     case 2:
       Set_To_Combat_Mode(0, false, system_id, sector);

@@ -8,6 +8,7 @@
 #include "ui/windows/combat/DC_Dlg_Combat_Options.h"
 #include "ui/windows/combat/DC_Dlg_Combat_Piece_Options.h"
 #include "ui/windows/combat/DC_Dlg_Combat_Start.h"
+#include "ui/windows/combat/DC_Dlg_Combat_Strategic.h"
 #include "ui/windows/combat/DC_Dlg_Select_Components.h"
 
 namespace {
@@ -73,6 +74,19 @@ class TMain_Table_Select_Components : public TDC_Dlg_Select_Components, public T
   }
 };
 
+// Opened with the simulation flag, the planet (0 none), the system and the
+// sector; answers the simulation flag and the planet.
+class TMain_Table_Combat_Strategic : public TDC_Dlg_Combat_Strategic, public TDC_Main_Window {
+ public:
+  using TDC_Dlg_Combat_Strategic::TDC_Dlg_Combat_Strategic;
+  void Setup_Opening(const TDC_Main_Window_Opening& opening) override {
+    Set_Combat(Combat_Opening_Value(opening, 1, 0), Combat_Opening_Value(opening, 2, 0),
+               Combat_Opening_Value(opening, 0, 0) != 0, Combat_Opening_Value(opening, 3, 0));
+  }
+  std::int32_t Answer() const override { return f_simulation ? 1 : 0; }
+  std::int32_t Answer_Value(int n) const override { return n == 1 ? f_planet : 0; }
+};
+
 template <typename T>
 TDC_Main_Window_Factory Combat_Window_Factory() {
   return [](TXDirectX* direct_x, THost_Form* main_form) {
@@ -93,4 +107,6 @@ void Register_Combat_Windows() {
                        Combat_Window_Factory<TDC_Dlg_Combat_Piece_Options>());
   Register_Main_Window(TDC_Dlg_Select_Components::Window_Name,
                        Combat_Window_Factory<TMain_Table_Select_Components>());
+  Register_Main_Window(TDC_Dlg_Combat_Strategic::Window_Name,
+                       Combat_Window_Factory<TMain_Table_Combat_Strategic>());
 }
