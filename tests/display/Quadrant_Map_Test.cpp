@@ -94,6 +94,7 @@ class Quadrant_Map : public TSpace_Object_Test {
     for (const std::string& file : font_files)
       Font_Registry::Remove_Font_Resource(std::string(OVX_RUN_DIR) + "/fonts/" + file);
     Free_Main_Fonts();
+    Font_Registry::Set_Default_Font_Folder("");
     Movement_Replay_Systems.reset();
     System_List.reset();
     objects.clear();

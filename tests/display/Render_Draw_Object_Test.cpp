@@ -26,6 +26,7 @@
 #include "media/Texture_List.h"
 #include "media/XDX_D3DHelpers.h"
 #include "media/XDX_DirectX.h"
+#include "platform/Font_Registry.h"
 #include "support/Render_Test.h"
 #include "support/Test_Host.h"
 
@@ -279,6 +280,8 @@ TEST(Render_Labels, A_Second_Frame_Draws_And_Converts_No_Label_Until_What_It_Sho
   if (!f.dx) GTEST_SKIP() << "no offscreen OpenGL: " << f.failure;
   std::vector<std::string> reports;
   Install_Host(std::make_unique<TTest_Host>(reports));
+  // No font to letter the labels with, whatever the tests before left.
+  Font_Registry::Set_Default_Font_Folder("");
   {
     Label_Sheets sheets(*f.dx);
     ASSERT_NE(Display_Object->f_bas_label_text, nullptr);
