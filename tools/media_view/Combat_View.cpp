@@ -17,6 +17,7 @@
 #include "media/Display_Object.h"
 #include "media/XDX_DirectX.h"
 #include "platform/Png_File.h"
+#include "tools/media_view/Sample_Display.h"
 #include "turn/GameSaveLoad.h"
 
 namespace {
@@ -65,26 +66,14 @@ bool Combat_View_Asked(int argc, char** argv) {
   return false;
 }
 
-std::string Combat_View_Program_Folder() {
-  std::error_code error;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string(".") : exe.parent_path().string();
-}
-
 bool Start_Combat_View_Model(TXDirectX& dx, TXOwner_Form& form, const std::string& folder) {
-  Install_Host(std::make_unique<TDisplay_Host>(dx, form));
-  if (!Initialize_Game_Model(folder)) return false;
-  for (int step = 1; step <= Core_Data_Step_Count; ++step) Load_Core_Data_Step(step);
-  for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
-  Create_Display_Managers();
+  if (!Start_Sample_Game_Model(dx, form, folder)) return false;
   Display_Object->Load_Effect_Textures();
   return true;
 }
 
 void Stop_Combat_View_Model() {
-  Free_Display_Managers();
-  Free_Game_Model();
-  Install_Host(nullptr);
+  Stop_Sample_Game_Model();
 }
 
 int Show_Combat_View(TXDirectX& dx, TDisplay_Device& device, const TCombat_View_Options& options) {
@@ -112,13 +101,7 @@ int Show_Combat_View(TXDirectX& dx, TDisplay_Device& device, const TCombat_View_
     ++frame;
   }
   if (options.Screenshot.empty()) return 0;
-  TPng_Picture picture;
-  if (!device.Read_Frame(picture.Pixels, picture.Width, picture.Height) ||
-      !Write_Png_File(options.Screenshot, picture)) {
-    std::fprintf(stderr, "media_view: could not write %s\n", options.Screenshot.c_str());
-    return 1;
-  }
-  return 0;
+  return Write_Sample_Screenshot(device, options.Screenshot) ? 0 : 1;
 }
 
 }  // namespace
@@ -132,37 +115,15 @@ int Run_Combat_View(int argc, char** argv) {
                  "[--screenshot FILE.png]\n");
     return 2;
   }
-  if (!options.Screenshot.empty()) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  const std::string folder = Combat_View_Program_Folder();
-  std::string failure;
-  auto device =
-      Make_SDL_Display_Device(Combat_View_Width, Combat_View_Height, "media_view", failure);
-  if (!device) {
-    std::fprintf(stderr, "media_view: no display: %s\n", failure.c_str());
-    return 1;
-  }
-  device->Keep_Frames(!options.Screenshot.empty());
-  TXOwner_Form form;
-  form.Name = "Frm_Main";
-  TXDirectX dx(form, *device);
-  dx.Program_Folder = folder;
-  dx.DisableDirect3D = false;
-  dx.UseZBuffer = true;
-  dx.SetBackSurfaces(1);
-  dx.Loaded();
-  dx.SetVideoMode(0);
-  try {
-    dx.StartAll();
-  } catch (const EDirectXError& error) {
-    std::fprintf(stderr, "media_view: the display did not start: %s\n", error.what());
-    return 1;
-  }
-  int status = 1;
-  if (Start_Combat_View_Model(dx, form, folder))
-    status = Show_Combat_View(dx, *device, options);
-  else
-    std::fprintf(stderr, "media_view: the game's content did not load\n");
-  Stop_Combat_View_Model();
-  dx.StopAll();
-  return status;
+  return Run_On_Sample_Display(
+      Combat_View_Width, Combat_View_Height, !options.Screenshot.empty(),
+      [&](TXDirectX& dx, TXOwner_Form& form, TDisplay_Device& device, const std::string& folder) {
+        int status = 1;
+        if (Start_Combat_View_Model(dx, form, folder))
+          status = Show_Combat_View(dx, device, options);
+        else
+          std::fprintf(stderr, "media_view: the game's content did not load\n");
+        Stop_Combat_View_Model();
+        return status;
+      });
 }

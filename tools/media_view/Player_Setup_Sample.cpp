@@ -20,6 +20,7 @@
 #include "media/XDX_DirectX.h"
 #include "platform/Input_Events.h"
 #include "platform/Png_File.h"
+#include "tools/media_view/Sample_Display.h"
 #include "tools/media_view/View_Sample.h"
 #include "turn/GameFiles.h"
 #include "turn/GameOptions.h"
@@ -169,29 +170,17 @@ int Show_Player_Setup(TXDirectX& dx, TDisplay_Device& device,
   Set_General_Selection_Windows({});
   window.reset();
   if (options.Screenshot.empty()) return status;
-  TPng_Picture picture;
-  device.Read_Frame(picture.Pixels, picture.Width, picture.Height);
-  return Write_Png_File(options.Screenshot, picture) ? status : 1;
+  return Write_Sample_Screenshot(device, options.Screenshot) ? status : 1;
 }
 
 int Load_And_Show_Player_Setup(TXDirectX& dx, TXOwner_Form& form, TDisplay_Device& device,
                                const TPlayer_Setup_Options& options, const std::string& folder) {
-  Install_Host(std::make_unique<TDisplay_Host>(dx, form));
-  if (!Initialize_Game_Model(folder)) return 1;
-  for (int step = 1; step <= Core_Data_Step_Count; ++step) Load_Core_Data_Step(step);
-  for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
-  Create_Display_Managers();
+  if (!Start_Sample_Game_Model(dx, form, folder)) return 1;
   if (!Game_Options) Game_Options = std::make_unique<TGame_Options>();
   // The second starting technology level, so that the technology page has
   // points to spend.
   Game_Options->f_tech_level = 2;
   return Show_Player_Setup(dx, device, options);
-}
-
-std::string Player_Setup_Program_Folder() {
-  std::error_code error;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string(".") : exe.parent_path().string();
 }
 
 }  // namespace
@@ -208,34 +197,11 @@ int Run_Player_Setup_Sample(int argc, char** argv) {
                  "[--screenshot FILE.png]\n");
     return 2;
   }
-  if (!options.Screenshot.empty()) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  const std::string folder = Player_Setup_Program_Folder();
-  std::string failure;
-  auto device = Make_SDL_Display_Device(1024, 768, "media_view", failure);
-  if (!device) {
-    std::fprintf(stderr, "media_view: no display: %s\n", failure.c_str());
-    return 1;
-  }
-  device->Keep_Frames(!options.Screenshot.empty());
-  TXOwner_Form form;
-  form.Name = "Frm_Main";
-  TXDirectX dx(form, *device);
-  dx.Program_Folder = folder;
-  dx.DisableDirect3D = false;
-  dx.UseZBuffer = true;
-  dx.SetBackSurfaces(1);
-  dx.Loaded();
-  dx.SetVideoMode(0);
-  try {
-    dx.StartAll();
-  } catch (const EDirectXError& error) {
-    std::fprintf(stderr, "media_view: the display did not start: %s\n", error.what());
-    return 1;
-  }
-  const int status = Load_And_Show_Player_Setup(dx, form, *device, options, folder);
-  Free_Display_Managers();
-  Free_Game_Model();
-  Install_Host(nullptr);
-  dx.StopAll();
-  return status;
+  return Run_On_Sample_Display(
+      1024, 768, !options.Screenshot.empty(),
+      [&](TXDirectX& dx, TXOwner_Form& form, TDisplay_Device& device, const std::string& folder) {
+        const int status = Load_And_Show_Player_Setup(dx, form, device, options, folder);
+        Stop_Sample_Game_Model();
+        return status;
+      });
 }

@@ -17,6 +17,7 @@
 #include "media/XDX_DirectX.h"
 #include "platform/Input_Events.h"
 #include "platform/Png_File.h"
+#include "tools/media_view/Sample_Display.h"
 #include "tools/media_view/View_Sample.h"
 #include "turn/New_Game.h"
 #include "ui/toolkit/DC_Dlg_Report_Frame.h"
@@ -138,18 +139,12 @@ int Show_Report_Sample(TXDirectX& dx, TDisplay_Device& device,
     dx.Flip3D();
   }
   if (options.Screenshot.empty()) return 0;
-  TPng_Picture picture;
-  device.Read_Frame(picture.Pixels, picture.Width, picture.Height);
-  return Write_Png_File(options.Screenshot, picture) ? 0 : 1;
+  return Write_Sample_Screenshot(device, options.Screenshot) ? 0 : 1;
 }
 
 int Load_And_Show_Report_Sample(TXDirectX& dx, TXOwner_Form& form, TDisplay_Device& device,
                                 const TReport_Sample_Options& options, const std::string& folder) {
-  Install_Host(std::make_unique<TDisplay_Host>(dx, form));
-  if (!Initialize_Game_Model(folder)) return 1;
-  for (int step = 1; step <= Core_Data_Step_Count; ++step) Load_Core_Data_Step(step);
-  for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
-  Create_Display_Managers();
+  if (!Start_Sample_Game_Model(dx, form, folder)) return 1;
   TNew_Game_Setup setup;
   setup.Seed = 7;
   setup.Players = 2;
@@ -158,12 +153,6 @@ int Load_And_Show_Report_Sample(TXDirectX& dx, TXOwner_Form& form, TDisplay_Devi
   if (!Create_New_Game(setup)) return 1;
   Current_Empire_Number = static_cast<std::int16_t>(options.Request.Viewing_Empire);
   return Show_Report_Sample(dx, device, options);
-}
-
-std::string Report_Sample_Program_Folder() {
-  std::error_code error;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string(".") : exe.parent_path().string();
 }
 
 }  // namespace
@@ -179,34 +168,11 @@ int Run_Report_Sample(int argc, char** argv) {
                  "[--screenshot FILE.png]\n");
     return 2;
   }
-  if (!options.Screenshot.empty()) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  const std::string folder = Report_Sample_Program_Folder();
-  std::string failure;
-  auto device = Make_SDL_Display_Device(1024, 768, "media_view", failure);
-  if (!device) {
-    std::fprintf(stderr, "media_view: no display: %s\n", failure.c_str());
-    return 1;
-  }
-  device->Keep_Frames(!options.Screenshot.empty());
-  TXOwner_Form form;
-  form.Name = "Frm_Main";
-  TXDirectX dx(form, *device);
-  dx.Program_Folder = folder;
-  dx.DisableDirect3D = false;
-  dx.UseZBuffer = true;
-  dx.SetBackSurfaces(1);
-  dx.Loaded();
-  dx.SetVideoMode(0);
-  try {
-    dx.StartAll();
-  } catch (const EDirectXError& error) {
-    std::fprintf(stderr, "media_view: the display did not start: %s\n", error.what());
-    return 1;
-  }
-  const int status = Load_And_Show_Report_Sample(dx, form, *device, options, folder);
-  Free_Display_Managers();
-  Free_Game_Model();
-  Install_Host(nullptr);
-  dx.StopAll();
-  return status;
+  return Run_On_Sample_Display(
+      1024, 768, !options.Screenshot.empty(),
+      [&](TXDirectX& dx, TXOwner_Form& form, TDisplay_Device& device, const std::string& folder) {
+        const int status = Load_And_Show_Report_Sample(dx, form, device, options, folder);
+        Stop_Sample_Game_Model();
+        return status;
+      });
 }

@@ -23,6 +23,7 @@
 #include "platform/Png_File.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
+#include "tools/media_view/Sample_Display.h"
 #include "tools/media_view/View_Sample.h"
 #include "turn/GameSaveLoad.h"
 #include "ui/toolkit/DC_Dlg_Base_Main_Map.h"
@@ -206,12 +207,6 @@ class TWindow_Sample_Window : public TDC_Dlg_Base_Main_Map {
   std::unique_ptr<TDC_Dlg_Option_List> m_option_list;
 };
 
-std::string Window_Sample_Program_Folder() {
-  std::error_code error;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string(".") : exe.parent_path().string();
-}
-
 // The window over a root as large as the screen, until it closes or the
 // frames run out.
 int Show_Window_Sample(TXDirectX& dx, TDisplay_Device& device,
@@ -248,18 +243,12 @@ int Show_Window_Sample(TXDirectX& dx, TDisplay_Device& device,
   Window_Sample_Log("closed with result " + std::to_string(window->f_close_result));
   window.reset();
   if (options.Screenshot.empty()) return 0;
-  TPng_Picture picture;
-  device.Read_Frame(picture.Pixels, picture.Width, picture.Height);
-  return Write_Png_File(options.Screenshot, picture) ? 0 : 1;
+  return Write_Sample_Screenshot(device, options.Screenshot) ? 0 : 1;
 }
 
 int Load_And_Show_Window_Sample(TXDirectX& dx, TXOwner_Form& form, TDisplay_Device& device,
                                 const TWindow_Sample_Options& options, const std::string& folder) {
-  Install_Host(std::make_unique<TDisplay_Host>(dx, form));
-  if (!Initialize_Game_Model(folder)) return 1;
-  for (int step = 1; step <= Core_Data_Step_Count; ++step) Load_Core_Data_Step(step);
-  for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
-  Create_Display_Managers();
+  if (!Start_Sample_Game_Model(dx, form, folder)) return 1;
   TLoad_Result result;
   if (!Load_Game(options.Game, false, true, true, "", "", false, false, result)) {
     std::fprintf(stderr, "media_view: the saved game did not load: %s\n",
@@ -284,34 +273,11 @@ int Run_Window_Sample(int argc, char** argv) {
                  "[--screenshot FILE.png]\n");
     return 2;
   }
-  if (!options.Screenshot.empty()) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  const std::string folder = Window_Sample_Program_Folder();
-  std::string failure;
-  auto device = Make_SDL_Display_Device(1024, options.Height, "media_view", failure);
-  if (!device) {
-    std::fprintf(stderr, "media_view: no display: %s\n", failure.c_str());
-    return 1;
-  }
-  device->Keep_Frames(!options.Screenshot.empty());
-  TXOwner_Form form;
-  form.Name = "Frm_Main";
-  TXDirectX dx(form, *device);
-  dx.Program_Folder = folder;
-  dx.DisableDirect3D = false;
-  dx.UseZBuffer = true;
-  dx.SetBackSurfaces(1);
-  dx.Loaded();
-  dx.SetVideoMode(0);
-  try {
-    dx.StartAll();
-  } catch (const EDirectXError& error) {
-    std::fprintf(stderr, "media_view: the display did not start: %s\n", error.what());
-    return 1;
-  }
-  const int status = Load_And_Show_Window_Sample(dx, form, *device, options, folder);
-  Free_Display_Managers();
-  Free_Game_Model();
-  Install_Host(nullptr);
-  dx.StopAll();
-  return status;
+  return Run_On_Sample_Display(
+      1024, options.Height, !options.Screenshot.empty(),
+      [&](TXDirectX& dx, TXOwner_Form& form, TDisplay_Device& device, const std::string& folder) {
+        const int status = Load_And_Show_Window_Sample(dx, form, device, options, folder);
+        Stop_Sample_Game_Model();
+        return status;
+      });
 }

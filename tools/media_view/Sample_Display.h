@@ -1,0 +1,92 @@
+// What every media_view sample over the game runs on: the program's folder,
+// an SDL display started as the game starts its own (offscreen when a
+// screenshot is asked), the game model with its rules data and display
+// managers for the display host, and the last frame written as a picture.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/Global.h"
+#include "core/Host_Interface.h"
+#include "core/Struct.h"
+#include "display/Display_Host.h"
+#include "media/XDX_DirectX.h"
+#include "platform/Display_Device.h"
+#include "platform/Png_File.h"
+#include "ui/toolkit/Host_Form.h"
+
+// The folder of the running program; "." when it cannot be read.
+inline std::string Sample_Program_Folder() {
+  std::error_code error;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string(".") : exe.parent_path().string();
+}
+
+// The game model loaded with its core and rules data, the display managers
+// made and the display host installed; false when the model cannot start.
+inline bool Start_Sample_Game_Model(TXDirectX& dx, TXOwner_Form& form, const std::string& folder) {
+  Install_Host(std::make_unique<TDisplay_Host>(dx, form));
+  if (!Initialize_Game_Model(folder)) return false;
+  for (int step = 1; step <= Core_Data_Step_Count; ++step) Load_Core_Data_Step(step);
+  for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
+  Create_Display_Managers();
+  return true;
+}
+
+inline void Stop_Sample_Game_Model() {
+  Free_Display_Managers();
+  Free_Game_Model();
+  Install_Host(nullptr);
+}
+
+// Writes the frame shown last; false, said on standard error, when it
+// cannot be read or written.
+inline bool Write_Sample_Screenshot(TDisplay_Device& device, const std::string& file) {
+  TPng_Picture picture;
+  if (device.Read_Frame(picture.Pixels, picture.Width, picture.Height) &&
+      Write_Png_File(file, picture))
+    return true;
+  std::fprintf(stderr, "media_view: could not write %s\n", file.c_str());
+  return false;
+}
+
+using TSample_Run = std::function<int(TXDirectX& dx, TXOwner_Form& form, TDisplay_Device& device,
+                                      const std::string& folder)>;
+
+// Opens a display of that size, keeping its frames when a screenshot is
+// asked, runs the sample on it and stops it: the sample's status, 1 when
+// the display does not start.
+inline int Run_On_Sample_Display(int width, int height, bool screenshot, const TSample_Run& run) {
+  if (screenshot) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const std::string folder = Sample_Program_Folder();
+  std::string failure;
+  auto device = Make_SDL_Display_Device(width, height, "media_view", failure);
+  if (!device) {
+    std::fprintf(stderr, "media_view: no display: %s\n", failure.c_str());
+    return 1;
+  }
+  device->Keep_Frames(screenshot);
+  TXOwner_Form form;
+  form.Name = "Frm_Main";
+  TXDirectX dx(form, *device);
+  dx.Program_Folder = folder;
+  dx.DisableDirect3D = false;
+  dx.UseZBuffer = true;
+  dx.SetBackSurfaces(1);
+  dx.Loaded();
+  dx.SetVideoMode(0);
+  try {
+    dx.StartAll();
+  } catch (const EDirectXError& error) {
+    std::fprintf(stderr, "media_view: the display did not start: %s\n", error.what());
+    return 1;
+  }
+  const int status = run(dx, form, *device, folder);
+  dx.StopAll();
+  return status;
+}
