@@ -15,53 +15,10 @@
 
 namespace {
 
-// The framework started full-screen at 1024 x 768 x 32 on the offscreen
-// window, a mode the offscreen driver itself does not list.
-struct Full_Screen_Framework {
-  std::unique_ptr<TDisplay_Device> device;
-  TXOwner_Form form;
-  std::unique_ptr<TXDirectX> dx;
-  std::string failure;
-  Full_Screen_Framework() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    device = Make_SDL_Display_Device(1024, 768, "Render test", failure);
-    if (!device) return;
-    device->Keep_Frames(true);
-    DDSURFACEDESC2 mode;
-    mode.dwFlags = DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT;
-    mode.dwWidth = 1024;
-    mode.dwHeight = 768;
-    mode.ddpfPixelFormat.dwFlags = DDPF_RGB;
-    mode.ddpfPixelFormat.dwRGBBitCount = 32;
-    device->Full_Screen_Modes = {mode};
-    dx = std::make_unique<TXDirectX>(form, *device);
-    dx->Program_Folder = std::filesystem::temp_directory_path().string();
-    dx->DisableDirect3D = false;
-    dx->UseZBuffer = true;
-    dx->SetBackSurfaces(1);
-    dx->Loaded();
-    for (int i = 0; i < dx->GetVideoModesCount(); ++i) {
-      std::string text;
-      dx->GetVideoModeText(i, text);
-      if (text == "1024 x 768 x 32") dx->SetVideoMode(i);
-    }
-    try {
-      dx->StartAll();
-    } catch (const EDirectXError& error) {
-      failure = error.what();
-      dx.reset();
-    }
-  }
-  ~Full_Screen_Framework() {
-    dx.reset();
-    device.reset();
-  }
-};
-
 class Start_Menu_Fade_Render : public TShipped_Game_Test {
  protected:
   void SetUp() override {
-    framework = std::make_unique<Full_Screen_Framework>();
+    framework = std::make_unique<Render_Test_Framework>(1024, 768, true);
     if (!framework->dx) GTEST_SKIP() << "no offscreen OpenGL: " << framework->failure;
     ASSERT_TRUE(framework->dx->IsFullScreen());
     Create_Display_Object(*framework->dx);
@@ -80,7 +37,7 @@ class Start_Menu_Fade_Render : public TShipped_Game_Test {
     framework->device->Read_Frame(picture.Pixels, picture.Width, picture.Height);
     return picture;
   }
-  std::unique_ptr<Full_Screen_Framework> framework;
+  std::unique_ptr<Render_Test_Framework> framework;
 };
 
 // The share of sampled pixels above the button bed whose colour is the

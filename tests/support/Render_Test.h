@@ -21,13 +21,23 @@ struct Render_Test_Framework {
   std::unique_ptr<TXDirectX> dx;
   std::string failure;
 
-  // Starts the framework windowed on an offscreen window; on failure
-  // `failure` says why and dx is empty.
-  Render_Test_Framework(int width, int height) {
+  // Starts the framework on an offscreen window, windowed or full-screen in
+  // a 32-bit mode of the window's size (a mode the offscreen driver itself
+  // does not list); on failure `failure` says why and dx is empty.
+  Render_Test_Framework(int width, int height, bool full_screen = false) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     device = Make_SDL_Display_Device(width, height, "Render test", failure);
     if (!device) return;
     device->Keep_Frames(true);
+    if (full_screen) {
+      DDSURFACEDESC2 mode;
+      mode.dwFlags = DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT;
+      mode.dwWidth = width;
+      mode.dwHeight = height;
+      mode.ddpfPixelFormat.dwFlags = DDPF_RGB;
+      mode.ddpfPixelFormat.dwRGBBitCount = 32;
+      device->Full_Screen_Modes = {mode};
+    }
     dx = std::make_unique<TXDirectX>(form, *device);
     dx->Program_Folder = std::filesystem::temp_directory_path().string();
     dx->DisableDirect3D = false;
@@ -35,6 +45,12 @@ struct Render_Test_Framework {
     dx->SetBackSurfaces(1);
     dx->Loaded();
     dx->SetVideoMode(0);  // the windowed entry
+    const std::string wanted = std::to_string(width) + " x " + std::to_string(height) + " x 32";
+    for (int i = 0; full_screen && i < dx->GetVideoModesCount(); ++i) {
+      std::string text;
+      dx->GetVideoModeText(i, text);
+      if (text == wanted) dx->SetVideoMode(i);
+    }
     try {
       dx->StartAll();
     } catch (const EDirectXError& error) {
