@@ -333,3 +333,16 @@ void TDC_Dlg_Base_Main::Kill_Child_Control(const std::string& name) {
     }
   }
 }
+
+void TDC_Dlg_Base_Main::Add_Text_To_Draw_Right(std::int32_t font, std::int32_t right,
+                                               std::int32_t y, const std::string& text) {
+  std::int32_t width = 0;
+  if (f_direct_x) {
+    TXDirectDrawBasicSurface& canvas = f_direct_x->RenderTarget();
+    Fonts_Set_Main_Font(&canvas, font);
+    width = Fonts_Text_Width(&canvas, text);
+    canvas.ReleaseHandle();
+  }
+  Set_Text_Font(font);
+  Add_Text_To_Draw(right - width, y, text);
+}

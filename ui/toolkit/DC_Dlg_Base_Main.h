@@ -225,6 +225,9 @@ class TDC_Dlg_Base_Main : public TDisplay_Class {
  protected:
   // Adds a modal child window centred on layer 1, then disables the buttons.
   void Open_Modal_Child(TDisplay_Class& child, const std::string& name);
+  // Queues the text in that main font so that it ends at the right edge.
+  void Add_Text_To_Draw_Right(std::int32_t font, std::int32_t right, std::int32_t y,
+                              const std::string& text);
 
  private:
   void Bottom_Button_Clicked(const std::string& name);

@@ -338,30 +338,17 @@ void TDC_Dlg_Empire_Options::m_Collect_Statistics(TEmpire& empire) {
 
 // ==== Drawing ====
 
-void TDC_Dlg_Empire_Options::m_Draw_Right(std::int32_t font, std::int32_t right, std::int32_t y,
-                                          const std::string& text) {
-  std::int32_t width = 0;
-  if (f_direct_x) {
-    TXDirectDrawBasicSurface& canvas = f_direct_x->RenderTarget();
-    Fonts_Set_Main_Font(&canvas, font);
-    width = Fonts_Text_Width(&canvas, text);
-    canvas.ReleaseHandle();
-  }
-  Set_Text_Font(font);
-  Add_Text_To_Draw(right - width, y, text);
-}
-
 void TDC_Dlg_Empire_Options::m_Draw_Stats_Row(std::int32_t index, std::int32_t x, std::int32_t y) {
   const std::string key = f_stats->Get_Item_Key(index);
   if (key == "-1") {
     Set_Text_Font(Stats_Title_Font);
     Add_Text_To_Draw(x + 2, y, Options_Text(37));
     for (int c = 0; c < 4; ++c)
-      m_Draw_Right(Stats_Title_Font, x + Stats_Columns[c], y, Options_Text(38 + c));
+      Add_Text_To_Draw_Right(Stats_Title_Font, x + Stats_Columns[c], y, Options_Text(38 + c));
     return;
   }
   if (key == "0") {
-    m_Draw_Right(Stats_Title_Font, x + Stats_Columns[3], y, Options_Text(42));
+    Add_Text_To_Draw_Right(Stats_Title_Font, x + Stats_Columns[3], y, Options_Text(42));
     return;
   }
   for (const TStats_Row& row : f_stats_rows) {
@@ -370,7 +357,7 @@ void TDC_Dlg_Empire_Options::m_Draw_Stats_Row(std::int32_t index, std::int32_t x
     Set_Text_Font(Stats_Font);
     Add_Text_To_Draw(x + 2, y, size ? size->Name : std::string());
     for (int c = 0; c < 4; ++c)
-      m_Draw_Right(Stats_Font, x + Stats_Columns[c], y, row.Texts[std::size_t(c)]);
+      Add_Text_To_Draw_Right(Stats_Font, x + Stats_Columns[c], y, row.Texts[std::size_t(c)]);
   }
 }
 
@@ -396,7 +383,7 @@ void TDC_Dlg_Empire_Options::m_Draw_Income_Grid() {
       const std::int32_t right = f_left + Column_Rights[r];
       Set_Text_Color(Game_Settings ? TDisplay_Object::Setting_Color(27 + std::int32_t(r))
                                    : 0xFFFFFF);
-      m_Draw_Right(Summary_Label_Font, right, y, f_grid_texts[row][r]);
+      Add_Text_To_Draw_Right(Summary_Label_Font, right, y, f_grid_texts[row][r]);
       if (Display_Object) Display_Object->Draw_Resource_Icon(right + 2, y - 2, std::int32_t(r) + 1);
     }
   }
@@ -413,8 +400,8 @@ void TDC_Dlg_Empire_Options::Draw_Contents() {
   for (int n = 0; n < Summary_Count; ++n) {
     Set_Text_Font(Summary_Label_Font);
     Add_Text_To_Draw(f_left + 26, f_top + Summary_Rows[n], Options_Text(14 + n));
-    m_Draw_Right(Summary_Value_Font, f_left + 306, f_top + Summary_Rows[n],
-                 f_summary[std::size_t(n)]);
+    Add_Text_To_Draw_Right(Summary_Value_Font, f_left + 306, f_top + Summary_Rows[n],
+                           f_summary[std::size_t(n)]);
   }
   if (f_overview) m_Draw_Income_Grid();
 }

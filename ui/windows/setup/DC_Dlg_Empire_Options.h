@@ -91,5 +91,4 @@ class TDC_Dlg_Empire_Options : public TDC_Dlg_Base_Main {
   void m_Add_Window_Help_Regions();
   void m_Show_Category(std::int32_t category);
   void m_Draw_Stats_Row(std::int32_t index, std::int32_t x, std::int32_t y);
-  void m_Draw_Right(std::int32_t font, std::int32_t right, std::int32_t y, const std::string& text);
 };

@@ -823,16 +823,3 @@ void TDC_Dlg_Player_Setup::m_Draw_Image_Cell(const std::string& list, std::int32
                            RECT{cell.right - 2, cell.top, cell.right, cell.bottom}})
     Display_Object->Fill_Rect_RGB(edge, 255, 215, 0);
 }
-
-void TDC_Dlg_Player_Setup::m_Draw_Right(std::int32_t font, std::int32_t right, std::int32_t y,
-                                        const std::string& text) {
-  std::int32_t width = 0;
-  if (f_direct_x) {
-    TXDirectDrawBasicSurface& canvas = f_direct_x->RenderTarget();
-    Fonts_Set_Main_Font(&canvas, font);
-    width = Fonts_Text_Width(&canvas, text);
-    canvas.ReleaseHandle();
-  }
-  Set_Text_Font(font);
-  Add_Text_To_Draw(right - width, y, text);
-}

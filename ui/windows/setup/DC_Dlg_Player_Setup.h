@@ -161,7 +161,6 @@ class TDC_Dlg_Player_Setup : public TDC_Dlg_Base_Main {
   void m_Draw_Image_Cell(const std::string& list, std::int32_t left, std::int32_t top,
                          std::int32_t width, std::int32_t height, std::int32_t value,
                          bool selected);
-  void m_Draw_Right(std::int32_t font, std::int32_t right, std::int32_t y, const std::string& text);
   bool m_Gives_All_Techs() const;
 
   std::vector<std::pair<TDisplay_Class*, std::int32_t>> m_paged;  // control, page

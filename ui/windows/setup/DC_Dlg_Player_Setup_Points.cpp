@@ -254,9 +254,10 @@ void TDC_Dlg_Player_Setup::Draw_Technology_Row(std::int32_t x, std::int32_t y,
     canvas.ReleaseHandle();
   }
   Add_Text_To_Draw(x + 42, y + 8, name);
-  m_Draw_Right(Points_Font, x + 310, y + 8,
-               Real_To_Grouped_Text(f_empire->Get_Research().Get_Level_Cost(number, level + 1)));
-  m_Draw_Right(Points_Font, x + 400, y + 8, std::to_string(level));
+  Add_Text_To_Draw_Right(
+      Points_Font, x + 310, y + 8,
+      Real_To_Grouped_Text(f_empire->Get_Research().Get_Level_Cost(number, level + 1)));
+  Add_Text_To_Draw_Right(Points_Font, x + 400, y + 8, std::to_string(level));
 }
 
 void TDC_Dlg_Player_Setup::Draw_Contents() {
@@ -265,8 +266,8 @@ void TDC_Dlg_Player_Setup::Draw_Contents() {
     if (label.Page == f_page)
       Add_Text_To_Draw(f_left + label.Left, f_top + label.Top, Points_Text(label.Text));
   if (f_page == 6) {
-    m_Draw_Right(Points_Font, f_left + 305 + 310, f_top + 102, Points_Text(39));
-    m_Draw_Right(Points_Font, f_left + 305 + 400, f_top + 102, Points_Text(38));
+    Add_Text_To_Draw_Right(Points_Font, f_left + 305 + 310, f_top + 102, Points_Text(39));
+    Add_Text_To_Draw_Right(Points_Font, f_left + 305 + 400, f_top + 102, Points_Text(38));
   }
   if (Display_Object) {
     const std::int32_t logo = f_logo_list->Get_Selected_Index();
@@ -286,9 +287,11 @@ void TDC_Dlg_Player_Setup::Draw_Contents() {
     if (f_page == 2) centred(f_portraits, f_portrait_list->Get_Selected_Index(), 91, 413);
   }
   if (f_page == 5)
-    m_Draw_Right(Points_Font, f_left + 765, f_top + 33, Real_To_Grouped_Text(f_racial_points_left));
+    Add_Text_To_Draw_Right(Points_Font, f_left + 765, f_top + 33,
+                           Real_To_Grouped_Text(f_racial_points_left));
   if (f_page != 6) return;
-  m_Draw_Right(Points_Font, f_left + 768, f_top + 23, Real_To_Grouped_Text(f_research_points_left));
+  Add_Text_To_Draw_Right(Points_Font, f_left + 768, f_top + 23,
+                         Real_To_Grouped_Text(f_research_points_left));
   const std::int32_t hovered = f_technology_list->f_hover_index;
   const TTech_Area* area =
       hovered > 0
