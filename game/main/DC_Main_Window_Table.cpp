@@ -10,6 +10,7 @@
 #include "ui/toolkit/Display_Class.h"
 #include "ui/windows/management/DC_Dlg_Construction_Queues.h"
 #include "ui/windows/management/DC_Dlg_Research.h"
+#include "ui/windows/management/DC_Dlg_Ships.h"
 
 namespace {
 
@@ -67,5 +68,8 @@ void Register_Main_Windows() {
                          return std::unique_ptr<TDisplay_Class>(
                              std::make_unique<TMain_Table_Research>(direct_x, main_form));
                        });
+  Register_Main_Window(TDC_Dlg_Ships::Window_Name, [](TXDirectX* direct_x, THost_Form* main_form) {
+    return std::unique_ptr<TDisplay_Class>(std::make_unique<TDC_Dlg_Ships>(direct_x, main_form));
+  });
   Register_Log_Window();
 }
