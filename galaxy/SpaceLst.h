@@ -205,6 +205,9 @@ class TSpace_Object_List {
   // The player's movable order holders (out of fleets when asked) still
   // waiting for orders, as the game options count them.
   int Count_Idle_Movable_Objects(std::uint16_t player, bool not_in_fleet_only) const;
+  // The player's movable order holders (out of fleets when asked) that
+  // still await orders before the turn ends.
+  int Count_Objects_Awaiting_Orders(std::uint16_t player, bool not_in_fleet_only) const;
   bool Has_Order_Holder(std::uint16_t player) const;
   // What the player's objects mine this turn, each sector counted once.
   void Get_Player_Resource_Extraction(std::uint16_t player, bool deplete, TResource_Reals& amounts);
