@@ -5,8 +5,11 @@
 // ids, and a window that changes nothing in the game it shows.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "core/Global_Random.h"
 #include "core/MachineOptions.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -16,6 +19,7 @@
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
 #include "support/Shipped_Game.h"
+#include "turn/GameSaveLoad.h"
 #include "ui/toolkit/DC_List_And_Header.h"
 #include "ui/toolkit/DC_Popup_Menu.h"
 #include "ui/windows/management/DC_Dlg_Ships.h"
@@ -143,6 +147,55 @@ TEST_F(Ships_Game, ListingForeignShipsLeavesTheirDesignsSeenDates) {
     TShips_Window window(nullptr, nullptr);
   }
   EXPECT_EQ(design.Seen_Turns, before);
+}
+
+// The cipher's selector is drawn from the generator where the seed puts it.
+std::string Saved_Game_Bytes(const std::string& file) {
+  Set_Random_Seed(Get_Random_Seed());
+  std::string name = (TShipped_Game_Test::Settings_Folder() / file).string();
+  EXPECT_TRUE(Save_Game(false, false, name, false, true, false));
+  std::ifstream in(name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A vehicle that still names a fleet no longer in use leaves it when the
+// game is loaded, on every machine of a simultaneous game alike; the ships
+// window that lists it afterwards, opened as every empire in every mode,
+// sorted and scrolled, leaves the game as it was but for its options.
+TEST_F(Ships_Game, LoadingReleasesVehiclesOfUnusedFleetsAndTheWindowOnlyReads) {
+  for (bool simultaneous : {false, true}) {
+    Game_Options->f_simultaneous = simultaneous;
+    TSpace_Object& ship = *Space_Object_List->Get_Object_By_ID(own_ship);
+    ship.Set_Fleet(7, 1, false, false, false);
+    ship.Changed = 0;
+    ASSERT_FALSE(Empire_List->Get_Empire(1)->Get_Fleets().Is_Fleet_In_Use(7));
+    std::string name = (Settings_Folder() / "ships_dangling.gam").string();
+    ASSERT_TRUE(Save_Game(false, false, name, false, true, false));
+    TLoad_Result result;
+    ASSERT_TRUE(Load_Game(name, false, true, false, "", "", true, false, result));
+    const TSpace_Object& loaded = *Space_Object_List->Get_Object_By_ID(own_ship);
+    EXPECT_EQ(loaded.Get_Fleet(), 0) << simultaneous;
+    EXPECT_EQ(loaded.Changed, 1) << simultaneous;
+  }
+  std::vector<TEmpire_Options> kept;
+  for (int e = 1; e <= Empire_List->Count(); ++e)
+    kept.push_back(Empire_List->Get_Empire(e)->Get_Options());
+  const std::string before = Saved_Game_Bytes("ships_before.gam");
+  for (int e = 1; e <= Empire_List->Count(); ++e) {
+    Current_Empire_Number = e;
+    for (std::uint8_t mode = 1; mode <= TShips_Window::Mode_Count; ++mode) {
+      Empire_List->Get_Empire(e)->Get_Options().Ships_Filter = mode;
+      TShips_Window window(nullptr, nullptr);
+      window.Header_Clicked(TShips_Window::List_Name, 21, 0);
+      window.List().Set_Top_Index(2);
+      for (int view = 1; view <= TShips_Window::View_Count; ++view)
+        window.Execute_Key_Command(TShips_Window::Next_View_Command);
+    }
+  }
+  Current_Empire_Number = 1;
+  for (int e = 1; e <= Empire_List->Count(); ++e)
+    Empire_List->Get_Empire(e)->Get_Options().Assign(kept[std::size_t(e - 1)]);
+  EXPECT_TRUE(Saved_Game_Bytes("ships_after.gam") == before) << "the saved game changed";
 }
 
 }  // namespace
