@@ -117,6 +117,8 @@ const TSheet_Need Basic_Sheets[] = {
     {"ui/Buttons_Research_Slider.bmp", 206, 4 * 24},
     {"ui/bmp_Research_ProgressBar.bmp", 141, 20},
     {"ui/Dlg_Log.bmp", 1024, 768},
+    {"ui/Dlg_Ships.bmp", 1024, 768},
+    {"ui/Dlg_FleetTransfer.bmp", 818, 760},
 };
 
 TEST(Interface_Pictures, Basic_Sheets_Decode_At_Their_Sizes) {
