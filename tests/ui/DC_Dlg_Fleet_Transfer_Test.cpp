@@ -13,11 +13,14 @@
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_Fleet.h"
+#include "empire/Empire_StratagemList.h"
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "gamedata/Datafile_Formations.h"
 #include "support/Shipped_Game.h"
 #include "ui/toolkit/DC_Button.h"
+#include "ui/toolkit/DC_Dlg_List.h"
 #include "ui/toolkit/DC_Dlg_Message.h"
 #include "ui/toolkit/DC_EditText.h"
 #include "ui/toolkit/DC_List.h"
@@ -192,6 +195,35 @@ TEST_F(Fleet_Transfer_Game, RenamingAcceptsAnEmptyNameAndEmptyNewFleetsGoAtClose
   window.reset();
   EXPECT_TRUE(Fleets().Is_Fleet_In_Use(kept)) << "a fleet with members stays";
   EXPECT_FALSE(Fleets().Is_Fleet_In_Use(empty)) << "an empty new fleet goes";
+}
+
+// A formation or strategy chosen by name from the selection list goes to
+// the selected fleet or task force.
+TEST_F(Fleet_Transfer_Game, ChosenFormationsAndStrategiesGoToTheSelectedRow) {
+  ASSERT_GE(Fleet_Formations.size(), 3u);
+  const TEmpire_Stratagem_List& stratagems = Empire_List->Get_Empire(1)->Get_Stratagems();
+  ASSERT_GE(stratagems.Get_Count(), 1);
+  const std::int32_t fleet = Create_Fleet_Selected();
+  auto choose = [&](std::int32_t item) {
+    ASSERT_NE(window->Selection_Box(), nullptr);
+    window->Selection_Box()->f_list->Set_Selected_Index(item);
+    window->Selection_Box()->f_accepted = true;
+    window->Kill_Child_Control(TTransfer::Selection_Name);
+    EXPECT_EQ(window->Selection_Box(), nullptr);
+  };
+  window->Action_Button_Clicked(6);
+  EXPECT_EQ(window->Pending_Choice(), TTransfer::Choice_First_Fleet_Formation);
+  choose(2);
+  EXPECT_EQ(Fleets().Get_Fleet(fleet)->Fleet_Formation_1, 2);
+  const std::int32_t group_item = Item_Of(true, 0, TTransfer::Group_Row, fleet);
+  ASSERT_NE(group_item, 0);
+  Select(true, group_item);
+  const int group = window->Row_Of(true, group_item)->Group;
+  window->Action_Button_Clicked(9);
+  EXPECT_EQ(window->Pending_Choice(), TTransfer::Choice_Second_Strategy);
+  choose(stratagems.Get_Count());
+  EXPECT_EQ(Fleets().Get_Fleet(fleet)->Get_Group_Strategy(group, 2),
+            stratagems.Get_Stratagem(stratagems.Get_Count())->Id);
 }
 
 }  // namespace

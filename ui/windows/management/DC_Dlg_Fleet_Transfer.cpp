@@ -4,17 +4,21 @@
 
 #include <algorithm>
 
+#include "core/GameStringUtilities.h"
 #include "core/Path_Settings.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_Fleet.h"
+#include "empire/Empire_StratagemList.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "gamedata/Datafile_Formations.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
 #include "ui/toolkit/DC_Button.h"
+#include "ui/toolkit/DC_Dlg_List.h"
 #include "ui/toolkit/DC_Dlg_Message.h"
 #include "ui/toolkit/DC_Header_Bar.h"
 #include "ui/toolkit/DC_List.h"
@@ -59,6 +63,7 @@ TDC_Dlg_Fleet_Transfer::TDC_Dlg_Fleet_Transfer(TXDirectX* direct_x, THost_Form* 
 
 TDC_Dlg_Fleet_Transfer::~TDC_Dlg_Fleet_Transfer() {
   f_message.reset();
+  f_selection.reset();
   for (std::int32_t n = 1; n <= f_created.Count(); ++n) {
     TFleet* fleet = m_fleet(f_created.Get_Item(n));
     if (fleet && fleet->Count_Members() == 0) fleet->Disband();
@@ -401,6 +406,10 @@ void TDC_Dlg_Fleet_Transfer::m_fleet_action(std::int32_t button, const TList_Ele
     case 5:
       m_create_fleet();
       break;
+    case 6:
+    case 7:
+      m_choose_formation(row.Fleet, 0, button - 5);
+      break;
     case 9:
       if (fleet) fleet->Add_Group();
       Load_Lists();
@@ -420,6 +429,14 @@ void TDC_Dlg_Fleet_Transfer::m_group_action(std::int32_t button, const TList_Ele
       break;
     case 5:
       m_create_fleet();
+      break;
+    case 6:
+    case 7:
+      m_choose_formation(row.Fleet, row.Group, button - 5);
+      break;
+    case 8:
+    case 9:
+      m_choose_strategy(row.Fleet, row.Group, button - 7);
       break;
     case 10:
       m_delete_group(row.Fleet, row.Group);
@@ -514,6 +531,7 @@ void TDC_Dlg_Fleet_Transfer::m_rename(std::int32_t fleet_id, std::int32_t group)
 
 void TDC_Dlg_Fleet_Transfer::Kill_Child_Control(const std::string& name) {
   if (name == Message_Name && f_message) m_message_closed();
+  if (name == Selection_Name && f_selection) m_selection_closed();
 }
 
 // Any name is taken, the empty one too.
@@ -526,5 +544,90 @@ void TDC_Dlg_Fleet_Transfer::m_message_closed() {
   if (!ok || !fleet) return;
   if (f_pending == Choice_Fleet_Name) fleet->Name = text;
   if (f_pending == Choice_Group_Name) fleet->Set_Group_Name(f_chosen_group, text);
+  Load_Row_Details();
+}
+
+// ==== Strategies and formations ====
+
+void TDC_Dlg_Fleet_Transfer::m_choose_strategy(std::int32_t fleet, std::int32_t group, int mode) {
+  TEmpire* empire = m_empire();
+  if (!empire || fleet == 0 || group == 0) return;
+  std::vector<std::string> names;
+  const TEmpire_Stratagem_List& stratagems = empire->Get_Stratagems();
+  for (int n = 1; n <= stratagems.Get_Count(); ++n)
+    names.push_back(stratagems.Get_Stratagem(n)->Name);
+  f_pending = mode == 1 ? Choice_First_Strategy : Choice_Second_Strategy;
+  f_chosen_fleet = fleet;
+  f_chosen_group = group;
+  m_open_selection(41, names);
+}
+
+void TDC_Dlg_Fleet_Transfer::m_choose_formation(std::int32_t fleet, std::int32_t group, int mode) {
+  if (fleet == 0) return;
+  std::vector<std::string> names;
+  // Formation N is at index N; index 0 stays empty.
+  const auto& formations = group > 0 ? Task_Force_Formations : Fleet_Formations;
+  for (std::size_t n = 1; n < formations.size(); ++n)
+    names.push_back(formations[n] ? formations[n]->Name : std::string());
+  f_pending = group > 0
+                  ? (mode == 1 ? Choice_First_Group_Formation : Choice_Second_Group_Formation)
+                  : (mode == 1 ? Choice_First_Fleet_Formation : Choice_Second_Fleet_Formation);
+  f_chosen_fleet = fleet;
+  f_chosen_group = group;
+  m_open_selection(group > 0 ? 42 : 43, names);
+}
+
+void TDC_Dlg_Fleet_Transfer::m_open_selection(int title, const std::vector<std::string>& names) {
+  if (f_selection) return;
+  f_offered = names;
+  f_selection = std::make_unique<TDC_Dlg_Selection_List>(f_direct_x, f_main_form);
+  f_selection->Set_Name_Centered(Selection_Name, true);
+  f_selection->Setup_Selection(Transfer_Text(title), f_offered, 0);
+  f_selection->Set_Layer(1);
+  f_selection->Set_Visible(true);
+  Add_Child_Control(f_selection.get());
+}
+
+// The chosen name counts by its last match, letter case ignored; the value
+// is the stratagem's id or the formation's number.
+void TDC_Dlg_Fleet_Transfer::m_selection_closed() {
+  f_selection->Set_Visible(false);
+  bool ok = false;
+  std::string name;
+  f_selection->Get_Selection(ok, name);
+  f_selection.reset();
+  if (!ok) return;
+  std::size_t match = 0;
+  for (std::size_t n = 1; n <= f_offered.size(); ++n)
+    if (Compare_Text_No_Case(f_offered[n - 1], name) == 0) match = n;
+  if (match == 0) return;
+  std::uint16_t value = std::uint16_t(match);
+  if (f_pending == Choice_First_Strategy || f_pending == Choice_Second_Strategy) {
+    TEmpire* empire = m_empire();
+    if (!empire) return;
+    value = empire->Get_Stratagems().Get_Stratagem(int(match))->Id;
+  }
+  m_apply_choice(value);
+}
+
+// To the chosen fleet and task force, or to those of every marked To row.
+void TDC_Dlg_Fleet_Transfer::m_apply_choice(std::uint16_t value) {
+  std::vector<std::pair<std::int32_t, std::int32_t>> targets;
+  for (const TList_Element_Rec& row : f_rows)
+    if (row.Marked && row.Fleet > 0) targets.push_back({row.Fleet, row.Group});
+  if (targets.empty()) targets.push_back({f_chosen_fleet, f_chosen_group});
+  const bool strategy = f_pending == Choice_First_Strategy || f_pending == Choice_Second_Strategy;
+  const bool fleet_formation = f_pending >= Choice_First_Fleet_Formation;
+  const int mode = (f_pending - Choice_First_Strategy) % 2 + 1;
+  for (const auto& [fleet_id, group] : targets) {
+    TFleet* fleet = m_fleet(fleet_id);
+    if (!fleet) continue;
+    if (fleet_formation)
+      (mode == 1 ? fleet->Fleet_Formation_1 : fleet->Fleet_Formation_2) = value;
+    else if (group > 0 && strategy)
+      fleet->Set_Group_Strategy(group, value, mode);
+    else if (group > 0)
+      fleet->Set_Group_Formation(group, value, mode);
+  }
   Load_Row_Details();
 }

@@ -17,6 +17,7 @@
 #include "ui/toolkit/DC_Dlg_Base.h"
 
 class TDC_Dlg_Message;
+class TDC_Dlg_Selection_List;
 class TDC_Header_Bar;
 class TDC_List;
 class TEmpire;
@@ -41,13 +42,17 @@ class TDC_Dlg_Fleet_Transfer : public TDC_Dlg_Base {
   static constexpr const char* From_List_Name = "TDC_Dlg_Fleet_Transfer.Fleet List From";
   static constexpr const char* To_List_Name = "TDC_Dlg_Fleet_Transfer.Fleet List To";
   static constexpr const char* Message_Name = "Dlg Message";
+  static constexpr const char* Selection_Name = "Dlg Selection List";
   static constexpr std::int32_t Width = 818, Height = 760;
   static constexpr int Help_Group = 32;
   static constexpr std::int32_t Action_Count = 11;
   static constexpr std::uint8_t Spacer_Row = 0, Fleet_Row = 1, Group_Row = 2, Vehicle_Row = 3;
   static constexpr std::uint8_t Shift_Key = 1, Ctrl_Key = 4;
   // What an open name box decides.
-  static constexpr std::int32_t Choice_Fleet_Name = 1, Choice_Group_Name = 2;
+  static constexpr std::int32_t Choice_Fleet_Name = 1, Choice_Group_Name = 2,
+                                Choice_First_Strategy = 3, Choice_Second_Strategy = 4,
+                                Choice_First_Group_Formation = 5, Choice_Second_Group_Formation = 6,
+                                Choice_First_Fleet_Formation = 7, Choice_Second_Fleet_Formation = 8;
 
   TDC_Dlg_Fleet_Transfer(TXDirectX* direct_x, THost_Form* main_form);
   // Disbands the fleets created here that have no members.
@@ -75,6 +80,7 @@ class TDC_Dlg_Fleet_Transfer : public TDC_Dlg_Base {
   const TList_Element_Rec* Row_Of(bool to_list, std::int32_t item) const;
   TDC_Text_Button& Action_Button(std::int32_t n) { return *f_actions[std::size_t(n)]; }
   TDC_Dlg_Message* Message_Box() const { return f_message.get(); }
+  TDC_Dlg_Selection_List* Selection_Box() const { return f_selection.get(); }
   const TLongintList& Created_Fleets() const { return f_created; }
   std::int32_t Pending_Choice() const { return f_pending; }
 
@@ -97,6 +103,11 @@ class TDC_Dlg_Fleet_Transfer : public TDC_Dlg_Base {
   void m_delete_group(std::int32_t fleet, std::int32_t group);
   void m_rename(std::int32_t fleet, std::int32_t group);
   void m_message_closed();
+  void m_choose_strategy(std::int32_t fleet, std::int32_t group, int mode);
+  void m_choose_formation(std::int32_t fleet, std::int32_t group, int mode);
+  void m_open_selection(int title, const std::vector<std::string>& names);
+  void m_selection_closed();
+  void m_apply_choice(std::uint16_t value);
   void m_draw_row(bool to_list, std::int32_t item, std::int32_t left, std::int32_t top,
                   std::int32_t width, std::int32_t height, bool selected);
   void m_draw_vehicle(const TList_Element_Rec& row, bool selected, std::int32_t x, std::int32_t y);
@@ -106,6 +117,8 @@ class TDC_Dlg_Fleet_Transfer : public TDC_Dlg_Base {
   std::unique_ptr<TDC_Header_Bar> f_from_header, f_to_header;
   std::unique_ptr<TDC_List> f_from, f_to;
   std::unique_ptr<TDC_Dlg_Message> f_message;
+  std::unique_ptr<TDC_Dlg_Selection_List> f_selection;
+  std::vector<std::string> f_offered;     // the names the open selection list offers
   std::vector<TList_Element_Rec> f_rows;  // row n at n - 1
   TLongintList f_created;
   std::int32_t f_system = 0, f_sector = 0;
