@@ -156,6 +156,19 @@ TEST_F(Fleet_Transfer_Game, PutInUnderAFleetRowUsesATaskForceInUse) {
   Expect_To_List_Matches_Fleets("put in under the fleet row");
 }
 
+// A right click on a fleet or a vehicle opens its report; one at a time.
+TEST_F(Fleet_Transfer_Game, RightClicksOpenReportsOfFleetsAndVehicles) {
+  const std::int32_t fleet = Create_Fleet_Selected();
+  window->List_Clicked(true, Item_Of(true, 0, TTransfer::Group_Row, fleet), 1, 0);
+  EXPECT_EQ(window->Report_Frame(), nullptr) << "a task force has no report";
+  window->List_Clicked(true, Item_Of(true, 0, TTransfer::Fleet_Row, fleet), 1, 0);
+  ASSERT_NE(window->Report_Frame(), nullptr);
+  window->Kill_Child_Control(TTransfer::Report_Name);
+  EXPECT_EQ(window->Report_Frame(), nullptr);
+  window->List_Clicked(false, Item_Of(false, ships[0]), 1, 0);
+  EXPECT_NE(window->Report_Frame(), nullptr);
+}
+
 TEST_F(Fleet_Transfer_Game, MarksFollowShiftAndCtrl) {
   TDC_List& from = window->From_List();
   ASSERT_GE(from.Get_Item_Count(), 3);

@@ -17,9 +17,11 @@
 #include "gamedata/Datafile_Formations.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
+#include "ui/reports/DC_Report_Container.h"
 #include "ui/toolkit/DC_Button.h"
 #include "ui/toolkit/DC_Dlg_List.h"
 #include "ui/toolkit/DC_Dlg_Message.h"
+#include "ui/toolkit/DC_Dlg_Report_Frame.h"
 #include "ui/toolkit/DC_Header_Bar.h"
 #include "ui/toolkit/DC_List.h"
 
@@ -64,6 +66,7 @@ TDC_Dlg_Fleet_Transfer::TDC_Dlg_Fleet_Transfer(TXDirectX* direct_x, THost_Form* 
 TDC_Dlg_Fleet_Transfer::~TDC_Dlg_Fleet_Transfer() {
   f_message.reset();
   f_selection.reset();
+  f_report.reset();
   for (std::int32_t n = 1; n <= f_created.Count(); ++n) {
     TFleet* fleet = m_fleet(f_created.Get_Item(n));
     if (fleet && fleet->Count_Members() == 0) fleet->Disband();
@@ -296,6 +299,10 @@ bool TDC_Dlg_Fleet_Transfer::Handle_Key_Down(std::uint16_t& key, std::uint8_t) {
 
 void TDC_Dlg_Fleet_Transfer::List_Clicked(bool to_list, std::int32_t item, std::int32_t button,
                                           std::uint8_t shift) {
+  if (button == TDC_Header_Bar::Right_Button) {
+    if (const TList_Element_Rec* row = Row_Of(to_list, item)) m_open_report(*row);
+    return;
+  }
   if (button != TDC_Header_Bar::Left_Button) return;
   Update_Action_Buttons();
   TDC_List& list = to_list ? *f_to : *f_from;
@@ -532,6 +539,41 @@ void TDC_Dlg_Fleet_Transfer::m_rename(std::int32_t fleet_id, std::int32_t group)
 void TDC_Dlg_Fleet_Transfer::Kill_Child_Control(const std::string& name) {
   if (name == Message_Name && f_message) m_message_closed();
   if (name == Selection_Name && f_selection) m_selection_closed();
+  if (name == Report_Name && f_report) {
+    f_report->Set_Visible(false);
+    f_report.reset();
+  }
+}
+
+// A fleet's report or a vehicle's; other rows have none.
+void TDC_Dlg_Fleet_Transfer::m_open_report(const TList_Element_Rec& row) {
+  if (f_report) return;
+  TReport_Request request;
+  request.Viewing_Empire = f_empire;
+  request.Flag = f_report_flag ? 1 : 0;
+  if (const TFleet* fleet = row.Kind == Fleet_Row ? m_fleet(row.Fleet) : nullptr) {
+    request.Report_Kind = 29;
+    request.Owning_Empire = f_empire;
+    request.Object_Id = row.Fleet;
+    request.Value_1 = fleet->System;
+    request.Value_2 = fleet->Location;
+  } else if (const TSpace_Object* object = row.Kind == Vehicle_Row && Space_Object_List
+                                               ? Space_Object_List->Get_Object_By_ID(row.Object)
+                                               : nullptr) {
+    request.Report_Kind = 19;
+    request.Owning_Empire = object->Get_Owner_Empire();
+    request.Object_Id = object->Id;
+    request.Value_1 = object->System;
+    request.Value_2 = object->Sector;
+  } else {
+    return;
+  }
+  f_report = std::make_unique<TDC_Dlg_Report_Frame>(f_direct_x, this, f_main_form);
+  f_report->Set_Name_Centered(Report_Name, true);
+  f_report->Set_Layer(1);
+  f_report->Show_Report(request);
+  f_report->Set_Visible(true);
+  Add_Child_Control(f_report.get());
 }
 
 // Any name is taken, the empty one too.

@@ -17,6 +17,7 @@
 #include "ui/toolkit/DC_Dlg_Base.h"
 
 class TDC_Dlg_Message;
+class TDC_Dlg_Report_Frame;
 class TDC_Dlg_Selection_List;
 class TDC_Header_Bar;
 class TDC_List;
@@ -43,6 +44,7 @@ class TDC_Dlg_Fleet_Transfer : public TDC_Dlg_Base {
   static constexpr const char* To_List_Name = "TDC_Dlg_Fleet_Transfer.Fleet List To";
   static constexpr const char* Message_Name = "Dlg Message";
   static constexpr const char* Selection_Name = "Dlg Selection List";
+  static constexpr const char* Report_Name = "Dlg Report Frame";
   static constexpr std::int32_t Width = 818, Height = 760;
   static constexpr int Help_Group = 32;
   static constexpr std::int32_t Action_Count = 11;
@@ -81,6 +83,7 @@ class TDC_Dlg_Fleet_Transfer : public TDC_Dlg_Base {
   TDC_Text_Button& Action_Button(std::int32_t n) { return *f_actions[std::size_t(n)]; }
   TDC_Dlg_Message* Message_Box() const { return f_message.get(); }
   TDC_Dlg_Selection_List* Selection_Box() const { return f_selection.get(); }
+  TDC_Dlg_Report_Frame* Report_Frame() const { return f_report.get(); }
   const TLongintList& Created_Fleets() const { return f_created; }
   std::int32_t Pending_Choice() const { return f_pending; }
 
@@ -108,6 +111,7 @@ class TDC_Dlg_Fleet_Transfer : public TDC_Dlg_Base {
   void m_open_selection(int title, const std::vector<std::string>& names);
   void m_selection_closed();
   void m_apply_choice(std::uint16_t value);
+  void m_open_report(const TList_Element_Rec& row);
   void m_draw_row(bool to_list, std::int32_t item, std::int32_t left, std::int32_t top,
                   std::int32_t width, std::int32_t height, bool selected);
   void m_draw_vehicle(const TList_Element_Rec& row, bool selected, std::int32_t x, std::int32_t y);
@@ -118,6 +122,7 @@ class TDC_Dlg_Fleet_Transfer : public TDC_Dlg_Base {
   std::unique_ptr<TDC_List> f_from, f_to;
   std::unique_ptr<TDC_Dlg_Message> f_message;
   std::unique_ptr<TDC_Dlg_Selection_List> f_selection;
+  std::unique_ptr<TDC_Dlg_Report_Frame> f_report;
   std::vector<std::string> f_offered;     // the names the open selection list offers
   std::vector<TList_Element_Rec> f_rows;  // row n at n - 1
   TLongintList f_created;
