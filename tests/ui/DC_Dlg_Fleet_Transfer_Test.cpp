@@ -57,7 +57,7 @@ class Fleet_Transfer_Game : public TShipped_Game_Test {
                        std::int32_t group = 0) const {
     TDC_List& list = to_list ? window->To_List() : window->From_List();
     for (std::int32_t item = 1; item <= list.Get_Item_Count(); ++item) {
-      const TList_Element_Rec* row = window->Row_Of(to_list, item);
+      const TFleet_Transfer_Row* row = window->Row_Of(to_list, item);
       if (row->Kind == kind && row->Object == object && (fleet == 0 || row->Fleet == fleet) &&
           (group == 0 || row->Group == group))
         return item;
@@ -72,7 +72,7 @@ class Fleet_Transfer_Game : public TShipped_Game_Test {
   void Expect_To_List_Matches_Fleets(const char* step) const {
     std::set<std::pair<std::int32_t, std::int32_t>> listed, members;
     for (std::int32_t item = 1; item <= window->To_List().Get_Item_Count(); ++item)
-      if (const TList_Element_Rec* row = window->Row_Of(true, item);
+      if (const TFleet_Transfer_Row* row = window->Row_Of(true, item);
           row->Kind == TTransfer::Vehicle_Row)
         listed.insert({row->Fleet, row->Object});
     for (int id = 1; id <= Fleets().Count(); ++id) {
@@ -85,7 +85,7 @@ class Fleet_Transfer_Game : public TShipped_Game_Test {
   }
   std::int32_t Create_Fleet_Selected() {
     window->Action_Button_Clicked(5);
-    const TList_Element_Rec* row = window->Row_Of(true, window->To_List().Get_Selected_Index());
+    const TFleet_Transfer_Row* row = window->Row_Of(true, window->To_List().Get_Selected_Index());
     EXPECT_TRUE(row && row->Kind == TTransfer::Fleet_Row);
     return row ? row->Fleet : 0;
   }

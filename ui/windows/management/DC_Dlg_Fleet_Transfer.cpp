@@ -162,7 +162,7 @@ void TDC_Dlg_Fleet_Transfer::Setup(std::int32_t system, std::int32_t sector, boo
 
 // ==== The lists ====
 
-const TList_Element_Rec* TDC_Dlg_Fleet_Transfer::Row_Of(bool to_list, std::int32_t item) const {
+const TFleet_Transfer_Row* TDC_Dlg_Fleet_Transfer::Row_Of(bool to_list, std::int32_t item) const {
   const TDC_List& list = to_list ? *f_to : *f_from;
   if (item < 1 || item > list.Get_Item_Count()) return nullptr;
   const std::size_t row = std::size_t(std::atoi(list.Get_Item_Text(item).c_str()));
@@ -171,7 +171,7 @@ const TList_Element_Rec* TDC_Dlg_Fleet_Transfer::Row_Of(bool to_list, std::int32
 
 void TDC_Dlg_Fleet_Transfer::m_add_vehicle_row(std::int32_t id, std::int32_t fleet,
                                                std::int32_t group, bool to_list) {
-  TList_Element_Rec row;
+  TFleet_Transfer_Row row;
   row.Kind = Vehicle_Row;
   row.Fleet = fleet;
   row.Group = group;
@@ -237,7 +237,7 @@ void TDC_Dlg_Fleet_Transfer::Load_Lists() {
 }
 
 void TDC_Dlg_Fleet_Transfer::Load_Row_Details() {
-  for (TList_Element_Rec& row : f_rows) {
+  for (TFleet_Transfer_Row& row : f_rows) {
     const TSpace_Object* object = row.Object > 0 && Space_Object_List
                                       ? Space_Object_List->Get_Object_By_ID(row.Object)
                                       : nullptr;
@@ -274,7 +274,7 @@ void TDC_Dlg_Fleet_Transfer::m_set_action(std::int32_t n, int caption, int help)
 }
 
 void TDC_Dlg_Fleet_Transfer::Update_Action_Buttons() {
-  const TList_Element_Rec* to = Row_Of(true, f_to->Get_Selected_Index());
+  const TFleet_Transfer_Row* to = Row_Of(true, f_to->Get_Selected_Index());
   const int kind = !to || to->Kind == Spacer_Row ? 3 : to->Kind - 1;
   const bool put_in = kind != 3 && f_from->Get_Selected_Index() > 0 && f_from->Get_Item_Count() > 0;
   m_set_action(1, put_in ? 24 : 0, 4);
@@ -300,7 +300,7 @@ bool TDC_Dlg_Fleet_Transfer::Handle_Key_Down(std::uint16_t& key, std::uint8_t) {
 void TDC_Dlg_Fleet_Transfer::List_Clicked(bool to_list, std::int32_t item, std::int32_t button,
                                           std::uint8_t shift) {
   if (button == TDC_Header_Bar::Right_Button) {
-    if (const TList_Element_Rec* row = Row_Of(to_list, item)) m_open_report(*row);
+    if (const TFleet_Transfer_Row* row = Row_Of(to_list, item)) m_open_report(*row);
     return;
   }
   if (button != TDC_Header_Bar::Left_Button) return;
@@ -309,20 +309,20 @@ void TDC_Dlg_Fleet_Transfer::List_Clicked(bool to_list, std::int32_t item, std::
   std::int32_t& anchor = to_list ? f_to_anchor : f_from_anchor;
   const std::int32_t count = list.Get_Item_Count();
   auto row_at = [&](std::int32_t n) {
-    const TList_Element_Rec* row = Row_Of(to_list, n);
+    const TFleet_Transfer_Row* row = Row_Of(to_list, n);
     return row ? &f_rows[std::size_t(row - f_rows.data())] : nullptr;
   };
   if ((shift & Shift_Key) != 0) {
     const std::int32_t from = std::clamp(anchor, 1, std::max(count, 1));
     const std::int32_t to = std::clamp(item, 1, std::max(count, 1));
     for (std::int32_t n = from; n <= to; ++n)
-      if (TList_Element_Rec* row = row_at(n)) row->Marked = true;
+      if (TFleet_Transfer_Row* row = row_at(n)) row->Marked = true;
   } else if ((shift & Ctrl_Key) != 0) {
-    if (TList_Element_Rec* row = item >= 1 && item <= count ? row_at(item) : nullptr)
+    if (TFleet_Transfer_Row* row = item >= 1 && item <= count ? row_at(item) : nullptr)
       row->Marked = !row->Marked;
   } else {
     for (std::int32_t n = 1; n <= count; ++n)
-      if (TList_Element_Rec* row = row_at(n)) row->Marked = false;
+      if (TFleet_Transfer_Row* row = row_at(n)) row->Marked = false;
   }
   anchor = item;
 }
@@ -338,10 +338,10 @@ std::vector<std::int32_t> TDC_Dlg_Fleet_Transfer::m_chosen(bool to_list) const {
   const TDC_List& list = to_list ? *f_to : *f_from;
   std::vector<std::int32_t> marked;
   for (std::int32_t n = 1; n <= list.Get_Item_Count(); ++n)
-    if (const TList_Element_Rec* row = Row_Of(to_list, n); row && row->Marked)
+    if (const TFleet_Transfer_Row* row = Row_Of(to_list, n); row && row->Marked)
       marked.push_back(row->Object);
   if (!marked.empty()) return marked;
-  const TList_Element_Rec* selected = Row_Of(to_list, list.Get_Selected_Index());
+  const TFleet_Transfer_Row* selected = Row_Of(to_list, list.Get_Selected_Index());
   return selected ? std::vector<std::int32_t>{selected->Object} : std::vector<std::int32_t>{};
 }
 
@@ -364,7 +364,7 @@ void TDC_Dlg_Fleet_Transfer::m_set_role(std::uint8_t role) {
 }
 
 void TDC_Dlg_Fleet_Transfer::m_remove_fleet_ships(std::int32_t fleet, std::int32_t group) {
-  for (const TList_Element_Rec& row : std::vector<TList_Element_Rec>(f_rows))
+  for (const TFleet_Transfer_Row& row : std::vector<TFleet_Transfer_Row>(f_rows))
     if (row.Kind == Vehicle_Row && row.Fleet == fleet && (group == 0 || row.Group == group))
       if (TSpace_Object* object = Space_Object_List->Get_Object_By_ID(row.Object))
         object->Set_Fleet(0, 0, true, true, false);
@@ -374,8 +374,8 @@ void TDC_Dlg_Fleet_Transfer::m_remove_fleet_ships(std::int32_t fleet, std::int32
 // Vehicles put in under a fleet row join its first task force in use, which
 // is put in use first when the fleet has none, so they are always listed.
 void TDC_Dlg_Fleet_Transfer::Action_Button_Clicked(std::int32_t button) {
-  const TList_Element_Rec* selected = Row_Of(true, f_to->Get_Selected_Index());
-  const TList_Element_Rec* from = Row_Of(false, f_from->Get_Selected_Index());
+  const TFleet_Transfer_Row* selected = Row_Of(true, f_to->Get_Selected_Index());
+  const TFleet_Transfer_Row* from = Row_Of(false, f_from->Get_Selected_Index());
   if ((button == 1 || button == 2) && from && from->Object > 0 && selected &&
       selected->Kind != Spacer_Row) {
     std::int32_t group = selected->Group;
@@ -386,11 +386,12 @@ void TDC_Dlg_Fleet_Transfer::Action_Button_Clicked(std::int32_t button) {
           group = fleet->Add_Group();
       }
     if (button == 2)
-      for (TList_Element_Rec& row : f_rows) row.Marked = row.Kind == Vehicle_Row && row.Fleet == 0;
+      for (TFleet_Transfer_Row& row : f_rows)
+        row.Marked = row.Kind == Vehicle_Row && row.Fleet == 0;
     m_assign(false, selected->Fleet, group);
     return;
   }
-  const TList_Element_Rec row = selected ? *selected : TList_Element_Rec{};
+  const TFleet_Transfer_Row row = selected ? *selected : TFleet_Transfer_Row{};
   if (row.Kind == Fleet_Row)
     m_fleet_action(button, row);
   else if (row.Kind == Group_Row)
@@ -401,7 +402,7 @@ void TDC_Dlg_Fleet_Transfer::Action_Button_Clicked(std::int32_t button) {
     m_create_fleet();
 }
 
-void TDC_Dlg_Fleet_Transfer::m_fleet_action(std::int32_t button, const TList_Element_Rec& row) {
+void TDC_Dlg_Fleet_Transfer::m_fleet_action(std::int32_t button, const TFleet_Transfer_Row& row) {
   TFleet* fleet = m_fleet(row.Fleet);
   switch (button) {
     case 3:
@@ -429,7 +430,7 @@ void TDC_Dlg_Fleet_Transfer::m_fleet_action(std::int32_t button, const TList_Ele
   }
 }
 
-void TDC_Dlg_Fleet_Transfer::m_group_action(std::int32_t button, const TList_Element_Rec& row) {
+void TDC_Dlg_Fleet_Transfer::m_group_action(std::int32_t button, const TFleet_Transfer_Row& row) {
   switch (button) {
     case 4:
       m_remove_fleet_ships(row.Fleet, row.Group);
@@ -456,7 +457,7 @@ void TDC_Dlg_Fleet_Transfer::m_group_action(std::int32_t button, const TList_Ele
   }
 }
 
-void TDC_Dlg_Fleet_Transfer::m_vehicle_action(std::int32_t button, const TList_Element_Rec& row) {
+void TDC_Dlg_Fleet_Transfer::m_vehicle_action(std::int32_t button, const TFleet_Transfer_Row& row) {
   TFleet* fleet = m_fleet(row.Fleet);
   switch (button) {
     case 3:
@@ -494,7 +495,7 @@ void TDC_Dlg_Fleet_Transfer::m_create_fleet() {
   f_created.Add(id);
   Load_Lists();
   for (std::int32_t item = f_to->Get_Item_Count(); item >= 1; --item)
-    if (const TList_Element_Rec* row = Row_Of(true, item);
+    if (const TFleet_Transfer_Row* row = Row_Of(true, item);
         row && row->Kind == Fleet_Row && row->Fleet == id) {
       f_to->Set_Selected_Index(item);
       break;
@@ -503,7 +504,7 @@ void TDC_Dlg_Fleet_Transfer::m_create_fleet() {
 }
 
 void TDC_Dlg_Fleet_Transfer::m_disband_fleet(std::int32_t fleet_id) {
-  for (const TList_Element_Rec& row : std::vector<TList_Element_Rec>(f_rows))
+  for (const TFleet_Transfer_Row& row : std::vector<TFleet_Transfer_Row>(f_rows))
     if (row.Kind == Vehicle_Row && row.Fleet == fleet_id)
       if (TSpace_Object* object = Space_Object_List->Get_Object_By_ID(row.Object))
         object->Set_Fleet(0, 0, true, true, false);
@@ -546,7 +547,7 @@ void TDC_Dlg_Fleet_Transfer::Kill_Child_Control(const std::string& name) {
 }
 
 // A fleet's report or a vehicle's; other rows have none.
-void TDC_Dlg_Fleet_Transfer::m_open_report(const TList_Element_Rec& row) {
+void TDC_Dlg_Fleet_Transfer::m_open_report(const TFleet_Transfer_Row& row) {
   if (f_report) return;
   TReport_Request request;
   request.Viewing_Empire = f_empire;
@@ -655,7 +656,7 @@ void TDC_Dlg_Fleet_Transfer::m_selection_closed() {
 // To the chosen fleet and task force, or to those of every marked To row.
 void TDC_Dlg_Fleet_Transfer::m_apply_choice(std::uint16_t value) {
   std::vector<std::pair<std::int32_t, std::int32_t>> targets;
-  for (const TList_Element_Rec& row : f_rows)
+  for (const TFleet_Transfer_Row& row : f_rows)
     if (row.Marked && row.Fleet > 0) targets.push_back({row.Fleet, row.Group});
   if (targets.empty()) targets.push_back({f_chosen_fleet, f_chosen_group});
   const bool strategy = f_pending == Choice_First_Strategy || f_pending == Choice_Second_Strategy;

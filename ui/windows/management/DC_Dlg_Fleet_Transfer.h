@@ -24,8 +24,8 @@ class TDC_List;
 class TEmpire;
 class TFleet;
 
-// One row of either list.
-struct TList_Element_Rec {
+// One row of either list (the record behind an item, holding ids only).
+struct TFleet_Transfer_Row {
   std::uint8_t Kind = 0;  // 0 spacer, 1 fleet, 2 task force, 3 vehicle
   std::int32_t Fleet = 0, Group = 0, Object = 0;
   std::string Name, Design_Name, Movement_Text, Role_Text;
@@ -79,7 +79,7 @@ class TDC_Dlg_Fleet_Transfer : public TDC_Dlg_Base {
   TDC_List& From_List() { return *f_from; }
   TDC_List& To_List() { return *f_to; }
   // The row behind an item of a list; nullptr for none.
-  const TList_Element_Rec* Row_Of(bool to_list, std::int32_t item) const;
+  const TFleet_Transfer_Row* Row_Of(bool to_list, std::int32_t item) const;
   TDC_Text_Button& Action_Button(std::int32_t n) { return *f_actions[std::size_t(n)]; }
   TDC_Dlg_Message* Message_Box() const { return f_message.get(); }
   TDC_Dlg_Selection_List* Selection_Box() const { return f_selection.get(); }
@@ -98,9 +98,9 @@ class TDC_Dlg_Fleet_Transfer : public TDC_Dlg_Base {
   void m_assign(bool to_list, std::int32_t fleet, std::int32_t group);
   void m_set_role(std::uint8_t role);
   void m_remove_fleet_ships(std::int32_t fleet, std::int32_t group);
-  void m_fleet_action(std::int32_t button, const TList_Element_Rec& row);
-  void m_group_action(std::int32_t button, const TList_Element_Rec& row);
-  void m_vehicle_action(std::int32_t button, const TList_Element_Rec& row);
+  void m_fleet_action(std::int32_t button, const TFleet_Transfer_Row& row);
+  void m_group_action(std::int32_t button, const TFleet_Transfer_Row& row);
+  void m_vehicle_action(std::int32_t button, const TFleet_Transfer_Row& row);
   void m_create_fleet();
   void m_disband_fleet(std::int32_t fleet);
   void m_delete_group(std::int32_t fleet, std::int32_t group);
@@ -111,10 +111,11 @@ class TDC_Dlg_Fleet_Transfer : public TDC_Dlg_Base {
   void m_open_selection(int title, const std::vector<std::string>& names);
   void m_selection_closed();
   void m_apply_choice(std::uint16_t value);
-  void m_open_report(const TList_Element_Rec& row);
+  void m_open_report(const TFleet_Transfer_Row& row);
   void m_draw_row(bool to_list, std::int32_t item, std::int32_t left, std::int32_t top,
                   std::int32_t width, std::int32_t height, bool selected);
-  void m_draw_vehicle(const TList_Element_Rec& row, bool selected, std::int32_t x, std::int32_t y);
+  void m_draw_vehicle(const TFleet_Transfer_Row& row, bool selected, std::int32_t x,
+                      std::int32_t y);
 
   std::unique_ptr<TDC_Text_Button> f_close;
   std::array<std::unique_ptr<TDC_Text_Button>, Action_Count + 1> f_actions;  // 1..11
@@ -123,8 +124,8 @@ class TDC_Dlg_Fleet_Transfer : public TDC_Dlg_Base {
   std::unique_ptr<TDC_Dlg_Message> f_message;
   std::unique_ptr<TDC_Dlg_Selection_List> f_selection;
   std::unique_ptr<TDC_Dlg_Report_Frame> f_report;
-  std::vector<std::string> f_offered;     // the names the open selection list offers
-  std::vector<TList_Element_Rec> f_rows;  // row n at n - 1
+  std::vector<std::string> f_offered;       // the names the open selection list offers
+  std::vector<TFleet_Transfer_Row> f_rows;  // row n at n - 1
   TLongintList f_created;
   std::int32_t f_system = 0, f_sector = 0;
   bool f_report_flag = false, f_whole_sector = false;

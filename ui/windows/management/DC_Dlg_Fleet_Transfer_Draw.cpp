@@ -60,7 +60,7 @@ void Transfer_Draw_Bar(std::int32_t x, std::int32_t y, std::int32_t style, doubl
 
 }  // namespace
 
-void TDC_Dlg_Fleet_Transfer::m_draw_vehicle(const TList_Element_Rec& row, bool selected,
+void TDC_Dlg_Fleet_Transfer::m_draw_vehicle(const TFleet_Transfer_Row& row, bool selected,
                                             std::int32_t x, std::int32_t y) {
   if (row.Object <= 0) return;
   if (row.Object_Kind == 4)
@@ -82,7 +82,7 @@ void TDC_Dlg_Fleet_Transfer::m_draw_vehicle(const TList_Element_Rec& row, bool s
 void TDC_Dlg_Fleet_Transfer::m_draw_row(bool to_list, std::int32_t item, std::int32_t left,
                                         std::int32_t top, std::int32_t width, std::int32_t height,
                                         bool selected) {
-  const TList_Element_Rec* row = Row_Of(to_list, item);
+  const TFleet_Transfer_Row* row = Row_Of(to_list, item);
   if (!row || !Display_Object || !f_direct_x) return;
   const RECT rect{left, top, left + width, top + height};
   const bool hovered = (to_list ? f_to : f_from)->f_hover_index == item;
