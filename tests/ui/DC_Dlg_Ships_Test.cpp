@@ -137,6 +137,22 @@ TEST_F(Ships_Game, ModeKeyWrapsAndMenuIdsFollowTheViews) {
   EXPECT_TRUE(window.Expands()) << "the abilities view shows whole line lists";
 }
 
+// An own layout that holds a column of line lists shows them whole; the
+// layout's items follow the views in the pop-up menu.
+TEST_F(Ships_Game, OwnLayoutsWithLineListsShowThemWhole) {
+  Options().Custom_Layouts = {{4, "Orders", {4, 17, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+                              {4, "Plain", {4, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}};
+  TShips_Window window(nullptr, nullptr);
+  EXPECT_EQ(window.Custom_Item_Count(), 2);
+  EXPECT_EQ(window.First_Filter_Id(), 17);
+  window.Popup_Menu_Chosen(13, 1);
+  EXPECT_EQ(Options().Ships_Column_Set, 101);
+  EXPECT_TRUE(window.Expands());
+  window.Popup_Menu_Chosen(14, 2);
+  EXPECT_EQ(Options().Ships_Column_Set, 102);
+  EXPECT_FALSE(window.Expands());
+}
+
 // Listing foreign ships reads the model only: their designs' seen dates are
 // recorded by the end of the turn.
 TEST_F(Ships_Game, ListingForeignShipsLeavesTheirDesignsSeenDates) {
