@@ -278,7 +278,7 @@ void TDC_Dlg_Ships::m_fill_identified(std::int32_t row, TSpace_Object& object, b
   text(21, object.Get_Fleet_Name());
   text(22, fleet ? fleet->Get_Location_Text() : std::string());
   text(23, object.Get_Fleet_Status_Text());
-  text(24, object.Get_Fleet_Role_Text());
+  text(24, object.Get_Fleet_Flag_Text());
   m_fill_values(row, object);
   const bool components = machine && machine->Ships_Show_Components();
   lines(35, components, &TSpace_Object::Fill_Component_Texts_A);
