@@ -8,6 +8,7 @@
 #include "core/Value_Streams.h"
 #include "empire/Empire.h"
 #include "empire/Empire_Checks.h"
+#include "galaxy/ShpOrder.h"
 #include "galaxy/SpaceObj.h"
 #include "rules/Datafile_Main_Strings.h"
 
@@ -249,6 +250,16 @@ bool TEmpire_Fleet_List::Any_Fleet_Uses_Stratagem(std::uint16_t stratagem_id) co
 int TEmpire_Fleet_List::Count_Idle_Fleets() const {
   return static_cast<int>(std::count_if(m_fleets.begin(), m_fleets.end(), [](const auto& fleet) {
     return !fleet->Is_Unused() && fleet->Is_Idle();
+  }));
+}
+
+int TEmpire_Fleet_List::Count_Fleets_Awaiting_Orders() const {
+  return static_cast<int>(std::count_if(m_fleets.begin(), m_fleets.end(), [](const auto& fleet) {
+    if (fleet->Is_Unused()) return false;
+    std::uint16_t left = 0, maximum = 0;
+    fleet->Get_Movement(left, maximum);
+    const TOrders_List* orders = fleet->Get_Orders();
+    return maximum > 0 && orders && orders->Awaits_Orders(left > 0);
   }));
 }
 

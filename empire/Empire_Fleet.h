@@ -284,6 +284,9 @@ class TEmpire_Fleet_List {
   bool Any_Fleet_Uses_Stratagem(std::uint16_t stratagem_id) const;
   // The fleets in use that are idle.
   int Count_Idle_Fleets() const;
+  // The fleets in use that can move and still await orders before the turn
+  // ends (as their orders list tells it).
+  int Count_Fleets_Awaiting_Orders() const;
 
  private:
   TEmpire& m_owner;

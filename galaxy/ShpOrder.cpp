@@ -249,6 +249,11 @@ bool TOrders_List::First_Order_Is_Sentry() const {
   return !m_orders.empty() && m_orders.front()->Type == ORDER_SENTRY;
 }
 
+bool TOrders_List::Awaits_Orders(bool has_movement_left) const {
+  if (Game_Options && Game_Options->f_simultaneous) return m_orders.empty();
+  return has_movement_left && m_orders.empty();
+}
+
 bool TOrders_List::Leaves_Idle(bool has_movement_left) const {
   if (Game_Options && Game_Options->Idle_When_No_Orders) return m_orders.empty();
   const bool when_movement_left = !Game_Options || Game_Options->Idle_When_Movement_Left;

@@ -109,6 +109,10 @@ class TOrders_List {
   // idle options: with the first, when the queue is empty; else with the
   // second, when it has movement left and does not stand sentry.
   bool Leaves_Idle(bool has_movement_left) const;
+  // Whether a holder that can move still awaits the player's orders before
+  // the turn ends: in a simultaneous game, while the queue is empty; turn by
+  // turn, while it has movement left and no order to spend it on.
+  bool Awaits_Orders(bool has_movement_left) const;
   // Deletes every attack order whose target is gone, belongs to an empire
   // other than owner, or is a planet without a colony.
   void Remove_Invalid_Target_Orders(std::uint16_t owner);

@@ -205,7 +205,14 @@ class TSpace_Object_List {
   // The player's movable order holders (out of fleets when asked) still
   // waiting for orders, as the game options count them.
   int Count_Idle_Movable_Objects(std::uint16_t player, bool not_in_fleet_only) const;
+  // The player's movable order holders (out of fleets when asked) that
+  // still await orders before the turn ends.
+  int Count_Objects_Awaiting_Orders(std::uint16_t player, bool not_in_fleet_only) const;
   bool Has_Order_Holder(std::uint16_t player) const;
+  // The player's vehicles (every empire's for 0) that name a fleet no
+  // longer in use leave it, as joining fleet 0 leaves it, and are marked
+  // changed; answers how many left.
+  int Release_Members_Of_Unused_Fleets(std::uint16_t player);
   // What the player's objects mine this turn, each sector counted once.
   void Get_Player_Resource_Extraction(std::uint16_t player, bool deplete, TResource_Reals& amounts);
   // Both answer 0: the unit launches count from it.

@@ -312,6 +312,19 @@ int TSpace_Object_List::Count_Idle_Movable_Objects(std::uint16_t player,
   return count;
 }
 
+int TSpace_Object_List::Count_Objects_Awaiting_Orders(std::uint16_t player,
+                                                      bool not_in_fleet_only) const {
+  int count = 0;
+  m_for_each_of(player, [&](TSpace_Object& object) {
+    const TOrders_List* orders = object.Get_Orders();
+    if (!object.Is_Order_Holder() || object.Get_Movement_Maximum() == 0 || !orders ||
+        (not_in_fleet_only && object.Get_Fleet() != 0))
+      return;
+    if (orders->Awaits_Orders(object.Has_Movement_Left())) ++count;
+  });
+  return count;
+}
+
 bool TSpace_Object_List::Has_Order_Holder(std::uint16_t player) const {
   bool found = false;
   m_for_each_of(player, [&](TSpace_Object& object) { found = found || object.Is_Order_Holder(); });

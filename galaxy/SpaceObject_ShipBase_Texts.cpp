@@ -182,8 +182,6 @@ std::string TShipBase::Get_Analysis_Text(int /*form*/) const {
 std::string TShipBase::Get_Fleet_Name() const {
   if (!Get_Owner_Empire_Object()) return {};
   if (const TFleet* fleet = Fleet_Of(*this)) return fleet->Name;
-  // The fleet has gone: the vehicle no longer belongs to it.
-  if (Get_Fleet() != 0) const_cast<TShipBase*>(this)->Set_Fleet(0, 0, false, false, false);
   return m_text(m_analysis_entry());
 }
 

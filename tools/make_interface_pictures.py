@@ -168,6 +168,19 @@ def sidebar_frames():
     return c
 
 
+# Header icons 29 to 114, for the ships window's columns (cargo, units,
+# construction, status, crew, orders, abilities, owner, place, design,
+# size, type, movement, structure, ordnance, experience, race, fleet, task
+# force, role, upkeep, components and their counts); the others between
+# them are plain marks.
+SHIPS_HEADER_ICON_USES = {
+    29: "crate", 30: "person", 31: "crate", 32: "factory", 33: "play", 34: "info", 36: "person",
+    39: "right", 42: "star", 53: "flag", 54: "target", 55: "gear", 56: "bars", 57: "ship",
+    58: "right", 59: "shield", 60: "crate", 61: "bolt", 62: "star", 63: "person", 64: "flag",
+    65: "grid", 66: "orbit", 67: "coin", 68: "coin", 69: "coin", 70: "wrench", 114: "bars"}
+SHIPS_HEADER_ICONS = [SHIPS_HEADER_ICON_USES.get(n, "minus") for n in range(29, 115)]
+
+
 def column_header_icons(symbols):
     c = Canvas(14 * 31, ((len(symbols) + 13) // 14) * 38)
     for n, symbol in enumerate(symbols):
@@ -726,6 +739,7 @@ def ui_sheets(content):
                     "factory", "crate", "drop", "bolt", "star", "flag", "home", "orbit", "gear",
                     "heart", "skull", "wrench", "grid", "bars", "check", "cross", "up", "down",
                     "help", "info"]
+    header_icons += SHIPS_HEADER_ICONS
     return {
         "bmp_MiscBackgrounds.bmp": misc_backgrounds(),
         "bmp_TacticalGrid.bmp": tactical_grid(),

@@ -215,6 +215,36 @@ def combat_details_window():
     return c
 
 
+def ships_window():
+    """The plain window with the statistics panel's boxes (the counts, the
+    research and intelligence lines, the outputs and the upkeep) and a bed
+    for the list."""
+    c = plain_window()
+    c.bevel(20, 40, 292, 58, PANEL, WELL_EDGE, BODY_DARK)
+    c.bevel(20, 110, 292, 130, PANEL, WELL_EDGE, BODY_DARK)
+    c.fill(26, 152, 280, 1, WELL_EDGE)
+    c.fill(26, 192, 280, 1, WELL_EDGE)
+    c.frame(18, 247, 757, 472, shade(TRIM, 45))
+    return c
+
+
+def fleet_transfer_window():
+    """The fleet transfer dialog of 818 x 760: a title tab, the two list
+    wells under their header beds and the beds of the action buttons."""
+    c = Canvas(818, 760, BODY)
+    c.bevel(0, 0, 818, 760, BODY, BODY_LIGHT, BODY_DARK)
+    c.frame(3, 3, 812, 754, shade(TRIM, 55))
+    c.bevel(23, 0, 189, 26, TAB, TRIM, BODY_DARK)
+    c.frame(28, 38, 264, 29, shade(TRIM, 45))
+    _well(c, 30, 66, 260, 598)
+    c.frame(294, 38, 498, 29, shade(TRIM, 45))
+    _well(c, 296, 66, 494, 532)
+    c.frame(294, 598, 498, 104, shade(BODY, 60))
+    c.frame(28, 664, 264, 38, shade(BODY, 60))
+    c.frame(660, 718, 150, 34, shade(BODY, 60))
+    return c
+
+
 def list_extension(window_height):
     height = window_height - EXTENSION_TOP
     c = Canvas(WIDTH, height, BODY)
@@ -244,6 +274,8 @@ def window_pictures():
         "bmp_Research_ProgressBar.bmp": research_progress_bar(),
         "Dlg_Log.bmp": log_window(),
         "Dlg_Combat_Details.bmp": combat_details_window(),
+        "Dlg_Ships.bmp": ships_window(),
+        "Dlg_FleetTransfer.bmp": fleet_transfer_window(),
     }
     for h in (960, 1024, 1200, 1400):
         pictures["Bmp_ListExtension_%d.bmp" % h] = list_extension(h)

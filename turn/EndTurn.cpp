@@ -119,6 +119,9 @@ void Second_Empire_Group(std::uint16_t id, TEmpire& empire) {
   Host().Process_Pending_Events();
   Run("End_Turn_Repair", id, [&] { End_Turn_Repair(id, empire); });
   Run("End_Turn_Record_Sightings", id, [&] { End_Turn_Record_Sightings(id); });
+  Run("End_Turn_Release_Unused_Fleet_Members", id, [&] {
+    if (Space_Object_List) Space_Object_List->Release_Members_Of_Unused_Fleets(id);
+  });
   Run("End_Turn_Remove_Designs", id, [&] {
     if (Vehicle_Design_List) Vehicle_Design_List->Forget_Old_Seen_Designs(id);
   });

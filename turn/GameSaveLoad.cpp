@@ -19,6 +19,7 @@
 #include "core/Struct.h"
 #include "core/Value_Streams.h"
 #include "core/Work_Timing.h"
+#include "galaxy/SpaceLst.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_ScenarioSettings.h"
 #include "rules/Abilities_Results.h"
@@ -440,6 +441,7 @@ void Restore_Model(TGame_Model_Snapshot& snapshot, const TGame_Type& before,
 void After_Load(const std::string& file_name, const std::string& file_version, bool refresh_view,
                 bool load_side_files) {
   if (load_side_files) Load_Side_Files(file_name, file_version);
+  if (Space_Object_List) Space_Object_List->Release_Members_Of_Unused_Fleets(0);
   if (refresh_view) Host().Request_Ship_List_Sector_Reload();
   if (Machine_Options) Machine_Options->Load();
   Restore_Scenario_After_Load();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/Global.h"
+#include "core/Host_Interface.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_Password.h"
@@ -289,6 +290,9 @@ void TDC_Main::Close_Table_Window(const std::string& name) {
   } else if (name == "Dlg Empire Options") {
     Set_Busy(false);
     Ship_List_Refresh();
+  } else if (name == "Dlg Fleet Transfer") {
+    Set_Busy(false);
+    Host().Request_Ship_List_Sector_Reload();
   } else if (name == "Dlg Player Order Files") {
     Set_Busy(false);
     const bool names_only = a.Value_1 != 0, go_on = a.Answer == 1;

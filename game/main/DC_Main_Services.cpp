@@ -11,6 +11,7 @@
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Race.h"
+#include "galaxy/SpaceLst.h"
 #include "game/main/DC_Main.h"
 #include "game/main/DC_Main_Panel.h"
 #include "game/main/Popup_Help.h"
@@ -344,6 +345,10 @@ TEnd_Turn_Counts Empire_End_Turn_Counts(TEmpire& empire) {
   counts.Intelligence = 100 - intelligence;
   counts.Proposals = empire.Get_Event_Log().Count_Proposals_Received() -
                      empire.Get_Pending_Messages().Count_Responses();
+  if (Space_Object_List)
+    counts.Objects =
+        Space_Object_List->Count_Objects_Awaiting_Orders(std::uint16_t(empire.Id), true);
+  counts.Fleets = empire.Get_Fleets().Count_Fleets_Awaiting_Orders();
   return counts;
 }
 

@@ -9,7 +9,9 @@
 #include "game/main/Order_Entry.h"
 #include "ui/toolkit/Display_Class.h"
 #include "ui/windows/management/DC_Dlg_Construction_Queues.h"
+#include "ui/windows/management/DC_Dlg_Fleet_Transfer.h"
 #include "ui/windows/management/DC_Dlg_Research.h"
+#include "ui/windows/management/DC_Dlg_Ships.h"
 
 namespace {
 
@@ -43,6 +45,19 @@ class TMain_Table_Research : public TDC_Dlg_Research, public TDC_Main_Window {
   std::int32_t Answer_Value(int n) const override { return n == 1 ? Return_To_Log() : 0; }
 };
 
+// The fleet transfer window opened by an order shows the player's vehicles
+// and fleets at the order's system and sector.
+class TMain_Table_Fleet_Transfer : public TDC_Dlg_Fleet_Transfer, public TDC_Main_Window {
+ public:
+  using TDC_Dlg_Fleet_Transfer::TDC_Dlg_Fleet_Transfer;
+  void Setup_Opening(const TDC_Main_Window_Opening& opening) override {
+    const auto value = [&](std::size_t n) {
+      return n < opening.Values.size() ? opening.Values[n] : 0;
+    };
+    Setup(value(0), value(1), false, false, std::uint16_t(Current_Empire_Number));
+  }
+};
+
 }  // namespace
 
 void Register_Main_Window(const std::string& name, TDC_Main_Window_Factory factory) {
@@ -62,10 +77,18 @@ void Register_Main_Windows() {
   Register_Combat_Windows();
   Register_Construction_Queue_Set_Window();
   Register_Main_Window(TDC_Dlg_Construction_Queues::Window_Name, Construction_Queues_Factory());
+  Register_Main_Window(TDC_Dlg_Fleet_Transfer::Window_Name,
+                       [](TXDirectX* direct_x, THost_Form* main_form) {
+                         return std::unique_ptr<TDisplay_Class>(
+                             std::make_unique<TMain_Table_Fleet_Transfer>(direct_x, main_form));
+                       });
   Register_Main_Window(TDC_Dlg_Research::Window_Name,
                        [](TXDirectX* direct_x, THost_Form* main_form) {
                          return std::unique_ptr<TDisplay_Class>(
                              std::make_unique<TMain_Table_Research>(direct_x, main_form));
                        });
+  Register_Main_Window(TDC_Dlg_Ships::Window_Name, [](TXDirectX* direct_x, THost_Form* main_form) {
+    return std::unique_ptr<TDisplay_Class>(std::make_unique<TDC_Dlg_Ships>(direct_x, main_form));
+  });
   Register_Log_Window();
 }

@@ -582,3 +582,27 @@ TEST_F(Fleet, AMixedFleetMovesAtItsSlowestAndWarpsThroughInStages) {
 }
 
 }  // namespace
+
+namespace {
+
+// A vehicle naming a fleet that is no longer in use is released by the
+// registry for its owner (or for every empire), not by reading its texts.
+TEST_F(Fleet, VehiclesOfUnusedFleetsAreReleasedByTheRegistryOnly) {
+  TUnit_Group& member = Group(3);
+  Join(member, 9);
+  member.Changed = 0;
+  ASSERT_FALSE(Fleets().Is_Fleet_In_Use(9));
+  member.Get_Fleet_Name();
+  EXPECT_EQ(member.Get_Fleet(), 9) << "a text getter only reads";
+  EXPECT_EQ(Space_Object_List->Release_Members_Of_Unused_Fleets(2), 0) << "another empire's";
+  EXPECT_EQ(member.Get_Fleet(), 9);
+  EXPECT_EQ(Space_Object_List->Release_Members_Of_Unused_Fleets(1), 1);
+  EXPECT_EQ(member.Get_Fleet(), 0);
+  EXPECT_EQ(member.Changed, 1);
+  const int in_use = New_Fleet();
+  Join(member, in_use);
+  EXPECT_EQ(Space_Object_List->Release_Members_Of_Unused_Fleets(0), 0) << "a fleet in use keeps it";
+  EXPECT_EQ(member.Get_Fleet(), in_use);
+}
+
+}  // namespace

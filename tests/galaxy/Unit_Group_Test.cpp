@@ -613,13 +613,16 @@ TEST_F(Unit_Group, TheUnitTypesCapabilitiesDecideWhatTheGroupMayDo) {
   }
 }
 
-// A group whose fleet has gone leaves it when its fleet's name is asked.
+// A group whose fleet has gone reads its fleet name as none; the
+// registry's repair takes it out of the fleet.
 TEST_F(Unit_Group, AGroupWhoseFleetHasGoneLeavesIt) {
   TUnit_Group& group = Group(1);
   group.Fleet_Id = 6;
   group.Fleet_Group = 2;
   group.Fleet_Flag = 1;
   EXPECT_EQ(group.Get_Fleet_Name(), Text(Sec::SpaceObject_UnitGroup, 37));
+  EXPECT_EQ(group.Get_Fleet(), 6) << "reading the name changes nothing";
+  EXPECT_EQ(Space_Object_List->Release_Members_Of_Unused_Fleets(0), 1);
   EXPECT_EQ(group.Get_Fleet(), 0);
   EXPECT_EQ(group.Get_Fleet_Flag(), 0);
 }

@@ -275,6 +275,8 @@ void TDC_Dlg_List_Window::m_add_layout_columns(std::int32_t layout_number) {
     if (used + width > f_list->f_width) continue;
     used += width;
     if (c > f_layout.Hidden_Columns) m_add_heading(c, width, false);
+    for (std::int32_t expanding : f_layout.Expanding_Columns)
+      if (expanding == c) f_expand = true;
   }
 }
 
