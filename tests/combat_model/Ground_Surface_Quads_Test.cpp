@@ -1,0 +1,105 @@
+// The ground surface's quads: the corners and texture places of each
+// rotation, the border strips round the map, the tiles by their codes and
+// the roads by their openings, and quads without a texture left out.
+#include <gtest/gtest.h>
+
+#include "combat_model/Ground_Surface_Layout.h"
+#include "combat_model/Ground_Surface_Quads.h"
+#include "gamedata/Datafile_GroundSurfaceDetails.h"
+
+namespace {
+
+// A 4 x 3 map of 10-unit tiles with no colony zone: every tile is plain.
+TGround_Surface_Geometry Quads_Geometry() {
+  TGround_Surface_Geometry g;
+  g.Columns = 4;
+  g.Rows = 3;
+  g.Tile_Width = g.Tile_Depth = 10;
+  g.Zone_Columns = g.Zone_Rows = -100;
+  return g;
+}
+
+const TGround_Quad* Quad_At(const std::vector<TGround_Quad>& quads, float x, float y) {
+  for (const TGround_Quad& quad : quads)
+    if (quad.Centre.X == x && quad.Centre.Y == y) return &quad;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST(Ground_Surface_Quads, EachRotationPutsTheTextureCornersWhereTheTableSays) {
+  struct Case {
+    std::int32_t rotation;
+    std::array<std::array<float, 2>, 4> uv;  // south-west, south-east, north-east, north-west
+  };
+  const Case cases[] = {
+      {0, {{{0, 1}, {1, 1}, {1, 0}, {0, 0}}}},   {90, {{{1, 1}, {1, 0}, {0, 0}, {0, 1}}}},
+      {180, {{{1, 0}, {0, 0}, {0, 1}, {1, 1}}}}, {270, {{{0, 0}, {0, 1}, {1, 1}, {1, 0}}}},
+      {45, {{{0, 1}, {1, 1}, {1, 0}, {0, 0}}}},
+  };
+  const std::array<std::array<float, 2>, 4> corners = {{{8, -2}, {12, -2}, {12, 2}, {8, 2}}};
+  constexpr std::array<std::size_t, 6> order = {0, 1, 2, 3, 3, 1};
+  for (const Case& c : cases) {
+    std::vector<TGround_Quad> quads;
+    Add_Ground_Quad(quads, 3, {10, 0, -1}, c.rotation, 2);
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0].Texture_Slot, 3);
+    EXPECT_EQ(quads[0].Centre.Z, -1) << "the centre keeps its height";
+    for (std::size_t n = 0; n < 6; ++n) {
+      const TGround_Vertex& v = quads[0].Vertices[n];
+      const std::size_t corner = order[n];
+      EXPECT_EQ(v.X, corners[corner][0]) << c.rotation << " " << n;
+      EXPECT_EQ(v.Y, corners[corner][1]) << c.rotation << " " << n;
+      EXPECT_EQ(v.Z, 0);
+      EXPECT_EQ(v.Normal_Z, -1);
+      EXPECT_EQ(v.U, c.uv[corner][0]) << c.rotation << " " << n;
+      EXPECT_EQ(v.V, c.uv[corner][1]) << c.rotation << " " << n;
+    }
+  }
+  std::vector<TGround_Quad> none;
+  Add_Ground_Quad(none, 0, {}, 0, 5);
+  EXPECT_TRUE(none.empty()) << "slot 0: no texture, no quad";
+}
+
+TEST(Ground_Surface_Quads, TheSurfaceIsTheBorderThenTheTilesByTheirCodes) {
+  TGround_Surface_Details details;
+  TRoadTextureType east_west;
+  east_west.Directions = {false, true, false, true};
+  east_west.Rotation = 90;
+  east_west.Texture_Slot = 7;
+  details.Road_Textures.push_back(east_west);
+  constexpr std::size_t Border = 2 * 20 * (3 + 40) + 2 * 4 * 20;
+  struct Case {
+    TGround_Surface_Slots slots;
+    const TGround_Surface_Details* details;
+    std::size_t count;
+  };
+  for (const Case& c : {Case{{1, 2, 3}, &details, Border + 11},
+                        Case{{1, 2, 3}, nullptr, Border + 10}, Case{{1, 2, 0}, &details, 11}}) {
+    TGround_Surface_Map map(Quads_Geometry());
+    map.Set_Tile(1, 1, Ground_Tile::Mountain);
+    map.Set_Tile(2, 1, 12);  // a straight road, east to west
+    const std::vector<TGround_Quad> quads = Build_Ground_Surface(map, c.slots, c.details);
+    EXPECT_EQ(quads.size(), c.count);
+    EXPECT_FALSE(Quad_At(quads, -15, 10)) << "the mountain's model covers its tile";
+    const TGround_Quad* road = Quad_At(quads, -5, 10);
+    EXPECT_EQ(road != nullptr, c.details != nullptr);
+    if (road) {
+      EXPECT_EQ(road->Texture_Slot, 7);
+      EXPECT_EQ(road->Vertices[0].U, 1) << "turned by 90";
+      EXPECT_EQ(road->Vertices[0].V, 1);
+    }
+    const TGround_Quad* south_east = Quad_At(quads, 15, -10);
+    ASSERT_TRUE(south_east);
+    EXPECT_EQ(south_east->Texture_Slot, 1) << "plain ground";
+    EXPECT_EQ(map.Get_Tile(4, 3), Ground_Tile::Plain);
+    if (c.slots.Border > 0) {
+      // The west strip starts 20 tiles out from the map's south-west corner.
+      EXPECT_EQ(quads.front().Centre.X, -215);
+      EXPECT_EQ(quads.front().Centre.Y, -210);
+      EXPECT_EQ(quads.front().Texture_Slot, 3);
+      EXPECT_TRUE(Quad_At(quads, 15, 20)) << "the north strip's first row";
+      EXPECT_TRUE(Quad_At(quads, 215, 210)) << "the east strip's far corner";
+    }
+  }
+}
