@@ -6,9 +6,24 @@
 
 #include "combat_model/Ground_Surface_Layout.h"
 #include "core/Global_Random.h"
+#include "core/Host_Interface.h"
+#include "core/Path_Settings.h"
 #include "gamedata/Datafile_GroundSurfaceDetails.h"
 
 namespace {
+
+constexpr int Ground_Mark_Texture_Kind = 2;
+
+void Ground_Load_Marks(const std::vector<std::string>& files, std::vector<std::int32_t>& slots) {
+  slots.clear();
+  if (!Path_Settings) return;
+  for (const std::string& file : files) {
+    const std::string path = Path_Settings->Get_Model_Picture(file);
+    const std::int32_t slot =
+        path.empty() ? 0 : Host().Load_Texture(path, Ground_Mark_Texture_Kind, true);
+    if (slot > 0) slots.push_back(slot);
+  }
+}
 
 struct TGround_Corner_UV {
   float U, V;
@@ -140,4 +155,19 @@ std::vector<TGround_Quad> Build_Ground_Surface(TGround_Surface_Map& map,
                       details);
     }
   return quads;
+}
+
+TGround_Surface_Slots Load_Ground_Surface_Textures(TGround_Surface_Details& details,
+                                                   std::int32_t surface_index,
+                                                   std::vector<std::int32_t>& marks_1,
+                                                   std::vector<std::int32_t>& marks_2) {
+  TGround_Surface_Slots slots;
+  if (!Path_Settings) return slots;
+  slots.Colony = details.Load_Default_Texture();
+  details.Load_Road_Textures();
+  slots.Plain = details.Load_Surface_Texture(surface_index);
+  slots.Border = details.Load_Second_Surface_Texture(surface_index);
+  Ground_Load_Marks(details.First_Textures, marks_1);
+  Ground_Load_Marks(details.Second_Textures, marks_2);
+  return slots;
 }

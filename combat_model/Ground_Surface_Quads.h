@@ -35,6 +35,15 @@ struct TGround_Surface_Slots {
 
 inline constexpr std::int32_t Ground_Border_Tiles = 20;
 
+// Loads through the host the colony ground, the road textures (each file
+// once), surface type n's plain and border textures, and the two lists of
+// mark pictures, whose slots (above 0) go to the two lists in file order.
+// Without surface type n its two textures stay 0.
+TGround_Surface_Slots Load_Ground_Surface_Textures(TGround_Surface_Details& details,
+                                                   std::int32_t surface_index,
+                                                   std::vector<std::int32_t>& marks_1,
+                                                   std::vector<std::int32_t>& marks_2);
+
 // Appends the quad of the half size round the centre, its picture turned
 // by the rotation (0, 90, 180 or 270 degrees; others count as 0).
 void Add_Ground_Quad(std::vector<TGround_Quad>& quads, std::int32_t slot, const TVector3& centre,

@@ -5,6 +5,8 @@
 
 #include "combat_model/Ground_Surface_Layout.h"
 #include "combat_model/Ground_Surface_Quads.h"
+#include "core/Host_Interface.h"
+#include "core/Path_Settings.h"
 #include "gamedata/Datafile_GroundSurfaceDetails.h"
 
 namespace {
@@ -18,6 +20,17 @@ TGround_Surface_Geometry Quads_Geometry() {
   g.Zone_Columns = g.Zone_Rows = -100;
   return g;
 }
+
+// Answers the loads with slots counted from 1; a file named "missing"
+// gives none.
+struct TQuads_Texture_Host : THost {
+  int Load_Texture(const std::string& path, int kind, bool flag) override {
+    Loads.push_back(path.substr(path.rfind('\\') + 1) + " " + std::to_string(kind) +
+                    (flag ? " once" : ""));
+    return path.find("missing") != std::string::npos ? 0 : int(Loads.size());
+  }
+  std::vector<std::string> Loads;
+};
 
 const TGround_Quad* Quad_At(const std::vector<TGround_Quad>& quads, float x, float y) {
   for (const TGround_Quad& quad : quads)
@@ -102,4 +115,45 @@ TEST(Ground_Surface_Quads, TheSurfaceIsTheBorderThenTheTilesByTheirCodes) {
       EXPECT_TRUE(Quad_At(quads, 215, 210)) << "the east strip's far corner";
     }
   }
+}
+
+TEST(Ground_Surface_Quads, TheTexturesAndBothMarkListsAreLoadedOnce) {
+  Path_Settings = std::make_unique<TPath_Settings>();
+  auto owned = std::make_unique<TQuads_Texture_Host>();
+  TQuads_Texture_Host& host = *owned;
+  Install_Host(std::move(owned));
+  TGround_Surface_Details details;
+  details.Default_Texture = "colony.bmp";
+  for (const char* file : {"road.bmp", "ROAD.bmp", "corner.bmp"}) {
+    TRoadTextureType road;
+    road.Texture_File = file;
+    details.Road_Textures.push_back(road);
+  }
+  details.Set_Surface_Type_Count(1);
+  details.Surface_Types[0].Texture_File = "plain.bmp";
+  details.Surface_Types[0].Second_Texture_File = "border.bmp";
+  details.Add_First_Texture("crater.bmp");
+  details.Add_First_Texture("missing.bmp");
+  details.Add_Second_Texture("scorch.bmp");
+  std::vector<std::int32_t> marks_1{99}, marks_2;
+  const TGround_Surface_Slots slots = Load_Ground_Surface_Textures(details, 1, marks_1, marks_2);
+  EXPECT_EQ(host.Loads,
+            (std::vector<std::string>{"colony.bmp 2", "road.bmp 2", "corner.bmp 2", "plain.bmp 2",
+                                      "border.bmp 2", "crater.bmp 2 once", "missing.bmp 2 once",
+                                      "scorch.bmp 2 once"}));
+  EXPECT_EQ(slots.Colony, 1);
+  EXPECT_EQ(details.Road_Textures[0].Texture_Slot, 2);
+  EXPECT_EQ(details.Road_Textures[1].Texture_Slot, 2) << "one file, one load";
+  EXPECT_EQ(details.Road_Textures[2].Texture_Slot, 3);
+  EXPECT_EQ(slots.Plain, 4);
+  EXPECT_EQ(slots.Border, 5);
+  EXPECT_EQ(marks_1, std::vector<std::int32_t>{6});
+  EXPECT_EQ(marks_2, std::vector<std::int32_t>{8});
+  // Without the surface type its two textures stay out.
+  const TGround_Surface_Slots none = Load_Ground_Surface_Textures(details, 2, marks_1, marks_2);
+  EXPECT_EQ(none.Plain, 0);
+  EXPECT_EQ(none.Border, 0);
+  EXPECT_GT(none.Colony, 0);
+  Install_Host(nullptr);
+  Path_Settings.reset();
 }
