@@ -12,7 +12,7 @@
 #include "combat_model/Combat_Space_Orders.h"
 #include "combat_model/Combat_Space_Time.h"
 #include "combat_model/Ground_Collision_Map.h"
-#include "combat_model/Ground_Surface_Layout.h"
+#include "combat_model/Ground_Combat_Scene.h"
 #include "core/Global.h"
 #include "core/Host_Interface.h"
 #include "game/main/DC_Main.h"
@@ -209,9 +209,10 @@ void TMain_Screen_Space_Combat::Order_Selection(bool ground, std::int32_t hovere
 }
 
 bool TMain_Screen_Space_Combat::Ground_Map_Bounds(float& x0, float& y0, float& x1, float& y1) {
-  if (!Ground_Surface_Map) return false;
-  const TVector3 low = Ground_Surface_Map->Geometry().Min_Corner();
-  const TVector3 high = Ground_Surface_Map->Geometry().Max_Corner();
+  const TGround_Surface_Map* map = Ground_Scene_State.Surface.get();
+  if (!map) return false;
+  const TVector3 low = map->Geometry().Min_Corner();
+  const TVector3 high = map->Geometry().Max_Corner();
   x0 = low.X;
   y0 = low.Y;
   x1 = high.X;

@@ -3,6 +3,9 @@
 // the roads by their openings, and quads without a texture left out.
 #include <gtest/gtest.h>
 
+#include "combat_model/Combat_Draw_Object_List.h"
+#include "combat_model/Combat_Global.h"
+#include "combat_model/Ground_Combat_Scene.h"
 #include "combat_model/Ground_Surface_Layout.h"
 #include "combat_model/Ground_Surface_Quads.h"
 #include "core/Host_Interface.h"
@@ -154,6 +157,35 @@ TEST(Ground_Surface_Quads, TheTexturesAndBothMarkListsAreLoadedOnce) {
   EXPECT_EQ(none.Plain, 0);
   EXPECT_EQ(none.Border, 0);
   EXPECT_GT(none.Colony, 0);
+  Install_Host(nullptr);
+  Path_Settings.reset();
+}
+
+TEST(Ground_Surface_Quads, OnlyACombatOnScreenLoadsAndBuildsItsSurface) {
+  Path_Settings = std::make_unique<TPath_Settings>();
+  auto owned = std::make_unique<TQuads_Texture_Host>();
+  TQuads_Texture_Host& host = *owned;
+  Install_Host(std::move(owned));
+  Ground_Surface_Details = std::make_unique<TGround_Surface_Details>();
+  Ground_Surface_Details->Default_Texture = "colony.bmp";
+  Ground_Surface_Details->Add_First_Texture("crater.bmp");
+  for (const bool background : {false, true}) {
+    host.Loads.clear();
+    ASSERT_TRUE(Init_Global_Combat_Values(0, 0, false, background, false, 0, 0, 0, true));
+    Combat_Draw_Object_List = std::make_unique<TCombat_Draw_Object_List>();
+    Combat_Ground_Render_Create();
+    // Without a planet the colony zone is colony ground crossed by roads
+    // that have no texture here.
+    EXPECT_EQ(Ground_Scene_State.Quads.empty(), background) << background;
+    EXPECT_EQ(host.Loads.empty(), background) << background;
+    EXPECT_EQ(Ground_Scene_State.Mark_Textures_1.size(), background ? 0u : 1u) << background;
+    for (const TGround_Quad& quad : Ground_Scene_State.Quads) EXPECT_EQ(quad.Texture_Slot, 1);
+    Combat_Ground_Render_Destroy();
+    EXPECT_TRUE(Ground_Scene_State.Quads.empty());
+    Combat_Draw_Object_List.reset();
+    Clear_Global_Combat_Values();
+  }
+  Ground_Surface_Details.reset();
   Install_Host(nullptr);
   Path_Settings.reset();
 }

@@ -8,6 +8,7 @@
 #include "Main_Screen_Input_World.h"
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
+#include "combat_model/Ground_Combat_Scene.h"
 #include "game/main/DC_Main_Orders_Panel.h"
 #include "game/main/DC_Main_Space_Combat.h"
 #include "media/Display_Object.h"
@@ -112,6 +113,23 @@ TEST_F(Main_Screen_Ground_Combat, The_Pause_Key_Runs_And_Stops_The_Combat) {
   EXPECT_TRUE(Combat_Running);
   Press_Command(242);
   EXPECT_FALSE(Combat_Running);
+}
+
+TEST_F(Main_Screen_Ground_Combat, The_Camera_Bounds_Are_The_Battlefields_Corners) {
+  TMain_Screen_Space_Combat combat;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  EXPECT_FALSE(combat.Ground_Map_Bounds(x0, y0, x1, y1)) << "no battlefield yet";
+  TGround_Surface_Geometry geometry;
+  geometry.Columns = 30;
+  geometry.Rows = 20;
+  geometry.Tile_Width = 10.7f;  // truncated to 10
+  Ground_Scene_State.Surface = std::make_unique<TGround_Surface_Map>(geometry);
+  ASSERT_TRUE(combat.Ground_Map_Bounds(x0, y0, x1, y1));
+  EXPECT_EQ(x0, -150);
+  EXPECT_EQ(y0, -100);
+  EXPECT_EQ(x1, 150);
+  EXPECT_EQ(y1, 100);
+  Ground_Scene_State.Surface.reset();
 }
 
 }  // namespace
