@@ -7,6 +7,7 @@
 
 #include "combat_model/Combat_Draw_Object.h"
 #include "combat_model/Combat_Draw_Object_List.h"
+#include "combat_model/Combat_Global.h"
 #include "combat_model/Ground_Collision_Map.h"
 #include "media/Display_Object.h"
 #include "media/XDX_D3DHelpers.h"
@@ -59,7 +60,35 @@ void Ground_Add_Focus_Cells(std::vector<TGround_Line>& lines,
     Ground_Add_Cell(lines, map, map.Column_Of(x), map.Row_Of(y), Ground_Cell_Red);
 }
 
+bool Ground_Ring_Kind(std::uint8_t type) {
+  using namespace Combat_Piece_Kind;
+  return type == Planet || type == Ship || type == 16 || type == Unit || type == Ground_Unit ||
+         type == Ground_Facility || type == Ground_Building;
+}
+
 }  // namespace
+
+std::int32_t Ground_Range_Ring_Piece(std::int32_t hover_id) {
+  if (Combat_Replay_Id > 0 || !Combat_Draw_Object_List || hover_id <= 0) return 0;
+  const TCombat_Draw_Object* hover = Combat_Draw_Object_List->Get_Piece_By_Id(hover_id);
+  if (!hover) return 0;
+  switch (Combat_Click_Mode) {
+    case Combat_Click::Fire_At_Piece:
+    case Combat_Click::Choose_Weapons:
+    case Combat_Click::Approach_Piece:
+    case Combat_Click::Invade_Planet:
+    case Combat_Click::Board_Ship:
+      return hover_id;
+    default:
+      break;
+  }
+  const TCombat_Draw_Object* selected =
+      Combat_Draw_Object_List->Get_Piece_By_Id(Combat_Draw_Object_List->Get_First_Selected_Id());
+  if (!selected || Combat_Is_Computer_Empire(selected->Owner_Empire)) return 0;
+  return Ground_Ring_Kind(hover->Get_Type_Code()) && hover->Owner_Empire != selected->Owner_Empire
+             ? hover_id
+             : 0;
+}
 
 std::vector<TGround_Line> Ground_Grid_Lines(const TCombat_Ground_Collision_Map& map) {
   std::vector<TGround_Line> lines;

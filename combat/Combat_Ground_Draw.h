@@ -35,6 +35,12 @@ std::optional<std::vector<TGround_Line>> Ground_Piece_Square(std::int32_t focus_
                                                              std::int32_t hover_id,
                                                              std::uint16_t empire);
 
+// The piece that gets a range ring, 0 none: the hovered piece while a
+// command waits for a piece; else, outside a replay, a hovered piece of
+// the kinds that can be attacked when a player's selected piece of
+// another owner looks at it.
+std::int32_t Ground_Range_Ring_Piece(std::int32_t hover_id);
+
 // The lines on the device, unlit, as line lists of at most `batch`
 // vertices (an even number); answers the draws the device took.
 int Draw_Ground_Lines(TDisplay_Object& helper, const std::vector<TGround_Line>& lines,

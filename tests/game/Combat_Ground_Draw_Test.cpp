@@ -8,6 +8,8 @@
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Ground_Collision_Map.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
 #include "media/Display_Sets_World.h"
 
 namespace {
@@ -111,6 +113,42 @@ TEST_F(Combat_Ground_Draw, ThePieceSquareByFocusCommandRightAndOverlap) {
     EXPECT_EQ(square->front().From.X, c.centre_x - 2) << "half-side is the radius";
     EXPECT_EQ(square->front().From.Z, Ground_Square_Height);
   }
+}
+
+TEST_F(Combat_Ground_Draw, TheRangeRingByClickModeAndOwner) {
+  // Empire 1 is a player, empire 2 the computer.
+  Empire_List = std::make_unique<TEmpire_List>();
+  Empire_List->Create_Empire(1);
+  Empire_List->Create_Empire(2)->Set_Computer_Controlled(true);
+  TCombat_Draw_Object& own = Add(1, {0, 0, 0});
+  const TCombat_Draw_Object& friend_unit = Add(1, {10, 0, 0});
+  const TCombat_Draw_Object& enemy = Add(2, {50, 0, 0});
+  struct Case {
+    std::uint8_t mode;
+    bool selected;
+    std::int32_t hover, ringed;
+  };
+  for (const Case& c :
+       {Case{Combat_Click::None, true, enemy.Piece_Id, enemy.Piece_Id},
+        Case{Combat_Click::None, true, friend_unit.Piece_Id, 0},
+        Case{Combat_Click::None, false, enemy.Piece_Id, 0},
+        Case{Combat_Click::Fire_At_Piece, false, friend_unit.Piece_Id, friend_unit.Piece_Id},
+        Case{Combat_Click::Approach_Piece, true, own.Piece_Id, own.Piece_Id},
+        Case{Combat_Click::Move_To_Point, true, friend_unit.Piece_Id, 0},
+        Case{Combat_Click::None, true, 0, 0}}) {
+    Combat_Click_Mode = c.mode;
+    own.Set_Selected(c.selected);
+    EXPECT_EQ(Ground_Range_Ring_Piece(c.hover), c.ringed) << int(c.mode) << " " << c.hover;
+  }
+  Combat_Click_Mode = Combat_Click::None;
+  Combat_Replay_Id = 3;
+  EXPECT_EQ(Ground_Range_Ring_Piece(enemy.Piece_Id), 0) << "a replay shows no rings";
+  Combat_Replay_Id = 0;
+  // A computer's selected piece rings nothing.
+  own.Set_Selected(false);
+  Combat_Draw_Object_List->Get_Piece_By_Id(enemy.Piece_Id)->Set_Selected(true);
+  EXPECT_EQ(Ground_Range_Ring_Piece(own.Piece_Id), 0);
+  Empire_List.reset();
 }
 
 TEST_F(Combat_Ground_Draw, LinesGoToTheDeviceInBatches) {
