@@ -362,7 +362,9 @@ void TCombatObj_GroundUnit::Check_Collisions(double elapsed_ms) {
   // stands: it touches nothing to ram.
   if (!Rams || Is_Flying) return;
   std::int32_t hit_id = 0;
-  if (!Find_Ground_Hit(hit_id, contact, 0, 0, elapsed_ms, 0, false, shielded)) return;
+  if (!Find_Ground_Hit(hit_id, contact, std::int32_t(Position.X), std::int32_t(Position.Y),
+                       elapsed_ms, 0, false, shielded))
+    return;
   const TCombat_Draw_Object* hit = Ground_Unit_Piece(hit_id);
   if (hit && Combat_Empires_Hostile(hit->Owner_Empire, Owner_Empire)) Ram(hit_id, contact);
 }

@@ -210,6 +210,8 @@ class TCombat_Draw_Object : public TScene_Object {
   // ---- Hit search ----
   bool Find_Space_Hit(std::int32_t& hit_id, TVector3& contact, double elapsed_ms,
                       std::int32_t excluded_id, bool shield_test, bool& shielded) const;
+  // The ground search looks round the place (tile_x, tile_y) in whole
+  // units, as far as the mover's radius and this step's travel reach.
   bool Find_Ground_Hit(std::int32_t& hit_id, TVector3& contact, std::int32_t tile_x,
                        std::int32_t tile_y, double elapsed_ms, std::int32_t excluded_id,
                        bool shield_test, bool& shielded) const;

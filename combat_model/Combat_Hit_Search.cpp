@@ -83,14 +83,15 @@ bool TCombat_Draw_Object::Find_Space_Hit(std::int32_t& hit_id, TVector3& contact
 }
 
 bool TCombat_Draw_Object::Find_Ground_Hit(std::int32_t& hit_id, TVector3& contact,
-                                          std::int32_t /*tile_x*/, std::int32_t /*tile_y*/,
+                                          std::int32_t tile_x, std::int32_t tile_y,
                                           double elapsed_ms, std::int32_t excluded_id,
                                           bool shield_test, bool& shielded) const {
   shielded = false;
   if (!Combat_Draw_Object_List || !Combat_Draw_Object_List->Ground_Map()) return false;
   TGround_Id_List ids;
-  Combat_Draw_Object_List->Ground_Map()->Collect_Unit_Neighbours(*this, true, false, ids,
-                                                                 float(elapsed_ms));
+  const TVector3 place{float(tile_x), float(tile_y), 0};
+  Combat_Draw_Object_List->Ground_Map()->Collect_Ids_In_Area(
+      place, true, false, ids, float(elapsed_ms), Current_Speed, Radius);
   return Hit_First_Candidate(
       Piece_Id, excluded_id, ids.Count(), [&ids](std::int32_t n) { return ids.Get(n); },
       [&](const TCombat_Draw_Object& candidate) {

@@ -294,6 +294,13 @@ TGround_Unit_Stores Ground_Load_Unit_Stores(TSpace_Object& planet, TCargo_Item& 
     stores.Ordnance = stores.Ordnance_Capacity;
     return stores;
   }
+  // A sector view only shows the ground: each unit keeps what it holds and
+  // the planet's stock stays untouched.
+  if (Combat_Is_View_Only) {
+    stores.Supplies = std::min(double(item.Get_Unit_Supplies()), stores.Supply_Capacity);
+    stores.Ordnance = std::min(double(item.Get_Unit_Ordnance()), stores.Ordnance_Capacity);
+    return stores;
+  }
   const bool owners = item.Get_Owner_Id() == planet.Get_Owner_Empire();
   double taken = 0;
   stores.Supplies = Ground_Load_Fill(item.Get_Unit_Supplies(), stores.Supply_Capacity, owners,

@@ -11,6 +11,7 @@
 #include "combat_model/Ground_Path_Search.h"
 #include "core/Global_Random.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "gamedata/Datafile_GroundSurfaceDetails.h"
 
 TGround_Scene_State Ground_Scene_State;
 
@@ -32,6 +33,16 @@ std::int32_t Pick_Ground_Mark_Texture(const std::vector<std::int32_t>& textures)
   return textures[std::size_t(Display_Random_Integer(1, std::int32_t(textures.size())) - 1)];
 }
 
+void Ground_Scene_Build_Surface() {
+  TGround_Scene_State& state = Ground_Scene_State;
+  if (Ground_Surface_Details)
+    state.Surface_Slots = Load_Ground_Surface_Textures(
+        *Ground_Surface_Details, state.Surface->Get_Ground_Surface_Index(), state.Mark_Textures_1,
+        state.Mark_Textures_2);
+  state.Quads =
+      Build_Ground_Surface(*state.Surface, state.Surface_Slots, Ground_Surface_Details.get());
+}
+
 }  // namespace
 
 void Set_Ground_Surface_Piece_Maker(TGround_Surface_Piece_Maker* maker) {
@@ -49,6 +60,7 @@ void Combat_Ground_Render_Create() {
   Ground_Scene_State.Surface->Initialize_Planet_Surface_Map(Combat_Planet_Id, Combat_Planet_Id,
                                                             Combat_Draw_Object_List->Ground_Map(),
                                                             Ground_Scene_Piece_Maker);
+  if (!Combat_Is_Background) Ground_Scene_Build_Surface();
 }
 
 void Combat_Ground_Render_Destroy() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "combat_model/Ground_Surface_Layout.h"
+#include "combat_model/Ground_Surface_Quads.h"
 
 // A mark left on the ground; texture slot 0 is never drawn.
 struct TGround_Mark {
@@ -29,6 +30,9 @@ struct TGround_Scene_State {
   // The texture slots a mark of kind 1 or 2 picks from (the screen fills
   // them).
   std::vector<std::int32_t> Mark_Textures_1, Mark_Textures_2;
+  // The surface's textures and quads; only a combat on screen has them.
+  TGround_Surface_Slots Surface_Slots;
+  std::vector<TGround_Quad> Quads;
 };
 
 extern TGround_Scene_State Ground_Scene_State;
@@ -40,7 +44,8 @@ void Set_Ground_Surface_Piece_Maker(TGround_Surface_Piece_Maker* maker);
 
 // After the combat state and the piece list exist, before the pieces load:
 // the path search, the message lines, the marker effects, a new ground
-// collision map and the planet's surface map (the planet id is its seed).
+// collision map and the planet's surface map (the planet id is its seed);
+// on screen also the surface's textures and quads.
 void Combat_Ground_Render_Create();
 // Before the combat state is freed.
 void Combat_Ground_Render_Destroy();

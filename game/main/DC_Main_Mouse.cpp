@@ -162,7 +162,8 @@ void TDC_Main::Combat_Mouse_Down(bool ground, std::int32_t button, std::uint8_t 
   const bool waits_for_piece = state >= 2 && state <= (ground ? 5 : 8) && state != 4;
   if (state == 1 && Display_Object && Display_Object->f_mouse_on_plane) {
     combat.Command_Point(ground, Point_Under_Mouse());
-  } else if (waits_for_piece && under_mouse > 0) {
+  } else if (waits_for_piece && (under_mouse > 0 || ground)) {
+    // On the ground a click on open ground answers too: it ends the mode.
     combat.Command_Piece(ground, under_mouse);
   } else if (hovered > 0) {
     combat.Select_Only(ground, hovered);

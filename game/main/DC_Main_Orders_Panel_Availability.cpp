@@ -394,14 +394,60 @@ void TDC_Main_Orders_Panel::Update_For_Space_Combat(std::int32_t piece_id) {
   Apply_Availability();
 }
 
+namespace {
+
+// The ground commands a selection offers: move, hold fire, fire at, the
+// options window, approach and self-destruction.
+constexpr int Ground_Selection_Commands[] = {6, 7, 8, 10, 11, 12};
+
+bool Orders_Ground_Structure(const TCombat_Draw_Object& piece) {
+  const std::uint8_t type = piece.Get_Type_Code();
+  return type >= Combat_Piece_Kind::Ground_Facility && type <= Combat_Piece_Kind::Ground_Building;
+}
+
+// A shown piece: only a ground unit opens its options, approaches and
+// destroys itself. Units stand still at the start, so the speed they can
+// reach decides.
+void Orders_Ground_Piece_Rule(TAvailability& a, const TCombat_Draw_Object& piece) {
+  const bool moves = piece.Get_Maximum_Speed() > 0;
+  const bool unit = piece.Get_Type_Code() == Combat_Piece_Kind::Ground_Unit;
+  Orders_Offer(a, {6}, moves);
+  Orders_Offer(a, {7, 8, 9}, !piece.Weapons.empty());
+  Orders_Offer(a, {10, 11}, unit && moves);
+  Orders_Offer(a, {12}, unit);
+}
+
+// A selection without a shown piece: what every selected piece allows,
+// nothing once a computer player's piece is among them.
+void Orders_Ground_Selection_Rule(TAvailability& a) {
+  std::vector<std::int32_t> ids;
+  Combat_Draw_Object_List->Get_Selected_Ids(ids);
+  if (ids.empty()) return;
+  TAvailability allows;
+  allows.fill(true);
+  for (const std::int32_t id : ids) {
+    const TCombat_Draw_Object* piece = Combat_Draw_Object_List->Get_Piece_By_Id(id);
+    if (!piece) continue;
+    if (Orders_Computer_Piece(*piece)) return;
+    if (!(piece->Get_Maximum_Speed() > 0)) allows[6] = allows[11] = false;
+    if (piece->Weapons.empty()) allows[7] = allows[8] = false;
+    if (Orders_Ground_Structure(*piece)) allows[10] = allows[11] = allows[12] = false;
+  }
+  for (const int c : Ground_Selection_Commands) a[std::size_t(c)] = allows[std::size_t(c)];
+}
+
+}  // namespace
+
 void TDC_Main_Orders_Panel::Update_For_Ground_Combat(std::int32_t piece_id) {
   if (f_display_mode < 10 || f_display_mode > 12) return;
   TAvailability& a = f_available;
   a.fill(false);
   Orders_Offer(a, {1, 2, 3, 4, 5});
-  if (const TCombat_Draw_Object* piece = Orders_Player_Piece(piece_id)) {
-    Orders_Offer(a, {6}, piece->Current_Speed > 0);
-    Orders_Offer(a, {7, 8, 9}, !piece->Weapons.empty());
+  if (piece_id > 0) {
+    if (const TCombat_Draw_Object* piece = Orders_Player_Piece(piece_id))
+      Orders_Ground_Piece_Rule(a, *piece);
+  } else if (Combat_Draw_Object_List) {
+    Orders_Ground_Selection_Rule(a);
   }
   Apply_Availability();
 }

@@ -11,7 +11,8 @@
 
 class TDC_Main;
 
-// Space pieces by id; the ground combat keeps the plain answers.
+// The combat pieces by id, ordered through the space or the ground
+// combat's commands as the call says.
 class TMain_Screen_Space_Combat : public TMain_Screen_Combat {
  public:
   void Command(bool ground, int command) override;
@@ -35,6 +36,8 @@ class TMain_Screen_Space_Combat : public TMain_Screen_Combat {
   bool Selection_Drag_Running(bool ground) override;
   void End_Selection_Drag(bool ground) override;
   void Order_Selection(bool ground, std::int32_t hovered, const TCombat_Point& point) override;
+  // The corners of the running ground combat's battlefield.
+  bool Ground_Map_Bounds(float& x0, float& y0, float& x1, float& y1) override;
 
   // Runs after every change of the selection (the orders panel follows it).
   std::function<void()> On_Selection_Changed;

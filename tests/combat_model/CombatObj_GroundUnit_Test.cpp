@@ -500,3 +500,26 @@ TEST_F(Combat_Ground_Unit, InAReplayTheLogPlacesTheUnit) {
 }
 
 }  // namespace
+
+TEST_F(Combat_Ground_Unit, TheGroundHitSearchLooksRoundThePlaceGiven) {
+  // The wide piece stands far from the mover's own cells but close enough,
+  // within half its radius, to be touched.
+  auto& wide = Add_Struck(Ground_Unit, 2, {40, 0, 0});
+  wide.Set_Radius(400);
+  auto& mover = Add_Struck(Ground_Unit, 1, {-100, -100, 0});
+  Mark_Pieces();
+  struct Case {
+    std::int32_t x, y, excluded, hit;
+  };
+  for (const Case& c : {Case{40, 0, 0, wide.Piece_Id}, Case{42, 3, 0, wide.Piece_Id},
+                        Case{-100, -100, 0, 0}, Case{40, 0, wide.Piece_Id, 0}}) {
+    std::int32_t hit_id = 0;
+    TVector3 contact;
+    bool shielded = true;
+    const bool found =
+        mover.Find_Ground_Hit(hit_id, contact, c.x, c.y, 50, c.excluded, false, shielded);
+    EXPECT_EQ(found, c.hit > 0) << c.x << " " << c.y;
+    EXPECT_EQ(found ? hit_id : 0, c.hit) << c.x << " " << c.y;
+    EXPECT_FALSE(shielded);
+  }
+}

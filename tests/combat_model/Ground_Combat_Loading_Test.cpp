@@ -289,7 +289,8 @@ TEST_F(Ground_Combat_Loading_Test, MilitiaFollowTheFirstThresholdInStoredOrder) 
 
 TEST_F(Ground_Combat_Loading_Test, LoadingMakesFacilitiesUnitsAndMilitia) {
   // The Scout is a ground fighter and the militia's vehicle type; the
-  // owner's Scout tops up from the planet's stock, the enemy's does not.
+  // owner's Scout tops up from the planet's stock, the enemy's does not;
+  // a sector view only shows what each unit holds.
   Vehicle_Unit_Types->Set_Capability("Scout", Loading_Fights_On_Ground);
   Game_Settings->Ground_Combat_Vehicle_Type = "Scout";
   Game_Settings->Set_Ground_Combat_Table_Size(2);
@@ -297,15 +298,16 @@ TEST_F(Ground_Combat_Loading_Test, LoadingMakesFacilitiesUnitsAndMilitia) {
   Game_Settings->Set_Ground_Combat_Entry(2, 1000, 3);
   const struct {
     std::int32_t Population;
-    bool Simulation;
+    bool Simulation, View_Only;
     double Stock, Left_In_Stock;
     double Own_Supplies, Enemy_Supplies;
     std::int32_t Militia;
   } cases[] = {
-      {50, false, 500, 430, 100, 30, 2},  // 70 taken from the stock
-      {500, false, 20, 0, 50, 30, 3},     // the stock runs dry
-      {5000, false, 0, 0, 30, 30, 0},     // above every threshold: no militia
-      {50, true, 500, 500, 100, 100, 2},  // a simulation fills every store
+      {50, false, false, 500, 430, 100, 30, 2},  // 70 taken from the stock
+      {500, false, false, 20, 0, 50, 30, 3},     // the stock runs dry
+      {5000, false, false, 0, 0, 30, 30, 0},     // above every threshold: no militia
+      {50, true, false, 500, 500, 100, 100, 2},  // a simulation fills every store
+      {50, false, true, 500, 500, 30, 30, 2},    // a view takes nothing
   };
   for (const auto& c : cases) {
     Combat_Draw_Object_List = std::make_unique<TCombat_Draw_Object_List>();
@@ -324,7 +326,9 @@ TEST_F(Ground_Combat_Loading_Test, LoadingMakesFacilitiesUnitsAndMilitia) {
 
     std::vector<std::string> logged;
     Combat_Log = std::make_unique<TCombat_Log_Spy>(logged);
+    Combat_Is_View_Only = c.View_Only;
     EXPECT_TRUE(Combat_Ground_Load_Draw_Objects(Planet_Id, false, false, 0, c.Simulation));
+    Combat_Is_View_Only = false;
     Combat_Log.reset();
     ASSERT_EQ(Loading_Made.size(), std::size_t(3 + c.Militia)) << c.Population;
     const std::string placed =
@@ -339,7 +343,8 @@ TEST_F(Ground_Combat_Loading_Test, LoadingMakesFacilitiesUnitsAndMilitia) {
     EXPECT_DOUBLE_EQ(Loading_Made[1].Stores.Supplies, c.Own_Supplies) << c.Population;
     EXPECT_DOUBLE_EQ(Loading_Made[2].Stores.Supplies, c.Enemy_Supplies) << c.Population;
     EXPECT_DOUBLE_EQ(World().Get_Supplies(), c.Left_In_Stock) << c.Population;
-    EXPECT_EQ(Cargo().Get_Item(3)->Get_Unit_Supplies(), c.Simulation ? 30 : 0);
+    EXPECT_EQ(Cargo().Get_Item(3)->Get_Unit_Supplies(), c.Simulation || c.View_Only ? 30 : 0);
+    EXPECT_EQ(Cargo().Get_Item(4)->Get_Unit_Supplies(), c.Simulation || c.View_Only ? 30 : 0);
     for (std::int32_t n = 1; n <= c.Militia; ++n) {
       EXPECT_EQ(Loading_Made[std::size_t(2 + n)].Owner, 2);
       EXPECT_DOUBLE_EQ(Loading_Made[std::size_t(2 + n)].Stores.Supplies, 100);

@@ -340,6 +340,67 @@ TEST_F(Lower_Panels, TheSpaceCombatPagesOfferWhatThePiecesAllow) {
   Combat_Draw_Object_List.reset();
 }
 
+// A ground piece of the type, owner and speed, with a weapon when armed.
+struct TGround_Panel_Piece : TCombat_Draw_Object {
+  TGround_Panel_Piece(std::uint8_t type, std::uint16_t owner, bool armed, float speed)
+      : TCombat_Draw_Object(type), Speed(speed) {
+    Owner_Empire = owner;
+    if (armed) Add_Weapon(TCombat_Weapon_Rec{});
+  }
+  float Get_Maximum_Speed() const override { return Speed; }
+  float Speed;
+};
+
+TEST_F(Lower_Panels, TheGroundCombatPageOffersWhatTheUnitsAllow) {
+  using namespace Combat_Piece_Kind;
+  Combat_Draw_Object_List = std::make_unique<TCombat_Draw_Object_List>();
+  Empire_List->Get_Empire(2)->Set_Computer_Controlled(true);
+  auto add = [](std::uint8_t type, std::uint16_t owner, bool armed,
+                float speed) -> TGround_Panel_Piece& {
+    auto piece = std::make_unique<TGround_Panel_Piece>(type, owner, armed, speed);
+    TGround_Panel_Piece& added = *piece;
+    Combat_Draw_Object_List->Add_Piece(std::move(piece), 0);
+    return added;
+  };
+  const TGround_Panel_Piece& unit = add(Ground_Unit, 1, true, 1);
+  const TGround_Panel_Piece& unarmed = add(Ground_Unit, 1, false, 1);
+  const TGround_Panel_Piece& still = add(Ground_Unit, 1, true, 0);
+  const TGround_Panel_Piece& facility = add(Ground_Facility, 1, true, 0);
+  const TGround_Panel_Piece& moving_building = add(Ground_Building, 1, false, 1);
+  const TGround_Panel_Piece& computers = add(Ground_Unit, 2, true, 1);
+  const TCommands always{1, 2, 3, 4, 5};
+  struct TCase {
+    const char* What;
+    std::int32_t Piece;  // the shown piece, 0 the selection
+    std::vector<const TGround_Panel_Piece*> Selected;
+    TCommands Expected;
+  };
+  const std::vector<TCase> cases = {
+      {"no selection", 0, {}, always},
+      {"an own unit shown", unit.Piece_Id, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+      {"a unit standing still shown", still.Piece_Id, {}, {1, 2, 3, 4, 5, 7, 8, 9, 12}},
+      {"a facility shown", facility.Piece_Id, {}, {1, 2, 3, 4, 5, 7, 8, 9}},
+      {"a building that moves shown", moving_building.Piece_Id, {}, {1, 2, 3, 4, 5, 6}},
+      {"a computer's unit shown", computers.Piece_Id, {}, always},
+      {"one unit selected", 0, {&unit}, {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12}},
+      {"with an unarmed unit", 0, {&unit, &unarmed}, {1, 2, 3, 4, 5, 6, 10, 11, 12}},
+      {"with a unit standing still", 0, {&unit, &still}, {1, 2, 3, 4, 5, 7, 8, 10, 12}},
+      {"with a facility", 0, {&unit, &facility}, {1, 2, 3, 4, 5, 7, 8}},
+      {"with a computer's unit", 0, {&unit, &computers}, always},
+  };
+  Orders->Set_Display_Mode(10);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    Combat_Draw_Object_List->Deselect_All();
+    for (const TGround_Panel_Piece* piece : c.Selected)
+      Combat_Draw_Object_List->Get_Piece_By_Id(piece->Piece_Id)->Set_Selected(true);
+    Orders->Update_For_Ground_Combat(c.Piece);
+    EXPECT_EQ(Offered(), c.Expected);
+  }
+  Orders->Set_Display_Mode(0);
+  Combat_Draw_Object_List.reset();
+}
+
 // ---- Sector list ----
 
 TEST_F(Lower_Panels, ALoneShipShowsItsTopPanelAndPublishesItself) {
