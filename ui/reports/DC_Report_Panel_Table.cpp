@@ -3,14 +3,17 @@
 #include <array>
 
 #include "ui/reports/DC_Report_Achievement.h"
+#include "ui/reports/DC_Report_Alliance.h"
 #include "ui/reports/DC_Report_Base.h"
 #include "ui/reports/DC_Report_Component.h"
 #include "ui/reports/DC_Report_Container.h"
 #include "ui/reports/DC_Report_Damage_Type.h"
+#include "ui/reports/DC_Report_Empire.h"
 #include "ui/reports/DC_Report_Experience_Type.h"
 #include "ui/reports/DC_Report_Facility.h"
 #include "ui/reports/DC_Report_Government_Type.h"
 #include "ui/reports/DC_Report_Mount.h"
+#include "ui/reports/DC_Report_Race.h"
 #include "ui/reports/DC_Report_TechArea.h"
 #include "ui/reports/DC_Report_Vehicle_Design.h"
 #include "ui/reports/DC_Report_Vehicle_Size.h"
@@ -37,6 +40,9 @@ TReport_Panel_Table Make_Report_Panel_Table() {
   table[std::size_t(P::Government_Type)] = Report_Panel_Entry_For<TDC_Report_Government_Type>();
   table[std::size_t(P::Society_Type)] = Report_Panel_Entry_For<TDC_Report_Society_Type>();
   table[std::size_t(P::Tech_Area)] = Report_Panel_Entry_For<TDC_Report_TechArea>();
+  table[std::size_t(P::Empire)] = Report_Panel_Entry_For<TDC_Report_Empire>();
+  table[std::size_t(P::Race)] = Report_Panel_Entry_For<TDC_Report_Race>();
+  table[std::size_t(P::Alliance)] = Report_Panel_Entry_For<TDC_Report_Alliance>();
   return table;
 }
 
