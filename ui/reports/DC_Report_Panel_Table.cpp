@@ -11,9 +11,11 @@
 #include "ui/reports/DC_Report_Empire.h"
 #include "ui/reports/DC_Report_Experience_Type.h"
 #include "ui/reports/DC_Report_Facility.h"
+#include "ui/reports/DC_Report_Formation.h"
 #include "ui/reports/DC_Report_Government_Type.h"
 #include "ui/reports/DC_Report_Mount.h"
 #include "ui/reports/DC_Report_Race.h"
+#include "ui/reports/DC_Report_Strategy.h"
 #include "ui/reports/DC_Report_TechArea.h"
 #include "ui/reports/DC_Report_Vehicle_Design.h"
 #include "ui/reports/DC_Report_Vehicle_Size.h"
@@ -43,6 +45,8 @@ TReport_Panel_Table Make_Report_Panel_Table() {
   table[std::size_t(P::Empire)] = Report_Panel_Entry_For<TDC_Report_Empire>();
   table[std::size_t(P::Race)] = Report_Panel_Entry_For<TDC_Report_Race>();
   table[std::size_t(P::Alliance)] = Report_Panel_Entry_For<TDC_Report_Alliance>();
+  table[std::size_t(P::Formation)] = Report_Panel_Entry_For<TDC_Report_Formation>();
+  table[std::size_t(P::Strategy)] = Report_Panel_Entry_For<TDC_Report_Strategy>();
   return table;
 }
 
