@@ -13,6 +13,7 @@
 #include "ui/reports/DC_Report_Facility.h"
 #include "ui/reports/DC_Report_Formation.h"
 #include "ui/reports/DC_Report_Government_Type.h"
+#include "ui/reports/DC_Report_Message.h"
 #include "ui/reports/DC_Report_Mount.h"
 #include "ui/reports/DC_Report_Race.h"
 #include "ui/reports/DC_Report_Strategy.h"
@@ -47,6 +48,7 @@ TReport_Panel_Table Make_Report_Panel_Table() {
   table[std::size_t(P::Alliance)] = Report_Panel_Entry_For<TDC_Report_Alliance>();
   table[std::size_t(P::Formation)] = Report_Panel_Entry_For<TDC_Report_Formation>();
   table[std::size_t(P::Strategy)] = Report_Panel_Entry_For<TDC_Report_Strategy>();
+  table[std::size_t(P::Message)] = Report_Panel_Entry_For<TDC_Report_Message>();
   return table;
 }
 
