@@ -1,7 +1,8 @@
 // The rule-object, empire, race, formation and strategy reports over the
-// default game type: every one opened through a report container has its
-// background file, a title, and a help text for every help region and
-// child.
+// default game type, and the message report of every entry of the game's
+// event logs (with a message of every type added): every one opened
+// through a report container has its background file, a title, and a help
+// text for every help region and child.
 #include <gtest/gtest.h>
 
 #include "Report_Recording_Painter.h"
@@ -9,6 +10,7 @@
 #include "core/Global.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "empire/Empire_EventLog.h"
 #include "empire/Race.h"
 #include "gamedata/Datafile_CulturalAchievements.h"
 #include "gamedata/Datafile_DamageTypes.h"
@@ -33,9 +35,10 @@ class Report_Rules_Content : public TShipped_Game_Test {
     ASSERT_NE(Help_Texts, nullptr);
   }
   // Opens the report; the problems found, one a line.
-  std::vector<std::string> Check(std::uint8_t kind, std::int32_t id) {
+  std::vector<std::string> Check(std::uint8_t kind, std::int32_t id, std::uint16_t owner = 1) {
     TReport_Request request;
-    request.Viewing_Empire = request.Owning_Empire = 1;
+    request.Viewing_Empire = 1;
+    request.Owning_Empire = owner;
     request.Report_Kind = kind;
     request.Object_Id = id;
     recording.lines.clear();
@@ -101,6 +104,33 @@ TEST_F(Report_Rules_Content, EveryEmpireRaceAndStrategyHasItsBackgroundTitleAndH
     SCOPED_TRACE("strategy " + std::to_string(n));
     EXPECT_EQ(Check(32, strategies.Get_Stratagem(n)->Id), std::vector<std::string>{});
   }
+}
+
+TEST_F(Report_Rules_Content, EveryMessageOfTheEventLogsHasItsBackgroundTitleAndHelp) {
+  TEmpire& first = *Empire_List->Get_Empire(1);
+  for (std::uint8_t type = 1; type <= 58; ++type) {
+    TPolitics_Message_Values values;
+    values.Kind = type;
+    values.Sender_Kind = values.Target_Kind = values.Mentioned_Kind = 1;
+    values.Sender_Id = 2;
+    values.Target_Id = values.Mentioned_Id = 1;
+    values.System_Id = 1;
+    values.Offer.Add_Item("Sera", Package_Item::System, 1, 0);
+    first.Get_Event_Log().Add_Received_Message(1, 0, "Title", "Text", values);
+  }
+  std::int32_t messages = 0;
+  for (std::int32_t n = 1; n <= 2; ++n) {
+    const TEmpire_Log_Entry_List& log = Empire_List->Get_Empire(n)->Get_Event_Log();
+    for (int i = 1; i <= log.Count(); ++i) {
+      const TLog_Entry& entry = *log.Get_Entry(i);
+      if (!entry.Message) continue;
+      ++messages;
+      SCOPED_TRACE("empire " + std::to_string(n) + " entry " + std::to_string(entry.Entry_Id));
+      for (const std::uint8_t kind : {35, 36})
+        EXPECT_EQ(Check(kind, entry.Entry_Id, std::uint16_t(n)), std::vector<std::string>{});
+    }
+  }
+  EXPECT_GE(messages, 58);
 }
 
 }  // namespace
