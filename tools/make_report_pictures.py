@@ -8,7 +8,12 @@ its lists with their header bands; a weapon's page has its four weapon
 fields and, per table, a slider track between the arrow buttons' beds and
 the wells of the range, damage and to-hit rows. The design's page has its
 value grid, the strategy field, the component grid's well and the strip at
-the foot where the chosen component is named.
+the foot where the chosen component is named. The rule-object pages (tech
+areas, achievements, damage types, governments, societies and experience
+types) have an icon well or none; the empire, race and alliance pages a
+banner or portrait well and their title rows; the formation page its grid
+of cells, the strategy page one long well, and the message page the
+party's pictures, its standing, the parameter list and the message text.
 
 make_interface_pictures.py writes them with the other interface pictures;
 run alone, this writes them into PROGRAM_FOLDER/pictures/ui.
@@ -166,6 +171,107 @@ def design():
     return c
 
 
+def _icon(c):
+    _well(c, 4, 4, 40, 40)
+
+
+def _lists(c, rows):
+    """Header bands and their list wells: (band, top, height, words)."""
+    for band, top, height, words in rows:
+        _header(c, band, words)
+        _list(c, top, height)
+
+
+def tech_area():
+    c = _page()
+    _icon(c)
+    _fields(c, [(47, 4, 440, 23), (47, 28, 440, 23), (47, 52, 221, 23), (269, 52, 218, 23),
+                (4, 76, 483, 60)])
+    _lists(c, [(140, 167, 131, "EXPECTED BENEFITS"), (302, 329, 131, "REQUIREMENTS")])
+    return c
+
+
+def achievement():
+    c = _page()
+    _icon(c)
+    _fields(c, [(52, 4, 344, 23), (397, 4, 90, 23), (4, 55, 483, 81)])
+    _standard_lists(c)
+    return c
+
+
+def damage_type():
+    c = _page()
+    _icon(c)
+    _fields(c, [(52, 4, 435, 23), (4, 55, 483, 83)])
+    _lists(c, [(140, 167, 134, "DAMAGE"), (306, 333, 134, "ABILITIES"),
+               (472, 499, 134, "REQUIREMENTS")])
+    return c
+
+
+def rule_type(list_top, list_height, words=("ABILITIES", "REQUIREMENTS")):
+    c = _page()
+    _fields(c, [(4, 4, 483, 23), (4, 28, 483, 108)])
+    _lists(c, [(140, 167, 134, words[0]), (305, list_top, list_height, words[1])])
+    return c
+
+
+def _title_rows(c, count):
+    _portrait(c)
+    _fields(c, [(137, 4 + 24 * i, 350, 23) for i in range(count)])
+
+
+def empire():
+    c = _page()
+    _title_rows(c, 4)
+    _well(c, 138, 101, 348, 40)
+    _lists(c, [(146, 173, 125, "ABILITIES"), (302, 329, 131, "TECHNOLOGIES"),
+               (464, 491, 142, "HISTORY")])
+    return c
+
+
+def race():
+    c = _page()
+    _title_rows(c, 5)
+    _lists(c, [(140, 167, 131, "ABILITIES"), (302, 329, 131, "BIOLOGY"),
+               (464, 491, 142, "SOCIETY")])
+    return c
+
+
+def alliance():
+    c = _page()
+    _title_rows(c, 3)
+    _lists(c, [(140, 167, 465, "MEMBERS")])
+    return c
+
+
+def formation():
+    c = _page()
+    _fields(c, [(4, 4, 483, 23), (4, 28, 483, 108), (4, 143, 483, 466)])
+    for column in range(13):
+        for row in range(23):
+            c.frame(13 + column * 36, 168 + row * 19, 34, 17, shade(EDGE, 45))
+    return c
+
+
+def strategy():
+    c = _page()
+    _fields(c, [(4, 4, 483, 23)])
+    _lists(c, [(31, 58, 575, "SETTINGS")])
+    return c
+
+
+def message():
+    c = _page()
+    _well(c, 4, 4, 136, 136)
+    _fields(c, [(142, 14, 345, 40), (140, 62, 347, 78), (140, 142, 347, 72)])
+    for x in (249, 331):
+        _well(c, x - 2, 66, 68, 68)
+    _well(c, 411, 66, 68, 68)
+    _list(c, 246, 214)
+    _lists(c, [(464, 491, 142, "MESSAGE")])
+    return c
+
+
 def report_pictures():
     return {
         "Dlg_Report_Component.bmp": component(),
@@ -175,6 +281,18 @@ def report_pictures():
         "Dlg_Report_Mount.bmp": mount(),
         "Dlg_Report_Vehicle_Size.bmp": vehicle_size(),
         "Dlg_Report_Design.bmp": design(),
+        "Dlg_Report_TechArea.bmp": tech_area(),
+        "Dlg_Report_CulturalAchievement.bmp": achievement(),
+        "Dlg_Report_DamageType.bmp": damage_type(),
+        "Dlg_Report_GovernmentType.bmp": rule_type(332, 134),
+        "Dlg_Report_SocietyType.bmp": rule_type(329, 131),
+        "Dlg_Report_ExperienceType.bmp": rule_type(332, 134, ("EXPERIENCE GAINS", "CREW LEVELS")),
+        "Dlg_Report_Empire.bmp": empire(),
+        "Dlg_Report_Race.bmp": race(),
+        "Dlg_Report_Alliance.bmp": alliance(),
+        "Dlg_Report_Formation.bmp": formation(),
+        "Dlg_Report_Strategy.bmp": strategy(),
+        "Dlg_Report_Message.bmp": message(),
     }
 
 

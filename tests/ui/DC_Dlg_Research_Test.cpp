@@ -16,6 +16,9 @@
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
 #include "support/Shipped_Game.h"
+#include "ui/reports/DC_Report_Container.h"
+#include "ui/reports/DC_Report_TechArea.h"
+#include "ui/toolkit/DC_Dlg_Report_Frame.h"
 #include "ui/toolkit/DC_List.h"
 #include "ui/windows/management/DC_Dlg_Research.h"
 
@@ -266,6 +269,11 @@ TEST_F(Research_Game, RightClickOpensTheAreasReport) {
   window.Row_Mouse_Up(TResearch_Window::Right_Button, 0, Slider_X(100), Row_Y(2));
   ASSERT_NE(window.f_report_frames[1], nullptr);
   EXPECT_EQ(window.f_report_frames[2], nullptr);
+  const TDC_Report_Container& shown = *window.f_report_frames[1]->f_container;
+  EXPECT_EQ(shown.Panel_Class(), TReport_Panel_Class::Tech_Area);
+  const auto* area = dynamic_cast<const TDC_Report_TechArea*>(shown.Panel());
+  ASSERT_NE(area, nullptr);
+  EXPECT_NE(area->Tech_Area(), nullptr) << "the row's area";
   window.Row_Mouse_Up(TResearch_Window::Right_Button, 0, Slider_X(100),
                       TResearch_Window::List_Top + TResearch_Window::List_Height + 5);
   EXPECT_EQ(window.f_report_frames[2], nullptr) << "no report below the rows";

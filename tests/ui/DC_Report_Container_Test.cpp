@@ -251,8 +251,11 @@ TEST_F(Report_Container, OnePanelAtATimeTheOldOneFreedFirst) {
     EXPECT_EQ(container.f_child_count, 0);
     EXPECT_EQ(container.f_request.Report_Kind, nothing.Report_Kind);
   }
-  // A class whose panel is not built shows nothing either.
+  // A class without a panel entry shows nothing either.
+  const TReport_Panel_Entry strategy = Report_Panel_Entry(P::Strategy);
+  Report_Panel_Entry(P::Strategy) = {};
   container.Show_Report(Container_Request(32, 1));
+  Report_Panel_Entry(P::Strategy) = strategy;
   EXPECT_EQ(container.Panel(), nullptr);
   container.Show_Report(Container_Request(22, 3));
   EXPECT_EQ(Probe_Panel::alive, 1);

@@ -2,8 +2,8 @@
 // the tests under xvfb-run): the X server's test extension moves the
 // pointer and presses the buttons. A right click on a component of a
 // design's report opens the component's report in a nested frame; Close
-// closes the nested frame and then the design's; a facility's report
-// closes by its Close too.
+// closes the nested frame and then the design's; a facility's and a tech
+// area's report close by their Close too.
 #include <string>
 
 // GoogleTest comes before the X headers, whose macros clash with its names.
@@ -65,6 +65,16 @@ TEST_F(Report_Session, AComponentOfADesignOpensInANestedFrameAndCloseClosesEach)
 TEST_F(Report_Session, AFacilitysReportClosesByItsClose) {
   Report_Session_Sample sample;
   ASSERT_TRUE(sample.Start("3", "1"));
+  ASSERT_TRUE(sample.Wait_For("report frames 1"));
+  ASSERT_TRUE(Find_Window(sample));
+  Click(Close_X, Close_Y);
+  EXPECT_TRUE(sample.Wait_For("report frame closed"));
+  EXPECT_EQ(sample.Wait_For_Exit(), 0);
+}
+
+TEST_F(Report_Session, ATechAreasReportClosesByItsClose) {
+  Report_Session_Sample sample;
+  ASSERT_TRUE(sample.Start("4", "1"));
   ASSERT_TRUE(sample.Wait_For("report frames 1"));
   ASSERT_TRUE(Find_Window(sample));
   Click(Close_X, Close_Y);
