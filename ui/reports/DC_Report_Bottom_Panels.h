@@ -1,0 +1,64 @@
+// The 492 x 500 bottom panels of the composite reports: the lower part of
+// a planet, ship, unit group, generic, fleet, unit or combat-piece report,
+// placed 139 pixels below its top panel. Each keeps the request values its
+// shell hands it; the tabs, lists and details of each kind build on this.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/reports/DC_Report_Container.h"
+#include "ui/toolkit/Display_Class.h"
+
+class TDC_Report_Bottom_Base : public TDisplay_Class {
+ public:
+  static constexpr std::int32_t Width = 492, Height = 500;
+
+  TDC_Report_Bottom_Base(TXDirectX* direct_x, THost_Form* main_form, std::string class_name);
+
+  std::int32_t Get_Width() override { return Width; }
+  std::int32_t Get_Height() override { return Height; }
+  void Set_Name_And_Position(const std::string& name, std::int32_t left, std::int32_t top);
+  // The values the shell's show operation hands on, in the request's
+  // fields.
+  void Show_Request(const TReport_Request& request);
+
+  const std::string& Class_Name() const { return f_class_name; }
+  const TReport_Request& Shown_Request() const { return f_shown; }
+  bool Shown() const { return f_has_shown; }
+
+ private:
+  std::string f_class_name;
+  TReport_Request f_shown;
+  bool f_has_shown = false;
+};
+
+// One bottom class per composite report, named as its report names it.
+template <const char* Name>
+class TDC_Report_Bottom_Of : public TDC_Report_Bottom_Base {
+ public:
+  TDC_Report_Bottom_Of(TXDirectX* direct_x, THost_Form* main_form)
+      : TDC_Report_Bottom_Base(direct_x, main_form, Name) {}
+};
+
+namespace Report_Bottom_Names {
+inline constexpr char Planet[] = "TDC_Report_Planet_Bottom";
+inline constexpr char Ship[] = "TDC_Report_Ship_Bottom";
+inline constexpr char UnitGroup[] = "TDC_Report_UnitGroup_Bottom";
+inline constexpr char Generic[] = "TDC_Report_Generic_Bottom";
+inline constexpr char Fleet[] = "TDC_Report_Fleet_Bottom";
+inline constexpr char Unit[] = "TDC_Report_Unit_Bottom";
+inline constexpr char CombatPiece_Space[] = "TDC_Report_CombatPiece_Space_Bottom";
+inline constexpr char CombatPiece_Ground[] = "TDC_Report_CombatPiece_Ground_Bottom";
+}  // namespace Report_Bottom_Names
+
+using TDC_Report_Planet_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::Planet>;
+using TDC_Report_Ship_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::Ship>;
+using TDC_Report_UnitGroup_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::UnitGroup>;
+using TDC_Report_Generic_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::Generic>;
+using TDC_Report_Fleet_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::Fleet>;
+using TDC_Report_Unit_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::Unit>;
+using TDC_Report_CombatPiece_Space_Bottom =
+    TDC_Report_Bottom_Of<Report_Bottom_Names::CombatPiece_Space>;
+using TDC_Report_CombatPiece_Ground_Bottom =
+    TDC_Report_Bottom_Of<Report_Bottom_Names::CombatPiece_Ground>;
