@@ -20,8 +20,8 @@ class TDC_Report_Bottom_Base : public TDisplay_Class {
   std::int32_t Get_Height() override { return Height; }
   void Set_Name_And_Position(const std::string& name, std::int32_t left, std::int32_t top);
   // The values the shell's show operation hands on, in the request's
-  // fields.
-  void Show_Request(const TReport_Request& request);
+  // fields; a bottom class fills itself from them.
+  virtual void Show_Request(const TReport_Request& request);
 
   const std::string& Class_Name() const { return f_class_name; }
   const TReport_Request& Shown_Request() const { return f_shown; }
@@ -42,7 +42,6 @@ class TDC_Report_Bottom_Of : public TDC_Report_Bottom_Base {
 };
 
 namespace Report_Bottom_Names {
-inline constexpr char Planet[] = "TDC_Report_Planet_Bottom";
 inline constexpr char Ship[] = "TDC_Report_Ship_Bottom";
 inline constexpr char UnitGroup[] = "TDC_Report_UnitGroup_Bottom";
 inline constexpr char Generic[] = "TDC_Report_Generic_Bottom";
@@ -52,7 +51,6 @@ inline constexpr char CombatPiece_Space[] = "TDC_Report_CombatPiece_Space_Bottom
 inline constexpr char CombatPiece_Ground[] = "TDC_Report_CombatPiece_Ground_Bottom";
 }  // namespace Report_Bottom_Names
 
-using TDC_Report_Planet_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::Planet>;
 using TDC_Report_Ship_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::Ship>;
 using TDC_Report_UnitGroup_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::UnitGroup>;
 using TDC_Report_Generic_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::Generic>;

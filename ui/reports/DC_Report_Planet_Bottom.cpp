@@ -1,0 +1,256 @@
+// The planet report's bottom panel: what the viewer may know of the planet
+// (the own flag and the visibility level), the walk of its cargo into
+// facilities, cargo, races (portraits shared by file) and foreign units,
+// its queue rows, and the tabs with their pictures and help regions.
+#include "ui/reports/DC_Report_Planet_Bottom.h"
+
+#include "core/GameStringUtilities.h"
+#include "core/Global.h"
+#include "core/Path_Settings.h"
+#include "empire/CargoItem.h"
+#include "empire/CargoItemList.h"
+#include "empire/ConstructionQueue.h"
+#include "empire/Race.h"
+#include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObj.h"
+#include "media/Display_Object.h"
+#include "media/XDX_DrawSurface.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "rules/Main_Strings_Sections.h"
+
+namespace {
+
+constexpr std::int32_t Planet_Help_Kind = 1;
+constexpr int Planet_Unit_Enemy_Capability = 19;
+constexpr std::int32_t Planet_Tab_Help_Width = 80, Planet_Tab_Help_Height = 24;
+constexpr std::array<std::int32_t, 7> Planet_Tab_Help_Left{0, 3, 84, 165, 246, 327, 408};
+constexpr std::array<std::int32_t, 7> Planet_Tab_Help_Entry{0, 13, 19, 21, 23, 26, 29};
+constexpr std::array<const char*, 7> Planet_Tab_Pictures{"",
+                                                         "Dlg_Report_Planet_Surface.bmp",
+                                                         "Dlg_Report_Planet_Races.bmp",
+                                                         "Dlg_Report_Planet_Construction.bmp",
+                                                         "Dlg_Report_Planet_Facilities.bmp",
+                                                         "Dlg_Report_Planet_Cargo.bmp",
+                                                         "Dlg_Report_Planet_Abilities.bmp"};
+
+// A help region of a tab's page: where it lies and its entry.
+struct TPlanet_Tab_Region {
+  int Tab;
+  std::int32_t Left, Top, Width, Height, Entry;
+};
+constexpr std::array<TPlanet_Tab_Region, 9> Planet_Tab_Regions{{
+    {1, 4, 222, 160, 23, 14},
+    {1, 165, 222, 161, 23, 15},
+    {1, 327, 222, 160, 23, 16},
+    {2, 4, 249, 483, 23, 17},
+    {2, 4, 336, 483, 23, 18},
+    {2, 4, 440, 483, 41, 31},
+    {3, 4, 28, 483, 23, 22},
+    {4, 4, 399, 483, 95, 25},
+    {5, 4, 399, 483, 95, 28},
+}};
+
+std::string Planet_Bottom_Text(int entry) {
+  return Main_Strings_Text(Sec::DC_Report_Planet_Bottom, entry);
+}
+
+std::string Planet_Tab_Picture(int tab) {
+  const std::string name = Planet_Tab_Pictures[std::size_t(tab)];
+  return Path_Settings ? Path_Settings->Get_Game_File("pictures\\ui\\", name) : name;
+}
+
+bool Planet_Load_Picture(const std::string& file, std::unique_ptr<TXDirectDrawSurface>& surface,
+                         const std::string& name) {
+  if (!Display_Object || file.empty() || !File_Exists(file)) return false;
+  return Display_Object->Create_Surface(file, surface, name, 1);
+}
+
+void Planet_Free_Picture(std::unique_ptr<TXDirectDrawSurface>& surface) {
+  if (surface) surface->Stop();
+  surface.reset();
+}
+
+}  // namespace
+
+TDC_Report_Planet_Bottom::TDC_Report_Planet_Bottom(TXDirectX* direct_x, THost_Form* main_form)
+    : TDC_Report_Bottom_Base(direct_x, main_form, Class) {
+  Select_Tab(1);
+}
+
+TDC_Report_Planet_Bottom::~TDC_Report_Planet_Bottom() {
+  Clear_Contents();
+  Planet_Free_Picture(f_background);
+}
+
+void TDC_Report_Planet_Bottom::Show_Request(const TReport_Request& request) {
+  TDC_Report_Bottom_Base::Show_Request(request);
+  Show_Object(request.Viewing_Empire, request.Flag != 0, request.Object_Id, request.Word_Value);
+}
+
+void TDC_Report_Planet_Bottom::Show_Object(std::uint16_t viewer, bool show_all,
+                                           std::int32_t planet_id, std::uint16_t) {
+  f_viewer = viewer;
+  f_show_all = show_all;
+  f_planet_id = planet_id;
+  f_planet = Space_Object_List ? Space_Object_List->Get_Object_By_ID(planet_id) : nullptr;
+  if (!f_planet) return;
+  TSpace_Object& planet = *f_planet;
+  f_own = planet.Get_Owner_Empire() == viewer || show_all;
+  f_level = f_own ? 3 : planet.Get_Visibility(std::uint16_t(Current_Empire_Number));
+  const TCargo_Item_List* cargo = planet.Get_Cargo();
+  if (!f_own && cargo) {
+    for (std::int32_t i = 1; i <= cargo->Count(); ++i) {
+      const TCargo_Item& item = *cargo->Get_Item(i);
+      const std::uint8_t kind = item.Get_Kind();
+      if ((kind == Cargo_Kind::Population || kind == Cargo_Kind::Unit) &&
+          item.Get_Owner_Id() == viewer)
+        f_level = 3;
+    }
+  }
+  Clear_Contents();
+  if (f_level > 2 && cargo) Walk_Cargo(planet);
+  if (f_own) Fill_Queue(planet);
+}
+
+void TDC_Report_Planet_Bottom::Clear_Contents() {
+  f_facility_cells.clear();
+  f_cargo_cells.clear();
+  f_race_items.clear();
+  f_enemy_cells.clear();
+  f_queue_rows.clear();
+  for (TPortrait& portrait : f_race_portraits) Planet_Free_Picture(portrait.Surface);
+  for (TPortrait& portrait : f_enemy_portraits) Planet_Free_Picture(portrait.Surface);
+  f_race_portraits.clear();
+  f_enemy_portraits.clear();
+}
+
+void TDC_Report_Planet_Bottom::Walk_Cargo(const TSpace_Object& planet) {
+  const TCargo_Item_List& cargo = *planet.Get_Cargo();
+  const std::uint16_t owner = planet.Get_Owner_Empire();
+  for (std::int32_t i = 1; i <= cargo.Count(); ++i) {
+    const TCargo_Item& item = *cargo.Get_Item(i);
+    switch (item.Get_Kind()) {
+      case Cargo_Kind::Population: {
+        std::uint16_t race = 0, empire = 0;
+        std::int32_t amount = 0;
+        item.Get_Population_Details(race, empire, amount);
+        Add_Race_Item(i, race);
+        break;
+      }
+      case Cargo_Kind::Unit:
+        if (item.Get_Unit_Empire() == owner)
+          f_cargo_cells.push_back(i);
+        else if (item.Get_Unit_Empire() != 0 &&
+                 item.Unit_Has_Capability(Planet_Unit_Enemy_Capability))
+          Add_Enemy_Cell(i, item.Get_Picture_File(4));
+        break;
+      case Cargo_Kind::Supplies:
+      case Cargo_Kind::Ordnance:
+        if (f_own) f_cargo_cells.push_back(i);
+        break;
+      default:
+        break;
+    }
+  }
+  for (std::int32_t i = 1; i <= cargo.Count(); ++i)
+    if (cargo.Get_Item(i)->Get_Kind() == Cargo_Kind::Facility) f_facility_cells.push_back(i);
+}
+
+std::int32_t TDC_Report_Planet_Bottom::Shared_Portrait(std::vector<TPortrait>& portraits,
+                                                       const std::string& file,
+                                                       const std::string& stem, bool skip_missing) {
+  for (std::size_t n = 0; n < portraits.size(); ++n)
+    if (Compare_Text_No_Case(portraits[n].File, file) == 0) return std::int32_t(n + 1);
+  if (skip_missing && !File_Exists(file)) return 0;
+  TPortrait portrait;
+  portrait.File = file;
+  Planet_Load_Picture(file, portrait.Surface, stem + std::to_string(portraits.size() + 1));
+  portraits.push_back(std::move(portrait));
+  return std::int32_t(portraits.size());
+}
+
+void TDC_Report_Planet_Bottom::Add_Race_Item(std::int32_t index, std::uint16_t race_id) {
+  const TRace* race = Race_List ? Race_List->Get_Race(race_id) : nullptr;
+  if (!race) return;
+  const std::int32_t portrait = Shared_Portrait(f_race_portraits, race->Get_Picture_File(2),
+                                                std::string(Class) + "_Race_Portrait_", false);
+  f_race_items.push_back({index, portrait});
+}
+
+void TDC_Report_Planet_Bottom::Add_Enemy_Cell(std::int32_t index, const std::string& picture_file) {
+  const std::int32_t portrait = Shared_Portrait(f_enemy_portraits, picture_file,
+                                                std::string(Class) + "_Enemy_Portraits_", true);
+  f_enemy_cells.push_back({index, portrait});
+}
+
+void TDC_Report_Planet_Bottom::Fill_Queue(const TSpace_Object& planet) {
+  const TConstruction_Queue* queue = planet.Get_Construction_Queue();
+  if (!queue) return;
+  for (int n = 1; n <= queue->Count(); ++n) {
+    const TConstruction_Queue_Item& entry = *queue->Get_Item(n);
+    TQueue_Row row;
+    row.Item_Kind = entry.Kind;
+    row.Picture = entry.Get_Picture_Number();
+    row.Name = entry.Get_Name();
+    if (entry.Count != 0)
+      row.Name += " " + Planet_Bottom_Text(9) + " " + std::to_string(entry.Count) + ")";
+    std::string status;
+    if (n == 1) {
+      status = queue->Get_Completion_Text();
+    } else {
+      TResource_Amounts cost{};
+      entry.Get_Cost(planet.Get_Owner_Empire(), cost);
+      status = queue->Get_Turns_Text(queue->Get_Turns_To_Complete(cost));
+    }
+    row.Status = Planet_Bottom_Text(10) + " " + status;
+    row.Quantity = Planet_Bottom_Text(11) + " " + std::to_string(entry.Count);
+    row.Picture_Row = entry.Get_Picture_Number();
+    f_queue_rows.push_back(std::move(row));
+  }
+}
+
+void TDC_Report_Planet_Bottom::Select_Tab(int tab) {
+  if (tab < 1 || tab > Tab_Count) return;
+  f_selected_tab = tab;
+  Planet_Free_Picture(f_background);
+  Planet_Load_Picture(Planet_Tab_Picture(tab), f_background,
+                      std::string(Class) + "_f_dds_Background");
+  Clear_Help_Area_Regions();
+  Add_Tab_Help_Regions(tab);
+}
+
+void TDC_Report_Planet_Bottom::Add_Tab_Help_Regions(int tab) {
+  for (int head = 1; head <= Tab_Count; ++head)
+    Add_Help_Area_Region(Planet_Help_Kind, Help_Section, Planet_Tab_Help_Entry[std::size_t(head)],
+                         std::string(), 0, Planet_Tab_Help_Left[std::size_t(head)], 0,
+                         Planet_Tab_Help_Width, Planet_Tab_Help_Height);
+  for (const TPlanet_Tab_Region& r : Planet_Tab_Regions)
+    if (r.Tab == tab)
+      Add_Help_Area_Region(Planet_Help_Kind, Help_Section, r.Entry, std::string(), 0, r.Left, r.Top,
+                           r.Width, r.Height);
+}
+
+int TDC_Report_Planet_Bottom::Tab_At(std::int32_t x, std::int32_t y) const {
+  if (x < f_left || x >= f_left + Width || y < f_top || y >= f_top + Tab_Bar_Height) return 0;
+  const int tab = (x - f_left) / Tab_Width + 1;
+  return tab <= Tab_Count ? tab : 0;
+}
+
+void TDC_Report_Planet_Bottom::Handle_Mouse_Down(std::int32_t, std::uint8_t, std::int32_t x,
+                                                 std::int32_t y) {
+  const int tab = Tab_At(x, y);
+  if (tab != 0 && tab != f_selected_tab) Select_Tab(tab);
+}
+
+bool TDC_Report_Planet_Bottom::Load_Surfaces() {
+  if (!TDisplay_Class::Load_Surfaces()) return false;
+  if (!f_background) return true;
+  const std::string file = f_background->Image;
+  Planet_Free_Picture(f_background);
+  return Planet_Load_Picture(file, f_background, std::string(Class) + "_f_dds_Background");
+}
+
+void TDC_Report_Planet_Bottom::Draw_Control() {
+  if (f_background && Display_Object)
+    Display_Object->Draw_Surface(f_left, f_top, f_background->DDBS());
+}
