@@ -2,6 +2,19 @@
 // request values they were handed.
 #include "ui/reports/DC_Report_Bottom_Panels.h"
 
+#include "core/GameStringUtilities.h"
+#include "core/Path_Settings.h"
+#include "media/Display_Object.h"
+#include "media/XDX_DrawSurface.h"
+
+namespace {
+
+constexpr std::int32_t Bottom_Help_Kind = 1;
+constexpr std::int32_t Bottom_Tab_Help_Width = 80, Bottom_Tab_Help_Height = 24;
+constexpr std::array<std::int32_t, 7> Bottom_Tab_Help_Left{0, 3, 84, 165, 246, 327, 408};
+
+}  // namespace
+
 TDC_Report_Bottom_Base::TDC_Report_Bottom_Base(TXDirectX* direct_x, THost_Form* main_form,
                                                std::string class_name)
     : TDisplay_Class(direct_x, main_form, Kind_Control), f_class_name(std::move(class_name)) {}
@@ -14,4 +27,42 @@ void TDC_Report_Bottom_Base::Set_Name_And_Position(const std::string& name, std:
 void TDC_Report_Bottom_Base::Show_Request(const TReport_Request& request) {
   f_shown = request;
   f_has_shown = true;
+}
+
+int TDC_Report_Bottom_Base::Tab_At(std::int32_t x, std::int32_t y) const {
+  if (x < f_left || x >= f_left + Width || y < f_top || y >= f_top + Tab_Bar_Height) return 0;
+  const int tab = (x - f_left) / Tab_Width + 1;
+  return tab <= Tab_Count ? tab : 0;
+}
+
+std::string TDC_Report_Bottom_Base::UI_Picture(const std::string& name) {
+  return Path_Settings ? Path_Settings->Get_Game_File("pictures\\ui\\", name) : name;
+}
+
+bool TDC_Report_Bottom_Base::Load_Picture(const std::string& file,
+                                          std::unique_ptr<TXDirectDrawSurface>& surface,
+                                          const std::string& suffix) {
+  if (!Display_Object || file.empty() || !File_Exists(file)) return false;
+  return Display_Object->Create_Surface(file, surface, f_class_name + suffix, 1);
+}
+
+void TDC_Report_Bottom_Base::Free_Picture(std::unique_ptr<TXDirectDrawSurface>& surface) {
+  if (surface) surface->Stop();
+  surface.reset();
+}
+
+bool TDC_Report_Bottom_Base::Reload_Picture(std::unique_ptr<TXDirectDrawSurface>& surface,
+                                            const std::string& suffix) {
+  if (!surface) return true;
+  const std::string file = surface->Image;
+  Free_Picture(surface);
+  return Load_Picture(file, surface, suffix);
+}
+
+void TDC_Report_Bottom_Base::Add_Tab_Head_Regions(
+    int section, const std::array<std::int32_t, Tab_Count + 1>& entries) {
+  for (int head = 1; head <= Tab_Count; ++head)
+    Add_Help_Area_Region(Bottom_Help_Kind, section, entries[std::size_t(head)], std::string(), 0,
+                         Bottom_Tab_Help_Left[std::size_t(head)], 0, Bottom_Tab_Help_Width,
+                         Bottom_Tab_Help_Height);
 }

@@ -4,15 +4,22 @@
 // shell hands it; the tabs, lists and details of each kind build on this.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "ui/reports/DC_Report_Container.h"
 #include "ui/toolkit/Display_Class.h"
 
+class TXDirectDrawSurface;
+
 class TDC_Report_Bottom_Base : public TDisplay_Class {
  public:
   static constexpr std::int32_t Width = 492, Height = 500;
+  // The tab bar of the tabbed bottoms: six heads 81 pixels apart, 25 high.
+  static constexpr int Tab_Count = 6;
+  static constexpr std::int32_t Tab_Width = 81, Tab_Bar_Height = 25;
 
   TDC_Report_Bottom_Base(TXDirectX* direct_x, THost_Form* main_form, std::string class_name);
 
@@ -23,9 +30,25 @@ class TDC_Report_Bottom_Base : public TDisplay_Class {
   // fields; a bottom class fills itself from them.
   virtual void Show_Request(const TReport_Request& request);
 
+  // The tab whose head holds the point, 0 for none.
+  int Tab_At(std::int32_t x, std::int32_t y) const;
+
   const std::string& Class_Name() const { return f_class_name; }
   const TReport_Request& Shown_Request() const { return f_shown; }
   bool Shown() const { return f_has_shown; }
+
+ protected:
+  // A picture under "pictures\ui\" through the mod-folder lookup.
+  static std::string UI_Picture(const std::string& name);
+  // The file loaded under the panel's name and the suffix; nothing (false)
+  // for a missing file or without a display.
+  bool Load_Picture(const std::string& file, std::unique_ptr<TXDirectDrawSurface>& surface,
+                    const std::string& suffix);
+  static void Free_Picture(std::unique_ptr<TXDirectDrawSurface>& surface);
+  // The same picture again from the file it was made from, when loaded.
+  bool Reload_Picture(std::unique_ptr<TXDirectDrawSurface>& surface, const std::string& suffix);
+  // The six tab heads' help regions (80 x 24) with the entries of 1..6.
+  void Add_Tab_Head_Regions(int section, const std::array<std::int32_t, Tab_Count + 1>& entries);
 
  private:
   std::string f_class_name;
@@ -42,7 +65,6 @@ class TDC_Report_Bottom_Of : public TDC_Report_Bottom_Base {
 };
 
 namespace Report_Bottom_Names {
-inline constexpr char Ship[] = "TDC_Report_Ship_Bottom";
 inline constexpr char UnitGroup[] = "TDC_Report_UnitGroup_Bottom";
 inline constexpr char Generic[] = "TDC_Report_Generic_Bottom";
 inline constexpr char Fleet[] = "TDC_Report_Fleet_Bottom";
@@ -51,7 +73,6 @@ inline constexpr char CombatPiece_Space[] = "TDC_Report_CombatPiece_Space_Bottom
 inline constexpr char CombatPiece_Ground[] = "TDC_Report_CombatPiece_Ground_Bottom";
 }  // namespace Report_Bottom_Names
 
-using TDC_Report_Ship_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::Ship>;
 using TDC_Report_UnitGroup_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::UnitGroup>;
 using TDC_Report_Generic_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::Generic>;
 using TDC_Report_Fleet_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::Fleet>;

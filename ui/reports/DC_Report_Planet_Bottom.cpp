@@ -22,8 +22,7 @@ namespace {
 
 constexpr std::int32_t Planet_Help_Kind = 1;
 constexpr int Planet_Unit_Enemy_Capability = 19;
-constexpr std::int32_t Planet_Tab_Help_Width = 80, Planet_Tab_Help_Height = 24;
-constexpr std::array<std::int32_t, 7> Planet_Tab_Help_Left{0, 3, 84, 165, 246, 327, 408};
+constexpr const char* Planet_Background_Suffix = "_f_dds_Background";
 constexpr std::array<std::int32_t, 7> Planet_Tab_Help_Entry{0, 13, 19, 21, 23, 26, 29};
 constexpr std::array<const char*, 7> Planet_Tab_Pictures{"",
                                                          "Dlg_Report_Planet_Surface.bmp",
@@ -54,22 +53,6 @@ std::string Planet_Bottom_Text(int entry) {
   return Main_Strings_Text(Sec::DC_Report_Planet_Bottom, entry);
 }
 
-std::string Planet_Tab_Picture(int tab) {
-  const std::string name = Planet_Tab_Pictures[std::size_t(tab)];
-  return Path_Settings ? Path_Settings->Get_Game_File("pictures\\ui\\", name) : name;
-}
-
-bool Planet_Load_Picture(const std::string& file, std::unique_ptr<TXDirectDrawSurface>& surface,
-                         const std::string& name) {
-  if (!Display_Object || file.empty() || !File_Exists(file)) return false;
-  return Display_Object->Create_Surface(file, surface, name, 1);
-}
-
-void Planet_Free_Picture(std::unique_ptr<TXDirectDrawSurface>& surface) {
-  if (surface) surface->Stop();
-  surface.reset();
-}
-
 }  // namespace
 
 TDC_Report_Planet_Bottom::TDC_Report_Planet_Bottom(TXDirectX* direct_x, THost_Form* main_form)
@@ -79,7 +62,7 @@ TDC_Report_Planet_Bottom::TDC_Report_Planet_Bottom(TXDirectX* direct_x, THost_Fo
 
 TDC_Report_Planet_Bottom::~TDC_Report_Planet_Bottom() {
   Clear_Contents();
-  Planet_Free_Picture(f_background);
+  Free_Picture(f_background);
 }
 
 void TDC_Report_Planet_Bottom::Show_Request(const TReport_Request& request) {
@@ -118,8 +101,8 @@ void TDC_Report_Planet_Bottom::Clear_Contents() {
   f_race_items.clear();
   f_enemy_cells.clear();
   f_queue_rows.clear();
-  for (TPortrait& portrait : f_race_portraits) Planet_Free_Picture(portrait.Surface);
-  for (TPortrait& portrait : f_enemy_portraits) Planet_Free_Picture(portrait.Surface);
+  for (TPortrait& portrait : f_race_portraits) Free_Picture(portrait.Surface);
+  for (TPortrait& portrait : f_enemy_portraits) Free_Picture(portrait.Surface);
   f_race_portraits.clear();
   f_enemy_portraits.clear();
 }
@@ -164,7 +147,7 @@ std::int32_t TDC_Report_Planet_Bottom::Shared_Portrait(std::vector<TPortrait>& p
   if (skip_missing && !File_Exists(file)) return 0;
   TPortrait portrait;
   portrait.File = file;
-  Planet_Load_Picture(file, portrait.Surface, stem + std::to_string(portraits.size() + 1));
+  Load_Picture(file, portrait.Surface, stem + std::to_string(portraits.size() + 1));
   portraits.push_back(std::move(portrait));
   return std::int32_t(portraits.size());
 }
@@ -172,14 +155,14 @@ std::int32_t TDC_Report_Planet_Bottom::Shared_Portrait(std::vector<TPortrait>& p
 void TDC_Report_Planet_Bottom::Add_Race_Item(std::int32_t index, std::uint16_t race_id) {
   const TRace* race = Race_List ? Race_List->Get_Race(race_id) : nullptr;
   if (!race) return;
-  const std::int32_t portrait = Shared_Portrait(f_race_portraits, race->Get_Picture_File(2),
-                                                std::string(Class) + "_Race_Portrait_", false);
+  const std::int32_t portrait =
+      Shared_Portrait(f_race_portraits, race->Get_Picture_File(2), "_Race_Portrait_", false);
   f_race_items.push_back({index, portrait});
 }
 
 void TDC_Report_Planet_Bottom::Add_Enemy_Cell(std::int32_t index, const std::string& picture_file) {
-  const std::int32_t portrait = Shared_Portrait(f_enemy_portraits, picture_file,
-                                                std::string(Class) + "_Enemy_Portraits_", true);
+  const std::int32_t portrait =
+      Shared_Portrait(f_enemy_portraits, picture_file, "_Enemy_Portraits_", true);
   f_enemy_cells.push_back({index, portrait});
 }
 
@@ -212,28 +195,19 @@ void TDC_Report_Planet_Bottom::Fill_Queue(const TSpace_Object& planet) {
 void TDC_Report_Planet_Bottom::Select_Tab(int tab) {
   if (tab < 1 || tab > Tab_Count) return;
   f_selected_tab = tab;
-  Planet_Free_Picture(f_background);
-  Planet_Load_Picture(Planet_Tab_Picture(tab), f_background,
-                      std::string(Class) + "_f_dds_Background");
+  Free_Picture(f_background);
+  Load_Picture(UI_Picture(Planet_Tab_Pictures[std::size_t(tab)]), f_background,
+               Planet_Background_Suffix);
   Clear_Help_Area_Regions();
   Add_Tab_Help_Regions(tab);
 }
 
 void TDC_Report_Planet_Bottom::Add_Tab_Help_Regions(int tab) {
-  for (int head = 1; head <= Tab_Count; ++head)
-    Add_Help_Area_Region(Planet_Help_Kind, Help_Section, Planet_Tab_Help_Entry[std::size_t(head)],
-                         std::string(), 0, Planet_Tab_Help_Left[std::size_t(head)], 0,
-                         Planet_Tab_Help_Width, Planet_Tab_Help_Height);
+  Add_Tab_Head_Regions(Help_Section, Planet_Tab_Help_Entry);
   for (const TPlanet_Tab_Region& r : Planet_Tab_Regions)
     if (r.Tab == tab)
       Add_Help_Area_Region(Planet_Help_Kind, Help_Section, r.Entry, std::string(), 0, r.Left, r.Top,
                            r.Width, r.Height);
-}
-
-int TDC_Report_Planet_Bottom::Tab_At(std::int32_t x, std::int32_t y) const {
-  if (x < f_left || x >= f_left + Width || y < f_top || y >= f_top + Tab_Bar_Height) return 0;
-  const int tab = (x - f_left) / Tab_Width + 1;
-  return tab <= Tab_Count ? tab : 0;
 }
 
 void TDC_Report_Planet_Bottom::Handle_Mouse_Down(std::int32_t, std::uint8_t, std::int32_t x,
@@ -244,10 +218,7 @@ void TDC_Report_Planet_Bottom::Handle_Mouse_Down(std::int32_t, std::uint8_t, std
 
 bool TDC_Report_Planet_Bottom::Load_Surfaces() {
   if (!TDisplay_Class::Load_Surfaces()) return false;
-  if (!f_background) return true;
-  const std::string file = f_background->Image;
-  Planet_Free_Picture(f_background);
-  return Planet_Load_Picture(file, f_background, std::string(Class) + "_f_dds_Background");
+  return Reload_Picture(f_background, Planet_Background_Suffix);
 }
 
 void TDC_Report_Planet_Bottom::Draw_Control() {

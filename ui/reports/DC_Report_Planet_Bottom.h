@@ -19,8 +19,6 @@ class TXDirectDrawSurface;
 
 class TDC_Report_Planet_Bottom : public TDC_Report_Bottom_Base {
  public:
-  static constexpr int Tab_Count = 6;
-  static constexpr std::int32_t Tab_Width = 81, Tab_Bar_Height = 25;
   static constexpr int Help_Section = 79;
   static constexpr const char* Class = "TDC_Report_Planet_Bottom";
 
@@ -64,9 +62,6 @@ class TDC_Report_Planet_Bottom : public TDC_Report_Bottom_Base {
   void Handle_Mouse_Up(std::int32_t, std::uint8_t, std::int32_t, std::int32_t, bool) override {}
   bool Handle_Key_Down(std::uint16_t&, std::uint8_t) override { return false; }
   void Draw_Control() override;
-
-  // The tab whose head holds the point, 0 for none.
-  int Tab_At(std::int32_t x, std::int32_t y) const;
 
   bool Own() const { return f_own; }
   std::uint8_t Level() const { return f_level; }

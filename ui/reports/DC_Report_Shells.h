@@ -12,6 +12,7 @@
 #include "ui/reports/DC_Report_Bottom_Panels.h"
 #include "ui/reports/DC_Report_CombatPiece_Top.h"
 #include "ui/reports/DC_Report_Planet_Bottom.h"
+#include "ui/reports/DC_Report_Ship_Bottom.h"
 #include "ui/reports/DC_Report_Top_Panels.h"
 #include "ui/reports/DC_Report_Unit_Top.h"
 
