@@ -2,6 +2,8 @@
 // request values they were handed.
 #include "ui/reports/DC_Report_Bottom_Panels.h"
 
+#include <algorithm>
+
 #include "core/GameStringUtilities.h"
 #include "core/Path_Settings.h"
 #include "media/Display_Object.h"
@@ -60,8 +62,8 @@ bool TDC_Report_Bottom_Base::Reload_Picture(std::unique_ptr<TXDirectDrawSurface>
 }
 
 void TDC_Report_Bottom_Base::Add_Tab_Head_Regions(
-    int section, const std::array<std::int32_t, Tab_Count + 1>& entries) {
-  for (int head = 1; head <= Tab_Count; ++head)
+    int section, const std::array<std::int32_t, Tab_Count + 1>& entries, int heads) {
+  for (int head = 1; head <= std::min(heads, Tab_Count); ++head)
     Add_Help_Area_Region(Bottom_Help_Kind, section, entries[std::size_t(head)], std::string(), 0,
                          Bottom_Tab_Help_Left[std::size_t(head)], 0, Bottom_Tab_Help_Width,
                          Bottom_Tab_Help_Height);

@@ -47,8 +47,9 @@ class TDC_Report_Bottom_Base : public TDisplay_Class {
   static void Free_Picture(std::unique_ptr<TXDirectDrawSurface>& surface);
   // The same picture again from the file it was made from, when loaded.
   bool Reload_Picture(std::unique_ptr<TXDirectDrawSurface>& surface, const std::string& suffix);
-  // The six tab heads' help regions (80 x 24) with the entries of 1..6.
-  void Add_Tab_Head_Regions(int section, const std::array<std::int32_t, Tab_Count + 1>& entries);
+  // The tab heads' help regions (80 x 24) with the entries of 1..heads.
+  void Add_Tab_Head_Regions(int section, const std::array<std::int32_t, Tab_Count + 1>& entries,
+                            int heads = Tab_Count);
 
  private:
   std::string f_class_name;
@@ -67,7 +68,6 @@ class TDC_Report_Bottom_Of : public TDC_Report_Bottom_Base {
 namespace Report_Bottom_Names {
 inline constexpr char UnitGroup[] = "TDC_Report_UnitGroup_Bottom";
 inline constexpr char Generic[] = "TDC_Report_Generic_Bottom";
-inline constexpr char Fleet[] = "TDC_Report_Fleet_Bottom";
 inline constexpr char Unit[] = "TDC_Report_Unit_Bottom";
 inline constexpr char CombatPiece_Space[] = "TDC_Report_CombatPiece_Space_Bottom";
 inline constexpr char CombatPiece_Ground[] = "TDC_Report_CombatPiece_Ground_Bottom";
@@ -75,7 +75,6 @@ inline constexpr char CombatPiece_Ground[] = "TDC_Report_CombatPiece_Ground_Bott
 
 using TDC_Report_UnitGroup_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::UnitGroup>;
 using TDC_Report_Generic_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::Generic>;
-using TDC_Report_Fleet_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::Fleet>;
 using TDC_Report_Unit_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::Unit>;
 using TDC_Report_CombatPiece_Space_Bottom =
     TDC_Report_Bottom_Of<Report_Bottom_Names::CombatPiece_Space>;
