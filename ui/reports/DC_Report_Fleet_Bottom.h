@@ -75,6 +75,7 @@ class TDC_Report_Fleet_Bottom : public TDC_Report_Bottom_Base {
   const std::vector<TTransit_Item>& Transit_Items() const { return f_transit; }
   const std::vector<int>& Task_Forces() const { return f_groups; }
   std::size_t Portrait_Count() const { return f_portraits.size(); }
+  const TXDirectDrawSurface* Background() const { return f_background.get(); }
   // The view buttons shown on the task forces tab: four per group listed,
   // twelve at most; none on the other tabs.
   int Visible_View_Buttons() const;

@@ -70,6 +70,7 @@ class TDC_Report_Ship_Bottom : public TDC_Report_Bottom_Base {
   const std::vector<std::int32_t>& Component_Cells() const { return f_component_cells; }
   const std::vector<std::int32_t>& Cargo_Cells() const { return f_cargo_cells; }
   const std::vector<std::string>& Order_Lines() const { return f_order_lines; }
+  const TXDirectDrawSurface* Background() const { return f_background.get(); }
 
  private:
   void Fill_Insides(const TSpace_Object& ship);
