@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "Report_Recording_Painter.h"
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "empire/CargoItem.h"
@@ -20,6 +21,7 @@
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "rules/Datafile_Main_Strings.h"
 #include "support/Shipped_Game.h"
 #include "ui/reports/DC_Report_Planet_Bottom.h"
 
@@ -138,6 +140,24 @@ TEST_F(Planet_Bottom, TabsChangeByTheirHeadsAndCarryTheirHelpRegions) {
   EXPECT_EQ(bottom.Selected_Tab(), 6) << "below the bar and past tab 6 nothing is selected";
   EXPECT_EQ(bottom.Tab_At(99, 200), 0);
   EXPECT_EQ(bottom.Tab_At(100 + 6 * 81 - 1, 200), 6);
+}
+
+TEST(Planet_Bottom_Drawing, TheCaptionsAreCentredOnTheirHeadsTheSelectedOneWhite) {
+  Report_Recording::Scope recording;
+  ASSERT_TRUE(Load_Main_Strings_File(std::string(OVX_RUN_DIR) + "/data/MainStrings.txt"));
+  TBottom bottom(nullptr, nullptr);
+  bottom.Set_Name_And_Position("Bottom", 10, 172);
+  bottom.Select_Tab(3);
+  bottom.Draw_Control();
+  Main_Strings.reset();
+  EXPECT_EQ(recording.lines, (std::vector<std::string>{
+                                 "39 0 000000 32 174 Surface",
+                                 "39 0 000000 119 174 Races",
+                                 "39 0 FFFFFF 191 174 Building",
+                                 "39 0 000000 266 174 Facilities",
+                                 "39 0 000000 362 174 Cargo",
+                                 "39 0 000000 431 174 Abilities",
+                             }));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/Path_Settings.h"
 #include "media/Display_Object.h"
 #include "media/XDX_DrawSurface.h"
+#include "rules/Datafile_Main_Strings.h"
 
 namespace {
 
@@ -19,7 +20,11 @@ constexpr std::array<std::int32_t, 7> Bottom_Tab_Help_Left{0, 3, 84, 165, 246, 3
 
 TDC_Report_Bottom_Base::TDC_Report_Bottom_Base(TXDirectX* direct_x, THost_Form* main_form,
                                                std::string class_name)
-    : TDisplay_Class(direct_x, main_form, Kind_Control), f_class_name(std::move(class_name)) {}
+    : TDisplay_Class(direct_x, main_form, Kind_Control),
+      f_class_name(std::move(class_name)),
+      f_painter(Make_Report_Painter(direct_x)) {}
+
+TDC_Report_Bottom_Base::~TDC_Report_Bottom_Base() = default;
 
 void TDC_Report_Bottom_Base::Set_Name_And_Position(const std::string& name, std::int32_t left,
                                                    std::int32_t top) {
@@ -67,4 +72,22 @@ void TDC_Report_Bottom_Base::Add_Tab_Head_Regions(
     Add_Help_Area_Region(Bottom_Help_Kind, section, entries[std::size_t(head)], std::string(), 0,
                          Bottom_Tab_Help_Left[std::size_t(head)], 0, Bottom_Tab_Help_Width,
                          Bottom_Tab_Help_Height);
+}
+
+void TDC_Report_Bottom_Base::Draw_Tab_Bar(const TXDirectDrawSurface* background, int tabs,
+                                          int selected, int section, int first_caption) {
+  if (background && Display_Object) Display_Object->Draw_Surface(f_left, f_top, background->DDBS());
+  int hovered = Display_Object ? Tab_At(Display_Object->f_mouse_x, Display_Object->f_mouse_y) : 0;
+  if (hovered > tabs) hovered = 0;
+  if (hovered != 0 && hovered != selected && Display_Object)
+    Display_Object->Draw_Tab_Button(f_left + (hovered - 1) * Tab_Width + 2, f_top, false, false);
+  for (int tab = 1; tab <= tabs; ++tab) {
+    const std::string& caption = Main_Strings_Text(section, first_caption + tab - 1);
+    const int width = f_painter->Text_Width(Caption_Font, 0, caption);
+    const TColor colour = tab == selected  ? Selected_Caption
+                          : tab == hovered ? Hovered_Caption
+                                           : Plain_Caption;
+    f_painter->Draw_Text(Caption_Font, 0, colour, f_left + (tab - 1) * Tab_Width + 43 - width / 2,
+                         f_top + 2, caption);
+  }
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ui/reports/DC_Report_Container.h"
+#include "ui/reports/Report_Painter.h"
 #include "ui/toolkit/Display_Class.h"
 
 class TXDirectDrawSurface;
@@ -21,7 +22,12 @@ class TDC_Report_Bottom_Base : public TDisplay_Class {
   static constexpr int Tab_Count = 6;
   static constexpr std::int32_t Tab_Width = 81, Tab_Bar_Height = 25;
 
+  static constexpr int Caption_Font = 39;
+  static constexpr TColor Selected_Caption = 0xFFFFFF, Hovered_Caption = 0xC0C0C0,
+                          Plain_Caption = 0x000000;
+
   TDC_Report_Bottom_Base(TXDirectX* direct_x, THost_Form* main_form, std::string class_name);
+  ~TDC_Report_Bottom_Base() override;
 
   std::int32_t Get_Width() override { return Width; }
   std::int32_t Get_Height() override { return Height; }
@@ -47,12 +53,18 @@ class TDC_Report_Bottom_Base : public TDisplay_Class {
   static void Free_Picture(std::unique_ptr<TXDirectDrawSurface>& surface);
   // The same picture again from the file it was made from, when loaded.
   bool Reload_Picture(std::unique_ptr<TXDirectDrawSurface>& surface, const std::string& suffix);
+  // The background at the corner, the hovered tab's button picture and the
+  // captions (entries first.. of the section) of the tabs 1..tabs.
+  void Draw_Tab_Bar(const TXDirectDrawSurface* background, int tabs, int selected, int section,
+                    int first_caption);
+  TReport_Painter& Painter() { return *f_painter; }
   // The tab heads' help regions (80 x 24) with the entries of 1..heads.
   void Add_Tab_Head_Regions(int section, const std::array<std::int32_t, Tab_Count + 1>& entries,
                             int heads = Tab_Count);
 
  private:
   std::string f_class_name;
+  std::unique_ptr<TReport_Painter> f_painter;
   TReport_Request f_shown;
   bool f_has_shown = false;
 };

@@ -17,9 +17,12 @@
 #include "gamedata/Datafile_Formations.h"
 #include "media/Display_Object.h"
 #include "media/XDX_DrawSurface.h"
+#include "rules/Main_Strings_Sections.h"
 
 namespace {
 
+// The caption of tab 1; the others follow it.
+constexpr int Fleet_First_Caption = 5;
 constexpr std::int32_t Fleet_Help_Kind = 1;
 constexpr const char* Fleet_Background_Suffix = "_f_dds_Background";
 constexpr const char* Fleet_Portrait_Suffix = "_f_arr_srf_portrait_bitmap_";
@@ -186,6 +189,7 @@ bool TDC_Report_Fleet_Bottom::Load_Surfaces() {
 }
 
 void TDC_Report_Fleet_Bottom::Draw_Control() {
-  if (f_background && Display_Object)
-    Display_Object->Draw_Surface(f_left, f_top, f_background->DDBS());
+  Draw_Tab_Bar(f_background.get(), Fleet_Tab_Count, f_selected_tab, Sec::DC_Report_Fleet_Bottom,
+               Fleet_First_Caption);
+  Painter().Done();
 }

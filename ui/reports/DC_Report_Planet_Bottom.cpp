@@ -20,6 +20,8 @@
 
 namespace {
 
+// The caption of tab 1; the others follow it.
+constexpr int Planet_First_Caption = 13;
 constexpr std::int32_t Planet_Help_Kind = 1;
 constexpr int Planet_Unit_Enemy_Capability = 19;
 constexpr const char* Planet_Background_Suffix = "_f_dds_Background";
@@ -222,6 +224,7 @@ bool TDC_Report_Planet_Bottom::Load_Surfaces() {
 }
 
 void TDC_Report_Planet_Bottom::Draw_Control() {
-  if (f_background && Display_Object)
-    Display_Object->Draw_Surface(f_left, f_top, f_background->DDBS());
+  Draw_Tab_Bar(f_background.get(), Tab_Count, f_selected_tab, Sec::DC_Report_Planet_Bottom,
+               Planet_First_Caption);
+  Painter().Done();
 }

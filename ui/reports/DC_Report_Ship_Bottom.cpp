@@ -22,6 +22,8 @@
 
 namespace {
 
+// The caption of tab 1; the others follow it.
+constexpr int Ship_First_Caption = 15;
 constexpr std::int32_t Ship_Help_Kind = 1;
 constexpr int Ship_Total_Text = 14;
 constexpr const char* Ship_Background_Suffix = "_f_dds_Background";
@@ -206,6 +208,7 @@ bool TDC_Report_Ship_Bottom::Load_Surfaces() {
 }
 
 void TDC_Report_Ship_Bottom::Draw_Control() {
-  if (f_background && Display_Object)
-    Display_Object->Draw_Surface(f_left, f_top, f_background->DDBS());
+  Draw_Tab_Bar(f_background.get(), Tab_Count, f_selected_tab, Sec::DC_Report_Ship_Bottom,
+               Ship_First_Caption);
+  Painter().Done();
 }
