@@ -24,9 +24,10 @@ void Check_Tab_Pictures(T& bottom, int tabs, const std::vector<std::string>& fil
     EXPECT_EQ(background->Image,
               Path_Settings->Get_Game_File("pictures\\ui\\", files[std::size_t(tab - 1)]));
     EXPECT_EQ(background->Name().rfind(std::string(T::Class) + "_f_dds_Background", 0), 0u);
+    const std::string file = background->Image;
     ASSERT_TRUE(bottom.Load_Surfaces());
     ASSERT_NE(bottom.Background(), nullptr);
-    EXPECT_EQ(bottom.Background()->Image, background->Image) << "the same picture comes back";
+    EXPECT_EQ(bottom.Background()->Image, file) << "the same picture comes back";
   }
 }
 
