@@ -4,7 +4,8 @@ one for each tab: the planet's six (surface, races, construction,
 facilities, cargo, abilities), the ship's six (damage, orders,
 construction, components, cargo, abilities) and the fleet's five (ships,
 task forces, two formations, transit order). Each has the tab bar along
-its top with the tab's own head raised and joined to the page, and on the
+its top with the tab's own head raised, dark and joined to the page (its
+caption is drawn white), the other heads light (their captions black), and on the
 page the wells where that tab's lists, pictures and values stand (the
 places of its help regions); the formation pages a grid of 36 x 19 cells.
 
@@ -24,7 +25,8 @@ WELL = (12, 20, 34)
 EDGE = (70, 96, 132)
 TRIM = (214, 182, 96)
 HEAD = (34, 52, 82)
-HEAD_DOWN = (18, 28, 46)
+HEAD_DOWN = (132, 150, 178)
+HEAD_DOWN_LIGHT = (188, 200, 220)
 TAB_WIDTH, TAB_HEIGHT = 81, 25
 
 
@@ -39,7 +41,7 @@ def _page(tabs, selected):
             c.fill(x + 1, TAB_HEIGHT - 2, TAB_WIDTH - 4, 3, BODY)
             c.fill(x + 6, 2, TAB_WIDTH - 14, 1, shade(TRIM, 70))
         else:
-            c.bevel(x, 2, TAB_WIDTH - 2, TAB_HEIGHT - 3, HEAD_DOWN, EDGE, DARK)
+            c.bevel(x, 2, TAB_WIDTH - 2, TAB_HEIGHT - 3, HEAD_DOWN, HEAD_DOWN_LIGHT, DARK)
     c.frame(2, TAB_HEIGHT + 1, WIDTH - 4, HEIGHT - TAB_HEIGHT - 3, shade(TRIM, 45))
     return c
 
