@@ -10,6 +10,10 @@
 #include "combat_model/Combat_Draw_Object.h"
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "core/Global.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "empire/Empire_Fleet.h"
+#include "empire/VehicleDesign_Component.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
 #include "support/Shipped_Game.h"
@@ -240,6 +244,50 @@ TEST_F(Report_Shells, AShellOutsideAFrameOpensThreeNestedReportsAndIgnoresAFourt
     EXPECT_EQ(shell.Nested_Frame(slot)->f_container->f_request.Object_Id, slot);
   }
   EXPECT_EQ(shell.f_child_count, 2 + 3) << "both panels and three frames; the fourth dropped";
+}
+
+TEST_F(Report_Shells, RightClicksOnTheBottomsCellsOpenNestedReportsThreeAtMost) {
+  Shell_Frame_Owner holder;
+  const std::int32_t ship = Add_Design_And_Ship(1, "Click Cruiser").second;
+  TDC_Report_Ship shell(nullptr, &holder, nullptr);
+  shell.Set_Name_And_Position("Dlg Report Ship", 10, 20);
+  shell.Show_Object(1, false, ship, 0);
+  auto& bottom = static_cast<TDC_Report_Ship_Bottom&>(*shell.Bottom_Panel());
+  bottom.Select_Tab(4);
+  const std::int32_t cell_x = 10 + 26 + 5, cell_y = 20 + 139 + 31 + 5;
+  bottom.Handle_Mouse_Down(0, 0, cell_x, cell_y);
+  bottom.Handle_Mouse_Down(1, 0, 10 + 26 + 43, cell_y);
+  bottom.Handle_Mouse_Down(1, 0, cell_x + 2 * 46, cell_y);
+  EXPECT_EQ(shell.Nested_Frame(1), nullptr) << "a left click, a gap and an empty cell";
+  const TSpace_Object& object = *Space_Object_List->Get_Object_By_ID(ship);
+  for (int i = 1; i <= 4; ++i) bottom.Handle_Mouse_Down(1, 0, cell_x + (i % 2) * 46, cell_y);
+  for (int slot = 1; slot <= 3; ++slot) {
+    SCOPED_TRACE(slot);
+    ASSERT_NE(shell.Nested_Frame(slot), nullptr);
+    const TReport_Request& request = shell.Nested_Frame(slot)->f_container->f_request;
+    EXPECT_EQ(request.Report_Kind, 1);
+    EXPECT_EQ(request.Object_Id, object.Get_Component(slot % 2 == 1 ? 2 : 1)->Component_Id);
+    EXPECT_EQ(request.Owning_Empire, 1);
+    EXPECT_EQ(request.Value_1, object.System);
+    EXPECT_EQ(request.Value_2, object.Sector);
+  }
+  EXPECT_EQ(shell.f_child_count, 2 + 3) << "the fourth request opened nothing";
+
+  TEmpire& owner = *Empire_List->Get_Empire(1);
+  TFleet fleet(owner);
+  fleet.Init_New_Fleet("", object.System, object.Sector, 0, owner.Get_Fleets().Fleets_Made);
+  const std::int32_t fleet_id = owner.Get_Fleets().Add_Fleet(fleet, true);
+  Space_Object_List->Get_Object_By_ID(ship)->Set_Fleet(std::uint16_t(fleet_id), 1, true, false,
+                                                       false);
+  TDC_Report_Fleet fleet_shell(nullptr, &holder, nullptr);
+  fleet_shell.Set_Name_And_Position("Dlg Report Fleet", 0, 0);
+  fleet_shell.Show_Fleet(1, 1, false, 0, 0, fleet_id);
+  fleet_shell.Bottom_Panel()->Handle_Mouse_Down(1, 0, 4 + 5, 139 + 55 + 5);
+  ASSERT_NE(fleet_shell.Nested_Frame(1), nullptr);
+  const TReport_Request& opened = fleet_shell.Nested_Frame(1)->f_container->f_request;
+  EXPECT_EQ(opened.Report_Kind, 19);
+  EXPECT_EQ(opened.Object_Id, ship);
+  EXPECT_EQ(opened.Value_1, object.System);
 }
 
 }  // namespace

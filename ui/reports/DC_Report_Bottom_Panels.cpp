@@ -9,6 +9,7 @@
 #include "media/Display_Object.h"
 #include "media/XDX_DrawSurface.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "ui/reports/DC_Report_Base.h"
 
 namespace {
 
@@ -90,4 +91,18 @@ void TDC_Report_Bottom_Base::Draw_Tab_Bar(const TXDirectDrawSurface* background,
     f_painter->Draw_Text(Caption_Font, 0, colour, f_left + (tab - 1) * Tab_Width + 43 - width / 2,
                          f_top + 2, caption);
   }
+}
+
+int TDC_Report_Bottom_Base::Grid_Cell_At(const TGrid& grid, std::int32_t x, std::int32_t y) const {
+  const std::int32_t dx = x - f_left - grid.Left, dy = y - f_top - grid.Top;
+  if (dx < 0 || dy < 0) return 0;
+  const std::int32_t step_x = grid.Cell_Width + grid.Gap_X, step_y = grid.Cell_Height + grid.Gap_Y;
+  const int column = dx / step_x, row = dy / step_y;
+  if (column >= grid.Columns || row >= grid.Rows) return 0;
+  if (dx % step_x >= grid.Cell_Width || dy % step_y >= grid.Cell_Height) return 0;
+  return row * grid.Columns + column + 1;
+}
+
+void TDC_Report_Bottom_Base::Open_Report(const TReport_Request& request) {
+  if (auto* report = dynamic_cast<TDC_Report_Base*>(f_parent)) report->Open_Report_Frame(request);
 }

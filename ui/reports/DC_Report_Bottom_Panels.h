@@ -36,6 +36,16 @@ class TDC_Report_Bottom_Base : public TDisplay_Class {
   // fields; a bottom class fills itself from them.
   virtual void Show_Request(const TReport_Request& request);
 
+  // A grid of cells: its corner relative to the panel, the cell size, the
+  // gaps and the columns and rows shown.
+  struct TGrid {
+    std::int32_t Left, Top, Cell_Width, Cell_Height, Gap_X, Gap_Y;
+    int Columns, Rows;
+  };
+  // The cell (1-based, row by row) under the screen point, 0 for none.
+  int Grid_Cell_At(const TGrid& grid, std::int32_t x, std::int32_t y) const;
+  // A further report, opened by the report that holds the panel.
+  void Open_Report(const TReport_Request& request);
   // The tab whose head holds the point, 0 for none.
   int Tab_At(std::int32_t x, std::int32_t y) const;
 

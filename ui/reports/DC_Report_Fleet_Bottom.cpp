@@ -8,6 +8,7 @@
 #include <array>
 
 #include "core/GameStringUtilities.h"
+#include "core/Global.h"
 #include "core/Lists_LongIntList.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -35,6 +36,8 @@ constexpr std::array<const char*, 6> Fleet_Tab_Pictures{"",
                                                         "Dlg_Report_Fleet_Transit.bmp"};
 // The one further help region of tabs 1, 3, 4 and 5 (4, 28, 483 x 23).
 constexpr std::array<std::int32_t, 6> Fleet_Tab_Page_Entry{0, 12, 0, 16, 18, 20};
+constexpr std::uint8_t Fleet_Object_Report_Kind = 19;
+constexpr TDC_Report_Bottom_Base::TGrid Fleet_Ship_Grid{4, 55, 112, 64, 3, 3, 4, 6};
 constexpr std::int32_t Fleet_Formation_Left = 12, Fleet_Formation_Top = 55;
 constexpr std::int32_t Fleet_Formation_Cell_Width = 36, Fleet_Formation_Cell_Height = 19;
 
@@ -173,10 +176,28 @@ std::vector<TFleet_Formation_Marker> TDC_Report_Fleet_Bottom::Formation_Markers(
   return Fleet_Formation_Markers(Get_Fleet_Formation(index), int(f_groups.size()));
 }
 
-void TDC_Report_Fleet_Bottom::Handle_Mouse_Down(std::int32_t, std::uint8_t, std::int32_t x,
+void TDC_Report_Fleet_Bottom::Handle_Mouse_Down(std::int32_t button, std::uint8_t, std::int32_t x,
                                                 std::int32_t y) {
   const int tab = Tab_At(x, y);
-  if (tab != 0 && tab <= Fleet_Tab_Count && tab != f_selected_tab) Select_Tab(tab);
+  if (tab != 0) {
+    if (tab <= Fleet_Tab_Count && tab != f_selected_tab) Select_Tab(tab);
+    return;
+  }
+  if (button != 1 || f_selected_tab != 1) return;
+  const int cell = Grid_Cell_At(Fleet_Ship_Grid, x, y);
+  if (cell < 1 || cell > int(f_members.size())) return;
+  const TMember& member = f_members[std::size_t(cell - 1)];
+  const TSpace_Object* object =
+      Space_Object_List ? Space_Object_List->Get_Object_By_ID(member.Object_Id) : nullptr;
+  TReport_Request request;
+  request.Viewing_Empire = std::uint16_t(Current_Empire_Number);
+  request.Owning_Empire = member.Owner;
+  request.Flag = f_show_all;
+  request.Value_1 = object ? object->System : 0;
+  request.Value_2 = object ? object->Sector : 0;
+  request.Report_Kind = Fleet_Object_Report_Kind;
+  request.Object_Id = member.Object_Id;
+  Open_Report(request);
 }
 
 bool TDC_Report_Fleet_Bottom::Load_Surfaces() {

@@ -25,6 +25,9 @@ namespace {
 // The caption of tab 1; the others follow it.
 constexpr int Ship_First_Caption = 15;
 constexpr std::int32_t Ship_Help_Kind = 1;
+constexpr std::uint8_t Ship_Component_Report_Kind = 1;
+constexpr int Ship_Components_Tab = 4;
+constexpr TDC_Report_Bottom_Base::TGrid Ship_Component_Grid{26, 31, 42, 42, 4, 4, 9, 8};
 constexpr int Ship_Total_Text = 14;
 constexpr const char* Ship_Background_Suffix = "_f_dds_Background";
 constexpr std::array<std::int32_t, 7> Ship_Tab_Help_Entry{0, 14, 18, 29, 31, 34, 37};
@@ -196,10 +199,28 @@ void TDC_Report_Ship_Bottom::Add_Tab_Help_Regions(int tab) {
                            r.Width, r.Height);
 }
 
-void TDC_Report_Ship_Bottom::Handle_Mouse_Down(std::int32_t, std::uint8_t, std::int32_t x,
+void TDC_Report_Ship_Bottom::Handle_Mouse_Down(std::int32_t button, std::uint8_t, std::int32_t x,
                                                std::int32_t y) {
   const int tab = Tab_At(x, y);
-  if (tab != 0 && tab != f_selected_tab) Select_Tab(tab);
+  if (tab != 0) {
+    if (tab != f_selected_tab) Select_Tab(tab);
+    return;
+  }
+  if (button != 1 || f_selected_tab != Ship_Components_Tab || !f_ship) return;
+  const int cell = Grid_Cell_At(Ship_Component_Grid, x, y);
+  if (cell < 1 || cell > int(f_component_cells.size())) return;
+  const TVehicle_Comp_Rec* comp = f_ship->Get_Component(f_component_cells[std::size_t(cell - 1)]);
+  if (!comp || comp->Component_Id <= 0) return;
+  TReport_Request request;
+  request.Viewing_Empire = std::uint16_t(Current_Empire_Number);
+  request.Owning_Empire = f_ship->Get_Owner_Empire();
+  request.Flag = f_show_all;
+  request.Value_1 = f_ship->System;
+  request.Value_2 = f_ship->Sector;
+  request.Report_Kind = Ship_Component_Report_Kind;
+  request.Object_Id = comp->Component_Id;
+  request.Word_Value = std::uint16_t(comp->Level);
+  Open_Report(request);
 }
 
 bool TDC_Report_Ship_Bottom::Load_Surfaces() {
