@@ -24,6 +24,8 @@
 #include "rules/Datafile_Main_Strings.h"
 #include "support/Shipped_Game.h"
 #include "ui/reports/DC_Report_Planet_Bottom.h"
+#include "ui/reports/DC_Report_Shells.h"
+#include "ui/toolkit/DC_Dlg_Report_Frame.h"
 
 namespace {
 
@@ -140,6 +142,32 @@ TEST_F(Planet_Bottom, TabsChangeByTheirHeadsAndCarryTheirHelpRegions) {
   EXPECT_EQ(bottom.Selected_Tab(), 6) << "below the bar and past tab 6 nothing is selected";
   EXPECT_EQ(bottom.Tab_At(99, 200), 0);
   EXPECT_EQ(bottom.Tab_At(100 + 6 * 81 - 1, 200), 6);
+}
+
+TEST_F(Planet_Bottom, ARightClickOnAFacilityOpensItsReportForThePlanet) {
+  TDisplay_Class holder(nullptr, nullptr, TDisplay_Class::Kind_Window);
+  TDC_Report_Planet shell(nullptr, &holder, nullptr);
+  shell.Set_Name_And_Position("Dlg Report Planet", 0, 0);
+  shell.Show_Object(2, false, planet_id, 0);
+  auto& bottom = static_cast<TBottom&>(*shell.Bottom_Panel());
+  const std::int32_t second_cell_x = 7 + 223 + 4 + 10, cell_y = 139 + 31 + 10;
+  bottom.Handle_Mouse_Down(1, 0, second_cell_x, cell_y);
+  EXPECT_EQ(shell.Nested_Frame(1), nullptr) << "only on the facilities tab";
+  bottom.Select_Tab(4);
+  bottom.Handle_Mouse_Down(1, 0, second_cell_x, cell_y);
+  ASSERT_GE(bottom.Facility_Cells().size(), 2u);
+  ASSERT_NE(shell.Nested_Frame(1), nullptr);
+  const TReport_Request& request = shell.Nested_Frame(1)->f_container->f_request;
+  std::int32_t facility = 0, level = 0, damage = 0, structure = 0;
+  Cargo()
+      .Get_Item(bottom.Facility_Cells()[1])
+      ->Get_Facility_Details(facility, level, damage, structure);
+  EXPECT_EQ(request.Report_Kind, 3);
+  EXPECT_EQ(request.Object_Id, facility);
+  EXPECT_EQ(request.Word_Value, level);
+  EXPECT_EQ(request.Owning_Empire, 2);
+  EXPECT_EQ(request.Viewing_Empire, 1) << "drawn for the current player";
+  EXPECT_EQ(request.Value_3, planet_id);
 }
 
 TEST(Planet_Bottom_Drawing, TheCaptionsAreCentredOnTheirHeadsTheSelectedOneWhite) {

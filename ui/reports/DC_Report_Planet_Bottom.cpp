@@ -23,6 +23,9 @@ namespace {
 // The caption of tab 1; the others follow it.
 constexpr int Planet_First_Caption = 13;
 constexpr std::int32_t Planet_Help_Kind = 1;
+constexpr std::uint8_t Planet_Facility_Report_Kind = 3;
+constexpr int Planet_Facilities_Tab = 4;
+constexpr TDC_Report_Bottom_Base::TGrid Planet_Facility_Grid{7, 31, 223, 42, 4, 4, 2, 8};
 constexpr int Planet_Unit_Enemy_Capability = 19;
 constexpr const char* Planet_Background_Suffix = "_f_dds_Background";
 constexpr std::array<std::int32_t, 7> Planet_Tab_Help_Entry{0, 13, 19, 21, 23, 26, 29};
@@ -212,10 +215,35 @@ void TDC_Report_Planet_Bottom::Add_Tab_Help_Regions(int tab) {
                            r.Width, r.Height);
 }
 
-void TDC_Report_Planet_Bottom::Handle_Mouse_Down(std::int32_t, std::uint8_t, std::int32_t x,
+void TDC_Report_Planet_Bottom::Handle_Mouse_Down(std::int32_t button, std::uint8_t, std::int32_t x,
                                                  std::int32_t y) {
   const int tab = Tab_At(x, y);
-  if (tab != 0 && tab != f_selected_tab) Select_Tab(tab);
+  if (tab != 0) {
+    if (tab != f_selected_tab) Select_Tab(tab);
+    return;
+  }
+  if (button == 1 && f_selected_tab == Planet_Facilities_Tab) Open_Facility_Report(x, y);
+}
+
+void TDC_Report_Planet_Bottom::Open_Facility_Report(std::int32_t x, std::int32_t y) {
+  const int cell = Grid_Cell_At(Planet_Facility_Grid, x, y);
+  if (!f_planet || cell < 1 || cell > int(f_facility_cells.size())) return;
+  const TCargo_Item* item =
+      f_planet->Get_Cargo()->Get_Item(f_facility_cells[std::size_t(cell - 1)]);
+  std::int32_t facility_id = 0, level = 0, damage = 0, structure = 0;
+  item->Get_Facility_Details(facility_id, level, damage, structure);
+  if (facility_id <= 0) return;
+  TReport_Request request;
+  request.Viewing_Empire = std::uint16_t(Current_Empire_Number);
+  request.Owning_Empire = f_planet->Get_Owner_Empire();
+  request.Flag = f_show_all;
+  request.Value_1 = f_planet->System;
+  request.Value_2 = f_planet->Sector;
+  request.Report_Kind = Planet_Facility_Report_Kind;
+  request.Object_Id = facility_id;
+  request.Word_Value = std::uint16_t(level);
+  request.Value_3 = f_planet_id;
+  Open_Report(request);
 }
 
 bool TDC_Report_Planet_Bottom::Load_Surfaces() {

@@ -82,6 +82,8 @@ class TDC_Report_Planet_Bottom : public TDC_Report_Bottom_Base {
   void Add_Enemy_Cell(std::int32_t index, const std::string& picture_file);
   void Fill_Queue(const TSpace_Object& planet);
   void Add_Tab_Help_Regions(int tab);
+  // A right click on a facility cell: its report for the planet.
+  void Open_Facility_Report(std::int32_t x, std::int32_t y);
   // The portrait of that file, loaded once; its number (1-based), or 0 when
   // the file is missing and missing files are skipped.
   std::int32_t Shared_Portrait(std::vector<TPortrait>& portraits, const std::string& file,
