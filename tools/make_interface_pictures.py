@@ -22,6 +22,7 @@ import make_menu_pictures
 import make_empire_pictures
 import make_panel_pictures
 import make_player_setup_pictures
+import make_report_bottom_pictures
 import make_report_pictures
 import make_window_pictures
 import pictograms
@@ -852,6 +853,8 @@ def write_all(run, content):
     for name, canvas in make_panel_pictures.system_pictures(content).items():
         write(os.path.join(pictures, "systems", name), canvas)
     for name, canvas in make_report_pictures.report_pictures().items():
+        write(os.path.join(pictures, "ui", name), canvas)
+    for name, canvas in make_report_bottom_pictures.report_bottom_pictures().items():
         write(os.path.join(pictures, "ui", name), canvas)
     for name, canvas in make_player_setup_pictures.player_setup_pictures().items():
         write(os.path.join(pictures, "ui", name), canvas)

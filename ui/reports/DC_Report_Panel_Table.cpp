@@ -16,6 +16,7 @@
 #include "ui/reports/DC_Report_Message.h"
 #include "ui/reports/DC_Report_Mount.h"
 #include "ui/reports/DC_Report_Race.h"
+#include "ui/reports/DC_Report_Shells.h"
 #include "ui/reports/DC_Report_Strategy.h"
 #include "ui/reports/DC_Report_TechArea.h"
 #include "ui/reports/DC_Report_Vehicle_Design.h"
@@ -32,6 +33,15 @@ TReport_Panel_Table Make_Report_Panel_Table() {
   table[std::size_t(P::Component)] = Report_Panel_Entry_For<TDC_Report_Component>();
   table[std::size_t(P::Facility)] = Report_Panel_Entry_For<TDC_Report_Facility>();
   table[std::size_t(P::Mount)] = Report_Panel_Entry_For<TDC_Report_Mount>();
+  table[std::size_t(P::Fleet)] = Report_Panel_Entry_For<TDC_Report_Fleet>();
+  table[std::size_t(P::Planet)] = Report_Panel_Entry_For<TDC_Report_Planet>();
+  table[std::size_t(P::Ship)] = Report_Panel_Entry_For<TDC_Report_Ship>();
+  table[std::size_t(P::Unit)] = Report_Panel_Entry_For<TDC_Report_Unit>();
+  table[std::size_t(P::Unit_Group)] = Report_Panel_Entry_For<TDC_Report_UnitGroup>();
+  table[std::size_t(P::Generic)] = Report_Panel_Entry_For<TDC_Report_Generic>();
+  table[std::size_t(P::CombatPiece_Space)] = Report_Panel_Entry_For<TDC_Report_CombatPiece_Space>();
+  table[std::size_t(P::CombatPiece_Ground)] =
+      Report_Panel_Entry_For<TDC_Report_CombatPiece_Ground>();
   table[std::size_t(P::Vehicle_Size)] = Report_Panel_Entry_For<TDC_Report_Vehicle_Size>();
   table[std::size_t(P::Vehicle_Design)] = Report_Panel_Entry_For<TDC_Report_Vehicle_Design>();
   table[std::size_t(P::Cultural_Achievement)] =

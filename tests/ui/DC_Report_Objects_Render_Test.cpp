@@ -1,0 +1,90 @@
+// A planet's, a ship's and a fleet's report, each in its report frame,
+// drawn offscreen over the shipped pictures and fonts: the top panel with
+// the bottom panel's tab page 139 pixels below it, each matching its
+// reference picture.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/Global.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "empire/Empire_Fleet.h"
+#include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObj.h"
+#include "media/Display_Fonts.h"
+#include "media/Display_Object.h"
+#include "support/Render_Test.h"
+#include "support/Shipped_Game.h"
+#include "ui/toolkit/DC_Dlg_Report_Frame.h"
+
+namespace {
+
+class Report_Objects_Render : public TShipped_Game_Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(New_Shipped_Game(7, 2, 1));
+    Current_Empire_Number = 1;
+    framework = std::make_unique<Render_Test_Framework>(1024, 768);
+    if (!framework->dx) GTEST_SKIP() << "no offscreen OpenGL: " << framework->failure;
+    Create_Display_Object(*framework->dx);
+    Display_Object->Load_Basic_Bitmaps(false);
+    Display_Object->f_mouse_x = Display_Object->f_mouse_y = -100;
+    Text_Drawing_Enabled = true;
+  }
+  void TearDown() override {
+    if (framework && framework->dx) Free_Display_Object();
+    framework.reset();
+  }
+  // The frame for the request, drawn alone on a black screen and cut to
+  // its own size.
+  TPng_Picture Draw_Object_Report(const TReport_Request& request) const {
+    TDisplay_Class root(framework->dx.get(), nullptr, TDisplay_Class::Kind_Window);
+    root.Set_Name_And_Bounds("Root", 0, 0, 1023, 767, false);
+    root.Set_Visible(true);
+    TDC_Dlg_Report_Frame frame(framework->dx.get(), &root, nullptr);
+    frame.Set_Name_At_Position("Dlg Report Frame", 0, 0, true);
+    frame.Show_Report(request);
+    frame.Set_Visible(true);
+    root.Add_Child_Control(&frame);
+    framework->dx->ClearViewport(0xFF000000u);
+    root.Drawpage();
+    framework->dx->Flip3D();
+    root.Remove_Child_Control(&frame);
+    const TPng_Picture whole = framework->Frame();
+    TPng_Picture part;
+    part.Width = TDC_Dlg_Report_Frame::Width;
+    part.Height = TDC_Dlg_Report_Frame::Height;
+    for (int y = 0; y < part.Height; ++y)
+      for (int x = 0; x < part.Width; ++x)
+        part.Pixels.push_back(whole.Pixels[std::size_t(y) * whole.Width + std::size_t(x)]);
+    return part;
+  }
+  static TReport_Request Object_Request(std::uint8_t kind, std::int32_t id) {
+    TReport_Request request;
+    request.Viewing_Empire = request.Owning_Empire = 1;
+    request.Report_Kind = kind;
+    request.Object_Id = id;
+    return request;
+  }
+  std::unique_ptr<Render_Test_Framework> framework;
+};
+
+TEST_F(Report_Objects_Render, APlanetAShipAndAFleetInTheirFramesMatchTheirReferences) {
+  EXPECT_TRUE(Matches_Reference(Draw_Object_Report(Object_Request(19, Home_Planet_Id(1))), "ui",
+                                "planet_report", 8, 80));
+  const std::int32_t ship = Add_Design_And_Ship(1, "Render Cruiser").second;
+  EXPECT_TRUE(
+      Matches_Reference(Draw_Object_Report(Object_Request(18, ship)), "ui", "ship_report", 8, 80));
+  TEmpire& owner = *Empire_List->Get_Empire(1);
+  const TSpace_Object& member = *Space_Object_List->Get_Object_By_ID(ship);
+  TFleet fleet(owner);
+  fleet.Init_New_Fleet("", member.System, member.Sector, 0, owner.Get_Fleets().Fleets_Made);
+  const std::int32_t fleet_id = owner.Get_Fleets().Add_Fleet(fleet, true);
+  Space_Object_List->Get_Object_By_ID(ship)->Set_Fleet(std::uint16_t(fleet_id), 1, true, false,
+                                                       false);
+  EXPECT_TRUE(Matches_Reference(Draw_Object_Report(Object_Request(29, fleet_id)), "ui",
+                                "fleet_report", 8, 80));
+}
+
+}  // namespace
