@@ -274,7 +274,10 @@ void TDC_Dlg_List_Window::m_add_layout_columns(std::int32_t layout_number) {
     const std::int32_t width = known ? f_layout.Layout_Widths[c] : 9999;
     if (used + width > f_list->f_width) continue;
     used += width;
-    if (c > f_layout.Hidden_Columns) m_add_heading(c, width, false);
+    if (c <= f_layout.Hidden_Columns) continue;
+    m_add_heading(c, width, false);
+    for (std::int32_t lines : f_layout.Expanding_Columns)
+      if (lines == c) f_expand = true;
   }
 }
 

@@ -65,6 +65,7 @@ struct TList_Window_Layout {
   std::vector<TList_Column_Header> Headers;              // 1..column count
   std::vector<std::int32_t> View_Lead, Layout_Lead;      // columns every view or layout begins with
   std::vector<std::int32_t> Centred_Columns;             // headings with the icon centred
+  std::vector<std::int32_t> Expanding_Columns;           // line lists an own layout may show
   std::vector<TList_View> Views;                         // view n at n - 1
   std::vector<std::int32_t> Layout_Offered;              // columns the layout dialog lists
   std::vector<std::string> Layout_Names;                 // their names, in that order
