@@ -4,10 +4,10 @@
 
 #include "combat_model/Combat_Background.h"
 #include "core/Global.h"
-#include "game/main/DC_Main.h"
-#include "game/main/DC_Main_Window_Table.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "game/main/DC_Main.h"
+#include "game/main/DC_Main_Window_Table.h"
 #include "gamedata/Datafile_ScenarioSettings.h"
 #include "turn/Execordr_Loop.h"
 #include "ui/toolkit/DC_Dlg_Progress.h"

@@ -14,6 +14,7 @@
 #include <set>
 
 #include "core/Global.h"
+#include "core/Global_Formats.h"
 #include "core/MachineOptions.h"
 #include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"
@@ -42,8 +43,8 @@ using TColonies_Window = TDC_Dlg_Colonies;
 using TColony_Type_Dialog = TDC_Dlg_Select_Colony_Type;
 
 // The columns filled only for the player's own colonies.
-const std::vector<std::int32_t> Own_Only_Columns = {6,  16, 17, 18, 19, 20, 21, 22, 23, 25, 26,
-                                                    28, 29, 30, 31, 32, 35, 36, 37, 40};
+const std::vector<std::int32_t> Own_Only_Columns = {6,  16, 17, 18, 19, 20, 21, 22, 23, 25,
+                                                    26, 28, 29, 30, 31, 32, 35, 36, 37, 40};
 
 class Colonies_Game : public TShipped_Game_Test {
  protected:
@@ -70,8 +71,13 @@ class Colonies_Game : public TShipped_Game_Test {
       }
     }
     ASSERT_EQ(own.Count(), 30);
+    // The home world holds people and a facility.
+    TCargo_Item_List& cargo = *Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1))->Get_Cargo();
+    cargo.Add_Population(1, 1, 500, 50, 1.0f, true);
+    cargo.Add_Facility(1, 1, 1, 0, true);
     ASSERT_EQ(foreign.size(), 3u);
-    TSystem& home = *System_List->Get_System(Space_Object_List->Get_Object_By_ID(foreign[0])->System);
+    TSystem& home =
+        *System_List->Get_System(Space_Object_List->Get_Object_By_ID(foreign[0])->System);
     home.Set_Explored_By_Player(1, true);
     home.Update();
     for (std::int32_t id : foreign)
@@ -198,10 +204,14 @@ TEST_F(Colonies_Game, ProductionIsBracketedWhereItDoesNotReachTheOwner) {
       ASSERT_FALSE(cell.text.empty()) << id << " " << column;
       EXPECT_EQ(cell.text.front() == '(' && cell.text.back() == ')', held) << id << " " << column;
     }
-    (held ? bracketed : plain)++;
+    held ? ++bracketed : ++plain;
   }
+  EXPECT_EQ(bracketed + plain, 30);
   EXPECT_GT(bracketed, 0);
-  EXPECT_GT(plain, 0) << "the home system delivers";
+  const std::int32_t home = Home_Planet_Id(1);
+  const TTable_Cell& first = Cell(window, home, 16);
+  EXPECT_EQ(first.text, "(" + Real_To_Abbreviated_Plain_Text(first.sort_number) + ")")
+      << "in brackets, sorted by the number";
 }
 
 TEST_F(Colonies_Game, ALineOptionSwitchedOffEmptiesItsColumnOnEveryRow) {
@@ -222,8 +232,8 @@ TEST_F(Colonies_Game, ALineOptionSwitchedOffEmptiesItsColumnOnEveryRow) {
     for (std::int32_t id : window.Shown_Ids())
       for (std::int32_t column : c.columns) {
         EXPECT_EQ(Cell(window, id, column).sort_number, 0) << column << " off";
-        EXPECT_TRUE(window.List().Line_List(std::atoi(Cell(window, id, column).text.c_str()))
-                        .empty())
+        EXPECT_TRUE(
+            window.List().Line_List(std::atoi(Cell(window, id, column).text.c_str())).empty())
             << column;
       }
     Machine_Options->List_Detail[c.detail] = true;

@@ -40,8 +40,8 @@ constexpr TColonies_Panel_Button Colonies_Panel_Buttons[] = {
     {8, 4, 6}, {9, 5, 21}, {13, 6, 25}, {14, 7, 26}, {20, 8, 27}};
 
 // The help regions of the statistics panel: entry, top, height.
-constexpr std::int32_t Colonies_Help_Regions[][3] = {{29, 48, 12}, {30, 60, 12},  {31, 72, 12},
-                                                     {32, 84, 12}, {33, 96, 12},  {34, 117, 17},
+constexpr std::int32_t Colonies_Help_Regions[][3] = {{29, 48, 12},  {30, 60, 12},  {31, 72, 12},
+                                                     {32, 84, 12},  {33, 96, 12},  {34, 117, 17},
                                                      {35, 135, 17}, {36, 158, 34}, {37, 198, 34}};
 
 constexpr int Colonies_Label_Font = 30, Colonies_Value_Font = 32;
@@ -78,8 +78,7 @@ void TDC_Dlg_Colonies::m_setup_frame() {
   Set_Map_Help(1, Help_Group, 3, std::string(), 0);
   Set_Map_Button_Help(1, Help_Group, 5, std::string(), 0);
   for (const auto& region : Colonies_Help_Regions)
-    Add_Help_Area_Region(1, Help_Group, region[0], std::string(), 0, 23, region[1], 285,
-                         region[2]);
+    Add_Help_Area_Region(1, Help_Group, region[0], std::string(), 0, 23, region[1], 285, region[2]);
   Hide_Panel_Buttons_1_To_7();
   for (const TColonies_Panel_Button& b : Colonies_Panel_Buttons) {
     const std::string caption = b.Number == Go_To_Button
@@ -148,8 +147,7 @@ void TDC_Dlg_Colonies::m_draw_statistics() {
   for (std::size_t r = 0; r < 3; ++r) {
     Set_Text_Color(Colonies_Setting_Colour(27 + int(r)));
     Add_Text_To_Draw(f_left + Rights[r] - f_stat_widths[8 + r], f_top + 174, f_stat_texts[8 + r]);
-    Add_Text_To_Draw(f_left + Rights[r] - f_stat_widths[11 + r], f_top + 214,
-                     f_stat_texts[11 + r]);
+    Add_Text_To_Draw(f_left + Rights[r] - f_stat_widths[11 + r], f_top + 214, f_stat_texts[11 + r]);
   }
 }
 
@@ -201,9 +199,8 @@ void TDC_Dlg_Colonies::Go_To_Selected() {
 }
 
 void TDC_Dlg_Colonies::Row_Double_Clicked(std::int32_t object_id) {
-  const TSpace_Object* object = object_id > 0 && Space_Object_List
-                                    ? Space_Object_List->Get_Object_By_ID(object_id)
-                                    : nullptr;
+  const TSpace_Object* object =
+      object_id > 0 && Space_Object_List ? Space_Object_List->Get_Object_By_ID(object_id) : nullptr;
   if (!object) return;
   Current_System_Number = object->System;
   Current_Sector_Number = object->Sector;

@@ -96,7 +96,7 @@ class TDC_Dlg_Colonies : public TDC_Dlg_List_Window {
 
   std::unique_ptr<TDC_Dlg_Option_List> f_option_list;
   std::unique_ptr<TDC_Dlg_Select_Colony_Type> f_colony_type;
-  std::vector<bool> f_delivers;  // by system id, 1-based
+  std::vector<bool> f_delivers;              // by system id, 1-based
   std::array<std::string, 15> f_stat_texts;  // 1..14
   std::array<std::int32_t, 15> f_stat_widths{};
   bool f_planets_held = false;

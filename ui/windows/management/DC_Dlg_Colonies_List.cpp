@@ -38,58 +38,57 @@ struct TColonies_Header {
   std::uint16_t Icon;
   std::int32_t Help, View_Caption, Layout_Caption;
 };
-constexpr TColonies_Header Colonies_Headers[42] = {
-    {},
-    {},
-    {},
-    {1, 162, 0, 0},
-    {2, 163, 17, 17},
-    {6, 164, 18, 0},
-    {18, 166, 20, 20},
-    {19, 167, 21, 21},
-    {5, 170, 24, 24},
-    {13, 171, 25, 25},
-    {3, 168, 22, 88},
-    {4, 169, 23, 89},
-    {7, 172, 26, 26},
-    {8, 173, 26, 26},
-    {9, 174, 26, 26},
-    {20, 175, 27, 27},
-    {21, 176, 28, 28},
-    {22, 177, 28, 28},
-    {23, 178, 28, 28},
-    {24, 179, 28, 28},
-    {25, 180, 28, 28},
-    {67, 181, -1, -1},
-    {68, 182, -1, -1},
-    {69, 183, -1, -1},
-    {26, 184, 29, 29},
-    {27, 185, 30, 0},
-    {28, 186, 31, 0},
-    {29, 187, 32, 32},
-    {30, 188, 30, 0},
-    {31, 189, 31, 0},
-    {32, 190, 33, 33},
-    {33, 191, 34, 90},
-    {34, 192, 35, 35},
-    {35, 193, 36, 36},
-    {36, 194, 21, 91},
-    {37, 195, 37, 37},
-    {38, 196, 38, 92},
-    {39, 197, 39, 39},
-    {40, 198, 40, 0},
-    {41, 199, 41, 41},
-    {42, 200, 42, 42},
-    {17, 165, 19, 0}};
+constexpr TColonies_Header Colonies_Headers[42] = {{},
+                                                   {},
+                                                   {},
+                                                   {1, 162, 0, 0},
+                                                   {2, 163, 17, 17},
+                                                   {6, 164, 18, 0},
+                                                   {18, 166, 20, 20},
+                                                   {19, 167, 21, 21},
+                                                   {5, 170, 24, 24},
+                                                   {13, 171, 25, 25},
+                                                   {3, 168, 22, 88},
+                                                   {4, 169, 23, 89},
+                                                   {7, 172, 26, 26},
+                                                   {8, 173, 26, 26},
+                                                   {9, 174, 26, 26},
+                                                   {20, 175, 27, 27},
+                                                   {21, 176, 28, 28},
+                                                   {22, 177, 28, 28},
+                                                   {23, 178, 28, 28},
+                                                   {24, 179, 28, 28},
+                                                   {25, 180, 28, 28},
+                                                   {67, 181, -1, -1},
+                                                   {68, 182, -1, -1},
+                                                   {69, 183, -1, -1},
+                                                   {26, 184, 29, 29},
+                                                   {27, 185, 30, 0},
+                                                   {28, 186, 31, 0},
+                                                   {29, 187, 32, 32},
+                                                   {30, 188, 30, 0},
+                                                   {31, 189, 31, 0},
+                                                   {32, 190, 33, 33},
+                                                   {33, 191, 34, 90},
+                                                   {34, 192, 35, 35},
+                                                   {35, 193, 36, 36},
+                                                   {36, 194, 21, 91},
+                                                   {37, 195, 37, 37},
+                                                   {38, 196, 38, 92},
+                                                   {39, 197, 39, 39},
+                                                   {40, 198, 40, 0},
+                                                   {41, 199, 41, 41},
+                                                   {42, 200, 42, 42},
+                                                   {17, 165, 19, 0}};
 
 constexpr std::int32_t Colonies_View_Widths[] = {
     0,   100, 100, 48,  200, 80,  175, 143, 141, 115, 111, 111, 111, 111,
     111, 145, 101, 101, 101, 101, 75,  169, 169, 139, 308, 91,  78,  308,
     91,  78,  308, 168, 475, 168, 111, 111, 88,  475, 161, 315, 472, 80};
 constexpr std::int32_t Colonies_Layout_Widths[] = {
-    0,  100, 100, 48, 160, 60, 120, 120, 120, 100, 80, 80,  70,  70,
-    70, 100, 70,  70, 70,  70, 70,  75,  75,  75,  160, 60, 60,  160,
-    60, 60,  160, 100, 120, 100, 70, 70,  80,  250, 50, 200, 320, 50};
+    0,  100, 100, 48,  160, 60,  120, 120, 120, 100, 80,  80,  70,  70,
+    70, 100, 70,  70,  70,  70,  70,  75,  75,  75,  160, 60,  60,  160,
+    60, 60,  160, 100, 120, 100, 70,  70,  80,  250, 50,  200, 320, 50};
 
 static_assert(std::size(Colonies_View_Widths) == 42 && std::size(Colonies_Layout_Widths) == 42);
 
@@ -100,14 +99,19 @@ struct TColonies_View {
   bool Expands;
   int Name;
 };
-const TColonies_View Colonies_Views[] = {
-    {{5, 41, 6, 7}, false, 15},      {{10, 11, 8, 9}, false, 11},
-    {{12, 13, 14, 15}, false, 13},   {{16, 17, 18, 19, 20}, false, 8},
-    {{21, 22, 23}, false, 27},       {{24, 25, 26}, true, 16},
-    {{27, 28, 29}, true, 17},        {{30, 31}, false, 18},
-    {{32}, false, 19},               {{33, 34, 35, 36}, true, 20},
-    {{37}, true, 21},                {{38, 39}, false, 22},
-    {{40}, true, 23}};
+const TColonies_View Colonies_Views[] = {{{5, 41, 6, 7}, false, 15},
+                                         {{10, 11, 8, 9}, false, 11},
+                                         {{12, 13, 14, 15}, false, 13},
+                                         {{16, 17, 18, 19, 20}, false, 8},
+                                         {{21, 22, 23}, false, 27},
+                                         {{24, 25, 26}, true, 16},
+                                         {{27, 28, 29}, true, 17},
+                                         {{30, 31}, false, 18},
+                                         {{32}, false, 19},
+                                         {{33, 34, 35, 36}, true, 20},
+                                         {{37}, true, 21},
+                                         {{38, 39}, false, 22},
+                                         {{40}, true, 23}};
 constexpr int Colonies_Mode_Texts[] = {17, 22, 21};
 
 // The name of column c (3..41) in the custom layout dialog.
@@ -154,8 +158,7 @@ TList_Window_Layout TDC_Dlg_Colonies::List_Layout() {
   layout.Filter_Dialog_Kind = Filter_Dialog_Kind;
   layout.Key_Filter_Count = Mode_Count;
   layout.View_Widths.assign(std::begin(Colonies_View_Widths), std::end(Colonies_View_Widths));
-  layout.Layout_Widths.assign(std::begin(Colonies_Layout_Widths),
-                              std::end(Colonies_Layout_Widths));
+  layout.Layout_Widths.assign(std::begin(Colonies_Layout_Widths), std::end(Colonies_Layout_Widths));
   layout.Headers.resize(Column_Count + 1);
   const std::string& upkeep = Main_Strings_Text(Sec::DC_Dlg_Ships, 37);
   auto caption = [&upkeep](int n) {
@@ -250,10 +253,10 @@ void TDC_Dlg_Colonies::Fill_Row(std::int32_t row, TSpace_Object& object, bool ow
          TGame_Settings::Get_Location_Sort_Key(object.Sector));
   text(Type_Column, own && colony ? colony->Colony_Type : std::string());
   const std::int32_t population = colony ? colony->Get_Population() : 0;
-  number(7,
-         Population_To_Text(population) + " / " +
-             Population_To_Text(object.Get_Maximum_Population()),
-         population);
+  number(
+      7,
+      Population_To_Text(population) + " / " + Population_To_Text(object.Get_Maximum_Population()),
+      population);
   text(8, object.Get_Atmosphere_Name());
   text(9, object.Get_Conditions_Text(true));
   list.Set_Cell_Color(row, 9, object.Get_Display_Colour());
@@ -269,9 +272,8 @@ void TDC_Dlg_Colonies::Fill_Row(std::int32_t row, TSpace_Object& object, bool ow
   TFive_Reals production{};
   if (own && colony) colony->Compute_Production(false, production);
   const TSystem* system = System_List ? System_List->Get_System(object.System) : nullptr;
-  const bool held_back =
-      (system && system->Is_Enemy_In_Sector(object.Sector, owner, false)) ||
-      !Delivers(object.System);
+  const bool held_back = (system && system->Is_Enemy_In_Sector(object.Sector, owner, false)) ||
+                         !Delivers(object.System);
   static constexpr std::size_t Production_Order[] = {0, 1, 2, 4, 3};
   static constexpr int Production_Colours[] = {27, 28, 29, 31, 30};
   for (int k = 0; k < 5; ++k) {
@@ -343,12 +345,12 @@ void TDC_Dlg_Colonies::Fill_Row(std::int32_t row, TSpace_Object& object, bool ow
 void TDC_Dlg_Colonies::m_fill_owner(std::int32_t row, std::uint16_t owner) {
   TDC_List_And_Header& list = List();
   std::int32_t alliance = 0;
-  const bool allied =
-      Display_Object && Display_Object->Get_Foreign_Alliance(Current_Empire_Number, owner, alliance);
+  const bool allied = Display_Object &&
+                      Display_Object->Get_Foreign_Alliance(Current_Empire_Number, owner, alliance);
   if (Picture_Size() == 3) {
     std::string name;
-    const TAlliance_Obj* shown = allied && Alliance_List ? Alliance_List->Get_Alliance(alliance)
-                                                         : nullptr;
+    const TAlliance_Obj* shown =
+        allied && Alliance_List ? Alliance_List->Get_Alliance(alliance) : nullptr;
     const TEmpire* empire = Empire_List ? Empire_List->Get_Empire(owner) : nullptr;
     if (shown)
       name = shown->Get_Name();

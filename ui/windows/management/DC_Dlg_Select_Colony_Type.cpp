@@ -36,8 +36,7 @@ TSpace_Object* Colony_Type_Object(std::int32_t id) {
 
 }  // namespace
 
-TDC_Dlg_Select_Colony_Type::TDC_Dlg_Select_Colony_Type(TXDirectX* direct_x,
-                                                       THost_Form* main_form)
+TDC_Dlg_Select_Colony_Type::TDC_Dlg_Select_Colony_Type(TXDirectX* direct_x, THost_Form* main_form)
     : TDC_Dlg_Base(direct_x, main_form, Width, Height,
                    "TDC_Dlg_Select_Colony_Type_f_dds_Background", true) {
   Load_Background(Path_Settings ? Path_Settings->Get_Dlg_Select_Colony_Type_Bitmap() : "");

@@ -20,7 +20,8 @@ class TDC_Dlg_Select_Colony_Type : public TDC_Dlg_Base {
  public:
   static constexpr std::int32_t Width = 536, Height = 546;
   static constexpr const char* Window_Name = "Dlg Select Colony Type";
-  static constexpr const char* Cancel_Button_Name = "TDC_Dlg_Select_Colony_Type.Control Button Cancel";
+  static constexpr const char* Cancel_Button_Name =
+      "TDC_Dlg_Select_Colony_Type.Control Button Cancel";
   static constexpr const char* Accept_Button_Name = "TDC_Dlg_Select_Colony_Type.Control Button OK";
   static constexpr const char* Header_Bar_Name = "TDC_Dlg_Select_Colony_Type.Header Bar";
   static constexpr const char* List_Name = "TDC_Dlg_Select_Colony_Type.Name List";
