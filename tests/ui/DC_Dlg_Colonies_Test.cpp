@@ -27,6 +27,7 @@
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "gamedata/Datafile_HelpText.h"
 #include "support/Shipped_Game.h"
 #include "turn/GameSaveLoad.h"
 #include "ui/toolkit/DC_Dlg_Option_List.h"
@@ -448,6 +449,44 @@ TEST_F(Colonies_Game, ViewingAsEachEmpireChangesNoSavedGame) {
   Current_Empire_Number = 1;
   settle();
   EXPECT_TRUE(saved("colonies_after.gam") == before) << "the saved game changed";
+}
+
+// Every help entry a control or help region of the window (and of its
+// children) names, as "group/entry", that the help texts do not hold.
+void Colonies_Missing_Help(const TDisplay_Class& control, std::vector<std::string>& missing,
+                           std::set<std::string>& named) {
+  auto check = [&](std::int32_t kind, std::int32_t group, std::int32_t entry) {
+    if (kind != 1 || group <= 0) return;
+    const std::string pair = std::to_string(group) + "/" + std::to_string(entry);
+    named.insert(pair);
+    if (Help_Texts->Get_Group_Title(group, entry).empty()) missing.push_back(pair);
+  };
+  check(control.f_help_kind, control.f_help_section, control.f_help_index);
+  for (std::int32_t n = 1; n <= control.f_help_region_count; ++n) {
+    const THelp_Area_Region_Rec& region = control.f_help_regions[std::size_t(n)];
+    check(region.Kind, region.Section, region.Index);
+  }
+  for (std::int32_t n = 1; n <= control.f_child_count; ++n)
+    if (const TDisplay_Class* child = control.Child(n))
+      Colonies_Missing_Help(*child, missing, named);
+}
+
+TEST_F(Colonies_Game, EveryHelpEntryOfTheWindowItsViewsAndTheDialogIsWritten) {
+  ASSERT_NE(Help_Texts, nullptr);
+  std::vector<std::string> missing;
+  std::set<std::string> named;
+  TColonies_Window window(nullptr, nullptr);
+  for (std::uint16_t view = 1; view <= TColonies_Window::View_Count; ++view) {
+    Options().Colonies_Column_Set = view;
+    window.Setup_Columns();
+    Colonies_Missing_Help(window, missing, named);
+  }
+  TColony_Type_Dialog dialog(nullptr, nullptr);
+  dialog.Setup(Home_Planet_Id(1), 0);
+  Colonies_Missing_Help(dialog, missing, named);
+  EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+  // The window's 19, the 39 column headings and the dialog's heading.
+  EXPECT_GE(named.size(), 19u + 39u + 1u);
 }
 
 }  // namespace
