@@ -726,6 +726,10 @@ def ui_sheets(content):
                     "factory", "crate", "drop", "bolt", "star", "flag", "home", "orbit", "gear",
                     "heart", "skull", "wrench", "grid", "bars", "check", "cross", "up", "down",
                     "help", "info"]
+    # Icons 29 to 69: the colonies window's cargo, construction, population,
+    # orders and ability columns, then its three upkeep columns at 67 to 69.
+    header_icons += ["crate", "ship", "grid", "wrench", "play", "warn", "person", "bars",
+                     "heart", "up", "flag", "Re", "No", "star"] + ["Sp"] * 24 + ["Mi", "Or", "Ra"]
     return {
         "bmp_MiscBackgrounds.bmp": misc_backgrounds(),
         "bmp_TacticalGrid.bmp": tactical_grid(),
