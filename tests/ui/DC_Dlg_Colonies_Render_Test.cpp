@@ -1,7 +1,7 @@
 // The colonies window drawn on the real backend offscreen over a small game
 // from the shipped content: a page of view 1 with medium pictures, sorted
-// by population so that its heading is pressed, against a reference
-// picture.
+// by population with the mouse held down on its heading, against a
+// reference picture.
 #include <gtest/gtest.h>
 
 #include "core/Global.h"
@@ -49,6 +49,12 @@ TEST_F(Colonies_Render, AViewOnePageWithMediumPicturesAndAPressedSortColumn) {
     window.Set_Visible(true);
     TDC_List_And_Header& list = window.List();
     ASSERT_GE(list.f_list->Get_Item_Count(), 5) << "the home planet and the four colonies";
+    // The mouse held down on the population heading.
+    TDC_Header_Bar& header = *list.f_header;
+    ASSERT_EQ(header.Get_Column_Id(6), 7);
+    Display_Object->f_mouse_x = header.Get_Column_Left(6) + 10;
+    Display_Object->f_mouse_y = header.f_top + 5;
+    header.f_left_pressed = true;
     framework.dx->ClearViewport(0xFF000000u);
     window.Drawpage();
     framework.dx->Flip3D();
