@@ -113,6 +113,7 @@ class TEmpire_Options {
   // Kept but not stored.
   std::int32_t Ships_Transient_Value = 0;
   std::int32_t Research_Transient_Value = 0;
+  std::int32_t Colonies_Transient_Value = 0;
   std::int32_t Queues_Transient_Value = 0;
   float Log_Scroll_Position = 0;  // not copied either
 

@@ -89,6 +89,19 @@ def list_edit_dialog():
     return c
 
 
+def select_colony_type_dialog():
+    """The colony type dialog: a bed for the planet's top panel, the header
+    strip over the name list, the name slot and the button beds."""
+    c = _dialog(536, 546, 45, 182)
+    _well(c, 19, 40, 497, 136)
+    c.fill(23, 181, 490, 24, shade(BODY, 80))
+    _well(c, 21, 207, 495, 245)
+    _well(c, 195, 454, 316, 23, SLOT)
+    for x in (308, 410):
+        _button_bed(c, x, 485)
+    return c
+
+
 def load_save_generic_dialog():
     """The file dialog: a header strip over the file list with a rule
     before the date column, the name slot beside its label and the button
@@ -139,6 +152,7 @@ def dialog_pictures():
         "Dlg_List.bmp": list_dialog(),
         "Dlg_List_Edit.bmp": list_edit_dialog(),
         "Dlg_Select_List.bmp": list_edit_dialog(),
+        "Dlg_Select_Colony_Type.bmp": select_colony_type_dialog(),
         "Dlg_LoadSave_Generic.bmp": load_save_generic_dialog(),
         "Dlg_Change_Order.bmp": change_order_dialog(),
         "Dlg_Report_Frame.bmp": report_frame(),

@@ -3,7 +3,8 @@
 background of 1024 x 768 (a steel-blue body, a title tab over the drag
 strip at the top left, a sunken work area, the right-hand panel column and a
 bed for the two bottom buttons), the construction queues window's
-background (the plain one with its statistics boxes), the construction
+background (the plain one with its statistics boxes), the colonies window's
+(the plain one with its three statistics boxes), the construction
 queue set window's background (the plain one with its object panel and two
 list wells), the research window's background (the plain one with the
 hovered area's panel, the strip of what it leads to and the list bed), its
@@ -65,6 +66,19 @@ def construction_queues_window():
     c.bevel(20, 40, 292, 58, PANEL, WELL_EDGE, BODY_DARK)
     c.bevel(20, 148, 292, 92, PANEL, WELL_EDGE, BODY_DARK)
     c.fill(26, 190, 280, 1, WELL_EDGE)
+    c.frame(18, 247, 757, 472, shade(TRIM, 45))
+    return c
+
+
+def colonies_window():
+    """The plain window with the statistics panel's three sunken boxes (the
+    counts, research and intelligence, the resources by kind) and a bed for
+    the list."""
+    c = plain_window()
+    c.bevel(20, 40, 292, 68, PANEL, WELL_EDGE, BODY_DARK)
+    c.bevel(20, 113, 292, 42, PANEL, WELL_EDGE, BODY_DARK)
+    c.bevel(20, 156, 292, 84, PANEL, WELL_EDGE, BODY_DARK)
+    c.fill(26, 194, 280, 1, WELL_EDGE)
     c.frame(18, 247, 757, 472, shade(TRIM, 45))
     return c
 
@@ -265,6 +279,7 @@ def window_pictures():
     pictures = {
         "Dlg_Window_Plain.bmp": plain_window(),
         "Dlg_Combat_Strategic.bmp": combat_strategic_window(),
+        "Dlg_Colonies.bmp": colonies_window(),
         "Dlg_ConstructionQueues.bmp": construction_queues_window(),
         "Dlg_ConstructionQueueSet.bmp": construction_queue_set_window(),
         "Dlg_Research.bmp": research_window(),

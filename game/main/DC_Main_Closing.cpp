@@ -14,6 +14,7 @@
 #include "gamedata/Datafile_ScenarioSettings.h"
 #include "media/Display_Object.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "turn/ExecuteOrders_AfterLocal.h"
 #include "turn/GameOptions.h"
 #include "turn/Master_StateMachine.h"
 #include "ui/toolkit/DC_Dlg_List.h"
@@ -287,6 +288,10 @@ void TDC_Main::Close_Table_Window(const std::string& name) {
     if (a.Answer == 1) Turn_Off_Combat_Mode();
     if (a.Answer == 2) Turn_Off_Ground_Combat_Mode();
     Set_Busy(false);
+  } else if (name == "Dlg Select Colony Type") {
+    Set_Busy(false);
+    // Opened by a colonisation (mode 1), it completes it with the name.
+    if (a.Answer == 2 && a.Value_1 == 1) Resume_Colonization_After_Dialog(a.Text_1);
   } else if (name == "Dlg Empire Options") {
     Set_Busy(false);
     Ship_List_Refresh();

@@ -3,6 +3,9 @@
 #include "game/main/DC_Main_Host.h"
 
 #include "combat_model/Combat_Background.h"
+#include "core/Global.h"
+#include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObj.h"
 #include "game/main/DC_Main.h"
 #include "game/main/DC_Main_Window_Table.h"
 #include "gamedata/Datafile_ScenarioSettings.h"
@@ -12,6 +15,7 @@
 namespace {
 
 const std::string Combat_Start_Window = "Dlg Combat Start";
+const std::string Colony_Type_Window = "Dlg Select Colony Type";
 
 }  // namespace
 
@@ -254,4 +258,16 @@ void TDC_Main_Host::Launch_Combat_Start_Dlg(std::int32_t system, std::int32_t se
     return;
   }
   Background_Combat_Running = ::Start_Background_Space_Combat(system, sector, false, false);
+}
+
+bool TDC_Main_Host::Open_Colony_Type_Window(std::int32_t planet_id) {
+  TDC_Main* screen = Main_Screen();
+  const TSpace_Object* planet =
+      Space_Object_List ? Space_Object_List->Get_Object_By_ID(planet_id) : nullptr;
+  if (!screen || !planet || screen->Window_Open(Colony_Type_Window) ||
+      !Find_Main_Window(Colony_Type_Window))
+    return false;
+  Current_System_Number = planet->System;
+  Current_Sector_Number = planet->Sector;
+  return screen->Launch_Dlg_With(Colony_Type_Window, {{planet_id, 1}, {}});
 }

@@ -61,6 +61,9 @@ class TDC_Main_Host : public TGame_Display_Host {
   bool Start_Background_Ground_Combat(std::int32_t system, std::int32_t sector,
                                       std::int32_t planet_id, bool all_computer) override;
   bool Show_Ground_Combat(std::int32_t planet_id) override;
+  // The main screen shows the planet's system and opens the colony type
+  // dialog on it for a colonisation.
+  bool Open_Colony_Type_Window(std::int32_t planet_id) override;
   void Launch_Combat_Start_Dlg(std::int32_t system, std::int32_t sector) override;
 };
 

@@ -8,9 +8,11 @@
 #include "game/main/DC_Main_Queue_Set_Window.h"
 #include "game/main/Order_Entry.h"
 #include "ui/toolkit/Display_Class.h"
+#include "ui/windows/management/DC_Dlg_Colonies.h"
 #include "ui/windows/management/DC_Dlg_Construction_Queues.h"
 #include "ui/windows/management/DC_Dlg_Fleet_Transfer.h"
 #include "ui/windows/management/DC_Dlg_Research.h"
+#include "ui/windows/management/DC_Dlg_Select_Colony_Type.h"
 #include "ui/windows/management/DC_Dlg_Ships.h"
 
 namespace {
@@ -33,6 +35,47 @@ TDC_Main_Window_Factory Construction_Queues_Factory() {
     return window;
   };
 }
+
+// The colonies window gives its scrap orders through the main screen's
+// order entry.
+TDC_Main_Window_Factory Colonies_Factory() {
+  return [](TXDirectX* direct_x, THost_Form* main_form) -> std::unique_ptr<TDisplay_Class> {
+    auto window = std::make_unique<TDC_Dlg_Colonies>(direct_x, main_form);
+    window->f_on_scrap_order = [](std::int32_t object, const TLongintList& ids) {
+      if (TDC_Main* screen = Main_Screen())
+        screen->Order_Entry().TactGameCommands_Set_Order_Option_List_Items(
+            object, ids, TDC_Dlg_Colonies::Scrap_Order_Kind);
+    };
+    return window;
+  };
+}
+
+// The colony type dialog is opened on a planet (first value) in a mode
+// (second value, 0 when missing); it answers 2 when accepted, 1 otherwise,
+// the mode as its first value and the chosen name as its first text.
+class TMain_Table_Colony_Type : public TDC_Dlg_Select_Colony_Type, public TDC_Main_Window {
+ public:
+  using TDC_Dlg_Select_Colony_Type::TDC_Dlg_Select_Colony_Type;
+  void Setup_Opening(const TDC_Main_Window_Opening& opening) override {
+    const std::vector<std::int32_t>& v = opening.Values;
+    Setup(v.empty() ? 0 : v[0], std::uint8_t(v.size() > 1 ? v[1] : 0));
+  }
+  std::int32_t Answer() const override { return m_result().Accepted ? 2 : 1; }
+  std::int32_t Answer_Value(int n) const override { return n == 1 ? m_result().Mode : 0; }
+  std::string Answer_Text(int n) const override { return n == 1 ? m_result().Name : std::string(); }
+
+ private:
+  struct TResult {
+    bool Accepted = false;
+    std::string Name;
+    std::uint8_t Mode = 0;
+  };
+  TResult m_result() const {
+    TResult result;
+    Get_Result(result.Accepted, result.Name, result.Mode);
+    return result;
+  }
+};
 
 // The research window opened on behalf of the event log (a first value
 // other than 0) answers 1 as its first value, and the log opens again.
@@ -76,6 +119,7 @@ void Register_Main_Windows() {
   Register_Setup_Windows();
   Register_Combat_Windows();
   Register_Construction_Queue_Set_Window();
+  Register_Main_Window(TDC_Dlg_Colonies::Window_Name, Colonies_Factory());
   Register_Main_Window(TDC_Dlg_Construction_Queues::Window_Name, Construction_Queues_Factory());
   Register_Main_Window(TDC_Dlg_Fleet_Transfer::Window_Name,
                        [](TXDirectX* direct_x, THost_Form* main_form) {
@@ -90,5 +134,10 @@ void Register_Main_Windows() {
   Register_Main_Window(TDC_Dlg_Ships::Window_Name, [](TXDirectX* direct_x, THost_Form* main_form) {
     return std::unique_ptr<TDisplay_Class>(std::make_unique<TDC_Dlg_Ships>(direct_x, main_form));
   });
+  Register_Main_Window(TDC_Dlg_Select_Colony_Type::Window_Name,
+                       [](TXDirectX* direct_x, THost_Form* main_form) {
+                         return std::unique_ptr<TDisplay_Class>(
+                             std::make_unique<TMain_Table_Colony_Type>(direct_x, main_form));
+                       });
   Register_Log_Window();
 }

@@ -35,8 +35,10 @@
 #include "ui/toolkit/DC_Dlg_Report_Frame.h"
 #include "ui/toolkit/DC_Dlg_Text_Edit.h"
 #include "ui/toolkit/DC_Log_Entry_List.h"
+#include "ui/windows/management/DC_Dlg_Colonies.h"
 #include "ui/windows/management/DC_Dlg_Combat_Details.h"
 #include "ui/windows/management/DC_Dlg_Log.h"
+#include "ui/windows/management/DC_Dlg_Select_Colony_Type.h"
 #include "ui/windows/setup/DC_Dlg_Empire_Options.h"
 #include "ui/windows/setup/DC_Dlg_Finale.h"
 #include "ui/windows/setup/DC_Dlg_Game_Menu.h"
@@ -508,6 +510,37 @@ TEST_F(Main_Screen_Panels_Test, The_Event_Log_A_Turn_Opens_Closes_Without_A_Box)
   EXPECT_FALSE(screen->Is_Busy());
   Click_On(*Bar().f_buttons[TDC_Main_Button_Panel::End_Turn_Button]);
   EXPECT_EQ(Master_State_Machine->Get_Pending_State(), Master_State::Turn_Ended);
+}
+
+// The button bar's colonies button opens the colonies window; its close
+// button gives the screen back as it was; so does the colony type dialog.
+TEST_F(Main_Screen_Panels_Test, The_Colonies_Button_Opens_The_Colonies_Window_And_Its_Dialog) {
+  const std::vector<bool> shown = Panels_Shown();
+  int button = 0;
+  for (int n = 2; n < TDC_Main_Button_Panel::End_Turn_Button; ++n)
+    if (TDC_Main_Button_Panel::Button_Window(n) == TDC_Dlg_Colonies::Window_Name) button = n;
+  ASSERT_GT(button, 0);
+  Click_On(*Bar().f_buttons[std::size_t(button)]);
+  auto* colonies = dynamic_cast<TDC_Dlg_Colonies*>(screen->Open_Window("Dlg Colonies"));
+  ASSERT_NE(colonies, nullptr);
+  Click_On(*colonies->f_bottom_buttons[2]);
+  EXPECT_FALSE(screen->Window_Open("Dlg Colonies"));
+  EXPECT_FALSE(screen->Is_Busy());
+  EXPECT_EQ(Panels_Shown(), shown);
+
+  // Order kind 79 opens the dialog on the selected object; without one it
+  // shows no planet and closes with OK all the same.
+  ASSERT_TRUE(screen->Launch_Dlg_With("Dlg Select Colony Type", {{0}, {}}));
+  auto* dialog =
+      dynamic_cast<TDC_Dlg_Select_Colony_Type*>(screen->Open_Window("Dlg Select Colony Type"));
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->Planet_Panel(), nullptr);
+  dialog->Edit_Box().Set_Text(" Frontier ");
+  dialog->Button_Clicked(TDC_Dlg_Select_Colony_Type::Accept_Button_Name);
+  screen->m_Kill_Any_Dead_Controls();
+  EXPECT_FALSE(screen->Window_Open("Dlg Select Colony Type"));
+  EXPECT_EQ(Panels_Shown(), shown);
+  EXPECT_FALSE(screen->Is_Busy());
 }
 
 // A combat display that takes every entry and remembers the last.
