@@ -13,6 +13,7 @@
 #include "gamedata/Datafile_ScenarioSettings.h"
 #include "media/Display_Object.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "turn/Execordr_Loop.h"
 #include "turn/GameOptions.h"
 #include "turn/Master_StateMachine.h"
 #include "ui/toolkit/DC_Dlg_List.h"
@@ -282,6 +283,10 @@ void TDC_Main::Close_Table_Window(const std::string& name) {
     if (a.Answer == 1) Turn_Off_Combat_Mode();
     if (a.Answer == 2) Turn_Off_Ground_Combat_Mode();
     Set_Busy(false);
+  } else if (name == "Dlg Planets") {
+    Set_Busy(false);
+    // Turn by turn a colony ship sent from the window sets off at once.
+    if (a.Answer > 0 && Game_Options && Game_Options->f_turn_based) Execute_Orders(a.Answer);
   } else if (name == "Dlg Empire Options") {
     Set_Busy(false);
     Ship_List_Refresh();

@@ -9,7 +9,9 @@
 #include "game/main/Order_Entry.h"
 #include "ui/toolkit/Display_Class.h"
 #include "ui/windows/management/DC_Dlg_Construction_Queues.h"
+#include "ui/windows/management/DC_Dlg_Planets.h"
 #include "ui/windows/management/DC_Dlg_Research.h"
+#include "ui/windows/management/DC_Dlg_Systems.h"
 
 namespace {
 
@@ -43,6 +45,13 @@ class TMain_Table_Research : public TDC_Dlg_Research, public TDC_Main_Window {
   std::int32_t Answer_Value(int n) const override { return n == 1 ? Return_To_Log() : 0; }
 };
 
+// The planets window answers the ship it sent to colonise, 0 none.
+class TMain_Table_Planets : public TDC_Dlg_Planets, public TDC_Main_Window {
+ public:
+  using TDC_Dlg_Planets::TDC_Dlg_Planets;
+  std::int32_t Answer() const override { return Sent_Ship(); }
+};
+
 }  // namespace
 
 void Register_Main_Window(const std::string& name, TDC_Main_Window_Factory factory) {
@@ -68,4 +77,13 @@ void Register_Main_Windows() {
                              std::make_unique<TMain_Table_Research>(direct_x, main_form));
                        });
   Register_Log_Window();
+  Register_Main_Window(TDC_Dlg_Planets::Window_Name,
+                       [](TXDirectX* direct_x, THost_Form* main_form) {
+                         return std::unique_ptr<TDisplay_Class>(
+                             std::make_unique<TMain_Table_Planets>(direct_x, main_form));
+                       });
+  Register_Main_Window(TDC_Dlg_Systems::Window_Name, [](TXDirectX* direct_x,
+                                                        THost_Form* main_form) {
+    return std::unique_ptr<TDisplay_Class>(std::make_unique<TDC_Dlg_Systems>(direct_x, main_form));
+  });
 }
