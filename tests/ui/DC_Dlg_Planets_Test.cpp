@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "core/Global.h"
 #include "empire/Empire.h"
@@ -20,6 +21,7 @@
 #include "galaxy/SpaceObject_Planet.h"
 #include "galaxy/SpaceObject_Ship.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "gamedata/Datafile_HelpText.h"
 #include "rules/Abilities_Base.h"
 #include "support/Shipped_Game.h"
 #include "turn/GameOptions.h"
@@ -287,6 +289,36 @@ TEST_F(Planets_Game, OpeningSortingAndScrollingAsEachEmpireChangesNoSavedGame) {
     Empire_List->Get_Empire(e)->Get_Options().Assign(kept[std::size_t(e - 1)]);
   Current_Empire_Number = 1;
   EXPECT_TRUE(saved("planets_after.gam") == before) << "the saved game changed";
+}
+
+// Every help entry a control or help region of the window names, as
+// "group/entry", that the help texts do not hold.
+void Planets_Missing_Help(const TDisplay_Class& control, std::vector<std::string>& missing,
+                          std::set<std::string>& named) {
+  auto check = [&](std::int32_t kind, std::int32_t group, std::int32_t entry) {
+    if (kind != 1 || group <= 0) return;
+    const std::string pair = std::to_string(group) + "/" + std::to_string(entry);
+    named.insert(pair);
+    if (Help_Texts->Get_Group_Title(group, entry).empty()) missing.push_back(pair);
+  };
+  check(control.f_help_kind, control.f_help_section, control.f_help_index);
+  for (std::int32_t n = 1; n <= control.f_help_region_count; ++n) {
+    const THelp_Area_Region_Rec& region = control.f_help_regions[std::size_t(n)];
+    check(region.Kind, region.Section, region.Index);
+  }
+  for (std::int32_t n = 1; n <= control.f_child_count; ++n)
+    if (const TDisplay_Class* child = control.Child(n))
+      Planets_Missing_Help(*child, missing, named);
+}
+
+TEST_F(Planets_Game, EveryHelpEntryOfTheWindowIsWritten) {
+  ASSERT_NE(Help_Texts, nullptr);
+  std::vector<std::string> missing;
+  std::set<std::string> named;
+  TPlanets_Window window(nullptr, nullptr);
+  Planets_Missing_Help(window, missing, named);
+  EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+  EXPECT_GE(named.size(), 12u);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "gamedata/Datafile_HelpText.h"
 #include "support/Shipped_Game.h"
 #include "turn/Execordr_Loop.h"
 #include "turn/GameSaveLoad.h"
@@ -228,6 +229,36 @@ TEST_F(Systems_Game, OpeningSortingAndScrollingAsEachEmpireChangesNoSavedGame) {
     Empire_List->Get_Empire(e)->Get_Options().Assign(kept[std::size_t(e - 1)]);
   Current_Empire_Number = 1;
   EXPECT_TRUE(saved("systems_after.gam") == before) << "the saved game changed";
+}
+
+// Every help entry a control or help region of the window names, as
+// "group/entry", that the help texts do not hold.
+void Systems_Missing_Help(const TDisplay_Class& control, std::vector<std::string>& missing,
+                          std::set<std::string>& named) {
+  auto check = [&](std::int32_t kind, std::int32_t group, std::int32_t entry) {
+    if (kind != 1 || group <= 0) return;
+    const std::string pair = std::to_string(group) + "/" + std::to_string(entry);
+    named.insert(pair);
+    if (Help_Texts->Get_Group_Title(group, entry).empty()) missing.push_back(pair);
+  };
+  check(control.f_help_kind, control.f_help_section, control.f_help_index);
+  for (std::int32_t n = 1; n <= control.f_help_region_count; ++n) {
+    const THelp_Area_Region_Rec& region = control.f_help_regions[std::size_t(n)];
+    check(region.Kind, region.Section, region.Index);
+  }
+  for (std::int32_t n = 1; n <= control.f_child_count; ++n)
+    if (const TDisplay_Class* child = control.Child(n))
+      Systems_Missing_Help(*child, missing, named);
+}
+
+TEST_F(Systems_Game, EveryHelpEntryOfTheWindowIsWritten) {
+  ASSERT_NE(Help_Texts, nullptr);
+  std::vector<std::string> missing;
+  std::set<std::string> named;
+  TSystems_Window window(nullptr, nullptr);
+  Systems_Missing_Help(window, missing, named);
+  EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+  EXPECT_GE(named.size(), 12u);
 }
 
 }  // namespace

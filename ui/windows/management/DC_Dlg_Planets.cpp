@@ -89,8 +89,9 @@ void TDC_Dlg_Planets::m_setup_frame() {
   Set_Bottom_Button_Help(2, 1, Help_Group, 26, std::string(), 0);
   Set_Map_Help(1, Help_Group, 3, std::string(), 0);
   Set_Map_Button_Help(1, Help_Group, 5, std::string(), 0);
+  // The statistics follow the close button's entry 26.
   for (std::int32_t n = 0; n < 10; ++n)
-    Add_Help_Area_Region(1, Help_Group, 26 + n, std::string(), 0, 23, Planets_Stat_Tops[n], 289,
+    Add_Help_Area_Region(1, Help_Group, 27 + n, std::string(), 0, 23, Planets_Stat_Tops[n], 289,
                          12);
   Hide_Panel_Buttons_1_To_7();
   for (const TPlanets_Panel_Button& b : Planets_Panel_Buttons) {
