@@ -66,6 +66,26 @@ def construction_queues_window():
     return c
 
 
+def planets_window():
+    """The plain window with the statistics panel's sunken box (what is
+    known of the planets, then the colony ships) and a bed for the list."""
+    c = plain_window()
+    c.bevel(20, 40, 292, 145, PANEL, WELL_EDGE, BODY_DARK)
+    c.fill(26, 151, 280, 1, WELL_EDGE)
+    c.frame(18, 247, 757, 472, shade(TRIM, 45))
+    return c
+
+
+def systems_window():
+    """The plain window with the statistics panel's sunken box (the
+    systems, then what lies in the explored ones) and a bed for the list."""
+    c = plain_window()
+    c.bevel(20, 40, 292, 112, PANEL, WELL_EDGE, BODY_DARK)
+    c.fill(26, 85, 280, 1, WELL_EDGE)
+    c.frame(18, 247, 757, 472, shade(TRIM, 45))
+    return c
+
+
 def construction_queue_set_window():
     """The plain window with the object panel at the top left, the bars
     above both lists and the two list wells."""
@@ -218,6 +238,8 @@ def window_pictures():
         "Dlg_Window_Plain.bmp": plain_window(),
         "Dlg_ConstructionQueues.bmp": construction_queues_window(),
         "Dlg_ConstructionQueueSet.bmp": construction_queue_set_window(),
+        "Dlg_Planets.bmp": planets_window(),
+        "Dlg_Systems.bmp": systems_window(),
         "Dlg_Research.bmp": research_window(),
         "Dlg_SaveGame.bmp": save_game_window(),
         "Dlg_Empire_Options.bmp": empire_options_window(),
