@@ -725,7 +725,12 @@ def ui_sheets(content):
     header_icons = ["planet", "ship", "person", "coin", "flask", "eye", "shield", "target",
                     "factory", "crate", "drop", "bolt", "star", "flag", "home", "orbit", "gear",
                     "heart", "skull", "wrench", "grid", "bars", "check", "cross", "up", "down",
-                    "help", "info"]
+                    "help", "info",
+                    # 29 to 45, then the systems window's abilities (46, 47),
+                    # supply and ordnance (48, 49) and construction (50 to 52).
+                    "plus", "minus", "stop", "play", "pause", "warn", "left", "right", "bars",
+                    "coin", "eye", "flag", "ship", "person", "home", "heart", "crate",
+                    "star", "grid", "crate", "target", "wrench", "factory", "gear"]
     return {
         "bmp_MiscBackgrounds.bmp": misc_backgrounds(),
         "bmp_TacticalGrid.bmp": tactical_grid(),
