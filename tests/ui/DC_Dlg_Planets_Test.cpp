@@ -258,6 +258,13 @@ TEST_F(Planets_Game, WithNoIdleColonyShipTheSendButtonIsDisabled) {
   Colony_Ship(Home->Sector);
   TPlanets_Window with_ship(nullptr, nullptr);
   EXPECT_TRUE(with_ship.Panel_Button(TPlanets_Window::Send_Button)->f_enabled);
+  // Sending the last idle ship with simultaneous orders disables it.
+  const TSpace_Object* planet = Free_Home_Planet();
+  ASSERT_NE(planet, nullptr);
+  Select(with_ship, planet->Id);
+  with_ship.Send_Colony_Ship();
+  EXPECT_NE(with_ship.Sent_Ship(), 0);
+  EXPECT_FALSE(with_ship.Panel_Button(TPlanets_Window::Send_Button)->f_enabled);
 }
 
 // The window changes only its own options: with those put back, the save is
