@@ -168,6 +168,24 @@ TEST_F(Systems_Game, ObjectFilterEightListsOnlyOwnColoniesUnderEverySystem) {
   EXPECT_EQ(Options().Systems_Filter_2, 4);
 }
 
+// List mode 2 lists the systems the player watches now, mode 3 those with
+// a colony of the player: the home system in both, and no system without a
+// colony in mode 3.
+TEST_F(Systems_Game, TheListModesChooseDetectedAndColonisedSystems) {
+  for (std::uint8_t mode : {std::uint8_t(2), std::uint8_t(3)}) {
+    SCOPED_TRACE(int(mode));
+    Options().Systems_Filter_1 = mode;
+    TSystems_Window window(nullptr, nullptr);
+    std::vector<std::int32_t> systems;
+    for (const auto& [kind, id] : window.Shown_Rows())
+      if (kind == TSystems_Window::System_Report) systems.push_back(id);
+    EXPECT_NE(std::find(systems.begin(), systems.end(), Home->System), systems.end());
+    if (mode == 3)
+      for (std::int32_t id : systems)
+        EXPECT_TRUE(System_List->Get_System(id)->Has_Player_Colony(1));
+  }
+}
+
 TEST_F(Systems_Game, ThreePictureClicksBringBackLargePicturesAndOtherColumnsSortWithinSystems) {
   TSystems_Window window(nullptr, nullptr);
   const std::vector<std::uint8_t> sizes = {2, 3, 1};

@@ -81,7 +81,7 @@ std::string Systems_Lines(const std::vector<std::string>& lines) {
 bool Systems_Detected(TSystem& system, std::uint16_t player) {
   const TEmpire* empire = Empire_List ? Empire_List->Get_Empire(player) : nullptr;
   if (empire && empire->Sees_Everything()) return true;
-  for (std::int32_t index = 0; index <= Settings_Sector_Count(); ++index) {
+  for (std::int32_t index = 1; index <= Settings_Sector_Count(); ++index) {
     bool observed = false, in_radius = false;
     if (system.Get_Index_Detection_Level(index, player, observed, in_radius) > 0) return true;
   }
