@@ -251,6 +251,19 @@ TEST_F(Planets_Game, TurnByTurnTheWindowClosesOnceAShipIsSent) {
   EXPECT_TRUE(Order_Types(stopped).empty());
 }
 
+TEST_F(Planets_Game, GoToNeedsASelectedPlanetAndShowsItsPlace) {
+  TPlanets_Window window(nullptr, nullptr);
+  Current_System_Number = Current_Sector_Number = 0;
+  window.List().f_list->Set_Selected_Index(0);
+  window.Panel_Button_Clicked(TPlanets_Window::Go_To_Button);
+  EXPECT_FALSE(window.f_kill_object) << "no planet chosen";
+  Select(window, Home->Id);
+  window.Panel_Button_Clicked(TPlanets_Window::Go_To_Button);
+  EXPECT_EQ(Current_System_Number, Home->System);
+  EXPECT_EQ(Current_Sector_Number, Home->Sector);
+  EXPECT_TRUE(window.f_kill_object);
+}
+
 TEST_F(Planets_Game, WithNoIdleColonyShipTheSendButtonIsDisabled) {
   TPlanets_Window window(nullptr, nullptr);
   EXPECT_TRUE(window.Idle_Colony_Ships().empty());

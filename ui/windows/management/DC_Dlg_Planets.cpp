@@ -260,7 +260,11 @@ void TDC_Dlg_Planets::Panel_Button_Clicked(std::int32_t number) {
 }
 
 void TDC_Dlg_Planets::Go_To_Selected() {
-  const TSpace_Object* planet = Planets_Object(List().Get_Selected_Id());
+  Go_To_Planet(List().Get_Selected_Id());
+}
+
+void TDC_Dlg_Planets::Go_To_Planet(std::int32_t id) {
+  const TSpace_Object* planet = Planets_Object(id);
   if (!planet) return;
   Current_System_Number = planet->System;
   Current_Sector_Number = planet->Sector;
@@ -270,5 +274,5 @@ void TDC_Dlg_Planets::Go_To_Selected() {
 }
 
 void TDC_Dlg_Planets::Row_Double_Clicked(std::int32_t object_id) {
-  if (object_id > 0) Go_To_Selected();
+  if (object_id > 0) Go_To_Planet(object_id);
 }

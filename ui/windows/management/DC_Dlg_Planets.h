@@ -57,6 +57,8 @@ class TDC_Dlg_Planets : public TDC_Dlg_List_Window {
   // The idle ship nearest to the planet that can settle its type; 0 none.
   std::int32_t Nearest_Idle_Colony_Ship(const TSpace_Object& planet) const;
   void Go_To_Selected();
+  // Shows the planet on the main screen and closes the window.
+  void Go_To_Planet(std::int32_t id);
 
   // The table's columns, views, widths and settings.
   static TList_Window_Layout List_Layout();
