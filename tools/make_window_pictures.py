@@ -275,6 +275,26 @@ def list_extension(window_height):
     return c
 
 
+def planets_window():
+    """The plain window with the statistics panel's sunken box (what is
+    known of the planets, then the colony ships) and a bed for the list."""
+    c = plain_window()
+    c.bevel(20, 40, 292, 145, PANEL, WELL_EDGE, BODY_DARK)
+    c.fill(26, 151, 280, 1, WELL_EDGE)
+    c.frame(18, 247, 757, 472, shade(TRIM, 45))
+    return c
+
+
+def systems_window():
+    """The plain window with the statistics panel's sunken box (the
+    systems, then what lies in the explored ones) and a bed for the list."""
+    c = plain_window()
+    c.bevel(20, 40, 292, 112, PANEL, WELL_EDGE, BODY_DARK)
+    c.fill(26, 85, 280, 1, WELL_EDGE)
+    c.frame(18, 247, 757, 472, shade(TRIM, 45))
+    return c
+
+
 def window_pictures():
     pictures = {
         "Dlg_Window_Plain.bmp": plain_window(),
@@ -282,6 +302,8 @@ def window_pictures():
         "Dlg_Colonies.bmp": colonies_window(),
         "Dlg_ConstructionQueues.bmp": construction_queues_window(),
         "Dlg_ConstructionQueueSet.bmp": construction_queue_set_window(),
+        "Dlg_Planets.bmp": planets_window(),
+        "Dlg_Systems.bmp": systems_window(),
         "Dlg_Research.bmp": research_window(),
         "Dlg_SaveGame.bmp": save_game_window(),
         "Dlg_Empire_Options.bmp": empire_options_window(),

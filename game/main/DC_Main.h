@@ -505,6 +505,7 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   std::int32_t f_placement_piece = 0;
   std::int32_t f_system_info_count = 0;
   std::int32_t f_system_info_system = 0;
+  std::int32_t f_system_info_viewer = 0;  // twice the player, plus 1 when explored
   std::vector<std::string> f_system_info_lines;
   std::vector<std::uint8_t> f_system_info_first;
   std::vector<std::string> f_system_info_texts;

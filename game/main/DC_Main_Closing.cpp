@@ -14,6 +14,7 @@
 #include "gamedata/Datafile_ScenarioSettings.h"
 #include "media/Display_Object.h"
 #include "rules/Datafile_Main_Strings.h"
+#include "turn/Execordr_Loop.h"
 #include "turn/ExecuteOrders_AfterLocal.h"
 #include "turn/GameOptions.h"
 #include "turn/Master_StateMachine.h"
@@ -292,6 +293,10 @@ void TDC_Main::Close_Table_Window(const std::string& name) {
     Set_Busy(false);
     // Opened by a colonisation (mode 1), it completes it with the name.
     if (a.Answer == 2 && a.Value_1 == 1) Resume_Colonization_After_Dialog(a.Text_1);
+  } else if (name == "Dlg Planets") {
+    Set_Busy(false);
+    // Turn by turn a colony ship sent from the window sets off at once.
+    if (a.Answer > 0 && Game_Options && Game_Options->f_turn_based) Execute_Orders(a.Answer);
   } else if (name == "Dlg Empire Options") {
     Set_Busy(false);
     Ship_List_Refresh();

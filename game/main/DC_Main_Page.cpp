@@ -267,9 +267,17 @@ void TDC_Main::Draw_System_View_Page() {
       page.Centre(centre, bottom + 16, line);
     }
     if (mode == 0 && system && empire && Shows_System_Information(*empire)) {
-      if (f_system_info_system != Current_System_Number) {
-        f_system_info_texts.clear();
-        Rebuild_System_Info_Cache(Current_System_Number, 0);
+      // The texts follow the system's ability results and what the viewing
+      // player has explored.
+      const std::int32_t results =
+          system->Get_Ability_Cache_1().Count + system->Get_Ability_Cache_2().Count;
+      const std::int32_t viewer = 2 * Current_Empire_Number +
+                                  (system->Is_Explored_By_Player(Current_Empire_Number) ? 1 : 0);
+      if (f_system_info_system != Current_System_Number || f_system_info_count != results ||
+          f_system_info_viewer != viewer) {
+        f_system_info_viewer = viewer;
+        system->Get_Ability_Texts(Current_Empire_Number, 0, f_system_info_texts);
+        Rebuild_System_Info_Cache(Current_System_Number, results);
       }
       page.Font(23);
       page.At(left + 5, bottom + 2, Page_Text(31));

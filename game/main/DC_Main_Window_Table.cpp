@@ -11,9 +11,11 @@
 #include "ui/windows/management/DC_Dlg_Colonies.h"
 #include "ui/windows/management/DC_Dlg_Construction_Queues.h"
 #include "ui/windows/management/DC_Dlg_Fleet_Transfer.h"
+#include "ui/windows/management/DC_Dlg_Planets.h"
 #include "ui/windows/management/DC_Dlg_Research.h"
 #include "ui/windows/management/DC_Dlg_Select_Colony_Type.h"
 #include "ui/windows/management/DC_Dlg_Ships.h"
+#include "ui/windows/management/DC_Dlg_Systems.h"
 
 namespace {
 
@@ -99,7 +101,11 @@ class TMain_Table_Fleet_Transfer : public TDC_Dlg_Fleet_Transfer, public TDC_Mai
     };
     Setup(value(0), value(1), false, false, std::uint16_t(Current_Empire_Number));
   }
-};
+  // The planets window answers the ship it sent to colonise, 0 none.
+  class TMain_Table_Planets : public TDC_Dlg_Planets, public TDC_Main_Window {
+    using TDC_Dlg_Planets::TDC_Dlg_Planets;
+    std::int32_t Answer() const override { return Sent_Ship(); }
+  };
 
 }  // namespace
 
@@ -140,4 +146,13 @@ void Register_Main_Windows() {
                              std::make_unique<TMain_Table_Colony_Type>(direct_x, main_form));
                        });
   Register_Log_Window();
+  Register_Main_Window(TDC_Dlg_Planets::Window_Name,
+                       [](TXDirectX* direct_x, THost_Form* main_form) {
+                         return std::unique_ptr<TDisplay_Class>(
+                             std::make_unique<TMain_Table_Planets>(direct_x, main_form));
+                       });
+  Register_Main_Window(TDC_Dlg_Systems::Window_Name, [](TXDirectX* direct_x,
+                                                        THost_Form* main_form) {
+    return std::unique_ptr<TDisplay_Class>(std::make_unique<TDC_Dlg_Systems>(direct_x, main_form));
+  });
 }

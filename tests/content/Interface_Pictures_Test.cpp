@@ -112,6 +112,8 @@ const TSheet_Need Basic_Sheets[] = {
     {"ui/flag_GalacticNews.bmp", 244, 69},
     {"ui/bmp_TacticalGrid.bmp", 276, 204},
     {"ui/Dlg_ConstructionQueues.bmp", 1024, 768},
+    {"ui/Dlg_Planets.bmp", 1024, 768},
+    {"ui/Dlg_Systems.bmp", 1024, 768},
     {"ui/Dlg_Research.bmp", 1024, 768},
     {"ui/Dlg_Empire_Options.bmp", 1024, 768},
     {"ui/Buttons_Research_Slider.bmp", 206, 4 * 24},

@@ -337,6 +337,7 @@ void TDC_Dlg_List_Window::Setup_Popup_Menu() {
   for (std::int32_t f = 1; f <= std::int32_t(f_layout.Filter_Names.size()); ++f)
     menu.Add_Item(TDC_Popup_Menu::Kind_Radio, f_layout.Filter_Names[std::size_t(f - 1)],
                   f_first_filter_id + f - 1, f, 2, filter == f);
+  Add_Menu_Items(menu, f_first_filter_id + std::int32_t(f_layout.Filter_Names.size()));
 }
 
 void TDC_Dlg_List_Window::Show_Popup_Menu(std::int32_t x, std::int32_t y) {
@@ -353,6 +354,7 @@ void TDC_Dlg_List_Window::Show_Popup_Menu(std::int32_t x, std::int32_t y) {
   }
   if (!f_layout.Filter_Names.empty())
     f_popup->Check_Group_Item(2, f_first_filter_id + Filter() - 1);
+  Check_Menu_Items(*f_popup);
   f_popup->Set_Visible(true);
   Disable_Controls_For_Child();
 }
@@ -370,6 +372,8 @@ void TDC_Dlg_List_Window::Popup_Menu_Chosen(std::int32_t id, std::int32_t layout
   } else if (Options() && id >= f_first_filter_id && id < f_first_filter_id + filter_count) {
     Set_Filter(std::uint8_t(id - f_first_filter_id + 1));
     Load_List();
+  } else if (Options()) {
+    Menu_Item_Chosen(id);
   }
   Restore_Controls_After_Child();
 }

@@ -105,6 +105,12 @@ class TDC_Dlg_List_Window : public TDC_Dlg_Base_Main_Map {
   virtual void Row_Double_Clicked(std::int32_t) {}
   virtual void List_Mouse_Down(std::int32_t, std::int32_t, std::int32_t) {}
   virtual void List_Mouse_Up(std::int32_t, std::int32_t, std::int32_t) {}
+  // A second choice of the pop-up menu after the filters: its items from
+  // the id given, their ticks when the menu opens, and the choice of one
+  // (true when the id was one of them).
+  virtual void Add_Menu_Items(TDC_Popup_Menu&, std::int32_t) {}
+  virtual void Check_Menu_Items(TDC_Popup_Menu&) {}
+  virtual bool Menu_Item_Chosen(std::int32_t) { return false; }
 
   // ==== The table ====
   // Rebuilds every row, sorts them and scrolls back to the kept top row.
