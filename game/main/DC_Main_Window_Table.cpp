@@ -101,11 +101,14 @@ class TMain_Table_Fleet_Transfer : public TDC_Dlg_Fleet_Transfer, public TDC_Mai
     };
     Setup(value(0), value(1), false, false, std::uint16_t(Current_Empire_Number));
   }
-  // The planets window answers the ship it sent to colonise, 0 none.
-  class TMain_Table_Planets : public TDC_Dlg_Planets, public TDC_Main_Window {
-    using TDC_Dlg_Planets::TDC_Dlg_Planets;
-    std::int32_t Answer() const override { return Sent_Ship(); }
-  };
+};
+
+// The planets window answers the ship it sent to colonise, 0 none.
+class TMain_Table_Planets : public TDC_Dlg_Planets, public TDC_Main_Window {
+ public:
+  using TDC_Dlg_Planets::TDC_Dlg_Planets;
+  std::int32_t Answer() const override { return Sent_Ship(); }
+};
 
 }  // namespace
 
