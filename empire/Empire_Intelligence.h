@@ -39,6 +39,14 @@ class TEmpire_Intelligence {
   // 100 less the allocations on existing empires still in the game, never
   // below 0; an allocation on any other number is reset to 0 on the way.
   std::uint16_t Get_Unallocated_Percent();
+  // The target is an empire still in the game that the owner has met.
+  bool Is_Reachable(int target) const;
+  // 100 less the allocations on reachable targets, never below 0; the
+  // others count as 0 and are left as they are.
+  std::uint16_t Get_Reachable_Unallocated_Percent() const;
+  // Every target that is not reachable to 0, with the points gathered
+  // against it.
+  void Clear_Unreachable_Allocations();
   // Defence points and every target's focus, allocation and points to 0.
   void Reset();
   void Assign(const TEmpire_Intelligence& source);
@@ -78,7 +86,8 @@ class TEmpire_Intelligence {
   void Clear_Hostile_Activity();
   void Clear_Friendly_Activity();
   // The turn's share-out of the owner's intelligence points (stored amount
-  // 5, which ends at 0): what no target takes decays into defence, each
+  // 5, which ends at 0), after the shares on empires out of reach are
+  // cleared: what no target takes decays into defence, each
   // allocation adds to its target's points, and every other empire that is
   // hostile or friendly to the owner notices what is spent. The percentages
   // are the owner's offence and defence bonuses from its abilities.
