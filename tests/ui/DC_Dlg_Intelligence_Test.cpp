@@ -6,7 +6,11 @@
 // focus-area choice and the check on closing.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "core/Global.h"
+#include "core/Global_Random.h"
 #include "core/MachineOptions.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -14,7 +18,9 @@
 #include "empire/Empire_Options.h"
 #include "gamedata/Datafile_IntelFocusAreas.h"
 #include "support/Shipped_Game.h"
+#include "turn/GameSaveLoad.h"
 #include "ui/toolkit/DC_List.h"
+#include "ui/windows/management/DC_Dlg_Big_Quadrant_Map.h"
 #include "ui/windows/management/DC_Dlg_Intelligence.h"
 
 namespace {
@@ -162,6 +168,35 @@ TEST_F(Intelligence_Game, CloseNeedsAFocusForEveryShare) {
   EXPECT_EQ(window.Row(2)->Focus_Name, name);
   window.Press_Bottom_Button(TDC_Dlg_Base_Main::Cancel_Name);
   EXPECT_TRUE(window.f_kill_object);
+}
+
+// Opening and closing the intelligence window and the big map as each
+// empire, with a share on an empire out of reach, leaves the saved game as
+// it was.
+TEST_F(Intelligence_Game, ViewingAsEachEmpireChangesNoSavedGame) {
+  auto saved = [](const std::string& file) {
+    Set_Random_Seed(Get_Random_Seed());
+    std::string name = (Settings_Folder() / file).string();
+    EXPECT_TRUE(Save_Game(false, false, name, false, true, false));
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  Intelligence().Set_Allocation(4, 20);
+  Intelligence().Set_Target_Points(4, 75);
+  Intelligence().Set_Allocation(2, 30);
+  for (int e = 1; e <= Empire_List->Count(); ++e)
+    Empire_List->Get_Empire(e)->Get_Options().Intelligence_Setting = 1;
+  const std::string before = saved("intelligence_before.gam");
+  for (int e = 1; e <= Empire_List->Count(); ++e) {
+    Current_Empire_Number = e;
+    { TIntelligence_Window window(nullptr, nullptr); }
+    TDC_Dlg_Big_Quadrant_Map map(nullptr, nullptr);
+    map.Setup_Top_Right();
+    map.Draw_Control();
+  }
+  Current_Empire_Number = 1;
+  EXPECT_EQ(Intelligence().Get_Allocation(4), 20);
+  EXPECT_TRUE(saved("intelligence_after.gam") == before) << "the saved game changed";
 }
 
 }  // namespace
