@@ -217,7 +217,6 @@ void Notice_Activity(const TEmpire& spender, int target, double points) {
 }  // namespace
 
 void TEmpire_Intelligence::Update(double offence_percent, double defence_percent) {
-  Clear_Unreachable_Allocations();
   const double points = m_empire.Stored_Amounts[5];
   Display_Factor = static_cast<float>(Random_Integer(0, 4) / 10.0 + 0.8);
   Defence_Points = std::trunc(Defence_Points * 0.8);

@@ -86,8 +86,7 @@ class TEmpire_Intelligence {
   void Clear_Hostile_Activity();
   void Clear_Friendly_Activity();
   // The turn's share-out of the owner's intelligence points (stored amount
-  // 5, which ends at 0), after the shares on empires out of reach are
-  // cleared: what no target takes decays into defence, each
+  // 5, which ends at 0): what no target takes decays into defence, each
   // allocation adds to its target's points, and every other empire that is
   // hostile or friendly to the owner notices what is spent. The percentages
   // are the owner's offence and defence bonuses from its abilities.

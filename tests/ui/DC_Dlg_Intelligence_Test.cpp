@@ -18,6 +18,7 @@
 #include "empire/Empire_Options.h"
 #include "gamedata/Datafile_IntelFocusAreas.h"
 #include "support/Shipped_Game.h"
+#include "turn/EndTurn_Empire.h"
 #include "turn/GameSaveLoad.h"
 #include "ui/toolkit/DC_List.h"
 #include "ui/windows/management/DC_Dlg_Big_Quadrant_Map.h"
@@ -144,10 +145,10 @@ TEST_F(Intelligence_Game, SharesOutOfReachShowAsNothingAndTheTurnClearsThem) {
   EXPECT_EQ(Intelligence().Get_Allocation(4), 20) << "looking changes nothing";
   EXPECT_EQ(Intelligence().Get_Target_Points(4), 75);
   Empire().Stored_Amounts[5] = 100;
-  Intelligence().Update(0, 0);
+  End_Turn_Execute_All_Intelligence();
   EXPECT_EQ(Intelligence().Get_Allocation(4), 0);
   EXPECT_EQ(Intelligence().Get_Target_Points(4), 0);
-  EXPECT_EQ(Intelligence().Get_Target_Points(2), 30);
+  EXPECT_EQ(Intelligence().Get_Allocation(2), 30);
 }
 
 TEST_F(Intelligence_Game, CloseNeedsAFocusForEveryShare) {
