@@ -47,6 +47,24 @@ std::uint16_t TEmpire_Intelligence::Get_Unallocated_Percent() {
   return static_cast<std::uint16_t>(std::max(left, 0));
 }
 
+bool TEmpire_Intelligence::Is_Reachable(int target) const {
+  const TEmpire* empire = Empire_List ? Empire_List->Get_Empire(target) : nullptr;
+  return empire && !empire->Eliminated && target != m_empire.Id &&
+         m_empire.Get_Political_Status().Has_Contact_With(Political_Target_Empire, target);
+}
+
+std::uint16_t TEmpire_Intelligence::Get_Reachable_Unallocated_Percent() const {
+  int left = Get_Percent_Total();
+  for (int target = 1; target <= Intelligence_Target_Count; ++target)
+    if (Is_Reachable(target)) left -= Allocation[target];
+  return static_cast<std::uint16_t>(std::max(left, 0));
+}
+
+void TEmpire_Intelligence::Clear_Unreachable_Allocations() {
+  for (int target = 1; target <= Intelligence_Target_Count; ++target)
+    if (Allocation[target] != 0 && !Is_Reachable(target)) Set_Allocation(target, 0);
+}
+
 void TEmpire_Intelligence::Reset() {
   Defence_Points = 0;
   Focus.fill(0);

@@ -39,6 +39,14 @@ class TEmpire_Intelligence {
   // 100 less the allocations on existing empires still in the game, never
   // below 0; an allocation on any other number is reset to 0 on the way.
   std::uint16_t Get_Unallocated_Percent();
+  // The target is an empire still in the game that the owner has met.
+  bool Is_Reachable(int target) const;
+  // 100 less the allocations on reachable targets, never below 0; the
+  // others count as 0 and are left as they are.
+  std::uint16_t Get_Reachable_Unallocated_Percent() const;
+  // Every target that is not reachable to 0, with the points gathered
+  // against it.
+  void Clear_Unreachable_Allocations();
   // Defence points and every target's focus, allocation and points to 0.
   void Reset();
   void Assign(const TEmpire_Intelligence& source);

@@ -126,6 +126,39 @@ def research_window():
     return c
 
 
+def intelligence_window():
+    """The plain window with the statistics panel, the strip over the list
+    with the unassigned box, the column heads, the list bed and the total
+    box."""
+    c = plain_window()
+    c.bevel(20, 42, 292, 186, PANEL, WELL_EDGE, BODY_DARK)
+    for y in (58, 100, 142):
+        c.fill(26, y, 280, 1, WELL_EDGE)
+    c.bevel(21, 246, 625, 23, TAB, TRIM, BODY_DARK)
+    c.bevel(689, 246, 41, 23, PANEL, WELL_EDGE, BODY_DARK)
+    for left, width in ((21, 287), (309, 232), (542, 230)):
+        c.bevel(left, 270, width, 23, TAB, TRIM, BODY_DARK)
+    c.frame(21, 294, 752, 426, shade(TRIM, 45))
+    c.bevel(393, 721, 379, 23, PANEL, WELL_EDGE, BODY_DARK)
+    return c
+
+
+def galaxy_map_window(top_right):
+    """The big map's frame: the map well where the map is drawn and the
+    strip that holds the buttons, below the map in the top-right layout and
+    above it in the bottom-left one."""
+    c = Canvas(852, 654, BODY)
+    c.bevel(0, 0, 852, 654, BODY, BODY_LIGHT, BODY_DARK)
+    c.frame(3, 3, 846, 648, shade(TRIM, 55))
+    if top_right:
+        _well(c, 14, 9, 825, 609)
+        c.frame(14, 622, 825, 28, shade(TRIM, 45))
+    else:
+        _well(c, 12, 33, 825, 609)
+        c.frame(12, 3, 825, 28, shade(TRIM, 45))
+    return c
+
+
 def empire_options_window():
     """The plain window with the summary panel (the flag's well, the name
     strip and the eight summary rows), the bars over the categories list and
@@ -305,6 +338,9 @@ def window_pictures():
         "Dlg_Planets.bmp": planets_window(),
         "Dlg_Systems.bmp": systems_window(),
         "Dlg_Research.bmp": research_window(),
+        "Dlg_Intelligence.bmp": intelligence_window(),
+        "Dlg_GalaxyMap_TopRight.bmp": galaxy_map_window(True),
+        "Dlg_GalaxyMap_BottomLeft.bmp": galaxy_map_window(False),
         "Dlg_SaveGame.bmp": save_game_window(),
         "Dlg_Empire_Options.bmp": empire_options_window(),
         "Buttons_Research_Slider.bmp": research_slider(),

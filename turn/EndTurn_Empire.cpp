@@ -140,6 +140,7 @@ void End_Turn_Execute_All_Intelligence() {
   for (int id = 1; id <= Empire_List->Count(); ++id) {
     TEmpire* empire = Empire_List->Get_Empire(id);
     if (!empire) continue;
+    empire->Get_Intelligence().Clear_Unreachable_Allocations();
     if (Intelligence_Allowed(*empire))
       empire->Get_Intelligence().Update(
           Empire_Ability_Total(*empire, Intelligence_Offence_Ability),

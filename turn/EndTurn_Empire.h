@@ -24,6 +24,7 @@ void End_Turn_Clear_Last_Move_Loc(std::uint16_t id);
 // option's number of turns.
 void End_Turn_Prune_Event_Log(std::uint16_t id, TEmpire& empire);
 // Every empire's intelligence counters start the turn afresh, then each
-// spends its intelligence points (or loses them where its treaties bar
+// drops its shares on empires it has not met or that are out of the game
+// and spends its intelligence points (or loses them where its treaties bar
 // intelligence), then the intelligence script runs.
 void End_Turn_Execute_All_Intelligence();

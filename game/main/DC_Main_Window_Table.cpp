@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "empire/Empire_Intelligence.h"
 #include "game/main/DC_Main.h"
 #include "game/main/DC_Main_Log_Window.h"
 #include "game/main/DC_Main_Queue_Set_Window.h"
@@ -11,6 +12,7 @@
 #include "ui/windows/management/DC_Dlg_Colonies.h"
 #include "ui/windows/management/DC_Dlg_Construction_Queues.h"
 #include "ui/windows/management/DC_Dlg_Fleet_Transfer.h"
+#include "ui/windows/management/DC_Dlg_Intelligence.h"
 #include "ui/windows/management/DC_Dlg_Planets.h"
 #include "ui/windows/management/DC_Dlg_Research.h"
 #include "ui/windows/management/DC_Dlg_Select_Colony_Type.h"
@@ -110,6 +112,17 @@ class TMain_Table_Planets : public TDC_Dlg_Planets, public TDC_Main_Window {
   std::int32_t Answer() const override { return Sent_Ship(); }
 };
 
+// The intelligence window likewise, opened only while the game has
+// intelligence on.
+class TMain_Table_Intelligence : public TDC_Dlg_Intelligence, public TDC_Main_Window {
+ public:
+  using TDC_Dlg_Intelligence::TDC_Dlg_Intelligence;
+  void Setup_Opening(const TDC_Main_Window_Opening& opening) override {
+    if (!opening.Values.empty()) Set_Opened_From_Log(opening.Values.front() != 0);
+  }
+  std::int32_t Answer_Value(int n) const override { return n == 1 && Opened_From_Log() ? 1 : 0; }
+};
+
 }  // namespace
 
 void Register_Main_Window(const std::string& name, TDC_Main_Window_Factory factory) {
@@ -135,6 +148,13 @@ void Register_Main_Windows() {
                          return std::unique_ptr<TDisplay_Class>(
                              std::make_unique<TMain_Table_Fleet_Transfer>(direct_x, main_form));
                        });
+  Register_Main_Window(
+      TDC_Dlg_Intelligence::Window_Name, [](TXDirectX* direct_x, THost_Form* main_form) {
+        return TEmpire_Intelligence::Is_Game_Option_On()
+                   ? std::unique_ptr<TDisplay_Class>(
+                         std::make_unique<TMain_Table_Intelligence>(direct_x, main_form))
+                   : nullptr;
+      });
   Register_Main_Window(TDC_Dlg_Research::Window_Name,
                        [](TXDirectX* direct_x, THost_Form* main_form) {
                          return std::unique_ptr<TDisplay_Class>(

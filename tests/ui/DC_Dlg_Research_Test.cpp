@@ -12,6 +12,7 @@
 #include "empire/EmpireList.h"
 #include "empire/Empire_Options.h"
 #include "empire/Empire_Research.h"
+#include "gamedata/Datafile_HelpText.h"
 #include "gamedata/Datafile_TechArea.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
@@ -297,6 +298,40 @@ TEST_F(Research_Game, ManyGroupsLeaveTheValueButtonsTheirPlaces) {
                 Text(7 + mode));
   }
   for (auto& [area, group] : kept) area->Group = group;
+}
+
+TEST_F(Research_Game, TheTurnsTextCountsYearsByTheDateStep) {
+  TResearch_Window probe(nullptr, nullptr);
+  Research().Clear_Allocations_And_Points();
+  Research().Add_Points(probe.Row(1)->Area, probe.Row(1)->Cost);
+  const std::int32_t kept = Game_Date_Step;
+  struct TCase {
+    std::int32_t Step;
+    const char* Span;
+  } cases[] = {{1, "0.1"}, {2, "0.2"}, {10, "1.0"}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Step);
+    Game_Date_Step = c.Step;
+    TResearch_Window window(nullptr, nullptr);
+    EXPECT_EQ(window.Row(1)->Turns_Text, Text(13) + " " + c.Span + " " + Text(14));
+  }
+  Game_Date_Step = kept;
+}
+
+TEST_F(Research_Game, TabsShowTheHelpEntriesTitledAsTheirGroups) {
+  ASSERT_TRUE(Load_Help_Texts());
+  TResearch_Window window(nullptr, nullptr);
+  for (std::int32_t tab = 1; tab < window.Researching_Tab(); ++tab) {
+    SCOPED_TRACE(window.Tab_Texts()[std::size_t(tab - 1)]);
+    const TDC_Panel_Button* button = window.Panel_Button(tab);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->f_help_section, TResearch_Window::Help_Group);
+    EXPECT_GE(button->f_help_index, 9);
+    EXPECT_LE(button->f_help_index, 13);
+    EXPECT_EQ(Help_Texts->Get_Group_Title(TResearch_Window::Help_Group, button->f_help_index),
+              window.Tab_Texts()[std::size_t(tab - 1)]);
+  }
+  Free_Help_Texts();
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ void TDC_Dlg_Base_Main_Map::Draw_Contents() {
 void TDC_Dlg_Base_Main_Map::Open_Big_Map() {
   if (f_big_map) return;
   f_big_map = std::make_unique<TDC_Dlg_Big_Quadrant_Map>(f_direct_x, f_main_form);
-  f_big_map->Setup();
+  f_big_map->Setup_Top_Right();
   f_big_map->Set_Name_At_Position(Big_Map_Name, f_left + Get_Width() - f_big_map->Get_Width() + 6,
                                   f_top, true);
   f_big_map->Set_Layer(1);

@@ -241,7 +241,9 @@ std::string TDC_Dlg_Research::Get_Turns_Text(const TTech_Row& row) const {
   const double cost = research.Get_Level_Cost(row.Area, row.Level + 1);
   const int turns = research.Get_Turns_To_Complete(row.Area, empire->Stored_Amounts[4], cost);
   if (turns == 0) return Research_Window_Text(12);
-  return Research_Window_Text(13) + " " + Tenths_To_Text(turns) + " " + Research_Window_Text(14);
+  // Each turn moves the date on by the game's step, in tenths of a year.
+  return Research_Window_Text(13) + " " + Tenths_To_Text(turns * Game_Date_Step) + " " +
+         Research_Window_Text(14);
 }
 
 void TDC_Dlg_Research::m_measure_row_values(TTech_Row& row) {
