@@ -188,9 +188,23 @@ TEST_F(Game_Setup, MultiplayerChoicesAllowTheNetworkOnlyForSimultaneousPlayAtDif
   choose(1, 2);
   choose(3, 2);
   EXPECT_TRUE(enabled(3, 3));
+  EXPECT_TRUE(enabled(4, 1));
   window->Store_Settings(false, false);
   EXPECT_EQ(Game_Options->f_network_role, 2);
   EXPECT_EQ(Game_Options->f_machines, 2);
+  EXPECT_EQ(Game_Options->f_network_connection, window->f_provider_kinds.Get_Item(1));
+  EXPECT_EQ(Game_Options->f_network_session, window->f_provider_names[0]);
+  // The checked provider is stored whatever its place.
+  for (std::uint8_t kind = 2; kind <= 5; ++kind) {
+    window->f_provider_kinds.Add(kind == 5 ? 3 : 2);
+    window->f_provider_names.push_back("Relay " + std::to_string(kind));
+    list.Add_Option_Entry(window->f_provider_names.back(), std::string(), kind, false, 4, 2,
+                          std::string(), 0);
+  }
+  choose(4, 5);
+  window->Store_Settings(false, false);
+  EXPECT_EQ(Game_Options->f_network_connection, 3);
+  EXPECT_EQ(Game_Options->f_network_session, "Relay 5");
   // Back at one machine the role stays checked but greyed: role 1 stored.
   choose(2, 1);
   EXPECT_TRUE(list.Option_Is_Checked(3, 2));

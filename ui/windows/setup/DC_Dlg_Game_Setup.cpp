@@ -547,8 +547,9 @@ void TDC_Dlg_Game_Setup::m_Store_Game_Options() {
     o.Set_Rule_Switch(c[3], list.Option_Is_Checked(c[0], c[1]));
 }
 
-// The role and the provider count only for simultaneous play at different
-// machines; the master password is kept as its hash alone.
+// The role and the provider (the checked one, whatever its place) count
+// only for simultaneous play at different machines; the master password is
+// kept as its hash alone.
 void TDC_Dlg_Game_Setup::m_Store_Multiplayer_Options() {
   TGame_Options& o = *Game_Options;
   const TDC_Option_List& list = *f_multiplayer_list;
@@ -566,7 +567,7 @@ void TDC_Dlg_Game_Setup::m_Store_Multiplayer_Options() {
   if (list.Option_Is_Checked(Role_Group, 3)) o.f_network_role = 3;
   if (o.f_network_role == 1) return;
   const std::int32_t k = list.Get_Checked_Option(Provider_Group);
-  if (k < 1 || k > 4 || std::size_t(k) > f_provider_names.size()) return;
+  if (k < 1 || std::size_t(k) > f_provider_names.size()) return;
   o.f_network_connection = f_provider_kinds.Get_Item(k);
   o.f_network_session = f_provider_names[std::size_t(k - 1)];
 }
