@@ -365,26 +365,14 @@ std::uint8_t TGame_Options::Get_Homeworld_Size(int atmosphere, int physical_type
 
 // ---- The host's password ----
 
-namespace {
-
-// The host's password is compared without regard to letter case or the
-// blanks and control characters around it.
-std::string Normal_Host_Password(const std::string& text) {
-  return Lower_Case_Text(Trim_Text(text));
-}
-
-}  // namespace
-
+// There is no built-in password: without one set no text is the host's.
+// The typed text is compared exactly, letter case and blanks included.
 void TGame_Options::Set_Host_Password(const std::string& password) {
-  f_host_password = Hash_Password(Normal_Host_Password(password));
+  f_host_password = password.empty() ? std::string() : Hash_Password(password);
 }
 
 bool TGame_Options::Is_Host_Password(const std::string& text) const {
-  const std::string typed = Normal_Host_Password(text);
-  if (!f_host_password.empty()) return Password_Matches_Hash(f_host_password, typed);
-  const std::string built_in =
-      Main_Strings ? Normal_Host_Password(Main_Strings->Get_Text(Sec::GameOptions, 1)) : "";
-  return !built_in.empty() && typed == built_in;
+  return !f_host_password.empty() && Password_Matches_Hash(f_host_password, text);
 }
 
 // ---- Rules data checksums ----

@@ -101,7 +101,7 @@ class TGame_Options {
   std::uint8_t f_computer_bonus_level = 1;
   // The chosen victory conditions (1-based numbers).
   TLongintList f_victory_conditions;
-  // The hash of the host's password; empty for the game type's built-in one.
+  // The hash of the host's password; empty when none is set.
   std::string f_host_password;
   std::int32_t f_unit_limit = 2000;
   std::int32_t f_ship_limit_per_empire = 200;
@@ -196,12 +196,11 @@ class TGame_Options {
   }
 
   // ---- The host's password ----
-  // Stores the hash of the password; an empty one brings back the built-in.
-  // Letter case and the blanks and control characters around it count for
-  // nothing, here and in the comparison.
+  // Stores the hash of the password; an empty one leaves the game without
+  // a host's password.
   void Set_Host_Password(const std::string& password);
-  // Whether the text is the host's password: by its hash, or equal to the
-  // game type's built-in password while none is set.
+  // Whether the text is exactly the host's password (by its hash); false
+  // while none is set.
   bool Is_Host_Password(const std::string& text) const;
 
   // ---- Rules data checksums ----

@@ -117,6 +117,11 @@ std::uint64_t Game_Hash() {
   return hash;
 }
 
+// The host's password the game is given when it is made.
+std::string Host_Password() {
+  return Main_Strings_Text(Sec::GameOptions, 1);
+}
+
 // A new game of computer empires, saved for its players as a simultaneous
 // game in the folder; the game file's name, empty when it failed.
 std::string New_Saved_Game(const TBench_Options& options, const std::filesystem::path& folder) {
@@ -131,6 +136,7 @@ std::string New_Saved_Game(const TBench_Options& options, const std::filesystem:
   Game_Options->f_auto_play_turns = options.Turns + 1;
   Game_Options->f_save_folder = folder.string() + "/";
   Game_Options->f_save_name = "ai_game";
+  Game_Options->Set_Host_Password(Host_Password());
   Current_Empire_Number = 0;
   std::string name;
   return Save_Game_For_Players(false, name) ? Simultaneous_Game_File_Name() : std::string();
@@ -160,12 +166,6 @@ int Count_Ships() {
   for (int n = 1; n <= Empire_List->Count(); ++n)
     ships += Space_Object_List->Count_Player_Ships(static_cast<std::uint16_t>(n));
   return ships;
-}
-
-// The game keeps no password of its own (a set one is stored with a salt
-// drawn anew each time, which no two runs share): the built-in one opens it.
-std::string Host_Password() {
-  return Main_Strings_Text(Sec::GameOptions, 1);
 }
 
 // The processor time this thread has used, in seconds.

@@ -1,5 +1,5 @@
 // The main screen's table entries for the windows before a game: the start
-// menu, the quick start window, the game menu, the load and save game
+// menu, the quick start window, the game menu, the game set-up, the load and save game
 // window, the file dialog and the empire options window, each answering the main screen through the
 // table's window interface; and the finale and the zoom window.
 #include <memory>
@@ -12,6 +12,7 @@
 #include "ui/windows/setup/DC_Dlg_Empire_Options.h"
 #include "ui/windows/setup/DC_Dlg_Finale.h"
 #include "ui/windows/setup/DC_Dlg_Game_Menu.h"
+#include "ui/windows/setup/DC_Dlg_Game_Setup.h"
 #include "ui/windows/setup/DC_Dlg_Load_Save_Game.h"
 #include "ui/windows/setup/DC_Dlg_Load_Save_Generic.h"
 #include "ui/windows/setup/DC_Dlg_Quick_Start.h"
@@ -44,6 +45,13 @@ class TMain_Table_Game_Menu : public TDC_Dlg_Game_Menu, public TDC_Main_Window {
  public:
   using TDC_Dlg_Game_Menu::TDC_Dlg_Game_Menu;
   std::int32_t Answer() const override { return std::int32_t(Get_Choice()); }
+};
+
+// The game set-up answers its close result (2 OK, 1 Cancel).
+class TMain_Table_Game_Setup : public TDC_Dlg_Game_Setup, public TDC_Main_Window {
+ public:
+  using TDC_Dlg_Game_Setup::TDC_Dlg_Game_Setup;
+  std::int32_t Answer() const override { return Get_Close_Result(); }
 };
 
 // The load and save game window answers its close result (2 after a save
@@ -127,6 +135,8 @@ void Register_Setup_Windows() {
   Register_Main_Window(TDC_Dlg_Quick_Start::Window_Name,
                        Main_Table_Factory<TMain_Table_Quick_Start>());
   Register_Main_Window(TDC_Dlg_Game_Menu::Window_Name, Main_Table_Factory<TMain_Table_Game_Menu>());
+  Register_Main_Window(TDC_Dlg_Game_Setup::Window_Name,
+                       Main_Table_Factory<TMain_Table_Game_Setup>());
   Register_Main_Window(TDC_Dlg_Load_Save_Game::Load_Window_Name, Load_Save_Game_Factory<false>());
   Register_Main_Window(TDC_Dlg_Load_Save_Game::Save_Window_Name, Load_Save_Game_Factory<true>());
   Register_Main_Window(TDC_Dlg_Load_Save_Generic::Window_Name,

@@ -122,6 +122,8 @@ TEST_F(Command_Line, RefusedRunsEndWithTheirCodeAndLeaveTheFilesAlone) {
        Exit_Code::Missing_File},
       {"wrong password", Quoted(Game_File()) + " 'Lantern Hall'", Exit_Code::Wrong_Password},
       {"no password", Quoted(Game_File()), Exit_Code::Wrong_Password},
+      {"another letter case", Quoted(Game_File()) + " 'lantern HILL'", Exit_Code::Wrong_Password},
+      {"blanks around", Quoted(Game_File()) + " ' Lantern Hill '", Exit_Code::Wrong_Password},
       {"corrupt file", Quoted(corrupt) + " " + Quoted(Password), Exit_Code::Not_Loaded},
   };
   for (const TCase& c : cases) {
@@ -134,9 +136,8 @@ TEST_F(Command_Line, RefusedRunsEndWithTheirCodeAndLeaveTheFilesAlone) {
   EXPECT_EQ(header.Game_Date, Tenths_To_Text(Current_Game_Date));
 }
 
-// The password differs only by letter case and blanks; the switches come
-// in any order and case, and a game-type folder that leads out of the game
-// types folder is not used.
+// The password exactly as set; the switches come in any order and case, and a game-type folder that
+// leads out of the game types folder is not used.
 TEST_F(Command_Line, ASimultaneousTurnIsProcessedToTheNextTurnsGameFile) {
   const std::string switches[] = {"", "-PlrStop", "-moddir ../../content -plrstop",
                                   "'-moddir /tmp'"};
@@ -144,7 +145,7 @@ TEST_F(Command_Line, ASimultaneousTurnIsProcessedToTheNextTurnsGameFile) {
     SCOPED_TRACE(tail);
     SetUp();
     const std::int32_t date = Current_Game_Date;
-    EXPECT_EQ(Run(Quoted(Game_File()) + " '  lantern HILL ' " + tail), Exit_Code::Processed);
+    EXPECT_EQ(Run(Quoted(Game_File()) + " " + Quoted(Password) + " " + tail), Exit_Code::Processed);
     TSaved_Game_Header header;
     ASSERT_TRUE(Read_Saved_Game_Header(Game_File(), header));
     EXPECT_EQ(header.Game_Date, Tenths_To_Text(date + Game_Date_Step));

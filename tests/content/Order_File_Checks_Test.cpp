@@ -249,7 +249,8 @@ TEST_F(Order_File_Checks, GameOptionsWithTheHostPasswordAsTextTakeThatPassword) 
   Save_Turn();
   std::string told;
   EXPECT_EQ(Run("Lantern Hall", told), Exit_Code::Wrong_Password);
-  EXPECT_EQ(Run(" lantern hill ", told), Exit_Code::Processed) << told;
+  EXPECT_EQ(Run(" lantern hill ", told), Exit_Code::Wrong_Password);
+  EXPECT_EQ(Run("Lantern Hill", told), Exit_Code::Processed) << told;
   Load_Turn();
   EXPECT_TRUE(Is_Password_Hash(Game_Options->f_host_password));
   EXPECT_TRUE(Game_Options->Is_Host_Password(Host_Password));

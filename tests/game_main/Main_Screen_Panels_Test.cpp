@@ -42,6 +42,7 @@
 #include "ui/windows/setup/DC_Dlg_Empire_Options.h"
 #include "ui/windows/setup/DC_Dlg_Finale.h"
 #include "ui/windows/setup/DC_Dlg_Game_Menu.h"
+#include "ui/windows/setup/DC_Dlg_Game_Setup.h"
 #include "ui/windows/setup/DC_Dlg_Load_Save_Game.h"
 #include "ui/windows/setup/DC_Dlg_Select_Game_Type.h"
 #include "ui/windows/setup/DC_Dlg_StartMenu.h"
@@ -755,7 +756,7 @@ TEST_F(Main_Screen_Panels_Test, Start_Menu_Choices_That_Lead_Nowhere_Keep_The_Me
     const char* what;
   };
   // The tutorial (5) starts its game and the credits (7) run inside the menu.
-  const Case cases[] = {{2, "new game after No"}, {6, "scenarios"}};
+  const Case cases[] = {{6, "scenarios"}};
   for (const Case& c : cases) {
     Click_On(*menu->f_main_buttons[std::size_t(c.button)]);
     if (c.button == 2) {
@@ -778,6 +779,23 @@ TEST_F(Main_Screen_Panels_Test, Start_Menu_Choices_That_Lead_Nowhere_Keep_The_Me
   }
   screen->Timer(0);
   EXPECT_FALSE(screen->f_dlg_message);
+  // New game, after No and a game type, opens the game set-up; its Cancel
+  // brings the start menu back.
+  Click_On(*menu->f_main_buttons[2]);
+  ASSERT_TRUE(menu->f_dlg_message) << "the set-up question";
+  Click_On(*menu->f_dlg_message->f_buttons[TDC_Dlg_Message::Pressed_Close]);
+  ASSERT_TRUE(menu->f_dlg_select_game_type) << "then the game type";
+  Click_On(*menu->f_dlg_select_game_type->f_buttons[TDC_Dlg_Select_Game_Type::Chosen]);
+  for (int step = 0; step <= TDC_Dlg_StartMenu::Step_Count && menu->f_reload_on; ++step)
+    screen->Timer(TDC_Dlg_StartMenu::Step_Interval);
+  screen->Timer(0);
+  auto* setup = dynamic_cast<TDC_Dlg_Game_Setup*>(screen->Open_Window("Dlg Game Setup"));
+  ASSERT_NE(setup, nullptr);
+  Click_On(*setup->f_bottom_buttons[2]);
+  screen->Timer(0);
+  EXPECT_FALSE(screen->Window_Open("Dlg Game Setup"));
+  menu = dynamic_cast<TDC_Dlg_StartMenu*>(screen->Open_Window("Dlg Start Menu"));
+  ASSERT_NE(menu, nullptr);
   // The credits run inside the start menu, and their close button gives it back.
   Click_On(*menu->f_main_buttons[TDC_Dlg_StartMenu::Credits_Button]);
   screen->Timer(0);

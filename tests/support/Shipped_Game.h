@@ -24,6 +24,8 @@
 #include "empire/VehicleDesign_Component.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_Ship.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "rules/Main_Strings_Sections.h"
 #include "support/Test_Host.h"
 #include "turn/GameOptions.h"
 #include "turn/New_Game.h"
@@ -71,6 +73,8 @@ class TShipped_Game_Test : public ::testing::Test {
     setup.Quadrant_Size = 1;
     return Create_New_Game(setup);
   }
+  // The host's password the simultaneous games below are given.
+  static std::string Shipped_Host_Password() { return Main_Strings_Text(Sec::GameOptions, 1); }
   // A small galaxy from the seed, player 1 human and player 2 computer, as
   // a simultaneous game at different machines saved under the name in the
   // suite's folder.
@@ -81,6 +85,7 @@ class TShipped_Game_Test : public ::testing::Test {
     Game_Options->f_machines = 2;
     Game_Options->f_save_folder = Settings_Folder().string() + "/";
     Game_Options->f_save_name = save_name;
+    Game_Options->Set_Host_Password(Shipped_Host_Password());
     return true;
   }
 
@@ -98,6 +103,7 @@ class TShipped_Game_Test : public ::testing::Test {
     std::filesystem::create_directories(folder);
     Game_Options->f_save_folder = folder.string() + "/";
     Game_Options->f_save_name = name;
+    Game_Options->Set_Host_Password(Shipped_Host_Password());
     return true;
   }
 

@@ -333,11 +333,14 @@ TEST_F(Game_Options_Test, TheEndOfGameCheck) {
 
 TEST_F(Game_Options_Test, TheHostPasswordIsComparedByItsHash) {
   TGame_Options o;
-  EXPECT_FALSE(o.Is_Host_Password("")) << "no string table: no built-in password";
+  EXPECT_FALSE(o.Is_Host_Password("")) << "no built-in password";
+  EXPECT_FALSE(o.Is_Host_Password("tern"));
   o.Set_Host_Password("tern");
   EXPECT_NE(o.f_host_password, "tern");
   EXPECT_TRUE(o.Is_Host_Password("tern"));
-  // Letter case and surrounding blanks and control characters count for nothing.
-  EXPECT_TRUE(o.Is_Host_Password(" TErn\t"));
-  EXPECT_FALSE(o.Is_Host_Password("te rn"));
+  // Letter case and surrounding blanks count: the comparison is exact.
+  for (const char* other : {" tern", "tern\t", "TErn", "Tern", "te rn", ""})
+    EXPECT_FALSE(o.Is_Host_Password(other)) << other;
+  o.Set_Host_Password(std::string());
+  EXPECT_FALSE(o.Is_Host_Password("tern"));
 }
