@@ -786,7 +786,11 @@ TEST_F(Main_Screen_Panels_Test, Start_Menu_Choices_That_Lead_Nowhere_Keep_The_Me
   Click_On(*menu->f_dlg_message->f_buttons[TDC_Dlg_Message::Pressed_Close]);
   ASSERT_TRUE(menu->f_dlg_select_game_type) << "then the game type";
   Click_On(*menu->f_dlg_select_game_type->f_buttons[TDC_Dlg_Select_Game_Type::Chosen]);
-  for (int step = 0; step <= TDC_Dlg_StartMenu::Step_Count && menu->f_reload_on; ++step)
+  // The start menu closes when its reload has ended and the set-up opens:
+  // it is not looked at again until it is opened anew.
+  menu = nullptr;
+  for (int step = 0;
+       step <= TDC_Dlg_StartMenu::Step_Count && !screen->Window_Open("Dlg Game Setup"); ++step)
     screen->Timer(TDC_Dlg_StartMenu::Step_Interval);
   screen->Timer(0);
   auto* setup = dynamic_cast<TDC_Dlg_Game_Setup*>(screen->Open_Window("Dlg Game Setup"));

@@ -32,6 +32,9 @@ std::string Settled_File() {
 
 // Only a record of files that are all there, settled and as noted vouches.
 TEST_F(Data_File_Read_Record, VouchesOnlyForSettledFilesAsNoted) {
+  // Written once the settled file has been waited for, so that it is still
+  // fresh when the cases look at it.
+  Settled_File();
   const std::string fresh = Write_File("just written\r\n");
   struct TCase {
     const char* Title;
