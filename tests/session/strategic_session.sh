@@ -106,7 +106,13 @@ pid=$!
 startup=$("$shot" --pid "$pid" --size 720x540 --wait 30 "$work/find.png") || fail "no start-up dialog"
 click "$startup" 572 $((278 + 15))
 game=$("$shot" --pid "$pid" --size 1024x768 --wait 30 "$work/find.png") || fail "no game window"
-sleep 3
+# Shift ends the start menu's intro (pressed a few times: the menu may open
+# after the first presses) and is ignored by the menu afterwards.
+for ((i = 0; i < 6; ++i)); do
+  xdotool key shift
+  sleep 0.5
+done
+sleep 1
 # The start menu's third item loads the last saved game.
 click "$game" $((231 + 145 * 2 + 64)) $((688 + 13))
 sleep 8
