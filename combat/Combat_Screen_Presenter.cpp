@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "combat/Combat_Piece_Drawing.h"
+#include "combat/Combatant_Drawing.h"
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Report.h"
 #include "common_music/Sound_Main.h"

@@ -6,9 +6,9 @@
 #include "game/main/DC_Main_Window_Table.h"
 #include "ui/windows/combat/DC_Dlg_Combat_Ended.h"
 #include "ui/windows/combat/DC_Dlg_Combat_Options.h"
-#include "ui/windows/combat/DC_Dlg_Combat_Piece_Options.h"
 #include "ui/windows/combat/DC_Dlg_Combat_Start.h"
 #include "ui/windows/combat/DC_Dlg_Combat_Strategic.h"
+#include "ui/windows/combat/DC_Dlg_Combatant_Options.h"
 #include "ui/windows/combat/DC_Dlg_Select_Components.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "media/XDX_DrawSurface.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "turn/MovementLog_ReplayObjects.h"
-#include "ui/reports/DC_Report_CombatPiece_Top.h"
+#include "ui/reports/DC_Report_Combatant_Top.h"
 #include "ui/reports/DC_Report_Top_Panels.h"
 #include "ui/toolkit/DC_Button.h"
 #include "ui/toolkit/DC_Image_List.h"

@@ -16,7 +16,7 @@
 #include "media/Display_Object.h"
 #include "support/Render_Test.h"
 #include "support/Shipped_Game.h"
-#include "ui/reports/DC_Report_CombatPiece_Top.h"
+#include "ui/reports/DC_Report_Combatant_Top.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST_F(Combat_Top_Render, ADamagedShipsPanelWithItsEmblemAndItsRowsCentred) {
   panel.Set_Visible(true);
   panel.Set_Object(1, true, 0, piece_id);
   const TPng_Picture shown = Draw(panel);
-  EXPECT_TRUE(Matches_Reference(shown, "game_main", "combat_piece_space_top", 8, 60));
+  EXPECT_TRUE(Matches_Reference(shown, "game_main", "combatant_space_top", 8, 60));
   // Without its owner the emblem goes: it stands at (6, 6).
   Combat_Draw_Object_List->Get_Piece_By_Id(piece_id)->Owner_Empire = 0;
   panel.Refresh();

@@ -13,7 +13,7 @@
 #include "game/main/DC_Main_Space_Combat.h"
 #include "media/Display_Object.h"
 #include "ui/windows/combat/DC_Dlg_Combat_Options.h"
-#include "ui/windows/combat/DC_Dlg_Combat_Piece_Options.h"
+#include "ui/windows/combat/DC_Dlg_Combatant_Options.h"
 #include "ui/windows/combat/DC_Dlg_Select_Components.h"
 
 namespace {

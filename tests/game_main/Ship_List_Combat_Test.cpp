@@ -15,7 +15,7 @@
 #include "media/Display_Object.h"
 #include "support/Render_Test.h"
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
-#include "ui/reports/DC_Report_CombatPiece_Top.h"
+#include "ui/reports/DC_Report_Combatant_Top.h"
 
 using namespace Space_Object_Test;
 

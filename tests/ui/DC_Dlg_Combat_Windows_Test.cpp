@@ -11,7 +11,7 @@
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "turn/GameOptions.h"
 #include "ui/windows/combat/DC_Dlg_Combat_Options.h"
-#include "ui/windows/combat/DC_Dlg_Combat_Piece_Options.h"
+#include "ui/windows/combat/DC_Dlg_Combatant_Options.h"
 #include "ui/windows/combat/DC_Dlg_Select_Components.h"
 
 namespace {

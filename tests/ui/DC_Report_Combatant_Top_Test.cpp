@@ -25,7 +25,7 @@
 #include "media/Display_Object.h"
 #include "support/Shipped_Game.h"
 #include "turn/GameSaveLoad_Model.h"
-#include "ui/reports/DC_Report_CombatPiece_Top.h"
+#include "ui/reports/DC_Report_Combatant_Top.h"
 
 namespace {
 

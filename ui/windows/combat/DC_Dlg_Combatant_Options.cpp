@@ -1,6 +1,6 @@
 // The piece options dialog: the options read from the selected pieces and
 // the settings written back to the selection or to an empire's pieces.
-#include "ui/windows/combat/DC_Dlg_Combat_Piece_Options.h"
+#include "ui/windows/combat/DC_Dlg_Combatant_Options.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // What the combat-piece top panels read of their piece, where each text
 // stands, the emblem, the help regions, the click's report request and the
 // vanished piece.
-#include "ui/reports/DC_Report_CombatPiece_Top.h"
+#include "ui/reports/DC_Report_Combatant_Top.h"
 
 #include <algorithm>
 

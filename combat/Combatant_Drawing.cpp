@@ -1,6 +1,6 @@
 // Effect squares, labels and lines of the combat pieces, drawn with the
 // drawing helper's render states, camera basis and quad index list.
-#include "combat/Combat_Piece_Drawing.h"
+#include "combat/Combatant_Drawing.h"
 
 #include <algorithm>
 #include <sstream>
