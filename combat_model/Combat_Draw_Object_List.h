@@ -207,3 +207,9 @@ class TCombat_Draw_Object_List : public TScene_Object_List {
 
 // The pieces of the running combat; none outside a combat.
 extern std::unique_ptr<TCombat_Draw_Object_List> Combat_Draw_Object_List;
+
+// The selected pieces of the combat's list, in list order; none without a
+// list.
+std::vector<TCombat_Draw_Object*> Combat_Selected_Pieces();
+// Whether a piece of the combat's list is selected.
+bool Combat_Has_Selection();

@@ -354,6 +354,21 @@ std::int32_t TCombat_Draw_Object_List::Get_First_Selected_Id() const {
   return 0;
 }
 
+std::vector<TCombat_Draw_Object*> Combat_Selected_Pieces() {
+  std::vector<TCombat_Draw_Object*> pieces;
+  if (!Combat_Draw_Object_List) return pieces;
+  std::vector<std::int32_t> ids;
+  Combat_Draw_Object_List->Get_Selected_Ids(ids);
+  for (const std::int32_t id : ids)
+    if (TCombat_Draw_Object* piece = Combat_Draw_Object_List->Get_Piece_By_Id(id))
+      pieces.push_back(piece);
+  return pieces;
+}
+
+bool Combat_Has_Selection() {
+  return Combat_Draw_Object_List && Combat_Draw_Object_List->Get_First_Selected_Id() > 0;
+}
+
 std::uint16_t TCombat_Draw_Object_List::Get_First_Selected_Empire() const {
   for (const auto& piece : m_pieces)
     if (piece && piece->Selected) return piece->Owner_Empire;

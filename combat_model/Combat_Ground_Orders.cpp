@@ -25,21 +25,6 @@ const std::string& Ground_Orders_Text(int n) {
   return Main_Strings_Text(Sec::Combat_Orders, n);
 }
 
-std::vector<TCombat_Draw_Object*> Ground_Orders_Selection() {
-  std::vector<TCombat_Draw_Object*> pieces;
-  if (!Combat_Draw_Object_List) return pieces;
-  std::vector<std::int32_t> ids;
-  Combat_Draw_Object_List->Get_Selected_Ids(ids);
-  for (const std::int32_t id : ids)
-    if (TCombat_Draw_Object* piece = Combat_Draw_Object_List->Get_Piece_By_Id(id))
-      pieces.push_back(piece);
-  return pieces;
-}
-
-bool Ground_Orders_Have_Selection() {
-  return Combat_Draw_Object_List && Combat_Draw_Object_List->Get_First_Selected_Id() > 0;
-}
-
 void Ground_Orders_End_Mode() {
   Combat_Click_Mode = Combat_Click::None;
   Combat_Click_Prompt.clear();
@@ -58,7 +43,7 @@ bool Ground_Orders_May_Self_Destruct(std::uint8_t type) {
 // The first piece that may not destroy itself stops the command; else the
 // question waits in click mode 4.
 void Ground_Orders_Self_Destruct() {
-  const std::vector<TCombat_Draw_Object*> pieces = Ground_Orders_Selection();
+  const std::vector<TCombat_Draw_Object*> pieces = Combat_Selected_Pieces();
   for (const TCombat_Draw_Object* piece : pieces) {
     const std::uint8_t type = piece->Get_Type_Code();
     if (!Ground_Orders_May_Self_Destruct(type)) {
@@ -83,7 +68,7 @@ void Ground_Orders_Self_Destruct() {
 void Ground_Orders_Fire_At(std::int32_t piece_id) {
   const bool exists = piece_id > 0 && Combat_Draw_Object_List->Get_Piece_By_Id(piece_id);
   if (exists)
-    for (TCombat_Draw_Object* piece : Ground_Orders_Selection())
+    for (TCombat_Draw_Object* piece : Combat_Selected_Pieces())
       piece->Set_All_Weapon_Targets(piece_id, true);
   Combat_Presenter().Play_Sound_Effect(Ground_Orders_Done_Sound);
   Ground_Orders_End_Mode();
@@ -133,7 +118,7 @@ bool Combat_Ground_Click_Point(float x, float y) {
 }
 
 void Combat_Ground_Click_Piece(std::int32_t piece_id) {
-  if (!Ground_Orders_Have_Selection()) return;
+  if (!Combat_Has_Selection()) return;
   switch (Combat_Click_Mode) {
     case Combat_Click::Fire_At_Piece:
       Ground_Orders_Fire_At(piece_id);

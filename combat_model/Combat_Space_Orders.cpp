@@ -28,21 +28,6 @@ const std::string& Orders_Text(int n) {
   return Main_Strings_Text(Sec::Combat_Orders, n);
 }
 
-std::vector<TCombat_Draw_Object*> Orders_Selection() {
-  std::vector<TCombat_Draw_Object*> pieces;
-  if (!Combat_Draw_Object_List) return pieces;
-  std::vector<std::int32_t> ids;
-  Combat_Draw_Object_List->Get_Selected_Ids(ids);
-  for (const std::int32_t id : ids)
-    if (TCombat_Draw_Object* piece = Combat_Draw_Object_List->Get_Piece_By_Id(id))
-      pieces.push_back(piece);
-  return pieces;
-}
-
-bool Orders_Have_Selection() {
-  return Combat_Draw_Object_List && Combat_Draw_Object_List->Get_First_Selected_Id() > 0;
-}
-
 std::string Orders_Piece_Name(const TCombat_Draw_Object& piece) {
   std::string name;
   piece.Get_Name(name);
@@ -60,7 +45,7 @@ void Orders_End_Mode() {
 
 // Off while any click mode is on, else the mode with its prompt.
 void Orders_Toggle_Mode(std::uint8_t mode, int prompt) {
-  if (!Orders_Have_Selection()) return;
+  if (!Combat_Has_Selection()) return;
   if (Combat_Click_Mode != Combat_Click::None)
     Orders_End_Mode();
   else
@@ -87,7 +72,7 @@ bool Orders_Cargo_Holds(const TCombat_Draw_Object& piece, int capability) {
 
 // Hold fire (7) and the releases from the formation (9, 10, 13).
 void Orders_Release(std::uint8_t command) {
-  for (TCombat_Draw_Object* piece : Orders_Selection()) {
+  for (TCombat_Draw_Object* piece : Combat_Selected_Pieces()) {
     piece->Clear_Weapon_Targets(command == 7);
     if (command == 7)
       piece->Set_Targeting_Mode(0);
@@ -101,7 +86,7 @@ void Orders_Release(std::uint8_t command) {
 void Orders_Transfer_Units() {
   std::vector<std::int32_t> values{Combat_System_Number, Combat_Sector, Combat_Is_Simulation};
   constexpr std::int32_t Ship_Or_Unit_Kind = 19;
-  for (const TCombat_Draw_Object* piece : Orders_Selection())
+  for (const TCombat_Draw_Object* piece : Combat_Selected_Pieces())
     if (const TSpace_Object* object = piece->Get_Space_Object()) {
       values.push_back(Ship_Or_Unit_Kind);
       values.push_back(object->Id);
@@ -110,7 +95,7 @@ void Orders_Transfer_Units() {
 }
 
 void Orders_Self_Destruct() {
-  const std::vector<TCombat_Draw_Object*> pieces = Orders_Selection();
+  const std::vector<TCombat_Draw_Object*> pieces = Combat_Selected_Pieces();
   constexpr int Title = 4;
   for (const TCombat_Draw_Object* piece : pieces) {
     const std::uint8_t type = piece->Get_Type_Code();
@@ -132,7 +117,7 @@ void Orders_Self_Destruct() {
 
 void Orders_Invade() {
   if (Combat_Click_Mode != Combat_Click::None) return;
-  const std::vector<TCombat_Draw_Object*> pieces = Orders_Selection();
+  const std::vector<TCombat_Draw_Object*> pieces = Combat_Selected_Pieces();
   for (const TCombat_Draw_Object* piece : pieces)
     if (!Orders_Cargo_Holds(*piece, Capability_Invasion_Troops)) {
       Orders_Refuse_Piece(9, *piece, 10);
@@ -143,7 +128,7 @@ void Orders_Invade() {
 
 void Orders_Board() {
   if (Combat_Click_Mode != Combat_Click::None) return;
-  const std::vector<TCombat_Draw_Object*> pieces = Orders_Selection();
+  const std::vector<TCombat_Draw_Object*> pieces = Combat_Selected_Pieces();
   for (const TCombat_Draw_Object* piece : pieces)
     if (piece->Get_Space_Object() && !(piece->Get_Object_Boarding_Strength() > 0)) {
       Orders_Refuse_Piece(12, *piece, 13);
@@ -153,7 +138,7 @@ void Orders_Board() {
 }
 
 void Orders_Open_For_Selection(const std::string& window) {
-  if (Orders_Have_Selection())
+  if (Combat_Has_Selection())
     Combat_Presenter().Open_Window(window, {Combat_Draw_Object_List->Get_First_Selected_Id()});
 }
 
@@ -163,7 +148,7 @@ void Orders_Open_For_Selection(const std::string& window) {
 void Orders_Fire_At(const TCombat_Draw_Object* target) {
   Orders_End_Mode();
   if (!target) return;
-  for (TCombat_Draw_Object* piece : Orders_Selection()) {
+  for (TCombat_Draw_Object* piece : Combat_Selected_Pieces()) {
     piece->Set_All_Weapon_Targets(target->Piece_Id, true);
     piece->Show_Target_Lines_For_A_While();
   }
@@ -171,7 +156,7 @@ void Orders_Fire_At(const TCombat_Draw_Object* target) {
 }
 
 void Orders_Choose_Weapons(const TCombat_Draw_Object* target) {
-  const std::vector<TCombat_Draw_Object*> pieces = Orders_Selection();
+  const std::vector<TCombat_Draw_Object*> pieces = Combat_Selected_Pieces();
   const bool one = pieces.size() == 1 && target;
   if (one) Combat_Command_Target_Id = target->Piece_Id;
   Orders_End_Mode();
@@ -183,7 +168,7 @@ void Orders_Choose_Weapons(const TCombat_Draw_Object* target) {
 void Orders_Approach(const TCombat_Draw_Object* target) {
   Orders_End_Mode();
   if (!target) return;
-  for (TCombat_Draw_Object* piece : Orders_Selection()) {
+  for (TCombat_Draw_Object* piece : Combat_Selected_Pieces()) {
     piece->Set_Move_Target(target->Piece_Id);
     piece->Show_Move_Line_For_A_While();
     piece->Set_Auto_Move(false);
@@ -194,7 +179,7 @@ void Orders_Approach(const TCombat_Draw_Object* target) {
 // Invade, board and warp point: every selected piece takes the movement
 // order; a refusal keeps the mode for another click.
 void Orders_Give_Move_Order(std::uint8_t mode, std::int32_t target_id) {
-  for (TCombat_Draw_Object* piece : Orders_Selection()) {
+  for (TCombat_Draw_Object* piece : Combat_Selected_Pieces()) {
     if (mode == Combat_Click::Invade_Planet)
       piece->Set_Move_Order_2(target_id);
     else if (mode == Combat_Click::Board_Ship)
@@ -229,7 +214,7 @@ bool Orders_Can_Be_Boarded(const TCombat_Draw_Object& target) {
 void Orders_Board_Ship(const TCombat_Draw_Object* target) {
   constexpr int Title = 18;
   if (!target) return;
-  const std::vector<TCombat_Draw_Object*> pieces = Orders_Selection();
+  const std::vector<TCombat_Draw_Object*> pieces = Combat_Selected_Pieces();
   if (!Orders_Can_Be_Boarded(*target))
     Orders_Refuse_Piece(Title, *target, 19);
   else if (target->Selected)
@@ -249,7 +234,7 @@ void Orders_Use_Warp_Point(const TCombat_Draw_Object* target) {
     Orders_Refuse_Piece(Title, *target, 24);
     return;
   }
-  for (const TCombat_Draw_Object* piece : Orders_Selection())
+  for (const TCombat_Draw_Object* piece : Combat_Selected_Pieces())
     if (piece->Get_Movement_Left() <= 0) {
       Orders_Refuse(Title, Orders_Text(25));
       return;
@@ -271,7 +256,7 @@ void Combat_Space_Command(std::uint8_t command) {
       Combat_Presenter().Open_Window("Dlg General Selection", {Combat_Run_Time_Selection});
       break;
     case 6:
-      if (Orders_Have_Selection()) Orders_Set_Mode(Combat_Click::Move_To_Point, Orders_Text(1));
+      if (Combat_Has_Selection()) Orders_Set_Mode(Combat_Click::Move_To_Point, Orders_Text(1));
       break;
     case 7:
     case 9:
@@ -313,7 +298,7 @@ void Combat_Space_Command(std::uint8_t command) {
 
 void Combat_Space_Click_Point(float x, float y) {
   if (Combat_Click_Mode == Combat_Click::Move_To_Point) {
-    const std::vector<TCombat_Draw_Object*> pieces = Orders_Selection();
+    const std::vector<TCombat_Draw_Object*> pieces = Combat_Selected_Pieces();
     for (TCombat_Draw_Object* piece : pieces) {
       piece->Move_Toward(x, y);
       piece->Show_Move_Line_For_A_While();
@@ -325,7 +310,7 @@ void Combat_Space_Click_Point(float x, float y) {
 }
 
 void Combat_Space_Click_Piece(std::int32_t piece_id) {
-  if (!Orders_Have_Selection()) {
+  if (!Combat_Has_Selection()) {
     Orders_End_Mode();
     return;
   }
@@ -356,7 +341,7 @@ void Combat_Space_Click_Piece(std::int32_t piece_id) {
 }
 
 void Combat_Weapons_Chosen(const std::vector<std::int32_t>& weapons) {
-  if (!Orders_Have_Selection()) return;
+  if (!Combat_Has_Selection()) return;
   TCombat_Draw_Object* piece =
       Combat_Draw_Object_List->Get_Piece_By_Id(Combat_Draw_Object_List->Get_First_Selected_Id());
   if (!piece) return;
@@ -376,7 +361,7 @@ void Combat_Run_Time_Chosen(std::int32_t kind, const std::string& text) {
 
 void Combat_Self_Destruct_Answer(bool yes) {
   if (Combat_Click_Mode == Combat_Click::Confirm_Self_Destruct && yes) {
-    const std::vector<TCombat_Draw_Object*> pieces = Orders_Selection();
+    const std::vector<TCombat_Draw_Object*> pieces = Combat_Selected_Pieces();
     for (TCombat_Draw_Object* piece : pieces)
       piece->Take_Hit(0, 0, false, false, false, {}, {}, Orders_Self_Destruct_Hit);
     Orders_Done(!pieces.empty());

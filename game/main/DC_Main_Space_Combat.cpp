@@ -27,16 +27,6 @@ TCombat_Draw_Object* Space_Piece(bool /*ground*/, std::int32_t id) {
   return Combat_Draw_Object_List->Get_Piece_By_Id(id);
 }
 
-std::vector<TCombat_Draw_Object*> Space_Selected_Pieces() {
-  std::vector<TCombat_Draw_Object*> pieces;
-  std::vector<std::int32_t> ids;
-  Combat_Draw_Object_List->Get_Selected_Ids(ids);
-  for (const std::int32_t id : ids)
-    if (TCombat_Draw_Object* piece = Combat_Draw_Object_List->Get_Piece_By_Id(id))
-      pieces.push_back(piece);
-  return pieces;
-}
-
 // The kinds a right click attacks: planets, ships, units and kind 16; on
 // the ground also ground units, facilities and buildings.
 bool Space_Attackable(bool ground, const TCombat_Draw_Object& piece) {
@@ -47,7 +37,7 @@ bool Space_Attackable(bool ground, const TCombat_Draw_Object& piece) {
 }
 
 void Space_Attack(const TCombat_Draw_Object& target) {
-  for (TCombat_Draw_Object* piece : Space_Selected_Pieces())
+  for (TCombat_Draw_Object* piece : Combat_Selected_Pieces())
     if (piece->Owner_Empire != target.Owner_Empire &&
         !Combat_Is_Computer_Empire(piece->Owner_Empire)) {
       piece->Set_All_Weapon_Targets(target.Piece_Id, true);
@@ -59,7 +49,7 @@ void Space_Attack(const TCombat_Draw_Object& target) {
 // In space several pieces keep their places round the selection's centre;
 // on the ground each goes to the point itself.
 void Space_Move(bool ground, const TCombat_Point& point) {
-  const std::vector<TCombat_Draw_Object*> pieces = Space_Selected_Pieces();
+  const std::vector<TCombat_Draw_Object*> pieces = Combat_Selected_Pieces();
   TVector3 centre;
   Combat_Draw_Object_List->Get_Selection_Centre(centre);
   for (TCombat_Draw_Object* piece : pieces) {
