@@ -13,6 +13,28 @@
 #include "platform/Display_Device.h"
 #include "platform/Display_Types.h"
 
+// The OpenGL factor of a device blend factor; one for any other.
+inline GLenum Bench_GL_Blend(std::uint32_t blend) {
+  switch (blend) {
+    case D3DBLEND_ZERO:
+      return GL_ZERO;
+    case D3DBLEND_SRCCOLOR:
+      return GL_SRC_COLOR;
+    case D3DBLEND_INVSRCCOLOR:
+      return GL_ONE_MINUS_SRC_COLOR;
+    case D3DBLEND_SRCALPHA:
+      return GL_SRC_ALPHA;
+    case D3DBLEND_INVSRCALPHA:
+      return GL_ONE_MINUS_SRC_ALPHA;
+    case D3DBLEND_DESTCOLOR:
+      return GL_DST_COLOR;
+    case D3DBLEND_INVDESTCOLOR:
+      return GL_ONE_MINUS_DST_COLOR;
+    default:
+      return GL_ONE;
+  }
+}
+
 // The captured frame drawn with plain OpenGL: its textures made once, each
 // draw with its own transforms and states, then the page over it.
 class TPlain_GL_Frame {
@@ -74,23 +96,6 @@ class TPlain_GL_Frame {
     return name;
   }
 
-  static GLenum Blend(std::uint32_t b) {
-    switch (b) {
-      case D3DBLEND_ZERO:
-        return GL_ZERO;
-      case D3DBLEND_SRCCOLOR:
-        return GL_SRC_COLOR;
-      case D3DBLEND_INVSRCCOLOR:
-        return GL_ONE_MINUS_SRC_COLOR;
-      case D3DBLEND_SRCALPHA:
-        return GL_SRC_ALPHA;
-      case D3DBLEND_INVSRCALPHA:
-        return GL_ONE_MINUS_SRC_ALPHA;
-      default:
-        return GL_ONE;
-    }
-  }
-
   void Draw_One(const TDisplay_Captured_Draw& d) const {
     const auto& rs = d.Render_States;
     const auto enable = [](GLenum cap, bool on) { on ? glEnable(cap) : glDisable(cap); };
@@ -101,7 +106,8 @@ class TPlain_GL_Frame {
     glDepthMask(rs[D3DRENDERSTATE_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
     glDepthFunc(GL_LEQUAL);
     enable(GL_BLEND, rs[D3DRENDERSTATE_ALPHABLENDENABLE] != 0);
-    glBlendFunc(Blend(rs[D3DRENDERSTATE_SRCBLEND]), Blend(rs[D3DRENDERSTATE_DESTBLEND]));
+    glBlendFunc(Bench_GL_Blend(rs[D3DRENDERSTATE_SRCBLEND]),
+                Bench_GL_Blend(rs[D3DRENDERSTATE_DESTBLEND]));
     enable(GL_ALPHA_TEST, rs[D3DRENDERSTATE_ALPHATESTENABLE] != 0);
     glAlphaFunc(GL_GEQUAL, float(rs[D3DRENDERSTATE_ALPHAREF] & 0xFF) / 255.0f);
     enable(GL_CULL_FACE, rs[D3DRENDERSTATE_CULLMODE] != D3DCULL_NONE);

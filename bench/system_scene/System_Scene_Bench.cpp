@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Bench_Plain_GL_Frame.h"
 #include "bench/Bench_Timing.h"
 #include "media/Display_Object.h"
 #include "media/XDX_DirectX.h"
@@ -188,27 +189,6 @@ GLuint Reference_Shader(GLenum kind, const char* source) {
   return shader;
 }
 
-GLenum Reference_Blend(std::uint32_t blend) {
-  switch (blend) {
-    case D3DBLEND_ZERO:
-      return GL_ZERO;
-    case D3DBLEND_SRCCOLOR:
-      return GL_SRC_COLOR;
-    case D3DBLEND_INVSRCCOLOR:
-      return GL_ONE_MINUS_SRC_COLOR;
-    case D3DBLEND_SRCALPHA:
-      return GL_SRC_ALPHA;
-    case D3DBLEND_INVSRCALPHA:
-      return GL_ONE_MINUS_SRC_ALPHA;
-    case D3DBLEND_DESTCOLOR:
-      return GL_DST_COLOR;
-    case D3DBLEND_INVDESTCOLOR:
-      return GL_ONE_MINUS_DST_COLOR;
-    default:
-      return GL_ONE;
-  }
-}
-
 class TReference_Scene {
  public:
   explicit TReference_Scene(const TCapture_Device& capture) {
@@ -298,7 +278,7 @@ class TReference_Scene {
       d.Z_Test ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
       glDepthMask(d.Z_Write ? GL_TRUE : GL_FALSE);
       d.Blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-      glBlendFunc(Reference_Blend(d.Src_Blend), Reference_Blend(d.Dest_Blend));
+      glBlendFunc(Bench_GL_Blend(d.Src_Blend), Bench_GL_Blend(d.Dest_Blend));
       d.Cull != D3DCULL_NONE ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
       glCullFace(d.Cull == D3DCULL_CW ? GL_FRONT : GL_BACK);
       glUniformMatrix4fv(m_matrix, 1, GL_FALSE, &d.Matrix._11);
