@@ -8,7 +8,11 @@
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_Options.h"
+#include "galaxy/SpaceLst.h"
 #include "media/Display_Object.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "rules/Main_Strings_Sections.h"
+#include "ui/toolkit/DC_Dlg_Option_List.h"
 #include "ui/toolkit/DC_List_And_Header.h"
 #include "ui/toolkit/DC_Popup_Menu.h"
 
@@ -24,8 +28,33 @@ TDC_Dlg_List_Window::~TDC_Dlg_List_Window() {
   TEmpire_Options* options = Options();
   if (options && f_list && f_layout.Fields.Top_Row)
     options->*f_layout.Fields.Top_Row = f_list->Get_Top_Index();
+  f_option_list.reset();
   f_list.reset();
   f_popup.reset();
+}
+
+void TDC_Dlg_List_Window::Open_Scrap_Cargo() {
+  const std::int32_t id = List().Get_Selected_Id();
+  if (f_option_list || id <= 0 || !Space_Object_List || !Space_Object_List->Get_Object_By_ID(id))
+    return;
+  f_option_list = std::make_unique<TDC_Dlg_Option_List>(f_direct_x, f_main_form);
+  f_option_list->Setup_Options(id, 2, Main_Strings_Text(Sec::GameTactCommands, 34));
+  Open_Modal_Child(*f_option_list, Option_List_Name);
+}
+
+bool TDC_Dlg_List_Window::Scrap_Cargo_Closed(const std::string& name) {
+  if (name != Option_List_Name || !f_option_list) return false;
+  f_option_list->Set_Visible(false);
+  bool accepted = false;
+  std::int32_t object = 0;
+  TLongintList ids;
+  f_option_list->Get_Checked_Items(accepted, object, ids);
+  f_option_list.reset();
+  Restore_Controls_After_Child();
+  if (!accepted) return true;
+  if (f_on_scrap_order) f_on_scrap_order(object, ids);
+  Load_List();
+  return true;
 }
 
 TEmpire_Options* TDC_Dlg_List_Window::Options() {

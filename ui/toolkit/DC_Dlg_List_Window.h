@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "rules/GeneralReports.h"
 #include "ui/toolkit/DC_Dlg_Base_Main_Map.h"
 
+class TDC_Dlg_Option_List;
 class TDC_List_And_Header;
 class TDC_Popup_Menu;
 class TEmpire_Options;
@@ -83,6 +85,9 @@ class TDC_Dlg_List_Window : public TDC_Dlg_Base_Main_Map {
   static constexpr std::uint16_t New_Layout_Request = 1000, Edit_Layout_Request = 1001,
                                  Delete_Layout_Request = 1002;
   static constexpr int Next_Filter_Command = 150, Next_View_Command = 151;
+  static constexpr const char* Option_List_Name = "Dlg Option List";
+  // Hands on the ticked cargo items of an object to be scrapped.
+  using TScrap_Order_Method = std::function<void(std::int32_t, const TLongintList&)>;
 
   TDC_Dlg_List_Window(TXDirectX* direct_x, THost_Form* main_form, TList_Window_Layout layout);
   // Keeps the top row in the player's options.
@@ -150,10 +155,19 @@ class TDC_Dlg_List_Window : public TDC_Dlg_Base_Main_Map {
   Sort_Key_List Sort_Keys() const;
   void Store_Sort_Keys(const Sort_Key_List& keys);
 
+  // The option list of the selected row's object's cargo, to tick what is
+  // scrapped; one at a time, none without a row or an object.
+  void Open_Scrap_Cargo();
+  TDC_Dlg_Option_List* Option_List() const { return f_option_list.get(); }
+
   std::int32_t f_row_count = 0;
   std::uint16_t f_previous_view = 1;
+  TScrap_Order_Method f_on_scrap_order;
 
  protected:
+  // The closed child was the scrap option list: what was ticked goes to the
+  // scrap order and the list is loaded again; false for any other child.
+  bool Scrap_Cargo_Closed(const std::string& name);
   // Makes the table and the pop-up menu; the window calls it once its own
   // controls exist. Pushes the default sort keys when none are kept.
   void Create_List_Frame(const std::vector<std::int32_t>& default_sort);
@@ -171,6 +185,7 @@ class TDC_Dlg_List_Window : public TDC_Dlg_Base_Main_Map {
   TList_Window_Layout f_layout;
   std::unique_ptr<TDC_List_And_Header> f_list;
   std::unique_ptr<TDC_Popup_Menu> f_popup;
+  std::unique_ptr<TDC_Dlg_Option_List> f_option_list;
   std::int32_t f_custom_count = 0, f_first_filter_id = 0;
   bool f_expand = false;
   // What the custom layout dialog is handed (the offered columns' names,

@@ -63,7 +63,6 @@ TDC_Dlg_Colonies::TDC_Dlg_Colonies(TXDirectX* direct_x, THost_Form* main_form)
 }
 
 TDC_Dlg_Colonies::~TDC_Dlg_Colonies() {
-  f_option_list.reset();
   f_colony_type.reset();
   if (f_planets_held && Display_Object) Display_Object->Free_Planets_Bitmap();
 }
@@ -208,30 +207,6 @@ void TDC_Dlg_Colonies::Row_Double_Clicked(std::int32_t object_id) {
   Set_Kill_After_Timer(true);
 }
 
-// ==== Scrapping cargo ====
-
-void TDC_Dlg_Colonies::Open_Scrap_Cargo() {
-  const std::int32_t id = List().Get_Selected_Id();
-  if (f_option_list || id <= 0 || !Space_Object_List || !Space_Object_List->Get_Object_By_ID(id))
-    return;
-  f_option_list = std::make_unique<TDC_Dlg_Option_List>(f_direct_x, f_main_form);
-  f_option_list->Setup_Options(id, 2, Main_Strings_Text(Sec::GameTactCommands, 34));
-  Open_Modal_Child(*f_option_list, Option_List_Name);
-}
-
-void TDC_Dlg_Colonies::m_option_list_closed() {
-  f_option_list->Set_Visible(false);
-  bool accepted = false;
-  std::int32_t object = 0;
-  TLongintList ids;
-  f_option_list->Get_Checked_Items(accepted, object, ids);
-  f_option_list.reset();
-  Restore_Controls_After_Child();
-  if (!accepted) return;
-  if (f_on_scrap_order) f_on_scrap_order(object, ids);
-  Load_List();
-}
-
 // ==== The colony type ====
 
 void TDC_Dlg_Colonies::Open_Colony_Type() {
@@ -270,6 +245,6 @@ void TDC_Dlg_Colonies::m_colony_type_closed() {
 
 void TDC_Dlg_Colonies::Kill_Child_Control(const std::string& name) {
   TDC_Dlg_Base_Main_Map::Kill_Child_Control(name);
-  if (name == Option_List_Name && f_option_list) m_option_list_closed();
+  if (Scrap_Cargo_Closed(name)) return;
   if (name == Colony_Type_Name && f_colony_type) m_colony_type_closed();
 }

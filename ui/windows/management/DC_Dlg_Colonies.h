@@ -16,7 +16,6 @@
 #include "core/Lists_LongIntList.h"
 #include "ui/toolkit/DC_Dlg_List_Window.h"
 
-class TDC_Dlg_Option_List;
 class TDC_Dlg_Select_Colony_Type;
 class TSpace_Object;
 
@@ -24,7 +23,6 @@ class TDC_Dlg_Colonies : public TDC_Dlg_List_Window {
  public:
   static constexpr const char* Window_Name = "Dlg Colonies";
   static constexpr const char* Prefix = "TDC_Dlg_Colonies";
-  static constexpr const char* Option_List_Name = "Dlg Option List";
   static constexpr const char* Colony_Type_Name = "Dlg Select Colony Type";
   static constexpr int Help_Group = 5;
   static constexpr std::int32_t Column_Count = 41;
@@ -41,7 +39,6 @@ class TDC_Dlg_Colonies : public TDC_Dlg_List_Window {
 
   // (object id, chosen cargo item ids): hands the chosen items to the main
   // screen's order entry.
-  using TScrap_Order_Method = std::function<void(std::int32_t, const TLongintList&)>;
 
   TDC_Dlg_Colonies(TXDirectX* direct_x, THost_Form* main_form);
   ~TDC_Dlg_Colonies() override;
@@ -59,7 +56,6 @@ class TDC_Dlg_Colonies : public TDC_Dlg_List_Window {
   void Compute_General_Stats();
   // Buttons 13 and 14 act on own colonies only.
   void Enable_Buttons();
-  void Open_Scrap_Cargo();
   void Open_Colony_Type();
   // The selected colony's system and sector become current and the main
   // screen selects it; the window closes.
@@ -78,23 +74,18 @@ class TDC_Dlg_Colonies : public TDC_Dlg_List_Window {
   // ==== Readers ====
   // The object ids of the rows in display order.
   std::vector<std::int32_t> Shown_Ids() const;
-  TDC_Dlg_Option_List* Option_List() const { return f_option_list.get(); }
   TDC_Dlg_Select_Colony_Type* Colony_Type_Dialog() const { return f_colony_type.get(); }
   const std::string& Stat_Text(int n) const { return f_stat_texts.at(std::size_t(n)); }
-
-  TScrap_Order_Method f_on_scrap_order;
 
  private:
   void m_setup_frame();
   void m_fill_delivery_flags();
-  void m_option_list_closed();
   void m_colony_type_closed();
   void m_draw_statistics();
   void m_draw_picture(std::int32_t number, std::int32_t left, std::int32_t top);
   void m_fill_owner(std::int32_t row, std::uint16_t owner);
   void m_draw_owner(std::int32_t number, std::int32_t top, std::int32_t left, std::int32_t height);
 
-  std::unique_ptr<TDC_Dlg_Option_List> f_option_list;
   std::unique_ptr<TDC_Dlg_Select_Colony_Type> f_colony_type;
   std::vector<bool> f_delivers;              // by system id, 1-based
   std::array<std::string, 15> f_stat_texts;  // 1..14

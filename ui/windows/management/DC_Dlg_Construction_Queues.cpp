@@ -76,7 +76,6 @@ TDC_Dlg_Construction_Queues::TDC_Dlg_Construction_Queues(TXDirectX* direct_x, TH
 TDC_Dlg_Construction_Queues::~TDC_Dlg_Construction_Queues() {
   if (TEmpire_Options* options = Options())
     options->Queues_Setting_1 = Panel_Button_Is_Checked(Single_Button) ? 1 : 2;
-  f_option_list.reset();
   f_queue_set.reset();
   if (f_planets_held && Display_Object) Display_Object->Free_Planets_Bitmap();
 }
@@ -265,30 +264,6 @@ void TDC_Dlg_Construction_Queues::m_queue_set_closed() {
                      Main_Strings_Text(Sec::GameTactCommands, Name_Placeholder), name));
 }
 
-// ==== Scrapping cargo ====
-
-void TDC_Dlg_Construction_Queues::Open_Scrap_Cargo() {
-  const std::int32_t id = List().Get_Selected_Id();
-  if (f_option_list || id <= 0 || !Space_Object_List || !Space_Object_List->Get_Object_By_ID(id))
-    return;
-  f_option_list = std::make_unique<TDC_Dlg_Option_List>(f_direct_x, f_main_form);
-  f_option_list->Setup_Options(id, 2, Main_Strings_Text(Sec::GameTactCommands, 34));
-  Open_Modal_Child(*f_option_list, Option_List_Name);
-}
-
-void TDC_Dlg_Construction_Queues::m_option_list_closed() {
-  f_option_list->Set_Visible(false);
-  bool accepted = false;
-  std::int32_t object = 0;
-  TLongintList ids;
-  f_option_list->Get_Checked_Items(accepted, object, ids);
-  f_option_list.reset();
-  Restore_Controls_After_Child();
-  if (!accepted) return;
-  if (f_on_scrap_order) f_on_scrap_order(object, ids);
-  Load_List();
-}
-
 // ==== Updating every queue ====
 
 void TDC_Dlg_Construction_Queues::Ask_Update_All_Queues() {
@@ -317,5 +292,5 @@ void TDC_Dlg_Construction_Queues::m_update_all_queues() {
 void TDC_Dlg_Construction_Queues::Kill_Child_Control(const std::string& name) {
   TDC_Dlg_Base_Main_Map::Kill_Child_Control(name);
   if (name == Queue_Set_Name && f_queue_set) m_queue_set_closed();
-  if (name == Option_List_Name && f_option_list) m_option_list_closed();
+  if (Scrap_Cargo_Closed(name)) return;
 }

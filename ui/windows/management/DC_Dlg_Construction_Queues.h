@@ -18,7 +18,6 @@
 #include "core/Lists_LongIntList.h"
 #include "ui/toolkit/DC_Dlg_List_Window.h"
 
-class TDC_Dlg_Option_List;
 class TDC_Dlg_Construction_Queue_Set;
 class TSpace_Object;
 class TEmpire_Options;
@@ -28,7 +27,6 @@ class TDC_Dlg_Construction_Queues : public TDC_Dlg_List_Window {
   static constexpr const char* Window_Name = "Dlg Construction Queues";
   static constexpr const char* Prefix = "TDC_Dlg_Construction_Queues";
   static constexpr const char* Queue_Set_Name = "Dlg Construction Queue Set";
-  static constexpr const char* Option_List_Name = "Dlg Option List";
   static constexpr int Help_Group = 23;
   static constexpr std::int32_t Column_Count = 29;
   static constexpr std::int32_t Check_Column = 4, Picture_Column = 5, Name_Column = 6,
@@ -47,7 +45,6 @@ class TDC_Dlg_Construction_Queues : public TDC_Dlg_List_Window {
 
   // (object id, chosen cargo item ids): hands the chosen items to the main
   // screen's order entry.
-  using TScrap_Order_Method = std::function<void(std::int32_t, const TLongintList&)>;
 
   TDC_Dlg_Construction_Queues(TXDirectX* direct_x, THost_Form* main_form);
   // Keeps the top row and the selection mode in the player's options.
@@ -76,7 +73,6 @@ class TDC_Dlg_Construction_Queues : public TDC_Dlg_List_Window {
   // all_ticked) go to a new queue set window; none opens while one is open.
   void Open_Queue_Set(bool all_ticked, bool add_to_every_queue);
   void Ask_Update_All_Queues();
-  void Open_Scrap_Cargo();
 
   // ==== The table ====
   void Fill_Row(std::int32_t row, const TSpace_Object& object, bool keep_check);
@@ -101,10 +97,8 @@ class TDC_Dlg_Construction_Queues : public TDC_Dlg_List_Window {
   std::vector<std::int32_t> Shown_Ids() const;
   const std::vector<std::int32_t>& Edited_Ids() const { return f_edited_ids; }
   TDC_Dlg_Construction_Queue_Set* Queue_Set() const { return f_queue_set.get(); }
-  TDC_Dlg_Option_List* Option_List() const { return f_option_list.get(); }
   const std::string& Stat_Text(int n) const { return f_stat_texts.at(std::size_t(n)); }
 
-  TScrap_Order_Method f_on_scrap_order;
   // The check box under the mouse: state (0 none, 1 under the mouse), row
   // and look (1 highlighted, 2 pressed), and whether a drawing pass saw it.
   std::int32_t f_hover_state = 0, f_hover_row = 0, f_hover_look = 0;
@@ -115,12 +109,10 @@ class TDC_Dlg_Construction_Queues : public TDC_Dlg_List_Window {
   void m_open_queue_set_window(const std::vector<std::int32_t>& ids, bool add_to_every_queue);
   void m_update_all_queues();
   void m_queue_set_closed();
-  void m_option_list_closed();
   void m_draw_statistics();
   void m_draw_picture(std::int32_t item, std::int32_t left, std::int32_t top);
 
   std::unique_ptr<TDC_Dlg_Construction_Queue_Set> f_queue_set;
-  std::unique_ptr<TDC_Dlg_Option_List> f_option_list;
   std::vector<std::int32_t> f_edited_ids;
   std::array<std::string, 11> f_stat_texts;  // 1..10
   std::array<std::int32_t, 11> f_stat_widths{};
