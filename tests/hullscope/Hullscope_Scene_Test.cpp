@@ -185,7 +185,7 @@ TEST_F(Hullscope_Scene, AFileNameWithoutAnUnderscoreLooksInTheErrorSet) {
     const TResult result =
         Run_Viewer(m_folder, c.File, {"key M", "key W", "key L", "key E", "key C"}, 1,
                    picture.string(), program);
-    EXPECT_EQ(result.Exit_Code, 0);
+    EXPECT_EQ(result.Exit_Code, 0) << result.Errors;
     EXPECT_EQ(result.Errors.find("the model did not load") == std::string::npos, c.Found)
         << result.Errors;
     // The camera starts on the first class's place.

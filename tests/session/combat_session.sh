@@ -198,10 +198,15 @@ for ((i = 0; i < 120; ++i)); do
   [ -z "$newest" ] || break
 done
 [ -n "$newest" ] || fail "no autosave after the combat"
-sleep 2
-"$facts" "$run" "$newest" >"$work/facts.txt" || fail "the autosave does not load"
-read -r _ person reports_1 ships_1 held_1 < <(awk '$1 == "combat" && $2 == 1' "$work/facts.txt")
-read -r _ other reports_2 ships_2 held_2 < <(awk '$1 == "combat" && $2 == 2' "$work/facts.txt")
+# The combat log beside the autosave is written after it: the facts are read
+# again until the log holds the combat (a busy machine may take a while).
+for ((i = 0; i < 30; ++i)); do
+  sleep 1
+  "$facts" "$run" "$newest" >"$work/facts.txt" || fail "the autosave does not load"
+  read -r _ person reports_1 ships_1 held_1 < <(awk '$1 == "combat" && $2 == 1' "$work/facts.txt")
+  read -r _ other reports_2 ships_2 held_2 < <(awk '$1 == "combat" && $2 == 2' "$work/facts.txt")
+  [ "${held_1:-0}" -ge 1 ] && [ "${held_2:-0}" -ge 1 ] && break
+done
 [ "${reports_1:-0}" -ge 1 ] && [ "${reports_2:-0}" -ge 1 ] ||
   fail "combat reports $reports_1 and $reports_2: $(cat "$work/facts.txt")"
 # The combat log beside the autosave holds the combat's block.
