@@ -89,11 +89,18 @@ inline TResult Run_Viewer(const fs::path& folder, const std::string& class_file,
   const std::string command = "cd '" + folder.string() + "' && " + prefix +
                               "SDL_VIDEODRIVER=offscreen '" + program.string() + "'" + arguments +
                               " >'" + out.string() + "' 2>'" + err.string() + "'";
-  const int status = std::system(command.c_str());
   TResult result;
-  result.Exit_Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.Output = Read_File(out);
-  result.Errors = Read_File(err);
+  // A crash of the leak checker's own tracer as the viewer ends is not the
+  // viewer's verdict: it runs once more, as the test command does for the
+  // test programs.
+  for (int run = 1; run <= 2; ++run) {
+    fs::remove(folder / "ShipSizes.txt");
+    const int status = std::system(command.c_str());
+    result.Exit_Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.Output = Read_File(out);
+    result.Errors = Read_File(err);
+    if (result.Errors.find("Tracer caught signal") == std::string::npos) break;
+  }
   result.Sizes_Written = fs::exists(folder / "ShipSizes.txt");
   result.Sizes = Read_File(folder / "ShipSizes.txt");
   return result;
