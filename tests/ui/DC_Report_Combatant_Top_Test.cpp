@@ -57,13 +57,6 @@ std::uint32_t Font_Colour(int font) {
   return Main_Fonts->Get_Font(font).Colour;
 }
 
-std::string Piece_Text(const TCombat_Draw_Object& piece,
-                       void (TCombat_Draw_Object::*get)(std::string&) const) {
-  std::string text;
-  (piece.*get)(text);
-  return text;
-}
-
 class CombatPiece_Top : public TShipped_Game_Test {
  protected:
   void SetUp() override {

@@ -5,10 +5,12 @@
 
 #include <cstdlib>
 
+#include "core/Host_Interface.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_Options.h"
 #include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObj.h"
 #include "media/Display_Object.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
@@ -31,6 +33,41 @@ TDC_Dlg_List_Window::~TDC_Dlg_List_Window() {
   f_option_list.reset();
   f_list.reset();
   f_popup.reset();
+}
+
+void TDC_Dlg_List_Window::Setup_List_Chrome(const std::string& title, const std::string& bitmap,
+                                            const char* prefix, const std::string& close_caption,
+                                            std::int32_t close_help) {
+  const std::int32_t group = f_layout.Help_Group;
+  Set_Title(title);
+  Load_Background(bitmap, prefix);
+  Apply_Screen_Height();
+  Setup_OK_Cancel_Buttons(std::string(), false, 0, close_caption, true, 0);
+  Set_Title_Bar_Help(1, group, 1, std::string(), 0);
+  Set_Bottom_Button_Help(2, 1, group, close_help, std::string(), 0);
+  Set_Map_Help(1, group, 3, std::string(), 0);
+  Set_Map_Button_Help(1, group, 5, std::string(), 0);
+}
+
+bool TDC_Dlg_List_Window::Show_Object_On_Main_Screen(std::int32_t id) {
+  const TSpace_Object* object =
+      id > 0 && Space_Object_List ? Space_Object_List->Get_Object_By_ID(id) : nullptr;
+  if (!object) return false;
+  Current_System_Number = object->System;
+  Current_Sector_Number = object->Sector;
+  Host().Request_Ship_List_Select(id, 0);
+  return true;
+}
+
+bool TDC_Dlg_List_Window::Column_Or_Filter_Button(std::int32_t number) {
+  if (number == Columns_Button) {
+    f_previous_view = View();
+    Open_List_Column_Select(f_layout.Column_Dialog_Kind, View() > First_Layout_View);
+    return true;
+  }
+  if (number != Filters_Button) return false;
+  Open_List_Filter_Select(f_layout.Filter_Dialog_Kind);
+  return true;
 }
 
 void TDC_Dlg_List_Window::Open_Scrap_Cargo() {

@@ -86,6 +86,7 @@ class TDC_Dlg_List_Window : public TDC_Dlg_Base_Main_Map {
                                  Delete_Layout_Request = 1002;
   static constexpr int Next_Filter_Command = 150, Next_View_Command = 151;
   static constexpr const char* Option_List_Name = "Dlg Option List";
+  static constexpr std::int32_t Columns_Button = 8, Filters_Button = 9;
   // Hands on the ticked cargo items of an object to be scrapped.
   using TScrap_Order_Method = std::function<void(std::int32_t, const TLongintList&)>;
 
@@ -154,6 +155,18 @@ class TDC_Dlg_List_Window : public TDC_Dlg_Base_Main_Map {
   std::int32_t Picture_Size() const;
   Sort_Key_List Sort_Keys() const;
   void Store_Sort_Keys(const Sort_Key_List& keys);
+
+  // Puts up what every list window's frame shows: its title and background,
+  // the close button with its caption, and the help of the title bar, the
+  // close button (entry given) and the small map with its button.
+  void Setup_List_Chrome(const std::string& title, const std::string& bitmap, const char* prefix,
+                         const std::string& close_caption, std::int32_t close_help);
+  // Makes the object's sector the main screen's and selects the object in
+  // its ship list; false when there is no such object.
+  static bool Show_Object_On_Main_Screen(std::int32_t id);
+  // Buttons 8 and 9 open the column and the filter selection; false for any
+  // other button.
+  bool Column_Or_Filter_Button(std::int32_t number);
 
   // The option list of the selected row's object's cargo, to tick what is
   // scrapped; one at a time, none without a row or an object.

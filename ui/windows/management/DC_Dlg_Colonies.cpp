@@ -68,14 +68,8 @@ TDC_Dlg_Colonies::~TDC_Dlg_Colonies() {
 }
 
 void TDC_Dlg_Colonies::m_setup_frame() {
-  Set_Title(Colonies_Text(2));
-  Load_Background(Path_Settings ? Path_Settings->Get_Dlg_Colonies_Bitmap() : "", Prefix);
-  Apply_Screen_Height();
-  Setup_OK_Cancel_Buttons(std::string(), false, 0, Colonies_Text(3), true, 0);
-  Set_Title_Bar_Help(1, Help_Group, 1, std::string(), 0);
-  Set_Bottom_Button_Help(2, 1, Help_Group, 28, std::string(), 0);
-  Set_Map_Help(1, Help_Group, 3, std::string(), 0);
-  Set_Map_Button_Help(1, Help_Group, 5, std::string(), 0);
+  Setup_List_Chrome(Colonies_Text(2), Path_Settings ? Path_Settings->Get_Dlg_Colonies_Bitmap() : "",
+                    Prefix, Colonies_Text(3), 28);
   for (const auto& region : Colonies_Help_Regions)
     Add_Help_Area_Region(1, Help_Group, region[0], std::string(), 0, 23, region[1], 285, region[2]);
   Hide_Panel_Buttons_1_To_7();
@@ -164,14 +158,8 @@ void TDC_Dlg_Colonies::Enable_Buttons() {
 }
 
 void TDC_Dlg_Colonies::Panel_Button_Clicked(std::int32_t number) {
+  if (Column_Or_Filter_Button(number)) return;
   switch (number) {
-    case Columns_Button:
-      f_previous_view = View();
-      Open_List_Column_Select(Column_Dialog_Kind, View() > First_Layout_View);
-      break;
-    case Filters_Button:
-      Open_List_Filter_Select(Filter_Dialog_Kind);
-      break;
     case Scrap_Button:
       Open_Scrap_Cargo();
       break;
@@ -187,24 +175,11 @@ void TDC_Dlg_Colonies::Panel_Button_Clicked(std::int32_t number) {
 }
 
 void TDC_Dlg_Colonies::Go_To_Selected() {
-  const std::int32_t id = List().Get_Selected_Id();
-  const TSpace_Object* object =
-      id > 0 && Space_Object_List ? Space_Object_List->Get_Object_By_ID(id) : nullptr;
-  if (!object) return;
-  Current_System_Number = object->System;
-  Current_Sector_Number = object->Sector;
-  Host().Request_Ship_List_Select(id, 0);
-  Set_Kill_Object(true);
+  if (Show_Object_On_Main_Screen(List().Get_Selected_Id())) Set_Kill_Object(true);
 }
 
 void TDC_Dlg_Colonies::Row_Double_Clicked(std::int32_t object_id) {
-  const TSpace_Object* object =
-      object_id > 0 && Space_Object_List ? Space_Object_List->Get_Object_By_ID(object_id) : nullptr;
-  if (!object) return;
-  Current_System_Number = object->System;
-  Current_Sector_Number = object->Sector;
-  Host().Request_Ship_List_Select(object_id, 0);
-  Set_Kill_After_Timer(true);
+  if (Show_Object_On_Main_Screen(object_id)) Set_Kill_After_Timer(true);
 }
 
 // ==== The colony type ====

@@ -31,8 +31,7 @@ class TDC_Dlg_Colonies : public TDC_Dlg_List_Window {
   static constexpr std::int32_t Layout_Kind = 3, View_Count = 13, Mode_Count = 3;
   static constexpr std::int32_t Filter_Dialog_Kind = 3, Column_Dialog_Kind = 12;
   // Panel buttons.
-  static constexpr std::int32_t Columns_Button = 8, Filters_Button = 9, Scrap_Button = 13,
-                                Colony_Type_Button = 14, Go_To_Button = 20;
+  static constexpr std::int32_t Scrap_Button = 13, Colony_Type_Button = 14, Go_To_Button = 20;
   // The option-list answer of order entry that scraps the chosen cargo
   // items of an object at once, for their value to its owner.
   static constexpr std::uint8_t Scrap_Order_Kind = 49;

@@ -81,14 +81,9 @@ TDC_Dlg_Construction_Queues::~TDC_Dlg_Construction_Queues() {
 }
 
 void TDC_Dlg_Construction_Queues::m_setup_frame() {
-  Set_Title(Queues_Text(2));
-  Load_Background(Path_Settings ? Path_Settings->Get_Dlg_ConstructionQueues_Bitmap() : "", Prefix);
-  Apply_Screen_Height();
-  Setup_OK_Cancel_Buttons(std::string(), false, 0, Queues_Text(3), true, 0);
-  Set_Title_Bar_Help(1, Help_Group, 1, std::string(), 0);
-  Set_Bottom_Button_Help(2, 1, Help_Group, 28, std::string(), 0);
-  Set_Map_Help(1, Help_Group, 3, std::string(), 0);
-  Set_Map_Button_Help(1, Help_Group, 5, std::string(), 0);
+  Setup_List_Chrome(Queues_Text(2),
+                    Path_Settings ? Path_Settings->Get_Dlg_ConstructionQueues_Bitmap() : "", Prefix,
+                    Queues_Text(3), 28);
   for (const auto& region : Queues_Help_Regions)
     Add_Help_Area_Region(1, Help_Group, region[0], std::string(), 0, region[1], region[2],
                          region[3], region[4]);
@@ -179,14 +174,8 @@ void TDC_Dlg_Construction_Queues::Enable_Buttons() {
 }
 
 void TDC_Dlg_Construction_Queues::Panel_Button_Clicked(std::int32_t number) {
+  if (Column_Or_Filter_Button(number)) return;
   switch (number) {
-    case Columns_Button:
-      f_previous_view = View();
-      Open_List_Column_Select(Column_Dialog_Kind, View() > First_Layout_View);
-      break;
-    case Filters_Button:
-      Open_List_Filter_Select(Filter_Dialog_Kind);
-      break;
     case Single_Button:
     case Multiple_Button:
       Enable_Buttons();

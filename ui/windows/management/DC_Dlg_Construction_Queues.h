@@ -36,9 +36,9 @@ class TDC_Dlg_Construction_Queues : public TDC_Dlg_List_Window {
   static constexpr std::int32_t List_Left = 20, List_Top = 249, List_Width = 753, List_Height = 494;
   static constexpr std::int32_t Update_Question = 1;
   // Panel buttons.
-  static constexpr std::int32_t Columns_Button = 8, Filters_Button = 9, Single_Button = 11,
-                                Multiple_Button = 12, Edit_Button = 14, Add_Every_Button = 15,
-                                Distribute_Button = 16, Update_Button = 18, Scrap_Button = 19;
+  static constexpr std::int32_t Single_Button = 11, Multiple_Button = 12, Edit_Button = 14,
+                                Add_Every_Button = 15, Distribute_Button = 16, Update_Button = 18,
+                                Scrap_Button = 19;
   // The option-list answer of order entry that scraps the chosen cargo
   // items of an object at once, for their value to its owner.
   static constexpr std::uint8_t Scrap_Order_Kind = 49;

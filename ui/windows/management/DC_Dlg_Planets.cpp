@@ -81,14 +81,8 @@ TDC_Dlg_Planets::~TDC_Dlg_Planets() {
 }
 
 void TDC_Dlg_Planets::m_setup_frame() {
-  Set_Title(Planets_Text(2));
-  Load_Background(Path_Settings ? Path_Settings->Get_Dlg_Planets_Bitmap() : "", Prefix);
-  Apply_Screen_Height();
-  Setup_OK_Cancel_Buttons(std::string(), false, 0, Planets_Text(3), true, 0);
-  Set_Title_Bar_Help(1, Help_Group, 1, std::string(), 0);
-  Set_Bottom_Button_Help(2, 1, Help_Group, 26, std::string(), 0);
-  Set_Map_Help(1, Help_Group, 3, std::string(), 0);
-  Set_Map_Button_Help(1, Help_Group, 5, std::string(), 0);
+  Setup_List_Chrome(Planets_Text(2), Path_Settings ? Path_Settings->Get_Dlg_Planets_Bitmap() : "",
+                    Prefix, Planets_Text(3), 26);
   // The statistics follow the close button's entry 26.
   for (std::int32_t n = 0; n < 10; ++n)
     Add_Help_Area_Region(1, Help_Group, 27 + n, std::string(), 0, 23, Planets_Stat_Tops[n], 289,
@@ -240,14 +234,8 @@ const TColonisation_Target* TDC_Dlg_Planets::m_target_of(std::int32_t planet) co
 // ==== Buttons and going to a planet ====
 
 void TDC_Dlg_Planets::Panel_Button_Clicked(std::int32_t number) {
+  if (Column_Or_Filter_Button(number)) return;
   switch (number) {
-    case Columns_Button:
-      f_previous_view = View();
-      Open_List_Column_Select(Column_Dialog_Kind, View() > First_Layout_View);
-      break;
-    case Filters_Button:
-      Open_List_Filter_Select(Filter_Dialog_Kind);
-      break;
     case Send_Button:
       Send_Colony_Ship();
       break;
@@ -265,10 +253,7 @@ void TDC_Dlg_Planets::Go_To_Selected() {
 
 void TDC_Dlg_Planets::Go_To_Planet(std::int32_t id) {
   const TSpace_Object* planet = Planets_Object(id);
-  if (!planet) return;
-  Current_System_Number = planet->System;
-  Current_Sector_Number = planet->Sector;
-  Host().Request_Ship_List_Select(planet->Id, 0);
+  if (!planet || !Show_Object_On_Main_Screen(planet->Id)) return;
   Closing();
   Set_Kill_Object(true);
 }

@@ -33,8 +33,7 @@ class TDC_Dlg_Planets : public TDC_Dlg_List_Window {
   static constexpr std::int32_t Filter_Dialog_Kind = 2, Column_Dialog_Kind = 11;
   static constexpr std::int32_t Targeted_Mode = 9;
   // Panel buttons.
-  static constexpr std::int32_t Columns_Button = 8, Filters_Button = 9, Send_Button = 13,
-                                Go_To_Button = 20;
+  static constexpr std::int32_t Send_Button = 13, Go_To_Button = 20;
   // A remembered owner's number in the owner cell is raised by this.
   static constexpr std::int32_t Remembered_Owner_Offset = 100;
 

@@ -52,14 +52,8 @@ TDC_Dlg_Ships::TDC_Dlg_Ships(TXDirectX* direct_x, THost_Form* main_form)
 }
 
 void TDC_Dlg_Ships::m_setup_frame() {
-  Set_Title(Ships_Frame_Text(2));
-  Load_Background(Path_Settings ? Path_Settings->Get_Dlg_Ships_Bitmap() : "", Prefix);
-  Apply_Screen_Height();
-  Setup_OK_Cancel_Buttons(std::string(), false, 0, Ships_Frame_Text(3), true, 0);
-  Set_Title_Bar_Help(1, Help_Group, 1, std::string(), 0);
-  Set_Bottom_Button_Help(2, 1, Help_Group, 28, std::string(), 0);
-  Set_Map_Help(1, Help_Group, 3, std::string(), 0);
-  Set_Map_Button_Help(1, Help_Group, 5, std::string(), 0);
+  Setup_List_Chrome(Ships_Frame_Text(2), Path_Settings ? Path_Settings->Get_Dlg_Ships_Bitmap() : "",
+                    Prefix, Ships_Frame_Text(3), 28);
   for (const auto& region : Ships_Help_Regions)
     Add_Help_Area_Region(1, Help_Group, region[0], std::string(), 0, 23, region[1], 285, region[2]);
   Hide_Panel_Buttons_1_To_7();
@@ -140,14 +134,8 @@ void TDC_Dlg_Ships::Draw_Contents() {
 // ==== Buttons and going to a vehicle ====
 
 void TDC_Dlg_Ships::Panel_Button_Clicked(std::int32_t number) {
+  if (Column_Or_Filter_Button(number)) return;
   switch (number) {
-    case Columns_Button:
-      f_previous_view = View();
-      Open_List_Column_Select(Column_Dialog_Kind, View() > First_Layout_View);
-      break;
-    case Filters_Button:
-      Open_List_Filter_Select(Filter_Dialog_Kind);
-      break;
     case Go_To_Button:
       m_go_to(List().Get_Selected_Id(), false);
       break;
@@ -162,12 +150,7 @@ void TDC_Dlg_Ships::Row_Double_Clicked(std::int32_t object_id) {
 
 // The main screen shows the vehicle's sector with the vehicle selected.
 void TDC_Dlg_Ships::m_go_to(std::int32_t object_id, bool after_timer) {
-  const TSpace_Object* object =
-      object_id > 0 && Space_Object_List ? Space_Object_List->Get_Object_By_ID(object_id) : nullptr;
-  if (!object) return;
-  Current_System_Number = object->System;
-  Current_Sector_Number = object->Sector;
-  Host().Request_Ship_List_Select(object_id, 0);
+  if (!Show_Object_On_Main_Screen(object_id)) return;
   if (after_timer)
     Set_Kill_After_Timer(true);
   else

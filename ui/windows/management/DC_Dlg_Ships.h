@@ -26,7 +26,7 @@ class TDC_Dlg_Ships : public TDC_Dlg_List_Window {
   static constexpr std::int32_t Layout_Kind = 4, View_Count = 11, Mode_Count = 7;
   static constexpr std::int32_t Filter_Dialog_Kind = 4, Column_Dialog_Kind = 13;
   static constexpr std::int32_t Sort_Array = 4;
-  static constexpr std::int32_t Columns_Button = 8, Filters_Button = 9, Go_To_Button = 20;
+  static constexpr std::int32_t Go_To_Button = 20;
 
   TDC_Dlg_Ships(TXDirectX* direct_x, THost_Form* main_form);
 

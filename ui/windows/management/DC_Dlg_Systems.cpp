@@ -59,14 +59,8 @@ TDC_Dlg_Systems::~TDC_Dlg_Systems() {
 }
 
 void TDC_Dlg_Systems::m_setup_frame() {
-  Set_Title(Systems_Text(2));
-  Load_Background(Path_Settings ? Path_Settings->Get_Dlg_Systems_Bitmap() : "", Prefix);
-  Apply_Screen_Height();
-  Setup_OK_Cancel_Buttons(std::string(), false, 0, Systems_Text(3), true, 0);
-  Set_Title_Bar_Help(1, Help_Group, 1, std::string(), 0);
-  Set_Bottom_Button_Help(2, 1, Help_Group, 26, std::string(), 0);
-  Set_Map_Help(1, Help_Group, 3, std::string(), 0);
-  Set_Map_Button_Help(1, Help_Group, 5, std::string(), 0);
+  Setup_List_Chrome(Systems_Text(2), Path_Settings ? Path_Settings->Get_Dlg_Systems_Bitmap() : "",
+                    Prefix, Systems_Text(3), 26);
   for (std::int32_t n = 0; n < 8; ++n)
     Add_Help_Area_Region(1, Help_Group, 27 + n, std::string(), 0, 23, Systems_Stat_Tops[n], 285,
                          12);
@@ -113,12 +107,7 @@ void TDC_Dlg_Systems::Draw_Contents() {
 // ==== Buttons, keys and the menu ====
 
 void TDC_Dlg_Systems::Panel_Button_Clicked(std::int32_t number) {
-  if (number == Columns_Button) {
-    f_previous_view = View();
-    Open_List_Column_Select(Column_Dialog_Kind, View() > First_Layout_View);
-  } else if (number == Filters_Button) {
-    Open_List_Filter_Select(Filter_Dialog_Kind);
-  }
+  Column_Or_Filter_Button(number);
 }
 
 bool TDC_Dlg_Systems::Execute_Key_Command(int command) {
@@ -179,13 +168,8 @@ void TDC_Dlg_Systems::Go_To_Row(std::int32_t id, std::uint8_t report_kind) {
     Current_System_Number = id;
     Current_Sector_Number = 0;
     Host().Request_Ship_List_Sector_Reload();
-  } else {
-    const TSpace_Object* object =
-        Space_Object_List ? Space_Object_List->Get_Object_By_ID(id) : nullptr;
-    if (report_kind != Object_Report || !object) return;
-    Current_System_Number = object->System;
-    Current_Sector_Number = object->Sector;
-    Host().Request_Ship_List_Select(id, 0);
+  } else if (report_kind != Object_Report || !Show_Object_On_Main_Screen(id)) {
+    return;
   }
   Set_Kill_After_Timer(true);
 }

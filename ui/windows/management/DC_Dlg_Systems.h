@@ -29,7 +29,6 @@ class TDC_Dlg_Systems : public TDC_Dlg_List_Window {
                                 Object_Filter_Count = 8;
   static constexpr std::int32_t Filter_Dialog_Kind = 1, Column_Dialog_Kind = 10;
   static constexpr std::uint8_t System_Report = 14, Object_Report = 19;
-  static constexpr std::int32_t Columns_Button = 8, Filters_Button = 9;
 
   TDC_Dlg_Systems(TXDirectX* direct_x, THost_Form* main_form);
   ~TDC_Dlg_Systems() override;
