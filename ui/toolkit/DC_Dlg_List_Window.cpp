@@ -18,6 +18,19 @@
 #include "ui/toolkit/DC_List_And_Header.h"
 #include "ui/toolkit/DC_Popup_Menu.h"
 
+void Set_List_Headings(TList_Window_Layout& layout, const TList_Column_Code* codes,
+                       const std::function<std::string(std::int32_t)>& caption) {
+  layout.Headers.resize(std::size_t(layout.Column_Count + 1));
+  for (std::int32_t c = 1; c <= layout.Column_Count; ++c) {
+    const TList_Column_Code& code = codes[c];
+    TList_Column_Header& heading = layout.Headers[std::size_t(c)];
+    heading.Icon = code.Icon;
+    heading.Help = code.Help;
+    heading.View_Caption = code.View_Caption ? caption(code.View_Caption) : std::string();
+    heading.Layout_Caption = code.Layout_Caption ? caption(code.Layout_Caption) : std::string();
+  }
+}
+
 TDC_Dlg_List_Window::TDC_Dlg_List_Window(TXDirectX* direct_x, THost_Form* main_form,
                                          TList_Window_Layout layout)
     : TDC_Dlg_Base_Main_Map(direct_x, main_form), f_layout(std::move(layout)) {

@@ -34,6 +34,13 @@ struct TList_Column_Header {
   std::string View_Caption, Layout_Caption;
 };
 
+// A data column's heading as numbers: icon, help entry, and the texts of
+// its captions in a view and in an own layout (0 for none).
+struct TList_Column_Code {
+  std::uint16_t Icon;
+  std::int32_t Help, View_Caption, Layout_Caption;
+};
+
 // A predefined view: the columns after the leading ones, whether it shows
 // the continuation rows of line lists, and its name in the pop-up menu.
 struct TList_View {
@@ -75,6 +82,11 @@ struct TList_Window_Layout {
   std::vector<std::string> Filter_Names;                 // filter n at n - 1
   TList_Window_Fields Fields;
 };
+
+// Fills the layout's headings 1..column count from codes 1..column count,
+// each caption other than 0 read through the given text reader.
+void Set_List_Headings(TList_Window_Layout& layout, const TList_Column_Code* codes,
+                       const std::function<std::string(std::int32_t)>& caption);
 
 class TDC_Dlg_List_Window : public TDC_Dlg_Base_Main_Map {
  public:

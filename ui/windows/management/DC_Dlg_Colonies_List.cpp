@@ -32,54 +32,49 @@ const std::string& Colonies_List_Text(int n) {
   return Main_Strings_Text(Sec::DC_Dlg_Colonies, n);
 }
 
-// The heading of a data column: icon, help entry, caption in a view and in
-// an own layout (0 none; -1 the ships window's maintenance caption).
-struct TColonies_Header {
-  std::uint16_t Icon;
-  std::int32_t Help, View_Caption, Layout_Caption;
-};
-constexpr TColonies_Header Colonies_Headers[42] = {{},
-                                                   {},
-                                                   {},
-                                                   {1, 162, 0, 0},
-                                                   {2, 163, 17, 17},
-                                                   {6, 164, 18, 0},
-                                                   {18, 166, 20, 20},
-                                                   {19, 167, 21, 21},
-                                                   {5, 170, 24, 24},
-                                                   {13, 171, 25, 25},
-                                                   {3, 168, 22, 88},
-                                                   {4, 169, 23, 89},
-                                                   {7, 172, 26, 26},
-                                                   {8, 173, 26, 26},
-                                                   {9, 174, 26, 26},
-                                                   {20, 175, 27, 27},
-                                                   {21, 176, 28, 28},
-                                                   {22, 177, 28, 28},
-                                                   {23, 178, 28, 28},
-                                                   {24, 179, 28, 28},
-                                                   {25, 180, 28, 28},
-                                                   {67, 181, -1, -1},
-                                                   {68, 182, -1, -1},
-                                                   {69, 183, -1, -1},
-                                                   {26, 184, 29, 29},
-                                                   {27, 185, 30, 0},
-                                                   {28, 186, 31, 0},
-                                                   {29, 187, 32, 32},
-                                                   {30, 188, 30, 0},
-                                                   {31, 189, 31, 0},
-                                                   {32, 190, 33, 33},
-                                                   {33, 191, 34, 90},
-                                                   {34, 192, 35, 35},
-                                                   {35, 193, 36, 36},
-                                                   {36, 194, 21, 91},
-                                                   {37, 195, 37, 37},
-                                                   {38, 196, 38, 92},
-                                                   {39, 197, 39, 39},
-                                                   {40, 198, 40, 0},
-                                                   {41, 199, 41, 41},
-                                                   {42, 200, 42, 42},
-                                                   {17, 165, 19, 0}};
+// The data columns' headings (caption -1: the ships window's upkeep caption).
+constexpr TList_Column_Code Colonies_Headers[42] = {{},
+                                                    {},
+                                                    {},
+                                                    {1, 162, 0, 0},
+                                                    {2, 163, 17, 17},
+                                                    {6, 164, 18, 0},
+                                                    {18, 166, 20, 20},
+                                                    {19, 167, 21, 21},
+                                                    {5, 170, 24, 24},
+                                                    {13, 171, 25, 25},
+                                                    {3, 168, 22, 88},
+                                                    {4, 169, 23, 89},
+                                                    {7, 172, 26, 26},
+                                                    {8, 173, 26, 26},
+                                                    {9, 174, 26, 26},
+                                                    {20, 175, 27, 27},
+                                                    {21, 176, 28, 28},
+                                                    {22, 177, 28, 28},
+                                                    {23, 178, 28, 28},
+                                                    {24, 179, 28, 28},
+                                                    {25, 180, 28, 28},
+                                                    {67, 181, -1, -1},
+                                                    {68, 182, -1, -1},
+                                                    {69, 183, -1, -1},
+                                                    {26, 184, 29, 29},
+                                                    {27, 185, 30, 0},
+                                                    {28, 186, 31, 0},
+                                                    {29, 187, 32, 32},
+                                                    {30, 188, 30, 0},
+                                                    {31, 189, 31, 0},
+                                                    {32, 190, 33, 33},
+                                                    {33, 191, 34, 90},
+                                                    {34, 192, 35, 35},
+                                                    {35, 193, 36, 36},
+                                                    {36, 194, 21, 91},
+                                                    {37, 195, 37, 37},
+                                                    {38, 196, 38, 92},
+                                                    {39, 197, 39, 39},
+                                                    {40, 198, 40, 0},
+                                                    {41, 199, 41, 41},
+                                                    {42, 200, 42, 42},
+                                                    {17, 165, 19, 0}};
 
 constexpr std::int32_t Colonies_View_Widths[] = {
     0,   100, 100, 48,  200, 80,  175, 143, 141, 115, 111, 111, 111, 111,
@@ -159,19 +154,11 @@ TList_Window_Layout TDC_Dlg_Colonies::List_Layout() {
   layout.Key_Filter_Count = Mode_Count;
   layout.View_Widths.assign(std::begin(Colonies_View_Widths), std::end(Colonies_View_Widths));
   layout.Layout_Widths.assign(std::begin(Colonies_Layout_Widths), std::end(Colonies_Layout_Widths));
-  layout.Headers.resize(Column_Count + 1);
   const std::string& upkeep = Main_Strings_Text(Sec::DC_Dlg_Ships, 37);
   auto caption = [&upkeep](int n) {
     return n < 0 ? upkeep : n > 0 ? Colonies_List_Text(n) : std::string();
   };
-  for (std::int32_t c = 1; c <= Column_Count; ++c) {
-    const TColonies_Header& header = Colonies_Headers[c];
-    TList_Column_Header& heading = layout.Headers[std::size_t(c)];
-    heading.Icon = header.Icon;
-    heading.Help = header.Help;
-    heading.View_Caption = caption(header.View_Caption);
-    heading.Layout_Caption = caption(header.Layout_Caption);
-  }
+  Set_List_Headings(layout, Colonies_Headers, caption);
   layout.View_Lead = {Picture_Column, Name_Column};
   layout.Centred_Columns = {Picture_Column};
   layout.Expanding_Columns = {24, 27, 33, 37, 40};

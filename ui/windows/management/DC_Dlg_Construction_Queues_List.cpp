@@ -25,42 +25,37 @@ const std::string& Queues_List_Text(int n) {
   return Main_Strings_Text(Sec::DC_Dlg_Construction_Queues, n);
 }
 
-// The header of a data column: icon, help entry, caption in a view and in
-// a custom layout (0 none).
-struct TQueues_Header {
-  std::uint16_t Icon;
-  std::int32_t Help, View_Caption, Layout_Caption;
-};
-constexpr TQueues_Header Queues_Headers[30] = {{},
-                                               {},
-                                               {},
-                                               {},
-                                               {91, 140, 0, 0},
-                                               {1, 141, 0, 0},
-                                               {2, 142, 20, 20},
-                                               {6, 143, 21, 0},
-                                               {50, 144, 22, 22},
-                                               {51, 145, 22, 22},
-                                               {52, 146, 22, 22},
-                                               {32, 151, 23, 23},
-                                               {33, 152, 24, 63},
-                                               {111, 157, 25, 0},
-                                               {102, 158, 26, 0},
-                                               {89, 159, 27, 64},
-                                               {31, 160, 28, 65},
-                                               {34, 161, 29, 29},
-                                               {30, 153, 34, 0},
-                                               {31, 154, 35, 0},
-                                               {27, 155, 36, 0},
-                                               {28, 156, 37, 0},
-                                               {18, 147, 38, 38},
-                                               {100, 148, 39, 0},
-                                               {10, 149, 40, 0},
-                                               {118, 150, 41, 0},
-                                               {119, 236, 0, 0},
-                                               {120, 238, 0, 0},
-                                               {29, 237, 0, 0},
-                                               {26, 239, 0, 0}};
+// The data columns' headings.
+constexpr TList_Column_Code Queues_Headers[30] = {{},
+                                                  {},
+                                                  {},
+                                                  {},
+                                                  {91, 140, 0, 0},
+                                                  {1, 141, 0, 0},
+                                                  {2, 142, 20, 20},
+                                                  {6, 143, 21, 0},
+                                                  {50, 144, 22, 22},
+                                                  {51, 145, 22, 22},
+                                                  {52, 146, 22, 22},
+                                                  {32, 151, 23, 23},
+                                                  {33, 152, 24, 63},
+                                                  {111, 157, 25, 0},
+                                                  {102, 158, 26, 0},
+                                                  {89, 159, 27, 64},
+                                                  {31, 160, 28, 65},
+                                                  {34, 161, 29, 29},
+                                                  {30, 153, 34, 0},
+                                                  {31, 154, 35, 0},
+                                                  {27, 155, 36, 0},
+                                                  {28, 156, 37, 0},
+                                                  {18, 147, 38, 38},
+                                                  {100, 148, 39, 0},
+                                                  {10, 149, 40, 0},
+                                                  {118, 150, 41, 0},
+                                                  {119, 236, 0, 0},
+                                                  {120, 238, 0, 0},
+                                                  {29, 237, 0, 0},
+                                                  {26, 239, 0, 0}};
 
 // The further columns of the views 1 to 6, after 4, 5 and 6, and the views'
 // names in the pop-up menu.
@@ -104,15 +99,7 @@ TList_Window_Layout TDC_Dlg_Construction_Queues::List_Layout() {
   layout.List_Height = List_Height;
   layout.View_Widths.assign(std::begin(Queues_View_Widths), std::end(Queues_View_Widths));
   layout.Layout_Widths.assign(std::begin(Queues_Layout_Widths), std::end(Queues_Layout_Widths));
-  layout.Headers.resize(Column_Count + 1);
-  for (std::int32_t c = 1; c <= Column_Count; ++c) {
-    const TQueues_Header& header = Queues_Headers[c];
-    TList_Column_Header& heading = layout.Headers[std::size_t(c)];
-    heading.Icon = header.Icon;
-    heading.Help = header.Help;
-    if (header.View_Caption > 0) heading.View_Caption = Queues_List_Text(header.View_Caption);
-    if (header.Layout_Caption > 0) heading.Layout_Caption = Queues_List_Text(header.Layout_Caption);
-  }
+  Set_List_Headings(layout, Queues_Headers, Queues_List_Text);
   layout.View_Lead = {Check_Column, Picture_Column, Name_Column};
   layout.Layout_Lead = {Check_Column};
   layout.Centred_Columns = {Check_Column, Picture_Column};

@@ -28,35 +28,30 @@ const std::string& Planets_Colonies_Text(int n) {
   return Main_Strings_Text(Sec::DC_Dlg_Colonies, n);
 }
 
-// A data column's heading: icon, help entry in group 110, caption in a
-// view and in an own layout (negative: a text of the colonies window; 0
-// none).
-struct TPlanets_Header {
-  std::uint16_t Icon;
-  std::int32_t Help, View_Caption, Layout_Caption;
-};
-constexpr TPlanets_Header Planets_Headers[22] = {{},
-                                                 {},
-                                                 {},
-                                                 {1, 28, 0, 0},
-                                                 {2, 29, 17, 17},
-                                                 {4, 32, 20, 20},
-                                                 {3, 31, 19, 19},
-                                                 {5, 33, 21, 21},
-                                                 {6, 30, 18, 0},
-                                                 {7, 38, 26, 26},
-                                                 {8, 39, 26, 26},
-                                                 {9, 40, 26, 26},
-                                                 {10, 43, 27, 27},
-                                                 {11, 44, 28, 28},
-                                                 {12, 45, 29, 0},
-                                                 {13, 34, 22, 22},
-                                                 {14, 35, 23, 0},
-                                                 {15, 36, 24, 0},
-                                                 {16, 37, 25, 0},
-                                                 {17, 41, -19, 0},
-                                                 {19, 42, -21, -21},
-                                                 {34, 192, -35, -35}};
+// The data columns' headings (help in group 110; a negative caption is a
+// text of the colonies window).
+constexpr TList_Column_Code Planets_Headers[22] = {{},
+                                                   {},
+                                                   {},
+                                                   {1, 28, 0, 0},
+                                                   {2, 29, 17, 17},
+                                                   {4, 32, 20, 20},
+                                                   {3, 31, 19, 19},
+                                                   {5, 33, 21, 21},
+                                                   {6, 30, 18, 0},
+                                                   {7, 38, 26, 26},
+                                                   {8, 39, 26, 26},
+                                                   {9, 40, 26, 26},
+                                                   {10, 43, 27, 27},
+                                                   {11, 44, 28, 28},
+                                                   {12, 45, 29, 0},
+                                                   {13, 34, 22, 22},
+                                                   {14, 35, 23, 0},
+                                                   {15, 36, 24, 0},
+                                                   {16, 37, 25, 0},
+                                                   {17, 41, -19, 0},
+                                                   {19, 42, -21, -21},
+                                                   {34, 192, -35, -35}};
 
 const std::vector<std::int32_t> Planets_View_Columns[] = {{6, 5, 7}, {15, 16, 17, 18}, {9, 10, 11},
                                                           {19, 20},  {12, 13, 14},     {21}};
@@ -103,15 +98,7 @@ TList_Window_Layout TDC_Dlg_Planets::List_Layout() {
   layout.Key_Filter_Count = Mode_Count;
   layout.View_Widths.assign(std::begin(Planets_View_Widths), std::end(Planets_View_Widths));
   layout.Layout_Widths.assign(std::begin(Planets_Layout_Widths), std::end(Planets_Layout_Widths));
-  layout.Headers.resize(Column_Count + 1);
-  for (std::int32_t c = 1; c <= Column_Count; ++c) {
-    const TPlanets_Header& header = Planets_Headers[c];
-    TList_Column_Header& heading = layout.Headers[std::size_t(c)];
-    heading.Icon = header.Icon;
-    heading.Help = header.Help;
-    heading.View_Caption = Planets_Caption(header.View_Caption);
-    heading.Layout_Caption = Planets_Caption(header.Layout_Caption);
-  }
+  Set_List_Headings(layout, Planets_Headers, Planets_Caption);
   layout.View_Lead = {Picture_Column, Name_Column, 8};
   layout.Centred_Columns = {Picture_Column, 14, Owner_Column};
   for (int v = 0; v < View_Count; ++v)

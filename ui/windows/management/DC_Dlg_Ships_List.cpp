@@ -30,13 +30,8 @@ const std::string& Ships_List_Text(int n) {
   return Main_Strings_Text(Sec::DC_Dlg_Ships, n);
 }
 
-// A column's heading: icon, help entry of group 110, caption in a view and
-// in an own layout (0 none).
-struct TShips_Header {
-  std::uint16_t Icon;
-  std::int32_t Help, View_Caption, Layout_Caption;
-};
-constexpr TShips_Header Ships_Headers[] = {
+// The data columns' headings (help in group 110).
+constexpr TList_Column_Code Ships_Headers[] = {
     {0, 0, 0, 0},     {0, 0, 0, 0},     {0, 0, 0, 0},     {1, 47, 0, 0},    {2, 48, 14, 14},
     {53, 50, 16, 0},  {54, 49, 15, 0},  {55, 52, 18, 18}, {56, 51, 17, 17}, {57, 53, 19, 19},
     {58, 54, 20, 0},  {59, 55, 21, 83}, {60, 56, 22, 22}, {61, 57, 23, 23}, {36, 60, 26, 26},
@@ -105,15 +100,7 @@ TList_Window_Layout TDC_Dlg_Ships::List_Layout() {
   layout.Key_Filter_Count = Mode_Count;
   layout.View_Widths.assign(std::begin(Ships_View_Widths), std::end(Ships_View_Widths));
   layout.Layout_Widths.assign(std::begin(Ships_Layout_Widths), std::end(Ships_Layout_Widths));
-  layout.Headers.resize(Column_Count + 1);
-  for (std::int32_t c = 1; c <= Column_Count; ++c) {
-    const TShips_Header& header = Ships_Headers[c];
-    TList_Column_Header& heading = layout.Headers[std::size_t(c)];
-    heading.Icon = header.Icon;
-    heading.Help = header.Help;
-    if (header.View_Caption > 0) heading.View_Caption = Ships_List_Text(header.View_Caption);
-    if (header.Layout_Caption > 0) heading.Layout_Caption = Ships_List_Text(header.Layout_Caption);
-  }
+  Set_List_Headings(layout, Ships_Headers, Ships_List_Text);
   layout.View_Lead = {Picture_Column, Name_Column};
   layout.Centred_Columns = {Picture_Column};
   layout.Expanding_Columns = {17, 18, 35, 39};

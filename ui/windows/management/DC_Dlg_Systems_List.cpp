@@ -30,32 +30,27 @@ const std::string& Systems_List_Text(int n) {
   return Main_Strings_Text(Sec::DC_Dlg_Systems, n);
 }
 
-// A data column's heading: icon, help entry in group 110, caption in a
-// view and in an own layout (0 none).
-struct TSystems_Header {
-  std::uint16_t Icon;
-  std::int32_t Help, View_Caption, Layout_Caption;
-};
-constexpr TSystems_Header Systems_Headers[20] = {{},
-                                                 {},
-                                                 {},
-                                                 {1, 119, 0, 0},
-                                                 {2, 120, 16, 16},
-                                                 {6, 121, 17, 0},
-                                                 {46, 122, 18, 18},
-                                                 {47, 123, 19, 19},
-                                                 {21, 124, 20, 39},
-                                                 {22, 125, 20, 39},
-                                                 {23, 126, 20, 39},
-                                                 {48, 127, 21, 21},
-                                                 {49, 128, 22, 22},
-                                                 {50, 129, 23, 40},
-                                                 {51, 130, 23, 40},
-                                                 {52, 131, 23, 40},
-                                                 {34, 132, 24, 41},
-                                                 {},
-                                                 {},
-                                                 {}};
+// The data columns' headings (help in group 110).
+constexpr TList_Column_Code Systems_Headers[20] = {{},
+                                                   {},
+                                                   {},
+                                                   {1, 119, 0, 0},
+                                                   {2, 120, 16, 16},
+                                                   {6, 121, 17, 0},
+                                                   {46, 122, 18, 18},
+                                                   {47, 123, 19, 19},
+                                                   {21, 124, 20, 39},
+                                                   {22, 125, 20, 39},
+                                                   {23, 126, 20, 39},
+                                                   {48, 127, 21, 21},
+                                                   {49, 128, 22, 22},
+                                                   {50, 129, 23, 40},
+                                                   {51, 130, 23, 40},
+                                                   {52, 131, 23, 40},
+                                                   {34, 132, 24, 41},
+                                                   {},
+                                                   {},
+                                                   {}};
 
 const std::vector<std::int32_t> Systems_View_Columns[] = {{6},      {7},          {8, 9, 10},
                                                           {11, 12}, {13, 14, 15}, {16}};
@@ -115,16 +110,7 @@ TList_Window_Layout TDC_Dlg_Systems::List_Layout() {
   layout.Filter_Dialog_Kind = Filter_Dialog_Kind;
   layout.View_Widths.assign(std::begin(Systems_View_Widths), std::end(Systems_View_Widths));
   layout.Layout_Widths.assign(std::begin(Systems_Layout_Widths), std::end(Systems_Layout_Widths));
-  layout.Headers.resize(Column_Count + 1);
-  for (std::int32_t c = 1; c <= Column_Count; ++c) {
-    const TSystems_Header& header = Systems_Headers[c];
-    TList_Column_Header& heading = layout.Headers[std::size_t(c)];
-    heading.Icon = header.Icon;
-    heading.Help = header.Help;
-    if (header.View_Caption > 0) heading.View_Caption = Systems_List_Text(header.View_Caption);
-    if (header.Layout_Caption > 0)
-      heading.Layout_Caption = Systems_List_Text(header.Layout_Caption);
-  }
+  Set_List_Headings(layout, Systems_Headers, Systems_List_Text);
   layout.View_Lead = {Picture_Column, Name_Column, 5};
   layout.Centred_Columns = {Picture_Column};
   for (int v = 0; v < View_Count; ++v)
