@@ -169,17 +169,25 @@ def sidebar_frames():
     return c
 
 
-# Header icons 29 to 114, for the ships window's columns (cargo, units,
-# construction, status, crew, orders, abilities, owner, place, design,
-# size, type, movement, structure, ordnance, experience, race, fleet, task
-# force, role, upkeep, components and their counts); the others between
-# them are plain marks.
-SHIPS_HEADER_ICON_USES = {
-    29: "crate", 30: "person", 31: "crate", 32: "factory", 33: "play", 34: "info", 36: "person",
-    39: "right", 42: "star", 53: "flag", 54: "target", 55: "gear", 56: "bars", 57: "ship",
-    58: "right", 59: "shield", 60: "crate", 61: "bolt", 62: "star", 63: "person", 64: "flag",
-    65: "grid", 66: "orbit", 67: "coin", 68: "coin", 69: "coin", 70: "wrench", 114: "bars"}
-SHIPS_HEADER_ICONS = [SHIPS_HEADER_ICON_USES.get(n, "minus") for n in range(29, 115)]
+# The column header icons by number. A number means the same kind of
+# column in every window that uses it (picture, name, place, resource
+# values, output, cargo, construction, status and so on); numbers no window
+# uses are plain marks.
+HEADER_ICON_USES = {
+    1: "eye", 2: "name", 3: "planet", 4: "plus", 5: "drop", 6: "target", 7: "gear", 8: "heart",
+    9: "bolt", 10: "ship", 11: "right", 12: "play", 13: "warn", 14: "down", 15: "star",
+    16: "orbit", 17: "flag", 18: "home", 19: "person", 20: "plus", 21: "gear", 22: "heart",
+    23: "bolt", 24: "flask", 25: "eye", 26: "factory", 27: "factory", 28: "grid", 29: "crate",
+    30: "shield", 31: "grid", 32: "wrench", 33: "right", 34: "info", 35: "person", 36: "person",
+    37: "heart", 38: "up", 39: "right", 40: "crate", 41: "info", 42: "star", 46: "star",
+    47: "star", 48: "crate", 49: "target", 50: "gear", 51: "heart", 52: "bolt", 53: "flag",
+    54: "target", 55: "wrench", 56: "bars", 57: "ship", 58: "right", 59: "shield", 60: "crate",
+    61: "bolt", 62: "star", 63: "person", 64: "flag", 65: "grid", 66: "orbit", 67: "coin",
+    68: "coin", 69: "coin", 70: "gear", 74: "help", 75: "bars", 76: "cross", 77: "check",
+    85: "bars", 89: "target", 91: "info", 94: "plus", 100: "factory", 101: "left", 102: "orbit",
+    103: "right", 111: "pause", 114: "bars", 118: "shield", 119: "crate", 120: "grid"}
+HEADER_ICON_COUNT = 126
+HEADER_ICONS = [HEADER_ICON_USES.get(n, "minus") for n in range(1, HEADER_ICON_COUNT + 1)]
 
 
 def column_header_icons(symbols):
@@ -736,11 +744,6 @@ def ui_sheets(content):
     panel = mini_map + CONTROL_PANEL_ICONS[8:]
     combat_panel = COMBAT_CONTROL_ICONS * 2
     ground_panel = GROUND_CONTROL_ICONS * 2
-    header_icons = ["planet", "ship", "person", "coin", "flask", "eye", "shield", "target",
-                    "factory", "crate", "drop", "bolt", "star", "flag", "home", "orbit", "gear",
-                    "heart", "skull", "wrench", "grid", "bars", "check", "cross", "up", "down",
-                    "help", "info"]
-    header_icons += SHIPS_HEADER_ICONS
     return {
         "bmp_MiscBackgrounds.bmp": misc_backgrounds(),
         "bmp_TacticalGrid.bmp": tactical_grid(),
@@ -757,7 +760,7 @@ def ui_sheets(content):
         # amounts, 6 to 9 are tick boxes and radio buttons, 10 the thumb.
         "Buttons_Arrows.bmp": button_sheet(26, 26, ["up", "down", "up", "down", "plus",
                                                     "minus"] + LIST_CELLS),
-        "bmp_ColumnHeader_Icons.bmp": column_header_icons(header_icons),
+        "bmp_ColumnHeader_Icons.bmp": column_header_icons(HEADER_ICONS),
         "bmp_ColumnHeader_Bars.bmp": column_header_bars(),
         "Buttons_ControlPanel.bmp": button_sheet(27, 21, panel, 18),
         "Buttons_Combat_ControlPanel.bmp": button_sheet(27, 21, combat_panel, 14),

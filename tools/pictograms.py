@@ -227,7 +227,7 @@ SYMBOLS = {
     "bolt": _bolt, "wrench": _wrench, "flag": _flag, "skull": _skull, "heart": _heart,
     "drop": _drop, "crate": _crate, "stop": _stop, "pause": _pause, "play": _play,
     "grid": _grid, "bars": _bars, "orbit": _orbit, "home": _home,
-    "help": _letters("?"), "info": _letters("I"), "warn": _letters("!"),
+    "help": _letters("?"), "info": _letters("I"), "warn": _letters("!"), "name": _letters("A"),
 }
 
 

@@ -94,7 +94,7 @@ const TSheet_Need Basic_Sheets[] = {
     {"ui/Buttons_Sidebar_Panel.bmp", 196, 120},
     {"ui/Buttons_Sidebar_Jewels.bmp", 30, 120},
     {"ui/Buttons_Arrows.bmp", 26, 104},
-    {"ui/bmp_ColumnHeader_Icons.bmp", 14 * 31, 9 * 38},  // icons 1..114
+    {"ui/bmp_ColumnHeader_Icons.bmp", 14 * 31, 9 * 38},  // icons 1..126
     {"ui/bmp_ColumnHeader_Bars.bmp", 6, 4 * 26},
     {"ui/Buttons_ControlPanel.bmp", 18 * 27, 2 * 4 * 21},
     {"ui/Buttons_Combat_ControlPanel.bmp", 14 * 27, 2 * 4 * 21},

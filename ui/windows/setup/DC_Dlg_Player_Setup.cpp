@@ -87,9 +87,9 @@ const TSetup_Header_Place Setup_Header_Places[] = {
     {"Header Planet Type", 2, 729, 320, 1, 11, 0, 0, -1},
     {"Header Atmosphere", 2, 729, 495, 1, 12, 0, 0, -1},
 };
-// Icons of the column header sheet: none on the list button, a star for a
-// random choice, a cross and a tick for the toggle.
-constexpr std::uint16_t List_Icon = 0, Random_Icon = 13, Toggle_Off_Icon = 24, Toggle_On_Icon = 23;
+// Icons of the column header sheet: none on the captioned list button, then
+// a random choice and the toggle off and on.
+constexpr std::uint16_t List_Icon = 0, Random_Icon = 74, Toggle_Off_Icon = 76, Toggle_On_Icon = 77;
 // The captions under the planet type and atmosphere pictures.
 constexpr int Setup_Caption_Font = 16;
 constexpr std::int32_t Header_Height = 25, List_Button_Width = 267, Small_Button_Width = 43;
