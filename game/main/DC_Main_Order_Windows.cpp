@@ -16,9 +16,9 @@ std::int32_t Order_Window_Value(const TDC_Main_Window_Opening& opening, std::siz
   return n < opening.Values.size() ? opening.Values[n] : 0;
 }
 
-// Opened with the viewing player, the reference design, the full-view
-// flag, the target kind, then the ids, and the title; answers the chosen id
-// as its first value.
+// Opened with the viewing player, the full-view flag, the reference design
+// (a refit's current design), the target kind, then the ids, and the title;
+// answers the chosen id as its first value.
 class TMain_Table_Select_Space_Object : public TDC_Dlg_Select_Space_Object, public TDC_Main_Window {
  public:
   using TDC_Dlg_Select_Space_Object::TDC_Dlg_Select_Space_Object;
@@ -27,8 +27,8 @@ class TMain_Table_Select_Space_Object : public TDC_Dlg_Select_Space_Object, publ
     const std::vector<std::int32_t> ids(v.size() > 4 ? v.begin() + 4 : v.end(), v.end());
     Setup(opening.Texts.empty() ? std::string() : opening.Texts.front(),
           std::uint16_t(Order_Window_Value(opening, 0)), ids,
-          std::uint8_t(Order_Window_Value(opening, 3)), Order_Window_Value(opening, 1),
-          std::uint8_t(Order_Window_Value(opening, 2)));
+          std::uint8_t(Order_Window_Value(opening, 3)), Order_Window_Value(opening, 2),
+          std::uint8_t(Order_Window_Value(opening, 1)));
   }
   std::int32_t Answer_Value(int n) const override { return n == 1 ? Get_Selected_Target() : 0; }
 };
