@@ -1,10 +1,13 @@
 // The order dialogs in the main screen's window table: the target choice,
-// the resource conversion, the change orders and the warp transit order
-// dialogs, what the order entry hands them and what they answer.
+// the option list of the orders on ticked items, the resource conversion,
+// the change orders and the warp transit order dialogs, what the order
+// entry hands them and what they answer.
 #include <memory>
 #include <vector>
 
+#include "core/Lists_LongIntList.h"
 #include "game/main/DC_Main_Window_Table.h"
+#include "ui/toolkit/DC_Dlg_Option_List.h"
 #include "ui/windows/management/DC_Dlg_Change_Orders.h"
 #include "ui/windows/management/DC_Dlg_Change_Warp_Transit_Order.h"
 #include "ui/windows/management/DC_Dlg_Convert_Resources.h"
@@ -31,6 +34,36 @@ class TMain_Table_Select_Space_Object : public TDC_Dlg_Select_Space_Object, publ
           std::uint8_t(Order_Window_Value(opening, 1)));
   }
   std::int32_t Answer_Value(int n) const override { return n == 1 ? Get_Selected_Target() : 0; }
+};
+
+// Opened with the object, the list kind and the title; answers 2 after
+// OK, 1 otherwise, the object, the count of ticked ids, then the ids.
+class TMain_Table_Option_List : public TDC_Dlg_Option_List, public TDC_Main_Window {
+ public:
+  using TDC_Dlg_Option_List::TDC_Dlg_Option_List;
+  void Setup_Opening(const TDC_Main_Window_Opening& opening) override {
+    Setup_Options(Order_Window_Value(opening, 0), Order_Window_Value(opening, 1),
+                  opening.Texts.empty() ? std::string() : opening.Texts.front());
+  }
+  std::int32_t Answer() const override { return m_checked().Accepted ? 2 : 1; }
+  std::int32_t Answer_Value(int n) const override {
+    const TChecked checked = m_checked();
+    if (n == 1) return checked.Object;
+    if (n == 2) return checked.Ids.Count();
+    return n > 2 && n - 2 <= checked.Ids.Count() ? checked.Ids.Get_Item(n - 2) : 0;
+  }
+
+ private:
+  struct TChecked {
+    bool Accepted = false;
+    std::int32_t Object = 0;
+    TLongintList Ids;
+  };
+  TChecked m_checked() const {
+    TChecked checked;
+    Get_Checked_Items(checked.Accepted, checked.Object, checked.Ids);
+    return checked;
+  }
 };
 
 // Opened with the object and the title; answers 2 after OK, 1 otherwise,
@@ -88,6 +121,7 @@ void Register_Order_Windows() {
                        Order_Window_Factory<TMain_Table_Warp_Transit>());
   Register_Main_Window(TDC_Dlg_Convert_Resources::Window_Name,
                        Order_Window_Factory<TMain_Table_Convert_Resources>());
+  Register_Main_Window("Dlg Option List", Order_Window_Factory<TMain_Table_Option_List>());
   Register_Main_Window(TDC_Dlg_Select_Space_Object::Window_Name,
                        Order_Window_Factory<TMain_Table_Select_Space_Object>());
 }

@@ -43,6 +43,7 @@ class TDC_Dlg_Select_Space_Object : public TDC_Dlg_Base {
   // Row n's id; 0 outside the rows.
   std::int32_t Target_Id(std::int32_t n) const;
   const std::vector<std::int32_t>& Target_Ids() const { return f_ids; }
+  std::int32_t Reference_Design() const { return f_reference_design; }
 
   void Draw_Target_Row(std::int32_t n, bool selected, std::int32_t x, std::int32_t y);
   void Target_Row_Right_Clicked(std::int32_t n);
