@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Global.h"
@@ -14,11 +15,15 @@
 #include "empire/EmpireList.h"
 #include "empire/Empire_EventLog.h"
 #include "empire/Empire_Fleet.h"
+#include "empire/VehicleDesign.h"
+#include "empire/VehicleDesignList.h"
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "galaxy/SpaceObject_Ship.h"
 #include "game/main/DC_Main_Window_Table.h"
 #include "game/main/Order_Entry.h"
+#include "gamedata/Datafile_GameSettings.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
 #include "support/Shipped_Game.h"
@@ -212,6 +217,119 @@ TEST_F(Order_Dialogs_Game, AppliedChangesLeaveEveryMemberWithTheWorkingCopy) {
     EXPECT_TRUE(orders.Get_Repeat());
     EXPECT_EQ(orders.Get_Current_Index(), 1);
   }
+}
+
+// Two crewed ships of empire 1 at its home that can move, of the first
+// shipped design with an engine; none when there is no such design.
+std::vector<std::int32_t> Movable_Ships_At_Home(std::int32_t home_id) {
+  const TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(home_id);
+  std::vector<std::int32_t> ships;
+  for (const std::int32_t design : Vehicle_Design_List->Get_Design_Ids_Of(1)) {
+    if (Vehicle_Design_List->Get_Design_By_Id(design)->Space_Movement == 0) continue;
+    for (int n = 0; n < 2; ++n) {
+      TShip built;
+      built.System = home.System;
+      built.Sector = home.Sector;
+      built.Initialise_New_Ship(1, design, true, 0, true, true);
+      built.Repair_All_Components();
+      TSpace_Object& added =
+          *Space_Object_List->Get_Object_By_ID(Space_Object_List->Add_Object(built));
+      added.Recalculate_Values();
+      added.Set_Crew_Values(added.Get_Crew_Race(), added.Get_Crew_Maximum());
+      added.Recalculate_Values();
+      added.Restore_Movement();
+      if (added.Get_Movement_Maximum() > 0) ships.push_back(added.Id);
+    }
+    if (!ships.empty()) break;
+  }
+  return ships;
+}
+
+// A free sector beside the place in its system; 0 none.
+std::int32_t Sector_Beside(std::int32_t sector) {
+  const std::int32_t x = TGame_Settings::Get_Location_X(sector),
+                     y = TGame_Settings::Get_Location_Y(sector);
+  for (std::int32_t dy = -1; dy <= 1; ++dy)
+    for (std::int32_t dx = -1; dx <= 1; ++dx)
+      if ((dx != 0 || dy != 0) && Game_Settings->Is_In_System_Area(x + dx, y + dy) &&
+          Game_Settings->Is_Neighbour_Sector(x, y, x + dx, y + dy))
+        return TGame_Settings::Make_Location(x + dx, y + dy);
+  return 0;
+}
+
+// The fleet's members, given two moves and a guard order by the second
+// member's list, get through the dialog the near move alone; they stand
+// where the host's turn takes them in a simultaneous game and where the
+// turn-by-turn game takes them at once, the same place.
+TEST_F(Order_Dialogs_Game, TheHostMovesTheFleetWhereTheTurnByTurnGameMovesItAtOnce) {
+  std::vector<std::vector<std::int32_t>> places;
+  for (const bool simultaneous : {false, true}) {
+    SCOPED_TRACE(simultaneous);
+    if (simultaneous) {
+      ASSERT_TRUE(New_Simultaneous_Game(29, "order_dialogs_move"));
+    } else {
+      ASSERT_TRUE(New_Shipped_Game(29, 2, 1));
+      Game_Options->f_simultaneous = false;
+      Game_Options->f_turn_based = true;
+    }
+    const std::int32_t home = Home_Planet_Id(1);
+    const std::vector<std::int32_t> ships = Movable_Ships_At_Home(home);
+    ASSERT_EQ(ships.size(), 2u);
+    TSpace_Object& a = *Space_Object_List->Get_Object_By_ID(ships[0]);
+    TSpace_Object& b = *Space_Object_List->Get_Object_By_ID(ships[1]);
+    const std::int32_t near = Sector_Beside(a.Sector), far = Sector_Beside(near);
+    ASSERT_GT(near, 0);
+    TEmpire& owner = *Empire_List->Get_Empire(1);
+    TFleet fleet(owner);
+    fleet.Init_New_Fleet("", a.System, a.Sector, 0, owner.Get_Fleets().Fleets_Made);
+    const int id = owner.Get_Fleets().Add_Fleet(fleet, true);
+    for (TSpace_Object* ship : {&a, &b}) ship->Set_Fleet(std::uint16_t(id), 1, true, false, false);
+    std::string saved;
+    if (simultaneous) {
+      Current_Empire_Number = 0;
+      ASSERT_TRUE(Save_Game_For_Players(false, saved));
+    }
+    Current_Empire_Number = 1;
+    b.Get_Orders()->Add_Order(ORDER_MOVETO, b.System, far, 0);
+    b.Get_Orders()->Add_Order(ORDER_SENTRY, 0, 0, 0);
+    b.Get_Orders()->Add_Order(ORDER_MOVETO, b.System, near, 0);
+    const std::unique_ptr<TDisplay_Class> window =
+        (*Find_Main_Window("Dlg Change Orders"))(nullptr, nullptr);
+    dynamic_cast<TDC_Main_Window&>(*window).Setup_Opening({{0, id}, {}});
+    auto& dialog = dynamic_cast<TDC_Dlg_Change_Orders&>(*window);
+    // The near move up twice, then the far move and the guard order deleted.
+    for (const auto [row, button] : {std::pair{3, 1}, {2, 1}, {2, 3}, {2, 3}}) {
+      dialog.Orders_List().Set_Selected_Index(row);
+      dialog.Move_Button_Clicked(button);
+    }
+    dialog.Button_Clicked(TDC_Dlg_Change_Orders::Button_Name(2));
+    ASSERT_EQ(dialog.Working_List().Get_Count(), 1);
+    ASSERT_EQ(dialog.Working_List().Get_Order(1)->Location, near);
+    if (simultaneous) {
+      ASSERT_TRUE(Save_Player_Order_File(saved, true));
+      Current_Empire_Number = 0;
+      auto host = std::make_unique<TCommand_Line_Host>();
+      TCommand_Line_Host& line = *host;
+      Install_Host(std::move(host));
+      ASSERT_EQ(Run_Command_Line_Turn(
+                    {Simultaneous_Game_File_Name(), Main_Strings_Text(Sec::GameOptions, 1)}, line),
+                Exit_Code::Processed);
+      TLoad_Result result;
+      ASSERT_TRUE(
+          Load_Game(Simultaneous_Game_File_Name(), false, true, true, "", "", true, false, result));
+    } else {
+      TLongintList ids;
+      for (std::int32_t ship : ships) ids.Add(ship);
+      Execute_Orders_For_List(ids);
+      for (int frame = 0; frame < 2000 && Movement_Loop_Active; ++frame) Execute_Orders_Timer(50);
+    }
+    std::vector<std::int32_t> place;
+    for (std::int32_t ship : ships)
+      place.push_back(Space_Object_List->Get_Object_By_ID(ship)->Sector);
+    EXPECT_EQ(place, (std::vector<std::int32_t>{near, near}));
+    places.push_back(place);
+  }
+  EXPECT_EQ(places.front(), places.back());
 }
 
 }  // namespace
