@@ -100,7 +100,7 @@ std::uint8_t Execute_Convert_Resources_Order(TSpace_Object_Pointer_List& group,
   TGalaxy_Abilities& galaxy = System_List->Get_Abilities();
   const std::uint16_t owner = member->Get_Owner_Empire();
   galaxy.Set_Source(owner, member->System, member->Sector, Ability_Owner::Space_Object, member);
-  const std::int32_t loss = galaxy.Get_Ability_127_Highest(owner, 0);
+  const std::int32_t loss = std::clamp(galaxy.Get_Ability_127_Highest(owner, 0), 0, 100);
   const auto received =
       static_cast<std::int32_t>(std::trunc(static_cast<double>(amount) * (100 - loss) / 100));
   empire->Stored_Amounts[from_resource] -= amount;

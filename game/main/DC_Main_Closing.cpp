@@ -5,6 +5,7 @@
 
 #include "core/Global.h"
 #include "core/Host_Interface.h"
+#include "display/Live_Scene.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_Password.h"
@@ -300,6 +301,9 @@ void TDC_Main::Close_Table_Window(const std::string& name) {
   } else if (name == "Dlg Empire Options") {
     Set_Busy(false);
     Ship_List_Refresh();
+  } else if (name == "Dlg Change Orders") {
+    Set_Busy(false);
+    Request_Ship_List_Report_Refresh();
   } else if (name == "Dlg Fleet Transfer") {
     Set_Busy(false);
     Host().Request_Ship_List_Sector_Reload();

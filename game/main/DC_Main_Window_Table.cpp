@@ -140,6 +140,7 @@ const TDC_Main_Window_Factory* Find_Main_Window(const std::string& name) {
 void Register_Main_Windows() {
   Register_Setup_Windows();
   Register_Combat_Windows();
+  Register_Order_Windows();
   Register_Construction_Queue_Set_Window();
   Register_Main_Window(TDC_Dlg_Colonies::Window_Name, Colonies_Factory());
   Register_Main_Window(TDC_Dlg_Construction_Queues::Window_Name, Construction_Queues_Factory());

@@ -217,9 +217,9 @@ void TOrder_Entry::Give_Complete_Order() {
     m_screen.Show_Order_Message(Tact_Text(No_Target_Title), Tact_Text(No_Target_Text));
   if (outcome == TOutcome::Failed || outcome == TOutcome::No_Target)
     TactGameCommands_Clear_Pending_Order(true);
-  if (outcome == TOutcome::Done) {
+  if (outcome == TOutcome::Done || outcome == TOutcome::Done_Listed) {
     TactGameCommands_Clear_Pending_Order(true);
-    if (Order_Entry_Turn_Based()) m_screen.Run_Selected_Orders();
+    if (outcome == TOutcome::Done && Order_Entry_Turn_Based()) m_screen.Run_Selected_Orders();
     Request_Ship_List_Report_Refresh();
   }
   m_pending.Refit_Objects.reset();
@@ -296,6 +296,8 @@ TOrder_Entry::TOutcome TOrder_Entry::m_complete() {
       break;
     case 38:
       return m_complete_route_point();
+    case ORDER_REFIT:
+      return m_complete_refit();
     default:
       return TOutcome::Failed;
   }

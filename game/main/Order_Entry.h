@@ -188,6 +188,10 @@ class TOrder_Entry {
   // unit types, then a separator and the carried population and unit items
   // (sorted, once each) when there are any.
   static std::vector<std::string> Cargo_Type_Lines(const TSelected_Items& items);
+  // The designs a ship may be refitted to: the current empire's designs
+  // of its design's vehicle size type but its own, not obsolete and
+  // buildable, in design list order; none for an object that is no ship.
+  static TLongintList Refit_Candidates(std::int32_t ship_id);
 
  private:
   // The sector prompt of a kind; 0 for a kind that asks for none.
@@ -219,12 +223,20 @@ class TOrder_Entry {
   bool m_order_fleet(TFleet& fleet, std::uint8_t kind, std::int32_t system, std::int32_t sector,
                      std::int32_t target, bool skip_if_immobile, bool skip_if_there);
   // The outcome of one kind's completion.
-  // No_Target: the sector holds nothing the kind can act on.
-  enum class TOutcome { Done, Failed, Kept, No_Target };
+  // No_Target: the sector holds nothing the kind can act on. Done_Listed:
+  // done for a list of its own, which has already run when it should.
+  enum class TOutcome { Done, Failed, Kept, No_Target, Done_Listed };
   TOutcome m_complete();
   TOutcome m_complete_stellar_action();
   TOutcome m_complete_colonise();
   TOutcome m_complete_route_point();
+  // Set command 1 when the current empire's politics allow it, else the
+  // message saying who refused.
+  void m_switch_mode_on();
+  // Keeps the ticked ships and asks for the design the first one's
+  // candidates offer.
+  void m_ask_refit_design(const TLongintList& ids);
+  TOutcome m_complete_refit();
   // The sector the colonisers head for beside a planet that covers
   // several sectors: the one nearest by route at the planet's edge.
   std::int32_t m_edge_sector(const TSpace_Object& planet, std::int32_t system,

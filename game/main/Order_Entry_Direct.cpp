@@ -14,6 +14,7 @@
 #include "empire/EmpireList.h"
 #include "empire/Empire_Fleet.h"
 #include "empire/PlanetOwner.h"
+#include "galaxy/ShpOrder.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
 #include "game/main/Order_Entry.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int Mode_On_Sound = 4, Mode_Off_Sound = 5;
+constexpr int Mode_Off_Sound = 5;
 constexpr std::uint8_t Population_Check_Kind = 64;
 // The option-list answers that remove or scrap cargo items, their event-log
 // messages and the first of their placeholders (count, name, the three
@@ -139,8 +140,7 @@ bool TOrder_Entry::m_start_direct(std::uint8_t kind, bool& run) {
       return true;
     }
     case 50:
-      Give_Set_Command(1);
-      Host().Play_Sound_Effect(Mode_On_Sound);
+      m_switch_mode_on();
       return true;
     case 51:
       Give_Set_Command(2);
@@ -356,6 +356,10 @@ void TOrder_Entry::TactGameCommands_Set_Order_Option_List_Items(std::int32_t obj
   if (kind == 0) kind = m_pending.Order_Type;
   if (kind == Remove_Cargo_Kind || kind == Scrap_Cargo_Kind) {
     m_remove_cargo_items(object, ids, kind == Scrap_Cargo_Kind);
+    return;
+  }
+  if (kind == ORDER_REFIT) {
+    m_ask_refit_design(ids);
     return;
   }
   if (kind != 58 || !Direct_Object(object) || ids.Count() == 0) return;

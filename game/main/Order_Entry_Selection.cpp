@@ -200,6 +200,8 @@ void TOrder_Entry::Give_Set_Command(int command) {
       TSpace_Object* object = Selected_Space_Object(items.Ids[n]);
       if (!object) continue;
       object->Changed = 1;
+      if (command == 1) object->Go_Dormant();
+      if (command == 2) object->Wake_Up();
       if (command == 3) object->Set_Flagged(object->Is_Flagged() ? 0 : 1);
       TOrders_List* orders = object->Get_Orders();
       if (!orders) continue;
@@ -208,6 +210,8 @@ void TOrder_Entry::Give_Set_Command(int command) {
     } else if (items.Kinds[n] == Selected_Fleet_Item) {
       TFleet* fleet = Selected_Fleet_Of_Current_Empire(items.Ids[n]);
       if (!fleet) continue;
+      if (command == 1) fleet->Members_Go_Dormant();
+      if (command == 2) fleet->Members_Wake_Up();
       if (command == 3) fleet->Toggle_Flagged();
       const TOrders_List* orders = fleet->Get_Orders();
       if (command == 4 || (command == 6 && orders && orders->Get_Count() < 2))

@@ -82,6 +82,8 @@ TEST_F(TService_Order_Test, Conversion_Takes_What_Is_Stored_Less_The_Loss) {
   } cases[] = {
       {"without loss", nullptr, 1000, 1, 2, 100, 1, 900, 100},
       {"a quarter lost", "25", 1000, 1, 3, 100, 1, 900, 75},
+      {"more than all lost", "150", 1000, 1, 3, 100, 1, 900, 0},
+      {"a negative loss", "-20", 1000, 2, 3, 100, 1, 900, 100},
       {"no more than is stored", nullptr, 50, 2, 1, 100, 1, 0, 50},
       {"nothing stored", nullptr, 0, 1, 2, 100, 2, 0, 0},
       {"no such resource", nullptr, 1000, 1, 4, 100, 2, 1000, 0},
