@@ -297,6 +297,19 @@ void Combat_End_Combat() {
   Combat_Debug_Line(Combat_Lifecycle_Debug_Flag, "Combat_End_Combat - End");
 }
 
+TLongintList Combat_Replay_Object_Ids() {
+  TLongintList ids;
+  if (Combat_Replay_Id <= 0 || !Combat_Log) return ids;
+  Combat_Log->Restore_Objects();
+  Combat_Log->Get_Restored_Object_Ids(ids);
+  return ids;
+}
+
+std::int32_t Combat_Replay_Planet(std::int32_t planet_id) {
+  const TLongintList ids = Combat_Replay_Object_Ids();
+  return ids.Count() > 0 ? ids.Get_Item(1) : planet_id;
+}
+
 void Set_Combat_Speed(std::uint8_t speed) {
   Combat_Speed = speed;
   if (Game_Settings) Game_Settings->Combat_Speed = speed;

@@ -332,11 +332,10 @@ bool TCombat_Log::Get_Ground_Start() {
 
 bool TCombat_Log::Restore_Objects() {
   if (!Space_Object_List) return false;
-  if (!m_game_noted) {
-    m_game_noted = true;
-    m_noted_last_id = Space_Object_List->Get_Last_Id();
-    m_noted_deletions.Assign(Space_Object_List->Get_Pending_Deletions());
-  }
+  if (m_game_noted) return m_new_object_ids.Count() > 0;  // restored once per replay
+  m_game_noted = true;
+  m_noted_last_id = Space_Object_List->Get_Last_Id();
+  m_noted_deletions.Assign(Space_Object_List->Get_Pending_Deletions());
   std::int32_t first_event = 1;
   bool added = false;
   try {
