@@ -278,8 +278,34 @@ void Replay_Capture_Pod(const TCombat_Log_Rec& r) {
       r.Value[0], r.Value[1], r.Real[3], std::uint8_t(r.Value[3]), std::uint16_t(r.Value[2]));
   if (!pod) return;
   pod->Set_Position(r.Vector(0));
-  const std::int32_t pod_id = Combat_Draw_Object_List->Add_Piece(std::move(pod), 0);
+  std::int32_t pod_id = Combat_Draw_Object_List->Next_Piece_Id();
+  while (Replay_Id_Taken(pod_id)) pod_id = Combat_Draw_Object_List->Next_Piece_Id();
+  Combat_Draw_Object_List->Add_Piece(std::move(pod), pod_id);
   if (!Combat_Is_Background) Combat_Presenter().Load_Piece_Textures(pod_id);
+}
+
+// The id the record gives a new piece; 0 for the kinds that make none.
+std::int32_t Replay_Recorded_New_Id(const TCombat_Log_Rec& r) {
+  switch (r.Kind) {
+    case CLK::Weapon_Fired:
+    case CLK::Ring_Explosion_Created:
+      return r.Value[4];
+    case CLK::Explosion_Created:
+    case CLK::Shield_Hit_Created:
+      return r.Value[3];
+    case CLK::Unit_Launched:
+      return r.Value[0];
+    default:
+      return 0;
+  }
+}
+
+// A piece made under its recorded id moves the list's count on, so that an
+// id the list issues later follows it as it did when the combat was fought.
+void Replay_Follow_Recorded_Id(const TCombat_Log_Rec& r) {
+  const std::int32_t id = Replay_Recorded_New_Id(r);
+  if (Combat_Draw_Object_List && id > Combat_Draw_Object_List->Last_Piece_Id && Replay_Piece(id))
+    Combat_Draw_Object_List->Last_Piece_Id = id;
 }
 
 bool Replay_Due(const TCombat_Log_Rec& r) {
@@ -457,6 +483,7 @@ bool TCombat_Log::m_Apply_Replay_Record() {
     default:
       break;
   }
+  Replay_Follow_Recorded_Id(r);
   ++Replay_Position;
   return true;
 }
@@ -472,7 +499,8 @@ void TCombat_Log::m_Replay_Unit_Launched(const TCombat_Log_Rec& r) {
 }
 
 void TCombat_Log::m_Replay_Object_Added(const TCombat_Log_Rec& r) {
-  if (!r.Object || !Space_Object_List) return;
+  if (!r.Object || !Space_Object_List || m_new_object_ids.Count() >= TLongintList::Largest_Capacity)
+    return;
   Add_Id_Mapping(Space_Object_List->Add_Object(*r.Object), r.Object->Id);
 }
 

@@ -261,6 +261,23 @@ TEST_F(Combat_Log_Replay, RecordsOfADamagedOrForeignLogArePassedOver) {
   }
 }
 
+TEST_F(Combat_Log_Replay, APieceTheListIssuesFollowsTheRecordedOnes) {
+  Log.Replay_Records().Clear();
+  TCombat_Log_Rec explosion;
+  explosion.Kind = CLK::Explosion_Created;
+  explosion.Value = {7, 1, 0, 20, 0, 0, 0};
+  TCombat_Log_Rec pod;
+  pod.Kind = CLK::Capture_Pod_Launched;
+  pod.Value = {7, 7, 1, 1, 0, 0, 0};
+  for (const TCombat_Log_Rec& r : {explosion, pod}) Log.Replay_Records().Add_Record(r);
+  Log.Replay_Position = 1;
+  Step_At(10);
+  ASSERT_EQ(Combat_Draw_Object_List->Count(), 3);
+  EXPECT_EQ(Combat_Draw_Object_List->Get_Piece(3)->Piece_Id, 21)
+      << "the pod's id comes after the recorded explosion's, as it did live";
+  EXPECT_EQ(Combat_Draw_Object_List->Get_Piece(3)->Get_Type_Code(), Combat_Piece_Kind::Capture_Pod);
+}
+
 TEST_F(Combat_Log_Replay, TheRestoredObjectsLeaveTheGameAsTheyFoundIt) {
   Space_Object_List = std::make_unique<TSpace_Object_List>();
   TPlanet world;
