@@ -32,24 +32,20 @@ constexpr std::uint8_t Replay_Supply_Kind = 4, Replay_Ordnance_Kind = 5;
 
 // A state record as the replay reads it: which quantities its kind carries.
 struct TReplay_Sample {
-  std::uint8_t Kind = 0;
   double Time = 0;  // hundredths of a ms
   TVector3 Position;
   float Heading = 0, Rotation_Y = 0, Rotation_X = 0, Speed = 0;
-  bool Shown = true;
   bool Has_Heading = false, Has_Rotation_Y = false, Has_Rotation_X = false, Has_Speed = false;
 };
 
 TReplay_Sample Replay_Unpack(const TCombat_Log_Rec& r) {
   TReplay_Sample s;
-  s.Kind = r.Kind;
   s.Time = double(r.Time);
   s.Position = r.Vector(CLS::X);
   s.Heading = r.Real[CLS::Heading];
   s.Rotation_Y = r.Real[CLS::Rotation_Y];
   s.Rotation_X = r.Real[CLS::Rotation_X];
   s.Speed = r.Real[CLS::Speed];
-  s.Shown = r.Flag[CLS::Shown];
   const bool full = r.Kind == CLK::Piece_State, fixed = r.Kind == CLK::Fixed_Piece_State;
   s.Has_Heading =
       full || fixed || r.Kind == CLK::Piece_Moved_Turned || r.Kind == CLK::Piece_Moved_Turned_Speed;
@@ -67,6 +63,7 @@ struct TReplay_Eased {
 };
 
 float Replay_Wrap_Angle(double angle) {
+  if (!std::isfinite(angle)) return 0;
   while (angle > Replay_Two_Pi) angle -= Replay_Two_Pi;
   while (angle < 0) angle += Replay_Two_Pi;
   return float(angle);
