@@ -1,9 +1,10 @@
-// A recorded combat watched again on the main screen, offscreen: mode 8
-// plays it through the combat display at the replay page's top speed, the
-// ships leave the scene when the status bar's clock reaches the times the
-// log recorded, the sector list's second button ends the replay early with
-// the end dialog, and the screen goes back to the event log with the game
-// as it was.
+// A recorded combat watched again on the main screen, offscreen, with the
+// keys and clicks the main form passes on: mode 8 plays it through the
+// combat display, run and brought to top speed by the replay page's keys;
+// the ships leave the scene when the status bar's clock reaches the times
+// the log recorded; a click on the sector list's second button ends the
+// replay early with the end dialog, whose Esc takes the screen back to the
+// event log with the game as it was.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Log.h"
 #include "core/Global.h"
+#include "core/MachineOptions.h"
 #include "galaxy/SpaceLst.h"
 #include "game/main/DC_Main_Host.h"
 #include "game/main/DC_Main_Orders_Panel.h"
@@ -34,8 +36,10 @@
 namespace {
 
 constexpr double Replay_Screen_Frame_Ms = 20;
-// The replay page of mode 8: run, pause, slower, faster.
-constexpr std::int32_t Replay_Page_Run = 1, Replay_Page_Faster = 4;
+// The key commands of the replay page of mode 8: run, pause, slower, faster.
+constexpr int Replay_Key_Run = 169, Replay_Key_Faster = 172;
+constexpr std::uint16_t Replay_Escape_Key = 27;
+constexpr int Replay_Left_Button = 0;
 
 class Main_Screen_Combat_Replay : public TShipped_Game_Test {
  protected:
@@ -89,6 +93,22 @@ class Main_Screen_Combat_Replay : public TShipped_Game_Test {
     const TPanel_Combat_Clock clock = TCombat_Main_Panel().Clock();
     return ((clock.Hours * 60.0 + clock.Minutes) * 60 + clock.Seconds) * 1000 + clock.Milliseconds;
   }
+  // The key of the command's default binding, as the main form passes it.
+  void Press_Key_Command(int command) {
+    const std::int32_t binding = Default_Key_Binding(command);
+    std::uint8_t shift = 0;
+    if (binding % 10000 >= 2000) shift |= ssShift;
+    if (binding % 2000 >= 1000) shift |= ssCtrl;
+    screen->Key_Down(static_cast<std::uint16_t>(binding % 1000), shift);
+  }
+  // A left click in the middle of the sector list's control button, as the
+  // main form passes it.
+  void Click_Ship_List_Button(std::int32_t b) {
+    const TDC_Button& button = *screen->f_ship_list->Button(b);
+    const int x = button.f_left + button.f_width / 2, y = button.f_top + button.f_height / 2;
+    screen->Mouse_Down(Replay_Left_Button, 0, x, y);
+    screen->Mouse_Up(Replay_Left_Button, 0, x, y);
+  }
   TDC_Dlg_Combat_Ended* Ended_Dialog() const {
     return dynamic_cast<TDC_Dlg_Combat_Ended*>(screen->Open_Window("Dlg Combat Ended"));
   }
@@ -105,6 +125,7 @@ TEST_F(Main_Screen_Combat_Replay, Mode_8_Replays_The_Recorded_Departures_And_But
   const std::map<std::int32_t, double> removals = Recorded_Removals(combat_id);
   const std::string game_before = War_Game_Bytes();
   screen->Set_Display_Mode(0);
+  screen->Show_Panels(true);  // the player's turn
   screen->Replay_Space_Combat(combat_id);
   ASSERT_EQ(screen->f_display_mode, 8);
   ASSERT_TRUE(Combat_Draw_Object_List);
@@ -114,8 +135,8 @@ TEST_F(Main_Screen_Combat_Replay, Mode_8_Replays_The_Recorded_Departures_And_But
         piece->Get_Type_Code() == Combat_Piece_Kind::Ship)
       ships.push_back(piece->Piece_Id);
   ASSERT_EQ(ships.size(), 4u);
-  screen->f_orders_panel->Order_Button_Click(Replay_Page_Run);
-  for (int n = 1; n <= 3; ++n) screen->f_orders_panel->Order_Button_Click(Replay_Page_Faster);
+  Press_Key_Command(Replay_Key_Run);
+  for (int n = 1; n <= 3; ++n) Press_Key_Command(Replay_Key_Faster);
   EXPECT_EQ(Combat_Speed, 7);
   ASSERT_TRUE(Combat_Running);
 
@@ -152,12 +173,12 @@ TEST_F(Main_Screen_Combat_Replay, Mode_8_Replays_The_Recorded_Departures_And_But
 
   // The sector list's second button ends the replay before its recorded end.
   ASSERT_FALSE(Combat_Ended);
-  screen->f_ship_list->Press_Button(2);
+  screen->Draw_Control();
+  Click_Ship_List_Button(2);
   EXPECT_TRUE(Combat_Ended);
   screen->Timer(0);
   ASSERT_NE(Ended_Dialog(), nullptr);
-  std::uint16_t key = 27;
-  EXPECT_TRUE(Ended_Dialog()->Handle_Key_Down(key, 0));
+  screen->Key_Down(Replay_Escape_Key, 0);
   screen->Timer(0);
   EXPECT_EQ(screen->f_display_mode, 0);
   EXPECT_TRUE(screen->Window_Open("Dlg Log")) << "back to the event log";
