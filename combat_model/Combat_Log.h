@@ -1,6 +1,6 @@
 // The combat log: the recorder of live combats, the game's combat log file
-// that holds every recorded combat of the last turns, and its copies beside
-// saved games.
+// that holds every recorded combat of the last turns, its copies beside
+// saved games, and the replay of a recorded combat.
 #pragma once
 
 #include <cstdint>
@@ -113,7 +113,8 @@ class TCombat_Log final : public TCombat_Log_Recorder {
   bool Get_Space_Start();
   bool Get_Ground_Start();
   // The snapshots added to the game (the object list's id counter and marks
-  // noted first); the replay starts after the last snapshot.
+  // noted first); the replay starts after the last snapshot. Once per
+  // replay: later calls only answer whether objects were restored.
   bool Restore_Objects() override;
   void Get_Restored_Object_Ids(TLongintList& ids) const override;
   void Apply_Initial_States(TCombat_Draw_Object_List& list) const override;
