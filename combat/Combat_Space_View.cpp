@@ -40,15 +40,30 @@ bool TCombat_Space_View::Open(std::int32_t system_id, std::int32_t sector, std::
   TCombat_Entry entry;
   entry.System_Id = system_id;
   entry.Sector = sector;
+  return m_Open(entry, failure);
+}
+
+bool TCombat_Space_View::Open_Replay(std::int32_t combat_id, std::string& failure) {
+  if (!Path_Settings || !Display_Object || combat_id <= 0) {
+    failure = "no combat log";
+    return false;
+  }
+  TCombat_Entry entry;
+  entry.Replay_Id = combat_id;
+  return m_Open(entry, failure);
+}
+
+bool TCombat_Space_View::m_Open(const TCombat_Entry& entry, std::string& failure) {
   if (!m_display.Init_Values(entry)) {
-    failure = "the combat could not be set up";
+    failure = entry.Replay_Id > 0 ? "the combat is not in the combat log"
+                                  : "the combat could not be set up";
     return false;
   }
   m_open = true;
   Load_Bitmap_Effects(View_Effects_Group, true, Path_Settings->Get_Space_Combat_Effects_File());
   m_display.Load_Effect_Textures();
   Display_Object->Create_Space_Box();
-  Display_Object->Set_Space_Box_System_Backgrounds(system_id);
+  Display_Object->Set_Space_Box_System_Backgrounds(Combat_System_Number);
   m_display.Create_Scene(false);
   if (!m_display.Load_Pieces(entry)) {
     failure = "the sector's pieces could not be loaded";

@@ -24,6 +24,8 @@ class TCombat_Space_View {
   // The combat of the sector, running; false with the reason when it cannot
   // be opened.
   bool Open(std::int32_t system_id, std::int32_t sector, std::string& failure);
+  // The recorded combat of the game's combat log, playing again.
+  bool Open_Replay(std::int32_t combat_id, std::string& failure);
   // The combat's timer and frame move for one frame.
   void Step(double elapsed_ms);
   // The camera as the main screen places it, a cleared frame and the scene
@@ -35,6 +37,8 @@ class TCombat_Space_View {
   const D3DVECTOR& Eye() const { return m_eye; }
 
  private:
+  bool m_Open(const TCombat_Entry& entry, std::string& failure);
+
   TXDirectX& m_dx;
   TCombat_Space_Display m_display;
   D3DVECTOR m_eye{0, 0, 0};

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "combat_model/Combat_Draw_Object_List.h"
+#include "combat_model/Combat_Log.h"
 #include "combat_model/Combat_MessageValues.h"
 #include "combat_model/Combat_Presenter.h"
 #include "combat_model/Combat_Report.h"
@@ -100,11 +101,20 @@ void Open_Combat_Log_Record() {
                                        Combat_Is_Background);
 }
 
+// A replay reads the log whether or not live combats are recorded.
 bool Open_Combat_Replay(bool ground) {
   Combat_Log = Make_Combat_Log();
-  if (!Combat_Log || !Combat_Log->Load_Combat(Combat_Replay_Id)) return false;
-  Combat_Log->Start_Replay(ground);
-  return true;
+  if (!Combat_Log) Combat_Log = std::make_unique<TCombat_Log>();
+  return Combat_Log->Load_Combat(Combat_Replay_Id) && Combat_Log->Start_Replay(ground);
+}
+
+// A ground replay learns its planet from the log's start.
+void Open_Ground_Replay_Planet() {
+  if (Space_Object_List)
+    if (const TSpace_Object* planet = Space_Object_List->Get_Object_By_ID(Combat_Planet_Id))
+      Combat_Planet_Name = planet->Get_Name();
+  Combat_Message_Values->Set_Planet(Combat_Planet_Id, Combat_Planet_Name);
+  Install_Ground_Structure_Hooks();
 }
 
 void Load_Combat_Model_Classes() {
@@ -233,6 +243,7 @@ bool Init_Global_Combat_Values(std::int32_t system, std::int32_t sector, bool vi
     Movement_Log->Record_Space_Combat(system, sector);
   bool result = true;
   if (replay) result = Open_Combat_Replay(ground_replay_id > 0);
+  if (replay && result && planet_id <= 0 && Combat_Planet_Id > 0) Open_Ground_Replay_Planet();
   Reset_Combat_Clock();
   Load_Combat_Location_Tables();
   Combat_Debug_Line(Combat_Lifecycle_Debug_Flag, "Init_Global_Combat_Values - End");
@@ -284,6 +295,19 @@ void Combat_End_Combat() {
   Combat_Ended = true;
   if (!Combat_Is_Background) Combat_Presenter().Launch_Combat_Ended_Dlg(Combat_Planet_Id);
   Combat_Debug_Line(Combat_Lifecycle_Debug_Flag, "Combat_End_Combat - End");
+}
+
+TLongintList Combat_Replay_Object_Ids() {
+  TLongintList ids;
+  if (Combat_Replay_Id <= 0 || !Combat_Log) return ids;
+  Combat_Log->Restore_Objects();
+  Combat_Log->Get_Restored_Object_Ids(ids);
+  return ids;
+}
+
+std::int32_t Combat_Replay_Planet(std::int32_t planet_id) {
+  const TLongintList ids = Combat_Replay_Object_Ids();
+  return ids.Count() > 0 ? ids.Get_Item(1) : planet_id;
 }
 
 void Set_Combat_Speed(std::uint8_t speed) {

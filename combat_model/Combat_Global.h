@@ -91,6 +91,12 @@ void Free_Global_Combat_Values();
 // Resets everything without results (a game loaded, the main screen reset).
 void Clear_Global_Combat_Values();
 void Combat_End_Combat();
+// The objects a replay plays with: the log's recorded objects restored into
+// the game (once per replay), their ids now in order; empty outside a
+// replay or without a log.
+TLongintList Combat_Replay_Object_Ids();
+// A ground replay's planet: the first restored object, else the planet id.
+std::int32_t Combat_Replay_Planet(std::int32_t planet_id);
 // 1 = 1/8 .. 4 = x1 .. 7 = x8; kept in the game settings too.
 void Set_Combat_Speed(std::uint8_t speed);
 void Reset_Combat_Clock();

@@ -482,7 +482,7 @@ void TCombat_Log::Finish_Combat() {
   m_combat_records.Clear();
 }
 
-bool TCombat_Log::Load_Replay(std::int32_t combat_id) {
+bool TCombat_Log::Find_Replay(std::int32_t combat_id) {
   m_replay_records.Clear();
   const std::string log_path = Combat_Log_File_Path();
   if (combat_id <= 0 || log_path.empty() || !Game_Files::File_Exists(log_path)) return false;
@@ -540,7 +540,7 @@ bool Compress_Combat_Log_File(const std::string& source, const std::string& targ
 
 bool Combat_Log_Holds_Combat(std::int32_t combat_id) {
   TCombat_Log log;
-  return log.Load_Replay(combat_id);
+  return log.Find_Replay(combat_id);
 }
 
 void Trim_Combat_Log() {

@@ -1,6 +1,6 @@
 // The combat log: the recorder of live combats, the game's combat log file
-// that holds every recorded combat of the last turns, and its copies beside
-// saved games.
+// that holds every recorded combat of the last turns, its copies beside
+// saved games, and the replay of a recorded combat.
 #pragma once
 
 #include <cstdint>
@@ -93,11 +93,39 @@ class TCombat_Log final : public TCombat_Log_Recorder {
   // Finds the combat's block in the game's combat log file and keeps it in
   // the replay records. False, with no records, when the file is not there,
   // the combat is not in it (a trim has dropped it) or the file is damaged
-  // before it; the caller tells the player.
+  // before it; the player is told so.
   bool Load_Replay(std::int32_t combat_id);
+  // Load_Replay without telling the player.
+  bool Find_Replay(std::int32_t combat_id);
   // Cuts the game's combat log file back to the combats of the last turns;
   // a file of which no combat is left goes.
   void Keep_Recent_Turns(std::int32_t turns);
+
+  // ---- Replay (Combat_Log_Replay.cpp) ----
+  bool Load_Combat(std::int32_t combat_id) override { return Load_Replay(combat_id); }
+  bool Start_Replay(bool ground) override {
+    return ground ? Get_Ground_Start() : Get_Space_Start();
+  }
+  void End_Replay() override { Remove_Restored_Objects(); }
+  // The loaded block's start into the combat state: date, place, the
+  // random seed; a replay counts as a simulation. The game's own random
+  // seed and state are noted first and given back at the close.
+  bool Get_Space_Start();
+  bool Get_Ground_Start();
+  // The snapshots added to the game (the object list's id counter and marks
+  // noted first); the replay starts after the last snapshot. Once per
+  // replay: later calls only answer whether objects were restored.
+  bool Restore_Objects() override;
+  void Get_Restored_Object_Ids(TLongintList& ids) const override;
+  void Apply_Initial_States(TCombat_Draw_Object_List& list) const override;
+  void Replay_Step() override;
+  // The restored and added objects leave the game; the id counter, the
+  // marks and the random generator are put back as they were noted.
+  bool Remove_Restored_Objects();
+  // The position of the new id in the id lists, appended when new.
+  std::int32_t Add_Id_Mapping(std::int32_t new_id, std::int32_t old_id);
+  // The object's id now; 0 when the recorded id was not restored.
+  std::int32_t Map_Object_Id(std::int32_t old_id) const;
 
   std::int32_t Get_Combat_Id() const { return m_combat_id; }
   std::int32_t Get_Read_Combat_Id() const { return m_read_combat_id; }
@@ -119,14 +147,37 @@ class TCombat_Log final : public TCombat_Log_Recorder {
   bool m_Merge_Into(const std::string& log_path);
   bool m_Keep_Recent_Into(const std::string& log_path, std::int32_t turns);
   bool m_Keeps_Block(std::int32_t keep_turns) const;
+  void m_Note_Random_State();
+  void m_Replay_Unit_Launched(const TCombat_Log_Rec& r);
+  void m_Replay_Object_Added(const TCombat_Log_Rec& r);
+  void m_Replay_Cargo_Transfer(const TCombat_Log_Rec& r);
+  void m_Replay_Object_Supply(const TCombat_Log_Rec& r);
+  void m_Replay_Item_Supply(const TCombat_Log_Rec& r);
+  // Applies the record at Replay_Position; false when the step stops there.
+  bool m_Apply_Replay_Record();
 
   std::int32_t m_combat_id = 0;
   TLongintList m_old_object_ids, m_new_object_ids;
+  // What the replay gives back at the close.
+  bool m_game_noted = false, m_random_noted = false;
+  std::int32_t m_noted_last_id = 0, m_noted_seed = 0;
+  std::uint32_t m_noted_random_state = 0;
+  TLongintList m_noted_deletions;
   std::int32_t m_read_combat_id = 0, m_read_date = 0;
   std::uint32_t m_read_time = 0;
   TCombat_Log_Record_Storage m_replay_records, m_file_records, m_combat_records;
   TPrivate_Cipher_State m_write_cipher, m_read_cipher;
 };
+
+// A replayed angle eased from current toward next, elapsed ms into an
+// interval of ms: the short way round, brought into 0 .. 2 pi, with the
+// spin rate (radians a ms) that turns it on, valid while time is left.
+struct TCombat_Replay_Angle {
+  float Angle = 0, Rate = 0;
+  bool Rate_Valid = false;
+};
+TCombat_Replay_Angle Combat_Replay_Interpolate_Angle(float current, float next, double interval,
+                                                     double elapsed);
 
 // The game's combat log file: the history folder's current_replay_combat.cmb.
 std::string Combat_Log_File_Path();

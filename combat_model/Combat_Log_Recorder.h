@@ -8,9 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "core/Lists_LongIntList.h"
 #include "galaxy/SpaceObj.h"
 
 class TCombat_Draw_Object;
+class TCombat_Draw_Object_List;
 
 class TCombat_Log_Recorder {
  public:
@@ -18,10 +20,18 @@ class TCombat_Log_Recorder {
 
   virtual void Clear_Records() {}
   // A replay: loads the recorded combat with that id (false when absent),
-  // starts and ends its playback.
+  // takes its start into the combat state (false when the block has no
+  // start of that kind), and at the close gives the game back as it was.
   virtual bool Load_Combat(std::int32_t /*combat_id*/) { return false; }
-  virtual void Start_Replay(bool /*ground*/) {}
+  virtual bool Start_Replay(bool /*ground*/) { return false; }
   virtual void End_Replay() {}
+  // The loaders' part of a replay: the recorded objects put back into the
+  // game, their ids now, and the pieces set where the combat started them.
+  virtual bool Restore_Objects() { return false; }
+  virtual void Get_Restored_Object_Ids(TLongintList& ids) const { ids.Clear(); }
+  virtual void Apply_Initial_States(TCombat_Draw_Object_List& /*list*/) const {}
+  // One combat tick of a replay: the records that are due are applied.
+  virtual void Replay_Step() {}
   virtual void Add_Space_Combat_Start(std::int32_t /*combat_id*/, std::int32_t /*system*/,
                                       std::int32_t /*location*/, bool /*background*/) {}
   virtual void Add_Ground_Combat_Start(std::int32_t /*combat_id*/, std::int32_t /*system*/,

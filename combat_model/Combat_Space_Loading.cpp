@@ -440,6 +440,9 @@ bool Combat_Space_Load_Draw_Objects(std::int32_t system_id, std::int32_t sector,
     system_id = Combat_System_Number;
     sector = Combat_Sector;
   }
+  // A replay plays with the objects its log recorded, put back into the
+  // game; without a log, with what the sector holds now.
+  const TLongintList replay_ids = replay ? Combat_Replay_Object_Ids() : TLongintList();
   const std::int32_t seed = replay ? replay_id : Game_Options ? Game_Options->f_combat_counter : 0;
   // The start placement draws from the combat's seed too, so that the
   // game's own sequence goes on as if no combat had been loaded; the pieces
@@ -454,12 +457,16 @@ bool Combat_Space_Load_Draw_Objects(std::int32_t system_id, std::int32_t sector,
   if (!system || !Combat_Draw_Object_List) return false;
   const bool live = !view_only && !simulation && !replay;
   std::vector<std::int32_t> ids;
-  Loading_Object_Ids(*system, sector, ids);
+  if (replay_ids.Count() > 0)
+    for (std::int32_t n = 1; n <= replay_ids.Count(); ++n) ids.push_back(replay_ids.Get_Item(n));
+  else
+    Loading_Object_Ids(*system, sector, ids);
   if (live) Log_Object_Snapshots(ids);
   Loading_Build_Pieces(ids, view_only, simulation);
   if (!Combat_Is_Background && Loading_Hooks().Preload_Textures) Loading_Hooks().Preload_Textures();
   Loading_Free_Class_Lists();
   Loading_Finish(live, view_only);
+  if (replay && Combat_Log) Combat_Log->Apply_Initial_States(*Combat_Draw_Object_List);
   return true;
 }
 

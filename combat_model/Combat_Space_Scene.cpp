@@ -90,6 +90,7 @@ void CombatTimerFired(double elapsed_ms) {
       Combat_Opening_Auto_Move();
     }
     if (Combat_Draw_Object_List) Combat_Draw_Object_List->Timer_Step(elapsed_ms);
+    if (Combat_Log && replay) Combat_Log->Replay_Step();
     if (Combat_Log && !replay) Combat_Log_Sample_Step(elapsed_ms);
     if (!replay) {
       Refresh_Empire_Tables_Step(elapsed_ms);

@@ -508,6 +508,7 @@ std::int32_t Combat_Ground_Load_Militia_Piece(TSpace_Object& planet, const TVehi
 
 bool Combat_Ground_Load_Draw_Objects(std::int32_t planet_id, bool view_only, bool /*reserved*/,
                                      std::int32_t replay_id, bool simulation) {
+  if (replay_id > 0) planet_id = Combat_Replay_Planet(planet_id);
   TCombat_Draw_Object_List& list = Ground_Load_List();
   list.Compute_Ground_Collision_Map();
   if (replay_id <= 0) Combat_Ground_Place_Cargo(planet_id);
@@ -528,6 +529,7 @@ bool Combat_Ground_Load_Draw_Objects(std::int32_t planet_id, bool view_only, boo
   Build_Empire_Stances();
   Compute_Empire_Start_Tables();
   if (view_only) Combat_View_Has_Hostiles = list.Any_Hostile_Pair_Present();
+  if (replay_id > 0 && Combat_Log) Combat_Log->Apply_Initial_States(list);
   return true;
 }
 

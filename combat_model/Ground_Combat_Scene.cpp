@@ -57,9 +57,9 @@ void Combat_Ground_Render_Create() {
   if (!Combat_Draw_Object_List) return;
   Combat_Draw_Object_List->Create_Ground_Collision_Map();
   Ground_Scene_State.Surface = std::make_unique<TGround_Surface_Map>();
-  Ground_Scene_State.Surface->Initialize_Planet_Surface_Map(Combat_Planet_Id, Combat_Planet_Id,
-                                                            Combat_Draw_Object_List->Ground_Map(),
-                                                            Ground_Scene_Piece_Maker);
+  Ground_Scene_State.Surface->Initialize_Planet_Surface_Map(
+      Combat_Replay_Planet(Combat_Planet_Id), Combat_Planet_Id,
+      Combat_Draw_Object_List->Ground_Map(), Ground_Scene_Piece_Maker);
   if (!Combat_Is_Background) Ground_Scene_Build_Surface();
 }
 
@@ -101,6 +101,7 @@ void CombatTimerFired(double elapsed_ms) {
     const bool replay = Combat_Replay_Id > 0;
     Advance_Combat_Clock(elapsed_ms);
     if (Combat_Draw_Object_List) Combat_Draw_Object_List->Timer_Step(elapsed_ms);
+    if (Combat_Log && replay) Combat_Log->Replay_Step();
     if (Combat_Log && !replay) Combat_Log_Sample_Step(elapsed_ms);
     if (!replay) {
       Refresh_Empire_Tables_Step(elapsed_ms);

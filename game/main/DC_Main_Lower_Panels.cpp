@@ -2,6 +2,7 @@
 // to the screen: the selection handed on, the deferred requests, the camera
 // and view-lock buttons, the report requests of the top panels, and the
 // links the keys, mouse and popup menu ask the panels through.
+#include "combat_model/Combat_Global.h"
 #include "core/Global.h"
 #include "core/Struct.h"
 #include "display/Live_Scene.h"
@@ -54,6 +55,9 @@ void TDC_Main::Connect_Lower_Panels() {
   list.On_Combat_Options = [this](bool space) {
     Launch_Dlg_With("Dlg Combat Options", {{space ? 1 : 0, space ? 0 : 1}, {}});
   };
+  // Ending a replay or a simulation early brings the combat's end as its
+  // own end would: the end dialog, and from it the way back.
+  list.On_End_Combat = [] { Combat_End_Combat(); };
   list.On_Message = [this](const std::string& title, const std::string& text) {
     Show_Message(title, text, 1, 1, 0);
   };

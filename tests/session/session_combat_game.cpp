@@ -1,28 +1,51 @@
 // session_combat_game: writes the combat fixture, a saved game in which the
 // person's fleet and a computer empire's ships meet in the person's home
 // sector, for the X session of a combat and for media_view --combat; it
-// becomes the machine options' last saved game.
+// becomes the machine options' last saved game. With "recorded" the ships
+// meet at once and fight in the background, the combat log recording it,
+// before the game is saved with the log beside it.
 //
-//   session_combat_game RUN_FOLDER GAME_FILE
+//   session_combat_game RUN_FOLDER GAME_FILE [recorded]
 //
-// Prints "combat SYSTEM SECTOR", the place of the meeting. Exit code 0 with
-// the game written, 1 when it cannot be made or saved, 2 for wrong
-// arguments.
+// Prints "combat SYSTEM SECTOR", the place of the meeting, and for a
+// recorded combat "replay COMBAT_ID" after it. Exit code 0 with the game
+// written, 1 when it cannot be made or saved, 2 for wrong arguments.
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "combat_model/Combat_Background.h"
+#include "combat_model/Combat_Log.h"
 #include "core/Global.h"
 #include "core/Host_Interface.h"
 #include "core/MachineOptions.h"
 #include "core/Struct.h"
 #include "support/Combat_Fixture_Game.h"
 #include "turn/EndTurn_CommandLine.h"
+#include "turn/GameOptions.h"
 #include "turn/GameSaveLoad.h"
 
+namespace {
+
+constexpr double Recorded_Combat_Frame_Ms = 50;
+
+// The fixture's ships fight where they meet, the combat log recording it;
+// the recorded combat's id, 0 when none was fought.
+std::int32_t Fight_Recorded_Combat(const TCombat_Fixture_Place& place) {
+  Bring_Combat_Fixture_Fleet(place);
+  Start_Combat_Log();
+  if (!Start_Background_Space_Combat(place.System, place.Sector, false, false)) return 0;
+  while (Background_Space_Combat_Step(Recorded_Combat_Frame_Ms)) {
+  }
+  return Game_Options ? Game_Options->f_combat_counter : 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s RUN_FOLDER GAME_FILE\n", argv[0]);
+  const bool recorded = argc == 4 && std::string(argv[3]) == "recorded";
+  if (argc != 3 && !recorded) {
+    std::fprintf(stderr, "usage: %s RUN_FOLDER GAME_FILE [recorded]\n", argv[0]);
     return 2;
   }
   Install_Host(std::make_unique<TCommand_Line_Host>());
@@ -32,16 +55,18 @@ int main(int argc, char** argv) {
   for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
   TCombat_Fixture_Place place;
   std::string file = argv[2];
-  const bool made = Make_Combat_Fixture_Game(place);
-  bool saved = made && Save_Game(false, false, file, false, true, false);
+  bool made = Make_Combat_Fixture_Game(place);
+  const std::int32_t combat_id = made && recorded ? Fight_Recorded_Combat(place) : 0;
+  made = made && (!recorded || combat_id > 0);
+  bool saved = made && Save_Game(false, false, file, recorded, true, false);
   if (saved && Machine_Options) {
     // The start menu's "load the last saved game" finds it.
     Machine_Options->Last_Saved_Game = file;
     saved = Machine_Options->Save();
   }
-  if (saved)
-    std::printf("combat %d %d\n", int(place.System), int(place.Sector));
-  else
+  if (saved) std::printf("combat %d %d\n", int(place.System), int(place.Sector));
+  if (saved && recorded) std::printf("replay %d\n", int(combat_id));
+  if (!saved)
     std::fprintf(stderr, "session_combat_game: %s\n",
                  made ? Get_Saved_Game_Error().c_str() : "the game could not be made");
   Free_Game_Model();

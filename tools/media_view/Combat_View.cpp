@@ -1,6 +1,7 @@
 // The combat viewer of media_view: the game model over the program folder's
 // content with the display host, a saved game loaded, and the combat of one
-// of its sectors opened through the combat display and drawn frame by frame.
+// of its sectors, or a recorded combat of its combat log played again,
+// opened through the combat display and drawn frame by frame.
 #include "tools/media_view/Combat_View.h"
 
 #include <cstdio>
@@ -27,7 +28,7 @@ constexpr double Combat_View_Frame_Ms = 20;
 
 struct TCombat_View_Options {
   std::string Game;
-  std::int32_t System = 0, Sector = -1;
+  std::int32_t System = 0, Sector = -1, Replay_Id = 0;
   long Frames = -1;
   std::string Screenshot;
 };
@@ -48,6 +49,10 @@ bool Read_Combat_View_Options(int argc, char** argv, TCombat_View_Options& optio
       options.System = static_cast<std::int32_t>(value);
       if (!Combat_View_Number(argv[++i], 0, 1000000, value)) return false;
       options.Sector = static_cast<std::int32_t>(value);
+    } else if (arg == "--combat-replay" && i + 2 < argc) {
+      options.Game = argv[++i];
+      if (!Combat_View_Number(argv[++i], 1, 2000000000, value)) return false;
+      options.Replay_Id = static_cast<std::int32_t>(value);
     } else if (arg == "--frames" && i + 1 < argc &&
                Combat_View_Number(argv[++i], 1, 100000000, value)) {
       options.Frames = value;
@@ -57,12 +62,14 @@ bool Read_Combat_View_Options(int argc, char** argv, TCombat_View_Options& optio
       return false;
     }
   }
-  return !options.Game.empty() && options.System > 0 && options.Sector >= 0;
+  const bool place = options.System > 0 && options.Sector >= 0;
+  return !options.Game.empty() && place != (options.Replay_Id > 0);
 }
 
 bool Combat_View_Asked(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
-    if (std::string(argv[i]) == "--combat") return true;
+    if (std::string(argv[i]) == "--combat" || std::string(argv[i]) == "--combat-replay")
+      return true;
   return false;
 }
 
@@ -88,7 +95,12 @@ int Show_Combat_View(TXDirectX& dx, TDisplay_Device& device, const TCombat_View_
   Current_Sector_Number = options.Sector;
   TCombat_Space_View view(dx);
   std::string failure;
-  if (!view.Open(options.System, options.Sector, failure)) {
+  if (options.Replay_Id > 0 && !view.Open_Replay(options.Replay_Id, failure)) {
+    std::fprintf(stderr, "media_view: combat %d cannot be watched again: %s\n",
+                 int(options.Replay_Id), failure.c_str());
+    return 1;
+  }
+  if (options.Replay_Id <= 0 && !view.Open(options.System, options.Sector, failure)) {
     std::fprintf(stderr, "media_view: no combat in system %d sector %d: %s\n", int(options.System),
                  int(options.Sector), failure.c_str());
     return 1;
@@ -112,6 +124,8 @@ int Run_Combat_View(int argc, char** argv) {
   if (!Read_Combat_View_Options(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: media_view --combat GAME SYSTEM SECTOR [--frames N] "
+                 "[--screenshot FILE.png]\n"
+                 "       media_view --combat-replay GAME COMBAT_ID [--frames N] "
                  "[--screenshot FILE.png]\n");
     return 2;
   }
