@@ -98,7 +98,3 @@ inline constexpr char CombatPiece_Ground[] = "TDC_Report_CombatPiece_Ground_Bott
 using TDC_Report_UnitGroup_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::UnitGroup>;
 using TDC_Report_Generic_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::Generic>;
 using TDC_Report_Unit_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::Unit>;
-using TDC_Report_CombatPiece_Space_Bottom =
-    TDC_Report_Bottom_Of<Report_Bottom_Names::CombatPiece_Space>;
-using TDC_Report_CombatPiece_Ground_Bottom =
-    TDC_Report_Bottom_Of<Report_Bottom_Names::CombatPiece_Ground>;
