@@ -2,8 +2,9 @@
 """Draws the backgrounds of the object reports' bottom panels (492 x 500),
 one for each tab: the planet's six (surface, races, construction,
 facilities, cargo, abilities), the ship's six (damage, orders,
-construction, components, cargo, abilities) and the fleet's five (ships,
-task forces, two formations, transit order). Each has the tab bar along
+construction, components, cargo, abilities), the fleet's five (ships,
+task forces, two formations, transit order) and the combat piece's five
+(damage, targeting, cargo, abilities, status). Each has the tab bar along
 its top with the tab's own head raised, dark and joined to the page (its
 caption is drawn white), the other heads light (their captions black), and on the
 page the wells where that tab's lists, pictures and values stand (the
@@ -170,6 +171,33 @@ def fleet_transit():
     return _queue_page(5, 5)
 
 
+# The combat piece's pages.
+def piece_damage():
+    c = _page(5, 1)
+    _wells(c, [(3, 27, 326, 468), (331, 27, 157, 350), (331, 380, 157, 114)])
+    return c
+
+
+def piece_targeting():
+    return _queue_page(5, 2)
+
+
+def piece_cargo():
+    c = _page(5, 3)
+    _wells(c, [(25, 30, 441, 366), (4, 399, 483, 95)])
+    return c
+
+
+def piece_abilities():
+    c = _page(5, 4)
+    _well(c, 3, 27, 486, 468)
+    return c
+
+
+def piece_status():
+    return _queue_page(5, 5)
+
+
 def report_bottom_pictures():
     return {
         "Dlg_Report_Planet_Surface.bmp": planet_surface(),
@@ -189,6 +217,11 @@ def report_bottom_pictures():
         "Dlg_Report_Fleet_FormationA.bmp": fleet_formation(3),
         "Dlg_Report_Fleet_FormationD.bmp": fleet_formation(4),
         "Dlg_Report_Fleet_Transit.bmp": fleet_transit(),
+        "Dlg_Report_Combat_Piece_Damage.bmp": piece_damage(),
+        "Dlg_Report_Combat_Piece_Targeting.bmp": piece_targeting(),
+        "Dlg_Report_Combat_Piece_Cargo.bmp": piece_cargo(),
+        "Dlg_Report_Combat_Piece_Abilities.bmp": piece_abilities(),
+        "Dlg_Report_Combat_Piece_Status.bmp": piece_status(),
     }
 
 
