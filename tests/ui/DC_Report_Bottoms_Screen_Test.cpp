@@ -1,7 +1,7 @@
 // The object reports' bottom panels on a real display: each tab loads its
 // own picture of the panel's size under the panel's surface name (the
-// combat-piece twins' too), and a surface loss brings back the picture
-// that was loaded, and only that.
+// unit group's and the combat-piece twins' too), and a surface loss brings
+// back the picture that was loaded, and only that.
 #include <gtest/gtest.h>
 
 #include "DC_Controls_Screen.h"
@@ -11,6 +11,7 @@
 #include "ui/reports/DC_Report_Fleet_Bottom.h"
 #include "ui/reports/DC_Report_Planet_Bottom.h"
 #include "ui/reports/DC_Report_Ship_Bottom.h"
+#include "ui/reports/DC_Report_UnitGroup_Bottom.h"
 
 namespace {
 
@@ -60,6 +61,10 @@ TEST_F(Report_Bottoms_Screen, EachTabLoadsItsPictureAndAReloadBringsBackTheSame)
   TDC_Report_CombatPiece_Ground_Bottom ground_piece(f->dx.get(), nullptr);
   Check_Tab_Pictures(ground_piece, 5, piece_pictures);
   EXPECT_EQ(ground_piece.Portrait(), nullptr) << "no portrait is made up by a reload";
+  TDC_Report_UnitGroup_Bottom group(f->dx.get(), nullptr);
+  Check_Tab_Pictures(group, 3,
+                     {"Dlg_Report_UnitGroup_Units.bmp", "Dlg_Report_UnitGroup_Orders.bmp",
+                      "Dlg_Report_UnitGroup_Abilities.bmp"});
   EXPECT_TRUE(reports.empty()) << reports.front();
 }
 
