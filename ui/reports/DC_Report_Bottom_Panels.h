@@ -95,5 +95,4 @@ inline constexpr char CombatPiece_Space[] = "TDC_Report_CombatPiece_Space_Bottom
 inline constexpr char CombatPiece_Ground[] = "TDC_Report_CombatPiece_Ground_Bottom";
 }  // namespace Report_Bottom_Names
 
-using TDC_Report_Generic_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::Generic>;
 using TDC_Report_Unit_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::Unit>;

@@ -13,6 +13,7 @@
 #include "ui/reports/DC_Report_CombatPiece_Bottom.h"
 #include "ui/reports/DC_Report_Combatant_Top.h"
 #include "ui/reports/DC_Report_Fleet_Bottom.h"
+#include "ui/reports/DC_Report_Generic_Bottom.h"
 #include "ui/reports/DC_Report_Planet_Bottom.h"
 #include "ui/reports/DC_Report_Ship_Bottom.h"
 #include "ui/reports/DC_Report_Top_Panels.h"
