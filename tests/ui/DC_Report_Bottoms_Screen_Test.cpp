@@ -1,7 +1,7 @@
 // The object reports' bottom panels on a real display: each tab loads its
 // own picture of the panel's size under the panel's surface name (the
-// unit group's and the combat-piece twins' too), and a surface loss brings
-// back the picture that was loaded, and only that.
+// unit group's, the unit's and the combat-piece twins' too), and a surface
+// loss brings back the picture that was loaded, and only that.
 #include <gtest/gtest.h>
 
 #include "DC_Controls_Screen.h"
@@ -12,6 +12,7 @@
 #include "ui/reports/DC_Report_Planet_Bottom.h"
 #include "ui/reports/DC_Report_Ship_Bottom.h"
 #include "ui/reports/DC_Report_UnitGroup_Bottom.h"
+#include "ui/reports/DC_Report_Unit_Bottom.h"
 
 namespace {
 
@@ -65,6 +66,10 @@ TEST_F(Report_Bottoms_Screen, EachTabLoadsItsPictureAndAReloadBringsBackTheSame)
   Check_Tab_Pictures(group, 3,
                      {"Dlg_Report_UnitGroup_Units.bmp", "Dlg_Report_UnitGroup_Orders.bmp",
                       "Dlg_Report_UnitGroup_Abilities.bmp"});
+  TDC_Report_Unit_Bottom unit(f->dx.get(), nullptr);
+  Check_Tab_Pictures(unit, 3,
+                     {"Dlg_Report_Unit_Damage.bmp", "Dlg_Report_Unit_Components.bmp",
+                      "Dlg_Report_Unit_Abilities.bmp"});
   EXPECT_TRUE(reports.empty()) << reports.front();
 }
 

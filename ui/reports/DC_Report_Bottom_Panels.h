@@ -78,21 +78,3 @@ class TDC_Report_Bottom_Base : public TDisplay_Class {
   TReport_Request f_shown;
   bool f_has_shown = false;
 };
-
-// One bottom class per composite report, named as its report names it.
-template <const char* Name>
-class TDC_Report_Bottom_Of : public TDC_Report_Bottom_Base {
- public:
-  TDC_Report_Bottom_Of(TXDirectX* direct_x, THost_Form* main_form)
-      : TDC_Report_Bottom_Base(direct_x, main_form, Name) {}
-};
-
-namespace Report_Bottom_Names {
-inline constexpr char UnitGroup[] = "TDC_Report_UnitGroup_Bottom";
-inline constexpr char Generic[] = "TDC_Report_Generic_Bottom";
-inline constexpr char Unit[] = "TDC_Report_Unit_Bottom";
-inline constexpr char CombatPiece_Space[] = "TDC_Report_CombatPiece_Space_Bottom";
-inline constexpr char CombatPiece_Ground[] = "TDC_Report_CombatPiece_Ground_Bottom";
-}  // namespace Report_Bottom_Names
-
-using TDC_Report_Unit_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::Unit>;

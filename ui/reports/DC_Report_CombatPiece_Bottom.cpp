@@ -199,9 +199,9 @@ std::vector<TShip_Damage_Line> Combat_Piece_Damage_Summary(
 
 TDC_Report_CombatPiece_Bottom::TDC_Report_CombatPiece_Bottom(TXDirectX* direct_x,
                                                              THost_Form* main_form, bool space)
-    : TDC_Report_Bottom_Base(
-          direct_x, main_form,
-          space ? Report_Bottom_Names::CombatPiece_Space : Report_Bottom_Names::CombatPiece_Ground),
+    : TDC_Report_Bottom_Base(direct_x, main_form,
+                             space ? TDC_Report_CombatPiece_Space_Bottom::Class
+                                   : TDC_Report_CombatPiece_Ground_Bottom::Class),
       f_space(space) {
   if (Display_Object) {
     Display_Object->Load_Tab_Buttons_Bitmap();

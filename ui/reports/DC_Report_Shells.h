@@ -18,6 +18,7 @@
 #include "ui/reports/DC_Report_Ship_Bottom.h"
 #include "ui/reports/DC_Report_Top_Panels.h"
 #include "ui/reports/DC_Report_UnitGroup_Bottom.h"
+#include "ui/reports/DC_Report_Unit_Bottom.h"
 #include "ui/reports/DC_Report_Unit_Top.h"
 
 class TDC_Report_Shell : public TDC_Report_Base {
