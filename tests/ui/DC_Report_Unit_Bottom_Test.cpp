@@ -1,13 +1,16 @@
 // The unit report's bottom panel over a small shipped game with no display:
 // who sees a unit's insides (its own owner, every detail, scanning that
-// reaches a holder not blocking it), a unit whose cargo item is gone, and
-// the deck plan taken from the ship set of the unit's design empire.
+// reaches a holder not blocking it), a unit whose cargo item is gone, the
+// deck plan taken from the ship set of the unit's design empire, and the
+// components grid's cells.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "Report_Recording_Painter.h"
 #include "core/Global.h"
+#include "core/Global_Names.h"
 #include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"
 #include "empire/Empire.h"
@@ -20,6 +23,7 @@
 #include "galaxy/SpaceObject_UnitGroup.h"
 #include "gamedata/Datafile_Inventory_Layout.h"
 #include "gamedata/Datafile_VehicleSize.h"
+#include "media/Display_Object.h"
 #include "rules/Datafile_Formula_List.h"
 #include "support/Shipped_Game.h"
 #include "ui/reports/DC_Report_Unit_Bottom.h"
@@ -143,6 +147,27 @@ TEST_F(Unit_Bottom, TheDeckPlanComesFromTheShipSetOfTheDesignsEmpire) {
   std::string portrait;
   Vehicle_Sizes[1]->Get_Ship_Portrait_File(design.Get_Ship_Set_Name(), 2, portrait);
   EXPECT_EQ(bottom.Portrait_File(), portrait);
+}
+
+TEST_F(Unit_Bottom, AComponentCellShowsItsSlotTypeAndOnlyDamageTakesAPercentage) {
+  const std::int32_t holder = Group(1, {});
+  const std::uint16_t item = Unit_Aboard(holder, 1, 1);
+  TCargo_Item& unit =
+      *Space_Object_List->Get_Object_By_ID(holder)->Get_Cargo()->Get_Item_By_Id(item);
+  unit.Get_Unit_Payload()->Add_Component_Damage(2, 1, true);
+  Report_Recording::Scope recording;
+  TDC_Report_Unit_Bottom bottom(nullptr, nullptr);
+  bottom.Show_Object(1, false, holder, item);
+  for (std::int32_t index : {1, 2})
+    bottom.Components_List().f_on_draw_cell("", 1, 1, 100, 200, 42, 42, index, false, false);
+  const std::string slot = Slot_Type_Short_Name(1);
+  const std::int32_t percent = Ship_Slot_Damage_Percent(1, unit.Get_Unit_Component(2)->Structure);
+  const std::string damage = std::to_string(percent) + "%";
+  const std::vector<std::string> expected{
+      "38 0 font 100 197 " + slot, "38 0 font 100 197 " + slot,
+      "38 0 " + Report_Recording::Colour_Name(TDisplay_Object::Damage_Percent_Color(percent)) +
+          " " + std::to_string(142 - 6 * int(damage.size())) + " 228 " + damage};
+  EXPECT_EQ(recording.lines, expected);
 }
 
 }  // namespace

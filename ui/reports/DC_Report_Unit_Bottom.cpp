@@ -7,6 +7,7 @@
 
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
+#include "core/Global_Names.h"
 #include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"
 #include "empire/Empire.h"
@@ -69,6 +70,10 @@ TDC_Report_Unit_Bottom::TDC_Report_Unit_Bottom(TXDirectX* direct_x, THost_Form* 
                                             std::int32_t, std::int32_t button) {
     Component_Cell_Clicked(value, button);
   };
+  f_components->f_on_draw_cell = [this](const std::string&, std::int32_t, std::int32_t,
+                                        std::int32_t x, std::int32_t y, std::int32_t, std::int32_t,
+                                        std::int32_t value, bool,
+                                        bool) { Draw_Component_Cell(value, x, y); };
   f_abilities = std::make_unique<TDC_Bullet_Header_List>(direct_x, main_form);
   Unit_List_Settings(*f_abilities, std::string(Class) + ".Abilities List");
   f_abilities->Set_Help_Info(Unit_Help_Kind, Help_Section, 17, std::string(), 0);
@@ -243,6 +248,23 @@ void TDC_Report_Unit_Bottom::Component_Cell_Clicked(std::int32_t index, std::int
   if (!unit || !f_detail || button != Unit_Right_Button) return;
   const TVehicle_Comp_Rec* comp = unit->Get_Unit_Component(index);
   if (comp && comp->Component_Id > 0) Open_Component(comp->Component_Id, comp->Level, 0, 0);
+}
+
+void TDC_Report_Unit_Bottom::Draw_Component_Cell(std::int32_t index, std::int32_t x,
+                                                 std::int32_t y) {
+  const TCargo_Item* unit = Unit();
+  const TVehicle_Comp_Rec* comp = unit ? unit->Get_Unit_Component(index) : nullptr;
+  const TShip_Component* type = comp ? comp->Get_Definition() : nullptr;
+  if (!type) return;
+  if (Display_Object) Display_Object->Draw_Components_Picture(x, y, type->Picture_Number, false);
+  TReport_Painter& painter = Painter();
+  painter.Draw_Text(38, 0, TReport_Painter::Font_Colour, x, y - 3,
+                    Slot_Type_Short_Name(comp->Section));
+  if (comp->Damage <= 0) return;
+  const std::int32_t percent = Ship_Slot_Damage_Percent(comp->Damage, comp->Structure);
+  const std::string text = std::to_string(percent) + Main_Strings_Text(Sec::Global, 412);
+  painter.Draw_Text(38, 0, TDisplay_Object::Damage_Percent_Color(percent),
+                    x + 42 - painter.Text_Width(38, 0, text), y + 28, text);
 }
 
 void TDC_Report_Unit_Bottom::Open_Component(std::int32_t id, std::int32_t level, std::int32_t mount,

@@ -55,6 +55,9 @@ class TDC_Report_Unit_Bottom : public TDC_Report_Bottom_Base {
   void Draw_With_Mouse(std::int32_t mouse_x, std::int32_t mouse_y);
   // A click on the components grid's cell holding the component index.
   void Component_Cell_Clicked(std::int32_t index, std::int32_t button);
+  // The grid's cell of the component index at the cell's corner: its
+  // picture, its slot type and any damage.
+  void Draw_Component_Cell(std::int32_t index, std::int32_t x, std::int32_t y);
 
   bool Detail() const { return f_detail; }
   bool Blocked() const { return f_blocked; }
