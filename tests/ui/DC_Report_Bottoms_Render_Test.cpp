@@ -1,12 +1,16 @@
 // A unit group's, a star system's and a space combat piece's report, each
 // in its report frame, drawn offscreen over the shipped pictures and fonts:
 // the top panel with the bottom panel 139 pixels below it, each matching
-// its reference picture.
+// its reference picture; and a planet piece's cargo cells with the items'
+// pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "combat_model/CombatObj_Ship.h"
+#include "combat_model/CombatObj_Stellar.h"
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
 #include "core/Global.h"
@@ -21,7 +25,9 @@
 #include "media/Display_Object.h"
 #include "support/Render_Test.h"
 #include "support/Shipped_Game.h"
+#include "ui/reports/DC_Report_Shells.h"
 #include "ui/toolkit/DC_Dlg_Report_Frame.h"
+#include "ui/toolkit/DC_Image_List.h"
 
 namespace {
 
@@ -46,13 +52,16 @@ class Report_Bottoms_Render : public TShipped_Game_Test {
   }
   // The frame for the request, drawn alone on a black screen and cut to
   // its own size.
-  TPng_Picture Draw_Report(const TReport_Request& request) const {
+  // The preparation runs on the frame after the report is shown.
+  TPng_Picture Draw_Report(const TReport_Request& request,
+                           const std::function<void(TDC_Dlg_Report_Frame&)>& prepare = {}) const {
     TDisplay_Class root(framework->dx.get(), nullptr, TDisplay_Class::Kind_Window);
     root.Set_Name_And_Bounds("Root", 0, 0, 1023, 767, false);
     root.Set_Visible(true);
     TDC_Dlg_Report_Frame frame(framework->dx.get(), &root, nullptr);
     frame.Set_Name_At_Position("Dlg Report Frame", 0, 0, true);
     frame.Show_Report(request);
+    if (prepare) prepare(frame);
     frame.Set_Visible(true);
     root.Add_Child_Control(&frame);
     framework->dx->ClearViewport(0xFF000000u);
@@ -117,6 +126,51 @@ TEST_F(Report_Bottoms_Render, AUnitGroupASystemAndASpaceCombatPieceMatchTheirRef
   const std::int32_t piece_id = Combat_Draw_Object_List->Add_Piece(std::move(piece), 0);
   EXPECT_TRUE(
       Matches_Reference(Draw_Report(Request(33, piece_id)), "ui", "combat_piece_report", 8, 80));
+}
+
+TEST_F(Report_Bottoms_Render, APlanetPiecesCargoCellsShowTheItemsPictures) {
+  const TCargo_Item_List* cargo =
+      Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1))->Get_Cargo();
+  ASSERT_NE(cargo, nullptr);
+  std::int32_t pictured = 0;
+  for (std::int32_t n = 1; n <= std::min(cargo->Count(), 72) && pictured == 0; ++n)
+    if (!cargo->Get_Item(n)->Get_Picture_File(2).empty()) pictured = n;
+  ASSERT_NE(pictured, 0) << "an item with a picture among the cells in view";
+  Clear_Global_Combat_Values();
+  Combat_Draw_Object_List = std::make_unique<TCombat_Draw_Object_List>();
+  auto planet = std::make_unique<TCombatObj_Planet>();
+  planet->Attach_Space_Object(Home_Planet_Id(1));
+  const std::int32_t piece_id = Combat_Draw_Object_List->Add_Piece(std::move(planet), 0);
+  // The page with the cargo tab chosen, its cells drawn or left empty; the
+  // item's cell is found where the list draws it.
+  std::int32_t cell_x = 0, cell_y = 0;
+  const auto cargo_page = [&](bool cells) {
+    return Draw_Report(Request(33, piece_id), [&](TDC_Dlg_Report_Frame& frame) {
+      auto* shell = dynamic_cast<TDC_Report_Shell*>(frame.f_container->Panel());
+      ASSERT_NE(shell, nullptr);
+      auto& bottom = static_cast<TDC_Report_CombatPiece_Bottom&>(*shell->Bottom_Panel());
+      bottom.Select_Tab(3);
+      TDC_Image_List& list = bottom.Cargo_List();
+      list.f_on_draw_cell = [&, cells, draw = list.f_on_draw_cell](
+                                const std::string& name, std::int32_t column, std::int32_t row,
+                                std::int32_t x, std::int32_t y, std::int32_t width,
+                                std::int32_t height, std::int32_t value, bool selected,
+                                bool hovered) {
+        if (value == pictured) cell_x = x, cell_y = y;
+        if (cells && draw) draw(name, column, row, x, y, width, height, value, selected, hovered);
+      };
+    });
+  };
+  const TPng_Picture shown = cargo_page(true), empty = cargo_page(false);
+  ASSERT_GT(cell_x, 0) << "the item's cell is drawn";
+  int changed = 0;
+  for (int y = cell_y; y < cell_y + 42; ++y)
+    for (int x = cell_x; x < cell_x + 42; ++x)
+      changed += Render_Pixel(shown, x, y) != Render_Pixel(empty, x, y) ? 1 : 0;
+  EXPECT_GT(changed, 42 * 42 / 10) << "the item's picture fills its cell";
+  EXPECT_EQ(Render_Pixel(shown, cell_x + 43, cell_y + 43),
+            Render_Pixel(empty, cell_x + 43, cell_y + 43))
+      << "and stays inside it";
 }
 
 }  // namespace

@@ -243,6 +243,9 @@ void TDC_Report_CombatPiece_Bottom::Create_Children() {
   f_cargo = std::make_unique<TDC_Image_List>(f_direct_x, f_main_form);
   f_cargo->f_name = prefix + "Cargo List";
   f_cargo->Set_Grid_Layout(42, 42, 0, 0, 4, 4, 9, 8);
+  f_cargo->f_on_draw_cell = [this](const std::string&, std::int32_t, std::int32_t, std::int32_t x,
+                                   std::int32_t y, std::int32_t, std::int32_t, std::int32_t value,
+                                   bool, bool) { Draw_Cargo_Cell(value, x, y); };
   f_cargo->f_on_cell_selected = [this](const std::string&, std::int32_t value, std::int32_t,
                                        std::int32_t,
                                        std::int32_t button) { Cargo_Cell_Clicked(value, button); };
@@ -601,8 +604,17 @@ void TDC_Report_CombatPiece_Bottom::Cargo_Cell_Clicked(std::int32_t item_index,
   Open_Report(*request);
 }
 
+void TDC_Report_CombatPiece_Bottom::Draw_Cargo_Cell(std::int32_t item_index, std::int32_t x,
+                                                    std::int32_t y) {
+  const TCombat_Draw_Object* piece = Piece();
+  const TCargo_Item_List* cargo = piece ? piece->Get_Cargo() : nullptr;
+  if (const TCargo_Item* item = cargo ? cargo->Get_Item(item_index) : nullptr)
+    Draw_Cargo_Picture(*item, x, y);
+}
+
 bool TDC_Report_CombatPiece_Bottom::Load_Surfaces() {
   if (!TDisplay_Class::Load_Surfaces()) return false;
+  Forget_Cargo_Pictures();
   const bool background = Reload_Picture(f_background, Piece_Background_Suffix);
   const bool had_portrait = f_portrait != nullptr;
   const bool portrait = Reload_Picture(f_portrait, Piece_Portrait_Suffix);
@@ -782,6 +794,7 @@ void TDC_Report_CombatPiece_Bottom::Draw_Cargo_Details(const TCombat_Draw_Object
                         Real_Thousands_To_Text(float(piece.Get_Cargo_Capacity())));
   if (!item) return;
   const std::int32_t bottom = f_top + Height;
+  Draw_Cargo_Picture(*item, f_left + 4, bottom - 48);
   const std::string description = item->Get_Description();
   painter.Draw_Text(32, painter.Fit_Text_Width(32, description, 300), TReport_Painter::Font_Colour,
                     f_left + 48, bottom - 46, description);

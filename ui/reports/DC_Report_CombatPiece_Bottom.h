@@ -70,6 +70,7 @@ class TDC_Report_CombatPiece_Bottom : public TDC_Report_Bottom_Base {
   void Draw_Weapon_Row(const std::string& text, std::int32_t x, std::int32_t y);
   void Weapon_Row_Clicked(const std::string& text);
   void Cargo_Cell_Clicked(std::int32_t item_index, std::int32_t button);
+  void Draw_Cargo_Cell(std::int32_t item_index, std::int32_t x, std::int32_t y);
 
   bool Space() const { return f_space; }
   int Current_Tab() const { return f_current_tab; }

@@ -77,6 +77,14 @@ TDC_Report_UnitGroup_Bottom::TDC_Report_UnitGroup_Bottom(TXDirectX* direct_x, TH
   Group_List_Settings(*f_units, std::string(Class) + ".Cargo List");
   f_units->Set_Grid_Layout(42, 42, 0, 0, 4, 4, 9, 8);
   f_units->Set_Help_Info(Group_Help_Kind, Help_Section, 11, std::string(), 0);
+  f_units->f_on_draw_cell = [this](const std::string&, std::int32_t, std::int32_t, std::int32_t x,
+                                   std::int32_t y, std::int32_t, std::int32_t, std::int32_t value,
+                                   bool, bool) {
+    const TSpace_Object* group = Group();
+    const TCargo_Item_List* cargo = group ? group->Get_Cargo() : nullptr;
+    if (const TCargo_Item* item = cargo ? cargo->Get_Item(value) : nullptr)
+      Draw_Cargo_Picture(*item, x, y);
+  };
   f_units->f_on_cell_selected = [this](const std::string&, std::int32_t value, std::int32_t,
                                        std::int32_t,
                                        std::int32_t button) { Unit_Cell_Clicked(value, button); };
@@ -203,6 +211,7 @@ void TDC_Report_UnitGroup_Bottom::Unit_Cell_Clicked(std::int32_t item_index, std
 
 bool TDC_Report_UnitGroup_Bottom::Load_Surfaces() {
   if (!TDisplay_Class::Load_Surfaces()) return false;
+  Forget_Cargo_Pictures();
   return Reload_Picture(f_background, Group_Background_Suffix);
 }
 
@@ -232,6 +241,7 @@ void TDC_Report_UnitGroup_Bottom::Draw_Unit_Details(const TSpace_Object& group,
   TReport_Painter& painter = Painter();
   const std::string description = item->Get_Description();
   const std::int32_t bottom = f_top + Height;
+  Draw_Cargo_Picture(*item, f_left + 4, bottom - 48);
   painter.Draw_Text(32, painter.Fit_Text_Width(32, description, 300), TReport_Painter::Font_Colour,
                     f_left + 48, bottom - 46, description);
   const std::int32_t percent = Group_Unit_Damage_Percent(*item);
