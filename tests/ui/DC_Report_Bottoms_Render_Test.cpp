@@ -1,8 +1,8 @@
 // A unit group's, a star system's and a space combat piece's report, each
 // in its report frame, drawn offscreen over the shipped pictures and fonts:
 // the top panel with the bottom panel 139 pixels below it, each matching
-// its reference picture; and a planet piece's cargo cells with the items'
-// pictures.
+// its reference picture; a planet piece's cargo cells with the items'
+// pictures; and a system of a type outside 1-3 without a background.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,8 @@
 #include "empire/CargoItemList.h"
 #include "empire/VehicleDesign.h"
 #include "empire/VehicleDesignList.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObject_UnitGroup.h"
 #include "gamedata/Datafile_Inventory_Layout.h"
@@ -26,6 +28,7 @@
 #include "support/Render_Test.h"
 #include "support/Shipped_Game.h"
 #include "ui/reports/DC_Report_Shells.h"
+#include "ui/toolkit/DC_Bullet_List.h"
 #include "ui/toolkit/DC_Dlg_Report_Frame.h"
 #include "ui/toolkit/DC_Image_List.h"
 
@@ -171,6 +174,21 @@ TEST_F(Report_Bottoms_Render, APlanetPiecesCargoCellsShowTheItemsPictures) {
   EXPECT_EQ(Render_Pixel(shown, cell_x + 43, cell_y + 43),
             Render_Pixel(empty, cell_x + 43, cell_y + 43))
       << "and stays inside it";
+}
+
+TEST_F(Report_Bottoms_Render, ASystemOfAnotherTypeHasNoBackgroundButItsNotesAndAbilities) {
+  TSystem& system =
+      *System_List->Get_System(Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1))->System);
+  for (std::uint8_t kind : {1, 2, 3, 4, 0}) {
+    SCOPED_TRACE(int(kind));
+    system.System_Kind = kind;
+    TDC_Report_Generic shell(framework->dx.get(), nullptr, nullptr);
+    shell.Show_System(1, 1, false, system.ID);
+    auto& bottom = static_cast<TDC_Report_Generic_Bottom&>(*shell.Bottom_Panel());
+    EXPECT_EQ(bottom.Background() != nullptr, kind >= 1 && kind <= 3);
+    EXPECT_NE(bottom.Notes_Box(), nullptr);
+    EXPECT_GE(bottom.Abilities_List().Get_Item_Count(), 1);
+  }
 }
 
 }  // namespace
