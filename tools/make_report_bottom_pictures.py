@@ -2,8 +2,12 @@
 """Draws the backgrounds of the object reports' bottom panels (492 x 500),
 one for each tab: the planet's six (surface, races, construction,
 facilities, cargo, abilities), the ship's six (damage, orders,
-construction, components, cargo, abilities) and the fleet's five (ships,
-task forces, two formations, transit order). Each has the tab bar along
+construction, components, cargo, abilities), the fleet's five (ships,
+task forces, two formations, transit order), the unit group's three
+(units, orders, abilities), the unit's three (damage, components,
+abilities), the combat piece's five (damage, targeting, cargo, abilities,
+status) and the generic report's two pages without tabs (a space object;
+a star system with its notes box). Each tabbed page has the tab bar along
 its top with the tab's own head raised, dark and joined to the page (its
 caption is drawn white), the other heads light (their captions black), and on the
 page the wells where that tab's lists, pictures and values stand (the
@@ -170,6 +174,98 @@ def fleet_transit():
     return _queue_page(5, 5)
 
 
+# The unit group's pages.
+def group_units():
+    c = _page(3, 1)
+    _wells(c, [(25, 30, 441, 366), (4, 399, 483, 95)])
+    return c
+
+
+def group_orders():
+    c = _page(3, 2)
+    _wells(c, [(4, 28, 483, 23), (3, 54, 486, 181), (6, 264, 128, 128)])
+    for x in (137, 311):
+        _wells(c, [(x, 265, 173, 42), (x, 308, 173, 41)])
+    _wells(c, [(4, 398, 241, 41), (246, 398, 241, 41)])
+    return c
+
+
+def group_abilities():
+    c = _page(3, 3)
+    _well(c, 3, 27, 486, 468)
+    return c
+
+
+# The unit's pages.
+def unit_damage():
+    c = _page(3, 1)
+    _wells(c, [(4, 28, 324, 466), (332, 28, 155, 343), (331, 383, 157, 111)])
+    return c
+
+
+def unit_components():
+    c = _page(3, 2)
+    _wells(c, [(25, 30, 441, 366), (4, 399, 483, 95)])
+    return c
+
+
+def unit_abilities():
+    c = _page(3, 3)
+    _well(c, 3, 27, 486, 468)
+    return c
+
+
+# The generic report's pages: no tabs, a title bar over the abilities and,
+# for a star system, one over the notes box.
+def _plain_page(bars):
+    c = Canvas(WIDTH, HEIGHT, BODY)
+    c.bevel(0, 0, WIDTH, HEIGHT, BODY, LIGHT, DARK)
+    for y in bars:
+        c.bevel(1, y, 489, 23, HEAD, LIGHT, DARK)
+        c.fill(7, y + 2, 477, 1, shade(TRIM, 70))
+    c.frame(2, 2, WIDTH - 4, HEIGHT - 4, shade(TRIM, 45))
+    return c
+
+
+def generic_bottom():
+    c = _plain_page([0])
+    _well(c, 4, 27, 484, 131)
+    return c
+
+
+def system_bottom():
+    c = _plain_page([0, 162])
+    _wells(c, [(4, 27, 484, 131), (4, 189, 484, 306)])
+    return c
+
+
+# The combat piece's pages.
+def piece_damage():
+    c = _page(5, 1)
+    _wells(c, [(3, 27, 326, 468), (331, 27, 157, 350), (331, 380, 157, 114)])
+    return c
+
+
+def piece_targeting():
+    return _queue_page(5, 2)
+
+
+def piece_cargo():
+    c = _page(5, 3)
+    _wells(c, [(25, 30, 441, 366), (4, 399, 483, 95)])
+    return c
+
+
+def piece_abilities():
+    c = _page(5, 4)
+    _well(c, 3, 27, 486, 468)
+    return c
+
+
+def piece_status():
+    return _queue_page(5, 5)
+
+
 def report_bottom_pictures():
     return {
         "Dlg_Report_Planet_Surface.bmp": planet_surface(),
@@ -189,6 +285,19 @@ def report_bottom_pictures():
         "Dlg_Report_Fleet_FormationA.bmp": fleet_formation(3),
         "Dlg_Report_Fleet_FormationD.bmp": fleet_formation(4),
         "Dlg_Report_Fleet_Transit.bmp": fleet_transit(),
+        "Dlg_Report_UnitGroup_Units.bmp": group_units(),
+        "Dlg_Report_UnitGroup_Orders.bmp": group_orders(),
+        "Dlg_Report_UnitGroup_Abilities.bmp": group_abilities(),
+        "Dlg_Report_Unit_Damage.bmp": unit_damage(),
+        "Dlg_Report_Unit_Components.bmp": unit_components(),
+        "Dlg_Report_Unit_Abilities.bmp": unit_abilities(),
+        "Dlg_Report_Generic_Bottom.bmp": generic_bottom(),
+        "Dlg_Report_System_Bottom.bmp": system_bottom(),
+        "Dlg_Report_Combat_Piece_Damage.bmp": piece_damage(),
+        "Dlg_Report_Combat_Piece_Targeting.bmp": piece_targeting(),
+        "Dlg_Report_Combat_Piece_Cargo.bmp": piece_cargo(),
+        "Dlg_Report_Combat_Piece_Abilities.bmp": piece_abilities(),
+        "Dlg_Report_Combat_Piece_Status.bmp": piece_status(),
     }
 
 

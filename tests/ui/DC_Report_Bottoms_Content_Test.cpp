@@ -1,17 +1,24 @@
 // The object reports' bottom panels over the default game type: on every
-// tab of the planet, ship and fleet bottoms, each help region names a help
-// entry with a title and a text, and the tab captions are worded.
+// tab of the planet, ship, fleet, unit group, unit, generic and combat-piece
+// bottoms, each help region names a help entry with a title and a text,
+// and the tab captions are worded.
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObj.h"
 #include "gamedata/Datafile_HelpText.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
 #include "support/Shipped_Game.h"
+#include "ui/reports/DC_Report_CombatPiece_Bottom.h"
 #include "ui/reports/DC_Report_Fleet_Bottom.h"
+#include "ui/reports/DC_Report_Generic_Bottom.h"
 #include "ui/reports/DC_Report_Planet_Bottom.h"
 #include "ui/reports/DC_Report_Ship_Bottom.h"
+#include "ui/reports/DC_Report_UnitGroup_Bottom.h"
+#include "ui/reports/DC_Report_Unit_Bottom.h"
 
 namespace {
 
@@ -60,6 +67,31 @@ TEST_F(Report_Bottoms_Content, EveryTabsHelpRegionsAndCaptionsAreWorded) {
   EXPECT_EQ(Placeholder_Captions(Sec::DC_Report_Planet_Bottom, 9, 24), std::vector<std::string>{});
   EXPECT_EQ(Placeholder_Captions(Sec::DC_Report_Ship_Bottom, 14, 26), std::vector<std::string>{});
   EXPECT_EQ(Placeholder_Captions(Sec::DC_Report_Fleet_Bottom, 5, 10), std::vector<std::string>{});
+}
+
+TEST_F(Report_Bottoms_Content, TheUnitGroupUnitGenericAndCombatPieceRegionsAreWorded) {
+  TDC_Report_UnitGroup_Bottom group(nullptr, nullptr);
+  EXPECT_EQ(Unworded(group, 3, [&](int tab) { group.Select_Tab(tab); }),
+            std::vector<std::string>{});
+  TDC_Report_Unit_Bottom unit(nullptr, nullptr);
+  EXPECT_EQ(Unworded(unit, 3, [&](int tab) { unit.Select_Tab(tab); }), std::vector<std::string>{});
+  TDC_Report_CombatPiece_Space_Bottom space(nullptr, nullptr);
+  EXPECT_EQ(Unworded(space, 5, [&](int tab) { space.Select_Tab(tab); }),
+            std::vector<std::string>{});
+  TDC_Report_CombatPiece_Ground_Bottom ground(nullptr, nullptr);
+  EXPECT_EQ(Unworded(ground, 5, [&](int tab) { ground.Select_Tab(tab); }),
+            std::vector<std::string>{});
+  TDC_Report_Generic_Bottom generic(nullptr, nullptr);
+  generic.Show_System(1, 0, false, Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1))->System);
+  EXPECT_EQ(Unworded(generic, 1, [](int) {}), std::vector<std::string>{});
+  EXPECT_EQ(Placeholder_Captions(Sec::DC_Report_UnitGroup_Bottom, 8, 10),
+            std::vector<std::string>{});
+  // Entries 55, 58, 61, 64 and 67 are the bracketed tokens the effect
+  // texts replace.
+  EXPECT_EQ(Placeholder_Captions(Sec::DC_Report_CombatPiece_Bottom, 1, 54),
+            std::vector<std::string>{});
+  EXPECT_EQ(Placeholder_Captions(Sec::DC_Report_CombatPiece_Bottom, 69, 76),
+            std::vector<std::string>{});
 }
 
 }  // namespace

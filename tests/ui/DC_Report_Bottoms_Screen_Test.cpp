@@ -1,14 +1,18 @@
 // The object reports' bottom panels on a real display: each tab loads its
-// own picture of the panel's size under the panel's surface name, and a
-// surface loss brings back the picture that was loaded, and only that.
+// own picture of the panel's size under the panel's surface name (the
+// unit group's, the unit's and the combat-piece twins' too), and a surface
+// loss brings back the picture that was loaded, and only that.
 #include <gtest/gtest.h>
 
 #include "DC_Controls_Screen.h"
 #include "core/Path_Settings.h"
 #include "media/XDX_DrawSurface.h"
+#include "ui/reports/DC_Report_CombatPiece_Bottom.h"
 #include "ui/reports/DC_Report_Fleet_Bottom.h"
 #include "ui/reports/DC_Report_Planet_Bottom.h"
 #include "ui/reports/DC_Report_Ship_Bottom.h"
+#include "ui/reports/DC_Report_UnitGroup_Bottom.h"
+#include "ui/reports/DC_Report_Unit_Bottom.h"
 
 namespace {
 
@@ -49,6 +53,23 @@ TEST_F(Report_Bottoms_Screen, EachTabLoadsItsPictureAndAReloadBringsBackTheSame)
       {"Dlg_Report_Fleet_Ships.bmp", "Dlg_Report_Fleet_TF.bmp", "Dlg_Report_Fleet_FormationA.bmp",
        "Dlg_Report_Fleet_FormationD.bmp", "Dlg_Report_Fleet_Transit.bmp"});
   EXPECT_EQ(fleet.Portrait_Count(), 0u);
+  const std::vector<std::string> piece_pictures{
+      "Dlg_Report_Combat_Piece_Damage.bmp", "Dlg_Report_Combat_Piece_Targeting.bmp",
+      "Dlg_Report_Combat_Piece_Cargo.bmp", "Dlg_Report_Combat_Piece_Abilities.bmp",
+      "Dlg_Report_Combat_Piece_Status.bmp"};
+  TDC_Report_CombatPiece_Space_Bottom space_piece(f->dx.get(), nullptr);
+  Check_Tab_Pictures(space_piece, 5, piece_pictures);
+  TDC_Report_CombatPiece_Ground_Bottom ground_piece(f->dx.get(), nullptr);
+  Check_Tab_Pictures(ground_piece, 5, piece_pictures);
+  EXPECT_EQ(ground_piece.Portrait(), nullptr) << "no portrait is made up by a reload";
+  TDC_Report_UnitGroup_Bottom group(f->dx.get(), nullptr);
+  Check_Tab_Pictures(group, 3,
+                     {"Dlg_Report_UnitGroup_Units.bmp", "Dlg_Report_UnitGroup_Orders.bmp",
+                      "Dlg_Report_UnitGroup_Abilities.bmp"});
+  TDC_Report_Unit_Bottom unit(f->dx.get(), nullptr);
+  Check_Tab_Pictures(unit, 3,
+                     {"Dlg_Report_Unit_Damage.bmp", "Dlg_Report_Unit_Components.bmp",
+                      "Dlg_Report_Unit_Abilities.bmp"});
   EXPECT_TRUE(reports.empty()) << reports.front();
 }
 

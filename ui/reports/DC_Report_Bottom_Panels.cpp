@@ -6,6 +6,7 @@
 
 #include "core/GameStringUtilities.h"
 #include "core/Path_Settings.h"
+#include "empire/CargoItem.h"
 #include "media/Display_Object.h"
 #include "media/XDX_DrawSurface.h"
 #include "rules/Datafile_Main_Strings.h"
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr std::int32_t Bottom_Help_Kind = 1;
+constexpr std::int32_t Cargo_Cell = 42;
 constexpr std::int32_t Bottom_Tab_Help_Width = 80, Bottom_Tab_Help_Height = 24;
 constexpr std::array<std::int32_t, 7> Bottom_Tab_Help_Left{0, 3, 84, 165, 246, 327, 408};
 
@@ -25,7 +27,29 @@ TDC_Report_Bottom_Base::TDC_Report_Bottom_Base(TXDirectX* direct_x, THost_Form* 
       f_class_name(std::move(class_name)),
       f_painter(Make_Report_Painter(direct_x)) {}
 
-TDC_Report_Bottom_Base::~TDC_Report_Bottom_Base() = default;
+TDC_Report_Bottom_Base::~TDC_Report_Bottom_Base() {
+  Forget_Cargo_Pictures();
+}
+
+void TDC_Report_Bottom_Base::Draw_Cargo_Picture(const TCargo_Item& item, std::int32_t x,
+                                                std::int32_t y) {
+  const std::string file = item.Get_Picture_File(2);
+  if (!Display_Object || file.empty()) return;
+  auto found = f_cargo_pictures.find(file);
+  if (found == f_cargo_pictures.end()) {
+    found = f_cargo_pictures.emplace(file, nullptr).first;
+    Load_Picture(file, found->second, "_f_dds_Cargo_" + std::to_string(f_cargo_pictures.size()));
+  }
+  const TXDirectDrawSurface* picture = found->second.get();
+  if (picture)
+    Display_Object->Draw_Surface_Stretched({x, y, x + Cargo_Cell, y + Cargo_Cell}, picture->DDBS(),
+                                           {0, 0, picture->Width, picture->Height});
+}
+
+void TDC_Report_Bottom_Base::Forget_Cargo_Pictures() {
+  for (auto& [file, surface] : f_cargo_pictures) Free_Picture(surface);
+  f_cargo_pictures.clear();
+}
 
 void TDC_Report_Bottom_Base::Set_Name_And_Position(const std::string& name, std::int32_t left,
                                                    std::int32_t top) {

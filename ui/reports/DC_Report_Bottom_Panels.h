@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "ui/reports/Report_Painter.h"
 #include "ui/toolkit/Display_Class.h"
 
+class TCargo_Item;
 class TXDirectDrawSurface;
 
 class TDC_Report_Bottom_Base : public TDisplay_Class {
@@ -68,6 +70,11 @@ class TDC_Report_Bottom_Base : public TDisplay_Class {
   void Draw_Tab_Bar(const TXDirectDrawSurface* background, int tabs, int selected, int section,
                     int first_caption);
   TReport_Painter& Painter() { return *f_painter; }
+  // A cargo item's picture fitted into the 42 x 42 cell at the screen
+  // point; each file is loaded once while the panel lives, and again after
+  // a surface loss.
+  void Draw_Cargo_Picture(const TCargo_Item& item, std::int32_t x, std::int32_t y);
+  void Forget_Cargo_Pictures();
   // The tab heads' help regions (80 x 24) with the entries of 1..heads.
   void Add_Tab_Head_Regions(int section, const std::array<std::int32_t, Tab_Count + 1>& entries,
                             int heads = Tab_Count);
@@ -77,28 +84,5 @@ class TDC_Report_Bottom_Base : public TDisplay_Class {
   std::unique_ptr<TReport_Painter> f_painter;
   TReport_Request f_shown;
   bool f_has_shown = false;
+  std::map<std::string, std::unique_ptr<TXDirectDrawSurface>> f_cargo_pictures;
 };
-
-// One bottom class per composite report, named as its report names it.
-template <const char* Name>
-class TDC_Report_Bottom_Of : public TDC_Report_Bottom_Base {
- public:
-  TDC_Report_Bottom_Of(TXDirectX* direct_x, THost_Form* main_form)
-      : TDC_Report_Bottom_Base(direct_x, main_form, Name) {}
-};
-
-namespace Report_Bottom_Names {
-inline constexpr char UnitGroup[] = "TDC_Report_UnitGroup_Bottom";
-inline constexpr char Generic[] = "TDC_Report_Generic_Bottom";
-inline constexpr char Unit[] = "TDC_Report_Unit_Bottom";
-inline constexpr char CombatPiece_Space[] = "TDC_Report_CombatPiece_Space_Bottom";
-inline constexpr char CombatPiece_Ground[] = "TDC_Report_CombatPiece_Ground_Bottom";
-}  // namespace Report_Bottom_Names
-
-using TDC_Report_UnitGroup_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::UnitGroup>;
-using TDC_Report_Generic_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::Generic>;
-using TDC_Report_Unit_Bottom = TDC_Report_Bottom_Of<Report_Bottom_Names::Unit>;
-using TDC_Report_CombatPiece_Space_Bottom =
-    TDC_Report_Bottom_Of<Report_Bottom_Names::CombatPiece_Space>;
-using TDC_Report_CombatPiece_Ground_Bottom =
-    TDC_Report_Bottom_Of<Report_Bottom_Names::CombatPiece_Ground>;

@@ -122,6 +122,8 @@ void TDC_Report_Generic::Show_System(std::uint16_t viewer, std::uint16_t subject
   values.Flag = show_all;
   values.Object_Id = system_id;
   Show_Bottom_Panel<TDC_Report_Generic_Bottom>(values);
+  static_cast<TDC_Report_Generic_Bottom&>(*Bottom_Panel())
+      .Show_System(viewer, subject, show_all, system_id);
 }
 
 void TDC_Report_Generic::Show_Space_Object(std::uint16_t viewer, std::uint16_t subject,
@@ -140,6 +142,8 @@ void TDC_Report_Generic::Show_Space_Object(std::uint16_t viewer, std::uint16_t s
   values.Object_Id = object_id;
   values.Word_Value = item_key;
   Show_Bottom_Panel<TDC_Report_Generic_Bottom>(values);
+  static_cast<TDC_Report_Generic_Bottom&>(*Bottom_Panel())
+      .Show_Space_Object(viewer, subject, show_all, extra_a, extra_b, object_id, item_key);
 }
 
 void TDC_Report_Generic::Show_Route(const TReport_Route& route) {

@@ -10,11 +10,15 @@
 
 #include "ui/reports/DC_Report_Base.h"
 #include "ui/reports/DC_Report_Bottom_Panels.h"
+#include "ui/reports/DC_Report_CombatPiece_Bottom.h"
 #include "ui/reports/DC_Report_Combatant_Top.h"
 #include "ui/reports/DC_Report_Fleet_Bottom.h"
+#include "ui/reports/DC_Report_Generic_Bottom.h"
 #include "ui/reports/DC_Report_Planet_Bottom.h"
 #include "ui/reports/DC_Report_Ship_Bottom.h"
 #include "ui/reports/DC_Report_Top_Panels.h"
+#include "ui/reports/DC_Report_UnitGroup_Bottom.h"
+#include "ui/reports/DC_Report_Unit_Bottom.h"
 #include "ui/reports/DC_Report_Unit_Top.h"
 
 class TDC_Report_Shell : public TDC_Report_Base {
