@@ -328,6 +328,36 @@ TEST_F(Design_Editor_Game, OKWithARestrictedWeaponIsRefusedWhileATreatyForbidsIt
   EXPECT_EQ(editor.f_close_result, 1);
 }
 
+TEST_F(Design_Editor_Game, TheStatisticsPagesShowTheDesignsOwnFigures) {
+  TEditor editor(nullptr, nullptr);
+  Open_New(editor, Roomy_Hull());
+  editor.Component_Row_Clicked(Row_For(editor, 3));
+  Click_Slot(editor, Slots_Of(editor, 3).front());
+  TVehicle_Design& d = editor.Get_Design();
+  const std::string percent = Main_Strings_Text(Sec::Global, 412);
+  struct Case {
+    int stat;
+    std::string value;
+  };
+  const Case cases[] = {{2, d.Get_Vehicle_Type_Name()},
+                        {3, d.Get_Size_Text()},
+                        {4, d.Design_Class_Name},
+                        {7, Real_To_Grouped_Text(d.Cost[0])},
+                        {8, Real_To_Grouped_Text(d.Cost[1])},
+                        {9, Real_To_Grouped_Text(d.Cost[2])},
+                        {10, Real_To_Grouped_Text(d.Total_Tonnage_Structure)},
+                        {13, Real_To_Grouped_Text(d.Ability_145_Total)},
+                        {14, Real_To_Grouped_Text(d.Ability_46_Total)},
+                        {17, Int_To_Text(d.Get_Ability_15_Value()) + percent},
+                        {18, Int_To_Text(d.Get_Ability_14_Value()) + percent}};
+  for (const Case& c : cases) EXPECT_EQ(editor.Stat_Text(c.stat), c.value) << c.stat;
+  EXPECT_GT(d.Cost[0] + d.Cost[1] + d.Cost[2], 0) << "the hull and its part cost something";
+  EXPECT_EQ(editor.Stats_Page(), 0);
+  editor.Handle_Mouse_Down(TEditor::Left_Button, 0, editor.f_left + 100, editor.f_top + 100);
+  EXPECT_EQ(editor.Stats_Page(), 1);
+  EXPECT_EQ(editor.Last_Sound(), TEditor::Page_Sound);
+}
+
 TEST_F(Design_Editor_Game, CompletionThroughTheShippedScriptFillsTheDesignAndLeavesTheListAsItWas) {
   TEditor editor(nullptr, nullptr);
   Open_New(editor, Roomy_Hull());

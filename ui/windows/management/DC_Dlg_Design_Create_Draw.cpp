@@ -78,6 +78,11 @@ std::string Design_Factor_Text(float factor) {
   return Trim_Text(Format_Real_Text(20, 2, 0, double(factor) * 100000.0));
 }
 
+// The frame of a slot: style 1 for slot type 1, 3 for type 2, 2 for others.
+std::int32_t Slot_Frame_Style(std::uint8_t slot_type) {
+  return slot_type == 1 ? 1 : slot_type == 2 ? 3 : 2;
+}
+
 }  // namespace
 
 // ==== Statistics ====
@@ -158,10 +163,7 @@ void TDC_Dlg_Design_Create::m_draw_layout() {
     const TInventory_Slot slot = f_layout->Get_Slot(n);
     if (slot.Slot_Type == 0) continue;
     const std::int32_t x = x0 + slot.X, y = y0 + slot.Y;
-    Display_Object->Draw_Slot_Frame(x, y, true,
-                                    slot.Slot_Type == 1   ? 1
-                                    : slot.Slot_Type == 2 ? 3
-                                                          : 2);
+    Display_Object->Draw_Large_Slot_Frame(x, y, true, Slot_Frame_Style(slot.Slot_Type));
     std::int32_t index = 0;
     const TVehicle_Comp_Rec* record = f_design->Find_Component(n, layer, index);
     const TShip_Component* component = record ? record->Get_Definition() : nullptr;
@@ -176,8 +178,8 @@ void TDC_Dlg_Design_Create::m_draw_layout() {
         slot.Slot_Type ? f_design->Find_Component(n, layer, index) : nullptr;
     if (record)
       Display_Object->Draw_Component_Annotations(this, x0 + slot.X + 1, y0 + slot.Y + 1,
-                                                 slot.Slot_Type, record->Level, 0, 0,
-                                                 record->Enhancement_Id, false);
+                                                 slot.Slot_Type, 1, record->Damage,
+                                                 record->Structure, record->Enhancement_Id, false);
   }
   const TShip_Component* component = hovered ? hovered->Get_Definition() : nullptr;
   if (!component) return;
