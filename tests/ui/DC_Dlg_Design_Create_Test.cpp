@@ -13,6 +13,7 @@
 #include "core/Global.h"
 #include "core/Global_Formats.h"
 #include "core/Path_Settings.h"
+#include "empire/Alliance.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Politics_PoliticalStatus.h"
@@ -289,7 +290,7 @@ TEST_F(Design_Editor_Game, TheWarningsAreTheDesignsProblemsAndOKIsRefusedWhileAn
   EXPECT_EQ(editor.Stat_Text(1), "Warden");
 }
 
-TEST_F(Design_Editor_Game, OKWithARestrictedWeaponIsRefusedWhileATreatyForbidsIt) {
+TEST_F(Design_Editor_Game, OKWithARestrictedWeaponIsRefusedWhileATreatyOrTheAllianceRulesForbidIt) {
   TEditor editor(nullptr, nullptr);
   Open_New(editor, Roomy_Hull());
   editor.Get_Design().Name = "Warden";
@@ -309,19 +310,37 @@ TEST_F(Design_Editor_Game, OKWithARestrictedWeaponIsRefusedWhileATreatyForbidsIt
   damage->Restricted_Use = true;
   ASSERT_EQ(editor.Warnings(), std::vector<std::string>());
 
+  // A treaty with empire 2, then the rules of empire 1's alliance, forbid
+  // the weapon's use; then nothing does.
+  TPolitical_Status& status = Empire().Get_Political_Status();
   TTreaty_Elements treaty;
   treaty.Set_Parties(1, 1, 1, 2);
   treaty.Set_Element(19, true, 3);
-  TPolitical_Status& status = Empire().Get_Political_Status();
   status.Set_Treaty(Political_Target_Empire, 2, treaty);
   editor.Press_Bottom_Button(TEditor::OK_Name);
   EXPECT_FALSE(editor.f_kill_object);
   ASSERT_NE(editor.f_message_box, nullptr);
   EXPECT_EQ(editor.f_message_box->f_message, Editor_Text(54));
+  editor.f_message_box->Set_Kill_Object(true);
   Close_Child(editor);
-
   treaty.Set_Element(19, false, 0);
   status.Set_Treaty(Political_Target_Empire, 2, treaty);
+
+  TAlliance_Obj alliance;
+  alliance.Get_Rules().Set_Rule(21, true, 1);
+  alliance.Add_Member(1);
+  const int alliance_id = Alliance_List->Add_Alliance(alliance);
+  ASSERT_NE(alliance_id, 0);
+  Empire().Get_Politics().Alliance_Id = std::uint16_t(alliance_id);
+  editor.Press_Bottom_Button(TEditor::OK_Name);
+  EXPECT_FALSE(editor.f_kill_object);
+  ASSERT_NE(editor.f_message_box, nullptr);
+  EXPECT_EQ(editor.f_message_box->f_message, Editor_Text(55));
+  editor.f_message_box->Set_Kill_Object(true);
+  Close_Child(editor);
+  Empire().Get_Politics().Alliance_Id = 0;
+  Alliance_List->Delete_Alliance(alliance_id);
+
   editor.Press_Bottom_Button(TEditor::OK_Name);
   damage->Restricted_Use = false;
   EXPECT_TRUE(editor.f_kill_object) << "nothing forbids it now";
