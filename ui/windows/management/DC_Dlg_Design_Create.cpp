@@ -39,11 +39,10 @@
 namespace {
 
 constexpr std::int32_t Design_Help_Kind = 1;
-constexpr std::int32_t Radio_Kind = 4, Plain_Kind = 1, Layer_Group = 1;
-constexpr std::int32_t Design_Type_Kind = 10, Strategy_Kind = 21;
-constexpr std::int32_t Filter_List_Type = 6;
-constexpr std::int32_t Row_Height = 42;
-constexpr std::int32_t Name_Fit_Width = 168;
+constexpr std::int32_t Design_Radio_Kind = 4, Design_Plain_Kind = 1, Design_Layer_Group = 1;
+constexpr std::int32_t Design_Type_Selection = 10, Design_Strategy_Selection = 21;
+constexpr std::int32_t Design_Filter_List_Type = 6;
+constexpr std::int32_t Design_Row_Height = 42;
 
 std::string Design_Create_Text(int entry) {
   return Main_Strings_Text(Sec::DC_Dlg_Design_Create, entry);
@@ -65,19 +64,19 @@ std::string Design_Create_Level_Text(std::int32_t level) {
 }
 
 // Puts the stored copy of an automatic completion away on every path out.
-class TTemporary_Design {
+class TDesign_Create_Temporary {
  public:
-  TTemporary_Design(TVehicle_Design_List& list, const TVehicle_Design& design)
+  TDesign_Create_Temporary(TVehicle_Design_List& list, const TVehicle_Design& design)
       : m_list(list), m_counter(list.Get_Id_Counter()) {
     auto copy = std::make_unique<TVehicle_Design>();
     copy->Assign(design);
     m_id = list.Add_Design(std::move(copy), false);
   }
-  ~TTemporary_Design() {
+  ~TDesign_Create_Temporary() {
     if (m_id != 0) m_list.Remove_Temporary_Design(m_id, m_counter);
   }
-  TTemporary_Design(const TTemporary_Design&) = delete;
-  TTemporary_Design& operator=(const TTemporary_Design&) = delete;
+  TDesign_Create_Temporary(const TDesign_Create_Temporary&) = delete;
+  TDesign_Create_Temporary& operator=(const TDesign_Create_Temporary&) = delete;
   std::int32_t Id() const { return m_id; }
 
  private:
@@ -185,7 +184,8 @@ void TDC_Dlg_Design_Create::m_build_controls() {
   const std::int32_t remembered = empire ? empire->Get_Options().Design_Create_Setting : 1;
   for (std::int32_t layer = 1; layer <= 3; ++layer) {
     const std::int32_t number = Layer_Button_1 + layer - 1;
-    Setup_Panel_Button(number, true, Design_Create_Text(3 + layer), Radio_Kind, Layer_Group,
+    Setup_Panel_Button(number, true, Design_Create_Text(3 + layer), Design_Radio_Kind,
+                       Design_Layer_Group,
                        layer == remembered || (layer == 1 && (remembered < 1 || remembered > 3)));
     Set_Panel_Button_Help(number, Design_Help_Kind, Help_Group, 22 + layer, std::string(), 0);
   }
@@ -196,7 +196,7 @@ void TDC_Dlg_Design_Create::m_build_controls() {
                        {Name_Button, 13, 29},  {Strategy_Button, 14, 30}, {Complete_Button, 53, 22},
                        {Clear_Button, 15, 31}, {Grid_Button, 16, 32}};
   for (const auto& b : Plain_Buttons) {
-    Setup_Panel_Button(b.Number, true, Design_Create_Text(b.Text), Plain_Kind, 0, false);
+    Setup_Panel_Button(b.Number, true, Design_Create_Text(b.Text), Design_Plain_Kind, 0, false);
     Set_Panel_Button_Help(b.Number, Design_Help_Kind, Help_Group, b.Help, std::string(), 0);
   }
   Position_Contents();
@@ -350,7 +350,8 @@ void TDC_Dlg_Design_Create::Load_Mounts_List() {
   }
   f_mount_rows.push_back(TMount_For_Use{});
   for (std::size_t n = 0; n < f_mount_rows.size(); ++n)
-    f_mounts_list->Add_Item(f_mount_rows[n].Name, Int_To_Text(std::int32_t(n + 1)), Row_Height);
+    f_mounts_list->Add_Item(f_mount_rows[n].Name, Int_To_Text(std::int32_t(n + 1)),
+                            Design_Row_Height);
   if (empire && empire->Get_Options().Design_Flag_3) f_mounts_list->Sort_Items();
   f_mounts_list->Set_Selected_Index(1);
 }
@@ -403,7 +404,7 @@ void TDC_Dlg_Design_Create::Load_Components_List() {
     row.Mount_Text = mount != 0 ? Design_Create_Text(39) : std::string();
     f_component_rows.push_back(row);
     f_components_list->Add_Item(row.Name, Int_To_Text(std::int32_t(f_component_rows.size())),
-                                Row_Height);
+                                Design_Row_Height);
   }
   if (first_row > 0 && first_row < f_components_list->Get_Item_Count())
     f_components_list->Set_Top_Index(first_row);
@@ -583,9 +584,8 @@ void TDC_Dlg_Design_Create::Handle_Mouse_Up(std::int32_t button, std::uint8_t, s
                                             std::int32_t y, bool over_child) {
   const std::int32_t rx = x - f_left, ry = y - f_top;
   if (button != Right_Button || over_child || rx < 17 || rx > 265 || ry < 383 || ry > 406) return;
-  const std::string& filter = Design_Create_Empire()
-                                  ? Design_Create_Empire()->Get_Options().Design_Filter_Text
-                                  : std::string();
+  const TEmpire* empire = Design_Create_Empire();
+  const std::string filter = empire ? empire->Get_Options().Design_Filter_Text : std::string();
   const auto found = std::find(f_group_names.begin(), f_group_names.end(), filter);
   if (!filter.empty() && found == f_group_names.end()) return;
   f_menu->Clear_Items();
@@ -623,7 +623,7 @@ void TDC_Dlg_Design_Create::Toggle_Stats_Page() {
 void TDC_Dlg_Design_Create::Panel_Button_Clicked(std::int32_t number) {
   switch (number) {
     case Filter_Button:
-      Open_List_Filter_Select(Filter_List_Type);
+      Open_List_Filter_Select(Design_Filter_List_Type);
       break;
     case Size_Button:
       m_open_size_chooser();
@@ -668,7 +668,7 @@ void TDC_Dlg_Design_Create::m_open_name_chooser() {
 void TDC_Dlg_Design_Create::m_open_type_selection() {
   Disable_Controls_For_Child();
   const bool started = Start_General_Selection(
-      std::string(), Design_Type_Kind,
+      std::string(), Design_Type_Selection,
       [this](std::int32_t, const std::string&, bool accepted, const std::string& chosen,
              std::int32_t) {
         Restore_Controls_After_Child();
@@ -693,7 +693,7 @@ void TDC_Dlg_Design_Create::m_set_design_type(const std::string& type) {
 void TDC_Dlg_Design_Create::m_open_strategy_selection() {
   Disable_Controls_For_Child();
   const bool started = Start_General_Selection(
-      Strategy_Selection_Tag, Strategy_Kind,
+      Strategy_Selection_Tag, Design_Strategy_Selection,
       [this](std::int32_t, const std::string&, bool accepted, const std::string& chosen,
              std::int32_t) {
         Restore_Controls_After_Child();
@@ -760,7 +760,7 @@ void TDC_Dlg_Design_Create::m_complete_now() {
   if (!empire || !Vehicle_Design_List) return;
   const bool new_mark = f_design->Is_New;
   {
-    TTemporary_Design stored(*Vehicle_Design_List, *f_design);
+    TDesign_Create_Temporary stored(*Vehicle_Design_List, *f_design);
     if (stored.Id() == 0) return;
     try {
       empire->Get_Ministers().Run_Script_Function(stored.Id());

@@ -31,7 +31,6 @@ class TXDirectDrawSurface;
 struct TComponent_For_Use {
   std::int32_t Component_Id = 0, Level = 0;
   std::string Level_Text, Name;
-  std::int32_t Name_Height = 0;
   std::string Slot_Text;
   std::string Space_Text;
   std::int32_t Picture = 0;
@@ -42,7 +41,6 @@ struct TComponent_For_Use {
 struct TMount_For_Use {
   std::int32_t Mount_Id = 0, Level = 0, Picture = 0;
   std::string Level_Text, Name;
-  std::int32_t Name_Height = 0;
   std::string Short_Text;
 };
 

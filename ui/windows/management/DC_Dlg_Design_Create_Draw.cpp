@@ -79,7 +79,7 @@ std::string Design_Factor_Text(float factor) {
 }
 
 // The frame of a slot: style 1 for slot type 1, 3 for type 2, 2 for others.
-std::int32_t Slot_Frame_Style(std::uint8_t slot_type) {
+std::int32_t Design_Slot_Frame_Style(std::uint8_t slot_type) {
   return slot_type == 1 ? 1 : slot_type == 2 ? 3 : 2;
 }
 
@@ -163,7 +163,7 @@ void TDC_Dlg_Design_Create::m_draw_layout() {
     const TInventory_Slot slot = f_layout->Get_Slot(n);
     if (slot.Slot_Type == 0) continue;
     const std::int32_t x = x0 + slot.X, y = y0 + slot.Y;
-    Display_Object->Draw_Large_Slot_Frame(x, y, true, Slot_Frame_Style(slot.Slot_Type));
+    Display_Object->Draw_Large_Slot_Frame(x, y, true, Design_Slot_Frame_Style(slot.Slot_Type));
     std::int32_t index = 0;
     const TVehicle_Comp_Rec* record = f_design->Find_Component(n, layer, index);
     const TShip_Component* component = record ? record->Get_Definition() : nullptr;
