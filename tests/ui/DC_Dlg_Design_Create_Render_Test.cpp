@@ -1,8 +1,8 @@
 // The design editor drawn on the real backend offscreen over a small game
 // from the shipped content: the destroyer hull's portrait with the frames of
 // its three slot types, components placed on two layers, the first layer
-// shown (the slot of the second layer's part empty), against a reference
-// picture.
+// shown (the slot of the second layer's part empty), the global layouts
+// freed before it draws, against a reference picture.
 #include <gtest/gtest.h>
 
 #include "core/Global.h"
@@ -80,6 +80,9 @@ TEST_F(Design_Editor_Render, TheDestroyerWithFramesOfThreeSlotTypesAndPartsOnTwo
     ASSERT_FALSE(Is_Dragging_Item());
     editor.Set_Panel_Button_Checked(TDC_Dlg_Design_Create::Layer_Button_1 + 1, false);
     editor.Set_Panel_Button_Checked(TDC_Dlg_Design_Create::Layer_Button_1, true);
+    // The global layouts go (another window loads its own): the editor draws
+    // from its own copy.
+    Free_Inventory_Layouts();
     framework.dx->ClearViewport(0xFF000000u);
     editor.Drawpage();
     framework.dx->Flip3D();
