@@ -574,6 +574,40 @@ TEST_F(Empire_Options_Game, StrategiesSavedAndLoadedBackAreIdentical) {
   EXPECT_EQ(window.Get_Category(), Strategy_Category(1));
 }
 
+// Buttons 11 and 12 carry the set-all choices while a strategy entry is
+// selected and the strategy files otherwise; the warp transit switch holds
+// once its page is left.
+TEST_F(Empire_Options_Game, ButtonsFollowTheSelectedRow) {
+  TStratagem& strategy = *Empire().Get_Stratagems().Get_Stratagem(1);
+  struct TCase {
+    const char* What;
+    std::int32_t Group, Index, Button;
+    bool File_Dialog;
+  } cases[] = {{"an entry, button 11", 5, strategy.Get_Order(1), 11, false},
+               {"an entry, button 12", 5, strategy.Get_Order(1), 12, false},
+               {"a target priority, button 11", 4, 1, 11, true},
+               {"a switch, button 12", 1, 2, 12, true},
+               {"no row, button 11", 0, 0, 11, true}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    TOptions_Window window(nullptr, nullptr);
+    window.Select_Category(Strategy_Category(1));
+    if (c.Group) Select_Row(window, c.Group, c.Index);
+    window.Panel_Button_Clicked(c.Button);
+    EXPECT_EQ(bool(window.f_load_save_dlg), c.File_Dialog);
+  }
+  TWarp_Transit_Type& transit = Empire().Get_Warp_Transit_Type();
+  const bool before = transit.Get_Scatter();
+  {
+    TOptions_Window window(nullptr, nullptr);
+    window.Select_Category(TOptions_Window::Warp_Transit);
+    Select_Row(window, 1, 1);
+    window.Panel_Button_Clicked(8);
+    window.Select_Category(TOptions_Window::Overview);
+  }
+  EXPECT_NE(transit.Get_Scatter(), before);
+}
+
 // The e-mail box stores the address as typed, an empty one too.
 TEST_F(Empire_Options_Game, TheMailBoxStoresTheAddress) {
   TOptions_Window window(nullptr, nullptr);
