@@ -3,6 +3,7 @@
 // orders, the values chosen for them and the prioritization dialog they
 // open, and the three priority lists of the bullet list.
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/GameStringUtilities.h"
 #include "core/Global_Formats.h"
@@ -35,6 +36,10 @@ constexpr std::int32_t Value_Columns[5] = {0, 160, 200, 250, 300};
 constexpr std::int32_t Row_Heights[7] = {12, 14, 14, 12, 12, 12, 12};
 constexpr std::int32_t Row_Fonts[7] = {5, 7, 8, 5, 9, 5, 9};
 constexpr std::int32_t Row_Indents[7] = {0, 2, 6, 12, 18, 12, 18};
+// The text sizes that fit the rows, whatever size the font table gives the
+// row's font, and the size of the value texts.
+constexpr std::int32_t Row_Text_Sizes[7] = {0, 12, 11, 10, 9, 10, 9};
+constexpr std::int32_t Value_Text_Size = 9;
 
 const char* const Planet_Strategy_Tag = "TDC_Dlg_Empire_Options.Set Planet Strategy";
 const char* const Priority_Tag = "Dlg Change Prioritization";
@@ -142,10 +147,12 @@ void TDC_Dlg_Empire_Options::m_Draw_Section_Item(std::int32_t index, std::int32_
   if (item.Kind == Row_Header && Display_Object)
     Display_Object->Fill_Rect_RGB(RECT{x, y, x + width, y + height}, 50, 50, 50);
   Set_Text_Font(Row_Fonts[item.Kind]);
+  Set_Text_Height(-Row_Text_Sizes[item.Kind]);
   if (selected) Set_Text_Color(TDisplay_Object::Setting_Color_38());
   Add_Text_To_Draw(x + Row_Indents[item.Kind], y - 2, item.Label);
   if (item.Column > 0 && !item.Value.empty()) {
     Set_Text_Font(9);
+    Set_Text_Height(-Value_Text_Size);
     if (selected) Set_Text_Color(TDisplay_Object::Setting_Color_38());
     Add_Text_To_Draw(x + Value_Columns[item.Column], y - 2, item.Value);
   }
