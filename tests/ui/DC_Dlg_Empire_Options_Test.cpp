@@ -24,6 +24,7 @@
 #include "galaxy/SpaceObj.h"
 #include "galaxy/WarpTransitType.h"
 #include "gamedata/Datafile_VehicleSize.h"
+#include "platform/Game_Files.h"
 #include "script/Ai_Minis.h"
 #include "support/Shipped_Game.h"
 #include "ui/toolkit/DC_Dlg_Message.h"
@@ -572,6 +573,8 @@ TEST_F(Empire_Options_Game, StrategiesSavedAndLoadedBackAreIdentical) {
   EXPECT_EQ(strategy_bytes(), saved);
   EXPECT_EQ(std::int32_t(window.f_strategy_ids.size()), count);
   EXPECT_EQ(window.Get_Category(), Strategy_Category(1));
+  const TLoad_Save_Kind kind = TDC_Dlg_Load_Save_Generic::Kind_Of(11);
+  EXPECT_TRUE(Game_Files::Delete_File(kind.Folder + "Empire Options Test" + kind.Extension));
 }
 
 // Buttons 11 and 12 carry the set-all choices while a strategy entry is
