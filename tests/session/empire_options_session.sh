@@ -137,8 +137,10 @@ start_and_open_options() {
 # Scrolls the categories list to its end: the strategies show last, the
 # planet strategies at the top.
 scroll_categories_down() {
+  # The pointer steps one pixel between clicks: a move to where it already
+  # is would wait for a motion that never comes.
   local i
-  for ((i = 0; i < 8; ++i)); do click "$game" 380 728; done
+  for ((i = 0; i < 8; ++i)); do click "$game" $((380 + i % 2)) 728; done
 }
 # The strategy file dialog of panel button 11 (load: the file is the list's
 # only one) or 12 (save: its name typed).
