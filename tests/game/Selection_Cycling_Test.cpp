@@ -15,6 +15,8 @@
 #include "galaxy/ShpOrder.h"
 #include "tests/galaxy/Space_Object_Test_Fixture.h"
 #include "tests/turn/Turn_Test_Support.h"
+#include "ui/toolkit/DC_Option_List.h"
+#include "ui/windows/setup/DC_Dlg_Empire_Options.h"
 
 using namespace Space_Object_Test;
 using Turn_Test::Loc;
@@ -134,6 +136,28 @@ TEST_F(Selection_Cycling, SkippingVisitedPlacesFindsOneOfFiveShipsInASectorOnce)
   EXPECT_EQ(found[0], crowd[0]);
   EXPECT_EQ(found[1], lone);
   EXPECT_EQ(found[2], crowd[0]);  // the wrap forgot the places
+}
+
+// The empire options window's box (idle objects, third box) switches the
+// skipping of visited places on and off for the next pass.
+TEST_F(Selection_Cycling, TheEmpireOptionsBoxSwitchesSkippingVisitedPlaces) {
+  for (const bool skip : {true, false}) {
+    SCOPED_TRACE(skip);
+    Options().Idle_Skip_3 = !skip;
+    {
+      TDC_Dlg_Empire_Options window(nullptr, nullptr);
+      window.Select_Category(4);
+      window.f_options->Set_Option_Checked(1, 3, skip);
+    }
+    ASSERT_EQ(Options().Idle_Skip_3, skip);
+    Space_Object_List->Free_All_Objects();
+    Selected.clear();
+    Cycling.Reset_Selection_Cycling();
+    const std::int32_t first = Ship(1, Loc(0, 0)), second = Ship(1, Loc(0, 0));
+    const std::int32_t lone = Ship(1, Loc(2, 0));
+    for (int n = 0; n < 2; ++n) Cycling.Cycle_Ship_Needing_Orders(true);
+    EXPECT_EQ(Objects(), (std::vector<std::int32_t>{first, skip ? lone : second}));
+  }
 }
 
 TEST_F(Selection_Cycling, FleetStepsPassOverUnusedFleets) {

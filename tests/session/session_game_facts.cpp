@@ -30,6 +30,10 @@
 //                               whether the movement log marks its part of
 //                               the turn (1) and the moves of its objects
 //                               the log holds
+//   options WARN PLANET_1 PLANET_2
+//                               the person's warning before the turn ends (1
+//                               on) and the ids of its two planet strategies
+//   strategy ID NAME            each strategy of the person, in list order
 //   combat EMPIRE REPORTS SHIPS HELD
 //                               each empire: the combat reports of its event
 //                               log, the ships it has and the reports whose
@@ -53,6 +57,7 @@
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_EventLog.h"
+#include "empire/Empire_StratagemList.h"
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
@@ -273,6 +278,13 @@ void Print_Facts() {
     const TScreen_Point home_point = Sector_Point(view, home);
     std::printf("home %d %d %d %d\n", system, home, home_point.X, home_point.Y);
     std::printf("queue %d\n", Home_Queue_Items(*person));
+    std::printf("options %d %d %d\n", person->Get_Options().Warn_Before_End_Turn ? 1 : 0,
+                int(person->Strategy_3), int(person->Strategy_4));
+    const TEmpire_Stratagem_List& strategies =
+        Empire_List->Get_Empire(person->Id)->Get_Stratagems();
+    for (int n = 1; n <= strategies.Get_Count(); ++n)
+      std::printf("strategy %d %s\n", int(strategies.Get_Stratagem(n)->Id),
+                  strategies.Get_Stratagem(n)->Name.c_str());
     if (const std::int32_t empty = Empty_Sector_Near(view, system, home)) {
       const TScreen_Point point = Sector_Point(view, empty);
       std::printf("empty %d %d %d %d\n", system, empty, point.X, point.Y);

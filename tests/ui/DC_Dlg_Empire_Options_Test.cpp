@@ -2,22 +2,34 @@
 // page's boxes are stored when another category is chosen or the window
 // closes, opening and closing changes nothing, a one-of-three group with no
 // box checked stores 2, the ministers' switches act on leaving and their
-// buttons at once, and the statistics list only the researched sizes.
+// buttons at once, the statistics list only the researched sizes; and the
+// ordering and strategy pages: values stored by their number, strategies
+// made, deleted and written to a file, the priority lists and the orders
+// the prioritization dialog changes.
 #include "ui/windows/setup/DC_Dlg_Empire_Options.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/Global.h"
 #include "core/Global_Formats.h"
+#include "core/Global_Names.h"
 #include "core/Value_Streams.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_Research.h"
+#include "empire/Empire_StratagemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "galaxy/WarpTransitType.h"
 #include "gamedata/Datafile_VehicleSize.h"
+#include "platform/Game_Files.h"
 #include "script/Ai_Minis.h"
 #include "support/Shipped_Game.h"
+#include "ui/toolkit/DC_Dlg_Message.h"
+#include "ui/windows/management/DC_Dlg_Change_Prioritization.h"
+#include "ui/windows/setup/DC_Dlg_Load_Save_Generic.h"
 #include "ui/windows/setup/Empire_Option_Sections.h"
 
 namespace {
@@ -279,6 +291,335 @@ TEST_F(Empire_Options_Game, ThePasswordBoxChangesThePasswordOnlyWhenAccepted) {
   EXPECT_FALSE(Empire().Password_Matches("cancelled"));
   window.Message_Input_Result(TOptions_Window::Password_Box, 1, "amber gate");
   EXPECT_TRUE(Empire().Password_Matches("amber gate"));
+}
+
+}  // namespace
+
+namespace {
+
+// The list row of the section item of the group and index; 0 none.
+std::int32_t Section_Row(const TOptions_Window& window, std::int32_t group, std::int32_t index) {
+  for (std::size_t n = 0; n < window.f_section_items.size(); ++n) {
+    const TOptions_Window::TSection_Item& item = window.f_section_items[n];
+    if (item.Group == group && item.Index == index &&
+        (item.Kind == TOptions_Window::Row_Item || item.Kind == TOptions_Window::Row_Sub_Item))
+      return std::int32_t(n + 1);
+  }
+  return 0;
+}
+
+// Selects the row of the group and index as a click does.
+void Select_Row(TOptions_Window& window, std::int32_t group, std::int32_t index) {
+  const std::int32_t row = Section_Row(window, group, index);
+  ASSERT_GT(row, 0) << group << "/" << index;
+  window.f_items->Set_Selected_Index(row);
+  window.Section_Item_Selected(row);
+}
+
+// The category of the empire's strategy n.
+std::int32_t Strategy_Category(int n) {
+  return TOptions_Window::First_Strategy + n - 1;
+}
+
+// The strategy values come back from the general selection by their
+// number: the first engagement name sets every entry to 1, and an answer
+// without a number, a cancelled one or one beyond the names changes nothing.
+TEST_F(Empire_Options_Game, StrategyValuesAreStoredByTheirNumber) {
+  const std::string all_engage = "TDC_Dlg_Empire_Options.Set All Engage Distance";
+  struct TCase {
+    const char* What;
+    std::string Tag;
+    bool Accepted;
+    std::int32_t Id;
+    std::uint8_t Expected;  // every entry's engagement afterwards; 0: unchanged
+  } cases[] = {
+      {"the first name for every entry", all_engage, true, 1, 1},
+      {"the tag in other letter case", "tdc_dlg_empire_options.set all engage distance", true, 4,
+       4},
+      {"a text matching no name", all_engage, true, 0, 0},
+      {"cancelled", all_engage, false, 1, 0},
+      {"beyond the six names", all_engage, true, 7, 0},
+      {"an unknown tag", "TDC_Dlg_Empire_Options.Set Nothing", true, 1, 0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    TStratagem& strategy = *Empire().Get_Stratagems().Get_Stratagem(1);
+    ASSERT_GE(strategy.Get_Entry_Count(), 2);
+    for (int e = 1; e <= strategy.Get_Entry_Count(); ++e) strategy.Set_Entry_Action(e, 3);
+    strategy.Set_Entry_Action(2, 5);
+    TOptions_Window window(nullptr, nullptr);
+    window.Select_Category(Strategy_Category(1));
+    window.Selection_Chosen(15, c.Tag, c.Accepted, "ignored text", c.Id);
+    for (int e = 1; e <= strategy.Get_Entry_Count(); ++e)
+      EXPECT_EQ(strategy.Get_Entry_Action(e), c.Expected ? c.Expected : e == 2 ? 5 : 3) << e;
+  }
+}
+
+// The selected entry, option or switch gets the value; the page shows it.
+TEST_F(Empire_Options_Game, TheSelectedStrategyRowGetsItsValue) {
+  TStratagem& strategy = *Empire().Get_Stratagems().Get_Stratagem(1);
+  TOptions_Window window(nullptr, nullptr);
+  window.Select_Category(Strategy_Category(1));
+  const int entry = strategy.Get_Order(2);
+  ASSERT_GT(entry, 0);
+  Select_Row(window, 5, entry);
+  window.Selection_Chosen(16, "TDC_Dlg_Empire_Options.Set Damage Amount", true, "", 6);
+  EXPECT_EQ(strategy.Get_Entry_Threshold(entry), 6);
+  Select_Row(window, 3, 2);
+  window.Selection_Chosen(20, "TDC_Dlg_Empire_Options.Set Retreat Setting", true, "", 28);
+  EXPECT_EQ(strategy.Get_Option(2), 28);
+  EXPECT_EQ(window.f_section_items[std::size_t(Section_Row(window, 3, 2) - 1)].Value,
+            Stratagem_Slot_Option_Name(28));
+  Select_Row(window, 1, 5);
+  const bool before = strategy.Switches[5];
+  window.Panel_Button_Clicked(8);
+  EXPECT_NE(strategy.Switches[5], before);
+  EXPECT_EQ(window.f_items->Get_Selected_Index(), Section_Row(window, 1, 5)) << "kept on rebuild";
+}
+
+// Deleting: a strategy in use is refused with its message; deleting the
+// last unused one selects the ministers' section.
+TEST_F(Empire_Options_Game, DeletingStrategies) {
+  TEmpire_Stratagem_List& strategies = Empire().Get_Stratagems();
+  const int count = strategies.Get_Count();
+  ASSERT_GE(count, 1);
+  TStratagem& used = *strategies.Get_Stratagem(1);
+  Empire().Strategy_1 = used.Id;
+  ASSERT_TRUE(used.Is_In_Use(Empire().Id));
+  {
+    TOptions_Window window(nullptr, nullptr);
+    window.Select_Category(Strategy_Category(1));
+    window.Panel_Button_Clicked(17);
+    ASSERT_TRUE(window.f_message_box);
+    EXPECT_EQ(window.f_message_box->Get_Kind(), 1) << "a message, not a question";
+    window.Message_Question_Result(TOptions_Window::Delete_Question, 1);
+    EXPECT_EQ(strategies.Get_Count(), count);
+  }
+  // One unused strategy left: deleting it leaves none.
+  TStratagem only = *strategies.Get_Stratagem(1);
+  strategies.Clear();
+  only.Id = 77;
+  strategies.Add_Stratagem_Copy(only);
+  const std::uint16_t id = strategies.Get_Stratagem(1)->Id;
+  Empire().Strategy_1 = Empire().Strategy_2 = Empire().Strategy_3 = Empire().Strategy_4 = 0;
+  ASSERT_FALSE(strategies.Get_Stratagem(1)->Is_In_Use(Empire().Id));
+  TOptions_Window window(nullptr, nullptr);
+  window.Select_Category(Strategy_Category(1));
+  EXPECT_EQ(window.Shown_Strategy()->Id, id);
+  window.Panel_Button_Clicked(17);
+  ASSERT_TRUE(window.f_message_box);
+  EXPECT_EQ(window.f_message_box->Get_Kind(), 2);
+  window.Message_Question_Result(TOptions_Window::Delete_Question, 1);
+  EXPECT_EQ(strategies.Get_Count(), 0);
+  EXPECT_EQ(window.Get_Category(), TOptions_Window::Ministers);
+  EXPECT_EQ(window.f_last_strategy_id, 16);
+}
+
+// New, copy and rename through the name box; new and copy select the new
+// strategy, the last category.
+TEST_F(Empire_Options_Game, NewCopiedAndRenamedStrategies) {
+  TEmpire_Stratagem_List& strategies = Empire().Get_Stratagems();
+  const int count = strategies.Get_Count();
+  TOptions_Window window(nullptr, nullptr);
+  window.Select_Category(Strategy_Category(1));
+  strategies.Get_Stratagem(1)->Set_Option(1, 9);
+  window.Message_Input_Result(TOptions_Window::Strategy_Name_Box, 3, "");
+  ASSERT_EQ(strategies.Get_Count(), count + 1);
+  const TStratagem& copy = *strategies.Get_Stratagem(count + 1);
+  EXPECT_EQ(copy.Name, "") << "a copy keeps the empty name typed";
+  EXPECT_EQ(copy.Get_Option(1), 9);
+  EXPECT_EQ(window.Get_Category(), Strategy_Category(count + 1));
+  window.Message_Input_Result(TOptions_Window::Strategy_Name_Box, 2, "Screen");
+  EXPECT_EQ(strategies.Get_Stratagem(count + 1)->Name, "Screen");
+  EXPECT_EQ(window.Get_Category(), Strategy_Category(count + 1));
+  window.Message_Input_Result(TOptions_Window::Strategy_Name_Box, 1, "");
+  ASSERT_EQ(strategies.Get_Count(), count + 2);
+  EXPECT_FALSE(strategies.Get_Stratagem(count + 2)->Name.empty()) << "the default name";
+  window.Message_Input_Result(TOptions_Window::Strategy_Name_Box, 0, "cancelled");
+  EXPECT_EQ(strategies.Get_Count(), count + 2);
+}
+
+// Two strategies whose names differ only in letter case: each choice
+// stores its own strategy's id.
+TEST_F(Empire_Options_Game, PlanetStrategiesStoreTheChosenId) {
+  TEmpire_Stratagem_List& strategies = Empire().Get_Stratagems();
+  const std::uint16_t lower = strategies.Add_New_Stratagem("shield"),
+                      upper = strategies.Add_New_Stratagem("Shield");
+  TOptions_Window window(nullptr, nullptr);
+  window.Select_Category(TOptions_Window::Planet_Strategies);
+  const std::string tag = "TDC_Dlg_Empire_Options.Set Planet Strategy";
+  Select_Row(window, 1, 1);
+  window.Selection_Chosen(21, tag, true, "shield", lower);
+  Select_Row(window, 2, 2);
+  window.Selection_Chosen(21, tag, true, "Shield", upper);
+  EXPECT_EQ(Empire().Strategy_3, lower);
+  EXPECT_EQ(Empire().Strategy_4, upper);
+  EXPECT_EQ(window.f_section_items[std::size_t(Section_Row(window, 1, 1) - 1)].Label, "shield");
+  window.Selection_Chosen(21, tag, true, "Gone", 999);
+  EXPECT_EQ(Empire().Strategy_4, upper) << "an id naming no strategy";
+}
+
+// The priority list of category 13: moves of the entries, never of the
+// header and description, stored when the page is left.
+TEST_F(Empire_Options_Game, PriorityListMovesAndIsStoredOnLeaving) {
+  TOptions_Window window(nullptr, nullptr);
+  window.Select_Category(TOptions_Window::Families_List);
+  const std::int32_t first = window.f_bullet_first, count = window.f_bullet_count;
+  ASSERT_GE(count, 3);
+  auto text = [&window](std::int32_t line) { return window.f_bullets->Get_Item_Text(line); };
+  const std::string header = text(1), a = text(first), b = text(first + 1),
+                    z = text(first + count - 1);
+  struct TCase {
+    const char* What;
+    std::int32_t Line;  // 0 none selected
+    std::int32_t Button;
+  } unchanged[] = {{"first up", first, 8},
+                   {"first to top", first, 10},
+                   {"last down", first + count - 1, 9},
+                   {"last to bottom", first + count - 1, 11},
+                   {"the header", 1, 9},
+                   {"the description", first - 1, 10},
+                   {"none selected", 0, 11}};
+  for (const TCase& c : unchanged) {
+    SCOPED_TRACE(c.What);
+    window.f_bullets->Clear_Selection();
+    if (c.Line) window.f_bullets->Set_Selected_Index(c.Line);
+    window.Panel_Button_Clicked(c.Button);
+    EXPECT_EQ(text(1), header);
+    EXPECT_EQ(text(first), a);
+    EXPECT_EQ(text(first + count - 1), z);
+  }
+  window.f_bullets->Set_Selected_Index(first);
+  window.Panel_Button_Clicked(11);
+  EXPECT_EQ(text(first + count - 1), a);
+  EXPECT_EQ(window.f_bullets->Get_Selected_Index(), first + count - 1);
+  window.Select_Category(TOptions_Window::Overview);
+  const TStream_String_List& stored = Empire().Repair_Priorities_1;
+  ASSERT_EQ(std::int32_t(stored.size()), count);
+  EXPECT_EQ(stored.front(), b);
+  EXPECT_EQ(stored.back(), a);
+}
+
+// A resupply reorder in the prioritization dialog is kept only when its
+// accept button closed it; the warp transit kinds likewise by number.
+TEST_F(Empire_Options_Game, TheDialogsOrderIsKeptOnlyOnAccept) {
+  TEmpire_Resupply_Order& resupply = Empire().Get_Resupply_Order();
+  resupply.Add_Missing_Design_Types(1);
+  ASSERT_GE(resupply.Supply_Design_Types.size(), 3u);
+  const std::vector<std::string> shown = resupply.Supply_Design_Types;
+  for (std::int32_t button : {1, 2}) {
+    SCOPED_TRACE(button);
+    TOptions_Window window(nullptr, nullptr);
+    window.Select_Category(TOptions_Window::Supply_Order);
+    Select_Row(window, 2, 3);
+    window.Panel_Button_Clicked(8);
+    ASSERT_TRUE(window.f_priority_dlg);
+    TDC_Dlg_Change_Prioritization& dialog = *window.f_priority_dlg;
+    EXPECT_EQ(dialog.Get_Text_List(), resupply.Supply_Design_Types);
+    dialog.f_list->Set_Selected_Index(3);
+    dialog.Move_Button_Clicked(2);
+    dialog.Button_Clicked(TDC_Dlg_Change_Prioritization::Button_Name(button));
+    window.m_Kill_Any_Dead_Controls();
+    EXPECT_FALSE(window.f_priority_dlg);
+    std::vector<std::string> expected = shown;
+    if (button == 2) std::rotate(expected.begin(), expected.begin() + 2, expected.begin() + 3);
+    EXPECT_EQ(resupply.Supply_Design_Types, expected);
+    EXPECT_EQ(window.f_section_items[std::size_t(Section_Row(window, 2, 1) - 1)].Label,
+              expected[0]);
+  }
+  TWarp_Transit_Type& transit = Empire().Get_Warp_Transit_Type();
+  const std::uint16_t last = transit.Get_Priority_At(Object_Kind_Count());
+  TOptions_Window window(nullptr, nullptr);
+  window.Select_Category(TOptions_Window::Warp_Transit);
+  Select_Row(window, 3, 1);
+  window.Panel_Button_Clicked(8);
+  ASSERT_TRUE(window.f_priority_dlg);
+  window.f_priority_dlg->f_list->Set_Selected_Index(Object_Kind_Count());
+  window.f_priority_dlg->Move_Button_Clicked(2);
+  window.f_priority_dlg->Button_Clicked(TDC_Dlg_Change_Prioritization::Button_Name(2));
+  window.m_Kill_Any_Dead_Controls();
+  EXPECT_EQ(transit.Get_Priority_At(1), last);
+}
+
+// Saving the strategies to a file through the generic dialog and loading
+// them back gives the same list, and the categories follow the file.
+TEST_F(Empire_Options_Game, StrategiesSavedAndLoadedBackAreIdentical) {
+  auto strategy_bytes = [] {
+    TMemoryStream stream;
+    {
+      TWriter writer(stream, 4096);
+      Empire().Get_Stratagems().Save_To_Stream(writer);
+    }
+    return std::vector<std::uint8_t>(stream.Memory(), stream.Memory() + stream.Get_Size());
+  };
+  Empire().Get_Stratagems().Get_Stratagem(1)->Set_Option(3, 11);
+  const std::vector<std::uint8_t> saved = strategy_bytes();
+  const int count = Empire().Get_Stratagems().Get_Count();
+  TOptions_Window window(nullptr, nullptr);
+  window.Select_Category(Strategy_Category(1));
+  auto run_file_dialog = [&window](std::int32_t button) {
+    window.Panel_Button_Clicked(button);
+    ASSERT_TRUE(window.f_load_save_dlg);
+    window.f_load_save_dlg->f_edit_box->Set_Text("Empire Options Test");
+    window.f_load_save_dlg->Button_Clicked(TDC_Dlg_Load_Save_Generic::Accept_Button_Name);
+    window.m_Kill_Any_Dead_Controls();
+    EXPECT_FALSE(window.f_load_save_dlg);
+  };
+  run_file_dialog(12);
+  window.Message_Input_Result(TOptions_Window::Strategy_Name_Box, 1, "Extra");
+  ASSERT_EQ(Empire().Get_Stratagems().Get_Count(), count + 1);
+  window.Select_Category(Strategy_Category(1));
+  run_file_dialog(11);
+  EXPECT_EQ(strategy_bytes(), saved);
+  EXPECT_EQ(std::int32_t(window.f_strategy_ids.size()), count);
+  EXPECT_EQ(window.Get_Category(), Strategy_Category(1));
+  const TLoad_Save_Kind kind = TDC_Dlg_Load_Save_Generic::Kind_Of(11);
+  EXPECT_TRUE(Game_Files::Delete_File(kind.Folder + "Empire Options Test" + kind.Extension));
+}
+
+// Buttons 11 and 12 carry the set-all choices while a strategy entry is
+// selected and the strategy files otherwise; the warp transit switch holds
+// once its page is left.
+TEST_F(Empire_Options_Game, ButtonsFollowTheSelectedRow) {
+  TStratagem& strategy = *Empire().Get_Stratagems().Get_Stratagem(1);
+  struct TCase {
+    const char* What;
+    std::int32_t Group, Index, Button;
+    bool File_Dialog;
+  } cases[] = {{"an entry, button 11", 5, strategy.Get_Order(1), 11, false},
+               {"an entry, button 12", 5, strategy.Get_Order(1), 12, false},
+               {"a target priority, button 11", 4, 1, 11, true},
+               {"a switch, button 12", 1, 2, 12, true},
+               {"no row, button 11", 0, 0, 11, true}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    TOptions_Window window(nullptr, nullptr);
+    window.Select_Category(Strategy_Category(1));
+    if (c.Group) Select_Row(window, c.Group, c.Index);
+    window.Panel_Button_Clicked(c.Button);
+    EXPECT_EQ(bool(window.f_load_save_dlg), c.File_Dialog);
+  }
+  TWarp_Transit_Type& transit = Empire().Get_Warp_Transit_Type();
+  const bool before = transit.Get_Scatter();
+  {
+    TOptions_Window window(nullptr, nullptr);
+    window.Select_Category(TOptions_Window::Warp_Transit);
+    Select_Row(window, 1, 1);
+    window.Panel_Button_Clicked(8);
+    window.Select_Category(TOptions_Window::Overview);
+  }
+  EXPECT_NE(transit.Get_Scatter(), before);
+}
+
+// The e-mail box stores the address as typed, an empty one too.
+TEST_F(Empire_Options_Game, TheMailBoxStoresTheAddress) {
+  TOptions_Window window(nullptr, nullptr);
+  window.Panel_Button_Clicked(19);
+  ASSERT_TRUE(window.f_message_box);
+  window.Message_Input_Result(TOptions_Window::Mail_Box, 1, "ruler@orvandel.example");
+  EXPECT_EQ(Empire().Player_Name, "ruler@orvandel.example");
+  window.Message_Input_Result(TOptions_Window::Mail_Box, 0, "cancelled");
+  EXPECT_EQ(Empire().Player_Name, "ruler@orvandel.example");
 }
 
 }  // namespace

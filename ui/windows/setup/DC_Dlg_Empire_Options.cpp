@@ -1,6 +1,7 @@
 // The empire options window: its categories list, the summary and the
 // income grid of the overview, the statistics page, the option sections
-// stored on leaving a page, the ministers' buttons and the password box.
+// stored on leaving a page, the ministers' buttons and the e-mail and
+// password boxes.
 #include "ui/windows/setup/DC_Dlg_Empire_Options.h"
 
 #include "core/GameStringUtilities.h"
@@ -21,7 +22,9 @@
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
 #include "script/Ai_Minis.h"
+#include "ui/windows/management/DC_Dlg_Change_Prioritization.h"
 #include "ui/windows/setup/Empire_Option_Sections.h"
+#include "ui/windows/setup/General_Selection.h"
 
 namespace {
 
@@ -91,6 +94,13 @@ TDC_Dlg_Empire_Options::TDC_Dlg_Empire_Options(TXDirectX* direct_x, THost_Form* 
                                    const std::string&, const std::string&,
                                    bool) { m_Draw_Stats_Row(index, x, y); };
   f_items = std::make_unique<TDC_List>(direct_x, main_form);
+  f_items->f_on_draw_item = [this](const std::string&, std::int32_t index, std::int32_t x,
+                                   std::int32_t y, std::int32_t width, std::int32_t height,
+                                   bool selected, const std::string&, const std::string&, bool) {
+    m_Draw_Section_Item(index, x, y, width, height, selected);
+  };
+  f_items->f_on_select = [this](const std::string&, std::int32_t index, const std::string&,
+                                const std::string&) { Section_Item_Selected(index); };
   f_bullets = std::make_unique<TDC_Bullet_Header_List>(direct_x, main_form);
   f_categories->Set_Help_Info(1, Help_Section, 3, std::string(), 0);
   for (TDC_List* list :
@@ -115,6 +125,8 @@ TDC_Dlg_Empire_Options::TDC_Dlg_Empire_Options(TXDirectX* direct_x, THost_Form* 
 TDC_Dlg_Empire_Options::~TDC_Dlg_Empire_Options() {
   f_closing = true;
   Select_Category(0);
+  Forget_General_Selection_Owner(this);
+  f_priority_dlg.reset();
 }
 
 TEmpire* TDC_Dlg_Empire_Options::m_Empire() {
@@ -162,8 +174,10 @@ void TDC_Dlg_Empire_Options::Select_Category(std::int32_t category) {
 
 void TDC_Dlg_Empire_Options::m_Store_Shown_Page() {
   TEmpire* empire = m_Empire();
-  if (!empire || !Is_Empire_Option_Section(f_category)) return;
-  Store_Empire_Option_Section(*f_options, f_category, *empire);
+  if (!empire) return;
+  if (f_category >= Families_List && f_category <= Facilities_List) m_Store_Priority_List(*empire);
+  if (Is_Empire_Option_Section(f_category))
+    Store_Empire_Option_Section(*f_options, f_category, *empire);
 }
 
 void TDC_Dlg_Empire_Options::m_Reset_Right_Side() {
@@ -172,6 +186,10 @@ void TDC_Dlg_Empire_Options::m_Reset_Right_Side() {
                          static_cast<TDC_List*>(f_bullets.get())})
     list->Set_Visible(false);
   f_overview = false;
+  f_section_items.clear();
+  f_item_group = f_item_index = 0;
+  f_bullet_first = f_bullet_count = 0;
+  f_bullet_moved = false;
   Reset_All_Panel_Buttons();
   Hide_Panel_Buttons_1_To_7();
   m_Setup_Mail_Buttons();
@@ -204,8 +222,19 @@ void TDC_Dlg_Empire_Options::m_Show_Category(std::int32_t category) {
     f_stats->Set_Visible(true);
     return;
   }
-  if (!Is_Empire_Option_Section(category)) return;
-  if (const TEmpire* empire = m_Empire()) Fill_Empire_Option_Section(*f_options, category, *empire);
+  TEmpire* empire = m_Empire();
+  if (category >= Families_List && category <= Facilities_List) {
+    f_bullets->Set_Help_Info(1, Help_Section, help, std::string(), 0);
+    if (empire) m_Show_Priority_List(category, *empire);
+    return;
+  }
+  if (!Is_Empire_Option_Section(category)) {
+    f_items->Set_Help_Info(1, Help_Section, help, std::string(), 0);
+    if (category >= First_Strategy) m_Setup_Strategy_Buttons();
+    Show_Section_Page(true);
+    return;
+  }
+  if (empire) Fill_Empire_Option_Section(*f_options, category, *empire);
   f_options->Set_Help_Info(1, Help_Section, help, std::string(), 0);
   f_options->Set_Visible(true);
   if (category != Ministers) return;
@@ -220,19 +249,32 @@ void TDC_Dlg_Empire_Options::m_Show_Category(std::int32_t category) {
 void TDC_Dlg_Empire_Options::Panel_Button_Clicked(std::int32_t number) {
   TEmpire* empire = m_Empire();
   if (!empire) return;
-  if (f_category == Ministers && (number == All_On_Button || number == All_Off_Button)) {
-    Set_All_Minister_Switches(*f_options, *empire, number == All_On_Button);
+  if (number == Mail_Button) {
+    Show_Input_Message(Options_Text(212), Options_Text(213), Options_Text(212), empire->Player_Name,
+                       Mail_Box, false, 1);
   } else if (number == Password_Button) {
     Show_Input_Message(Options_Text(214), Options_Text(215), Options_Text(214), std::string(),
                        Password_Box, true, 1);
+  } else if (f_category == Ministers && (number == All_On_Button || number == All_Off_Button)) {
+    Set_All_Minister_Switches(*f_options, *empire, number == All_On_Button);
+  } else if (f_category >= Families_List && f_category <= Facilities_List) {
+    m_Move_Priority_Entry(number);
+  } else if (f_category >= First_Strategy) {
+    m_Strategy_Button_Clicked(number, *empire);
+  } else {
+    m_Page_Button_Clicked(number, *empire);
   }
 }
 
 void TDC_Dlg_Empire_Options::Message_Input_Result(std::int32_t value, std::uint8_t result,
                                                   const std::string& text) {
   TEmpire* empire = m_Empire();
-  if (!empire || result != 1 || value != Password_Box || text.empty()) return;
-  empire->Change_Password(text);
+  if (!empire || result == 0) return;
+  if (value == Strategy_Name_Box) m_Strategy_Named(result, text, *empire);
+  if (result != 1) return;
+  if (value == Mail_Box) empire->Player_Name = text;
+  // An empty password would leave the empire open: it is not taken.
+  if (value == Password_Box && !text.empty()) empire->Change_Password(text);
 }
 
 void TDC_Dlg_Empire_Options::Enable_All_Controls(bool enable) {
@@ -241,6 +283,19 @@ void TDC_Dlg_Empire_Options::Enable_All_Controls(bool enable) {
        {static_cast<TDC_List*>(f_categories.get()), static_cast<TDC_List*>(f_options.get()),
         f_stats.get(), f_items.get(), static_cast<TDC_List*>(f_bullets.get())})
     list->Set_Enabled(enable);
+}
+
+void TDC_Dlg_Empire_Options::Kill_Child_Control(const std::string& name) {
+  if (name != TDC_Dlg_Change_Prioritization::Window_Name || !f_priority_dlg) {
+    TDC_Dlg_Base_Main::Kill_Child_Control(name);
+    return;
+  }
+  f_priority_dlg->Set_Visible(false);
+  std::unique_ptr<TDC_Dlg_Change_Prioritization> dialog = std::move(f_priority_dlg);
+  Restore_Controls_After_Child();
+  TEmpire* empire = m_Empire();
+  if (empire && dialog->Get_Result() == 2) m_Take_Ordering(*dialog, *empire);
+  f_ordering = TOrdering::None;
 }
 
 void TDC_Dlg_Empire_Options::Position_Contents() {

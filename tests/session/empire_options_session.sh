@@ -1,0 +1,244 @@
+#!/usr/bin/env bash
+# A scripted session of the empire options window in two runs of the game
+# program, on a virtual X server of its own (1024 x 768, 24 bits) with real
+# X input from xdotool. Each run loads the combat fixture (WRITER, the last
+# saved game) from the start menu's third item and opens the empire options
+# with the button bar's 11th button. The first run switches off the General
+# category's warning before the turn ends, makes the strategy "Vanguard",
+# chooses it as the first planet strategy and saves the strategies to a
+# file; ending the turn then brings the combat start dialog at once, and the
+# autosave (read by SESSION_GAME_FACTS) keeps the warning off, the planet
+# strategy and the new strategy. The second run loads that file into the
+# fixture's empire afresh; there the warning still comes before the combat
+# dialog, and its autosave holds "Vanguard". Shots of each step are kept in
+# SHOT_FOLDER.
+#
+#   empire_options_session.sh OVX X_SCREENSHOT WRITER SESSION_GAME_FACTS SHOT_FOLDER
+#
+# It starts its own X server through xvfb-run unless one is already given in
+# OVX_SESSION_INSIDE. Every wait has a time limit; the program is ended
+# however the script ends, and the autosaves it made in the program folder
+# and the strategy file go with it.
+set -euo pipefail
+
+if [ -z "${OVX_SESSION_INSIDE:-}" ]; then
+  export OVX_SESSION_INSIDE=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+fi
+
+ovx=$1 shot=$2 writer=$3 facts=$4 shots=$5
+run=$(dirname "$ovx")
+saves=$run/Savegame
+mkdir -p "$shots"
+work=$(mktemp -d /tmp/ovx-options-session-XXXXXX)
+pid=
+finish() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
+  if [ -f "$work/started" ]; then
+    find "$saves" -maxdepth 1 -iname 'autosave*' -newer "$work/started" -delete 2>/dev/null || true
+    rm -f "$run/SavedEmpires/Session Vanguard.stg"
+  fi
+  rm -rf "$work"
+}
+trap finish EXIT
+
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+
+fail() {
+  echo "empire options session: $*" >&2
+  [ -s "$work/stderr.txt" ] && sed 's/^/ovx: /' "$work/stderr.txt" >&2
+  exit 1
+}
+
+click() {
+  xdotool mousemove --sync --window "$1" "$2" "$3"
+  sleep 0.2
+  xdotool click 1
+  sleep 0.3
+}
+park() {
+  xdotool mousemove --sync --window "$1" 600 150
+  sleep 0.3
+}
+snap() {
+  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_options_$1.png" >/dev/null ||
+    fail "no window for the $1"
+}
+# The event log opens by itself at a turn's start when the empire has news;
+# while it shows, its Close button closes it.
+panels=$(dirname "$0")/panels_shown.py
+close_event_log_if_shown() {
+  local i
+  for ((i = 0; i < 3; ++i)); do
+    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$work/log_probe.png" >/dev/null || return 0
+    "$panels" "$work/log_probe.png" --event-log 2>/dev/null || return 0
+    click "$game" $((867 + 45)) $((729 + 13))
+    park "$game"
+  done
+}
+
+# Places on the screen (from the fixture's shots): the bar's buttons stand
+# 39 apart; the window's panel buttons 35 apart from (805, 20); its
+# categories list starts at (24, 273), its rows (General at 391) move up
+# when scrolled; the combat start dialog's empire pictures stand at (283,
+# 332) and (283, 366).
+bar_x() { echo $((223 + 15 + 39 * ($1 - 1) + 18)); }
+bar_y=$((28 + 3 + 18))
+panel_x=$((805 + 100))
+panel_y() { echo $((20 + 35 * ($1 - 1) + 14)); }
+close_x=$((867 + 45)) close_y=$((729 + 13))
+first_picture=283,332,961E28
+second_picture=283,366,1E5AA0
+file_name="Session Vanguard"
+
+# The window shows all the pixels (X,Y,RRGGBB) within the seconds; the last
+# shot is kept as session_options_NAME.png.
+expect_pixels() {
+  local name=$1 seconds=$2 p i all
+  shift 2
+  for ((i = 0; i < seconds; ++i)); do
+    all=1
+    snap "$name"
+    for p in "$@"; do
+      "$shot" --pid "$pid" --size 1024x768 --wait 1 "$work/probe.png" --until "$p" \
+        >/dev/null 2>&1 || all=0
+    done
+    [ $all = 1 ] && return 0
+    sleep 1
+  done
+  fail "the $name did not show within $seconds s"
+}
+
+# Starts the program on the fixture and opens the empire options.
+start_and_open_options() {
+  "$writer" "$run" "$work/combat.gam" >"$work/place.txt" || fail "the fixture game was not written"
+  "$ovx" 2>"$work/stderr.txt" &
+  pid=$!
+  local startup i
+  startup=$("$shot" --pid "$pid" --size 720x540 --wait 30 "$work/find.png") ||
+    fail "no start-up dialog"
+  click "$startup" 572 $((278 + 15))
+  game=$("$shot" --pid "$pid" --size 1024x768 --wait 30 "$work/find.png") || fail "no game window"
+  # Shift ends the start menu's intro and is ignored by the menu afterwards.
+  for ((i = 0; i < 6; ++i)); do
+    xdotool key shift
+    sleep 0.5
+  done
+  sleep 1
+  click "$game" $((231 + 145 * 2 + 64)) $((688 + 13))
+  sleep 8
+  close_event_log_if_shown
+  click "$game" "$(bar_x 11)" "$bar_y"
+  sleep 2
+  park "$game"
+  snap "window_$1"
+}
+# Scrolls the categories list to its end: the strategies show last, the
+# planet strategies at the top.
+scroll_categories_down() {
+  # The pointer steps one pixel between clicks: a move to where it already
+  # is would wait for a motion that never comes.
+  local i
+  for ((i = 0; i < 8; ++i)); do click "$game" $((380 + i % 2)) 728; done
+}
+# The strategy file dialog of panel button 11 (load: the file is the list's
+# only one) or 12 (save: its name typed).
+strategy_file() {
+  click "$game" "$panel_x" "$(panel_y "$1")"
+  sleep 1
+  if [ "$1" = 11 ]; then
+    click "$game" 380 191
+  else
+    xdotool type --delay 80 "$file_name"
+  fi
+  # The dialog's accept button (Save or Load).
+  click "$game" $(((1024 - 536) / 2 + 512 - 204 + 45)) $(((768 - 546) / 2 + 485 + 14))
+  sleep 1
+  park "$game"
+}
+# Ends the turn; with a warning its OK first. Then the autosave of the turn,
+# read by the facts program into facts_NAME.txt.
+end_turn() {
+  local name=$1 warned=$2 newest= i
+  touch "$work/turn_$name"
+  click "$game" "$(bar_x 14)" "$bar_y"
+  sleep 2
+  if [ "$warned" = 1 ]; then
+    park "$game"
+    snap "warning_$name"
+    click "$game" $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
+  fi
+  park "$game"
+  expect_pixels "combat_$name" 30 "$first_picture" "$second_picture"
+  for ((i = 0; i < 60; ++i)); do
+    newest=$(find "$saves" -maxdepth 1 -iname 'autosave*.gam' -newer "$work/turn_$name" \
+      -printf '%T@ %p\n' 2>/dev/null | sort -n | tail -1 | cut -d' ' -f2-)
+    [ -z "$newest" ] || break
+    sleep 1
+  done
+  [ -n "$newest" ] || fail "no autosave after the $name turn"
+  sleep 2
+  "$facts" "$run" "$newest" >"$work/facts_$name.txt" || fail "the $name autosave does not load"
+}
+
+touch "$work/started"
+# ---- First run ----
+start_and_open_options first
+# General (category 3): its second box is the warning.
+click "$game" 100 391
+click "$game" 418 339
+park "$game"
+snap warning_off
+scroll_categories_down
+# A new strategy from the first one's page.
+click "$game" 120 625
+click "$game" "$panel_x" "$(panel_y 14)"
+sleep 1
+xdotool type --delay 80 "Vanguard"
+xdotool key Return
+sleep 1
+park "$game"
+snap new_strategy
+# Planet strategies (now at the top of the list): the first row's Choose
+# opens the strategy list, whose last entry is the new one.
+click "$game" 140 287
+click "$game" 480 331
+click "$game" "$panel_x" "$(panel_y 8)"
+sleep 1
+park "$game"
+snap choose_strategy
+click "$game" 340 360
+click "$game" 575 544
+sleep 1
+park "$game"
+snap planet_strategy
+# The new strategy's page: Save.
+click "$game" 105 729
+strategy_file 12
+snap saved
+click "$game" "$close_x" "$close_y"
+sleep 2
+park "$game"
+end_turn first 0
+read -r _ warn planet_1 _ < <(awk '$1 == "options"' "$work/facts_first.txt")
+vanguard=$(awk '$1 == "strategy" && $3 == "Vanguard" { print $2 }' "$work/facts_first.txt")
+[ "${warn:-1}" = 0 ] || fail "the warning is on in the autosave: $(cat "$work/facts_first.txt")"
+[ -n "$vanguard" ] && [ "$planet_1" = "$vanguard" ] ||
+  fail "planet strategy ${planet_1:-none}, Vanguard ${vanguard:-none}: $(cat "$work/facts_first.txt")"
+kill -9 "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+
+# ---- Second run: the strategy file into the fixture's empire afresh ----
+start_and_open_options second
+scroll_categories_down
+click "$game" 120 625
+strategy_file 11
+snap loaded
+click "$game" "$close_x" "$close_y"
+sleep 2
+park "$game"
+end_turn second 1
+awk '$1 == "strategy" && $3 == "Vanguard"' "$work/facts_second.txt" | grep -q . ||
+  fail "no Vanguard after loading the file: $(cat "$work/facts_second.txt")"
+echo "empire options session: passed"
