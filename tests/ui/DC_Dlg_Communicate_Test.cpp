@@ -22,11 +22,13 @@
 #include "empire/Politics_Log.h"
 #include "support/Shipped_Game.h"
 #include "turn/EndTurn_Politics.h"
+#include "ui/toolkit/DC_Log_Entry_List.h"
 #include "ui/toolkit/DC_MultiLine_EditText.h"
 #include "ui/toolkit/DC_Selection_List.h"
 #include "ui/windows/diplomacy/DC_Dlg_Communicate.h"
 #include "ui/windows/diplomacy/DC_Dlg_Select_Package.h"
 #include "ui/windows/diplomacy/Speech_Composer.h"
+#include "ui/windows/management/DC_Dlg_Log.h"
 
 namespace {
 
@@ -352,6 +354,39 @@ TEST_F(Communicate_Game, AMessageWaitsIsDeliveredAndIsAnsweredWithTheFittingType
   EXPECT_EQ(answer.Kind, 16);
   EXPECT_EQ(answer.Offer.Get_Item_Id(1), 2) << "accepting gives what was asked";
   Current_Empire_Number = 1;
+}
+
+}  // namespace
+
+namespace {
+
+// The event log's reply link opens the window on the received message;
+// once answered, the link is gone and opens nothing.
+TEST_F(Communicate_Game, TheEventLogsReplyLinkAnswersTheMessageOnce) {
+  const std::int32_t entry =
+      Receive(6, [](TPolitics_Message_Values& m) { m.Treaty.Set_Element(3, true, 1); });
+  TDC_Dlg_Log log(nullptr, nullptr);
+  log.Panel_Button_Clicked(TDC_Dlg_Log::First_View_Button + 1);
+  std::int32_t item = 0;
+  for (std::int32_t n = 1; n <= log.Item_Count(); ++n)
+    if (log.Item_Entry(n) && log.Item_Entry(n)->Entry_Id == entry) item = n;
+  ASSERT_GT(item, 0);
+  log.Entry_Button_Clicked(item, TDC_Log_Entry_List::Value_Decline);
+  TWindow* reply = log.Communicate();
+  ASSERT_NE(reply, nullptr);
+  EXPECT_TRUE(reply->Is_Reply());
+  EXPECT_EQ(Offered(*reply)[0], 8);
+  reply->Message_Type_Selected(12);
+  EXPECT_EQ(reply->Message().Treaty.Get_Element(3), 1) << "a counter-proposal starts from theirs";
+  ASSERT_EQ(reply->Send_Message(), 0);
+  log.Kill_Child_Control(TDC_Dlg_Log::Communicate_Name);
+  EXPECT_EQ(log.Communicate(), nullptr);
+  EXPECT_TRUE(Empire(1).Get_Event_Log().Get_Entry_By_Id(entry)->Answered);
+  EXPECT_EQ(Empire(1).Get_Pending_Messages().Get_Message(1)->Kind, 12);
+  for (std::int32_t n = 1; n <= log.Item_Count(); ++n)
+    if (log.Item_Entry(n) && log.Item_Entry(n)->Entry_Id == entry) item = n;
+  log.Entry_Button_Clicked(item, TDC_Log_Entry_List::Value_Decline);
+  EXPECT_EQ(log.Communicate(), nullptr);
 }
 
 }  // namespace
