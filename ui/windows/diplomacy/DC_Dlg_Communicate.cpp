@@ -3,6 +3,8 @@
 // parameters and the pick-lists that edit them.
 #include "ui/windows/diplomacy/DC_Dlg_Communicate.h"
 
+#include <algorithm>
+
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Lists_WordList.h"
@@ -490,8 +492,12 @@ void TDC_Dlg_Communicate::m_fill_systems() {
 }
 
 void TDC_Dlg_Communicate::m_add_package_rows(const TMessage_Package& package, const char* side) {
+  std::int32_t value = 0;
+  for (std::int32_t n = 1; n <= f_params->Get_Item_Count(); ++n)
+    value = std::max(value, f_params->f_values[std::size_t(n)]);
   for (int position : Package_Positions_By_Text(package))
-    f_params->Add_Item(side, std::to_string(position), Communicate_Tall_Row);
+    f_params->Add_Item_With_Key_And_Height(side, std::to_string(position), ++value, false,
+                                           Communicate_Tall_Row);
 }
 
 void TDC_Dlg_Communicate::Show_Both_Packages() {
