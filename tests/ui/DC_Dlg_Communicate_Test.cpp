@@ -210,6 +210,31 @@ TEST_F(Communicate_Game, EverySendCheckRefusesWithItsEntryAndKeepsTheWindow) {
   }
 }
 
+// Proposals that a treaty in force or the sender's alliance forbids.
+TEST_F(Communicate_Game, ForbiddenProposalsNameWhatForbidsThem) {
+  struct TCase {
+    std::int32_t Type;
+    std::uint8_t Element_5;  // of a treaty with empire 3; 0 none
+    bool In_Alliance;
+    std::int32_t Error;
+  };
+  const TCase cases[] = {{6, 5, false, 77}, {6, 0, true, 78}, {22, 6, false, 79}, {6, 0, false, 0}};
+  for (const TCase& c : cases) {
+    SetUp();
+    if (c.Element_5 != 0) {
+      TTreaty_Elements treaty;
+      treaty.Set_Element(5, true, c.Element_5);
+      Status(1).Set_Treaty(Political_Target_Empire, 3, treaty);
+    }
+    if (c.In_Alliance) Found_Alliance({1});
+    auto window = Window_To(2);
+    window->Message_Type_Selected(c.Type);
+    window->Message().Treaty.Set_Element(2, true, 1);
+    window->Message().Rules.Set_Rule(6, true, 1);
+    EXPECT_EQ(window->Send_Message(), c.Error) << c.Type << " " << int(c.Element_5);
+  }
+}
+
 TEST_F(Communicate_Game, ACounterOfferStartsWithThePackagesSwapped) {
   TMessage_Package given, asked;
   given.Add_Item("Stores", Package_Item::Resource, 2, 700);
