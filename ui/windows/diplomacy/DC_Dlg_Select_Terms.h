@@ -35,6 +35,7 @@ class TDC_Dlg_Select_Terms : public TDC_Dlg_Base {
   TDC_Option_Selection_List& Terms_List() { return *f_list; }
   TDC_EditText& Name_Edit() { return *f_name_edit; }
   TDC_Dlg_Message* Message_Box() const { return f_message.get(); }
+  TDC_Text_Button& Accept_Button() { return *f_button_2; }
 
   // The term's chosen value: its highest selected choice, 0 for none.
   std::int32_t Chosen_Value(std::int32_t term) const;
