@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/GameStringUtilities.h"
+#include "core/Path_Settings.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "support/Shipped_Game.h"
@@ -227,7 +228,7 @@ TEST_F(Pick_Lists_Game, RulesWithAnUnlistedLogoWaitForOneToBeChosen) {
   dialog.Button_Clicked("TDC_Dlg_Select_Rules.Button 2");
   ASSERT_EQ(dialog.Result(), TDC_Dlg_Select_Terms::Result_Accepted);
   EXPECT_EQ(dialog.Get_Rules().Flag_Picture,
-            Lower_Case_Text(Bare_File_Name(dialog.Logo_Files()[1])));
+            Lower_Case_Text(TPath_Settings::Get_Bare_File_Name(dialog.Logo_Files()[1])));
   EXPECT_EQ(dialog.Get_Rules().Get_Rule(13), 1);
   EXPECT_EQ(dialog.Get_Rules().Get_Rule_Value(13), 2);
   EXPECT_EQ(dialog.Get_Rules().Get_Rule_Value(3), 2);

@@ -39,16 +39,6 @@ const std::string& Communicate_Text(int n) {
 
 constexpr std::int32_t Communicate_Tall_Row = 42, Communicate_Party_Row = 34;
 
-bool Communicate_Party_Type(std::int32_t type) {
-  for (std::int32_t t : {35, 36, 37, 38, 43, 45, 48, 53, 56})
-    if (t == type) return true;
-  return false;
-}
-
-bool Communicate_System_Type(std::int32_t type) {
-  return type == 46 || type == 49 || type == 57 || type == 58;
-}
-
 void Communicate_Add_Replies(const TMessage_Offer_Situation& s, std::vector<TOffered_Line>& lines) {
   const auto add = [&](std::initializer_list<int> types) {
     for (int type : types) lines.push_back({0, type});
@@ -111,6 +101,16 @@ std::vector<TOffered_Line> Offered_Message_Lines(const TMessage_Offer_Situation&
   if (s.Allow_Surrender) lines.push_back({0, 34});
   for (int type = 35; type <= 58; ++type) lines.push_back({0, type});
   return lines;
+}
+
+bool Message_Names_Party(std::int32_t type) {
+  for (std::int32_t t : {35, 36, 37, 38, 43, 45, 48, 53, 56})
+    if (t == type) return true;
+  return false;
+}
+
+bool Message_Names_System(std::int32_t type) {
+  return type == 46 || type == 49 || type == 57 || type == 58;
 }
 
 std::vector<int> Offered_Message_Types(const TMessage_Offer_Situation& situation) {
@@ -427,10 +427,10 @@ void TDC_Dlg_Communicate::m_setup_type(std::int32_t type) {
     if (type == 22 || type == 27) f_message.Rules.Clear();
     if (type == 25) f_message.Rules = replied->Rules;
     Show_Alliance_Rules();
-  } else if (Communicate_Party_Type(type)) {
+  } else if (Message_Names_Party(type)) {
     m_set_header(31, 53);
     m_fill_parties();
-  } else if (Communicate_System_Type(type)) {
+  } else if (Message_Names_System(type)) {
     m_set_header(29, 90);
     m_fill_systems();
   }

@@ -53,6 +53,9 @@ struct TOffered_Line {
 std::vector<TOffered_Line> Offered_Message_Lines(const TMessage_Offer_Situation& situation);
 // The types alone, in order.
 std::vector<int> Offered_Message_Types(const TMessage_Offer_Situation& situation);
+// The types whose parameter names an outside party, and a star system.
+bool Message_Names_Party(std::int32_t type);
+bool Message_Names_System(std::int32_t type);
 
 class TDC_Dlg_Communicate : public TDC_Dlg_Base_Main_Map {
  public:

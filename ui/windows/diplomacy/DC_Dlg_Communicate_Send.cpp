@@ -35,16 +35,6 @@ const std::string& Sending_Text(int n) {
 constexpr int Sending_Error_Title = 46, Sending_No_Type = 35;
 constexpr int Sending_Renewal_Element = 5;
 
-bool Sending_Party_Type(std::int32_t type) {
-  for (std::int32_t t : {35, 36, 37, 38, 43, 45, 48, 53, 56})
-    if (t == type) return true;
-  return false;
-}
-
-bool Sending_System_Type(std::int32_t type) {
-  return type == 46 || type == 49 || type == 57 || type == 58;
-}
-
 // An empire's title, emperor and full name; an alliance's stand-ins and
 // name; empty for anything else.
 void Sending_Party_Names(std::uint8_t kind, std::int32_t id, int title, int emperor, int empire,
@@ -80,7 +70,7 @@ void TDC_Dlg_Communicate::m_names(TSpeech_Names& names) const {
     if (const TSpace_Object* planet = Space_Object_List->Get_Object_By_ID(key);
         planet && !planet->Get_Name().empty())
       names.push_back({Speech_Marker::Planet, planet->Get_Name()});
-  } else if (row > 0 && Sending_Party_Type(type)) {
+  } else if (row > 0 && Message_Names_Party(type)) {
     if (key >= Alliance_Key_Base) {
       const std::string name = Party_Name(Party_Alliance, key - Alliance_Key_Base);
       names.push_back({Speech_Marker::Party_Title, std::string()});
@@ -90,7 +80,7 @@ void TDC_Dlg_Communicate::m_names(TSpeech_Names& names) const {
       Sending_Party_Names(Party_Empire, key, Speech_Marker::Party_Title,
                           Speech_Marker::Party_Emperor, Speech_Marker::Party_Empire, names);
     }
-  } else if (row > 0 && Sending_System_Type(type) && System_List) {
+  } else if (row > 0 && Message_Names_System(type) && System_List) {
     if (const TSystem* system = System_List->Get_System(key); system && !system->Name.empty())
       names.push_back({Speech_Marker::System, system->Name});
   }
@@ -188,13 +178,13 @@ int TDC_Dlg_Communicate::m_check(std::int32_t type, std::int32_t param_key) {
     default:
       break;
   }
-  if (Sending_Party_Type(type)) {
+  if (Message_Names_Party(type)) {
     if (param_key == 0) return 43;
     if (param_key >= Alliance_Key_Base)
       f_message.Set_Mentioned_Party(Party_Alliance, param_key - Alliance_Key_Base);
     else
       f_message.Set_Mentioned_Party(Party_Empire, param_key);
-  } else if (Sending_System_Type(type)) {
+  } else if (Message_Names_System(type)) {
     if (param_key == 0) return 42;
     f_message.System_Id = param_key;
   }

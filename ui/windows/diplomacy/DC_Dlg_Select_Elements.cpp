@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/GameStringUtilities.h"
 #include "core/Path_Settings.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
@@ -42,7 +43,7 @@ void TDC_Dlg_Select_Elements::Load_Elements_List() {
 }
 
 TDC_Dlg_Select_Terms::TRefusal TDC_Dlg_Select_Elements::Check_Input() const {
-  if (Trim_Spaces(Typed_Name()).empty()) return {14, 15};
+  if (Trim_Text(Typed_Name()).empty()) return {14, 15};
   return {};
 }
 

@@ -21,11 +21,6 @@ constexpr RECT Rules_Logo_Cell{94, 1, 140, 35};
 
 }  // namespace
 
-std::string Bare_File_Name(const std::string& path) {
-  const std::size_t cut = path.find_last_of("\\/");
-  return cut == std::string::npos ? path : path.substr(cut + 1);
-}
-
 TDC_Dlg_Select_Rules::TDC_Dlg_Select_Rules(TXDirectX* direct_x, THost_Form* main_form)
     : TDC_Dlg_Select_Terms(direct_x, main_form, "TDC_Dlg_Select_Rules",
                            "TDC_Dlg_Select_Rules_f_dds_Background", Sec::DC_Dlg_Select_Rules,
@@ -80,7 +75,7 @@ void TDC_Dlg_Select_Rules::Setup(const TAlliance_Rules& rules) {
   f_rules.Assign(rules);
   Set_Typed_Name(f_rules.Name);
   for (std::size_t n = 1; n <= f_logo_files.size(); ++n)
-    if (Lower_Case_Text(Bare_File_Name(f_logo_files[n - 1])) ==
+    if (Lower_Case_Text(TPath_Settings::Get_Bare_File_Name(f_logo_files[n - 1])) ==
         Lower_Case_Text(f_rules.Flag_Picture))
       f_logos->Set_Selected_Index(std::int32_t(n), false);
   Load_Rules_List();
@@ -100,14 +95,15 @@ void TDC_Dlg_Select_Rules::Load_Rules_List() {
 TDC_Dlg_Select_Terms::TRefusal TDC_Dlg_Select_Rules::Check_Input() const {
   const std::int32_t logo = f_logos->Get_Selected_Value();
   if (logo < 1 || logo > std::int32_t(f_logo_files.size())) return {15, 16};
-  if (Trim_Spaces(Typed_Name()).empty()) return {15, 17};
+  if (Trim_Text(Typed_Name()).empty()) return {15, 17};
   return {};
 }
 
 void TDC_Dlg_Select_Rules::Apply_Choices() {
   f_rules.Set_Name(Typed_Name());
   const std::int32_t logo = f_logos->Get_Selected_Value();
-  f_rules.Set_Flag_Picture(Lower_Case_Text(Bare_File_Name(f_logo_files[std::size_t(logo - 1)])));
+  f_rules.Set_Flag_Picture(
+      Lower_Case_Text(TPath_Settings::Get_Bare_File_Name(f_logo_files[std::size_t(logo - 1)])));
   for (int rule = 1; rule <= Alliance_Rule_Count; ++rule)
     if (const std::int32_t value = Chosen_Value(rule); value != 0)
       f_rules.Set_Rule(rule, Term_Is_On(rule), std::uint8_t(value));

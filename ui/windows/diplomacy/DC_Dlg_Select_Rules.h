@@ -47,6 +47,3 @@ class TDC_Dlg_Select_Rules : public TDC_Dlg_Select_Terms {
   std::vector<std::unique_ptr<TXDirectDrawSurface>> f_pictures;  // logo n at n - 1
   TAlliance_Rules f_rules;
 };
-
-// The file name without its folder.
-std::string Bare_File_Name(const std::string& path);

@@ -20,12 +20,6 @@ constexpr std::int32_t Terms_Radio_Kind = 2;
 
 }  // namespace
 
-std::string Trim_Spaces(const std::string& text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return std::string();
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 TDC_Dlg_Select_Terms::TDC_Dlg_Select_Terms(TXDirectX* direct_x, THost_Form* main_form,
                                            const std::string& stem, const std::string& surface_name,
                                            int section, int help_group, std::int32_t name_kind)

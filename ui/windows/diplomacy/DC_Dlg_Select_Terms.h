@@ -87,6 +87,3 @@ class TDC_Dlg_Select_Terms : public TDC_Dlg_Base {
  private:
   void m_make_controls();
 };
-
-// Trims spaces off both ends.
-std::string Trim_Spaces(const std::string& text);
