@@ -18,6 +18,7 @@
 #include "galaxy/SpaceObj.h"
 #include "media/Display_Fonts.h"
 #include "media/Display_Object.h"
+#include "media/XDX_DirectX.h"
 #include "media/XDX_Surfaces.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
@@ -301,8 +302,14 @@ void TDC_Dlg_Communicate::Draw_Contents() {
   if (!status) return;
   Set_Text_Font(32);
   Set_Text_Color(status->Get_Status_Colour(f_recipient_kind, f_recipient_id));
-  Add_Text_To_Draw(f_left + 200, f_top + 87,
-                   status->Get_Status_Name(f_recipient_kind, f_recipient_id));
+  std::string status_text = status->Get_Status_Name(f_recipient_kind, f_recipient_id);
+  if (f_direct_x) {
+    TXDirectDrawBasicSurface& canvas = f_direct_x->RenderTarget();
+    Fonts_Set_Main_Font(&canvas, 32);
+    status_text = Fonts_Truncate_Text_To_Width(&canvas, 196, status_text);
+    canvas.ReleaseHandle();
+  }
+  Add_Text_To_Draw(f_left + 200, f_top + 87, status_text);
   Set_Text_Font(32);
   if (const TEmpire* sender = Party_Empire_Object(f_sender_kind, f_sender_id)) {
     Add_Text_To_Draw(f_left + 200, f_top + 99,
