@@ -228,7 +228,10 @@ TEST_F(Pick_Lists_Game, RulesWithAnUnlistedLogoWaitForOneToBeChosen) {
   dialog.Button_Clicked("TDC_Dlg_Select_Rules.Button 2");
   ASSERT_EQ(dialog.Result(), TDC_Dlg_Select_Terms::Result_Accepted);
   EXPECT_EQ(dialog.Get_Rules().Flag_Picture,
-            Lower_Case_Text(TPath_Settings::Get_Bare_File_Name(dialog.Logo_Files()[1])));
+            Lower_Case_Text(Extract_File_Name(dialog.Logo_Files()[1])));
+  EXPECT_EQ(dialog.Get_Rules().Flag_Picture.rfind("_allianceflag_set.bmp"),
+            dialog.Get_Rules().Flag_Picture.size() - 21)
+      << "the listed file's name without its folder";
   EXPECT_EQ(dialog.Get_Rules().Get_Rule(13), 1);
   EXPECT_EQ(dialog.Get_Rules().Get_Rule_Value(13), 2);
   EXPECT_EQ(dialog.Get_Rules().Get_Rule_Value(3), 2);

@@ -31,8 +31,9 @@ TDC_Dlg_Select_Rules::TDC_Dlg_Select_Rules(TXDirectX* direct_x, THost_Form* main
   Add_Help_Area_Region(1, Help_Group, 3, std::string(), 0, 34, 95, 148, 23);
   f_logos = std::make_unique<TDC_Image_List>(f_direct_x, f_main_form);
   // Cells of 48 x 52 in one row of ten.
-  f_logos->Set_Grid_Layout(48, 52, 9, 1, 3, 3, 10, 1);
+  f_logos->Set_Grid_Layout(48, 52, 1, 9, 3, 3, 10, 1);
   f_logos->Set_Scrollbar_Visible(false);
+  f_logos->Show_Scroll_Buttons(false);
   f_logos->f_transparent = true;
   f_logos->Set_Help_Info(1, Help_Group, 3, std::string(), 0);
   f_logos->f_on_draw_cell = [this](const std::string&, std::int32_t, std::int32_t, std::int32_t x,
@@ -75,7 +76,7 @@ void TDC_Dlg_Select_Rules::Setup(const TAlliance_Rules& rules) {
   f_rules.Assign(rules);
   Set_Typed_Name(f_rules.Name);
   for (std::size_t n = 1; n <= f_logo_files.size(); ++n)
-    if (Lower_Case_Text(TPath_Settings::Get_Bare_File_Name(f_logo_files[n - 1])) ==
+    if (Lower_Case_Text(Extract_File_Name(f_logo_files[n - 1])) ==
         Lower_Case_Text(f_rules.Flag_Picture))
       f_logos->Set_Selected_Index(std::int32_t(n), false);
   Load_Rules_List();
@@ -102,8 +103,7 @@ TDC_Dlg_Select_Terms::TRefusal TDC_Dlg_Select_Rules::Check_Input() const {
 void TDC_Dlg_Select_Rules::Apply_Choices() {
   f_rules.Set_Name(Typed_Name());
   const std::int32_t logo = f_logos->Get_Selected_Value();
-  f_rules.Set_Flag_Picture(
-      Lower_Case_Text(TPath_Settings::Get_Bare_File_Name(f_logo_files[std::size_t(logo - 1)])));
+  f_rules.Set_Flag_Picture(Lower_Case_Text(Extract_File_Name(f_logo_files[std::size_t(logo - 1)])));
   for (int rule = 1; rule <= Alliance_Rule_Count; ++rule)
     if (const std::int32_t value = Chosen_Value(rule); value != 0)
       f_rules.Set_Rule(rule, Term_Is_On(rule), std::uint8_t(value));
@@ -119,8 +119,8 @@ void TDC_Dlg_Select_Rules::m_draw_logo(std::int32_t index, std::int32_t x, std::
                                   selected ? 255 : 120, selected ? 255 : 120);
 }
 
-void TDC_Dlg_Select_Rules::Draw_Texts(TXDirectDrawBasicSurface& canvas) {
-  TDC_Dlg_Select_Terms::Draw_Texts(canvas);
+void TDC_Dlg_Select_Rules::Draw_Control() {
+  TDC_Dlg_Select_Terms::Draw_Control();
   const std::int32_t logo = f_logos->Get_Selected_Value();
   if (!Display_Object || logo < 1 || logo > std::int32_t(f_pictures.size())) return;
   if (const TXDirectDrawSurface* picture = f_pictures[std::size_t(logo - 1)].get())

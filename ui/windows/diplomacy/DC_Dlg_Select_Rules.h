@@ -31,12 +31,13 @@ class TDC_Dlg_Select_Rules : public TDC_Dlg_Select_Terms {
   const std::vector<std::string>& Logo_Files() const { return f_logo_files; }
   TDC_Image_List& Logo_List() { return *f_logos; }
   bool Load_Surfaces() override;
+  // The frame, then the chosen logo beside its label.
+  void Draw_Control() override;
 
  protected:
   TRefusal Check_Input() const override;
   void Apply_Choices() override;
   void Position_Own_Controls() override;
-  void Draw_Texts(TXDirectDrawBasicSurface& canvas) override;
 
  private:
   void m_load_logo_pictures();
