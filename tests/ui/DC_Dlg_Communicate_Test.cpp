@@ -88,6 +88,17 @@ class Communicate_Game : public TShipped_Game_Test {
   }
 };
 
+// Writes a speech file of those lines beside the test and answers its path.
+std::string Speech_Fixture(const std::string& name, const std::vector<std::string>& lines) {
+  const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("ovx_speech_" + std::to_string(::getpid()) + name + ".txt");
+  std::ofstream file(path, std::ios::binary);
+  file << "// Speech fixture\r\n*BEGIN*\r\n\r\n\r\n";
+  for (const std::string& line : lines) file << line << "\r\n";
+  file << "\r\n*END*\r\n\r\n";
+  return path.string();
+}
+
 TEST_F(Communicate_Game, EachSituationOffersItsExactTypes) {
   struct TCase {
     const char* Name;
@@ -235,6 +246,36 @@ TEST_F(Communicate_Game, ForbiddenProposalsNameWhatForbidsThem) {
   }
 }
 
+// The outside parties: met empires outside any alliance but the sender and
+// the recipient, then the met alliances, keyed 1000 and more; a text names an
+// alliance by its name alone.
+TEST_F(Communicate_Game, OutsidePartiesAreLoneEmpiresAndAlliancesMet) {
+  const int alliance = Found_Alliance({3});
+  Status(1).Set_Contact(Political_Target_Alliance, alliance);
+  const std::string fixture = Speech_Fixture(
+      "parties", {Speech_Key(35, false, 1) + " := <[Party Title]|[Party Ruler]|[Party Empire]>",
+                  Speech_Key(35, false, 2) + " := <[Party Title]|[Party Ruler]|[Party Empire]>",
+                  Speech_Key(35, false, 3) + " := <[Party Title]|[Party Ruler]|[Party Empire]>",
+                  Speech_Key(35, false, 4) + " := <[Party Title]|[Party Ruler]|[Party Empire]>",
+                  Speech_Key(35, false, 5) + " := <[Party Title]|[Party Ruler]|[Party Empire]>"});
+  auto window = Window_To(2);
+  window->Load_Speech_File(fixture);
+  window->Message_Type_Selected(35);
+  EXPECT_EQ(window->Row_Kind(), TWindow::Rows_Parties);
+  std::vector<std::string> keys;
+  for (std::int32_t n = 1; n <= window->Params_List().Get_Item_Count(); ++n)
+    keys.push_back(window->Params_List().Get_Item_Key(n));
+  EXPECT_EQ(keys, (std::vector<std::string>{std::to_string(1000 + alliance)}))
+      << "empire 3 is in the alliance, empire 2 receives the message";
+  window->Param_Selected(1);
+  EXPECT_EQ(window->Text_Edit().f_text, "<|Amber Compact|Amber Compact>");
+  ASSERT_EQ(window->Send_Message(), 0);
+  const TPolitics_Message_Values& sent = *Empire(1).Get_Pending_Messages().Get_Message(1);
+  EXPECT_EQ(sent.Mentioned_Kind, 2);
+  EXPECT_EQ(sent.Mentioned_Id, alliance);
+  std::filesystem::remove(fixture);
+}
+
 TEST_F(Communicate_Game, ACounterOfferStartsWithThePackagesSwapped) {
   TMessage_Package given, asked;
   given.Add_Item("Stores", Package_Item::Resource, 2, 700);
@@ -263,17 +304,6 @@ TEST_F(Communicate_Game, ACounterOfferStartsWithThePackagesSwapped) {
   EXPECT_EQ(window->Message().Offer.Count(), 0);
   EXPECT_EQ(window->Send_Message(), 38);
   EXPECT_FALSE(Empire(1).Get_Event_Log().Get_Entry_By_Id(entry)->Answered);
-}
-
-// Writes a speech file of those lines beside the test and answers its path.
-std::string Speech_Fixture(const std::string& name, const std::vector<std::string>& lines) {
-  const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     ("ovx_speech_" + std::to_string(::getpid()) + name + ".txt");
-  std::ofstream file(path, std::ios::binary);
-  file << "// Speech fixture\r\n*BEGIN*\r\n\r\n\r\n";
-  for (const std::string& line : lines) file << line << "\r\n";
-  file << "\r\n*END*\r\n\r\n";
-  return path.string();
 }
 
 TEST_F(Communicate_Game, CutOutsScanForwardAndAlwaysEnd) {
