@@ -268,9 +268,7 @@ void TDC_Dlg_Select_Package::m_draw_specific(std::int32_t left, std::int32_t top
   const std::int32_t type = f_item_types->Get_Selected_Value();
   const std::int32_t id = Text_To_Int_Default(key, 0);
   const std::uint8_t kind = id == Package_Item::Any ? Package_Count_Kind(type) : std::uint8_t(type);
-  const std::string text =
-      id == Package_Item::Any ? Package_Item_Kind_Name(kind) : Package_Item_Name(kind, id);
-  Add_Text_To_Draw(left + 4, top, text);
+  Add_Text_To_Draw(left + 4, top, Package_Item_Display_Text(kind, id, 0, false, true));
 }
 
 void TDC_Dlg_Select_Package::m_draw_element(std::int32_t left, std::int32_t top,
