@@ -276,6 +276,31 @@ TEST_F(Communicate_Game, OutsidePartiesAreLoneEmpiresAndAlliancesMet) {
   std::filesystem::remove(fixture);
 }
 
+// An alliance's message becomes a proposal its members vote on, an answer a
+// reply proposal; an unknown entry leaves the window composing anew.
+TEST_F(Communicate_Game, AnAlliancesMessageBecomesAProposal) {
+  const int id = Found_Alliance({1, 3});
+  Alliance_List->Get_Alliance(id)->Get_Status().Set_Contact(Political_Target_Empire, 2);
+  for (const bool reply : {false, true}) {
+    TPolitics_Message_Values received;
+    received.Set_Header(1, 1, 2, 2, id, 2);
+    Add_Message_Copy(2, id, true, received, "Received", "Hello, allies.");
+    const std::int32_t entry = Alliance_List->Get_Alliance(id)->Get_Event_Log().Get_Last_Id();
+    TWindow window(nullptr, nullptr);
+    window.Set_Sender_Alliance(id);
+    window.Set_Target_Empire(2);
+    window.Reply_To_Log_Entry(reply ? entry : 999999);
+    EXPECT_EQ(window.Is_Reply(), reply);
+    window.Message_Type_Selected(reply ? 2 : 1);
+    ASSERT_EQ(window.Send_Message(), 0) << reply;
+    TAlliance_Proposal_List& open = Alliance_List->Get_Alliance(id)->Get_Open_Proposals();
+    ASSERT_EQ(open.Count(), reply ? 2 : 1);
+    EXPECT_EQ(open.Get_Proposal(open.Count())->Get_Kind(),
+              reply ? TProposal_Kind::Answer_Message : TProposal_Kind::Send_Message);
+    EXPECT_EQ(Empire(1).Get_Pending_Messages().Count(), 0) << "nothing waits for the empire";
+  }
+}
+
 TEST_F(Communicate_Game, ACounterOfferStartsWithThePackagesSwapped) {
   TMessage_Package given, asked;
   given.Add_Item("Stores", Package_Item::Resource, 2, 700);
