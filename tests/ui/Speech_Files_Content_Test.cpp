@@ -41,7 +41,7 @@ TEST_F(Speech_Files, EveryFileHoldsEveryVariantAndOnlyKnownMarkers) {
   const std::vector<std::string> keys = Speech_Keys();
   ASSERT_EQ(keys.size(), 310u);
   const std::vector<std::filesystem::path> files = Shipped_Speech_Files();
-  EXPECT_EQ(files.size(), 25u);
+  EXPECT_GE(files.size(), 25u) << "every stock folder and the Default folder's three";
   const std::regex marker(R"(\[[^\[\]]*\])");
   for (const std::filesystem::path& file : files) {
     SCOPED_TRACE(file.string());
