@@ -201,6 +201,7 @@ function(ovx_add_interface_pictures)
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${tools}/make_interface_pictures.py ${tools}/make_startup_pictures.py
             ${tools}/make_empire_pictures.py ${tools}/make_dialog_pictures.py
+            ${tools}/make_diplomacy_pictures.py
             ${tools}/make_window_pictures.py ${tools}/make_menu_pictures.py
             ${tools}/make_panel_pictures.py ${tools}/make_player_setup_pictures.py
             ${tools}/make_report_bottom_pictures.py ${tools}/make_report_pictures.py

@@ -4,7 +4,7 @@
 Usage: tools/make_empire_folders.py [CONTENT_FOLDER]
 
 Per folder: the empire definition (<folder>_ai_main.txt), the computer
-empire's settings (_ai_general.txt), its diplomatic speech (_ai_speech.txt),
+empire's settings (_ai_general.txt), its diplomatic speech (_ai_speech.txt, from make_speech_files.py),
 its design names (_design_names.txt), the three descriptions the player
 set-up's description page loads (_descriptions.txt: biology, society and
 history, one a line, with the race's and the empire's name placeholders)
@@ -19,6 +19,7 @@ import os
 import sys
 
 import empire_table
+import make_speech_files
 
 sys.path.insert(0, os.path.join(empire_table.ROOT, "tools", "make_models"))
 import hull_shapes  # noqa: E402
@@ -74,10 +75,8 @@ def general_file(e):
 
 
 def speech_file(e):
-    keys = [("Greeting", "greeting"), ("Farewell", "farewell"), ("Treaty Accepted", "accepted"),
-            ("Treaty Refused", "refused"), ("War Declared", "war"), ("Peace Offered", "peace")]
-    return data_file(f"What the {full_name(e)} says in diplomacy.",
-                     [(key, e[column]) for key, column in keys])
+    """The folder's speech file, as make_speech_files.py writes it."""
+    return make_speech_files.folder_speech(e, make_speech_files.read_strings())
 
 
 def point_number(v):

@@ -18,6 +18,7 @@ import os
 import sys
 
 import make_dialog_pictures
+import make_diplomacy_pictures
 import make_menu_pictures
 import make_empire_pictures
 import make_panel_pictures
@@ -844,6 +845,8 @@ def write_all(run, content):
     for name, canvas in make_dialog_pictures.dialog_pictures().items():
         write(os.path.join(pictures, "ui", name), canvas)
     for name, canvas in make_window_pictures.window_pictures().items():
+        write(os.path.join(pictures, "ui", name), canvas)
+    for name, canvas in make_diplomacy_pictures.diplomacy_pictures().items():
         write(os.path.join(pictures, "ui", name), canvas)
     for name, canvas in make_menu_pictures.menu_pictures().items():
         write(os.path.join(pictures, "ui", name), canvas)

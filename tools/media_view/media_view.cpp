@@ -26,6 +26,7 @@
 #include "tools/media_view/Controls_Sample.h"
 #include "tools/media_view/Design_Sample.h"
 #include "tools/media_view/Dialogs_Sample.h"
+#include "tools/media_view/Diplomacy_Sample.h"
 #include "tools/media_view/Lists_Sample.h"
 #include "tools/media_view/Player_Setup_Sample.h"
 #include "tools/media_view/Replay_View.h"
@@ -152,6 +153,7 @@ int main(int argc, char** argv) try {
   if (const int status = Run_Window_Sample(argc, argv); status >= 0) return status;
   if (const int status = Run_Design_Sample(argc, argv); status >= 0) return status;
   if (const int status = Run_Player_Setup_Sample(argc, argv); status >= 0) return status;
+  if (const int status = Run_Diplomacy_Sample(argc, argv); status >= 0) return status;
   if (const int status = Run_Top_Sample(argc, argv); status >= 0) return status;
   if (const int status = Run_Report_Sample(argc, argv); status >= 0) return status;
   View_Options options;
@@ -163,6 +165,7 @@ int main(int argc, char** argv) try {
                  "[--screenshot FILE.png]\n"
                  "       media_view --ui player-setup FOLDER [--page 1..7] [--frames N] "
                  "[--screenshot FILE.png]\n"
+                 "       media_view --ui diplomacy [--frames N]\n"
                  "       media_view --top ship|unitgroup|planet|generic|fleet ID VIEWER [GAME] "
                  "[--frames N] [--screenshot FILE.png]\n"
                  "       media_view --report KIND ID [VIEWER] [--level N] [--frames N] "

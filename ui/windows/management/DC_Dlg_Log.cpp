@@ -19,6 +19,7 @@
 #include "ui/toolkit/DC_Header_Bar.h"
 #include "ui/toolkit/DC_Log_Entry_List.h"
 #include "ui/toolkit/DC_Popup_Menu.h"
+#include "ui/windows/diplomacy/DC_Dlg_Communicate.h"
 #include "ui/windows/management/DC_Dlg_Combat_Details.h"
 
 namespace {
@@ -134,6 +135,7 @@ TDC_Dlg_Log::~TDC_Dlg_Log() {
     options->Log_Scroll_Position = float(f_list->f_top_index);
   f_note_editor.reset();
   f_combat_details.reset();
+  f_communicate.reset();
   f_list.reset();
   f_popup.reset();
   f_header.reset();
@@ -291,6 +293,8 @@ void TDC_Dlg_Log::Entry_Button_Clicked(std::int32_t item, std::int32_t value) {
     request.Object_Id = entry->Entry_Id;
     request.Report_Kind = entry->Entry_Kind == Sent_Message_Entry ? 36 : 35;
     Open_Report_Frame(request);
+  } else if (value == TDC_Log_Entry_List::Value_Decline && message && !entry->Answered) {
+    Open_Reply(*entry);
   } else if (value == TDC_Log_Entry_List::Value_Replay && entry->Combat) {
     m_replay(*entry);
   } else if (value == TDC_Log_Entry_List::Value_Details && entry->Combat) {
@@ -322,6 +326,18 @@ void TDC_Dlg_Log::Open_Combat_Details(const TLog_Entry& entry, bool archived) {
   f_combat_details->Set_Layer(1);
   f_combat_details->Set_Visible(true);
   Add_Child_Control(f_combat_details.get());
+}
+
+void TDC_Dlg_Log::Open_Reply(const TLog_Entry& entry) {
+  if (f_communicate || !entry.Message) return;
+  f_communicate = std::make_unique<TDC_Dlg_Communicate>(f_direct_x, f_main_form);
+  if (entry.Message->Sender_Kind == 1) f_communicate->Set_Target_Empire(entry.Message->Sender_Id);
+  if (entry.Message->Sender_Kind == 2) f_communicate->Set_Target_Alliance(entry.Message->Sender_Id);
+  f_communicate->Reply_To_Log_Entry(entry.Entry_Id);
+  f_communicate->Set_Name_Centered(Communicate_Name, true);
+  f_communicate->Set_Visible(true);
+  Add_Child_Control(f_communicate.get());
+  Set_Hidden_Behind_Child(true);
 }
 
 void TDC_Dlg_Log::Entry_Double_Clicked(std::int32_t item) {
@@ -390,6 +406,15 @@ void TDC_Dlg_Log::Kill_Child_Control(const std::string& name) {
   } else if (name == Combat_Details_Name && f_combat_details) {
     f_combat_details->Set_Visible(false);
     f_combat_details.reset();
+  } else if (name == Communicate_Name && f_communicate) {
+    Set_Hidden_Behind_Child(false);
+    f_communicate->Set_Visible(false);
+    const bool reply = f_communicate->Is_Reply();
+    f_communicate.reset();
+    if (!reply) return;
+    if (TEmpire_Options* options = Options())
+      options->Log_Scroll_Position = float(f_list->f_top_index);
+    Load_List();
   }
 }
 

@@ -20,6 +20,7 @@ class TDC_Header_Bar;
 class TDC_Popup_Menu;
 class TDC_Dlg_Multiline_Edit;
 class TDC_Dlg_Combat_Details;
+class TDC_Dlg_Communicate;
 class TEmpire_Log_Entry_List;
 class TEmpire_Options;
 class TLog_Entry;
@@ -33,6 +34,7 @@ class TDC_Dlg_Log : public TDC_Dlg_Base_Main_Map {
   static constexpr const char* Popup_Name = "Main List Popup Menu";
   static constexpr const char* Note_Editor_Name = "Dlg Multiline Edit";
   static constexpr const char* Combat_Details_Name = "Dlg Combat Details";
+  static constexpr const char* Communicate_Name = "Dlg Communicate";
   static constexpr int Help_Group = 46;
   static constexpr std::int32_t List_Left = 24, List_Top = 273, List_Width = 746, List_Height = 468;
   static constexpr std::int32_t Header_Left = 20, Header_Top = 245, Header_Width = 750,
@@ -100,6 +102,9 @@ class TDC_Dlg_Log : public TDC_Dlg_Base_Main_Map {
   void Popup_Item_Chosen(std::int32_t id);
   void Open_Note_Editor();
   void Open_Combat_Details(const TLog_Entry& entry, bool archived);
+  // The communication window answering the received message; nothing while
+  // one is open or for an entry without a message.
+  void Open_Reply(const TLog_Entry& entry);
   void Go_To_Selected_Entry();
 
   // ==== Readers ====
@@ -116,6 +121,7 @@ class TDC_Dlg_Log : public TDC_Dlg_Base_Main_Map {
   TDC_Popup_Menu& Popup() { return *f_popup; }
   TDC_Dlg_Multiline_Edit* Note_Editor() const { return f_note_editor.get(); }
   TDC_Dlg_Combat_Details* Combat_Details() const { return f_combat_details.get(); }
+  TDC_Dlg_Communicate* Communicate() const { return f_communicate.get(); }
   // The current player's options; nullptr without a current player.
   static TEmpire_Options* Options();
   std::int32_t View() const;
@@ -149,6 +155,7 @@ class TDC_Dlg_Log : public TDC_Dlg_Base_Main_Map {
   std::unique_ptr<TDC_Popup_Menu> f_popup;
   std::unique_ptr<TDC_Dlg_Multiline_Edit> f_note_editor;
   std::unique_ptr<TDC_Dlg_Combat_Details> f_combat_details;
+  std::unique_ptr<TDC_Dlg_Communicate> f_communicate;
   std::unique_ptr<TEmpire_Log_Entry_List> f_archive;
   std::vector<TLog_Row> f_rows;  // item n at n - 1
   // The counts 1..10; their texts and widths, with the date's at 0.

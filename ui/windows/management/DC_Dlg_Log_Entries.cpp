@@ -120,6 +120,8 @@ void TDC_Dlg_Log::m_add_row(const TLog_Entry& entry, bool archived) {
   const bool message =
       entry.Entry_Kind == Received_Message_Entry || entry.Entry_Kind == Sent_Message_Entry;
   if (!archived && message) flags |= TDC_Log_Entry_List::Flag_Accept;
+  if (!archived && entry.Entry_Kind == Received_Message_Entry && entry.Message && !entry.Answered)
+    flags |= TDC_Log_Entry_List::Flag_Decline;
   const std::int32_t size = Picture_Size();
   f_list->Add_Entry_Item(entry, size != 3, flags, !archived, archived || entry.Read, size);
   f_rows.push_back({archived, entry.Entry_Id});
