@@ -215,6 +215,8 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   bool Launch_Login_Dlg(std::int32_t mode, std::int32_t player);
   // A window of the table opened with its launcher's values.
   bool Launch_Dlg_With(const std::string& name, const TDC_Main_Window_Opening& opening);
+  // Shows the report in the open report frame, or opens one for it.
+  void Launch_Report_Frame_Dlg(const TReport_Request& request);
   bool Has_Text_Entry_Dlg() const;
   // The message box that says a window or a part of the game is not in this
   // version.
@@ -562,8 +564,6 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   // mini-map moved it (true for ground combat).
   std::function<void(std::int32_t command)> On_System_View_Command;
   std::function<void(bool ground)> On_Clamp_Combat_View;
-  // What the two lower panels start elsewhere: a report frame for a request.
-  std::function<void(const TReport_Request& request)> On_Launch_Report_Frame;
   // The system view's camera back to its starting view.
   std::function<void()> On_Reset_View;
   // A combat command that waits for the player's consent: carried out only

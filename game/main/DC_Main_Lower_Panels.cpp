@@ -50,7 +50,7 @@ void TDC_Main::Connect_Lower_Panels() {
       orders.Update_For_Ground_Combat(piece);
   };
   list.On_Launch_Report = [this](const TReport_Request& request) {
-    if (On_Launch_Report_Frame) On_Launch_Report_Frame(request);
+    Launch_Report_Frame_Dlg(request);
   };
   list.On_Combat_Options = [this](bool space) {
     Launch_Dlg_With("Dlg Combat Options", {{space ? 1 : 0, space ? 0 : 1}, {}});
@@ -62,7 +62,7 @@ void TDC_Main::Connect_Lower_Panels() {
     Show_Message(title, text, 1, 1, 0);
   };
   TDC_Report_Top_Base::Main_Screen_Report_Opener = [this](const TReport_Request& request) {
-    if (On_Launch_Report_Frame) On_Launch_Report_Frame(request);
+    Launch_Report_Frame_Dlg(request);
   };
   TDC_Report_Top_Base::Vanished_Object_Reload = [] { Request_Ship_List_Sector_Reload(); };
   orders.On_Start_Order = [this](std::uint8_t kind, std::int32_t value, std::int32_t system,

@@ -22,6 +22,19 @@ constexpr std::int32_t Popup_Most_Entries = 29;  // entries held before one more
 constexpr int Popup_Order_Commands = 80;
 constexpr std::int32_t Order_Item = 1, Object_Item = 2, System_Item = 3, Entry_Item = 4;
 
+// The current player's report of an item, with its owner and place.
+TReport_Request Popup_Report(std::uint8_t kind, std::int32_t id, std::int32_t owner,
+                             std::int32_t system, std::int32_t sector) {
+  TReport_Request request;
+  request.Viewing_Empire = std::uint16_t(Current_Empire_Number);
+  request.Owning_Empire = std::uint16_t(owner);
+  request.Value_1 = system;
+  request.Value_2 = sector;
+  request.Report_Kind = kind;
+  request.Object_Id = id;
+  return request;
+}
+
 const std::string& Popup_Text(int entry) {
   return Main_Strings_Text(Sec::DC_Main, entry);
 }
@@ -102,7 +115,6 @@ void TDC_Main::Add_Popup_Sector_List() {
 
 void TDC_Main::Popup_Menu_Chosen(std::int32_t type, std::int32_t id) {
   f_popup_menu->Set_Visible(false);
-  const std::int32_t viewer = Current_Empire_Number;
   switch (type) {
     case Order_Item:
       if (f_panels.Orders_Do_Command)
@@ -112,23 +124,19 @@ void TDC_Main::Popup_Menu_Chosen(std::int32_t type, std::int32_t id) {
       const TSpace_Object* object =
           Space_Object_List ? Space_Object_List->Get_Object_By_ID(id) : nullptr;
       if (const TFleet* fleet = object ? Popup_Fleet_Of(*object) : nullptr) {
-        Launch_Dlg_With("Dlg Report Frame", {{viewer, fleet->Get_Empire_Id(), 0, fleet->System,
-                                              fleet->Location, 29, object->Get_Fleet(), 0, 0, 0},
-                                             {}});
+        Launch_Report_Frame_Dlg(Popup_Report(29, object->Get_Fleet(), fleet->Get_Empire_Id(),
+                                             fleet->System, fleet->Location));
         f_popup_sector = 0;
         Set_Busy(false);
         return;
       }
-      Launch_Dlg_With("Dlg Report Frame",
-                      {{viewer, object ? object->Get_Owner_Empire() : 0, 0,
-                        object ? object->System : 0, object ? object->Sector : 0, 19, id, 0, 0, 0},
-                       {}});
+      Launch_Report_Frame_Dlg(Popup_Report(19, id, object ? object->Get_Owner_Empire() : 0,
+                                           object ? object->System : 0,
+                                           object ? object->Sector : 0));
       break;
     }
     case System_Item:
-      Launch_Dlg_With(
-          "Dlg Report Frame",
-          {{viewer, 0, 0, Current_System_Number, 0, 14, Current_System_Number, 0, 0, 0}, {}});
+      Launch_Report_Frame_Dlg(Popup_Report(14, Current_System_Number, 0, Current_System_Number, 0));
       break;
     case Entry_Item:
       if (f_panels.Ship_List_Show_Entry) f_panels.Ship_List_Show_Entry(id);

@@ -142,6 +142,7 @@ void Register_Main_Windows() {
   Register_Setup_Windows();
   Register_Combat_Windows();
   Register_Order_Windows();
+  Register_Report_Window();
   Register_Construction_Queue_Set_Window();
   Register_Design_Windows();
   Register_Main_Window(TDC_Dlg_Colonies::Window_Name, Colonies_Factory());

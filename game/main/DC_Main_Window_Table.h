@@ -56,3 +56,5 @@ void Register_Combat_Windows();
 // The target choice, resource conversion, change orders and warp transit
 // order dialogs.
 void Register_Order_Windows();
+// The report frame, opened with the ten values of a report request.
+void Register_Report_Window();

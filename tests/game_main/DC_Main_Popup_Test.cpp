@@ -10,6 +10,7 @@
 #include "gamedata/Datafile_HelpText.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "ui/toolkit/DC_Dlg_List.h"
+#include "ui/toolkit/DC_Dlg_Report_Frame.h"
 #include "ui/toolkit/DC_List.h"
 #include "ui/toolkit/DC_Popup_Menu.h"
 
@@ -73,6 +74,26 @@ TEST_F(Main_Screen_Popup_Test, An_Order_Item_Runs_Its_Command_For_The_Clicked_Se
   EXPECT_FALSE(screen->Is_Busy());
   EXPECT_EQ(screen->f_popup_sector, 0);
   Free_Help_Texts();
+}
+
+// The menu's object and system items open the report frame; a second
+// report shows in the frame already open.
+TEST_F(Main_Screen_Popup_Test, Object_And_System_Items_Show_Their_Reports_In_One_Frame) {
+  const std::int32_t sector = Turn_Test::Loc(1, 1);
+  const std::int32_t ship = Ship(sector);
+  screen->Show_Popup_Menu(100, 100, sector);
+  screen->Popup_Menu_Chosen(2, ship);
+  auto* frame = dynamic_cast<TDC_Dlg_Report_Frame*>(screen->Open_Window("Dlg Report Frame"));
+  ASSERT_TRUE(frame) << "the object's report opens in a frame";
+  const std::string ship_title = frame->f_title;
+  EXPECT_NE(ship_title.find(Main_Strings_Text(Sec::SpaceObj, 6)), std::string::npos) << ship_title;
+  EXPECT_FALSE(screen->Is_Busy());
+  screen->Show_Popup_Menu(100, 100, sector);
+  screen->Popup_Menu_Chosen(3, 0);
+  EXPECT_EQ(screen->Open_Window("Dlg Report Frame"), frame);
+  EXPECT_NE(frame->f_title, ship_title);
+  EXPECT_NE(frame->f_title.find(Main_Strings_Text(Sec::Global, 186)), std::string::npos)
+      << frame->f_title;
 }
 
 TEST_F(Main_Screen_Popup_Test, Unit_And_Attack_Answers_Count_Only_While_They_Are_Awaited) {
