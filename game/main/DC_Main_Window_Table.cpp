@@ -18,6 +18,7 @@
 #include "ui/windows/management/DC_Dlg_Select_Colony_Type.h"
 #include "ui/windows/management/DC_Dlg_Ships.h"
 #include "ui/windows/management/DC_Dlg_Systems.h"
+#include "ui/windows/management/DC_Dlg_Transfer_Cargo.h"
 
 namespace {
 
@@ -105,6 +106,24 @@ class TMain_Table_Fleet_Transfer : public TDC_Dlg_Fleet_Transfer, public TDC_Mai
   }
 };
 
+// The cargo transfer window opened by an order: the target (0 none), the
+// place, then the selection's pairs of kind and id.
+class TMain_Table_Transfer_Cargo : public TDC_Dlg_Transfer_Cargo, public TDC_Main_Window {
+ public:
+  using TDC_Dlg_Transfer_Cargo::TDC_Dlg_Transfer_Cargo;
+  void Setup_Opening(const TDC_Main_Window_Opening& opening) override {
+    const std::vector<std::int32_t>& v = opening.Values;
+    if (v.size() < 3) return;
+    std::vector<std::int32_t> kinds, ids;
+    for (std::size_t n = 3; n + 1 < v.size(); n += 2) {
+      kinds.push_back(v[n]);
+      ids.push_back(v[n + 1]);
+    }
+    Set_Location(v[1], v[2], false);
+    Set_Selection(kinds, ids, v[0]);
+  }
+};
+
 // The planets window answers the ship it sent to colonise, 0 none.
 class TMain_Table_Planets : public TDC_Dlg_Planets, public TDC_Main_Window {
  public:
@@ -178,4 +197,9 @@ void Register_Main_Windows() {
                                                         THost_Form* main_form) {
     return std::unique_ptr<TDisplay_Class>(std::make_unique<TDC_Dlg_Systems>(direct_x, main_form));
   });
+  Register_Main_Window(TDC_Dlg_Transfer_Cargo::Window_Name,
+                       [](TXDirectX* direct_x, THost_Form* main_form) {
+                         return std::unique_ptr<TDisplay_Class>(
+                             std::make_unique<TMain_Table_Transfer_Cargo>(direct_x, main_form));
+                       });
 }

@@ -1,0 +1,34 @@
+// The transfer dialogs' emptied unit groups and their deletion at close.
+#include "ui/windows/management/Transfer_Emptied_Groups.h"
+
+#include "empire/CargoItemList.h"
+#include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObj.h"
+
+bool Transfer_Group_Is_Empty(const TSpace_Object& object) {
+  const TCargo_Item_List* cargo = object.Get_Cargo();
+  return object.Get_Kind() == Space_Object_Kind::Unit_Group && cargo &&
+         !cargo->Has_Cargo_Besides_Supplies_Ordnance();
+}
+
+void Transfer_Note_Emptied_Group(TLongintList& groups, const TSpace_Object& object) {
+  if (Transfer_Group_Is_Empty(object) && groups.Index_Of(object.Id) < 1) groups.Add(object.Id);
+}
+
+void Transfer_Delete_Emptied_Groups(const TLongintList& groups) {
+  if (!Space_Object_List) return;
+  TLongintList own;
+  for (std::int32_t n = 1; n <= groups.Count(); ++n) {
+    const TSpace_Object* object = Space_Object_List->Get_Object_By_ID(groups.Get_Item(n));
+    if (object && Transfer_Group_Is_Empty(*object)) own.Add(object->Id);
+  }
+  if (own.Count() == 0) return;
+  // The batch deletion frees every mark: the others' marks wait aside.
+  TLongintList others;
+  others.Assign(Space_Object_List->Get_Pending_Deletions());
+  Space_Object_List->Restore_Id_State(Space_Object_List->Get_Last_Id(), TLongintList());
+  for (std::int32_t n = 1; n <= own.Count(); ++n)
+    Space_Object_List->Mark_Object_For_Deletion(own.Get_Item(n));
+  Space_Object_List->Delete_Marked_Objects();
+  Space_Object_List->Restore_Id_State(Space_Object_List->Get_Last_Id(), others);
+}
