@@ -27,14 +27,13 @@
 #include "ui/toolkit/DC_EditText.h"
 #include "ui/toolkit/DC_Header_Bar.h"
 #include "ui/toolkit/DC_List.h"
-#include "ui/windows/management/Transfer_Emptied_Groups.h"
+#include "ui/windows/management/Transfer_Dialog_Support.h"
 
 namespace {
 
 constexpr int Cargo_Help_Group = 106, Arrow_Help_Group = 110;
 constexpr std::int32_t Cargo_Header_Height = 60, Cargo_Planet_Height = 84, Cargo_Item_Height = 42,
                        Cargo_Order_Height = 13;
-constexpr std::int32_t Cargo_Quantity_Steps[] = {1, 10, 100, 1000, 10000, 100000, 99999999};
 
 const std::string& Cargo_Text(int n) {
   return Main_Strings_Text(Sec::DC_Dlg_Transfer_Cargo, n);
@@ -463,17 +462,7 @@ void TDC_Dlg_Transfer_Cargo::Action_Button_Clicked(int action) {
 }
 
 void TDC_Dlg_Transfer_Cargo::Arrow_Button_Clicked(bool plus) {
-  const std::int32_t* steps = Cargo_Quantity_Steps;
-  constexpr std::size_t count = std::size(Cargo_Quantity_Steps);
-  const std::int32_t* found = std::find(steps, steps + count, f_quantity);
-  std::int64_t next = f_quantity;
-  if (found != steps + count) {
-    const std::size_t at = std::size_t(found - steps);
-    next = plus ? steps[std::min(at + 1, count - 1)] : steps[at == 0 ? 0 : at - 1];
-  } else {
-    next += plus ? 1 : -1;
-  }
-  f_quantity = std::int32_t(std::clamp<std::int64_t>(next, 1, All_Quantity));
+  f_quantity = Transfer_Step_Quantity(f_quantity, plus);
   Update_Texts();
 }
 

@@ -20,7 +20,7 @@
 #include "turn/Execordr_Cargo.h"
 #include "ui/toolkit/DC_List.h"
 #include "ui/windows/management/DC_Dlg_Transfer_Cargo.h"
-#include "ui/windows/management/Transfer_Emptied_Groups.h"
+#include "ui/windows/management/Transfer_Dialog_Support.h"
 
 namespace {
 

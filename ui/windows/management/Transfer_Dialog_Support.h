@@ -1,6 +1,7 @@
-// What the cargo and unit transfer dialogs share: the unit groups their own
-// moves emptied, deleted when a dialog closes if they are still empty, with
-// every other object marked for deletion left as it was.
+// What the cargo and unit transfer dialogs share: the steps of the quantity
+// arrows, and the unit groups their own moves emptied, deleted when a dialog
+// closes if they are still empty, with every other object marked for
+// deletion left as it was.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,12 @@
 #include "core/Lists_LongIntList.h"
 
 class TSpace_Object;
+
+// The quantity that means all.
+inline constexpr std::int32_t Transfer_All_Quantity = 99999999;
+// One arrow press: plus steps 1, 10, ... 100000 up to all, minus back down
+// the same steps; another value moves by one; the result within 1 .. all.
+std::int32_t Transfer_Step_Quantity(std::int32_t quantity, bool plus);
 
 // Whether the object is a unit group that carries nothing besides supplies
 // and ordnance.

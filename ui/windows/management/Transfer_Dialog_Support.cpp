@@ -1,9 +1,32 @@
-// The transfer dialogs' emptied unit groups and their deletion at close.
-#include "ui/windows/management/Transfer_Emptied_Groups.h"
+// The transfer dialogs' quantity steps, and their emptied unit groups deleted
+// at close.
+#include "ui/windows/management/Transfer_Dialog_Support.h"
+
+#include <algorithm>
+#include <iterator>
 
 #include "empire/CargoItemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+
+namespace {
+
+constexpr std::int32_t Transfer_Quantity_Steps[] = {
+    1, 10, 100, 1000, 10000, 100000, Transfer_All_Quantity};
+
+}  // namespace
+
+std::int32_t Transfer_Step_Quantity(std::int32_t quantity, bool plus) {
+  const std::int32_t* steps = Transfer_Quantity_Steps;
+  constexpr std::size_t count = std::size(Transfer_Quantity_Steps);
+  const std::int32_t* found = std::find(steps, steps + count, quantity);
+  std::int64_t next = std::int64_t(quantity) + (plus ? 1 : -1);
+  if (found != steps + count) {
+    const std::size_t at = std::size_t(found - steps);
+    next = plus ? steps[std::min(at + 1, count - 1)] : steps[at == 0 ? 0 : at - 1];
+  }
+  return std::int32_t(std::clamp<std::int64_t>(next, 1, Transfer_All_Quantity));
+}
 
 bool Transfer_Group_Is_Empty(const TSpace_Object& object) {
   const TCargo_Item_List* cargo = object.Get_Cargo();
