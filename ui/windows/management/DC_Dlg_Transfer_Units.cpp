@@ -68,7 +68,7 @@ TDC_Dlg_Transfer_Units::TDC_Dlg_Transfer_Units(TXDirectX* direct_x, THost_Form* 
   Load_Background(Path_Settings ? Path_Settings->Get_Dlg_Transfer_Bitmap() : "");
   Set_Drag_Area(23, 0, 189, 26);
   Add_Help_Area_Region(1, Units_Help_Group, 1, std::string(), 0, 23, 0, 189, 26);
-  Add_Help_Area_Region(2, Units_Condensed_Help_Group, 5, std::string(), 0, 357, 669, 105, 26);
+  Add_Help_Area_Region(2, Units_Help_Group, 5, std::string(), 0, 357, 669, 105, 26);
   f_title_centre_x = 116;
   m_make_controls();
   Position_Children();
