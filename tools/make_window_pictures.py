@@ -303,9 +303,9 @@ def transfer_window():
     for left in (28, 411):
         c.frame(left, 38, 381, 29, shade(TRIM, 45))
         _well(c, left + 2, 66, 377, 598)
-    c.frame(28, 664, 764, 58, shade(BODY, 60))
+    c.frame(28, 664, 764, 54, shade(BODY, 60))
     c.bevel(357, 667, 108, 30, WELL, BODY_DARK, WELL_EDGE)
-    c.frame(610, 718, 200, 34, shade(BODY, 60))
+    c.frame(612, 720, 198, 34, shade(BODY, 60))
     return c
 
 

@@ -13,6 +13,7 @@
 
 #include "core/Lists_LongIntList.h"
 #include "ui/toolkit/DC_Dlg_Base.h"
+#include "ui/windows/management/Transfer_Dialog_Support.h"
 
 class TCargo_Item;
 class TCargo_Item_List;
@@ -142,6 +143,7 @@ class TDC_Dlg_Transfer_Cargo : public TDC_Dlg_Base {
                      std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                      bool selected);
 
+  TTransfer_Picture_Sheets f_sheets;
   std::unique_ptr<TDC_Text_Button> f_close;
   std::unique_ptr<TDC_Text_Button> f_actions[5];  // 1..4
   std::unique_ptr<TDC_Button> f_minus, f_plus, f_condensed_button;

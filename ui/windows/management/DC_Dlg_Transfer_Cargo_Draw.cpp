@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int Cargo_Row_Font = 5, Cargo_Quantity_Font = 32;
+constexpr int Cargo_Row_Font = 5, Cargo_Label_Font = 6, Cargo_Quantity_Font = 32;
 constexpr std::uint32_t Cargo_Row_White = 0x00FFFFFF;
 constexpr std::uint8_t Cargo_Object_Report = 19, Cargo_Item_Report = 7, Cargo_Design_Report = 12;
 
@@ -38,6 +38,7 @@ class TCargo_Row_Pen {
   void Text(std::int32_t x, std::int32_t y, const std::string& text) {
     if (!text.empty()) Fonts_Draw_Text(&m_canvas, x, y, text);
   }
+  void Font(int font) { Fonts_Set_Main_Font(&m_canvas, font); }
 
  private:
   TXDirectDrawBasicSurface& m_canvas;
@@ -93,6 +94,8 @@ void TDC_Dlg_Transfer_Cargo::m_draw_header(const TTransfer_Cargo_List_Rec& row, 
   }
   TCargo_Row_Pen pen(*f_direct_x, selected);
   pen.Text(left + 48, top, row.Name);
+  // The figures in the smaller label font, so that five lines fit.
+  pen.Font(Cargo_Label_Font);
   for (int k = 0; k < 5; ++k) {
     pen.Text(left + 58, top + 16 + 12 * k, row.Labels[k]);
     pen.Text(left + 208, top + 16 + 12 * k, row.Values[k]);

@@ -15,6 +15,7 @@
 #include "core/Lists_LongIntList.h"
 #include "turn/CargoLaunch.h"
 #include "ui/toolkit/DC_Dlg_Base.h"
+#include "ui/windows/management/Transfer_Dialog_Support.h"
 
 class TCargo_Item;
 class TDC_Dlg_Report_Frame;
@@ -113,6 +114,7 @@ class TDC_Dlg_Transfer_Units : public TDC_Dlg_Base {
   void m_draw_row(bool space_list, std::int32_t item, std::int32_t left, std::int32_t top,
                   std::int32_t width, std::int32_t height, bool selected);
 
+  TTransfer_Picture_Sheets f_sheets;
   std::unique_ptr<TDC_Text_Button> f_close, f_launch, f_recover;
   std::unique_ptr<TDC_Button> f_minus, f_plus, f_condensed_button;
   std::unique_ptr<TDC_Header_Bar> f_cargo_header, f_space_header;

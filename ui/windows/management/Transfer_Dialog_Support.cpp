@@ -1,4 +1,4 @@
-// The transfer dialogs' quantity steps, and their emptied unit groups deleted
+// The transfer dialogs' picture sheets, quantity steps, and their emptied unit groups deleted
 // at close.
 #include "ui/windows/management/Transfer_Dialog_Support.h"
 
@@ -8,6 +8,7 @@
 #include "empire/CargoItemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "media/Display_Object.h"
 
 namespace {
 
@@ -15,6 +16,23 @@ constexpr std::int32_t Transfer_Quantity_Steps[] = {
     1, 10, 100, 1000, 10000, 100000, Transfer_All_Quantity};
 
 }  // namespace
+
+TTransfer_Picture_Sheets::TTransfer_Picture_Sheets() {
+  if (!Display_Object) return;
+  m_held = true;
+  Display_Object->Load_Planets_Bitmap();
+  Display_Object->Load_Facilities_Bitmap();
+  Display_Object->Load_Components_Bitmap();
+  Display_Object->Load_Buttons_Long_Blue_Bitmap();
+}
+
+TTransfer_Picture_Sheets::~TTransfer_Picture_Sheets() {
+  if (!m_held || !Display_Object) return;
+  Display_Object->Free_Planets_Bitmap();
+  Display_Object->Free_Facilities_Bitmap();
+  Display_Object->Free_Components_Bitmap();
+  Display_Object->Free_Buttons_Long_Blue_Bitmap();
+}
 
 std::int32_t Transfer_Step_Quantity(std::int32_t quantity, bool plus) {
   const std::int32_t* steps = Transfer_Quantity_Steps;
