@@ -53,7 +53,7 @@ class TDC_Dlg_Transfer_Cargo : public TDC_Dlg_Base {
   static constexpr const char* Report_Name = "Dlg Report Frame";
   static constexpr std::int32_t Width = 818, Height = 760;
   static constexpr std::int32_t Pool_Object_Id = -9999;
-  static constexpr std::int32_t All_Quantity = 99999999;
+  static constexpr std::int32_t All_Quantity = Transfer_All_Quantity;
   // The action buttons.
   static constexpr int Cargo_Right = 1, Cargo_Left = 2, Ship_Right = 3, Ship_Left = 4;
   // Selection kinds the opener passes: a space object, a fleet.

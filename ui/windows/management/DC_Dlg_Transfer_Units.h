@@ -47,7 +47,7 @@ class TDC_Dlg_Transfer_Units : public TDC_Dlg_Base {
   static constexpr const char* Edit_Name = "TDC_Dlg_Transfer_Units.Panel Edit Box";
   static constexpr const char* Report_Name = "Dlg Report Frame";
   static constexpr std::int32_t Width = 818, Height = 760;
-  static constexpr std::int32_t All_Quantity = 99999999;
+  static constexpr std::int32_t All_Quantity = Transfer_All_Quantity;
   static constexpr int Launch_Unit = 1, Recover_Unit = 2;
   // The unit type capabilities a launch and a recovery need.
   static constexpr int Launch_Capability = 2, Recover_Capability = 3;
