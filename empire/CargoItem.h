@@ -137,6 +137,16 @@ class TCargo_Item {
   std::int32_t Get_Type_Object_Id() const;
   bool Matches_Object_Id(std::int32_t id) const;
   bool Is_Same_Kind_As(const TCargo_Item& other) const;
+  // Whether the two stand for the same thing, so that a list may show them
+  // as one row: population of one race and empire, one facility, units of
+  // one owner and design; any two stocks of supplies, or of ordnance.
+  bool Is_Same_Item(const TCargo_Item& other) const { return Is_Same_Kind_As(other); }
+  // Whether the empire may move the item between holders: population and
+  // stores always, facilities never, a unit when the empire is 0 or owns it,
+  // or with force.
+  bool Can_Be_Moved_By(std::uint16_t empire, bool force) const {
+    return Is_Movable_By(empire, force);
+  }
   void Set_Owner_Empire(std::uint16_t empire);
   std::array<double, 3> Get_Cost(std::uint16_t empire) const;
   TResource_Amounts Get_Upkeep(std::uint16_t empire, const TCargo_Cost_Percentages& p) const;

@@ -84,7 +84,9 @@ std::int32_t TCargo_Item_List::Transfer_By_Index(std::uint16_t empire, TCargo_It
     const std::uint8_t kind = item->Kind;
     while (count > 0 && item) {
       const double taken = item->Get_Cargo_Space(empire);
-      const bool moves = item->Kind == kind && taken <= space;
+      // Every item of the run must be movable, not just the first.
+      const bool moves = item->Kind == kind && taken <= space &&
+                         (force || item->Is_Movable_By(empire, ignore_owner));
       if (moves) {
         if (add_here) answer = Add_Item_Copy(*item, false, new_owner);
         if (remove_from_source) source.Delete_Item(index);

@@ -336,6 +336,23 @@ def select_vehicle_size_dialog():
     return c
 
 
+def transfer_window():
+    """The cargo and unit transfer dialogs of 818 x 760: a title tab, two
+    list wells of equal width under their header beds, the bed of the
+    action buttons with the sunken quantity box, and the close button's."""
+    c = Canvas(818, 760, BODY)
+    c.bevel(0, 0, 818, 760, BODY, BODY_LIGHT, BODY_DARK)
+    c.frame(3, 3, 812, 754, shade(TRIM, 55))
+    c.bevel(23, 0, 189, 26, TAB, TRIM, BODY_DARK)
+    for left in (28, 411):
+        c.frame(left, 38, 381, 29, shade(TRIM, 45))
+        _well(c, left + 2, 66, 377, 598)
+    c.frame(28, 664, 764, 54, shade(BODY, 60))
+    c.bevel(357, 667, 108, 30, WELL, BODY_DARK, WELL_EDGE)
+    c.frame(612, 720, 198, 34, shade(BODY, 60))
+    return c
+
+
 def list_extension(window_height):
     height = window_height - EXTENSION_TOP
     c = Canvas(WIDTH, height, BODY)
@@ -395,6 +412,7 @@ def window_pictures():
         "Dlg_FleetTransfer.bmp": fleet_transfer_window(),
         "Dlg_DesignCreate.bmp": design_create_window(),
         "Dlg_Select_VehicleSize.bmp": select_vehicle_size_dialog(),
+        "Dlg_Transfer.bmp": transfer_window(),
     }
     for h in (960, 1024, 1200, 1400):
         pictures["Bmp_ListExtension_%d.bmp" % h] = list_extension(h)

@@ -307,6 +307,9 @@ void TDC_Main::Close_Table_Window(const std::string& name) {
   } else if (name == "Dlg Fleet Transfer") {
     Set_Busy(false);
     Host().Request_Ship_List_Sector_Reload();
+  } else if (name == "Dlg Transfer Cargo" || name == "Dlg Transfer Units") {
+    Set_Busy(false);
+    Host().Request_Ship_List_Sector_Reload();
   } else if (name == "Dlg Player Order Files") {
     Set_Busy(false);
     const bool names_only = a.Value_1 != 0, go_on = a.Answer == 1;

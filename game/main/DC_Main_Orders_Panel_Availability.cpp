@@ -331,8 +331,9 @@ void TDC_Main_Orders_Panel::Update_For_Selection(std::int32_t object_id, std::in
 namespace {
 
 // The space commands a shown piece offers, and (all but choosing weapons,
-// 11) a selection. The transfer of units (15) waits for its window.
-constexpr int Space_Piece_Commands[] = {6, 14, 7, 8, 11, 12, 16, 9, 13, 10, 22, 19, 18};
+// 11) a selection. The transfer of units (15) needs a piece that launches
+// units.
+constexpr int Space_Piece_Commands[] = {6, 14, 7, 8, 11, 12, 16, 9, 13, 10, 22, 19, 18, 15};
 
 // What one piece allows, by command. Move and approach need a piece that
 // can move at all (at a combat's start every ship stands still).
@@ -344,6 +345,7 @@ TAvailability Orders_Space_Piece_Allows(const TCombat_Draw_Object& piece) {
   allows[22] = piece.Command_22_Allowed();
   allows[19] = piece.Command_19_Allowed();
   allows[18] = piece.Command_18_Allowed();
+  allows[15] = piece.Can_Launch_Units();
   return allows;
 }
 

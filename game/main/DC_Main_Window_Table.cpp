@@ -3,6 +3,8 @@
 
 #include <map>
 
+#include "combat_model/Combat_Global.h"
+#include "combat_model/Combat_Space_Orders.h"
 #include "empire/Empire_Intelligence.h"
 #include "game/main/DC_Main.h"
 #include "game/main/DC_Main_Design_Windows.h"
@@ -19,6 +21,8 @@
 #include "ui/windows/management/DC_Dlg_Select_Colony_Type.h"
 #include "ui/windows/management/DC_Dlg_Ships.h"
 #include "ui/windows/management/DC_Dlg_Systems.h"
+#include "ui/windows/management/DC_Dlg_Transfer_Cargo.h"
+#include "ui/windows/management/DC_Dlg_Transfer_Units.h"
 
 namespace {
 
@@ -106,6 +110,56 @@ class TMain_Table_Fleet_Transfer : public TDC_Dlg_Fleet_Transfer, public TDC_Mai
   }
 };
 
+// The cargo transfer window opened by an order: the target (0 none), the
+// place, then the selection's pairs of kind and id.
+class TMain_Table_Transfer_Cargo : public TDC_Dlg_Transfer_Cargo, public TDC_Main_Window {
+ public:
+  using TDC_Dlg_Transfer_Cargo::TDC_Dlg_Transfer_Cargo;
+  void Setup_Opening(const TDC_Main_Window_Opening& opening) override {
+    const std::vector<std::int32_t>& v = opening.Values;
+    if (v.size() < 3) return;
+    std::vector<std::int32_t> kinds, ids;
+    for (std::size_t n = 3; n + 1 < v.size(); n += 2) {
+      kinds.push_back(v[n]);
+      ids.push_back(v[n + 1]);
+    }
+    Set_Location(v[1], v[2], false);
+    Set_Selection(kinds, ids, v[0]);
+  }
+};
+
+// The unit transfer window: from an order, the target, the place and the
+// selection's pairs of kind and id; from a running space combat, the
+// combat's place, its simulated flag and the pairs. The groups its launches
+// formed in a combat join the combat as the window goes, each once.
+class TMain_Table_Transfer_Units : public TDC_Dlg_Transfer_Units, public TDC_Main_Window {
+ public:
+  using TDC_Dlg_Transfer_Units::TDC_Dlg_Transfer_Units;
+  ~TMain_Table_Transfer_Units() override {
+    if (!In_Combat()) return;
+    std::vector<std::int32_t> ids;
+    for (std::int32_t n = 1; n <= Launched_Groups().Count(); ++n)
+      ids.push_back(Launched_Groups().Get_Item(n));
+    Combat_Register_Transferred_Units(ids);
+  }
+  void Setup_Opening(const TDC_Main_Window_Opening& opening) override {
+    const std::vector<std::int32_t>& v = opening.Values;
+    if (v.size() < 3) return;
+    std::vector<std::int32_t> kinds, ids;
+    for (std::size_t n = 3; n + 1 < v.size(); n += 2) {
+      kinds.push_back(v[n]);
+      ids.push_back(v[n + 1]);
+    }
+    if (Combat_Running) {
+      Set_Place(v[0], v[1], true, v[2] != 0);
+      Set_Selection(kinds, ids, 0);
+    } else {
+      Set_Place(v[1], v[2], false, false);
+      Set_Selection(kinds, ids, v[0]);
+    }
+  }
+};
+
 // The planets window answers the ship it sent to colonise, 0 none.
 class TMain_Table_Planets : public TDC_Dlg_Planets, public TDC_Main_Window {
  public:
@@ -182,4 +236,14 @@ void Register_Main_Windows() {
                                                         THost_Form* main_form) {
     return std::unique_ptr<TDisplay_Class>(std::make_unique<TDC_Dlg_Systems>(direct_x, main_form));
   });
+  Register_Main_Window(TDC_Dlg_Transfer_Cargo::Window_Name,
+                       [](TXDirectX* direct_x, THost_Form* main_form) {
+                         return std::unique_ptr<TDisplay_Class>(
+                             std::make_unique<TMain_Table_Transfer_Cargo>(direct_x, main_form));
+                       });
+  Register_Main_Window(TDC_Dlg_Transfer_Units::Window_Name,
+                       [](TXDirectX* direct_x, THost_Form* main_form) {
+                         return std::unique_ptr<TDisplay_Class>(
+                             std::make_unique<TMain_Table_Transfer_Units>(direct_x, main_form));
+                       });
 }

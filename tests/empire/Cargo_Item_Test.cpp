@@ -233,4 +233,53 @@ TEST_F(TCargo_Item_Test, A_Damaged_Count_Never_Sizes_Anything) {
   }
 }
 
+// Each kind made from a short code: P race/empire, F facility, U owner and
+// design (0 the scout, 1 another), S supplies, O ordnance.
+TEST_F(TCargo_Item_Test, Same_Item_And_Movability_Follow_The_Kind) {
+  struct TMade {
+    char kind;
+    int a, b;
+  };
+  const auto make = [&](TCargo_Item& item, const TMade& m) {
+    if (m.kind == 'P') item.Make_Population(std::uint16_t(m.a), std::uint16_t(m.b), 10, 50, 50);
+    if (m.kind == 'F') item.Make_Facility(2, m.a, 1, 0);
+    if (m.kind == 'U') item.Make_Unit(std::uint16_t(m.a), Unit_Vehicle_Type, Scout + m.b, false);
+    if (m.kind == 'S') item.Make_Supplies(float(m.a));
+    if (m.kind == 'O') item.Make_Ordnance(float(m.a));
+  };
+  struct TSame_Case {
+    TMade first, second;
+    bool same;
+  };
+  for (const TSame_Case& c :
+       {TSame_Case{{'P', 1, 2}, {'P', 1, 2}, true}, TSame_Case{{'P', 1, 2}, {'P', 2, 2}, false},
+        TSame_Case{{'P', 1, 2}, {'P', 1, 3}, false}, TSame_Case{{'F', 1}, {'F', 1}, true},
+        TSame_Case{{'F', 1}, {'F', 2}, false}, TSame_Case{{'U', 2, 0}, {'U', 2, 0}, true},
+        TSame_Case{{'U', 2, 0}, {'U', 3, 0}, false}, TSame_Case{{'U', 2, 0}, {'U', 2, 1}, false},
+        TSame_Case{{'S', 5}, {'S', 900}, true}, TSame_Case{{'O', 5}, {'O', 1}, true},
+        TSame_Case{{'S', 5}, {'O', 5}, false}, TSame_Case{{'P', 1, 2}, {'F', 1}, false}}) {
+    TCargo_Item first, second;
+    make(first, c.first);
+    make(second, c.second);
+    EXPECT_EQ(first.Is_Same_Item(second), c.same) << c.first.kind << c.second.kind;
+    EXPECT_EQ(second.Is_Same_Item(first), c.same) << c.first.kind << c.second.kind;
+  }
+  struct TMove_Case {
+    TMade item;
+    std::uint16_t empire;
+    bool force, movable;
+  };
+  for (const TMove_Case& c :
+       {TMove_Case{{'P', 1, 3}, 2, false, true}, TMove_Case{{'S', 4}, 2, false, true},
+        TMove_Case{{'O', 4}, 3, false, true}, TMove_Case{{'F', 1}, 2, false, false},
+        TMove_Case{{'F', 1}, 0, true, false}, TMove_Case{{'U', 2, 0}, 2, false, true},
+        TMove_Case{{'U', 2, 0}, 3, false, false}, TMove_Case{{'U', 2, 0}, 3, true, true},
+        TMove_Case{{'U', 2, 0}, 0, false, true}}) {
+    TCargo_Item item;
+    make(item, c.item);
+    EXPECT_EQ(item.Can_Be_Moved_By(c.empire, c.force), c.movable)
+        << c.item.kind << " " << c.empire << " " << c.force;
+  }
+}
+
 }  // namespace

@@ -1,0 +1,132 @@
+// TDC_Dlg_Transfer_Units: the dialog in which a player launches units from
+// carriers into space and recovers units from unit groups back into a
+// carrier. The Cargo list holds the chosen carriers with their units, the
+// Space list the unit groups at the place (or the order's target). Turn by
+// turn a launch or recovery happens at once; with simultaneous orders it
+// becomes launch and recovery orders. Opened from a space combat, the groups
+// its launches formed are handed to the combat when it closes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Lists_LongIntList.h"
+#include "turn/CargoLaunch.h"
+#include "ui/toolkit/DC_Dlg_Base.h"
+#include "ui/windows/management/Transfer_Dialog_Support.h"
+
+class TCargo_Item;
+class TDC_Dlg_Report_Frame;
+class TDC_EditText;
+class TDC_Header_Bar;
+class TDC_List;
+class TSpace_Object;
+struct TReport_Request;
+
+// One unit or order row; an object's header item has no row (key "0").
+struct TTransfer_Unit_List_Rec {
+  std::uint32_t Object_Id = 0;
+  std::int32_t Item_Index = 0;  // above 0 a unit, below 0 the order at -index
+  std::string Name;
+  const TCargo_Item* Item = nullptr;  // not owned
+  std::string Item_Text, Space_Text;
+  bool Condensed = false;
+  std::int32_t Item_Count = 0;
+  std::int32_t Space_Total = 0;
+  bool Marker = false;
+};
+
+class TDC_Dlg_Transfer_Units : public TDC_Dlg_Base {
+ public:
+  static constexpr const char* Window_Name = "Dlg Transfer Units";
+  static constexpr const char* Close_Button_Name = "TDC_Dlg_Transfer_Units.Button 1";
+  static constexpr const char* Cargo_List_Name = "TDC_Dlg_Transfer_Units.Cargo List";
+  static constexpr const char* Space_List_Name = "TDC_Dlg_Transfer_Units.Space List";
+  static constexpr const char* Edit_Name = "TDC_Dlg_Transfer_Units.Panel Edit Box";
+  static constexpr const char* Report_Name = "Dlg Report Frame";
+  static constexpr std::int32_t Width = 818, Height = 760;
+  static constexpr std::int32_t All_Quantity = Transfer_All_Quantity;
+  static constexpr int Launch_Unit = 1, Recover_Unit = 2;
+  // The unit type capabilities a launch and a recovery need.
+  static constexpr int Launch_Capability = 2, Recover_Capability = 3;
+  static constexpr std::int32_t Object_Selection = 19, Fleet_Selection = 29;
+  static constexpr std::int32_t Condensed_On_Picture = 6, Condensed_Off_Picture = 7;
+
+  TDC_Dlg_Transfer_Units(TXDirectX* direct_x, THost_Form* main_form);
+  // Keeps the quantity and the view in the player's options.
+  ~TDC_Dlg_Transfer_Units() override;
+
+  void Set_Place(std::int32_t system, std::int32_t sector, bool in_combat, bool simulated);
+  void Set_Selection(const std::vector<std::int32_t>& kinds, const std::vector<std::int32_t>& ids,
+                     std::int32_t target);
+
+  void Load_Lists();
+  void Update_Texts();
+  void Action_Button_Clicked(int action);
+  void Arrow_Button_Clicked(bool plus);
+  void Condensed_Button_Clicked();
+  void Open_Quantity_Edit();
+  void Close_Quantity_Edit();
+  void Row_Double_Clicked(bool space_list);
+  void Row_Right_Clicked(bool space_list, std::int32_t item);
+
+  // ==== Overridden operations ====
+  void Button_Clicked(const std::string& name) override;
+  void Kill_Child_Control(const std::string& name) override;
+  void Handle_Mouse_Down(std::int32_t button, std::uint8_t shift, std::int32_t x,
+                         std::int32_t y) override;
+  void Handle_Mouse_Up(std::int32_t button, std::uint8_t shift, std::int32_t x, std::int32_t y,
+                       bool outside) override;
+  bool Handle_Key_Down(std::uint16_t& key, std::uint8_t shift) override;
+  void Position_Children() override;
+
+  // ==== Readers ====
+  TDC_List& Cargo_List() { return *f_cargo; }
+  TDC_List& Space_List() { return *f_space; }
+  // The row behind an item; nullptr for a header item or none.
+  const TTransfer_Unit_List_Rec* Row_Of(bool space_list, std::int32_t item) const;
+  // The object an item stands for; 0 for none.
+  std::int32_t Object_Of(bool space_list, std::int32_t item) const;
+  TDC_EditText* Quantity_Edit() const { return f_edit.get(); }
+  TDC_Dlg_Report_Frame* Report_Frame() const { return f_report.get(); }
+  std::int32_t Quantity() const { return f_quantity; }
+  bool In_Combat() const { return f_in_combat; }
+  // The unit groups launches formed while the dialog was open and that
+  // still hold launched units, each once.
+  const TLongintList& Launched_Groups() const { return f_lists.Groups; }
+
+ protected:
+  void Draw_Texts(TXDirectDrawBasicSurface& canvas) override;
+
+ private:
+  void m_make_controls();
+  std::unique_ptr<TDC_List> m_make_list(bool space_list);
+  TSpace_Object* m_object(std::int32_t id) const;
+  void m_add_object_rows(TSpace_Object& object, bool space_list);
+  void m_add_unit_row(TSpace_Object& object, const TCargo_Item& item, std::int32_t index,
+                      bool space_list);
+  void m_add_item(bool space_list, std::int32_t object, std::int32_t row, std::int32_t height);
+  void m_launch(std::int32_t carrier, std::int32_t index, bool condensed);
+  void m_recover(std::int32_t group, std::int32_t index, std::int32_t carrier, bool condensed);
+  void m_open_report(const TReport_Request& request);
+  void m_draw_row(bool space_list, std::int32_t item, std::int32_t left, std::int32_t top,
+                  std::int32_t width, std::int32_t height, bool selected);
+
+  TTransfer_Picture_Sheets f_sheets;
+  std::unique_ptr<TDC_Text_Button> f_close, f_launch, f_recover;
+  std::unique_ptr<TDC_Button> f_minus, f_plus, f_condensed_button;
+  std::unique_ptr<TDC_Header_Bar> f_cargo_header, f_space_header;
+  std::unique_ptr<TDC_List> f_cargo, f_space;
+  std::unique_ptr<TDC_EditText> f_edit;
+  std::unique_ptr<TDC_Dlg_Report_Frame> f_report;
+  std::vector<TTransfer_Unit_List_Rec> f_rows;  // row n at n - 1
+  TLongintList f_carriers;
+  TLaunch_Lists f_lists;
+  std::int32_t f_target = 0, f_system = 0, f_sector = 0;
+  bool f_in_combat = false, f_simulated = false;
+  std::int32_t f_quantity = 1;
+  bool f_condensed = false;
+  std::string f_quantity_text;
+};
