@@ -355,6 +355,7 @@ void TTCPIP_Host_Lobby::Question_Answered(int question, bool yes) {
     case 7:
       if (m_chosen != Host_Empire_Count()) return;
       Empire_List->Remove_Empire(m_chosen);
+      Number_Of_Players = std::uint16_t(Empire_List->Count());
       if (info.Find_Player(m_chosen) != 0) info.Remove_Player(m_chosen);
       break;
     case 8:
@@ -770,6 +771,7 @@ bool TTCPIP_Host_Lobby::m_Load_Empire_Files() {
   if (!Empire_List || Host_Empire_Count() > 0) return false;
   TTCPIP_Session_Information& info = Host_Info();
   Empire_List->Set_Count(info.Player_Count());
+  Number_Of_Players = std::uint16_t(info.Player_Count());
   for (std::int32_t slot = 1; slot <= info.Player_Count(); ++slot) {
     const std::int32_t number = info.Player(slot).Player_Number;
     const std::string path = m_Empire_File_Path(number);
