@@ -262,8 +262,13 @@ TEST_F(TCPIP_Lobby_Test, JoinsAreAcceptedOnlyWithTheirProof) {
     }));
     EXPECT_EQ(back->Got.back().Id, c.expected);
     EXPECT_EQ(TCPIP_Session_Information->Player_Count(), 1);
-    // The token went only once, to the first connection.
+    // The token went only once, to the first connection: no record since
+    // carries any part of it.
     EXPECT_EQ(back->Last(Join_Token), nullptr);
+    for (const TPeer_Got& got : back->Got)
+      for (const std::string& line : got.Lines)
+        for (std::size_t at = 0; at + 16 <= token.size(); at += 16)
+          EXPECT_EQ(line.find(token.substr(at, 16)), std::string::npos);
     back->Session->Close();
   }
 
@@ -278,6 +283,28 @@ TEST_F(TCPIP_Lobby_Test, JoinsAreAcceptedOnlyWithTheirProof) {
     ASSERT_TRUE(Until({late.get()}, [&] { return late->Last(Player_Unknown_Name) != nullptr; }));
     EXPECT_EQ(TCPIP_Session_Information->Player_Count(), 1);
   }
+}
+
+// Each empire file is kept under its sender's own number; when every
+// player's is in, the empires are in.
+TEST_F(TCPIP_Lobby_Test, EmpireFilesAreKeptUnderTheSendersOwnNumber) {
+  Host_Lobby(2);
+  std::string token, key;
+  auto ann = Joined("Ann", token, key);
+  auto bob = Joined("Bob", token, key);
+  TCPIP_Session_Information->Host_Lobby_Mode = 4;
+  for (const auto& record : Chunk_Records(Empire_File, 1, 5, "forged by Bob"))
+    ASSERT_TRUE(Send_Record(*bob->Session, bob->Session->Host_Id(), record));
+  for (const auto& record : Chunk_Records(Empire_File, 2, 6, "Bob's empire"))
+    ASSERT_TRUE(Send_Record(*bob->Session, bob->Session->Host_Id(), record));
+  ASSERT_TRUE(Until({ann.get(), bob.get()}, [&] { return fs::exists(Temp_Path("2.emp")); }));
+  EXPECT_FALSE(fs::exists(Temp_Path("1.emp")));
+  EXPECT_EQ(m_host->Mode(), 4);
+  for (const auto& record : Chunk_Records(Empire_File, 1, 7, "Ann's empire"))
+    ASSERT_TRUE(Send_Record(*ann->Session, ann->Session->Host_Id(), record));
+  ASSERT_TRUE(Until({ann.get(), bob.get()}, [&] { return m_host->Mode() == 5; }));
+  std::ifstream in(Temp_Path("1.emp"), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "Ann's empire");
 }
 
 TEST_F(TCPIP_Lobby_Test, AnUnknownNameInAGameInProgressIsRefused) {
