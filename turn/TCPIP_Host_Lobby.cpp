@@ -619,8 +619,10 @@ bool TTCPIP_Host_Lobby::m_Send_File(std::uint32_t message_id, const std::string&
     TCPIP_Log("  File:   " + path);
   }
   ++info.File_Counter;
-  return TCPIP_Funcs_Send_File(message_id, player.Port, player.Address, number, player.DP_Id, path,
-                               info.File_Counter, info.Host_Port, info.Host_Address, 0);
+  m_file_started =
+      TCPIP_Funcs_Send_File(message_id, player.Port, player.Address, number, player.DP_Id, path,
+                            info.File_Counter, info.Host_Port, info.Host_Address, 0);
+  return m_file_started;
 }
 
 // ---- File sequences ----
@@ -729,7 +731,13 @@ void TTCPIP_Host_Lobby::m_Sequence_Ended() {
   m_Advance_Turn_Files();
 }
 
+void TTCPIP_Host_Lobby::Timer(double /*elapsed_ms*/) {
+  if (m_sequence != TSequence::None && m_file_started && !TCPIP_Funcs_Is_Sending_File())
+    OnFileSendComplete(0, 0);
+}
+
 void TTCPIP_Host_Lobby::OnFileSendComplete(std::uint32_t /*message_id*/, std::int32_t /*player*/) {
+  m_file_started = false;
   if (TCPIP_Network_Log_On()) TCPIP_Log("TDC_Dlg_TCPIP_Host.OnFileSendComplete");
   if (m_sequence == TSequence::Setup_File) return m_Advance_Setup_File();
   if (m_sequence == TSequence::Turn_Files) return m_Advance_Turn_Files();

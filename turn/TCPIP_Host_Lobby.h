@@ -45,6 +45,9 @@ class TTCPIP_Host_Lobby : public TTCPIP_Lobby {
   void Host_Generation_Done(bool success);
   void Turn_Processed();
   void Send_Chat_Message(const std::string& text);
+  // The window's timer: a file that stopped going out (its player left in
+  // the middle) never completes, so its sequence moves on as if it had.
+  void Timer(double elapsed_ms);
   // The selected row of the player list (1-based; 0 none).
   void Select_Row(std::int32_t row) { m_selected_row = row; }
 
@@ -145,6 +148,7 @@ class TTCPIP_Host_Lobby : public TTCPIP_Lobby {
   TSequence m_sequence = TSequence::None;
   std::int32_t m_seq_slot = 0, m_seq_last = 0, m_seq_step = 0;
   bool m_seq_whole_turn = false;
+  bool m_file_started = false;
   std::vector<std::int32_t> m_resend;
   std::string m_combat_path, m_movement_path, m_game_path;
 };

@@ -370,6 +370,30 @@ TEST_F(TCPIP_Lobby_Test, TurnFilesGoOutAndOrderFilesComeInFromTheirOwnConnection
   EXPECT_EQ(std::count(Screen.Sounds.begin(), Screen.Sounds.end(), 28), 1);
 }
 
+// A player gone before its files have gone out stops nothing: the next
+// player gets the turn and the host waits for orders.
+TEST_F(TCPIP_Lobby_Test, APlayerGoneBeforeItsFilesHoldsUpNobody) {
+  Add_Empire(1, "Ann");
+  Add_Empire(2, "Bob");
+  Host_Lobby(2);
+  std::string token, key;
+  auto ann = Joined("Ann", token, key);
+  auto bob = Joined("Bob", token, key);
+  Debug_Flags[16] = true;
+  ann->Session->Close();
+  ASSERT_TRUE(
+      Until({bob.get()}, [&] { return Logged("TDXPlay_EventReceiver.DXPlay_OnDeletePlayer"); }));
+  TCPIP_Session_Information->Game_File_Path = Save_Game_Path("Net1.gam");
+  std::ofstream(Save_File("Net1.gam"), std::ios::binary) << Patterned_Bytes(6000);
+  TCPIP_Session_Information->Host_Lobby_Mode = 7;
+  m_host->Open();
+  ASSERT_TRUE(Until({bob.get()}, [&] {
+    m_host->Timer(16);
+    return bob->Last(Game_File) != nullptr && m_host->Mode() == 8;
+  }));
+  EXPECT_EQ(bob->Last(Game_File)->File, Patterned_Bytes(6000));
+}
+
 // A player back in the middle of a turn, before its order file is in, gets
 // the turn's files again.
 TEST_F(TCPIP_Lobby_Test, APlayerBackBeforeItsOrdersGetsTheTurnAgain) {

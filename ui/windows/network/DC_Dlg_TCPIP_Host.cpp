@@ -163,5 +163,6 @@ void TDC_Dlg_TCPIP_Host::Draw_Contents() {
 
 void TDC_Dlg_TCPIP_Host::Timer_Step(double elapsed) {
   TDC_Dlg_TCPIP_Lobby::Timer_Step(elapsed);
+  f_lobby.Timer(elapsed);
   if (f_lobby.Processing()) Processing_Step(elapsed);
 }
