@@ -19,6 +19,9 @@
 
 namespace {
 
+// The challenges waiting for an answer at most.
+constexpr std::size_t Most_Pending_Rejoins = 64;
+
 const std::string& Host_Text(int entry) {
   return Main_Strings_Text(Sec::DC_Dlg_TCPIP_Host, entry);
 }
@@ -460,7 +463,8 @@ void TTCPIP_Host_Lobby::m_Connect(std::uint32_t sender, const std::string& name,
                                   const std::string& address, std::int32_t port) {
   const TTCPIP_Session_Information& info = Host_Info();
   const std::int32_t mode = Mode();
-  if (name.empty() || mode == 0 || mode == 1)
+  // A connection plays one player: one that has joined cannot join again.
+  if (name.empty() || mode == 0 || mode == 1 || info.Find_Player_By_DP_Id(sender) != 0)
     return m_Send_To_Connection(Player_Unknown_Name, sender, "", "", "");
   std::int32_t known = 0;
   if (m_in_progress || mode >= 7) {
@@ -495,6 +499,9 @@ void TTCPIP_Host_Lobby::m_Ask_For_Proof(std::uint32_t sender, std::int32_t numbe
   if (m_tokens.Token(number).empty())
     return m_Send_To_Connection(Player_Unknown_Name, sender, "", "", "");
   TPending_Rejoin rejoin{number, TCPIP_New_Secret(TCPIP_Challenge_Bytes), name, address, port};
+  // Connections that left without answering leave their challenges: a
+  // bound keeps them from piling up.
+  if (m_rejoins.size() >= Most_Pending_Rejoins) m_rejoins.clear();
   m_rejoins[sender] = rejoin;
   m_Send_To_Connection(Join_Challenge, sender, rejoin.Challenge, "", m_tokens.Game_Key());
 }

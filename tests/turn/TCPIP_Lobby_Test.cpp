@@ -233,6 +233,10 @@ TEST_F(TCPIP_Lobby_Test, JoinsAreAcceptedOnlyWithTheirProof) {
   EXPECT_EQ(ann->Got[0].Lines[0], "1");
   EXPECT_EQ(TCPIP_Session_Information->Player_Count(), 1);
   EXPECT_TRUE(TCPIP_Is_Hex_Of(token, TCPIP_Token_Bytes));
+  // A connection that has joined cannot join again under another name.
+  ASSERT_TRUE(ann->Send(Connect_To_Host, 1, {"Eve", "127.0.0.1", "6599"}));
+  ASSERT_TRUE(Until({ann.get()}, [&] { return ann->Last(Player_Unknown_Name) != nullptr; }));
+  EXPECT_EQ(TCPIP_Session_Information->Player_Count(), 1);
   ann->Session->Close();
 
   const struct {
