@@ -35,9 +35,12 @@ bool Tcpip_From_Hex(const std::string& hex, std::vector<unsigned char>& bytes) {
          got == bytes.size();
 }
 
+// In the user's folder; none while that is not a whole path, so that no
+// token lands in whatever the current folder is.
 std::string Tcpip_Token_Folder_Path() {
-  return Path_Settings ? Path_Settings->Get_User_Files_Folder() + Tcpip_Token_Folder
-                       : std::string();
+  const std::string folder =
+      Path_Settings ? Path_Settings->Get_User_Folder(Tcpip_Token_Folder) : "";
+  return folder.empty() || folder.front() != '/' ? std::string() : folder;
 }
 
 bool Tcpip_Read_Small_File(const std::string& game_path, std::string& bytes) {

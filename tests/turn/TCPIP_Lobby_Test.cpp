@@ -176,6 +176,20 @@ TEST(TCPIP_Join_Proof_Test, AnAnswerHoldsOnlyForItsChallengeAndToken) {
   EXPECT_EQ(TCPIP_Proof_Answer("nothex", token), "");
 }
 
+// Tokens are kept only in a user folder given as a whole path.
+TEST_F(TCPIP_Lobby_Test, TokensStayOutOfAFolderThatIsNotAWholePath) {
+  const std::string key = TCPIP_New_Secret(TCPIP_Challenge_Bytes);
+  const std::string token = TCPIP_New_Secret(TCPIP_Token_Bytes);
+  EXPECT_TRUE(TCPIP_Keep_Player_Token(key, token));
+  EXPECT_EQ(TCPIP_Read_Player_Token(key), token);
+  EXPECT_FALSE(TCPIP_Keep_Player_Token("../" + key.substr(3), token));
+  Path_Settings->Set_User_Files_Folder("relative\\");
+  EXPECT_FALSE(TCPIP_Keep_Player_Token(key, token));
+  EXPECT_EQ(TCPIP_Read_Player_Token(key), "");
+  EXPECT_EQ(TTCPIP_Host_Tokens::File_Of("Net1"), "");
+  EXPECT_FALSE(fs::exists("relative"));
+}
+
 // Each mode's status text and buttons, for the modes whose entry has no
 // step of its own.
 TEST_F(TCPIP_Lobby_Test, TheHostLobbyShowsEachModesTextAndButtons) {
