@@ -21,6 +21,7 @@ import make_dialog_pictures
 import make_diplomacy_pictures
 import make_menu_pictures
 import make_empire_pictures
+import make_lobby_pictures
 import make_panel_pictures
 import make_player_setup_pictures
 import make_report_bottom_pictures
@@ -849,6 +850,8 @@ def write_all(run, content):
     for name, canvas in make_diplomacy_pictures.diplomacy_pictures().items():
         write(os.path.join(pictures, "ui", name), canvas)
     for name, canvas in make_menu_pictures.menu_pictures().items():
+        write(os.path.join(pictures, "ui", name), canvas)
+    for name, canvas in make_lobby_pictures.lobby_pictures().items():
         write(os.path.join(pictures, "ui", name), canvas)
     for folder, name, canvas in make_menu_pictures.game_type_portraits():
         write(os.path.join(run, "gametypes", folder, name), canvas)

@@ -32,7 +32,8 @@ std::size_t Tcpip_Line_Width_Of(int line, bool big_chat) {
 }  // namespace
 
 TTCPIP_Record_Kind TCPIP_Record_Kind_Of(std::uint32_t message_id) {
-  if (message_id >= 1 && message_id <= 10) return TTCPIP_Record_Kind::Message;
+  if ((message_id >= 1 && message_id <= 10) || (message_id >= 21 && message_id <= 23))
+    return TTCPIP_Record_Kind::Message;
   if (message_id >= 11 && message_id <= 18) return TTCPIP_Record_Kind::File_Chunk;
   if (message_id == 19 || message_id == 20) return TTCPIP_Record_Kind::Big_Chat;
   return TTCPIP_Record_Kind::None;
@@ -53,11 +54,11 @@ std::size_t TCPIP_Record_Size(TTCPIP_Record_Kind kind) {
 }
 
 bool TCPIP_Is_Host_Message(std::uint32_t id) {
-  return (id >= 4 && id <= 10) || (id >= 12 && id <= 17) || id == 20;
+  return (id >= 4 && id <= 10) || (id >= 12 && id <= 17) || id == 20 || id == 21 || id == 22;
 }
 
 bool TCPIP_Is_Player_Message(std::uint32_t id) {
-  return (id >= 1 && id <= 3) || id == 11 || id == 18 || id == 19;
+  return (id >= 1 && id <= 3) || id == 11 || id == 18 || id == 19 || id == 23;
 }
 
 std::string TCPIP_Funcs_Get_Message_Name(std::uint32_t id) {
@@ -67,6 +68,7 @@ std::string TCPIP_Funcs_Get_Message_Name(std::uint32_t id) {
   if (id >= 11 && id <= 18) entry = int(id) - 1;
   if (id == 19) entry = 29;
   if (id == 20) entry = 30;
+  if (id >= 21 && id <= 23) entry = int(id) - 2;
   return entry == 0 ? std::string() : Main_Strings_Text(Sec::TCPIPFunctions, entry);
 }
 

@@ -38,6 +38,13 @@ enum TTCPIP_Message_Id : std::uint32_t {
   Player_Order_File = 18,
   Big_Chat_Message = 19,
   Host_Big_Chat_Message = 20,
+  // The rejoin proof: the host hands a new player its token (lines 1 and 2,
+  // line 3 the game's key), asks a returning one to prove it holds it (line
+  // 1 a fresh challenge, line 3 the game's key), and the player answers
+  // (lines 1 and 2).
+  Join_Token = 21,
+  Join_Challenge = 22,
+  Join_Proof = 23,
 };
 
 enum class TTCPIP_Record_Kind { None, Message, Big_Chat, File_Chunk };

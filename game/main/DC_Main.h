@@ -303,6 +303,9 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   void Quick_Start_Done(bool success);
   // The set-up window's empires with computer empires added.
   void Perform_Game_Setup_Start();
+  // The computer empires the game options ask for (the progress moves to
+  // half-way between the two kinds); false when not all of them came.
+  bool Add_Setup_Computer_Empires(TDC_Dlg_Progress* progress = nullptr);
   void Game_Setup_Done(bool success);
   // The galaxy (made anew when generate is set) and the players' places,
   // clocked by the frame work, then the first turn unless keep_turn.

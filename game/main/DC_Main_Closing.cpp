@@ -216,10 +216,11 @@ void TDC_Main::Close_Table_Window(const std::string& name) {
     if (a.Answer == 1) Launch_Dlg("Dlg Start Menu");
     if (a.Answer == 2) {
       const int role = Game_Options ? Game_Options->f_network_role : 1;
+      // Value 1 opens the lobby of a new game.
       if (role == 2)
-        Launch_Dlg("Dlg TCPIP Host");
+        Launch_Dlg_With("Dlg TCPIP Host", {{1}, {}});
       else if (role == 3)
-        Launch_Dlg("Dlg TCPIP Player");
+        Launch_Dlg_With("Dlg TCPIP Player", {{1}, {}});
       else if (On_Game_Setup_Start)
         On_Game_Setup_Start();
     }

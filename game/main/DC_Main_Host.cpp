@@ -145,6 +145,16 @@ void TDC_Main_Host::Open_Login_Window(int player) {
   if (TDC_Main* screen = Main_Screen()) screen->Launch_Login_Dlg(1, player);
 }
 
+// The lobby opened again continues where its session stopped.
+void TDC_Main_Host::Open_Network_Lobby(bool host) {
+  if (TDC_Main* screen = Main_Screen())
+    screen->Launch_Dlg(host ? "Dlg TCPIP Host" : "Dlg TCPIP Player");
+}
+
+void TDC_Main_Host::Notify_Host_Turn_Processed() {
+  Network_Lobby_Turn_Processed();
+}
+
 // The windows a turn opens by itself open only when this version has them:
 // the box that says a window is missing answers a player's choice, not a
 // turn's start.

@@ -35,6 +35,10 @@ class TDC_Main_Host : public TGame_Display_Host {
   // The windows the flow opens: the login, the event log, the end-of-game
   // message and the host's lists of order files and of their warnings.
   void Open_Login_Window(int player) override;
+  // The network lobby of this machine's side, and the host lobby's news
+  // that the turn has been processed.
+  void Open_Network_Lobby(bool host) override;
+  void Notify_Host_Turn_Processed() override;
   void Open_Event_Log() override;
   void Open_Finale_Window(int player, int reason) override;
   // The tutorial beside play, on the running scenario's page.

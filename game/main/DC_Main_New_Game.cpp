@@ -220,15 +220,8 @@ void TDC_Main::Quick_Start_Done(bool success) {
 
 // ==== The set-up start ====
 
-void TDC_Main::Perform_Game_Setup_Start() {
+bool TDC_Main::Add_Setup_Computer_Empires(TDC_Dlg_Progress* progress) {
   const int players = Number_Of_Players;
-  TDC_Dlg_Progress* progress = Open_Progress(true, false);
-  if (progress) {
-    progress->Set_Progress_Text(New_Game_Text(44));
-    progress->Set_Percent(0);
-    progress->Set_Upper_Sub_Percent(0);
-    progress->Set_Percent(10);
-  }
   bool ok = true;
   if (Game_Options && Game_Options->f_add_computer_players) {
     const int count = std::min(Random_Computer_Count(false), Most_Empires - players);
@@ -240,6 +233,18 @@ void TDC_Main::Perform_Game_Setup_Start() {
     count = std::min(count, Most_Setup_Empires - int(Number_Of_Players));
     if (count > 0) ok = Create_Computer_Empires(count, true);
   }
+  return ok;
+}
+
+void TDC_Main::Perform_Game_Setup_Start() {
+  TDC_Dlg_Progress* progress = Open_Progress(true, false);
+  if (progress) {
+    progress->Set_Progress_Text(New_Game_Text(44));
+    progress->Set_Percent(0);
+    progress->Set_Upper_Sub_Percent(0);
+    progress->Set_Percent(10);
+  }
+  const bool ok = Add_Setup_Computer_Empires(progress);
   if (progress) {
     progress->Set_Percent(100);
     Close_Progress(progress);

@@ -50,6 +50,10 @@ void Register_Main_Windows();
 // The start menu, the quick start window, the game menu, the load and save
 // game window, the file dialog and the empire options window.
 void Register_Setup_Windows();
+// The host's and the players' network lobbies; the host lobby's news that
+// the turn has been processed.
+void Register_Network_Windows();
+void Network_Lobby_Turn_Processed();
 // The combat start and end dialogs, the combat and piece options and the
 // weapon chooser.
 void Register_Combat_Windows();

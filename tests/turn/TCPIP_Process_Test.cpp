@@ -2,25 +2,19 @@
 // again as a small driver over the network routines), over loopback: joining,
 // chat, a 200 KB file, a player killed in the middle of sending, the host
 // killed.
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/Game_Files.h"
+#include "turn/TCPIP_Machine.h"
 #include "turn/TCPIP_Test_Support.h"
-
-extern char** environ;
 
 namespace {
 
 using namespace tcpip_test;
 
 constexpr std::size_t Driver_File_Size = 200 * 1024;
+constexpr const char* Driver_Test = "TCPIP_Process_Driver.Run";
 
 std::string Fnv_Text(const std::string& bytes) {
   std::uint64_t hash = 1469598103934665603ull;
@@ -172,65 +166,6 @@ TEST_F(TCPIP_Process_Driver, Run) {
 
 // ---- The test: the machines as processes ----
 
-class TMachine {
- public:
-  TMachine(const std::vector<std::string>& settings) {
-    int out[2];
-    EXPECT_EQ(::pipe(out), 0);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<std::string> env(settings);
-    for (char** at = environ; *at; ++at) env.emplace_back(*at);
-    std::vector<char*> envp, argv;
-    for (std::string& entry : env) envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    std::string self = "/proc/self/exe", filter = "--gtest_filter=TCPIP_Process_Driver.Run";
-    argv = {self.data(), filter.data(), nullptr};
-    EXPECT_EQ(posix_spawn(&m_pid, self.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    m_out = out[0];
-  }
-  ~TMachine() {
-    Kill();
-    ::close(m_out);
-  }
-  void Kill() {
-    if (m_pid <= 0) return;
-    ::kill(m_pid, SIGKILL);
-    ::waitpid(m_pid, nullptr, 0);
-    m_pid = 0;
-  }
-  // Reads lines until one starts with the text (at most 15 s); the line.
-  std::string Wait_For(const std::string& start) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-    for (;;) {
-      for (std::size_t cut; (cut = m_buffer.find('\n')) != std::string::npos;) {
-        std::string line = m_buffer.substr(0, cut);
-        m_buffer.erase(0, cut + 1);
-        Lines.push_back(line);
-        if (line.rfind(start, 0) == 0) return line;
-      }
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-          deadline - std::chrono::steady_clock::now());
-      pollfd one{m_out, POLLIN, 0};
-      if (left.count() <= 0 || ::poll(&one, 1, int(left.count())) <= 0) return "";
-      char bytes[4096];
-      const ssize_t got = ::read(m_out, bytes, sizeof bytes);
-      if (got <= 0) return "";
-      m_buffer.append(bytes, std::size_t(got));
-    }
-  }
-  std::vector<std::string> Lines;
-
- private:
-  pid_t m_pid = 0;
-  int m_out = -1;
-  std::string m_buffer;
-};
-
 class TCPIP_Process_Test : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -243,16 +178,18 @@ class TCPIP_Process_Test : public ::testing::Test {
     std::vector<std::string> env = {"OVX_TCPIP_DRIVER=host", "OVX_TCPIP_MODE=" + mode,
                                     "OVX_TCPIP_ROOT=" + m_root};
     if (report_temp) env.push_back("OVX_TCPIP_REPORT_TEMP=1");
-    auto host = std::make_unique<TMachine>(env);
+    auto host = std::make_unique<TMachine>(env, Driver_Test);
     const std::string port = host->Wait_For("port ");
     EXPECT_FALSE(port.empty());
     m_port = port.empty() ? "0" : port.substr(5);
     return host;
   }
   std::unique_ptr<TMachine> Start_Player(const std::string& name, const std::string& mode) {
-    return std::make_unique<TMachine>(std::vector<std::string>{
-        "OVX_TCPIP_DRIVER=player", "OVX_TCPIP_NAME=" + name, "OVX_TCPIP_MODE=" + mode,
-        "OVX_TCPIP_PORT=" + m_port, "OVX_TCPIP_ROOT=" + m_root});
+    return std::make_unique<TMachine>(
+        std::vector<std::string>{"OVX_TCPIP_DRIVER=player", "OVX_TCPIP_NAME=" + name,
+                                 "OVX_TCPIP_MODE=" + mode, "OVX_TCPIP_PORT=" + m_port,
+                                 "OVX_TCPIP_ROOT=" + m_root},
+        Driver_Test);
   }
   std::string m_port;
   std::string m_root;

@@ -76,7 +76,9 @@ TEST(TCPIP_Records_Test, EveryIdBuildsItsRecordByteForByte) {
     EXPECT_EQ(Hex_Runs(record), c.hex);
   }
   EXPECT_EQ(TCPIP_Record_Kind_Of(0), TTCPIP_Record_Kind::None);
-  EXPECT_EQ(TCPIP_Record_Kind_Of(21), TTCPIP_Record_Kind::None);
+  for (std::uint32_t id : {21u, 22u, 23u})
+    EXPECT_EQ(TCPIP_Record_Kind_Of(id), TTCPIP_Record_Kind::Message) << id;
+  EXPECT_EQ(TCPIP_Record_Kind_Of(24), TTCPIP_Record_Kind::None);
 }
 
 // What arrives of a line: the record built by the sender, read back.
@@ -146,9 +148,12 @@ TEST_F(TCPIP_Names_Test, EveryIdHasItsDisplayNameAndOthersNone) {
                {18, "Player Order File"},
                {19, "Long Chat Message"},
                {20, "Host Long Chat Message"},
-               {21, ""}};
+               {21, "Join Token"},
+               {22, "Join Challenge"},
+               {23, "Join Proof"},
+               {24, ""}};
   for (const auto& c : cases) EXPECT_EQ(TCPIP_Funcs_Get_Message_Name(c.id), c.name) << c.id;
-  for (std::uint32_t id = 1; id <= 20; ++id)
+  for (std::uint32_t id = 1; id <= 23; ++id)
     EXPECT_FALSE(TCPIP_Funcs_Get_Message_Name(id).empty()) << id;
 }
 
