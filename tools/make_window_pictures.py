@@ -279,13 +279,19 @@ def ships_window():
     return c
 
 
-def fleet_transfer_window():
-    """The fleet transfer dialog of 818 x 760: a title tab, the two list
-    wells under their header beds and the beds of the action buttons."""
+def _dialog_818():
+    """The body of the dialogs of 818 x 760 with their title tab."""
     c = Canvas(818, 760, BODY)
     c.bevel(0, 0, 818, 760, BODY, BODY_LIGHT, BODY_DARK)
     c.frame(3, 3, 812, 754, shade(TRIM, 55))
     c.bevel(23, 0, 189, 26, TAB, TRIM, BODY_DARK)
+    return c
+
+
+def fleet_transfer_window():
+    """The fleet transfer dialog of 818 x 760: a title tab, the two list
+    wells under their header beds and the beds of the action buttons."""
+    c = _dialog_818()
     c.frame(28, 38, 264, 29, shade(TRIM, 45))
     _well(c, 30, 66, 260, 598)
     c.frame(294, 38, 498, 29, shade(TRIM, 45))
@@ -324,10 +330,7 @@ def design_create_window():
 def select_vehicle_size_dialog():
     """The hull chooser of 818 x 760: a title tab, the hull list and the
     report area under their title strips, and the bed of the two buttons."""
-    c = Canvas(818, 760, BODY)
-    c.bevel(0, 0, 818, 760, BODY, BODY_LIGHT, BODY_DARK)
-    c.frame(3, 3, 812, 754, shade(TRIM, 55))
-    c.bevel(23, 0, 189, 26, TAB, TRIM, BODY_DARK)
+    c = _dialog_818()
     c.bevel(31, 41, 258, 23, TAB, TRIM, BODY_DARK)
     _well(c, 31, 66, 258, 634)
     c.bevel(297, 41, 492, 23, TAB, TRIM, BODY_DARK)
@@ -340,10 +343,7 @@ def transfer_window():
     """The cargo and unit transfer dialogs of 818 x 760: a title tab, two
     list wells of equal width under their header beds, the bed of the
     action buttons with the sunken quantity box, and the close button's."""
-    c = Canvas(818, 760, BODY)
-    c.bevel(0, 0, 818, 760, BODY, BODY_LIGHT, BODY_DARK)
-    c.frame(3, 3, 812, 754, shade(TRIM, 55))
-    c.bevel(23, 0, 189, 26, TAB, TRIM, BODY_DARK)
+    c = _dialog_818()
     for left in (28, 411):
         c.frame(left, 38, 381, 29, shade(TRIM, 45))
         _well(c, left + 2, 66, 377, 598)
