@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/Lists_LongIntList.h"
-#include "ui/toolkit/DC_Dlg_Base.h"
+#include "ui/windows/management/Transfer_Dialog_Base.h"
 #include "ui/windows/management/Transfer_Dialog_Support.h"
 
 class TCargo_Item;
@@ -43,7 +43,7 @@ struct TTransfer_Cargo_List_Rec {
   std::int32_t Space_Total = 0;
 };
 
-class TDC_Dlg_Transfer_Cargo : public TDC_Dlg_Base {
+class TDC_Dlg_Transfer_Cargo : public TDC_Dlg_Transfer_Base {
  public:
   static constexpr const char* Window_Name = "Dlg Transfer Cargo";
   static constexpr const char* Close_Button_Name = "TDC_Dlg_Transfer_Cargo.Button 1";
@@ -74,23 +74,15 @@ class TDC_Dlg_Transfer_Cargo : public TDC_Dlg_Base {
 
   void Load_Lists();
   void Enable_Buttons();
-  void Update_Texts();
+  void Update_Texts() override;
   void Action_Button_Clicked(int action);
-  void Arrow_Button_Clicked(bool plus);
   void Condensed_Button_Clicked();
-  void Open_Quantity_Edit();
-  void Close_Quantity_Edit();
   void Row_Double_Clicked(bool to_list);
   void Row_Right_Clicked(bool to_list, std::int32_t item);
 
   // ==== Overridden operations ====
   void Button_Clicked(const std::string& name) override;
   void Kill_Child_Control(const std::string& name) override;
-  void Handle_Mouse_Down(std::int32_t button, std::uint8_t shift, std::int32_t x,
-                         std::int32_t y) override;
-  void Handle_Mouse_Up(std::int32_t button, std::uint8_t shift, std::int32_t x, std::int32_t y,
-                       bool outside) override;
-  bool Handle_Key_Down(std::uint16_t& key, std::uint8_t shift) override;
   void Position_Children() override;
 
   // ==== Readers ====
@@ -99,15 +91,14 @@ class TDC_Dlg_Transfer_Cargo : public TDC_Dlg_Base {
   // The row behind an item of a list; nullptr for none.
   const TTransfer_Cargo_List_Rec* Row_Of(bool to_list, std::int32_t item) const;
   TDC_Text_Button& Action_Button(int action) { return *f_actions[std::size_t(action)]; }
-  TDC_EditText* Quantity_Edit() const { return f_edit.get(); }
   TDC_Dlg_Report_Frame* Report_Frame() const { return f_report.get(); }
   const TCargo_Item_List& Pool() const;
-  std::int32_t Quantity() const { return f_quantity; }
   bool Condensed() const { return f_condensed; }
   const std::string& Quantity_Text() const { return f_quantity_text; }
   std::uint16_t Active_Empire() const;
 
  protected:
+  void Escape_Pressed() override;
   void Draw_Texts(TXDirectDrawBasicSurface& canvas) override;
 
  private:
@@ -149,7 +140,6 @@ class TDC_Dlg_Transfer_Cargo : public TDC_Dlg_Base {
   std::unique_ptr<TDC_Button> f_minus, f_plus, f_condensed_button;
   std::unique_ptr<TDC_Header_Bar> f_from_header, f_to_header;
   std::unique_ptr<TDC_List> f_from, f_to;
-  std::unique_ptr<TDC_EditText> f_edit;
   std::unique_ptr<TDC_Dlg_Report_Frame> f_report;
   std::unique_ptr<TShip> f_pool_ship;
   std::vector<TTransfer_Cargo_List_Rec> f_rows;  // row n at n - 1
@@ -162,7 +152,5 @@ class TDC_Dlg_Transfer_Cargo : public TDC_Dlg_Base {
   std::int32_t f_single_object = 0;
   std::uint16_t f_empire_1 = 0, f_empire_2 = 0;
   bool f_side_1_active = true;
-  std::int32_t f_quantity = 1;
-  bool f_condensed = false;
   std::string f_quantity_text;
 };

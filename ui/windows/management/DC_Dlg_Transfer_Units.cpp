@@ -58,8 +58,8 @@ bool Units_Offered(const TCargo_Item& item) {
 }  // namespace
 
 TDC_Dlg_Transfer_Units::TDC_Dlg_Transfer_Units(TXDirectX* direct_x, THost_Form* main_form)
-    : TDC_Dlg_Base(direct_x, main_form, Width, Height, "TDC_Dlg_Transfer_Units_f_dds_Background",
-                   true) {
+    : TDC_Dlg_Transfer_Base(direct_x, main_form, Width, Height,
+                            "TDC_Dlg_Transfer_Units_f_dds_Background", Edit_Name) {
   if (const TEmpire* player =
           Empire_List ? Empire_List->Get_Empire(Current_Empire_Number) : nullptr) {
     f_quantity = player->Get_Options().Transfer_Units_Value;
@@ -332,70 +332,20 @@ void TDC_Dlg_Transfer_Units::Action_Button_Clicked(int action) {
   }
 }
 
-void TDC_Dlg_Transfer_Units::Arrow_Button_Clicked(bool plus) {
-  f_quantity = Transfer_Step_Quantity(f_quantity, plus);
-  Update_Texts();
-}
-
 void TDC_Dlg_Transfer_Units::Condensed_Button_Clicked() {
   f_condensed = !f_condensed;
   f_condensed_button->Set_Image_Index(f_condensed ? Condensed_On_Picture : Condensed_Off_Picture);
   Load_Lists();
 }
 
-void TDC_Dlg_Transfer_Units::Open_Quantity_Edit() {
-  f_edit.reset();
-  f_edit = std::make_unique<TDC_EditText>(f_direct_x, f_main_form);
-  f_edit->f_digits_only = true;
-  f_edit->f_centred = true;
-  f_edit->f_max_length = 8;
-  f_edit->Set_Name_And_Bounds(Edit_Name, f_left + 361, f_top + 669, 100, 26);
-  f_edit->Give_Focus();
-  f_edit->Set_Visible(true);
-  Add_Child_Control(f_edit.get());
-}
-
-// A typed number is taken as it stands, 0 too.
-void TDC_Dlg_Transfer_Units::Close_Quantity_Edit() {
-  if (!f_edit) return;
-  if (!f_edit->f_text.empty()) f_quantity = Try_Text_To_Int(f_edit->f_text).value_or(f_quantity);
-  f_edit.reset();
-  Update_Texts();
-}
-
-void TDC_Dlg_Transfer_Units::Handle_Mouse_Down(std::int32_t, std::uint8_t, std::int32_t x,
-                                               std::int32_t y) {
-  if (!f_visible || !f_enabled) return;
-  if (x >= f_left + 361 && x <= f_left + 461 && y >= f_top + 669 && y <= f_top + 695) {
-    Play_Sound_Effect(TDC_Button::Click_Sound, 0);
-    Open_Quantity_Edit();
-  }
-}
-
-void TDC_Dlg_Transfer_Units::Handle_Mouse_Up(std::int32_t, std::uint8_t, std::int32_t x,
-                                             std::int32_t y, bool) {
-  if (f_edit && !f_edit->Point_Is_Inside(x, y)) Close_Quantity_Edit();
-}
-
-bool TDC_Dlg_Transfer_Units::Handle_Key_Down(std::uint16_t& key, std::uint8_t) {
-  if (f_edit && f_visible && f_enabled) {
-    if (key != 9 && key != 13) return false;
-    Close_Quantity_Edit();
-    return true;
-  }
-  if (key == 27) {
-    Button_Clicked(Close_Button_Name);
-    return true;
-  }
-  if (key == 38 || key == 107) Arrow_Button_Clicked(true);
-  if (key == 40 || key == 109) Arrow_Button_Clicked(false);
-  return false;
-}
-
 void TDC_Dlg_Transfer_Units::Button_Clicked(const std::string& name) {
   if (name != Close_Button_Name) return;
   Units_Update_System(f_system);
   Set_Kill_Object(true);
+}
+
+void TDC_Dlg_Transfer_Units::Escape_Pressed() {
+  Button_Clicked(Close_Button_Name);
 }
 
 void TDC_Dlg_Transfer_Units::Row_Double_Clicked(bool space_list) {

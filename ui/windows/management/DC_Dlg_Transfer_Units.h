@@ -14,7 +14,7 @@
 
 #include "core/Lists_LongIntList.h"
 #include "turn/CargoLaunch.h"
-#include "ui/toolkit/DC_Dlg_Base.h"
+#include "ui/windows/management/Transfer_Dialog_Base.h"
 #include "ui/windows/management/Transfer_Dialog_Support.h"
 
 class TCargo_Item;
@@ -38,7 +38,7 @@ struct TTransfer_Unit_List_Rec {
   bool Marker = false;
 };
 
-class TDC_Dlg_Transfer_Units : public TDC_Dlg_Base {
+class TDC_Dlg_Transfer_Units : public TDC_Dlg_Transfer_Base {
  public:
   static constexpr const char* Window_Name = "Dlg Transfer Units";
   static constexpr const char* Close_Button_Name = "TDC_Dlg_Transfer_Units.Button 1";
@@ -63,23 +63,15 @@ class TDC_Dlg_Transfer_Units : public TDC_Dlg_Base {
                      std::int32_t target);
 
   void Load_Lists();
-  void Update_Texts();
+  void Update_Texts() override;
   void Action_Button_Clicked(int action);
-  void Arrow_Button_Clicked(bool plus);
   void Condensed_Button_Clicked();
-  void Open_Quantity_Edit();
-  void Close_Quantity_Edit();
   void Row_Double_Clicked(bool space_list);
   void Row_Right_Clicked(bool space_list, std::int32_t item);
 
   // ==== Overridden operations ====
   void Button_Clicked(const std::string& name) override;
   void Kill_Child_Control(const std::string& name) override;
-  void Handle_Mouse_Down(std::int32_t button, std::uint8_t shift, std::int32_t x,
-                         std::int32_t y) override;
-  void Handle_Mouse_Up(std::int32_t button, std::uint8_t shift, std::int32_t x, std::int32_t y,
-                       bool outside) override;
-  bool Handle_Key_Down(std::uint16_t& key, std::uint8_t shift) override;
   void Position_Children() override;
 
   // ==== Readers ====
@@ -89,15 +81,14 @@ class TDC_Dlg_Transfer_Units : public TDC_Dlg_Base {
   const TTransfer_Unit_List_Rec* Row_Of(bool space_list, std::int32_t item) const;
   // The object an item stands for; 0 for none.
   std::int32_t Object_Of(bool space_list, std::int32_t item) const;
-  TDC_EditText* Quantity_Edit() const { return f_edit.get(); }
   TDC_Dlg_Report_Frame* Report_Frame() const { return f_report.get(); }
-  std::int32_t Quantity() const { return f_quantity; }
   bool In_Combat() const { return f_in_combat; }
   // The unit groups launches formed while the dialog was open and that
   // still hold launched units, each once.
   const TLongintList& Launched_Groups() const { return f_lists.Groups; }
 
  protected:
+  void Escape_Pressed() override;
   void Draw_Texts(TXDirectDrawBasicSurface& canvas) override;
 
  private:
@@ -119,14 +110,11 @@ class TDC_Dlg_Transfer_Units : public TDC_Dlg_Base {
   std::unique_ptr<TDC_Button> f_minus, f_plus, f_condensed_button;
   std::unique_ptr<TDC_Header_Bar> f_cargo_header, f_space_header;
   std::unique_ptr<TDC_List> f_cargo, f_space;
-  std::unique_ptr<TDC_EditText> f_edit;
   std::unique_ptr<TDC_Dlg_Report_Frame> f_report;
   std::vector<TTransfer_Unit_List_Rec> f_rows;  // row n at n - 1
   TLongintList f_carriers;
   TLaunch_Lists f_lists;
   std::int32_t f_target = 0, f_system = 0, f_sector = 0;
   bool f_in_combat = false, f_simulated = false;
-  std::int32_t f_quantity = 1;
-  bool f_condensed = false;
   std::string f_quantity_text;
 };
