@@ -84,12 +84,7 @@ void Stop_Combat_View_Model() {
 }
 
 int Show_Combat_View(TXDirectX& dx, TDisplay_Device& device, const TCombat_View_Options& options) {
-  TLoad_Result result;
-  if (!Load_Game(options.Game, false, true, true, "", "", false, false, result)) {
-    std::fprintf(stderr, "media_view: the saved game did not load: %s\n",
-                 Get_Saved_Game_Error().c_str());
-    return 1;
-  }
+  if (!Load_Sample_Game(options.Game)) return 1;
   if (Current_Empire_Number == 0) Current_Empire_Number = 1;
   Current_System_Number = options.System;
   Current_Sector_Number = options.Sector;

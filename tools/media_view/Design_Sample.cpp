@@ -216,23 +216,14 @@ int Show_Design_Sample(TXDirectX& dx, TDisplay_Device& device,
   window->Open_Size_Chooser();
   TInput_Event_Queue input;
   bool double_click_seen = false;
-  TDisplay_Object& d = *Display_Object;
-  auto last = std::chrono::steady_clock::now();
+  double last = 0;
   for (long frame = 1; options.Frames <= 0 || frame <= options.Frames; ++frame) {
     if (!dx.Process_App_Events()) break;
     Route_Sample_Input(root, input, double_click_seen);
-    const auto now = std::chrono::steady_clock::now();
-    root.TimerFired(std::chrono::duration<double, std::milli>(now - last).count());
-    last = now;
+    root.TimerFired(Sample_Elapsed(last));
     window->Watch_Children();
     if (window->Done()) break;
-    d.f_mouse_x = input.Translator().Mouse_X();
-    d.f_mouse_y = input.Translator().Mouse_Y();
-    dx.ClearViewport(0xFF000000u);
-    root.Drawpage();
-    if (d.f_show_mouse_pointer)
-      d.Draw_Mouse_Pointer(d.f_mouse_x, d.f_mouse_y, d.f_mouse_pointer_kind, d.Screen_Height(),
-                           d.Screen_Width());
+    Draw_Sample_Tree(dx, root, input, 0xFF000000u);
     dx.Flip3D();
   }
   window.reset();
@@ -243,12 +234,7 @@ int Show_Design_Sample(TXDirectX& dx, TDisplay_Device& device,
 int Load_And_Show_Design_Sample(TXDirectX& dx, TXOwner_Form& form, TDisplay_Device& device,
                                 const TDesign_Sample_Options& options, const std::string& folder) {
   if (!Start_Sample_Game_Model(dx, form, folder)) return 1;
-  TLoad_Result result;
-  if (!Load_Game(options.Game, false, true, true, "", "", false, false, result)) {
-    std::fprintf(stderr, "media_view: the saved game did not load: %s\n",
-                 Get_Saved_Game_Error().c_str());
-    return 1;
-  }
+  if (!Load_Sample_Game(options.Game)) return 1;
   if (Current_Empire_Number == 0) Current_Empire_Number = 1;
   return Show_Design_Sample(dx, device, options);
 }
@@ -256,10 +242,7 @@ int Load_And_Show_Design_Sample(TXDirectX& dx, TXOwner_Form& form, TDisplay_Devi
 }  // namespace
 
 int Run_Design_Sample(int argc, char** argv) {
-  bool asked = false;
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::string(argv[i]) == "--ui" && std::string(argv[i + 1]) == "design-editor") asked = true;
-  if (!asked) return -1;
+  if (!Sample_Asked(argc, argv, "design-editor")) return -1;
   TDesign_Sample_Options options;
   if (!Read_Design_Sample_Options(argc, argv, options)) {
     std::fprintf(stderr,

@@ -186,10 +186,7 @@ int Load_And_Show_Player_Setup(TXDirectX& dx, TXOwner_Form& form, TDisplay_Devic
 }  // namespace
 
 int Run_Player_Setup_Sample(int argc, char** argv) {
-  bool asked = false;
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::string(argv[i]) == "--ui" && std::string(argv[i + 1]) == "player-setup") asked = true;
-  if (!asked) return -1;
+  if (!Sample_Asked(argc, argv, "player-setup")) return -1;
   TPlayer_Setup_Options options;
   if (!Read_Player_Setup_Options(argc, argv, options)) {
     std::fprintf(stderr,

@@ -147,12 +147,7 @@ void Draw_Replay_View(TXDirectX& dx, const D3DVECTOR& at, float radius) {
 
 int Play_Replay_View(TXDirectX& dx, TXOwner_Form& form, TDisplay_Device& device,
                      const TReplay_View_Options& options) {
-  TLoad_Result result;
-  if (!Load_Game(options.Game, false, true, true, "", "", false, false, result)) {
-    std::fprintf(stderr, "media_view: the saved game did not load: %s\n",
-                 Get_Saved_Game_Error().c_str());
-    return 1;
-  }
+  if (!Load_Sample_Game(options.Game)) return 1;
   if (!System_List || options.System > System_List->Get_Count()) {
     std::fprintf(stderr, "media_view: the game has no system %d\n", int(options.System));
     return 1;

@@ -18,6 +18,7 @@
 #include "media/XDX_DirectX.h"
 #include "platform/Display_Device.h"
 #include "platform/Png_File.h"
+#include "turn/GameSaveLoad.h"
 #include "ui/toolkit/Host_Form.h"
 
 // The folder of the running program; "." when it cannot be read.
@@ -36,6 +37,23 @@ inline bool Start_Sample_Game_Model(TXDirectX& dx, TXOwner_Form& form, const std
   for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
   Create_Display_Managers();
   return true;
+}
+
+// Loads the saved game a sample shows; false, said on standard error, when
+// it does not load.
+inline bool Load_Sample_Game(const std::string& game) {
+  TLoad_Result result;
+  if (Load_Game(game, false, true, true, "", "", false, false, result)) return true;
+  std::fprintf(stderr, "media_view: the saved game did not load: %s\n",
+               Get_Saved_Game_Error().c_str());
+  return false;
+}
+
+// Whether the command line asks for the sample "--ui <name>".
+inline bool Sample_Asked(int argc, char** argv, const std::string& name) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::string(argv[i]) == "--ui" && argv[i + 1] == name) return true;
+  return false;
 }
 
 inline void Stop_Sample_Game_Model() {

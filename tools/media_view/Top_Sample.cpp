@@ -158,11 +158,7 @@ bool Top_Sample_Game(const TTop_Sample_Options& options) {
     setup.Quadrant_Size = 1;
     return Create_New_Game(setup);
   }
-  TLoad_Result result;
-  if (Load_Game(options.Game, false, true, true, "", "", false, false, result)) return true;
-  std::fprintf(stderr, "media_view: the saved game did not load: %s\n",
-               Get_Saved_Game_Error().c_str());
-  return false;
+  return Load_Sample_Game(options.Game);
 }
 
 int Load_And_Show_Top_Sample(TXDirectX& dx, TXOwner_Form& form, TDisplay_Device& device,

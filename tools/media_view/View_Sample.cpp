@@ -113,11 +113,12 @@ double Sample_Elapsed(double& last_time) {
   return elapsed;
 }
 
-void Draw_Sample_Tree(TXDirectX& dx, TDisplay_Class& root, const TInput_Event_Queue& input) {
+void Draw_Sample_Tree(TXDirectX& dx, TDisplay_Class& root, const TInput_Event_Queue& input,
+                      std::uint32_t clear) {
   TDisplay_Object& d = *Display_Object;
   d.f_mouse_x = input.Translator().Mouse_X();
   d.f_mouse_y = input.Translator().Mouse_Y();
-  dx.ClearViewport(0xFF101828u);
+  dx.ClearViewport(clear);
   root.DrawObjects();
   root.Drawpage();
   if (d.f_show_mouse_pointer)

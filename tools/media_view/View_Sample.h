@@ -35,6 +35,7 @@ void Route_Sample_Input(TDisplay_Class& root, TInput_Event_Queue& input, bool& d
 // Milliseconds since the last call with the same clock (0 the first time,
 // when last_time is 0).
 double Sample_Elapsed(double& last_time);
-// The drawing helper's mouse from the input, the clear, the tree's 3-D and
-// page passes and the pointer when shown; the caller flips.
-void Draw_Sample_Tree(TXDirectX& dx, TDisplay_Class& root, const TInput_Event_Queue& input);
+// The drawing helper's mouse from the input, the clear in that colour, the
+// tree's 3-D and page passes and the pointer when shown; the caller flips.
+void Draw_Sample_Tree(TXDirectX& dx, TDisplay_Class& root, const TInput_Event_Queue& input,
+                      std::uint32_t clear = 0xFF101828u);
