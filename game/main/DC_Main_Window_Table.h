@@ -53,6 +53,8 @@ void Register_Setup_Windows();
 // The combat start and end dialogs, the combat and piece options and the
 // weapon chooser.
 void Register_Combat_Windows();
+// The game options and controls dialogs and the help window.
+void Register_Option_Windows();
 // The target choice, resource conversion, change orders and warp transit
 // order dialogs.
 void Register_Order_Windows();
