@@ -4,6 +4,7 @@
 
 #include "game/main/DC_Main_Window_Table.h"
 #include "ui/windows/setup/DC_Dlg_Controls.h"
+#include "ui/windows/setup/DC_Dlg_Game_Options.h"
 
 namespace {
 
@@ -18,4 +19,6 @@ TDC_Main_Window_Factory Option_Window_Factory() {
 
 void Register_Option_Windows() {
   Register_Main_Window(TDC_Dlg_Controls::Window_Name, Option_Window_Factory<TDC_Dlg_Controls>());
+  Register_Main_Window(TDC_Dlg_Game_Options::Window_Name,
+                       Option_Window_Factory<TDC_Dlg_Game_Options>());
 }
