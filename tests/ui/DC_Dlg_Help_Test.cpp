@@ -67,6 +67,17 @@ TEST_F(Help_Window, CulturalAchievementsAreAllListedReachedOrNot) {
   EXPECT_EQ(window.Report_Container().Panel_Class(), TReport_Panel_Class::Cultural_Achievement);
 }
 
+TEST_F(Help_Window, ExperienceLevelsCarryNoTextsButKeepTheirNames) {
+  TDC_Dlg_Help window(nullptr, nullptr);
+  window.Category_Chosen(TDC_Dlg_Help::Experience_Category);
+  ASSERT_GT(window.Items_List().Get_Item_Count(), 0);
+  for (std::int32_t n = 1; n <= window.Items_List().Get_Item_Count(); ++n) {
+    EXPECT_TRUE(window.Items_List().Get_Item_Text(n).empty());
+    EXPECT_FALSE(window.Listed_Item(n)->Name.empty());
+  }
+  EXPECT_EQ(window.Report_Container().Panel_Class(), TReport_Panel_Class::Experience_Type);
+}
+
 TEST_F(Help_Window, AnEmptyCategoryLeavesTheReportEmpty) {
   TDC_Dlg_Help window(nullptr, nullptr);
   // A new empire has reached no intelligence achievement.

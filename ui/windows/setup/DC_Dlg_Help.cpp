@@ -174,7 +174,8 @@ std::vector<THelp_Item> TDC_Dlg_Help::Category_Items(std::int32_t category) {
     case 4:
       return Help_Every(
           Ship_Experience ? Ship_Experience->Count() : 0,
-          [](std::int32_t) { return std::string(); }, Help_No_Level);
+          [](std::int32_t n) { return Help_Name_Of(Ship_Experience->Get_Level(n)); },
+          Help_No_Level);
     case 6:
       return Help_Every(
           Fleet_Formation_Count,
@@ -289,8 +290,10 @@ void TDC_Dlg_Help::Category_Chosen(std::int32_t category) {
   f_category = category;
   f_items->Clear_Items();
   f_entries = Category_Items(category);
+  // The experience levels' items carry no text; they are drawn by name.
+  const bool texts = category != Experience_Category;
   for (std::size_t n = 1; n <= f_entries.size(); ++n)
-    f_items->Add_Item(f_entries[n - 1].Name, std::to_string(n),
+    f_items->Add_Item(texts ? f_entries[n - 1].Name : std::string(), std::to_string(n),
                       Help_Categories[category].Item_Height);
   f_container->Free_Report_Panels();
   if (f_items->Get_Item_Count() == 0) return;

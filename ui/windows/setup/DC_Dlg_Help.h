@@ -35,7 +35,7 @@ class TDC_Dlg_Help : public TDC_Dlg_Base_Main {
   static constexpr const char* Container_Name = "TDC_Dlg_Help.Report Container";
   static constexpr const char* Manual_File = "OVXManual.pdf";
   static constexpr int Help_Section = 40;
-  static constexpr int Category_Count = 14;
+  static constexpr int Category_Count = 14, Experience_Category = 4;
   static constexpr std::int32_t Weapons_Grid_Button = 19, Manual_Button = 20;
   static constexpr int Item_Font = 30;
 
