@@ -589,6 +589,37 @@ int TMachine_Options::Find_Command_For_Key(std::int32_t key_code, TShift_State s
   return 0;
 }
 
+namespace {
+
+// The keys a command may be bound to.
+bool Is_Bindable_Key(std::int32_t key_code) {
+  struct TKey_Range {
+    std::int32_t First, Last;
+  };
+  static constexpr TKey_Range Bindable[] = {{8, 8},     {32, 32},  {33, 40},   {45, 46},
+                                            {48, 90},   {96, 107}, {109, 111}, {112, 135},
+                                            {186, 192}, {219, 222}};
+  for (const TKey_Range& range : Bindable)
+    if (key_code >= range.First && key_code <= range.Last) return true;
+  return false;
+}
+
+}  // namespace
+
+std::int32_t TMachine_Options::Key_Binding_For_Press(std::int32_t key_code, TShift_State shift) {
+  const std::int32_t kept = Is_Bindable_Key(key_code) ? key_code : 0;
+  if (shift & ssCtrl) return kept + 1000;
+  return (shift & ssShift) ? kept + 2000 : kept;
+}
+
+void TMachine_Options::Bind_Key(int command, std::int32_t binding) {
+  if (command < 1 || command > Key_Binding_Count) return;
+  const int group = Key_Command_Group(command);
+  for (int n = 1; n <= Key_Binding_Count; ++n)
+    if (Key_Command_Group(n) == group && Key_Bindings[n] == binding) Key_Bindings[n] = 0;
+  Key_Bindings[command] = binding;
+}
+
 int TMachine_Options::Adjust_Colour_Component(int value) const {
   if (!std::isfinite(Brightness_Offset) || std::fabs(Brightness_Offset) > 1e9) return value;
   const int offset = static_cast<int>(std::trunc(Brightness_Offset));

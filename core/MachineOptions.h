@@ -91,6 +91,12 @@ class TMachine_Options {
   // The lowest command of the group bound to the key with Ctrl and Shift as
   // held (Alt ignored); 0 when none.
   int Find_Command_For_Key(std::int32_t key_code, TShift_State shift, int group) const;
+  // The binding a key press gives: the key code when it may be bound, else
+  // 0; plus 1000 with Ctrl, else plus 2000 with Shift (Alt ignored).
+  static std::int32_t Key_Binding_For_Press(std::int32_t key_code, TShift_State shift);
+  // Gives the command the binding; the other commands of its group that
+  // held the same binding lose it (0). Commands outside 1..271 change nothing.
+  void Bind_Key(int command, std::int32_t binding);
   int Adjust_Colour_Component(int value) const;
   // Adjusts red, green and blue of 0x00RRGGBB; the top byte is kept.
   std::uint32_t Apply_Brightness(std::uint32_t colour) const;

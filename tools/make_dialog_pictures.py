@@ -130,6 +130,27 @@ def change_order_dialog():
     return c
 
 
+def controls_dialog():
+    """The controls dialog: a bar and a well for the categories, a bar and
+    a well for the commands, and the two button beds."""
+    c = _dialog(462, 566, 23, 189)
+    for top in (37, 220):
+        c.bevel(27, top, 408, 23, TAB, TRIM, BODY_DARK)
+    _well(c, 28, 62, 407, 156)
+    _well(c, 28, 245, 407, 267)
+    for x in (250, 352):
+        _button_bed(c, x, 528)
+    return c
+
+
+def game_options_dialog():
+    """The game options dialog: the options' well and the button bed."""
+    c = _dialog(462, 566, 23, 189)
+    _well(c, 28, 38, 407, 474)
+    _button_bed(c, 322, 528)
+    return c
+
+
 def report_frame():
     c = _dialog(512, 710, 23, 189)
     _well(c, 8, 31, 496, 642)
@@ -155,6 +176,8 @@ def dialog_pictures():
         "Dlg_Select_Colony_Type.bmp": select_colony_type_dialog(),
         "Dlg_LoadSave_Generic.bmp": load_save_generic_dialog(),
         "Dlg_Change_Order.bmp": change_order_dialog(),
+        "Dlg_Controls.bmp": controls_dialog(),
+        "Dlg_Game_Options.bmp": game_options_dialog(),
         "Dlg_Report_Frame.bmp": report_frame(),
         "Dlg_ProgressBar.bmp": progress_bar(),
     }

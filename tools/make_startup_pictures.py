@@ -111,6 +111,23 @@ MANUAL = [
         "The victory conditions of a game are set when it is created.",
         "The last empire standing always wins.",
     ]),
+    ("4. Game options", [
+        "Game Options in the game menu sets this machine's sound and music volumes,",
+        "the speeds of ships, scrolling and replays, automatic saving, help pop-ups,",
+        "how long the logs are kept and the extra lines of the list windows.",
+        "Done or Esc keeps the choices; they hold for every game on this machine.",
+    ]),
+    ("5. Controls", [
+        "Controls in the game menu lists the game's commands by category with",
+        "their keys. Select a command and press its new key, with Ctrl or Shift",
+        "if you like; a command that had the key before loses it. Defaults gives",
+        "every command its first key again. Done or Esc keeps the keys.",
+    ]),
+    ("6. The encyclopaedia", [
+        "The help button opens the encyclopaedia. Choose a category, then an item,",
+        "to read its report. Components, facilities, sizes and mounts show what",
+        "your empire has researched. Game Manual opens this document.",
+    ]),
 ]
 
 

@@ -130,6 +130,18 @@ def research_window():
     return c
 
 
+def help_window():
+    """The plain window with the bars over the categories, the items and
+    the report, the two list wells and the report's bed."""
+    c = plain_window()
+    for left, top, width in ((19, 40, 258), (19, 246, 258), (285, 87, 489)):
+        c.bevel(left, top, width, 23, TAB, TRIM, BODY_DARK)
+    _well(c, 20, 65, 257, 172)
+    _well(c, 20, 271, 257, 474)
+    c.frame(282, 108, 496, 642, shade(TRIM, 45))
+    return c
+
+
 def intelligence_window():
     """The plain window with the statistics panel, the strip over the list
     with the unassigned box, the column heads, the list bed and the total
@@ -399,6 +411,7 @@ def window_pictures():
         "Dlg_Planets.bmp": planets_window(),
         "Dlg_Systems.bmp": systems_window(),
         "Dlg_Research.bmp": research_window(),
+        "Dlg_Help.bmp": help_window(),
         "Dlg_Intelligence.bmp": intelligence_window(),
         "Dlg_GalaxyMap_TopRight.bmp": galaxy_map_window(True),
         "Dlg_GalaxyMap_BottomLeft.bmp": galaxy_map_window(False),

@@ -197,6 +197,7 @@ void Register_Main_Windows() {
   Register_Combat_Windows();
   Register_Order_Windows();
   Register_Report_Window();
+  Register_Option_Windows();
   Register_Construction_Queue_Set_Window();
   Register_Design_Windows();
   Register_Network_Windows();

@@ -57,6 +57,8 @@ void Network_Lobby_Turn_Processed();
 // The combat start and end dialogs, the combat and piece options and the
 // weapon chooser.
 void Register_Combat_Windows();
+// The game options and controls dialogs and the help window.
+void Register_Option_Windows();
 // The target choice, resource conversion, change orders and warp transit
 // order dialogs.
 void Register_Order_Windows();

@@ -3,6 +3,8 @@
 // switch, what the clicks do, the status bar's switches, help regions and
 // drawing, and the pop-up help wired into the screen.
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 #include "Main_Screen_World.h"
 #include "combat_model/Combat_Log.h"
@@ -462,16 +464,40 @@ TEST_F(Main_Screen_Panels_Test, Buttons_And_Game_Menu_Rows_Of_Unbuilt_Windows_Ch
     EXPECT_FALSE(screen->Window_Open(window));
     expect_as_before(window);
   }
-  EXPECT_GE(unbuilt,
-            3);  // the ships, colonies, planets, systems and intelligence windows are built
-  // The game menu's Game Options and Controls rows.
-  for (const int row : {7, 8}) {
+  EXPECT_GE(unbuilt, 2);  // the ships, colonies, planets, systems, intelligence and help
+                          // windows are built
+  // The game menu's Game Options and Controls rows open their dialogs; Esc
+  // stores (in a settings folder of the test's own) and brings the screen
+  // back as it was.
+  const std::filesystem::path settings =
+      std::filesystem::temp_directory_path() / ("ovx_panels_" + std::to_string(::getpid()));
+  const char* held_settings = std::getenv("XDG_CONFIG_HOME");
+  const std::string kept_settings = held_settings ? held_settings : "";
+  ::setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
+  for (const auto& [row, window] : {std::pair<int, const char*>{7, "Dlg Game Options"},
+                                    std::pair<int, const char*>{8, "Dlg Controls"}}) {
     Click_On(*Bar().f_buttons[1]);
     auto* menu = dynamic_cast<TDC_Dlg_Game_Menu*>(screen->Open_Window("Dlg Game Menu"));
     ASSERT_NE(menu, nullptr);
     Click_On(*menu->f_control_buttons[std::size_t(row)]);
-    expect_as_before("game menu row " + std::to_string(row));
+    TDisplay_Class* dialog = screen->Open_Window(window);
+    ASSERT_NE(dialog, nullptr) << window;
+    EXPECT_FALSE(screen->f_dlg_message) << window;
+    std::uint16_t esc = 27;
+    EXPECT_TRUE(dialog->Handle_Key_Down(esc, 0)) << window;
+    screen->Timer(0);
+    EXPECT_FALSE(screen->Window_Open(window));
+    EXPECT_FALSE(screen->Is_Busy()) << window;
+    EXPECT_EQ(screen->f_display_mode, 0) << window;
+    EXPECT_EQ(Panels_Shown(), shown) << window;
+    EXPECT_EQ(Bar_Enabled(), enabled) << window;
+    EXPECT_FALSE(screen->Window_Open("Dlg Game Menu")) << window;
   }
+  if (kept_settings.empty())
+    ::unsetenv("XDG_CONFIG_HOME");
+  else
+    ::setenv("XDG_CONFIG_HOME", kept_settings.c_str(), 1);
+  std::filesystem::remove_all(settings);
   // A turn's own opening of the finale shows it without a box; closed, the
   // game goes on.
   TDC_Main_Host turn_host(*f->dx, f->form);
