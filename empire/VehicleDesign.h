@@ -270,6 +270,11 @@ class TVehicle_Design {
   TVehicle_Design_Component_List m_components;
 };
 
+// The name of an upgrade of a design of that name: a last word that is one
+// of the name numerals 1 to 30 gives way to the next numeral (31 after 30);
+// otherwise the whole name is kept and numeral 2 follows it.
+std::string Upgraded_Design_Name(const std::string& name);
+
 // One more design of the AI design type in a list of types with a parallel
 // list of counts: a type the list does not hold is appended with count 1.
 void Count_AI_Design_Type(std::vector<std::string>& types, std::vector<std::int32_t>& counts,

@@ -49,6 +49,12 @@ class TVehicle_Design_List {
   std::int32_t Add_Design_Copy(const TVehicle_Design& design, bool mark_new = false);
   // Frees the last design with the id; nothing when none has it.
   void Delete_Design(std::int32_t id);
+  // Frees a design added only for a moment and gives the id counter back
+  // the value it had before that design was added.
+  void Remove_Temporary_Design(std::int32_t id, std::int32_t counter_before) {
+    Delete_Design(id);
+    m_id_counter = counter_before;
+  }
   void Delete_Designs_Of(std::uint16_t empire);
   // Deletes every design whose owning empire's removal test allows it.
   void Remove_Obsolete_Designs();

@@ -285,6 +285,23 @@ def cruiser_picture(main, second, length=46, half=10):
     return c
 
 
+def destroyer_ship_portrait(main, second):
+    """The design editor's portrait of the destroyer hull: 280 x 280, seen
+    from above, bow up, on the colour key, sized to the destroyer's slot
+    layout (four cells of 44 around the middle)."""
+    c = Canvas(280, 280, MAGENTA)
+    body = main if sum(main) > 150 else shade(main, 180)
+    c.polygon([(140, 6), (196, 92), (206, 236), (172, 274), (108, 274), (74, 236), (84, 92)],
+              shade(body, 70))
+    c.polygon([(140, 18), (186, 96), (194, 230), (166, 262), (114, 262), (86, 230), (94, 96)],
+              body)
+    c.polygon([(84, 150), (20, 214), (24, 250), (86, 222)], shade(body, 120))
+    c.polygon([(196, 150), (260, 214), (256, 250), (194, 222)], shade(body, 120))
+    c.fill(134, 40, 12, 200, second)
+    c.fill(110, 262, 60, 8, (255, 190, 90))
+    return c
+
+
 def layout_pictures():
     """(folder, file name, canvas) of every empire's flag set, race picture and
     ship-set sheet."""
@@ -301,6 +318,8 @@ def layout_pictures():
         # The portrait of vehicle size 4, which the player set-up's ship styles show.
         yield folder, folder + "_Destroyer_Portrait.bmp", cruiser_picture(main_colour, second,
                                                                           40, 8)
+        yield folder, folder + "_Destroyer_Ship_Portrait.bmp", destroyer_ship_portrait(
+            main_colour, second)
         for suffix, form in MARKER_TEXTURES.items():
             yield folder, folder + suffix, marker_texture(main_colour, second, symbol, form,
                                                           empire["layout"])

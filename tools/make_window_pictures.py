@@ -17,7 +17,11 @@ well), the combat details dialog's background (800 x 768, its list well and
 button bed), the strategic combat window's background (the plain one with
 the place and empires panel, the overview map's well over the top of the
 panel column, and the bars and wells of the attackers' and defenders' cards)
-and the four list extensions that lengthen the list area on tall
+the design editor's background (its statistics, mounts and components
+beds down the left, the hull's layout well, the warnings well over the
+panel column), the hull chooser's background (818 x 760, the hull list and
+the report area under their title strips) and the four list extensions that
+lengthen the list area on tall
 screens, each 1024 wide and reaching from 720 pixels below the window's top
 to its bottom (960, 1024, 1200 and 1400 high).
 
@@ -292,6 +296,46 @@ def fleet_transfer_window():
     return c
 
 
+def design_create_window():
+    """The design editor: the statistics bed under its header, the title
+    strips and wells of the mounts and components lists, the layout well,
+    the warnings well with its title tab above the panel column, the panel
+    column below it and the bed of the bottom buttons."""
+    c = Canvas(WIDTH, 768, BODY)
+    c.bevel(0, 0, WIDTH, 768, BODY, BODY_LIGHT, BODY_DARK)
+    c.frame(3, 3, WIDTH - 6, 762, shade(TRIM, 55))
+    c.bevel(64, 0, 182, 26, TAB, TRIM, BODY_DARK)
+    c.fill(67, 23, 176, 1, shade(TRIM, 70))
+    c.bevel(16, 37, 250, 25, TAB, TRIM, BODY_DARK)
+    c.bevel(16, 62, 250, 152, PANEL, WELL_EDGE, BODY_DARK)
+    c.fill(22, 141, 238, 1, WELL_EDGE)
+    c.fill(22, 175, 238, 1, WELL_EDGE)
+    for top, height in ((221, 156), (383, 366)):
+        c.bevel(17, top, 248, 23, TAB, TRIM, BODY_DARK)
+        _well(c, 18, top + 25, 246, height - 25)
+    _well(c, 281, 32, 502, 706)
+    c.bevel(791, 6, 198, 26, TAB, TRIM, BODY_DARK)
+    _well(c, 792, 32, 228, 195)
+    _well(c, PANEL_LEFT, 232, 208, 488)
+    c.frame(810, 725, 206, 38, shade(BODY, 60))
+    return c
+
+
+def select_vehicle_size_dialog():
+    """The hull chooser of 818 x 760: a title tab, the hull list and the
+    report area under their title strips, and the bed of the two buttons."""
+    c = Canvas(818, 760, BODY)
+    c.bevel(0, 0, 818, 760, BODY, BODY_LIGHT, BODY_DARK)
+    c.frame(3, 3, 812, 754, shade(TRIM, 55))
+    c.bevel(23, 0, 189, 26, TAB, TRIM, BODY_DARK)
+    c.bevel(31, 41, 258, 23, TAB, TRIM, BODY_DARK)
+    _well(c, 31, 66, 258, 634)
+    c.bevel(297, 41, 492, 23, TAB, TRIM, BODY_DARK)
+    _well(c, 294, 64, 496, 642)
+    c.frame(568, 717, 214, 36, shade(BODY, 60))
+    return c
+
+
 def list_extension(window_height):
     height = window_height - EXTENSION_TOP
     c = Canvas(WIDTH, height, BODY)
@@ -349,6 +393,8 @@ def window_pictures():
         "Dlg_Combat_Details.bmp": combat_details_window(),
         "Dlg_Ships.bmp": ships_window(),
         "Dlg_FleetTransfer.bmp": fleet_transfer_window(),
+        "Dlg_DesignCreate.bmp": design_create_window(),
+        "Dlg_Select_VehicleSize.bmp": select_vehicle_size_dialog(),
     }
     for h in (960, 1024, 1200, 1400):
         pictures["Bmp_ListExtension_%d.bmp" % h] = list_extension(h)

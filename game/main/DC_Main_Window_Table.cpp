@@ -5,6 +5,7 @@
 
 #include "empire/Empire_Intelligence.h"
 #include "game/main/DC_Main.h"
+#include "game/main/DC_Main_Design_Windows.h"
 #include "game/main/DC_Main_Log_Window.h"
 #include "game/main/DC_Main_Queue_Set_Window.h"
 #include "game/main/Order_Entry.h"
@@ -142,6 +143,7 @@ void Register_Main_Windows() {
   Register_Combat_Windows();
   Register_Order_Windows();
   Register_Construction_Queue_Set_Window();
+  Register_Design_Windows();
   Register_Main_Window(TDC_Dlg_Colonies::Window_Name, Colonies_Factory());
   Register_Main_Window(TDC_Dlg_Construction_Queues::Window_Name, Construction_Queues_Factory());
   Register_Main_Window(TDC_Dlg_Fleet_Transfer::Window_Name,

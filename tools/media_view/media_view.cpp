@@ -24,6 +24,7 @@
 #include "rules/Datafile_Main_Strings.h"
 #include "tools/media_view/Combat_View.h"
 #include "tools/media_view/Controls_Sample.h"
+#include "tools/media_view/Design_Sample.h"
 #include "tools/media_view/Dialogs_Sample.h"
 #include "tools/media_view/Lists_Sample.h"
 #include "tools/media_view/Player_Setup_Sample.h"
@@ -149,6 +150,7 @@ int main(int argc, char** argv) try {
   if (const int status = Run_Replay_View(argc, argv); status >= 0) return status;
   if (const int status = Run_Combat_View(argc, argv); status >= 0) return status;
   if (const int status = Run_Window_Sample(argc, argv); status >= 0) return status;
+  if (const int status = Run_Design_Sample(argc, argv); status >= 0) return status;
   if (const int status = Run_Player_Setup_Sample(argc, argv); status >= 0) return status;
   if (const int status = Run_Top_Sample(argc, argv); status >= 0) return status;
   if (const int status = Run_Report_Sample(argc, argv); status >= 0) return status;
