@@ -56,3 +56,5 @@ void Register_Combat_Windows();
 // The target choice, resource conversion, change orders and warp transit
 // order dialogs.
 void Register_Order_Windows();
+// The designs window, which opens the design editor through the table.
+void Register_Designs_Window();
