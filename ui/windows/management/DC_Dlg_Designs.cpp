@@ -278,7 +278,7 @@ void TDC_Dlg_Designs::m_make_statistics(const TVehicle_Design& design) {
   f_stat_texts[2] = Integer_To_Grouped_Text(stats.Get_In_Service());
   f_stat_texts[3] = Integer_To_Grouped_Text(stats.Destroyed);
   f_stat_texts[4] = Integer_To_Grouped_Text(stats.Lost_Otherwise);
-  f_stat_texts[5] = Integer_To_Grouped_Text(stats.Structure_Destroyed) + Designs_Text(29);
+  f_stat_texts[5] = Integer_To_Grouped_Text(stats.Structure_Destroyed) + " " + Designs_Text(29);
 }
 
 void TDC_Dlg_Designs::Make_Counts() {

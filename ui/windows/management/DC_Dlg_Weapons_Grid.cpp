@@ -174,28 +174,27 @@ void TDC_Dlg_Weapons_Grid::Setup_Columns() {
   auto column = [this](std::uint16_t icon, const std::string& caption, std::int32_t width,
                        std::int32_t help) {
     f_header_bar->Add_Column(std::uint16_t(f_header_bar->Get_Column_Count() + 1), icon, caption,
-                             width, true, false, Grid_Help_Kind, Column_Help_Group, help,
-                             std::string(), 0);
+                             width, true, false, Grid_Help_Kind, Help_Group, help, std::string(),
+                             0);
   };
-  column(1, std::string(), 47, 205);
-  column(2, Grid_Text(19), 192, 206);
+  column(1, std::string(), 47, 19);
+  column(2, Grid_Text(19), 192, 20);
   switch (Choice(TChoice::View)) {
     case 1:
-      Add_Help_Area_Region(Grid_Help_Kind, Column_Help_Group, 219, std::string(), 0, 257, 42, 514,
-                           23);
+      Add_Help_Area_Region(Grid_Help_Kind, Help_Group, 21, std::string(), 0, 257, 42, 514, 23);
       break;
     case 2: {
       static constexpr std::int32_t Widths[] = {44, 45, 68, 59, 70};
-      for (int n = 0; n < 5; ++n) column(0, Grid_Text(20 + n), Widths[n], 207 + n);
+      for (int n = 0; n < 5; ++n) column(0, Grid_Text(20 + n), Widths[n], 22 + n);
       static constexpr std::uint16_t Icons[] = {71, 72, 73};
       static constexpr std::int32_t Cost_Widths[] = {69, 69, 68};
-      for (int n = 0; n < 3; ++n) column(Icons[n], Grid_Text(4), Cost_Widths[n], 212 + n);
+      for (int n = 0; n < 3; ++n) column(Icons[n], Grid_Text(4), Cost_Widths[n], 27 + n);
       column(0, std::string(), 753 - f_header_bar->Get_Columns_Width(), 0);
       break;
     }
     case 3:
-      for (int n = 0; n < 3; ++n) column(0, Grid_Text(25 + n), 96, 215 + n);
-      column(0, Grid_Text(28), 231, 218);
+      for (int n = 0; n < 3; ++n) column(0, Grid_Text(25 + n), 96, 30 + n);
+      column(0, Grid_Text(28), 231, 33);
       break;
     default:
       break;

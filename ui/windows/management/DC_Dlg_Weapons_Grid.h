@@ -44,7 +44,7 @@ class TDC_Dlg_Weapons_Grid : public TDC_Dlg_Base_Main {
   static constexpr const char* Header_Bar_Name = "TDC_Dlg_Weapons_Grid.Header Bar";
   static constexpr const char* List_Name = "TDC_Dlg_Weapons_Grid.Grid List";
   static constexpr const char* Grid_Picture_Name = "TDC_Dlg_Weapons_Grid_f_dds_DamageRangeGrid";
-  static constexpr int Help_Group = 107, Column_Help_Group = 110;
+  static constexpr int Help_Group = 107;
   static constexpr std::int32_t Row_Height = 45;
   static constexpr std::int32_t Bar_Length = 42, Bar_Scale = 200, Cell_Step = 45;
   // The display choices, their places in the options' settings.
