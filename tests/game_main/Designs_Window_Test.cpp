@@ -1,5 +1,6 @@
 // The designs window opened through the main screen's window table on a
 // small real game: the buttons by filter and selection, the filter key,
+// new designs through the type selection, the hull chooser and the editor,
 // copies, upgrades and edits through the design editor, obsolete designs,
 // queue replacement and the simulators' requests.
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
+#include "core/Struct.h"
 #include "empire/ConstructionQueue.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -21,6 +23,8 @@
 #include "ui/toolkit/DC_List.h"
 #include "ui/windows/management/DC_Dlg_Design_Create.h"
 #include "ui/windows/management/DC_Dlg_Designs.h"
+#include "ui/windows/management/DC_Dlg_Select_Vehicle_Size.h"
+#include "ui/windows/setup/General_Selection.h"
 
 namespace {
 
@@ -175,6 +179,32 @@ TEST_F(Designs_Window, CopySelectsTheCopyUpgradeTheFirstRowEditOverwrites) {
       ->Press_Bottom_Button(TDC_Dlg_Design_Create::Cancel_Name);
   window->Kill_Child_Control(TDesigns::Editor_Name);
   EXPECT_EQ(Vehicle_Design_List->Count(), count) << "a cancelled copy adds nothing";
+}
+
+TEST_F(Designs_Window, ANewDesignTakesAVehicleTypeThenAHullThenTheEditor) {
+  auto window = Open();
+  window->Panel_Button_Clicked(TDesigns::New_Button);
+  EXPECT_EQ(window->Editor_Mode(), TDesigns::TEditor_Mode::New);
+  Deliver_General_Selection(true, Upper_Case_Text(Vehicle_Type_Name(1)), 0);
+  auto* sizes = dynamic_cast<TDC_Dlg_Select_Vehicle_Size*>(window->Open_Size_Chooser());
+  ASSERT_NE(sizes, nullptr) << "the type's name in any letter case opens the hull chooser";
+  ASSERT_NE(sizes->Get_Size_Id(), 0);
+  const std::uint16_t hull = sizes->Get_Size_Id();
+  sizes->Button_Clicked(TDC_Dlg_Select_Vehicle_Size::Accept_Button_Name);
+  window->Kill_Child_Control(TDesigns::Size_Chooser_Name);
+  EXPECT_EQ(window->Open_Size_Chooser(), nullptr);
+  auto* editor = dynamic_cast<TDC_Dlg_Design_Create*>(window->Open_Editor());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->Get_Design().Vehicle_Size_Id, hull);
+  Accept_Editor(*window, "Outrider");
+  const TVehicle_Design* made = Vehicle_Design_List->Get_Design_By_Id(window->Selected_Id());
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->Name, "Outrider");
+  EXPECT_EQ(made->Vehicle_Size_Id, hull);
+
+  window->Panel_Button_Clicked(TDesigns::New_Button);
+  Deliver_General_Selection(true, "no such vehicle type", 0);
+  EXPECT_EQ(window->Open_Size_Chooser(), nullptr) << "a name of no type opens nothing";
 }
 
 TEST_F(Designs_Window, AnObsoleteDesignLeavesTheOwnFilterButStaysInTheFullOne) {

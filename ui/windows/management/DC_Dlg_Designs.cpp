@@ -200,6 +200,7 @@ void TDC_Dlg_Designs::List_Option_Chosen(std::int32_t value) {
 
 void TDC_Dlg_Designs::Load_List(std::int32_t select_id) {
   const std::int32_t old_top = f_list->f_top_index, old_selected = f_list->Get_Selected_Index();
+  const std::int32_t old_id = Selected_Id();
   f_list->Clear_List();
   const std::uint8_t filter = Filter();
   std::vector<std::int32_t> ids;
@@ -229,12 +230,16 @@ void TDC_Dlg_Designs::Load_List(std::int32_t select_id) {
   }
   const bool keep = select_id == 0 && old_top > 0 && old_top < f_list->Get_Item_Count() &&
                     old_selected > 0 && old_selected <= f_list->Get_Item_Count() &&
-                    filter == f_last_load_filter;
+                    f_list->Is_Selectable(old_selected) && filter == f_last_load_filter;
   f_last_load_filter = filter;
   if (keep) {
     f_list->Set_Top_Index(old_top);
     f_list->Set_Selected_Index(old_selected);
-    Enable_Buttons();
+    // The same place may now hold another design (one before it left).
+    if (Selected_Id() != old_id)
+      Design_Selected();
+    else
+      Enable_Buttons();
     return;
   }
   const std::int32_t row = select_row > 0 ? select_row : first_row;
