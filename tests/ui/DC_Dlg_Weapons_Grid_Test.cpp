@@ -150,7 +150,10 @@ TEST_F(Weapons_Grid, BarsEndOnThePixelsTheDamageGives) {
     TGrid grid(framework.dx.get(), nullptr);
     grid.Set_Name_At_Position("Dlg Weapons Grid", 0, 0, false);
     grid.Set_Visible(true);
-    ASSERT_FALSE(grid.Rows().empty());
+    if (grid.Rows().empty()) {
+      ADD_FAILURE() << "no researched weapons";
+      break;
+    }
     framework.dx->ClearViewport(0xFF000000u);
     grid.Drawpage();
     framework.dx->Flip3D();
@@ -181,6 +184,7 @@ TEST_F(Weapons_Grid, BarsEndOnThePixelsTheDamageGives) {
     }
     if (band == 1) EXPECT_GT(bars_seen, 0) << "the first row has damage near";
   }
+  Free_Display_Object();
 }
 
 }  // namespace
