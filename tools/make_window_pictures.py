@@ -23,7 +23,10 @@ panel column), the hull chooser's background (818 x 760, the hull list and
 the report area under their title strips) and the four list extensions that
 lengthen the list area on tall
 screens, each 1024 wide and reaching from 720 pixels below the window's top
-to its bottom (960, 1024, 1200 and 1400 high).
+to its bottom (960, 1024, 1200 and 1400 high); also the designs window's
+background (its counts panel, the designs list and the report area), the
+weapons grid's (the range heading, the header bed and the grid well) and
+the grid's damage and modifier cells behind each row's ten ranges.
 
 make_interface_pictures.py writes them with the other interface pictures;
 run alone, this writes them into PROGRAM_FOLDER/pictures/ui.
@@ -365,6 +368,55 @@ def transfer_window():
     return c
 
 
+def _frame_body():
+    """The window body with its trim and title tab, the panel column's well
+    and the bed of the bottom button, without the plain work area."""
+    c = Canvas(WIDTH, 768, BODY)
+    c.bevel(0, 0, WIDTH, 768, BODY, BODY_LIGHT, BODY_DARK)
+    c.frame(3, 3, WIDTH - 6, 762, shade(TRIM, 55))
+    c.bevel(64, 0, 182, 26, TAB, TRIM, BODY_DARK)
+    c.fill(67, 23, 176, 1, shade(TRIM, 70))
+    _well(c, PANEL_LEFT, 14, 208, 706)
+    c.frame(810, 725, 206, 38, shade(BODY, 60))
+    return c
+
+
+def designs_window():
+    """The designs window: the counts and statistics panel at the top left,
+    the title strip and well of the designs list below it, and the title
+    strip and well of the design report."""
+    c = _frame_body()
+    c.bevel(19, 38, 258, 166, PANEL, WELL_EDGE, BODY_DARK)
+    c.fill(25, 117, 246, 1, WELL_EDGE)
+    c.bevel(19, 212, 258, 23, TAB, TRIM, BODY_DARK)
+    _well(c, 19, 236, 258, 510)
+    c.bevel(285, 87, 489, 23, TAB, TRIM, BODY_DARK)
+    _well(c, 282, 108, 496, 642)
+    return c
+
+
+def weapons_grid_window():
+    """The weapons grid: the range heading strip over the header bar's bed
+    and the grid list's well."""
+    c = _frame_body()
+    c.bevel(300, 16, 470, 22, TAB, TRIM, BODY_DARK)
+    c.bevel(18, 40, 755, 27, TAB, TRIM, BODY_DARK)
+    _well(c, 21, 67, 750, 678)
+    return c
+
+
+def damage_range_grid():
+    """The cells behind a weapon row's ten ranges: for each range a damage
+    cell (top) and a modifier cell (bottom), 42 wide, 45 apart, drawn from
+    34 pixels in so the bars start 267 pixels into the row."""
+    c = Canvas(490, 45, MAGENTA)
+    for i in range(10):
+        x = 34 + 45 * i
+        for top in (3, 24):
+            c.bevel(x - 1, top, 44, 19, WELL, BODY_DARK, WELL_EDGE)
+    return c
+
+
 def list_extension(window_height):
     height = window_height - EXTENSION_TOP
     c = Canvas(WIDTH, height, BODY)
@@ -426,6 +478,9 @@ def window_pictures():
         "Dlg_DesignCreate.bmp": design_create_window(),
         "Dlg_Select_VehicleSize.bmp": select_vehicle_size_dialog(),
         "Dlg_Transfer.bmp": transfer_window(),
+        "Dlg_Designs.bmp": designs_window(),
+        "Dlg_Weapons_Grid.bmp": weapons_grid_window(),
+        "bmp_DamageRangeGrid.bmp": damage_range_grid(),
     }
     for h in (960, 1024, 1200, 1400):
         pictures["Bmp_ListExtension_%d.bmp" % h] = list_extension(h)

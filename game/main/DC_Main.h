@@ -338,6 +338,8 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   void View_Simulator_Ground_Sector();
   void Return_To_Space_Simulator();
   void Return_To_Ground_Simulator();
+  // The designs window's simulator request 2 to 7.
+  void Designs_Simulation_Requested(std::int32_t request);
   void Add_Ground_Combat_Shown(std::int32_t planet_id);
   bool Was_Ground_Combat_Shown(std::int32_t planet_id) const;
   void Clear_Ground_Combats_Shown() { f_ground_combats_shown.clear(); }

@@ -299,6 +299,11 @@ void TDC_Main::Close_Table_Window(const std::string& name) {
     Set_Busy(false);
     // Turn by turn a colony ship sent from the window sets off at once.
     if (a.Answer > 0 && Game_Options && Game_Options->f_turn_based) Execute_Orders(a.Answer);
+  } else if (name == "Dlg Designs") {
+    Set_Busy(false);
+    // 2 to 4 ask for a space simulation, 5 to 7 for a ground one: fought,
+    // fought strategically, or the simulator's sector viewed.
+    if (f_combat_display && a.Answer >= 2 && a.Answer <= 7) Designs_Simulation_Requested(a.Answer);
   } else if (name == "Dlg Empire Options") {
     Set_Busy(false);
     Ship_List_Refresh();
@@ -330,6 +335,27 @@ void TDC_Main::Close_Table_Window(const std::string& name) {
     Set_Busy(false);
   }
   if (order_answer) order_answer();
+}
+
+void TDC_Main::Designs_Simulation_Requested(std::int32_t request) {
+  switch (request) {
+    case 2:
+    case 3:
+      Fight_Simulated_Space_Combat(request == 3);
+      break;
+    case 4:
+      View_Simulator_Space_Sector();
+      break;
+    case 5:
+    case 6:
+      Fight_Simulated_Ground_Combat(request == 6);
+      break;
+    case 7:
+      View_Simulator_Ground_Sector();
+      break;
+    default:
+      break;
+  }
 }
 
 void TDC_Main::Start_Menu_Closed(std::int32_t item) {

@@ -201,6 +201,7 @@ void Register_Main_Windows() {
   Register_Construction_Queue_Set_Window();
   Register_Design_Windows();
   Register_Network_Windows();
+  Register_Designs_Window();
   Register_Main_Window(TDC_Dlg_Colonies::Window_Name, Colonies_Factory());
   Register_Main_Window(TDC_Dlg_Construction_Queues::Window_Name, Construction_Queues_Factory());
   Register_Main_Window(TDC_Dlg_Fleet_Transfer::Window_Name,

@@ -64,3 +64,5 @@ void Register_Option_Windows();
 void Register_Order_Windows();
 // The report frame, opened with the ten values of a report request.
 void Register_Report_Window();
+// The designs window, which opens the design editor through the table.
+void Register_Designs_Window();

@@ -125,6 +125,9 @@ const TSheet_Need Basic_Sheets[] = {
     {"ui/Dlg_Combat_Details.bmp", 800, 768},
     {"ui/Dlg_Ships.bmp", 1024, 768},
     {"ui/Dlg_FleetTransfer.bmp", 818, 760},
+    {"ui/Dlg_Designs.bmp", 1024, 768},
+    {"ui/Dlg_Weapons_Grid.bmp", 1024, 768},
+    {"ui/bmp_DamageRangeGrid.bmp", 490, 45},
 };
 
 TEST(Interface_Pictures, Basic_Sheets_Decode_At_Their_Sizes) {

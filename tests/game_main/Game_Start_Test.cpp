@@ -463,4 +463,34 @@ TEST_F(Game_Start, Every_Combat_And_Sector_View_Mode_Gives_Back_What_It_Found) {
   }
 }
 
+// The designs window closes with 2 to 7 when a simulator asks for a
+// simulated combat: fought, fought strategically or its sector viewed, in
+// space for 2 to 4 and on the ground for 5 to 7; its Close (1) starts none.
+TEST_F(Game_Start, The_Designs_Windows_Simulator_Requests_Start_What_They_Name) {
+  ASSERT_TRUE(New_Shipped_Game(67, 2, 1));
+  const struct {
+    std::int32_t Answer;
+    int Mode;
+    const char* Window;
+  } cases[] = {{1, 0, nullptr}, {2, 9, nullptr},  {3, 0, "Dlg Combat Strategic"},
+               {4, 5, nullptr}, {5, 12, nullptr}, {6, 0, "Dlg Combat Strategic"},
+               {7, 6, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Answer);
+    screen->Free_Dialogs();
+    screen->f_combat_display = std::make_unique<TTest_Combat_Display>();
+    screen->Set_Display_Mode(0);
+    ASSERT_TRUE(screen->Launch_Dlg("Dlg Designs"));
+    auto* designs = dynamic_cast<TProbe_Window*>(screen->Open_Window("Dlg Designs"));
+    ASSERT_NE(designs, nullptr);
+    designs->Result = c.Answer;
+    screen->Kill_Child_Control("Dlg Designs");
+    EXPECT_EQ(screen->f_display_mode, c.Mode);
+    if (c.Window) EXPECT_TRUE(screen->Window_Open(c.Window));
+    if (c.Mode == 9) screen->Turn_Off_Combat_Mode();
+    if (c.Mode == 12) screen->Turn_Off_Ground_Combat_Mode();
+    if (c.Mode == 5) screen->Toggle_Space_Sector_View(true);
+    if (c.Mode == 6) screen->Toggle_Ground_Sector_View(true, 0);
+  }
+}
 }  // namespace
