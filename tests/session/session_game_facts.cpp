@@ -15,6 +15,9 @@
 //   queued ID ITEM...           each object of the person with a
 //                               construction queue and each of its items as
 //                               KIND:TARGET_ID
+//   colony ID TYPE              each colony of the person and its colony
+//                               type (the rest of the line, empty for none)
+//   colonies VIEW               the person's view of the colonies window
 //   layout KIND NAME_LENGTH NAME COLUMN...
 //                               each own list layout of the person that is
 //                               in use: its list kind, name and columns
@@ -64,6 +67,7 @@
 #include "empire/EmpireList.h"
 #include "empire/Empire_EventLog.h"
 #include "empire/Empire_StratagemList.h"
+#include "empire/PlanetOwner.h"
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
@@ -286,6 +290,13 @@ void Print_Queues_And_Layouts(const TEmpire& person) {
       std::printf(" %d:%d", int(queue->Get_Item(item)->Kind), queue->Get_Item(item)->Target_Id);
     std::printf("\n");
   }
+  for (int n = 1; n <= Space_Object_List->Get_Count(); ++n) {
+    const TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
+    const TPlanet_Owner* colony =
+        object && object->Get_Owner_Empire() == person.Id ? object->Get_Planet_Owner() : nullptr;
+    if (colony) std::printf("colony %d %s\n", object->Id, colony->Colony_Type.c_str());
+  }
+  std::printf("colonies %d\n", int(person.Get_Options().Colonies_Column_Set));
   for (const TCustom_Layout& layout : person.Get_Options().Custom_Layouts) {
     if (layout.List_Kind == 0) continue;
     std::printf("layout %d %d %s", int(layout.List_Kind), int(layout.Name.size()),
