@@ -3,9 +3,11 @@
 // sector, for the X session of a combat and for media_view --combat; it
 // becomes the machine options' last saved game. With "recorded" the ships
 // meet at once and fight in the background, the combat log recording it,
-// before the game is saved with the log beside it.
+// before the game is saved with the log beside it. With "colony" the person
+// also holds the first free planet of the home system, named "Outpost", with
+// a construction queue of its own.
 //
-//   session_combat_game RUN_FOLDER GAME_FILE [recorded]
+//   session_combat_game RUN_FOLDER GAME_FILE [recorded | colony]
 //
 // Prints "combat SYSTEM SECTOR", the place of the meeting, and for a
 // recorded combat "replay COMBAT_ID" after it. Exit code 0 with the game
@@ -20,6 +22,8 @@
 #include "core/Host_Interface.h"
 #include "core/MachineOptions.h"
 #include "core/Struct.h"
+#include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObj.h"
 #include "support/Combat_Fixture_Game.h"
 #include "turn/EndTurn_CommandLine.h"
 #include "turn/GameOptions.h"
@@ -40,12 +44,28 @@ std::int32_t Fight_Recorded_Combat(const TCombat_Fixture_Place& place) {
   return Game_Options ? Game_Options->f_combat_counter : 0;
 }
 
+// The first free planet of the fixture's home system becomes the person's;
+// false when there is none.
+bool Add_Fixture_Colony(const TCombat_Fixture_Place& place) {
+  for (int n = 1; n <= Space_Object_List->Get_Count(); ++n) {
+    TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
+    if (!object || object->Get_Kind() != Space_Object_Kind::Planet ||
+        object->System != place.System || object->Get_Owner_Empire() != 0)
+      continue;
+    object->Change_Owner(1);
+    object->Set_Name("Outpost");
+    return object->Get_Construction_Queue() != nullptr;
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool recorded = argc == 4 && std::string(argv[3]) == "recorded";
-  if (argc != 3 && !recorded) {
-    std::fprintf(stderr, "usage: %s RUN_FOLDER GAME_FILE [recorded]\n", argv[0]);
+  const bool colony = argc == 4 && std::string(argv[3]) == "colony";
+  if (argc != 3 && !recorded && !colony) {
+    std::fprintf(stderr, "usage: %s RUN_FOLDER GAME_FILE [recorded | colony]\n", argv[0]);
     return 2;
   }
   Install_Host(std::make_unique<TCommand_Line_Host>());
@@ -55,7 +75,7 @@ int main(int argc, char** argv) {
   for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
   TCombat_Fixture_Place place;
   std::string file = argv[2];
-  bool made = Make_Combat_Fixture_Game(place);
+  bool made = Make_Combat_Fixture_Game(place) && (!colony || Add_Fixture_Colony(place));
   const std::int32_t combat_id = made && recorded ? Fight_Recorded_Combat(place) : 0;
   made = made && (!recorded || combat_id > 0);
   bool saved = made && Save_Game(false, false, file, recorded, true, false);

@@ -12,6 +12,15 @@
 //   home SYSTEM SECTOR X Y      the person's home planet and its point
 //   queue ITEMS                 the items in the home planet's construction
 //                               queue
+//   queued ID ITEM...           each object of the person with a
+//                               construction queue and each of its items as
+//                               KIND:TARGET_ID
+//   colony ID TYPE              each colony of the person and its colony
+//                               type (the rest of the line, empty for none)
+//   colonies VIEW               the person's view of the colonies window
+//   layout KIND NAME_LENGTH NAME COLUMN...
+//                               each own list layout of the person that is
+//                               in use: its list kind, name and columns
 //   empty SYSTEM SECTOR X Y     a sector of the home system without any
 //                               object, in open view, near the home sector
 //   ship ID SYSTEM SECTOR TO_SYSTEM TO_SECTOR CELL
@@ -58,6 +67,7 @@
 #include "empire/EmpireList.h"
 #include "empire/Empire_EventLog.h"
 #include "empire/Empire_StratagemList.h"
+#include "empire/PlanetOwner.h"
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
@@ -268,6 +278,35 @@ void Print_Combat_Facts(const TEmpire& empire) {
   std::printf("combat %d %d %d %d\n", empire.Id, reports, ships, held);
 }
 
+void Print_Queues_And_Layouts(const TEmpire& person) {
+  for (int n = 1; n <= Space_Object_List->Get_Count(); ++n) {
+    const TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
+    const TConstruction_Queue* queue = object && object->Get_Owner_Empire() == person.Id
+                                           ? object->Get_Construction_Queue()
+                                           : nullptr;
+    if (!queue) continue;
+    std::printf("queued %d", object->Id);
+    for (int item = 1; item <= queue->Count(); ++item)
+      std::printf(" %d:%d", int(queue->Get_Item(item)->Kind), queue->Get_Item(item)->Target_Id);
+    std::printf("\n");
+  }
+  for (int n = 1; n <= Space_Object_List->Get_Count(); ++n) {
+    const TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
+    const TPlanet_Owner* colony =
+        object && object->Get_Owner_Empire() == person.Id ? object->Get_Planet_Owner() : nullptr;
+    if (colony) std::printf("colony %d %s\n", object->Id, colony->Colony_Type.c_str());
+  }
+  std::printf("colonies %d\n", int(person.Get_Options().Colonies_Column_Set));
+  for (const TCustom_Layout& layout : person.Get_Options().Custom_Layouts) {
+    if (layout.List_Kind == 0) continue;
+    std::printf("layout %d %d %s", int(layout.List_Kind), int(layout.Name.size()),
+                layout.Name.c_str());
+    for (const std::uint8_t column : layout.Columns)
+      if (column != 0) std::printf(" %d", int(column));
+    std::printf("\n");
+  }
+}
+
 void Print_Facts() {
   std::printf("date %d %d\n", Current_Game_Date, Game_Date_Step);
   const TEmpire* person = First_Person();
@@ -278,6 +317,7 @@ void Print_Facts() {
     const TScreen_Point home_point = Sector_Point(view, home);
     std::printf("home %d %d %d %d\n", system, home, home_point.X, home_point.Y);
     std::printf("queue %d\n", Home_Queue_Items(*person));
+    Print_Queues_And_Layouts(*person);
     std::printf("options %d %d %d\n", person->Get_Options().Warn_Before_End_Turn ? 1 : 0,
                 int(person->Strategy_3), int(person->Strategy_4));
     const TEmpire_Stratagem_List& strategies =
