@@ -267,7 +267,7 @@ void TDC_Dlg_Empires::m_setup_details_header() {
   const TEmpires_View_Header& h = Empires_View_Headers[view - 1];
   const bool alliance = f_target_kind == Party_Alliance;
   f_header->Add_Column(1, h.Icon, Empires_Text(alliance ? h.Alliance_Caption : h.Empire_Caption), 0,
-                       true, false, 1, 110, (alliance ? 96 : 91) + view, std::string(), 0);
+                       true, false, 1, Help_Group, (alliance ? 22 : 17) + view, std::string(), 0);
 }
 
 void TDC_Dlg_Empires::Load_Details() {
