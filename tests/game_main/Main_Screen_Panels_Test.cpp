@@ -462,8 +462,9 @@ TEST_F(Main_Screen_Panels_Test, Buttons_And_Game_Menu_Rows_Of_Unbuilt_Windows_Ch
     EXPECT_FALSE(screen->Window_Open(window));
     expect_as_before(window);
   }
-  EXPECT_GE(unbuilt,
-            3);  // the ships, colonies, planets, systems and intelligence windows are built
+  EXPECT_GE(unbuilt, 2);  // the ships, colonies, planets, systems, intelligence and empires
+                          // windows are built
+  EXPECT_TRUE(Find_Main_Window("Dlg Empires"));
   // The game menu's Game Options and Controls rows.
   for (const int row : {7, 8}) {
     Click_On(*Bar().f_buttons[1]);
