@@ -1,5 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the backgrounds of the diplomacy windows: the communication window
+"""Draws the backgrounds of the diplomacy windows: the empires window (the
+list of parties and the selected party's panel and details), the
+communication window
 (the plain window of 1024 x 768 with the recipient panel, the answered
 message's well, the beds of the message type, parameter, tone and text
 headers and the wells of their lists and of the text box), and the three
@@ -43,6 +45,20 @@ def communicate_window():
     _well(c, 398, 460, 374, 92)
     _bed(c, 397, 554, 375, 23)
     _well(c, 398, 579, 374, 164)
+    return c
+
+
+def empires_window():
+    """The empires window: the list's header bed and well on the left; on
+    the right the party's panel (portrait, name, pictures and figures), the
+    detail header's bed and the detail list's well."""
+    c = plain_window()
+    _bed(c, 21, 43, 289, 23)
+    _well(c, 22, 68, 288, 675)
+    c.bevel(321, 246, 451, 235, PANEL, WELL_EDGE, BODY_DARK)
+    _well(c, 457, 328, 313, 76)
+    _bed(c, 320, 481, 453, 25)
+    _well(c, 322, 507, 450, 236)
     return c
 
 
@@ -97,6 +113,7 @@ def rules_dialog():
 def diplomacy_pictures():
     return {
         "Dlg_Communicate.bmp": communicate_window(),
+        "Dlg_Empires.bmp": empires_window(),
         "Dlg_Select_Package.bmp": package_dialog(),
         "Dlg_Select_Elements_Treaty.bmp": elements_dialog(),
         "Dlg_Select_Elements_Alliance.bmp": rules_dialog(),

@@ -136,6 +136,8 @@ class TGame_Options {
   // While above 0 the computer plays every empire.
   std::int32_t f_auto_play_turns = 0;
   bool f_newer_windows = false;
+  // The empires window shows the computer players' attitudes.
+  bool Show_AI_Attitudes = false;
 
   // How a new galaxy is made: the quadrant type (1-based), the size choice
   // (1 small, 2 medium, 3 large), whether every system is reachable, whether

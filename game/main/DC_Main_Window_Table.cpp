@@ -12,6 +12,7 @@
 #include "game/main/DC_Main_Queue_Set_Window.h"
 #include "game/main/Order_Entry.h"
 #include "ui/toolkit/Display_Class.h"
+#include "ui/windows/diplomacy/DC_Dlg_Empires.h"
 #include "ui/windows/management/DC_Dlg_Colonies.h"
 #include "ui/windows/management/DC_Dlg_Construction_Queues.h"
 #include "ui/windows/management/DC_Dlg_Fleet_Transfer.h"
@@ -178,6 +179,16 @@ class TMain_Table_Intelligence : public TDC_Dlg_Intelligence, public TDC_Main_Wi
   std::int32_t Answer_Value(int n) const override { return n == 1 && Opened_From_Log() ? 1 : 0; }
 };
 
+// The empires window returns to the log when the log opened it.
+class TMain_Table_Empires : public TDC_Dlg_Empires, public TDC_Main_Window {
+ public:
+  using TDC_Dlg_Empires::TDC_Dlg_Empires;
+  void Setup_Opening(const TDC_Main_Window_Opening& opening) override {
+    if (!opening.Values.empty()) Set_Return_To_Log(opening.Values.front() != 0);
+  }
+  std::int32_t Answer_Value(int n) const override { return n == 1 ? Return_To_Log() : 0; }
+};
+
 }  // namespace
 
 void Register_Main_Window(const std::string& name, TDC_Main_Window_Factory factory) {
@@ -204,6 +215,11 @@ void Register_Main_Windows() {
   Register_Designs_Window();
   Register_Main_Window(TDC_Dlg_Colonies::Window_Name, Colonies_Factory());
   Register_Main_Window(TDC_Dlg_Construction_Queues::Window_Name, Construction_Queues_Factory());
+  Register_Main_Window(TDC_Dlg_Empires::Window_Name,
+                       [](TXDirectX* direct_x, THost_Form* main_form) {
+                         return std::unique_ptr<TDisplay_Class>(
+                             std::make_unique<TMain_Table_Empires>(direct_x, main_form));
+                       });
   Register_Main_Window(TDC_Dlg_Fleet_Transfer::Window_Name,
                        [](TXDirectX* direct_x, THost_Form* main_form) {
                          return std::unique_ptr<TDisplay_Class>(

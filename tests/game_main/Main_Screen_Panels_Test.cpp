@@ -464,7 +464,8 @@ TEST_F(Main_Screen_Panels_Test, Buttons_And_Game_Menu_Rows_Of_Unbuilt_Windows_Ch
     EXPECT_FALSE(screen->Window_Open(window));
     expect_as_before(window);
   }
-  EXPECT_GE(unbuilt, 1);  // the empires window is still to come
+  EXPECT_EQ(unbuilt, 0);  // every window of the button bar is built
+  EXPECT_TRUE(Find_Main_Window("Dlg Empires"));
   // The game menu's Game Options and Controls rows open their dialogs; Esc
   // stores (in a settings folder of the test's own) and brings the screen
   // back as it was.
