@@ -43,6 +43,8 @@
 //                               the person's warning before the turn ends (1
 //                               on) and the ids of its two planet strategies
 //   strategy ID NAME            each strategy of the person, in list order
+//   fleet ID MEMBERS NAME       each fleet of the person in use and its ships
+//   formation ID NAME           the first fleet formation of each of them
 //   combat EMPIRE REPORTS SHIPS HELD
 //                               each empire: the combat reports of its event
 //                               log, the ships it has and the reports whose
@@ -66,6 +68,7 @@
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_EventLog.h"
+#include "empire/Empire_Fleet.h"
 #include "empire/Empire_StratagemList.h"
 #include "empire/PlanetOwner.h"
 #include "galaxy/ShpOrder.h"
@@ -307,6 +310,21 @@ void Print_Queues_And_Layouts(const TEmpire& person) {
   }
 }
 
+void Print_Fleets(TEmpire& person) {
+  const TEmpire_Fleet_List& fleets = person.Get_Fleets();
+  for (int id = 1; id <= fleets.Count(); ++id) {
+    const TFleet* fleet = fleets.Get_Fleet(id);
+    if (!fleet || fleet->Is_Unused()) continue;
+    int members = 0;
+    for (int n = 1; n <= Space_Object_List->Get_Count(); ++n)
+      if (const TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
+          object && object->Get_Owner_Empire() == person.Id && object->Get_Fleet() == id)
+        ++members;
+    std::printf("fleet %d %d %s\n", id, members, fleet->Name.c_str());
+    std::printf("formation %d %s\n", id, fleet->Get_Primary_Formation_Name().c_str());
+  }
+}
+
 void Print_Facts() {
   std::printf("date %d %d\n", Current_Game_Date, Game_Date_Step);
   const TEmpire* person = First_Person();
@@ -325,6 +343,7 @@ void Print_Facts() {
     for (int n = 1; n <= strategies.Get_Count(); ++n)
       std::printf("strategy %d %s\n", int(strategies.Get_Stratagem(n)->Id),
                   strategies.Get_Stratagem(n)->Name.c_str());
+    Print_Fleets(*Empire_List->Get_Empire(person->Id));
     if (const std::int32_t empty = Empty_Sector_Near(view, system, home)) {
       const TScreen_Point point = Sector_Point(view, empty);
       std::printf("empty %d %d %d %d\n", system, empty, point.X, point.Y);
