@@ -3,9 +3,11 @@
 // sector, for the X session of a combat and for media_view --combat; it
 // becomes the machine options' last saved game. With "recorded" the ships
 // meet at once and fight in the background, the combat log recording it,
-// before the game is saved with the log beside it.
+// before the game is saved with the log beside it. With "orders" there is
+// no combat: the person's one armed ship waits, without orders, beside the
+// home planet for the X session of the order dialogs.
 //
-//   session_combat_game RUN_FOLDER GAME_FILE [recorded]
+//   session_combat_game RUN_FOLDER GAME_FILE [recorded | orders]
 //
 // Prints "combat SYSTEM SECTOR", the place of the meeting, and for a
 // recorded combat "replay COMBAT_ID" after it. Exit code 0 with the game
@@ -20,6 +22,8 @@
 #include "core/Host_Interface.h"
 #include "core/MachineOptions.h"
 #include "core/Struct.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
 #include "support/Combat_Fixture_Game.h"
 #include "turn/EndTurn_CommandLine.h"
 #include "turn/GameOptions.h"
@@ -40,12 +44,33 @@ std::int32_t Fight_Recorded_Combat(const TCombat_Fixture_Place& place) {
   return Game_Options ? Game_Options->f_combat_counter : 0;
 }
 
+// The orders game: the fixture's new game with only the person's ship, in
+// the home sector, where the person's view opens.
+bool Make_Orders_Game(TCombat_Fixture_Place& place) {
+  TNew_Game_Setup setup;
+  setup.Seed = Combat_Fixture_Seed;
+  setup.Players = 2;
+  setup.Human_Players = 1;
+  setup.Quadrant_Size = 1;
+  if (!Create_New_Game(setup)) return false;
+  TLongintList planets;
+  Space_Object_List->Get_Player_Planet_IDs(1, planets);
+  if (planets.Count() < 1) return false;
+  const TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(planets.Get_Item(1));
+  place = {home.System, home.Sector, 0};
+  TEmpire_Options& options = Empire_List->Get_Empire(1)->Get_Options();
+  options.View_System_Id = home.System;
+  options.View_Object_Id = home.Sector;
+  return Add_Combat_Fixture_Ship(1, place.System, place.Sector) != nullptr;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool recorded = argc == 4 && std::string(argv[3]) == "recorded";
-  if (argc != 3 && !recorded) {
-    std::fprintf(stderr, "usage: %s RUN_FOLDER GAME_FILE [recorded]\n", argv[0]);
+  const bool orders = argc == 4 && std::string(argv[3]) == "orders";
+  if (argc != 3 && !recorded && !orders) {
+    std::fprintf(stderr, "usage: %s RUN_FOLDER GAME_FILE [recorded | orders]\n", argv[0]);
     return 2;
   }
   Install_Host(std::make_unique<TCommand_Line_Host>());
@@ -55,7 +80,7 @@ int main(int argc, char** argv) {
   for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
   TCombat_Fixture_Place place;
   std::string file = argv[2];
-  bool made = Make_Combat_Fixture_Game(place);
+  bool made = orders ? Make_Orders_Game(place) : Make_Combat_Fixture_Game(place);
   const std::int32_t combat_id = made && recorded ? Fight_Recorded_Combat(place) : 0;
   made = made && (!recorded || combat_id > 0);
   bool saved = made && Save_Game(false, false, file, recorded, true, false);

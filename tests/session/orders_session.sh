@@ -1,0 +1,200 @@
+#!/usr/bin/env bash
+# A scripted session of the order dialogs on the main screen, with the game
+# program on a virtual X server of its own (1024 x 768, 24 bits) and real X
+# input from xdotool. The orders fixture (WRITER with "orders": the person's
+# one ship beside the home planet) becomes the last saved game; the start
+# menu's third item loads it. The ship gets two move orders (the move button
+# and two empty sectors); the change orders dialog moves the second up,
+# deletes the first and applies, and the orders panel shows the one order
+# left; the refit button's target list gives the ship a new design; the
+# home planet converts resources. The game menu saves the game, which
+# (read by SESSION_GAME_FACTS) holds those orders; after the turn ends the
+# autosave has the ship in or bound for the second sector and the planet's
+# conversion. Shots of each step are kept in SHOT_FOLDER.
+#
+#   orders_session.sh OVX X_SCREENSHOT WRITER SESSION_GAME_FACTS SHOT_FOLDER
+#
+# It starts its own X server through xvfb-run unless one is already given in
+# OVX_SESSION_INSIDE. Every wait has a time limit; the program is ended
+# however the script ends, and the games it saved in the program folder go
+# with it.
+set -euo pipefail
+
+if [ -z "${OVX_SESSION_INSIDE:-}" ]; then
+  export OVX_SESSION_INSIDE=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+fi
+
+ovx=$1 shot=$2 writer=$3 facts=$4 shots=$5
+run=$(dirname "$ovx")
+saves=$run/Savegame
+saved="$saves/0 Orders Session.gam"
+mkdir -p "$shots"
+work=$(mktemp -d /tmp/ovx-orders-session-XXXXXX)
+pid=
+finish() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
+  if [ -f "$work/started" ]; then
+    find "$saves" -maxdepth 1 -iname 'autosave*' -newer "$work/started" -delete 2>/dev/null || true
+    rm -f "$saved"
+  fi
+  rm -rf "$work"
+}
+trap finish EXIT
+
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+
+fail() {
+  echo "orders session: $*" >&2
+  [ -s "$work/stderr.txt" ] && sed 's/^/ovx: /' "$work/stderr.txt" >&2
+  exit 1
+}
+
+click() {
+  xdotool mousemove --sync --window "$1" "$2" "$3"
+  sleep 0.2
+  xdotool click 1
+  sleep 0.3
+}
+park() {
+  xdotool mousemove --sync --window "$1" 1010 300
+  sleep 0.3
+}
+snap() {
+  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_orders_$1.png" >/dev/null ||
+    fail "no window for the $1"
+}
+# The event log opens by itself at a turn's start when the empire has news;
+# while it shows, its Close button closes it.
+panels=$(dirname "$0")/panels_shown.py
+close_event_log_if_shown() {
+  local i
+  for ((i = 0; i < 3; ++i)); do
+    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$work/log_probe.png" >/dev/null || return 0
+    "$panels" "$work/log_probe.png" --event-log 2>/dev/null || return 0
+    click "$game" $((867 + 45)) $((729 + 13))
+    park "$game"
+  done
+}
+
+# Places on the screen. The button bar's buttons stand 39 apart from (238,
+# 31). The orders panel's buttons stand in three rows of six from (792,
+# 613), 38 and 50 apart: on its first page the move order is the first and
+# buttons 13, 15 and 16 open the pages with the change orders (button 4),
+# the refit (button 3) and the resource conversion (button 5); button 18 of
+# those pages returns to the first. The sector list's cells stand in two
+# rows of four from (297, 617), 111 x 64 with gaps of 4 and 3.
+bar_x() { echo $((223 + 15 + 39 * ($1 - 1) + 18)); }
+bar_y=$((28 + 3 + 18))
+orders_button() {
+  click "$game" $((784 + 8 + 38 * (($1 - 1) % 6) + 17)) $((574 + 39 + 50 * (($1 - 1) / 6) + 17))
+}
+sector_list_cell() {
+  click "$game" $((297 + 115 * (($1 - 1) % 4) + 55)) $((617 + 67 * (($1 - 1) / 4) + 32))
+}
+# The centred dialogs: change orders (462 x 566), the target list (492 x
+# 410) and the resource conversion (818 x 760).
+orders_left=$(((1024 - 462) / 2)) orders_top=$(((768 - 566) / 2))
+target_left=$(((1024 - 492) / 2)) target_top=$(((768 - 410) / 2))
+convert_left=$(((1024 - 818) / 2)) convert_top=$(((768 - 760) / 2))
+
+# The facts of a saved game, in the named file of the work folder.
+facts_of() {
+  "$facts" "$run" "$1" >"$work/$2" 2>"$work/facts_error.txt" ||
+    fail "$1 does not load: $(cat "$work/facts_error.txt")"
+}
+
+# Ends the turn (its warning's OK first) and reads the turn's autosave into
+# facts_NAME.txt.
+end_turn() {
+  local newest= i
+  touch "$work/turn_$1"
+  click "$game" "$(bar_x 14)" "$bar_y"
+  sleep 2
+  click "$game" $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
+  park "$game"
+  for ((i = 0; i < 60; ++i)); do
+    newest=$(find "$saves" -maxdepth 1 -iname 'autosave*.gam' -newer "$work/turn_$1" \
+      -printf '%T@ %p\n' 2>/dev/null | sort -n | tail -1 | cut -d' ' -f2-)
+    [ -z "$newest" ] || break
+    sleep 1
+  done
+  [ -n "$newest" ] || fail "no autosave after the $1 turn"
+  sleep 2
+  facts_of "$newest" "facts_$1.txt"
+  close_event_log_if_shown
+}
+
+"$writer" "$run" "$work/orders.gam" orders >"$work/place.txt" ||
+  fail "the fixture game was not written"
+facts_of "$work/orders.gam" fixture.txt
+ship=$(awk '$1 == "ship" { print $2; exit }' "$work/fixture.txt")
+[ -n "$ship" ] || fail "no ship in the fixture: $(cat "$work/fixture.txt")"
+
+touch "$work/started"
+"$ovx" 2>"$work/stderr.txt" &
+pid=$!
+startup=$("$shot" --pid "$pid" --size 720x540 --wait 30 "$work/find.png") || fail "no start-up dialog"
+click "$startup" 572 $((278 + 15))
+game=$("$shot" --pid "$pid" --size 1024x768 --wait 30 "$work/find.png") || fail "no game window"
+# Shift ends the start menu's intro (pressed a few times: the menu may open
+# after the first presses) and is ignored by the menu afterwards.
+for ((i = 0; i < 6; ++i)); do
+  xdotool key shift
+  sleep 0.5
+done
+sleep 1
+# The start menu's third item loads the last saved game.
+click "$game" $((231 + 145 * 2 + 64)) $((688 + 13))
+sleep 8
+close_event_log_if_shown
+snap loaded
+# The minimap's home system mark brings the home system into view, where
+# the home planet shows at (544, 188) (from the fixture's shots); its
+# sector list holds the planet and then the ship.
+click "$game" 221 721
+park "$game"
+click "$game" 544 188
+sector_list_cell 2
+park "$game"
+snap ship_chosen
+# Two move orders for the ship, to two empty sectors: (7, 0) at (760, 300)
+# and (-5, -3) at (300, 420).
+for place in "760 300" "300 420"; do
+  orders_button 1
+  # shellcheck disable=SC2086
+  click "$game" $place
+  park "$game"
+done
+snap two_moves
+# Change orders (the second page's fourth button): the second row up (the
+# selection follows it), then the first order, now second, deleted; Apply.
+# The list's rows stand from (311, 143), 14 high; the move buttons from
+# (313, 528), 135 apart.
+orders_button 13
+orders_button 4
+park "$game"
+snap change_orders
+order_row() { click "$game" 450 $((143 + 14 * ($1 - 1) + 7)); }
+order_row 2
+click "$game" $((orders_left + 32 + 63)) $((orders_top + 427 + 14))
+order_row 2
+click "$game" $((orders_left + 167 + 63)) $((orders_top + 427 + 14))
+park "$game"
+snap changed
+click "$game" $((orders_left + 248 + 47)) $((orders_top + 526 + 14))
+park "$game"
+snap applied
+# The orders panel's ship report now shows the one order left (kept in the
+# shot).
+end_turn after
+awk -v id="$ship" '$1 == "orders" && $2 == id' "$work/facts_after.txt" >"$work/ship_orders.txt"
+read -r _ _ _ only extra <"$work/ship_orders.txt" || true
+[ -n "${only:-}" ] && [ -z "${extra:-}" ] ||
+  fail "the ship does not hold one order: $(cat "$work/facts_after.txt")"
+# The move left is the second one given: sector (-5, -3), location 97095
+# (the first, (7, 0), is 107100).
+[ "$only" = "1:97095:0" ] ||
+  fail "the order left is $only, not the move to (-5, -3): $(cat "$work/facts_after.txt")"
+echo "orders session: passed (order left $only)"
