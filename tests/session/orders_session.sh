@@ -6,18 +6,17 @@
 # menu's third item loads it. The ship gets two move orders (the move button
 # and two empty sectors); the change orders dialog moves the second up,
 # deletes the first and applies, and the orders panel shows the one order
-# left; the refit button's target list gives the ship a new design; the
-# home planet converts resources. The game menu saves the game, which
-# (read by SESSION_GAME_FACTS) holds those orders; after the turn ends the
-# autosave has the ship in or bound for the second sector and the planet's
-# conversion. Shots of each step are kept in SHOT_FOLDER.
+# left; the refit button's target list gives the ship a new design. After
+# the turn ends the autosave (read by SESSION_GAME_FACTS) holds the ship's
+# orders: the move to the second sector, then the refit. Shots of each step
+# are kept in SHOT_FOLDER.
 #
 #   orders_session.sh OVX X_SCREENSHOT WRITER SESSION_GAME_FACTS SHOT_FOLDER
 #
 # It starts its own X server through xvfb-run unless one is already given in
 # OVX_SESSION_INSIDE. Every wait has a time limit; the program is ended
-# however the script ends, and the games it saved in the program folder go
-# with it.
+# however the script ends, and the autosaves it made in the program folder
+# go with it.
 set -euo pipefail
 
 if [ -z "${OVX_SESSION_INSIDE:-}" ]; then
@@ -28,7 +27,6 @@ fi
 ovx=$1 shot=$2 writer=$3 facts=$4 shots=$5
 run=$(dirname "$ovx")
 saves=$run/Savegame
-saved="$saves/0 Orders Session.gam"
 mkdir -p "$shots"
 work=$(mktemp -d /tmp/ovx-orders-session-XXXXXX)
 pid=
@@ -36,7 +34,6 @@ finish() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
   if [ -f "$work/started" ]; then
     find "$saves" -maxdepth 1 -iname 'autosave*' -newer "$work/started" -delete 2>/dev/null || true
-    rm -f "$saved"
   fi
   rm -rf "$work"
 }
@@ -81,9 +78,8 @@ close_event_log_if_shown() {
 # Places on the screen. The button bar's buttons stand 39 apart from (238,
 # 31). The orders panel's buttons stand in three rows of six from (792,
 # 613), 38 and 50 apart: on its first page the move order is the first and
-# buttons 13, 15 and 16 open the pages with the change orders (button 4),
-# the refit (button 3) and the resource conversion (button 5); button 18 of
-# those pages returns to the first. The sector list's cells stand in two
+# buttons 13 and 15 open the pages with the change orders (button 4) and
+# the refit (button 3). The sector list's cells stand in two
 # rows of four from (297, 617), 111 x 64 with gaps of 4 and 3.
 bar_x() { echo $((223 + 15 + 39 * ($1 - 1) + 18)); }
 bar_y=$((28 + 3 + 18))
@@ -93,11 +89,10 @@ orders_button() {
 sector_list_cell() {
   click "$game" $((297 + 115 * (($1 - 1) % 4) + 55)) $((617 + 67 * (($1 - 1) / 4) + 32))
 }
-# The centred dialogs: change orders (462 x 566), the target list (492 x
-# 410) and the resource conversion (818 x 760).
+# The centred dialogs: change orders (462 x 566) and the target list (492 x
+# 410).
 orders_left=$(((1024 - 462) / 2)) orders_top=$(((768 - 566) / 2))
 target_left=$(((1024 - 492) / 2)) target_top=$(((768 - 410) / 2))
-convert_left=$(((1024 - 818) / 2)) convert_top=$(((768 - 760) / 2))
 
 # The facts of a saved game, in the named file of the work folder.
 facts_of() {
@@ -188,13 +183,32 @@ park "$game"
 snap applied
 # The orders panel's ship report now shows the one order left (kept in the
 # shot).
+# The refit (the fourth page's third button): the option list of the
+# ships to refit, the ship ticked, OK; the target list of designs, its first
+# row, OK.
+orders_button 15
+orders_button 3
+park "$game"
+snap refit_ships
+click "$game" $((target_left + 41)) $((target_top + 57))
+click "$game" $((target_left + 264 + 45)) $((target_top + 351 + 14))
+park "$game"
+snap refit_designs
+click "$game" $((target_left + 24 + 200)) $((target_top + 45 + 21))
+park "$game"
+snap refit_design_chosen
+click "$game" $((target_left + 264 + 45)) $((target_top + 351 + 14))
+park "$game"
+snap refitted
 end_turn after
-awk -v id="$ship" '$1 == "orders" && $2 == id' "$work/facts_after.txt" >"$work/ship_orders.txt"
-read -r _ _ _ only extra <"$work/ship_orders.txt" || true
-[ -n "${only:-}" ] && [ -z "${extra:-}" ] ||
-  fail "the ship does not hold one order: $(cat "$work/facts_after.txt")"
-# The move left is the second one given: sector (-5, -3), location 97095
-# (the first, (7, 0), is 107100).
-[ "$only" = "1:97095:0" ] ||
-  fail "the order left is $only, not the move to (-5, -3): $(cat "$work/facts_after.txt")"
-echo "orders session: passed (order left $only)"
+# The ship holds the move left, the second one given (sector (-5, -3),
+# location 97095; the first, (7, 0), is 107100), and then the refit to a
+# design not its own.
+read -r _ _ design move refit extra < <(awk -v id="$ship" '$1 == "orders" && $2 == id' \
+  "$work/facts_after.txt") || true
+[ "${move:-}" = "1:97095:0" ] && [ -z "${extra:-}" ] ||
+  fail "the ship's orders are not the move to (-5, -3) and the refit: $(cat "$work/facts_after.txt")"
+refit_design=${refit##*:}
+[ "${refit%%:*}" = 52 ] && [ "$refit_design" -gt 0 ] && [ "$refit_design" != "$design" ] ||
+  fail "no refit to a new design after the move: $(cat "$work/facts_after.txt")"
+echo "orders session: passed (orders $move $refit)"

@@ -5,7 +5,8 @@
 // meet at once and fight in the background, the combat log recording it,
 // before the game is saved with the log beside it. With "orders" there is
 // no combat: the person's one armed ship waits, without orders, beside the
-// home planet for the X session of the order dialogs.
+// home planet, with a second design to refit it to, for the X session of
+// the order dialogs.
 //
 //   session_combat_game RUN_FOLDER GAME_FILE [recorded | orders]
 //
@@ -44,8 +45,31 @@ std::int32_t Fight_Recorded_Combat(const TCombat_Fixture_Place& place) {
   return Game_Options ? Game_Options->f_combat_counter : 0;
 }
 
+// A second design of the person's for the ship to be refitted to: the
+// picket's parts with a second drive.
+void Add_Refit_Design() {
+  static const std::vector<const char*> parts{"Command Bridge", "Crew Quarters", "Supply Tank I",
+                                              "Plate Armour I", "Ion Drive I",   "Ion Drive I"};
+  auto design = std::make_unique<TVehicle_Design>();
+  design->Empire_Id = 1;
+  design->Name = "Picket Refit";
+  design->General_Type = "Warship";
+  design->AI_Design_Type = "Attack";
+  design->Vehicle_Size_Id = 1;
+  design->Vehicle_Size_Level = 1;
+  std::int32_t slot = 1;
+  for (const char* part : parts) {
+    TVehicle_Comp_Rec record;
+    record.Setup(Find_Component(part), 1, design.get(), 1, 0, 0,
+                 TComp_Placement{1, slot++, 0, 0, 0});
+    design->Get_Components().Add_Component_Copy(record);
+  }
+  Vehicle_Design_List->Add_Design(std::move(design));
+}
+
 // The orders game: the fixture's new game with only the person's ship, in
-// the home sector, where the person's view opens.
+// the home sector, where the person's view opens, and a design to refit it
+// to.
 bool Make_Orders_Game(TCombat_Fixture_Place& place) {
   TNew_Game_Setup setup;
   setup.Seed = Combat_Fixture_Seed;
@@ -61,7 +85,9 @@ bool Make_Orders_Game(TCombat_Fixture_Place& place) {
   TEmpire_Options& options = Empire_List->Get_Empire(1)->Get_Options();
   options.View_System_Id = home.System;
   options.View_Object_Id = home.Sector;
-  return Add_Combat_Fixture_Ship(1, place.System, place.Sector) != nullptr;
+  if (!Add_Combat_Fixture_Ship(1, place.System, place.Sector)) return false;
+  Add_Refit_Design();
+  return true;
 }
 
 }  // namespace
