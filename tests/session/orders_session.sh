@@ -181,8 +181,22 @@ snap changed
 click "$game" $((orders_left + 248 + 47)) $((orders_top + 526 + 14))
 park "$game"
 snap applied
-# The orders panel's ship report now shows the one order left (kept in the
-# shot).
+# The ship report in the orders panel shows the orders in one line, centred
+# from (432, 704) to (778, 718): two moves fill it to its end, the one left
+# ends short of (712, 704).
+line_end_text() {
+  python3 -c '
+import sys
+sys.path.insert(0, sys.argv[1])
+from panels_shown import read_png
+_, _, step, rows = read_png(sys.argv[2])
+print(sum(1 for y in range(704, 718) for x in range(712, 778)
+          if sum(rows[y][x * step:x * step + 3]) > 450))' "$(dirname "$0")" "$1"
+}
+[ "$(line_end_text "$shots/session_orders_two_moves.png")" -gt 0 ] ||
+  fail "the orders panel does not show the two moves"
+[ "$(line_end_text "$shots/session_orders_applied.png")" = 0 ] ||
+  fail "the orders panel does not show the one move left"
 # The refit (the fourth page's third button): the option list of the
 # ships to refit, the ship ticked, OK; the target list of designs, its first
 # row, OK.
@@ -202,8 +216,7 @@ park "$game"
 snap refitted
 end_turn after
 # The ship holds the move left, the second one given (sector (-5, -3),
-# location 97095; the first, (7, 0), is 107100), and then the refit to a
-# design not its own.
+# location 97095), and then the refit to a design not its own.
 read -r _ _ design move refit extra < <(awk -v id="$ship" '$1 == "orders" && $2 == id' \
   "$work/facts_after.txt") || true
 [ "${move:-}" = "1:97095:0" ] && [ -z "${extra:-}" ] ||
