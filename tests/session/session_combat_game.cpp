@@ -23,8 +23,6 @@
 #include "core/Host_Interface.h"
 #include "core/MachineOptions.h"
 #include "core/Struct.h"
-#include "empire/Empire.h"
-#include "empire/EmpireList.h"
 #include "support/Combat_Fixture_Game.h"
 #include "turn/EndTurn_CommandLine.h"
 #include "turn/GameOptions.h"
@@ -68,8 +66,7 @@ void Add_Refit_Design() {
 }
 
 // The orders game: the fixture's new game with only the person's ship, in
-// the home sector, where the person's view opens, and a design to refit it
-// to.
+// the home sector, and a design to refit it to.
 bool Make_Orders_Game(TCombat_Fixture_Place& place) {
   TNew_Game_Setup setup;
   setup.Seed = Combat_Fixture_Seed;
@@ -82,9 +79,6 @@ bool Make_Orders_Game(TCombat_Fixture_Place& place) {
   if (planets.Count() < 1) return false;
   const TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(planets.Get_Item(1));
   place = {home.System, home.Sector, 0};
-  TEmpire_Options& options = Empire_List->Get_Empire(1)->Get_Options();
-  options.View_System_Id = home.System;
-  options.View_Object_Id = home.Sector;
   if (!Add_Combat_Fixture_Ship(1, place.System, place.Sector)) return false;
   Add_Refit_Design();
   return true;
