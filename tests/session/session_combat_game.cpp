@@ -5,9 +5,12 @@
 // meet at once and fight in the background, the combat log recording it,
 // before the game is saved with the log beside it. With "colony" the person
 // also holds the first free planet of the home system, named "Outpost", with
-// a construction queue of its own.
+// a construction queue of its own. With "orders" there is no combat: the
+// person's one armed ship waits, without orders, beside the home planet,
+// with a second design to refit it to, for the X session of the order
+// dialogs.
 //
-//   session_combat_game RUN_FOLDER GAME_FILE [recorded | colony]
+//   session_combat_game RUN_FOLDER GAME_FILE [recorded | colony | orders]
 //
 // Prints "combat SYSTEM SECTOR", the place of the meeting, and for a
 // recorded combat "replay COMBAT_ID" after it. Exit code 0 with the game
@@ -59,13 +62,55 @@ bool Add_Fixture_Colony(const TCombat_Fixture_Place& place) {
   return false;
 }
 
+// A second design of the person's for the ship to be refitted to: the
+// picket's parts with a second drive.
+void Add_Refit_Design() {
+  static const std::vector<const char*> parts{"Command Bridge", "Crew Quarters", "Supply Tank I",
+                                              "Plate Armour I", "Ion Drive I",   "Ion Drive I"};
+  auto design = std::make_unique<TVehicle_Design>();
+  design->Empire_Id = 1;
+  design->Name = "Picket Refit";
+  design->General_Type = "Warship";
+  design->AI_Design_Type = "Attack";
+  design->Vehicle_Size_Id = 1;
+  design->Vehicle_Size_Level = 1;
+  std::int32_t slot = 1;
+  for (const char* part : parts) {
+    TVehicle_Comp_Rec record;
+    record.Setup(Find_Component(part), 1, design.get(), 1, 0, 0,
+                 TComp_Placement{1, slot++, 0, 0, 0});
+    design->Get_Components().Add_Component_Copy(record);
+  }
+  Vehicle_Design_List->Add_Design(std::move(design));
+}
+
+// The orders game: the fixture's new game with only the person's ship, in
+// the home sector, and a design to refit it to.
+bool Make_Orders_Game(TCombat_Fixture_Place& place) {
+  TNew_Game_Setup setup;
+  setup.Seed = Combat_Fixture_Seed;
+  setup.Players = 2;
+  setup.Human_Players = 1;
+  setup.Quadrant_Size = 1;
+  if (!Create_New_Game(setup)) return false;
+  TLongintList planets;
+  Space_Object_List->Get_Player_Planet_IDs(1, planets);
+  if (planets.Count() < 1) return false;
+  const TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(planets.Get_Item(1));
+  place = {home.System, home.Sector, 0};
+  if (!Add_Combat_Fixture_Ship(1, place.System, place.Sector)) return false;
+  Add_Refit_Design();
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool recorded = argc == 4 && std::string(argv[3]) == "recorded";
   const bool colony = argc == 4 && std::string(argv[3]) == "colony";
-  if (argc != 3 && !recorded && !colony) {
-    std::fprintf(stderr, "usage: %s RUN_FOLDER GAME_FILE [recorded | colony]\n", argv[0]);
+  const bool orders = argc == 4 && std::string(argv[3]) == "orders";
+  if (argc != 3 && !recorded && !colony && !orders) {
+    std::fprintf(stderr, "usage: %s RUN_FOLDER GAME_FILE [recorded | colony | orders]\n", argv[0]);
     return 2;
   }
   Install_Host(std::make_unique<TCommand_Line_Host>());
@@ -75,7 +120,8 @@ int main(int argc, char** argv) {
   for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
   TCombat_Fixture_Place place;
   std::string file = argv[2];
-  bool made = Make_Combat_Fixture_Game(place) && (!colony || Add_Fixture_Colony(place));
+  bool made = orders ? Make_Orders_Game(place)
+                     : Make_Combat_Fixture_Game(place) && (!colony || Add_Fixture_Colony(place));
   const std::int32_t combat_id = made && recorded ? Fight_Recorded_Combat(place) : 0;
   made = made && (!recorded || combat_id > 0);
   bool saved = made && Save_Game(false, false, file, recorded, true, false);

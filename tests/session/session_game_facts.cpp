@@ -22,7 +22,8 @@
 //                               each own list layout of the person that is
 //                               in use: its list kind, name and columns
 //   empty SYSTEM SECTOR X Y     a sector of the home system without any
-//                               object, in open view, near the home sector
+//                               object, in open view, near the home sector;
+//                               a second such line for the next nearest
 //   ship ID SYSTEM SECTOR TO_SYSTEM TO_SECTOR CELL
 //                               each ship of the person, where it is, where
 //                               its movement orders take it (its own place
@@ -31,6 +32,10 @@
 //                               person (fleets first, then the objects the
 //                               person sees; a ship in a fleet has its
 //                               fleet's entry; 0 when it is not listed)
+//   orders ID DESIGN TYPE:SECTOR:TARGET...
+//                               each object of the person that holds
+//                               orders: its design (0 for a planet) and its
+//                               orders in list order
 //   computer EMPIRE SHIPS ORDERS QUEUED MARKED MOVES
 //                               each computer empire still in the game: its
 //                               ships, the orders its ships, fleets and
@@ -150,8 +155,10 @@ bool Sector_Is_Empty(std::int32_t system, std::int32_t sector) {
 }
 
 // An empty sector of the system in open view, two or more sectors from the
-// given one and as near to it as that allows; 0 when there is none.
-std::int32_t Empty_Sector_Near(const TCamera_View& view, std::int32_t system, std::int32_t sector) {
+// given one, not the one to pass over (when not 0) and as near to the given
+// one as that allows; 0 when there is none.
+std::int32_t Empty_Sector_Near(const TCamera_View& view, std::int32_t system, std::int32_t sector,
+                               std::int32_t away_from = 0) {
   const TGame_Settings& settings = *Game_Settings;
   std::int32_t best = 0, best_distance = 0;
   for (std::int32_t y = settings.Grid_Min_Y; y <= settings.Grid_Max_Y; ++y)
@@ -160,6 +167,7 @@ std::int32_t Empty_Sector_Near(const TCamera_View& view, std::int32_t system, st
       const std::int32_t location = TGame_Settings::Make_Location(x, y);
       const std::int32_t distance = TGame_Settings::Get_Location_Distance(location, sector);
       if (distance < 2 || (best != 0 && distance >= best_distance)) continue;
+      if (location == away_from) continue;
       if (!Sector_Point(view, location).In_Open_View() || !Sector_Is_Empty(system, location))
         continue;
       best = location;
@@ -246,6 +254,20 @@ void Logged_Part(std::uint16_t empire, bool& marked, int& moves) {
       moved = warp->Object_Id;
     const TSpace_Object* object = moved ? Space_Object_List->Get_Object_By_ID(moved) : nullptr;
     if (object && object->Get_Owner_Empire() == empire) ++moves;
+  }
+}
+
+void Print_Orders_Of(std::uint16_t person) {
+  for (int n = 1; n <= Space_Object_List->Get_Count(); ++n) {
+    const TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
+    const TOrders_List* orders = object ? object->Get_Orders() : nullptr;
+    if (!orders || orders->Get_Count() == 0 || object->Get_Owner_Empire() != person) continue;
+    std::printf("orders %d %d", object->Id, object->Get_Design_Id());
+    for (int o = 1; o <= orders->Get_Count(); ++o) {
+      const TOrder* order = orders->Get_Order(o);
+      std::printf(" %d:%d:%d", int(order->Type), order->Location, order->Target);
+    }
+    std::printf("\n");
   }
 }
 
@@ -347,6 +369,10 @@ void Print_Facts() {
     if (const std::int32_t empty = Empty_Sector_Near(view, system, home)) {
       const TScreen_Point point = Sector_Point(view, empty);
       std::printf("empty %d %d %d %d\n", system, empty, point.X, point.Y);
+      if (const std::int32_t other = Empty_Sector_Near(view, system, home, empty)) {
+        const TScreen_Point other_point = Sector_Point(view, other);
+        std::printf("empty %d %d %d %d\n", system, other, other_point.X, other_point.Y);
+      }
     }
     for (int n = 1; n <= Space_Object_List->Get_Count(); ++n) {
       const TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
@@ -356,6 +382,7 @@ void Print_Facts() {
       std::printf("ship %d %d %d %d %d %d\n", object->Id, std::int32_t(object->System),
                   object->Sector, to_system, to_sector, Sector_List_Entry(*object, person->Id));
     }
+    Print_Orders_Of(person->Id);
   }
   for (int n = 1; n <= Empire_List->Count(); ++n) {
     const TEmpire* empire = Empire_List->Get_Empire(n);

@@ -1,0 +1,227 @@
+#!/usr/bin/env bash
+# A scripted session of the order dialogs on the main screen, with the game
+# program on a virtual X server of its own (1024 x 768, 24 bits) and real X
+# input from xdotool. The orders fixture (WRITER with "orders": the person's
+# one ship beside the home planet) becomes the last saved game; the start
+# menu's third item loads it. The ship gets two move orders (the move button
+# and two empty sectors); the change orders dialog moves the second up,
+# deletes the first and applies, and the orders panel shows the one order
+# left; the refit button's target list gives the ship a new design. After
+# the turn ends the autosave (read by SESSION_GAME_FACTS) holds the ship's
+# orders: the move to the second sector, then the refit. Shots of each step
+# are kept in SHOT_FOLDER.
+#
+#   orders_session.sh OVX X_SCREENSHOT WRITER SESSION_GAME_FACTS SHOT_FOLDER
+#
+# It starts its own X server through xvfb-run unless one is already given in
+# OVX_SESSION_INSIDE. Every wait has a time limit; the program is ended
+# however the script ends, and the autosaves it made in the program folder
+# go with it.
+set -euo pipefail
+
+if [ -z "${OVX_SESSION_INSIDE:-}" ]; then
+  export OVX_SESSION_INSIDE=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+fi
+
+ovx=$1 shot=$2 writer=$3 facts=$4 shots=$5
+run=$(dirname "$ovx")
+saves=$run/Savegame
+mkdir -p "$shots"
+work=$(mktemp -d /tmp/ovx-orders-session-XXXXXX)
+pid=
+finish() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
+  if [ -f "$work/started" ]; then
+    find "$saves" -maxdepth 1 -iname 'autosave*' -newer "$work/started" -delete 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap finish EXIT
+
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+
+fail() {
+  echo "orders session: $*" >&2
+  [ -s "$work/stderr.txt" ] && sed 's/^/ovx: /' "$work/stderr.txt" >&2
+  exit 1
+}
+
+click() {
+  xdotool mousemove --sync --window "$1" "$2" "$3"
+  sleep 0.2
+  xdotool click 1
+  sleep 0.3
+}
+park() {
+  xdotool mousemove --sync --window "$1" 1010 300
+  sleep 0.3
+}
+snap() {
+  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_orders_$1.png" >/dev/null ||
+    fail "no window for the $1"
+}
+# The event log opens by itself at a turn's start when the empire has news;
+# while it shows, its Close button closes it.
+panels=$(dirname "$0")/panels_shown.py
+close_event_log_if_shown() {
+  local i
+  for ((i = 0; i < 3; ++i)); do
+    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$work/log_probe.png" >/dev/null || return 0
+    "$panels" "$work/log_probe.png" --event-log 2>/dev/null || return 0
+    click "$game" $((867 + 45)) $((729 + 13))
+    park "$game"
+  done
+}
+
+# Places on the screen. The button bar's buttons stand 39 apart from (238,
+# 31). The orders panel's buttons stand in three rows of six from (792,
+# 613), 38 and 50 apart: on its first page the move order is the first and
+# buttons 13 and 15 open the pages with the change orders (button 4) and
+# the refit (button 3). The sector list's cells stand in two
+# rows of four from (297, 617), 111 x 64 with gaps of 4 and 3.
+bar_x() { echo $((223 + 15 + 39 * ($1 - 1) + 18)); }
+bar_y=$((28 + 3 + 18))
+orders_button() {
+  click "$game" $((784 + 8 + 38 * (($1 - 1) % 6) + 17)) $((574 + 39 + 50 * (($1 - 1) / 6) + 17))
+}
+sector_list_cell() {
+  click "$game" $((297 + 115 * (($1 - 1) % 4) + 55)) $((617 + 67 * (($1 - 1) / 4) + 32))
+}
+# The centred dialogs: change orders (462 x 566) and the target list (492 x
+# 410).
+orders_left=$(((1024 - 462) / 2)) orders_top=$(((768 - 566) / 2))
+target_left=$(((1024 - 492) / 2)) target_top=$(((768 - 410) / 2))
+
+# The facts of a saved game, in the named file of the work folder.
+facts_of() {
+  "$facts" "$run" "$1" >"$work/$2" 2>"$work/facts_error.txt" ||
+    fail "$1 does not load: $(cat "$work/facts_error.txt")"
+}
+
+# Ends the turn (its warning's OK first) and reads the turn's autosave into
+# facts_NAME.txt.
+end_turn() {
+  local newest= i
+  touch "$work/turn_$1"
+  click "$game" "$(bar_x 14)" "$bar_y"
+  sleep 2
+  click "$game" $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
+  park "$game"
+  for ((i = 0; i < 60; ++i)); do
+    newest=$(find "$saves" -maxdepth 1 -iname 'autosave*.gam' -newer "$work/turn_$1" \
+      -printf '%T@ %p\n' 2>/dev/null | sort -n | tail -1 | cut -d' ' -f2-)
+    [ -z "$newest" ] || break
+    sleep 1
+  done
+  [ -n "$newest" ] || fail "no autosave after the $1 turn"
+  sleep 2
+  facts_of "$newest" "facts_$1.txt"
+  close_event_log_if_shown
+}
+
+"$writer" "$run" "$work/orders.gam" orders >"$work/place.txt" ||
+  fail "the fixture game was not written"
+facts_of "$work/orders.gam" fixture.txt
+ship=$(awk '$1 == "ship" { print $2; exit }' "$work/fixture.txt")
+[ -n "$ship" ] || fail "no ship in the fixture: $(cat "$work/fixture.txt")"
+
+touch "$work/started"
+"$ovx" 2>"$work/stderr.txt" &
+pid=$!
+startup=$("$shot" --pid "$pid" --size 720x540 --wait 30 "$work/find.png") || fail "no start-up dialog"
+click "$startup" 572 $((278 + 15))
+game=$("$shot" --pid "$pid" --size 1024x768 --wait 30 "$work/find.png") || fail "no game window"
+# Shift ends the start menu's intro (pressed a few times: the menu may open
+# after the first presses) and is ignored by the menu afterwards.
+for ((i = 0; i < 6; ++i)); do
+  xdotool key shift
+  sleep 0.5
+done
+sleep 1
+# The start menu's third item loads the last saved game.
+click "$game" $((231 + 145 * 2 + 64)) $((688 + 13))
+sleep 8
+close_event_log_if_shown
+snap loaded
+# The minimap's home system mark brings the home system into view, where
+# the home planet shows at (544, 188) (from the fixture's shots); its
+# sector list holds the planet and then the ship.
+click "$game" 221 721
+park "$game"
+click "$game" 544 188
+sector_list_cell 2
+park "$game"
+snap ship_chosen
+# Two move orders for the ship, to two empty sectors: (7, 0) at (760, 300)
+# and (-5, -3) at (300, 420).
+for place in "760 300" "300 420"; do
+  orders_button 1
+  # shellcheck disable=SC2086
+  click "$game" $place
+  park "$game"
+done
+snap two_moves
+# Change orders (the second page's fourth button): the second row up (the
+# selection follows it), then the first order, now second, deleted; Apply.
+# The list's rows stand from (311, 143), 14 high; the move buttons from
+# (313, 528), 135 apart.
+orders_button 13
+orders_button 4
+park "$game"
+snap change_orders
+order_row() { click "$game" 450 $((143 + 14 * ($1 - 1) + 7)); }
+order_row 2
+click "$game" $((orders_left + 32 + 63)) $((orders_top + 427 + 14))
+order_row 2
+click "$game" $((orders_left + 167 + 63)) $((orders_top + 427 + 14))
+park "$game"
+snap changed
+click "$game" $((orders_left + 248 + 47)) $((orders_top + 526 + 14))
+park "$game"
+snap applied
+# The ship report in the orders panel shows the orders in one line, centred
+# from (432, 704) to (778, 718): two moves fill it to its end, the one left
+# ends short of (712, 704).
+line_end_text() {
+  python3 -c '
+import sys
+sys.path.insert(0, sys.argv[1])
+from panels_shown import read_png
+_, _, step, rows = read_png(sys.argv[2])
+print(sum(1 for y in range(704, 718) for x in range(712, 778)
+          if sum(rows[y][x * step:x * step + 3]) > 450))' "$(dirname "$0")" "$1"
+}
+[ "$(line_end_text "$shots/session_orders_two_moves.png")" -gt 0 ] ||
+  fail "the orders panel does not show the two moves"
+[ "$(line_end_text "$shots/session_orders_applied.png")" = 0 ] ||
+  fail "the orders panel does not show the one move left"
+# The refit (the fourth page's third button): the option list of the
+# ships to refit, the ship ticked, OK; the target list of designs, its first
+# row, OK.
+orders_button 15
+orders_button 3
+park "$game"
+snap refit_ships
+click "$game" $((target_left + 41)) $((target_top + 57))
+click "$game" $((target_left + 264 + 45)) $((target_top + 351 + 14))
+park "$game"
+snap refit_designs
+click "$game" $((target_left + 24 + 200)) $((target_top + 45 + 21))
+park "$game"
+snap refit_design_chosen
+click "$game" $((target_left + 264 + 45)) $((target_top + 351 + 14))
+park "$game"
+snap refitted
+end_turn after
+# The ship holds the move left, the second one given (sector (-5, -3),
+# location 97095), and then the refit to a design not its own.
+read -r _ _ design move refit extra < <(awk -v id="$ship" '$1 == "orders" && $2 == id' \
+  "$work/facts_after.txt") || true
+[ "${move:-}" = "1:97095:0" ] && [ -z "${extra:-}" ] ||
+  fail "the ship's orders are not the move to (-5, -3) and the refit: $(cat "$work/facts_after.txt")"
+refit_design=${refit##*:}
+[ "${refit%%:*}" = 52 ] && [ "$refit_design" -gt 0 ] && [ "$refit_design" != "$design" ] ||
+  fail "no refit to a new design after the move: $(cat "$work/facts_after.txt")"
+echo "orders session: passed (orders $move $refit)"
