@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# A scripted session of the main screen's object panels and report frames,
+# with the game program on a virtual X server of its own (1024 x 768, 24
+# bits) and real X input from xdotool. The combat fixture (WRITER), whose
+# home sector holds the person's home planet and fleet, becomes the last
+# saved game; the start menu's third item loads it. A click on the home
+# sector (its screen point from SESSION_GAME_FACTS) fills the sector list
+# with that sector's panels; a click on each panel chooses it, and a click
+# on the planet's panel opens its report frame over the main screen, which
+# its Close button closes. Shots of each step are kept in SHOT_FOLDER.
+#
+#   reports_session.sh OVX X_SCREENSHOT WRITER SESSION_GAME_FACTS SHOT_FOLDER
+#
+# It starts its own X server through xvfb-run unless one is already given in
+# OVX_SESSION_INSIDE. Every wait has a time limit; the program is ended
+# however the script ends, and the autosaves it made in the program folder
+# go with it.
+set -euo pipefail
+
+if [ -z "${OVX_SESSION_INSIDE:-}" ]; then
+  export OVX_SESSION_INSIDE=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+fi
+
+ovx=$1 shot=$2 writer=$3 facts=$4 shots=$5
+run=$(dirname "$ovx")
+saves=$run/Savegame
+mkdir -p "$shots"
+work=$(mktemp -d /tmp/ovx-reports-session-XXXXXX)
+pid=
+finish() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
+  if [ -f "$work/started" ]; then
+    find "$saves" -maxdepth 1 -iname 'autosave*' -newer "$work/started" -delete 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap finish EXIT
+
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+
+fail() {
+  echo "reports session: $*" >&2
+  [ -s "$work/stderr.txt" ] && sed 's/^/ovx: /' "$work/stderr.txt" >&2
+  exit 1
+}
+
+click() {
+  xdotool mousemove --sync --window "$1" "$2" "$3"
+  sleep 0.2
+  xdotool click "${4:-1}"
+  sleep 0.3
+}
+park() {
+  xdotool mousemove --sync --window "$1" 600 150
+  sleep 0.3
+}
+panels=$(dirname "$0")/panels_shown.py
+close_event_log_if_shown() {
+  local i
+  for ((i = 0; i < 3; ++i)); do
+    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$work/log_probe.png" >/dev/null || return 0
+    "$panels" "$work/log_probe.png" --event-log 2>/dev/null || return 0
+    click "$game" $((867 + 45)) $((729 + 13))
+    park "$game"
+  done
+}
+snap() {
+  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_reports_$1.png" >/dev/null ||
+    fail "no window for the $1"
+}
+
+"$writer" "$run" "$work/combat.gam" >"$work/place.txt" || fail "the fixture game was not written"
+"$facts" "$run" "$work/combat.gam" >"$work/facts.txt" || fail "the fixture does not load"
+read -r _ _ home_x home_y < <(awk '$1 == "home" { print $2, $3, $4, $5 }' "$work/facts.txt")
+touch "$work/started"
+"$ovx" 2>"$work/stderr.txt" &
+pid=$!
+startup=$("$shot" --pid "$pid" --size 720x540 --wait 30 "$work/find.png") || fail "no start-up dialog"
+click "$startup" 572 $((278 + 15))
+game=$("$shot" --pid "$pid" --size 1024x768 --wait 30 "$work/find.png") || fail "no game window"
+for ((i = 0; i < 6; ++i)); do
+  xdotool key shift
+  sleep 0.5
+done
+sleep 1
+click "$game" $((231 + 145 * 2 + 64)) $((688 + 13))
+sleep 8
+close_event_log_if_shown
+# The button bar's buttons stand in a row from (238, 31), 39 apart.
+bar() { click "$game" $((223 + 15 + 39 * ($1 - 1) + 18)) $((28 + 3 + 18)); }
+# The lists of colonies and of ships: the first row, then Go To, which
+# shows its sector with the row's object chosen in the sector list.
+go_to_first_row() {
+  bar "$1"
+  park "$game"
+  snap "$2"
+  click "$game" 140 298
+  click "$game" 903 699
+  park "$game"
+}
+# The rectangles (X Y W H) of the kept shot hold the light pixels of a
+# value each.
+shows_values() {
+  local name=$1
+  shift
+  python3 "$lit" "$(dirname "$0")" "$shots/session_reports_$name.png" "$@" || fail "the $name shows no values"
+}
+lit=$work/lit.py
+cat >"$lit" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+import panels_shown
+_, _, step, rows = panels_shown.read_png(sys.argv[2])
+boxes = list(map(int, sys.argv[3:]))
+for i in range(0, len(boxes), 4):
+    x, y, w, h = boxes[i:i + 4]
+    lit = sum(1 for yy in range(y, y + h) for xx in range(x, x + w)
+              if max(rows[yy][xx * step:xx * step + 3]) > 150)
+    if lit < 8:
+        sys.exit("no value in (%d, %d, %d x %d)" % (x, y, w, h))
+PY
+
+
+# The colonies list goes to the home planet: its panel shows its kind,
+# size, atmosphere, type and population.
+go_to_first_row 5 colonies
+snap home_planet
+shows_values home_planet 432 640 56 16 494 640 56 16 432 680 117 16 556 680 92 16
+# A click on the planet's panel opens its report frame, headed by the same
+# values; the frame's Close closes it.
+report_title=300,41,344E74
+click "$game" 365 680
+park "$game"
+"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_reports_planet_report.png" \
+  --until "$report_title" >/dev/null 2>&1 || fail "no report frame after a click on the planet"
+shows_values planet_report 405 88 57 16 405 130 120 16
+click "$game" 689 718
+park "$game"
+"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_reports_planet_closed.png" \
+  --until "$report_title" >/dev/null 2>&1 && fail "the report frame did not close"
+# The star fills the view: a click on it shows its panel, with its name,
+# size, age and colour.
+click "$game" 600 300
+park "$game"
+snap star
+shows_values star 432 619 346 14 432 643 110 14 549 643 110 14 667 643 110 14
+# The ships list goes to the home fleet's first ship.
+go_to_first_row 6 ships
+snap fleet
+shows_values fleet 432 640 110 14 549 640 110 14 432 682 42 14 530 682 65 14
+echo "reports session: passed"
