@@ -7,7 +7,11 @@
 # sector (its screen point from SESSION_GAME_FACTS) fills the sector list
 # with that sector's panels; a click on each panel chooses it, and a click
 # on the planet's panel opens its report frame over the main screen, which
-# its Close button closes. Shots of each step are kept in SHOT_FOLDER.
+# its Close button closes. The star's panel and a ship's panel of the home
+# fleet (through the ships list) show their values too. In the home planet's
+# construction window a right click on a ship design and on a facility opens
+# each one's report frame, which its Close closes. Shots of each step are
+# kept in SHOT_FOLDER.
 #
 #   reports_session.sh OVX X_SCREENSHOT WRITER SESSION_GAME_FACTS SHOT_FOLDER
 #
@@ -150,4 +154,40 @@ shows_values star 432 619 346 14 432 643 110 14 549 643 110 14 667 643 110 14
 go_to_first_row 6 ships
 snap fleet
 shows_values fleet 432 640 110 14 549 640 110 14 432 682 42 14 530 682 65 14
+
+# The construction window of the home planet (the orders panel's seventh
+# button): a right click on an item of its list, once chosen, opens the
+# item's report frame over the window; the frame's Close closes it.
+report_opens() {
+  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_reports_$1.png" \
+    --until "$report_title" >/dev/null 2>&1 || fail "no $1 frame"
+}
+report_closes() {
+  click "$game" 689 718
+  park "$game"
+  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_reports_$1_closed.png" \
+    --until "$report_title" >/dev/null 2>&1 && fail "the $1 frame did not close"
+  return 0
+}
+right_click_first_item() {
+  click "$game" 902 "$1"
+  click "$game" 209 346
+  click "$game" 209 346 3
+  park "$game"
+}
+go_to_first_row 5 colonies
+click "$game" $((784 + 8 + 17)) $((574 + 39 + 50 + 17))
+park "$game"
+snap construction
+# Ships and Bases: the first ship design's report shows its name, hull and
+# costs.
+right_click_first_item 314
+report_opens design_report
+shows_values design_report 405 68 346 16 405 92 238 16 405 153 346 16
+report_closes design_report
+# Facilities: the first facility's report shows its name, size and costs.
+right_click_first_item 279
+report_opens facility_report
+shows_values facility_report 405 68 254 16 405 92 198 16 405 116 346 16
+report_closes facility_report
 echo "reports session: passed"
