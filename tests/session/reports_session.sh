@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # A scripted session of the main screen's object panels and report frames,
 # with the game program on a virtual X server of its own (1024 x 768, 24
-# bits) and real X input from xdotool. The combat fixture (WRITER), whose
-# home sector holds the person's home planet and fleet, becomes the last
-# saved game; the start menu's third item loads it. A click on the home
-# sector (its screen point from SESSION_GAME_FACTS) fills the sector list
-# with that sector's panels; a click on each panel chooses it, and a click
-# on the planet's panel opens its report frame over the main screen, which
+# bits) and real X input from xdotool. The combat fixture (WRITER), in which
+# the person has a home planet and a fleet of two ships, becomes the last
+# saved game; the start menu's third item loads it. The colonies list's Go To
+# chooses the home planet, whose panel in the sector list shows its values;
+# a click on that panel opens its report frame over the main screen, which
 # its Close button closes. The star's panel and a ship's panel of the home
 # fleet (through the ships list) show their values too. In the home planet's
 # construction window a right click on a ship design and on a facility opens
-# each one's report frame, which its Close closes. Shots of each step are
+# each one's report frame, which its Close closes; so does a right click on a
+# tech area in the research window. Shots of each step are
 # kept in SHOT_FOLDER.
 #
 #   reports_session.sh OVX X_SCREENSHOT WRITER SESSION_GAME_FACTS SHOT_FOLDER
@@ -77,7 +77,6 @@ snap() {
 
 "$writer" "$run" "$work/combat.gam" >"$work/place.txt" || fail "the fixture game was not written"
 "$facts" "$run" "$work/combat.gam" >"$work/facts.txt" || fail "the fixture does not load"
-read -r _ _ home_x home_y < <(awk '$1 == "home" { print $2, $3, $4, $5 }' "$work/facts.txt")
 touch "$work/started"
 "$ovx" 2>"$work/stderr.txt" &
 pid=$!
@@ -190,4 +189,18 @@ right_click_first_item 279
 report_opens facility_report
 shows_values facility_report 405 68 254 16 405 92 198 16 405 116 346 16
 report_closes facility_report
+# The research window (the button bar's eighth button, over the closed
+# construction window): a right click on a tech area, Mining in the fourth
+# row, opens its report, with its name, group and costs; Close closes it.
+click "$game" $((867 + 45)) $((729 + 13))
+park "$game"
+bar 8
+park "$game"
+snap research
+click "$game" 209 346
+click "$game" 209 346 3
+park "$game"
+report_opens area_report
+shows_values area_report 313 68 438 16 313 92 438 16 537 116 214 16
+report_closes area_report
 echo "reports session: passed"
