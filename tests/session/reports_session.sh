@@ -8,8 +8,9 @@
 # a click on that panel opens its report frame over the main screen, which
 # its Close button closes. The star's panel and a ship's panel of the home
 # fleet (through the ships list) show their values too. In the home planet's
-# construction window a right click on a ship design and on a facility opens
-# each one's report frame, which its Close closes; so does a right click on a
+# construction window a right click on a ship design, on one of its
+# components in the design's report and on a facility opens each one's
+# report frame, which its Close closes; so does a right click on a
 # tech area in the research window. Shots of each step are
 # kept in SHOT_FOLDER.
 #
@@ -133,7 +134,7 @@ snap home_planet
 shows_values home_planet 432 640 56 16 494 640 56 16 432 680 117 16 556 680 92 16
 # A click on the planet's panel opens its report frame, headed by the same
 # values; the frame's Close closes it.
-report_title=300,41,344E74
+report_title=450,41,344E74
 click "$game" 365 680
 park "$game"
 "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_reports_planet_report.png" \
@@ -183,6 +184,15 @@ snap construction
 right_click_first_item 314
 report_opens design_report
 shows_values design_report 405 68 346 16 405 92 238 16 405 153 346 16
+# A right click on its first component, the command bridge, opens that
+# component's report in a frame of its own, with its name, count and sizes.
+click "$game" 312 349
+click "$game" 312 349 3
+park "$game"
+report_opens component_report
+shows_values component_report 405 68 346 16 405 92 86 16 495 92 124 16
+click "$game" 689 718
+park "$game"
 report_closes design_report
 # Facilities: the first facility's report shows its name, size and costs.
 right_click_first_item 279
