@@ -1,0 +1,216 @@
+#!/usr/bin/env bash
+# A scripted session of the main screen's object panels and report frames,
+# with the game program on a virtual X server of its own (1024 x 768, 24
+# bits) and real X input from xdotool. The combat fixture (WRITER), in which
+# the person has a home planet and a fleet of two ships, becomes the last
+# saved game; the start menu's third item loads it. The colonies list's Go To
+# chooses the home planet, whose panel in the sector list shows its values;
+# a click on that panel opens its report frame over the main screen, which
+# its Close button closes. The star's panel and a ship's panel of the home
+# fleet (through the ships list) show their values too. In the home planet's
+# construction window a right click on a ship design, on one of its
+# components in the design's report and on a facility opens each one's
+# report frame, which its Close closes; so does a right click on a
+# tech area in the research window. Shots of each step are
+# kept in SHOT_FOLDER.
+#
+#   reports_session.sh OVX X_SCREENSHOT WRITER SESSION_GAME_FACTS SHOT_FOLDER
+#
+# It starts its own X server through xvfb-run unless one is already given in
+# OVX_SESSION_INSIDE. Every wait has a time limit; the program is ended
+# however the script ends, and the autosaves it made in the program folder
+# go with it.
+set -euo pipefail
+
+if [ -z "${OVX_SESSION_INSIDE:-}" ]; then
+  export OVX_SESSION_INSIDE=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
+fi
+
+ovx=$1 shot=$2 writer=$3 facts=$4 shots=$5
+run=$(dirname "$ovx")
+saves=$run/Savegame
+mkdir -p "$shots"
+work=$(mktemp -d /tmp/ovx-reports-session-XXXXXX)
+pid=
+finish() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
+  if [ -f "$work/started" ]; then
+    find "$saves" -maxdepth 1 -iname 'autosave*' -newer "$work/started" -delete 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap finish EXIT
+
+export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+
+fail() {
+  echo "reports session: $*" >&2
+  [ -s "$work/stderr.txt" ] && sed 's/^/ovx: /' "$work/stderr.txt" >&2
+  exit 1
+}
+
+click() {
+  xdotool mousemove --sync --window "$1" "$2" "$3"
+  sleep 0.2
+  xdotool click "${4:-1}"
+  sleep 0.3
+}
+park() {
+  xdotool mousemove --sync --window "$1" 600 150
+  sleep 0.3
+}
+panels=$(dirname "$0")/panels_shown.py
+close_event_log_if_shown() {
+  local i
+  for ((i = 0; i < 3; ++i)); do
+    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$work/log_probe.png" >/dev/null || return 0
+    "$panels" "$work/log_probe.png" --event-log 2>/dev/null || return 0
+    click "$game" $((867 + 45)) $((729 + 13))
+    park "$game"
+  done
+}
+snap() {
+  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_reports_$1.png" >/dev/null ||
+    fail "no window for the $1"
+}
+
+"$writer" "$run" "$work/combat.gam" >"$work/place.txt" || fail "the fixture game was not written"
+"$facts" "$run" "$work/combat.gam" >"$work/facts.txt" || fail "the fixture does not load"
+touch "$work/started"
+"$ovx" 2>"$work/stderr.txt" &
+pid=$!
+startup=$("$shot" --pid "$pid" --size 720x540 --wait 30 "$work/find.png") || fail "no start-up dialog"
+click "$startup" 572 $((278 + 15))
+game=$("$shot" --pid "$pid" --size 1024x768 --wait 30 "$work/find.png") || fail "no game window"
+for ((i = 0; i < 6; ++i)); do
+  xdotool key shift
+  sleep 0.5
+done
+sleep 1
+click "$game" $((231 + 145 * 2 + 64)) $((688 + 13))
+sleep 8
+close_event_log_if_shown
+# The button bar's buttons stand in a row from (238, 31), 39 apart.
+bar() { click "$game" $((223 + 15 + 39 * ($1 - 1) + 18)) $((28 + 3 + 18)); }
+# The lists of colonies and of ships: the first row, then Go To, which
+# shows its sector with the row's object chosen in the sector list.
+go_to_first_row() {
+  bar "$1"
+  park "$game"
+  snap "$2"
+  click "$game" 140 298
+  click "$game" 903 699
+  park "$game"
+}
+# The rectangles (X Y W H) of the kept shot hold the light pixels of a
+# value each.
+shows_values() {
+  local name=$1
+  shift
+  python3 "$lit" "$(dirname "$0")" "$shots/session_reports_$name.png" "$@" || fail "the $name shows no values"
+}
+lit=$work/lit.py
+cat >"$lit" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+import panels_shown
+_, _, step, rows = panels_shown.read_png(sys.argv[2])
+boxes = list(map(int, sys.argv[3:]))
+for i in range(0, len(boxes), 4):
+    x, y, w, h = boxes[i:i + 4]
+    lit = sum(1 for yy in range(y, y + h) for xx in range(x, x + w)
+              if max(rows[yy][xx * step:xx * step + 3]) > 150)
+    if lit < 8:
+        sys.exit("no value in (%d, %d, %d x %d)" % (x, y, w, h))
+PY
+
+
+# The colonies list goes to the home planet: its panel shows its kind,
+# size, atmosphere, type and population.
+go_to_first_row 5 colonies
+snap home_planet
+shows_values home_planet 432 640 56 16 494 640 56 16 432 680 117 16 556 680 92 16
+# A click on the planet's panel opens its report frame, headed by the same
+# values; the frame's Close closes it.
+report_title=450,41,344E74
+click "$game" 365 680
+park "$game"
+"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_reports_planet_report.png" \
+  --until "$report_title" >/dev/null 2>&1 || fail "no report frame after a click on the planet"
+shows_values planet_report 405 88 57 16 405 130 120 16
+click "$game" 689 718
+park "$game"
+"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_reports_planet_closed.png" \
+  --until "$report_title" >/dev/null 2>&1 && fail "the report frame did not close"
+# The star fills the view: a click on it shows its panel, with its name,
+# size, age and colour.
+click "$game" 600 300
+park "$game"
+snap star
+shows_values star 432 619 346 14 432 643 110 14 549 643 110 14 667 643 110 14
+# The ships list goes to the home fleet's first ship.
+go_to_first_row 6 ships
+snap fleet
+shows_values fleet 432 640 110 14 549 640 110 14 432 682 42 14 530 682 65 14
+
+# The construction window of the home planet (the orders panel's seventh
+# button): a right click on an item of its list, once chosen, opens the
+# item's report frame over the window; the frame's Close closes it.
+report_opens() {
+  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_reports_$1.png" \
+    --until "$report_title" >/dev/null 2>&1 || fail "no $1 frame"
+}
+report_closes() {
+  click "$game" 689 718
+  park "$game"
+  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_reports_$1_closed.png" \
+    --until "$report_title" >/dev/null 2>&1 && fail "the $1 frame did not close"
+  return 0
+}
+right_click_first_item() {
+  click "$game" 902 "$1"
+  click "$game" 209 346
+  click "$game" 209 346 3
+  park "$game"
+}
+go_to_first_row 5 colonies
+click "$game" $((784 + 8 + 17)) $((574 + 39 + 50 + 17))
+park "$game"
+snap construction
+# Ships and Bases: the first ship design's report shows its name, hull and
+# costs.
+right_click_first_item 314
+report_opens design_report
+shows_values design_report 405 68 346 16 405 92 238 16 405 153 346 16
+# A right click on its first component, the command bridge, opens that
+# component's report in a frame of its own, with its name, count and sizes.
+click "$game" 312 349
+click "$game" 312 349 3
+park "$game"
+report_opens component_report
+shows_values component_report 405 68 346 16 405 92 86 16 495 92 124 16
+click "$game" 689 718
+park "$game"
+report_closes design_report
+# Facilities: the first facility's report shows its name, size and costs.
+right_click_first_item 279
+report_opens facility_report
+shows_values facility_report 405 68 254 16 405 92 198 16 405 116 346 16
+report_closes facility_report
+# The research window (the button bar's eighth button, over the closed
+# construction window): a right click on a tech area, Mining in the fourth
+# row, opens its report, with its name, group and costs; Close closes it.
+click "$game" $((867 + 45)) $((729 + 13))
+park "$game"
+bar 8
+park "$game"
+snap research
+click "$game" 209 346
+click "$game" 209 346 3
+park "$game"
+report_opens area_report
+shows_values area_report 313 68 438 16 313 92 438 16 537 116 214 16
+report_closes area_report
+echo "reports session: passed"
