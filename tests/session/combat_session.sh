@@ -8,7 +8,8 @@
 # combat display; run and two speed-ups start the clock; the end dialog
 # lists the sides left and its Escape returns to the system view. The event
 # log's Combat filter lists the combat's entry, and its details link opens
-# the combat details, which Escape closes over the log. After one more
+# the combat details, which Escape closes over the log; its replay link
+# plays the combat again and returns to the log. After one more
 # turn the newest autosave (read by SESSION_GAME_FACTS) holds a combat
 # report for each empire, whose combat the combat log beside it holds, and
 # the computer empire has ships left exactly when the end dialog listed it;
@@ -182,6 +183,32 @@ park "$game"
 "$shot" --pid "$pid" --size 1024x768 --wait 3 "$shots/session_combat_log_back.png" \
   --until "$details_title" >/dev/null 2>&1 && fail "the combat details did not close"
 "$panels" "$shots/session_combat_log_back.png" --event-log || fail "the event log did not stay open"
+# The entry's Replay link stands 100 pixels right of its details link: it
+# plays the combat again on the combat display, and its end returns to the
+# event log.
+# shellcheck disable=SC2086
+set -- $link
+click "$game" $(($1 + 100)) "$2"
+park "$game"
+expect_pixels replay 30 "$combat_title"
+# Run, then faster twice; the replay's end dialog closes with Escape.
+click "$game" $((784 + 8 + 17)) $((574 + 39 + 17))
+click "$game" $((784 + 8 + 38 * 3 + 17)) $((574 + 39 + 17))
+click "$game" $((784 + 8 + 38 * 3 + 17)) $((574 + 39 + 17))
+park "$game"
+replay_back=0
+for ((i = 0; i < 240; ++i)); do
+  sleep 1
+  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_combat_replay_back.png" \
+    >/dev/null || fail "no window after the replay"
+  if "$panels" "$shots/session_combat_replay_back.png" --event-log 2>/dev/null; then
+    replay_back=1
+    break
+  fi
+  "$shot" --pid "$pid" --size 1024x768 --wait 1 "$work/probe.png" --until "$first_picture" \
+    >/dev/null 2>&1 && xdotool key Escape
+done
+[ "$replay_back" = 1 ] || fail "the replay did not return to the event log"
 click "$game" $((867 + 45)) $((729 + 13))
 park "$game"
 # One more turn for the autosave that holds the combat.

@@ -55,6 +55,15 @@
 //                               log, the ships it has and the reports whose
 //                               combat the combat log beside the game holds
 //                               (it can be watched again)
+//   piece ID EMPIRE FARTHEST    each ship of the person's first combat in
+//                               the event log (the lowest combat id), when
+//                               the combat log holds it: its piece, its owner
+//                               at the start and how far (rounded) its
+//                               recorded positions come from its starting
+//                               place in the first 10 s of combat time
+//   fired ID WEAPON TARGET TIME each weapon-fired record of that combat, in
+//                               order: the firing piece, the weapon's
+//                               number, the target piece and the time in ms
 // Exit code 0 with the facts, 1 when the game does not load, 2 for wrong
 // arguments.
 #include <algorithm>
@@ -64,7 +73,9 @@
 #include <string>
 #include <vector>
 
+#include "combat_model/Combat_Draw_Object.h"
 #include "combat_model/Combat_Log.h"
+#include "combat_model/Combat_MessageValues.h"
 #include "core/Global.h"
 #include "core/Host_Interface.h"
 #include "core/Lists_LongIntList.h"
@@ -347,6 +358,58 @@ void Print_Fleets(TEmpire& person) {
   }
 }
 
+// The combat log stamps its records in hundredths of a millisecond.
+constexpr std::uint32_t Log_Stamps_Per_Ms = 100, Still_Window_Stamps = 10000 * Log_Stamps_Per_Ms;
+
+// The first combat report of the empire's event log; nullptr when none.
+const TCombat_Message_Values* First_Combat_Report(const TEmpire& empire) {
+  const TCombat_Message_Values* first = nullptr;
+  const TEmpire_Log_Entry_List& log = empire.Get_Event_Log();
+  for (int n = 1; n <= log.Count(); ++n)
+    if (const TLog_Entry* entry = log.Get_Entry(n); entry && entry->Has_Combat_Report())
+      if (!first || entry->Combat->Get_Combat_Id() < first->Get_Combat_Id())
+        first = &*entry->Combat;
+  return first;
+}
+
+// How far the piece's recorded positions come from its first one within the
+// window; -1 when the block holds no position of it.
+long Farthest_Early_Move(const TCombat_Log_Record_Storage& records, std::int32_t piece) {
+  bool started = false;
+  TVector3 start;
+  double farthest = 0;
+  for (std::int32_t n = 1; n <= records.Count(); ++n) {
+    const TCombat_Log_Rec& r = records.Record(n);
+    const bool state = r.Kind == Combat_Log_Kind::Piece_Initial_State ||
+                       Combat_Log_State_Family(r.Kind) == Combat_Log_Kind::Piece_State;
+    if (!state || r.Value[Combat_Log_Slot::Piece] != piece || r.Time > Still_Window_Stamps)
+      continue;
+    const TVector3 at = r.Vector(Combat_Log_Slot::X);
+    if (!started) start = at;
+    started = true;
+    farthest = std::max(farthest, std::hypot(double(at.X - start.X), double(at.Y - start.Y)));
+  }
+  return started ? std::lround(farthest) : -1;
+}
+
+void Print_First_Combat_Records(const TEmpire& person) {
+  const TCombat_Message_Values* report = First_Combat_Report(person);
+  TCombat_Log log;
+  if (!report || !log.Find_Replay(report->Get_Combat_Id())) return;
+  const TCombat_Log_Record_Storage& records = log.Replay_Records();
+  TCombat_Message_Entry entry;
+  for (int n = 1; n <= report->Count(); ++n) {
+    report->Get_Entry(n, entry);
+    if (entry.Piece_Type == Combat_Piece_Kind::Ship)
+      std::printf("piece %d %d %ld\n", entry.Piece_Id, int(entry.Start_Empire),
+                  Farthest_Early_Move(records, entry.Piece_Id));
+  }
+  for (std::int32_t n = 1; n <= records.Count(); ++n)
+    if (const TCombat_Log_Rec& r = records.Record(n); r.Kind == Combat_Log_Kind::Weapon_Fired)
+      std::printf("fired %d %d %d %u\n", r.Value[0], r.Value[1], r.Value[2],
+                  r.Time / Log_Stamps_Per_Ms);
+}
+
 void Print_Facts() {
   std::printf("date %d %d\n", Current_Game_Date, Game_Date_Step);
   const TEmpire* person = First_Person();
@@ -383,6 +446,7 @@ void Print_Facts() {
                   object->Sector, to_system, to_sector, Sector_List_Entry(*object, person->Id));
     }
     Print_Orders_Of(person->Id);
+    Print_First_Combat_Records(*person);
   }
   for (int n = 1; n <= Empire_List->Count(); ++n) {
     const TEmpire* empire = Empire_List->Get_Empire(n);

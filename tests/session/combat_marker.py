@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Finds a side's marks in a shot of the game window during a space combat:
+prints the middle "X Y" of the largest patch of the side's colour inside the
+box, the way a person looks for their own or the enemy's ships.
+
+Usage: combat_marker.py SHOT.png own|enemy LEFT TOP WIDTH HEIGHT
+
+The person's empire marks its pieces in its red (961E28), the computer
+empire in its blue (1E5AA0); both are told apart from the blue sector grid,
+the grey planet and the white stars by their green and red. A patch is a
+run of touching pixels (eight ways). Exit code 1 when the box holds none.
+"""
+import sys
+
+from panels_shown import read_png
+
+SIDES = {"own": (0x96, 0x1E, 0x28), "enemy": (0x1E, 0x5A, 0xA0)}
+# How far each part of a pixel may lie from the side's colour: the marks are
+# drawn smoothed and blended into space at their edges.
+NEAR = (40, 18, 22)
+
+
+def is_side(rows, step, x, y, colour):
+    pixel = rows[y][x * step:x * step + 3]
+    return all(abs(pixel[i] - colour[i]) <= NEAR[i] for i in range(3))
+
+
+def largest_patch(points):
+    best = []
+    while points:
+        stack, patch = [points.pop()], []
+        while stack:
+            x, y = stack.pop()
+            patch.append((x, y))
+            for dx in (-1, 0, 1):
+                for dy in (-1, 0, 1):
+                    if (x + dx, y + dy) in points:
+                        points.remove((x + dx, y + dy))
+                        stack.append((x + dx, y + dy))
+        if len(patch) > len(best):
+            best = patch
+    return best
+
+
+def main():
+    if len(sys.argv) != 7 or sys.argv[2] not in SIDES:
+        sys.exit(__doc__)
+    width, height, step, rows = read_png(sys.argv[1])
+    left, top, wide, high = (int(v) for v in sys.argv[3:7])
+    colour = SIDES[sys.argv[2]]
+    points = {(x, y) for y in range(max(top, 0), min(top + high, height))
+              for x in range(max(left, 0), min(left + wide, width))
+              if is_side(rows, step, x, y, colour)}
+    patch = largest_patch(points)
+    if not patch:
+        print("combat_marker: no mark of that side in the box", file=sys.stderr)
+        return 1
+    print(sum(p[0] for p in patch) // len(patch), sum(p[1] for p in patch) // len(patch))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
