@@ -7,7 +7,9 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <algorithm>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -214,9 +216,12 @@ TEST(Net_Session_Limits_Test, AFloodingPeerIsDisconnected) {
   const std::string text = "many";
   for (int n = 0; n < 400; ++n) flood.Send(host.Local_Id(), text.data(), text.size());
   honest.Send(host.Local_Id(), "fine", 4);
+  // The two peers' connections are read in either order, so the honest
+  // message may come before or among the flood's.
   ASSERT_TRUE(Net_Pump({&host, &flood, &honest}, [&] {
-    return seen.Deleted.size() == 1 && !seen.Messages.empty() &&
-           seen.Messages.back().second == "fine";
+    return seen.Deleted.size() == 1 &&
+           std::any_of(seen.Messages.begin(), seen.Messages.end(),
+                       [](const auto& message) { return message.second == "fine"; });
   }));
   EXPECT_EQ(seen.Deleted[0], flood.Local_Id());
   ASSERT_FALSE(seen.Refusals.empty());
