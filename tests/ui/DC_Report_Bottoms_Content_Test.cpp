@@ -12,7 +12,7 @@
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
 #include "support/Shipped_Game.h"
-#include "ui/reports/DC_Report_CombatPiece_Bottom.h"
+#include "ui/reports/DC_Report_Combatant_Bottom.h"
 #include "ui/reports/DC_Report_Fleet_Bottom.h"
 #include "ui/reports/DC_Report_Generic_Bottom.h"
 #include "ui/reports/DC_Report_Planet_Bottom.h"

@@ -128,7 +128,7 @@ TEST_F(Report_Bottoms_Render, AUnitGroupASystemAndASpaceCombatPieceMatchTheirRef
   piece->Attach_Space_Object(ship);
   const std::int32_t piece_id = Combat_Draw_Object_List->Add_Piece(std::move(piece), 0);
   EXPECT_TRUE(
-      Matches_Reference(Draw_Report(Request(33, piece_id)), "ui", "combat_piece_report", 8, 80));
+      Matches_Reference(Draw_Report(Request(33, piece_id)), "ui", "combatant_report", 8, 80));
 }
 
 TEST_F(Report_Bottoms_Render, APlanetPiecesCargoCellsShowTheItemsPictures) {

@@ -7,7 +7,7 @@
 #include "DC_Controls_Screen.h"
 #include "core/Path_Settings.h"
 #include "media/XDX_DrawSurface.h"
-#include "ui/reports/DC_Report_CombatPiece_Bottom.h"
+#include "ui/reports/DC_Report_Combatant_Bottom.h"
 #include "ui/reports/DC_Report_Fleet_Bottom.h"
 #include "ui/reports/DC_Report_Planet_Bottom.h"
 #include "ui/reports/DC_Report_Ship_Bottom.h"

@@ -10,7 +10,7 @@
 
 #include "ui/reports/DC_Report_Base.h"
 #include "ui/reports/DC_Report_Bottom_Panels.h"
-#include "ui/reports/DC_Report_CombatPiece_Bottom.h"
+#include "ui/reports/DC_Report_Combatant_Bottom.h"
 #include "ui/reports/DC_Report_Combatant_Top.h"
 #include "ui/reports/DC_Report_Fleet_Bottom.h"
 #include "ui/reports/DC_Report_Generic_Bottom.h"

@@ -1,4 +1,4 @@
-// TDC_Report_CombatPiece_Bottom: the lower 492 x 500 part of a combat
+// TDC_Report_CombatPiece_Bottom: the lower 492 x 500 panel of a combat
 // piece's report, in a space and a ground twin. Five tabs (damage with the
 // portrait, deck plan and damage summary; targeting; cargo; abilities;
 // status). The panel only reads the combat: the piece is looked up by id

@@ -2,7 +2,7 @@
 // (weapons, cargo, abilities, status), the portrait and deck plan of its
 // vehicle size, the damage summary, the tabs with their pictures and help
 // regions, and the nested reports its right clicks open.
-#include "ui/reports/DC_Report_CombatPiece_Bottom.h"
+#include "ui/reports/DC_Report_Combatant_Bottom.h"
 
 #include <algorithm>
 #include <map>
