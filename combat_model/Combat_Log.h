@@ -148,6 +148,10 @@ class TCombat_Log final : public TCombat_Log_Recorder {
   bool m_Keep_Recent_Into(const std::string& log_path, std::int32_t turns);
   bool m_Keeps_Block(std::int32_t keep_turns) const;
   void m_Note_Random_State();
+  // The combat globals a replay starts with, the game's random state noted
+  // first; a replay counts as a simulation.
+  void m_Replay_Start_Values(std::int32_t date, std::int32_t system, std::int32_t location,
+                             std::int32_t seed);
   void m_Replay_Unit_Launched(const TCombat_Log_Rec& r);
   void m_Replay_Object_Added(const TCombat_Log_Rec& r);
   void m_Replay_Cargo_Transfer(const TCombat_Log_Rec& r);

@@ -328,27 +328,27 @@ bool TCombat_Log::Load_Replay(std::int32_t combat_id) {
   return false;
 }
 
-bool TCombat_Log::Get_Space_Start() {
-  std::int32_t date = 0, system = 0, location = 0, seed = 0;
-  if (!m_replay_records.Find_Space_Start(date, system, location, seed)) return false;
+void TCombat_Log::m_Replay_Start_Values(std::int32_t date, std::int32_t system,
+                                        std::int32_t location, std::int32_t seed) {
   m_Note_Random_State();
   Combat_Start_Date = date;
   Combat_System_Number = system;
   Combat_Sector = location;
   Set_Random_Seed(seed);
   Combat_Is_Simulation = true;
+}
+
+bool TCombat_Log::Get_Space_Start() {
+  std::int32_t date = 0, system = 0, location = 0, seed = 0;
+  if (!m_replay_records.Find_Space_Start(date, system, location, seed)) return false;
+  m_Replay_Start_Values(date, system, location, seed);
   return true;
 }
 
 bool TCombat_Log::Get_Ground_Start() {
   std::int32_t date = 0, system = 0, location = 0, seed = 0, planet_id = 0;
   if (!m_replay_records.Find_Ground_Start(date, system, location, seed, planet_id)) return false;
-  m_Note_Random_State();
-  Combat_Start_Date = date;
-  Combat_System_Number = system;
-  Combat_Sector = location;
-  Set_Random_Seed(seed);
-  Combat_Is_Simulation = true;
+  m_Replay_Start_Values(date, system, location, seed);
   Combat_Planet_Id = planet_id;
   return true;
 }
