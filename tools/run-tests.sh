@@ -44,8 +44,9 @@ echo "fuzz targets passed"
 
 # Mesa's software rasteriser draws on the calling thread: its parked worker
 # threads, alive at exit, race the leak checker's stop-the-world tracer, which
-# then crashes on some machines after every test has passed.
-export LP_NUM_THREADS=0
+# then crashes on some machines after every test has passed. Its shader
+# cache writes from a thread of its own as well, so the tests run without it.
+export LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_ctest() {
