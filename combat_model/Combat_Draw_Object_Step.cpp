@@ -12,6 +12,7 @@
 #include "combat_model/Combat_Presenter.h"
 #include "combat_model/Combat_Space_Movement.h"
 #include "combat_model/Combat_Targeting.h"
+#include "combat_model/Combat_Unit_Launch.h"
 #include "combat_model/Ground_Automatic_Movement.h"
 #include "core/Global_Random.h"
 #include "gamedata/Datafile_BitmapEffects.h"
@@ -264,6 +265,6 @@ void TCombat_Draw_Object::Add_Drift_Velocity(const TVector3& vector) {
                     Drift_Velocity.Z + vector.Z};
 }
 
-// The launch of one waiting unit belongs to the combat's results; until it
-// joins, the waiting records stay as they are.
-void TCombat_Draw_Object::Launch_Units(std::int32_t /*unit_type*/, std::int32_t /*count*/) {}
+void TCombat_Draw_Object::Launch_Units(std::int32_t unit_type, std::int32_t count) {
+  Launch_Waiting_Units(*this, unit_type, count);
+}

@@ -199,6 +199,55 @@ void Find_Unit_Launch_Point(const TVector3& centre, const TCombat_Draw_Object& u
   }
 }
 
+std::int32_t Launch_Waiting_Units(const TCombat_Draw_Object& carrier, std::int32_t unit_type,
+                                  std::int32_t count) {
+  const TSpace_Object* carrier_object = carrier.Get_Space_Object();
+  if (!carrier_object || !Space_Object_List || !Combat_Draw_Object_List) return 0;
+  std::int32_t launched = 0;
+  for (std::int32_t n = 1; n <= Get_Launch_Record_Count() && launched < count;) {
+    const TCombat_Launch_Record record = Combat_Launch_Records[std::size_t(n - 1)];
+    TSpace_Object* group = Space_Object_List->Get_Object_By_ID(record.Unit_Group_Id);
+    TCargo_Item_List* cargo = group ? group->Get_Cargo() : nullptr;
+    TCargo_Item* item = cargo ? cargo->Get_Item_By_Id(record.Cargo_Item_Id) : nullptr;
+    const bool due = record.Carrier_Id == carrier_object->Id && item &&
+                     group->Get_Kind() == Space_Object_Kind::Unit_Group &&
+                     group->Get_Owner_Empire() == carrier.Owner_Empire &&
+                     group->Get_Unit_Type() == unit_type &&
+                     Combat_Draw_Object_List->Find_Piece_By_Object_Id(record.Carrier_Id);
+    if (due && Launch_Unit(group->Id, carrier.Owner_Empire, record.Carrier_Id, 0, 0, 1, false, 0,
+                           {}, false, 0, carrier.Get_Position(), true, group, item)) {
+      Remove_Launch_Record(n);
+      ++launched;
+    } else {
+      ++n;
+    }
+  }
+  return launched;
+}
+
+void Queue_Transferred_Units(const std::vector<std::int32_t>& groups,
+                             const std::vector<std::int32_t>& carriers) {
+  if (!Space_Object_List || !Combat_Draw_Object_List) return;
+  const auto waiting = [](std::int32_t group, std::int32_t item) {
+    return std::any_of(Combat_Launch_Records.begin(), Combat_Launch_Records.end(),
+                       [&](const TCombat_Launch_Record& record) {
+                         return record.Unit_Group_Id == group && record.Cargo_Item_Id == item;
+                       });
+  };
+  for (std::size_t n = 0; n < groups.size() && n < carriers.size(); ++n) {
+    const TSpace_Object* group = Space_Object_List->Get_Object_By_ID(groups[n]);
+    const TCargo_Item_List* cargo = group ? group->Get_Cargo() : nullptr;
+    if (!cargo || group->Get_Kind() != Space_Object_Kind::Unit_Group ||
+        Combat_Draw_Object_List->Find_Piece_By_Object_Id(group->Id) ||
+        !Combat_Draw_Object_List->Find_Piece_By_Object_Id(carriers[n]))
+      continue;
+    for (std::int32_t i = 1; i <= cargo->Count(); ++i)
+      if (const TCargo_Item* item = cargo->Get_Item(i);
+          item->Get_Kind() == Cargo_Kind::Unit && !waiting(group->Id, item->Id))
+        Add_Launch_Record(group->Id, carriers[n], item->Id);
+  }
+}
+
 void Add_Launch_Record(std::int32_t object_id, std::int32_t carrier_id, std::int32_t item_key) {
   Combat_Launch_Records.push_back({object_id, carrier_id, item_key});
 }

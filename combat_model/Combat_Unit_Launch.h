@@ -55,6 +55,19 @@ bool Launch_Unit(std::int32_t object_id, std::uint16_t owner, std::int32_t carri
 void Find_Unit_Launch_Point(const TVector3& centre, const TCombat_Draw_Object& unit, bool planet,
                             TVector3& point, float start_distance);
 
+// Launches up to count of the units waiting for the carrier piece: records
+// of its game object whose unit group is its owner's, of the unit type and
+// still holds the unit. Each launched record goes; answers how many.
+std::int32_t Launch_Waiting_Units(const TCombat_Draw_Object& carrier, std::int32_t unit_type,
+                                  std::int32_t count);
+
+// The unit groups launched through the transfer window while the combat
+// runs, each beside its carrier: their units wait in the launch records for
+// the carrier's bays, as the units a strategy launches do; a unit already
+// waiting, or a group or carrier not in the combat, is left out.
+void Queue_Transferred_Units(const std::vector<std::int32_t>& groups,
+                             const std::vector<std::int32_t>& carriers);
+
 void Add_Launch_Record(std::int32_t object_id, std::int32_t carrier_id, std::int32_t item_key);
 std::int32_t Get_Launch_Record_Count();
 // 1-based; leaves the record as it is outside.

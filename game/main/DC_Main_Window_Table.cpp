@@ -5,6 +5,7 @@
 
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Space_Orders.h"
+#include "combat_model/Combat_Unit_Launch.h"
 #include "empire/Empire_Intelligence.h"
 #include "game/main/DC_Main.h"
 #include "game/main/DC_Main_Design_Windows.h"
@@ -132,16 +133,20 @@ class TMain_Table_Transfer_Cargo : public TDC_Dlg_Transfer_Cargo, public TDC_Mai
 // The unit transfer window: from an order, the target, the place and the
 // selection's pairs of kind and id; from a running space combat, the
 // combat's place, its simulated flag and the pairs. The groups its launches
-// formed in a combat join the combat as the window goes, each once.
+// formed in a combat join the combat as the window goes, each once: they
+// wait for their carriers' bays.
 class TMain_Table_Transfer_Units : public TDC_Dlg_Transfer_Units, public TDC_Main_Window {
  public:
   using TDC_Dlg_Transfer_Units::TDC_Dlg_Transfer_Units;
   ~TMain_Table_Transfer_Units() override {
     if (!In_Combat()) return;
-    std::vector<std::int32_t> ids;
-    for (std::int32_t n = 1; n <= Launched_Groups().Count(); ++n)
+    std::vector<std::int32_t> ids, carriers;
+    for (std::int32_t n = 1; n <= Launched_Groups().Count(); ++n) {
       ids.push_back(Launched_Groups().Get_Item(n));
+      carriers.push_back(n <= Launched_Carriers().Count() ? Launched_Carriers().Get_Item(n) : 0);
+    }
     Combat_Register_Transferred_Units(ids);
+    Queue_Transferred_Units(ids, carriers);
   }
   void Setup_Opening(const TDC_Main_Window_Opening& opening) override {
     const std::vector<std::int32_t>& v = opening.Values;

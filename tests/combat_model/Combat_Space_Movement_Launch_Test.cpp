@@ -1,7 +1,8 @@
 // Carriers that launch by strategy: each launchable unit leaves the hold in
 // a group of its own and waits in the launch records for the carrier's
 // bays; units that may not launch stay aboard; nothing moves without the
-// strategy's switch or the carrier's ability; a simulator lists the groups.
+// strategy's switch or the carrier's ability; a simulator lists the groups;
+// the carrier's bays then put the waiting units into the combat.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -146,6 +147,60 @@ TEST_F(Combat_Space_Movement_Launch, TheStepLaunchesWhatItCanAndNothingTwice) {
   EXPECT_EQ(Get_Launch_Record_Count(), 2);
   Combat_Auto_Move_Step(*Carrier);
   EXPECT_EQ(Get_Launch_Record_Count(), 2);
+}
+
+// The bays launch only the carrier's waiting units of the type asked for,
+// at most as many as asked, each once, as pieces of their own groups.
+TEST_F(Combat_Space_Movement_Launch, TheBaysLaunchTheWaitingUnitsOfTheirType) {
+  Strategy.Switches[Stratagem_Switch::Launch_Units] = true;
+  Open(false);
+  Launch_Units_At_Start();
+  ASSERT_EQ(Get_Launch_Record_Count(), 2);
+  const std::int32_t pieces = Combat_Draw_Object_List->Count();
+  struct Step {
+    const char* what;
+    std::int32_t unit_type, count, records_left;
+  };
+  const Step steps[] = {
+      {"no waiting unit of the other type", 2, 5, 2},
+      {"none when none are asked for", 1, 0, 2},
+      {"one asked, one goes", 1, 1, 1},
+      {"more asked than wait", 1, 5, 0},
+      {"nothing twice", 1, 5, 0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    Carrier->Launch_Units(step.unit_type, step.count);
+    EXPECT_EQ(Get_Launch_Record_Count(), step.records_left);
+    EXPECT_EQ(Combat_Draw_Object_List->Count(), pieces + 2 - step.records_left);
+  }
+  for (std::int32_t n = pieces + 1; n <= Combat_Draw_Object_List->Count(); ++n) {
+    const TCombat_Draw_Object* unit = Combat_Draw_Object_List->Get_Piece(n);
+    ASSERT_NE(unit->Get_Space_Object(), nullptr);
+    EXPECT_EQ(unit->Get_Space_Object()->Get_Kind(), Space_Object_Kind::Unit_Group);
+  }
+}
+
+// Groups the transfer window launched while the combat runs wait for their
+// carrier's bays once each; a group already fighting, or one whose carrier
+// is not in the combat, does not.
+TEST_F(Combat_Space_Movement_Launch, GroupsLaunchedByHandWaitForTheBaysOnce) {
+  Strategy.Switches[Stratagem_Switch::Launch_Units] = true;
+  Open(false);
+  Launch_Units_At_Start();
+  ASSERT_EQ(Get_Launch_Record_Count(), 2);
+  std::vector<std::int32_t> groups;
+  for (const TCombat_Launch_Record& record : Combat_Launch_Records)
+    groups.push_back(record.Unit_Group_Id);
+  Combat_Launch_Records.clear();
+  Queue_Transferred_Units(groups, {Lantern->Id, Lantern->Id + 1000});
+  EXPECT_EQ(Get_Launch_Record_Count(), 1) << "the second carrier is not in the combat";
+  Queue_Transferred_Units(groups, {Lantern->Id, Lantern->Id});
+  EXPECT_EQ(Get_Launch_Record_Count(), 2) << "the first unit waits once";
+  Carrier->Launch_Units(1, 1);
+  Combat_Launch_Records.clear();
+  Queue_Transferred_Units(groups, {Lantern->Id, Lantern->Id});
+  EXPECT_EQ(Get_Launch_Record_Count(), 1) << "the launched group is a piece already";
 }
 
 }  // namespace

@@ -86,6 +86,8 @@ class TDC_Dlg_Transfer_Units : public TDC_Dlg_Transfer_Base {
   // The unit groups launches formed while the dialog was open and that
   // still hold launched units, each once.
   const TLongintList& Launched_Groups() const { return f_lists.Groups; }
+  // The carrier each of them was launched from, in the same order.
+  const TLongintList& Launched_Carriers() const { return f_lists.Carriers; }
 
  protected:
   void Escape_Pressed() override;
