@@ -108,6 +108,15 @@ void TMedia_Host::Set_View_Values(const TView_Values& values) {
     return;
   }
   TDisplay_Object& d = *Display_Object;
+  // A game saved where no display ran (a server, a headless run) holds an
+  // empty view: the display keeps its own starting view instead of one
+  // from inside the star.
+  const TView_Values none;
+  if (values.Values == none.Values && values.X == 0 && values.Y == 0 && values.Z == 0 &&
+      values.Word == 0) {
+    d.Set_Default_Values();
+    return;
+  }
   d.f_camera_distance = values.Values[0];
   d.f_camera_x = values.Values[1];
   d.f_camera_y = values.Values[2];

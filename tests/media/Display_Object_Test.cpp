@@ -8,6 +8,7 @@
 
 #include "Display_Object_Fixture.h"
 #include "core/Stream_Test_Support.h"
+#include "media/Media_Host.h"
 #include "media/XDX_Textures.h"
 
 using namespace Display_Object_Test;
@@ -320,6 +321,23 @@ TEST_F(Display_Object_Create, ViewValuesRoundTripByteForByte) {
   EXPECT_EQ(d.f_camera_look_offset.z, 2);
   EXPECT_EQ(d.f_view_mode, 65535);
   EXPECT_EQ(Stream_Test::Written([&](TWriter& w) { d.Save_View_Values(w); }), saved);
+}
+
+// A game saved where no display ran holds an empty view: loading it keeps
+// the display's starting view, while a view a display saved is taken.
+TEST_F(Display_Object_Create, AnEmptySavedViewKeepsTheStartingView) {
+  TDisplay_Object& d = Create();
+  TMedia_Host host(*framework.dx, framework.form);
+  TView_Values moved;
+  moved.Values = {812.25f, -17.5f, 0.1f, 3, 33.3f, 1.25f};
+  moved.Word = 1;
+  host.Set_View_Values(moved);
+  EXPECT_EQ(d.f_camera_distance, 812.25f);
+  EXPECT_EQ(d.f_view_mode, 1);
+  host.Set_View_Values(TView_Values{});
+  EXPECT_EQ(d.f_camera_distance, 740);
+  EXPECT_EQ(d.f_camera_y, 300);
+  EXPECT_EQ(d.f_view_mode, 2);
 }
 
 TEST_F(Display_Object_Create, ViewModeQueriesGiveTheFamilies) {
