@@ -326,6 +326,10 @@ double TDC_Dlg_Comparisons::Axis_For_Maximum(double maximum) {
   return std::trunc(maximum / step + 0.9) * step;
 }
 
+std::string TDC_Dlg_Comparisons::Axis_Label(double axis, int line) {
+  return Real_To_Grouped_Text(std::trunc(line * axis / 4));
+}
+
 // The records hold the turn they were made in; the date moves on with each
 // turn by the date step, so a record's date follows from today's.
 std::int32_t TDC_Dlg_Comparisons::Point_Date(int point) const {

@@ -82,6 +82,8 @@ class TDC_Dlg_Comparisons : public TDC_Dlg_Base_Main {
   // The chart axis for the largest value: 10 below 10, else rounded up to a
   // step of a tenth of its power of ten (at most a million).
   static double Axis_For_Maximum(double maximum);
+  // The label of grid line 0..4 of the axis: a quarter of it per line.
+  static std::string Axis_Label(double axis, int line);
 
   // ==== Readers ====
   std::int32_t View() const { return f_view; }

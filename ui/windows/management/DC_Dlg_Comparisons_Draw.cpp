@@ -150,7 +150,7 @@ void TDC_Dlg_Comparisons::m_draw_chart() {
   for (std::int32_t i = 0; i <= 4; ++i) {
     const std::int32_t y = f_top + Chart_Base_Y - 107 * i;
     pen.Line(f_left + 84, y, f_left + 736, y);
-    const std::string label = Real_To_Grouped_Text(std::trunc(i * axis / 4));
+    const std::string label = Axis_Label(axis, i);
     pen.Text(f_left + 82 - pen.Width(label), y - pen.Height(label) / 2, label);
   }
   const std::int32_t w = Chart_Width / (points - 1);
