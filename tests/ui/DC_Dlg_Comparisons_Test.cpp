@@ -5,6 +5,8 @@
 // changes no saved game.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -254,6 +256,23 @@ TEST_F(Comparisons_Game, ViewingAsEachEmpireChangesNoSavedGame) {
   }
   Current_Empire_Number = 1;
   EXPECT_TRUE(saved("comparisons_after.gam") == before) << "the saved game changed";
+}
+
+TEST_F(Comparisons_Game, TheViewerShowsTheWindowOverASavedGame) {
+  const std::string game = (Settings_Folder() / "comparisons_sample.gam").string();
+  std::string name = game;
+  Set_Random_Seed(Get_Random_Seed());
+  ASSERT_TRUE(Save_Game(false, false, name, false, true, false));
+  for (const char* view : {"--page 1", "--page 2", "--page 3", "--end"}) {
+    SCOPED_TRACE(view);
+    const std::string picture = (Settings_Folder() / "comparisons_sample.png").string();
+    std::filesystem::remove(picture);
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '" +
+                                std::string(OVX_RUN_DIR) + "/media_view' --ui comparisons '" +
+                                game + "' " + view + " --frames 3 --screenshot '" + picture + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(std::filesystem::exists(picture));
+  }
 }
 
 }  // namespace
