@@ -26,7 +26,9 @@
 #include "turn/HistoryStatistics.h"
 #include "ui/toolkit/DC_Button.h"
 #include "ui/toolkit/DC_Option_List.h"
+#include "ui/windows/diplomacy/DC_Dlg_Empires.h"
 #include "ui/windows/management/DC_Dlg_Comparisons.h"
+#include "ui/windows/setup/DC_Dlg_Finale.h"
 
 namespace {
 
@@ -256,6 +258,22 @@ TEST_F(Comparisons_Game, ViewingAsEachEmpireChangesNoSavedGame) {
   }
   Current_Empire_Number = 1;
   EXPECT_TRUE(saved("comparisons_after.gam") == before) << "the saved game changed";
+}
+
+TEST_F(Comparisons_Game, TheEmpiresWindowAndTheFinaleOpenTheirViews) {
+  TDC_Dlg_Empires empires(nullptr, nullptr);
+  empires.Panel_Button_Clicked(TDC_Dlg_Empires::Comparisons_Button);
+  ASSERT_NE(empires.Comparisons_Window(), nullptr);
+  EXPECT_FALSE(empires.Comparisons_Window()->Game_End());
+  EXPECT_EQ(empires.Comparisons_Window()->View(), 1);
+  empires.Kill_Child_Control(TComparisons::Window_Name);
+  EXPECT_EQ(empires.Comparisons_Window(), nullptr);
+  TDC_Dlg_Finale finale(nullptr, nullptr);
+  finale.Button_Clicked(TDC_Dlg_Finale::Comparisons_Name);
+  ASSERT_NE(finale.Comparisons_Window(), nullptr);
+  EXPECT_TRUE(finale.Comparisons_Window()->Game_End());
+  finale.Kill_Child_Control(TComparisons::Window_Name);
+  EXPECT_EQ(finale.Comparisons_Window(), nullptr);
 }
 
 TEST_F(Comparisons_Game, TheViewerShowsTheWindowOverASavedGame) {
