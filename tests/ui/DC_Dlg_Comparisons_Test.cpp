@@ -20,6 +20,7 @@
 #include "empire/Empire_Options.h"
 #include "gamedata/Datafile_VictoryConditions.h"
 #include "platform/Game_Files.h"
+#include "support/Play_Turns.h"
 #include "support/Shipped_Game.h"
 #include "turn/Empire_Score.h"
 #include "turn/GameSaveLoad.h"
@@ -258,6 +259,36 @@ TEST_F(Comparisons_Game, ViewingAsEachEmpireChangesNoSavedGame) {
   }
   Current_Empire_Number = 1;
   EXPECT_TRUE(saved("comparisons_after.gam") == before) << "the saved game changed";
+}
+
+// Four computer empires play a dozen turns at date step 2, the player's
+// history written after each: the chart's dates are those of the turns, the
+// ranks a dense ranking of the scores worked out afresh.
+TEST_F(Comparisons_Game, AFourEmpireGamePlayedAtDateStepTwo) {
+  ASSERT_TRUE(New_Shipped_Game(11, 4));
+  Game_Options->f_score_visibility = 3;
+  Current_Empire_Number = 1;
+  Game_Date_Step = 2;
+  std::vector<std::int32_t> dates;
+  Play_Turns(12, [&] {
+    ASSERT_TRUE(Write_History_Statistics(1, false));
+    dates.push_back(Current_Game_Date);
+  });
+  Current_Empire_Number = 1;
+  ASSERT_EQ(dates.size(), 12u);
+  TComparisons window(nullptr, nullptr);
+  window.Setup_Normal_View();
+  ASSERT_EQ(window.Point_Count(), 12);
+  for (int p = 1; p <= 12; ++p) EXPECT_EQ(window.Point_Date(p), dates[std::size_t(p - 1)]) << p;
+  std::vector<double> scores;
+  for (int e = 1; e <= 4; ++e) {
+    TEmpire_Score_Rec record;
+    Compute_Empire_Score(e, record, false);
+    scores.push_back(record.Score);
+  }
+  const std::vector<std::int32_t> ranks = TComparisons::Dense_Ranks(scores);
+  for (int e = 1; e <= 4; ++e) EXPECT_EQ(window.Rank(e), ranks[std::size_t(e - 1)]) << e;
+  Game_Date_Step = 1;
 }
 
 TEST_F(Comparisons_Game, TheEmpiresWindowAndTheFinaleOpenTheirViews) {
