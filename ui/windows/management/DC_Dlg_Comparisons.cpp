@@ -33,6 +33,8 @@ const std::string& Comparisons_Text(int n) {
 }
 
 constexpr int Comparisons_Figure_Font = 32;
+// Fits the longest empire names beside the picture, within the list.
+constexpr int Comparisons_List_Font = 13;
 constexpr std::int32_t Comparisons_Name_Width = 130, Comparisons_Name_Height = 36,
                        Comparisons_Name_Spacing = 12;
 
@@ -118,6 +120,7 @@ void TDC_Dlg_Comparisons::m_setup_list() {
                               List_Height);
   f_list->Set_Help_Info(1, Help_Group, 2, std::string(), 0);
   f_list->f_transparent = true;
+  f_list->f_option_font = Comparisons_List_Font;
   f_list->f_on_draw_option = [this](const std::string&, std::int32_t, std::int32_t x,
                                     std::int32_t y, std::int32_t, std::int32_t, bool,
                                     const std::string& text, const std::string& key,
