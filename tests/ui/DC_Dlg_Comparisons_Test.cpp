@@ -112,9 +112,9 @@ TEST_F(Comparisons_Game, RankSuffixesAndTheShownRanks) {
 TEST_F(Comparisons_Game, TheAxisHoldsTheMaximum) {
   struct TCase {
     double Maximum, Axis;
-  } cases[] = {{0, 10},         {7, 10},          {10, 10},          {10.5, 10},
-               {12, 20},        {15, 20},         {99, 100},         {100, 100},
-               {95000, 100000}, {123456, 200000}, {2500000, 3000000}};
+  } cases[] = {{0, 10},          {7, 10},           {10, 10},          {10.5, 20}, {12, 20},
+               {15, 20},         {99, 100},         {100, 100},        {101, 200}, {95000, 100000},
+               {123456, 200000}, {999999, 1000000}, {2500000, 3000000}};
   for (const TCase& c : cases)
     EXPECT_EQ(TComparisons::Axis_For_Maximum(c.Maximum), c.Axis) << c.Maximum;
   const char* labels[] = {"0", "2", "5", "7", "10"};
@@ -129,6 +129,16 @@ TEST_F(Comparisons_Game, TheAxisHoldsTheMaximum) {
   EXPECT_EQ(window.Axis_Maximum(1), 100000);
   EXPECT_DOUBLE_EQ(window.Scale(1), 424.0 / 100000);
   EXPECT_TRUE(window.Chart_Lines().empty()) << "no line without a checked empire";
+
+  // A line at the maximum ends 424 pixels above the base line, under the top grid line.
+  Write_History({Record(1, 1, 2), Record(1, 2, 10.5)});
+  TComparisons held(nullptr, nullptr);
+  held.Setup_Normal_View();
+  ASSERT_EQ(held.Axis_Maximum(1), 20);
+  const auto lines = held.Chart_Lines();
+  ASSERT_FALSE(lines.empty());
+  for (const auto& segment : lines.front().Segments)
+    EXPECT_GE(segment[3], TComparisons::Chart_Base_Y - TComparisons::Chart_Height);
 }
 
 TEST_F(Comparisons_Game, VictoryPagesOfFiveConditions) {

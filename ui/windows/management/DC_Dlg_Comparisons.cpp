@@ -318,15 +318,18 @@ double TDC_Dlg_Comparisons::Get_History_Value(int empire, int point, int statist
   }
 }
 
+// A maximum just past a step (10.5 over 10) is held by the next step, so
+// that no line rises above the top grid line.
 double TDC_Dlg_Comparisons::Axis_For_Maximum(double maximum) {
-  if (maximum < 10) return 10;
+  if (maximum <= 10) return 10;
   double step = 1000000;
   for (double limit : {100.0, 1000.0, 10000.0, 100000.0, 1000000.0})
     if (maximum < limit) {
       step = limit / 10;
       break;
     }
-  return std::trunc(maximum / step + 0.9) * step;
+  const double axis = std::trunc(maximum / step + 0.9) * step;
+  return axis < maximum ? axis + step : axis;
 }
 
 std::string TDC_Dlg_Comparisons::Axis_Label(double axis, int line) {

@@ -79,8 +79,9 @@ class TDC_Dlg_Comparisons : public TDC_Dlg_Base_Main {
   static const std::string& Get_Rank_Suffix(std::int32_t rank);
   // Ranks by key, counting distinct keys from the top: equal keys share a rank.
   static std::vector<std::int32_t> Dense_Ranks(const std::vector<double>& keys);
-  // The chart axis for the largest value: 10 below 10, else rounded up to a
-  // step of a tenth of its power of ten (at most a million).
+  // The chart axis for the largest value: 10 up to 10, else rounded up to a
+  // step of a tenth of its power of ten (at most a million); it always
+  // holds the value.
   static double Axis_For_Maximum(double maximum);
   // The label of grid line 0..4 of the axis: a quarter of it per line.
   static std::string Axis_Label(double axis, int line);
