@@ -247,6 +247,31 @@ TEST_F(Comparisons_Game, ChartDatesAreTheRecordsDates) {
   Game_Date_Step = 1;
 }
 
+// A history file that cannot be read leaves the chart empty and says so in
+// the window; the ranks and figures are still shown.
+TEST_F(Comparisons_Game, AnUnreadableHistoryIsNotedInTheWindow) {
+  Write_History({Record(1, 1, 5), Record(1, 2, 6)});
+  const std::filesystem::path file =
+      Game_Files::Real_Path(Path_Settings->Get_Player_Stats_File_Name("", 1, true));
+  const std::filesystem::path real = file.string() + ".real";
+  std::filesystem::rename(file, real);
+  std::filesystem::create_symlink(real, file);
+  TComparisons window(nullptr, nullptr);
+  window.Setup_Normal_View();
+  EXPECT_EQ(window.Failure_Text(), Comparisons_Test_Text(28));
+  EXPECT_EQ(window.Point_Count(), 0);
+  EXPECT_TRUE(window.Chart_Lines().empty());
+  EXPECT_FALSE(window.Cell(1, 2).Text.empty());
+  EXPECT_EQ(window.Shown_Empires().size(), 4u) << "the list is loaded all the same";
+  std::filesystem::remove(file);
+  std::filesystem::remove(real);
+  Write_History({Record(1, 1, 5), Record(1, 2, 6)});
+  TComparisons readable(nullptr, nullptr);
+  readable.Setup_Normal_View();
+  EXPECT_TRUE(readable.Failure_Text().empty());
+  EXPECT_EQ(readable.Point_Count(), 2);
+}
+
 // Opening and paging the window as each empire leaves the saved game as it
 // was, once each empire's page is back where it was.
 TEST_F(Comparisons_Game, ViewingAsEachEmpireChangesNoSavedGame) {

@@ -202,7 +202,10 @@ bool TDC_Dlg_Comparisons::Load_Statistics() {
     m_load_scores();
     m_load_conditions();
     if (!f_game_end) {
-      Read_History_Statistics(Current_Empire_Number, f_history);
+      if (!Read_History_Statistics(Current_Empire_Number, f_history)) {
+        m_note_failure("the history file cannot be read");
+        return false;
+      }
       Compute_Chart_Scales();
     }
   } catch (const std::exception& error) {
