@@ -102,7 +102,7 @@ const TMain_Strings_Section Main_Strings_Sections[Main_Strings_Section_Count + 1
     {"DC_Dlg_Combat_Start", 14},  // 98
     {"DC_Dlg_Combat_Strategic", 23},  // 99
     {"DC_Dlg_Communicate", 80},  // 100
-    {"DC_Dlg_Comparisons", 27},  // 101
+    {"DC_Dlg_Comparisons", 28},  // 101
     {"DC_Dlg_Construction_Queues", 70},  // 102
     {"DC_Dlg_Construction_Queue_Set", 45},  // 103
     {"DC_Dlg_Controls", 8},  // 104

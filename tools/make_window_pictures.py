@@ -8,8 +8,10 @@ background (the plain one with its statistics boxes), the colonies window's
 queue set window's background (the plain one with its object panel and two
 list wells), the research window's background (the plain one with the
 hovered area's panel, the strip of what it leads to and the list bed), its
-slider sheet and progress bar, the load and save game window's background
-(the plain one with its file list, header box and empire list beds), the
+slider sheet and progress bar, the comparisons window's background (the
+plain one with the empires list's bed and the comparison area's well), the
+load and save game window's background (the
+plain one with its file list, header box and empire list beds), the
 empire options window's background (the plain one with the summary panel,
 the bars over its two lists and their wells), the event log window's
 background (the plain one with its statistics well, header bed and list
@@ -159,6 +161,17 @@ def intelligence_window():
         c.bevel(left, 270, width, 23, TAB, TRIM, BODY_DARK)
     c.frame(21, 294, 752, 426, shade(TRIM, 45))
     c.bevel(393, 721, 379, 23, PANEL, WELL_EDGE, BODY_DARK)
+    return c
+
+
+def comparisons_window():
+    """The plain window with the bed of the empires list at the top left
+    and the comparison area's well below it, where the table, the victory
+    conditions and the chart are drawn."""
+    c = plain_window()
+    c.bevel(20, 42, 292, 194, PANEL, WELL_EDGE, BODY_DARK)
+    _well(c, 21, 246, 751, 498)
+    c.fill(24, 274, 745, 1, shade(WELL_EDGE, 70))
     return c
 
 
@@ -465,6 +478,7 @@ def window_pictures():
         "Dlg_Research.bmp": research_window(),
         "Dlg_Help.bmp": help_window(),
         "Dlg_Intelligence.bmp": intelligence_window(),
+        "Dlg_Comparisons.bmp": comparisons_window(),
         "Dlg_GalaxyMap_TopRight.bmp": galaxy_map_window(True),
         "Dlg_GalaxyMap_BottomLeft.bmp": galaxy_map_window(False),
         "Dlg_SaveGame.bmp": save_game_window(),

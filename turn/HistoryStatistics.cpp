@@ -211,10 +211,10 @@ bool Write_History_Statistics(int player, bool use_cached_totals) {
   return Write_Text_File(path, text);
 }
 
-void Read_History_Statistics(int player, THistory_Statistics_Table& table) {
+bool Read_History_Statistics(int player, THistory_Statistics_Table& table) {
   table = THistory_Statistics_Table{};
   std::string text;
-  if (!Read_Text_File(Stats_Path(player), text)) return;
+  if (!Read_Text_File(Stats_Path(player), text)) return false;
   int previous_id = History_Empire_Count + 1;
   int row = 0;
   For_Each_Line(text, [&](std::string_view line) {
@@ -230,6 +230,7 @@ void Read_History_Statistics(int player, THistory_Statistics_Table& table) {
     return true;
   });
   if (table.Row_Count == History_Row_Count) Rotate_Oldest_First(table);
+  return true;
 }
 
 bool Write_Log_Archive(int player, const TEmpire_Log_Entry_List& list, bool quiet) {

@@ -46,7 +46,8 @@ bool Parse_History_Line(const std::string& line, TEmpire_Score_Rec& record);
 bool Write_History_Statistics(int player, bool use_cached_totals);
 // The last 50 turns of the player's statistics file, oldest first. Reading
 // stops quietly at the first damaged line; a missing file gives no rows.
-void Read_History_Statistics(int player, THistory_Statistics_Table& table);
+// False, with no rows, when the file is there but cannot be read.
+bool Read_History_Statistics(int player, THistory_Statistics_Table& table);
 
 // The archive of the player's older event-log entries (ciphered). Failures
 // answer false and, unless quiet, are shown to the player; the list keeps

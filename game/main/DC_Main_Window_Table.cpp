@@ -15,6 +15,7 @@
 #include "ui/toolkit/Display_Class.h"
 #include "ui/windows/diplomacy/DC_Dlg_Empires.h"
 #include "ui/windows/management/DC_Dlg_Colonies.h"
+#include "ui/windows/management/DC_Dlg_Comparisons.h"
 #include "ui/windows/management/DC_Dlg_Construction_Queues.h"
 #include "ui/windows/management/DC_Dlg_Fleet_Transfer.h"
 #include "ui/windows/management/DC_Dlg_Intelligence.h"
@@ -184,6 +185,19 @@ class TMain_Table_Intelligence : public TDC_Dlg_Intelligence, public TDC_Main_Wi
   std::int32_t Answer_Value(int n) const override { return n == 1 && Opened_From_Log() ? 1 : 0; }
 };
 
+// The comparisons window in its normal view, or in the game-end view when
+// the launcher's first value is not 0.
+class TMain_Table_Comparisons : public TDC_Dlg_Comparisons, public TDC_Main_Window {
+ public:
+  using TDC_Dlg_Comparisons::TDC_Dlg_Comparisons;
+  void Setup_Opening(const TDC_Main_Window_Opening& opening) override {
+    if (!opening.Values.empty() && opening.Values.front() != 0)
+      Setup_Game_End_View();
+    else
+      Setup_Normal_View();
+  }
+};
+
 // The empires window returns to the log when the log opened it.
 class TMain_Table_Empires : public TDC_Dlg_Empires, public TDC_Main_Window {
  public:
@@ -220,6 +234,11 @@ void Register_Main_Windows() {
   Register_Designs_Window();
   Register_Main_Window(TDC_Dlg_Colonies::Window_Name, Colonies_Factory());
   Register_Main_Window(TDC_Dlg_Construction_Queues::Window_Name, Construction_Queues_Factory());
+  Register_Main_Window(TDC_Dlg_Comparisons::Window_Name,
+                       [](TXDirectX* direct_x, THost_Form* main_form) {
+                         return std::unique_ptr<TDisplay_Class>(
+                             std::make_unique<TMain_Table_Comparisons>(direct_x, main_form));
+                       });
   Register_Main_Window(TDC_Dlg_Empires::Window_Name,
                        [](TXDirectX* direct_x, THost_Form* main_form) {
                          return std::unique_ptr<TDisplay_Class>(

@@ -116,6 +116,7 @@ const TSheet_Need Basic_Sheets[] = {
     {"ui/Dlg_Systems.bmp", 1024, 768},
     {"ui/Dlg_Research.bmp", 1024, 768},
     {"ui/Dlg_Intelligence.bmp", 1024, 768},
+    {"ui/Dlg_Comparisons.bmp", 1024, 768},
     {"ui/Dlg_GalaxyMap_TopRight.bmp", 852, 654},
     {"ui/Dlg_GalaxyMap_BottomLeft.bmp", 852, 654},
     {"ui/Dlg_Empire_Options.bmp", 1024, 768},

@@ -1,7 +1,8 @@
 // media_view: starts the display framework as the game's main form does and
 // shows a lit, turning cube, with --ui controls, dialogs, lists or tables the
 // sample of that name, with --ui window and a saved game the full-screen
-// window sample over that game, with --ui player-setup and a folder the
+// window sample over that game, with --ui comparisons and a saved game the
+// comparisons window over it, with --ui player-setup and a folder the
 // player set-up window on the folder's entry, with --top one top report panel, or with
 // --system a star system as the system view draws it (the space box of
 // --detail 0, 1 or 2, the stellar models and ships with their effects) under
@@ -23,6 +24,7 @@
 #include "platform/Png_File.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "tools/media_view/Combat_View.h"
+#include "tools/media_view/Comparisons_Sample.h"
 #include "tools/media_view/Controls_Sample.h"
 #include "tools/media_view/Design_Sample.h"
 #include "tools/media_view/Dialogs_Sample.h"
@@ -151,6 +153,7 @@ int main(int argc, char** argv) try {
   if (const int status = Run_Replay_View(argc, argv); status >= 0) return status;
   if (const int status = Run_Combat_View(argc, argv); status >= 0) return status;
   if (const int status = Run_Window_Sample(argc, argv); status >= 0) return status;
+  if (const int status = Run_Comparisons_Sample(argc, argv); status >= 0) return status;
   if (const int status = Run_Design_Sample(argc, argv); status >= 0) return status;
   if (const int status = Run_Player_Setup_Sample(argc, argv); status >= 0) return status;
   if (const int status = Run_Diplomacy_Sample(argc, argv); status >= 0) return status;

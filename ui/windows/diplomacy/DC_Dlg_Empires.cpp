@@ -36,6 +36,7 @@
 #include "ui/toolkit/DC_List.h"
 #include "ui/toolkit/DC_Log_Entry_List.h"
 #include "ui/windows/diplomacy/DC_Dlg_Communicate.h"
+#include "ui/windows/management/DC_Dlg_Comparisons.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ TDC_Dlg_Empires::TDC_Dlg_Empires(TXDirectX* direct_x, THost_Form* main_form)
 
 TDC_Dlg_Empires::~TDC_Dlg_Empires() {
   f_communicate.reset();
+  f_comparisons.reset();
   if (Display_Object) {
     Display_Object->Free_Planet_Types_Bitmap();
     Display_Object->Free_Atmospheres_Bitmap();
@@ -383,6 +385,13 @@ void TDC_Dlg_Empires::m_open_communicate(std::uint8_t kind, std::int32_t id, std
   m_open_child(*f_communicate, Communicate_Name);
 }
 
+void TDC_Dlg_Empires::m_open_comparisons() {
+  if (f_comparisons) return;
+  f_comparisons = std::make_unique<TDC_Dlg_Comparisons>(f_direct_x, f_main_form);
+  f_comparisons->Setup_Normal_View();
+  m_open_child(*f_comparisons, TDC_Dlg_Comparisons::Window_Name);
+}
+
 void TDC_Dlg_Empires::m_open_child(TDisplay_Class& child, const char* name) {
   child.Set_Name_Centered(name, true);
   child.Set_Visible(true);
@@ -404,7 +413,9 @@ void TDC_Dlg_Empires::Panel_Button_Clicked(std::int32_t number) {
     m_open_communicate(f_target_kind, f_target_id, 0);
   } else if (number == Communicate_All_Button) {
     m_open_communicate(Party_Other, 0, 0);
-  } else if (number == Alliance_Button || number == Comparisons_Button) {
+  } else if (number == Comparisons_Button) {
+    m_open_comparisons();
+  } else if (number == Alliance_Button) {
     Show_Message(Main_Strings_Text(Sec::DC_Main, 118), Main_Strings_Text(Sec::DC_Main, 119));
   } else if (number == Own_Report_Button) {
     m_open_report(Empire_Report_Kind, Current_Empire_Number, Current_Empire_Number);
@@ -413,6 +424,12 @@ void TDC_Dlg_Empires::Panel_Button_Clicked(std::int32_t number) {
 
 void TDC_Dlg_Empires::Kill_Child_Control(const std::string& name) {
   TDC_Dlg_Base_Main_Map::Kill_Child_Control(name);
+  if (name == TDC_Dlg_Comparisons::Window_Name && f_comparisons) {
+    Set_Hidden_Behind_Child(false);
+    f_comparisons->Set_Visible(false);
+    f_comparisons.reset();
+    return;
+  }
   if (name != Communicate_Name || !f_communicate) return;
   Set_Hidden_Behind_Child(false);
   f_communicate->Set_Visible(false);

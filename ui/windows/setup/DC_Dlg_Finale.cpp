@@ -5,7 +5,6 @@
 #include "common_music/Sound_Music.h"
 #include "core/GameStringUtilities.h"
 #include "core/Global_Random.h"
-#include "core/Host_Interface.h"
 #include "core/Path_Settings.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -17,6 +16,7 @@
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
 #include "turn/GameOptions.h"
+#include "ui/windows/management/DC_Dlg_Comparisons.h"
 
 namespace {
 
@@ -41,6 +41,7 @@ TDC_Dlg_Finale::TDC_Dlg_Finale(TXDirectX* direct_x, THost_Form* main_form)
 }
 
 TDC_Dlg_Finale::~TDC_Dlg_Finale() {
+  f_comparisons.reset();
   if (f_picture) f_picture->Stop();
 }
 
@@ -94,9 +95,23 @@ void TDC_Dlg_Finale::Button_Clicked(const std::string& name) {
   if (Compare_Text_No_Case(name, Close_Name) == 0) {
     Set_Kill_Object(true);
   } else if (Compare_Text_No_Case(name, Comparisons_Name) == 0) {
-    // The empires' comparison window is not in this version yet.
-    Host().Show_Message(Main_Strings_Text(Sec::DC_Main, 118), Main_Strings_Text(Sec::DC_Main, 119));
+    Open_Comparisons();
   }
+}
+
+void TDC_Dlg_Finale::Open_Comparisons() {
+  if (f_comparisons) return;
+  f_comparisons = std::make_unique<TDC_Dlg_Comparisons>(f_direct_x, f_main_form);
+  f_comparisons->Set_Name_Centered(TDC_Dlg_Comparisons::Window_Name, true);
+  f_comparisons->Setup_Game_End_View();
+  f_comparisons->Set_Visible(true);
+  Add_Child_Control(f_comparisons.get());
+}
+
+void TDC_Dlg_Finale::Kill_Child_Control(const std::string& name) {
+  if (name != TDC_Dlg_Comparisons::Window_Name || !f_comparisons) return;
+  f_comparisons->Set_Visible(false);
+  f_comparisons.reset();
 }
 
 bool TDC_Dlg_Finale::Handle_Key_Down(std::uint16_t& key, std::uint8_t) {

@@ -10,6 +10,7 @@
 
 #include "ui/toolkit/DC_Dlg_Base.h"
 
+class TDC_Dlg_Comparisons;
 class TXDirectDrawSurface;
 
 class TDC_Dlg_Finale : public TDC_Dlg_Base {
@@ -40,6 +41,10 @@ class TDC_Dlg_Finale : public TDC_Dlg_Base {
   void Button_Clicked(const std::string& name) override;
   bool Handle_Key_Down(std::uint16_t& key, std::uint8_t shift) override;
   void Position_Children() override;
+  void Kill_Child_Control(const std::string& name) override;
+
+  // The comparisons window the button opened, nullptr when none is open.
+  TDC_Dlg_Comparisons* Comparisons_Window() const { return f_comparisons.get(); }
 
   std::unique_ptr<TDC_Text_Button> f_buttons[3];
   std::unique_ptr<TXDirectDrawSurface> f_picture;
@@ -52,4 +57,7 @@ class TDC_Dlg_Finale : public TDC_Dlg_Base {
 
  private:
   bool Load_Picture();
+  void Open_Comparisons();
+
+  std::unique_ptr<TDC_Dlg_Comparisons> f_comparisons;
 };
