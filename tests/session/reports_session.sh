@@ -144,9 +144,9 @@ click "$game" 689 718
 park "$game"
 "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_reports_planet_closed.png" \
   --until "$report_title" >/dev/null 2>&1 && fail "the report frame did not close"
-# The star fills the view: a click on it shows its panel, with its name,
-# size, age and colour.
-click "$game" 600 300
+# The star stands in the middle of the system view: a click on it shows its
+# panel, with its name, size, age and colour.
+click "$game" 512 300
 park "$game"
 snap star
 shows_values star 432 619 346 14 432 643 110 14 549 643 110 14 667 643 110 14
