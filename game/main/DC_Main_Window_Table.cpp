@@ -5,6 +5,8 @@
 
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Space_Orders.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
 #include "empire/Empire_Intelligence.h"
 #include "game/main/DC_Main.h"
 #include "game/main/DC_Main_Design_Windows.h"
@@ -12,6 +14,7 @@
 #include "game/main/DC_Main_Queue_Set_Window.h"
 #include "game/main/Order_Entry.h"
 #include "ui/toolkit/Display_Class.h"
+#include "ui/windows/diplomacy/DC_Dlg_Alliance.h"
 #include "ui/windows/diplomacy/DC_Dlg_Empires.h"
 #include "ui/windows/management/DC_Dlg_Colonies.h"
 #include "ui/windows/management/DC_Dlg_Construction_Queues.h"
@@ -179,6 +182,15 @@ class TMain_Table_Intelligence : public TDC_Dlg_Intelligence, public TDC_Main_Wi
   std::int32_t Answer_Value(int n) const override { return n == 1 && Opened_From_Log() ? 1 : 0; }
 };
 
+// The alliance window opens only for a member of an alliance.
+TDC_Main_Window_Factory Alliance_Factory() {
+  return [](TXDirectX* direct_x, THost_Form* main_form) -> std::unique_ptr<TDisplay_Class> {
+    const TEmpire* viewer = Empire_List ? Empire_List->Get_Empire(Current_Empire_Number) : nullptr;
+    if (!viewer || !viewer->Get_Politics().Is_In_Alliance()) return nullptr;
+    return std::make_unique<TDC_Dlg_Alliance>(direct_x, main_form);
+  };
+}
+
 // The empires window returns to the log when the log opened it.
 class TMain_Table_Empires : public TDC_Dlg_Empires, public TDC_Main_Window {
  public:
@@ -215,6 +227,7 @@ void Register_Main_Windows() {
   Register_Designs_Window();
   Register_Main_Window(TDC_Dlg_Colonies::Window_Name, Colonies_Factory());
   Register_Main_Window(TDC_Dlg_Construction_Queues::Window_Name, Construction_Queues_Factory());
+  Register_Main_Window(TDC_Dlg_Alliance::Window_Name, Alliance_Factory());
   Register_Main_Window(TDC_Dlg_Empires::Window_Name,
                        [](TXDirectX* direct_x, THost_Form* main_form) {
                          return std::unique_ptr<TDisplay_Class>(
