@@ -35,6 +35,7 @@
 #include "ui/windows/diplomacy/DC_Dlg_Alliance.h"
 #include "ui/windows/diplomacy/DC_Dlg_Communicate.h"
 #include "ui/windows/diplomacy/DC_Dlg_Select_Message_Target.h"
+#include "ui/windows/diplomacy/DC_Dlg_Select_Rules.h"
 
 namespace {
 
@@ -331,6 +332,33 @@ TEST_F(Alliance_Window_Game, SelectingAProposalShowsItInViewFiveAndKeepsTheView)
   TAlliance_Window reopened(nullptr, nullptr);
   EXPECT_TRUE(reopened.Panel_Button_Is_Checked(TAlliance_Window::Proposal_View_Button));
   EXPECT_FALSE(reopened.Rules_List().f_visible) << "nothing selected yet";
+}
+
+// New rules go through the rules pick-list: accepting appends a rules
+// proposal of the viewer with the edited rules; cancelling proposes nothing.
+TEST_F(Alliance_Window_Game, AcceptedRulesBecomeARulesProposal) {
+  TAlliance_Obj& alliance = Found({1, 2});
+  alliance.Get_Rules().Set_Flag_Picture("aegis_allianceflag_set.bmp");
+  for (const bool accept : {false, true}) {
+    SCOPED_TRACE(accept);
+    TAlliance_Window window(nullptr, nullptr);
+    window.Panel_Button_Clicked(TAlliance_Window::Rules_Button);
+    ASSERT_NE(window.Rules_Dialog(), nullptr);
+    window.Rules_Dialog()->Button_Clicked(accept ? "TDC_Dlg_Select_Rules.Button 2"
+                                                 : "TDC_Dlg_Select_Rules.Button 1");
+    const TAlliance_Rules edited = window.Rules_Dialog()->Get_Rules();
+    window.m_Kill_Any_Dead_Controls();
+    EXPECT_EQ(window.Rules_Dialog(), nullptr);
+    EXPECT_TRUE(window.Empires_List().f_enabled);
+    const TAlliance_Proposal_List& open = alliance.Get_Open_Proposals();
+    ASSERT_EQ(open.Count(), accept ? 1 : 0);
+    EXPECT_EQ(window.Proposals_List().Get_Report_Item_Count(), open.Count());
+    if (!accept) continue;
+    EXPECT_EQ(open.Get_Proposal(1)->Get_Kind(), TProposal_Kind::Change_Rules);
+    EXPECT_EQ(open.Get_Proposal(1)->Get_Proposer(), 1);
+    ASSERT_NE(open.Get_Proposal(1)->Get_Proposed_Rules(), nullptr);
+    EXPECT_EQ(*open.Get_Proposal(1)->Get_Proposed_Rules(), edited);
+  }
 }
 
 // A whole turn of the player and three computer empires: the player's
