@@ -45,6 +45,11 @@ class TAlliance_Rules {
   std::int32_t Get_Trade_Share_Percent() const;
   // Whether a member that joined on that date (tenths) may leave now.
   bool May_Leave(std::int32_t join_date) const;
+  // Whether a new member may join now: the same span, counted from the
+  // latest joining date among the members.
+  bool Allows_New_Member(std::int32_t latest_join_date) const {
+    return May_Leave(latest_join_date);
+  }
   // The rules' answer to political query 1..19; the default when no rule
   // speaks to it.
   std::uint8_t Answer_Political_Query(int query, std::int32_t flag, std::uint8_t deflt) const;

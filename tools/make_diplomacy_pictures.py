@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the backgrounds of the diplomacy windows: the empires window (the
-list of parties and the selected party's panel and details), the
-communication window
+list of parties and the selected party's panel and details), the alliance
+window (the members' and the open proposals' wells, the alliance's panel
+and the details), the communication window
 (the plain window of 1024 x 768 with the recipient panel, the answered
 message's well, the beds of the message type, parameter, tone and text
 headers and the wells of their lists and of the text box), and the three
@@ -62,6 +63,21 @@ def empires_window():
     return c
 
 
+def alliance_window():
+    """The alliance window: the members' well and the open proposals' well
+    on the left; on the right the alliance's panel (logo, name and
+    figures), the detail header's bed and the detail lists' well."""
+    c = plain_window()
+    _well(c, 22, 68, 288, 313)
+    _bed(c, 21, 386, 289, 20)
+    _well(c, 22, 408, 288, 335)
+    c.bevel(321, 246, 451, 145, PANEL, WELL_EDGE, BODY_DARK)
+    c.fill(419, 302, 345, 1, WELL_EDGE)
+    _bed(c, 320, 393, 453, 25)
+    _well(c, 322, 419, 450, 324)
+    return c
+
+
 def pick_list_frame():
     """The body of 818 x 760 with its trim, the drag tab and the beds of the
     two result buttons."""
@@ -114,6 +130,7 @@ def diplomacy_pictures():
     return {
         "Dlg_Communicate.bmp": communicate_window(),
         "Dlg_Empires.bmp": empires_window(),
+        "Dlg_Alliance.bmp": alliance_window(),
         "Dlg_Select_Package.bmp": package_dialog(),
         "Dlg_Select_Elements_Treaty.bmp": elements_dialog(),
         "Dlg_Select_Elements_Alliance.bmp": rules_dialog(),

@@ -6,6 +6,8 @@
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Combat_Space_Orders.h"
 #include "combat_model/Combat_Unit_Launch.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
 #include "empire/Empire_Intelligence.h"
 #include "game/main/DC_Main.h"
 #include "game/main/DC_Main_Design_Windows.h"
@@ -13,6 +15,7 @@
 #include "game/main/DC_Main_Queue_Set_Window.h"
 #include "game/main/Order_Entry.h"
 #include "ui/toolkit/Display_Class.h"
+#include "ui/windows/diplomacy/DC_Dlg_Alliance.h"
 #include "ui/windows/diplomacy/DC_Dlg_Empires.h"
 #include "ui/windows/management/DC_Dlg_Colonies.h"
 #include "ui/windows/management/DC_Dlg_Comparisons.h"
@@ -197,6 +200,14 @@ class TMain_Table_Comparisons : public TDC_Dlg_Comparisons, public TDC_Main_Wind
       Setup_Normal_View();
   }
 };
+// The alliance window opens only for a member of an alliance.
+TDC_Main_Window_Factory Alliance_Factory() {
+  return [](TXDirectX* direct_x, THost_Form* main_form) -> std::unique_ptr<TDisplay_Class> {
+    const TEmpire* viewer = Empire_List ? Empire_List->Get_Empire(Current_Empire_Number) : nullptr;
+    if (!viewer || !viewer->Get_Politics().Is_In_Alliance()) return nullptr;
+    return std::make_unique<TDC_Dlg_Alliance>(direct_x, main_form);
+  };
+}
 
 // The empires window returns to the log when the log opened it.
 class TMain_Table_Empires : public TDC_Dlg_Empires, public TDC_Main_Window {
@@ -239,6 +250,7 @@ void Register_Main_Windows() {
                          return std::unique_ptr<TDisplay_Class>(
                              std::make_unique<TMain_Table_Comparisons>(direct_x, main_form));
                        });
+  Register_Main_Window(TDC_Dlg_Alliance::Window_Name, Alliance_Factory());
   Register_Main_Window(TDC_Dlg_Empires::Window_Name,
                        [](TXDirectX* direct_x, THost_Form* main_form) {
                          return std::unique_ptr<TDisplay_Class>(

@@ -42,7 +42,7 @@ TEST_F(Core_Data_Files_Test, HelpTopicsAndGroupsOutsideTheirRangesAreEmpty) {
   EXPECT_NE(Help_Texts->Get_Group_Title(1, 8), "");
   EXPECT_EQ(Help_Texts->Get_Group_Title(1, 9), "");
   EXPECT_EQ(Help_Texts->Get_Group_Title(1, 0), "");
-  EXPECT_EQ(Help_Texts->Get_Group_Text(2, 1), "");
+  EXPECT_EQ(Help_Texts->Get_Group_Text(2, 21), "") << "past the last item";
   EXPECT_EQ(Help_Texts->Get_Group_Text(116, 1), "");
 }
 

@@ -24,6 +24,7 @@
 #include "ui/toolkit/DC_Dlg_Report_Frame.h"
 #include "ui/toolkit/DC_List.h"
 #include "ui/toolkit/DC_Log_Entry_List.h"
+#include "ui/windows/diplomacy/DC_Dlg_Alliance.h"
 #include "ui/windows/diplomacy/DC_Dlg_Empires.h"
 
 namespace {
@@ -129,6 +130,23 @@ TEST_F(Empires_Window_Game, SelectingPartiesShowsAndReportsTheirKind) {
     window.Panel_Button_Clicked(TEmpires_Window::Report_Button);
     ASSERT_TRUE(window.f_report_frames[1]);
     EXPECT_EQ(window.f_report_frames[1]->f_container->f_request.Report_Kind, c.Report);
+  }
+}
+
+TEST_F(Empires_Window_Game, TheAllianceButtonOpensTheAllianceWindowForAMember) {
+  for (const bool member : {false, true}) {
+    SCOPED_TRACE(member);
+    if (member) Found_Alliance({1, 2});
+    TEmpires_Window window(nullptr, nullptr);
+    EXPECT_EQ(window.Panel_Button(TEmpires_Window::Alliance_Button)->f_enabled, member);
+    window.Panel_Button_Clicked(TEmpires_Window::Alliance_Button);
+    ASSERT_EQ(window.Alliance_Window() != nullptr, member);
+    if (!member) continue;
+    EXPECT_EQ(window.Alliance_Window()->f_name, TEmpires_Window::Alliance_Name);
+    EXPECT_EQ(window.Alliance_Window()->Empires_List().Get_Item_Count(), 2);
+    window.Alliance_Window()->Press_Bottom_Button(TDC_Dlg_Base_Main::Cancel_Name);
+    window.m_Kill_Any_Dead_Controls();
+    EXPECT_EQ(window.Alliance_Window(), nullptr) << "its Close button closes it";
   }
 }
 

@@ -35,6 +35,7 @@
 #include "ui/toolkit/DC_Header_Bar.h"
 #include "ui/toolkit/DC_List.h"
 #include "ui/toolkit/DC_Log_Entry_List.h"
+#include "ui/windows/diplomacy/DC_Dlg_Alliance.h"
 #include "ui/windows/diplomacy/DC_Dlg_Communicate.h"
 #include "ui/windows/management/DC_Dlg_Comparisons.h"
 
@@ -121,6 +122,7 @@ TDC_Dlg_Empires::TDC_Dlg_Empires(TXDirectX* direct_x, THost_Form* main_form)
 TDC_Dlg_Empires::~TDC_Dlg_Empires() {
   f_communicate.reset();
   f_comparisons.reset();
+  f_alliance.reset();
   if (Display_Object) {
     Display_Object->Free_Planet_Types_Bitmap();
     Display_Object->Free_Atmospheres_Bitmap();
@@ -139,7 +141,7 @@ void TDC_Dlg_Empires::m_setup_frame() {
   Hide_Panel_Buttons_1_To_7();
   const std::uint8_t view = Empires_View();
   for (std::int32_t n = 0; n < 5; ++n) {
-    Setup_Panel_Button(First_View_Button + n, true, Empires_Text(3 + n), 2, 1, view == n + 1);
+    Setup_Panel_Button(First_View_Button + n, true, Empires_Text(3 + n), 4, 1, view == n + 1);
     Set_Panel_Button_Help(First_View_Button + n, 1, Help_Group, 6 + n, std::string(), 0);
   }
   const TEmpire* viewer = Empires_Viewer();
@@ -416,7 +418,10 @@ void TDC_Dlg_Empires::Panel_Button_Clicked(std::int32_t number) {
   } else if (number == Comparisons_Button) {
     m_open_comparisons();
   } else if (number == Alliance_Button) {
-    Show_Message(Main_Strings_Text(Sec::DC_Main, 118), Main_Strings_Text(Sec::DC_Main, 119));
+    const TEmpire* viewer = Empires_Viewer();
+    if (f_alliance || !viewer || !viewer->Get_Politics().Is_In_Alliance()) return;
+    f_alliance = std::make_unique<TDC_Dlg_Alliance>(f_direct_x, f_main_form);
+    m_open_child(*f_alliance, Alliance_Name);
   } else if (number == Own_Report_Button) {
     m_open_report(Empire_Report_Kind, Current_Empire_Number, Current_Empire_Number);
   }
@@ -428,6 +433,12 @@ void TDC_Dlg_Empires::Kill_Child_Control(const std::string& name) {
     Set_Hidden_Behind_Child(false);
     f_comparisons->Set_Visible(false);
     f_comparisons.reset();
+    return;
+  }
+  if (name == Alliance_Name && f_alliance) {
+    Set_Hidden_Behind_Child(false);
+    f_alliance->Set_Visible(false);
+    f_alliance.reset();
     return;
   }
   if (name != Communicate_Name || !f_communicate) return;

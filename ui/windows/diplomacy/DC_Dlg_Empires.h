@@ -20,6 +20,7 @@ class TDC_Log_Entry_List;
 class TDC_Treaty_Elements_List;
 class TDC_Dlg_Communicate;
 class TDC_Dlg_Comparisons;
+class TDC_Dlg_Alliance;
 class TXDirectDrawSurface;
 class TEmpire;
 
@@ -77,6 +78,7 @@ class TDC_Dlg_Empires : public TDC_Dlg_Base_Main_Map {
   bool Has_Ship_Style() const { return f_ship_style != nullptr; }
   TDC_Dlg_Communicate* Communicate_Window() const { return f_communicate.get(); }
   TDC_Dlg_Comparisons* Comparisons_Window() const { return f_comparisons.get(); }
+  TDC_Dlg_Alliance* Alliance_Window() const { return f_alliance.get(); }
   std::int32_t Label_Column_Width() const { return f_label_width; }
 
  private:
@@ -108,6 +110,7 @@ class TDC_Dlg_Empires : public TDC_Dlg_Base_Main_Map {
   std::unique_ptr<TXDirectDrawSurface> f_portrait, f_ship_style;
   std::unique_ptr<TDC_Dlg_Communicate> f_communicate;
   std::unique_ptr<TDC_Dlg_Comparisons> f_comparisons;
+  std::unique_ptr<TDC_Dlg_Alliance> f_alliance;
   std::vector<std::pair<std::string, std::string>> f_detail_rows;  // row n at n - 1
   std::vector<std::int32_t> f_message_ids;                         // row n at n - 1
   std::int32_t f_return_to_log = 0;
