@@ -256,7 +256,9 @@ void TDC_Main::Close_Table_Window(const std::string& name) {
     }
     f_load_from_start_menu = false;
   } else if (name == "Dlg Login") {
-    if (a.Value_1 == 4) return;
+    // A reset shows its code in a message box, which gives the screen back
+    // when it closes; a reset with no player chosen shows none.
+    if (a.Value_1 == 4 && f_dlg_message) return;
     Set_Busy(false);
     Apply_Panel_Visibility(true);
     Restore_Mode();
