@@ -437,7 +437,8 @@ void TDC_Main::Game_Menu_Closed(std::int32_t item) {
           Launch_Load_Save_Generic_Dlg(4, Current_Empire_Number, empire->Race_Id);
       break;
     case 6:
-      Show_Input_Message(Closing_Text(73), Closing_Text(74), "", "", 1, 0, 1);
+      // The game master's password is typed unseen.
+      Show_Input_Message(Closing_Text(73), Closing_Text(74), "", "", 1, 0, 1, true);
       break;
     case 7:
       Launch_Dlg("Dlg Game Options");

@@ -139,6 +139,13 @@ const std::int32_t Game_Setup_Help_Regions[][6] = {
     {5, 2, 302, 20, 473, 97},
 };
 
+// The labels on the pages' strips: page, text, left, top.
+const std::int32_t Game_Setup_Labels[][4] = {
+    {1, 4, 296, 34},  {1, 9, 27, 425},  {1, 10, 411, 425}, {2, 11, 296, 34},  {2, 12, 296, 397},
+    {3, 13, 298, 34}, {4, 16, 302, 62}, {4, 17, 302, 110}, {4, 14, 298, 149},
+};
+constexpr int Game_Setup_Label_Font = 7;
+
 }  // namespace
 
 TDC_Dlg_Game_Setup::TDC_Dlg_Game_Setup(TXDirectX* direct_x, THost_Form* main_form)
@@ -320,6 +327,12 @@ void TDC_Dlg_Game_Setup::Apply_Help_Option(bool) {
 void TDC_Dlg_Game_Setup::Draw_Contents() {
   if (!f_direct_x) return;
   if (f_page == 1) m_Draw_Quadrant_Page();
+  TXDirectDrawBasicSurface& labels = f_direct_x->RenderTarget();
+  Fonts_Set_Main_Font(&labels, Game_Setup_Label_Font);
+  for (const auto& l : Game_Setup_Labels)
+    if (l[0] == f_page)
+      Fonts_Draw_Text(&labels, f_left + l[2], f_top + l[3], Game_Setup_Text(l[1]));
+  labels.ReleaseHandle();
   if (f_page != 5) return;
   const std::string text = Game_Setup_Text(88) + "\n\n" + Game_Setup_Text(89);
   TXDirectDrawBasicSurface& canvas = f_direct_x->RenderTarget();

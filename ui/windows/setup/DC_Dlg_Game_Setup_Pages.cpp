@@ -142,8 +142,8 @@ void TDC_Dlg_Game_Setup::m_Draw_Quadrant_Page() {
     values.Left = map.left;
     values.Top = map.top;
     values.Clip = map;
-    values.Show_Marked = true;
-    values.All_Names = false;
+    // Plain icons, the start systems marked.
+    values.Show_Marked = values.Plain_Icons = true;
     values.Hover_System = f_hover_system;
     values.Cell_Width = values.Cell_Height = Map_Cell;
     Display_Object->Draw_Quadrant_Map(values);
