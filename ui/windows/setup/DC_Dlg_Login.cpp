@@ -58,6 +58,10 @@ TDC_Dlg_Login::TDC_Dlg_Login(TXDirectX* direct_x, THost_Form* main_form)
   f_list = std::make_unique<TDC_Option_List>(direct_x, main_form);
   f_list->f_transparent = true;
   f_list->f_option_font = Text_Font;
+  f_list->f_on_draw_option = [this](const std::string&, std::int32_t, std::int32_t x,
+                                    std::int32_t y, std::int32_t, std::int32_t, bool,
+                                    const std::string& text, const std::string& key,
+                                    bool) { m_Draw_Item(x, y, text, key); };
   f_list->Set_Visible(true);
   Add_Child_Control(f_list.get());
   f_password = std::make_unique<TDC_EditText>(direct_x, main_form);
@@ -156,6 +160,17 @@ void TDC_Dlg_Login::m_Fill_List() {
 
 std::int32_t TDC_Dlg_Login::m_Chosen() const {
   return f_list->Get_Checked_Option(1);
+}
+
+// An empire's logo beside its name; the game master's entry by its name.
+void TDC_Dlg_Login::m_Draw_Item(std::int32_t x, std::int32_t y, const std::string& text,
+                                const std::string& key) {
+  const std::int32_t number = Try_Text_To_Int(key).value_or(0);
+  if (number != Game_Master && Login_Empire(number) && Display_Object)
+    Display_Object->Draw_Empire_Main_Bitmap(x + 4, y, number, 2, false);
+  f_list->Set_Text_Font(Text_Font);
+  f_list->Set_Text_Color(TDC_Option_List::White);
+  f_list->Add_Text_To_Draw(x + 56, y + 8, text);
 }
 
 // ==== Buttons and keys ====

@@ -59,6 +59,7 @@ class TDC_Dlg_Login : public TDC_Dlg_Base {
 
  private:
   void m_Fill_List();
+  void m_Draw_Item(std::int32_t x, std::int32_t y, const std::string& text, const std::string& key);
   void m_Button_1();
   void m_Button_2();
   void m_Refuse();
