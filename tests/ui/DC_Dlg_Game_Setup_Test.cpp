@@ -29,6 +29,7 @@
 #include "support/Test_Host.h"
 #include "turn/GameFiles.h"
 #include "turn/GameOptions.h"
+#include "ui/toolkit/DC_Dlg_Progress.h"
 #include "ui/toolkit/DC_EditText.h"
 #include "ui/toolkit/DC_List.h"
 #include "ui/toolkit/DC_Option_List.h"
@@ -353,6 +354,9 @@ TEST_F(Game_Setup, ASecondGenerateDuringGenerationStartsNothing) {
   ASSERT_TRUE(window->Is_Generating());
   for (int n = 0; n < 3; ++n) Quadrant_Creation_Timer(20);
   const std::int32_t step = Get_Quadrant_Creation_Step();
+  window->Timer_Step(0);
+  ASSERT_TRUE(window->f_progress);
+  EXPECT_EQ(window->f_progress->f_percent, step * 100 / Get_Quadrant_Creation_Total_Steps());
   window->Generate_Quadrant();
   EXPECT_EQ(Get_Quadrant_Creation_Step(), step);
   while (Is_Quadrant_Creation_Running()) Quadrant_Creation_Timer(20);

@@ -81,6 +81,8 @@ class TDC_Dlg_Game_Setup : public TDC_Dlg_Base_Main {
   static bool Is_Markable(std::int32_t system);
   void Generate_Quadrant();
   void Quadrant_Generated(bool success);
+  // While a quadrant is generated, its progress dialog follows the steps.
+  void Timer_Step(double elapsed) override;
   bool Has_Systems() const;
   std::int32_t Get_Hover_System() const { return f_hover_system; }
   bool Is_Marking() const { return f_marking; }

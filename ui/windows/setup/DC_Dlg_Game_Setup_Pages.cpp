@@ -19,6 +19,7 @@
 #include "media/XDX_DrawSurface.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
+#include "ui/toolkit/DC_Dlg_Progress.h"
 #include "ui/toolkit/DC_List.h"
 #include "ui/windows/setup/DC_Dlg_Game_Setup.h"
 #include "ui/windows/setup/DC_Dlg_Player_Setup.h"
@@ -112,11 +113,18 @@ void TDC_Dlg_Game_Setup::Generate_Quadrant() {
   Generate_New_Game_Seed_Value();
   f_hover_system = 0;
   const std::weak_ptr<bool> alive = m_alive;
-  Start_Quadrant_Creation(true, [this, alive](bool success) {
+  Start_Quadrant_Creation(false, [this, alive](bool success) {
     if (!alive.expired()) Quadrant_Generated(success);
   });
   // A creation that could not start ends at once.
   if (!Is_Quadrant_Creation_Running()) Quadrant_Generated(false);
+}
+
+void TDC_Dlg_Game_Setup::Timer_Step(double elapsed) {
+  TDC_Dlg_Base_Main::Timer_Step(elapsed);
+  const std::int32_t total = Get_Quadrant_Creation_Total_Steps();
+  if (f_generating && f_progress && total > 0)
+    f_progress->Set_Percent(Get_Quadrant_Creation_Step() * 100 / total);
 }
 
 void TDC_Dlg_Game_Setup::Quadrant_Generated(bool) {
