@@ -204,6 +204,7 @@ function(ovx_add_interface_pictures)
             ${tools}/make_diplomacy_pictures.py
             ${tools}/make_window_pictures.py ${tools}/make_menu_pictures.py
             ${tools}/make_panel_pictures.py ${tools}/make_player_setup_pictures.py
+            ${tools}/make_game_setup_pictures.py
             ${tools}/make_report_bottom_pictures.py ${tools}/make_report_pictures.py
             ${tools}/pixel_canvas.py ${tools}/pictograms.py ${tools}/empire_table.py
             ${tools}/empire_folders.tsv ${CMAKE_BINARY_DIR}/content.stamp

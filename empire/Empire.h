@@ -194,6 +194,10 @@ class TEmpire {
   // empire's own event log, without the password. An empty one changes
   // nothing and answers a new code from the system's secure random source.
   std::string Change_Password(const std::string& new_password);
+  // The host's reset: the hash of a new password (Hash_Password) takes the
+  // old one's place and the change is noted as Change_Password notes it.
+  // False, and nothing changes, for a text that is no such hash.
+  bool Reset_Password_Hash(const std::string& new_hash);
   // Whether the password row of a player's record proves that the empire's
   // own player wrote it: the row is the stored hash (compared in constant
   // time) or, from a file that carries the password as typed, the password

@@ -148,6 +148,13 @@ std::string TEmpire::Change_Password(const std::string& new_password) {
   return {};
 }
 
+bool TEmpire::Reset_Password_Hash(const std::string& new_hash) {
+  if (!Is_Password_Hash(new_hash)) return false;
+  m_password_hash = new_hash;
+  m_note_password_change();
+  return true;
+}
+
 void TEmpire::m_note_password_change() {
   if (Main_Strings)
     m_event_log.Add_Entry(Id, 0, 0, Main_Strings->Get_Log_Message_Title(3),

@@ -141,3 +141,12 @@ std::string Generate_Password_Code() {
     code += Int_To_Text(static_cast<std::int32_t>(11 + randombytes_uniform(89)));
   return code;
 }
+
+std::string Generate_Reset_Code() {
+  Start_Library();
+  constexpr std::uint32_t letter_count = sizeof Reset_Code_Letters - 1;
+  std::string code;
+  for (std::size_t i = 0; i < Reset_Code_Length; ++i)
+    code += Reset_Code_Letters[randombytes_uniform(letter_count)];
+  return code;
+}

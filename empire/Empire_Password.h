@@ -6,6 +6,7 @@
 // come from the operating system's secure random source, never from the
 // game's own generator.
 
+#include <cstddef>
 #include <string>
 
 // The hash of a password (a text that carries its own salt and cost);
@@ -35,3 +36,11 @@ bool Open_Password_Proof(const std::string& stored_hash, const std::string& new_
 void Forget_Password(std::string& password);
 // Three numbers from 11 to 99 written one after another.
 std::string Generate_Password_Code();
+// The letters a reset code is made of: capitals and digits that cannot be
+// taken for one another (no I, O, 0 or 1).
+inline constexpr char Reset_Code_Letters[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+inline constexpr std::size_t Reset_Code_Length = 16;
+// A new password a host gives a player who lost theirs: Reset_Code_Length
+// letters of Reset_Code_Letters, each drawn alone from the system's secure
+// source (80 bits in all).
+std::string Generate_Reset_Code();

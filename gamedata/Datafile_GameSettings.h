@@ -308,8 +308,10 @@ class TGame_Settings {
 
   // Run-time state, neither read nor in the checksum.
   std::uint8_t Combat_Speed = 4;
+  // The host's password resets for the next processing: the players and
+  // the hashes of their new passwords (no reset code is kept as typed).
   std::vector<std::uint16_t> Pending_Reset_Players;
-  std::vector<std::string> Pending_Reset_Passwords;
+  std::vector<std::string> Pending_Reset_Hashes;
   // [x - Grid_Min_X][y - Grid_Min_Y]: 1 inside the system area.
   std::vector<std::vector<std::uint8_t>> System_Area;
 

@@ -2,9 +2,10 @@
 """Draws the backgrounds of the generic dialogs: the message box (plain and
 with its edit slot), the list dialog, the list-edit dialog (which the queue
 type name dialog shares), the file dialog, the prioritization dialog, the
-report frame and the progress window. Each is a bevelled steel-blue body with a title tab
-at its drag strip, sunken areas where the dialog draws its text, list, edit
-box, report or bars, and magenta (transparent) outside the frame.
+report frame, the progress window and the login dialog. Each is a bevelled
+steel-blue body with a title tab at its drag strip, sunken areas where the
+dialog draws its text, list, edit box, report or bars, and magenta
+(transparent) outside the frame.
 
 make_interface_pictures.py writes them with the other interface pictures;
 run alone, this writes them into PROGRAM_FOLDER/pictures/ui.
@@ -117,6 +118,20 @@ def load_save_generic_dialog():
     return c
 
 
+def login_dialog():
+    """The login dialog: the players' well, the label strip and the slot of
+    the password box, the band its notes are written on and the button
+    beds."""
+    c = _dialog(462, 566, 23, 189)
+    _well(c, 28, 38, 407, 385)
+    c.fill(30, 425, 168, 23, shade(BODY, 80))
+    _well(c, 200, 425, 232, 23, SLOT)
+    c.fill(30, 451, 403, 70, shade(BODY, 85))
+    for x in (244, 346):
+        _button_bed(c, x, 528)
+    return c
+
+
 def change_order_dialog():
     """The prioritization dialog: the entries' well, the beds of the six
     move buttons under it and of the two closing buttons."""
@@ -176,6 +191,7 @@ def dialog_pictures():
         "Dlg_Select_Colony_Type.bmp": select_colony_type_dialog(),
         "Dlg_LoadSave_Generic.bmp": load_save_generic_dialog(),
         "Dlg_Change_Order.bmp": change_order_dialog(),
+        "Dlg_Login.bmp": login_dialog(),
         "Dlg_Controls.bmp": controls_dialog(),
         "Dlg_Game_Options.bmp": game_options_dialog(),
         "Dlg_Report_Frame.bmp": report_frame(),

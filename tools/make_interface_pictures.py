@@ -21,6 +21,7 @@ import make_dialog_pictures
 import make_diplomacy_pictures
 import make_menu_pictures
 import make_empire_pictures
+import make_game_setup_pictures
 import make_lobby_pictures
 import make_panel_pictures
 import make_player_setup_pictures
@@ -866,6 +867,8 @@ def write_all(run, content):
     for name, canvas in make_report_bottom_pictures.report_bottom_pictures().items():
         write(os.path.join(pictures, "ui", name), canvas)
     for name, canvas in make_player_setup_pictures.player_setup_pictures().items():
+        write(os.path.join(pictures, "ui", name), canvas)
+    for name, canvas in make_game_setup_pictures.game_setup_pictures().items():
         write(os.path.join(pictures, "ui", name), canvas)
     for name, canvas in set_folders(content).items():
         write(os.path.join(pictures, name), canvas)

@@ -204,6 +204,7 @@ class TGame_Options {
   // Whether the text is exactly the host's password (by its hash); false
   // while none is set.
   bool Is_Host_Password(const std::string& text) const;
+  bool Has_Host_Password() const { return !f_host_password.empty(); }
 
   // ---- Rules data checksums ----
   void Record_Data_Checksums();

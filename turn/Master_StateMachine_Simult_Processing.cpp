@@ -163,13 +163,13 @@ void Load_Order_Files(bool stop, bool quiet) {
 void Apply_Password_Resets() {
   if (!Game_Settings) return;
   auto& players = Game_Settings->Pending_Reset_Players;
-  auto& passwords = Game_Settings->Pending_Reset_Passwords;
-  for (std::size_t n = 0; n < players.size() && n < passwords.size(); ++n) {
+  auto& hashes = Game_Settings->Pending_Reset_Hashes;
+  for (std::size_t n = 0; n < players.size() && n < hashes.size(); ++n) {
     Host_Line("Player " + std::to_string(players[n]) + " - Password Reset");
-    if (TEmpire* empire = Player_Empire(players[n])) empire->Change_Password(passwords[n]);
+    if (TEmpire* empire = Player_Empire(players[n])) empire->Reset_Password_Hash(hashes[n]);
   }
   players.clear();
-  passwords.clear();
+  hashes.clear();
 }
 
 // Only the files whose orders are in the saved next turn: a refused or

@@ -250,9 +250,11 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   void Show_Message_With_Procedure(const std::string& title, const std::string& text,
                                    std::uint8_t kind, std::int32_t tag,
                                    TDC_Dlg_Message::TAnswer_Procedure procedure);
+  // A masked box shows what is typed as stars (passwords).
   void Show_Input_Message(const std::string& title, const std::string& text,
                           const std::string& extra, const std::string& initial,
-                          std::uint8_t ok_value, std::uint8_t close_value, std::int32_t tag);
+                          std::uint8_t ok_value, std::uint8_t close_value, std::int32_t tag,
+                          bool masked = false);
   void Show_Simple_Input_Message(const std::string& title, const std::string& text,
                                  const std::string& extra, const std::string& initial,
                                  std::uint8_t ok_value);

@@ -256,7 +256,9 @@ void TDC_Main::Close_Table_Window(const std::string& name) {
     }
     f_load_from_start_menu = false;
   } else if (name == "Dlg Login") {
-    if (a.Value_1 == 4) return;
+    // A reset shows its code in a message box, which gives the screen back
+    // when it closes; a reset with no player chosen shows none.
+    if (a.Value_1 == 4 && f_dlg_message) return;
     Set_Busy(false);
     Apply_Panel_Visibility(true);
     Restore_Mode();
@@ -435,7 +437,8 @@ void TDC_Main::Game_Menu_Closed(std::int32_t item) {
           Launch_Load_Save_Generic_Dlg(4, Current_Empire_Number, empire->Race_Id);
       break;
     case 6:
-      Show_Input_Message(Closing_Text(73), Closing_Text(74), "", "", 1, 0, 1);
+      // The game master's password is typed unseen.
+      Show_Input_Message(Closing_Text(73), Closing_Text(74), "", "", 1, 0, 1, true);
       break;
     case 7:
       Launch_Dlg("Dlg Game Options");

@@ -120,12 +120,12 @@ void TDC_Main::Show_Message_With_Procedure(const std::string& title, const std::
 
 void TDC_Main::Show_Input_Message(const std::string& title, const std::string& text,
                                   const std::string& extra, const std::string& initial,
-                                  std::uint8_t ok_value, std::uint8_t close_value,
-                                  std::int32_t tag) {
+                                  std::uint8_t ok_value, std::uint8_t close_value, std::int32_t tag,
+                                  bool masked) {
   if (f_dlg_message) return;
   Set_Pointer(true);
   Create_Message_Box();
-  f_dlg_message->Setup_Message(title, text, extra, initial, 4, ok_value, close_value, tag, false,
+  f_dlg_message->Setup_Message(title, text, extra, initial, 4, ok_value, close_value, tag, masked,
                                {}, nullptr);
   Show_Message_Box();
 }

@@ -1,7 +1,8 @@
 // The main screen's table entries for the windows before a game: the start
 // menu, the quick start window, the game menu, the game set-up, the load and save game
 // window, the file dialog and the empire options window, each answering the main screen through the
-// table's window interface; and the finale and the zoom window.
+// table's window interface; the finale, the zoom window, the login and the
+// order files dialogs.
 #include <memory>
 
 #include "empire/Empire.h"
@@ -15,6 +16,8 @@
 #include "ui/windows/setup/DC_Dlg_Game_Setup.h"
 #include "ui/windows/setup/DC_Dlg_Load_Save_Game.h"
 #include "ui/windows/setup/DC_Dlg_Load_Save_Generic.h"
+#include "ui/windows/setup/DC_Dlg_Login.h"
+#include "ui/windows/setup/DC_Dlg_Player_Order_Files.h"
 #include "ui/windows/setup/DC_Dlg_Quick_Start.h"
 #include "ui/windows/setup/DC_Dlg_StartMenu.h"
 #include "ui/windows/setup/DC_Dlg_Zoom.h"
@@ -113,6 +116,50 @@ class TMain_Table_Zoom : public TDC_Dlg_Zoom, public TDC_Main_Window {
   }
 };
 
+// The login opened with its mode and, for mode 1, the player; it answers
+// its mode, the logged-in empire (0 the game master) and its success.
+class TMain_Table_Login : public TDC_Dlg_Login, public TDC_Main_Window {
+ public:
+  using TDC_Dlg_Login::TDC_Dlg_Login;
+  void Setup_Opening(const TDC_Main_Window_Opening& opening) override {
+    const std::vector<std::int32_t>& v = opening.Values;
+    const std::int32_t mode = v.empty() ? 2 : v[0];
+    if (mode == 1) Set_Player_Login(v.size() > 1 ? v[1] : 0);
+    if (mode == 3) Set_Computer_Players();
+    if (mode == 4) Set_Password_Reset();
+  }
+  std::int32_t Answer_Value(int n) const override {
+    if (n == 1) return Get_Mode();
+    if (n == 2) return Get_Empire_Number();
+    return n == 3 ? std::int32_t(Get_Success()) : 0;
+  }
+};
+
+// The order files dialog opened with the problems flag, then per file its
+// player's kind and its state, and the file names (or the problems) as
+// texts; it answers 1 to go on, 2 to stop, and the problems flag.
+class TMain_Table_Order_Files : public TDC_Dlg_Player_Order_Files, public TDC_Main_Window {
+ public:
+  using TDC_Dlg_Player_Order_Files::TDC_Dlg_Player_Order_Files;
+  void Setup_Opening(const TDC_Main_Window_Opening& opening) override {
+    const std::vector<std::int32_t>& v = opening.Values;
+    if (!v.empty() && v[0] != 0) {
+      Show_Problems(opening.Texts);
+      return;
+    }
+    std::vector<int> kinds, states;
+    for (std::size_t n = 1; n + 1 < v.size(); n += 2) {
+      kinds.push_back(v[n]);
+      states.push_back(v[n + 1]);
+    }
+    Show_File_States(opening.Texts, kinds, states);
+  }
+  std::int32_t Answer() const override { return Get_OK() ? 1 : 2; }
+  std::int32_t Answer_Value(int n) const override {
+    return n == 1 ? std::int32_t(Problems_Shown()) : 0;
+  }
+};
+
 template <bool Save_Mode>
 TDC_Main_Window_Factory Load_Save_Game_Factory() {
   return [](TXDirectX* direct_x, THost_Form* main_form) -> std::unique_ptr<TDisplay_Class> {
@@ -145,4 +192,7 @@ void Register_Setup_Windows() {
                        Main_Table_Factory<TDC_Dlg_Empire_Options>());
   Register_Main_Window(TDC_Dlg_Finale::Window_Name, Main_Table_Factory<TMain_Table_Finale>());
   Register_Main_Window(TDC_Dlg_Zoom::Window_Name, Main_Table_Factory<TMain_Table_Zoom>());
+  Register_Main_Window(TDC_Dlg_Login::Window_Name, Main_Table_Factory<TMain_Table_Login>());
+  Register_Main_Window(TDC_Dlg_Player_Order_Files::Window_Name,
+                       Main_Table_Factory<TMain_Table_Order_Files>());
 }

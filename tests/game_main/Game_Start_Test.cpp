@@ -28,6 +28,7 @@
 #include "turn/Execordr_Loop.h"
 #include "turn/GameSaveLoad.h"
 #include "ui/toolkit/DC_Dlg_Progress.h"
+#include "ui/windows/setup/DC_Dlg_Login.h"
 
 namespace {
 
@@ -493,4 +494,34 @@ TEST_F(Game_Start, The_Designs_Windows_Simulator_Requests_Start_What_They_Name) 
     if (c.Mode == 6) screen->Toggle_Ground_Sector_View(true, 0);
   }
 }
+// The real login dialog through the main screen: the fourth wrong password
+// of a player's login opens the start menu; a host's reset with nobody
+// chosen gives the screen back.
+TEST_F(Game_Start, The_Fourth_Wrong_Password_Opens_The_Start_Menu_And_An_Empty_Reset_Returns) {
+  ASSERT_TRUE(New_Shipped_Game(71, 2, 2));
+  Empire_List->Get_Empire(1)->Set_Player_Name_And_Password("Ada", "Brass Kettle");
+  Register_Setup_Windows();
+  Current_Empire_Number = 1;
+  ASSERT_TRUE(screen->Launch_Login_Dlg(1, 1));
+  auto* login = dynamic_cast<TDC_Dlg_Login*>(screen->Open_Window("Dlg Login"));
+  ASSERT_NE(login, nullptr);
+  for (int attempt = 1; attempt <= 4; ++attempt) {
+    login->Password_Box().Set_Text("brass kettle");
+    login->Button_Clicked(TDC_Dlg_Login::Button_2_Name);
+  }
+  screen->Timer(0);
+  EXPECT_FALSE(screen->Window_Open("Dlg Login"));
+  EXPECT_TRUE(screen->Window_Open("Dlg Start Menu"));
+  Close_Opening_Windows(*screen);
+  ASSERT_TRUE(screen->Launch_Login_Dlg(4, 0));
+  login = dynamic_cast<TDC_Dlg_Login*>(screen->Open_Window("Dlg Login"));
+  ASSERT_NE(login, nullptr);
+  login->Button_Clicked(TDC_Dlg_Login::Button_2_Name);
+  EXPECT_FALSE(login->f_kill_object) << "nobody chosen: the reset waits";
+  login->Button_Clicked(TDC_Dlg_Login::Button_1_Name);
+  screen->Timer(0);
+  EXPECT_FALSE(screen->Window_Open("Dlg Login"));
+  EXPECT_FALSE(screen->Is_Busy());
+}
+
 }  // namespace

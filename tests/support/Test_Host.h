@@ -3,6 +3,7 @@
 // The host of headless tests: every report and message is kept as one text,
 // and a message that asks the player is answered at once with the answer
 // chosen for the test, so that no turn waits for a player who is not there.
+// The sound effects asked for are kept by number.
 
 #include <functional>
 #include <string>
@@ -34,7 +35,10 @@ class TTest_Host : public THost {
     if (Master_State_Machine) Master_State_Machine->Begin_Human_Turn();
   }
 
+  void Play_Sound_Effect(int n) override { Sounds.push_back(n); }
+
   int Answer;
+  std::vector<int> Sounds;
 
  private:
   std::vector<std::string>& f_reports;

@@ -2,7 +2,8 @@
 // option stored through its control and a set-up file giving the same
 // options back, the multiplayer choices and what they allow, each refusal
 // of OK with nothing handed over, the players' fit with the game's budgets
-// and lobby mode's one added empire.
+// and lobby mode's one added empire; the quadrant page's map, marks and
+// generation, and the players page's entries edited behind their passwords.
 #include "ui/windows/setup/DC_Dlg_Game_Setup.h"
 
 #include <gtest/gtest.h>
@@ -17,16 +18,23 @@
 #include "empire/EmpireList.h"
 #include "empire/Empire_Research.h"
 #include "empire/Race.h"
+#include "galaxy/CreationQuadrant.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_VictoryConditions.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
 #include "support/Shipped_Game.h"
+#include "support/Test_Host.h"
 #include "turn/GameFiles.h"
 #include "turn/GameOptions.h"
+#include "ui/toolkit/DC_Dlg_Progress.h"
 #include "ui/toolkit/DC_EditText.h"
+#include "ui/toolkit/DC_List.h"
 #include "ui/toolkit/DC_Option_List.h"
 #include "ui/toolkit/DC_Selection_List.h"
+#include "ui/windows/setup/DC_Dlg_Player_Setup.h"
 
 namespace {
 
@@ -327,6 +335,135 @@ TEST_F(Game_Setup, LobbyModeAddsOneEmpireAndStoresNoOption) {
   ASSERT_NE(Empire_List->Get_Empire(players + 1), nullptr);
   EXPECT_EQ(Empire_List->Get_Empire(players + 1)->Empire_Name, "Orrin");
   EXPECT_EQ(Options_Bytes(*Game_Options), options);
+}
+
+// Generates the window's quadrant through the frame clock.
+void Generate(TSetup_Window& window) {
+  window.Generate_Quadrant();
+  while (Is_Quadrant_Creation_Running()) Quadrant_Creation_Timer(20);
+}
+
+std::vector<int>& Sounds() {
+  return dynamic_cast<TTest_Host&>(Host()).Sounds;
+}
+
+TEST_F(Game_Setup, ASecondGenerateDuringGenerationStartsNothing) {
+  auto window = Open();
+  EXPECT_FALSE(window->Has_Systems());
+  window->Generate_Quadrant();
+  ASSERT_TRUE(window->Is_Generating());
+  for (int n = 0; n < 3; ++n) Quadrant_Creation_Timer(20);
+  const std::int32_t step = Get_Quadrant_Creation_Step();
+  window->Timer_Step(0);
+  ASSERT_TRUE(window->f_progress);
+  EXPECT_EQ(window->f_progress->f_percent, step * 100 / Get_Quadrant_Creation_Total_Steps());
+  window->Generate_Quadrant();
+  EXPECT_EQ(Get_Quadrant_Creation_Step(), step);
+  while (Is_Quadrant_Creation_Running()) Quadrant_Creation_Timer(20);
+  EXPECT_FALSE(window->Is_Generating());
+  EXPECT_TRUE(window->Has_Systems());
+}
+
+// The map's edges, the right and bottom ones included, and one pixel out.
+TEST_F(Game_Setup, TheHoverPicksOnTheMapsEdgesAndNothingBeyond) {
+  auto window = Open();
+  Generate(*window);
+  const RECT map = window->Get_Map_Rect();
+  const std::int32_t mid_x = (map.left + map.right) / 2, mid_y = (map.top + map.bottom) / 2;
+  struct TCase {
+    std::int32_t X, Y;
+    bool Picks;
+  } const cases[] = {
+      {map.left, mid_y, true},      {map.right, mid_y, true},    {map.right + 1, mid_y, false},
+      {mid_x, map.top, true},       {mid_x, map.bottom, true},   {mid_x, map.bottom + 1, false},
+      {map.left - 1, mid_y, false}, {mid_x, map.top - 1, false}, {map.right, map.bottom, true},
+  };
+  for (const TCase& c : cases) {
+    window->Handle_Mouse_Move(0, c.X, c.Y);
+    EXPECT_EQ(window->Get_Hover_System() > 0, c.Picks) << c.X << ", " << c.Y;
+  }
+}
+
+TEST_F(Game_Setup, MarkingTakesOnlyStartableSystemsOfTheFirstType) {
+  auto window = Open();
+  window->Panel_Button_Clicked(9);
+  EXPECT_FALSE(window->Is_Marking()) << "no quadrant yet";
+  Generate(*window);
+  window->Panel_Button_Clicked(9);
+  ASSERT_TRUE(window->Is_Marking());
+  const RECT map = window->Get_Map_Rect();
+  auto point_of = [&](std::int32_t id, std::int32_t& x, std::int32_t& y) {
+    const TSystem* s = System_List->Get_System(id);
+    x = map.left + s->Map_X * TSetup_Window::Map_Cell + 3;
+    y = map.top + s->Map_Y * TSetup_Window::Map_Cell + 3;
+  };
+  std::int32_t first = 0;
+  for (std::int32_t id = 1; id <= System_List->Get_Count() && !first; ++id)
+    if (TSetup_Window::Is_Markable(id)) first = id;
+  ASSERT_GT(first, 0);
+  std::int32_t x = 0, y = 0;
+  point_of(first, x, y);
+  ASSERT_EQ(window->System_At(x, y), first);
+  window->Handle_Mouse_Down(2, 0, x, y);
+  EXPECT_FALSE(System_List->Is_Start_System(first)) << "a right click marks nothing";
+  window->Handle_Mouse_Down(1, 0, x, y);
+  EXPECT_TRUE(System_List->Is_Start_System(first));
+  window->Handle_Mouse_Down(1, 0, x, y);
+  EXPECT_FALSE(System_List->Is_Start_System(first)) << "a second click unmarks";
+  // The same system where players may not start, then of another type.
+  TSystem& system = *System_List->Get_System(first);
+  for (const auto& [kind, allowed] : {std::pair<std::uint8_t, bool>{1, false}, {2, true}}) {
+    system.System_Kind = kind;
+    system.Start_Allowed = allowed;
+    Sounds().clear();
+    window->Handle_Mouse_Down(1, 0, x, y);
+    EXPECT_FALSE(System_List->Is_Start_System(first)) << int(kind);
+    EXPECT_EQ(Sounds(), std::vector<int>{TSetup_Window::Refused_Mark_Sound}) << int(kind);
+  }
+}
+
+TEST_F(Game_Setup, PlayerEntriesAreAddedEditedBehindTheirPasswordsAndRemoved) {
+  auto window = Open();
+  window->Show_Page(2);
+  auto close_setup = [&](std::int32_t result, const std::string& name) {
+    TDC_Dlg_Player_Setup* setup = window->Player_Setup();
+    ASSERT_NE(setup, nullptr);
+    bool editing = false;
+    TEmpire* empire = nullptr;
+    TRace* race = nullptr;
+    setup->Get_Result(editing, empire, race);
+    if (!name.empty()) empire->Set_Empire_Name(name, "Union");
+    setup->f_close_result = result;
+    window->Kill_Child_Control(TDC_Dlg_Player_Setup::Window_Name);
+  };
+  window->Panel_Button_Clicked(8);
+  EXPECT_EQ(window->f_entries.size(), 1u);
+  close_setup(TDC_Dlg_Player_Setup::Cancel_Result, "Orrin");
+  EXPECT_TRUE(window->f_entries.empty()) << "Cancel after Add removes the row";
+  EXPECT_EQ(window->f_empire_list->Get_Item_Count(), 0);
+  window->Panel_Button_Clicked(8);
+  close_setup(TDC_Dlg_Player_Setup::OK_Result, "Orrin");
+  ASSERT_EQ(window->f_entries.size(), 1u);
+  EXPECT_EQ(window->f_entries[0].Empire->Empire_Name, "Orrin");
+  EXPECT_EQ(window->f_empire_list->Get_Item_Count(), 1);
+  window->f_entries[0].Empire->Set_Player_Name_And_Password("Ada", "Lantern");
+  window->f_empire_list->Set_Selected_Index(1);
+  // The password as typed: only the exact one opens the entry.
+  for (const char* typed : {"lantern", "LANTERN", "Lantern "}) {
+    window->Panel_Button_Clicked(9);
+    window->Message_Input_Result(1, 1, typed);
+    EXPECT_EQ(window->Player_Setup(), nullptr) << typed;
+  }
+  window->Message_Input_Result(1, 2, "Lantern");
+  EXPECT_EQ(window->Player_Setup(), nullptr) << "a cancelled box opens nothing";
+  window->Message_Input_Result(1, 1, "Lantern");
+  ASSERT_NE(window->Player_Setup(), nullptr);
+  close_setup(TDC_Dlg_Player_Setup::Cancel_Result, "Velmar");
+  ASSERT_EQ(window->f_entries.size(), 1u) << "a cancelled edit keeps the row";
+  EXPECT_EQ(window->f_entries[0].Empire->Empire_Name, "Orrin");
+  window->Panel_Button_Clicked(10);
+  EXPECT_TRUE(window->f_entries.empty());
+  EXPECT_EQ(window->f_empire_list->Get_Item_Count(), 0);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "ui/toolkit/DC_List.h"
 #include "ui/toolkit/DC_Option_List.h"
 #include "ui/toolkit/DC_Selection_List.h"
+#include "ui/windows/setup/DC_Dlg_Player_Setup.h"
 
 namespace {
 
@@ -138,6 +139,13 @@ const std::int32_t Game_Setup_Help_Regions[][6] = {
     {5, 2, 302, 20, 473, 97},
 };
 
+// The labels on the pages' strips: page, text, left, top.
+const std::int32_t Game_Setup_Labels[][4] = {
+    {1, 4, 296, 34},  {1, 9, 27, 425},  {1, 10, 411, 425}, {2, 11, 296, 34},  {2, 12, 296, 397},
+    {3, 13, 298, 34}, {4, 16, 302, 62}, {4, 17, 302, 110}, {4, 14, 298, 149},
+};
+constexpr int Game_Setup_Label_Font = 7;
+
 }  // namespace
 
 TDC_Dlg_Game_Setup::TDC_Dlg_Game_Setup(TXDirectX* direct_x, THost_Form* main_form)
@@ -191,6 +199,10 @@ void TDC_Dlg_Game_Setup::m_Create_Controls() {
   option_list(f_map_options_list, 1, 35, 4);
   f_empire_list = std::make_unique<TDC_List>(f_direct_x, f_main_form);
   f_empire_list->Set_Help_Info(1, 36, 2, std::string(), 0);
+  f_empire_list->f_on_draw_item = [this](const std::string&, std::int32_t i, std::int32_t x,
+                                         std::int32_t y, std::int32_t, std::int32_t, bool selected,
+                                         const std::string&, const std::string&,
+                                         bool) { Draw_Empire_Row(i, x, y, selected); };
   m_Add_Child(*f_empire_list, 2);
   option_list(f_player_settings_list, 2, 36, 3);
   option_list(f_game_options_list, 3, 37, 2);
@@ -291,6 +303,9 @@ void TDC_Dlg_Game_Setup::Panel_Button_Clicked(std::int32_t number) {
   if (number >= 1 && number <= Page_Count) {
     Load_Background(Game_Setup_Background(number), Prefix);
     Show_Page(number);
+  } else if (number >= 8 && number <= 12) {
+    if (f_page == 1) m_Page_1_Button(number);
+    if (f_page == 2) m_Page_2_Button(number);
   } else if (number == 19) {
     Open_Load_Save_Dlg(7, nullptr, nullptr);
   } else if (number == 20) {
@@ -301,6 +316,8 @@ void TDC_Dlg_Game_Setup::Panel_Button_Clicked(std::int32_t number) {
 
 void TDC_Dlg_Game_Setup::Load_Save_File_Chosen(const TLoad_Save_Result& result) {
   if (result.Kind == 7 && result.Accepted) Fill_Option_Lists();
+  if (result.Kind == 1 && result.Accepted) f_hover_system = 0;
+  if (result.Kind == 3 && result.Accepted) m_Add_Loaded_Empire(result);
 }
 
 void TDC_Dlg_Game_Setup::Apply_Help_Option(bool) {
@@ -308,7 +325,15 @@ void TDC_Dlg_Game_Setup::Apply_Help_Option(bool) {
 }
 
 void TDC_Dlg_Game_Setup::Draw_Contents() {
-  if (f_page != 5 || !f_direct_x) return;
+  if (!f_direct_x) return;
+  if (f_page == 1) m_Draw_Quadrant_Page();
+  TXDirectDrawBasicSurface& labels = f_direct_x->RenderTarget();
+  Fonts_Set_Main_Font(&labels, Game_Setup_Label_Font);
+  for (const auto& l : Game_Setup_Labels)
+    if (l[0] == f_page)
+      Fonts_Draw_Text(&labels, f_left + l[2], f_top + l[3], Game_Setup_Text(l[1]));
+  labels.ReleaseHandle();
+  if (f_page != 5) return;
   const std::string text = Game_Setup_Text(88) + "\n\n" + Game_Setup_Text(89);
   TXDirectDrawBasicSurface& canvas = f_direct_x->RenderTarget();
   Fonts_Set_Main_Font(&canvas, 9);
@@ -603,6 +628,7 @@ std::int32_t TDC_Dlg_Game_Setup::Add_Entry(const TEmpire& empire, const TRace& r
   entry.Race = std::make_unique<TRace>();
   entry.Race->Assign(race, race.Id);
   f_entries.push_back(std::move(entry));
+  Refresh_Empire_List();
   return std::int32_t(f_entries.size());
 }
 

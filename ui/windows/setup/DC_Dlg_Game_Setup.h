@@ -2,7 +2,9 @@
 // over five pages (the quadrant, the players, the game rules, the
 // multiplayer arrangement and the victory conditions). It edits the game
 // options and, on OK, rebuilds the lists of empires and races from its
-// player entries; in lobby mode it only adds the user's own empire.
+// player entries; in lobby mode it only adds the user's own empire. The
+// quadrant page shows the map with its start systems; the players page
+// lists the entries, each edited in the player set-up window.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +19,7 @@ class TDC_EditText;
 class TDC_List;
 class TDC_Option_List;
 class TDC_Option_Outline_List;
+class TDC_Dlg_Player_Setup;
 class TDC_Selection_List;
 class TEmpire;
 class TRace;
@@ -56,6 +59,45 @@ class TDC_Dlg_Game_Setup : public TDC_Dlg_Base_Main {
   void Panel_Button_Clicked(std::int32_t number) override;
   void Load_Save_File_Chosen(const TLoad_Save_Result& result) override;
   void Enable_All_Controls(bool enable) override;
+  void Handle_Mouse_Move(std::uint8_t shift, std::int32_t x, std::int32_t y) override;
+  void Handle_Mouse_Down(std::int32_t button, std::uint8_t shift, std::int32_t x,
+                         std::int32_t y) override;
+  void Kill_Child_Control(const std::string& name) override;
+  void Message_Input_Result(std::int32_t value, std::uint8_t result,
+                            const std::string& text) override;
+
+  // ==== The quadrant page ====
+  // The map's rectangle on the window (left, top, right, bottom; the right
+  // and bottom edges still inside).
+  static constexpr std::int32_t Map_Left = 293, Map_Top = 57, Map_Width = 477, Map_Height = 351;
+  static constexpr std::int32_t Map_Cell = 7;
+  static constexpr int Refused_Mark_Sound = 20;
+  RECT Get_Map_Rect() const;
+  // The system nearest the point's cell (screen coordinates); 0 outside
+  // the map or when there is no system.
+  std::int32_t System_At(std::int32_t x, std::int32_t y) const;
+  // Whether a click may mark or unmark the system: none at all, or one of
+  // system type 1 where players may start.
+  static bool Is_Markable(std::int32_t system);
+  void Generate_Quadrant();
+  void Quadrant_Generated(bool success);
+  // While a quadrant is generated, its progress dialog follows the steps.
+  void Timer_Step(double elapsed) override;
+  bool Has_Systems() const;
+  std::int32_t Get_Hover_System() const { return f_hover_system; }
+  bool Is_Marking() const { return f_marking; }
+  bool Is_Generating() const { return f_generating; }
+
+  // ==== The players page ====
+  void Refresh_Empire_List();
+  void Draw_Empire_Row(std::int32_t entry, std::int32_t x, std::int32_t y, bool selected);
+  void Load_Player_Logo(std::int32_t entry);
+  void Open_Player_Setup(bool editing, std::int32_t row);
+  // Opens the selected row's entry, behind its empire's password.
+  void Edit_Selected_Player();
+  void Edit_Player(std::int32_t row);
+  void Remove_Player(std::int32_t entry);
+  TDC_Dlg_Player_Setup* Player_Setup() const { return f_player_setup.get(); }
 
   // ==== Options ====
   void Fill_Option_Lists();
@@ -82,6 +124,11 @@ class TDC_Dlg_Game_Setup : public TDC_Dlg_Base_Main {
   TbyteList f_provider_kinds;
   std::vector<std::string> f_provider_names;
   std::string f_last_message;  // the text of the last refusal shown
+  std::int32_t f_hover_system = 0;
+  bool f_marking = false, f_generating = false;
+  std::int32_t f_editing_entry = 0, f_password_row = 0;
+  bool f_adding = false;
+  std::unique_ptr<TDC_Dlg_Player_Setup> f_player_setup;
 
   // ==== Controls ====
   std::unique_ptr<TDC_Selection_List> f_quadrant_type_list;
@@ -110,5 +157,12 @@ class TDC_Dlg_Game_Setup : public TDC_Dlg_Base_Main {
   std::int32_t m_Refusal() const;
   bool m_Any_Human() const;
 
+  void m_Page_1_Button(std::int32_t number);
+  void m_Page_2_Button(std::int32_t number);
+  void m_Draw_Quadrant_Page();
+  void m_Add_Loaded_Empire(const TLoad_Save_Result& result);
+
   std::vector<std::pair<TDisplay_Class*, std::int32_t>> m_paged;  // control, page
+  // Lets a generation's end find out whether the window is still there.
+  std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -1,0 +1,116 @@
+// The game set-up's quadrant page drawn on the real backend offscreen over
+// a quadrant the window generates: the map inside its rectangle is exactly
+// what the quadrant-map painter draws for the window's origin, cells, the
+// hovered system and the marks; hover and marks each change the picture,
+// and the page's working part matches a reference picture.
+#include <gtest/gtest.h>
+
+#include "core/Global.h"
+#include "core/Global_Random.h"
+#include "display/Display_DrawQuadrantMap.h"
+#include "galaxy/CreationQuadrant.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
+#include "media/Display_Fonts.h"
+#include "media/Display_Object.h"
+#include "support/Render_Test.h"
+#include "support/Shipped_Game.h"
+#include "ui/toolkit/DC_Selection_List.h"
+#include "ui/windows/setup/DC_Dlg_Game_Setup.h"
+
+namespace {
+
+class Game_Setup_Render : public TShipped_Game_Test {};
+
+int Setup_Map_Differences(const TPng_Picture& a, const TPng_Picture& b, const RECT& r) {
+  int differing = 0;
+  for (std::int32_t y = r.top; y <= r.bottom; ++y)
+    for (std::int32_t x = r.left; x <= r.right; ++x) {
+      const std::size_t at = std::size_t(y) * std::size_t(a.Width) + std::size_t(x);
+      if ((a.Pixels[at] & 0xFFFFFF) != (b.Pixels[at] & 0xFFFFFF)) ++differing;
+    }
+  return differing;
+}
+
+TEST_F(Game_Setup_Render, TheQuadrantPageShowsThePaintersMapWithMarksAndHover) {
+  ASSERT_TRUE(New_Shipped_Game(11, 2, 1));
+  Render_Test_Framework framework(1024, 768);
+  if (!framework.dx) GTEST_SKIP() << "no offscreen OpenGL: " << framework.failure;
+  Create_Display_Object(*framework.dx);
+  Display_Object->Load_Basic_Bitmaps(false);
+  Display_Object->f_mouse_x = Display_Object->f_mouse_y = -100;
+  Text_Drawing_Enabled = true;
+  TDisplay_Object::Install_Quadrant_Map_Painter(Paint_Quadrant_Map);
+  {
+    TDC_Dlg_Game_Setup window(framework.dx.get(), nullptr);
+    window.Set_Name_At_Position(TDC_Dlg_Game_Setup::Window_Name, 0, 0, false);
+    window.Set_Visible(true);
+    window.f_quadrant_type_list->Set_Selected_Value(1);
+    window.Generate_Quadrant();
+    // The window drew a new seed; the picture needs the same quadrant each run.
+    Set_Random_Seed(11);
+    while (Is_Quadrant_Creation_Running()) Quadrant_Creation_Timer(20);
+    ASSERT_TRUE(window.Has_Systems());
+    const RECT map = window.Get_Map_Rect();
+    auto centre_of = [&](std::int32_t id, std::int32_t& x, std::int32_t& y) {
+      const TSystem* s = System_List->Get_System(id);
+      x = map.left + s->Map_X * TDC_Dlg_Game_Setup::Map_Cell + 3;
+      y = map.top + s->Map_Y * TDC_Dlg_Game_Setup::Map_Cell + 3;
+    };
+    // The window, or the window without its map and the painter's map
+    // over it for the values given.
+    auto draw = [&](const TDisplay_Object::TQuadrant_Map_Values* values) {
+      framework.dx->ClearViewport(0xFF000000u);
+      TDisplay_Object::Install_Quadrant_Map_Painter(values ? nullptr : Paint_Quadrant_Map);
+      window.Drawpage();
+      TDisplay_Object::Install_Quadrant_Map_Painter(Paint_Quadrant_Map);
+      if (values) Display_Object->Draw_Quadrant_Map(*values);
+      framework.dx->Flip3D();
+      return framework.Frame();
+    };
+    const TPng_Picture plain = draw(nullptr);
+    std::int32_t x = 0, y = 0;
+    window.Panel_Button_Clicked(9);
+    for (std::int32_t id = 1, marked = 0; id <= System_List->Get_Count() && marked < 2; ++id)
+      if (TDC_Dlg_Game_Setup::Is_Markable(id)) {
+        centre_of(id, x, y);
+        window.Handle_Mouse_Down(1, 0, x, y);
+        ++marked;
+      }
+    ASSERT_EQ(System_List->Get_Start_Systems().Count(), 2);
+    window.Panel_Button_Clicked(9);  // marking off again: the marks go
+    EXPECT_EQ(System_List->Get_Start_Systems().Count(), 0);
+    window.Panel_Button_Clicked(9);
+    for (std::int32_t id = 1, marked = 0; id <= System_List->Get_Count() && marked < 2; ++id)
+      if (TDC_Dlg_Game_Setup::Is_Markable(id)) {
+        centre_of(id, x, y);
+        window.Handle_Mouse_Down(1, 0, x, y);
+        ++marked;
+      }
+    // The marking note stays off the map for the comparisons.
+    window.f_marking = false;
+    const TPng_Picture marked = draw(nullptr);
+    centre_of(System_List->Get_Count(), x, y);
+    window.Handle_Mouse_Move(0, x, y);
+    ASSERT_EQ(window.Get_Hover_System(), System_List->Get_Count());
+    const TPng_Picture hovered = draw(nullptr);
+    TDisplay_Object::TQuadrant_Map_Values values;
+    values.Left = map.left;
+    values.Top = map.top;
+    values.Clip = map;
+    values.Show_Marked = values.Plain_Icons = true;
+    values.Hover_System = System_List->Get_Count();
+    values.Cell_Width = values.Cell_Height = TDC_Dlg_Game_Setup::Map_Cell;
+    const TPng_Picture painted = draw(&values);
+    const RECT inside{map.left, map.top, map.right - 1, map.bottom - 1};
+    EXPECT_GT(Setup_Map_Differences(plain, marked, inside), 0) << "the marks show";
+    EXPECT_GT(Setup_Map_Differences(marked, hovered, inside), 0) << "the hover shows";
+    EXPECT_EQ(Setup_Map_Differences(hovered, painted, inside), 0) << "the map is the painter's";
+    EXPECT_TRUE(Matches_Reference(Render_Cut(hovered, 286, 26, 492, 420), "ui",
+                                  "game_setup_quadrant_page", 8, 300));
+  }
+  TDisplay_Object::Install_Quadrant_Map_Painter(nullptr);
+  Free_Display_Object();
+}
+
+}  // namespace
