@@ -54,6 +54,7 @@
 #include "combat_model/Combat_Log.h"
 #include "core/Global.h"
 #include "core/Host_Interface.h"
+#include "core/Saved_File_Layer.h"
 #include "core/Struct.h"
 #include "core/Value_Streams_Base.h"
 #include "empire/Empire.h"
@@ -102,15 +103,21 @@ bool Read_Options(int argc, char** argv, TBench_Options& options) {
   return (argc % 2) == 0 && options.Turns > 0 && options.Repeats > 0;
 }
 
-// FNV-1a over the game as its saved file's sections hold it (the file's
-// header also holds the time of saving, which no two runs share); 0 when
-// the game could not be written.
+// FNV-1a over the game as its saved file's sections hold it, written plain
+// (the file's header holds the time of saving, which no two runs share, and
+// the cipher would carry its length into every value after it); 0 when the
+// game could not be written.
 std::uint64_t Game_Hash() {
   TMemoryStream stream;
+  const bool scrambling = Scrambling_On;
+  Scrambling_On = false;
+  bool written = false;
   {
     TWriter writer(stream, 16);
-    if (!Write_Model_Sections(writer, [](int) {})) return 0;
+    written = Write_Model_Sections(writer, [](int) {});
   }
+  Scrambling_On = scrambling;
+  if (!written) return 0;
   std::uint64_t hash = 14695981039346656037ull;
   for (std::size_t i = 0; i < stream.Get_Size(); ++i)
     hash = (hash ^ stream.Memory()[i]) * 1099511628211ull;
