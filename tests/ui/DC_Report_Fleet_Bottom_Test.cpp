@@ -13,6 +13,8 @@
 #include "gamedata/Datafile_Formations.h"
 #include "support/Shipped_Game.h"
 #include "ui/reports/DC_Report_Fleet_Bottom.h"
+#include "ui/reports/DC_Report_Shells.h"
+#include "ui/toolkit/DC_Dlg_Report_Frame.h"
 #include "ui/toolkit/DC_Header_Bar.h"
 #include "ui/toolkit/DC_Image_List.h"
 #include "ui/toolkit/DC_List.h"
@@ -140,6 +142,47 @@ TEST_F(Fleet_Bottom, EachMemberHasACellWithItsNameAndItsPlace) {
               "34 0 font " + std::to_string(210 - 6 * int(name.size())) + " 198 " + name)
         << "the name ends at the cell's right";
     EXPECT_NE(recording.lines[1].find(" 252 "), std::string::npos) << "the place below";
+  }
+}
+
+TEST_F(Fleet_Bottom, TheViewButtonsOpenTheGroupsFormationsAndStratagems) {
+  Join(0, 1);
+  Join(1, 2);
+  Fleet().Set_Group_Formation(1, 3, 1);
+  Fleet().Set_Group_Formation(1, 0, 2);
+  Fleet().Set_Group_Strategy(1, 0, 1);
+  Fleet().Set_Group_Strategy(1, 0, 2);
+  Fleet().Set_Group_Strategy(2, 4, 2);
+  TDisplay_Class holder(nullptr, nullptr, TDisplay_Class::Kind_Window);
+  TDC_Report_Fleet shell(nullptr, &holder, nullptr);
+  shell.Set_Name_And_Position("Dlg Report Fleet", 0, 0);
+  shell.Show_Fleet(1, 1, false, 0, 0, fleet_id);
+  auto& bottom = static_cast<TFleet_Bottom&>(*shell.Bottom_Panel());
+  bottom.Select_Tab(2);
+  EXPECT_EQ(bottom.Visible_View_Buttons(), 8);
+  struct Row {
+    int button;
+    std::uint8_t kind;
+    std::int32_t id;
+  };
+  // Buttons 2-4 of group 1 name nothing; button 8 is group 2's second
+  // stratagem.
+  const Row rows[] = {{2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {1, 31, 3}, {8, 32, 4}};
+  int opened = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.button);
+    TDC_Header_Bar& bar = bottom.View_Button(row.button);
+    bar.f_on_column_click(bar.f_name, 1, 0, 0);
+    if (row.kind == 0) {
+      EXPECT_EQ(shell.Nested_Frame(opened + 1), nullptr);
+      continue;
+    }
+    ASSERT_NE(shell.Nested_Frame(++opened), nullptr);
+    const TReport_Request& request = shell.Nested_Frame(opened)->f_container->f_request;
+    EXPECT_EQ(request.Report_Kind, row.kind);
+    EXPECT_EQ(request.Object_Id, row.id);
+    EXPECT_EQ(request.Owning_Empire, 1);
+    EXPECT_EQ(request.Value_1, Fleet().System);
   }
 }
 

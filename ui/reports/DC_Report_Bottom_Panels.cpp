@@ -239,3 +239,23 @@ void TDC_Report_Bottom_Base::Open_Cargo_Report(const TCargo_Item& item, std::int
   }
   Open_Report(request);
 }
+
+void TDC_Report_Bottom_Base::Open_Queue_Report(const TConstruction_Queue* queue, std::int32_t n,
+                                               std::uint16_t owner, bool show_all,
+                                               std::int32_t system, std::int32_t sector) {
+  const TConstruction_Queue_Item* entry = queue ? queue->Get_Item(n) : nullptr;
+  if (!entry) return;
+  std::int32_t kind = 0, id = 0, level = 0;
+  entry->Get_Requirement_Object(kind, id, level);
+  if (kind <= 0 || id <= 0) return;
+  TReport_Request request;
+  request.Viewing_Empire = std::uint16_t(Current_Empire_Number);
+  request.Owning_Empire = owner;
+  request.Flag = show_all;
+  request.Value_1 = system;
+  request.Value_2 = sector;
+  request.Report_Kind = std::uint8_t(kind);
+  request.Object_Id = id;
+  request.Word_Value = std::uint16_t(level);
+  Open_Report(request);
+}

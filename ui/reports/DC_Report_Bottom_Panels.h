@@ -102,6 +102,9 @@ class TDC_Report_Bottom_Base : public TDisplay_Class {
   // The cargo detail line at the panel's foot: the item's picture, its
   // description and its damage.
   void Draw_Cargo_Detail(const TCargo_Item& item);
+  // A right click on queue entry n: the report of what it builds.
+  void Open_Queue_Report(const TConstruction_Queue* queue, std::int32_t n, std::uint16_t owner,
+                         bool show_all, std::int32_t system, std::int32_t sector);
   // A right click on a cargo item held by the object: the report of its
   // race, facility or unit; nothing for supplies and ordnance.
   void Open_Cargo_Report(const TCargo_Item& item, std::int32_t holder, std::uint16_t owner,

@@ -11,6 +11,7 @@
 #include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"
 #include "empire/ConstructionQueue.h"
+#include "empire/PlanetOwner.h"
 #include "empire/Race.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
@@ -162,6 +163,12 @@ void TDC_Report_Planet_Bottom::Create_Children() {
   f_queue = std::make_unique<TDC_List>(f_direct_x, f_main_form);
   f_queue->f_name = prefix + "Control Queue List";
   f_queue->Set_Help_Info(Planet_Help_Kind, Help_Section, 22, std::string(), 0);
+  f_queue->f_on_right_click = [this](const std::string&, std::int32_t index, const std::string&,
+                                     const std::string&) {
+    if (f_planet)
+      Open_Queue_Report(f_planet->Get_Construction_Queue(), index, f_planet->Get_Owner_Empire(),
+                        f_show_all, f_planet->System, f_planet->Sector);
+  };
   f_queue->f_on_draw_item = [this](const std::string&, std::int32_t index, std::int32_t left,
                                    std::int32_t top, std::int32_t, std::int32_t, bool selected,
                                    const std::string&, const std::string&, bool) {
@@ -581,6 +588,12 @@ void TDC_Report_Planet_Bottom::Draw_Race_Item(std::int32_t index, std::int32_t x
   const TRace* race = Race_List ? Race_List->Get_Race(race_id) : nullptr;
   centred(x + 291, y + s + 24, race ? race->Name : std::string());
   centred(x + 217, y + s + 67, Population_To_Text(amount));
+  TPlanet_Owner* colony = f_planet->Get_Planet_Owner();
+  if (!colony || !f_own) return;
+  centred(x + 329, y + s + 67, colony->Get_Mood_Text(race_id, false));
+  centred(x + 403, y + s + 67, colony->Get_Loyalty_Text(race_id));
+  centred(x + 217, y + s + 109, colony->Get_Growth_Text(race_id));
+  centred(x + 338, y + s + 109, colony->Get_Migration_Text(race_id));
 }
 
 void TDC_Report_Planet_Bottom::Draw_Enemy_Cell(std::int32_t cell, std::int32_t x, std::int32_t y) {

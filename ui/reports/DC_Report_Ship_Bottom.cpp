@@ -213,6 +213,12 @@ void TDC_Report_Ship_Bottom::Create_Children() {
   f_queue = std::make_unique<TDC_List>(f_direct_x, f_main_form);
   f_queue->f_name = prefix + "Queue List";
   f_queue->Set_Help_Info(Ship_Help_Kind, Help_Section, 30, std::string(), 0);
+  f_queue->f_on_right_click = [this](const std::string&, std::int32_t index, const std::string&,
+                                     const std::string&) {
+    if (f_ship)
+      Open_Queue_Report(f_ship->Get_Construction_Queue(), index, f_ship->Get_Owner_Empire(),
+                        f_show_all, f_ship->System, f_ship->Sector);
+  };
   f_queue->f_on_draw_item = [this](const std::string&, std::int32_t index, std::int32_t left,
                                    std::int32_t top, std::int32_t, std::int32_t, bool selected,
                                    const std::string&, const std::string&, bool) {
