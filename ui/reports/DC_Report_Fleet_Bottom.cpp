@@ -54,7 +54,6 @@ constexpr std::uint16_t Fleet_View_Icon = 110;
 constexpr std::int32_t Fleet_View_Width = 39, Fleet_View_Height = 25;
 constexpr std::array<std::int32_t, 6> Fleet_View_Top{73, 115, 206, 248, 339, 381};
 constexpr int Fleet_Bar_Segments = 24;
-constexpr TColor Fleet_Black = 0x000000;
 
 struct TFleet_Place {
   std::int32_t Left, Top, Width, Height;
@@ -354,8 +353,8 @@ void TDC_Report_Fleet_Bottom::Draw_Control() {
   if (Display_Object && f_selected_tab == 2 && f_groups.size() < 3) {
     const std::array<RECT, 3> empty{{{4, 28, 445, 426}, {3, 160, 446, 427}, {3, 293, 446, 427}}};
     const RECT& r = empty[f_groups.size()];
-    Display_Object->Fill_Rect({f_left + r.left, f_top + r.top, f_left + r.right, f_top + r.bottom},
-                              Fleet_Black);
+    Display_Object->Fill_Rect_RGB(
+        {f_left + r.left, f_top + r.top, f_left + r.right, f_top + r.bottom}, 0, 0, 0);
   }
   if (Display_Object)
     for (const TFleet_Formation_Marker& marker : Formation_Markers())
@@ -363,7 +362,7 @@ void TDC_Report_Fleet_Bottom::Draw_Control() {
   Painter().Done();
 }
 
-void TDC_Report_Fleet_Bottom::Draw_Bar(std::int32_t x, std::int32_t y, TColor colour,
+void TDC_Report_Fleet_Bottom::Draw_Bar(std::int32_t x, std::int32_t y, std::uint32_t colour,
                                        double maximum, double value) {
   if (maximum <= 0 || !Display_Object) return;
   const int filled = int(Fleet_Bar_Segments / maximum * value + 0.999);
@@ -396,11 +395,11 @@ void TDC_Report_Fleet_Bottom::Draw_Ship_Cell(std::int32_t record, std::int32_t x
                     : member.Position;
   painter.Draw_Text(34, 0, own, x + 110 - painter.Text_Width(34, 0, place), y + 52, place);
   if (member.Kind != Fleet_Ship_Kind) return;
-  Draw_Bar(x + 1, y + 25, TColor(TDisplay_Object::Setting_Color(51)), member.Maximum_Structure,
+  Draw_Bar(x + 1, y + 25, TDisplay_Object::Setting_Color(51), member.Maximum_Structure,
            member.Structure);
-  Draw_Bar(x + 1, y + 31, TColor(TDisplay_Object::Setting_Color(47)), member.Supply_Capacity,
+  Draw_Bar(x + 1, y + 31, TDisplay_Object::Setting_Color(47), member.Supply_Capacity,
            member.Supplies);
-  Draw_Bar(x + 1, y + 37, TColor(TDisplay_Object::Setting_Color(48)), member.Ordnance_Capacity,
+  Draw_Bar(x + 1, y + 37, TDisplay_Object::Setting_Color(48), member.Ordnance_Capacity,
            member.Ordnance);
   painter.Draw_Text(32, 0, own, x + 24 - painter.Text_Width(32, 0, member.Movement) / 2, y + 44,
                     member.Movement);

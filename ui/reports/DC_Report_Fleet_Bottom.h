@@ -78,9 +78,9 @@ class TDC_Report_Fleet_Bottom : public TDC_Report_Bottom_Base {
   bool Handle_Key_Down(std::uint16_t&, std::uint8_t) override { return false; }
   void Draw_Control() override;
   void Position_Children() override;
-  // A bar of 24 segments: value of maximum in the colour, grey beyond;
-  // nothing without a maximum.
-  void Draw_Bar(std::int32_t x, std::int32_t y, TColor colour, double maximum, double value);
+  // A bar of 24 segments: value of maximum in the surface colour, grey
+  // beyond; nothing without a maximum.
+  void Draw_Bar(std::int32_t x, std::int32_t y, std::uint32_t colour, double maximum, double value);
   // A view button's click: the formation or stratagem of its group.
   void View_Button_Clicked(int button);
 

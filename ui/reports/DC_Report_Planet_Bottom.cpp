@@ -40,7 +40,6 @@ constexpr std::int32_t Planet_Right_Button = 1, Planet_Race_Height = 130, Planet
 constexpr int Planet_None_Text = 12, Planet_Colony_Header = 23, Planet_Structure_Text = 24;
 constexpr int Planet_Level_Text = 28, Planet_Facility_Space_Text = 27, Planet_Damage_Text = 20;
 constexpr int Planet_Cargo_Space_Text = 19, Planet_Supplies_Text = 21, Planet_Ordnance_Text = 22;
-constexpr TColor Planet_Black = 0x000000;
 
 struct TPlanet_Place {
   std::int32_t Left, Top, Width, Height;
@@ -467,8 +466,8 @@ void TDC_Report_Planet_Bottom::Draw_Races_Tab(const TSpace_Object& planet) {
     const std::array<RECT, 3> empty{{{4, 28, 445, 426}, {3, 160, 446, 427}, {3, 293, 446, 427}}};
     if (f_race_items.size() < empty.size()) {
       const RECT& r = empty[f_race_items.size()];
-      Display_Object->Fill_Rect(
-          {f_left + r.left, f_top + r.top, f_left + r.right, f_top + r.bottom}, Planet_Black);
+      Display_Object->Fill_Rect_RGB(
+          {f_left + r.left, f_top + r.top, f_left + r.right, f_top + r.bottom}, 0, 0, 0);
     }
   }
   if (planet.Get_Owner_Empire() != f_viewer) return;
