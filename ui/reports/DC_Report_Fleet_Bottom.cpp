@@ -350,6 +350,8 @@ bool TDC_Report_Fleet_Bottom::Load_Surfaces() {
 void TDC_Report_Fleet_Bottom::Draw_Control() {
   Draw_Tab_Bar(f_background.get(), Fleet_Tab_Count, f_selected_tab, Sec::DC_Report_Fleet_Bottom,
                Fleet_First_Caption);
+  // Pictures and fills need the drawing context the captions took.
+  Painter().Done();
   if (Display_Object && f_selected_tab == 2 && f_groups.size() < 3) {
     const std::array<RECT, 3> empty{{{4, 28, 445, 426}, {3, 160, 446, 427}, {3, 293, 446, 427}}};
     const RECT& r = empty[f_groups.size()];

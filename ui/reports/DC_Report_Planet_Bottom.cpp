@@ -449,6 +449,8 @@ void TDC_Report_Planet_Bottom::Draw_Control() {
 }
 
 void TDC_Report_Planet_Bottom::Draw_Surface_Tab(const TSpace_Object& planet) {
+  // Pictures and fills need the drawing context the captions took.
+  Painter().Done();
   if (f_surface && Display_Object)
     Display_Object->Draw_Surface(f_left + 4, f_top + 28, f_surface->DDBS());
   TReport_Painter& painter = Painter();
@@ -462,6 +464,8 @@ void TDC_Report_Planet_Bottom::Draw_Surface_Tab(const TSpace_Object& planet) {
 }
 
 void TDC_Report_Planet_Bottom::Draw_Races_Tab(const TSpace_Object& planet) {
+  // Pictures and fills need the drawing context the captions took.
+  Painter().Done();
   if (Display_Object) {
     const std::array<RECT, 3> empty{{{4, 28, 445, 426}, {3, 160, 446, 427}, {3, 293, 446, 427}}};
     if (f_race_items.size() < empty.size()) {

@@ -487,6 +487,8 @@ const TVehicle_Comp_Rec* TDC_Report_Ship_Bottom::Component_At_Slot(const TSpace_
 
 void TDC_Report_Ship_Bottom::Draw_Deck_Plan(const TSpace_Object& ship, std::int32_t mouse_x,
                                             std::int32_t mouse_y) {
+  // Pictures need the drawing context the captions took.
+  Painter().Done();
   if (f_portrait && Display_Object)
     Display_Object->Draw_Surface_Stretched({f_left + 4, f_top + 32, f_left + 329, f_top + 490},
                                            f_portrait->DDBS(),
