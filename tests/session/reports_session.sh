@@ -5,9 +5,10 @@
 # the person has a home planet and a fleet of two ships, becomes the last
 # saved game; the start menu's third item loads it. The colonies list's Go To
 # chooses the home planet, whose panel in the sector list shows its values;
-# a click on that panel opens its report frame over the main screen, which
-# its Close button closes. The star's panel and a ship's panel of the home
-# fleet (through the ships list) show their values too. In the home planet's
+# a click on that panel opens its report frame over the main screen, whose
+# Races tab shows the planet's races and whose Close button closes it. The
+# star's panel and a ship's panel of the home fleet (through the ships list)
+# show their values too. In the home planet's
 # construction window a right click on a ship design, on one of its
 # components in the design's report and on a facility opens each one's
 # report frame, which its Close closes; so does a right click on a
@@ -140,6 +141,12 @@ park "$game"
 "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_reports_planet_report.png" \
   --until "$report_title" >/dev/null 2>&1 || fail "no report frame after a click on the planet"
 shows_values planet_report 405 88 57 16 405 130 120 16
+# A click on the Races tab shows the page of the planet's races, headed by
+# the first race's name.
+click "$game" 389 208
+park "$game"
+snap planet_races
+shows_values planet_races 520 254 80 14
 click "$game" 689 718
 park "$game"
 "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_reports_planet_closed.png" \

@@ -64,9 +64,9 @@ TEST_F(Report_Bottoms_Content, EveryTabsHelpRegionsAndCaptionsAreWorded) {
   TDC_Report_Fleet_Bottom fleet(nullptr, nullptr);
   EXPECT_EQ(Unworded(fleet, 5, [&](int tab) { fleet.Select_Tab(tab); }),
             std::vector<std::string>{});
-  EXPECT_EQ(Placeholder_Captions(Sec::DC_Report_Planet_Bottom, 9, 24), std::vector<std::string>{});
-  EXPECT_EQ(Placeholder_Captions(Sec::DC_Report_Ship_Bottom, 14, 26), std::vector<std::string>{});
-  EXPECT_EQ(Placeholder_Captions(Sec::DC_Report_Fleet_Bottom, 5, 10), std::vector<std::string>{});
+  EXPECT_EQ(Placeholder_Captions(Sec::DC_Report_Planet_Bottom, 1, 28), std::vector<std::string>{});
+  EXPECT_EQ(Placeholder_Captions(Sec::DC_Report_Ship_Bottom, 1, 27), std::vector<std::string>{});
+  EXPECT_EQ(Placeholder_Captions(Sec::DC_Report_Fleet_Bottom, 1, 21), std::vector<std::string>{});
 }
 
 TEST_F(Report_Bottoms_Content, TheUnitGroupUnitGenericAndCombatPieceRegionsAreWorded) {

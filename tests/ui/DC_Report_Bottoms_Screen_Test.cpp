@@ -42,11 +42,13 @@ TEST_F(Report_Bottoms_Screen, EachTabLoadsItsPictureAndAReloadBringsBackTheSame)
                       "Dlg_Report_Planet_Construction.bmp", "Dlg_Report_Planet_Facilities.bmp",
                       "Dlg_Report_Planet_Cargo.bmp", "Dlg_Report_Planet_Abilities.bmp"});
   EXPECT_TRUE(planet.Race_Portraits().empty()) << "no portrait is made up by a reload";
+  EXPECT_EQ(planet.Surface_Picture(), nullptr) << "nor a surface picture";
   TDC_Report_Ship_Bottom ship(f->dx.get(), nullptr);
   Check_Tab_Pictures(ship, 6,
                      {"Dlg_Report_Ship_Damage.bmp", "Dlg_Report_Ship_Orders.bmp",
                       "Dlg_Report_Ship_Construction.bmp", "Dlg_Report_Ship_Components.bmp",
                       "Dlg_Report_Ship_Cargo.bmp", "Dlg_Report_Ship_Abilities.bmp"});
+  EXPECT_EQ(ship.Portrait(), nullptr) << "nor a ship portrait";
   TDC_Report_Fleet_Bottom fleet(f->dx.get(), nullptr);
   Check_Tab_Pictures(
       fleet, 5,

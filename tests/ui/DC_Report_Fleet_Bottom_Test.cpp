@@ -4,6 +4,7 @@
 // markers of a formation with more places than groups.
 #include <gtest/gtest.h>
 
+#include "Report_Recording_Painter.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_Fleet.h"
@@ -12,6 +13,11 @@
 #include "gamedata/Datafile_Formations.h"
 #include "support/Shipped_Game.h"
 #include "ui/reports/DC_Report_Fleet_Bottom.h"
+#include "ui/reports/DC_Report_Shells.h"
+#include "ui/toolkit/DC_Dlg_Report_Frame.h"
+#include "ui/toolkit/DC_Header_Bar.h"
+#include "ui/toolkit/DC_Image_List.h"
+#include "ui/toolkit/DC_List.h"
 
 namespace {
 
@@ -89,6 +95,9 @@ TEST_F(Fleet_Bottom, OneTaskForceShowsTheFourButtonsOfTheFirstItem) {
   bottom.Select_Tab(2);
   EXPECT_EQ(bottom.Task_Forces(), std::vector<int>{1});
   EXPECT_EQ(bottom.Visible_View_Buttons(), 4);
+  for (int n = 1; n <= 12; ++n) EXPECT_EQ(bottom.View_Button(n).f_visible, n <= 4) << n;
+  EXPECT_TRUE(bottom.Task_Forces_List().f_visible);
+  EXPECT_FALSE(bottom.Ship_List().f_visible);
   EXPECT_EQ(bottom.Transit_Items().front().Number, 1);
   EXPECT_EQ(bottom.Transit_Items().back().Number, 2) << "numbered after the highest in order";
 }
@@ -107,6 +116,74 @@ TEST(Fleet_Bottom_Markers, TheLeaderAndOneMarkerPerFurtherGroupUpToThePlaces) {
   EXPECT_EQ(Fleet_Formation_Markers(&five, 1).size(), 1u) << "one group: the leader alone";
   EXPECT_EQ(Fleet_Formation_Markers(&five, 9).size(), 6u) << "no more than the places";
   EXPECT_TRUE(Fleet_Formation_Markers(nullptr, 3).empty());
+}
+
+TEST_F(Fleet_Bottom, EachMemberHasACellWithItsNameAndItsPlace) {
+  Join(0, 1);
+  Join(1, 1);
+  Join(2, 2);
+  Number({1, 2, 0});
+  Report_Recording::Scope recording;
+  TFleet_Bottom bottom(nullptr, nullptr);
+  bottom.Set_Name_And_Position("Bottom", 0, 0);
+  bottom.Show_Fleet(1, 1, false, 0, 0, fleet_id);
+  ASSERT_EQ(bottom.Members().size(), 3u);
+  TDC_Image_List& grid = bottom.Ship_List();
+  ASSERT_EQ(grid.Get_Item_Count(), 1) << "one row of four cells";
+  EXPECT_EQ(grid.Get_Cell_Value(3, 1), 3);
+  EXPECT_EQ(bottom.Transit_List().Get_Item_Count(), 3);
+  for (std::int32_t record = 1; record <= 3; ++record) {
+    SCOPED_TRACE(record);
+    recording.lines.clear();
+    grid.f_on_draw_cell(grid.f_name, record, 1, 100, 200, 112, 64, record, false, false);
+    const std::string name = Object(ships[std::size_t(record - 1)]).Get_Name();
+    ASSERT_GE(recording.lines.size(), 2u);
+    EXPECT_EQ(recording.lines[0],
+              "34 0 font " + std::to_string(210 - 6 * int(name.size())) + " 198 " + name)
+        << "the name ends at the cell's right";
+    EXPECT_NE(recording.lines[1].find(" 252 "), std::string::npos) << "the place below";
+  }
+}
+
+TEST_F(Fleet_Bottom, TheViewButtonsOpenTheGroupsFormationsAndStratagems) {
+  Join(0, 1);
+  Join(1, 2);
+  Fleet().Set_Group_Formation(1, 3, 1);
+  Fleet().Set_Group_Formation(1, 0, 2);
+  Fleet().Set_Group_Strategy(1, 0, 1);
+  Fleet().Set_Group_Strategy(1, 0, 2);
+  Fleet().Set_Group_Strategy(2, 4, 2);
+  TDisplay_Class holder(nullptr, nullptr, TDisplay_Class::Kind_Window);
+  TDC_Report_Fleet shell(nullptr, &holder, nullptr);
+  shell.Set_Name_And_Position("Dlg Report Fleet", 0, 0);
+  shell.Show_Fleet(1, 1, false, 0, 0, fleet_id);
+  auto& bottom = static_cast<TFleet_Bottom&>(*shell.Bottom_Panel());
+  bottom.Select_Tab(2);
+  EXPECT_EQ(bottom.Visible_View_Buttons(), 8);
+  struct Row {
+    int button;
+    std::uint8_t kind;
+    std::int32_t id;
+  };
+  // Buttons 2-4 of group 1 name nothing; button 8 is group 2's second
+  // stratagem.
+  const Row rows[] = {{2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {1, 31, 3}, {8, 32, 4}};
+  int opened = 0;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.button);
+    TDC_Header_Bar& bar = bottom.View_Button(row.button);
+    bar.f_on_column_click(bar.f_name, 1, 0, 0);
+    if (row.kind == 0) {
+      EXPECT_EQ(shell.Nested_Frame(opened + 1), nullptr);
+      continue;
+    }
+    ASSERT_NE(shell.Nested_Frame(++opened), nullptr);
+    const TReport_Request& request = shell.Nested_Frame(opened)->f_container->f_request;
+    EXPECT_EQ(request.Report_Kind, row.kind);
+    EXPECT_EQ(request.Object_Id, row.id);
+    EXPECT_EQ(request.Owning_Empire, 1);
+    EXPECT_EQ(request.Value_1, Fleet().System);
+  }
 }
 
 }  // namespace

@@ -1,21 +1,27 @@
 // A planet's, a ship's and a fleet's report, each in its report frame,
 // drawn offscreen over the shipped pictures and fonts: the top panel with
 // the bottom panel's tab page 139 pixels below it, each matching its
-// reference picture.
+// reference picture; and the planet's races page, whose empty race slots
+// are blacked out.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "core/Global.h"
+#include "empire/CargoItemList.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Empire_Fleet.h"
+#include "empire/Race.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
 #include "media/Display_Fonts.h"
 #include "media/Display_Object.h"
 #include "support/Render_Test.h"
 #include "support/Shipped_Game.h"
+#include "ui/reports/DC_Report_Planet_Bottom.h"
+#include "ui/reports/DC_Report_Shells.h"
 #include "ui/toolkit/DC_Dlg_Report_Frame.h"
 
 namespace {
@@ -37,14 +43,18 @@ class Report_Objects_Render : public TShipped_Game_Test {
     framework.reset();
   }
   // The frame for the request, drawn alone on a black screen and cut to
-  // its own size.
-  TPng_Picture Draw_Object_Report(const TReport_Request& request) const {
+  // its own size; the preparation runs on the frame after the report is
+  // shown.
+  TPng_Picture Draw_Object_Report(
+      const TReport_Request& request,
+      const std::function<void(TDC_Dlg_Report_Frame&)>& prepare = {}) const {
     TDisplay_Class root(framework->dx.get(), nullptr, TDisplay_Class::Kind_Window);
     root.Set_Name_And_Bounds("Root", 0, 0, 1023, 767, false);
     root.Set_Visible(true);
     TDC_Dlg_Report_Frame frame(framework->dx.get(), &root, nullptr);
     frame.Set_Name_At_Position("Dlg Report Frame", 0, 0, true);
     frame.Show_Report(request);
+    if (prepare) prepare(frame);
     frame.Set_Visible(true);
     root.Add_Child_Control(&frame);
     framework->dx->ClearViewport(0xFF000000u);
@@ -85,6 +95,44 @@ TEST_F(Report_Objects_Render, APlanetAShipAndAFleetInTheirFramesMatchTheirRefere
                                                        false);
   EXPECT_TRUE(Matches_Reference(Draw_Object_Report(Object_Request(29, fleet_id)), "ui",
                                 "fleet_report", 8, 80));
+}
+
+TEST_F(Report_Objects_Render, TheRacesPageBlacksOutTheEmptySlotsAndNoneForThreeRaces) {
+  TSpace_Object& planet = *Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1));
+  TCargo_Item_List& cargo = *planet.Get_Cargo();
+  const auto races = [&] {
+    int n = 0;
+    for (std::int32_t i = 1; i <= cargo.Count(); ++i)
+      n += cargo.Get_Item(i)->Get_Kind() == Cargo_Kind::Population ? 1 : 0;
+    return n;
+  };
+  const TRace& first = *Race_List->Get_Race(Empire_List->Get_Empire(1)->Race_Id);
+  struct Row {
+    int races;
+    bool blacked;
+  };
+  for (const Row row : {Row{2, true}, Row{3, false}}) {
+    SCOPED_TRACE(row.races);
+    while (races() < row.races)
+      cargo.Add_Population(1, std::uint16_t(Race_List->Add_Race_Copy(first)), 5, 0, 0, false);
+    ASSERT_EQ(races(), row.races);
+    std::int32_t left = 0, top = 0;
+    const TPng_Picture page =
+        Draw_Object_Report(Object_Request(19, planet.Id), [&](TDC_Dlg_Report_Frame& frame) {
+          auto* shell = dynamic_cast<TDC_Report_Shell*>(frame.f_container->Panel());
+          ASSERT_NE(shell, nullptr);
+          auto& bottom = static_cast<TDC_Report_Planet_Bottom&>(*shell->Bottom_Panel());
+          bottom.Select_Tab(2);
+          left = bottom.f_left;
+          top = bottom.f_top;
+        });
+    // The third slot's middle, clear of the races list's scroll bar.
+    const int black = Render_Count(page, left + 20, top + 300, left + 420, top + 420, 0x000000);
+    if (row.blacked)
+      EXPECT_EQ(black, 400 * 120);
+    else
+      EXPECT_LT(black, 400 * 120 / 2);
+  }
 }
 
 }  // namespace

@@ -25,11 +25,20 @@
 #include "support/Shipped_Game.h"
 #include "ui/reports/DC_Report_Planet_Bottom.h"
 #include "ui/reports/DC_Report_Shells.h"
+#include "ui/toolkit/DC_Bullet_List.h"
 #include "ui/toolkit/DC_Dlg_Report_Frame.h"
+#include "ui/toolkit/DC_Image_List.h"
 
 namespace {
 
 using TBottom = TDC_Report_Planet_Bottom;
+
+std::size_t Cells(const TDC_Image_List& list) {
+  std::size_t cells = 0;
+  for (const auto& row : list.f_grid)
+    for (std::int32_t cell : row) cells += cell != 0 ? 1 : 0;
+  return cells;
+}
 
 class Planet_Bottom : public TShipped_Game_Test {
  protected:
@@ -154,8 +163,11 @@ TEST_F(Planet_Bottom, ARightClickOnAFacilityOpensItsReportForThePlanet) {
   bottom.Handle_Mouse_Down(1, 0, second_cell_x, cell_y);
   EXPECT_EQ(shell.Nested_Frame(1), nullptr) << "only on the facilities tab";
   bottom.Select_Tab(4);
-  bottom.Handle_Mouse_Down(1, 0, second_cell_x, cell_y);
   ASSERT_GE(bottom.Facility_Cells().size(), 2u);
+  TDC_Image_List& grid = bottom.Facility_List();
+  grid.f_on_cell_selected(grid.f_name, bottom.Facility_Cells()[1], 2, 1, 0);
+  EXPECT_EQ(shell.Nested_Frame(1), nullptr) << "a left click opens nothing";
+  grid.f_on_cell_selected(grid.f_name, bottom.Facility_Cells()[1], 2, 1, 1);
   ASSERT_NE(shell.Nested_Frame(1), nullptr);
   const TReport_Request& request = shell.Nested_Frame(1)->f_container->f_request;
   std::int32_t facility = 0, level = 0, damage = 0, structure = 0;
@@ -168,6 +180,66 @@ TEST_F(Planet_Bottom, ARightClickOnAFacilityOpensItsReportForThePlanet) {
   EXPECT_EQ(request.Owning_Empire, 2);
   EXPECT_EQ(request.Viewing_Empire, 1) << "drawn for the current player";
   EXPECT_EQ(request.Value_3, planet_id);
+}
+
+TEST_F(Planet_Bottom, EachVisibilityDrawsItsOwnPagesAndLists) {
+  const std::size_t facilities = Indices_Of(Cargo_Kind::Facility).size();
+  struct Row {
+    const char* what;
+    std::uint16_t viewer;
+    bool show_all, viewer_people;
+    // What the lists hold: facility cells, cargo cells, races.
+    std::size_t facility_cells, cargo_cells, races;
+    bool colony_header, own_texts;
+  };
+  const std::size_t races = Indices_Of(Cargo_Kind::Population).size();
+  const std::size_t stores =
+      Indices_Of(Cargo_Kind::Supplies).size() + Indices_Of(Cargo_Kind::Ordnance).size();
+  const Row rows[] = {
+      {"foreign, seen partly", 1, false, false, 0, 0, 0, false, false},
+      {"own", 2, false, false, facilities, stores, races, true, true},
+      {"foreign with every detail", 1, true, false, facilities, stores, races, true, true},
+      {"foreign, holding the viewer's people", 1, false, true, facilities, 0, races + 1, false,
+       false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    if (row.viewer_people) Cargo().Add_Population(1, Race_Of(1), 5, 0, 0, false);
+    Report_Recording::Scope recording;
+    TBottom bottom(nullptr, nullptr);
+    bottom.Set_Name_And_Position("Bottom", 0, 0);
+    bottom.Show_Object(row.viewer, row.show_all, planet_id, 0);
+    EXPECT_EQ(Cells(bottom.Facility_List()), row.facility_cells);
+    EXPECT_EQ(Cells(bottom.Cargo_List()), row.cargo_cells);
+    EXPECT_EQ(std::size_t(bottom.Races_List().Get_Item_Count()), row.races);
+    EXPECT_EQ(bottom.Abilities_List().Get_Item_Count() > 0 &&
+                  bottom.Abilities_List().Get_Item_Text(1) == "Colony",
+              row.colony_header)
+        << "foreign planets show their inherent abilities alone";
+    EXPECT_EQ(bottom.Damage_List().Get_Item_Count(), bottom.Level() > 2 ? 1 : 0);
+    const std::array<const char*, 7> own_caption{
+        "", "", "", "", "Facility space:", "Cargo space:", ""};
+    for (int tab = 1; tab <= 6; ++tab) {
+      SCOPED_TRACE(tab);
+      bottom.Select_Tab(tab);
+      recording.lines.clear();
+      bottom.Draw_Control();
+      const std::string caption = own_caption[std::size_t(tab)];
+      if (caption.empty()) continue;
+      const bool drawn = std::any_of(
+          recording.lines.begin(), recording.lines.end(),
+          [&](const std::string& line) { return line.find(caption) != std::string::npos; });
+      EXPECT_EQ(drawn, row.own_texts);
+    }
+    const std::array<bool, 7> visible{false,
+                                      bottom.Damage_List().f_visible,
+                                      bottom.Races_List().f_visible,
+                                      bottom.Queue_List().f_visible,
+                                      bottom.Facility_List().f_visible,
+                                      bottom.Cargo_List().f_visible,
+                                      bottom.Abilities_List().f_visible};
+    for (int tab = 1; tab <= 6; ++tab) EXPECT_EQ(visible[std::size_t(tab)], tab == 6) << tab;
+  }
 }
 
 TEST(Planet_Bottom_Drawing, TheCaptionsAreCentredOnTheirHeadsTheSelectedOneWhite) {

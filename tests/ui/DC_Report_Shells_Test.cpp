@@ -17,8 +17,10 @@
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
 #include "support/Shipped_Game.h"
+#include "ui/reports/DC_Report_Fleet_Bottom.h"
 #include "ui/reports/DC_Report_Shells.h"
 #include "ui/toolkit/DC_Dlg_Report_Frame.h"
+#include "ui/toolkit/DC_Image_List.h"
 
 namespace {
 
@@ -246,21 +248,36 @@ TEST_F(Report_Shells, AShellOutsideAFrameOpensThreeNestedReportsAndIgnoresAFourt
   EXPECT_EQ(shell.f_child_count, 2 + 3) << "both panels and three frames; the fourth dropped";
 }
 
+// A click on a list of the panel as the window hands it on: a frame drawn
+// with the pointer over the list, then a press and a release.
+void Click(TDisplay_Class& panel, TDC_List& list, std::int32_t button, std::int32_t x,
+           std::int32_t y) {
+  list.f_hovered = true;
+  list.f_hover_x = x;
+  list.f_hover_y = y;
+  list.Draw_Control();
+  panel.MouseMove(0, x, y);
+  panel.MouseDown(button, 0, x, y);
+  panel.MouseUp(button, 0, x, y, false);
+}
+
 TEST_F(Report_Shells, RightClicksOnTheBottomsCellsOpenNestedReportsThreeAtMost) {
   Shell_Frame_Owner holder;
   const std::int32_t ship = Add_Design_And_Ship(1, "Click Cruiser").second;
   TDC_Report_Ship shell(nullptr, &holder, nullptr);
   shell.Set_Name_And_Position("Dlg Report Ship", 10, 20);
   shell.Show_Object(1, false, ship, 0);
+  shell.Set_Visible(true);
   auto& bottom = static_cast<TDC_Report_Ship_Bottom&>(*shell.Bottom_Panel());
   bottom.Select_Tab(4);
   const std::int32_t cell_x = 10 + 26 + 5, cell_y = 20 + 139 + 31 + 5;
-  bottom.Handle_Mouse_Down(0, 0, cell_x, cell_y);
-  bottom.Handle_Mouse_Down(1, 0, 10 + 26 + 43, cell_y);
-  bottom.Handle_Mouse_Down(1, 0, cell_x + 2 * 46, cell_y);
+  TDC_List& grid = bottom.Components_List();
+  Click(bottom, grid, 0, cell_x, cell_y);
+  Click(bottom, grid, 1, 10 + 26 + 43, cell_y);
+  Click(bottom, grid, 1, cell_x + 2 * 46, cell_y);
   EXPECT_EQ(shell.Nested_Frame(1), nullptr) << "a left click, a gap and an empty cell";
   const TSpace_Object& object = *Space_Object_List->Get_Object_By_ID(ship);
-  for (int i = 1; i <= 4; ++i) bottom.Handle_Mouse_Down(1, 0, cell_x + (i % 2) * 46, cell_y);
+  for (int i = 1; i <= 4; ++i) Click(bottom, grid, 1, cell_x + (i % 2) * 46, cell_y);
   for (int slot = 1; slot <= 3; ++slot) {
     SCOPED_TRACE(slot);
     ASSERT_NE(shell.Nested_Frame(slot), nullptr);
@@ -282,7 +299,9 @@ TEST_F(Report_Shells, RightClicksOnTheBottomsCellsOpenNestedReportsThreeAtMost) 
   TDC_Report_Fleet fleet_shell(nullptr, &holder, nullptr);
   fleet_shell.Set_Name_And_Position("Dlg Report Fleet", 0, 0);
   fleet_shell.Show_Fleet(1, 1, false, 0, 0, fleet_id);
-  fleet_shell.Bottom_Panel()->Handle_Mouse_Down(1, 0, 4 + 5, 139 + 55 + 5);
+  fleet_shell.Set_Visible(true);
+  auto& fleet_bottom = static_cast<TDC_Report_Fleet_Bottom&>(*fleet_shell.Bottom_Panel());
+  Click(fleet_bottom, fleet_bottom.Ship_List(), 1, 4 + 5, 139 + 55 + 5);
   ASSERT_NE(fleet_shell.Nested_Frame(1), nullptr);
   const TReport_Request& opened = fleet_shell.Nested_Frame(1)->f_container->f_request;
   EXPECT_EQ(opened.Report_Kind, 19);

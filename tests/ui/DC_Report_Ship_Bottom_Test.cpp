@@ -1,17 +1,29 @@
 // The ship report's bottom panel: the damage summary (groups of one name
-// summed, sorted, the total last), the slots' damage rule, and who sees
-// the ship's insides, orders and abilities.
+// summed, sorted, the total last), the slots' damage rule, who sees the
+// ship's insides, orders and abilities, and the deck plan drawn over the
+// inventory layout with its hovered component and nested report.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "Report_Recording_Painter.h"
 #include "core/GameStringUtilities.h"
+#include "core/Global.h"
+#include "empire/VehicleDesign.h"
+#include "empire/VehicleDesignList.h"
 #include "empire/VehicleDesign_Component.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "galaxy/SpaceObject_Ship.h"
+#include "gamedata/Datafile_Inventory_Layout.h"
 #include "gamedata/Datafile_ShipComponent.h"
 #include "support/Shipped_Game.h"
+#include "ui/reports/DC_Report_Shells.h"
 #include "ui/reports/DC_Report_Ship_Bottom.h"
+#include "ui/toolkit/DC_Bullet_List.h"
+#include "ui/toolkit/DC_Button.h"
+#include "ui/toolkit/DC_Dlg_Report_Frame.h"
+#include "ui/toolkit/DC_Image_List.h"
 
 namespace {
 
@@ -96,4 +108,167 @@ TEST_F(Ship_Bottom_Game, TheInsidesGoToTheOwnerAndToEveryDetailShown) {
   }
 }
 
+constexpr std::int32_t Deck_Shell_Left = 10, Deck_Shell_Top = 20;
+constexpr std::int32_t Deck_Bottom_Top = Deck_Shell_Top + 139;
+
+struct Deck_Holder : TDisplay_Class {
+  Deck_Holder() : TDisplay_Class(nullptr, nullptr, Kind_Window) {
+    Set_Name_And_Bounds("Owner", 0, 0, 1023, 767, false);
+    Set_Visible(true);
+  }
+};
+
+// Empire 1's design of three sturdy components (over 100 points of
+// structure each) on the first two slots of deck 1 and the first slot of
+// deck 2; the ship's first is hit for one point, the second for half its
+// structure.
+class Ship_Deck_Plan : public TShipped_Game_Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(New_Shipped_Game(41, 2, 0));
+    Current_Empire_Number = 1;
+    const std::int32_t design_id = Add_Design_And_Ship(1, "Deck Cruiser").first;
+    TVehicle_Design& design = *Vehicle_Design_List->Get_Design(design_id);
+    TVehicle_Design_Component_List& list = design.Get_Components();
+    while (list.Count() > 0) list.Delete_Component(1);
+    const TComp_Placement places[] = {{1, 1, 0, 0, 1}, {1, 2, 0, 0, 1}, {1, 1, 0, 0, 2}};
+    for (std::int32_t id = 1; id <= Component_Count && comp_id == 0; ++id) {
+      TVehicle_Comp_Rec probe;
+      probe.Setup(id, 1, &design, 1, 0, 0, places[0]);
+      if (probe.Structure > 100) comp_id = id;
+    }
+    ASSERT_NE(comp_id, 0);
+    for (const TComp_Placement& place : places) {
+      TVehicle_Comp_Rec record;
+      record.Setup(comp_id, 1, &design, 1, 0, 0, place);
+      list.Add_Component_Copy(record);
+    }
+    const TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1));
+    TShip ship;
+    ship.System = home.System;
+    ship.Sector = home.Sector;
+    ship.Initialise_New_Ship(1, design_id, true, 0, true, true);
+    ship.Repair_All_Components();
+    ship_id = Space_Object_List->Add_Object(ship);
+    TSpace_Object& added = *Space_Object_List->Get_Object_By_ID(ship_id);
+    structure = added.Get_Component(1)->Structure;
+    added.Add_Component_Damage(1, 1, true);
+    added.Add_Component_Damage(2, structure / 2, true);
+  }
+  void TearDown() override { Free_Inventory_Layouts(); }
+  TDC_Report_Ship_Bottom& Open(TDC_Report_Ship& shell, std::uint16_t viewer) {
+    shell.Set_Name_And_Position("Dlg Report Ship", Deck_Shell_Left, Deck_Shell_Top);
+    shell.Show_Object(viewer, false, ship_id, 0);
+    return static_cast<TDC_Report_Ship_Bottom&>(*shell.Bottom_Panel());
+  }
+  static void Slot_Point(const TDC_Report_Ship_Bottom& bottom, int n, std::int32_t& x,
+                         std::int32_t& y) {
+    const TInventory_Slot slot = bottom.Layout()->Get_Slot(n);
+    x = Deck_Shell_Left + 4 + std::int32_t(slot.X * 0.65) + 5;
+    y = Deck_Bottom_Top + 32 + std::int32_t(slot.Y * 0.65) + 5;
+  }
+  // A recorded line's text, without font, height, colour and place.
+  static std::string Line_Text(const std::string& line) {
+    std::size_t at = 0;
+    for (int field = 0; field < 5; ++field) at = line.find(' ', at) + 1;
+    return line.substr(at);
+  }
+  // The texts drawn in one font.
+  static std::vector<std::string> Texts_In_Font(const std::vector<std::string>& lines,
+                                                const std::string& font) {
+    std::vector<std::string> kept;
+    for (const std::string& line : lines)
+      if (line.rfind(font + " ", 0) == 0) kept.push_back(Line_Text(line));
+    return kept;
+  }
+  std::int32_t comp_id = 0, ship_id = 0, structure = 0;
+  Deck_Holder holder;
+};
+
+TEST_F(Ship_Deck_Plan, SlotsShowTheirDamageAndTheHoveredComponentOpensItsReport) {
+  ASSERT_GT(structure, 100) << "one point must truncate to 0 %";
+  Report_Recording::Scope recording;
+  std::int32_t x1 = 0, y1 = 0;
+  {
+    TDC_Report_Ship shell(nullptr, &holder, nullptr);
+    const TDC_Report_Ship_Bottom& bottom = Open(shell, 1);
+    ASSERT_NE(bottom.Layout(), nullptr) << "the design empire's layout of the vehicle size";
+    ASSERT_GE(bottom.Layout()->Slot_Count, 2);
+    Slot_Point(bottom, 1, x1, y1);
+  }
+  struct Row {
+    const char* what;
+    int deck;
+    std::int32_t x, y;
+    std::vector<std::string> percents;
+    bool hovered;
+  };
+  const Row rows[] = {
+      {"deck 1: the portrait alone", 1, x1, y1, {}, false},
+      {"deck 2 off the slots", 2, 0, 0, {"1%", "50%"}, false},
+      {"deck 2 over slot 1", 2, x1, y1, {"1%", "50%"}, true},
+      {"deck 3 over its one component", 3, x1, y1, {"0%"}, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    TDC_Report_Ship shell(nullptr, &holder, nullptr);
+    TDC_Report_Ship_Bottom& bottom = Open(shell, 1);
+    bottom.Deck_Button(row.deck).f_on_click(bottom.Deck_Button(row.deck).f_name, 0, 0);
+    ASSERT_EQ(bottom.Selected_Deck(), row.deck);
+    for (int n = 1; n <= 4; ++n)
+      EXPECT_EQ(bottom.Deck_Button(n).f_image_index, n == row.deck ? 8u : 9u);
+    recording.lines.clear();
+    bottom.Draw_With_Mouse(row.x, row.y);
+    EXPECT_EQ(Texts_In_Font(recording.lines, "34 0"), row.percents);
+    EXPECT_EQ(bottom.Hovered_Slot().Component_Id, row.hovered ? comp_id : 0);
+    const std::vector<std::string> summary = Texts_In_Font(recording.lines, "30 0");
+    ASSERT_FALSE(summary.empty());
+    EXPECT_EQ(summary.back(), "Total") << "the total closes the summary";
+    bottom.Handle_Mouse_Down(1, 0, row.x, row.y);
+    ASSERT_EQ(shell.Nested_Frame(1) != nullptr, row.hovered);
+    if (!row.hovered) continue;
+    const TReport_Request& request = shell.Nested_Frame(1)->f_container->f_request;
+    EXPECT_EQ(request.Report_Kind, 1);
+    EXPECT_EQ(request.Object_Id, comp_id);
+    EXPECT_EQ(request.Word_Value, 1);
+    EXPECT_EQ(request.Owning_Empire, 1);
+  }
+}
+
+TEST_F(Ship_Deck_Plan, TheComponentsGridDetailShowsTheSlotRuleAndTheOwnerAloneSeesOrders) {
+  Report_Recording::Scope recording;
+  struct Row {
+    const char* what;
+    std::uint16_t viewer;
+    bool show_all;
+    std::vector<std::string> detail;
+    bool abilities_filled;
+    bool deck_buttons;
+  };
+  const std::string percent = "1% damaged";
+  const Row rows[] = {
+      {"owner", 1, false, {percent}, true, true},
+      {"foreign with every detail", 2, true, {percent}, true, true},
+      {"foreign, out of scanning", 2, false, {}, false, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    TDC_Report_Ship shell(nullptr, &holder, nullptr);
+    shell.Set_Name_And_Position("Dlg Report Ship", Deck_Shell_Left, Deck_Shell_Top);
+    shell.Show_Object(row.viewer, row.show_all, ship_id, 0);
+    auto& bottom = static_cast<TDC_Report_Ship_Bottom&>(*shell.Bottom_Panel());
+    EXPECT_EQ(bottom.Deck_Button(1).f_visible, row.deck_buttons);
+    EXPECT_EQ(bottom.Abilities_List().Get_Item_Count() > 0, row.abilities_filled);
+    bottom.Select_Tab(4);
+    EXPECT_TRUE(bottom.Components_List().f_visible);
+    EXPECT_FALSE(bottom.Deck_Button(1).f_visible);
+    bottom.Components_List().f_hover_column = bottom.Components_List().f_hover_row = 1;
+    recording.lines.clear();
+    bottom.Draw_With_Mouse(0, 0);
+    std::vector<std::string> coloured;
+    for (const std::string& line : recording.lines)
+      if (line.find("% damaged") != std::string::npos) coloured.push_back(Line_Text(line));
+    EXPECT_EQ(coloured, row.detail) << "0.x % shows as 1, as on the deck plan";
+  }
+}
 }  // namespace

@@ -9,13 +9,33 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/reports/DC_Report_Container.h"
 #include "ui/reports/Report_Painter.h"
 #include "ui/toolkit/Display_Class.h"
 
 class TCargo_Item;
+class TConstruction_Queue;
 class TXDirectDrawSurface;
+
+// The texts of one queue entry as the planet and ship bottoms list it.
+struct TReport_Queue_Row {
+  std::uint8_t Item_Kind = 0;
+  std::uint16_t Picture = 0;
+  std::string Name, Status, Quantity;
+  std::int32_t Picture_Row = 0;
+};
+
+// One row per entry: the name with the count to build, the completion
+// (the first entry's from the queue, the others' turns at the queue's
+// rates) and the quantity, worded by entries count_text.. count_text + 2
+// of the section.
+std::vector<TReport_Queue_Row> Report_Queue_Rows(const TConstruction_Queue& queue,
+                                                 std::uint16_t owner, int section, int count_text);
+// A percentage of damage as a cargo cell's detail shows it: 0 without
+// damage, 100 on no structure, else truncated.
+std::int32_t Report_Cargo_Damage_Percent(std::int32_t damage, std::int32_t structure);
 
 class TDC_Report_Bottom_Base : public TDisplay_Class {
  public:
@@ -75,6 +95,20 @@ class TDC_Report_Bottom_Base : public TDisplay_Class {
   // a surface loss.
   void Draw_Cargo_Picture(const TCargo_Item& item, std::int32_t x, std::int32_t y);
   void Forget_Cargo_Pictures();
+  // A queue row of 42 pixels at the screen point; the owner's ship set
+  // gives a design's picture.
+  void Draw_Queue_Row(const TReport_Queue_Row& row, std::uint16_t owner, std::int32_t x,
+                      std::int32_t y, bool selected);
+  // The cargo detail line at the panel's foot: the item's picture, its
+  // description and its damage.
+  void Draw_Cargo_Detail(const TCargo_Item& item);
+  // A right click on queue entry n: the report of what it builds.
+  void Open_Queue_Report(const TConstruction_Queue* queue, std::int32_t n, std::uint16_t owner,
+                         bool show_all, std::int32_t system, std::int32_t sector);
+  // A right click on a cargo item held by the object: the report of its
+  // race, facility or unit; nothing for supplies and ordnance.
+  void Open_Cargo_Report(const TCargo_Item& item, std::int32_t holder, std::uint16_t owner,
+                         bool show_all, std::int32_t system, std::int32_t sector);
   // The tab heads' help regions (80 x 24) with the entries of 1..heads.
   void Add_Tab_Head_Regions(int section, const std::array<std::int32_t, Tab_Count + 1>& entries,
                             int heads = Tab_Count);

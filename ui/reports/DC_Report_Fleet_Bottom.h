@@ -5,6 +5,7 @@
 // buttons, the formation markers and the members by transit order.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +13,9 @@
 
 #include "ui/reports/DC_Report_Bottom_Panels.h"
 
+class TDC_Header_Bar;
+class TDC_Image_List;
+class TDC_List;
 class TFleet;
 class TFormation;
 class TXDirectDrawSurface;
@@ -45,6 +49,10 @@ class TDC_Report_Fleet_Bottom : public TDC_Report_Bottom_Base {
     std::string Name;
     std::uint16_t Owner = 0;
     std::int32_t Portrait = 0;
+    std::string Position;
+    std::int32_t Structure = 0, Maximum_Structure = 0;
+    double Supplies = 0, Supply_Capacity = 0, Ordnance = 0, Ordnance_Capacity = 0;
+    std::string Movement;
   };
   // One line of the transit order list: the member and its number.
   struct TTransit_Item {
@@ -69,6 +77,12 @@ class TDC_Report_Fleet_Bottom : public TDC_Report_Bottom_Base {
   void Handle_Mouse_Up(std::int32_t, std::uint8_t, std::int32_t, std::int32_t, bool) override {}
   bool Handle_Key_Down(std::uint16_t&, std::uint8_t) override { return false; }
   void Draw_Control() override;
+  void Position_Children() override;
+  // A bar of 24 segments: value of maximum in the surface colour, grey
+  // beyond; nothing without a maximum.
+  void Draw_Bar(std::int32_t x, std::int32_t y, std::uint32_t colour, double maximum, double value);
+  // A view button's click: the formation or stratagem of its group.
+  void View_Button_Clicked(int button);
 
   int Selected_Tab() const { return f_selected_tab; }
   const std::vector<TMember>& Members() const { return f_members; }
@@ -79,11 +93,20 @@ class TDC_Report_Fleet_Bottom : public TDC_Report_Bottom_Base {
   // The view buttons shown on the task forces tab: four per group listed,
   // twelve at most; none on the other tabs.
   int Visible_View_Buttons() const;
+  TDC_Image_List& Ship_List() const { return *f_ship_list; }
+  TDC_List& Task_Forces_List() const { return *f_task_forces; }
+  TDC_List& Transit_List() const { return *f_transit_list; }
+  TDC_Header_Bar& View_Button(int n) const { return *f_view_buttons[std::size_t(n - 1)]; }
   // The markers of the formation tab shown (3: the fleet's first, 4: its
   // second formation); none on the other tabs.
   std::vector<TFleet_Formation_Marker> Formation_Markers() const;
 
  private:
+  void Create_Children();
+  void Draw_Ship_Cell(std::int32_t record, std::int32_t x, std::int32_t y);
+  void Draw_Task_Force(std::int32_t index, std::int32_t group, std::int32_t x, std::int32_t y);
+  void Draw_Transit_Item(std::int32_t index, std::int32_t x, std::int32_t y);
+  void Open_Member_Report(std::int32_t record);
   void Clear_Contents();
   void Add_Member(const TFleet& fleet, std::int32_t id);
   // Members without a number come after the highest, in member order; the
@@ -105,4 +128,7 @@ class TDC_Report_Fleet_Bottom : public TDC_Report_Bottom_Base {
   std::vector<TTransit_Item> f_transit;
   std::vector<int> f_groups;
   std::vector<TPortrait> f_portraits;
+  std::unique_ptr<TDC_Image_List> f_ship_list;
+  std::unique_ptr<TDC_List> f_task_forces, f_transit_list;
+  std::array<std::unique_ptr<TDC_Header_Bar>, View_Button_Count> f_view_buttons;
 };

@@ -14,6 +14,9 @@
 
 #include "ui/reports/DC_Report_Bottom_Panels.h"
 
+class TDC_Bullet_Header_List;
+class TDC_Image_List;
+class TDC_List;
 class TSpace_Object;
 class TXDirectDrawSurface;
 
@@ -37,13 +40,6 @@ class TDC_Report_Planet_Bottom : public TDC_Report_Bottom_Base {
   struct TEnemy_Cell {
     std::int32_t Cargo_Index = 0, Portrait = 0;
   };
-  // The texts of one queue entry.
-  struct TQueue_Row {
-    std::uint8_t Item_Kind = 0;
-    std::uint16_t Picture = 0;
-    std::string Name, Status, Quantity;
-    std::int32_t Picture_Row = 0;
-  };
 
   TDC_Report_Planet_Bottom(TXDirectX* direct_x, THost_Form* main_form);
   ~TDC_Report_Planet_Bottom() override;
@@ -62,6 +58,7 @@ class TDC_Report_Planet_Bottom : public TDC_Report_Bottom_Base {
   void Handle_Mouse_Up(std::int32_t, std::uint8_t, std::int32_t, std::int32_t, bool) override {}
   bool Handle_Key_Down(std::uint16_t&, std::uint8_t) override { return false; }
   void Draw_Control() override;
+  void Position_Children() override;
 
   bool Own() const { return f_own; }
   std::uint8_t Level() const { return f_level; }
@@ -70,26 +67,44 @@ class TDC_Report_Planet_Bottom : public TDC_Report_Bottom_Base {
   const std::vector<std::int32_t>& Cargo_Cells() const { return f_cargo_cells; }
   const std::vector<TRace_Item>& Race_Items() const { return f_race_items; }
   const std::vector<TEnemy_Cell>& Enemy_Cells() const { return f_enemy_cells; }
-  const std::vector<TQueue_Row>& Queue_Rows() const { return f_queue_rows; }
+  const std::vector<TReport_Queue_Row>& Queue_Rows() const { return f_queue_rows; }
   const std::vector<TPortrait>& Race_Portraits() const { return f_race_portraits; }
   const std::vector<TPortrait>& Enemy_Portraits() const { return f_enemy_portraits; }
   const TXDirectDrawSurface* Background() const { return f_background.get(); }
+  const TXDirectDrawSurface* Surface_Picture() const { return f_surface.get(); }
+  TDC_Image_List& Facility_List() const { return *f_facilities; }
+  TDC_Image_List& Cargo_List() const { return *f_cargo; }
+  TDC_List& Races_List() const { return *f_races; }
+  TDC_List& Queue_List() const { return *f_queue; }
+  TDC_Bullet_Header_List& Abilities_List() const { return *f_abilities; }
+  TDC_Bullet_Header_List& Damage_List() const { return *f_damage; }
+  TDC_Image_List& Enemy_List() const { return *f_enemies; }
 
  private:
+  void Create_Children();
+  void Fill_Lists(TSpace_Object& planet);
+  void Fill_Abilities(TSpace_Object& planet);
+  void Load_Surface_Picture(const TSpace_Object& planet);
+  void Draw_Surface_Tab(const TSpace_Object& planet);
+  void Draw_Races_Tab(const TSpace_Object& planet);
+  void Draw_Facilities_Tab(const TSpace_Object& planet);
+  void Draw_Cargo_Tab(const TSpace_Object& planet);
+  void Draw_Facility_Cell(std::int32_t index, std::int32_t x, std::int32_t y);
+  void Draw_Race_Item(std::int32_t index, std::int32_t x, std::int32_t y);
+  void Draw_Enemy_Cell(std::int32_t cell, std::int32_t x, std::int32_t y);
+  void Open_Item_Report(std::int32_t cargo_index);
   void Clear_Contents();
   void Walk_Cargo(const TSpace_Object& planet);
   void Add_Race_Item(std::int32_t index, std::uint16_t race_id);
   void Add_Enemy_Cell(std::int32_t index, const std::string& picture_file);
   void Fill_Queue(const TSpace_Object& planet);
   void Add_Tab_Help_Regions(int tab);
-  // A right click on a facility cell: its report for the planet.
-  void Open_Facility_Report(std::int32_t x, std::int32_t y);
   // The portrait of that file, loaded once; its number (1-based), or 0 when
   // the file is missing and missing files are skipped.
   std::int32_t Shared_Portrait(std::vector<TPortrait>& portraits, const std::string& file,
                                const std::string& stem, bool skip_missing);
 
-  std::unique_ptr<TXDirectDrawSurface> f_background;
+  std::unique_ptr<TXDirectDrawSurface> f_background, f_surface;
   std::uint16_t f_viewer = 0;
   bool f_show_all = false;
   std::int32_t f_planet_id = 0;
@@ -100,6 +115,9 @@ class TDC_Report_Planet_Bottom : public TDC_Report_Bottom_Base {
   std::vector<std::int32_t> f_facility_cells, f_cargo_cells;
   std::vector<TRace_Item> f_race_items;
   std::vector<TEnemy_Cell> f_enemy_cells;
-  std::vector<TQueue_Row> f_queue_rows;
+  std::vector<TReport_Queue_Row> f_queue_rows;
   std::vector<TPortrait> f_race_portraits, f_enemy_portraits;
+  std::unique_ptr<TDC_Image_List> f_facilities, f_cargo, f_enemies;
+  std::unique_ptr<TDC_List> f_races, f_queue;
+  std::unique_ptr<TDC_Bullet_Header_List> f_abilities, f_damage;
 };

@@ -6,13 +6,19 @@
 // with every detail shown) alone.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "gamedata/Datafile_Inventory_Layout.h"
 #include "ui/reports/DC_Report_Bottom_Panels.h"
 
+class TDC_Bullet_Header_List;
+class TDC_Button;
+class TDC_Image_List;
+class TDC_List;
 class TSpace_Object;
 class TVehicle_Comp_Rec;
 class TXDirectDrawSurface;
@@ -52,6 +58,11 @@ class TDC_Report_Ship_Bottom : public TDC_Report_Bottom_Base {
   // A deck button's click: that deck's plan (1 the portrait alone).
   void Select_Deck(int deck);
 
+  // The component under the mouse on the deck plan, kept for a right click.
+  struct THovered_Slot {
+    std::int32_t Component_Id = 0, Level = 0, Mount = 0, Mount_Level = 0;
+  };
+
   bool Load_Surfaces() override;
   void Handle_Mouse_Down(std::int32_t button, std::uint8_t shift, std::int32_t x,
                          std::int32_t y) override;
@@ -59,6 +70,9 @@ class TDC_Report_Ship_Bottom : public TDC_Report_Bottom_Base {
   void Handle_Mouse_Up(std::int32_t, std::uint8_t, std::int32_t, std::int32_t, bool) override {}
   bool Handle_Key_Down(std::uint16_t&, std::uint8_t) override { return false; }
   void Draw_Control() override;
+  void Position_Children() override;
+  // One frame with the mouse at the screen point.
+  void Draw_With_Mouse(std::int32_t mouse_x, std::int32_t mouse_y);
 
   bool Detail() const { return f_detail; }
   bool Blocked() const { return f_blocked; }
@@ -71,13 +85,38 @@ class TDC_Report_Ship_Bottom : public TDC_Report_Bottom_Base {
   const std::vector<std::int32_t>& Cargo_Cells() const { return f_cargo_cells; }
   const std::vector<std::string>& Order_Lines() const { return f_order_lines; }
   const TXDirectDrawSurface* Background() const { return f_background.get(); }
+  const TXDirectDrawSurface* Portrait() const { return f_portrait.get(); }
+  const TInventory_Layout* Layout() const { return f_layout.get(); }
+  const THovered_Slot& Hovered_Slot() const { return f_hovered; }
+  const std::vector<TReport_Queue_Row>& Queue_Rows() const { return f_queue_rows; }
+  TDC_Bullet_Header_List& Orders_List() const { return *f_orders; }
+  TDC_Image_List& Components_List() const { return *f_components; }
+  TDC_Image_List& Cargo_List() const { return *f_cargo; }
+  TDC_List& Queue_List() const { return *f_queue; }
+  TDC_Bullet_Header_List& Abilities_List() const { return *f_abilities; }
+  TDC_Button& Deck_Button(int n) const { return *f_deck_buttons[std::size_t(n - 1)]; }
 
  private:
+  void Create_Children();
   void Fill_Insides(const TSpace_Object& ship);
   void Fill_Orders(const TSpace_Object& ship);
+  void Fill_Abilities(TSpace_Object& ship);
+  void Load_Portrait_And_Layout(const TSpace_Object& ship);
   void Add_Tab_Help_Regions(int tab);
+  void Draw_Deck_Plan(const TSpace_Object& ship, std::int32_t mouse_x, std::int32_t mouse_y);
+  void Draw_Damage_Texts();
+  void Draw_Hovered_Slot(std::int32_t percent);
+  void Draw_Fleet_Texts(const TSpace_Object& ship);
+  void Draw_Components_Tab(const TSpace_Object& ship);
+  void Draw_Cargo_Tab(const TSpace_Object& ship);
+  void Draw_Component_Cell(std::int32_t index, std::int32_t x, std::int32_t y);
+  void Open_Component_Report(std::int32_t id, std::int32_t level, std::int32_t mount,
+                             std::int32_t mount_level);
+  void Cargo_Cell_Clicked(std::int32_t index, std::int32_t button);
+  const TVehicle_Comp_Rec* Component_At_Slot(const TSpace_Object& ship, std::int32_t slot,
+                                             std::int32_t deck) const;
 
-  std::unique_ptr<TXDirectDrawSurface> f_background;
+  std::unique_ptr<TXDirectDrawSurface> f_background, f_portrait;
   std::uint16_t f_viewer = 0;
   bool f_show_all = false;
   std::int32_t f_ship_id = 0;
@@ -87,4 +126,11 @@ class TDC_Report_Ship_Bottom : public TDC_Report_Bottom_Base {
   std::vector<TShip_Damage_Line> f_summary;
   std::vector<std::int32_t> f_component_cells, f_cargo_cells;
   std::vector<std::string> f_order_lines;
+  std::vector<TReport_Queue_Row> f_queue_rows;
+  std::unique_ptr<TInventory_Layout> f_layout;
+  THovered_Slot f_hovered;
+  std::unique_ptr<TDC_Bullet_Header_List> f_orders, f_abilities;
+  std::unique_ptr<TDC_Image_List> f_components, f_cargo;
+  std::unique_ptr<TDC_List> f_queue;
+  std::array<std::unique_ptr<TDC_Button>, Deck_Count> f_deck_buttons;
 };
