@@ -82,8 +82,13 @@ void TCombat_Ground_Display::Destroy_Scene(bool ground) {
 
 bool TCombat_Ground_Display::Load_Pieces(const TCombat_Entry& entry) {
   if (!entry.Ground || !Combat_Draw_Object_List) return false;
-  return Combat_Ground_Load_Draw_Objects(entry.Planet_Id, entry.Sector_View, false, entry.Replay_Id,
-                                         entry.Simulated);
+  if (!Combat_Ground_Load_Draw_Objects(entry.Planet_Id, entry.Sector_View, false, entry.Replay_Id,
+                                       entry.Simulated))
+    return false;
+  // The battlefield's structures and the pieces take their models'
+  // textures once, before the first frame.
+  if (Display_Object) Display_Object->Load_Combat_Piece_Textures();
+  return true;
 }
 
 void TCombat_Ground_Display::Free_Pieces() {
