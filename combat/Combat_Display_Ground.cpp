@@ -10,8 +10,39 @@
 #include "combat_model/Combat_Global.h"
 #include "combat_model/Ground_Combat_Loading.h"
 #include "combat_model/Ground_Combat_Scene.h"
+#include "core/Global_Random.h"
+#include "empire/CargoItemList.h"
+#include "galaxy/SpaceLst.h"
 #include "media/Display_Object.h"
 #include "media/XDX_DirectX.h"
+
+// ==== What a sector view puts back ====
+
+namespace {
+
+TCargo_Item_List* Ground_View_Cargo(std::int32_t planet_id) {
+  TSpace_Object* planet =
+      Space_Object_List && planet_id > 0 ? Space_Object_List->Get_Object_By_ID(planet_id) : nullptr;
+  return planet ? planet->Get_Cargo() : nullptr;
+}
+
+}  // namespace
+
+void TGround_View_Snapshot::Take(std::int32_t planet_id) {
+  Planet_Id = planet_id;
+  Seed = Get_Random_Seed();
+  Cargo.reset();
+  if (const TCargo_Item_List* cargo = Ground_View_Cargo(planet_id)) {
+    Cargo = std::make_unique<TCargo_Item_List>();
+    Cargo->Assign(*cargo, false);
+  }
+}
+
+void TGround_View_Snapshot::Restore() const {
+  Set_Random_Seed(Seed);
+  if (TCargo_Item_List* cargo = Ground_View_Cargo(Planet_Id); cargo && Cargo)
+    cargo->Assign(*Cargo, false);
+}
 
 // ==== The ground display ====
 
@@ -36,6 +67,8 @@ void TCombat_Ground_Display::Clear_Values() {
 bool TCombat_Ground_Display::Init_Values(const TCombat_Entry& entry) {
   if (!entry.Ground || entry.Planet_Id <= 0) return false;
   m_entry = entry;
+  m_piece_moved = false;
+  if (entry.Sector_View) m_view_snapshot.Take(entry.Planet_Id);
   if (!Init_Global_Combat_Values(entry.System_Id, entry.Sector, entry.Sector_View, false,
                                  entry.Simulated, entry.Planet_Id, 0, entry.Replay_Id, false)) {
     Clear_Global_Combat_Values();
@@ -95,6 +128,8 @@ void TCombat_Ground_Display::Free_Pieces() {
   if (!m_hooks_installed) return;
   m_hooks_installed = false;
   Remove_Combat_Screen_Hooks();
+  // Last, after the pieces went: they hand their places to their items.
+  if (m_entry.Sector_View && !m_piece_moved) m_view_snapshot.Restore();
 }
 
 void TCombat_Ground_Display::Frame_Move(bool ground) {
@@ -119,6 +154,7 @@ void TCombat_Ground_Display::Follow_Mouse(std::int32_t piece_id, float x, float 
       Combat_Draw_Object_List ? Combat_Draw_Object_List->Get_Piece_By_Id(piece_id) : nullptr;
   const TGround_Surface_Map* map = Ground_Scene_State.Surface.get();
   if (!piece || !map) return;
+  m_piece_moved = true;
   const TVector3 low = map->Geometry().Min_Corner(), high = map->Geometry().Max_Corner();
   piece->Set_Position(
       {std::clamp(x, low.X, high.X), std::clamp(y, low.Y, high.Y), piece->Get_Position().Z});

@@ -14,6 +14,18 @@
 
 class TXDirectX;
 class TFrm_Main;
+class TCargo_Item_List;
+
+// What loading a planet's ground pieces writes into the game: its cargo
+// (ground places, facings, the items the pieces bind) and the game's
+// random seed. A sector view in which nothing was moved puts them back, so
+// that looking changes nothing.
+struct TGround_View_Snapshot {
+  std::int32_t Planet_Id = 0, Seed = 0;
+  std::unique_ptr<TCargo_Item_List> Cargo;
+  void Take(std::int32_t planet_id);
+  void Restore() const;
+};
 
 class TCombat_Ground_Display final : public TCombat_Display {
  public:
@@ -53,7 +65,9 @@ class TCombat_Ground_Display final : public TCombat_Display {
   TEnded_Launcher m_launch_ended;
   TOrders_Presenter_Maker m_make_orders_presenter;
   TCombat_Entry m_entry;
+  TGround_View_Snapshot m_view_snapshot;
   bool m_values_open = false, m_scene_open = false, m_hooks_installed = false;
+  bool m_piece_moved = false;
 };
 
 // The main screen's combat display: space combats and space sector views

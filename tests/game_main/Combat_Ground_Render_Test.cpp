@@ -2,12 +2,15 @@
 // battlefield of the combat fixture's home planet (its planet id seeds the
 // map) matches its reference pictures from two camera places; a road end
 // turned by 0, 90, 180 and 270 degrees opens where the rotation table puts
-// it; the grid lines lie on the pixel columns projected from the origin.
+// it; the grid lines lie on the pixel columns projected from the origin;
+// the planet's ground sector view, opened, drawn and closed, leaves its
+// cargo's places and stores and the game's seed as they were.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,8 @@
 #include "core/MachineOptions.h"
 #include "core/Path_Settings.h"
 #include "display/Display_Host.h"
+#include "empire/CargoItem.h"
+#include "empire/CargoItemList.h"
 #include "game/form/FrmMain.h"
 #include "gamedata/Datafile_BitmapEffects.h"
 #include "gamedata/Datafile_GroundSurfaceDetails.h"
@@ -75,6 +80,38 @@ class Combat_Ground_Pictures : public TShipped_Game_Test {
     Free_Display_Managers();
     Install_Host(std::make_unique<TTest_Host>(Reports()));
     framework.reset();
+  }
+  // The test that opens a sector view itself.
+  static bool Opens_A_View() {
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    return name.find("Sector_View") != std::string::npos;
+  }
+  // The home planet's ground combat, or its sector view, as the main screen
+  // opens them.
+  void Open(bool sector_view) {
+    display = std::make_unique<TCombat_Ground_Display>(framework->dx.get(), nullptr, nullptr);
+    const TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1));
+    entry.System_Id = home.System;
+    entry.Sector = home.Sector;
+    entry.Planet_Id = home.Id;
+    entry.Ground = true;
+    entry.Sector_View = sector_view;
+    ASSERT_TRUE(display->Init_Values(entry));
+    Load_Bitmap_Effects(Ground_Effects_Group, true,
+                        sector_view ? Path_Settings->Get_Ground_Sector_View_Effects_File()
+                                    : Path_Settings->Get_Ground_Combat_Effects_File());
+    display->Load_Effect_Textures();
+    display->Create_Scene(true);
+    ASSERT_TRUE(display->Load_Pieces(entry));
+  }
+  void Close() {
+    if (!display) return;
+    display->Destroy_Scene(true);
+    display->Free_Values();
+    display->Free_Pieces();
+    Free_Bitmap_Effects_Of_Group(Ground_Effects_Group);
+    display->Free_Combat_Textures();
+    display.reset();
   }
   // The camera as the main screen places it over (x, y).
   void Place_Camera(int mode, float x, float y, float distance) {
@@ -184,4 +221,39 @@ TEST_F(Combat_Ground_Pictures, The_Grid_Lines_Lie_On_The_Columns_Projected_From_
   }
   EXPECT_GT(tried, 5);
   EXPECT_EQ(found, tried);
+}
+
+TEST_F(Combat_Ground_Pictures, A_Ground_Sector_View_Leaves_The_Planets_Ground_As_It_Was) {
+  // What the view could change: the places, facings and stores of the
+  // planet's cargo and the game's random seed.
+  auto ground_facts = [] {
+    const TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1));
+    std::vector<std::string> facts{std::to_string(Get_Random_Seed())};
+    for (std::int32_t n = 1; n <= home.Get_Cargo()->Count(); ++n) {
+      const TCargo_Item& item = *home.Get_Cargo()->Get_Item(n);
+      std::ostringstream fact;
+      fact << item.Id << ": " << item.Has_Position << " " << item.Position.X << ", "
+           << item.Position.Y << ", " << item.Position.Z << " turned " << item.Facing;
+      if (item.Get_Kind() == Cargo_Kind::Unit)
+        fact << " stores " << item.Get_Unit_Supplies() << ", " << item.Get_Unit_Ordnance();
+      facts.push_back(fact.str());
+    }
+    return facts;
+  };
+  // A planet laid out afresh: its items have no ground places yet.
+  TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1));
+  for (std::int32_t n = 1; n <= home.Get_Cargo()->Count(); ++n)
+    home.Get_Cargo()->Get_Item(n)->Has_Position = false;
+  const std::vector<std::string> before = ground_facts();
+  Open(true);
+  ASSERT_TRUE(Combat_Draw_Object_List);
+  EXPECT_GT(Combat_Draw_Object_List->Count(), 0);
+  EXPECT_NE(ground_facts(), before) << "the view lays the pieces out on the ground";
+  for (int frame = 0; frame < 10; ++frame) {
+    display->Timer_Fired(true, 20);
+    display->Frame_Move(true);
+  }
+  Draw(20, 0, 0, 250);
+  Close();
+  EXPECT_EQ(ground_facts(), before);
 }
