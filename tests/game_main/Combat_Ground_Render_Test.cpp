@@ -2,7 +2,8 @@
 // battlefield of the combat fixture's home planet (its planet id seeds the
 // map) matches its reference pictures from two camera places; a road end
 // turned by 0, 90, 180 and 270 degrees opens where the rotation table puts
-// it; the grid lines lie on the pixel columns projected from the origin;
+// it; the grid lines lie on the pixel columns projected from the origin; a
+// fallen piece's mark shows at its place;
 // the planet's ground sector view, opened, drawn and closed, leaves its
 // cargo's places and stores and the game's seed as they were.
 #include <gtest/gtest.h>
@@ -221,6 +222,24 @@ TEST_F(Combat_Ground_Pictures, The_Grid_Lines_Lie_On_The_Columns_Projected_From_
   }
   EXPECT_GT(tried, 5);
   EXPECT_EQ(found, tried);
+}
+
+TEST_F(Combat_Ground_Pictures, A_Mark_Shows_Where_The_Fallen_Piece_Lay) {
+  ASSERT_FALSE(Ground_Scene_State.Mark_Textures_1.empty()) << "the first mark pictures load";
+  Combat_Running = false;
+  const TVector3 place{-45, 35, 0};
+  const TPng_Picture plain = Draw(11, -45, 35, 60);
+  ASSERT_EQ(Add_Ground_Mark(place, 1, 6), 1);
+  const TPng_Picture marked = Draw(11, -45, 35, 60);
+  double sx = 0, sy = 0;
+  ASSERT_TRUE(Project({place.X, place.Y, -0.005f}, sx, sy));
+  const int cx = int(std::lround(sx)), cy = int(std::lround(sy));
+  EXPECT_NE(Pixel(marked, cx, cy), Pixel(plain, cx, cy)) << "the mark at its centre";
+  // Well outside the mark's square nothing changed.
+  double ex = 0, ey = 0;
+  ASSERT_TRUE(Project({place.X + 15, place.Y, -0.005f}, ex, ey));
+  EXPECT_EQ(Pixel(marked, int(std::lround(ex)), int(std::lround(ey))),
+            Pixel(plain, int(std::lround(ex)), int(std::lround(ey))));
 }
 
 TEST_F(Combat_Ground_Pictures, A_Ground_Sector_View_Leaves_The_Planets_Ground_As_It_Was) {
