@@ -24,9 +24,6 @@
 #include "media/XDX_DirectX.h"
 #include "media/XFile_Object.h"
 
-namespace {
-
-// The placed models of a shown combat come from the model cache.
 TCombat_Model_Hooks Screen_Model_Hooks(TXDirectX* direct_x) {
   TCombat_Model_Hooks hooks;
   if (!direct_x) return hooks;
@@ -58,7 +55,20 @@ TCombat_Model_Hooks Screen_Model_Hooks(TXDirectX* direct_x) {
   return hooks;
 }
 
-}  // namespace
+void Install_Combat_Screen_Hooks(TXDirectX* direct_x,
+                                 const TCombat_Screen_Presenter::TEnded_Launcher& launch_ended,
+                                 std::unique_ptr<TCombat_Presenter> orders) {
+  Set_Combat_Presenter(std::make_unique<TCombat_Screen_Presenter>(launch_ended, std::move(orders)));
+  Set_Combat_Model_Hooks(Screen_Model_Hooks(direct_x));
+  Set_Main_Panel_Combat(std::make_unique<TCombat_Main_Panel>());
+}
+
+void Remove_Combat_Screen_Hooks() {
+  Combat_Draw_Object_List.reset();
+  Set_Combat_Model_Hooks({});
+  Set_Combat_Presenter(nullptr);
+  Set_Main_Panel_Combat(nullptr);
+}
 
 // ==== The display ====
 
@@ -96,10 +106,8 @@ bool TCombat_Space_Display::Init_Values(const TCombat_Entry& entry) {
 
 void TCombat_Space_Display::Install_Screen_Hooks() {
   m_hooks_installed = true;
-  Set_Combat_Presenter(std::make_unique<TCombat_Screen_Presenter>(
-      m_launch_ended, m_make_orders_presenter ? m_make_orders_presenter() : nullptr));
-  Set_Combat_Model_Hooks(Screen_Model_Hooks(m_direct_x));
-  Set_Main_Panel_Combat(std::make_unique<TCombat_Main_Panel>());
+  Install_Combat_Screen_Hooks(m_direct_x, m_launch_ended,
+                              m_make_orders_presenter ? m_make_orders_presenter() : nullptr);
 }
 
 void TCombat_Space_Display::Free_Values() {
@@ -142,10 +150,7 @@ bool TCombat_Space_Display::Load_Pieces(const TCombat_Entry& entry) {
 void TCombat_Space_Display::Free_Pieces() {
   if (!m_hooks_installed) return;
   m_hooks_installed = false;
-  Combat_Draw_Object_List.reset();
-  Set_Combat_Model_Hooks({});
-  Set_Combat_Presenter(nullptr);
-  Set_Main_Panel_Combat(nullptr);
+  Remove_Combat_Screen_Hooks();
 }
 
 void TCombat_Space_Display::Frame_Move(bool ground) {

@@ -16,6 +16,17 @@
 
 class TXDirectX;
 class TFrm_Main;
+struct TCombat_Model_Hooks;
+
+// The placed models of a shown combat come from the model cache.
+TCombat_Model_Hooks Screen_Model_Hooks(TXDirectX* direct_x);
+// What a combat on screen installs beside its piece list: the screen
+// presenter (its end dialog and the orders' windows), the model hooks and
+// the panels' view; and their removal with the piece list.
+void Install_Combat_Screen_Hooks(TXDirectX* direct_x,
+                                 const std::function<void(std::int32_t planet_id)>& launch_ended,
+                                 std::unique_ptr<TCombat_Presenter> orders);
+void Remove_Combat_Screen_Hooks();
 
 class TCombat_Space_Display final : public TCombat_Display {
  public:

@@ -2,6 +2,7 @@
 #include "combat/Combat_Space_Overlay.h"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <sstream>
 
@@ -66,10 +67,63 @@ std::string Debug_Id(std::int32_t id) {
   return id != 0 ? std::to_string(id) : Render_Text(38);
 }
 
-void Add_Debug_Block(const TCombat_Draw_Object& piece, std::vector<TSpace_Overlay_Text>& texts) {
+using TDebug_Row =
+    std::function<void(const std::string& label, const std::string& value, std::int32_t x)>;
+
+std::string Debug_Destination(const TCombat_Draw_Object& piece) {
+  float x = 0, y = 0;
+  if (!piece.Get_Move_Destination(x, y)) return Render_Text(33);
+  return Render_Text(32) + " - " + Overlay_Number(x) + ", " + Overlay_Number(y);
+}
+
+double Overlay_Turned_Degrees(float radians) {
+  return Overlay_Degrees(float(2 * std::numbers::pi) - radians);
+}
+
+std::string Debug_Piece_Name(std::int32_t id) {
+  const TCombat_Draw_Object* piece =
+      id > 0 && Combat_Draw_Object_List ? Combat_Draw_Object_List->Get_Piece_By_Id(id) : nullptr;
+  if (!piece) return Render_Text(38);
+  std::string name;
+  piece->Get_Name(name);
+  return name;
+}
+
+// The ground block: headings and courses measured the other way round,
+// the move target by name and no formation rows.
+void Add_Ground_Debug_Rows(const TCombat_Draw_Object& piece, const TDebug_Row& row) {
+  row(Render_Text(5), Overlay_Number(Overlay_Turned_Degrees(piece.Get_Heading())), Debug_Label_X);
+  row(Render_Text(6), Overlay_Number(Overlay_Degrees(piece.Get_Model_Rotation_X())), Debug_Label_X);
+  row(Render_Text(7), Overlay_Number(Overlay_Degrees(piece.Get_Model_Rotation_Y())), Debug_Label_X);
+  row(Render_Text(8), Overlay_Number(piece.Get_Speed()), Debug_Label_X);
+  row(Render_Text(31), Debug_Destination(piece), Debug_Label_X);
+  row(Render_Text(34), Overlay_Number(Overlay_Turned_Degrees(piece.Get_Course())), Debug_Label_X);
+  row(Render_Text(35), Render_Text(38), Debug_Label_X);
+  row(Render_Text(36), Debug_Order_Kind(piece.Move_Order_Kind), Debug_Label_X);
+  row(Render_Text(37), Debug_Piece_Name(piece.Move_Target_Id), Debug_Label_X);
+}
+
+void Add_Space_Debug_Rows(const TCombat_Draw_Object& piece, const TDebug_Row& row) {
+  const std::string yes = Render_Text(Text_Yes), no = Render_Text(Text_No);
+  row(Render_Text(5), Overlay_Number(Overlay_Degrees(piece.Get_Heading())), Debug_Label_X);
+  row(Render_Text(6), Overlay_Number(Overlay_Degrees(piece.Get_Model_Rotation_X())), Debug_Label_X);
+  row(Render_Text(7), Overlay_Number(Overlay_Degrees(piece.Get_Model_Rotation_Y())), Debug_Label_X);
+  row(Render_Text(8), Overlay_Number(piece.Get_Speed()), Debug_Label_X);
+  row(Render_Text(31), Debug_Destination(piece), Debug_Label_X);
+  row(Render_Text(34), Render_Text(38), Debug_Label_X);
+  row(Render_Text(35), std::to_string(piece.Targeting_Mode), Debug_Label_X);
+  row(Render_Text(36), Debug_Order_Kind(piece.Move_Order_Kind), Debug_Label_X);
+  row(Render_Text(37), Debug_Id(piece.Move_Target_Id), Debug_Label_X);
+  row(Render_Text(Text_In_Formation), piece.In_Formation ? yes : no, Debug_Label_X);
+  row(Render_Text(Text_Formation_Leader), piece.Is_Formation_Leader ? yes : no, Debug_Label_X);
+}
+
+void Add_Debug_Block(const TCombat_Draw_Object& piece, std::vector<TSpace_Overlay_Text>& texts,
+                     bool ground) {
   const TColor colour = Overlay_Setting_Colour(false);
   std::int32_t y = Debug_First_Y;
-  auto row = [&](const std::string& label, const std::string& value, std::int32_t label_x) {
+  const TDebug_Row row = [&](const std::string& label, const std::string& value,
+                             std::int32_t label_x) {
     texts.push_back({label_x, y, label, colour, Overlay_Font});
     if (!value.empty()) texts.push_back({Debug_Value_X, y, value, colour, Overlay_Font});
     y += Message_Line_Spacing;
@@ -77,27 +131,14 @@ void Add_Debug_Block(const TCombat_Draw_Object& piece, std::vector<TSpace_Overla
   std::string type_name;
   TCombat_Draw_Object::Get_Piece_Type_Name(piece.Get_Type_Code(), type_name);
   const TVector3& p = piece.Position;
-  float x = 0, dy = 0;
-  const bool moving = piece.Get_Move_Destination(x, dy);
-  const std::string yes = Render_Text(Text_Yes), no = Render_Text(Text_No);
   row(Render_Text(2) + " ", std::to_string(piece.Piece_Id), 5);
   row(Render_Text(3), type_name, Debug_Label_X);
   row(Render_Text(4), Overlay_Number(p.X) + ", " + Overlay_Number(p.Y) + ", " + Overlay_Number(p.Z),
       Debug_Label_X);
-  row(Render_Text(5), Overlay_Number(Overlay_Degrees(piece.Get_Heading())), Debug_Label_X);
-  row(Render_Text(6), Overlay_Number(Overlay_Degrees(piece.Get_Model_Rotation_X())), Debug_Label_X);
-  row(Render_Text(7), Overlay_Number(Overlay_Degrees(piece.Get_Model_Rotation_Y())), Debug_Label_X);
-  row(Render_Text(8), Overlay_Number(piece.Get_Speed()), Debug_Label_X);
-  row(Render_Text(31),
-      moving ? Render_Text(32) + " - " + Overlay_Number(x) + ", " + Overlay_Number(dy)
-             : Render_Text(33),
-      Debug_Label_X);
-  row(Render_Text(34), Render_Text(38), Debug_Label_X);
-  row(Render_Text(35), std::to_string(piece.Targeting_Mode), Debug_Label_X);
-  row(Render_Text(36), Debug_Order_Kind(piece.Move_Order_Kind), Debug_Label_X);
-  row(Render_Text(37), Debug_Id(piece.Move_Target_Id), Debug_Label_X);
-  row(Render_Text(Text_In_Formation), piece.In_Formation ? yes : no, Debug_Label_X);
-  row(Render_Text(Text_Formation_Leader), piece.Is_Formation_Leader ? yes : no, Debug_Label_X);
+  if (ground)
+    Add_Ground_Debug_Rows(piece, row);
+  else
+    Add_Space_Debug_Rows(piece, row);
   row(Render_Text(9), std::to_string(piece.Object_Id), Debug_Label_X);
   if (const TSpace_Object* object = piece.Get_Space_Object())
     row(Render_Text(10), object->Get_Name(), 20);
@@ -121,6 +162,11 @@ std::vector<std::int32_t> Message_Line_Rows(std::int32_t screen_top, std::int32_
 }
 
 std::vector<TSpace_Overlay_Text> Space_Overlay_Texts(const TSpace_Overlay_Frame& frame) {
+  return Combat_Overlay_Texts(frame, false);
+}
+
+std::vector<TSpace_Overlay_Text> Combat_Overlay_Texts(const TSpace_Overlay_Frame& frame,
+                                                      bool ground) {
   std::vector<TSpace_Overlay_Text> texts;
   if (frame.Show_Title)
     texts.push_back({5, frame.Lower_Panel_Top - 20, Render_Text(1) + " " + frame.Title,
@@ -134,7 +180,7 @@ std::vector<TSpace_Overlay_Text> Space_Overlay_Texts(const TSpace_Overlay_Frame&
   if (Combat_Show_Piece_Debug && Combat_Draw_Object_List)
     if (const TCombat_Draw_Object* piece = Combat_Draw_Object_List->Get_Piece_By_Id(
             Combat_Draw_Object_List->Get_First_Selected_Id()))
-      Add_Debug_Block(*piece, texts);
+      Add_Debug_Block(*piece, texts, ground);
   return texts;
 }
 

@@ -25,6 +25,9 @@ std::vector<std::int32_t> Message_Line_Rows(std::int32_t screen_top, std::int32_
                                             std::int32_t count);
 // Every text of the overlay in drawing order.
 std::vector<TSpace_Overlay_Text> Space_Overlay_Texts(const TSpace_Overlay_Frame& frame);
+// The same with the ground's information block when ground is set.
+std::vector<TSpace_Overlay_Text> Combat_Overlay_Texts(const TSpace_Overlay_Frame& frame,
+                                                      bool ground);
 // A Windows colour (red in the low byte) from 0x00RRGGBB.
 TColor Overlay_Windows_Colour(std::uint32_t rgb);
 

@@ -94,7 +94,8 @@ void Save_Combat_Log() {
 }
 
 void Write_Back_Unit_Supplies() {
-  if (Combat_Replay_Id > 0 || Combat_Is_Simulation) return;
+  // A view only shows the pieces: it took nothing, so it gives nothing back.
+  if (Combat_Replay_Id > 0 || Combat_Is_Simulation || Combat_Is_View_Only) return;
   For_Each_Combat_Piece([](TCombat_Draw_Object& piece) {
     TSpace_Object* object = piece.Get_Space_Object();
     if (!object) return;

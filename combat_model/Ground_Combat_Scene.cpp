@@ -9,6 +9,7 @@
 #include "combat_model/Combat_Results.h"
 #include "combat_model/Combat_Space_Scene.h"
 #include "combat_model/Ground_Path_Search.h"
+#include "combat_model/Ground_Structure_Hooks.h"
 #include "core/Global_Random.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_GroundSurfaceDetails.h"
@@ -56,6 +57,7 @@ void Combat_Ground_Render_Create() {
   Ground_Scene_State = {};
   if (!Combat_Draw_Object_List) return;
   Combat_Draw_Object_List->Create_Ground_Collision_Map();
+  Load_Ground_Surface_Model_Classes();
   Ground_Scene_State.Surface = std::make_unique<TGround_Surface_Map>();
   Ground_Scene_State.Surface->Initialize_Planet_Surface_Map(
       Combat_Replay_Planet(Combat_Planet_Id), Combat_Planet_Id,
@@ -65,6 +67,7 @@ void Combat_Ground_Render_Create() {
 
 void Combat_Ground_Render_Destroy() {
   Ground_Scene_State = {};
+  Free_Ground_Surface_Model_Classes();
   Free_Ground_Path_Search();
   Free_Message_Lines();
 }

@@ -358,6 +358,7 @@ class TDC_Main : public TDisplay_Class, public TMain_Screen, public TOrder_Entry
   void Combat_Start_Chosen(std::int32_t way, std::int32_t planet_id, std::int32_t system_id,
                            std::int32_t sector);
   void Space_Combat_Frame_Move() override;
+  void Ground_Combat_Frame_Move() override;
   // Sector views: the picked piece goes where the mouse points on the plane.
   void Picked_Piece_Follows_Mouse();
   // Where the combat overlay goes on this screen.

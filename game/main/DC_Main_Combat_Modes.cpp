@@ -393,6 +393,10 @@ void TDC_Main::Space_Combat_Frame_Move() {
   f_combat_display->Frame_Move(false);
 }
 
+void TDC_Main::Ground_Combat_Frame_Move() {
+  f_combat_display->Frame_Move(true);
+}
+
 bool TDC_Main::Is_In_Combat() const {
   return (f_display_mode >= 7 && f_display_mode <= 12) || Window_Open("Dlg Combat Strategic");
 }

@@ -119,6 +119,17 @@ void TDC_Main::Timer_Step(double elapsed) {
           Turn_Off_Combat_Mode();
         }
         break;
+      case 4:
+      case 6:
+      case 10:
+      case 11:
+      case 12:
+        f_combat_display->Timer_Fired(true, elapsed);
+        if (f_combat_leave_pending) {
+          f_combat_leave_pending = false;
+          Turn_Off_Ground_Combat_Mode();
+        }
+        break;
       case 14:
         Run_Clock(f_clocks.Replay, elapsed);
         break;

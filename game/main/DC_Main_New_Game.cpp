@@ -4,6 +4,7 @@
 // was loaded, and the hand-over to the player chosen at the login.
 #include <algorithm>
 
+#include "combat/Combat_Display_Ground.h"
 #include "combat/Combat_Display_Space.h"
 #include "common_music/Sound_Music.h"
 #include "core/Debug_Log.h"
@@ -456,9 +457,11 @@ void TDC_Main::m_Checksum_Warning_Closed(std::int32_t value) {
 // ==== Hooks ====
 
 void TDC_Main::Install_Game_Flow_Hooks() {
-  f_combat_display = std::make_unique<TCombat_Space_Display>(
-      f_direct_x, f_form, [this](std::int32_t planet_id) { Launch_Combat_Ended_Dlg(planet_id); },
-      [this] { return std::make_unique<TMain_Screen_Combat_Presenter>(*this); });
+  auto launch_ended = [this](std::int32_t planet_id) { Launch_Combat_Ended_Dlg(planet_id); };
+  auto orders = [this] { return std::make_unique<TMain_Screen_Combat_Presenter>(*this); };
+  f_combat_display = std::make_unique<TCombat_Main_Display>(
+      std::make_unique<TCombat_Space_Display>(f_direct_x, f_form, launch_ended, orders),
+      std::make_unique<TCombat_Ground_Display>(f_direct_x, f_form, launch_ended, orders));
   f_placement_driver = std::make_unique<TPlayer_Placement_Driver>();
   On_Quick_Start = [this](const std::string& folder) { Perform_Quick_Start(folder); };
   On_Start_Tutorial = [this] { Start_Tutorial(); };

@@ -163,9 +163,13 @@ void TDC_Main::Draw_Control() {
       break;
     case TDC_Main_Page::Sector_View_Ground:
       Draw_System_View_Page();
+      Picked_Piece_Follows_Mouse();
       break;
     case TDC_Main_Page::Space_Combat_Page:
       f_combat_display->Draw_Overlay(false, &f_direct_x->RenderTarget(), Combat_Overlay_Frame());
+      break;
+    case TDC_Main_Page::Ground_Combat_Page:
+      f_combat_display->Draw_Overlay(true, &f_direct_x->RenderTarget(), Combat_Overlay_Frame());
       break;
     default:
       break;
@@ -335,6 +339,13 @@ void TDC_Main::Draw_3D_Objects() {
     f_combat_display->Render(false, camera, f_placement_piece, true);
   if (Scene_Of_Mode(f_display_mode) == TDC_Main_Scene::Space_Combat)
     f_combat_display->Render(false, camera, 0, false);
+  // The ground scenes read the point under the mouse on the ground itself.
+  const TDC_Main_Scene scene = Scene_Of_Mode(f_display_mode);
+  const bool ground_view = scene == TDC_Main_Scene::Ground_Sector_View;
+  if (ground_view || scene == TDC_Main_Scene::Ground_Combat) {
+    if (Display_Object) Display_Object->Update_Mouse_World_Z0();
+    f_combat_display->Render(true, camera, ground_view ? f_placement_piece : 0, ground_view);
+  }
 }
 
 void TDC_Main::Picked_Piece_Follows_Mouse() {

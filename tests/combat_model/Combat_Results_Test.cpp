@@ -347,6 +347,24 @@ TEST_F(Combat_Results, ASingleUnitTakesItsMaximumOrWhatItsHolderHas) {
   }
 }
 
+// A unit piece's stores go back to its group when a combat closes, but a
+// view only shows the pieces: closing it gives nothing back.
+TEST_F(Combat_Results, AViewGivesNoStoresBackToTheUnitsGroups) {
+  for (const bool view : {false, true}) {
+    Clear_Global_Combat_Values();
+    ASSERT_TRUE(Init_Global_Combat_Values(System, Sector, view, true, false, 0, 0, 0, true));
+    Combat_Draw_Object_List = std::make_unique<TCombat_Draw_Object_List>();
+    const std::int32_t group = Unit_Group({Unit_Design(80, 80)});
+    Set_Stores(group, 1000, 30);
+    auto unit = std::make_unique<TStore_Unit>();
+    unit->Attach_Space_Object(group);
+    unit->Supplies = unit->Ordnance = 20;
+    Combat_Draw_Object_List->Add_Piece(std::move(unit), 0);
+    Close();
+    EXPECT_EQ(Group(group).Get_Supplies(), view ? 30 : 50) << view;
+  }
+}
+
 TEST_F(Combat_Results, APlanetLaunchStartsSevenBeyondItsRadius) {
   Open();
   TTest_Piece& planet =

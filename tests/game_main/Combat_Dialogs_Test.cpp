@@ -1,8 +1,9 @@
 // The combat start and end dialogs on the main screen: the rule that
 // leaves only the strategic way, the ground form, the answers of the
 // buttons and Esc, the places in words, the alliance pictures, the empire
-// numbers of the simulators, their help, and a combat fought on screen from
-// the start dialog to the end dialog and back to the system view.
+// numbers of the simulators, their help, a combat fought on screen from
+// the start dialog to the end dialog and back to the system view, and two
+// ground combats of one turn fought on screen one after the other.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,26 +13,52 @@
 #include "combat/Combat_Space_Overlay.h"
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
+#include "combat_model/Ground_Combat_Scene.h"
 #include "core/Global.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "empire/VehicleDesignList.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
+#include "galaxy/SpaceObject_Planet.h"
 #include "game/main/DC_Main_Host.h"
 #include "game/main/DC_Main_Panel_Combat.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_HelpText.h"
+#include "gamedata/Datafile_VehicleSize.h"
+#include "gamedata/Datafile_VehicleUnitTypes.h"
 #include "media/Display_Object.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
 #include "support/Render_Test.h"
 #include "support/Shipped_Game.h"
+#include "turn/EndTurn.h"
 #include "turn/GameOptions.h"
 #include "ui/windows/combat/DC_Dlg_Combat_Ended.h"
 #include "ui/windows/combat/DC_Dlg_Combat_Start.h"
 
 namespace {
+
+// A unit design of the empire on the first unit size that fights on the
+// ground; its id, 0 when none.
+std::int32_t Add_Ground_Troop_Design(std::uint16_t empire, std::int32_t& vehicle_type) {
+  constexpr int Fights_On_Ground = 19;
+  for (int n = 1; n <= Vehicle_Size_Count; ++n) {
+    const TVehicle_Size* size = Get_Vehicle_Size(n);
+    if (!size || !size->Is_Unit() ||
+        !Vehicle_Unit_Types->Get_Capability(size->Vehicle_Type - 7, Fights_On_Ground))
+      continue;
+    auto design = std::make_unique<TVehicle_Design>();
+    design->Empire_Id = empire;
+    design->Name = "Lancers";
+    design->Vehicle_Size_Id = n;
+    design->Vehicle_Size_Level = 1;
+    vehicle_type = size->Vehicle_Type;
+    return Vehicle_Design_List->Add_Design(std::move(design));
+  }
+  return 0;
+}
 
 class Combat_Dialogs : public TShipped_Game_Test {
  protected:
@@ -223,7 +250,6 @@ TEST_F(Combat_Dialogs, Help_Group_9_Holds_The_Dialogs_Four_Texts) {
 
 TEST_F(Combat_Dialogs, A_Combat_Fought_On_Screen_Ends_With_Its_Dialog_And_Returns) {
   const TSpace_Object& home = Home(1);
-  EXPECT_FALSE(Host().Show_Ground_Combat(home.Id)) << "ground combats stay in the background";
   screen->Set_Display_Mode(0);
   Host().Launch_Combat_Start_Dlg(home.System, home.Sector);
   ASSERT_NE(Start_Dialog(), nullptr);
@@ -273,4 +299,52 @@ TEST_F(Combat_Dialogs, The_Piece_Information_Names_Its_Formation_Rows_From_The_S
   Combat_Show_Piece_Debug = false;
   Combat_Draw_Object_List.reset();
   Clear_Global_Combat_Values();
+}
+
+// The person's troops landed on two colonies of the computer's empire: the
+// turn's ground check opens the one-button start dialog, its button fights
+// the first combat on screen in mode 10, its end dialog leads into the
+// second planet's combat and the second's back to the system view.
+TEST_F(Combat_Dialogs, Two_Ground_Combats_Of_A_Turn_Are_Fought_On_Screen_One_After_The_Other) {
+  std::int32_t vehicle_type = 0;
+  const std::int32_t troops = Add_Ground_Troop_Design(1, vehicle_type);
+  ASSERT_GT(troops, 0);
+  TSpace_Object& enemy_home = *Space_Object_List->Get_Object_By_ID(Home_Planet_Id(2));
+  TPlanet colony;
+  colony.System = enemy_home.System;
+  colony.Sector = enemy_home.Sector;
+  colony.Colonize(2);
+  const std::int32_t second = Space_Object_List->Add_Object(colony);
+  const std::int32_t first = std::min(enemy_home.Id, second),
+                     last = std::max(enemy_home.Id, second);
+  for (const std::int32_t id : {first, last})
+    Space_Object_List->Get_Object_By_ID(id)->Get_Cargo()->Add_Unit(1, vehicle_type, troops, false,
+                                                                   false);
+  // Each combat ends at its first end check, at the time limit.
+  Game_Settings->Combat_Value_257 = 5;
+  screen->Set_Display_Mode(0);
+  ASSERT_TRUE(EndTurn_Check_For_Ground_Combat_And_Execute(false));
+  for (const std::int32_t planet : {first, last}) {
+    ASSERT_NE(Start_Dialog(), nullptr) << planet;
+    EXPECT_FALSE(Start_Dialog()->f_buttons[2]->f_visible) << "one button";
+    Start_Dialog()->Button_Clicked(TDC_Dlg_Combat_Start::Button_1_Name);
+    Sweep();
+    ASSERT_EQ(screen->f_display_mode, 10) << planet;
+    EXPECT_EQ(Combat_Planet_Id, planet);
+    ASSERT_TRUE(Ground_Scene_State.Surface) << "the battlefield is laid out";
+    screen->Do_Ground_Combat_Command(242);
+    ASSERT_TRUE(Combat_Running);
+    int frames = 0;
+    for (; frames < 1000 && !Ended_Dialog(); ++frames) screen->Timer(20);
+    ASSERT_NE(Ended_Dialog(), nullptr) << planet;
+    EXPECT_EQ(frames, 250) << planet;
+    std::uint16_t key = 27;
+    EXPECT_TRUE(Ended_Dialog()->Handle_Key_Down(key, 0));
+    Sweep();
+  }
+  EXPECT_EQ(screen->f_display_mode, 0);
+  EXPECT_EQ(Start_Dialog(), nullptr);
+  EXPECT_FALSE(Combat_Draw_Object_List);
+  EXPECT_FALSE(Ground_Scene_State.Surface);
+  EXPECT_TRUE(Get_Ground_Combats_Handled().empty());
 }

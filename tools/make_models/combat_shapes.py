@@ -73,14 +73,21 @@ def capture_pod():
 
 # ---- Ground: mountains and buildings ----
 
+# Half the side of a mountain's 2 x 2 tiles, a little more so that its scree
+# hides the tiles' edges: the battlefield leaves those tiles bare.
+MOUNTAIN_HALF_SIDE = 10.05
+
+
 def mountain(peaks):
-    """A rocky massif: a broad base and a few peaks of different heights."""
+    """A rocky massif: a square apron of scree over its four tiles, a broad
+    base and a few peaks of different heights."""
     shape = Shape()
     part = shape.part(HULL, True)
+    box(part, (0.0, 0.0, 0.03), (1.0, 1.0, 0.03))
     column(part, 0.0, 0.0, 0.95, 0.35, 9, 0.7)
     for n, (x, y, r, h) in enumerate(peaks):
         column(part, x, y, r, h, 7 + n % 2, 0.04)
-    return lifted(shape.fit(12.0))
+    return lifted(shape.scaled(MOUNTAIN_HALF_SIDE))
 
 
 MOUNTAIN_PEAKS = {

@@ -10,6 +10,13 @@ import math
 from stellar_textures import layered, mix, paint, star
 
 ROAD_HALF_WIDTH = 0.2
+# The colony ground's colours and mottle, which the road pieces share off
+# their paving so that a road tile meets the colony ground without a seam.
+COLONY_DARK, COLONY_LIGHT, COLONY_SEED, COLONY_CELLS = (100, 100, 94), (136, 134, 126), 165, 8
+
+
+def colony_ground(u, v):
+    return mix(COLONY_DARK, COLONY_LIGHT, layered(u, v, COLONY_SEED, 4, COLONY_CELLS))
 
 
 def speckled(seed, dark, light, cells=4, size=64):
@@ -63,7 +70,7 @@ def road(openings, worn=False):
     def colour(u, v):
         n = layered(u, v, 131, 3, 4)
         if not on_road(u, v):
-            return mix((96, 96, 90), (128, 126, 118), n)
+            return colony_ground(u, v)
         edge = not all(on_road(u + du, v + dv) for du, dv in
                        ((0.04, 0), (-0.04, 0), (0, 0.04), (0, -0.04)))
         if edge:
@@ -126,7 +133,7 @@ TEXTURES = {
     "Facility_Housing.bmp": panelled(159, (176, 168, 150), (80, 74, 64), (250, 230, 150)),
     "Facility_Laboratory.bmp": panelled(161, (200, 210, 220), (90, 100, 120), (150, 220, 255)),
     "Mountain_Rock.bmp": speckled(163, (70, 64, 58), (150, 140, 126), 6),
-    "Ground_Colony.bmp": speckled(165, (100, 100, 94), (136, 134, 126), 8),
+    "Ground_Colony.bmp": lambda: paint(64, colony_ground).bmp(),
     "Road_Straight.bmp": road((1, 0, 1, 0)),
     "Road_Straight_Worn.bmp": road((1, 0, 1, 0), True),
     "Road_Corner.bmp": road((1, 1, 0, 0)),
