@@ -2,6 +2,7 @@
 // copy that a failed load restores.
 #include "turn/GameSaveLoad_Model.h"
 
+#include "combat_model/Combat_Simulator.h"
 #include "core/Global.h"
 #include "core/Global_Random.h"
 #include "core/Global_Turn.h"
@@ -155,6 +156,8 @@ bool Read_Model_Sections(TReader& r, const TSection_Progress& progress) {
   if (!Race_List->Load(r, false)) return false;
   progress(25);
   bool loaded = Empire_List->Load(r);
+  // A simulator that was open when the game was saved leaves no empire.
+  if (loaded) Remove_Leftover_Simulator_Empires();
   Reload_Empire_Pictures();
   progress(45);
   loaded = loaded && Alliance_List->Load_From_Stream(r, 0) && Galactic_News->Load_From_Stream(r);
