@@ -18,6 +18,7 @@
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Race.h"
+#include "empire/VehicleDesignList.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
@@ -41,8 +42,8 @@ struct TSimulation_Kept_State {
   bool Log_Was_Enabled = false;
   // A session's alone.
   int Empire_Count = 0;
-  std::string Races;
-  std::vector<TBitList> Explored;  // system n at n - 1
+  std::string Races, Designs;
+  std::vector<std::string> Systems;  // system n at n - 1
 };
 
 TSimulation_Kept_State& Simulation_Kept(TSimulation_Keep keep) {
@@ -120,17 +121,30 @@ void Delete_Objects_Made_Since(const std::vector<std::int32_t>& kept_ids) {
   Space_Object_List->Delete_Marked_Objects();
 }
 
+std::string System_Bytes(const TSystem& system) {
+  return Keeper_Bytes([&system](TWriter& writer) { system.Save_To_Stream(writer, false, false); });
+}
+
+// What the players know of the system (explored bits, names seen) as it
+// was; its objects are the registry's and come back on their own.
+void Restore_Kept_System(TSystem& system, const std::string& bytes) {
+  if (bytes.empty() || System_Bytes(system) == bytes) return;
+  Keeper_Read(bytes,
+              [&system](TReader& reader) { return system.Load_From_Stream(reader, false, false); });
+  system.Update();
+}
+
 void Keep_Session_Extras(TSimulation_Kept_State& kept) {
   kept.Empire_Count = Empire_List ? Empire_List->Count() : 0;
   if (Race_List) kept.Races = Keeper_Bytes([](TWriter& writer) { Race_List->Save(writer, false); });
   for (int n = 1; System_List && n <= System_List->Get_Count(); ++n) {
     const TSystem* system = System_List->Get_System(n);
-    kept.Explored.push_back(system ? system->Get_Explored_Bits() : TBitList{});
+    kept.Systems.push_back(system ? System_Bytes(*system) : std::string());
   }
 }
 
 // Empires made since the opening go, the list back to its kept length; the
-// races and explored bits as they were.
+// races, designs and systems as they were.
 void Restore_Session_Extras(const TSimulation_Kept_State& kept) {
   if (Empire_List) {
     for (int e = Empire_List->Count(); e > kept.Empire_Count; --e)
@@ -140,9 +154,16 @@ void Restore_Session_Extras(const TSimulation_Kept_State& kept) {
   if (Race_List && !kept.Races.empty() &&
       Keeper_Bytes([](TWriter& writer) { Race_List->Save(writer, false); }) != kept.Races)
     Keeper_Read(kept.Races, [](TReader& reader) { return Race_List->Load(reader, false); });
+  if (Vehicle_Design_List && !kept.Designs.empty() && Keeper_Bytes([](TWriter& writer) {
+                                                        Vehicle_Design_List->Save_To_Stream(writer);
+                                                      }) != kept.Designs)
+    Keeper_Read(kept.Designs, [](TReader& reader) {
+      Vehicle_Design_List->Load_From_Stream(reader);
+      return true;
+    });
   for (int n = 1; System_List && n <= System_List->Get_Count(); ++n)
-    if (TSystem* system = System_List->Get_System(n); system && n <= int(kept.Explored.size()))
-      system->Set_Explored_Bits(kept.Explored[std::size_t(n - 1)]);
+    if (TSystem* system = System_List->Get_System(n); system && n <= int(kept.Systems.size()))
+      Restore_Kept_System(*system, kept.Systems[std::size_t(n - 1)]);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 
 // Two keeps live side by side: one around each simulated combat, one around
 // a whole simulator session (from the simulator's opening to its Cancel),
-// which also keeps the race list, every system's explored bits and the
-// empire count, so the session's own empires, races and objects leave no
-// trace.
+// which also keeps the race list, the design list, every system's record
+// (what the players know of it) and the empire count, so the session's own empires, races and
+// objects leave no trace.
 enum class TSimulation_Keep : std::uint8_t { Combat, Session };
 
 // Notes what a simulation in the system can touch: every object of the

@@ -96,9 +96,6 @@ class TSystem {
   // Player 0 has explored everything; players outside 0..24 nothing.
   bool Is_Explored_By_Player(int player);
   void Set_Explored_By_Player(int player, bool explored);
-  // Every player's bit at once, as a simulation keeps and puts them back.
-  const TBitList& Get_Explored_Bits() const { return m_explored; }
-  void Set_Explored_Bits(const TBitList& bits) { m_explored = bits; }
   // The player's own name for the system; empty outside 1..24.
   const std::string& Get_Player_Name(int player) const;
   void Set_Player_Name(int player, const std::string& name);

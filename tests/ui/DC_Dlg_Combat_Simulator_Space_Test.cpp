@@ -225,6 +225,7 @@ void Fight_Simulation() {
     Combat_Space_Render::CombatTimerFired(50);
     Combat_Space_Render::CombatFrameMove();
   }
+  EXPECT_TRUE(Combat_Ended) << "the simulated combat ran to its end";
   Combat_Space_Render_Destroy();
   Free_Global_Combat_Values();
   Combat_Draw_Object_List.reset();

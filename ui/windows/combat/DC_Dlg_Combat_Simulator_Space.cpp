@@ -503,9 +503,11 @@ void TDC_Dlg_Combat_Simulator_Space::m_cancel_simulation() {
   }
   Combat_Simulator_End();
   Remove_Simulator_Empires();
-  Combat_Simulator_Restore_Game();
+  // While the movement log is still silent: the update's own records would
+  // otherwise outlive the simulation.
   if (System_List && Current_System_Number > 0)
     if (TSystem* current = System_List->Get_System(Current_System_Number)) current->Update();
+  Combat_Simulator_Restore_Game();
   Combat_Simulator_Values[Simulator_Value::Result] = 0;
 }
 
