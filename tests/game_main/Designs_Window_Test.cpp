@@ -22,6 +22,7 @@
 #include "support/Shipped_Game.h"
 #include "ui/toolkit/DC_Dlg_Message.h"
 #include "ui/toolkit/DC_List.h"
+#include "ui/windows/combat/DC_Dlg_Combat_Simulator_Ground.h"
 #include "ui/windows/combat/DC_Dlg_Combat_Simulator_Space.h"
 #include "ui/windows/management/DC_Dlg_Design_Create.h"
 #include "ui/windows/management/DC_Dlg_Designs.h"
@@ -271,10 +272,20 @@ TEST_F(Designs_Window, SimulatorRequestsBecomeTheWindowsResult) {
         << c.simulator_result << " from " << c.first;
     EXPECT_EQ(window->f_kill_object, c.expected != 0);
   }
+  // The ground simulator's background resolution closes this window with 7.
   auto window = Open();
   window->Panel_Button_Clicked(TDesigns::Ground_Simulator_Button);
-  ASSERT_NE(window->f_message_box, nullptr) << "the ground simulator is not there yet";
-  EXPECT_EQ(window->f_message_box->f_message, Main_Strings_Text(Sec::DC_Main, 119));
+  ASSERT_NE(window->Open_Ground_Simulator(), nullptr);
+  window->Open_Ground_Simulator()->Set_Close_Result(5);
+  window->Kill_Child_Control(TDC_Dlg_Combat_Simulator_Ground::Window_Name);
+  EXPECT_EQ(dynamic_cast<TDC_Main_Window&>(*window).Answer(), 7);
+  auto again = Open();
+  again->Resume_Ground_Simulator();
+  ASSERT_NE(again->Open_Ground_Simulator(), nullptr);
+  again->Open_Ground_Simulator()->Set_Close_Result(4);
+  again->Open_Ground_Simulator()->Closing();
+  again->Kill_Child_Control(TDC_Dlg_Combat_Simulator_Ground::Window_Name);
+  EXPECT_EQ(Combat_Get_Simulator_Empire(1), 0) << "Cancel removes the simulator empires";
 }
 
 TEST_F(Designs_Window, TheSpaceSimulatorOpensAfreshAndItsCloseIsPassedOn) {

@@ -55,7 +55,7 @@ class TDC_Dlg_Combat_Simulator_Space : public TDC_Dlg_Base_Main {
   // Nothing while a simulation's result is pending; else the first empty
   // sector of the current empire's home system, else of systems 1 on.
   // False when no system has one: the simulation then has no place.
-  bool Choose_Location();
+  static bool Choose_Location();
   void Fill_Designs_List();
   void Fill_Vehicles_List();
   // The designs the empire may try: its own and those it knows, of empires
