@@ -140,6 +140,12 @@ void Combat_Simulator_Restore_Game() {
   Restore_Simulation_State(TSimulation_Keep::Session);
 }
 
+void Combat_Simulator_Forget_Game() {
+  Forget_Simulation_State(TSimulation_Keep::Session);
+  Combat_Simulator_End();
+  Combat_Simulator_Empires.fill(0);
+}
+
 void Create_Simulator_Empires() {
   Remove_Leftover_Simulator_Empires();
   if (!Empire_List || !Race_List) return;

@@ -31,6 +31,9 @@ void Combat_Simulator_End();
 // meanwhile.
 void Combat_Simulator_Keep_Game(std::int32_t system);
 void Combat_Simulator_Restore_Game();
+// The game is being replaced: what was kept for it is dropped, the values
+// and slots cleared, without putting anything back.
+void Combat_Simulator_Forget_Game();
 
 // Makes the empires of the empty slots, each with a race of its own whose
 // portrait no other of them takes; the game's generator is as before.

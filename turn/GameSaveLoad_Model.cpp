@@ -142,6 +142,8 @@ bool Write_Model_Sections(TWriter& w, const TSection_Progress& progress) {
 
 bool Read_Model_Sections(TReader& r, const TSection_Progress& progress) {
   if (!Model_Exists()) return false;
+  // A simulation kept over the game being replaced has nothing to go back to.
+  Combat_Simulator_Forget_Game();
   Read_View_Values(r);
   if (!Game_Options->Load_From_Stream(r)) return false;
   progress(5);
