@@ -12,6 +12,7 @@
 #include "combat/Combat_Space_Overlay.h"
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
+#include "combat_model/Combat_Simulator.h"
 #include "combat_model/Combat_Space_Loading.h"
 #include "combat_model/Combat_Space_Orders.h"
 #include "combat_model/Combat_Space_Scene.h"
@@ -178,6 +179,18 @@ void TCombat_Space_Display::Follow_Mouse(std::int32_t piece_id, float x, float y
   TCombat_Draw_Object::Clamp_To_Combat_Area(x, y);
   piece->Set_Position({x, y, 0});
   if (TSpace_Object* object = piece->Get_Space_Object()) object->Changed = 1;
+}
+
+std::int32_t TCombat_Space_Display::Space_Simulator_System() const {
+  return Combat_Simulator_Values[Simulator_Value::System];
+}
+
+std::int32_t TCombat_Space_Display::Space_Simulator_Sector() const {
+  return Combat_Simulator_Values[Simulator_Value::Sector];
+}
+
+std::int32_t TCombat_Space_Display::Ground_Simulator_Planet() const {
+  return Combat_Simulator_Values[Simulator_Value::Planet];
 }
 
 float TCombat_Space_Display::Camera_Distance(bool ground) const {

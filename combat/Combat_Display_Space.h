@@ -57,6 +57,10 @@ class TCombat_Space_Display final : public TCombat_Display {
   void Render(bool ground, std::int16_t camera_mode, std::int32_t piece, bool view_only) override;
   void Draw_Overlay(bool ground, TCanvas* canvas, const TCombat_Overlay_Frame& frame) override;
   void Follow_Mouse(std::int32_t piece, float x, float y) override;
+  // The simulators' place and planet, as the combat model keeps them.
+  std::int32_t Space_Simulator_System() const override;
+  std::int32_t Space_Simulator_Sector() const override;
+  std::int32_t Ground_Simulator_Planet() const override;
   // Near enough that the whole combat area lies within the view distance.
   float Camera_Distance(bool ground) const override;
   static constexpr float Space_Camera_Distance = 700;

@@ -17,6 +17,10 @@
 #include "core/Value_Streams.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
+#include "empire/Race.h"
+#include "empire/VehicleDesignList.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "turn/CargoLaunch.h"
 #include "turn/MovementLog.h"
@@ -36,11 +40,15 @@ struct TSimulation_Kept_State {
   std::vector<std::pair<int, std::string>> Empires;           // by number
   std::string Launch_Tracking;
   bool Log_Was_Enabled = false;
+  // A session's alone.
+  int Empire_Count = 0;
+  std::string Races, Designs;
+  std::vector<std::string> Systems;  // system n at n - 1
 };
 
-TSimulation_Kept_State& Simulation_Kept() {
-  static TSimulation_Kept_State kept;
-  return kept;
+TSimulation_Kept_State& Simulation_Kept(TSimulation_Keep keep) {
+  static TSimulation_Kept_State kept[2];
+  return kept[keep == TSimulation_Keep::Session ? 1 : 0];
 }
 
 // What the writer wrote, unscrambled whatever a file being written asks.
@@ -113,12 +121,57 @@ void Delete_Objects_Made_Since(const std::vector<std::int32_t>& kept_ids) {
   Space_Object_List->Delete_Marked_Objects();
 }
 
+std::string System_Bytes(const TSystem& system) {
+  return Keeper_Bytes([&system](TWriter& writer) { system.Save_To_Stream(writer, false, false); });
+}
+
+// What the players know of the system (explored bits, names seen) as it
+// was; its objects are the registry's and come back on their own.
+void Restore_Kept_System(TSystem& system, const std::string& bytes) {
+  if (bytes.empty() || System_Bytes(system) == bytes) return;
+  Keeper_Read(bytes,
+              [&system](TReader& reader) { return system.Load_From_Stream(reader, false, false); });
+  system.Update();
+}
+
+void Keep_Session_Extras(TSimulation_Kept_State& kept) {
+  kept.Empire_Count = Empire_List ? Empire_List->Count() : 0;
+  if (Race_List) kept.Races = Keeper_Bytes([](TWriter& writer) { Race_List->Save(writer, false); });
+  for (int n = 1; System_List && n <= System_List->Get_Count(); ++n) {
+    const TSystem* system = System_List->Get_System(n);
+    kept.Systems.push_back(system ? System_Bytes(*system) : std::string());
+  }
+}
+
+// Empires made since the opening go, the list back to its kept length; the
+// races, designs and systems as they were.
+void Restore_Session_Extras(const TSimulation_Kept_State& kept) {
+  if (Empire_List) {
+    for (int e = Empire_List->Count(); e > kept.Empire_Count; --e)
+      if (Empire_List->Get_Empire(e)) Empire_List->Remove_Empire(e);
+    if (Empire_List->Count() != kept.Empire_Count) Empire_List->Set_Count(kept.Empire_Count);
+  }
+  if (Race_List && !kept.Races.empty() &&
+      Keeper_Bytes([](TWriter& writer) { Race_List->Save(writer, false); }) != kept.Races)
+    Keeper_Read(kept.Races, [](TReader& reader) { return Race_List->Load(reader, false); });
+  if (Vehicle_Design_List && !kept.Designs.empty() && Keeper_Bytes([](TWriter& writer) {
+                                                        Vehicle_Design_List->Save_To_Stream(writer);
+                                                      }) != kept.Designs)
+    Keeper_Read(kept.Designs, [](TReader& reader) {
+      Vehicle_Design_List->Load_From_Stream(reader);
+      return true;
+    });
+  for (int n = 1; System_List && n <= System_List->Get_Count(); ++n)
+    if (TSystem* system = System_List->Get_System(n); system && n <= int(kept.Systems.size()))
+      Restore_Kept_System(*system, kept.Systems[std::size_t(n - 1)]);
+}
+
 }  // namespace
 
-void Keep_Simulation_State(std::int32_t system) {
-  Forget_Simulation_State();
+void Keep_Simulation_State(std::int32_t system, TSimulation_Keep keep) {
+  Forget_Simulation_State(keep);
   if (!Space_Object_List) return;
-  TSimulation_Kept_State& kept = Simulation_Kept();
+  TSimulation_Kept_State& kept = Simulation_Kept(keep);
   kept.Kept = true;
   kept.Random_State = Get_Random_State();
   kept.Random_Seed = Get_Random_Seed();
@@ -138,10 +191,11 @@ void Keep_Simulation_State(std::int32_t system) {
         Keeper_Bytes([](TWriter& writer) { Cargo_Launch_Tracking->Save_To_Stream(writer); });
   kept.Log_Was_Enabled = Movement_Log && Movement_Log->Is_Enabled();
   if (kept.Log_Was_Enabled) Movement_Log->Disable();
+  if (keep == TSimulation_Keep::Session) Keep_Session_Extras(kept);
 }
 
-void Restore_Simulation_State() {
-  TSimulation_Kept_State& kept = Simulation_Kept();
+void Restore_Simulation_State(TSimulation_Keep keep) {
+  TSimulation_Kept_State& kept = Simulation_Kept(keep);
   if (!kept.Kept) return;
   if (Space_Object_List) {
     Delete_Objects_Made_Since(kept.Object_Ids);
@@ -150,6 +204,7 @@ void Restore_Simulation_State() {
         Restore_Kept_Object(*object, bytes);
     Space_Object_List->Restore_Id_State(kept.Last_Id, kept.Pending);
   }
+  if (keep == TSimulation_Keep::Session) Restore_Session_Extras(kept);
   for (const auto& [number, bytes] : kept.Empires)
     if (TEmpire* empire = Empire_List ? Empire_List->Get_Empire(number) : nullptr)
       Restore_Kept_Empire(*empire, bytes);
@@ -158,15 +213,15 @@ void Restore_Simulation_State() {
                 [](TReader& reader) { return Cargo_Launch_Tracking->Load_From_Stream(reader); });
   Set_Random_Seed(kept.Random_Seed);
   Set_Random_State(kept.Random_State);
-  Forget_Simulation_State();
+  Forget_Simulation_State(keep);
 }
 
-void Forget_Simulation_State() {
-  TSimulation_Kept_State& kept = Simulation_Kept();
+void Forget_Simulation_State(TSimulation_Keep keep) {
+  TSimulation_Kept_State& kept = Simulation_Kept(keep);
   if (kept.Log_Was_Enabled && Movement_Log) Movement_Log->Enable();
   kept = TSimulation_Kept_State{};
 }
 
-bool Is_Simulation_State_Kept() {
-  return Simulation_Kept().Kept;
+bool Is_Simulation_State_Kept(TSimulation_Keep keep) {
+  return Simulation_Kept(keep).Kept;
 }

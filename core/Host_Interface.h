@@ -75,6 +75,10 @@ class THost {
   virtual bool Load_Alliance_Flag(int /*alliance*/) { return true; }
   // Loads the alliance's three flag textures.
   virtual void Load_Alliance_Textures(int /*alliance*/) {}
+  // A combat simulator's empire of the slot (1..4) gets its pictures; its
+  // pictures and its race's (by index) are freed again.
+  virtual void Load_Simulator_Empire_Pictures(int /*slot*/, int /*empire*/) {}
+  virtual void Free_Simulator_Empire_Pictures(int /*empire*/, int /*race_index*/) {}
 
   // The view values the saved game carries; the null host keeps what it is
   // given.

@@ -73,6 +73,14 @@ bool TMedia_Host::Reload_Empire_Bitmaps(int empire) {
   return Display_Object ? Display_Object->Reload_Empire_Bitmaps(empire) : true;
 }
 
+void TMedia_Host::Load_Simulator_Empire_Pictures(int slot, int empire) {
+  if (Display_Object) Display_Object->Load_Simulated_Empire_Main_Bitmap(slot, empire);
+}
+
+void TMedia_Host::Free_Simulator_Empire_Pictures(int empire, int race_index) {
+  if (Display_Object) Display_Object->Free_Simulated_Empire_Bitmaps(empire, race_index);
+}
+
 bool TMedia_Host::Load_Alliance_Flag(int alliance) {
   return Display_Object ? Display_Object->Load_Alliance_Main_Bitmap(alliance) : true;
 }

@@ -39,6 +39,8 @@ class TMedia_Host : public THost {
   void Play_Sound_Effect(int n) override;
 
   bool Reload_Empire_Bitmaps(int empire) override;
+  void Load_Simulator_Empire_Pictures(int slot, int empire) override;
+  void Free_Simulator_Empire_Pictures(int empire, int race_index) override;
   bool Load_Alliance_Flag(int alliance) override;
   void Load_Alliance_Textures(int alliance) override;
   bool Drop_Empire_And_Alliance_Pictures() override;

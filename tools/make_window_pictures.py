@@ -28,7 +28,9 @@ screens, each 1024 wide and reaching from 720 pixels below the window's top
 to its bottom (960, 1024, 1200 and 1400 high); also the designs window's
 background (its counts panel, the designs list and the report area), the
 weapons grid's (the range heading, the header bed and the grid well) and
-the grid's damage and modifier cells behind each row's ten ranges.
+the grid's damage and modifier cells behind each row's ten ranges; and the
+two combat simulators' backgrounds (the statistics panel, the title strips
+and wells of their two lists).
 
 make_interface_pictures.py writes them with the other interface pictures;
 run alone, this writes them into PROGRAM_FOLDER/pictures/ui.
@@ -408,6 +410,18 @@ def designs_window():
     return c
 
 
+def combat_simulator_window():
+    """A combat simulator: the statistics panel at the top left, then the
+    title strips and wells of its two lists side by side."""
+    c = _frame_body()
+    c.bevel(21, 43, 289, 192, PANEL, WELL_EDGE, BODY_DARK)
+    c.fill(27, 43 + 12 * 7 + 4, 277, 1, WELL_EDGE)
+    for left in (21, 397):
+        c.bevel(left, 246, 375, 23, TAB, TRIM, BODY_DARK)
+        _well(c, left, 270, 375, 474)
+    return c
+
+
 def weapons_grid_window():
     """The weapons grid: the range heading strip over the header bar's bed
     and the grid list's well."""
@@ -494,6 +508,8 @@ def window_pictures():
         "Dlg_Transfer.bmp": transfer_window(),
         "Dlg_Designs.bmp": designs_window(),
         "Dlg_Weapons_Grid.bmp": weapons_grid_window(),
+        "Dlg_Combat_Simulator_Space.bmp": combat_simulator_window(),
+        "Dlg_Combat_Simulator_Ground.bmp": combat_simulator_window(),
         "bmp_DamageRangeGrid.bmp": damage_range_grid(),
     }
     for h in (960, 1024, 1200, 1400):

@@ -2,6 +2,7 @@
 // copy that a failed load restores.
 #include "turn/GameSaveLoad_Model.h"
 
+#include "combat_model/Combat_Simulator.h"
 #include "core/Global.h"
 #include "core/Global_Random.h"
 #include "core/Global_Turn.h"
@@ -141,6 +142,8 @@ bool Write_Model_Sections(TWriter& w, const TSection_Progress& progress) {
 
 bool Read_Model_Sections(TReader& r, const TSection_Progress& progress) {
   if (!Model_Exists()) return false;
+  // A simulation kept over the game being replaced has nothing to go back to.
+  Combat_Simulator_Forget_Game();
   Read_View_Values(r);
   if (!Game_Options->Load_From_Stream(r)) return false;
   progress(5);
@@ -155,6 +158,8 @@ bool Read_Model_Sections(TReader& r, const TSection_Progress& progress) {
   if (!Race_List->Load(r, false)) return false;
   progress(25);
   bool loaded = Empire_List->Load(r);
+  // A simulator that was open when the game was saved leaves no empire.
+  if (loaded) Remove_Leftover_Simulator_Empires();
   Reload_Empire_Pictures();
   progress(45);
   loaded = loaded && Alliance_List->Load_From_Stream(r, 0) && Galactic_News->Load_From_Stream(r);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 
+#include "combat_model/Combat_Simulator.h"
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Struct.h"
@@ -21,6 +22,8 @@
 #include "support/Shipped_Game.h"
 #include "ui/toolkit/DC_Dlg_Message.h"
 #include "ui/toolkit/DC_List.h"
+#include "ui/windows/combat/DC_Dlg_Combat_Simulator_Ground.h"
+#include "ui/windows/combat/DC_Dlg_Combat_Simulator_Space.h"
 #include "ui/windows/management/DC_Dlg_Design_Create.h"
 #include "ui/windows/management/DC_Dlg_Designs.h"
 #include "ui/windows/management/DC_Dlg_Select_Vehicle_Size.h"
@@ -269,10 +272,52 @@ TEST_F(Designs_Window, SimulatorRequestsBecomeTheWindowsResult) {
         << c.simulator_result << " from " << c.first;
     EXPECT_EQ(window->f_kill_object, c.expected != 0);
   }
+  // The ground simulator's background resolution closes this window with 7.
   auto window = Open();
-  window->Panel_Button_Clicked(TDesigns::Space_Simulator_Button);
-  ASSERT_NE(window->f_message_box, nullptr) << "the simulators are not there yet";
-  EXPECT_EQ(window->f_message_box->f_message, Main_Strings_Text(Sec::DC_Main, 119));
+  window->Panel_Button_Clicked(TDesigns::Ground_Simulator_Button);
+  ASSERT_NE(window->Open_Ground_Simulator(), nullptr);
+  window->Open_Ground_Simulator()->Set_Close_Result(5);
+  window->Kill_Child_Control(TDC_Dlg_Combat_Simulator_Ground::Window_Name);
+  EXPECT_EQ(dynamic_cast<TDC_Main_Window&>(*window).Answer(), 7);
+  auto again = Open();
+  again->Resume_Ground_Simulator();
+  ASSERT_NE(again->Open_Ground_Simulator(), nullptr);
+  again->Open_Ground_Simulator()->Set_Close_Result(4);
+  again->Open_Ground_Simulator()->Closing();
+  again->Kill_Child_Control(TDC_Dlg_Combat_Simulator_Ground::Window_Name);
+  EXPECT_EQ(Combat_Get_Simulator_Empire(1), 0) << "Cancel removes the simulator empires";
+}
+
+TEST_F(Designs_Window, TheSpaceSimulatorOpensAfreshAndItsCloseIsPassedOn) {
+  struct TCase {
+    const char* what;
+    std::int32_t close_result, answer;
+  } cases[] = {{"cancelled", 4, 0}, {"in the background", 5, 4}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto window = Open();
+    window->Panel_Button_Clicked(TDesigns::Space_Simulator_Button);
+    TDC_Dlg_Combat_Simulator_Space* simulator = window->Open_Space_Simulator();
+    ASSERT_NE(simulator, nullptr);
+    EXPECT_GT(Combat_Get_Simulator_Empire(1), 0) << "a fresh simulation has its empires";
+    EXPECT_GT(Combat_Simulator_Values[Simulator_Value::System], 0);
+    simulator->Set_Close_Result(c.close_result);
+    simulator->Closing();
+    window->Kill_Child_Control(TDC_Dlg_Combat_Simulator_Space::Window_Name);
+    EXPECT_EQ(window->Open_Space_Simulator(), nullptr);
+    EXPECT_EQ(dynamic_cast<TDC_Main_Window&>(*window).Answer(), c.answer);
+    EXPECT_EQ(window->f_kill_object, c.answer != 0);
+    // Reopened after a simulated combat: the same place and empires.
+    const std::int32_t empire = Combat_Get_Simulator_Empire(1);
+    auto again = Open();
+    again->Resume_Space_Simulator();
+    ASSERT_NE(again->Open_Space_Simulator(), nullptr);
+    EXPECT_EQ(Combat_Get_Simulator_Empire(1), empire);
+    again->Open_Space_Simulator()->Set_Close_Result(4);
+    again->Open_Space_Simulator()->Closing();
+    again->Kill_Child_Control(TDC_Dlg_Combat_Simulator_Space::Window_Name);
+    EXPECT_EQ(Combat_Get_Simulator_Empire(1), 0) << "Cancel removes the simulator empires";
+  }
 }
 
 }  // namespace

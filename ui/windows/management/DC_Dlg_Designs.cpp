@@ -20,6 +20,8 @@
 #include "ui/toolkit/DC_Dlg_Option_List.h"
 #include "ui/toolkit/DC_List.h"
 #include "ui/toolkit/DC_Popup_Menu.h"
+#include "ui/windows/combat/DC_Dlg_Combat_Simulator_Ground.h"
+#include "ui/windows/combat/DC_Dlg_Combat_Simulator_Space.h"
 #include "ui/windows/management/DC_Dlg_Design_Create.h"
 #include "ui/windows/management/DC_Dlg_Select_Vehicle_Size.h"
 #include "ui/windows/setup/General_Selection.h"
@@ -69,6 +71,8 @@ TDC_Dlg_Designs::TDC_Dlg_Designs(TXDirectX* direct_x, THost_Form* main_form,
 
 TDC_Dlg_Designs::~TDC_Dlg_Designs() {
   Forget_General_Selection_Owner(this);
+  f_space_simulator.reset();
+  f_ground_simulator.reset();
   f_editor.reset();
   f_size_chooser.reset();
   f_option_list.reset();
@@ -351,24 +355,60 @@ void TDC_Dlg_Designs::Panel_Button_Clicked(std::int32_t number) {
       m_open_replace_list();
       break;
     case Space_Simulator_Button:
+      m_open_space_simulator(true);
+      break;
     case Ground_Simulator_Button:
-      m_not_yet_available();
+      m_open_ground_simulator(true);
       break;
     default:
       break;
   }
 }
 
-void TDC_Dlg_Designs::m_not_yet_available() {
-  Show_Message(Main_Strings_Text(Sec::DC_Main, 118), Main_Strings_Text(Sec::DC_Main, 119));
+void TDC_Dlg_Designs::Resume_Space_Simulator() {
+  m_open_space_simulator(false);
 }
 
-void TDC_Dlg_Designs::Resume_Space_Simulator() {
-  m_not_yet_available();
+// A fresh simulator sets its simulation up; one reopened after a simulated
+// combat goes on with the one it had.
+void TDC_Dlg_Designs::m_open_space_simulator(bool fresh) {
+  if (f_space_simulator) return;
+  f_space_simulator = std::make_unique<TDC_Dlg_Combat_Simulator_Space>(f_direct_x, f_main_form);
+  if (fresh && !f_space_simulator->New_Simulation()) {
+    f_space_simulator.reset();
+    return;
+  }
+  Open_Modal_Child(*f_space_simulator, TDC_Dlg_Combat_Simulator_Space::Window_Name);
+  Set_Hidden_Behind_Child(true);
+}
+
+void TDC_Dlg_Designs::m_space_simulator_closed() {
+  f_space_simulator->Set_Visible(false);
+  const std::int32_t result = f_space_simulator->f_close_result;
+  f_space_simulator.reset();
+  Simulator_Closed(result, 2);
 }
 
 void TDC_Dlg_Designs::Resume_Ground_Simulator() {
-  m_not_yet_available();
+  m_open_ground_simulator(false);
+}
+
+void TDC_Dlg_Designs::m_open_ground_simulator(bool fresh) {
+  if (f_ground_simulator) return;
+  f_ground_simulator = std::make_unique<TDC_Dlg_Combat_Simulator_Ground>(f_direct_x, f_main_form);
+  if (fresh && !f_ground_simulator->New_Simulation()) {
+    f_ground_simulator.reset();
+    return;
+  }
+  Open_Modal_Child(*f_ground_simulator, TDC_Dlg_Combat_Simulator_Ground::Window_Name);
+  Set_Hidden_Behind_Child(true);
+}
+
+void TDC_Dlg_Designs::m_ground_simulator_closed() {
+  f_ground_simulator->Set_Visible(false);
+  const std::int32_t result = f_ground_simulator->f_close_result;
+  f_ground_simulator.reset();
+  Simulator_Closed(result, 5);
 }
 
 void TDC_Dlg_Designs::Simulator_Closed(std::int32_t simulator_result, std::int32_t first_result) {
@@ -465,6 +505,10 @@ void TDC_Dlg_Designs::Kill_Child_Control(const std::string& name) {
   if (name == Editor_Name && f_editor) m_editor_closed();
   if (name == Size_Chooser_Name && f_size_chooser) m_size_chooser_closed();
   if (name == Option_List_Name && f_option_list) m_option_list_closed();
+  if (name == TDC_Dlg_Combat_Simulator_Space::Window_Name && f_space_simulator)
+    m_space_simulator_closed();
+  if (name == TDC_Dlg_Combat_Simulator_Ground::Window_Name && f_ground_simulator)
+    m_ground_simulator_closed();
 }
 
 void TDC_Dlg_Designs::m_editor_closed() {

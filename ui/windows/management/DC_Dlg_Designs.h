@@ -19,6 +19,8 @@
 class TDC_List;
 class TDC_Popup_Menu;
 class TDC_Dlg_Option_List;
+class TDC_Dlg_Combat_Simulator_Ground;
+class TDC_Dlg_Combat_Simulator_Space;
 class TEmpire;
 class TVehicle_Design;
 
@@ -100,6 +102,10 @@ class TDC_Dlg_Designs : public TDC_Dlg_Base_Main {
   TDisplay_Class* Open_Editor() const { return f_editor.get(); }
   TDisplay_Class* Open_Size_Chooser() const { return f_size_chooser.get(); }
   TDC_Dlg_Option_List* Open_Option_List() const { return f_option_list.get(); }
+  TDC_Dlg_Combat_Simulator_Space* Open_Space_Simulator() const { return f_space_simulator.get(); }
+  TDC_Dlg_Combat_Simulator_Ground* Open_Ground_Simulator() const {
+    return f_ground_simulator.get();
+  }
   // Counts 1..6 and statistics 1..5 as drawn; empty statistics for a
   // foreign design.
   const std::string& Count_Text(int n) const { return f_count_texts.at(std::size_t(n)); }
@@ -121,7 +127,10 @@ class TDC_Dlg_Designs : public TDC_Dlg_Base_Main {
   void m_option_list_closed();
   void m_open_strategy_selection();
   void m_open_replace_list();
-  void m_not_yet_available();
+  void m_open_space_simulator(bool fresh);
+  void m_space_simulator_closed();
+  void m_open_ground_simulator(bool fresh);
+  void m_ground_simulator_closed();
   TVehicle_Design* m_selected_design() const;
 
   TTable_Window_Opener f_opener;
@@ -130,6 +139,8 @@ class TDC_Dlg_Designs : public TDC_Dlg_Base_Main {
   std::unique_ptr<TDC_Popup_Menu> f_menu;
   std::unique_ptr<TDisplay_Class> f_editor, f_size_chooser;
   std::unique_ptr<TDC_Dlg_Option_List> f_option_list;
+  std::unique_ptr<TDC_Dlg_Combat_Simulator_Space> f_space_simulator;
+  std::unique_ptr<TDC_Dlg_Combat_Simulator_Ground> f_ground_simulator;
   TEditor_Mode f_editor_mode = TEditor_Mode::None;
   std::int32_t f_edited_id = 0;
   std::uint8_t f_new_vehicle_type = 0;

@@ -1,0 +1,61 @@
+// The space combat simulator drawn on the real backend offscreen over a
+// small game from the shipped content, with ships of two simulator empires
+// placed: the statistics, the designs under their owners and the placed
+// ships under theirs match the reference picture.
+#include <gtest/gtest.h>
+
+#include "combat_model/Combat_Simulator.h"
+#include "core/GameStringUtilities.h"
+#include "core/Global.h"
+#include "media/Display_Fonts.h"
+#include "media/Display_Object.h"
+#include "support/Render_Test.h"
+#include "support/Shipped_Game.h"
+#include "ui/toolkit/DC_List.h"
+#include "ui/windows/combat/DC_Dlg_Combat_Simulator_Space.h"
+
+namespace {
+
+using TSimulator = TDC_Dlg_Combat_Simulator_Space;
+
+class Combat_Simulator_Space_Render : public TShipped_Game_Test {};
+
+TEST_F(Combat_Simulator_Space_Render, ShipsOfTwoSidesAreListedAndCounted) {
+  ASSERT_TRUE(New_Shipped_Game(19, 2, 1));
+  Current_Empire_Number = 1;
+  const std::int32_t design = Add_Design_And_Ship(1, "Render Lancer").first;
+  Render_Test_Framework framework(1024, 768);
+  if (!framework.dx) GTEST_SKIP() << "no offscreen OpenGL: " << framework.failure;
+  Create_Display_Object(*framework.dx);
+  Display_Object->Load_Basic_Bitmaps(false);
+  Display_Object->f_mouse_x = Display_Object->f_mouse_y = -100;
+  Text_Drawing_Enabled = true;
+  {
+    TSimulator window(framework.dx.get(), nullptr);
+    window.Set_Name_At_Position(TSimulator::Window_Name, 0, 0, false);
+    ASSERT_TRUE(window.New_Simulation());
+    Display_Object->Load_Empire_Bitmaps();
+    TDC_List& designs = window.Designs_List();
+    for (int side = 1; side <= 2; ++side) {
+      window.Set_Panel_Button_Checked(TSimulator::First_Side_Button + side - 1, true);
+      for (std::int32_t n = 1; n <= designs.Get_Item_Count(); ++n)
+        if (designs.Get_Item_Key(n) == Int_To_Text(design) &&
+            designs.Get_Item_Text(n) == Int_To_Text(TSimulator::Vehicle_Item))
+          designs.Set_Selected_Index(n);
+      for (int ship = 1; ship <= side; ++ship) window.Panel_Button_Clicked(TSimulator::Add_Button);
+    }
+    ASSERT_EQ(window.Statistic(1).Count, 3);
+    ASSERT_EQ(window.Statistic(8).Count, 2);
+    window.Set_Visible(true);
+    framework.dx->ClearViewport(0xFF000000u);
+    window.Drawpage();
+    framework.dx->Flip3D();
+    EXPECT_TRUE(Matches_Reference(Render_Cut(framework.Frame(), 12, 30, 770, 480), "ui",
+                                  "combat_simulator_space", 8, 80));
+    window.Set_Close_Result(TSimulator::Cancel_Result);
+    window.Closing();
+  }
+  Free_Display_Object();
+}
+
+}  // namespace
