@@ -256,7 +256,10 @@ void TFormula_Variable_List::Set_Known_Names(std::vector<std::string> names) {
 }
 
 void TFormula_Variable_List::m_restamp() {
-  for (TSlot& slot : m_slots) slot.Stamp = 0;
+  for (TSlot& slot : m_slots) {
+    slot.Stamp = 0;
+    slot.Long_Word = 0;
+  }
   m_stamp = 1;
 }
 

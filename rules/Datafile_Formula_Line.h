@@ -198,7 +198,11 @@ class TFormula_Variable_List {
   int Count() const { return m_count; }
   void Add(const std::string& name, const TFormula_Value& value);
   void Add_Long(const std::string& name, std::int32_t value) {
-    m_add_number(name, {static_cast<double>(value), Formula_Type_Long});
+    const int known = Find_Known(name);
+    if (known >= 0)
+      Add_Known_Long(known, value);
+    else
+      m_append_unknown(name, {static_cast<double>(value), Formula_Type_Long});
   }
   void Add_Real(const std::string& name, double value) {
     m_add_number(name, {value, Formula_Type_Real});
@@ -237,11 +241,34 @@ class TFormula_Variable_List {
     if (slot.Stamp == m_stamp) return {slot.Value, slot.Type};
     return {0, Formula_Type_Real};
   }
+  // Whether known name `known` (0-based) holds a long set since the list
+  // was last emptied, and that long.
+  bool Known_Long(int known, std::int64_t& value) const {
+    const std::uint64_t word = m_slots[known].Long_Word;
+    value = static_cast<std::int32_t>(static_cast<std::uint32_t>(word));
+    return (word >> 32) == m_stamp;
+  }
   // Adds an entry for known name `known` (0-based, in range).
   void Add_Known(int known, TFormula_Number number) {
+    if (number.Type == Formula_Type_Long) return Add_Known_Long(known, Number_Long(number));
     if (m_count == m_room) m_grow();
     m_entries[m_count++] = TEntry{number.Value, number.Type, known};
-    m_slots[known] = TSlot{number.Value, number.Type, m_stamp};
+    TSlot& slot = m_slots[known];
+    slot.Long_Word = 0;
+    slot.Value = number.Value;
+    slot.Type = number.Type;
+    slot.Stamp = m_stamp;
+  }
+  // The same for a long.
+  void Add_Known_Long(int known, std::int32_t value) {
+    if (m_count == m_room) m_grow();
+    const double real = value;
+    m_entries[m_count++] = TEntry{real, Formula_Type_Long, known};
+    TSlot& slot = m_slots[known];
+    slot.Long_Word = static_cast<std::uint32_t>(value) | std::uint64_t{m_stamp} << 32;
+    slot.Value = real;
+    slot.Type = Formula_Type_Long;
+    slot.Stamp = m_stamp;
   }
 
  private:
@@ -274,12 +301,20 @@ class TFormula_Variable_List {
     }
   };
   // A known name's latest value; it counts only while its stamp is the
-  // list's, so that emptying the list needs no more than a new stamp.
+  // list's, so that emptying the list needs no more than a new stamp. A
+  // long is kept as one as well, in one word with a stamp of its own above
+  // it, which is the list's only while the value is a long (0, never the
+  // list's, else).
   struct TSlot {
+    std::uint64_t Long_Word = 0;
     double Value = 0;
     std::uint8_t Type = Formula_Type_Real;
     std::uint32_t Stamp = 0;
   };
+  // A long's number as the long.
+  static std::int32_t Number_Long(TFormula_Number number) {
+    return static_cast<std::int32_t>(number.Value);
+  }
 
   void m_add_number(const std::string& name, TFormula_Number number) {
     const int known = Find_Known(name);
@@ -552,7 +587,11 @@ class TFormula_Program {
   // that only the tree evaluates. Each variable step reads the index of its
   // name in `names` (lower case), where a name not there yet is added.
   bool Compile(const TFormula_Block& root, std::vector<std::string>& names);
-  void Clear() { m_steps.clear(); }
+  void Clear() {
+    m_steps.clear();
+    m_long_steps.clear();
+    m_longs_only = false;
+  }
   bool Ready() const { return !m_steps.empty(); }
   // Runs the steps with the variables known by the names Compile gave;
   // false when a variable holds a text, which only the tree evaluates.
@@ -574,10 +613,17 @@ class TFormula_Program {
     bool Variable = false;
   };
   struct TStep {
-    std::uint8_t Code;             // a step kind, or a kind of applying plus the operator
-    std::uint8_t Long_Target = 0;  // the step's place among the whole-number steps
-    std::int32_t Known = 0;        // the variable's index among the known names
+    std::uint8_t Code;       // a step kind, or a kind of applying plus the operator
+    std::int32_t Known = 0;  // the variable's index among the known names
     TFormula_Number Number{0, Formula_Type_Long};
+  };
+  // A step as Run_Longs takes it: its place among the whole-number steps
+  // (End, the three plain kinds, then four ways of applying each of the
+  // three operators), the variable's index and the long of the step.
+  struct TLong_Step {
+    std::uint8_t Target;
+    std::int32_t Known;
+    std::int64_t Value;
   };
 
   bool m_compile_block(const TFormula_Block& block, TOperand& result);
@@ -588,6 +634,7 @@ class TFormula_Program {
   bool m_all_longs();
 
   std::vector<TStep> m_steps;
+  std::vector<TLong_Step> m_long_steps;  // the same steps, when they are all whole-number ones
   bool m_longs_only = false;
   std::vector<std::string>* m_names = nullptr;  // while compiling
   int m_known_count = 0;                        // names the steps may read
@@ -630,7 +677,7 @@ class TFormula_Line {
   int Find_Variable(const std::string& name) const;
   void Set_Integer_Variable(int variable, std::int32_t value) {
     if (static_cast<unsigned>(variable - 1) < static_cast<unsigned>(m_variables.Known_Count()))
-      m_variables.Add_Known(variable - 1, {static_cast<double>(value), Formula_Type_Long});
+      m_variables.Add_Known_Long(variable - 1, value);
   }
   void Set_Real_Variable(int variable, double value) {
     if (static_cast<unsigned>(variable - 1) < static_cast<unsigned>(m_variables.Known_Count()))
@@ -672,6 +719,9 @@ class TFormula_Line {
   // Evaluates through the compiled steps when they serve (no logging, no
   // text variable); false leaves the evaluation to the tree.
   bool m_evaluate_number(TFormula_Number& number);
+  // Evaluates through the whole-number steps when they serve; false leaves
+  // the evaluation to m_evaluate_number.
+  bool m_evaluate_long(std::int32_t& whole);
   double m_tree_real();
   void m_tree_string(std::string& text);
   bool m_tree_boolean();

@@ -137,7 +137,7 @@ bool Formula_Block_Calls_Function(const TFormula_Block& block) {
 }
 
 bool TFormula_Program::Compile(const TFormula_Block& root, std::vector<std::string>& names) {
-  m_steps.clear();
+  Clear();
   m_names = &names;
   m_depth = 0;
   m_max_depth = 0;
@@ -325,14 +325,16 @@ bool TFormula_Program::m_compile_operand(const TFormula_Word& word, TOperand& re
 #undef OVX_FORMULA_APPLY_CASES
 
 // Every number in the steps is a long and every operator adds, subtracts or
-// multiplies.
-// Every number in the steps is a long and every operator adds, subtracts or
-// multiplies. Each step is given its place among the whole-number steps.
+// multiplies: the steps are kept again as Run_Longs takes them.
 bool TFormula_Program::m_all_longs() {
-  for (TStep& step : m_steps) {
+  m_long_steps.clear();
+  for (const TStep& step : m_steps) {
+    const std::int64_t whole =
+        step.Number.Type == Formula_Type_Long ? static_cast<std::int64_t>(step.Number.Value) : 0;
     if (step.Code < Apply_Stack) {
-      if (step.Code == Push_Number && step.Number.Type != Formula_Type_Long) return false;
-      step.Long_Target = step.Code == End ? 0 : step.Code + 1;
+      if (step.Code == Push_Number && step.Number.Type != Formula_Type_Long) break;
+      const int target = step.Code == End ? 0 : step.Code + 1;
+      m_long_steps.push_back({static_cast<std::uint8_t>(target), step.Known, whole});
       continue;
     }
     const int op = step.Code & 15;
@@ -343,25 +345,39 @@ bool TFormula_Program::m_all_longs() {
                                                       : -1;
     if (op_place < 0 || way == Apply_Number ||
         (way == Apply_To_Number && step.Number.Type != Formula_Type_Long))
-      return false;
+      break;
     const int way_place = way == Apply_Stack       ? 0
                           : way == Apply_Long      ? 1
                           : way == Apply_To_Number ? 2
                                                    : 3;
-    step.Long_Target = static_cast<std::uint8_t>(4 + op_place * 4 + way_place);
+    m_long_steps.push_back(
+        {static_cast<std::uint8_t>(4 + op_place * 4 + way_place), step.Known, whole});
   }
-  return true;
+  if (m_long_steps.size() == m_steps.size()) return true;
+  m_long_steps.clear();
+  return false;
 }
+
+// Longs of 32 bits added, subtracted or multiplied stay exact in 64 bits;
+// each result is checked against the 32-bit range at once.
+#define OVX_FORMULA_LONG_CASES(place, op)                        \
+  case 4 + place * 4:                                            \
+    top = Long_Operation(op, values[--below], top);              \
+    break;                                                       \
+  case 5 + place * 4:                                            \
+    top = Long_Operation(op, top, step->Value);                  \
+    break;                                                       \
+  case 6 + place * 4:                                            \
+    top = Long_Operation(op, step->Value, top);                  \
+    break;                                                       \
+  case 7 + place * 4: {                                          \
+    std::int64_t right;                                          \
+    if (!variables.Known_Long(step->Known, right)) return false; \
+    top = Long_Operation(op, top, right);                        \
+    break;                                                       \
+  }
 
 namespace {
-
-// A known variable's long; false when it holds anything else.
-[[gnu::always_inline]] inline bool Read_Long(const TFormula_Variable_List& variables, int known,
-                                             std::int64_t& value) {
-  const TFormula_Number number = variables.Known_Number(known);
-  value = static_cast<std::int64_t>(number.Value);
-  return number.Type == Formula_Type_Long;
-}
 
 [[gnu::always_inline]] inline std::int64_t Long_Operation(int code, std::int64_t l,
                                                           std::int64_t r) {
@@ -370,49 +386,29 @@ namespace {
 
 }  // namespace
 
-// Longs of 32 bits added, subtracted or multiplied stay exact in 64 bits;
-// each result is checked against the 32-bit range at once.
-#define OVX_FORMULA_LONG_CASES(place, op)                                         \
-  case 4 + place * 4:                                                             \
-    top = Long_Operation(op, values[--below], top);                               \
-    break;                                                                        \
-  case 5 + place * 4:                                                             \
-    top = Long_Operation(op, top, static_cast<std::int64_t>(step->Number.Value)); \
-    break;                                                                        \
-  case 6 + place * 4:                                                             \
-    top = Long_Operation(op, static_cast<std::int64_t>(step->Number.Value), top); \
-    break;                                                                        \
-  case 7 + place * 4: {                                                           \
-    std::int64_t right;                                                           \
-    if (!Read_Long(variables, step->Known, right)) return false;                  \
-    top = Long_Operation(op, top, right);                                         \
-    break;                                                                        \
-  }
-
-// The steps are taken by their place among the whole-number steps
-// (Long_Target: End, the three plain kinds, then four ways of applying each
-// of the three operators); End stops.
-bool TFormula_Program::Run_Longs(const TFormula_Variable_List& variables,
-                                 std::int32_t& result) const {
+// The steps are taken by their place among the whole-number steps; End
+// stops.
+[[gnu::always_inline]] inline bool TFormula_Program::Run_Longs(
+    const TFormula_Variable_List& variables, std::int32_t& result) const {
   if (!m_longs_only || variables.Known_Count() < m_known_count) return false;
   std::int64_t values[Max_Stack + 1];
   values[0] = 0;
   int below = 1;
-  const TStep* step = m_steps.data();
-  std::int64_t top = static_cast<std::int64_t>(step->Number.Value);
-  if (step->Code == Push_Variable && !Read_Long(variables, step->Known, top)) return false;
+  const TLong_Step* step = m_long_steps.data();
+  std::int64_t top = step->Value;
+  if (step->Target == 2 && !variables.Known_Long(step->Known, top)) return false;
   for (;;) {
-    switch ((++step)->Long_Target) {
+    switch ((++step)->Target) {
       case 0:
         result = static_cast<std::int32_t>(top);
         return true;
       case 1:
         values[below++] = top;
-        top = static_cast<std::int64_t>(step->Number.Value);
+        top = step->Value;
         break;
       case 2:
         values[below++] = top;
-        if (!Read_Long(variables, step->Known, top)) return false;
+        if (!variables.Known_Long(step->Known, top)) return false;
         break;
       case 3:
         top = values[--below];
@@ -431,32 +427,43 @@ bool TFormula_Program::Run_Longs(const TFormula_Variable_List& variables,
 
 // ---- The compiled path of a line ----
 
-bool TFormula_Line::m_evaluate_number(TFormula_Number& number) {
-  if (Debug_Flags[Log_Switch]) return false;
-  std::int32_t whole;
-  if (m_program.Longs_Only() && m_program.Run_Longs(m_variables, whole))
-    number = {static_cast<double>(whole), Formula_Type_Long};
-  else if (!m_program.Run(m_variables, number))
+[[gnu::always_inline]] inline bool TFormula_Line::m_evaluate_long(std::int32_t& whole) {
+  if (!m_program.Longs_Only() || Debug_Flags[Log_Switch] ||
+      !m_program.Run_Longs(m_variables, whole))
     return false;
   m_variables.Clear();
   m_objects.Clear();
   return true;
 }
 
-// The two callers that hot loops use take the steps in with them.
-[[gnu::flatten]] double TFormula_Line::Evaluate_Real() {
+// After m_evaluate_long did not serve.
+[[gnu::noinline]] bool TFormula_Line::m_evaluate_number(TFormula_Number& number) {
+  if (Debug_Flags[Log_Switch] || !m_program.Run(m_variables, number)) return false;
+  m_variables.Clear();
+  m_objects.Clear();
+  return true;
+}
+
+// The two callers that hot loops use take the whole-number steps in with
+// them.
+double TFormula_Line::Evaluate_Real() {
+  std::int32_t whole;
+  if (m_evaluate_long(whole)) return whole;
   TFormula_Number number;
   return m_evaluate_number(number) ? number.As_Real() : m_tree_real();
 }
 
-[[gnu::flatten]] bool TFormula_Line::Evaluate_Boolean() {
+bool TFormula_Line::Evaluate_Boolean() {
+  std::int32_t whole;
+  if (m_evaluate_long(whole)) return whole != 0;
   TFormula_Number number;
   return m_evaluate_number(number) ? number.Long_Field() != 0 : m_tree_boolean();
 }
 
 void TFormula_Line::Evaluate_String(std::string& text) {
+  std::int32_t whole;
   TFormula_Number number;
-  if (m_evaluate_number(number))
+  if (m_evaluate_long(whole) || m_evaluate_number(number))
     text.clear();
   else
     m_tree_string(text);

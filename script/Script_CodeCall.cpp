@@ -80,11 +80,8 @@ class TArgument_Cells {
   std::vector<TScript_Constant*>& m_cells;
 };
 
-// Whether parameter n (0-based) of the script function the call goes to is
-// one by value. Kept out of line: the built-in calls' path stays short.
-[[gnu::noinline]] bool Takes_A_Copy(const TScript_File& file, const TScript_CodeCall& call,
-                                    std::size_t n) {
-  const TScript_FunctionDef* function = file.Callee(call);
+// Whether parameter n (0-based) of the script function is one by value.
+bool Takes_A_Copy(const TScript_FunctionDef* function, std::size_t n) {
   if (!function || n >= function->Header.Parameters.size()) return false;
   return !function->Header.Parameters[n]->By_Reference;
 }
@@ -97,7 +94,8 @@ bool TScript_CodeCall::Execute(TScript_File& file, int indent, bool& /*stop*/) {
 }
 
 [[gnu::always_inline]] inline bool TScript_CodeCall::m_Reads_In_Place(
-    const TScript_File& file, std::size_t n, const TScript_Formula_Block& operand) const {
+    const TScript_File& file, std::size_t n, const TScript_Formula_Block& operand,
+    const TScript_FunctionDef* callee) const {
   // Not while tracing either, so that the call's line shows the cell exactly
   // as a temporary copy would.
   if (file.Tracing()) return false;
@@ -106,7 +104,7 @@ bool TScript_CodeCall::Execute(TScript_File& file, int indent, bool& /*stop*/) {
   } else if (Call_Kind != Script_Call::Interface) {
     // A parameter by value takes a copy before the callee runs; one by
     // reference would use the cell itself.
-    if (!Takes_A_Copy(file, *this, n)) return false;
+    if (!Takes_A_Copy(callee, n)) return false;
   } else {
     return false;
   }
@@ -125,6 +123,8 @@ bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Cons
 [[gnu::noinline]] bool TScript_CodeCall::m_Execute_Arguments(TScript_File& file, int indent,
                                                              TScript_Constant& result) {
   TArgument_Cells cells(Arguments, m_cells);
+  // The script function the call goes to stays the same while it runs.
+  const TScript_FunctionDef* callee = file.Callee(*this);
   bool done = true;
   for (std::size_t i = 0; i < Arguments.size() && done; ++i) {
     TArgument& argument = Arguments[i];
@@ -141,7 +141,7 @@ bool TScript_CodeCall::Execute_Call(TScript_File& file, int indent, TScript_Cons
     }
     TScript_Constant* operand =
         argument.Expression ? argument.Expression->Single_Operand_Cell(file) : nullptr;
-    argument.Borrowed = operand && m_Reads_In_Place(file, i, *argument.Expression);
+    argument.Borrowed = operand && m_Reads_In_Place(file, i, *argument.Expression, callee);
     if (argument.Borrowed) {
       m_cells[i] = operand;
       continue;

@@ -188,9 +188,11 @@ class TScript_CodeCall : public TScript_Statement {
   // Whether argument n (0-based), a lone variable or literal word, is read
   // in place instead of copied: for a built-in function that cannot change
   // it or a script function's parameter by value, and for a variable only
-  // when no later argument calls a function.
+  // when no later argument calls a function. The callee is the script
+  // function the call goes to, if any.
   inline bool m_Reads_In_Place(const TScript_File& file, std::size_t n,
-                               const TScript_Formula_Block& operand) const;
+                               const TScript_Formula_Block& operand,
+                               const TScript_FunctionDef* callee) const;
   // Execute_Call with the arguments taken one by one, kept apart from the
   // plan's quiet path so that this stays short.
   bool m_Execute_Arguments(TScript_File& file, int indent, TScript_Constant& result);

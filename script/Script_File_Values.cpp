@@ -193,6 +193,7 @@ void TScript_Variable_Value_List::m_Change() {
 void TScript_Variable_Value_List::Clear() {
   m_Change();
   m_slots.clear();
+  m_count = 0;
   m_free.clear();
 }
 
@@ -211,6 +212,7 @@ void TScript_Variable_Value_List::Add_Slot(const std::string& name, std::uint8_t
   if (m_slots.size() >= Slot_Limit) throw EScript_File_Error("Too many script slots");
   m_Change();
   TSlot& entry = m_slots.emplace_back();
+  m_count = int(m_slots.size());
   entry.Name = name;
   entry.Scope_Tag = scope_tag;
   entry.Cell = std::move(cell);

@@ -236,7 +236,7 @@ class TScript_Variable_Value_List {
     }
   };
 
-  int Count() const { return int(m_slots.size()); }
+  int Count() const { return m_count; }
   // nullptr for 0 or beyond the count.
   const TSlot* Get_Slot(int slot) const {
     if (slot < 1 || slot > Count()) return nullptr;
@@ -338,6 +338,9 @@ class TScript_Variable_Value_List {
                                  const std::string& name);
 
   std::vector<TSlot> m_slots;
+  // The size of m_slots, kept as a number: the slots are looked up far more
+  // often than they are added, and their size takes a division.
+  int m_count = 0;
   // The slots marked free, each once, in ascending order: the highest is
   // taken first.
   std::vector<std::uint16_t> m_free;

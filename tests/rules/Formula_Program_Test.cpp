@@ -94,6 +94,20 @@ TEST_F(TFormula_Test, Compiled_Formulas_Read_Their_Variables_As_The_Tree_Does) {
     Expect_Same_As_Tree(text, variables);
 }
 
+// A variable set again reads as its last value, of whatever type, also in
+// the whole-number steps, which keep a long of their own.
+TEST_F(TFormula_Test, A_Variable_Set_Again_Reads_As_Its_Last_Value_And_Type) {
+  const std::vector<std::vector<TVariable>> settings = {
+      {{"[a]", Long_Value(3)}, {"[a]", Real_Value(0.5)}},
+      {{"[a]", Real_Value(0.5)}, {"[a]", Long_Value(3)}},
+      {{"[a]", Long_Value(3)}, {"[a]", Text_Value("x")}},
+      {{"[A]", Text_Value("x")}, {"[a]", Long_Value(2147483647)}},
+      {{"[a]", Long_Value(-7)}, {"[b]", Long_Value(4)}, {"[A]", Long_Value(5)}}};
+  for (const auto& variables : settings)
+    for (const char* text : {"[a] * 2 + 1", "[a] - [a] * [b]", "[b] + [a]"})
+      Expect_Same_As_Tree(text, variables);
+}
+
 TEST_F(TFormula_Test, Variables_Set_By_Number_Are_The_Formulas_Own) {
   TFormula_Line line;
   std::string error;
