@@ -35,7 +35,7 @@ session_own_x_server() {
 
 fail() {
   echo "$session: $*" >&2
-  [ -s "$work/stderr.txt" ] && sed 's/^/ovx: /' "$work/stderr.txt" >&2
+  [ -n "${work:-}" ] && [ -s "$work/stderr.txt" ] && sed 's/^/ovx: /' "$work/stderr.txt" >&2
   exit 1
 }
 
