@@ -54,8 +54,7 @@ snap sent
 click "$game" 696 485
 park "$game"
 end_turn_to_autosave turn 60 || fail "no autosave after the turn"
-sleep 2
-"$facts" "$run" "$newest" >"$work/facts.txt" || fail "the autosave does not load"
+read_autosave_facts
 read -r _ _ system sector to_system to_sector _ < <(awk -v id="$colony_ship" \
   '$1 == "ship" && $2 == id' "$work/facts.txt")
 [ "${system:-}" = "$home_system" ] && [ "${sector:-$home_sector}" != "$home_sector" ] ||

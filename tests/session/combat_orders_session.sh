@@ -35,17 +35,8 @@ ovx=$1 shot=$2 writer=$3 facts=$4 shots=$5
 shot_prefix=session_combat_orders
 session_begin combat-orders
 
-# Places on the screen (from the fixture's shots): the status bar's first
-# field reads "Space Combat" in white in the combat modes; the dialogs'
-# empire pictures stand in rows 34 apart from (279, 328), the first empire's
-# red, the second's blue; the end turn button is the button bar's 14th.
-combat_title=60,10,FFFFFF
-first_picture=283,332,961E28
-second_picture=283,366,1E5AA0
-end_turn_x=$((223 + 15 + 39 * 13 + 18)) end_turn_y=$((28 + 3 + 18))
-
-dialog_left=$(((1024 - 522) / 2)) dialog_top=$(((768 - 292) / 2))
-# The combat display: the quadrant map's overview and the open scene above
+# Places on the screen (from the fixture's shots) beside the combat's
+# (session_lib.sh). The combat display: the quadrant map's overview and the open scene above
 # the panels; the sector list's top panel shows the selected piece's owner
 # emblem (the person's red) at its left; the two small dialogs share one
 # frame, whose title strip, first row's check box, second row's check box
@@ -112,14 +103,7 @@ click "$game" "$dialog_ok_x" "$dialog_ok_y"
 park "$game"
 "$shot" --pid "$pid" --size 1024x768 --wait 3 "$shots/session_combat_orders_chosen.png" \
   --until "$small_dialog_title" >/dev/null 2>&1 && fail "the weapon chooser did not close"
-# Run, then faster twice (the orders panel's buttons 1 and 4).
-run_faster() {
-  click "$game" $((784 + 8 + 17)) $((574 + 39 + 17))
-  click "$game" $((784 + 8 + 38 * 3 + 17)) $((574 + 39 + 17))
-  click "$game" $((784 + 8 + 38 * 3 + 17)) $((574 + 39 + 17))
-  park "$game"
-}
-run_faster
+run_combat_faster
 expect_pixels combat_ended 240 "$combat_title" "$first_picture"
 xdotool key Escape
 sleep 2
@@ -132,7 +116,7 @@ for ((round = 2; round <= 3; ++round)); do
   click "$game" $((dialog_left + 295 + 40)) $((dialog_top + 233 + 12))
   park "$game"
   expect_pixels combat_display_$round 30 "$combat_title"
-  run_faster
+  run_combat_faster
   expect_pixels combat_ended_$round 240 "$combat_title" "$first_picture"
   xdotool key Escape
   sleep 2

@@ -32,16 +32,8 @@ ovx=$1 shot=$2 writer=$3 facts=$4 shots=$5
 shot_prefix=session_combat
 session_begin combat-session
 
-# Places on the screen (from the fixture's shots): the status bar's first
-# field reads "Space Combat" in white in the combat modes; the dialogs'
-# empire pictures stand in rows 34 apart from (279, 328), the first empire's
-# red, the second's blue; the end turn button is the button bar's 14th.
-combat_title=60,10,FFFFFF
-first_picture=283,332,961E28
-second_picture=283,366,1E5AA0
-end_turn_x=$((223 + 15 + 39 * 13 + 18)) end_turn_y=$((28 + 3 + 18))
-dialog_left=$(((1024 - 522) / 2)) dialog_top=$(((768 - 292) / 2))
-# The event log: its button is the bar's 12th, its view and filter buttons
+# Places on the screen (from the fixture's shots) beside the combat's
+# (session_lib.sh). The event log: its button is the bar's 12th, its view and filter buttons
 # the window's panel buttons 9 (Events) and 17 (Combat); the combat details
 # dialog's title strip is the picture's tab colour.
 log_x=$((223 + 15 + 39 * 11 + 18)) log_panel_x=$((805 + 60))
@@ -60,11 +52,7 @@ expect_pixels start_dialog 60 "$first_picture" "$second_picture"
 click "$game" $((dialog_left + 295 + 40)) $((dialog_top + 233 + 12))
 park "$game"
 expect_pixels combat_display 30 "$combat_title"
-# Run, then faster twice (the orders panel's buttons 1 and 4).
-click "$game" $((784 + 8 + 17)) $((574 + 39 + 17))
-click "$game" $((784 + 8 + 38 * 3 + 17)) $((574 + 39 + 17))
-click "$game" $((784 + 8 + 38 * 3 + 17)) $((574 + 39 + 17))
-park "$game"
+run_combat_faster
 # The end dialog lists the person's empire, which keeps its home planet,
 # and the computer empire when ships of it are left.
 expect_pixels combat_ended 240 "$combat_title" "$first_picture"
@@ -111,10 +99,7 @@ click "$game" $(($1 + 100)) "$2"
 park "$game"
 expect_pixels replay 30 "$combat_title"
 # Run, then faster twice; the replay's end dialog closes with Escape.
-click "$game" $((784 + 8 + 17)) $((574 + 39 + 17))
-click "$game" $((784 + 8 + 38 * 3 + 17)) $((574 + 39 + 17))
-click "$game" $((784 + 8 + 38 * 3 + 17)) $((574 + 39 + 17))
-park "$game"
+run_combat_faster
 replay_back=0
 for ((i = 0; i < 240; ++i)); do
   sleep 1

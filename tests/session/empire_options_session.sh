@@ -32,10 +32,8 @@ session_begin options-session
 # Places on the screen (from the fixture's shots): the bar's buttons stand
 # 39 apart; the window's panel buttons 35 apart from (805, 20); its
 # categories list starts at (24, 273), its rows (General at 391) move up
-# when scrolled; the combat start dialog's empire pictures stand at (283,
-# 332) and (283, 366).
-first_picture=283,332,961E28
-second_picture=283,366,1E5AA0
+# when scrolled; the combat start dialog's empire pictures as in every
+# combat (session_lib.sh).
 file_name="Session Vanguard"
 
 # Starts the program on the fixture and opens the empire options.

@@ -126,8 +126,7 @@ sys.exit(0 if lit(341) and not lit(355) and lit(369) else 1)
 PY
 answer_warning "$game"
 wait_for_autosave "$work/turn" 60 || fail "no autosave after the turn"
-sleep 2
-"$facts" "$run" "$newest" >"$work/facts.txt" || fail "the autosave does not load"
+read_autosave_facts
 read -r _ fleet members name < <(awk '$1 == "fleet"' "$work/facts.txt")
 [ "${name:-}" = "Home Guard" ] && [ "${members:-0}" = 2 ] ||
   fail "no Home Guard fleet of two ships: $(cat "$work/facts.txt")"

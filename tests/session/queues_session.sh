@@ -86,14 +86,8 @@ click "$game" "$close_x" "$close_y"
 sleep 1
 park "$game"
 # The turn ends after the warning's OK; the autosave of the turn follows.
-touch "$work/turn"
-click "$game" "$(bar_x 14)" "$bar_y"
-sleep 2
-snap warning
-answer_warning "$game"
-wait_for_autosave "$work/turn" 60 || fail "no autosave after the turn"
-sleep 2
-"$facts" "$run" "$newest" >"$work/facts.txt" || fail "the autosave does not load"
+end_turn_to_autosave turn 60 warning || fail "no autosave after the turn"
+read_autosave_facts
 # The layout: list kind 5 with the columns Name, Sector, Building, Done In.
 grep -qx "layout 5 8 Builders 6 7 11 12" "$work/facts.txt" ||
   fail "no Builders layout: $(cat "$work/facts.txt")"

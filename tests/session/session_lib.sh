@@ -1,4 +1,5 @@
 # shellcheck shell=bash
+# shellcheck disable=SC2034,SC2154  # the session sets and uses these globals
 # The functions every scripted X session shares: its own X server, its work
 # folder and private program folder, starting and ending the program,
 # pointer input, shots and waits on pixels, and the autosaves it makes.
@@ -201,6 +202,26 @@ answer_warning() {
   click "$1" $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
 }
 
+# Places in a combat (from the fixture's shots): the status bar's first
+# field reads "Space Combat" in white in the combat modes; the combat
+# dialogs' empire pictures stand in rows 34 apart from (279, 328), the first
+# empire's red, the second's blue; the dialogs are centred; the end turn
+# button is the button bar's 14th.
+combat_title=60,10,FFFFFF
+first_picture=283,332,961E28
+second_picture=283,366,1E5AA0
+end_turn_x=$(bar_x 14) end_turn_y=$bar_y
+dialog_left=$(((1024 - 522) / 2)) dialog_top=$(((768 - 292) / 2))
+
+# The combat display's clock runs, then goes faster twice (the orders
+# panel's buttons 1 and 4).
+run_combat_faster() {
+  click "$game" $((784 + 8 + 17)) $((574 + 39 + 17))
+  click "$game" $((784 + 8 + 38 * 3 + 17)) $((574 + 39 + 17))
+  click "$game" $((784 + 8 + 38 * 3 + 17)) $((574 + 39 + 17))
+  park "$game"
+}
+
 # The event log opens by itself at a turn's start when the empire has news;
 # while it shows, its Close button closes it.
 close_event_log_if_shown() {
@@ -263,15 +284,24 @@ wait_for_autosave() {
   return 1
 }
 
-# Ends the turn with the button bar's 14th button and the warning's OK,
-# then waits up to the seconds for the turn's autosave (in newest); the
-# work folder's file NAME marks the turn's start.
+# Ends the turn with the button bar's 14th button and the warning's OK (its
+# shot kept as the step WARNING first, when named), then waits up to the
+# seconds for the turn's autosave (in newest); the work folder's file NAME
+# marks the turn's start.
 end_turn_to_autosave() {
   touch "$work/$1"
   click "$game" "$(bar_x 14)" "$bar_y"
   sleep 2
+  [ -z "${3:-}" ] || snap "$3"
   answer_warning "$game"
   wait_for_autosave "$work/$1" "$2"
+}
+
+# The facts of the autosave in newest, in facts.txt of the work folder; the
+# files beside the autosave are written after it, so they are given time.
+read_autosave_facts() {
+  sleep 2
+  "$facts" "$run" "$newest" >"$work/facts.txt" || fail "the autosave does not load"
 }
 
 # The facts of a saved game (see session_game_facts.cpp), in the named file

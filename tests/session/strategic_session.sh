@@ -26,14 +26,6 @@ ovx=$1 shot=$2 writer=$3 facts=$4 shots=$5
 shot_prefix=session_strategic
 session_begin strategic-session
 
-# Places on the screen (from the fixture's shots): the start dialog's
-# empire pictures stand in rows 34 apart from (279, 328), the first empire's
-# red, the second's blue; the end turn button is the button bar's 14th.
-first_picture=283,332,961E28
-second_picture=283,366,1E5AA0
-end_turn_x=$((223 + 15 + 39 * 13 + 18)) end_turn_y=$((28 + 3 + 18))
-dialog_left=$(((1024 - 522) / 2)) dialog_top=$(((768 - 292) / 2))
-
 "$writer" "$run" "$work/combat.gam" >"$work/place.txt" || fail "the fixture game was not written"
 start_on_last_saved_game
 click "$game" "$end_turn_x" "$end_turn_y"
@@ -63,8 +55,7 @@ park "$game"
 # One more turn for the autosave that holds the combat.
 close_event_log_if_shown
 end_turn_to_autosave combat_done 120 || fail "no autosave after the combat"
-sleep 2
-"$facts" "$run" "$newest" >"$work/facts.txt" || fail "the autosave does not load"
+read_autosave_facts
 read -r _ person reports_1 ships_1 < <(awk '$1 == "combat" && $2 == 1' "$work/facts.txt")
 read -r _ other reports_2 ships_2 < <(awk '$1 == "combat" && $2 == 2' "$work/facts.txt")
 [ "${reports_1:-0}" -ge 1 ] && [ "${reports_2:-0}" -ge 1 ] ||
