@@ -16,106 +16,30 @@
 #
 # It starts its own X server through xvfb-run unless one is already given in
 # OVX_SESSION_INSIDE. Every wait has a time limit; the program is ended
-# however the script ends, and the autosaves it made in the program folder
-# go with it.
+# however the script ends; its private program folder, with the autosaves
+# it made, goes with it.
 set -euo pipefail
-
-if [ -z "${OVX_SESSION_INSIDE:-}" ]; then
-  export OVX_SESSION_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
-fi
+session="colony session"
+# shellcheck source=session_lib.sh
+source "$(dirname "$0")/session_lib.sh"
+session_own_x_server "$0" "$@"
 
 ovx=$1 shot=$2 writer=$3 facts=$4 shots=$5
-run=$(dirname "$ovx")
-saves=$run/Savegame
-mkdir -p "$shots"
-work=$(mktemp -d /tmp/ovx-colony-session-XXXXXX)
-pid=
-finish() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
-  if [ -f "$work/started" ]; then
-    find "$saves" -maxdepth 1 -iname 'autosave*' -newer "$work/started" -delete 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap finish EXIT
-
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-
-fail() {
-  echo "colony session: $*" >&2
-  [ -s "$work/stderr.txt" ] && sed 's/^/ovx: /' "$work/stderr.txt" >&2
-  exit 1
-}
-
-click() {
-  xdotool mousemove --sync --window "$1" "$2" "$3"
-  sleep 0.2
-  xdotool click 1
-  sleep 0.6
-}
-park() {
-  xdotool mousemove --sync --window "$1" 600 150
-  sleep 0.4
-}
-snap() {
-  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_colony_$1.png" >/dev/null ||
-    fail "no window for the $1"
-}
-# The event log opens by itself at a turn's start when the empire has news;
-# while it shows, its Close button closes it.
-panels=$(dirname "$0")/panels_shown.py
-close_event_log_if_shown() {
-  local i
-  for ((i = 0; i < 3; ++i)); do
-    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$work/log_probe.png" >/dev/null || return 0
-    "$panels" "$work/log_probe.png" --event-log 2>/dev/null || return 0
-    click "$game" $((867 + 45)) $((729 + 13))
-    park "$game"
-  done
-}
-# The window shows the pixel (X,Y,RRGGBB) within the seconds; the last shot
-# is kept as session_colony_NAME.png.
-expect_pixel() {
-  local i
-  for ((i = 0; i < $2; ++i)); do
-    snap "$1"
-    "$shot" --pid "$pid" --size 1024x768 --wait 1 "$work/probe.png" --until "$3" \
-      >/dev/null 2>&1 && return 0
-    sleep 1
-  done
-  fail "the $1 did not show within $2 s"
-}
+shot_prefix=session_colony click_settle=0.6 park_settle=0.4
+session_begin colony-session
 
 # Places on the screen (from the fixture's shots): the bar's buttons stand
 # 39 apart; the list windows' rows 42 apart from 277; the planets window's
 # Send Colony Ship at (903, 454); the message box's Close at (696, 485); the
 # sector list's item report is framed in green for a planet; the system
 # information block's lines are 14 high from 30 at the left.
-bar_x() { echo $((223 + 15 + 39 * ($1 - 1) + 18)); }
-bar_y=$((28 + 3 + 18))
 row_y() { echo $((277 + 42 * ($1 - 1) + 21)); }
 planet_report=427,700,78C86E
 log_events=820,314,E6C83C log_all=820,454,E6C83C
 
 "$writer" "$run" "$work/colony.gam" >"$work/place.txt" || fail "the fixture game was not written"
 read -r _ home_system home_sector colony_ship <"$work/place.txt"
-touch "$work/started"
-"$ovx" 2>"$work/stderr.txt" &
-pid=$!
-startup=$("$shot" --pid "$pid" --size 720x540 --wait 30 "$work/find.png") || fail "no start-up dialog"
-click "$startup" 572 $((278 + 15))
-game=$("$shot" --pid "$pid" --size 1024x768 --wait 30 "$work/find.png") || fail "no game window"
-# Shift ends the start menu's intro and is ignored by the menu afterwards.
-for ((i = 0; i < 6; ++i)); do
-  xdotool key shift
-  sleep 0.5
-done
-sleep 1
-click "$game" $((231 + 145 * 2 + 64)) $((688 + 13))
-sleep 8
-close_event_log_if_shown
+start_on_last_saved_game
 
 # The planets window: the third row, then Send Colony Ship. The ship, having
 # no cargo room, cannot take colonists from the home planet: the message
@@ -129,20 +53,8 @@ park "$game"
 snap sent
 click "$game" 696 485
 park "$game"
-touch "$work/turn"
-click "$game" "$(bar_x 14)" "$bar_y"
-sleep 2
-click "$game" $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
-newest=
-for ((i = 0; i < 60; ++i)); do
-  sleep 1
-  newest=$(find "$saves" -maxdepth 1 -iname 'autosave*.gam' -newer "$work/turn" \
-    -printf '%T@ %p\n' 2>/dev/null | sort -n | tail -1 | cut -d' ' -f2-)
-  [ -z "$newest" ] || break
-done
-[ -n "$newest" ] || fail "no autosave after the turn"
-sleep 2
-"$facts" "$run" "$newest" >"$work/facts.txt" || fail "the autosave does not load"
+end_turn_to_autosave turn 60 || fail "no autosave after the turn"
+read_autosave_facts
 read -r _ _ system sector to_system to_sector _ < <(awk -v id="$colony_ship" \
   '$1 == "ship" && $2 == id' "$work/facts.txt")
 [ "${system:-}" = "$home_system" ] && [ "${sector:-$home_sector}" != "$home_sector" ] ||
@@ -155,7 +67,7 @@ read -r _ _ system sector to_system to_sector _ < <(awk -v id="$colony_ship" \
 for ((i = 0; i < 30; ++i)); do
   if "$shot" --pid "$pid" --size 1024x768 --wait 1 "$work/log_probe.png" --until "$log_events" \
     --until "$log_all" >/dev/null 2>&1; then
-    click "$game" $((867 + 45)) $((729 + 13))
+    click "$game" "$close_x" "$close_y"
     break
   fi
   sleep 1
@@ -171,7 +83,7 @@ sleep 0.2
 xdotool click --repeat 2 --delay 80 1
 sleep 2
 park "$game"
-expect_pixel planet 10 "$planet_report"
+expect_pixels planet 10 "$planet_report"
 # The ability's line runs past where "nothing is known" would end.
 python3 - "$shots/session_colony_planet.png" "$(dirname "$0")" <<'PY' ||
 import sys

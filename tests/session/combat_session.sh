@@ -20,93 +20,20 @@
 #
 # It starts its own X server through xvfb-run unless one is already given in
 # OVX_SESSION_INSIDE. Every wait has a time limit; the program is ended
-# however the script ends, and the autosaves it made in the program folder
-# go with it.
+# however the script ends; its private program folder, with the autosaves
+# it made, goes with it.
 set -euo pipefail
-
-if [ -z "${OVX_SESSION_INSIDE:-}" ]; then
-  export OVX_SESSION_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
-fi
+session="combat session"
+# shellcheck source=session_lib.sh
+source "$(dirname "$0")/session_lib.sh"
+session_own_x_server "$0" "$@"
 
 ovx=$1 shot=$2 writer=$3 facts=$4 shots=$5
-run=$(dirname "$ovx")
-saves=$run/Savegame
-mkdir -p "$shots"
-work=$(mktemp -d /tmp/ovx-combat-session-XXXXXX)
-pid=
-finish() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
-  if [ -f "$work/started" ]; then
-    find "$saves" -maxdepth 1 -iname 'autosave*' -newer "$work/started" -delete 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap finish EXIT
+shot_prefix=session_combat
+session_begin combat-session
 
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-
-fail() {
-  echo "combat session: $*" >&2
-  [ -s "$work/stderr.txt" ] && sed 's/^/ovx: /' "$work/stderr.txt" >&2
-  exit 1
-}
-
-click() {
-  xdotool mousemove --sync --window "$1" "$2" "$3"
-  sleep 0.2
-  xdotool click 1
-  sleep 0.3
-}
-park() {
-  xdotool mousemove --sync --window "$1" 600 150
-  sleep 0.3
-}
-# The event log opens by itself at a turn's start when the empire has news;
-# while it shows, its Close button closes it.
-panels=$(dirname "$0")/panels_shown.py
-close_event_log_if_shown() {
-  local i
-  for ((i = 0; i < 3; ++i)); do
-    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$work/log_probe.png" >/dev/null || return 0
-    "$panels" "$work/log_probe.png" --event-log 2>/dev/null || return 0
-    click "$game" $((867 + 45)) $((729 + 13))
-    park "$game"
-  done
-}
-
-# The window shows all the pixels (X,Y,RRGGBB) within the seconds; the last
-# shot is kept as session_combat_NAME.png.
-expect_pixels() {
-  local name=$1 seconds=$2 args=() p
-  shift 2
-  for p in "$@"; do args+=(--until "$p"); done
-  local i
-  for ((i = 0; i < seconds; ++i)); do
-    local all=1
-    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_combat_$name.png" >/dev/null ||
-      fail "no window for the $name"
-    for p in "$@"; do
-      "$shot" --pid "$pid" --size 1024x768 --wait 1 "$work/probe.png" --until "$p" \
-        >/dev/null 2>&1 || all=0
-    done
-    [ $all = 1 ] && return 0
-    sleep 1
-  done
-  fail "the $name did not show within $seconds s"
-}
-
-# Places on the screen (from the fixture's shots): the status bar's first
-# field reads "Space Combat" in white in the combat modes; the dialogs'
-# empire pictures stand in rows 34 apart from (279, 328), the first empire's
-# red, the second's blue; the end turn button is the button bar's 14th.
-combat_title=60,10,FFFFFF
-first_picture=283,332,961E28
-second_picture=283,366,1E5AA0
-end_turn_x=$((223 + 15 + 39 * 13 + 18)) end_turn_y=$((28 + 3 + 18))
-dialog_left=$(((1024 - 522) / 2)) dialog_top=$(((768 - 292) / 2))
-# The event log: its button is the bar's 12th, its view and filter buttons
+# Places on the screen (from the fixture's shots) beside the combat's
+# (session_lib.sh). The event log: its button is the bar's 12th, its view and filter buttons
 # the window's panel buttons 9 (Events) and 17 (Combat); the combat details
 # dialog's title strip is the picture's tab colour.
 log_x=$((223 + 15 + 39 * 11 + 18)) log_panel_x=$((805 + 60))
@@ -114,38 +41,18 @@ details_title=$(((1024 - 800) / 2 + 310)),5,324A6E
 log_link=$(dirname "$0")/log_link.py
 
 "$writer" "$run" "$work/combat.gam" >"$work/place.txt" || fail "the fixture game was not written"
-touch "$work/started"
-"$ovx" 2>"$work/stderr.txt" &
-pid=$!
-startup=$("$shot" --pid "$pid" --size 720x540 --wait 30 "$work/find.png") || fail "no start-up dialog"
-click "$startup" 572 $((278 + 15))
-game=$("$shot" --pid "$pid" --size 1024x768 --wait 30 "$work/find.png") || fail "no game window"
-# Shift ends the start menu's intro (pressed a few times: the menu may open
-# after the first presses) and is ignored by the menu afterwards.
-for ((i = 0; i < 6; ++i)); do
-  xdotool key shift
-  sleep 0.5
-done
-sleep 1
-# The start menu's third item loads the last saved game.
-click "$game" $((231 + 145 * 2 + 64)) $((688 + 13))
-sleep 8
-close_event_log_if_shown
+start_on_last_saved_game
 click "$game" "$end_turn_x" "$end_turn_y"
 sleep 2
 # The end-of-turn warning's OK.
-click "$game" $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
+answer_warning "$game"
 park "$game"
 expect_pixels start_dialog 60 "$first_picture" "$second_picture"
 # Tactical: button 2.
 click "$game" $((dialog_left + 295 + 40)) $((dialog_top + 233 + 12))
 park "$game"
 expect_pixels combat_display 30 "$combat_title"
-# Run, then faster twice (the orders panel's buttons 1 and 4).
-click "$game" $((784 + 8 + 17)) $((574 + 39 + 17))
-click "$game" $((784 + 8 + 38 * 3 + 17)) $((574 + 39 + 17))
-click "$game" $((784 + 8 + 38 * 3 + 17)) $((574 + 39 + 17))
-park "$game"
+run_combat_faster
 # The end dialog lists the person's empire, which keeps its home planet,
 # and the computer empire when ships of it are left.
 expect_pixels combat_ended 240 "$combat_title" "$first_picture"
@@ -192,10 +99,7 @@ click "$game" $(($1 + 100)) "$2"
 park "$game"
 expect_pixels replay 30 "$combat_title"
 # Run, then faster twice; the replay's end dialog closes with Escape.
-click "$game" $((784 + 8 + 17)) $((574 + 39 + 17))
-click "$game" $((784 + 8 + 38 * 3 + 17)) $((574 + 39 + 17))
-click "$game" $((784 + 8 + 38 * 3 + 17)) $((574 + 39 + 17))
-park "$game"
+run_combat_faster
 replay_back=0
 for ((i = 0; i < 240; ++i)); do
   sleep 1
@@ -213,18 +117,7 @@ click "$game" $((867 + 45)) $((729 + 13))
 park "$game"
 # One more turn for the autosave that holds the combat.
 close_event_log_if_shown
-touch "$work/combat_done"
-click "$game" "$end_turn_x" "$end_turn_y"
-sleep 2
-click "$game" $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
-newest=
-for ((i = 0; i < 120; ++i)); do
-  sleep 1
-  newest=$(find "$saves" -maxdepth 1 -iname 'autosave*.gam' -newer "$work/combat_done" \
-    -printf '%T@ %p\n' 2>/dev/null | sort -n | tail -1 | cut -d' ' -f2-)
-  [ -z "$newest" ] || break
-done
-[ -n "$newest" ] || fail "no autosave after the combat"
+end_turn_to_autosave combat_done 120 || fail "no autosave after the combat"
 # The combat log beside the autosave is written after it: the facts are read
 # again until the log holds the combat (a busy machine may take a while).
 for ((i = 0; i < 30; ++i)); do
@@ -245,23 +138,5 @@ if [ "$computer_left" = 1 ]; then
 else
   [ "${ships_2:-1}" = 0 ] || fail "not listed, but ships left: $(cat "$work/facts.txt")"
 fi
-# The game menu's tenth row leaves the program, once asked: it ends with 0.
-close_event_log_if_shown
-click "$game" $((223 + 15 + 18)) "$end_turn_y"
-park "$game"
-click "$game" $((365 + 49 + 98)) $((68 + 222 + 36 * 9 + 13))
-park "$game"
-click "$game" $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
-exit_code=
-for ((i = 0; i < 200; ++i)); do
-  if ! kill -0 "$pid" 2>/dev/null; then
-    exit_code=0
-    wait "$pid" || exit_code=$?
-    pid=
-    break
-  fi
-  sleep 0.1
-done
-[ -n "$exit_code" ] || fail "the program did not end after the game menu's quit"
-[ "$exit_code" = 0 ] || fail "the program ended with exit code $exit_code"
+quit_by_game_menu
 echo "combat session: passed (ships left $ships_1 and $ships_2)"

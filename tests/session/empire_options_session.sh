@@ -17,118 +17,29 @@
 #
 # It starts its own X server through xvfb-run unless one is already given in
 # OVX_SESSION_INSIDE. Every wait has a time limit; the program is ended
-# however the script ends, and the autosaves it made in the program folder
-# and the strategy file go with it.
+# however the script ends; its private program folder, with the autosaves
+# and the strategy file it made, goes with it.
 set -euo pipefail
-
-if [ -z "${OVX_SESSION_INSIDE:-}" ]; then
-  export OVX_SESSION_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
-fi
+session="empire options session"
+# shellcheck source=session_lib.sh
+source "$(dirname "$0")/session_lib.sh"
+session_own_x_server "$0" "$@"
 
 ovx=$1 shot=$2 writer=$3 facts=$4 shots=$5
-run=$(dirname "$ovx")
-saves=$run/Savegame
-mkdir -p "$shots"
-work=$(mktemp -d /tmp/ovx-options-session-XXXXXX)
-pid=
-finish() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
-  if [ -f "$work/started" ]; then
-    find "$saves" -maxdepth 1 -iname 'autosave*' -newer "$work/started" -delete 2>/dev/null || true
-    rm -f "$run/SavedEmpires/Session Vanguard.stg"
-  fi
-  rm -rf "$work"
-}
-trap finish EXIT
-
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-
-fail() {
-  echo "empire options session: $*" >&2
-  [ -s "$work/stderr.txt" ] && sed 's/^/ovx: /' "$work/stderr.txt" >&2
-  exit 1
-}
-
-click() {
-  xdotool mousemove --sync --window "$1" "$2" "$3"
-  sleep 0.2
-  xdotool click 1
-  sleep 0.3
-}
-park() {
-  xdotool mousemove --sync --window "$1" 600 150
-  sleep 0.3
-}
-snap() {
-  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_options_$1.png" >/dev/null ||
-    fail "no window for the $1"
-}
-# The event log opens by itself at a turn's start when the empire has news;
-# while it shows, its Close button closes it.
-panels=$(dirname "$0")/panels_shown.py
-close_event_log_if_shown() {
-  local i
-  for ((i = 0; i < 3; ++i)); do
-    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$work/log_probe.png" >/dev/null || return 0
-    "$panels" "$work/log_probe.png" --event-log 2>/dev/null || return 0
-    click "$game" $((867 + 45)) $((729 + 13))
-    park "$game"
-  done
-}
+shot_prefix=session_options
+session_begin options-session
 
 # Places on the screen (from the fixture's shots): the bar's buttons stand
 # 39 apart; the window's panel buttons 35 apart from (805, 20); its
 # categories list starts at (24, 273), its rows (General at 391) move up
-# when scrolled; the combat start dialog's empire pictures stand at (283,
-# 332) and (283, 366).
-bar_x() { echo $((223 + 15 + 39 * ($1 - 1) + 18)); }
-bar_y=$((28 + 3 + 18))
-panel_x=$((805 + 100))
-panel_y() { echo $((20 + 35 * ($1 - 1) + 14)); }
-close_x=$((867 + 45)) close_y=$((729 + 13))
-first_picture=283,332,961E28
-second_picture=283,366,1E5AA0
+# when scrolled; the combat start dialog's empire pictures as in every
+# combat (session_lib.sh).
 file_name="Session Vanguard"
-
-# The window shows all the pixels (X,Y,RRGGBB) within the seconds; the last
-# shot is kept as session_options_NAME.png.
-expect_pixels() {
-  local name=$1 seconds=$2 p i all
-  shift 2
-  for ((i = 0; i < seconds; ++i)); do
-    all=1
-    snap "$name"
-    for p in "$@"; do
-      "$shot" --pid "$pid" --size 1024x768 --wait 1 "$work/probe.png" --until "$p" \
-        >/dev/null 2>&1 || all=0
-    done
-    [ $all = 1 ] && return 0
-    sleep 1
-  done
-  fail "the $name did not show within $seconds s"
-}
 
 # Starts the program on the fixture and opens the empire options.
 start_and_open_options() {
   "$writer" "$run" "$work/combat.gam" >"$work/place.txt" || fail "the fixture game was not written"
-  "$ovx" 2>"$work/stderr.txt" &
-  pid=$!
-  local startup i
-  startup=$("$shot" --pid "$pid" --size 720x540 --wait 30 "$work/find.png") ||
-    fail "no start-up dialog"
-  click "$startup" 572 $((278 + 15))
-  game=$("$shot" --pid "$pid" --size 1024x768 --wait 30 "$work/find.png") || fail "no game window"
-  # Shift ends the start menu's intro and is ignored by the menu afterwards.
-  for ((i = 0; i < 6; ++i)); do
-    xdotool key shift
-    sleep 0.5
-  done
-  sleep 1
-  click "$game" $((231 + 145 * 2 + 64)) $((688 + 13))
-  sleep 8
-  close_event_log_if_shown
+  start_on_last_saved_game
   click "$game" "$(bar_x 11)" "$bar_y"
   sleep 2
   park "$game"
@@ -160,29 +71,22 @@ strategy_file() {
 # Ends the turn; with a warning its OK first. Then the autosave of the turn,
 # read by the facts program into facts_NAME.txt.
 end_turn() {
-  local name=$1 warned=$2 newest= i
+  local name=$1 warned=$2
   touch "$work/turn_$name"
   click "$game" "$(bar_x 14)" "$bar_y"
   sleep 2
   if [ "$warned" = 1 ]; then
     park "$game"
     snap "warning_$name"
-    click "$game" $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
+    answer_warning "$game"
   fi
   park "$game"
   expect_pixels "combat_$name" 30 "$first_picture" "$second_picture"
-  for ((i = 0; i < 60; ++i)); do
-    newest=$(find "$saves" -maxdepth 1 -iname 'autosave*.gam' -newer "$work/turn_$name" \
-      -printf '%T@ %p\n' 2>/dev/null | sort -n | tail -1 | cut -d' ' -f2-)
-    [ -z "$newest" ] || break
-    sleep 1
-  done
-  [ -n "$newest" ] || fail "no autosave after the $name turn"
+  wait_for_autosave "$work/turn_$name" 60 || fail "no autosave after the $name turn"
   sleep 2
   "$facts" "$run" "$newest" >"$work/facts_$name.txt" || fail "the $name autosave does not load"
 }
 
-touch "$work/started"
 # ---- First run ----
 start_and_open_options first
 # General (category 3): its second box is the warning.

@@ -19,88 +19,25 @@
 #
 # It starts its own X server through xvfb-run unless one is already given in
 # OVX_SESSION_INSIDE. Every wait has a time limit; the program is ended
-# however the script ends, and the autosaves it made in the program folder
-# go with it.
+# however the script ends; its private program folder, with the autosaves
+# it made, goes with it.
 set -euo pipefail
-
-if [ -z "${OVX_SESSION_INSIDE:-}" ]; then
-  export OVX_SESSION_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
-fi
+session="fleets session"
+# shellcheck source=session_lib.sh
+source "$(dirname "$0")/session_lib.sh"
+session_own_x_server "$0" "$@"
 
 ovx=$1 shot=$2 writer=$3 facts=$4 shots=$5
-run=$(dirname "$ovx")
-saves=$run/Savegame
-mkdir -p "$shots"
-work=$(mktemp -d /tmp/ovx-fleets-session-XXXXXX)
-pid=
-finish() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
-  if [ -f "$work/started" ]; then
-    find "$saves" -maxdepth 1 -iname 'autosave*' -newer "$work/started" -delete 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap finish EXIT
+# The pointer parks away from every list and button (under the fleet
+# transfer window's lists).
+shot_prefix=session_fleets click_settle=0.6 park_y=745 park_settle=0.4
+session_begin fleets-session
 
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-
-fail() {
-  echo "fleets session: $*" >&2
-  [ -s "$work/stderr.txt" ] && sed 's/^/ovx: /' "$work/stderr.txt" >&2
-  exit 1
-}
-
-click() {
-  xdotool mousemove --sync --window "$1" "$2" "$3"
-  sleep 0.2
-  xdotool click 1
-  sleep 0.6
-}
 double_click() {
   xdotool mousemove --sync --window "$1" "$2" "$3"
   sleep 0.2
   xdotool click --repeat 2 --delay 80 1
   sleep 2
-}
-# Away from every list and button (under the fleet transfer window's lists).
-park() {
-  xdotool mousemove --sync --window "$1" 600 745
-  sleep 0.4
-}
-snap() {
-  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_fleets_$1.png" >/dev/null ||
-    fail "no window for the $1"
-}
-# The event log opens by itself at a turn's start when the empire has news;
-# while it shows, its Close button closes it.
-panels=$(dirname "$0")/panels_shown.py
-close_event_log_if_shown() {
-  local i
-  for ((i = 0; i < 3; ++i)); do
-    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$work/log_probe.png" >/dev/null || return 0
-    "$panels" "$work/log_probe.png" --event-log 2>/dev/null || return 0
-    click "$game" $((867 + 45)) $((729 + 13))
-    park "$game"
-  done
-}
-# The window shows all the pixels (X,Y,RRGGBB) within the seconds; the last
-# shot is kept as session_fleets_NAME.png.
-expect_pixels() {
-  local name=$1 seconds=$2 p i all
-  shift 2
-  for ((i = 0; i < seconds; ++i)); do
-    all=1
-    snap "$name"
-    for p in "$@"; do
-      "$shot" --pid "$pid" --size 1024x768 --wait 1 "$work/probe.png" --until "$p" \
-        >/dev/null 2>&1 || all=0
-    done
-    [ $all = 1 ] && return 0
-    sleep 1
-  done
-  fail "the $name did not show within $seconds s"
 }
 
 # Places on the screen (from the fixture's shots): the bar's buttons stand
@@ -109,8 +46,6 @@ expect_pixels() {
 # (330, 630), red for the person, blue for the computer; the orders panel's
 # buttons 38 apart from (808, 636), its first page's 12th the fleet
 # transfer; the fleet transfer window's buttons in three rows from y 620.
-bar_x() { echo $((223 + 15 + 39 * ($1 - 1) + 18)); }
-bar_y=$((28 + 3 + 18))
 row_y() { echo $((277 + 42 * ($1 - 1) + 21)); }
 own_owner=330,630,961E28
 foreign_owner=330,630,1E5AA0
@@ -118,21 +53,7 @@ hostile_row=330,$(row_y 1),1E5AA0
 transfer_y() { echo $((620 + 33 * ($1 - 1))); }
 
 "$writer" "$run" "$work/combat.gam" >"$work/place.txt" || fail "the fixture game was not written"
-touch "$work/started"
-"$ovx" 2>"$work/stderr.txt" &
-pid=$!
-startup=$("$shot" --pid "$pid" --size 720x540 --wait 30 "$work/find.png") || fail "no start-up dialog"
-click "$startup" 572 $((278 + 15))
-game=$("$shot" --pid "$pid" --size 1024x768 --wait 30 "$work/find.png") || fail "no game window"
-# Shift ends the start menu's intro and is ignored by the menu afterwards.
-for ((i = 0; i < 6; ++i)); do
-  xdotool key shift
-  sleep 0.5
-done
-sleep 1
-click "$game" $((231 + 145 * 2 + 64)) $((688 + 13))
-sleep 8
-close_event_log_if_shown
+start_on_last_saved_game
 
 # The ships window's first mode lists the person's ships: the first row's
 # double-click shows it on the main screen.
@@ -203,17 +124,9 @@ def lit(top):
 # fleet, an empty line, the question.
 sys.exit(0 if lit(341) and not lit(355) and lit(369) else 1)
 PY
-click "$game" $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
-newest=
-for ((i = 0; i < 60; ++i)); do
-  sleep 1
-  newest=$(find "$saves" -maxdepth 1 -iname 'autosave*.gam' -newer "$work/turn" \
-    -printf '%T@ %p\n' 2>/dev/null | sort -n | tail -1 | cut -d' ' -f2-)
-  [ -z "$newest" ] || break
-done
-[ -n "$newest" ] || fail "no autosave after the turn"
-sleep 2
-"$facts" "$run" "$newest" >"$work/facts.txt" || fail "the autosave does not load"
+answer_warning "$game"
+wait_for_autosave "$work/turn" 60 || fail "no autosave after the turn"
+read_autosave_facts
 read -r _ fleet members name < <(awk '$1 == "fleet"' "$work/facts.txt")
 [ "${name:-}" = "Home Guard" ] && [ "${members:-0}" = 2 ] ||
   fail "no Home Guard fleet of two ships: $(cat "$work/facts.txt")"

@@ -15,65 +15,17 @@
 #
 # It starts its own X server through xvfb-run unless one is already given in
 # OVX_SESSION_INSIDE. Every wait has a time limit; the program is ended
-# however the script ends, and the autosaves it made in the program folder
-# go with it.
+# however the script ends; its private program folder, with the autosaves
+# it made, goes with it.
 set -euo pipefail
-
-if [ -z "${OVX_SESSION_INSIDE:-}" ]; then
-  export OVX_SESSION_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
-fi
+session="orders session"
+# shellcheck source=session_lib.sh
+source "$(dirname "$0")/session_lib.sh"
+session_own_x_server "$0" "$@"
 
 ovx=$1 shot=$2 writer=$3 facts=$4 shots=$5
-run=$(dirname "$ovx")
-saves=$run/Savegame
-mkdir -p "$shots"
-work=$(mktemp -d /tmp/ovx-orders-session-XXXXXX)
-pid=
-finish() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
-  if [ -f "$work/started" ]; then
-    find "$saves" -maxdepth 1 -iname 'autosave*' -newer "$work/started" -delete 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap finish EXIT
-
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-
-fail() {
-  echo "orders session: $*" >&2
-  [ -s "$work/stderr.txt" ] && sed 's/^/ovx: /' "$work/stderr.txt" >&2
-  exit 1
-}
-
-click() {
-  xdotool mousemove --sync --window "$1" "$2" "$3"
-  sleep 0.2
-  xdotool click 1
-  sleep 0.3
-}
-park() {
-  xdotool mousemove --sync --window "$1" 1010 300
-  sleep 0.3
-}
-snap() {
-  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_orders_$1.png" >/dev/null ||
-    fail "no window for the $1"
-}
-# The event log opens by itself at a turn's start when the empire has news;
-# while it shows, its Close button closes it.
-panels=$(dirname "$0")/panels_shown.py
-close_event_log_if_shown() {
-  local i
-  for ((i = 0; i < 3; ++i)); do
-    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$work/log_probe.png" >/dev/null || return 0
-    "$panels" "$work/log_probe.png" --event-log 2>/dev/null || return 0
-    click "$game" $((867 + 45)) $((729 + 13))
-    park "$game"
-  done
-}
+shot_prefix=session_orders park_x=1010 park_y=300
+session_begin orders-session
 
 # Places on the screen. The button bar's buttons stand 39 apart from (238,
 # 31). The orders panel's buttons stand in three rows of six from (792,
@@ -81,8 +33,6 @@ close_event_log_if_shown() {
 # buttons 13 and 15 open the pages with the change orders (button 4) and
 # the refit (button 3). The sector list's cells stand in two
 # rows of four from (297, 617), 111 x 64 with gaps of 4 and 3.
-bar_x() { echo $((223 + 15 + 39 * ($1 - 1) + 18)); }
-bar_y=$((28 + 3 + 18))
 orders_button() {
   click "$game" $((784 + 8 + 38 * (($1 - 1) % 6) + 17)) $((574 + 39 + 50 * (($1 - 1) / 6) + 17))
 }
@@ -94,28 +44,15 @@ sector_list_cell() {
 orders_left=$(((1024 - 462) / 2)) orders_top=$(((768 - 566) / 2))
 target_left=$(((1024 - 492) / 2)) target_top=$(((768 - 410) / 2))
 
-# The facts of a saved game, in the named file of the work folder.
-facts_of() {
-  "$facts" "$run" "$1" >"$work/$2" 2>"$work/facts_error.txt" ||
-    fail "$1 does not load: $(cat "$work/facts_error.txt")"
-}
-
 # Ends the turn (its warning's OK first) and reads the turn's autosave into
 # facts_NAME.txt.
 end_turn() {
-  local newest= i
   touch "$work/turn_$1"
   click "$game" "$(bar_x 14)" "$bar_y"
   sleep 2
-  click "$game" $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
+  answer_warning "$game"
   park "$game"
-  for ((i = 0; i < 60; ++i)); do
-    newest=$(find "$saves" -maxdepth 1 -iname 'autosave*.gam' -newer "$work/turn_$1" \
-      -printf '%T@ %p\n' 2>/dev/null | sort -n | tail -1 | cut -d' ' -f2-)
-    [ -z "$newest" ] || break
-    sleep 1
-  done
-  [ -n "$newest" ] || fail "no autosave after the $1 turn"
+  wait_for_autosave "$work/turn_$1" 60 || fail "no autosave after the $1 turn"
   sleep 2
   facts_of "$newest" "facts_$1.txt"
   close_event_log_if_shown
@@ -127,23 +64,7 @@ facts_of "$work/orders.gam" fixture.txt
 ship=$(awk '$1 == "ship" { print $2; exit }' "$work/fixture.txt")
 [ -n "$ship" ] || fail "no ship in the fixture: $(cat "$work/fixture.txt")"
 
-touch "$work/started"
-"$ovx" 2>"$work/stderr.txt" &
-pid=$!
-startup=$("$shot" --pid "$pid" --size 720x540 --wait 30 "$work/find.png") || fail "no start-up dialog"
-click "$startup" 572 $((278 + 15))
-game=$("$shot" --pid "$pid" --size 1024x768 --wait 30 "$work/find.png") || fail "no game window"
-# Shift ends the start menu's intro (pressed a few times: the menu may open
-# after the first presses) and is ignored by the menu afterwards.
-for ((i = 0; i < 6; ++i)); do
-  xdotool key shift
-  sleep 0.5
-done
-sleep 1
-# The start menu's third item loads the last saved game.
-click "$game" $((231 + 145 * 2 + 64)) $((688 + 13))
-sleep 8
-close_event_log_if_shown
+start_on_last_saved_game
 snap loaded
 # The minimap's home system mark brings the home system into view, where
 # the home planet shows at (544, 188) (from the fixture's shots); its

@@ -17,67 +17,17 @@
 #
 # It starts its own X server through xvfb-run unless one is already given in
 # OVX_SESSION_INSIDE. Every wait has a time limit; the program is ended
-# however the script ends, and the autosaves it made in the program folder
-# go with it.
+# however the script ends; its private program folder, with the autosaves
+# it made, goes with it.
 set -euo pipefail
-
-if [ -z "${OVX_SESSION_INSIDE:-}" ]; then
-  export OVX_SESSION_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
-fi
+session="queues session"
+# shellcheck source=session_lib.sh
+source "$(dirname "$0")/session_lib.sh"
+session_own_x_server "$0" "$@"
 
 ovx=$1 shot=$2 writer=$3 facts=$4 shots=$5
-run=$(dirname "$ovx")
-saves=$run/Savegame
-mkdir -p "$shots"
-work=$(mktemp -d /tmp/ovx-queues-session-XXXXXX)
-pid=
-finish() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
-  if [ -f "$work/started" ]; then
-    find "$saves" -maxdepth 1 -iname 'autosave*' -newer "$work/started" -delete 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap finish EXIT
-
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-
-fail() {
-  echo "queues session: $*" >&2
-  [ -s "$work/stderr.txt" ] && sed 's/^/ovx: /' "$work/stderr.txt" >&2
-  exit 1
-}
-
-click() {
-  xdotool mousemove --sync --window "$game" "$1" "$2"
-  sleep 0.2
-  xdotool click "${3:-1}"
-  sleep 0.5
-}
-park() {
-  xdotool mousemove --sync --window "$game" 600 150
-  sleep 0.3
-}
-snap() {
-  park
-  sleep 0.5
-  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_queues_$1.png" >/dev/null ||
-    fail "no window for the $1"
-}
-# The event log opens by itself at a turn's start when the empire has news;
-# while it shows, its Close button closes it.
-panels=$(dirname "$0")/panels_shown.py
-close_event_log_if_shown() {
-  local i
-  for ((i = 0; i < 3; ++i)); do
-    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$work/log_probe.png" >/dev/null || return 0
-    "$panels" "$work/log_probe.png" --event-log 2>/dev/null || return 0
-    click $((867 + 45)) $((729 + 13))
-    park
-  done
-}
+shot_prefix=session_queues snap_parks=1 click_settle=0.5
+session_begin queues-session
 
 # Places on the screen (from the fixture's shots): the bar's buttons stand
 # 39 apart; the window's panel buttons 35 apart from (805, 20), Close alone
@@ -85,92 +35,59 @@ close_event_log_if_shown() {
 # the check boxes at x 37; the pop-up menu opens at the pointer, its items 14
 # apart from 26 below it; the layout dialog's rows 26 apart from 155 with
 # their boxes at x 329.
-bar_x() { echo $((223 + 15 + 39 * ($1 - 1) + 18)); }
-bar_y=$((28 + 3 + 18))
-panel_x=$((805 + 100))
-panel_y() { echo $((20 + 35 * ($1 - 1) + 14)); }
-close_x=$((867 + 45)) close_y=$((729 + 13))
 header_x=130 header_y=261
 row_y() { echo $((298 + 42 * ($1 - 1))); }
-menu_item() { click $((header_x + 60)) $((header_y + 26 + 14 * ($1 - 1))); }
-layout_box() { click 329 $((155 + 26 * ($1 - 1))); }
+menu_item() { click "$game" $((header_x + 60)) $((header_y + 26 + 14 * ($1 - 1))); }
+layout_box() { click "$game" 329 $((155 + 26 * ($1 - 1))); }
 
 "$writer" "$run" "$work/colony.gam" colony >"$work/place.txt" ||
   fail "the fixture game was not written"
-touch "$work/started"
-"$ovx" 2>"$work/stderr.txt" &
-pid=$!
-startup=$("$shot" --pid "$pid" --size 720x540 --wait 30 "$work/find.png") || fail "no start-up dialog"
-game=$startup
-click 572 $((278 + 15))
-game=$("$shot" --pid "$pid" --size 1024x768 --wait 30 "$work/find.png") || fail "no game window"
-# Shift ends the start menu's intro and is ignored by the menu afterwards.
-for ((i = 0; i < 6; ++i)); do
-  xdotool key shift
-  sleep 0.5
-done
-sleep 1
-click $((231 + 145 * 2 + 64)) $((688 + 13))
-sleep 8
-close_event_log_if_shown
-click "$(bar_x 7)" "$bar_y"
+start_on_last_saved_game
+click "$game" "$(bar_x 7)" "$bar_y"
 sleep 2
 snap window
 # Columns (panel button 8): "Create a new layout", then the four boxes and
 # Create, and the name asked for.
-click "$panel_x" "$(panel_y 8)"
-click 308 472
-click 577 544
+click "$game" "$panel_x" "$(panel_y 8)"
+click "$game" 308 472
+click "$game" 577 544
 sleep 1
 for row in 2 3 7 8; do layout_box $row; done
 snap columns_ticked
-click 576 641
+click "$game" 576 641
 sleep 1
 xdotool type --delay 80 "Builders"
-click 594 485
+click "$game" 594 485
 snap layout
 # The pop-up menu: the Rates view (item 1), then the new layout (item 7).
-click "$header_x" "$header_y" 3
+click "$game" "$header_x" "$header_y" 3
 snap menu
 menu_item 1
 snap rates
-click "$header_x" "$header_y" 3
+click "$game" "$header_x" "$header_y" 3
 menu_item 7
 snap builders
 # Pick Several (panel button 12), both rows ticked, Add To Each (15).
-click "$panel_x" "$(panel_y 12)"
-click 37 "$(row_y 1)"
-click 37 "$(row_y 2)"
+click "$game" "$panel_x" "$(panel_y 12)"
+click "$game" 37 "$(row_y 1)"
+click "$game" 37 "$(row_y 2)"
 snap ticked
-click "$panel_x" "$(panel_y 15)"
+click "$game" "$panel_x" "$(panel_y 15)"
 sleep 1
 # The queue set window: the Weapon Battery, third of the facilities, then
 # Add to Queue (its panel button 13) and Close.
-click 140 500
-click "$panel_x" "$(panel_y 13)"
+click "$game" 140 500
+click "$game" "$panel_x" "$(panel_y 13)"
 snap queue_set
-click "$close_x" "$close_y"
+click "$game" "$close_x" "$close_y"
 sleep 1
 snap both_rows
-click "$close_x" "$close_y"
+click "$game" "$close_x" "$close_y"
 sleep 1
-park
+park "$game"
 # The turn ends after the warning's OK; the autosave of the turn follows.
-touch "$work/turn"
-click "$(bar_x 14)" "$bar_y"
-sleep 2
-snap warning
-click $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
-newest=
-for ((i = 0; i < 60; ++i)); do
-  newest=$(find "$saves" -maxdepth 1 -iname 'autosave*.gam' -newer "$work/turn" \
-    -printf '%T@ %p\n' 2>/dev/null | sort -n | tail -1 | cut -d' ' -f2-)
-  [ -z "$newest" ] || break
-  sleep 1
-done
-[ -n "$newest" ] || fail "no autosave after the turn"
-sleep 2
-"$facts" "$run" "$newest" >"$work/facts.txt" || fail "the autosave does not load"
+end_turn_to_autosave turn 60 warning || fail "no autosave after the turn"
+read_autosave_facts
 # The layout: list kind 5 with the columns Name, Sector, Building, Done In.
 grep -qx "layout 5 8 Builders 6 7 11 12" "$work/facts.txt" ||
   fail "no Builders layout: $(cat "$work/facts.txt")"

@@ -19,82 +19,23 @@
 #
 # It starts its own X server through xvfb-run unless one is already given in
 # OVX_SESSION_INSIDE. Every wait has a time limit; the program is ended
-# however the script ends, and the autosaves it made in the program folder
-# go with it.
+# however the script ends; its private program folder, with the autosaves
+# it made, goes with it.
 set -euo pipefail
-
-if [ -z "${OVX_SESSION_INSIDE:-}" ]; then
-  export OVX_SESSION_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
-fi
+session="reports session"
+# shellcheck source=session_lib.sh
+source "$(dirname "$0")/session_lib.sh"
+session_own_x_server "$0" "$@"
 
 ovx=$1 shot=$2 writer=$3 facts=$4 shots=$5
-run=$(dirname "$ovx")
-saves=$run/Savegame
-mkdir -p "$shots"
-work=$(mktemp -d /tmp/ovx-reports-session-XXXXXX)
-pid=
-finish() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
-  if [ -f "$work/started" ]; then
-    find "$saves" -maxdepth 1 -iname 'autosave*' -newer "$work/started" -delete 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap finish EXIT
-
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-
-fail() {
-  echo "reports session: $*" >&2
-  [ -s "$work/stderr.txt" ] && sed 's/^/ovx: /' "$work/stderr.txt" >&2
-  exit 1
-}
-
-click() {
-  xdotool mousemove --sync --window "$1" "$2" "$3"
-  sleep 0.2
-  xdotool click "${4:-1}"
-  sleep 0.3
-}
-park() {
-  xdotool mousemove --sync --window "$1" 600 150
-  sleep 0.3
-}
-panels=$(dirname "$0")/panels_shown.py
-close_event_log_if_shown() {
-  local i
-  for ((i = 0; i < 3; ++i)); do
-    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$work/log_probe.png" >/dev/null || return 0
-    "$panels" "$work/log_probe.png" --event-log 2>/dev/null || return 0
-    click "$game" $((867 + 45)) $((729 + 13))
-    park "$game"
-  done
-}
-snap() {
-  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_reports_$1.png" >/dev/null ||
-    fail "no window for the $1"
-}
+shot_prefix=session_reports
+session_begin reports-session
 
 "$writer" "$run" "$work/combat.gam" >"$work/place.txt" || fail "the fixture game was not written"
 "$facts" "$run" "$work/combat.gam" >"$work/facts.txt" || fail "the fixture does not load"
-touch "$work/started"
-"$ovx" 2>"$work/stderr.txt" &
-pid=$!
-startup=$("$shot" --pid "$pid" --size 720x540 --wait 30 "$work/find.png") || fail "no start-up dialog"
-click "$startup" 572 $((278 + 15))
-game=$("$shot" --pid "$pid" --size 1024x768 --wait 30 "$work/find.png") || fail "no game window"
-for ((i = 0; i < 6; ++i)); do
-  xdotool key shift
-  sleep 0.5
-done
-sleep 1
-click "$game" $((231 + 145 * 2 + 64)) $((688 + 13))
-sleep 8
-close_event_log_if_shown
-# The button bar's buttons stand in a row from (238, 31), 39 apart.
-bar() { click "$game" $((223 + 15 + 39 * ($1 - 1) + 18)) $((28 + 3 + 18)); }
+start_on_last_saved_game
+# The button bar's button.
+bar() { click "$game" "$(bar_x "$1")" "$bar_y"; }
 # The lists of colonies and of ships: the first row, then Go To, which
 # shows its sector with the row's object chosen in the sector list.
 go_to_first_row() {
@@ -209,7 +150,7 @@ report_closes facility_report
 # The research window (the button bar's eighth button, over the closed
 # construction window): a right click on a tech area, Mining in the fourth
 # row, opens its report, with its name, group and costs; Close closes it.
-click "$game" $((867 + 45)) $((729 + 13))
+click "$game" "$close_x" "$close_y"
 park "$game"
 bar 8
 park "$game"

@@ -15,47 +15,16 @@
 #
 # It starts its own X server through xvfb-run unless one is already given in
 # OVX_SESSION_INSIDE. Every wait has a time limit, and the program is ended
-# however the script ends; its program folder goes with it.
+# however the script ends; its private program folder goes with it.
 set -euo pipefail
-
-if [ -z "${OVX_SESSION_INSIDE:-}" ]; then
-  export OVX_SESSION_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
-fi
+session="startmenu session"
+# shellcheck source=session_lib.sh
+source "$(dirname "$0")/session_lib.sh"
+session_own_x_server "$0" "$@"
 
 ovx=$1 shot=$2 shots=$3
-mkdir -p "$shots"
-work=$(mktemp -d /tmp/ovx-startmenu-XXXXXX)
-program=$shots/startmenu_program_$$
-pid=
-finish() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
-  rm -rf "$work" "$program"
-}
-trap finish EXIT
-
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-
-fail() {
-  echo "startmenu session: $*" >&2
-  [ -s "$work/stderr.txt" ] && sed 's/^/ovx: /' "$work/stderr.txt" >&2
-  exit 1
-}
-
-# The program runs from a folder of its own: the run folder's files linked,
-# the folders it writes copied, its temporary folder empty.
-run_folder=$(dirname "$ovx")
-cp -al "$run_folder" "$program" 2>"$work/copy.txt" || true
-for entry in Backup GameSetups History SavedEmpires Savegame data history.txt readme.txt; do
-  [ -e "$run_folder/$entry" ] || continue
-  rm -rf "${program:?}/$entry"
-  cp -a "$run_folder/$entry" "$program/$entry" 2>>"$work/copy.txt" || true
-done
-[ -x "$program/$(basename "$ovx")" ] && [ -d "$program/data" ] || fail "no program folder of its own"
-rm -rf "${program:?}/Temp"
-mkdir "$program/Temp"
-ovx=$program/$(basename "$ovx")
+park_x=1010 park_y=10
+session_begin startmenu
 ui=$program/pictures/ui
 
 # The colour (RRGGBB) of a picture file's pixel.
@@ -73,19 +42,8 @@ print("%02X%02X%02X" % (d[p + 2], d[p + 1], d[p]))
 PY
 }
 
-click() {
-  xdotool mousemove --sync --window "$1" "$2" "$3"
-  sleep 0.2
-  xdotool click 1
-  sleep 0.3
-}
-park() {
-  xdotool mousemove --sync --window "$1" 1010 10
-  sleep 0.3
-}
-
-# The window shows every pixel (x,y,RRGGBB) within the seconds; the last
-# shot is kept as the step's picture.
+# The window shows every pixel (x,y,RRGGBB) within the seconds, looked for
+# twice a second; the last shot is kept as the step's picture.
 expect_pixels() {
   local name=$1 seconds=$2 i p all
   shift 2
@@ -103,19 +61,13 @@ expect_pixels() {
   fail "the $name does not show (wanted $*)"
 }
 
-"$ovx" 2>"$work/stderr.txt" &
-pid=$!
-startup=$("$shot" --pid "$pid" --size 720x540 --wait 30 "$work/find.png") || fail "no start-up dialog"
-click "$startup" 572 $((278 + 15))
-game=$("$shot" --pid "$pid" --size 1024x768 --wait 30 "$work/find.png") || fail "no game window"
+start_program
+play_from_startup
 park "$game"
 
 # 1. A key ends the intro: the menu's button bed and its frame show.
 menu_frame="216,676,$(colour_of "$ui/Dlg_Intro.bmp" 216 676)"
-for ((i = 0; i < 6; ++i)); do
-  xdotool key shift
-  sleep 0.5
-done
+end_intro
 expect_pixels start_menu 10 "$menu_frame"
 
 # 2. The credits and back: the credits close button's bed frame shows, then

@@ -35,95 +35,16 @@
 #
 # It starts its own X server through xvfb-run unless one of that size is
 # already given in OVX_SESSION_INSIDE. Every wait has a time limit, and the
-# program is ended however the script ends; its own program folder, with
+# program is ended however the script ends; its private program folder, with
 # the autosaves it made, goes with it.
 set -euo pipefail
-
-if [ -z "${OVX_SESSION_INSIDE:-}" ]; then
-  export OVX_SESSION_INSIDE=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "$@"
-fi
+session=session
+# shellcheck source=session_lib.sh
+source "$(dirname "$0")/session_lib.sh"
+session_own_x_server "$0" "$@"
 
 ovx=$1 shot=$2 startup_reference=$3 references=$4 shots=$5 facts=$6
-panels=$(dirname "$0")/panels_shown.py
-mkdir -p "$shots"
-work=$(mktemp -d /tmp/ovx-session-XXXXXX)
-pid=
-# The program runs from a program folder of its own beside the shots, so
-# that its start-up, which empties the folder's temporary files, and its
-# autosaves touch nothing of the shared run folder the other tests use at
-# the same time: the run folder's files are linked into it, its data and
-# the folders and top-level texts the program writes are copies, and its
-# temporary folder starts empty.
-program=$shots/session_program_$$
-finish() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
-  rm -rf "$work" "$program"
-}
-trap finish EXIT
-
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share
-export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
-
-fail() {
-  echo "session: $*" >&2
-  [ -s "$work/stderr.txt" ] && sed 's/^/ovx: /' "$work/stderr.txt" >&2
-  exit 1
-}
-
-# A file another test replaces while the folder is made may be missing from
-# it; the program and its data are what the session needs.
-run_folder=$(dirname "$ovx")
-cp -al "$run_folder" "$program" 2>"$work/copy.txt" || true
-for entry in Backup GameSetups History SavedEmpires Savegame data history.txt readme.txt; do
-  [ -e "$run_folder/$entry" ] || continue
-  rm -rf "${program:?}/$entry"
-  cp -a "$run_folder/$entry" "$program/$entry" 2>>"$work/copy.txt" || true
-done
-if [ ! -x "$program/$(basename "$ovx")" ] || [ ! -d "$program/data" ]; then
-  cat "$work/copy.txt" >&2
-  fail "no program folder of its own"
-fi
-rm -rf "${program:?}/Temp"
-mkdir "$program/Temp"
-ovx=$program/$(basename "$ovx")
-saves=$program/Savegame
-
-# The exit status of the program, in exit_code, once it has ended within the
-# seconds. It runs in this shell, never a subshell: only the shell that
-# started the program can wait for it.
-exit_code=
-wait_for_exit() {
-  local seconds=$1 i
-  for ((i = 0; i < seconds * 10; ++i)); do
-    if ! kill -0 "$pid" 2>/dev/null; then
-      exit_code=0
-      wait "$pid" || exit_code=$?
-      pid=
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
-
-# Moves the pointer to a point of the window and clicks there.
-click() {
-  xdotool mousemove --sync --window "$1" "$2" "$3"
-  sleep 0.2
-  xdotool click 1
-  sleep 0.3
-}
-
-start_program() {
-  "$ovx" 2>"$work/stderr.txt" &
-  pid=$!
-}
-
-# The program's window of that size, once it is there.
-window_of() {
-  "$shot" --pid "$pid" --size "$1" --wait 30 "$work/find.png"
-}
+session_begin session
 
 # The window matches the reference within the seconds (the program may
 # still be drawing toward it); the last shot is kept in the shot folder.
@@ -144,12 +65,6 @@ expect_picture() {
   fail "the $name differs from its reference"
 }
 
-# Parks the pointer where it is over no control of the window.
-park() {
-  xdotool mousemove --sync --window "$1" "$2" "$3"
-  sleep 0.3
-}
-
 expect_exit_0() {
   wait_for_exit 20 || fail "the program did not end after $1"
   [ "$exit_code" = 0 ] || fail "the program ended with exit code $exit_code after $1"
@@ -165,16 +80,6 @@ choose_standard_game_type() {
   sleep 0.5
   click "$1" $(((1024 - 536) / 2 + 24 + 100)) $(((768 - 546) / 2 + 45 + 20 + 10))
   click "$1" $(((1024 - 536) / 2 + 308 + 45)) $(((768 - 546) / 2 + 485 + 13))
-}
-# The first start menu of a run plays its intro of two splash pictures: a
-# key (Shift, which the menu itself ignores) ends it, pressed a few times in
-# case the menu opens after the first presses.
-end_intro() {
-  local i
-  for ((i = 0; i < 6; ++i)); do
-    xdotool key shift
-    sleep 0.5
-  done
 }
 # The start menu's main buttons: two rows of four from (231, 688).
 start_menu_button() {
@@ -309,15 +214,6 @@ wait_for_file() {
   done
   return 1
 }
-# The facts of a saved game, in the named file of the work folder.
-facts_of() {
-  "$facts" "$(dirname "$ovx")" "$1" >"$work/$2" 2>"$work/facts_error.txt" ||
-    fail "$1 does not load: $(cat "$work/facts_error.txt")"
-}
-# The warning's OK (the box is centred; OK is its left button).
-answer_warning() {
-  click "$1" $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
-}
 # The construction window: panel button 9 lists the ship and base designs,
 # 13 adds the chosen item to the queue; the items list's rows start under
 # its heading at (24, 313), 66 high.
@@ -330,10 +226,9 @@ construction_design_row() {
 # folder's save folder after every turn once the options say so.
 read_facts() {
   local newest
-  newest=$(find "$saves" -maxdepth 1 -iname 'autosave*.gam' -newer "$work/started" \
-    -printf '%T@ %p\n' 2>/dev/null | sort -n | tail -1 | cut -d' ' -f2-)
+  newest=$(newest_autosave "$work/started")
   [ -n "$newest" ] || fail "no autosave after $1"
-  "$facts" "$(dirname "$ovx")" "$newest" >"$work/facts.txt" 2>"$work/facts_error.txt" ||
+  "$facts" "$run" "$newest" >"$work/facts.txt" 2>"$work/facts_error.txt" ||
     fail "the autosave after $1 does not load: $(cat "$work/facts_error.txt")"
 }
 # The fields of the first fact of that kind, empty when there is none.
@@ -561,9 +456,8 @@ $(grep '^computer' "$work/facts.txt")"
 
 # 8. The last turn's replay of the ship's system, in a window of the viewer:
 # the window stays with the replay's scene until it is closed.
-newest=$(find "$saves" -maxdepth 1 -iname 'autosave*.gam' -newer "$work/started" \
-  -printf '%T@ %p\n' 2>/dev/null | sort -n | tail -1 | cut -d' ' -f2-)
-"$(dirname "$ovx")/media_view" --replay "$newest" --system "$empty_system" \
+newest=$(newest_autosave "$work/started")
+"$run/media_view" --replay "$newest" --system "$empty_system" \
   2>"$work/stderr.txt" &
 pid=$!
 window_of 1024x768 >/dev/null || fail "the replay viewer showed no window"

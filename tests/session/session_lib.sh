@@ -1,0 +1,312 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2034,SC2154  # the session sets and uses these globals
+# The functions every scripted X session shares: its own X server, its work
+# folder and private program folder, starting and ending the program,
+# pointer input, shots and waits on pixels, and the autosaves it makes.
+#
+# A session sources this file, sets session (its name in messages), calls
+# session_own_x_server "$0" "$@", sets ovx, shot and shots from its
+# arguments and calls session_begin with the stem of its work folder's name.
+# Then ovx, run and saves name the private program folder's program, the
+# folder itself and its save folder, and the run folder is never touched.
+# The settings below (pauses, where the pointer parks, the shots' name
+# prefix) may be changed by the session after sourcing.
+
+session_folder=$(dirname "${BASH_SOURCE[0]}")
+panels=$session_folder/panels_shown.py
+# The seconds a click waits after the button, and a park after the move.
+click_settle=0.3
+park_settle=0.3
+# Where park puts the pointer when given no point: over no control.
+park_x=600 park_y=150
+# Shots of snap and expect_pixels are kept as SHOTS/PREFIX_NAME.png; with
+# snap_parks=1 the pointer is parked first.
+shot_prefix=session
+snap_parks=0
+pid=
+
+# Runs the script again on a virtual X server of its own (1024 x 768, 24
+# bits) unless one is already given in OVX_SESSION_INSIDE.
+session_own_x_server() {
+  if [ -z "${OVX_SESSION_INSIDE:-}" ]; then
+    export OVX_SESSION_INSIDE=1
+    exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$@"
+  fi
+}
+
+fail() {
+  echo "$session: $*" >&2
+  [ -n "${work:-}" ] && [ -s "$work/stderr.txt" ] && sed 's/^/ovx: /' "$work/stderr.txt" >&2
+  exit 1
+}
+
+# The program is ended however the script ends; the work folder and the
+# program folder, with everything the program wrote, go with it.
+session_finish() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -9 "$pid" 2>/dev/null || true; fi
+  rm -rf "${work:-}" "${program:-}"
+}
+
+# The work folder /tmp/ovx-STEM-XXXXXX, the program's own settings and data
+# folders in it, and the private program folder.
+session_begin() {
+  mkdir -p "$shots"
+  work=$(mktemp -d "/tmp/ovx-$1-XXXXXX")
+  program=
+  trap session_finish EXIT
+  export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/share
+  export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+  session_program_folder
+}
+
+# The folders the program writes into beside itself (its user folders, in
+# any letter case): copies of the run folder's, the temporary one empty.
+session_written_folders=" backup gamesetups history maps savedempires savegame temp "
+
+# A program folder of the session's own beside the shots (on the build's
+# file system, so that the files can be hard links): the run folder's
+# files are linked into it (the program finds its folder from its own
+# file, so it cannot be a symbolic link), its other folders are symbolic
+# links, and the folders the program writes are copies. A file another test
+# replaces while the folder is made may be missing from it; the program and
+# its data are what the session needs.
+session_program_folder() {
+  local run_folder entry name
+  run_folder=$(cd "$(dirname "$ovx")" && pwd)
+  program=$(mktemp -d "$shots/program-XXXXXX")
+  for entry in "$run_folder"/*; do
+    name=${entry##*/}
+    if [[ $session_written_folders == *" ${name,,} "* ]]; then
+      if [ "${name,,}" = temp ]; then
+        mkdir "$program/$name"
+      else
+        cp -a "$entry" "$program/$name" 2>>"$work/copy.txt" || true
+      fi
+    elif [ -d "$entry" ]; then
+      ln -s "$entry" "$program/$name"
+    else
+      ln "$entry" "$program/$name" 2>/dev/null || cp -a "$entry" "$program/$name" \
+        2>>"$work/copy.txt" || true
+    fi
+  done
+  ovx=$program/$(basename "$ovx")
+  run=$program
+  saves=$program/Savegame
+  if [ ! -x "$ovx" ] || [ ! -d "$program/data" ]; then
+    [ -s "$work/copy.txt" ] && cat "$work/copy.txt" >&2
+    fail "no program folder of its own"
+  fi
+}
+
+# ---- The program ----
+
+start_program() {
+  "$ovx" 2>"$work/stderr.txt" &
+  pid=$!
+}
+
+# The program's window of that size, once it is there.
+window_of() {
+  "$shot" --pid "$pid" --size "$1" --wait 30 "$work/find.png"
+}
+
+# The start-up dialog's first button, play: the game window, in game.
+play_from_startup() {
+  local startup
+  startup=$(window_of 720x540) || fail "no start-up dialog"
+  click "$startup" 572 $((278 + 15))
+  game=$(window_of 1024x768) || fail "no game window"
+}
+
+# The first start menu of a run plays its intro of two splash pictures: a
+# key (Shift, which the menu itself ignores) ends it, pressed a few times in
+# case the menu opens after the first presses.
+end_intro() {
+  local i
+  for ((i = 0; i < 6; ++i)); do
+    xdotool key shift
+    sleep 0.5
+  done
+}
+
+# The program started, played, its intro ended, and the last saved game
+# loaded by the start menu's third item; the event log the game may open
+# with is closed.
+start_on_last_saved_game() {
+  start_program
+  play_from_startup
+  end_intro
+  sleep 1
+  click "$game" $((231 + 145 * 2 + 64)) $((688 + 13))
+  sleep 8
+  close_event_log_if_shown
+}
+
+# The exit status of the program, in exit_code, once it has ended within the
+# seconds. It runs in this shell, never a subshell: only the shell that
+# started the program can wait for it.
+exit_code=
+wait_for_exit() {
+  local seconds=$1 i
+  for ((i = 0; i < seconds * 10; ++i)); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      exit_code=0
+      wait "$pid" || exit_code=$?
+      pid=
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# The game menu's tenth row leaves the program, once asked: it ends with 0.
+quit_by_game_menu() {
+  close_event_log_if_shown
+  click "$game" "$(bar_x 1)" "$bar_y"
+  park "$game"
+  click "$game" $((365 + 49 + 98)) $((68 + 222 + 36 * 9 + 13))
+  park "$game"
+  answer_warning "$game"
+  wait_for_exit 20 || fail "the program did not end after the game menu's quit"
+  [ "$exit_code" = 0 ] || fail "the program ended with exit code $exit_code"
+}
+
+# ---- Input ----
+
+# Moves the pointer to a point of the window and clicks there (button 1
+# unless another is given).
+click() {
+  xdotool mousemove --sync --window "$1" "$2" "$3"
+  sleep 0.2
+  xdotool click "${4:-1}"
+  sleep "$click_settle"
+}
+
+# Parks the pointer at the point, or where it is over no control.
+park() {
+  xdotool mousemove --sync --window "$1" "${2:-$park_x}" "${3:-$park_y}"
+  sleep "$park_settle"
+}
+
+# Places on the main screen: the button bar's buttons stand in a row from
+# (238, 31), 39 apart; a window's panel buttons in a column from (805, 20),
+# 35 apart, its lone Close button at (867, 729); the warning box is
+# centred, OK its left button.
+bar_x() { echo $((223 + 15 + 39 * ($1 - 1) + 18)); }
+bar_y=$((28 + 3 + 18))
+panel_x=$((805 + 100))
+panel_y() { echo $((20 + 35 * ($1 - 1) + 14)); }
+close_x=$((867 + 45)) close_y=$((729 + 13))
+answer_warning() {
+  click "$1" $((251 + 397 - 102 + 40)) $((238 + 233 + 12))
+}
+
+# Places in a combat (from the fixture's shots): the status bar's first
+# field reads "Space Combat" in white in the combat modes; the combat
+# dialogs' empire pictures stand in rows 34 apart from (279, 328), the first
+# empire's red, the second's blue; the dialogs are centred; the end turn
+# button is the button bar's 14th.
+combat_title=60,10,FFFFFF
+first_picture=283,332,961E28
+second_picture=283,366,1E5AA0
+end_turn_x=$(bar_x 14) end_turn_y=$bar_y
+dialog_left=$(((1024 - 522) / 2)) dialog_top=$(((768 - 292) / 2))
+
+# The combat display's clock runs, then goes faster twice (the orders
+# panel's buttons 1 and 4).
+run_combat_faster() {
+  click "$game" $((784 + 8 + 17)) $((574 + 39 + 17))
+  click "$game" $((784 + 8 + 38 * 3 + 17)) $((574 + 39 + 17))
+  click "$game" $((784 + 8 + 38 * 3 + 17)) $((574 + 39 + 17))
+  park "$game"
+}
+
+# The event log opens by itself at a turn's start when the empire has news;
+# while it shows, its Close button closes it.
+close_event_log_if_shown() {
+  local i
+  for ((i = 0; i < 3; ++i)); do
+    "$shot" --pid "$pid" --size 1024x768 --wait 5 "$work/log_probe.png" >/dev/null || return 0
+    "$panels" "$work/log_probe.png" --event-log 2>/dev/null || return 0
+    click "$game" "$close_x" "$close_y"
+    park "$game"
+  done
+}
+
+# ---- Shots ----
+
+# The game window's shot, kept as the step's picture.
+snap() {
+  if [ "$snap_parks" = 1 ]; then
+    park "$game"
+    sleep 0.5
+  fi
+  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/${shot_prefix}_$1.png" >/dev/null ||
+    fail "no window for the $1"
+}
+
+# The window shows all the pixels (X,Y,RRGGBB) within the seconds; the last
+# shot is kept as the step's picture.
+expect_pixels() {
+  local name=$1 seconds=$2 p i all
+  shift 2
+  for ((i = 0; i < seconds; ++i)); do
+    all=1
+    snap "$name"
+    for p in "$@"; do
+      "$shot" --pid "$pid" --size 1024x768 --wait 1 "$work/probe.png" --until "$p" \
+        >/dev/null 2>&1 || all=0
+    done
+    [ $all = 1 ] && return 0
+    sleep 1
+  done
+  fail "the $name did not show within $seconds s"
+}
+
+# ---- Saved games ----
+
+# The newest autosave of the session's save folder written after the file.
+newest_autosave() {
+  find "$saves" -maxdepth 1 -iname 'autosave*.gam' -newer "$1" -printf '%T@ %p\n' 2>/dev/null |
+    sort -n | tail -1 | cut -d' ' -f2-
+}
+
+# Waits up to the seconds for an autosave written after the file: in newest.
+wait_for_autosave() {
+  local i
+  newest=
+  for ((i = 0; i < $2; ++i)); do
+    newest=$(newest_autosave "$1")
+    [ -z "$newest" ] || return 0
+    sleep 1
+  done
+  return 1
+}
+
+# Ends the turn with the button bar's 14th button and the warning's OK (its
+# shot kept as the step WARNING first, when named), then waits up to the
+# seconds for the turn's autosave (in newest); the work folder's file NAME
+# marks the turn's start.
+end_turn_to_autosave() {
+  touch "$work/$1"
+  click "$game" "$(bar_x 14)" "$bar_y"
+  sleep 2
+  [ -z "${3:-}" ] || snap "$3"
+  answer_warning "$game"
+  wait_for_autosave "$work/$1" "$2"
+}
+
+# The facts of the autosave in newest, in facts.txt of the work folder; the
+# files beside the autosave are written after it, so they are given time.
+read_autosave_facts() {
+  sleep 2
+  "$facts" "$run" "$newest" >"$work/facts.txt" || fail "the autosave does not load"
+}
+
+# The facts of a saved game (see session_game_facts.cpp), in the named file
+# of the work folder.
+facts_of() {
+  "$facts" "$run" "$1" >"$work/$2" 2>"$work/facts_error.txt" ||
+    fail "$1 does not load: $(cat "$work/facts_error.txt")"
+}
