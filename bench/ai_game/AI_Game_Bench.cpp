@@ -104,12 +104,14 @@ bool Read_Options(int argc, char** argv, TBench_Options& options) {
 }
 
 // FNV-1a over the game as its saved file's sections hold it, written plain
-// (the file's header holds the time of saving, which no two runs share, and
-// the cipher would carry its length into every value after it); 0 when the
-// game could not be written.
+// and without the host password's hash, whose salt is drawn afresh in every
+// run (the cipher would carry the saved file header's time of saving into
+// every value after it); 0 when the game could not be written.
 std::uint64_t Game_Hash() {
   TMemoryStream stream;
   const bool scrambling = Scrambling_On;
+  std::string password_hash;
+  std::swap(password_hash, Game_Options->f_host_password);
   Scrambling_On = false;
   bool written = false;
   {
@@ -117,6 +119,7 @@ std::uint64_t Game_Hash() {
     written = Write_Model_Sections(writer, [](int) {});
   }
   Scrambling_On = scrambling;
+  std::swap(password_hash, Game_Options->f_host_password);
   if (!written) return 0;
   std::uint64_t hash = 14695981039346656037ull;
   for (std::size_t i = 0; i < stream.Get_Size(); ++i)
