@@ -92,26 +92,14 @@ TDC_Dlg_Combat_Simulator_Ground::~TDC_Dlg_Combat_Simulator_Ground() {
   Combat_Simulator_Values[Simulator_Value::Result] = f_close_result;
 }
 
-std::unique_ptr<TDC_List> TDC_Dlg_Combat_Simulator_Ground::m_make_list(const char* name,
-                                                                       std::int32_t left,
-                                                                       int help) {
-  auto list = std::make_unique<TDC_List>(f_direct_x, f_main_form);
-  list->Set_Name_And_Bounds(name, f_left + left, f_top + 273, 370, 468);
-  list->f_transparent = true;
-  list->Set_Help_Info(Ground_Help_Kind, Help_Group, help, std::string(), 0);
-  list->Set_Visible(true);
-  Add_Child_Control(list.get());
-  return list;
-}
-
 void TDC_Dlg_Combat_Simulator_Ground::m_build_controls() {
-  f_planets = m_make_list(Planets_List_Name, 24, 3);
+  f_planets = Make_Simulator_List(*this, Planets_List_Name, 0, Help_Group, 3);
   f_planets->f_on_double_click = [this](auto&&...) { Panel_Button_Clicked(Use_Planet_Button); };
   f_planets->f_on_draw_item = [this](const std::string&, std::int32_t, std::int32_t x,
                                      std::int32_t y, std::int32_t, std::int32_t, bool selected,
                                      const std::string&, const std::string& key,
                                      bool) { m_draw_planet_item(x, y, selected, key); };
-  f_items = m_make_list(Items_List_Name, 400, 4);
+  f_items = Make_Simulator_List(*this, Items_List_Name, 1, Help_Group, 4);
   f_items->f_on_draw_item = [this](const std::string&, std::int32_t, std::int32_t x, std::int32_t y,
                                    std::int32_t, std::int32_t, bool, const std::string& text,
                                    const std::string& key,
@@ -365,16 +353,12 @@ void TDC_Dlg_Combat_Simulator_Ground::m_draw_cargo_item(std::int32_t x, std::int
 }
 
 void TDC_Dlg_Combat_Simulator_Ground::Position_Contents() {
-  if (f_planets)
-    f_planets->Set_Name_And_Bounds(Planets_List_Name, f_left + 24, f_top + 273, 370, 468);
-  if (f_items) f_items->Set_Name_And_Bounds(Items_List_Name, f_left + 400, f_top + 273, 370, 468);
+  Place_Simulator_List(f_planets.get(), *this, Planets_List_Name, 0);
+  Place_Simulator_List(f_items.get(), *this, Items_List_Name, 1);
 }
 
 void TDC_Dlg_Combat_Simulator_Ground::Enable_All_Controls(bool enable) {
   TDC_Dlg_Base_Main::Enable_All_Controls(enable);
-  for (TDC_List* list : {f_planets.get(), f_items.get()})
-    if (list) {
-      list->f_hover_highlight = enable;
-      list->Set_Enabled(enable);
-    }
+  Enable_Simulator_List(f_planets.get(), enable);
+  Enable_Simulator_List(f_items.get(), enable);
 }

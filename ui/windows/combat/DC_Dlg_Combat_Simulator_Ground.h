@@ -69,7 +69,6 @@ class TDC_Dlg_Combat_Simulator_Ground : public TDC_Dlg_Base_Main {
 
  private:
   void m_build_controls();
-  std::unique_ptr<TDC_List> m_make_list(const char* name, std::int32_t left, int help);
   void m_open_cargo(bool defenders);
   void m_draw_planet_item(std::int32_t x, std::int32_t y, bool selected, const std::string& key);
   void m_draw_cargo_item(std::int32_t x, std::int32_t y, const std::string& text,

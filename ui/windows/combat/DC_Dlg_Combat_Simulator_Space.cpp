@@ -116,25 +116,38 @@ TDC_Dlg_Combat_Simulator_Space::~TDC_Dlg_Combat_Simulator_Space() {
   Combat_Simulator_Values[Simulator_Value::Result] = f_close_result;
 }
 
-std::unique_ptr<TDC_List> TDC_Dlg_Combat_Simulator_Space::m_make_list(const char* name,
-                                                                      std::int32_t left, int help) {
-  auto list = std::make_unique<TDC_List>(f_direct_x, f_main_form);
-  list->Set_Name_And_Bounds(name, f_left + left, f_top + 273, 370, 468);
+std::unique_ptr<TDC_List> Make_Simulator_List(TDisplay_Class& window, const char* name, int side,
+                                              int help_group, int help) {
+  auto list = std::make_unique<TDC_List>(window.f_direct_x, window.f_main_form);
+  Place_Simulator_List(list.get(), window, name, side);
   list->f_transparent = true;
-  list->Set_Help_Info(Simulator_Help_Kind, Help_Group, help, std::string(), 0);
+  list->Set_Help_Info(Simulator_Help_Kind, help_group, help, std::string(), 0);
   list->Set_Visible(true);
-  Add_Child_Control(list.get());
+  window.Add_Child_Control(list.get());
   return list;
 }
 
+void Place_Simulator_List(TDC_List* list, const TDisplay_Class& window, const char* name,
+                          int side) {
+  if (list)
+    list->Set_Name_And_Bounds(name, window.f_left + (side == 0 ? 24 : 400), window.f_top + 273, 370,
+                              468);
+}
+
+void Enable_Simulator_List(TDC_List* list, bool enable) {
+  if (!list) return;
+  list->f_hover_highlight = enable;
+  list->Set_Enabled(enable);
+}
+
 void TDC_Dlg_Combat_Simulator_Space::m_build_controls() {
-  f_designs = m_make_list(Designs_List_Name, 24, 3);
+  f_designs = Make_Simulator_List(*this, Designs_List_Name, 0, Help_Group, 3);
   f_designs->f_on_double_click = [this](auto&&...) { Panel_Button_Clicked(Add_Button); };
   f_designs->f_on_draw_item = [this](const std::string&, std::int32_t, std::int32_t x,
                                      std::int32_t y, std::int32_t, std::int32_t, bool selected,
                                      const std::string& text, const std::string& key,
                                      bool) { m_draw_design_item(x, y, selected, text, key); };
-  f_vehicles = m_make_list(Vehicles_List_Name, 400, 4);
+  f_vehicles = Make_Simulator_List(*this, Vehicles_List_Name, 1, Help_Group, 4);
   f_vehicles->f_on_double_click = [this](auto&&...) { Panel_Button_Clicked(Remove_Button); };
   f_vehicles->f_on_draw_item = [this](const std::string&, std::int32_t, std::int32_t x,
                                       std::int32_t y, std::int32_t, std::int32_t, bool selected,
@@ -521,17 +534,12 @@ void TDC_Dlg_Combat_Simulator_Space::Closing() {
 }
 
 void TDC_Dlg_Combat_Simulator_Space::Position_Contents() {
-  if (f_designs)
-    f_designs->Set_Name_And_Bounds(Designs_List_Name, f_left + 24, f_top + 273, 370, 468);
-  if (f_vehicles)
-    f_vehicles->Set_Name_And_Bounds(Vehicles_List_Name, f_left + 400, f_top + 273, 370, 468);
+  Place_Simulator_List(f_designs.get(), *this, Designs_List_Name, 0);
+  Place_Simulator_List(f_vehicles.get(), *this, Vehicles_List_Name, 1);
 }
 
 void TDC_Dlg_Combat_Simulator_Space::Enable_All_Controls(bool enable) {
   TDC_Dlg_Base_Main::Enable_All_Controls(enable);
-  for (TDC_List* list : {f_designs.get(), f_vehicles.get()})
-    if (list) {
-      list->f_hover_highlight = enable;
-      list->Set_Enabled(enable);
-    }
+  Enable_Simulator_List(f_designs.get(), enable);
+  Enable_Simulator_List(f_vehicles.get(), enable);
 }

@@ -25,6 +25,14 @@ struct TSimulator_Statistic {
   std::string Text;
 };
 
+// The two lists both simulators show side by side under their statistics:
+// side 0 on the left, side 1 on the right, with help of kind 1 from the
+// window's group. A list made is shown and a child of the window.
+std::unique_ptr<TDC_List> Make_Simulator_List(TDisplay_Class& window, const char* name, int side,
+                                              int help_group, int help);
+void Place_Simulator_List(TDC_List* list, const TDisplay_Class& window, const char* name, int side);
+void Enable_Simulator_List(TDC_List* list, bool enable);
+
 class TDC_Dlg_Combat_Simulator_Space : public TDC_Dlg_Base_Main {
  public:
   static constexpr const char* Window_Name = "Dlg Combat Simulator Space";
@@ -83,7 +91,6 @@ class TDC_Dlg_Combat_Simulator_Space : public TDC_Dlg_Base_Main {
 
  private:
   void m_build_controls();
-  std::unique_ptr<TDC_List> m_make_list(const char* name, std::int32_t left, int help);
   void m_set_help_regions();
   void m_add_selected(std::uint16_t empire);
   std::int32_t m_add_ship(const TVehicle_Design& design, std::uint16_t empire);
