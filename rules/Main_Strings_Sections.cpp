@@ -151,7 +151,7 @@ const TMain_Strings_Section Main_Strings_Sections[Main_Strings_Section_Count + 1
     {"DC_Dlg_Transfer_Units", 16},  // 147
     {"DC_Dlg_Utility_Menu", 13},  // 148
     {"DC_Dlg_Weapons_Grid", 30},  // 149
-    {"DC_Main", 119},  // 150
+    {"DC_Main", 120},  // 150
     {"DC_Main_Orders_Panel", 12},  // 151
     {"DC_Main_Ship_List", 16},  // 152
     {"DC_Main_Status_Bar", 15},  // 153

@@ -644,8 +644,8 @@ void TDC_Main::Apply_Cheat_Code() {
   f_cheat_text.clear();
   TEmpire* empire = Keys_Current_Empire();
   if (!Cheats_Allowed() || !empire) return;
-  static constexpr int Codes[] = {8,  9,  10, 11, 12, 13, 14, 15, 16, 17,  18,
-                                  19, 46, 49, 48, 20, 21, 50, 88, 91, 115, 110};
+  static constexpr int Codes[] = {8,  9,  10, 11, 12, 13, 14, 15, 16,  17,  18, 19,
+                                  46, 49, 48, 20, 21, 50, 88, 91, 115, 110, 120};
   int found = 0;
   for (int code : Codes) {
     const std::string word = Lower_Case_Text(Keys_Text(code));
@@ -699,6 +699,10 @@ void TDC_Main::Apply_Cheat_Code() {
       break;
     case 115:
       Cheat_Clear_All_Orders();
+      break;
+    case 120:
+      // The empires window shows what the computer players think.
+      if (Game_Options) Game_Options->Show_AI_Attitudes = !Game_Options->Show_AI_Attitudes;
       break;
     case 110:
       if (!Text_After_Blank(typed, rest) || !Try_Text_To_Int(rest)) return;

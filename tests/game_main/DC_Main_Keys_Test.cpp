@@ -88,6 +88,27 @@ TEST_F(Main_Screen_Input_Test, An_Empty_Code_Never_Matches_And_A_Game_Without_Ch
   EXPECT_FALSE(Empire_List->Get_Empire(1)->Get_Options().Sees_All);
 }
 
+// The switch codes flip their game option each time they are typed.
+TEST_F(Main_Screen_Input_Test, Switch_Codes_Flip_Their_Options) {
+  Game_Options->f_rule_switches[1] = true;
+  struct Case {
+    int code;
+    bool* option;
+  };
+  const Case cases[] = {{18, &Game_Options->f_show_collision_map},
+                        {49, &Game_Options->f_show_all_combats},
+                        {91, &Game_Options->f_show_all_empires},
+                        {120, &Game_Options->Show_AI_Attitudes}};
+  for (const Case& c : cases) {
+    const bool before = *c.option;
+    for (bool flipped : {true, false}) {
+      screen->f_cheat_text = Main_Strings_Text(Sec::DC_Main, c.code);
+      screen->Apply_Cheat_Code();
+      EXPECT_EQ(*c.option, flipped ? !before : before) << "code " << c.code;
+    }
+  }
+}
+
 TEST_F(Main_Screen_Input_Test,
        A_Key_Command_Starts_Its_Order_Only_When_The_Orders_Panel_Offers_It) {
   struct Case {

@@ -33,6 +33,7 @@ TEST_F(Empires_Render, AttitudesAndASelectedAlliance) {
   status.Set_Contact(Political_Target_Empire, 2);
   status.Set_Contact(Political_Target_Alliance, alliance);
   Game_Options->Show_AI_Attitudes = true;
+  Empire_List->Get_Empire(1)->Get_Ministers().Script_State_Text = "Building up the fleet";
   Render_Test_Framework framework(1024, 768);
   if (!framework.dx) GTEST_SKIP() << "no offscreen OpenGL: " << framework.failure;
   Create_Display_Object(*framework.dx);
@@ -52,8 +53,15 @@ TEST_F(Empires_Render, AttitudesAndASelectedAlliance) {
       window.Drawpage();
       framework.dx->Flip3D();
     }
-    const TPng_Picture part = Render_Cut(framework.Frame(), 0, 40, 780, 470);
+    const TPng_Picture frame = framework.Frame();
+    const TPng_Picture part = Render_Cut(frame, 0, 40, 780, 470);
     EXPECT_TRUE(Matches_Reference(part, "ui", "empires_attitudes_alliance", 8, 60));
+    // The ministers' status text stands on the black box above the cut.
+    int lit = 0;
+    for (int y = 27; y < 40; ++y)
+      for (int x = 351; x < 644; ++x)
+        if ((frame.Pixels[std::size_t(y * frame.Width + x)] & 0xFFFFFFu) > 0x808080u) ++lit;
+    EXPECT_GT(lit, 20);
   }
   Game_Options->Show_AI_Attitudes = false;
   Free_Display_Object();

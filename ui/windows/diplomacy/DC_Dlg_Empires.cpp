@@ -582,9 +582,15 @@ std::vector<std::pair<std::int32_t, std::int32_t>> TDC_Dlg_Empires::Member_Pictu
 void TDC_Dlg_Empires::Draw_Contents() {
   TDC_Dlg_Base_Main_Map::Draw_Contents();
   if (!Display_Object || !f_direct_x) return;
-  if (Empires_Attitudes_Shown())
+  if (Empires_Attitudes_Shown()) {
+    // What the viewing empire's computer ministers are about, on black.
     Display_Object->Fill_Rect_RGB(RECT{f_left + 344, f_top + 22, f_left + 644, f_top + 222}, 0, 0,
                                   0);
+    if (const TEmpire* viewer = Empires_Viewer()) {
+      TEmpires_Pen pen(*f_direct_x, 32);
+      pen.Text(f_left + 351, f_top + 27, viewer->Get_Ministers().Script_State_Text);
+    }
+  }
   if (f_target_kind == 0 || !Party_Exists(f_target_kind, f_target_id)) return;
   if (f_portrait) Display_Object->Draw_Surface(f_left + 325, f_top + 274, f_portrait->DDBS());
   if (f_ship_style)
