@@ -437,8 +437,10 @@ void TDC_Main::Game_Menu_Closed(std::int32_t item) {
           Launch_Load_Save_Generic_Dlg(4, Current_Empire_Number, empire->Race_Id);
       break;
     case 6:
-      // The game master's password is typed unseen.
-      Show_Input_Message(Closing_Text(73), Closing_Text(74), "", "", 1, 0, 1, true);
+    case 10:
+      // The game master's password is typed unseen, for the computer players
+      // (tag 1) as for a player's password reset (tag 2).
+      Show_Input_Message(Closing_Text(73), Closing_Text(74), "", "", 1, 0, item == 6 ? 1 : 2, true);
       break;
     case 7:
       Launch_Dlg("Dlg Game Options");
@@ -449,9 +451,6 @@ void TDC_Main::Game_Menu_Closed(std::int32_t item) {
     case 9:
       Show_Two_Button_Message(Main_Strings_Text(Sec::DC_Dlg_TCPIP_Host, 26),
                               Main_Strings_Text(Sec::DC_Dlg_TCPIP_Host, 27), 10, 1);
-      break;
-    case 10:
-      Launch_Network_Login_Dlg(true);
       break;
     default:
       break;
@@ -479,9 +478,10 @@ void TDC_Main::Message_Answered(std::int32_t tag, std::uint8_t, const std::strin
   if (result != 1) return;
   switch (tag) {
     case 1:
+    case 2:
       // The typed password is checked as typed against the game's stored hash.
       if (Game_Options && Password_Matches_Hash(Game_Options->f_host_password, text))
-        Launch_Network_Login_Dlg(false);
+        Launch_Network_Login_Dlg(tag == 2);
       else
         Show_Message(Closing_Text(71), Closing_Text(72), 1, 1, 0);
       break;

@@ -329,26 +329,33 @@ TEST_F(Main_Screen_Test, A_Closed_Question_Reaches_Only_Its_Callback) {
   }
 }
 
+// The game menu's computer players (item 6) and password reset (item 10)
+// both ask for the game's password first and open the login window in
+// their mode only when it matches.
 TEST_F(Main_Screen_Test, The_Game_Password_Must_Match_Its_Stored_Hash_Exactly) {
   Probe_Windows({"Dlg Game Menu", "Dlg Login"});
   Game_Options = std::make_unique<TGame_Options>();
   Game_Options->f_host_password = Hash_Password("Vela Nine");
   struct Case {
+    int item;
     const char* typed;
     bool login;
   };
-  const Case cases[] = {
-      {"vela nine", false}, {"VELA NINE", false}, {"Vela Nine ", false}, {"Vela Nine", true}};
+  const Case cases[] = {{6, "vela nine", false}, {6, "VELA NINE", false},  {6, "Vela Nine ", false},
+                        {6, "Vela Nine", true},  {10, "vela nine", false}, {10, "Vela Nine", true}};
   for (const Case& c : cases) {
     screen->Launch_Dlg("Dlg Game Menu");
-    Close("Dlg Game Menu", 6);
+    Close("Dlg Game Menu", c.item);
+    EXPECT_FALSE(screen->Window_Open("Dlg Login")) << "not before the password";
     ASSERT_TRUE(screen->f_dlg_message);
     ASSERT_EQ(screen->f_dlg_message->Get_Kind(), 4);
     screen->f_dlg_message->f_edit_box->f_text = c.typed;
     Answer_Message(true);
     EXPECT_EQ(screen->Window_Open("Dlg Login"), c.login) << c.typed;
     if (c.login) {
-      EXPECT_EQ(Probe("Dlg Login")->Opening.Values, (std::vector<std::int32_t>{3, 0}));
+      EXPECT_EQ(Probe("Dlg Login")->Opening.Values,
+                (std::vector<std::int32_t>{c.item == 6 ? 3 : 4, 0}));
+      Close("Dlg Login", 0);
     } else {
       ASSERT_TRUE(screen->f_dlg_message) << c.typed;
       EXPECT_EQ(screen->f_dlg_message->f_title, Main_Strings_Text(Sec::DC_Main, 71));
