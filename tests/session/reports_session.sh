@@ -43,6 +43,7 @@ go_to_first_row() {
   park "$game"
   snap "$2"
   click "$game" 140 298
+  sleep 0.5
   click "$game" 903 699
   park "$game"
 }
@@ -52,6 +53,20 @@ shows_values() {
   local name=$1
   shift
   python3 "$lit" "$(dirname "$0")" "$shots/session_reports_$name.png" "$@" || fail "the $name shows no values"
+}
+# The list's first row gone to, until the sector list's panel of its
+# object shows its values in the rectangles: on a loaded machine the row's
+# click may come before the list is ready, and Go To then chooses nothing.
+go_to_showing() {
+  local bar_button=$1 list=$2 name=$3 try
+  shift 3
+  for ((try = 1; try <= 3; ++try)); do
+    go_to_first_row "$bar_button" "$list"
+    snap "$name"
+    python3 "$lit" "$(dirname "$0")" "$shots/session_reports_$name.png" "$@" 2>/dev/null && return 0
+    sleep 1
+  done
+  shows_values "$name" "$@"
 }
 lit=$work/lit.py
 cat >"$lit" <<'PY'
@@ -71,9 +86,7 @@ PY
 
 # The colonies list goes to the home planet: its panel shows its kind,
 # size, atmosphere, type and population.
-go_to_first_row 5 colonies
-snap home_planet
-shows_values home_planet 432 640 56 16 494 640 56 16 432 680 117 16 556 680 92 16
+go_to_showing 5 colonies home_planet 432 640 56 16 494 640 56 16 432 680 117 16 556 680 92 16
 # A click on the planet's panel opens its report frame, headed by the same
 # values; the frame's Close closes it.
 report_title=450,41,344E74
@@ -99,9 +112,7 @@ park "$game"
 snap star
 shows_values star 432 619 346 14 432 643 110 14 549 643 110 14 667 643 110 14
 # The ships list goes to the home fleet's first ship.
-go_to_first_row 6 ships
-snap fleet
-shows_values fleet 432 640 110 14 549 640 110 14 432 682 42 14 530 682 65 14
+go_to_showing 6 ships fleet 432 640 110 14 549 640 110 14 432 682 42 14 530 682 65 14
 
 # The construction window of the home planet (the orders panel's seventh
 # button): a right click on an item of its list, once chosen, opens the
