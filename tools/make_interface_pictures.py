@@ -858,6 +858,8 @@ def write_all(run, content):
         write(os.path.join(run, "gametypes", folder, name), canvas)
     for name, canvas in make_menu_pictures.scenario_pictures().items():
         write(os.path.join(run, "scenarios", name), canvas)
+    for name, canvas in make_menu_pictures.finale_pictures().items():
+        write(os.path.join(pictures, "finale", name), canvas)
     for name, canvas in make_panel_pictures.panel_pictures().items():
         write(os.path.join(pictures, "ui", name), canvas)
     for name, canvas in make_panel_pictures.system_pictures(content).items():

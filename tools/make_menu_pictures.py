@@ -10,11 +10,13 @@ and utility menus (294 x 632, magenta outside its frame) and the quick start
 window (the full-screen frame with the empire list's well, the details well
 and frames where the portrait, the logo, the planet type, the atmosphere
 and the ship style stand), the game type window (magenta outside its frame)
-and each shipped game type's portrait.
+and each shipped game type's portrait; the finale's three pictures (a
+victory, a defeat and a peace, each 738 x 420, the frame they stand in).
 
 make_interface_pictures.py writes them with the other interface pictures;
 run alone, this writes them into PROGRAM_FOLDER/pictures/ui.
 """
+import math
 import os
 import sys
 
@@ -253,6 +255,67 @@ def menu_pictures():
     }
 
 
+FINALE_W, FINALE_H = 738, 420
+
+
+def finale_victory():
+    """An empire's victory: a gold-crowned world with a fleet in formation
+    over it, and a banner of light across the stars."""
+    c = Canvas(FINALE_W, FINALE_H, SPACE)
+    make_startup_pictures.starfield(c, 21)
+    c.gradient(0, 150, FINALE_W, 40, SPACE, shade(GOLD, 35))
+    c.gradient(0, 190, FINALE_W, 40, shade(GOLD, 35), SPACE)
+    c.disc(2 * 369, 2 * 330, 2 * 150, (34, 66, 130))
+    c.disc(2 * 345, 2 * 305, 2 * 110, (60, 104, 178))
+    c.ring(2 * 369, 2 * 330, 2 * 190, 2 * 5, GOLD)
+    for i in range(7):
+        depth = abs(i - 3)
+        x, y = 369 + 52 * (i - 3), 92 + 18 * depth
+        c.polygon([(x, y - 12), (x - 9, y + 10), (x + 9, y + 10)], (190, 210, 240))
+        c.put(x, y + 12, GOLD)
+    return c
+
+
+def finale_defeat():
+    """An empire's fall: a red dying sun behind a broken world whose pieces
+    drift apart."""
+    c = Canvas(FINALE_W, FINALE_H, SPACE)
+    make_startup_pictures.starfield(c, 23)
+    c.disc(2 * 560, 2 * 150, 2 * 120, (120, 30, 20))
+    c.disc(2 * 560, 2 * 150, 2 * 90, (170, 50, 30))
+    c.disc(2 * 560, 2 * 150, 2 * 60, (210, 90, 40))
+    pieces = [(250, 260, 70), (330, 300, 40), (200, 330, 30), (300, 220, 26), (390, 350, 18)]
+    for x, y, r in pieces:
+        c.disc(2 * x, 2 * y, 2 * r, (70, 58, 54))
+        c.disc(2 * (x - r // 4), 2 * (y - r // 4), 2 * (r * 2 // 3), (98, 82, 74))
+    c.line(222, 236, 286, 292, (220, 110, 60), 2)
+    c.line(262, 300, 318, 246, (220, 110, 60), 2)
+    return c
+
+
+def finale_peace():
+    """A galaxy at peace: worlds of many colours circling one calm star,
+    each on its own orbit."""
+    c = Canvas(FINALE_W, FINALE_H, SPACE)
+    make_startup_pictures.starfield(c, 27)
+    c.disc(2 * 369, 2 * 210, 2 * 40, (250, 230, 170))
+    c.disc(2 * 369, 2 * 210, 2 * 28, (255, 248, 220))
+    colours = [(80, 150, 220), (90, 190, 120), (200, 160, 90), (170, 110, 200), (220, 120, 110)]
+    for i, colour in enumerate(colours):
+        orbit = 70 + 34 * i
+        c.ring(2 * 369, 2 * 210, 2 * orbit, 2, shade(BODY_LIGHT, 60))
+        angle = math.radians(40 + 77 * i)
+        x, y = round(369 + orbit * math.cos(angle)), round(210 + orbit * math.sin(angle))
+        c.disc(2 * x, 2 * y, 2 * (9 + i), colour)
+    return c
+
+
+def finale_pictures():
+    """The pictures the finale's lists name, by file name."""
+    return {"Finale_Victory.bmp": finale_victory(), "Finale_Defeat.bmp": finale_defeat(),
+            "Finale_Peace.bmp": finale_peace()}
+
+
 def scenario_pictures():
     """The pictures of the scenarios folder: the tutorial's advisor."""
     return {"Advisor.bmp": tutorial_advisor()}
@@ -265,6 +328,8 @@ def main():
         write_if_changed(os.path.join(sys.argv[1], "pictures", "ui", name), canvas.bmp())
     for name, canvas in scenario_pictures().items():
         write_if_changed(os.path.join(sys.argv[1], "scenarios", name), canvas.bmp())
+    for name, canvas in finale_pictures().items():
+        write_if_changed(os.path.join(sys.argv[1], "pictures", "finale", name), canvas.bmp())
 
 
 if __name__ == "__main__":

@@ -223,7 +223,7 @@ TEST_F(New_Game, ComputerEmpiresStopAtTwentyAndMinorEmpiresFollow) {
     int Majors, Minors;  // in the new game
   };
   for (const TCase& c :
-       {TCase{8, 1, 8, 0}, TCase{20, 2, 20, 0}, TCase{21, 0, 20, 1}, TCase{24, 2, 20, 2}}) {
+       {TCase{8, 1, 8, 0}, TCase{20, 2, 20, 0}, TCase{21, 0, 20, 1}, TCase{24, 2, 20, 4}}) {
     SCOPED_TRACE(c.Players);
     TNew_Game_Setup setup;
     setup.Seed = 5;
@@ -286,8 +286,8 @@ TEST_F(New_Game, ASeedMakesTheSameGalaxyWhateverCompilerBuiltTheGame) {
   ASSERT_TRUE(Create_New_Game(setup));
   std::uint64_t hash = 14695981039346656037ull;
   for (const std::uint8_t byte : Galaxy_Bytes()) hash = (hash ^ byte) * 1099511628211ull;
-  EXPECT_EQ(Space_Object_List->Get_Count(), 599);
-  EXPECT_EQ(hash, 0xb0c9e56defce582aull);
+  EXPECT_EQ(Space_Object_List->Get_Count(), 848);
+  EXPECT_EQ(hash, 0x195f879fac5f7171ull);
 }
 
 TEST_F(New_Game, ANewGameStartsTheMovementLogWithOnlyItsTurnStartBlock) {

@@ -106,9 +106,8 @@ struct TQuick_Start_Case {
 
 TEST_F(Game_Start, Quick_Start_Makes_Its_Computer_Empires_And_The_Galaxy_Up_To_The_First_Turn) {
   const TQuick_Start_Case cases[] = {
-      // The shipped folders hold two minor empires: the tutorial's four
-      // become the two there are.
-      {"a tutorial", true, 9, 2, 3, 2},
+      // The tutorial's own counts stand whatever the settings draw.
+      {"a tutorial", true, 9, 2, 3, 4},
       {"25 majors drawn", false, 25, 3, 19, 0},
   };
   const std::string folder = "aurelind";

@@ -10,7 +10,7 @@
 namespace {
 
 // The checksum of the shipped "settings.txt" (formulas numbered from an empty list).
-constexpr std::int32_t Golden_Checksum = 1003653755;
+constexpr std::int32_t Golden_Checksum = 1003639195;
 
 // The lines of a data file; the parts of a "Key := Value" line.
 std::vector<std::string> Split_Lines(const std::string& text) {
@@ -94,7 +94,7 @@ TEST_F(GameSettings_Test, TheShippedFileLoadsCleanlyThroughItsLoadRoutine) {
   EXPECT_EQ(s.AI_Setup_Value_Count, 5);
   EXPECT_EQ(s.Ground_Combat_Count, 3);
   EXPECT_EQ(s.Game_Music.size(), 3u);
-  EXPECT_EQ(s.Finale_Texts_2.size(), 2u);
+  EXPECT_EQ(s.Finale_Texts_2.size(), 1u);
   EXPECT_EQ(s.Get_Checksum(), Golden_Checksum);
   EXPECT_NE(s.Get_Random_System_Location(), 0);
   Free_Game_Settings();

@@ -45,16 +45,16 @@ TEST_F(AI_Setup, NoMoreThanTwentyEmpiresAndTheFirstFailureStops) {
   EXPECT_EQ(Empire_List->Count(), 20);
   EXPECT_EQ(Number_Of_Players, 20);
 
-  // Two shipped folders serve the second group; the third creation finds
+  // Four shipped folders serve the second group; the fifth creation finds
   // none free and the rest are not tried.
   Empire_List = std::make_unique<TEmpire_List>();
   Number_Of_Players = 0;
-  Add_AI_Empires(5, 3, true, false);
-  ASSERT_EQ(Empire_List->Count(), 2);
-  EXPECT_EQ(Number_Of_Players, 2);
+  Add_AI_Empires(6, 3, true, false);
+  ASSERT_EQ(Empire_List->Count(), 4);
+  EXPECT_EQ(Number_Of_Players, 4);
   std::set<std::string> folders;
-  for (int n = 1; n <= 2; ++n) folders.insert(Empire_List->Get_Empire(n)->Empire_Folder);
-  EXPECT_EQ(folders, (std::set<std::string>{"quessel", "silquen"}));
+  for (int n = 1; n <= 4; ++n) folders.insert(Empire_List->Get_Empire(n)->Empire_Folder);
+  EXPECT_EQ(folders, (std::set<std::string>{"quessel", "sarneth", "silquen", "veltrain"}));
 }
 
 TEST_F(AI_Setup, TwentyComputerEmpiresEachTakeAFolderOfTheirOwn) {

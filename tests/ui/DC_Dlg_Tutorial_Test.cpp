@@ -2,14 +2,18 @@
 // eight placements, its buttons within a page's group, the counter giving
 // the page within its group, a portrait named "none" left out, closing on a
 // page and opening there again through the main screen's host; the
-// finale's texts and picture list by kind, its placeholders kept for an
+// finale's texts and shipped picture by kind, its placeholders kept for an
 // empire that does not exist; Esc closing each window.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 
+#include "core/Path_Settings.h"
 #include "gamedata/Datafile_GameSettings.h"
 #include "gamedata/Datafile_ScenarioText.h"
+#include "platform/Game_Files.h"
 #include "rules/Datafile_Main_Strings.h"
 #include "rules/Main_Strings_Sections.h"
 #include "support/Shipped_Game.h"
@@ -45,6 +49,21 @@ struct Scenario_Pages {
 };
 
 class Setup_Small_Windows : public TShipped_Game_Test {};
+
+// The finale shows its picture at its own size in a 738 x 420 frame.
+void Expect_Picture_Fits_The_Frame(const std::string& path) {
+  std::ifstream file(Game_Files::Real_Path(path), std::ios::binary);
+  ASSERT_TRUE(file) << path;
+  unsigned char header[26] = {};
+  file.read(reinterpret_cast<char*>(header), sizeof header);
+  const auto word = [&](int at) {
+    return std::int32_t(header[at] | header[at + 1] << 8 | header[at + 2] << 16 |
+                        header[at + 3] << 24);
+  };
+  EXPECT_EQ(header[0], 'B') << path;
+  EXPECT_EQ(word(18), 738) << path;
+  EXPECT_EQ(std::abs(word(22)), 420) << path;
+}
 
 TEST(Tutorial_Placement, EachOfTheEightPlacesOnA1024By768Screen) {
   struct Case {
@@ -110,9 +129,12 @@ TEST_F(Setup_Small_Windows, FinaleTextsByKindAndAMissingEmpireKeepsThePlaceholde
   struct Case {
     std::int32_t kind;
     int title, body, list;
+    const char* picture;  // the shipped list's one picture
   };
-  for (const Case& c : {Case{1, 2, 3, 2}, Case{2, 2, 4, 1}, Case{3, 2, 5, 3}, Case{4, 2, 6, 3},
-                        Case{5, 10, 11, 1}}) {
+  for (const Case& c :
+       {Case{1, 2, 3, 2, "Finale_Peace.bmp"}, Case{2, 2, 4, 1, "Finale_Defeat.bmp"},
+        Case{3, 2, 5, 3, "Finale_Victory.bmp"}, Case{4, 2, 6, 3, "Finale_Victory.bmp"},
+        Case{5, 10, 11, 1, "Finale_Defeat.bmp"}}) {
     SCOPED_TRACE(c.kind);
     TDC_Dlg_Finale window(nullptr, nullptr);
     window.Setup_Finale(999, c.kind);
@@ -123,6 +145,8 @@ TEST_F(Setup_Small_Windows, FinaleTextsByKindAndAMissingEmpireKeepsThePlaceholde
     EXPECT_NE(window.f_body.find(Main_Strings_Text(Sec::DC_Dlg_Finale, 7)), std::string::npos);
     if (c.kind == 5)
       EXPECT_NE(window.f_body.find(Main_Strings_Text(Sec::DC_Dlg_Finale, 12)), std::string::npos);
+    EXPECT_EQ(window.f_picture_path, Path_Settings->Get_Finale_Picture(c.picture));
+    Expect_Picture_Fits_The_Frame(window.f_picture_path);
   }
   TDC_Dlg_Finale finale(nullptr, nullptr);
   TDC_Dlg_Zoom zoom(nullptr, nullptr);

@@ -46,6 +46,8 @@ STYLES = {
     "pyrrhax": ("hammer", 6, 0.5, 2, 2, 0.3, 0.6),
     "quessel": ("arrow", 6, 0.5, 0, 2, 0.2, 0.1),
     "rhovan": ("dart", 8, 0.6, 2, 0, 0.55, 0.1),
+    "sarneth": ("slab", 6, 0.45, 1, 0, 0.25, 0.35),
+    "veltrain": ("hammer", 4, 0.6, 2, 2, 0.15, 0.45),
 }
 
 # Materials of a ship mesh: the hull, its fittings (wings, fins, towers) and
