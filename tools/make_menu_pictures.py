@@ -22,7 +22,7 @@ import sys
 
 import make_dialog_pictures
 import make_startup_pictures
-from make_window_pictures import plain_window
+from make_window_pictures import PANEL_LEFT, plain_window
 from pixel_canvas import MAGENTA, Canvas, shade, write_if_changed
 
 SPACE = (6, 8, 20)
@@ -145,6 +145,20 @@ def quick_start_window():
     _frame(c, 632, 334, 64, 64)
     _frame(c, 703, 334, 64, 64)
     c.fill(461, 306, 306, 1, shade(TRIM, 60))
+    # The panel column holds no buttons here: a night sky over a ringed
+    # world fills its well.
+    c.fill(PANEL_LEFT + 3, 17, 202, 700, SPACE)
+    sky = Canvas(202, 700, SPACE)
+    make_startup_pictures.starfield(sky, 17)
+    for y in range(700):
+        for x in range(202):
+            colour = sky.get(x, y)
+            if colour != SPACE:
+                c.put(PANEL_LEFT + 3 + x, 17 + y, colour)
+    cx, cy = PANEL_LEFT + 104, 560
+    c.disc(2 * cx, 2 * cy, 2 * 70, (36, 64, 122))
+    c.disc(2 * (cx - 12), 2 * (cy - 12), 2 * 50, (58, 98, 168))
+    c.ring(2 * cx, 2 * cy, 2 * 92, 2 * 3, shade(GOLD, 70))
     return c
 
 

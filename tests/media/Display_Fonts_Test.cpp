@@ -411,6 +411,18 @@ TEST(Display_Fonts, Two_Line_Caption_On_The_Render_Target) {
   EXPECT_EQ(Fonts_Target_Ink(pixels, false, 0, bottom).top, -1);
   EXPECT_GE(Fonts_Target_Ink(pixels, false, bottom, 768).top, bottom);
   EXPECT_EQ(Fonts_Target_Ink(pixels, true, 0, 768).top, -1) << "no shadow asked for";
+
+  // Lines wider than the box step the font down until they fit inside it.
+  const int narrow = 56;
+  for (const char* text : {"Atmospheres", "Hydrogen Atmospheres"}) {
+    SCOPED_TRACE(text);
+    target.FillColor(0x404040);
+    Fonts_Draw_Two_Line_Caption(*f.dx, 5, text, x, y, narrow, box, 10, 30, false, true);
+    const Fonts_Ink ink = Fonts_Target_Ink(pixels, false, 0, 768);
+    ASSERT_NE(ink.top, -1);
+    EXPECT_GE(ink.left, x);
+    EXPECT_LT(ink.right, x + narrow);
+  }
 }
 
 TEST(Display_Fonts, Measure_Text_Fits_And_Gives_The_Context_Back) {

@@ -62,6 +62,9 @@ TDC_Dlg_Quick_Start::TDC_Dlg_Quick_Start(TXDirectX* direct_x, THost_Form* main_f
   Setup_OK_Cancel_Buttons(Main_Strings_Text(Sec::DC_Dlg_Quick_Start, 2), true, Accept_Result,
                           Main_Strings_Text(Sec::DC_Dlg_Quick_Start, 3), true, Cancel_Result);
   Hide_Panel_Buttons_1_To_7();
+  // The window has no panel commands: the rest of the column stays empty
+  // too, where the background draws its picture.
+  for (int i = 8; i <= Panel_Count; ++i) Panel_Button(i)->Set_Visible(false);
   Set_Bottom_Button_Help(1, 1, Help_Section, 4, std::string(), 0);
   Set_Bottom_Button_Help(2, 1, Help_Section, 5, std::string(), 0);
   Add_Fixed_Help();
