@@ -18,6 +18,7 @@
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Global_Random.h"
+#include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"
 #include "empire/Race.h"
 #include "galaxy/SolarSystem.h"
@@ -157,12 +158,17 @@ TEST_F(Combat_Simulator_Space, AddedObjectsAreGroupedAndCounted) {
     EXPECT_EQ(placed[n]->Get_Owner_Empire(), Combat_Get_Simulator_Empire(cases[n].side));
     EXPECT_EQ(placed[n]->Get_Kind(), cases[n].kind);
     EXPECT_EQ(placed[n]->Get_Cargo()->Count_Units(), cases[n].units);
+    if (cases[n].units > 0)
+      EXPECT_EQ(placed[n]->Get_Unit_Type(),
+                placed[n]->Get_Cargo()->Get_Item(1)->Get_Unit_Type_Number())
+          << "a group is of its units' type, as a launched one";
     EXPECT_EQ(placed[n]->System, Combat_Simulator_Values[Simulator_Value::System]);
     EXPECT_EQ(placed[n]->Sector, Combat_Simulator_Values[Simulator_Value::Sector]);
   }
   // Units carried, fleets once per fleet and owner.
-  placed[2]->Get_Cargo()->Add_Unit(placed[2]->Get_Owner_Empire(), placed[0]->Get_Unit_Type(),
-                                   Fighter, true, true);
+  placed[2]->Get_Cargo()->Add_Unit(
+      placed[2]->Get_Owner_Empire(),
+      Vehicle_Design_List->Get_Design_By_Id(Fighter)->Get_Vehicle_Type(), Fighter, true, true);
   Put_In_New_Fleet(placed[2]->Get_Owner_Empire(), *placed[2]);
   placed[1]->Set_Fleet(placed[2]->Get_Fleet(), 1, true, false, false);
   Put_In_New_Fleet(placed[3]->Get_Owner_Empire(), *placed[3]);
@@ -179,6 +185,48 @@ TEST_F(Combat_Simulator_Space, AddedObjectsAreGroupedAndCounted) {
   window->Panel_Button_Clicked(TSimulator::Remove_Button);
   EXPECT_EQ(Space_Object_List->Get_Object_By_ID(removed), nullptr);
   EXPECT_EQ(window->Statistic(1).Count, 1);
+}
+
+TEST_F(Combat_Simulator_Space, RightClicksReportDesignsAndObjectsAndNotHeadings) {
+  ASSERT_TRUE(window->New_Simulation());
+  Add(2, TSimulator::Vehicle_Item, Warship);
+  const TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1));
+  const TSpace_Object& placed = *Placed().front();
+  const std::uint16_t side = placed.Get_Owner_Empire();
+  struct Case {
+    bool designs;
+    int kind;
+    std::int32_t value;
+    std::uint8_t report;  // 0: none
+    std::int32_t object;
+    std::uint16_t viewer, owner;
+  };
+  const Case cases[] = {
+      {true, TSimulator::Vehicle_Item, Warship, 12, Warship, 1, 1},
+      {true, TSimulator::Stellar_Item, home.Id, 19, home.Id, 1, home.Get_Owner_Empire()},
+      {true, TSimulator::Owner_Item, 1, 0, 0, 0, 0},
+      {false, TSimulator::Vehicle_Item, placed.Id, 19, placed.Id, side, side},
+      {false, TSimulator::Owner_Item, side, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.designs << " " << c.kind << " " << c.value);
+    TDC_List& list = c.designs ? window->Designs_List() : window->Vehicles_List();
+    std::int32_t item = 0;
+    for (std::int32_t n = 1; n <= list.Get_Item_Count(); ++n)
+      if (list.Get_Item_Text(n) == Int_To_Text(c.kind) &&
+          list.Get_Item_Key(n) == Int_To_Text(c.value))
+        item = n;
+    ASSERT_GT(item, 0);
+    const auto request =
+        c.designs ? window->Design_Item_Report(item) : window->Vehicle_Item_Report(item);
+    ASSERT_EQ(request.has_value(), c.report != 0);
+    if (!request) continue;
+    EXPECT_EQ(request->Report_Kind, c.report);
+    EXPECT_EQ(request->Object_Id, c.object);
+    EXPECT_EQ(request->Viewing_Empire, c.viewer);
+    EXPECT_EQ(request->Owning_Empire, c.owner);
+  }
+  EXPECT_FALSE(window->Vehicle_Item_Report(window->Vehicles_List().Get_Item_Count() + 1));
 }
 
 TEST_F(Combat_Simulator_Space, ThePlaceIsAnEmptySectorKeptWhileACombatIsPending) {
