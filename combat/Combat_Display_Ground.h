@@ -107,6 +107,16 @@ class TCombat_Main_Display final : public TCombat_Display {
   void Follow_Mouse(std::int32_t piece, float x, float y) override {
     Current().Follow_Mouse(piece, x, y);
   }
+  // The simulators' place and planet, whichever combat was last shown.
+  std::int32_t Space_Simulator_System() const override { return m_space->Space_Simulator_System(); }
+  std::int32_t Space_Simulator_Sector() const override { return m_space->Space_Simulator_Sector(); }
+  std::int32_t Ground_Simulator_Planet() const override {
+    return m_space->Ground_Simulator_Planet();
+  }
+  void Set_Combat_Planet(std::int32_t planet_id) override {
+    m_space->Set_Combat_Planet(planet_id);
+    m_ground->Set_Combat_Planet(planet_id);
+  }
 
  private:
   TCombat_Display& Of(bool ground) const { return ground ? *m_ground : *m_space; }

@@ -10,6 +10,7 @@
 #include "combat_model/Combat_Report.h"
 #include "combat_model/Combat_Results.h"
 #include "combat_model/Combat_Simulation_Keeper.h"
+#include "combat_model/Combat_Simulation_Losses.h"
 #include "combat_model/Combat_Targeting.h"
 #include "combat_model/Ground_Structure_Hooks.h"
 #include "core/Debug_Log.h"
@@ -270,8 +271,12 @@ void Free_Global_Combat_Values() {
   if (live && Combat_Draw_Object_List) Combat_Draw_Object_List->Move_Warp_Departed_Objects();
   if (live) Remove_Destroyed_Objects();
   Combat_Set_Progress(100);
+  // A simulation's game comes back as it was before the fight, less what
+  // the fight destroyed of the simulation's own objects.
+  const TSimulation_Losses losses = Note_Simulation_Losses();
   Reset_Combat_Running_State();
   Restore_Simulation_State();
+  Remove_Simulation_Losses(losses);
   Free_Auto_Target_Arrays();
   Combat_Debug_Line(Combat_Lifecycle_Debug_Flag, "Free_Global_Combat_Values - End");
 }

@@ -13,13 +13,17 @@
 #include "combat_model/Combat_Draw_Object.h"
 #include "combat_model/Combat_Draw_Object_List.h"
 #include "combat_model/Combat_Global.h"
+#include "combat_model/Combat_Simulator.h"
 #include "core/Global.h"
 #include "core/Global_Random.h"
 #include "display/Combat_Overview_Map.h"
+#include "empire/CargoItemList.h"
 #include "galaxy/SpaceLst.h"
 #include "game/main/DC_Main_Host.h"
 #include "game/main/DC_Main_Quadrant_Map.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "gamedata/Datafile_VehicleSize.h"
+#include "gamedata/Datafile_VehicleUnitTypes.h"
 #include "media/Display_Object.h"
 #include "media/XDX_DrawSurface.h"
 #include "rules/Datafile_Main_Strings.h"
@@ -32,6 +36,7 @@
 #include "turn/GameOptions.h"
 #include "turn/GameSaveLoad.h"
 #include "ui/toolkit/DC_Image_List.h"
+#include "ui/windows/combat/DC_Dlg_Combat_Simulator_Ground.h"
 #include "ui/windows/combat/DC_Dlg_Combat_Start.h"
 #include "ui/windows/combat/DC_Dlg_Combat_Strategic.h"
 
@@ -464,4 +469,87 @@ TEST_F(Combat_Strategic, A_Simulated_Combat_Closes_Back_To_The_Simulators_Place)
     EXPECT_EQ(Current_Sector_Number, 4321);
     screen->Free_Dialogs();
   }
+}
+
+namespace {
+
+// A troop design of the empire on the first unit size that fights on the
+// ground, armed; its vehicle type and id, 0 when the game has none.
+std::int32_t Add_Strategic_Troops(std::uint16_t empire, std::int32_t& vehicle_type) {
+  constexpr int Fights_On_Ground = 19;
+  for (int n = 1; n <= Vehicle_Size_Count; ++n) {
+    const TVehicle_Size* size = Get_Vehicle_Size(n);
+    if (!size || !size->Is_Unit() ||
+        !Vehicle_Unit_Types->Get_Capability(size->Vehicle_Type - 7, Fights_On_Ground))
+      continue;
+    auto design = std::make_unique<TVehicle_Design>();
+    design->Empire_Id = empire;
+    design->Name = "Landing Troops";
+    design->Vehicle_Size_Id = n;
+    design->Vehicle_Size_Level = 1;
+    for (const char* part : {"Combat Armour I", "Mass Driver I"}) {
+      TVehicle_Comp_Rec record;
+      record.Setup(Find_Component(part), 1, design.get(), 1, 0, 0, TComp_Placement{1, 7, 0, 0, 0});
+      design->Get_Components().Add_Component_Copy(record);
+    }
+    vehicle_type = size->Vehicle_Type;
+    return Vehicle_Design_List->Add_Design(std::move(design));
+  }
+  return 0;
+}
+
+}  // namespace
+
+TEST_F(Combat_Strategic, A_Ground_Simulation_Shows_Ground_Cards_And_Ends_With_The_Planet_Taken) {
+  TDC_Dlg_Combat_Simulator_Ground simulator(nullptr, nullptr);
+  ASSERT_TRUE(simulator.New_Simulation());
+  simulator.Use_Planet(Home_Planet_Id(2));
+  const std::int32_t copy = Combat_Simulator_Values[Simulator_Value::Planet];
+  ASSERT_GT(copy, 0);
+  // The main screen's display names the simulators' place for either kind.
+  EXPECT_EQ(screen->f_combat_display->Space_Simulator_System(),
+            Combat_Simulator_Values[Simulator_Value::System]);
+  EXPECT_EQ(screen->f_combat_display->Space_Simulator_Sector(),
+            Combat_Simulator_Values[Simulator_Value::Sector]);
+  const auto attacker = std::uint16_t(Combat_Get_Simulator_Empire(2));
+  std::int32_t vehicle_type = 0;
+  const std::int32_t troops = Add_Strategic_Troops(attacker, vehicle_type);
+  ASSERT_GT(troops, 0);
+  TSpace_Object& planet = *Space_Object_List->Get_Object_By_ID(copy);
+  for (int n = 1; n <= 3; ++n)
+    planet.Get_Cargo()->Add_Unit(attacker, std::uint8_t(vehicle_type), troops, true, true);
+  // OK with the strategic window chosen, as the designs window passes it on.
+  Combat_Simulator_Values[Simulator_Value::Result] =
+      TDC_Dlg_Combat_Simulator_Ground::Strategic_Result;
+  screen->Designs_Simulation_Requested(6);
+  TDC_Dlg_Combat_Strategic* window = Window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->Ground());
+  EXPECT_TRUE(Combat_Is_Simulation);
+  EXPECT_EQ(Combat_Planet_Id, copy);
+  ASSERT_TRUE(Combat_Draw_Object_List);
+  EXPECT_NE(Combat_Draw_Object_List->Ground_Map(), nullptr) << "the ground scene, not space";
+  int ground_cards = 0;
+  for (const TStrategic_Piece_Card& card : window->f_entries) {
+    const TCombat_Draw_Object* piece = Combat_Draw_Object_List->Get_Piece_By_Id(card.Piece_Id);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_NE(piece->Get_Type_Code(), Combat_Piece_Kind::Ship);
+    if (piece->Get_Type_Code() >= Combat_Piece_Kind::Ground_Unit) ++ground_cards;
+  }
+  EXPECT_GE(ground_cards, 3) << "the landed troops have cards";
+  window->Panel_Button_Clicked(15);
+  window->Panel_Button_Clicked(18);
+  for (int tick = 0; tick < 2000 && !window->Finished(); ++tick) window->Timer_Step(20);
+  ASSERT_TRUE(window->Finished());
+  EXPECT_EQ(planet.Get_Owner_Empire(), attacker) << "the undefended copy fell to the troops";
+  window->Draw_Control();
+  std::uint16_t key = 27;
+  EXPECT_TRUE(window->Handle_Key_Down(key, 0));
+  Sweep();
+  EXPECT_EQ(Window(), nullptr);
+  EXPECT_NE(screen->Open_Window("Dlg Designs"), nullptr) << "back to the ground simulator";
+  EXPECT_NE(Space_Object_List->Get_Object_By_ID(copy), nullptr);
+  screen->Free_Dialogs();
+  Remove_Simulator_Empires();
+  Combat_Simulator_Forget_Game();
 }

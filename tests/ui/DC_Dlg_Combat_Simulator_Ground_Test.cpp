@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "combat_model/Combat_Simulator.h"
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Global_Random.h"
+#include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"
 #include "empire/PlanetOwner.h"
 #include "galaxy/SpaceObject_Planet.h"
@@ -112,6 +114,65 @@ TEST_F(Combat_Simulator_Ground, DefendersAndAttackersAreCountedByOwner) {
     window->Set_Close_Result(TGround::Cancel_Result);
     window->Closing();
   }
+}
+
+TEST_F(Combat_Simulator_Ground, RightClicksReportThePlanetsAndWhatTheCopyHolds) {
+  ASSERT_TRUE(window->New_Simulation());
+  const std::int32_t home = Home_Planet_Id(1);
+  window->Use_Planet(home);
+  const auto attacker = std::uint16_t(Combat_Get_Simulator_Empire(2));
+  Land_Units(attacker, 1);
+  TSpace_Object& copy =
+      *Space_Object_List->Get_Object_By_ID(Combat_Simulator_Values[Simulator_Value::Planet]);
+  copy.Get_Cargo()->Add_Facility(copy.Get_Owner_Empire(), 1, 1, 0, true);
+  window->Fill_Items_List();
+  const std::uint16_t owner = copy.Get_Owner_Empire();
+  // The planets list: a known planet seen by the player.
+  TDC_List& planets = window->Planets_List();
+  std::int32_t row = 0;
+  for (std::int32_t n = 1; n <= planets.Get_Item_Count(); ++n)
+    if (planets.Get_Item_Key(n) == Int_To_Text(home)) row = n;
+  ASSERT_GT(row, 0);
+  const auto planet_report = window->Planet_Item_Report(row);
+  ASSERT_TRUE(planet_report);
+  EXPECT_EQ(planet_report->Report_Kind, 19);
+  EXPECT_EQ(planet_report->Object_Id, home);
+  EXPECT_EQ(planet_report->Viewing_Empire, 1);
+  // The items list: each line by what it holds, seen as the copy's owner.
+  TDC_List& items = window->Items_List();
+  std::set<int> kinds;
+  for (std::int32_t n = 1; n <= items.Get_Item_Count(); ++n) {
+    SCOPED_TRACE(n);
+    const auto request = window->Cargo_Item_Report(n);
+    if (items.Get_Item_Text(n) == "-1") {
+      ASSERT_TRUE(request);
+      EXPECT_EQ(request->Report_Kind, 19);
+      EXPECT_EQ(request->Object_Id, copy.Id);
+      kinds.insert(-1);
+      continue;
+    }
+    const TCargo_Item& item =
+        *copy.Get_Cargo()->Get_Item(Try_Text_To_Int(items.Get_Item_Key(n)).value_or(0));
+    const int expected = item.Get_Kind() == Cargo_Kind::Population ? 22
+                         : item.Get_Kind() == Cargo_Kind::Facility ? 3
+                         : item.Get_Kind() == Cargo_Kind::Unit     ? 34
+                                                                   : 0;
+    ASSERT_EQ(request.has_value(), expected != 0);
+    if (!request) continue;
+    kinds.insert(item.Get_Kind());
+    EXPECT_EQ(request->Report_Kind, expected);
+    EXPECT_EQ(request->Viewing_Empire, owner);
+    EXPECT_EQ(request->Value_1, copy.System);
+    if (expected == 34) {
+      EXPECT_EQ(request->Object_Id, copy.Id);
+      EXPECT_EQ(request->Word_Value, item.Id);
+      EXPECT_EQ(request->Owning_Empire, attacker);
+    }
+  }
+  EXPECT_EQ(kinds,
+            (std::set<int>{-1, Cargo_Kind::Population, Cargo_Kind::Unit, Cargo_Kind::Facility}));
+  window->Set_Close_Result(TGround::Cancel_Result);
+  window->Closing();
 }
 
 TEST_F(Combat_Simulator_Ground, OkWithoutAPlanetIsRefusedAndCancelLeavesTheGame) {

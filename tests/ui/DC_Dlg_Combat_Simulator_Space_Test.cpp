@@ -4,6 +4,7 @@
 // cancelled, after which the saved game is the same to its last byte.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "core/Global_Random.h"
+#include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"
 #include "empire/Race.h"
 #include "galaxy/SolarSystem.h"
@@ -156,12 +158,17 @@ TEST_F(Combat_Simulator_Space, AddedObjectsAreGroupedAndCounted) {
     EXPECT_EQ(placed[n]->Get_Owner_Empire(), Combat_Get_Simulator_Empire(cases[n].side));
     EXPECT_EQ(placed[n]->Get_Kind(), cases[n].kind);
     EXPECT_EQ(placed[n]->Get_Cargo()->Count_Units(), cases[n].units);
+    if (cases[n].units > 0)
+      EXPECT_EQ(placed[n]->Get_Unit_Type(),
+                placed[n]->Get_Cargo()->Get_Item(1)->Get_Unit_Type_Number())
+          << "a group is of its units' type, as a launched one";
     EXPECT_EQ(placed[n]->System, Combat_Simulator_Values[Simulator_Value::System]);
     EXPECT_EQ(placed[n]->Sector, Combat_Simulator_Values[Simulator_Value::Sector]);
   }
   // Units carried, fleets once per fleet and owner.
-  placed[2]->Get_Cargo()->Add_Unit(placed[2]->Get_Owner_Empire(), placed[0]->Get_Unit_Type(),
-                                   Fighter, true, true);
+  placed[2]->Get_Cargo()->Add_Unit(
+      placed[2]->Get_Owner_Empire(),
+      Vehicle_Design_List->Get_Design_By_Id(Fighter)->Get_Vehicle_Type(), Fighter, true, true);
   Put_In_New_Fleet(placed[2]->Get_Owner_Empire(), *placed[2]);
   placed[1]->Set_Fleet(placed[2]->Get_Fleet(), 1, true, false, false);
   Put_In_New_Fleet(placed[3]->Get_Owner_Empire(), *placed[3]);
@@ -178,6 +185,48 @@ TEST_F(Combat_Simulator_Space, AddedObjectsAreGroupedAndCounted) {
   window->Panel_Button_Clicked(TSimulator::Remove_Button);
   EXPECT_EQ(Space_Object_List->Get_Object_By_ID(removed), nullptr);
   EXPECT_EQ(window->Statistic(1).Count, 1);
+}
+
+TEST_F(Combat_Simulator_Space, RightClicksReportDesignsAndObjectsAndNotHeadings) {
+  ASSERT_TRUE(window->New_Simulation());
+  Add(2, TSimulator::Vehicle_Item, Warship);
+  const TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1));
+  const TSpace_Object& placed = *Placed().front();
+  const std::uint16_t side = placed.Get_Owner_Empire();
+  struct Case {
+    bool designs;
+    int kind;
+    std::int32_t value;
+    std::uint8_t report;  // 0: none
+    std::int32_t object;
+    std::uint16_t viewer, owner;
+  };
+  const Case cases[] = {
+      {true, TSimulator::Vehicle_Item, Warship, 12, Warship, 1, 1},
+      {true, TSimulator::Stellar_Item, home.Id, 19, home.Id, 1, home.Get_Owner_Empire()},
+      {true, TSimulator::Owner_Item, 1, 0, 0, 0, 0},
+      {false, TSimulator::Vehicle_Item, placed.Id, 19, placed.Id, side, side},
+      {false, TSimulator::Owner_Item, side, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.designs << " " << c.kind << " " << c.value);
+    TDC_List& list = c.designs ? window->Designs_List() : window->Vehicles_List();
+    std::int32_t item = 0;
+    for (std::int32_t n = 1; n <= list.Get_Item_Count(); ++n)
+      if (list.Get_Item_Text(n) == Int_To_Text(c.kind) &&
+          list.Get_Item_Key(n) == Int_To_Text(c.value))
+        item = n;
+    ASSERT_GT(item, 0);
+    const auto request =
+        c.designs ? window->Design_Item_Report(item) : window->Vehicle_Item_Report(item);
+    ASSERT_EQ(request.has_value(), c.report != 0);
+    if (!request) continue;
+    EXPECT_EQ(request->Report_Kind, c.report);
+    EXPECT_EQ(request->Object_Id, c.object);
+    EXPECT_EQ(request->Viewing_Empire, c.viewer);
+    EXPECT_EQ(request->Owning_Empire, c.owner);
+  }
+  EXPECT_FALSE(window->Vehicle_Item_Report(window->Vehicles_List().Get_Item_Count() + 1));
 }
 
 TEST_F(Combat_Simulator_Space, ThePlaceIsAnEmptySectorKeptWhileACombatIsPending) {
@@ -212,14 +261,16 @@ TEST_F(Combat_Simulator_Space, WithoutAnEmptySectorNothingIsPlaced) {
   EXPECT_EQ(Combat_Simulator_Object_Ids.Count(), 0);
 }
 
-// Fights the simulation's sector to its end without a screen.
-void Fight_Simulation() {
+// Fights the simulation's sector to its end without a screen; the blow
+// falls on the pieces once they are loaded.
+void Fight_Simulation(const std::function<void()>& blow = {}) {
   const std::int32_t system = Combat_Simulator_Values[Simulator_Value::System];
   const std::int32_t sector = Combat_Simulator_Values[Simulator_Value::Sector];
   ASSERT_TRUE(Init_Global_Combat_Values(system, sector, false, true, true, 0, 0, 0, false));
   Combat_Draw_Object_List = std::make_unique<TCombat_Draw_Object_List>();
   Combat_Space_Render_Create();
   EXPECT_TRUE(Combat_Space_Load_Draw_Objects(system, sector, false, true, true, 0));
+  if (blow) blow();
   Combat_Running = true;
   for (int step = 0; step < 4000 && !Combat_Ended; ++step) {
     Combat_Space_Render::CombatTimerFired(50);
@@ -229,6 +280,67 @@ void Fight_Simulation() {
   Combat_Space_Render_Destroy();
   Free_Global_Combat_Values();
   Combat_Draw_Object_List.reset();
+}
+
+// The ship's piece, or the group's unit, is destroyed as a shot would.
+void Destroy_Piece_Of(const TSpace_Object& object, bool take_unit) {
+  for (std::int32_t n = 1; n <= Combat_Draw_Object_List->Count(); ++n) {
+    TCombat_Draw_Object& piece = *Combat_Draw_Object_List->Get_Piece(n);
+    if (piece.Object_Id != object.Id) continue;
+    piece.Set_Destroyed(true);
+    if (!take_unit) return;
+    TCargo_Item_List& cargo = *piece.Get_Space_Object()->Get_Cargo();
+    cargo.Delete_Item_By_Id(piece.Cargo_Item_Id, true);
+    return;
+  }
+}
+
+TEST_F(Combat_Simulator_Space, AfterACombatOnlyTheSurvivorsAreShown) {
+  ASSERT_TRUE(window->New_Simulation());
+  for (int n = 1; n <= 2; ++n) Add(1, TSimulator::Vehicle_Item, Warship);
+  for (int n = 1; n <= 2; ++n) Add(2, TSimulator::Vehicle_Item, Fighter);
+  Add(3, TSimulator::Vehicle_Item, Fighter);
+  const std::vector<TSpace_Object*> before = Placed();
+  ASSERT_EQ(before.size(), 4u) << "two ships and two groups";
+  std::vector<std::int32_t> ids;
+  for (const TSpace_Object* object : before) ids.push_back(object->Id);
+  // A ship lost, one of a group's two units, and a group's only unit.
+  Fight_Simulation([&before] {
+    Destroy_Piece_Of(*before[0], false);
+    Destroy_Piece_Of(*before[2], true);
+    Destroy_Piece_Of(*before[3], true);
+  });
+  EXPECT_EQ(Space_Object_List->Get_Object_By_ID(ids[0]), nullptr);
+  EXPECT_NE(Space_Object_List->Get_Object_By_ID(ids[1]), nullptr);
+  EXPECT_EQ(Space_Object_List->Get_Object_By_ID(ids[3]), nullptr);
+  ASSERT_NE(Space_Object_List->Get_Object_By_ID(ids[2]), nullptr);
+  EXPECT_EQ(Space_Object_List->Get_Object_By_ID(ids[2])->Get_Cargo()->Count_Units(), 1);
+  const std::vector<TSpace_Object*> after = Placed();
+  EXPECT_EQ(after.size(), 2u);
+  EXPECT_EQ(std::size_t(Combat_Simulator_Object_Ids.Count()), after.size())
+      << "the simulation lists no object that is gone";
+  for (std::int32_t id : ids) {
+    const TSpace_Object* object = Space_Object_List->Get_Object_By_ID(id);
+    if (!object) continue;
+    TLongintList in_system;
+    System_List->Get_System(object->System)->Get_Object_IDs(in_system);
+    EXPECT_GT(in_system.Index_Of(id), 0) << "a survivor stays in its system";
+  }
+  Combat_Simulator_Values[Simulator_Value::Result] = TSimulator::Background_Result;
+  window = std::make_unique<TSimulator>(nullptr, nullptr);
+  int shown = 0;
+  TDC_List& list = window->Vehicles_List();
+  for (std::int32_t n = 1; n <= list.Get_Item_Count(); ++n)
+    if (list.Get_Item_Text(n) == Int_To_Text(TSimulator::Vehicle_Item)) {
+      ++shown;
+      EXPECT_NE(
+          Space_Object_List->Get_Object_By_ID(Try_Text_To_Int(list.Get_Item_Key(n)).value_or(0)),
+          nullptr);
+    }
+  EXPECT_EQ(std::size_t(shown), after.size());
+  // A new object takes a fresh place in the list, not a lost one's twice.
+  Add(1, TSimulator::Vehicle_Item, Warship);
+  EXPECT_EQ(Placed().size(), after.size() + 1);
 }
 
 TEST_F(Combat_Simulator_Space, CancelLeavesTheSavedGameAsItWas) {
@@ -246,8 +358,13 @@ TEST_F(Combat_Simulator_Space, CancelLeavesTheSavedGameAsItWas) {
       Add(side, TSimulator::Vehicle_Item, Fighter);
     }
     Add(4, TSimulator::Stellar_Item, home.Id);
-    EXPECT_EQ(Placed().size(), 9u);
-    Fight_Simulation();
+    const std::vector<TSpace_Object*> placed = Placed();
+    ASSERT_EQ(placed.size(), 9u);
+    Fight_Simulation([&placed] {
+      Destroy_Piece_Of(*placed[0], false);
+      Destroy_Piece_Of(*placed[1], true);
+    });
+    EXPECT_EQ(Placed().size(), 7u) << "the lost ship and group are gone before the Cancel";
     Combat_Simulator_Values[Simulator_Value::Result] = TSimulator::Background_Result;
     window = std::make_unique<TSimulator>(nullptr, nullptr);  // reopened after the combat
     EXPECT_GT(window->Vehicles_List().Get_Item_Count(), 0);

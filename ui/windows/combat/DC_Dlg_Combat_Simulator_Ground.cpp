@@ -95,15 +95,21 @@ TDC_Dlg_Combat_Simulator_Ground::~TDC_Dlg_Combat_Simulator_Ground() {
 void TDC_Dlg_Combat_Simulator_Ground::m_build_controls() {
   f_planets = Make_Simulator_List(*this, Planets_List_Name, 0, Help_Group, 3);
   f_planets->f_on_double_click = [this](auto&&...) { Panel_Button_Clicked(Use_Planet_Button); };
+  f_planets->f_on_right_click = [this](const std::string&, std::int32_t n, auto&&...) {
+    if (const auto request = Planet_Item_Report(n)) Open_Report_Frame(*request);
+  };
   f_planets->f_on_draw_item = [this](const std::string&, std::int32_t, std::int32_t x,
                                      std::int32_t y, std::int32_t, std::int32_t, bool selected,
                                      const std::string&, const std::string& key,
                                      bool) { m_draw_planet_item(x, y, selected, key); };
   f_items = Make_Simulator_List(*this, Items_List_Name, 1, Help_Group, 4);
   f_items->f_on_draw_item = [this](const std::string&, std::int32_t, std::int32_t x, std::int32_t y,
-                                   std::int32_t, std::int32_t, bool, const std::string& text,
+                                   std::int32_t width, std::int32_t, bool, const std::string& text,
                                    const std::string& key,
-                                   bool) { m_draw_cargo_item(x, y, text, key); };
+                                   bool) { m_draw_cargo_item(x, y, width, text, key); };
+  f_items->f_on_right_click = [this](const std::string&, std::int32_t n, auto&&...) {
+    if (const auto request = Cargo_Item_Report(n)) Open_Report_Frame(*request);
+  };
   const struct {
     std::int32_t Number;
     int Caption, Help;
@@ -337,19 +343,25 @@ void TDC_Dlg_Combat_Simulator_Ground::m_draw_planet_item(std::int32_t x, std::in
 }
 
 void TDC_Dlg_Combat_Simulator_Ground::m_draw_cargo_item(std::int32_t x, std::int32_t y,
-                                                        const std::string& text,
+                                                        std::int32_t width, const std::string& text,
                                                         const std::string& key) {
   if (!f_direct_x) return;
   if (text == Int_To_Text(Planet_Line_Kind)) {
     m_draw_planet_item(x, y, false, key);
+    const TSpace_Object* planet = Ground_Object(Try_Text_To_Int(key).value_or(0));
+    if (planet && planet->Get_Owner_Empire() > 0 && Display_Object)
+      Display_Object->Draw_Empire_Main_Bitmap(x + width - 47, y, planet->Get_Owner_Empire(), 2,
+                                              false);
     return;
   }
   const TSpace_Object* planet = Ground_Object(Try_Text_To_Int(text).value_or(0));
   const TCargo_Item_List* cargo = planet ? planet->Get_Cargo() : nullptr;
   const std::int32_t index = Try_Text_To_Int(key).value_or(0);
   if (!cargo || index < 1 || index > cargo->Count()) return;
+  const TCargo_Item& item = *cargo->Get_Item(index);
+  Draw_Cargo_Item_Picture(item, x + 16, y);
   Ground_Text_At(*f_direct_x, Ground_Name_Font, Ground_White, x + 62, y + 8,
-                 cargo->Get_Item(index)->Get_Description());
+                 item.Get_Description());
 }
 
 void TDC_Dlg_Combat_Simulator_Ground::Position_Contents() {

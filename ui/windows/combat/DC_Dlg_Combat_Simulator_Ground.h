@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ui/toolkit/DC_Dlg_Base_Main.h"
@@ -50,6 +51,12 @@ class TDC_Dlg_Combat_Simulator_Ground : public TDC_Dlg_Base_Main {
   // simulator empire at the planet's full population; any earlier copy
   // goes first. Nothing is made for a planet that does not exist.
   void Use_Planet(std::int32_t planet_id);
+  // What a right click on the list's item n shows: a planet seen by the
+  // current empire; on the items list, seen as the copy's owner, the copy,
+  // or its population's race, facility or unit there. Nothing for an item
+  // that is gone.
+  std::optional<TReport_Request> Planet_Item_Report(std::int32_t n) const;
+  std::optional<TReport_Request> Cargo_Item_Report(std::int32_t n) const;
 
   // ==== Overridden operations ====
   void Kill_Child_Control(const std::string& name) override;
@@ -71,8 +78,8 @@ class TDC_Dlg_Combat_Simulator_Ground : public TDC_Dlg_Base_Main {
   void m_build_controls();
   void m_open_cargo(bool defenders);
   void m_draw_planet_item(std::int32_t x, std::int32_t y, bool selected, const std::string& key);
-  void m_draw_cargo_item(std::int32_t x, std::int32_t y, const std::string& text,
-                         const std::string& key);
+  void m_draw_cargo_item(std::int32_t x, std::int32_t y, std::int32_t width,
+                         const std::string& text, const std::string& key);
 
   std::unique_ptr<TDC_List> f_planets, f_items;
   std::unique_ptr<TDisplay_Class> f_cargo;

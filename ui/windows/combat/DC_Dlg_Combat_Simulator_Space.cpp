@@ -14,6 +14,7 @@
 #include "core/Global.h"
 #include "core/Global_Formats.h"
 #include "core/Path_Settings.h"
+#include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -143,12 +144,18 @@ void Enable_Simulator_List(TDC_List* list, bool enable) {
 void TDC_Dlg_Combat_Simulator_Space::m_build_controls() {
   f_designs = Make_Simulator_List(*this, Designs_List_Name, 0, Help_Group, 3);
   f_designs->f_on_double_click = [this](auto&&...) { Panel_Button_Clicked(Add_Button); };
+  f_designs->f_on_right_click = [this](const std::string&, std::int32_t n, auto&&...) {
+    if (const auto request = Design_Item_Report(n)) Open_Report_Frame(*request);
+  };
   f_designs->f_on_draw_item = [this](const std::string&, std::int32_t, std::int32_t x,
                                      std::int32_t y, std::int32_t, std::int32_t, bool selected,
                                      const std::string& text, const std::string& key,
                                      bool) { m_draw_design_item(x, y, selected, text, key); };
   f_vehicles = Make_Simulator_List(*this, Vehicles_List_Name, 1, Help_Group, 4);
   f_vehicles->f_on_double_click = [this](auto&&...) { Panel_Button_Clicked(Remove_Button); };
+  f_vehicles->f_on_right_click = [this](const std::string&, std::int32_t n, auto&&...) {
+    if (const auto request = Vehicle_Item_Report(n)) Open_Report_Frame(*request);
+  };
   f_vehicles->f_on_draw_item = [this](const std::string&, std::int32_t, std::int32_t x,
                                       std::int32_t y, std::int32_t, std::int32_t, bool selected,
                                       const std::string& text, const std::string& key,
@@ -357,8 +364,11 @@ std::int32_t TDC_Dlg_Combat_Simulator_Space::m_add_unit(const TVehicle_Design& d
   const std::uint8_t type = design.Get_Vehicle_Type();
   for (int n = 1; n <= Combat_Simulator_Object_Ids.Count(); ++n) {
     TSpace_Object* group = Simulator_Object(Combat_Simulator_Object_Ids.Get_Item(n));
-    if (!group || group->Get_Kind() != Space_Object_Kind::Unit_Group ||
-        group->Get_Owner_Empire() != empire || group->Get_Unit_Type() != type)
+    const TVehicle_Design* first =
+        group && group->Get_Kind() == Space_Object_Kind::Unit_Group && group->Get_Cargo()
+            ? group->Get_Cargo()->Get_First_Unit_Design()
+            : nullptr;
+    if (!first || group->Get_Owner_Empire() != empire || first->Get_Vehicle_Type() != type)
       continue;
     group->Get_Cargo()->Add_Unit(empire, type, design.Id, true, true);
     group->Recalculate_Values();
@@ -369,11 +379,14 @@ std::int32_t TDC_Dlg_Combat_Simulator_Space::m_add_unit(const TVehicle_Design& d
   }
   TUnit_Group group;
   group.Owner = empire;
-  group.Unit_Type = type;
   group.Name = design.Name;
   group.System = Combat_Simulator_Values[Simulator_Value::System];
   group.Sector = Combat_Simulator_Values[Simulator_Value::Sector];
   group.Get_Cargo()->Add_Unit(empire, type, design.Id, true, true);
+  // A group is of its units' type as the unit types list numbers it, as a
+  // launched group is.
+  if (const TCargo_Item* unit = group.Get_Cargo()->Get_Item(1))
+    group.Unit_Type = std::uint16_t(unit->Get_Unit_Type_Number());
   group.Recalculate_Values();
   group.Fill_Supplies();
   group.Fill_Ordnance();

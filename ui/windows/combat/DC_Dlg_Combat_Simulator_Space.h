@@ -10,9 +10,11 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ui/reports/DC_Report_Container.h"
 #include "ui/toolkit/DC_Dlg_Base_Main.h"
 
 class TDC_List;
@@ -70,6 +72,11 @@ class TDC_Dlg_Combat_Simulator_Space : public TDC_Dlg_Base_Main {
   // still in the game, ships, bases and units of capability 2; sorted by
   // their owners' full names, then their own names, letter case aside.
   static std::vector<const TVehicle_Design*> Get_Available_Designs(std::uint16_t empire);
+  // What a right click on the list's item n shows: a design seen by the
+  // current empire, a stellar object or a placed object with its owner;
+  // nothing for headings and objects that are gone.
+  std::optional<TReport_Request> Design_Item_Report(std::int32_t n) const;
+  std::optional<TReport_Request> Vehicle_Item_Report(std::int32_t n) const;
 
   // ==== Overridden operations ====
   void Kill_Child_Control(const std::string& name) override;

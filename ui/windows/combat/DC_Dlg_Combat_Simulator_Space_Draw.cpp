@@ -3,6 +3,7 @@
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "empire/Alliance.h"
+#include "empire/CargoItemList.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/VehicleDesign.h"
@@ -48,6 +49,15 @@ std::uint32_t Name_Colour(bool selected) {
 const TSpace_Object* Drawn_Object(const std::string& key) {
   const std::int32_t id = Try_Text_To_Int(key).value_or(0);
   return Space_Object_List && id > 0 ? Space_Object_List->Get_Object_By_ID(id) : nullptr;
+}
+
+// The design whose ship-set picture stands for a ship or a unit group: the
+// ship's own, the group's first unit's.
+const TVehicle_Design* Drawn_Design(const TSpace_Object& object) {
+  if (object.Get_Kind() == Space_Object_Kind::Unit_Group)
+    return object.Get_Cargo() ? object.Get_Cargo()->Get_First_Unit_Design() : nullptr;
+  return Vehicle_Design_List ? Vehicle_Design_List->Get_Design_By_Id(object.Get_Design_Id())
+                             : nullptr;
 }
 
 }  // namespace
@@ -123,16 +133,22 @@ void TDC_Dlg_Combat_Simulator_Space::m_draw_vehicle_item(std::int32_t x, std::in
   const TSpace_Object* object = Drawn_Object(key);
   if (!object) return;
   const std::uint8_t object_kind = object->Get_Kind();
-  const bool vehicle =
-      object_kind == Space_Object_Kind::Ship || object_kind == Space_Object_Kind::Unit_Group;
+  const bool group = object_kind == Space_Object_Kind::Unit_Group;
+  const bool vehicle = group || object_kind == Space_Object_Kind::Ship;
+  // A simulator empire has no ship set of its own: a vehicle shows its
+  // design's picture from the design owner's set.
   if (Display_Object) {
-    if (vehicle)
-      Display_Object->Draw_Empire_Shipset_Picture(x + 12, y, object->Get_Owner_Empire(),
-                                                  object->Get_Vehicle_Picture_Number(), false,
-                                                  false);
-    else
+    if (vehicle) {
+      if (const TVehicle_Design* design = Drawn_Design(*object))
+        Display_Object->Draw_Empire_Shipset_Picture(x + 12, y, std::uint16_t(design->Empire_Id),
+                                                    design->Get_Picture_Number(), false, false);
+    } else {
       Display_Object->Draw_Planets_Picture(x + 12, y, object->Get_Picture_Number(), false, false);
+    }
   }
-  TSimulator_Pen(*f_direct_x)
-      .Text(Simulator_Name_Font, Name_Colour(selected), x + 58, y + 8, object->Get_Name());
+  TSimulator_Pen pen(*f_direct_x);
+  pen.Text(Simulator_Name_Font, Name_Colour(selected), x + 58, y + 8, object->Get_Name());
+  if (group)
+    pen.Text(Simulator_Label_Font, Simulator_White, x + 62, y + 24,
+             object->Get_Vehicle_Size_Name());
 }

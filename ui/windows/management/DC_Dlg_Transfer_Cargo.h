@@ -25,6 +25,10 @@ class TShip;
 class TSpace_Object;
 struct TReport_Request;
 
+// The cargo item's picture at (x, y): its race, facility or unit design,
+// else the supplies icon.
+void Draw_Cargo_Item_Picture(const TCargo_Item& item, std::int32_t x, std::int32_t y);
+
 // One row of either list: an object's header (item index 0), one of its
 // cargo items (above 0) or one of its orders (below 0, the order at
 // position -index).

@@ -44,7 +44,10 @@ class TCargo_Row_Pen {
   TXDirectDrawBasicSurface& m_canvas;
 };
 
-void Cargo_Item_Picture(const TCargo_Item& item, std::int32_t x, std::int32_t y) {
+}  // namespace
+
+void Draw_Cargo_Item_Picture(const TCargo_Item& item, std::int32_t x, std::int32_t y) {
+  if (!Display_Object) return;
   switch (item.Get_Kind()) {
     case Cargo_Kind::Population:
       Display_Object->Draw_Race_Smaller_Bitmap(x, y, item.Get_Type_Object_Id(), 1, false);
@@ -63,8 +66,6 @@ void Cargo_Item_Picture(const TCargo_Item& item, std::int32_t x, std::int32_t y)
       break;
   }
 }
-
-}  // namespace
 
 void TDC_Dlg_Transfer_Cargo::Draw_Texts(TXDirectDrawBasicSurface& canvas) {
   Fonts_Set_Main_Font(&canvas, Cargo_Quantity_Font);
@@ -115,7 +116,7 @@ void TDC_Dlg_Transfer_Cargo::m_draw_row(bool to_list, std::int32_t item, std::in
     pen.Text(left + 25, top - 2, row->Order_Text);
   } else {
     Display_Object->Draw_Bullet_Icon(left + 32, top + 14, selected ? 2 : 1);
-    if (row->Item) Cargo_Item_Picture(*row->Item, left + 51, top);
+    if (row->Item) Draw_Cargo_Item_Picture(*row->Item, left + 51, top);
     TCargo_Row_Pen pen(*f_direct_x, selected);
     pen.Text(left + 99, top, row->Item_Text);
     pen.Text(left + 105, top + 16, row->Space_Text);
