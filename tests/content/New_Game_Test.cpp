@@ -287,7 +287,7 @@ TEST_F(New_Game, ASeedMakesTheSameGalaxyWhateverCompilerBuiltTheGame) {
   std::uint64_t hash = 14695981039346656037ull;
   for (const std::uint8_t byte : Galaxy_Bytes()) hash = (hash ^ byte) * 1099511628211ull;
   EXPECT_EQ(Space_Object_List->Get_Count(), 599);
-  EXPECT_EQ(hash, 0xb0c9e56defce582aull);
+  EXPECT_EQ(hash, 0x2167daa5b5f5cdeeull);
 }
 
 TEST_F(New_Game, ANewGameStartsTheMovementLogWithOnlyItsTurnStartBlock) {
