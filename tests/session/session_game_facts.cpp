@@ -52,6 +52,10 @@
 //   units ID KIND COUNT         each object of the person holding units as
 //                               cargo: its kind (4 planet, 5 ship, 7 unit
 //                               group) and the units it holds
+//   design ID OBSOLETE NAME     each design of the person, in list order,
+//                               and whether it is obsolete (1)
+//   slot ID LAYER SLOT PART     each component of those designs: the layer
+//                               and slot it sits in and its name
 //   strategy ID NAME            each strategy of the person, in list order
 //   fleet ID MEMBERS NAME       each fleet of the person in use and its ships
 //   formation ID NAME           the first fleet formation of each of them
@@ -93,6 +97,8 @@
 #include "empire/Empire_Fleet.h"
 #include "empire/Empire_StratagemList.h"
 #include "empire/PlanetOwner.h"
+#include "empire/VehicleDesign.h"
+#include "empire/VehicleDesignList.h"
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
@@ -100,6 +106,7 @@
 #include "galaxy/SpaceObj.h"
 #include "game/form/FrmMain.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "gamedata/Datafile_ShipComponent.h"
 #include "platform/Display_Matrices.h"
 #include "turn/EndTurn_CommandLine.h"
 #include "turn/GameSaveLoad.h"
@@ -358,6 +365,22 @@ void Print_Units_Of(std::uint16_t person) {
   }
 }
 
+void Print_Designs_Of(std::uint16_t person) {
+  for (int n = 1; n <= Vehicle_Design_List->Count(); ++n) {
+    const TVehicle_Design* design = Vehicle_Design_List->Get_Design(n);
+    if (!design || design->Empire_Id != person) continue;
+    std::printf("design %d %d %s\n", design->Id, design->Obsolete ? 1 : 0, design->Name.c_str());
+    const TVehicle_Design_Component_List& parts = design->Get_Components();
+    for (std::int32_t k = 1; k <= parts.Count(); ++k) {
+      const TVehicle_Comp_Rec* part = parts.Get_Component(k);
+      const TShip_Component* component = part ? Get_Component(part->Component_Id) : nullptr;
+      if (component)
+        std::printf("slot %d %d %d %s\n", design->Id, int(part->Deck_Level), part->Slot_Id,
+                    component->Name.c_str());
+    }
+  }
+}
+
 void Print_Fleets(TEmpire& person) {
   const TEmpire_Fleet_List& fleets = person.Get_Fleets();
   for (int id = 1; id <= fleets.Count(); ++id) {
@@ -446,6 +469,7 @@ void Print_Facts() {
       std::printf("strategy %d %s\n", int(strategies.Get_Stratagem(n)->Id),
                   strategies.Get_Stratagem(n)->Name.c_str());
     Print_Units_Of(person->Id);
+    Print_Designs_Of(person->Id);
     Print_Fleets(*Empire_List->Get_Empire(person->Id));
     if (const std::int32_t empty = Empty_Sector_Near(view, system, home)) {
       const TScreen_Point point = Sector_Point(view, empty);
