@@ -39,7 +39,8 @@ constexpr std::uint16_t Armour_Level = 16, Damage_Threshold = 19, Weapon_Accurac
                         Population_Capacity = 90, Research_Output = 109, Spaceport = 114,
                         Sensor_Level = 142, Sensor_Range = 143, Shield_Strength = 145,
                         Construction_Rate = 156, Supply_Generation = 172, Supply_Storage = 174,
-                        Component_Repair = 176, Trade_Agreement = 183, Supply_Depot = 230;
+                        Conversion_Loss = 127, Component_Repair = 176, Trade_Agreement = 183,
+                        Supply_Depot = 230;
 constexpr std::uint8_t Any_Scope = 0, Same_Sector_Own_Empire = 4, System_Own_Empire = 12,
                        Galaxy_Own_Empire = 16;
 constexpr int Space_Mode = 1, Ground_Mode = 2, Warhead_Kind = 4, Ship_Type = 1;
@@ -305,6 +306,7 @@ TEST_F(Shipped_Designs, FacilitiesAndEnhancementsGrantWhatTheRulesReadForThem) {
       {"Shipyard I", Construction_Rate, TMeasure::Amount_2_Total},
       {"Space Port", Spaceport, TMeasure::Total, System_Own_Empire},
       {"Trade Exchange", Trade_Agreement, TMeasure::Total, Galaxy_Own_Empire},
+      {"Trade Exchange", Conversion_Loss, TMeasure::Highest},
       {"Planetary Shield I", Shield_Strength, TMeasure::Amount_2_Total},
       {"Habitat Dome", Population_Capacity, TMeasure::Total},
       {"Supply Depot", Supply_Depot, TMeasure::Total},

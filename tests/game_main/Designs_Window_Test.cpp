@@ -276,16 +276,43 @@ TEST_F(Designs_Window, SimulatorRequestsBecomeTheWindowsResult) {
   auto window = Open();
   window->Panel_Button_Clicked(TDesigns::Ground_Simulator_Button);
   ASSERT_NE(window->Open_Ground_Simulator(), nullptr);
-  window->Open_Ground_Simulator()->Set_Close_Result(5);
+  window->Open_Ground_Simulator()->Set_Window_Result(5);
   window->Kill_Child_Control(TDC_Dlg_Combat_Simulator_Ground::Window_Name);
   EXPECT_EQ(dynamic_cast<TDC_Main_Window&>(*window).Answer(), 7);
   auto again = Open();
   again->Resume_Ground_Simulator();
   ASSERT_NE(again->Open_Ground_Simulator(), nullptr);
-  again->Open_Ground_Simulator()->Set_Close_Result(4);
+  again->Open_Ground_Simulator()->Set_Window_Result(4);
   again->Open_Ground_Simulator()->Closing();
   again->Kill_Child_Control(TDC_Dlg_Combat_Simulator_Ground::Window_Name);
   EXPECT_EQ(Combat_Get_Simulator_Empire(1), 0) << "Cancel removes the simulator empires";
+}
+
+// The bottom buttons close through the base, which tells the window which
+// of them closed it: Close answers 1, and the simulators' Cancel (their
+// second button) cancels rather than asking for a simulated combat.
+TEST_F(Designs_Window, TheBottomButtonsCloseWithTheirOwnResults) {
+  auto window = Open();
+  window->Press_Bottom_Button(TDesigns::Cancel_Name);
+  EXPECT_TRUE(window->f_kill_object);
+  EXPECT_EQ(dynamic_cast<TDC_Main_Window&>(*window).Answer(), 1);
+  for (const bool space : {true, false}) {
+    SCOPED_TRACE(space ? "space simulator" : "ground simulator");
+    auto opener = Open();
+    opener->Panel_Button_Clicked(space ? TDesigns::Space_Simulator_Button
+                                       : TDesigns::Ground_Simulator_Button);
+    TDC_Dlg_Base_Main* simulator =
+        space ? static_cast<TDC_Dlg_Base_Main*>(opener->Open_Space_Simulator())
+              : static_cast<TDC_Dlg_Base_Main*>(opener->Open_Ground_Simulator());
+    ASSERT_NE(simulator, nullptr);
+    simulator->Press_Bottom_Button(TDC_Dlg_Base_Main::Cancel_Name);
+    EXPECT_TRUE(simulator->f_kill_object);
+    opener->Kill_Child_Control(space ? TDC_Dlg_Combat_Simulator_Space::Window_Name
+                                     : TDC_Dlg_Combat_Simulator_Ground::Window_Name);
+    EXPECT_FALSE(opener->f_kill_object) << "no simulated combat asked for";
+    EXPECT_EQ(dynamic_cast<TDC_Main_Window&>(*opener).Answer(), 0);
+    EXPECT_EQ(Combat_Get_Simulator_Empire(1), 0) << "Cancel removes the simulator empires";
+  }
 }
 
 TEST_F(Designs_Window, TheSpaceSimulatorOpensAfreshAndItsCloseIsPassedOn) {
@@ -301,7 +328,7 @@ TEST_F(Designs_Window, TheSpaceSimulatorOpensAfreshAndItsCloseIsPassedOn) {
     ASSERT_NE(simulator, nullptr);
     EXPECT_GT(Combat_Get_Simulator_Empire(1), 0) << "a fresh simulation has its empires";
     EXPECT_GT(Combat_Simulator_Values[Simulator_Value::System], 0);
-    simulator->Set_Close_Result(c.close_result);
+    simulator->Set_Window_Result(c.close_result);
     simulator->Closing();
     window->Kill_Child_Control(TDC_Dlg_Combat_Simulator_Space::Window_Name);
     EXPECT_EQ(window->Open_Space_Simulator(), nullptr);
@@ -313,7 +340,7 @@ TEST_F(Designs_Window, TheSpaceSimulatorOpensAfreshAndItsCloseIsPassedOn) {
     again->Resume_Space_Simulator();
     ASSERT_NE(again->Open_Space_Simulator(), nullptr);
     EXPECT_EQ(Combat_Get_Simulator_Empire(1), empire);
-    again->Open_Space_Simulator()->Set_Close_Result(4);
+    again->Open_Space_Simulator()->Set_Window_Result(4);
     again->Open_Space_Simulator()->Closing();
     again->Kill_Child_Control(TDC_Dlg_Combat_Simulator_Space::Window_Name);
     EXPECT_EQ(Combat_Get_Simulator_Empire(1), 0) << "Cancel removes the simulator empires";

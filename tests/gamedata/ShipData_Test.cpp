@@ -136,7 +136,7 @@ TEST_F(ShipData, ShippedFilesLoadWithoutErrorsInLoadTableOrder) {
   // Golden checksums of the shipped files: a change here changes every
   // saved game's data comparison, so it has to be deliberate.
   EXPECT_EQ(Sum_Of(Components, Component_Count), 116627603);
-  EXPECT_EQ(Sum_Of(Facilities, Facility_Count), 959347);
+  EXPECT_EQ(Sum_Of(Facilities, Facility_Count), 967067);
   EXPECT_EQ(Sum_Of(Vehicle_Sizes, Vehicle_Size_Count), 672083);
   EXPECT_EQ(Sum_Of(Component_Enhancements, Component_Enhancement_Count), 83168);
   EXPECT_EQ(Ship_Experience->Get_Checksum(), 98440);

@@ -6,7 +6,9 @@
 # menu's third item loads it. The ship gets two move orders (the move button
 # and two empty sectors); the change orders dialog moves the second up,
 # deletes the first and applies, and the orders panel shows the one order
-# left; the refit button's target list gives the ship a new design. After
+# left; the refit button's target list gives the ship a new design. The
+# home planet, with a trade exchange, converts alloys into crystals, and a
+# game saved then holds the stores the conversion left. After
 # the turn ends the autosave (read by SESSION_GAME_FACTS) holds the ship's
 # orders: the move to the second sector, then the refit. Shots of each step
 # are kept in SHOT_FOLDER.
@@ -43,6 +45,8 @@ sector_list_cell() {
 # 410).
 orders_left=$(((1024 - 462) / 2)) orders_top=$(((768 - 566) / 2))
 target_left=$(((1024 - 492) / 2)) target_top=$(((768 - 410) / 2))
+# The resource conversion dialog (818 x 760).
+convert_left=$(((1024 - 818) / 2)) convert_top=$(((768 - 760) / 2))
 
 # Ends the turn (its warning's OK first) and reads the turn's autosave into
 # facts_NAME.txt.
@@ -135,6 +139,53 @@ snap refit_design_chosen
 click "$game" $((target_left + 264 + 45)) $((target_top + 351 + 14))
 park "$game"
 snap refitted
+# The home planet (chosen by a click on it: the ship has left its sector)
+# converts resources: the orders panel's fifth page (button 16), its fifth
+# button. The dialog's
+# From list holds the six pairs in rows 20 high, alloys to crystals first;
+# Plus twice makes the step 100, and Convert twice plans 200 alloys into
+# crystals at the trade exchange's loss of 25 percent.
+click "$game" 544 188
+park "$game"
+snap planet_chosen
+orders_button 16
+orders_button 5
+park "$game"
+snap convert_resources
+click "$game" $((convert_left + 34 + 120)) $((convert_top + 68 + 10))
+for _ in 1 2; do click "$game" $((convert_left + 463 + 13)) $((convert_top + 669 + 13)); done
+for _ in 1 2; do click "$game" $((convert_left + 30 + 64)) $((convert_top + 668 + 15)); done
+park "$game"
+snap conversion_planned
+click "$game" $((convert_left + 573 + 48)) $((convert_top + 722 + 15))
+park "$game"
+snap converted
+# The game moves turn by turn, so the conversion is made at once: the game
+# saved by the game menu's fourth row under a typed name holds the stores
+# changed by it and the step kept (the turn's autosave adds the turn's
+# income and upkeep to them).
+converted_game="$saves/1 Converted.gam"
+click "$game" "$(bar_x 1)" "$bar_y"
+park "$game"
+click "$game" $((365 + 49 + 98)) $((68 + 222 + 36 * 3 + 13))
+park "$game"
+sleep 1
+xdotool type --delay 60 "1 Converted"
+click "$game" $((816 + 45)) $((729 + 13))
+for ((i = 0; i < 300; ++i)); do
+  [ -f "$converted_game" ] && break
+  sleep 0.1
+done
+[ -f "$converted_game" ] || fail "the save window wrote no $converted_game"
+park "$game"
+sleep 2
+facts_of "$converted_game" facts_converted.txt
+read -r _ alloys crystals isotopes _ < <(grep '^stored ' "$work/fixture.txt") ||
+  fail "no stores in the fixture: $(cat "$work/fixture.txt")"
+expected="stored $((alloys - 200)) $((crystals + 150)) $isotopes 100"
+[ "$(grep '^stored ' "$work/facts_converted.txt")" = "$expected" ] ||
+  fail "the stores after the conversion are not $expected: $(grep '^stored ' "$work/facts_converted.txt")"
+close_event_log_if_shown
 end_turn after
 # The ship holds the move left, the second one given (sector (-5, -3),
 # location 97095), and then the refit to a design not its own.
@@ -145,4 +196,6 @@ read -r _ _ design move refit extra < <(awk -v id="$ship" '$1 == "orders" && $2 
 refit_design=${refit##*:}
 [ "${refit%%:*}" = 52 ] && [ "$refit_design" -gt 0 ] && [ "$refit_design" != "$design" ] ||
   fail "no refit to a new design after the move: $(cat "$work/facts_after.txt")"
-echo "orders session: passed (orders $move $refit)"
+[ "$(awk '$1 == "stored" { print $5 }' "$work/facts_after.txt")" = 100 ] ||
+  fail "the autosave does not keep the conversion step 100: $(grep '^stored ' "$work/facts_after.txt")"
+echo "orders session: passed (orders $move $refit, $expected)"

@@ -7,13 +7,18 @@
 // also holds the first free planet of the home system, named "Outpost", with
 // a construction queue of its own. With "orders" there is no combat: the
 // person's one armed ship waits, without orders, beside the home planet,
-// with a second design to refit it to, for the X session of the order
-// dialogs.
+// with a second design to refit it to and a trade exchange on the home
+// planet to convert resources at, for the X session of the order dialogs.
+// With "transfers" the person's home planet holds two troops, and an empty
+// transport and a carrier with two fighters stand beside it, for the X
+// session of the cargo and unit transfer dialogs.
 //
-//   session_combat_game RUN_FOLDER GAME_FILE [recorded | colony | orders]
+//   session_combat_game RUN_FOLDER GAME_FILE
+//                       [recorded | colony | orders | transfers]
 //
 // Prints "combat SYSTEM SECTOR", the place of the meeting, and for a
-// recorded combat "replay COMBAT_ID" after it. Exit code 0 with the game
+// recorded combat "replay COMBAT_ID" after it; for the transfers game
+// "troops ROW" before it. Exit code 0 with the game
 // written, 1 when it cannot be made or saved, 2 for wrong arguments.
 #include <cstdio>
 #include <memory>
@@ -25,8 +30,14 @@
 #include "core/Host_Interface.h"
 #include "core/MachineOptions.h"
 #include "core/Struct.h"
+#include "empire/CargoItem.h"
+#include "empire/CargoItemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "galaxy/SpaceObject_Ship.h"
+#include "gamedata/Datafile_Facility.h"
+#include "gamedata/Datafile_ShipComponent.h"
+#include "gamedata/Datafile_VehicleSize.h"
 #include "support/Combat_Fixture_Game.h"
 #include "turn/EndTurn_CommandLine.h"
 #include "turn/GameOptions.h"
@@ -84,6 +95,17 @@ void Add_Refit_Design() {
   Vehicle_Design_List->Add_Design(std::move(design));
 }
 
+// A trade exchange on the home planet, whose conversion loss lets the
+// person convert resources there; false when it cannot be built.
+bool Add_Trade_Exchange(const TSpace_Object& home) {
+  TSpace_Object* planet = Space_Object_List->Get_Object_By_ID(home.Id);
+  const std::int32_t facility = Find_Facility("Trade Exchange");
+  if (!planet || !planet->Get_Cargo() || facility == 0) return false;
+  planet->Get_Cargo()->Add_Facility(1, facility, 1, 0, true);
+  planet->Recalculate_Values();
+  return true;
+}
+
 // The orders game: the fixture's new game with only the person's ship, in
 // the home sector, and a design to refit it to.
 bool Make_Orders_Game(TCombat_Fixture_Place& place) {
@@ -100,6 +122,102 @@ bool Make_Orders_Game(TCombat_Fixture_Place& place) {
   place = {home.System, home.Sector, 0};
   if (!Add_Combat_Fixture_Ship(1, place.System, place.Sector)) return false;
   Add_Refit_Design();
+  return Add_Trade_Exchange(home);
+}
+
+// A design of the person's of the parts, one of each in the order given, on
+// the named vehicle size at level 1; its id in the design list.
+std::int32_t Add_Person_Design(const char* name, const char* size,
+                               const std::vector<const char*>& parts) {
+  auto design = std::make_unique<TVehicle_Design>();
+  design->Empire_Id = 1;
+  design->Name = name;
+  design->Vehicle_Size_Id = Find_Vehicle_Size(size);
+  design->Vehicle_Size_Level = 1;
+  std::int32_t slot = 1;
+  for (const char* part : parts) {
+    TVehicle_Comp_Rec record;
+    record.Setup(Find_Component(part), 1, design.get(), 1, 0, 0,
+                 TComp_Placement{1, slot++, 0, 0, 0});
+    design->Get_Components().Add_Component_Copy(record);
+  }
+  design->Recalculate();
+  return Vehicle_Design_List->Add_Design(std::move(design));
+}
+
+// A ship of the person's of the parts in the sector, crewed and repaired.
+TSpace_Object* Add_Person_Ship(const TCombat_Fixture_Place& place, const char* name,
+                               const std::vector<const char*>& parts) {
+  TShip ship;
+  ship.System = place.System;
+  ship.Sector = place.Sector;
+  ship.Initialise_New_Ship(1, Add_Person_Design(name, "Scout Hull", parts), true, 0, true, true);
+  ship.Repair_All_Components();
+  TSpace_Object* added = Space_Object_List->Get_Object_By_ID(Space_Object_List->Add_Object(ship));
+  if (!added) return nullptr;
+  added->Recalculate_Values();
+  added->Set_Crew_Values(added->Get_Crew_Race(), added->Get_Crew_Maximum());
+  added->Recalculate_Values();
+  return added;
+}
+
+// Two units of a new design of the person's on the size, in the object's
+// cargo; false when they do not fit.
+bool Add_Two_Units(TSpace_Object& holder, const char* name, const char* size,
+                   const std::vector<const char*>& parts) {
+  const std::int32_t design = Add_Person_Design(name, size, parts);
+  const TVehicle_Size* vehicle_size = Get_Vehicle_Size(Find_Vehicle_Size(size));
+  if (!holder.Get_Cargo() || !vehicle_size) return false;
+  for (int n = 0; n < 2; ++n)
+    if (holder.Get_Cargo()->Add_Unit(1, vehicle_size->Vehicle_Type, design, true, true) <= 0)
+      return false;
+  holder.Recalculate_Values();
+  return true;
+}
+
+// The row of the first unit among the rows the cargo transfer dialog lists
+// under the planet's header in its plain view: one for each item the person
+// may move, in cargo order; 0 when none.
+int First_Unit_Row(const TSpace_Object& planet) {
+  const TCargo_Item_List* cargo = planet.Get_Cargo();
+  int row = 0;
+  for (int n = 1; cargo && n <= cargo->Count(); ++n) {
+    const TCargo_Item* item = cargo->Get_Item(n);
+    if (!item || !item->Can_Be_Moved_By(1, false)) continue;
+    ++row;
+    if (item->Get_Kind() == Cargo_Kind::Unit) return row;
+  }
+  return 0;
+}
+
+// The transfers game: the orders game's start with two troops on the home
+// planet, and in the home sector an empty transport and a carrier holding
+// two fighters. Prints "troops ROW", the troops' first row in the cargo
+// dialog's list under the planet.
+bool Make_Transfers_Game(TCombat_Fixture_Place& place) {
+  TNew_Game_Setup setup;
+  setup.Seed = Combat_Fixture_Seed;
+  setup.Players = 2;
+  setup.Human_Players = 1;
+  setup.Quadrant_Size = 1;
+  if (!Create_New_Game(setup)) return false;
+  TLongintList planets;
+  Space_Object_List->Get_Player_Planet_IDs(1, planets);
+  if (planets.Count() < 1) return false;
+  TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(planets.Get_Item(1));
+  place = {home.System, home.Sector, 0};
+  TSpace_Object* transport = Add_Person_Ship(
+      place, "Hauler",
+      {"Command Bridge", "Crew Quarters", "Ion Drive I", "Cargo Hold I", "Cargo Hold I"});
+  TSpace_Object* carrier = Add_Person_Ship(
+      place, "Tender", {"Command Bridge", "Crew Quarters", "Ion Drive I", "Fighter Bay I"});
+  if (!transport || !carrier) return false;
+  if (!Add_Two_Units(home, "Lancer", "Troop Pod", {"Combat Armour I"}) ||
+      !Add_Two_Units(*carrier, "Kestrel", "Light Fighter Frame", {"Plate Armour I", "Ion Drive I"}))
+    return false;
+  const int row = First_Unit_Row(home);
+  if (row == 0) return false;
+  std::printf("troops %d\n", row);
   return true;
 }
 
@@ -109,8 +227,11 @@ int main(int argc, char** argv) {
   const bool recorded = argc == 4 && std::string(argv[3]) == "recorded";
   const bool colony = argc == 4 && std::string(argv[3]) == "colony";
   const bool orders = argc == 4 && std::string(argv[3]) == "orders";
-  if (argc != 3 && !recorded && !colony && !orders) {
-    std::fprintf(stderr, "usage: %s RUN_FOLDER GAME_FILE [recorded | colony | orders]\n", argv[0]);
+  const bool transfers = argc == 4 && std::string(argv[3]) == "transfers";
+  if (argc != 3 && !recorded && !colony && !orders && !transfers) {
+    std::fprintf(stderr,
+                 "usage: %s RUN_FOLDER GAME_FILE [recorded | colony | orders | transfers]\n",
+                 argv[0]);
     return 2;
   }
   Install_Host(std::make_unique<TCommand_Line_Host>());
@@ -121,7 +242,9 @@ int main(int argc, char** argv) {
   TCombat_Fixture_Place place;
   std::string file = argv[2];
   bool made = orders ? Make_Orders_Game(place)
-                     : Make_Combat_Fixture_Game(place) && (!colony || Add_Fixture_Colony(place));
+              : transfers
+                  ? Make_Transfers_Game(place)
+                  : Make_Combat_Fixture_Game(place) && (!colony || Add_Fixture_Colony(place));
   const std::int32_t combat_id = made && recorded ? Fight_Recorded_Combat(place) : 0;
   made = made && (!recorded || combat_id > 0);
   bool saved = made && Save_Game(false, false, file, recorded, true, false);

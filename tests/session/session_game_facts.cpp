@@ -47,6 +47,15 @@
 //   options WARN PLANET_1 PLANET_2
 //                               the person's warning before the turn ends (1
 //                               on) and the ids of its two planet strategies
+//   stored R1 R2 R3 STEP        the person's stores of the three resources and
+//                               the step its resource conversions last used
+//   units ID KIND COUNT         each object of the person holding units as
+//                               cargo: its kind (4 planet, 5 ship, 7 unit
+//                               group) and the units it holds
+//   design ID OBSOLETE NAME     each design of the person, in list order,
+//                               and whether it is obsolete (1)
+//   slot ID LAYER SLOT PART     each component of those designs: the layer
+//                               and slot it sits in and its name
 //   strategy ID NAME            each strategy of the person, in list order
 //   fleet ID MEMBERS NAME       each fleet of the person in use and its ships
 //   formation ID NAME           the first fleet formation of each of them
@@ -80,6 +89,7 @@
 #include "core/Host_Interface.h"
 #include "core/Lists_LongIntList.h"
 #include "core/Struct.h"
+#include "empire/CargoItemList.h"
 #include "empire/ConstructionQueue.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -87,6 +97,8 @@
 #include "empire/Empire_Fleet.h"
 #include "empire/Empire_StratagemList.h"
 #include "empire/PlanetOwner.h"
+#include "empire/VehicleDesign.h"
+#include "empire/VehicleDesignList.h"
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
@@ -94,6 +106,7 @@
 #include "galaxy/SpaceObj.h"
 #include "game/form/FrmMain.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "gamedata/Datafile_ShipComponent.h"
 #include "platform/Display_Matrices.h"
 #include "turn/EndTurn_CommandLine.h"
 #include "turn/GameSaveLoad.h"
@@ -343,6 +356,31 @@ void Print_Queues_And_Layouts(const TEmpire& person) {
   }
 }
 
+void Print_Units_Of(std::uint16_t person) {
+  for (int n = 1; n <= Space_Object_List->Get_Count(); ++n) {
+    const TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
+    if (!object || object->Get_Owner_Empire() != person || !object->Get_Cargo()) continue;
+    if (const int units = object->Get_Cargo()->Count_Units(); units > 0)
+      std::printf("units %d %d %d\n", object->Id, int(object->Get_Kind()), units);
+  }
+}
+
+void Print_Designs_Of(std::uint16_t person) {
+  for (int n = 1; n <= Vehicle_Design_List->Count(); ++n) {
+    const TVehicle_Design* design = Vehicle_Design_List->Get_Design(n);
+    if (!design || design->Empire_Id != person) continue;
+    std::printf("design %d %d %s\n", design->Id, design->Obsolete ? 1 : 0, design->Name.c_str());
+    const TVehicle_Design_Component_List& parts = design->Get_Components();
+    for (std::int32_t k = 1; k <= parts.Count(); ++k) {
+      const TVehicle_Comp_Rec* part = parts.Get_Component(k);
+      const TShip_Component* component = part ? Get_Component(part->Component_Id) : nullptr;
+      if (component)
+        std::printf("slot %d %d %d %s\n", design->Id, int(part->Deck_Level), part->Slot_Id,
+                    component->Name.c_str());
+    }
+  }
+}
+
 void Print_Fleets(TEmpire& person) {
   const TEmpire_Fleet_List& fleets = person.Get_Fleets();
   for (int id = 1; id <= fleets.Count(); ++id) {
@@ -423,11 +461,15 @@ void Print_Facts() {
     Print_Queues_And_Layouts(*person);
     std::printf("options %d %d %d\n", person->Get_Options().Warn_Before_End_Turn ? 1 : 0,
                 int(person->Strategy_3), int(person->Strategy_4));
+    std::printf("stored %d %d %d %d\n", person->Stored_Amounts[1], person->Stored_Amounts[2],
+                person->Stored_Amounts[3], person->Get_Options().Convert_Resources_Value);
     const TEmpire_Stratagem_List& strategies =
         Empire_List->Get_Empire(person->Id)->Get_Stratagems();
     for (int n = 1; n <= strategies.Get_Count(); ++n)
       std::printf("strategy %d %s\n", int(strategies.Get_Stratagem(n)->Id),
                   strategies.Get_Stratagem(n)->Name.c_str());
+    Print_Units_Of(person->Id);
+    Print_Designs_Of(person->Id);
     Print_Fleets(*Empire_List->Get_Empire(person->Id));
     if (const std::int32_t empty = Empty_Sector_Near(view, system, home)) {
       const TScreen_Point point = Sector_Point(view, empty);

@@ -111,7 +111,7 @@ TEST_F(Combat_Simulator_Ground, DefendersAndAttackersAreCountedByOwner) {
     EXPECT_EQ(window->Statistic(4).Count, c.attackers);
     EXPECT_EQ(window->Statistic(5).Count, c.empires);
     EXPECT_GT(Combat_Get_Simulator_Empire(3), 24);
-    window->Set_Close_Result(TGround::Cancel_Result);
+    window->Set_Window_Result(TGround::Cancel_Result);
     window->Closing();
   }
 }
@@ -183,12 +183,12 @@ TEST_F(Combat_Simulator_Ground, OkWithoutAPlanetIsRefusedAndCancelLeavesTheGame)
     const std::string before = War_Saved_File_Bytes(Saved("ground_before.gam"), generator);
     const int log_count = Movement_Log->Get_Count();
     ASSERT_TRUE(window->New_Simulation());
-    window->Set_Close_Result(1);
+    window->Set_Window_Result(1);
     EXPECT_FALSE(window->Validate_Input()) << "no planet yet";
     window->Use_Planet(Home_Planet_Id(2));
     EXPECT_TRUE(window->Validate_Input());
     Land_Units(std::uint16_t(Combat_Get_Simulator_Empire(2)), 2);
-    window->Set_Close_Result(TGround::Cancel_Result);
+    window->Set_Window_Result(TGround::Cancel_Result);
     window->Closing();
     window.reset();
     EXPECT_EQ(Combat_Simulator_Values[Simulator_Value::Planet], 0);

@@ -86,7 +86,7 @@ TEST_F(Combat_Simulator_Space_Render, ShipsOfTwoSidesAreListedAndCounted) {
     framework.dx->Flip3D();
     EXPECT_TRUE(Matches_Reference(Render_Cut(framework.Frame(), 12, 30, 770, 480), "ui",
                                   "combat_simulator_space", 8, 80));
-    window.Set_Close_Result(TSimulator::Cancel_Result);
+    window.Set_Window_Result(TSimulator::Cancel_Result);
     window.Closing();
   }
   Free_Display_Object();

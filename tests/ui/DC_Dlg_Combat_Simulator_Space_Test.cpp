@@ -369,7 +369,7 @@ TEST_F(Combat_Simulator_Space, CancelLeavesTheSavedGameAsItWas) {
     window = std::make_unique<TSimulator>(nullptr, nullptr);  // reopened after the combat
     EXPECT_GT(window->Vehicles_List().Get_Item_Count(), 0);
     Fight_Simulation();
-    window->Set_Close_Result(TSimulator::Cancel_Result);
+    window->Set_Window_Result(TSimulator::Cancel_Result);
     window->Closing();
     window.reset();
     EXPECT_EQ(Combat_Simulator_Values[Simulator_Value::Result], TSimulator::Cancel_Result);

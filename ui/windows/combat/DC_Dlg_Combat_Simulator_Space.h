@@ -85,7 +85,9 @@ class TDC_Dlg_Combat_Simulator_Space : public TDC_Dlg_Base_Main {
   void Draw_Contents() override;
   void Position_Contents() override;
   void Enable_All_Controls(bool enable) override;
-  void Set_Close_Result(std::int32_t result) override { f_close_result = result; }
+  // The result the window closes with. Not the base's Set_Close_Result,
+  // which only tells the window which bottom button closed it.
+  void Set_Window_Result(std::int32_t result) { f_close_result = result; }
 
   // ==== Readers ====
   TDC_List& Designs_List() { return *f_designs; }

@@ -418,7 +418,7 @@ void TDC_Dlg_Designs::Simulator_Closed(std::int32_t simulator_result, std::int32
                             : simulator_result == 5 ? 2
                                                     : -1;
   if (step < 0) return;
-  Set_Close_Result(first_result + step);
+  Set_Window_Result(first_result + step);
   Closing();
   Set_Kill_Object(true);
 }

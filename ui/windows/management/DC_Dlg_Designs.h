@@ -72,7 +72,9 @@ class TDC_Dlg_Designs : public TDC_Dlg_Base_Main {
   void Position_Contents() override;
   void List_Option_Chosen(std::int32_t value) override;
   void Enable_All_Controls(bool enable) override;
-  void Set_Close_Result(std::int32_t result) override { f_close_result = result; }
+  // The result the window closes with. Not the base's Set_Close_Result,
+  // which only tells the window which bottom button closed it.
+  void Set_Window_Result(std::int32_t result) { f_close_result = result; }
 
   // ==== The window's own operations ====
   // Reloads the rows; with an id that row is selected, with 0 the last
