@@ -8,9 +8,11 @@
 // a construction queue of its own. With "orders" there is no combat: the
 // person's one armed ship waits, without orders, beside the home planet,
 // with a second design to refit it to, for the X session of the order
-// dialogs.
+// dialogs. With "research" the orders game is played with intelligence on
+// and the person has met the computer empire, for the X session of the
+// research, intelligence and big map windows.
 //
-//   session_combat_game RUN_FOLDER GAME_FILE [recorded | colony | orders]
+//   session_combat_game RUN_FOLDER GAME_FILE [recorded | colony | orders | research]
 //
 // Prints "combat SYSTEM SECTOR", the place of the meeting, and for a
 // recorded combat "replay COMBAT_ID" after it. Exit code 0 with the game
@@ -25,6 +27,9 @@
 #include "core/Host_Interface.h"
 #include "core/MachineOptions.h"
 #include "core/Struct.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "empire/Politics_PoliticalStatus.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
 #include "support/Combat_Fixture_Game.h"
@@ -35,6 +40,8 @@
 namespace {
 
 constexpr double Recorded_Combat_Frame_Ms = 50;
+// The game rule that lets empires gather intelligence.
+constexpr int Intelligence_Rule_Switch = 10;
 
 // The fixture's ships fight where they meet, the combat log recording it;
 // the recorded combat's id, 0 when none was fought.
@@ -103,14 +110,26 @@ bool Make_Orders_Game(TCombat_Fixture_Place& place) {
   return true;
 }
 
+// The orders game in which the person has met the computer empire and may
+// share out intelligence points among the empires met.
+bool Make_Research_Game(TCombat_Fixture_Place& place) {
+  if (!Make_Orders_Game(place) || !Game_Options) return false;
+  Game_Options->f_rule_switches[Intelligence_Rule_Switch] = true;
+  Empire_List->Get_Empire(1)->Get_Political_Status().Set_Contact(Political_Target_Empire, 2);
+  Empire_List->Get_Empire(2)->Get_Political_Status().Set_Contact(Political_Target_Empire, 1);
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const bool recorded = argc == 4 && std::string(argv[3]) == "recorded";
   const bool colony = argc == 4 && std::string(argv[3]) == "colony";
   const bool orders = argc == 4 && std::string(argv[3]) == "orders";
-  if (argc != 3 && !recorded && !colony && !orders) {
-    std::fprintf(stderr, "usage: %s RUN_FOLDER GAME_FILE [recorded | colony | orders]\n", argv[0]);
+  const bool research = argc == 4 && std::string(argv[3]) == "research";
+  if (argc != 3 && !recorded && !colony && !orders && !research) {
+    std::fprintf(stderr, "usage: %s RUN_FOLDER GAME_FILE [recorded | colony | orders | research]\n",
+                 argv[0]);
     return 2;
   }
   Install_Host(std::make_unique<TCommand_Line_Host>());
@@ -121,7 +140,9 @@ int main(int argc, char** argv) {
   TCombat_Fixture_Place place;
   std::string file = argv[2];
   bool made = orders ? Make_Orders_Game(place)
-                     : Make_Combat_Fixture_Game(place) && (!colony || Add_Fixture_Colony(place));
+              : research
+                  ? Make_Research_Game(place)
+                  : Make_Combat_Fixture_Game(place) && (!colony || Add_Fixture_Colony(place));
   const std::int32_t combat_id = made && recorded ? Fight_Recorded_Combat(place) : 0;
   made = made && (!recorded || combat_id > 0);
   bool saved = made && Save_Game(false, false, file, recorded, true, false);
