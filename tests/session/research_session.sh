@@ -3,19 +3,21 @@
 # windows, with the game program on a virtual X server of its own (1024 x
 # 768, 24 bits) and real X input from xdotool. The research fixture (WRITER
 # with "research": the orders game with intelligence on, the computer empire
-# met) becomes the last saved game; the start menu's third item loads it.
-# The button bar's eighth button opens the research window: clicks on the
-# sliders' bars give the first row's area 50% and the second's 30%, a
-# Shift-click on the first row's minus takes 10 off, the first tab is
-# pressed and Close closes it. The ninth button opens the intelligence
-# window: a click on the first row's bar gives the met empire 60% and its
-# focus button's selection list a focus area. The big map's key opens the
-# big quadrant map over it, where a click on an explored system other than
-# the current one makes it current. After the windows close and the turn
-# ends, the autosave (read by SESSION_GAME_FACTS) holds the shares, the
-# focus, the tab and the current system, and the research points of the
-# turn went to the two areas in the shares' proportion. Shots of each step
-# are kept in SHOT_FOLDER.
+# met, an intelligence bureau on the home planet and its points of the turn
+# before in store) becomes the last saved game; the start menu's third item
+# loads it. The button bar's eighth button opens the research window:
+# clicks on the sliders' bars give the first row's area 50% and the
+# second's 30%, a Shift-click on the first row's minus takes 10 off, the
+# second tab is pressed and Close closes it. The ninth button opens the
+# intelligence window: a click on the first row's bar gives the met empire
+# 60% and its focus button's selection list a focus area. The big map's key
+# opens the big quadrant map over it, where a click on the one explored
+# system, not the current one, makes it current. After the windows close
+# and the turn ends, the autosave (read by SESSION_GAME_FACTS) holds the
+# shares, the focus, the tab and the current system; the research points of
+# the turn went to the two areas by their shares and the intelligence points
+# to the met empire by its share. Shots of each step are kept in
+# SHOT_FOLDER.
 #
 #   research_session.sh OVX X_SCREENSHOT WRITER SESSION_GAME_FACTS SHOT_FOLDER
 #
@@ -54,7 +56,7 @@ facts_of "$work/research.gam" before.txt
 start_on_last_saved_game
 
 # The research window: 50% (52 of 104) on the first row, 30% (32 of 104)
-# on the second, 10% off the first with Shift; the first tab; Close.
+# on the second, 10% off the first with Shift; the second tab; Close.
 click "$game" "$(bar_x 8)" "$bar_y"
 sleep 2
 snap research
@@ -78,6 +80,8 @@ click "$game" "$(intelligence_bar_x 63)" "$intelligence_row_y"
 click "$game" "$intelligence_focus_x" "$intelligence_row_y"
 sleep 1
 snap focus_list
+# The centred selection list: its first focus area at (368, 238), Choose at
+# (577, 544).
 click "$game" 368 238
 click "$game" 577 544
 sleep 1
@@ -93,6 +97,7 @@ read -r _ current < <(awk '$1 == "current"' "$work/before.txt")
   fail "no explored system other than the current one: $(cat "$work/before.txt")"
 click "$game" "$(map_cell_x "$map_x")" "$(map_cell_y "$map_y")"
 snap big_map_clicked
+# Escape closes the big map, Close the intelligence window.
 xdotool key Escape
 sleep 1
 snap big_map_closed
@@ -123,10 +128,17 @@ awk 'NR == FNR { before[$2] = $6; next }
   "$work/research_before.txt" "$work/research_after.txt" >"$work/research_check.txt" ||
   fail "the research points of the turn: $(cat "$work/research_check.txt")"
 # The intelligence window's share and focus for the met empire, and the
-# system chosen on the big map.
-read -r _ _ intelligence_share focus _ < <(awk '$1 == "intelligence" && $2 == 2' "$work/facts.txt")
+# points of the turn gathered against it: its share of the points stored
+# (the fixture's empire has no bonus to them).
+read -r _ _ intelligence_points < <(awk '$1 == "stored"' "$work/before.txt")
+read -r _ _ intelligence_share focus gathered < <(awk '$1 == "intelligence" && $2 == 2' \
+  "$work/facts.txt")
 [ "${intelligence_share:-}" = 60 ] && [ "${focus:-0}" -ge 1 ] ||
   fail "intelligence share ${intelligence_share:-none}, focus ${focus:-none}"
+[ "${intelligence_points:-0}" -gt 0 ] &&
+  [ "${gathered:-}" = $((intelligence_points * 60 / 100)) ] ||
+  fail "intelligence points gathered ${gathered:-none} of ${intelligence_points:-none}"
+# The system chosen on the big map.
 grep -qx "current $home_system" "$work/facts.txt" ||
   fail "system $home_system is not current: $(grep '^current' "$work/facts.txt")"
 echo "research session: passed"

@@ -27,11 +27,13 @@
 #include "core/Host_Interface.h"
 #include "core/MachineOptions.h"
 #include "core/Struct.h"
+#include "empire/CargoItemList.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/Politics_PoliticalStatus.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
+#include "gamedata/Datafile_Facility.h"
 #include "support/Combat_Fixture_Game.h"
 #include "turn/EndTurn_CommandLine.h"
 #include "turn/GameOptions.h"
@@ -42,6 +44,10 @@ namespace {
 constexpr double Recorded_Combat_Frame_Ms = 50;
 // The game rule that lets empires gather intelligence.
 constexpr int Intelligence_Rule_Switch = 10;
+// The intelligence points an empire keeps in its fifth store, and what an
+// intelligence bureau of level 1 makes in a turn.
+constexpr int Stored_Intelligence = 5;
+constexpr std::int32_t Bureau_Points = 100;
 
 // The fixture's ships fight where they meet, the combat log recording it;
 // the recorded combat's id, 0 when none was fought.
@@ -91,6 +97,18 @@ void Add_Refit_Design() {
   Vehicle_Design_List->Add_Design(std::move(design));
 }
 
+// The cargo of the person's planet in the place's sector; nullptr when none.
+TCargo_Item_List* Find_Planet_Cargo(const TCombat_Fixture_Place& place) {
+  for (int n = 1; n <= Space_Object_List->Get_Count(); ++n) {
+    TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
+    if (object && object->Get_Kind() == Space_Object_Kind::Planet &&
+        object->System == place.System && object->Sector == place.Sector &&
+        object->Get_Owner_Empire() == 1)
+      return object->Get_Cargo();
+  }
+  return nullptr;
+}
+
 // The orders game: the fixture's new game with only the person's ship, in
 // the home sector, and a design to refit it to.
 bool Make_Orders_Game(TCombat_Fixture_Place& place) {
@@ -111,12 +129,19 @@ bool Make_Orders_Game(TCombat_Fixture_Place& place) {
 }
 
 // The orders game in which the person has met the computer empire and may
-// share out intelligence points among the empires met.
+// share out the intelligence points of an intelligence bureau on the home
+// planet among the empires met.
 bool Make_Research_Game(TCombat_Fixture_Place& place) {
   if (!Make_Orders_Game(place) || !Game_Options) return false;
   Game_Options->f_rule_switches[Intelligence_Rule_Switch] = true;
   Empire_List->Get_Empire(1)->Get_Political_Status().Set_Contact(Political_Target_Empire, 2);
   Empire_List->Get_Empire(2)->Get_Political_Status().Set_Contact(Political_Target_Empire, 1);
+  const int bureau = Find_Facility("Intelligence Bureau");
+  TCargo_Item_List* cargo = Find_Planet_Cargo(place);
+  if (bureau == 0 || !cargo) return false;
+  cargo->Add_Facility(1, bureau, 1, 0, true);
+  // The points the bureau made in the turn before, to be shared out in this one.
+  Empire_List->Get_Empire(1)->Stored_Amounts[Stored_Intelligence] = Bureau_Points;
   return true;
 }
 

@@ -437,7 +437,7 @@ void Print_Research_And_Intelligence(TEmpire& person) {
         system && system->Is_Explored_By_Player(person.Id))
       std::printf("explored %d %d %d\n", id, system->Map_X, system->Map_Y);
   std::printf("research_tab %d\n", int(person.Get_Options().Research_Setting_1));
-  std::printf("stored %.0f %.0f\n", person.Stored_Amounts[4], person.Stored_Amounts[5]);
+  std::printf("stored %d %d\n", int(person.Stored_Amounts[4]), int(person.Stored_Amounts[5]));
   const TEmpire_Research& research = person.Get_Research();
   for (int area = 1; area <= research.Get_Area_Count(); ++area) {
     const int level = research.Get_Tech_Level(area);
