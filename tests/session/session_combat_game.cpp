@@ -11,10 +11,13 @@
 // planet to convert resources at, for the X session of the order dialogs.
 // With "transfers" the person's home planet holds two troops, and an empty
 // transport and a carrier with two fighters stand beside it, for the X
-// session of the cargo and unit transfer dialogs.
+// session of the cargo and unit transfer dialogs. With "research" the orders
+// game is played with intelligence on and the person has met the computer
+// empire, for the X session of the research, intelligence and big map
+// windows.
 //
 //   session_combat_game RUN_FOLDER GAME_FILE
-//                       [recorded | colony | orders | transfers]
+//                       [recorded | colony | orders | transfers | research]
 //
 // Prints "combat SYSTEM SECTOR", the place of the meeting, and for a
 // recorded combat "replay COMBAT_ID" after it; for the transfers game
@@ -32,6 +35,9 @@
 #include "core/Struct.h"
 #include "empire/CargoItem.h"
 #include "empire/CargoItemList.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "empire/Politics_PoliticalStatus.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
 #include "galaxy/SpaceObject_Ship.h"
@@ -46,6 +52,12 @@
 namespace {
 
 constexpr double Recorded_Combat_Frame_Ms = 50;
+// The game rule that lets empires gather intelligence.
+constexpr int Intelligence_Rule_Switch = 10;
+// The intelligence points an empire keeps in its fifth store, and what an
+// intelligence bureau of level 1 makes in a turn.
+constexpr int Stored_Intelligence = 5;
+constexpr std::int32_t Bureau_Points = 100;
 
 // The fixture's ships fight where they meet, the combat log recording it;
 // the recorded combat's id, 0 when none was fought.
@@ -104,6 +116,18 @@ bool Add_Trade_Exchange(const TSpace_Object& home) {
   planet->Get_Cargo()->Add_Facility(1, facility, 1, 0, true);
   planet->Recalculate_Values();
   return true;
+}
+
+// The cargo of the person's planet in the place's sector; nullptr when none.
+TCargo_Item_List* Find_Planet_Cargo(const TCombat_Fixture_Place& place) {
+  for (int n = 1; n <= Space_Object_List->Get_Count(); ++n) {
+    TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
+    if (object && object->Get_Kind() == Space_Object_Kind::Planet &&
+        object->System == place.System && object->Sector == place.Sector &&
+        object->Get_Owner_Empire() == 1)
+      return object->Get_Cargo();
+  }
+  return nullptr;
 }
 
 // The orders game: the fixture's new game with only the person's ship, in
@@ -221,6 +245,23 @@ bool Make_Transfers_Game(TCombat_Fixture_Place& place) {
   return true;
 }
 
+// The orders game in which the person has met the computer empire and may
+// share out the intelligence points of an intelligence bureau on the home
+// planet among the empires met.
+bool Make_Research_Game(TCombat_Fixture_Place& place) {
+  if (!Make_Orders_Game(place) || !Game_Options) return false;
+  Game_Options->f_rule_switches[Intelligence_Rule_Switch] = true;
+  Empire_List->Get_Empire(1)->Get_Political_Status().Set_Contact(Political_Target_Empire, 2);
+  Empire_List->Get_Empire(2)->Get_Political_Status().Set_Contact(Political_Target_Empire, 1);
+  const int bureau = Find_Facility("Intelligence Bureau");
+  TCargo_Item_List* cargo = Find_Planet_Cargo(place);
+  if (bureau == 0 || !cargo) return false;
+  cargo->Add_Facility(1, bureau, 1, 0, true);
+  // The points the bureau made in the turn before, to be shared out in this one.
+  Empire_List->Get_Empire(1)->Stored_Amounts[Stored_Intelligence] = Bureau_Points;
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -228,9 +269,11 @@ int main(int argc, char** argv) {
   const bool colony = argc == 4 && std::string(argv[3]) == "colony";
   const bool orders = argc == 4 && std::string(argv[3]) == "orders";
   const bool transfers = argc == 4 && std::string(argv[3]) == "transfers";
-  if (argc != 3 && !recorded && !colony && !orders && !transfers) {
+  const bool research = argc == 4 && std::string(argv[3]) == "research";
+  if (argc != 3 && !recorded && !colony && !orders && !transfers && !research) {
     std::fprintf(stderr,
-                 "usage: %s RUN_FOLDER GAME_FILE [recorded | colony | orders | transfers]\n",
+                 "usage: %s RUN_FOLDER GAME_FILE [recorded | colony | orders | transfers | "
+                 "research]\n",
                  argv[0]);
     return 2;
   }
@@ -241,9 +284,10 @@ int main(int argc, char** argv) {
   for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
   TCombat_Fixture_Place place;
   std::string file = argv[2];
-  bool made = orders ? Make_Orders_Game(place)
-              : transfers
-                  ? Make_Transfers_Game(place)
+  bool made = orders      ? Make_Orders_Game(place)
+              : transfers ? Make_Transfers_Game(place)
+              : research
+                  ? Make_Research_Game(place)
                   : Make_Combat_Fixture_Game(place) && (!colony || Add_Fixture_Colony(place));
   const std::int32_t combat_id = made && recorded ? Fight_Recorded_Combat(place) : 0;
   made = made && (!recorded || combat_id > 0);

@@ -73,6 +73,24 @@
 //   fired ID WEAPON TARGET TIME each weapon-fired record of that combat, in
 //                               order: the firing piece, the weapon's
 //                               number, the target piece and the time in ms
+//   current SYSTEM              the system the main screen shows
+//   explored SYSTEM X Y         each system the person has explored and its
+//                               cell on the quadrant map
+//   research_tab TAB            the research window's tab the person left
+//                               pressed (0 for none yet)
+//   stored RESEARCH INTELLIGENCE
+//                               the person's research and intelligence
+//                               points of the turn, not yet shared out
+//   research AREA LEVEL SHARE POINTS SPENT
+//                               each tech area of the person: its level, its
+//                               share of the research points in percent, the
+//                               points gathered toward the next level and
+//                               the points ever put into it (those and the
+//                               costs of the levels held)
+//   intelligence EMPIRE SHARE FOCUS POINTS
+//                               each other empire: the person's share of the
+//                               intelligence points for it in percent, the
+//                               focus area and the points gathered
 // Exit code 0 with the facts, 1 when the game does not load, 2 for wrong
 // arguments.
 #include <algorithm>
@@ -95,6 +113,8 @@
 #include "empire/EmpireList.h"
 #include "empire/Empire_EventLog.h"
 #include "empire/Empire_Fleet.h"
+#include "empire/Empire_Intelligence.h"
+#include "empire/Empire_Research.h"
 #include "empire/Empire_StratagemList.h"
 #include "empire/PlanetOwner.h"
 #include "empire/VehicleDesign.h"
@@ -448,6 +468,30 @@ void Print_First_Combat_Records(const TEmpire& person) {
                   r.Time / Log_Stamps_Per_Ms);
 }
 
+void Print_Research_And_Intelligence(TEmpire& person) {
+  std::printf("current %d\n", int(Current_System_Number));
+  for (int id = 1; id <= System_List->Get_Count(); ++id)
+    if (TSystem* system = System_List->Get_System(id);
+        system && system->Is_Explored_By_Player(person.Id))
+      std::printf("explored %d %d %d\n", id, system->Map_X, system->Map_Y);
+  std::printf("research_tab %d\n", int(person.Get_Options().Research_Setting_1));
+  std::printf("stored %d %d\n", int(person.Stored_Amounts[4]), int(person.Stored_Amounts[5]));
+  const TEmpire_Research& research = person.Get_Research();
+  for (int area = 1; area <= research.Get_Area_Count(); ++area) {
+    const int level = research.Get_Tech_Level(area);
+    double spent = research.Get_Points(area);
+    for (int held = 1; held <= level; ++held) spent += research.Get_Level_Cost(area, held);
+    std::printf("research %d %d %d %.0f %.0f\n", area, level, int(research.Get_Allocation(area)),
+                research.Get_Points(area), spent);
+  }
+  const TEmpire_Intelligence& intelligence = person.Get_Intelligence();
+  for (int target = 1; target <= std::min(Empire_List->Count(), Intelligence_Target_Count);
+       ++target)
+    if (target != person.Id)
+      std::printf("intelligence %d %d %d %.0f\n", target, int(intelligence.Get_Allocation(target)),
+                  int(intelligence.Get_Focus(target)), intelligence.Get_Target_Points(target));
+}
+
 void Print_Facts() {
   std::printf("date %d %d\n", Current_Game_Date, Game_Date_Step);
   const TEmpire* person = First_Person();
@@ -489,6 +533,7 @@ void Print_Facts() {
     }
     Print_Orders_Of(person->Id);
     Print_First_Combat_Records(*person);
+    Print_Research_And_Intelligence(*Empire_List->Get_Empire(person->Id));
   }
   for (int n = 1; n <= Empire_List->Count(); ++n) {
     const TEmpire* empire = Empire_List->Get_Empire(n);

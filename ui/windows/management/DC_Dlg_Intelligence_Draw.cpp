@@ -31,6 +31,14 @@ constexpr struct {
     {43, 10, false}, {61, 11, false}, {73, 12, false},  {85, 13, false}, {103, 14, false},
     {115, 15, true}, {127, 16, true}, {145, 17, false}, {157, 15, true}, {169, 16, true}};
 
+// The column heads over the list: text, left, width (the picture's boxes
+// from y 270, 23 high, carry no words of their own).
+constexpr struct {
+  int Text;
+  std::int32_t Left, Width;
+} Intelligence_Column_Heads[] = {{7, 21, 287}, {8, 309, 232}, {9, 542, 230}};
+constexpr std::int32_t Intelligence_Column_Head_Top = 275;
+
 }  // namespace
 
 // Draws texts on the framework's render target and gives its context back.
@@ -120,6 +128,15 @@ void TDC_Dlg_Intelligence::m_draw_statistics(TIntelligence_Pen& pen) {
   }
 }
 
+void TDC_Dlg_Intelligence::m_draw_column_heads(TIntelligence_Pen& pen) {
+  pen.Font(Intelligence_Draw_Figure_Font);
+  for (const auto& head : Intelligence_Column_Heads) {
+    const std::string& text = Main_Strings_Text(Sec::DC_Dlg_Intelligence, head.Text);
+    pen.Centred(f_left + head.Left + head.Width / 2, f_top + Intelligence_Column_Head_Top,
+                pen.Width(text), text);
+  }
+}
+
 void TDC_Dlg_Intelligence::Draw_Contents() {
   TDC_Dlg_Base_Main_Map::Draw_Contents();
   if (Display_Object && f_direct_x) {
@@ -127,6 +144,7 @@ void TDC_Dlg_Intelligence::Draw_Contents() {
     pen.Font(Intelligence_Draw_Figure_Font);
     pen.Centred(f_left + 641, f_top + 723, f_total_width, f_total_text);
     pen.Centred(f_left + 732, f_top + 249, f_unassigned_width, f_unassigned_text);
+    m_draw_column_heads(pen);
     m_draw_statistics(pen);
     if (!f_barred_text.empty()) {
       pen.Font(Intelligence_Draw_Figure_Font, Intelligence_Yellow);
