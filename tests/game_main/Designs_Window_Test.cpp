@@ -116,9 +116,10 @@ TEST_F(Designs_Window, ButtonsFollowTheFilterAndTheSelectedDesign) {
     TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1));
     home.Get_Construction_Queue()->Clear();
     std::string reason;
-    if (c.queue_it)
+    if (c.queue_it) {
       ASSERT_TRUE(
           home.Get_Construction_Queue()->Add_Item(Queue_Item_Design, Own, 0, 1, false, reason));
+    }
     auto window = Open();
     if (c.select_own) Select(*window, Own);
     EXPECT_EQ(Enabled_Buttons(*window), c.enabled);

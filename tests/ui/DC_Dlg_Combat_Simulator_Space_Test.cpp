@@ -158,10 +158,11 @@ TEST_F(Combat_Simulator_Space, AddedObjectsAreGroupedAndCounted) {
     EXPECT_EQ(placed[n]->Get_Owner_Empire(), Combat_Get_Simulator_Empire(cases[n].side));
     EXPECT_EQ(placed[n]->Get_Kind(), cases[n].kind);
     EXPECT_EQ(placed[n]->Get_Cargo()->Count_Units(), cases[n].units);
-    if (cases[n].units > 0)
+    if (cases[n].units > 0) {
       EXPECT_EQ(placed[n]->Get_Unit_Type(),
                 placed[n]->Get_Cargo()->Get_Item(1)->Get_Unit_Type_Number())
           << "a group is of its units' type, as a launched one";
+    }
     EXPECT_EQ(placed[n]->System, Combat_Simulator_Values[Simulator_Value::System]);
     EXPECT_EQ(placed[n]->Sector, Combat_Simulator_Values[Simulator_Value::Sector]);
   }

@@ -180,9 +180,10 @@ TEST_F(Systems_Game, TheListModesChooseDetectedAndColonisedSystems) {
     for (const auto& [kind, id] : window.Shown_Rows())
       if (kind == TSystems_Window::System_Report) systems.push_back(id);
     EXPECT_NE(std::find(systems.begin(), systems.end(), Home->System), systems.end());
-    if (mode == 3)
+    if (mode == 3) {
       for (std::int32_t id : systems)
         EXPECT_TRUE(System_List->Get_System(id)->Has_Player_Colony(1));
+    }
   }
 }
 

@@ -486,8 +486,9 @@ TEST_F(Transfer_Cargo_Game, RandomActionsKeepTheCargoWhole) {
         for (std::int32_t k = 1; k <= list->Count(); ++k) {
           const TCargo_Item& item = *list->Get_Item(k);
           ASSERT_GE(item.Get_Amount(), 0) << seed << " " << step;
-          if (item.Population() || item.Get_Unit_Payload())
+          if (item.Population() || item.Get_Unit_Payload()) {
             ASSERT_NE(item.Get_Owner_Id(), 0) << seed << " " << step;
+          }
         }
       ASSERT_GE(Population(home), 1) << seed << " " << step;
     }

@@ -143,8 +143,9 @@ TEST_F(Setup_Small_Windows, FinaleTextsByKindAndAMissingEmpireKeepsThePlaceholde
     const std::string body = Main_Strings_Text(Sec::DC_Dlg_Finale, c.body);
     EXPECT_EQ(window.f_body.substr(0, body.size()), body) << "the placeholders stay";
     EXPECT_NE(window.f_body.find(Main_Strings_Text(Sec::DC_Dlg_Finale, 7)), std::string::npos);
-    if (c.kind == 5)
+    if (c.kind == 5) {
       EXPECT_NE(window.f_body.find(Main_Strings_Text(Sec::DC_Dlg_Finale, 12)), std::string::npos);
+    }
     EXPECT_EQ(window.f_picture_path, Path_Settings->Get_Finale_Picture(c.picture));
     Expect_Picture_Fits_The_Frame(window.f_picture_path);
   }

@@ -182,7 +182,9 @@ TEST_F(Weapons_Grid, BarsEndOnThePixelsTheDamageGives) {
       }
       EXPECT_NE(Grid_Pixel(frame, left + modifier, top + 30), 0x6666FFu) << "past the bar " << i;
     }
-    if (band == 1) EXPECT_GT(bars_seen, 0) << "the first row has damage near";
+    if (band == 1) {
+      EXPECT_GT(bars_seen, 0) << "the first row has damage near";
+    }
   }
   Free_Display_Object();
 }

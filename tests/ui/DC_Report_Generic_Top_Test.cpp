@@ -182,7 +182,9 @@ TEST_F(Generic_Top, AWarpPointToAnUnknownSystemLeavesItsDestinationBlank) {
   auto panel = Panel(id);
   EXPECT_TRUE(panel->f_entries[9].Text.empty());
   for (const TTop_Panel_Text& text : panel->f_texts)
-    if (text.Y == 55) EXPECT_TRUE(text.Text.empty()) << "its row stays blank";
+    if (text.Y == 55) {
+      EXPECT_TRUE(text.Text.empty()) << "its row stays blank";
+    }
   EXPECT_FALSE(panel->f_entries[10].Text.empty());
   System_List->Get_System(Space_Object_List->Get_Object_By_ID(id)->Get_Warp_Destination_System())
       ->Set_Explored_By_Player(1, true);
