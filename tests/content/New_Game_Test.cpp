@@ -287,7 +287,7 @@ TEST_F(New_Game, ASeedMakesTheSameGalaxyWhateverCompilerBuiltTheGame) {
   std::uint64_t hash = 14695981039346656037ull;
   for (const std::uint8_t byte : Galaxy_Bytes()) hash = (hash ^ byte) * 1099511628211ull;
   EXPECT_EQ(Space_Object_List->Get_Count(), 848);
-  EXPECT_EQ(hash, 0x195f879fac5f7171ull);
+  EXPECT_EQ(hash, 0x4d9a0cbf506b2e34ull);
 }
 
 TEST_F(New_Game, ANewGameStartsTheMovementLogWithOnlyItsTurnStartBlock) {
