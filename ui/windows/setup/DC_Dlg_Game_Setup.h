@@ -72,6 +72,8 @@ class TDC_Dlg_Game_Setup : public TDC_Dlg_Base_Main {
   static constexpr std::int32_t Map_Left = 293, Map_Top = 57, Map_Width = 477, Map_Height = 351;
   static constexpr std::int32_t Map_Cell = 7;
   static constexpr int Refused_Mark_Sound = 20;
+  // The mouse buttons as the event router numbers them.
+  static constexpr std::int32_t Left_Button = 0, Right_Button = 1;
   RECT Get_Map_Rect() const;
   // The system nearest the point's cell (screen coordinates); 0 outside
   // the map or when there is no system.

@@ -3,6 +3,8 @@
 // quadrant in advance, loading and saving maps) and the players page (the
 // list of player entries, adding, editing behind the empire's password,
 // removing, loading and saving empire files).
+#include <algorithm>
+
 #include "core/GameStringUtilities.h"
 #include "core/Global_Random.h"
 #include "core/Host_Interface.h"
@@ -28,7 +30,6 @@ namespace {
 
 constexpr std::int32_t Empire_Row_Height = 34;
 constexpr std::int32_t Password_Message = 1;
-constexpr std::int32_t Left_Button = 1;
 
 const std::string& Setup_Page_Text(int entry) {
   return Main_Strings_Text(Sec::DC_Dlg_Game_Setup, entry);
@@ -159,9 +160,10 @@ void TDC_Dlg_Game_Setup::m_Draw_Quadrant_Page() {
   if (!f_marking) return;
   TXDirectDrawBasicSurface& marking = f_direct_x->RenderTarget();
   Fonts_Set_Main_Font(&marking, 9);
+  // Centred on its box: a text wider than the box wraps inside it.
   const std::string& text = Setup_Page_Text(91);
-  Fonts_Draw_Wrapped_Text(&marking, f_left + 526 - Fonts_Text_Width(&marking, text) / 2,
-                          f_top + 395, 459, 69, text, 0, false);
+  const std::int32_t width = std::min<std::int32_t>(Fonts_Text_Width(&marking, text), 459);
+  Fonts_Draw_Wrapped_Text(&marking, f_left + 526 - width / 2, f_top + 395, 459, 69, text, 0, false);
   marking.ReleaseHandle();
 }
 
