@@ -5,8 +5,9 @@
                                    game set-up's quadrant map, "X Y" a line
   setup_map.py marked SHOT X Y     exit 0 when the system at the point wears
                                    a start-system mark
-  setup_map.py refused SHOT        exit 0 when the login window shows its
-                                   refusal (red text right of its prompt)
+  setup_map.py red SHOT L T R B    exit 0 when red text shows in the box from
+                                   (L, T) to (R, B): the login's refusal, a
+                                   missing order file
 """
 import os
 import sys
@@ -43,9 +44,9 @@ def marked(path, x, y):
     return any(at(x + dx, y + dy) == MARK_RIM for dx in range(-7, 8) for dy in range(-7, 8))
 
 
-def refused(path):
+def red(path, left, top, right, bottom):
     at = pixels(path)
-    return sum(1 for y in range(553, 570) for x in range(600, 720)
+    return sum(1 for y in range(top, bottom) for x in range(left, right)
                if at(x, y)[0] > 180 and at(x, y)[1] < 80 and at(x, y)[2] < 80) > 10
 
 
@@ -57,8 +58,8 @@ def main():
         return 0
     if what == "marked":
         return 0 if marked(shot, int(sys.argv[3]), int(sys.argv[4])) else 1
-    if what == "refused":
-        return 0 if refused(shot) else 1
+    if what == "red":
+        return 0 if red(shot, *map(int, sys.argv[3:7])) else 1
     return 2
 
 

@@ -13,10 +13,14 @@
 # takes the right one; each player in turn switches off the warning before
 # the turn ends in the empire options and ends the turn. The next turn's
 # login shows, and the autosave (read by SESSION_GAME_FACTS) holds the next
-# date and both players' changed option. No password text is in any file
-# the program wrote. Shots of each step are kept in SHOT_FOLDER.
+# date and both players' changed option. A second run loads a game played
+# at different machines (WRITER machines) whose person has sent no order
+# file: the game master logs in and ends the turn, the order files show the
+# person's as missing, and Accept goes on to save the next turn's game file.
+# No password text is in any file the program wrote. Shots of each step are
+# kept in SHOT_FOLDER.
 #
-#   setup_session.sh OVX X_SCREENSHOT SESSION_GAME_FACTS SHOT_FOLDER
+#   setup_session.sh OVX X_SCREENSHOT WRITER SESSION_GAME_FACTS SHOT_FOLDER
 #
 # It starts its own X server through xvfb-run unless one is already given in
 # OVX_SESSION_INSIDE. Every wait has a time limit; the program is ended
@@ -28,7 +32,7 @@ session="setup session"
 source "$(dirname "$0")/session_lib.sh"
 session_own_x_server "$0" "$@"
 
-ovx=$1 shot=$2 facts=$3 shots=$4
+ovx=$1 shot=$2 writer=$3 facts=$4 shots=$5
 map=$(dirname "$0")/setup_map.py
 # The pointer parks over the set-up window's empty left panel.
 shot_prefix=session_setup park_x=150 park_y=300
@@ -208,7 +212,8 @@ expect_pixels first_login 90 "$login_frame"
 # right one logs in.
 log_in "${first_password,,}"
 snap refused
-"$map" refused "$shots/session_setup_refused.png" || fail "the wrong password was not refused"
+"$map" red "$shots/session_setup_refused.png" 600 553 720 570 ||
+  fail "the wrong password was not refused"
 log_in "$first_password"
 warning_off_and_end_turn first
 # 5. The second player logs in and ends the turn the same way.
@@ -225,6 +230,43 @@ read -r _ date step < <(grep '^date ' "$work/facts.txt")
 people=$(awk '$1 == "person" { print $2 ":" $3 }' "$work/facts.txt" | tr '\n' ' ')
 [ "$people" = "1:0 2:0 " ] ||
   fail "the players' turns are not both in the autosave: $(cat "$work/facts.txt")"
+
+# ---- Second run: a game of different machines, an order file missing ----
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+"$writer" "$run" "$saves/apart.gam" machines "$master_password" >"$work/place.txt" ||
+  fail "the fixture game was not written"
+facts_of "$saves/apart.gam" facts_apart.txt
+read -r _ apart_date apart_step < <(grep '^date ' "$work/facts_apart.txt")
+start_on_last_saved_game
+# The free login: the game master's entry (the third row, rows 34 apart
+# from 154) and the master password; then the turn ends at once.
+expect_pixels free_login 30 "$login_frame"
+click "$game" 328 $((154 + 34 * 2))
+log_in "$master_password"
+sleep 3
+click "$game" "$(bar_x 14)" "$bar_y"
+park "$game"
+sleep 2
+snap order_files
+# The person's file is missing (red in the state column), Accept goes on.
+"$map" red "$shots/session_setup_order_files.png" 605 226 700 244 ||
+  fail "the order files do not show the person's as missing"
+touch "$work/accepted"
+click "$game" 576 544
+park "$game"
+for ((i = 0; i < 60; ++i)); do
+  [ "$saves/apart.gam" -nt "$work/accepted" ] && break
+  sleep 1
+done
+[ "$saves/apart.gam" -nt "$work/accepted" ] || fail "no next turn's game file after Accept"
+sleep 2
+snap turn_file_saved
+facts_of "$saves/apart.gam" facts_next.txt
+grep -qx "date $((apart_date + apart_step)) $apart_step" "$work/facts_next.txt" ||
+  fail "the next turn's game file is not of the next date: $(cat "$work/facts_next.txt")"
+
 # No password text in any file the program wrote.
 for password in "$first_password" "$second_password" "$master_password"; do
   if grep -rlaF "$password" "$saves" "$program/GameSetups" "$program/SavedEmpires" \
@@ -232,4 +274,4 @@ for password in "$first_password" "$second_password" "$master_password"; do
     fail "a password stands in clear in a saved file"
   fi
 done
-echo "setup session: passed (date $date, players $people)"
+echo "setup session: passed (date $date, players $people; order file missing, turn saved)"
