@@ -3,12 +3,15 @@
 // what the quadrant-map painter draws for the window's origin, cells, the
 // hovered system and the marks; hover and marks each change the picture,
 // and the page's working part matches a reference picture. The label strips
-// of the players and multiplayer pages carry their texts.
+// of the players and multiplayer pages carry their texts, and an empire
+// row's texts stay in their columns.
 #include <gtest/gtest.h>
 
 #include "core/Global.h"
 #include "core/Global_Random.h"
 #include "display/Display_DrawQuadrantMap.h"
+#include "empire/Empire.h"
+#include "empire/Race.h"
 #include "galaxy/CreationQuadrant.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
@@ -150,6 +153,46 @@ TEST_F(Game_Setup_Render, TheColumnHeadersAndTheSaveNameStripShowTheirLabels) {
     }
   }
   Text_Drawing_Enabled = true;
+  Free_Display_Object();
+}
+
+// The bright pixels of text in the box (the rows' texts are white).
+int Setup_Text_Pixels(const TPng_Picture& p, std::int32_t left, std::int32_t top,
+                      std::int32_t right, std::int32_t bottom) {
+  int bright = 0;
+  for (std::int32_t y = top; y <= bottom; ++y)
+    for (std::int32_t x = left; x <= right; ++x) {
+      const std::uint32_t c = p.Pixels[std::size_t(y) * std::size_t(p.Width) + std::size_t(x)];
+      if ((c & 0xFF) > 200 && ((c >> 8) & 0xFF) > 200 && ((c >> 16) & 0xFF) > 200) ++bright;
+    }
+  return bright;
+}
+
+TEST_F(Game_Setup_Render, AnEmpireRowKeepsALongNameInItsColumn) {
+  Render_Test_Framework framework(1024, 768);
+  if (!framework.dx) GTEST_SKIP() << "no offscreen OpenGL: " << framework.failure;
+  Create_Display_Object(*framework.dx);
+  Display_Object->Load_Basic_Bitmaps(false);
+  Display_Object->f_mouse_x = Display_Object->f_mouse_y = -100;
+  {
+    TDC_Dlg_Game_Setup window(framework.dx.get(), nullptr);
+    window.Set_Name_At_Position(TDC_Dlg_Game_Setup::Window_Name, 0, 0, false);
+    window.Set_Visible(true);
+    TEmpire empire;
+    empire.Set_Empire_Name("Aurelind", "Hearth of the Seven Bright Suns Beyond the Rim");
+    TRace race;
+    window.Add_Entry(empire, race);
+    window.Show_Page(2);
+    framework.dx->ClearViewport(0xFF000000u);
+    window.Drawpage();
+    framework.dx->Flip3D();
+    const TPng_Picture frame = framework.Frame();
+    // The empire list's first row from (293, 81); the name's column from 65
+    // right of the row keeps 4 pixels free before the emperor's at 214.
+    EXPECT_GT(Setup_Text_Pixels(frame, 293 + 65, 81, 293 + 200, 81 + 33), 0) << "the name shows";
+    EXPECT_EQ(Setup_Text_Pixels(frame, 293 + 211, 81, 293 + 213, 81 + 33), 0)
+        << "the name runs into the emperor's column";
+  }
   Free_Display_Object();
 }
 

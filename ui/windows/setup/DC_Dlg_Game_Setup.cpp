@@ -234,7 +234,8 @@ void TDC_Dlg_Game_Setup::Position_Contents() {
                                             363, 294);
   f_map_options_list->Set_Name_And_Bounds(Game_Setup_Name("Map Options List"), x + 408, y + 448,
                                           363, 294);
-  f_empire_list->Set_Name_And_Bounds(Game_Setup_Name("Empire List"), x + 293, y + 81, 478, 298);
+  f_empire_list->Set_Name_And_Bounds(Game_Setup_Name("Empire List"), x + 293, y + 81,
+                                     Empire_List_Width, 298);
   f_player_settings_list->Set_Name_And_Bounds(Game_Setup_Name("Settings For Players List"), x + 293,
                                               y + 420, 478, 322);
   f_game_options_list->Set_Name_And_Bounds(Game_Setup_Name("Game Options List"), x + 295, y + 57,
