@@ -168,6 +168,7 @@ class TDisplay_Object {
   void Draw_Slot_Frame(std::int32_t x, std::int32_t y, bool first_row, std::int32_t slot_type);
   void Draw_Comparison_Icon(std::int32_t x, std::int32_t y);
   void Draw_Check_Mark(std::int32_t x, std::int32_t y);
+  void Draw_Game_Master_Emblem(std::int32_t x, std::int32_t y);
   void Draw_Object_Frame(std::int32_t x, std::int32_t y);
   void Draw_Bar_Piece(std::int32_t x, std::int32_t y, bool long_piece, std::int32_t colour_type);
   void Draw_Transfer_Icon(std::int32_t x, std::int32_t y);

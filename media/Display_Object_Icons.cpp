@@ -88,6 +88,11 @@ void TDisplay_Object::Draw_Check_Mark(std::int32_t x, std::int32_t y) {
   Draw_Misc_Rect(x, y, 192, 213, 9, 9);
 }
 
+// The 46 x 34 emblem that stands for the game master in lists of players.
+void TDisplay_Object::Draw_Game_Master_Emblem(std::int32_t x, std::int32_t y) {
+  Draw_Misc_Rect(x, y, 203, 213, 46, 34);
+}
+
 void TDisplay_Object::Draw_Object_Frame(std::int32_t x, std::int32_t y) {
   Draw_Misc_Rect(x, y, 176, 58, 42, 42);
 }

@@ -114,7 +114,7 @@ const TMain_Strings_Section Main_Strings_Sections[Main_Strings_Section_Count + 1
     {"DC_Dlg_Fleet_Transfer", 54},  // 110
     {"DC_Dlg_Game_Menu", 22},  // 111
     {"DC_Dlg_Game_Options", 75},  // 112
-    {"DC_Dlg_Game_Setup", 138},  // 113
+    {"DC_Dlg_Game_Setup", 143},  // 113
     {"DC_Dlg_General_Option_List", 17},  // 114
     {"DC_Dlg_Help", 22},  // 115
     {"DC_Dlg_Help_Options", 11},  // 116

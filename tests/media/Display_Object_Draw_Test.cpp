@@ -164,6 +164,8 @@ TEST_F(Display_Object_Draw, SmallPicturesComeFromTheirFixedPlaces) {
        147, 64, 64},
       {"system marker", [](TDisplay_Object& o) { o.Draw_System_Marker(300, 200, 0, true, 2); }, 39,
        213, 19, 19},
+      {"game master", [](TDisplay_Object& o) { o.Draw_Game_Master_Emblem(300, 200); }, 203, 213, 46,
+       34},
   };
   for (const Icon_Case& c : cases) {
     Clear_Target();

@@ -14,10 +14,13 @@
 // session of the cargo and unit transfer dialogs. With "research" the orders
 // game is played with intelligence on and the person has met the computer
 // empire, for the X session of the research, intelligence and big map
-// windows.
+// windows. With "machines" the orders game is played simultaneously at
+// different machines, its save name the game file's bare name and its
+// master password the one given, and no player has sent an order file yet.
 //
 //   session_combat_game RUN_FOLDER GAME_FILE
-//                       [recorded | colony | orders | transfers | research]
+//                       [recorded | colony | orders | transfers | research |
+//                        machines PASSWORD]
 //
 // Prints "combat SYSTEM SECTOR", the place of the meeting, and for a
 // recorded combat "replay COMBAT_ID" after it; for the transfers game
@@ -262,18 +265,33 @@ bool Make_Research_Game(TCombat_Fixture_Place& place) {
   return true;
 }
 
+// The game is played simultaneously at different machines under the game
+// file's bare name, with the master password given.
+void Make_Different_Machines_Game(const std::string& file, const std::string& password) {
+  const std::size_t slash = file.find_last_of("/\\");
+  std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+  if (const std::size_t dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
+  Game_Options->f_machines = 2;
+  Game_Options->f_turn_based = false;
+  Game_Options->f_simultaneous = true;
+  Game_Options->f_save_name = name;
+  Game_Options->Set_Host_Password(password);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool recorded = argc == 4 && std::string(argv[3]) == "recorded";
-  const bool colony = argc == 4 && std::string(argv[3]) == "colony";
-  const bool orders = argc == 4 && std::string(argv[3]) == "orders";
-  const bool transfers = argc == 4 && std::string(argv[3]) == "transfers";
-  const bool research = argc == 4 && std::string(argv[3]) == "research";
+  const std::string mode = argc >= 4 ? argv[3] : "";
+  const bool recorded = argc == 4 && mode == "recorded";
+  const bool colony = argc == 4 && mode == "colony";
+  const bool machines = argc == 5 && mode == "machines";
+  const bool orders = (argc == 4 && mode == "orders") || machines;
+  const bool transfers = argc == 4 && mode == "transfers";
+  const bool research = argc == 4 && mode == "research";
   if (argc != 3 && !recorded && !colony && !orders && !transfers && !research) {
     std::fprintf(stderr,
                  "usage: %s RUN_FOLDER GAME_FILE [recorded | colony | orders | transfers | "
-                 "research]\n",
+                 "research | machines PASSWORD]\n",
                  argv[0]);
     return 2;
   }
@@ -289,6 +307,7 @@ int main(int argc, char** argv) {
               : research
                   ? Make_Research_Game(place)
                   : Make_Combat_Fixture_Game(place) && (!colony || Add_Fixture_Colony(place));
+  if (made && machines) Make_Different_Machines_Game(file, argv[4]);
   const std::int32_t combat_id = made && recorded ? Fight_Recorded_Combat(place) : 0;
   made = made && (!recorded || combat_id > 0);
   bool saved = made && Save_Game(false, false, file, recorded, true, false);

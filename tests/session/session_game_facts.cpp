@@ -9,6 +9,8 @@
 // system view shows the saved camera):
 //   date DATE STEP              the game date and what a turn adds to it
 //   player EMPIRE               the first empire a person plays
+//   person EMPIRE WARN          each empire a person plays and its warning
+//                               before the turn ends (1 on)
 //   home SYSTEM SECTOR X Y      the person's home planet and its point
 //   queue ITEMS                 the items in the home planet's construction
 //                               queue
@@ -492,8 +494,17 @@ void Print_Research_And_Intelligence(TEmpire& person) {
                   int(intelligence.Get_Focus(target)), intelligence.Get_Target_Points(target));
 }
 
+// Each empire a person plays and its warning before the turn ends.
+void Print_People() {
+  for (int e = 1; e <= Empire_List->Count(); ++e)
+    if (const TEmpire* empire = Empire_List->Get_Empire(e);
+        empire && !empire->Is_Computer_Controlled())
+      std::printf("person %d %d\n", empire->Id, empire->Get_Options().Warn_Before_End_Turn ? 1 : 0);
+}
+
 void Print_Facts() {
   std::printf("date %d %d\n", Current_Game_Date, Game_Date_Step);
+  Print_People();
   const TEmpire* person = First_Person();
   if (person) {
     std::printf("player %d\n", person->Id);

@@ -2,12 +2,16 @@
 // a quadrant the window generates: the map inside its rectangle is exactly
 // what the quadrant-map painter draws for the window's origin, cells, the
 // hovered system and the marks; hover and marks each change the picture,
-// and the page's working part matches a reference picture.
+// and the page's working part matches a reference picture. The label strips
+// of the players and multiplayer pages carry their texts, and an empire
+// row's texts stay in their columns.
 #include <gtest/gtest.h>
 
 #include "core/Global.h"
 #include "core/Global_Random.h"
 #include "display/Display_DrawQuadrantMap.h"
+#include "empire/Empire.h"
+#include "empire/Race.h"
 #include "galaxy/CreationQuadrant.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
@@ -74,7 +78,7 @@ TEST_F(Game_Setup_Render, TheQuadrantPageShowsThePaintersMapWithMarksAndHover) {
     for (std::int32_t id = 1, marked = 0; id <= System_List->Get_Count() && marked < 2; ++id)
       if (TDC_Dlg_Game_Setup::Is_Markable(id)) {
         centre_of(id, x, y);
-        window.Handle_Mouse_Down(1, 0, x, y);
+        window.Handle_Mouse_Down(TDC_Dlg_Game_Setup::Left_Button, 0, x, y);
         ++marked;
       }
     ASSERT_EQ(System_List->Get_Start_Systems().Count(), 2);
@@ -84,7 +88,7 @@ TEST_F(Game_Setup_Render, TheQuadrantPageShowsThePaintersMapWithMarksAndHover) {
     for (std::int32_t id = 1, marked = 0; id <= System_List->Get_Count() && marked < 2; ++id)
       if (TDC_Dlg_Game_Setup::Is_Markable(id)) {
         centre_of(id, x, y);
-        window.Handle_Mouse_Down(1, 0, x, y);
+        window.Handle_Mouse_Down(TDC_Dlg_Game_Setup::Left_Button, 0, x, y);
         ++marked;
       }
     // The marking note stays off the map for the comparisons.
@@ -110,6 +114,85 @@ TEST_F(Game_Setup_Render, TheQuadrantPageShowsThePaintersMapWithMarksAndHover) {
                                   "game_setup_quadrant_page", 8, 300));
   }
   TDisplay_Object::Install_Quadrant_Map_Painter(nullptr);
+  Free_Display_Object();
+}
+
+struct Setup_Strip {
+  std::int32_t page;
+  RECT strip;
+};
+
+TEST_F(Game_Setup_Render, TheColumnHeadersAndTheSaveNameStripShowTheirLabels) {
+  Render_Test_Framework framework(1024, 768);
+  if (!framework.dx) GTEST_SKIP() << "no offscreen OpenGL: " << framework.failure;
+  Create_Display_Object(*framework.dx);
+  Display_Object->Load_Basic_Bitmaps(false);
+  Display_Object->f_mouse_x = Display_Object->f_mouse_y = -100;
+  {
+    TDC_Dlg_Game_Setup window(framework.dx.get(), nullptr);
+    window.Set_Name_At_Position(TDC_Dlg_Game_Setup::Window_Name, 0, 0, false);
+    window.Set_Visible(true);
+    auto draw = [&](std::int32_t page, bool text) {
+      Text_Drawing_Enabled = text;
+      window.Show_Page(page);
+      framework.dx->ClearViewport(0xFF000000u);
+      window.Drawpage();
+      framework.dx->Flip3D();
+      return framework.Frame();
+    };
+    // The four column strips over the empire list, the save name's strip.
+    const std::vector<Setup_Strip> strips = {
+        {2, {290, 54, 354, 76}}, {2, {356, 54, 502, 76}},  {2, {504, 54, 651, 76}},
+        {2, {653, 54, 772, 76}}, {4, {296, 82, 501, 104}},
+    };
+    for (const Setup_Strip& s : strips) {
+      const TPng_Picture bare = draw(s.page, false);
+      const TPng_Picture labelled = draw(s.page, true);
+      EXPECT_GT(Setup_Map_Differences(bare, labelled, s.strip), 0)
+          << "page " << s.page << " strip at " << s.strip.left << ", " << s.strip.top;
+    }
+  }
+  Text_Drawing_Enabled = true;
+  Free_Display_Object();
+}
+
+// The bright pixels of text in the box (the rows' texts are white).
+int Setup_Text_Pixels(const TPng_Picture& p, std::int32_t left, std::int32_t top,
+                      std::int32_t right, std::int32_t bottom) {
+  int bright = 0;
+  for (std::int32_t y = top; y <= bottom; ++y)
+    for (std::int32_t x = left; x <= right; ++x) {
+      const std::uint32_t c = p.Pixels[std::size_t(y) * std::size_t(p.Width) + std::size_t(x)];
+      if ((c & 0xFF) > 200 && ((c >> 8) & 0xFF) > 200 && ((c >> 16) & 0xFF) > 200) ++bright;
+    }
+  return bright;
+}
+
+TEST_F(Game_Setup_Render, AnEmpireRowKeepsALongNameInItsColumn) {
+  Render_Test_Framework framework(1024, 768);
+  if (!framework.dx) GTEST_SKIP() << "no offscreen OpenGL: " << framework.failure;
+  Create_Display_Object(*framework.dx);
+  Display_Object->Load_Basic_Bitmaps(false);
+  Display_Object->f_mouse_x = Display_Object->f_mouse_y = -100;
+  {
+    TDC_Dlg_Game_Setup window(framework.dx.get(), nullptr);
+    window.Set_Name_At_Position(TDC_Dlg_Game_Setup::Window_Name, 0, 0, false);
+    window.Set_Visible(true);
+    TEmpire empire;
+    empire.Set_Empire_Name("Aurelind", "Hearth of the Seven Bright Suns Beyond the Rim");
+    TRace race;
+    window.Add_Entry(empire, race);
+    window.Show_Page(2);
+    framework.dx->ClearViewport(0xFF000000u);
+    window.Drawpage();
+    framework.dx->Flip3D();
+    const TPng_Picture frame = framework.Frame();
+    // The empire list's first row from (293, 81); the name's column from 65
+    // right of the row keeps 4 pixels free before the emperor's at 214.
+    EXPECT_GT(Setup_Text_Pixels(frame, 293 + 65, 81, 293 + 200, 81 + 33), 0) << "the name shows";
+    EXPECT_EQ(Setup_Text_Pixels(frame, 293 + 211, 81, 293 + 213, 81 + 33), 0)
+        << "the name runs into the emperor's column";
+  }
   Free_Display_Object();
 }
 

@@ -404,11 +404,11 @@ TEST_F(Game_Setup, MarkingTakesOnlyStartableSystemsOfTheFirstType) {
   std::int32_t x = 0, y = 0;
   point_of(first, x, y);
   ASSERT_EQ(window->System_At(x, y), first);
-  window->Handle_Mouse_Down(2, 0, x, y);
+  window->Handle_Mouse_Down(TSetup_Window::Right_Button, 0, x, y);
   EXPECT_FALSE(System_List->Is_Start_System(first)) << "a right click marks nothing";
-  window->Handle_Mouse_Down(1, 0, x, y);
+  window->Handle_Mouse_Down(TSetup_Window::Left_Button, 0, x, y);
   EXPECT_TRUE(System_List->Is_Start_System(first));
-  window->Handle_Mouse_Down(1, 0, x, y);
+  window->Handle_Mouse_Down(TSetup_Window::Left_Button, 0, x, y);
   EXPECT_FALSE(System_List->Is_Start_System(first)) << "a second click unmarks";
   // The same system where players may not start, then of another type.
   TSystem& system = *System_List->Get_System(first);
@@ -416,7 +416,7 @@ TEST_F(Game_Setup, MarkingTakesOnlyStartableSystemsOfTheFirstType) {
     system.System_Kind = kind;
     system.Start_Allowed = allowed;
     Sounds().clear();
-    window->Handle_Mouse_Down(1, 0, x, y);
+    window->Handle_Mouse_Down(TSetup_Window::Left_Button, 0, x, y);
     EXPECT_FALSE(System_List->Is_Start_System(first)) << int(kind);
     EXPECT_EQ(Sounds(), std::vector<int>{TSetup_Window::Refused_Mark_Sound}) << int(kind);
   }

@@ -141,8 +141,9 @@ const std::int32_t Game_Setup_Help_Regions[][6] = {
 
 // The labels on the pages' strips: page, text, left, top.
 const std::int32_t Game_Setup_Labels[][4] = {
-    {1, 4, 296, 34},  {1, 9, 27, 425},  {1, 10, 411, 425}, {2, 11, 296, 34},  {2, 12, 296, 397},
-    {3, 13, 298, 34}, {4, 16, 302, 62}, {4, 17, 302, 110}, {4, 14, 298, 149},
+    {1, 4, 296, 34},   {1, 9, 27, 425},   {1, 10, 411, 425}, {2, 11, 296, 34},  {2, 139, 296, 58},
+    {2, 140, 362, 58}, {2, 141, 510, 58}, {2, 142, 659, 58}, {2, 12, 296, 397}, {3, 13, 298, 34},
+    {4, 16, 302, 62},  {4, 143, 302, 86}, {4, 17, 302, 110}, {4, 14, 298, 149},
 };
 constexpr int Game_Setup_Label_Font = 7;
 
@@ -233,7 +234,8 @@ void TDC_Dlg_Game_Setup::Position_Contents() {
                                             363, 294);
   f_map_options_list->Set_Name_And_Bounds(Game_Setup_Name("Map Options List"), x + 408, y + 448,
                                           363, 294);
-  f_empire_list->Set_Name_And_Bounds(Game_Setup_Name("Empire List"), x + 293, y + 81, 478, 298);
+  f_empire_list->Set_Name_And_Bounds(Game_Setup_Name("Empire List"), x + 293, y + 81,
+                                     Empire_List_Width, 298);
   f_player_settings_list->Set_Name_And_Bounds(Game_Setup_Name("Settings For Players List"), x + 293,
                                               y + 420, 478, 322);
   f_game_options_list->Set_Name_And_Bounds(Game_Setup_Name("Game Options List"), x + 295, y + 57,

@@ -72,6 +72,8 @@ class TDC_Dlg_Game_Setup : public TDC_Dlg_Base_Main {
   static constexpr std::int32_t Map_Left = 293, Map_Top = 57, Map_Width = 477, Map_Height = 351;
   static constexpr std::int32_t Map_Cell = 7;
   static constexpr int Refused_Mark_Sound = 20;
+  // The mouse buttons as the event router numbers them.
+  static constexpr std::int32_t Left_Button = 0, Right_Button = 1;
   RECT Get_Map_Rect() const;
   // The system nearest the point's cell (screen coordinates); 0 outside
   // the map or when there is no system.
@@ -91,6 +93,8 @@ class TDC_Dlg_Game_Setup : public TDC_Dlg_Base_Main {
   // ==== The players page ====
   void Refresh_Empire_List();
   void Draw_Empire_Row(std::int32_t entry, std::int32_t x, std::int32_t y, bool selected);
+  // The empire list's width and the scroll bar at its right.
+  static constexpr std::int32_t Empire_List_Width = 478, Empire_List_Bar_Width = 26;
   void Load_Player_Logo(std::int32_t entry);
   void Open_Player_Setup(bool editing, std::int32_t row);
   // Opens the selected row's entry, behind its empire's password.
@@ -160,6 +164,7 @@ class TDC_Dlg_Game_Setup : public TDC_Dlg_Base_Main {
   void m_Page_1_Button(std::int32_t number);
   void m_Page_2_Button(std::int32_t number);
   void m_Draw_Quadrant_Page();
+  std::int32_t m_Fit_Empire_Row_Text(std::string& text, std::int32_t width);
   void m_Add_Loaded_Empire(const TLoad_Save_Result& result);
 
   std::vector<std::pair<TDisplay_Class*, std::int32_t>> m_paged;  // control, page

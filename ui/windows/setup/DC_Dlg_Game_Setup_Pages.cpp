@@ -3,6 +3,8 @@
 // quadrant in advance, loading and saving maps) and the players page (the
 // list of player entries, adding, editing behind the empire's password,
 // removing, loading and saving empire files).
+#include <algorithm>
+
 #include "core/GameStringUtilities.h"
 #include "core/Global_Random.h"
 #include "core/Host_Interface.h"
@@ -27,8 +29,8 @@
 namespace {
 
 constexpr std::int32_t Empire_Row_Height = 34;
+constexpr int Empire_Row_Font = 5;
 constexpr std::int32_t Password_Message = 1;
-constexpr std::int32_t Left_Button = 1;
 
 const std::string& Setup_Page_Text(int entry) {
   return Main_Strings_Text(Sec::DC_Dlg_Game_Setup, entry);
@@ -159,9 +161,10 @@ void TDC_Dlg_Game_Setup::m_Draw_Quadrant_Page() {
   if (!f_marking) return;
   TXDirectDrawBasicSurface& marking = f_direct_x->RenderTarget();
   Fonts_Set_Main_Font(&marking, 9);
+  // Centred on its box: a text wider than the box wraps inside it.
   const std::string& text = Setup_Page_Text(91);
-  Fonts_Draw_Wrapped_Text(&marking, f_left + 526 - Fonts_Text_Width(&marking, text) / 2,
-                          f_top + 395, 459, 69, text, 0, false);
+  const std::int32_t width = std::min<std::int32_t>(Fonts_Text_Width(&marking, text), 459);
+  Fonts_Draw_Wrapped_Text(&marking, f_left + 526 - width / 2, f_top + 395, 459, 69, text, 0, false);
   marking.ReleaseHandle();
 }
 
@@ -180,13 +183,33 @@ void TDC_Dlg_Game_Setup::Draw_Empire_Row(std::int32_t entry, std::int32_t x, std
   if (e.Logo && Display_Object)
     Display_Object->Draw_Surface_Stretched(RECT{x, y, x + 46, y + 34}, e.Logo->DDBS(),
                                            RECT{94, 1, 140, 35});
+  // Each text in its column, one that is too wide for it drawn smaller and,
+  // when even the smallest font is too wide, cut.
   TDC_List& list = *f_empire_list;
-  list.Set_Text_Font(5);
-  list.Set_Text_Color(selected ? TDisplay_Object::Setting_Color_38() : 0xFFFFFF);
-  list.Add_Text_To_Draw(x + 65, y + 4, e.Empire->Get_Empire_Full_Name());
-  list.Add_Text_To_Draw(x + 214, y + 4, e.Empire->Get_Emperor_Full_Name());
-  list.Add_Text_To_Draw(x + 395, y + 4,
-                        Setup_Page_Text(e.Empire->Is_Computer_Controlled() ? 109 : 108));
+  const std::int32_t row_right = Empire_List_Width - Empire_List_Bar_Width;
+  const auto column = [&](std::int32_t left, std::int32_t right, std::string text) {
+    list.Set_Text_Font(Empire_Row_Font);
+    if (const std::int32_t height = m_Fit_Empire_Row_Text(text, right - left - 4))
+      list.Set_Text_Height(height);
+    list.Set_Text_Color(selected ? TDisplay_Object::Setting_Color_38() : 0xFFFFFF);
+    list.Add_Text_To_Draw(x + left, y + 4, text);
+  };
+  column(65, 214, e.Empire->Get_Empire_Full_Name());
+  column(214, 395, e.Empire->Get_Emperor_Full_Name());
+  column(395, row_right, Setup_Page_Text(e.Empire->Is_Computer_Controlled() ? 109 : 108));
+}
+
+// The font height at which the row's text fits the width, the text cut
+// when it does not fit even then; 0 without a screen to measure on.
+std::int32_t TDC_Dlg_Game_Setup::m_Fit_Empire_Row_Text(std::string& text, std::int32_t width) {
+  if (!f_direct_x) return 0;
+  TXDirectDrawBasicSurface& canvas = f_direct_x->RenderTarget();
+  Fonts_Set_Main_Font(&canvas, Empire_Row_Font);
+  const std::int32_t height = Fonts_Fit_Text_Width(&canvas, text, width);
+  if (Fonts_Text_Width(&canvas, text) > width)
+    text = Fonts_Truncate_Text_To_Width(&canvas, width + Fonts_Cut_Margin, text);
+  canvas.ReleaseHandle();
+  return height;
 }
 
 void TDC_Dlg_Game_Setup::Load_Player_Logo(std::int32_t entry) {

@@ -162,10 +162,11 @@ std::int32_t TDC_Dlg_Login::m_Chosen() const {
   return f_list->Get_Checked_Option(1);
 }
 
-// An empire's logo beside its name; the game master's entry by its name.
+// An empire's logo beside its name; the game master's emblem beside its entry.
 void TDC_Dlg_Login::m_Draw_Item(std::int32_t x, std::int32_t y, const std::string& text,
                                 const std::string& key) {
   const std::int32_t number = Try_Text_To_Int(key).value_or(0);
+  if (number == Game_Master && Display_Object) Display_Object->Draw_Game_Master_Emblem(x + 4, y);
   if (number != Game_Master && Login_Empire(number) && Display_Object)
     Display_Object->Draw_Empire_Main_Bitmap(x + 4, y, number, 2, false);
   f_list->Set_Text_Font(Text_Font);
