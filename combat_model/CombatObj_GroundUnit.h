@@ -50,6 +50,7 @@ class TCombatObj_GroundUnit : public TCombat_Draw_Object {
   void Timer_Step(double elapsed_ms) override;
   std::uint16_t Get_Design_Empire() const override;
   void Set_Position(const TVector3& position) override;
+  bool Places_Its_Object() const override { return false; }
   bool Is_Base() const override { return false; }
   bool Has_Ability_140() const override;
   bool Can_Launch_Units() const override { return Get_Launch_Unit_Type() > 0; }
