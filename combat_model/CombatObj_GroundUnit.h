@@ -151,6 +151,7 @@ class TCombatObj_GroundUnit : public TCombat_Draw_Object {
   float Desired_Heading = 0;
   float Route_Timer = 0;
   float Dying_Time = 0, Explosion_Timer = 0, Fall_Speed = 0;
+  bool Death_Ended = false;
   float Spin_Heading = 0, Spin_Pitch = 0, Spin_Roll = 0;
   bool Burning = false;
   float Fire_Timer = 0;
