@@ -65,7 +65,8 @@ void TCombat_Ground_Display::Clear_Values() {
 }
 
 bool TCombat_Ground_Display::Init_Values(const TCombat_Entry& entry) {
-  if (!entry.Ground || entry.Planet_Id <= 0) return false;
+  // A replay learns its planet from the log.
+  if (!entry.Ground || (entry.Planet_Id <= 0 && entry.Replay_Id <= 0)) return false;
   m_entry = entry;
   m_piece_moved = false;
   if (entry.Sector_View) m_view_snapshot.Take(entry.Planet_Id);
@@ -75,6 +76,7 @@ bool TCombat_Ground_Display::Init_Values(const TCombat_Entry& entry) {
     return false;
   }
   m_values_open = true;
+  if (entry.Replay_Id > 0) m_entry.Planet_Id = Combat_Planet_Id;
   Combat_Draw_Object_List = std::make_unique<TCombat_Draw_Object_List>();
   m_hooks_installed = true;
   Install_Combat_Screen_Hooks(m_direct_x, m_launch_ended,
@@ -115,7 +117,7 @@ void TCombat_Ground_Display::Destroy_Scene(bool ground) {
 
 bool TCombat_Ground_Display::Load_Pieces(const TCombat_Entry& entry) {
   if (!entry.Ground || !Combat_Draw_Object_List) return false;
-  if (!Combat_Ground_Load_Draw_Objects(entry.Planet_Id, entry.Sector_View, false, entry.Replay_Id,
+  if (!Combat_Ground_Load_Draw_Objects(m_entry.Planet_Id, entry.Sector_View, false, entry.Replay_Id,
                                        entry.Simulated))
     return false;
   // The battlefield's structures and the pieces take their models'

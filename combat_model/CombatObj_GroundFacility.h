@@ -35,6 +35,7 @@ class TCombatObj_GroundStructure : public TCombat_Draw_Object {
   void Timer_Step(double elapsed_ms) override;
   void Set_Heading(float radians) override;
   float Get_Heading() const override { return Heading; }
+  bool Places_Its_Object() const override { return false; }
   bool Get_Firing_Point(std::int32_t n, TVector3& point, bool& from_model, float& arc_start,
                         float& arc_end) const override;
   std::int32_t Get_Weapon_Colour() const override { return Weapon_Glow; }

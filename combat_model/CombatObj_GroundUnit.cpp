@@ -510,7 +510,7 @@ void TCombatObj_GroundUnit::Update_Damage_Fires(float t) {
 }
 
 void TCombatObj_GroundUnit::Step_Death(float t) {
-  if (!Is_Destroyed) return;
+  if (!Is_Destroyed || Death_Ended) return;
   const float s = Combat_Scale(t);
   const std::string name = Ground_Unit_Text(Sec::CombatObj_GroundUnit, Ground_Unit_Explosion_Text);
   Explosion_Timer += s;
@@ -537,7 +537,13 @@ void TCombatObj_GroundUnit::Step_Death(float t) {
   if (Dying_Time > 0) return;
   Create_Explosion_Random_Sized(name, Position, Radius * 1.5f, 0, {});
   Combat_Leave_Ground_Mark(Position, Ground_Unit_Mark_Kind, Radius);
-  Queue_For_Deletion();
+  Death_Ended = true;
+  // The dying time is a draw of its own: a replay hides the fallen piece and
+  // takes it away at its recorded removal.
+  if (Combat_Replay_Id > 0)
+    Set_Shown(false);
+  else
+    Queue_For_Deletion();
 }
 
 // ---- Values through the item ----

@@ -50,6 +50,7 @@ class TCombatObj_GroundUnit : public TCombat_Draw_Object {
   void Timer_Step(double elapsed_ms) override;
   std::uint16_t Get_Design_Empire() const override;
   void Set_Position(const TVector3& position) override;
+  bool Places_Its_Object() const override { return false; }
   bool Is_Base() const override { return false; }
   bool Has_Ability_140() const override;
   bool Can_Launch_Units() const override { return Get_Launch_Unit_Type() > 0; }
@@ -150,6 +151,7 @@ class TCombatObj_GroundUnit : public TCombat_Draw_Object {
   float Desired_Heading = 0;
   float Route_Timer = 0;
   float Dying_Time = 0, Explosion_Timer = 0, Fall_Speed = 0;
+  bool Death_Ended = false;
   float Spin_Heading = 0, Spin_Pitch = 0, Spin_Roll = 0;
   bool Burning = false;
   float Fire_Timer = 0;

@@ -179,7 +179,8 @@ void TCombat_Draw_Object::Get_Piece_Type_Report_Icon(std::uint8_t type, std::int
 }
 
 void TCombat_Draw_Object::Mark_Object_Placed() {
-  if (TSpace_Object* object = Get_Space_Object()) object->Set_Combat_Position(Position);
+  if (TSpace_Object* object = Places_Its_Object() ? Get_Space_Object() : nullptr)
+    object->Set_Combat_Position(Position);
 }
 
 void TCombat_Draw_Object::Get_Miss_Point(const TCombat_Draw_Object* shooter,
@@ -333,7 +334,8 @@ void TCombat_Draw_Object::Frame_Move() {
 
 void TCombat_Draw_Object::Set_Position(const TVector3& position) {
   Position = position;
-  if (TSpace_Object* object = Get_Space_Object()) object->Set_Position(position);
+  if (TSpace_Object* object = Places_Its_Object() ? Get_Space_Object() : nullptr)
+    object->Set_Position(position);
   Model_Set.Set_Position(Piece_To_D3D(position));
   if (Effect_Marker_Shown)
     Effect_Marker_Position = {position.X, position.Y,
@@ -342,7 +344,8 @@ void TCombat_Draw_Object::Set_Position(const TVector3& position) {
 
 void TCombat_Draw_Object::Set_Heading(float radians) {
   Model_Set.Set_Heading(radians);
-  if (TSpace_Object* object = Get_Space_Object()) object->Set_Heading(Model_Set.Get_Heading());
+  if (TSpace_Object* object = Places_Its_Object() ? Get_Space_Object() : nullptr)
+    object->Set_Heading(Model_Set.Get_Heading());
 }
 
 float TCombat_Draw_Object::Get_Heading() const {

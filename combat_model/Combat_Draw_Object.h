@@ -258,6 +258,9 @@ class TCombat_Draw_Object : public TScene_Object {
   virtual void Frame_Move();
   virtual std::uint16_t Get_Design_Empire() const;
   virtual void Set_Position(const TVector3& position);
+  // Whether the piece's place and heading are its game object's: a ship's
+  // are; a ground piece stands on its planet and leaves the planet's own.
+  virtual bool Places_Its_Object() const { return true; }
   virtual bool Is_Base() const;
   virtual bool Has_Ability_156() const;
   virtual bool Can_Colonize() const;

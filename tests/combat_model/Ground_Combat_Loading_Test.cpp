@@ -401,8 +401,19 @@ TEST_F(Ground_Combat_Loading_Test, WithoutMakersThePiecesAreTheGroundPieceClasse
   Cargo().Add_Facility(2, 1, 1, 0, false);
   Cargo().Add_Unit(1, Unit_Vehicle_Type, Scout, false, false);
   Cargo().Get_Item(3)->Set_Unit_Supplies(30);
+  World().Position = {15, 70, 0};
+  World().Heading = 0.5f;
   Combat_Ground_Load_Draw_Objects(Planet_Id, false, false, 0, false);
   ASSERT_EQ(Combat_Draw_Object_List->Count(), 3);
+  // The pieces stand and turn on the planet's ground; the planet keeps its
+  // own place and heading in its sector.
+  for (std::int32_t n = 1; n <= 3; ++n) {
+    Combat_Draw_Object_List->Get_Piece(n)->Set_Position({40, -40, 0});
+    Combat_Draw_Object_List->Get_Piece(n)->Set_Heading(2);
+  }
+  EXPECT_EQ(World().Position.X, 15);
+  EXPECT_EQ(World().Position.Y, 70);
+  EXPECT_EQ(World().Heading, 0.5f);
   const auto* facility =
       dynamic_cast<TCombatObj_GroundFacility*>(Combat_Draw_Object_List->Get_Piece(1));
   const auto* unit = dynamic_cast<TCombatObj_GroundUnit*>(Combat_Draw_Object_List->Get_Piece(2));

@@ -4,10 +4,11 @@
 // turned by 0, 90, 180 and 270 degrees opens where the rotation table puts
 // it; the grid lines lie on the pixel columns projected from the origin; a
 // fallen piece's mark shows at its place;
-// the planet's ground sector view, opened, drawn and closed, leaves its
-// cargo's places and stores and the game's seed as they were.
+// the planet's ground sector view, opened, drawn and closed, leaves the
+// saved game byte for byte as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -34,6 +35,7 @@
 #include "media/XDX_D3DHelpers.h"
 #include "media/XDX_DirectX.h"
 #include "support/Combat_Fixture_Game.h"
+#include "support/Combat_War_Sector.h"
 #include "support/Render_Test.h"
 #include "support/Shipped_Game.h"
 #include "turn/GameOptions.h"
@@ -55,28 +57,10 @@ class Combat_Ground_Pictures : public TShipped_Game_Test {
     Current_Empire_Number = 1;
     Set_Random_Seed(977);
     Set_Display_Random_Seed(977);
-    display = std::make_unique<TCombat_Ground_Display>(framework->dx.get(), nullptr, nullptr);
-    const TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1));
-    entry.System_Id = home.System;
-    entry.Sector = home.Sector;
-    entry.Planet_Id = home.Id;
-    entry.Ground = true;
-    ASSERT_TRUE(display->Init_Values(entry));
-    Load_Bitmap_Effects(Ground_Effects_Group, true,
-                        Path_Settings->Get_Ground_Combat_Effects_File());
-    display->Load_Effect_Textures();
-    display->Create_Scene(true);
-    ASSERT_TRUE(display->Load_Pieces(entry));
+    if (!Opens_A_View()) Open(false);
   }
   void TearDown() override {
-    if (display) {
-      display->Destroy_Scene(true);
-      display->Free_Values();
-      display->Free_Pieces();
-      Free_Bitmap_Effects_Of_Group(Ground_Effects_Group);
-      display->Free_Combat_Textures();
-      display.reset();
-    }
+    Close();
     Game_Options->Set_Defaults();
     Free_Display_Managers();
     Install_Host(std::make_unique<TTest_Host>(Reports()));
@@ -242,7 +226,7 @@ TEST_F(Combat_Ground_Pictures, A_Mark_Shows_Where_The_Fallen_Piece_Lay) {
             Pixel(plain, int(std::lround(ex)), int(std::lround(ey))));
 }
 
-TEST_F(Combat_Ground_Pictures, A_Ground_Sector_View_Leaves_The_Planets_Ground_As_It_Was) {
+TEST_F(Combat_Ground_Pictures, A_Ground_Sector_View_Leaves_The_Saved_Game_As_It_Was) {
   // What the view could change: the places, facings and stores of the
   // planet's cargo and the game's random seed.
   auto ground_facts = [] {
@@ -264,6 +248,8 @@ TEST_F(Combat_Ground_Pictures, A_Ground_Sector_View_Leaves_The_Planets_Ground_As
   for (std::int32_t n = 1; n <= home.Get_Cargo()->Count(); ++n)
     home.Get_Cargo()->Get_Item(n)->Has_Position = false;
   const std::vector<std::string> before = ground_facts();
+  const std::string game_before = War_Game_Bytes();
+  ASSERT_FALSE(game_before.empty());
   Open(true);
   ASSERT_TRUE(Combat_Draw_Object_List);
   EXPECT_GT(Combat_Draw_Object_List->Count(), 0);
@@ -275,4 +261,10 @@ TEST_F(Combat_Ground_Pictures, A_Ground_Sector_View_Leaves_The_Planets_Ground_As
   Draw(20, 0, 0, 250);
   Close();
   EXPECT_EQ(ground_facts(), before);
+  const std::string game_after = War_Game_Bytes();
+  const auto differ =
+      std::mismatch(game_after.begin(), game_after.end(), game_before.begin(), game_before.end());
+  EXPECT_TRUE(game_after == game_before)
+      << "the saved game differs from byte " << (differ.first - game_after.begin()) << " of "
+      << game_after.size() << " (" << game_before.size() << " before)";
 }

@@ -4,7 +4,9 @@
 // the ships leave the scene when the status bar's clock reaches the times
 // the log recorded; a click on the sector list's second button ends the
 // replay early with the end dialog, whose Esc takes the screen back to the
-// event log with the game as it was.
+// event log with the game as it was. Mode 11 plays a recorded ground combat
+// the same way: its planet from the log, its pieces under the recorded ids,
+// the fallen leaving at their recorded times.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,11 +23,15 @@
 #include "combat_model/Combat_Log.h"
 #include "core/Global.h"
 #include "core/MachineOptions.h"
+#include "empire/CargoItemList.h"
+#include "empire/VehicleDesignList.h"
 #include "galaxy/SpaceLst.h"
 #include "game/main/DC_Main_Host.h"
 #include "game/main/DC_Main_Orders_Panel.h"
 #include "game/main/DC_Main_Ship_List.h"
 #include "gamedata/Datafile_GameSettings.h"
+#include "gamedata/Datafile_VehicleSize.h"
+#include "gamedata/Datafile_VehicleUnitTypes.h"
 #include "media/Display_Object.h"
 #include "support/Combat_Fixture_Game.h"
 #include "support/Render_Test.h"
@@ -77,6 +83,99 @@ class Main_Screen_Combat_Replay : public TShipped_Game_Test {
     }
     Set_Combat_Log_Maker(nullptr);
     return Game_Options->f_combat_counter;
+  }
+  // Three armed troops of the person's landed on the computer's home planet
+  // fight its armed defender in the background, recorded; the combat's id.
+  static std::int32_t Record_Ground_Combat() {
+    std::int32_t vehicle_type = 0;
+    const std::int32_t troops = Add_Armed_Troops(1, vehicle_type);
+    const std::int32_t defenders = Add_Armed_Troops(2, vehicle_type);
+    if (troops <= 0 || defenders <= 0) return 0;
+    TSpace_Object& planet = *Space_Object_List->Get_Object_By_ID(Home_Planet_Id(2));
+    for (int n = 1; n <= 3; ++n) planet.Get_Cargo()->Add_Unit(1, vehicle_type, troops, true, true);
+    planet.Get_Cargo()->Add_Unit(2, vehicle_type, defenders, true, true);
+    Start_Combat_Log();
+    if (!Start_Background_Ground_Combat(planet.System, planet.Sector, planet.Id, false, false))
+      return 0;
+    while (Background_Ground_Combat_Step(50)) {
+    }
+    Set_Combat_Log_Maker(nullptr);
+    // The finish went on with the turn's processing: the person's turn again.
+    Master_State_Machine = std::make_unique<TMaster_State_Machine>();
+    return Game_Options->f_combat_counter;
+  }
+  // A design of armoured riflemen of the empire on the first unit size that
+  // fights on the ground; its id and vehicle type.
+  static std::int32_t Add_Armed_Troops(std::uint16_t empire, std::int32_t& vehicle_type) {
+    constexpr int Fights_On_Ground = 19;
+    for (int n = 1; n <= Vehicle_Size_Count; ++n) {
+      const TVehicle_Size* size = Get_Vehicle_Size(n);
+      if (!size || !size->Is_Unit() ||
+          !Vehicle_Unit_Types->Get_Capability(size->Vehicle_Type - 7, Fights_On_Ground))
+        continue;
+      auto design = std::make_unique<TVehicle_Design>();
+      design->Empire_Id = empire;
+      design->Name = "Riflemen";
+      design->Vehicle_Size_Id = n;
+      design->Vehicle_Size_Level = 1;
+      for (const char* part : {"Combat Armour I", "Pulse Rifle I"}) {
+        TVehicle_Comp_Rec record;
+        record.Setup(Find_Component(part), 1, design.get(), empire, 0, 0,
+                     TComp_Placement{1, 7, 0, 0, 0});
+        design->Get_Components().Add_Component_Copy(record);
+      }
+      vehicle_type = size->Vehicle_Type;
+      return Vehicle_Design_List->Add_Design(std::move(design));
+    }
+    return 0;
+  }
+  // Runs the replay at top speed until the clock is past the last recorded
+  // removal of the pieces given; each removed piece must leave on the first
+  // frame whose clock has reached its time. The pieces checked.
+  std::vector<std::int32_t> Play_Removals(const std::vector<std::int32_t>& pieces,
+                                          const std::map<std::int32_t, double>& removals,
+                                          bool ground) {
+    const double frame_ms = Combat_Scale_Double(Replay_Screen_Frame_Ms);
+    double last_removal = 0;
+    for (const std::int32_t piece : pieces)
+      if (const auto r = removals.find(piece); r != removals.end())
+        last_removal = std::max(last_removal, r->second);
+    EXPECT_GT(last_removal, 0) << "a piece left the recorded combat";
+    std::vector<std::int32_t> checked;
+    for (int frame = 0; frame < 20000 && Status_Clock_Ms() <= last_removal + frame_ms; ++frame) {
+      screen->Timer(Replay_Screen_Frame_Ms);
+      if (ground)
+        screen->Ground_Combat_Frame_Move();
+      else
+        screen->Space_Combat_Frame_Move();
+      EXPECT_EQ(Ended_Dialog(), nullptr) << "the recording goes on past the last departure";
+      if (Ended_Dialog()) break;
+      for (const std::int32_t piece : pieces) {
+        const auto r = removals.find(piece);
+        if (r == removals.end() || Combat_Draw_Object_List->Get_Piece_By_Id(piece) ||
+            std::find(checked.begin(), checked.end(), piece) != checked.end())
+          continue;
+        checked.push_back(piece);
+        EXPECT_GE(Status_Clock_Ms(), r->second) << piece;
+        EXPECT_LT(Status_Clock_Ms(), r->second + frame_ms) << piece;
+      }
+    }
+    return checked;
+  }
+  // Control button 2 ends the replay before its recorded end; the end
+  // dialog's Esc takes the screen back to the event log.
+  void End_Replay_Early() {
+    ASSERT_FALSE(Combat_Ended);
+    screen->Draw_Control();
+    Click_Ship_List_Button(2);
+    EXPECT_TRUE(Combat_Ended);
+    screen->Timer(0);
+    ASSERT_NE(Ended_Dialog(), nullptr);
+    screen->Key_Down(Replay_Escape_Key, 0);
+    screen->Timer(0);
+    EXPECT_EQ(screen->f_display_mode, 0);
+    EXPECT_TRUE(screen->Window_Open("Dlg Log")) << "back to the event log";
+    EXPECT_FALSE(Combat_Draw_Object_List);
   }
   // When each piece left the recorded combat, in ms.
   static std::map<std::int32_t, double> Recorded_Removals(std::int32_t combat_id) {
@@ -142,47 +241,41 @@ TEST_F(Main_Screen_Combat_Replay, Mode_8_Replays_The_Recorded_Departures_And_But
 
   // Each ship the log removed leaves on the first frame whose clock has
   // reached its time: within one frame of the fastest speed.
-  const double frame_ms = Combat_Scale_Double(Replay_Screen_Frame_Ms);
-  std::vector<std::int32_t> checked;
-  const double last_removal = [&] {
-    double last = 0;
-    for (const std::int32_t ship : ships)
-      if (const auto r = removals.find(ship); r != removals.end()) last = std::max(last, r->second);
-    return last;
-  }();
-  ASSERT_GT(last_removal, 0) << "a ship left the recorded combat";
-  for (int frame = 0; frame < 20000 && Status_Clock_Ms() <= last_removal + frame_ms; ++frame) {
-    screen->Timer(Replay_Screen_Frame_Ms);
-    screen->Space_Combat_Frame_Move();
-    ASSERT_EQ(Ended_Dialog(), nullptr) << "the recording goes on past the last departure";
-    for (const std::int32_t ship : ships) {
-      const auto r = removals.find(ship);
-      if (r == removals.end() || Combat_Draw_Object_List->Get_Piece_By_Id(ship) ||
-          std::find(checked.begin(), checked.end(), ship) != checked.end())
-        continue;
-      checked.push_back(ship);
-      EXPECT_GE(Status_Clock_Ms(), r->second) << ship;
-      EXPECT_LT(Status_Clock_Ms(), r->second + frame_ms) << ship;
-    }
-  }
+  const std::vector<std::int32_t> checked = Play_Removals(ships, removals, false);
   EXPECT_EQ(checked.size(), std::size_t(std::count_if(ships.begin(), ships.end(), [&](auto s) {
               return removals.count(s) > 0;
             })));
   for (const std::int32_t ship : ships)
     if (!removals.count(ship)) EXPECT_TRUE(Combat_Draw_Object_List->Get_Piece_By_Id(ship)) << ship;
 
-  // The sector list's second button ends the replay before its recorded end.
-  ASSERT_FALSE(Combat_Ended);
-  screen->Draw_Control();
-  Click_Ship_List_Button(2);
-  EXPECT_TRUE(Combat_Ended);
-  screen->Timer(0);
-  ASSERT_NE(Ended_Dialog(), nullptr);
-  screen->Key_Down(Replay_Escape_Key, 0);
-  screen->Timer(0);
-  EXPECT_EQ(screen->f_display_mode, 0);
-  EXPECT_TRUE(screen->Window_Open("Dlg Log")) << "back to the event log";
-  EXPECT_FALSE(Combat_Draw_Object_List);
+  End_Replay_Early();
+  EXPECT_TRUE(War_Game_Bytes() == game_before) << "watching changes nothing in the game";
+}
+
+TEST_F(Main_Screen_Combat_Replay, Mode_11_Replays_A_Ground_Combat_On_Its_Planet_Until_Button_2) {
+  const std::int32_t combat_id = Record_Ground_Combat();
+  ASSERT_GT(combat_id, 0);
+  const std::map<std::int32_t, double> removals = Recorded_Removals(combat_id);
+  ASSERT_FALSE(removals.empty()) << "pieces fell in the recorded combat";
+  const std::string game_before = War_Game_Bytes();
+  screen->Set_Display_Mode(0);
+  screen->Show_Panels(true);
+  screen->Replay_Ground_Combat(combat_id);
+  ASSERT_EQ(screen->f_display_mode, 11);
+  EXPECT_EQ(Combat_Planet_Name, Space_Object_List->Get_Object_By_ID(Home_Planet_Id(2))->Get_Name())
+      << "the planet the log names";
+  ASSERT_TRUE(Combat_Draw_Object_List);
+  std::vector<std::int32_t> fallen;
+  for (const auto& [piece, at] : removals) {
+    if (Combat_Draw_Object_List->Get_Piece_By_Id(piece)) fallen.push_back(piece);
+  }
+  ASSERT_FALSE(fallen.empty()) << "the fallen stand under their recorded ids";
+  Press_Key_Command(Replay_Key_Run);
+  for (int n = 1; n <= 3; ++n) Press_Key_Command(Replay_Key_Faster);
+  ASSERT_TRUE(Combat_Running);
+  const std::vector<std::int32_t> checked = Play_Removals(fallen, removals, true);
+  EXPECT_EQ(checked.size(), fallen.size());
+  End_Replay_Early();
   EXPECT_TRUE(War_Game_Bytes() == game_before) << "watching changes nothing in the game";
 }
 

@@ -1,20 +1,22 @@
 #!/usr/bin/env python3
-"""Finds a side's marks in a shot of the game window during a space combat:
+"""Finds a side's marks in a shot of the game window during a combat:
 prints the middle "X Y" of the largest patch of the side's colour inside the
-box, the way a person looks for their own or the enemy's ships.
+box, the way a person looks for their own or the enemy's pieces, or for the
+green line of a piece sent to a point.
 
-Usage: combat_marker.py SHOT.png own|enemy LEFT TOP WIDTH HEIGHT
+Usage: combat_marker.py SHOT.png own|enemy|line LEFT TOP WIDTH HEIGHT
 
 The person's empire marks its pieces in its red (961E28), the computer
 empire in its blue (1E5AA0); both are told apart from the blue sector grid,
-the grey planet and the white stars by their green and red. A patch is a
-run of touching pixels (eight ways). Exit code 1 when the box holds none.
+the grey planet and the white stars by their green and red. A piece's way
+to its point is drawn in pure green (00FF00). A patch is a run of touching
+pixels (eight ways). Exit code 1 when the box holds none.
 """
 import sys
 
 from panels_shown import read_png
 
-SIDES = {"own": (0x96, 0x1E, 0x28), "enemy": (0x1E, 0x5A, 0xA0)}
+SIDES = {"own": (0x96, 0x1E, 0x28), "enemy": (0x1E, 0x5A, 0xA0), "line": (0x00, 0xFF, 0x00)}
 # How far each part of a pixel may lie from the side's colour: the marks are
 # drawn smoothed and blended into space at their edges.
 NEAR = (40, 18, 22)

@@ -17,18 +17,26 @@
 // windows. With "machines" the orders game is played simultaneously at
 // different machines, its save name the game file's bare name and its
 // master password the one given, and no player has sent an order file yet.
+// With "ground" there is no space combat either: the first two free planets
+// of the home system are the computer empire's colonies, "Bastion" and
+// "Redoubt", without people to defend them, and on each stand two armed
+// troops of the person's, landed there, for the X session of the turn's
+// ground combats.
 //
 //   session_combat_game RUN_FOLDER GAME_FILE
 //                       [recorded | colony | orders | transfers | research |
-//                        machines PASSWORD]
+//                        ground | machines PASSWORD]
 //
-// Prints "combat SYSTEM SECTOR", the place of the meeting, and for a
-// recorded combat "replay COMBAT_ID" after it; for the transfers game
-// "troops ROW" before it. Exit code 0 with the game
+// Prints "combat SYSTEM SECTOR", the place of the meeting, for a recorded
+// combat "replay COMBAT_ID" after it, for the ground combats "ground
+// PLANET_ID PLANET_ID", the two colonies in the order their combats come,
+// and for the transfers game "troops ROW" before it. Exit code 0 with the game
 // written, 1 when it cannot be made or saved, 2 for wrong arguments.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "combat_model/Combat_Background.h"
 #include "combat_model/Combat_Log.h"
@@ -47,6 +55,7 @@
 #include "gamedata/Datafile_Facility.h"
 #include "gamedata/Datafile_ShipComponent.h"
 #include "gamedata/Datafile_VehicleSize.h"
+#include "gamedata/Datafile_VehicleUnitTypes.h"
 #include "support/Combat_Fixture_Game.h"
 #include "turn/EndTurn_CommandLine.h"
 #include "turn/GameOptions.h"
@@ -217,6 +226,31 @@ int First_Unit_Row(const TSpace_Object& planet) {
   return 0;
 }
 
+// A design of armoured riflemen of the person's on the first unit size that
+// fights on the ground; its id and vehicle type, 0 when there is none.
+std::int32_t Add_Ground_Troops(std::int32_t& vehicle_type) {
+  constexpr int Fights_On_Ground = 19;
+  for (int n = 1; n <= Vehicle_Size_Count; ++n) {
+    const TVehicle_Size* size = Get_Vehicle_Size(n);
+    if (!size || !size->Is_Unit() ||
+        !Vehicle_Unit_Types->Get_Capability(size->Vehicle_Type - 7, Fights_On_Ground))
+      continue;
+    auto design = std::make_unique<TVehicle_Design>();
+    design->Empire_Id = 1;
+    design->Name = "Riflemen";
+    design->Vehicle_Size_Id = n;
+    design->Vehicle_Size_Level = 1;
+    for (const char* part : {"Combat Armour I", "Pulse Rifle I"}) {
+      TVehicle_Comp_Rec record;
+      record.Setup(Find_Component(part), 1, design.get(), 1, 0, 0, TComp_Placement{1, 7, 0, 0, 0});
+      design->Get_Components().Add_Component_Copy(record);
+    }
+    vehicle_type = size->Vehicle_Type;
+    return Vehicle_Design_List->Add_Design(std::move(design));
+  }
+  return 0;
+}
+
 // The transfers game: the orders game's start with two troops on the home
 // planet, and in the home sector an empty transport and a carrier holding
 // two fighters. Prints "troops ROW", the troops' first row in the cargo
@@ -278,6 +312,29 @@ void Make_Different_Machines_Game(const std::string& file, const std::string& pa
   Game_Options->Set_Host_Password(password);
 }
 
+// The ground game: the orders game's start, and two free planets of the
+// home system made the computer's empty colonies, with the person's troops
+// landed on them; the colonies' ids, lower first, as the turn takes them.
+bool Make_Ground_Game(TCombat_Fixture_Place& place, std::vector<std::int32_t>& colonies) {
+  if (!Make_Orders_Game(place)) return false;
+  std::int32_t vehicle_type = 0;
+  const std::int32_t troops = Add_Ground_Troops(vehicle_type);
+  if (troops <= 0) return false;
+  for (int n = 1; n <= Space_Object_List->Get_Count() && colonies.size() < 2; ++n) {
+    TSpace_Object* object = Space_Object_List->Get_Object_By_Index(n);
+    if (!object || object->Get_Kind() != Space_Object_Kind::Planet ||
+        object->System != place.System || object->Get_Owner_Empire() != 0)
+      continue;
+    object->Change_Owner(2);
+    object->Set_Name(colonies.empty() ? "Bastion" : "Redoubt");
+    for (int unit = 0; unit < 2; ++unit)
+      object->Get_Cargo()->Add_Unit(1, vehicle_type, troops, true, true);
+    colonies.push_back(object->Id);
+  }
+  std::sort(colonies.begin(), colonies.end());
+  return colonies.size() == 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -288,10 +345,11 @@ int main(int argc, char** argv) {
   const bool orders = (argc == 4 && mode == "orders") || machines;
   const bool transfers = argc == 4 && mode == "transfers";
   const bool research = argc == 4 && mode == "research";
-  if (argc != 3 && !recorded && !colony && !orders && !transfers && !research) {
+  const bool ground = argc == 4 && mode == "ground";
+  if (argc != 3 && !recorded && !colony && !orders && !transfers && !research && !ground) {
     std::fprintf(stderr,
                  "usage: %s RUN_FOLDER GAME_FILE [recorded | colony | orders | transfers | "
-                 "research | machines PASSWORD]\n",
+                 "research | ground | machines PASSWORD]\n",
                  argv[0]);
     return 2;
   }
@@ -302,11 +360,12 @@ int main(int argc, char** argv) {
   for (int entry = 1; entry <= Data_File_Step_Count; ++entry) Load_Data_File_Step(entry);
   TCombat_Fixture_Place place;
   std::string file = argv[2];
+  std::vector<std::int32_t> colonies;
   bool made = orders      ? Make_Orders_Game(place)
               : transfers ? Make_Transfers_Game(place)
-              : research
-                  ? Make_Research_Game(place)
-                  : Make_Combat_Fixture_Game(place) && (!colony || Add_Fixture_Colony(place));
+              : research  ? Make_Research_Game(place)
+              : ground    ? Make_Ground_Game(place, colonies)
+                       : Make_Combat_Fixture_Game(place) && (!colony || Add_Fixture_Colony(place));
   if (made && machines) Make_Different_Machines_Game(file, argv[4]);
   const std::int32_t combat_id = made && recorded ? Fight_Recorded_Combat(place) : 0;
   made = made && (!recorded || combat_id > 0);
@@ -318,6 +377,7 @@ int main(int argc, char** argv) {
   }
   if (saved) std::printf("combat %d %d\n", int(place.System), int(place.Sector));
   if (saved && recorded) std::printf("replay %d\n", int(combat_id));
+  if (saved && ground) std::printf("ground %d %d\n", int(colonies[0]), int(colonies[1]));
   if (!saved)
     std::fprintf(stderr, "session_combat_game: %s\n",
                  made ? Get_Saved_Game_Error().c_str() : "the game could not be made");
