@@ -130,7 +130,7 @@ awk 'NR == FNR { before[$2] = $6; next }
 # The intelligence window's share and focus for the met empire, and the
 # points of the turn gathered against it: its share of the points stored
 # (the fixture's empire has no bonus to them).
-read -r _ _ intelligence_points < <(awk '$1 == "stored"' "$work/before.txt")
+read -r _ _ intelligence_points < <(awk '$1 == "stored_points"' "$work/before.txt")
 read -r _ _ intelligence_share focus gathered < <(awk '$1 == "intelligence" && $2 == 2' \
   "$work/facts.txt")
 [ "${intelligence_share:-}" = 60 ] && [ "${focus:-0}" -ge 1 ] ||

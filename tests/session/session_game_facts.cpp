@@ -80,7 +80,7 @@
 //                               cell on the quadrant map
 //   research_tab TAB            the research window's tab the person left
 //                               pressed (0 for none yet)
-//   stored RESEARCH INTELLIGENCE
+//   stored_points RESEARCH INTELLIGENCE
 //                               the person's research and intelligence
 //                               points of the turn, not yet shared out
 //   research AREA LEVEL SHARE POINTS SPENT
@@ -477,7 +477,8 @@ void Print_Research_And_Intelligence(TEmpire& person) {
         system && system->Is_Explored_By_Player(person.Id))
       std::printf("explored %d %d %d\n", id, system->Map_X, system->Map_Y);
   std::printf("research_tab %d\n", int(person.Get_Options().Research_Setting_1));
-  std::printf("stored %d %d\n", int(person.Stored_Amounts[4]), int(person.Stored_Amounts[5]));
+  std::printf("stored_points %d %d\n", int(person.Stored_Amounts[4]),
+              int(person.Stored_Amounts[5]));
   const TEmpire_Research& research = person.Get_Research();
   for (int area = 1; area <= research.Get_Area_Count(); ++area) {
     const int level = research.Get_Tech_Level(area);
