@@ -5,15 +5,23 @@
 # saved game; the start menu's third item loads it; ending the turn moves
 # the person's fleet into the computer empire's ships and the combat start
 # dialog shows both empires' pictures; its Tactical button enters the
-# combat display; run and two speed-ups start the clock; the end dialog
-# lists the sides left and its Escape returns to the system view. The event
+# combat display with the clock stopped. A click on the overview brings the
+# ships into view; a drag round the person's two ships selects both, the
+# fire-at key and a click on an enemy ship draw their target lines from
+# blue to red; one ship clicked, the move key and a click on empty space
+# draw its green move line. Two speed-ups, the run-time list's 15 seconds
+# and run run the clock 15 s and hold it (read from the status bar); its
+# first row and run make the clock run four times as fast as time passes
+# (two shots 1 s apart). The end dialog lists the sides left and its Escape
+# returns to the system view; ships that meet again fight the same way. The event
 # log's Combat filter lists the combat's entry, and its details link opens
 # the combat details, which Escape closes over the log; its replay link
 # plays the combat again and returns to the log. After one more
 # turn the newest autosave (read by SESSION_GAME_FACTS) holds a combat
 # report for each empire, whose combat the combat log beside it holds, and
-# the computer empire has ships left exactly when the end dialog listed it;
-# the game menu then quits with exit code 0. Shots of each step are kept in
+# the computer empire has ships left exactly when the last end dialog
+# listed it, and each of the person's ships that fired fired first at the
+# enemy it was aimed at; the game menu then quits with exit code 0. Shots of each step are kept in
 # SHOT_FOLDER.
 #
 #   combat_session.sh OVX X_SCREENSHOT WRITER SESSION_GAME_FACTS SHOT_FOLDER
@@ -39,6 +47,28 @@ session_begin combat-session
 log_x=$((223 + 15 + 39 * 11 + 18)) log_panel_x=$((805 + 60))
 details_title=$(((1024 - 800) / 2 + 310)),5,324A6E
 log_link=$(dirname "$0")/log_link.py
+# The combat display: the quadrant map's overview and the open scene above
+# the panels; a drag selects the ships within drag_reach pixels of the
+# person's mark; a move is sent move_reach pixels to its right; the sector
+# list's top panel shows the selected piece's owner emblem (the person's
+# red) at its left.
+marker=$(dirname "$0")/combat_marker.py lines=$(dirname "$0")/combat_lines.py
+clock=$(dirname "$0")/combat_clock.py
+overview=(20 565 250 195) scene=(40 40 944 480)
+drag_reach=40 move_reach=150
+# The orders panel's run and faster buttons (1 and 4); the run-time list's
+# title strip, its sixth row (15 seconds) and its Choose button.
+run_x=$((784 + 8 + 17)) faster_x=$((784 + 8 + 38 * 3 + 17)) orders_y=$((574 + 39 + 17))
+run_times_title=400,190,344E74
+run_time_x=350 run_time_first_y=234 run_time_15_y=339 choose_x=577 choose_y=544
+top_panel_emblem=310,630,961E28
+
+# Run and faster three times.
+run_combat_fastest() {
+  run_combat_faster
+  click "$game" "$faster_x" "$orders_y"
+  park "$game"
+}
 
 "$writer" "$run" "$work/combat.gam" >"$work/place.txt" || fail "the fixture game was not written"
 start_on_last_saved_game
@@ -52,7 +82,99 @@ expect_pixels start_dialog 60 "$first_picture" "$second_picture"
 click "$game" $((dialog_left + 295 + 40)) $((dialog_top + 233 + 12))
 park "$game"
 expect_pixels combat_display 30 "$combat_title"
-run_combat_faster
+# The person's ships come from the edge of the combat area: a click on their
+# mark in the overview brings them and the enemy's into view.
+own_mark=$("$marker" "$shots/session_combat_combat_display.png" own "${overview[@]}") ||
+  fail "the overview shows no ship of the person"
+# shellcheck disable=SC2086
+click "$game" $own_mark
+park "$game"
+snap in_view
+read -r own_x own_y < <("$marker" "$shots/session_combat_in_view.png" own "${scene[@]}") ||
+  fail "the scene shows no ship of the person"
+read -r enemy_x enemy_y < <("$marker" "$shots/session_combat_in_view.png" enemy "${scene[@]}") ||
+  fail "the scene shows no enemy ship"
+# A drag round the person's two ships selects both; the fire-at key (A) and
+# a click on an enemy ship aim them at it: their lines run from blue at the
+# ships to red at the enemy.
+# The drag moves in steps, as a hand does; a busy machine may miss one, so
+# it is tried again until the top panel shows the selection.
+selected=0
+for ((try = 0; try < 3 && selected == 0; ++try)); do
+  xdotool mousemove --sync --window "$game" $((own_x - drag_reach)) $((own_y - drag_reach))
+  sleep 0.2
+  xdotool mousedown 1
+  for ((step = 1; step <= 4; ++step)); do
+    xdotool mousemove --sync --window "$game" $((own_x - drag_reach + drag_reach * step / 2)) \
+      $((own_y - drag_reach + drag_reach * step / 2))
+    sleep 0.2
+  done
+  xdotool mouseup 1
+  park "$game"
+  "$shot" --pid "$pid" --size 1024x768 --wait 3 "$shots/session_combat_selected.png" \
+    --until "$top_panel_emblem" >/dev/null 2>&1 && selected=1
+done
+[ "$selected" = 1 ] || fail "the drag round the person's ships selected nothing"
+xdotool key a
+sleep 0.5
+click "$game" "$enemy_x" "$enemy_y"
+park "$game"
+snap fire_lines
+"$lines" "$shots/session_combat_fire_lines.png" target "$own_x" "$own_y" "$enemy_x" "$enemy_y" ||
+  fail "no target line from the person's ships to the enemy"
+# One of them, clicked, the move key (M) and a click on empty space: its
+# green move line runs there.
+click "$game" "$own_x" "$own_y"
+xdotool key m
+sleep 0.5
+click "$game" $((own_x + move_reach)) "$own_y"
+park "$game"
+snap move_line
+"$lines" "$shots/session_combat_move_line.png" move "$own_x" "$own_y" $((own_x + move_reach)) \
+  "$own_y" || fail "no move line toward the point"
+# Faster twice while stopped, then the run-time list (Backspace): its
+# 15 seconds and run run the clock 15 s, then hold it.
+click "$game" "$faster_x" "$orders_y"
+click "$game" "$faster_x" "$orders_y"
+xdotool key BackSpace
+sleep 1
+expect_pixels run_times 10 "$run_times_title"
+click "$game" "$run_time_x" "$run_time_15_y"
+click "$game" "$choose_x" "$choose_y"
+click "$game" "$run_x" "$orders_y"
+park "$game"
+held=
+for ((i = 0; i < 30; ++i)); do
+  sleep 1
+  snap held
+  now=$("$clock" "$shots/session_combat_held.png") || fail "the clock does not read"
+  [ "$now" = "$held" ] && break
+  held=$now
+done
+# It stops on the first step past 15 s: a frame of a quick machine at most.
+[ "$held" -ge 15000 ] && [ "$held" -le 15400 ] || fail "the clock held at $held ms, not 15 s"
+# The run-time list's first row runs until paused; run: the clock runs four
+# times as fast as time passes.
+xdotool key BackSpace
+sleep 1
+expect_pixels run_times_again 10 "$run_times_title"
+click "$game" "$run_time_x" "$run_time_first_y"
+click "$game" "$choose_x" "$choose_y"
+click "$game" "$run_x" "$orders_y"
+park "$game"
+snap clock_1
+first_at=$(date +%s%N)
+sleep 1
+snap clock_2
+second_at=$(date +%s%N)
+first=$("$clock" "$shots/session_combat_clock_1.png") || fail "the first clock does not read"
+second=$("$clock" "$shots/session_combat_clock_2.png") || fail "the second clock does not read"
+rate=$(((second - first) * 100000000 / (second_at - first_at)))
+[ "$rate" -ge 300 ] && [ "$rate" -le 500 ] ||
+  fail "the clock ran ${rate}% of the time passed ($first to $second ms)"
+# Faster once more for the rest of the combat.
+click "$game" "$faster_x" "$orders_y"
+park "$game"
 # The end dialog lists the person's empire, which keeps its home planet,
 # and the computer empire when ships of it are left.
 expect_pixels combat_ended 240 "$combat_title" "$first_picture"
@@ -62,6 +184,23 @@ computer_left=0
 xdotool key Escape
 sleep 2
 park "$game"
+# Ships that fled the first combat may meet again in the turn: each further
+# combat is fought the same way, and its end dialog tells the sides left.
+for ((round = 2; round <= 3; ++round)); do
+  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$work/probe.png" --until "$second_picture" \
+    >/dev/null 2>&1 || break
+  click "$game" $((dialog_left + 295 + 40)) $((dialog_top + 233 + 12))
+  park "$game"
+  expect_pixels combat_display_$round 30 "$combat_title"
+  run_combat_fastest
+  expect_pixels combat_ended_$round 240 "$combat_title" "$first_picture"
+  computer_left=0
+  "$shot" --pid "$pid" --size 1024x768 --wait 1 "$work/probe.png" --until "$second_picture" \
+    >/dev/null 2>&1 && computer_left=1
+  xdotool key Escape
+  sleep 2
+  park "$game"
+done
 "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_combat_back.png" \
   --until "$combat_title" >/dev/null 2>&1 && fail "the combat display did not end"
 # The event log after the combat: the Events view's Combat filter lists
@@ -98,8 +237,8 @@ set -- $link
 click "$game" $(($1 + 100)) "$2"
 park "$game"
 expect_pixels replay 30 "$combat_title"
-# Run, then faster twice; the replay's end dialog closes with Escape.
-run_combat_faster
+# Run, then faster three times; the replay's end dialog closes with Escape.
+run_combat_fastest
 replay_back=0
 for ((i = 0; i < 240; ++i)); do
   sleep 1
@@ -138,5 +277,14 @@ if [ "$computer_left" = 1 ]; then
 else
   [ "${ships_2:-1}" = 0 ] || fail "not listed, but ships left: $(cat "$work/facts.txt")"
 fi
+# The weapon-fired records of the person's ships begin with the enemy ship
+# both were aimed at: each ship's first one names it.
+enemies=$(awk '$1 == "piece" && $3 == 2 { printf " %s ", $2 }' "$work/facts.txt")
+read -r aimed targets < <(awk '$1 == "piece" && $3 == 1 { own[$2] = 1 }
+  $1 == "fired" && own[$2] && !($2 in first) { first[$2] = $4; n++ }
+  END { for (p in first) t[first[p]] = 1; for (x in t) { m++; last = x }; print n + 0, m == 1 ? last : 0 }' \
+  "$work/facts.txt")
+[ "$aimed" -ge 1 ] && [[ "$enemies" == *" $targets "* ]] ||
+  fail "the person's ships did not fire first at one enemy: $(grep '^fired' "$work/facts.txt" | head)"
 quit_by_game_menu
 echo "combat session: passed (ships left $ships_1 and $ships_2)"
