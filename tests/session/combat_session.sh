@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A scripted session of a space combat fought on the main screen, with the
 # game program on a virtual X server of its own (1024 x 768, 24 bits) and
-# real X input from xdotool. The combat fixture (WRITER) becomes the last
-# saved game; the start menu's third item loads it; ending the turn moves
-# the person's fleet into the computer empire's ships and the combat start
+# real X input from xdotool. The combat fixture (WRITER), the person's two
+# ships in one fleet, becomes the last saved game; the start menu's third
+# item loads it; ending the turn moves the person's fleet into the computer
+# empire's ships and the combat start
 # dialog shows both empires' pictures; its Tactical button enters the
 # combat display with the clock stopped. A click on the overview brings the
 # ships into view; a drag round the person's two ships selects both, the
@@ -13,16 +14,16 @@
 # and run run the clock 15 s and hold it (read from the status bar); its
 # first row and run make the clock run four times as fast as time passes
 # (two shots 1 s apart). The end dialog lists the sides left and its Escape
-# returns to the system view; ships that meet again fight the same way. The event
-# log's Combat filter lists the combat's entry, and its details link opens
+# returns to the system view; ships that meet again fight the same way. The
+# event log's Combat filter lists the combat's entry, and its details link opens
 # the combat details, which Escape closes over the log; its replay link
 # plays the combat again and returns to the log. After one more
 # turn the newest autosave (read by SESSION_GAME_FACTS) holds a combat
 # report for each empire, whose combat the combat log beside it holds, and
 # the computer empire has ships left exactly when the last end dialog
 # listed it, and each of the person's ships that fired fired first at the
-# enemy it was aimed at; the game menu then quits with exit code 0. Shots of each step are kept in
-# SHOT_FOLDER.
+# enemy it was aimed at; the game menu then quits with exit code 0. Shots of
+# each step are kept in SHOT_FOLDER.
 #
 #   combat_session.sh OVX X_SCREENSHOT WRITER SESSION_GAME_FACTS SHOT_FOLDER
 #
@@ -70,7 +71,7 @@ run_combat_fastest() {
   park "$game"
 }
 
-"$writer" "$run" "$work/combat.gam" >"$work/place.txt" || fail "the fixture game was not written"
+"$writer" "$run" "$work/combat.gam" fleet >"$work/place.txt" || fail "the fixture game was not written"
 start_on_last_saved_game
 click "$game" "$end_turn_x" "$end_turn_y"
 sleep 2

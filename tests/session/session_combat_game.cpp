@@ -8,9 +8,12 @@
 // a construction queue of its own. With "orders" there is no combat: the
 // person's one armed ship waits, without orders, beside the home planet,
 // with a second design to refit it to, for the X session of the order
-// dialogs.
+// dialogs. With "armed" the person's two ships carry two weapons each, for
+// the X session of the weapon chooser; with "fleet" they also move as one
+// fleet and meet the computer's ships together, for the X session of orders
+// given to both.
 //
-//   session_combat_game RUN_FOLDER GAME_FILE [recorded | colony | orders]
+//   session_combat_game RUN_FOLDER GAME_FILE [recorded | colony | orders | armed | fleet]
 //
 // Prints "combat SYSTEM SECTOR", the place of the meeting, and for a
 // recorded combat "replay COMBAT_ID" after it. Exit code 0 with the game
@@ -109,8 +112,12 @@ int main(int argc, char** argv) {
   const bool recorded = argc == 4 && std::string(argv[3]) == "recorded";
   const bool colony = argc == 4 && std::string(argv[3]) == "colony";
   const bool orders = argc == 4 && std::string(argv[3]) == "orders";
-  if (argc != 3 && !recorded && !colony && !orders) {
-    std::fprintf(stderr, "usage: %s RUN_FOLDER GAME_FILE [recorded | colony | orders]\n", argv[0]);
+  const bool fleet = argc == 4 && std::string(argv[3]) == "fleet";
+  const bool armed = fleet || (argc == 4 && std::string(argv[3]) == "armed");
+  if (argc != 3 && !recorded && !colony && !orders && !armed) {
+    std::fprintf(stderr,
+                 "usage: %s RUN_FOLDER GAME_FILE [recorded | colony | orders | armed | fleet]\n",
+                 argv[0]);
     return 2;
   }
   Install_Host(std::make_unique<TCommand_Line_Host>());
@@ -121,7 +128,8 @@ int main(int argc, char** argv) {
   TCombat_Fixture_Place place;
   std::string file = argv[2];
   bool made = orders ? Make_Orders_Game(place)
-                     : Make_Combat_Fixture_Game(place) && (!colony || Add_Fixture_Colony(place));
+                     : Make_Combat_Fixture_Game(place, armed ? 2 : 1, fleet) &&
+                           (!colony || Add_Fixture_Colony(place));
   const std::int32_t combat_id = made && recorded ? Fight_Recorded_Combat(place) : 0;
   made = made && (!recorded || combat_id > 0);
   bool saved = made && Save_Game(false, false, file, recorded, true, false);
