@@ -1,9 +1,8 @@
 // The space combat drawn offscreen as the main screen draws it: the combat
 // fixture's sector (two fleets beside the home planet, placed in the camera's
 // view and sent toward each other) stepped by fixed 20 ms frames matches its
-// reference pictures at 0 and 5 s; the selection
-// marker lies where the test projects its corners, and the boundary circle
-// where its radius projects.
+// reference pictures at 0 and 5 s; the selection marker lies where the test
+// projects its corners, and the boundary circle where its radius projects.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -145,7 +144,22 @@ TEST_F(Combat_Space_Pictures, The_Sector_Matches_Its_Pictures_At_0_And_5_Seconds
   // A frame move of no time places the models where their pieces stand.
   view->Step(0);
   ASSERT_FLOAT_EQ(Combat_Elapsed_Ms, 0);
-  EXPECT_TRUE(Matches_Reference(Draw(), "game_main", "combat_space_0s", 8, 150));
+  const TPng_Picture start = Draw();
+  EXPECT_TRUE(Matches_Reference(start, "game_main", "combat_space_0s", 8, 150));
+  // Each side's ship shows in its empire's colour where its place projects
+  // (the grid's blue is darker and without green).
+  for (const bool person : {true, false}) {
+    const TCombat_Draw_Object* ship = person ? Own_Ship() : Enemy_Ship();
+    ASSERT_NE(ship, nullptr);
+    double sx = 0, sy = 0;
+    ASSERT_TRUE(Project(ship->Position, sx, sy));
+    EXPECT_TRUE(Near(start, sx, sy,
+                     [&](int r, int g, int b) {
+                       return person ? r > 100 && r > 2 * b && r > 2 * g
+                                     : b > 120 && g > 90 && b > r + 40;
+                     }))
+        << (person ? "the person's" : "the computer's") << " ship at " << sx << ", " << sy;
+  }
   for (int frame = 0; frame < 250; ++frame) view->Step(20);
   EXPECT_FLOAT_EQ(Combat_Elapsed_Ms, 5000);
   EXPECT_TRUE(Matches_Reference(Draw(), "game_main", "combat_space_5s", 8, 150));
