@@ -1,8 +1,8 @@
 // The space combat drawn offscreen as the main screen draws it: the combat
-// fixture's sector (two fleets beside the home planet) stepped by fixed
-// 20 ms frames matches its reference pictures at 0 and 5 s; the selection
-// marker lies where the test projects its corners, and the boundary circle
-// where its radius projects.
+// fixture's sector (two fleets beside the home planet, placed in the camera's
+// view and sent toward each other) stepped by fixed 20 ms frames matches its
+// reference pictures at 0 and 5 s; the selection marker lies where the test
+// projects its corners, and the boundary circle where its radius projects.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +40,8 @@ namespace {
 constexpr int Combat_Render_Width = 512, Combat_Render_Height = 384;
 // Near enough that the ships show in a small picture.
 constexpr float Near_Camera = 250;
+// Near enough that the ships' models show their shapes.
+constexpr float Ships_Camera = 70;
 
 class Combat_Space_Pictures : public TShipped_Game_Test {
  protected:
@@ -90,6 +92,22 @@ class Combat_Space_Pictures : public TShipped_Game_Test {
     return frame.Pixels[std::size_t(y) * frame.Width + std::size_t(x)] & 0xFFFFFFu;
   }
 
+  // The four ships stand in the camera's view, each side's pair facing the
+  // other's across the planet, and head for the other side.
+  static void Bring_Ships_Into_View() {
+    int own = 0, enemy = 0;
+    for (std::int32_t n = 1; n <= Combat_Draw_Object_List->Count(); ++n) {
+      TCombat_Draw_Object* piece = Combat_Draw_Object_List->Get_Piece(n);
+      if (!piece || piece->Get_Type_Code() != Combat_Piece_Kind::Ship) continue;
+      const bool person = piece->Owner_Empire == 1;
+      const float side = person ? -1.0f : 1.0f;
+      const float y = ((person ? own++ : enemy++) == 0 ? -1.0f : 1.0f) * 18.0f;
+      piece->Set_Position({side * 35.0f, y, 0});
+      piece->Set_Auto_Move(false);
+      piece->Move_Toward(-side * 35.0f, y);
+    }
+  }
+
   // The first ship of the computer's empire.
   TCombat_Draw_Object* Enemy_Ship() const {
     for (std::int32_t n = 1; n <= Combat_Draw_Object_List->Count(); ++n)
@@ -121,7 +139,27 @@ class Combat_Space_Pictures : public TShipped_Game_Test {
 
 TEST_F(Combat_Space_Pictures, The_Sector_Matches_Its_Pictures_At_0_And_5_Seconds) {
   ASSERT_GE(Combat_Draw_Object_List->Count(), 5) << "four ships and the planet at least";
-  EXPECT_TRUE(Matches_Reference(Draw(), "game_main", "combat_space_0s", 8, 150));
+  Bring_Ships_Into_View();
+  view->Set_Camera_Distance(Ships_Camera);
+  // A frame move of no time places the models where their pieces stand.
+  view->Step(0);
+  ASSERT_FLOAT_EQ(Combat_Elapsed_Ms, 0);
+  const TPng_Picture start = Draw();
+  EXPECT_TRUE(Matches_Reference(start, "game_main", "combat_space_0s", 8, 150));
+  // Each side's ship shows in its empire's colour where its place projects
+  // (the grid's blue is darker and without green).
+  for (const bool person : {true, false}) {
+    const TCombat_Draw_Object* ship = person ? Own_Ship() : Enemy_Ship();
+    ASSERT_NE(ship, nullptr);
+    double sx = 0, sy = 0;
+    ASSERT_TRUE(Project(ship->Position, sx, sy));
+    EXPECT_TRUE(Near(start, sx, sy,
+                     [&](int r, int g, int b) {
+                       return person ? r > 100 && r > 2 * b && r > 2 * g
+                                     : b > 120 && g > 90 && b > r + 40;
+                     }))
+        << (person ? "the person's" : "the computer's") << " ship at " << sx << ", " << sy;
+  }
   for (int frame = 0; frame < 250; ++frame) view->Step(20);
   EXPECT_FLOAT_EQ(Combat_Elapsed_Ms, 5000);
   EXPECT_TRUE(Matches_Reference(Draw(), "game_main", "combat_space_5s", 8, 150));

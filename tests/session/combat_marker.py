@@ -4,7 +4,10 @@ prints the middle "X Y" of the largest patch of the side's colour inside the
 box, the way a person looks for their own or the enemy's pieces, or for the
 green line of a piece sent to a point.
 
-Usage: combat_marker.py SHOT.png own|enemy|line LEFT TOP WIDTH HEIGHT
+Usage: combat_marker.py SHOT.png own|enemy|line LEFT TOP WIDTH HEIGHT [--all]
+
+With --all it prints the middle of every patch of at least MIN_PATCH pixels,
+one a line, the largest first.
 
 The person's empire marks its pieces in its red (961E28), the computer
 empire in its blue (1E5AA0); both are told apart from the blue sector grid,
@@ -20,6 +23,9 @@ SIDES = {"own": (0x96, 0x1E, 0x28), "enemy": (0x1E, 0x5A, 0xA0), "line": (0x00, 
 # How far each part of a pixel may lie from the side's colour: the marks are
 # drawn smoothed and blended into space at their edges.
 NEAR = (40, 18, 22)
+# The fewest pixels of a patch --all lists: smaller ones are the edges of
+# other things.
+MIN_PATCH = 4
 
 
 def is_side(rows, step, x, y, colour):
@@ -27,8 +33,8 @@ def is_side(rows, step, x, y, colour):
     return all(abs(pixel[i] - colour[i]) <= NEAR[i] for i in range(3))
 
 
-def largest_patch(points):
-    best = []
+def patches(points):
+    found = []
     while points:
         stack, patch = [points.pop()], []
         while stack:
@@ -39,13 +45,17 @@ def largest_patch(points):
                     if (x + dx, y + dy) in points:
                         points.remove((x + dx, y + dy))
                         stack.append((x + dx, y + dy))
-        if len(patch) > len(best):
-            best = patch
-    return best
+        found.append(patch)
+    return sorted(found, key=len, reverse=True)
+
+
+def middle(patch):
+    return sum(p[0] for p in patch) // len(patch), sum(p[1] for p in patch) // len(patch)
 
 
 def main():
-    if len(sys.argv) != 7 or sys.argv[2] not in SIDES:
+    every = sys.argv[7:] == ["--all"]
+    if len(sys.argv) != (8 if every else 7) or sys.argv[2] not in SIDES:
         sys.exit(__doc__)
     width, height, step, rows = read_png(sys.argv[1])
     left, top, wide, high = (int(v) for v in sys.argv[3:7])
@@ -53,11 +63,14 @@ def main():
     points = {(x, y) for y in range(max(top, 0), min(top + high, height))
               for x in range(max(left, 0), min(left + wide, width))
               if is_side(rows, step, x, y, colour)}
-    patch = largest_patch(points)
-    if not patch:
+    found = patches(points)
+    if every:
+        found = [patch for patch in found if len(patch) >= MIN_PATCH]
+    if not found:
         print("combat_marker: no mark of that side in the box", file=sys.stderr)
         return 1
-    print(sum(p[0] for p in patch) // len(patch), sum(p[1] for p in patch) // len(patch))
+    for patch in found if every else found[:1]:
+        print(*middle(patch))
     return 0
 
 

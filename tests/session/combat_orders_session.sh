@@ -9,13 +9,15 @@
 # person's ships into view, a click on one of them selects it and the
 # sector list's top panel shows it; the piece options key (O) opens the
 # piece options, whose automatic movement is unticked and applied to the
-# selection; the weapon chooser key (Z) and a click on an enemy ship open
-# the weapon chooser, whose first weapon is ticked and taken with OK. The
+# selection, and so is its automatic targeting; the weapon chooser key (Z)
+# and a click on an enemy ship open the weapon chooser of the ship's two
+# weapons, whose first is ticked and taken with OK. The
 # clock then runs until the combat ends; after one more turn the combat log
 # beside the newest autosave (read by SESSION_GAME_FACTS) holds the combat:
 # the chosen ship stayed where it started over the first 10 s of combat
 # time while the enemy ships moved by themselves, and its first
-# weapon-fired records name one enemy ship with weapon 1. Ships that meet
+# weapon-fired records name one enemy ship with weapon 1, its second
+# weapon never firing. Ships that meet
 # again later in the turn fight further combats the same way. Shots of each
 # step are kept in SHOT_FOLDER.
 #
@@ -46,11 +48,12 @@ marker=$(dirname "$0")/combat_marker.py
 overview=(20 565 250 195) scene=(40 40 944 480)
 top_panel_emblem=310,630,961E28
 small_dialog_title=484,184,344E74
-first_box_x=307 first_box_y=237 second_box_y=290 dialog_ok_x=576 dialog_ok_y=544
-second_box_ticked=307,290,ECE4BE
+first_box_x=307 first_box_y=237 first_option_y=263 second_box_y=290
+dialog_ok_x=576 dialog_ok_y=544
+first_option_ticked=307,263,ECE4BE second_box_ticked=307,290,ECE4BE
 weapon_ticked=307,237,ECE4BE
 
-"$writer" "$run" "$work/combat.gam" >"$work/place.txt" || fail "the fixture game was not written"
+"$writer" "$run" "$work/combat.gam" armed >"$work/place.txt" || fail "the fixture game was not written"
 start_on_last_saved_game
 click "$game" "$end_turn_x" "$end_turn_y"
 sleep 2
@@ -77,13 +80,17 @@ own_ship=$("$marker" "$shots/session_combat_orders_own_ships.png" own "${scene[@
 click "$game" $own_ship
 park "$game"
 expect_pixels selected 10 "$top_panel_emblem"
-# Piece options: automatic movement unticked, applied to the selection.
+# Piece options: automatic targeting and movement unticked, applied to the
+# selection: the ship fires only where it is told.
 xdotool key o
 sleep 1
-expect_pixels piece_options 10 "$small_dialog_title" "$second_box_ticked"
+expect_pixels piece_options 10 "$small_dialog_title" "$first_option_ticked" "$second_box_ticked"
+click "$game" "$first_box_x" "$first_option_y"
 click "$game" "$first_box_x" "$second_box_y"
 "$shot" --pid "$pid" --size 1024x768 --wait 3 "$shots/session_combat_orders_unticked.png" \
   --until "$second_box_ticked" >/dev/null 2>&1 && fail "automatic movement stayed ticked"
+"$shot" --pid "$pid" --size 1024x768 --wait 1 "$work/probe.png" \
+  --until "$first_option_ticked" >/dev/null 2>&1 && fail "automatic targeting stayed ticked"
 click "$game" "$dialog_ok_x" "$dialog_ok_y"
 park "$game"
 "$shot" --pid "$pid" --size 1024x768 --wait 3 "$shots/session_combat_orders_applied.png" \
@@ -156,5 +163,7 @@ read -r shots_at target others < <(awk -v p="$still" '$1 == "fired" && $2 == p {
 [ "$shots_at" -ge 1 ] || fail "the chosen ship fired no weapon: $(grep "^fired $still " "$work/facts.txt")"
 [[ "$enemies" == *" $target "* ]] || fail "the chosen ship's first target $target is no enemy ship"
 [ "$others" = 0 ] || fail "the chosen ship fired other weapons at its target"
+# Its second weapon, left out of the choice, never fired.
+grep -q "^fired $still 2 " "$work/facts.txt" && fail "the chosen ship fired its second weapon"
 quit_by_game_menu
 echo "combat orders session: passed (ship $still stayed and fired $shots_at times at $target)"

@@ -21,11 +21,14 @@
 // of the home system are the computer empire's colonies, "Bastion" and
 // "Redoubt", without people to defend them, and on each stand two armed
 // troops of the person's, landed there, for the X session of the turn's
-// ground combats.
+// ground combats. With "armed" the person's two ships carry two weapons
+// each, for the X session of the weapon chooser; with "fleet" they also move
+// as one fleet and meet the computer's ships together, for the X session of
+// orders given to both.
 //
 //   session_combat_game RUN_FOLDER GAME_FILE
 //                       [recorded | colony | orders | transfers | research |
-//                        ground | machines PASSWORD]
+//                        ground | armed | fleet | machines PASSWORD]
 //
 // Prints "combat SYSTEM SECTOR", the place of the meeting, for a recorded
 // combat "replay COMBAT_ID" after it, for the ground combats "ground
@@ -346,10 +349,13 @@ int main(int argc, char** argv) {
   const bool transfers = argc == 4 && mode == "transfers";
   const bool research = argc == 4 && mode == "research";
   const bool ground = argc == 4 && mode == "ground";
-  if (argc != 3 && !recorded && !colony && !orders && !transfers && !research && !ground) {
+  const bool fleet = argc == 4 && mode == "fleet";
+  const bool armed = fleet || (argc == 4 && mode == "armed");
+  if (argc != 3 && !recorded && !colony && !orders && !transfers && !research && !ground &&
+      !armed) {
     std::fprintf(stderr,
                  "usage: %s RUN_FOLDER GAME_FILE [recorded | colony | orders | transfers | "
-                 "research | ground | machines PASSWORD]\n",
+                 "research | ground | armed | fleet | machines PASSWORD]\n",
                  argv[0]);
     return 2;
   }
@@ -365,7 +371,8 @@ int main(int argc, char** argv) {
               : transfers ? Make_Transfers_Game(place)
               : research  ? Make_Research_Game(place)
               : ground    ? Make_Ground_Game(place, colonies)
-                       : Make_Combat_Fixture_Game(place) && (!colony || Add_Fixture_Colony(place));
+                          : Make_Combat_Fixture_Game(place, armed ? 2 : 1, fleet) &&
+                             (!colony || Add_Fixture_Colony(place));
   if (made && machines) Make_Different_Machines_Game(file, argv[4]);
   const std::int32_t combat_id = made && recorded ? Fight_Recorded_Combat(place) : 0;
   made = made && (!recorded || combat_id > 0);

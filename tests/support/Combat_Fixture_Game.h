@@ -1,6 +1,7 @@
 // The combat fixture: a small shipped-content game in which two armed ships
 // of a computer empire wait in the person's home sector beside the home
-// planet, and the person's fleet of two armed ships stands in a neighbour
+// planet, and the person's fleet of two armed ships (one weapon each, or as
+// many as asked) stands in a neighbour
 // sector, ordered into the home sector: ending the turn brings them
 // together.
 #pragma once
@@ -20,11 +21,13 @@ struct TCombat_Fixture_Place {
 
 inline constexpr std::int32_t Combat_Fixture_Seed = 83;
 
-// A crewed armed ship of the empire in the sector, ready to move; its object.
+// A crewed ship of the empire in the sector with the number of weapons,
+// ready to move; its object.
 inline TSpace_Object* Add_Combat_Fixture_Ship(std::uint16_t empire, std::int32_t system,
-                                              std::int32_t sector) {
-  static const std::vector<const char*> parts{"Command Bridge", "Crew Quarters", "Supply Tank I",
-                                              "Plate Armour I", "Ion Drive I",   "Mass Driver I"};
+                                              std::int32_t sector, int weapons = 1) {
+  std::vector<const char*> parts{"Command Bridge", "Crew Quarters", "Supply Tank I",
+                                 "Plate Armour I", "Ion Drive I"};
+  parts.insert(parts.end(), std::size_t(weapons), "Mass Driver I");
   auto design = std::make_unique<TVehicle_Design>();
   design->Empire_Id = empire;
   design->Name = "Picket " + std::to_string(empire);
@@ -50,8 +53,11 @@ inline TSpace_Object* Add_Combat_Fixture_Ship(std::uint16_t empire, std::int32_t
 }
 
 // False when the game cannot be made; else the home sector where the ships
-// meet and the sector the fleet comes from.
-inline bool Make_Combat_Fixture_Game(TCombat_Fixture_Place& place) {
+// meet and the sector the fleet comes from. The person's ships carry the
+// number of weapons; the first leads a fleet of its own, which the second
+// joins when asked.
+inline bool Make_Combat_Fixture_Game(TCombat_Fixture_Place& place, int own_weapons = 1,
+                                     bool one_fleet = false) {
   TNew_Game_Setup setup;
   setup.Seed = Combat_Fixture_Seed;
   setup.Players = 2;
@@ -66,10 +72,16 @@ inline bool Make_Combat_Fixture_Game(TCombat_Fixture_Place& place) {
   if (place.Fleet_Sector == 0) return false;
   for (int n = 0; n < 2; ++n)
     if (!Add_Combat_Fixture_Ship(2, place.System, place.Sector)) return false;
+  std::uint16_t fleet = 0;
   for (int n = 0; n < 2; ++n) {
-    TSpace_Object* ship = Add_Combat_Fixture_Ship(1, place.System, place.Fleet_Sector);
+    TSpace_Object* ship = Add_Combat_Fixture_Ship(1, place.System, place.Fleet_Sector, own_weapons);
     if (!ship) return false;
-    if (n == 0) Put_In_New_Fleet(1, *ship);
+    if (n == 0) {
+      Put_In_New_Fleet(1, *ship);
+      fleet = ship->Get_Fleet();
+    } else if (one_fleet) {
+      ship->Set_Fleet(fleet, 1, true, false, false);
+    }
     ship->Get_Orders()->Add_Order(ORDER_MOVETO, place.System, place.Sector, 0);
   }
   return true;
