@@ -183,17 +183,30 @@ void TDC_Dlg_Fleet_Transfer::m_add_vehicle_row(std::int32_t id, std::int32_t fle
     f_from->Add_Item(std::to_string(f_rows.size()), "0", Transfer_Vehicle_Height);
 }
 
+namespace {
+
+// A row that stands for no vehicle: a fleet's or task force's heading, or a spacer.
+TFleet_Transfer_Row Heading_Row(std::uint8_t kind, std::int32_t fleet = 0, std::int32_t group = 0) {
+  TFleet_Transfer_Row row;
+  row.Kind = kind;
+  row.Fleet = fleet;
+  row.Group = group;
+  return row;
+}
+
+}  // namespace
+
 void TDC_Dlg_Fleet_Transfer::m_add_fleet_rows(std::int32_t fleet_id) {
   TFleet* fleet = m_fleet(fleet_id);
   if (!fleet || fleet->System != f_system || fleet->Location != f_sector) return;
-  f_rows.push_back({Fleet_Row, fleet_id});
+  f_rows.push_back(Heading_Row(Fleet_Row, fleet_id));
   f_to->Add_Item(std::to_string(f_rows.size()), "0", Transfer_Fleet_Height);
   fleet->Ensure_Group();
   TLongintList groups;
   fleet->Get_Used_Groups(groups);
   for (std::int32_t g = 1; g <= groups.Count(); ++g) {
     const std::int32_t group = groups.Get_Item(g);
-    f_rows.push_back({Group_Row, fleet_id, group});
+    f_rows.push_back(Heading_Row(Group_Row, fleet_id, group));
     f_to->Add_Item(std::to_string(f_rows.size()), "0", Transfer_Group_Height);
     TLongintList members;
     fleet->Get_Group_Member_Ids(group, members);
@@ -201,7 +214,7 @@ void TDC_Dlg_Fleet_Transfer::m_add_fleet_rows(std::int32_t fleet_id) {
       if (Space_Object_List->Get_Object_By_ID(members.Get_Item(m)))
         m_add_vehicle_row(members.Get_Item(m), fleet_id, group, true);
   }
-  f_rows.push_back({Spacer_Row});
+  f_rows.push_back(Heading_Row(Spacer_Row));
   f_to->Add_Unselectable_Item(std::to_string(f_rows.size()), "0", Transfer_Spacer_Height);
 }
 
