@@ -126,6 +126,17 @@ TReport_Route Route_Combat_Piece(const TReport_Request& request) {
 
 }  // namespace
 
+TReport_Request Object_Report_Request(const TSpace_Object& object, std::uint16_t viewer) {
+  TReport_Request request;
+  request.Viewing_Empire = viewer;
+  request.Owning_Empire = object.Get_Owner_Empire();
+  request.Report_Kind = 19;
+  request.Object_Id = object.Id;
+  request.Value_1 = object.System;
+  request.Value_2 = object.Sector;
+  return request;
+}
+
 TReport_Route Route_Report_Request(const TReport_Request& request) {
   const std::uint8_t kind = request.Report_Kind;
   if (kind == Space_Object_Kind_Report) return Route_Space_Object(request);

@@ -15,6 +15,7 @@
 
 class TDC_Dlg_Report_Frame;
 class TDC_Report_Base;
+class TSpace_Object;
 
 // The ten values of a report request, in their order: the empire the
 // report is drawn for, the empire the thing belongs to, show every detail,
@@ -79,6 +80,10 @@ struct TReport_Route {
 };
 
 TReport_Route Route_Report_Request(const TReport_Request& request);
+
+// The report of a game object (kind 19) as the viewer sees it, at the
+// object's place.
+TReport_Request Object_Report_Request(const TSpace_Object& object, std::uint16_t viewer);
 
 // How a panel class is made and filled. A class without an entry (its
 // panel not built) shows nothing.

@@ -10,24 +10,12 @@
 
 namespace {
 
-constexpr std::uint8_t Facility_Report_Kind = 3, Object_Report_Kind = 19, Race_Report_Kind = 22,
-                       Unit_Report_Kind = 34;
+constexpr std::uint8_t Facility_Report_Kind = 3, Race_Report_Kind = 22, Unit_Report_Kind = 34;
 constexpr int Planet_Line_Kind = -1, Planet_Kind = 1;
 
 const TSpace_Object* Reported_Planet(const std::string& id) {
   const std::int32_t value = Try_Text_To_Int(id).value_or(0);
   return Space_Object_List && value > 0 ? Space_Object_List->Get_Object_By_ID(value) : nullptr;
-}
-
-TReport_Request Planet_Report(const TSpace_Object& planet, std::uint16_t viewer) {
-  TReport_Request request;
-  request.Viewing_Empire = viewer;
-  request.Owning_Empire = planet.Get_Owner_Empire();
-  request.Report_Kind = Object_Report_Kind;
-  request.Object_Id = planet.Id;
-  request.Value_1 = planet.System;
-  request.Value_2 = planet.Sector;
-  return request;
 }
 
 // The item's own report at the planet; none for supplies and ordnance.
@@ -73,7 +61,7 @@ std::optional<TReport_Request> TDC_Dlg_Combat_Simulator_Ground::Planet_Item_Repo
     return std::nullopt;
   const TSpace_Object* planet = Reported_Planet(f_planets->Get_Item_Key(n));
   if (!planet) return std::nullopt;
-  return Planet_Report(*planet, std::uint16_t(Current_Empire_Number));
+  return Object_Report_Request(*planet, std::uint16_t(Current_Empire_Number));
 }
 
 std::optional<TReport_Request> TDC_Dlg_Combat_Simulator_Ground::Cargo_Item_Report(
@@ -83,7 +71,7 @@ std::optional<TReport_Request> TDC_Dlg_Combat_Simulator_Ground::Cargo_Item_Repor
   if (text == Int_To_Text(Planet_Line_Kind)) {
     const TSpace_Object* planet = Reported_Planet(f_items->Get_Item_Key(n));
     if (!planet) return std::nullopt;
-    return Planet_Report(*planet, planet->Get_Owner_Empire());
+    return Object_Report_Request(*planet, planet->Get_Owner_Empire());
   }
   const TSpace_Object* planet = Reported_Planet(text);
   const TCargo_Item_List* cargo = planet ? planet->Get_Cargo() : nullptr;

@@ -10,19 +10,7 @@
 
 namespace {
 
-constexpr std::uint8_t Design_Report_Kind = 12, Object_Report_Kind = 19;
-
-// The object's report seen by the viewer, at the object's place.
-TReport_Request Object_Report(const TSpace_Object& object, std::uint16_t viewer) {
-  TReport_Request request;
-  request.Viewing_Empire = viewer;
-  request.Owning_Empire = object.Get_Owner_Empire();
-  request.Report_Kind = Object_Report_Kind;
-  request.Object_Id = object.Id;
-  request.Value_1 = object.System;
-  request.Value_2 = object.Sector;
-  return request;
-}
+constexpr std::uint8_t Design_Report_Kind = 12;
 
 int Item_Kind(const TDC_List& list, std::int32_t n) {
   return Try_Text_To_Int(list.Get_Item_Text(n)).value_or(0);
@@ -56,7 +44,7 @@ std::optional<TReport_Request> TDC_Dlg_Combat_Simulator_Space::Design_Item_Repor
   }
   if (kind == Stellar_Item)
     if (const TSpace_Object* object = Reported_Object(value))
-      return Object_Report(*object, std::uint16_t(Current_Empire_Number));
+      return Object_Report_Request(*object, std::uint16_t(Current_Empire_Number));
   return std::nullopt;
 }
 
@@ -67,5 +55,5 @@ std::optional<TReport_Request> TDC_Dlg_Combat_Simulator_Space::Vehicle_Item_Repo
     return std::nullopt;
   const TSpace_Object* object = Reported_Object(Item_Value(*f_vehicles, n));
   if (!object) return std::nullopt;
-  return Object_Report(*object, object->Get_Owner_Empire());
+  return Object_Report_Request(*object, object->Get_Owner_Empire());
 }
