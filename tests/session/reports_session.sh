@@ -33,6 +33,7 @@ session_own_x_server "$0" "$@"
 
 ovx=$1 shot=$2 writer=$3 facts=$4 shots=$5
 shot_prefix=session_reports
+values=$(dirname "$0")/values_shown.py
 session_begin reports-session
 
 "$writer" "$run" "$work/combat.gam" >"$work/place.txt" || fail "the fixture game was not written"
@@ -56,7 +57,7 @@ go_to_first_row() {
 shows_values() {
   local name=$1
   shift
-  python3 "$lit" "$(dirname "$0")" "$shots/session_reports_$name.png" "$@" || fail "the $name shows no values"
+  "$values" "$shots/session_reports_$name.png" "$@" || fail "the $name shows no values"
 }
 # The list's first row gone to, until the sector list's panel of its
 # object shows its values in the rectangles: on a loaded machine the row's
@@ -67,7 +68,7 @@ go_to_showing() {
   for ((try = 1; try <= 3; ++try)); do
     go_to_first_row "$bar_button" "$list"
     snap "$name"
-    python3 "$lit" "$(dirname "$0")" "$shots/session_reports_$name.png" "$@" 2>/dev/null && return 0
+    "$values" "$shots/session_reports_$name.png" "$@" 2>/dev/null && return 0
     sleep 1
   done
   shows_values "$name" "$@"
@@ -79,7 +80,7 @@ ship_left=268 ship_top=200
 # The shot's frame title runs on past "Ship report": the component
 # report's longer title.
 longer_title() {
-  python3 "$lit" "$(dirname "$0")" "$shots/session_reports_$1.png" 430 34 26 14
+  "$values" "$shots/session_reports_$1.png" 430 34 26 14
 }
 report_opens() {
   "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_reports_$1.png" \
@@ -92,20 +93,6 @@ report_closes() {
     --until "$report_title" >/dev/null 2>&1 && fail "the $1 frame did not close"
   return 0
 }
-lit=$work/lit.py
-cat >"$lit" <<'PY'
-import sys
-sys.path.insert(0, sys.argv[1])
-import panels_shown
-_, _, step, rows = panels_shown.read_png(sys.argv[2])
-boxes = list(map(int, sys.argv[3:]))
-for i in range(0, len(boxes), 4):
-    x, y, w, h = boxes[i:i + 4]
-    lit = sum(1 for yy in range(y, y + h) for xx in range(x, x + w)
-              if max(rows[yy][xx * step:xx * step + 3]) > 150)
-    if lit < 8:
-        sys.exit("no value in (%d, %d, %d x %d)" % (x, y, w, h))
-PY
 
 
 # The colonies list goes to the home planet: its panel shows its kind,
