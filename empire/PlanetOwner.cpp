@@ -10,6 +10,7 @@
 #include "core/Global.h"
 #include "core/Global_Formats.h"
 #include "core/Value_Streams.h"
+#include "empire/CargoItem.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/PlanetOwner_Support.h"
@@ -34,6 +35,7 @@ constexpr int First_Mood_Text = 3;
 constexpr int First_Plague_Text = 9;
 constexpr int Planet_Name_Placeholder = 14;
 constexpr int Plague_Levels = 5;
+constexpr int Facility_Damage_Text = 28, Unit_Damage_Text = 29, Damage_Percent_Placeholder = 15;
 // Log messages of the colony record.
 constexpr int Plague_Cured_Message = 4;
 constexpr int Atmosphere_Converted_Message = 5;
@@ -280,6 +282,31 @@ void TPlanet_Owner::Fill_Mood_Texts(std::vector<std::string>& list) const {
 void TPlanet_Owner::Fill_Growth_Texts(std::vector<std::string>& list) {
   for (const TCargo_Item_Population* group : Colony_Rules::Groups(Cargo))
     list.push_back(Get_Growth_Text(group->Race_Id));
+}
+
+void TPlanet_Owner::Fill_Damage_Lines(std::vector<std::string>& list) const {
+  std::int64_t facility_damage = 0, facility_structure = 0, unit_damage = 0, unit_structure = 0;
+  for (std::int32_t n = 1; n <= Cargo.Count(); ++n) {
+    const TCargo_Item& item = *Cargo.Get_Item(n);
+    if (item.Get_Kind() == Cargo_Kind::Facility) {
+      facility_damage += item.Get_Damage();
+      facility_structure += item.Get_Max_Structure();
+    } else if (item.Get_Kind() == Cargo_Kind::Unit && item.Get_Unit_Empire() == Owner) {
+      unit_damage += item.Get_Damage();
+      unit_structure += item.Get_Max_Structure();
+    }
+  }
+  const auto line = [&list](int entry, std::int64_t damage, std::int64_t structure) {
+    if (damage < 1) return;
+    const std::int64_t percent =
+        structure < 1 ? 100 : std::clamp<std::int64_t>(damage * 100 / structure, 1, 100);
+    list.push_back(Replace_Text(Colony_Rules::Text(Sec::PlanetOwner, entry),
+                                Colony_Rules::Text(Sec::PlanetOwner, Damage_Percent_Placeholder),
+                                Int_To_Text(std::int32_t(percent)),
+                                Replace_All | Replace_Ignore_Case));
+  };
+  line(Facility_Damage_Text, facility_damage, facility_structure);
+  line(Unit_Damage_Text, unit_damage, unit_structure);
 }
 
 void TPlanet_Owner_Abilities::Collect_Abilities(const TAbility_Query& query) {

@@ -189,6 +189,10 @@ class TPlanet_Owner {
   std::string Get_Population_Summary_Text() const;
   void Fill_Mood_Texts(std::vector<std::string>& list) const;
   void Fill_Growth_Texts(std::vector<std::string>& list);
+  // The damage the colony has taken: a line for its facilities and one for
+  // its owner's units, each only when damaged, with the share of their
+  // structure lost (at least 1 % for any damage).
+  void Fill_Damage_Lines(std::vector<std::string>& list) const;
 
   TColony_Owner_Number Owner;
   std::string Colony_Type;

@@ -381,6 +381,8 @@ class TSpace_Object {
   virtual void Fill_Cargo_Texts_B(TText_List& /*list*/) {}
   virtual void Fill_Mood_Texts(TText_List& /*list*/) {}
   virtual void Fill_Growth_Texts(TText_List& /*list*/) {}
+  // The damage a planet's colony has taken, one line each.
+  virtual void Fill_Damage_Lines(TText_List& /*list*/) {}
   virtual double Get_Cargo_Capacity_By_Kind(std::uint8_t /*kind*/) const { return 0; }
   // Kind 0: all cargo.
   virtual double Get_Cargo_Free_By_Kind(std::uint8_t /*kind*/) const { return 0; }

@@ -306,6 +306,10 @@ float TPlanet::Get_Shield_Regeneration() const {
   return m_colony ? m_colony->Get_Shield_Regeneration() : 0;
 }
 
+void TPlanet::Fill_Damage_Lines(TText_List& list) {
+  if (m_colony) m_colony->Fill_Damage_Lines(list);
+}
+
 void TPlanet::Fill_Modifier_Texts(TText_List& list) {
   if (m_colony) m_colony->Fill_Modifier_Texts(list);
 }

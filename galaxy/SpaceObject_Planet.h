@@ -70,6 +70,7 @@ class TPlanet : public TSpace_Object {
   void Fill_Modifier_Texts(TText_List& list) override;
   void Fill_Mood_Texts(TText_List& list) override;
   void Fill_Growth_Texts(TText_List& list) override;
+  void Fill_Damage_Lines(TText_List& list) override;
   // The timed abilities of both lists run down, then the colony's shields.
   void Pass_Time(std::uint8_t time_kind, std::int32_t amount) override;
 

@@ -225,7 +225,7 @@ const TMain_Strings_Section Main_Strings_Sections[Main_Strings_Section_Count + 1
     {"MovementLog", 10},  // 221
     {"Datafile_IntelligenceAchievements", 9},  // 222
     {"", 0},  // 223
-    {"PlanetOwner", 27},  // 224
+    {"PlanetOwner", 29},  // 224
     {"Politics", 187},  // 225
     {"Politics_AllianceProposal", 8},  // 226
     {"Politics_AllianceRules", 85},  // 227

@@ -7,7 +7,9 @@
 # empire's ships; the start dialog's Tactical button enters the combat
 # display with the clock stopped. A click on the quadrant map brings the
 # person's ships into view, a click on one of them selects it and the
-# sector list's top panel shows it; the piece options key (O) opens the
+# sector list's top panel shows it; the sector list's fifth button opens its
+# combat report, where a right click on a component of its deck plan opens
+# the component's report in a nested frame; the piece options key (O) opens the
 # piece options, whose automatic movement is unticked and applied to the
 # selection, and so is its automatic targeting; the weapon chooser key (Z)
 # and a click on an enemy ship open the weapon chooser of the ship's two
@@ -52,6 +54,36 @@ first_box_x=307 first_box_y=237 first_option_y=263 second_box_y=290
 dialog_ok_x=576 dialog_ok_y=544
 first_option_ticked=307,263,ECE4BE second_box_ticked=307,290,ECE4BE
 weapon_ticked=307,237,ECE4BE
+# The report frame stands centred, its title strip's colour at (450, 41)
+# and its Close at the bottom right; its bottom panel starts at (268, 200):
+# the damage summary at (336, 30) in it, the deck plan's first slot at
+# (4, 32) plus 0.65 of the layout's (20, 20). The sector list's fifth
+# button opens the shown piece's report.
+report_title=450,41,344E74
+frame_close_x=689 frame_close_y=718
+piece_report_x=724 piece_report_y=596
+deck_summary=(600 230 150 14)
+first_slot_x=$((268 + 4 + 13 + 14)) first_slot_y=$((200 + 32 + 13 + 14))
+values=$(dirname "$0")/values_shown.py
+# The rectangles (X Y W H) of the kept shot hold the light pixels of a
+# value each.
+shows_values() {
+  local name=$1
+  shift
+  "$values" "$shots/session_combat_orders_$name.png" "$@" ||
+    fail "the $name shows no values"
+}
+report_opens() {
+  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_combat_orders_$1.png" \
+    --until "$report_title" >/dev/null 2>&1 || fail "no $1 frame"
+}
+report_closes() {
+  click "$game" "$frame_close_x" "$frame_close_y"
+  park "$game"
+  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_combat_orders_$1_closed.png" \
+    --until "$report_title" >/dev/null 2>&1 && fail "the $1 frame did not close"
+  return 0
+}
 
 "$writer" "$run" "$work/combat.gam" armed >"$work/place.txt" || fail "the fixture game was not written"
 start_on_last_saved_game
@@ -80,6 +112,23 @@ own_ship=$("$marker" "$shots/session_combat_orders_own_ships.png" own "${scene[@
 click "$game" $own_ship
 park "$game"
 expect_pixels selected 10 "$top_panel_emblem"
+# The sector list's fifth button opens the shown ship's combat report over
+# the combat, on its damage page: the ship's deck plan with its first deck's
+# slots. A right click on the component in the first slot opens that
+# component's report in a frame of its own; its Close leaves the ship's
+# report, whose Close closes it.
+click "$game" "$piece_report_x" "$piece_report_y"
+park "$game"
+report_opens piece_report
+shows_values piece_report "${deck_summary[@]}"
+click "$game" "$first_slot_x" "$first_slot_y"
+click "$game" "$first_slot_x" "$first_slot_y" 3
+park "$game"
+report_opens piece_component
+click "$game" "$frame_close_x" "$frame_close_y"
+park "$game"
+report_opens piece_again
+report_closes piece_again
 # Piece options: automatic targeting and movement unticked, applied to the
 # selection: the ship fires only where it is told.
 xdotool key o

@@ -12,8 +12,12 @@
 # construction window a right click on a ship design, on one of its
 # components in the design's report and on a facility opens each one's
 # report frame, which its Close closes; so does a right click on a
-# tech area in the research window. Shots of each step are
-# kept in SHOT_FOLDER.
+# tech area in the research window. A click on the ship's panel opens the
+# ship's report: deck button 2, then on the components page a right click
+# on a component opens its report in a nested frame. The sector list's
+# system button opens the system's report, whose typed notes are there
+# again when it is opened once more. Shots of each step are kept in
+# SHOT_FOLDER.
 #
 #   reports_session.sh OVX X_SCREENSHOT WRITER SESSION_GAME_FACTS SHOT_FOLDER
 #
@@ -29,6 +33,7 @@ session_own_x_server "$0" "$@"
 
 ovx=$1 shot=$2 writer=$3 facts=$4 shots=$5
 shot_prefix=session_reports
+values=$(dirname "$0")/values_shown.py
 session_begin reports-session
 
 "$writer" "$run" "$work/combat.gam" >"$work/place.txt" || fail "the fixture game was not written"
@@ -52,7 +57,7 @@ go_to_first_row() {
 shows_values() {
   local name=$1
   shift
-  python3 "$lit" "$(dirname "$0")" "$shots/session_reports_$name.png" "$@" || fail "the $name shows no values"
+  "$values" "$shots/session_reports_$name.png" "$@" || fail "the $name shows no values"
 }
 # The list's first row gone to, until the sector list's panel of its
 # object shows its values in the rectangles: on a loaded machine the row's
@@ -63,25 +68,31 @@ go_to_showing() {
   for ((try = 1; try <= 3; ++try)); do
     go_to_first_row "$bar_button" "$list"
     snap "$name"
-    python3 "$lit" "$(dirname "$0")" "$shots/session_reports_$name.png" "$@" 2>/dev/null && return 0
+    "$values" "$shots/session_reports_$name.png" "$@" 2>/dev/null && return 0
     sleep 1
   done
   shows_values "$name" "$@"
 }
-lit=$work/lit.py
-cat >"$lit" <<'PY'
-import sys
-sys.path.insert(0, sys.argv[1])
-import panels_shown
-_, _, step, rows = panels_shown.read_png(sys.argv[2])
-boxes = list(map(int, sys.argv[3:]))
-for i in range(0, len(boxes), 4):
-    x, y, w, h = boxes[i:i + 4]
-    lit = sum(1 for yy in range(y, y + h) for xx in range(x, x + w)
-              if max(rows[yy][xx * step:xx * step + 3]) > 150)
-    if lit < 8:
-        sys.exit("no value in (%d, %d, %d x %d)" % (x, y, w, h))
-PY
+# The report frame's bottom panel, 139 pixels below its top panel: its tab
+# heads stand 81 apart along its top, the components page's grid of 42 x 42
+# cells 4 apart from (26, 31).
+ship_left=268 ship_top=200
+# The shot's frame title runs on past "Ship report": the component
+# report's longer title.
+longer_title() {
+  "$values" "$shots/session_reports_$1.png" 430 34 26 14
+}
+report_opens() {
+  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_reports_$1.png" \
+    --until "$report_title" >/dev/null 2>&1 || fail "no $1 frame"
+}
+report_closes() {
+  click "$game" 689 718
+  park "$game"
+  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_reports_$1_closed.png" \
+    --until "$report_title" >/dev/null 2>&1 && fail "the $1 frame did not close"
+  return 0
+}
 
 
 # The colonies list goes to the home planet: its panel shows its kind,
@@ -113,21 +124,37 @@ snap star
 shows_values star 432 619 346 14 432 643 110 14 549 643 110 14 667 643 110 14
 # The ships list goes to the home fleet's first ship.
 go_to_showing 6 ships fleet 432 640 110 14 549 640 110 14 432 682 42 14 530 682 65 14
+# A click on the ship's panel opens its report frame, on the damage page
+# with the ship's deck plan and deck button 2 chosen; a click on that button
+# keeps it. On the components page a right click on the first component
+# opens that component's report in a frame of its own over the ship's: its
+# Close leaves the ship's report, whose Close closes it.
+click "$game" 365 680
+park "$game"
+"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_reports_ship_report.png" \
+  --until "$report_title" >/dev/null 2>&1 || fail "no report frame after a click on the ship"
+shows_values ship_report 405 88 110 16 523 88 106 16
+click "$game" $((ship_left + 332 + 40)) $((ship_top + 384 + 26 + 10))
+park "$game"
+snap ship_deck
+shows_values ship_deck 600 230 150 14 630 614 50 14
+click "$game" $((ship_left + 81 * 3 + 40)) $((ship_top + 8))
+park "$game"
+snap ship_components
+click "$game" $((ship_left + 26 + 21)) $((ship_top + 31 + 21))
+click "$game" $((ship_left + 26 + 21)) $((ship_top + 31 + 21)) 3
+park "$game"
+report_opens ship_component
+longer_title ship_component || fail "no component report over the ship's"
+click "$game" 689 718
+park "$game"
+report_opens ship_again
+longer_title ship_again 2>/dev/null && fail "the component report did not close"
+report_closes ship_report
 
 # The construction window of the home planet (the orders panel's seventh
 # button): a right click on an item of its list, once chosen, opens the
 # item's report frame over the window; the frame's Close closes it.
-report_opens() {
-  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_reports_$1.png" \
-    --until "$report_title" >/dev/null 2>&1 || fail "no $1 frame"
-}
-report_closes() {
-  click "$game" 689 718
-  park "$game"
-  "$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_reports_$1_closed.png" \
-    --until "$report_title" >/dev/null 2>&1 && fail "the $1 frame did not close"
-  return 0
-}
 right_click_first_item() {
   click "$game" 902 "$1"
   click "$game" 209 346
@@ -172,4 +199,22 @@ park "$game"
 report_opens area_report
 shows_values area_report 313 68 438 16 313 92 438 16 537 116 214 16
 report_closes area_report
+# The sector list's sixth button opens the current system's report, whose
+# notes box has the keyboard: the notes typed there are there again when
+# the report, closed, is opened once more.
+click "$game" "$close_x" "$close_y"
+park "$game"
+click "$game" 755 596
+park "$game"
+report_opens system_report
+xdotool type --delay 60 "Beacon field"
+sleep 0.5
+snap system_typed
+shows_values system_typed 276 394 60 14
+report_closes system_report
+click "$game" 755 596
+park "$game"
+report_opens system_again
+shows_values system_again 276 394 60 14
+report_closes system_again
 echo "reports session: passed"

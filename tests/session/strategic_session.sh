@@ -4,7 +4,8 @@
 # 768, 24 bits) and real X input from xdotool. The combat fixture (WRITER)
 # becomes the last saved game; the start menu's third item loads it; ending
 # the turn brings the combat start dialog, whose Strategic button (button 1)
-# opens the strategic combat window; its fastest-but-one speed (button 14)
+# opens the strategic combat window, where a right click on a piece's card
+# opens its combat report; its fastest-but-one speed (button 14)
 # and Start run the combat to its end, when Pause and Resume turn inactive
 # and Close shows; Close returns to the system view. After one more turn the
 # newest autosave (read by SESSION_GAME_FACTS) holds a combat report for
@@ -26,6 +27,11 @@ ovx=$1 shot=$2 writer=$3 facts=$4 shots=$5
 shot_prefix=session_strategic
 session_begin strategic-session
 
+# The report frame stands centred, its title strip's colour at (450, 41);
+# its bottom panel's damage summary starts at (600, 230).
+report_title=450,41,344E74
+values=$(dirname "$0")/values_shown.py
+
 "$writer" "$run" "$work/combat.gam" >"$work/place.txt" || fail "the fixture game was not written"
 start_on_last_saved_game
 click "$game" "$end_turn_x" "$end_turn_y"
@@ -42,6 +48,20 @@ park "$game"
 inactive_pause=$panel_x,$(panel_y 19),3A3C42
 inactive_resume=$panel_x,$(panel_y 20),3A3C42
 expect_pixels strategic_window 30 "$panel_x,$(panel_y 18),263A58"
+# A right click on the person's ship, the second card of the attackers'
+# list after the home planet's, opens that ship's combat report over the
+# window, on its damage page with the ship's deck plan and damage summary;
+# its Close closes it.
+click "$game" $((22 + 111 + 3 + 55)) 376 3
+park "$game"
+"$shot" --pid "$pid" --size 1024x768 --wait 5 "$shots/session_strategic_card_report.png" \
+  --until "$report_title" >/dev/null 2>&1 || fail "no report frame after a right click on a card"
+"$values" "$shots/session_strategic_card_report.png" 600 230 150 14 630 614 50 14 ||
+  fail "the card's report shows no damage summary"
+click "$game" 689 718
+park "$game"
+"$shot" --pid "$pid" --size 1024x768 --wait 3 "$shots/session_strategic_card_closed.png" \
+  --until "$report_title" >/dev/null 2>&1 && fail "the card's report did not close"
 click "$game" "$panel_x" "$(panel_y 14)"
 click "$game" "$panel_x" "$(panel_y 18)"
 park "$game"

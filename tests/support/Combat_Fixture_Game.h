@@ -22,7 +22,7 @@ struct TCombat_Fixture_Place {
 inline constexpr std::int32_t Combat_Fixture_Seed = 83;
 
 // A crewed ship of the empire in the sector with the number of weapons,
-// ready to move; its object.
+// ready to move, its parts in the first slots of its first deck; its object.
 inline TSpace_Object* Add_Combat_Fixture_Ship(std::uint16_t empire, std::int32_t system,
                                               std::int32_t sector, int weapons = 1) {
   std::vector<const char*> parts{"Command Bridge", "Crew Quarters", "Supply Tank I",
@@ -39,7 +39,7 @@ inline TSpace_Object* Add_Combat_Fixture_Ship(std::uint16_t empire, std::int32_t
   for (const char* part : parts) {
     TVehicle_Comp_Rec record;
     record.Setup(Find_Component(part), 1, design.get(), empire, 0, 0,
-                 TComp_Placement{1, slot++, 0, 0, 0});
+                 TComp_Placement{1, slot++, 0, 0, 1});
     design->Get_Components().Add_Component_Copy(record);
   }
   TSpace_Object* ship = Space_Object_List->Get_Object_By_ID(

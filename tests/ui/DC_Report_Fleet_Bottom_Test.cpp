@@ -11,6 +11,8 @@
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
 #include "gamedata/Datafile_Formations.h"
+#include "rules/Datafile_Main_Strings.h"
+#include "rules/Main_Strings_Sections.h"
 #include "support/Shipped_Game.h"
 #include "ui/reports/DC_Report_Fleet_Bottom.h"
 #include "ui/reports/DC_Report_Shells.h"
@@ -123,6 +125,7 @@ TEST_F(Fleet_Bottom, EachMemberHasACellWithItsNameAndItsPlace) {
   Join(1, 1);
   Join(2, 2);
   Number({1, 2, 0});
+  for (std::size_t n = 0; n < 3; ++n) Object(ships[n]).Set_Fleet_Flag(std::uint8_t(n + 1));
   Report_Recording::Scope recording;
   TFleet_Bottom bottom(nullptr, nullptr);
   bottom.Set_Name_And_Position("Bottom", 0, 0);
@@ -141,7 +144,13 @@ TEST_F(Fleet_Bottom, EachMemberHasACellWithItsNameAndItsPlace) {
     EXPECT_EQ(recording.lines[0],
               "34 0 font " + std::to_string(210 - 6 * int(name.size())) + " 198 " + name)
         << "the name ends at the cell's right";
-    EXPECT_NE(recording.lines[1].find(" 252 "), std::string::npos) << "the place below";
+    const TSpace_Object& ship = Object(ships[std::size_t(record - 1)]);
+    const std::string place = Fleet().Get_Group_Leader_Id(ship.Get_Fleet_Value()) == ship.Id
+                                  ? "(" + Main_Strings_Text(Sec::DC_Report_Fleet_Bottom, 10) + ")"
+                                  : "(" + ship.Get_Fleet_Flag_Text() + ")";
+    EXPECT_EQ(recording.lines[1],
+              "34 0 font " + std::to_string(210 - 6 * int(place.size())) + " 252 " + place)
+        << "the leader's mark or the place in the formation below";
   }
 }
 

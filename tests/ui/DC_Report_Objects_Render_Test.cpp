@@ -2,13 +2,16 @@
 // drawn offscreen over the shipped pictures and fonts: the top panel with
 // the bottom panel's tab page 139 pixels below it, each matching its
 // reference picture; and the planet's races page, whose empty race slots
-// are blacked out.
+// are blacked out; the planet type's surface picture, loaded again after a
+// surface loss.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 
+#include "core/GameStringUtilities.h"
 #include "core/Global.h"
+#include "core/Path_Settings.h"
 #include "empire/CargoItemList.h"
 #include "empire/Empire.h"
 #include "empire/EmpireList.h"
@@ -18,6 +21,7 @@
 #include "galaxy/SpaceObj.h"
 #include "media/Display_Fonts.h"
 #include "media/Display_Object.h"
+#include "media/XDX_DrawSurface.h"
 #include "support/Render_Test.h"
 #include "support/Shipped_Game.h"
 #include "ui/reports/DC_Report_Planet_Bottom.h"
@@ -95,6 +99,21 @@ TEST_F(Report_Objects_Render, APlanetAShipAndAFleetInTheirFramesMatchTheirRefere
                                                        false);
   EXPECT_TRUE(Matches_Reference(Draw_Object_Report(Object_Request(29, fleet_id)), "ui",
                                 "fleet_report", 8, 80));
+}
+
+TEST_F(Report_Objects_Render, ThePlanetTypesSurfacePictureIsShownAndComesBackOnAReload) {
+  const TSpace_Object& planet = *Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1));
+  const std::string file =
+      Path_Settings->Get_Planet_Surface_Picture(planet.Get_Portrait_File(File_Name_Bare));
+  ASSERT_TRUE(File_Exists(file)) << file;
+  TDC_Report_Planet_Bottom bottom(framework->dx.get(), nullptr);
+  bottom.Show_Object(1, false, planet.Id, 0);
+  ASSERT_NE(bottom.Surface_Picture(), nullptr);
+  EXPECT_EQ(bottom.Surface_Picture()->Image, file);
+  EXPECT_EQ(bottom.Surface_Picture()->Width, 484);
+  ASSERT_TRUE(bottom.Load_Surfaces());
+  ASSERT_NE(bottom.Surface_Picture(), nullptr);
+  EXPECT_EQ(bottom.Surface_Picture()->Image, file);
 }
 
 TEST_F(Report_Objects_Render, TheRacesPageBlacksOutTheEmptySlotsAndNoneForThreeRaces) {

@@ -114,6 +114,49 @@ TEST_F(Planet_Bottom, WhatTheViewerSeesGoesByOwnershipVisibilityAndShowAll) {
   }
 }
 
+TEST_F(Planet_Bottom, TheDamageListShowsTheColonysDamagedFacilitiesOrNone) {
+  const std::vector<std::int32_t> facilities = Indices_Of(Cargo_Kind::Facility);
+  ASSERT_FALSE(facilities.empty());
+  std::int64_t structure = 0;
+  for (std::int32_t i : facilities) structure += Cargo().Get_Item(i)->Get_Max_Structure();
+  std::int32_t facility_id = 0, level = 0, damage = 0, item_structure = 0;
+  Cargo()
+      .Get_Item(facilities.front())
+      ->Get_Facility_Details(facility_id, level, damage, item_structure);
+  ASSERT_EQ(damage, 0);
+  ASSERT_GT(structure + item_structure, 200) << "one point must be below 1 %";
+  struct Row {
+    const char* what;
+    std::int32_t added_damage;  // on a further facility of the same kind
+    std::vector<std::string> lines;
+  };
+  const std::int64_t total = structure + item_structure;
+  const std::string half = std::to_string(item_structure * 100 / total);
+  const Row rows[] = {
+      {"undamaged", 0, {"None"}},
+      {"one point", 1, {"Facilities 1% damaged"}},
+      {"a whole facility", item_structure, {"Facilities " + half + "% damaged"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    if (row.added_damage > 0) {
+      while (Indices_Of(Cargo_Kind::Facility).size() > facilities.size())
+        Cargo().Delete_Item(Indices_Of(Cargo_Kind::Facility).back());
+      Cargo().Add_Facility(2, facility_id, level, row.added_damage, false);
+    }
+    for (std::uint16_t viewer : {1, 2}) {
+      SCOPED_TRACE(viewer);
+      TBottom bottom(nullptr, nullptr);
+      bottom.Show_Object(viewer, false, planet_id, 0);
+      std::vector<std::string> shown;
+      for (std::int32_t n = 1; n <= bottom.Damage_List().Get_Item_Count(); ++n)
+        shown.push_back(bottom.Damage_List().Get_Item_Text(n));
+      EXPECT_EQ(shown, bottom.Level() > 2 ? row.lines : std::vector<std::string>{})
+          << "only a planet seen whole shows its damage";
+    }
+  }
+}
+
 TEST_F(Planet_Bottom, RacesSharingAPortraitFileLoadItOnce) {
   const TRace& race = *Race_List->Get_Race(Race_Of(2));
   const int twin = Race_List->Add_Race_Copy(race);

@@ -1,7 +1,8 @@
 // The ship report's bottom panel: the damage summary (groups of one name
 // summed, sorted, the total last), the slots' damage rule, who sees the
-// ship's insides, orders and abilities, and the deck plan drawn over the
-// inventory layout with its hovered component and nested report.
+// ship's insides, orders and abilities (a foreign ship reached by scanning
+// or blocking it), and the deck plan drawn over the inventory layout with
+// its hovered component and nested report.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,14 +10,22 @@
 #include "Report_Recording_Painter.h"
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
+#include "empire/CargoItemList.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "empire/Empire_Fleet.h"
 #include "empire/VehicleDesign.h"
 #include "empire/VehicleDesignList.h"
 #include "empire/VehicleDesign_Component.h"
+#include "galaxy/SolarSystem.h"
+#include "galaxy/SolarSystemList.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
 #include "galaxy/SpaceObject_Ship.h"
+#include "galaxy/SpaceObject_UnitGroup.h"
 #include "gamedata/Datafile_Inventory_Layout.h"
 #include "gamedata/Datafile_ShipComponent.h"
+#include "rules/Datafile_Formula_List.h"
 #include "support/Shipped_Game.h"
 #include "ui/reports/DC_Report_Shells.h"
 #include "ui/reports/DC_Report_Ship_Bottom.h"
@@ -105,6 +114,100 @@ TEST_F(Ship_Bottom_Game, TheInsidesGoToTheOwnerAndToEveryDetailShown) {
     EXPECT_EQ(bottom.Damage_Summary().size(), row.detail ? 3u : 0u);
     EXPECT_EQ(bottom.f_help_region_count, 6 + (row.detail ? 2 : 0));
     EXPECT_EQ(bottom.Selected_Deck(), 2);
+  }
+}
+
+// A recorded line's text, without font, height, colour and place.
+std::string Recorded_Text(const std::string& line) {
+  std::size_t at = 0;
+  for (int field = 0; field < 5; ++field) at = line.find(' ', at) + 1;
+  return line.substr(at);
+}
+
+TAbility_Record Ship_Bottom_Ability(std::uint16_t type, const std::string& amount) {
+  return {type,
+          "Same words",
+          1,
+          Formula_List->Add_Unnamed("1"),
+          Formula_List->Add_Unnamed(amount),
+          Formula_List->Add_Unnamed("0")};
+}
+
+// Empire 2's ships at its home planet, in one fleet, each carrying a
+// population, watched by a scout of empire 1 whose scanning reaches them.
+class Foreign_Ship_Bottom : public TShipped_Game_Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(New_Shipped_Game(41, 2, 0));
+    Current_Empire_Number = 1;
+    const TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(Home_Planet_Id(2));
+    TUnit_Group scout;
+    scout.Owner = 1;
+    scout.Name = "Watch Wing";
+    scout.System = home.System;
+    scout.Sector = home.Sector;
+    scout.Get_Inherent_Abilities().Add_Ability(Ship_Bottom_Ability(63, "5"));
+    Space_Object_List->Add_Object(scout);
+    TEmpire& owner = *Empire_List->Get_Empire(2);
+    TFleet fleet(owner);
+    fleet.Init_New_Fleet("Far Watch", home.System, home.Sector, 0, owner.Get_Fleets().Fleets_Made);
+    fleet_id = owner.Get_Fleets().Add_Fleet(fleet, true);
+  }
+  std::int32_t Foreign_Ship(bool blocks) const {
+    const std::int32_t id = Add_Design_And_Ship(2, "Far Cruiser").second;
+    TSpace_Object& ship = *Space_Object_List->Get_Object_By_ID(id);
+    if (blocks) ship.Get_Inherent_Abilities().Add_Ability(Ship_Bottom_Ability(138, "1"));
+    ship.Set_Fleet(std::uint16_t(fleet_id), 1, true, false, false);
+    ship.Set_Fleet_Flag(2);
+    ship.Get_Cargo()->Add_Population(2, 1, 5, 0, 0, false);
+    return id;
+  }
+  std::int32_t fleet_id = 0;
+};
+
+TEST_F(Foreign_Ship_Bottom, ScanningShowsTheInsidesButNotTheOwnersOwnAndBlockingShowsNothing) {
+  struct Row {
+    const char* what;
+    bool blocks, detail, blocked;
+  };
+  const Row rows[] = {{"reached by scanning", false, true, false},
+                      {"blocking scanning", true, false, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const std::int32_t id = Foreign_Ship(row.blocks);
+    System_List->Update_All();
+    const TSpace_Object& ship = *Space_Object_List->Get_Object_By_ID(id);
+    ASSERT_TRUE(ship.Get_Empire_Value_B(1)) << "the scout's scanning reaches the ship";
+    ASSERT_EQ(ship.Get_Empire_Value_C(), row.blocks);
+    Report_Recording::Scope recording;
+    TDC_Report_Ship_Bottom bottom(nullptr, nullptr);
+    bottom.Show_Object(1, false, id, 0);
+    EXPECT_EQ(bottom.Detail(), row.detail);
+    EXPECT_EQ(bottom.Blocked(), row.blocked);
+    EXPECT_FALSE(bottom.Owner_View());
+    using Cells = std::vector<std::int32_t>;
+    EXPECT_EQ(bottom.Component_Cells(), row.detail ? Cells({1, 2}) : Cells());
+    Cells cargo;
+    for (std::int32_t n = 1; n <= ship.Get_Cargo()->Count(); ++n) cargo.push_back(n);
+    ASSERT_GE(cargo.size(), 1u) << "the population at least";
+    EXPECT_EQ(bottom.Cargo_Cells(), row.detail ? cargo : Cells());
+    EXPECT_EQ(bottom.Damage_Summary().size(), row.detail ? 3u : 0u);
+    EXPECT_TRUE(bottom.Order_Lines().empty());
+    EXPECT_EQ(bottom.Abilities_List().Get_Item_Count(), 0);
+    EXPECT_EQ(bottom.Deck_Button(1).f_visible, row.detail);
+    // The orders tab: the fleet's texts alone, without the fleet's and the
+    // ship's experience or the stratagem.
+    bottom.Select_Tab(2);
+    recording.lines.clear();
+    bottom.Draw_With_Mouse(0, 0);
+    std::vector<std::string> texts;
+    for (const std::string& line : recording.lines)
+      if (line.rfind("38 ", 0) == 0) texts.push_back(Recorded_Text(line));
+    const TFleet& fleet = *Empire_List->Get_Empire(2)->Get_Fleets().Get_Fleet(fleet_id);
+    const std::vector<std::string> fleet_texts{
+        fleet.Name, fleet.Get_Group_Name(1), System_List->Get_System(fleet.System)->Name,
+        fleet.Get_Location_Text(), ship.Get_Fleet_Flag_Text()};
+    EXPECT_EQ(texts, row.detail ? fleet_texts : std::vector<std::string>{});
   }
 }
 

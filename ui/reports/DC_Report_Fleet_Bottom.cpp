@@ -237,7 +237,7 @@ void TDC_Report_Fleet_Bottom::Add_Member(const TFleet& fleet, std::int32_t id) {
   member.Name = object->Get_Name();
   member.Owner = object->Get_Owner_Empire();
   member.Portrait = Shared_Portrait(object->Get_Portrait_File(2));
-  member.Position = "(" + fleet.Get_Group_Name(member.Group) + ")";
+  member.Position = "(" + object->Get_Fleet_Flag_Text() + ")";
   member.Structure = object->Get_Current_Structure();
   member.Maximum_Structure = object->Get_Maximum_Structure();
   member.Supplies = object->Get_Supplies();

@@ -263,11 +263,18 @@ void TDC_Report_Planet_Bottom::Fill_Lists(TSpace_Object& planet) {
                       Planet_Race_Height);
   for (std::size_t n = 1; n <= f_queue_rows.size(); ++n)
     f_queue->Add_Item(std::to_string(n), std::to_string(n), Planet_Queue_Height);
-  if (f_level > 2) {
-    f_damage->Clear_Items();
-    f_damage->Add_Top_Level_Item(Planet_Bottom_Text(Planet_None_Text), 1);
-  }
+  if (f_level > 2) Fill_Damage_List(planet);
   Fill_Abilities(planet);
+}
+
+void TDC_Report_Planet_Bottom::Fill_Damage_List(TSpace_Object& planet) {
+  f_damage->Clear_Items();
+  TText_List lines;
+  planet.Fill_Damage_Lines(lines);
+  int n = 0;
+  for (const std::string& line : lines)
+    if (!line.empty()) f_damage->Add_Top_Level_Item(line, ++n);
+  if (n == 0) f_damage->Add_Top_Level_Item(Planet_Bottom_Text(Planet_None_Text), 1);
 }
 
 void TDC_Report_Planet_Bottom::Fill_Abilities(TSpace_Object& planet) {

@@ -83,6 +83,7 @@ class TDC_Report_Planet_Bottom : public TDC_Report_Bottom_Base {
  private:
   void Create_Children();
   void Fill_Lists(TSpace_Object& planet);
+  void Fill_Damage_List(TSpace_Object& planet);
   void Fill_Abilities(TSpace_Object& planet);
   void Load_Surface_Picture(const TSpace_Object& planet);
   void Draw_Surface_Tab(const TSpace_Object& planet);

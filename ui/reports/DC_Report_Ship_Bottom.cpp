@@ -577,6 +577,7 @@ void TDC_Report_Ship_Bottom::Draw_Fleet_Texts(const TSpace_Object& ship) {
       centred(397, 289, fleet->Get_Group_Name(ship.Get_Fleet_Value()));
       centred(223, 332, system ? system->Name : std::string());
       centred(397, 332, fleet->Get_Location_Text());
+      centred(223, 374, ship.Get_Fleet_Flag_Text());
       if (by_owner) centred(397, 374, fleet->Get_Experience_Text());
     }
   }
