@@ -29,23 +29,8 @@ ovx=$1 shot=$2 writer=$3 facts=$4 shots=$5
 shot_prefix=session_controls
 session_begin controls-session
 
-# The colour of a picture of the run folder's interface pictures at a point,
-# as RRGGBB.
+# The interface pictures the windows are drawn from.
 ui=$run/pictures/ui
-colour_of() {
-  python3 - "$1" "$2" "$3" <<'PY'
-import struct, sys
-d = open(sys.argv[1], "rb").read()
-off = struct.unpack_from("<I", d, 10)[0]
-w, h = struct.unpack_from("<ii", d, 18)
-step = struct.unpack_from("<H", d, 28)[0] // 8
-x, y = int(sys.argv[2]), int(sys.argv[3])
-row = (abs(h) - 1 - y) if h > 0 else y
-p = off + row * ((w * step + 3) & ~3) + x * step
-print("%02X%02X%02X" % (d[p + 2], d[p + 1], d[p]))
-PY
-}
-
 # Places (from the fixture's shots): the controls dialog (462 x 566) is
 # centred; its key list's rows, 24 high, start at (30, 247); the end of the
 # turn is the first category's last row, the tenth shown once the list has

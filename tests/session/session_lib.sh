@@ -236,6 +236,22 @@ close_event_log_if_shown() {
 
 # ---- Shots ----
 
+# The colour (RRGGBB) of a pixel of a picture file, such as the interface
+# pictures a window is drawn from.
+colour_of() {
+  python3 - "$1" "$2" "$3" <<'PY'
+import struct, sys
+d = open(sys.argv[1], "rb").read()
+off = struct.unpack_from("<I", d, 10)[0]
+w, h = struct.unpack_from("<ii", d, 18)
+step = struct.unpack_from("<H", d, 28)[0] // 8
+x, y = int(sys.argv[2]), int(sys.argv[3])
+row = (abs(h) - 1 - y) if h > 0 else y
+p = off + row * ((w * step + 3) & ~3) + x * step
+print("%02X%02X%02X" % (d[p + 2], d[p + 1], d[p]))
+PY
+}
+
 # The game window's shot, kept as the step's picture.
 snap() {
   if [ "$snap_parks" = 1 ]; then

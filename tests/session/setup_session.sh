@@ -40,21 +40,6 @@ session_begin setup-session
 ui=$program/pictures/ui
 first_password=Amber7ox second_password=Birch4yn master_password=Cobalt9mx
 
-# The colour (RRGGBB) of a picture file's pixel.
-colour_of() {
-  python3 - "$1" "$2" "$3" <<'PY'
-import struct, sys
-d = open(sys.argv[1], "rb").read()
-off = struct.unpack_from("<I", d, 10)[0]
-w, h = struct.unpack_from("<ii", d, 18)
-step = struct.unpack_from("<H", d, 28)[0] // 8
-x, y = int(sys.argv[2]), int(sys.argv[3])
-row = (abs(h) - 1 - y) if h > 0 else y
-p = off + row * ((w * step + 3) & ~3) + x * step
-print("%02X%02X%02X" % (d[p + 2], d[p + 1], d[p]))
-PY
-}
-
 # Places on the screen (from the session's shots). The full-screen windows'
 # OK stands at the bottom right beside Cancel; the centred message box's
 # Close at (696, 485); the generic file dialog (536 x 546, centred) lists

@@ -27,21 +27,6 @@ park_x=1010 park_y=10
 session_begin startmenu
 ui=$program/pictures/ui
 
-# The colour (RRGGBB) of a picture file's pixel.
-colour_of() {
-  python3 - "$1" "$2" "$3" <<'PY'
-import struct, sys
-d = open(sys.argv[1], "rb").read()
-off = struct.unpack_from("<I", d, 10)[0]
-w, h = struct.unpack_from("<ii", d, 18)
-step = struct.unpack_from("<H", d, 28)[0] // 8
-x, y = int(sys.argv[2]), int(sys.argv[3])
-row = (abs(h) - 1 - y) if h > 0 else y
-p = off + row * ((w * step + 3) & ~3) + x * step
-print("%02X%02X%02X" % (d[p + 2], d[p + 1], d[p]))
-PY
-}
-
 # The window shows every pixel (x,y,RRGGBB) within the seconds, looked for
 # twice a second; the last shot is kept as the step's picture.
 expect_pixels() {
