@@ -57,9 +57,10 @@ void Drawing_Square_Blend(TDisplay_Object& helper, const TBitmap_Effect& effect,
       break;
     case TCombat_Square_Kind::Effect_Marker:
       helper.Set_Src_Blend(Drawing_Blend_Factor(effect.Source_Blend) ? effect.Source_Blend
-                                                                     : D3DBLEND_ONE);
-      helper.Set_Dest_Blend(
-          Drawing_Blend_Factor(effect.Destination_Blend) ? effect.Destination_Blend : D3DBLEND_ONE);
+                                                                     : int(D3DBLEND_ONE));
+      helper.Set_Dest_Blend(Drawing_Blend_Factor(effect.Destination_Blend)
+                                ? effect.Destination_Blend
+                                : int(D3DBLEND_ONE));
       break;
   }
 }

@@ -253,11 +253,11 @@ TEST_F(TCargo_Item_Test, Same_Item_And_Movability_Follow_The_Kind) {
   };
   for (const TSame_Case& c :
        {TSame_Case{{'P', 1, 2}, {'P', 1, 2}, true}, TSame_Case{{'P', 1, 2}, {'P', 2, 2}, false},
-        TSame_Case{{'P', 1, 2}, {'P', 1, 3}, false}, TSame_Case{{'F', 1}, {'F', 1}, true},
-        TSame_Case{{'F', 1}, {'F', 2}, false}, TSame_Case{{'U', 2, 0}, {'U', 2, 0}, true},
+        TSame_Case{{'P', 1, 2}, {'P', 1, 3}, false}, TSame_Case{{'F', 1, 0}, {'F', 1, 0}, true},
+        TSame_Case{{'F', 1, 0}, {'F', 2, 0}, false}, TSame_Case{{'U', 2, 0}, {'U', 2, 0}, true},
         TSame_Case{{'U', 2, 0}, {'U', 3, 0}, false}, TSame_Case{{'U', 2, 0}, {'U', 2, 1}, false},
-        TSame_Case{{'S', 5}, {'S', 900}, true}, TSame_Case{{'O', 5}, {'O', 1}, true},
-        TSame_Case{{'S', 5}, {'O', 5}, false}, TSame_Case{{'P', 1, 2}, {'F', 1}, false}}) {
+        TSame_Case{{'S', 5, 0}, {'S', 900, 0}, true}, TSame_Case{{'O', 5, 0}, {'O', 1, 0}, true},
+        TSame_Case{{'S', 5, 0}, {'O', 5, 0}, false}, TSame_Case{{'P', 1, 2}, {'F', 1, 0}, false}}) {
     TCargo_Item first, second;
     make(first, c.first);
     make(second, c.second);
@@ -271,8 +271,8 @@ TEST_F(TCargo_Item_Test, Same_Item_And_Movability_Follow_The_Kind) {
   };
   for (const TMove_Case& c :
        {TMove_Case{{'P', 1, 3}, 2, false, true}, TMove_Case{{'S', 4}, 2, false, true},
-        TMove_Case{{'O', 4}, 3, false, true}, TMove_Case{{'F', 1}, 2, false, false},
-        TMove_Case{{'F', 1}, 0, true, false}, TMove_Case{{'U', 2, 0}, 2, false, true},
+        TMove_Case{{'O', 4}, 3, false, true}, TMove_Case{{'F', 1, 0}, 2, false, false},
+        TMove_Case{{'F', 1, 0}, 0, true, false}, TMove_Case{{'U', 2, 0}, 2, false, true},
         TMove_Case{{'U', 2, 0}, 3, false, false}, TMove_Case{{'U', 2, 0}, 3, true, true},
         TMove_Case{{'U', 2, 0}, 0, false, true}}) {
     TCargo_Item item;
