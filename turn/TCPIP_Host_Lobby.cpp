@@ -635,8 +635,7 @@ bool TTCPIP_Host_Lobby::m_Send_File(std::uint32_t message_id, const std::string&
 // ---- File sequences ----
 
 void TTCPIP_Host_Lobby::m_Send_Setup_File() {
-  const std::string path =
-      Path_Settings ? Path_Settings->Get_Temp_Folder() + Path_Settings->Get_Game_Setup_File() : "";
+  const std::string path = Path_Settings ? Path_Settings->Get_Game_Setup_File() : "";
   m_screen.Write_Game_Setup_File(path);
   m_sequence = TSequence::None;
   if (Host_Info().Player_Count() == 0) return m_Set_Mode(5);
