@@ -137,7 +137,10 @@ void TTCPIP_Host_Lobby::Open() {
   TCPIP_Funcs_Clear_Temp_Transfer_Files();
   m_empires_chosen = Mode() >= 9 || m_empires_chosen;
   m_Set_Mode(Mode());
-  if (Host_Empire_Count() > 0) m_Check_Order_Files();
+  if (Host_Empire_Count() == 0) return;
+  // Opened again after the host's own turn, the window shows the game's date.
+  m_date = m_screen.Game_Date_Text();
+  m_Check_Order_Files();
 }
 
 void TTCPIP_Host_Lobby::Start_New_Game(bool new_galaxy) {

@@ -32,6 +32,7 @@ struct TScreen_Record : TTCPIP_Lobby_Screen {
   void Close_Window(int result) override { Closed = result; }
   bool Load_Game(const std::string&) override { return Game_Loads; }
   void Begin_Empire_Turn(int empire) override { Turn_Of = empire; }
+  std::string Game_Date_Text() override { return "2400.1"; }
   bool Write_Game_Setup_File(const std::string& path) override {
     Setup_Paths.push_back(path);
     std::ofstream(TRecording_Lobby::Game_Files_Real(path), std::ios::binary) << "set-up";
@@ -249,6 +250,19 @@ TEST_F(TCPIP_Lobby_Test, TheSetUpFileGoesFromItsOwnPlaceToEachPlayer) {
   EXPECT_EQ(Screen.Setup_Paths, std::vector<std::string>{Path_Settings->Get_Game_Setup_File()});
   EXPECT_EQ(ann->Last(Game_Setup_File)->File, "set-up");
   ASSERT_TRUE(Until({ann.get()}, [&] { return m_host->Mode() == 4; }));
+}
+
+// The window opened again in a game with empires (after the host's own
+// turn) shows the game's date at once.
+TEST_F(TCPIP_Lobby_Test, ALobbyOpenedAgainShowsTheGamesDate) {
+  Host_Lobby(2);
+  EXPECT_EQ(m_host->Date_Text(), "");
+  Add_Empire(1, "Ann");
+  TCPIP_Session_Information->Host_Lobby_Mode = 8;
+  m_host = std::make_unique<TTCPIP_Host_Lobby>(Screen);
+  TCPIP_Set_Open_Lobbies(m_host.get(), nullptr);
+  m_host->Open();
+  EXPECT_EQ(m_host->Date_Text(), "2400.1");
 }
 
 // Joining a new game: a new name gets 4 and its token; a known name needs
