@@ -143,6 +143,9 @@ until_file() {
 panel() { echo 903 $((20 + 35 * ($1 - 1) + 14)); }
 enabled() { echo "960,$((20 + 35 * ($1 - 1) + 14)),263A58"; }
 box_ok="593 485"
+# The status bar's first field shows the logo of the empire played: each
+# machine's own (the logos make_empire chooses), by a pixel of its colour.
+declare -A own_empire=([a]="4,4,C88C28" [b]="4,4,5A6EC8" [h]="4,4,787882")
 press() {
   # shellcheck disable=SC2046
   tap "$1" $(panel "$2")
@@ -300,6 +303,7 @@ show_date() {
   local now=$shots/${shot_prefix}_$1_turn_$2.png
   snap_on "$1" "turn_$2"
   "$panels" "$now" || fail "machine $1 shows no main screen in turn $2"
+  until_on "$1" "${own_empire[$1]}" 1 || fail "machine $1 does not play its own empire in turn $2"
   [ "$2" = 1 ] ||
     "$panels" "$now" --date-differs "$shots/${shot_prefix}_$1_turn_$(($2 - 1)).png" ||
     fail "machine $1 does not show the next date in turn $2"
@@ -337,12 +341,13 @@ orders_in() {
   return 1
 }
 
-# The host's turn: its empire's row (the third), play turn (button 13) and
-# the question's OK, the main screen, end turn; back in the lobby, once
+# The host's turn: its empire's row (the third) chosen, play turn (button
+# 13) and the question's OK, the main screen of the host's own empire, end
+# turn; back in the lobby, once
 # both players' order files are in, the turn is generated (button 10 and
 # the question's OK).
 host_view() {
-  press_when_enabled h 13 60
+  until_on h "$(enabled 13)" 60 || fail "the host cannot play its turn $1"
   tap h 150 331
   press h 13
   sleep 1
