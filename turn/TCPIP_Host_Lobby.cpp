@@ -137,7 +137,10 @@ void TTCPIP_Host_Lobby::Open() {
   TCPIP_Funcs_Clear_Temp_Transfer_Files();
   m_empires_chosen = Mode() >= 9 || m_empires_chosen;
   m_Set_Mode(Mode());
-  if (Host_Empire_Count() > 0) m_Check_Order_Files();
+  if (Host_Empire_Count() == 0) return;
+  // Opened again after the host's own turn, the window shows the game's date.
+  m_date = m_screen.Game_Date_Text();
+  m_Check_Order_Files();
 }
 
 void TTCPIP_Host_Lobby::Start_New_Game(bool new_galaxy) {
@@ -635,8 +638,7 @@ bool TTCPIP_Host_Lobby::m_Send_File(std::uint32_t message_id, const std::string&
 // ---- File sequences ----
 
 void TTCPIP_Host_Lobby::m_Send_Setup_File() {
-  const std::string path =
-      Path_Settings ? Path_Settings->Get_Temp_Folder() + Path_Settings->Get_Game_Setup_File() : "";
+  const std::string path = Path_Settings ? Path_Settings->Get_Game_Setup_File() : "";
   m_screen.Write_Game_Setup_File(path);
   m_sequence = TSequence::None;
   if (Host_Info().Player_Count() == 0) return m_Set_Mode(5);

@@ -55,8 +55,13 @@ std::string Player_File_Name_Part(const std::string& path) {
   return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
-std::string Player_Temp_File(const std::string& name) {
-  return Path_Settings ? Path_Settings->Get_Temp_Folder() + name : std::string();
+// The set-up and current empire files, whole paths in the temp folder.
+std::string Player_Setup_File() {
+  return Path_Settings ? Path_Settings->Get_Game_Setup_File() : std::string();
+}
+
+std::string Player_Empire_File() {
+  return Path_Settings ? Path_Settings->Get_Current_Empire_File() : std::string();
 }
 
 }  // namespace
@@ -124,8 +129,7 @@ void TTCPIP_Player_Lobby::m_Set_Mode(std::int32_t mode) {
       m_Start_Wait();
       break;
     case 7:
-      m_Send_File(Empire_File,
-                  Player_Temp_File(Path_Settings ? Path_Settings->Get_Current_Empire_File() : ""));
+      m_Send_File(Empire_File, Player_Empire_File());
       break;
     case 8:
       m_waiting_for_turn = true;
@@ -261,8 +265,7 @@ void TTCPIP_Player_Lobby::m_Connect() {
 }
 
 void TTCPIP_Player_Lobby::m_Set_Up_Empire() {
-  m_screen.Read_Game_Setup_File(
-      Player_Temp_File(Path_Settings ? Path_Settings->Get_Game_Setup_File() : ""));
+  m_screen.Read_Game_Setup_File(Player_Setup_File());
   if (m_setup_open) return;
   m_setup_open = m_screen.Open_Game_Setup(false);
 }
@@ -270,9 +273,7 @@ void TTCPIP_Player_Lobby::m_Set_Up_Empire() {
 void TTCPIP_Player_Lobby::Game_Setup_Closed(bool ok) {
   m_setup_open = false;
   if (!ok || Mode() != 6) return;
-  if (!m_screen.Write_Current_Empire_File(
-          Player_Temp_File(Path_Settings ? Path_Settings->Get_Current_Empire_File() : "")))
-    return;
+  if (!m_screen.Write_Current_Empire_File(Player_Empire_File())) return;
   m_Set_Mode(7);
 }
 
@@ -494,7 +495,7 @@ void TTCPIP_Player_Lobby::m_File(std::uint32_t message_id, const std::string& fi
   switch (message_id) {
     case Game_Setup_File:
       if (mode < 4 || mode > 6) return;
-      target = Player_Temp_File(Path_Settings ? Path_Settings->Get_Game_Setup_File() : "");
+      target = Player_Setup_File();
       break;
     case Game_File:
       target = Game_File_Path();

@@ -32,11 +32,13 @@ struct TScreen_Record : TTCPIP_Lobby_Screen {
   void Close_Window(int result) override { Closed = result; }
   bool Load_Game(const std::string&) override { return Game_Loads; }
   void Begin_Empire_Turn(int empire) override { Turn_Of = empire; }
+  std::string Game_Date_Text() override { return "2400.1"; }
   bool Write_Game_Setup_File(const std::string& path) override {
+    Setup_Paths.push_back(path);
     std::ofstream(TRecording_Lobby::Game_Files_Real(path), std::ios::binary) << "set-up";
     return true;
   }
-  std::vector<std::string> Messages;
+  std::vector<std::string> Messages, Setup_Paths;
   std::vector<int> Questions, Inputs, Sounds;
   int Closed = 0, Turn_Of = 0;
   bool Game_Loads = true;
@@ -235,6 +237,32 @@ TEST_F(TCPIP_Lobby_Test, WithNoPlayersTheSequencesEndAtOnce) {
   m_host->Open();
   EXPECT_EQ(m_host->Mode(), 9);
   EXPECT_EQ(std::count(Screen.Sounds.begin(), Screen.Sounds.end(), 28), 1);
+}
+
+// Closing the joining writes the set-up file where the path settings keep
+// it, and each player receives it whole.
+TEST_F(TCPIP_Lobby_Test, TheSetUpFileGoesFromItsOwnPlaceToEachPlayer) {
+  Host_Lobby(2);
+  std::string token, key;
+  auto ann = Joined("Ann", token, key);
+  m_host->Press_Button(9);
+  ASSERT_TRUE(Until({ann.get()}, [&] { return ann->Last(Game_Setup_File) != nullptr; }));
+  EXPECT_EQ(Screen.Setup_Paths, std::vector<std::string>{Path_Settings->Get_Game_Setup_File()});
+  EXPECT_EQ(ann->Last(Game_Setup_File)->File, "set-up");
+  ASSERT_TRUE(Until({ann.get()}, [&] { return m_host->Mode() == 4; }));
+}
+
+// The window opened again in a game with empires (after the host's own
+// turn) shows the game's date at once.
+TEST_F(TCPIP_Lobby_Test, ALobbyOpenedAgainShowsTheGamesDate) {
+  Host_Lobby(2);
+  EXPECT_EQ(m_host->Date_Text(), "");
+  Add_Empire(1, "Ann");
+  TCPIP_Session_Information->Host_Lobby_Mode = 8;
+  m_host = std::make_unique<TTCPIP_Host_Lobby>(Screen);
+  TCPIP_Set_Open_Lobbies(m_host.get(), nullptr);
+  m_host->Open();
+  EXPECT_EQ(m_host->Date_Text(), "2400.1");
 }
 
 // Joining a new game: a new name gets 4 and its token; a known name needs
