@@ -270,8 +270,8 @@ TEST_F(TCargo_Item_Test, Same_Item_And_Movability_Follow_The_Kind) {
     bool force, movable;
   };
   for (const TMove_Case& c :
-       {TMove_Case{{'P', 1, 3}, 2, false, true}, TMove_Case{{'S', 4}, 2, false, true},
-        TMove_Case{{'O', 4}, 3, false, true}, TMove_Case{{'F', 1, 0}, 2, false, false},
+       {TMove_Case{{'P', 1, 3}, 2, false, true}, TMove_Case{{'S', 4, 0}, 2, false, true},
+        TMove_Case{{'O', 4, 0}, 3, false, true}, TMove_Case{{'F', 1, 0}, 2, false, false},
         TMove_Case{{'F', 1, 0}, 0, true, false}, TMove_Case{{'U', 2, 0}, 2, false, true},
         TMove_Case{{'U', 2, 0}, 3, false, false}, TMove_Case{{'U', 2, 0}, 3, true, true},
         TMove_Case{{'U', 2, 0}, 0, false, true}}) {
