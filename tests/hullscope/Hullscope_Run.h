@@ -91,9 +91,10 @@ inline TResult Run_Viewer(const fs::path& folder, const std::string& class_file,
                               " >'" + out.string() + "' 2>'" + err.string() + "'";
   TResult result;
   // A crash of the leak checker's own tracer as the viewer ends is not the
-  // viewer's verdict: it runs once more, as the test command does for the
-  // test programs.
-  for (int run = 1; run <= 2; ++run) {
+  // viewer's verdict: it runs again, up to three times in all, as the test
+  // command runs the test programs again. The scene test alone starts the
+  // viewer once for each of the two dozen ship sets.
+  for (int run = 1; run <= 3; ++run) {
     fs::remove(folder / "ShipSizes.txt");
     const int status = std::system(command.c_str());
     result.Exit_Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
