@@ -8,6 +8,8 @@
 // location numbers, screen points in pixels of a 1024 x 768 screen as the
 // system view shows the saved camera):
 //   date DATE STEP              the game date and what a turn adds to it
+//   world OBJECTS EMPIRES RACES the space objects, empires and races the
+//                               game holds
 //   player EMPIRE               the first empire a person plays
 //   home SYSTEM SECTOR X Y      the person's home planet and its point
 //   queue ITEMS                 the items in the home planet's construction
@@ -87,6 +89,7 @@
 #include "empire/Empire_Fleet.h"
 #include "empire/Empire_StratagemList.h"
 #include "empire/PlanetOwner.h"
+#include "empire/Race.h"
 #include "galaxy/ShpOrder.h"
 #include "galaxy/SolarSystem.h"
 #include "galaxy/SolarSystemList.h"
@@ -412,6 +415,8 @@ void Print_First_Combat_Records(const TEmpire& person) {
 
 void Print_Facts() {
   std::printf("date %d %d\n", Current_Game_Date, Game_Date_Step);
+  std::printf("world %d %d %d\n", Space_Object_List->Get_Count(), Empire_List->Count(),
+              Race_List ? Race_List->Count() : 0);
   const TEmpire* person = First_Person();
   if (person) {
     std::printf("player %d\n", person->Id);
