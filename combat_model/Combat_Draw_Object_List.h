@@ -32,7 +32,7 @@ using TWarp_Point_Object_Array = std::vector<TWarp_Point_Object>;  // record n a
 class TCombat_Draw_Object_List : public TScene_Object_List {
  public:
   static constexpr std::int32_t Largest_Piece_Id = 2000000000;
-  using TEmpire_Flags = std::array<bool, Combat_Empire_Slots + 1>;  // 1..24
+  using TEmpire_Flags = std::array<bool, Combat_Empire_Slots + 1>;  // 1..28
 
   // The list is the combat's scene objects while it exists.
   TCombat_Draw_Object_List();

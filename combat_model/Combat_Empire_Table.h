@@ -1,11 +1,12 @@
-// A table with one entry per empire 1..24: a number outside that range
-// reads as the table's default and a write to it is dropped.
+// A table with one entry per empire 1..28 (the game's 24 and the combat
+// simulator's temporary empires, which may take 25 to 28): a number outside
+// that range reads as the table's default and a write to it is dropped.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-inline constexpr int Combat_Empire_Slots = 24;
+inline constexpr int Combat_Empire_Slots = 28;
 
 inline bool Is_Combat_Empire(int empire) {
   return empire >= 1 && empire <= Combat_Empire_Slots;

@@ -40,8 +40,8 @@ struct TCombat_Loss_Row {
 
 class TCombat_Message_Values {
  public:
-  static constexpr int Empire_Slots = 24;
-  using TEmpire_Flags = std::array<bool, Empire_Slots + 1>;  // 1..24
+  static constexpr int Empire_Slots = 28;                    // with the simulator's 25 to 28
+  using TEmpire_Flags = std::array<bool, Empire_Slots + 1>;  // 1..28
 
   int Count() const { return static_cast<int>(m_entries.size()); }
   std::int32_t Get_Combat_Id() const { return m_combat_id; }

@@ -173,8 +173,12 @@ TVector3 Loading_Start_Point(const TSpace_Object& object) {
   return point;
 }
 
+// The empire whose ship set draws the object: its design's owner (a
+// captured ship, or a simulated one, keeps the look of the empire that
+// designed it); 0 without a design.
 std::uint16_t Loading_Design_Empire(const TSpace_Object& object) {
-  return object.Get_Vehicle_Design() ? object.Get_Owner_Empire() : 0;
+  const TVehicle_Design* design = object.Get_Vehicle_Design();
+  return design ? std::uint16_t(design->Empire_Id) : 0;
 }
 
 // The empire's list, loaded the first time one of its objects asks.

@@ -43,7 +43,7 @@ bool Placement_Is_Mover_Kind(std::uint8_t kind) {
 }
 
 bool Placement_Is_Empire(std::uint16_t empire) {
-  return empire >= 1 && empire <= 24;
+  return Is_Combat_Empire(empire);
 }
 
 TSpace_Object* Placement_Object(std::int32_t id) {

@@ -88,7 +88,7 @@ class TCombat_Space_Placement {
   static void Direction_Offset(std::int32_t number, std::int32_t& dx, std::int32_t& dy);
 
  private:
-  static constexpr int Empire_Slots = 24;
+  static constexpr int Empire_Slots = 28;  // with the simulator's 25 to 28
 
   void Read_Sector(std::int32_t system, std::int32_t sector);
   void Note_Object(TSpace_Object& object);

@@ -114,17 +114,17 @@ TEST_F(Combat_Global, RelationsAreOneWayAndNumbersOutsideTheEmpiresAnswerZero) {
     bool hostile, friendly;
   };
   const Case cases[] = {{5, 5, false, true},   {0, 5, false, false},  {5, 0, false, false},
-                        {25, 5, false, false}, {5, 25, false, false}, {3, 4, false, true},
-                        {4, 3, true, false},   {1, 2, true, false}};
+                        {29, 5, false, false}, {5, 29, false, false}, {3, 4, false, true},
+                        {4, 3, true, false},   {1, 2, true, false},   {24, 27, true, false}};
   for (const Case& c : cases) {
     EXPECT_EQ(Combat_Empires_Hostile(c.i, c.j), c.hostile) << c.i << ", " << c.j;
     EXPECT_EQ(Combat_Empires_Friendly(c.i, c.j), c.friendly) << c.i << ", " << c.j;
   }
-  Combat_Set_Empire_Relation(25, 1, 1);  // dropped
+  Combat_Set_Empire_Relation(29, 1, 1);  // dropped
   Combat_Set_Empire_Relation(0, 0, 1);
   EXPECT_EQ(Get_Empire_Stance(0), 0);
-  EXPECT_EQ(Get_Empire_Stance(25), 0);
-  EXPECT_EQ(Combat_Get_Empire_Flag_1(25), 1);
+  EXPECT_EQ(Get_Empire_Stance(29), 0);
+  EXPECT_EQ(Combat_Get_Empire_Flag_1(29), 1);
   EXPECT_EQ(Combat_Get_Empire_Value_1(0), 0);
 }
 
@@ -188,20 +188,26 @@ TEST_F(Combat_Global, TheScreenIsToldProgressAndTheEndOfForegroundCombatsOnly) {
 }
 
 TEST_F(Combat_Global, EmpireTablesDropWritesOutsideTheEmpires) {
-  Combat_Empire_Piece_Count.Set(25, 7);
+  Combat_Empire_Piece_Count.Set(29, 7);
   Combat_Empire_Piece_Count.Add(0, 7);
   Combat_Empire_Piece_Count.Set(24, 3);
-  EXPECT_EQ(Combat_Empire_Piece_Count.Get(25), 0);
+  Combat_Empire_Piece_Count.Set(28, 4);  // the simulator's last slot past 24
+  EXPECT_EQ(Combat_Empire_Piece_Count.Get(29), 0);
   EXPECT_EQ(Combat_Empire_Piece_Count.Get(0), 0);
   EXPECT_EQ(Combat_Empire_Piece_Count.Get(24), 3);
-  // A piece of a simulator slot past the empires is added without a mark.
+  EXPECT_EQ(Combat_Empire_Piece_Count.Get(28), 4);
+  // A simulator empire past 24 takes part; a piece of a number past every
+  // empire is added without a mark.
+  TCombat_Draw_Object_List simulated;
+  Add_Test_Piece(simulated, Combat_Piece_Kind::Ship, 27);
+  EXPECT_TRUE(simulated.Is_Present(27));
   TCombat_Draw_Object_List list;
-  Add_Test_Piece(list, Combat_Piece_Kind::Ship, 27);
+  Add_Test_Piece(list, Combat_Piece_Kind::Ship, 29);
   TCombat_Draw_Object_List::TEmpire_Flags present{};
   list.Get_Presence_Flags(present);
-  EXPECT_FALSE(list.Is_Present(27));
+  EXPECT_FALSE(list.Is_Present(29));
   EXPECT_EQ(std::count(present.begin(), present.end(), true), 0);
-  EXPECT_TRUE(list.Is_Retreat_Barred(27));
+  EXPECT_TRUE(list.Is_Retreat_Barred(29));
   list.Compute_Empire_Tables(true);
   EXPECT_EQ(Combat_Empire_Start_Count.Get(24), 0);
   std::uint16_t winner = 9;

@@ -8,6 +8,8 @@
 // location numbers, screen points in pixels of a 1024 x 768 screen as the
 // system view shows the saved camera):
 //   date DATE STEP              the game date and what a turn adds to it
+//   world OBJECTS EMPIRES RACES the space objects, empires and races the
+//                               game holds
 //   player EMPIRE               the first empire a person plays
 //   person EMPIRE WARN          each empire a person plays and its warning
 //                               before the turn ends (1 on)
@@ -119,6 +121,7 @@
 #include "empire/Empire_Research.h"
 #include "empire/Empire_StratagemList.h"
 #include "empire/PlanetOwner.h"
+#include "empire/Race.h"
 #include "empire/VehicleDesign.h"
 #include "empire/VehicleDesignList.h"
 #include "galaxy/ShpOrder.h"
@@ -506,6 +509,8 @@ void Print_People() {
 void Print_Facts() {
   std::printf("date %d %d\n", Current_Game_Date, Game_Date_Step);
   Print_People();
+  std::printf("world %d %d %d\n", Space_Object_List->Get_Count(), Empire_List->Count(),
+              Race_List ? Race_List->Count() : 0);
   const TEmpire* person = First_Person();
   if (person) {
     std::printf("player %d\n", person->Id);

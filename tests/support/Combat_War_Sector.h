@@ -72,10 +72,11 @@ inline std::int32_t Add_Repaired_Ship(std::uint16_t empire, std::int32_t system,
   return Space_Object_List->Add_Object(ship);
 }
 
-// A ship of the empire in the sector of a design of those parts, one of
-// each in the order given, flying that strategy; repaired. Its id.
-inline std::int32_t Add_War_Ship(std::uint16_t empire, std::int32_t system, std::int32_t sector,
-                                 const std::vector<const char*>& parts, std::uint16_t strategy) {
+// A design of the empire of those parts, one of each in the order given,
+// flying that strategy.
+inline std::unique_ptr<TVehicle_Design> Make_War_Design(std::uint16_t empire,
+                                                        const std::vector<const char*>& parts,
+                                                        std::uint16_t strategy) {
   auto design = std::make_unique<TVehicle_Design>();
   design->Empire_Id = empire;
   design->Name = "Close " + std::to_string(parts.size());
@@ -89,7 +90,19 @@ inline std::int32_t Add_War_Ship(std::uint16_t empire, std::int32_t system, std:
     record.Setup(Find_Component(part), 1, design.get(), 1, 0, 0, TComp_Placement{1, 7, 0, 0, 0});
     design->Get_Components().Add_Component_Copy(record);
   }
-  return Add_Repaired_Ship(empire, system, sector, std::move(design));
+  return design;
+}
+
+// Such a design in the design list; its id.
+inline std::int32_t Add_War_Design(std::uint16_t empire, const std::vector<const char*>& parts,
+                                   std::uint16_t strategy) {
+  return Vehicle_Design_List->Add_Design(Make_War_Design(empire, parts, strategy));
+}
+
+// A ship of the empire in the sector of such a design; repaired. Its id.
+inline std::int32_t Add_War_Ship(std::uint16_t empire, std::int32_t system, std::int32_t sector,
+                                 const std::vector<const char*>& parts, std::uint16_t strategy) {
+  return Add_Repaired_Ship(empire, system, sector, Make_War_Design(empire, parts, strategy));
 }
 
 // The ship leads a new fleet of its empire at its place.

@@ -385,4 +385,23 @@ TEST_F(Combat_Simulator_Space, CancelLeavesTheSavedGameAsItWas) {
   }
 }
 
+// Ships of simulator empires fire at each other of themselves: armed
+// ships of one design for two sides fight until one of them is lost.
+TEST_F(Combat_Simulator_Space, SimulatedShipsFireUntilOneIsLost) {
+  for (int empires : {2, 23}) {
+    SCOPED_TRACE(empires);
+    Start_Game(empires);
+    const std::int32_t gunner = Add_War_Design(
+        1, {"Command Bridge", "Crew Quarters", "Supply Tank I", "Ion Drive I", "Mass Driver I"}, 5);
+    Vehicle_Design_List->Mark_All_Seen_By(1);
+    window = std::make_unique<TSimulator>(nullptr, nullptr);
+    ASSERT_TRUE(window->New_Simulation());
+    Add(1, TSimulator::Vehicle_Item, gunner);
+    Add(2, TSimulator::Vehicle_Item, gunner);
+    ASSERT_EQ(Placed().size(), 2u);
+    Fight_Simulation();
+    EXPECT_LT(Placed().size(), 2u) << "a ship was destroyed";
+  }
+}
+
 }  // namespace
