@@ -47,7 +47,11 @@ echo "fuzz targets passed"
 # then crashes on some machines after every test has passed. Its shader
 # cache writes from a thread of its own as well, so the tests run without it.
 export LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+# The leak checker follows the dynamic thread-local blocks of the libraries
+# the graphics driver loads; it reads a stale one of them after a driver has
+# torn its block down, and its tracer crashes as the program ends. It does
+# not follow them: the game's own thread-local data is static.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run_ctest() {
   xvfb-run -a -s "-screen 0 1280x1024x24" \

@@ -276,8 +276,9 @@ TEST_F(Command_Line, ARunWithoutTheLockIsRefused) {
     c.make();
     {
       std::optional<Game_Files::TFile_Lock> held;
-      if (c.hold)
+      if (c.hold) {
         ASSERT_EQ(held.emplace(Game_File()).Get_State(), Game_Files::TFile_Lock::State::Held);
+      }
       EXPECT_EQ(Run(Quoted(Game_File()) + " " + Quoted(Password)), Exit_Code::Busy);
     }
     EXPECT_NE(Told().find(Text(c.text) + c.named), std::string::npos) << Told();

@@ -301,7 +301,9 @@ TEST_F(Saved_Game, DesignAmountsThatAreNoNumberOrOutOfRangeAreRefusedAsDamaged) 
     Write_File(Path("damaged.gam"), bytes);
     EXPECT_EQ(Load(Path("damaged.gam"), false), c.Loads) << Get_Saved_Game_Error();
     EXPECT_EQ(Reports().size(), c.Loads ? 0u : 1u);
-    if (!c.Loads) EXPECT_EQ(Model_Bytes(), model);
+    if (!c.Loads) {
+      EXPECT_EQ(Model_Bytes(), model);
+    }
   }
   ASSERT_TRUE(Load(Path("original.gam")));
 }
@@ -339,7 +341,9 @@ TEST_F(Saved_Game, ALoadWithoutAReadableMovementLogStartsItsOwnLog) {
       TMovement_Log_Object_Base* entry = nullptr;
       ASSERT_TRUE(Movement_Log->Get_Entry(i, entry));
       if (const auto* block = dynamic_cast<TMovement_Log_Object_New_Turn*>(entry)) {
-        if (turns.empty()) EXPECT_EQ(i, 1) << "the log opens with the turn's block";
+        if (turns.empty()) {
+          EXPECT_EQ(i, 1) << "the log opens with the turn's block";
+        }
         turns.push_back(block->Turn_Number);
       }
     }

@@ -442,10 +442,12 @@ TEST_F(Conversion_Dialog, TheOrderWindowsReadTheirOpeningsAndAnswer) {
                                                                ? std::vector<std::int32_t>{0, fleet}
                                                                : std::vector<std::int32_t>{fleet},
                                                            {}});
-    if (auto* orders = dynamic_cast<TDC_Dlg_Change_Orders*>(opened.get()))
+    if (auto* orders = dynamic_cast<TDC_Dlg_Change_Orders*>(opened.get())) {
       EXPECT_EQ(Targets(orders->Working_List()), (std::vector<std::int32_t>{4, 5}));
-    if (auto* transit = dynamic_cast<TDC_Dlg_Change_Warp_Transit_Order*>(opened.get()))
+    }
+    if (auto* transit = dynamic_cast<TDC_Dlg_Change_Warp_Transit_Order*>(opened.get())) {
       EXPECT_EQ(transit->Transit_List().Get_Item_Count(), 2);
+    }
   }
 }
 
