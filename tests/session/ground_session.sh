@@ -57,17 +57,27 @@ fight_ground_combat() {
   click "$game" "$fight_x" "$fight_y"
   park "$game"
   expect_pixels "combat_$step" 30 "$ground_title"
-  unit=$("$marker" "$shots/${shot_prefix}_combat_$step.png" own "${scene[@]}") ||
-    fail "the scene shows no troops of the person"
+  # The title shows before the battlefield's first frame in a slow build: the
+  # scene is looked at again until the person's troops stand in it.
+  local tries
+  for ((tries = 0; tries < 15; ++tries)); do
+    unit=$("$marker" "$shots/${shot_prefix}_combat_$step.png" own "${scene[@]}" 2>/dev/null) &&
+      break
+    sleep 1
+    snap "combat_$step"
+  done
+  [ -n "$unit" ] || fail "the scene shows no troops of the person"
   # shellcheck disable=SC2086
   click "$game" $unit
   park "$game"
   click "$game" 480 540 3
   park "$game"
-  sleep 1
-  snap "sent_$step"
-  "$marker" "$shots/${shot_prefix}_sent_$step.png" line "${scene[@]}" >/dev/null ||
-    fail "the unit sent to a point shows no green line"
+  for ((tries = 0; tries < 8; ++tries)); do
+    sleep 1
+    snap "sent_$step"
+    "$marker" "$shots/${shot_prefix}_sent_$step.png" line "${scene[@]}" >/dev/null 2>&1 && break
+  done
+  [ "$tries" -lt 8 ] || fail "the unit sent to a point shows no green line"
   run_combat_faster
   expect_pixels "combat_ended_$step" 240 "$ground_title" "$first_picture"
   xdotool key Escape
