@@ -2,9 +2,6 @@
 // word wraps, fitting, cutting and the multi-line backspace.
 #include "media/Display_Fonts.h"
 
-#include <algorithm>
-#include <initializer_list>
-
 #include "core/GameStringUtilities.h"
 #include "core/Global.h"
 #include "gamedata/Datafile_MainFonts.h"
@@ -174,22 +171,6 @@ void Fonts_Draw_Caption_Line(TCanvas* canvas, int x, int y, const std::string& l
   }
   Fonts_Set_Color(canvas, 0xFFFFFF);
   Fonts_Draw_Text(canvas, x, y, line);
-}
-
-// A caption stands inside its box: the font steps down, no further than
-// the smallest readable height, until every line is as narrow as the box.
-void Fonts_Shrink_To_Width(TCanvas* canvas, std::initializer_list<std::string> lines, int width) {
-  if (!Fonts_Canvas_Ready(canvas)) return;
-  const auto widest = [&] {
-    int w = 0;
-    for (const std::string& line : lines) w = std::max(w, canvas->TextWidth(line));
-    return w;
-  };
-  for (int h = canvas->Font.Height(); widest() > width;) {
-    const int smaller = Fonts_Smaller_Height(h);
-    if (smaller == h) break;
-    canvas->Font.Set_Height(h = smaller);
-  }
 }
 
 }  // namespace
@@ -368,13 +349,16 @@ void Fonts_Draw_Two_Line_Caption(TXDirectX& directx, int font_number, const std:
     return x + box_width / 2 - Fonts_Text_Width(&target, line) / 2;
   };
   if (blank == std::string::npos) {
-    Fonts_Shrink_To_Width(&target, {text}, box_width);
+    Fonts_Fit_Text_Width(&target, text, box_width);
     Fonts_Draw_Caption_Line(&target, centred(text), bottom, text, shadow);
     return;
   }
   const std::string upper = Trim_Text(text.substr(0, blank));
   const std::string lower = Trim_Text(text.substr(blank + 1));
-  Fonts_Shrink_To_Width(&target, {upper, lower}, box_width);
+  // The caption stands inside its box: each line steps the font down until
+  // it fits, and a smaller font only narrows the line fitted before it.
+  Fonts_Fit_Text_Width(&target, upper, box_width);
+  Fonts_Fit_Text_Width(&target, lower, box_width);
   Fonts_Draw_Caption_Line(&target, centred(upper), bottom - line_spacing, upper, shadow);
   Fonts_Draw_Caption_Line(&target, centred(lower), bottom, lower, shadow);
 }
