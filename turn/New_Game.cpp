@@ -6,6 +6,7 @@
 #include "core/Global_Random.h"
 #include "core/Global_Turn.h"
 #include "empire/Alliance.h"
+#include "empire/Empire.h"
 #include "empire/EmpireList.h"
 #include "empire/GalacticNews.h"
 #include "empire/Race.h"
@@ -126,4 +127,16 @@ bool Create_New_Game(const TNew_Game_Setup& setup) {
   constexpr double Step_Milliseconds = 20;
   while (Is_Quadrant_Creation_Running()) Quadrant_Creation_Timer(Step_Milliseconds);
   return made;
+}
+
+void Aim_Views_At_Homes() {
+  if (!Empire_List) return;
+  for (int n = 1; n <= Empire_List->Count(); ++n) {
+    TEmpire* empire = Empire_List->Get_Empire(n);
+    if (!empire || empire->Is_Computer_Controlled()) continue;
+    TEmpire_Options& options = empire->Get_Options();
+    if (options.View_System_Id > 0) continue;
+    options.View_System_Id = empire->Home_System_Id;
+    options.View_Object_Id = empire->Home_Location;
+  }
 }

@@ -43,3 +43,7 @@ bool Start_New_Game(const TNew_Game_Setup& setup, bool show_progress, TNew_Game_
 // designs, alliances and news start empty, the set-up's players are made and
 // every step runs back to back. Answers whether the new game was made.
 bool Create_New_Game(const TNew_Game_Setup& setup);
+
+// A new game's people look first at their home: each empire a person plays
+// whose saved view names no system yet is given its home system and sector.
+void Aim_Views_At_Homes();

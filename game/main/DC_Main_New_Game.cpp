@@ -37,6 +37,7 @@
 #include "turn/Master_StateMachine.h"
 #include "turn/Master_StateMachine_TurnBased.h"
 #include "turn/MovementLog.h"
+#include "turn/New_Game.h"
 #include "ui/toolkit/DC_Dlg_Progress.h"
 
 namespace {
@@ -99,20 +100,6 @@ void Free_Game_Empires() {
   else
     Vehicle_Design_List = std::make_unique<TVehicle_Design_List>();
   Number_Of_Players = 0;
-}
-
-// A new game's people look first at their home: an empire whose saved view
-// names no system yet is given its home system and sector.
-void Aim_Views_At_Homes() {
-  if (!Empire_List) return;
-  for (int n = 1; n <= Empire_List->Count(); ++n) {
-    TEmpire* empire = Empire_List->Get_Empire(n);
-    if (!empire || empire->Is_Computer_Controlled()) continue;
-    TEmpire_Options& options = empire->Get_Options();
-    if (options.View_System_Id > 0) continue;
-    options.View_System_Id = empire->Home_System_Id;
-    options.View_Object_Id = empire->Home_Location;
-  }
 }
 
 // The quick start's own empire, played by the person at this machine.

@@ -1,6 +1,7 @@
 // New galaxies made from the shipped content: layout, warp links and their
 // partners, the step count, repeatability from a seed, the movement log a
-// new game starts, and the bounded loops that give up with their fallback.
+// new game starts, the people's first views, and the bounded loops that give
+// up with their fallback.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -643,6 +644,29 @@ TEST_F(New_Game, EveryPlayerGetsAnEmpireWithAHomeworldColony) {
       EXPECT_TRUE(Vehicle_Design_List->Get_Design_By_Id(id)->Can_Be_Built()) << n;
   }
   EXPECT_EQ(homes.size(), 3u);
+}
+
+// The people's views are aimed at their homes, except a view one of them
+// already keeps; the computer empires' views stay unset.
+TEST_F(New_Game, ThePeoplesViewsAreAimedAtTheirHomes) {
+  TNew_Game_Setup setup;
+  setup.Seed = 77;
+  setup.Players = 3;
+  setup.Human_Players = 2;
+  ASSERT_TRUE(Create_New_Game(setup));
+  TEmpire_Options& kept = Empire_List->Get_Empire(2)->Get_Options();
+  kept.View_System_Id = 5;
+  kept.View_Object_Id = 7;
+  Aim_Views_At_Homes();
+  const TEmpire& first = *Empire_List->Get_Empire(1);
+  EXPECT_EQ(first.Get_Options().View_System_Id, first.Home_System_Id);
+  EXPECT_EQ(first.Get_Options().View_Object_Id, first.Home_Location);
+  EXPECT_EQ(kept.View_System_Id, 5);
+  EXPECT_EQ(kept.View_Object_Id, 7);
+  const TEmpire& computer = *Empire_List->Get_Empire(3);
+  ASSERT_TRUE(computer.Is_Computer_Controlled());
+  EXPECT_EQ(computer.Get_Options().View_System_Id, 0);
+  EXPECT_EQ(computer.Get_Options().View_Object_Id, 0);
 }
 
 // A tutorial galaxy: 32 systems, the first system's fixed objects and
