@@ -2,9 +2,9 @@
 // the shipped content: the exit codes of a missing file, a wrong password,
 // a corrupt file and a game another run holds; a simultaneous turn
 // processed to the next turn's game file beside the file named, with the
-// order files backed up and deleted only once it is saved; refused, unread
-// and unused inputs told and kept; and a game of computer empires that
-// goes on from one run to the next.
+// order files backed up and deleted only once it is saved and the person's
+// view kept; refused, unread and unused inputs told and kept; and a game of
+// computer empires that goes on from one run to the next.
 #include "turn/EndTurn_CommandLine.h"
 
 #include <gtest/gtest.h>
@@ -156,6 +156,23 @@ TEST_F(Command_Line, ASimultaneousTurnIsProcessedToTheNextTurnsGameFile) {
     ASSERT_TRUE(Load_Game(Game_File(), false, true, false, "", "", true, false, result));
     EXPECT_EQ(Current_Game_Date, date + Game_Date_Step);
   }
+}
+
+// The host's turn shows no system, but the view the person left in the
+// order file, away from the galaxy's first system, is the one the next
+// turn's game file keeps for them.
+TEST_F(Command_Line, TheHostsTurnKeepsThePersonsView) {
+  TEmpire& person = *Empire_List->Get_Empire(1);
+  const std::int32_t system = person.Home_System_Id == 1 ? 2 : person.Home_System_Id;
+  person.Get_Options().View_System_Id = system;
+  person.Get_Options().View_Object_Id = person.Home_Location;
+  SetUp();
+  EXPECT_EQ(Run(Quoted(Game_File()) + " " + Quoted(Password)), Exit_Code::Processed) << Told();
+  TLoad_Result result;
+  ASSERT_TRUE(Load_Game(Game_File(), false, true, false, "", "", true, false, result));
+  const TEmpire_Options& kept = Empire_List->Get_Empire(1)->Get_Options();
+  EXPECT_EQ(kept.View_System_Id, system);
+  EXPECT_EQ(kept.View_Object_Id, Empire_List->Get_Empire(1)->Home_Location);
 }
 
 // A game played in turns is not processed: the program says so and ends
