@@ -2,8 +2,9 @@
 # A scripted session of the main screen's object panels and report frames,
 # with the game program on a virtual X server of its own (1024 x 768, 24
 # bits) and real X input from xdotool. The combat fixture (WRITER), in which
-# the person has a home planet and a fleet of two ships, becomes the last
-# saved game; the start menu's third item loads it. The colonies list's Go To
+# the person has a home planet and, in the next sector, a fleet and a second
+# ship, becomes the last saved game, showing the home system as a new
+# game's first turn does; the start menu's third item loads it. The colonies list's Go To
 # chooses the home planet, whose panel in the sector list shows its values;
 # a click on that panel opens its report frame over the main screen, whose
 # Races tab shows the planet's races and whose Close button closes it. The
@@ -16,8 +17,12 @@
 # ship's report: deck button 2, then on the components page a right click
 # on a component opens its report in a nested frame. The sector list's
 # system button opens the system's report, whose typed notes are there
-# again when it is opened once more. Shots of each step are kept in
-# SHOT_FOLDER.
+# again when it is opened once more. After the colonies list's Go To a
+# click on the sector of the person's fleet, beside the home sector, lists
+# the fleet and the ship outside it in the sector list; the fleet's row
+# shows the fleet's panel, and a click on that opens the fleet's report,
+# headed by the same values over its ships page. Shots of each step are
+# kept in SHOT_FOLDER.
 #
 #   reports_session.sh OVX X_SCREENSHOT WRITER SESSION_GAME_FACTS SHOT_FOLDER
 #
@@ -36,8 +41,12 @@ shot_prefix=session_reports
 values=$(dirname "$0")/values_shown.py
 session_begin reports-session
 
-"$writer" "$run" "$work/combat.gam" >"$work/place.txt" || fail "the fixture game was not written"
+"$writer" "$run" "$work/combat.gam" reports >"$work/place.txt" ||
+  fail "the fixture game was not written"
 "$facts" "$run" "$work/combat.gam" >"$work/facts.txt" || fail "the fixture does not load"
+home_system=$(awk '$1 == "home" { print $2 }' "$work/facts.txt")
+[ "$(awk '$1 == "current" { print $2 }' "$work/facts.txt")" = "$home_system" ] ||
+  fail "the fixture does not show the home system: $(cat "$work/facts.txt")"
 start_on_last_saved_game
 # The button bar's button.
 bar() { click "$game" "$(bar_x "$1")" "$bar_y"; }
@@ -217,4 +226,42 @@ park "$game"
 report_opens system_again
 shows_values system_again 276 394 60 14
 report_closes system_again
+# The colonies list goes to the home planet again. The person's fleet and
+# its second ship stand in the sector below the home sector, at (545, 222)
+# under the star's rim (from the fixture's shots; the fleet's marker floats
+# above the grid, over the sector above the home sector). A click there
+# fills the sector list's rows: the fleet first, then the ship, each named
+# over its cell.
+fleet_sector_shown() {
+  local try
+  for ((try = 1; try <= 3; ++try)); do
+    go_to_first_row 5 colonies
+    click "$game" 545 222
+    park "$game"
+    snap fleet_sector
+    "$values" "$shots/session_reports_fleet_sector.png" 345 613 70 12 455 613 70 12 \
+      2>/dev/null && return 0
+    sleep 1
+  done
+  shows_values fleet_sector 345 613 70 12 455 613 70 12
+}
+fleet_sector_shown
+# The fleet's row (its right click) shows the fleet's panel: its
+# formations, its movement, structure and experience, its supplies,
+# ordnance and members.
+click "$game" 352 649 3
+park "$game"
+snap fleet_panel
+shows_values fleet_panel 432 619 346 14 432 643 346 14 432 686 110 14 549 686 110 14 \
+  667 686 110 14 432 729 110 14 549 729 110 14 667 729 110 14
+# A click on the fleet's panel opens its report frame, headed by the same
+# values and the fleet's name; its ships page names the one member, the
+# fleet's leader. Close closes it.
+click "$game" 365 680
+park "$game"
+report_opens fleet_report
+shows_values fleet_report 405 68 346 16 405 92 346 16 410 136 104 14 525 136 104 14 \
+  640 136 104 14 410 179 104 14 525 179 104 14 640 179 104 14 300 180 75 14 \
+  300 252 90 14 330 306 60 12
+report_closes fleet_report
 echo "reports session: passed"

@@ -24,11 +24,13 @@
 // ground combats. With "armed" the person's two ships carry two weapons
 // each, for the X session of the weapon chooser; with "fleet" they also move
 // as one fleet and meet the computer's ships together, for the X session of
-// orders given to both.
+// orders given to both. With "reports" the person looks at the home system
+// and sector, as a new game's first turn shows them, for the X session of
+// the report frames.
 //
 //   session_combat_game RUN_FOLDER GAME_FILE
 //                       [recorded | colony | orders | transfers | research |
-//                        ground | armed | fleet | machines PASSWORD]
+//                        ground | armed | fleet | reports | machines PASSWORD]
 //
 // Prints "combat SYSTEM SECTOR", the place of the meeting, for a recorded
 // combat "replay COMBAT_ID" after it, for the ground combats "ground
@@ -63,6 +65,8 @@
 #include "turn/EndTurn_CommandLine.h"
 #include "turn/GameOptions.h"
 #include "turn/GameSaveLoad.h"
+#include "turn/Master_StateMachine_TurnBased.h"
+#include "turn/New_Game.h"
 
 namespace {
 
@@ -338,6 +342,14 @@ bool Make_Ground_Game(TCombat_Fixture_Place& place, std::vector<std::int32_t>& c
   return colonies.size() == 2;
 }
 
+// The person's view is aimed at home and taken up, as at the start of the
+// first turn of a game the program made.
+void Look_At_Home() {
+  Aim_Views_At_Homes();
+  Current_Empire_Number = 1;
+  Restore_Player_View();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -351,11 +363,12 @@ int main(int argc, char** argv) {
   const bool ground = argc == 4 && mode == "ground";
   const bool fleet = argc == 4 && mode == "fleet";
   const bool armed = fleet || (argc == 4 && mode == "armed");
+  const bool reports = argc == 4 && mode == "reports";
   if (argc != 3 && !recorded && !colony && !orders && !transfers && !research && !ground &&
-      !armed) {
+      !armed && !reports) {
     std::fprintf(stderr,
                  "usage: %s RUN_FOLDER GAME_FILE [recorded | colony | orders | transfers | "
-                 "research | ground | armed | fleet | machines PASSWORD]\n",
+                 "research | ground | armed | fleet | reports | machines PASSWORD]\n",
                  argv[0]);
     return 2;
   }
@@ -374,6 +387,7 @@ int main(int argc, char** argv) {
                           : Make_Combat_Fixture_Game(place, armed ? 2 : 1, fleet) &&
                              (!colony || Add_Fixture_Colony(place));
   if (made && machines) Make_Different_Machines_Game(file, argv[4]);
+  if (made && reports) Look_At_Home();
   const std::int32_t combat_id = made && recorded ? Fight_Recorded_Combat(place) : 0;
   made = made && (!recorded || combat_id > 0);
   bool saved = made && Save_Game(false, false, file, recorded, true, false);
