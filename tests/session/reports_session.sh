@@ -47,6 +47,12 @@ session_begin reports-session
 home_system=$(awk '$1 == "home" { print $2 }' "$work/facts.txt")
 [ "$(awk '$1 == "current" { print $2 }' "$work/facts.txt")" = "$home_system" ] ||
   fail "the fixture does not show the home system: $(cat "$work/facts.txt")"
+# Both ships of the person stand in one sector of the home system beside
+# the home sector, whose list shows the fleet's entry first, then the ship.
+fleet_rows=$(awk -v star="$home_system" '$1 == "home" { home = $3 }
+  $1 == "ship" && $3 == star && $4 != home { sectors[$4]; cells = cells $7 }
+  END { print length(sectors), cells }' "$work/facts.txt")
+[ "$fleet_rows" = "1 12" ] || fail "the fixture's ships are not beside the home sector: $fleet_rows"
 start_on_last_saved_game
 # The button bar's button.
 bar() { click "$game" "$(bar_x "$1")" "$bar_y"; }
