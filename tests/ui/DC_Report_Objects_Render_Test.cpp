@@ -1,9 +1,9 @@
 // A planet's, a ship's and a fleet's report, each in its report frame,
 // drawn offscreen over the shipped pictures and fonts: the top panel with
 // the bottom panel's tab page 139 pixels below it, each matching its
-// reference picture; and the planet's races page, whose empty race slots
-// are blacked out; the planet type's surface picture, loaded again after a
-// surface loss.
+// reference picture; the bars of a fleet member's cell; and the planet's
+// races page, whose empty race slots are blacked out; the planet type's
+// surface picture, loaded again after a surface loss.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,6 +22,7 @@
 #include "media/Display_Fonts.h"
 #include "media/Display_Object.h"
 #include "media/XDX_DrawSurface.h"
+#include "support/Combat_Fixture_Game.h"
 #include "support/Render_Test.h"
 #include "support/Shipped_Game.h"
 #include "ui/reports/DC_Report_Planet_Bottom.h"
@@ -81,6 +82,16 @@ class Report_Objects_Render : public TShipped_Game_Test {
     request.Object_Id = id;
     return request;
   }
+  // A new fleet of the person's with the ship as its only member; its id.
+  static std::int32_t Fleet_Of(std::int32_t ship) {
+    TEmpire& owner = *Empire_List->Get_Empire(1);
+    TSpace_Object& member = *Space_Object_List->Get_Object_By_ID(ship);
+    TFleet fleet(owner);
+    fleet.Init_New_Fleet("", member.System, member.Sector, 0, owner.Get_Fleets().Fleets_Made);
+    const std::int32_t fleet_id = owner.Get_Fleets().Add_Fleet(fleet, true);
+    member.Set_Fleet(std::uint16_t(fleet_id), 1, true, false, false);
+    return fleet_id;
+  }
   std::unique_ptr<Render_Test_Framework> framework;
 };
 
@@ -90,15 +101,36 @@ TEST_F(Report_Objects_Render, APlanetAShipAndAFleetInTheirFramesMatchTheirRefere
   const std::int32_t ship = Add_Design_And_Ship(1, "Render Cruiser").second;
   EXPECT_TRUE(
       Matches_Reference(Draw_Object_Report(Object_Request(18, ship)), "ui", "ship_report", 8, 80));
-  TEmpire& owner = *Empire_List->Get_Empire(1);
-  const TSpace_Object& member = *Space_Object_List->Get_Object_By_ID(ship);
-  TFleet fleet(owner);
-  fleet.Init_New_Fleet("", member.System, member.Sector, 0, owner.Get_Fleets().Fleets_Made);
-  const std::int32_t fleet_id = owner.Get_Fleets().Add_Fleet(fleet, true);
-  Space_Object_List->Get_Object_By_ID(ship)->Set_Fleet(std::uint16_t(fleet_id), 1, true, false,
-                                                       false);
-  EXPECT_TRUE(Matches_Reference(Draw_Object_Report(Object_Request(29, fleet_id)), "ui",
+  EXPECT_TRUE(Matches_Reference(Draw_Object_Report(Object_Request(29, Fleet_Of(ship))), "ui",
                                 "fleet_report", 8, 80));
+}
+
+// A member with structure and supplies: its cell on the ships page bars
+// them, its full structure in the structure colour, its supplies in the
+// supply colour and what it lacks of them in grey.
+TEST_F(Report_Objects_Render, AFleetMembersCellBarsItsStructureAndSupplies) {
+  const TSpace_Object& home = *Space_Object_List->Get_Object_By_ID(Home_Planet_Id(1));
+  TSpace_Object& ship = *Add_Combat_Fixture_Ship(1, home.System, home.Sector);
+  ASSERT_GT(ship.Get_Maximum_Structure(), 0);
+  ASSERT_EQ(ship.Get_Current_Structure(), ship.Get_Maximum_Structure());
+  ASSERT_GT(ship.Get_Supply_Capacity(), 0);
+  std::int32_t left = 0, top = 0;
+  const TPng_Picture page =
+      Draw_Object_Report(Object_Request(29, Fleet_Of(ship.Id)), [&](TDC_Dlg_Report_Frame& frame) {
+        auto* shell = dynamic_cast<TDC_Report_Shell*>(frame.f_container->Panel());
+        ASSERT_NE(shell, nullptr);
+        left = shell->Bottom_Panel()->f_left;
+        top = shell->Bottom_Panel()->f_top;
+      });
+  // The first cell's bars: 24 segments of 1 x 5 pixels each, from the
+  // cell's 25th row (structure) and 31st (supplies).
+  const int cell_x = left + 4, cell_y = top + 55;
+  const std::uint32_t structure = TDisplay_Object::Setting_Color(51) & 0xFFFFFF;
+  EXPECT_EQ(Render_Count(page, cell_x, cell_y + 20, cell_x + 60, cell_y + 30, structure), 120);
+  const std::uint32_t supplies = TDisplay_Object::Setting_Color(47) & 0xFFFFFF;
+  EXPECT_EQ(Render_Count(page, cell_x, cell_y + 29, cell_x + 60, cell_y + 37, supplies) +
+                Render_Count(page, cell_x, cell_y + 29, cell_x + 60, cell_y + 37, 0x404040),
+            120);
 }
 
 TEST_F(Report_Objects_Render, ThePlanetTypesSurfacePictureIsShownAndComesBackOnAReload) {

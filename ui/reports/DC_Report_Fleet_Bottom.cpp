@@ -380,15 +380,11 @@ void TDC_Report_Fleet_Bottom::Draw_Bar(std::int32_t x, std::int32_t y, std::uint
 void TDC_Report_Fleet_Bottom::Draw_Ship_Cell(std::int32_t record, std::int32_t x, std::int32_t y) {
   if (record < 1 || record > std::int32_t(f_members.size())) return;
   const TMember& member = f_members[std::size_t(record - 1)];
-  if (Display_Object) {
-    if (member.Portrait >= 1 && member.Portrait <= std::int32_t(f_portraits.size()))
-      if (const TXDirectDrawSurface* portrait =
-              f_portraits[std::size_t(member.Portrait - 1)].Surface.get())
-        Display_Object->Draw_Surface_Stretched({x + 46, y, x + 110, y + 64}, portrait->DDBS(),
-                                               {0, 0, portrait->Width, portrait->Height});
-    Display_Object->Draw_Formation_Marker(x + 1, y + 1, member.Group);
-  }
   TReport_Painter& painter = Painter();
+  // The pictures and bars come first: they need the drawing context that the
+  // texts (an earlier cell's too) take.
+  painter.Done();
+  Draw_Cell_Pictures(member, x, y);
   const TColor own = TReport_Painter::Font_Colour;
   painter.Draw_Text(34, 0, own, x + 110 - painter.Text_Width(34, 0, member.Name), y - 2,
                     member.Name);
@@ -397,14 +393,26 @@ void TDC_Report_Fleet_Bottom::Draw_Ship_Cell(std::int32_t record, std::int32_t x
                     : member.Position;
   painter.Draw_Text(34, 0, own, x + 110 - painter.Text_Width(34, 0, place), y + 52, place);
   if (member.Kind != Fleet_Ship_Kind) return;
+  painter.Draw_Text(32, 0, own, x + 24 - painter.Text_Width(32, 0, member.Movement) / 2, y + 44,
+                    member.Movement);
+}
+
+void TDC_Report_Fleet_Bottom::Draw_Cell_Pictures(const TMember& member, std::int32_t x,
+                                                 std::int32_t y) {
+  if (!Display_Object) return;
+  if (member.Portrait >= 1 && member.Portrait <= std::int32_t(f_portraits.size()))
+    if (const TXDirectDrawSurface* portrait =
+            f_portraits[std::size_t(member.Portrait - 1)].Surface.get())
+      Display_Object->Draw_Surface_Stretched({x + 46, y, x + 110, y + 64}, portrait->DDBS(),
+                                             {0, 0, portrait->Width, portrait->Height});
+  Display_Object->Draw_Formation_Marker(x + 1, y + 1, member.Group);
+  if (member.Kind != Fleet_Ship_Kind) return;
   Draw_Bar(x + 1, y + 25, TDisplay_Object::Setting_Color(51), member.Maximum_Structure,
            member.Structure);
   Draw_Bar(x + 1, y + 31, TDisplay_Object::Setting_Color(47), member.Supply_Capacity,
            member.Supplies);
   Draw_Bar(x + 1, y + 37, TDisplay_Object::Setting_Color(48), member.Ordnance_Capacity,
            member.Ordnance);
-  painter.Draw_Text(32, 0, own, x + 24 - painter.Text_Width(32, 0, member.Movement) / 2, y + 44,
-                    member.Movement);
 }
 
 void TDC_Report_Fleet_Bottom::Draw_Task_Force(std::int32_t index, std::int32_t group,

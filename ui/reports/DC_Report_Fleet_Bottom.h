@@ -104,6 +104,8 @@ class TDC_Report_Fleet_Bottom : public TDC_Report_Bottom_Base {
  private:
   void Create_Children();
   void Draw_Ship_Cell(std::int32_t record, std::int32_t x, std::int32_t y);
+  // The member's portrait, formation marker and (for a ship) bars in its cell.
+  void Draw_Cell_Pictures(const TMember& member, std::int32_t x, std::int32_t y);
   void Draw_Task_Force(std::int32_t index, std::int32_t group, std::int32_t x, std::int32_t y);
   void Draw_Transit_Item(std::int32_t index, std::int32_t x, std::int32_t y);
   void Open_Member_Report(std::int32_t record);
