@@ -262,12 +262,12 @@ shows_values fleet_panel 432 619 346 14 432 643 346 14 432 686 110 14 549 686 11
   667 686 110 14 432 729 110 14 549 729 110 14 667 729 110 14
 # A click on the fleet's panel opens its report frame, headed by the same
 # values and the fleet's name; its ships page names the one member, the
-# fleet's leader. Close closes it.
+# fleet's leader, and bars its structure. Close closes it.
 click "$game" 365 680
 park "$game"
 report_opens fleet_report
 shows_values fleet_report 405 68 346 16 405 92 346 16 410 136 104 14 525 136 104 14 \
   640 136 104 14 410 179 104 14 525 179 104 14 640 179 104 14 300 180 75 14 \
-  300 252 90 14 330 306 60 12
+  300 252 90 14 330 306 60 12 272 283 50 8
 report_closes fleet_report
 echo "reports session: passed"
