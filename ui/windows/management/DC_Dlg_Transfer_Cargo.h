@@ -61,7 +61,8 @@ class TDC_Dlg_Transfer_Cargo : public TDC_Dlg_Transfer_Base {
   // The action buttons.
   static constexpr int Cargo_Right = 1, Cargo_Left = 2, Ship_Right = 3, Ship_Left = 4;
   // Selection kinds the opener passes: a space object, a fleet.
-  static constexpr std::int32_t Object_Selection = 19, Fleet_Selection = 29;
+  static constexpr std::int32_t Object_Selection = Transfer_Object_Selection,
+                                Fleet_Selection = Transfer_Fleet_Selection;
   static constexpr std::int32_t Condensed_On_Picture = 6, Condensed_Off_Picture = 7;
 
   TDC_Dlg_Transfer_Cargo(TXDirectX* direct_x, THost_Form* main_form);
@@ -81,8 +82,8 @@ class TDC_Dlg_Transfer_Cargo : public TDC_Dlg_Transfer_Base {
   void Update_Texts() override;
   void Action_Button_Clicked(int action);
   void Condensed_Button_Clicked();
-  void Row_Double_Clicked(bool to_list);
-  void Row_Right_Clicked(bool to_list, std::int32_t item);
+  void Row_Double_Clicked(bool to_list) override;
+  void Row_Right_Clicked(bool to_list, std::int32_t item) override;
 
   // ==== Overridden operations ====
   void Button_Clicked(const std::string& name) override;
@@ -104,10 +105,11 @@ class TDC_Dlg_Transfer_Cargo : public TDC_Dlg_Transfer_Base {
  protected:
   void Escape_Pressed() override;
   void Draw_Texts(TXDirectDrawBasicSurface& canvas) override;
+  void Draw_Row(bool to_list, std::int32_t item, std::int32_t left, std::int32_t top,
+                std::int32_t width, std::int32_t height, bool selected) override;
 
  private:
   void m_make_controls();
-  std::unique_ptr<TDC_List> m_make_list(bool to_list);
   TCargo_Item_List* m_cargo_of(std::int32_t id) const;
   TSpace_Object* m_object(std::int32_t id) const;
   void m_collect_ids(TLongintList& ids) const;
@@ -132,8 +134,6 @@ class TDC_Dlg_Transfer_Cargo : public TDC_Dlg_Transfer_Base {
   void m_order_between(const TCargo_Item& copy, std::int32_t index, TSpace_Object& from,
                        TSpace_Object& to, bool condensed);
   void m_open_report(const TReport_Request& request);
-  void m_draw_row(bool to_list, std::int32_t item, std::int32_t left, std::int32_t top,
-                  std::int32_t width, std::int32_t height, bool selected);
   void m_draw_header(const TTransfer_Cargo_List_Rec& row, bool to_list, std::int32_t item,
                      std::int32_t left, std::int32_t top, std::int32_t width, std::int32_t height,
                      bool selected);

@@ -103,9 +103,9 @@ void TDC_Dlg_Transfer_Cargo::m_draw_header(const TTransfer_Cargo_List_Rec& row, 
   }
 }
 
-void TDC_Dlg_Transfer_Cargo::m_draw_row(bool to_list, std::int32_t item, std::int32_t left,
-                                        std::int32_t top, std::int32_t width, std::int32_t height,
-                                        bool selected) {
+void TDC_Dlg_Transfer_Cargo::Draw_Row(bool to_list, std::int32_t item, std::int32_t left,
+                                      std::int32_t top, std::int32_t width, std::int32_t height,
+                                      bool selected) {
   const TTransfer_Cargo_List_Rec* row = Row_Of(to_list, item);
   if (!row || !Display_Object || !f_direct_x) return;
   if (row->Item_Index == 0) {

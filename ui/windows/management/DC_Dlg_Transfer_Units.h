@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,10 +19,12 @@
 #include "ui/windows/management/Transfer_Dialog_Support.h"
 
 class TCargo_Item;
+class TCargo_Item_List;
 class TDC_Dlg_Report_Frame;
 class TDC_EditText;
 class TDC_Header_Bar;
 class TDC_List;
+class TOrders_List;
 class TSpace_Object;
 struct TReport_Request;
 
@@ -51,7 +54,8 @@ class TDC_Dlg_Transfer_Units : public TDC_Dlg_Transfer_Base {
   static constexpr int Launch_Unit = 1, Recover_Unit = 2;
   // The unit type capabilities a launch and a recovery need.
   static constexpr int Launch_Capability = 2, Recover_Capability = 3;
-  static constexpr std::int32_t Object_Selection = 19, Fleet_Selection = 29;
+  static constexpr std::int32_t Object_Selection = Transfer_Object_Selection,
+                                Fleet_Selection = Transfer_Fleet_Selection;
   static constexpr std::int32_t Condensed_On_Picture = 6, Condensed_Off_Picture = 7;
 
   TDC_Dlg_Transfer_Units(TXDirectX* direct_x, THost_Form* main_form);
@@ -66,8 +70,8 @@ class TDC_Dlg_Transfer_Units : public TDC_Dlg_Transfer_Base {
   void Update_Texts() override;
   void Action_Button_Clicked(int action);
   void Condensed_Button_Clicked();
-  void Row_Double_Clicked(bool space_list);
-  void Row_Right_Clicked(bool space_list, std::int32_t item);
+  void Row_Double_Clicked(bool space_list) override;
+  void Row_Right_Clicked(bool space_list, std::int32_t item) override;
 
   // ==== Overridden operations ====
   void Button_Clicked(const std::string& name) override;
@@ -92,20 +96,24 @@ class TDC_Dlg_Transfer_Units : public TDC_Dlg_Transfer_Base {
  protected:
   void Escape_Pressed() override;
   void Draw_Texts(TXDirectDrawBasicSurface& canvas) override;
+  void Draw_Row(bool space_list, std::int32_t item, std::int32_t left, std::int32_t top,
+                std::int32_t width, std::int32_t height, bool selected) override;
 
  private:
   void m_make_controls();
-  std::unique_ptr<TDC_List> m_make_list(bool space_list);
   TSpace_Object* m_object(std::int32_t id) const;
   void m_add_object_rows(TSpace_Object& object, bool space_list);
   void m_add_unit_row(TSpace_Object& object, const TCargo_Item& item, std::int32_t index,
                       bool space_list);
   void m_add_item(bool space_list, std::int32_t object, std::int32_t row, std::int32_t height);
+  std::int32_t m_move_units(const TCargo_Item_List& cargo, std::int32_t index, bool condensed,
+                            int capability,
+                            const std::function<bool(const TCargo_Item&)>& move) const;
+  void m_add_unit_order(TOrders_List& orders, std::uint8_t type, std::int32_t target,
+                        const TCargo_Item& item) const;
   void m_launch(std::int32_t carrier, std::int32_t index, bool condensed);
   void m_recover(std::int32_t group, std::int32_t index, std::int32_t carrier, bool condensed);
   void m_open_report(const TReport_Request& request);
-  void m_draw_row(bool space_list, std::int32_t item, std::int32_t left, std::int32_t top,
-                  std::int32_t width, std::int32_t height, bool selected);
 
   TTransfer_Picture_Sheets f_sheets;
   std::unique_ptr<TDC_Text_Button> f_close, f_launch, f_recover;

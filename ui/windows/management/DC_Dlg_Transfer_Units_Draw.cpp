@@ -54,9 +54,9 @@ void TDC_Dlg_Transfer_Units::Draw_Texts(TXDirectDrawBasicSurface& canvas) {
                     Main_Strings_Text(Sec::DC_Dlg_Transfer_Cargo, 29));
 }
 
-void TDC_Dlg_Transfer_Units::m_draw_row(bool space_list, std::int32_t item, std::int32_t left,
-                                        std::int32_t top, std::int32_t width, std::int32_t height,
-                                        bool selected) {
+void TDC_Dlg_Transfer_Units::Draw_Row(bool space_list, std::int32_t item, std::int32_t left,
+                                      std::int32_t top, std::int32_t width, std::int32_t height,
+                                      bool selected) {
   if (!Display_Object || !f_direct_x) return;
   const TTransfer_Unit_List_Rec* row = Row_Of(space_list, item);
   if (!row) {

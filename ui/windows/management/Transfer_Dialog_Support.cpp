@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/Global.h"
 #include "empire/CargoItemList.h"
+#include "empire/Empire.h"
+#include "empire/EmpireList.h"
+#include "empire/Empire_Fleet.h"
 #include "galaxy/SpaceLst.h"
 #include "galaxy/SpaceObj.h"
 #include "media/Display_Object.h"
@@ -16,6 +20,18 @@ constexpr std::int32_t Transfer_Quantity_Steps[] = {
     1, 10, 100, 1000, 10000, 100000, Transfer_All_Quantity};
 
 }  // namespace
+
+void Transfer_Selected_Objects(const std::vector<std::int32_t>& kinds,
+                               const std::vector<std::int32_t>& ids, TLongintList& objects) {
+  objects.Clear();
+  TEmpire* player = Empire_List ? Empire_List->Get_Empire(Current_Empire_Number) : nullptr;
+  for (std::size_t n = 0; n < kinds.size() && n < ids.size(); ++n) {
+    if (kinds[n] == Transfer_Object_Selection) objects.Add(ids[n]);
+    if (kinds[n] == Transfer_Fleet_Selection && player &&
+        player->Get_Fleets().Is_Fleet_In_Use(ids[n]))
+      player->Get_Fleets().Get_Fleet(ids[n])->Get_Member_Ids(objects, true);
+  }
+}
 
 TTransfer_Picture_Sheets::TTransfer_Picture_Sheets() {
   if (!Display_Object) return;

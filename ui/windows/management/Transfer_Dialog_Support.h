@@ -5,10 +5,18 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/Lists_LongIntList.h"
 
 class TSpace_Object;
+
+// The selection kinds the openers pass: a space object, a fleet.
+inline constexpr std::int32_t Transfer_Object_Selection = 19, Transfer_Fleet_Selection = 29;
+// Fills the list with the selected objects and the members of the selected
+// fleets of the current player (kinds and ids side by side).
+void Transfer_Selected_Objects(const std::vector<std::int32_t>& kinds,
+                               const std::vector<std::int32_t>& ids, TLongintList& objects);
 
 // The quantity that means all.
 inline constexpr std::int32_t Transfer_All_Quantity = 99999999;
